@@ -1,0 +1,19 @@
+# The system libraries, in one bundle for each layer. packages.txt names the Debian packages that hold them.
+
+find_package(PkgConfig REQUIRED)
+
+# Takes only folders and libraries from pkg-config: its macros and -pthread would not fit the precompiled headers.
+function(drevan_libraries name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PACKAGES;PLAIN")
+    pkg_check_modules(${name} REQUIRED QUIET ${arg_PACKAGES})
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} SYSTEM INTERFACE ${${name}_INCLUDE_DIRS})
+    target_link_libraries(${name} INTERFACE ${${name}_LIBRARIES} ${arg_PLAIN})
+endfunction()
+
+drevan_libraries(engine-libraries
+    PACKAGES sdl2 SDL2_mixer glesv2 egl freetype2 libpng libjpeg tinygltf bullet fmt libcurl libcrypto pugixml sqlite3
+             libzip zlib
+    PLAIN mcrypt litehtml gumbo)
+drevan_libraries(pack-libraries PACKAGES librsvg-2.0 cairo freetype2)
+drevan_libraries(sandbox-libraries PACKAGES cpp-httplib openssl)

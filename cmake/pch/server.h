@@ -1,0 +1,2 @@
+// Added for the sandbox.
+#include <httplib.h>

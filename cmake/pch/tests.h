@@ -1,0 +1,3 @@
+// Added for the tests.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>

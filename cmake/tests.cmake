@@ -1,0 +1,55 @@
+# Unit tests, the journey driver and its journeys, benchmarks and fuzz targets.
+
+enable_testing()
+include(GoogleTest)
+
+drevan_sources(support_sources tests/support)
+drevan_objects(test-support PCH tests SOURCES ${support_sources} INCLUDES tests LIBRARIES engine-libraries)
+
+# GoogleTest's own main() is used unless tests/support has one.
+function(drevan_unit_tests name)
+    drevan_parse_target_arguments(${ARGN})
+    drevan_program(${name} PCH tests SOURCES ${arg_SOURCES} INCLUDES tests tools
+        LIBRARIES ${arg_LIBRARIES} engine test-support engine-libraries sandbox-libraries gmock_main gmock gtest)
+    if(TARGET ${name})
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES TIMEOUT 300 LABELS unit)
+    endif()
+endfunction()
+
+drevan_sources(engine_test_sources tests/engine)
+drevan_sources(game_test_sources tests EXCLUDE "^tests/(engine|support|tools|driver|fuzz)/")
+drevan_sources(tool_test_sources tests/tools)
+drevan_unit_tests(engine-tests SOURCES ${engine_test_sources})
+drevan_unit_tests(game-tests SOURCES ${game_test_sources} LIBRARIES codecs game app)
+drevan_unit_tests(tool-tests SOURCES ${tool_test_sources} LIBRARIES codecs pack sandbox pack-libraries)
+
+drevan_sources(driver_sources tests/driver EXCLUDE "^tests/driver/main\\.cpp$")
+drevan_program(drevan-drive PCH json MAIN tests/driver/main.cpp SOURCES ${driver_sources} INCLUDES tests
+    LIBRARIES ${client_objects} engine-libraries sandbox-libraries)
+drevan_needs(drevan-drive drevan-sandbox content)
+
+if(TARGET drevan-drive)
+    file(GLOB_RECURSE journeys CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests/journeys
+        ${PROJECT_SOURCE_DIR}/tests/journeys/*.journey)
+    foreach(journey IN LISTS journeys)
+        string(REGEX REPLACE "\\.journey$" "" name journey/${journey})
+        add_test(NAME ${name} COMMAND drevan-drive tests/journeys/${journey} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+        # The cost makes ctest start them before the quick tests.
+        set_tests_properties(${name} PROPERTIES TIMEOUT 600 LABELS journey COST 10)
+    endforeach()
+endif()
+
+drevan_sources(benchmark_sources bench)
+drevan_program(benchmarks PCH common OPTIMISED ON_DEMAND SOURCES ${benchmark_sources} INCLUDES bench tests
+    LIBRARIES ${client_objects} engine-libraries benchmark_main benchmark)
+
+# tests/fuzz/<name>.cpp becomes fuzz-<name>; `fuzzers` builds them all. Only the sanitize preset gives them coverage.
+add_custom_target(fuzzers)
+drevan_sources(fuzz_sources tests/fuzz)
+foreach(source IN LISTS fuzz_sources)
+    cmake_path(GET source STEM name)
+    drevan_program(fuzz-${name} PCH common ON_DEMAND MAIN ${source} INCLUDES tests LIBRARIES ${client_objects})
+    target_link_options(fuzz-${name} PRIVATE -fsanitize=fuzzer)
+    add_dependencies(fuzzers fuzz-${name})
+endforeach()
