@@ -1,0 +1,67 @@
+#include "engine/core/crypto.h"
+
+#include "engine/core/encoding.h"
+
+#include <gmock/gmock.h>
+
+namespace drevan {
+
+TEST(Crypto, AesMatchesThePublishedVector) {
+    const auto key = *FromHex("2b7e151628aed2a6abf7158809cf4f3c");
+    const auto iv = *FromHex("000102030405060708090a0b0c0d0e0f");
+    const auto plain = *FromHex("6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51");
+    const auto cipher = EncryptCbc(plain, key, iv);
+    EXPECT_EQ(ToHex(cipher), "7649abac8119b246cee98e9b12e9197d5086cb9b507219ee95db113a917678b2");
+    EXPECT_EQ(DecryptCbc(cipher, key, iv), plain);
+}
+
+TEST(Crypto, WideRijndaelMatchesThePublishedVector) {
+    const std::string zeros(32, '\0');
+    EXPECT_EQ(ToHex(EncryptCbc(zeros, zeros, zeros)),
+              "c6227e7740b7e53b5cb77865278eab0726f62366d9aabad908936123a1fc8af3");
+}
+
+TEST(Crypto, FillsWithZerosAndRefusesWrongSizes) {
+    for (const size_t block : {16, 32}) {
+        const std::string key(block, 'k'), iv(block, 'v'), plain(block + 1, 'p');
+        EXPECT_EQ(EncryptCbc("", key, iv), "");
+        EXPECT_EQ(DecryptCbc(EncryptCbc(plain, key, iv), key, iv), plain + std::string(block - 1, '\0'));
+        EXPECT_THROW(DecryptCbc(plain, key, iv), std::invalid_argument);
+        EXPECT_THROW(EncryptCbc(plain, "short", iv), std::invalid_argument);
+    }
+}
+
+TEST(Crypto, HashesMatchThePublishedVectors) {
+    EXPECT_EQ(ToHex(Sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(ToHex(HmacSha256("Jefe", "what do ya want for nothing?")),
+              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+    EXPECT_EQ(ToHex(HmacSha256({}, {})), "b613679a0814d9ec772f95d778c35fc5ff1697c493715653c6c712144292c5ad");
+    EXPECT_EQ(Crc32("6789", Crc32({}, Crc32("12345"))), 0xCBF43926);
+}
+
+TEST(Crypto, GuidsAreWellFormedAndDiffer) {
+    EXPECT_THAT(NewGuid(),
+                testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+    EXPECT_NE(NewGuid(), NewGuid());
+}
+
+TEST(Encoding, Base64IsStrictAboutAllButWhiteSpace) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {{"\xFB\xFF\xFE\0", 4}, "+//+AA=="}};
+    for (const auto& [bytes, text] : cases) {
+        EXPECT_EQ(Base64Encode(bytes), text);
+        EXPECT_EQ(Base64Decode(text), bytes);
+    }
+    EXPECT_EQ(Base64Decode(" Zm\r\n8= "), "fo");
+    for (const char* text : {"Zg", "Z===", "====", "Zg==Zg==", "Zm-8"})
+        EXPECT_EQ(Base64Decode(text), std::nullopt) << text;
+}
+
+TEST(Encoding, HexAndUrls) {
+    EXPECT_EQ(FromHex("abc"), std::nullopt);
+    EXPECT_EQ(FromHex("0g"), std::nullopt);
+    EXPECT_EQ(UrlEncode("a+b /=é~"), "a%2Bb%20%2F%3D%C3%A9~");
+    EXPECT_EQ(UrlDecode("a+%c3%A9%zz%4%"), "a+é%zz%4%");
+}
+
+} // namespace drevan
