@@ -10,8 +10,8 @@ namespace {
 
 namespace chrono = std::chrono;
 
-constexpr int64_t FirstSecond = -62135596800; // 0001/01/01 00:00:00
-constexpr int64_t LastSecond = 253402300799;  // 9999/12/31 23:59:59
+constexpr int64_t kFirstSecond = -62135596800; // 0001/01/01 00:00:00
+constexpr int64_t kLastSecond = 253402300799;  // 9999/12/31 23:59:59
 
 chrono::sys_days DayOf(const DateTime& time) {
     return chrono::year(time.year) / time.month / time.day;
@@ -33,7 +33,7 @@ std::optional<int> Field(const DateTime& time, char letter, size_t run) {
 } // namespace
 
 DateTime DateTime::FromUnixTime(int64_t seconds, int utcOffset) {
-    const int64_t local = std::clamp(seconds, FirstSecond - utcOffset, LastSecond - utcOffset) + utcOffset;
+    const int64_t local = std::clamp(seconds, kFirstSecond - utcOffset, kLastSecond - utcOffset) + utcOffset;
     const chrono::sys_seconds moment{chrono::seconds(local)};
     const auto midnight = chrono::floor<chrono::days>(moment);
     const chrono::year_month_day date(midnight);

@@ -54,10 +54,10 @@ std::optional<std::string> Base64Decode(std::string_view text) {
 }
 
 std::string ToHex(std::string_view bytes) {
-    constexpr char Digits[] = "0123456789abcdef";
+    constexpr char kDigits[] = "0123456789abcdef";
     std::string text;
     for (const unsigned char byte : bytes)
-        text += {Digits[byte >> 4], Digits[byte & 15]};
+        text += {kDigits[byte >> 4], kDigits[byte & 15]};
     return text;
 }
 

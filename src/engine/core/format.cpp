@@ -11,7 +11,7 @@
 namespace drevan {
 namespace {
 
-constexpr int WidestField = 1000;
+constexpr int kWidestField = 1000;
 
 /// A one-letter format and the digit count that may follow it.
 struct NamedFormat {
@@ -57,7 +57,7 @@ std::optional<std::string> FillPlaceholder(std::string_view inside, std::span<co
     const size_t comma = head.find(',');
     const auto index = ParseUInt64(head.substr(0, comma));
     const auto width = comma == head.npos ? 0 : ParseInt(head.substr(comma + 1));
-    if (!index || *index >= arguments.size() || !width || *width < -WidestField || *width > WidestField)
+    if (!index || *index >= arguments.size() || !width || *width < -kWidestField || *width > kWidestField)
         return std::nullopt;
 
     const std::string text = arguments[*index].ToString(colon == inside.npos ? "" : inside.substr(colon + 1));

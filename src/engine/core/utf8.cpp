@@ -20,30 +20,30 @@ char32_t NextCodePoint(std::string_view text, size_t& offset) {
     if (lead < 0x80)
         return lead;
     if (lead < 0xC0 || lead >= 0xF8)
-        return ReplacementCharacter;
+        return kReplacementCharacter;
 
     const size_t following = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
     if (text.size() - offset < following)
-        return ReplacementCharacter;
+        return kReplacementCharacter;
     char32_t codePoint = lead & (0x3F >> following);
     for (const char byte : text.substr(offset, following)) {
         if ((byte & 0xC0) != 0x80)
-            return ReplacementCharacter;
+            return kReplacementCharacter;
         codePoint = codePoint << 6 | (byte & 0x3F);
     }
-    constexpr char32_t Smallest[] = {0, 0x80, 0x800, 0x10000};
-    if (codePoint < Smallest[following] || !IsScalarValue(codePoint))
-        return ReplacementCharacter;
+    constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+    if (codePoint < kSmallest[following] || !IsScalarValue(codePoint))
+        return kReplacementCharacter;
     offset += following;
     return codePoint;
 }
 
 void AppendUtf8(std::string& text, char32_t codePoint) {
     if (!IsScalarValue(codePoint))
-        codePoint = ReplacementCharacter;
+        codePoint = kReplacementCharacter;
     const int following = codePoint < 0x80 ? 0 : codePoint < 0x800 ? 1 : codePoint < 0x10000 ? 2 : 3;
-    constexpr char32_t LeadBits[] = {0, 0xC0, 0xE0, 0xF0};
-    text += static_cast<char>(LeadBits[following] | codePoint >> 6 * following);
+    constexpr char32_t kLeadBits[] = {0, 0xC0, 0xE0, 0xF0};
+    text += static_cast<char>(kLeadBits[following] | codePoint >> 6 * following);
     for (int i = following - 1; i >= 0; --i)
         text += static_cast<char>(0x80 | (codePoint >> 6 * i & 0x3F));
 }
@@ -69,7 +69,7 @@ std::string EncodeUtf8(char32_t codePoint) {
 bool IsValidUtf8(std::string_view text) {
     for (size_t offset = 0; offset < text.size();) {
         const size_t start = offset;
-        if (NextCodePoint(text, offset) == ReplacementCharacter && offset == start + 1)
+        if (NextCodePoint(text, offset) == kReplacementCharacter && offset == start + 1)
             return false;
     }
     return true;

@@ -7,7 +7,7 @@
 namespace drevan {
 
 /// What a byte that is not valid UTF-8 reads as.
-inline constexpr char32_t ReplacementCharacter = 0xFFFD;
+inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 
 /// Reads the character at `offset`, which must lie inside the text, and moves `offset` past it.
 char32_t NextCodePoint(std::string_view text, size_t& offset);
