@@ -27,8 +27,9 @@ unsigned char* WritableBytes(std::string& text) {
 }
 
 void Require(bool succeeded) {
-    if (!succeeded)
+    if (!succeeded) {
         throw std::runtime_error("The cryptography library failed");
+    }
 }
 
 void RunAes128(std::string& data, std::string_view key, std::string_view iv, Direction direction) {
@@ -62,19 +63,23 @@ void RunRijndael256(std::string& data, std::string key, std::string iv, Directio
 
 std::string RunCbc(std::string data, std::string_view key, std::string_view iv, Direction direction) {
     const size_t block = iv.size();
-    if (key.size() != block || (block != 16 && block != 32))
+    if (key.size() != block || (block != 16 && block != 32)) {
         throw std::invalid_argument("Key and initialisation vector must both be 16 or both be 32 bytes long");
+    }
     if (data.size() % block != 0) {
-        if (direction == Direction::Decrypt)
+        if (direction == Direction::Decrypt) {
             throw std::invalid_argument("The cipher text is not a whole number of blocks");
+        }
         data.append(block - data.size() % block, '\0');
     }
-    if (data.empty())
+    if (data.empty()) {
         return data;
-    if (block == 16)
+    }
+    if (block == 16) {
         RunAes128(data, key, iv, direction);
-    else
+    } else {
         RunRijndael256(data, std::string(key), std::string(iv), direction);
+    }
     return data;
 }
 
@@ -116,8 +121,9 @@ std::string NewGuid() {
     bytes[6] = static_cast<char>((bytes[6] & 0x0F) | 0x40); // version: random
     bytes[8] = static_cast<char>((bytes[8] & 0x3F) | 0x80); // variant
     std::string text = ToHex(bytes);
-    for (const size_t at : {20, 16, 12, 8})
+    for (const size_t at : {20, 16, 12, 8}) {
         text.insert(at, "-");
+    }
     return text;
 }
 

@@ -33,13 +33,15 @@ DecimalNumber::Section::Section(std::string_view picture) {
         const char c = picture[i];
         if ((c == '0' || c == '#') && pastPoint) {
             beforeDecimal.push_back(std::exchange(tail, {}));
-            if (c == '0')
+            if (c == '0') {
                 leastDecimals = decimalPlaces();
+            }
         } else if (c == '0' || c == '#') {
             beforeWhole.push_back(std::exchange(tail, {}));
             grouped |= comma;
-            if (c == '0' || leastWhole > 0)
+            if (c == '0' || leastWhole > 0) {
                 ++leastWhole;
+            }
         } else if (c == '.' && !pastPoint) {
             beforePoint = std::exchange(tail, {});
             pastPoint = true;
@@ -80,8 +82,9 @@ void DecimalNumber::DropTrailingZeros() {
 
 void DecimalNumber::RoundTo(int decimals) {
     const int kept = _point + decimals;
-    if (kept >= std::ssize(_digits))
+    if (kept >= std::ssize(_digits)) {
         return;
+    }
     const bool up = DigitAt(-decimals - 1) >= '5';
     _digits.erase(std::max(kept, 0));
     if (up) {
@@ -110,8 +113,9 @@ std::string DecimalNumber::ToPlain() const {
     }
     std::string text = _negative ? "-" : "";
     for (int power = std::max(_point, 1) - 1; power >= std::min(_point - count, 0); --power) {
-        if (power == -1)
+        if (power == -1) {
             text += '.';
+        }
         text += DigitAt(power);
     }
     return text;
@@ -126,8 +130,9 @@ std::string DecimalNumber::ToPicture(std::string_view picture) const {
     rounded._point += section.scale;
     rounded.RoundTo(section.decimalPlaces());
     rounded.DropTrailingZeros();
-    if (rounded.IsZero())
+    if (rounded.IsZero()) {
         return rounded.Print(Section(sections[sections.size() > 2 ? 2 : 0]));
+    }
     return (_negative && !ownNegative ? "-" : "") + rounded.Print(section);
 }
 
@@ -138,24 +143,30 @@ std::string DecimalNumber::Print(const Section& section) const {
     // Digits beyond the picture's places all stand at its first place.
     std::string text = places > 0 ? section.beforeWhole[0] : section.beforePoint;
     for (int power = std::max(wholeDigits, places) - 1; power >= 0; --power) {
-        if (power < places - 1)
+        if (power < places - 1) {
             text += section.beforeWhole[places - 1 - power];
-        if (power >= wholeDigits)
+        }
+        if (power >= wholeDigits) {
             continue;
+        }
         text += DigitAt(power);
-        if (section.grouped && power > 0 && power % 3 == 0)
+        if (section.grouped && power > 0 && power % 3 == 0) {
             text += ',';
+        }
     }
-    if (places > 0)
+    if (places > 0) {
         text += section.beforePoint;
+    }
 
     const int decimals = std::max(static_cast<int>(_digits.size()) - _point, section.leastDecimals);
-    if (decimals > 0)
+    if (decimals > 0) {
         text += '.';
+    }
     for (int i = 0; i < section.decimalPlaces(); ++i) {
         text += section.beforeDecimal[i];
-        if (i < decimals)
+        if (i < decimals) {
             text += DigitAt(-1 - i);
+        }
     }
     return text + section.tail;
 }

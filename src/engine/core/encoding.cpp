@@ -14,8 +14,9 @@ bool IsLetterOrDigit(char c) {
 
 std::optional<char> HexByte(std::string_view digits) {
     unsigned char byte = 0;
-    if (digits.size() != 2 || std::from_chars(digits.data(), digits.data() + 2, byte, 16).ptr != digits.data() + 2)
+    if (digits.size() != 2 || std::from_chars(digits.data(), digits.data() + 2, byte, 16).ptr != digits.data() + 2) {
         return std::nullopt;
+    }
     return static_cast<char>(byte);
 }
 
@@ -34,21 +35,25 @@ std::optional<std::string> Base64Decode(std::string_view text) {
     digits.reserve(text.size());
     size_t padding = 0;
     for (const char c : text) {
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
             continue;
-        if (c == '=')
+        }
+        if (c == '=') {
             ++padding;
-        else if (padding > 0 || !(IsLetterOrDigit(c) || c == '+' || c == '/'))
+        } else if (padding > 0 || !(IsLetterOrDigit(c) || c == '+' || c == '/')) {
             return std::nullopt;
+        }
         digits += c;
     }
-    if (digits.size() % 4 != 0 || padding > 2)
+    if (digits.size() % 4 != 0 || padding > 2) {
         return std::nullopt;
+    }
 
     std::string bytes(digits.size() / 4 * 3, '\0');
     if (EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
-                        reinterpret_cast<const unsigned char*>(digits.data()), static_cast<int>(digits.size())) < 0)
+                        reinterpret_cast<const unsigned char*>(digits.data()), static_cast<int>(digits.size())) < 0) {
         return std::nullopt;
+    }
     bytes.resize(bytes.size() - padding);
     return bytes;
 }
@@ -56,8 +61,9 @@ std::optional<std::string> Base64Decode(std::string_view text) {
 std::string ToHex(std::string_view bytes) {
     constexpr char kDigits[] = "0123456789abcdef";
     std::string text;
-    for (const unsigned char byte : bytes)
+    for (const unsigned char byte : bytes) {
         text += {kDigits[byte >> 4], kDigits[byte & 15]};
+    }
     return text;
 }
 
@@ -65,8 +71,9 @@ std::optional<std::string> FromHex(std::string_view text) {
     std::string bytes;
     for (size_t i = 0; i < text.size(); i += 2) {
         const auto byte = HexByte(text.substr(i, 2));
-        if (!byte)
+        if (!byte) {
             return std::nullopt;
+        }
         bytes += *byte;
     }
     return bytes;
@@ -75,10 +82,11 @@ std::optional<std::string> FromHex(std::string_view text) {
 std::string UrlEncode(std::string_view text) {
     std::string encoded;
     for (const char c : text) {
-        if (IsLetterOrDigit(c) || c == '-' || c == '.' || c == '_' || c == '~')
+        if (IsLetterOrDigit(c) || c == '-' || c == '.' || c == '_' || c == '~') {
             encoded += c;
-        else
+        } else {
             encoded += '%' + ToUpper(ToHex({&c, 1}));
+        }
     }
     return encoded;
 }
@@ -88,8 +96,9 @@ std::string UrlDecode(std::string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
         const auto byte = text[i] == '%' ? HexByte(text.substr(i + 1, 2)) : std::nullopt;
         decoded += byte.value_or(text[i]);
-        if (byte)
+        if (byte) {
             i += 2;
+        }
     }
     return decoded;
 }

@@ -31,14 +31,17 @@ void SyncFolderOf(const fs::path& path) {
 
 std::string ReadFile(const fs::path& path) {
     const File file(std::fopen(path.c_str(), "rbe"), std::fclose);
-    if (!file)
+    if (!file) {
         Fail("read", path);
+    }
     std::string bytes;
     char buffer[1 << 16];
-    while (const size_t count = std::fread(buffer, 1, sizeof buffer, file.get()))
+    while (const size_t count = std::fread(buffer, 1, sizeof buffer, file.get())) {
         bytes.append(buffer, count);
-    if (std::ferror(file.get()))
+    }
+    if (std::ferror(file.get())) {
         Fail("read", path);
+    }
     return bytes;
 }
 
@@ -51,14 +54,16 @@ std::optional<std::string> TryReadFile(const fs::path& path) {
 }
 
 void WriteFileAtomic(const fs::path& path, std::string_view bytes, Durability durability) {
-    if (path.has_parent_path())
+    if (path.has_parent_path()) {
         fs::create_directories(path.parent_path());
+    }
 
     static std::atomic<unsigned> serial;
     const std::string draft = fmt::format("{}.{}-{}.part", path.string(), getpid(), serial++);
     const File file(std::fopen(draft.c_str(), "wbe"), std::fclose);
-    if (!file)
+    if (!file) {
         Fail("write", path);
+    }
     const bool written = (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
                          std::fflush(file.get()) == 0 &&
                          (durability == Durability::Process || fsync(fileno(file.get())) == 0) &&
@@ -69,14 +74,16 @@ void WriteFileAtomic(const fs::path& path, std::string_view bytes, Durability du
         errno = error;
         Fail("write", path);
     }
-    if (durability == Durability::Disk)
+    if (durability == Durability::Disk) {
         SyncFolderOf(path);
+    }
 }
 
 TemporaryDirectory::TemporaryDirectory() {
     std::string name = fs::temp_directory_path() / "drevan-XXXXXX";
-    if (!mkdtemp(name.data()))
+    if (!mkdtemp(name.data())) {
         Fail("create", name);
+    }
     _path = name;
 }
 

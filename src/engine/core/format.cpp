@@ -20,18 +20,21 @@ struct NamedFormat {
 };
 
 std::optional<NamedFormat> ParseNamed(std::string_view format) {
-    if (format.empty())
+    if (format.empty()) {
         return NamedFormat{'G'};
+    }
     const char letter = ToUpper(format.substr(0, 1))[0];
-    if (letter < 'A' || letter > 'Z' || format.size() > 3 || format.find_first_not_of("0123456789", 1) != format.npos)
+    if (letter < 'A' || letter > 'Z' || format.size() > 3 || format.find_first_not_of("0123456789", 1) != format.npos) {
         return std::nullopt;
+    }
     return NamedFormat{letter, ParseInt(format.substr(1))};
 }
 
 std::string FormatNumber(const DecimalNumber& number, std::string_view format) {
     const auto named = ParseNamed(format);
-    if (!named)
+    if (!named) {
         return number.ToPicture(format);
+    }
     const std::string decimals = "." + std::string(named->digits.value_or(2), '0');
     switch (named->letter) {
     case 'D': return number.ToPicture(std::string(std::max(named->digits.value_or(1), 1), '0'));
@@ -43,10 +46,12 @@ std::string FormatNumber(const DecimalNumber& number, std::string_view format) {
 
 template <std::floating_point Real>
 std::string FormatReal(Real value, std::string_view format) {
-    if (!std::isfinite(value))
+    if (!std::isfinite(value)) {
         return std::isnan(value) ? "NaN" : value < 0 ? "-Infinity" : "Infinity";
-    if (EqualsIgnoreCase(format, "R"))
+    }
+    if (EqualsIgnoreCase(format, "R")) {
         return fmt::format("{}", value);
+    }
     return FormatNumber(DecimalNumber(value, std::is_same_v<Real, float> ? 7 : 15), format);
 }
 
@@ -57,8 +62,9 @@ std::optional<std::string> FillPlaceholder(std::string_view inside, std::span<co
     const size_t comma = head.find(',');
     const auto index = ParseUInt64(head.substr(0, comma));
     const auto width = comma == head.npos ? 0 : ParseInt(head.substr(comma + 1));
-    if (!index || *index >= arguments.size() || !width || *width < -kWidestField || *width > kWidestField)
+    if (!index || *index >= arguments.size() || !width || *width < -kWidestField || *width > kWidestField) {
         return std::nullopt;
+    }
 
     const std::string text = arguments[*index].ToString(colon == inside.npos ? "" : inside.substr(colon + 1));
     const std::string blanks(std::max(std::abs(*width) - Utf16Length(text), 0), ' ');
@@ -77,14 +83,18 @@ std::string FormatArgument::ToString(std::string_view format) const {
         const bool negative = integer->isSigned && static_cast<int64_t>(integer->bits) < 0;
         return FormatNumber(DecimalNumber(negative, negative ? 0 - integer->bits : integer->bits), format);
     }
-    if (const auto* number = std::get_if<float>(&_value))
+    if (const auto* number = std::get_if<float>(&_value)) {
         return FormatReal(*number, format);
-    if (const auto* number = std::get_if<double>(&_value))
+    }
+    if (const auto* number = std::get_if<double>(&_value)) {
         return FormatReal(*number, format);
-    if (const auto* time = std::get_if<DateTime>(&_value))
+    }
+    if (const auto* time = std::get_if<DateTime>(&_value)) {
         return format.empty() ? time->ToString() : time->ToString(format);
-    if (const auto* character = std::get_if<char>(&_value))
+    }
+    if (const auto* character = std::get_if<char>(&_value)) {
         return {*character};
+    }
     return std::string(std::get<std::string_view>(_value));
 }
 

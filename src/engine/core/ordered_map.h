@@ -21,8 +21,9 @@ public:
 
     OrderedMap() = default;
     OrderedMap(std::initializer_list<value_type> entries) {
-        for (const auto& [key, value] : entries)
+        for (const auto& [key, value] : entries) {
             insert_or_assign(key, value);
+        }
     }
 
     iterator begin() { return _entries.begin(); }
@@ -46,24 +47,27 @@ public:
     /// Adds the entry unless the key is there; the flag says whether it was added.
     template <class... Arguments>
     std::pair<iterator, bool> try_emplace(const Key& key, Arguments&&... arguments) {
-        if (const auto found = find(key); found != end())
+        if (const auto found = find(key); found != end()) {
             return {found, false};
+        }
         _entries.emplace_back(key, Value(std::forward<Arguments>(arguments)...));
         return {end() - 1, true};
     }
 
     void insert_or_assign(const Key& key, Value value) {
-        if (const auto found = find(key); found != end())
+        if (const auto found = find(key); found != end()) {
             found->second = std::move(value);
-        else
+        } else {
             _entries.emplace_back(key, std::move(value));
+        }
     }
 
     iterator erase(const_iterator position) { return _entries.erase(position); }
     bool erase(const Key& key) {
         const auto found = find(key);
-        if (found == end())
+        if (found == end()) {
             return false;
+        }
         _entries.erase(found);
         return true;
     }
@@ -71,8 +75,9 @@ public:
     /// A copy of the keys, for walks that change the map.
     std::vector<Key> keys() const {
         std::vector<Key> result;
-        for (const auto& entry : _entries)
+        for (const auto& entry : _entries) {
             result.push_back(entry.first);
+        }
         return result;
     }
 
@@ -81,8 +86,9 @@ public:
 private:
     size_t IndexOf(const Key& key) const {
         size_t index = 0;
-        while (index < _entries.size() && !(_entries[index].first == key))
+        while (index < _entries.size() && !(_entries[index].first == key)) {
             ++index;
+        }
         return index;
     }
 

@@ -24,8 +24,9 @@ std::optional<Number> ParseNumber(std::string_view text, Options... options) {
     const char* end = trimmed.data() + trimmed.size();
     Number number{};
     const auto [stop, error] = std::from_chars(trimmed.data() + plus, end, number, options...);
-    if (error != std::errc() || stop != end || !std::isfinite(number))
+    if (error != std::errc() || stop != end || !std::isfinite(number)) {
         return std::nullopt;
+    }
     return number;
 }
 
@@ -37,16 +38,18 @@ std::string Trim(std::string_view text) {
 
 std::string TrimStart(std::string_view text) {
     size_t start = 0;
-    for (size_t next = 0; next < text.size() && IsWhiteSpace(NextCodePoint(text, next));)
+    for (size_t next = 0; next < text.size() && IsWhiteSpace(NextCodePoint(text, next));) {
         start = next;
+    }
     return std::string(text.substr(start));
 }
 
 std::string TrimEnd(std::string_view text) {
     size_t end = 0;
     for (size_t next = 0; next < text.size();) {
-        if (!IsWhiteSpace(NextCodePoint(text, next)))
+        if (!IsWhiteSpace(NextCodePoint(text, next))) {
             end = next;
+        }
     }
     return std::string(text.substr(0, end));
 }
@@ -121,8 +124,9 @@ std::optional<double> ParseDouble(std::string_view text) {
 
 std::optional<bool> ParseBool(std::string_view text) {
     const std::string word = ToLower(Trim(text));
-    if (word != "true" && word != "false")
+    if (word != "true" && word != "false") {
         return std::nullopt;
+    }
     return word == "true";
 }
 

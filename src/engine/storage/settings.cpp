@@ -28,7 +28,8 @@ Values Parse(std::string_view text, const std::string& origin, const Values* kno
         const size_t equals = line.find('=');
         const std::string name = Trim(line.substr(0, equals));
         if (equals == line.npos || (known && !known->contains(name))) {
-            throw std::runtime_error(fmt::format("{}:{}: expected a setting's name, \"=\" and a value", origin, number));
+            throw std::runtime_error(
+                fmt::format("{}:{}: expected a setting's name, \"=\" and a value", origin, number));
         }
         values[name] = Trim(line.substr(equals + 1));
     }

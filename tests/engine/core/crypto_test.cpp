@@ -53,8 +53,9 @@ TEST(Encoding, Base64IsStrictAboutAllButWhiteSpace) {
         EXPECT_EQ(Base64Decode(text), bytes);
     }
     EXPECT_EQ(Base64Decode(" Zm\r\n8= "), "fo");
-    for (const char* text : {"Zg", "Z===", "====", "Zg==Zg==", "Zm-8"})
+    for (const char* text : {"Zg", "Z===", "====", "Zg==Zg==", "Zm-8"}) {
         EXPECT_EQ(Base64Decode(text), std::nullopt) << text;
+    }
 }
 
 TEST(Encoding, HexAndUrls) {

@@ -52,8 +52,9 @@ TEST(Format, Numbers) {
         {-0.2, "+0;-0;even", "even"},
         {-12, "+#;<color=red>-#</color>", "<color=red>-12</color>"},
     };
-    for (const auto& [value, format, expected] : cases)
+    for (const auto& [value, format, expected] : cases) {
         EXPECT_EQ(FormatValue(value, format), expected) << format;
+    }
 }
 
 TEST(Format, Placeholders) {
@@ -65,8 +66,9 @@ TEST(Format, Placeholders) {
 }
 
 TEST(Format, LeavesBadPlaceholdersAsWritten) {
-    for (const char* pattern : {"{", "}", "{}", "a{0", "{x}", "{1}", "{-1}", "{0,}", "{0,-2147483648}", "{0:{"})
+    for (const char* pattern : {"{", "}", "{}", "a{0", "{x}", "{1}", "{-1}", "{0,}", "{0,-2147483648}", "{0:{"}) {
         EXPECT_EQ(Format(pattern, 5), pattern);
+    }
     EXPECT_EQ(Format("{ {0} }", 5), "{ 5 }");
     EXPECT_EQ(Format("{0:0\\}{0:0'}", 5), "55");
 }

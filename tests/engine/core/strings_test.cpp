@@ -32,10 +32,12 @@ TEST(Strings, ParsesOnlyWholeNumbersThatFit) {
     EXPECT_EQ(ParseInt64("9007199254740993"), 9007199254740993);
     EXPECT_EQ(ParseFloat("+1.5e2"), 150.0f);
     EXPECT_EQ(ParseBool("False"), false);
-    for (const char* text : {"", "+", "+-1", "1x", "1.0", "1 2", "2147483648"})
+    for (const char* text : {"", "+", "+-1", "1x", "1.0", "1 2", "2147483648"}) {
         EXPECT_EQ(ParseInt(text), std::nullopt) << text;
-    for (const char* text : {"1,5", "nan", "inf", "1e99"})
+    }
+    for (const char* text : {"1,5", "nan", "inf", "1e99"}) {
         EXPECT_EQ(ParseFloat(text), std::nullopt) << text;
+    }
 }
 
 TEST(Utf8, CountsAndCutsInUtf16Units) {
@@ -50,8 +52,9 @@ TEST(Utf8, CountsAndCutsInUtf16Units) {
 
 TEST(Utf8, ReplacesBrokenBytesAndGoesOn) {
     EXPECT_EQ(DecodeUtf8("\xE6z\xE6\xB8"), U"\uFFFDz\uFFFD\uFFFD");
-    for (const char* text : {"\x80", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF"})
+    for (const char* text : {"\x80", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF"}) {
         EXPECT_FALSE(IsValidUtf8(text));
+    }
     EXPECT_TRUE(IsValidUtf8("\uFFFD"));
 }
 
