@@ -1,0 +1,190 @@
+#include "engine/core/json.h"
+
+#include <cmath>
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+namespace drevan {
+
+namespace {
+
+using Document = nlohmann::ordered_json;
+using Kind = Type::Kind;
+
+constexpr int kDeepestNesting = 200;
+
+bool IsData(const Type& type) {
+    if (type.kind == Kind::Reference || type.kind == Kind::Asset || type.kind == Kind::Event) {
+        return false;
+    }
+    return !type.element || IsData(type.element());
+}
+
+Document Write(const Type& type, void* value) {
+    Document node;
+    switch (type.kind) {
+    case Kind::Bool: return ReadInteger(type, value) != 0;
+    case Kind::Integer:
+    case Kind::Enum:
+        return type.isSigned ? Document(ReadInteger(type, value)) : Document(uint64_t(ReadInteger(type, value)));
+    case Kind::Real: {
+        // By way of its shortest text, so that 0.1f is written 0.1. JSON has no infinity or NaN.
+        double number = 0;
+        ParseValue(TypeOf<double>(), &number, ValueText(type, value));
+        return std::isfinite(number) ? Document(number) : Document(ValueText(type, value));
+    }
+    case Kind::Text: return detail::As<std::string>(value);
+    case Kind::Record:
+        node = Document::object();
+        for (const Field& field : type.schema().fields()) {
+            if (IsData(*field.type)) {
+                node[std::string(field.name)] = Write(*field.type, field.In(value));
+            }
+        }
+        return node;
+    case Kind::List:
+        node = Document::array();
+        type.forEach(value, [&](const void*, void* element) { node.push_back(Write(type.element(), element)); });
+        return node;
+    case Kind::Map:
+        node = Document::object();
+        type.forEach(value, [&](const void* key, void* element) {
+            node[ValueText(type.key(), key)] = Write(type.element(), element);
+        });
+        return node;
+    case Kind::Optional:
+        type.forEach(value, [&](const void*, void* element) { node = Write(type.element(), element); });
+        return node;
+    default: return node;
+    }
+}
+
+/// Fills values from a document, keeping the path to the member in hand for error messages.
+class Reader {
+public:
+    explicit Reader(JsonOptions options) : _options(options) {}
+
+    void Read(const Document& node, const Type& type, void* value) {
+        if (node.is_null()) {
+            ReadNull(type, value);
+        } else if (type.kind == Kind::Optional) {
+            type.add(value, 0, {}, [&](void* element) { Read(node, type.element(), element); });
+        } else if (type.kind == Kind::Record && node.is_object()) {
+            ReadRecord(node, type.schema(), value);
+        } else if ((type.kind == Kind::List && node.is_array()) || (type.kind == Kind::Map && node.is_object())) {
+            ReadElements(node, type, value);
+        } else if (!ReadScalar(node, type, value)) {
+            Refuse(fmt::format("this {} does not suit the field", node.type_name()));
+        }
+    }
+
+private:
+    [[noreturn]] void Refuse(std::string_view reason) const {
+        std::string path;
+        for (const std::string_view step : _path) {
+            path.append("/").append(step);
+        }
+        throw JsonError(fmt::format("at {}: {}", path.empty() ? "/" : path, reason));
+    }
+
+    void ReadNull(const Type& type, void* value) const {
+        if (type.clear) {
+            type.clear(value);
+        } else if (type.kind == Kind::Text) {
+            detail::As<std::string>(value).clear();
+        } else if (_path.empty()) {
+            Refuse("the document is null");
+        }
+    }
+
+    static bool ReadScalar(const Document& node, const Type& type, void* value) {
+        if (node.is_string()) {
+            return ParseValue(type, value, node.get_ref<const std::string&>());
+        }
+        if (node.is_structured() || type.kind > Kind::Enum) {
+            return false;
+        }
+        if (type.kind == Kind::Text || (node.is_number_unsigned() && node.get<uint64_t>() > INT64_MAX)) {
+            return ParseValue(type, value, node.dump());
+        }
+        if (!node.is_number_float()) {
+            return WriteInteger(type, value, node.is_boolean() ? node.get<bool>() : node.get<int64_t>());
+        }
+        if (type.kind != Kind::Real) {
+            return WriteInteger(type, value, ToInt64(node.get<double>()));
+        }
+        WriteReal(type, value, node.get<double>());
+        return true;
+    }
+
+    void ReadRecord(const Document& node, const Schema& schema, void* record) {
+        for (auto member = node.begin(); member != node.end(); ++member) {
+            _path.push_back(member.key());
+            if (const Field* field = schema.FindField(member.key()); field && IsData(*field->type)) {
+                Read(member.value(), *field->type, field->In(record));
+            } else if (_options.strict) {
+                Refuse(fmt::format("{} has no such field", schema.name()));
+            }
+            _path.pop_back();
+        }
+    }
+
+    void ReadElements(const Document& node, const Type& type, void* container) {
+        type.clear(container);
+        size_t index = 0;
+        for (auto item = node.begin(); item != node.end(); ++item, ++index) {
+            const std::string key = node.is_object() ? item.key() : std::to_string(index);
+            _path.push_back(key);
+            const bool added = type.add(container, index, key, [&](void* to) { Read(*item, type.element(), to); });
+            if (!added && (_options.strict || type.kind == Kind::Map)) {
+                Refuse("no such element");
+            }
+            _path.pop_back();
+        }
+    }
+
+    JsonOptions _options;
+    std::vector<std::string_view> _path;
+};
+
+/// Copying and reading a document recurse, so a hostile one must not be arbitrarily deep.
+bool IsTooDeep(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size() && depth <= kDeepestNesting; ++i) {
+        if (text[i] == '"') {
+            inString = !inString;
+        } else if (inString) {
+            i += text[i] == '\\';
+        } else {
+            depth += (text[i] == '[' || text[i] == '{') - (text[i] == ']' || text[i] == '}');
+        }
+    }
+    return depth > kDeepestNesting;
+}
+
+} // namespace
+
+std::string WriteJson(const Type& type, const void* value, JsonOptions options) {
+    return Write(type, const_cast<void*>(value))
+        .dump(options.pretty ? 2 : -1, ' ', false, Document::error_handler_t::replace);
+}
+
+void ReadJson(std::string_view text, const Type& type, void* value, JsonOptions options) {
+    text = text.substr(0, text.find_last_not_of('\0') + 1);
+    if (IsTooDeep(text)) {
+        throw JsonError("the JSON is nested too deeply");
+    }
+    Document document;
+    try {
+        document = Document::parse(text);
+    } catch (const Document::parse_error& error) {
+        // The library's own message quotes the text, which may hold a secret.
+        throw JsonError(fmt::format("not JSON at byte {}", error.byte));
+    } catch (const Document::exception&) {
+        throw JsonError("a number in the JSON is out of range");
+    }
+    Reader(options).Read(document, type, value);
+}
+
+} // namespace drevan

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/callback.h"
+#include "engine/core/math.h"
+
+/// The one random source of the game. Main thread only.
+namespace drevan::Random {
+
+void Seed(uint64_t seed);
+
+/// In [min, max); `min` when the range is empty.
+int Range(int min, int max);
+/// In [min, max].
+float Range(float min, float max);
+/// In [0, 1].
+float Value();
+Vec3 InsideUnitSphere();
+
+/// For tests: while one lives, every draw takes its place in its range (0..1) from `draw`.
+class Script {
+public:
+    explicit Script(Callback<float()> draw);
+    Script(const Script&) = delete;
+    Script& operator=(const Script&) = delete;
+    ~Script();
+};
+
+} // namespace drevan::Random

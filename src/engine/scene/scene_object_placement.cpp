@@ -1,0 +1,100 @@
+#include "engine/scene/scene_object.h"
+#include "engine/scene/ui_rect.h"
+
+namespace drevan {
+
+void SceneObject::InvalidatePlacement() {
+    // A stale object has only stale descendants.
+    if (!std::exchange(_worldIsStale, true)) {
+        for (const auto& child : _children) {
+            child->InvalidatePlacement();
+        }
+    }
+}
+
+const Mat4& SceneObject::worldMatrix() const {
+    if (_worldIsStale) {
+        const Mat4 local = ComposeMatrix(_localPosition, _localRotation, _localScale);
+        _worldMatrix = _parent ? _parent->worldMatrix() * local : local;
+        _worldIsStale = false;
+        ++_placementVersion;
+    }
+    return _worldMatrix;
+}
+
+uint32_t SceneObject::placementVersion() const {
+    worldMatrix();
+    return _placementVersion;
+}
+
+void SceneObject::SetLocalPosition(Vec3 position) {
+    if (std::exchange(_localPosition, position) != position) {
+        InvalidatePlacement();
+        if (_rect) {
+            _rect->FollowLocalPosition();
+        }
+    }
+}
+
+void SceneObject::SetLocalRotation(Quat rotation) {
+    if (std::exchange(_localRotation, rotation) != rotation) {
+        InvalidatePlacement();
+    }
+}
+
+void SceneObject::SetLocalScale(Vec3 scale) {
+    if (std::exchange(_localScale, scale) != scale) {
+        InvalidatePlacement();
+    }
+}
+
+Quat SceneObject::rotation() const {
+    return _parent ? _parent->rotation() * _localRotation : _localRotation;
+}
+
+Vec3 SceneObject::worldScale() const {
+    return _parent ? _parent->worldScale() * _localScale : _localScale;
+}
+
+void SceneObject::SetPosition(Vec3 position) {
+    SetLocalPosition(_parent ? _parent->WorldToLocal(position) : position);
+}
+
+void SceneObject::SetRotation(Quat rotation) {
+    SetLocalRotation(glm::normalize(_parent ? glm::conjugate(_parent->rotation()) * rotation : rotation));
+}
+
+void SceneObject::TakeWorldPlacement(Vec3 position, Quat rotation, Vec3 scale, Vec2 rectSize) {
+    const Vec3 outerScale = _parent ? _parent->worldScale() : Vec3(1);
+    for (int axis = 0; axis < 3; ++axis) {
+        scale[axis] = outerScale[axis] == 0 ? _localScale[axis] : scale[axis] / outerScale[axis];
+    }
+    if (_rect) {
+        _rect->SetSize(rectSize);
+    }
+    SetLocalScale(scale);
+    SetRotation(rotation);
+    SetPosition(position);
+}
+
+void SceneObject::LookAt(Vec3 target, Vec3 up) {
+    if (!NearlyEqual(target, position())) {
+        SetRotation(LookAlong(target - position(), up));
+    }
+}
+
+void SceneObject::RotateAround(Vec3 center, Vec3 axis, float degrees) {
+    const Quat turn = RotationAbout(axis, degrees);
+    SetPosition(center + turn * (position() - center));
+    SetRotation(turn * rotation());
+}
+
+Vec3 SceneObject::WorldToLocal(Vec3 point) const {
+    Vec3 local = glm::conjugate(_localRotation) * ((_parent ? _parent->WorldToLocal(point) : point) - _localPosition);
+    for (int axis = 0; axis < 3; ++axis) {
+        local[axis] = std::abs(_localScale[axis]) < 1e-12f ? 0 : local[axis] / _localScale[axis];
+    }
+    return local;
+}
+
+} // namespace drevan
