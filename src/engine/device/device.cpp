@@ -1,0 +1,142 @@
+#include "engine/device/device.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/crypto.h"
+#include "engine/core/encoding.h"
+#include "engine/core/files.h"
+#include "engine/core/jobs.h"
+#include "engine/core/strings.h"
+#include "engine/storage/paths.h"
+
+#include <algorithm>
+#include <ctime>
+#include <fmt/core.h>
+#include <langinfo.h>
+#include <locale.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+namespace drevan::Device {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string FirstLineOf(const fs::path& file) {
+    return Trim(Split(TryReadFile(file).value_or(""), '\n').front());
+}
+
+std::string KeptIdentifier(const char* fileName, const std::string& fresh) {
+    const fs::path file = Paths::Data() / fileName;
+    if (std::string kept = FirstLineOf(file); kept.size() == fresh.size()) {
+        return kept;
+    }
+    WriteFileAtomic(file, fresh, Durability::Disk);
+    return fresh;
+}
+
+/// Such as "ja_JP.UTF-8".
+std::string LocaleName(const char* category) {
+    for (const char* variable : {"LC_ALL", category, "LANG"}) {
+        if (const char* value = std::getenv(variable); value && *value) {
+            return value;
+        }
+    }
+    return {};
+}
+
+/// The language and the country of the locale, or nothing for one like "C".
+std::optional<std::pair<std::string, std::string>> LanguageAndCountry() {
+    const std::string name = LocaleName("LC_MESSAGES");
+    const auto parts = Split(name.substr(0, name.find_first_of(".@")), '_');
+    if (parts.size() != 2 || parts[0].empty() || parts[1].size() != 2) {
+        return std::nullopt;
+    }
+    return std::pair(ToLower(parts[0]), ToUpper(parts[1]));
+}
+
+fs::directory_iterator EntriesOf(const fs::path& folder) {
+    std::error_code missing;
+    return {folder, missing};
+}
+
+} // namespace
+
+std::string Id() {
+    return KeptIdentifier("device-id", ToHex(RandomBytes(8)));
+}
+
+std::string AdvertisingId() {
+    return KeptIdentifier("advertising-id", NewGuid());
+}
+
+std::string LanguageCode() {
+    const auto locale = LanguageAndCountry();
+    return locale ? locale->first : "en";
+}
+
+std::string CountryCode() {
+    const auto locale = LanguageAndCountry();
+    return locale ? locale->second : "US";
+}
+
+std::string CurrencyCode() {
+    std::string code;
+    if (const locale_t locale = newlocale(LC_MONETARY_MASK, LocaleName("LC_MONETARY").c_str(), nullptr)) {
+        code = Trim(nl_langinfo_l(INT_CURR_SYMBOL, locale));
+        freelocale(locale);
+    }
+    return code.empty() ? "USD" : code;
+}
+
+std::optional<TimeZone> CurrentTimeZone() {
+    tzset();
+    const auto now = static_cast<time_t>(Clock::unixTime());
+    tm local{};
+    if (!localtime_r(&now, &local) || !*tzname[0]) {
+        return std::nullopt;
+    }
+    return TimeZone{tzname[0], static_cast<int>(local.tm_gmtoff)};
+}
+
+std::string Model() {
+    const std::string model = FirstLineOf("/sys/class/dmi/id/product_name");
+    return model.empty() ? "Desktop" : model;
+}
+
+std::string OperatingSystem() {
+    utsname system{};
+    uname(&system);
+    return fmt::format("{} {}", system.sysname, system.release);
+}
+
+int64_t FreeBytes() {
+    return FreeBytes(Paths::Cache());
+}
+
+int64_t FreeBytes(const fs::path& folder) {
+    std::error_code error;
+    const fs::space_info space = fs::space(folder, error);
+    return error ? 0 : static_cast<int64_t>(std::min<uintmax_t>(space.available, INT64_MAX));
+}
+
+int BatteryPercent() {
+    for (const auto& supply : EntriesOf("/sys/class/power_supply")) {
+        // A mouse's battery has the scope "Device".
+        if (FirstLineOf(supply.path() / "type") == "Battery" && FirstLineOf(supply.path() / "scope") != "Device") {
+            return std::clamp(ParseInt(FirstLineOf(supply.path() / "capacity")).value_or(100), 0, 100);
+        }
+    }
+    return 100;
+}
+
+bool HasBluetooth() {
+    return EntriesOf("/sys/class/bluetooth") != fs::directory_iterator();
+}
+
+void RequestPermission(Callback<void(bool granted)> answer) {
+    const auto granted = std::make_shared<bool>(false);
+    const auto check = RunJob([granted] { *granted = access(Paths::Data().c_str(), W_OK) == 0; });
+    check->Then([granted, answer] { answer(*granted); });
+}
+
+} // namespace drevan::Device

@@ -1,0 +1,172 @@
+#include "engine/storage/preferences.h"
+
+#include "engine/core/log.h"
+#include "engine/core/service.h"
+#include "engine/storage/paths.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace drevan::Preferences {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Value = std::variant<int, std::string>;
+
+struct DamagedStore : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// The preference database. Reads are served from memory; a write goes to the file first.
+class Store : public Service {
+public:
+    Store() {
+        if (!Paths::isOpen()) {
+            Open(":memory:");
+            return;
+        }
+        const fs::path file = Paths::Data() / "preferences.sqlite";
+        try {
+            OpenFile(file);
+        } catch (const DamagedStore& error) {
+            Recover(file, error);
+        }
+    }
+
+    const Value* Find(std::string_view key) const {
+        const auto found = _values.find(key);
+        return found == _values.end() ? nullptr : &found->second;
+    }
+
+    void Set(std::string_view key, Value value) {
+        if (const Value* old = Find(key); old && *old == value) {
+            return;
+        }
+        Run("REPLACE INTO preferences VALUES (?, ?)", {std::string(key), value});
+        _values[std::string(key)] = std::move(value);
+    }
+
+    void Delete(std::string_view key) {
+        Run("DELETE FROM preferences WHERE key = ?", {std::string(key)});
+        _values.erase(std::string(key));
+    }
+
+    void DeleteAll() {
+        Run("DELETE FROM preferences");
+        _values.clear();
+    }
+
+private:
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+    void OpenFile(const fs::path& file) {
+        // The store holds what logs the player in. SQLite gives its journal the permissions of this file.
+        if (const int created = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); created >= 0) {
+            close(created);
+        }
+        Open(file);
+    }
+
+    void Open(const std::string& name) {
+        sqlite3* database = nullptr;
+        const int result = sqlite3_open(name.c_str(), &database);
+        _database.reset(database);
+        Check(result);
+        sqlite3_busy_timeout(database, 5000);
+        Run("PRAGMA journal_mode = WAL");
+        Run("PRAGMA synchronous = FULL");
+        Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)");
+
+        const Statement rows = Prepare("SELECT key, value FROM preferences");
+        const auto text = [&](int column) {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(rows.get(), column));
+            return bytes ? std::string(bytes, sqlite3_column_bytes(rows.get(), column)) : std::string();
+        };
+        while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) {
+            const bool isInteger = sqlite3_column_type(rows.get(), 1) == SQLITE_INTEGER;
+            _values[text(0)] = isInteger ? Value(sqlite3_column_int(rows.get(), 1)) : Value(text(1));
+        }
+    }
+
+    /// Sets the damaged file aside and starts a new one with the entries that could still be read.
+    void Recover(const fs::path& file, const DamagedStore& error) {
+        const fs::path aside = file.string() + ".damaged";
+        Log::Warning("{}; the file is kept as {}", error.what(), aside.string());
+        _database.reset();
+        fs::rename(file, aside);
+        fs::remove(file.string() + "-wal");
+        const auto readable = std::exchange(_values, {});
+        OpenFile(file);
+        for (const auto& [key, value] : readable) {
+            Set(key, value);
+        }
+    }
+
+    Statement Prepare(const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        Check(sqlite3_prepare_v2(_database.get(), sql, -1, &statement, nullptr));
+        return {statement, sqlite3_finalize};
+    }
+
+    void Run(const char* sql, std::initializer_list<Value> parameters = {}) {
+        const Statement statement = Prepare(sql);
+        int index = 0;
+        for (const Value& parameter : parameters) {
+            const auto* text = std::get_if<std::string>(&parameter);
+            Check(text ? sqlite3_bind_text64(statement.get(), ++index, text->data(), text->size(), SQLITE_STATIC,
+                                             SQLITE_UTF8)
+                       : sqlite3_bind_int(statement.get(), ++index, std::get<int>(parameter)));
+        }
+        Check(sqlite3_step(statement.get()));
+    }
+
+    static int Check(int result) {
+        if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) {
+            return result;
+        }
+        const std::string message = fmt::format("The preference store failed: {}", sqlite3_errstr(result));
+        if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) {
+            throw DamagedStore(message);
+        }
+        throw std::runtime_error(message);
+    }
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database{nullptr, sqlite3_close};
+    std::map<std::string, Value, std::less<>> _values;
+};
+
+} // namespace
+
+bool Has(std::string_view key) {
+    return GetService<Store>().Find(key) != nullptr;
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    const auto* text = std::get_if<std::string>(GetService<Store>().Find(key));
+    return text ? *text : std::string(fallback);
+}
+
+int GetInt(std::string_view key, int fallback) {
+    const auto* number = std::get_if<int>(GetService<Store>().Find(key));
+    return number ? *number : fallback;
+}
+
+void SetString(std::string_view key, std::string_view value) {
+    GetService<Store>().Set(key, std::string(value));
+}
+
+void SetInt(std::string_view key, int value) {
+    GetService<Store>().Set(key, value);
+}
+
+void Delete(std::string_view key) {
+    GetService<Store>().Delete(key);
+}
+
+void DeleteAll() {
+    GetService<Store>().DeleteAll();
+}
+
+} // namespace drevan::Preferences

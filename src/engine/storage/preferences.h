@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Texts and integers kept by key between runs. A write is on the disk when it returns, so there is nothing to flush;
+/// one that cannot be made throws and leaves the old value. Main thread only.
+///
+/// Unless `Paths::Open` was called, the store is in memory and ends with the engine.
+namespace drevan::Preferences {
+
+bool Has(std::string_view key);
+
+/// A key that is missing, or holds the other kind of value, gives the fallback.
+std::string GetString(std::string_view key, std::string_view fallback = {});
+int GetInt(std::string_view key, int fallback = 0);
+
+void SetString(std::string_view key, std::string_view value);
+void SetInt(std::string_view key, int value);
+
+void Delete(std::string_view key);
+void DeleteAll();
+
+} // namespace drevan::Preferences

@@ -1,0 +1,102 @@
+#include "engine/device/device.h"
+
+#include "engine/core/files.h"
+#include "engine/device/desktop.h"
+#include "engine/device/services/social_login.h"
+#include "engine/scene/engine.h"
+#include "engine/storage/paths.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace drevan {
+namespace {
+
+/// Sets an environment variable for as long as it lives.
+class Variable {
+public:
+    Variable(const char* name, const char* value) : _name(name) {
+        if (const char* old = std::getenv(name)) {
+            _old = old;
+        }
+        setenv(name, value, 1);
+    }
+    ~Variable() { _old ? setenv(_name, _old->c_str(), 1) : unsetenv(_name); }
+
+private:
+    const char* _name;
+    std::optional<std::string> _old;
+};
+
+TEST(Device, IdsBelongToTheDataFolder) {
+    const TemporaryDirectory folder;
+    const auto idsIn = [&](const char* name) {
+        Paths::Open(folder.path() / name);
+        const std::string ids = Device::Id() + Device::AdvertisingId();
+        Paths::Close();
+        return ids;
+    };
+    EXPECT_EQ(idsIn("one"), idsIn("one"));
+    EXPECT_NE(idsIn("one"), idsIn("two"));
+}
+
+TEST(Device, RegionComesFromTheLocale) {
+    for (const auto& [locale, expected] :
+         {std::pair{"ja_JP.UTF-8", "ja JP"}, {"de_AT@euro", "de AT"}, {"C.UTF-8", "en US"}}) {
+        const Variable variable("LC_ALL", locale);
+        EXPECT_EQ(Device::LanguageCode() + " " + Device::CountryCode(), expected);
+        EXPECT_EQ(Device::CurrencyCode().size(), 3);
+    }
+}
+
+TEST(Device, ZoneOffsetsCountEastwards) {
+    const Engine engine;
+    for (const auto& [rule, name, offset] : {std::tuple{"JST-9", "JST", 32400}, {"NST3:30", "NST", -12600}}) {
+        const Variable variable("TZ", rule);
+        EXPECT_EQ(Device::CurrentTimeZone().value().standardName, name);
+        EXPECT_EQ(Device::CurrentTimeZone().value().utcOffset, offset);
+    }
+}
+
+TEST(Device, PermissionIsAnsweredInALaterFrame) {
+    Engine engine;
+    std::optional<bool> answer;
+    Device::RequestPermission([&](bool granted) { answer = granted; });
+    EXPECT_EQ(answer, std::nullopt);
+    engine.Step();
+    EXPECT_EQ(answer, true);
+}
+
+TEST(Desktop, OpensOnlyWebAndStoreAddresses) {
+    const Engine engine;
+    for (const char* url : {"", "CharaView", "/bin/sh", "file:///etc/passwd", "javascript:a//http://b", "-x http://a",
+                            "http://a\nb", "HTTPS://example.org/?a=b", "market://details?id=a"}) {
+        Desktop::OpenUrl(url);
+    }
+    EXPECT_THAT(Desktop::openedUrls(), testing::ElementsAre("HTTPS://example.org/?a=b", "market://details?id=a"));
+}
+
+TEST(SocialLogin, SignsInAsTheLocalIdentityUnlessToldOtherwise) {
+    Engine engine;
+    SocialLogin& service = SocialLogin::Get();
+    const auto logIn = [&] {
+        SocialLoginResult result;
+        service.LogIn([&](const SocialLoginResult& answer) { result = answer; });
+        engine.Step();
+        return result;
+    };
+    EXPECT_NE(logIn().error, "");
+
+    service.Start();
+    GetService<LocalSocialLogin>().nextResult = SocialLoginResult{.cancelled = true};
+    EXPECT_TRUE(logIn().cancelled);
+    EXPECT_FALSE(service.loggedIn());
+
+    const auto identity = nlohmann::json::parse(logIn().raw);
+    EXPECT_TRUE(service.loggedIn());
+    EXPECT_EQ(identity.at("user_id"), "local-tester");
+    EXPECT_TRUE(identity.at("access_token").is_string() && identity.at("expiration_timestamp").is_string());
+}
+
+} // namespace
+} // namespace drevan

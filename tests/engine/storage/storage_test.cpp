@@ -1,0 +1,112 @@
+#include "engine/core/files.h"
+#include "engine/scene/engine.h"
+#include "engine/storage/paths.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/settings.h"
+
+#include <csignal>
+#include <gmock/gmock.h>
+
+namespace drevan {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Storage : public testing::Test {
+protected:
+    ~Storage() override { Paths::Close(); }
+
+    TemporaryDirectory folder;
+    const fs::path data = folder.path() / "data";
+};
+
+TEST_F(Storage, FoldersFollowXdgAndAreOwnerOnly) {
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
+    setenv("XDG_CACHE_HOME", (folder.path() / "cache").c_str(), 1);
+    Paths::Open();
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("XDG_CACHE_HOME");
+
+    const Engine engine;
+    Preferences::SetInt("a", 1);
+    EXPECT_TRUE(equivalent(Paths::Cache(), folder.path() / "cache/drevan"));
+    EXPECT_EQ(status(data / "drevan").permissions(), fs::perms::owner_all);
+    for (const char* file : {"preferences.sqlite", "preferences.sqlite-wal"}) {
+        EXPECT_EQ(status(data / "drevan" / file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    }
+}
+
+TEST_F(Storage, PreferencesEndWithTheEngineUnlessAFolderIsOpen) {
+    for (int run = 0; run < 2; ++run) {
+        const Engine engine;
+        EXPECT_FALSE(Preferences::Has("key"));
+        Preferences::SetString("key", "value");
+    }
+}
+
+TEST_F(Storage, PreferencesSurviveAKill) {
+    const std::string awkward("'; --\0\xFF", 7);
+    Paths::Open(data);
+    const auto writeAndDie = [&] {
+        Preferences::SetInt("wiped", 1);
+        Preferences::DeleteAll();
+        Preferences::SetString(awkward, awkward);
+        Preferences::SetString("digits", "12");
+        Preferences::SetString("empty", "");
+        Preferences::SetString("number", "replaced");
+        Preferences::SetInt("number", -5);
+        Preferences::SetInt("deleted", 1);
+        Preferences::Delete("deleted");
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(writeAndDie(), testing::KilledBySignal(SIGKILL), "");
+
+    const Engine engine;
+    EXPECT_EQ(Preferences::GetString(awkward), awkward);
+    EXPECT_EQ(Preferences::GetString("digits"), "12");
+    EXPECT_EQ(Preferences::GetInt("digits", 7), 7);
+    EXPECT_EQ(Preferences::GetString("empty", "fallback"), "");
+    EXPECT_EQ(Preferences::GetInt("number"), -5);
+    EXPECT_FALSE(Preferences::Has("deleted"));
+    EXPECT_FALSE(Preferences::Has("wiped"));
+}
+
+TEST_F(Storage, ADamagedPreferenceFileIsSetAside) {
+    const std::string rubbish(5000, 'x');
+    WriteFileAtomic(data / "preferences.sqlite", rubbish);
+    Paths::Open(data);
+    for (int run = 0; run < 2; ++run) {
+        const Engine engine;
+        EXPECT_EQ(Preferences::GetInt("runs"), run);
+        Preferences::SetInt("runs", run + 1);
+    }
+    EXPECT_EQ(ReadFile(data / "preferences.sqlite.damaged"), rubbish);
+}
+
+TEST_F(Storage, SettingsAreLiteralAndCanBeOverridden) {
+    const std::string keptDefault = Settings::Get("api.iv");
+    WriteFileAtomic(data / "settings.conf", "# comment\r\n\r\n api.key = a#b=$c;\"\\ \r\n");
+    Paths::Open(data);
+    EXPECT_EQ(Settings::Get("api.key"), "a#b=$c;\"\\");
+    EXPECT_EQ(Settings::Get("api.iv"), keptDefault);
+    EXPECT_THROW(Settings::Get("api.nothing"), std::out_of_range);
+}
+
+TEST_F(Storage, DefaultKeysFitTheirCiphers) {
+    for (const auto& [name, length] : {std::pair<std::string, size_t>{"api", 16}, {"save", 16}, {"stateFile", 32}}) {
+        EXPECT_EQ(Settings::Get(name + ".key").size(), length) << name;
+        EXPECT_EQ(Settings::Get(name + ".iv").size(), length) << name;
+    }
+}
+
+TEST_F(Storage, ABadSettingNamesItsLineButNotItsValue) {
+    using testing::HasSubstr;
+    for (const char* text : {"\napi.kye = secret", "\nsecret"}) {
+        WriteFileAtomic(data / "settings.conf", text);
+        EXPECT_THAT([&] { Paths::Open(data); }, testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                                                    HasSubstr("settings.conf:2"), testing::Not(HasSubstr("secret")))));
+    }
+}
+
+} // namespace
+} // namespace drevan
