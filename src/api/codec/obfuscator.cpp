@@ -1,0 +1,34 @@
+#include "api/codec/obfuscator.h"
+
+#include <algorithm>
+
+#include "engine/core/crypto.h"
+#include "engine/core/encoding.h"
+#include "engine/core/strings.h"
+#include "engine/storage/settings.h"
+
+namespace drevan::Obfuscator {
+
+std::string Encrypt(std::string_view sourceString) {
+    return Base64Encode(EncryptCbc(sourceString, Settings::Get("api.key"), Settings::Get("api.iv")));
+}
+
+std::string Decrypt(std::string_view encodedString) {
+    std::string text = Trim(encodedString);
+    if (!IsBase64String(text)) {
+        constexpr std::string_view kStray = "!#$%&()'\"<>-";
+        std::erase_if(text, [&](char character) { return kStray.find(character) != std::string_view::npos; });
+    }
+    return DecryptCbc(Base64Decode(text).value_or(""), Settings::Get("api.key"), Settings::Get("api.iv"));
+}
+
+bool IsBase64String(std::string_view text) {
+    const std::string trimmed = Trim(text);
+    const auto padding = std::ranges::find_if_not(trimmed, [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+    });
+    return trimmed.size() % 4 == 0 && trimmed.end() - padding <= 3 &&
+           std::all_of(padding, trimmed.end(), [](char c) { return c == '='; });
+}
+
+} // namespace drevan::Obfuscator
