@@ -17,7 +17,6 @@ endforeach()
 # Each kind is the files of cmake/pch that it joins.
 set(pch_kind_common common)
 set(pch_kind_json common json)
-set(pch_kind_server common json server)
 set(pch_kind_tests common json tests)
 
 # Sets `out` to the precompiled header of that kind and optimisation, making it if no checkout has yet.

@@ -23,6 +23,8 @@ drevan_sources(tool_test_sources tests/tools)
 drevan_unit_tests(engine-tests SOURCES ${engine_test_sources})
 drevan_unit_tests(game-tests SOURCES ${game_test_sources} LIBRARIES codecs game app)
 drevan_unit_tests(tool-tests SOURCES ${tool_test_sources} LIBRARIES codecs pack sandbox pack-libraries)
+drevan_needs(game-tests drevan-sandbox content)
+drevan_needs(tool-tests drevan-sandbox content)
 
 drevan_sources(driver_sources tests/driver EXCLUDE "^tests/driver/main\\.cpp$")
 drevan_program(drevan-drive PCH json MAIN tests/driver/main.cpp SOURCES ${driver_sources} INCLUDES tests

@@ -1,2 +1,0 @@
-// Added for the sandbox.
-#include <httplib.h>

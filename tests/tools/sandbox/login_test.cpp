@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+
+#include "tools/sandbox/sandbox_test.h"
+
+namespace drevan::sandbox {
+namespace {
+
+using testing::HasSubstr;
+
+class SandboxLogin : public SandboxTest {
+protected:
+    std::string PageAt(const std::string& url) { return server.Get(url.substr(server.url().size())).body; }
+};
+
+TEST_F(SandboxLogin, SignsUpOnceWithATokenAndRemembersAcrossARestart) {
+    EXPECT_EQ(LogIn(""), 100);
+    const Json token = Ok("login/signup/createtoken").at("signUpToken");
+    // A refusal undoes the whole request, so the token is still good after it.
+    EXPECT_EQ(Code("login/signup", {{"signUpToken", token}, {"name", "<b>"}}), 301);
+    const Json made = Ok("login/signup", {{"signUpToken", token}, {"name", " みなと "}});
+    EXPECT_EQ(made.at("userId").dump().size(), 12u);
+    EXPECT_EQ(Code("login/signup", {{"signUpToken", token}, {"name", "Again"}}), 1);
+
+    server.Command("stop");
+    server.Command("start");
+    ASSERT_EQ(LogIn(made.at("uuid")), 0);
+    EXPECT_EQ(identity.at("userId"), made.at("userId"));
+    EXPECT_EQ(Ok("player/getdata").at("player").at("name"), "みなと");
+    // The seed is the same as before the restart, and must not give the same id again.
+    EXPECT_NE(server.PrepareAccount("new").userId, made.at("userId").dump());
+}
+
+TEST_F(SandboxLogin, ChecksNames) {
+    for (const char* name : {"", " 　", "Elevenchars", "a&b", "a\tb", "😀", "The ADMIN"}) {
+        EXPECT_EQ(Code("login/signup/namecheck", {{"name", name}}), 301) << name;
+    }
+    EXPECT_EQ(Ok("login/signup/namecheck", {{"name", "あいうえおかきくけこ"}}).at("name"), "あいうえおかきくけこ");
+}
+
+TEST_F(SandboxLogin, AnAccessKeyServesOnlyItsOwnAccountAndOnlyWhileCurrent) {
+    const auto other = server.PrepareAccount("new");
+    const auto mine = SignIn();
+    EXPECT_EQ(Code("player/getdata", {{"userId", other.userId}}), 102);
+    EXPECT_EQ(Code("player/getdata", {{"userId", other.userId}, {"accessKey", ""}}), 102);
+    EXPECT_EQ(Code("login/auth", {{"uuid", mine.uuid}, {"appKey", "guess"}}), 1);
+
+    server.Command("expire");
+    EXPECT_EQ(Code("player/getdata"), 102);
+    EXPECT_EQ(LogIn(mine.uuid), 0);
+
+    server.Command("set banned true");
+    EXPECT_EQ(Code("player/getdata"), 101);
+    EXPECT_EQ(LogIn(mine.uuid), 101);
+    server.Command("set banned false");
+
+    const std::string moved = server.Command("move");
+    EXPECT_EQ(Code("player/getdata"), 102);
+    EXPECT_EQ(LogIn(mine.uuid), 105);
+    EXPECT_EQ(LogIn(moved), 0);
+}
+
+TEST_F(SandboxLogin, TurnsAwayDuringMaintenanceAndOldVersions) {
+    server.Command("maintenance Back at \"six\".");
+    EXPECT_EQ(Post("login/startup").at("info"), R"({"message":"Back at \"six\"."})");
+    EXPECT_EQ(Code("login/startup/ismaintenance"), 200);
+    server.Command("maintenance off");
+
+    server.Command("minversion 1.0");
+    Ok("login/startup");
+    server.Command("minversion 1.0.10");
+    const Json refused = Post("login/startup");
+    EXPECT_EQ(refused.at("res"), "103");
+    EXPECT_THAT(PageAt(Json::parse(refused.at("info").get<std::string>()).at("store")), HasSubstr("Update"));
+}
+
+TEST_F(SandboxLogin, EveryPageThatStartUpNamesIsThereInBothLanguages) {
+    EXPECT_FALSE(Ok("login/startup").contains("gdprInfo"));
+    server.Command("consent 3");
+    server.Command("consent raise 2");
+    for (const char* asked : {"en", "ja"}) {
+        language = asked;
+        const Json answer = Ok("login/startup").flatten();
+        EXPECT_EQ(answer.at("/gdprInfo/gdprAgreementList/1/agreementNo"), 2);
+        int pages = 0;
+        for (const Json& value : answer) {
+            if (value.is_string() && value.get<std::string>().starts_with(server.url() + "info/")) {
+                EXPECT_THAT(PageAt(value), HasSubstr("<html lang=\"" + language + "\">")) << value;
+                ++pages;
+            }
+        }
+        EXPECT_GE(pages, 9);
+    }
+    Ok("login/readgdpragreement", {{"readGdprAgreementsJson", R"([{"category":2,"agreementNo":2}])"}});
+    EXPECT_EQ(Code("login/readgdpragreement", {{"readGdprAgreementsJson", R"([{"category":"two"}])"}}), 5);
+}
+
+} // namespace
+} // namespace drevan::sandbox

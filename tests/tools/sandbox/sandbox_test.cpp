@@ -1,0 +1,64 @@
+#include "tools/sandbox/sandbox_test.h"
+
+#include <fmt/format.h>
+
+#include "api/codec/obfuscator.h"
+#include "engine/core/crypto.h"
+#include "engine/core/encoding.h"
+#include "engine/storage/settings.h"
+
+namespace drevan::sandbox {
+
+SandboxProcess::Account SandboxTest::SignIn(const std::string& kind) {
+    const auto account = server.PrepareAccount(kind);
+    EXPECT_EQ(LogIn(account.uuid), 0);
+    return account;
+}
+
+int SandboxTest::LogIn(const std::string& uuid) {
+    const Json answer = Post("login/auth", {{"uuid", uuid}});
+    if (answer.contains("accessKey")) {
+        identity = {{"userId", answer.at("userId")}, {"accessKey", answer.at("accessKey")}, {"uuid", uuid}};
+    }
+    return std::stoi(answer.at("res").get<std::string>());
+}
+
+Json SandboxTest::Post(const std::string& path, const Json& fields) {
+    return Read(server.Post(path, Form(fields), {"X-App-Version: 1.0.0", "language: " + language}));
+}
+
+Json SandboxTest::Ok(const std::string& path, const Json& fields) {
+    Json answer = Post(path, fields);
+    EXPECT_EQ(answer.at("res"), "0") << server.Command("log");
+    return answer;
+}
+
+int SandboxTest::Code(const std::string& path, const Json& fields) {
+    return std::stoi(Post(path, fields).at("res").get<std::string>());
+}
+
+std::string SandboxTest::Form(const Json& fields) const {
+    Json all = identity;
+    all["appKey"] = Settings::Get("api.appKey");
+    all.update(fields);
+
+    std::string form;
+    std::string hashed;
+    for (const auto& [key, value] : all.items()) {
+        if (!value.is_null()) {
+            const std::string text = value.is_string() ? value.get<std::string>() : value.dump();
+            form += key + "=" + UrlEncode(Obfuscator::Encrypt(text)) + "&";
+            hashed += key + "=" + text;
+        }
+    }
+    return form + "postHash=" + UrlEncode(Obfuscator::Encrypt(fmt::format("{:08X}", Crc32(hashed))));
+}
+
+Json SandboxTest::Read(const SandboxProcess::Answer& answer) {
+    if (!answer.whole || answer.status != 200) {
+        throw std::runtime_error(fmt::format("the call failed in transport, with status {}", answer.status));
+    }
+    return Json::parse(Obfuscator::Decrypt(answer.body).c_str());
+}
+
+} // namespace drevan::sandbox

@@ -1,0 +1,146 @@
+#include <future>
+
+#include <gmock/gmock.h>
+
+#include "data/codec/obfuscated_text.h"
+#include "engine/core/encoding.h"
+#include "engine/core/strings.h"
+#include "tools/sandbox/sandbox_test.h"
+
+#include <zip.h>
+
+namespace drevan::sandbox {
+namespace {
+
+using testing::HasSubstr;
+
+class SandboxServer : public SandboxTest {
+protected:
+    Json Manifest() {
+        const std::string bytes = server.Get("assets/Android/manifest/assetlist?datetime=1").body;
+        zip_t* zip = zip_open_from_source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), 0, nullptr);
+        zip_stat_t entry;
+        zip_stat(zip, "assetlist.bytes", 0, &entry);
+        std::string container(entry.size, '\0');
+        zip_file_t* file = zip_fopen_index(zip, entry.index, 0);
+        zip_fread(file, container.data(), container.size());
+        zip_fclose(file);
+        zip_discard(zip);
+        return Json::parse(ObfuscatedText::Decode(container)).at("m_ABData");
+    }
+};
+
+TEST_F(SandboxServer, AMalformedRequestGetsACode) {
+    SignIn();
+    const std::string good = Form();
+    const std::string unhashed = good.substr(0, good.find("&postHash"));
+    const std::string bodies[] = {
+        "",
+        "words",
+        unhashed,
+        good + "&extra=",
+        good + "&" + good,
+        "userId=12&" + good.substr(good.find("postHash")),
+        Form({{"userId", "twelve"}}),
+        Form({{"accessKey", nullptr}}),
+    };
+    for (const std::string& body : bodies) {
+        EXPECT_EQ(Read(server.Post("player/getdata", body)).at("res"), "5") << body;
+    }
+    EXPECT_EQ(server.Post("player/nothing", good).status, 404);
+    Ok("Player/GetData", {{"padding", std::string(100'000, 'x')}});
+}
+
+TEST_F(SandboxServer, FaultsHappenAsOftenAsOrderedAndOnlyLateOnesLetTheServerAct) {
+    const struct {
+        const char* order;
+        bool whole;
+        int status;
+        bool acts;
+    } cases[] = {
+        {"fail login/signup 201", true, 200, false}, {"http login/signup 500", true, 500, false},
+        {"drop /login/signup", false, 200, false},   {"garbage login/*", true, 200, false},
+        {"lose login/signup", false, 200, true},     {"cut login/signup", false, 200, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.order);
+        const Json fields = {{"signUpToken", Ok("login/signup/createtoken").at("signUpToken")}, {"name", "Wren"}};
+        server.Command(each.order);
+        const auto answer = server.Post("login/signup", Form(fields));
+        EXPECT_EQ(answer.whole, each.whole);
+        EXPECT_EQ(answer.status, each.status);
+        EXPECT_EQ(Code("login/signup", fields), each.acts ? 1 : 0);
+    }
+
+    server.Command("fail login/startup 698 x2 Closed for now");
+    EXPECT_EQ(Post("login/startup").at("info"), R"({"message":"Closed for now"})");
+    EXPECT_EQ(Code("login/startup"), 698);
+    server.Command(R"(patch login/startup {"updateNotice":null})");
+    EXPECT_FALSE(Ok("login/startup").contains("updateNotice"));
+
+    server.Command("down");
+    EXPECT_FALSE(server.Get("info/terms").whole);
+    server.Command("up");
+    EXPECT_TRUE(server.Get("info/terms").whole);
+}
+
+TEST_F(SandboxServer, AStalledRequestHoldsUpNobodyElse) {
+    server.Command("stall info/terms");
+    auto held = std::async(std::launch::async, [&] { return server.Get("info/terms"); });
+    while (!Contains(server.Command("log"), "stalled")) {
+    }
+    Ok("login/startup");
+    server.Command("resume");
+    EXPECT_THAT(held.get().body, HasSubstr("Terms"));
+    server.Command("saw info/terms=stalled login/startup=0 info/terms=200");
+    server.Command("count login/* 1");
+    for (const char* wrong : {"saw login/startup login/startup", "saw login/startup=1", "count login/startup 2"}) {
+        EXPECT_THROW(server.Command(wrong), std::runtime_error) << wrong;
+    }
+}
+
+TEST_F(SandboxServer, ClockAndRevisionsMoveAndSurviveARestart) {
+    server.Command("clock +1d");
+    server.Command("revision master");
+    server.Command("stop");
+    server.Command("start");
+    const auto answer = server.Post("login/startup", Form());
+    EXPECT_NEAR(Read(answer).at("serverUtcTime"), SandboxProcess::kStartTime + 86'400, 600);
+    EXPECT_EQ(answer.headers.at("masterversion"), "2");
+    EXPECT_EQ(answer.headers.at("assetversion"), "1");
+}
+
+TEST_F(SandboxServer, ServesArchivesAsTheManifestListsThem) {
+    const Json listed = Manifest().at(0);
+    const std::string name = listed.at("m_ABName");
+    server.Command("corrupt " + name);
+    const std::string damaged = server.Get("assets/Android/" + name).body;
+    const std::string sound = server.Get("assets/Android/" + name).body;
+    EXPECT_EQ(sound.size(), listed.at("m_Size"));
+    EXPECT_EQ(damaged.size(), sound.size());
+    EXPECT_NE(damaged, sound);
+
+    server.Command("rehash " + name);
+    Json changed = Manifest().at(0);
+    EXPECT_NE(changed.at("m_Hash"), listed.at("m_Hash"));
+    changed["m_Hash"] = listed.at("m_Hash");
+    EXPECT_EQ(changed, listed);
+}
+
+TEST_F(SandboxServer, PagesFollowTheirParametersAndNothingElseCanBeReached) {
+    const std::string packed = Base64Encode("a=>>>>>&language=ja");
+    ASSERT_THAT(packed, HasSubstr("+"));
+    EXPECT_THAT(server.Get("info/view/news/android?p=" + packed).body, HasSubstr("お知らせ"));
+    for (const char* path :
+         {"../tables/strings.json", "%2e%2e/tables/strings.json", "assets/Android/../resources", "en"}) {
+        EXPECT_EQ(server.Get(path).status, 404) << path;
+    }
+    EXPECT_EQ(server.Post("control", "down", {"Origin: https://example.org"}).status, 403);
+    for (const char* wrong :
+         {"", "dance", "account emperor", "fail login/auth", "clock soon", "clock +1 +2", "expire"}) {
+        EXPECT_THROW(server.Command(wrong), std::runtime_error) << wrong;
+    }
+}
+
+} // namespace
+} // namespace drevan::sandbox

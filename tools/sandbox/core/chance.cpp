@@ -1,0 +1,56 @@
+#include "sandbox/core/chance.h"
+
+#include <random>
+#include <stdexcept>
+
+#include "engine/core/crypto.h"
+#include "engine/core/encoding.h"
+
+namespace drevan::sandbox {
+namespace {
+
+/// Requests take turns, so it needs no lock.
+std::mt19937_64 generator;
+
+} // namespace
+
+void SeedChance(std::uint64_t seed) {
+    generator.seed(seed);
+}
+
+int Roll(int min, int max) {
+    return min < max ? std::uniform_int_distribution(min, max - 1)(generator) : min;
+}
+
+bool Chance(int percent) {
+    return Roll(0, 100) < percent;
+}
+
+const Json& PickWeighted(const Json& rows, const char* weight) {
+    int total = 0;
+    for (const Json& row : rows) {
+        total += row.value(weight, 0);
+    }
+    int left = Roll(0, total);
+    for (const Json& row : rows) {
+        if ((left -= row.value(weight, 0)) < 0) {
+            return row;
+        }
+    }
+    throw std::invalid_argument("nothing to pick from has any weight");
+}
+
+std::string NewSecret(int length) {
+    constexpr std::string_view kAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+    std::string secret = RandomBytes(static_cast<std::size_t>(length));
+    for (char& character : secret) {
+        character = kAlphabet[static_cast<unsigned char>(character) % kAlphabet.size()];
+    }
+    return secret;
+}
+
+std::string Digest(std::string_view secret) {
+    return ToHex(Sha256(secret));
+}
+
+} // namespace drevan::sandbox

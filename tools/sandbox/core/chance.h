@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "sandbox/core/json.h"
+
+namespace drevan::sandbox {
+
+void SeedChance(std::uint64_t seed);
+
+/// From `min` up to but not including `max`. Follows the seed, as the next two do.
+int Roll(int min, int max);
+bool Chance(int percent);
+/// One element of an array of objects, each as likely as its `weight` says.
+const Json& PickWeighted(const Json& rows, const char* weight = "weight");
+
+/// Upper-case letters and digits that are easy to tell apart. Never follows the seed.
+std::string NewSecret(int length = 32);
+/// What is kept in place of a secret that only has to be recognised.
+std::string Digest(std::string_view secret);
+
+} // namespace drevan::sandbox

@@ -1,0 +1,102 @@
+#include "sandbox/core/store.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+namespace drevan::sandbox {
+
+Store::Store(const std::filesystem::path& file) {
+    try {
+        if (sqlite3_open(file.c_str(), &_database) != SQLITE_OK) {
+            throw std::runtime_error(sqlite3_errmsg(_database));
+        }
+        sqlite3_busy_timeout(_database, 5000);
+        Run("PRAGMA journal_mode = WAL");
+        Run("PRAGMA synchronous = NORMAL");
+        Run("CREATE TABLE IF NOT EXISTS documents (owner INTEGER, name TEXT, json TEXT, PRIMARY KEY (name, owner))");
+        Run("CREATE TABLE IF NOT EXISTS keys (key TEXT PRIMARY KEY, owner INTEGER)");
+    } catch (const std::exception& error) {
+        sqlite3_close(_database);
+        throw std::runtime_error(fmt::format("cannot open {}: {}", file.string(), error.what()));
+    }
+}
+
+Store::~Store() {
+    sqlite3_close(_database);
+}
+
+void Store::Begin() {
+    Run("BEGIN IMMEDIATE");
+}
+
+void Store::Commit() {
+    Run("COMMIT");
+}
+
+void Store::RollBack() noexcept {
+    if (!sqlite3_get_autocommit(_database)) {
+        sqlite3_exec(_database, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
+std::optional<std::string> Store::Read(std::int64_t owner, std::string_view name) {
+    auto rows = Run("SELECT json FROM documents WHERE name = ? AND owner = ?", {name, owner});
+    return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
+}
+
+void Store::Write(std::int64_t owner, std::string_view name, std::string_view json) {
+    Run("REPLACE INTO documents VALUES (?, ?, ?)", {owner, name, json});
+}
+
+std::vector<std::int64_t> Store::Owners(std::string_view name) {
+    std::vector<std::int64_t> owners;
+    for (const std::string& row : Run("SELECT owner FROM documents WHERE name = ? ORDER BY owner", {name})) {
+        owners.push_back(std::stoll(row));
+    }
+    return owners;
+}
+
+std::optional<std::int64_t> Store::FindKey(std::string_view key) {
+    const auto rows = Run("SELECT owner FROM keys WHERE key = ?", {key});
+    return rows.empty() ? std::nullopt : std::optional<std::int64_t>(std::stoll(rows.front()));
+}
+
+void Store::SetKey(std::string_view key, std::int64_t owner) {
+    Run("REPLACE INTO keys VALUES (?, ?)", {key, owner});
+}
+
+void Store::RemoveKey(std::string_view key) {
+    Run("DELETE FROM keys WHERE key = ?", {key});
+}
+
+std::vector<std::string> Store::Run(const char* sql, std::initializer_list<Argument> arguments) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(_database, sql, -1, &statement, nullptr) != SQLITE_OK) {
+        throw std::runtime_error(sqlite3_errmsg(_database));
+    }
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> guard(statement, sqlite3_finalize);
+
+    int index = 0;
+    for (const Argument& argument : arguments) {
+        if (const auto* text = std::get_if<std::string_view>(&argument)) {
+            sqlite3_bind_text64(statement, ++index, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+        } else {
+            sqlite3_bind_int64(statement, ++index, std::get<std::int64_t>(argument));
+        }
+    }
+
+    std::vector<std::string> rows;
+    for (int status = sqlite3_step(statement); status != SQLITE_DONE; status = sqlite3_step(statement)) {
+        if (status != SQLITE_ROW) {
+            throw std::runtime_error(sqlite3_errmsg(_database));
+        }
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        rows.emplace_back(text ? text : "");
+    }
+    return rows;
+}
+
+} // namespace drevan::sandbox

@@ -1,0 +1,115 @@
+#include "sandbox/core/world.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include <fmt/format.h>
+
+#include "sandbox/core/chance.h"
+#include "sandbox/core/host.h"
+#include "sandbox/core/service.h"
+
+namespace drevan::sandbox {
+namespace {
+
+constexpr std::int64_t kNobody = 0;
+constexpr std::string_view kAccountDocument = StoredName(static_cast<const Account*>(nullptr));
+
+std::string StoredKey(std::string_view kind, std::string_view key) {
+    return fmt::format("{}:{}", kind, Digest(key));
+}
+
+} // namespace
+
+World::World(Host& host, std::string_view language)
+    : _host(host), _turn(host.mutex), _language(language == "ja" ? "ja" : "en"), _shared(host.store, kNobody) {
+    const std::int64_t time = std::time(nullptr) + Shared<ServiceState>().clockOffset;
+    _now = static_cast<int>(std::clamp<std::int64_t>(time, 1, kForever));
+    _host.store.Begin();
+}
+
+World::~World() {
+    _host.store.RollBack();
+}
+
+void World::Commit() {
+    _shared.Save();
+    for (auto& [id, documents] : _players) {
+        documents.Save();
+    }
+    _host.store.Commit();
+}
+
+int World::today() const {
+    return (_now + 9 * 3600) / 86400;
+}
+
+void World::SetNow(int time) {
+    Shared<ServiceState>().clockOffset += time - _now;
+    _now = time;
+}
+
+Tables& World::tables() const {
+    return _host.tables;
+}
+
+Account& World::AddAccount() {
+    std::int64_t id = 0;
+    do {
+        id = Roll(100'000, 1'000'000) * std::int64_t{1'000'000};
+        id += Roll(0, 1'000'000);
+    } while (FindAccount(id));
+
+    _host.store.Write(id, kAccountDocument, "{}");
+    Account& account = Open(id);
+    account.id = id;
+    account.createdUtcTime = account.loginUtcTime = _now;
+    return account;
+}
+
+Account* World::FindAccount(std::int64_t id) {
+    return _players.contains(id) || _host.store.Read(id, kAccountDocument) ? &Open(id) : nullptr;
+}
+
+std::vector<std::int64_t> World::AccountIds() {
+    return _host.store.Owners(kAccountDocument);
+}
+
+Account& World::Open(std::int64_t id) {
+    Documents& documents = _players.try_emplace(id, _host.store, id).first->second;
+    auto& account = documents.Get<Account>();
+    account._world = this;
+    account._documents = &documents;
+    return account;
+}
+
+void World::SetKey(std::string_view kind, std::string_view key, const Account& account) {
+    _host.store.SetKey(StoredKey(kind, key), account.id);
+}
+
+void World::RemoveKey(std::string_view kind, std::string_view key) {
+    _host.store.RemoveKey(StoredKey(kind, key));
+}
+
+Account* World::FindByKey(std::string_view kind, std::string_view key) {
+    const auto id = _host.store.FindKey(StoredKey(kind, key));
+    return id ? FindAccount(*id) : nullptr;
+}
+
+std::string World::Text(const std::string& key) const {
+    const Json& texts = tables().Document("strings");
+    if (!texts.contains(key)) {
+        throw std::out_of_range("the string table has no " + key);
+    }
+    return texts.at(key).at(_language);
+}
+
+std::string World::Url(std::string_view path) const {
+    return _host.url + std::string(path);
+}
+
+std::string World::PageUrl(std::string_view path) const {
+    return fmt::format("{}?language={}", Url(path), _language);
+}
+
+} // namespace drevan::sandbox

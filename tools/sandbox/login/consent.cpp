@@ -1,0 +1,71 @@
+#include <fmt/format.h>
+
+#include "sandbox/core/command.h"
+#include "sandbox/core/contributions.h"
+#include "sandbox/core/route.h"
+
+namespace drevan::sandbox {
+namespace {
+
+/// Category n is entry n - 1. Each has the page "info/consent/<name>" and the text "SV_CONSENT_<n>".
+constexpr std::array kAgreements = {"statistics", "crashes", "notices"};
+
+struct ConsentState {
+    /// The version in force of each agreement on offer.
+    std::vector<int> versions;
+};
+STORED(ConsentState, versions);
+
+struct ReadAgreement {
+    int category = 0;
+    int agreementNo = 0;
+};
+STORED(ReadAgreement, category, agreementNo);
+
+void OfferAgreements(World& world, Json& answer) {
+    Json list = Json::array();
+    for (const int version : world.Shared<ConsentState>().versions) {
+        const std::size_t category = list.size() + 1;
+        const char* name = kAgreements.at(category - 1);
+        list.push_back({{"category", category},
+                        {"agreementNo", version},
+                        {"callbackParam", name},
+                        {"tabName", world.Text(fmt::format("SV_CONSENT_{}", category))},
+                        {"webviewUrl", world.PageUrl(fmt::format("info/consent/{}", name))}});
+    }
+    if (!list.empty()) {
+        answer["gdprInfo"] = {{"topTabName", world.Text("SV_CONSENT_TOP")},
+                              {"topWebviewUrl", world.PageUrl("info/consent/summary")},
+                              {"gdprAgreementList", list}};
+    }
+}
+
+/// The client remembers what it has shown, so there is nothing to keep here.
+Json MarkRead(Call& call) {
+    const auto& versions = call.Shared<ConsentState>().versions;
+    for (const ReadAgreement& read : call.Parse<std::vector<ReadAgreement>>("readGdprAgreementsJson")) {
+        Require(read.category >= 1 && read.category <= std::ssize(versions), Failure, "no such agreement");
+    }
+    return {};
+}
+
+std::string Consent(World& world, Words& words) {
+    auto& versions = world.Shared<ConsentState>().versions;
+    if (words.Take("raise")) {
+        const int category = words.Int();
+        Require(category >= 1 && category <= std::ssize(versions), Malformed, "no such agreement is on offer");
+        ++versions[static_cast<std::size_t>(category - 1)];
+    } else {
+        const int count = words.Int();
+        Require(count >= 0 && count <= std::ssize(kAgreements), Malformed, "there are not so many agreements");
+        versions.resize(static_cast<std::size_t>(count), 1);
+    }
+    return "";
+}
+
+const StartupShare agreements(OfferAgreements);
+const Route route("login/readgdpragreement", MarkRead, Access::Application);
+const Command command("consent N|raise CATEGORY", "offer 0 to 3 agreements, or a new version of one", Consent);
+
+} // namespace
+} // namespace drevan::sandbox

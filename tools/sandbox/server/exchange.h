@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace drevan::sandbox {
+
+/// An HTTP request as it arrived.
+struct Incoming {
+    bool isPost = false;
+    /// Decoded, without the leading "/".
+    std::string path;
+    /// What follows "?", undecoded.
+    std::string query;
+    /// By lower-case name.
+    std::map<std::string, std::string> headers;
+    std::string body;
+
+    std::string Header(const std::string& name) const { return headers.contains(name) ? headers.at(name) : ""; }
+};
+
+/// What goes back.
+struct Outgoing {
+    int status = 200;
+    std::string body = {};
+    std::string contentType = "text/plain; charset=utf-8";
+    std::map<std::string, std::string> headers = {};
+    /// The connection breaks after half of the body.
+    bool cut = false;
+    /// For the log: the result code of an endpoint, and why it is not 0.
+    std::string result = {};
+    std::string reason = {};
+};
+
+} // namespace drevan::sandbox
