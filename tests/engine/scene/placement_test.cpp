@@ -1,0 +1,68 @@
+#include "engine/scene/probe.h"
+#include "engine/scene/ui_rect.h"
+
+namespace drevan {
+namespace {
+
+using Placement = SceneTest;
+
+MATCHER_P(IsNear, expected, "") { return glm::distance(arg, expected) < 1e-3f; }
+
+Ref<UiRect> MakeRect(Vec2 size, Ref<UiRect> parent = nullptr) {
+    const auto rect = SceneObject::Create("rect", parent ? &parent->object() : nullptr)->AddComponent<UiRect>();
+    rect->SetSize(size);
+    return rect;
+}
+
+TEST_F(Placement, ReparentingKeepsWhatIsAskedFor) {
+    const auto parent = SceneObject::Create("parent");
+    parent->SetLocalPosition({10, 0, 0});
+    parent->SetLocalEuler({0, 90, 0});
+    parent->SetLocalScale({2, 2, 2});
+    const auto child = SceneObject::Create("child");
+    child->SetPosition({0, 0, 1});
+
+    child->SetParent(parent, Keep::Local);
+    EXPECT_THAT(child->position(), IsNear(Vec3(12, 0, 0)));
+    child->SetParent(nullptr, Keep::World);
+    EXPECT_THAT(child->position(), IsNear(Vec3(12, 0, 0)));
+    EXPECT_THAT(child->localScale(), IsNear(Vec3(2)));
+    EXPECT_THAT(child->forward(), IsNear(kRight));
+}
+
+TEST_F(Placement, AZeroScaleGivesNoNan) {
+    const auto parent = SceneObject::Create("parent");
+    parent->SetLocalScale({2, 2, 0});
+    const auto child = SceneObject::Create("child", parent);
+    child->SetPosition({4, 6, 8});
+    EXPECT_THAT(child->localPosition(), IsNear(Vec3(2, 3, 0)));
+}
+
+TEST_F(Placement, MovingAnAncestorMarksDescendants) {
+    const auto parent = SceneObject::Create("parent");
+    const auto child = SceneObject::Create("child", parent);
+    child->ClearMoved();
+    EXPECT_FALSE(child->moved());
+    parent->SetLocalPosition(kUp);
+    EXPECT_TRUE(child->moved());
+}
+
+TEST_F(Placement, RectanglesFollowTheirParentAtOnce) {
+    const auto page = MakeRect({200, 100});
+    const auto bar = MakeRect({}, page);
+    bar->SetAnchors({0, 1}, {1, 1});
+    bar->SetOffsets({10, -20}, {-10, 0});
+    page->SetSize({400, 300});
+    EXPECT_THAT(bar->size(), IsNear(Vec2(380, 20)));
+    EXPECT_THAT(bar->WorldCorners()[2], IsNear(Vec3(190, 150, 0)));
+
+    bar->object().SetPosition({0, 0, 0});
+    EXPECT_THAT(bar->anchoredPosition(), IsNear(Vec2(0, -150)));
+    EXPECT_THAT(Instantiate(bar, page->object())->size(), IsNear(Vec2(380, 20)));
+
+    bar->object().SetParent(MakeRect({50, 50})->object(), Keep::World);
+    EXPECT_THAT(bar->WorldCorners()[2], IsNear(Vec3(190, 10, 0)));
+}
+
+} // namespace
+} // namespace drevan
