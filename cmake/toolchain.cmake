@@ -26,6 +26,7 @@ set(DREVAN_COMPILE_FLAGS
     # These decide the layout of httplib's classes, and must be those its library was built with.
     -DCPPHTTPLIB_OPENSSL_SUPPORT -DCPPHTTPLIB_ZLIB_SUPPORT -DCPPHTTPLIB_BROTLI_SUPPORT)
 add_compile_options(${DREVAN_COMPILE_FLAGS})
+set(CMAKE_ENABLE_EXPORTS ON) # So that a reported exception can name the functions it came through.
 add_link_options(-fuse-ld=mold LINKER:--as-needed ${preset_flags})
 
 if(DEFINED ENV{XDG_CACHE_HOME})

@@ -6,7 +6,9 @@
 namespace drevan {
 namespace {
 
-MATCHER_P(IsNear, expected, "") { return glm::distance(arg, expected) < 1e-3f; }
+MATCHER_P(IsNear, expected, "") {
+    return glm::distance(arg, expected) < 1e-3f;
+}
 
 TEST(Math, AnglesFollowTheLeftHandedConvention) {
     EXPECT_THAT(FromEuler({0, 90, 0}) * kForward, IsNear(kRight));

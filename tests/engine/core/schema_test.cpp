@@ -35,7 +35,8 @@ SCHEMA(Head, FIELDS(serial));
 SCHEMA(Sheet, FIELDS(name, rate, crc, shade, grade, flags, ids, inner, places), FIELD_AS(delete_, "delete"));
 
 TEST(Enum, KnowsTheValuesTheCompilerGave) {
-    EXPECT_THAT(EnumValues<Shade>(), testing::ElementsAre(Shade::None, Shade::Pale, Shade::Dark, Shade::Deep, Shade::Both));
+    EXPECT_THAT(EnumValues<Shade>(),
+                testing::ElementsAre(Shade::None, Shade::Pale, Shade::Dark, Shade::Deep, Shade::Both));
     EXPECT_EQ(EnumName(Shade::Both), "Both");
     EXPECT_EQ(EnumName(Shade(3)), "3");
     EXPECT_EQ(ParseEnum<Sheet::Grade>("high", true), Sheet::Grade::High);
@@ -51,8 +52,8 @@ TEST(Json, RoundTripsInDeclarationOrderWithExactNumbers) {
 
 TEST(Json, ToleratesWhatServersAndOldSavesSend) {
     using namespace std::string_literals;
-    const auto sheet = FromJson<Sheet>(R"({"serial":"12","other":{},"shade":"Deep","inner":[{"name":5}],"flags":null})"s +
-                                       "\0\0"s);
+    const auto sheet =
+        FromJson<Sheet>(R"({"serial":"12","other":{},"shade":"Deep","inner":[{"name":5}],"flags":null})"s + "\0\0"s);
     EXPECT_EQ(sheet.serial, 12);
     EXPECT_EQ(sheet.name, "unnamed");
     EXPECT_EQ(sheet.shade, Shade::Deep);
@@ -62,7 +63,8 @@ TEST(Json, ToleratesWhatServersAndOldSavesSend) {
 
 TEST(Json, RefusesWhatDoesNotFit) {
     for (const std::string& text : std::vector<std::string>{"", "null", "[]", "{", R"({"crc":-1})", R"({"rate":1e999})",
-             R"({"serial":9223372036854775808})", R"({"flags":3})", R"({"places":{"x":{}}})", std::string(100000, '[')}) {
+                                                            R"({"serial":9223372036854775808})", R"({"flags":3})",
+                                                            R"({"places":{"x":{}}})", std::string(100000, '[')}) {
         EXPECT_THROW(FromJson<Sheet>(text), JsonError) << text.substr(0, 40);
     }
     EXPECT_THAT([] { FromJson<Sheet>(R"({"inner":[{"nmae":1}]})", {.strict = true}); },
@@ -83,7 +85,8 @@ TEST(Schema, DeepCopySharesNoRecord) {
 TEST(Curve, IsExactAtItsKeysAndConstantBeyond) {
     Curve curve;
     ASSERT_TRUE(ParseValue(TypeOf<Curve>(), &curve, "linear 0:0 0.5:1 2:0.25"));
-    for (const auto [time, value] : {std::pair{-1.0f, 0.0f}, {0.25f, 0.5f}, {0.5f, 1.0f}, {1.25f, 0.625f}, {INFINITY, 0.25f}}) {
+    for (const auto [time, value] :
+         {std::pair{-1.0f, 0.0f}, {0.25f, 0.5f}, {0.5f, 1.0f}, {1.25f, 0.625f}, {INFINITY, 0.25f}}) {
         EXPECT_FLOAT_EQ(curve.Evaluate(time), value) << time;
     }
     EXPECT_FLOAT_EQ(Curve::EaseInOut(0, 0, 1, 1).Evaluate(0.25f), 0.15625f);

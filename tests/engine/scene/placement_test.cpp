@@ -6,7 +6,9 @@ namespace {
 
 using Placement = SceneTest;
 
-MATCHER_P(IsNear, expected, "") { return glm::distance(arg, expected) < 1e-3f; }
+MATCHER_P(IsNear, expected, "") {
+    return glm::distance(arg, expected) < 1e-3f;
+}
 
 Ref<UiRect> MakeRect(Vec2 size, Ref<UiRect> parent = nullptr) {
     const auto rect = SceneObject::Create("rect", parent ? &parent->object() : nullptr)->AddComponent<UiRect>();

@@ -6,6 +6,8 @@ namespace drevan {
 
 SCHEMA(Probe, FIELDS(number, others, onPicked), HANDLERS(SetNumber));
 
-std::string SceneTest::Trace() { return Join(std::exchange(Probe::trace, {}), " "); }
+std::string SceneTest::Trace() {
+    return Join(std::exchange(Probe::trace, {}), " ");
+}
 
 } // namespace drevan

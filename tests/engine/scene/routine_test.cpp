@@ -27,9 +27,9 @@ Routine RecordFrame(Awaited awaited, int* frame) {
 TEST_F(Routines, EachWaitEndsOnItsFrame) {
     Clock::SetScale(2);
     const std::pair<Wait, int> cases[] = {
-        {NextFrame(), 1}, {Frames(3), 3},         {Frames(0), 0},    {Seconds(0), 1},
-        {Seconds(1), 30}, {RealSeconds(0.1f), 6}, {EndOfFrame(), 1}, {NextFixedStep(), 1},
-        {Until([] { return Clock::frame() == 9; }), 9},
+        {NextFrame(), 1},  {Frames(3), 3},       {Frames(0), 0},
+        {Seconds(0), 1},   {Seconds(1), 30},     {RealSeconds(0.1f), 6},
+        {EndOfFrame(), 1}, {NextFixedStep(), 1}, {Until([] { return Clock::frame() == 9; }), 9},
     };
     std::vector<int> frames(std::size(cases), -1);
     for (size_t i = 0; i < frames.size(); ++i) {
