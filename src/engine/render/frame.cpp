@@ -1,0 +1,144 @@
+#include "engine/render/frame.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/device/screen.h"
+#include "engine/render/atmosphere.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/render/mesh.h"
+
+namespace drevan {
+namespace {
+
+using Drawables = std::vector<Ref<Drawable>>;
+
+template <class Interface>
+std::vector<Ref<Interface>> EnabledBeside(const Camera& camera) {
+    auto found = camera.object().GetComponents<Interface>();
+    std::erase_if(found, [](const Ref<Interface>& each) { return !each.template As<Component>()->enabled(); });
+    return found;
+}
+
+void DrawStageOf(Painter& painter, const Drawables& drawables, DrawStage stage) {
+    struct Entry {
+        std::pair<int, float> key;
+        Ref<Drawable> drawable;
+    };
+    const View view = painter.view;
+    std::vector<Entry> entries;
+    for (const Ref<Drawable>& drawable : drawables) {
+        if (drawable && drawable->DrawsIn(stage) && (!view.camera || drawable->IsSeenBy(*view.camera))) {
+            const float depth = view.camera ? TransformPoint(view.worldToView, drawable->sortPoint()).z : 0;
+            const float key = stage == DrawStage::Opaque ? depth : -depth;
+            entries.push_back({{drawable->sortOrder(), std::isnan(key) ? 0 : key}, drawable});
+        }
+    }
+    std::ranges::stable_sort(entries, {}, &Entry::key);
+    for (const Entry& entry : entries) {
+        Guarded("drawing", [&] { entry.drawable->Draw(painter, stage); });
+        painter.view = view;
+    }
+}
+
+/// A square that fills the view, placed in the direction the camera looks, so that its points are directions.
+void DrawSky(Painter& painter, const Camera& camera, const Material& sky) {
+    const View view = painter.view;
+    const Quat rotation = camera.object().rotation();
+    const Vec3 size(camera.orthographic ? Vec2(camera.aspect(), 1) : camera.ViewSizeAt(1), 1);
+    const Mat4 fillView = ComposeMatrix(Vec3(0), kNoRotation, Vec3(2.0f / Vec2(size), 1));
+    painter.view = {Mat4(1), fillView * glm::mat4_cast(glm::conjugate(rotation)), &camera};
+    painter.Draw(MeshDraw{*Mesh::Square(), 0, sky, ComposeMatrix(rotation * kForward, rotation, size)});
+    painter.view = view;
+}
+
+void DrawScene(Painter& painter, Camera& camera, const Drawables& drawables) {
+    const bool clearsColor = camera.clear == CameraClear::Sky || camera.clear == CameraClear::Color;
+    if (camera.clear != CameraClear::Nothing) {
+        painter.Clear(clearsColor ? std::optional(camera.background) : std::nullopt, true);
+    }
+    painter.view = {camera.worldToView(), camera.viewToClip(), &camera};
+    DrawStageOf(painter, drawables, DrawStage::Opaque);
+    if (const auto sky = Atmosphere::Current().sky; sky && camera.clear == CameraClear::Sky) {
+        DrawSky(painter, camera, *sky);
+    }
+    for (const DrawStage stage : {DrawStage::Sky, DrawStage::Decal, DrawStage::Blended}) {
+        DrawStageOf(painter, drawables, stage);
+    }
+    for (const auto& listener : EnabledBeside<CameraListener>(camera)) {
+        Guarded("OnAfterRender", [&] { listener->OnAfterRender(camera, painter); });
+    }
+}
+
+void DrawFiltered(Painter& painter, Camera& camera, const Drawables& drawables,
+                  const std::vector<Ref<ImageFilter>>& filters) {
+    const std::shared_ptr<RenderTexture> target = camera.target;
+    const glm::ivec2 size(camera.pixelSize());
+    const auto scratch = [&](int depthBits) {
+        return target ? RenderTexture::Temporary(size.x, size.y, depthBits, target->renderFormat(), target->samples)
+                      : RenderTexture::Temporary(size.x, size.y, depthBits);
+    };
+    std::shared_ptr<RenderTexture> source = scratch(24);
+    if (camera.clear == CameraClear::Depth || camera.clear == CameraClear::Nothing) {
+        if (target) {
+            painter.Blit(*target, source.get());
+        } else {
+            painter.CopyTarget(*source);
+        }
+    }
+    painter.SetTarget(source.get());
+    if (camera.clear == CameraClear::Nothing) {
+        painter.Clear(std::nullopt, true);
+    }
+    DrawScene(painter, camera, drawables);
+
+    for (const Ref<ImageFilter>& filter : filters) {
+        const auto destination = target && &filter == &filters.back() ? target : scratch(0);
+        if (!Guarded("OnFilterImage", [&] { filter->OnFilterImage(painter, *source, *destination); })) {
+            painter.Blit(*source, destination.get());
+        }
+        source = destination;
+    }
+    if (!target) {
+        painter.Blit(*source, nullptr);
+    }
+}
+
+void DrawCamera(Painter& painter, Camera& camera, const Drawables& drawables) {
+    for (const auto& listener : EnabledBeside<CameraListener>(camera)) {
+        Guarded("OnBeforeRender", [&] { listener->OnBeforeRender(camera); });
+    }
+    // Held here, since a hook may give the camera other ones.
+    const auto target = camera.target;
+    const auto depthTarget = camera.depthTarget;
+    painter.shading = Atmosphere::Current().ToShading();
+    if (const auto filters = EnabledBeside<ImageFilter>(camera); !filters.empty()) {
+        DrawFiltered(painter, camera, drawables, filters);
+    } else {
+        painter.SetTarget(target.get(), depthTarget.get());
+        DrawScene(painter, camera, drawables);
+    }
+}
+
+} // namespace
+
+void DrawFrame(Painter& painter) {
+    const Drawables drawables = RosterEntry<Drawable>::Running();
+    for (const Ref<Drawable>& drawable : drawables) {
+        Guarded("PrepareToDraw", [&] { drawable->PrepareToDraw(painter); });
+    }
+    for (const Ref<Camera>& camera : Camera::All()) {
+        painter.SetTarget(nullptr);
+        if (camera && camera->activeAndEnabled()) {
+            Guarded("a camera", [&] { DrawCamera(painter, *camera, drawables); });
+        }
+    }
+    painter.SetTarget(nullptr);
+    painter.shading = {};
+    painter.view = {Mat4(1), ComposeMatrix({-1, -1, 0}, kNoRotation, Vec3(2.0f / Screen::size(), 0)), nullptr};
+    DrawStageOf(painter, drawables, DrawStage::Overlay);
+    RenderTexture::AgePool();
+}
+
+} // namespace drevan

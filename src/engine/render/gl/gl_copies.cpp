@@ -1,0 +1,278 @@
+#include "engine/render/gl/gl_copies.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/mesh.h"
+#include "engine/render/render_texture.h"
+
+namespace drevan {
+namespace {
+
+/// Puts the framebuffer, texture and scissor state back, so that copies can be made in the middle of a draw.
+class KeptState {
+public:
+    KeptState() {
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &_draw);
+        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &_read);
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &_texture);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    ~KeptState() {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _draw);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _read);
+        glBindTexture(GL_TEXTURE_2D, _texture);
+        glEnable(GL_SCISSOR_TEST);
+    }
+    KeptState(const KeptState&) = delete;
+    KeptState& operator=(const KeptState&) = delete;
+
+private:
+    GLint _draw = 0;
+    GLint _read = 0;
+    GLint _texture = 0;
+};
+
+GLenum StorageFormat(RenderFormat format, bool drawsFloats) {
+    switch (format) {
+    case RenderFormat::Rgb565:
+        return GL_RGB565;
+    case RenderFormat::Argb4444:
+        return GL_RGBA4;
+    case RenderFormat::Argb2101010:
+        return GL_RGB10_A2;
+    case RenderFormat::Depth:
+        return GL_DEPTH24_STENCIL8;
+    case RenderFormat::Float:
+        return drawsFloats ? GL_R32F : GL_RGB10_A2;
+    case RenderFormat::Argb32:
+        break;
+    }
+    return GL_RGBA8;
+}
+
+/// Depths and floats can be neither filtered nor multisampled.
+bool HoldsNumbers(const RenderTexture& texture) {
+    return texture.renderFormat() == RenderFormat::Depth || texture.renderFormat() == RenderFormat::Float;
+}
+
+GLuint NewRenderbuffer(const Texture& size, GLenum format, int samples) {
+    GLuint buffer = 0;
+    glGenRenderbuffers(1, &buffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, format, size.width(), size.height());
+    return buffer;
+}
+
+/// Filtering premultiplied pixels keeps the colour of transparent ones out of the edges.
+std::vector<uint8_t> Premultiplied(std::span<const uint8_t> pixels) {
+    std::vector<uint8_t> result(pixels.begin(), pixels.end());
+    for (uint8_t *pixel = result.data(), *end = pixel + result.size(); pixel != end; pixel += 4) {
+        for (int channel = 0; pixel[3] != 255 && channel < 3; ++channel) {
+            pixel[channel] = static_cast<uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
+        }
+    }
+    return result;
+}
+
+void SetSampling(TextureWrap wrap, TextureFilter filter) {
+    const GLint edge = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    const GLint magnify = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edge);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edge);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    filter == TextureFilter::Mipmapped ? GL_LINEAR_MIPMAP_LINEAR : magnify);
+}
+
+} // namespace
+
+void FillBuffer(unsigned binding, unsigned buffer, std::span<const std::byte> bytes, unsigned usage) {
+    glBindBuffer(binding, buffer);
+    glBufferData(binding, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), usage);
+}
+
+const void* BufferOffset(size_t offset) {
+    return reinterpret_cast<const void*>(offset); // NOLINT(performance-no-int-to-ptr)
+}
+
+void DescribeFloats(unsigned location, int count, int stride, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, stride, BufferOffset(offset));
+}
+
+void DescribeColor(unsigned location, int stride, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, BufferOffset(offset));
+}
+
+GlCopies::GlCopies(DrawStats& stats) : _stats(stats) {
+    glGetIntegerv(GL_MAX_SAMPLES, &_maxSamples);
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    _drawsFloats = extensions && std::string_view(extensions).find("GL_EXT_color_buffer_float") != std::string::npos;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
+
+void GlCopies::Bind(const Texture& texture) {
+    if (!texture.isRenderTexture()) {
+        Upload(texture, CopyOf(texture.identity()));
+        SetSampling(texture.wrap, texture.filter);
+        return;
+    }
+    const auto& target = static_cast<const RenderTexture&>(texture);
+    ReadFramebuffer(target);
+    glBindTexture(GL_TEXTURE_2D, TargetCopy(target).texture);
+    const bool nearest = HoldsNumbers(target) || target.filter == TextureFilter::Nearest;
+    SetSampling(target.wrap, nearest ? TextureFilter::Nearest : TextureFilter::Bilinear);
+}
+
+void GlCopies::Upload(const Texture& texture, Copy& copy) {
+    const bool alphaOnly = texture.format() == TextureFormat::Alpha;
+    const GLenum layout = alphaOnly ? GL_RED : GL_RGBA;
+    Texture::ChangedRows rows = texture.TakeChangedRows();
+    if (copy.texture == 0) {
+        rows = {0, texture.height()};
+        glGenTextures(1, &copy.texture);
+        glBindTexture(GL_TEXTURE_2D, copy.texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, alphaOnly ? GL_R8 : GL_RGBA8, texture.width(), texture.height(), 0, layout,
+                     GL_UNSIGNED_BYTE, nullptr);
+        for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            if (alphaOnly) {
+                glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+            }
+        }
+    }
+    glBindTexture(GL_TEXTURE_2D, copy.texture);
+    if (rows.count > 0) {
+        const size_t rowBytes = size_t{1} * texture.width() * texture.bytesPerPixel();
+        const auto pixels = texture.pixels().subspan(rows.first * rowBytes, rows.count * rowBytes);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture.width(), rows.count, layout, GL_UNSIGNED_BYTE,
+                        alphaOnly ? pixels.data() : Premultiplied(pixels).data());
+        texture.DropDecodedPixels();
+        copy.hasMipmaps = false;
+        ++_stats.uploads;
+    }
+    if (texture.filter == TextureFilter::Mipmapped && !copy.hasMipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        copy.hasMipmaps = true;
+    }
+}
+
+void GlCopies::Bind(const Mesh& mesh) {
+    Copy& copy = CopyOf(mesh.identity());
+    if (copy.vertexArray != 0) {
+        glBindVertexArray(copy.vertexArray);
+        return;
+    }
+    glGenVertexArrays(1, &copy.vertexArray);
+    glBindVertexArray(copy.vertexArray);
+    glGenBuffers(2, copy.buffers);
+    FillBuffer(GL_ARRAY_BUFFER, copy.buffers[0], std::as_bytes(mesh.vertices()), GL_STATIC_DRAW);
+    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.buffers[1], std::as_bytes(mesh.indices()), GL_STATIC_DRAW);
+    constexpr int kStride = sizeof(MeshVertex);
+    DescribeFloats(0, 3, kStride, offsetof(MeshVertex, position));
+    DescribeFloats(1, 2, kStride, offsetof(MeshVertex, uv));
+    DescribeColor(2, kStride, offsetof(MeshVertex, color));
+    DescribeFloats(3, 3, kStride, offsetof(MeshVertex, normal));
+    glEnableVertexAttribArray(4);
+    glVertexAttribIPointer(4, 4, GL_UNSIGNED_BYTE, kStride, BufferOffset(offsetof(MeshVertex, joints)));
+    DescribeFloats(5, 4, kStride, offsetof(MeshVertex, weights));
+    ++_stats.uploads;
+}
+
+GlCopies::Copy& GlCopies::TargetCopy(const RenderTexture& texture) {
+    Copy& copy = CopyOf(texture.identity());
+    const int samples = HoldsNumbers(texture) ? 1 : std::clamp(texture.samples, 1, std::max(_maxSamples, 1));
+    if (copy.samples == samples) {
+        return copy;
+    }
+    const KeptState kept;
+    copy.Free();
+    copy.samples = samples;
+    const GLenum format = StorageFormat(texture.renderFormat(), _drawsFloats);
+    const bool depthOnly = texture.renderFormat() == RenderFormat::Depth;
+    glGenTextures(1, &copy.texture);
+    glBindTexture(GL_TEXTURE_2D, copy.texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, format, texture.width(), texture.height());
+    glGenFramebuffers(1, &copy.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, depthOnly ? GL_DEPTH_STENCIL_ATTACHMENT : GL_COLOR_ATTACHMENT0,
+                           GL_TEXTURE_2D, copy.texture, 0);
+    const GLfloat transparent[4]{};
+    glClearBufferfv(GL_COLOR, 0, transparent);
+    if (samples > 1) {
+        copy.sampledColor = NewRenderbuffer(texture, format, samples);
+        glGenFramebuffers(1, &copy.sampledFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, copy.sampledFramebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, copy.sampledColor);
+    }
+    if (texture.depthBits() > 0 && !depthOnly) {
+        copy.depthBuffer = NewRenderbuffer(texture, GL_DEPTH24_STENCIL8, samples);
+    }
+    return copy;
+}
+
+void GlCopies::BindTarget(const RenderTexture& color, const RenderTexture* depth) {
+    const Copy& copy = TargetCopy(color);
+    const bool fits = depth && depth->size() == color.size() && TargetCopy(*depth).samples == copy.samples;
+    const RenderTexture& owner = fits ? *depth : color;
+    glBindFramebuffer(GL_FRAMEBUFFER, copy.samples > 1 ? copy.sampledFramebuffer : copy.framebuffer);
+    if (owner.renderFormat() == RenderFormat::Depth) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, TargetCopy(owner).texture,
+                               0);
+    } else {
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                  TargetCopy(owner).depthBuffer);
+    }
+}
+
+unsigned GlCopies::ReadFramebuffer(const RenderTexture& texture) {
+    Copy& copy = TargetCopy(texture);
+    if (copy.samples > 1 && !copy.resolved) {
+        const KeptState kept;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, copy.sampledFramebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copy.framebuffer);
+        glBlitFramebuffer(0, 0, texture.width(), texture.height(), 0, 0, texture.width(), texture.height(),
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        copy.resolved = true;
+    }
+    return copy.framebuffer;
+}
+
+void GlCopies::MarkDrawn(const RenderTexture& target) {
+    TargetCopy(target).resolved = false;
+}
+
+void GlCopies::Sweep() {
+    for (auto entry = _copies.begin(); entry != _copies.end();) {
+        if (entry->second.original.expired()) {
+            entry->second.Free();
+            entry = _copies.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
+}
+
+GlCopies::Copy& GlCopies::CopyOf(const GpuIdentity& identity) {
+    const auto [entry, isNew] = _copies.try_emplace(identity.id());
+    if (isNew) {
+        entry->second.original = identity.lifetime();
+    }
+    return entry->second;
+}
+
+void GlCopies::Copy::Free() {
+    glDeleteTextures(1, &texture);
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteFramebuffers(1, &sampledFramebuffer);
+    glDeleteRenderbuffers(1, &depthBuffer);
+    glDeleteRenderbuffers(1, &sampledColor);
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteBuffers(2, buffers);
+    *this = {.original = original};
+}
+
+} // namespace drevan

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/gpu_identity.h"
+#include "engine/render/painter.h"
+
+namespace drevan {
+
+/// The GPU's copies of textures, render textures and meshes: made on first use, freed after their originals.
+class GlCopies {
+public:
+    explicit GlCopies(DrawStats& stats);
+
+    /// Binds to the active texture unit, up to date and with the texture's wrap and filter.
+    void Bind(const Texture& texture);
+    /// Binds the mesh's vertex array.
+    void Bind(const Mesh& mesh);
+    /// Binds the framebuffer of `color`, with the depth of `depth` where the two go together.
+    void BindTarget(const RenderTexture& color, const RenderTexture* depth);
+    /// A framebuffer with the texture's picture at one sample a pixel.
+    unsigned ReadFramebuffer(const RenderTexture& texture);
+    /// Notes that a target was drawn into, so that its samples are resolved again before it is read.
+    void MarkDrawn(const RenderTexture& target);
+    /// Frees the copies whose originals are gone.
+    void Sweep();
+
+private:
+    struct Copy {
+        std::weak_ptr<const void> original;
+        unsigned texture = 0;
+        unsigned framebuffer = 0;
+        unsigned depthBuffer = 0;
+        /// Only with several samples: what is drawn into, and then resolved into `texture`.
+        unsigned sampledColor = 0;
+        unsigned sampledFramebuffer = 0;
+        int samples = 0;
+        bool resolved = true;
+        bool hasMipmaps = false;
+        unsigned vertexArray = 0;
+        unsigned buffers[2]{};
+
+        void Free();
+    };
+
+    Copy& CopyOf(const GpuIdentity& identity);
+    Copy& TargetCopy(const RenderTexture& texture);
+    void Upload(const Texture& texture, Copy& copy);
+
+    DrawStats& _stats;
+    int _maxSamples = 1;
+    bool _drawsFloats = false;
+    std::unordered_map<uint64_t, Copy> _copies;
+};
+
+void FillBuffer(unsigned binding, unsigned buffer, std::span<const std::byte> bytes, unsigned usage);
+/// A byte offset in the form that GL takes it.
+const void* BufferOffset(size_t offset);
+/// Points attribute `location` at a member of the vertices in the bound buffer.
+void DescribeFloats(unsigned location, int count, int stride, size_t offset);
+void DescribeColor(unsigned location, int stride, size_t offset);
+
+} // namespace drevan

@@ -1,0 +1,277 @@
+#include "engine/render/gl/gl_painter.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/mesh.h"
+#include "engine/render/render_texture.h"
+
+namespace drevan {
+namespace {
+
+void Switch(GLenum feature, bool on) {
+    on ? glEnable(feature) : glDisable(feature);
+}
+
+void SetScissor(const PixelArea& area) {
+    glScissor(area.x, area.y, area.width, area.height);
+}
+
+void SetBlend(BlendMode blend) {
+    Switch(GL_BLEND, blend != BlendMode::Opaque);
+    if (blend == BlendMode::Additive) {
+        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+    } else if (blend == BlendMode::Multiply) {
+        glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    } else {
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+}
+
+bool WritesStencil(Stencil stencil) {
+    return stencil.mode == Stencil::Mode::Push || stencil.mode == Stencil::Mode::Pop;
+}
+
+void SetStencil(Stencil stencil) {
+    Switch(GL_STENCIL_TEST, stencil.mode != Stencil::Mode::Off);
+    glStencilFunc(GL_EQUAL, stencil.depth, 0xFF);
+    const GLenum change = stencil.mode == Stencil::Mode::Push ? GL_INCR : GL_DECR;
+    glStencilOp(GL_KEEP, GL_KEEP, WritesStencil(stencil) ? change : GL_KEEP);
+}
+
+/// Unlike the inverse, this exists for flattened objects too.
+glm::mat3 NormalMatrix(const glm::mat3& m) {
+    const glm::mat3 cofactors(glm::cross(m[1], m[2]), glm::cross(m[2], m[0]), glm::cross(m[0], m[1]));
+    return glm::determinant(m) < 0 ? -cofactors : cofactors;
+}
+
+} // namespace
+
+GlPainter::GlPainter() {
+    glEnable(GL_SCISSOR_TEST);
+    glDisable(GL_DITHER);
+    glDepthFunc(GL_LEQUAL);
+    glGenVertexArrays(1, &_batchArray);
+    glGenBuffers(2, _batchBuffers);
+    glBindVertexArray(_batchArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _batchBuffers[0]);
+    DescribeFloats(0, 3, sizeof(BatchVertex), offsetof(BatchVertex, position));
+    DescribeFloats(1, 2, sizeof(BatchVertex), offsetof(BatchVertex, uv));
+    DescribeColor(2, sizeof(BatchVertex), offsetof(BatchVertex, color));
+}
+
+void GlPainter::BeginFrame(const PixelArea& window, const PixelArea& screen) {
+    stats = {};
+    _screen = window;
+    SetTarget(nullptr);
+    Clear(Color{0, 0, 0, 1}, true);
+    _screen = screen;
+    SetTarget(nullptr);
+    _copies.Sweep();
+}
+
+PixelArea GlPainter::AreaOf(const RenderTexture* target) const {
+    return target ? PixelArea{0, 0, target->width(), target->height()} : _screen;
+}
+
+void GlPainter::SetTarget(const RenderTexture* color, const RenderTexture* depth) {
+    _target = color;
+    _depth = depth;
+    if (color) {
+        _copies.BindTarget(*color, depth);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    const PixelArea area = AreaOf(color);
+    glViewport(area.x, area.y, area.width, area.height);
+}
+
+void GlPainter::Clear(std::optional<Color> color, bool depthAndStencil) {
+    SetScissor(AreaOf(_target));
+    glDepthMask(GL_TRUE);
+    if (color) {
+        glClearColor(color->r, color->g, color->b, color->a);
+    }
+    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depthAndStencil ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
+    if (_target) {
+        _copies.MarkDrawn(*_target);
+    }
+}
+
+PixelArea GlPainter::ScissorFor(const Rect& clip, const Mat4& toClip) const {
+    const PixelArea area = AreaOf(_target);
+    if (!(clip.width > 0 && clip.height > 0)) {
+        return {};
+    }
+    Vec2 low(1);
+    Vec2 high(-1);
+    for (Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+        const Vec4 point = toClip * Vec4(clip.x + corner.x * clip.width, clip.y + corner.y * clip.height, 0, 1);
+        if (!(point.w > 0)) {
+            return area;
+        }
+        low = glm::min(low, Vec2(point) / point.w);
+        high = glm::max(high, Vec2(point) / point.w);
+    }
+    const auto toPixels = [&](Vec2 point) {
+        return glm::ivec2(glm::round((glm::clamp(point, -1.0f, 1.0f) * 0.5f + 0.5f) * Vec2(area.width, area.height)));
+    };
+    const glm::ivec2 first = toPixels(low);
+    const glm::ivec2 size = glm::max(toPixels(high) - first, 0);
+    return {area.x + first.x, area.y + first.y, size.x, size.y};
+}
+
+void GlPainter::Draw(const Batch& batch, const Mat4& toWorld) {
+    if (batch.indices.empty()) {
+        return;
+    }
+    if (std::ranges::max(batch.indices) >= batch.vertices.size()) {
+        throw std::out_of_range("a batch index names no vertex");
+    }
+    DrawBatch(batch, view, toWorld, 0);
+}
+
+void GlPainter::DrawBatch(const Batch& batch, const View& from, const Mat4& toWorld, int pass) {
+    const Material& material = batch.material ? *batch.material : _plain;
+    const GlProgram& program =
+        UseMaterial(material, batch.texture, {.pass = pass, .cutOut = WritesStencil(batch.stencil)});
+    SetMatrices(program, from, toWorld);
+    SetScissor(batch.clip ? ScissorFor(*batch.clip, from.viewToClip * from.worldToView * toWorld) : AreaOf(_target));
+    SetBlend(batch.blend.value_or(material.shader().blend));
+    SetStencil(batch.stencil);
+    Switch(GL_DEPTH_TEST, batch.testsDepth && from.camera);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+
+    glBindVertexArray(_batchArray);
+    FillBuffer(GL_ARRAY_BUFFER, _batchBuffers[0], std::as_bytes(batch.vertices), GL_STREAM_DRAW);
+    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, _batchBuffers[1], std::as_bytes(batch.indices), GL_STREAM_DRAW);
+    glColorMask(batch.writesColor, batch.writesColor, batch.writesColor, batch.writesColor);
+    DrawIndices(GL_TRIANGLES, 0, batch.indices.size());
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void GlPainter::Draw(const MeshDraw& draw) {
+    if (draw.part < 0 || std::cmp_greater_equal(draw.part, draw.mesh.parts().size())) {
+        throw std::out_of_range("the mesh has no such part");
+    }
+    const Shader& shader = draw.material.shader();
+    const GlProgram& program = UseMaterial(draw.material, nullptr, {.skinned = !draw.joints.empty()});
+    SetMatrices(program, view, draw.toWorld);
+    if (!draw.joints.empty()) {
+        glm::mat3x4 rows[kMaxJoints];
+        const int count = std::min(static_cast<int>(draw.joints.size()), kMaxJoints);
+        for (int i = 0; i < count; ++i) {
+            rows[i] = glm::mat3x4(glm::transpose(draw.joints[i]));
+        }
+        glUniformMatrix3x4fv(program.joints, count, GL_FALSE, glm::value_ptr(rows[0]));
+    }
+    SetScissor(AreaOf(_target));
+    SetBlend(shader.blend);
+    SetStencil({});
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(shader.stage == DrawStage::Opaque);
+    Switch(GL_CULL_FACE, !shader.twoSided);
+    const Mat4 placement = draw.joints.empty() ? draw.toWorld : draw.toWorld * draw.joints[0];
+    const bool mirrored = glm::determinant(glm::mat3(placement)) < 0;
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+
+    _copies.Bind(draw.mesh);
+    const MeshPart& part = draw.mesh.parts()[draw.part];
+    DrawIndices(part.topology == Topology::Lines ? GL_LINES : GL_TRIANGLES, part.first, part.count);
+}
+
+void GlPainter::DrawIndices(unsigned mode, uint32_t first, size_t count) {
+    glDrawElements(mode, static_cast<GLsizei>(count), GL_UNSIGNED_INT, BufferOffset(first * sizeof(uint32_t)));
+    ++stats.draws;
+    stats.triangles += mode == GL_TRIANGLES ? static_cast<int>(count / 3) : 0;
+    if (_target) {
+        _copies.MarkDrawn(*_target);
+    }
+}
+
+const GlProgram& GlPainter::UseMaterial(const Material& material, const Texture* mainTexture, ShaderVariant variant) {
+    const Shader& shader = material.shader();
+    const PixelArea area = AreaOf(_target);
+    if (!mainTexture) {
+        mainTexture = material.texture().get();
+    }
+    variant.shader = &shader;
+    variant.textured = mainTexture && mainTexture != Texture::White().get();
+    if (shader.readsBackdrop && !variant.textured) {
+        // The pool keeps it alive, and nothing else can take it before this draw.
+        const auto backdrop = RenderTexture::Temporary(area.width / 2, area.height / 2);
+        CopyTarget(*backdrop);
+        glActiveTexture(GL_TEXTURE0);
+        _copies.Bind(*backdrop);
+    }
+    variant.fogged = shader.fogs && shading.fog != Shading().fog;
+    const GlProgram& program = _programs.Use(variant);
+
+    for (size_t i = 0; i < shader.properties.size(); ++i) {
+        glUniform4fv(program.properties[i], 1, glm::value_ptr(material.vector(shader.properties[i].name)));
+    }
+    for (size_t i = variant.textured ? 0 : 1; i < shader.textures.size(); ++i) {
+        const Material::Slot& slot = *material.FindSlot(shader.textures[i]);
+        const Texture* texture = i == 0 ? mainTexture : slot.texture.get();
+        glActiveTexture(GL_TEXTURE0 + i);
+        _copies.Bind(texture ? *texture : *Texture::White());
+        glUniform4f(program.tilings[i], slot.scale.x, slot.scale.y, slot.offset.x, slot.offset.y);
+    }
+    glUniform2fv(program.mainSize, 1, glm::value_ptr(mainTexture ? mainTexture->size() : Vec2(1)));
+    glUniform4fv(program.viewport, 1, glm::value_ptr(Vec4(area.x, area.y, area.width, area.height)));
+    glUniform3fv(program.light, 1, glm::value_ptr(shading.light));
+    glUniform3fv(program.ambient, 1, glm::value_ptr(shading.ambient));
+    glUniform3fv(program.fogColor, 1, glm::value_ptr(shading.fogColor));
+    glUniform4fv(program.fog, 1, glm::value_ptr(shading.fog));
+    return program;
+}
+
+void GlPainter::SetMatrices(const GlProgram& program, const View& from, const Mat4& toWorld) const {
+    const Mat4 toView = from.worldToView * toWorld;
+    glUniformMatrix4fv(program.toView, 1, GL_FALSE, glm::value_ptr(toView));
+    glUniformMatrix4fv(program.toClip, 1, GL_FALSE, glm::value_ptr(from.viewToClip));
+    if (program.normalToView >= 0) {
+        glUniformMatrix3fv(program.normalToView, 1, GL_FALSE, glm::value_ptr(NormalMatrix(glm::mat3(toView))));
+        glUniform3fv(program.toLight, 1, glm::value_ptr(glm::mat3(from.worldToView) * shading.toLight));
+    }
+}
+
+void GlPainter::Blit(const Texture& source, const RenderTexture* destination, const Material* material, int pass) {
+    if (pass < 0 || pass >= (material ? material->shader().passes : 1)) {
+        throw std::out_of_range("the shader has no such pass");
+    }
+    static const BatchVertex corners[] = {{{-1, -1, 0}, {0, 0}}, {{-1, 3, 0}, {0, 2}}, {{3, -1, 0}, {2, 0}}};
+    static const uint32_t indices[] = {0, 1, 2};
+    Batch batch;
+    batch.vertices = corners;
+    batch.indices = indices;
+    batch.texture = &source;
+    batch.material = material ? material : &_copy;
+    SetTarget(destination);
+    DrawBatch(batch, View(), Mat4(1), pass);
+}
+
+void GlPainter::CopyTarget(const RenderTexture& destination) {
+    const PixelArea from = AreaOf(_target);
+    const unsigned source = _target ? _copies.ReadFramebuffer(*_target) : 0;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _copies.ReadFramebuffer(destination));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    SetScissor(AreaOf(&destination));
+    glBlitFramebuffer(from.x, from.y, from.x + from.width, from.y + from.height, 0, 0, destination.width(),
+                      destination.height(), GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    SetTarget(_target, _depth);
+}
+
+Picture GlPainter::ReadPixels(const RenderTexture* source) {
+    const PixelArea area = AreaOf(source);
+    Picture picture{area.width, area.height, std::vector<uint8_t>(size_t{4} * area.width * area.height)};
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source ? _copies.ReadFramebuffer(*source) : 0);
+    glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    return picture;
+}
+
+} // namespace drevan

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/gl/gl_copies.h"
+#include "engine/render/gl/gl_programs.h"
+#include "engine/render/material.h"
+#include "engine/render/painter.h"
+
+namespace drevan {
+
+/// A rectangle of whole pixels, from the bottom left corner.
+struct PixelArea {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+/// The painter on OpenGL ES 3. It needs a current context, and what it makes goes with that context.
+class GlPainter : public Painter {
+public:
+    GlPainter();
+
+    /// Blackens the window, of which `screen` is the part to draw in, and resets the statistics.
+    void BeginFrame(const PixelArea& window, const PixelArea& screen);
+    void SetScreen(const PixelArea& screen) { _screen = screen; }
+
+    void SetTarget(const RenderTexture* color, const RenderTexture* depth = nullptr) override;
+    void Clear(std::optional<Color> color, bool depthAndStencil) override;
+    void Draw(const Batch& batch, const Mat4& toWorld = Mat4(1)) override;
+    void Draw(const MeshDraw& draw) override;
+    void Blit(const Texture& source, const RenderTexture* destination, const Material* material = nullptr,
+              int pass = 0) override;
+    void CopyTarget(const RenderTexture& destination) override;
+    Picture ReadPixels(const RenderTexture* source) override;
+
+private:
+    PixelArea AreaOf(const RenderTexture* target) const;
+    PixelArea ScissorFor(const Rect& clip, const Mat4& toClip) const;
+    void DrawBatch(const Batch& batch, const View& from, const Mat4& toWorld, int pass);
+    const GlProgram& UseMaterial(const Material& material, const Texture* mainTexture, ShaderVariant variant);
+    void SetMatrices(const GlProgram& program, const View& from, const Mat4& toWorld) const;
+    void DrawIndices(unsigned mode, uint32_t first, size_t count);
+
+    GlPrograms _programs;
+    GlCopies _copies{stats};
+    Material _plain{"UI/Default"};
+    Material _copy{"Hidden/Copy"};
+    PixelArea _screen;
+    const RenderTexture* _target = nullptr;
+    const RenderTexture* _depth = nullptr;
+    unsigned _batchArray = 0;
+    unsigned _batchBuffers[2]{};
+};
+
+} // namespace drevan

@@ -1,0 +1,259 @@
+#include "engine/render/gl/shader_source.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+namespace drevan {
+namespace {
+
+// Textures on the GPU and everything that Shade() returns have premultiplied alpha; properties and vertex colours
+// do not. Every property is a vec4 uniform of its own name, and every texture T comes with T_Tiling.
+
+constexpr std::string_view kVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec3 aNormal;
+layout(location = 4) in uvec4 aJoints;
+layout(location = 5) in vec4 aWeights;
+uniform mat4 uToView;
+uniform mat4 uToClip;
+uniform mat3 uNormalToView;
+uniform vec3 uToLight;
+#if SKINNED
+uniform mat3x4 uJoints[64];
+#endif
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vView;
+out vec3 vFacing;
+
+void main() {
+    vec3 position = aPosition;
+    vec3 normal = aNormal;
+#if SKINNED
+    mat3x4 skin = uJoints[aJoints.x] * aWeights.x + uJoints[aJoints.y] * aWeights.y +
+                  uJoints[aJoints.z] * aWeights.z + uJoints[aJoints.w] * aWeights.w;
+    position = vec4(position, 1.0) * skin;
+    normal = vec4(normal, 0.0) * skin;
+#endif
+    vec4 view = uToView * vec4(position, 1.0);
+    gl_Position = uToClip * view;
+#if SKY
+    gl_Position.z = gl_Position.w * 0.999999;
+#endif
+    vUv = aUv;
+    vColor = aColor;
+    vView = view.xyz;
+    normal = uNormalToView * normal;
+    normal *= inversesqrt(max(dot(normal, normal), 1e-20));
+    // Towards the light, towards a fill light beside the camera, and towards the camera.
+    vFacing = vec3(dot(normal, uToLight), dot(normal, vec3(-0.55, 0.35, -0.76)), -normal.z);
+}
+)";
+
+constexpr std::string_view kFragmentHead = R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vView;
+in vec3 vFacing;
+out vec4 oColor;
+uniform vec2 uMainSize;
+uniform vec4 uViewport;
+uniform vec3 uLight;
+uniform vec3 uAmbient;
+uniform vec3 uFogColor;
+uniform vec4 uFog;
+
+vec2 Tiled(vec2 uv, vec4 tiling) { return uv * tiling.xy + tiling.zw; }
+vec4 Premultiply(vec4 color) { return vec4(color.rgb * color.a, color.a); }
+float Falling(float from, float to, float x) { return 1.0 - smoothstep(from, to, x); }
+float Luminance(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
+
+vec4 MainAt(vec2 uv) {
+#if TEXTURED
+    return texture(_MainTex, Tiled(uv, _MainTex_Tiling));
+#else
+    return vec4(1.0);
+#endif
+}
+
+float Clearness() {
+#if FOGGED
+    float away = abs(vView.z);
+    float squared = uFog.w * away;
+    return clamp(uFog.x - uFog.y * away, 0.0, 1.0) * exp(-uFog.z * away - squared * squared);
+#else
+    return 1.0;
+#endif
+}
+
+vec4 Fogged(vec4 color) {
+#if FOGGED
+    color.rgb = mix(uFogColor * color.a, color.rgb, Clearness());
+#endif
+    return color;
+}
+
+// Two tones with a hard edge, and a little slope within each so that flat facets stay apart.
+// The light fills what the ambient leaves: under a white light a lit face shows its own colour.
+vec3 Toon(vec3 color, float rim) {
+    float key = 0.6 * smoothstep(0.05, 0.15, vFacing.x) + 0.4 * max(vFacing.x, 0.0);
+    float fill = 0.45 * smoothstep(0.35, 0.45, vFacing.y) + 0.3 * max(vFacing.y, 0.0);
+    vec3 lighting = uAmbient + uLight * max(1.0 - uAmbient, 0.0) * (key + fill * (1.0 - key));
+    float edge = Falling(0.1, 0.35, abs(vFacing.z)) * max(vFacing.x, 0.0);
+    // Vertex alpha 0 marks what shines by itself.
+    return color * mix(vec3(1.0), lighting + uLight * rim * edge, vColor.a);
+}
+)";
+
+constexpr std::string_view kFragmentTail = R"(
+void main() {
+    oColor = Shade();
+#if CUT_OUT
+    if (oColor.a < 0.01) discard;
+#endif
+}
+)";
+
+constexpr std::string_view kTinted = "return MainAt(vUv) * Premultiply(vColor * _Color);";
+
+/// The statements of Shade().
+struct Body {
+    std::string_view shader;
+    std::string_view code;
+};
+
+constexpr Body kBodies[] = {
+    {"UI/Default", kTinted},
+    {"UI/Additive", kTinted},
+    {"UI/Grey", R"(
+        vec4 texel = MainAt(vUv) * Premultiply(vColor);
+        return vec4(mix(texel.rgb, vec3(Luminance(texel.rgb)), _Amount.x), texel.a) * Premultiply(_Color);)"},
+    // A camera's picture is opaque whatever alpha it was cleared to.
+    {"UI/ScreenImage", R"(
+        return Premultiply(vec4(mix(MainAt(vUv).rgb * vColor.rgb, _Color.rgb, _LerpValue.x), vColor.a));)"},
+    {"UI/AlphaMask", R"(
+        return MainAt(vUv) * Premultiply(vColor * _Color) * texture(_Mask, Tiled(vUv, _Mask_Tiling)).a;)"},
+    {"UI/Blur", R"(
+    #if TEXTURED
+        vec2 uv = Tiled(vUv, _MainTex_Tiling);
+        vec2 reach = 3.0 * _Size.x / uMainSize;
+    #else
+        vec2 uv = (gl_FragCoord.xy - uViewport.xy) / uViewport.zw;
+        vec2 reach = vec2(uViewport.w / uViewport.z, 1.0) * _Size.x * 0.003;
+    #endif
+        vec4 sum = vec4(0.0);
+        for (int i = 0; i < 12; ++i) {
+            float turn = float(i) * 2.39996;
+            sum += textureLod(_MainTex, uv + reach * sqrt((float(i) + 0.5) / 12.0) * vec2(cos(turn), sin(turn)), 0.0);
+        }
+        return sum / 12.0 * Premultiply(vColor * _Color);)"},
+    {"UI/Scroll", R"(
+        vec2 uv = fract(Tiled(vUv, _Main2Tex_Tiling) + vec2(_UOffset.x, _VOffset.x));
+        float alpha = texture(_AlphaTex, Tiled(vUv, _AlphaTex_Tiling)).a;
+        return textureLod(_Main2Tex, uv, 0.0) * alpha * Premultiply(vColor * _Color);)"},
+
+    {"Toon", R"(
+        vec3 color = MainAt(vUv).rgb * vColor.rgb * _Color.rgb;
+        return Fogged(vec4(Toon(color, _Rim.x) + color * _Intensity.x, 1.0));)"},
+    {"Qv/CharaToonEye", R"(
+        vec3 color = MainAt(vUv).rgb * vColor.rgb * _Color.rgb;
+        return Fogged(vec4(mix(Toon(color, 0.0), _GlowColor.rgb, _TexBlend.x), 1.0));)"},
+    // _Parameters: the phases, 0..1, of two layers of rising bubbles and of their sway.
+    {"Organ", R"(
+        vec2 sway = vUv + 0.03 * sin(6.28318 * (vUv.yx * 2.0 + _Parameters.z));
+        float large = length(fract(sway * 4.0 - vec2(0.0, _Parameters.x * 4.0)) - 0.5);
+        float small = length(fract(sway * 7.0 - vec2(0.3, _Parameters.y * 7.0)) - 0.5);
+        float bubbles = Falling(0.15, 0.25, min(large, small));
+        vec3 color = MainAt(vUv).rgb * vColor.rgb * _Color.rgb;
+        return Fogged(vec4(Toon(color, _Rim.x) + color * (_Intensity.x + 0.4 * bubbles), 1.0));)"},
+    {"Unlit", "return Fogged(vec4(MainAt(vUv).rgb * vColor.rgb * _Color.rgb, 1.0));"},
+    {"Transparent", "return Fogged(MainAt(vUv) * Premultiply(vColor * _Color));"},
+    {"Additive", "return MainAt(vUv) * Premultiply(vColor * _Color) * _Intensity.x * Clearness();"},
+    {"Sky", "return vec4(MainAt(vUv).rgb * vColor.rgb * _Color.rgb, 1.0);"},
+    // Drawn with no turn of the view: vView is the world direction.
+    {"Sky/Gradient", R"(
+        float up = normalize(vView).y;
+        return vec4(up > 0.0 ? mix(_Horizon.rgb, _Zenith.rgb, smoothstep(0.0, 0.7, sqrt(up)))
+                             : mix(_Horizon.rgb, _Ground.rgb, smoothstep(0.0, 0.06, -up)), 1.0);)"},
+    {"Shadow/Blob", "return Premultiply(_Color) * Falling(0.25, 0.5, length(vUv - 0.5)) * Clearness();"},
+    {"Shadow/Silhouette", "return vec4(1.0);"},
+    {"Shadow/Projected", R"(
+        vec2 reach = 0.75 / uMainSize;
+        float cover = MainAt(vUv + reach).a + MainAt(vUv - reach).a +
+                      MainAt(vUv + vec2(reach.x, -reach.y)).a + MainAt(vUv - vec2(reach.x, -reach.y)).a;
+        return Premultiply(vColor) * cover * 0.25 * Clearness();)"},
+
+    {"Hidden/Copy", "return MainAt(vUv);"},
+    {"Hidden/CopyFlipped", "return MainAt(vec2(vUv.x, 1.0 - vUv.y));"},
+    {"Hidden/CopyDepth", "return vec4(MainAt(vUv).rrr, 1.0);"},
+    // Pass 1 keeps what is bright, 2 and 3 blur it up and across, and 0 adds it to the picture.
+    {"Hidden/IngameBloom", R"(
+    #if PASS == 0
+        return MainAt(vUv) + vec4(texture(_Bloom, vUv).rgb * _Parameter.w, 0.0);
+    #elif PASS == 1
+        vec2 reach = 1.0 / uMainSize;
+        vec3 color = (MainAt(vUv + reach).rgb + MainAt(vUv - reach).rgb + MainAt(vUv + vec2(reach.x, -reach.y)).rgb +
+                      MainAt(vUv - vec2(reach.x, -reach.y)).rgb) * 0.25;
+        return vec4(color * max(max(color.r, max(color.g, color.b)) - _Threshold.x, 0.0), 1.0);
+    #else
+        vec2 reach = (PASS == 2 ? vec2(0.0, 1.0) : vec2(1.0, 0.0)) * _Parameter.x / uMainSize;
+        return MainAt(vUv) * 0.28 + (MainAt(vUv + reach) + MainAt(vUv - reach)) * 0.22 +
+               (MainAt(vUv + reach * 2.2) + MainAt(vUv - reach * 2.2)) * 0.14;
+    #endif
+    )"},
+    // Speed lines that close in on the centre as the radius grows, over a picture pulled towards it.
+    {"Hidden/Concentrate", R"(
+        vec2 away = vUv - _Center.xy;
+        vec2 circular = away * vec2(uMainSize.x / uMainSize.y, 1.0);
+        float power = clamp(_Radius.x, 0.0, 1.0);
+        float outside = smoothstep(0.0, 0.35, length(circular) - mix(0.55, 0.12, power)) * min(power * 4.0, 1.0);
+        float ray = (atan(circular.y, circular.x + 1e-6) / 6.28318 + 0.5) * _Count.x;
+        float chance = fract(sin(floor(ray) * 12.9898 + floor(_Phase.x) * 78.233) * 43758.5453);
+        float width = outside * smoothstep(0.35, 1.0, chance) * 0.4;
+        float line = clamp((width - abs(fract(ray) - 0.5)) * 12.0, 0.0, 1.0);
+        vec2 pull = away * _Distortion.x * outside;
+        vec4 color = (MainAt(vUv) + MainAt(vUv - pull * 0.5) + MainAt(vUv - pull)) / 3.0;
+        return vec4(mix(color.rgb, _Color.rgb, line * _Color.a), color.a);)"},
+    // _Falloff: the clear radius, the exponent of the rise beyond it, and the darkness at the edge.
+    {"Hidden/ChromaticAberration", R"(
+        vec2 away = (vUv - _Center.xy) * _UvScale.x;
+        vec2 uv = _Center.xy + away;
+        float edge = pow(max(length(away) * 2.0 - _Falloff.x, 1e-6), _Falloff.y);
+        vec2 gap = away * _ColorGap.x * edge;
+        vec4 color = MainAt(uv);
+        color.r = MainAt(uv + gap).r;
+        color.b = MainAt(uv - gap).b;
+        return vec4(color.rgb * clamp(1.0 - _Falloff.z * edge, 0.0, 1.0), color.a);)"},
+    {"Hidden/MotionBlur", "return mix(MainAt(vUv), texture(_Trail, vUv), _Keep.x);"},
+};
+
+std::string Preamble(const ShaderVariant& variant) {
+    return fmt::format("#version 300 es\nprecision highp float;\n#define PASS {}\n#define TEXTURED {:d}\n"
+                       "#define SKINNED {:d}\n#define FOGGED {:d}\n#define CUT_OUT {:d}\n#define SKY {:d}\n",
+                       variant.pass, variant.textured, variant.skinned, variant.fogged, variant.cutOut,
+                       variant.shader->stage == DrawStage::Sky);
+}
+
+} // namespace
+
+std::string VertexSource(const ShaderVariant& variant) {
+    return Preamble(variant).append(kVertex);
+}
+
+std::string FragmentSource(const ShaderVariant& variant) {
+    std::string source = Preamble(variant);
+    for (const Shader::Property& property : variant.shader->properties) {
+        source += fmt::format("uniform vec4 {};\n", property.name);
+    }
+    for (std::string_view texture : variant.shader->textures) {
+        source += fmt::format("uniform highp sampler2D {0};\nuniform vec4 {0}_Tiling;\n", texture);
+    }
+    const Body* body = std::ranges::find(kBodies, variant.shader->name, &Body::shader);
+    return source + fmt::format("{}vec4 Shade() {{\n{}\n}}{}", kFragmentHead, body == std::end(kBodies) ? "" : body->code,
+                                kFragmentTail);
+}
+
+} // namespace drevan

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <compare>
+#include <string>
+
+#include "engine/render/shader.h"
+
+namespace drevan {
+
+/// One compiled form of a shader. What a draw does not need is compiled out, which software GL repays.
+struct ShaderVariant {
+    const Shader* shader = nullptr;
+    int pass = 0;
+    bool textured = false;
+    bool skinned = false;
+    bool fogged = false;
+    /// Drops transparent pixels, so that they leave the stencil buffer alone.
+    bool cutOut = false;
+
+    auto operator<=>(const ShaderVariant&) const = default;
+};
+
+/// GLSL ES 3.00. Attribute locations: 0 position, 1 uv, 2 colour, 3 normal, 4 joints, 5 weights.
+std::string VertexSource(const ShaderVariant& variant);
+std::string FragmentSource(const ShaderVariant& variant);
+
+} // namespace drevan

@@ -1,0 +1,187 @@
+#include "engine/render/window.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include "engine/device/screen.h"
+#include "engine/render/frame.h"
+#include "engine/render/gl/gl_painter.h"
+
+namespace drevan {
+namespace {
+
+constexpr int kReferenceWidth = 750;
+constexpr int kReferenceHeight = 1334;
+
+Window* currentWindow = nullptr;
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw WindowError(what + " (" + SDL_GetError() + ")");
+}
+
+/// SDL's video subsystem, for as long as this lives.
+class Video {
+public:
+    explicit Video(bool offscreen) {
+        if (offscreen) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        }
+        const bool offscreenAskedFor = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            Fail("there is no display to open a window on");
+        }
+        // SDL falls back on it silently, and the game would run where nobody can see it.
+        if (isOffscreen() && !offscreenAskedFor) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw WindowError("there is no display to open a window on (SDL_VIDEODRIVER=offscreen runs without one)");
+        }
+    }
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+
+    static bool isOffscreen() { return std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen"; }
+};
+
+glm::ivec2 FirstSize(const WindowOptions& options) {
+    if (options.width > 0 && options.height > 0) {
+        return glm::min(glm::ivec2(options.width, options.height), kMaxPictureSide);
+    }
+    SDL_Rect desktop{};
+    if (Video::isOffscreen() || SDL_GetDisplayUsableBounds(0, &desktop) != 0) {
+        return {kReferenceWidth, kReferenceHeight};
+    }
+    // The margin is for the title bar.
+    const int height = std::min({kReferenceHeight, desktop.h * 92 / 100, desktop.w * kReferenceHeight / kReferenceWidth});
+    return {height * kReferenceWidth / kReferenceHeight, height};
+}
+
+SDL_Window* OpenWindow(const WindowOptions& options) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    const glm::ivec2 size = FirstSize(options);
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                          size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        Fail("cannot open a window with OpenGL ES 3");
+    }
+    SDL_SetWindowMinimumSize(window, std::min(size.x, kReferenceWidth / 4), std::min(size.y, kReferenceHeight / 4));
+    return window;
+}
+
+SDL_GLContext OpenContext(SDL_Window* window) {
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) {
+        Fail("this machine offers no OpenGL ES 3");
+    }
+    SDL_GL_SetSwapInterval(1);
+    return context;
+}
+
+} // namespace
+
+struct Window::State {
+    explicit State(const WindowOptions& options)
+        : video(options.offscreen), window(OpenWindow(options), SDL_DestroyWindow),
+          context(OpenContext(window.get()), SDL_GL_DeleteContext) {}
+
+    void DrawNow() {
+        painter.BeginFrame(whole, screen);
+        DrawFrame(painter);
+    }
+
+    Video video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+    std::unique_ptr<void, void (*)(SDL_GLContext)> context;
+    GlPainter painter;
+    PixelArea whole;
+    PixelArea screen;
+    Vec2 pixelsPerUnit{1};
+};
+
+Window::Window(const WindowOptions& options) {
+    if (currentWindow) {
+        throw WindowError("a window is open already");
+    }
+    _state = std::make_unique<State>(options);
+    currentWindow = this;
+    RefreshSize();
+}
+
+Window::~Window() {
+    currentWindow = nullptr;
+}
+
+Window* Window::Current() {
+    return currentWindow;
+}
+
+void Window::RefreshSize() {
+    glm::ivec2 pixels;
+    glm::ivec2 units;
+    SDL_GL_GetDrawableSize(_state->window.get(), &pixels.x, &pixels.y);
+    SDL_GetWindowSize(_state->window.get(), &units.x, &units.y);
+    pixels = glm::max(pixels, 1);
+    const int width = std::clamp(pixels.y * 3 / 4, 1, pixels.x);
+    _state->whole = {0, 0, pixels.x, pixels.y};
+    _state->screen = {(pixels.x - width) / 2, 0, width, pixels.y};
+    _state->pixelsPerUnit = Vec2(pixels) / Vec2(glm::max(units, 1));
+    _state->painter.SetScreen(_state->screen);
+    Screen::SetSize(width, pixels.y);
+}
+
+Vec2 Window::WindowToScreen(Vec2 point) const {
+    const Vec2 pixel = point * _state->pixelsPerUnit;
+    return {pixel.x - float(_state->screen.x), float(_state->screen.height) - pixel.y};
+}
+
+Vec2 Window::ScreenToWindow(Vec2 point) const {
+    return Vec2(point.x + float(_state->screen.x), float(_state->screen.height) - point.y) / _state->pixelsPerUnit;
+}
+
+void Window::Present() {
+    if ((SDL_GetWindowFlags(_state->window.get()) & SDL_WINDOW_MINIMIZED) == 0) {
+        _state->DrawNow();
+        SDL_GL_SwapWindow(_state->window.get());
+    }
+    RefreshSize();
+}
+
+void Window::Draw() {
+    _state->DrawNow();
+    glFinish();
+}
+
+Picture Window::Capture() {
+    _state->DrawNow();
+    Picture picture = _state->painter.ReadPixels(nullptr);
+    for (size_t alpha = 3; alpha < picture.pixels.size(); alpha += 4) {
+        picture.pixels[alpha] = 255;
+    }
+    return picture;
+}
+
+void Window::SaveScreenshot(const std::string& path) {
+    if (!(std::ofstream(path, std::ios::binary) << EncodePng(Capture()) << std::flush)) {
+        throw std::runtime_error("cannot write " + path);
+    }
+}
+
+DrawStats Window::stats() const {
+    return _state->painter.stats;
+}
+
+Painter& Window::painter() {
+    return _state->painter;
+}
+
+} // namespace drevan

@@ -1,0 +1,72 @@
+#include "engine/render/mesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/picture.h"
+
+namespace drevan {
+
+void Box::Include(Vec3 point) {
+    min = glm::min(min, point);
+    max = glm::max(max, point);
+}
+
+Box Box::Transformed(const Mat4& matrix) const {
+    Vec3 extent{0};
+    for (int axis = 0; axis < 3; ++axis) {
+        extent += glm::abs(Vec3(matrix[axis])) * size()[axis];
+    }
+    return Around(Vec3(matrix * Vec4(center(), 1)), extent);
+}
+
+Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices, std::vector<MeshPart> parts,
+           std::vector<Mat4> bindPoses)
+    : _vertices(std::move(vertices)), _indices(std::move(indices)), _parts(std::move(parts)),
+      _bindPoses(std::move(bindPoses)) {
+    Validate();
+    if (!_vertices.empty()) {
+        _bounds = {_vertices[0].position, _vertices[0].position};
+    }
+    for (const MeshVertex& vertex : _vertices) {
+        _bounds.Include(vertex.position);
+    }
+}
+
+Mesh::Mesh(std::vector<MeshVertex> vertices, const std::vector<uint32_t>& indices, Topology topology)
+    : Mesh(std::move(vertices), indices, {MeshPart{0, static_cast<uint32_t>(indices.size()), topology}}) {}
+
+const std::shared_ptr<Mesh>& Mesh::Square() {
+    static const std::shared_ptr<Mesh> square = [] {
+        std::vector<MeshVertex> vertices;
+        for (Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+            vertices.push_back({.position = Vec3(uv - 0.5f, 0), .normal = {0, 0, -1}, .uv = uv});
+        }
+        return std::make_shared<Mesh>(std::move(vertices), std::vector<uint32_t>{0, 1, 2, 0, 2, 3});
+    }();
+    return square;
+}
+
+void Mesh::Validate() const {
+    if (std::ranges::any_of(_indices, [&](uint32_t index) { return index >= _vertices.size(); })) {
+        throw DamagedData("a mesh index names no vertex");
+    }
+    for (const MeshPart& part : _parts) {
+        if (uint64_t{part.first} + part.count > _indices.size()) {
+            throw DamagedData("a mesh part lies outside its indices");
+        }
+    }
+    if (_bindPoses.size() > kMaxJoints) {
+        throw DamagedData("a mesh has more than 64 joints");
+    }
+    for (const MeshVertex& vertex : _vertices) {
+        if (!std::isfinite(vertex.position.x + vertex.position.y + vertex.position.z)) {
+            throw DamagedData("a mesh position is not a number");
+        }
+        if (!_bindPoses.empty() && std::ranges::max(vertex.joints) >= _bindPoses.size()) {
+            throw DamagedData("a mesh vertex names no joint");
+        }
+    }
+}
+
+} // namespace drevan

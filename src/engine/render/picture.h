@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/byte_color.h"
+
+namespace drevan {
+
+/// A picture, model or material whose bytes make no sense.
+class DamagedData : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The longest side a picture or texture may have.
+inline constexpr int kMaxPictureSide = 8192;
+
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+
+/// RGBA bytes with straight alpha. The first row is the bottom one.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;
+
+    /// Coordinates outside the picture read its nearest edge.
+    Color At(int x, int y) const;
+};
+
+/// Checks a PNG file's structure and checksums without decoding it; none for any other file. Throws DamagedData.
+std::optional<PictureSize> InspectPng(std::string_view file);
+/// Decodes a PNG or JPEG file. Throws DamagedData.
+Picture DecodePicture(std::string_view file);
+std::string EncodePng(const Picture& picture);
+
+} // namespace drevan

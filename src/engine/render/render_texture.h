@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/enum.h"
+#include "engine/render/texture.h"
+
+namespace drevan {
+
+/// `Depth` has no colour: it is a depth buffer for other targets, and reads as a texture of depths.
+/// `Float` has one channel, for copies of that.
+ENUM(RenderFormat, Argb32, Rgb565, Argb4444, Argb2101010, Depth, Float);
+
+/// A texture that cameras and blits draw into. What is drawn lives on the GPU only; see Painter::ReadPixels.
+class RenderTexture : public Texture {
+public:
+    /// Sides are clamped to 1..kMaxPictureSide. Any `depthBits` above 0 gives a depth and a stencil buffer.
+    RenderTexture(int width, int height, int depthBits = 0, RenderFormat format = RenderFormat::Argb32);
+
+    /// A texture from the pool, with undefined contents. It returns to the pool when its last handle is dropped.
+    static std::shared_ptr<RenderTexture> Temporary(int width, int height, int depthBits = 0,
+                                                    RenderFormat format = RenderFormat::Argb32, int samples = 1);
+    /// Frees pooled textures that nobody has asked for lately. Called after each drawn frame.
+    static void AgePool();
+
+    int depthBits() const { return _depthBits; }
+    RenderFormat renderFormat() const { return _renderFormat; }
+    bool isRenderTexture() const override { return true; }
+
+    /// Samples a pixel (1 to 8); the back end takes the nearest number it has. A change discards the contents.
+    int samples = 1;
+
+private:
+    int _depthBits;
+    RenderFormat _renderFormat;
+};
+
+} // namespace drevan

@@ -1,0 +1,126 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/log.h"
+
+namespace drevan {
+namespace {
+
+void CheckBlock(const Texture& texture, int x, int y, int width, int height) {
+    if (x < 0 || y < 0 || width < 0 || height < 0 || width > texture.width() - x || height > texture.height() - y) {
+        throw std::out_of_range("the block lies outside the texture");
+    }
+}
+
+} // namespace
+
+Texture::Texture(int width, int height, TextureFormat format) : _width(width), _height(height), _format(format) {
+    if (width < 1 || height < 1 || width > kMaxPictureSide || height > kMaxPictureSide) {
+        throw std::invalid_argument("a texture's sides must lie in 1..8192");
+    }
+}
+
+Texture::Texture(Picture picture) : Texture(picture.width, picture.height) {
+    _pixels = std::move(picture.pixels);
+    _pixels.resize(size_t{4} * _width * _height);
+}
+
+std::shared_ptr<Texture> Texture::FromFile(std::string file) {
+    const std::optional<PictureSize> size = InspectPng(file);
+    if (!size) {
+        // A JPEG has no checksums: only decoding shows whether it is whole.
+        return std::make_shared<Texture>(DecodePicture(file));
+    }
+    auto texture = std::make_shared<Texture>(size->width, size->height);
+    texture->_file = std::move(file);
+    return texture;
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+    static const auto white = std::make_shared<Texture>(Picture{1, 1, {255, 255, 255, 255}});
+    return white;
+}
+
+std::span<const uint8_t> Texture::pixels() const {
+    if (_pixels.empty() && !_file.empty()) {
+        try {
+            _pixels = DecodePicture(_file).pixels;
+        } catch (const DamagedData& error) {
+            Log::Error("{}: {}", assetName(), error.what());
+        }
+    }
+    _pixels.resize(size_t{1} * _width * _height * bytesPerPixel());
+    return _pixels;
+}
+
+Color Texture::PixelAt(int x, int y) const {
+    const size_t index = size_t{1} * std::clamp(y, 0, _height - 1) * _width + std::clamp(x, 0, _width - 1);
+    const uint8_t* pixel = &pixels()[index * bytesPerPixel()];
+    if (_format == TextureFormat::Alpha) {
+        return ByteColor{255, 255, 255, pixel[0]}.ToColor();
+    }
+    return ByteColor{pixel[0], pixel[1], pixel[2], pixel[3]}.ToColor();
+}
+
+void Texture::WritePixel(int x, int y, Color color) {
+    if (x >= 0 && y >= 0 && x < _width && y < _height) {
+        const ByteColor packed = ByteColor::From(color);
+        const uint8_t bytes[] = {packed.r, packed.g, packed.b, packed.a};
+        Write(x, y, 1, 1, std::span(bytes).last(bytesPerPixel()));
+    }
+}
+
+void Texture::Write(int x, int y, int width, int height, std::span<const uint8_t> rows) {
+    CheckBlock(*this, x, y, width, height);
+    const size_t rowBytes = size_t{1} * width * bytesPerPixel();
+    if (rows.size() < rowBytes * height) {
+        throw std::out_of_range("too few pixels for the block");
+    }
+    uint8_t* first = BeginWrite(y, height);
+    for (size_t row = 0; row < static_cast<size_t>(height); ++row) {
+        std::copy_n(rows.data() + row * rowBytes, rowBytes, first + (row * _width + x) * bytesPerPixel());
+    }
+}
+
+void Texture::CopyBlock(const Texture& source, int sourceX, int sourceY, int width, int height, int x, int y) {
+    if (source._format != _format || &source == this) {
+        throw std::invalid_argument("a block comes from another texture of the same format");
+    }
+    CheckBlock(source, sourceX, sourceY, width, height);
+    CheckBlock(*this, x, y, width, height);
+    for (int row = 0; row < height; ++row) {
+        const size_t first = (size_t{1} * (sourceY + row) * source._width + sourceX) * bytesPerPixel();
+        Write(x, y + row, width, 1, source.pixels().subspan(first));
+    }
+}
+
+void Texture::Fill(Color color) {
+    BeginWrite(0, _height);
+    WritePixel(0, 0, color);
+    for (size_t i = bytesPerPixel(); i < _pixels.size(); ++i) {
+        _pixels[i] = _pixels[i - bytesPerPixel()];
+    }
+}
+
+Texture::ChangedRows Texture::TakeChangedRows() const {
+    return std::exchange(_changed, {});
+}
+
+void Texture::DropDecodedPixels() const {
+    if (!_file.empty()) {
+        _pixels = std::vector<uint8_t>();
+    }
+}
+
+uint8_t* Texture::BeginWrite(int firstRow, int rows) {
+    pixels();
+    _file.clear();
+    const int first = _changed.count > 0 ? std::min(_changed.first, firstRow) : firstRow;
+    const int end = std::max(_changed.first + _changed.count, firstRow + rows);
+    _changed = {first, end - first};
+    return _pixels.data() + size_t{1} * firstRow * _width * bytesPerPixel();
+}
+
+} // namespace drevan

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/asset.h"
+#include "engine/core/math.h"
+#include "engine/render/gpu_identity.h"
+#include "engine/render/picture.h"
+
+namespace drevan {
+
+enum class TextureFormat {
+    Rgba,  ///< Four bytes a pixel, straight alpha.
+    Alpha, ///< One byte a pixel; reads as white with that alpha.
+};
+enum class TextureWrap { Clamp, Repeat };
+enum class TextureFilter {
+    Nearest,
+    Bilinear,
+    Mipmapped, ///< For pictures shown at less than half their size.
+};
+
+/// Pixels to draw with. The origin is the bottom left corner, for pixels as for texture coordinates.
+class Texture : public Asset {
+public:
+    /// The rows written since the back end last looked.
+    struct ChangedRows {
+        int first = 0;
+        int count = 0;
+    };
+
+    /// A transparent texture. Throws std::invalid_argument for a side below 1 or above kMaxPictureSide.
+    Texture(int width, int height, TextureFormat format = TextureFormat::Rgba);
+    explicit Texture(Picture picture);
+
+    /// From a PNG or JPEG file. A PNG is checked now and decoded when first needed. Throws DamagedData.
+    static std::shared_ptr<Texture> FromFile(std::string file);
+    /// One shared white pixel.
+    static const std::shared_ptr<Texture>& White();
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    Vec2 size() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
+    TextureFormat format() const { return _format; }
+    int bytesPerPixel() const { return _format == TextureFormat::Alpha ? 1 : 4; }
+
+    TextureWrap wrap = TextureWrap::Clamp;
+    TextureFilter filter = TextureFilter::Bilinear;
+
+    /// All rows, bottom one first.
+    std::span<const uint8_t> pixels() const;
+    /// Coordinates outside the texture read its nearest edge.
+    Color PixelAt(int x, int y) const;
+    /// A pixel outside the texture is ignored.
+    void WritePixel(int x, int y, Color color);
+    /// Replaces a block by tightly packed rows in this texture's format, bottom row first.
+    /// Throws std::out_of_range when the block does not fit or `rows` is too short.
+    void Write(int x, int y, int width, int height, std::span<const uint8_t> rows);
+    /// Copies a block from a texture of the same format. Throws std::out_of_range like Write.
+    void CopyBlock(const Texture& source, int sourceX, int sourceY, int width, int height, int x, int y);
+    void Fill(Color color);
+
+    virtual bool isRenderTexture() const { return false; }
+    const GpuIdentity& identity() const { return _identity; }
+    /// For the back end, which uploads only these rows.
+    ChangedRows TakeChangedRows() const;
+    /// For the back end: frees decoded pixels that the file can give again.
+    void DropDecodedPixels() const;
+
+private:
+    uint8_t* BeginWrite(int firstRow, int rows);
+
+    int _width;
+    int _height;
+    TextureFormat _format;
+    std::string _file;
+    mutable std::vector<uint8_t> _pixels;
+    mutable ChangedRows _changed;
+    GpuIdentity _identity;
+};
+
+} // namespace drevan

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/render/painter.h"
+
+namespace drevan {
+
+/// There is no display or no OpenGL ES 3. The message is one line for the player.
+class WindowError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct WindowOptions {
+    std::string title = "Drevan";
+    /// In the desktop's own units. 0: a portrait window that fits the display.
+    int width = 0;
+    int height = 0;
+    /// Needs no display: for screenshots, tests and benchmarks. Its default size is 750 x 1334.
+    bool offscreen = false;
+};
+
+/// The one window and its drawing context. It keeps the size of `Screen`, which is the window's size in pixels,
+/// narrowed to 3:4 between black bars when the window is wider than that.
+class Window {
+public:
+    /// Throws WindowError.
+    explicit Window(const WindowOptions& options = {});
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// None when the program runs without a window.
+    static Window* Current();
+
+    /// Takes over a changed size. Present does so too, for the next frame; call it when the system reports a resize.
+    void RefreshSize();
+    /// From the system's pointer coordinates (y down) to screen pixels (y up), and back.
+    Vec2 WindowToScreen(Vec2 point) const;
+    Vec2 ScreenToWindow(Vec2 point) const;
+
+    /// Draws the current engine's frame and shows it.
+    void Present();
+    /// Draws the frame and waits until it is done, without showing it.
+    void Draw();
+    /// Draws the frame and reads it back, opaque and without the bars.
+    Picture Capture();
+    /// Capture, as a PNG file. Throws std::runtime_error when it cannot be written.
+    void SaveScreenshot(const std::string& path);
+
+    /// Of the last frame drawn.
+    DrawStats stats() const;
+    Painter& painter();
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+} // namespace drevan

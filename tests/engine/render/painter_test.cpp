@@ -1,0 +1,104 @@
+#include "engine/render/drawing_test.h"
+
+namespace drevan {
+namespace {
+
+using PainterTest = DrawingTest;
+
+TEST_F(PainterTest, BlendsStraightAlphaInEveryMode) {
+    const std::pair<BlendMode, Color> cases[] = {{BlendMode::Alpha, {0.75f, 0.25f, 0.25f}},
+                                                 {BlendMode::Additive, {1, 0.5f, 0.5f}},
+                                                 {BlendMode::Multiply, {0.5f, 0.25f, 0.25f}}};
+    for (const auto& [blend, expected] : cases) {
+        Overlay([blend](Painter& painter) {
+            Fill(painter, kWhole, kGray);
+            Fill(painter, kWhole, kRed.WithAlpha(0.5f), {.blend = blend});
+        });
+        EXPECT_TRUE(Shows(window.Capture(), 5, 5, expected)) << EnumName(blend);
+    }
+}
+
+TEST_F(PainterTest, TheColourOfTransparentPixelsStaysOutOfEdges) {
+    const Texture edge(Picture{2, 1, {255, 0, 0, 255, 0, 255, 0, 0}});
+    Overlay([&](Painter& painter) { Fill(painter, kWhole, kWhite, {.texture = &edge}); });
+    EXPECT_TRUE(Shows(window.Capture(), 30, 5, {0.5f, 0, 0}, 0.04f));
+}
+
+TEST_F(PainterTest, UploadsATextureOnlyWhenItHasChanged) {
+    Texture glyphs(3, 2, TextureFormat::Alpha);
+    glyphs.filter = TextureFilter::Nearest;
+    glyphs.WritePixel(0, 0, kWhite);
+    Overlay([&](Painter& painter) { Fill(painter, kWhole, kGreen, {.texture = &glyphs}); });
+    EXPECT_TRUE(Shows(window.Capture(), 50, 60, kBlack));
+    window.Draw();
+    EXPECT_EQ(window.stats().uploads, 0);
+
+    glyphs.Write(2, 1, 1, 1, std::array<uint8_t, 1>{255});
+    const Picture picture = window.Capture();
+    EXPECT_TRUE(Shows(picture, 50, 60, kGreen));
+    EXPECT_TRUE(Shows(picture, 10, 20, kGreen));
+    EXPECT_TRUE(Shows(picture, 10, 60, kBlack));
+}
+
+TEST_F(PainterTest, NestedMasksAndClipsLimitWhatIsDrawn) {
+    Texture leftHalf(Picture{2, 1, {255, 255, 255, 255, 0, 0, 0, 0}});
+    leftHalf.filter = TextureFilter::Nearest;
+    Overlay([&](Painter& painter) {
+        using enum Stencil::Mode;
+        Fill(painter, kWhole, kWhite, {.texture = &leftHalf, .stencil = {Push, 0}, .writesColor = false});
+        Fill(painter, {0, 40, 60, 40}, kWhite, {.stencil = {Push, 1}, .writesColor = false});
+        Fill(painter, kWhole, kRed, {.stencil = {Test, 2}});
+        Fill(painter, {0, 40, 60, 40}, kWhite, {.stencil = {Pop, 2}, .writesColor = false});
+        Fill(painter, kWhole, kGreen, {.clip = Rect{20, 0, 40, 80}, .stencil = {Test, 1}});
+    });
+    const Picture picture = window.Capture();
+    EXPECT_TRUE(Shows(picture, 19, 60, kRed));
+    EXPECT_TRUE(Shows(picture, 20, 60, kGreen));
+    EXPECT_TRUE(Shows(picture, 10, 20, kBlack));
+    EXPECT_TRUE(Shows(picture, 40, 60, kBlack));
+}
+
+TEST_F(PainterTest, EveryShaderCompilesInEveryPass) {
+    const Texture source(2, 2);
+    const Mat4 joint(1);
+    Painter& painter = window.painter();
+    for (const Shader& shader : Shader::All()) {
+        const Material material(shader.name);
+        for (int pass = 0; pass < shader.passes; ++pass) {
+            painter.shading.fog = {1, 0, 0, 0};
+            EXPECT_NO_THROW(painter.Blit(source, nullptr, &material, pass));
+        }
+        painter.shading.fog = {1, 0, 0.1f, 0};
+        EXPECT_NO_THROW(painter.Draw(MeshDraw{*Mesh::Square(), 0, material, joint, {&joint, 1}}));
+    }
+}
+
+TEST_F(PainterTest, BlurWithNoTextureSoftensWhatIsBehind) {
+    Material blur("UI/Blur");
+    blur.Set("_Size", 30.0f);
+    Overlay([&](Painter& painter) {
+        Fill(painter, {0, 0, 30, 80}, kWhite);
+        Fill(painter, {0, 0, 60, 40}, kWhite, {.material = &blur});
+    });
+    const Picture picture = window.Capture();
+    EXPECT_TRUE(Shows(picture, 31, 60, kBlack));
+    EXPECT_TRUE(Shows(picture, 30, 20, kGray, 0.3f));
+    EXPECT_TRUE(Shows(picture, 5, 20, kWhite));
+}
+
+TEST(Window, AWideOneIsNarrowedBetweenBars) {
+    const Engine engine;
+    Window window({.width = 200, .height = 80, .offscreen = true});
+    EXPECT_EQ(Screen::size(), Vec2(60, 80));
+    EXPECT_EQ(window.WindowToScreen({70, 80}), Vec2(0, 0));
+    EXPECT_EQ(window.ScreenToWindow({60, 80}), Vec2(130, 0));
+    SceneObject::Create("camera")->AddComponent<Camera>()->background = kRed;
+    const Picture picture = window.Capture();
+    EXPECT_EQ(picture.width, 60);
+    EXPECT_TRUE(Shows(picture, 0, 0, kRed));
+    EXPECT_TRUE(Shows(picture, 59, 79, kRed));
+    Screen::SetSize(750, 1334);
+}
+
+} // namespace
+} // namespace drevan
