@@ -78,6 +78,18 @@ public:
         }
     }
 
+    void ReadRecord(const Document& node, const Schema& schema, void* record) {
+        for (auto member = node.begin(); member != node.end(); ++member) {
+            _path.push_back(member.key());
+            if (const Field* field = schema.FindField(member.key()); field && IsData(*field->type)) {
+                Read(member.value(), *field->type, field->In(record));
+            } else if (_options.strict) {
+                Refuse(fmt::format("{} has no such field", schema.name()));
+            }
+            _path.pop_back();
+        }
+    }
+
 private:
     [[noreturn]] void Refuse(std::string_view reason) const {
         std::string path;
@@ -117,18 +129,6 @@ private:
         return true;
     }
 
-    void ReadRecord(const Document& node, const Schema& schema, void* record) {
-        for (auto member = node.begin(); member != node.end(); ++member) {
-            _path.push_back(member.key());
-            if (const Field* field = schema.FindField(member.key()); field && IsData(*field->type)) {
-                Read(member.value(), *field->type, field->In(record));
-            } else if (_options.strict) {
-                Refuse(fmt::format("{} has no such field", schema.name()));
-            }
-            _path.pop_back();
-        }
-    }
-
     void ReadElements(const Document& node, const Type& type, void* container) {
         type.clear(container);
         size_t index = 0;
@@ -147,8 +147,41 @@ private:
     std::vector<std::string_view> _path;
 };
 
-/// Copying and reading a document recurse, so a hostile one must not be arbitrarily deep.
-bool IsTooDeep(std::string_view text) {
+Document Parse(std::string_view text) {
+    text = text.substr(0, text.find_last_not_of('\0') + 1);
+    if (IsJsonTooDeep(text)) {
+        throw JsonError("the JSON is nested too deeply");
+    }
+    try {
+        return Document::parse(text);
+    } catch (const Document::parse_error& error) {
+        // The library's own message quotes the text, which may hold a secret.
+        throw JsonError(fmt::format("not JSON at byte {}", error.byte));
+    } catch (const Document::exception&) {
+        throw JsonError("a number in the JSON is out of range");
+    }
+}
+
+} // namespace
+
+std::string WriteJson(const Type& type, const void* value, JsonOptions options) {
+    return Write(type, const_cast<void*>(value))
+        .dump(options.pretty ? 2 : -1, ' ', false, Document::error_handler_t::replace);
+}
+
+void ReadJson(std::string_view text, const Type& type, void* value, JsonOptions options) {
+    Reader(options).Read(Parse(text), type, value);
+}
+
+void ReadJson(std::string_view text, const Schema& schema, void* record, JsonOptions options) {
+    const Document document = Parse(text);
+    if (!document.is_object()) {
+        throw JsonError("the document is not an object");
+    }
+    Reader(options).ReadRecord(document, schema, record);
+}
+
+bool IsJsonTooDeep(std::string_view text) {
     int depth = 0;
     bool inString = false;
     for (size_t i = 0; i < text.size() && depth <= kDeepestNesting; ++i) {
@@ -161,30 +194,6 @@ bool IsTooDeep(std::string_view text) {
         }
     }
     return depth > kDeepestNesting;
-}
-
-} // namespace
-
-std::string WriteJson(const Type& type, const void* value, JsonOptions options) {
-    return Write(type, const_cast<void*>(value))
-        .dump(options.pretty ? 2 : -1, ' ', false, Document::error_handler_t::replace);
-}
-
-void ReadJson(std::string_view text, const Type& type, void* value, JsonOptions options) {
-    text = text.substr(0, text.find_last_not_of('\0') + 1);
-    if (IsTooDeep(text)) {
-        throw JsonError("the JSON is nested too deeply");
-    }
-    Document document;
-    try {
-        document = Document::parse(text);
-    } catch (const Document::parse_error& error) {
-        // The library's own message quotes the text, which may hold a secret.
-        throw JsonError(fmt::format("not JSON at byte {}", error.byte));
-    } catch (const Document::exception&) {
-        throw JsonError("a number in the JSON is out of range");
-    }
-    Reader(options).Read(document, type, value);
 }
 
 } // namespace drevan

@@ -21,6 +21,9 @@ struct JsonOptions {
 
 std::string WriteJson(const Type& type, const void* value, JsonOptions options = {});
 void ReadJson(std::string_view text, const Type& type, void* value, JsonOptions options = {});
+void ReadJson(std::string_view text, const Schema& schema, void* record, JsonOptions options = {});
+/// Copying and reading a document recurse, so a hostile one must not be arbitrarily deep.
+bool IsJsonTooDeep(std::string_view text);
 
 /// Members in the schema's order, enumerations as numbers, an empty optional as null.
 /// References, assets and events are left out.

@@ -21,12 +21,9 @@ Vec3 Rgb(Color color) {
 
 Vec4 FogTerms(const Fog& fog) {
     switch (fog.mode) {
-    case FogMode::Linear:
-        return Vec4(fog.end, 1, 0, 0) / std::max(fog.end - fog.start, 0.001f);
-    case FogMode::Exponential:
-        return {1, 0, fog.density, 0};
-    case FogMode::ExponentialSquared:
-        break;
+    case FogMode::Linear: return Vec4(fog.end, 1, 0, 0) / std::max(fog.end - fog.start, 0.001f);
+    case FogMode::Exponential: return {1, 0, fog.density, 0};
+    case FogMode::ExponentialSquared: break;
     }
     return {1, 0, 0, fog.density};
 }

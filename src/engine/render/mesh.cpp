@@ -7,9 +7,9 @@
 
 namespace drevan {
 
-void Box::Include(Vec3 point) {
-    min = glm::min(min, point);
-    max = glm::max(max, point);
+void Box::Include(const Box& other) {
+    min = glm::min(min, other.min);
+    max = glm::max(max, other.max);
 }
 
 Box Box::Transformed(const Mat4& matrix) const {
@@ -22,14 +22,23 @@ Box Box::Transformed(const Mat4& matrix) const {
 
 Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices, std::vector<MeshPart> parts,
            std::vector<Mat4> bindPoses)
-    : _vertices(std::move(vertices)), _indices(std::move(indices)), _parts(std::move(parts)),
+    : _vertices(std::move(vertices)),
+      _indices(std::move(indices)),
+      _parts(std::move(parts)),
       _bindPoses(std::move(bindPoses)) {
     Validate();
     if (!_vertices.empty()) {
         _bounds = {_vertices[0].position, _vertices[0].position};
     }
+    _jointBounds.resize(_bindPoses.size());
     for (const MeshVertex& vertex : _vertices) {
-        _bounds.Include(vertex.position);
+        const Box point{vertex.position, vertex.position};
+        _bounds.Include(point);
+        for (int i = 0; i < 4 && !_bindPoses.empty(); ++i) {
+            if (std::optional<Box>& box = _jointBounds[vertex.joints[i]]; vertex.weights[i] > 0) {
+                box.emplace(box.value_or(point)).Include(point);
+            }
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -23,7 +24,7 @@ struct Box {
     static Box Around(Vec3 center, Vec3 size) { return {center - size * 0.5f, center + size * 0.5f}; }
     Vec3 center() const { return (min + max) * 0.5f; }
     Vec3 size() const { return max - min; }
-    void Include(Vec3 point);
+    void Include(const Box& other);
     /// The smallest upright box around this one, moved by `matrix`.
     Box Transformed(const Mat4& matrix) const;
 };
@@ -65,6 +66,8 @@ public:
     std::span<const MeshPart> parts() const { return _parts; }
     std::span<const Mat4> bindPoses() const { return _bindPoses; }
     const Box& bounds() const { return _bounds; }
+    /// For each joint, the box in mesh space around the vertices that it moves, if there are any.
+    std::span<const std::optional<Box>> jointBounds() const { return _jointBounds; }
     const GpuIdentity& identity() const { return _identity; }
 
 private:
@@ -75,6 +78,7 @@ private:
     std::vector<MeshPart> _parts;
     std::vector<Mat4> _bindPoses;
     Box _bounds;
+    std::vector<std::optional<Box>> _jointBounds;
     GpuIdentity _identity;
 };
 

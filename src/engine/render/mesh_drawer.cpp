@@ -25,6 +25,18 @@ Box MeshDrawer::localBounds() const {
     return _localBounds.value_or(mesh ? mesh->bounds() : Box());
 }
 
+Box MeshDrawer::PosedBounds(const Mat4& fromWorld) const {
+    const std::vector<Mat4> joints = mesh ? JointMatrices() : std::vector<Mat4>();
+    std::optional<Box> posed;
+    for (size_t i = 0; i < joints.size(); ++i) {
+        if (const std::optional<Box>& own = mesh->jointBounds()[i]) {
+            const Box moved = own->Transformed(fromWorld * joints[i]);
+            posed.emplace(posed.value_or(moved)).Include(moved);
+        }
+    }
+    return posed.value_or((mesh ? mesh->bounds() : Box()).Transformed(fromWorld * object().worldMatrix()));
+}
+
 bool MeshDrawer::DrawsIn(DrawStage stage) const {
     return mesh && std::ranges::any_of(materials, [&](const std::shared_ptr<Material>& material) {
                return material && material->shader().stage == stage;

@@ -29,6 +29,9 @@ public:
     void SetLocalBounds(const Box& bounds) { _localBounds = bounds; }
     Box worldBounds() const { return localBounds().Transformed(object().worldMatrix()); }
 
+    /// A box around the mesh as it is posed now, in the space that `fromWorld` leads to.
+    Box PosedBounds(const Mat4& fromWorld = Mat4(1)) const;
+
     /// Draws every part that has a material with this one in its place.
     void DrawWith(Painter& painter, const Material& material) const;
 

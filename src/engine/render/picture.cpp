@@ -119,7 +119,8 @@ private:
         std::longjmp(reader->_escape, 1);
     }
 
-    template <class Calls> void Guarded(const Calls& calls) {
+    template <class Calls>
+    void Guarded(const Calls& calls) {
         if (setjmp(_escape) != 0) {
             throw DamagedData(std::string("damaged JPEG picture: ") + _message);
         }
@@ -135,8 +136,8 @@ private:
 } // namespace
 
 Color Picture::At(int x, int y) const {
-    const uint8_t* pixel = &pixels.at(4 * (size_t{1} * std::clamp(y, 0, std::max(height - 1, 0)) * width +
-                                           std::clamp(x, 0, std::max(width - 1, 0))));
+    const uint8_t* pixel = &pixels.at(
+        4 * (size_t{1} * std::clamp(y, 0, std::max(height - 1, 0)) * width + std::clamp(x, 0, std::max(width - 1, 0))));
     return Color::FromBytes(pixel[0], pixel[1], pixel[2], pixel[3]);
 }
 

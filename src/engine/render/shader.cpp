@@ -43,7 +43,10 @@ const std::vector<Shader>& Shader::All() {
         Solid("Organ", {{"_Intensity"}, {"_Rim", Vec4(0.2f)}, {"_Parameters"}}),
         Solid("Unlit"),
         {.name = "Transparent", .properties = {kMainColor}, .fogs = true},
-        {.name = "Additive", .blend = BlendMode::Additive, .properties = {kMainColor, {"_Intensity", Vec4(1)}}, .fogs = true},
+        {.name = "Additive",
+         .blend = BlendMode::Additive,
+         .properties = {kMainColor, {"_Intensity", Vec4(1)}},
+         .fogs = true},
         {.name = "Sky", .blend = BlendMode::Opaque, .stage = DrawStage::Sky, .properties = {kMainColor}},
         {.name = "Sky/Gradient",
          .blend = BlendMode::Opaque,
@@ -66,7 +69,9 @@ const std::vector<Shader>& Shader::All() {
         Filter("Hidden/Concentrate", {{"_Center"}, {"_Radius"}, {"_Distortion"}, {"_Count"}, {"_Phase"}, kMainColor}),
         Filter("Hidden/ChromaticAberration", {{"_Center"}, {"_ColorGap"}, {"_Falloff"}, {"_UvScale", Vec4(1)}}),
         {.name = "Hidden/MotionBlur",
- .blend = BlendMode::Opaque, .properties = {{"_Keep"}}, .textures = {"_MainTex", "_Trail"}},
+         .blend = BlendMode::Opaque,
+         .properties = {{"_Keep"}},
+         .textures = {"_MainTex", "_Trail"}},
     };
     return shaders;
 }

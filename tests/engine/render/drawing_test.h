@@ -41,7 +41,7 @@ protected:
     static void Fill(Painter& painter, Rect area, Color color, Batch batch = {}) {
         static constexpr uint32_t kIndices[] = {0, 1, 2, 0, 2, 3};
         std::vector<BatchVertex> vertices;
-        for (const Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+        for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
             vertices.push_back({Vec3(area.min() + uv * area.size(), 0), uv, ByteColor::From(color)});
         }
         batch.vertices = vertices;

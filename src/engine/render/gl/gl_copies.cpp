@@ -37,18 +37,12 @@ private:
 
 GLenum StorageFormat(RenderFormat format, bool drawsFloats) {
     switch (format) {
-    case RenderFormat::Rgb565:
-        return GL_RGB565;
-    case RenderFormat::Argb4444:
-        return GL_RGBA4;
-    case RenderFormat::Argb2101010:
-        return GL_RGB10_A2;
-    case RenderFormat::Depth:
-        return GL_DEPTH24_STENCIL8;
-    case RenderFormat::Float:
-        return drawsFloats ? GL_R32F : GL_RGB10_A2;
-    case RenderFormat::Argb32:
-        break;
+    case RenderFormat::Rgb565: return GL_RGB565;
+    case RenderFormat::Argb4444: return GL_RGBA4;
+    case RenderFormat::Argb2101010: return GL_RGB10_A2;
+    case RenderFormat::Depth: return GL_DEPTH24_STENCIL8;
+    case RenderFormat::Float: return drawsFloats ? GL_R32F : GL_RGB10_A2;
+    case RenderFormat::Argb32: break;
     }
     return GL_RGBA8;
 }

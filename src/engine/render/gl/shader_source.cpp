@@ -252,8 +252,8 @@ std::string FragmentSource(const ShaderVariant& variant) {
         source += fmt::format("uniform highp sampler2D {0};\nuniform vec4 {0}_Tiling;\n", texture);
     }
     const Body* body = std::ranges::find(kBodies, variant.shader->name, &Body::shader);
-    return source + fmt::format("{}vec4 Shade() {{\n{}\n}}{}", kFragmentHead, body == std::end(kBodies) ? "" : body->code,
-                                kFragmentTail);
+    return source + fmt::format("{}vec4 Shade() {{\n{}\n}}{}", kFragmentHead,
+                                body == std::end(kBodies) ? "" : body->code, kFragmentTail);
 }
 
 } // namespace drevan

@@ -56,7 +56,8 @@ glm::ivec2 FirstSize(const WindowOptions& options) {
         return {kReferenceWidth, kReferenceHeight};
     }
     // The margin is for the title bar.
-    const int height = std::min({kReferenceHeight, desktop.h * 92 / 100, desktop.w * kReferenceHeight / kReferenceWidth});
+    const int height =
+        std::min({kReferenceHeight, desktop.h * 92 / 100, desktop.w * kReferenceHeight / kReferenceWidth});
     return {height * kReferenceWidth / kReferenceHeight, height};
 }
 
@@ -91,7 +92,8 @@ SDL_GLContext OpenContext(SDL_Window* window) {
 
 struct Window::State {
     explicit State(const WindowOptions& options)
-        : video(options.offscreen), window(OpenWindow(options), SDL_DestroyWindow),
+        : video(options.offscreen),
+          window(OpenWindow(options), SDL_DestroyWindow),
           context(OpenContext(window.get()), SDL_GL_DeleteContext) {}
 
     void DrawNow() {
