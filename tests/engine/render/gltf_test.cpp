@@ -34,7 +34,8 @@ const Json kModel = Json::parse(R"({
 })");
 
 std::string MakeGlb(const Json& document) {
-    const float numbers[] = {1, -1, 0, 3, 0, 0, 1, 1, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -1, 0, 0, 1, 0.5f, 0, 0, 0.70711f, 0.70711f};
+    const float numbers[] = {1, -1, 0, 3, 0, 0, 1,  1, 0, 1, 0,    0, 0, 0,        1,
+                             0, 0,  0, 0, 1, 0, -1, 0, 0, 1, 0.5f, 0, 0, 0.70711f, 0.70711f};
     const auto word = [](uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
     std::string json = document.dump();
     json.resize((json.size() + 3) / 4 * 4, ' ');
