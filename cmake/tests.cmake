@@ -30,6 +30,7 @@ drevan_sources(driver_sources tests/driver EXCLUDE "^tests/driver/main\\.cpp$")
 drevan_program(drevan-drive PCH json MAIN tests/driver/main.cpp SOURCES ${driver_sources} INCLUDES tests
     LIBRARIES ${client_objects} engine-libraries sandbox-libraries)
 drevan_needs(drevan-drive drevan-sandbox content)
+drevan_needs(engine-tests content)
 
 if(TARGET drevan-drive)
     file(GLOB_RECURSE journeys CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests/journeys

@@ -8,6 +8,13 @@ namespace {
 constexpr zip_uint16_t FirstDosDate = 1 << 5 | 1;
 constexpr zip_uint32_t CompressionLevel = 4;
 
+zip_t* StartZip(zip_source_t* memory) {
+    // The library fills some statics here at first use, with no lock of its own.
+    static std::mutex mutex;
+    const std::lock_guard lock(mutex);
+    return zip_open_from_source(memory, ZIP_TRUNCATE, nullptr);
+}
+
 bool Add(zip_t* zip, const ZipEntry& entry) {
     zip_source_t* source = zip_source_buffer(zip, entry.bytes.data(), entry.bytes.size(), 0);
     const zip_int64_t index = zip_file_add(zip, entry.name.c_str(), source, ZIP_FL_ENC_UTF_8);
@@ -30,7 +37,7 @@ std::string WriteZip(const std::vector<ZipEntry>& entries, std::string_view comm
     }
     const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> memory(
         zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
-    zip_t* zip = zip_open_from_source(memory.get(), ZIP_TRUNCATE, nullptr);
+    zip_t* zip = StartZip(memory.get());
     if (!zip) {
         throw std::runtime_error("cannot start an archive");
     }

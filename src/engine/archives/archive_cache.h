@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "engine/archives/content_hash.h"
+
+namespace drevan {
+
+class Archive;
+
+/// Downloaded archives on disk, each under its hash.
+namespace ArchiveCache {
+
+/// False while its folder cannot be made.
+bool IsReady();
+bool Contains(const ContentHash& hash);
+int64_t BytesUsed();
+/// Archives that are open stay usable. False when something could not be deleted.
+bool Clear();
+
+/// Null when it is not there, or no longer has that CRC.
+std::shared_ptr<Archive> Open(const ContentHash& hash, uint32_t crc);
+/// The file appears whole or not at all. Throws when it cannot be written.
+void Store(const ContentHash& hash, std::string_view bytes);
+
+} // namespace ArchiveCache
+
+} // namespace drevan
