@@ -1,0 +1,143 @@
+#include "engine/ui/drawing/canvas_batches.h"
+
+#include "engine/core/service.h"
+#include "engine/render/painter.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/ui/mesh/shapes.h"
+#include "engine/ui/text/glyph_atlas.h"
+#include "engine/ui/ui_space.h"
+
+#include <algorithm>
+
+namespace drevan {
+namespace {
+
+/// The atlas that all canvases share.
+class SharedGlyphs : public Service {
+public:
+    GlyphAtlas atlas;
+
+    /// An atlas that fills slowly is full of glyphs no longer shown. One that fills again at once is too small.
+    void MakeRoom() {
+        atlas.StartOver(_lastFull && Clock::frame() - *_lastFull < 5 * Clock::kFrameRate);
+        _lastFull = Clock::frame();
+    }
+
+private:
+    std::optional<int> _lastFull;
+};
+
+constexpr int kMostAtlasRestarts = 3;
+
+CanvasView ViewOf(const SceneObject& root, const Camera* camera, bool fillsView) {
+    constexpr float kSpan = 256;
+    const auto onScreen = [&](float x, float y) { return WorldToScreen(camera, root.LocalToWorld({x, y, 0})); };
+    CanvasView view;
+    view.origin = onScreen(0, 0);
+    const Vec2 right = (onScreen(kSpan, 0) - view.origin) / kSpan;
+    const Vec2 up = (onScreen(0, kSpan) - view.origin) / kSpan;
+    const float scale = glm::length(up);
+    view.pixelsPerUnit = scale > 1e-3f ? scale : 1e-3f;
+    view.upright = glm::distance(right, Vec2(scale, 0)) + glm::distance(up, Vec2(0, scale)) < scale * 1e-3f;
+    if (fillsView && root.rect()) {
+        view.visible = root.rect()->bounds();
+    }
+    return view;
+}
+
+/// Takes the four edges into the mesh's own space, which needs no inverse.
+void CutToCanvasRect(UiMesh& mesh, const Mat4& toCanvas, const Rect& rect) {
+    for (int axis = 0; axis < 2; ++axis) {
+        const Vec2 normal(toCanvas[0][axis], toCanvas[1][axis]);
+        mesh.CutAlong(normal, rect.min()[axis] - toCanvas[3][axis]);
+        mesh.CutAlong(-normal, toCanvas[3][axis] - rect.max()[axis]);
+    }
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return glm::all(glm::lessThanEqual(outer.min(), inner.min())) &&
+           glm::all(glm::lessThanEqual(inner.max(), outer.max()));
+}
+
+} // namespace
+
+void CanvasBatches::Draw(Painter& painter, const SceneObject& object, const SceneObject& root, bool fillsView) {
+    const CanvasView view = ViewOf(root, painter.view.camera, fillsView);
+    auto& glyphs = GetService<SharedGlyphs>();
+    std::swap(_items, _previousItems);
+    for (int restarts = 0;; ++restarts) {
+        _items.clear();
+        CollectDrawItems(_items, object, root, view, glyphs.atlas);
+        if (!glyphs.atlas.isFull() || restarts == kMostAtlasRestarts) {
+            break;
+        }
+        glyphs.MakeRoom();
+    }
+    if (_items != _previousItems) {
+        _groups.clear();
+        for (const DrawItem& item : _items) {
+            Add(item);
+        }
+    }
+    _previousItems.clear();
+
+    Mat4 toWorld = root.worldMatrix();
+    if (!painter.view.camera) {
+        // An overlay has no depth for what is turned out of its plane to be cut off by.
+        toWorld[2] = Vec4(0);
+    }
+    for (const Group& group : _groups) {
+        Batch batch;
+        batch.vertices = group.vertices;
+        batch.indices = group.indices;
+        batch.texture = group.state.texture.get();
+        batch.material = group.state.material.get();
+        batch.stencil = group.state.stencil;
+        batch.writesColor = batch.stencil.mode == Stencil::Mode::Off || batch.stencil.mode == Stencil::Mode::Test;
+        batch.testsDepth = painter.view.camera != nullptr;
+        painter.Draw(batch, toWorld);
+    }
+}
+
+void CanvasBatches::Add(const DrawItem& item) {
+    const UiMesh* mesh = item.mesh;
+    Rect bounds = BoundsAfter(item.toCanvas, mesh->Bounds());
+    UiMesh cut;
+    if (item.clip && !Encloses(*item.clip, bounds)) {
+        bounds = bounds.Intersection(*item.clip);
+        if (bounds.empty()) {
+            return;
+        }
+        cut = *mesh;
+        CutToCanvasRect(cut, item.toCanvas, *item.clip);
+        mesh = &cut;
+    }
+
+    Group& group = GroupFor(item.state, bounds);
+    group.covered.push_back(bounds);
+    const auto first = uint32_t(group.vertices.size());
+    for (const UiVertex& vertex : mesh->vertices) {
+        group.vertices.push_back({TransformPoint(item.toCanvas, Vec3(vertex.position, 0)), vertex.uv,
+                                  ByteColor::From(vertex.color * item.multiplier)});
+    }
+    for (const uint32_t index : mesh->indices) {
+        group.indices.push_back(first + index);
+    }
+}
+
+/// A mesh may go back to an earlier draw call as long as it passes nothing that it overlaps. It takes the earliest,
+/// which leaves the most room for what comes on top of it.
+CanvasBatches::Group& CanvasBatches::GroupFor(const DrawState& state, const Rect& bounds) {
+    Group* earliest = nullptr;
+    for (auto group = _groups.rbegin(); group != _groups.rend(); ++group) {
+        if (group->state == state) {
+            earliest = &*group;
+        }
+        if (std::ranges::any_of(group->covered, [&](const Rect& other) { return other.Overlaps(bounds); })) {
+            break;
+        }
+    }
+    return earliest ? *earliest : _groups.emplace_back(Group{state, {}, {}, {}});
+}
+
+} // namespace drevan

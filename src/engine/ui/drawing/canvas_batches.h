@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/ui/drawing/draw_items.h"
+
+namespace drevan {
+
+class Painter;
+
+/// The draw calls of one canvas, kept from frame to frame and made again only when what it shows has changed.
+class CanvasBatches {
+public:
+    /// `object` holds the canvas and `root` the outermost one, whose rectangle is all that shows if it `fillsView`.
+    void Draw(Painter& painter, const SceneObject& object, const SceneObject& root, bool fillsView);
+
+private:
+    struct Group {
+        DrawState state;
+        std::vector<BatchVertex> vertices;
+        std::vector<uint32_t> indices;
+        /// The bounds of each mesh in it, in canvas space.
+        std::vector<Rect> covered;
+    };
+
+    void Add(const DrawItem& item);
+    Group& GroupFor(const DrawState& state, const Rect& bounds);
+
+    std::vector<DrawItem> _items;
+    std::vector<DrawItem> _previousItems;
+    std::vector<Group> _groups;
+};
+
+} // namespace drevan

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/render/batch.h"
+
+#include <memory>
+#include <vector>
+
+namespace drevan {
+
+class GlyphAtlas;
+class SceneObject;
+struct UiMesh;
+
+/// What meshes must have in common to share a draw call.
+struct DrawState {
+    std::shared_ptr<Texture> texture;
+    std::shared_ptr<Material> material;
+    Stencil stencil;
+
+    bool operator==(const DrawState&) const = default;
+};
+
+/// One mesh as it is drawn in one frame. Equal items draw the same pixels.
+struct DrawItem {
+    /// Holds until the graphic is next changed or destroyed.
+    const UiMesh* mesh = nullptr;
+    uint64_t meshVersion = 0;
+    Mat4 toCanvas{1};
+    Color multiplier;
+    /// In canvas space.
+    std::optional<Rect> clip;
+    DrawState state;
+
+    bool operator==(const DrawItem&) const = default;
+};
+
+/// How the space of an outermost canvas lies on the pixels being drawn.
+struct CanvasView {
+    /// Where the canvas's pivot is.
+    Vec2 origin{0};
+    float pixelsPerUnit = 1;
+    /// Whether canvas and screen axes run alike, so that meshes can be put on the pixel grid.
+    bool upright = true;
+    /// What can be seen of the canvas at all, if that is known.
+    std::optional<Rect> visible;
+};
+
+/// Appends, back to front, what the canvas on `object` shows, bringing the meshes of just those graphics up to date.
+void CollectDrawItems(std::vector<DrawItem>& items, const SceneObject& object, const SceneObject& root,
+                      const CanvasView& view, GlyphAtlas& atlas);
+
+} // namespace drevan

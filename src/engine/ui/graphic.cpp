@@ -1,0 +1,88 @@
+#include "engine/ui/graphic.h"
+
+#include "engine/core/log.h"
+#include "engine/render/material.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/ui/mesh_effects.h"
+#include "engine/ui/text/glyph_atlas.h"
+
+#include <cmath>
+
+namespace drevan {
+namespace {
+
+uint64_t lastMeshVersion = 0;
+
+bool SameSize(float a, float b) {
+    return std::abs(a - b) <= a * 1e-3f;
+}
+
+} // namespace
+
+SCHEMA(Graphic, FIELDS(_color, _material, hittable, clippable));
+
+Rect Graphic::localRect() const {
+    const Ref<UiRect> rect = object().rect();
+    return rect ? rect->bounds() : Rect{};
+}
+
+void Graphic::Resize(Vec2 size) {
+    if (const Ref<UiRect> rect = object().rect()) {
+        const Vec2 anchor = glm::mix(rect->anchorMin(), rect->anchorMax(), rect->pivot());
+        rect->Place(anchor, anchor, rect->pivot(), rect->anchoredPosition(), size);
+    }
+}
+
+float Graphic::SteadyPixel(float pixel, float unscaledPixel) {
+    const bool drawnJustNow = Clock::frame() - _lastDrawnFrame <= 1;
+    if (drawnJustNow && !SameSize(pixel, _lastPixel)) {
+        // What pops up from nothing would otherwise grow as a blur.
+        if (_steadyPixel > 1.25f * unscaledPixel && pixel < _steadyPixel) {
+            _steadyPixel = unscaledPixel;
+        }
+    } else if (!SameSize(pixel, _steadyPixel)) {
+        _steadyPixel = pixel;
+    }
+    _lastPixel = pixel;
+    _lastDrawnFrame = Clock::frame();
+    return _steadyPixel;
+}
+
+const UiMesh& Graphic::MeshFor(float pixel, GlyphAtlas& atlas) {
+    const MeshContext context{localRect(), pixel, atlas};
+    const MeshEffects effects(*this);
+    Fingerprint print;
+    print.Add(context.rect, pixel, atlas.generation(), opaqueColor(), mainTexture().get(), _material.get());
+    effects.Describe(print);
+    DescribeMesh(print);
+    if (_builtFrom == print && (_mesh.fadesWithGraphic || _builtAlpha == _color.a)) {
+        return _mesh;
+    }
+
+    _builtFrom = print;
+    _builtAlpha = _color.a;
+    _meshVersion = ++lastMeshVersion;
+    _mesh.Clear();
+    const bool built = Guarded("building a mesh", [&] {
+        OnPopulateMesh(_mesh, context);
+        if (!_mesh.IsWhole()) {
+            throw Fault("the mesh of " + object().path() + " names vertices that it lacks");
+        }
+        effects.Apply(_mesh, context);
+    });
+    if (!built) {
+        _mesh.Clear();
+    }
+    return _mesh;
+}
+
+void Graphic::AddOutline(UiMesh& mesh, const UiMesh& body, const MeshContext&, float width, Color color) const {
+    UiMesh shape = body;
+    shape.Recolor(color);
+    for (int step = 0; step < 8; ++step) {
+        const float angle = float(step) * kPi / 4;
+        mesh.Append(shape, width * Vec2(std::cos(angle), std::sin(angle)));
+    }
+}
+
+} // namespace drevan

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/ui/fingerprint.h"
+#include "engine/ui/mesh/ui_mesh.h"
+
+#include <memory>
+
+namespace drevan {
+
+class GlyphAtlas;
+class Material;
+class Texture;
+
+/// What a mesh is built for.
+struct MeshContext {
+    /// The graphic's rectangle, around its pivot.
+    Rect rect;
+    /// The side of one screen pixel, in the graphic's own units.
+    float pixel;
+    GlyphAtlas& atlas;
+};
+
+/// Anything that a canvas draws in a rectangle. A subclass supplies triangles through `OnPopulateMesh`.
+class Graphic : public Component {
+public:
+    /// Whether pointers can hit it. An invisible graphic is hit like any other.
+    bool hittable = true;
+    /// False lets it show, and be hit, outside the masks around it.
+    bool clippable = true;
+
+    Color color() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+    float alpha() const { return _color.a; }
+    void SetAlpha(float alpha) { _color.a = alpha; }
+
+    /// Multiplies everything the graphic draws and leaves `color` alone. Buttons show their state with it.
+    Color tint() const { return _tint; }
+    void SetTint(Color tint) { _tint = tint; }
+
+    /// None: the plain one.
+    const std::shared_ptr<Material>& material() const { return _material; }
+    void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
+    /// None: the material's main texture, else white.
+    virtual std::shared_ptr<Texture> mainTexture() const { return nullptr; }
+
+    /// The room it asks of a layout group. The height may depend on the present width. Both are always up to date.
+    virtual float PreferredWidth() const { return 0; }
+    virtual float PreferredHeight() const { return 0; }
+    /// Gives the rectangle the size of the picture, if there is one.
+    virtual void SetNativeSize() {}
+
+    /// Has the mesh built again before it is next drawn. Changes of rectangle, colour, texture and material are
+    /// noticed without this.
+    void MarkMeshDirty() { _builtFrom.reset(); }
+
+    /// For canvases: the mesh with its effects, rebuilt if it is out of date.
+    const UiMesh& MeshFor(float pixel, GlyphAtlas& atlas);
+    /// For canvases: the pixel size to build for, given what one pixel measures now and would at scale 1. It holds
+    /// still while the graphic is being scaled, so that an animation does not rasterise text every frame.
+    float SteadyPixel(float pixel, float unscaledPixel);
+    /// Differs between any two meshes ever built.
+    uint64_t meshVersion() const { return _meshVersion; }
+    /// Where the mesh will lie, if that is known without building it.
+    virtual std::optional<Rect> ExpectedBounds() const { return std::nullopt; }
+    /// Adds the shape of `body` grown by `width`, in one colour. By default as eight shifted copies.
+    virtual void AddOutline(UiMesh& mesh, const UiMesh& body, const MeshContext& context, float width,
+                            Color color) const;
+
+protected:
+    /// Fills the empty `mesh`. Called only when a frame is really drawn, which with no window is never.
+    virtual void OnPopulateMesh(UiMesh& mesh, const MeshContext& context) = 0;
+    /// Adds the subclass's own values that the mesh depends on, which spares it calling `MarkMeshDirty`.
+    virtual void DescribeMesh(Fingerprint&) const {}
+
+    Rect localRect() const;
+    Color opaqueColor() const { return _color.WithAlpha(1); }
+    /// Gives the rectangle a size of its own, whatever its parent's, and leaves its pivot in place.
+    void Resize(Vec2 size);
+
+private:
+    COMPONENT(Graphic, Component);
+
+    Color _color{1, 1, 1, 1};
+    Color _tint{1, 1, 1, 1};
+    std::shared_ptr<Material> _material;
+
+    UiMesh _mesh;
+    std::optional<Fingerprint> _builtFrom;
+    float _builtAlpha = 1;
+    uint64_t _meshVersion = 0;
+
+    float _steadyPixel = 0;
+    float _lastPixel = 0;
+    int _lastDrawnFrame = -2;
+};
+
+} // namespace drevan

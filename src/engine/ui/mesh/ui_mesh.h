@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace drevan {
+
+/// A corner of a flat triangle, in canvas units from the pivot of its rectangle.
+struct UiVertex {
+    Vec2 position{};
+    Vec2 uv{};
+    Color color;
+};
+
+/// The triangles of one graphic. Winding does not matter: both sides are drawn.
+struct UiMesh {
+    std::vector<UiVertex> vertices;
+    std::vector<uint32_t> indices;
+
+    /// The texture coordinates are those of the glyph atlas, where (0, 0) is solid, not of the graphic's texture.
+    bool onGlyphAtlas = false;
+    /// The colours leave out the graphic's alpha, which is applied when drawing: fading then rebuilds nothing.
+    bool fadesWithGraphic = false;
+    /// A point to be put exactly on a pixel corner, for meshes that were built in whole pixels from there.
+    std::optional<Vec2> pixelAnchor;
+
+    bool empty() const { return indices.empty(); }
+    void Clear();
+
+    /// Returns the index of the new vertex.
+    uint32_t AddVertex(Vec2 position, Color color, Vec2 uv = {});
+    void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
+    /// kCorners in order around the quadrilateral.
+    void AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d);
+    void AddRect(const Rect& rect, Color color, const Rect& uv = {});
+    void Append(const UiMesh& other, Vec2 offset = {});
+
+    Rect Bounds() const;
+    /// Whether every index names a vertex.
+    bool IsWhole() const;
+
+    /// Makes it a shape of one colour, as transparent as it was.
+    void Recolor(Color color);
+
+    /// Spreads `uv` over `rect`, giving every vertex the texture coordinate of its place.
+    void MapTexture(const Rect& rect, const Rect& uv);
+
+    /// Keeps the points p with dot(normal, p) >= distance.
+    void CutAlong(Vec2 normal, float distance);
+    void CutToRect(const Rect& rect);
+    /// Keeps the sector that begins `start` degrees clockwise from straight up and spans `sweep` degrees clockwise.
+    void CutToSector(Vec2 center, float start, float sweep);
+};
+
+} // namespace drevan

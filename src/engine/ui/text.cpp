@@ -1,0 +1,209 @@
+#include "engine/ui/text.h"
+
+#include "engine/ui/text/glyph_quad.h"
+#include "engine/ui/text/text_layout.h"
+#include "engine/ui/text_lookup.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace drevan {
+
+SCHEMA(Text, FIELDS(_text, _key, _fontSize, weight, align, wrap, truncate, bestFit, _minSize, _maxSize, rich,
+                    lineSpacing, letterSpacing));
+
+/// What has been worked out so far, each part on first demand.
+struct Text::Cache {
+    /// Of the words and the style; the rest holds for `box`.
+    std::optional<Fingerprint> print;
+    std::vector<StyledChar> chars;
+    size_t byteLength = 0;
+    bool hasColorTags = false;
+    std::optional<float> preferredWidth;
+
+    Vec2 box{};
+    std::optional<float> preferredHeight;
+    std::optional<TextLayout> shown;
+    float shownSize = 0;
+};
+
+Text::Text() : _cache(std::make_unique<Cache>()) {
+    hittable = false;
+}
+
+Text::~Text() = default;
+
+std::string Text::text() const {
+    return _key.empty() ? _text : TextLookup::Find(_key).value_or(_key);
+}
+
+void Text::SetText(std::string text) {
+    _text = std::move(text);
+    _key.clear();
+}
+
+void Text::SetKey(std::string key) {
+    _key = std::move(key);
+    _text.clear();
+}
+
+std::string Text::plainText() const {
+    return PlainText(Refreshed().chars);
+}
+
+bool Text::showsRawKey() const {
+    return !_key.empty() && !TextLookup::Find(_key);
+}
+
+TextStyle Text::LargestStyle() const {
+    return {float(std::max(bestFit ? maxSize() : _fontSize, 1)), weight, lineSpacing, letterSpacing};
+}
+
+Text::Cache& Text::Refreshed() const {
+    Cache& cache = *_cache;
+    const std::string words = text();
+    const Fingerprint print = Fingerprint().Add(words, LargestStyle(), wrap, truncate, bestFit, _minSize, rich);
+    if (cache.print != print) {
+        cache = {};
+        cache.print = print;
+        cache.chars = ParseRichText(words, rich);
+        cache.byteLength = words.size();
+        cache.hasColorTags = std::ranges::any_of(cache.chars, [](const StyledChar& c) { return c.color.has_value(); });
+    }
+
+    // A side of no length has not been given a size, and so sets no limit.
+    const Vec2 size = localRect().size();
+    const Vec2 box(size.x > 0 ? size.x : TextLayout::kUnbounded, size.y > 0 ? size.y : TextLayout::kUnbounded);
+    if (cache.box != box) {
+        if (cache.box.x != box.x) {
+            cache.preferredHeight.reset();
+        }
+        cache.shown.reset();
+        cache.box = box;
+    }
+    return cache;
+}
+
+const TextLayout& Text::ShownLayout() const {
+    Cache& cache = Refreshed();
+    if (!cache.shown) {
+        TextStyle style = LargestStyle();
+        if (bestFit) {
+            style.size =
+                BestFitSize(cache.chars, style, std::clamp(float(_minSize), 1.0f, style.size), cache.box, wrap);
+        }
+        cache.shownSize = style.size;
+        cache.shown = LayOutText(cache.chars, style, wrap ? cache.box.x : TextLayout::kUnbounded);
+        if (truncate) {
+            TruncateText(*cache.shown, style, cache.box);
+        }
+    }
+    return *cache.shown;
+}
+
+int Text::shownSize() const {
+    ShownLayout();
+    return int(_cache->shownSize);
+}
+
+int Text::lineCount() const {
+    return int(ShownLayout().lines.size());
+}
+
+float Text::PreferredWidth() const {
+    Cache& cache = Refreshed();
+    if (!cache.preferredWidth) {
+        cache.preferredWidth = std::ceil(LayOutText(cache.chars, LargestStyle()).size().x);
+    }
+    return *cache.preferredWidth;
+}
+
+float Text::PreferredHeight() const {
+    Cache& cache = Refreshed();
+    if (!cache.preferredHeight) {
+        const float width = wrap ? cache.box.x : TextLayout::kUnbounded;
+        cache.preferredHeight = std::ceil(LayOutText(cache.chars, LargestStyle(), width).size().y);
+    }
+    return *cache.preferredHeight;
+}
+
+Vec2 Text::OriginOf(const TextLayout& layout, const TextLine& line) const {
+    const Rect rect = localRect();
+    const int column = int(align) % 3;
+    const int row = int(align) / 3;
+    return {rect.x + (rect.width - line.width) * float(column) / 2,
+            rect.max().y - (rect.height - layout.lines.back().bottom) * float(row) / 2};
+}
+
+Rect Text::TextBounds() const {
+    const TextLayout& layout = ShownLayout();
+    const Vec2 size = layout.size();
+    const Vec2 origin = OriginOf(layout, std::ranges::max(layout.lines, {}, &TextLine::width));
+    return {origin.x, origin.y - size.y, size.x, size.y};
+}
+
+Rect Text::CaretAt(size_t offset) const {
+    const TextLayout& layout = ShownLayout();
+    const auto next =
+        std::ranges::find_if(layout.chars, [&](const PlacedChar& c) { return c.source.offset >= offset; });
+    const auto index = size_t(next - layout.chars.begin());
+    const auto within = std::ranges::find_if(layout.lines, [&](const TextLine& line) { return index < line.end; });
+    const TextLine& line = within == layout.lines.end() ? layout.lines.back() : *within;
+
+    const Vec2 origin = OriginOf(layout, line);
+    const float x = next == layout.chars.end() ? line.width : next->x;
+    return {origin.x + x, origin.y - line.bottom, 0, line.bottom - line.top};
+}
+
+size_t Text::OffsetAt(Vec2 point) const {
+    const TextLayout& layout = ShownLayout();
+    const float depth = OriginOf(layout, layout.lines.front()).y - point.y;
+    const TextLine* line = &layout.lines.front();
+    while (line != &layout.lines.back() && depth > line->bottom) {
+        ++line;
+    }
+    const float x = point.x - OriginOf(layout, *line).x;
+    for (size_t i = line->begin; i < line->end; ++i) {
+        const PlacedChar& placed = layout.chars[i];
+        const bool endsLine = i + 1 == line->end && line != &layout.lines.back();
+        if (x < placed.x + placed.advance / 2 || endsLine) {
+            return placed.source.offset;
+        }
+    }
+    return _cache->byteLength;
+}
+
+void Text::DescribeMesh(Fingerprint& print) const {
+    print.Add(Refreshed().print, align);
+}
+
+void Text::OnPopulateMesh(UiMesh& mesh, const MeshContext& context) {
+    // A colour tag sets the alpha too, whatever the text's own.
+    mesh.fadesWithGraphic = !Refreshed().hasColorTags;
+    AddGlyphs(mesh, context, 0, std::nullopt);
+}
+
+void Text::AddOutline(UiMesh& mesh, const UiMesh&, const MeshContext& context, float width, Color color) const {
+    AddGlyphs(mesh, context, width, color);
+}
+
+void Text::AddGlyphs(UiMesh& mesh, const MeshContext& context, float spread, std::optional<Color> outline) const {
+    const TextLayout& layout = ShownLayout();
+    const Color untagged = _cache->hasColorTags ? color() : opaqueColor();
+    for (const TextLine& line : layout.lines) {
+        const Vec2 origin = OriginOf(layout, line);
+        for (size_t i = line.begin; i < line.end; ++i) {
+            const PlacedChar& placed = layout.chars[i];
+            Color shade = placed.source.color.value_or(untagged);
+            if (outline) {
+                shade = outline->WithAlpha(outline->a * shade.a);
+            }
+            if (placed.glyph.font && shade.a > 0) {
+                const Vec2 pen = origin + Vec2(placed.x, -line.baseline);
+                AddGlyph(mesh, context, {placed.glyph, pen, placed.source.size, shade, placed.source.italic, spread});
+            }
+        }
+    }
+}
+
+} // namespace drevan

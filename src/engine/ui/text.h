@@ -1,0 +1,97 @@
+#pragma once
+
+#include "engine/ui/graphic.h"
+#include "engine/ui/text/font.h"
+
+#include <string>
+
+namespace drevan {
+
+struct TextLayout;
+struct TextLine;
+struct TextStyle;
+
+ENUM(TextAlign, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight);
+
+/// Words in a rectangle. They come from the string table by `key`, or from code.
+class Text : public Graphic {
+public:
+    Text();
+    ~Text() override;
+
+    FontWeight weight = FontWeight::Medium;
+    TextAlign align = TextAlign::Left;
+    /// Breaks lines at the width of the rectangle.
+    bool wrap = true;
+    /// Cuts what does not fit, with an ellipsis. Otherwise it overflows.
+    bool truncate = false;
+    /// Uses the largest size from `minSize` to `maxSize` at which the text fits.
+    bool bestFit = false;
+    /// Obeys <b>, <i>, <size=n> and <color=c>. Off for what players type.
+    bool rich = true;
+    /// Multiplies the usual distance between lines.
+    float lineSpacing = 1;
+    float letterSpacing = 0;
+
+    /// With its tags. A key that the table lacks shows as itself.
+    std::string text() const;
+    /// Also drops the key.
+    void SetText(std::string text);
+    const std::string& key() const { return _key; }
+    void SetKey(std::string key);
+    /// What a reader sees: no tags, and line breaks as single line feeds.
+    std::string plainText() const;
+    bool showsRawKey() const;
+
+    int fontSize() const { return _fontSize; }
+    void SetFontSize(int size) { _fontSize = size; }
+    int minSize() const { return _minSize; }
+    void SetMinSize(int size) { _minSize = size; }
+    /// The font size, unless it is set.
+    int maxSize() const { return _maxSize > 0 ? _maxSize : _fontSize; }
+    void SetMaxSize(int size) { _maxSize = size; }
+    /// The size in use, which best fit may have lowered.
+    int shownSize() const;
+    int lineCount() const;
+
+    /// Of the longest line, were nothing wrapped. Like the height, at the largest size allowed.
+    float PreferredWidth() const override;
+    float PreferredHeight() const override;
+
+    /// The caret before the character at a byte offset of `text()`: a line-high rectangle of no width, around the
+    /// pivot.
+    Rect CaretAt(size_t offset) const;
+    /// The byte offset whose caret is nearest to a point measured from the pivot.
+    size_t OffsetAt(Vec2 point) const;
+
+    /// Where the lines are, around the pivot; they may overflow the rectangle.
+    Rect TextBounds() const;
+    std::optional<Rect> ExpectedBounds() const override { return TextBounds(); }
+    void AddOutline(UiMesh& mesh, const UiMesh& body, const MeshContext& context, float width,
+                    Color color) const override;
+
+protected:
+    void OnPopulateMesh(UiMesh& mesh, const MeshContext& context) override;
+    void DescribeMesh(Fingerprint& print) const override;
+
+private:
+    COMPONENT(Text, Graphic);
+    struct Cache;
+
+    TextStyle LargestStyle() const;
+    /// The cache, emptied of whatever no longer holds.
+    Cache& Refreshed() const;
+    const TextLayout& ShownLayout() const;
+    /// The left end of a line, level with the top of the first one.
+    Vec2 OriginOf(const TextLayout& layout, const TextLine& line) const;
+    void AddGlyphs(UiMesh& mesh, const MeshContext& context, float spread, std::optional<Color> outline) const;
+
+    std::string _text;
+    std::string _key;
+    int _fontSize = 26;
+    int _minSize = 14;
+    int _maxSize = 0;
+    std::unique_ptr<Cache> _cache;
+};
+
+} // namespace drevan

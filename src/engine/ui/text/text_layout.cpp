@@ -1,0 +1,171 @@
+#include "engine/ui/text/text_layout.h"
+
+#include "engine/ui/text/line_break.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace drevan {
+namespace {
+
+// In ems. The baseline lies where capitals, digits and kanji all look centred in their line.
+constexpr float kLineHeight = 1.25f;
+constexpr float kBaseline = 0.995f;
+constexpr float kLinePitch = 1.4f;
+
+/// Lets a box sized from the preferred size hold its text in spite of rounding.
+constexpr float kSlack = 0.05f;
+
+bool IsBlank(char32_t code) {
+    return code < U' ' || code == U'\u00A0' || IsBreakingSpace(code);
+}
+
+PlacedChar Measure(const StyledChar& source, const TextStyle& style) {
+    PlacedChar placed{source, {}, 0, 0};
+    if (source.size <= 0) {
+        placed.source.size = style.size;
+    }
+    const char32_t code = source.code == U'\t' ? U'\u3000' : source.code;
+    if (code < U' ') {
+        return placed;
+    }
+    FontWeight weight = style.weight;
+    if (source.bold) {
+        weight = weight < FontWeight::Bold ? FontWeight::Bold : FontWeight::Black;
+    }
+    const Glyph glyph = Font::Find(code, weight);
+    placed.advance = glyph.font->Advance(glyph.index) * placed.source.size;
+    if (!IsBlank(code)) {
+        placed.glyph = glyph;
+    }
+    return placed;
+}
+
+float Kerning(const PlacedChar& left, const PlacedChar& right) {
+    if (!left.glyph.font || left.glyph.font != right.glyph.font) {
+        return 0;
+    }
+    return left.glyph.font->Kerning(left.source.code, right.source.code) * left.source.size;
+}
+
+/// Places characters from `begin` until the line is full or ended, and returns where the next line begins.
+size_t FillLine(TextLayout& layout, size_t begin, const TextStyle& style, float width) {
+    std::vector<PlacedChar>& chars = layout.chars;
+    size_t lastBreak = begin;
+    for (size_t i = begin; i < chars.size(); ++i) {
+        PlacedChar& current = chars[i];
+        current.x = 0;
+        if (i > begin) {
+            const PlacedChar& previous = chars[i - 1];
+            current.x = previous.x + previous.advance + Kerning(previous, current) + style.letterSpacing;
+            if (CanBreakBetween(previous.source.code, current.source.code)) {
+                lastBreak = i;
+            }
+        }
+        if (current.source.code == U'\n') {
+            return i + 1;
+        }
+        if (i > begin && !IsBreakingSpace(current.source.code) && current.x + current.advance > width + kSlack) {
+            layout.splitsWord |= lastBreak == begin;
+            return lastBreak == begin ? i : lastBreak;
+        }
+    }
+    return chars.size();
+}
+
+void AddLine(TextLayout& layout, size_t begin, size_t end, const TextStyle& style) {
+    const bool wrapped = end < layout.chars.size() && layout.chars[end - 1].source.code != U'\n';
+    TextLine line{begin, end};
+    float size = begin == end ? style.size : 0;
+    for (size_t i = begin; i < end; ++i) {
+        const PlacedChar& placed = layout.chars[i];
+        if (placed.source.code != U'\n' || i == begin) {
+            size = std::max(size, placed.source.size);
+        }
+        if (placed.advance > 0 && !(wrapped && IsBreakingSpace(placed.source.code))) {
+            line.width = placed.x + placed.advance;
+        }
+    }
+    if (!layout.lines.empty()) {
+        line.top = layout.lines.back().bottom + (kLinePitch * style.lineSpacing - kLineHeight) * size;
+    }
+    line.baseline = line.top + kBaseline * size;
+    line.bottom = line.top + kLineHeight * size;
+    layout.lines.push_back(line);
+}
+
+/// Appends a line's characters to `out`, as many as leave room for the ellipsis that follows them.
+float AppendShortened(std::vector<PlacedChar>& out, std::span<const PlacedChar> line, const TextStyle& style,
+                      float width) {
+    StyledChar source = line.empty() ? StyledChar{} : line.back().source;
+    source.code = U'…';
+    PlacedChar ellipsis = Measure(source, style);
+    while (!line.empty() &&
+           (IsBlank(line.back().source.code) || line.back().x + line.back().advance + ellipsis.advance > width)) {
+        line = line.first(line.size() - 1);
+    }
+    ellipsis.x = line.empty() ? 0 : line.back().x + line.back().advance;
+    out.insert(out.end(), line.begin(), line.end());
+    out.push_back(ellipsis);
+    return ellipsis.x + ellipsis.advance;
+}
+
+} // namespace
+
+Vec2 TextLayout::size() const {
+    return {std::ranges::max(lines, {}, &TextLine::width).width, lines.back().bottom};
+}
+
+bool TextLayout::Fits(Vec2 box) const {
+    const Vec2 needed = size();
+    return needed.x <= box.x + kSlack && needed.y <= box.y + kSlack;
+}
+
+TextLayout LayOutText(std::span<const StyledChar> text, const TextStyle& style, float width) {
+    TextLayout layout;
+    layout.chars.reserve(text.size());
+    for (const StyledChar& source : text) {
+        layout.chars.push_back(Measure(source, style));
+    }
+    for (size_t begin = 0; begin < text.size();) {
+        const size_t end = FillLine(layout, begin, style, width);
+        AddLine(layout, begin, end, style);
+        begin = end;
+    }
+    if (text.empty() || text.back().code == U'\n') {
+        AddLine(layout, text.size(), text.size(), style);
+    }
+    return layout;
+}
+
+void TruncateText(TextLayout& layout, const TextStyle& style, Vec2 box) {
+    bool droppedText = false;
+    while (layout.lines.size() > 1 && layout.lines.back().bottom > box.y + kSlack) {
+        droppedText |= layout.lines.back().width > 0;
+        layout.lines.pop_back();
+    }
+    std::vector<PlacedChar> kept;
+    for (TextLine& line : layout.lines) {
+        const auto chars = std::span<const PlacedChar>(layout.chars).subspan(line.begin, line.end - line.begin);
+        line.begin = kept.size();
+        if (line.width > box.x + kSlack || (droppedText && &line == &layout.lines.back())) {
+            line.width = AppendShortened(kept, chars, style, box.x);
+        } else {
+            kept.insert(kept.end(), chars.begin(), chars.end());
+        }
+        line.end = kept.size();
+    }
+    layout.chars = std::move(kept);
+}
+
+float BestFitSize(std::span<const StyledChar> text, TextStyle style, float smallest, Vec2 box, bool wrap) {
+    for (; style.size > smallest; style.size = std::ceil(style.size) - 1) {
+        const TextLayout layout = LayOutText(text, style, wrap ? box.x : TextLayout::kUnbounded);
+        if (layout.Fits(box) && !layout.splitsWord) {
+            return style.size;
+        }
+    }
+    return smallest;
+}
+
+} // namespace drevan

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/ui/canvas_group.h"
+
+#include <vector>
+
+namespace drevan {
+
+class Camera;
+class Graphic;
+
+/// A graphic and how it is seen. The pointers hold until objects are next destroyed.
+struct PlacedGraphic {
+    Graphic* graphic = nullptr;
+    /// None on an overlay.
+    Camera* camera = nullptr;
+    GroupState group;
+};
+
+/// The hittable graphics under a screen point, front first, except where a mask cuts them or a group lets pointers
+/// pass.
+std::vector<PlacedGraphic> GraphicsAt(Vec2 screenPoint);
+
+/// Every enabled graphic on an enabled canvas, back first, including the transparent and the masked.
+std::vector<PlacedGraphic> GraphicsInDrawOrder();
+
+/// The part of an object's screen bounds that the masks above it and the screen leave; none when nothing is left.
+std::optional<Rect> VisibleScreenBounds(const SceneObject& object);
+
+} // namespace drevan

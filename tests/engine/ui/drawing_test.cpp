@@ -1,0 +1,238 @@
+#include "engine/device/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/texture.h"
+#include "engine/render/window.h"
+#include "engine/ui/canvas_fixture.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/icon.h"
+#include "engine/ui/masks.h"
+#include "engine/ui/mesh_effects.h"
+#include "engine/ui/raw_image.h"
+
+namespace drevan {
+namespace {
+
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+/// Draws for real, one pixel to a canvas unit, on black.
+class CanvasDrawingTest : public CanvasFixture {
+protected:
+    CanvasDrawingTest() { AddBox(canvas, {0, 0, 750, 1334}, kBlack); }
+
+    void Draw() {
+        engine.Step();
+        _shot = std::make_unique<Texture>(window.Capture());
+    }
+
+    /// One letter for each point: Red, Green, Blue, White, blacK, or ? for a mixture.
+    std::string Seen(std::initializer_list<glm::ivec2> points) const {
+        static const std::pair<Color, char> names[] = {
+            {kRed, 'R'}, {kGreen, 'G'}, {kBlue, 'B'}, {kWhite, 'W'}, {kBlack, 'K'}};
+        std::string seen;
+        for (const glm::ivec2& point : points) {
+            const auto* name =
+                std::ranges::find(names, _shot->PixelAt(point.x, point.y), &std::pair<Color, char>::first);
+            seen += name == std::end(names) ? '?' : name->second;
+        }
+        return seen;
+    }
+
+    int Count(const Rect& area, Color color) const {
+        int count = 0;
+        for (int y = int(area.y); y < int(area.max().y); ++y) {
+            for (int x = int(area.x); x < int(area.max().x); ++x) {
+                count += _shot->PixelAt(x, y) == color ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
+    /// 12 texels square: a red frame 4 thick around green.
+    static std::shared_ptr<Sprite> FramedSprite() {
+        auto sprite = std::make_shared<Sprite>(std::make_shared<Texture>(12, 12));
+        for (int i = 0; i < 144; ++i) {
+            sprite->texture->WritePixel(i % 12, i / 12, i % 12 / 4 == 1 && i / 48 == 1 ? kGreen : kRed);
+        }
+        sprite->border = {4, 4, 4, 4};
+        return sprite;
+    }
+
+    Window window{{.offscreen = true}};
+
+private:
+    std::unique_ptr<Texture> _shot;
+};
+
+TEST_F(CanvasDrawingTest, BoxesHaveCrispSidesAndSmoothCorners) {
+    const Ref<Image> box = AddBox(canvas, {100.3f, 100.3f, 200, 100}, kBlue);
+    box->radius = 20;
+    box->border = 2;
+    box->borderColor = kRed;
+    Draw();
+    EXPECT_EQ(Seen({{99, 150}, {100, 150}, {101, 150}, {102, 150}, {200, 199}, {200, 200}}), "KRRBRK");
+    EXPECT_EQ(Seen({{102, 102}, {105, 106}}), "K?");
+
+    box->fillColor = kTransparent;
+    box->borderColor = kWhite;
+    Draw();
+    EXPECT_EQ(Seen({{100, 150}, {200, 150}}), "BK") << "a ring, tinted by the colour";
+}
+
+TEST_F(CanvasDrawingTest, GaugesFillTheirWay) {
+    const Ref<Image> gauge = AddBox(canvas, {0, 0, 100, 100});
+    // Seen at the top left, top right, bottom right and bottom left.
+    const std::tuple<Image::Gauge, float, const char*> cases[] = {
+        {Image::Gauge::Right, 0.5f, "WKKW"},      {Image::Gauge::Left, 0.5f, "KWWK"},
+        {Image::Gauge::Up, 0.5f, "KKWW"},         {Image::Gauge::Down, 0.5f, "WWKK"},
+        {Image::Gauge::Clockwise, 0.25f, "KWKK"}, {Image::Gauge::Counterclockwise, 0.75f, "WKWW"},
+        {Image::Gauge::Clockwise, 7, "WWWW"},     {Image::Gauge::Right, NAN, "KKKK"},
+    };
+    for (const float radius : {0.0f, 999.0f}) {
+        for (const auto& [way, amount, seen] : cases) {
+            gauge->radius = radius;
+            gauge->gauge = way;
+            gauge->SetAmount(amount);
+            Draw();
+            EXPECT_EQ(Seen({{25, 75}, {75, 75}, {75, 25}, {25, 25}}), seen) << EnumName(way) << ' ' << radius;
+        }
+    }
+}
+
+TEST_F(CanvasDrawingTest, SpritesStretchSliceAndKeepTheirShape) {
+    const Ref<Image> image = AddBox(canvas, {0, 0, 240, 120});
+    image->SetSprite(FramedSprite());
+    const auto seen = [&] {
+        Draw();
+        return Seen({{2, 60}, {40, 60}, {90, 60}, {120, 60}});
+    };
+    EXPECT_EQ(seen(), "RRGG");
+    image->keepAspect = true;
+    EXPECT_EQ(seen(), "KKRG");
+    image->mode = Image::Mode::Sliced;
+    EXPECT_EQ(seen(), "RGGG");
+    image->mode = Image::Mode::Tiled;
+    EXPECT_EQ(seen(), "RGGG");
+
+    image->sprite()->density = 2;
+    image->SetNativeSize();
+    EXPECT_EQ(image->object().rect()->size(), Vec2(6));
+}
+
+TEST_F(CanvasDrawingTest, MasksCutWhatIsBelowThem) {
+    const Ref<Image> disc = AddBox(Add<ClipRect>(canvas, {0, 0, 200, 100}), {0, 0, 200, 200}, kBlue);
+    disc->radius = 999;
+    const Ref<ShapeMask> mask = disc->object().AddComponent<ShapeMask>();
+    const Ref<Image> inside = AddBox(disc, {0, 0, 100, 200}, kRed);
+    AddBox(canvas, {190, 0, 10, 10}, kGreen);
+    const auto seen = [&] {
+        Draw();
+        return Seen({{50, 50}, {150, 50}, {5, 5}, {50, 150}, {195, 5}});
+    };
+    EXPECT_EQ(seen(), "RBKKG");
+    mask->showGraphic = false;
+    EXPECT_EQ(seen(), "RKKKG");
+    inside->clippable = false;
+    EXPECT_EQ(seen(), "RKRRG");
+}
+
+TEST_F(CanvasDrawingTest, TagColoursIgnoreTheTextsAlphaButNotItsGroup) {
+    const Rect area{0, 0, 400, 100};
+    const Ref<Text> text = AddText(canvas, area, "H<color=#00ff00>H</color>");
+    text->SetFontSize(60);
+    text->object().AddComponent<Outline>()->color = kRed;
+    Draw();
+    const int outlined = Count(area, kRed);
+    EXPECT_GT(Count(area, kWhite), 100);
+
+    text->SetAlpha(0);
+    Draw();
+    EXPECT_EQ(Count(area, kWhite), 0);
+    EXPECT_GT(Count(area, kGreen), 100);
+    EXPECT_NEAR(Count(area, kRed), outlined / 2.0, outlined / 10.0);
+
+    text->object().AddComponent<CanvasGroup>()->SetAlpha(0);
+    Draw();
+    EXPECT_EQ(Count(area, kBlack), 400 * 100);
+}
+
+TEST_F(CanvasDrawingTest, ACameraCanvasIsAsSharpAsAnOverlay) {
+    const Rect area{10.4f, 10.4f, 400, 100};
+    AddText(canvas, area, "Sharp 文字")->SetFontSize(40);
+    Draw();
+    const int solid = Count(area, kWhite);
+
+    const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    canvas->SetSpace(CanvasSpace::Camera);
+    canvas->SetCamera(camera);
+    Draw();
+    EXPECT_NEAR(Count(area, kWhite), solid, solid / 20.0);
+}
+
+TEST_F(CanvasDrawingTest, MeshesAreBuiltOnlyWhenDrawnAndChanged) {
+    const Ref<Text> text = AddText(canvas, {0, 0, 400, 100}, "Still");
+    engine.StepFrames(2);
+    EXPECT_EQ(text->meshVersion(), 0u);
+
+    Draw();
+    const uint64_t built = text->meshVersion();
+    for (const float step : {0.3f, 0.5f, 0.7f}) {
+        text->object().rect()->SetAnchoredPosition({300 + step * 100, 50});
+        text->object().SetLocalScale(Vec3(1 + step));
+        text->SetAlpha(step);
+        text->SetTint(kGray);
+        Draw();
+        EXPECT_EQ(text->meshVersion(), built);
+    }
+    Draw();
+    const uint64_t settled = text->meshVersion();
+    EXPECT_NE(settled, built) << "rasterised again for the scale it came to rest at";
+    Draw();
+    EXPECT_EQ(text->meshVersion(), settled);
+    EXPECT_EQ(window.stats().uploads, 0);
+}
+
+TEST_F(CanvasDrawingTest, ALongListTakesFewDrawsAndBuildsOnlyWhatShows) {
+    const Ref<ClipRect> list = Add<ClipRect>(canvas, {0, 100, 750, 1000});
+    const std::shared_ptr<Sprite> sprite = FramedSprite();
+    Ref<Text> label;
+    for (int i = 0; i < 1000; ++i) {
+        const Ref<Image> row = AddBox(list, {0, float(950 - 100 * i), 750, 90}, kBlue);
+        row->radius = 16;
+        AddBox(row, {10, 10, 70, 70})->SetSprite(sprite);
+        AddText(row, {60, 40, 300, 40}, "Row " + std::to_string(i));
+        label = AddText(row, {400, 10, 300, 40}, "説明");
+    }
+    Draw();
+    EXPECT_LE(window.stats().draws, 4);
+    EXPECT_EQ(label->meshVersion(), 0u);
+    EXPECT_EQ(Seen({{15, 965}, {700, 965}, {700, 1099}, {700, 1100}, {700, 99}}), "RBBKK");
+}
+
+TEST_F(CanvasDrawingTest, ReorderingNeverChangesWhatIsOnTop) {
+    const std::shared_ptr<Sprite> sprite = FramedSprite();
+    Add<RawImage>(canvas, {0, 0, 120, 120})->SetTexture(sprite->texture);
+    AddBox(canvas, {0, 0, 60, 30}, kBlue);
+    AddBox(canvas, {0, 0, 24, 24})->SetSprite(sprite);
+    Draw();
+    EXPECT_EQ(Seen({{12, 12}, {40, 12}, {100, 12}}), "GBR");
+}
+
+TEST_F(CanvasDrawingTest, TextSurvivesAFullAtlas) {
+    const Rect area{0, 0, 300, 300};
+    Add<Icon>(canvas, area)->SetIcon("star");
+    Draw();
+    const int star = Count(area, kWhite);
+    ASSERT_GT(star, 1000);
+
+    const Ref<Text> crowd = AddText(canvas, {400, 400, 300, 300}, "港町夕暮物語戦闘仲間武器防具勝利敗北報酬");
+    for (int size = 280; size < 300; size += 4) {
+        crowd->SetFontSize(size);
+        Draw();
+        EXPECT_EQ(Count(area, kWhite), star);
+        EXPECT_GT(Count({400, 0, 300, 1334}, kWhite), 20000);
+    }
+}
+
+} // namespace
+} // namespace drevan

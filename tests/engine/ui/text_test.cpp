@@ -1,0 +1,140 @@
+#include "engine/core/utf8.h"
+#include "engine/ui/canvas_fixture.h"
+#include "engine/ui/icon.h"
+#include "engine/ui/text/text_layout.h"
+#include "engine/ui/text_lookup.h"
+
+namespace drevan {
+namespace {
+
+/// The lines joined by "|".
+std::string Lines(const TextLayout& layout) {
+    std::string joined;
+    for (const TextLine& line : layout.lines) {
+        joined += &line == &layout.lines.front() ? "" : "|";
+        for (size_t i = line.begin; i < line.end; ++i) {
+            AppendUtf8(joined, layout.chars[i].source.code);
+        }
+    }
+    return joined;
+}
+
+TEST(RichText, KeepsEverythingThatIsNoTag) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<color=MAGENTA>>>></color>", ">>>"},
+        {"<b></b><size=54>a</size><I>b</I>", "ab"},
+        {"1 < 2 <b>and</b> <3>", "1 < 2 and <3>"},
+        {"<<b>x</b>>", "<x>"},
+        {"</color></size>a<color=nonsense>b", "ab"},
+        {"a\r\nb\rc\n", "a\nb\nc\n"},
+        {"<color=red", "<color=red"},
+    };
+    for (const auto& [source, plain] : cases) {
+        EXPECT_EQ(PlainText(ParseRichText(source)), plain);
+    }
+    EXPECT_EQ(PlainText(ParseRichText("<b>a", false)), "<b>a");
+}
+
+TEST(RichText, TagsNest) {
+    const auto chars = ParseRichText("<COLOR=\"#00Ff0080\">a<size=40><color=#0000ff><b>b</b></color>c</size></color>d");
+    ASSERT_EQ(chars.size(), 4u);
+    EXPECT_EQ(chars[0].color, Color::FromBytes(0, 255, 0, 128));
+    EXPECT_EQ(chars[1].color, Color::FromBytes(0, 0, 255));
+    EXPECT_TRUE(chars[1].bold && !chars[2].bold);
+    EXPECT_EQ(chars[2].color, chars[0].color);
+    EXPECT_EQ(chars[2].size, 40);
+    EXPECT_TRUE(!chars[3].color && chars[3].size == 0);
+}
+
+TEST(TextLayout, BreaksLinesByTheRulesOfEachScript) {
+    // Four full-width characters fill a line.
+    const std::pair<const char*, const char*> cases[] = {
+        {"one two three", "one two |three"}, {"well-known", "well-|known"},       {"mmmmmmm", "mmmm|mmm"},
+        {"あいうえおか", "あいうえ|おか"},   {"あいうえ。お", "あいう|え。お"},   {"あいうしょう", "あいう|しょう"},
+        {"あいう「え」", "あいう|「え」"},   {"あいう1,200円", "あいう|1,200円"}, {"a\r\n\r\nb\r\n", "a\n|\n|b\n|"},
+    };
+    for (const auto& [source, lines] : cases) {
+        EXPECT_EQ(Lines(LayOutText(ParseRichText(source), {.size = 20}, 80)), lines);
+    }
+}
+
+TEST(TextLayout, TruncationMarksWhatItCuts) {
+    const TextStyle style{.size = 20};
+    const auto truncated = [&](const char* text, float width, Vec2 box) {
+        TextLayout layout = LayOutText(ParseRichText(text), style, width);
+        TruncateText(layout, style, box);
+        return Lines(layout);
+    };
+    EXPECT_EQ(truncated("あいうえおかきくけ", 80, {80, 60}), "あいうえ|おかき…");
+    EXPECT_EQ(truncated("あいうえお", TextLayout::kUnbounded, {80, 5}), "あいう…");
+    EXPECT_EQ(truncated("あいうえ", 80, {80, 5}), "あいうえ");
+}
+
+TEST(Font, KernsAndFindsSymbolsAndIcons) {
+    EXPECT_LT(Font::ForText(FontWeight::Bold).Kerning(U'T', U'a'), 0);
+    for (const char32_t code : std::u32string_view(U"★→♪～∞※")) {
+        EXPECT_NE(Font::Find(code, FontWeight::Medium).index, 0u) << EncodeUtf8(code);
+    }
+    EXPECT_TRUE(Icon::Exists("arrow_back") && Icon::Exists("looks_3"));
+    EXPECT_FALSE(Icon::Exists("arrow_bac") || Icon::Exists("homes") || Icon::Exists("h"));
+}
+
+using TextTest = CanvasFixture;
+
+TEST_F(TextTest, PreferredSizeFollowsEveryChangeAtOnce) {
+    const Ref<Text> text = AddText(canvas, {0, 0, 100, 30}, "あいう<color=#00000000>えお</color>");
+    text->SetFontSize(20);
+    EXPECT_EQ(text->PreferredWidth(), 100);
+    const float oneLine = text->PreferredHeight();
+
+    text->SetFontSize(21);
+    EXPECT_GT(text->PreferredHeight(), 2 * oneLine);
+    text->object().rect()->SetWidth(text->PreferredWidth());
+    EXPECT_LT(text->PreferredHeight(), 2 * oneLine);
+    text->letterSpacing = 2;
+    EXPECT_EQ(text->PreferredWidth(), 113);
+}
+
+TEST_F(TextTest, BestFitShrinksWithinItsLimits) {
+    const Ref<Text> text = AddText(canvas, {0, 0, 100, 32}, "あい");
+    text->bestFit = true;
+    text->SetFontSize(24);
+    EXPECT_EQ(text->shownSize(), 24);
+    text->SetText("あいうえお");
+    EXPECT_EQ(text->shownSize(), 20);
+    text->SetText(std::string(200, 'm'));
+    EXPECT_EQ(text->shownSize(), text->minSize());
+
+    text->object().rect()->SetHeight(200);
+    text->SetText("Resonance");
+    EXPECT_EQ(text->lineCount(), 1) << "a word is shrunk rather than split";
+}
+
+TEST_F(TextTest, CaretsAndOffsetsAgree) {
+    const Ref<Text> text = AddText(canvas, {0, 0, 300, 100}, "aあ\nbc");
+    text->align = TextAlign::Center;
+    for (const size_t offset : {0u, 1u, 4u, 5u, 6u, 7u}) {
+        EXPECT_EQ(text->OffsetAt(text->CaretAt(offset).center()), offset);
+    }
+    EXPECT_EQ(text->OffsetAt({1000, 1000}), 4u);
+    EXPECT_EQ(text->OffsetAt({-1000, -1000}), 5u);
+    text->SetText("");
+    EXPECT_EQ(text->CaretAt(0).center(), Vec2(0));
+}
+
+TEST_F(TextTest, AKeyShowsItselfUntilTheTableHasIt) {
+    const Ref<Text> text = AddText(canvas, {0, 0, 300, 100}, "");
+    text->SetKey("GREETING");
+    EXPECT_TRUE(text->showsRawKey());
+    EXPECT_EQ(text->plainText(), "GREETING");
+
+    TextLookup::Install([](const std::string&) { return "<b>Hello</b>"; });
+    EXPECT_FALSE(text->showsRawKey());
+    EXPECT_EQ(text->plainText(), "Hello");
+    text->SetText("From code");
+    EXPECT_EQ(text->plainText(), "From code");
+    TextLookup::Install({});
+}
+
+} // namespace
+} // namespace drevan
