@@ -18,6 +18,8 @@ public:
     /// Kept within 0..1.
     void SetAlpha(float alpha);
 
+    void OnDataChanged() override { SetAlpha(_alpha); }
+
 private:
     COMPONENT(CanvasGroup, Component);
 

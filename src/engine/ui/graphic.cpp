@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/material.h"
+#include "engine/render/texture.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/mesh_effects.h"
 #include "engine/ui/text/glyph_atlas.h"
@@ -15,6 +16,26 @@ uint64_t lastMeshVersion = 0;
 
 bool SameSize(float a, float b) {
     return std::abs(a - b) <= a * 1e-3f;
+}
+
+float Area(Vec2 a, Vec2 b, Vec2 c) {
+    return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
+}
+
+/// A picture shown at under half its size would look jagged. Mipmaps cure that, but cost too much to give to all.
+void SmoothIfShrunk(Texture& texture, const UiMesh& mesh, float pixel) {
+    float texels = 0;
+    float pixels = 0;
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const UiVertex& a = mesh.vertices[mesh.indices[i]];
+        const UiVertex& b = mesh.vertices[mesh.indices[i + 1]];
+        const UiVertex& c = mesh.vertices[mesh.indices[i + 2]];
+        texels += Area(a.uv, b.uv, c.uv) * texture.size().x * texture.size().y;
+        pixels += Area(a.position, b.position, c.position) / (pixel * pixel);
+    }
+    if (texels > 4.5f * pixels && texture.filter == TextureFilter::Bilinear && !texture.isRenderTexture()) {
+        texture.filter = TextureFilter::Mipmapped;
+    }
 }
 
 } // namespace
@@ -67,6 +88,9 @@ const UiMesh& Graphic::MeshFor(float pixel, GlyphAtlas& atlas) {
         OnPopulateMesh(_mesh, context);
         if (!_mesh.IsWhole()) {
             throw Fault("the mesh of " + object().path() + " names vertices that it lacks");
+        }
+        if (const std::shared_ptr<Texture> texture = mainTexture()) {
+            SmoothIfShrunk(*texture, _mesh, pixel);
         }
         effects.Apply(_mesh, context);
     });

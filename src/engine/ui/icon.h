@@ -22,7 +22,7 @@ public:
                     Color color) const override;
 
 protected:
-    void OnCreate() override { CheckName(); }
+    void OnDataChanged() override { CheckName(); }
     void OnPopulateMesh(UiMesh& mesh, const MeshContext& context) override;
     void DescribeMesh(Fingerprint& print) const override { print.Add(_icon); }
 

@@ -104,7 +104,7 @@ void Image::AddPlainBox(UiMesh& mesh, const MeshContext& context) const {
 }
 
 Rect Image::FilledPart(const Rect& rect, float shortest) const {
-    const Vec2 length = glm::max(rect.size() * _amount, shortest);
+    const Vec2 length = glm::max(rect.size() * Clamp01(_amount), shortest);
     switch (gauge) {
     case Gauge::Right: return {rect.x, rect.y, length.x, rect.height};
     case Gauge::Left: return {rect.max().x - length.x, rect.y, length.x, rect.height};

@@ -8,12 +8,27 @@
 #include "engine/ui/masks.h"
 #include "engine/ui/mesh_effects.h"
 #include "engine/ui/raw_image.h"
+#include "support/expected_errors.h"
 
 namespace drevan {
 namespace {
 
 constexpr Color kGreen{0, 1, 0, 1};
 constexpr Color kBlue{0, 0, 1, 1};
+
+/// The lower left half of its rectangle.
+class Wedge : public Graphic {
+public:
+    uint32_t lastCorner = 2;
+
+private:
+    void OnPopulateMesh(UiMesh& mesh, const MeshContext& context) override {
+        mesh.AddVertex(context.rect.min(), color());
+        mesh.AddVertex({context.rect.x, context.rect.max().y}, color());
+        mesh.AddVertex({context.rect.max().x, context.rect.y}, color());
+        mesh.AddTriangle(0, 1, lastCorner);
+    }
+};
 
 /// Draws for real, one pixel to a canvas unit, on black.
 class CanvasDrawingTest : public CanvasFixture {
@@ -112,11 +127,48 @@ TEST_F(CanvasDrawingTest, SpritesStretchSliceAndKeepTheirShape) {
     image->mode = Image::Mode::Sliced;
     EXPECT_EQ(seen(), "RGGG");
     image->mode = Image::Mode::Tiled;
-    EXPECT_EQ(seen(), "RGGG");
+    image->sprite()->border = {};
+    Draw();
+    EXPECT_EQ(Seen({{6, 6}, {12, 6}, {18, 6}, {234, 114}}), "GRGG");
 
     image->sprite()->density = 2;
     image->SetNativeSize();
     EXPECT_EQ(image->object().rect()->size(), Vec2(6));
+}
+
+TEST_F(CanvasDrawingTest, AShrunkPictureIsAveraged) {
+    // One white column in four: sampling between two others would miss them all.
+    const auto stripes = std::make_shared<Texture>(64, 64);
+    for (int i = 0; i < 64 * 64; ++i) {
+        stripes->WritePixel(i % 64, i / 64, i % 4 == 0 ? kWhite : kBlack);
+    }
+    Add<RawImage>(canvas, {0, 0, 16, 16})->SetTexture(stripes);
+    Draw();
+    EXPECT_EQ(Seen({{8, 8}}), "?");
+}
+
+TEST_F(CanvasDrawingTest, EffectsWorkOnACustomMesh) {
+    const Ref<Wedge> wedge = Add<Wedge>(canvas, {100, 100, 100, 100});
+    const Ref<DropShadow> shadow = wedge->object().AddComponent<DropShadow>();
+    shadow->color = kBlue;
+    shadow->offset = {0, -20};
+    const Ref<VertexGradient> gradient = wedge->object().AddComponent<VertexGradient>();
+    gradient->top = gradient->bottom = kGreen;
+    const auto seen = [&] {
+        Draw();
+        return Seen({{120, 120}, {120, 90}, {190, 190}});
+    };
+    EXPECT_EQ(seen(), "GBK");
+    gradient->SetEnabled(false);
+    EXPECT_EQ(seen(), "WBK");
+    wedge->SetAlpha(0);
+    EXPECT_EQ(seen(), "KKK");
+
+    ExpectedErrors errors;
+    wedge->lastCorner = 3;
+    wedge->SetAlpha(1);
+    EXPECT_EQ(seen(), "KKK") << "a broken mesh is reported, not drawn";
+    EXPECT_EQ(errors.messages.size(), 1u);
 }
 
 TEST_F(CanvasDrawingTest, MasksCutWhatIsBelowThem) {
@@ -156,7 +208,7 @@ TEST_F(CanvasDrawingTest, TagColoursIgnoreTheTextsAlphaButNotItsGroup) {
     EXPECT_EQ(Count(area, kBlack), 400 * 100);
 }
 
-TEST_F(CanvasDrawingTest, ACameraCanvasIsAsSharpAsAnOverlay) {
+TEST_F(CanvasDrawingTest, TextIsAsSharpThroughACameraAsOnAnOverlay) {
     const Rect area{10.4f, 10.4f, 400, 100};
     AddText(canvas, area, "Sharp 文字")->SetFontSize(40);
     Draw();
@@ -167,6 +219,14 @@ TEST_F(CanvasDrawingTest, ACameraCanvasIsAsSharpAsAnOverlay) {
     canvas->SetCamera(camera);
     Draw();
     EXPECT_NEAR(Count(area, kWhite), solid, solid / 20.0);
+
+    // It stays where the camera put it, and is now found by layer.
+    canvas->SetSpace(CanvasSpace::World);
+    Draw();
+    EXPECT_NEAR(Count(area, kWhite), solid, solid / 20.0);
+    camera->layerMask = 0;
+    Draw();
+    EXPECT_EQ(Count(area, kWhite), 0);
 }
 
 TEST_F(CanvasDrawingTest, MeshesAreBuiltOnlyWhenDrawnAndChanged) {
