@@ -7,7 +7,9 @@
 #include "engine/archives/resources.h"
 #include "engine/core/crypto.h"
 #include "engine/core/schema.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/sprite.h"
 #include "tools/pack/pack_fixture.h"
 
 namespace drevan::pack {
@@ -98,6 +100,27 @@ TEST_F(Reading, LoadsASceneOutOfAnArchiveThatHasClosed) {
     engine.StepFrames(2);
     EXPECT_TRUE(load->done() && !load->failed());
     EXPECT_TRUE(Scenes::FindObject("BgRoot"));
+}
+
+TEST_F(Reading, SpritesKeepTheirSizeBorderAndWayUp) {
+    const std::string picture =
+        "<svg width='8' height='6' data-border='1 2 3 0'><rect width='8' height='1' fill='red'/></svg>";
+    Pack({{"pack.txt", "whole.svg: archive=x\n*: archive=x atlas=Atlas"},
+          {"flag.svg", picture},
+          {"whole.svg", picture},
+          {"tall.svg", "<svg width='2' height='30'/>"}});
+    const auto archive = Open("x");
+    EXPECT_EQ(archive->LoadAll<Sprite>().size(), 2u);
+    EXPECT_EQ(archive->Load<Sprite>("whole")->size(), Vec2(8, 6));
+
+    const auto flag = archive->Load<Sprite>("flag");
+    EXPECT_EQ(flag->texture, archive->Load<Sprite>("tall")->texture);
+    EXPECT_EQ(flag->size(), Vec2(8, 6));
+    EXPECT_THAT((std::array{flag->border.left, flag->border.top, flag->border.right, flag->border.bottom}),
+                ElementsAre(2, 4, 6, 0));
+    const glm::ivec2 corner = flag->rect.max();
+    EXPECT_EQ(flag->texture->PixelAt(corner.x - 1, corner.y - 2), kRed);
+    EXPECT_EQ(flag->texture->PixelAt(corner.x - 1, corner.y - 3).a, 0);
 }
 
 TEST_F(Reading, NoticesDamage) {
