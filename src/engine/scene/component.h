@@ -80,6 +80,7 @@ public:
     virtual void OnParentChanged() {}
     /// A child was added, removed, reordered, shown or hidden.
     virtual void OnChildrenChanged() {}
+    virtual void OnChildResized() {}
     /// Lower numbers get their per-frame hooks first; equal ones go in the order they were enabled.
     virtual int hookOrder() const { return 0; }
 

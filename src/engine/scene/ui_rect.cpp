@@ -78,6 +78,9 @@ void UiRect::Refresh() {
         }
     }
     self.Notify(&Component::OnRectResized);
+    if (self._parent) {
+        self._parent->Notify(&Component::OnChildResized);
+    }
 }
 
 void UiRect::FollowLocalPosition() {

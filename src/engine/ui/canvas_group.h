@@ -7,7 +7,7 @@ namespace drevan {
 /// Fades, disables or makes click-through its object and everything below it.
 class CanvasGroup final : public Component {
 public:
-    /// False: controls look and act disabled, but still stop pointers.
+    /// False: controls do nothing, but keep their look and still stop pointers.
     bool interactable = true;
     /// False: pointers pass through.
     bool blocksInput = true;

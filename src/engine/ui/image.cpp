@@ -1,5 +1,6 @@
 #include "engine/ui/image.h"
 
+#include "engine/ui/arrange/arranger.h"
 #include "engine/ui/mesh/shapes.h"
 
 #include <algorithm>
@@ -19,6 +20,13 @@ float WholePixels(float length, float pixel) {
 
 SCHEMA(Image, FIELDS(_sprite, mode, keepAspect, pictureOnly, radius, corners, border, borderColor, bottomColor,
                      fillColor, gauge, startAngle, _amount));
+
+void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
+    if (sprite != _sprite) {
+        _sprite = std::move(sprite);
+        InvalidateArrangement(object());
+    }
+}
 
 void Image::SetAmount(float amount) {
     _amount = amount > 0 ? std::min(amount, 1.0f) : 0;

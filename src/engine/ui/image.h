@@ -35,7 +35,7 @@ public:
     float startAngle = 0;
 
     const std::shared_ptr<Sprite>& sprite() const { return _sprite; }
-    void SetSprite(std::shared_ptr<Sprite> sprite) { _sprite = std::move(sprite); }
+    void SetSprite(std::shared_ptr<Sprite> sprite);
 
     /// How full the gauge is, from 0 to 1.
     float amount() const { return _amount; }

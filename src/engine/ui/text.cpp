@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 
+#include "engine/ui/arrange/arranger.h"
 #include "engine/ui/text/glyph_quad.h"
 #include "engine/ui/text/text_layout.h"
 #include "engine/ui/text_lookup.h"
@@ -38,13 +39,23 @@ std::string Text::text() const {
 }
 
 void Text::SetText(std::string text) {
-    _text = std::move(text);
-    _key.clear();
+    if (text != _text || !_key.empty()) {
+        _text = std::move(text);
+        _key.clear();
+        InvalidateArrangement(object());
+    }
+}
+
+void Text::SetFontSize(int size) {
+    if (std::exchange(_fontSize, size) != size) {
+        InvalidateArrangement(object());
+    }
 }
 
 void Text::SetKey(std::string key) {
     _key = std::move(key);
     _text.clear();
+    InvalidateArrangement(object());
 }
 
 std::string Text::plainText() const {

@@ -44,7 +44,7 @@ public:
     bool showsRawKey() const;
 
     int fontSize() const { return _fontSize; }
-    void SetFontSize(int size) { _fontSize = size; }
+    void SetFontSize(int size);
     int minSize() const { return _minSize; }
     void SetMinSize(int size) { _minSize = size; }
     /// The font size, unless it is set.

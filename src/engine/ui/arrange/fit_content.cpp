@@ -1,0 +1,21 @@
+#include "engine/ui/arrange/fit_content.h"
+
+#include "engine/scene/ui_rect.h"
+
+namespace drevan {
+
+SCHEMA(FitContent, FIELDS(fitWidth, fitHeight));
+
+void FitContent::SizeSelf(Axis axis) {
+    const Ref<UiRect> rect = object().rect();
+    if (!rect || !Fits(axis)) {
+        return;
+    }
+    if (const auto length = MeasureContent(object(), axis)) {
+        Vec2 size = rect->size();
+        size[axis] = *length;
+        rect->SetSize(size);
+    }
+}
+
+} // namespace drevan

@@ -1,0 +1,7 @@
+#include "engine/ui/controls/button.h"
+
+namespace drevan {
+
+SCHEMA(Button, FIELDS(onClick));
+
+} // namespace drevan
