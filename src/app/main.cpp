@@ -1,0 +1,59 @@
+#include "app/frame_pacer.h"
+#include "engine/core/build_info.h"
+#include "engine/device/desktop.h"
+#include "engine/device/event_pump.h"
+#include "engine/render/window.h"
+#include "shell/application.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <thread>
+
+namespace drevan {
+namespace {
+
+void Describe(CLI::App& program, LaunchOptions& options) {
+    program.set_version_flag("--version", fmt::format("Drevan {}", BuildInfo::Version()));
+    program.add_option("--server", options.server, "The game server's address")->type_name("URL");
+    program.add_option("--data-dir", options.dataDirectory, "Where saves and downloads are kept")->type_name("DIR");
+    program.add_option("--language", options.language, "The language of the texts")->check(CLI::IsMember({"en", "ja"}));
+    program.add_option("--size", "The window's size")->type_name("WxH")->check([&options](const std::string& size) {
+        return options.SetSize(size) ? "" : "expected a size such as 540x960";
+    });
+    program.add_flag("--verbose", options.verbose, "Log everything");
+}
+
+void Play(const LaunchOptions& options) {
+    using std::chrono::steady_clock;
+    // The window comes first and goes last: the engine's objects hold its textures.
+    Window window({.width = options.width, .height = options.height});
+    Application application(options, Engine::Timing::Real);
+    application.Launch();
+    FramePacer pacer(steady_clock::now());
+    while (!Desktop::quitRequested()) {
+        const FramePacer::Frame frame = pacer.Next(steady_clock::now());
+        std::this_thread::sleep_until(frame.start);
+        PumpEvents();
+        application.engine().Step(frame.seconds);
+        if (!application.engine().paused()) {
+            window.Present();
+        }
+    }
+}
+
+} // namespace
+} // namespace drevan
+
+int main(int argc, char** argv) {
+    drevan::LaunchOptions options;
+    CLI::App program("Drevan, an online role-playing game", "drevan");
+    drevan::Describe(program, options);
+    CLI11_PARSE(program, argc, argv);
+    try {
+        drevan::Play(options);
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "drevan: {}\n", error.what());
+        return 1;
+    }
+}

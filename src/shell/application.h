@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/engine.h"
+#include "shell/launch_options.h"
+
+#include <optional>
+
+namespace drevan {
+
+/// One run of the client, from opening its folders to ending the engine. The program and the journey driver differ
+/// only in who steps it.
+class Application {
+public:
+    /// Throws, with one line for the player, when the content is missing or the data folder cannot be used.
+    Application(LaunchOptions options, Engine::Timing timing);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    /// Null when none exists.
+    static Application* current();
+
+    /// Loads the first scene.
+    void Launch();
+
+    const LaunchOptions& options() const { return _options; }
+    Engine& engine() { return *_engine; }
+
+private:
+    LaunchOptions _options;
+    std::optional<Engine> _engine;
+};
+
+} // namespace drevan

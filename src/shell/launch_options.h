@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace drevan {
+
+/// What the command line asks of this run. An empty text leaves the choice to the game.
+struct LaunchOptions {
+    /// The options of the running application; all empty when there is none.
+    static const LaunchOptions& Current();
+
+    /// The game server's base address, in place of the built-in one.
+    std::string server;
+    std::string dataDirectory;
+    /// "en" or "ja", in place of the saved language.
+    std::string language;
+    /// Of the window; 0 fits it to the display.
+    int width = 0;
+    int height = 0;
+    bool verbose = false;
+
+    /// Reads "WxH". False, with nothing changed, for anything that is no usable size.
+    bool SetSize(std::string_view text);
+};
+
+} // namespace drevan
