@@ -27,12 +27,15 @@ drevan_needs(game-tests drevan-sandbox content)
 drevan_needs(tool-tests drevan-sandbox content)
 
 drevan_sources(driver_sources tests/driver EXCLUDE "^tests/driver/main\\.cpp$")
+list(APPEND driver_sources tests/support/sandbox_process.cpp tests/support/packed_layouts.cpp)
 drevan_program(drevan-drive PCH json MAIN tests/driver/main.cpp SOURCES ${driver_sources} INCLUDES tests
     LIBRARIES ${client_objects} engine-libraries sandbox-libraries)
 drevan_needs(drevan-drive drevan-sandbox content)
 drevan_needs(engine-tests content)
 
 if(TARGET drevan-drive)
+    add_test(NAME driver COMMAND ${PROJECT_SOURCE_DIR}/tests/driver/self_test.sh $<TARGET_FILE:drevan-drive>)
+    set_tests_properties(driver PROPERTIES TIMEOUT 600 LABELS journey COST 10)
     file(GLOB_RECURSE journeys CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests/journeys
         ${PROJECT_SOURCE_DIR}/tests/journeys/*.journey)
     foreach(journey IN LISTS journeys)

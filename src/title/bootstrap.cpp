@@ -7,7 +7,8 @@ namespace drevan {
 SCHEMA(Bootstrap);
 
 void Bootstrap::OnBegin() {
-    // TODO(title): first wait for PermissionChecker::HasPermission, then create the push, analytics and attribution objects.
+    // TODO(title): first wait for PermissionChecker::HasPermission, then create the push, analytics and attribution
+    // objects.
     Scenes::Load("Title");
 }
 

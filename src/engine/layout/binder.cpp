@@ -34,7 +34,9 @@ void FillOptional(const Type& type, void* holder, Type::Filler fill) {
 
 /// The name by which an item of that type may be written in place of <Item>.
 std::string_view ItemName(const Type& type) {
-    return type.kind == Kind::Optional ? ItemName(type.element()) : type.kind == Kind::Record ? type.schema().name() : "";
+    return type.kind == Kind::Optional ? ItemName(type.element())
+           : type.kind == Kind::Record ? type.schema().name()
+                                       : "";
 }
 
 class Binder {
@@ -120,14 +122,10 @@ private:
 
     void BindText(const Type& type, void* value, const Attribute& attribute) const {
         switch (type.kind) {
-        case Kind::Reference:
-            return BindReference(type, value, attribute);
-        case Kind::Asset:
-            return BindAsset(type, value, attribute, _surroundings);
-        case Kind::Event:
-            return BindEvent(*static_cast<EventBase*>(value), attribute, _surroundings);
-        case Kind::List:
-            return BindList(type, value, attribute);
+        case Kind::Reference: return BindReference(type, value, attribute);
+        case Kind::Asset: return BindAsset(type, value, attribute, _surroundings);
+        case Kind::Event: return BindEvent(*static_cast<EventBase*>(value), attribute, _surroundings);
+        case Kind::List: return BindList(type, value, attribute);
         case Kind::Optional:
             if (attribute.value == "none") {
                 return type.clear(value);
@@ -162,7 +160,8 @@ private:
                 continue;
             }
             for (Tracked* target : ResolveTargets(item, _surroundings)) {
-                Append(type, list, index++, item.place, [&](void* value) { SetReference(element, value, target, item); });
+                Append(type, list, index++, item.place,
+                       [&](void* value) { SetReference(element, value, target, item); });
             }
         }
     }

@@ -133,8 +133,8 @@ void FillSlot(Layers& layers, Element& body, const std::function<bool(const Elem
     if (!objects.empty()) {
         Inherit(objects.front(), *slot);
     }
-    holder->children.insert(
-        holder->children.erase(slot), std::make_move_iterator(objects.begin()), std::make_move_iterator(objects.end()));
+    holder->children.insert(holder->children.erase(slot), std::make_move_iterator(objects.begin()),
+                            std::make_move_iterator(objects.end()));
 }
 
 } // namespace drevan::layout

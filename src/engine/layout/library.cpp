@@ -65,8 +65,8 @@ void Library::AddTheme(const Document& theme) {
     for (const Element& declaration : theme.declarations) {
         const auto [entry, added] = _declarations.emplace(KeyOf(declaration), &declaration);
         if (!added) {
-            throw LayoutError(declaration.place,
-                fmt::format("{} is already declared at {}", entry->first, entry->second->place.ToString()));
+            throw LayoutError(declaration.place, fmt::format("{} is already declared at {}", entry->first,
+                                                             entry->second->place.ToString()));
         }
     }
 }

@@ -27,7 +27,8 @@ public:
     LayoutError(const Place& place, const std::string& message);
 };
 
-/// A name and its value. The value keeps the scope it was written in, so that "#id" means the same wherever it is passed.
+/// A name and its value. The value keeps the scope it was written in, so that "#id" means the same wherever it is
+/// passed.
 struct Attribute {
     std::string name;
     std::string value;

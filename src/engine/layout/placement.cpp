@@ -23,9 +23,9 @@ bool IsAmong(std::span<const std::string_view> names, std::string_view name) {
 /// The box in the parent, in fractions, that a rectangle is pinned or stretched to.
 Rect ReadAnchor(const Element& own) {
     static const std::map<std::string_view, Vec2> named = {
-        {"top-left", {0, 1}},    {"top", {0.5f, 1}},       {"top-right", {1, 1}},    {"left", {0, 0.5f}},
-        {"center", Vec2(0.5f)},  {"right", {1, 0.5f}},     {"bottom-left", {0, 0}},  {"bottom", {0.5f, 0}},
-        {"bottom-right", {1, 0}}};
+        {"top-left", {0, 1}},    {"top", {0.5f, 1}},     {"top-right", {1, 1}},
+        {"left", {0, 0.5f}},     {"center", Vec2(0.5f)}, {"right", {1, 0.5f}},
+        {"bottom-left", {0, 0}}, {"bottom", {0.5f, 0}},  {"bottom-right", {1, 0}}};
     const std::string text = own.ValueOr("anchor", "center");
     if (text == "fill") {
         return {0, 0, 1, 1};
@@ -55,7 +55,8 @@ Vec3 ReadVector(const Element& own, std::string_view name, Vec3 fallback, Vec3 s
     if (!attribute) {
         return fallback;
     }
-    const std::vector<float> parts = single == Vec3(0) ? ReadNumbers(*attribute, {2, 3}) : ReadNumbers(*attribute, {1, 2, 3});
+    const std::vector<float> parts =
+        single == Vec3(0) ? ReadNumbers(*attribute, {2, 3}) : ReadNumbers(*attribute, {1, 2, 3});
     return parts.size() == 1 ? single * parts[0] : Vec3(parts[0], parts[1], parts.size() == 3 ? parts[2] : fallback.z);
 }
 
@@ -72,7 +73,7 @@ void PlaceRect(UiRect& rect, const Element& own, Vec2 offset) {
     for (int axis = 0; axis < 2; ++axis) {
         const bool spans = min[axis] != max[axis];
         const std::optional<float> length = spans ? std::nullopt : ReadLength(own, axis);
-        pivot[axis] = own.Find("pivot") ? Read<Vec2>(own.Require("pivot"))[axis]
+        pivot[axis] = own.Find("pivot")                              ? Read<Vec2>(own.Require("pivot"))[axis]
                       : length && (min[axis] == 0 || min[axis] == 1) ? min[axis]
                                                                      : 0.5f;
         if (!length && !spans) {

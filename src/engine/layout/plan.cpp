@@ -176,7 +176,8 @@ private:
 
     /// Merges into a component of that type from an earlier layer, unless this layer has already done so.
     static void AddComponent(Element element, ObjectPlan& object, std::vector<const ComponentPlan*>& mentioned) {
-        const std::string type = element.tag.substr(element.tag.starts_with(kComponentPrefix) ? kComponentPrefix.size() : 0);
+        const std::string type =
+            element.tag.substr(element.tag.starts_with(kComponentPrefix) ? kComponentPrefix.size() : 0);
         const Schema* schema = &ComponentSchema(type, element.place);
         auto component = std::ranges::find_if(object.components, [&](const ComponentPlan& each) {
             return each.schema == schema && std::ranges::find(mentioned, &each) == mentioned.end();

@@ -74,7 +74,8 @@ std::vector<Component*> Receivers(const Call& call, const Attribute& attribute, 
         throw LayoutError(attribute.place, fmt::format("no component here or above has a handler '{}'", call.handler));
     }
     std::vector<Component*> receivers;
-    for (Tracked* target : ResolveTargets({attribute.name, call.target, attribute.place, attribute.scope}, surroundings)) {
+    for (Tracked* target :
+         ResolveTargets({attribute.name, call.target, attribute.place, attribute.scope}, surroundings)) {
         if (!receivers.emplace_back(ComponentWithHandler(*target, call.handler))) {
             throw LayoutError(attribute.place, fmt::format("'{}' has no handler '{}'", call.target, call.handler));
         }

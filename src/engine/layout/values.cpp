@@ -22,18 +22,12 @@ bool ReadUniform(const Type& type, void* value, const std::string& text) {
 
 std::string Describe(const Type& type) {
     switch (type.kind) {
-    case Type::Kind::Bool:
-        return "true or false";
-    case Type::Kind::Integer:
-        return "a whole number in range";
-    case Type::Kind::Record:
-        return fmt::format("a {}", type.schema().name());
-    case Type::Kind::Enum:
-        return type.names ? fmt::format("an enumerator of {}", type.names().name()) : "a number";
-    case Type::Kind::Real:
-        return "a number";
-    default:
-        return "<Item> children";
+    case Type::Kind::Bool: return "true or false";
+    case Type::Kind::Integer: return "a whole number in range";
+    case Type::Kind::Record: return fmt::format("a {}", type.schema().name());
+    case Type::Kind::Enum: return type.names ? fmt::format("an enumerator of {}", type.names().name()) : "a number";
+    case Type::Kind::Real: return "a number";
+    default: return "<Item> children";
     }
 }
 
@@ -79,7 +73,8 @@ Color ReadColor(const Attribute& attribute, const Library& library) {
 }
 
 void RefuseValue(const Attribute& attribute, std::string_view expected) {
-    throw LayoutError(attribute.place, fmt::format("{}=\"{}\": expected {}", attribute.name, attribute.value, expected));
+    throw LayoutError(attribute.place,
+                      fmt::format("{}=\"{}\": expected {}", attribute.name, attribute.value, expected));
 }
 
 } // namespace drevan::layout

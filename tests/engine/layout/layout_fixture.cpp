@@ -27,7 +27,8 @@ SCHEMA(NeedySampler, FIELDS(_target, _slots));
 
 SCHEMA(SamplerRow, FIELDS(count, label), OPTIONAL_FIELDS(node));
 SCHEMA(SamplerTuning, FIELDS(speed, rows));
-SCHEMA(Sampler, FIELDS(number, _label, side, vector, color, rim, curve, points, pair, bySide, row, rows, nodes, tuning, onPoke),
+SCHEMA(Sampler,
+       FIELDS(number, _label, side, vector, color, rim, curve, points, pair, bySide, row, rows, nodes, tuning, onPoke),
        OPTIONAL_FIELDS(other), HANDLERS(Note));
 
 Ref<SceneObject> LayoutTest::Build(const std::string& xml) {
@@ -55,8 +56,9 @@ Sampler& LayoutTest::SamplerAt(const Ref<SceneObject>& root, std::string_view pa
 
 Library LayoutTest::MakeLibrary() {
     files.emplace("theme", kTheme);
-    return {[this](const std::string& path) { return files.contains(path) ? std::optional(files[path]) : std::nullopt; },
-            {"theme"}};
+    return {
+        [this](const std::string& path) { return files.contains(path) ? std::optional(files[path]) : std::nullopt; },
+        {"theme"}};
 }
 
 AssetFinder LayoutTest::Finder() {

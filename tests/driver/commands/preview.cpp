@@ -1,0 +1,145 @@
+// Layouts shown by themselves, for their authors.
+
+#include "driver/client.h"
+#include "driver/command.h"
+#include "driver/view.h"
+#include "engine/archives/object_template.h"
+#include "engine/archives/resources.h"
+#include "engine/core/strings.h"
+#include "engine/device/screen.h"
+#include "engine/layout/builder.h"
+#include "engine/layout/library.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/ui/arrange/arranger.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/control.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/masks.h"
+#include "engine/ui/mesh_effects.h"
+#include "engine/ui/text.h"
+#include "support/packed_layouts.h"
+
+#include <fmt/format.h>
+
+namespace drevan::drive {
+namespace {
+
+constexpr size_t kLayoutsPerSheet = 12;
+
+constexpr const char* kStage = R"(<Canvas name="Preview"><EventSystem/><Image color="ink" hittable="false"/></Canvas>)";
+
+constexpr const char* kSheet = R"(<Canvas name="Sheet" referenceSize="2000 1280">
+  <Image color="black"/>
+  <Grid columns="6" cell="322 620" gap="10" padding="10">
+    <Repeat count="12">
+      <Panel name="cell">
+        <Text name="caption" style="caption shrink" anchor="top" height="40"/>
+        <Image name="stage" color="ink" anchor="bottom" size="750 1334" scale="0.43"><ClipRect/></Image>
+      </Panel>
+    </Repeat>
+  </Grid>
+</Canvas>)";
+
+Ref<SceneObject> Make(const char* xml) {
+    const auto document = layout::ParseDocument("preview", xml);
+    return Instantiate(layout::BuildTemplate(*document, layout::Library::BuiltIn(), {}));
+}
+
+template <class... Kinds>
+bool IsAnyOf(const Component* component) {
+    return (dynamic_cast<const Kinds*>(component) || ...);
+}
+
+/// The game's components need the game around them, so only those that make up the look are kept.
+void KeepTheLook(SceneObject& root) {
+    for (const Ref<Component>& component : root.GetComponentsInTree<Component>(Include::Inactive)) {
+        if (const auto canvas = component.As<Canvas>()) {
+            canvas->ownOrder = false;
+        } else if (!IsAnyOf<UiRect, Graphic, Outline, DropShadow, VertexGradient, CanvasGroup, ClipRect, ShapeMask,
+                            Arranger, Control, ToggleGroup, ScrollView>(component.get())) {
+            DestroyNow(component);
+        }
+    }
+    // A canvas sizes itself only when it is the outermost, and a plain object has no size to hand down.
+    root.ForEachInTree(Include::Inactive, [](SceneObject& object) {
+        if (object.GetComponent<Canvas>() || !object.rect()) {
+            object.GetOrAddComponent<UiRect>()->Fill();
+        }
+    });
+}
+
+void ShowOn(Ref<SceneObject> stage, const ObjectTemplate& layout) {
+    const Ref<SceneObject> shelf = SceneObject::CreateTemplate("Preview");
+    const Ref<SceneObject> copy = layout.Instantiate(shelf);
+    KeepTheLook(*copy);
+    copy->SetActive(true);
+    Instantiate(copy, stage);
+    Destroy(shelf);
+}
+
+void Show(Client& client, const Line& line) {
+    const auto layout = PackedLayouts().Load<ObjectTemplate>(line.words[0].text);
+    if (!layout) {
+        throw Failure(fmt::format("'{}' is no layout that stands by itself", line.words[0].text));
+    }
+    ShowOn(Make(kStage), *layout);
+    client.Step(2);
+}
+
+void SetShown(Client& client, const Line& line) {
+    std::vector<Ref<SceneObject>> named;
+    for (const Ref<SceneObject>& root : Scenes::roots()) {
+        root->ForEachInTree(Include::Inactive, [&](SceneObject& object) {
+            if (("/" + object.path()).ends_with("/" + line.words[0].text)) {
+                named.emplace_back(object);
+            }
+        });
+    }
+    if (named.empty()) {
+        throw Failure("there is no object " + line.words[0].text);
+    }
+    for (const Ref<SceneObject>& object : named) {
+        object->SetActive(line.command == "reveal");
+        for (Ref<SceneObject> above = object; above && line.command == "reveal"; above = above->parent()) {
+            above->SetActive(true);
+        }
+    }
+    client.Step(2);
+}
+
+void Sheets(Client& client, const Line& line) {
+    const PackedLayouts packed;
+    std::vector<std::pair<std::string, std::shared_ptr<ObjectTemplate>>> layouts;
+    for (const std::string& path : packed.paths()) {
+        const bool wanted = line.words[0].text == "." || path.starts_with(line.words[0].text);
+        const auto layout = wanted ? packed.Load<ObjectTemplate>(path) : nullptr;
+        if (layout && layout->root()->GetComponentInTree<Graphic>(Include::Inactive)) {
+            layouts.emplace_back(path, layout);
+        }
+    }
+    Screen::SetSize(2000, 1280);
+    for (size_t first = 0; first < layouts.size(); first += kLayoutsPerSheet) {
+        const Ref<SceneObject> sheet = Make(kSheet);
+        for (size_t index = first; const Ref<SceneObject>& cell : sheet->child(1)->children()) {
+            cell->SetActive(index < layouts.size());
+            if (cell->active()) {
+                cell->FindChild("caption")->GetComponent<Text>()->SetText(layouts[index].first);
+                ShowOn(cell->FindChild("stage"), *layouts[index++].second);
+            }
+        }
+        client.Step(2);
+        client.Shoot(fmt::format("sheet-{:02}", first / kLayoutsPerSheet + 1));
+        DestroyNow(sheet);
+    }
+}
+
+const Command show("show LAYOUT", "", Show);
+const Command sheet("sheet PREFIX", "", Sheets);
+const Command reveal("reveal PATH", "for previews: activates the objects of that name, and those above them", SetShown);
+const Command hide("hide PATH", "for previews: deactivates the objects of that name", SetShown);
+
+} // namespace
+} // namespace drevan::drive

@@ -1,0 +1,58 @@
+// Commands that the driver itself carries out.
+
+#include "driver/command.h"
+#include "driver/journey.h"
+#include "support/sandbox_process.h"
+
+#include <fmt/format.h>
+
+namespace drevan::drive {
+namespace {
+
+void Start(Journey& journey, const Line& line) {
+    const DriveOptions& defaults = journey.options();
+    const bool prepared = line.options.contains("account");
+    const std::string account = prepared ? journey.sandbox().Command("account " + line.Option("account")) : "";
+    journey.Start(line.Option("profile", "A"),
+                  {"--server", journey.sandbox().url(), "--language", line.Option("language", defaults.language),
+                   "--size", line.Option("size", defaults.size), "--seed",
+                   std::to_string(line.IntOption("seed", defaults.seed))});
+    if (prepared) {
+        journey.client().Run("adopt-account " + account);
+    }
+    journey.client().Run("launch");
+}
+
+void Preview(Journey& journey, const Line& line) {
+    const DriveOptions& defaults = journey.options();
+    journey.Start(line.Option("profile", "A"), {"--language", line.Option("language", defaults.language), "--size",
+                                                line.Option("size", defaults.size)});
+    journey.client().Run("show " + line.words[0].text);
+}
+
+void Server(Journey& journey, const Line& line) {
+    const std::string answer = journey.sandbox().Command(line.rest());
+    if (line.words[0].text == "log" || line.words[0].text == "help" || journey.options().verbose) {
+        fmt::print("{}\n", answer);
+    }
+}
+
+const Command start("start [account=NAME] [language=CODE] [size=WxH] [profile=NAME] [seed=N]",
+                    "launches a client on the data its profile had before", Start);
+
+const Command preview("preview LAYOUT [language=CODE] [size=WxH] [profile=NAME]",
+                      "launches a client that shows one layout, with only the engine's components running", Preview);
+
+const Command kill("kill", "ends the client abruptly", [](Journey& journey, const Line&) { journey.Kill(); });
+
+const Command use("use PROFILE", "turns to another running client",
+                  [](Journey& journey, const Line& line) { journey.Use(line.words[0].text); });
+
+const Command server("server COMMAND ...", "passes the line to the sandbox; `server help` lists its commands", Server);
+
+const Command include("include FRAGMENT ...",
+                      "plays tests/journeys/FRAGMENT.steps; `name=value` replaces `$name` in it",
+                      [](Journey& journey, const Line& line) { journey.Include(line.words[0].text, line.options); });
+
+} // namespace
+} // namespace drevan::drive

@@ -1,0 +1,177 @@
+#include "driver/target.h"
+
+#include "driver/client.h"
+#include "driver/view.h"
+#include "engine/core/strings.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/text_lookup.h"
+#include "engine/ui/ui_order.h"
+
+#include <fmt/format.h>
+#include <regex>
+
+namespace drevan::drive {
+namespace {
+
+constexpr std::string_view kIconPrefix = "icon:";
+/// A target counts as still once it has kept its place for this many frames.
+constexpr int kStillFrames = 3;
+
+/// A star stands for any run of characters.
+bool Fits(std::string_view pattern, std::string_view text) {
+    const size_t star = pattern.find('*');
+    if (star == std::string_view::npos) {
+        return pattern == text;
+    }
+    if (!text.starts_with(pattern.substr(0, star))) {
+        return false;
+    }
+    for (size_t at = star; at <= text.size(); ++at) {
+        if (Fits(pattern.substr(star + 1), text.substr(at))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string OnOneLine(std::string_view text) {
+    return Join(SplitWords(text), " ");
+}
+
+/// The text of a key in the present language, with a star for each placeholder.
+std::string PatternOfKey(const std::string& key) {
+    const std::optional<std::string> text = TextLookup::Find(key);
+    if (!text) {
+        throw Failure(fmt::format("there is no text key '{}'", key));
+    }
+    static const std::regex placeholder(R"(\{[^}]*\})");
+    static const std::regex tag("</?(b|i|size|color)(=[^>]*)?>");
+    return OnOneLine(std::regex_replace(std::regex_replace(*text, placeholder, "*"), tag, ""));
+}
+
+/// Whether the names occur in that order on the way down to `object`, with any others between them.
+bool LiesUnder(const SceneObject* object, std::vector<std::string> names) {
+    for (; object && !names.empty(); object = object->parent().get()) {
+        if (Fits(names.back(), PlainName(*object))) {
+            names.pop_back();
+        }
+    }
+    return names.empty();
+}
+
+} // namespace
+
+Target::Target(const Line& line)
+    : _word(line.words.at(0)), _within(line.Option("in")), _nth(line.IntOption("nth", 0)) {}
+
+std::vector<Match> Target::Find() const {
+    const bool byWords = _word.quoted || _word.text.starts_with('@') || _word.text.starts_with(kIconPrefix);
+    std::vector<Match> matches = byWords ? FindWords() : FindPath();
+    std::erase_if(matches,
+                  [&](const Match& match) { return !LiesUnder(match.object.get(), SplitWords(_within, "/")); });
+    std::ranges::stable_sort(
+        matches, {}, [](const Match& match) { return std::pair(-RoundToInt(match.bounds.max().y), match.bounds.x); });
+    if (_nth > 0) {
+        return _nth <= std::ssize(matches) ? std::vector{matches[size_t(_nth - 1)]} : std::vector<Match>();
+    }
+    return matches;
+}
+
+std::vector<Match> Target::FindWords() const {
+    const bool byIcon = !_word.quoted && _word.text.starts_with(kIconPrefix);
+    const std::string pattern = _word.quoted ? OnOneLine(_word.text)
+                                : byIcon     ? _word.text.substr(kIconPrefix.size())
+                                             : PatternOfKey(_word.text.substr(1));
+    std::vector<Match> matches;
+    for (const Sight& sight : Look()) {
+        const std::string shown = byIcon ? sight.icon : OnOneLine(sight.text);
+        if (!shown.empty() && Fits(pattern, shown)) {
+            matches.push_back({sight.object, sight.bounds});
+        }
+    }
+    return matches;
+}
+
+std::vector<Match> Target::FindPath() const {
+    const std::vector<std::string> names = Split(_word.text, '/');
+    const std::vector<Sight> sights = Look();
+    std::vector<Match> matches;
+    const auto consider = [&](SceneObject& object) {
+        if (!object.activeInHierarchy() || !Fits(names.back(), PlainName(object)) || !LiesUnder(&object, names)) {
+            return;
+        }
+        const auto shown =
+            std::ranges::find_if(sights, [&](const Sight& each) { return each.object->IsWithin(object); });
+        if (!object.rect()) {
+            matches.push_back({object, {}});
+        } else if (shown != sights.end()) {
+            matches.push_back({object, VisibleScreenBounds(object).value_or(shown->bounds)});
+        }
+    };
+    for (const Ref<SceneObject>& root : Scenes::roots()) {
+        root->ForEachInTree(Include::ActiveOnly, consider);
+    }
+    return matches;
+}
+
+std::optional<Vec2> Target::AsPoint() const {
+    const auto units = _word.quoted ? std::nullopt : ParsePoint(_word.text);
+    return units ? std::optional(UnitsToScreen(*units)) : std::nullopt;
+}
+
+std::optional<Vec2> Target::Aim(std::string& obstacle) const {
+    if (const auto point = AsPoint()) {
+        return point;
+    }
+    obstacle = "it is not visible";
+    std::optional<Vec2> inert;
+    // A heading and a button often read the same: the one that answers is meant.
+    for (const Match& match : Find()) {
+        const std::optional<Vec2> point = FindOpening(*match.object, match.bounds);
+        if (!point) {
+            obstacle = Obstacle(*match.object, match.bounds.center());
+        } else if (Responder(match.object.get())) {
+            return point;
+        } else if (!inert) {
+            inert = point;
+        }
+    }
+    return inert;
+}
+
+Vec2 Target::Reach(Client& client, int frames) const {
+    if (const auto point = AsPoint()) {
+        return *point;
+    }
+    std::string obstacle;
+    std::optional<Vec2> place;
+    int still = 0;
+    const bool reached = client.WaitUntil(frames, [&] {
+        const std::optional<Vec2> before = std::exchange(place, Aim(obstacle));
+        still = place && before && glm::distance(*place, *before) < PixelsPerUnit() ? still + 1 : 0;
+        return still >= kStillFrames;
+    });
+    if (!reached) {
+        throw Failure(fmt::format("cannot reach {}: {}", ToString(), place ? "it keeps moving" : obstacle));
+    }
+    return *place;
+}
+
+Vec2 Target::Locate(Client& client, int frames) const {
+    if (const auto point = AsPoint()) {
+        return *point;
+    }
+    if (!client.WaitUntil(frames, [&] { return !Find().empty(); })) {
+        throw Failure(ToString() + " is not visible");
+    }
+    return Find().front().bounds.center();
+}
+
+std::optional<Vec2> ParsePoint(std::string_view text) {
+    const std::vector<std::string> parts = Split(text, ',');
+    const auto x = ParseFloat(parts.front());
+    const auto y = ParseFloat(parts.back());
+    return parts.size() == 2 && x && y ? std::optional(Vec2(*x, *y)) : std::nullopt;
+}
+
+} // namespace drevan::drive

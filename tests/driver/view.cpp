@@ -1,0 +1,208 @@
+#include "driver/view.h"
+
+#include "driver/line.h"
+#include "engine/core/strings.h"
+#include "engine/device/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/controls/control.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/events/dispatch.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/events/hit_test.h"
+#include "engine/ui/icon.h"
+#include "engine/ui/image.h"
+#include "engine/ui/screen_scaler.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_order.h"
+#include "engine/ui/ui_space.h"
+
+#include <fmt/format.h>
+
+namespace drevan::drive {
+namespace {
+
+constexpr float kFaintestAlpha = 0.05f;
+
+bool IsOpaqueBox(const Sight& sight) {
+    const auto* image = dynamic_cast<const Image*>(sight.graphic);
+    const auto solid = [](const std::optional<Color>& color) { return !color || color->a >= 1; };
+    return image && sight.alpha >= 1 && !image->sprite() && !image->pictureOnly && !image->material() &&
+           image->gauge == Image::Gauge::None && solid(image->fillColor) && solid(image->bottomColor);
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return glm::all(glm::lessThanEqual(outer.min(), inner.min())) &&
+           glm::all(glm::greaterThanEqual(outer.max(), inner.max()));
+}
+
+/// A text is where its words are, which may be a small part of its rectangle, or beyond it.
+std::optional<Rect> BoundsOf(const PlacedGraphic& placed) {
+    const SceneObject& object = placed.graphic->object();
+    const std::optional<Rect> visible = VisibleScreenBounds(object);
+    const auto* text = dynamic_cast<const Text*>(placed.graphic);
+    if (!text) {
+        return visible;
+    }
+    const auto onScreen = [&](Vec2 local) { return WorldToScreen(placed.camera, object.LocalToWorld(Vec3(local, 0))); };
+    const Vec2 from = onScreen(text->TextBounds().min());
+    const Vec2 to = onScreen(text->TextBounds().max());
+    const Rect words = Rect::FromCorners(glm::min(from, to), glm::max(from, to));
+    if (!visible) {
+        return ScreenBounds(object).empty() && !words.empty() ? std::optional(words) : std::nullopt;
+    }
+    return words.Overlaps(*visible) ? std::optional(words.Intersection(*visible)) : std::nullopt;
+}
+
+bool IsDisabled(SceneObject& responder) {
+    const Ref<Control> control = responder.GetComponent<Control>();
+    return control && !control->operable();
+}
+
+/// Whether all that `hit` draws lies behind `object`.
+bool IsBehind(const SceneObject& hit, const SceneObject& object) {
+    for (const PlacedGraphic& placed : GraphicsInDrawOrder()) {
+        if (&placed.graphic->object() == &hit || placed.graphic->object().IsWithin(object)) {
+            return &placed.graphic->object() == &hit;
+        }
+    }
+    return false;
+}
+
+std::string DescribeControl(SceneObject& object, const Rect& bounds) {
+    const Ref<Toggle> toggle = object.GetComponent<Toggle>();
+    const std::string_view reach = IsDisabled(object) ? "disabled" : FindOpening(object, bounds) ? "tap" : "covered";
+    const Vec2 place = ScreenToUnits(bounds.center());
+    return fmt::format(" [{}{} {:.0f},{:.0f}]", reach,
+                       !toggle          ? ""
+                       : toggle->isOn() ? " on"
+                                        : " off",
+                       place.x, place.y);
+}
+
+/// Objects that say nothing themselves are folded into the path of those below them.
+std::vector<std::string> DescribeTree(SceneObject& object, const std::vector<Sight>& sights) {
+    std::string own;
+    bool shown = false;
+    for (const Sight& sight : sights) {
+        shown = shown || sight.object->IsWithin(object);
+        if (sight.object == &object) {
+            own += !sight.text.empty() ? " " + Quoted(sight.text) : !sight.icon.empty() ? " icon:" + sight.icon : "";
+        }
+    }
+    if (!shown) {
+        return {};
+    }
+    if (const auto bounds =
+            Responder(&object) == &object && object.rect() ? VisibleScreenBounds(object) : std::nullopt) {
+        own += DescribeControl(object, *bounds);
+    }
+    std::vector<std::vector<std::string>> branches;
+    for (const auto& child : object.childList()) {
+        if (auto lines = DescribeTree(*child, sights); !lines.empty()) {
+            branches.push_back(std::move(lines));
+        }
+    }
+    if (own.empty() && branches.size() <= 1) {
+        std::vector<std::string> lines = branches.empty() ? std::vector<std::string>() : branches.front();
+        if (!lines.empty()) {
+            lines.front().insert(0, PlainName(object) + "/");
+        }
+        return lines;
+    }
+    std::vector<std::string> lines{PlainName(object) + own};
+    for (const auto& branch : branches) {
+        for (const std::string& line : branch) {
+            lines.push_back("  " + line);
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+std::vector<Sight> Look() {
+    std::vector<Sight> sights;
+    for (const PlacedGraphic& placed : GraphicsInDrawOrder()) {
+        const auto* text = dynamic_cast<const Text*>(placed.graphic);
+        const auto* icon = dynamic_cast<const Icon*>(placed.graphic);
+        const float alpha = placed.group.alpha * placed.graphic->alpha() * placed.graphic->tint().a;
+        const bool hitArea = placed.graphic->hittable && !text && !icon && placed.group.alpha >= kFaintestAlpha;
+        const std::optional<Rect> bounds = alpha >= kFaintestAlpha || hitArea ? BoundsOf(placed) : std::nullopt;
+        if (!bounds) {
+            continue;
+        }
+        Sight sight{placed.graphic, &placed.graphic->object(),     *bounds,
+                    alpha,          text ? text->plainText() : "", icon ? icon->icon() : ""};
+        if (IsOpaqueBox(sight)) {
+            std::erase_if(sights, [&](const Sight& behind) { return Encloses(*bounds, behind.bounds); });
+        }
+        sights.push_back(std::move(sight));
+    }
+    return sights;
+}
+
+SceneObject* Responder(SceneObject* object) {
+    const auto listens = [](const std::unique_ptr<Component>& each) {
+        return AsListener<PointerClickListener>(each.get()) || AsListener<PointerDownListener>(each.get()) ||
+               AsListener<DragListener>(each.get());
+    };
+    while (object && std::ranges::none_of(object->componentList(), listens)) {
+        object = object->parent().get();
+    }
+    return object;
+}
+
+std::string Obstacle(SceneObject& object, Vec2 point) {
+    if (!EventSystem::Current()) {
+        return "pointer events are off";
+    }
+    SceneObject* hit = HitTest(point).object.get();
+    SceneObject* own = Responder(&object);
+    SceneObject* taker = Responder(hit);
+    // What takes no pointers itself, such as a caption, leaves the tap to whatever lies behind it.
+    const bool lands = hit ? hit->IsWithin(object) || (own ? taker == own : IsBehind(*hit, object)) : !own;
+    if (!lands) {
+        return hit ? "the tap would land on " + hit->path() : "it lets pointers pass";
+    }
+    return taker && IsDisabled(*taker) ? taker->path() + " is disabled" : "";
+}
+
+std::optional<Vec2> FindOpening(SceneObject& object, const Rect& bounds) {
+    for (const Vec2& part : {Vec2(0.5f), Vec2(0.2f, 0.5f), Vec2(0.8f, 0.5f), Vec2(0.5f, 0.85f), Vec2(0.5f, 0.15f)}) {
+        const Vec2 point = bounds.min() + bounds.size() * part;
+        if (!bounds.empty() && Obstacle(object, point).empty()) {
+            return point;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string DescribeView() {
+    std::string text = fmt::format("scene {}, frame {}{}\n", Scenes::active().name(), Clock::frame(),
+                                   EventSystem::Current() ? "" : ", pointer events off");
+    const std::vector<Sight> sights = Look();
+    for (const Ref<SceneObject>& root : Scenes::roots()) {
+        for (const std::string& line : DescribeTree(*root, sights)) {
+            text += "  " + line + "\n";
+        }
+    }
+    return text;
+}
+
+std::string PlainName(const SceneObject& object) {
+    return ReplaceAll(object.name(), "(Clone)", "");
+}
+
+float PixelsPerUnit() {
+    return ScreenScaler().ScaleFor(Screen::size());
+}
+
+Vec2 UnitsToScreen(Vec2 units) {
+    return {units.x * PixelsPerUnit(), Screen::size().y - units.y * PixelsPerUnit()};
+}
+
+Vec2 ScreenToUnits(Vec2 point) {
+    return Vec2(point.x, Screen::size().y - point.y) / PixelsPerUnit();
+}
+
+} // namespace drevan::drive
