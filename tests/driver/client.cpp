@@ -33,7 +33,8 @@ Client::Client(const LaunchOptions& options, int seed, std::string shots) : _sho
     Log::SetSink([this](Log::Level level, std::string_view message) { Record(level, message); });
     ListenForMissingAssets([](std::string_view name) { Log::Error("a journey may not miss an asset: {}", name); });
     _application.emplace(options, Engine::Timing::Stepped);
-    Screen::SetSize(options.width, options.height);
+    // No wider than a window would make it, or the first picture would change the layout.
+    Screen::SetSize(std::min(options.width, options.height * 3 / 4), options.height);
     Random::Seed(uint64_t(seed));
 }
 

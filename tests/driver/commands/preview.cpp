@@ -31,13 +31,13 @@ constexpr size_t kLayoutsPerSheet = 12;
 
 constexpr const char* kStage = R"(<Canvas name="Preview"><EventSystem/><Image color="ink" hittable="false"/></Canvas>)";
 
-constexpr const char* kSheet = R"(<Canvas name="Sheet" referenceSize="2000 1280">
+constexpr const char* kSheet = R"(<Canvas name="Sheet" referenceSize="1500 2000">
   <Image color="black"/>
-  <Grid columns="6" cell="322 620" gap="10" padding="10">
+  <Grid columns="4" cell="362 653" gap="10" padding="10">
     <Repeat count="12">
       <Panel name="cell">
         <Text name="caption" style="caption shrink" anchor="top" height="40"/>
-        <Image name="stage" color="ink" anchor="bottom" size="750 1334" scale="0.43"><ClipRect/></Image>
+        <Image name="stage" color="ink" anchor="bottom" size="750 1334" scale="0.455"><ClipRect/></Image>
       </Panel>
     </Repeat>
   </Grid>
@@ -120,7 +120,7 @@ void Sheets(Client& client, const Line& line) {
             layouts.emplace_back(path, layout);
         }
     }
-    Screen::SetSize(2000, 1280);
+    Screen::SetSize(1500, 2000);
     for (size_t first = 0; first < layouts.size(); first += kLayoutsPerSheet) {
         const Ref<SceneObject> sheet = Make(kSheet);
         for (size_t index = first; const Ref<SceneObject>& cell : sheet->child(1)->children()) {

@@ -31,9 +31,9 @@ SCHEMA(Sampler,
        FIELDS(number, _label, side, vector, color, rim, curve, points, pair, bySide, row, rows, nodes, tuning, onPoke),
        OPTIONAL_FIELDS(other), HANDLERS(Note));
 
-Ref<SceneObject> LayoutTest::Build(const std::string& xml) {
+Ref<SceneObject> LayoutTest::BuildDormant(const std::string& xml) {
     Library library = MakeLibrary();
-    return Instantiate(BuildTemplate(*ParseDocument("test", xml), library, Finder()));
+    return BuildTemplate(*ParseDocument("test", xml), library, Finder());
 }
 
 std::shared_ptr<Asset> LayoutTest::BuildAsset(const std::string& xml) {

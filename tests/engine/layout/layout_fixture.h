@@ -58,8 +58,8 @@ private:
 /// Builds layouts from texts, over a small theme of its own.
 class LayoutTest : public testing::Test {
 protected:
-    /// A live copy of the layout.
-    Ref<SceneObject> Build(const std::string& xml);
+    Ref<SceneObject> BuildDormant(const std::string& xml);
+    Ref<SceneObject> Build(const std::string& xml) { return Instantiate(BuildDormant(xml)); }
     std::shared_ptr<Asset> BuildAsset(const std::string& xml);
     /// The message of the error that building gives.
     std::string ErrorOf(const std::string& xml);

@@ -1,4 +1,6 @@
+#include "engine/archives/object_template.h"
 #include "engine/layout/layout_fixture.h"
+#include "engine/scene/scene.h"
 
 #include <gmock/gmock.h>
 
@@ -139,6 +141,24 @@ TEST_F(LayoutTest, EventsReachTheNearestOrTheNamedHandlerOfEachCopy) {
     EXPECT_THAT(copy->FindChild("peer")->GetComponents<Sampler>().at(1)->notes, ElementsAre(3));
     EXPECT_TRUE(SamplerAt(copy, "").notes.empty());
     EXPECT_TRUE(SamplerAt(root, "peer").notes.empty());
+}
+
+TEST_F(LayoutTest, ASceneRefersAcrossItsRootsAndToOtherTemplates) {
+    const Ref<SceneObject> row = BuildDormant(R"(<Panel><Sampler number="4"/></Panel>)");
+    assets["list/row"] = std::make_shared<ObjectTemplate>(row);
+    Scenes::Load("Home", BuildDormant(R"(<Scene name="Home">
+      <Box id="host" nodes="#page" other="list/row"/>
+      <Panel id="page"/>
+    </Scene>)"),
+                 SceneMode::Single);
+    assets.clear();
+    Engine::current()->StepFrames(2);
+
+    const Sampler& host = SamplerAt(Scenes::FindObject("host"), "");
+    EXPECT_THAT(Names(Scenes::active().roots()), ElementsAre("host", "page"));
+    EXPECT_EQ(host.nodes.at(0), Scenes::FindObject("page"));
+    EXPECT_TRUE(host.other->object().isTemplate());
+    EXPECT_EQ(Instantiate(host.other)->number, 4);
 }
 
 TEST_F(LayoutTest, MistakesNameTheirFileAndLine) {
