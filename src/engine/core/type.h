@@ -230,7 +230,8 @@ constexpr Type DescribeOptional() {
             .add =
                 [](void* holder, size_t, std::string_view, Type::Filler fill) {
                     if constexpr (std::is_same_v<Holder, std::optional<E>>) {
-                        As<Holder>(holder).emplace();
+                        // Clang takes a nested record with default values for one that has no default constructor.
+                        As<Holder>(holder).emplace(E());
                     } else {
                         As<Holder>(holder).reset(new E());
                     }
