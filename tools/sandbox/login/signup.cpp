@@ -38,7 +38,13 @@ Json SignUp(Call& call) {
     return {{"userId", account.id}, {"uuid", IssueUuid(account)}};
 }
 
+Json ChangeName(Call& call) {
+    call.account().name = AcceptName(call.String("name"));
+    return {{"name", call.account().name}};
+}
+
 const Route routes[] = {
+    {"player/namechange", ChangeName},
     {"login/signup/namecheck", CheckName, Access::Application},
     {"login/signup/createtoken", CreateToken, Access::Application},
     {"login/signup", SignUp, Access::Application},

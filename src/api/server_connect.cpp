@@ -1,0 +1,22 @@
+#include "api/server_connect.h"
+
+#include <algorithm>
+
+#include "data/codec/obfuscated_text.h"
+#include "engine/core/json.h"
+
+namespace drevan {
+
+SCHEMA(ServerConnect::ServerData, FIELDS(m_Target, m_URL));
+SCHEMA(ServerConnect::ServerList, FIELDS(m_ServerDataList));
+
+const ServerConnect::ServerData* ServerConnect::ServerList::Find(QvApi::ConnectTarget connectTarget) const {
+    const auto found = std::ranges::find(m_ServerDataList, connectTarget, &ServerData::m_Target);
+    return found == m_ServerDataList.end() ? nullptr : &*found;
+}
+
+ServerConnect::ServerList ServerConnect::GetServerList() const {
+    return FromJson<ServerList>(ObfuscatedText::Decode(m_ServerConnect));
+}
+
+} // namespace drevan

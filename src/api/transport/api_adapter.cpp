@@ -1,0 +1,169 @@
+#include "api/transport/api_adapter.h"
+
+#include "api/game_link.h"
+#include "api/network_events.h"
+#include "api/transport/wire_format.h"
+#include "api/user_auth_info.h"
+#include "engine/core/jobs.h"
+#include "engine/core/log.h"
+#include "engine/core/service.h"
+#include "engine/core/strings.h"
+#include "engine/scene/component.h"
+
+namespace drevan::ApiAdapter {
+namespace {
+
+constexpr size_t kLongestAnswer = 64 << 20;
+
+struct Transport : Service {
+    std::string baseUrl;
+    bool encrypt = false;
+    std::string accessToken;
+    Fields additionalPostParams;
+    std::map<std::string, std::string> headers = {{"Content-Type", "application/x-www-form-urlencoded; charset=utf-8"}};
+    GameDataVersionInfo versions;
+    int lastHttpStatus = 0;
+};
+
+Transport& State() {
+    return GetService<Transport>();
+}
+
+HttpFields PostHeaders() {
+    const GameLink::Locale locale = GameLink::Get().locale();
+    auto headers = State().headers;
+    headers["X-App-Version"] = QvApi::APP_Ver();
+    if (QvApi::HasAuthInfo()) {
+        headers["userId"] = QvApi::AuthInfo().userId;
+    }
+    headers["deviceType"] = QvApi::GetDeviceType();
+    headers["country"] = locale.country;
+    headers["currency"] = locale.currency;
+    headers["language"] = locale.language;
+    headers["timezone"] = locale.timezone;
+    return {headers.begin(), headers.end()};
+}
+
+std::shared_ptr<HttpTransfer> RequestWWW(const std::string& url, const std::string& form, bool asGet) {
+    HttpRequest request;
+    request.url = url;
+    request.timeout = TimeoutSec;
+    request.maxBytes = kLongestAnswer;
+    if (asGet || form.empty()) {
+        request.url += "?" + form;
+    } else {
+        request.body = form;
+        request.headers = PostHeaders();
+    }
+    return Http::Send(std::move(request));
+}
+
+void ParseResponseHeader(const std::map<std::string, std::string>& headers) {
+    const auto read = [&](const char* name, int& version) {
+        if (const auto found = headers.find(name); found != headers.end()) {
+            version = ParseInt(found->second).value_or(version);
+        }
+    };
+    read("ASSETVERSION", State().versions.assetVersion);
+    read("MASTERVERSION", State().versions.masterVersion);
+}
+
+std::shared_ptr<Operation> EncodeOnWorker(Fields fields, std::shared_ptr<std::string> form) {
+    return RunJob([fields = std::move(fields), encrypt = State().encrypt, form] {
+        *form = Http::EncodeForm(MakePostForm(fields, encrypt));
+    });
+}
+
+std::shared_ptr<Operation> DecodeOnWorker(std::string body, Reader read, std::shared_ptr<Answer> answer) {
+    return RunJob([body = std::move(body), encrypt = State().encrypt, read, answer]() mutable {
+        *answer = DeserializeResponse(std::move(body), encrypt, read);
+    });
+}
+
+Routine DoCallApi(std::string address, Fields fields, bool asGet, Reader read, Completion onComplete) {
+    const auto form = std::make_shared<std::string>();
+    const auto encoding = EncodeOnWorker(std::move(fields), form);
+    co_await encoding;
+    if (encoding->failed()) {
+        co_return onComplete(InternalResultCode::IllegalParameter, nullptr);
+    }
+
+    Notify_RequestEvent(address);
+    const auto transfer = RequestWWW(address, *form, asGet);
+    co_await transfer;
+    const bool refused = transfer->status() / 100 > 2;
+    State().lastHttpStatus = !transfer->failed() ? 200 : refused ? transfer->status() : 408;
+    Notify_ResponseEvent(address, State().lastHttpStatus);
+    if (transfer->failed()) {
+        Log::Warning("{}: {}", address, transfer->error());
+        co_return onComplete(InternalResultCode::Error, nullptr);
+    }
+
+    ParseResponseHeader(transfer->headers());
+    const auto answer = std::make_shared<Answer>();
+    co_await DecodeOnWorker(transfer->TakeBody(), read, answer);
+    onComplete(answer->code, answer->response);
+}
+
+Routine Refuse(Completion onComplete) {
+    co_await NextFrame();
+    onComplete(InternalResultCode::IllegalParameter, nullptr);
+}
+
+} // namespace
+
+void SetConfig(std::string baseUrl, bool encrypt) {
+    State().baseUrl = baseUrl.ends_with('/') ? std::move(baseUrl) : baseUrl + "/";
+    State().encrypt = encrypt;
+}
+
+void SetAccessToken(std::string token) {
+    State().accessToken = std::move(token);
+}
+
+const std::string& GetAccessToken() {
+    return State().accessToken;
+}
+
+void SetAdditionalPostParams(Fields pairs) {
+    State().additionalPostParams = std::move(pairs);
+}
+
+void AddFixedHTTPHeader(const std::map<std::string, std::string>& headers) {
+    for (const auto& [name, value] : headers) {
+        State().headers[name] = value;
+    }
+}
+
+GameDataVersionInfo GameDataVersions() {
+    return State().versions;
+}
+
+int GetLastHttpStatus() {
+    return State().lastHttpStatus;
+}
+
+std::string GetApiUrl(std::string_view path) {
+    if (path.empty()) {
+        return "";
+    }
+    const std::string relative(path.substr(path.starts_with('/') ? 1 : 0));
+    return Contains(relative, "://") ? relative : State().baseUrl + relative;
+}
+
+RoutineHandle RequestApi(std::string_view path, std::optional<Fields> fields, std::string_view method, Reader read,
+                         Completion onComplete) {
+    if (path.empty() || (fields && fields->empty())) {
+        return StartFreeRoutine(Refuse(std::move(onComplete)));
+    }
+    if (fields) {
+        if (fields->contains("accessKey")) {
+            fields->at("accessKey") = State().accessToken;
+        }
+        fields->insert(State().additionalPostParams.begin(), State().additionalPostParams.end());
+    }
+    return StartFreeRoutine(DoCallApi(GetApiUrl(path), fields.value_or(Fields()), Contains(ToUpper(method), "GET"),
+                                      read, std::move(onComplete)));
+}
+
+} // namespace drevan::ApiAdapter

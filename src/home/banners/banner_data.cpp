@@ -1,0 +1,8 @@
+#include "home/banners/banner_data.h"
+
+namespace drevan {
+
+SCHEMA(BannerData, FIELDS(id, bannerURL, priority, jumpScene, releaseTimeList, index));
+SCHEMA(SimpleBanner, FIELDS(bannerURL, releaseTime));
+
+} // namespace drevan
