@@ -21,7 +21,7 @@ set(DREVAN_COMPILE_FLAGS
     -Wall -Wextra -Werror
     -Wno-deprecated-declarations # raised from inside the standard library's stable_sort
     -Wno-invalid-offsetof # schemas take the offsets of members of polymorphic classes
-    -Wno-missing-field-initializers -Wno-missing-designated-field-initializers -Wno-unused-parameter
+    -Wno-missing-field-initializers -Wno-missing-designated-field-initializers -Wno-unused-parameter -Wno-mismatched-tags
     -DGLM_FORCE_CTOR_INIT -DGLM_ENABLE_EXPERIMENTAL
     # These decide the layout of httplib's classes, and must be those its library was built with.
     -DCPPHTTPLIB_OPENSSL_SUPPORT -DCPPHTTPLIB_ZLIB_SUPPORT -DCPPHTTPLIB_BROTLI_SUPPORT)

@@ -1,29 +1,17 @@
 #include "shell/application.h"
 
-#include "data/codec/string_table_format.h"
+#include "data/text/localized_strings.h"
 #include "engine/archives/resources.h"
-#include "engine/archives/text_asset.h"
 #include "engine/core/build_info.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/paths.h"
-#include "engine/ui/text_lookup.h"
 
 namespace drevan {
 namespace {
 
 Application* currentApplication = nullptr;
-
-/// Keyed texts have words from the first frame on, and in previews, where the game never installs its own table.
-void InstallBuiltInTexts(const std::string& language) {
-    const auto file = Resources::Load<TextAsset>("Language/" + language + "/String/StringTable");
-    TextLookup::Install([table = file ? StringTableFormat::Read(file->bytes) : StringTableFormat::Table()](
-                            const std::string& key) -> std::optional<std::string> {
-        const auto found = table.find(key);
-        return found == table.end() ? std::nullopt : std::optional(ReplaceAll(found->second, "\\n", "\n"));
-    });
-}
 
 } // namespace
 
@@ -34,13 +22,12 @@ Application::Application(LaunchOptions options, Engine::Timing timing) : _option
     }
     Paths::Open(_options.dataDirectory);
     _engine.emplace(timing);
-    InstallBuiltInTexts(_options.language.empty() ? "en" : _options.language);
     currentApplication = this;
+    LocalizedStrings::Get(); // Keyed texts have words from the first frame on.
 }
 
 Application::~Application() {
     _engine.reset();
-    TextLookup::Install(nullptr);
     Paths::Close();
     currentApplication = nullptr;
 }

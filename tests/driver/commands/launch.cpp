@@ -1,14 +1,14 @@
 // The client's half of `start`.
 
+#include "data/save/local_saved_objects.h"
 #include "driver/client.h"
 #include "driver/command.h"
 
 namespace drevan::drive {
 namespace {
 
-void AdoptAccount(Client&, const Line&) {
-    // TODO(data): LocalSavedObjects::SaveUserIdAndUuid(line.words[0].text, line.words[1].text), in place of this.
-    throw Failure("the client has no save slot to keep a prepared account in");
+void AdoptAccount(Client&, const Line& line) {
+    LocalSavedObjects::SaveUserIdAndUuid(line.words[0].text, line.words[1].text, "");
 }
 
 void Launch(Client& client, const Line&) {

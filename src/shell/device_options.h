@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+/// What the game asks about the device, in the forms that the server expects.
+namespace drevan::DeviceOptions {
+
+std::string getDeviceID();
+std::string getAdvertisingID();
+std::string GetCountryCode();
+std::string GetCurrencyCode();
+
+/// Seconds east of UTC. A zone that cannot be read counts as Japan's.
+int GetTimeZoneOffset();
+std::string GetTimeZoneStandardName();
+/// "JST 09:00:00".
+std::string GetTimeZoneData();
+std::string FormatTimeZone(std::string_view standardName, int utcOffset);
+
+int64_t GetInstalledStorageFreeSpaceSize();
+float GetBatteryLevel();
+bool isBluetooth();
+/// The client answers as the phone platform does.
+inline int GetDeviceType() {
+    return 1;
+}
+inline std::string GetPlatformDir() {
+    return "Android";
+}
+/// "EN", "JP", or empty for any other language.
+std::string GetSystemLanguage();
+bool copyToClipboard(std::string text);
+
+} // namespace drevan::DeviceOptions

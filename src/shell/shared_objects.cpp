@@ -1,0 +1,126 @@
+#include "shell/shared_objects.h"
+
+#include "data/save/save_data.h"
+#include "data/text/localized_strings.h"
+#include "engine/archives/object_template.h"
+#include "engine/archives/resources.h"
+#include "shell/debug_log.h"
+#include "shell/game_manager.h"
+
+namespace drevan {
+
+SCHEMA(SharedObjects, FIELDS(_gameManager));
+
+SharedObjects::SharedObjects() {
+    // TODO(battle): battleInfo.
+
+    // TODO(home): homeInfo, homeData.
+
+    // TODO(gacha): gashaInfo.
+
+    // TODO(events): pvpInfo, raidInfo, invasionInfo, areaFightData, specialEffectData.
+
+    // TODO(player): playerData.
+
+    // TODO(motion): motionScriptLoader.
+
+    // TODO(assets): abLoadManager.
+}
+
+SharedObjects& SharedObjects::Create() {
+    if (!IsExist()) {
+        const auto layout = Resources::Load<ObjectTemplate>("shell/shared_objects");
+        if (!layout) {
+            throw Fault("the hub's layout is missing");
+        }
+        Scenes::KeepAcrossScenes(*layout->Instantiate());
+        Instance().FirstInitialize();
+    }
+    return Instance();
+}
+
+void SharedObjects::FirstInitialize() {
+    DebugLog::Initialize();
+    // TODO(services): facebookManager->Initialize().
+
+    // TODO(api): QvApi::InitializeSlotInfo().
+
+    SaveData::Get().LoadSlot();
+    LocalizedStrings::Get().LoadLocalStringTable(SaveData::Get().ABNLanguage());
+
+    // TODO(tuning): load battleParam and baseModelHeight.
+
+    // TODO(master): new masterDataHolder.
+
+    // TODO(quests): new questMasterHolder.
+
+    // TODO(events): new pvpMasterHolder and areaFightMasterHolder.
+
+    // TODO(tips): tipsController = TipsController::CreateInstance().
+
+    // TODO(dialogs): DialogManager::CreateDialogManager().
+
+    // TODO(models): new modelManager, initialised.
+
+    // TODO(help): add helpUtil.
+
+    // TODO(assets): add bannerUtill and charaPictureManager ("texture/chara2d/"); new atlasManager;
+    // AssetBundleManager::CreateInstance().
+
+    // TODO(sound): soundManager->Initialize().
+
+    // TODO(effects): uiVFXManager->Initialize().
+
+    CreateGameManager();
+    _isInitialized = true;
+}
+
+void SharedObjects::CreateGameManager() {
+    if (!Scenes::FindComponent<GameManager>()) {
+        Instantiate(_gameManager);
+    }
+}
+
+void SharedObjects::RebootInitialize() {
+    // TODO(assets): AssetBundleManager::UnloadAll(); atlasManager UnloadAll and PreLoad; bannerUtill and
+    // charaPictureManager UnloadAll.
+
+    // TODO(effects): EffectManager::ReleaseAllAsync().
+
+    // TODO(on-demand): OnDemandManager::Reboot().
+
+    // TODO(models): modelManager->UnloadAll().
+
+    InitializeAbLoadManager();
+    // TODO(icons): IconAtlasManager::UnloadAll().
+
+    UnloadAllHelpTexture();
+    // TODO(home): a new homeInfo.
+
+    // TODO(player): a new, empty playerData->userData.
+
+    filters = {};
+    // TODO(tutorial): descriptionManager->ClearDescriptionDisplayData(); tutorialManager->ResetData().
+
+    // TODO(backgrounds): Bg2DManager::UnloadAll().
+
+    LocalizedStrings::Get().LoadLocalStringTable(SaveData::Get().ABNLanguage());
+    Resources::ReleaseUnused();
+    ForgetDownloads();
+}
+
+void SharedObjects::InitializeAbLoadManager() {
+    // TODO(assets): a new, initialised abLoadManager.
+}
+
+void SharedObjects::UnloadAllHelpTexture() {
+    // TODO(help): unload what helpUtil holds and cancel its queue.
+}
+
+void SharedObjects::ForgetDownloads() {
+    manifestDownloadResult = ManifestDownloadResult::None;
+    isMasterDataLoaded = false;
+    isDownloadAssetBundle = false;
+}
+
+} // namespace drevan

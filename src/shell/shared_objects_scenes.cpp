@@ -1,0 +1,47 @@
+#include "shell/shared_objects.h"
+
+namespace drevan {
+
+void SharedObjects::OnChangeScene(SceneNames::Scene currentScene, SceneNames::Scene targetScene) {
+    StartRoutine(ChangeScene(currentScene, targetScene));
+}
+
+void SharedObjects::OnChangeScene(std::string_view currentScene, SceneNames::Scene targetScene) {
+    OnChangeScene(SceneNames::GetScene(currentScene), targetScene);
+}
+
+Routine SharedObjects::ChangeScene(SceneNames::Scene currentScene, SceneNames::Scene targetScene) {
+    // TODO(on-demand): when OnDemandManager::IsOnDemand(currentScene, targetScene), hand the change over and end.
+
+    SceneNames::SetCurrentScene(targetScene);
+    // TODO(backgrounds): await Bg2DManager::OnChangeScene(currentScene, targetScene).
+
+    ReleaseSceneAssets(targetScene);
+    // TODO(assets): for the gacha scene, await LoadGashaEffectTexture().
+
+    co_await Scenes::Load(SceneNames::GetSceneName(targetScene));
+}
+
+void SharedObjects::ReleaseSceneAssets(SceneNames::Scene targetScene) {
+    // TODO(effects): EffectManager::DeleteAll().
+
+    // TODO(productions): animManager->Clear().
+
+    // TODO(models): modelManager->UnloadAllScene().
+
+    // TODO(dialogs): DialogManager::AllCloseDialog().
+
+    ClearSelectedCharacter();
+    if (targetScene != SceneNames::Home && targetScene != SceneNames::Gasha) {
+        UnloadGashaBanner();
+    }
+    // TODO(assets): charaPictureManager->UnloadAll(); atlasManager->UnloadScene().
+
+    // TODO(achievements): PopupAchievementManager::CheckUpdateNotice with the target's name.
+}
+
+void SharedObjects::UnloadGashaBanner() {
+    // TODO(player): unload the bannerURL and promotionBannerURL of each of homeData's gashaDatas, where not empty.
+}
+
+} // namespace drevan

@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/engine.h"
+#include "shell/debug_log.h"
+#include "shell/device_options.h"
+#include "shell/easing.h"
+#include "shell/scene_names.h"
+#include "shell/util/enum_helpers.h"
+#include "shell/util/hsv.h"
+#include "shell/util/hyphenation.h"
+#include "shell/util/long_math.h"
+#include "shell/util/object_pool.h"
+#include "shell/util/texts.h"
+
+namespace drevan {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Easing, EveryCurveRunsFromStartToEnd) {
+    for (int type = int(EasingType::Linear); type <= int(EasingType::CircularOut); ++type) {
+        EXPECT_NEAR(Easing::GetEase(EasingType(type), 0, 8, 10, 30), 10, 1e-4) << type;
+        EXPECT_NEAR(Easing::GetEase(EasingType(type), 8, 8, 10, 30), 30, 1e-4) << type;
+    }
+}
+
+TEST(Easing, ShapesAndWraps) {
+    using enum EasingType;
+    const std::tuple<EasingType, float, float> shapes[] = {{Null, 1, 0},
+                                                           {QuadraticIn, 0.5f, 0.25f},
+                                                           {QuadraticOut, 0.5f, 0.75f},
+                                                           {CubicInOut, 0.25f, 0.0625f},
+                                                           {SinOut, 1 / 3.f, 0.5f},
+                                                           {ExponentialOut, 0.1f, 0.5f},
+                                                           {CircularOut, 0.4f, 0.8f},
+                                                           {EasingType(99), 2, 2}};
+    for (const auto& [type, step, value] : shapes) {
+        EXPECT_NEAR(Easing::GetEaseNormal(type, step), value, 1e-6) << EnumName(type);
+    }
+    EXPECT_EQ(Easing::GetEaseNormal(Linear, 1.25f, EasingWrap::Repeat), 0.25f);
+    EXPECT_EQ(Easing::GetEaseNormal(Linear, 1.25f, EasingWrap::Mirror), 0.75f);
+    EXPECT_EQ(Easing::GetEaseNormal(Linear, -1, EasingWrap::Clamp), 0);
+}
+
+TEST(Helpers, NumbersAsText) {
+    EXPECT_EQ(DigitUtil::SetDigit("123456"), "123,456");
+    EXPECT_EQ(DigitUtil::SetDigit("12345", " ", 4), "1 2345");
+    const std::tuple<int64_t, int, const char*> sizes[] = {{1234567, 9, "1MB 234KB 567B "},
+                                                           {1234567, 2, "1MB 234KB "},
+                                                           {1000005, 2, "1MB "},
+                                                           {0, 9, "0B "},
+                                                           {1500, 0, "500B "}};
+    for (const auto& [bytes, places, text] : sizes) {
+        EXPECT_EQ(ReadableBytes::ToStringKB(bytes, places), text);
+    }
+    EXPECT_EQ(DeviceOptions::FormatTimeZone("NST", -12600), "NST -03:30:00");
+}
+
+TEST(Helpers, LongArithmeticAtItsLimits) {
+    EXPECT_EQ(LongExtensions::Add(INT64_MAX - 1, 5), INT64_MAX - 1);
+    EXPECT_EQ(LongExtensions::Add(INT64_MIN, -1), INT64_MAX);
+    EXPECT_EQ(MathLong::Clamp(5, 10, 0), 0);
+    EXPECT_EQ(LongExtensions::Clamp(5, 10, 0), 10);
+}
+
+TEST(Helpers, RoundTrips) {
+    for (const char* hex : {"#ff0000ff", "#35d0c5ff", "#b06cffff", "#ffb53dff", "#ff0080ff", "#000000ff"}) {
+        EXPECT_EQ(Hsv::FromColor(*Color::Parse(hex)).ToColor().ToHex(), hex);
+    }
+    EXPECT_EQ(Cryptor::Encript("Ant").text, u"Bou");
+    EXPECT_EQ(Cryptor::Decript(Cryptor::Encript("灯\uD7FF🌙")), "灯\uD7FF🌙");
+}
+
+TEST(Helpers, EnumerationsParseAndStepRound) {
+    using Scenes = Enum<SceneNames::Scene>;
+    EXPECT_EQ(Scenes::Iterator::GetNext(SceneNames::AreaFightUI), SceneNames::Invalid);
+    EXPECT_EQ(Scenes::Iterator::GetPreview(SceneNames::Launch), SceneNames::Invalid);
+    EXPECT_EQ(Scenes::SafeParse("2", SceneNames::Title), SceneNames::Home);
+    EXPECT_EQ(Scenes::SafeParse("", SceneNames::Title), SceneNames::Title);
+    EXPECT_EQ(SceneNames::GetScene("2"), SceneNames::Invalid);
+}
+
+TEST(Hyphenation, KeepsClosingMarksOffTheStartOfALine) {
+    EXPECT_EQ(HyphenationJpn::GetFormatedText("あ\n」。い\n"), "あ」\n。い\n");
+    EXPECT_THAT(HyphenateJpnExp::GetWordList("日本語abc。"), ElementsAre("日", "本", "語abc。"));
+    const auto byBytes = [](const std::string& word) { return float(word.size()); };
+    EXPECT_EQ(HyphenateJpnExp::Wrap("あいう。\nえ", 9, byBytes), "あい\nう。\nえ");
+}
+
+TEST(DebugLog, SplitsLongMessagesAndIndexesCapturedLines) {
+    std::vector<size_t> lengths;
+    DebugLog::LogSpliter(std::string(2 * DebugLog::MAX_LENGTH + 1, 'x'),
+                         [&](const std::string& piece) { lengths.push_back(piece.size() - strlen("DebugLog:")); });
+    EXPECT_THAT(lengths, ElementsAre(DebugLog::MAX_LENGTH, DebugLog::MAX_LENGTH, 1));
+
+    DebugLog::LogInternal("plain", "", DebugLog::LogType::Log);
+    DebugLog::LogInternal("careful", "", DebugLog::LogType::Warning);
+    EXPECT_EQ(DebugLog::GetLog(DebugLog::captured().linesWarning, 0), "<color=yellow>[line:1] careful</color>");
+}
+
+TEST(ObjectPool, ReusesHiddenEntriesAndGrowsWithAHiddenOne) {
+    const Engine engine;
+    Zb::DataObjectPoolList<Zb::DataObjectPool> pool(SceneObject::Create("parent"), 2);
+    EXPECT_EQ(pool.FindEntityPool()->SlotId, 0);
+    EXPECT_EQ(pool.FindEntityPool()->SlotId, 1);
+    EXPECT_FALSE(pool.FindEntityPool()->IsUse());
+    pool[0]->SetUse(false);
+    EXPECT_EQ(pool.FindEntityPool()->SlotId, 0);
+    EXPECT_FALSE(pool.FindSlot(3));
+}
+
+} // namespace
+} // namespace drevan
