@@ -189,10 +189,11 @@ constexpr Body kBodies[] = {
     {"Hidden/Copy", "return MainAt(vUv);"},
     {"Hidden/CopyFlipped", "return MainAt(vec2(vUv.x, 1.0 - vUv.y));"},
     {"Hidden/CopyDepth", "return vec4(MainAt(vUv).rrr, 1.0);"},
-    // Pass 1 keeps what is bright, 2 and 3 blur it up and across, and 0 adds it to the picture.
+    // Pass 1 keeps what is bright, 2 and 3 blur it up and across, and 0 lightens the picture by it.
     {"Hidden/IngameBloom", R"(
     #if PASS == 0
-        return MainAt(vUv) + vec4(texture(_Bloom, vUv).rgb * _Parameter.w, 0.0);
+        vec4 color = MainAt(vUv);
+        return vec4(color.rgb + texture(_Bloom, vUv).rgb * _Parameter.w * (1.0 - color.rgb), color.a);
     #elif PASS == 1
         vec2 reach = 1.0 / uMainSize;
         vec3 color = (MainAt(vUv + reach).rgb + MainAt(vUv - reach).rgb + MainAt(vUv + vec2(reach.x, -reach.y)).rgb +
