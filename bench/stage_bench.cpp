@@ -106,9 +106,18 @@ void Stage(benchmark::State& state, Look look) {
     }
 }
 
-BENCHMARK_CAPTURE(Stage, BlobShadows, Look::Blobs)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(Stage, ProjectedShadows, Look::Projected)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(Stage, Filtered, Look::Filtered)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Stage, BlobShadows, Look::Blobs)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK_CAPTURE(Stage, ProjectedShadows, Look::Projected)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK_CAPTURE(Stage, Filtered, Look::Filtered)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 } // namespace
 } // namespace drevan
