@@ -1,0 +1,130 @@
+#pragma once
+
+#include "engine/core/curve.h"
+#include "engine/ui/arrange/arranger.h"
+#include "ui/lists/infinite_scroll_item.h"
+#include "ui/lists/short_drag.h"
+
+#include <deque>
+
+namespace drevan {
+
+class PagerManager;
+class ScrollView;
+
+/// All of `InfiniteScroll<T>` that does not depend on `T`. Pages are data indexes, or row indexes when the template
+/// is a row of items.
+class InfiniteScrollBase : public Component, public DragListener, public PointerCancelListener {
+public:
+    NESTED_ENUM(ScrollMode, Wait, DragMove, DragEnd, AutoMove);
+    /// Where the content is anchored along the axis.
+    NESTED_ENUM(CreateMode, LeftorUp, RightorDown, Center);
+
+    /// Destroys the pool and puts the content back to its start. The data and the callbacks stay.
+    virtual void dataReset();
+    /// Builds the pool anew for the present data.
+    virtual void Init();
+    /// Empties the data too.
+    void Reset();
+    /// Shows again what each object is bound to, after the data has changed in place.
+    void GroupItemUpdateData();
+
+    /// Glides there, round the shorter way if the list is endless. `flashMove` makes no difference.
+    void MoveItemForIndex(int index, bool flashMove);
+    /// Jumps there.
+    void SimpleMoveItem(int index);
+    /// Jumps there, but no further than the content fills the view. For vertical lists.
+    void SimpleMoveItemInRect(int index);
+    /// Moves a glide on by one frame.
+    void ForcedRemoval();
+
+    /// The index of the object nearest to the content's origin.
+    int GetPageIndex() const;
+    ScrollMode GetScrollMode() const { return _scrollMode; }
+    ScrollMode mode() const { return _scrollMode; }
+
+    /// The content's rectangle.
+    Ref<UiRect> rectTransform() const { return _content->rect(); }
+    Ref<UiRect> itemBase() const { return _itemBase; }
+    bool isHorizontal() const { return _isHorizontal; }
+    float itemSize() const;
+    float spaceSize() const { return _spacing; }
+    /// The content's place along the axis, rounded. It falls as the list scrolls on, also in a vertical list.
+    float anchoredPosition() const;
+    /// Sets the content's x or y as it is given.
+    void SetAnchoredPosition(float position);
+    float destPosition() const { return _destPosition[axis()]; }
+
+    void OnReleaseButton(Ref<InfiniteScrollItemBase> item) { _shortDrag.Release(item); }
+    void OnDragBegin(PointerEvent& event) override;
+    void OnDragEnd(PointerEvent& event) override;
+    void OnPointerCancel(PointerEvent& event) override;
+    /// Glides, recycles and reports the page.
+    void OnFrame() override;
+
+protected:
+    virtual int dataCount() const = 0;
+    virtual void ClearData() = 0;
+    /// Shows what the cell's index names, which is in the data; with `again`, an item shows the element it has.
+    virtual void ShowCell(InfiniteScrollCell& cell, bool again) = 0;
+
+    const std::vector<Ref<InfiniteScrollItemBase>>& items() const { return _itemList; }
+    InfiniteScrollItemBase::ReleaseCallback releaseCallback() { return Bind(&InfiniteScrollBase::OnReleaseButton); }
+
+    Ref<SceneObject> _content;
+    Ref<PagerManager> _pageContoroller;
+    /// It must lie outside the content.
+    Ref<UiRect> _itemBase;
+    /// Enough to cover the view, and one more.
+    int _createItemMaxCount = 5;
+    bool _isHorizontal = true;
+    float _clickDifference = 5;
+    float _spacing = 0;
+    float _addHeight = 0;
+    float _addWidth = 0;
+    /// Unless it is bound: one on the three objects above, or else the one on this object.
+    Ref<ScrollView> _scrollRect;
+
+    /// With the page: every frame, and when a glide has arrived.
+    Callback<void(int)> _onMoveUpdate;
+    Callback<void(int)> _onMoveEnd;
+    ScrollMode _scrollMode = ScrollMode::Wait;
+
+private:
+    COMPONENT(InfiniteScrollBase, Component);
+
+    Axis axis() const { return _isHorizontal ? kAxisX : kAxisY; }
+    float pitch() const { return itemSize() + _spacing; }
+    /// From one object to that of the next index.
+    Vec2 stride() const;
+    int pageCount() const;
+    /// False when the scroll view stops at the ends of the content.
+    bool endless() const;
+
+    void FindScrollView();
+    void ReadCreateMode();
+    void CreatePool();
+    void SetContentLength(float length);
+    void UpdateItemForIndex(SceneObject& object, int index);
+
+    void Recycle();
+    /// How many objects must go from the front to the back; negative for the other way.
+    int StepsDue() const;
+    bool RecycleOne(bool forward);
+
+    /// Front first.
+    std::deque<Ref<UiRect>> _viewItemList;
+    std::vector<Ref<InfiniteScrollItemBase>> _itemList;
+    CreateMode _craeteMode = CreateMode::Center;
+    /// Forward steps less backward ones.
+    int _currentItemNo = 0;
+    mutable float _itemSize = -1;
+
+    Curve _animationCurve;
+    Vec2 _startPosition{0};
+    Vec2 _destPosition{0};
+    bool _isScrollAnimation = false;
+    ShortDrag<InfiniteScrollItemBase> _shortDrag;
+};
+
+} // namespace drevan
