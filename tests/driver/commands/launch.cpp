@@ -8,7 +8,7 @@ namespace drevan::drive {
 namespace {
 
 void AdoptAccount(Client&, const Line& line) {
-    LocalSavedObjects::SaveUserIdAndUuid(line.words[0].text, line.words[1].text, "");
+    LocalSavedObjects::SaveUserIdAndUuid(line.words[0].text, line.words[1].text, line.words[2].text);
 }
 
 void Launch(Client& client, const Line&) {
@@ -16,7 +16,7 @@ void Launch(Client& client, const Line&) {
     client.Step();
 }
 
-const Command adoptAccount("adopt-account USERID UUID ...", "", AdoptAccount);
+const Command adoptAccount("adopt-account USERID UUID NAME", "", AdoptAccount);
 const Command launch("launch", "", Launch);
 
 } // namespace

@@ -11,14 +11,13 @@ namespace {
 
 void Start(Journey& journey, const Line& line) {
     const DriveOptions& defaults = journey.options();
-    const bool prepared = line.options.contains("account");
-    const std::string account = prepared ? journey.sandbox().Command("account " + line.Option("account")) : "";
     journey.Start(line.Option("profile", "A"),
                   {"--server", journey.sandbox().url(), "--language", line.Option("language", defaults.language),
                    "--size", line.Option("size", defaults.size), "--seed",
                    std::to_string(line.IntOption("seed", defaults.seed))});
-    if (prepared) {
-        journey.client().Run("adopt-account " + account);
+    if (line.options.contains("account")) {
+        const SandboxProcess::Account account = journey.sandbox().PrepareAccount(line.Option("account"));
+        journey.client().Run(fmt::format("adopt-account {} {} {}", account.userId, account.uuid, Quoted(account.name)));
     }
     journey.client().Run("launch");
 }
