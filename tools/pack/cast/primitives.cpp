@@ -72,12 +72,12 @@ Facets Loft(const std::vector<Ring>& rings, Outline outline) {
                 AddFacet(facets, a, d, c, rings[i].paint.Darker());
             }
         }
-        if (!outline.open && step >= 1 && step + 1 < outline.sides) {
-            const Ring& first = rings.front();
-            const Ring& last = rings.back();
-            AddFacet(facets, outline.At(first, 0), outline.At(first, step + 1), outline.At(first, step), first.paint);
-            AddFacet(facets, outline.At(last, 0), outline.At(last, step), outline.At(last, step + 1), last.paint);
-        }
+    }
+    for (int step = 1; !outline.open && step + 1 < outline.sides; ++step) {
+        const Ring& first = rings.front();
+        const Ring& last = rings.back();
+        AddFacet(facets, outline.At(first, 0), outline.At(first, step + 1), outline.At(first, step), first.paint);
+        AddFacet(facets, outline.At(last, 0), outline.At(last, step), outline.At(last, step + 1), last.paint);
     }
     return facets;
 }

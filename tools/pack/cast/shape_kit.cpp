@@ -31,7 +31,7 @@ void Mottle(Facets& facets, float amount) {
     }
 }
 
-/// Applies, in this order: scale, turn, at, row, ring, bearing, mirror, mottle.
+/// Applies, in this order: scale, turn, at, row, ring, bearing, flip, mirror, mottle.
 Facets Arranged(Facets facets, const Statement& statement) {
     const auto aboutY = [](float degrees) { return glm::mat4_cast(Turn({0, degrees, 0})); };
     facets = Transformed(std::move(facets), glm::translate(glm::mat4(1), statement.OptionPoint("at", 0)) *
@@ -46,6 +46,9 @@ Facets Arranged(Facets facets, const Statement& statement) {
         facets = Repeated(facets, ring[0], aboutY(ring.size() > 1 ? ring[1] : 360 / ring[0]));
     }
     facets = Transformed(std::move(facets), aboutY(statement.OptionNumber("bearing", 0)));
+    if (statement.Has("flip")) {
+        facets = Mirrored(std::move(facets));
+    }
     if (statement.Has("mirror")) {
         Append(facets, Mirrored(facets));
     }
