@@ -22,7 +22,7 @@ public:
     };
 
     void Piece(const std::string& name, Manner manner) {
-        if (!_kit.Has(name) || ++manner.depth > MaxNesting) {
+        if (!_kit.Has(name) || ++manner.depth > kMaxNesting) {
             _sitter.source.Fail(fmt::format("cannot draw the piece '{}'", name));
         }
         Children(_kit._pieces.at(name), manner);
@@ -31,7 +31,7 @@ public:
     std::string svg;
 
 private:
-    static constexpr int MaxNesting = 16;
+    static constexpr int kMaxNesting = 16;
 
     void Children(pugi::xml_node parent, Manner manner) {
         for (const pugi::xml_node child : parent.children()) {

@@ -8,10 +8,10 @@
 namespace drevan::pack {
 namespace {
 
-constexpr int UnsignedByte = 5121;
-constexpr int UnsignedShort = 5123;
-constexpr int UnsignedInt = 5125;
-constexpr int Float = 5126;
+constexpr int kUnsignedByte = 5121;
+constexpr int kUnsignedShort = 5123;
+constexpr int kUnsignedInt = 5125;
+constexpr int kFloat = 5126;
 
 nlohmann::json ToJson(glm::vec3 value) {
     return {value.x, value.y, value.z};
@@ -102,14 +102,14 @@ nlohmann::json GlbWriter::Primitive(const Facets& facets, Json material) {
     }
 
     Json attributes;
-    attributes["POSITION"] = AddAccessor(positions, "VEC3", Float, {{"min", ToJson(low)}, {"max", ToJson(high)}});
-    attributes["NORMAL"] = AddAccessor(normals, "VEC3", Float);
-    attributes["COLOR_0"] = AddAccessor(colors, "VEC4", UnsignedShort, {{"normalized", true}});
+    attributes["POSITION"] = AddAccessor(positions, "VEC3", kFloat, {{"min", ToJson(low)}, {"max", ToJson(high)}});
+    attributes["NORMAL"] = AddAccessor(normals, "VEC3", kFloat);
+    attributes["COLOR_0"] = AddAccessor(colors, "VEC4", kUnsignedShort, {{"normalized", true}});
     if (!_rig.bones.empty()) {
-        attributes["JOINTS_0"] = AddAccessor(joints, "VEC4", UnsignedByte);
-        attributes["WEIGHTS_0"] = AddAccessor(weights, "VEC4", Float);
+        attributes["JOINTS_0"] = AddAccessor(joints, "VEC4", kUnsignedByte);
+        attributes["WEIGHTS_0"] = AddAccessor(weights, "VEC4", kFloat);
     }
-    const size_t indexAccessor = AddAccessor(indices, "SCALAR", UnsignedInt);
+    const size_t indexAccessor = AddAccessor(indices, "SCALAR", kUnsignedInt);
     return {{"attributes", attributes},
             {"indices", indexAccessor},
             {"material", Push(_document["materials"], std::move(material))}};
@@ -122,7 +122,7 @@ size_t GlbWriter::AddSkin() {
         joints.push_back(inverseBinds.size());
         inverseBinds.push_back(glm::translate(glm::mat4(1), -ToFile(bone.position)));
     }
-    const size_t accessor = AddAccessor(inverseBinds, "MAT4", Float);
+    const size_t accessor = AddAccessor(inverseBinds, "MAT4", kFloat);
     return Push(_document["skins"], {{"joints", joints}, {"inverseBindMatrices", accessor}});
 }
 
@@ -154,10 +154,10 @@ void GlbWriter::AddNode(const std::string& name, glm::quat rotation, nlohmann::j
 void GlbWriter::AddClip(const BakedClip& clip) {
     std::vector<float> times;
     for (int frame = 0; frame < clip.frameCount; ++frame) {
-        times.push_back(static_cast<float>(frame) / ClipFramesPerSecond);
+        times.push_back(static_cast<float>(frame) / kClipFramesPerSecond);
     }
     const size_t input =
-        AddAccessor(times, "SCALAR", Float, {{"min", Json::array({0})}, {"max", Json::array({times.back()})}});
+        AddAccessor(times, "SCALAR", kFloat, {{"min", Json::array({0})}, {"max", Json::array({times.back()})}});
 
     Json animation = {{"name", clip.name}, {"extras", {{"loop", clip.loops}}}};
     const auto addChannel = [&](int bone, const char* path, size_t output) {
@@ -171,13 +171,13 @@ void GlbWriter::AddClip(const BakedClip& clip) {
             // Of the two quaternions for one rotation, the one nearer the last key interpolates the short way.
             rotations.push_back(!rotations.empty() && glm::dot(value, rotations.back()) < 0 ? -value : value);
         }
-        addChannel(bone, "rotation", AddAccessor(rotations, "VEC4", Float));
+        addChannel(bone, "rotation", AddAccessor(rotations, "VEC4", kFloat));
         if (!track.positions.empty()) {
             std::vector<glm::vec3> positions;
             for (const glm::vec3& position : track.positions) {
                 positions.push_back(ToFile(position));
             }
-            addChannel(bone, "translation", AddAccessor(positions, "VEC3", Float));
+            addChannel(bone, "translation", AddAccessor(positions, "VEC3", kFloat));
         }
     }
     Push(_document["animations"], std::move(animation));

@@ -7,7 +7,7 @@
 
 namespace drevan::pack {
 
-inline constexpr float ClipFramesPerSecond = 30;
+inline constexpr float kClipFramesPerSecond = 30;
 
 /// A motion sampled once a frame. Values are relative to the parent bone.
 struct BakedClip {

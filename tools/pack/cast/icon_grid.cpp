@@ -9,7 +9,7 @@
 namespace drevan::pack {
 namespace {
 
-constexpr int PageSize = 1024;
+constexpr int kPageSize = 1024;
 
 /// A sheet of `<svg id=... width=... height=...>` children, packed with `as=icon-grid archive=NAME ids=LIST`.
 void ConvertIconSheet(Job& job) {
@@ -33,7 +33,7 @@ void ConvertIconSheet(Job& job) {
         grid.icons.push_back({child.attribute("id").value(), svg.str()});
     }
     if (grid.archive.empty() || grid.idList.empty() || std::min(grid.width, grid.height) < 1 ||
-        std::max(grid.width, grid.height) >= PageSize) {
+        std::max(grid.width, grid.height) >= kPageSize) {
         job.Fail(0, "an icon grid needs archive=, ids= and icons with a width and a height");
     }
     grid.shared = shared.str();
@@ -51,19 +51,20 @@ std::string SvgFile(int width, int height, std::string_view elements) {
 
 void IconGrid::Pack(Job& job) const {
     // Cells fill a page from its bottom left corner, each followed by a gutter of one pixel.
-    const int columns = PageSize / (width + 1);
-    const int perPage = columns * (PageSize / (height + 1));
+    const int columns = kPageSize / (width + 1);
+    const int perPage = columns * (kPageSize / (height + 1));
     std::vector<std::string> pages((icons.size() + perPage - 1) / perPage, shared);
     std::string ids;
     for (int i = 0; i < std::ssize(icons); ++i) {
         const int x = i % columns * (width + 1);
-        const int y = PageSize - height - i % perPage / columns * (height + 1);
+        const int y = kPageSize - height - i % perPage / columns * (height + 1);
         pages[i / perPage] += fmt::format(R"(<g><svg x="{}" y="{}" width="{}" height="{}">{}</svg></g>)", x, y, width,
                                           height, icons[i].svg);
         ids += icons[i].id + '\n';
     }
     for (size_t page = 0; page < pages.size(); ++page) {
-        job.Derive(fmt::format("page{:02}.svg", page), SvgFile(PageSize, PageSize, pages[page]), "archive=" + archive);
+        job.Derive(fmt::format("page{:02}.svg", page), SvgFile(kPageSize, kPageSize, pages[page]),
+                   "archive=" + archive);
     }
     job.Emit(Destination::InArchive("idlist", idList), ".txt", ids);
 }

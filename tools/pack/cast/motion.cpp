@@ -5,9 +5,9 @@
 namespace drevan::pack {
 namespace {
 
-constexpr int MaxNesting = 16;
+constexpr int kMaxNesting = 16;
 
-const std::map<std::string, float (*)(float)> Eases = {
+const std::map<std::string, float (*)(float)> kEases = {
     {"smooth", [](float t) { return t * t * (3 - 2 * t); }},
     {"even", [](float t) { return t; }},
     {"in", [](float t) { return t * t; }},
@@ -63,7 +63,7 @@ private:
     void Inherit(const Block& block, const std::vector<Block>& blocks, int depth) {
         if (const std::string parent = block.Option("from"); !parent.empty()) {
             const auto found = std::ranges::find_if(blocks, [&](const Block& each) { return each.Word(1) == parent; });
-            if (found == blocks.end() || depth > MaxNesting) {
+            if (found == blocks.end() || depth > kMaxNesting) {
                 block.Fail(fmt::format("cannot inherit from '{}'", parent));
             }
             Inherit(*found, blocks, depth + 1);
@@ -81,7 +81,7 @@ private:
         if (name.starts_with('~')) {
             return PoseNamed(name.substr(1), where, depth).Flipped();
         }
-        if (!_poses.contains(name) || depth > MaxNesting) {
+        if (!_poses.contains(name) || depth > kMaxNesting) {
             where.Fail(fmt::format("the style '{}' cannot make the pose '{}'", _name, name));
         }
         const Statement& statement = *_poses.at(name);
@@ -97,13 +97,13 @@ private:
 
     void AddKey(Motion& motion, const Phrase& item) const {
         Motion::Key key{static_cast<int>(std::lround(item.Number(0) * _slowness)), PoseNamed("stance", item),
-                        Eases.at("smooth")};
+                        kEases.at("smooth")};
         if (motion.keys.empty() ? key.frame != 0 : key.frame <= motion.keys.back().frame) {
             item.Fail("keys start at frame 0 and go up");
         }
         for (const std::string& word : item.words) {
-            if (Eases.contains(word)) {
-                key.ease = Eases.at(word);
+            if (kEases.contains(word)) {
+                key.ease = kEases.at(word);
             } else if (word == "HIT") {
                 motion.script.hitTiming = key.frame;
             } else if (word == "BRANCH") {

@@ -16,7 +16,7 @@ void ConvertMotions(Job& job) {
     MotionScriptTable scripts;
     for (const Motion& motion : BuildMotions(blocks)) {
         const std::string& name = motion.script.motionName;
-        GlbWriter writer(rig, Centimetre);
+        GlbWriter writer(rig, kCentimetre);
         writer.AddClip(motion.Bake(rig));
         job.Emit(Destination::InArchive("motion/" + name, name), ".glb", writer.Finish());
         scripts[name] = std::make_shared<MotionScript>(motion.script);

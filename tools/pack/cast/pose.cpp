@@ -8,9 +8,9 @@
 namespace drevan::pack {
 namespace {
 
-const std::set<std::string> SingleControls = {"hips", "pelvis", "chest", "head", "lift", "tumble", "hold"};
+const std::set<std::string> kSingleControls = {"hips", "pelvis", "chest", "head", "lift", "tumble", "hold"};
 /// Written for the right side; the left reads them in a mirror.
-const std::set<std::string> PairedControls = {"hand", "aim", "foot", "toe", "fin", "tip"};
+const std::set<std::string> kPairedControls = {"hand", "aim", "foot", "toe", "fin", "tip"};
 
 glm::vec3 MirroredAngles(glm::vec3 degrees) {
     return {degrees.x, -degrees.y, -degrees.z};
@@ -109,9 +109,9 @@ private:
 void Pose::Set(const Phrase& phrase) {
     const std::string& name = phrase.Word(0);
     const bool sided = name.ends_with('R') || name.ends_with('L');
-    if (PairedControls.contains(name)) {
+    if (kPairedControls.contains(name)) {
         _controls[name + "R"] = _controls[name + "L"] = phrase.Point();
-    } else if (sided ? PairedControls.contains(name.substr(0, name.size() - 1)) : SingleControls.contains(name)) {
+    } else if (sided ? kPairedControls.contains(name.substr(0, name.size() - 1)) : kSingleControls.contains(name)) {
         _controls[name] = phrase.Point();
     } else {
         phrase.Fail(fmt::format("unknown control '{}'", name));
@@ -133,7 +133,7 @@ Pose Pose::Flipped() const {
     Pose flipped;
     for (auto [key, value] : _controls) {
         std::string name = key;
-        if (!SingleControls.contains(name)) {
+        if (!kSingleControls.contains(name)) {
             name.back() = name.back() == 'R' ? 'L' : 'R';
         } else if (name == "hips" || name == "lift") {
             value.x = -value.x;

@@ -11,7 +11,7 @@ namespace drevan::pack {
 class Job;
 
 /// Figures are drawn up in centimetres, and the game counts in metres.
-inline constexpr float Centimetre = 0.01f;
+inline constexpr float kCentimetre = 0.01f;
 
 /// A skeleton at rest, in which no bone is turned. Parents come before their children.
 struct Rig {

@@ -5,7 +5,7 @@
 namespace drevan::pack {
 namespace {
 
-const std::map<std::string, CastMember::Carry> Carries = {
+const std::map<std::string, CastMember::Carry> kCarries = {
     {"held", CastMember::Carry::Held}, {"pair", CastMember::Carry::Pair}, {"worn", CastMember::Carry::Worn}};
 
 void Apply(CastMember& member, const Block& block, const std::map<std::string, const Block*>& kinds) {
@@ -26,8 +26,8 @@ void Apply(CastMember& member, const Block& block, const std::map<std::string, c
             member.looks.insert(member.looks.end(), names.begin(), names.end());
         } else if (verb == "moods") {
             member.moods = names;
-        } else if (Carries.contains(verb)) {
-            member.carry = Carries.at(verb);
+        } else if (kCarries.contains(verb)) {
+            member.carry = kCarries.at(verb);
             member.weapon = statement.Word(1);
         } else {
             statement.Fail(fmt::format("unknown statement '{}'", verb));

@@ -10,7 +10,7 @@
 namespace drevan::pack {
 namespace {
 
-constexpr int MaxNesting = 16;
+constexpr int kMaxNesting = 16;
 
 Facets Repeated(const Facets& facets, float count, const glm::mat4& step) {
     Facets all;
@@ -86,7 +86,7 @@ Facets ShapeKit::Build(const std::string& name, const Palette& palette, const Ph
 }
 
 Facets ShapeKit::Build(const Block& part, Palette palette, int depth) const {
-    if (depth > MaxNesting) {
+    if (depth > kMaxNesting) {
         part.Fail("this part uses itself");
     }
     Facets facets;

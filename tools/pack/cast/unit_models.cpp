@@ -8,11 +8,11 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::array MountBones = {"GripR", "GripL", "FinR", "FinL", "FinTipR", "FinTipL"};
+constexpr std::array kMountBones = {"GripR", "GripL", "FinR", "FinL", "FinTipR", "FinTipL"};
 
 Rig WeaponRig(const Rig& figure) {
     Rig rig{figure.source, "Wpn_", {{"root", -1, {}}}};
-    for (const char* name : MountBones) {
+    for (const char* name : kMountBones) {
         rig.bones.push_back({name, 0, figure.bones[figure.IndexOf(name)].position});
     }
     return rig;
@@ -37,7 +37,7 @@ Json Springs(const Facets& figure, const Rig& rig) {
         if (!rig.bones[end].name.ends_with("End") || !Follows(figure, rig.bones[bone].name)) {
             continue;
         }
-        const glm::vec3 reach = rig.OffsetFromParent(end) * Centimetre;
+        const glm::vec3 reach = rig.OffsetFromParent(end) * kCentimetre;
         bones.push_back({
             {"transformName", rig.NodeName(bone)},
             {"refChildTransformName", rig.NodeName(end)},
@@ -50,7 +50,7 @@ Json Springs(const Facets& figure, const Rig& rig) {
             // Tethered near its resting place, it cannot swing through the body, however fast the figure moves.
             {"childConstraintA", rig.NodeName(rig.bones[bone].parent)},
             {"childConstraintOffsetA",
-             ToJson(rig.OffsetFromParent(bone) * Centimetre + reach + glm::vec3(0, 0, -0.12f))},
+             ToJson(rig.OffsetFromParent(bone) * kCentimetre + reach + glm::vec3(0, 0, -0.12f))},
             {"childConstraintRadius", 0.2},
         });
     }
@@ -66,7 +66,7 @@ void PackFigure(Job& job, const CastMember& member, const ShapeKit& kit, const R
             Append(figure, kit.Build(look, member.palette, member.source));
         }
     }
-    GlbWriter writer(rig, Centimetre);
+    GlbWriter writer(rig, kCentimetre);
     writer.AddMesh("Body", figure, member.palette.Get("glow", member.source));
 
     const std::string name = member.Named("c");
@@ -81,7 +81,7 @@ void PackWeapon(Job& job, const CastMember& member, Facets shape, const Rig& rig
     if (member.carry == CastMember::Carry::Pair) {
         Append(shape, Mirrored(shape));
     }
-    GlbWriter writer(WeaponRig(rig), Centimetre);
+    GlbWriter writer(WeaponRig(rig), kCentimetre);
     writer.AddMesh("Wpn_Mesh", shape);
 
     const std::string name = member.Named("w");
@@ -91,7 +91,7 @@ void PackWeapon(Job& job, const CastMember& member, Facets shape, const Rig& rig
 void PackWeaponMappings(Job& job, const Rig& rig) {
     const Rig weapon = WeaponRig(rig);
     Json list;
-    for (const char* name : MountBones) {
+    for (const char* name : kMountBones) {
         list.push_back({{"weaponTransform", weapon.prefix + name}, {"charaTransform", rig.prefix + name}});
     }
     Json asset;
