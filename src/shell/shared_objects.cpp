@@ -1,9 +1,14 @@
 #include "shell/shared_objects.h"
 
+#include "assets/loaders/async_archive_loader.h"
+#include "assets/loaders/atlas_storage.h"
+#include "assets/loaders/banner_utill.h"
+#include "battle/motion/motion_script_loader.h"
 #include "data/save/save_data.h"
 #include "data/text/localized_strings.h"
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
+#include "lists/portraits/portrait_asset_holder.h"
 #include "shell/debug_log.h"
 #include "shell/game_manager.h"
 
@@ -22,9 +27,8 @@ SharedObjects::SharedObjects() {
 
     // TODO(player): playerData.
 
-    // TODO(motion): motionScriptLoader.
-
-    // TODO(assets): abLoadManager.
+    motionScriptLoader = std::make_shared<MotionScriptLoader>();
+    abLoadManager = std::make_shared<AssetBundleLoadManager>();
 }
 
 SharedObjects& SharedObjects::Create() {
@@ -62,10 +66,12 @@ void SharedObjects::FirstInitialize() {
 
     // TODO(models): new modelManager, initialised.
 
-    // TODO(help): add helpUtil.
-
-    // TODO(assets): add bannerUtill and charaPictureManager ("texture/chara2d/"); new atlasManager;
-    // AssetBundleManager::CreateInstance().
+    bannerUtill = object().AddComponent<BannerUtill>();
+    helpUtil = object().AddComponent<AsyncThreadHelpLoader>();
+    charaPictureManager = object().AddComponent<PortraitAssetHolder>();
+    charaPictureManager->Initialize(AssetBundleLoadManager::LoadCharacterPortrait, AssetBundleNames::TextureChara2dABNPrefix);
+    atlasManager = std::make_shared<UIAtlasStorageManager>();
+    AssetBundleManager::CreateInstance();
 
     // TODO(sound): soundManager->Initialize().
 
@@ -82,8 +88,11 @@ void SharedObjects::CreateGameManager() {
 }
 
 void SharedObjects::RebootInitialize() {
-    // TODO(assets): AssetBundleManager::UnloadAll(); atlasManager UnloadAll and PreLoad; bannerUtill and
-    // charaPictureManager UnloadAll.
+    AssetBundleManager::UnloadAll();
+    atlasManager->UnloadAll();
+    atlasManager->PreLoad();
+    bannerUtill->UnloadAll();
+    charaPictureManager->UnloadAll();
 
     // TODO(effects): EffectManager::ReleaseAllAsync().
 
@@ -110,11 +119,12 @@ void SharedObjects::RebootInitialize() {
 }
 
 void SharedObjects::InitializeAbLoadManager() {
-    // TODO(assets): a new, initialised abLoadManager.
+    abLoadManager = std::make_shared<AssetBundleLoadManager>();
+    abLoadManager->Initialize();
 }
 
 void SharedObjects::UnloadAllHelpTexture() {
-    // TODO(help): unload what helpUtil holds and cancel its queue.
+    helpUtil->UnloadAll();
 }
 
 void SharedObjects::ForgetDownloads() {

@@ -1,5 +1,8 @@
 #include "shell/shared_objects.h"
 
+#include "assets/loaders/atlas_storage.h"
+#include "lists/portraits/portrait_asset_holder.h"
+
 namespace drevan {
 
 void SharedObjects::OnChangeScene(SceneNames::Scene currentScene, SceneNames::Scene targetScene) {
@@ -17,7 +20,9 @@ Routine SharedObjects::ChangeScene(SceneNames::Scene currentScene, SceneNames::S
     // TODO(backgrounds): await Bg2DManager::OnChangeScene(currentScene, targetScene).
 
     ReleaseSceneAssets(targetScene);
-    // TODO(assets): for the gacha scene, await LoadGashaEffectTexture().
+    if (targetScene == SceneNames::Gasha) {
+        co_await LoadGashaEffectTexture();
+    }
 
     co_await Scenes::Load(SceneNames::GetSceneName(targetScene));
 }
@@ -35,7 +40,8 @@ void SharedObjects::ReleaseSceneAssets(SceneNames::Scene targetScene) {
     if (targetScene != SceneNames::Home && targetScene != SceneNames::Gasha) {
         UnloadGashaBanner();
     }
-    // TODO(assets): charaPictureManager->UnloadAll(); atlasManager->UnloadScene().
+    charaPictureManager->UnloadAll();
+    atlasManager->UnloadScene();
 
     // TODO(achievements): PopupAchievementManager::CheckUpdateNotice with the target's name.
 }

@@ -1,6 +1,17 @@
 #include "battle/motion/motion_script_loader.h"
 
+#include "assets/archive/asset_bundle_load_manager.h"
+#include "engine/archives/text_asset.h"
+
 namespace drevan {
+
+Routine MotionScriptLoader::LoadAsset() {
+    return AssetBundleLoadManager::LoadAsset<TextAsset>(AssetBundleNames::MotionScriptABN, "ms", [this](std::shared_ptr<TextAsset> table) {
+        if (table) {
+            Load(table->bytes);
+        }
+    });
+}
 
 void MotionScriptLoader::Load(std::string_view bytes) {
     _motionScriptDic.clear();

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "battle/codec/motion_script_table.h"
+#include "engine/core/routine.h"
 
 namespace drevan {
 
 /// Holds every motion script of the game, by name.
 class MotionScriptLoader {
 public:
-    // TODO(assets): a routine LoadAsset() that loads the text asset "ms" of the archive "motionscript" (logging when it
-    // is missing), passes its bytes to Load and then releases the archive.
+    /// Reads the table from its archive. When that is missing, the table stays as it is.
+    Routine LoadAsset();
 
     /// Replaces the table. Scripts that units already hold stay alive. Throws `MotionScriptError`.
     void Load(std::string_view bytes);

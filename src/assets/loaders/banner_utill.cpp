@@ -1,0 +1,120 @@
+#include "assets/loaders/banner_utill.h"
+
+#include "assets/loaders/circle_loading.h"
+#include "engine/net/http.h"
+#include "engine/render/texture.h"
+#include "engine/ui/raw_image.h"
+#include "shell/util/www_extention.h"
+
+namespace drevan {
+namespace {
+
+/// Null when the download failed or is no picture.
+std::shared_ptr<Texture> PictureOf(const HttpTransfer& download) {
+    try {
+        return download.failed() ? nullptr : Texture::FromFile(download.body());
+    } catch (const std::exception& error) {
+        Log::Warning("a banner is not a picture: {}", error.what());
+        return nullptr;
+    }
+}
+
+void Put(const Ref<RawImage>& imageBox, std::shared_ptr<Texture> texture, std::optional<Color> color) {
+    if (imageBox) {
+        imageBox->SetColor(color.value_or(imageBox->color()));
+        imageBox->SetTexture(std::move(texture));
+    }
+}
+
+} // namespace
+
+SCHEMA(BannerUtill);
+
+std::shared_ptr<Texture> BannerUtill::TryGetValue(const std::string& url) const {
+    return IsLoaded(url) ? _loadTexture.at(url) : nullptr;
+}
+
+void BannerUtill::PutImageFromUrl(const std::string& url, OnSuccess onSuccess, Callback<void()> onError,
+                                  Callback<void()> onCancel, Ref<CircleLoading> circleLoading) {
+    if (IsLoaded(url)) {
+        return onSuccess(TryGetValue(url));
+    }
+    const auto task = std::make_shared<Task>(Task{url, circleLoading, onSuccess, onError, onCancel});
+    _queue.Add(task, Download(task));
+}
+
+void BannerUtill::PutImageFromUrl(const std::string& url, Ref<RawImage> imageBox, Callback<void()> onError,
+                                  Ref<CircleLoading> circleLoading) {
+    imageBox->SetColor(kBlack);
+    const OnSuccess show = [imageBox, circleLoading](std::shared_ptr<Texture> texture) {
+        CircleLoading::End(circleLoading);
+        Put(imageBox, texture, kWhite);
+    };
+    PutImageFromUrl(url, show, onError, nullptr, circleLoading);
+}
+
+Routine BannerUtill::Download(std::shared_ptr<Task> task) {
+    CircleLoading::Start(task->circleLoading);
+    const auto download = WWWExtention::DownloadNoCache(task->url);
+    co_await download;
+    if (!task->onSuccess || !task->onError) {
+        co_return;
+    }
+    const auto texture = PictureOf(*download);
+    if (!texture) {
+        task->onError();
+        co_return;
+    }
+    CircleLoading::End(task->circleLoading);
+    if (task->isCancel) {
+        task->onCancel();
+    } else {
+        task->onSuccess(_loadTexture.emplace(task->url, texture).first->second);
+    }
+}
+
+std::shared_ptr<HttpTransfer> BannerUtill::PutImageFromUrl(const std::string& url, Ref<RawImage> imageBox, Component& behaviour,
+                                                           bool isChangeColor, Ref<CircleLoading> circleLoading) {
+    if (IsLoaded(url)) {
+        Put(imageBox, TryGetValue(url), isChangeColor ? std::optional(kWhite) : std::nullopt);
+        CircleLoading::End(circleLoading);
+        return nullptr;
+    }
+    const auto download = WWWExtention::DownloadNoCache(url);
+    behaviour.StartRoutine(Show(this, url, download, imageBox, isChangeColor, circleLoading));
+    return download;
+}
+
+Routine BannerUtill::Show(Ref<BannerUtill> self, std::string url, std::shared_ptr<HttpTransfer> download,
+                          Ref<RawImage> imageBox, bool isChangeColor, Ref<CircleLoading> circleLoading) {
+    const Color color = imageBox && !isChangeColor ? imageBox->color() : kWhite;
+    if (imageBox) {
+        imageBox->SetAlpha(0);
+    }
+    CircleLoading::Start(circleLoading);
+    co_await download;
+    if (const auto texture = PictureOf(*download); texture && self) {
+        CircleLoading::End(circleLoading);
+        Put(imageBox, self->_loadTexture.emplace(url, texture).first->second, color);
+    }
+}
+
+void BannerUtill::CancelDownload(const std::string& url) {
+    if (Task* pending = _queue.Find([&](const Task& task) { return task.url == url && !task.isCancel; })) {
+        pending->isCancel = true;
+    }
+}
+
+void BannerUtill::Unload(const std::string& url) {
+    if (!url.empty()) {
+        CancelDownload(url);
+        _loadTexture.erase(url);
+    }
+}
+
+void BannerUtill::UnloadAll() {
+    _queue.ForEach([](Task& task) { task.isCancel = true; });
+    _loadTexture.clear();
+}
+
+} // namespace drevan

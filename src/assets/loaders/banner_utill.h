@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+
+#include "assets/loaders/load_queue.h"
+#include "engine/scene/component.h"
+
+namespace drevan {
+
+class CircleLoading;
+class HttpTransfer;
+class RawImage;
+class Texture;
+
+/// Downloads pictures from web addresses and keeps them in memory. The hub has one.
+/// After a failed download the spinner keeps turning.
+class BannerUtill : public Component {
+public:
+    using OnSuccess = Callback<void(std::shared_ptr<Texture>)>;
+
+    bool IsLoaded(const std::string& url) const { return _loadTexture.contains(url); }
+    /// Null when it is not loaded.
+    std::shared_ptr<Texture> TryGetValue(const std::string& url) const;
+
+    /// A loaded picture is handed over inside the call; any other joins the queue, and then calls nothing at all unless
+    /// both `onSuccess` and `onError` are given.
+    void PutImageFromUrl(const std::string& url, OnSuccess onSuccess, Callback<void()> onError,
+                         Callback<void()> onCancel = nullptr, Ref<CircleLoading> circleLoading = nullptr);
+    /// The same for an image, which is black meanwhile.
+    void PutImageFromUrl(const std::string& url, Ref<RawImage> imageBox, Callback<void()> onError,
+                         Ref<CircleLoading> circleLoading = nullptr);
+    /// Passes the queue by, and waits on `behaviour`. The image, if any, is transparent meanwhile, and afterwards white
+    /// with `isChangeColor` or else as it was. Answers the download; null when the picture was loaded already.
+    std::shared_ptr<HttpTransfer> PutImageFromUrl(const std::string& url, Ref<RawImage> imageBox, Component& behaviour,
+                                                  bool isChangeColor, Ref<CircleLoading> circleLoading = nullptr);
+
+    /// The first request for that address still downloads, but its picture is thrown away.
+    void CancelDownload(const std::string& url);
+    void Unload(const std::string& url);
+    void UnloadAll();
+
+private:
+    COMPONENT(BannerUtill, Component);
+
+    struct Task {
+        std::string url;
+        Ref<CircleLoading> circleLoading;
+        OnSuccess onSuccess;
+        Callback<void()> onError;
+        Callback<void()> onCancel;
+        bool isCancel = false;
+    };
+
+    void OnFrame() override { _queue.Step(); }
+    Routine Download(std::shared_ptr<Task> task);
+    static Routine Show(Ref<BannerUtill> self, std::string url, std::shared_ptr<HttpTransfer> download,
+                        Ref<RawImage> imageBox, bool isChangeColor, Ref<CircleLoading> circleLoading);
+
+    std::map<std::string, std::shared_ptr<Texture>> _loadTexture;
+    LoadQueue<Task> _queue;
+};
+
+} // namespace drevan

@@ -1,0 +1,123 @@
+#include "assets/asset_server_fixture.h"
+#include "assets/loaders/auto_banner_loader.h"
+#include "assets/loaders/banner_utill.h"
+#include "assets/loaders/circle_loading.h"
+#include "engine/archives/object_template.h"
+#include "engine/archives/resources.h"
+#include "engine/core/json.h"
+#include "engine/net/http.h"
+#include "engine/render/texture.h"
+#include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
+#include "shell/shared_objects.h"
+
+namespace drevan {
+namespace {
+
+using testing::ElementsAre;
+
+class Banners : public AssetServerFixture {
+protected:
+    void SetUp() override {
+        Files files = {{"notes.txt", "# pack: serve=banners/notes\nno picture"}};
+        for (int i = 1; i <= 5; ++i) {
+            files[fmt::format("{}.svg", i)] = Picture("serve=banners/", i);
+        }
+        Serve(files);
+    }
+
+    std::string Url(int banner) const { return fmt::format("{}banners/{}.png", sandbox->url(), banner); }
+    static BannerUtill& banners() { return *Hub().bannerUtill; }
+
+    void Ask(const std::string& url) {
+        banners().PutImageFromUrl(url, [this](std::shared_ptr<Texture> picture) { answers.push_back(picture->width()); },
+                                  [this] { answers.push_back(kError); }, [this] { answers.push_back(kCancel); });
+    }
+
+    static constexpr int kError = -1;
+    static constexpr int kCancel = -2;
+    std::vector<int> answers;
+    Ref<SceneObject> widget = Resources::Load<ObjectTemplate>("download/banner")->Instantiate();
+    Ref<RawImage> image = widget->GetComponentInTree<RawImage>();
+    Ref<CircleLoading> spinner = widget->GetComponentInTree<CircleLoading>(Include::Inactive);
+};
+
+TEST_F(Banners, ComeThreeAtATimeAndOnceEach) {
+    for (int i = 1; i <= 5; ++i) {
+        Ask(Url(i));
+    }
+    banners().CancelDownload(Url(2));
+    engine.Step();
+    EXPECT_EQ(Http::transfersInFlight(), 3);
+    engine.StepFrames(5);
+    Ask(Url(1));
+    EXPECT_THAT(answers, ElementsAre(1, kCancel, 3, 4, 5, 1));
+    EXPECT_FALSE(banners().IsLoaded(Url(2)));
+    Server("count banners/1.png 1");
+}
+
+TEST_F(Banners, WhatIsNoPictureOnTheWebIsAnError) {
+    Ask(Url(9));
+    Ask(sandbox->url() + "banners/notes.txt");
+    Ask("file://" + (folder.path() / "out/web/banners/1.png").string());
+    engine.StepFrames(5);
+    EXPECT_THAT(answers, ElementsAre(kError, kError, kError));
+}
+
+TEST_F(Banners, TheDirectFormHidesTheImageUntilThePictureComes) {
+    image->SetColor(kRed);
+    const auto download = banners().PutImageFromUrl(Url(3), image, Hub(), false, spinner);
+    EXPECT_EQ(image->alpha(), 0);
+    EXPECT_TRUE(spinner->object().active());
+    StepUntil([&] { return download->done(); });
+    EXPECT_EQ(image->color(), kRed);
+    EXPECT_EQ(image->texture(), banners().TryGetValue(Url(3)));
+    EXPECT_FALSE(spinner->object().active());
+
+    EXPECT_FALSE(banners().PutImageFromUrl(Url(3), image, Hub(), true));
+    EXPECT_EQ(image->color(), kWhite);
+}
+
+TEST_F(Banners, AWidgetShowsOnlyItsLatestAddress) {
+    const auto loader = widget->GetComponent<AutoBannerLoader>();
+    Ask(Url(2));
+    engine.StepFrames(3);
+    loader->LoadBanner(Url(9));
+    engine.Step();
+    loader->LoadBanner(Url(2));
+    engine.StepFrames(30);
+    EXPECT_TRUE(image->enabled()) << "the earlier address failed afterwards";
+    EXPECT_EQ(image->texture()->width(), 2);
+    EXPECT_EQ(image->alpha(), 1);
+    EXPECT_FALSE(spinner->object().active());
+
+    loader->LoadBanner(Url(9));
+    engine.StepFrames(3);
+    EXPECT_FALSE(image->enabled());
+    EXPECT_TRUE(banners().IsLoaded(Url(2)));
+}
+
+TEST_F(Banners, AnAutoReleasingWidgetTakesItsPictureWithIt) {
+    const auto loader = widget->GetComponent<AutoBannerLoader>();
+    FromJson(R"({"m_AutoRelease": true})", *loader);
+    loader->LoadBanner(Url(1));
+    StepUntil([&] { return banners().IsLoaded(Url(1)); });
+    widget->SetActive(false);
+    EXPECT_FALSE(banners().IsLoaded(Url(1)) || image->texture());
+}
+
+TEST_F(Banners, TheSpinnerFillsDotByDot) {
+    spinner->LoadingStart();
+    const auto ring = spinner->object().FindInTree("dots")->GetComponent<Image>();
+    std::vector<float> eighths;
+    for (int frame = 0; frame < 66; ++frame) {
+        engine.Step();
+        if (eighths.empty() || eighths.back() != ring->amount() * 8) {
+            eighths.push_back(ring->amount() * 8);
+        }
+    }
+    EXPECT_THAT(eighths, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 0, 1));
+}
+
+} // namespace
+} // namespace drevan
