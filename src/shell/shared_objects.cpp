@@ -69,7 +69,8 @@ void SharedObjects::FirstInitialize() {
     bannerUtill = object().AddComponent<BannerUtill>();
     helpUtil = object().AddComponent<AsyncThreadHelpLoader>();
     charaPictureManager = object().AddComponent<PortraitAssetHolder>();
-    charaPictureManager->Initialize(AssetBundleLoadManager::LoadCharacterPortrait, AssetBundleNames::TextureChara2dABNPrefix);
+    charaPictureManager->Initialize(AssetBundleLoadManager::LoadCharacterPortrait,
+                                    AssetBundleNames::TextureChara2dABNPrefix);
     atlasManager = std::make_shared<UIAtlasStorageManager>();
     AssetBundleManager::CreateInstance();
 

@@ -8,12 +8,14 @@ namespace {
 
 using AtlasType = UIAtlasStorageManager::AtlasType;
 
-Routine LoadServerAtlas(std::shared_ptr<UIAtlasStorageManager> atlases, AtlasType atlasType, const std::string& archive) {
-    return AssetBundleLoadManager::LoadAtlas(AssetBundleLoadManager::BatchingABNLanguage(archive), [atlases, atlasType](auto sprites) {
-        if (sprites) {
-            atlases->AddServerAtlas(atlasType, *sprites);
-        }
-    });
+Routine LoadServerAtlas(std::shared_ptr<UIAtlasStorageManager> atlases, AtlasType atlasType,
+                        const std::string& archive) {
+    return AssetBundleLoadManager::LoadAtlas(AssetBundleLoadManager::BatchingABNLanguage(archive),
+                                             [atlases, atlasType](auto sprites) {
+                                                 if (sprites) {
+                                                     atlases->AddServerAtlas(atlasType, *sprites);
+                                                 }
+                                             });
 }
 
 } // namespace
@@ -33,7 +35,8 @@ void SharedObjects::PutImageFromUrl(const std::string& url, Ref<RawImage> imageB
 }
 
 void SharedObjects::PutImageFromUrl(const std::string& url, Callback<void(std::shared_ptr<Texture>)> onSuccess,
-                                    Callback<void()> onError, Callback<void()> onCancel, Ref<CircleLoading> circleLoading) {
+                                    Callback<void()> onError, Callback<void()> onCancel,
+                                    Ref<CircleLoading> circleLoading) {
     bannerUtill->PutImageFromUrl(url, onSuccess, onError, onCancel, circleLoading);
 }
 

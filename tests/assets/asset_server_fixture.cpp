@@ -21,8 +21,9 @@ void AssetServerFixture::Serve(const Files& files) {
     for (const auto& [path, text] : files) {
         WriteFileAtomic(folder.path() / "content" / path, text);
     }
-    const std::string command = fmt::format("'{0}/drevan-pack' --content '{1}/content' --out '{1}/out' --cache '{1}/cache' >/dev/null",
-                                            BuildInfo::ProgramDirectory().string(), folder.path().string());
+    const std::string command =
+        fmt::format("'{0}/drevan-pack' --content '{1}/content' --out '{1}/out' --cache '{1}/cache' >/dev/null",
+                    BuildInfo::ProgramDirectory().string(), folder.path().string());
     if (std::system(command.c_str()) != 0) {
         throw std::runtime_error("the test's content cannot be packed");
     }

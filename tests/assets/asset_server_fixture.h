@@ -29,7 +29,9 @@ protected:
     AssetBundleManager::OperationPtr Finish(AssetBundleManager::OperationPtr operation);
 
     static AssetBundleLoadManager& downloads();
-    static bool IsOpen(const std::string& archive) { return AssetBundleManager::GetLoadedAssetBundle(archive) != nullptr; }
+    static bool IsOpen(const std::string& archive) {
+        return AssetBundleManager::GetLoadedAssetBundle(archive) != nullptr;
+    }
     /// A picture of that width, for the `pack:` line given.
     static std::string Picture(const std::string& options, int width = 4);
 

@@ -99,7 +99,8 @@ TEST(SharedLoader, MakesTheHubOnceAndGoes) {
 
 TEST(TextAssetExtensions, DropsTheByteOrderMark) {
     TextAsset text;
-    text.bytes = "\xEF\xBB\xBF" "A";
+    text.bytes = "\xEF\xBB\xBF"
+                 "A";
     EXPECT_EQ(TextAssetExtensions::GetTextUTF8(text), "A");
     EXPECT_FALSE(TextAssetExtensions::LoadStrings("no/such/text"));
 }

@@ -30,8 +30,9 @@ protected:
     static BannerUtill& banners() { return *Hub().bannerUtill; }
 
     void Ask(const std::string& url) {
-        banners().PutImageFromUrl(url, [this](std::shared_ptr<Texture> picture) { answers.push_back(picture->width()); },
-                                  [this] { answers.push_back(kError); }, [this] { answers.push_back(kCancel); });
+        banners().PutImageFromUrl(
+            url, [this](std::shared_ptr<Texture> picture) { answers.push_back(picture->width()); },
+            [this] { answers.push_back(kError); }, [this] { answers.push_back(kCancel); });
     }
 
     static constexpr int kError = -1;

@@ -64,8 +64,9 @@ TEST_F(Loaders, PicturesComeFromTheArchivesTheirNamesSpell) {
 }
 
 TEST_F(Loaders, ReadsDocumentsAtlasesAndVoices) {
-    Serve({{"Crops.json", "// pack: archive=playerparam container\n"
-                          R"({"trimmingList": {"trimmingDatas": [{"id": 3, "detail": {"rect": {"x": 20}, "scale": 110}}]}})"},
+    Serve({{"Crops.json",
+            "// pack: archive=playerparam container\n"
+            R"({"trimmingList": {"trimmingDatas": [{"id": 3, "detail": {"rect": {"x": 20}, "scale": 110}}]}})"},
            {"Broken.txt", "# pack: archive=playerparam\nxx"},
            {"coin.svg", Picture("archive=items atlas=ItemAtlas")},
            {"gem.svg", Picture("archive=items atlas=ItemAtlas")},
@@ -147,7 +148,8 @@ TEST_F(Loaders, AHolderHandsEveryCallerTheFirstAssetAndHonoursCancels) {
     const auto spinner = NewPanel()->AddComponent<CircleLoading>();
     std::vector<std::shared_ptr<Material>> answers;
     const auto load = [&](const std::string& name) {
-        holder->LoadAsset(name, [&](auto material) { answers.push_back(material); }, [&] { answers.emplace_back(); }, spinner);
+        holder->LoadAsset(
+            name, [&](auto material) { answers.push_back(material); }, [&] { answers.emplace_back(); }, spinner);
     };
 
     load("u1");
@@ -195,7 +197,8 @@ TEST_F(Loaders, ATextureComponentWaitsForTheManifestAndFollowsItsName) {
 }
 
 TEST_F(Loaders, TemplatesGiveInstancesAndSprites) {
-    Serve({{"face_3.xml", "<!-- pack: archive=faces needs=art -->\n<Panel pos='5 5'><this.Image sprite='smile'/></Panel>"},
+    Serve({{"face_3.xml",
+            "<!-- pack: archive=faces needs=art -->\n<Panel pos='5 5'><this.Image sprite='smile'/></Panel>"},
            {"smile.svg", Picture("archive=art atlas=Art", 6)}});
     const auto placer = NewPanel()->AddComponent<AssetBundleInstantiate>();
     placer->assetBundleName = "faces";

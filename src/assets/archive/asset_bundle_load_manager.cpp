@@ -21,7 +21,8 @@ std::shared_ptr<const AssetBundleManifestExManager> RequireManifest() {
 
 void AssetBundleLoadManager::Initialize(Callback<void()> onErrorPause) {
     InitializeCache();
-    _onErrorPause = onErrorPause ? onErrorPause : Bind([this] { OpenErrorWindow(Bind(&AssetBundleLoadManager::RequestResume)); });
+    _onErrorPause =
+        onErrorPause ? onErrorPause : Bind([this] { OpenErrorWindow(Bind(&AssetBundleLoadManager::RequestResume)); });
 }
 
 void AssetBundleLoadManager::CleanCache() {

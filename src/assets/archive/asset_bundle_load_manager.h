@@ -7,8 +7,8 @@
 #include "assets/archive/asset_bundle_manager.h"
 #include "assets/archive/cache_list.h"
 #include "engine/core/ordered_map.h"
-#include "engine/core/routine.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 
 namespace drevan {
 
@@ -40,7 +40,9 @@ public:
 
     // The archives that may be loaded.
 
-    bool IsValidAssetBundle(const std::string& assetBundleName) const { return _validDataTable.contains(assetBundleName); }
+    bool IsValidAssetBundle(const std::string& assetBundleName) const {
+        return _validDataTable.contains(assetBundleName);
+    }
     /// Admits an archive that no listing took. False when it is valid already or the manifest lacks it.
     bool SafeAddValidAssetBundle(const std::string& assetBundleName);
 

@@ -23,7 +23,8 @@ std::string AssetBundleLoadManager::BatchingABNLanguage(const std::string& abNam
 }
 
 Routine AssetBundleLoadManager::Fetch(Wanted wanted, Fetched callback) {
-    const auto operation = AssetBundleManager::LoadAssetAsync(wanted.archive, wanted.asset, wanted.type, wanted.presence);
+    const auto operation =
+        AssetBundleManager::LoadAssetAsync(wanted.archive, wanted.asset, wanted.type, wanted.presence);
     ArchiveLease lease(operation);
     if (!operation && wanted.kind) {
         CrashReports::Get().LogError(Format("Not Found {0} ({1})", wanted.kind, wanted.asset));
@@ -37,12 +38,13 @@ Routine AssetBundleLoadManager::Fetch(Wanted wanted, Fetched callback) {
 
 Routine AssetBundleLoadManager::LoadDocument(std::string archive, std::string asset, const Type& type, void* value,
                                              Callback<void(bool)> callback) {
-    return LoadAsset<TextAsset>(ToLower(archive), std::move(asset), [&type, value, callback](std::shared_ptr<TextAsset> text) {
-        if (text) {
-            ReadJson(ObfuscatedText::Decode(text->bytes), type, value);
-        }
-        callback(text != nullptr);
-    });
+    return LoadAsset<TextAsset>(ToLower(archive), std::move(asset),
+                                [&type, value, callback](std::shared_ptr<TextAsset> text) {
+                                    if (text) {
+                                        ReadJson(ObfuscatedText::Decode(text->bytes), type, value);
+                                    }
+                                    callback(text != nullptr);
+                                });
 }
 
 Routine AssetBundleLoadManager::LoadBg(std::string assetBundleName, std::string abName, Callback<void(bool)> callback) {
@@ -55,50 +57,60 @@ Routine AssetBundleLoadManager::LoadBg(std::string assetBundleName, std::string 
     callback(!operation->HasError());
 }
 
-Routine AssetBundleLoadManager::LoadModel(std::string assetBundleName, std::string abName, Loaded<ObjectTemplate> callback) {
-    return FetchKept<ObjectTemplate>(std::move(assetBundleName), std::move(abName), callback, Presence::Required, "Model");
+Routine AssetBundleLoadManager::LoadModel(std::string assetBundleName, std::string abName,
+                                          Loaded<ObjectTemplate> callback) {
+    return FetchKept<ObjectTemplate>(std::move(assetBundleName), std::move(abName), callback, Presence::Required,
+                                     "Model");
 }
 
 Routine AssetBundleLoadManager::LoadCharactorVoice(std::string assetBundleName, std::string abName,
                                                    Callback<void(std::optional<std::string>)> callback) {
-    return LoadAsset<TextAsset>(std::move(assetBundleName), std::move(abName), [callback](std::shared_ptr<TextAsset> sheet) {
-        callback(sheet ? std::optional(sheet->bytes) : std::nullopt);
-    });
+    return LoadAsset<TextAsset>(
+        std::move(assetBundleName), std::move(abName),
+        [callback](std::shared_ptr<TextAsset> sheet) { callback(sheet ? std::optional(sheet->bytes) : std::nullopt); });
 }
 
-Routine AssetBundleLoadManager::LoadCharacterPortrait(std::string assetBundleName, std::string, Loaded<Material> callback) {
+Routine AssetBundleLoadManager::LoadCharacterPortrait(std::string assetBundleName, std::string,
+                                                      Loaded<Material> callback) {
     return LoadAsset<Asset>(std::move(assetBundleName), "", [callback](std::shared_ptr<Asset> main) {
         const auto picture = std::dynamic_pointer_cast<Texture>(main);
-        callback(picture ? PortraitAssetHolder::CreateGenericMaterial(picture) : std::dynamic_pointer_cast<Material>(main));
+        callback(picture ? PortraitAssetHolder::CreateGenericMaterial(picture)
+                         : std::dynamic_pointer_cast<Material>(main));
     });
 }
 
-Routine AssetBundleLoadManager::LoadNavigationChara(int navigationId, Loaded<Texture> callback, Callback<void()> onError) {
+Routine AssetBundleLoadManager::LoadNavigationChara(int navigationId, Loaded<Texture> callback,
+                                                    Callback<void()> onError) {
     const std::string name = Format("{0}{1:D4}", AssetBundleNames::TextureNavigationABNPrefix, navigationId);
-    return LoadAsset<Texture>(Format("{0}/{1}", AssetBundleNames::TextureNavigationABN, name), name,
-                              [callback, onError](std::shared_ptr<Texture> picture) { picture ? callback(picture) : onError(); });
+    return LoadAsset<Texture>(
+        Format("{0}/{1}", AssetBundleNames::TextureNavigationABN, name), name,
+        [callback, onError](std::shared_ptr<Texture> picture) { picture ? callback(picture) : onError(); });
 }
 
-Routine AssetBundleLoadManager::LoadAtlas(std::string assetBundleName,
-                                          Callback<void(std::optional<std::vector<std::shared_ptr<Sprite>>>)> callback) {
+Routine
+AssetBundleLoadManager::LoadAtlas(std::string assetBundleName,
+                                  Callback<void(std::optional<std::vector<std::shared_ptr<Sprite>>>)> callback) {
     return Fetch({std::move(assetBundleName), "", typeid(Sprite)}, [callback](const AssetRequest* request) {
         callback(request ? std::optional(request->all<Sprite>()) : std::nullopt);
     });
 }
 
 Routine AssetBundleLoadManager::LoadTextureText(std::string assetBundleName, Loaded<Texture> callback) {
-    return LoadAsset<Texture>(BatchingABNLanguage(assetBundleName), assetBundleName.substr(assetBundleName.rfind('/') + 1), callback);
+    return LoadAsset<Texture>(BatchingABNLanguage(assetBundleName),
+                              assetBundleName.substr(assetBundleName.rfind('/') + 1), callback);
 }
 
 void AssetBundleLoadManager::LoadTextureHelp(const std::string& abName, Loaded<Texture> callback) {
     Hub().helpUtil->Load(BatchingABNLanguage(AssetBundleNames::TextureHelpABNPrefix) + abName, abName, callback);
 }
 
-Routine AssetBundleLoadManager::LoadAreaFightMapBg(std::string assetBundleName, std::string abName, Loaded<Texture> callback) {
+Routine AssetBundleLoadManager::LoadAreaFightMapBg(std::string assetBundleName, std::string abName,
+                                                   Loaded<Texture> callback) {
     return LoadAsset<Texture>(std::move(assetBundleName), std::move(abName), callback);
 }
 
-Routine AssetBundleLoadManager::LoadAreaFightMapGrid(std::string assetBundleName, std::string abName, Loaded<Material> callback) {
+Routine AssetBundleLoadManager::LoadAreaFightMapGrid(std::string assetBundleName, std::string abName,
+                                                     Loaded<Material> callback) {
     return LoadAsset<Material>(std::move(assetBundleName), std::move(abName), callback);
 }
 

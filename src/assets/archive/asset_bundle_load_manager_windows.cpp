@@ -24,9 +24,9 @@ void AssetBundleLoadManager::OpenErrorWindow(Callback<void()> onClosed) {
         }
         onClosed();
     };
-    // TODO(dialogs): unless _dialog exists, DialogManager::CreateErrorDialog(M) into it; text in the middle centre, then
-    // CreateCloseDialog(the texts of "BO_TIPS_FLE_TIT_01", "BO_TIPS_FLE_TXT_01" and "HO_BTN_01", onClick), not resized,
-    // closable.
+    // TODO(dialogs): unless _dialog exists, DialogManager::CreateErrorDialog(M) into it; text in the middle centre,
+    // then CreateCloseDialog(the texts of "BO_TIPS_FLE_TIT_01", "BO_TIPS_FLE_TXT_01" and "HO_BTN_01", onClick), not
+    // resized, closable.
     Log::Warning("{}", Localize("BO_TIPS_FLE_TXT_01"));
 }
 

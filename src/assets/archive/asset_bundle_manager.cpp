@@ -135,16 +135,18 @@ OperationPtr LoadAssetAsync(const std::string& assetBundleName, const std::strin
         return nullptr;
     }
     Table().StartLoad(assetBundleName);
-    return GetService<Archives>().WhenOpen(assetBundleName, [=](const OperationPtr& operation, const std::shared_ptr<Archive>& archive) {
-        if (assetName.empty() && archive->isSceneArchive()) {
-            return operation->Finish();
-        }
-        if (presence == Presence::Required && !assetName.empty() && !archive->Contains(assetName)) {
-            ReportMissingAsset(fmt::format("{} of the archive {}", assetName, assetBundleName));
-        }
-        operation->request = assetName.empty() ? AssetRequest::ForAll(archive, type) : AssetRequest::ForName(archive, assetName, type);
-        Follow(operation, operation->request);
-    });
+    return GetService<Archives>().WhenOpen(
+        assetBundleName, [=](const OperationPtr& operation, const std::shared_ptr<Archive>& archive) {
+            if (assetName.empty() && archive->isSceneArchive()) {
+                return operation->Finish();
+            }
+            if (presence == Presence::Required && !assetName.empty() && !archive->Contains(assetName)) {
+                ReportMissingAsset(fmt::format("{} of the archive {}", assetName, assetBundleName));
+            }
+            operation->request = assetName.empty() ? AssetRequest::ForAll(archive, type)
+                                                   : AssetRequest::ForName(archive, assetName, type);
+            Follow(operation, operation->request);
+        });
 }
 
 OperationPtr LoadLevelAsync(const std::string& assetBundleName, const std::string& levelName, bool isAdditive) {
@@ -152,14 +154,16 @@ OperationPtr LoadLevelAsync(const std::string& assetBundleName, const std::strin
         ReportMissingAsset("the archive " + assetBundleName);
     }
     Table().StartLoad(assetBundleName);
-    return GetService<Archives>().WhenOpen(assetBundleName, [=](const OperationPtr& operation, const std::shared_ptr<Archive>& archive) {
-        Follow(operation, LoadSceneFrom(*archive, levelName, isAdditive ? SceneMode::Additive : SceneMode::Single));
-    });
+    return GetService<Archives>().WhenOpen(
+        assetBundleName, [=](const OperationPtr& operation, const std::shared_ptr<Archive>& archive) {
+            Follow(operation, LoadSceneFrom(*archive, levelName, isAdditive ? SceneMode::Additive : SceneMode::Single));
+        });
 }
 
 OperationPtr Download(const std::string& assetBundleName) {
     Table().StartDownload(assetBundleName);
-    return GetService<Archives>().WhenOpen(assetBundleName, [](const OperationPtr& operation, const auto&) { operation->Finish(); });
+    return GetService<Archives>().WhenOpen(assetBundleName,
+                                           [](const OperationPtr& operation, const auto&) { operation->Finish(); });
 }
 
 void UnloadAssetBundle(const std::string& assetBundleName) {

@@ -36,7 +36,8 @@ std::map<std::string, ABData> AssetBundleManifestEx::GetAllAssetDatas() const {
     return byName;
 }
 
-std::shared_ptr<AssetBundleManifestExManager> AssetBundleManifestExManager::Create(const AssetBundleManifestEx& manifest, int language) {
+std::shared_ptr<AssetBundleManifestExManager>
+AssetBundleManifestExManager::Create(const AssetBundleManifestEx& manifest, int language) {
     const auto lookup = std::make_shared<AssetBundleManifestExManager>();
     lookup->_batchNames = AssetBundleManifestEx::GetAssetBundles(manifest.m_ABNameList, language);
     lookup->_onDemandNames = AssetBundleManifestEx::GetAssetBundles(manifest.m_OnDemandABNameList, language);

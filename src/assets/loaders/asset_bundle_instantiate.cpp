@@ -22,7 +22,8 @@ void AssetBundleInstantiate::OnBegin() {
 Routine AssetBundleInstantiate::Load() {
     const auto operation = StartDownload();
     co_await operation;
-    if (const auto loaded = operation ? operation->GetAsset<ObjectTemplate>() : nullptr; loaded && autoInstantiateOnStart) {
+    if (const auto loaded = operation ? operation->GetAsset<ObjectTemplate>() : nullptr;
+        loaded && autoInstantiateOnStart) {
         instance = loaded->Instantiate(object());
         instance->SetLocalPosition(Vec3(0));
         instance->SetLocalRotation(kNoRotation);

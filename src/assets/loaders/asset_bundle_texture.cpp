@@ -66,12 +66,13 @@ void AssetBundleTexture::OnDestroy() {
 
 Routine AssetBundleTexture::LoadAssetBundle() {
     co_await Until(IsReady);
-    co_await AssetBundleLoadManager::LoadTextureText(GetAssetBundleName(), Bind([this](std::shared_ptr<Texture> texture) {
-        if (texture) {
-            SetTexture(texture);
-            SetVisible(true);
-        }
-    }));
+    co_await AssetBundleLoadManager::LoadTextureText(GetAssetBundleName(),
+                                                     Bind([this](std::shared_ptr<Texture> texture) {
+                                                         if (texture) {
+                                                             SetTexture(texture);
+                                                             SetVisible(true);
+                                                         }
+                                                     }));
 }
 
 } // namespace drevan

@@ -59,14 +59,14 @@ private:
 
     Routine OnLoad(std::shared_ptr<Task> task) {
         return AssetBundleLoadManager::LoadAsset<T>(task->abn, task->asn, Bind([this, task](std::shared_ptr<T> asset) {
-            task->isAnswered = true;
-            if (asset && !task->callers.empty()) {
-                _loaded[task->abn] = asset;
-            }
-            for (const Caller& caller : std::exchange(task->callers, {})) {
-                asset ? caller.onSuccess(asset) : caller.onError();
-            }
-        }));
+                                                        task->isAnswered = true;
+                                                        if (asset && !task->callers.empty()) {
+                                                            _loaded[task->abn] = asset;
+                                                        }
+                                                        for (const Caller& caller : std::exchange(task->callers, {})) {
+                                                            asset ? caller.onSuccess(asset) : caller.onError();
+                                                        }
+                                                    }));
     }
 
     LoadQueue<Task> _queue;

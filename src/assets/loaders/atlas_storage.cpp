@@ -50,7 +50,8 @@ bool UIAtlasStorageManager::IsAttr(AtlasAttr attr, AtlasType atlasType) {
     return (static_cast<int>(attr) >> static_cast<int>(atlasType) & 1) != 0;
 }
 
-void UIAtlasStorageManager::GetSprite(AtlasType atlasType, const std::string& spriteName, const SpriteCallback& callback) {
+void UIAtlasStorageManager::GetSprite(AtlasType atlasType, const std::string& spriteName,
+                                      const SpriteCallback& callback) {
     if (IsLocalAtlas(atlasType) && !Contains(atlasType)) {
         AddLocalAtlas(atlasType);
     }

@@ -73,8 +73,9 @@ Routine BannerUtill::Download(std::shared_ptr<Task> task) {
     }
 }
 
-std::shared_ptr<HttpTransfer> BannerUtill::PutImageFromUrl(const std::string& url, Ref<RawImage> imageBox, Component& behaviour,
-                                                           bool isChangeColor, Ref<CircleLoading> circleLoading) {
+std::shared_ptr<HttpTransfer> BannerUtill::PutImageFromUrl(const std::string& url, Ref<RawImage> imageBox,
+                                                           Component& behaviour, bool isChangeColor,
+                                                           Ref<CircleLoading> circleLoading) {
     if (IsLoaded(url)) {
         Put(imageBox, TryGetValue(url), isChangeColor ? std::optional(kWhite) : std::nullopt);
         CircleLoading::End(circleLoading);

@@ -39,7 +39,8 @@ public:
         if (resourceId.empty()) {
             return false;
         }
-        if (Task* pending = _queue.Find([&](const Task& task) { return task.assetName == resourceId && !task.isCancel; })) {
+        if (Task* pending =
+                _queue.Find([&](const Task& task) { return task.assetName == resourceId && !task.isCancel; })) {
             pending->isCancel = true;
         }
         const auto held = _resources.extract(resourceId);

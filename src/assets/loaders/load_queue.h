@@ -3,7 +3,6 @@
 #include <list>
 #include <memory>
 
-
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
 

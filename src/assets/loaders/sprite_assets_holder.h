@@ -25,11 +25,13 @@ public:
             co_return;
         }
         const Life life = this->life();
-        const auto operation = AssetBundleManager::LoadAssetAsync<ObjectTemplate>(_assetBundleName, Format(_pathFormat, resourceId));
+        const auto operation =
+            AssetBundleManager::LoadAssetAsync<ObjectTemplate>(_assetBundleName, Format(_pathFormat, resourceId));
         _leases.emplace_back(operation);
         co_await operation;
         const auto loaded = operation && life.alive() ? operation->template GetAsset<ObjectTemplate>() : nullptr;
-        if (const Ref<Image> image = loaded ? loaded->root()->template GetComponent<Image>() : nullptr; image && image->sprite()) {
+        if (const Ref<Image> image = loaded ? loaded->root()->template GetComponent<Image>() : nullptr;
+            image && image->sprite()) {
             _resources[id] = image->sprite();
         }
     }

@@ -6,11 +6,12 @@
 namespace drevan {
 
 Routine MotionScriptLoader::LoadAsset() {
-    return AssetBundleLoadManager::LoadAsset<TextAsset>(AssetBundleNames::MotionScriptABN, "ms", [this](std::shared_ptr<TextAsset> table) {
-        if (table) {
-            Load(table->bytes);
-        }
-    });
+    return AssetBundleLoadManager::LoadAsset<TextAsset>(AssetBundleNames::MotionScriptABN, "ms",
+                                                        [this](std::shared_ptr<TextAsset> table) {
+                                                            if (table) {
+                                                                Load(table->bytes);
+                                                            }
+                                                        });
 }
 
 void MotionScriptLoader::Load(std::string_view bytes) {

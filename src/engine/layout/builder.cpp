@@ -45,7 +45,11 @@ void Create(ObjectPlan& plan, SceneObject& object, std::string_view defaultName)
 void Bind(ObjectPlan& plan, Library& library, const AssetFinder& findAsset) {
     for (const ComponentPlan& component : plan.components) {
         void* fields = component.built->schemaData();
-        for (const Element& setting : component.settings) {
+        for (Element setting : component.settings) {
+            if (const Attribute* enabled = setting.Find("enabled")) {
+                component.built->SetEnabled(Read<bool>(*enabled));
+                std::erase_if(setting.attributes, [](const Attribute& each) { return each.name == "enabled"; });
+            }
             BindRecord(*component.schema, fields, setting, {library, findAsset, &plan});
         }
         CheckReferences(*component.schema, fields, component.place);
