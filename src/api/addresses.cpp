@@ -1,11 +1,14 @@
 #include "api/addresses.h"
 
-#include "api/game_link.h"
 #include "api/transport/api_adapter.h"
 #include "api/user_auth_info.h"
+#include "data/save/save_data.h"
 #include "engine/core/encoding.h"
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/core/service.h"
+#include "shell/device_options.h"
+#include "shell/launch_options.h"
 
 namespace drevan::QvApi {
 namespace {
@@ -18,6 +21,15 @@ struct Addresses : Service {
 
 Addresses& State() {
     return GetService<Addresses>();
+}
+
+std::string ListedUrl(ConnectTarget connectTarget) {
+    const ServerConnect::ServerList list = LocalizedDefine::LoadServerConnect();
+    const auto* entry = list.Find(connectTarget);
+    if (!entry) {
+        throw Fault(Format("the server list has no target {0}", static_cast<int>(connectTarget)));
+    }
+    return entry->GetURL();
 }
 
 std::string PageUrl(std::string_view path, const std::string& suffix, const WebViewArgs& args = {}) {
@@ -33,11 +45,16 @@ std::string PageUrl(std::string_view path, const std::string& suffix, const WebV
 
 void InitializeSlotInfo() {
     SetDefaultUrl(defaultConnection);
-    // TODO(shell): SlotData::SaveSlotInfo(SlotData::GetSlotInfo(defaultConnection, 0))
+    SlotData::SaveSlotInfo(SlotData::GetSlotInfo(static_cast<int>(defaultConnection), 0));
+}
+
+int GetSlotInfo() {
+    return SaveData::kSlotInfo;
 }
 
 void SetDefaultUrl(ConnectTarget connectTarget) {
-    // TODO(shell): LaunchOptions::Current().server, else LocalizedDefine::LoadServerConnect().Find(connectTarget)
+    const std::string& named = LaunchOptions::Current().server;
+    State().defaultBaseUrl = named.empty() ? ListedUrl(connectTarget) : named;
     SetBaseUrl(GetDefaultUrl());
 }
 
@@ -80,9 +97,9 @@ std::string MakeLaboWebViewURL(std::string_view path) {
 }
 
 std::string CreateDefaultWebviewParam() {
-    const GameLink::Locale locale = GameLink::Get().locale();
     return Format("userId={0}&deviceType={1}&country={2}&language={3}&timezone={4}", AuthInfo().userId,
-                  AuthInfo().deviceType, locale.country, locale.language, locale.timezone);
+                  AuthInfo().deviceType, DeviceOptions::GetCountryCode(), SaveData::Get().ABNLanguage(),
+                  DeviceOptions::GetTimeZoneData());
 }
 
 } // namespace drevan::QvApi

@@ -15,9 +15,7 @@ inline constexpr bool enableDataEncryption = true;
 /// Points the client at the default server, and stores the slot information that resume records are kept under.
 void InitializeSlotInfo();
 /// The save slot itself is always kept under this one.
-constexpr int GetSlotInfo() {
-    return 1;
-}
+int GetSlotInfo();
 
 /// From the built-in list, unless the command line names a server. It also becomes the base address.
 void SetDefaultUrl(ConnectTarget connectTarget);

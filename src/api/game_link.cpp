@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/service.h"
 #include "engine/scene/scene_object.h"
+#include "shell/shared_objects.h"
 
 namespace drevan {
 namespace {
@@ -41,23 +42,23 @@ void GameLink::FadeOut() {
 }
 
 void GameLink::ChangeScene(const std::string& from, Place to) {
-    // TODO(shell): SharedObjects::OnChangeScene(from, to)
+    Hub().OnChangeScene(from, to == Place::Title ? SceneNames::Title : SceneNames::Home);
 }
 
 void GameLink::Reload(Page page) {
-    // TODO(player-data): for WholeHome, SharedObjects::ReloadHome()
+    // TODO(player): for WholeHome, SharedObjects::ReloadHome()
     // TODO(home): with a home scene, HomeFooterManager::ButtonCallbackStart(HomeTop or FriendTop)
     // TODO(pvp): for PvpTop, with a home manager, HomeManager::Reload_PvpTop()
     // TODO(invasion): for Invasion, with a home scene, HomeScene::TransitToInvasion(true)
 }
 
-void GameLink::ApplyUpdateNotice(const QvApiResponseBase::UpdateNotice& notice) {
-    // TODO(player-data): SharedObjects::UpdateNotice(notice, false)
+void GameLink::ApplyUpdateNotice(const UpdateNotice& notice) {
+    // TODO(player): SharedObjects::UpdateNotice(notice, false)
 }
 
 void GameLink::ApplyStartup(const Response_login_startup& response) {
     // TODO(consent): BootInfo::Get().gdprManager = GDPRManager::Create(response)
-    // TODO(player-data): SharedObjects::ApplyNotification(response)
+    Hub().ApplyNotification(response);
 }
 
 GameLink::Tutorial GameLink::tutorial() const {

@@ -37,11 +37,6 @@ public:
         bool isDrawing = false;
     };
 
-    struct Locale {
-        std::string country = "US", currency = "USD", language = "en", timezone = "JST 09:00:00", zoneName = "JST";
-        int utcOffset = 9 * 3600;
-    };
-
     static GameLink& Get();
     /// Until the engine ends.
     static void Replace(std::unique_ptr<GameLink> link);
@@ -59,15 +54,10 @@ public:
     virtual void ChangeScene(const std::string& from, Place to);
     virtual void Reload(Page page);
 
-    virtual void ApplyUpdateNotice(const QvApiResponseBase::UpdateNotice& notice);
+    virtual void ApplyUpdateNotice(const UpdateNotice& notice);
     /// The agreements and notices of a start-up.
     virtual void ApplyStartup(const Response_login_startup& response);
     virtual Tutorial tutorial() const;
-
-    // TODO(shell): these stand in for the hub, the string table and the device bridge.
-    Locale locale() const { return {}; }
-    std::string Text(const std::string& key) const { return key; }
-    bool IsBattleScene(const std::string& name) const { return name.starts_with("Battle"); }
 };
 
 } // namespace drevan

@@ -5,7 +5,7 @@
 namespace drevan {
 
 SCHEMA(QvApiRequestBase, FIELDS(accessKey, uuid, userId));
-SCHEMA(QvApiResponseBase::UpdateNotice,
+SCHEMA(UpdateNotice,
        FIELDS(isActive, achieveRewardCount, clearedAchieveIdList, presentBoxCount, hasReceiveFriend, canGetPvPReward));
 SCHEMA(QvApiResponseBase, FIELDS(res, info, serverUtcTime, updateNotice));
 SCHEMA(ErrorInfo_maintenance, FIELDS(message));

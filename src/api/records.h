@@ -20,18 +20,20 @@ struct QvApiRequestBase {
     RECORD(QvApiRequestBase);
 };
 
+/// The badge counters. A negative one leaves its badge as it is.
+struct UpdateNotice {
+    int isActive = 0;
+    int achieveRewardCount = 0;
+    std::vector<int> clearedAchieveIdList;
+    int presentBoxCount = 0;
+    int hasReceiveFriend = 0;
+    int canGetPvPReward = 0;
+    RECORD(UpdateNotice);
+};
+
 /// Base of every response. Responses are read on a worker thread, so their records must be plain data.
 struct QvApiResponseBase {
-    /// The badge counters. A negative one leaves its badge as it is.
-    struct UpdateNotice {
-        int isActive = 0;
-        int achieveRewardCount = 0;
-        std::vector<int> clearedAchieveIdList;
-        int presentBoxCount = 0;
-        int hasReceiveFriend = 0;
-        int canGetPvPReward = 0;
-        RECORD(UpdateNotice);
-    };
+    using UpdateNotice = drevan::UpdateNotice;
 
     /// The result code, in decimal.
     std::string res;

@@ -3,7 +3,7 @@
 #include "api/boot_info.h"
 #include "api/game_link.h"
 #include "api/transport/api_adapter.h"
-#include "engine/scene/scene.h"
+#include "shell/scene_names.h"
 
 namespace drevan::QvApi {
 namespace {
@@ -39,9 +39,8 @@ bool CheckUpdateRevision(bool isUpdateRevision) {
 }
 
 bool IsRevisionUpdateScene() {
-    const std::string& scene = Scenes::active().name();
-    const GameLink& game = GameLink::Get();
-    return !game.IsBattleScene(scene) && scene != "Title" && scene != "Launch" && !game.tutorial().isUser;
+    return !SceneNames::IsBattle() && !SceneNames::IsScene("Title") && !SceneNames::IsScene("Launch") &&
+           !GameLink::Get().tutorial().isUser;
 }
 
 } // namespace drevan::QvApi

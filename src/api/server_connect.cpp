@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "data/codec/obfuscated_text.h"
+#include "data/text/localized_define.h"
+#include "engine/archives/resources.h"
+#include "engine/archives/text_asset.h"
 #include "engine/core/json.h"
 
 namespace drevan {
@@ -17,6 +20,11 @@ const ServerConnect::ServerData* ServerConnect::ServerList::Find(QvApi::ConnectT
 
 ServerConnect::ServerList ServerConnect::GetServerList() const {
     return FromJson<ServerList>(ObfuscatedText::Decode(m_ServerConnect));
+}
+
+ServerConnect::ServerList LocalizedDefine::LoadServerConnect() {
+    const auto resource = Resources::Load<TextAsset>(PathServerConnect);
+    return resource ? ServerConnect{resource->bytes}.GetServerList() : ServerConnect::ServerList();
 }
 
 } // namespace drevan

@@ -39,4 +39,11 @@ struct ServerConnect {
     std::string m_ServerConnect;
 };
 
+namespace LocalizedDefine {
+
+/// Empty when the resource is missing.
+ServerConnect::ServerList LoadServerConnect();
+
+} // namespace LocalizedDefine
+
 } // namespace drevan

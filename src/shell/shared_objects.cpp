@@ -1,5 +1,6 @@
 #include "shell/shared_objects.h"
 
+#include "api/addresses.h"
 #include "assets/loaders/async_archive_loader.h"
 #include "assets/loaders/atlas_storage.h"
 #include "assets/loaders/banner_utill.h"
@@ -47,8 +48,7 @@ void SharedObjects::FirstInitialize() {
     DebugLog::Initialize();
     // TODO(services): facebookManager->Initialize().
 
-    // TODO(api): QvApi::InitializeSlotInfo().
-
+    QvApi::InitializeSlotInfo();
     SaveData::Get().LoadSlot();
     LocalizedStrings::Get().LoadLocalStringTable(SaveData::Get().ABNLanguage());
 

@@ -1,6 +1,7 @@
 #include "title/title_front.h"
 
-#include "engine/core/build_info.h"
+#include "api/login/login.h"
+#include "api/user_auth_info.h"
 #include "engine/core/format.h"
 #include "engine/device/input.h"
 #include "engine/ui/text.h"
@@ -15,7 +16,10 @@ void TitleFront::ShowNotice(bool shown) {
 }
 
 void TitleFront::OnBegin() {
-    _version->SetText(Format(TextLookup::Find("TITLE_VERSION").value(), BuildInfo::Version()));
+    QvApi::Initialize();
+    // TODO(title): the pages for each result, and the login.
+    QvApi::Boot_Startup({}, {});
+    _version->SetText(Format(TextLookup::Find("TITLE_VERSION").value(), QvApi::APP_Ver()));
 }
 
 void TitleFront::OnFrame() {

@@ -5,9 +5,11 @@
 #include "api/game_link.h"
 #include "api/gateway.h"
 #include "api/user_auth_info.h"
+#include "data/save/save_data.h"
+#include "data/text/localize.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
-#include "engine/scene/scene.h"
+#include "shell/scene_names.h"
 
 namespace drevan::QvApi {
 namespace {
@@ -29,12 +31,8 @@ struct Verdict {
     std::optional<std::string> message = std::nullopt;
 };
 
-bool InScene(std::string_view name) {
-    return Scenes::active().name() == name;
-}
-
 Verdict JudgePvpMaintenance(const std::string& message) {
-    return InScene("Title") && lastUrl() != "pvp/getdata" ? Verdict{IGNORE} : Verdict{ERROR, message};
+    return SceneNames::IsScene("Title") && lastUrl() != "pvp/getdata" ? Verdict{IGNORE} : Verdict{ERROR, message};
 }
 
 Verdict Judge(ResponseCode code) {
@@ -51,10 +49,11 @@ Verdict Judge(ResponseCode code) {
     case ResponseCode::BASE_USER_ID_UUID_MISMATCH: return {FATAL, GetErrorMsg(5, {AuthInfo().userId})};
     case ResponseCode::MAINTE_PVP_MAINTE: return JudgePvpMaintenance(GetErrorMsg(1));
     default:
-        if (InScene("Title") && !boot.isLoggedIn) {
+        if (SceneNames::IsScene("Title") && !boot.isLoggedIn) {
             return {FATAL};
         }
-        return {InScene("BattleMain") && code != ResponseCode::FATAL_ERROR ? ERROR : FATAL, GetErrorCodeMsg(code)};
+        return {SceneNames::IsScene("BattleMain") && code != ResponseCode::FATAL_ERROR ? ERROR : FATAL,
+                GetErrorCodeMsg(code)};
     }
 }
 
@@ -96,7 +95,7 @@ void LeaveClosedFeature(const std::string& scene) {
 
 ApiErrorLevel DisplayErrorResultDialog(ResponseCode errorCode, const std::string& currentScene) {
     if (errorCode == ResponseCode::BASE_USER_ID_UUID_MISMATCH) {
-        // TODO(shell): SaveData::Delete()
+        SaveData::Get().Delete();
     }
     return Tell(Judge(errorCode), errorCode, currentScene);
 }
@@ -128,11 +127,11 @@ void Error_Dialog(const std::string& currentScene, ResponseCode errorCode, ApiEr
 }
 
 void Error_Dialog(ResponseCode errorCode, ApiErrorLevel errorLevel) {
-    Error_Dialog(Scenes::active().name(), errorCode, errorLevel, GetErrorCodeMsg(errorCode));
+    Error_Dialog(SceneNames::GetActiveScene(), errorCode, errorLevel, GetErrorCodeMsg(errorCode));
 }
 
 void Choice_Dialog(const std::string& message, ApiErrorLevel level) {
-    const std::string scene = Scenes::active().name();
+    const std::string scene = SceneNames::GetActiveScene();
     GetService<ErrorDialog>().followUp = true;
     Show({GetMsg("ER_CNT_TIT_01"), message, GetMsg("HO_BTN_04"), Closing(scene, level), GetMsg("HO_MNU_TIT_01"),
           Closing(scene, FATAL)});
@@ -166,7 +165,7 @@ bool IsChangeSceneError(ApiErrorLevel errorLevel) {
 }
 
 std::string GetMsg(const std::string& tag) {
-    return GameLink::Get().Text(tag);
+    return GetLocalizedString(tag);
 }
 
 std::string GetErrorMsg(int tagid) {

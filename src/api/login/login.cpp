@@ -5,8 +5,10 @@
 #include "api/login/login_steps.h"
 #include "api/revisions.h"
 #include "api/time/time_manager.h"
+#include "data/save/save_data.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
+#include "shell/version_info.h"
 
 namespace drevan::QvApi {
 namespace {
@@ -120,7 +122,9 @@ void Initialize() {
     }
     sequences.loginRunning = sequences.signupRunning = sequences.startupCalled = sequences.needSignup = false;
     BootInfo::Get().Reset();
-    // TODO(shell): SetAPP_Ver(VersionInfo::Version), CheckVersion::Check()
+    const auto version = VersionInfo::Load();
+    SetAPP_Ver(version ? version->Version : "");
+    SaveData::Get().CheckVersion();
     ResetUpdateRevision();
     ResetGateway();
 }

@@ -1,14 +1,16 @@
 #include "api/login/login_steps.h"
 
 #include "api/addresses.h"
+#include "api/api_run_manager.h"
 #include "api/boot_info.h"
 #include "api/game_link.h"
 #include "api/login/account_calls.h"
 #include "api/login/startup_calls.h"
 #include "api/time/time_manager.h"
-#include "engine/core/crypto.h"
+#include "data/save/local_saved_objects.h"
 #include "engine/core/log.h"
 #include "engine/device/services/crash_reports.h"
+#include "shell/device_options.h"
 
 namespace drevan::QvApi {
 namespace {
@@ -24,10 +26,30 @@ bool IsEndedByDialog(ResponseCode code) {
     return (code == MAINTE_ALL || code == BASE_INVALID_VERSION) && BootInfo::Get().misc.isStartup;
 }
 
+std::string ConsumeKey() {
+    try {
+        return LocalSavedObjects::RetrieveConsumeKey();
+    } catch (const std::exception&) {
+        return LocalSavedObjects::GenerateGUID();
+    }
+}
+
+void SetIndicator(bool active) {
+    if (const auto indicator = ApiRunManager::Existing()) {
+        indicator->SetIndicatorAvtive(active);
+    }
+}
+
 void RetrieveLocalSavedPrimeKeys() {
     UserAuthInfo identity;
-    // TODO(shell): the stored ids
+    identity.consumeKey = ConsumeKey();
+    identity.advertisingID = DeviceOptions::getAdvertisingID();
+    identity.uuid = LocalSavedObjects::RetrieveUuid();
+    identity.userId = LocalSavedObjects::RetrieveUserId();
+    BootInfo::Get().misc.cleanBoot = identity.userId.empty();
     identity.SetLongUserId(identity.longUserId());
+    identity.userName = LocalSavedObjects::RetrieveUserName();
+    identity.country = DeviceOptions::GetCountryCode();
     identity.deviceType = GetDeviceType();
     identity.assetBundleUrls = assetBundleUrlList();
     ApiAdapter::SetAdditionalPostParams({{"consumeId", identity.consumeKey}, {"advertiseId", identity.advertisingID}});
@@ -45,6 +67,9 @@ void ParseStartupResponse(const Response_login_startup& response) {
     boot.assetbundleUrl = GetAssetBundleUrl(0);
     boot.optoutUrl = response.optOutSiteUrl;
     boot.storeUrl = response.storeURL;
+    if (GameLink::Get().tutorial().isDrawing) {
+        SetIndicator(true);
+    }
     GameLink::Get().ApplyStartup(response);
 }
 
@@ -63,7 +88,7 @@ void CallStartup(const StartupReceiver& startupResponse, const StartupCallback& 
     ApiAdapter::SetConfig(GetBaseUrl(), enableDataEncryption);
     Call_login_startup({}, [=](ResponseCode code, std::shared_ptr<Response_login_startup> response) {
         if (code != SUCCESS) {
-            // TODO(shell): ApiRunManager::SetIndicatorAvtive(false)
+            SetIndicator(false);
             return onBootApi(code, response ? response->info : "");
         }
         if (SwitchBaseUrl(response->baseUrl)) {
@@ -81,7 +106,7 @@ void ParseAuthResponse(const Response_login_auth& response) {
     if (response.userId != 0) {
         identity.SetLongUserId(response.userId);
         CrashReports::Get().SetUserId(identity.userId);
-        // TODO(shell): LocalSavedObjects::SaveUserIdAndUuid(identity.userId, identity.uuid, "")
+        LocalSavedObjects::SaveUserIdAndUuid(identity.userId, identity.uuid, "");
     }
     identity.accessKey = response.accessKey;
     ApiAdapter::SetAccessToken(response.accessKey);
@@ -126,7 +151,7 @@ void BootAppSignupAsNewUser(const std::string& name, const std::string& signupTo
             UserAuthInfo& identity = AuthInfo();
             identity.SetLongUserId(response->userId);
             identity.uuid = response->uuid;
-            // TODO(shell): LocalSavedObjects::SaveUserIdAndUuid(identity.userId, identity.uuid, name)
+            LocalSavedObjects::SaveUserIdAndUuid(identity.userId, identity.uuid, name);
         }
         if (!IsEndedByDialog(code)) {
             onSignup(code);

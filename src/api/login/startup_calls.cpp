@@ -1,5 +1,7 @@
 #include "api/login/startup_calls.h"
 
+#include "data/save/local_saved_objects.h"
+
 namespace drevan {
 
 SCHEMA(Notification, FIELDS(notificationId, readCount, button, title, body));
@@ -11,6 +13,7 @@ SCHEMA(Response_login_startup, FIELDS(baseUrl, termOfUseUrl, privacyPolicyUrl, a
 SCHEMA(Request_login_readnotification, FIELDS(notificationId, readCount));
 SCHEMA(Request_login_read_gdpragreement, FIELDS(appKey, consumeId, readGdprAgreementsJson, deviceType, appVersion));
 
-Request_login_read_gdpragreement::Request_login_read_gdpragreement() : consumeId(QvApi::AuthInfo().consumeKey) {}
+Request_login_read_gdpragreement::Request_login_read_gdpragreement()
+    : consumeId(LocalSavedObjects::RetrieveConsumeKey()) {}
 
 } // namespace drevan

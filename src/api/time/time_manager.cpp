@@ -4,11 +4,11 @@
 #include <cmath>
 #include <limits>
 
-#include "api/game_link.h"
 #include "api/time/time_util.h"
 #include "engine/core/clock.h"
 #include "engine/core/service.h"
 #include "engine/core/strings.h"
+#include "shell/device_options.h"
 
 namespace drevan::TimeManager {
 namespace {
@@ -58,7 +58,7 @@ DateTime ConvertToDateTime(int unixTime) {
 }
 
 int GetTimeDifference() {
-    return GameLink::Get().locale().utcOffset;
+    return DeviceOptions::GetTimeZoneOffset();
 }
 
 DateTime CalcTimeDifference(int utc) {

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "api/game_link.h"
 #include "api/time/time_manager.h"
+#include "data/text/localize.h"
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
+#include "shell/device_options.h"
 
 namespace drevan::TimeUtil {
 namespace {
@@ -31,14 +32,10 @@ int Take(int& seconds, int length) {
     return seconds > length ? std::exchange(seconds, seconds % length) / length : 0;
 }
 
-std::string Text(const std::string& key) {
-    return GameLink::Get().Text(key);
-}
-
 } // namespace
 
 std::string CreateTimeString(const std::string& timeTag, int time) {
-    return Format(Text(timeTag), time);
+    return Localize(timeTag, time);
 }
 
 std::string GetTimeString(int seconds, TimeStringFlag flags, bool singleFlg) {
@@ -56,15 +53,15 @@ std::string GetTimeString(int seconds, TimeStringFlag flags, bool singleFlg) {
 }
 
 std::string GetRemainTimeString(int seconds, TimeStringFlag flags, bool singleFlg) {
-    return Format(Text("HO_TIME_10"), GetTimeString(seconds, flags, singleFlg));
+    return Localize("HO_TIME_10", GetTimeString(seconds, flags, singleFlg));
 }
 
 std::string GetPastTimeString(int seconds, TimeStringFlag) {
-    return Format(Text("HO_TIME_11"), GetTimeString(seconds, TimeStringFlag::All, true));
+    return Localize("HO_TIME_11", GetTimeString(seconds, TimeStringFlag::All, true));
 }
 
 std::string GetUntilTimeString(const DateTime& dateTime) {
-    return Format(Text("HO_TIME_20"), DateTimeExtensions::ParseYMD(dateTime));
+    return Localize("HO_TIME_20", DateTimeExtensions::ParseYMD(dateTime));
 }
 
 std::string GetDigitalTimeString(int seconds) {
@@ -101,7 +98,7 @@ bool IsWithinTheTime(const DateTime& time, const DateTime& from, const DateTime&
 namespace drevan::DateTimeExtensions {
 
 std::string ParseYMD(const DateTime& dateTime) {
-    return Format("{0:yyyy/MM/dd HH:mm}({1})", dateTime, GameLink::Get().locale().zoneName);
+    return Format("{0:yyyy/MM/dd HH:mm}({1})", dateTime, DeviceOptions::GetTimeZoneStandardName());
 }
 
 std::string ParseHMS(const DateTime& dateTime) {

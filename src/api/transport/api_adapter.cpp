@@ -1,14 +1,15 @@
 #include "api/transport/api_adapter.h"
 
-#include "api/game_link.h"
 #include "api/network_events.h"
 #include "api/transport/wire_format.h"
 #include "api/user_auth_info.h"
+#include "data/save/save_data.h"
 #include "engine/core/jobs.h"
 #include "engine/core/log.h"
 #include "engine/core/service.h"
 #include "engine/core/strings.h"
 #include "engine/scene/component.h"
+#include "shell/device_options.h"
 
 namespace drevan::ApiAdapter {
 namespace {
@@ -30,17 +31,16 @@ Transport& State() {
 }
 
 HttpFields PostHeaders() {
-    const GameLink::Locale locale = GameLink::Get().locale();
     auto headers = State().headers;
     headers["X-App-Version"] = QvApi::APP_Ver();
     if (QvApi::HasAuthInfo()) {
         headers["userId"] = QvApi::AuthInfo().userId;
     }
     headers["deviceType"] = QvApi::GetDeviceType();
-    headers["country"] = locale.country;
-    headers["currency"] = locale.currency;
-    headers["language"] = locale.language;
-    headers["timezone"] = locale.timezone;
+    headers["country"] = DeviceOptions::GetCountryCode();
+    headers["currency"] = DeviceOptions::GetCurrencyCode();
+    headers["language"] = SaveData::Get().ABNLanguage();
+    headers["timezone"] = DeviceOptions::GetTimeZoneData();
     return {headers.begin(), headers.end()};
 }
 
