@@ -1,0 +1,82 @@
+#include "data/master/master_data_holder_base.h"
+
+#include "assets/archive/asset_bundle_manager.h"
+#include "data/codec/obfuscated_text.h"
+#include "engine/archives/text_asset.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+
+namespace drevan {
+namespace {
+
+MasterDataHolderBase::Audit* activeAudit = nullptr;
+
+[[noreturn]] void ThrowMissing(const std::string& assetName) {
+    throw std::out_of_range("the master table " + assetName + " is missing");
+}
+
+} // namespace
+
+MasterDataHolderBase::Audit::Audit() {
+    activeAudit = this;
+}
+
+MasterDataHolderBase::Audit::~Audit() {
+    activeAudit = nullptr;
+}
+
+Routine MasterDataHolderBase::LoadMasterTableAll() {
+    ClearCache();
+    const auto request = AssetBundleManager::LoadAssetAsync<TextAsset>(AssetBundleNames::TableABN);
+    const ArchiveLease lease(request);
+    if (request) {
+        co_await request;
+        AddCacheMasterData(request->GetAllAssets<TextAsset>());
+    }
+}
+
+Routine MasterDataHolderBase::Fetch(std::string assetName, Callback<void(const TextAsset&)> decode) {
+    const auto request = AssetBundleManager::LoadAssetAsync<TextAsset>(AssetBundleNames::TableABN, assetName);
+    const ArchiveLease lease(request);
+    if (request) {
+        co_await request;
+    }
+    const auto asset = request ? request->GetAsset<TextAsset>() : nullptr;
+    if (!asset) {
+        ThrowMissing(assetName);
+    }
+    decode(*asset);
+}
+
+void MasterDataHolderBase::AddCacheMasterData(const std::vector<std::shared_ptr<TextAsset>>& textAssets) {
+    for (const auto& asset : textAssets) {
+        cachedMasterDataList.emplace(asset->assetName(), asset);
+    }
+}
+
+std::shared_ptr<TextAsset> MasterDataHolderBase::Take(const std::string& assetName, bool autoRelease) {
+    const auto found = cachedMasterDataList.find(assetName);
+    if (found == cachedMasterDataList.end()) {
+        ThrowMissing(assetName);
+    }
+    return autoRelease ? cachedMasterDataList.extract(found).mapped() : found->second;
+}
+
+void MasterDataHolderBase::DecodeList(const TextAsset& asset, const Type& listType, void* list) {
+    // A table is {"ms": [rows]}: a record whose one member is the list.
+    const Schema wrapper({.name = "MasterSerialization"}, {{.fields = {{"ms", &listType, 0, false}}}});
+    Decode(asset, wrapper, list);
+}
+
+void MasterDataHolderBase::Decode(const TextAsset& asset, const Schema& schema, void* record) {
+    if (activeAudit) {
+        activeAudit->tablesRead.insert(asset.assetName());
+    }
+    try {
+        ReadJson(ObfuscatedText::Decode(asset.bytes), schema, record, {.strict = activeAudit != nullptr});
+    } catch (const JsonError& error) {
+        throw JsonError(fmt::format("{}: {}", asset.assetName(), error.what()));
+    }
+}
+
+} // namespace drevan
