@@ -54,8 +54,10 @@ void ServeHttp(int port, const std::function<void(int)>& onListening,
     server.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     server.set_tcp_nodelay(true);
     server.set_payload_max_length(kLongestBody);
+    int listener = -1;
     // The library's default would let a second server share the port.
-    server.set_socket_options([](int socket) {
+    server.set_socket_options([&listener](int socket) {
+        listener = socket;
         const int on = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
@@ -78,6 +80,8 @@ void ServeHttp(int port, const std::function<void(int)>& onListening,
     if (bound < 0) {
         throw std::runtime_error(fmt::format("cannot listen on port {}", port));
     }
+    // The library queues five connections, and one that finds no room waits a whole second to try again.
+    listen(listener, SOMAXCONN);
     onListening(bound);
     server.listen_after_bind();
 }
