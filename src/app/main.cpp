@@ -1,5 +1,6 @@
 #include "app/frame_pacer.h"
 #include "engine/core/build_info.h"
+#include "engine/audio/sound_device.h"
 #include "engine/device/desktop.h"
 #include "engine/device/event_pump.h"
 #include "engine/render/window.h"
@@ -27,6 +28,7 @@ void Play(const LaunchOptions& options) {
     using std::chrono::steady_clock;
     // The window comes first and goes last: the engine's objects hold its textures.
     Window window({.width = options.width, .height = options.height});
+    SoundDevice speaker;
     Application application(options, Engine::Timing::Real);
     application.Launch();
     FramePacer pacer(steady_clock::now());

@@ -5,6 +5,7 @@
 #include "assets/loaders/atlas_storage.h"
 #include "assets/loaders/banner_utill.h"
 #include "battle/motion/motion_script_loader.h"
+#include "assets/sound/sound_manager.h"
 #include "data/save/save_data.h"
 #include "data/text/localized_strings.h"
 #include "engine/archives/object_template.h"
@@ -15,7 +16,7 @@
 
 namespace drevan {
 
-SCHEMA(SharedObjects, FIELDS(_gameManager));
+SCHEMA(SharedObjects, FIELDS(_gameManager, soundManager));
 
 SharedObjects::SharedObjects() {
     // TODO(battle): battleInfo.
@@ -74,7 +75,7 @@ void SharedObjects::FirstInitialize() {
     atlasManager = std::make_shared<UIAtlasStorageManager>();
     AssetBundleManager::CreateInstance();
 
-    // TODO(sound): soundManager->Initialize().
+    soundManager->Initialize();
 
     // TODO(effects): uiVFXManager->Initialize().
 
