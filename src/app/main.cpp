@@ -1,6 +1,6 @@
 #include "app/frame_pacer.h"
-#include "engine/core/build_info.h"
 #include "engine/audio/sound_device.h"
+#include "engine/core/build_info.h"
 #include "engine/device/desktop.h"
 #include "engine/device/event_pump.h"
 #include "engine/render/window.h"

@@ -1,3 +1,4 @@
+#include "assets/archive/asset_bundle_load_manager.h"
 #include "assets/sound/cue_info.h"
 #include "assets/sound/sound_manager.h"
 #include "engine/audio/sound_source.h"
@@ -106,11 +107,22 @@ std::string SoundManager::GetAssetBundleVoiceName(std::string_view assetName) {
 }
 
 Routine SoundManager::LoadCharacterVoice(std::string cueSheetName, int channel, bool onDemand) {
+    if (!_se.source) {
+        co_return;
+    }
     if (IsLoadedCueSheet(cueSheetName)) {
         Hold(cueSheetName, channel);
         co_return;
     }
-    // TODO(assets): fetch the archive and CreateCueInfo from its bytes.
+    const std::string archive = GetAssetBundleVoiceName(cueSheetName);
+    // TODO(on-demand): if onDemand, wait for OnDemandManager::OnDemand(PackedOnDemand(archive)).
+
+    co_await AssetBundleLoadManager::LoadCharactorVoice(
+        archive, {}, Bind([this, cueSheetName, channel](const std::optional<std::string>& bytes) {
+            if (bytes) {
+                CreateCueInfo(cueSheetName, channel, std::as_bytes(std::span(*bytes)));
+            }
+        }));
 }
 
 } // namespace drevan
