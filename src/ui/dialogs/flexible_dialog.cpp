@@ -1,0 +1,112 @@
+#include "ui/dialogs/flexible_dialog.h"
+
+#include "data/text/localize.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/ui/arrange/stack.h"
+
+namespace drevan {
+
+SCHEMA(FlexibleDialog, FIELDS(_dialogRect, _message, _buttonLayoutGroup, _doubleButtonsSpcase, _tripleButtonsSpcase));
+
+void FlexibleDialog::SetSize(DialogSizeType sizeType) {
+    if (const auto size = WindowSize(sizeType)) {
+        _dialogRect->SetSizeDelta(*size);
+    }
+}
+
+void FlexibleDialog::SetTextAnchor(TextAlign anchor) {
+    _title->align = anchor;
+    _message->align = anchor;
+}
+
+void FlexibleDialog::SetTitleTextFontSize(int fontSize) {
+    ChangeFontSize(*_title, _titleFontSize, fontSize);
+}
+
+void FlexibleDialog::SetMessageTextFontSize(int fontSize) {
+    ChangeFontSize(*_message, _messageFontSize, fontSize);
+}
+
+void FlexibleDialog::ChangeFontSize(Text& label, int& original, int fontSize) {
+    if (original == 0) {
+        original = label.fontSize();
+    }
+    label.SetFontSize(fontSize);
+    _closeCallback = Bind(&FlexibleDialog::ResetFontSize);
+}
+
+void FlexibleDialog::ResetFontSize() {
+    if (_titleFontSize > 0) {
+        _title->SetFontSize(_titleFontSize);
+    }
+    if (_messageFontSize > 0) {
+        _message->SetFontSize(_messageFontSize);
+    }
+}
+
+void FlexibleDialog::CreateCloseDialog(const std::string& title, const std::string& message,
+                                       const std::string& buttonText, OnClick onClick, bool resize, bool isClose) {
+    UseButtons(buttonText);
+    CreateDialog(title, message, std::move(onClick), resize, isClose);
+}
+
+void FlexibleDialog::CreateCloseDialog(const std::string& title, const std::string& message, OnClick onClick,
+                                       bool resize, bool isClose) {
+    CreateCloseDialog(title, message, Localize("HO_BTN_04"), std::move(onClick), resize, isClose);
+}
+
+void FlexibleDialog::CreateNoBtnCloseDialog(const std::string& title, const std::string& message, bool resize,
+                                            bool isClose) {
+    _buttonMode = ButtonMode::NoButton;
+    CreateDialog(title, message, nullptr, resize, isClose);
+}
+
+void FlexibleDialog::CreateYesNoDialog(const std::string& title, const std::string& message,
+                                       const std::string& leftButtonText, const std::string& rightButtonText,
+                                       OnClick onClick, bool resize, bool isClose) {
+    UseButtons(leftButtonText, rightButtonText);
+    CreateDialog(title, message, std::move(onClick), resize, isClose);
+}
+
+void FlexibleDialog::CreateYesNoDialog(const std::string& title, const std::string& message, OnClick onClick,
+                                       bool resize, bool isClose) {
+    CreateYesNoDialog(title, message, Localize("HO_BTN_02"), Localize("HO_BTN_01"), std::move(onClick), resize,
+                      isClose);
+}
+
+void FlexibleDialog::CreateYesNoCloseDialog(const std::string& title, const std::string& message,
+                                            const std::string& leftButtonText, const std::string& centerButtonText,
+                                            const std::string& rightButtonText, OnClick onClick, bool resize,
+                                            bool isClose) {
+    UseButtons(leftButtonText, centerButtonText, rightButtonText);
+    CreateDialog(title, message, std::move(onClick), resize, isClose);
+}
+
+void FlexibleDialog::CreateYesNoCloseDialog(const std::string& title, const std::string& message, OnClick onClick,
+                                            bool resize, bool isClose) {
+    CreateYesNoCloseDialog(title, message, Localize("HO_BTN_04"), Localize("HO_BTN_02"), Localize("HO_BTN_01"),
+                           std::move(onClick), resize, isClose);
+}
+
+void FlexibleDialog::CreateDialog(const std::string& title, const std::string& message, OnClick onClick,
+                                  bool /*resize*/, bool isClose) {
+    Open();
+    ShowTitle(title);
+    _title->align = TextAlign::Center;
+    _message->SetText(message);
+    _onClickCallBack = std::move(onClick);
+    _isClickClose = isClose;
+    ArrangeButtons();
+}
+
+void FlexibleDialog::ArrangeButtons() {
+    ChangeButtonActive();
+    _buttonLayoutGroup->object().SetActive(_buttonMode != ButtonMode::NoButton);
+    if (_buttonMode == ButtonMode::YesNo) {
+        _buttonLayoutGroup->SetGap(_doubleButtonsSpcase);
+    } else if (_buttonMode == ButtonMode::YesNoClose) {
+        _buttonLayoutGroup->SetGap(_tripleButtonsSpcase);
+    }
+}
+
+} // namespace drevan

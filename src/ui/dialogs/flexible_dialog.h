@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ui/dialogs/answer_dialog.h"
+#include "ui/dialogs/dialog_manager.h"
+
+namespace drevan {
+
+class Row;
+
+/// The general text dialog. Get one from `DialogManager::CreateDialog`, then call one builder, which opens it.
+///
+/// In the builders `isClose` says whether yes closes the dialog; `resize` has no effect.
+class FlexibleDialog : public AnswerDialog {
+public:
+    void SetSize(DialogSizeType sizeType);
+    /// A builder centres the title again.
+    void SetTextAnchor(TextAlign anchor);
+    /// These replace the close callback with `ResetFontSize`.
+    void SetTitleTextFontSize(int fontSize);
+    void SetMessageTextFontSize(int fontSize);
+    void ResetFontSize();
+
+    void CreateCloseDialog(const std::string& title, const std::string& message, const std::string& buttonText,
+                           OnClick onClick, bool resize = false, bool isClose = true);
+    void CreateCloseDialog(const std::string& title, const std::string& message, OnClick onClick = {},
+                           bool resize = false, bool isClose = true);
+    /// Only code closes this one.
+    void CreateNoBtnCloseDialog(const std::string& title, const std::string& message, bool resize = false,
+                                bool isClose = true);
+    void CreateYesNoDialog(const std::string& title, const std::string& message, const std::string& leftButtonText,
+                           const std::string& rightButtonText, OnClick onClick, bool resize = false,
+                           bool isClose = true);
+    void CreateYesNoDialog(const std::string& title, const std::string& message, OnClick onClick, bool resize = false,
+                           bool isClose = true);
+    void CreateYesNoCloseDialog(const std::string& title, const std::string& message, const std::string& leftButtonText,
+                                const std::string& centerButtonText, const std::string& rightButtonText,
+                                OnClick onClick, bool resize = false, bool isClose = true);
+    void CreateYesNoCloseDialog(const std::string& title, const std::string& message, OnClick onClick,
+                                bool resize = false, bool isClose = true);
+    /// With the buttons that it has.
+    void CreateDialog(const std::string& title, const std::string& message, OnClick onClick, bool resize = false,
+                      bool isClose = true);
+
+private:
+    COMPONENT(FlexibleDialog, AnswerDialog);
+    void ChangeFontSize(Text& label, int& original, int fontSize);
+    void ArrangeButtons();
+
+    Ref<UiRect> _dialogRect;
+    Ref<Text> _message;
+    Ref<Row> _buttonLayoutGroup;
+    float _doubleButtonsSpcase = 0;
+    float _tripleButtonsSpcase = 0;
+
+    /// The sizes before the first change; 0 while unchanged.
+    int _titleFontSize = 0;
+    int _messageFontSize = 0;
+};
+
+} // namespace drevan
