@@ -1,5 +1,6 @@
 #include "ui/dialogs/answer_dialog.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/ui_rect.h"
 
 namespace drevan {

@@ -1,0 +1,50 @@
+#include "ui/pages/manager_page_base.h"
+
+#include "ui/pages/tween.h"
+#include "ui/pages/ui_base.h"
+
+namespace drevan::Vosk {
+
+void PageHost::CollectPanels() {
+    SceneObject& root = hostComponent().object();
+    for (const auto& panel : root.GetComponentsInTree<UIBase>(Include::Inactive)) {
+        AddPage(panel);
+    }
+    // TODO(tutorial): with a hub, for every Button under root (inactive too) that tutorialManager->AddListenerEvent(its
+    // instanceId) accepts, add a click listener that calls ListenerButtonEvent(id, transitMode()).
+}
+
+void PageHost::AddPage(Ref<UIBase> panel) {
+    panel->object().GetOrAddComponent<Tween>();
+    panel->SetMpb(Ref<IManagerPageBase>::Cast(&hostComponent()));
+    pages.AddPage(std::make_shared<Page>(*this, panel));
+}
+
+bool PageHost::TransitTo(TransitMode transitMode) {
+    // TODO(on-demand): when OnDemandManager::IsOnDemand(_transitMode, transitMode), call OnDemand(transitMode,
+    // HookTransitCallback(Ref<IManagerPageBase>::Cast(&hostComponent()), transitMode)) and return false.
+    pages.EndAllPages(_transitMode, transitMode);
+    startTransitMode = transitMode;
+    pages.StartAllPages(transitMode);
+    StackPreviousTransitMode(transitMode, std::not_equal_to<TransitMode>());
+    _transitMode = transitMode;
+    transitFrame = maxTransitFrame;
+    modeFrame = 0;
+    return true;
+}
+
+void PageHost::StackPreviousTransitMode(TransitMode transitMode, const StackPreviousTransitModeCallback& callback) {
+    _previousTransitMode = _transitMode;
+    if (!callback || callback(transitMode, _previousTransitMode)) {
+        SetBackTransitMode(_previousTransitMode);
+    }
+}
+
+void PageHost::UpdateTransitModeFrame() {
+    ++modeFrame;
+    if (IsProcessTransit()) {
+        --transitFrame;
+    }
+}
+
+} // namespace drevan::Vosk

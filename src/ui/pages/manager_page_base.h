@@ -1,0 +1,96 @@
+#pragma once
+
+#include "shell/single_component.h"
+#include "ui/pages/page.h"
+
+namespace drevan::Vosk {
+
+/// All of a page host that does not depend on its class. Derive from `ManagerPageBase`.
+class PageHost : public IManagerPageBase {
+public:
+    /// Bits for the server calls that a scene waits for.
+    enum ConnectWaitStatus {
+        Auth = 1,
+        SaveDeck = 2,
+        PlayerInfo = 4,
+        Tutorial = 8,
+        Maintenance = 16,
+        SaveAuraBook = PlayerInfo,
+    };
+    /// Given the new and the previous mode: whether the previous one becomes the back mode.
+    using StackPreviousTransitModeCallback = Callback<bool(TransitMode, TransitMode)>;
+
+    static constexpr int maxTransitFrame = 20;
+
+    // For the subclasses.
+    bool isReady = false;
+    bool isConnecting = false;
+    bool isEvent = false;
+
+    /// The mode being entered: while panels open, `transitMode` is still the old one.
+    TransitMode startTransitMode = TransitMode::Title_TitleTop;
+    /// Frames since the last change.
+    int modeFrame = 0;
+
+    TransitMode transitMode() const override { return _transitMode; }
+    TransitMode previousTransitMode() const override { return _previousTransitMode; }
+    void SetTransitMode(TransitMode mode) { _transitMode = mode; }
+    void SetPreviousTransitMode(TransitMode mode) { _previousTransitMode = mode; }
+
+    bool TransitTo(TransitMode transitMode) override;
+    bool IsProcessTransit() const override { return transitFrame > 0; }
+    virtual void BackTransitTo() { TransitTo(_backTransitMode); }
+    void SetBackTransitMode(TransitMode transitMode) { _backTransitMode = transitMode; }
+    void StackPreviousTransitMode(TransitMode transitMode, const StackPreviousTransitModeCallback& callback);
+    virtual bool IsOverlapMode() const { return false; }
+    virtual void Initialize() {}
+
+    /// For a panel that is made after the host.
+    void AddPage(Ref<UIBase> panel);
+
+    void SetConnectWaitStatus(int flags) { connectWaitStatus |= flags; }
+    void ResetConnectWaitStatus(int flags) { connectWaitStatus &= ~flags; }
+    /// Whether any of them is set.
+    bool IsConnectWaitStatus(int flags) const { return (connectWaitStatus & flags) > 0; }
+    bool IsAnyConnectWaitStatus() const { return connectWaitStatus > 0; }
+
+protected:
+    ~PageHost() = default;
+
+    virtual void UpdateTransitModeFrame();
+    void CollectPanels();
+
+    Pages pages;
+    int connectWaitStatus = 0;
+    int transitFrame = 0;
+    TransitMode _backTransitMode = TransitMode::Title_TitleTop;
+
+private:
+    virtual Component& hostComponent() = 0;
+
+    TransitMode _transitMode = TransitMode::Title_TitleTop;
+    TransitMode _previousTransitMode = TransitMode::Title_TitleTop;
+};
+
+/// The page host of a scene: it shows those panels below its object that belong to the present mode.
+/// Overrides of `OnAwake` and `OnFrame` call the base.
+template <class T>
+class ManagerPageBase : public SingleComponent<T>, public PageHost {
+public:
+    void OnFrame() override {
+        UpdateTransitModeFrame();
+        pages.UpdateAllPages();
+    }
+
+protected:
+    void OnAwake() override { CollectPanels(); }
+
+private:
+    Component& hostComponent() final { return *this; }
+};
+
+} // namespace drevan::Vosk
+
+namespace drevan {
+using Vosk::ManagerPageBase;
+}

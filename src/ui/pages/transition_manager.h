@@ -1,0 +1,63 @@
+#pragma once
+
+#include "home/tips/tips.h"
+#include "shell/single_component.h"
+#include "ui/pages/transit_mode_data.h"
+
+namespace drevan {
+
+class Image;
+class TipsManager;
+
+namespace Transition {
+/// `In` uncovers the new screen; `Out` covers the old one.
+ENUM(Mode, In, Out);
+} // namespace Transition
+
+/// The full-screen cover behind which scenes change, with its loading text and tip. It is part of the hub.
+///
+/// A new fade does not stop one that is running: both write the cover until they end, and both call back.
+class TransitionManager : public SingleComponent<TransitionManager> {
+public:
+    NESTED_ENUM(TransitionType, Fade);
+
+    /// From the first frame of a fade-out to the end of the next fade-in.
+    bool IsTransition() const;
+
+    /// With no interval the cover changes inside the call, and `endFunc` comes in the next frame.
+    void StartTransition(TransitionType type, Transition::Mode mode, float interval, Callback<void()> endFunc = {});
+    void FadeOut(float interval, Callback<void()> endFunc = {});
+    void FadeIn(float interval, Callback<void()> endFunc = {});
+    /// Fades out to a random tip for that occasion.
+    void FadeOutTips(Tips::DispAreaAttr attr, float interval, Callback<void()> endFunc = {});
+    void FadeOutTips(const TipsTextParam& tips, float interval, Callback<void()> endFunc = {});
+
+    /// Null for a mode without a row.
+    const TransitModeData::TransitModeParamData* GetTransitModeData(TransitMode transitMode) const;
+
+    /// Takes the cover away at once.
+    void Init();
+    void ChangeBgColor(Color color);
+    void SetBgAlpha(float alpha);
+    /// Disabling it hides the tips too.
+    void ChangeBgEnabled(bool enabled);
+    void ChangeLoadingEnabled(bool enabled) { _LoadingTextObj->SetActive(enabled); }
+
+    void SetTipsAlpha(float alpha);
+    void SetTipsEnabled(std::shared_ptr<Texture> tipsImage);
+    void SetTipsEnabled(const TipsTextParam& tipsText);
+    void ResetTipsEnable();
+    void Clear() { ResetTipsEnable(); }
+
+private:
+    COMPONENT(TransitionManager, SingleComponent<TransitionManager>);
+    void OnAwake() override { Init(); }
+    Routine Fade(Transition::Mode mode, float interval, Callback<void()> endFunc);
+
+    Ref<Image> _BgImage;
+    Ref<SceneObject> _LoadingTextObj;
+    Ref<TipsManager> _TipsManager;
+    std::shared_ptr<TransitModeData> _transitModeData;
+};
+
+} // namespace drevan

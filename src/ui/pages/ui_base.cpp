@@ -1,0 +1,80 @@
+#include "ui/pages/ui_base.h"
+
+#include "api/gateway.h"
+#include "engine/core/service.h"
+#include "engine/device/input.h"
+#include "shell/game_manager.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/pages/transition_manager.h"
+
+namespace drevan {
+namespace {
+
+/// Every active panel offers the same press to the dialogs; they must get it once.
+struct BackKeyUse : Service {
+    int frame = -1;
+};
+
+} // namespace
+
+SCHEMA(UIBase, FIELDS(IsBackKeyEnable), HANDLERS(Open, Close, BackKeyClose, OnClickBackButton));
+
+bool InputManager::IsInputBackKey() {
+    return Input::backPressed();
+}
+
+void UIBase::onStarted(TransitMode transitMode, TransitMode previousTransitMode) {
+    if (std::exchange(_isStarted, true)) {
+        return;
+    }
+    if (_previousTransitMode == TransitMode::Transit_None) {
+        _previousTransitMode = previousTransitMode;
+    }
+    // TODO(tutorial): with a hub, on a TutorialManager::isTutorialPlayPage(transitMode): PlayTutorialEvent(), then
+    // descriptionManager->PlayDescriptionDisplayEvent(transitMode, Bind(&UIBase::OnFinishDescription)).
+}
+
+bool UIBase::IsAtRest() const {
+    const auto transitions = TransitionManager::Existing();
+    return QvApi::IsStable() && !(transitions && transitions->IsTransition()) && !IsProcessing();
+}
+
+bool UIBase::IsStable() const {
+    // TODO(web-dialogs): and not WebViewDialogManager::IsOpenDialog()
+    return IsAtRest() && !DialogManager::IsOpenDialog();
+}
+
+void UIBase::UpdateBackKey() {
+    if (InputManager::IsInputBackKey() && IsEnableBack() && !CheckCloseSystemDialog()) {
+        BackKeyClose();
+    }
+}
+
+void UIBase::OnClickBackButton() {
+    if (IsAtRest()) {
+        BackKeyClose();
+    }
+}
+
+bool UIBase::CheckCloseSystemDialog() {
+    int& usedInFrame = GetService<BackKeyUse>().frame;
+    if (usedInFrame == Clock::frame()) {
+        return true;
+    }
+    const auto game = GameManager::Existing();
+    if (game && game->IsGameStatus(GameManager::GameStatus::OnDemand)) {
+        DialogManager::CheckCloseDialog(DialogBase::Categorize::Error);
+        // TODO(web-dialogs): otherwise WebViewDialogManager::CheckCloseDialog() comes before the other dialogs.
+    } else if (!DialogManager::CheckCloseDialog()) {
+        return false;
+    }
+    usedInFrame = Clock::frame();
+    return true;
+}
+
+void UIBase::Cleanup() {
+    Super::Cleanup();
+    _onBackCallback = nullptr;
+}
+
+} // namespace drevan
