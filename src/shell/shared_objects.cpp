@@ -10,9 +10,11 @@
 #include "data/text/localized_strings.h"
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
+#include "home/tips/tips.h"
 #include "lists/portraits/portrait_asset_holder.h"
 #include "shell/debug_log.h"
 #include "shell/game_manager.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace drevan {
 
@@ -61,9 +63,9 @@ void SharedObjects::FirstInitialize() {
 
     // TODO(events): new pvpMasterHolder and areaFightMasterHolder.
 
-    // TODO(tips): tipsController = TipsController::CreateInstance().
+    tipsController = TipsController::CreateInstance();
 
-    // TODO(dialogs): DialogManager::CreateDialogManager().
+    DialogManager::CreateDialogManager();
 
     // TODO(models): new modelManager, initialised.
 

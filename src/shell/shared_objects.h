@@ -60,6 +60,7 @@ public:
     std::shared_ptr<AssetBundleLoadManager> abLoadManager;
     std::shared_ptr<UIAtlasStorageManager> atlasManager;
     std::shared_ptr<ModelManager> modelManager;
+    std::shared_ptr<TipsController> tipsController;
     Ref<SoundManager> soundManager;
     Ref<DataManager> dataManager;
     Ref<AnimationManager> animManager;
@@ -69,7 +70,6 @@ public:
     Ref<DescriptionManager> descriptionManager;
     Ref<FacebookManager> facebookManager;
     Ref<ReviewManager> reviewManager;
-    Ref<TipsController> tipsController;
     Ref<BannerUtill> bannerUtill;
     Ref<AsyncThreadHelpLoader> helpUtil;
     Ref<PortraitAssetHolder> charaPictureManager;

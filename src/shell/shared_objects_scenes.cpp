@@ -2,6 +2,7 @@
 
 #include "assets/loaders/atlas_storage.h"
 #include "lists/portraits/portrait_asset_holder.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace drevan {
 
@@ -34,7 +35,7 @@ void SharedObjects::ReleaseSceneAssets(SceneNames::Scene targetScene) {
 
     // TODO(models): modelManager->UnloadAllScene().
 
-    // TODO(dialogs): DialogManager::AllCloseDialog().
+    DialogManager::AllCloseDialog();
 
     ClearSelectedCharacter();
     if (targetScene != SceneNames::Home && targetScene != SceneNames::Gasha) {
