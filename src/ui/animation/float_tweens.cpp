@@ -32,8 +32,9 @@ void TweenAlphaShadow::OnBegin() {
 const TweenAlphaShadow::Shadows& TweenAlphaShadow::CachedShadows() {
     if (!_shadows) {
         SceneObject& root = object();
-        _shadows = includeChildren ? Shadows{root.GetComponentsInTree<DropShadow>(), root.GetComponentsInTree<Outline>()}
-                                   : Shadows{root.GetComponents<DropShadow>(), root.GetComponents<Outline>()};
+        _shadows = includeChildren
+                       ? Shadows{root.GetComponentsInTree<DropShadow>(), root.GetComponentsInTree<Outline>()}
+                       : Shadows{root.GetComponents<DropShadow>(), root.GetComponents<Outline>()};
     }
     return *_shadows;
 }

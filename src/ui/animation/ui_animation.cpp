@@ -50,9 +50,7 @@ void UIAnimation::EndRun() {
         _animProcess = _isReverse ? AnimProcess::Reverse : AnimProcess::Play;
         _timeCount = 0;
         break;
-    case AnimMode::Loop:
-        _timeCount = 0;
-        break;
+    case AnimMode::Loop: _timeCount = 0; break;
     }
 }
 

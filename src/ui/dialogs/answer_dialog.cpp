@@ -9,14 +9,10 @@ SCHEMA(AnswerDialog, FIELDS(_title, _closeObjButton, _yesObjButton, _noObjButton
 
 std::optional<Vec2> AnswerDialog::WindowSize(DialogSizeType sizeType) {
     switch (sizeType) {
-    case DialogSizeType::S:
-        return Vec2(670, 414);
-    case DialogSizeType::M:
-        return Vec2(670, 620);
-    case DialogSizeType::L:
-        return Vec2(670, 948);
-    default:
-        return std::nullopt;
+    case DialogSizeType::S: return Vec2(670, 414);
+    case DialogSizeType::M: return Vec2(670, 620);
+    case DialogSizeType::L: return Vec2(670, 948);
+    default: return std::nullopt;
     }
 }
 

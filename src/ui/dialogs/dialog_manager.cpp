@@ -32,7 +32,8 @@ bool GiveBackKey(Ref<DialogBase> dialog) {
 
 } // namespace
 
-SCHEMA(DialogManager, FIELDS(_flexibleDialogTemplate, _viewingContentDialogTemplate, _canvas, _fixedCanvas, _errorCanvas));
+SCHEMA(DialogManager,
+       FIELDS(_flexibleDialogTemplate, _viewingContentDialogTemplate, _canvas, _fixedCanvas, _errorCanvas));
 
 DialogManager& DialogManager::CreateDialogManager() {
     if (!IsExist()) {

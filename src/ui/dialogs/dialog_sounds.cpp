@@ -1,13 +1,15 @@
 #include "ui/dialogs/dialog_sounds.h"
 
+#include "assets/sound/sound_manager.h"
+
 namespace drevan::DialogSounds {
 
 void PlayOpen() {
-    // TODO(sound): with a hub, Hub().soundManager->PlaySeWindowOpen()
+    Sound().PlaySeWindowOpen();
 }
 
 void PlayClose() {
-    // TODO(sound): with a hub, Hub().soundManager->PlaySeCancel()
+    Sound().PlaySeCancel();
 }
 
 } // namespace drevan::DialogSounds

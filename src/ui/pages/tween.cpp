@@ -13,16 +13,11 @@ constexpr float kTravel = 1000;
 
 Vec3 HiddenOffset(Tween::Type kind) {
     switch (kind) {
-    case Tween::Type::Left:
-        return {-kTravel, 0, 0};
-    case Tween::Type::Right:
-        return {kTravel, 0, 0};
-    case Tween::Type::Top:
-        return {0, kTravel, 0};
-    case Tween::Type::Bottom:
-        return {0, -kTravel, 0};
-    default:
-        return Vec3(0);
+    case Tween::Type::Left: return {-kTravel, 0, 0};
+    case Tween::Type::Right: return {kTravel, 0, 0};
+    case Tween::Type::Top: return {0, kTravel, 0};
+    case Tween::Type::Bottom: return {0, -kTravel, 0};
+    default: return Vec3(0);
     }
 }
 
