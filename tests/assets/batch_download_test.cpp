@@ -1,9 +1,12 @@
 #include "assets/asset_server_fixture.h"
 #include "engine/archives/archive_cache.h"
+#include "engine/device/input.h"
 #include "engine/net/http.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/ui_space.h"
 #include "shell/shared_objects.h"
 #include "shell/util/texts.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace drevan {
 namespace {
@@ -32,6 +35,16 @@ protected:
         Hub().RebootInitialize();
         FetchManifest();
         return downloads().ListupBatchDLDownloadAssetBundle(true);
+    }
+
+    /// Taps the button of that name in the topmost dialog, and lets the dialog fade.
+    void Answer(std::string_view button) {
+        StepUntil(DialogManager::IsOpenDialog);
+        engine.StepFrames(40);
+        const Vec2 place = ScreenBounds(*DialogManager::GetActiveDialog()->object().FindInTree(button)).center();
+        Input::Push(InputEvent::FingerDown(0, place));
+        Input::Push(InputEvent::FingerUp(0, place));
+        engine.StepFrames(40);
     }
 
     int pauses = 0;
@@ -141,6 +154,33 @@ TEST_F(BatchDownload, AnInterruptedRunKeepsWhatItHadRecorded) {
     Server("log clear");
     Run(downloads().DownloadAll());
     Server("count assets/n* 5");
+}
+
+TEST_F(BatchDownload, AsksFirstAndGoesOnFromTheErrorWindow) {
+    ServeArchives(2);
+    downloads().Initialize();
+    downloads().ListupBatchDLDownloadAssetBundle(true);
+    std::vector<int> answers;
+    downloads().OpenConfirmDownloadWindow([&](int button) { answers.push_back(button); });
+    Answer("yes");
+    EXPECT_THAT(answers, testing::ElementsAre(ClickType::Yes));
+
+    Server("corrupt n01 x2");
+    Start();
+    Answer("close");
+    StepUntil([] { return downloads().IsFinish(); });
+    EXPECT_FALSE(DialogManager::IsOpenDialog());
+}
+
+TEST_F(BatchDownload, AnErrorWindowCanOpenAnotherFromItsButton) {
+    int closed = 0;
+    downloads().OpenErrorWindow(nullptr);
+    downloads().OpenErrorWindow([&] { downloads().OpenErrorWindow([&] { ++closed; }); });
+    EXPECT_EQ(DialogManager::Instance().DialogList().size(), 1u) << "an open window is reused";
+    Answer("close");
+    Answer("close");
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(DialogManager::IsOpenDialog());
 }
 
 TEST(CacheList, ReadsWhatItCanOfTheStoredText) {
