@@ -28,6 +28,9 @@ ContentError::ContentError(std::string_view file, int line, std::string_view mes
 
 Converter::Converter(Definition definition, std::source_location where)
     : _definition(std::move(definition)), _fingerprint(FingerprintOf(FolderOf(where.file_name()))) {
+    if (Named(_definition.name)) {
+        throw std::logic_error("two converters are named " + _definition.name);
+    }
     Registry().push_back(this);
 }
 

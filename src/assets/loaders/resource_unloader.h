@@ -29,6 +29,8 @@ void UnloadImage(const Ref<RawImage>& rawImage);
 /// The texture of every active raw image under the object.
 void UnloadImage(const Ref<SceneObject>& object);
 
+// TODO(cutscene): UnloadCutscene, which lets go of a cut-scene's models, weapons, effects and motions.
+
 } // namespace ResourceUnloader
 
 } // namespace drevan

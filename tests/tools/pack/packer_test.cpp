@@ -14,11 +14,11 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 /// Derives one text for each file of the kit.
-const Converter roster({.name = "roster", .endings = {".roster"}, .convert = [](Job& job) {
-                            for (const std::string& part : job.List("_kit")) {
-                                job.Derive(part.substr(5), job.Read(part) + job.text(), "archive=kit/{name}");
-                            }
-                        }});
+const Converter sampler({.name = "sampler", .endings = {".sampler"}, .convert = [](Job& job) {
+                             for (const std::string& part : job.List("_kit")) {
+                                 job.Derive(part.substr(5), job.Read(part) + job.text(), "archive=kit/{name}");
+                             }
+                         }});
 
 using Packer = PackFixture;
 
@@ -60,7 +60,7 @@ TEST_F(Packer, ManifestDescribesTheFilesAndClosesDependencies) {
 }
 
 TEST_F(Packer, RedoesOnlyWhatChanged) {
-    Pack({{"cast.roster", "!"}, {"_kit/a.txt", "a"}, {"_kit/b.txt", "b"}});
+    Pack({{"cast.sampler", "!"}, {"_kit/a.txt", "a"}, {"_kit/b.txt", "b"}});
     const std::string manifest = Output("archives/manifest/assetlist.zip");
     Summary again = Pack();
     EXPECT_EQ(again.conversions + again.filesWritten, 0);
@@ -70,7 +70,7 @@ TEST_F(Packer, RedoesOnlyWhatChanged) {
     EXPECT_EQ(Output("archives/manifest/assetlist.zip"), manifest);
 
     again = Pack({{"_kit/b.txt", "B"}});
-    EXPECT_EQ(again.conversions, 2) << "the roster, and the one source that it now derives differently";
+    EXPECT_EQ(again.conversions, 2) << "the sampler, and the one source that it now derives differently";
     EXPECT_EQ(Bytes("kit/b", "b"), "B!");
 
     std::filesystem::remove(folders.content / "_kit/a.txt");
