@@ -171,6 +171,27 @@ TEST_F(Login, ASignUpStopsAtItsFirstFailure) {
     EXPECT_EQ(Run(QvApi::Boot_Login).value().result, Ok);
 }
 
+TEST_F(Login, ANoticeComesUntilItIsReadUnlessItCannotBeClosed) {
+    server.Command("notice Tide The quay is flooded.");
+    server.Command("notice blocking Closed Come back later.");
+    std::vector<Notification> notices;
+    const auto startUp = [&](QvApi::BootCallback end) {
+        QvApi::Initialize();
+        QvApi::Boot_Startup([&](auto response) { notices = response->notificationList; }, end);
+    };
+    Run(startUp);
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_EQ(notices[0].body, "The quay is flooded.");
+    for (const Notification& notice : notices) {
+        QvApi::Call_login_readnotification(Request_login_readnotification(notice));
+        Settle();
+    }
+    Run(startUp);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_FALSE(notices[0].button);
+    EXPECT_EQ(notices[0].readCount, 1);
+}
+
 TEST_F(Login, TheSmallCallsReachTheirEndpoints) {
     SignIn();
     server.Command("consent 1");

@@ -124,9 +124,9 @@ void Initialize() {
     BootInfo::Get().Reset();
     const auto version = VersionInfo::Load();
     SetAPP_Ver(version ? version->Version : "");
-    SaveData::Get().CheckVersion();
     ResetUpdateRevision();
     ResetGateway();
+    SaveData::Get().CheckVersion();
 }
 
 void Boot_Startup(StartupReceiver startupResponse, BootCallback onBootStartup) {

@@ -34,6 +34,17 @@ std::string ConsumeKey() {
     }
 }
 
+/// False when the disk refuses them.
+bool StoreIds(const std::string& name) {
+    try {
+        LocalSavedObjects::SaveUserIdAndUuid(AuthInfo().userId, AuthInfo().uuid, name);
+        return true;
+    } catch (const std::exception& error) {
+        Log::Warning("The account cannot be saved: {}", error.what());
+        return false;
+    }
+}
+
 void SetIndicator(bool active) {
     if (const auto indicator = ApiRunManager::Existing()) {
         indicator->SetIndicatorAvtive(active);
@@ -106,7 +117,8 @@ void ParseAuthResponse(const Response_login_auth& response) {
     if (response.userId != 0) {
         identity.SetLongUserId(response.userId);
         CrashReports::Get().SetUserId(identity.userId);
-        LocalSavedObjects::SaveUserIdAndUuid(identity.userId, identity.uuid, "");
+        // The install id that logged in is on the disk already, so the login stands even if this fails.
+        StoreIds("");
     }
     identity.accessKey = response.accessKey;
     ApiAdapter::SetAccessToken(response.accessKey);
@@ -151,7 +163,8 @@ void BootAppSignupAsNewUser(const std::string& name, const std::string& signupTo
             UserAuthInfo& identity = AuthInfo();
             identity.SetLongUserId(response->userId);
             identity.uuid = response->uuid;
-            LocalSavedObjects::SaveUserIdAndUuid(identity.userId, identity.uuid, name);
+            // An account that the device cannot remember would be lost with all its progress.
+            code = StoreIds(name) ? SUCCESS : FAILURE;
         }
         if (!IsEndedByDialog(code)) {
             onSignup(code);

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "sandbox/core/call.h"
 #include "sandbox/core/registered.h"
-#include "sandbox/core/world.h"
 
 namespace drevan::sandbox {
 
@@ -25,7 +25,7 @@ struct Contribution : Registered<Contribution<Tag, Source>> {
 };
 
 /// Members of the answer to "login/startup".
-using StartupShare = Contribution<struct StartupTag, World>;
+using StartupShare = Contribution<struct StartupTag, Call>;
 /// Members of the answer to "player/getdata", and of all others that carry the whole player data.
 using PlayerDataShare = Contribution<struct PlayerDataTag, Account>;
 /// Members of the `updateNotice` that goes with every success of a signed-in player, made after the route has run.

@@ -22,20 +22,20 @@ struct ReadAgreement {
 };
 STORED(ReadAgreement, category, agreementNo);
 
-void OfferAgreements(World& world, Json& answer) {
+void OfferAgreements(Call& call, Json& answer) {
     Json list = Json::array();
-    for (const int version : world.Shared<ConsentState>().versions) {
+    for (const int version : call.Shared<ConsentState>().versions) {
         const std::size_t category = list.size() + 1;
         const char* name = kAgreements.at(category - 1);
         list.push_back({{"category", category},
                         {"agreementNo", version},
                         {"callbackParam", name},
-                        {"tabName", world.Text(fmt::format("SV_CONSENT_{}", category))},
-                        {"webviewUrl", world.PageUrl(fmt::format("info/consent/{}", name))}});
+                        {"tabName", call.Text(fmt::format("SV_CONSENT_{}", category))},
+                        {"webviewUrl", call.PageUrl(fmt::format("info/consent/{}", name))}});
     }
     if (!list.empty()) {
-        answer["gdprInfo"] = {{"topTabName", world.Text("SV_CONSENT_TOP")},
-                              {"topWebviewUrl", world.PageUrl("info/consent/summary")},
+        answer["gdprInfo"] = {{"topTabName", call.Text("SV_CONSENT_TOP")},
+                              {"topWebviewUrl", call.PageUrl("info/consent/summary")},
                               {"gdprAgreementList", list}};
     }
 }
