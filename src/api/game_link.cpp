@@ -1,9 +1,10 @@
 #include "api/game_link.h"
 
-#include "engine/core/log.h"
 #include "engine/core/service.h"
 #include "engine/scene/scene_object.h"
 #include "shell/shared_objects.h"
+#include "ui/dialogs/flexible_dialog.h"
+#include "ui/pages/transition_manager.h"
 
 namespace drevan {
 namespace {
@@ -23,22 +24,38 @@ void GameLink::Replace(std::unique_ptr<GameLink> link) {
 }
 
 Ref<SceneObject> GameLink::ShowDialog(const Dialog& dialog) {
-    // TODO(dialogs): DialogManager::CreateDialog(M), then size S unless `tall`, text anchored in the middle centre, and
-    // CreateCloseDialog(title, message, button, onButton, false, true), or the two-button form with a `rightButton`.
-    Log::Warning("{} {}", dialog.title, dialog.message);
-    return nullptr;
+    const auto window = DialogManager::CreateDialog(DialogSizeType::M);
+    if (!window) {
+        return nullptr;
+    }
+    window->SetSize(dialog.tall ? DialogSizeType::M : DialogSizeType::S);
+    window->SetTextAnchor(TextAlign::Center);
+    const auto onClick = [dialog](int button) {
+        (button == ClickType::Yes ? dialog.onRightButton : dialog.onButton)();
+    };
+    if (dialog.rightButton.empty()) {
+        window->CreateCloseDialog(dialog.title, dialog.message, dialog.button, onClick);
+    } else {
+        window->CreateYesNoDialog(dialog.title, dialog.message, dialog.button, dialog.rightButton, onClick);
+    }
+    return window->object();
 }
 
 void GameLink::PressDialogButton(SceneObject& dialog) {
-    // TODO(dialogs): press the FlexibleDialog's close button.
+    dialog.GetComponent<FlexibleDialog>()->onClickClose();
 }
 
 void GameLink::HideLoadingScreen() {
-    // TODO(transitions): TransitionManager::ChangeBgEnabled(false) and ChangeLoadingEnabled(false)
+    if (const auto cover = TransitionManager::Existing()) {
+        cover->ChangeBgEnabled(false);
+        cover->ChangeLoadingEnabled(false);
+    }
 }
 
 void GameLink::FadeOut() {
-    // TODO(transitions): TransitionManager::StartTransition(Fade, Out, 0, none)
+    if (const auto cover = TransitionManager::Existing()) {
+        cover->FadeOut(0);
+    }
 }
 
 void GameLink::ChangeScene(const std::string& from, Place to) {

@@ -6,6 +6,7 @@
 #include "engine/device/input.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_lookup.h"
+#include "ui/pages/transition_manager.h"
 
 namespace drevan {
 
@@ -16,6 +17,9 @@ void TitleFront::ShowNotice(bool shown) {
 }
 
 void TitleFront::OnBegin() {
+    if (const auto cover = TransitionManager::Existing()) {
+        cover->Init();
+    }
     QvApi::Initialize();
     // TODO(title): the pages for each result, and the login.
     QvApi::Boot_Startup({}, {});
