@@ -1,0 +1,32 @@
+#include "ui/widgets/tap_effect_manager.h"
+
+#include "engine/device/input.h"
+#include "engine/render/camera.h"
+#include "engine/scene/ui_rect.h"
+
+namespace drevan {
+
+SCHEMA(TapEffectManager, FIELDS(_camera, _canvasRect, _rect));
+
+TapEffectManager::TouchInfo TapEffectManager::GetTouch() {
+    return Input::primaryPressed()    ? TouchInfo::Began
+           : Input::primaryHeld()     ? TouchInfo::Moved
+           : Input::primaryReleased() ? TouchInfo::Ended
+                                      : TouchInfo::None;
+}
+
+Vec3 TapEffectManager::GetTouchPosition() { return Input::fingers().empty() ? Vec3(0) : Vec3(Input::pointerPosition(), 0); }
+
+void TapEffectManager::DispCamera(bool enable) { _camera->SetEnabled(enable); }
+
+void TapEffectManager::OnFrame() {
+    if (!_camera->enabled() || std::exchange(_touchInfo, GetTouch()) == GetTouch() || _touchInfo != TouchInfo::Began) {
+        return;
+    }
+    const Vec2 viewport(_camera->ScreenToViewport(GetTouchPosition()));
+    _rect->SetAnchoredPosition((viewport - 0.5f) * _canvasRect->size());
+    // TODO(effects): Hub().uiVFXManager creates "eff_hm0101_01" through _camera at _rect, on the layer TapEffectUI,
+    // at size 0.2, not looping.
+}
+
+} // namespace drevan
