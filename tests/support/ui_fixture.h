@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/device/input.h"
+#include "engine/layout/builder.h"
+#include "engine/layout/library.h"
 #include "engine/ui/canvas_fixture.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/ui_space.h"
@@ -27,6 +29,13 @@ protected:
         } else {
             ASSERT_TRUE(field->type->setReference(address, value.life().target())) << name;
         }
+    }
+
+    /// Puts a layout on the canvas. It can use the themes.
+    Ref<SceneObject> Build(const std::string& xml) {
+        const auto noAssets = [](const std::string&, std::type_index) { return nullptr; };
+        const auto pattern = layout::BuildTemplate(*layout::ParseDocument("test", xml), layout::Library::BuiltIn(), noAssets);
+        return Instantiate(pattern, canvas->object());
     }
 
     static Vec2 Middle(const Ref<Component>& component) { return ScreenBounds(component->object()).center(); }

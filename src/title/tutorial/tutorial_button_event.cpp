@@ -1,5 +1,6 @@
 #include "title/tutorial/tutorial_button_event.h"
 
+#include "shell/shared_objects.h"
 #include "ui/input/long_press.h"
 
 namespace drevan {
@@ -7,8 +8,7 @@ namespace drevan {
 SCHEMA(TutorialButtonEvent);
 
 void TutorialButtonEvent::OnCreate() {
-    // TODO(tutorial): only when SharedObjects::IsExist().
-    if (!_isInitTutorial) {
+    if (SharedObjects::IsExist() && !_isInitTutorial) {
         AddTutorialListener();
     }
 }
