@@ -34,7 +34,8 @@ protected:
     /// Puts a layout on the canvas. It can use the themes.
     Ref<SceneObject> Build(const std::string& xml) {
         const auto noAssets = [](const std::string&, std::type_index) { return nullptr; };
-        const auto pattern = layout::BuildTemplate(*layout::ParseDocument("test", xml), layout::Library::BuiltIn(), noAssets);
+        const auto pattern =
+            layout::BuildTemplate(*layout::ParseDocument("test", xml), layout::Library::BuiltIn(), noAssets);
         return Instantiate(pattern, canvas->object());
     }
 

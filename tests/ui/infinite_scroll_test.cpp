@@ -5,7 +5,9 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/toggle.h"
 #include "support/ui_fixture.h"
+#include "ui/lists/infinite_scroll_ex.h"
 #include "ui/lists/pager_manager.h"
+#include "ui/pages/tween.h"
 
 namespace drevan {
 namespace {
@@ -48,6 +50,16 @@ private:
     COMPONENT(NumberList, InfiniteScroll<int>);
 };
 
+class SwitchedList : public InfiniteScrollEx<int> {
+    COMPONENT(SwitchedList, InfiniteScrollEx<int>);
+};
+
+class ShieldedList : public InfiniteScrollEx2<int> {
+    COMPONENT(ShieldedList, InfiniteScrollEx2<int>);
+};
+
+SCHEMA(SwitchedList);
+SCHEMA(ShieldedList);
 SCHEMA(NumberItem, HANDLERS(OnClick));
 SCHEMA(NumberRow);
 SCHEMA(NumberList);
@@ -68,7 +80,9 @@ protected:
                 <NumberList _content="#view/content" _itemBase="#item" _isHorizontal="false" _spacing="10" _addHeight="20"/>
               </ScrollView>
               <Image id="item" anchor="top" height="100">{}</Image>
-            </Panel>)", item), count);
+            </Panel>)",
+                         item),
+             count);
     }
 
     void MakeCarousel(int count, std::string_view anchor) {
@@ -79,7 +93,9 @@ protected:
               </ScrollStrip>
               <Image id="item" anchor="{0}" width="100"><NumberItem/></Image>
               <PageDots id="dots" anchor="bottom"/>
-            </Panel>)", anchor), count);
+            </Panel>)",
+                         anchor),
+             count);
     }
 
     /// "element@place" of the visible items, in the order of their places along the axis.
@@ -139,7 +155,8 @@ TEST_F(RecycledList, JumpsAndGlidesOfAListWithEndsStayInsideIt) {
 }
 
 TEST_F(RecycledList, RowsHideTheItemsBeyondTheData) {
-    MakeColumn(7, R"(<NumberRow _itemObjs="#cell*"/><Repeat count="3"><Panel id="cell$i"><NumberItem/></Panel></Repeat>)");
+    MakeColumn(7,
+               R"(<NumberRow _itemObjs="#cell*"/><Repeat count="3"><Panel id="cell$i"><NumberItem/></Panel></Repeat>)");
     EXPECT_EQ(Shown(), "0@50 1@50 2@50 3@160 4@160 5@160 6@270 ");
     EXPECT_EQ(list->itemList().size(), 15u);
     EXPECT_EQ(list->rectTransform()->height(), 3 * 110 + 10 + 20);
@@ -199,6 +216,73 @@ TEST_F(RecycledList, ASingleElementNeitherScrollsNorShowsADot) {
     Drag({150, 150}, {100, 0});
     EXPECT_EQ(list->anchoredPosition(), 0);
     EXPECT_TRUE(root->GetComponentsInTree<Toggle>().empty());
+}
+
+template <class List>
+class EnteringList : public UiFixture {
+protected:
+    static std::vector<int> Numbers(int count) {
+        std::vector<int> numbers(size_t(count), 0);
+        std::iota(numbers.begin(), numbers.end(), 0);
+        return numbers;
+    }
+
+    /// In hundredths, in the order of the pool.
+    std::vector<int> Delays() const {
+        std::vector<int> delays;
+        for (const auto& item : list->itemList()) {
+            delays.push_back(RoundToInt(item->template GetComponent<Vosk::Tween>()->delay * 100));
+        }
+        return delays;
+    }
+
+    Ref<List> list = Build(fmt::format(R"(<Panel size="300 400" anchor="bottom-left">
+          <ScrollView id="view">
+            <{} _content="#view/content" _itemBase="#item" _isHorizontal="false" _createItemMaxCount="6"/>
+          </ScrollView>
+          <Image id="item" anchor="top" height="100"><NumberItem/><this.Button onClick="OnClick"/><Tween type="Right"/></Image>
+        </Panel>)",
+                                       List::StaticSchema().name()))
+                         ->template GetComponentInTree<List>();
+    int clicked = -1;
+    Callback<void(int)> onClick = [this](int data) { clicked = data; };
+};
+
+using EnteringLists = testing::Types<SwitchedList, ShieldedList>;
+TYPED_TEST_SUITE(EnteringList, EnteringLists);
+
+TYPED_TEST(EnteringList, ScrollsOnlyOnceTheLastRowIsInAndKeepsItsPlaceOverARefill) {
+    auto& list = *this->list;
+    list.SetData(this->Numbers(30), nullptr, this->onClick, false);
+    EXPECT_EQ(this->Delays(), (std::vector{75, 85, 95, 105, 115, 125}));
+    this->Drag({150, 50}, {0, 300});
+    EXPECT_EQ(list.anchoredPosition(), 0);
+    this->engine.StepFrames(10);
+    this->Drag({150, 50}, {0, 1000});
+    EXPECT_EQ(list.anchoredPosition(), -1000);
+
+    list.SetData(this->Numbers(30), nullptr, this->onClick, true);
+    EXPECT_EQ(this->Delays(), (std::vector{0, 10, 20, 30, 40, 50}));
+    this->engine.StepFrames(60);
+    this->Tap({150, 350});
+    EXPECT_EQ(this->clicked, 10);
+
+    list.SetData({}, nullptr, nullptr, false);
+    this->engine.Step();
+    EXPECT_TRUE(list.itemList().empty());
+}
+
+using ListOpenedAtAnIndex = EnteringList<ShieldedList>;
+
+TEST_F(ListOpenedAtAnIndex, StartsItsStaggerWithTheRowInFront) {
+    list->SetData(Numbers(20), nullptr, onClick, 17);
+    EXPECT_EQ(Delays(), (std::vector{115, 125, 75, 85, 95, 105}));
+    engine.StepFrames(60);
+    Tap({150, 50});
+    EXPECT_EQ(clicked, 19);
+
+    list->SetData(Numbers(5), nullptr, onClick, 4);
+    EXPECT_EQ(list->anchoredPosition(), 0);
 }
 
 } // namespace

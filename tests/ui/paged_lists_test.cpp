@@ -45,11 +45,13 @@ protected:
         Make(fmt::format(R"(<ScrollStrip id="view"><ScrollManager _content="#cells" _pageContoroller="#dots" {}/>
                               <Row id="cells"/></ScrollStrip>
                             <PageDots id="dots" anchor="bottom"/><PageArrows _scrollManager="#view" height="72" anchor="top"/>)",
-                         settings), count);
+                         settings),
+             count);
     }
 
     void MakeGrid(int count) {
-        Make(R"(<ScrollView><GridScrollManager _content="#cells"/><Grid id="cells" cell="100 100"/></ScrollView>)", count);
+        Make(R"(<ScrollView><GridScrollManager _content="#cells"/><Grid id="cells" cell="100 100"/></ScrollView>)",
+             count);
     }
 
     std::string InView() const {
@@ -85,10 +87,11 @@ TEST_F(PagedList, EveryKindOfMoveArrivesAndCallsBackOnce) {
         const char* settings;
         int count, frames;
     };
-    for (const auto& [settings, count, frames] :
-         {Case{R"(_moveType="ConstantMove")", 6, 47}, {R"(_moveType="TimeMove")", 6, 18},
-          {R"(_moveType="ChangeSpeedMove" _animCurve="smooth")", 6, 18}, {R"(_moveType="ChangeSpeedMove")", 6, 1},
-          {R"(_moveType="ConstantMove")", 1, 1}}) {
+    for (const auto& [settings, count, frames] : {Case{R"(_moveType="ConstantMove")", 6, 47},
+                                                  {R"(_moveType="TimeMove")", 6, 18},
+                                                  {R"(_moveType="ChangeSpeedMove" _animCurve="0:0 1:1")", 6, 18},
+                                                  {R"(_moveType="ChangeSpeedMove")", 6, 1},
+                                                  {R"(_moveType="ConstantMove")", 1, 1}}) {
         MakeStrip(count, settings);
         list->ScrollTo(2, false);
         int taken = 0;
@@ -105,7 +108,7 @@ TEST_F(PagedList, AFlingSnapsToAPageAndTheRestFollow) {
     MakeStrip(12);
     EXPECT_EQ(InView(), "###.........");
     EXPECT_FALSE(root->FindInTree("left")->active());
-    Fling({390, 150}, {-70, 0});
+    Fling({380, 150}, {-70, 0});
     engine.StepFrames(180);
     ASSERT_EQ(arrivals.size(), 1u);
     const int page = arrivals[0];

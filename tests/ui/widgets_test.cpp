@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/text/glyph_atlas.h"
+#include "shell/shared_objects.h"
 #include "support/ui_fixture.h"
 #include "ui/widgets/alpha_mask_graphic.h"
 #include "ui/widgets/alpha_mask_mesh.h"
@@ -17,9 +18,9 @@
 #include "ui/widgets/rect_best_fit.h"
 #include "ui/widgets/set_canvas_bounds.h"
 #include "ui/widgets/tap_effect_manager.h"
+#include "ui/widgets/text_fade_changer.h"
 #include "ui/widgets/text_initial_upper.h"
 #include "ui/widgets/text_utility.h"
-#include "shell/shared_objects.h"
 
 namespace drevan {
 namespace {
@@ -116,7 +117,8 @@ TEST_F(Widgets, ABadgeIsCappedAndHidesAtZero) {
 }
 
 TEST_F(Widgets, TextsAreSplitByCharacterAndWaitForTheHub) {
-    Make<TextInitialUpper>(R"(<Panel><TextInitialUpper firstText="#a" secondText="#b"/><Text id="a"/><Text id="b"/></Panel>)")
+    Make<TextInitialUpper>(
+        R"(<Panel><TextInitialUpper firstText="#a" secondText="#b"/><Text id="a"/><Text id="b"/></Panel>)")
         ->SetText("夕暮れ");
     EXPECT_EQ(text->text() + "|" + root->child(1)->GetComponent<Text>()->text(), "夕|暮れ");
 
@@ -129,6 +131,24 @@ TEST_F(Widgets, TextsAreSplitByCharacterAndWaitForTheHub) {
     EXPECT_EQ(TextUtility::GetxNumColorTag(3, "red"), "<color=red>×3</color>");
 }
 
+TEST_F(Widgets, TextsTakeTurnsWithEitherKindOfFadeAndASingleOneStaysBright) {
+    for (
+        const std::string fade :
+        {R"(_tween="#this"/><AlphaTween from="1" to="0" duration="0.5" onFinished="OnFadeOutCallback"/>)",
+         R"(_animation="#this"/><AlphaAnimation _baseAlpha="1" _targetAlpha="0" _onFinishedCallback="OnFadeOutCallback"/>)"}) {
+        const auto changer = Make<TextFadeChanger>(R"(<Text><TextFadeChanger _viweArea="#this" )" + fade + "</Text>");
+        changer->SetDate({"a", "b", "c"});
+        changer->UpdateText();
+        changer->UpdateData(2, "C");
+        EXPECT_EQ(Readings(110), "a b C a") << fade;
+
+        changer->SetDate({"only"});
+        changer->UpdateText();
+        EXPECT_EQ(Readings(60), "only");
+        EXPECT_EQ(text->alpha(), 1) << fade;
+    }
+}
+
 TEST_F(Widgets, TheCanvasBandFollowsTheModeAndTheScreen) {
     using enum SetCanvasBounds::RenderMode;
     struct Case {
@@ -138,8 +158,10 @@ TEST_F(Widgets, TheCanvasBandFollowsTheModeAndTheScreen) {
     };
     const auto bounds = SetCanvasBounds::AddComponent(canvas->object(), Fixed);
     bounds->panel = Build("<Panel/>")->rect();
-    for (const Case& c : {Case{Fixed, 1080, 1920, {0, 0, 1080, 1920}}, {Fixed, 1080, 2340, {0, 120, 1080, 1921}},
-                          {Fixed, 1536, 2048, {0, 0, 1535, 2048}}, {Stretch, 1080, 2500, {0, 0, 1080, 2500}},
+    for (const Case& c : {Case{Fixed, 1080, 1920, {0, 0, 1080, 1920}},
+                          {Fixed, 1080, 2340, {0, 120, 1080, 1921}},
+                          {Fixed, 1536, 2048, {0, 0, 1535, 2048}},
+                          {Stretch, 1080, 2500, {0, 0, 1080, 2500}},
                           {StretchSafeArea, 1080, 2400, {0, 0, 1080, 2160}}}) {
         bounds->renderMode = c.mode;
         Screen::SetSize(c.width, c.height);
@@ -206,7 +228,8 @@ TEST_F(Widgets, ACircleButtonIsHitOnlyInsideItsRadius) {
 }
 
 TEST_F(Widgets, HelpersSnapAndScaleTheirRectangle) {
-    Make<UIFix>(R"(<Panel size="300.7 20.5" pos="10.6 -3.4"><UIFix/><Scaler/><SizeHint preferredWidth="600"/></Panel>)")->Fix();
+    Make<UIFix>(R"(<Panel size="300.7 20.5" pos="10.6 -3.4"><UIFix/><Scaler/><SizeHint preferredWidth="600"/></Panel>)")
+        ->Fix();
     engine.Step();
     EXPECT_EQ(root->rect()->anchoredPosition(), Vec2(10, -3));
     EXPECT_EQ(root->localScale(), Vec3(0.5f, 0.5f, 1));

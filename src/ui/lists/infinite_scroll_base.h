@@ -68,6 +68,8 @@ protected:
     /// Shows what the cell's index names, which is in the data; with `again`, an item shows the element it has.
     virtual void ShowCell(InfiniteScrollCell& cell, bool again) = 0;
 
+    /// Brings the pool to where the content is.
+    void Recycle();
     const std::vector<Ref<InfiniteScrollItemBase>>& items() const { return _itemList; }
     InfiniteScrollItemBase::ReleaseCallback releaseCallback() { return Bind(&InfiniteScrollBase::OnReleaseButton); }
 
@@ -107,7 +109,6 @@ private:
     void SetContentLength(float length);
     void UpdateItemForIndex(SceneObject& object, int index);
 
-    void Recycle();
     /// How many objects must go from the front to the back; negative for the other way.
     int StepsDue() const;
     bool RecycleOne(bool forward);

@@ -18,6 +18,14 @@ void ScrollManager::OnBegin() {
     }
 }
 
+void ScrollManager::OnDragEnd(PointerEvent& event) {
+    // A single step goes by where the content was let go, not by where it would coast to in this frame.
+    if (_isSingleScroll && _isAutoScroll) {
+        StopMovement();
+    }
+    Super::OnDragEnd(event);
+}
+
 int ScrollManager::enableListObjNum() const {
     return int(std::ranges::count_if(_listObjs, [](const auto& child) { return child && child->active(); }));
 }

@@ -19,6 +19,7 @@ public:
     int GetMaxViewContents() const;
 
     void OnBegin() override;
+    void OnDragEnd(PointerEvent& event) override;
 
 private:
     COMPONENT(ScrollManager, SnappingScroll);

@@ -35,9 +35,13 @@ void AlphaMaskGraphic::SetSize(float w, float h) {
     }
 }
 
-int AlphaMaskGraphic::alphaMaskY() const { return RoundToInt(SIZE_ALPHAMASK / std::abs(scaleY())); }
+int AlphaMaskGraphic::alphaMaskY() const {
+    return RoundToInt(SIZE_ALPHAMASK / std::abs(scaleY()));
+}
 
-float AlphaMaskGraphic::GetPosX(int index) const { return _texture ? Line(index, _texture->size().x, alphaMaskX()) : 0; }
+float AlphaMaskGraphic::GetPosX(int index) const {
+    return _texture ? Line(index, _texture->size().x, alphaMaskX()) : 0;
+}
 
 float AlphaMaskGraphic::GetPosY(int index) const {
     return _texture ? Line(3 - index, _texture->size().y, alphaMaskY()) : 0;

@@ -15,8 +15,12 @@ int AlphaMaskMesh::GetPosOffsetY(int index) const {
     return offsets[index & 3];
 }
 
-float AlphaMaskMesh::GetPosX(int index) const { return index < 0 ? 0 : GetPosX(index - 1) + GetPosOffsetX(index); }
+float AlphaMaskMesh::GetPosX(int index) const {
+    return index < 0 ? 0 : GetPosX(index - 1) + GetPosOffsetX(index);
+}
 
-float AlphaMaskMesh::GetPosY(int index) const { return index > 3 ? 0 : GetPosY(index + 1) + GetPosOffsetY(index); }
+float AlphaMaskMesh::GetPosY(int index) const {
+    return index > 3 ? 0 : GetPosY(index + 1) + GetPosOffsetY(index);
+}
 
 } // namespace drevan

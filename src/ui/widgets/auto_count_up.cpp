@@ -1,5 +1,6 @@
 #include "ui/widgets/auto_count_up.h"
 
+#include "assets/sound/sound_manager.h"
 #include "engine/core/format.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/text.h"
@@ -91,7 +92,7 @@ Routine AutoCountUp::Count(bool inText) {
             break;
         }
         if (_isCountDownSe) {
-            // TODO(sound): PlaySeResultCountDown().
+            Sound().PlaySeResultCountDown();
         }
         co_await Seconds(_countIntervalTime);
     }

@@ -6,7 +6,9 @@ namespace drevan {
 
 SCHEMA(DrumrollCounter);
 
-Ref<Text> DrumrollCounter::countText() const { return GetComponent<Text>(); }
+Ref<Text> DrumrollCounter::countText() const {
+    return GetComponent<Text>();
+}
 
 void DrumrollCounter::SetData(int beforeCount, int afterCount, float goalTime, const std::string& firstText,
                               const std::string& endText, Callback<void()> finishCallback, bool isConservation) {

@@ -15,7 +15,9 @@ constexpr Quad MESH_QUAD[] = {TLBR, TLBR, BLTR, TLBR, TLBR, BLTR, BLTR, TLBR, TL
 
 } // namespace
 
-int FadedRect::GetAlpha(int x, int y) const { return 255 * (COLOR_ALPHA[x & 3] & COLOR_ALPHA[y & 3]); }
+int FadedRect::GetAlpha(int x, int y) const {
+    return 255 * (COLOR_ALPHA[x & 3] & COLOR_ALPHA[y & 3]);
+}
 
 void FadedRect::DescribeMesh(Fingerprint& print) const {
     for (int i = 0; i < 4; ++i) {

@@ -1,5 +1,6 @@
 #include "ui/widgets/loop_button_manager.h"
 
+#include "assets/sound/sound_manager.h"
 #include "engine/scene/ui_rect.h"
 #include "home/top/home_top_button.h"
 
@@ -25,14 +26,10 @@ bool IsTutorialUser() {
     return false;
 }
 
-void PlaySwipe() {
-    // TODO(sound): PlaySeSwipe().
-}
-
 } // namespace
 
 void LoopButtonManager::Spin(float way) {
-    PlaySwipe();
+    Sound().PlaySeSwipe();
     _releaseMove = way * kArrowSpeed;
 }
 
@@ -71,7 +68,7 @@ void LoopButtonManager::StopReleaseMove() {
 
 void LoopButtonManager::OnDragBegin(PointerEvent& event) {
     if (!IsTutorialUser()) {
-        PlaySwipe();
+        Sound().PlaySeSwipe();
         _startPos = event.position;
     }
 }

@@ -17,7 +17,9 @@ Ref<SetCanvasBounds> SetCanvasBounds::AddComponent(SceneObject& obj, RenderMode 
     return bounds;
 }
 
-void SetCanvasBounds::OnBegin() { ApplySafeArea(GetSafeArea()); }
+void SetCanvasBounds::OnBegin() {
+    ApplySafeArea(GetSafeArea());
+}
 
 // A window, unlike a phone, can change its shape.
 void SetCanvasBounds::OnFrame() {

@@ -15,9 +15,13 @@ TapEffectManager::TouchInfo TapEffectManager::GetTouch() {
                                       : TouchInfo::None;
 }
 
-Vec3 TapEffectManager::GetTouchPosition() { return Input::fingers().empty() ? Vec3(0) : Vec3(Input::pointerPosition(), 0); }
+Vec3 TapEffectManager::GetTouchPosition() {
+    return Input::fingers().empty() ? Vec3(0) : Vec3(Input::pointerPosition(), 0);
+}
 
-void TapEffectManager::DispCamera(bool enable) { _camera->SetEnabled(enable); }
+void TapEffectManager::DispCamera(bool enable) {
+    _camera->SetEnabled(enable);
+}
 
 void TapEffectManager::OnFrame() {
     if (!_camera->enabled() || std::exchange(_touchInfo, GetTouch()) == GetTouch() || _touchInfo != TouchInfo::Began) {

@@ -4,14 +4,22 @@
 
 namespace drevan::TextUtility {
 
-std::string GetMultiple() { return Localize("HO_GSA_12"); }
-std::string GetxNum(int b) { return GetxNum(std::to_string(b)); }
-std::string GetxNum(const std::string& b) { return GetMultiple() + b; }
+std::string GetMultiple() {
+    return Localize("HO_GSA_12");
+}
+std::string GetxNum(int b) {
+    return GetxNum(std::to_string(b));
+}
+std::string GetxNum(const std::string& b) {
+    return GetMultiple() + b;
+}
 
 std::string GetxNumColorTag(int b, const std::string& colorTag) {
     return Format("<color={0}>{1}</color>", colorTag, GetxNum(b));
 }
 
-std::string GetAxB(const std::string& a, int b) { return Localize("HO_SHP_PNT_15", a, b); }
+std::string GetAxB(const std::string& a, int b) {
+    return Localize("HO_SHP_PNT_15", a, b);
+}
 
 } // namespace drevan::TextUtility
