@@ -43,6 +43,11 @@ struct TipsTextParam {
     RECORD(TipsTextParam);
 };
 
+/// A loaded tip of the download page.
+struct TipsData {
+    std::shared_ptr<Texture> _tex2D;
+};
+
 /// Every tip there is.
 struct TipsEditTable : Asset {
     static constexpr std::string_view PATH_RESOURCE = "Param/TipsParam";

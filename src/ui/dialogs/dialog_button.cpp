@@ -1,5 +1,6 @@
 #include "ui/dialogs/dialog_button.h"
 
+#include "assets/loaders/sprites.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -9,11 +10,11 @@ SCHEMA(DialogButton, FIELDS(obj, buttonText), OPTIONAL_FIELDS(bg));
 SCHEMA(DialogCheckButton, FIELDS(checkBoxMark), OPTIONAL_FIELDS(checkBox));
 
 void DialogCheckButton::SelectBg() const {
-    // TODO(atlas): Hub().LoadCommonSprite(NAME_IMAGE_BUTTON_SELECT, bg)
+    LoadCommonSprite(std::string(NAME_IMAGE_BUTTON_SELECT), bg);
 }
 
 void DialogCheckButton::UnSelectBg() const {
-    // TODO(atlas): Hub().LoadCommonSprite(NAME_IMAGE_BUTTON_UNSELECT, bg)
+    LoadCommonSprite(std::string(NAME_IMAGE_BUTTON_UNSELECT), bg);
 }
 
 void DialogCheckButton::ToggleOn() const {

@@ -5,6 +5,7 @@
 #include "engine/archives/resources.h"
 #include "engine/scene/ui_rect.h"
 #include "ui/dialogs/flexible_dialog.h"
+#include "ui/dialogs/image_dialog.h"
 #include "ui/dialogs/viewing_content_dialog.h"
 
 #include <algorithm>
@@ -32,8 +33,8 @@ bool GiveBackKey(Ref<DialogBase> dialog) {
 
 } // namespace
 
-SCHEMA(DialogManager,
-       FIELDS(_flexibleDialogTemplate, _viewingContentDialogTemplate, _canvas, _fixedCanvas, _errorCanvas));
+SCHEMA(DialogManager, FIELDS(_flexibleDialogTemplate, _imageDialogTemplate, _viewingContentDialogTemplate, _canvas,
+                             _fixedCanvas, _errorCanvas));
 
 DialogManager& DialogManager::CreateDialogManager() {
     if (!IsExist()) {
@@ -76,6 +77,13 @@ Ref<FlexibleDialog> DialogManager::CreateDialog(DialogSizeType sizeType) {
 Ref<FlexibleDialog> DialogManager::CreateErrorDialog(DialogSizeType sizeType) {
     const auto dialog = CreateFlexible(sizeType, Layer::Error);
     dialog->SetCategorize(Categorize::Error);
+    return dialog;
+}
+
+Ref<ImageDialog> DialogManager::CreateImageDialog(DialogSizeType sizeType) {
+    DialogManager& manager = CreateDialogManager();
+    const auto dialog = manager.Place(manager._imageDialogTemplate).As<ImageDialog>();
+    dialog->SetSize(sizeType);
     return dialog;
 }
 

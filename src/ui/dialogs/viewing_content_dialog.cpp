@@ -1,5 +1,6 @@
 #include "ui/dialogs/viewing_content_dialog.h"
 
+#include "assets/loaders/sprites.h"
 #include "data/text/localize.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/image.h"
@@ -15,7 +16,9 @@ void ViewingContentDialog::SetSize(DialogSizeType sizeType) {
 }
 
 void ViewingContentDialog::SetWindowStyle(WindowStyle style) {
-    // TODO(atlas): Hub().LoadCommonSprite(NameWindowStyle[min(style, 1)], _bgWindow)
+    if (_bgWindow) {
+        LoadCommonSprite(std::string(NameWindowStyle[style == WindowStyle::Common ? 0 : 1]), _bgWindow);
+    }
 }
 
 Ref<SceneObject> ViewingContentDialog::SetViewContent(Ref<SceneObject> contentTemplate) {
