@@ -1,0 +1,8 @@
+#include "battle/flow/battle_results.h"
+
+namespace drevan {
+
+SCHEMA(TrophyResultData, FIELDS(trophyId));
+SCHEMA(AchievementResultData, FIELDS(achieveId, progress));
+
+} // namespace drevan

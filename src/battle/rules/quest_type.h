@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/enum.h"
+
+namespace drevan {
+
+/// The kind of a battle, and the category of a quest group, where 3 means the tutorial.
+ENUM(QuestType, None, Story, Event, PvP, Raid, AreaFight, Max, Tutorial = PvP);
+
+} // namespace drevan

@@ -1,0 +1,9 @@
+#include "gacha/shop/shop_records.h"
+
+namespace drevan {
+
+SCHEMA(ShopCampaign, FIELDS(category, releaseUtcTime, expireUtcTime));
+SCHEMA(ShopParams, FIELDS(expandMaxUnit, expandMaxFriend));
+SCHEMA(ExchangeReleaseInfo, FIELDS(tab_id, category, exchangeName, releaseUtcTime, expireUtcTime));
+
+} // namespace drevan

@@ -1,0 +1,9 @@
+#include "home/footer/footer_message_data.h"
+
+namespace drevan {
+
+SCHEMA(FooterCampaignData, FIELDS(eventText, priority, releaseUtcTime, expireUtcTime));
+SCHEMA(FooterMessageData, FIELDS(invasion, story, team, gacha, shop, shopDetailList));
+SCHEMA(ShopButtonAndCampaign, FIELDS(shop, shopDetailList));
+
+} // namespace drevan

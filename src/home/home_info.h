@@ -1,0 +1,36 @@
+#pragma once
+
+#include "home/home_modes.h"
+#include "story/quests/quest_enums.h"
+
+#include <vector>
+
+namespace drevan {
+
+/// Where the home scene opens the next time it starts, and what it has to announce there.
+struct HomeInfo {
+    void Reset();
+    void ResetQuest();
+    void ResetGasha() { firstGashaNo = 0; }
+    void TransitToEvent(int questid);
+    void InitNewRelease();
+
+    TopSceneMode firstDispTopSceneMode = TopSceneMode::HomeTop;
+    QuestMode firstDispMode = QuestMode::Top;
+    int battleQuestID = 0;
+    int nextQuestId = 0;
+    /// Whether the quest had been cleared before it was chosen.
+    bool nowQuestIsCleared = false;
+    int openQuestGroupId = 0;
+    int firstGashaNo = 0;
+
+    bool isCheckNewReleaseDialog = false;
+    QuestStoryType newReleaseStoryNo = QuestStoryType::None;
+    DifficaltyType newReleaseDifficaltyType = DifficaltyType::Event;
+    int newReleaseChapterTabNo = 0;
+    std::vector<int> newReleaseChapterNo;
+    std::vector<DifficaltyType> newReleaseChapterDifficulty;
+    std::vector<int> newReleaseNextChapterNo;
+};
+
+} // namespace drevan

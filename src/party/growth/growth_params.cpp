@@ -1,0 +1,9 @@
+#include "party/growth/growth_params.h"
+
+namespace drevan {
+
+SCHEMA(MixParams, FIELDS(baseDrevanBonusCoefficient, sameTypeBonusCoefficient));
+SCHEMA(RarityValue, FIELDS(R, SR, SSR));
+SCHEMA(LaboNeedItemCount, FIELDS(Common, Designated, Event));
+
+} // namespace drevan
