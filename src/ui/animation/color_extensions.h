@@ -7,7 +7,7 @@
 namespace drevan::ColorExtensions {
 
 inline Hsv ToHsv(Color c) {
-    return Hsv(c);
+    return Hsv::FromColor(c);
 }
 
 /// Truncates and wraps, where `ByteColor::From` rounds and clamps.
