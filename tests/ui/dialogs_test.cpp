@@ -114,7 +114,7 @@ TEST_F(Dialogs, CloseAllTakesHiddenOnesTooAndCallsNothing) {
 }
 
 TEST_F(Dialogs, OneWithoutAFadeOpensAndGoesInsideTheCall) {
-    const auto dialog = DialogManager::CreateDialogManager().Place(Template("<Panel><DialogBase/></Panel>"));
+    const auto dialog = DialogManager::CreateDialogManager().Place(Build("<Panel><DialogBase/></Panel>"));
     dialog->_openCallback = [&] { answers.push_back(1); };
     dialog->_closeCallback = [&] { answers.push_back(2); };
     dialog->Open();
@@ -140,7 +140,7 @@ TEST_F(Dialogs, AFeatureDialogFillsTheLayerOfItsRenderMode) {
 TEST_F(Dialogs, AViewingDialogHoldsContentInEitherFrame) {
     UseHub();
     const auto dialog = DialogManager::CreateDialogViewingContent("HO_BTN_04", {}, DialogSizeType::L);
-    const auto content = dialog->SetViewContent(Template("<Panel/>"));
+    const auto content = dialog->SetViewContent(Build("<Panel/>"));
     dialog->SetWindowStyle(ViewingContentDialog::WindowStyle::Max);
     EXPECT_EQ(Part(dialog, "window")->GetComponent<Image>()->sprite(), LoadCommonSprite("ui07012_WindowS"));
     TapPart(dialog, "close");

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/layout/builder.h"
-#include "engine/layout/library.h"
 #include "engine/scene/scene.h"
 #include "support/ui_fixture.h"
 
@@ -15,13 +13,9 @@ protected:
     /// Longer than a dialog's fade and a page's tween.
     static constexpr int kSettle = 25;
 
-    static Ref<SceneObject> Template(const std::string& xml) {
-        return layout::BuildTemplate(*layout::ParseDocument("test", xml), layout::Library::BuiltIn(), {});
-    }
-
     template <class T>
     Ref<T> Make(const std::string& xml) {
-        return Instantiate(Template(xml), canvas->object())->GetComponentInTree<T>(Include::Inactive);
+        return Build(xml)->GetComponentInTree<T>(Include::Inactive);
     }
 
     /// The shown object of that name.
