@@ -1,0 +1,24 @@
+#include "invasion/dispatch/order_additional_cost.h"
+
+#include <algorithm>
+
+namespace drevan {
+
+SCHEMA(OrderAdditionalCostInfo, FIELDS(id, addRate, cost));
+
+void OrderAdditionalCostInfo::LoadRecord(const TableRow& row) {
+    id = addRate = row.Int("add_rate");
+    cost = row.Int("cost");
+}
+
+PackedOrderAdditionalCost::PackedOrderAdditionalCost(const std::vector<OrderAdditionalCostInfo>& rows) {
+    for (int step = 1; step <= kSteps; ++step) {
+        const auto row = std::ranges::find(rows, step, &OrderAdditionalCostInfo::addRate);
+        if (row == rows.end()) {
+            throw std::runtime_error("OrderAdditionalCostTable lacks step " + std::to_string(step));
+        }
+        m_AdditionalCost[step - 1] = row->cost;
+    }
+}
+
+} // namespace drevan

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "data/master/base_info.h"
+
+#include <array>
+
+namespace drevan {
+
+/// A row of "OrderAdditionalCostTable": the price of one more point of a dispatch's success rate.
+struct OrderAdditionalCostInfo : BaseInfo {
+    void LoadRecord(const TableRow& row) override;
+
+    int id = 0;
+    /// Which point, from 1.
+    int addRate = 0;
+    int cost = 0;
+    RECORD(OrderAdditionalCostInfo);
+};
+
+/// That table, by step.
+struct PackedOrderAdditionalCost {
+    static constexpr int kSteps = 100;
+
+    /// Throws unless every step has a row.
+    explicit PackedOrderAdditionalCost(const std::vector<OrderAdditionalCostInfo>& rows);
+
+    /// Throws unless the step is from 1 to `kSteps`.
+    int GetAdditinalCost(int step) const { return m_AdditionalCost.at(size_t(step) - 1); }
+
+    std::array<int, kSteps> m_AdditionalCost{};
+};
+
+} // namespace drevan

@@ -1,0 +1,7 @@
+#include "units/items/sever_item_data.h"
+
+namespace drevan {
+
+SCHEMA(SeverItemData, FIELDS(itemId, category, amount, itemLevel));
+
+} // namespace drevan
