@@ -6,6 +6,8 @@
 #include "assets/loaders/banner_utill.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/motion/motion_script_loader.h"
+#include "battle/rules/base_model_height.h"
+#include "battle/rules/battle_param.h"
 #include "data/save/save_data.h"
 #include "data/text/localized_strings.h"
 #include "engine/archives/object_template.h"
@@ -55,7 +57,8 @@ void SharedObjects::FirstInitialize() {
     SaveData::Get().LoadSlot();
     LocalizedStrings::Get().LoadLocalStringTable(SaveData::Get().ABNLanguage());
 
-    // TODO(tuning): load battleParam and baseModelHeight.
+    battleParam = Resources::Load<BattleParam>(battleParamResourcePath);
+    baseModelHeight = Resources::Load<BaseModelHeight>(baseModelHeightResourcePath);
 
     // TODO(master): new masterDataHolder.
 

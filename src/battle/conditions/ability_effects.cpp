@@ -33,16 +33,22 @@ std::string DescribeSupport(const Effect& effect) {
 } // namespace
 
 BuffInfo::BuffInfo(std::string_view param, Args args)
-    : Targeted(args.at(2) >= 1 ? TargetsFrom(args, 3) : Targeted()), id(BaseInfo::GetInt(param)), prob(args[0]),
-      sustainTurn(args[1]), targetSelect(args[2] >= 1), targetType(AbilityRange(targetSelect ? args[2] : 0)) {}
+    : Targeted(args.at(2) >= 1 ? TargetsFrom(args, 3) : Targeted()),
+      id(BaseInfo::GetInt(param)),
+      prob(args[0]),
+      sustainTurn(args[1]),
+      targetSelect(args[2] >= 1),
+      targetType(AbilityRange(targetSelect ? args[2] : 0)) {}
 
 std::string BuffInfo::ToString() const {
     return fmt::format("BuffInfo: id = {}, prob = {}, sustainTurn = {}", id, prob, sustainTurn);
 }
 
 VersusInfo::VersusInfo(std::string_view param, Args args)
-    : Targeted{AbilityTargetKind(args.at(1)), {args.at(2), args.at(3)}}, gain(BaseInfo::GetFloat(param)),
-      breakGain(args.at(4) < 0 ? 100.0f : float(args[4])), calcType(CalcType(args[0])),
+    : Targeted{AbilityTargetKind(args.at(1)), {args.at(2), args.at(3)}},
+      gain(BaseInfo::GetFloat(param)),
+      breakGain(args.at(4) < 0 ? 100.0f : float(args[4])),
+      calcType(CalcType(args[0])),
       division(AbilityDivision(args.at(5))) {}
 
 float VersusInfo::GetAmount(float src, bool isBreak) const {
@@ -54,8 +60,11 @@ std::string VersusInfo::ToString() const {
 }
 
 SupportInfo::SupportInfo(std::string_view param, Args args)
-    : Targeted(TargetsFrom(args, 2)), gain(BaseInfo::GetFloat(param)), gainArray(BaseInfo::splitFloatValues(param)),
-      division(AbilityDivision(args[0])), calcType(CalcType(args[1])) {}
+    : Targeted(TargetsFrom(args, 2)),
+      gain(BaseInfo::GetFloat(param)),
+      gainArray(BaseInfo::splitFloatValues(param)),
+      division(AbilityDivision(args[0])),
+      calcType(CalcType(args[1])) {}
 
 float SupportInfo::GetAmount(float src, ConditionParam p) const {
     if (division != AbilityDivision::StatusALL) {
@@ -81,8 +90,11 @@ std::string GrowthWeaponInfo::ToString() const {
 }
 
 SleepInfo::SleepInfo(std::string_view param, Args args)
-    : Targeted(TargetsFrom(args, 3)), gain(BaseInfo::GetFloat(param)), division(AbilityDivision(args[0])),
-      calcType(CalcType(args[1])), targetType(AbilityRange(args[2])) {}
+    : Targeted(TargetsFrom(args, 3)),
+      gain(BaseInfo::GetFloat(param)),
+      division(AbilityDivision(args[0])),
+      calcType(CalcType(args[1])),
+      targetType(AbilityRange(args[2])) {}
 
 float SleepInfo::GetAmount(float src) const {
     return Raise(calcType, src, gain);

@@ -26,26 +26,16 @@ void AbilityInfo::Initialize() {
 void AbilityInfo::MakeSkill() {
     parameters.commonInfo = [this]() -> decltype(parameters.commonInfo) {
         switch (kind) {
-        case Kind::Buff:
-            return BuffInfo(param, args);
-        case Kind::Anti:
-            return AntiInfo(param, args);
-        case Kind::Support:
-            return SupportInfo(param, args);
-        case Kind::GrowthWeapon:
-            return GrowthWeaponInfo(param, args);
-        case Kind::Guard:
-            return GuardInfo(param, args);
-        case Kind::Sleep:
-            return SleepInfo(param, args);
-        case Kind::Multiple:
-            return MultipleInfo(param, args);
-        case Kind::OutGame:
-            return OutGameInfo(param, args);
-        case Kind::Formation:
-            return FormationInfo(param, args);
-        default:
-            return {};
+        case Kind::Buff: return BuffInfo(param, args);
+        case Kind::Anti: return AntiInfo(param, args);
+        case Kind::Support: return SupportInfo(param, args);
+        case Kind::GrowthWeapon: return GrowthWeaponInfo(param, args);
+        case Kind::Guard: return GuardInfo(param, args);
+        case Kind::Sleep: return SleepInfo(param, args);
+        case Kind::Multiple: return MultipleInfo(param, args);
+        case Kind::OutGame: return OutGameInfo(param, args);
+        case Kind::Formation: return FormationInfo(param, args);
+        default: return {};
         }
     }();
 }
@@ -62,7 +52,9 @@ const std::vector<int>* AbilityInfo::GetWeaponAtterTargets() const {
 }
 
 int AbilityInfo::getSideBit(PlayerSide side) {
-    return int(side == PlayerSide::First ? sideBit::Player : side == PlayerSide::Second ? sideBit::Enemy : sideBit::None);
+    return int(side == PlayerSide::First    ? sideBit::Player
+               : side == PlayerSide::Second ? sideBit::Enemy
+                                            : sideBit::None);
 }
 
 int AbilityInfo::getPosBit(PartyPosType pos) {

@@ -17,32 +17,19 @@ void AbilityTrigger::LayoutParams() {
     const std::vector<int>& v = srcValues;
     auto& block = param.commonInfo;
     switch (kind) {
-    case Kind::SkillCount:
-        block = SkillCount{v};
-        break;
-    case Kind::SkillCharge:
-        block = SkillCharge{v};
-        break;
+    case Kind::SkillCount: block = SkillCount{v}; break;
+    case Kind::SkillCharge: block = SkillCharge{v}; break;
     case Kind::Pinch:
-    case Kind::HpRatio:
-        block = Pinch{v.at(0)};
-        break;
-    case Kind::TurnPassing:
-        block = TurnPassing{v};
-        break;
-    case Kind::Support:
-        block = Support{v};
-        break;
+    case Kind::HpRatio: block = Pinch{v.at(0)}; break;
+    case Kind::TurnPassing: block = TurnPassing{v}; break;
+    case Kind::Support: block = Support{v}; break;
     case Kind::TypeMatch:
         block = TypeMatch{AbilityTargetKind(v.at(0)),
                           {v.at(1), v.at(2), v.at(3), v.at(4)},
                           v.at(5) == 0 || v.at(5) == -1 ? AbilityRange::Own : AbilityRange(v.at(5))};
         break;
-    case Kind::ShiftGauge:
-        block = ShiftGauge{v.at(0) == 1, {v.at(1), v.at(2), v.at(3)}};
-        break;
-    default:
-        break;
+    case Kind::ShiftGauge: block = ShiftGauge{v.at(0) == 1, {v.at(1), v.at(2), v.at(3)}}; break;
+    default: break;
     }
 }
 

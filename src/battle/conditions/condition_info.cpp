@@ -98,8 +98,8 @@ void ConditionInfo::LoadRecord(const TableRow& row) {
     const std::vector<std::string> cells = row.Texts("param");
     const Cells layout = TraitsOf(kind).cells;
     if (cells.size() < CellsNeeded(layout)) {
-        throw std::runtime_error(
-            Format("状態ID:{0}の{1}/パラム{2}が基底のフォーマットと相違しております", id, EnumName(kind), row.Text("param")));
+        throw std::runtime_error(Format("状態ID:{0}の{1}/パラム{2}が基底のフォーマットと相違しております", id,
+                                        EnumName(kind), row.Text("param")));
     }
     if (layout == Cells::Chance) {
         prob = GetInt(cells[0]);
@@ -129,21 +129,14 @@ Way ConditionInfo::GetKindDownType(Kind kind) {
 LegionConditionParam ConditionInfo::GetKindLegionConditionParam(Kind kind) {
     // A legion has no break gauge and no abnormalities, and reads a resistance to bleeding as skill charge.
     switch (GetKindParam(kind)) {
-    case Param::Hp:
-        return LegionConditionParam::Hp;
-    case Param::Atk:
-        return LegionConditionParam::Atk;
-    case Param::Def:
-        return LegionConditionParam::Def;
-    case Param::AvoidRate:
-        return LegionConditionParam::AvoidRate;
-    case Param::GuardRate:
-        return LegionConditionParam::GuardRate;
+    case Param::Hp: return LegionConditionParam::Hp;
+    case Param::Atk: return LegionConditionParam::Atk;
+    case Param::Def: return LegionConditionParam::Def;
+    case Param::AvoidRate: return LegionConditionParam::AvoidRate;
+    case Param::GuardRate: return LegionConditionParam::GuardRate;
     case Param::Sp:
-    case Param::Bleed:
-        return LegionConditionParam::Sp;
-    default:
-        return LegionConditionParam::None;
+    case Param::Bleed: return LegionConditionParam::Sp;
+    default: return LegionConditionParam::None;
     }
 }
 
@@ -154,18 +147,12 @@ bool ConditionInfo::CheckFixedValueIsConvartRatio(Kind kind) {
 
 Param ConditionInfo::ConvParamBattleActorCondition(Kind kind) {
     switch (kind) {
-    case Kind::Bleed:
-        return Param::Bleed;
-    case Kind::Paralysed:
-        return Param::Paralysed;
-    case Kind::Confused:
-        return Param::Confused;
-    case Kind::Weakening:
-        return Param::Weakening;
-    case Kind::NewParalysed:
-        return Param::Ap;
-    default:
-        return Param::None;
+    case Kind::Bleed: return Param::Bleed;
+    case Kind::Paralysed: return Param::Paralysed;
+    case Kind::Confused: return Param::Confused;
+    case Kind::Weakening: return Param::Weakening;
+    case Kind::NewParalysed: return Param::Ap;
+    default: return Param::None;
     }
 }
 

@@ -1,6 +1,5 @@
 #include "battle/rules/base_model_height.h"
 
-
 namespace drevan {
 
 SCHEMA(BaseModelHeight::VFXModelHeight, FIELDS(minHeight, maxHeight, scale));

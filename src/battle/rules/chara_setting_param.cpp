@@ -1,6 +1,5 @@
 #include "battle/rules/chara_setting_param.h"
 
-
 namespace drevan {
 
 SCHEMA(ComboParam, FIELDS(apCount, comboAttackMotion, comboReactionMotion));

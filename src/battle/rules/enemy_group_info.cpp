@@ -1,6 +1,5 @@
 #include "battle/rules/enemy_group_info.h"
 
-
 namespace drevan {
 
 SCHEMA(EnemyDropInfo, FIELDS(id, dropDepartProb, itemInfos));
@@ -11,10 +10,7 @@ SCHEMA(EnemyGroupInfo, FIELDS(id, enemies, groupAI, dropItems, dropSrcEnemies, d
 void EnemyDropInfo::LoadRecord(const TableRow& row) {
     id = row.Int("id");
     dropDepartProb = row.Int("drop_depart_prob");
-    itemInfos.clear();
-    for (int slot = 1; row.Has("drop" + std::to_string(slot) + "_prob"); ++slot) {
-        itemInfos.emplace_back().LoadRecord(row, slot);
-    }
+    itemInfos = DropItemInfo::LoadSlots(row, "_prob");
 }
 
 void EnemyGroupInfo::LoadRecord(const TableRow& row) {

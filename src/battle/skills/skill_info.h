@@ -8,13 +8,13 @@ namespace drevan {
 /// A row of "SkillTable".
 class SkillInfo : public BaseInfo {
 public:
-    NESTED_ENUM(Kind, Attack = 1, RushAttack, BashAttack, PenetrationAttack, CompulsoryAttack, BuffAttack, Buff, Recover,
-                SuperRecover, Awakening, AntiTypeAttack, AntiConditionAttack, Multiple, RatioAttack, AntiKindAttack,
-                FixedRecovery, ApAttack, SpRecover, Max);
+    NESTED_ENUM(Kind, Attack = 1, RushAttack, BashAttack, PenetrationAttack, CompulsoryAttack, BuffAttack, Buff,
+                Recover, SuperRecover, Awakening, AntiTypeAttack, AntiConditionAttack, Multiple, RatioAttack,
+                AntiKindAttack, FixedRecovery, ApAttack, SpRecover, Max);
     NESTED_ENUM(Target, Own, Friend, FriendRoll, FriendVanguard, FriendRearGuard, FriendAll, Enemy = 11, EnemyRoll,
-                EnemyVanguard, EnemyRearGuard, EnemyAll, EnemyRoll3, EnemyRoll4, EnemyRoll5, Simple = 21, Roll, Vanguard,
-                RearGuard, All, FriendUnits, EnemyUnits, FriendUnit1, FriendUnit2, FriendUnit3, FriendUnit4, FriendUnit5,
-                EnemyUnit1, EnemyUnit2, EnemyUnit3, EnemyUnit4, EnemyUnit5, Max);
+                EnemyVanguard, EnemyRearGuard, EnemyAll, EnemyRoll3, EnemyRoll4, EnemyRoll5, Simple = 21, Roll,
+                Vanguard, RearGuard, All, FriendUnits, EnemyUnits, FriendUnit1, FriendUnit2, FriendUnit3, FriendUnit4,
+                FriendUnit5, EnemyUnit1, EnemyUnit2, EnemyUnit3, EnemyUnit4, EnemyUnit5, Max);
     /// The side that a target rule aims at.
     NESTED_ENUM(TargetType, Own, Friend, Enemy, All);
 
