@@ -1,11 +1,13 @@
 #include "assets/loaders/sprites.h"
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "shell/shared_objects.h"
 #include "title/tutorial/tutorial_confirm_dialog.h"
 #include "ui/dialogs/canvas_group_dialog.h"
 #include "ui/dialogs/caution_dialog.h"
+#include "ui/dialogs/error_dialog.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/dialogs/image_dialog.h"
 #include "ui/dialogs/viewing_content_dialog.h"
@@ -175,6 +177,27 @@ TEST_F(Dialogs, AnImageDialogTurnsPagesAndReusesThem) {
     TapPart(dialog, "next");
     EXPECT_EQ(arrows(), "<");
     EXPECT_EQ(view->content()->object().childCount(), 3);
+}
+
+TEST_F(Dialogs, AnErrorDialogIsRefittedAndHidesAfterItsClip) {
+    const auto dialog = Placed<ErrorDialog>("ui/dialogs/error");
+    SetField(dialog, "_scaler", canvas->GetComponent<ScreenScaler>());
+    for (int visit = 0; visit < 2; ++visit) {
+        dialog->SetSize(DialogSizeType::S);
+        dialog->CreateYesNoDialog("Error", "Again?", Record(), true);
+        engine.StepFrames(kSettle);
+        const auto window = Part(dialog, "window")->rect();
+        EXPECT_NEAR(window->height(), 0.4f * 1334 - 20 + 40 - 28, 0.1f);
+        EXPECT_FLOAT_EQ(window->anchorMin().y + window->anchorMax().y, 1);
+        EXPECT_EQ(EffectiveGroup(window->object()).alpha, 1);
+
+        TapPart(dialog, "yes");
+        TapPart(dialog, "yes");
+        EXPECT_TRUE(dialog->object().active());
+        engine.StepFrames(kSettle);
+        EXPECT_FALSE(dialog->object().active());
+    }
+    EXPECT_THAT(answers, ElementsAre(0, 0));
 }
 
 TEST_F(Dialogs, ACautionStaysForAnAnswerAndCanBeOpenedAgainAfterBack) {
