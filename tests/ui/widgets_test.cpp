@@ -7,6 +7,7 @@
 #include "support/ui_fixture.h"
 #include "ui/widgets/alpha_mask_graphic.h"
 #include "ui/widgets/alpha_mask_mesh.h"
+#include "ui/widgets/anim_controllers.h"
 #include "ui/widgets/auto_count_up.h"
 #include "ui/widgets/badge.h"
 #include "ui/widgets/buttons.h"
@@ -15,6 +16,7 @@
 #include "ui/widgets/layout_helpers.h"
 #include "ui/widgets/localized_text.h"
 #include "ui/widgets/loop_button_manager.h"
+#include "ui/widgets/pop_area_manager.h"
 #include "ui/widgets/rect_best_fit.h"
 #include "ui/widgets/set_canvas_bounds.h"
 #include "ui/widgets/tap_effect_manager.h"
@@ -147,6 +149,34 @@ TEST_F(Widgets, TextsTakeTurnsWithEitherKindOfFadeAndASingleOneStaysBright) {
         EXPECT_EQ(Readings(60), "only");
         EXPECT_EQ(text->alpha(), 1) << fade;
     }
+}
+
+TEST_F(Widgets, AWipeWaitsForItsStartReportsOnceAndGoes) {
+    const auto wipe = Make<WipeAnimController>(R"(<Image><WipeAnimController animator="#this"/>
+        <Animator enabled="false"><State name="Wipe" length="0.5" onEnd="OnFinish">
+          <Call at="0.1" handler="OnStart"/><Call at="0.2" handler="OnStart"/>
+        </State></Animator></Image>)");
+    wipe->SetAnimStartCallBack(onEnd);
+    wipe->SetAnimFinichCallBack([this] { endings += 10; });
+    engine.StepFrames(40);
+    EXPECT_EQ(endings, 0);
+    wipe->StartAnim();
+    engine.StepFrames(40);
+    EXPECT_EQ(endings, 11);
+    EXPECT_FALSE(root);
+}
+
+TEST_F(Widgets, OnlyReservedMarkersShow) {
+    const auto markers = Make<PopAreaManager>(
+        R"(<Panel><PopAreaManager point="#m*"/><Repeat count="2"><Image id="m$i" size="10"/></Repeat></Panel>)");
+    for (const int index : {-1, 1, 2}) {
+        markers->ReservePointActive(index, true);
+        markers->SetPointPosition(index, 5, 6);
+    }
+    markers->On();
+    EXPECT_FALSE(root->child(0)->GetComponent<Image>()->enabled());
+    EXPECT_TRUE(root->child(1)->GetComponent<Image>()->enabled());
+    EXPECT_EQ(root->child(1)->localPosition(), Vec3(5, 6, 0));
 }
 
 TEST_F(Widgets, TheCanvasBandFollowsTheModeAndTheScreen) {
