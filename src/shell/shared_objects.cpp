@@ -5,6 +5,7 @@
 #include "assets/loaders/atlas_storage.h"
 #include "assets/loaders/banner_utill.h"
 #include "assets/sound/sound_manager.h"
+#include "battle/flow/battle_info.h"
 #include "battle/motion/motion_script_loader.h"
 #include "battle/rules/base_model_height.h"
 #include "battle/rules/battle_param.h"
@@ -12,6 +13,8 @@
 #include "data/text/localized_strings.h"
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
+#include "gacha/gasha_data.h"
+#include "home/home_info.h"
 #include "home/tips/tips.h"
 #include "lists/portraits/portrait_asset_holder.h"
 #include "shell/debug_log.h"
@@ -23,11 +26,11 @@ namespace drevan {
 SCHEMA(SharedObjects, FIELDS(_gameManager, soundManager));
 
 SharedObjects::SharedObjects() {
-    // TODO(battle): battleInfo.
+    battleInfo = std::make_shared<BattleInfo>();
+    homeInfo = std::make_shared<HomeInfo>();
+    // TODO(home): homeData.
 
-    // TODO(home): homeInfo, homeData.
-
-    // TODO(gacha): gashaInfo.
+    gashaInfo = std::make_shared<GashaInfo>();
 
     // TODO(events): pvpInfo, raidInfo, invasionInfo, areaFightData, specialEffectData.
 
@@ -111,8 +114,7 @@ void SharedObjects::RebootInitialize() {
     // TODO(icons): IconAtlasManager::UnloadAll().
 
     UnloadAllHelpTexture();
-    // TODO(home): a new homeInfo.
-
+    homeInfo = std::make_shared<HomeInfo>();
     // TODO(player): a new, empty playerData->userData.
 
     filters = {};

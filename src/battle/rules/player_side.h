@@ -7,6 +7,9 @@ namespace drevan {
 /// `First` is the player's side.
 ENUM(PlayerSide, First, Second, Max);
 
+/// Who gives a side its orders.
+ENUM(PlayerType, User, AI);
+
 namespace PlayerSideUtility {
 
 constexpr PlayerSide ToOtherSide(PlayerSide side) {

@@ -1,0 +1,65 @@
+#include "battle/flow/battle_info.h"
+
+#include "shell/util/long_math.h"
+#include "story/quests/master/quest_info.h"
+#include "story/quests/quest_data.h"
+
+namespace drevan {
+
+SCHEMA(BattleInfoBase, FIELDS(partyIndex, isMilestone, targetAchieveList, dropResult, trophyResult, achievementResult,
+                              invasionBattleInfo));
+SCHEMA(BattleInfo,
+       FIELDS(questGroupIndex, questGroupId, questId, questCategory, questKind, questType, questDifficulty,
+              startSession, startTurn, sessionStartedTurn, startSide),
+       FIELD_AS(isAuto, "auto"),
+       FIELDS(autoUseSkill, gameSpeed, raidLevel, sessionSettingList, raidBoost, raidBossParam, _totalDamage,
+              _raidTotalDamage, isPlayStory, bossPrologue, bossEpilogue, questData, skyboxId));
+
+void BattleInfo::AddRaidTotalDamage(int64_t dmg) {
+    if (IsRaid()) {
+        SetRaidTotalDamage(LongExtensions::Add(raidTotalDamage(), dmg));
+    }
+}
+
+void BattleInfo::InitializeBattle() {
+    SetTotalDamage(0);
+    SetRaidTotalDamage(0);
+}
+
+void BattleInfo::SetStory(const QuestInfo* questInfo) {
+    bossPrologue = questInfo ? questInfo->prologueBattleEventID : "";
+    bossEpilogue = questInfo ? questInfo->epilogueBattleEventID : "";
+}
+
+void BattleInfo::ResetStory() {
+    SetStory(nullptr);
+}
+
+void BattleInfo::InitializeSessionStarted(int sessionCount) {
+    if (std::ssize(sessionStartedTurn) != sessionCount) {
+        sessionStartedTurn.assign(std::max(sessionCount, 0), 0);
+        SetSessionStartTurn(0, 1);
+    }
+}
+
+void BattleInfo::SetSessionStartTurn(int sessionIndex, int turn) {
+    if (size_t(sessionIndex) < sessionStartedTurn.size()) {
+        sessionStartedTurn[sessionIndex] = turn;
+    }
+}
+
+int BattleInfo::GetSessionStartTurn(int sessionIndex) const {
+    return size_t(sessionIndex) < sessionStartedTurn.size() ? sessionStartedTurn[sessionIndex] : 1;
+}
+
+void BattleInfo::Reset() {
+    questDifficulty = 0;
+    questGroupIndex = 0;
+    questGroupId = 0;
+    questId = 0;
+    questCategory = QuestType::None;
+    questData = nullptr;
+    ResetStory();
+}
+
+} // namespace drevan
