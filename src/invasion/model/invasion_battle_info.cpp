@@ -1,7 +1,16 @@
 #include "invasion/model/invasion_battle_info.h"
 
+#include "battle/conditions/ability_info.h"
+
 namespace drevan {
 
 SCHEMA(InvasionBattleInfo, FIELDS(invasionId, wardNumber, abilityIds));
+
+void InvasionBattleInfo::SetAbilitys(const std::vector<std::shared_ptr<const AbilityInfo>>& abilities) {
+    abilityIds.clear();
+    for (const auto& ability : abilities) {
+        abilityIds.push_back(ability->id);
+    }
+}
 
 } // namespace drevan
