@@ -15,5 +15,5 @@ drevan_libraries(engine-libraries
     PACKAGES sdl2 SDL2_mixer glesv2 egl freetype2 harfbuzz libpng libjpeg tinygltf bullet fmt libcurl libcrypto pugixml sqlite3
              libzip zlib
     PLAIN mcrypt litehtml gumbo)
-drevan_libraries(pack-libraries PACKAGES librsvg-2.0 cairo freetype2)
+drevan_libraries(pack-libraries PACKAGES librsvg-2.0 cairo freetype2 vorbisenc vorbisfile vorbis ogg)
 drevan_libraries(sandbox-libraries PACKAGES cpp-httplib openssl)

@@ -15,7 +15,7 @@ bool CueInfo::RegisterBuiltIn(const std::string& cueSheetName, const std::string
     }
     // Built-in resources go by their names without the extension.
     const std::string name = sheetPath.empty() ? cueSheetName : sheetPath.substr(0, sheetPath.rfind(".cues"));
-    const auto file = Resources::Find<TextAsset>("sound/" + name);
+    const auto file = Resources::Load<TextAsset>("sound/" + name);
     return file && Register(cueSheetName, file->bytes);
 }
 
