@@ -1,13 +1,13 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include "engine/animation/animator.h"
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
-#include "engine/archives/text_asset.h"
 #include "engine/core/build_info.h"
+#include "engine/core/random.h"
 #include "engine/render/atmosphere.h"
 #include "engine/render/filters.h"
-#include "engine/render/gltf/gltf_clips.h"
 #include "engine/render/mesh_drawer.h"
 #include "engine/render/shadows.h"
 #include "engine/render/window.h"
@@ -19,13 +19,17 @@ namespace {
 
 enum class Look { Blobs, Projected, Filtered };
 
-template <class T>
-std::shared_ptr<T> MainAssetOf(const std::string& archive) {
+std::shared_ptr<Archive> OpenArchive(const std::string& archive) {
     const auto opened = Archive::Open(BuildInfo::PackedContentDirectory() / "archives" / (archive + ".zip"));
     if (!opened) {
         throw std::runtime_error(archive + " has not been packed");
     }
-    return opened->LoadMain<T>();
+    return opened;
+}
+
+template <class T>
+std::shared_ptr<T> MainAssetOf(const std::string& archive) {
+    return OpenArchive(archive)->LoadMain<T>();
 }
 
 Ref<SceneObject> AddFigure(int id) {
@@ -34,15 +38,10 @@ Ref<SceneObject> AddFigure(int id) {
     for (Ref<SceneObject>& bone : weapon->GetComponentInTree<SkinnedMeshDrawer>()->bones) {
         bone = figure->FindInTree("Chr" + bone->name().substr(3));
     }
-    const auto clips = ReadGltfClips(MainAssetOf<TextAsset>("motion/blade_idle")->bytes);
-    for (const GltfTrack& track : clips.at(0).tracks) {
-        const Vec4 key = track.values[0];
-        if (track.property == GltfTrack::Property::Rotation) {
-            figure->FindInTree(track.node)->SetLocalRotation({key.w, key.x, key.y, key.z});
-        } else {
-            figure->FindInTree(track.node)->SetLocalPosition(key);
-        }
-    }
+    const auto animator = figure->AddComponent<Animator>();
+    animator->SetController(OpenArchive("motion/animatorcontroller")->Load<AnimatorController>("charaAnimatorController"));
+    animator->OverrideClip("mot_Dummy_Idle", MainAssetOf<AnimationClip>(id % 2 ? "motion/blade_idle" : "motion/blade_run"));
+    animator->Play("Idle", 0, Random::Value());
     return figure;
 }
 
@@ -106,6 +105,16 @@ void Stage(benchmark::State& state, Look look) {
     }
 }
 
+/// The same scene with no window, as tests and journeys run it.
+void StageUndrawn(benchmark::State& state) {
+    Engine engine;
+    BuildStage(Look::Blobs);
+    for ([[maybe_unused]] const auto round : state) {
+        engine.Step();
+    }
+}
+
+BENCHMARK(StageUndrawn)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Stage, BlobShadows, Look::Blobs)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()

@@ -85,10 +85,10 @@ public:
 
 private:
     /// "C5", "C4+E4:2", "a+d!" or the rest "-".
-    void ReadNotes(const Statement& line, const Phrase& item, std::string word, const Instrument& instrument,
+    void ReadNotes(const Statement& line, const Phrase& item, const std::string& word, const Instrument& instrument,
                    const Chord* chord) {
-        const bool accented = word.ends_with('!');
-        const std::vector<std::string> parts = Split(word.substr(0, word.size() - accented), ':');
+        const bool accented = word.find('!') != std::string::npos;
+        const std::vector<std::string> parts = Split(ReplaceAll(word, "!", ""), ':');
         const auto steps = parts.size() > 1 ? ParseFloat(parts[1]) : 1.0f;
         const double length = steps.value_or(0) * line.OptionNumber("step", _isMusic ? 1 : 0.1f) * _unit;
         if (!(length > 0)) {
