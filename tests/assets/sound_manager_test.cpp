@@ -132,6 +132,15 @@ TEST_F(VoiceLoadTest, LoadsThatOverlapEachGetAVoiceAndAHold) {
     EXPECT_NE(Sound().PlayVoice("VO_Test", "win", 2).id, 0);
     Sound().DisposeCueInfo("VO_Test", 2);
     EXPECT_FALSE(Sound().IsLoadedCueSheet("VO_Test"));
+
+    struct Unit {
+        int id;
+        int charaId() const { return id; }
+        std::vector<std::string> GetAllVoiceTable() const { return {"", "vo_test"}; }
+    };
+    Run(Sound().LoadCharacterVoiceFromCharaParams<Unit>({std::make_shared<Unit>(Unit{4}), std::make_shared<Unit>(Unit{5})}));
+    Sound().DisposeCueInfo("vo_test", 4);
+    EXPECT_TRUE(Sound().HasCueId("vo_test", VoiceCueId::win, 5));
 }
 
 } // namespace

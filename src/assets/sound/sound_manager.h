@@ -42,6 +42,8 @@ public:
     Playback PlaySe(int seId);
     Playback PlaySe(SeId seId) { return PlaySe(static_cast<int>(seId)); }
     Playback PlaySe(std::string_view cueName);
+    /// What the named effects below do: cuts the others, and replaces no id.
+    void PlayAlone(SeId seId);
     void StopSe();
     /// Whether that was the last of the named effects below.
     bool IsLastPlaySe(int id) const { return id == _lastPlayCueId; }
@@ -178,7 +180,6 @@ private:
     };
 
     void AudioInitialize();
-    void PlayAlone(SeId seId);
     /// Takes a hold on a registered sheet for that user.
     void Hold(const std::string& cueSheetName, int infoId);
     CueInfo* FindCueInfo(const std::string& cueSheetName, int infoId) const;

@@ -1,5 +1,6 @@
 #include "battle/conditions/condition_info.h"
 
+#include "assets/sound/sound_manager.h"
 #include "engine/core/format.h"
 
 namespace drevan {
@@ -17,13 +18,13 @@ using Way = ConditionInfo::ParamActionType;
 /// What the "param" column of a source row holds.
 enum class Cells { None, Chance, Amount, AmountAndCap, AmountAndOption };
 
-enum Sound { kSilent, kRecovery = 47, kBleed, kParalyse, kConfuse, kPowerUp, kPowerDown };
+enum Effect { kSilent, kRecovery = 47, kBleed, kParalyse, kConfuse, kPowerUp, kPowerDown };
 
 struct KindTraits {
     Kind kind{};
     Category category = Category::Ability;
     Cells cells = Cells::None;
-    Sound sound = kSilent;
+    Effect sound = kSilent;
     Param param = Param::None;
     Way way = Way::None;
 };
@@ -157,12 +158,14 @@ Param ConditionInfo::ConvParamBattleActorCondition(Kind kind) {
 }
 
 std::optional<int> ConditionInfo::GetSoundId(Kind kind) {
-    const Sound sound = TraitsOf(kind).sound;
+    const Effect sound = TraitsOf(kind).sound;
     return sound == kSilent ? std::nullopt : std::optional<int>(sound);
 }
 
 void ConditionInfo::SoundSe(Kind kind) {
-    // TODO(sound): play GetSoundId(kind), if any, as the named operations do (PlaySeBleed ... PlaySePowerDown).
+    if (const std::optional<int> id = GetSoundId(kind)) {
+        Sound().PlayAlone(SeId{*id});
+    }
 }
 
 void BloodConditionInfo::LoadRecord(const TableRow& row) {

@@ -66,7 +66,7 @@ void ConvertSounds(Job& job) {
                                                               block->OptionNumber("loudness", usual.loudness)});
         *clip = {int(recording.front().size() * 1000 / kSampleRate), EncodeVorbis(recording)};
     });
-    job.Emit(job.DestinationOf(job.name()), ".cues", sheet.Encode());
+    job.Emit(job.DestinationOf(job.name()), ".bytes", sheet.Encode());
 }
 
 const Converter sounds({.name = "sounds", .endings = {".sounds"}, .convert = ConvertSounds});
