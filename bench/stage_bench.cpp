@@ -39,8 +39,10 @@ Ref<SceneObject> AddFigure(int id) {
         bone = figure->FindInTree("Chr" + bone->name().substr(3));
     }
     const auto animator = figure->AddComponent<Animator>();
-    animator->SetController(OpenArchive("motion/animatorcontroller")->Load<AnimatorController>("charaAnimatorController"));
-    animator->OverrideClip("mot_Dummy_Idle", MainAssetOf<AnimationClip>(id % 2 ? "motion/blade_idle" : "motion/blade_run"));
+    animator->SetController(
+        OpenArchive("motion/animatorcontroller")->Load<AnimatorController>("charaAnimatorController"));
+    animator->OverrideClip("mot_Dummy_Idle",
+                           MainAssetOf<AnimationClip>(id % 2 ? "motion/blade_idle" : "motion/blade_run"));
     animator->Play("Idle", 0, Random::Value());
     return figure;
 }

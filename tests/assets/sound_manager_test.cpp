@@ -138,7 +138,8 @@ TEST_F(VoiceLoadTest, LoadsThatOverlapEachGetAVoiceAndAHold) {
         int charaId() const { return id; }
         std::vector<std::string> GetAllVoiceTable() const { return {"", "vo_test"}; }
     };
-    Run(Sound().LoadCharacterVoiceFromCharaParams<Unit>({std::make_shared<Unit>(Unit{4}), std::make_shared<Unit>(Unit{5})}));
+    Run(Sound().LoadCharacterVoiceFromCharaParams<Unit>(
+        {std::make_shared<Unit>(Unit{4}), std::make_shared<Unit>(Unit{5})}));
     Sound().DisposeCueInfo("vo_test", 4);
     EXPECT_TRUE(Sound().HasCueId("vo_test", VoiceCueId::win, 5));
 }

@@ -10,9 +10,13 @@
 namespace drevan {
 namespace {
 
+std::shared_ptr<Archive> Open(const std::string& archive) {
+    return Archive::Open(BuildInfo::PackedContentDirectory() / "archives" / (archive + ".zip"));
+}
+
 template <class T>
 std::shared_ptr<T> Packed(const std::string& archive, const std::string& name) {
-    return Archive::Open(BuildInfo::PackedContentDirectory() / "archives" / (archive + ".zip"))->Load<T>(name);
+    return Open(archive)->Load<T>(name);
 }
 
 std::shared_ptr<AnimationClip> Motion(const std::string& name) {
@@ -133,6 +137,19 @@ TEST_F(CharaAnimatorTest, AnEntranceIsHeldByItsSpeed) {
     animator->SetFloat("AdventSpeed", 1);
     engine.StepFrames(61);
     EXPECT_EQ(Seen(), "Idle");
+}
+
+TEST(DropAnimator, OpensTheLidAndRunsPastItsEnd) {
+    Engine engine;
+    const auto motion = Open("motion/drop_open");
+    const auto box = SceneObject::Create("Box");
+    const auto lid = SceneObject::Create("Lid", box);
+    const auto animator = box->AddComponent<Animator>();
+    animator->SetController(Packed<AnimatorController>("motion/animatorcontroller", "dropAnimatorController"));
+    ASSERT_TRUE(animator->Play("Open"));
+    engine.StepFrames(62);
+    EXPECT_GT(animator->currentState().normalizedTime, 1);
+    EXPECT_GT(AngleBetween(lid->localRotation(), kNoRotation), 90);
 }
 
 TEST_F(CharaAnimatorTest, AnOverrideKeepsStateTimeAndPlacementAndEndsACrossFade) {

@@ -68,12 +68,19 @@ void AllowOptions(const Phrase& phrase, std::string_view known) {
 }
 
 Tone::Tone(const Phrase& source, float throat)
-    : _ratio(source.OptionNumber("ratio", 1)), _level(source.OptionNumber("level", 1)),
-      _attack(std::max(source.OptionNumber("attack", 0.003f), 0.0005f)), _decay(source.OptionNumber("decay", 0)),
+    : _ratio(source.OptionNumber("ratio", 1)),
+      _level(source.OptionNumber("level", 1)),
+      _attack(std::max(source.OptionNumber("attack", 0.003f), 0.0005f)),
+      _decay(source.OptionNumber("decay", 0)),
       _release(std::max(source.OptionNumber("release", _decay > 0 ? _decay : 0.05f), 0.005f)),
-      _bend(source.OptionNumber("bend", 0)), _glide(NumbersOf(source, "glide")), _vibrato(NumbersOf(source, "vibrato")),
-      _tremolo(NumbersOf(source, "tremolo")), _fm(NumbersOf(source, "fm")), _low(NumbersOf(source, "low")),
-      _band(NumbersOf(source, "band")), _formants(NumbersOf(source, "formants") * throat) {
+      _bend(source.OptionNumber("bend", 0)),
+      _glide(NumbersOf(source, "glide")),
+      _vibrato(NumbersOf(source, "vibrato")),
+      _tremolo(NumbersOf(source, "tremolo")),
+      _fm(NumbersOf(source, "fm")),
+      _low(NumbersOf(source, "low")),
+      _band(NumbersOf(source, "band")),
+      _formants(NumbersOf(source, "formants") * throat) {
     AllowOptions(source, "ratio level attack decay release bend glide vibrato tremolo fm low band formants");
     constexpr std::array<std::string_view, 5> kWaves = {"sine", "triangle", "saw", "square", "noise"};
     const auto wave = std::ranges::find(kWaves, source.Word(0));
@@ -129,7 +136,8 @@ void Tone::AddNote(float hertz, float seconds, std::vector<float>& samples) cons
         low.Tune(pitch * Sweep(_low, std::min(time / seconds, 1.0f)), 0.7f);
         band.Tune(pitch * Sweep(_band, std::min(time / seconds, 1.0f)), _band.z > 0 ? _band.z : 1);
         for (float& sample : std::span(samples).subspan(block * kBlock, kBlock)) {
-            float value = Oscillate(depth != 0 ? Wrap(phase + depth * std::sin(kTurn * modulator), 1) : phase, step, noise);
+            float value =
+                Oscillate(depth != 0 ? Wrap(phase + depth * std::sin(kTurn * modulator), 1) : phase, step, noise);
             value = _low.x > 0 ? low.Low(value) : value;
             value = _band.x > 0 ? band.Band(value) : value;
             if (_formants.x > 0) {

@@ -43,7 +43,7 @@ Recording PlayNotes(const Score& score, bool stereo) {
 void AddRoom(Samples& samples, float amount, size_t spread) {
     samples.resize(samples.size() + SamplesIn(kRoomSeconds));
     Samples wet(samples.size());
-    for (const size_t length : {1259, 1433, 1601, 1783, 1949, 2111}) {
+    for (const size_t length : {1621, 1877, 2099, 2381, 2647, 2903, 3217, 3511, 3847, 4153}) {
         Samples line(length + spread);
         const float feedback = std::pow(0.001f, float(line.size()) / float(SamplesIn(kRoomSeconds)));
         float damped = 0;
@@ -62,7 +62,7 @@ void AddRoom(Samples& samples, float amount, size_t spread) {
         }
     }
     for (size_t i = 0; i < samples.size(); ++i) {
-        samples[i] += amount / 3 * wet[i];
+        samples[i] += amount / 4 * wet[i];
     }
 }
 
@@ -88,7 +88,8 @@ void Trim(Recording& recording) {
     const float floor = PeakOf(recording) * 0.006f;
     size_t length = 1;
     for (const Samples& channel : recording) {
-        const auto last = std::find_if(channel.rbegin(), channel.rend(), [floor](float x) { return std::abs(x) > floor; });
+        const auto last =
+            std::find_if(channel.rbegin(), channel.rend(), [floor](float x) { return std::abs(x) > floor; });
         length = std::max(length, size_t(channel.rend() - last));
     }
     const size_t fade = SamplesIn(0.02);
@@ -104,7 +105,8 @@ float LoudestLevel(const Recording& recording, size_t window) {
     double sum = 0, loudest = 0;
     for (size_t i = 0; i < recording.front().size(); ++i) {
         for (const Samples& channel : recording) {
-            sum += double(channel[i]) * channel[i] - (i >= window ? double(channel[i - window]) * channel[i - window] : 0);
+            sum +=
+                double(channel[i]) * channel[i] - (i >= window ? double(channel[i - window]) * channel[i - window] : 0);
         }
         loudest = std::max(loudest, sum);
     }

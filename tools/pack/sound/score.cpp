@@ -43,8 +43,10 @@ Chord ReadChord(const Phrase& where, std::string_view name) {
 class Reader {
 public:
     Reader(const Block& block, float shift)
-        : _isMusic(block.Word(0) == "music"), _unit(_isMusic ? 60.0 / block.OptionNumber("tempo", 100) : 1),
-          _bar(block.OptionNumber("beats", 4) * _unit), _shift(shift) {}
+        : _isMusic(block.Word(0) == "music"),
+          _unit(_isMusic ? 60.0 / block.OptionNumber("tempo", 100) : 1),
+          _bar(block.OptionNumber("beats", 4) * _unit),
+          _shift(shift) {}
 
     void ReadChords(const Statement& statement) {
         for (const Phrase& item : statement.items) {

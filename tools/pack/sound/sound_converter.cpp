@@ -54,7 +54,8 @@ void ConvertSounds(Job& job) {
         const auto clip = pieces.emplace_back(&block, std::make_shared<SoundClip>()).second;
         AddCue(sheet, block, clip);
         for (const Statement& statement : block.statements) {
-            for (const Phrase& alias : statement.Word(0) == "also" ? std::span(statement.items) : std::span<const Phrase>()) {
+            for (const Phrase& alias :
+                 statement.Word(0) == "also" ? std::span(statement.items) : std::span<const Phrase>()) {
                 AddCue(sheet, alias, clip);
             }
         }

@@ -44,7 +44,8 @@ float Peak(std::span<const float> samples) {
 
 CueSheet PackedSheet(const std::string& name) {
     const auto archive = Archive::Open(BuildInfo::PackedContentDirectory() / "archives/sound" / (name + ".zip"));
-    return CueSheet::Decode((archive ? archive->LoadMain<TextAsset>() : Resources::Load<TextAsset>("sound/" + name))->bytes);
+    return CueSheet::Decode(
+        (archive ? archive->LoadMain<TextAsset>() : Resources::Load<TextAsset>("sound/" + name))->bytes);
 }
 
 Score Read(const std::string& source) {
@@ -97,8 +98,8 @@ TEST(Synthesiser, NotesHaveTheirPitchAndChordLettersFollowTheBars) {
 }
 
 TEST(Synthesiser, MistakesNameTheirLine) {
-    for (const std::string line : {"beep | C4 D4 E4", "beep | H4:4", "tuba | C4:4", "beep lvl=2 | C4:4", "chords | Cdim",
-                                   "beep bars=1,2 | C4:4"}) {
+    for (const std::string line : {"beep | C4 D4 E4", "beep | H4:4", "tuba | C4:4", "beep lvl=2 | C4:4",
+                                   "chords | Cdim", "beep bars=1,2 | C4:4"}) {
         EXPECT_THAT([&] { Read("music m 0\n chords | C\n " + line); },
                     testing::ThrowsMessage<ContentError>(testing::HasSubstr("test.sounds:3")))
             << line;
