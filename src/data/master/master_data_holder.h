@@ -1,0 +1,175 @@
+#pragma once
+
+#include "data/master/master_data_holder_base.h"
+#include "units/enums/weapon_attribute.h"
+
+namespace drevan {
+
+class WeaponParam;
+enum class TrimmingCardType;
+struct AbilityIconGroupInfo;
+struct AbilityInfo;
+struct AchievementInfo;
+struct AreaFightAssetData;
+struct AttachmentInfo;
+struct AttachmentResourceInfo;
+struct BodyPartMappingAsset;
+struct BodyPartMappingInfo;
+struct CardTrimmingController;
+struct Chara2DViewAssetData;
+struct CharaSettingParamAsset;
+struct ConditionInfo;
+struct DataCardTrimming;
+struct DistributionData;
+struct Formation;
+struct GlobalResourceInfo;
+struct ItemInfo;
+struct ItemResourceInfo;
+struct MasterUnitInfo;
+struct MasterUnitResourceInfo;
+struct PackedOrderAdditionalCost;
+struct PlayerUnitInfo;
+struct PointShopAssetData;
+struct QuestTrophyInfo;
+struct RaidQuestGroupInfo;
+struct RuntimeAssetData;
+struct SkillInfo;
+struct StatusUpperInfo;
+struct SubActionInfo;
+struct UserRankInfo;
+struct WeaponAssetData;
+struct WeaponAttrInfo;
+struct WeaponMappingAsset;
+struct WeaponMappingInfo;
+
+/// An icon, and the one that lies under it. Either may be empty.
+struct IconNames {
+    std::string main;
+    std::string sub;
+};
+
+/// The general master tables, and the documents that are loaded with them. Reach it with `MasterData()`, and include
+/// the header of each row that you use.
+class MasterDataHolder : public MasterDataHolderBase {
+public:
+    template <class T>
+    using Row = std::shared_ptr<const T>;
+
+    MasterDataHolder();
+
+    /// Throws when a table is damaged, or missing though the game cannot run without it.
+    Routine LoadMasterTables();
+    /// Replaces the built-in texts with the downloaded ones, if they can be had.
+    static Routine LoadLocalizedStringTable(std::string language);
+
+    MasterTable<MasterUnitInfo> masterUnitInfos;
+    MasterTable<MasterUnitResourceInfo> unitResourceInfos;
+    MasterTable<SkillInfo> skillInfos;
+    MasterTable<AbilityInfo> abilityInfos;
+    MasterTable<AbilityIconGroupInfo> abilityIconGroupInfos;
+    MasterTable<StatusUpperInfo> statusUpperInfos;
+    MasterTable<AttachmentInfo> attachmentInfos;
+    MasterTable<AttachmentResourceInfo> attachmentResourceInfos;
+    MasterTable<ItemInfo> itemInfos;
+    MasterTable<ItemResourceInfo> itemResourceInfos;
+    MasterTable<ConditionInfo> conditionInfos;
+    MasterTable<QuestTrophyInfo> questTrophyInfos;
+    MasterTable<UserRankInfo> userRankInfos;
+    MasterTable<GlobalResourceInfo> globalResourceInfos;
+    MasterTable<AchievementInfo> achievementInfos;
+    MasterTable<SubActionInfo> subActionInfos;
+    MasterTable<RaidQuestGroupInfo> raidQuestGroupInfo;
+    MasterTable<Formation> formationInfos;
+    MasterTable<WeaponAttrInfo> WeaponAttrInfos;
+    /// At level 0, in table order.
+    std::vector<Row<WeaponParam>> weaponParams;
+
+    // These throw for an unknown id.
+
+    Row<MasterUnitInfo> GetMasterUnitInfo(int id) const;
+    Row<MasterUnitResourceInfo> GetMasterUnitResourceInfo(int id) const;
+    Row<MasterUnitResourceInfo> GetMasterUnitResourceInfo(const MasterUnitInfo& unit) const;
+    Row<MasterUnitResourceInfo> GetMasterUnitResourceInfo(const PlayerUnitInfo& unit) const;
+
+    // These give null.
+
+    Row<SkillInfo> GetSkillInfo(int id) const { return skillInfos.Find(id); }
+    Row<AbilityInfo> GetAbilityInfo(int id) const { return abilityInfos.Find(id); }
+    Row<ConditionInfo> GetConditionInfo(int id) const { return conditionInfos.Find(id); }
+    Row<SubActionInfo> GetSubActionInfo(int id) const { return subActionInfos.Find(id); }
+    Row<StatusUpperInfo> GetStatusUpperInfo(int id) const { return statusUpperInfos.Find(id); }
+    Row<AttachmentInfo> GetAttachmentInfo(int64_t id) const { return attachmentInfos.Find(id); }
+    Row<AttachmentResourceInfo> GetAttachmentResourceInfo(int id) const { return attachmentResourceInfos.Find(id); }
+    Row<ItemInfo> GetItemInfo(int id) const { return itemInfos.Find(id); }
+    Row<ItemResourceInfo> GetItemResourceInfo(int id) const { return itemResourceInfos.Find(id); }
+    Row<GlobalResourceInfo> GetGlobalResourceInfo(int id) const { return globalResourceInfos.Find(id); }
+    Row<UserRankInfo> GetUserRankInfo(int id) const { return userRankInfos.Find(id); }
+    Row<QuestTrophyInfo> GetTrophyInfo(int id) const { return questTrophyInfos.Find(id); }
+    Row<AchievementInfo> GetAchievementInfo(int id) const { return achievementInfos.Find(id); }
+    Row<RaidQuestGroupInfo> GetRaidQuestGroupInfo(int questID) const { return raidQuestGroupInfo.Find(questID); }
+    /// An unknown id gives the first default formation.
+    Row<Formation> GetFormationInfo(int id) const;
+
+    // Weapons.
+
+    /// A copy to level at will. An unknown id gives the first weapon.
+    WeaponParam GetWeaponParam(int weaponId) const;
+    /// Whether a weapon of the type `attr` counts as the basic type `target`.
+    bool GetWeaponAttr(int target, int attr) const;
+    /// The sprites of the basic types that it counts as; none for a type that counts as nothing.
+    std::optional<std::vector<std::string>> GetWeaponAttrImageNames(WeaponAttribute attr) const;
+
+    // Icons.
+
+    /// Empty for an unknown group.
+    std::string GetAbilityIconGroupInfo(int id) const;
+    IconNames GetAttachmentIconName(const AbilityInfo& ability) const;
+    IconNames GetAttachmentIconName(const AttachmentInfo& attachment) const;
+    IconNames GetEquipMaterialIconName(const ItemInfo& item) const;
+    const DataCardTrimming& GetCardTrimming(int id, TrimmingCardType type) const;
+
+    /// What the n-th added point of a dispatch's success costs, and what the first n cost together.
+    int GetOrderAdditionalCost(int incrementCount) const;
+    int GetOrderCalcAdditionalCost(int incrementCount) const;
+
+    // Documents. One that is missing is empty.
+
+    const DistributionData& DistributionAssets() const { return *_distributionAssets; }
+    const RuntimeAssetData& RuntimeAssets() const { return *_runtimeAssets; }
+    const PointShopAssetData& PointShopAssets() const;
+    const WeaponAssetData& WeaponAssets() const;
+    const Chara2DViewAssetData& Chara2DAssets() const;
+    const AreaFightAssetData& AreaFightAssets() const;
+    /// Null when it is missing.
+    Row<CharaSettingParamAsset> charaSettingParam;
+
+    const std::vector<WeaponMappingInfo>& weaponMappings() const;
+    const std::vector<BodyPartMappingInfo>& bodyPartMappings() const;
+    /// An unknown index gives the first mapping, or an empty one when there are none.
+    const WeaponMappingInfo& GetWeaponMapping(int weaponMappingId) const;
+    /// Null for an unknown id.
+    const BodyPartMappingInfo* GetBodyPartMappingInfo(int id) const;
+
+    /// The step of `LoadMasterTables` that empties the cache into the tables.
+    void DecodeTables();
+
+private:
+    void DecodeWeapons();
+    void DecodeWeaponAttributes();
+    Routine LoadDocuments();
+
+    std::unordered_map<int, Row<WeaponParam>> _weaponParamDic;
+    /// For each weapon type, the basic types that it counts as.
+    std::map<int, std::vector<int>> weaponAttrDic2;
+    Row<CardTrimmingController> _cardTrimmingController;
+    Row<PackedOrderAdditionalCost> _orderAdditionalCost;
+    Row<DistributionData> _distributionAssets;
+    Row<RuntimeAssetData> _runtimeAssets;
+    Row<WeaponMappingAsset> _weaponMappings;
+    Row<BodyPartMappingAsset> _bodyPartMappings;
+};
+
+/// The hub's holder.
+MasterDataHolder& MasterData();
+
+} // namespace drevan

@@ -1,0 +1,63 @@
+#include "units/attachments/attachment_data.h"
+
+#include "battle/conditions/ability_info.h"
+#include "data/master/master_data_holder.h"
+#include "engine/core/json.h"
+
+namespace drevan {
+
+AttachmentData::AttachmentData(std::shared_ptr<const AttachmentInfo> info, int setCount)
+    : attachmentInfo(std::move(info)), setCount(setCount) {
+    if (attachmentInfo && attachmentInfo->IsAbility()) {
+        abilityInfo = MasterData().GetAbilityInfo(attachmentInfo->param);
+    } else if (attachmentInfo && attachmentInfo->IsStatusUpper()) {
+        statusUpperInfo = MasterData().GetStatusUpperInfo(attachmentInfo->param);
+    }
+}
+
+AttachmentData::AttachmentData(const UnitInfo::PlayerUnitAttachmentData& slot)
+    : AttachmentData(MasterData().GetAttachmentInfo(slot.attachmentId), slot.setCount) {
+    slotId = slot.slotNo;
+    isFixed = slot.isFixed > 0;
+    slotType = SlotType(slot.slotType);
+}
+
+AttachmentData::AttachmentData(const userAttachmentData& owned)
+    : AttachmentData(MasterData().GetAttachmentInfo(owned.attachmentId), 1) {
+    no = owned.no;
+    getUtcTime = owned.getUtcTime;
+}
+
+bool AttachmentData::TryGetAttachmentData(int64_t attachmentId, std::shared_ptr<AttachmentData>& attachmentData) {
+    const auto info = attachmentId > 0 ? MasterData().GetAttachmentInfo(attachmentId) : nullptr;
+    attachmentData = info ? std::make_shared<AttachmentData>(info) : nullptr;
+    return attachmentData && attachmentData->isAbility();
+}
+
+int AttachmentData::TotalCost() const {
+    if (isAbility()) {
+        return attachmentInfo->cost;
+    }
+    return isStatusUpper() ? attachmentInfo->cost * std::max(setCount, 1) : 0;
+}
+
+int AttachmentData::GetGrowthValue() const {
+    if (const auto& row = statusUpperInfo) {
+        for (const int bonus : {row->hp, row->attack, row->breakPower, row->bent}) {
+            if (bonus > 0) {
+                return bonus * std::max(setCount, 1);
+            }
+        }
+    }
+    return 0;
+}
+
+void AttachmentData::AbilityClone() {
+    if (abilityInfo) {
+        const auto copy = std::make_shared<AbilityInfo>(DeepCopy(*abilityInfo));
+        copy->Initialize();
+        abilityInfo = copy;
+    }
+}
+
+} // namespace drevan
