@@ -9,6 +9,7 @@
 #include "battle/motion/motion_script_loader.h"
 #include "battle/rules/base_model_height.h"
 #include "battle/rules/battle_param.h"
+#include "data/master/master_data_holder.h"
 #include "data/save/save_data.h"
 #include "data/text/localized_strings.h"
 #include "engine/archives/object_template.h"
@@ -63,7 +64,7 @@ void SharedObjects::FirstInitialize() {
     battleParam = Resources::Load<BattleParam>(battleParamResourcePath);
     baseModelHeight = Resources::Load<BaseModelHeight>(baseModelHeightResourcePath);
 
-    // TODO(master): new masterDataHolder.
+    masterDataHolder = std::make_shared<MasterDataHolder>();
 
     // TODO(quests): new questMasterHolder.
 

@@ -7,7 +7,7 @@
 
 namespace drevan {
 
-struct Sprite;
+class Sprite;
 
 /// Keeps the portrait sprites of items, by their id as text. It must outlive its loads.
 class ItemResourceManager {

@@ -1,0 +1,12 @@
+#include "battle/presentation/models/weapon_asset_data.h"
+
+namespace drevan {
+
+SCHEMA(WeaponAssetData, FIELDS(m_OverrideAttackMotionValues));
+
+bool WeaponAssetData::IsOverrideAttackMotion(int atkIndex, int resonance) const {
+    return atkIndex >= 0 && atkIndex < std::ssize(m_OverrideAttackMotionValues) &&
+           resonance >= m_OverrideAttackMotionValues[atkIndex];
+}
+
+} // namespace drevan

@@ -1,0 +1,141 @@
+#include "data/master/master_data_holder.h"
+
+#include "assets/loaders/card_trimming.h"
+#include "battle/presentation/models/model_mappings.h"
+#include "data/master/runtime_asset_data.h"
+#include "invasion/dispatch/order_additional_cost.h"
+#include "shell/shared_objects.h"
+#include "shell/util/collections.h"
+#include "units/attachments/attachment_info.h"
+#include "units/items/item_info.h"
+#include "units/master/master_unit_info.h"
+#include "units/master/player_unit_info.h"
+#include "units/weapons/weapon_attr_image.h"
+#include "units/weapons/weapon_param.h"
+
+namespace drevan {
+
+template <class T>
+using Row = MasterDataHolder::Row<T>;
+
+MasterDataHolder& MasterData() {
+    return *Hub().masterDataHolder;
+}
+
+Row<MasterUnitInfo> MasterDataHolder::GetMasterUnitInfo(int id) const {
+    if (auto row = masterUnitInfos.Find(id)) {
+        return row;
+    }
+    throw Fault(fmt::format("ID {} に該当するユニットデータは存在しません。", id));
+}
+
+Row<MasterUnitResourceInfo> MasterDataHolder::GetMasterUnitResourceInfo(int id) const {
+    if (auto row = unitResourceInfos.Find(id)) {
+        return row;
+    }
+    throw Fault(fmt::format("ID {} に該当するユニットリソースデータは存在しません。", id));
+}
+
+Row<MasterUnitResourceInfo> MasterDataHolder::GetMasterUnitResourceInfo(const MasterUnitInfo& unit) const {
+    return GetMasterUnitResourceInfo(unit.resId);
+}
+
+Row<MasterUnitResourceInfo> MasterDataHolder::GetMasterUnitResourceInfo(const PlayerUnitInfo& unit) const {
+    return GetMasterUnitResourceInfo(*GetMasterUnitInfo(unit.unitId));
+}
+
+Row<Formation> MasterDataHolder::GetFormationInfo(int id) const {
+    // TODO(skills): for an unknown id, that of the first of Hub().battleParam->areaFightDefaultFormationIds.
+    return formationInfos.Find(id);
+}
+
+WeaponParam MasterDataHolder::GetWeaponParam(int weaponId) const {
+    const auto found = _weaponParamDic.find(weaponId);
+    return found != _weaponParamDic.end() ? *found->second : *weaponParams.at(0);
+}
+
+bool MasterDataHolder::GetWeaponAttr(int target, int attr) const {
+    const auto column = weaponAttrDic2.find(attr);
+    return column != weaponAttrDic2.end() && std::ranges::count(column->second, target) > 0;
+}
+
+std::optional<std::vector<std::string>> MasterDataHolder::GetWeaponAttrImageNames(WeaponAttribute attr) const {
+    const auto column = weaponAttrDic2.find(int(attr));
+    if (column == weaponAttrDic2.end()) {
+        return std::nullopt;
+    }
+    std::vector<std::string> names;
+    for (const int basicType : column->second) {
+        ListExtensions::AddDistinct(names, GetWeaponAttrImageName(WeaponAttribute(basicType)));
+    }
+    return names;
+}
+
+// TODO(skills): GetAbilityIconGroupInfo and both forms of GetAttachmentIconName.
+
+IconNames MasterDataHolder::GetEquipMaterialIconName(const ItemInfo& item) const {
+    const std::optional<int> resourceId = item.TryGetGlobalResourceId();
+    const auto family = resourceId ? GetGlobalResourceInfo(*resourceId) : nullptr;
+    const auto own = GetItemResourceInfo(item.id);
+    if (!family || !own) {
+        return {};
+    }
+    const std::string base = family->Icon(0);
+    return own->icon.empty() || own->icon == base ? IconNames{base} : IconNames{own->icon, base};
+}
+
+const DataCardTrimming& MasterDataHolder::GetCardTrimming(int id, TrimmingCardType type) const {
+    return _cardTrimmingController->GetParam(id, type);
+}
+
+int MasterDataHolder::GetOrderAdditionalCost(int incrementCount) const {
+    return _orderAdditionalCost->GetAdditinalCost(incrementCount);
+}
+
+int MasterDataHolder::GetOrderCalcAdditionalCost(int incrementCount) const {
+    int total = 0;
+    for (int step = 1; step <= incrementCount; ++step) {
+        total += GetOrderAdditionalCost(step);
+    }
+    return total;
+}
+
+const PointShopAssetData& MasterDataHolder::PointShopAssets() const {
+    return _runtimeAssets->m_PointShopAsset;
+}
+
+const WeaponAssetData& MasterDataHolder::WeaponAssets() const {
+    return _runtimeAssets->m_WeaponAsset;
+}
+
+const Chara2DViewAssetData& MasterDataHolder::Chara2DAssets() const {
+    return _runtimeAssets->m_Chara2DAsset;
+}
+
+const AreaFightAssetData& MasterDataHolder::AreaFightAssets() const {
+    return _runtimeAssets->m_AreaFightAsset;
+}
+
+const std::vector<WeaponMappingInfo>& MasterDataHolder::weaponMappings() const {
+    return _weaponMappings->weaponMappings;
+}
+
+const std::vector<BodyPartMappingInfo>& MasterDataHolder::bodyPartMappings() const {
+    return _bodyPartMappings->bodyPartMappings;
+}
+
+const WeaponMappingInfo& MasterDataHolder::GetWeaponMapping(int weaponMappingId) const {
+    static const WeaponMappingInfo none;
+    const auto& mappings = weaponMappings();
+    if (mappings.empty()) {
+        return none;
+    }
+    return mappings[weaponMappingId > 0 && weaponMappingId < std::ssize(mappings) ? weaponMappingId : 0];
+}
+
+const BodyPartMappingInfo* MasterDataHolder::GetBodyPartMappingInfo(int id) const {
+    const auto found = std::ranges::find(bodyPartMappings(), id, &BodyPartMappingInfo::id);
+    return found == bodyPartMappings().end() ? nullptr : &*found;
+}
+
+} // namespace drevan

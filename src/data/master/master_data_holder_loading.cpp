@@ -1,0 +1,148 @@
+#include "data/master/master_data_holder.h"
+
+#include "assets/archive/asset_bundle_load_manager.h"
+#include "assets/loaders/card_trimming.h"
+#include "battle/presentation/models/model_mappings.h"
+#include "data/master/runtime_asset_data.h"
+#include "data/master/user_rank_info.h"
+#include "data/text/localized_strings.h"
+#include "engine/archives/text_asset.h"
+#include "engine/core/format.h"
+#include "home/distribution/distribution_data.h"
+#include "invasion/dispatch/order_additional_cost.h"
+#include "units/attachments/attachment_info.h"
+#include "units/items/item_info.h"
+#include "units/master/master_unit_info.h"
+#include "units/master/master_unit_resource_info.h"
+#include "units/master/status_upper_info.h"
+#include "units/weapons/weapon_param.h"
+
+namespace drevan {
+namespace {
+
+template <class T>
+void Prepare(std::vector<T>& records, void (T::*prepare)()) {
+    std::ranges::for_each(records, prepare);
+}
+
+/// A missing document leaves an empty one.
+template <class T>
+Routine LoadDocument(std::string archive, std::string asset, std::shared_ptr<const T>& document) {
+    return AssetBundleLoadManager::LoadObfuscatedText<T>(
+        std::move(archive), std::move(asset),
+        [&document](std::shared_ptr<T> loaded) { document = loaded ? loaded : std::make_shared<T>(); });
+}
+
+} // namespace
+
+MasterDataHolder::MasterDataHolder()
+    : _cardTrimmingController(std::make_shared<CardTrimmingController>()),
+      _orderAdditionalCost(std::make_shared<PackedOrderAdditionalCost>()),
+      _distributionAssets(std::make_shared<DistributionData>()), _runtimeAssets(std::make_shared<RuntimeAssetData>()),
+      _weaponMappings(std::make_shared<WeaponMappingAsset>()),
+      _bodyPartMappings(std::make_shared<BodyPartMappingAsset>()) {}
+
+Routine MasterDataHolder::LoadMasterTables() {
+    co_await LoadMasterTableAll();
+    DecodeTables();
+    co_await LoadDocuments();
+    ClearCache();
+}
+
+void MasterDataHolder::DecodeTables() {
+    if (auto units = LoadMasterTableFromCache<MasterUnitInfo>("UnitTable")) {
+        Prepare(*units, &MasterUnitInfo::Entangle);
+        masterUnitInfos.Assign(std::move(*units));
+    }
+    LoadFromCache(unitResourceInfos, "UnitResourceTable");
+
+    // TODO(skills): "SkillTable" and "AbilityTable" (RequireMasterTableFromCache, Prepare with Initialize, Assign);
+    // "AbilityIconGroupTable", "ConditionTable" and "SubActionTable" (LoadFromCache).
+
+    LoadFromCache(statusUpperInfos, "StatusUpperTable");
+    LoadFromCache(attachmentInfos, "AttachmentTable");
+    LoadFromCache(attachmentResourceInfos, "AttachmentResourceTable");
+    LoadFromCache(itemInfos, "ItemTable");
+    LoadFromCache(itemResourceInfos, "ItemResourceTable");
+
+    // TODO(quests): LoadFromCache(questTrophyInfos, "QuestTrophyTable").
+
+    LoadFromCache(userRankInfos, "UserRankTable");
+    LoadFromCache(globalResourceInfos, "GlobalResourceTable");
+
+    // TODO(achievements): LoadFromCache(achievementInfos, "AchievementTable").
+
+    DecodeWeapons();
+
+    // TODO(raid): LoadFromCache(raidQuestGroupInfo, "RaidQuestGroupTable").
+
+    _cardTrimmingController =
+        std::make_shared<CardTrimmingController>(LoadTableFromCache<CardTrimmingController>("TrimmingCardTable"));
+    _orderAdditionalCost = std::make_shared<PackedOrderAdditionalCost>(
+        LoadTableFromCache<PackedOrderAdditionalCost>("OrderAdditionalCostTable"));
+
+    // TODO(areafight): LoadFromCache(formationInfos, "AreaFightFormationTable").
+
+    DecodeWeaponAttributes();
+}
+
+void MasterDataHolder::DecodeWeapons() {
+    MasterTable<EquipInfo> weapons;
+    MasterTable<PackedEquipMaterialInfo> materials;
+    weapons.Assign(RequireMasterTableFromCache<EquipInfo>("EquipTable"));
+    const auto resources = RequireMasterTableFromCache<EquipResourceInfo>("EquipResourceTable");
+    materials.Assign(RequireMasterTableFromCache<PackedEquipMaterialInfo>("EquipMaterialTable"));
+
+    weaponParams.clear();
+    _weaponParamDic.clear();
+    for (const auto& row : weapons) {
+        const auto weapon = std::make_shared<WeaponParam>();
+        weapon->equipInfo = row;
+        if (const auto look = std::ranges::find(resources, row->ResId(), &EquipResourceInfo::id);
+            look != resources.end()) {
+            weapon->equipResourceInfo = std::make_shared<EquipResourceInfo>(*look);
+        }
+        if (const auto costs = materials.FindIf([&row](const PackedEquipMaterialInfo& group) {
+                return group.groupId >= 0 && group.groupId == row->materialTableId;
+            })) {
+            weapon->equipMaterialInfo = costs;
+        }
+        weaponParams.push_back(weapon);
+        _weaponParamDic[row->id] = weapon;
+    }
+}
+
+void MasterDataHolder::DecodeWeaponAttributes() {
+    WeaponAttrInfos = {};
+    LoadFromCache(WeaponAttrInfos, "WeaponAttr");
+    weaponAttrDic2.clear();
+    for (const auto& row : WeaponAttrInfos) {
+        for (size_t i = 0; i < std::min(row->keysList.size(), row->valsList.size()); ++i) {
+            if (row->valsList[i]) {
+                weaponAttrDic2[row->keysList[i]].push_back(row->id);
+            }
+        }
+    }
+}
+
+Routine MasterDataHolder::LoadDocuments() {
+    const std::string distribution = "distributionsetting";
+    co_await LoadDocument(AssetBundleNames::DistributionABNPrefix + distribution, distribution, _distributionAssets);
+    co_await LoadDocument("playerParam", "playerParam", _runtimeAssets);
+    co_await LoadDocument("weaponmappings", "WeaponMappings", _weaponMappings);
+
+    // TODO(skills): "CharaSettingParam" of the table archive, into charaSettingParam. It is still in the cache.
+
+    co_await LoadDocument(AssetBundleNames::BodyPartMappingABN, "BodyPartMappings", _bodyPartMappings);
+}
+
+Routine MasterDataHolder::LoadLocalizedStringTable(std::string language) {
+    return AssetBundleLoadManager::LoadAsset<TextAsset>(Format("language/{0}/string/stringtable", language),
+                                                        "StringTable", [](std::shared_ptr<TextAsset> table) {
+                                                            if (table) {
+                                                                LocalizedStrings::Get().LoadStringTable(table->bytes);
+                                                            }
+                                                        });
+}
+
+} // namespace drevan
