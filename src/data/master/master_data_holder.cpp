@@ -1,7 +1,9 @@
 #include "data/master/master_data_holder.h"
 
 #include "assets/loaders/card_trimming.h"
+#include "battle/conditions/ability_info.h"
 #include "battle/presentation/models/model_mappings.h"
+#include "battle/rules/battle_param.h"
 #include "data/master/runtime_asset_data.h"
 #include "invasion/dispatch/order_additional_cost.h"
 #include "shell/shared_objects.h"
@@ -15,38 +17,38 @@
 
 namespace drevan {
 
-template <class T>
-using Row = MasterDataHolder::Row<T>;
-
 MasterDataHolder& MasterData() {
     return *Hub().masterDataHolder;
 }
 
-Row<MasterUnitInfo> MasterDataHolder::GetMasterUnitInfo(int id) const {
+std::shared_ptr<const MasterUnitInfo> MasterDataHolder::GetMasterUnitInfo(int id) const {
     if (auto row = masterUnitInfos.Find(id)) {
         return row;
     }
     throw Fault(fmt::format("ID {} に該当するユニットデータは存在しません。", id));
 }
 
-Row<MasterUnitResourceInfo> MasterDataHolder::GetMasterUnitResourceInfo(int id) const {
+std::shared_ptr<const MasterUnitResourceInfo> MasterDataHolder::GetMasterUnitResourceInfo(int id) const {
     if (auto row = unitResourceInfos.Find(id)) {
         return row;
     }
     throw Fault(fmt::format("ID {} に該当するユニットリソースデータは存在しません。", id));
 }
 
-Row<MasterUnitResourceInfo> MasterDataHolder::GetMasterUnitResourceInfo(const MasterUnitInfo& unit) const {
+std::shared_ptr<const MasterUnitResourceInfo>
+MasterDataHolder::GetMasterUnitResourceInfo(const MasterUnitInfo& unit) const {
     return GetMasterUnitResourceInfo(unit.resId);
 }
 
-Row<MasterUnitResourceInfo> MasterDataHolder::GetMasterUnitResourceInfo(const PlayerUnitInfo& unit) const {
+std::shared_ptr<const MasterUnitResourceInfo>
+MasterDataHolder::GetMasterUnitResourceInfo(const PlayerUnitInfo& unit) const {
     return GetMasterUnitResourceInfo(*GetMasterUnitInfo(unit.unitId));
 }
 
-Row<Formation> MasterDataHolder::GetFormationInfo(int id) const {
-    // TODO(skills): for an unknown id, that of the first of Hub().battleParam->areaFightDefaultFormationIds.
-    return formationInfos.Find(id);
+std::shared_ptr<const Formation> MasterDataHolder::GetFormationInfo(int id) const {
+    const auto row = formationInfos.Find(id);
+    const std::vector<int>& defaults = Hub().battleParam->areaFightDefaultFormationIds;
+    return row || defaults.empty() ? row : formationInfos.Find(defaults.front());
 }
 
 WeaponParam MasterDataHolder::GetWeaponParam(int weaponId) const {
@@ -71,7 +73,26 @@ std::optional<std::vector<std::string>> MasterDataHolder::GetWeaponAttrImageName
     return names;
 }
 
-// TODO(skills): GetAbilityIconGroupInfo and both forms of GetAttachmentIconName.
+std::string MasterDataHolder::GetAbilityIconGroupInfo(int id) const {
+    const auto group = abilityIconGroupInfos.Find(id);
+    return group ? group->icon : "";
+}
+
+IconNames MasterDataHolder::GetAttachmentIconName(const AbilityInfo& ability) const {
+    const auto resource = GetAttachmentResourceInfo(ability.id);
+    if (!resource) {
+        return {};
+    }
+    return {resource->icon.empty() ? GetAbilityIconGroupInfo(ability.group) : resource->icon};
+}
+
+IconNames MasterDataHolder::GetAttachmentIconName(const AttachmentInfo& attachment) const {
+    if (const auto ability = attachment.IsAbility() ? GetAbilityInfo(attachment.id) : nullptr) {
+        return GetAttachmentIconName(*ability);
+    }
+    const auto resource = GetAttachmentResourceInfo(attachment.id);
+    return {resource ? resource->icon : ""};
+}
 
 IconNames MasterDataHolder::GetEquipMaterialIconName(const ItemInfo& item) const {
     const std::optional<int> resourceId = item.TryGetGlobalResourceId();

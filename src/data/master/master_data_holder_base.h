@@ -31,12 +31,13 @@ public:
     Routine LoadMasterTableAll();
     /// The first of equal names wins.
     void AddCacheMasterData(const std::vector<std::shared_ptr<TextAsset>>& textAssets);
+    bool IsCached(const std::string& assetName) const { return cachedMasterDataList.contains(assetName); }
     void ClearCache() { cachedMasterDataList.clear(); }
 
     /// None when the table is not in the cache. `autoRelease` takes it out.
     template <class T>
     std::optional<std::vector<T>> LoadMasterTableFromCache(const std::string& assetName, bool autoRelease = true) {
-        if (!cachedMasterDataList.contains(assetName)) {
+        if (!IsCached(assetName)) {
             return std::nullopt;
         }
         return DecodeRows<T>(*Take(assetName, autoRelease));

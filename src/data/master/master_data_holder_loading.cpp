@@ -2,7 +2,12 @@
 
 #include "assets/archive/asset_bundle_load_manager.h"
 #include "assets/loaders/card_trimming.h"
+#include "battle/conditions/ability_info.h"
+#include "battle/conditions/condition_info.h"
 #include "battle/presentation/models/model_mappings.h"
+#include "battle/rules/chara_setting_param.h"
+#include "battle/skills/skill_info.h"
+#include "battle/skills/sub_action_info.h"
 #include "data/master/runtime_asset_data.h"
 #include "data/master/user_rank_info.h"
 #include "data/text/localized_strings.h"
@@ -10,6 +15,8 @@
 #include "engine/core/format.h"
 #include "home/distribution/distribution_data.h"
 #include "invasion/dispatch/order_additional_cost.h"
+#include "raid/raid_master_rows.h"
+#include "story/quests/trophies/quest_trophy_info.h"
 #include "units/attachments/attachment_info.h"
 #include "units/items/item_info.h"
 #include "units/master/master_unit_info.h"
@@ -21,8 +28,9 @@ namespace drevan {
 namespace {
 
 template <class T>
-void Prepare(std::vector<T>& records, void (T::*prepare)()) {
+std::vector<T> Prepared(std::vector<T> records, void (T::*prepare)()) {
     std::ranges::for_each(records, prepare);
+    return records;
 }
 
 /// A missing document leaves an empty one.
@@ -38,7 +46,8 @@ Routine LoadDocument(std::string archive, std::string asset, std::shared_ptr<con
 MasterDataHolder::MasterDataHolder()
     : _cardTrimmingController(std::make_shared<CardTrimmingController>()),
       _orderAdditionalCost(std::make_shared<PackedOrderAdditionalCost>()),
-      _distributionAssets(std::make_shared<DistributionData>()), _runtimeAssets(std::make_shared<RuntimeAssetData>()),
+      _distributionAssets(std::make_shared<DistributionData>()),
+      _runtimeAssets(std::make_shared<RuntimeAssetData>()),
       _weaponMappings(std::make_shared<WeaponMappingAsset>()),
       _bodyPartMappings(std::make_shared<BodyPartMappingAsset>()) {}
 
@@ -51,31 +60,32 @@ Routine MasterDataHolder::LoadMasterTables() {
 
 void MasterDataHolder::DecodeTables() {
     if (auto units = LoadMasterTableFromCache<MasterUnitInfo>("UnitTable")) {
-        Prepare(*units, &MasterUnitInfo::Entangle);
-        masterUnitInfos.Assign(std::move(*units));
+        masterUnitInfos.Assign(Prepared(std::move(*units), &MasterUnitInfo::Entangle));
     }
     LoadFromCache(unitResourceInfos, "UnitResourceTable");
 
-    // TODO(skills): "SkillTable" and "AbilityTable" (RequireMasterTableFromCache, Prepare with Initialize, Assign);
-    // "AbilityIconGroupTable", "ConditionTable" and "SubActionTable" (LoadFromCache).
-
+    // TODO(skills): RequireMasterTableFromCache for these two, once their tables are packed.
+    skillInfos.Assign(Prepared(LoadMasterTableFromCache<SkillInfo>("SkillTable").value_or(std::vector<SkillInfo>()),
+                               &SkillInfo::Initialize));
+    abilityInfos.Assign(
+        Prepared(LoadMasterTableFromCache<AbilityInfo>("AbilityTable").value_or(std::vector<AbilityInfo>()),
+                 &AbilityInfo::Initialize));
+    LoadFromCache(abilityIconGroupInfos, "AbilityIconGroupTable");
     LoadFromCache(statusUpperInfos, "StatusUpperTable");
     LoadFromCache(attachmentInfos, "AttachmentTable");
     LoadFromCache(attachmentResourceInfos, "AttachmentResourceTable");
     LoadFromCache(itemInfos, "ItemTable");
     LoadFromCache(itemResourceInfos, "ItemResourceTable");
-
-    // TODO(quests): LoadFromCache(questTrophyInfos, "QuestTrophyTable").
-
+    LoadFromCache(conditionInfos, "ConditionTable");
+    LoadFromCache(questTrophyInfos, "QuestTrophyTable");
     LoadFromCache(userRankInfos, "UserRankTable");
     LoadFromCache(globalResourceInfos, "GlobalResourceTable");
 
     // TODO(achievements): LoadFromCache(achievementInfos, "AchievementTable").
 
+    LoadFromCache(subActionInfos, "SubActionTable");
     DecodeWeapons();
-
-    // TODO(raid): LoadFromCache(raidQuestGroupInfo, "RaidQuestGroupTable").
-
+    LoadFromCache(raidQuestGroupInfo, "RaidQuestGroupTable");
     _cardTrimmingController =
         std::make_shared<CardTrimmingController>(LoadTableFromCache<CardTrimmingController>("TrimmingCardTable"));
     _orderAdditionalCost = std::make_shared<PackedOrderAdditionalCost>(
@@ -130,9 +140,10 @@ Routine MasterDataHolder::LoadDocuments() {
     co_await LoadDocument(AssetBundleNames::DistributionABNPrefix + distribution, distribution, _distributionAssets);
     co_await LoadDocument("playerParam", "playerParam", _runtimeAssets);
     co_await LoadDocument("weaponmappings", "WeaponMappings", _weaponMappings);
-
-    // TODO(skills): "CharaSettingParam" of the table archive, into charaSettingParam. It is still in the cache.
-
+    if (IsCached("CharaSettingParam")) {
+        charaSettingParam =
+            std::make_shared<CharaSettingParamAsset>(LoadTableFromCache<CharaSettingParamAsset>("CharaSettingParam"));
+    }
     co_await LoadDocument(AssetBundleNames::BodyPartMappingABN, "BodyPartMappings", _bodyPartMappings);
 }
 

@@ -4,6 +4,7 @@
 
 namespace drevan {
 
+SCHEMA(PackedOrderAdditionalCost, FIELDS(m_AdditionalCost));
 SCHEMA(OrderAdditionalCostInfo, FIELDS(id, addRate, cost));
 
 void OrderAdditionalCostInfo::LoadRecord(const TableRow& row) {

@@ -17,10 +17,11 @@ struct OrderAdditionalCostInfo : BaseInfo {
     RECORD(OrderAdditionalCostInfo);
 };
 
-/// That table, by step.
+/// That table by step, which is the form it is packed in.
 struct PackedOrderAdditionalCost {
     static constexpr int kSteps = 100;
 
+    PackedOrderAdditionalCost() = default;
     /// Throws unless every step has a row.
     explicit PackedOrderAdditionalCost(const std::vector<OrderAdditionalCostInfo>& rows);
 
@@ -28,6 +29,7 @@ struct PackedOrderAdditionalCost {
     int GetAdditinalCost(int step) const { return m_AdditionalCost.at(size_t(step) - 1); }
 
     std::array<int, kSteps> m_AdditionalCost{};
+    RECORD(PackedOrderAdditionalCost);
 };
 
 } // namespace drevan

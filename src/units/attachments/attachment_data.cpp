@@ -2,7 +2,6 @@
 
 #include "battle/conditions/ability_info.h"
 #include "data/master/master_data_holder.h"
-#include "engine/core/json.h"
 
 namespace drevan {
 
@@ -54,9 +53,7 @@ int AttachmentData::GetGrowthValue() const {
 
 void AttachmentData::AbilityClone() {
     if (abilityInfo) {
-        const auto copy = std::make_shared<AbilityInfo>(DeepCopy(*abilityInfo));
-        copy->Initialize();
-        abilityInfo = copy;
+        abilityInfo = abilityInfo->Clone<AbilityInfo>();
     }
 }
 

@@ -26,9 +26,15 @@ struct ItemInfo : BaseInfo {
     static constexpr int ResonanceItem = 4001;
 
     /// The kinds whose stock is shown only for rows with `isPicture`.
-    static constexpr std::array DispItemList = {Kind::Ticket,        Kind::Expendable,         Kind::StatusUpeer,
-                                                Kind::ZoPoint,       Kind::ResonanceMaterial,  Kind::EquipMaterial,
-                                                Kind::BattlePlanMaterial, Kind::Promotor, Kind::BuildupMaterial,
+    static constexpr std::array DispItemList = {Kind::Ticket,
+                                                Kind::Expendable,
+                                                Kind::StatusUpeer,
+                                                Kind::ZoPoint,
+                                                Kind::ResonanceMaterial,
+                                                Kind::EquipMaterial,
+                                                Kind::BattlePlanMaterial,
+                                                Kind::Promotor,
+                                                Kind::BuildupMaterial,
                                                 Kind::AreaFightTicket};
 
     bool enable = false;

@@ -29,7 +29,7 @@ struct MasterUnitInfo : UnitInfo {
     int levelMax = 0;
     /// Where the curves of experience and price end.
     int curveLevelMax = 0;
-    /// The total experience that reaches the next level.
+    /// The experience that reaches the next level.
     GrowthData expCurve;
     GrowthData hpCurve;
     GrowthData atkCurve;
@@ -38,7 +38,7 @@ struct MasterUnitInfo : UnitInfo {
     int spMax = 0;
     int subActionSkillId = 0;
     int aiType = 0;
-    /// How many items one step of resonance takes.
+    /// The resonance that one resonance item adds.
     int resonanceItemNum = 0;
     GrowthData expAsMaterial;
     GrowthData selloutPrice;

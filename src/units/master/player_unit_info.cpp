@@ -8,11 +8,14 @@
 namespace drevan {
 
 SCHEMA(DeckUnitDetail, FIELDS(positionId, kind, unitId, experience, level, resonanceCount, equipLevel));
-SCHEMA(PlayerUnitInfo, FIELDS(no, unitId, level, equipLevel, resonanceCount, experience, getUtcTime, posInParty,
-                              posInAreaFightParty));
+SCHEMA(PlayerUnitInfo,
+       FIELDS(no, unitId, level, equipLevel, resonanceCount, experience, getUtcTime, posInParty, posInAreaFightParty));
 
 PlayerUnitInfo::PlayerUnitInfo(const DeckUnitDetail& deck)
-    : no(CreateEnemySeqNo(deck)), unitId(deck.unitId), level(deck.level), equipLevel(deck.equipLevel),
+    : no(CreateEnemySeqNo(deck)),
+      unitId(deck.unitId),
+      level(deck.level),
+      equipLevel(deck.equipLevel),
       resonanceCount(deck.resonanceCount) {}
 
 PlayerUnitInfo::Ptr PlayerUnitInfo::CreatePreviewUnit(int unitId, int level) {

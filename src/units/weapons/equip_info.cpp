@@ -14,9 +14,10 @@ int FirstId(const EquipOpenSkill& skill) {
 SCHEMA(EquipGrowthGroup, FIELDS(level, value));
 SCHEMA(EquipOpenSkill, FIELDS(resonance, skillId));
 SCHEMA(EquipOpenAttachment, FIELDS(level, attachmentId, index));
-SCHEMA(EquipInfo, FIELDS(id, resId, nameTag, rarity, category, attribute, equipType, levelMaxInit, levelMaxGroup,
-                         energyGroup, apGroup, resonanceMaxAttachmentId, resonanceMaxAreaFightAttachmentId,
-                         materialTableId, equipSKill, equipAreaFightSkill, equipAttachments, equipAreaFightAttachments));
+SCHEMA(EquipInfo,
+       FIELDS(id, resId, nameTag, rarity, category, attribute, equipType, levelMaxInit, levelMaxGroup, energyGroup,
+              apGroup, resonanceMaxAttachmentId, resonanceMaxAreaFightAttachmentId, materialTableId, equipSKill,
+              equipAreaFightSkill, equipAttachments, equipAreaFightAttachments));
 SCHEMA(WeaponAttrInfo, FIELDS(id, keysList, valsList));
 
 const EquipOpenSkill& EquipInfo::GetSkill(const std::vector<EquipOpenSkill>& list, int resonance) {

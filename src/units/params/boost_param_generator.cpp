@@ -1,0 +1,54 @@
+#include "units/params/boost_param_generator.h"
+
+#include "battle/conditions/ability_info.h"
+#include "battle/conditions/condition_param.h"
+#include "data/master/master_data_holder.h"
+#include "units/params/chara_param.h"
+
+namespace drevan {
+
+void BoostParamGenerator::DivideAbilityMinimumUnits(Abilities& minimumUnits, const Abilities& possess) {
+    for (const auto& ability : possess) {
+        DivideAbilityMinimumUnits(minimumUnits, ability);
+    }
+}
+
+void BoostParamGenerator::DivideAbilityMinimumUnits(Abilities& minimumUnits,
+                                                    const std::shared_ptr<const AbilityInfo>& possess) {
+    if (!possess) {
+        return;
+    }
+    const auto* group = possess->parameters.multipleInfo();
+    if (!group) {
+        minimumUnits.push_back(possess);
+        return;
+    }
+    for (const int id : group->ids) {
+        if (id > 0) {
+            DivideAbilityMinimumUnits(minimumUnits, MasterData().GetAbilityInfo(id));
+        }
+    }
+}
+
+BoostParamGenerator::Abilities BoostParamGenerator::SupportAbilities(const Abilities& possess) {
+    Abilities parts;
+    DivideAbilityMinimumUnits(parts, possess);
+    std::erase_if(parts, [](const auto& part) { return !part->IsKind(AbilityInfo::Kind::Support); });
+    return parts;
+}
+
+ParameterBoost BoostParamGenerator::CreateSupportAbilityBoost(const CharaParam& cp) {
+    // TODO(conditions): add SupportAbilities(cp.abilityInfos) to a BattleActorCondition without an owner (no caster, no
+    // animation), and let valueOf ask it for the parameter's value on that base, with no targets.
+    const auto valueOf = [](ConditionParam, float base) { return base; };
+    const auto bonus = [&](ConditionParam param, int64_t base) {
+        return int(ToInt64(valueOf(param, float(base))) - base);
+    };
+    return {.hpBonus = bonus(ConditionParam::Hp, cp.hp()),
+            .atkBonus = bonus(ConditionParam::Atk, cp.atk()),
+            .brdBonus = bonus(ConditionParam::Brd, cp.brd()),
+            .apBonus = bonus(ConditionParam::Ap, cp.ap()),
+            .defBonus = bonus(ConditionParam::Def, cp.def())};
+}
+
+} // namespace drevan

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "units/params/parameter_boost.h"
+
+namespace drevan {
+
+class AbilityInfo;
+class CharaParam;
+
+/// Works out what a unit's support abilities add to the values that screens show.
+namespace BoostParamGenerator {
+
+using Abilities = std::vector<std::shared_ptr<const AbilityInfo>>;
+
+/// Appends the abilities, with each `Multiple` one replaced by its parts. Parts that do not exist are left out.
+void DivideAbilityMinimumUnits(Abilities& minimumUnits, const Abilities& possess);
+void DivideAbilityMinimumUnits(Abilities& minimumUnits, const std::shared_ptr<const AbilityInfo>& possess);
+/// The `Support` abilities among those parts.
+Abilities SupportAbilities(const Abilities& possess);
+
+ParameterBoost CreateSupportAbilityBoost(const CharaParam& cp);
+
+// TODO(areafight): CreateAreaFightSupportAbilityBoost(const AreaFightLeaderParam&), through a LegionCondition.
+
+} // namespace BoostParamGenerator
+
+} // namespace drevan

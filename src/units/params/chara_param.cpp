@@ -1,0 +1,104 @@
+#include "units/params/chara_param.h"
+
+#include "invasion/effects/special_effect_view_manager.h"
+#include "shell/shared_objects.h"
+#include "story/quests/master/quest_master_holder.h"
+#include "units/params/boost_param_generator.h"
+
+namespace drevan {
+
+CharaParam::CharaParam(std::shared_ptr<PlayerUnitInfo> owned) {
+    Initialize(std::move(owned));
+    ai = masterInfo->aiType;
+    SetBrk(brkBonus());
+    SetBrd(brdBonus());
+    SetAp(weapon.ap());
+    LoadMotionScripts();
+}
+
+CharaParam::CharaParam(int64_t playerUnitId, int masterUnitID)
+    : CharaParam(PlayerUnitInfo::CreatePreviewUnit(masterUnitID, 1)) {}
+
+CharaParam::CharaParam(const EnemyUnitInfo& info, int64_t no, int weaponLevel, PartyPosType pos)
+    : CharaParam(PlayerUnitInfo::CreateEnemyUnit(info, no, weaponLevel, 1)) {
+    SetHp(info.hp);
+    SetAtk(info.atk);
+    SetBrk(0);
+    SetDef(info.defense);
+    overkillHp = info.overKillHP;
+    posType = pos;
+    enemyRank = info.enemyRank;
+    weak = info.weakData;
+    for (const EnemyUnitInfo::BodyPartData& part : info.bodyPartData) {
+        // TODO(quests): bodyPartInfos.emplace_back(QuestMasters().GetEnemyUnitInfo(part.enemyUnitId),
+        // part.transformId).
+        (void)part;
+    }
+}
+
+CharaParam::CharaParam(std::shared_ptr<PlayerUnitInfo> owned, EventCategory category, int areaNo)
+    : CharaParam(std::move(owned)) {
+    CharaParam::CreateSpecialEffectBonus(category, areaNo);
+    SetHp(hp() + specialEffectBonus.hpBonus);
+    SetAtk(WrappingSum(atk(), specialEffectBonus.atkBonus));
+    SetDef(WrappingSum(def(), specialEffectBonus.defBonus));
+    SetAp(WrappingSum(ap(), specialEffectBonus.apBonus));
+    SetBrd(WrappingSum(brd(), specialEffectBonus.brdBonus));
+}
+
+CharaParam::Ptr CharaParam::Create3DViewPlayer(std::shared_ptr<PlayerUnitInfo> owned) {
+    const auto param = std::make_shared<CharaParam>();
+    param->InitializeMasterInfo(std::move(owned));
+    param->InitializeWeaponInfo();
+    param->Load3DViewerMotionScripts();
+    return param;
+}
+
+CharaParam::Ptr CharaParam::CreateWithDispBonus(std::shared_ptr<PlayerUnitInfo> owned) {
+    const auto param = std::make_shared<CharaParam>(std::move(owned));
+    param->CreateDispBonus();
+    return param;
+}
+
+CharaParam::Ptr CharaParam::Clone() const {
+    const auto copy = std::make_shared<CharaParam>(*this);
+    copy->unitInfo = unitInfo ? unitInfo->Clone() : nullptr;
+    return copy;
+}
+
+void CharaParam::CreateDispBonus() {
+    dispBonus = BoostParamGenerator::CreateSupportAbilityBoost(*this);
+}
+
+void CharaParam::CreateSpecialEffectBonus(EventCategory category, int areaNo) {
+    const auto target = Hub().specialEffectData->GetSpecialEffectTarget(category, unitInfo->unitId, areaNo);
+    specialEffectBonus = target ? ParameterBoost::From(*target, hp(), atk(), def(), ap(), brd()) : ParameterBoost{};
+}
+
+void CharaParam::UpdateCharaLevel(int newLevel, int newExp) {
+    level = newLevel;
+    exp = newExp;
+    nextLevelExp = CalcLeveledValue(masterInfo->expCurve, level, masterInfo->curveLevelMax);
+}
+
+CharaParam::Ptr CharaParam::GenerateCharaParamByLevel(int newLevel, int newExp) const {
+    const auto owned = unitInfo->Clone();
+    owned->level = newLevel;
+    owned->experience = newExp;
+    return std::make_shared<CharaParam>(owned);
+}
+
+int CharaParam::GetViewNextExp(const CharaParam& param) {
+    if (param.level < param.maxLevel) {
+        return param.nextLevelExp;
+    }
+    return CalcLeveledValue(param.masterInfo->expCurve, param.maxLevel - 1, param.masterInfo->curveLevelMax);
+}
+
+bool CharaParam::IsNotSelect() const {
+    const InvasionUnitState state = GetUnitState();
+    // TODO(player): also when id == Hub().UserInfoData().leaderUnitNo.
+    return IsParty() || state == InvasionUnitState::Dispatch || state == InvasionUnitState::Capture || IsFavorite();
+}
+
+} // namespace drevan

@@ -1,0 +1,171 @@
+#include "units/params/chara_param_base.h"
+
+#include "data/master/master_data_holder.h"
+#include "data/save/save_data.h"
+#include "data/text/localize.h"
+#include "shell/util/collections.h"
+#include "units/attachments/attachment_data.h"
+
+namespace drevan {
+
+namespace {
+
+constexpr int kFallbackUnitId = 1;
+
+} // namespace
+
+void CharaParamBase::Initialize(std::shared_ptr<PlayerUnitInfo> owned) {
+    InitializeMasterInfo(std::move(owned));
+    const MasterUnitInfo& master = *masterInfo;
+    id = unitInfo->no;
+    favorite = IsFavorite();
+    level = std::min(unitInfo->level, master.levelMax);
+    maxLevel = master.levelMax;
+    exp = unitInfo->experience;
+    getUtcTime = unitInfo->getUtcTime;
+    name = Localize(master.nameTag);
+    alias = Localize(master.aliasTag);
+    pb_id = master.picutureBookId;
+    nextLevelExp = CalcLeveledValue(master.expCurve, level, master.curveLevelMax);
+    expMaterial = CalcLeveledValue(master.expAsMaterial, level, master.curveLevelMax);
+    sellOutPrice = CalcLeveledValue(master.selloutPrice, level, master.curveLevelMax);
+
+    InitializeWeaponInfo();
+    weaponBonus = ParameterBoost::From(weapon);
+    weaponLevel = weapon.Level;
+    weaponResonance = weapon.Resonance;
+    InitializeAbilityInfo();
+
+    SetHp(CalcEntangledLeveledValue(master.hpCurve, level, maxLevel) + hpBonus());
+    SetAtk(WrappingSum(CalcEntangledLeveledValue(master.atkCurve, level, maxLevel), atkBonus()));
+    SetDef(CalcEntangledLeveledValue(master.defCurve, level, maxLevel));
+    UpdateIsPartyFlg();
+}
+
+void CharaParamBase::InitializeMasterInfo(std::shared_ptr<PlayerUnitInfo> owned) {
+    const MasterDataHolder& masters = MasterData();
+    unitInfo = std::move(owned);
+    masterInfo = masters.masterUnitInfos.Find(unitInfo->unitId);
+    if (!masterInfo || !masters.unitResourceInfos.Find(masterInfo->resId)) {
+        masterInfo = masters.GetMasterUnitInfo(kFallbackUnitId);
+    }
+    resourceInfo = masters.GetMasterUnitResourceInfo(*masterInfo);
+}
+
+void CharaParamBase::InitializeWeaponInfo() {
+    const MasterDataHolder& masters = MasterData();
+    weaponId = masterInfo->weaponId;
+    weapon = SetUpWeapon(weaponId);
+    SetSkill(weapon, skillInfos, mainSkillInfo);
+    subActionInfo = masters.GetSubActionInfo(masterInfo->subActionSkillId);
+    if (masterInfo->awakeResourceId < 1) {
+        return;
+    }
+    awakeMasterInfo = masters.GetMasterUnitInfo(masterInfo->awakeResourceId);
+    awakeResourceInfo = masters.GetMasterUnitResourceInfo(*awakeMasterInfo);
+    awakeWeapon = SetUpWeapon(awakeMasterInfo->weaponId);
+    SetSkill(*awakeWeapon, awakeSkillInfos, mainAwakeSkillInfo);
+    awakeSubActionInfo = masters.GetSubActionInfo(awakeMasterInfo->subActionSkillId);
+}
+
+WeaponParam CharaParamBase::SetUpWeapon(int id) const {
+    WeaponParam wp = MasterData().GetWeaponParam(id);
+    wp.SetData(unitInfo->equipLevel, unitInfo->resonanceCount);
+    return wp;
+}
+
+void CharaParamBase::SetSkill(const WeaponParam& wp, Skills& skills,
+                              std::shared_ptr<const SkillInfo>& mainSkill) const {
+    skills.clear();
+    for (const int skillId : GetSkillIds(wp)) {
+        skills.push_back(MasterData().GetSkillInfo(skillId));
+    }
+    mainSkill = skills.empty() ? nullptr : skills.front();
+}
+
+void CharaParamBase::InitializeAbilityInfo() {
+    const std::optional<WeaponAttachments> attachments = GetAttachments(weapon);
+    if (!attachments) {
+        return;
+    }
+    // These have a set count of 0, so a status-upper row on a weapon adds nothing.
+    for (const EquipOpenAttachment& slot : attachments->open) {
+        attachmentInfos.push_back(std::make_shared<AttachmentData>(MasterData().GetAttachmentInfo(slot.attachmentId)));
+        Apply(attachmentBonus, abilityInfos, *attachmentInfos.back());
+    }
+    if (weapon.IsMaxResonance()) {
+        Apply(attachmentBonus, abilityInfos,
+              AttachmentData(MasterData().GetAttachmentInfo(attachments->resonanceAttachmentId)));
+    }
+}
+
+void CharaParamBase::Apply(ParameterBoost& bonus, Abilities& abilities, const AttachmentData& attachment) {
+    if (attachment.isAbility()) {
+        abilities.push_back(attachment.abilityInfo);
+    }
+    if (attachment.isStatusUpper()) {
+        bonus.Apply(*attachment.statusUpperInfo, attachment.setCount);
+    }
+}
+
+int CharaParamBase::CalcLeveledValue(const UnitInfo::GrowthData& gd, int level, int levelMax) {
+    return MasterUnitInfo::CalcLeveledValue(gd.min, gd.max, gd.curve, level, levelMax);
+}
+
+int CharaParamBase::CalcEntangledLeveledValue(const UnitInfo::GrowthData& gd, int level, int levelMax) {
+    return MasterUnitInfo::CalcLeveledValue(gd.entangledMin.value().Value(), gd.entangledMax.value().Value(), gd.curve,
+                                            level, levelMax);
+}
+
+bool CharaParamBase::isAwakeModel() const {
+    return isAbleToAwake() && (awakeResourceInfo->modelID != resourceInfo->modelID ||
+                               awakeResourceInfo->invisibleMeshNames != resourceInfo->invisibleMeshNames);
+}
+
+bool CharaParamBase::isSpecialEffectBonus() const {
+    const ParameterBoost& bonus = specialEffectBonus;
+    return std::max({bonus.hpBonus, bonus.atkBonus, bonus.defBonus, bonus.apBonus, bonus.brdBonus}) > 0;
+}
+
+bool CharaParamBase::IsFavorite() const {
+    const std::optional<FavoriteInfo> mark = SaveData::Get().GetCharaFavorite(id);
+    return mark && mark->_state > 0;
+}
+
+void CharaParamBase::UpdateIsPartyFlg() {
+    const auto isPlaced = [](int position) { return position > 0; };
+    isParty = unitInfo &&
+              (std::ranges::any_of(PosInParty(), isPlaced) || std::ranges::any_of(AreaFightPosInParty(), isPlaced));
+}
+
+void CharaParamBase::GetModelIds(Names& list) const {
+    ListExtensions::AddDistinct(list, resourceInfo->modelID);
+    if (awakeResourceInfo) {
+        ListExtensions::AddDistinct(list, awakeResourceInfo->modelID);
+    }
+}
+
+void CharaParamBase::GetWeaponModelIds(Names& list) const {
+    weapon.GetModel(list);
+    if (awakeWeapon) {
+        awakeWeapon->GetModel(list);
+    }
+}
+
+void CharaParamBase::GetWeaponMotionIds(Names& list) const {
+    weapon.GetMotion(list);
+    if (awakeWeapon) {
+        awakeWeapon->GetMotion(list);
+    }
+}
+
+CharaParamBase::Names CharaParamBase::GetAllVoiceTable() const {
+    Names list;
+    ListExtensions::AddDistinct(list, resourceInfo->voiceTable);
+    if (awakeResourceInfo) {
+        ListExtensions::AddDistinct(list, awakeResourceInfo->voiceTable);
+    }
+    return list;
+}
+
+} // namespace drevan
