@@ -38,6 +38,7 @@ struct BootInfo : Service {
     // As `TimeManager::GetNowAppTime` gives them.
     int bootTime = 0;
     int lastAuthTime = 0;
+    /// On the server's clock, unshifted.
     int lastLoginBonusGetTime = 0;
 
     /// The data revisions that the client runs with; 0 until the first login.

@@ -63,14 +63,18 @@ void GameLink::ChangeScene(const std::string& from, Place to) {
 }
 
 void GameLink::Reload(Page page) {
-    // TODO(player): for WholeHome, SharedObjects::ReloadHome()
+    if (page == Page::WholeHome) {
+        Hub().ReloadHome();
+    }
     // TODO(home): with a home scene, HomeFooterManager::ButtonCallbackStart(HomeTop or FriendTop)
     // TODO(pvp): for PvpTop, with a home manager, HomeManager::Reload_PvpTop()
     // TODO(invasion): for Invasion, with a home scene, HomeScene::TransitToInvasion(true)
 }
 
 void GameLink::ApplyUpdateNotice(const UpdateNotice& notice) {
-    // TODO(player): SharedObjects::UpdateNotice(notice, false)
+    if (SharedObjects::IsExist()) {
+        Hub().UpdateNotice(std::make_shared<UpdateNotice>(notice));
+    }
 }
 
 void GameLink::ApplyStartup(const Response_login_startup& response) {

@@ -15,11 +15,17 @@
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
 #include "gacha/gasha_data.h"
+#include "home/footer/footer_message_data.h"
+#include "home/home_data.h"
 #include "home/home_info.h"
 #include "home/tips/tips.h"
 #include "lists/portraits/portrait_asset_holder.h"
 #include "shell/debug_log.h"
 #include "shell/game_manager.h"
+#include "shell/player/game_params.h"
+#include "shell/player/player_data.h"
+#include "story/quests/campaign_data.h"
+#include "story/quests/master/quest_master_holder.h"
 #include "ui/dialogs/dialog_manager.h"
 
 namespace drevan {
@@ -29,13 +35,15 @@ SCHEMA(SharedObjects, FIELDS(_gameManager, soundManager));
 SharedObjects::SharedObjects() {
     battleInfo = std::make_shared<BattleInfo>();
     homeInfo = std::make_shared<HomeInfo>();
-    // TODO(home): homeData.
-
+    homeData = std::make_shared<HomeData>();
     gashaInfo = std::make_shared<GashaInfo>();
 
     // TODO(events): pvpInfo, raidInfo, invasionInfo, areaFightData, specialEffectData.
 
-    // TODO(player): playerData.
+    playerData = std::make_shared<PlayerData>();
+    gameParams = std::make_shared<GameParams>();
+    campaignData = std::make_shared<CampaignData>();
+    eventMassageData = std::make_shared<FooterMessageData>();
 
     motionScriptLoader = std::make_shared<MotionScriptLoader>();
     abLoadManager = std::make_shared<AssetBundleLoadManager>();
@@ -66,7 +74,7 @@ void SharedObjects::FirstInitialize() {
 
     masterDataHolder = std::make_shared<MasterDataHolder>();
 
-    // TODO(quests): new questMasterHolder.
+    questMasterHolder = std::make_shared<QuestMasterHolder>();
 
     // TODO(events): new pvpMasterHolder and areaFightMasterHolder.
 
@@ -116,8 +124,7 @@ void SharedObjects::RebootInitialize() {
 
     UnloadAllHelpTexture();
     homeInfo = std::make_shared<HomeInfo>();
-    // TODO(player): a new, empty playerData->userData.
-
+    playerData->userData = {};
     filters = {};
     // TODO(tutorial): descriptionManager->ClearDescriptionDisplayData(); tutorialManager->ResetData().
 

@@ -1,7 +1,14 @@
 #include "api/addresses.h"
+#include "api/api_run_manager.h"
 #include "assets/archive/asset_bundle_load_manager.h"
+#include "battle/motion/motion_script_loader.h"
+#include "data/master/master_data_holder.h"
+#include "data/save/save_data.h"
 #include "engine/archives/archive_cache.h"
 #include "shell/shared_objects.h"
+#include "story/quests/master/quest_master_holder.h"
+#include "ui/dialogs/dialog_types.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 
@@ -21,8 +28,69 @@ Routine SharedObjects::DownloadManifest(bool forceRetry) {
     manifestDownloadResult = operation->HasError() ? ManifestDownloadResult::Failure : ManifestDownloadResult::Success;
 }
 
+int SharedObjects::ListupDownloadAssetBundle(TransitMode transitMode, bool reset) {
+    switch (transitMode) {
+    case TransitMode::Title_TitleDownloadFullData: return abLoadManager->ListupFullDownloadAssetBundle(reset);
+    case TransitMode::Title_TitleDownloadData: return abLoadManager->ListupBatchDLDownloadAssetBundle(reset);
+    default: return 0;
+    }
+}
+
 int SharedObjects::ListupDownloadAssetBundle(IOnDemand& onDemand) {
     return abLoadManager->ListupDownloadAssetBundle(onDemand);
+}
+
+Routine SharedObjects::DownloadFull(TransitMode transitMode, Callback<void()> onAccept, Callback<void()> onNoDL,
+                                    Callback<void()> onCancel, Callback<void()> onErrorManifest) {
+    const Ref<ApiRunManager> indicator = &ApiRunManager::Instance();
+    co_await indicator->WaitForIndicatorOff();
+    indicator->DemoIndicator(true);
+    co_await DownloadManifest(true);
+    indicator->DemoIndicator(false);
+    if (manifestDownloadResult != ManifestDownloadResult::Success) {
+        abLoadManager->OpenErrorWindow(onErrorManifest);
+        co_return;
+    }
+
+    if (ListupDownloadAssetBundle(transitMode, true) > 0) {
+        const auto answer = std::make_shared<ClickType>(ClickType::Max);
+        abLoadManager->OpenConfirmDownloadWindow([answer](int button) { *answer = ClickType(button); });
+        co_await Until([answer] { return *answer != ClickType::Max; });
+        if (*answer != ClickType::Yes) {
+            abLoadManager->ResetWillBeRequests();
+            onCancel();
+            co_return;
+        }
+        onAccept();
+        co_await Seconds(0.1f);
+        co_await DownloadAssetBundleFull();
+    } else {
+        onNoDL();
+        isDownloadAssetBundle = true;
+    }
+
+    try {
+        if (isDownloadAssetBundle) {
+            co_await LoadAndInitializeMasterData();
+        }
+    } catch (const std::exception& error) {
+        // The title waits for the tables, so it has to be told that they will not come.
+        Log::Warning("the master data cannot be loaded: {}", error.what());
+        abLoadManager->OpenErrorWindow(onErrorManifest);
+    }
+}
+
+Routine SharedObjects::LoadAndInitializeMasterData() {
+    if (isMasterDataLoaded) {
+        co_return;
+    }
+    co_await masterDataHolder->LoadMasterTables();
+    co_await questMasterHolder->LoadMasterTables();
+    // TODO(events): await LoadMasterTables of pvpMasterHolder, then of areaFightMasterHolder.
+    co_await motionScriptLoader->LoadAsset();
+    co_await LoadAndInitializeTexture();
+    co_await MasterDataHolder::LoadLocalizedStringTable(SaveData::Get().ABNLanguage());
+    isMasterDataLoaded = true;
 }
 
 Routine SharedObjects::DownloadAssetBundleFull() {

@@ -1,7 +1,9 @@
 #include "assets/archive/asset_bundle_load_manager.h"
 #include "assets/loaders/atlas_storage.h"
 #include "assets/loaders/banner_utill.h"
+#include "home/home_data.h"
 #include "shell/shared_objects.h"
+#include "shell/util/collections.h"
 
 namespace drevan {
 namespace {
@@ -27,6 +29,21 @@ Routine SharedObjects::LoadAndInitializeTexture() {
 
 Routine SharedObjects::LoadGashaEffectTexture() {
     return LoadServerAtlas(atlasManager, AtlasType::GashaEffect, AssetBundleNames::TextureGashaABN);
+}
+
+Routine SharedObjects::LoadGashaBannerURL() {
+    std::vector<std::string> urls;
+    for (const auto& gasha : homeData->gashaDatas) {
+        if (!bannerUtill->IsLoaded(gasha->bannerURL)) {
+            ListExtensions::AddDistinct(urls, gasha->bannerURL);
+        }
+    }
+    for (const std::string& url : urls) {
+        const auto isOver = std::make_shared<bool>(false);
+        const auto end = [isOver] { *isOver = true; };
+        PutImageFromUrl(url, [end](std::shared_ptr<Texture>) { end(); }, end, end);
+        co_await Until([isOver] { return *isOver; });
+    }
 }
 
 void SharedObjects::PutImageFromUrl(const std::string& url, Ref<RawImage> imageBox, Callback<void()> onError,

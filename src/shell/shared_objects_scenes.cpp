@@ -1,6 +1,8 @@
 #include "shell/shared_objects.h"
 
 #include "assets/loaders/atlas_storage.h"
+#include "assets/loaders/banner_utill.h"
+#include "home/home_data.h"
 #include "lists/portraits/portrait_asset_holder.h"
 #include "ui/dialogs/dialog_manager.h"
 
@@ -48,7 +50,10 @@ void SharedObjects::ReleaseSceneAssets(SceneNames::Scene targetScene) {
 }
 
 void SharedObjects::UnloadGashaBanner() {
-    // TODO(player): unload the bannerURL and promotionBannerURL of each of homeData's gashaDatas, where not empty.
+    for (const auto& gasha : homeData->gashaDatas) {
+        bannerUtill->Unload(gasha->bannerURL);
+        bannerUtill->Unload(gasha->promotionBannerURL);
+    }
 }
 
 } // namespace drevan

@@ -1,6 +1,7 @@
 #include "units/params/chara_param.h"
 
 #include "invasion/effects/special_effect_view_manager.h"
+#include "shell/player/user_data.h"
 #include "shell/shared_objects.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "units/params/boost_param_generator.h"
@@ -30,9 +31,7 @@ CharaParam::CharaParam(const EnemyUnitInfo& info, int64_t no, int weaponLevel, P
     enemyRank = info.enemyRank;
     weak = info.weakData;
     for (const EnemyUnitInfo::BodyPartData& part : info.bodyPartData) {
-        // TODO(quests): bodyPartInfos.emplace_back(QuestMasters().GetEnemyUnitInfo(part.enemyUnitId),
-        // part.transformId).
-        (void)part;
+        bodyPartInfos.emplace_back(QuestMasters().GetEnemyInfo(part.enemyUnitId), part.transformId);
     }
 }
 
@@ -97,8 +96,8 @@ int CharaParam::GetViewNextExp(const CharaParam& param) {
 
 bool CharaParam::IsNotSelect() const {
     const InvasionUnitState state = GetUnitState();
-    // TODO(player): also when id == Hub().UserInfoData().leaderUnitNo.
-    return IsParty() || state == InvasionUnitState::Dispatch || state == InvasionUnitState::Capture || IsFavorite();
+    return IsParty() || id == Hub().UserInfoData().leaderUnitNo || state == InvasionUnitState::Dispatch ||
+           state == InvasionUnitState::Capture || IsFavorite();
 }
 
 } // namespace drevan

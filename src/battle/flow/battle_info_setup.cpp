@@ -1,0 +1,44 @@
+#include "battle/conditions/ability_info.h"
+#include "battle/flow/battle_info.h"
+#include "data/master/master_data_holder.h"
+#include "invasion/server/battle_records.h"
+#include "shell/shared_objects.h"
+#include "story/quests/master/quest_master_holder.h"
+
+namespace drevan {
+
+void BattleInfoBase::SetInvasionEffects(const InvasionInfo& targetInvasionInfo, const Response_invasion_sneak& res) {
+    std::vector<InvResBattleInvasionEffect> effects;
+    for (const auto* list : {&res.applyItemEffects, &res.applyInvasionBonus, &res.applyAreaEffects}) {
+        effects.insert(effects.end(), list->begin(), list->end());
+    }
+    if (const auto group = QuestMasters().GetQuestGroupInfo(Hub().battleInfo->questGroupId);
+        group && group->battleeffect > 0) {
+        effects.push_back({.effectId = group->battleeffect});
+    }
+    // TODO(events): with targetInvasionInfo's GetInvasionId() and the wardNumber of its selected ward.
+    invasionBattleInfo = {};
+    invasionBattleInfo.SetAbilitys(ConvertBattleAbilityInfos(effects));
+}
+
+std::vector<std::shared_ptr<const AbilityInfo>>
+BattleInfoBase::ConvertBattleAbilityInfos(const std::vector<InvResBattleInvasionEffect>& effects) {
+    std::vector<std::shared_ptr<const AbilityInfo>> abilities;
+    for (const InvResBattleInvasionEffect& effect : effects) {
+        const auto ability = MasterData().GetAbilityInfo(effect.effectId);
+        if (ability && ability->kind != AbilityInfo::Kind::OutGame && ability->kind != AbilityInfo::Kind::Formation) {
+            abilities.push_back(ability);
+        }
+    }
+    return abilities;
+}
+
+std::shared_ptr<QuestParam> BattleInfo::GetQuestParam(const QuestParamBuilder& builder) const {
+    if (IsPvP()) {
+        return nullptr;
+    }
+    return builder ? builder(questGroupIndex, questId, sessionSettingList)
+                   : QuestMasters().LoadQuestData(questGroupIndex, questId, sessionSettingList);
+}
+
+} // namespace drevan

@@ -1,0 +1,15 @@
+#include "shell/player/player_data_call.h"
+
+#include "invasion/server/invasion_records.h"
+#include "shell/player/game_params.h"
+#include "story/quests/campaign_data.h"
+#include "story/quests/quest_data.h"
+
+namespace drevan {
+
+SCHEMA(PictureBookList, FIELDS(unit, attachment));
+SCHEMA(Response_home_login, FIELDS(player, units, items, decks, areaFightDecks, pictureBooks, itemEffects,
+                                   gachaDrawToken, gachas, quests, campaigns, eventMessage, homeBanners, gameParams,
+                                   exchangeInfo, labo, isAnnouncement, movieFlg, invasionInfo));
+
+} // namespace drevan

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "api/gateway.h"
+#include "areafight/deck/area_fight_deck_records.h"
+#include "home/footer/footer_message_data.h"
+#include "home/home_data.h"
+#include "shell/player/player_records.h"
+#include "shell/player/user_data.h"
+#include "units/party/server_party_data.h"
+
+namespace drevan {
+
+struct CampaignData;
+struct GameParams;
+struct InvResInvasion;
+
+using Request_login_home = QvApiRequestBase;
+
+/// All that the server knows of the player. The answers to purchases derive from it.
+struct Response_home_login : QvApiResponseBase {
+    UserData player;
+    ServerUnitList units;
+    ServerItemList items;
+    std::vector<ServerPartyData> decks;
+    std::vector<ServerAreaFightPartyData> areaFightDecks;
+    PictureBookList pictureBooks;
+    std::vector<BoostData> itemEffects;
+    std::string gachaDrawToken;
+    GashaDataList gachas;
+    std::shared_ptr<QuestManagerData> quests;
+    std::shared_ptr<CampaignData> campaigns;
+    std::shared_ptr<FooterMessageData> eventMessage;
+    std::vector<BannerData> homeBanners;
+    std::shared_ptr<GameParams> gameParams;
+    std::vector<ExchangeReleaseInfo> exchangeInfo;
+    LaboNeedItemCount labo;
+    bool isAnnouncement = false;
+    std::optional<std::vector<int>> movieFlg;
+    std::shared_ptr<InvResInvasion> invasionInfo;
+    RECORD(Response_home_login, QvApiResponseBase);
+};
+
+namespace QvApi {
+
+inline constexpr Endpoint<Request_login_home, Response_home_login> Call_login_home{"player/getdata"};
+
+inline Request_login_home Create_login_home() {
+    return {};
+}
+
+} // namespace QvApi
+
+} // namespace drevan

@@ -1,0 +1,50 @@
+#include "shell/player/user_data.h"
+
+#include "data/master/master_data_holder.h"
+#include "data/master/user_rank_info.h"
+#include "data/text/localize.h"
+#include "engine/ui/text.h"
+#include "shell/player/player_data.h"
+#include "ui/dialogs/flexible_dialog.h"
+
+namespace drevan {
+
+SCHEMA(UserData,
+       FIELDS(name, rank, experience, nextRankExp, jewel, purchaseJewel, coin, maxCrystal, maxMoney, friendMaxNo,
+              friendPoint, unitMaxNo, currentDeckNo, currentAreaFightDeckNo, currentPvPDeckNo, leaderUnitNo));
+
+int UserData::FriendMaxNum() const {
+    const auto row = MasterData().GetUserRankInfo(rank);
+    return friendMaxNo + (row ? row->friendBox : 0);
+}
+
+void UserData::SetJewel(int total, int purchased) {
+    jewel = total;
+    if (purchased >= 0) {
+        purchaseJewel = purchased;
+    }
+}
+
+bool UserData::IsUnitNumMax() const {
+    return std::ssize(Player().CharaParamList()) > unitMaxNo;
+}
+
+bool UserData::MaxSearchPossession() const {
+    if (!IsUnitNumMax()) {
+        return false;
+    }
+    OpenWarningDialog(true);
+    return true;
+}
+
+void UserData::OpenWarningDialog(bool isUnit) {
+    const std::string message =
+        Localize("HO_WA_UP_01") + (isUnit ? Localize("HO_TEA_CLS_01") + "\n" : "") + Localize("HO_WA_UP_02");
+    const auto dialog = DialogManager::CreateDialog(DialogSizeType::M);
+    dialog->SetTextAnchor(TextAlign::Center);
+    dialog->CreateYesNoDialog("", message, Localize("HO_TEA_01"), Localize("HO_SHP_01"), [](int button) {
+        // TODO(home): HomeFooterManager::ButtonCallbackStart, with ShopTop for Yes and PartyEditTop for No.
+    });
+}
+
+} // namespace drevan

@@ -1,0 +1,112 @@
+#include "battle/flow/battle_info.h"
+#include "data/save/save_data.h"
+#include "home/home_data.h"
+#include "home/home_info.h"
+#include "shell/player/player_data.h"
+#include "shell/shared_objects.h"
+#include "story/quests/quest_utill.h"
+#include "units/params/chara_param.h"
+#include "units/party/party_data.h"
+
+namespace drevan {
+namespace {
+
+/// Where the slot keeps the number of the party last used in that mode; null for a mode that follows the server.
+int* StoredPartyNo(PartyMode mode) {
+    SlotData& slot = SaveData::Get().slotData;
+    switch (mode) {
+    case PartyMode::QuestSelect: return &slot._partyStoryNo;
+    case PartyMode::PvPSelect:
+    case PartyMode::PvPEdit:
+    case PartyMode::PvPSceneEdit: return &slot._partyPvPNo;
+    case PartyMode::RaidSceneEdit:
+    case PartyMode::RaidSelect: return &slot._partyRaidNo;
+    case PartyMode::EventSelect: return &slot._partyEventNo;
+    case PartyMode::AreaFightSelect:
+    case PartyMode::AreaFightEdit: return &slot._partyAreaFightNo;
+    default: return nullptr;
+    }
+}
+
+/// Of a gacha's pickups or results.
+template <class Entry>
+PlayerData::CharaParams PreviewUnits(const std::vector<Entry>& entries) {
+    PlayerData::CharaParams units;
+    for (const Entry& entry : entries) {
+        if (entry.itemCategory == GashaItemType::Unit) {
+            units.push_back(std::make_shared<CharaParam>(PlayerUnitInfo::CreatePreviewUnit(entry.itemId, 1)));
+        }
+    }
+    return units;
+}
+
+} // namespace
+
+int SharedObjects::GetPartyIndex(PartyMode mode) {
+    const UserData& user = playerData->userData;
+    if (SaveData::Get().GetStoryPartyIndex() == 0) {
+        for (const auto each :
+             {PartyMode::QuestSelect, PartyMode::EventSelect, PartyMode::PvPSelect, PartyMode::RaidSelect}) {
+            SavePartyIndex(each, user.currentDeckNo - 1);
+        }
+        SavePartyIndex(PartyMode::AreaFightSelect, user.currentAreaFightDeckNo - 1);
+    }
+    if (SaveData::Get().GetAreaFightPartyIndex() == 0) {
+        SavePartyIndex(PartyMode::AreaFightSelect, user.currentAreaFightDeckNo - 1);
+    }
+    const int* stored = StoredPartyNo(mode);
+    return stored ? *stored : user.currentDeckNo;
+}
+
+void SharedObjects::SavePartyIndex(PartyMode mode, int index) {
+    if (int* stored = StoredPartyNo(mode)) {
+        *stored = index + 1;
+        SaveData::Get().SaveSlot();
+    }
+}
+
+std::shared_ptr<PartyData> SharedObjects::GetPartyData() const {
+    // TODO(tutorial): a tutorial user gets the first of GetTutorialPartyData, if there are any.
+    const auto& decks = playerData->PartyDatas;
+    return size_t(battleInfo->partyIndex) < decks.size() ? decks[battleInfo->partyIndex] : nullptr;
+}
+
+std::vector<std::shared_ptr<CharaParam>> SharedObjects::GetPartyCharaParam() const {
+    const auto party = GetPartyData();
+    if (!party) {
+        return {};
+    }
+    const auto units = party->getPartyClone();
+    return {units.begin(), units.end()};
+}
+
+void SharedObjects::AddSelectedCharacter(const std::vector<std::shared_ptr<CharaParam>>& list) {
+    selectedCharacters.insert(selectedCharacters.end(), list.begin(), list.end());
+}
+
+void SharedObjects::SetSelectedCharacter(const std::vector<GashaPickup>& pickups) {
+    selectedCharacters = PreviewUnits(pickups);
+}
+
+void SharedObjects::SetSelectedCharacter(const std::vector<GachaItem>& items) {
+    selectedCharacters = PreviewUnits(items);
+}
+
+void SharedObjects::SetSelectedCharacter(const std::vector<std::shared_ptr<PlayerUnitInfo>>& units) {
+    ClearSelectedCharacter();
+    for (const auto& unit : units) {
+        AddSelectedCharacter(std::make_shared<CharaParam>(unit));
+    }
+}
+
+bool SharedObjects::IsOpenQuest(const QuestData& questData) const {
+    const int now = TimeManager::GetNowUtcTime();
+    return QuestUtill::GetEventExpireTime(questData, now) > TimeManager::CalcTimeDifference(now);
+}
+
+void SharedObjects::ResetBattleQuestInfo() {
+    battleInfo->Reset();
+    homeInfo->ResetQuest();
+}
+
+} // namespace drevan

@@ -1,0 +1,91 @@
+#include "data/text/localize.h"
+#include "home/home_data.h"
+#include "shell/player/game_params.h"
+#include "shell/player/player_data.h"
+#include "shell/shared_objects.h"
+#include "units/items/item_info.h"
+#include "units/master/master_unit_info.h"
+#include "units/params/chara_param.h"
+
+namespace drevan {
+
+ItemData SharedObjects::GetPossess(ItemKind kind, int id) const {
+    const UserData& user = playerData->userData;
+    switch (kind) {
+    case ItemKind::Unit: return {kind, id, int(playerData->CharaParamList().size()), 0};
+    case ItemKind::FriendPoint: return {kind, 0, user.friendPoint, 0};
+    case ItemKind::Money: return {kind, 0, user.coin, 0};
+    case ItemKind::Stone: return {kind, 0, user.jewel, 0};
+    case ItemKind::ChargeStone: return {kind, 0, user.purchaseJewel, 0};
+    default: return GetItemPossess(kind, id);
+    }
+}
+
+ItemData SharedObjects::GetItemPossess(ItemKind kind, int id) const {
+    const auto& items = playerData->ItemList();
+    const auto owned =
+        std::ranges::find_if(items, [&](const ItemData& item) { return item.id == id && item.category == kind; });
+    return {kind, id, owned == items.end() ? 0 : owned->num, 0};
+}
+
+std::vector<ItemData> SharedObjects::GetItem(const std::vector<ItemKind>& kinds) const {
+    std::vector<ItemData> items;
+    for (const ItemKind kind : kinds) {
+        if (const ItemData* item = playerData->GetItemFromCategory(kind)) {
+            items.push_back(*item);
+        }
+    }
+    return items;
+}
+
+int SharedObjects::GetPossessZoPoint() const {
+    return GetItemPossess(ItemKind::ZoPoint, ItemInfo::ZoPoint).num;
+}
+
+int SharedObjects::GetPossessResonanceItemNum() const {
+    return GetItemPossess(ItemKind::ResonanceMaterial, ItemInfo::ResonanceItem).num;
+}
+
+int SharedObjects::GetMaxDisplayPossess(ItemKind kind) const {
+    switch (kind) {
+    case ItemKind::Unit: return playerData->userData.unitMaxNo;
+    case ItemKind::FriendPoint: return gameParams->player.maxFriendPoint;
+    case ItemKind::Money: return UserData::MAX_COIN;
+    case ItemKind::ZoPoint: return UserData::MAX_ZO_POINT;
+    case ItemKind::Stone:
+    case ItemKind::ChargeStone: return UserData::MAX_JEWEL;
+    default: return UserData::MAX_ITEM;
+    }
+}
+
+int SharedObjects::GetMaxDisplayValue(ItemKind kind, int value) const {
+    return std::min(value, GetMaxDisplayPossess(kind));
+}
+
+std::string SharedObjects::GetUnitPossessionNum(bool isSplitView) const {
+    const auto& units = playerData->CharaParamList();
+    const int owned = int(units.size());
+    const int limit = playerData->userData.unitMaxNo;
+    if (!isSplitView) {
+        return Format(owned < limit ? "{0}/{1}" : "<color=red>{0}</color>/{1}", owned, limit);
+    }
+    const int orderUnits =
+        int(std::ranges::count_if(units, [](const auto& unit) { return unit->masterInfo->IsOrder(); }));
+    return Localize(owned < limit ? "HO_TEA_CLS_POS_01" : "HO_TEA_CLS_POS_02", owned, owned - orderUnits, orderUnits,
+                    limit);
+}
+
+int SharedObjects::GetLaboNeedItemCount(const ItemData* item) const {
+    const LaboNeedItemCount& needs = homeData->laboNeedItemCount;
+    const std::array rows = {needs.Common, needs.Designated, needs.Event};
+    if (!item || size_t(item->GetEquipMaterialType()) >= rows.size() || item->rarity < Rarity::Rare) {
+        return 0;
+    }
+    const RarityValue& row = rows[size_t(item->GetEquipMaterialType())];
+    if (item->rarity >= Rarity::SSRare) {
+        return row.SSR;
+    }
+    return item->rarity >= Rarity::SRare ? row.SR : row.R;
+}
+
+} // namespace drevan

@@ -1,0 +1,66 @@
+#include "story/quests/quest_calls.h"
+
+#include "api/user_auth_info.h"
+#include "battle/flow/battle_info.h"
+#include "shell/shared_objects.h"
+#include "story/quests/quest_data.h"
+
+namespace drevan {
+
+SCHEMA(Request_quest_tokenCreate, FIELDS(tokenType));
+SCHEMA(Request_quest_token_create, FIELDS(hash));
+SCHEMA(Response_quest_token_create, FIELDS(questToken));
+SCHEMA(Request_quest_Sneak,
+       FIELDS(invasionId, areaNumber, questCategory, questToken, questGroupId, questId, difficulty));
+SCHEMA(Responce_quest_sneak, FIELDS(friendPoint, hash, sessionSettingList, targetAchieveIdList));
+SCHEMA(Request_quest_battlemilestone, FIELDS(hash));
+SCHEMA(Request_quest_giveup, FIELDS(questToken));
+SCHEMA(Request_quest_continue, FIELDS(category, questGroupId, questId, questToken));
+SCHEMA(Response_quest_continue::Cplayer, FIELDS(jewel, purchaseJewel));
+SCHEMA(Response_quest_continue, FIELDS(player));
+SCHEMA(Request_quest_clear, FIELDS(questToken, dropResult, clearTrophyList, updateAchieveList));
+SCHEMA(Response_quest_clear::CunitBonusResult,
+       FIELDS(unitNo, experience, level, resonanceCount, gainExperience, gainResonanceCount));
+SCHEMA(Response_quest_clear::CclearQuestTrophiesComplete, FIELDS(body, reward));
+SCHEMA(Response_quest_clear::CclearQuestTrophies, FIELDS(trophyId, reward));
+SCHEMA(Response_quest_clear::Cplayer, FIELDS(rank, experience, stamina, staminaSpendUtcTime, jewel, coin, friendPoint));
+SCHEMA(Response_quest_clear::CampaignActiveList::CampaignData, FIELDS(flg));
+SCHEMA(Response_quest_clear::CampaignActiveList,
+       FIELDS(credit, userexp, unitext, resonancep, resonancea, invension, medal));
+SCHEMA(Response_quest_clear,
+       FIELDS(gainCoin, gainUserExprience, gainUnitExprience, gainInvasionPoint, invasionCondition, applyItemEffects,
+              applyInvasionBonus, applyAreaEffects, applyInvasionCondition, unitBonusResult, trophiesCompleteReward,
+              clearQuestTrophies, dropUnits, dropItems, player, units, attachments, items, quests, campaignActiveList));
+
+Request_quest_token_create::Request_quest_token_create(QuestTokenType type, std::string questHash)
+    : hash(std::move(questHash)) {
+    tokenType = int(type);
+}
+
+Request_quest_Sneak::Request_quest_Sneak(std::string token) : questToken(std::move(token)) {
+    BattleInfo& battle = *Hub().battleInfo;
+    if (battle.questCategory == QuestType::Tutorial) {
+        battle.ToStoryBattle();
+    }
+    if (!battle.IsStory()) {
+        // TODO(events): invasionId = Hub().invasionInfo->GetInvasionId(); areaNumber = the selected ward's wardNumber.
+    }
+    questCategory = int(battle.questCategory);
+    questGroupId = battle.questGroupId;
+    questId = battle.questId;
+    difficulty = battle.questDifficulty;
+}
+
+Request_quest_battlemilestone::Request_quest_battlemilestone() : hash(QvApi::AuthInfo().questHash) {}
+
+Request_quest_continue::Request_quest_continue() {
+    if (QvApi::HasAuthInfo() && SharedObjects::IsExist()) {
+        const BattleInfo& battle = *Hub().battleInfo;
+        category = std::to_string(int(battle.questCategory));
+        questGroupId = std::to_string(battle.questGroupId);
+        questId = std::to_string(battle.questId);
+        questToken = QvApi::AuthInfo().questToken;
+    }
+}
+
+} // namespace drevan

@@ -1,0 +1,194 @@
+#pragma once
+
+#include "api/gateway.h"
+#include "invasion/server/battle_records.h"
+#include "shell/player/player_records.h"
+#include "story/quests/drops/session_setting.h"
+
+// The calls around a quest battle. Each but the milestone is made with a token that is asked for just before it.
+namespace drevan {
+
+struct QuestManagerData;
+
+ENUM(QuestTokenType, Start, Continue, Giveup, Clear);
+
+/// Asks for the token of a start.
+struct Request_quest_tokenCreate : QvApiRequestBase {
+    int tokenType = int(QuestTokenType::Start);
+    RECORD(Request_quest_tokenCreate, QvApiRequestBase);
+};
+
+/// Asks for a token during a battle, or after it.
+struct Request_quest_token_create : Request_quest_tokenCreate {
+    Request_quest_token_create() = default;
+    Request_quest_token_create(QuestTokenType type, std::string questHash);
+
+    std::string hash;
+    RECORD(Request_quest_token_create, Request_quest_tokenCreate);
+};
+
+/// A token that is good once.
+struct Response_quest_token_create : QvApiResponseBase {
+    std::string questToken;
+    RECORD(Response_quest_token_create, QvApiResponseBase);
+};
+using Responce_quest_tokenCreate = Response_quest_token_create;
+
+/// Starts a quest.
+struct Request_quest_Sneak : QvApiRequestBase {
+    Request_quest_Sneak() = default;
+    /// For the quest of the hub's `battleInfo`. A tutorial quest becomes a story quest, there too.
+    explicit Request_quest_Sneak(std::string token);
+
+    int invasionId = 0;
+    int areaNumber = 0;
+    int questCategory = 0;
+    std::string questToken;
+    int questGroupId = 0;
+    int questId = 0;
+    int difficulty = 0;
+    RECORD(Request_quest_Sneak, QvApiRequestBase);
+};
+
+/// The battle that the server has set up.
+struct Responce_quest_sneak : Response_invasion_sneak {
+    int friendPoint = 0;
+    std::string hash;
+    std::vector<SessionSetting> sessionSettingList;
+    std::vector<int> targetAchieveIdList;
+    RECORD(Responce_quest_sneak, Response_invasion_sneak);
+};
+
+/// Asks whether the running battle may be resumed. The other requests about that battle build on it.
+struct Request_quest_battlemilestone : QvApiRequestBase {
+    Request_quest_battlemilestone();
+
+    std::string hash;
+    RECORD(Request_quest_battlemilestone, QvApiRequestBase);
+};
+using Response_quest_battlemilestone = QvApiResponseBase;
+
+/// Ends the running battle with no reward.
+struct Request_quest_giveup : Request_quest_battlemilestone {
+    explicit Request_quest_giveup(std::string token = {}) : questToken(std::move(token)) {}
+
+    std::string questToken;
+    RECORD(Request_quest_giveup, Request_quest_battlemilestone);
+};
+using Response_quest_giveup = QvApiResponseBase;
+
+/// Pays for getting up again, with the token that the identity holds.
+struct Request_quest_continue : Request_quest_battlemilestone {
+    Request_quest_continue();
+
+    // In decimal.
+    std::string category;
+    std::string questGroupId;
+    std::string questId;
+    std::string questToken;
+    RECORD(Request_quest_continue, Request_quest_battlemilestone);
+};
+
+/// The stones that are left.
+struct Response_quest_continue : QvApiResponseBase {
+    struct Cplayer {
+        int jewel = 0;
+        int purchaseJewel = 0;
+        RECORD(Cplayer);
+    };
+
+    Cplayer player;
+    RECORD(Response_quest_continue, QvApiResponseBase);
+};
+
+/// Reports a win.
+struct Request_quest_clear : Request_quest_battlemilestone {
+    std::string questToken;
+    // The three result lists of `BattleInfo`, as JSON.
+    std::string dropResult;
+    std::string clearTrophyList;
+    std::string updateAchieveList;
+    RECORD(Request_quest_clear, Request_quest_battlemilestone);
+};
+
+/// What a win has brought, and all that the player has afterwards. The misspellings are the wire's.
+struct Response_quest_clear : QvApiResponseBase {
+    struct CunitBonusResult {
+        int unitNo = 0;
+        int experience = 0;
+        int level = 0;
+        int resonanceCount = 0;
+        int gainExperience = 0;
+        int gainResonanceCount = 0;
+        RECORD(CunitBonusResult);
+    };
+    struct CclearQuestTrophiesComplete {
+        std::string body;
+        std::vector<SeverItemData> reward;
+        RECORD(CclearQuestTrophiesComplete);
+    };
+    struct CclearQuestTrophies {
+        int trophyId = 0;
+        std::vector<SeverItemData> reward;
+        RECORD(CclearQuestTrophies);
+    };
+    struct Cplayer {
+        int rank = 0;
+        int experience = 0;
+        int stamina = 0;
+        int staminaSpendUtcTime = 0;
+        int jewel = 0;
+        int coin = 0;
+        int friendPoint = 0;
+        RECORD(Cplayer);
+    };
+    struct CampaignActiveList {
+        struct CampaignData {
+            /// 1 when it ran.
+            int flg = 0;
+            RECORD(CampaignData);
+        };
+        CampaignData credit, userexp, unitext, resonancep, resonancea, invension, medal;
+        RECORD(CampaignActiveList);
+    };
+
+    int gainCoin = 0;
+    int gainUserExprience = 0;
+    int gainUnitExprience = 0;
+    uint64_t gainInvasionPoint = 0;
+    std::vector<InvResDispCondition> invasionCondition;
+    std::vector<InvResBattleInvasionEffect> applyItemEffects;
+    std::vector<InvResBattleInvasionEffect> applyInvasionBonus;
+    std::vector<InvResBattleInvasionEffect> applyAreaEffects;
+    std::optional<InvResBattleWarStatus> applyInvasionCondition;
+    /// One for each unit of the party, in the order of its places.
+    std::vector<CunitBonusResult> unitBonusResult;
+    std::optional<CclearQuestTrophiesComplete> trophiesCompleteReward;
+    std::vector<CclearQuestTrophies> clearQuestTrophies;
+    std::vector<SeverItemData> dropUnits;
+    std::vector<SeverItemData> dropItems;
+    Cplayer player;
+    ServerUnitList units;
+    std::vector<userAttachmentData> attachments;
+    ServerItemList items;
+    std::shared_ptr<QuestManagerData> quests;
+    CampaignActiveList campaignActiveList;
+    RECORD(Response_quest_clear, QvApiResponseBase);
+};
+
+namespace QvApi {
+inline constexpr Endpoint<Request_quest_tokenCreate, Responce_quest_tokenCreate> Call_quest_tokenCreate{
+    "quest/token/create"};
+inline constexpr Endpoint<Request_quest_token_create, Response_quest_token_create> Call_quest_token_create{
+    "quest/token/create"};
+inline constexpr Endpoint<Request_quest_Sneak, Responce_quest_sneak> Call_quest_sneak{"quest/sneak"};
+inline constexpr Endpoint<Request_quest_battlemilestone, Response_quest_battlemilestone> Call_quest_battlemilestone{
+    "quest/battlemilestone"};
+inline constexpr Endpoint<Request_quest_continue, Response_quest_continue> Call_quest_continue{"quest/continue"};
+inline constexpr Endpoint<Request_quest_giveup, Response_quest_giveup> Call_quest_giveup{"quest/giveup"};
+inline constexpr Endpoint<Request_quest_clear, Response_quest_clear> Call_quest_clear{"quest/clear"};
+inline constexpr Endpoint<Request_quest_clear, Response_quest_clear> Call_tutorial_updatestep2{"tutorial/updatestep/2"};
+inline constexpr Endpoint<Request_quest_clear, Response_quest_clear> Call_tutorial_updatestep3{"tutorial/updatestep/3"};
+} // namespace QvApi
+
+} // namespace drevan

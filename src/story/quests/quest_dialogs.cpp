@@ -1,0 +1,45 @@
+#include "data/text/localize.h"
+#include "engine/ui/text.h"
+#include "shell/shared_objects.h"
+#include "story/quests/quest_utill.h"
+#include "ui/dialogs/flexible_dialog.h"
+
+namespace drevan {
+namespace {
+
+Ref<FlexibleDialog> CreateSmallDialog() {
+    const auto dialog = DialogManager::CreateDialog(DialogSizeType::S);
+    dialog->SetTextAnchor(TextAlign::Center);
+    return dialog;
+}
+
+} // namespace
+
+void QuestManagerData::OpenDailyRecoveryDialog(Callback<void()> closeCallback) {
+    CreateSmallDialog()->CreateCloseDialog("", Localize("HO_EVE_06"), Localize("HO_BTN_04"),
+                                           [closeCallback](int) { closeCallback(); });
+}
+
+QuestGroupDataList QuestUtill::GetOpenQuest() {
+    QuestGroupDataList groups;
+    // TODO(events): append GetEventGroup(true) of each ward of SearchWardData(QuestEvent, -1, true).
+    return groups;
+}
+
+void QuestUtill::TransitQuestGroup(int groupId, Callback<void()> transitCallback) {
+    const QuestGroupDataList groups = GetOpenQuest();
+    const auto group = std::ranges::find(groups, groupId, &QuestGroupData::id);
+    if (group == groups.end() || (*group)->questDetails.empty()) {
+        return;
+    }
+    CreateSmallDialog()->CreateYesNoDialog(Localize("HO_DIS_121"), Localize("HO_DIS_122"),
+                                           [transitCallback](int button) {
+                                               if (button == ClickType::Yes) {
+                                                   // TODO(home): HomeScene::TransitToInvasion(QuestEvent, groupId, the
+                                                   // id of the group's first quest).
+                                                   transitCallback();
+                                               }
+                                           });
+}
+
+} // namespace drevan
