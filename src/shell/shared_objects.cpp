@@ -5,6 +5,7 @@
 #include "assets/loaders/atlas_storage.h"
 #include "assets/loaders/banner_utill.h"
 #include "assets/sound/sound_manager.h"
+#include "battle/ai/ai_data_manager.h"
 #include "battle/flow/battle_info.h"
 #include "battle/motion/motion_script_loader.h"
 #include "battle/rules/base_model_height.h"
@@ -30,7 +31,7 @@
 
 namespace drevan {
 
-SCHEMA(SharedObjects, FIELDS(_gameManager, soundManager));
+SCHEMA(SharedObjects, FIELDS(_gameManager, soundManager, aiDataManager));
 
 SharedObjects::SharedObjects() {
     battleInfo = std::make_shared<BattleInfo>();
