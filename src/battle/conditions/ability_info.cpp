@@ -1,5 +1,7 @@
 #include "battle/conditions/ability_info.h"
 
+#include "data/master/master_data_holder.h"
+
 namespace drevan {
 
 SCHEMA(AbilityInfo, FIELDS(id, nameTag, textTag, kind, range, trigger, param, args, group));
@@ -49,6 +51,23 @@ const std::vector<int>* AbilityInfo::GetWeaponAtterTargets() const {
         }
     }
     return nullptr;
+}
+
+int AbilityInfo::GetWeaponAtterTargetFilterFlg() const {
+    constexpr int kNoWeaponType = 0x800000;
+    const std::vector<int>* targets = GetWeaponAtterTargets();
+    if (!targets) {
+        return kNoWeaponType;
+    }
+    int flags = 0;
+    for (const int target : *targets) {
+        for (int basic = int(WeaponAttribute::Vestrel); basic <= int(WeaponAttribute::Esquill); ++basic) {
+            if (MasterData().GetWeaponAttr(target, basic)) {
+                flags |= kNoWeaponType << basic;
+            }
+        }
+    }
+    return flags;
 }
 
 int AbilityInfo::getSideBit(PlayerSide side) {

@@ -1,5 +1,8 @@
 #include "battle/rules/battle_param.h"
 
+#include "battle/flow/battle_info.h"
+#include "shell/shared_objects.h"
+
 namespace drevan {
 
 SCHEMA(DamageNumberParam, FIELDS(color, scale));
@@ -36,8 +39,7 @@ SCHEMA(BattleParam,
               areaFightDefaultFormationIds, areaFightVoiceRateAttack, areaFightVoiceRateCritical));
 
 const BattleParam::QuestParam& BattleParam::questParam() const {
-    // TODO(battle): questParam(Hub().battleInfo->questCategory).
-    return questParamDefault;
+    return questParam(Hub().battleInfo->questCategory);
 }
 
 const BattleParam::QuestParam& BattleParam::questParam(QuestType category) const {

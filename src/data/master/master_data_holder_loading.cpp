@@ -64,11 +64,10 @@ void MasterDataHolder::DecodeTables() {
     }
     LoadFromCache(unitResourceInfos, "UnitResourceTable");
 
-    // TODO(skills): RequireMasterTableFromCache for these two, once their tables are packed.
-    skillInfos.Assign(Prepared(LoadMasterTableFromCache<SkillInfo>("SkillTable").value_or(std::vector<SkillInfo>()),
+    skillInfos.Assign(Prepared(RequireMasterTableFromCache<SkillInfo>("SkillTable"),
                                &SkillInfo::Initialize));
     abilityInfos.Assign(
-        Prepared(LoadMasterTableFromCache<AbilityInfo>("AbilityTable").value_or(std::vector<AbilityInfo>()),
+        Prepared(RequireMasterTableFromCache<AbilityInfo>("AbilityTable"),
                  &AbilityInfo::Initialize));
     LoadFromCache(abilityIconGroupInfos, "AbilityIconGroupTable");
     LoadFromCache(statusUpperInfos, "StatusUpperTable");

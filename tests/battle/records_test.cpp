@@ -1,0 +1,195 @@
+#include <gmock/gmock.h>
+
+#include "battle/conditions/ability_info.h"
+#include "battle/conditions/condition_info.h"
+#include "battle/rules/actor_mask.h"
+#include "battle/rules/chara_setting_param.h"
+#include "battle/rules/damage_calc_param.h"
+#include "battle/rules/enemy_group_info.h"
+#include "battle/rules/enemy_unit_info.h"
+#include "battle/rules/hp_node.h"
+#include "battle/skills/skill_info.h"
+#include "data/master/binary_record.h"
+#include "engine/archives/resources.h"
+#include "engine/core/json.h"
+
+namespace drevan {
+namespace {
+
+using testing::ElementsAre;
+using Cells = std::map<std::string, std::string>;
+
+/// The record of a row with these cells, and "0" in the other columns.
+template <class Record>
+Record FromRow(const Cells& cells) {
+    TableRow row;
+    for (const char* column : {"id", "name_tag", "text_tag", "target", "group", "main_param", "trigger_kind",
+                               "trigger_param", "attach_group", "unit_id", "enemy_rank", "hp", "hp_overkill", "attack",
+                               "defense", "dead_skill_id", "groupai"}) {
+        row[column] = "0";
+    }
+    for (const auto& [column, text] : cells) {
+        row[column] = text;
+    }
+    Record record;
+    record.LoadRecord(row);
+    return record;
+}
+
+SkillInfo::Parameters Skill(const std::string& kind, const std::string& param) {
+    return FromRow<SkillInfo>({{"kind", kind}, {"param", param}}).parameters;
+}
+
+AbilityInfo Ability(const std::string& kind, const std::string& main, const std::string& args) {
+    return FromRow<AbilityInfo>({{"kind", kind}, {"main_param", main}, {"param", args}});
+}
+
+TEST(SkillRecords, EachKindReadsItsOwnCells) {
+    const auto apAttack = Skill("17_Ap", "0:100:120:0.1");
+    EXPECT_FLOAT_EQ(apAttack.apAttack()->apRate, 0.1f);
+    EXPECT_EQ(apAttack.attack(), nullptr);
+    EXPECT_EQ(Skill("3", "0:100:120:7").attack()->maxValue, 120);
+    EXPECT_EQ(Skill("9", "0:30:30:1").recover()->shiftHealCount, 0);
+    EXPECT_EQ(Skill("16", "0:5:5:2").fixedrecover()->type, SkillParam::VariationType::Fixed);
+    EXPECT_EQ(Skill("14", "1:2:50:10").ratioAttack()->ratioType, SkillParamRatioAttack::RatioType::MaxHP);
+    EXPECT_EQ(Skill("11", "0:100:90::150:200").antiTypeAttack()->unitAttribute, UnitAttribute::Strength);
+    EXPECT_EQ(Skill("", "").commonInfo, nullptr);
+    EXPECT_THROW(Skill("2", "0:100:120"), std::out_of_range);
+
+    auto skill = FromJson<SkillInfo>(R"({"kind": 1, "attr": 0, "paramArgs": ["0", "1", "2"]})");
+    skill.Initialize();
+    EXPECT_EQ(skill.attr, -1);
+}
+
+TEST(AbilityRecords, AmountsFollowTheKind) {
+    const AbilityInfo anti = Ability("2_Anti", "120", "2:4:1:3:-1:27");
+    EXPECT_THAT(anti.parameters.antiInfo()->targets, ElementsAre(1, 3));
+    EXPECT_FLOAT_EQ(anti.parameters.antiInfo()->GetAmount(50, false), 60);
+    EXPECT_FLOAT_EQ(anti.parameters.antiInfo()->GetAmount(50, true), 50);
+    EXPECT_EQ(anti.parameters.guardInfo(), nullptr);
+
+    const AbilityInfo all = Ability("3", "10:20:30:40", "26:2:0");
+    EXPECT_FLOAT_EQ(all.parameters.supportInfo()->GetAmount(100, ConditionParam::Atk), 120);
+    EXPECT_FLOAT_EQ(all.parameters.supportInfo()->GetAmount(100), 100);
+
+    EXPECT_THAT(Ability("7", "501", "502:503").parameters.multipleInfo()->ids, ElementsAre(501, 502, 503, 0, 0, 0));
+    EXPECT_THAT(*Ability("1", "4", "100:2:2:8:3:4").GetWeaponAtterTargets(), ElementsAre(3, 4));
+    EXPECT_EQ(Ability("1", "4", "100:2:0:8:3:4").GetWeaponAtterTargets(), nullptr);
+    EXPECT_THROW(Ability("5", "1", "2:4:1:3:-1"), std::out_of_range);
+    EXPECT_NE(AbilityInfo::getPosBit(PartyPosType::SubLeft), AbilityInfo::getPosBit(PartyPosType::SubRight));
+}
+
+TEST(AbilityRecords, ATriggerSurvivesItsBinaryForm) {
+    AbilityTrigger written, read;
+    written.LoadRecord(AbilityTrigger::Kind::TypeMatch, "1:1001:0:0:0:-1");
+    RecordWriter writer;
+    written.WriteToStream(writer);
+    ByteArrayReader reader(writer.bytes);
+    read.ReadFromByteArray(reader);
+    EXPECT_THAT(read.param.typeMatch()->id, ElementsAre(1001, 0, 0, 0));
+    EXPECT_EQ(read.param.typeMatch()->targetType, AbilityRange::Own);
+    EXPECT_THROW(read.LoadRecord(AbilityTrigger::Kind::ShiftGauge, "1:2"), std::out_of_range);
+}
+
+TEST(ConditionRecords, TheKindDecidesWhatARowHolds) {
+    const auto row = [](const char* kind, const char* param) {
+        return FromRow<ConditionInfo>({{"kind", kind}, {"param", param}});
+    };
+    EXPECT_EQ(row("1", "2:5:300").cap, 300);
+    EXPECT_EQ(row("4", "2:1.5:1").option, ConditionInfo::OPTION_KIND::AP_LINKAGE);
+    EXPECT_EQ(row("41", "2:1.5").amount, 0);
+    EXPECT_THAT([&] { row("1", "2:5"); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Bleed")));
+    EXPECT_EQ(ConditionInfo::getCategory(ConditionKind(92)), ConditionInfo::Category::Ability);
+    EXPECT_EQ(ConditionInfo::getCategory(ConditionKind::DefDownInBreaked), ConditionInfo::Category::None);
+}
+
+TEST(EnemyRecords, ListsSkipWhatIsEmpty) {
+    const auto enemy = FromRow<EnemyUnitInfo>({{"weak_point", "1-0:2-34"},
+                                               {"dead_skill_id", "0:1205:-1"},
+                                               {"transform_id1", "1"},
+                                               {"transform_id2", "2"},
+                                               {"enemy_unit_id1", "9"}});
+    EXPECT_THAT(enemy.deadSkillIds, ElementsAre(1205));
+    EXPECT_EQ(enemy.bodyPartData.size(), 1u);
+    EXPECT_EQ(enemy.weakData.at(1).point, 34);
+    EXPECT_THROW(FromRow<EnemyUnitInfo>({{"weak_point", ""}}), std::runtime_error);
+
+    const auto group = FromRow<EnemyGroupInfo>({{"enemy1", "3001"}, {"enemy2", ""}, {"enemy3", "3002"}});
+    EXPECT_THAT(group.enemies, ElementsAre(3001, -1, 3002));
+    EXPECT_THAT(group.GetEnemies(), ElementsAre(3001, 3002));
+}
+
+TEST(Tuning, ComboBonusesComeAtTheirCountAndAttributesOpposeEachOther) {
+    const auto param = Resources::Load<DamageCalcParam>("Param/DamageCalcParam");
+    using Combo = DamageCalcParam::ComboInfo;
+    const Combo rows[] = {{10, 1.1f, 2, 3}, {20, 1.2f, 0, 0}};
+    EXPECT_EQ(Combo::GetDamageRate(rows, 9), 1);
+    EXPECT_EQ(Combo::GetDamageRate(rows, 19), 1.1f);
+    EXPECT_EQ(Combo::GetSpPerHit(rows, 11), 1);
+    EXPECT_TRUE(Combo::IsRoundCombo(rows, 10));
+    EXPECT_FALSE(Combo::IsRoundCombo(rows, 20));
+    EXPECT_THAT(param->GetGoodAttribute(UnitAttribute::Strength), ElementsAre(UnitAttribute::Speed));
+    EXPECT_EQ(EnemyUnitInfo::Weak().GetAttribute(UnitAttribute::Strength, *param), UnitAttribute::Wizdom);
+    EXPECT_EQ(EnemyUnitInfo::Weak().GetAttribute(UnitAttribute::Dark, DamageCalcParam()), UnitAttribute{});
+
+    const CharaSettingParamAsset combos{{{2}, {4}}};
+    EXPECT_EQ(combos.GetComboParam(3).apCount, 4);
+    EXPECT_EQ(combos.GetComboParam(1).apCount, 2);
+}
+
+TEST(HpNode, OnlySettingBringsBackTheDead) {
+    HpNode node(1000);
+    node.SetFull();
+    node.AddHp(-800);
+    EXPECT_TRUE(node.IsDying());
+    EXPECT_FALSE(node.IsDyingDisp());
+    node.AddHp(-5000);
+    node.AddHp(100);
+    EXPECT_EQ(node.ToString(), "[1000]0/1000");
+    EXPECT_FALSE(node.isKilled);
+    node.SetHp(-3);
+    EXPECT_TRUE(node.isKilled);
+    node.SetHp(1200);
+    node.SetMaxHp(500);
+    EXPECT_EQ(node.ToString(), "[1000]1000/500");
+    EXPECT_EQ(node.ratio(), 1);
+}
+
+struct Figure : Tracked {
+    int number = 0;
+    const Figure* charaStatus = this;
+
+    PlayerSide side() const { return number < 5 ? PlayerSide::First : PlayerSide::Second; }
+    bool isFront() const { return number != 0; }
+    bool isDead() const { return number == 2; }
+};
+
+TEST(ActorMask, FiltersAListWithoutCopyingIt) {
+    using Mask = BasicActorMask<Figure>;
+    const auto numbers = [](const Mask& mask) {
+        std::vector<int> found;
+        for (const Ref<Figure>& figure : mask) {
+            found.push_back(figure ? figure->number : -1);
+        }
+        return found;
+    };
+    Figure figures[6];
+    const auto list = std::make_shared<std::vector<Ref<Figure>>>();
+    for (Figure& figure : figures) {
+        figure.number = int(list->size());
+        list->push_back(figure);
+    }
+    const Mask fighting(list, PlayerSide::First, true, true);
+    EXPECT_THAT(numbers(fighting), ElementsAre(1, 3, 4));
+    EXPECT_EQ(fighting[1]->number, 3);
+    EXPECT_FALSE(fighting[3]);
+    EXPECT_EQ(Mask(list).Count(), 6);
+    EXPECT_EQ(Mask(list, PlayerSide::First, std::nullopt, std::nullopt).Count(), 5);
+    EXPECT_THAT(numbers(Mask(Ref(&figures[5]))), ElementsAre(5));
+    EXPECT_THAT(numbers(Mask::Null), ElementsAre());
+    list->resize(4);
+    EXPECT_THAT(numbers(fighting), ElementsAre(1, 3, -1));
+}
+
+} // namespace
+} // namespace drevan
