@@ -161,8 +161,9 @@ TEST(AITransitions, PercentMeansWeightsForAStateAndThresholdsForASubState) {
 
 TEST(AIController, RollsByWeightAmongWhatTheUnitCanDo) {
     using enum AIAction;
-    const auto pattern = Pattern({State(
-        1, StateType::Init, {Does(Skill, 9), Does(NormalAttack, 3), Does(NotUse_03, 0), Does(ShiftAttack), Does(TurnEnd)})});
+    const auto pattern =
+        Pattern({State(1, StateType::Init,
+                       {Does(Skill, 9), Does(NormalAttack, 3), Does(NotUse_03, 0), Does(ShiftAttack), Does(TurnEnd)})});
     FakeChara chara;
     for (const auto [place, action] : {std::pair(0.0f, NormalAttack), {0.74f, NormalAttack}, {0.76f, TurnEnd}}) {
         const Random::Script draws([place] { return place; });
@@ -174,8 +175,8 @@ TEST(AIController, ALimitedSkillStaysUsedUpAfterAResume) {
     AIPatternData limited = Does(AIAction::Skill);
     limited.m_Data.m_ComParam.Write(ActionData::maxUse, 2);
     limited.m_Data.m_ComParam.Write(ActionData::spType, 1);
-    const auto pattern = Pattern({State(1, StateType::Init, {limited}, {If(1, 2)}),
-                                  State(2, StateType::None, {Does(AIAction::TurnEnd)})});
+    const auto pattern = Pattern(
+        {State(1, StateType::Init, {limited}, {If(1, 2)}), State(2, StateType::None, {Does(AIAction::TurnEnd)})});
     FakeChara chara;
     AIPatternController before(chara, pattern);
     EXPECT_THAT(PlayTurn(before, chara), ElementsAre("Skill"));

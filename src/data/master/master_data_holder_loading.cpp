@@ -64,11 +64,8 @@ void MasterDataHolder::DecodeTables() {
     }
     LoadFromCache(unitResourceInfos, "UnitResourceTable");
 
-    skillInfos.Assign(Prepared(RequireMasterTableFromCache<SkillInfo>("SkillTable"),
-                               &SkillInfo::Initialize));
-    abilityInfos.Assign(
-        Prepared(RequireMasterTableFromCache<AbilityInfo>("AbilityTable"),
-                 &AbilityInfo::Initialize));
+    skillInfos.Assign(Prepared(RequireMasterTableFromCache<SkillInfo>("SkillTable"), &SkillInfo::Initialize));
+    abilityInfos.Assign(Prepared(RequireMasterTableFromCache<AbilityInfo>("AbilityTable"), &AbilityInfo::Initialize));
     LoadFromCache(abilityIconGroupInfos, "AbilityIconGroupTable");
     LoadFromCache(statusUpperInfos, "StatusUpperTable");
     LoadFromCache(attachmentInfos, "AttachmentTable");
