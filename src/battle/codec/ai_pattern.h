@@ -1,9 +1,12 @@
 #pragma once
 
 #include "battle/codec/ai_enums.h"
-#include "battle/conditions/condition_kind.h"
 #include "engine/core/schema.h"
-#include "units/enums/unit_attribute.h"
+
+namespace drevan {
+enum class ConditionKind;
+enum class UnitAttribute;
+} // namespace drevan
 
 namespace drevan::AIPattern {
 
