@@ -21,6 +21,11 @@ LoggedInFixture::LoggedInFixture() {
     QvApi::SetBaseUrl(server.url());
 }
 
+LoggedInFixture::~LoggedInFixture() {
+    // The tests of one process share the archive cache.
+    Hub().CleanCache();
+}
+
 void LoggedInFixture::Authenticate(const std::string& kind) {
     const auto account = server.PrepareAccount(kind);
     LocalSavedObjects::SaveUserIdAndUuid(account.userId, account.uuid, account.name);

@@ -1,6 +1,5 @@
 #include "story/quests/master/quest_master_holder.h"
 
-#include "assets/archive/asset_bundle_load_manager.h"
 #include "battle/rules/enemy_group_info.h"
 #include "battle/rules/enemy_unit_info.h"
 #include "shell/shared_objects.h"
@@ -40,7 +39,6 @@ QuestMasterHolder& QuestMasters() {
 Routine QuestMasterHolder::LoadMasterTables() {
     co_await LoadMasterTableAll();
     LoadCachedTables();
-    AssetBundleManager::UnloadAssetBundle("table");
 }
 
 void QuestMasterHolder::LoadCachedTables() {

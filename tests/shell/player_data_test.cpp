@@ -1,0 +1,182 @@
+#include "shell/player/player_data.h"
+
+#include "battle/flow/battle_info.h"
+#include "data/save/save_data.h"
+#include "home/home_data.h"
+#include "shell/logged_in_fixture.h"
+#include "shell/player/game_params.h"
+#include "shell/player/player_data_call.h"
+#include "story/quests/quest_data.h"
+#include "support/expected_errors.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/pages/transit_mode.h"
+#include "units/params/chara_param.h"
+#include "units/party/party_data.h"
+
+namespace drevan {
+namespace {
+
+using PlayerDataTest = LoggedInFixture;
+
+std::vector<int> UnitIds(const PlayerData::CharaParams& units) {
+    std::vector<int> ids;
+    for (const auto& unit : units) {
+        ids.push_back(unit ? unit->unitInfo->unitId : 0);
+    }
+    return ids;
+}
+
+TEST_F(PlayerDataTest, ALoginFillsTheHub) {
+    LogIn("ranked");
+    EXPECT_EQ(Hub().UserInfoData().rank, 12);
+    EXPECT_EQ(Hub().GetPossess(ItemKind::Money, 0).num, 1'234'567);
+    EXPECT_EQ(Hub().GetPossessZoPoint(), 50);
+    EXPECT_EQ(Hub().GetItemPossess(ItemKind::Ticket, 3001).num, 0);
+    EXPECT_EQ(Hub().GetUnitPossessionNum(false), "30/100");
+    EXPECT_EQ(Hub().GetMaxDisplayValue(ItemKind::FriendPoint, 1'000'000), 99'999);
+    EXPECT_GT(Hub().gameParams->friends.maxFriendRequest, 0);
+    EXPECT_EQ(Player().presentCount(), 0);
+
+    ASSERT_EQ(Player().PartyDatas.size(), 10);
+    EXPECT_EQ(Hub().GetPartyData(), Player().SelectQuestPartyData());
+    EXPECT_EQ(UnitIds(Hub().GetPartyCharaParam()), (std::vector{1, 3, 5, 7, 11, 13}));
+
+    const QuestManagerData& quests = *Hub().homeData->questData;
+    EXPECT_EQ(quests.lastDailySneakLimit, 3);
+    ASSERT_EQ(quests.storyQuest.size(), 2);
+    const QuestGroupData& chapter = *quests.storyQuest.front();
+    EXPECT_EQ(chapter.name, "The Low Quay");
+    EXPECT_EQ(chapter.category, int(QuestType::Story));
+    EXPECT_TRUE(chapter.normal.at(2)->IsCleared());
+    EXPECT_EQ(chapter.normal.at(2)->sessionList.size(), 3);
+    EXPECT_EQ(chapter.hard.at(0)->trophyDatas.size(), 3);
+    EXPECT_TRUE(chapter.hard.at(0)->IsQuestOpen());
+}
+
+TEST_F(PlayerDataTest, AnAnswerWithPartsMissingKeepsWhatWasThere) {
+    LogIn();
+    const auto quests = Hub().homeData->questData;
+    const auto answer = Await(QvApi::Call_login_home);
+    answer->quests = nullptr;
+    answer->eventMessage = nullptr;
+    answer->items.reset();
+    answer->player.currentAreaFightDeckNo = 9;
+    answer->player.currentDeckNo = 2;
+    Hub().ApplyGetPlayerData(*answer);
+
+    EXPECT_EQ(Hub().homeData->questData, quests);
+    EXPECT_EQ(Hub().GetPossessZoPoint(), 50);
+    EXPECT_EQ(Player().SelectQuestPartyData(), Player().PartyDatas.at(1));
+}
+
+TEST_F(PlayerDataTest, TheUnitListIsRebuiltOnlyForNewRecordsAndThePictureBookOnlyGrows) {
+    LogIn("new");
+    ServerUnitList units = {std::make_shared<PlayerUnitInfo>(9, 2, 1), std::make_shared<PlayerUnitInfo>(8, 1, 1)};
+    Player().SetUnitList(units);
+    EXPECT_EQ(UnitIds(Player().CharaParamList()), (std::vector{2, 1}));
+    EXPECT_EQ(Player().PictureBooks.unit, (std::vector{1, 3, 5, 7, 11, 13, 2}));
+
+    const auto kept = Player().GetCharaParam(9);
+    Player().SetUnitList(units);
+    EXPECT_EQ(Player().GetCharaParam(9), kept);
+
+    units[0] = units[0]->Clone();
+    Player().SetUnitList(units);
+    EXPECT_EQ(UnitIds(Player().CharaParamList()), (std::vector{1, 2})) << "a list of the same length is sorted";
+
+    Player().ResetPartyData();
+    EXPECT_EQ(UnitIds(Hub().GetPartyCharaParam()), std::vector<int>(6)) << "serials that are gone leave their places";
+}
+
+TEST_F(PlayerDataTest, OnlyCountersOfANoticeThatAreNotNegativeReachTheBadges) {
+    std::vector<int> presents;
+    Player().presentCallback = [&](int count) { presents.push_back(count); };
+    const auto notice = [](int count) {
+        Hub().UpdateNotice(std::make_shared<UpdateNotice>(UpdateNotice{0, count, {}, count, count}));
+    };
+    notice(3);
+    notice(-1);
+    Hub().UpdateNotice(nullptr);
+    EXPECT_TRUE(Player().hasFriendRequest());
+    EXPECT_EQ(Player().AchievementNum(), 3);
+    notice(0);
+    EXPECT_FALSE(Player().hasFriendRequest());
+    EXPECT_EQ(presents, (std::vector{3, 0}));
+}
+
+TEST_F(PlayerDataTest, PartyNumbersThatWereNeverStoredFollowTheServer) {
+    Player().userData.currentDeckNo = 2;
+    Player().userData.currentAreaFightDeckNo = 3;
+    SaveData::Get().SetStoryPartyIndex(0);
+    EXPECT_EQ(Hub().GetPartyIndex(PartyMode::PvPEdit), 2);
+    EXPECT_EQ(Hub().GetPartyIndex(PartyMode::AreaFightEdit), 3);
+
+    Hub().SavePartyIndex(PartyMode::RaidSelect, 4);
+    Hub().SavePartyIndex(PartyMode::QuestEdit, 7);
+    SaveData::Get().LoadSlot();
+    EXPECT_TRUE(Hub().CheckPartyIndex(PartyMode::RaidSceneEdit, 4));
+    EXPECT_EQ(Hub().GetPartyIndex(PartyMode::QuestEdit), 2);
+}
+
+TEST_F(PlayerDataTest, OnlyABoxThatHasRunOverStopsThePlayer) {
+    LogIn("ranked");
+    Player().userData.unitMaxNo = 30;
+    EXPECT_FALSE(Player().userData.MaxSearchPossession());
+    EXPECT_EQ(Hub().GetUnitPossessionNum(false), "<color=red>30</color>/30");
+    Player().userData.unitMaxNo = 29;
+    EXPECT_TRUE(Player().userData.MaxSearchPossession());
+    EXPECT_TRUE(DialogManager::IsOpenDialog());
+}
+
+class FullDownloadTest : public LoggedInFixture {
+protected:
+    void Begin(TransitMode mode = TransitMode::Title_TitleDownloadData) {
+        const auto note = [this](const char* word) { return [this, word] { calls += word; }; };
+        Hub().StartRoutine(
+            Hub().DownloadFull(mode, note("accept "), note("nothing "), note("cancel "), note("error ")));
+    }
+
+    void Answer(void (DialogBase::*button)()) {
+        StepUntil(DialogManager::IsOpenDialog);
+        engine.StepFrames(30);
+        std::invoke(button, *DialogManager::GetActiveDialog());
+        engine.StepFrames(30);
+    }
+
+    std::string calls;
+};
+
+TEST_F(FullDownloadTest, TheTablesLoadOnlyAfterTheDownloadIsAcceptedAndLaterWithoutAsking) {
+    Authenticate();
+    Begin();
+    Answer(&DialogBase::onClickNo);
+    EXPECT_FALSE(Hub().isDownloadAssetBundle);
+
+    Begin();
+    Answer(&DialogBase::onClickYes);
+    StepUntil([] { return Hub().isMasterDataLoaded; });
+
+    Hub().RebootInitialize();
+    Begin();
+    StepUntil([] { return Hub().isMasterDataLoaded; });
+    EXPECT_EQ(calls, "cancel accept nothing ");
+}
+
+TEST_F(FullDownloadTest, AManifestOrTablesThatCannotBeHadEndInTheErrorWindow) {
+    const ExpectedErrors errors;
+    Authenticate();
+    server.Command("http assets/manifest/* 500 always");
+    Begin();
+    Answer(&DialogBase::onClickClose);
+    EXPECT_EQ(calls, "error ");
+
+    server.Command("mend");
+    server.Command("http assets/table 404 always");
+    Begin(TransitMode::Transit_None);
+    Answer(&DialogBase::onClickClose);
+    EXPECT_EQ(calls, "error nothing error ");
+    EXPECT_FALSE(Hub().isMasterDataLoaded);
+}
+
+} // namespace
+} // namespace drevan

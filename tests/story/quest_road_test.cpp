@@ -1,0 +1,173 @@
+#include "api/user_auth_info.h"
+#include "battle/flow/battle_info.h"
+#include "battle/rules/enemy_unit_info.h"
+#include "data/text/localize.h"
+#include "engine/core/json.h"
+#include "home/home_data.h"
+#include "shell/logged_in_fixture.h"
+#include "shell/player/player_data.h"
+#include "story/quests/master/quest_master_holder.h"
+#include "story/quests/master/quest_param.h"
+#include "story/quests/quest_calls.h"
+#include "story/quests/quest_utill.h"
+#include "story/quests/trophies/quest_trophy_manager.h"
+#include "units/params/chara_param.h"
+
+namespace drevan {
+namespace {
+
+class QuestTest : public LoggedInFixture {
+protected:
+    static BattleInfo& battle() { return *Hub().battleInfo; }
+
+    void Start(const std::shared_ptr<QuestData>& quest) {
+        battle().questId = quest->id;
+        battle().questGroupId = quest->questGroupId;
+        battle().questData = quest;
+        const auto answer =
+            Await(QvApi::Call_quest_sneak, Request_quest_Sneak(Await(QvApi::Call_quest_tokenCreate)->questToken));
+        QvApi::AuthInfo().questHash = answer->hash;
+        Hub().SetNormalQuestRes(*answer);
+    }
+
+    std::string Token(QuestTokenType type) {
+        return Await(QvApi::Call_quest_token_create, {type, QvApi::AuthInfo().questHash})->questToken;
+    }
+
+    static std::shared_ptr<QuestData> Episode(size_t index) {
+        return Hub().homeData->questData->storyQuest.at(0)->normal.at(index);
+    }
+};
+
+TEST_F(QuestTest, AQuestIsStartedContinuedAndClearedAgainstTheSandbox) {
+    LogIn("ranked");
+    Start(Episode(2));
+    const auto param = battle().GetQuestParam();
+    ASSERT_TRUE(param);
+    EXPECT_EQ(param->GetMaxSessionIndex(), 2);
+    EXPECT_TRUE(param->sessionInfos.back().enemyInfos.front()->isBoss());
+
+    Await(QvApi::Call_quest_battlemilestone);
+    QvApi::AuthInfo().questToken = Token(QuestTokenType::Continue);
+    EXPECT_EQ(Await(QvApi::Call_quest_continue)->player.jewel, 249);
+
+    QuestTrophyManager trophies;
+    trophies.Initialize();
+    ASSERT_TRUE(trophies.OnTrigger(QuestTrophyInfo::Condition::FirstCleared, {1}));
+    const SessionSetting& bossWave = battle().sessionSettingList.back();
+    Request_quest_clear request;
+    request.questToken = Token(QuestTokenType::Clear);
+    request.dropResult = ToJson(std::vector{DropResultData::From(bossWave, bossWave.dropList.at(0))});
+    request.clearTrophyList = ToJson(std::vector{TrophyResultData{trophies.GetClearIdList().at(0)}});
+    request.updateAchieveList = "[]";
+    const auto clear = Await(QvApi::Call_quest_clear, request);
+    EXPECT_EQ(clear->gainCoin, Episode(2)->coin);
+    EXPECT_EQ(clear->gainUserExprience, Episode(2)->expRank);
+    EXPECT_EQ(clear->dropUnits.size() + clear->dropItems.size(), 1);
+    EXPECT_EQ(clear->clearQuestTrophies.at(0).reward.at(0).category, int(ItemKind::Stone));
+
+    Hub().homeData->questData = QuestUtill::GetServerDataConvert(clear->quests);
+    Start(Episode(2));
+    QuestTrophyManager replay;
+    replay.Initialize();
+    EXPECT_FALSE(replay.OnTrigger(QuestTrophyInfo::Condition::FirstCleared, {1})) << "it is held already";
+    Await(QvApi::Call_quest_giveup, Request_quest_giveup(Token(QuestTokenType::Giveup)));
+}
+
+TEST_F(QuestTest, TheServerLevelsUnitsUpAsTheResultPageCounts) {
+    LogIn("new");
+    server.Command("tutorial 7");
+    server.Command("cleared 3053");
+    Refresh();
+    Start(Hub().homeData->questData->storyQuest.at(4)->hell.at(2));
+    Request_quest_clear request;
+    request.questToken = Token(QuestTokenType::Clear);
+    request.dropResult = request.clearTrophyList = request.updateAchieveList = "null";
+    const auto clear = Await(QvApi::Call_quest_clear, request);
+
+    const auto party = Hub().GetPartyCharaParam();
+    ASSERT_EQ(clear->unitBonusResult.size(), party.size());
+    for (size_t i = 0; i < party.size(); ++i) {
+        const auto& result = clear->unitBonusResult[i];
+        ASSERT_EQ(result.unitNo, party[i]->unitInfo->no);
+        int spent = result.experience;
+        for (int level = 1; level < result.level; ++level) {
+            spent += CharaParam(PlayerUnitInfo::CreatePreviewUnit(party[i]->unitInfo->unitId, level)).nextLevelExp;
+        }
+        EXPECT_GT(result.level, 2);
+        EXPECT_EQ(spent, result.gainExperience);
+    }
+}
+
+TEST_F(QuestTest, OnlyRegularEnemiesFollowTheWaveAndOnlyARaidScalesABoss) {
+    LogIn();
+    QuestMasterHolder& masters = QuestMasters();
+    const auto hpOf = [&](int enemyId) { return masters.GetEnemyInfo(enemyId)->hp; };
+    const std::vector<SessionSetting> waves = {{.enemyGroupId = 1051}, {.enemyGroupId = 1155}, {.enemyGroupId = 1105}};
+    auto param = masters.LoadQuestParam(1053, waves);
+    ASSERT_TRUE(param);
+    const auto& second = param->sessionInfos[1].enemyInfos;
+    EXPECT_EQ(second[0]->hp(), hpOf(1155));
+    EXPECT_EQ(second[1]->hp(), hpOf(1001) * masters.GetSessionInfo(10532)->factorHP / 100);
+    EXPECT_EQ(second[1]->unitInfo->no, -65538);
+    EXPECT_EQ(param->sessionInfos[2].enemyInfos[0]->hp(), hpOf(1105));
+
+    battle().ToRaidBattle();
+    battle().raidBossParam = std::make_shared<RaidBossParam>(10, 1, 5'000'000'000);
+    battle().raidBoost = {200, 100, 100, 100, 100};
+    const auto boss = masters.LoadQuestParam(1053, waves)->sessionInfos[2].enemyInfos[0];
+    EXPECT_EQ(boss->hp(), 5'000'000'000);
+    EXPECT_EQ(boss->bodyPartInfos.at(0).hp(), hpOf(1115) * 2);
+
+    EXPECT_FALSE(masters.LoadQuestData(0, 1053, {waves[0]})) << "a wave without its setting";
+}
+
+TEST_F(QuestTest, TheSampleQuestsFormWholeLinesOfBattlesThatCanBeBuilt) {
+    LogIn();
+    for (const int first : {1011, 2011, 3011}) {
+        int length = 0;
+        for (int id = first; id != 0; id = QuestUtill::GetNextQuestID(id)) {
+            ++length;
+        }
+        EXPECT_EQ(length, 15) << first;
+    }
+    for (const auto& quest : QuestMasters().questInfoList()) {
+        SCOPED_TRACE(quest->id);
+        QuestData data;
+        data.CastQuestInfo(*quest);
+        EXPECT_NE(data.name, quest->nameTag());
+        EXPECT_EQ(data.trophyDatas.size(), quest->trophyIDs.size());
+        for (const auto pick : {0, 1}) {
+            std::vector<SessionSetting> waves;
+            for (const int sessionId : quest->GetSessionIds()) {
+                const auto groups = QuestMasters().GetSessionInfo(sessionId)->GetValidEnemyGroupIds();
+                waves.push_back({.enemyGroupId = pick == 0 ? groups.at(0) : groups.back()});
+            }
+            EXPECT_TRUE(QuestMasters().LoadQuestParam(quest->id, waves));
+        }
+    }
+    EXPECT_TRUE(QuestMasters().HasWeakpointQuestBoss(1043));
+    EXPECT_EQ(QuestMasters().GetQuestGroupBossUnits(105).at(0)->unitID, 301);
+    EXPECT_EQ(QuestMasters().GetQuestDrop({101, 902}, ItemData(ItemKind::Unit, 402, 1, 0)).at(0)->id, 9021);
+}
+
+TEST_F(QuestTest, TheHandOverRecordSurvivesBeingStored) {
+    LogIn();
+    Start(Episode(0));
+    battle().isAuto = true;
+    battle().SetTotalDamage(5'000'000'000);
+    battle().InitializeSessionStarted(2);
+    battle().SetSessionStartTurn(1, 4);
+    battle().SetSessionStartTurn(-1, 9);
+
+    auto restored = FromJson<BattleInfo>(ToJson(battle()));
+    restored.InitializeSessionStarted(2);
+    EXPECT_TRUE(restored.isAuto);
+    EXPECT_EQ(restored.totalDamage(), 5'000'000'000);
+    EXPECT_EQ(restored.sessionStartedTurn, (std::vector{1, 4}));
+    EXPECT_EQ(restored.questData->trophyDatas.at(1).itemInfos.at(0).count, 500);
+    EXPECT_TRUE(restored.GetQuestParam());
+}
+
+} // namespace
+} // namespace drevan
