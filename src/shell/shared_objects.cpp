@@ -1,6 +1,8 @@
 #include "shell/shared_objects.h"
 
 #include "api/addresses.h"
+#include "areafight/area_fight_data_info.h"
+#include "areafight/master/area_fight_master_holder.h"
 #include "assets/loaders/async_archive_loader.h"
 #include "assets/loaders/atlas_storage.h"
 #include "assets/loaders/banner_utill.h"
@@ -20,7 +22,12 @@
 #include "home/home_data.h"
 #include "home/home_info.h"
 #include "home/tips/tips.h"
+#include "invasion/effects/special_effect_view_manager.h"
+#include "invasion/model/invasion_info.h"
 #include "lists/portraits/portrait_asset_holder.h"
+#include "pvp/master/pvp_master_holder.h"
+#include "pvp/pvp_data_info.h"
+#include "raid/raid_data_info.h"
 #include "shell/debug_log.h"
 #include "shell/game_manager.h"
 #include "shell/player/game_params.h"
@@ -39,7 +46,11 @@ SharedObjects::SharedObjects() {
     homeData = std::make_shared<HomeData>();
     gashaInfo = std::make_shared<GashaInfo>();
 
-    // TODO(events): pvpInfo, raidInfo, invasionInfo, areaFightData, specialEffectData.
+    pvpInfo = std::make_shared<PvPDataInfo>();
+    raidInfo = std::make_shared<RaidDataInfo>();
+    invasionInfo = std::make_shared<InvasionInfo>();
+    areaFightData = std::make_shared<AreaFightDataInfo>();
+    specialEffectData = std::make_shared<SpecialEffectViewManager>();
 
     playerData = std::make_shared<PlayerData>();
     gameParams = std::make_shared<GameParams>();
@@ -77,7 +88,8 @@ void SharedObjects::FirstInitialize() {
 
     questMasterHolder = std::make_shared<QuestMasterHolder>();
 
-    // TODO(events): new pvpMasterHolder and areaFightMasterHolder.
+    pvpMasterHolder = std::make_shared<PvPMasterHolder>();
+    areaFightMasterHolder = std::make_shared<AreaFightMasterHolder>();
 
     tipsController = TipsController::CreateInstance();
 

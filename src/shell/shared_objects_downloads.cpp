@@ -1,10 +1,12 @@
 #include "api/addresses.h"
 #include "api/api_run_manager.h"
+#include "areafight/master/area_fight_master_holder.h"
 #include "assets/archive/asset_bundle_load_manager.h"
 #include "battle/motion/motion_script_loader.h"
 #include "data/master/master_data_holder.h"
 #include "data/save/save_data.h"
 #include "engine/archives/archive_cache.h"
+#include "pvp/master/pvp_master_holder.h"
 #include "shell/shared_objects.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "ui/dialogs/dialog_types.h"
@@ -86,7 +88,8 @@ Routine SharedObjects::LoadAndInitializeMasterData() {
     }
     co_await masterDataHolder->LoadMasterTables();
     co_await questMasterHolder->LoadMasterTables();
-    // TODO(events): await LoadMasterTables of pvpMasterHolder, then of areaFightMasterHolder.
+    co_await pvpMasterHolder->LoadMasterTables();
+    co_await areaFightMasterHolder->LoadMasterTables();
     co_await motionScriptLoader->LoadAsset();
     co_await LoadAndInitializeTexture();
     co_await MasterDataHolder::LoadLocalizedStringTable(SaveData::Get().ABNLanguage());

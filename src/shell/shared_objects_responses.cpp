@@ -3,6 +3,7 @@
 #include "battle/flow/battle_info.h"
 #include "data/save/local_saved_objects.h"
 #include "data/save/save_data.h"
+#include "invasion/model/invasion_info.h"
 #include "shell/player/game_params.h"
 #include "shell/player/player_data.h"
 #include "shell/player/player_data_call.h"
@@ -63,7 +64,10 @@ void SharedObjects::ApplyGetPlayerData(const Response_home_login& res) {
     if (res.quests) {
         homeData->questData = ConvertQuests(*res.quests);
     }
-    // TODO(events): with res.movieFlg, invasionInfo->SetMovieFlg; with res.invasionInfo, ApplyGetInvasionInfo.
+    invasionInfo->SetMovieFlg(res.movieFlg);
+    if (res.invasionInfo) {
+        ApplyGetInvasionInfo(*res.invasionInfo);
+    }
 
     std::vector<int64_t> serials;
     for (const auto& unit : res.units) {

@@ -1,6 +1,7 @@
 #include "battle/conditions/ability_info.h"
 #include "battle/flow/battle_info.h"
 #include "data/master/master_data_holder.h"
+#include "invasion/model/invasion_info.h"
 #include "invasion/server/battle_records.h"
 #include "shell/shared_objects.h"
 #include "story/quests/master/quest_master_holder.h"
@@ -16,8 +17,7 @@ void BattleInfoBase::SetInvasionEffects(const InvasionInfo& targetInvasionInfo, 
         group && group->battleeffect > 0) {
         effects.push_back({.effectId = group->battleeffect});
     }
-    // TODO(events): with targetInvasionInfo's GetInvasionId() and the wardNumber of its selected ward.
-    invasionBattleInfo = {};
+    invasionBattleInfo = {targetInvasionInfo.GetInvasionId(), targetInvasionInfo.GetSelectedWardNumber()};
     invasionBattleInfo.SetAbilitys(ConvertBattleAbilityInfos(effects));
 }
 

@@ -1,5 +1,6 @@
 #include "data/master/master_data_holder.h"
 
+#include "areafight/master/formation.h"
 #include "assets/archive/asset_bundle_load_manager.h"
 #include "assets/loaders/card_trimming.h"
 #include "battle/conditions/ability_info.h"
@@ -87,7 +88,7 @@ void MasterDataHolder::DecodeTables() {
     _orderAdditionalCost = std::make_shared<PackedOrderAdditionalCost>(
         LoadTableFromCache<PackedOrderAdditionalCost>("OrderAdditionalCostTable"));
 
-    // TODO(areafight): LoadFromCache(formationInfos, "AreaFightFormationTable").
+    LoadFromCache(formationInfos, "AreaFightFormationTable");
 
     DecodeWeaponAttributes();
 }

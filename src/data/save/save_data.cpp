@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "areafight/area_fight_milestone.h"
 #include "shell/launch_options.h"
 
 namespace drevan {
@@ -75,8 +76,11 @@ bool SaveData::Load(int slotInfo) {
 }
 
 void SaveData::Delete(int slotInfo) {
-    // TODO(resume): delete the battle's and the area fight's resume records, under slotInfo and under
-    // SlotData::LoadSlotInfo(), so that the next account is not offered this one's fight.
+    // The next account must not be offered this one's fight.
+    for (const int slot : {slotInfo, SlotData::LoadSlotInfo()}) {
+        // TODO(resume): BattleMilestone::Delete(slot).
+        AreaFightMilestone::Delete(slot);
+    }
     SlotData::Delete(slotInfo);
     LoadSlot();
 }

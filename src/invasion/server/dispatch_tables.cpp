@@ -13,4 +13,9 @@ SCHEMA(InvResOrderDifficultParam, FIELDS(difficulty, orderMaxUnitNum, adjustPara
 SCHEMA(InvResOrderParam, FIELDS(difficultyParams, calcParamList));
 SCHEMA(InvResGameParams, FIELDS(order));
 
+const InvResOrderDifficultParam* InvResOrderParam::FindLevel(int difficulty) const {
+    const auto found = std::ranges::find(difficultyParams, difficulty, &InvResOrderDifficultParam::difficulty);
+    return found == difficultyParams.end() ? nullptr : &*found;
+}
+
 } // namespace drevan

@@ -69,6 +69,9 @@ struct InvResOrderDifficultParam {
 };
 
 struct InvResOrderParam {
+    /// Null for an unknown level.
+    const InvResOrderDifficultParam* FindLevel(int difficulty) const;
+
     std::vector<InvResOrderDifficultParam> difficultyParams;
     InvResCalcParam calcParamList;
     RECORD(InvResOrderParam);

@@ -17,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "home/distribution/distribution_data.h"
+#include "invasion/model/invasion_info.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects.h"
 #include "ui/dialogs/flexible_dialog.h"
@@ -107,8 +108,7 @@ void UserInfo::ChangeUI() {
         {_expSlider_InvasionDrevan, _invasionDrevanObjs, Color::FromBytes(0xe5, 0x30, 0x63)},
         {_expSlider_InvasionHuman, _invasionHumanObjs, Color::FromBytes(0x31, 0x1a, 0xff)},
     };
-    // TODO(events): size_t(Hub().invasionInfo->GetAffiliation()).
-    const size_t side = 0;
+    const auto side = size_t(Hub().invasionInfo->GetAffiliation());
     const auto& shown = looks[side < std::size(looks) ? side : 0];
     for (const auto& look : looks) {
         for (const auto& decoration : look.decorations) {

@@ -2,6 +2,7 @@
 
 #include "api/time/time_manager.h"
 #include "areafight/deck/area_fight_deck_records.h"
+#include "invasion/model/invasion_info.h"
 #include "shell/shared_objects.h"
 #include "units/attachments/attachment_data.h"
 #include "units/params/chara_param.h"
@@ -122,7 +123,7 @@ void PlayerData::SetUnitList(ServerUnitList units) {
     unitList = std::move(units);
     charaParamList = std::move(params);
     ConvertToPictureBooks(charaParamList);
-    // TODO(events): Hub().invasionInfo->RegistOrderStatus().
+    Invasion().RegistOrderStatus();
 }
 
 void PlayerData::DeleteUnitList(const CharaParams& units) {

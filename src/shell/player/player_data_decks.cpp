@@ -1,4 +1,5 @@
 #include "areafight/deck/area_fight_deck_records.h"
+#include "areafight/deck/area_fight_party_data.h"
 #include "shell/player/player_data.h"
 #include "shell/util/collections.h"
 #include "units/params/chara_param.h"
@@ -68,8 +69,23 @@ void PlayerData::SetAreaFightPartyData(std::vector<ServerAreaFightPartyData> ser
 }
 
 void PlayerData::ResetAreaFightPartyData() {
-    // TODO(events): build AreaFightPartyDatas from serverAreaFightPartyDatas, and define SelectAreaFightPartyData
-    // (CurrentOf) and the hub's GetAreaFightPartyData. A current number out of range marks no deck.
+    AreaFightPartyDatas.clear();
+    for (const ServerAreaFightPartyData& saved : serverAreaFightPartyDatas) {
+        const auto deck = AreaFightPartyDatas.emplace_back(std::make_shared<AreaFightPartyData>());
+        deck->partyNo = saved.deckNo;
+        deck->isCurrent = std::ssize(AreaFightPartyDatas) == userData.currentAreaFightDeckNo;
+        for (const ServerAreaFightPartyUnitsData& legion : saved.units) {
+            const PartyPosType place = FromServerPosition(legion.positionId);
+            deck->SetUnit(GetUnitInfo(legion.unitNo), place);
+            for (const auto& supporter : legion.supportUnits) {
+                deck->SetSupportUnit(GetUnitInfo(supporter.unitNo), place, SupportPosType(supporter.positionId));
+            }
+        }
+    }
+}
+
+std::shared_ptr<AreaFightPartyData> PlayerData::SelectAreaFightPartyData() const {
+    return CurrentOf(AreaFightPartyDatas);
 }
 
 void PlayerData::ResetAreaFightPartyPos() {

@@ -2,6 +2,7 @@
 
 #include "api/user_auth_info.h"
 #include "battle/flow/battle_info.h"
+#include "invasion/model/invasion_info.h"
 #include "shell/shared_objects.h"
 #include "story/quests/quest_data.h"
 
@@ -43,7 +44,8 @@ Request_quest_Sneak::Request_quest_Sneak(std::string token) : questToken(std::mo
         battle.ToStoryBattle();
     }
     if (!battle.IsStory()) {
-        // TODO(events): invasionId = Hub().invasionInfo->GetInvasionId(); areaNumber = the selected ward's wardNumber.
+        invasionId = Hub().invasionInfo->GetInvasionId();
+        areaNumber = Hub().invasionInfo->GetSelectedWardNumber();
     }
     questCategory = int(battle.questCategory);
     questGroupId = battle.questGroupId;

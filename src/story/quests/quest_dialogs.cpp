@@ -1,5 +1,6 @@
 #include "data/text/localize.h"
 #include "engine/ui/text.h"
+#include "invasion/model/invasion_info.h"
 #include "shell/shared_objects.h"
 #include "story/quests/quest_utill.h"
 #include "ui/dialogs/flexible_dialog.h"
@@ -22,7 +23,9 @@ void QuestManagerData::OpenDailyRecoveryDialog(Callback<void()> closeCallback) {
 
 QuestGroupDataList QuestUtill::GetOpenQuest() {
     QuestGroupDataList groups;
-    // TODO(events): append GetEventGroup(true) of each ward of SearchWardData(QuestEvent, -1, true).
+    for (const auto& ward : Hub().invasionInfo->SearchWardData(EventCategory::QuestEvent, -1, true)) {
+        std::ranges::copy(ward->GetEventGroup(true), std::back_inserter(groups));
+    }
     return groups;
 }
 

@@ -1,0 +1,71 @@
+#include "areafight/area_fight_data_info.h"
+
+#include "areafight/server/area_fight_calls.h"
+#include "invasion/model/invasion_info.h"
+#include "shell/shared_objects.h"
+
+namespace drevan {
+
+SCHEMA(AreaFightDataInfo, FIELDS(isRequestAreaFightTop, matchType, opponentType, playerData, opponentData, token, hash,
+                                 areaFightId, stageId));
+
+std::shared_ptr<AreaFightData> AreaFightDataInfo::CurrentAreaFight() {
+    if (!_currentAreaFight) {
+        SetCurrentAreaFightData();
+    }
+    return _currentAreaFight;
+}
+
+void AreaFightDataInfo::SetCurrentAreaFightData() {
+    _currentAreaFight = nullptr;
+    const auto ward = Invasion().GetSelectedWardData();
+    const std::vector<int> ids = ward ? ward->GetEventId(EventCategory::AreaFight, true) : std::vector<int>();
+    for (const auto& fight : Invasion().GetAreaFight()) {
+        if (!ids.empty() && fight->areaFightId == ids.front() &&
+            TimeManager::IsOpen(fight->releaseUtcTime, fight->expireUtcTime)) {
+            _currentAreaFight = fight;
+            areaFightId = fight->areaFightId;
+            stageId = fight->stageId;
+            return;
+        }
+    }
+}
+
+int AreaFightDataInfo::GetWardNumber() const {
+    return IsPractice(matchType) ? Invasion().GetSelectedWardNumber() : invasionBattleInfo.wardNumber;
+}
+
+void AreaFightDataInfo::ResetOpponent() {
+    matchType = AreaFight::MatchType::Normal;
+    opponentData.reset();
+}
+
+void AreaFightDataInfo::ApplyOpponent(AreaFight::MatchType match, PracticeMatchUtility::MatchOpponent list,
+                                      AreaFightOpponentMatch opponent) {
+    matchType = match;
+    opponentType = list;
+    opponentData = std::move(opponent);
+}
+
+void AreaFightDataInfo::ApplyBattle(const Response_areafight_startBattle& response) {
+    hash = response.areaFightBattleHash;
+    targetAchieveList = response.targetAchieveIdList;
+}
+
+void AreaFightDataInfo::RequestAreaFightGetUserData(int invasionId, int areaFightId,
+                                                    QvApi::ResponseCallback<Response_areafight_getdata> callback) {
+    const auto apply = [callback](std::shared_ptr<Response_areafight_getdata> response) {
+        Hub().ApplyAreaFightGetPlayerData(*response);
+        callback(response);
+    };
+    // TODO(guides): DescriptionManager::IsTutorialFromDescription in place of false.
+    QvApi::Call_areafight_getdata({invasionId, areaFightId}, false,
+                                  QvApi::OnSuccess<Response_areafight_getdata>(apply));
+}
+
+void AreaFightDataInfo::RequestAreaFightBattlemilestone(int invasionId, int areaFightId, std::string hash,
+                                                        QvApi::CodeCallback<QvApiResponseBase> endCallback) {
+    QvApi::Call_areafight_battlemilestone({{invasionId, areaFightId}, std::move(hash)}, std::move(endCallback));
+}
+
+} // namespace drevan

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "areafight/map/map_constants.h"
+#include "assets/ondemand/on_demand_source.h"
+#include "engine/core/schema.h"
+
+namespace drevan::AreaFight {
+
+/// One row of cells.
+struct MapLine {
+    std::vector<int> m_Chips = std::vector<int>(Global::Map::NUM_MAPCHIP_X);
+    RECORD(MapLine);
+};
+
+/// A number for each cell.
+struct MapArray {
+    /// Indexed [x][y].
+    using Grid = std::array<std::array<int, Global::Map::NUM_MAPCHIP_Y>, Global::Map::NUM_MAPCHIP_X>;
+
+    // These throw outside the map.
+    int& operator()(int x, int y) { return m_Lines.at(size_t(y)).m_Chips.at(size_t(x)); }
+    int operator()(int x, int y) const { return m_Lines.at(size_t(y)).m_Chips.at(size_t(x)); }
+    Grid ToArray() const;
+
+    std::vector<MapLine> m_Lines = std::vector<MapLine>(Global::Map::NUM_MAPCHIP_Y);
+    RECORD(MapArray);
+};
+
+/// A stage: the `Chip` of each cell.
+struct MapInfo {
+    static std::string GetAssetName(int stageId) { return "Map_" + std::to_string(stageId); }
+
+    int m_MapBgDataId = 0;
+    MapArray m_Map;
+    Global::Map::ClearCond m_ClearCond{};
+    Global::Map::DefeatCond m_DefeatCond{};
+    RECORD(MapInfo);
+};
+
+/// What a stage looks like, and the `Attr` of each cell.
+struct MapBgInfo : IOnDemand {
+    static std::string GetAssetName(int mapBgDataId) { return "MapBg_" + std::to_string(mapBgDataId); }
+    std::string GetTextureName() const;
+    std::string GetGridName() const;
+    std::vector<std::string> GetAssetBundles() const override;
+
+    int m_MapBgId = 0;
+    int m_MapGridId = 0;
+    MapArray m_Attr;
+    RECORD(MapBgInfo);
+};
+
+} // namespace drevan::AreaFight

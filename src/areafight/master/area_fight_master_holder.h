@@ -1,0 +1,49 @@
+#pragma once
+
+#include "areafight/master/area_fight_param_info.h"
+#include "areafight/master/area_fight_set_bonus.h"
+#include "data/masked/entangled.h"
+#include "data/master/master_data_holder_base.h"
+
+namespace drevan {
+
+/// The ranks of a legion's values, and the set bonuses. It is `Hub().areaFightMasterHolder`.
+class AreaFightMasterHolder : public MasterDataHolderBase {
+public:
+    using ParamType = AreaFightParamInfo::ParamType;
+    using SetBonuses = std::vector<std::shared_ptr<const AreaFightSetBonus>>;
+
+    /// Throws when a table is missing or damaged, or when there are no ranks.
+    Routine LoadMasterTables();
+    /// They must come in the order of their ranks.
+    void SetParamInfos(std::vector<AreaFightParamInfo> rows);
+
+    /// Null for an unknown rank.
+    std::shared_ptr<const AreaFightParamInfo> GetAreaFightParamInfo(int rank) const {
+        return areaFightInfos.Find(rank);
+    }
+    /// Throws for an unknown rank.
+    int GetValue(ParamType type, int rank) const;
+    /// The best rank that the value reaches, or else the lowest.
+    const AreaFightParamInfo& GetParamInfo(ParamType type, int value) const;
+    const AreaFightParamInfo::TextData& GetRankTextData(ParamType type, int value) const {
+        return GetParamInfo(type, value).textData;
+    }
+
+    /// From the lowest rank's value to the highest's.
+    const EntangleRangeInt& operator[](ParamType type) const { return areaFightParamRange.at(type); }
+    int ClampParam(ParamType type, int value) const;
+
+    /// In table order.
+    SetBonuses GetAreaFightSetBonusLookup(AreaFight::SetBonus::ConditionType category) const;
+
+    MasterTable<AreaFightSetBonus> areaFightSetBonusInfos;
+
+private:
+    void InitializeAreaFightParamRange();
+
+    MasterTable<AreaFightParamInfo> areaFightInfos;
+    std::map<ParamType, EntangleRangeInt> areaFightParamRange;
+};
+
+} // namespace drevan

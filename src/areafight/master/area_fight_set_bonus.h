@@ -1,0 +1,47 @@
+#pragma once
+
+#include "data/master/base_info.h"
+#include "ui/pages/comp_type.h"
+#include "units/enums/unit_attribute.h"
+
+namespace drevan {
+
+namespace AreaFight::SetBonus {
+
+ENUM(ConditionType, Attr, Max);
+/// Whether a supporter counts with any attribute of the set, or only with the leader's.
+ENUM(AttrCondition, Any, Same, Max);
+
+/// As the table packs it.
+struct Condition {
+    /// Bit n stands for attribute n.
+    uint16_t GetAttribute() const { return uint16_t(int0); }
+    AttrCondition GetAttrCondition() const { return AttrCondition(int0 >> 16 & 0xFF); }
+
+    int int0 = 0;
+    int int1 = 0;
+    int int2 = 0;
+    RECORD(Condition);
+};
+
+} // namespace AreaFight::SetBonus
+
+/// A row of "AreaFightSetBonusTable": what a legion gains when its members' attributes match.
+struct AreaFightSetBonus : BaseInfo {
+    bool HoldsFor(UnitAttribute leader, const std::vector<UnitAttribute>& supporters) const;
+
+    int id = 0;
+    bool enable = false;
+    std::string name;
+    std::string condExp;
+    AreaFight::SetBonus::ConditionType category{};
+    AreaFight::SetBonus::Condition condition;
+    /// Compares `persons`, on the left, with how many match, the leader included.
+    Vosk::CompType::Type compType{};
+    int persons = 0;
+    /// Attachment ids.
+    std::vector<int> abilityIds;
+    RECORD(AreaFightSetBonus);
+};
+
+} // namespace drevan

@@ -1,0 +1,136 @@
+#include "areafight/units/area_fight_chara_param.h"
+
+#include "areafight/master/area_fight_master_holder.h"
+#include "battle/conditions/ability_info.h"
+#include "data/master/master_data_holder.h"
+#include "invasion/effects/special_effect_view_manager.h"
+#include "shell/shared_objects.h"
+#include "shell/util/picking.h"
+#include "units/attachments/attachment_data.h"
+
+namespace drevan {
+namespace {
+
+using Abilities = CharaParamBase::Abilities;
+
+void Append(Abilities& list, const Abilities& more) {
+    list.insert(list.end(), more.begin(), more.end());
+}
+
+void ApplyAttachments(const std::vector<int>& ids, ParameterBoost& bonus, Abilities& abilities) {
+    for (const int id : ids) {
+        if (auto row = MasterData().GetAttachmentInfo(id)) {
+            CharaParamBase::Apply(bonus, abilities, AttachmentData(std::move(row)));
+        }
+    }
+}
+
+} // namespace
+
+std::shared_ptr<AreaFightCharaParam> AreaFightCharaParam::CreateAreaFightCharaParam(const CharaParamBase& unit) {
+    if (IsAreaFightLeader(unit)) {
+        return std::make_shared<AreaFightLeaderParam>(unit.unitInfo);
+    }
+    return std::make_shared<AreaFightSupportParam>(unit.unitInfo);
+}
+
+void AreaFightCharaParam::ResetSpecialEffect() {
+    specialEffectBonus = {};
+    specialEffectAbilityInfos.clear();
+}
+
+void AreaFightSupportParam::ResetSpecialEffect() {
+    abilityInfos.erase(abilityInfos.begin(), abilityInfos.begin() + std::ssize(specialEffectAbilityInfos));
+    _hasSpecialEffect = false;
+    AreaFightCharaParam::ResetSpecialEffect();
+}
+
+void AreaFightSupportParam::CreateSpecialEffectBonus(EventCategory category, int areaNo) {
+    ResetSpecialEffect();
+    const auto target = Hub().specialEffectData->GetSpecialEffectTarget(category, charaId(), areaNo);
+    if (target && target->HasAddAbility()) {
+        _hasSpecialEffect = true;
+        ApplyAttachments(target->addAbilityIdList, specialEffectBonus, specialEffectAbilityInfos);
+        abilityInfos.insert(abilityInfos.begin(), specialEffectAbilityInfos.begin(), specialEffectAbilityInfos.end());
+    }
+}
+
+AreaFightLeaderParam::AreaFightLeaderParam(std::shared_ptr<PlayerUnitInfo> owned) {
+    Initialize(std::move(owned));
+    InitializeAreaFightInfo(*masterInfo);
+}
+
+AreaFightLeaderParam::AreaFightLeaderParam(int masterUnitId)
+    : AreaFightLeaderParam(PlayerUnitInfo::CreatePreviewUnit(masterUnitId, 1)) {}
+
+void AreaFightLeaderParam::InitializeAreaFightInfo(const MasterUnitInfo& unit) {
+    using enum AreaFightParamInfo::ParamType;
+    const AreaFightMasterHolder& ranks = *Hub().areaFightMasterHolder;
+    _areaFightAttackSpeed.SetValue(ranks.GetValue(AttackSpeed, unit.areaFightAttackSpeedRank));
+    _areaFightMoveSpeed.SetValue(ranks.GetValue(MoveSpeed, unit.areaFightMoveSpeedRank));
+    _areaFightAttackRange.SetValue(ranks.GetValue(AttackRange, unit.areaFightAttackRangeRank));
+    _areaFightSkillCharge.SetValue(ranks.GetValue(SkillGaugeCharge, unit.areaFightSkillChargeRank));
+    _areaFightKnockbackPower.SetValue(ranks.GetValue(KnockbackPower, unit.areaFightKnockbackDistance));
+    _areaFightKnockbackHp.SetValue(unit.areaFightKnockbackHp);
+}
+
+void AreaFightLeaderParam::ClearSupporters() {
+    supportBoost = {};
+    supportAbilityInfos.clear();
+}
+
+void AreaFightLeaderParam::ApplySupporters(const AreaFightSupporters& supporters) {
+    CreateSupportBonus(supporters);
+    CreateSetBonus(supporters);
+    abilityInfos = supportAbilityInfos;
+    Append(abilityInfos, setBonusAbilityInfos);
+}
+
+void AreaFightLeaderParam::CreateSupportBonus(const AreaFightSupporters& supporters) {
+    supportAbilityInfos.clear();
+    for (const auto& supporter : supporters) {
+        if (supporter) {
+            supportBoost = supportBoost + ParameterBoost{.hpBonus = int(supporter->hp()),
+                                                         .atkBonus = supporter->atk(),
+                                                         .defBonus = supporter->def()};
+            Append(supportAbilityInfos, supporter->abilityInfos);
+        }
+    }
+}
+
+void AreaFightLeaderParam::CreateSetBonus(const AreaFightSupporters& supporters) {
+    setBonusInfos = AreaFightSetBonusViewManager::Apply(*this, supporters);
+    setBonusAbilityInfos.clear();
+    for (const auto& bonus : setBonusInfos) {
+        ApplyAttachments(bonus->abilityIds, attachmentBonus, setBonusAbilityInfos);
+    }
+}
+
+std::vector<int> AreaFightLeaderParam::GetPossessFormations() const {
+    std::vector<int> ids;
+    for (const auto& ability : abilityInfos) {
+        if (const auto* formation = ability->parameters.formationInfo()) {
+            ids.push_back(formation->GetFormationId());
+        }
+    }
+    return ids;
+}
+
+int AreaFightLeaderParam::GetEnemyFormation(int defaultFormationId) const {
+    const std::vector<int> ids = GetPossessFormations();
+    return ids.empty() ? defaultFormationId : ids.front();
+}
+
+AreaFightLeaderParam::SetBonuses AreaFightSetBonusViewManager::Apply(const CharaParamBase& leader,
+                                                                     const AreaFightSupporters& supporters) {
+    std::vector<UnitAttribute> attributes;
+    for (const auto& supporter : supporters) {
+        if (supporter) {
+            attributes.push_back(supporter->attribute());
+        }
+    }
+    return Where(Hub().areaFightMasterHolder->GetAreaFightSetBonusLookup(AreaFight::SetBonus::ConditionType::Attr),
+                 [&](const auto& bonus) { return bonus->HoldsFor(leader.attribute(), attributes); });
+}
+
+} // namespace drevan

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "invasion/server/boost_records.h"
+
+namespace drevan {
+
+class AbilityInfo;
+enum class OutGameKind;
+
+using InvasionAbilities = std::vector<std::shared_ptr<const AbilityInfo>>;
+
+/// A price.
+struct BoostCostItemData {
+    /// For a special boost: it holds while this many seconds or more of the dispatch remain.
+    int condition = 0;
+    ItemKind costItemCategory{};
+    int costItemId = 0;
+    int costItemCount = 0;
+};
+
+/// What every boost has. The texts are keys, and empty for an ability that the master table lacks.
+struct BaseInvasionBoostData {
+    virtual ~BaseInvasionBoostData() = default;
+    virtual std::string GetNameTag() const;
+    virtual std::string GetBodyTag() const;
+
+    int abilityId = 0;
+    /// Null for an unknown id.
+    std::shared_ptr<const AbilityInfo> abilityInfo;
+
+protected:
+    explicit BaseInvasionBoostData(int abilityId);
+};
+
+/// A boost that helps one kind of content for a while.
+struct BaseNormalInvasionBoostData : BaseInvasionBoostData {
+    BoostCategory boostCategory;
+    int boostShopDataId;
+    BoostCostItemData costItemData;
+
+protected:
+    BaseNormalInvasionBoostData(int abilityId, BoostCategory category, int shopId)
+        : BaseInvasionBoostData(abilityId), boostCategory(category), boostShopDataId(shopId) {}
+};
+
+/// One that the shop offers.
+struct InvasionBoostShopData : BaseNormalInvasionBoostData {
+    explicit InvasionBoostShopData(const InvResBoostShopItemEffect& offer);
+
+    int effectMinutes;
+};
+
+/// One in use.
+struct InvasionBoostItemData : BaseNormalInvasionBoostData {
+    explicit InvasionBoostItemData(const InvResBoostItemEffect& effect);
+    bool IsEnable() const;
+
+    int expireTime;
+};
+
+/// A boost that acts at once.
+struct InvasionSpecialBoostItemData : BaseInvasionBoostData {
+    explicit InvasionSpecialBoostItemData(const InvResSpecialBoost& boost);
+    std::string GetNameTag() const override;
+    std::string GetBodyTag() const override;
+
+    BoostType boostType;
+    std::vector<BoostCostItemData> costItem;
+};
+
+/// The boosts on offer and in use.
+struct InvasionBoostInfo {
+    using Offers = std::vector<std::shared_ptr<InvasionBoostShopData>>;
+    using Used = std::vector<std::shared_ptr<InvasionBoostItemData>>;
+    using Specials = std::vector<std::shared_ptr<InvasionSpecialBoostItemData>>;
+
+    Used GetSearchedUseBoost(BoostCategory category, OutGameKind kind) const;
+    /// Of every category, expired or not.
+    InvasionAbilities GetUsingBoostDataAsAbility() const;
+
+    Offers shopBoostDatas;
+    Used usingBoostDatas;
+    Specials specialBoostDatas;
+};
+
+} // namespace drevan

@@ -1,0 +1,101 @@
+#include "invasion/cinematics/activity.h"
+
+#include "data/save/save_data.h"
+#include "invasion/model/invasion_info.h"
+#include "shell/shared_objects.h"
+
+#include <algorithm>
+
+namespace drevan::IPV::Activity {
+namespace {
+
+struct Cinematic {
+    MainID main;
+    SubID sub;
+    int id;
+};
+
+constexpr Cinematic kCinematics[] = {
+    {MainID::System, SubID::PlayEndPV, -1},      {MainID::Raid, SubID::Appear, 101},
+    {MainID::Raid, SubID::Attack, 102},          {MainID::Raid, SubID::Defeat, 103},
+    {MainID::Raid, SubID::Escape, 104},          {MainID::Raid, SubID::Move, 105},
+    {MainID::Raid, SubID::SuicideAttack, 107},   {MainID::PvP, SubID::Appear, 200},
+    {MainID::Event, SubID::Appear, 300},         {MainID::Order, SubID::Notification, 406},
+    {MainID::Capture, SubID::Notification, 506}, {MainID::AreaFight, SubID::Appear, 600},
+};
+
+constexpr std::array kPlayOrder = {MainID::Event, MainID::AreaFight, MainID::PvP, MainID::Raid};
+
+} // namespace
+
+bool IsReady() {
+    return SharedObjects::IsExist() && Hub().IsInitialized();
+}
+
+bool IsValidActivity() {
+    return SharedObjects::IsExist() && Invasion().GetInvasionStatus() == InvasionStatus::Enable;
+}
+
+int GetActivityStamp() {
+    return IsReady() ? SaveData::Get().GetInvasionTimeStamp() : 0;
+}
+
+void UpdateActivityStamp(int stamp) {
+    if (IsReady()) {
+        SaveData::Get().UpdateInvasionTimeStamp(stamp);
+    }
+}
+
+void UpdateActivityStamp(const InvasionActivityNode& node) {
+    UpdateActivityStamp(node.dateUtcTime);
+}
+
+void ResetActivityStamp() {
+    if (IsReady()) {
+        SaveData::Get().ResetInvasionTimeStamp();
+    }
+}
+
+std::vector<InvResActivity> ParseActivity(std::vector<InvResActivity> activities) {
+    if (!IsValidActivity()) {
+        return {};
+    }
+    const int stamp = GetActivityStamp();
+    std::erase_if(activities, [&](const InvResActivity& entry) { return entry.dateUtcTime <= stamp; });
+    std::ranges::stable_sort(activities, {}, &InvResActivity::dateUtcTime);
+    return activities;
+}
+
+InvasionActivityNodes ParsePVActivity(InvasionActivityNodes nodes) {
+    if (!IsValidActivity()) {
+        return {};
+    }
+    std::erase_if(nodes, [](const auto& node) { return node->mainId() == 0; });
+    std::ranges::stable_sort(
+        nodes, {}, [](const auto& node) { return std::pair(GetEventOrderID(node->mainId()), node->dateUtcTime); });
+    return nodes;
+}
+
+int GetEventOrderID(int mainID) {
+    const auto found = std::ranges::find(kPlayOrder, MainID(mainID));
+    return found == kPlayOrder.end() ? -1 : int(found - kPlayOrder.begin()) + 1;
+}
+
+uint64_t EncodePVKey(int mainID, int subID) {
+    return uint64_t(int64_t(mainID)) << 31 | uint64_t(int64_t(subID));
+}
+
+std::optional<int> TryGetPVID(int mainId, int subId) {
+    for (const Cinematic& cinematic : kCinematics) {
+        if (EncodePVKey(int(cinematic.main), int(cinematic.sub)) == EncodePVKey(mainId, subId)) {
+            return cinematic.id;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> TryGetPVID(const InvResActivityParam& activity) {
+    return TryGetPVID(activity.mainId, activity.subId);
+}
+
+} // namespace drevan::IPV::Activity

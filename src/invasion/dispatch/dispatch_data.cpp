@@ -1,0 +1,43 @@
+#include "invasion/dispatch/dispatch_data.h"
+
+#include "data/master/master_data_holder.h"
+#include "engine/core/json.h"
+#include "invasion/model/invasion_info.h"
+#include "results/friends/friend_data.h"
+#include "units/params/chara_param.h"
+
+namespace drevan {
+
+std::shared_ptr<WardData> DispatchData::targetWard() const {
+    return Invasion().GetWardByNumber(targetWardNum);
+}
+
+int DispatchData::additionalCostCredit() const {
+    return MasterData().GetOrderCalcAdditionalCost(addCostCount);
+}
+
+void DispatchData::UpdateDispatchCalcInfo(const InvasionCalculation::DispatchCalcInfo& calcInfo) {
+    time = calcInfo.time;
+    baseCost = calcInfo.cost;
+    successRate = calcInfo.successRate;
+}
+
+std::vector<int64_t> DispatchData::GetUnitIds() const {
+    std::vector<int64_t> ids;
+    for (const auto& unit : targetParams) {
+        ids.push_back(unit->id);
+    }
+    return ids;
+}
+
+std::string DispatchData::GetUnitsJson() const {
+    return ToJson(GetUnitIds());
+}
+
+std::shared_ptr<const AbilityInfo> DispatchData::GetFriendBonusAbility() const {
+    const auto unit =
+        helper && helper->leaderUnit ? MasterData().masterUnitInfos.Find(helper->leaderUnit->unitId) : nullptr;
+    return unit ? MasterData().GetAbilityInfo(unit->friendAbilityId) : nullptr;
+}
+
+} // namespace drevan

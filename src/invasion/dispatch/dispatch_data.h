@@ -1,0 +1,66 @@
+#pragma once
+
+#include "invasion/dispatch/invasion_calculation.h"
+#include "invasion/server/order_records.h"
+
+namespace drevan {
+
+struct FriendData;
+
+/// A dispatch or a rescue that the player is putting together.
+struct DispatchData {
+    /// Why an automatic choice found nobody.
+    NESTED_ENUM(FailureReason, None, Cost, Unit);
+
+    /// Null for an unknown number.
+    std::shared_ptr<WardData> targetWard() const;
+    int additionalCostCredit() const;
+    int allCost() const { return baseCost + additionalCostCredit(); }
+    int allSuccessRate() const { return successRate + addCostCount; }
+
+    void UpdateDispatchCalcInfo(const InvasionCalculation::DispatchCalcInfo& calcInfo);
+    std::vector<int64_t> GetUnitIds() const;
+    std::string GetUnitsJson() const;
+    /// What the helper brings, or null.
+    std::shared_ptr<const AbilityInfo> GetFriendBonusAbility() const;
+
+    /// Set only by an automatic choice.
+    int wardId = 0;
+    int targetWardNum = 0;
+    InvasionCalculation::Units targetParams;
+    /// The friend who comes along. A rescue has none.
+    std::shared_ptr<FriendData> helper;
+    /// Points of success bought with coins.
+    int addCostCount = 0;
+    // Without those.
+    int time = 0;
+    int baseCost = 0;
+    int successRate = 0;
+    FailureReason failureReason = FailureReason::None;
+    /// From the server's preview; the start sends it back.
+    std::string token;
+};
+
+using DispatchDataList = std::vector<std::shared_ptr<DispatchData>>;
+
+/// An outcome, as the result windows show it.
+struct DispatchResult : InvOrderResult {
+    using DipatchResultStatus = drevan::DipatchResultStatus;
+
+    DipatchResultStatus GetSuccessStatus() const { return result; }
+    // TODO(invasion): GetNewInfo(), the NewInfo of the first unlocked quest or else of the first area effect.
+
+    std::shared_ptr<WardData> wardData;
+    /// Copies from before the outcome.
+    InvasionCalculation::Units beforeUnits;
+    /// It has been shown before, so nothing is counted up again.
+    bool isView = false;
+};
+
+/// One unit of an outcome, and what it gained.
+struct DispatchResultUnitInfo {
+    std::shared_ptr<CharaParam> charaParam;
+    InvResUnitBonusResult resultData;
+};
+
+} // namespace drevan

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "areafight/area_fight_data.h"
+#include "pvp/pvp_data.h"
+#include "raid/raid_data.h"
+
+namespace drevan {
+
+struct QuestGroupData;
+
+/// All that there is to play in the event.
+struct InvasionContentsData {
+    /// The groups that are open now.
+    std::vector<std::shared_ptr<QuestGroupData>> EventQuestData() const;
+
+    /// None when the server has said nothing about PvP.
+    std::optional<PvpList> PvPDataList;
+    RaidList RaidDataList;
+    AreaFightList AreaFightData;
+    std::vector<std::shared_ptr<QuestGroupData>> eventQuestData;
+};
+
+} // namespace drevan

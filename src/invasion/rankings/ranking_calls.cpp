@@ -1,0 +1,38 @@
+#include "invasion/rankings/ranking_calls.h"
+
+#include <algorithm>
+
+namespace drevan {
+
+SCHEMA(InvResRankedPlayer, FIELDS(userId, name, unitId, forceNumber, forceType));
+SCHEMA(InvResRankingUser, FIELDS(place, point));
+SCHEMA(InvResRanking, FIELDS(rankType, users));
+SCHEMA(InvResRankingInfo, FIELDS(rankingType, place, point));
+SCHEMA(InvResMyRanking, FIELDS(myRankingList));
+SCHEMA(InvasionSeasonResponse, FIELDS(invasionName, releaseUtcTime, expireUtcTime));
+SCHEMA(Response_invasion_ranking, FIELDS(topRanking, nearRanking, myRanking));
+SCHEMA(InvResRewardInfo, FIELDS(minPlace, maxPlace, rewards));
+SCHEMA(InvResReward, FIELDS(rankingType, myRank, myPoint, rankingRewardList));
+SCHEMA(InvResReachedRewardNode, FIELDS(invasionPoint, isReceivable, rewardId, rewards));
+SCHEMA(InvResReachedRewardInfo, FIELDS(myPoint, myRank, rankingType, reachReward));
+SCHEMA(InvResForceRewardNode, FIELDS(forceType, invasionPoint, invasionAreaNum, rewards));
+SCHEMA(InvResForceRewardInfo, FIELDS(winForceType, myForceType, condition));
+SCHEMA(Response_invasion_reward, FIELDS(rankingList, reachedRewardList, forcereward, forceSetting));
+
+std::vector<InvasionPointRankingType> Response_invasion_ranking::GetRankingTypes() const {
+    std::vector<InvasionPointRankingType> types;
+    for (const InvResRanking& ranking : topRanking) {
+        if (std::ranges::count(types, ranking.rankType) == 0) {
+            types.push_back(ranking.rankType);
+        }
+    }
+    return types.empty() ? std::vector{InvasionPointRankingType::AllRanking} : types;
+}
+
+Request_invasion_ranking QvApi::Create_invasion_ranking(int invasionId) {
+    Request_invasion_ranking request;
+    request.invasionId = invasionId;
+    return request;
+}
+
+} // namespace drevan

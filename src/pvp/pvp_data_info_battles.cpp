@@ -1,0 +1,157 @@
+#include "api/on_success.h"
+#include "battle/flow/battle_info.h"
+#include "engine/core/json.h"
+#include "engine/core/strings.h"
+#include "home/home_data.h"
+#include "pvp/pvp_data_info.h"
+#include "shell/player/player_data.h"
+#include "shell/shared_objects.h"
+
+namespace drevan {
+namespace {
+
+using namespace QvApi;
+
+template <class Enum>
+std::string NumberText(Enum value) {
+    return std::to_string(int(value));
+}
+
+std::optional<BoostData> ItemInForce(ItemKind kind) {
+    const std::vector<BoostData> items = Hub().homeData->GetEffectItems(kind);
+    if (items.empty() || items.front().endUtcTime <= TimeManager::GetNowUtcTime()) {
+        return std::nullopt;
+    }
+    return items.front();
+}
+
+bool IsTutorialUser() {
+    // TODO(tutorial): TutorialManager::isTutorialUser.
+    return false;
+}
+
+void SaveSnapshot() {
+    // TODO(milestone): a new BattleMilestone, SetPvPData(battleInfo, pvpInfo), saved for the slot and the invasion.
+}
+
+} // namespace
+
+void PvPDataInfo::RequestPvPMatching(PvPBattleCategory category, Done<Response_pvp_matching> endCallback,
+                                     Failed errorCallback) {
+    PvPDataInfo& pvp = Get();
+    if (!pvp.CurrentPvP()) {
+        return errorCallback();
+    }
+    const bool hasLevel = Hub().battleInfo->isMilestone || pvp.status == PvPStatus::Join;
+    const int assaultLevel = hasLevel ? ParseInt(pvp.pvpAssultLevel).value_or(0) : 0;
+    const auto fixDecks = [](Response_pvp_matching& response) {
+        std::ranges::for_each(response.opponents, &OpponentData::FixDeckList);
+    };
+    Call_pvp_matching({SeasonRequest(pvp.pvpId), assaultLevel, NumberText(category)},
+                      ApplyOnSuccess(fixDecks, endCallback, errorCallback));
+}
+
+void PvPDataInfo::RequestPvPTokenCreate(PvPBattleCategory category, PvPTokenType tokenType, OptionalText hash,
+                                        Done<Response_pvp_token_create> endCallback, Failed failedCallback) {
+    Call_pvp_token_create({{}, NumberText(tokenType), std::move(hash), NumberText(category)},
+                          OnSuccess(endCallback, failedCallback));
+}
+
+void PvPDataInfo::RequestPvPStartBattle(PvPBattleCategory category, std::string token, OptionalText hash,
+                                        std::string opponentUserId, OptionalText assaultLevel,
+                                        Done<Response_pvp_startbattle> endCallback, Failed errorCallback) {
+    const auto season = Get().CurrentPvP();
+    if (!season) {
+        return errorCallback();
+    }
+    const auto apply = [opponentUserId](const Response_pvp_startbattle& response) {
+        Hub().UpdateUserInfo();
+        ChangeUserData();
+        Hub().SetPvpQuestRes(response, opponentUserId);
+        // Before the snapshot, so that a resumed battle still knows of them.
+        Get().appearItemData = ItemInForce(ItemKind::CradleAppearanceRate);
+        Get().awakeItemData = ItemInForce(ItemKind::CradleOpenRate);
+        if (!IsTutorialUser()) {
+            Hub().ApplyInvasionEffectBattle(response);
+            SaveSnapshot();
+        }
+    };
+    Call_pvp_startbattle({SeasonRequest(season->pvpId), NumberText(category), opponentUserId, std::move(assaultLevel),
+                          std::move(token), std::move(hash)},
+                         ApplyOnSuccess(apply, endCallback, errorCallback));
+}
+
+void PvPDataInfo::RequestPvPStartRescueBattle(std::string token, std::string opponentUserId, std::string rescueUserId,
+                                              int jailedNum, int rescueRequestNum,
+                                              Done<Response_pvp_startbattle_rescue> endCallback,
+                                              Callback<void(ResponseCode)> failedCallback) {
+    const auto season = Get().CurrentPvP();
+    if (!season) {
+        return failedCallback(ResponseCode::PVP_NOT_OPEN);
+    }
+    const auto onComp = [=](ResponseCode code, std::shared_ptr<Response_pvp_startbattle_rescue> response) {
+        if (code != ResponseCode::SUCCESS) {
+            return failedCallback(code);
+        }
+        if (!endCallback) {
+            return;
+        }
+        Hub().UpdateUserInfo();
+        ChangeUserData();
+        Get().ApplyRescueBattle(*response, opponentUserId);
+        Hub().battleInfo->targetAchieveList = response->targetAchieveIdList;
+        if (!IsTutorialUser()) {
+            SaveSnapshot();
+        }
+        endCallback(response);
+    };
+    Call_pvp_startbattle_rescue({{},
+                                 NumberText(season->pvpId),
+                                 opponentUserId,
+                                 std::move(rescueUserId),
+                                 NumberText(jailedNum),
+                                 NumberText(rescueRequestNum),
+                                 std::move(token)},
+                                onComp);
+}
+
+void PvPDataInfo::RequestPvPResult(int invasionId, int pvpId, std::string token, int win,
+                                   const std::string& opponentUserId, std::string hash,
+                                   Done<Response_pvp_battleresult> endCallback, Failed failedCallback) {
+    // The season may have ended during the fight.
+    const auto season = Get().CurrentPvP();
+    Request_pvp_battleresult request(invasionId, season ? season->pvpId : pvpId, std::move(token), win, opponentUserId,
+                                     std::move(hash));
+    BattleInfo& battle = *Hub().battleInfo;
+    if (!battle.achievementResult.empty()) {
+        request.updateAchieveList = ToJson(std::exchange(battle.achievementResult, {}));
+    }
+    battle.SetRaidTotalDamage(0);
+    const auto finish = ApplyOnSuccess(ApplyResult, endCallback, failedCallback);
+    Call_pvp_battleresult(request, [finish](ResponseCode code, std::shared_ptr<Response_pvp_battleresult> response) {
+        // TODO(milestone): upon success, BattleMilestone::Delete(SlotData::LoadSlotInfo()).
+        finish(code, std::move(response));
+    });
+}
+
+void PvPDataInfo::ApplyResult(const Response_pvp_battleresult& response) {
+    response.player.ApplyToUser();
+
+    Response_pvp_getdata& state = ChangeUserData();
+    state.player.pvpRanking = response.player.pvpRanking;
+    state.player.pvpMedal = response.player.pvpMedal;
+    state.player.pvpStatus = response.player.pvpStatus;
+    state.player.chainBattleStatus = response.chainBattleStatus;
+    state.pvpTreasures = response.pvpTreasures;
+    state.nextReachedReward = response.nextReachedReward;
+
+    Player().SetUnitList(response.units);
+    Player().ResetPartyData();
+}
+
+void PvPDataInfo::RequestPvPBattlemilestone(std::string hash, int pvpId,
+                                            CodeCallback<Response_pvp_battlemilestone> endCallback) {
+    Call_pvp_battlemilestone({{}, std::move(hash), NumberText(pvpId)}, std::move(endCallback));
+}
+
+} // namespace drevan

@@ -1,0 +1,156 @@
+#include "raid/raid_data_info.h"
+
+#include "api/time/time_util.h"
+#include "battle/flow/battle_info.h"
+#include "data/save/save_data.h"
+#include "data/text/localize.h"
+#include "engine/core/json.h"
+#include "engine/ui/text.h"
+#include "invasion/model/invasion_info.h"
+#include "shell/player/player_data.h"
+#include "shell/shared_objects.h"
+#include "units/params/chara_utill.h"
+
+namespace drevan {
+namespace {
+
+using namespace QvApi;
+
+void ApplyRaids(const RaidList& raids) {
+    Invasion().UpdateRaidData(raids);
+    Hub().raidInfo->SetCurrentRaidData();
+}
+
+std::optional<std::string> FirstUnitRecord() {
+    // TODO(clear-data): the player side's first CharaBattleRecord, as a RaidDataInfo::Record.
+    return std::nullopt;
+}
+
+int TurnsFought() {
+    // TODO(milestone): the stored BattleMilestone's turn + 1, when there is one.
+    return 1;
+}
+
+void DeleteSnapshot() {
+    // TODO(milestone): BattleMilestone::Delete(SlotData::LoadSlotInfo()).
+}
+
+void ResetNewUnitMarks(const ServerUnitList& units) {
+    CharaUtill::DeleteKeyFlg();
+    const int owned = Player().GetUnitListCount();
+    if (owned > 0 && !units.empty() && owned != int(units.size())) {
+        const int newest = std::ranges::max(units, {}, &PlayerUnitInfo::getUtcTime)->getUtcTime;
+        SaveData::Get().SetNewUnit(std::max(SaveData::Get().GetNewUnit(), newest));
+    }
+}
+
+void ApplyResult(const Response_raid_battleresult& response) {
+    response.player.ApplyToUser();
+    Player().SetUnitList(response.units);
+    Player().ResetPartyData();
+    Player().SetItemList(response.items);
+    ApplyRaids(response.raid);
+}
+
+} // namespace
+
+SCHEMA(RaidDataInfo::Record, FIELDS(unitId, maxDamage, totalDamage));
+SCHEMA(RaidDataInfo, FIELDS(raidId, raidLevel, stintTurn, battleWinLose, isRequestRaidTop));
+
+std::shared_ptr<RaidData> RaidDataInfo::CurrentRaid() {
+    if (!_currentRaid) {
+        SetCurrentRaidData();
+    }
+    return _currentRaid;
+}
+
+void RaidDataInfo::SetCurrentRaidData() {
+    _currentRaid = nullptr;
+    const auto ward = Invasion().GetSelectedWardData();
+    if (!ward || ward->eventId.empty()) {
+        return;
+    }
+    for (const auto& raid : Invasion().GetRaid()) {
+        if (raid->raidId == ward->GetEventId(0) && raid->forceType != Invasion().GetAffiliation() &&
+            TimeManager::IsOpen(raid->releaseUtcTime, raid->expireUtcTime)) {
+            return SetRaidData(raid);
+        }
+    }
+}
+
+void RaidDataInfo::SetRaidData(std::shared_ptr<RaidData> raid) {
+    raidId = raid->raidId;
+    stintTurn = raid->stintTurn;
+    raidLevel = raid->raidStatus.raidLevel;
+    _currentRaid = std::move(raid);
+}
+
+void RaidDataInfo::RequestRaidGetData(int raidId, Done<Response_raid_getraiddata> callback) {
+    const auto apply = [callback](std::shared_ptr<Response_raid_getraiddata> response) {
+        ApplyRaids(response->raid);
+        callback(response);
+    };
+    Call_raid_getraiddata({{}, raidId}, OnSuccess<Response_raid_getraiddata>(apply));
+}
+
+void RaidDataInfo::RequestRaidTokenCreate(RaidTokenType tokenType, std::string hash,
+                                          Done<Response_raid_token_create> endCallback,
+                                          Callback<void()> failedCallback) {
+    Call_raid_token_create({{}, std::to_string(int(tokenType)), std::move(hash)},
+                           OnSuccess(endCallback, failedCallback));
+}
+
+void RaidDataInfo::RequestRaidGiveup(Done<Response_raid_giveup> endCallback) {
+    Call_raid_giveup({}, OnSuccess(endCallback));
+}
+
+void RaidDataInfo::RequestRaidBattlemilestone(std::string hash, int raidId,
+                                              CodeCallback<Response_raid_battlemilestone> endCallback) {
+    Call_raid_battlemilestone({{}, std::to_string(raidId), std::move(hash)}, std::move(endCallback));
+}
+
+void RaidDataInfo::RequestRaidResult(int raidId, int level, int win, std::string token, std::string hash,
+                                     Done<Response_raid_battleresult> endCallback, Callback<void()> errorCallback) {
+    BattleInfo& battle = *Hub().battleInfo;
+    Request_raid_battleresult request(raidId, std::move(token), std::move(hash), level, win);
+    if (win == 1) {
+        request.addDamage = battle.raidTotalDamage();
+        request.record = FirstUnitRecord();
+    } else {
+        battle.dropResult.clear();
+    }
+    request.dropResult = ToJson(std::exchange(battle.dropResult, {}));
+    request.updateAchieveList = ToJson(std::exchange(battle.achievementResult, {}));
+    request.turn = TurnsFought();
+
+    const auto finish = ApplyOnSuccess(ApplyResult, endCallback, errorCallback);
+    Call_raid_battleresult(request, [finish](ResponseCode code, std::shared_ptr<Response_raid_battleresult> response) {
+        // A raid that ended during the fight cannot be resumed either.
+        if (code == ResponseCode::SUCCESS || code == ResponseCode::RAID_NOT_OPEN) {
+            DeleteSnapshot();
+        }
+        if (code == ResponseCode::SUCCESS) {
+            Hub().battleInfo->SetRaidTotalDamage(0);
+            ResetNewUnitMarks(response->units);
+        }
+        finish(code, std::move(response));
+    });
+}
+
+bool RaidDataInfo::UpdateTimeText(Text& text, int limitTime, int actionId) {
+    const bool hasLimit = limitTime != TimeManager::PermanentTime;
+    const int remaining = InvasionInfo::SecondsUntil(limitTime);
+    if (!hasLimit || remaining < 1) {
+        text.SetText("");
+        return hasLimit;
+    }
+    const auto units = remaining <= 60 ? TimeUtil::TimeStringFlag::Second : TimeUtil::TimeStringFlag::HourAndMinute;
+    text.SetText(GetActionTimeText(TimeUtil::GetTimeString(remaining, units, false), actionId));
+    return false;
+}
+
+std::string RaidDataInfo::GetActionTimeText(const std::string& timeText, int actionId) {
+    return Localize(Format("HO_RAID_ACT_{0:D2}", actionId), timeText);
+}
+
+} // namespace drevan

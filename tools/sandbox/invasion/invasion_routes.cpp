@@ -1,0 +1,45 @@
+#include "sandbox/core/command.h"
+#include "sandbox/core/contributions.h"
+#include "sandbox/core/route.h"
+#include "sandbox/invasion/war.h"
+
+namespace drevan::sandbox {
+namespace {
+
+Json GetInfo(Call& call) {
+    return {{"invasionInfo", InvasionJson(call.account())},
+            {"activity", Json::array()},
+            {"popupInformations", Json::array()}};
+}
+
+Json GetSeenGuides(Call& call) {
+    return {{"descriptionIds", call.account().State<Invader>().guides}};
+}
+
+Json AddSeenGuides(Call& call) {
+    call.account().State<Invader>().guides.merge(call.Parse<std::set<int>>("descriptionIdsJson"));
+    return Json::object();
+}
+
+std::string ChangeSide(World& world, Words& words) {
+    const std::string name = words.Next();
+    Require(name == "drevan" || name == "pelm", Malformed, "the sides are drevan and pelm");
+    CurrentAccount(world).State<Invader>().side = name == "drevan" ? Side::Drevan : Side::Human;
+    return "";
+}
+
+const Route routes[] = {
+    {"invasion/info/get", GetInfo},
+    {"invasion/tutorial/getFinish", GetSeenGuides},
+    {"invasion/tutorial/finish", AddSeenGuides},
+};
+
+const PlayerDataShare share([](Account& account, Json& data) {
+    data["invasionId"] = InvasionId(account.world());
+    data["invasionInfo"] = InvasionJson(account);
+});
+
+const Command side("side drevan|pelm", "puts the player on that side of the invasion", ChangeSide);
+
+} // namespace
+} // namespace drevan::sandbox

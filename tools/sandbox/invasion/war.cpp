@@ -1,0 +1,185 @@
+#include "sandbox/invasion/war.h"
+
+#include "sandbox/core/tables.h"
+#include "sandbox/core/world.h"
+#include "sandbox/story/quest_book.h"
+
+namespace drevan::sandbox {
+namespace {
+
+constexpr int kWholeCity = 99;
+constexpr int kDay = 86'400;
+constexpr std::array kSides = {Side::Drevan, Side::Human};
+enum WardStatus { Superiority = 2, Rivalry, Inferiority };
+
+/// What players have added to the points that the wards begin with, by ward and then side.
+struct WarScore {
+    std::map<int, std::map<int, std::uint64_t>> added;
+};
+STORED(WarScore, added);
+
+int OtherSide(int side) {
+    return side == Side::Drevan ? Side::Human : Side::Drevan;
+}
+
+/// A side leads once it is a tenth ahead.
+WardStatus StatusOf(World& world, int ward, int side) {
+    const std::uint64_t ours = SidePoints(world, ward, side);
+    const std::uint64_t theirs = SidePoints(world, ward, OtherSide(side));
+    if (ours * 10 > theirs * 11) {
+        return Superiority;
+    }
+    return theirs * 10 > ours * 11 ? Inferiority : Rivalry;
+}
+
+int WardsLed(World& world, int side) {
+    return int(std::ranges::count_if(InvasionSettings(world).at("wards"), [&](const Json& ward) {
+        return StatusOf(world, ward.at("number"), side) == Superiority;
+    }));
+}
+
+/// The stretch of so many days that the present falls in. The event never ends: it only turns its calendar over.
+std::pair<int, int> PeriodOf(const World& world, int days) {
+    constexpr int kZoneOffset = 9 * 3'600;
+    const int start = world.today() / days * days * kDay - kZoneOffset;
+    return {start, start + days * kDay - 1};
+}
+
+Json WarStatusJson(World& world) {
+    std::vector<int> numbers;
+    for (const Json& ward : InvasionSettings(world).at("wards")) {
+        numbers.push_back(ward.at("number"));
+    }
+    numbers.push_back(kWholeCity);
+
+    const auto [start, end] = PeriodOf(world, 1);
+    Json status = {{"warStatusReleaseUtcTime", start}, {"warStatusExpireUtcTime", end}};
+    for (const int number : numbers) {
+        status["area"].push_back({{"id", number}, {"invasionId", InvasionId(world)}, {"areaNumber", number}});
+        for (const int side : kSides) {
+            status["condition"].push_back({{"areaNumber", number},
+                                           {"forceType", side},
+                                           {"invasionPoint", SidePoints(world, number, side)},
+                                           {"warStatus", StatusOf(world, number, side)},
+                                           {"gainInvasionPointPercent", 100},
+                                           {"orderCostCreditPercent", 100}});
+        }
+    }
+    for (const int side : kSides) {
+        const std::vector<int> abilities = BonusAbilities(world, side);
+        status["invasionBonus"].push_back({{"forceType", side},
+                                           {"effectIdList", abilities},
+                                           {"advantageAreaNum", WardsLed(world, side)},
+                                           {"bonusLevel", abilities.size()}});
+    }
+    return status;
+}
+
+/// Every ward has an order, even while nobody is out: it names the ward's difficulty.
+void AddOrdersAndEvents(World& world, Json& invasion) {
+    constexpr int kQuestEvent = 1;
+    for (const Json& ward : InvasionSettings(world).at("wards")) {
+        const Json& level = ward.at("difficulty");
+        invasion["orders"].push_back(
+            {{"areaNumber", ward.at("number")},
+             {"endUtcTime", 0},
+             {"difficulty", {{"order", level}, {"rescue", level}}},
+             {"pickupReward", Json::array({{{"category", 17}, {"itemId", ward.at("reward")}, {"amount", 1}}})}});
+        if (ward.contains("questGroup")) {
+            invasion["events"].push_back({{"forceType", 0},
+                                          {"eventType", kQuestEvent},
+                                          {"eventId", ward.at("questGroup")},
+                                          {"areaNumber", ward.at("number")}});
+        }
+    }
+}
+
+int PlaceOf(const Account& account) {
+    int place = 1;
+    for (const std::int64_t id : account.world().AccountIds()) {
+        place += account.world().FindAccount(id)->State<Invader>().points > account.State<Invader>().points;
+    }
+    return place;
+}
+
+Json UserJson(const Account& account) {
+    const Invader& invader = account.State<Invader>();
+    const Json& souls = InvasionSettings(account.world()).at("souls");
+    return {{"forceType", invader.side},
+            {"forceNumber", 1},
+            {"invasionId", InvasionId(account.world())},
+            {"invasionPoint", invader.points},
+            {"invasionPointRank", invader.points > 0 ? PlaceOf(account) : 0},
+            {"pvpTicket", souls},
+            {"pvpTicketMax", souls},
+            {"pvpTicketSpendUtcTime", account.createdUtcTime}};
+}
+
+} // namespace
+
+const Json& InvasionSettings(World& world) {
+    return world.tables().Document("sandbox_invasion");
+}
+
+int InvasionId(World& world) {
+    return InvasionSettings(world).at("id");
+}
+
+const Json* FindWard(World& world, int number) {
+    const Json& wards = InvasionSettings(world).at("wards");
+    const auto found = std::ranges::find_if(wards, [&](const Json& ward) { return ward.at("number") == number; });
+    return found == wards.end() ? nullptr : &*found;
+}
+
+std::uint64_t SidePoints(World& world, int ward, int side) {
+    std::uint64_t points = 0;
+    for (const Json& each : InvasionSettings(world).at("wards")) {
+        const int number = each.at("number");
+        if (ward == number || ward == kWholeCity) {
+            points += each.at("points").at(std::size_t(side - 1)).get<std::uint64_t>();
+            points += world.Shared<WarScore>().added[number][side];
+        }
+    }
+    return points;
+}
+
+void AddInvasionPoints(Account& account, int ward, std::uint64_t points) {
+    Invader& invader = account.State<Invader>();
+    invader.points += points;
+    account.world().Shared<WarScore>().added[ward][invader.side] += points;
+}
+
+std::vector<int> BonusAbilities(World& world, int side) {
+    const int led = WardsLed(world, side);
+    std::vector<int> abilities;
+    for (const Json& bonus : InvasionSettings(world).at("bonuses")) {
+        if (led >= bonus.at("wards")) {
+            abilities.push_back(bonus.at("ability"));
+        }
+    }
+    return abilities;
+}
+
+Json InvasionJson(const Account& account) {
+    constexpr int kRunning = 1;
+    World& world = account.world();
+    const Json& settings = InvasionSettings(world);
+    const auto [start, end] = PeriodOf(world, settings.at("days"));
+    const Json schedule = {{"invasionId", InvasionId(world)},
+                           {"status", kRunning},
+                           {"invasionName", world.Text(settings.at("name"))},
+                           {"releaseUtcTime", start},
+                           {"expireUtcTime", end}};
+
+    Json invasion = settings.at("announced");
+    invasion["invasionSchedule"] = Json::array({schedule});
+    invasion["user"] = UserJson(account);
+    invasion["joinLimit"] = Json::array({account.State<Invader>().side});
+    invasion["eventBannerUrl"] = world.Url(settings.at("banner").get<std::string>() + "_" + world.language() + ".png");
+    invasion["warStatus"] = WarStatusJson(world);
+    invasion["quests"] = {{"eventQuest", QuestsJson(account).at("eventQuest")}};
+    AddOrdersAndEvents(world, invasion);
+    return invasion;
+}
+
+} // namespace drevan::sandbox

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "sandbox/core/account.h"
+
+// The running invasion: its wards, both sides' points in them, and each player's part. Its settings are the document
+// content/invasion/sandbox_invasion.json.
+namespace drevan::sandbox {
+
+namespace Side {
+enum { Drevan = 1, Human = 2 };
+}
+
+/// A player's part in the invasion.
+struct Invader {
+    int side = Side::Human;
+    std::uint64_t points = 0;
+    /// The guides that they have seen.
+    std::set<int> guides;
+};
+STORED(Invader, side, points, guides);
+
+const Json& InvasionSettings(World& world);
+int InvasionId(World& world);
+/// Its settings, or none for a number that is not a ward's.
+const Json* FindWard(World& world, int number);
+
+/// Of one ward, or of the whole city for 99.
+std::uint64_t SidePoints(World& world, int ward, int side);
+/// Credits the player, and their side in that ward.
+void AddInvasionPoints(Account& account, int ward, std::uint64_t points);
+/// The abilities that a side has earned by leading wards.
+std::vector<int> BonusAbilities(World& world, int side);
+
+/// "invasionInfo", of the player data and of the invasion's own answers.
+Json InvasionJson(const Account& account);
+
+} // namespace drevan::sandbox
