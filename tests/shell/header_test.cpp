@@ -49,7 +49,9 @@ TEST_F(HeaderTest, ItShowsTheProfileAndItsExperienceWhileHeld) {
     Player().userData.SetJewel(123'456, -1);
     Hub().UpdateUserInfo();
     EXPECT_EQ(Words("top/profile/tools/stones/value"), "99,999");
-    const auto gauge = Part("top/profile/experience/side0/gauge0").GetComponent<Slider>();
+    const auto gauges = header->GetComponentsInTree<Slider>();
+    ASSERT_EQ(gauges.size(), 1) << "only that of the player's side is shown";
+    const Ref<Slider> gauge = gauges.front();
     EXPECT_EQ(gauge->value(), 40);
 
     EXPECT_FALSE(Part("detail").active());

@@ -3,6 +3,7 @@
 #include "api/addresses.h"
 #include "api/login/login.h"
 #include "data/save/local_saved_objects.h"
+#include "engine/archives/archive_cache.h"
 #include "shell/player/player_data_call.h"
 
 namespace drevan {
@@ -16,14 +17,11 @@ Routine RunAndTell(Routine routine, std::shared_ptr<bool> isOver) {
 } // namespace
 
 LoggedInFixture::LoggedInFixture() {
+    // The tests of one process share the cache.
+    ArchiveCache::Clear();
     SharedObjects::Create().RebootInitialize();
     QvApi::Initialize();
     QvApi::SetBaseUrl(server.url());
-}
-
-LoggedInFixture::~LoggedInFixture() {
-    // The tests of one process share the archive cache.
-    Hub().CleanCache();
 }
 
 void LoggedInFixture::Authenticate(const std::string& kind) {

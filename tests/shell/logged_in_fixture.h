@@ -15,7 +15,6 @@ namespace drevan {
 class LoggedInFixture : public testing::Test {
 protected:
     LoggedInFixture();
-    ~LoggedInFixture() override;
 
     /// Logs in to a prepared account, loads the master data and applies the player data.
     void LogIn(const std::string& kind = "ranked");

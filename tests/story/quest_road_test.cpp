@@ -1,11 +1,15 @@
 #include "api/user_auth_info.h"
+#include "assets/archive/asset_bundle_manager.h"
 #include "battle/flow/battle_info.h"
 #include "battle/rules/enemy_unit_info.h"
 #include "data/text/localize.h"
+#include "engine/animation/animator.h"
+#include "engine/archives/object_template.h"
 #include "engine/core/json.h"
 #include "home/home_data.h"
 #include "shell/logged_in_fixture.h"
 #include "shell/player/player_data.h"
+#include "story/quests/drops/drop_item.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/master/quest_param.h"
 #include "story/quests/quest_calls.h"
@@ -167,6 +171,39 @@ TEST_F(QuestTest, TheHandOverRecordSurvivesBeingStored) {
     EXPECT_EQ(restored.sessionStartedTurn, (std::vector{1, 4}));
     EXPECT_EQ(restored.questData->trophyDatas.at(1).itemInfos.at(0).count, 500);
     EXPECT_TRUE(restored.GetQuestParam());
+}
+
+TEST_F(QuestTest, EffectsThatCanActInABattleComeBeforeTheGroupsOwn) {
+    LogIn();
+    QuestGroupInfo group = *QuestMasters().GetQuestGroupInfo(101);
+    group.battleeffect = 40001;
+    battle().questGroupId = QuestMasters().groups.Put(group)->id;
+    Response_invasion_sneak answer;
+    answer.applyAreaEffects = {{40003}};
+    // More experience, and an ability that there is not.
+    answer.applyInvasionBonus = {{40018}, {7}};
+    answer.applyItemEffects = {{40002}};
+    Hub().ApplyInvasionEffectBattle(answer);
+    EXPECT_EQ(battle().invasionBattleInfo.abilityIds, (std::vector{40002, 40003, 40001}));
+}
+
+TEST_F(QuestTest, ADropBoxOpensAndThenStandsForItsSteps) {
+    LogIn();
+    const auto model = AssetBundleManager::LoadAssetAsync<ObjectTemplate>("dropitem/s00201", "s00201");
+    const auto controller = AssetBundleManager::LoadAssetAsync<AnimatorController>(
+        "motion/animatorcontroller", std::string(DropItem::kControllerName));
+    StepUntil([&] { return model->IsDone() && controller->IsDone(); });
+    const auto box = DropItem::Create(model->GetAsset<ObjectTemplate>()->root(),
+                                      controller->GetAsset<AnimatorController>(), nullptr, {1, 0, 2}, 30);
+    const auto animator = box->object().GetComponent<Animator>();
+    ASSERT_TRUE(animator->currentState().hasClip);
+
+    int stepsOpen = 0;
+    StepUntil([&] {
+        stepsOpen += animator->currentState().normalizedTime > 1 ? 1 : 0;
+        return !box->UpdateLogic();
+    });
+    EXPECT_EQ(stepsOpen, 1 + 30 + 1);
 }
 
 } // namespace

@@ -230,6 +230,8 @@ public:
     void UpdateSpecialBoostDatas(const std::vector<InvResSpecialBoost>& boosts);
     const InvasionBoostInfo::Offers& GetShopBoostDatas() const { return boostInfo.shopBoostDatas; }
     InvasionBoostInfo::Offers GetShopBoostDatas(BoostCategory category) const;
+    /// The ability of the first offer that is paid for with that item, or null.
+    std::shared_ptr<const AbilityInfo> TryGetShopBoostAbilityData(int itemId) const;
     const InvasionBoostInfo::Used& GetUsedBoostDatas() const { return boostInfo.usingBoostDatas; }
     InvasionBoostInfo::Used GetUsedBoostDatas(BoostCategory category) const;
     std::shared_ptr<InvasionBoostItemData> GetUsedBoostData(int boostShopDataId) const;

@@ -36,6 +36,15 @@ void InvasionInfo::UpdateSpecialBoostDatas(const std::vector<InvResSpecialBoost>
     Refill(boostInfo.specialBoostDatas, boosts);
 }
 
+std::shared_ptr<const AbilityInfo> InvasionInfo::TryGetShopBoostAbilityData(int itemId) const {
+    for (const auto& offer : GetShopBoostDatas()) {
+        if (offer->costItemData.costItemId == itemId) {
+            return offer->abilityInfo;
+        }
+    }
+    return nullptr;
+}
+
 InvasionBoostInfo::Offers InvasionInfo::GetShopBoostDatas(BoostCategory category) const {
     return Where(GetShopBoostDatas(), &InvasionBoostShopData::boostCategory, category);
 }
