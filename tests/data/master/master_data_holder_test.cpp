@@ -1,0 +1,105 @@
+#include "battle/presentation/models/model_mappings.h"
+#include "data/codec/obfuscated_text.h"
+#include "data/master/runtime_asset_data.h"
+#include "data/master/user_rank_info.h"
+#include "engine/archives/text_asset.h"
+#include "engine/core/json.h"
+#include "support/master_data_fixture.h"
+#include "units/items/item_info.h"
+#include "units/weapons/weapon_param.h"
+
+#include <gmock/gmock.h>
+
+namespace drevan {
+namespace {
+
+using testing::ElementsAre;
+using Tables = std::map<std::string, std::string>;
+
+void Cache(MasterDataHolderBase& holder, const Tables& tables) {
+    for (const auto& [name, json] : tables) {
+        const auto asset = std::make_shared<TextAsset>();
+        asset->SetAssetName(name);
+        asset->bytes = ObfuscatedText::Encode(json);
+        holder.AddCacheMasterData({asset});
+    }
+}
+
+/// The tables that a load cannot do without.
+Tables Required() {
+    return {{"SkillTable", "{}"},         {"AbilityTable", "{}"},       {"EquipTable", "{}"},
+            {"EquipResourceTable", "{}"}, {"EquipMaterialTable", "{}"}, {"TrimmingCardTable", "{}"},
+            {"OrderAdditionalCostTable", "{}"}};
+}
+
+MasterDataHolder Decoded(Tables tables) {
+    MasterDataHolder holder;
+    tables.merge(Required());
+    Cache(holder, tables);
+    holder.DecodeTables();
+    return holder;
+}
+
+TEST(MasterDataHolder, TheFirstTableOfANameIsDecodedOnce) {
+    MasterDataHolderBase holder;
+    Cache(holder, {{"Ranks", R"({"ms":[{"id":3,"exp":120,"later":1}]})"}});
+    Cache(holder, {{"Ranks", R"({"ms":[]})"}});
+    EXPECT_EQ(holder.LoadMasterTableFromCache<UserRankInfo>("Ranks").value().at(0).exp, 120);
+    EXPECT_FALSE(holder.LoadMasterTableFromCache<UserRankInfo>("Ranks"));
+}
+
+TEST(MasterDataHolder, BadOrMissingTablesFailTheLoad) {
+    EXPECT_NO_THROW(Decoded({}));
+    EXPECT_ANY_THROW(Decoded({{"ItemTable", R"({"ms":[{"id":1},{"id":1}]})"}}));
+    EXPECT_THROW(Decoded({{"ItemTable", R"({"ms":[{"id":"x"}]})"}}), JsonError);
+    for (const auto& [name, json] : Required()) {
+        Tables tables = Required();
+        tables.erase(name);
+        MasterDataHolder holder;
+        Cache(holder, tables);
+        EXPECT_ANY_THROW(holder.DecodeTables()) << name;
+    }
+    const MasterDataHolderBase::Audit audit;
+    EXPECT_THROW(Decoded({{"ItemTable", R"({"ms":[{"id":1,"misspelt":2}]})"}}), JsonError);
+}
+
+TEST(MasterDataHolder, JoinsTheRowsOfAWeapon) {
+    const MasterDataHolder holder = Decoded({
+        {"EquipTable", R"({"ms":[{"id":5,"materialTableId":9},{"id":6,"resId":5}]})"},
+        {"EquipResourceTable", R"({"ms":[{"id":5,"model":"first"},{"id":5,"model":"second"}]})"},
+        {"EquipMaterialTable", R"({"ms":[{"groupId":9,"infoList":[{"id":1,"endLevel":3}]}]})"},
+        {"WeaponAttr", R"({"ms":[{"id":2,"keysList":[5,6,7],"valsList":[true,false]},{"id":3,"keysList":[5],"valsList":[true]}]})"},
+    });
+    EXPECT_EQ(holder.GetWeaponParam(6).model(), "first");
+    EXPECT_FALSE(holder.GetWeaponParam(6).GetSelectLevelMaterialInfo(0));
+    EXPECT_EQ(holder.GetWeaponParam(999).GetSelectLevelMaterialInfo(2)->id, 1);
+
+    EXPECT_TRUE(holder.GetWeaponAttr(2, 5));
+    EXPECT_FALSE(holder.GetWeaponAttr(2, 6) || holder.GetWeaponAttr(2, 7) || holder.GetWeaponAttr(5, 2));
+    EXPECT_THAT(holder.GetWeaponAttrImageNames(WeaponAttribute::HarnoxTolvane).value(), ElementsAre("icon_thrane_04", "icon_thrane_03"));
+}
+
+TEST(MasterDataHolder, AMaterialLiesOnItsFamilysIconUnlessItIsThatIcon) {
+    const MasterDataHolder holder = Decoded({
+        {"GlobalResourceTable", R"({"ms":[{"id":7,"icons":["base"]}]})"},
+        {"ItemResourceTable", R"({"ms":[{"id":1,"icon":"own"},{"id":2,"icon":"base"},{"id":3}]})"},
+    });
+    for (const auto& [id, expected] : {std::pair{1, "own/base"}, {2, "base/"}, {3, "base/"}, {4, "/"}}) {
+        const auto icons = holder.GetEquipMaterialIconName(FromJson<ItemInfo>(fmt::format(R"({{"id":{},"kind":17,"parameters":[1,7,0]}})", id)));
+        EXPECT_EQ(icons.main + "/" + icons.sub, expected);
+    }
+}
+
+TEST_F(MasterDataFixture, LoadsTheDocumentsBesideTheTables) {
+    const MasterDataHolder& holder = MasterData();
+    EXPECT_TRUE(holder.RuntimeAssets().IsOpenChara3DView());
+    EXPECT_TRUE(holder.charaSettingParam);
+    EXPECT_FALSE(holder.GetWeaponMapping(0).list.empty());
+    EXPECT_EQ(&holder.GetWeaponMapping(int(holder.weaponMappings().size())), &holder.GetWeaponMapping(-1));
+    EXPECT_TRUE(holder.GetBodyPartMappingInfo(1));
+    EXPECT_EQ(holder.GetOrderCalcAdditionalCost(2), holder.GetOrderAdditionalCost(1) + holder.GetOrderAdditionalCost(2));
+    EXPECT_ANY_THROW(holder.GetMasterUnitInfo(999));
+}
+
+} // namespace
+} // namespace drevan
