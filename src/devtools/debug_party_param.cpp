@@ -1,6 +1,5 @@
 #include "devtools/debug_party_param.h"
 
-
 namespace drevan {
 
 SCHEMA(DebugPartyUnit, FIELDS(unitID, unitLevel, equipLevel, equipResonance, firstAbility, secondAbility));

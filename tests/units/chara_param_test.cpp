@@ -44,7 +44,8 @@ protected:
     CharaParamTest() {
         MasterUnitInfo row = *MasterData().GetMasterUnitInfo(1);
         FromJson(R"({"id": 900, "levelMax": 11, "curveLevelMax": 21, "hpCurve": {"min": 100, "max": 1100, "curve": 1},
-                     "atkCurve": {"min": 10, "max": 110, "curve": 1}, "expCurve": {"min": 0, "max": 4000, "curve": 2}})", row);
+                     "atkCurve": {"min": 10, "max": 110, "curve": 1}, "expCurve": {"min": 0, "max": 4000, "curve": 2}})",
+                 row);
         row.Entangle();
         MasterData().masterUnitInfos.Put(row);
     }
@@ -56,7 +57,8 @@ protected:
 
 TEST_F(CharaParamTest, ValuesEndAtTheLevelCapAndExperienceAtItsOwn) {
     const CharaParam unit(Owned(7, kTestUnit, 120));
-    EXPECT_THAT((std::array<int64_t, 4>{unit.level, unit.hp(), unit.atk(), unit.nextLevelExp}), ElementsAre(11, 1100, 110, 1000));
+    EXPECT_THAT((std::array<int64_t, 4>{unit.level, unit.hp(), unit.atk(), unit.nextLevelExp}),
+                ElementsAre(11, 1100, 110, 1000));
     EXPECT_EQ(CharaParam::GetViewNextExp(unit), unit.GenerateCharaParamByLevel(10, 0)->nextLevelExp);
     EXPECT_EQ(unit.unitInfo->level, 120);
     EXPECT_EQ(unit.brd(), unit.weapon.energy());
@@ -70,7 +72,8 @@ TEST_F(CharaParamTest, AnUnknownUnitBecomesUnitOneWithItsOwnSerialAndLevel) {
 TEST_F(CharaParamTest, AStatusUpperOnTheWeaponIsListedButAddsNothing) {
     const int slot = MasterData().GetWeaponParam(1).equipAttachments().at(0).attachmentId;
     MasterData().statusUpperInfos.Put(FromJson<StatusUpperInfo>(R"({"id": 77, "hp": 100, "bent": 30})"));
-    const auto row = MasterData().attachmentInfos.Put(FromJson<AttachmentInfo>(fmt::format(R"({{"id": {}, "type": 3, "param": 77, "cost": 2}})", slot)));
+    const auto row = MasterData().attachmentInfos.Put(
+        FromJson<AttachmentInfo>(fmt::format(R"({{"id": {}, "type": 3, "param": 77, "cost": 2}})", slot)));
     const CharaParam unit(Owned(7));
     EXPECT_TRUE(unit.attachmentInfos.at(0)->isStatusUpper());
     EXPECT_EQ(unit.hp(), 100);
@@ -82,9 +85,11 @@ TEST_F(CharaParamTest, AStatusUpperOnTheWeaponIsListedButAddsNothing) {
 }
 
 TEST_F(CharaParamTest, AnEnemyTakesItsNumbersFromItsRow) {
-    const auto row = FromJson<EnemyUnitInfo>(R"({"unitID": 900, "enemyRank": 2, "hp": 5000, "atk": 3, "overKillHP": 70})");
+    const auto row =
+        FromJson<EnemyUnitInfo>(R"({"unitID": 900, "enemyRank": 2, "hp": 5000, "atk": 3, "overKillHP": 70})");
     const CharaParam enemy(row, PlayerUnitInfo::CreateEnemySeqNo(2, 4), 0, PartyPosType::SubLeader);
-    EXPECT_THAT((std::array<int64_t, 4>{enemy.id, enemy.hp(), enemy.atk(), enemy.overkillHp}), ElementsAre(-0x20004, 5000, 3, 70));
+    EXPECT_THAT((std::array<int64_t, 4>{enemy.id, enemy.hp(), enemy.atk(), enemy.overkillHp}),
+                ElementsAre(-0x20004, 5000, 3, 70));
     EXPECT_TRUE(enemy.isBoss() && enemy.weapon.IsMaxResonance());
 }
 
@@ -134,16 +139,20 @@ TEST_F(CharaParamTest, ResonanceSwapsInEnhancedAttacksAndAMissingScriptIsSkipped
 TEST_F(CharaParamTest, AResourceListNamesEachArchiveOnceAndCoversTheAwakenedForm) {
     const auto unit = std::make_shared<CharaParam>(0, kAwakeningUnit);
     CharaResource portraits;
-    portraits.Register(std::vector{unit, CharaParam::Ptr(), unit}, CharaResource::Attr::AllPortrait | CharaResource::Attr::WeaponModel);
-    EXPECT_THAT(portraits.GetAssetBundles(), ElementsAre("sound/vo_high", "texture/chara2d/p0009", "texture/chara2d/p0101"));
+    portraits.Register(std::vector{unit, CharaParam::Ptr(), unit},
+                       CharaResource::Attr::AllPortrait | CharaResource::Attr::WeaponModel);
+    EXPECT_THAT(portraits.GetAssetBundles(),
+                ElementsAre("sound/vo_high", "texture/chara2d/p0009", "texture/chara2d/p0101"));
 
     CharaResource all;
     all.Register(unit, CharaResource::Attr::All);
-    EXPECT_THAT(all.GetAssetBundles(), testing::IsSupersetOf({"motion/animatorcontroller", "chara/c0101", "weapon/w0009", "motion/lash_idle"}));
+    EXPECT_THAT(all.GetAssetBundles(), testing::IsSupersetOf({"motion/animatorcontroller", "chara/c0101",
+                                                              "weapon/w0009", "motion/lash_idle"}));
 }
 
 TEST_F(CharaParamTest, NestedGroupsOfAbilitiesFlattenInOrder) {
-    for (const char* json : {R"({"id": 1, "kind": 7, "param": "2", "args": [0, -1, 40001, 555]})", R"({"id": 2, "kind": 7, "param": "40002"})"}) {
+    for (const char* json : {R"({"id": 1, "kind": 7, "param": "2", "args": [0, -1, 40001, 555]})",
+                             R"({"id": 2, "kind": 7, "param": "40002"})"}) {
         auto row = FromJson<AbilityInfo>(json);
         row.Initialize();
         MasterData().abilityInfos.Put(row);

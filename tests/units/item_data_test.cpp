@@ -50,7 +50,8 @@ TEST_F(ItemDataTest, ParametersCountOnlyForTheirOwnKind) {
     const ItemData book(BuildupMaterial, 6001, 1);
     EXPECT_EQ(material.GetEquipMaterialAttribute(), UnitAttribute::Wizdom);
     EXPECT_EQ(book.GetEquipMaterialType(), ItemInfo::EquipMaterialType::Invalid);
-    EXPECT_THAT((std::array{book.GetBuildupMaterialExp(), material.GetBuildupMaterialExp(), book.GetPromotorValue()}), ElementsAre(500, 0, 0));
+    EXPECT_THAT((std::array{book.GetBuildupMaterialExp(), material.GetBuildupMaterialExp(), book.GetPromotorValue()}),
+                ElementsAre(500, 0, 0));
     EXPECT_THAT(ItemData(BattlePlanMaterial, 8001, 1).GetItemExplanation(),
                 testing::HasSubstr("\n\n" + ItemData(Attachment, 43001, 1).name + "\n"));
 }

@@ -44,7 +44,8 @@ protected:
         }
         for (int no = 1; no <= 8; ++no) {
             const auto place = std::ranges::find(serials, no);
-            EXPECT_EQ(owned[no]->posInParty[kDeckNo - 1], place == serials.end() ? 0 : place - serials.begin() + 1) << no;
+            EXPECT_EQ(owned[no]->posInParty[kDeckNo - 1], place == serials.end() ? 0 : place - serials.begin() + 1)
+                << no;
         }
     }
 
@@ -104,17 +105,27 @@ TEST_F(PartyTest, ADeckNeedsALeaderAndSomebodyInFrontOfEachBackUnit) {
 
 TEST_F(PartyTest, GreysOutCandidatesThatWouldBreakTheDeck) {
     const PartyData deck = Deck({1, 2, 3, 0, 0, 6});
-    for (const auto& [position, candidate, isBlind] :
-         {std::tuple{Left, 2, true}, {SubLeft, 2, true}, {SubRight, 3, false}, {SubLeft, 1, true}, {Right, 1, false},
-          {SubLeft, 3, false}, {Right, 8, true}, {SubLeft, 8, true}, {Left, 8, false}, {SubLeft, 7, false}}) {
-        EXPECT_EQ(deck.IsBlindUnit(Slot(deck, position), CharaParam(owned[candidate])), isBlind) << EnumName(position) << candidate;
+    for (const auto& [position, candidate, isBlind] : {std::tuple{Left, 2, true},
+                                                       {SubLeft, 2, true},
+                                                       {SubRight, 3, false},
+                                                       {SubLeft, 1, true},
+                                                       {Right, 1, false},
+                                                       {SubLeft, 3, false},
+                                                       {Right, 8, true},
+                                                       {SubLeft, 8, true},
+                                                       {Left, 8, false},
+                                                       {SubLeft, 7, false}}) {
+        EXPECT_EQ(deck.IsBlindUnit(Slot(deck, position), CharaParam(owned[candidate])), isBlind)
+            << EnumName(position) << candidate;
     }
 }
 
 TEST_F(PartyTest, TravelsInTheServersOrder) {
     ServerPartyData wire;
     wire.CastPartyData(Deck({0, 2, 0, 4, 0, 6}));
-    EXPECT_EQ(ToJson(wire), R"({"deckNo":3,"unitsNo":{"position1":0,"position2":4,"position3":2,"position4":0,"position5":0,"position6":6}})");
+    EXPECT_EQ(
+        ToJson(wire),
+        R"({"deckNo":3,"unitsNo":{"position1":0,"position2":4,"position3":2,"position4":0,"position5":0,"position6":6}})");
 }
 
 TEST_F(PartyTest, ABattleGetsTheChosenDeckTheOpponentsOrTheDeveloperParty) {
@@ -124,7 +135,9 @@ TEST_F(PartyTest, ABattleGetsTheChosenDeckTheOpponentsOrTheDeveloperParty) {
     EXPECT_THAT(Members(false), ElementsAre(Pair(7, Leader), Pair(3, Right)));
 
     auto& opponent = Hub().pvpInfo->pvpOpponentData.deckUnits;
-    FromJson(R"([{"positionId":1,"unitId":4}, {"positionId":2,"unitId":5}, {"positionId":3,"unitId":6}, {}, {"positionId":9}, {}])", opponent);
+    FromJson(
+        R"([{"positionId":1,"unitId":4}, {"positionId":2,"unitId":5}, {"positionId":3,"unitId":6}, {}, {"positionId":9}, {}])",
+        opponent);
     EXPECT_THAT(Members(true), ElementsAre(Pair(4, Leader), Pair(6, Left), Pair(5, SubLeader)));
     opponent.pop_back();
     EXPECT_EQ(Members(true).size(), 6);

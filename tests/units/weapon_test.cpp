@@ -34,7 +34,8 @@ TEST(WeaponParam, ResonanceSetsTheLevelCapAndTheSkill) {
 }
 
 TEST(WeaponParam, WritesResonanceWithADecimalOnlyWhereThereIsOne) {
-    for (const auto& [resonance, text] : {std::pair{1210, "12.1"}, {1209, "12"}, {9999, "99.9"}, {0, "0"}, {15000, "100"}}) {
+    for (const auto& [resonance, text] :
+         {std::pair{1210, "12.1"}, {1209, "12"}, {9999, "99.9"}, {0, "0"}, {15000, "100"}}) {
         EXPECT_EQ(WeaponParam::ChangeResonanceForText(resonance), text);
     }
 }

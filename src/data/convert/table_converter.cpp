@@ -9,7 +9,9 @@ namespace drevan {
 namespace {
 
 std::string FromUtf16(std::string_view bytes, bool isBigEndian) {
-    const auto unit = [&](size_t at) { return char32_t(uint8_t(bytes[at + !isBigEndian]) << 8 | uint8_t(bytes[at + isBigEndian])); };
+    const auto unit = [&](size_t at) {
+        return char32_t(uint8_t(bytes[at + !isBigEndian]) << 8 | uint8_t(bytes[at + isBigEndian]));
+    };
     std::u32string text;
     for (size_t at = 0; at + 1 < bytes.size(); at += 2) {
         const bool endsPair = unit(at) >> 10 == 0x37 && !text.empty() && text.back() >> 10 == 0x36;

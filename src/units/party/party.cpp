@@ -37,7 +37,8 @@ std::optional<Lineup> OwnLineup() {
         return std::nullopt;
     }
     Lineup lineup;
-    std::ranges::transform(deck->units, lineup.begin(), [](const auto& unit) { return unit ? unit->unitInfo : nullptr; });
+    std::ranges::transform(deck->units, lineup.begin(),
+                           [](const auto& unit) { return unit ? unit->unitInfo : nullptr; });
     return lineup;
 }
 
@@ -78,7 +79,8 @@ Party& Party::Initialize(PlayerType playerType, const QuestParam* mission, int s
     const Lineup lineup = deck ? *deck : DeveloperLineup();
     for (const PartyPosType position : kPartyPositions) {
         if (const auto& owned = lineup[int(position) - 1]) {
-            const auto member = deck && !battle.IsStory() ? WithSpecialEffect(owned, battle) : std::make_shared<CharaParam>(owned);
+            const auto member =
+                deck && !battle.IsStory() ? WithSpecialEffect(owned, battle) : std::make_shared<CharaParam>(owned);
             member->CreateDispBonus();
             member->posType = position;
             partyMember.push_back(member);

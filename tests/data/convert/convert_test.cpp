@@ -1,4 +1,5 @@
 #include "data/convert/bin_data_import.h"
+#include "data/convert/dump_array.h"
 #include "data/convert/raw_text.h"
 #include "data/convert/table_converter.h"
 #include "data/master/user_rank_info.h"
@@ -40,6 +41,15 @@ TEST(ByteArrayReader, RefusesDamagedCountsButTakesANegativeLengthAsEmpty) {
     EXPECT_EQ(reader.ReadString(), "");
     EXPECT_THROW(reader.ReadString(), std::out_of_range);
     EXPECT_THROW(ByteArrayReader("\xFF\xFF\xFF\x7F").ReadIntArray(), std::out_of_range);
+}
+
+TEST(DumpArray, NumbersTheElementsFromOne) {
+    std::vector<std::string> lines;
+    const Log::Sink before = Log::SetSink([&lines](Log::Level, std::string_view line) { lines.emplace_back(line); });
+    DumpArray("drops", std::vector{7, 8}, "drop", "_id");
+    DumpArray(std::vector{1.5f, 2.0f}, "rates");
+    Log::SetSink(before);
+    EXPECT_THAT(lines, ElementsAre("drops[drop1_id:7, drop2_id:8]", "rates: 1.5, 2"));
 }
 
 class TableConverterTest : public testing::Test {

@@ -27,8 +27,12 @@ void Cache(MasterDataHolderBase& holder, const Tables& tables) {
 
 /// The tables that a load cannot do without.
 Tables Required() {
-    return {{"SkillTable", "{}"},         {"AbilityTable", "{}"},       {"EquipTable", "{}"},
-            {"EquipResourceTable", "{}"}, {"EquipMaterialTable", "{}"}, {"TrimmingCardTable", "{}"},
+    return {{"SkillTable", "{}"},
+            {"AbilityTable", "{}"},
+            {"EquipTable", "{}"},
+            {"EquipResourceTable", "{}"},
+            {"EquipMaterialTable", "{}"},
+            {"TrimmingCardTable", "{}"},
             {"OrderAdditionalCostTable", "{}"}};
 }
 
@@ -68,7 +72,8 @@ TEST(MasterDataHolder, JoinsTheRowsOfAWeapon) {
         {"EquipTable", R"({"ms":[{"id":5,"materialTableId":9},{"id":6,"resId":5}]})"},
         {"EquipResourceTable", R"({"ms":[{"id":5,"model":"first"},{"id":5,"model":"second"}]})"},
         {"EquipMaterialTable", R"({"ms":[{"groupId":9,"infoList":[{"id":1,"endLevel":3}]}]})"},
-        {"WeaponAttr", R"({"ms":[{"id":2,"keysList":[5,6,7],"valsList":[true,false]},{"id":3,"keysList":[5],"valsList":[true]}]})"},
+        {"WeaponAttr",
+         R"({"ms":[{"id":2,"keysList":[5,6,7],"valsList":[true,false]},{"id":3,"keysList":[5],"valsList":[true]}]})"},
     });
     EXPECT_EQ(holder.GetWeaponParam(6).model(), "first");
     EXPECT_FALSE(holder.GetWeaponParam(6).GetSelectLevelMaterialInfo(0));
@@ -76,7 +81,8 @@ TEST(MasterDataHolder, JoinsTheRowsOfAWeapon) {
 
     EXPECT_TRUE(holder.GetWeaponAttr(2, 5));
     EXPECT_FALSE(holder.GetWeaponAttr(2, 6) || holder.GetWeaponAttr(2, 7) || holder.GetWeaponAttr(5, 2));
-    EXPECT_THAT(holder.GetWeaponAttrImageNames(WeaponAttribute::HarnoxTolvane).value(), ElementsAre("icon_thrane_04", "icon_thrane_03"));
+    EXPECT_THAT(holder.GetWeaponAttrImageNames(WeaponAttribute::HarnoxTolvane).value(),
+                ElementsAre("icon_thrane_04", "icon_thrane_03"));
 }
 
 TEST(MasterDataHolder, AMaterialLiesOnItsFamilysIconUnlessItIsThatIcon) {
@@ -85,7 +91,8 @@ TEST(MasterDataHolder, AMaterialLiesOnItsFamilysIconUnlessItIsThatIcon) {
         {"ItemResourceTable", R"({"ms":[{"id":1,"icon":"own"},{"id":2,"icon":"base"},{"id":3}]})"},
     });
     for (const auto& [id, expected] : {std::pair{1, "own/base"}, {2, "base/"}, {3, "base/"}, {4, "/"}}) {
-        const auto icons = holder.GetEquipMaterialIconName(FromJson<ItemInfo>(fmt::format(R"({{"id":{},"kind":17,"parameters":[1,7,0]}})", id)));
+        const auto icons = holder.GetEquipMaterialIconName(
+            FromJson<ItemInfo>(fmt::format(R"({{"id":{},"kind":17,"parameters":[1,7,0]}})", id)));
         EXPECT_EQ(icons.main + "/" + icons.sub, expected);
     }
 }
@@ -97,7 +104,8 @@ TEST_F(MasterDataFixture, LoadsTheDocumentsBesideTheTables) {
     EXPECT_FALSE(holder.GetWeaponMapping(0).list.empty());
     EXPECT_EQ(&holder.GetWeaponMapping(int(holder.weaponMappings().size())), &holder.GetWeaponMapping(-1));
     EXPECT_TRUE(holder.GetBodyPartMappingInfo(1));
-    EXPECT_EQ(holder.GetOrderCalcAdditionalCost(2), holder.GetOrderAdditionalCost(1) + holder.GetOrderAdditionalCost(2));
+    EXPECT_EQ(holder.GetOrderCalcAdditionalCost(2),
+              holder.GetOrderAdditionalCost(1) + holder.GetOrderAdditionalCost(2));
     EXPECT_ANY_THROW(holder.GetMasterUnitInfo(999));
 }
 
