@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "title/guides/description_data.h"
+
+namespace drevan {
+
+class TutorialConfirmDialog;
+
+/// Shows each page's guide pop-ups the first time the player gets there. A single pop-up is remembered in the save,
+/// and one of a sequence on the server. It is `Hub().descriptionManager`.
+class DescriptionManager : public Component {
+public:
+    using Data = DescriptionDisplayData;
+
+    struct PageNumber {
+        int position = 1;
+        int count = 1;
+    };
+
+    Routine LoadDescriptionDataList();
+    /// Keeps those of this distribution.
+    void SetDescriptionDataList(std::vector<Data> list);
+    bool IsLoadedDescriptionDataList() const { return _datalist.has_value(); }
+
+    /// Plays what is due on the page, one after another, and calls back when nothing is left. While a pop-up is
+    /// showing, or none may be played, nothing happens and there is no call.
+    void PlayDescriptionDisplayEvent(TransitMode transitMode, Callback<void()> onFinishDescription);
+    /// Shows one record's pages, and remembers nothing.
+    void PlayDescriptionDisplayEvent(int id, bool isCloseImmediate);
+    void ClearDescriptionDisplayData() { _playingDescriptionData.reset(); }
+
+    bool IsPlayable() const;
+    bool IsExistPlayableDescriptionData(TransitMode transitMode) const { return FindSingle(transitMode); }
+    bool IsExistPlayableSequenceDescriptionData(TransitMode transitMode) const {
+        return GetPlayableSequenceDescriptionData(transitMode);
+    }
+    /// The first of the page's sequence that has not been viewed; null when there is none.
+    const Data* GetPlayableSequenceDescriptionData(TransitMode transitMode) const;
+    /// Among the questions of its sequence, where a play group counts once.
+    PageNumber GetPageNumber(const Data& data) const;
+
+    bool IsTutorialFromDescription() const { return _playingDescriptionData && _playingDescriptionData->tutorialId >= 0; }
+    bool IsTutorialFromSequenceDescription() const {
+        return IsTutorialFromDescription() && _playingDescriptionData->IsSequence();
+    }
+    bool CheckDescriptionId() const;
+
+    // The sequence pop-ups that the server counts as viewed.
+
+    const std::vector<int>& GetServerDescriptionDataList() const { return _serverViewedDescriptionData; }
+    void UpdateServerDescriptionDataList(std::vector<int> ids) { _serverViewedDescriptionData = std::move(ids); }
+    void UpdateServerDescriptionData(int id);
+    void RequestInvasionTutorialGetFinish(Callback<void()> onSuccess, Callback<void()> onError = {});
+    /// Skipping one of a play group reports the whole group.
+    void RequestInvasionTutorialFinish(const Data& data, bool isSkip);
+    /// Reports the current pop-up.
+    void RequestInvasionTutorialFinish() { RequestInvasionTutorialFinish(_playingDescriptionData.value(), false); }
+
+private:
+    COMPONENT(DescriptionManager, Component);
+
+    std::span<const Data> records() const;
+    const Data* FindSingle(TransitMode transitMode) const;
+    std::vector<const Data*> GetSameSequenceDataList(const Data& data) const;
+    std::vector<const Data*> GetSamePlayGroupData(const Data& data) const;
+    bool NeedsAsking(const Data& data) const;
+
+    void Show(const Data& data, TransitMode transitMode, Callback<void()> callback);
+    Routine StartTutorial(Data data);
+    void Ask(const Data& data, std::string_view questionKey, Callback<void()> onYes, Callback<void()> onNo);
+
+    std::optional<std::vector<Data>> _datalist;
+    std::optional<Data> _playingDescriptionData;
+    Ref<TutorialConfirmDialog> _tutorialConfirmDialog;
+    std::vector<int> _serverViewedDescriptionData;
+};
+
+} // namespace drevan

@@ -1,0 +1,181 @@
+#include "assets/archive/asset_bundle_load_manager.h"
+#include "assets/sound/sound_manager.h"
+#include "data/text/localize.h"
+#include "engine/scene/ui_rect.h"
+#include "title/tutorial/tutorial_manager.h"
+#include "title/tutorial/whole_body_dialog.h"
+
+namespace drevan {
+
+namespace {
+
+/// How far above or below the middle a balloon stands.
+constexpr float kBalloonOffset = 300;
+
+} // namespace
+
+void TutorialManager::OnFrame() {
+    if (tutorialQueue.empty()) {
+        return;
+    }
+    // Off the queue while it runs, so that one that throws does not stall the rest.
+    Routine head = std::move(tutorialQueue.front());
+    tutorialQueue.pop_front();
+    if (head.Poll()) {
+        tutorialQueue.push_front(std::move(head));
+    }
+}
+
+Routine TutorialManager::LoadTutorialDataList() {
+    const auto operation = AssetBundleManager::LoadAssetAsync<TutorialData>("tutorial");
+    const ArchiveLease lease(operation);
+    co_await operation;
+    if (operation) {
+        SetTutorialDataList(operation->GetAllAssets<TutorialData>());
+    }
+}
+
+void TutorialManager::SetTutorialDataList(const std::vector<std::shared_ptr<TutorialData>>& list) {
+    for (const auto& data : list) {
+        data->AddExtendNaviData();
+        _tutorialDataList.push_back(data);
+    }
+}
+
+std::shared_ptr<TutorialData> TutorialManager::GetTutorialData(int tutorialId) const {
+    const auto found =
+        std::ranges::find_if(_tutorialDataList, [&](const auto& data) { return data->tutorialId == tutorialId - 1; });
+    return found == _tutorialDataList.end() ? nullptr : *found;
+}
+
+std::shared_ptr<const TutorialParamData> TutorialManager::GetTutorialParamData() const {
+    const auto data = GetTutorialData(_tutorialID);
+    if (!data || _tutorialIndex >= std::ssize(data->tutorialDataList)) {
+        return nullptr;
+    }
+    return {data, &data->tutorialDataList[_tutorialIndex]};
+}
+
+Routine TutorialManager::LoadInvasionData(int tutorialId) {
+    const auto data = GetTutorialData(tutorialId);
+    if (!data) {
+        co_return;
+    }
+    // A dialog waits for the load to end, not for every portrait: one that fails is shown as nobody.
+    ++_pendingLoads;
+    const std::shared_ptr<void> ended(nullptr, Bind([this](void*) { --_pendingLoads; }));
+
+    m_voiceCache = data->GetUseVoiceList();
+    for (int channel = 0; channel < std::ssize(m_voiceCache); ++channel) {
+        co_await Sound().LoadCharacterVoice(m_voiceCache[channel], channel, false);
+    }
+    for (const int id : data->GetUseNaviIdList()) {
+        if (!m_texCache.contains(id)) {
+            co_await AssetBundleLoadManager::LoadNavigationChara(
+                id, Bind([this, id](std::shared_ptr<Texture> texture) {
+                    if (texture) {
+                        m_texCache[id] = std::move(texture);
+                    }
+                }),
+                Bind([this] { IsNaviCharaLoadError = true; }));
+        }
+    }
+}
+
+void TutorialManager::UnloadAll() {
+    m_texCache.clear();
+    for (int channel = 0; channel < std::ssize(m_voiceCache); ++channel) {
+        Sound().StopVoice(m_voiceCache[channel], channel);
+        Sound().DisposeCueInfo(m_voiceCache[channel], channel);
+    }
+    m_voiceCache.clear();
+}
+
+void TutorialManager::PlayVoice(const TutorialParamData& step) const {
+    const auto sheet = std::ranges::find(m_voiceCache, step.voiceFileName);
+    if (step.isUseVoice && sheet != m_voiceCache.end() && Sound().IsLoadedCueSheet(*sheet)) {
+        Sound().PlayVoice(*sheet, step.voiceCueId, int(sheet - m_voiceCache.begin()));
+    }
+}
+
+void TutorialManager::SetData(TutorialParamData step, Callback<void()> onClick) {
+    tutorialQueue.push_back(SetDialog(std::move(step), std::move(onClick)));
+}
+
+void TutorialManager::SetBattleData(TutorialParamData step, Callback<void()> onClick) {
+    tutorialQueue.push_back(SetBattleDialog(std::move(step), std::move(onClick)));
+}
+
+void TutorialManager::ReleaseData(Callback<void()> onClose, bool isDestroy) {
+    if (wholeBodyDialog) {
+        wholeBodyDialog->ReleaseDialog(std::move(onClose), isDestroy);
+    }
+}
+
+Routine TutorialManager::SetDialog(TutorialParamData step, Callback<void()> onClick) {
+    const bool focusTap = !_current || (_current->category != TutorialCategory::TouchEvent &&
+                                        _current->category != TutorialCategory::FocusBtlEvent);
+    ReleaseData(nullptr, false);
+    co_await Until([this] { return _pendingLoads == 0; });
+
+    if (!wholeBodyDialog || wholeBodyDialog->object().doomed()) {
+        OpenDialog();
+    }
+    WholeBodyDialog& dialog = *wholeBodyDialog;
+    dialog.SetBackkeyAction(Bind(&TutorialManager::NextTutorialFromBackkey));
+    dialog.SetUnitTexture(m_texCache);
+    dialog.CreateDialog(step, Localize(step.navigateLangId), onClick,
+                        _skippable ? Callback<void()>(Bind(&TutorialManager::OnSkip)) : nullptr);
+    dialog.CreateFocus(Adjust({step.focusPosX, step.focusPosY}, step.focusPivot, step.focusPivotY),
+                       {step.focusWidth, step.focusHeight}, step.isFocus, focusTap);
+    if (step.isCursor) {
+        dialog.CreateArrow(0, step.cursorPos,
+                           Adjust({step.cursorFromX, step.cursorFromY}, step.focusPivot, step.focusPivotY));
+    }
+    FinishDialog(step);
+}
+
+Routine TutorialManager::SetBattleDialog(TutorialParamData step, Callback<void()> onClick) {
+    if (wholeBodyDialog) {
+        wholeBodyDialog->ForceReleaseDialog(nullptr);
+    }
+    OpenDialog();
+    WholeBodyDialog& dialog = *wholeBodyDialog;
+    dialog.SetBackkeyAction(nextTutorialBattleFromBackkey);
+    dialog.SetUnitTexture(m_texCache);
+    dialog.CreateDialog(step, step.navigateMemo, onClick, nullptr);
+    const Vec2 centre = Adjust({step.focusPosX, step.focusPosY}, step.focusPivot, step.focusPivotY);
+    dialog.CreateFocus(step.isFocus ? centre : Vec2(0), {step.focusWidth, step.focusHeight}, false, step.isFocus);
+
+    const int arrows = std::min(int(step.battleCursorPos.size()), TutorialParamData::NUM_BATTLE_CURSOR);
+    for (int i = 0; step.isCursor && i < arrows; ++i) {
+        const Vec2 place(step.battleCursorFromX.at(i), step.battleCursorFromY.at(i));
+        dialog.CreateArrow(i, step.battleCursorPos[i], Adjust(place, step.focusPivot, step.battleFocusPivotY.at(i)));
+    }
+    FinishDialog(step);
+    co_return;
+}
+
+void TutorialManager::OpenDialog() {
+    wholeBodyDialog = DialogManager::InstantiateDialog<WholeBodyDialog>("Prefabs/Dialog/WholeBodyDialog",
+                                                                        DialogManager::Fit::NoOffsets);
+}
+
+Vec2 TutorialManager::Adjust(Vec2 point, FocusPivot pivotX, FocusPivotY pivotY) const {
+    const Vec2 half = wholeBodyDialog->object().rect()->size() / 2.0f;
+    const Vec2 edge((pivotX == FocusPivot::Right) - (pivotX == FocusPivot::Left),
+                    (pivotY == FocusPivotY::Top) - (pivotY == FocusPivotY::Bottom));
+    return point + edge * half;
+}
+
+void TutorialManager::FinishDialog(const TutorialParamData& step) {
+    if (step.largeNaviLeftActive || step.largeNaviRightActive) {
+        wholeBodyDialog->DialogPosition(Vec2(0));
+    } else if (IsEnumerator(step.naviEntry)) {
+        const int rowsAboveCentre = int(TutorialNaviEntry::Center) - int(step.naviEntry);
+        wholeBodyDialog->DialogPosition({0, kBalloonOffset * float(rowsAboveCentre)});
+    }
+    PlayVoice(step);
+}
+
+} // namespace drevan

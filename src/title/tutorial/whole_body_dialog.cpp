@@ -1,0 +1,196 @@
+#include "title/tutorial/whole_body_dialog.h"
+
+#include "assets/sound/sound_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/device/input.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_space.h"
+#include "ui/pages/tween.h"
+
+namespace drevan {
+
+SCHEMA(WholeBodyDialog::Guide, FIELDS(picture, tween));
+SCHEMA(WholeBodyDialog,
+       FIELDS(_bg, _bgLeftTop, _bgRightTop, _bgLeftBottom, _bgRightBottom, _bgCollider, _wholeBodyText, _wholeBodyBg,
+              _speechText, _speechBg, _unitWholeBody, _arrow, frameEffe, _skip),
+       HANDLERS(OnSkip));
+
+namespace {
+
+constexpr float MaskAlphaMain = 0.4f;
+constexpr int InvalidUnitId = -1;
+constexpr Color COLOR_ACTIVE = kWhite;
+constexpr Color COLOR_INACTIVE{0.6f, 0.6f, 0.6f, 1};
+constexpr float kGuideX = 180;
+constexpr float kFrameMargin = 64;
+
+// A guide who stays from step to step does not fade.
+constexpr float kFadeSpeed = 0.05f;
+constexpr float kAtOnce = 3;
+
+/// Beyond the edge of any screen.
+constexpr float kFar = 4000;
+
+void Cover(const Ref<Image>& panel, Vec2 min, Vec2 max) {
+    panel->object().rect()->Place(Vec2(0.5f), Vec2(0.5f), Vec2(0), min, max - min);
+}
+
+} // namespace
+
+void WholeBodyDialog::CreateDialog(const TutorialParamData& data, const std::string& message, Callback<void()> onClick,
+                                   Callback<void()> onSkip) {
+    _clickCallback = std::move(onClick);
+    _skipCallback = std::move(onSkip);
+    _isSkip = false;
+    _skip->SetActive(bool(_skipCallback));
+    _focus.reset();
+    _closeCallback = nullptr;
+    HideArrows();
+
+    _bg->SetActive(data.isMask);
+    for (const auto& panel : {_bgLeftTop, _bgRightTop, _bgLeftBottom, _bgRightBottom}) {
+        panel->SetColor(panel->color().WithAlpha(data.focusMaskAlpha / 100 * MaskAlphaMain));
+    }
+    // Fading in at every step would make the screen flicker.
+    if (!std::exchange(_isOpen, true) || isClosing()) {
+        Open();
+    }
+
+    const bool withGuides = !message.empty() && data.IsUseNaviWindow();
+    _wholeBodyBg->SetActive(withGuides);
+    _speechBg->SetActive(!message.empty() && !withGuides);
+    (withGuides ? _wholeBodyText : _speechText)->SetText(message);
+    if (withGuides) {
+        using enum TutorialParamData::NeighborNavi;
+        const auto& neighbours = data.neighborNaviId;
+        ShowGuide(_unitWholeBody[0], data.largeNaviLeftId, neighbours[BeforeLeft], neighbours[AfterLeft],
+                  float(data.largeNaviLeftAdjustX) - kGuideX, data.largeNaviLeftActive);
+        ShowGuide(_unitWholeBody[1], data.largeNaviRightId, neighbours[BeforeRight], neighbours[AfterRight],
+                  float(data.largeNaviRightAdjustX) + kGuideX, data.largeNaviRightActive);
+    }
+}
+
+void WholeBodyDialog::ShowGuide(Guide& guide, int id, int previousId, int nextId, float x, bool speaks) {
+    guide.shownId = std::max(id, 0);
+    guide.nextId = nextId;
+    if (id <= 0) {
+        return;
+    }
+    const auto texture = m_texCache.find(id);
+    guide.picture->SetTexture(texture == m_texCache.end() ? nullptr : texture->second);
+    guide.picture->SetColor(speaks ? COLOR_ACTIVE : COLOR_INACTIVE);
+    guide.tween->Start();
+    guide.tween->WriteOrgPositionX(x);
+    guide.tween->callWhenTweenOut = nullptr;
+    guide.tween->speed = id == previousId ? kAtOnce : kFadeSpeed;
+    guide.tween->SetIsOn(true);
+    if (speaks) {
+        guide.tween->object().MakeLastSibling();
+    }
+}
+
+void WholeBodyDialog::CreateFocus(Vec2 centre, Vec2 size, bool focusFrame, bool focusTap) {
+    const Vec2 low = centre - size / 2.0f;
+    const Vec2 high = centre + size / 2.0f;
+    if (centre != Vec2(0) || size != Vec2(0)) {
+        _focus = Rect::FromCorners(low, high);
+    }
+    _bgCollider->SetActive(!focusTap);
+
+    // Four panels turn round the hole like the sails of a mill.
+    Cover(_bgLeftTop, {-kFar, low.y}, {low.x, kFar});
+    Cover(_bgRightTop, {low.x, high.y}, {kFar, kFar});
+    Cover(_bgLeftBottom, {-kFar, -kFar}, {high.x, low.y});
+    Cover(_bgRightBottom, {high.x, -kFar}, {kFar, high.y});
+
+    frameEffe->SetActive(focusFrame);
+    frameEffe->rect()->SetAnchoredPosition(centre);
+    frameEffe->rect()->SetSize(size + kFrameMargin);
+}
+
+void WholeBodyDialog::CreateArrow(int index, TutorialCursorPos direction, Vec2 position) {
+    const Ref<SceneObject> arrow = _arrow.at(index);
+    const bool slanted = direction == TutorialCursorPos::TopRight;
+    arrow->SetActive(true);
+    arrow->GetComponent<Animator>()->Play(slanted || direction == TutorialCursorPos::Topt ? "TtrArrowUp" : "TtrArrowDown");
+    arrow->SetLocalEuler({0, 0, slanted ? -40 : 0});
+    arrow->rect()->SetAnchoredPosition(position - (slanted ? Vec2(25, 60) : Vec2(0)));
+}
+
+void WholeBodyDialog::HideArrows() {
+    for (const auto& arrow : _arrow) {
+        arrow->SetActive(false);
+    }
+}
+
+void WholeBodyDialog::DialogPosition(Vec2 position) {
+    _wholeBodyBg->rect()->SetAnchoredPosition(position);
+    _speechBg->rect()->SetAnchoredPosition(position);
+}
+
+void WholeBodyDialog::ReleaseDialog(Callback<void()> onClose, bool isDestroy) {
+    _clickCallback = nullptr;
+    HideArrows();
+    Guide* leaving = nullptr;
+    for (Guide& guide : _unitWholeBody) {
+        if (guide.shownId > 0 && guide.shownId != guide.nextId) {
+            guide.tween->speed = kFadeSpeed;
+            guide.tween->SetIsOn(false);
+            leaving = leaving ? leaving : &guide;
+        }
+    }
+    if (!leaving) {
+        ReleaseDialogSub(std::move(onClose), isDestroy);
+        return;
+    }
+    leaving->tween->callWhenTweenOut = Bind([this, leaving, onClose, isDestroy] {
+        leaving->tween->callWhenTweenOut = nullptr;
+        ReleaseDialogSub(onClose, isDestroy);
+    });
+}
+
+void WholeBodyDialog::ReleaseDialogSub(Callback<void()> onClose, bool isDestroy) {
+    for (Guide& guide : _unitWholeBody) {
+        guide.shownId = 0;
+    }
+    if (isDestroy) {
+        _closeCallback = std::move(onClose);
+        Close();
+    } else {
+        onClose();
+    }
+}
+
+void WholeBodyDialog::ForceReleaseDialog(Callback<void()> onClose) {
+    Sound().PlaySeCancel();
+    _closeCallback = std::move(onClose);
+    Release();
+}
+
+void WholeBodyDialog::OnSkip() {
+    if (std::exchange(_isSkip, true)) {
+        return;
+    }
+    Sound().PlaySeOk();
+    for (Guide& guide : _unitWholeBody) {
+        guide.nextId = InvalidUnitId;
+    }
+    _skipCallback();
+}
+
+void WholeBodyDialog::OnFrame() {
+    if (Input::primaryReleased() && !_isSkip && CheckTouchPosition() &&
+        !DialogManager::GetActiveDialog(Categorize::Error)) {
+        _clickCallback.CallOnce();
+    }
+}
+
+bool WholeBodyDialog::CheckTouchPosition() const {
+    const auto point = ScreenToLocal(object(), Input::pointerPosition(), UiCameraOf(object()));
+    return !_focus || (point && _focus->Contains(*point));
+}
+
+} // namespace drevan

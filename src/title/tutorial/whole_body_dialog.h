@@ -1,0 +1,86 @@
+#pragma once
+
+#include <map>
+
+#include "title/tutorial/tutorial_data.h"
+#include "ui/dialogs/dialog_manager.h"
+
+namespace drevan {
+
+class Image;
+class RawImage;
+class Text;
+class Texture;
+
+namespace Vosk {
+class Tween;
+}
+
+/// Shows a tutorial step: up to two guides with their words, or a bare balloon; a mask with a hole around what the
+/// player should use; and arrows. One dialog serves step after step. Places are measured from the screen's centre.
+class WholeBodyDialog : public DialogBase {
+public:
+    /// The portraits by guide id.
+    void SetUnitTexture(std::map<int, std::shared_ptr<Texture>> textures) { m_texCache = std::move(textures); }
+    void SetBackkeyAction(Callback<void()> action) { _nextTutorialFromBackkey = std::move(action); }
+
+    /// `onClick` runs once, at a tap inside the focus, or anywhere when there is none. Without `onSkip` there is no
+    /// skip button.
+    void CreateDialog(const TutorialParamData& data, const std::string& message, Callback<void()> onClick,
+                      Callback<void()> onSkip);
+    /// With `focusTap`, a press in the hole reaches what lies below.
+    void CreateFocus(Vec2 centre, Vec2 size, bool focusFrame, bool focusTap);
+    void CreateArrow(int index, TutorialCursorPos direction, Vec2 position);
+    void DialogPosition(Vec2 position);
+
+    /// Fades out the guides that the next step does not keep, then calls back; with `isDestroy` it closes first.
+    void ReleaseDialog(Callback<void()> onClose, bool isDestroy);
+    void ForceReleaseDialog(Callback<void()> onClose);
+
+    void OnSkip();
+    void BackKeyClose() override { _nextTutorialFromBackkey(); }
+
+private:
+    COMPONENT(WholeBodyDialog, DialogBase);
+
+    struct Guide {
+        Ref<RawImage> picture;
+        Ref<Vosk::Tween> tween;
+        /// Those shown now and in the next step; 0 for nobody.
+        int shownId = 0;
+        int nextId = 0;
+        RECORD(Guide);
+    };
+
+    void OnFrame() override;
+    void ShowGuide(Guide& guide, int id, int previousId, int nextId, float x, bool speaks);
+    void HideArrows();
+    void ReleaseDialogSub(Callback<void()> onClose, bool isDestroy);
+    bool CheckTouchPosition() const;
+
+    Ref<SceneObject> _bg;
+    Ref<Image> _bgLeftTop;
+    Ref<Image> _bgRightTop;
+    Ref<Image> _bgLeftBottom;
+    Ref<Image> _bgRightBottom;
+    Ref<SceneObject> _bgCollider;
+    Ref<Text> _wholeBodyText;
+    Ref<SceneObject> _wholeBodyBg;
+    Ref<Text> _speechText;
+    Ref<SceneObject> _speechBg;
+    /// Left, right.
+    std::array<Guide, 2> _unitWholeBody;
+    std::vector<Ref<SceneObject>> _arrow;
+    Ref<SceneObject> frameEffe;
+    Ref<SceneObject> _skip;
+
+    std::map<int, std::shared_ptr<Texture>> m_texCache;
+    Callback<void()> _clickCallback;
+    Callback<void()> _skipCallback;
+    Callback<void()> _nextTutorialFromBackkey;
+    std::optional<Rect> _focus;
+    bool _isOpen = false;
+    bool _isSkip = false;
+};
+
+} // namespace drevan
