@@ -5,6 +5,7 @@
 #include "shell/shared_objects.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/transition_manager.h"
+#include "title/tutorial/tutorial_manager.h"
 
 namespace drevan {
 namespace {
@@ -83,8 +84,11 @@ void GameLink::ApplyStartup(const Response_login_startup& response) {
 }
 
 GameLink::Tutorial GameLink::tutorial() const {
-    // TODO(tutorial): TutorialManager's isTutorialUser, isTutorialPlay, getPlayTutorialID and tutorialActiveGashaPlay
-    return {};
+    if (!SharedObjects::IsExist()) {
+        return {};
+    }
+    const TutorialManager& manager = *Hub().tutorialManager;
+    return {manager.isTutorialUser(), manager.isTutorialPlay(), manager.getPlayTutorialID(), manager.tutorialActiveGashaPlay};
 }
 
 } // namespace drevan

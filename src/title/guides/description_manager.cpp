@@ -29,10 +29,10 @@ using CollectionsExtensions::IndexOf;
 std::optional<bool> SelectedWardHasPvP() {
     const InvasionInfo& invasion = *Hub().invasionInfo;
     const auto ward = invasion.GetSelectedWardData();
-    if (!ward || @WARDCAT@ != EventCategory::PvPEvent) {
+    if (!ward || ward->openEventType != EventCategory::PvPEvent) {
         return std::nullopt;
     }
-    return @WARDPVP@;
+    return !ward->eventId.empty() && invasion.GetPVP(ward->eventId.front());
 }
 
 bool IsCheckTrigger(const DescriptionDisplayPageData::DescriptionTriggerData& data) {

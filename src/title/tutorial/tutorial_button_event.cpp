@@ -2,6 +2,10 @@
 
 #include "shell/shared_objects.h"
 #include "ui/input/long_press.h"
+#include "title/tutorial/tutorial_manager.h"
+#include "title/guides/description_manager.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/events/event_trigger.h"
 
 namespace drevan {
 
@@ -15,13 +19,18 @@ void TutorialButtonEvent::OnCreate() {
 
 void TutorialButtonEvent::AddTutorialListener() {
     _isInitTutorial = true;
-    // TODO(tutorial): for each Button and EventTrigger in the tree, inactive ones included, whose instanceId()
-    // TutorialManager::AddListenerEvent accepts: onClick.Add(a call of TutorialManager::ListenerButtonEvent(id)).
+    const Ref<TutorialManager> tutorial = Hub().tutorialManager;
+    const auto listen = [&](const auto& control) {
+        if (const int id = control->instanceId(); tutorial->AddListenerEvent(id)) {
+            control->onClick.Add(tutorial->Bind([tutorial, id](const auto&...) { tutorial->ListenerButtonEvent(id); }));
+        }
+    };
+    std::ranges::for_each(object().GetComponentsInTree<Button>(Include::Inactive), listen);
+    std::ranges::for_each(object().GetComponentsInTree<EventTrigger>(Include::Inactive), listen);
 }
 
 bool TutorialButtonEvent::IsPlaySequenceTutorial() {
-    // TODO(tutorial): a tutorial user, or DescriptionManager::IsTutorialFromSequenceDescription().
-    return false;
+    return IsTutorialUser() || (SharedObjects::IsExist() && Hub().descriptionManager->IsTutorialFromSequenceDescription());
 }
 
 void TutorialButtonEvent::OnEnable() {

@@ -2,6 +2,7 @@
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
 #include "engine/scene/ui_rect.h"
+#include "shell/util/scope_exit.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/whole_body_dialog.h"
 
@@ -63,7 +64,7 @@ Routine TutorialManager::LoadInvasionData(int tutorialId) {
     }
     // A dialog waits for the load to end, not for every portrait: one that fails is shown as nobody.
     ++_pendingLoads;
-    const std::shared_ptr<void> ended(nullptr, Bind([this](void*) { --_pendingLoads; }));
+    const ScopeExit ended(Bind([this] { --_pendingLoads; }));
 
     m_voiceCache = data->GetUseVoiceList();
     for (int channel = 0; channel < std::ssize(m_voiceCache); ++channel) {

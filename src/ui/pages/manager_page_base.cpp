@@ -2,6 +2,9 @@
 
 #include "ui/pages/tween.h"
 #include "ui/pages/ui_base.h"
+#include "title/tutorial/tutorial_manager.h"
+#include "shell/shared_objects.h"
+#include "engine/ui/controls/button.h"
 
 namespace drevan::Vosk {
 
@@ -10,8 +13,15 @@ void PageHost::CollectPanels() {
     for (const auto& panel : root.GetComponentsInTree<UIBase>(Include::Inactive)) {
         AddPage(panel);
     }
-    // TODO(tutorial): with a hub, for every Button under root (inactive too) that tutorialManager->AddListenerEvent(its
-    // instanceId) accepts, add a click listener that calls ListenerButtonEvent(id, transitMode()).
+    if (!SharedObjects::IsExist()) {
+        return;
+    }
+    for (const auto& button : root.GetComponentsInTree<Button>(Include::Inactive)) {
+        if (const int id = button->instanceId(); Hub().tutorialManager->AddListenerEvent(id)) {
+            button->onClick.Add(
+                hostComponent().Bind([this, id] { Hub().tutorialManager->ListenerButtonEvent(id, transitMode()); }));
+        }
+    }
 }
 
 void PageHost::AddPage(Ref<UIBase> panel) {

@@ -6,6 +6,9 @@
 #include "shell/game_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/pages/transition_manager.h"
+#include "title/tutorial/tutorial_manager.h"
+#include "title/guides/description_manager.h"
+#include "shell/shared_objects.h"
 
 namespace drevan {
 namespace {
@@ -30,8 +33,10 @@ void UIBase::onStarted(TransitMode transitMode, TransitMode previousTransitMode)
     if (_previousTransitMode == TransitMode::Transit_None) {
         _previousTransitMode = previousTransitMode;
     }
-    // TODO(tutorial): with a hub, on a TutorialManager::isTutorialPlayPage(transitMode): PlayTutorialEvent(), then
-    // descriptionManager->PlayDescriptionDisplayEvent(transitMode, Bind(&UIBase::OnFinishDescription)).
+    if (SharedObjects::IsExist() && TutorialManager::isTutorialPlayPage(transitMode)) {
+        Hub().tutorialManager->PlayTutorialEvent();
+        Hub().descriptionManager->PlayDescriptionDisplayEvent(transitMode, Bind(&UIBase::OnFinishDescription));
+    }
 }
 
 bool UIBase::IsAtRest() const {

@@ -3,6 +3,7 @@
 #include "assets/sound/sound_manager.h"
 #include "engine/scene/ui_rect.h"
 #include "home/top/home_top_button.h"
+#include "title/tutorial/tutorial_state.h"
 
 #include <cmath>
 
@@ -20,11 +21,6 @@ constexpr float kArrowSpeed = 18;
 constexpr float kReachMoveSpeed = 2;
 constexpr float kDeceleration = 0.8f;
 constexpr float kQuarter = 90;
-
-bool IsTutorialUser() {
-    // TODO(tutorial): TutorialManager's isTutorialUser.
-    return false;
-}
 
 } // namespace
 

@@ -1,0 +1,95 @@
+#include "assets/ondemand/on_demand_manager.h"
+
+#include "assets/ondemand/on_demand_progress.h"
+#include "shell/game_manager.h"
+#include "shell/shared_objects.h"
+#include "shell/util/scope_exit.h"
+
+namespace drevan {
+
+SCHEMA(OnDemandManager, FIELDS(m_UIProgress));
+
+namespace {
+
+class OnDemandListGeneral : public OnDemand::OnDemandListBase {
+public:
+    explicit OnDemandListGeneral(std::shared_ptr<IOnDemand> source) : m_OnDemand(std::move(source)) {}
+    std::shared_ptr<IOnDemand> GetAssetBundleLists() override { return m_OnDemand; }
+
+private:
+    std::shared_ptr<IOnDemand> m_OnDemand;
+};
+
+} // namespace
+
+bool OnDemandManager::IsOnDemand(TransitMode nextMode) {
+    return IsExist() && drevan::OnDemand::ListOf(nextMode) &&
+           !GameManager::Instance().IsGameStatus(GameManager::GameStatus::OnDemand);
+}
+
+bool OnDemandManager::IsOnDemand(SceneNames::Scene currentScene, SceneNames::Scene nextScene) {
+    return currentScene != SceneNames::OnDemand && drevan::OnDemand::ListOf(nextScene);
+}
+
+void OnDemandManager::OnDemand(TransitMode transitMode, Callback<void()> callback) {
+    OnDemand(drevan::OnDemand::ListOf(transitMode), std::move(callback));
+}
+
+void OnDemandManager::OnDemand(SceneNames::Scene scene, Callback<void()> callback) {
+    OnDemand(drevan::OnDemand::ListOf(scene), std::move(callback));
+}
+
+void OnDemandManager::OnDemand(std::shared_ptr<IOnDemand> source, Callback<void()> callback) {
+    OnDemand(std::make_shared<OnDemandListGeneral>(std::move(source)), std::move(callback));
+}
+
+void OnDemandManager::OnDemand(std::shared_ptr<List> list, Callback<void()> callback) {
+    if (list) {
+        StartRoutine(OnCheckOrDownload(std::move(list), std::move(callback)));
+    } else {
+        callback();
+    }
+}
+
+Routine OnDemandManager::Fetch(std::shared_ptr<IOnDemand> source) {
+    const auto fetched = std::make_shared<Operation>();
+    Instance().OnDemand(std::move(source), [fetched] { fetched->Finish(); });
+    co_await fetched;
+}
+
+void OnDemandManager::Reboot() { StopRoutines(); }
+
+Routine OnDemandManager::OnCheckOrDownload(std::shared_ptr<List> list, Callback<void()> callback) {
+    ++_passes;
+    GameManager::Instance().SetGameStatus(GameManager::GameStatus::OnDemand);
+    const ScopeExit ended(Bind([this] {
+        if (--_passes == 0 && GameManager::IsExist()) {
+            GameManager::Instance().ResetGameStatus(GameManager::GameStatus::OnDemand);
+        }
+    }));
+
+    co_await EndOfFrame();
+    co_await list->OnPrepare();
+    co_await Download(list);
+    callback();
+    co_await list->OnDevelop();
+}
+
+Routine OnDemandManager::Download(std::shared_ptr<List> list) {
+    // One pass at a time: they share the archive manager's list of what is to be fetched.
+    co_await Until([this] { return !_isDownloading; });
+    const auto source = list->GetAssetBundleLists();
+    if (!source || source->GetAssetBundles().empty() || Hub().ListupDownloadAssetBundle(*source) == 0) {
+        co_return;
+    }
+    _isDownloading = true;
+    m_UIProgress->StartOnDemand();
+    const ScopeExit ended(Bind([this] {
+        _isDownloading = false;
+        m_UIProgress->FinishOnDemand();
+    }));
+    co_await Hub().DownloadOnDemand(source);
+    co_await NextFrame();
+}
+
+} // namespace drevan

@@ -1,0 +1,237 @@
+#include "story/player/story_manager.h"
+
+#include "assets/sound/sound_manager.h"
+#include "data/text/localize.h"
+#include "engine/render/material.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/icon.h"
+#include "engine/ui/raw_image.h"
+#include "shell/shared_objects.h"
+#include "shell/util/collections.h"
+#include "story/player/story_log_window.h"
+#include "story/player/story_part.h"
+#include "ui/dialogs/flexible_dialog.h"
+#include "ui/pages/transition_manager.h"
+
+namespace drevan {
+
+SCHEMA(StoryManager,
+       FIELDS(_storyPart, _textWindow, _image, _images, _canvasGroup, _messageWindow, _logButton, _skipButton, _skipIcon,
+              _skipSprite),
+       OPTIONAL_FIELDS(_logWindow), HANDLERS(OnClickSkipButton, OnClickLogButton));
+
+namespace {
+
+constexpr float kFadeSeconds = 0.5f;
+
+} // namespace
+
+void StoryManager::StartStory(std::shared_ptr<StoryDataManager> data, std::shared_ptr<StoryManagerLoader> loader,
+                              Callback<void()> endCallback) {
+    _storyData = std::move(data);
+    _loader = loader ? std::move(loader) : std::make_shared<StoryManagerLoadServer>();
+    _endCallback = std::move(endCallback);
+    _isFinish = false;
+    SetEventIndex(0);
+    SetPlaying(false);
+    // TODO(header): UserInfoManager::SetActive(false), when there is one.
+}
+
+Routine StoryManager::LoadStoryData() {
+    const auto data = _storyData;
+    co_await data->Load(_loader);
+}
+
+Routine StoryManager::Create() {
+    // This runs on the on-demand manager, so the page may go at any wait.
+    const Ref<StoryManager> self = this;
+    Hub().storyManager = nullptr;
+    if (!currentEvent()) {
+        ChangeScene();
+        co_return;
+    }
+    co_await StartRoutine(LoadTextureList());
+    if (self) {
+        co_await StartRoutine(LoadVoiceList());
+    }
+    if (!self) {
+        co_return;
+    }
+    Show();
+    LoadEvent(_eventIndex);
+    if (IsPlayOverray()) {
+        SetPlaying(true);
+    } else {
+        TransitionManager::Instance().FadeIn(kFadeSeconds, Bind(&StoryManager::SetPlaying, true));
+    }
+}
+
+Routine StoryManager::LoadTextureList() {
+    _textureList.clear();
+    std::vector<Routine> loads;
+    for (const auto& event : _storyData->_eventList) {
+        for (const StoryImageData& image : event->_imageData) {
+            if (const std::string key = image.CreateTextureKey(); image.HasImage() && _textureList.try_emplace(key).second) {
+                loads.push_back(_loader->LoadTexture(
+                    image, Bind([this, key](std::shared_ptr<Texture> texture) { _textureList[key] = std::move(texture); })));
+            }
+        }
+    }
+    co_await WhenAll(std::move(loads));
+}
+
+Routine StoryManager::LoadVoiceList() {
+    _voiceList.clear();
+    for (const auto& event : _storyData->_eventList) {
+        for (const StoryVoiceData& voice : event->_voiceData) {
+            if (voice.HasVoice()) {
+                ListExtensions::AddDistinct(_voiceList, voice._cueSheetName);
+            }
+        }
+    }
+    for (int i = 0; i < std::ssize(_voiceList); ++i) {
+        co_await _loader->LoadVoice(_voiceList[i], ChannelStoryId + i);
+    }
+}
+
+const StoryEventData* StoryManager::currentEvent() const {
+    const bool exists = _storyData && _eventIndex >= 0 && _eventIndex < std::ssize(_storyData->_eventList);
+    return exists ? _storyData->_eventList[_eventIndex].get() : nullptr;
+}
+
+void StoryManager::SetPlaying(bool playing) {
+    _isPlaying = playing;
+    _storyPart->Pause(!playing);
+}
+
+void StoryManager::LoadEvent(int index) {
+    SetEventIndex(index);
+    _currentFrame = 0;
+    LoadImage(*currentEvent());
+    _storyPart->SetData(*currentEvent(), Bind(&StoryManager::NextPart));
+    UpdateFrame(0);
+}
+
+void StoryManager::LoadImage(const StoryEventData& event) {
+    for (const auto& shown : _images->children()) {
+        DestroyNow(shown);
+    }
+    for (const StoryImageData& data : event._imageData) {
+        const Ref<RawImage> image = Instantiate(_image, _images);
+        image->object().SetActive(true);
+        image->SetTexture(_textureList[data.CreateTextureKey()]);
+        image->SetColor(data._color);
+        if (data._imageType == StoryImageData::IMAGE_TYPE::BLUR) {
+            image->SetMaterial(std::make_shared<Material>("UI/Blur"));
+        }
+        if (data._useAnchor) {
+            image->object().rect()->SetAnchors(data._anchorMin, data._anchorMax);
+        }
+        if (data._usePivot) {
+            image->object().rect()->SetPivot(data._pivot);
+        }
+    }
+}
+
+void StoryManager::NextPart() {
+    if (_isFinish) {
+        return;
+    }
+    if (_eventIndex + 1 < std::ssize(_storyData->_eventList)) {
+        LoadEvent(_eventIndex + 1);
+    } else {
+        EndScene();
+    }
+}
+
+void StoryManager::EndScene() {
+    // A tap on the last page and a skip may both come before the screen has gone.
+    if (std::exchange(_isFinish, true)) {
+        return;
+    }
+    _storyPart->Pause(true);
+    if (IsPlayOverray()) {
+        ChangeScene();
+    } else {
+        TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::Battle, kFadeSeconds, Bind(&StoryManager::ChangeScene));
+    }
+}
+
+void StoryManager::ChangeScene() {
+    // Before the callback, which may start the next story on this page.
+    ResetUIAttr();
+    _textureList.clear();
+    for (int i = 0; i < std::ssize(_voiceList); ++i) {
+        if (Sound().IsLoadedCueSheet(_voiceList[i])) {
+            Sound().StopCueInfo(_voiceList[i], ChannelStoryId + i);
+            Sound().DisposeCueInfo(_voiceList[i], ChannelStoryId + i);
+        }
+    }
+    _voiceList.clear();
+    _endCallback();
+}
+
+void StoryManager::SetUIAttr(UI_ATTRIBUTE attr) {
+    _attribute = attr;
+    _logButton->SetActive(IsUIAttr(UI_ATTRIBUTE::Log));
+    _skipButton->SetActive(IsUIAttr(UI_ATTRIBUTE::Skip));
+    _skipIcon->SetIcon(_skipSprite[attr == UI_ATTRIBUTE::Battle ? 1 : 0]);
+    _messageWindow->SetActive(IsUIAttr(UI_ATTRIBUTE::MsgWnd));
+}
+
+void StoryManager::Show() { _canvasGroup->alpha = 1; }
+
+void StoryManager::Hide() { _canvasGroup->alpha = 0; }
+
+void StoryManager::OnClickSkipButton() {
+    if (_isFinish) {
+        return;
+    }
+    SetPlaying(false);
+    DialogManager::CreateDialog(DialogSizeType::S)->CreateYesNoDialog("", Localize("HO_STR_08"), Bind([this](int button) {
+        if (button == ClickType::Yes) {
+            EndScene();
+        } else {
+            SetPlaying(true);
+        }
+    }));
+}
+
+void StoryManager::OnClickLogButton() {
+    if (!_logWindow || IsPlayOverray() || _isFinish) {
+        return;
+    }
+    Sound().PlaySeOk();
+    SetPlaying(false);
+    _mpb->TransitTo(TransitMode::Story_LogWindow);
+    _logWindow->Open();
+    _logWindow->SetData(*_storyData, _eventIndex, Bind(&StoryManager::SetPlaying, true));
+}
+
+bool StoryManager::isOnTransitMode(TransitMode mode) const {
+    return mode == TransitMode::Story_Manager || mode == TransitMode::Story_LogWindow ||
+           mode == TransitMode::Story_GamePrologue;
+}
+
+void StoryManager::Open() {
+    Super::Open();
+    if (_logWindow) {
+        _logWindow->Close();
+    }
+}
+
+void StoryManager::BackKeyClose() {
+    if (!IsUIAttr(UI_ATTRIBUTE::Skip)) {
+        _storyPart->ScreenClick();
+    } else if (!_storyPart->IsPause()) {
+        OnClickSkipButton();
+    }
+}
+
+void StoryManager::OnFrame() {
+    Super::OnFrame();
+    UpdateTime();
+}
+
+} // namespace drevan

@@ -1,0 +1,30 @@
+#include "assets/ondemand/on_demand_list.h"
+#include "shell/shared_objects.h"
+#include "story/player/story_manager.h"
+
+namespace drevan::OnDemand {
+namespace {
+
+/// The story's own file says which pictures and voices it needs, so that is loaded first.
+class OnDemandListStory : public OnDemandListBase {
+public:
+    Routine OnPrepare() override { return Hub().storyManager->LoadStoryData(); }
+    std::shared_ptr<IOnDemand> GetAssetBundleLists() override { return Hub().storyManager->storyData(); }
+    Routine OnDevelop() override { return Hub().storyManager->Create(); }
+};
+
+/// The game's prologue is built in, and cannot be skipped.
+class OnDemandListPrologueStory : public OnDemandListStory {
+public:
+    Routine OnPrepare() override {
+        Hub().storyManager->SetUIAttr(StoryManager::UI_ATTRIBUTE::None);
+        return OnDemandListStory::OnPrepare();
+    }
+    std::shared_ptr<IOnDemand> GetAssetBundleLists() override { return nullptr; }
+};
+
+const Hook<OnDemandListStory> story(TransitMode::Story_Manager);
+const Hook<OnDemandListPrologueStory> prologue(TransitMode::Story_GamePrologue);
+
+} // namespace
+} // namespace drevan::OnDemand
