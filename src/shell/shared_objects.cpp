@@ -35,10 +35,13 @@
 #include "story/quests/campaign_data.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "title/tutorial/tutorial_manager.h"
+#include "title/guides/description_manager.h"
+#include "assets/ondemand/on_demand_manager.h"
 
 namespace drevan {
 
-SCHEMA(SharedObjects, FIELDS(_gameManager, soundManager, aiDataManager));
+SCHEMA(SharedObjects, FIELDS(_gameManager, tutorialManager, descriptionManager, soundManager, aiDataManager));
 
 SharedObjects::SharedObjects() {
     battleInfo = std::make_shared<BattleInfo>();
@@ -128,7 +131,7 @@ void SharedObjects::RebootInitialize() {
 
     // TODO(effects): EffectManager::ReleaseAllAsync().
 
-    // TODO(on-demand): OnDemandManager::Reboot().
+    OnDemandManager::Instance().Reboot();
 
     // TODO(models): modelManager->UnloadAll().
 
@@ -139,7 +142,8 @@ void SharedObjects::RebootInitialize() {
     homeInfo = std::make_shared<HomeInfo>();
     playerData->userData = {};
     filters = {};
-    // TODO(tutorial): descriptionManager->ClearDescriptionDisplayData(); tutorialManager->ResetData().
+    descriptionManager->ClearDescriptionDisplayData();
+    tutorialManager->ResetData();
 
     // TODO(backgrounds): Bg2DManager::UnloadAll().
 

@@ -7,6 +7,7 @@
 #include "story/quests/quest_utill.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
+#include "title/tutorial/tutorial_manager.h"
 
 namespace drevan {
 namespace {
@@ -66,7 +67,9 @@ void SharedObjects::SavePartyIndex(PartyMode mode, int index) {
 }
 
 std::shared_ptr<PartyData> SharedObjects::GetPartyData() const {
-    // TODO(tutorial): a tutorial user gets the first of GetTutorialPartyData, if there are any.
+    if (const auto lent = tutorialManager->GetTutorialPartyData(); tutorialManager->isTutorialUser() && !lent.empty()) {
+        return lent.front();
+    }
     const auto& decks = playerData->PartyDatas;
     return size_t(battleInfo->partyIndex) < decks.size() ? decks[battleInfo->partyIndex] : nullptr;
 }

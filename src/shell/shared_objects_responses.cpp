@@ -12,6 +12,8 @@
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_calls.h"
 #include "story/quests/quest_utill.h"
+#include "title/guides/description_manager.h"
+#include "invasion/model/invasion_info.h"
 
 namespace drevan {
 namespace {
@@ -136,7 +138,7 @@ void SharedObjects::InheritOperation(const std::string& newUserId, const std::st
 }
 
 void SharedObjects::RecallDescriptionPopups(TransitMode transitMode) {
-    // TODO(tutorial): descriptionManager->PlayDescriptionDisplayEvent(transitMode), then invasionInfo->OpenPopup().
+    descriptionManager->PlayDescriptionDisplayEvent(transitMode, Bind([this] { invasionInfo->OpenPopup(); }));
 }
 
 bool SharedObjects::IsExistMonthlyLoginBonus() const {

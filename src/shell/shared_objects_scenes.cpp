@@ -5,6 +5,7 @@
 #include "home/home_data.h"
 #include "lists/portraits/portrait_asset_holder.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "assets/ondemand/on_demand_manager.h"
 
 namespace drevan {
 
@@ -17,7 +18,10 @@ void SharedObjects::OnChangeScene(std::string_view currentScene, SceneNames::Sce
 }
 
 Routine SharedObjects::ChangeScene(SceneNames::Scene currentScene, SceneNames::Scene targetScene) {
-    // TODO(on-demand): when OnDemandManager::IsOnDemand(currentScene, targetScene), hand the change over and end.
+    if (OnDemandManager::IsOnDemand(currentScene, targetScene)) {
+        OnDemandManager::Instance().OnDemand(targetScene, Bind([this, targetScene] { OnChangeScene(SceneNames::OnDemand, targetScene); }));
+        co_return;
+    }
 
     SceneNames::SetCurrentScene(targetScene);
     // TODO(backgrounds): await Bg2DManager::OnChangeScene(currentScene, targetScene).

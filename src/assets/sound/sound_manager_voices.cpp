@@ -3,6 +3,7 @@
 #include "assets/sound/sound_manager.h"
 #include "engine/audio/sound_source.h"
 #include "engine/core/strings.h"
+#include "assets/ondemand/on_demand_manager.h"
 
 namespace drevan {
 
@@ -115,7 +116,9 @@ Routine SoundManager::LoadCharacterVoice(std::string cueSheetName, int channel, 
         co_return;
     }
     const std::string archive = GetAssetBundleVoiceName(cueSheetName);
-    // TODO(on-demand): if onDemand, wait for OnDemandManager::OnDemand(PackedOnDemand(archive)).
+    if (onDemand) {
+        co_await OnDemandManager::Fetch(std::make_shared<PackedOnDemand>(archive));
+    }
 
     co_await AssetBundleLoadManager::LoadCharactorVoice(
         archive, {}, Bind([this, cueSheetName, channel](const std::optional<std::string>& bytes) {

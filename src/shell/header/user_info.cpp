@@ -22,6 +22,7 @@
 #include "shell/shared_objects.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/transition_manager.h"
+#include "title/guides/description_manager.h"
 
 namespace drevan {
 namespace {
@@ -183,7 +184,7 @@ void UserInfo::SetInfoButton(TransitMode transit) {
 }
 
 void UserInfo::OnClickInfoButton() {
-    // TODO(tutorial): Hub().descriptionManager->PlayDescriptionDisplayEvent(infoButtonDic.at(_targetTransit), true).
+    Hub().descriptionManager->PlayDescriptionDisplayEvent(infoButtonDic.at(_targetTransit), true);
 }
 
 void UserInfo::OnClickShop() {

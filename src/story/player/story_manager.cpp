@@ -13,6 +13,7 @@
 #include "story/player/story_part.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/transition_manager.h"
+#include "shell/header/user_info_manager.h"
 
 namespace drevan {
 
@@ -35,7 +36,7 @@ void StoryManager::StartStory(std::shared_ptr<StoryDataManager> data, std::share
     _isFinish = false;
     SetEventIndex(0);
     SetPlaying(false);
-    // TODO(header): UserInfoManager::SetActive(false), when there is one.
+    UserInfoManager::SetActive(false);
 }
 
 Routine StoryManager::LoadStoryData() {

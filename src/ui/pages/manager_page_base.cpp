@@ -5,6 +5,7 @@
 #include "title/tutorial/tutorial_manager.h"
 #include "shell/shared_objects.h"
 #include "engine/ui/controls/button.h"
+#include "assets/ondemand/on_demand_manager.h"
 
 namespace drevan::Vosk {
 
@@ -31,8 +32,10 @@ void PageHost::AddPage(Ref<UIBase> panel) {
 }
 
 bool PageHost::TransitTo(TransitMode transitMode) {
-    // TODO(on-demand): when OnDemandManager::IsOnDemand(_transitMode, transitMode), call OnDemand(transitMode,
-    // HookTransitCallback(Ref<IManagerPageBase>::Cast(&hostComponent()), transitMode)) and return false.
+    if (OnDemandManager::IsOnDemand(transitMode)) {
+        OnDemandManager::Instance().OnDemand(transitMode, hostComponent().Bind([this, transitMode] { TransitTo(transitMode); }));
+        return false;
+    }
     pages.EndAllPages(_transitMode, transitMode);
     startTransitMode = transitMode;
     pages.StartAllPages(transitMode);

@@ -1,0 +1,30 @@
+#include "assets/ondemand/on_demand_list.h"
+#include "shell/shared_objects.h"
+#include "ui/pages/transit_mode.h"
+#include "units/params/chara_param.h"
+#include "units/params/chara_resource.h"
+
+namespace drevan::OnDemand {
+namespace {
+
+/// The portraits and voices of the units selected at the hub.
+class OnDemandListSelectedPortrait : public OnDemandListBase {
+public:
+    std::shared_ptr<IOnDemand> GetAssetBundleLists() override {
+        const auto resource = std::make_shared<CharaResource>();
+        resource->Register(Hub().GetSelectedCharacter(), CharaResource::Attr::AllPortrait);
+        return resource;
+    }
+
+    Routine OnDevelop() override {
+        Hub().ClearSelectedCharacter();
+        return {};
+    }
+};
+
+using enum TransitMode;
+const Hook<OnDemandListSelectedPortrait> details(Home_HomeUnitDetail, Gasha_GashaUnitDetail, Gasha_GashaTopUnitDetail,
+                                                 Result_ResultUnitDetail, Shop_PointShopUnitDetail);
+
+} // namespace
+} // namespace drevan::OnDemand
