@@ -23,13 +23,10 @@
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/transition_manager.h"
 #include "title/guides/description_manager.h"
+#include "title/tutorial/tutorial_state.h"
 
 namespace drevan {
 namespace {
-
-bool IsTutorialUser() {
-    return GameLink::Get().tutorial().isUser;
-}
 
 void ReturnToTitle() {
     BootInfo::Get().misc.isStartup = false;

@@ -181,9 +181,9 @@ void StoryManager::SetUIAttr(UI_ATTRIBUTE attr) {
     _messageWindow->SetActive(IsUIAttr(UI_ATTRIBUTE::MsgWnd));
 }
 
-void StoryManager::Show() { _canvasGroup->alpha = 1; }
+void StoryManager::Show() { _canvasGroup->SetAlpha(1); }
 
-void StoryManager::Hide() { _canvasGroup->alpha = 0; }
+void StoryManager::Hide() { _canvasGroup->SetAlpha(0); }
 
 void StoryManager::OnClickSkipButton() {
     if (_isFinish) {

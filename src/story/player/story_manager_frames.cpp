@@ -135,7 +135,7 @@ float StoryManager::getValueByKey(LAYER_TYPE type, StoryKey key, int subindex) c
     const Ref<SceneObject> target = type == LAYER_TYPE::TEXT ? _textWindow : _images->child(subindex);
     const Ref<Graphic> graphic = target->GetComponent<Graphic>();
     if (key == BLURSIZE) {
-        return graphic && graphic->material() ? graphic->material()->GetFloat(kBlurSize) : 0;
+        return graphic && graphic->material() ? graphic->material()->number(kBlurSize) : 0;
     }
     const Vec3 position = target->localPosition();
     const Vec3 rotation = target->localEuler();

@@ -20,6 +20,16 @@ class Tween;
 /// player should use; and arrows. One dialog serves step after step. Places are measured from the screen's centre.
 class WholeBodyDialog : public DialogBase {
 public:
+    /// One of the two portraits.
+    struct Guide {
+        Ref<RawImage> picture;
+        Ref<Vosk::Tween> tween;
+        /// Those shown now and in the next step; 0 for nobody.
+        int shownId = 0;
+        int nextId = 0;
+        RECORD(Guide);
+    };
+
     /// The portraits by guide id.
     void SetUnitTexture(std::map<int, std::shared_ptr<Texture>> textures) { m_texCache = std::move(textures); }
     void SetBackkeyAction(Callback<void()> action) { _nextTutorialFromBackkey = std::move(action); }
@@ -42,15 +52,6 @@ public:
 
 private:
     COMPONENT(WholeBodyDialog, DialogBase);
-
-    struct Guide {
-        Ref<RawImage> picture;
-        Ref<Vosk::Tween> tween;
-        /// Those shown now and in the next step; 0 for nobody.
-        int shownId = 0;
-        int nextId = 0;
-        RECORD(Guide);
-    };
 
     void OnFrame() override;
     void ShowGuide(Guide& guide, int id, int previousId, int nextId, float x, bool speaks);

@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/json.h"
+#include "engine/device/input.h"
+#include "engine/scene/engine.h"
+#include "engine/ui/text.h"
+#include "shell/game_manager.h"
+#include "shell/shared_objects.h"
+#include "title/guides/description_manager.h"
+#include "title/tutorial/tutorial_manager.h"
+#include "ui/dialogs/dialog_manager.h"
+
+namespace drevan {
+namespace {
+
+class Tutorial : public testing::Test {
+protected:
+    /// Starts the first main tutorial with these steps.
+    void Play(const std::string& steps) {
+        manager.SetTutorialDataList({std::make_shared<TutorialData>(FromJson<TutorialData>(R"({"tutorialDataList":[)" + steps + "]}"))});
+        manager.SetTutorialID(1);
+        manager.PlayTutorialEvent();
+        engine.StepFrames(30);
+    }
+
+    void Tap(Vec2 fromCentre) {
+        const Vec2 point = Vec2(375, 667) + fromCentre;
+        Input::Push(InputEvent::FingerDown(0, point));
+        Input::Push(InputEvent::FingerUp(0, point));
+        engine.StepFrames(40);
+    }
+
+    static std::string Words() {
+        const auto dialog = DialogManager::GetActiveDialog();
+        const auto text = dialog ? dialog->object().GetComponentInTree<Text>() : nullptr;
+        return text ? text->text() : "";
+    }
+
+    Engine engine;
+    TutorialManager& manager = *SharedObjects::Create().tutorialManager;
+    DescriptionManager& guides = *Hub().descriptionManager;
+};
+
+TEST_F(Tutorial, TapsInsideTheFocusAdvanceAndTheEndMovesOnOnce) {
+    Play(R"({"category":"StartEvent"},
+            {"category":"TouchEvent","navigateLangId":"one","largeNaviLeftId":1},
+            {"category":"TouchEvent","navigateLangId":"two","focusPosY":-100,"focusPivotY":"Top","focusWidth":200,"focusHeight":80},
+            {"category":"StartEvent"},{"category":"EndEvent"})");
+    EXPECT_EQ(Words(), "one") << "a guide without a portrait does not hold up the step";
+    Tap({0, 0});
+    EXPECT_EQ(Words(), "two");
+    Tap({0, 0});
+    EXPECT_EQ(Words(), "two");
+    Tap({90, 567});
+    EXPECT_EQ(Words(), "");
+    EXPECT_EQ(manager.tutorialID(), 2);
+}
+
+TEST_F(Tutorial, AButtonAdvancesOneStepAndAPageStepWaitsForThePage) {
+    Play(R"({"category":"FocusEvent","navigateLangId":"one"},{"category":"PageEvent","navigateLangId":"two"},
+            {"category":"TouchEvent","navigateLangId":"three"})");
+    manager.ListenerButtonEvent(10);
+    manager.ListenerButtonEvent(10);
+    EXPECT_FALSE(GameManager::Instance().GetEventSystem());
+    engine.StepFrames(62);
+    EXPECT_TRUE(GameManager::Instance().GetEventSystem());
+    EXPECT_EQ(Words(), "two");
+
+    manager.ListenerButtonEvent(11);
+    engine.StepFrames(30);
+    EXPECT_NE(Words(), "three");
+    manager.PlayTutorialEvent();
+    engine.StepFrames(30);
+    EXPECT_EQ(Words(), "three");
+}
+
+TEST_F(Tutorial, ASequenceOfGuidesGoesInOrderAndCountsAGroupOnce) {
+    std::vector<DescriptionDisplayData> list;
+    for (const auto [id, group] : {std::pair{3, 0}, {1, 5}, {2, 5}}) {
+        list.push_back({.id = id, .sequenceId = id, .playGroupId = group, .isSkip = true,
+                        .pageData = {.transitModeList = {TransitMode::Home_HomeTop}, .isSequence = true}});
+    }
+    guides.SetDescriptionDataList(list);
+    EXPECT_EQ(guides.GetPlayableSequenceDescriptionData(TransitMode::Home_HomeTop)->id, 1);
+    guides.UpdateServerDescriptionDataList({1, 2});
+    const auto* last = guides.GetPlayableSequenceDescriptionData(TransitMode::Home_HomeTop);
+    EXPECT_EQ(last->id, 3);
+    EXPECT_EQ(guides.GetPageNumber(*last).position, 2);
+    EXPECT_EQ(guides.GetPageNumber(*last).count, 2);
+}
+
+} // namespace
+} // namespace drevan
