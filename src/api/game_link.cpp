@@ -3,9 +3,9 @@
 #include "engine/core/service.h"
 #include "engine/scene/scene_object.h"
 #include "shell/shared_objects.h"
+#include "title/tutorial/tutorial_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/transition_manager.h"
-#include "title/tutorial/tutorial_manager.h"
 
 namespace drevan {
 namespace {
@@ -88,7 +88,8 @@ GameLink::Tutorial GameLink::tutorial() const {
         return {};
     }
     const TutorialManager& manager = *Hub().tutorialManager;
-    return {manager.isTutorialUser(), manager.isTutorialPlay(), manager.getPlayTutorialID(), manager.tutorialActiveGashaPlay};
+    return {manager.isTutorialUser(), manager.isTutorialPlay(), manager.getPlayTutorialID(),
+            manager.tutorialActiveGashaPlay};
 }
 
 } // namespace drevan

@@ -7,6 +7,7 @@
 #include "engine/core/json.h"
 #include "engine/storage/preferences.h"
 #include "shell/version_info.h"
+#include "title/tutorial/tutorial_state.h"
 
 namespace drevan {
 namespace {
@@ -43,7 +44,9 @@ void AreaFightMilestone::Delete(int slot) {
 }
 
 void AreaFightMilestone::Save(int slot, int nowInvasionId) {
-    // TODO(tutorial): return at once for TutorialManager::isTutorialUser.
+    if (IsTutorialUser()) {
+        return;
+    }
     version = RunningVersion();
     invasionId = nowInvasionId;
     try {

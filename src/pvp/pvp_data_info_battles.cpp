@@ -6,6 +6,7 @@
 #include "pvp/pvp_data_info.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects.h"
+#include "title/tutorial/tutorial_state.h"
 
 namespace drevan {
 namespace {
@@ -23,11 +24,6 @@ std::optional<BoostData> ItemInForce(ItemKind kind) {
         return std::nullopt;
     }
     return items.front();
-}
-
-bool IsTutorialUser() {
-    // TODO(tutorial): TutorialManager::isTutorialUser.
-    return false;
 }
 
 void SaveSnapshot() {

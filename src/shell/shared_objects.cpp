@@ -6,6 +6,7 @@
 #include "assets/loaders/async_archive_loader.h"
 #include "assets/loaders/atlas_storage.h"
 #include "assets/loaders/banner_utill.h"
+#include "assets/ondemand/on_demand_manager.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/ai/ai_data_manager.h"
 #include "battle/flow/battle_info.h"
@@ -34,10 +35,9 @@
 #include "shell/player/player_data.h"
 #include "story/quests/campaign_data.h"
 #include "story/quests/master/quest_master_holder.h"
-#include "ui/dialogs/dialog_manager.h"
-#include "title/tutorial/tutorial_manager.h"
 #include "title/guides/description_manager.h"
-#include "assets/ondemand/on_demand_manager.h"
+#include "title/tutorial/tutorial_manager.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace drevan {
 

@@ -5,9 +5,9 @@
 #include "shell/player/player_data.h"
 #include "shell/shared_objects.h"
 #include "story/quests/quest_utill.h"
+#include "title/tutorial/tutorial_manager.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
-#include "title/tutorial/tutorial_manager.h"
 
 namespace drevan {
 namespace {

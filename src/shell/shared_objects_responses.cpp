@@ -13,7 +13,6 @@
 #include "story/quests/quest_calls.h"
 #include "story/quests/quest_utill.h"
 #include "title/guides/description_manager.h"
-#include "invasion/model/invasion_info.h"
 
 namespace drevan {
 namespace {

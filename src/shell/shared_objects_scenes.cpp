@@ -2,10 +2,10 @@
 
 #include "assets/loaders/atlas_storage.h"
 #include "assets/loaders/banner_utill.h"
+#include "assets/ondemand/on_demand_manager.h"
 #include "home/home_data.h"
 #include "lists/portraits/portrait_asset_holder.h"
 #include "ui/dialogs/dialog_manager.h"
-#include "assets/ondemand/on_demand_manager.h"
 
 namespace drevan {
 
@@ -19,7 +19,8 @@ void SharedObjects::OnChangeScene(std::string_view currentScene, SceneNames::Sce
 
 Routine SharedObjects::ChangeScene(SceneNames::Scene currentScene, SceneNames::Scene targetScene) {
     if (OnDemandManager::IsOnDemand(currentScene, targetScene)) {
-        OnDemandManager::Instance().OnDemand(targetScene, Bind([this, targetScene] { OnChangeScene(SceneNames::OnDemand, targetScene); }));
+        OnDemandManager::Instance().OnDemand(
+            targetScene, Bind([this, targetScene] { OnChangeScene(SceneNames::OnDemand, targetScene); }));
         co_return;
     }
 

@@ -5,6 +5,7 @@
 #include "data/save/local_saved_objects.h"
 #include "engine/archives/archive_cache.h"
 #include "shell/player/player_data_call.h"
+#include "title/tutorial/tutorial_manager.h"
 
 namespace drevan {
 namespace {
@@ -35,6 +36,9 @@ void LoggedInFixture::Authenticate(const std::string& kind) {
 
 void LoggedInFixture::LogIn(const std::string& kind) {
     Authenticate(kind);
+    const Ref<TutorialManager> tutorial = Hub().tutorialManager;
+    tutorial->GetTutorialProgress([tutorial] { tutorial->IsGashaEnd = true; });
+    StepUntil([tutorial] { return tutorial->IsGashaEnd; });
     // Archives that were not downloaded beforehand are fetched as they are needed.
     Run(Hub().DownloadManifest(false));
     Run(Hub().LoadAndInitializeMasterData());

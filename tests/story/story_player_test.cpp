@@ -17,7 +17,8 @@ TEST(StoryPart, RevealsTagsWholeAndNeverLeavesOneOpen) {
         revealed = StoryPart::NextPart(message, revealed);
         steps.push_back(StoryPart::RevealedText(message, revealed));
     }
-    EXPECT_THAT(steps, testing::ElementsAre("<b></b>", "灯<b></b>", "灯<b></b>", "灯<b>り</b>", "灯<b>り</b>", "灯<b>り</b>!"));
+    EXPECT_THAT(
+        steps, testing::ElementsAre("<b></b>", "灯<b></b>", "灯<b></b>", "灯<b>り</b>", "灯<b>り</b>", "灯<b>り</b>!"));
     EXPECT_EQ(StoryPart::NextPart(U"a<b", 1), 3) << "an unclosed tag ends with the message";
     EXPECT_EQ(StoryPart::RevealedText(U"a<b", 1), "a");
 }

@@ -17,7 +17,8 @@ class Tutorial : public testing::Test {
 protected:
     /// Starts the first main tutorial with these steps.
     void Play(const std::string& steps) {
-        manager.SetTutorialDataList({std::make_shared<TutorialData>(FromJson<TutorialData>(R"({"tutorialDataList":[)" + steps + "]}"))});
+        manager.SetTutorialDataList(
+            {std::make_shared<TutorialData>(FromJson<TutorialData>(R"({"tutorialDataList":[)" + steps + "]}"))});
         manager.SetTutorialID(1);
         manager.PlayTutorialEvent();
         engine.StepFrames(30);
@@ -77,7 +78,10 @@ TEST_F(Tutorial, AButtonAdvancesOneStepAndAPageStepWaitsForThePage) {
 TEST_F(Tutorial, ASequenceOfGuidesGoesInOrderAndCountsAGroupOnce) {
     std::vector<DescriptionDisplayData> list;
     for (const auto [id, group] : {std::pair{3, 0}, {1, 5}, {2, 5}}) {
-        list.push_back({.id = id, .sequenceId = id, .playGroupId = group, .isSkip = true,
+        list.push_back({.id = id,
+                        .sequenceId = id,
+                        .playGroupId = group,
+                        .isSkip = true,
                         .pageData = {.transitModeList = {TransitMode::Home_HomeTop}, .isSequence = true}});
     }
     guides.SetDescriptionDataList(list);

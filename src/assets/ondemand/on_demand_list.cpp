@@ -7,7 +7,9 @@
 
 namespace drevan {
 
-void PackedOnDemand::Add(const std::string& assetBundle) { ListExtensions::AddDistinct(m_PackedOnDemand, assetBundle); }
+void PackedOnDemand::Add(const std::string& assetBundle) {
+    ListExtensions::AddDistinct(m_PackedOnDemand, assetBundle);
+}
 
 void PackedOnDemand::Packed(const IOnDemand& onDemand) {
     for (const std::string& name : onDemand.GetAssetBundles()) {
@@ -31,13 +33,21 @@ std::shared_ptr<OnDemandListBase>& Entry(Target target) {
 
 } // namespace
 
-void Register(TransitMode page, std::shared_ptr<OnDemandListBase> list) { Entry(page) = std::move(list); }
+void Register(TransitMode page, std::shared_ptr<OnDemandListBase> list) {
+    Entry(page) = std::move(list);
+}
 
-void Register(SceneNames::Scene scene, std::shared_ptr<OnDemandListBase> list) { Entry(scene) = std::move(list); }
+void Register(SceneNames::Scene scene, std::shared_ptr<OnDemandListBase> list) {
+    Entry(scene) = std::move(list);
+}
 
-std::shared_ptr<OnDemandListBase> ListOf(TransitMode page) { return Entry(page); }
+std::shared_ptr<OnDemandListBase> ListOf(TransitMode page) {
+    return Entry(page);
+}
 
-std::shared_ptr<OnDemandListBase> ListOf(SceneNames::Scene scene) { return Entry(scene); }
+std::shared_ptr<OnDemandListBase> ListOf(SceneNames::Scene scene) {
+    return Entry(scene);
+}
 
 } // namespace OnDemand
 

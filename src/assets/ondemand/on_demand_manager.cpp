@@ -57,7 +57,9 @@ Routine OnDemandManager::Fetch(std::shared_ptr<IOnDemand> source) {
     co_await fetched;
 }
 
-void OnDemandManager::Reboot() { StopRoutines(); }
+void OnDemandManager::Reboot() {
+    StopRoutines();
+}
 
 Routine OnDemandManager::OnCheckOrDownload(std::shared_ptr<List> list, Callback<void()> callback) {
     ++_passes;

@@ -1,9 +1,9 @@
 #include "assets/archive/asset_bundle_load_manager.h"
+#include "assets/ondemand/on_demand_manager.h"
 #include "assets/sound/cue_info.h"
 #include "assets/sound/sound_manager.h"
 #include "engine/audio/sound_source.h"
 #include "engine/core/strings.h"
-#include "assets/ondemand/on_demand_manager.h"
 
 namespace drevan {
 

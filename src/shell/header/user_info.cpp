@@ -20,10 +20,10 @@
 #include "invasion/model/invasion_info.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects.h"
-#include "ui/dialogs/flexible_dialog.h"
-#include "ui/pages/transition_manager.h"
 #include "title/guides/description_manager.h"
 #include "title/tutorial/tutorial_state.h"
+#include "ui/dialogs/flexible_dialog.h"
+#include "ui/pages/transition_manager.h"
 
 namespace drevan {
 namespace {

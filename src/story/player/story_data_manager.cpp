@@ -55,16 +55,11 @@ std::vector<std::string> StoryDataManager::GetAssetBundles() const {
 Curve* StoryDataManager::getAnimationCurve(LAYER_TYPE type, StoryKey key, int eventindex, int subindex, bool isCreate) {
     StoryEventData& event = *_eventList.at(eventindex);
     switch (type) {
-    case LAYER_TYPE::TEXT:
-        return event._textData.findCurve(key, isCreate);
-    case LAYER_TYPE::IMAGE:
-        return event._imageData.at(subindex).findCurve(key, isCreate);
-    case LAYER_TYPE::SE:
-        return event._seData.at(subindex).findCurve(key, isCreate);
-    case LAYER_TYPE::BGM:
-        return event._bgmData.at(subindex).findCurve(key, isCreate);
-    case LAYER_TYPE::VOICE:
-        return event._voiceData.at(subindex).findCurve(key, isCreate);
+    case LAYER_TYPE::TEXT: return event._textData.findCurve(key, isCreate);
+    case LAYER_TYPE::IMAGE: return event._imageData.at(subindex).findCurve(key, isCreate);
+    case LAYER_TYPE::SE: return event._seData.at(subindex).findCurve(key, isCreate);
+    case LAYER_TYPE::BGM: return event._bgmData.at(subindex).findCurve(key, isCreate);
+    case LAYER_TYPE::VOICE: return event._voiceData.at(subindex).findCurve(key, isCreate);
     }
     return nullptr;
 }

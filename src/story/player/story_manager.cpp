@@ -7,19 +7,19 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/icon.h"
 #include "engine/ui/raw_image.h"
+#include "shell/header/user_info_manager.h"
 #include "shell/shared_objects.h"
 #include "shell/util/collections.h"
 #include "story/player/story_log_window.h"
 #include "story/player/story_part.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/transition_manager.h"
-#include "shell/header/user_info_manager.h"
 
 namespace drevan {
 
 SCHEMA(StoryManager,
-       FIELDS(_storyPart, _textWindow, _image, _images, _canvasGroup, _messageWindow, _logButton, _skipButton, _skipIcon,
-              _skipSprite),
+       FIELDS(_storyPart, _textWindow, _image, _images, _canvasGroup, _messageWindow, _logButton, _skipButton,
+              _skipIcon, _skipSprite),
        OPTIONAL_FIELDS(_logWindow), HANDLERS(OnClickSkipButton, OnClickLogButton));
 
 namespace {
@@ -73,9 +73,11 @@ Routine StoryManager::LoadTextureList() {
     std::vector<Routine> loads;
     for (const auto& event : _storyData->_eventList) {
         for (const StoryImageData& image : event->_imageData) {
-            if (const std::string key = image.CreateTextureKey(); image.HasImage() && _textureList.try_emplace(key).second) {
-                loads.push_back(_loader->LoadTexture(
-                    image, Bind([this, key](std::shared_ptr<Texture> texture) { _textureList[key] = std::move(texture); })));
+            if (const std::string key = image.CreateTextureKey();
+                image.HasImage() && _textureList.try_emplace(key).second) {
+                loads.push_back(_loader->LoadTexture(image, Bind([this, key](std::shared_ptr<Texture> texture) {
+                                                         _textureList[key] = std::move(texture);
+                                                     })));
             }
         }
     }
@@ -155,7 +157,8 @@ void StoryManager::EndScene() {
     if (IsPlayOverray()) {
         ChangeScene();
     } else {
-        TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::Battle, kFadeSeconds, Bind(&StoryManager::ChangeScene));
+        TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::Battle, kFadeSeconds,
+                                                  Bind(&StoryManager::ChangeScene));
     }
 }
 
@@ -181,22 +184,27 @@ void StoryManager::SetUIAttr(UI_ATTRIBUTE attr) {
     _messageWindow->SetActive(IsUIAttr(UI_ATTRIBUTE::MsgWnd));
 }
 
-void StoryManager::Show() { _canvasGroup->SetAlpha(1); }
+void StoryManager::Show() {
+    _canvasGroup->SetAlpha(1);
+}
 
-void StoryManager::Hide() { _canvasGroup->SetAlpha(0); }
+void StoryManager::Hide() {
+    _canvasGroup->SetAlpha(0);
+}
 
 void StoryManager::OnClickSkipButton() {
     if (_isFinish) {
         return;
     }
     SetPlaying(false);
-    DialogManager::CreateDialog(DialogSizeType::S)->CreateYesNoDialog("", Localize("HO_STR_08"), Bind([this](int button) {
-        if (button == ClickType::Yes) {
-            EndScene();
-        } else {
-            SetPlaying(true);
-        }
-    }));
+    DialogManager::CreateDialog(DialogSizeType::S)
+        ->CreateYesNoDialog("", Localize("HO_STR_08"), Bind([this](int button) {
+                                if (button == ClickType::Yes) {
+                                    EndScene();
+                                } else {
+                                    SetPlaying(true);
+                                }
+                            }));
 }
 
 void StoryManager::OnClickLogButton() {

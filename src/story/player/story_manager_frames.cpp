@@ -14,7 +14,9 @@ constexpr float kFrameSeconds = 1.0f / 60;
 constexpr const char* kBlurSize = "_Size";
 
 /// The place of `key` in the run of keys that starts with `first`.
-int Offset(StoryKey key, StoryKey first) { return int(key) - int(first); }
+int Offset(StoryKey key, StoryKey first) {
+    return int(key) - int(first);
+}
 
 /// Calls `fire` with each record once for each of its `key` curves' keys that `isDue`.
 template <class Record>
@@ -109,8 +111,9 @@ void StoryManager::UpdateFrameSound(const StoryEventData& event, float time) {
     const auto isNear = [time](float keyTime) { return std::abs(keyTime - time) < 1; };
     ForEachTrigger(event._bgmData, StoryKey::BGM, isNow,
                    [](const StorySoundData& music) { music._id < 0 ? Sound().StopBgm() : Sound().PlayBgm(music._id); });
-    ForEachTrigger(event._seData, StoryKey::SE, isNear,
-                   [](const StorySoundData& sound) { sound._id < 0 ? Sound().StopSe() : void(Sound().PlaySe(sound._id)); });
+    ForEachTrigger(event._seData, StoryKey::SE, isNear, [](const StorySoundData& sound) {
+        sound._id < 0 ? Sound().StopSe() : void(Sound().PlaySe(sound._id));
+    });
     ForEachTrigger(event._voiceData, StoryKey::VOICE, isNow, [this](const StoryVoiceData& voice) { PlayVoice(voice); });
 }
 

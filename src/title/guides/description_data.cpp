@@ -7,8 +7,9 @@ namespace drevan {
 SCHEMA(DescriptionDisplayPageData::DescriptionTriggerData, FIELDS(trigger, value));
 SCHEMA(DescriptionDisplayPageData, FIELDS(transitModeList, desctiptionTrigger, isSequence));
 SCHEMA(DescriptionDisplayTextData, FIELDS(titleLangId, textLangId));
-SCHEMA(DescriptionDisplayData, FIELDS(enabled, id, functionId, tutorialId, sequenceId, playGroupId, openCheckType, isSkip,
-                                      categoryLangId, playableDomestic, playableInternational, pageData, textData));
+SCHEMA(DescriptionDisplayData,
+       FIELDS(enabled, id, functionId, tutorialId, sequenceId, playGroupId, openCheckType, isSkip, categoryLangId,
+              playableDomestic, playableInternational, pageData, textData));
 SCHEMA(DescriptionDisplayAsset, FIELDS(list));
 
 bool DescriptionDisplayData::isTransitMode(TransitMode transitMode) const {

@@ -38,16 +38,11 @@ std::optional<bool> SelectedWardHasPvP() {
 bool IsCheckTrigger(const DescriptionDisplayPageData::DescriptionTriggerData& data) {
     using enum DescriptionDisplayPageData::DescriptionTrigger;
     switch (data.trigger) {
-    case None:
-        return true;
-    case AppVer:
-        return QvApi::APP_Ver() == data.value;
-    case QuestId:
-        return std::to_string(Hub().battleInfo->questId) == data.value;
-    case InvasionStatus:
-        return EnumName(Hub().invasionInfo->GetInvasionStatus()) == data.value;
-    case PvPStatus:
-        return ParseBool(data.value) && ParseBool(data.value) == SelectedWardHasPvP();
+    case None: return true;
+    case AppVer: return QvApi::APP_Ver() == data.value;
+    case QuestId: return std::to_string(Hub().battleInfo->questId) == data.value;
+    case InvasionStatus: return EnumName(Hub().invasionInfo->GetInvasionStatus()) == data.value;
+    case PvPStatus: return ParseBool(data.value) && ParseBool(data.value) == SelectedWardHasPvP();
     }
     return false;
 }
@@ -59,14 +54,10 @@ bool IsCheckDiscriptionData(TransitMode transitMode, const Data& data, bool isSe
 
 bool IsEventOpen(Data::OpenCheckType event) {
     switch (event) {
-    case Data::OpenCheckType::Raid:
-        return Hub().invasionInfo->IsOpenRaid();
-    case Data::OpenCheckType::Pvp:
-        return Hub().invasionInfo->IsOpenPVP();
-    case Data::OpenCheckType::AreaFight:
-        return Hub().invasionInfo->IsOpenAreaFight();
-    default:
-        return true;
+    case Data::OpenCheckType::Raid: return Hub().invasionInfo->IsOpenRaid();
+    case Data::OpenCheckType::Pvp: return Hub().invasionInfo->IsOpenPVP();
+    case Data::OpenCheckType::AreaFight: return Hub().invasionInfo->IsOpenAreaFight();
+    default: return true;
     }
 }
 
@@ -226,13 +217,14 @@ void DescriptionManager::Show(const Data& data, TransitMode transitMode, Callbac
         return;
     }
     OpenDescriptionDialog(data, false, Bind([this, data, transitMode, callback] {
-        // Only the server remembers a sequence's pop-ups: unreported, this one would be chosen again for ever.
-        if (data.IsSequence()) {
-            RequestInvasionTutorialFinish(data, false);
-        } else {
-            PlayDescriptionDisplayEvent(transitMode, callback);
-        }
-    }));
+                              // Only the server remembers a sequence's pop-ups: unreported, this one would be chosen
+                              // again for ever.
+                              if (data.IsSequence()) {
+                                  RequestInvasionTutorialFinish(data, false);
+                              } else {
+                                  PlayDescriptionDisplayEvent(transitMode, callback);
+                              }
+                          }));
 }
 
 Routine DescriptionManager::StartTutorial(Data data) {

@@ -40,7 +40,9 @@ public:
     /// Among the questions of its sequence, where a play group counts once.
     PageNumber GetPageNumber(const Data& data) const;
 
-    bool IsTutorialFromDescription() const { return _playingDescriptionData && _playingDescriptionData->tutorialId >= 0; }
+    bool IsTutorialFromDescription() const {
+        return _playingDescriptionData && _playingDescriptionData->tutorialId >= 0;
+    }
     bool IsTutorialFromSequenceDescription() const {
         return IsTutorialFromDescription() && _playingDescriptionData->IsSequence();
     }

@@ -1,11 +1,11 @@
 #include "title/tutorial/tutorial_button_event.h"
 
-#include "shell/shared_objects.h"
-#include "ui/input/long_press.h"
-#include "title/tutorial/tutorial_manager.h"
-#include "title/guides/description_manager.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/events/event_trigger.h"
+#include "shell/shared_objects.h"
+#include "title/guides/description_manager.h"
+#include "title/tutorial/tutorial_manager.h"
+#include "ui/input/long_press.h"
 
 namespace drevan {
 
@@ -30,7 +30,8 @@ void TutorialButtonEvent::AddTutorialListener() {
 }
 
 bool TutorialButtonEvent::IsPlaySequenceTutorial() {
-    return IsTutorialUser() || (SharedObjects::IsExist() && Hub().descriptionManager->IsTutorialFromSequenceDescription());
+    return IsTutorialUser() ||
+           (SharedObjects::IsExist() && Hub().descriptionManager->IsTutorialFromSequenceDescription());
 }
 
 void TutorialButtonEvent::OnEnable() {

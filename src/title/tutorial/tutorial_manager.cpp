@@ -19,9 +19,13 @@ constexpr int kLastMainStep = int(TutorialManager::TutorialProgress::Gasha);
 
 } // namespace
 
-bool IsTutorialUser() { return SharedObjects::IsExist() && Hub().tutorialManager->isTutorialUser(); }
+bool IsTutorialUser() {
+    return SharedObjects::IsExist() && Hub().tutorialManager->isTutorialUser();
+}
 
-bool IsTutorialPlay() { return SharedObjects::IsExist() && Hub().tutorialManager->isTutorialPlay(); }
+bool IsTutorialPlay() {
+    return SharedObjects::IsExist() && Hub().tutorialManager->isTutorialPlay();
+}
 
 bool TutorialManager::IsMainTutorial() const {
     return _tutorialID <= kLastMainStep && (!_progress || _progress->step <= kLastMainStep);
@@ -48,12 +52,12 @@ void TutorialManager::SetTutorialID(int id) {
 
 void TutorialManager::GetTutorialProgress(Callback<void()> callback) {
     QvApi::Call_tutorial({}, Bind([this, callback](bool success, std::shared_ptr<Response_tutorial> response) {
-        if (success) {
-            SetTutorialID(response->step);
-            _progress = std::move(response);
-            callback();
-        }
-    }));
+                             if (success) {
+                                 SetTutorialID(response->step);
+                                 _progress = std::move(response);
+                                 callback();
+                             }
+                         }));
 }
 
 void TutorialManager::Initialize() {
@@ -111,18 +115,13 @@ void TutorialManager::Perform(const TutorialParamData& step) {
         tutorialState = TutorialState::Wait;
         ReleaseData(nullptr, false);
         break;
-    case EndEvent:
-        tutorialState = TutorialState::End;
-        break;
-    case Connect:
-        tutorialState = TutorialState::Connect;
-        break;
+    case EndEvent: tutorialState = TutorialState::End; break;
+    case Connect: tutorialState = TutorialState::Connect; break;
     case DescriptionEvent:
         Hub().descriptionManager->PlayDescriptionDisplayEvent(step.descriptionId, false);
         tutorialState = TutorialState::Play;
         break;
-    case None:
-        break;
+    case None: break;
     }
 }
 
@@ -214,12 +213,12 @@ void TutorialManager::DebugTutorialSkip(Callback<void()> callback) {
     request.avatarUnitId = 8015;
     request.avatarUnitName = "Tester";
     QvApi::Call_tutorial_updatestep7(request, Bind([this, callback](bool success, std::shared_ptr<QvApiResponseBase>) {
-        if (success) {
-            _tutorialID = kSkipped;
-            tutorialState = TutorialState::None;
-            callback();
-        }
-    }));
+                                         if (success) {
+                                             _tutorialID = kSkipped;
+                                             tutorialState = TutorialState::None;
+                                             callback();
+                                         }
+                                     }));
 }
 
 bool TutorialManager::CheckListenerButtonEvent(int instanceId) {

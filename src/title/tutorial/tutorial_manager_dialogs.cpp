@@ -72,13 +72,12 @@ Routine TutorialManager::LoadInvasionData(int tutorialId) {
     }
     for (const int id : data->GetUseNaviIdList()) {
         if (!m_texCache.contains(id)) {
-            co_await AssetBundleLoadManager::LoadNavigationChara(
-                id, Bind([this, id](std::shared_ptr<Texture> texture) {
-                    if (texture) {
-                        m_texCache[id] = std::move(texture);
-                    }
-                }),
-                Bind([this] { IsNaviCharaLoadError = true; }));
+            co_await AssetBundleLoadManager::LoadNavigationChara(id, Bind([this, id](std::shared_ptr<Texture> texture) {
+                                                                     if (texture) {
+                                                                         m_texCache[id] = std::move(texture);
+                                                                     }
+                                                                 }),
+                                                                 Bind([this] { IsNaviCharaLoadError = true; }));
         }
     }
 }

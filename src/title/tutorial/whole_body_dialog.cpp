@@ -115,7 +115,8 @@ void WholeBodyDialog::CreateArrow(int index, TutorialCursorPos direction, Vec2 p
     const Ref<SceneObject> arrow = _arrow.at(index);
     const bool slanted = direction == TutorialCursorPos::TopRight;
     arrow->SetActive(true);
-    arrow->GetComponent<Animator>()->Play(slanted || direction == TutorialCursorPos::Topt ? "TtrArrowUp" : "TtrArrowDown");
+    arrow->GetComponent<Animator>()->Play(slanted || direction == TutorialCursorPos::Topt ? "TtrArrowUp"
+                                                                                          : "TtrArrowDown");
     arrow->SetLocalEuler({0, 0, slanted ? -40 : 0});
     arrow->rect()->SetAnchoredPosition(position - (slanted ? Vec2(25, 60) : Vec2(0)));
 }

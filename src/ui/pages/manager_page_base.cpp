@@ -1,11 +1,11 @@
 #include "ui/pages/manager_page_base.h"
 
+#include "assets/ondemand/on_demand_manager.h"
+#include "engine/ui/controls/button.h"
+#include "shell/shared_objects.h"
+#include "title/tutorial/tutorial_manager.h"
 #include "ui/pages/tween.h"
 #include "ui/pages/ui_base.h"
-#include "title/tutorial/tutorial_manager.h"
-#include "shell/shared_objects.h"
-#include "engine/ui/controls/button.h"
-#include "assets/ondemand/on_demand_manager.h"
 
 namespace drevan::Vosk {
 
@@ -33,7 +33,8 @@ void PageHost::AddPage(Ref<UIBase> panel) {
 
 bool PageHost::TransitTo(TransitMode transitMode) {
     if (OnDemandManager::IsOnDemand(transitMode)) {
-        OnDemandManager::Instance().OnDemand(transitMode, hostComponent().Bind([this, transitMode] { TransitTo(transitMode); }));
+        OnDemandManager::Instance().OnDemand(transitMode,
+                                             hostComponent().Bind([this, transitMode] { TransitTo(transitMode); }));
         return false;
     }
     pages.EndAllPages(_transitMode, transitMode);

@@ -4,11 +4,11 @@
 #include "engine/core/service.h"
 #include "engine/device/input.h"
 #include "shell/game_manager.h"
+#include "shell/shared_objects.h"
+#include "title/guides/description_manager.h"
+#include "title/tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/pages/transition_manager.h"
-#include "title/tutorial/tutorial_manager.h"
-#include "title/guides/description_manager.h"
-#include "shell/shared_objects.h"
 
 namespace drevan {
 namespace {

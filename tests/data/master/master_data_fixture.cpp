@@ -10,6 +10,7 @@
 #include "engine/core/json.h"
 #include "engine/storage/paths.h"
 #include "shell/shared_objects.h"
+#include "title/tutorial/tutorial_manager.h"
 
 namespace drevan {
 
@@ -39,6 +40,9 @@ void CachePackedArchives() {
 
 void LoadPackedMasterData(Engine& engine) {
     CachePackedArchives();
+    // The player is past the tutorial.
+    Hub().tutorialManager->SetTutorialID(7);
+    Hub().tutorialManager->IsGashaEnd = true;
     RunToEnd(engine, Hub().LoadAndInitializeMasterData());
 }
 

@@ -124,7 +124,8 @@ private:
         }
         for (const int side : {1 - _speaking, _speaking}) {
             if (_figures[side].unit != 0) {
-                images.push_back(Portrait(_figures[side], side == 0 ? 0.28f : 0.72f, speaker != 0 && side == _speaking));
+                images.push_back(
+                    Portrait(_figures[side], side == 0 ? 0.28f : 0.72f, speaker != 0 && side == _speaking));
             }
         }
 
