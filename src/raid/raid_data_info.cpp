@@ -1,6 +1,7 @@
 #include "raid/raid_data_info.h"
 
 #include "api/time/time_util.h"
+#include "battle/flow/battle_clear_data.h"
 #include "battle/flow/battle_info.h"
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
@@ -22,8 +23,12 @@ void ApplyRaids(const RaidList& raids) {
 }
 
 std::optional<std::string> FirstUnitRecord() {
-    // TODO(clear-data): the player side's first CharaBattleRecord, as a RaidDataInfo::Record.
-    return std::nullopt;
+    const auto& clearData = Hub().battleClearData;
+    if (!clearData || clearData->GetPlayerRecord().empty()) {
+        return std::nullopt;
+    }
+    const CharaBattleRecord& unit = clearData->GetPlayerRecord().front();
+    return ToJson(RaidDataInfo::Record{unit.unitID(), unit.maxAtkDamage(), unit.atkDamage()});
 }
 
 int TurnsFought() {

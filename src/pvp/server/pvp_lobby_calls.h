@@ -2,6 +2,7 @@
 
 #include "api/gateway.h"
 #include "pvp/server/pvp_records.h"
+#include "units/items/item_data.h"
 
 // The player's state in a season, its areas and its cradles.
 namespace drevan {
@@ -105,6 +106,7 @@ struct Response_pvp_treasure_open : Response_pvp_treasure_mix {
     ServerItemList items;
     ServerUnitList units;
     std::vector<userAttachmentData> attachments;
+    std::vector<ApplyItemEffect> applyItemEffects;
     std::optional<NextReachedReward> nextReachedReward;
     RECORD(Response_pvp_treasure_open, Response_pvp_treasure_mix);
 };

@@ -117,4 +117,6 @@ void ItemData::SetOrderRewardSortCategry() {
     }
 }
 
+SCHEMA(ApplyItemEffect, FIELDS(category, itemId));
+
 } // namespace drevan

@@ -135,6 +135,7 @@ struct ItemTable {
 struct ApplyItemEffect {
     int category = 0;
     int itemId = 0;
+    RECORD(ApplyItemEffect);
 };
 
 } // namespace drevan

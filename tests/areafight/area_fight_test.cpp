@@ -1,0 +1,192 @@
+#include "api/user_auth_info.h"
+#include "areafight/area_fight_data_info.h"
+#include "areafight/area_fight_milestone.h"
+#include "areafight/deck/area_fight_deck_call.h"
+#include "areafight/deck/area_fight_party_data.h"
+#include "areafight/map/map_info.h"
+#include "areafight/master/area_fight_master_holder.h"
+#include "areafight/master/formation.h"
+#include "areafight/rules/rnd.h"
+#include "areafight/server/area_fight_calls.h"
+#include "battle/conditions/ability_info.h"
+#include "data/master/master_data_holder.h"
+#include "data/save/save_data.h"
+#include "engine/storage/preferences.h"
+#include "invasion/event_fixture.h"
+
+namespace drevan {
+namespace {
+
+using testing::ElementsAre;
+using Pos = PartyPosType;
+using Support = SupportPosType;
+
+/// Serials 1 and 2 lead the first two legions; 11 supports the first, and 12 the second.
+class AreaFightTest : public EventFixture {
+protected:
+    AreaFightTest() {
+        ServerUnitList units;
+        for (const auto [no, id] : {std::pair{1, 3}, {2, 2}, {3, 3}, {11, 17}, {12, 17}}) {
+            units.push_back(std::make_shared<PlayerUnitInfo>(no, id, 1));
+        }
+        Player().SetUnitList(units);
+        Player().SetAreaFightPartyData({{1, {{1, 1, {{11, 2}}}, {2, 3, {{12, 1}, {3, 7}}}, {3, 9, {}}, {77, 2, {}}}}});
+        deck = Player().SelectAreaFightPartyData();
+    }
+
+    static PlayerUnitInfo::Ptr Owned(int no) { return Player().GetUnitInfo(no); }
+    static int Mark(int no) { return Owned(no)->posInAreaFightParty[0]; }
+
+    int64_t At(Pos position, Support slot = Support::None) const {
+        const auto unit = deck->GetUnitBase(position, slot);
+        return unit ? unit->id : 0;
+    }
+
+    SelectPartyUnit Slot(Pos position, Support slot = Support::None) const {
+        return {._unitId = At(position, slot), ._partyPosIndex = int(position), ._supportPos = int(slot)};
+    }
+
+    std::shared_ptr<AreaFightPartyData> deck;
+};
+
+TEST_F(AreaFightTest, ADeckGoesBackToTheServerAsItCameLessWhatMadeNoSense) {
+    const Request_areaFightParty_saveParty request(1);
+    EXPECT_EQ(request.decksJson, R"([{"deckNo":1,"position":[1,0,2,0,0,0]}])");
+    EXPECT_EQ(request.deckSupportsJson,
+              R"([{"deckNo":1,"unitsNo":{"positionLeader":[0,11],"positionLeft":[12,0],"positionRight":[0,0],)"
+              R"("positionSubLeader":[0,0],"positionSubLeft":[0,0],"positionSubRight":[0,0]}}])");
+}
+
+TEST_F(AreaFightTest, SwappedUnitsLeaveTheRestInPlaceEvenWithStaleMarks) {
+    const auto before = deck->Clone();
+    EXPECT_FALSE(deck->ChangePos(Owned(1), Slot(Pos::Leader)));
+    EXPECT_FALSE(deck->ChangePos(Owned(3), Slot(Pos::Leader)));
+    EXPECT_FALSE(AreaFightPartyData::IsPartyEdit(*before, *deck));
+
+    Owned(2)->posInAreaFightParty[0] = 5;
+    EXPECT_TRUE(deck->ChangePos(Owned(2), Slot(Pos::Leader)));
+    EXPECT_THAT((std::array{At(Pos::Leader), At(Pos::Left), At(Pos::Leader, Support::Right)}), ElementsAre(2, 1, 11));
+    EXPECT_TRUE(deck->ChangePos(Owned(12), Slot(Pos::Leader, Support::Right)));
+    EXPECT_EQ(At(Pos::Left, Support::Left), 11);
+    EXPECT_THAT((std::array{Mark(1), Mark(2), Mark(11), Mark(12)}), ElementsAre(2, 1, 1, 2));
+    EXPECT_TRUE(AreaFightPartyData::IsPartyEdit(*before, *deck));
+}
+
+TEST_F(AreaFightTest, AMovedLeaderLosesItsSupportersButAReplacedOneLeavesThem) {
+    EXPECT_TRUE(deck->AddEmptyPos(Owned(2), Slot(Pos::SubLeft)));
+    EXPECT_EQ(deck->GetSupportSetNum(Pos::Left), 0);
+    deck->AddUnit(Owned(3), Slot(Pos::Leader));
+    EXPECT_EQ(At(Pos::Leader, Support::Right), 11);
+    EXPECT_THAT((std::array{Mark(1), Mark(2), Mark(3), Mark(12)}), ElementsAre(0, 5, 1, 0));
+
+    const AreaFightLeaderParam twin(Owned(1));
+    EXPECT_TRUE(deck->IsBlindUnit(Slot(Pos::Right), twin));
+    EXPECT_FALSE(deck->IsBlindUnit(Slot(Pos::Leader), twin));
+    EXPECT_FALSE(deck->AllChange(Owned(1), Slot(Pos::Leader)));
+    EXPECT_TRUE(deck->AllChange(Owned(3), Slot(Pos::Leader)));
+    EXPECT_FALSE(deck->IsValid());
+}
+
+TEST_F(AreaFightTest, SupportersBringValuesSetBonusesAndTheAbilitiesOfTheFightsOwnWard) {
+    state.statusEffect = {{9, SpecialEffectDefine::ContentId::AreaFight, {{17, {}, {42008, 5}, 0, Now() + 600}}}};
+    Apply();
+    Hub().battleInfo->invasionBattleInfo.wardNumber = 9;
+    const auto formations = [] {
+        const AreaFightParty legion = AreaFight::Party::CreateParty(true)->GetUnit(Pos::Leader);
+        legion.supporter[1]->CreateSpecialEffectBonus(EventCategory::AreaFight, Hub().areaFightData->GetWardNumber());
+        legion.leader->ApplySupporters(legion.supporter);
+        EXPECT_EQ(legion.leader->leaderHp(), legion.leader->hp() + legion.supporter[1]->hp());
+        EXPECT_THAT(legion.leader->setBonusAbilityInfos, ElementsAre(MasterData().GetAbilityInfo(42002)));
+        return legion.leader->GetPossessFormations();
+    };
+    EXPECT_THAT(formations(), ElementsAre());
+    Hub().areaFightData->invasionBattleInfo.wardNumber = 9;
+    EXPECT_THAT(formations(), ElementsAre(4));
+    Hub().areaFightData->matchType = AreaFight::MatchType::Practice;
+    EXPECT_THAT(formations(), ElementsAre());
+    Invasion().SetLastSelectWard(9);
+    EXPECT_THAT(formations(), ElementsAre(4));
+}
+
+TEST_F(AreaFightTest, EveryUnitHasRanksAndValuesFallIntoThem) {
+    for (const auto& unit : MasterData().masterUnitInfos) {
+        EXPECT_GT(AreaFightLeaderParam(unit->id).dispRange(), 0) << unit->id;
+    }
+    using enum AreaFightParamInfo::ParamType;
+    const AreaFightMasterHolder& ranks = *Hub().areaFightMasterHolder;
+    const int wait = ranks.GetValue(AttackSpeed, 3);
+    const int speed = ranks.GetValue(MoveSpeed, 3);
+    const auto rank = [&](auto type, int value) { return ranks.GetParamInfo(type, value).id; };
+    EXPECT_THAT((std::array{rank(AttackSpeed, wait + 1), rank(AttackSpeed, wait), rank(AttackSpeed, 0)}), ElementsAre(2, 3, 7));
+    EXPECT_THAT((std::array{rank(MoveSpeed, 0), rank(MoveSpeed, speed - 1), rank(MoveSpeed, speed)}), ElementsAre(1, 2, 3));
+    EXPECT_EQ(ranks.ClampParam(AttackSpeed, 0), ranks.GetValue(AttackSpeed, 7));
+    EXPECT_EQ(Formation::GetFormationAbilities(*MasterData().GetFormationInfo(12345), 1).size(), 1u);
+}
+
+TEST_F(AreaFightTest, AMatchIsResumedFromItsOwnSlotUntilTheSaveIsErased) {
+    AreaFightOpponentMatch opponent;
+    opponent.userId = 900'000'000'001;
+    opponent.deckUnits = {{{.positionId = 2, .unitId = 9}, {{.positionId = 2, .unitId = 17}}}};
+    Hub().areaFightData->ApplyOpponent(AreaFight::MatchType::Normal, {}, opponent);
+    AreaFightMilestone record;
+    record.SetAreaFightData(Hub().battleInfo, Hub().areaFightData, "token", "hash");
+    record.Save(SaveData::kSlotInfo, 3);
+
+    AreaFightMilestone loaded = AreaFightMilestone::Load(SaveData::kSlotInfo).value();
+    EXPECT_TRUE(loaded.IsValid());
+    Hub().areaFightData = loaded.areaFightDataInfo;
+    EXPECT_EQ(AreaFight::Party::CreateParty(false)->GetUnitCharaID(Pos::SubLeader, Support::Right), 17);
+    loaded.usageCount = AreaFightMilestone::MAX_USAGE;
+    EXPECT_FALSE(loaded.IsValid());
+
+    for (const char* damaged : {"", "%%%", "AAAA", "AAAAAAAAAAAAAAAAAAAAAA=="}) {
+        Preferences::SetString(AreaFightMilestone::CreateKey(5), damaged);
+        EXPECT_FALSE(AreaFightMilestone::Load(5)) << damaged;
+    }
+    SaveData::Get().Delete();
+    EXPECT_FALSE(AreaFightMilestone::IsExist(SaveData::kSlotInfo));
+}
+
+TEST_F(AreaFightTest, RequestsNameTheOpenFightOfTheSelectedWard) {
+    state.areaFightQuests = {std::make_shared<AreaFightData>(AreaFightData{.areaFightId = 7, .stageId = 2}),
+                             std::make_shared<AreaFightData>(AreaFightData{.areaFightId = 7, .stageId = 3, .expireUtcTime = Now() + 600})};
+    Place(9, EventCategory::AreaFight, 7);
+    Apply();
+    Invasion().SetLastSelectWard(9);
+    const auto fields = ApiAdapter::ConvertClassToDictionary(Request_areafight_practicestartbattle(PracticeMatchUtility::MatchOpponent::Ranking));
+    using testing::Pair;
+    EXPECT_THAT(fields, testing::IsSupersetOf({Pair("areaFightId", "7"), Pair("areaNumber", "9"), Pair("category", "2"), Pair("invasionId", "3"), Pair("opponentUserId", "0")}));
+    EXPECT_EQ(Hub().areaFightData->stageId, 3);
+    EXPECT_EQ(Request_areafight_result(3, 7, 0, "h", "token", {}).resultCode, QvApi::GetSHA256String("70h"));
+}
+
+TEST(Formation, FlipsAboutItsFirstPlaceOrTheWholeArea) {
+    using enum Formation::FlipType;
+    const auto second = [](Formation::FlipType type, IVector2 point) {
+        return Formation::Flip({{2, 1}, {4, 3}}, type, point)[1].ToIntPosition();
+    };
+    EXPECT_EQ(second(XAxis, {}), IVector2(4, -2));
+    EXPECT_EQ(second(YAxis, {}), IVector2(-2, 3));
+    EXPECT_EQ(second(XY, {}), IVector2(-2, -2));
+    EXPECT_EQ(second(Area, {9, 12}), IVector2(5, 9));
+    EXPECT_EQ(second(Max, {9, 12}), IVector2(4, 3));
+}
+
+TEST(AreaFightMap, CellsLeftOfTheFieldAreNegative) {
+    EXPECT_EQ(AreaFight::Global::Map::ToIntPosition({-0.5f, 961.9f}), IVector2(-1, 12));
+    AreaFight::MapBgInfo stage;
+    stage.m_Attr(7, 3) = 1;
+    EXPECT_EQ(stage.m_Attr.ToArray()[7][3], 1);
+}
+
+TEST(AreaFightRnd, TheFirstFourBytesOfTheHashDecideTheFight) {
+    using namespace AreaFight;
+    EXPECT_EQ(Rnd::GenerateSeed("abc"), 0x636261u);
+    Rnd::SetRandomSeed("hash-one");
+    const int first = Rnd::Range(0, 1'000'000);
+    Rnd::SetRandomSeed("hash-two");
+    EXPECT_EQ(Rnd::Range(0, 1'000'000), first);
+}
+
+} // namespace
+} // namespace drevan

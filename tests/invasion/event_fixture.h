@@ -1,0 +1,42 @@
+#pragma once
+
+#include "api/codec/obfuscator.h"
+#include "invasion/model/invasion_info.h"
+#include "invasion/server/invasion_records.h"
+#include "shell/logged_in_fixture.h"
+#include "shell/player/player_data.h"
+#include "shell/player/player_data_call.h"
+#include "shell/shared_objects.h"
+
+#include <gmock/gmock.h>
+
+namespace drevan {
+
+/// A player who has logged in, and the sandbox's invasion for a test to alter and `Apply`.
+class EventFixture : public LoggedInFixture {
+protected:
+    EventFixture() {
+        LogIn();
+        state = *Await(QvApi::Call_login_home)->invasionInfo;
+    }
+
+    void Apply() const { Hub().ApplyGetInvasionInfo(state); }
+    static int Now() { return TimeManager::GetNowUtcTime(); }
+    static WardData& Ward(int number) { return *Invasion().GetWardByNumber(number); }
+
+    void Place(int ward, EventCategory category, int id, InvasionSide side = InvasionSide::None) {
+        state.events.push_back({.forceType = side, .eventType = category, .eventId = id, .areaNumber = ward});
+    }
+
+    /// Has the next call of an endpoint that the sandbox lacks answered with these members of a JSON object.
+    void Answer(const std::string& path, const std::string& members, int code = 0) {
+        const auto body = fmt::format(R"({{"res":"{}","serverUtcTime":{},{}}})", code, Now(), members);
+        server.Command("reply " + path + " " + Obfuscator::Encrypt(body));
+    }
+
+    void Settle() { StepUntil(QvApi::IsStable); }
+
+    InvResInvasion state;
+};
+
+} // namespace drevan

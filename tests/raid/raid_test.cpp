@@ -1,0 +1,51 @@
+#include "api/user_auth_info.h"
+#include "battle/flow/battle_info.h"
+#include "data/text/localize.h"
+#include "engine/ui/text.h"
+#include "invasion/event_fixture.h"
+#include "raid/raid_data_info.h"
+
+namespace drevan {
+namespace {
+
+using RaidTest = EventFixture;
+
+TEST_F(RaidTest, TheRaidIsTheOtherSidesOpenBossInTheSelectedWard) {
+    const auto raid = [](InvasionSide side, int end, int turns) {
+        return std::make_shared<RaidData>(RaidData{.raidId = 7, .expireUtcTime = end, .forceType = side, .stintTurn = turns});
+    };
+    const int later = Now() + 600;
+    state.raid = {nullptr, raid(InvasionSide::Human, later, 1), raid(InvasionSide::Drevan, 1, 2),
+                  raid(InvasionSide::Drevan, later, 3), raid(InvasionSide::Drevan, later, 4)};
+    Place(9, EventCategory::RaidEvent, 7);
+    Apply();
+    EXPECT_FALSE(Hub().raidInfo->CurrentRaid());
+    Invasion().SetLastSelectWard(9);
+    ASSERT_TRUE(Hub().raidInfo->CurrentRaid());
+    EXPECT_EQ(Hub().raidInfo->stintTurn, 3);
+}
+
+TEST_F(RaidTest, AResultIsReportedWithoutASnapshotAndRefreshesTheRaids) {
+    Hub().SetRaidQuestRes({{}, 0, 0, 1, 5, 12, {}, 15, 100, 200});
+    EXPECT_EQ(Hub().battleInfo->raidBossParam->damageRate, 1.5f);
+
+    Hub().battleInfo->SetRaidTotalDamage(500);
+    Answer("raidquest/battleresult", R"("player":{"rank":12,"coin":5},"raid":[{"raidId":7,"raidStatus":{"hp":234567,"maxHp":1234567}}])");
+    RaidDataInfo::RequestRaidResult(7, 12, 1, "token", "h", [](auto) {});
+    Settle();
+    EXPECT_EQ(Hub().battleInfo->raidTotalDamage(), 0);
+    EXPECT_EQ(Invasion().GetRaid(7)->GetHpPercent(), 2345.f / 12345);
+    EXPECT_EQ(Request_raid_battleresult(7, "token", "h", 5, 0).isWin, QvApi::GetSHA256String("50h"));
+}
+
+TEST_F(RaidTest, TheCountdownAsksForARefreshOnlyOnceItHasRunOut) {
+    Text& text = *Hub().object().AddComponent<Text>();
+    EXPECT_FALSE(RaidDataInfo::UpdateTimeText(text, Now() + 61, 3));
+    EXPECT_EQ(text.text(), Localize("HO_RAID_ACT_03", Localize("HO_TIME_03", 1)));
+    EXPECT_FALSE(RaidDataInfo::UpdateTimeText(text, TimeManager::PermanentTime, 3));
+    EXPECT_EQ(text.text(), "");
+    EXPECT_TRUE(RaidDataInfo::UpdateTimeText(text, Now(), 3));
+}
+
+} // namespace
+} // namespace drevan
