@@ -3,6 +3,7 @@
 #include "areafight/server/area_fight_calls.h"
 #include "invasion/model/invasion_info.h"
 #include "shell/shared_objects.h"
+#include "title/guides/description_manager.h"
 
 namespace drevan {
 
@@ -58,8 +59,8 @@ void AreaFightDataInfo::RequestAreaFightGetUserData(int invasionId, int areaFigh
         Hub().ApplyAreaFightGetPlayerData(*response);
         callback(response);
     };
-    // TODO(guides): DescriptionManager::IsTutorialFromDescription in place of false.
-    QvApi::Call_areafight_getdata({invasionId, areaFightId}, false,
+    const bool isTutorial = Hub().descriptionManager->IsTutorialFromDescription();
+    QvApi::Call_areafight_getdata({invasionId, areaFightId}, isTutorial,
                                   QvApi::OnSuccess<Response_areafight_getdata>(apply));
 }
 

@@ -1,6 +1,5 @@
 #include "api/user_auth_info.h"
 #include "battle/flow/battle_info.h"
-#include "data/text/localize.h"
 #include "engine/ui/text.h"
 #include "invasion/event_fixture.h"
 #include "raid/raid_data_info.h"
@@ -41,7 +40,7 @@ TEST_F(RaidTest, AResultIsReportedWithoutASnapshotAndRefreshesTheRaids) {
 TEST_F(RaidTest, TheCountdownAsksForARefreshOnlyOnceItHasRunOut) {
     Text& text = *Hub().object().AddComponent<Text>();
     EXPECT_FALSE(RaidDataInfo::UpdateTimeText(text, Now() + 61, 3));
-    EXPECT_EQ(text.text(), Localize("HO_RAID_ACT_03", Localize("HO_TIME_03", 1)));
+    EXPECT_EQ(text.text(), "Attacks in 1m");
     EXPECT_FALSE(RaidDataInfo::UpdateTimeText(text, TimeManager::PermanentTime, 3));
     EXPECT_EQ(text.text(), "");
     EXPECT_TRUE(RaidDataInfo::UpdateTimeText(text, Now(), 3));
