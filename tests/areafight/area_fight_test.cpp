@@ -117,8 +117,10 @@ TEST_F(AreaFightTest, EveryUnitHasRanksAndValuesFallIntoThem) {
     const int wait = ranks.GetValue(AttackSpeed, 3);
     const int speed = ranks.GetValue(MoveSpeed, 3);
     const auto rank = [&](auto type, int value) { return ranks.GetParamInfo(type, value).id; };
-    EXPECT_THAT((std::array{rank(AttackSpeed, wait + 1), rank(AttackSpeed, wait), rank(AttackSpeed, 0)}), ElementsAre(2, 3, 7));
-    EXPECT_THAT((std::array{rank(MoveSpeed, 0), rank(MoveSpeed, speed - 1), rank(MoveSpeed, speed)}), ElementsAre(1, 2, 3));
+    EXPECT_THAT((std::array{rank(AttackSpeed, wait + 1), rank(AttackSpeed, wait), rank(AttackSpeed, 0)}),
+                ElementsAre(2, 3, 7));
+    EXPECT_THAT((std::array{rank(MoveSpeed, 0), rank(MoveSpeed, speed - 1), rank(MoveSpeed, speed)}),
+                ElementsAre(1, 2, 3));
     EXPECT_EQ(ranks.ClampParam(AttackSpeed, 0), ranks.GetValue(AttackSpeed, 7));
     EXPECT_EQ(Formation::GetFormationAbilities(*MasterData().GetFormationInfo(12345), 1).size(), 1u);
 }
@@ -148,14 +150,17 @@ TEST_F(AreaFightTest, AMatchIsResumedFromItsOwnSlotUntilTheSaveIsErased) {
 }
 
 TEST_F(AreaFightTest, RequestsNameTheOpenFightOfTheSelectedWard) {
-    state.areaFightQuests = {std::make_shared<AreaFightData>(AreaFightData{.areaFightId = 7, .stageId = 2}),
-                             std::make_shared<AreaFightData>(AreaFightData{.areaFightId = 7, .stageId = 3, .expireUtcTime = Now() + 600})};
+    state.areaFightQuests = {
+        std::make_shared<AreaFightData>(AreaFightData{.areaFightId = 7, .stageId = 2}),
+        std::make_shared<AreaFightData>(AreaFightData{.areaFightId = 7, .stageId = 3, .expireUtcTime = Now() + 600})};
     Place(9, EventCategory::AreaFight, 7);
     Apply();
     Invasion().SetLastSelectWard(9);
-    const auto fields = ApiAdapter::ConvertClassToDictionary(Request_areafight_practicestartbattle(PracticeMatchUtility::MatchOpponent::Ranking));
+    const auto fields = ApiAdapter::ConvertClassToDictionary(
+        Request_areafight_practicestartbattle(PracticeMatchUtility::MatchOpponent::Ranking));
     using testing::Pair;
-    EXPECT_THAT(fields, testing::IsSupersetOf({Pair("areaFightId", "7"), Pair("areaNumber", "9"), Pair("category", "2"), Pair("invasionId", "3"), Pair("opponentUserId", "0")}));
+    EXPECT_THAT(fields, testing::IsSupersetOf({Pair("areaFightId", "7"), Pair("areaNumber", "9"), Pair("category", "2"),
+                                               Pair("invasionId", "3"), Pair("opponentUserId", "0")}));
     EXPECT_EQ(Hub().areaFightData->stageId, 3);
     EXPECT_EQ(Request_areafight_result(3, 7, 0, "h", "token", {}).resultCode, QvApi::GetSHA256String("70h"));
 }

@@ -83,7 +83,8 @@ TEST_F(DispatchTest, NobodyGoesToAWardWhoseLevelIsUnknown) {
 }
 
 TEST_F(DispatchTest, TheAutomaticChoiceTakesTheBestUntilSomethingRunsOut) {
-    const Units units = {Unit(1, 1, 1), Unit(2, 1, 30), Unit(3, 2, 1), Unit(4, 401, 1), Unit(5, 3, 30), Unit(6, 4, 1), Unit(7, 5, 30)};
+    const Units units = {Unit(1, 1, 1),  Unit(2, 1, 30), Unit(3, 2, 1), Unit(4, 401, 1),
+                         Unit(5, 3, 30), Unit(6, 4, 1),  Unit(7, 5, 30)};
     units[6]->SetUnitState(2, InvasionUnitState::Capture);
     const auto first = std::make_shared<DispatchData>();
     first->targetWardNum = 1;
@@ -102,7 +103,8 @@ TEST_F(DispatchTest, TheAutomaticChoiceTakesTheBestUntilSomethingRunsOut) {
 
 TEST_F(DispatchTest, SeveralDispatchesAreTotalledAndSentWithOneHelper) {
     const auto dispatch = [](int ward, CharaParam::Ptr unit, int steps) {
-        return std::make_shared<DispatchData>(DispatchData{.targetWardNum = ward, .targetParams = {unit}, .addCostCount = steps});
+        return std::make_shared<DispatchData>(
+            DispatchData{.targetWardNum = ward, .targetParams = {unit}, .addCostCount = steps});
     };
     const auto helper = std::make_shared<FriendData>();
     helper->userId = 900'000'000'001;
@@ -116,7 +118,8 @@ TEST_F(DispatchTest, SeveralDispatchesAreTotalledAndSentWithOneHelper) {
     const auto request = QvApi::Create_multiorder_startpreview({manager.GetDispatchData(3)});
     EXPECT_EQ(request.helperId, helper->userId);
     EXPECT_EQ(request.invasionId, state.user.invasionId);
-    EXPECT_EQ(request.destsJson, R"([{"areaNumber":3,"orderUnitsNo":[12],"helperId":0,"costCredit":)" + std::to_string(100 + step) +
+    EXPECT_EQ(request.destsJson, R"([{"areaNumber":3,"orderUnitsNo":[12],"helperId":0,"costCredit":)" +
+                                     std::to_string(100 + step) +
                                      R"(,"returnMinutes":120,"successRate":41,"additionalCostCreditNum":1}])");
 
     manager.SetMultiPreviewCalc({{1, 100, 30, 50}, {3, 200, 45, 55}});

@@ -53,7 +53,8 @@ TEST_F(InvasionTest, AnEventQuestIsFoughtInItsWardAndWinsPointsThere) {
     Invasion().SetLastSelectWard(4);
     const uint64_t before = Ward(4).condition.humanPoint;
 
-    const auto start = Await(QvApi::Call_quest_sneak, Request_quest_Sneak(Await(QvApi::Call_quest_tokenCreate)->questToken));
+    const auto start =
+        Await(QvApi::Call_quest_sneak, Request_quest_Sneak(Await(QvApi::Call_quest_tokenCreate)->questToken));
     Hub().ApplyInvasionEffectBattle(*start);
     EXPECT_EQ(battle.invasionBattleInfo.wardNumber, 4);
 
@@ -90,7 +91,9 @@ TEST_F(InvasionTest, RaidsPushOtherContentsAside) {
     Place(5, QuestEvent, 555);
     Apply();
 
-    const auto contents = [](int number) { return std::pair(Ward(number).openEventType, Ward(number).subOpenEventType); };
+    const auto contents = [](int number) {
+        return std::pair(Ward(number).openEventType, Ward(number).subOpenEventType);
+    };
     EXPECT_EQ(contents(1), std::pair(EventCategory::None, EventCategory::None));
     EXPECT_EQ(contents(2), std::pair(QuestEvent, RaidEvent));
     EXPECT_EQ(contents(3), std::pair(RaidEvent, RaidEvent));
@@ -156,7 +159,8 @@ TEST_F(InvasionTest, BetweenEventsTheLastOneIsRankedAndNothingIsReplayed) {
 TEST_F(InvasionTest, TheLogKeepsWhatIsNewAndPlaysItByKind) {
     const auto entry = [](int time, int mainId) { return InvResActivity{"x", time, InvResActivityParam{mainId}}; };
     IPV::Activity::UpdateActivityStamp(5);
-    Invasion().UpdateActivity({entry(11, 100), entry(10, 100), entry(20, 200), entry(30, 300), entry(40, 400), entry(5, 400), {"line", 7}});
+    Invasion().UpdateActivity(
+        {entry(11, 100), entry(10, 100), entry(20, 200), entry(30, 300), entry(40, 400), entry(5, 400), {"line", 7}});
     EXPECT_THAT(Invasion().UpdateActivityText(), ElementsAre("line"));
 
     std::vector<int> played;
@@ -173,7 +177,8 @@ TEST_F(InvasionTest, TheLogKeepsWhatIsNewAndPlaysItByKind) {
 
 TEST_F(InvasionTest, PopUpsWaitForTheirTimeAndCannotLeaveTheirFolder) {
     const int never = TimeManager::PermanentTime;
-    Invasion().UpdatePopup({{"later", "a", 0, never, never}, {"up", "..", 0, 0, never}, {"now", "../b?c", 0, 0, never}});
+    Invasion().UpdatePopup(
+        {{"later", "a", 0, never, never}, {"up", "..", 0, 0, never}, {"now", "../b?c", 0, 0, never}});
     EXPECT_EQ(Invasion().GetPopup()->hash, "..%2Fb%3Fc");
     EXPECT_FALSE(Invasion().GetPopup());
 }
@@ -211,7 +216,8 @@ TEST_F(InvasionTest, AWardsSpecialEffectHidesTheCitysWhileItLasts) {
 }
 
 TEST(InvasionCondition, SharesRoundToEven) {
-    for (const auto [drevan, human, percent] : {std::array{0, 0, 50}, {1200, 800, 40}, {1, 7, 88}, {3, 5, 62}, {5, 0, 0}}) {
+    for (const auto [drevan, human, percent] :
+         {std::array{0, 0, 50}, {1200, 800, 40}, {1, 7, 88}, {3, 5, 62}, {5, 0, 0}}) {
         EXPECT_EQ((InvasionCondition{uint64_t(drevan), uint64_t(human)}).GetInvasionPercent(Human), percent);
     }
 }
@@ -219,8 +225,9 @@ TEST(InvasionCondition, SharesRoundToEven) {
 TEST(WardController, WrapsAtBothEnds) {
     WardController controller;
     std::vector<int> told;
-    controller.Initialize({std::make_shared<WardData>(4), std::make_shared<WardData>(9), std::make_shared<WardData>(11)},
-                          [&](const auto& ward) { told.push_back(ward->wardNumber); });
+    controller.Initialize(
+        {std::make_shared<WardData>(4), std::make_shared<WardData>(9), std::make_shared<WardData>(11)},
+        [&](const auto& ward) { told.push_back(ward->wardNumber); });
     controller.OnChangeWardDatas(-1);
     controller.OnChangeWardDatas(1);
     controller.SetSelectWard(WardData(9));

@@ -46,8 +46,10 @@ TEST_F(PvpTest, TheLastRunningSeasonIsCurrentAndItsCampaignsAddUp) {
 
 TEST_F(PvpTest, ABattleIsReportedEvenWhenItsSeasonHasEnded) {
     Announce({Season(1)});
-    Answer("pvp/matching", R"("opponents":[{"deckUnits":[{"positionId":3,"unitId":5},{"positionId":2},{"positionId":1,"unitId":9}]}])");
-    PvPDataInfo::RequestPvPMatching(Category::Normal, [&](auto response) { pvp.pvpOpponentData = response->opponents.at(0); });
+    Answer("pvp/matching",
+           R"("opponents":[{"deckUnits":[{"positionId":3,"unitId":5},{"positionId":2},{"positionId":1,"unitId":9}]}])");
+    PvPDataInfo::RequestPvPMatching(Category::Normal,
+                                    [&](auto response) { pvp.pvpOpponentData = response->opponents.at(0); });
     Settle();
     Answer("pvp/startbattle", R"("pvpBattleHash":"abc","pvpBattleContent":{"dropList":[{"itemCategory":8}]})");
     PvPDataInfo::RequestPvPStartBattle(Category::Normal, "token", "", "123", "1", [](auto) {});
@@ -57,11 +59,13 @@ TEST_F(PvpTest, ABattleIsReportedEvenWhenItsSeasonHasEnded) {
     EXPECT_EQ(resumed.pvpHash, "abc");
     EXPECT_EQ(resumed.dropCategory, 8);
     EXPECT_FALSE(resumed.pvpOpponentData.deckUnits.at(1));
-    EXPECT_THAT(resumed.pvpOpponentData.GetUnits(), ElementsAre(testing::Field(&DeckUnitDetail::unitId, 9), testing::Field(&DeckUnitDetail::unitId, 5)));
+    EXPECT_THAT(resumed.pvpOpponentData.GetUnits(),
+                ElementsAre(testing::Field(&DeckUnitDetail::unitId, 9), testing::Field(&DeckUnitDetail::unitId, 5)));
 
     Announce({});
     pvp.userData->player.pvpMedal = 10;
-    Answer("pvp/battleresult", R"("player":{"rank":13,"coin":77,"pvpMedal":25},"units":[{"no":1,"unitId":1,"level":2}])");
+    Answer("pvp/battleresult",
+           R"("player":{"rank":13,"coin":77,"pvpMedal":25},"units":[{"no":1,"unitId":1,"level":2}])");
     PvPDataInfo::RequestPvPResult(3, 1, "token", 1, "123", "abc", [](auto) {});
     Settle();
     EXPECT_EQ(pvp.pastUserData->player.pvpMedal, 10);

@@ -11,7 +11,8 @@ using RaidTest = EventFixture;
 
 TEST_F(RaidTest, TheRaidIsTheOtherSidesOpenBossInTheSelectedWard) {
     const auto raid = [](InvasionSide side, int end, int turns) {
-        return std::make_shared<RaidData>(RaidData{.raidId = 7, .expireUtcTime = end, .forceType = side, .stintTurn = turns});
+        return std::make_shared<RaidData>(
+            RaidData{.raidId = 7, .expireUtcTime = end, .forceType = side, .stintTurn = turns});
     };
     const int later = Now() + 600;
     state.raid = {nullptr, raid(InvasionSide::Human, later, 1), raid(InvasionSide::Drevan, 1, 2),
@@ -29,7 +30,8 @@ TEST_F(RaidTest, AResultIsReportedWithoutASnapshotAndRefreshesTheRaids) {
     EXPECT_EQ(Hub().battleInfo->raidBossParam->damageRate, 1.5f);
 
     Hub().battleInfo->SetRaidTotalDamage(500);
-    Answer("raidquest/battleresult", R"("player":{"rank":12,"coin":5},"raid":[{"raidId":7,"raidStatus":{"hp":234567,"maxHp":1234567}}])");
+    Answer("raidquest/battleresult",
+           R"("player":{"rank":12,"coin":5},"raid":[{"raidId":7,"raidStatus":{"hp":234567,"maxHp":1234567}}])");
     RaidDataInfo::RequestRaidResult(7, 12, 1, "token", "h", [](auto) {});
     Settle();
     EXPECT_EQ(Hub().battleInfo->raidTotalDamage(), 0);

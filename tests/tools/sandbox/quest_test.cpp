@@ -16,8 +16,8 @@ protected:
                 {"questGroupId", group},
                 {"difficulty", 1},
                 {"questCategory", group > 900 ? 2 : 1},
-                {"invasionId", 0},
-                {"areaNumber", 0}};
+                {"invasionId", 3},
+                {"areaNumber", group == 902 ? 2 : 4}};
     }
 
     /// The drops of all waves, as a client that got them all would report them.
