@@ -1,5 +1,7 @@
 #include "api/on_success.h"
 #include "battle/flow/battle_info.h"
+#include "battle/flow/battle_milestone.h"
+#include "data/save/slot_data.h"
 #include "engine/core/json.h"
 #include "engine/core/strings.h"
 #include "home/home_data.h"
@@ -27,7 +29,9 @@ std::optional<BoostData> ItemInForce(ItemKind kind) {
 }
 
 void SaveSnapshot() {
-    // TODO(milestone): a new BattleMilestone, SetPvPData(battleInfo, pvpInfo), saved for the slot and the invasion.
+    BattleMilestone snapshot;
+    snapshot.SetPvPData(Hub().battleInfo, Hub().pvpInfo);
+    snapshot.SaveNow();
 }
 
 } // namespace
@@ -125,7 +129,9 @@ void PvPDataInfo::RequestPvPResult(int invasionId, int pvpId, std::string token,
     battle.SetRaidTotalDamage(0);
     const auto finish = ApplyOnSuccess(ApplyResult, endCallback, failedCallback);
     Call_pvp_battleresult(request, [finish](ResponseCode code, std::shared_ptr<Response_pvp_battleresult> response) {
-        // TODO(milestone): upon success, BattleMilestone::Delete(SlotData::LoadSlotInfo()).
+        if (code == ResponseCode::SUCCESS) {
+            BattleMilestone::Delete(SlotData::LoadSlotInfo());
+        }
         finish(code, std::move(response));
     });
 }

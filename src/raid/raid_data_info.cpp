@@ -3,6 +3,7 @@
 #include "api/time/time_util.h"
 #include "battle/flow/battle_clear_data.h"
 #include "battle/flow/battle_info.h"
+#include "battle/flow/battle_milestone.h"
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
 #include "engine/core/json.h"
@@ -32,12 +33,12 @@ std::optional<std::string> FirstUnitRecord() {
 }
 
 int TurnsFought() {
-    // TODO(milestone): the stored BattleMilestone's turn + 1, when there is one.
-    return 1;
+    const auto snapshot = BattleMilestone::Load(SlotData::LoadSlotInfo());
+    return snapshot ? snapshot->gameMilestone.turn + 1 : 1;
 }
 
 void DeleteSnapshot() {
-    // TODO(milestone): BattleMilestone::Delete(SlotData::LoadSlotInfo()).
+    BattleMilestone::Delete(SlotData::LoadSlotInfo());
 }
 
 void ResetNewUnitMarks(const ServerUnitList& units) {

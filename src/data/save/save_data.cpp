@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "areafight/area_fight_milestone.h"
+#include "battle/flow/battle_milestone.h"
 #include "shell/launch_options.h"
 
 namespace drevan {
@@ -78,7 +79,7 @@ bool SaveData::Load(int slotInfo) {
 void SaveData::Delete(int slotInfo) {
     // The next account must not be offered this one's fight.
     for (const int slot : {slotInfo, SlotData::LoadSlotInfo()}) {
-        // TODO(resume): BattleMilestone::Delete(slot).
+        BattleMilestone::Delete(slot);
         AreaFightMilestone::Delete(slot);
     }
     SlotData::Delete(slotInfo);
