@@ -11,6 +11,10 @@
 #include "battle/ai/ai_data_manager.h"
 #include "battle/flow/battle_info.h"
 #include "battle/motion/motion_script_loader.h"
+#include "battle/presentation/backgrounds/bg2d_manager.h"
+#include "battle/presentation/effects/effect_manager.h"
+#include "battle/presentation/effects/ui_vfx_manager.h"
+#include "battle/presentation/productions/animation_manager.h"
 #include "battle/rules/base_model_height.h"
 #include "battle/rules/battle_param.h"
 #include "data/master/master_data_holder.h"
@@ -41,7 +45,8 @@
 
 namespace drevan {
 
-SCHEMA(SharedObjects, FIELDS(_gameManager, tutorialManager, descriptionManager, soundManager, aiDataManager));
+SCHEMA(SharedObjects, FIELDS(_gameManager, tutorialManager, descriptionManager, soundManager, animManager, uiVFXManager,
+                             aiDataManager));
 
 SharedObjects::SharedObjects() {
     battleInfo = std::make_shared<BattleInfo>();
@@ -110,7 +115,7 @@ void SharedObjects::FirstInitialize() {
 
     soundManager->Initialize();
 
-    // TODO(effects): uiVFXManager->Initialize().
+    uiVFXManager->Initialize();
 
     CreateGameManager();
     _isInitialized = true;
@@ -129,7 +134,7 @@ void SharedObjects::RebootInitialize() {
     bannerUtill->UnloadAll();
     charaPictureManager->UnloadAll();
 
-    // TODO(effects): EffectManager::ReleaseAllAsync().
+    EffectManager::Instance().ReleaseAllAsync();
 
     OnDemandManager::Instance().Reboot();
 
@@ -145,7 +150,7 @@ void SharedObjects::RebootInitialize() {
     descriptionManager->ClearDescriptionDisplayData();
     tutorialManager->ResetData();
 
-    // TODO(backgrounds): Bg2DManager::UnloadAll().
+    Bg2DManager::Instance().UnloadAll();
 
     LocalizedStrings::Get().LoadLocalStringTable(SaveData::Get().ABNLanguage());
     Resources::ReleaseUnused();

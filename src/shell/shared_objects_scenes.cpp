@@ -3,6 +3,9 @@
 #include "assets/loaders/atlas_storage.h"
 #include "assets/loaders/banner_utill.h"
 #include "assets/ondemand/on_demand_manager.h"
+#include "battle/presentation/backgrounds/bg2d_manager.h"
+#include "battle/presentation/effects/effect_manager.h"
+#include "battle/presentation/productions/animation_manager.h"
 #include "home/home_data.h"
 #include "lists/portraits/portrait_asset_holder.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -25,7 +28,7 @@ Routine SharedObjects::ChangeScene(SceneNames::Scene currentScene, SceneNames::S
     }
 
     SceneNames::SetCurrentScene(targetScene);
-    // TODO(backgrounds): await Bg2DManager::OnChangeScene(currentScene, targetScene).
+    co_await Bg2DManager::Instance().OnChangeScene(currentScene, targetScene);
 
     ReleaseSceneAssets(targetScene);
     if (targetScene == SceneNames::Gasha) {
@@ -36,9 +39,8 @@ Routine SharedObjects::ChangeScene(SceneNames::Scene currentScene, SceneNames::S
 }
 
 void SharedObjects::ReleaseSceneAssets(SceneNames::Scene targetScene) {
-    // TODO(effects): EffectManager::DeleteAll().
-
-    // TODO(productions): animManager->Clear().
+    EffectManager::Instance().DeleteAll();
+    animManager->Clear();
 
     // TODO(models): modelManager->UnloadAllScene().
 

@@ -1,8 +1,10 @@
 #include "ui/widgets/tap_effect_manager.h"
 
+#include "battle/presentation/effects/ui_vfx_manager.h"
 #include "engine/device/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/ui_rect.h"
+#include "shell/shared_objects.h"
 
 namespace drevan {
 
@@ -29,8 +31,8 @@ void TapEffectManager::OnFrame() {
     }
     const Vec2 viewport(_camera->ScreenToViewport(GetTouchPosition()));
     _rect->SetAnchoredPosition((viewport - 0.5f) * _canvasRect->size());
-    // TODO(effects): Hub().uiVFXManager creates "eff_hm0101_01" through _camera at _rect, on the layer TapEffectUI,
-    // at size 0.2, not looping.
+    Hub().uiVFXManager->CreateEffect(BuildInUIVFXNames::Tap_Effect, *_camera, *_rect, UIVFXLayer::TapEffectUI, 0.2f,
+                                     false);
 }
 
 } // namespace drevan

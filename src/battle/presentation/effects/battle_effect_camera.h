@@ -1,0 +1,49 @@
+#pragma once
+
+#include "battle/presentation/effects/lumo_camera.h"
+#include "engine/render/material.h"
+
+namespace drevan {
+
+/// On the battle's camera: adds the bloom to the scene, then draws the effects over it.
+class BattleEffectCamera final : public LumoCameraBase, public ImageFilter {
+public:
+    std::vector<eDrawLayer> DrawLayerTable{eDrawLayer::_04};
+    eDebugInfoType DebugInfoType = eDebugInfoType::Disable;
+    bool EnableBloom = true;
+    float BloomIntensity = 1;
+    float BloomSize = 4;
+
+    void ReleaseTempRT();
+
+private:
+    COMPONENT(BattleEffectCamera, LumoCameraBase);
+    void OnDisable() override;
+    void OnFilterImage(Painter& painter, RenderTexture& source, RenderTexture& destination) override;
+    void CreateTempRT(int width, int height);
+
+    Material BloomMaterial{"Hidden/IngameBloom"};
+    /// The scene at half its size, for effects that bend it.
+    std::shared_ptr<RenderTexture> RTCopy;
+    std::shared_ptr<RenderTexture> RTTemp1;
+    std::shared_ptr<RenderTexture> RTTemp2;
+    Vec2 _activeSize{-1};
+};
+
+/// The same bloom, for a camera that draws no effects.
+class IngameBloom final : public Component, public ImageFilter {
+public:
+    float m_Intensity = 0.75f;
+    float m_BlurSize = 1;
+
+private:
+    COMPONENT(IngameBloom, Component);
+    void OnCreate() override;
+    void OnFilterImage(Painter& painter, RenderTexture& source, RenderTexture& destination) override;
+
+    /// None: the shader's own values.
+    std::shared_ptr<Material> m_BloomMaterial;
+    Material _material{"Hidden/IngameBloom"};
+};
+
+} // namespace drevan

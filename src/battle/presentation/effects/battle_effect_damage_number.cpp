@@ -1,0 +1,81 @@
+#include "battle/presentation/effects/battle_effect_damage_number.h"
+
+#include "battle/presentation/effects/effect_manager.h"
+#include "battle/presentation/productions/damage_number.h"
+#include "engine/core/random.h"
+#include "engine/scene/ui_rect.h"
+
+namespace drevan {
+
+BattleEffectDamageNumber::BattleEffectDamageNumber(Ref<DamageNumberPack> damageNumber, const Numbers& numbers,
+                                                   int delay)
+    : BattleEffect(40), _damageNumber(damageNumber), _alpha(numbers.hpDamageParam.color.a), _delay(delay) {
+    damageNumber->Set(numbers.isCritical, numbers.hpDamage, numbers.bpDamage, numbers.hpDamageParam.color,
+                      numbers.bpDamageParam.color);
+    SceneObject& widget = damageNumber->object();
+    widget.SetLocalScale({Vec2(numbers.hpDamageParam.scale * 0.4f), 1});
+    widget.SetActive(false);
+    _canvasPosition = {widget.rect()->anchoredPosition(), 0};
+}
+
+BattleEffectDamageNumber::BattleEffectDamageNumber(Ref<DamageNumberPack> damageNumber, Vec3 pos, const Numbers& numbers,
+                                                   int delay)
+    : BattleEffectDamageNumber(damageNumber, numbers, delay) {
+    is2dIconCam = false;
+    _canvasPosition = EffectManager::Instance().battleManager->GetCanvasPosition(pos);
+}
+
+BattleEffectDamageNumber::BattleEffectDamageNumber(Ref<DamageNumberPack> damageNumber, Ref<SceneObject> trans,
+                                                   Vec3 offset, const Numbers& numbers, int delay)
+    : BattleEffectDamageNumber(damageNumber, numbers, delay) {
+    is2dIconCam = false;
+    _canvasPosition = Vec3(0);
+    _transform = trans;
+    _offset = offset;
+}
+
+Vec3 BattleEffectDamageNumber::Scatter() {
+    return {Random::Range(-0.3f, 0.3f), Random::Range(-0.3f, 0.3f), 0};
+}
+
+bool BattleEffectDamageNumber::Update() {
+    if (_delay > 0) {
+        --_delay;
+        return true;
+    }
+    const bool goesOn = BattleEffect::Update();
+    if (const auto followed = std::exchange(_transform, nullptr)) {
+        const Vec3 point = followed->position() + Scatter() + _offset;
+        _canvasPosition = EffectManager::Instance().battleManager->GetCanvasPosition(point);
+    }
+    _canvasPosition.y += float(_lifeFrame - _frame) * 2 / float(_lifeFrame);
+    return goesOn;
+}
+
+void BattleEffectDamageNumber::LateUpdate() {
+    if (_delay > 0 || !_damageNumber) {
+        return;
+    }
+    const Vec3 position = GetPosition();
+    SceneObject& widget = _damageNumber->object();
+    widget.rect()->SetAnchoredPosition(position);
+    _damageNumber->SetAlpha(
+        _alpha * Easing::GetEase(EasingType::CubicIn, float(_frame), float(_lifeFrame), 1, 0, EasingWrap::Clamp));
+    widget.SetActive(is2dIconCam || EffectManager::Instance().battleManager->isFrontOfView(position.z));
+}
+
+void BattleEffectDamageNumber::Delete() {
+    DestroyObjectOf(_damageNumber);
+}
+
+Vec3 BattleEffectDamageNumber::GetPosition() const {
+    const Vec2 size(_damageNumber->GetNumberWidth(), _damageNumber->GetNumberHight());
+    if (is2dIconCam) {
+        const float rightEdge = _damageNumber->object().rect()->bounds().max().x;
+        return _canvasPosition + kRight * std::max(size.x - rightEdge, 0.0f) / 2.0f;
+    }
+    const Vec2 margin = size * 0.6f;
+    return {glm::min(glm::max(Vec2(_canvasPosition), margin), kReferenceCanvas - margin), _canvasPosition.z};
+}
+
+} // namespace drevan

@@ -1,0 +1,155 @@
+#include "battle/presentation/effects/effect_manager.h"
+
+#include "battle/presentation/effects/battle_effect_marks.h"
+#include "battle/presentation/productions/damage_number.h"
+#include "battle/presentation/productions/status_disp.h"
+#include "battle/rules/battle_param.h"
+#include "battle/skills/skill_info.h"
+#include "data/text/localize.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/ui/arrange/grid.h"
+#include "shell/shared_objects.h"
+#include "shell/util/objects.h"
+
+namespace drevan {
+namespace {
+
+constexpr Vec3 kAboveHead{0, 0.5f, 0};
+constexpr Vec3 kAboveIcon{0, 50, 0};
+
+template <class Subject>
+Ref<StatusDisp> Showing(Ref<StatusDisp> display, Subject subject) {
+    if (display) {
+        display->Set(subject);
+    }
+    return display;
+}
+
+} // namespace
+
+template <class Piece>
+Ref<Piece> EffectManager::CreatePiece(const std::string& name, Ref<SceneObject> parent, float scale, Vec3 position) {
+    const Ref<SceneObject> original = GetEffect(name);
+    if (!original || !original->GetComponent<Piece>()) {
+        return nullptr;
+    }
+    return SceneObjectExtensions::CopyAndGetPart<Piece>(original, parent, position, Vec3(scale));
+}
+
+template <class Effect, class Piece, class... Args>
+std::shared_ptr<Effect> EffectManager::Register(Ref<Piece> piece, const Args&... args) {
+    if (!piece) {
+        return nullptr;
+    }
+    const auto effect = std::make_shared<Effect>(piece, args...);
+    AddEffect(effect);
+    return effect;
+}
+
+std::shared_ptr<BattleEffect> EffectManager::CreateHit(const std::string& name, Vec3 position) {
+    const auto piece = CreatePiece<Effect2DProduction>(name, battleManager->effectRoots().damageNumbers, 2);
+    return Register<BattleEffectHit>(piece, position);
+}
+
+std::shared_ptr<BattleEffect> EffectManager::CreateOverKill(Vec3 position) {
+    const auto piece = CreatePiece<OverkillDisp>("OverkillDisplay", battleManager->effectRoots().damageNumbers);
+    return Register<BattleUIEffect>(piece, position + kUp);
+}
+
+std::shared_ptr<BattleEffect> EffectManager::CreateStatusDisp(Vec3 position, ConditionKind kind) {
+    const auto piece = CreatePiece<StatusDisp>("StatusDisplay", battleManager->effectRoots().damageNumbers);
+    return Register<BattleUIEffect>(Showing(piece, kind), position);
+}
+
+std::shared_ptr<BattleEffect> EffectManager::CreateStatusDisp(Vec3 position, bool isAbillityInvalid) {
+    const auto piece = CreatePiece<StatusDisp>("StatusDisplay", battleManager->effectRoots().statusDisplays);
+    return Register<BattleUIEffect>(Showing(piece, isAbillityInvalid), position + kAboveHead);
+}
+
+std::shared_ptr<BattleEffect> EffectManager::CreateStatusDisp(Ref<SceneObject> trans, bool isAbillityInvalid) {
+    const auto piece = CreatePiece<StatusDisp>("StatusDisplay", battleManager->effectRoots().statusDisplays);
+    return Register<BattleUIEffect>(Showing(piece, isAbillityInvalid), trans, kAboveHead);
+}
+
+Ref<BodyPartMarker> EffectManager::CreateBodyPartMarker() {
+    return CreatePiece<BodyPartMarker>("BodyPartMarker", battleManager->effectRoots().damageNumbers);
+}
+
+Ref<BodyPartCursor> EffectManager::CreateBodyPartCursor() {
+    return CreatePiece<BodyPartCursor>("BodyPartCursor", battleManager->effectRoots().damageNumbers);
+}
+
+std::shared_ptr<BattleEffect> EffectManager::CreateDamageNumber(Vec3 position, const Numbers& numbers) {
+    const auto piece = CreatePiece<DamageNumberPack>("DamageNumberPack", battleManager->effectRoots().damageNumbers);
+    return Register<BattleEffectDamageNumber>(piece, position + BattleEffectDamageNumber::Scatter(), numbers,
+                                              NextNumberDelay());
+}
+
+std::shared_ptr<BattleEffect> EffectManager::CreateNumbereffect(Ref<SceneObject> trans, Vec3 offset,
+                                                                const Numbers& numbers) {
+    const auto piece = CreatePiece<DamageNumberPack>("DamageNumberPack", battleManager->effectRoots().damageNumbers);
+    return Register<BattleEffectDamageNumber>(piece, trans, offset, numbers, NextNumberDelay());
+}
+
+std::shared_ptr<BattleEffect> EffectManager::CreateDamageNumber2dIcon(Ref<UiRect> rect, const Numbers& numbers) {
+    const auto piece = CreatePiece<DamageNumberPack>("DamageNumberPack", rect->object());
+    return Register<BattleEffectDamageNumber>(piece, numbers, 30 + NextNumberDelay());
+}
+
+EffectManager::SkillBanners EffectManager::CreateSkillName(const SkillInfo& skillInfo) {
+    return CreateSkillName(Localize(skillInfo.nameTag), Localize(skillInfo.textTag));
+}
+
+EffectManager::SkillBanners EffectManager::CreateSkillName(const std::string& skillNameText,
+                                                           const std::string& skillInfoText) {
+    const Ref<SceneObject> canvas = battleManager->effectRoots().skillNames;
+    const BattleParam& param = *Hub().battleParam;
+    SkillBanners banners{CreateSkillName(skillNameText, canvas, float(param.skillNamePositionY)),
+                         CreateSkillInfo(skillInfoText, canvas, float(param.skillInfoPositionY))};
+    std::erase(banners, nullptr);
+    return banners;
+}
+
+std::shared_ptr<BattleEffectSkillName> EffectManager::CreateSkillName(const std::string& text, Ref<SceneObject> parent,
+                                                                      float posY) {
+    const auto piece = CreatePiece<SkillName>("SkillName", parent);
+    const auto banner = Register<BattleEffectSkillName>(piece, text, 30, Vec2(0, posY), kWhite, 35, 20, false);
+    if (banner) {
+        banner->SetMaxLine(1);
+    }
+    return banner;
+}
+
+std::shared_ptr<BattleEffectSkillName> EffectManager::CreateSkillInfo(const std::string& text, Ref<SceneObject> parent,
+                                                                      float posY) {
+    const auto piece = CreatePiece<SkillName>("SkillName", parent);
+    const auto banner = Register<BattleEffectSkillName>(piece, text, 45, Vec2(0, posY), kWhite, 30, 15, false);
+    if (banner) {
+        banner->SetMaxLine(3);
+    }
+    return banner;
+}
+
+Ref<Avoid> EffectManager::CreateAvoid(Ref<UiRect> attachIcon) {
+    return CreatePiece<Avoid>("Avoid", attachIcon->object(), 1, kAboveIcon);
+}
+
+Ref<Guard> EffectManager::CreateGuard(Ref<UiRect> attachIcon) {
+    return CreatePiece<Guard>("Guard", attachIcon->object(), 1, kAboveIcon);
+}
+
+Ref<DamageNumberPack> EffectManager::CreateDamageNumber(Ref<UiRect> attachIcon, int64_t hpDamage,
+                                                        const DamageNumberParam& param) {
+    const SceneObject& icon = attachIcon->object();
+    const auto piece = CreatePiece<DamageNumberPack>("DamageNumberPack", icon.parent(), 0.4f,
+                                                     icon.localPosition() + kUp * attachIcon->height() / 4.0f);
+    if (piece) {
+        piece->Set(false, hpDamage, 0, param.color, param.color);
+        if (const auto grid = piece->GetComponent<Grid>()) {
+            grid->cell = piece->object().rect()->size();
+        }
+    }
+    return piece;
+}
+
+} // namespace drevan

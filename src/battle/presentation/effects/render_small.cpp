@@ -1,0 +1,55 @@
+#include "battle/presentation/effects/render_small.h"
+
+#include "engine/device/screen.h"
+#include "engine/render/camera.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/screen_scaler.h"
+
+namespace drevan {
+
+SCHEMA(RenderSmall, OPTIONAL_FIELDS(cameraRender, rawImageScreen, canvasScaler),
+       FIELDS(targetHeight, targetDepth, targetFormat, antiAliasing, isAspectAdjustment));
+
+void RenderSmall::OnBegin() {
+    if (cameraRender) {
+        initialFieldOfView = cameraRender->fieldOfView;
+        Build();
+    }
+}
+
+void RenderSmall::OnFrame() {
+    if (settings() != _builtFor) {
+        Build();
+    }
+}
+
+RenderSmall::Settings RenderSmall::settings() const {
+    return {Screen::size(), targetHeight, targetDepth, targetFormat, antiAliasing};
+}
+
+void RenderSmall::Build() {
+    if (!cameraRender || !canvasScaler || !rawImageScreen) {
+        return;
+    }
+    const float aspect = Screen::size().x / Screen::size().y;
+    const Vec2 reference = canvasScaler->referenceSize();
+    Vec2 imageSize(aspect * reference.y, reference.y);
+    if (aspect <= reference.x / reference.y) {
+        const float halfView = std::tan(initialFieldOfView / 2 * kDegreesToRadians);
+        cameraRender->fieldOfView = 2 * std::atan(reference.x / reference.y / aspect * halfView) * kRadiansToDegrees;
+        imageSize = {reference.x, reference.x / aspect};
+    }
+
+    _renderTexture =
+        std::make_shared<RenderTexture>(ToInt(aspect * float(targetHeight)), targetHeight, targetDepth, targetFormat);
+    _renderTexture->samples = int(antiAliasing);
+    cameraRender->target = _renderTexture;
+    rawImageScreen->SetTexture(_renderTexture);
+    if (isAspectAdjustment) {
+        rawImageScreen->object().rect()->SetSize(imageSize);
+    }
+    _builtFor = settings();
+}
+
+} // namespace drevan

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/effects/lumo_system.h"
+#include "engine/effects/particles.h"
+#include "engine/render/painter.h"
+
+namespace drevan {
+
+class LumoInstance;
+
+/// Turns particles into triangles for one camera. Neighbours that share texture and blending go out in one draw.
+class EffectPainter {
+public:
+    EffectPainter(Painter& painter, const Camera& camera, const Camera& facing, const LumoSystem::Options& options);
+
+    void Add(const LumoInstance& effect);
+    /// Draws what is left and gives the painter its view back.
+    void Finish();
+    int particles() const { return _particles; }
+
+private:
+    /// A particle's place in the world. The axes are as long as it is wide and high.
+    struct Quad {
+        Vec3 center, right, up;
+        Color color;
+
+        Vec3 At(Vec2 point) const { return center + right * point.x + up * point.y; }
+    };
+
+    Quad Place(const Particle& particle, const Emitter& emitter, const Mat4& toWorld) const;
+    void AddPicture(const Quad& quad, const Emitter& emitter);
+    void AddCaption(const Quad& quad, const Emitter& emitter, const std::string& key);
+    void AddRipple(const Quad& quad);
+    /// Answers the index of the next vertex.
+    uint32_t Use(const Texture* texture, BlendMode blend, bool testsDepth);
+    void Flush();
+
+    Painter& _painter;
+    const Camera& _camera;
+    const View _formerView;
+    const Quat _facing;
+    const Texture* _frameCopy;
+    Color _light;
+    Batch _batch;
+    std::vector<BatchVertex> _vertices;
+    std::vector<uint32_t> _indices;
+    int _particles = 0;
+};
+
+} // namespace drevan

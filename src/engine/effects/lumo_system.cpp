@@ -1,0 +1,89 @@
+#include "engine/effects/lumo_system.h"
+
+#include "engine/core/log.h"
+#include "engine/core/service.h"
+#include "engine/effects/effect_painter.h"
+#include "engine/effects/lumo_instance.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_space.h"
+
+namespace drevan::LumoSystem {
+namespace {
+
+/// How far before a camera the effects over an overlay stand.
+constexpr float kOverlayDistance = 100;
+
+struct Runtime : Service {
+    std::vector<Ref<Camera>> billboardCameras;
+    std::optional<float> fixedStep;
+    uint32_t seeds = 0;
+};
+
+} // namespace
+
+void Initialize() {
+    GetService<Runtime>();
+}
+
+void PushBillboardCamera(Ref<Camera> camera) {
+    GetService<Runtime>().billboardCameras.push_back(camera);
+}
+
+void PopBillboardCamera(Ref<Camera> camera) {
+    std::erase_if(GetService<Runtime>().billboardCameras, [&](Ref<Camera> each) { return !each || each == camera; });
+}
+
+Ref<Camera> billboardCamera() {
+    const auto& cameras = GetService<Runtime>().billboardCameras;
+    return cameras.empty() ? nullptr : cameras.back();
+}
+
+int GetDrawLayerFlag(std::span<const eDrawLayer> layers) {
+    int flags = 0;
+    for (const eDrawLayer layer : layers) {
+        flags |= 1 << (int(layer) & 15);
+    }
+    return flags;
+}
+
+void RenderingAll(Painter& painter, const Camera& camera, int layerFlags, const Options& options) {
+    std::vector<Ref<LumoInstance>> effects = RosterEntry<LumoInstance>::Running();
+    std::erase_if(effects, [&](Ref<LumoInstance> effect) {
+        return effect->Opacity <= 0 || (GetDrawLayerFlag({&effect->DrawLayer, 1}) & layerFlags) == 0;
+    });
+    std::ranges::stable_sort(effects, {}, [](Ref<LumoInstance> effect) { return effect->DrawLayer; });
+
+    const Ref<Camera> pushed = camera.orthographic ? nullptr : billboardCamera();
+    EffectPainter effectPainter(painter, camera, pushed ? *pushed : camera, options);
+    for (const Ref<LumoInstance>& effect : effects) {
+        effectPainter.Add(*effect);
+    }
+    effectPainter.Finish();
+    if (options.debugInfo != eDebugInfoType::Disable) {
+        Log::Debug("{}: {} effects, {} particles", camera.object().name(), effects.size(), effectPainter.particles());
+    }
+}
+
+Vec3 PointOver(const SceneObject& target, const Camera& camera, Vec3 offset) {
+    const Canvas* canvas = Canvas::RootOf(target);
+    if (canvas && canvas->isOverlay()) {
+        return camera.ScreenToWorld({Vec2(target.position()), kOverlayDistance}) + offset;
+    }
+    const Vec3 point = target.position() + offset;
+    return ScreenToWorld(target, WorldToScreen(&camera, point), &camera).value_or(point);
+}
+
+void SetFixedStep(std::optional<float> seconds) {
+    GetService<Runtime>().fixedStep = seconds;
+}
+
+float frameTime() {
+    return GetService<Runtime>().fixedStep.value_or(Clock::delta());
+}
+
+uint32_t NextSeed() {
+    return ++GetService<Runtime>().seeds;
+}
+
+} // namespace drevan::LumoSystem

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/effects/draw_layer.h"
+
+#include <optional>
+#include <span>
+
+namespace drevan {
+
+class Camera;
+class Light;
+class Painter;
+class SceneObject;
+class Texture;
+
+/// The effect runtime. It draws nothing by itself: a component beside a camera calls `RenderingAll`.
+namespace LumoSystem {
+
+/// Any other call would do as well.
+void Initialize();
+
+/// Perspective cameras turn their particles towards the camera pushed last; with none, towards themselves.
+void PushBillboardCamera(Ref<Camera> camera);
+void PopBillboardCamera(Ref<Camera> camera);
+Ref<Camera> billboardCamera();
+
+int GetDrawLayerFlag(std::span<const eDrawLayer> layers);
+
+struct Options {
+    /// Shades the emitters that are `lit`; none: the scene's light.
+    const Light* light = nullptr;
+    float sceneLightScale = 1;
+    float sceneAmbientScale = 1;
+    /// The picture so far. Ripples bend it, and are left out without it.
+    const Texture* frameCopy = nullptr;
+    eDebugInfoType debugInfo = eDebugInfoType::Disable;
+};
+
+/// Draws the effects of those layers, lowest layer and oldest effect first, into the painter's target.
+void RenderingAll(Painter& painter, const Camera& camera, int layerFlags, const Options& options = {});
+
+/// Where an effect must stand for `camera` to show it over an object, moved by `offset` in the world. The object may
+/// be on any canvas, overlays included.
+Vec3 PointOver(const SceneObject& target, const Camera& camera, Vec3 offset = Vec3(0));
+
+/// Gives every frame that length for effects; none returns to the scaled clock.
+void SetFixedStep(std::optional<float> seconds);
+float frameTime();
+uint32_t NextSeed();
+
+} // namespace LumoSystem
+
+} // namespace drevan
