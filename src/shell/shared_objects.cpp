@@ -15,6 +15,7 @@
 #include "battle/presentation/effects/effect_manager.h"
 #include "battle/presentation/effects/ui_vfx_manager.h"
 #include "battle/presentation/productions/animation_manager.h"
+#include "battle/presentation/models/model_manager.h"
 #include "battle/rules/base_model_height.h"
 #include "battle/rules/battle_param.h"
 #include "data/master/master_data_holder.h"
@@ -103,7 +104,7 @@ void SharedObjects::FirstInitialize() {
 
     DialogManager::CreateDialogManager();
 
-    // TODO(models): new modelManager, initialised.
+    modelManager = std::make_shared<ModelManager>();
 
     bannerUtill = object().AddComponent<BannerUtill>();
     helpUtil = object().AddComponent<AsyncThreadHelpLoader>();
@@ -138,7 +139,7 @@ void SharedObjects::RebootInitialize() {
 
     OnDemandManager::Instance().Reboot();
 
-    // TODO(models): modelManager->UnloadAll().
+    modelManager->UnloadAll();
 
     InitializeAbLoadManager();
     // TODO(icons): IconAtlasManager::UnloadAll().

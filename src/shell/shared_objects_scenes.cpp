@@ -1,3 +1,4 @@
+#include "battle/presentation/models/model_manager.h"
 #include "shell/shared_objects.h"
 
 #include "assets/loaders/atlas_storage.h"
@@ -42,7 +43,7 @@ void SharedObjects::ReleaseSceneAssets(SceneNames::Scene targetScene) {
     EffectManager::Instance().DeleteAll();
     animManager->Clear();
 
-    // TODO(models): modelManager->UnloadAllScene().
+    modelManager->UnloadAllScene();
 
     DialogManager::AllCloseDialog();
 

@@ -13,7 +13,7 @@ class SceneObject;
 /// here changes an asset or a template, which others may share. Empty references are accepted.
 namespace ResourceUnloader {
 
-/// Also for a material or a portrait, whose textures go with it, and for a model's template.
+/// Also for a material or a portrait, whose textures go with it, a model's template and a cut-scene.
 template <class T>
 void Unload(std::shared_ptr<T>& asset) {
     asset.reset();
@@ -28,8 +28,6 @@ void UnloadEffect(const Ref<SceneObject>& effect);
 void UnloadImage(const Ref<RawImage>& rawImage);
 /// The texture of every active raw image under the object.
 void UnloadImage(const Ref<SceneObject>& object);
-
-// TODO(cutscene): UnloadCutscene, which lets go of a cut-scene's models, weapons, effects and motions.
 
 } // namespace ResourceUnloader
 

@@ -125,6 +125,8 @@ Routine BgManager::LoadSkybox(int skyBoxId) {
     }
 
     _skyboxObject = domeTemplate->Instantiate();
+    // The active scene may be a stage, which is replaced without its sky.
+    Scenes::MoveToScene(*_skyboxObject, *Scenes::loaded().front());
     const auto dome = _skyboxObject->GetComponent<HalfSphereMesh>();
     dome->material = material->Copy();
     dome->material->SetTexture(texture);
