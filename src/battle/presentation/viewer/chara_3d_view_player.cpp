@@ -56,10 +56,10 @@ Routine Chara3DViewPlayer::OnPlay(std::shared_ptr<CharaParam> charaParam, Callba
 
     const auto resource = std::make_shared<CharaResource>();
     resource->Register(charaParam, CharaResource::Attr::AllModel);
-    const auto needs = std::make_shared<OnDemand::PackedOnDemand>();
-    needs->Add(resource);
+    const auto needs = std::make_shared<PackedOnDemand>();
+    needs->Packed(*resource);
     for (const BGData& map : ViewData.m_BgData) {
-        needs->Add(std::make_shared<BGData>(map));
+        needs->Packed(map);
     }
     co_await OnDemandManager::Fetch(needs);
     co_await Hub().LoadChara3D(resource, false);
