@@ -81,7 +81,7 @@ Rect ContactArea::box() const {
     }
     Vec2 low(INFINITY);
     Vec2 high(-INFINITY);
-    for (const Vec3 corner : rect->WorldCorners()) {
+    for (const Vec3& corner : rect->WorldCorners()) {
         low = glm::min(low, Vec2(corner));
         high = glm::max(high, Vec2(corner));
     }

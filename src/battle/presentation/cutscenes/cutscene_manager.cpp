@@ -33,7 +33,7 @@ Routine CutsceneManager::Load(std::string cutsceneId, Callback<void()> callback)
         const std::string archive = AssetBundleNames::CutsceneABNPrefix + name;
         co_await AssetBundleLoadManager::LoadCutScene<CutsceneData>(archive, name, [&](auto cutscene) {
             if (cutscene) {
-                _cutsceneAssets[cutsceneId] = cutscene;
+                Add(cutsceneId, cutscene);
             }
         });
         AssetBundleManager::UnloadAssetBundle(archive);

@@ -32,6 +32,7 @@ public:
     /// Calls back whether or not it was found.
     void RuntimeLoad(const std::string& cutsceneId, Callback<void()> callback);
     Routine Load(std::string cutsceneId, Callback<void()> callback);
+    void Add(const std::string& cutsceneId, std::shared_ptr<CutsceneData> data) { _cutsceneAssets[cutsceneId] = data; }
     /// Throws when it is not loaded.
     const std::shared_ptr<CutsceneData>& GetCutsceneData(const std::string& cutsceneId) const;
     void UnloadAll();

@@ -9,7 +9,7 @@ namespace {
 Ref<SceneObject> CreateLines(const char* name, Vec3 place, const std::vector<Vec3>& ends, Color color) {
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices;
-    for (const Vec3 end : ends) {
+    for (const Vec3& end : ends) {
         indices.push_back(static_cast<uint32_t>(vertices.size()));
         vertices.push_back({.position = end});
     }
