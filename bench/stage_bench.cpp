@@ -1,134 +1,142 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
-#include "engine/animation/animator.h"
-#include "engine/archives/object_template.h"
-#include "engine/archives/resources.h"
-#include "engine/core/build_info.h"
-#include "engine/core/random.h"
-#include "engine/render/atmosphere.h"
+#include "battle/presentation/characters/view_actor.h"
+#include "battle/presentation/effects/effect_manager.h"
+#include "battle/presentation/effects/lumo_camera.h"
+#include "battle/presentation/field/bg_manager.h"
 #include "engine/render/filters.h"
-#include "engine/render/mesh_drawer.h"
-#include "engine/render/shadows.h"
 #include "engine/render/window.h"
-#include "engine/scene/engine.h"
-#include "engine/scene/scene.h"
+#include "shell/shared_objects.h"
+#include "support/master_data_fixture.h"
+#include "units/params/chara_param.h"
+#include "units/params/chara_resource.h"
 
 namespace drevan {
 namespace {
 
-enum class Look { Blobs, Projected, Filtered };
+enum class Look { Blobs, Projected, Filtered, Undrawn };
 
-std::shared_ptr<Archive> OpenArchive(const std::string& archive) {
-    const auto opened = Archive::Open(BuildInfo::PackedContentDirectory() / "archives" / (archive + ".zip"));
-    if (!opened) {
-        throw std::runtime_error(archive + " has not been packed");
-    }
-    return opened;
-}
+/// A figure, the place where it stands, and what it does once in each round.
+struct Role {
+    int unit;
+    Vec4 place;
+    MotionIndex motion;
+    int startFrame;
+    const char* effect;
+};
 
-template <class T>
-std::shared_ptr<T> MainAssetOf(const std::string& archive) {
-    return OpenArchive(archive)->LoadMain<T>();
-}
+constexpr int kRoundFrames = 90;
+constexpr int kPictureFrame = 40;
+constexpr MotionIndex kStands = MotionIndex::Idle;
+const Role kRoles[] = {
+    {1, {-0.45f, 0, -0.5f, 40}, MotionIndex::AttackA, 22, nullptr},
+    {2, {1.5f, 0, -2.6f, -15}, MotionIndex::AttackA, 22, nullptr},
+    {7, {-1.3f, 0, -2.7f, 35}, kStands, 0, nullptr},
+    {6, {-2.3f, 0, -0.3f, 60}, kStands, 0, nullptr},
+    {8, {0.1f, 0, -3.9f, 20}, MotionIndex::SpecialAttackA, 20, "eff_bt_sa_hum01_01"},
+    {4, {2.3f, 0, -0.6f, -50}, kStands, 0, nullptr},
+    {201, {0.55f, 0, 0.7f, 215}, MotionIndex::PreShield, 28, "eff_bt_nh_sla02_01"},
+    {9, {-1.3f, 0, 2.9f, 165}, MotionIndex::SpecialAttackA, 16, "eff_bt_sa_dvn01_01"},
+    {10, {2.2f, 0, 2.6f, 200}, kStands, 0, nullptr},
+    {14, {-3.0f, 0, 4.6f, 160}, kStands, 0, nullptr},
+    {15, {3.3f, 0, 5.0f, 200}, kStands, 0, nullptr},
+    {301, {0.4f, 0, 6.5f, 180}, kStands, 0, nullptr},
+};
 
-Ref<SceneObject> AddFigure(int id) {
-    const auto figure = MainAssetOf<ObjectTemplate>(fmt::format("chara/c{:04}", id))->Instantiate();
-    const auto weapon = MainAssetOf<ObjectTemplate>(fmt::format("weapon/w{:04}", id))->Instantiate(figure);
-    for (Ref<SceneObject>& bone : weapon->GetComponentInTree<SkinnedMeshDrawer>()->bones) {
-        bone = figure->FindInTree("Chr" + bone->name().substr(3));
-    }
-    const auto animator = figure->AddComponent<Animator>();
-    animator->SetController(
-        OpenArchive("motion/animatorcontroller")->Load<AnimatorController>("charaAnimatorController"));
-    animator->OverrideClip("mot_Dummy_Idle",
-                           MainAssetOf<AnimationClip>(id % 2 ? "motion/blade_idle" : "motion/blade_run"));
-    animator->Play("Idle", 0, Random::Value());
-    return figure;
-}
-
-void AddShadow(SceneObject& figure, Look look) {
-    if (look == Look::Blobs) {
-        const auto blob = Resources::Load<ObjectTemplate>("Shadow/CircleShadowPrefab")->Instantiate();
-        blob->SetPosition(figure.position() + kUp * 0.02f);
-        blob->SetLocalScale({1.3f, 1.3f, 1});
-        return;
-    }
-    const auto projector = Resources::Load<ObjectTemplate>("Shadow/DynamicShadowProjector")->Instantiate();
-    projector->SetPosition(figure.position() + kUp);
-    projector->SetEuler({-35, 30, 0});
-    projector->GetComponentInTree<ShadowCasters>()->target = figure;
-    const auto receiver =
-        Resources::Load<ObjectTemplate>("Shadow/ShadowReceiver")->Instantiate()->GetComponent<ShadowReceiver>();
-    receiver->projector = projector->GetComponentInTree<ShadowProjector>();
-    receiver->floor = Resources::Load<Mesh>("Prefabs/Floor/MeshTreeFloor");
-}
-
-void BuildStage(Look look) {
-    MainAssetOf<ObjectTemplate>("bg/bg0001")->Instantiate();
-    Atmosphere::Current().sky = std::make_shared<Material>("Sky/Gradient");
-    const int ids[] = {1, 2, 4, 7, 9, 12, 201, 202, 203, 10, 13, 16};
-    for (int i = 0; i < 12; ++i) {
-        const bool near = i < 6;
-        const float row = 2.0f + float(i % 6 / 3) * 1.8f;
-        const auto figure = AddFigure(ids[i]);
-        figure->SetPosition({float(i % 3 - 1) * 1.5f + (i % 6 < 3 ? -0.3f : 0.3f), 0, near ? -row : row});
-        figure->SetEuler({0, near ? 0 : 180, 0});
-        AddShadow(*figure, look);
-    }
-    const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
-    camera->fieldOfView = 50;
-    camera->object().SetPosition({1, 3.6f, -11.5f});
-    camera->object().LookAt({0, 1.2f, 0});
-    if (look == Look::Filtered) {
-        camera->object().AddComponent<ConcentrateFilter>();
-    }
-}
-
-/// Twelve armed figures on a stage at 750 x 1334. With DREVAN_SHOTS set, the picture is saved in that folder.
-void Stage(benchmark::State& state, Look look) {
-    Engine engine;
-    Window window({.offscreen = true});
-    BuildStage(look);
-    window.Draw();
-    const auto shadows = Scenes::FindComponents<ShadowPicture>();
-    for ([[maybe_unused]] const auto round : state) {
-        // As in a battle, three silhouettes are drawn anew in each frame.
-        for (int i = 0; i < std::ssize(shadows); ++i) {
-            shadows[i]->GetComponent<Camera>()->SetEnabled(i % 4 == Clock::frame() % 4);
+/// Twelve of the game's own actors skirmishing on a stage, with their weapons, springs, shadows and effects.
+class Skirmish {
+public:
+    explicit Skirmish(Look look) {
+        LoadPackedMasterData(_engine);
+        const auto field = BgManager::instance() = std::make_shared<BgManager>();
+        RunToEnd(_engine, field->LoadSkybox(1));
+        RunToEnd(_engine, field->LoadBg(1));
+        RunToEnd(_engine, EffectManager::Instance().LoadAllAsync(EffectManager::EffectType::Battle));
+        for (const Role& role : kRoles) {
+            AddActor(role, look == Look::Projected ? ShadowType::Projector : ShadowType::Circle);
         }
-        engine.Step();
-        window.Draw();
+        const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+        camera->fieldOfView = 50;
+        camera->object().SetPosition({0.2f, 3.4f, -11.5f});
+        camera->object().LookAt({0, 1.5f, 0});
+        camera->object().AddComponent<LumoCamera>();
+        BgManager::SetSkybox(*camera);
+        if (look == Look::Filtered) {
+            camera->object().AddComponent<ConcentrateFilter>();
+        }
     }
-    state.counters["draws"] = window.stats().draws;
-    state.counters["triangles"] = window.stats().triangles;
+
+    int frameInRound() const { return _frame % kRoundFrames; }
+
+    void Step() {
+        for (int index = 0; index < std::ssize(_actors); ++index) {
+            ViewActor& actor = *_actors[index];
+            if (const Role& role = kRoles[index]; role.motion != kStands && role.startFrame == frameInRound()) {
+                actor.PlayMotion(role.motion);
+                if (role.effect) {
+                    EffectManager::Instance().CreateEffect(role.effect, nullptr, actor.transformWaist()->position());
+                }
+            }
+            // As in a battle, three silhouettes are drawn anew in each frame.
+            actor.isUpdateShadowTexture = index % 4 == _frame % 4;
+            actor.UpdateLogic();
+        }
+        EffectManager::Instance().UpdateAll(false);
+        _engine.Step();
+        ++_frame;
+    }
+
+private:
+    void AddActor(const Role& role, ShadowType shadow) {
+        const auto unit = CharaParam::CreateWithDispBonus(PlayerUnitInfo::CreatePreviewUnit(role.unit, 1));
+        const auto needs = std::make_shared<CharaResource>();
+        needs->Register(unit, CharaResource::Attr::AllModel);
+        RunToEnd(_engine, Hub().LoadChara3D(needs, false));
+        const auto actor = _actors.emplace_back(ViewActor::CreateViewActor(nullptr, unit));
+        actor->InitializePosition(role.place);
+        actor->shadowType = shadow;
+        actor->IsUseMotionScript = true;
+    }
+
+    Engine _engine;
+    std::vector<Ref<ViewActor>> _actors;
+    int _frame = 0;
+};
+
+/// A frame of that scene at 750 x 1334. With DREVAN_SHOTS set, a picture is saved in that folder.
+void Stage(benchmark::State& state, Look look) {
+    Skirmish scene(look);
+    Window window({.offscreen = true});
+    int mostDraws = 0;
+    const auto frame = [&] {
+        scene.Step();
+        if (look != Look::Undrawn) {
+            window.Draw();
+            mostDraws = std::max(mostDraws, window.stats().draws);
+        }
+    };
+    do {
+        frame();
+    } while (scene.frameInRound() != kPictureFrame);
     if (const char* folder = std::getenv("DREVAN_SHOTS")) {
         window.SaveScreenshot(fmt::format("{}/stage-{}.png", folder, int(look)));
     }
-}
-
-/// The same scene with no window, as tests and journeys run it.
-void StageUndrawn(benchmark::State& state) {
-    Engine engine;
-    BuildStage(Look::Blobs);
+    mostDraws = 0;
     for ([[maybe_unused]] const auto round : state) {
-        engine.Step();
+        frame();
     }
+    state.counters["draws"] = mostDraws;
 }
 
-BENCHMARK(StageUndrawn)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Stage, BlobShadows, Look::Blobs)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
-BENCHMARK_CAPTURE(Stage, ProjectedShadows, Look::Projected)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
-BENCHMARK_CAPTURE(Stage, Filtered, Look::Filtered)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
+void WholeRounds(benchmark::internal::Benchmark* run) {
+    run->Iterations(3 * kRoundFrames)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+}
+
+BENCHMARK_CAPTURE(Stage, BlobShadows, Look::Blobs)->Apply(WholeRounds);
+BENCHMARK_CAPTURE(Stage, ProjectedShadows, Look::Projected)->Apply(WholeRounds);
+BENCHMARK_CAPTURE(Stage, Filtered, Look::Filtered)->Apply(WholeRounds);
+BENCHMARK_CAPTURE(Stage, Undrawn, Look::Undrawn)->Apply(WholeRounds);
 
 } // namespace
 } // namespace drevan

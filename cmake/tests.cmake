@@ -47,8 +47,9 @@ if(TARGET drevan-drive)
 endif()
 
 drevan_sources(benchmark_sources bench)
+list(APPEND benchmark_sources tests/data/master/master_data_fixture.cpp)
 drevan_program(benchmarks PCH common OPTIMISED ON_DEMAND SOURCES ${benchmark_sources} INCLUDES bench tests
-    LIBRARIES ${client_objects} engine-libraries benchmark_main benchmark)
+    LIBRARIES ${client_objects} engine-libraries benchmark_main benchmark gmock gtest)
 
 # tests/fuzz/<name>.cpp becomes fuzz-<name>; `fuzzers` builds them all. Only the sanitize preset gives them coverage.
 add_custom_target(fuzzers)

@@ -23,8 +23,9 @@ Routine SharedObjects::LoadChara3D(std::shared_ptr<CharaResource> charaResource,
 }
 
 void SharedObjects::OnPlay3DCharaViewAdditive(int unitId, Callback<void()> onLoad, Callback<void()> onFinish) {
+    const auto options = MasterData().RuntimeAssets().Chara3DAsset();
     StartRoutine(object().GetOrAddComponent<Chara3DViewManager>()->LoadAsyncAddCharaViewer(
-        MasterData().RuntimeAssets().m_Chara3DAsset, unitId, onLoad, onFinish));
+        options ? *options : Chara3DViewAssetData(), unitId, onLoad, onFinish));
 }
 
 } // namespace drevan
