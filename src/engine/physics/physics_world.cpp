@@ -53,7 +53,11 @@ bool Runs(const Ref<T>& component) {
 /// Mirrors the running bodies and hinges in Bullet, steps them, and moves their objects.
 class PhysicsWorld final : public Service {
 public:
-    PhysicsWorld() { _world.setGravity({0, 0, 0}); }
+    PhysicsWorld() {
+        _world.setGravity({0, 0, 0});
+        // With fewer, a weight on a long arm sags through its stops.
+        _world.getSolverInfo().m_numIterations = 50;
+    }
     ~PhysicsWorld() override { Remove(true); }
 
     void RunPhase(FramePhase phase) override {
