@@ -145,7 +145,8 @@ private:
         const Pose here{object.LocalToWorld(hinge.pivot), object.rotation() * ShortestArc(kRight, hinge.axis)};
         Pose there = here;
         if (hinge.holderPivot) {
-            there.position = hinge.holder ? hinge.holder->object().LocalToWorld(*hinge.holderPivot) : *hinge.holderPivot;
+            there.position =
+                hinge.holder ? hinge.holder->object().LocalToWorld(*hinge.holderPivot) : *hinge.holderPivot;
         }
         const Pose holderPose = hinge.holder ? Pose::Of(hinge.holder->object()) : Pose();
         auto constraint = std::make_unique<btGeneric6DofSpring2Constraint>(
@@ -153,7 +154,8 @@ private:
             holderPose.transform().inverseTimes(there.transform()));
         Configure(*constraint, hinge);
         _world.addConstraint(constraint.get());
-        _joints.push_back({hinge, body, hinge.holder ? std::optional(hinge.holder) : std::nullopt, std::move(constraint)});
+        _joints.push_back(
+            {hinge, body, hinge.holder ? std::optional(hinge.holder) : std::nullopt, std::move(constraint)});
     }
 
     static void Configure(btGeneric6DofSpring2Constraint& constraint, const Hinge& hinge) {

@@ -18,7 +18,8 @@ bool Shows(const Ref<SceneObject>& model) {
 }
 
 TEST_F(CharaActors, EveryUnitStandsAtItsHeightWithItsWeaponInItsHand) {
-    for (const int id : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 201, 202, 203, 204, 205, 301, 401}) {
+    for (const int id :
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 201, 202, 203, 204, 205, 301, 401}) {
         SCOPED_TRACE(id);
         const auto actor = Spawn(Unit(id));
         actor->InitializePosition({2, 0, 3, 90});

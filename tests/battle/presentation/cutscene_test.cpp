@@ -34,7 +34,8 @@ protected:
         player->Add("demo", data);
         Tick(*actor);
         actor->SetCutsceneMode();
-        player->StartRoutine(player->Play("demo", nullptr, 1, {actor}, [this] { fades.push_back(player->currentFrame()); }));
+        player->StartRoutine(
+            player->Play("demo", nullptr, 1, {actor}, [this] { fades.push_back(player->currentFrame()); }));
     }
 
     void StepToEnd() {

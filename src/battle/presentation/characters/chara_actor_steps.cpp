@@ -81,7 +81,8 @@ bool CharaActor::IsDrivenByMotion(const Weapon& weapon) const {
     if (script && !(weapon.weaponIndex == 1 ? script->weapon1Motion : script->weapon2Motion).empty()) {
         return true;
     }
-    return weapon.hasIdleMotion && (currentMotion == MotionIndex::Idle || (script && currentMotion == MotionIndex::Win));
+    return weapon.hasIdleMotion &&
+           (currentMotion == MotionIndex::Idle || (script && currentMotion == MotionIndex::Win));
 }
 
 void CharaActor::UpdateShadowObjects() {

@@ -170,14 +170,16 @@ void CutsceneManager::ForEachActor(int frame,
 void CutsceneManager::Pose(int frame) {
     const int cut = _cutscene->GetCutIndex(frame);
     if (const auto& clip = _cutscene->cuts.at(cut).cameraMotion) {
-        SampleClip(*_cutsceneRoot->mainCamera->GetComponent<Animator>(), clip, frame - _cutscene->GetCutStartFrame(cut));
+        SampleClip(*_cutsceneRoot->mainCamera->GetComponent<Animator>(), clip,
+                   frame - _cutscene->GetCutStartFrame(cut));
     }
     ForEachActor(frame, [frame](auto& actor, auto& motion, int inCut) { actor.Pose(motion, frame, inCut); });
 }
 
 void CutsceneManager::OnLateFrame() {
     if (_isPlaying && _currentFrame > 0) {
-        ForEachActor(_currentFrame - 1, [](auto& actor, auto& motion, int inCut) { actor.CorrectWaist(motion, inCut); });
+        ForEachActor(_currentFrame - 1,
+                     [](auto& actor, auto& motion, int inCut) { actor.CorrectWaist(motion, inCut); });
     }
 }
 

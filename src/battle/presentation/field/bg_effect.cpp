@@ -68,12 +68,9 @@ void BGEffect::PlayWeatherEffect(int skyBoxId, SceneObject& t) {
 
 std::optional<std::string> BGEffect::GetWeatherEffect(int skyboxId) {
     switch (skyboxId) {
-    case 7:
-        return "eff_bgrain_01l";
-    case 8:
-        return "eff_bgsnow_01l";
-    default:
-        return std::nullopt;
+    case 7: return "eff_bgrain_01l";
+    case 8: return "eff_bgsnow_01l";
+    default: return std::nullopt;
     }
 }
 

@@ -133,7 +133,9 @@ void SimpleSpringManager::OnFrame() {
 }
 
 void SimpleSpringManager::ForceUpdate() {
-    const float target = enableDynamicRatio ? editorDynamicRatio : springType == eSpringType::Control ? dynamicRatio : 1;
+    const float target = enableDynamicRatio                   ? editorDynamicRatio
+                         : springType == eSpringType::Control ? dynamicRatio
+                                                              : 1;
     currentDynamicRatio = Lerp(currentDynamicRatio, Clamp01(target), Hub().battleParam->springLerpRate);
     const Vec3 origin = object().position();
     for (SimpleSpringBone& bone : SpringBones) {

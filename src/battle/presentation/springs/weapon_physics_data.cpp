@@ -11,8 +11,8 @@ SCHEMA(RigidbodyParam,
 SCHEMA(JointSpring, FIELDS(damper, spring, targetPosition));
 SCHEMA(JointMotor, FIELDS(force, freeSpin, targetVelocity));
 SCHEMA(JointLimits, FIELDS(bounceMinVelocity, bounciness, contactDistance, max, min));
-SCHEMA(HingeJointParam, FIELDS(connectedBodyName, anchor, axis, autoConfigureConnectedAnchor, connectedAnchor, useSpring,
-                               spring, useMotor, motor, useLimits, limits));
+SCHEMA(HingeJointParam, FIELDS(connectedBodyName, anchor, axis, autoConfigureConnectedAnchor, connectedAnchor,
+                               useSpring, spring, useMotor, motor, useLimits, limits));
 SCHEMA(WeaponPhysicsTransform, FIELDS(transformName, parentName, localPosition, localRotation, localScale, hasRigidBody,
                                       rigidbody, hasHingeJoint, hingeJoint, attachName, hasFloorLimit, floor));
 SCHEMA(WeaponPhysicsData, FIELDS(transforms, windForce));

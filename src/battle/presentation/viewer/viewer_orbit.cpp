@@ -7,7 +7,10 @@
 namespace drevan {
 
 ViewerOrbit::ViewerOrbit(SceneObject& camera, ViewActor& actor, Chara3DViewAssetData options)
-    : _camera(camera), _actor(actor), _options(std::move(options)), m_CameraPos(camera.position()),
+    : _camera(camera),
+      _actor(actor),
+      _options(std::move(options)),
+      m_CameraPos(camera.position()),
       m_MaxDistance(std::max(_options.m_MaxDistance, glm::distance(head(), m_CameraPos))) {
     CalculateMinDistance();
     ReCalculateCamera();
