@@ -1,0 +1,106 @@
+#include "battle/presentation/effects/battle_effect_camera.h"
+#include "battle/presentation/effects/lumo_camera_offscreen.h"
+#include "battle/presentation/effects/lumo_helpers.h"
+#include "battle/presentation/effects/render_small.h"
+#include "battle/presentation/effects/screen_effect.h"
+#include "engine/render/drawing_test.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/sprite.h"
+#include "support/ui_fixture.h"
+#include "ui/animation/state_animation.h"
+
+#include <gmock/gmock.h>
+
+namespace drevan {
+namespace {
+
+struct FieldScreen : UiFixture {
+    ~FieldScreen() override { Screen::SetSize(750, 1334); }
+};
+
+TEST_F(FieldScreen, FadesAndCropsRunOverFixedSteps) {
+    const auto root = Build(R"(<Clip id="mask" size="750 1624"><ScreenEffect rectMaskScreen="#mask" rawImageScreen="#image"/>
+                               <RawImage id="image" size="750 1624"/></Clip>)");
+    ScreenEffect& effect = *root->GetComponent<ScreenEffect>();
+    const RawImage& image = *root->GetComponentInTree<RawImage>();
+    const auto fade = [&] { return image.material()->number("_LerpValue"); };
+
+    effect.SetFadeEasing(kWhite, Curve::Linear(0, 0, 1, 1), 10);
+    effect.SetFadeEasing(kBlack, 1, 0, EasingType::Linear, 4);
+    effect.SetRectMaskEasing(ScreenEffect::FullOpenRect, ScreenEffect::CinemaScopeRect, EasingType::CubicIn, 4);
+    engine.Step();
+    EXPECT_FLOAT_EQ(fade(), 0.75f);
+    engine.StepFrames(5);
+    EXPECT_FLOAT_EQ(fade(), 0.2f) << "the curve has waited for the other fade";
+    EXPECT_EQ(root->rect()->size(), Vec2(750, 1055));
+
+    effect.SetFade(kBlack, 0.5f);
+    effect.SetRectMask(ScreenEffect::FullCloseRect);
+    engine.Step();
+    EXPECT_EQ(fade(), 0.5f);
+    EXPECT_FALSE(image.enabled());
+}
+
+TEST_F(FieldScreen, ATallScreenWidensTheViewAndShrinksEffects) {
+    Screen::SetSize(1080, 2400);
+    const auto root = Build(R"(<RawImage><Camera/><ScreenScaler/>
+                               <RenderSmall cameraRender="#this" rawImageScreen="#this" canvasScaler="#this"/></RawImage>)");
+    const auto small = root->GetComponent<RenderSmall>();
+    engine.Step();
+    EXPECT_NEAR(small->cameraRender->fieldOfView, 71.6f, 0.05f);
+    EXPECT_NEAR(root->rect()->height(), 1666.7f, 0.1f);
+    EXPECT_EQ(small->cameraRender->target->size(), Vec2(460, 1024));
+    EXPECT_NEAR(LumoClampScreen::Clamp(Rect{0, 0, 750, 1}, LumoClampScreen::Shrink), 0.8004f, 1e-4f);
+    EXPECT_EQ(LumoClampScreen::Clamp(Rect{0, 0, 750, 1}, LumoClampScreen::Expand), 1);
+
+    small->targetHeight = 512;
+    engine.Step();
+    EXPECT_EQ(small->rawImageScreen->texture()->height(), 512);
+    EXPECT_NEAR(small->cameraRender->fieldOfView, 71.6f, 0.05f);
+}
+
+TEST(StateAnimation, RunsItsPhasesInRealTimeAndRepeats) {
+    Engine engine;
+    Clock::SetScale(0);
+    const auto animation = SceneObject::Create("value")->AddComponent<StateAnimation>();
+    std::vector<float> values;
+    int cycles = 0;
+    animation->SetData(0, nullptr, [&] { ++cycles; });
+    EXPECT_EQ(cycles, 1);
+
+    animation->SetData(0.5f, 0, 0, 0.2f, [&](float value) { values.push_back(value); }, [&] { ++cycles; });
+    engine.StepFrames(30);
+    EXPECT_TRUE(values.empty());
+    engine.StepFrames(15);
+    EXPECT_TRUE(std::ranges::is_sorted(values, std::greater()) && values.at(0) > 0.9f && values.back() == 0);
+    EXPECT_EQ(cycles, 2);
+    engine.StepFrames(50);
+    EXPECT_EQ(cycles, 3);
+}
+
+using EffectCameras = DrawingTest;
+
+TEST_F(EffectCameras, EachKindPutsTheSceneAndItsEffectsOnScreen) {
+    const auto look = std::make_shared<EffectLook>();
+    Emitter& emitter = look->emitters.emplace_back();
+    emitter.sprite = std::make_shared<Sprite>();
+    emitter.sprite->texture = Texture::White();
+    emitter.at = {0, 2, 0};
+    emitter.color = kGreen;
+    emitter.fade = Curve::Linear(0, 1, 1, 1);
+    SceneObject::Create("effect")->AddComponent<LumoInstance>()->SetLook(look);
+    AddSquare({0, -2, 0}, 1, kBlue);
+
+    for (const char* kind : {"LumoCamera", "LumoCameraEx", "LumoCameraRT", "BattleEffectCamera"}) {
+        SceneObject& camera = AddCamera()->object();
+        camera.AddComponent(*Schema::Find(kind));
+        engine.Step();
+        const Picture picture = window.Capture();
+        EXPECT_TRUE(Shows(picture, 30, 60, kGreen, 0.1f)) << kind;
+        EXPECT_TRUE(Shows(picture, 30, 20, kBlue, 0.1f)) << kind;
+        DestroyNow(camera);
+    }
+}
+
+} // namespace
+} // namespace drevan

@@ -1,0 +1,99 @@
+#include "engine/effects/lumo_instance.h"
+
+#include "engine/archives/archive.h"
+#include "engine/archives/decoder.h"
+#include "engine/core/build_info.h"
+#include "engine/core/random.h"
+#include "engine/effects/lumo_system.h"
+#include "engine/render/drawing_test.h"
+
+namespace drevan {
+namespace {
+
+std::shared_ptr<EffectLook> Read(const std::string& xml) {
+    const auto resources = Archive::Open(BuildInfo::PackedContentDirectory() / "resources.zip");
+    AssetSource source{"test", "test.effect", xml, typeid(EffectLook), *resources};
+    return std::static_pointer_cast<EffectLook>(AssetDecoder::Find(".effect", typeid(EffectLook))->Decode(source));
+}
+
+Ref<LumoInstance> Play(const std::string& emitters) {
+    const auto effect = SceneObject::Create("effect")->AddComponent<LumoInstance>();
+    effect->SetLook(Read("<EffectLook>" + emitters + "</EffectLook>"));
+    return effect;
+}
+
+TEST(Particles, AnEffectReleasesItselfAfterItsLastParticleUnlessItLoopsIsFrozenOrWasStopped) {
+    Engine engine;
+    const std::string lastsOneSecond = R"(<Emitter sprite="dot" delay="0.25" count="2" span="0.5" life="0.1 0.5"/>)";
+    const auto plain = Play(lastsOneSecond), looping = Play(lastsOneSecond), frozen = Play(lastsOneSecond),
+               stopped = Play(lastsOneSecond), kept = Play(lastsOneSecond);
+    looping->IsLoop = true;
+    frozen->PlaySpeed = 0;
+    stopped->Stop();
+    kept->IsAutoRelease = false;
+
+    engine.StepFrames(59);
+    EXPECT_TRUE(plain);
+    engine.StepFrames(2);
+    EXPECT_FALSE(plain);
+    EXPECT_FALSE(looping->PlayEnded());
+    EXPECT_FALSE(frozen->PlayEnded());
+    EXPECT_TRUE(kept->PlayEnded());
+
+    stopped->Play();
+    Clock::SetScale(2);
+    engine.StepFrames(32);
+    EXPECT_FALSE(stopped);
+}
+
+TEST(Particles, TriggersStartAndEndEmitters) {
+    Engine engine;
+    const std::string look = R"(<Emitter on="1" until="3" endless="true" span="1" sprite="dot"/>
+                                <Emitter on="2" sprite="dot"/>)";
+    const auto endless = Play(look), once = Play(look);
+    endless->KickTrigger(1);
+    endless->KickTrigger(1);
+    once->KickTrigger(2);
+    engine.StepFrames(600);
+    EXPECT_FALSE(once);
+    EXPECT_EQ(endless->emissions().size(), 1u);
+
+    endless->IsLoop = true;
+    endless->KickTrigger(3);
+    engine.StepFrames(32);
+    EXPECT_FALSE(endless);
+}
+
+TEST(Particles, ADamagedLookIsAnErrorToItsLoader) {
+    Engine engine;
+    for (const std::string emitter :
+         {"", R"(sprite="nothing")", R"(sprite="dot" colour="red")", R"(sprite="dot" life="0")",
+          R"(sprite="dot" life="1 x")", R"(sprite="dot" delay="1e9")", R"(sprite="dot" count="0")",
+          R"(sprite="dot" endless="true")", R"(sprite="dot" endless="true" count="900" span="0.01")"}) {
+        EXPECT_ANY_THROW(Read("<EffectLook><Emitter " + emitter + "/></EffectLook>")) << emitter;
+    }
+    EXPECT_ANY_THROW(Read("<EffectLook><Emit"));
+    EXPECT_ANY_THROW(Read("<AnimationClip/>"));
+}
+
+using ParticleDrawing = DrawingTest;
+
+TEST_F(ParticleDrawing, OnlyTheListedLayersAreDrawnAndTheGamesRandomSourceIsLeftAlone) {
+    const Random::Script noDraws([] { return ADD_FAILURE() << "a draw", 0.0f; });
+    const Ref<Camera> camera = AddCamera();
+    const std::string box = R"(<Emitter sprite="box" blend="alpha" life="2" fade="0:1" heading="90" speed="2" )";
+    Play(box + R"(color="#00ff00"/>)");
+    const auto other = Play(box + R"(color="#0000ff"/>)");
+    other->DrawLayer = eDrawLayer::_07;
+    int layers = 1 << 3;
+    Overlay([&](Painter& painter) { LumoSystem::RenderingAll(painter, *camera, layers); });
+
+    engine.StepFrames(60);
+    EXPECT_TRUE(Shows(window.Capture(), 30, 60, kGreen));
+    EXPECT_TRUE(Shows(window.Capture(), 30, 40, kBlack));
+    layers |= 1 << 6;
+    EXPECT_TRUE(Shows(window.Capture(), 30, 60, kBlue));
+}
+
+} // namespace
+} // namespace drevan
