@@ -191,7 +191,8 @@ TEST_F(Effects, ConditionsAreShownOneAtATimeOnceEachAndAtTheBackOnlyAsLoops) {
             }
             for (const auto& effect : effects().effects()) {
                 const auto particles = std::dynamic_pointer_cast<BattleEffectLumo>(effect);
-                shown.push_back(std::to_string(turn) + (particles ? particles->lumo()->object().parent()->name() : "icon"));
+                shown.push_back(std::to_string(turn) +
+                                (particles ? particles->lumo()->object().parent()->name() : "icon"));
             }
             effects().DeleteAll();
         }

@@ -37,8 +37,9 @@ struct Productions : EffectsFixture {
         productions().PlayCutinAnimation(unit, UnitAttribute::Speed, camera, nullptr, Note("cut-in"));
     }
 
-    static constexpr std::array kAllEvents = {"start",      "wave",      "wave ends", "boss", "raid",  "ours",   "theirs",
-                                              "wave clear", "all clear", "escape",    "over", "holds", "failed", "won"};
+    static constexpr std::array kAllEvents = {"start", "wave",   "wave ends",  "boss",      "raid",
+                                              "ours",  "theirs", "wave clear", "all clear", "escape",
+                                              "over",  "holds",  "failed",     "won"};
     std::vector<std::string> events;
 };
 
@@ -56,6 +57,7 @@ TEST_F(Productions, EachPlaysInItsTurnLongEnoughToBeReadAndEndsByItself) {
 }
 
 TEST_F(Productions, WithoutTemplatesTheyStillCallBack) {
+    effects().ReleaseAllAsync();
     productions().Clear();
     QueueAll();
     EXPECT_LT(FramesUntil([] { return !productions().IsPlayingAnimation(); }), 40);

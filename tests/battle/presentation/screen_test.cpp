@@ -19,7 +19,8 @@ struct FieldScreen : UiFixture {
 };
 
 TEST_F(FieldScreen, FadesAndCropsRunOverFixedSteps) {
-    const auto root = Build(R"(<Clip id="mask" size="750 1624"><ScreenEffect rectMaskScreen="#mask" rawImageScreen="#image"/>
+    const auto root =
+        Build(R"(<Clip id="mask" size="750 1624"><ScreenEffect rectMaskScreen="#mask" rawImageScreen="#image"/>
                                <RawImage id="image" size="750 1624"/></Clip>)");
     ScreenEffect& effect = *root->GetComponent<ScreenEffect>();
     const RawImage& image = *root->GetComponentInTree<RawImage>();

@@ -11,7 +11,7 @@ struct MasterUnitResourceInfo;
 class ObjectTemplate;
 
 /// Plays the full-screen productions of a fight, one at a time. The hub has one. A production whose template is
-/// missing shows nothing, but takes its turn and calls back like any other.
+/// missing still takes its turn and calls back.
 class AnimationManager final : public Component {
 public:
     NESTED_ENUM(ProductionBattle, GameOver, Failed, Clear, SessionStart, EffectAnim, CutIn);
