@@ -30,18 +30,18 @@ constexpr int kRoundFrames = 90;
 constexpr int kPictureFrame = 40;
 constexpr MotionIndex kStands = MotionIndex::Idle;
 const Role kRoles[] = {
-    {1, {-0.45f, 0, -0.5f, 40}, MotionIndex::AttackA, 22, nullptr},
-    {2, {1.5f, 0, -2.6f, -15}, MotionIndex::AttackA, 22, nullptr},
-    {7, {-1.3f, 0, -2.7f, 35}, kStands, 0, nullptr},
-    {6, {-2.3f, 0, -0.3f, 60}, kStands, 0, nullptr},
-    {8, {0.1f, 0, -3.9f, 20}, MotionIndex::SpecialAttackA, 20, "eff_bt_sa_hum01_01"},
-    {4, {2.3f, 0, -0.6f, -50}, kStands, 0, nullptr},
-    {201, {0.55f, 0, 0.7f, 215}, MotionIndex::PreShield, 28, "eff_bt_nh_sla02_01"},
-    {9, {-1.3f, 0, 2.9f, 165}, MotionIndex::SpecialAttackA, 16, "eff_bt_sa_dvn01_01"},
-    {10, {2.2f, 0, 2.6f, 200}, kStands, 0, nullptr},
-    {14, {-3.0f, 0, 4.6f, 160}, kStands, 0, nullptr},
-    {15, {3.3f, 0, 5.0f, 200}, kStands, 0, nullptr},
-    {301, {0.4f, 0, 6.5f, 180}, kStands, 0, nullptr},
+    {1, {-0.75f, 0, -1.3f, 112}, MotionIndex::AttackA, 26, nullptr},
+    {201, {0.85f, 0, -1.3f, 235}, MotionIndex::PreShield, 33, "eff_bt_nh_sla01_01"},
+    {2, {-1.35f, 0, -4.0f, 115}, kStands, 0, nullptr},
+    {7, {0.05f, 0, -4.9f, 140}, kStands, 0, nullptr},
+    {13, {1.45f, 0, -4.1f, 235}, kStands, 0, nullptr},
+    {6, {-2.5f, 0, -0.3f, 125}, kStands, 0, nullptr},
+    {10, {2.5f, 0, 0.1f, 230}, kStands, 0, nullptr},
+    {8, {-1.4f, 0, 2.6f, 150}, MotionIndex::SpecialAttackA, 14, "eff_bt_sa_hum01_01"},
+    {9, {1.6f, 0, 2.9f, 205}, MotionIndex::SpecialAttackA, 10, "eff_bt_sa_dvn01_01"},
+    {4, {-3.2f, 0, 5.2f, 150}, kStands, 0, nullptr},
+    {14, {3.4f, 0, 5.4f, 205}, kStands, 0, nullptr},
+    {301, {0.1f, 0, 7.5f, 180}, kStands, 0, nullptr},
 };
 
 /// Twelve of the game's own actors skirmishing on a stage, with their weapons, springs, shadows and effects.
@@ -57,9 +57,9 @@ public:
             AddActor(role, look == Look::Projected ? ShadowType::Projector : ShadowType::Circle);
         }
         const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
-        camera->fieldOfView = 50;
-        camera->object().SetPosition({0.2f, 3.4f, -11.5f});
-        camera->object().LookAt({0, 1.5f, 0});
+        camera->fieldOfView = 54;
+        camera->object().SetPosition({0, 4.7f, -11.6f});
+        camera->object().LookAt({0, 1.7f, 0});
         camera->object().AddComponent<LumoCamera>();
         BgManager::SetSkybox(*camera);
         if (look == Look::Filtered) {
@@ -75,7 +75,9 @@ public:
             if (const Role& role = kRoles[index]; role.motion != kStands && role.startFrame == frameInRound()) {
                 actor.PlayMotion(role.motion);
                 if (role.effect) {
-                    EffectManager::Instance().CreateEffect(role.effect, nullptr, actor.transformWaist()->position());
+                    const auto place =
+                        role.motion == MotionIndex::PreShield ? actor.transformMassCenter() : actor.root();
+                    EffectManager::Instance().CreateEffect(role.effect, nullptr, place->position());
                 }
             }
             // As in a battle, three silhouettes are drawn anew in each frame.

@@ -163,6 +163,35 @@ TEST_F(CharaActors, ScriptCommandsFireOnceForEachTargetAndTheGlowLasts) {
     EXPECT_EQ(liveAt(30), 4u);
 }
 
+TEST_F(CharaActors, OnlyItsOwnEyesGlow) {
+    const auto glowOf = [](const CharaActor& actor) {
+        float most = 0;
+        for (const auto& material : actor.multiModel().renderers[0]->materials) {
+            most = std::max(most, material->number("_TexBlend"));
+        }
+        return most;
+    };
+    const auto calm = Spawn(Unit(kRowan));
+    const auto glowing = EditorActor::CreateViewerActor(field, Unit(kRowan));
+    glowing->glarineRatio = 1.5f;
+    engine.Step();
+    EXPECT_EQ(glowOf(*glowing), 1);
+    EXPECT_EQ(glowOf(*calm), 0);
+}
+
+TEST_F(CharaActors, ReactionsRepeatWithTheActionPointsAndSurviveHavingNone) {
+    using enum ReactionLevel;
+    const auto unit = Unit(kRowan);
+    const auto row = std::make_shared<MasterUnitResourceInfo>(*unit->resourceInfo);
+    row->attackComboSetting = {SmallDamage, LargeDamage};
+    unit->resourceInfo = row;
+    const auto actor = Spawn(unit);
+    for (const auto [ap, hit, reaction] : {std::tuple{3, 3, LargeDamage}, {3, 4, SmallDamage}, {0, 2, SmallDamage}}) {
+        unit->SetAp(ap);
+        EXPECT_EQ(actor->GetReactionLevel(hit, false), reaction) << ap << " " << hit;
+    }
+}
+
 TEST_F(CharaActors, ASceneChangeKeepsOnlyTheCharactersController) {
     const auto unit = Unit(kVespera);
     Load(unit);

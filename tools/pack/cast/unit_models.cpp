@@ -43,18 +43,18 @@ Json Springs(const Facets& figure, const Rig& rig) {
             {"refChildTransformName", rig.NodeName(end)},
             {"boneAxis", ToJson(glm::normalize(reach))},
             {"radius", 0.04},
-            {"stiffnessForce", 0.012},
-            {"dragForce", 0.3},
+            {"stiffnessForce", 0.013},
+            {"dragForce", 0.11},
             {"springForce", ToJson({0, -0.001f, 0})},
             {"isGroundCollision", true},
             // Tethered near its resting place, it cannot swing through the body, however fast the figure moves.
             {"childConstraintA", rig.NodeName(rig.bones[bone].parent)},
             {"childConstraintOffsetA",
-             ToJson(rig.OffsetFromParent(bone) * kCentimetre + reach + glm::vec3(0, 0, -0.12f))},
-            {"childConstraintRadius", 0.2},
+             ToJson(rig.OffsetFromParent(bone) * kCentimetre + reach + glm::vec3(0, 0, -0.2f))},
+            {"childConstraintRadius", 0.27},
         });
     }
-    return {{"bones", bones}, {"wind", {{"direction", ToJson({0.002f, -0.002f, -0.002f})}}}, {"springType", 0}};
+    return {{"bones", bones}, {"wind", {{"direction", ToJson({0.003f, -0.002f, -0.002f})}}}, {"springType", 0}};
 }
 
 } // namespace
