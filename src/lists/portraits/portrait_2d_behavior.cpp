@@ -1,0 +1,73 @@
+#include "lists/portraits/portrait_2d_behavior.h"
+
+#include "data/master/master_data_holder.h"
+#include "engine/animation/tweener.h"
+#include "engine/render/material.h"
+#include "engine/scene/ui_rect.h"
+#include "lists/portraits/portrait_asset_holder.h"
+#include "shell/graphics_level.h"
+#include "shell/shared_objects.h"
+#include "shell/util/collections.h"
+#include "ui/widgets/alpha_mask_graphic.h"
+#include "units/params/chara_2d_view_asset_data.h"
+#include "units/params/chara_param_base.h"
+
+namespace drevan {
+
+SCHEMA(Portrait2DBehavior, FIELDS(m_AutoRelease, m_Portrait), OPTIONAL_FIELDS(m_Loading, m_AlphaTween));
+
+void Portrait2DBehavior::LoadPortrait(const CharaParamBase& cp, TrimmingCardType type) { LoadPortrait(*cp.resourceInfo, type); }
+
+void Portrait2DBehavior::LoadPortrait(const MasterUnitResourceInfo& resourceInfo, TrimmingCardType type) {
+    OnPreLoadPortraits(resourceInfo.portrait);
+    const auto show = [this, type, trimming = MasterData().GetCardTrimming(resourceInfo.id, type)](std::shared_ptr<Material> material) {
+        UpdateTrimmingData(trimming);
+        OnPostLoadPortraits(AdaptMaterial(type, std::move(material)));
+    };
+    Hub().charaPictureManager->LoadAsset(m_AssetName, Bind(show), nullptr, m_Loading);
+}
+
+void Portrait2DBehavior::SetVisible(bool visible) { m_Portrait->SetEnabled(visible); }
+
+void Portrait2DBehavior::Unload() {
+    Hub().charaPictureManager->Unload(std::exchange(m_AssetName, {}));
+    m_Portrait->ResetMaterial();
+}
+
+void Portrait2DBehavior::OnPreLoadPortraits(std::string assetName) {
+    Unload();
+    m_AssetName = std::move(assetName);
+    SetVisible(false);
+}
+
+void Portrait2DBehavior::OnPostLoadPortraits(std::shared_ptr<Material> material) {
+    if (!material || !material->texture()) {
+        return;
+    }
+    m_Portrait->SetMaterial(std::move(material));
+    SetVisible(true);
+    if (m_AlphaTween) {
+        m_AlphaTween->ResetToStart();
+        m_AlphaTween->PlayForward();
+    }
+}
+
+void Portrait2DBehavior::UpdateTrimmingData(const DataCardTrimming& trimming) {
+    m_Portrait->object().rect()->SetAnchoredPosition(trimming.GetPosition());
+    m_Portrait->SetScale(trimming.GetScalef());
+}
+
+std::shared_ptr<Material> Portrait2DBehavior::AdaptMaterial(TrimmingCardType type, std::shared_ptr<Material> material) {
+    const bool keeps = PortraitAssetHolder::IsGenericMaterial(*material) ||
+                       (!SceneNames::IsBattle() && !SceneNames::IsAreaFight() && GraphicsLevel::IsPortrait2DEffect() &&
+                        CollectionsExtensions::IndexOf(MasterData().Chara2DAssets().GetApplyPortraitEffects(), type) >= 0);
+    return keeps ? material : PortraitAssetHolder::CreateGenericMaterial(*material);
+}
+
+void Portrait2DBehavior::OnDisable() {
+    if (m_AutoRelease && SharedObjects::IsExist()) {
+        Unload();
+    }
+}
+
+} // namespace drevan

@@ -1,0 +1,74 @@
+#include "data/save/save_data.h"
+#include "engine/render/texture.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
+#include "lists/icons/home_unit_icon.h"
+#include "lists/icons/icon_array_folder.h"
+#include "lists/icons/icon_atlas_manager.h"
+#include "lists/icons/texture_combiner.h"
+#include "support/master_data_fixture.h"
+#include "units/master/player_unit_info.h"
+#include "units/params/chara_param.h"
+
+namespace drevan {
+namespace {
+
+using IconMode = HomeUnitIcon::IconMode;
+
+TEST(TextureCombiner, CellsRunAlongRowsAndOnToTheNextPage) {
+    const std::vector pages{std::make_shared<Texture>(22, 22), std::make_shared<Texture>(22, 22)};
+    TextureCombiner atlas;
+    atlas.Init(pages, 10, 10);
+    atlas.InitIds("a\r\nb,ignored\n\na\nc\nd\ne\n");
+    EXPECT_FLOAT_EQ(atlas.GetRect("b").x * 22, 11.5f);
+    EXPECT_FLOAT_EQ(atlas.GetRect("c").y * 22, 11.5f);
+    EXPECT_EQ(atlas.GetPage("e"), pages[1]);
+    EXPECT_EQ(atlas.GetRect("unknown"), atlas.GetRect("a"));
+
+    const Rect freed = atlas.GetRect("b");
+    atlas.Delete("b");
+    EXPECT_TRUE(atlas.Add("loose", Texture(30, 4)));
+    EXPECT_EQ(atlas.GetRect("loose"), freed);
+}
+
+using UnitIcon = MasterDataFixture;
+
+TEST_F(UnitIcon, EverySpriteOfTheTablesExists) {
+    using namespace IconArrayFolder;
+    for (int key = 0; key <= 9; ++key) {
+        const auto rarity = Rarity(key);
+        for (const NamedSprite& sprite :
+             {GetRaritySprite(rarity), GetFrameSprite(rarity), GetOrderFrameSprite(rarity), GetTypeSprite(UnitAttribute(key)),
+              GetAttachmentUpperFrameSprite(rarity), GetAttachmentFixedIconSprite(rarity),
+              GetAttachmentGroupFrameIconSprite(rarity), GetUnitSortTitleSprite(UnitSortType(key)),
+              GetSelectAchievementIconSprite(key), GetPointShopTitleSprite(key - 1)}) {
+            EXPECT_TRUE(sprite.name.empty() || sprite.Load()) << sprite.name;
+        }
+    }
+    EXPECT_EQ(GetFrameSprite(Rarity::RarePlus).name, "iconframe_01");
+    EXPECT_EQ(GetAttachmentFixedIconSprite(Rarity::SRarePlus).name, "PersonalAttachIcon1_005");
+    EXPECT_EQ(GetWeaponAttrImageName(WeaponAttribute::Unknown), "icon_thrane_05");
+}
+
+TEST_F(UnitIcon, ARecycledIconShowsItsListsSortValueAndNothingOfTheUnitBefore) {
+    RunToEnd(engine, IconAtlasManager::InitCharaIconCombiner());
+    const auto icon = IconAtlasManager::CreateHomeUnitIcon(nullptr)->GetComponent<HomeUnitIcon>();
+    const auto caption = icon->object().FindInTree("level")->GetComponent<Text>();
+    const auto unit = std::make_shared<CharaParam>(std::make_shared<PlayerUnitInfo>(5, 1, 12));
+
+    icon->SetData(unit, true, false, IconMode::PartyEdit);
+    icon->SelectImageEnabled(true);
+    EXPECT_EQ(caption->text(), "12");
+    EXPECT_FALSE(icon->GetComponent<Button>()->enabled());
+    EXPECT_TRUE(icon->object().FindInTree("face")->GetComponent<RawImage>()->texture());
+
+    SaveData::Get().SetSort(SortedList::UnitCatalog, int(UnitSortType::HP));
+    icon->SetData(unit, false, false, IconMode::Catalog);
+    EXPECT_EQ(caption->text(), std::to_string(unit->dispHp()));
+    EXPECT_TRUE(icon->GetComponent<Button>()->enabled());
+    EXPECT_FALSE(icon->object().FindInTree("select")->active());
+}
+
+} // namespace
+} // namespace drevan
