@@ -43,6 +43,7 @@
 #include "title/guides/description_manager.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "lists/icons/icon_atlas_manager.h"
 
 namespace drevan {
 
@@ -142,7 +143,7 @@ void SharedObjects::RebootInitialize() {
     modelManager->UnloadAll();
 
     InitializeAbLoadManager();
-    // TODO(icons): IconAtlasManager::UnloadAll().
+    IconAtlasManager::UnloadAll();
 
     UnloadAllHelpTexture();
     homeInfo = std::make_shared<HomeInfo>();

@@ -4,6 +4,7 @@
 #include "home/home_data.h"
 #include "shell/shared_objects.h"
 #include "shell/util/collections.h"
+#include "lists/icons/icon_atlas_manager.h"
 
 namespace drevan {
 namespace {
@@ -24,7 +25,7 @@ Routine LoadServerAtlas(std::shared_ptr<UIAtlasStorageManager> atlases, AtlasTyp
 
 Routine SharedObjects::LoadAndInitializeTexture() {
     co_await LoadServerAtlas(atlasManager, AtlasType::Item, AssetBundleNames::TextureItemABN);
-    // TODO(icons): await IconAtlasManager::InitEquipMaterialIconCombiner().
+    co_await IconAtlasManager::InitEquipMaterialIconCombiner();
 }
 
 Routine SharedObjects::LoadGashaEffectTexture() {

@@ -241,7 +241,7 @@ void HomeUnitIcon::UpdateWeaponIcon() {
     if (!_data) {
         return;
     }
-    const auto sprites = IconArrayFolder::GetWeaponAttrImageIconSprite(_data->weapon.attribute);
+    const auto sprites = IconArrayFolder::GetWeaponAttrImageIconSprite(_data->weapon.attrib());
     _weaponIcon->SetActive(true);
     for (size_t i = 0; i < _weaponTypes.size(); ++i) {
         SafeActive(_weaponTypes[i], i < sprites.size());

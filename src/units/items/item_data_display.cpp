@@ -9,6 +9,7 @@
 #include "ui/dialogs/flexible_dialog.h"
 #include "units/attachments/attachment_info.h"
 #include "units/master/master_unit_info.h"
+#include "lists/icons/icon_atlas_manager.h"
 
 namespace drevan {
 
@@ -143,7 +144,10 @@ bool ItemData::GetMaterialItemSprite(const Ref<RawImage>& main, const Ref<RawIma
     const auto row = GetItemInfo();
     const IconNames icons = row ? MasterData().GetEquipMaterialIconName(*row) : IconNames();
     sub->SetEnabled(!icons.sub.empty());
-    // TODO(icons): IconAtlasManager::SetEquipMaterialIcon with icons.main on main, and with icons.sub, if any, on sub.
+    IconAtlasManager::SetEquipMaterialIcon(main, icons.main);
+    if (!icons.sub.empty()) {
+        IconAtlasManager::SetEquipMaterialIcon(sub, icons.sub);
+    }
     return true;
 }
 
