@@ -30,6 +30,7 @@
 #include "home/tips/tips.h"
 #include "invasion/effects/special_effect_view_manager.h"
 #include "invasion/model/invasion_info.h"
+#include "lists/icons/icon_atlas_manager.h"
 #include "lists/portraits/portrait_asset_holder.h"
 #include "pvp/master/pvp_master_holder.h"
 #include "pvp/pvp_data_info.h"
@@ -43,7 +44,6 @@
 #include "title/guides/description_manager.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
-#include "lists/icons/icon_atlas_manager.h"
 
 namespace drevan {
 

@@ -2,9 +2,9 @@
 #include "assets/loaders/atlas_storage.h"
 #include "assets/loaders/banner_utill.h"
 #include "home/home_data.h"
+#include "lists/icons/icon_atlas_manager.h"
 #include "shell/shared_objects.h"
 #include "shell/util/collections.h"
-#include "lists/icons/icon_atlas_manager.h"
 
 namespace drevan {
 namespace {

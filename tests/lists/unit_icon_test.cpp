@@ -39,10 +39,11 @@ TEST_F(UnitIcon, EverySpriteOfTheTablesExists) {
     for (int key = 0; key <= 9; ++key) {
         const auto rarity = Rarity(key);
         for (const NamedSprite& sprite :
-             {GetRaritySprite(rarity), GetFrameSprite(rarity), GetOrderFrameSprite(rarity), GetTypeSprite(UnitAttribute(key)),
-              GetAttachmentUpperFrameSprite(rarity), GetAttachmentFixedIconSprite(rarity),
-              GetAttachmentGroupFrameIconSprite(rarity), GetUnitSortTitleSprite(UnitSortType(key)),
-              GetSelectAchievementIconSprite(key), GetPointShopTitleSprite(key - 1)}) {
+             {GetRaritySprite(rarity), GetFrameSprite(rarity), GetOrderFrameSprite(rarity),
+              GetTypeSprite(UnitAttribute(key)), GetAttachmentUpperFrameSprite(rarity),
+              GetAttachmentFixedIconSprite(rarity), GetAttachmentGroupFrameIconSprite(rarity),
+              GetUnitSortTitleSprite(UnitSortType(key)), GetSelectAchievementIconSprite(key),
+              GetPointShopTitleSprite(key - 1)}) {
             EXPECT_TRUE(sprite.name.empty() || sprite.Load()) << sprite.name;
         }
     }

@@ -27,9 +27,13 @@ SCHEMA(HomeUnitIcon,
 
 namespace {
 
-void SetShown(bool shown, const auto&... parts) { (SafeActive(parts, shown), ...); }
+void SetShown(bool shown, const auto&... parts) {
+    (SafeActive(parts, shown), ...);
+}
 
-void Hide(const auto&... parts) { SetShown(false, parts...); }
+void Hide(const auto&... parts) {
+    SetShown(false, parts...);
+}
 
 } // namespace
 
@@ -101,7 +105,8 @@ void HomeUnitIcon::ShowFace() {
     IconAtlasManager::SetFaceTexture(_faceImage, _data->icon());
     _faceImage->SetEnabled(_data->isView);
     IconArrayFolder::GetUnitBaseSprite(isOrder).PutOn(_baseSprite);
-    (isOrder ? IconArrayFolder::GetOrderFrameSprite : IconArrayFolder::GetFrameSprite)(_data->rarity()).PutOn(_frameImage);
+    (isOrder ? IconArrayFolder::GetOrderFrameSprite : IconArrayFolder::GetFrameSprite)(_data->rarity())
+        .PutOn(_frameImage);
 }
 
 void HomeUnitIcon::ShowType() {
@@ -114,9 +119,7 @@ void HomeUnitIcon::ApplyMode() {
     switch (_iconMode) {
     case PartyEdit:
     case LeaderPartyEdit:
-    case SupportPartyEdit:
-        SetBlind(_isBlind);
-        break;
+    case SupportPartyEdit: SetBlind(_isBlind); break;
     case Sell:
     case OrderSell:
     case BuildupMaterial:
@@ -125,17 +128,13 @@ void HomeUnitIcon::ApplyMode() {
         SetBlind(_isBlind);
         break;
     case BuildupSelect:
-    case OrderBuildupSelect:
-        ShowWhyUnavailable();
-        break;
+    case OrderBuildupSelect: ShowWhyUnavailable(); break;
     case BuildupMaterialCatalog:
         Hide(_levelBaseObj);
         ChangeTeamEdit();
         SetBlind(_data->IsParty() || _isBlind);
         break;
-    case GashaResult:
-        ShowGashaNewMark();
-        break;
+    case GashaResult: ShowGashaNewMark(); break;
     case PictureBook:
     case OrderPictureBook:
         SetShown(_data->isView, _typeImage, _baseSprite, _frameImage);
@@ -146,37 +145,24 @@ void HomeUnitIcon::ApplyMode() {
         Hide(_levelBaseObj, _levelText, _typeImage, _starObj, _newIconObj, _resonanceObj);
         _faceButton->SetEnabled(false);
         break;
-    case BattleResult:
-        Hide(_newIconObj, _typeImage, _levelBaseObj);
-        break;
+    case BattleResult: Hide(_newIconObj, _typeImage, _levelBaseObj); break;
     case Reward:
     case Ranking:
         Hide(_levelBaseObj, _levelText);
         ShowGashaNewMark();
         break;
-    case PointShop:
-        Hide(_newIconObj);
-        break;
-    case InvasionDispatch:
-        SetInvasionStatus();
-        break;
+    case PointShop: Hide(_newIconObj); break;
+    case InvasionDispatch: SetInvasionStatus(); break;
     case LeaderSelect:
         SetBlind(_isBlind);
         InitLeaderStatus(_isBlind && _data->isAssistLeader);
         break;
-    case RaidList:
-        Hide(_levelBaseObj);
-        [[fallthrough]];
-    case OrderConfirm:
-        Hide(_starObj, _newIconObj, _resonanceObj);
-        break;
+    case RaidList: Hide(_levelBaseObj); [[fallthrough]];
+    case OrderConfirm: Hide(_starObj, _newIconObj, _resonanceObj); break;
     case PvPEnemyList:
     case MixAlert:
-    case Simple:
-        Hide(_newIconObj, _levelBaseObj);
-        break;
-    default:
-        break;
+    case Simple: Hide(_newIconObj, _levelBaseObj); break;
+    default: break;
     }
 }
 

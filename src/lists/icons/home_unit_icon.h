@@ -33,7 +33,8 @@ public:
     void SetData(Unit data, bool isBlind, bool isResonance, IconMode mode);
     // These replace every callback.
     void SetData(Unit data, UnitCallback onClickUnitInfo, bool isBlind, IconMode mode);
-    void SetData(Unit data, ClickCallback onClick, UnitCallback onLongPress, bool isBlind, bool isResonance, IconMode mode);
+    void SetData(Unit data, ClickCallback onClick, UnitCallback onLongPress, bool isBlind, bool isResonance,
+                 IconMode mode);
     void SetData(Unit data, ClickCallback onClick, bool isLeader);
     void SetRemove(UnitCallback onClickCallback);
     void SetAllResonance(Callback<void()> onClickCallback);

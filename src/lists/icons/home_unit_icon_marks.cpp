@@ -56,26 +56,18 @@ std::optional<std::string> CaptionOf(const CharaParamBase& unit, UnitSortType ke
             return std::nullopt;
         }
         return Localize(unit.kind() == UnitKind::Drevan ? "HO_PRM_28" : "HO_PRM_29");
-    case AP:
-        return std::to_string(unit.dispAp());
-    case HP:
-        return std::to_string(unit.dispHp());
-    case Atk:
-        return std::to_string(unit.dispAtk());
-    case Def:
-        return std::to_string(unit.dispDef());
-    case Energy:
-        return std::to_string(unit.dispBrd());
-    case Resonance:
-        return Localize("HO_SOFIL_PRO_01", unit.weapon.ResonanceText());
+    case AP: return std::to_string(unit.dispAp());
+    case HP: return std::to_string(unit.dispHp());
+    case Atk: return std::to_string(unit.dispAtk());
+    case Def: return std::to_string(unit.dispDef());
+    case Energy: return std::to_string(unit.dispBrd());
+    case Resonance: return Localize("HO_SOFIL_PRO_01", unit.weapon.ResonanceText());
     case No:
-        return std::to_string(unit.masterInfo->picutureBookId - (mode == IconMode::OrderPictureBook ? kOrderBookStart : 0));
-    case BuildupCount:
-        return std::to_string(unit.weaponLevel);
-    case MultiAtk:
-        return std::to_string(unit.dispMultiAtkNum());
-    default:
-        return std::nullopt;
+        return std::to_string(unit.masterInfo->picutureBookId -
+                              (mode == IconMode::OrderPictureBook ? kOrderBookStart : 0));
+    case BuildupCount: return std::to_string(unit.weaponLevel);
+    case MultiAtk: return std::to_string(unit.dispMultiAtkNum());
+    default: return std::nullopt;
     }
 }
 
@@ -84,14 +76,10 @@ const AreaFightParamInfo::TextData* RankOf(const CharaParamBase& unit, UnitSortT
     using ParamType = AreaFightParamInfo::ParamType;
     const AreaFightMasterHolder& ranks = *Hub().areaFightMasterHolder;
     switch (key) {
-    case UnitSortType::AtkSpeed:
-        return &ranks.GetRankTextData(ParamType::AttackSpeed, unit.dispAtkSpeed());
-    case UnitSortType::MoveSpeed:
-        return &ranks.GetRankTextData(ParamType::MoveSpeed, unit.dispMoveSpeed());
-    case UnitSortType::Range:
-        return &ranks.GetRankTextData(ParamType::AttackRange, unit.dispRange());
-    default:
-        return nullptr;
+    case UnitSortType::AtkSpeed: return &ranks.GetRankTextData(ParamType::AttackSpeed, unit.dispAtkSpeed());
+    case UnitSortType::MoveSpeed: return &ranks.GetRankTextData(ParamType::MoveSpeed, unit.dispMoveSpeed());
+    case UnitSortType::Range: return &ranks.GetRankTextData(ParamType::AttackRange, unit.dispRange());
+    default: return nullptr;
     }
 }
 
@@ -128,16 +116,11 @@ std::string HomeUnitIcon::GetRariryName() const {
 
 std::string HomeUnitIcon::GetAttributeName() const {
     switch (_data->attribute()) {
-    case UnitAttribute::Strength:
-        return Localize("HO_SOFIL_TYPE_01");
-    case UnitAttribute::Speed:
-        return Localize("HO_SOFIL_TYPE_02");
-    case UnitAttribute::Wizdom:
-        return Localize("HO_SOFIL_TYPE_03");
-    case UnitAttribute::Light:
-        return Localize("HO_SOFIL_TYPE_04");
-    default:
-        return Localize("HO_SOFIL_TYPE_05");
+    case UnitAttribute::Strength: return Localize("HO_SOFIL_TYPE_01");
+    case UnitAttribute::Speed: return Localize("HO_SOFIL_TYPE_02");
+    case UnitAttribute::Wizdom: return Localize("HO_SOFIL_TYPE_03");
+    case UnitAttribute::Light: return Localize("HO_SOFIL_TYPE_04");
+    default: return Localize("HO_SOFIL_TYPE_05");
     }
 }
 
@@ -182,7 +165,9 @@ void HomeUnitIcon::SetSelectNumber(int index) {
     _selectNumberText->SetColor(IsPartySelectMode() ? Color::FromBytes(0xff, 0x90, 0x00) : kWhite);
 }
 
-void HomeUnitIcon::ResetSelectNumber() { SafeActive(_selectNumberText, false); }
+void HomeUnitIcon::ResetSelectNumber() {
+    SafeActive(_selectNumberText, false);
+}
 
 void HomeUnitIcon::SelectImageEnabled(bool enabled) {
     const bool dispatching = _iconMode == IconMode::InvasionDispatch;
@@ -212,11 +197,17 @@ void HomeUnitIcon::ChangeImageAlpha(bool isAlpha, float alphaValue, bool isSetAl
     }
 }
 
-void HomeUnitIcon::SetFaceImageColor(Color color) { _faceImage->SetColor(color); }
+void HomeUnitIcon::SetFaceImageColor(Color color) {
+    _faceImage->SetColor(color);
+}
 
-void HomeUnitIcon::SetFrameImageColor(Color color) { _frameImage->SetColor(color); }
+void HomeUnitIcon::SetFrameImageColor(Color color) {
+    _frameImage->SetColor(color);
+}
 
-void HomeUnitIcon::SetTypeColor(Color color) { _typeImage->SetColor(color); }
+void HomeUnitIcon::SetTypeColor(Color color) {
+    _typeImage->SetColor(color);
+}
 
 void HomeUnitIcon::Paint(Color color) {
     SetFaceImageColor(color);
@@ -249,7 +240,9 @@ void HomeUnitIcon::UpdateWeaponIcon() {
     }
 }
 
-void HomeUnitIcon::DisableWeaponIcon() { _weaponIcon->SetActive(false); }
+void HomeUnitIcon::DisableWeaponIcon() {
+    _weaponIcon->SetActive(false);
+}
 
 void HomeUnitIcon::SetWeaponIconColor(Color color) {
     for (const auto& picture : _weaponTypes) {

@@ -48,20 +48,26 @@ NamedSprite GetRaceSprite(UnitKind kind) {
 }
 
 NamedSprite GetFrameSprite(Rarity rarity) {
-    return {LoadCommonSprite,
-            Pick((int(rarity) + 1) / 2, 1, {"iconframe_01", "iconframe_01", "iconframe_02", "iconframe_03", "iconframe_04"})};
+    return {LoadCommonSprite, Pick((int(rarity) + 1) / 2, 1,
+                                   {"iconframe_01", "iconframe_01", "iconframe_02", "iconframe_03", "iconframe_04"})};
 }
 
 NamedSprite GetOrderFrameSprite(Rarity rarity) {
-    return {LoadCommonSprite,
-            Pick((int(rarity) + 1) / 2, 1, {"iconframe_06", "iconframe_06", "iconframe_07", "iconframe_08", "iconframe_08"})};
+    return {LoadCommonSprite, Pick((int(rarity) + 1) / 2, 1,
+                                   {"iconframe_06", "iconframe_06", "iconframe_07", "iconframe_08", "iconframe_08"})};
 }
 
-NamedSprite GetUnitBaseSprite(bool isOrder) { return {LoadCommonSprite, isOrder ? "iconbase_02" : "iconbase_01"}; }
+NamedSprite GetUnitBaseSprite(bool isOrder) {
+    return {LoadCommonSprite, isOrder ? "iconbase_02" : "iconbase_01"};
+}
 
-NamedSprite GetUnitMaxBuildupFrameSprite(bool isOrder) { return {LoadCommonSprite, isOrder ? "iconframe_08" : "iconframe_03"}; }
+NamedSprite GetUnitMaxBuildupFrameSprite(bool isOrder) {
+    return {LoadCommonSprite, isOrder ? "iconframe_08" : "iconframe_03"};
+}
 
-NamedSprite GetUnitMaxBuildupIconSprite(bool isOrder) { return {LoadCommonSprite, isOrder ? "iconbase_02" : ""}; }
+NamedSprite GetUnitMaxBuildupIconSprite(bool isOrder) {
+    return {LoadCommonSprite, isOrder ? "iconbase_02" : ""};
+}
 
 NamedSprite GetUnitSortTitleSprite(UnitSortType sortType) {
     using enum UnitSortType;
@@ -71,31 +77,48 @@ NamedSprite GetUnitSortTitleSprite(UnitSortType sortType) {
                                     "frl_07", "frl_08", "frl_09", "frl_10"})};
 }
 
-NamedSprite GetColorValuePlate(ColorValuePlate plate) { return {LoadCommonSprite, Pick(plate, 0, {"base_06", "base_01"})}; }
+NamedSprite GetColorValuePlate(ColorValuePlate plate) {
+    return {LoadCommonSprite, Pick(plate, 0, {"base_06", "base_01"})};
+}
 
 std::string GetWeaponAttrImageName(WeaponAttribute attribute) {
-    return Pick(attribute, -1, {"", "icon_thrane_05", "icon_thrane_01", "icon_thrane_04", "icon_thrane_03", "icon_thrane_02", "", "", "icon_thrane_05"});
+    return Pick(attribute, -1,
+                {"", "icon_thrane_05", "icon_thrane_01", "icon_thrane_04", "icon_thrane_03", "icon_thrane_02", "", "",
+                 "icon_thrane_05"});
 }
 
 std::vector<std::shared_ptr<Sprite>> GetWeaponAttrImageIconSprite(WeaponAttribute attribute) {
     std::vector<std::shared_ptr<Sprite>> sprites;
-    for (const std::string& name : MasterData().GetWeaponAttrImageNames(attribute).value_or(std::vector<std::string>())) {
+    for (const std::string& name :
+         MasterData().GetWeaponAttrImageNames(attribute).value_or(std::vector<std::string>())) {
         sprites.push_back(LoadCommonSprite(name));
     }
     return sprites;
 }
 
-NamedSprite GetAttachmentUpperFrameSprite(Rarity rarity) { return {LoadCommonSprite, ByRarity("UpperFrame", rarity, false)}; }
+NamedSprite GetAttachmentUpperFrameSprite(Rarity rarity) {
+    return {LoadCommonSprite, ByRarity("UpperFrame", rarity, false)};
+}
 
-NamedSprite GetAttachmentFixedIconSprite(Rarity rarity) { return {LoadCommonSprite, ByRarity("PersonalAttachIcon1_", rarity, true)}; }
+NamedSprite GetAttachmentFixedIconSprite(Rarity rarity) {
+    return {LoadCommonSprite, ByRarity("PersonalAttachIcon1_", rarity, true)};
+}
 
-NamedSprite GetAttachmentGroupFrameIconSprite(Rarity rarity) { return {LoadCommonSprite, ByRarity("PersonalAttachIcon2_", rarity, true)}; }
+NamedSprite GetAttachmentGroupFrameIconSprite(Rarity rarity) {
+    return {LoadCommonSprite, ByRarity("PersonalAttachIcon2_", rarity, true)};
+}
 
-NamedSprite GetAttachmentEmptySprite(bool isAbilitySlot) { return {LoadHomeCommonSprite, isAbilitySlot ? "BU_AttachBox03" : "AttachmentIconBaseEmpty"}; }
+NamedSprite GetAttachmentEmptySprite(bool isAbilitySlot) {
+    return {LoadHomeCommonSprite, isAbilitySlot ? "BU_AttachBox03" : "AttachmentIconBaseEmpty"};
+}
 
-NamedSprite GetAttachmentBgSprite(bool isAbilitySlot) { return {LoadHomeCommonSprite, isAbilitySlot ? "BU_AttachBox" : "BU_UpperBox"}; }
+NamedSprite GetAttachmentBgSprite(bool isAbilitySlot) {
+    return {LoadHomeCommonSprite, isAbilitySlot ? "BU_AttachBox" : "BU_UpperBox"};
+}
 
-NamedSprite GetAttachmentLockSprite(bool isAbilitySlot) { return {LoadHomeCommonSprite, isAbilitySlot ? "BU_AttachBox02" : "BU_UpperBox02"}; }
+NamedSprite GetAttachmentLockSprite(bool isAbilitySlot) {
+    return {LoadHomeCommonSprite, isAbilitySlot ? "BU_AttachBox02" : "BU_UpperBox02"};
+}
 
 std::string GetStatusIconSpriteName(int status) {
     if (status == 1) {
@@ -104,9 +127,13 @@ std::string GetStatusIconSpriteName(int status) {
     return status == 34 ? "buff02" : "";
 }
 
-NamedSprite GetSelectAchievementIconSprite(int category) { return AchievementIcon(category, "_02"); }
+NamedSprite GetSelectAchievementIconSprite(int category) {
+    return AchievementIcon(category, "_02");
+}
 
-NamedSprite GetUnSelectAchievementIconSprite(int category) { return AchievementIcon(category, "_01"); }
+NamedSprite GetUnSelectAchievementIconSprite(int category) {
+    return AchievementIcon(category, "_01");
+}
 
 NamedSprite GetPointShopTitleSprite(int category) {
     constexpr int kLastBuiltIn = 8;
@@ -115,20 +142,32 @@ NamedSprite GetPointShopTitleSprite(int category) {
     }
     return {LoadHomeCommonSprite,
             Pick(category, 0,
-                 {"btnicon_zopoint", "btnicon_raidpoint", "btnicon_gashapoint", "btnicon_zopoint", "btnicon_weaponbuildup",
-                  "", "btnicon_jestwood", "btnicon_ticketexchange", "btnicon_saltmereshop"})};
+                 {"btnicon_zopoint", "btnicon_raidpoint", "btnicon_gashapoint", "btnicon_zopoint",
+                  "btnicon_weaponbuildup", "", "btnicon_jestwood", "btnicon_ticketexchange", "btnicon_saltmereshop"})};
 }
 
-NamedSprite GetQuestDifficultySprite(int difficultyType) { return {LoadQuestSprite, fmt::format("icon_rank_{:02}", difficultyType)}; }
+NamedSprite GetQuestDifficultySprite(int difficultyType) {
+    return {LoadQuestSprite, fmt::format("icon_rank_{:02}", difficultyType)};
+}
 
-NamedSprite GetAreaFightArrowIconSprite(bool isMyPlayer) { return {LoadBattleUISprite, isMyPlayer ? "arrow_13" : "arrow_12"}; }
+NamedSprite GetAreaFightArrowIconSprite(bool isMyPlayer) {
+    return {LoadBattleUISprite, isMyPlayer ? "arrow_13" : "arrow_12"};
+}
 
-NamedSprite GetAreaFightFormationBaseLineSprite(bool isMyPlayer) { return {LoadBattleUISprite, isMyPlayer ? "conflict_line_02" : "conflict_line_01"}; }
+NamedSprite GetAreaFightFormationBaseLineSprite(bool isMyPlayer) {
+    return {LoadBattleUISprite, isMyPlayer ? "conflict_line_02" : "conflict_line_01"};
+}
 
-NamedSprite GetAreaFightFrameIconSprite(bool isMyPlayer) { return {LoadBattleUISprite, isMyPlayer ? "iconframe_10" : "iconframe_09"}; }
+NamedSprite GetAreaFightFrameIconSprite(bool isMyPlayer) {
+    return {LoadBattleUISprite, isMyPlayer ? "iconframe_10" : "iconframe_09"};
+}
 
-std::string GetAreaFightResultRankName(int rank) { return fmt::format("rate_text_{:02}", rank); }
+std::string GetAreaFightResultRankName(int rank) {
+    return fmt::format("rate_text_{:02}", rank);
+}
 
-NamedSprite GetAreaFightRateRankSprite(int rate) { return {LoadAreaFightRateSprite, GetAreaFightResultRankName(rate)}; }
+NamedSprite GetAreaFightRateRankSprite(int rate) {
+    return {LoadAreaFightRateSprite, GetAreaFightResultRankName(rate)};
+}
 
 } // namespace drevan::IconArrayFolder

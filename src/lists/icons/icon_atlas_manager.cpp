@@ -35,7 +35,9 @@ struct Atlases : Service {
     std::array<TextureCombiner, kFamilies.size()> packedAtlas;
 };
 
-TextureCombiner& AtlasOf(TextureNamesType type) { return GetService<Atlases>().packedAtlas.at(size_t(type)); }
+TextureCombiner& AtlasOf(TextureNamesType type) {
+    return GetService<Atlases>().packedAtlas.at(size_t(type));
+}
 
 } // namespace
 
@@ -60,9 +62,13 @@ Routine InitIconCombiner(TextureNamesType type) {
         });
 }
 
-bool IsLoaded(TextureNamesType type) { return AtlasOf(type).isLoaded(); }
+bool IsLoaded(TextureNamesType type) {
+    return AtlasOf(type).isLoaded();
+}
 
-void UnloadAll() { GetService<Atlases>().packedAtlas = {}; }
+void UnloadAll() {
+    GetService<Atlases>().packedAtlas = {};
+}
 
 void SetIcon(TextureNamesType type, const Ref<RawImage>& image, const std::string& icon) {
     image->SetEnabled(true);

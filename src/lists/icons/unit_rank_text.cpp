@@ -22,7 +22,9 @@ void UnitRankText::Disable() {
     Show("-", *_textColor, false);
 }
 
-void UnitRankText::Disable(bool isBlackColor) { Show("-", isBlackColor ? kBlack : kWhite, false); }
+void UnitRankText::Disable(bool isBlackColor) {
+    Show("-", isBlackColor ? kBlack : kWhite, false);
+}
 
 void UnitRankText::SetData(const AreaFightParamInfo::TextData& textData) {
     Show(Localize(textData.rankTextTag), kWhite, true);

@@ -6,10 +6,10 @@
 #include "data/text/localize.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
+#include "lists/icons/icon_atlas_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "units/attachments/attachment_info.h"
 #include "units/master/master_unit_info.h"
-#include "lists/icons/icon_atlas_manager.h"
 
 namespace drevan {
 
