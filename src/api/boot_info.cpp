@@ -1,5 +1,7 @@
 #include "api/boot_info.h"
 
+#include "shell/web/gdpr_manager.h"
+
 namespace drevan {
 
 void BootInfo::Reset() {
@@ -10,8 +12,7 @@ void BootInfo::Reset() {
 }
 
 bool BootInfo::IsUpdateGDPR() const {
-    // TODO(consent): gdprManager && gdprManager->IsUpdateGDPR()
-    return gdprManager != nullptr;
+    return gdprManager && gdprManager->IsUpdateGDPR();
 }
 
 } // namespace drevan

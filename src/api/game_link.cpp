@@ -1,8 +1,10 @@
 #include "api/game_link.h"
 
+#include "api/boot_info.h"
 #include "engine/core/service.h"
 #include "engine/scene/scene_object.h"
 #include "shell/shared_objects.h"
+#include "shell/web/gdpr_manager.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/transition_manager.h"
@@ -79,7 +81,7 @@ void GameLink::ApplyUpdateNotice(const UpdateNotice& notice) {
 }
 
 void GameLink::ApplyStartup(const Response_login_startup& response) {
-    // TODO(consent): BootInfo::Get().gdprManager = GDPRManager::Create(response)
+    BootInfo::Get().gdprManager = GDPRManager::Create(response);
     Hub().ApplyNotification(response);
 }
 

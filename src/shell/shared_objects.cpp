@@ -39,6 +39,8 @@
 #include "shell/game_manager.h"
 #include "shell/player/game_params.h"
 #include "shell/player/player_data.h"
+#include "shell/services/facebook_manager.h"
+#include "shell/services/review_manager.h"
 #include "story/quests/campaign_data.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "title/guides/description_manager.h"
@@ -47,8 +49,8 @@
 
 namespace drevan {
 
-SCHEMA(SharedObjects, FIELDS(_gameManager, tutorialManager, descriptionManager, soundManager, animManager, uiVFXManager,
-                             aiDataManager));
+SCHEMA(SharedObjects, FIELDS(_gameManager, facebookManager, reviewManager, tutorialManager, descriptionManager,
+                             soundManager, animManager, uiVFXManager, aiDataManager));
 
 SharedObjects::SharedObjects() {
     battleInfo = std::make_shared<BattleInfo>();
@@ -85,7 +87,7 @@ SharedObjects& SharedObjects::Create() {
 
 void SharedObjects::FirstInitialize() {
     DebugLog::Initialize();
-    // TODO(services): facebookManager->Initialize().
+    FacebookManager::Initialize();
 
     QvApi::InitializeSlotInfo();
     SaveData::Get().LoadSlot();

@@ -4,13 +4,17 @@
 
 namespace drevan {
 
-/// The one object of the launch scene: it leads on to the title.
+/// The one object of the launch scene: it starts the outside services and leads on to the title.
 class Bootstrap : public Component {
-public:
-    void OnBegin() override;
-
 private:
     COMPONENT(Bootstrap, Component);
+    void OnBegin() override;
+    Routine Launch();
+
+    Ref<SceneObject> _pushTemplate;
+    Ref<SceneObject> _analyticsTemplate;
+    Ref<SceneObject> _attributionTemplate;
+    bool _isPermitted = false;
 };
 
 } // namespace drevan

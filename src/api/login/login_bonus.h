@@ -26,6 +26,9 @@ struct LoginBonusReward {
 
 /// A sheet of daily rewards, and how far the player has come on it.
 struct CLoginBonus {
+    /// Whether there is anything to show of it.
+    bool HasStamps() const { return count > 0 && !reward.empty(); }
+
     LoginBonusCategory loginBonusCategory = {};
     std::string title;
     std::string body;

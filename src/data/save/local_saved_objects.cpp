@@ -5,6 +5,7 @@
 #include "engine/core/encoding.h"
 #include "engine/core/strings.h"
 #include "shell/device_options.h"
+#include "shell/services/tracking_manager.h"
 
 namespace drevan::LocalSavedObjects {
 
@@ -40,7 +41,9 @@ std::string RetrieveUserName() {
 
 void SaveUserIdAndUuid(const std::string& userId, const std::string& uuid, const std::string& name) {
     SaveData& save = SaveData::Get();
-    // TODO(services): TrackingManager::SendUserId(userId) when it differs from the stored one.
+    if (userId != save.UserId()) {
+        TrackingManager::SendUserId(userId);
+    }
     save.SetUserId(userId);
     save.SetUUID(uuid);
     save.SetUserName(name);

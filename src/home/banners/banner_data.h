@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,10 @@ namespace drevan {
 
 /// One picture of a banner strip.
 struct BannerData {
+    bool IsOpen(int nowTime) const {
+        return std::ranges::any_of(releaseTimeList, [=](const ReleaseTime& time) { return time.IsOpen(nowTime); });
+    }
+
     int id = 0;
     std::string bannerURL;
     /// Higher comes first.

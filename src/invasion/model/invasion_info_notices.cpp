@@ -2,6 +2,7 @@
 #include "engine/core/encoding.h"
 #include "invasion/cinematics/activity.h"
 #include "invasion/model/invasion_info.h"
+#include "shell/web/web_view_dialog_manager.h"
 
 #include <algorithm>
 
@@ -44,7 +45,9 @@ std::optional<InvResPopup> InvasionInfo::GetPopup() {
 }
 
 void InvasionInfo::OpenPopup() {
-    // TODO(web): with a GetPopup(), WebViewDialogManager::OpenPopup(title, hash, [] { Invasion().OpenPopup(); }).
+    if (const auto popup = GetPopup()) {
+        WebViewDialogManager::OpenPopup(popup->title, popup->hash, [](int) { Invasion().OpenPopup(); });
+    }
 }
 
 void InvasionInfo::UpdateActivity(const std::vector<InvResActivity>& list) {

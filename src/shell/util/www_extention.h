@@ -16,6 +16,9 @@ int64_t LocalTicks();
 /// A GET with "?r=" and the time appended, so that no cache on the way answers it.
 std::shared_ptr<HttpTransfer> DownloadNoCache(const std::string& url);
 
+/// Reads the code from the status line. It is 400 for a transfer that has failed or not ended.
+bool TryGetHttpStatusCode(const HttpTransfer& w, int& statusCode);
+
 } // namespace WWWExtention
 
 } // namespace drevan

@@ -26,7 +26,10 @@ void PageHost::CollectPanels() {
 }
 
 void PageHost::AddPage(Ref<UIBase> panel) {
-    panel->object().GetOrAddComponent<Tween>();
+    // A page takes no tween of a hidden panel, and one left to itself would park the panel off the screen.
+    if (panel->object().active()) {
+        panel->object().GetOrAddComponent<Tween>();
+    }
     panel->SetMpb(Ref<IManagerPageBase>::Cast(&hostComponent()));
     pages.AddPage(std::make_shared<Page>(*this, panel));
 }

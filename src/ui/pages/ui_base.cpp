@@ -5,6 +5,7 @@
 #include "engine/device/input.h"
 #include "shell/game_manager.h"
 #include "shell/shared_objects.h"
+#include "shell/web/web_view_dialog_manager.h"
 #include "title/guides/description_manager.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -45,8 +46,7 @@ bool UIBase::IsAtRest() const {
 }
 
 bool UIBase::IsStable() const {
-    // TODO(web-dialogs): and not WebViewDialogManager::IsOpenDialog()
-    return IsAtRest() && !DialogManager::IsOpenDialog();
+    return IsAtRest() && !DialogManager::IsOpenDialog() && !WebViewDialogManager::IsOpenDialog();
 }
 
 void UIBase::UpdateBackKey() {
@@ -69,8 +69,7 @@ bool UIBase::CheckCloseSystemDialog() {
     const auto game = GameManager::Existing();
     if (game && game->IsGameStatus(GameManager::GameStatus::OnDemand)) {
         DialogManager::CheckCloseDialog(DialogBase::Categorize::Error);
-        // TODO(web-dialogs): otherwise WebViewDialogManager::CheckCloseDialog() comes before the other dialogs.
-    } else if (!DialogManager::CheckCloseDialog()) {
+    } else if (!WebViewDialogManager::CheckCloseDialog() && !DialogManager::CheckCloseDialog()) {
         return false;
     }
     usedInFrame = Clock::frame();

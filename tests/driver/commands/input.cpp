@@ -8,6 +8,7 @@
 #include "driver/target.h"
 #include "driver/view.h"
 #include "engine/core/clock.h"
+#include "engine/scene/scene.h"
 
 #include <fmt/format.h>
 
@@ -57,6 +58,26 @@ void TapUntil(Client& client, const Line& line) {
     });
     if (!reached) {
         throw Failure(goal.ToString() + " did not appear");
+    }
+}
+
+void TapThrough(Client& client, const Line& line) {
+    const std::string& scene = line.words[0].text;
+    const std::vector<Target> targets(line.words.begin() + 1, line.words.end());
+    int frames = 0;
+    const bool reached = client.WaitUntil(Client::Patience(line), [&] {
+        if (++frames % kFramesBetweenTaps == 0) {
+            std::string obstacle;
+            for (const Target& target : targets) {
+                if (const auto point = Scenes::Find(scene) ? std::nullopt : target.Aim(obstacle)) {
+                    Tap(client, *point);
+                }
+            }
+        }
+        return bool(Scenes::Find(scene));
+    });
+    if (!reached) {
+        throw Failure("the scene " + scene + " did not come");
     }
 }
 
@@ -111,6 +132,9 @@ const Command tap("tap TARGET [anyway] [in=PATH] [nth=N] [times=N] [within=TIME]
 
 const Command tapUntil("tap-until TARGET GOAL [in=PATH] [within=TIME]",
                        "taps it whenever it can be tapped, until the goal is visible", TapUntil);
+
+const Command tapThrough("tap-through SCENE TARGET [within=TIME] ...",
+                         "taps whichever of them can be tapped, until that scene is loaded", TapThrough);
 
 const Command hold("hold TARGET [anyway] [for=TIME] [in=PATH] [nth=N] [within=TIME]", "a long press", Hold);
 

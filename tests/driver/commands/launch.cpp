@@ -1,6 +1,7 @@
 // The client's half of `start`.
 
 #include "data/save/local_saved_objects.h"
+#include "data/save/save_data.h"
 #include "driver/client.h"
 #include "driver/command.h"
 
@@ -9,6 +10,8 @@ namespace {
 
 void AdoptAccount(Client&, const Line& line) {
     LocalSavedObjects::SaveUserIdAndUuid(line.words[0].text, line.words[1].text, line.words[2].text);
+    // Whoever has an account has agreed to the terms.
+    SaveData::Get().SetAgreement(true);
 }
 
 void Launch(Client& client, const Line&) {

@@ -1,0 +1,125 @@
+#include "home/banners/home_banner_infinite_scroll.h"
+
+#include "assets/loaders/banner_utill.h"
+#include "assets/loaders/circle_loading.h"
+#include "assets/sound/sound_manager.h"
+#include "engine/core/strings.h"
+#include "engine/device/desktop.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/raw_image.h"
+#include "shell/shared_objects.h"
+#include "shell/web/transit_utility.h"
+#include "shell/web/web_view_dialog_manager.h"
+
+namespace drevan {
+namespace {
+
+constexpr float kSmallestScale = 0.8f;
+
+enum class BannerType { WebView, DirectURL, Jump };
+
+BannerType TypeOfBanner(const BannerData& banner) {
+    const std::string first = banner.jumpScene.substr(0, banner.jumpScene.find(','));
+    if (EqualsIgnoreCase(first, "webview")) {
+        return BannerType::WebView;
+    }
+    return first == "directURL" ? BannerType::DirectURL : BannerType::Jump;
+}
+
+} // namespace
+
+SCHEMA(HomeBannerInfiniteItem, FIELDS(_bannerImage, _circleLoading), HANDLERS(OnEndPress));
+SCHEMA(HomeBannerInfiniteScroll, FIELDS(_moveStartTime, _ignoreTimeScale));
+
+void HomeBannerInfiniteItem::SetRate(float rate) {
+    rate = std::isfinite(rate) ? rate : 0;
+    if (Hub().bannerUtill->IsLoaded(Data.bannerURL)) {
+        _bannerImage->SetAlpha(rate);
+    }
+    object().SetLocalScale(Vec3(Vec2(std::max(rate, kSmallestScale)), 1));
+}
+
+void HomeBannerInfiniteItem::UpdateContent(const BannerData& data, Callback<void(int)> onClick,
+                                           Callback<void(BannerData)> onClickData) {
+    if (data.bannerURL != Data.bannerURL) {
+        Hub().PutImageFromUrl(data.bannerURL, _bannerImage, [] {}, _circleLoading);
+    }
+    Super::UpdateContent(data, onClick, onClickData);
+}
+
+void HomeBannerInfiniteItem::OnEndPress() {
+    Sound().PlaySeOk();
+    const std::vector<std::string> fields = Split(Data.jumpScene, ',');
+    const BannerType type = TypeOfBanner(Data);
+    if (type == BannerType::Jump) {
+        TransitUtility::TransitTo(fields, 0);
+    } else if (fields.size() > 1 && type == BannerType::WebView) {
+        WebViewDialogManager::OpenNewsDetail(fields[1]);
+    } else if (fields.size() > 1) {
+        Desktop::OpenUrl(fields[1]);
+    }
+}
+
+std::vector<BannerData> HomeBannerInfiniteScroll::GetOpenBanner(std::vector<BannerData> bannerDatas, bool isTitle) {
+    std::ranges::stable_sort(bannerDatas, std::greater{}, &BannerData::priority);
+    std::erase_if(bannerDatas, [&](const BannerData& banner) {
+        return !banner.IsOpen(TimeManager::GetNowUtcTime()) || (isTitle && TypeOfBanner(banner) == BannerType::Jump);
+    });
+    const size_t count = bannerDatas.size();
+    const size_t entries = isTitle && (count == 2 || count == 3) ? 2 * count : count;
+    std::vector<BannerData> strip;
+    for (size_t i = 0; i < entries; ++i) {
+        strip.push_back(bannerDatas[i % count]);
+        strip.back().index = int(i);
+    }
+    return strip;
+}
+
+void HomeBannerInfiniteScroll::SetData(const std::vector<BannerData>& datas, Callback<void(int)> onClick,
+                                       bool isTitle) {
+    _dataList = GetOpenBanner(datas, isTitle);
+    if (_dataList.empty()) {
+        dataReset();
+        return;
+    }
+    _onClickItem = std::move(onClick);
+    _countTime = 0;
+    Init();
+    _scrollRect->horizontal = _dataList.size() > 1;
+}
+
+void HomeBannerInfiniteScroll::OnFrame() {
+    if (items().size() > 1) {
+        Super::OnFrame();
+        CalcRate();
+        ScrollAutoMove();
+    }
+}
+
+void HomeBannerInfiniteScroll::OnDragEnd(PointerEvent& event) {
+    Super::OnDragEnd(event);
+    MoveItemForIndex(GetPageIndex(), false);
+}
+
+void HomeBannerInfiniteScroll::CalcRate() {
+    const float spacing = itemSize() + spaceSize();
+    for (const auto& item : items()) {
+        const float distance = std::abs(anchoredPosition() + item->object().rect()->anchoredPosition().x);
+        item.As<HomeBannerInfiniteItem>()->SetRate(spacing / (spacing + distance));
+    }
+}
+
+void HomeBannerInfiniteScroll::ScrollAutoMove() {
+    if (_dataList.size() <= 1 || mode() == ScrollMode::DragMove) {
+        _countTime = 0;
+        return;
+    }
+    _countTime += _ignoreTimeScale ? Clock::unscaledDelta() : Clock::delta();
+    if (_countTime > _moveStartTime) {
+        _countTime = 0;
+        MoveItemForIndex((GetPageIndex() + 1) % dataCount(), false);
+    }
+}
+
+} // namespace drevan

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "home/banners/banner_data.h"
+#include "ui/lists/infinite_scroll.h"
+
+namespace drevan {
+
+class CircleLoading;
+class RawImage;
+
+/// One banner of a strip. A tap opens a news page or an outside address, or jumps into the game.
+class HomeBannerInfiniteItem : public InfiniteScrollItem<BannerData> {
+public:
+    /// 1 in the middle of the strip; less makes it fainter and smaller.
+    void SetRate(float rate);
+    void UpdateContent(const BannerData& data, Callback<void(int)> onClick,
+                       Callback<void(BannerData)> onClickData) override;
+    void OnEndPress() override;
+
+private:
+    COMPONENT(HomeBannerInfiniteItem, InfiniteScrollItem<BannerData>);
+
+    Ref<RawImage> _bannerImage;
+    Ref<CircleLoading> _circleLoading;
+};
+
+/// An endless strip of the banners that are open, which moves on by itself. Its layout is "home/banners/strip".
+class HomeBannerInfiniteScroll : public InfiniteScroll<BannerData> {
+public:
+    void SetData(const std::vector<BannerData>& datas, Callback<void(int)> onClick, bool isTitle);
+    /// By falling priority, and numbered. The title has only those that lead to the web, twice over if they are few.
+    static std::vector<BannerData> GetOpenBanner(std::vector<BannerData> bannerDatas, bool isTitle);
+
+    void OnFrame() override;
+    void OnDragEnd(PointerEvent& event) override;
+
+private:
+    COMPONENT(HomeBannerInfiniteScroll, InfiniteScroll<BannerData>);
+    void CalcRate();
+    void ScrollAutoMove();
+
+    float _moveStartTime = 1.5f;
+    bool _ignoreTimeScale = true;
+    float _countTime = 0;
+};
+
+} // namespace drevan

@@ -1,0 +1,117 @@
+#include "home/menu/menu_page_change_name.h"
+
+#include "api/login/account_calls.h"
+#include "api/login/login.h"
+#include "assets/sound/sound_manager.h"
+#include "data/save/local_saved_objects.h"
+#include "data/text/localize.h"
+#include "engine/core/strings.h"
+#include "engine/core/utf8.h"
+#include "engine/ui/controls/input_field.h"
+#include "shell/player/user_data.h"
+#include "shell/shared_objects.h"
+#include "title/message_box.h"
+
+namespace drevan {
+
+SCHEMA(MenuPageChangeName, FIELDS(inputUserNameText, inputField),
+       HANDLERS(OnClickClose, OnEndInputText, OnEnterPlayerName));
+
+bool MenuPageChangeName::Valid(char32_t addChar) {
+    return addChar < 0xD800 || (addChar > 0xDFFF && addChar <= 0xFFFF);
+}
+
+std::string MenuPageChangeName::SanitizeNameString(std::string_view nameEntry) {
+    constexpr std::string_view kForbidden = "\a\b\f\n\r\t\v\\\"&<>";
+    std::string name(Trim(nameEntry));
+    std::erase_if(name, [&](char c) { return kForbidden.find(c) != std::string_view::npos; });
+    return name;
+}
+
+bool MenuPageChangeName::CheckInputText(const std::string& text, Callback<void()> closeCallback, NameType nameType) {
+    if (!closeCallback) {
+        return true;
+    }
+    if (text == SanitizeNameString(text)) {
+        return false;
+    }
+    const std::string rule = Localize(nameType == NameType::UserName ? "BO_UNE_10" : "HO_TEA_NAME_02");
+    MessageBox{.anchor = TextAlign::Top, .message = text + rule}.Show(std::move(closeCallback));
+    return true;
+}
+
+void MenuPageChangeName::AskToConfirm(FlexibleDialog& dialog, const std::string& checkedName,
+                                      Callback<void(int)> onClick) {
+    dialog.CreateYesNoDialog(Localize("BO_UNE_08"), "\n" + Localize("BO_UNE_09", checkedName), Localize("HO_BTN_02"),
+                             Localize("HO_BTN_01"), std::move(onClick));
+}
+
+void MenuPageChangeName::OnBegin() {
+    inputField->filter = Valid;
+}
+
+void MenuPageChangeName::Open() {
+    Super::Open();
+    Sound().PlaySeWindowOpen();
+    if (const std::string& name = Hub().UserInfoData().name; !name.empty()) {
+        inputField->SetText(name);
+    }
+}
+
+void MenuPageChangeName::OnClickClose() {
+    Sound().PlaySeCancel();
+    if (_mpb && _mpb->transitMode() == TransitMode::Menu_MenuChangeName) {
+        _mpb->TransitTo(TransitMode::Menu_MenuPageUserInfo);
+    }
+}
+
+void MenuPageChangeName::FocusInput() {
+    inputField->Focus();
+}
+
+void MenuPageChangeName::OnEndInputText(const std::string& text) {
+    // A copy, because `text` may be the field's own.
+    const std::string entered = text;
+    if (Utf16Length(entered) > USER_NAME_LIMIT_NUM) {
+        inputField->SetText(std::string(Utf16Substring(entered, 0, USER_NAME_LIMIT_NUM)));
+    }
+    CheckInputText(entered, Bind([this] { inputField->SetText(""); }), NameType::UserName);
+}
+
+void MenuPageChangeName::OnEnterPlayerName() {
+    Sound().PlaySeOk();
+    if (const std::string name = inputUserNameText->text(); !name.empty()) {
+        QvApi::Request_UserNameValidate(name, Bind(&MenuPageChangeName::OnConfirmNameDialog));
+    }
+}
+
+void MenuPageChangeName::OnConfirmNameDialog(bool ok, const std::string& checkedName, ResponseCode rescode) {
+    if (ok) {
+        AskToConfirm(*CreateAlignedDialog(DialogSizeType::S, TextAlign::Top), checkedName,
+                     Bind([this, checkedName](int button) {
+                         if (button == ClickType::Yes) {
+                             ChangeName(checkedName);
+                         }
+                     }));
+        return;
+    }
+    const std::string message =
+        rescode == ResponseCode::USER_NAMENGWORD ? checkedName + Localize("BO_UNE_10") : Localize("ER_CNT_TIT_01");
+    MessageBox{.anchor = TextAlign::Top, .message = message}.Show(Bind([this] {
+        inputField->SetText("");
+        FocusInput();
+    }));
+}
+
+void MenuPageChangeName::ChangeName(const std::string& name) {
+    QvApi::Call_player_namechange(name,
+                                  Bind([this](ResponseCode, std::shared_ptr<Response_player_namechange> response) {
+                                      QvApi::AuthInfo().userName = response->name;
+                                      Hub().UserInfoData().name = response->name;
+                                      Hub().UpdateUserInfo();
+                                      LocalSavedObjects::SaveUserName(response->name);
+                                      OnClickClose();
+                                  }));
+}
+
+} // namespace drevan

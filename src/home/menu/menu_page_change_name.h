@@ -1,0 +1,48 @@
+#pragma once
+
+#include "api/response_code.h"
+#include "home/home_ui_base.h"
+
+namespace drevan {
+
+class FlexibleDialog;
+class InputField;
+class Text;
+
+/// The page on which the player's name is changed, and the rules that all typed names follow.
+class MenuPageChangeName : public HomeUIBase {
+public:
+    enum class NameType { UserName, TeamName };
+
+    /// In UTF-16 units.
+    static constexpr int USER_NAME_LIMIT_NUM = 10;
+
+    /// False for what UTF-16 writes with surrogates.
+    static bool Valid(char32_t addChar);
+    /// Trimmed, and without the characters that the server or the text display cannot take.
+    static std::string SanitizeNameString(std::string_view nameEntry);
+    /// True when the caller must stop. A dialog then says why, and runs `closeCallback`, without which all is refused.
+    static bool CheckInputText(const std::string& text, Callback<void()> closeCallback, NameType nameType);
+    /// Fills and opens the question whether to take that name.
+    static void AskToConfirm(FlexibleDialog& dialog, const std::string& checkedName, Callback<void(int)> onClick);
+
+    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Menu_MenuChangeName; }
+    void Open() override;
+    void BackKeyClose() override { OnClickClose(); }
+
+    void OnClickClose();
+    void OnEndInputText(const std::string& text);
+    void OnEnterPlayerName();
+    void OnConfirmNameDialog(bool ok, const std::string& checkedName, ResponseCode rescode);
+    void FocusInput();
+
+private:
+    COMPONENT(MenuPageChangeName, HomeUIBase);
+    void OnBegin() override;
+    void ChangeName(const std::string& name);
+
+    Ref<Text> inputUserNameText;
+    Ref<InputField> inputField;
+};
+
+} // namespace drevan

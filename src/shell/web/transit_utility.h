@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/pages/transit_mode.h"
+
+/// The jumps into the home scene that links and banners ask for.
+namespace drevan::TransitUtility {
+
+struct Jump {
+    TransitMode page;
+    std::optional<int> argument;
+};
+
+/// The word at `startIndex` is a page, by name in any case or by number, and the next one, if any, a number.
+std::optional<Jump> Parse(const std::vector<std::string>& parse, size_t startIndex);
+
+/// False when the words cannot be read or there is no home scene. Most pages cannot be jumped to, and do nothing.
+bool TransitTo(const std::vector<std::string>& parse, size_t startIndex);
+
+} // namespace drevan::TransitUtility

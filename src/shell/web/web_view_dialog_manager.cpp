@@ -1,0 +1,94 @@
+#include "shell/web/web_view_dialog_manager.h"
+
+#include "api/addresses.h"
+#include "api/boot_info.h"
+#include "engine/archives/object_template.h"
+#include "engine/archives/resources.h"
+#include "shell/web/web_view_gdpr_dialog.h"
+
+namespace drevan::WebViewDialogManager {
+namespace {
+
+constexpr std::string_view DialogPath = "shell/web/dialogs";
+
+struct OpenDialogs : Service {
+    /// Holds an inactive template of each kind of dialog.
+    Ref<SceneObject> canvas;
+    /// In the order of opening, which is also the order of drawing.
+    std::vector<Ref<WebViewDialogBase>> list;
+};
+
+template <class T>
+Ref<T> CreateDialog(const std::string& url, DialogSizeType sizeType) {
+    OpenDialogs& open = GetService<OpenDialogs>();
+    if (!open.canvas) {
+        open.canvas = Resources::Load<ObjectTemplate>(DialogPath)->Instantiate();
+    }
+    const Ref<T> dialog = Instantiate(open.canvas->GetComponentInTree<T>(Include::Inactive), open.canvas);
+    dialog->object().SetActive(true);
+    dialog->SetSize(sizeType);
+    dialog->SetWebViewData(url, sizeType);
+    open.list.push_back(dialog);
+    return dialog;
+}
+
+} // namespace
+
+Ref<WebViewDialog> CreateCloseDialog(const std::string& url, DialogSizeType sizeType, const std::string& title,
+                                     const std::string& closeText, OnClick clickCallback) {
+    const auto dialog = CreateDialog<WebViewDialog>(url, sizeType);
+    dialog->CreateCloseDialog(title, closeText, std::move(clickCallback));
+    return dialog;
+}
+
+Ref<WebViewDialog> CreateYesNoDialog(const std::string& url, DialogSizeType sizeType, const std::string& title,
+                                     const std::string& yesText, const std::string& noText, OnClick clickCallback) {
+    const auto dialog = CreateDialog<WebViewDialog>(url, sizeType);
+    dialog->CreateYesNoDialog(title, noText, yesText, std::move(clickCallback));
+    return dialog;
+}
+
+Ref<WebViewGDPRDialog> CreateGDPRDialog(const std::string& url, OnClick clickCallback, Callback<void()> backCallback) {
+    const auto dialog = CreateDialog<WebViewGDPRDialog>(url, DialogSizeType::GDPR);
+    dialog->CreateDialog(std::move(clickCallback), std::move(backCallback));
+    return dialog;
+}
+
+void OpenNewsDetail(const std::string& hash, OnClick callback) {
+    CreateCloseDialog(QvApi::MakeWebViewURL("info/view/detail/", hash), DialogSizeType::L, "", "", std::move(callback));
+}
+
+void OpenPopup(const std::string& title, const std::string& hash, OnClick callback) {
+    CreateCloseDialog(QvApi::MakeWebViewURL("info/view/popupDetail/", hash), DialogSizeType::L, title, "",
+                      std::move(callback));
+}
+
+void OpenGDPR(OnClick callback, Callback<void()> back) {
+    CreateGDPRDialog(BootInfo::Get().gdprManager->GetSummary().webviewUrl, std::move(callback), std::move(back));
+}
+
+Ref<WebViewDialogBase> GetActiveDialog() {
+    auto& list = GetService<OpenDialogs>().list;
+    std::erase_if(list, [](const auto& dialog) { return !dialog; });
+    const auto top =
+        std::find_if(list.rbegin(), list.rend(), [](const auto& dialog) { return dialog->object().active(); });
+    return top == list.rend() ? nullptr : *top;
+}
+
+bool IsOpenDialog() {
+    return bool(GetActiveDialog());
+}
+
+bool CheckCloseDialog() {
+    const auto dialog = GetActiveDialog();
+    if (dialog) {
+        dialog->BackKeyClose();
+    }
+    return bool(dialog);
+}
+
+void CloseDialog(WebViewDialogBase& dialog) {
+    std::erase(GetService<OpenDialogs>().list, Ref<WebViewDialogBase>(&dialog));
+}
+
+} // namespace drevan::WebViewDialogManager

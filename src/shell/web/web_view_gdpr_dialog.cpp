@@ -1,0 +1,109 @@
+#include "shell/web/web_view_gdpr_dialog.h"
+
+#include "api/boot_info.h"
+#include "assets/sound/sound_manager.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+#include <span>
+
+namespace drevan {
+
+SCHEMA(GDPRButton, FIELDS(button));
+SCHEMA(WebViewGDPRDialog, FIELDS(_acceptCheckButton, _gdprInstnace, _gdprParentRoot),
+       HANDLERS(OnClickAccept, OnClickAcceptSelected, OnClickAcceptAll, OnClickRejectAll));
+
+Ref<GDPRButton> GDPRButton::CreateInstance(Ref<GDPRButton> instance, const GDPRManager::GDPR& gdpr,
+                                           Ref<SceneObject> parentObject) {
+    const Ref<GDPRButton> tab = Instantiate(instance, parentObject);
+    tab->Initialize(gdpr);
+    return tab;
+}
+
+void GDPRButton::Initialize(const GDPRManager::GDPR& gdpr) {
+    _gdpr = gdpr;
+    button.checkBox->object().SetActive(HasCheckBox());
+    if (HasCheckBox()) {
+        button.ResetToggle();
+    } else {
+        button.buttonText->align = TextAlign::Center;
+        button.buttonText->object().rect()->Fill();
+    }
+    button.buttonText->SetText(gdpr.tabName);
+    object().SetActive(true);
+}
+
+void GDPRButton::ResetToggle(bool toggle) {
+    if (HasCheckBox()) {
+        button.ResetToggle(toggle);
+    }
+}
+
+void WebViewGDPRDialog::CreateDialog(OnClick onClick, Callback<void()> onBack) {
+    Open();
+    _onClickCallBack = std::move(onClick);
+    _onBack = std::move(onBack);
+
+    const GDPRManager& consent = *BootInfo::Get().gdprManager;
+    AddTab(consent.GetSummary());
+    for (size_t i = 0; i < std::min(MAX_DISP_GDPR, consent.GetGDPR().size()); ++i) {
+        AddTab(consent.GetGDPR()[i]);
+    }
+    ShowSelected(_gdprButtons.front());
+}
+
+void WebViewGDPRDialog::AddTab(const GDPRManager::GDPR& gdpr) {
+    const Ref<GDPRButton> tab = GDPRButton::CreateInstance(_gdprInstnace, gdpr, _gdprParentRoot);
+    tab->GetComponent<Button>()->onClick.Add(Bind([this, tab] { OnClickTab(tab); }));
+    _gdprButtons.push_back(tab);
+}
+
+void WebViewGDPRDialog::ShowSelected(Ref<GDPRButton> tab) {
+    _selectedButton = tab;
+    for (const auto& other : _gdprButtons) {
+        other == tab ? other->OnSelect() : other->OnUnSelect();
+    }
+    _acceptCheckButton.obj->SetActive(tab->HasCheckBox());
+    _acceptCheckButton.ResetToggle(tab->IsAgreemnt());
+}
+
+void WebViewGDPRDialog::OnClickTab(Ref<GDPRButton> tab) {
+    Sound().PlaySeOk();
+    OpenPage(tab->Gdpr().webviewUrl);
+    ShowSelected(tab);
+}
+
+void WebViewGDPRDialog::OnClickAccept() {
+    Sound().PlaySeOk();
+    _selectedButton->OnToggle();
+    ShowSelected(_selectedButton);
+}
+
+void WebViewGDPRDialog::ConfirmAll(bool agreed) {
+    for (const auto& tab : _gdprButtons) {
+        tab->ResetToggle(agreed);
+    }
+    OnClickAcceptSelected();
+}
+
+void WebViewGDPRDialog::OnClickAcceptSelected() {
+    Sound().PlaySeCancel();
+    std::vector<GDPRManager::Answer> answers;
+    for (const auto& tab : std::span(_gdprButtons).subspan(1)) {
+        answers.push_back({tab->Gdpr(), tab->IsAgreemnt()});
+    }
+    // A failure counts as backing out, which gives the player a title to tap again.
+    BootInfo::Get().gdprManager->RequestReadGDPRAgreement(answers, Bind([this] { onClickClose(); }),
+                                                          Bind(&WebViewGDPRDialog::BackKeyClose));
+}
+
+void WebViewGDPRDialog::BackKeyClose() {
+    if (!isClosing()) {
+        _onBack();
+        Close();
+    }
+}
+
+} // namespace drevan

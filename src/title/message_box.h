@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/dialogs/flexible_dialog.h"
+
+namespace drevan {
+
+/// A text dialog that is yet to be filled.
+Ref<FlexibleDialog> CreateAlignedDialog(DialogSizeType size, TextAlign anchor = TextAlign::Center);
+
+/// A dialog with one button: `MessageBox{.message = text}.Show(onClose)`.
+struct MessageBox {
+    DialogSizeType size = DialogSizeType::S;
+    TextAlign anchor = TextAlign::Center;
+    std::string title;
+    std::string message;
+    std::string buttonKey = "HO_BTN_04";
+
+    Ref<FlexibleDialog> Show(Callback<void()> onClose = {}) const;
+};
+
+/// The text of a key, or `builtIn` when the string table lacks it.
+std::string LocalizeOr(std::string_view key, std::string_view builtIn);
+
+/// Loads the title scene anew.
+void ReloadTitle();
+/// Goes back to the launch scene.
+void RestartGame();
+
+} // namespace drevan

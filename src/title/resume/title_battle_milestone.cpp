@@ -1,0 +1,224 @@
+#include "title/resume/title_battle_milestone.h"
+
+#include "api/user_auth_info.h"
+#include "assets/sound/sound_manager.h"
+#include "battle/flow/battle_info.h"
+#include "battle/flow/battle_milestone.h"
+#include "data/save/slot_data.h"
+#include "data/text/localize.h"
+#include "engine/ui/text.h"
+#include "home/home_data.h"
+#include "home/home_info.h"
+#include "pvp/pvp_data_info.h"
+#include "raid/raid_data_info.h"
+#include "shell/shared_objects.h"
+#include "story/quests/master/quest_master_holder.h"
+#include "story/quests/quest_calls.h"
+#include "story/quests/quest_utill.h"
+#include "title/login/title_login_screen.h"
+#include "title/tutorial/tutorial_state.h"
+#include "ui/pages/transition_manager.h"
+
+namespace drevan {
+namespace {
+
+std::optional<BattleMilestone> LoadMilestone() {
+    return BattleMilestone::Load(SlotData::LoadSlotInfo());
+}
+
+void DeleteMilestone() {
+    BattleMilestone::Delete(SlotData::LoadSlotInfo());
+}
+
+void OnNextScene() {
+    Hub().OnChangeScene(SceneNames::Title, SceneNames::Home);
+}
+
+void DeleteAndGoHome() {
+    DeleteMilestone();
+    OnNextScene();
+}
+
+/// Null for a quest that the player's story lists do not have yet.
+std::shared_ptr<QuestData> FindStoryQuest(int questId) {
+    if (const auto quests = Hub().homeData->questData) {
+        for (const auto& group : quests->storyQuest) {
+            for (const QuestDataList* list : {&group->normal, &group->hard, &group->hell}) {
+                const auto quest = std::ranges::find(*list, questId, &QuestData::id);
+                if (quest != list->end()) {
+                    return *quest;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
+void EnterBattle(BattleMilestone snapshot) {
+    ++snapshot.usageCount;
+    Hub().battleInfo = snapshot.battleInfo;
+    snapshot.battleInfo->isMilestone = true;
+    if (snapshot.isPvP) {
+        Hub().pvpInfo = snapshot.pvpBattleInfo;
+    } else if (snapshot.isRaid) {
+        Hub().raidInfo = snapshot.raidBattleInfo;
+    } else if (snapshot.battleInfo->IsStory()) {
+        TitleBattleMilestone::SetQuestHomeInfo(snapshot.battleInfo->questId);
+    }
+    snapshot.Save(SlotData::LoadSlotInfo(), snapshot.invasionId);
+    Hub().OnChangeScene(SceneNames::Title, SceneNames::BattleStandby);
+}
+
+void Resume(BattleMilestone snapshot) {
+    TransitionManager::Instance().ChangeLoadingEnabled(true);
+    if (!snapshot.isPvP) {
+        EnterBattle(std::move(snapshot));
+        return;
+    }
+    PvPDataInfo::RequestPvPGetData(snapshot.pvpBattleInfo->pvpId, snapshot.invasionId,
+                                   [snapshot](std::shared_ptr<Response_pvp_getdata> response) {
+                                       snapshot.pvpBattleInfo->userData = std::move(response);
+                                       EnterBattle(snapshot);
+                                   });
+}
+
+void GiveUpPvP(int invasionId, const std::shared_ptr<PvPDataInfo>& pvp) {
+    const auto report = [=](std::shared_ptr<Response_pvp_token_create> token) {
+        PvPDataInfo::RequestPvPResult(
+            invasionId, pvp->pvpId, token->pvpBattleToken, int(PvPDataInfo::PvPBattleResult::Lose), pvp->opponentUserId,
+            pvp->pvpHash, [](auto) { DeleteAndGoHome(); }, DeleteMilestone);
+    };
+    PvPDataInfo::RequestPvPTokenCreate(pvp->pvpBattleCategory, PvPDataInfo::PvPTokenType::End, pvp->pvpHash, report,
+                                       DeleteMilestone);
+}
+
+void GiveUpRaid(const BattleMilestone& snapshot) {
+    RaidDataInfo& raid = *snapshot.raidBattleInfo;
+    const int raidId = raid.raidId;
+    raid.SetCurrentRaidData();
+    if (!raid.CurrentRaid()) {
+        DeleteAndGoHome();
+        return;
+    }
+    Hub().raidInfo->battleWinLose = 0;
+    const auto report = [=](std::shared_ptr<Response_raid_token_create> token) {
+        RaidDataInfo::RequestRaidResult(
+            raidId, snapshot.battleInfo->raidLevel, 0, token->raidBattleToken, snapshot.hash,
+            [](auto) { DeleteAndGoHome(); }, DeleteMilestone);
+    };
+    RaidDataInfo::RequestRaidTokenCreate(RaidTokenType::End, snapshot.hash, report, DeleteMilestone);
+}
+
+void GiveUp(BattleMilestone snapshot) {
+    if (snapshot.isPvP) {
+        GiveUpPvP(snapshot.invasionId, snapshot.pvpBattleInfo);
+    } else if (snapshot.isRaid) {
+        GiveUpRaid(snapshot);
+    } else {
+        DeleteAndGoHome();
+    }
+}
+
+} // namespace
+
+SCHEMA(TitleBattleMilestone, FIELDS(_loginScreen, _dialog01, _text01, _dialog02, _text02),
+       HANDLERS(OnBattleMilestoneYes, OnBattleMilestoneNo, OnBattleMilestone2Yes, OnBattleMilestone2No));
+
+void TitleBattleMilestone::Open() {
+    const std::optional<BattleMilestone> snapshot = LoadMilestone();
+    if (IsTutorialUser() || !snapshot) {
+        OnNextScene();
+    } else {
+        StartAPI(*snapshot);
+    }
+}
+
+void TitleBattleMilestone::StartAPI(const BattleMilestone& snapshot) {
+    using enum ResponseCode;
+    const auto onAnswer = [this](ResponseCode notOpen, ResponseCode invalid) {
+        return QvApi::CodeCallback<QvApiResponseBase>(
+            Bind([=, this](ResponseCode code, std::shared_ptr<QvApiResponseBase>) {
+                if (code == SUCCESS) {
+                    OpenDialog1();
+                } else if (code == notOpen || code == invalid) {
+                    DeleteAndGoHome();
+                }
+            }));
+    };
+    if (snapshot.isPvP) {
+        PvPDataInfo::RequestPvPBattlemilestone(snapshot.pvpBattleInfo->pvpHash, snapshot.pvpBattleInfo->pvpId,
+                                               onAnswer(PVP_BATTLE_MILESTONE_NOT_OPEN, PVP_BATTLE_MILESTONE_INVALID));
+        return;
+    }
+    QvApi::AuthInfo().questToken = snapshot.token;
+    QvApi::AuthInfo().questHash = snapshot.hash;
+    if (snapshot.isRaid) {
+        RaidDataInfo::RequestRaidBattlemilestone(
+            snapshot.hash, snapshot.raidBattleInfo->raidId,
+            onAnswer(RAID_BATTLE_MILESTONE_NOT_OPEN, RAID_BATTLE_MILESTONE_INVALID));
+    } else {
+        QvApi::Call_quest_battlemilestone({},
+                                          onAnswer(QUEST_BATTLE_MILESTONE_INVASION_NOT_OPEN, QUEST_MILESTONE_INVALID));
+    }
+}
+
+void TitleBattleMilestone::OpenDialog1() {
+    _loginScreen->Close();
+    TransitionManager::Instance().ChangeLoadingEnabled(false);
+    TransitionManager::Instance().ChangeBgEnabled(false);
+    object().SetActive(true);
+    _dialog01->SetActive(true);
+    _dialog02->SetActive(false);
+    _text01->SetText(Localize("BO_SUS_01"));
+}
+
+void TitleBattleMilestone::OpenDialog2() {
+    _dialog01->SetActive(false);
+    _dialog02->SetActive(true);
+    _text02->SetText(Localize("BO_SUS_02"));
+}
+
+void TitleBattleMilestone::OnBattleMilestoneNo() {
+    if (!isEnd) {
+        Sound().PlaySeCancel();
+        OpenDialog2();
+    }
+}
+
+void TitleBattleMilestone::OnBattleMilestone2No() {
+    if (!isEnd) {
+        Sound().PlaySeCancel();
+        OpenDialog1();
+    }
+}
+
+void TitleBattleMilestone::OnBattleMilestoneYes() {
+    Leave(Resume);
+}
+
+void TitleBattleMilestone::OnBattleMilestone2Yes() {
+    Leave(GiveUp);
+}
+
+void TitleBattleMilestone::Leave(void (*then)(BattleMilestone)) {
+    if (std::exchange(isEnd, true)) {
+        return;
+    }
+    Sound().PlaySeOk();
+    TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::Battle, 0.5f,
+                                              [then, snapshot = LoadMilestone().value()] { then(snapshot); });
+}
+
+void TitleBattleMilestone::SetQuestHomeInfo(int questId) {
+    if (IsTutorialUser() || !QuestMasters().GetQuestInfo(questId)) {
+        return;
+    }
+    const int nextId = QuestUtill::GetNextQuestID(questId);
+    const std::shared_ptr<QuestData> quest = FindStoryQuest(questId);
+    HomeInfo& home = *Hub().homeInfo;
+    home.nextQuestId = FindStoryQuest(nextId) ? questId : nextId;
+    home.nowQuestIsCleared = quest && quest->IsCleared();
+    home.battleQuestID = questId;
+}
+
+} // namespace drevan

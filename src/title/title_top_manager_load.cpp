@@ -1,0 +1,122 @@
+#include "api/api_run_manager.h"
+#include "api/boot_info.h"
+#include "api/time/time_manager.h"
+#include "areafight/area_fight_milestone.h"
+#include "assets/archive/asset_bundle_load_manager.h"
+#include "battle/flow/battle_milestone.h"
+#include "data/save/save_data.h"
+#include "lists/icons/icon_atlas_manager.h"
+#include "shell/player/player_data_call.h"
+#include "shell/shared_objects.h"
+#include "title/bonus/login_bonus_calls.h"
+#include "title/guides/description_manager.h"
+#include "title/login/title_login_screen.h"
+#include "title/title_scene.h"
+#include "title/title_top_manager.h"
+#include "title/tutorial/tutorial_manager.h"
+#include "ui/pages/transition_manager.h"
+
+namespace drevan {
+namespace {
+
+/// A resume record that cannot be used is deleted unasked.
+template <class Milestone>
+bool KeepIfValid(int slot) {
+    const std::optional<Milestone> record = Milestone::Load(slot);
+    if (record && record->IsValid()) {
+        return true;
+    }
+    Milestone::Delete(slot);
+    return false;
+}
+
+} // namespace
+
+void TitleTopManager::StartLoadCallback() {
+    _isStartFlg = true;
+    // On the host, because this page closes for the login bonus.
+    _loading = _titleScene->StartRoutine(StartLoad());
+}
+
+Routine TitleTopManager::StartLoad() {
+    ApiRunManager::Instance().SetIndicatorAvtive(true);
+    co_await Until([] { return Hub().isMasterDataLoaded; });
+    co_await IconAtlasManager::InitCharaIconCombiner();
+    co_await IconAtlasManager::InitAttachmentIconCombiner();
+    co_await IconAtlasManager::InitWeaponIconCombiner();
+    ApiRunManager::Instance().SetIndicatorAvtive(false);
+    NextStartLoad();
+}
+
+void TitleTopManager::NextStartLoad() {
+    Hub().tutorialManager->GetTutorialProgress(Bind([this] {
+        if (Hub().tutorialManager->isTutorialUser()) {
+            Hub().tutorialManager->Initialize();
+        }
+        StartGetLoginBonusSequence();
+    }));
+}
+
+void TitleTopManager::StartGetLoginBonusSequence() {
+    TransitionManager::Instance().ChangeLoadingEnabled(false);
+    GetLoginBonusData(Bind(&TitleTopManager::ShowNews));
+}
+
+void TitleTopManager::GetLoginBonusData(Callback<void()> onComp) {
+    QvApi::Call_login_loginbonus_get(
+        {}, Bind([this, onComp](bool success, std::shared_ptr<Response_login_loginbonus_get> response) {
+            if (!success) {
+                return;
+            }
+            BootInfo::Get().lastLoginBonusGetTime = TimeManager::GetLastApiTime();
+            Hub().SetLoginBonusList(response->loginBonusCategoryList);
+            if (response->supporterBonus || !response->loginBonus.empty()) {
+                _loginScreen->DisplayLoginBonus(*response, onComp);
+            } else {
+                onComp();
+            }
+        }));
+}
+
+void TitleTopManager::ShowNews() {
+    IsBackKeyEnable = true;
+    // Reported once, or it would bar every later login of the run.
+    if (std::exchange(Hub().tutorialManager->IsNaviCharaLoadError, false)) {
+        Hub().abLoadManager->OpenErrorWindow(
+            Bind([this] { _titleScene->ChangeTitleMode(TransitMode::Title_TitleTop); }));
+    } else {
+        _loginScreen->DisplayNewsWebView(Bind(&TitleTopManager::GetPlayerData));
+    }
+}
+
+void TitleTopManager::GetPlayerData() {
+    QvApi::Call_login_home(
+        QvApi::Create_login_home(), Bind([this](bool success, std::shared_ptr<Response_home_login> response) {
+            if (success) {
+                OnPostGetPlayerData(*response);
+                Hub().descriptionManager->RequestInvasionTutorialGetFinish(Bind(&TitleTopManager::HandOver));
+            }
+        }));
+}
+
+void TitleTopManager::OnPostGetPlayerData(const Response_home_login& res) {
+    Hub().ApplyGetPlayerData(res);
+    // TODO(mix-alert): MixAlertManager::CleanupGarbage over all marks.
+}
+
+void TitleTopManager::HandOver() {
+    const int slot = SlotData::LoadSlotInfo();
+    if (KeepIfValid<BattleMilestone>(slot)) {
+        _titleScene->ChangeTitleMode(TransitMode::Title_TitleBattleMilestone);
+        return;
+    }
+    // TODO(areafight): put a TitleAreaFightMilestone in the title's layout, as _titleAreaFightMilestone.
+    if (KeepIfValid<AreaFightMilestone>(slot)) {
+        _titleScene->ChangeTitleMode(TransitMode::Title_TitleAreaFightMilestone);
+        return;
+    }
+    TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::Transit, 0.5f,
+                                              [] { Hub().OnChangeScene(SceneNames::Title, SceneNames::Home); });
+}
+
+} // namespace drevan

@@ -1,0 +1,135 @@
+#include "api/boot_info.h"
+#include "api/login/startup_calls.h"
+#include "data/save/save_data.h"
+#include "data/text/localize.h"
+#include "engine/device/desktop.h"
+#include "shell/shared_objects.h"
+#include "title/login/title_login_screen.h"
+#include "title/message_box.h"
+#include "title/title_scene.h"
+#include "title/title_top_manager.h"
+#include "title/transfer/title_inherit.h"
+#include "ui/pages/transition_manager.h"
+
+namespace drevan {
+
+void TitleTopManager::NextTouchStart() {
+    if (!SaveData::Get().GetAgreement()) {
+        IsBackKeyEnable = false;
+        _loginScreen->DisplayConditionForSignup(Bind(&TitleTopManager::OnAnswerTerms));
+    } else if (BootInfo::Get().IsUpdateGDPR()) {
+        IsBackKeyEnable = true;
+        _loginScreen->DisplayGDPR(Bind(&TitleTopManager::NextTouchStart));
+    } else {
+        ShowNoticesAndLogIn();
+    }
+}
+
+void TitleTopManager::OnAnswerTerms(bool agree) {
+    if (agree) {
+        SaveData::Get().SetAgreement(true);
+        NextTouchStart();
+    } else {
+        TitleLoginScreen::OnAgreeCondition(false);
+        IsBackKeyEnable = true;
+    }
+}
+
+void TitleTopManager::ShowNoticesAndLogIn() {
+    PollingNotifications(Bind(&TitleTopManager::StratLoginSequence, false));
+}
+
+void TitleTopManager::PollingNotifications(Callback<void()> onComp) {
+    const std::shared_ptr<Notification> notice = Hub().PeekNotification();
+    if (!notice) {
+        onComp();
+        return;
+    }
+    const Request_login_readnotification request(*notice);
+    if (!notice->button) {
+        CreateAlignedDialog(DialogSizeType::L)->CreateNoBtnCloseDialog(notice->title, notice->body);
+        QvApi::Call_login_readnotification(request);
+        return;
+    }
+    const auto onRead = Bind([this, onComp](bool success, std::shared_ptr<Response_login_readnotification>) {
+        if (success) {
+            Hub().DequeueNotification();
+            PollingNotifications(onComp);
+        }
+    });
+    MessageBox{.size = DialogSizeType::L, .title = notice->title, .message = notice->body}.Show(
+        [request, onRead] { QvApi::Call_login_readnotification(request, onRead); });
+}
+
+bool TitleTopManager::IsDisableBtnDialog() {
+    if (std::ranges::all_of(Hub().notifications, &Notification::button)) {
+        return false;
+    }
+    ShowNoticesAndLogIn();
+    return true;
+}
+
+void TitleTopManager::StratLoginSequence(bool signup) {
+    _loginScreen->Open();
+    _loginScreen->SetData(Bind(&TitleTopManager::StratLoginSequence));
+    QvApi::Boot_Login(
+        Bind([this, signup](BootLoginResultCode result, const std::vector<std::string>&) { OnLogin(signup, result); }));
+}
+
+void TitleTopManager::OnLogin(bool signup, BootLoginResultCode result) {
+    using enum BootLoginResultCode;
+    switch (result) {
+    case Ok: PrepareForNewGame(signup, Bind(&TitleTopManager::ContinueAfterLogin)); break;
+    case Signup_required:
+        _titleScene->TransitTo(TransitMode::Title_BootInputUserName);
+        _loginScreen->RegisterNewPlayer();
+        break;
+    case Update_app:
+    case Maintenance: ReloadTitle(); break;
+    case Maintenance_Registration:
+        HideOut(false);
+        _isStartFlg = false;
+        break;
+    case AppPause: ErrorMessageBox("", Localize("BO_10"), Desktop::Quit); break;
+    case Error:
+        _isStartFlg = false;
+        ErrorMessageBox("", Localize("ER_CNT_TXT_01"), ReloadTitle);
+        break;
+    case InheritedUUID:
+        ErrorMessageBox("", Localize("ER_TXT_005", QvApi::AuthInfo().userId), [] {
+            SaveData::Get().Delete();
+            ReloadTitle();
+        });
+        break;
+    case ProtocolError: break;
+    }
+}
+
+void TitleTopManager::ErrorMessageBox(const std::string& title, const std::string& message, Callback<void()> onClose) {
+    MessageBox{.title = title, .message = message}.Show(std::move(onClose));
+}
+
+void TitleTopManager::PrepareForNewGame(bool signup, Callback<void()> onCloseInherit) {
+    const Callback<void()> playPrologue =
+        Bind([this, onCloseInherit] { _titleScene->PlayGamePrologue(onCloseInherit); });
+    if (signup) {
+        SaveData::Get().SaveFlag(SaveData::SaveFlagType::GamePrologue);
+        _titleScene->ChangeTitleMode(TransitMode::Title_TitleInherit);
+        _inherit->SetData(playPrologue);
+    } else if (SaveData::Get().GetFlag(SaveData::SaveFlagType::GamePrologue)) {
+        playPrologue();
+    } else {
+        onCloseInherit();
+    }
+}
+
+void TitleTopManager::ContinueAfterLogin() {
+    BootInfo::Get().misc.isLoggedIn = true;
+    NextToDownload();
+    TransitionManager& cover = TransitionManager::Instance();
+    cover.ChangeLoadingEnabled(false);
+    cover.ChangeBgEnabled(false);
+    cover.ResetTipsEnable();
+}
+
+} // namespace drevan
