@@ -1,0 +1,474 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/flow/battle_state.h"
+#include "battle/flow/game_speed_mode.h"
+#include "battle/presentation/characters/motion_index.h"
+#include "battle/rules/player_side.h"
+#include "battle/rules/quest_type.h"
+#include "devtools/debug_page.h"
+#include "engine/core/callback.h"
+#include "engine/core/math.h"
+#include "engine/core/routine.h"
+#include "shell/state_machine.h"
+#include "story/quests/drops/session_setting.h"
+#include "units/enums/party_pos_type.h"
+
+namespace drevan {
+
+class AbilityManager;
+class AttackCommand;
+class AttackCommandManager;
+class BaseActor;
+class BattleActor;
+class BattleCameraController;
+class BattleContinueManager;
+class BattleEffect;
+class BattleEffectCamera;
+class BattleUI;
+class Camera;
+class ChainCount;
+class CharaManager;
+class DropItem;
+class DyingSkillCommand;
+class FilterController;
+class GameStatus;
+class HandheldCamera;
+class Party;
+class PlayerStatus;
+class QuestTrophyManager;
+class SoundSource;
+class RenderSmall;
+class SceneObject;
+class ScreenEffect;
+class SkillManager;
+class StorategyManager;
+class Text;
+class TutorialParamData;
+struct AIPatternList;
+struct BattleActorMilestone;
+struct BattlePlayerMilestone;
+struct QuestParam;
+struct StatisticsData;
+
+/// The battle scene's controller, reached from everywhere as its singleton. It owns the battle's sub-modules, loads
+/// the battle in a fixed order, and runs the battle state machine in the fixed step; the per-frame loop only drives
+/// what is seen.
+///
+/// One class over several sources, by topic: loading and loops, states, HUD feed, turn change, commands, setup,
+/// slots, and the end of battle.
+class BattleManager : public DebugPageUtility::DebugPage<BattleManager>, public IDebugPage {
+public:
+    static constexpr int PlayerCount = 2;
+    static constexpr int DyingSkillHitFrame = 120;
+    static constexpr int DyingSkillEndFrame = 240;
+
+    using State = BattleState;
+    using GameSpeedMode = drevan::GameSpeedMode;
+    using TutorialPoint = drevan::TutorialPoint;
+    using PartyPosType = drevan::PartyPosType;
+
+    NESTED_ENUM(LayerBattle, BaseLayerMask = 19, AllPlayerLayerMask = 1024, AllEnemyLayerMask = 16384,
+                NormalLayerMask = 275, CutinLayerMask = 275);
+    NESTED_ENUM(PlayerSkillPhase, Waiting, PreAction, Action, WaitAllIdle);
+    NESTED_ENUM(NaviActive, NAVI_ACTIVE_NONE, NAVI_ACTIVE_LEFT, NAVI_ACTIVE_RIGHT, NAVI_ACTIVE_BOTH);
+    NESTED_ENUM(EnemyPartyPosType, Center = 1, Left, Right);
+
+    /// One step of a tutorial battle's script.
+    struct TutorialContent {
+        TutorialPoint checkPoint = TutorialPoint::None;
+        std::shared_ptr<TutorialParamData> paramData;
+        Callback<void()> onStart;
+        Callback<void()> onClick;
+    };
+
+    /// What a battle resumed from its snapshot starts from. Both lists stay empty in a fresh battle.
+    struct RestoreInfo {
+        RestoreInfo();
+        ~RestoreInfo();
+        std::vector<std::shared_ptr<BattleActorMilestone>> players;
+        std::vector<std::shared_ptr<BattleActorMilestone>> enemies;
+        std::shared_ptr<BattlePlayerMilestone> playerData;
+        std::shared_ptr<BattlePlayerMilestone> enemyData;
+        int usageCount = 0;
+    };
+
+    /// The speed of each `GameSpeedMode`.
+    static constexpr std::array<float, 2> GameSpeed = {1.0f, 1.6f};
+
+    BattleManager();
+    ~BattleManager() override;
+
+    // Loading and loops (battle_manager.cpp).
+
+    StateMachine<State>& BattleStateMachine() { return *_stateMachine; }
+    const std::shared_ptr<GameStatus>& BattleGameStatus() const { return _gameStatus; }
+    const std::shared_ptr<GameStatus>& gameStatus() const { return _gameStatus; }
+    State CurrentState() const;
+    bool isLoadFinished() const { return _isLoadFinished; }
+
+    AttackCommandManager* attackCommandManager() const { return _attackCommandManager.get(); }
+    SkillManager* skillManager() const { return _skillManager.get(); }
+    AbilityManager* abilityManager() const { return _abilityManager.get(); }
+    ChainCount* chainCount() const { return _chainCount.get(); }
+    QuestTrophyManager* questTrophyManager() const { return _questTrophyManager.get(); }
+    StatisticsData& statisticsData() const { return *_statisticsData; }
+    Ref<CharaManager> charaManager() const { return _charaManager; }
+    Ref<BattleUI> battleUI() const { return _battleUI; }
+    Ref<BattleCameraController> cameraController() const { return _cameraController; }
+    Ref<SceneObject> EffectRoot() const { return effectRoot; }
+    Ref<SceneObject> ProductionRoot() const;
+    Ref<SceneObject> GaugeRoot() const { return gaugeRoot; }
+    Ref<SceneObject> DamageNumberRoot() const { return damageNumberRoot; }
+
+    bool IsPvP() const;
+    bool IsRaid() const;
+    bool IsStory() const;
+    bool IsBattleMode(BattleMode mode) const;
+    bool IsTutorial() const;
+    bool IsPlayingAnimation() const;
+    bool isRushTime() const { return false; }
+    bool isRushTimeDisp() const { return false; }
+    bool isDamageNumberDisable() const { return false; }
+
+    /// The turn within the current session, from 1.
+    int GetSessionTurn() const;
+    void EnqueueDyingSkill(std::shared_ptr<DyingSkillCommand> info);
+    void UpdateMenuConfigInfo();
+
+    float CurrentGameSpeed() const;
+    float operator[](GameSpeedMode mode) const { return GameSpeed.at(size_t(mode)); }
+    void OnChangeGameSpeed();
+    void ChangeGameSpeed(GameSpeedMode newMode);
+    void ResetGameSpeed();
+    void UpdateGameSpeed(bool force);
+    bool IsGameSpeedChange() const;
+
+    /// The camera layers of every unit now visible, over the field's own.
+    int GetNormalLayerMask() const;
+    void UpdateCamera();
+
+    // States (battle_manager_states.cpp).
+
+    void InitializeStates();
+    State StartState() const;
+    bool IsTurnEnd();
+    State CheckDeath() const;
+    void SetTargetEnemy(PartyPosType posType, int bodyPartIndex);
+    void StandbyNextPhase(int durationFrame);
+    void InitTurn(int currentTurn);
+    void PlayBGM();
+    bool TryGetPlayBossPrologue(std::string& prologue) const;
+    bool TryGetPlayBossEpilogue(std::string& epilogue) const;
+    void RequestNextTutorial(TutorialPoint checkPoint);
+
+    // The HUD and effect feed (battle_manager_hud.cpp).
+
+    void UpdateBattleUI();
+    void UpdateAttackButtons();
+    void SetSkillGauge();
+    /// Outside the session start, shows the target gauge on the targeted enemy.
+    void SetTargetEnemy();
+    int GetNeedSp(PartyPosType postype, PlayerSide side) const;
+    void CheckPlayerSpEnough(Ref<BattleActor> actor, PartyPosType posType);
+    void CheckEnemySpMax(Ref<BattleActor> actor, PartyPosType posType);
+    void PlayRecoveryEffectHp(Ref<BattleActor> actor);
+    void PlayRecoveryEffectSp(Ref<BattleActor> actor);
+    void PlayRecoveryEffectPlayerDurability(Ref<BattleActor> actor);
+    void PlayRecoveryEffectEnemyDurability(Ref<BattleActor> actor);
+    void PlayDamageEffectDurability(Ref<BattleActor> actor);
+    void PlayApRecoveryEffect(Ref<BattleActor> actor);
+    void PlayApParalyzeEffect(Ref<BattleActor> actor);
+    void AddTotalDamage(Ref<BattleActor> caster, Ref<BattleActor> receiver, int64_t dmg);
+
+    // Turn change (battle_manager_turns.cpp).
+
+    void Bleeding();
+    void IncrementTurn();
+    void TurnRecover(PlayerSide side);
+    void OnTriggerAll();
+    void ResurrectionAttachment(Ref<BattleActor> actor, bool animFlag);
+
+    // Commands and targeting (battle_manager_commands.cpp).
+
+    bool IsEnqueueCommand(bool log) const;
+    std::shared_ptr<AttackCommand> OnAttack(PartyPosType attackerPos, PartyPosType defenderPos, int bodyPartIndex);
+    void OnInvokeSkill(PartyPosType attackerPos, PartyPosType defenderPos, int bodyPartIndex);
+    bool OnSkill(PartyPosType attackerPos, PartyPosType defenderPos, int bodyPartIndex);
+    bool OnSubAction(PartyPosType attackerPos, PartyPosType defenderPos);
+    bool OnShift(PartyPosType replacePos, PartyPosType defenderPos, int bodyPartIndex);
+    bool OnRevive(PartyPosType posType);
+    void OnEndTurn();
+    void ChangeTargetCursorToNext();
+    void OnClickBodyPartPanel(int index);
+    void OnChangeTargetEnemy(PartyPosType) {}
+    void OnChangeAutoPlay() { SetChangeAutoPlay(!isAutoPlay); }
+    void SetChangeAutoPlay(bool value) { isAutoPlay = value; }
+    void OnChangeAutoUseSkill() { SetChangeAutoUseSkill(!isAutoUseSkill); }
+    void SetChangeAutoUseSkill(bool value);
+    int GetPlayerTotalAp(PlayerSide side) const;
+    int GetCutinLayerMask() const { return int(LayerBattle::CutinLayerMask); }
+    /// Leaves the battle for home.
+    void Reset();
+
+    PartyPosType targetEnemyPosType() const { return _targetEnemyPosType; }
+    void SetTargetEnemyPosType(PartyPosType value) { _targetEnemyPosType = value; }
+    PartyPosType withBodyPartsEnemyPosType() const { return _withBodyPartsEnemyPosType; }
+    int targetBodyPartIndex() const { return _targetBodyPartIndex; }
+    void SetTargetBodyPartIndex(int value) { _targetBodyPartIndex = value; }
+    bool IsOnStagePlayerUI() const { return _isOnStagePlayerUI; }
+
+    // Setup (battle_manager_setup.cpp).
+
+    void InitializeGameStatus();
+    void InitializeParty(const std::shared_ptr<QuestParam>& quest, int sessionIndex);
+    void InitializePlayerStatus();
+    void InitializeCharaStatus();
+    void InitializeCharaStatusSide(PlayerSide side);
+    void InitializeGame();
+    void CreateCharacter();
+    void CreateCharacterSide(PlayerSide side);
+    void InitializeUI();
+    std::vector<int> GetAllAIIDs() const;
+    Routine LoadAIID();
+    Routine LoadAI(std::vector<int> aiIds);
+    const AIPatternList& GetAIPatternList(int aiid) const;
+    Routine LoadPvPParam();
+    void CreateDummyLight();
+    static Color GetColorFromHexString(std::string_view text);
+    void BreakAttachment(Ref<BattleActor> actor, bool animate);
+    void RefreshAttachment(Ref<BattleActor> actor);
+    void OnLoadBg();
+    void DeleteBg();
+
+    // Slots and home positions (battle_manager_slots.cpp).
+
+    void InitializeSlot();
+    Vec3 ToSlotVector(Vec3 direction) const;
+    Vec3 ToSlotPosition(Vec3 point) const;
+    Vec4 GetBaseSlotPosition(PlayerSide side, PartyPosType posType) const;
+    Vec4 GetSlotPosition(PlayerSide side, PartyPosType posType) const;
+    Vec4 GetAdjustPosition(PlayerSide side, PartyPosType posType) const;
+    void AdjustHomePosition(Ref<BaseActor> actor, bool randomShift);
+    void AdjustAllHomePosition(PlayerSide side, bool randomShift);
+    void AdjustAllHomePositionX(PlayerSide side);
+    Vec3 GetCanvasPosition(Vec3 point) const;
+    bool isFrontOfView(float z) const;
+
+    // Sessions, the end of battle and the snapshot (battle_manager_end.cpp).
+
+    bool IsKillAllEnemy() const;
+    bool IsWaitPlayAbility() const;
+    void UpdateDeadActor(Ref<BattleActor> actor, int bodyPartIndex, bool isRestore, bool isAnim);
+    void UpdateDropItems();
+    Routine LoadSessionModels(bool player, bool enemy);
+    void SaveBattleMilestone();
+    bool RestoreBattleMilestone();
+    void RestoreActorsParam();
+    void RestoreAutoPlayMode();
+    void RestoreGameSpeed();
+    void GiveUp();
+    void ContinueGame();
+    void ExitGameOver();
+    const std::vector<DropMilestone>& DropMilestones() const { return questDropMilestone; }
+    void InitializeTutorial();
+
+    // Scene-provided.
+    Ref<RenderSmall> renderSmall;
+    std::vector<Ref<SceneObject>> charaPositions;
+    Ref<SceneObject> charaRoot;
+    Ref<SceneObject> effectRoot;
+    Ref<SceneObject> meshTransform;
+    Ref<SceneObject> damageNumberRoot;
+    Ref<SceneObject> gaugeRoot;
+    Ref<ScreenEffect> screenEffect;
+    Ref<SceneObject> targetCursor3D;
+    Ref<SceneObject> mainCameraPivot;
+    Ref<SceneObject> mainCameraSubPosition;
+    Ref<SceneObject> mainCamera;
+    Ref<BattleEffectCamera> battleEffectCamera;
+    Ref<Camera> renderCamera;
+    Ref<Camera> previewCamera;
+    Ref<Text> textFps;
+
+    // What is drawn; developer pages may flip these.
+    bool isEnableBg = true;
+    bool isEnableActors = true;
+    bool isEnableUI = true;
+    ShadowType actorShadowType = ShadowType::GraphicsLevel;
+    Color shadowColor = kBlack;
+    Vec3 shadowAngles{0};
+    bool isForceUpdateShadow = true;
+
+    float time = 0;
+    GameSpeedMode gameSpeed = GameSpeedMode::Speedx1;
+
+    // Focus and hand-held camera effects, set by hit processing.
+    int breakFrame = 0;
+    int roundComboFrame = 0;
+    Ref<BaseActor> breakChara;
+    Ref<BaseActor> roundComboChara;
+    float roundComboCount = 0;
+    bool isEnabledHandheldCamera = false;
+    float handheldCameraRatio = 0;
+
+    // Skills.
+    bool isSkillTime = false;
+    bool isBodyPartSkill = false;
+    bool isBreakAttacking = false;
+    Ref<BattleActor> lastAttackActor;
+    Ref<BattleActor> skillChara;
+    PlayerSkillPhase playerSkillPhase = PlayerSkillPhase::Waiting;
+    std::vector<std::shared_ptr<BattleEffect>> battleEffectSkillNames;
+    std::deque<std::shared_ptr<DyingSkillCommand>> dyingSkillQueue;
+    int dyingSkillWaitFrame = 0;
+
+    // HUD effects held back until control returns to a side, one flag per panel slot.
+    std::array<bool, 6> isPlayRecoveryEffectPlayerHp{};
+    std::array<bool, 6> isPlayRecoveryEffectPlayerSp{};
+    std::array<bool, 6> isPlayRecoveryEffectPlayerDurability{};
+    std::array<bool, 6> isPlayRecoveryEffectEnemyHp{};
+    std::array<bool, 6> isPlayRecoveryEffectEnemySp{};
+    std::array<bool, 6> isPlayRecoveryEffectEnemyDurability{};
+    std::array<bool, 6> isPlayRecoveryEffectApPlayer{};
+    std::array<bool, 6> isPlayRecoveryEffectApEnemy{};
+    std::array<bool, 6> isPlayParalyzeEffectApPlayer{};
+    std::array<bool, 6> isPlayParalyzeEffectApEnemy{};
+    bool isPlayRecoveryEffectEnemyHpBoss = false;
+    bool isPlayRecoveryEffectEnemyDurabilityBoss = false;
+
+    // Turns.
+    int autoTurnEndDelayFrame = 0;
+    bool isAutoPlay = false;
+    bool isAutoUseSkill = false;
+
+    // The field's frame.
+    float slotAngle = 0;
+    Mat4 slotMatrix{1};
+    Vec3 slotNormalX{1, 0, 0};
+    Vec3 slotNormalZ{0, 0, 1};
+
+    // The end of battle.
+    bool isPvPTurnOver = false;
+    bool isDonePlayGameClear = false;
+    bool isRaidEscape = false;
+    bool isContinue = false;
+    bool isGiveUp = false;
+    int winLoseMotionStartFrame = 0;
+
+    // Sides and drops.
+    std::array<std::shared_ptr<Party>, PlayerCount> party;
+    bool isFinishLoadSessionModel = false;
+    std::vector<DropMilestone> questDropMilestone;
+    std::vector<Ref<DropItem>> dropItems;
+    std::vector<Ref<DropItem>> removeDropItems;
+    int pvpDroppedItemCount = 0;
+    RestoreInfo restoreInfo;
+
+    // The tutorial.
+    std::deque<TutorialContent> tutorialContents;
+    std::optional<TutorialContent> playingContent;
+    std::optional<TutorialContent> lastContent;
+    int contentIndex = 0;
+    bool isLastNaviWindow = false;
+    bool IsExchangeLeaderOnly = false;
+    bool IsDefenceOnly = false;
+    bool IsAttackHitOnly = false;
+
+protected:
+    void OnAwake() override;
+    void Cleanup() override;
+    void OnFrame() override;
+
+private:
+    COMPONENT(BattleManager, DebugPageUtility::DebugPage<BattleManager>);
+    void OnBegin() override;
+    void OnFixedStep() override;
+    void OnLateFrame() override;
+
+    Routine Start();
+    Routine LoadSubModules();
+    Routine LoadUIScene();
+    void UpdateRenderSmall();
+    void UpdateConcentration();
+    void OnChangeState();
+    State ChangeTurnOnDeath(State next);
+    void FlushPendingEffects();
+    Ref<BattleActor> GetExchangedChara(PlayerSide side, PartyPosType posType) const;
+    Ref<BattleActor> GetChara(PlayerSide side, PartyPosType posType) const;
+
+    // State handlers (battle_manager_states.cpp, _turns.cpp and _end.cpp).
+    State OnEnterNone();
+    State OnUpdateNone();
+    State OnEnterGameAwake();
+    State OnUpdateGameAwake();
+    State OnEnterGameStart();
+    State OnUpdateGameStart();
+    State OnEnterSessionStart();
+    State OnUpdateSessionStart();
+    State OnEnterPlayerControl();
+    State OnUpdatePlayerControl();
+    void OnExitPlayerControl();
+    State OnEnterPlayerSkill();
+    State OnUpdatePlayerSkill();
+    State OnEnterBreakBody();
+    State OnUpdateBreakBody();
+    State OnEnterDyingSkill();
+    State OnUpdateDyingSkill();
+    void OnExitDyingSkill();
+    State OnEnterChangeTurn();
+    State OnUpdateChangeTurn();
+    void OnExitChangeTurn();
+    State OnEnterAreaClear();
+    State OnUpdateAreaClear();
+    State OnEnterAllClear();
+    State OnUpdateAllClear();
+    State OnEnterWin();
+    State OnUpdateWin();
+    State OnEnterContinue();
+    State OnUpdateContinue();
+    State OnEnterGameOver();
+    State OnUpdateGameOver();
+
+    // Scene-provided, of classes that the scene's other owners build.
+    Ref<CharaManager> _charaManager;
+    Ref<BattleCameraController> _cameraController;
+    Ref<BattleContinueManager> continueManager;
+    Ref<HandheldCamera> handheldCamera;
+    Ref<SoundSource> audioSource;
+
+    // Created at awake.
+    std::shared_ptr<ChainCount> _chainCount;
+    std::shared_ptr<SkillManager> _skillManager;
+    std::shared_ptr<AbilityManager> _abilityManager;
+    std::shared_ptr<AttackCommandManager> _attackCommandManager;
+    Ref<StorategyManager> storategyManager;
+    Ref<FilterController> filterController;
+    std::unique_ptr<QuestTrophyManager> _questTrophyManager;
+    std::string _playerSpMaxEeffectName;
+    std::string _enemySpMaxEffectName;
+
+    Ref<SceneObject> _eventSystem;
+    Ref<BattleUI> _battleUI;
+
+    bool _isLoadFinished = false;
+    std::unique_ptr<StateMachine<State>> _stateMachine;
+    int _stateFrame = 0;
+    bool _waitOneFrame = false;
+    std::shared_ptr<DyingSkillCommand> _playingDyingSkill;
+    bool _isOnStagePlayerUI = false;
+    PartyPosType _targetEnemyPosType = PartyPosType::Leader;
+    PartyPosType _withBodyPartsEnemyPosType = PartyPosType::Leader;
+    int _targetBodyPartIndex = -1;
+
+    std::shared_ptr<GameStatus> _gameStatus;
+    std::unique_ptr<StatisticsData> _statisticsData;
+};
+
+} // namespace drevan
