@@ -1,0 +1,381 @@
+#pragma once
+
+#include "assets/sound/sound_ids.h"
+#include "battle/actors/battle_actor_stat.h"
+#include "battle/commands/damage_action_type.h"
+#include "battle/conditions/ability_enums.h"
+#include "battle/conditions/condition_kind.h"
+#include "battle/conditions/condition_param.h"
+#include "battle/presentation/characters/chara_actor.h"
+#include "battle/presentation/effects/status_effect_queue.h"
+#include "battle/rules/actor_mask.h"
+#include "battle/rules/body_part.h"
+#include "battle/rules/chara_status.h"
+#include "battle/skills/last_hit_skill_indices.h"
+#include "shell/state_machine.h"
+#include "units/enums/unit_attribute.h"
+#include "units/enums/unit_kind.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace drevan {
+
+class AbilityInfo;
+class AttackCommand;
+class BattleActorAI;
+class BattleActorCondition;
+class BattleEffectLumo;
+class BattleManager;
+class CharaManager;
+class SkillInfo;
+class UiRect;
+struct MasterUnitInfo;
+struct SubActionInfo;
+
+/// One unit on the battle field: a 3D figure with its gauges, its conditions, its queue of settled commands and a
+/// state machine of its own. Its logic runs in the roster's fixed step; most of its state changes follow the animator,
+/// which it reads after each frame's animation.
+///
+/// The sources are split by topic: states, movement, attacks, values, points, damage and the command queue.
+class BattleActor : public CharaActor, public CharaStatus::Owner {
+public:
+    using Stat = BattleActorStat;
+    using DamageType = BattleActorDamageType;
+    /// Whether a point of a motion (its hit, its branch) is still to come.
+    enum class TimingStat { Reset, Todo, Done };
+    using Motion = CharaMotion;
+    using Abilities = std::vector<std::shared_ptr<const AbilityInfo>>;
+    using Skills = std::vector<std::shared_ptr<const SkillInfo>>;
+    using Targets = std::vector<Ref<BattleActor>>;
+
+    /// Hits in a row; the longer the row, the shorter the time to keep it going.
+    struct ComboCount {
+        int count = 0;
+
+        void Add() { ++count; }
+        void Reset() { count = 0; }
+        static int GetComboFrame(int comboCount) { return std::max(120 - 6 * comboCount, 60); }
+    };
+
+    /// The trigger number of each attribute.
+    static const std::map<UnitAttribute, int> dic_trigger_attr;
+
+    // Creation and the frame (battle_actor.cpp).
+
+    BattleActor();
+    /// A unit from its parameters under `parent`, not yet in a battle. Throws for a missing model, leaving nothing.
+    static Ref<BattleActor> Create(Ref<SceneObject> parent, std::shared_ptr<CharaParam> cp);
+    void InitConditions();
+    /// Gives every mesh of the model one cube bound, `scale` times its largest extent.
+    static void SetupBoundingBox(SceneObject& model, float scale);
+    /// Binds the unit into the battle, at the slot (x, y, z and the facing in w).
+    void Initialize(int charaIndex, Vec4 slotInfo, std::shared_ptr<PlayerStatus> playerStatus,
+                    std::shared_ptr<CharaStatus> charaStatus, Ref<BattleManager> battleManager);
+    void ResetPosition(Vec4 slotInfo);
+
+    Ref<BattleManager> battleManager() const { return _battleManager; }
+    CharaManager& charaManager() const;
+
+    void UpdateLogic() override;
+    void UpdateStat();
+    bool IsUpdateStatusEffect() const;
+    void UpdateMotionScript() override;
+    void UpdatePhysics() override;
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnLateFrame() override;
+    void OnDestroy() override;
+    /// Its own fixed step does nothing: the roster drives the logic.
+    void OnFixedStep() override {}
+
+    Color shadowColor() const override;
+    Vec3 shadowAngle() const override;
+    Color circleShadowColor() const override;
+    bool IsBrandelInvisible() const override { return isBrandelInvisibleStat(); }
+    bool isBrandelInvisibleStat() const;
+    bool isGameVisible() const override;
+    bool GetAwakingStat() const override { return isAwaking(); }
+    void SetVFXVisible(bool visible);
+    /// Plays the break's deferred actions once the unit is idle and the camera is back on the field.
+    void BreakEffectUpdate();
+    void UpdateTurn() {}
+
+    // The state machine (battle_actor_states.cpp).
+
+    void InitializeStateMachineStat();
+    Stat stat() const { return stateMachineStat.CurrentState(); }
+    float statFrame() const { return _statFrame; }
+    void SetStatFrame(float frame) { _statFrame = frame; }
+    bool isIdleStat() const { return stat() == Stat::Idle; }
+    bool isDeadStat() const { return stat() == Stat::Dead || stat() == Stat::Vanished; }
+    bool isEnableAttackStat() const;
+    void OnChangeMotion(MotionIndex newMotion) override;
+    static Stat StatOfMotion(MotionIndex motion);
+    void StartLeave(Vec3 leaveVelocity, int leaveDelayFrame);
+    void StartDead(int deadDelayFrame);
+    void StartPreShield();
+    void SetAdventStartDelay(int delay);
+    void PlayAdventMotion(bool isPlay);
+    void CreateDropItem(int bodyindex);
+
+    // Movement and facing (battle_actor_moves.cpp).
+
+    void MoveToHomePosition(float time);
+    void MoveToTargetPosition();
+    void MoveToTargetPosition(const Targets& targetCharas);
+    std::optional<Vec3> GetTargetsCenter(const Targets& targetCharas) const;
+    void LookAtTarget();
+    void LookAtTarget(const Targets& targetCharas);
+    void CreateFootSmoke();
+    void CreateFootSmokeRandom();
+    void ToBack();
+
+    // Attacks and skills (battle_actor_attacks.cpp).
+
+    void StartAttack();
+    void StartSpecialAttack();
+    void EnterAttack(int index);
+    void UpdateAttack(int index);
+    void ExitAttack(int index);
+    void EnterSpecialAttack(int motionStateStep);
+    void UpdateSpecialAttack(int motionStateStep);
+    void ExitSpecialAttack(int motionStateStep);
+    std::shared_ptr<const MotionScript> GetAttackMotionScript(int index) const;
+    void OverrideAttackMotion(int index, bool isFinishBlow);
+    bool IsAttackCommandNext() const;
+    std::shared_ptr<AttackCommand> GetNextAttackCommand() const;
+    void UpdateAttackBranch(int index);
+    void PlaySpecialAttackVoice();
+    void UpdateSpecialAttackHitTiming(int restCount);
+    bool isSpecialAttackEnd() const { return _isSpecialAttackEnd; }
+    void SetSpecialAttackEnd(bool value);
+    void ReplaceSpecialAttackMotions(SkillCommand command);
+    void ReplaceSpecialAttackMotions(int command) { ReplaceSpecialAttackMotions(SkillCommand(command)); }
+
+    // Values (battle_actor_params.cpp). Each is worked out afresh from the parameters and the conditions.
+
+    int64_t baseHp() const;
+    int baseAttack() const;
+    int baseDef() const;
+    int baseBreak() const;
+    int baseBrd() const;
+    int baseAp() const;
+    float baseCritical() const;
+    int baseAddSp() const { return 1; }
+    const MasterUnitInfo& MasterUnit() const;
+
+    int64_t GetMaxHp() const;
+    void ApplyMaxHp();
+    float GetAtk() const;
+    int GetAtkInt() const;
+    float GetDef() const;
+    int GetDefInt() const;
+    float GetDefRatio() const;
+    float GetBrk() const;
+    float GetBrd() const override;
+    int GetMaxAp() const override;
+    int GetCritical() const;
+    float GetGuardRate() const;
+    float GetAvoidRate() const;
+    float GetRegist(ConditionKind kind) const;
+    template <class Info>
+    bool CheckResist(const Info& ci) const {
+        return CheckResist(ci.kind);
+    }
+    bool CheckResist(ConditionKind kind) const;
+    ActorMask GetSupportTargets() const;
+
+    UnitKind Kind() const;
+    UnitAttribute ActorAttribute() const;
+    int CharacterGroup() const;
+    bool isAwaking() const;
+    BattleActorCondition& battleActorCondition() const;
+    bool isAlive() const { return !charaStatus()->isDead(); }
+    bool IsAutoPlay() const;
+    bool isHelper() const { return _isHelper; }
+    bool isCloseRangeAttack() const;
+    bool isCloseRangeSkill() const { return false; }
+    bool isParalyzed() const;
+    bool isConfused() const;
+    bool isInvincible() const;
+    bool isAbsoluteAvoiddance() const;
+    bool isAbsoluteDefense() const;
+
+    Skills GetSkillInfos() const;
+    std::shared_ptr<const SkillInfo> GetMainSkillInfo() const;
+    std::shared_ptr<const SubActionInfo> GetSubAction() const;
+    bool IsSubAction() const { return GetSubAction() != nullptr; }
+    Skills GetSubActionSkillInfos() const;
+    void SetBeforeSkill(Skills skills) { beforeSkills = std::move(skills); }
+    const Skills& BeforeSkill() const { return beforeSkills; }
+    std::vector<int> BeforeSkillIDs() const;
+    bool IsUseAwakeSkill() const;
+    int SkillUseCount() const { return _skillUseCount; }
+    void SetSkillUseCount(int count) { _skillUseCount = count; }
+    void IncrementSkillUseCount() { ++_skillUseCount; }
+    Abilities GetAbilityInfos() const;
+
+    // HP, SP, BP (battle_actor_points.cpp).
+
+    void AddHp(int64_t point, bool applyDisp, bool isAddRecovery);
+    void AddHpDisp(int64_t point);
+    void SetHp(int64_t point);
+    void OnTriggerHp(int64_t addPoint, bool isAddRecovery);
+    int GetSp() const;
+    void AddSp(int sp, bool triggerUpdate);
+    void SetFullSp(bool triggerUpdate);
+    void SetZeroSp(bool triggerUpdate);
+    bool IsSpEnough() const;
+    float GetSkillPointRatio() const;
+    bool IsValidSkillStatus() const;
+    int SubActionPoint() const;
+    bool IsUseSubAction() const;
+    float GetSubActionPointRatio() const;
+    bool IsValidSubActionStatus() const;
+    void AddBp(int bp, bool triggerUpdate);
+    void SetBp(int newBp);
+    void RecoverBp(float recoverRate, bool triggerUpdate);
+    void SetFullBp(bool triggerUpdate) { RecoverBp(1.0f, triggerUpdate); }
+    void SetZeroBp(bool triggerUpdate);
+    void BreakFunc();
+    void BreakRecoverFunc();
+
+    // Damage, break and revival (battle_actor_damage.cpp).
+
+    void Damage(int64_t point, int bodyPartIndex);
+    int DamageBp(int damageBp, int minBp);
+    void DamageDisp(Ref<BattleActor> caster, int64_t point, int bodyPartIndex);
+    bool DamageBpDisp(int damageBp, int bodyPartIndex, int minBp);
+    void StartDamage(DamageType damageType);
+    static SeId GetHitSeId(const AttackCommand& attackCommand);
+    bool allowBreakDamage(AttackCommand& ac);
+    bool allowBreakDamageAttribute(const AttackCommand& ac, int point) const;
+    bool allowBreakDamageCondition(int point) const;
+    bool allowBreakDamageAffiliation(const BattleActor& attacker, int point) const;
+    void DisableDamagedAction();
+    void Revive(float hpRate, float bpRate);
+    Vec3 damageEffectPosition() const;
+    Ref<SceneObject> damageNumberTrans() const { return transformRoot(); }
+    Vec3 damageNumberOffset() const;
+    Vec3 damageNumberPosition() const;
+    Vec3 targetCursorPosition() const;
+    Vec3 targetCollisionPosition() const;
+    Vec3 targetBodyPartPosition(int bodyIndex) const;
+
+    // The command queue and the exchange of places (battle_actor_queue.cpp).
+
+    void EnqueueAttackCommand(std::shared_ptr<AttackCommand> attackCommand);
+    /// Null when empty.
+    std::shared_ptr<AttackCommand> PeekAttackCommand() const;
+    void DequeueAttackCommand();
+    std::vector<std::shared_ptr<AttackCommand>> GetAttackCommands() const;
+    void ClearAttackCommand() { attackCommandQueue.clear(); }
+    bool HasAttackCommand() const { return !attackCommandQueue.empty(); }
+    void AttackTargetCharas();
+    PartyPosType posType() const { return _posType; }
+    void SetPosType(PartyPosType pos) { _posType = pos; }
+    PartyPosType BasePosType() const;
+    PartyPosType CurrentPosType() const override { return _posType; }
+    bool isFront() const { return IsFront(_posType); }
+    void EnqueueExchangePosType(PartyPosType postype) { _exchangePosType.push_back(postype); }
+    PartyPosType exchangedPosType() const { return _exchangePosType.empty() ? _posType : _exchangePosType.back(); }
+    bool exchangedIsFront() const { return IsFront(exchangedPosType()); }
+    void DequeueExchangePosType();
+    void ClearExchangePosType() { _exchangePosType.clear(); }
+    using CharaActor::SetWeaponsVisibility;
+
+    // Body parts and attachments.
+
+    void InitializeBodyParts();
+    bool IsExistParts(int partsIndex) const { return partsIndex >= 0 && partsIndex < int(bodyParts.size()); }
+    bool IsDeadBodyParts(int partsIndex) const { return !IsExistParts(partsIndex) || bodyParts[partsIndex].isDead(); }
+    void RecoverBpBodyParts();
+    void DestroyBodyParts() { bodyParts.clear(); }
+    void InitAttachMentCount(bool awake, bool restore);
+
+    // Conditions and abilities that the unit carries.
+
+    void OnTrigger(AbilityTriggerKind triggerType, const std::vector<int>& param);
+    void ApplyAbility(Ref<BattleActor> caster, const std::shared_ptr<const AbilityInfo>& abilityInfo, PlayerSide side,
+                      int slotID, PartyPosType posType, bool breakAbility, bool awake, int parentAbilityID);
+    void ApplyInvationAbility(const std::shared_ptr<const AbilityInfo>& abilityInfo, PlayerSide side, int slotID,
+                              PartyPosType posType, bool breakAbility, bool awake, int parentAbilityID);
+    /// A kind, or one of the groups from `Buff` on.
+    void Release(ConditionKind kind);
+    void ResetCondition(bool isAwake);
+    void DestroyBossAuraEffect();
+
+    // Fields that the battle's rules share.
+
+    bool isDeadShift = false;
+    ComboCount comboCount;
+    StatusEffectQueue statusEffectQueue;
+    /// Shown once the unit has played its commands and the camera is back on the field.
+    std::vector<Callback<void()>> breakEffectAction;
+    DamageActionType damagedActionType = DamageActionType::Normal;
+    bool styleKillerEnable = false;
+    bool isActiveTurn = false;
+    int hitBackCount = 0;
+    int effectstat = 0;
+    Ref<UiRect> charaUIPosition;
+    std::vector<BodyPart> bodyParts;
+    Targets targets;
+    /// Which skill of the running command may deal the final hit to each target. Empty until a skill sets it.
+    LastHitSkillIndices lastHitSkillIndices;
+    int targetBodyPartIndex = -1;
+    Skills beforeSkills;
+    Ref<BattleActorAI> ai;
+    std::shared_ptr<BattleEffectLumo> bossAuraEffect;
+    bool isWaitAwakeEffect = false;
+    int attachmentCountMax = 0;
+    std::vector<int> attachmentIndexList;
+    int attachmentBreakIndex = 0;
+    bool UseAttachment = false;
+    bool isRestore = false;
+    int startAttachmentIndex = 0;
+    std::deque<std::shared_ptr<AttackCommand>> attackCommandQueue;
+    StateMachine<Stat> stateMachineStat;
+    Vec3 statStartPosition{0};
+    bool isOverKill = false;
+    bool isAttackSequence = false;
+    int shiftDashWait = 0;
+    int shiftDashFrame = 0;
+    bool isLeave = false;
+    int leaveDelayFrame = 0;
+    Vec3 leaveVelocity{0};
+    bool isSpecialAttackStart = false;
+    bool isDead = false;
+    int deadDelayFrame = 0;
+    int adventStartDelay = 0;
+    TimingStat attackHitTimingStat = TimingStat::Reset;
+    TimingStat attackBranchTimingStat = TimingStat::Reset;
+    /// By `DamageType`; a blow-off has none.
+    std::array<Motion, 9> damageMotions;
+    int blowOffFrame = 0;
+    float blowOffHeight = 0;
+    float blowOffMove = 0;
+    int skillHitRestCount = 0;
+
+private:
+    COMPONENT(BattleActor, CharaActor);
+
+    void ChangeStat();
+    void RegisterStates();
+    // One hit of the running skill's last motion, if one is due now or `all` says every one left.
+    void DealSkillHits(int motionCount, bool all);
+    int SkillMotionStep(int motionStateStep) const;
+
+    Ref<BattleManager> _battleManager;
+    std::vector<PartyPosType> _exchangePosType;
+    bool _isHelper = false;
+    PartyPosType _posType = PartyPosType::None;
+    std::shared_ptr<BattleActorCondition> _condition;
+    int _skillUseCount = 0;
+    float _statFrame = 0;
+    bool _isSpecialAttackEnd = false;
+};
+
+} // namespace drevan
