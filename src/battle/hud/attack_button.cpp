@@ -1,0 +1,378 @@
+#include "battle/hud/attack_button.h"
+
+#include "battle/hud/battle_ui.h"
+#include "battle/hud/gauge_ui.h"
+#include "battle/hud/hud_counters.h"
+#include "battle/rules/battle_param.h"
+#include "engine/core/clock.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
+#include "lists/icons/icon_array_folder.h"
+#include "lists/icons/icon_atlas_manager.h"
+#include "shell/shared_objects.h"
+#include "shell/util/objects.h"
+#include "ui/animation/color_animations.h"
+#include "ui/animation/placement_animations.h"
+#include "ui/widgets/buttons.h"
+
+namespace drevan {
+
+SCHEMA(AttackButton,
+       FIELDS(_rawImageFace, _imageFrame, _imageParamIcon, _circleButton, _imageHpBar, _imageDamageBar, _textHp,
+              _gaugeUI, _deadIcon, _rectObject, _rectHpGauge, _rectApGauge, _rectStaminaGauge, _rectSkillGauge,
+              _rectTypeAttr),
+       OPTIONAL_FIELDS(_textAp, _numAp, _alphaAnim, _scaleAnim, _downScaleAnim, _statusBG_hp, _statusBG_status,
+                       _gaugeWaitFrame, _gaugeSpeedFrame, _notSetCharacterDisableObj, _hpMaxColor, _hpDefaultColor,
+                       _hpDangerColor));
+
+namespace {
+
+constexpr Color kOrange{1, 0.5f, 0, 1};
+
+/// How much of the finger's travel the dummy follows: all of it only with a full gauge.
+float FollowShare(float ratio) {
+    const float share = ratio * 0.8f + 0.2f;
+    return share * share;
+}
+
+} // namespace
+
+void AttackButton::SetSkillPointRatio(float ratio) {
+    _skillPointRatio = std::clamp(ratio, 0.0f, 1.0f);
+}
+
+void AttackButton::SetSkillPointShiftRatio(float ratio) {
+    _skillPointShiftRatio = std::clamp(ratio, 0.0f, 1.0f);
+}
+
+void AttackButton::SetEnableAction(bool enable) {
+    _isEnableAction = enable;
+    _circleButton->SetInteractable(enable);
+    _rawImageFace->SetColor(enable ? kWhite : kGray);
+}
+
+bool AttackButton::IsEqualChara(const BattleActor* unit) const {
+    return owner.get() == unit;
+}
+
+void AttackButton::SetIsSetCharacter(bool isSet) {
+    if (isSet == isSetCharacter) {
+        return;
+    }
+    isSetCharacter = isSet;
+    for (const Ref<SceneObject>& target : _notSetCharacterDisableObj) {
+        SafeActive(target, isSet);
+    }
+}
+
+Vec2 AttackButton::HomePosition() const {
+    const Ref<SceneObject> parent = object().parent();
+    const Ref<SceneObject> container = parent ? parent->parent() : nullptr;
+    const Ref<UiRect> rect = container ? container->rect() : nullptr;
+    return rect ? rect->anchoredPosition() : Vec2(0);
+}
+
+void AttackButton::OnBegin() {
+    _phase = Phase::Idle;
+    _scale = _targetScale = IsFront(posType) ? 1 : BackScale;
+    frontPosition = battleUI ? battleUI->GetSlotHomePosition(GetFrontPosType(posType)) : HomePosition();
+}
+
+bool AttackButton::IsButtonActiveAuto() const {
+    return !battleUI || !battleUI->isAutoPlay() || IsFront(posType);
+}
+
+bool AttackButton::VetoedByTutorial() const {
+    switch (_tutorialButtonMode) {
+    case TutorialButtonMode::AttackOnly:
+    case TutorialButtonMode::Nothing: return true;
+    case TutorialButtonMode::ShiftOnly: return IsFront(posType);
+    case TutorialButtonMode::SkillOnly: return IsBack(posType);
+    default: return false;
+    }
+}
+
+void AttackButton::OnPointerDown(PointerEvent&) {
+    if (!IsButtonActive() || !IsButtonActiveAuto() || !IsEnqueueCommand()) {
+        return;
+    }
+    pressTime = lastTime = Clock::time();
+    dragPosition = Vec2(0);
+    // A press while the dummy still flies leaves it flying.
+    if (_phase == Phase::Idle) {
+        _phase = Phase::Press;
+    }
+    ReportTutorial(TutorialPoint::AttackButtonPointerDown);
+}
+
+void AttackButton::OnDrag(PointerEvent& event) {
+    if (!IsButtonActive()) {
+        return;
+    }
+    if (_phase == Phase::Press || _phase == Phase::Hold) {
+        const Vec2 travel = ScreenVectorToVirtualVector(event.position - event.pressPosition, event);
+        if (glm::length(travel) > float(DragThreshold()) && !VetoedByTutorial()) {
+            _phase = IsFront(posType) ? Phase::SkillDrag : Phase::ExchangeDrag;
+        }
+    }
+    const float now = Clock::time();
+    const float dt = now - lastTime;
+    lastTime = now;
+    Vec2 d = ScreenVectorToVirtualVector(event.delta, event);
+    if (IsFront(posType)) {
+        d = Vec2(0, d.y);
+    } else {
+        d *= FollowShare(_skillPointShiftRatio);
+    }
+    // A drag in the frame of the press, or of another drag, has no time to measure a speed by.
+    if (dt > 0) {
+        lastVelocity = d.y / dt / 60;
+    }
+    dragPosition += d;
+    if (_phase == Phase::SkillDrag || _phase == Phase::SubActionDrag) {
+        _phase = dragPosition.y < 0 ? Phase::SubActionDrag : Phase::SkillDrag;
+    }
+}
+
+void AttackButton::OnPointerUp(PointerEvent&) {
+    if (IsButtonActive() && IsButtonActiveAuto()) {
+        switch (_phase) {
+        case Phase::Press:
+            if (_tutorialButtonMode == TutorialButtonMode::None ||
+                _tutorialButtonMode == TutorialButtonMode::AttackOnly) {
+                battleUI->OnClickAttackSlot(posType);
+                ReportTutorial(TutorialPoint::AttackButtonPointerUp);
+            }
+            break;
+        case Phase::SkillDrag: velocity += lastVelocity; break;
+        case Phase::ExchangeDrag: {
+            const PartyPosType target = GetDropSlotIndex(HomePosition() + _position);
+            if (IsExchangeLeaderOnly()) {
+                if (target == PartyPosType::Leader) {
+                    battleUI->OnDragDropAttackSlot(target);
+                }
+            } else if (target != PartyPosType::SubLeader) {
+                battleUI->OnDragDropAttackSlot(target);
+            }
+            break;
+        }
+        case Phase::SkillStart:
+        case Phase::SubActionStart: return;
+        default: break;
+        }
+    }
+    if (_phase != Phase::SkillStart && _phase != Phase::SubActionStart) {
+        _phase = Phase::Idle;
+    }
+}
+
+PartyPosType AttackButton::GetDropSlotIndex(Vec2 point) const {
+    if (battleUI) {
+        for (const Ref<AttackButton>& button : battleUI->attackButtons()) {
+            if (button && IsFront(button->posType) && glm::length(button->HomePosition() - point) < DropDistance) {
+                return button->posType;
+            }
+        }
+    }
+    return PartyPosType::SubLeader;
+}
+
+void AttackButton::FireSkill(float velocityShare) {
+    _phase = Phase::SkillStart;
+    velocity += lastVelocity * velocityShare;
+    battleUI->OnInvokeSkill(posType);
+}
+
+void AttackButton::Step() {
+    auraAlpha += (targetAuraAlpha - auraAlpha) * (targetAuraAlpha > 0.5f ? 0.3f : 0.1f);
+    _scale += (_targetScale - _scale) * 0.1f;
+    _position.y += velocity;
+    switch (_phase) {
+    case Phase::Idle:
+        if (IsBack(posType)) {
+            _position *= 0.8f;
+            break;
+        }
+        // A spring back to rest that bounces off the home line.
+        velocity = (velocity - 0.02f * _position.y) * 0.95f;
+        if (_position.y < 0) {
+            velocity *= -0.25f;
+            _position.y = 0;
+        }
+        if (_skillPointRatio == 1 && _position.y > SkillLine) {
+            FireSkill(0.01f);
+        }
+        break;
+    case Phase::Press:
+        if (Clock::time() - pressTime > 0.5f) {
+            if (battleUI) {
+                battleUI->OnHoldAttackSlot(posType);
+            }
+            _phase = Phase::Hold;
+        }
+        break;
+    case Phase::Hold: break;
+    case Phase::SkillDrag:
+        velocity = 0;
+        _position = dragPosition * FollowShare(_skillPointRatio);
+        _position.y = std::clamp(_position.y, 0.0f, 500.0f);
+        if (_position.y > SkillLine && _skillPointRatio == 1) {
+            FireSkill(0.1f);
+        }
+        break;
+    case Phase::SubActionDrag:
+        if (!HasSubAction()) {
+            break;
+        }
+        velocity = 0;
+        _position = _subActionRatio < 0 ? Vec2(0) : dragPosition * FollowShare(_subActionRatio);
+        _position.y = std::clamp(_position.y, -300.0f, 0.0f);
+        if (_position.y < SubActionLine && _subActionRatio == 1) {
+            _phase = Phase::SubActionStart;
+            battleUI->OnSubAction(posType);
+        }
+        break;
+    case Phase::ExchangeDrag: {
+        velocity = 0;
+        const Vec2 way = frontPosition - HomePosition();
+        const Vec2 pull(std::max(0.0f, dragPosition.x), std::max(0.0f, dragPosition.y));
+        const float length = glm::length(pull);
+        if (length > glm::length(way)) {
+            _position = way;
+        } else {
+            _position = glm::length(way) < 1e-5f ? Vec2(0) : glm::normalize(way) * length;
+        }
+        break;
+    }
+    case Phase::SkillStart:
+        // The dummy flies off, then drops back onto the button.
+        velocity += 5;
+        if (_position.y > 1500) {
+            _phase = Phase::Idle;
+            _position.y = 50;
+            velocity = 0;
+        }
+        break;
+    case Phase::SubActionStart:
+        _phase = Phase::Idle;
+        _position.y = 50;
+        velocity = 0;
+        break;
+    default: break;
+    }
+}
+
+void AttackButton::ShowDummy() {
+    if (!bummyRoot) {
+        return;
+    }
+    if (_phase == Phase::Idle && _position.y <= 1 && std::abs(velocity) < 0.1f) {
+        bummyRoot->SetActive(false);
+    } else if (glm::length(_position) >= 0.1f) {
+        bummyRoot->SetActive(true);
+        bummyRoot->SetLocalPosition({_position.x, _position.y, 0});
+        bummyRoot->SetLocalScale({_scale, _scale, 1});
+    }
+}
+
+void AttackButton::OnFrame() {
+    if (!isSetCharacter) {
+        return;
+    }
+    ShowDummy();
+    ++waitFrame;
+    const float hpFill = _imageHpBar->amount();
+    if (_imageDamageBar->amount() != hpFill && waitFrame > _gaugeWaitFrame) {
+        _imageDamageBar->SetAmount(_imageDamageBar->amount() - gaugeDistance / float(_gaugeSpeedFrame));
+    }
+    if (_imageDamageBar->amount() < hpFill) {
+        _imageDamageBar->SetAmount(hpFill);
+    }
+    Color frame = _isEnableAction ? kWhite : kGray;
+    if (IsUnitDead()) {
+        frame = kGray;
+    } else if (_phase == Phase::SkillDrag || _phase == Phase::SubActionDrag || _phase == Phase::ExchangeDrag) {
+        frame = kRed;
+    } else if (_phase != Phase::Idle) {
+        frame = kOrange;
+    }
+    _imageFrame->SetColor(frame);
+    // TODO(battle-hud-widgets): ability pop-ups and the paralysis text.
+}
+
+void AttackButton::SetHpGauge(int64_t hp, int64_t hpMax, bool isAnim) {
+    const float share = hp == 0 ? 0 : std::clamp(float(hp) / float(hpMax), 0.0f, 1.0f);
+    if (share >= _imageDamageBar->amount()) {
+        _imageDamageBar->SetAmount(share);
+    }
+    if (_imageHpBar->amount() != share) {
+        _imageHpBar->SetAmount(share);
+        if (!isAnim) {
+            _imageDamageBar->SetAmount(share);
+        }
+        waitFrame = 0;
+        gaugeDistance = _imageDamageBar->amount() - _imageHpBar->amount();
+    }
+    if (hp != preHpValue) {
+        preHpValue = hp;
+        const float fill = _imageHpBar->amount();
+        hpColor = fill >= 1 ? _hpMaxColor : fill > hpColorBound ? _hpDefaultColor : _hpDangerColor;
+        _textHp->SetText(std::to_string(hp));
+        _textHp->SetColor(hpColor);
+    }
+    const bool dead = hp <= 0;
+    if (dead != isDispDeadIcon) {
+        isDispDeadIcon = dead;
+        _deadIcon->object().SetActive(dead);
+    }
+}
+
+void AttackButton::SetAp(int ap) {
+    if (!_textAp) {
+        return;
+    }
+    if (IsUnitDead()) {
+        lastAp = 0;
+        if (_numAp) {
+            _numAp->SetData(0);
+        }
+        return;
+    }
+    if (ap != lastAp) {
+        if (_numAp) {
+            _numAp->SetData(ap);
+        }
+        if (ap > lastAp) {
+            if (_alphaAnim) {
+                _alphaAnim->Play(false);
+            }
+            if (_scaleAnim) {
+                _scaleAnim->Play(false);
+            }
+        } else if (_downScaleAnim) {
+            _downScaleAnim->Play(false);
+        }
+    }
+    lastAp = ap;
+}
+
+void AttackButton::SetParameterAttribute(UnitInfo::Attribute attribute) {
+    if (attribute != currentAtribute) {
+        IconArrayFolder::GetTypeSprite(attribute).PutOn(_imageParamIcon);
+    }
+    currentAtribute = attribute;
+    currentAttrOwner = owner;
+}
+
+void AttackButton::SetFaceImage(const std::string& iconId) {
+    if (iconId.empty()) {
+        _rawImageFace->SetEnabled(false);
+        _rawImageFace->SetMaterial(nullptr);
+        return;
+    }
+    IconAtlasManager::SetFaceTexture(_rawImageFace, iconId);
+}
+
+} // namespace drevan

@@ -1,0 +1,200 @@
+#include "battle/hud/battle_ui.h"
+
+#include "battle/hud/attack_button.h"
+#include "battle/hud/enemy_panel.h"
+#include "battle/hud/hud_counters.h"
+#include "battle/presentation/effects/lumo_camera.h"
+#include "engine/animation/tweens.h"
+#include "engine/archives/object_template.h"
+#include "engine/core/format.h"
+#include "engine/render/camera.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "shell/util/objects.h"
+#include "shell/util/template_create.h"
+#include "ui/animation/placement_animations.h"
+
+namespace drevan {
+
+SCHEMA(BattleUI,
+       FIELDS(_objectsParent, _fadeImage, _cameraUI, _battleUICanvas, _battleUIEffectCanvas, _battle2DProduction,
+              _imageAutoPlay, _objAutoUseSkill, _tweenAplhaAutoUseSkill, _tweenposAutoUseSkill, _toggleAutoUseSkill,
+              _imageAutoSkillIsOn, _battleSpeedIconRect, _imageBattleSpeed, _battleSpeedIconImage, _autoColor,
+              _onAutoImage, _onTotalDamageButtonImage, _imageMenu, _textViewCamera, _buttonEndTurn, _buttonEndTurnImage,
+              _attackButtonCreaters, _dummyAttackButtonCreaters, _shiftGauge, _enemyRoot, _enemyPanelTemplate,
+              _bossUiTemplate, _enemyPanelPoints, _enemyPanelPointsWithBoss, _targetGaugeRoot, _topUI, _bottomUI,
+              _leftUI, _turnUi, _continueBgObj, _continueObjectsParent, _effectCameraFront, _effectCameraBack,
+              _endTurnProgress, _textEndTurnProgressText),
+       OPTIONAL_FIELDS(_imageStreak, _imageFlare, _currentTurnText, _enemyPvPFrontTemplate, _enemyPvPBackTemplate,
+                       _enemyPanelPointsPVP, _enemyPanelPointsWithBoss_BreakAttachment,
+                       _enemyPanelPointsWithBreakAttachment, _enemyShiftGauge, _itemNumTemplate, _itemNumRoot),
+       HANDLERS(OnClickEndTurn, OnClickMenu, OnClickAutoPlay, OnClickAutoUseSkill, OnClickBattleSpeed,
+                OnClickChangeCamera, FinishTween, CreateGiveUpDialog, CloseMenu));
+SCHEMA(BattleViewUI, FIELDS(_battleUI, _dragStartLength));
+
+void BattleUI::OnBegin() {
+    if (!IsPvP()) {
+        SafeActive(_enemyShiftGauge, false);
+    }
+    fadeColor.a = 0;
+    // TODO(battle-menu): hide the enemy attachment dialog when it shows.
+}
+
+void BattleUI::OnFrame() {
+    RunIdleCallBacks();
+    EffectUpdate();
+    SafeActive(_imageStreak, false);
+    SafeActive(_imageFlare, false);
+    SetLimitTurn();
+    UpdateFade();
+    UIBase::OnFrame();
+}
+
+void BattleUI::OnDisable() {
+    UIBase::OnDisable();
+    // A routine stopped by the hiding would leave the cut-scene flag set for ever.
+    _isNowCutScene = false;
+}
+
+std::string BattleUI::viewCameraText() const {
+    return _textViewCamera->text();
+}
+
+void BattleUI::SetViewCameraText(const std::string& text) {
+    _textViewCamera->SetText(text);
+}
+
+Ref<UiRect> BattleUI::UIRect() const {
+    return _targetGaugeRoot->rect();
+}
+
+void BattleUI::AddIdleCallBack(Callback<void()> action) {
+    if (action) {
+        idleCallBack.push_back(std::move(action));
+    }
+}
+
+void BattleUI::RunIdleCallBacks() {
+    if (_isNowCutScene || idleCallBack.empty()) {
+        return;
+    }
+    // Actions queued while these run wait for the next frame.
+    const std::vector<Callback<void()>> actions = std::exchange(idleCallBack, {});
+    for (const Callback<void()>& action : actions) {
+        action();
+    }
+}
+
+void BattleUI::SlideHud(Vec2 top, Vec2 bottom, Vec2 left) {
+    const auto slide = [](const Ref<PositionAnimation>& part, Vec2 to) {
+        const Ref<UiRect> rect = part->object().rect();
+        const Vec2 from = rect ? rect->anchoredPosition() : Vec2(part->object().localPosition());
+        part->SetAnimationData(from, to, 0.25f, false);
+        part->Play(false);
+    };
+    slide(_topUI, top);
+    slide(_bottomUI, bottom);
+    slide(_leftUI, left);
+}
+
+void BattleUI::StartCutSceneUI(bool) {
+    SlideHud({0, 400}, {0, -700}, {-400, 0});
+    for (const Ref<EnemyPanel>& panel : _enemyPanels) {
+        panel->DispTargetGauge(false);
+    }
+    if (_bossPanel) {
+        _bossPanel->DispTargetGauge(false);
+    }
+    _isDispCombo = false;
+    _isNowCutScene = true;
+    SkillNaviUpdate(false);
+}
+
+Routine BattleUI::EndCutScene() {
+    co_await Seconds(0.3f);
+    _isNowCutScene = false;
+}
+
+void BattleUI::DispEffectCamera(bool enable, bool containBattleUI) {
+    for (const Ref<LumoCamera>& camera : {_effectCameraFront, _effectCameraBack}) {
+        camera->SetEnabled(enable);
+        camera->object().SetActive(enable);
+    }
+    if (containBattleUI) {
+        _battleUIEffectCanvas->object().SetActive(enable);
+    }
+}
+
+void BattleUI::StartFadeIn(Color color, float fadeTime, Callback<void()> finished) {
+    _fadeImage->object().SetActive(true);
+    fadeOffset = 1 / fadeTime;
+    fadeInFinishCallback = std::move(finished);
+    fadeAlpha = 0;
+    fadeColor = color.WithAlpha(0);
+    isUpdateFade = true;
+}
+
+void BattleUI::StartFadeOut(Color color, float fadeTime, Callback<void()> finished) {
+    _fadeImage->object().SetActive(true);
+    fadeOffset = -1 / fadeTime;
+    fadeOutFinishCallback = std::move(finished);
+    fadeAlpha = 1;
+    fadeColor = color.WithAlpha(1);
+    isUpdateFade = true;
+}
+
+void BattleUI::UpdateFade() {
+    if (!isUpdateFade) {
+        return;
+    }
+    fadeAlpha += fadeOffset;
+    // Sixty steps of 1/60 in float end a hair below 1.
+    if (fadeAlpha >= 1 - 1e-6f) {
+        fadeAlpha = 1;
+        isUpdateFade = false;
+        fadeInFinishCallback.CallOnce();
+    } else if (fadeAlpha <= 0) {
+        fadeAlpha = 0;
+        isUpdateFade = false;
+        _fadeImage->object().SetActive(false);
+        fadeOutFinishCallback.CallOnce();
+    }
+    fadeColor.a = fadeAlpha;
+    _fadeImage->SetColor(fadeColor);
+}
+
+void BattleUI::SetContinueBGEnable(bool enable) {
+    _continueBgObj->SetActive(enable);
+}
+
+Ref<SceneObject> BattleUI::CreateContinueObject(const ObjectTemplate& original) {
+    const Ref<SceneObject> created = original.Instantiate(_continueObjectsParent);
+    created->SetLocalPosition(Vec3(0));
+    created->SetLocalRotation(kNoRotation);
+    created->SetLocalScale(Vec3(1));
+    created->SetLayerOfTree(5);
+    return created;
+}
+
+void BattleViewUI::OnPointerDown(PointerEvent&) {
+    isDrag = false;
+}
+
+void BattleViewUI::OnDrag(PointerEvent& event) {
+    if (!isDrag) {
+        isDrag = glm::length(event.position - event.pressPosition) >= _dragStartLength;
+        return;
+    }
+    _battleUI->OnChangeBattleView(event.delta);
+}
+
+void BattleViewUI::OnPointerUp(PointerEvent&) {
+    if (!isDrag) {
+        _battleUI->OnChangeTargetCursor();
+    }
+}
+
+} // namespace drevan

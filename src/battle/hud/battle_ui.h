@@ -1,0 +1,392 @@
+#pragma once
+
+#include "battle/flow/game_speed_mode.h"
+#include "battle/rules/battle_param.h"
+#include "battle/rules/enemy_unit_info.h"
+#include "battle/rules/player_side.h"
+#include "battle/rules/quest_type.h"
+#include "engine/core/callback.h"
+#include "engine/ui/events/listeners.h"
+#include "ui/pages/ui_base.h"
+#include "units/enums/party_pos_type.h"
+
+#include <array>
+
+namespace drevan {
+
+class AlphaTween;
+class AttackButton;
+class BattleActor;
+class BattleCameraController;
+class BattleManager;
+class BodyPartCursor;
+class Button;
+class Camera;
+class CharaManager;
+class EnemyPanel;
+class Image;
+class ItemData;
+class LimitTurnUI;
+class LumoCamera;
+class LumoInstance;
+class ObjectTemplate;
+class PlayerStatus;
+class PositionAnimation;
+class PositionTween;
+class ShiftGaugeUI;
+class TemplateCreate;
+class Text;
+class Toggle;
+
+/// The battle screen: the unit buttons, the enemy plates, the gauges and counters, the toggles and the fade.
+/// It decides nothing. The battle drives it every frame, and every tap or drag it hears goes to the battle as a
+/// request, which the battle carries out or refuses. Its scene is "BattleUI".
+class BattleUI : public UIBase {
+public:
+    /// What the navigation mark over a unit button shows.
+    NESTED_ENUM(SkillNaviTrigger, skill1 = 1, skill2, awakeSkill);
+    using EndTurnProgressType = drevan::EndTurnProgressType;
+
+    /// Slots of kept effects, one per unit button or enemy plate.
+    using EffectSlots = std::array<Ref<LumoInstance>, 6>;
+
+    // Wiring, by the battle while its scenes load.
+
+    Ref<BattleManager> battleManager;
+    Ref<BattleCameraController> cameraController;
+
+    std::string viewCameraText() const;
+    void SetViewCameraText(const std::string& text);
+    Ref<UiRect> UIRect() const;
+    bool IsOpenedMenu() const { return isOpenedMenu; }
+    void SetOpenedMenu(bool opened) { isOpenedMenu = opened; }
+    /// No menu is open: the game speed may change.
+    bool IsPlayable() const { return !isOpenedMenu; }
+    bool IsNowCutScene() const { return _isNowCutScene; }
+    bool IsNowStory() const { return _isNowStory; }
+
+    // Set-up, in this order at the start of the battle and of each further wave.
+
+    void InitializeMenu();
+    void InitializeUnitUI(CharaManager& charaManager);
+    void InitializeEnemyUI(PlayerStatus& enemySide);
+    /// The HUD slides away. The argument changes nothing.
+    void StartCutSceneUI(bool isSkill);
+    void StartNormalSceneUI();
+    void DispEffectCamera(bool enable, bool containBattleUI);
+    void InitializeTotalDamage(int64_t start);
+    void InitializeSkillNavi();
+
+    // Input, from the unit buttons, the view over the field and the controls.
+
+    void OnClickAttackSlot(PartyPosType pos);
+    void OnInvokeSkill(PartyPosType pos);
+    void OnSubAction(PartyPosType pos);
+    /// `pos` is the front place the button was dropped on.
+    void OnDragDropAttackSlot(PartyPosType pos);
+    void OnHoldAttackSlot(PartyPosType) {}
+    void OnChangeTargetCursor();
+    void OnChangeBattleView(Vec2) {}
+    void OnClickEndTurn();
+    void OnClickMenu() { OpenMenu(); }
+    void OnClickAutoPlay();
+    void OnClickAutoUseSkill();
+    void OnClickBattleSpeed();
+    void OnClickChangeCamera();
+    void FinishTween();
+
+    // Stories inside the battle.
+
+    void ReserveStoryState() { _isNowStory = true; }
+    void PlayStory(const std::string& fileName, Callback<void()> callback);
+
+    /// Runs on the next frame outside a cut-scene. An empty action is ignored.
+    void AddIdleCallBack(Callback<void()> action);
+
+    // Player units (battle_ui_units.cpp).
+
+    void ChangeAttackButtonChara(AttackButton& slot, Ref<BattleActor> unit);
+    void UpdatePlayerPanels();
+    void UpdateDummyAttackButtons();
+    bool IsDispAbilityPlay() const;
+    /// The first side's shift gauge, 0..3.
+    void SetSkillGauge(int points);
+    void UpdateSkillNaviDispSetting();
+    void SkillNaviUpdate(bool forceUpdate);
+    bool IsEnableSkill() const;
+    void CreateEffectSkillNavi(int id, int trigger);
+    void ReleaseEffectSkillNavi(int id);
+
+    Ref<AttackButton> GetAttackButton(PartyPosType pos) const;
+    Ref<AttackButton> GetPlayerPanel(PartyPosType pos) const { return GetAttackButton(pos); }
+    Ref<AttackButton> GetPlayerPanel(const BattleActor& unit) const;
+    const std::vector<Ref<AttackButton>>& attackButtons() const { return _attackButtons; }
+    /// The home place of a slot: where its container stands.
+    Vec2 GetSlotHomePosition(PartyPosType pos) const;
+
+    // Toggles, counters and the fade (battle_ui_controls.cpp).
+
+    bool isAutoPlay() const { return _isAutoPlay; }
+    void SetAutoPlay(bool isOn);
+    bool isAutoUseSkill() const { return _isAutoUseSkill; }
+    void SetAutoUseSkill(bool isOn);
+    void SetBattleSpeed(GameSpeedMode speed);
+    void SetEnableEndTurn(bool enable);
+    /// 0..1: how far the turn has gone towards ending by itself.
+    void SetEndTurnProgess(float progress);
+    void SetLimitTurn();
+    void SetCombo(int count);
+    void DispComboUI() { _isDispCombo = true; }
+    void ResetCombo() {}
+    void SetTutorialInfo();
+    void ChangeTutorialAttackButtonMode(int mode);
+
+    void OpenMenu();
+    void CloseMenu();
+    void BackKeyClose() override;
+    bool IsOpenableMenu() const;
+    void CreateGiveUpDialog();
+    /// 0 is yes, 1 no.
+    void OnClickDialog(int index);
+
+    int64_t turnDamage() const { return _turnDamage; }
+    void AddTurnDamage(int64_t damage) { _turnDamage += damage; }
+    void InitTurnDamage() { _turnDamage = 0; }
+    void UpdateTotalDamageDispSetting();
+
+    /// `fadeTime` in frames; callers pass whole numbers.
+    void StartFadeIn(Color color, float fadeTime, Callback<void()> finished);
+    void StartFadeOut(Color color, float fadeTime, Callback<void()> finished);
+    void UpdateFade();
+
+    void SetContinueBGEnable(bool enable);
+    Ref<SceneObject> CreateContinueObject(const ObjectTemplate& original);
+    void CreateItemNum(const ItemData& item, Vec3 position, float delay);
+    void SetBreakScreenProduction(bool isBreak);
+    Ref<UiRect> Get2DProductionRoot() const { return _battle2DProduction; }
+
+    /// A skill, a session start, an area clear or the opening: announcements on the plates wait.
+    bool IsUpdateAbility() const;
+
+    // Enemy plates, body parts and targeting (battle_ui_enemies.cpp).
+
+    void InitializeEnemyPanel(PlayerStatus& enemySide);
+    void CreateEnemyPanel(QuestType type);
+    void SetPanelPositions(bool isBoss, bool useBreakAttachment);
+    void UpdateEnemyPanels();
+    void UpdateEnemyPanel(EnemyPanel& panel);
+    void SetTargetEnemyGauge(Ref<BattleActor> target);
+    void SetTargetEnemyGauge(const std::vector<Ref<BattleActor>>& targets);
+    Ref<EnemyPanel> GetEnemyPanel(const BattleActor& unit) const;
+    const std::vector<Ref<EnemyPanel>>& enemyPanels() const { return _enemyPanels; }
+    Ref<EnemyPanel> bossPanel() const { return _bossPanel; }
+    void CreateBodyPartCursor();
+    void SetBodyPartCursorPosition(bool isVisible, Vec3 canvasPosition);
+    void RotateBodyPartCursor(Vec3 deltaAngle);
+    void DestroyBodyPartCursor();
+    void CreateEffectWeakpoint(const BattleActor& unit, const EnemyUnitInfo::Weak& weak);
+    void TypeChangeWeakPointReturn(const BattleActor& unit, bool isAwaking);
+
+    // Effects over the gauges (battle_ui_effects.cpp).
+
+    Ref<Camera> cameraUI() const { return _cameraUI; }
+    Ref<UiRect> battleUIEffectCanvas() const { return _battleUIEffectCanvas; }
+    Ref<UiRect> battleUICanvas() const { return _battleUICanvas; }
+    Ref<SceneObject> objectsParent() const { return _objectsParent; }
+
+    std::string GetEffectObjNameSkillMax(int id) const;
+    static std::string GetEffectNameSkillMax(PartyPosType pos);
+    std::string GetEffectObjNameSkillMaxEnemy(int id) const;
+    std::string GetEffectNameSkillMaxEnemy(PartyPosType pos) const;
+
+    void CreateEffectSkillMax(int id);
+    void ReleaseEffectSkillMax(int id);
+    void CreateEffectBreakGauge(int id);
+    void ReleaseEffectBreakGauge(int id);
+    void CreateEffectMaxResonance(int id);
+    void ReleaseEffectMaxResonance(int id);
+    void CreateEffectSkillMaxEnemy(int id);
+    void ReleaseEffectSkillMaxEnemy(int id);
+    void CreateEffectBreakGaugeEnemy(int id);
+    void ReleaseEffectBreakGaugeEnemy(int id);
+    void CreateEffectTargetGaugeBreakGaugeEnemy(int id);
+    void ReleaseEffectTargetGaugeBreakGaugeEnemy(int id);
+    void CreateEffectMaxResonanceEnemy(int id);
+    void ReleaseEffectMaxResonanceEnemy(int id);
+    void CreateEffectBreakGaugePart(int id);
+    void ReleaseEffectBreakGaugePart(int id);
+    void CreateEffectSkillMaxBoss();
+    void ReleaseEffectSkillMaxBoss();
+    void CreateEffectBreakGaugeBoss();
+    void ReleaseEffectBreakGaugeBoss();
+    void CreateEffectTargetGaugeBreakGaugeBoss();
+    void ReleaseEffectTargetGaugeBreakGaugeBoss();
+
+    void CreateEffectHpGaugeRecovery(int id);
+    void CreateEffectHpGaugeRecoveryEnemy(int id);
+    void CreateEffectTargetHpGaugeRecoveryEnemy(int id);
+    void CreateEffectHpGaugeRecoveryEnemyBoss();
+    void CreateEffectTargetHpGaugeRecoveryEnemyBoss();
+    void CreateEffectSpGaugeRecovery(int id);
+    void CreateEffectSpGaugeRecoveryEnemy(int id);
+    void CreateEffectTargetSpGaugeRecoveryEnemy(int id);
+    void CreateEffectSkillGaugeUpper(int id);
+    void CreateEffectSkillGaugeUpperEnemy(int id);
+    void CreateEffectDurabilityGaugeRecovery(int id);
+    void CreateEffectDurabilityGaugeRecoveryEnemy(int id);
+    void CreateEffectTargetDurabilityGaugeRecoveryEnemy(int id);
+    void CreateEffectDurabilityGaugeRecoveryBoss();
+    void CreateEffectTargetDurabilityGaugeRecoveryBoss();
+    void CreateEffectDurabilityDamage(int id);
+    void CreateEffectDurabilityDamageEnemy(int id);
+    void CreateEffectTargetGaugeDurabilityDamageEnemy(int id);
+    void CreateEffectDurabilityDamageBoss();
+    void CreateEffectTargetGaugeDurabilityDamageBoss();
+    void CreateEffectAPRecovery(int id, PlayerSide side);
+    void CreateEffectAPParalyze(int id, PlayerSide side);
+    void CreateEffectTypeCahge(int id, PlayerSide side);
+    void CreateEffectTypeCahgeBoss();
+    void CreateEffectComboUp();
+
+    void EffectUpdate();
+    /// Where an effect over `anchor` stands.
+    Vec3 GetEffectPos(const UiRect& anchor) const;
+    void DestroyAllEffect();
+
+private:
+    COMPONENT(BattleUI, UIBase);
+    void OnBegin() override;
+    void OnFrame() override;
+    void OnDisable() override;
+
+    Routine EndCutScene();
+    Routine ShowItemNum(std::shared_ptr<ItemData> item, Vec3 position, float delay);
+    void RunIdleCallBacks();
+    void SlideHud(Vec2 top, Vec2 bottom, Vec2 left);
+    void CreateUnitButtons();
+    bool IsFirstSideTurn() const;
+    bool IsTutorial() const;
+    bool IsPvP() const;
+    QuestType questType() const;
+
+    /// Makes an effect over `anchor` by the common rule: none during a cut-scene for a kept one.
+    Ref<LumoInstance> MakeEffect(const std::string& name, Ref<UiRect> anchor, bool behindHud = false,
+                                 float scaleRate = 1, int trigger = 0);
+    void MakeOneShot(const std::string& name, Ref<UiRect> anchor, int trigger = 0, float scaleRate = 1);
+    void MakeKept(Ref<LumoInstance>& slot, const std::string& name, Ref<UiRect> anchor, int trigger = 0,
+                  bool behindHud = false);
+    static void Release(Ref<LumoInstance>& slot, bool hideFirst = false);
+    static void Follow(Ref<LumoInstance>& slot, Ref<UiRect> anchor, const BattleUI& ui);
+    std::string SideName(PartyPosType pos, const char* front, const char* back, const char* enemy) const;
+    Ref<EnemyPanel> EnemyPanelAt(int id) const;
+    Ref<AttackButton> ButtonAt(int id) const;
+
+    // The screen's parts.
+    Ref<SceneObject> _objectsParent;
+    Ref<Image> _fadeImage;
+    Ref<Camera> _cameraUI;
+    Ref<UiRect> _battleUICanvas;
+    Ref<UiRect> _battleUIEffectCanvas;
+    Ref<UiRect> _battle2DProduction;
+    Ref<Image> _imageAutoPlay;
+    Ref<SceneObject> _objAutoUseSkill;
+    Ref<AlphaTween> _tweenAplhaAutoUseSkill;
+    Ref<PositionTween> _tweenposAutoUseSkill;
+    Ref<Toggle> _toggleAutoUseSkill;
+    Ref<Image> _imageAutoSkillIsOn;
+    Ref<UiRect> _battleSpeedIconRect;
+    Ref<Image> _imageBattleSpeed;
+    Ref<Image> _battleSpeedIconImage;
+    Color _autoColor = kWhite;
+    Ref<SceneObject> _onAutoImage;
+    Ref<SceneObject> _onTotalDamageButtonImage;
+    Ref<Image> _imageMenu;
+    Ref<Text> _textViewCamera;
+    Ref<Button> _buttonEndTurn;
+    Ref<Image> _buttonEndTurnImage;
+    Ref<Image> _imageStreak;
+    Ref<Image> _imageFlare;
+    Ref<Text> _currentTurnText;
+    std::vector<Ref<TemplateCreate>> _attackButtonCreaters;
+    std::vector<Ref<TemplateCreate>> _dummyAttackButtonCreaters;
+    Ref<ShiftGaugeUI> _shiftGauge;
+    Ref<SceneObject> _enemyRoot;
+    Ref<SceneObject> _enemyPanelTemplate;
+    Ref<SceneObject> _bossUiTemplate;
+    Ref<SceneObject> _enemyPvPFrontTemplate;
+    Ref<SceneObject> _enemyPvPBackTemplate;
+    std::vector<Ref<SceneObject>> _enemyPanelPoints;
+    std::vector<Ref<SceneObject>> _enemyPanelPointsWithBoss;
+    std::vector<Ref<SceneObject>> _enemyPanelPointsPVP;
+    std::vector<Ref<SceneObject>> _enemyPanelPointsWithBoss_BreakAttachment;
+    std::vector<Ref<SceneObject>> _enemyPanelPointsWithBreakAttachment;
+    Ref<ShiftGaugeUI> _enemyShiftGauge;
+    Ref<SceneObject> _targetGaugeRoot;
+    Ref<PositionAnimation> _topUI;
+    Ref<PositionAnimation> _bottomUI;
+    Ref<PositionAnimation> _leftUI;
+    Ref<LimitTurnUI> _turnUi;
+    Ref<SceneObject> _continueBgObj;
+    Ref<SceneObject> _continueObjectsParent;
+    Ref<LumoCamera> _effectCameraFront;
+    Ref<LumoCamera> _effectCameraBack;
+    std::array<Ref<Image>, 7> _endTurnProgress;
+    Ref<Text> _textEndTurnProgressText;
+    Ref<SceneObject> _itemNumTemplate;
+    Ref<SceneObject> _itemNumRoot;
+
+    // State.
+    std::vector<Ref<AttackButton>> _attackButtons;
+    std::vector<Ref<AttackButton>> _dummyAttackButtons;
+    std::vector<Ref<EnemyPanel>> _enemyPanels;
+    Ref<EnemyPanel> _bossPanel;
+    Ref<BodyPartCursor> _bodyPartCursor;
+    bool isOpenedMenu = false;
+    bool _isDispCombo = true;
+    bool _isAutoUseSkill = false;
+    bool _isAutoPlay = false;
+    bool _isNowCutScene = false;
+    bool _isNowStory = false;
+    bool _isTotalDamageEnable = true;
+    PartyPosType targetEnemyPosType = PartyPosType::SubLeader;
+    bool _createdEnemyPanel = false;
+    bool isSkillNaviEnable = true;
+    std::vector<Callback<void()>> idleCallBack;
+    int64_t _turnDamage = 0;
+
+    EffectSlots _skillMaxEffect, _skillMaxEffectEnemy, _skillNaviEffect;
+    EffectSlots _breakGaugeEffect, _breakGaugeEffectEnemy, _targetGaugeBreakGaugeEffectEnemy;
+    EffectSlots _targetGaugeDurabilityDamageEffectEnemy;
+    EffectSlots _maxResonanceEffect, _maxResonanceEffectEnemy;
+    EffectSlots _apRecoveryEffect, _apRecoveryEffectEnemy;
+    EffectSlots _typeChangeEffect, _typeChangeEffectEnemy;
+    std::array<Ref<LumoInstance>, 5> _breakGaugeEffectPart;
+    Ref<LumoInstance> _skillMaxEffectBoss, _breakGaugeEffectBoss, _targetGaugeBreakGaugeEffectBoss;
+    Ref<LumoInstance> _targetGaugeDurabilityDamageEffectBoss, _typeChangeEffectBoss;
+
+    // The fade.
+    float fadeOffset = 0;
+    float fadeAlpha = 0;
+    Color fadeColor = kWhite;
+    bool isUpdateFade = false;
+    Callback<void()> fadeInFinishCallback;
+    Callback<void()> fadeOutFinishCallback;
+};
+
+/// The surface over the field. A tap on it turns the target to the next enemy; a drag does not.
+class BattleViewUI final : public Component, public PointerDownListener, public PointerUpListener, public DragListener {
+public:
+    void OnPointerDown(PointerEvent& event) override;
+    void OnDrag(PointerEvent& event) override;
+    void OnPointerUp(PointerEvent& event) override;
+
+private:
+    COMPONENT(BattleViewUI, Component);
+
+    Ref<BattleUI> _battleUI;
+    /// In screen pixels.
+    float _dragStartLength = 20;
+    bool isDrag = false;
+};
+
+} // namespace drevan

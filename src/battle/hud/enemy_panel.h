@@ -1,0 +1,109 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/ui/events/listeners.h"
+#include "units/enums/party_pos_type.h"
+#include "units/master/unit_info.h"
+
+namespace drevan {
+
+class AlphaAnimation;
+class BattleActor;
+class BattleUI;
+class CharaStatus;
+class GaugeUI;
+class Image;
+class ImageNumberCreate;
+class RawImage;
+class ScaleAnimation;
+class Text;
+
+/// The plate of one enemy: its face, HP with a lagging damage bar, break and skill gauges, AP and a cursor on the
+/// target. A tap on it makes that enemy the target.
+class EnemyPanel : public Component, public PointerClickListener {
+public:
+    void SetBattleUI(Ref<BattleUI> ui) { battleUI = ui; }
+    void SetPosType(PartyPosType pos) { posType = pos; }
+    PartyPosType GetPosType() const { return posType; }
+    /// The boss plate, once.
+    void Initialize();
+    void SetHpGaugeCount() {}
+    /// TODO(battle-hud-widgets): the gauge that floats over the targeted enemy.
+    void InitTargetGauge(Ref<SceneObject>) {}
+    void InitializeWeakPoints() {}
+    bool IsSetCharacter() const { return isSetCharacter; }
+    void SetIsSetCharacter(bool isSet);
+
+    void SetHpGauge(int64_t hp, int64_t hpMax);
+    void SetBreakGauge(int bp, int bpMax, bool isRush);
+    void SetSkillGauge(float ratio);
+    /// The face of the bound unit, tinted.
+    void SetFaceImage(Color color);
+    void SetAp(int ap);
+    void SetParameterAttribute(UnitInfo::Attribute attribute);
+    void DispTargetCursor(bool shown);
+    void DispTargetGauge(bool visible) { _isTargetGaugeShown = visible; }
+    bool TargetGaugeIsDisp() const { return _isTargetGaugeShown; }
+
+    bool IsPlayingAbility() const { return false; }
+    void PlayApParalyze() {}
+    void TrgAttrChangeAnim() {}
+    void TrgAttrChangeReleaseAnim() {}
+    void InitAttachmentIcon(bool, bool, int) {}
+    void BreakedAttachment(int, bool) {}
+    void ResurrectionAttachment(int, bool) {}
+    void TypeChangeWeakPointReturn(bool) {}
+
+    Ref<UiRect> RectWhole() const { return _rectObject; }
+    Ref<UiRect> RectHpGauge() const { return _rectHpGauge; }
+    Ref<UiRect> RectApGauge() const { return _rectApGauge; }
+    Ref<UiRect> RectStaminaGauge() const { return _rectStaminaGauge; }
+    Ref<UiRect> RectSkillGauge() const { return _rectSkillGauge; }
+    Ref<UiRect> RectTypeAttr() const { return _rectTypeAttr; }
+    Ref<UiRect> RectTargetGaugeHp() const { return nullptr; }
+    Ref<UiRect> RectTargetGaugeStamina() const { return nullptr; }
+
+    void OnPointerClick(PointerEvent& event) override;
+
+    std::shared_ptr<CharaStatus> charaStatus;
+    Ref<BattleActor> battleActor;
+
+private:
+    COMPONENT(EnemyPanel, Component);
+    void OnFrame() override;
+
+    Ref<BattleUI> battleUI;
+    Ref<Image> _imageHpBar;
+    Ref<Image> _imageDamageBar;
+    Ref<RawImage> _rawImageFace;
+    Ref<Image> _imageParamIcon;
+    UnitInfo::Attribute currentAtribute = UnitInfo::Attribute::MAX;
+    float _minFillAmount = 0.02f;
+    int _gaugeWaitFrame = 120;
+    int _gaugeSpeedFrame = 60;
+    Ref<GaugeUI> _gaugeUI;
+    Ref<ImageNumberCreate> _numAp;
+    Ref<Text> _textAp;
+    Ref<ScaleAnimation> _scaleAnim;
+    Ref<ScaleAnimation> _downScaleAnim;
+    Ref<SceneObject> _targetCursorImage;
+    Ref<Image> _deadIcon;
+    Ref<Text> _textName;
+    std::vector<Ref<SceneObject>> _notSetCharacterDisableObj;
+    Ref<UiRect> _rectObject;
+    Ref<UiRect> _rectHpGauge;
+    Ref<UiRect> _rectApGauge;
+    Ref<UiRect> _rectStaminaGauge;
+    Ref<UiRect> _rectSkillGauge;
+    Ref<UiRect> _rectTypeAttr;
+    PartyPosType posType = PartyPosType::None;
+    int waitFrame = 0;
+    float gaugeDistance = 0;
+    bool isDispDeadIcon = false;
+    bool isSetCharacter = true;
+    bool _isTargetGaugeShown = false;
+    int lastAp = 0;
+    Vec3 cursorAngle{0, 0, 1};
+};
+
+} // namespace drevan

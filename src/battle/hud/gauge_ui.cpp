@@ -1,0 +1,110 @@
+#include "battle/hud/gauge_ui.h"
+
+#include "engine/scene/ui_rect.h"
+#include "engine/ui/image.h"
+#include "shell/util/objects.h"
+#include "ui/animation/color_animations.h"
+
+namespace drevan {
+
+SCHEMA(StaminaGaugeUI, FIELDS(_overGaugeColor, _gauges), OPTIONAL_FIELDS(_staminaBackgroungGauge));
+SCHEMA(GaugeUI, FIELDS(isDummy),
+       OPTIONAL_FIELDS(_skillGauge, _subActionUI, _staminaGauge, _backStamingaGauge, _nearBreakColorAnim,
+                       _maxBreakColorAnim));
+
+void StaminaGaugeUI::CreateGauge(int maxStamina) {
+    if (!_staminaBackgroungGauge) {
+        return;
+    }
+    if (gaugeBgArray.empty()) {
+        for (int i = 0; i < MaxNum && i < std::ssize(_gauges); ++i) {
+            const Ref<Image> segment = _gauges[size_t(i)];
+            const Ref<SceneObject> background = SceneObject::Create("GaugeBg", object());
+            const Ref<UiRect> rect = background->AddComponent<UiRect>();
+            background->AddComponent<Image>()->SetSprite(_staminaBackgroungGauge);
+            // Behind the segments.
+            background->MakeFirstSibling();
+            rect->Place(segment->object().rect()->anchorMin(), segment->object().rect()->anchorMax(),
+                        segment->object().rect()->pivot(), segment->object().rect()->anchoredPosition(),
+                        segment->object().rect()->sizeDelta());
+            background->SetLocalRotation(segment->object().localRotation());
+            gaugeBgArray.push_back(background);
+        }
+    }
+    for (int i = 0; i < std::ssize(gaugeBgArray); ++i) {
+        gaugeBgArray[size_t(i)]->SetActive(i < maxStamina);
+    }
+}
+
+void StaminaGaugeUI::SetDispStamina(int stamina, int) {
+    const int n = int(_gauges.size());
+    if (n == 0) {
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        const int layers = stamina / n + (i < stamina % n ? 1 : 0);
+        const Ref<Image>& segment = _gauges[size_t(i)];
+        segment->object().SetActive(layers > 0);
+        if (layers > 0 && !_overGaugeColor.empty()) {
+            const int colour = std::min(layers, int(_overGaugeColor.size())) - 1;
+            segment->SetColor(_overGaugeColor[size_t(colour)]);
+        }
+    }
+}
+
+void GaugeUI::SetSkillGaugeActive(bool active) {
+    SafeActive(_skillGauge, active);
+}
+
+void GaugeUI::SetDispSkillGauge(float fill) {
+    if (_skillGauge) {
+        _skillGauge->SetAmount(fill);
+    }
+}
+
+void GaugeUI::SetSubActionUI(bool flg) {
+    SafeActive(_subActionUI, flg);
+}
+
+void GaugeUI::SetStaminaGaugeMax(int maxStamina) {
+    if (_staminaGauge) {
+        _dispBpMax = maxStamina;
+        _staminaGauge->CreateGauge(maxStamina);
+    }
+}
+
+void GaugeUI::SetDispStaminaGauge(int stamina, int maxStamina) {
+    if (_staminaGauge) {
+        _staminaGauge->SetDispStamina(stamina, maxStamina);
+    } else if (_backStamingaGauge) {
+        _backStamingaGauge->SetAmount(float(stamina) / float(maxStamina));
+    }
+}
+
+void GaugeUI::SetDispBreakGauge(int bp, int maxBp, bool) {
+    if (!_backStamingaGauge) {
+        return;
+    }
+    _backStamingaGauge->SetAmount(float(bp) / float(maxBp));
+    if (isDummy) {
+        return;
+    }
+    const float fill = _backStamingaGauge->amount();
+    const auto warn = [&](const Ref<ColorAnimaiton>& anim, bool& playing, bool on) {
+        if (!anim) {
+            return;
+        }
+        if (on && !playing) {
+            anim->Play(false);
+            playing = true;
+        } else if (!on && playing) {
+            playing = false;
+            anim->Pause(true);
+            _backStamingaGauge->SetColor(kWhite);
+        }
+    };
+    warn(_nearBreakColorAnim, isPlayedNearColorAnim, fill <= 0.3f);
+    warn(_maxBreakColorAnim, isPlayedMaxColorAnim, fill >= 1);
+}
+
+} // namespace drevan
