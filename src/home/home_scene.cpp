@@ -1,0 +1,122 @@
+#include "home/home_scene.h"
+
+#include "api/gateway.h"
+#include "data/save/save_data.h"
+#include "data/text/localize.h"
+#include "engine/render/camera.h"
+#include "home/footer/home_footer_manager.h"
+#include "home/home_ui_base.h"
+#include "home/hub/home_manager.h"
+#include "invasion/scene/invasion_scene.h"
+#include "shell/header/user_info_manager.h"
+#include "story/player/story_manager.h"
+
+namespace drevan {
+
+SCHEMA(HomeScene, FIELDS(_homeScrollObj, _footerManager),
+       OPTIONAL_FIELDS(_homeManager, _storyManager, _uiCameraFront, _uiCameraBack, _effectCameraBack));
+
+namespace {
+
+using enum TransitMode;
+
+/// Pages on which a new day sends the player back to the title, when left.
+bool ChecksDateOnLeaving(TransitMode mode) {
+    switch (mode) {
+    case Home_HomeTop:
+    case Home_QuestEvent:
+    case Home_InvasionTop:
+    case Party_PartyEditTop:
+    case Friend_ListManager:
+    case Gasha_GashaTop:
+    case Gasha_GashaCatalog:
+    case Shop_ShopTop:
+    case PvP_PvPTop: return true;
+    default: return false;
+    }
+}
+
+/// Pages on which a new day sends the player back to the title, when entered.
+bool ChecksDateOnEntering(TransitMode mode) {
+    switch (mode) {
+    case Home_HomeTop:
+    case Home_QuestStoryChapter:
+    case Home_QuestEvent:
+    case Home_QuestEventChapter:
+    case Home_AchievementTop:
+    case Home_InvasionTop:
+    case Party_PartyEditTop:
+    case Friend_ListManager:
+    case Gasha_GashaTop:
+    case Gasha_GashaCatalog:
+    case Shop_ShopTop:
+    case PvP_PvPTop:
+    case PresentBox_PresentBoxDialog: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+bool HomeScene::TransitTo(TransitMode target) {
+    // Mode 0 is where a scene stands before its first page.
+    if (static_cast<int>(transitMode()) != 0 && QvApi::IsStable() &&
+        UserInfoManager::CheckAssetbundleUpdatesRelease()) {
+        return false;
+    }
+    if (ChecksDateOnLeaving(transitMode()) && UserInfoManager::CheckTodaysLoginBonus()) {
+        return false;
+    }
+    if (ChecksDateOnEntering(target) && UserInfoManager::CheckTodaysLoginBonus()) {
+        return false;
+    }
+    // TODO(mix-alert): refresh the footer's badge here, once the mix-alert bookkeeping exists.
+    if (UserInfoManager::IsExist()) {
+        UserInfoManager::Instance().GetUserInfo().SetInfoButton(target);
+    }
+    Super::TransitTo(target);
+    return true;
+}
+
+void HomeScene::SetWindowText(const std::string& textTag) {
+    if (!UserInfoManager::IsExist()) {
+        return;
+    }
+    UserInfo& header = UserInfoManager::Instance().GetUserInfo();
+    if (textTag.empty()) {
+        header.DisableWindowText();
+    } else {
+        header.SetWindowText(GetLocalizedString(textTag));
+    }
+}
+
+void HomeScene::BackKeyCallback() {
+    if (_nowUiBase) {
+        _nowUiBase->BackKeyClose();
+    }
+}
+
+void HomeScene::DispHeaderFooter(bool enable) {
+    UserInfoManager::SetActive(enable);
+    if (_footerManager) {
+        _footerManager->object().SetActive(enable);
+    }
+}
+
+void HomeScene::SetFooterActive(bool active) {
+    if (_footerManager) {
+        _footerManager->object().SetActive(active);
+    }
+}
+
+void HomeScene::InvasionDialogClose() {
+    if (invasionScene) {
+        invasionScene->AllCloseDialog();
+    }
+}
+
+void HomeScene::ResetSortFliter() {
+    SaveData::Get().ResetSortFilter();
+}
+
+} // namespace drevan

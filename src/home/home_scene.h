@@ -1,0 +1,125 @@
+#pragma once
+
+#include "home/home_modes.h"
+#include "invasion/model/invasion_enums.h"
+#include "ui/pages/manager_page_base.h"
+
+namespace drevan {
+
+class Camera;
+class HomeFooterManager;
+class HomeManager;
+class HomeUIBase;
+class InvasionScene;
+class StoryDataManager;
+class StoryManager;
+
+/// The page host of the home scene, where every screen outside battle, story and title lives. It holds the scene's
+/// areas, guards each page change against a new data revision and a new day, and opens the area that the return
+/// point asks for.
+class HomeScene : public ManagerPageBase<HomeScene> {
+public:
+    using TopSceneMode = drevan::TopSceneMode;
+
+    /// The length of every fade that the scene starts itself.
+    static constexpr float FADE_TIME = 0.5f;
+    // The battle-start jingle.
+    static constexpr float jingleStopTime = 5.6f;
+    static constexpr int jingleFadeoutTime = 1000;
+
+    // The page host (home_scene.cpp).
+    /// Refused, with the refusing check's dialog, after a new data revision or on a new day.
+    bool TransitTo(TransitMode transitMode) override;
+    /// Shows that text in the header's title area; empty hides the area.
+    void SetWindowText(const std::string& textTag);
+    /// The footer's back button: the current panel's back key.
+    void BackKeyCallback();
+    void DispHeaderFooter(bool enable);
+    void SetFooterActive(bool active);
+    Ref<HomeFooterManager> FotterManager() const { return _footerManager; }
+    Ref<Camera> EffectCameraBack() const { return _effectCameraBack; }
+    Ref<HomeUIBase> NowUiBase() const { return _nowUiBase; }
+    void SetNowUiBase(Ref<HomeUIBase> panel) { _nowUiBase = panel; }
+    TopSceneMode GetCurrentSceneMode() const { return _topSceneMode; }
+    Ref<InvasionScene> GetInvasionScene() const { return invasionScene; }
+    void InvasionDialogClose();
+    void ResetSortFliter();
+
+    // Start-up, top areas and story play (home_scene_start.cpp).
+    void RequestHomeData();
+    void OnInit();
+    void ChangeTopMode(TopSceneMode mode);
+    void CloseTop();
+    void ChangeBGM();
+    static bool IsStartOpenFade(TopSceneMode topMode);
+    static bool IsInvasionQuestMode(QuestMode mode);
+    static bool IsClearHomeQuestInfo(TopSceneMode topscene);
+    void OnClickHomeTopButton();
+    void OnClickStoryTopButton();
+    void OnClickPartyEditTopButton();
+    void OnClickGashaTopButton();
+    void OnClickShopTopButton();
+    void OnClickFriendTopButton();
+    void OnClickInvasionTopButton();
+    void OnMenuView();
+    void ToHomeTop() { ChangeTopMode(TopSceneMode::HomeTop); }
+    void TransitToHome();
+    void TransitToFriendTop();
+    void PlayStory(std::shared_ptr<StoryDataManager> story, Callback<void()> callback);
+    /// A story chosen in the story screens.
+    void OnPlayStory(std::shared_ptr<StoryDataManager> story);
+    void ToEpilogue();
+    void EndStory();
+    void CloseAllScene();
+
+    // Transits into feature pages (home_scene_transits.cpp).
+    /// Fetches the invasion's state; `onSuccess` runs once the record is rebuilt.
+    void RequestInvasion(Callback<void()> onSuccess, Callback<void()> onError, bool isNotResetInfo);
+    void TransitToInvasion(bool isReset);
+    void TransitToInvasion(EventCategory eventCategory, int eventGroupId, int eventQuestId);
+    void TransitToInvasionForSubMenu(TransitMode transit, bool isReload);
+    void TransitToInvasionForBoost(BoostCategory category);
+    bool IsEnableInvasionList() const;
+    void ChangeQuestMode(QuestMode mode, bool isTransit);
+    /// Whether the quest hub has the page of that mode.
+    bool HasQuestMode(QuestMode mode) const;
+    void TransitToStory();
+    void TransitToEvent();
+    void TransitToPvP();
+    void TransitToRaid();
+    void TransitToAreaFight();
+    void TransitAchivement();
+    void GotoShopTop();
+
+    // Battle launches (home_scene_launch.cpp).
+    /// The map cinematics of the invasion's new activity.
+    void OnInvasionPV();
+
+private:
+    COMPONENT(HomeScene, ManagerPageBase<HomeScene>);
+    void OnBegin() override;
+
+    Routine StartUp();
+    Routine InitializeInvasionScene();
+    Routine Init();
+    Routine LoadPucture();
+    void TopInit();
+    void InitTopManager();
+    /// Greys out the footer buttons of the areas that this scene lacks.
+    void MarkAbsentAreas();
+    /// What the quest hub runs when a story or event quest has been chosen.
+    Callback<void()> LaunchActions();
+
+    TopSceneMode _topSceneMode = TopSceneMode::HomeTop;
+    Ref<SceneObject> _homeScrollObj;
+    Ref<HomeManager> _homeManager;
+    Ref<StoryManager> _storyManager;
+    Ref<HomeFooterManager> _footerManager;
+    Ref<Camera> _uiCameraFront;
+    Ref<Camera> _uiCameraBack;
+    Ref<Camera> _effectCameraBack;
+    Ref<InvasionScene> invasionScene;
+    Ref<HomeUIBase> _nowUiBase;
+};
+
+} // namespace drevan

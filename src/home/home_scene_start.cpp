@@ -1,0 +1,354 @@
+#include "api/login/login.h"
+#include "assets/sound/sound_manager.h"
+#include "battle/flow/battle_info.h"
+#include "battle/presentation/backgrounds/bg2d_manager.h"
+#include "battle/presentation/effects/effect_manager.h"
+#include "home/footer/home_footer_manager.h"
+#include "home/home_info.h"
+#include "home/home_scene.h"
+#include "home/hub/home_manager.h"
+#include "invasion/model/invasion_info.h"
+#include "invasion/scene/invasion_scene.h"
+#include "lists/icons/icon_atlas_manager.h"
+#include "shell/game_manager.h"
+#include "shell/header/user_info_manager.h"
+#include "shell/player/player_data_call.h"
+#include "shell/shared_objects.h"
+#include "story/player/story_loaders.h"
+#include "story/player/story_manager.h"
+#include "story/quests/master/quest_info.h"
+#include "story/quests/master/quest_master_holder.h"
+#include "title/guides/description_manager.h"
+#include "title/tutorial/tutorial_manager.h"
+#include "ui/pages/transition_manager.h"
+
+namespace drevan {
+namespace {
+
+bool InTutorial() {
+    return Hub().tutorialManager && Hub().tutorialManager->isTutorialUser();
+}
+
+} // namespace
+
+void HomeScene::OnBegin() {
+    StartRoutine(StartUp());
+}
+
+Routine HomeScene::StartUp() {
+    co_await Until([] { return SharedObjects::IsExist() && Hub().IsInitialized(); });
+    // TODO(units): hide the shared unit detail panel, once the scene has one.
+    TransitionManager& cover = TransitionManager::Instance();
+    cover.ChangeBgColor(Color::FromBytes(0, 0, 0));
+    cover.ChangeBgEnabled(true);
+    cover.ChangeLoadingEnabled(true);
+    if (GameManager::IsExist()) {
+        GameManager::Instance().SetEventSystem(true);
+    }
+
+    co_await InitializeInvasionScene();
+    // TODO(invasion): InvasionPVManager::Initialize, once the map cinematics exist.
+    _homeScrollObj->SetActive(false);
+    _topSceneMode = TopSceneMode::HomeTop;
+
+    co_await Until([] { return Hub().isMasterDataLoaded; });
+    if (UserInfoManager::IsExist()) {
+        UserInfoManager::Instance().GetUserInfo().InitializeInfoButtonDics();
+    }
+    // TODO(invasion): hide the invasion header, once it exists.
+    if (InTutorial()) {
+        co_await Hub().tutorialManager->LoadTutorialData();
+    }
+    RequestHomeData();
+}
+
+Routine HomeScene::InitializeInvasionScene() {
+    invasionScene = Scenes::FindComponent<InvasionScene>(Include::Inactive);
+    if (!invasionScene) {
+        co_return;
+    }
+    for (const Ref<UIBase>& panel : invasionScene->GetUIBaseList()) {
+        AddPage(panel);
+    }
+    co_await invasionScene->Initialize(this, _uiCameraFront, _uiCameraBack);
+}
+
+void HomeScene::RequestHomeData() {
+    QvApi::Boot_Login(Bind([this](BootLoginResultCode result, const std::vector<std::string>&) {
+        if (result != BootLoginResultCode::Ok) {
+            return;
+        }
+        if (Hub().gameParams) {
+            OnInit();
+            return;
+        }
+        // The title has applied the player data already; this answer only has to come.
+        QvApi::Call_login_home(QvApi::Create_login_home(),
+                               Bind([this](bool, std::shared_ptr<Response_home_login>) { OnInit(); }));
+    }));
+}
+
+void HomeScene::OnInit() {
+    Hub().SetUserInfoData(Hub().UserInfoData());
+    StartRoutine(Init());
+    UserInfoManager::CheckTodaysLoginBonus();
+}
+
+Routine HomeScene::LoadPucture() {
+    co_await IconAtlasManager::InitCharaIconCombiner();
+    co_await IconAtlasManager::InitAttachmentIconCombiner();
+    co_await IconAtlasManager::InitWeaponIconCombiner();
+    co_await IconAtlasManager::InitQuestIconCombiner();
+    if (Hub().descriptionManager) {
+        co_await Hub().descriptionManager->LoadDescriptionDataList();
+    }
+    co_await Hub().LoadGashaBannerURL();
+}
+
+Routine HomeScene::Init() {
+    co_await LoadPucture();
+    if (const Ref<EffectManager> effects = EffectManager::Existing()) {
+        effects->ReleaseAllAsync();
+        co_await effects->LoadAllAsync(EffectManager::EffectType::Home);
+    }
+    // TODO(invasion): initialise the order-result text renderer.
+    // Both bars begin parked, out of sight.
+    SetFooterActive(true);
+    _footerManager->SetDisplayImmediate(true);
+    if (UserInfoManager::IsExist()) {
+        UserInfoManager::Instance().SetDisplayImmediate(true);
+    }
+    _footerManager->SetHomeData(Bind(&HomeScene::OnClickPartyEditTopButton), Bind(&HomeScene::OnClickStoryTopButton),
+                                Bind(&HomeScene::OnClickHomeTopButton), Bind(&HomeScene::OnClickGashaTopButton),
+                                Bind(&HomeScene::OnClickShopTopButton), Bind(&HomeScene::OnClickInvasionTopButton),
+                                Bind(&HomeScene::InvasionDialogClose),
+                                Hub().eventMassageData ? *Hub().eventMassageData : FooterMessageData{});
+    MarkAbsentAreas();
+
+    HomeInfo& homeInfo = *Hub().homeInfo;
+    if (!InTutorial() && Hub().invasionInfo && Hub().invasionInfo->IsTransitJoin()) {
+        homeInfo.firstDispTopSceneMode = TopSceneMode::InvasionStartTop;
+        Hub().invasionInfo->SetTransitJoinFlg();
+    }
+    const TopSceneMode asked = homeInfo.firstDispTopSceneMode;
+    TopInit();
+    if (IsStartOpenFade(asked)) {
+        TransitionManager::Instance().FadeIn(FADE_TIME);
+    }
+}
+
+void HomeScene::MarkAbsentAreas() {
+    // TODO(party), TODO(gacha), TODO(shop): their buttons come alive with their managers.
+    const bool story = _homeManager && _homeManager->HasMode(QuestMode::Story);
+    _footerManager->SetAvailable({true, story, false, false, false});
+}
+
+bool HomeScene::IsStartOpenFade(TopSceneMode topMode) {
+    if (InTutorial()) {
+        return true;
+    }
+    if (topMode == TopSceneMode::Epilogue) {
+        return false;
+    }
+    if ((topMode == TopSceneMode::HomeTop || topMode == TopSceneMode::StoryTop) &&
+        IsInvasionQuestMode(Hub().homeInfo->firstDispMode)) {
+        return false;
+    }
+    return true;
+}
+
+bool HomeScene::IsInvasionQuestMode(QuestMode mode) {
+    return mode == QuestMode::Event || mode == QuestMode::PvP || mode == QuestMode::RaidBoss ||
+           mode == QuestMode::AreaFightTop;
+}
+
+bool HomeScene::IsClearHomeQuestInfo(TopSceneMode topscene) {
+    return topscene != TopSceneMode::HomeTop && topscene != TopSceneMode::StoryTop &&
+           topscene != TopSceneMode::Epilogue;
+}
+
+void HomeScene::TopInit() {
+    _homeScrollObj->SetActive(true);
+    InitTopManager();
+    if (UserInfoManager::IsExist()) {
+        UserInfoManager::Instance().SetMenuCallback(Bind(&HomeScene::OnMenuView),
+                                                    Bind(&HomeScene::OnClickFriendTopButton));
+    }
+    HomeInfo& homeInfo = *Hub().homeInfo;
+    _footerManager->SetScrollPos(static_cast<int>(homeInfo.firstDispTopSceneMode));
+    _footerManager->FlashSizeAnim(static_cast<int>(homeInfo.firstDispTopSceneMode), false);
+    ChangeTopMode(homeInfo.firstDispTopSceneMode);
+    homeInfo.firstDispTopSceneMode = TopSceneMode::HomeTop;
+}
+
+void HomeScene::InitTopManager() {
+    if (_homeManager) {
+        // TODO(party): the hub's ResetUnitList, and the party editor's ResetUnitList and Init.
+        _homeManager->Init(LaunchActions(), {}, {}, Bind(&HomeScene::OnInvasionPV));
+    }
+    // TODO(shop): ShopManager::Init.
+}
+
+void HomeScene::ChangeTopMode(TopSceneMode mode) {
+    _topSceneMode = mode;
+    CloseTop();
+    UserInfoManager::SetActive(true);
+    ChangeBGM();
+    switch (mode) {
+    case TopSceneMode::HomeTop:
+        TransitTo(TransitMode::Home_HomeTop);
+        if (_homeManager) {
+            // TODO(party): the hub's ResetUnitList.
+            _homeManager->SetData(LaunchActions(), {}, {}, Bind(&HomeScene::OnInvasionPV));
+        }
+        break;
+    case TopSceneMode::StoryTop:
+        if (_homeManager) {
+            _homeManager->ChangeQuestMode(QuestMode::Story, true);
+        }
+        break;
+    case TopSceneMode::Epilogue: ToEpilogue(); break;
+    case TopSceneMode::InvasionStartTop:
+        if (invasionScene) {
+            invasionScene->ToInvasionJoin();
+        }
+        break;
+    // TODO(party), TODO(gacha), TODO(shop), TODO(friends): the party editor's SetData, the gacha and shop tops
+    // and the friend list, once the scene has their managers.
+    default: break;
+    }
+}
+
+void HomeScene::CloseTop() {
+    if (_homeManager && _topSceneMode != TopSceneMode::HomeTop) {
+        _homeManager->Close();
+    }
+    if (IsClearHomeQuestInfo(_topSceneMode)) {
+        Hub().ResetBattleQuestInfo();
+    }
+}
+
+void HomeScene::ChangeBGM() {
+    switch (_topSceneMode) {
+    case TopSceneMode::HomeTop:
+        Sound().PlayBgm(Hub().invasionInfo ? Hub().invasionInfo->GetBgmId() : BgmId::BGM_HOM_01);
+        break;
+    case TopSceneMode::PartyEditTop: Sound().PlayBgm(BgmId::BGM_HOM_01); break;
+    case TopSceneMode::ShopTop: Sound().PlayBgm(BgmId::BGM_HOM_03); break;
+    default: break;
+    }
+}
+
+void HomeScene::OnClickHomeTopButton() {
+    Sound().PlaySeSwipe();
+    ChangeTopMode(TopSceneMode::HomeTop);
+}
+
+void HomeScene::OnClickStoryTopButton() {
+    ChangeTopMode(TopSceneMode::StoryTop);
+}
+
+void HomeScene::OnClickPartyEditTopButton() {
+    Sound().PlaySeSwipe();
+    ChangeTopMode(TopSceneMode::PartyEditTop);
+    // TODO(party): PartyEditManager::OpenPartyTop.
+}
+
+void HomeScene::OnClickGashaTopButton() {
+    Sound().PlaySeSwipe();
+    if (Hub().UserInfoData().MaxSearchPossession()) {
+        return;
+    }
+    ChangeTopMode(TopSceneMode::GashaTop);
+}
+
+void HomeScene::OnClickShopTopButton() {
+    Sound().PlaySeSwipe();
+    ChangeTopMode(TopSceneMode::ShopTop);
+}
+
+void HomeScene::OnClickFriendTopButton() {
+    Sound().PlaySeSwipe();
+    TransitToFriendTop();
+}
+
+void HomeScene::OnClickInvasionTopButton() {
+    Sound().PlaySeSwipe();
+    if (invasionScene) {
+        invasionScene->CloseSubTopMenu();
+    }
+    TransitToInvasion(false);
+}
+
+void HomeScene::OnMenuView() {
+    // TODO(menu): open the menu at Menu_MenuPageTop and back to where it was opened, once the scene has one.
+}
+
+void HomeScene::TransitToHome() {
+    SetFooterActive(true);
+    _footerManager->SetScrollPos(static_cast<int>(TopSceneMode::HomeTop));
+    ChangeTopMode(TopSceneMode::HomeTop);
+}
+
+void HomeScene::TransitToFriendTop() {
+    SetFooterActive(true);
+    _footerManager->SetScrollPos(static_cast<int>(TopSceneMode::FriendTop));
+    ChangeTopMode(TopSceneMode::FriendTop);
+}
+
+void HomeScene::PlayStory(std::shared_ptr<StoryDataManager> story, Callback<void()> callback) {
+    CloseAllScene();
+    TransitTo(TransitMode::Story_Manager);
+    if (_storyManager) {
+        Hub().storyManager = _storyManager;
+        _storyManager->StartStory(std::move(story), std::make_shared<StoryManagerLoadServer>(), std::move(callback));
+    } else if (callback) {
+        callback();
+    }
+    SetFooterActive(false);
+}
+
+void HomeScene::CloseAllScene() {
+    if (_homeManager) {
+        _homeManager->Close();
+    }
+    _homeScrollObj->SetActive(false);
+}
+
+void HomeScene::EndStory() {
+    _homeScrollObj->SetActive(true);
+    if (_homeManager) {
+        _homeManager->Open();
+    }
+    if (_storyManager) {
+        _storyManager->object().SetActive(false);
+    }
+    TransitToHome();
+}
+
+void HomeScene::OnPlayStory(std::shared_ptr<StoryDataManager> story) {
+    TransitionManager::Instance().FadeOut(0.5f, Bind([this, story] {
+                                              PlayStory(story, Bind([this] {
+                                                            EndStory();
+                                                            Sound().PlayBgm(BgmId::BGM_HOM_03);
+                                                            TransitionManager::Instance().FadeIn(0.5f);
+                                                        }));
+                                          }));
+}
+
+void HomeScene::ToEpilogue() {
+    const Callback<void()> onEnd = Bind([this] {
+        EndStory();
+        TransitionManager::Instance().FadeIn(FADE_TIME);
+    });
+    const BattleInfo& battle = *Hub().battleInfo;
+    if (battle.isPlayStory && battle.IsPlayCutinStory()) {
+        if (const auto quest = Hub().questMasterHolder->GetQuestInfo(battle.questId); quest && quest->HasEpilogue()) {
+            PlayStory(StoryDataManager::CreateEpilogue(*quest), onEnd);
+            return;
+        }
+    }
+    onEnd();
+}
+
+} // namespace drevan

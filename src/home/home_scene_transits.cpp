@@ -1,0 +1,177 @@
+#include "home/footer/home_footer_manager.h"
+#include "home/home_info.h"
+#include "home/home_scene.h"
+#include "home/hub/home_manager.h"
+#include "invasion/model/invasion_info.h"
+#include "invasion/scene/invasion_scene.h"
+#include "invasion/server/invasion_calls.h"
+#include "shell/player/user_data.h"
+#include "shell/shared_objects.h"
+#include "ui/pages/transition_manager.h"
+
+namespace drevan {
+
+void HomeScene::RequestInvasion(Callback<void()> onSuccess, Callback<void()> onError, bool isNotResetInfo) {
+    // Coming back from an invasion battle, the return point is needed until the new state has come.
+    const bool isReturnFromBattle = IsInvasionQuestMode(Hub().homeInfo->firstDispMode);
+    if (!isReturnFromBattle && !isNotResetInfo) {
+        Hub().ResetBattleQuestInfo();
+    }
+    QvApi::Call_login_invasion(
+        QvApi::Create_login_invasion(),
+        [onSuccess, onError, isReturnFromBattle](bool success, std::shared_ptr<Response_invasion_login> response) {
+            if (!success) {
+                if (onError) {
+                    onError();
+                }
+                return;
+            }
+            Hub().ApplyGetInvasionInfo(response->invasionInfo);
+            Hub().invasionInfo->UpdateActivity(response->activity);
+            Hub().invasionInfo->UpdatePopup(response->popupInformations);
+            if (isReturnFromBattle) {
+                Hub().ResetBattleQuestInfo();
+                TransitionManager::Instance().FadeIn(FADE_TIME);
+            }
+            Hub().UpdateUserInfo();
+            if (onSuccess) {
+                onSuccess();
+            }
+        });
+}
+
+void HomeScene::TransitToInvasion(bool isReset) {
+    _footerManager->SetScrollPos(static_cast<int>(TopSceneMode::HomeTop));
+    if (Hub().UserInfoData().MaxSearchPossession()) {
+        return;
+    }
+    if (isReset) {
+        Hub().invasionInfo->ResetBeforeWardNumber();
+    }
+    RequestInvasion(Bind([this] {
+                        ChangeQuestMode(QuestMode::InvasionTop, true);
+                        if (invasionScene) {
+                            invasionScene->UpdateInvasion();
+                        }
+                    }),
+                    {}, false);
+}
+
+void HomeScene::TransitToInvasion(EventCategory eventCategory, int eventGroupId, int eventQuestId) {
+    if (Hub().UserInfoData().IsUnitNumMax()) {
+        // The top mode's own transit shows the warning.
+        ChangeQuestMode(QuestMode::Top, true);
+        TransitionManager::Instance().ChangeBgEnabled(false);
+        TransitionManager::Instance().ChangeLoadingEnabled(false);
+        return;
+    }
+    Hub().invasionInfo->ResetBeforeWardNumber();
+    RequestInvasion(Bind([this, eventCategory, eventGroupId, eventQuestId] {
+                        ChangeQuestMode(QuestMode::InvasionTop, false);
+                        if (invasionScene) {
+                            invasionScene->TransitToInvasionContents(eventCategory, eventGroupId, eventQuestId);
+                        }
+                    }),
+                    Bind([this] { ChangeQuestMode(QuestMode::InvasionTop, true); }), false);
+}
+
+bool HomeScene::IsEnableInvasionList() const {
+    switch (transitMode()) {
+    case TransitMode::Home_InvasionList_Dispatch:
+    case TransitMode::Home_InvasionList_Rescue:
+    case TransitMode::Home_InvasionList_Event:
+    case TransitMode::Home_InvasionList_PvP:
+    case TransitMode::Home_InvasionList_Raid:
+    case TransitMode::Home_InvasionList_AreaFight: return true;
+    default: return false;
+    }
+}
+
+void HomeScene::TransitToInvasionForSubMenu(TransitMode transit, bool isReload) {
+    if (!isReload) {
+        if (transitMode() == transit) {
+            return;
+        }
+        if (IsEnableInvasionList()) {
+            if (invasionScene) {
+                invasionScene->TransitToList(transit, isReload);
+            }
+            return;
+        }
+    }
+    Hub().invasionInfo->ResetBeforeWardNumber();
+    RequestInvasion(Bind([this, transit, isReload] {
+                        if (invasionScene) {
+                            invasionScene->TransitToList(transit, isReload);
+                        }
+                    }),
+                    {}, false);
+}
+
+void HomeScene::TransitToInvasionForBoost(BoostCategory category) {
+    RequestInvasion(Bind([this, category] {
+                        if (invasionScene) {
+                            invasionScene->TransitToBoost(category);
+                        }
+                    }),
+                    {}, true);
+}
+
+void HomeScene::ChangeQuestMode(QuestMode mode, bool isTransit) {
+    if (_homeManager) {
+        _homeManager->ChangeQuestMode(mode, isTransit);
+    }
+}
+
+bool HomeScene::HasQuestMode(QuestMode mode) const {
+    return _homeManager && _homeManager->HasMode(mode);
+}
+
+void HomeScene::TransitToStory() {
+    if (_homeManager) {
+        _homeManager->OnTransitToStory();
+    }
+    SetFooterActive(true);
+}
+
+void HomeScene::TransitToEvent() {
+    if (_homeManager) {
+        _homeManager->OnTransitToEvent();
+    }
+    SetFooterActive(true);
+}
+
+void HomeScene::TransitToPvP() {
+    if (_homeManager) {
+        _homeManager->OnTransitToPvP();
+    }
+    SetFooterActive(true);
+}
+
+void HomeScene::TransitToRaid() {
+    if (_homeManager) {
+        _homeManager->OnTransitToRaid();
+    }
+    SetFooterActive(true);
+}
+
+void HomeScene::TransitToAreaFight() {
+    if (_homeManager) {
+        _homeManager->OnTransitToAreaFight();
+    }
+    SetFooterActive(true);
+}
+
+void HomeScene::TransitAchivement() {
+    if (_homeManager) {
+        _homeManager->OnClickOpenAchievemnt();
+    }
+    SetFooterActive(true);
+}
+
+void HomeScene::GotoShopTop() {
+    OnClickShopTopButton();
+    _footerManager->SetScrollPos(static_cast<int>(TopSceneMode::ShopTop));
+}
+
+} // namespace drevan

@@ -1,0 +1,285 @@
+#include "home/hub/home_manager.h"
+
+#include "areafight/area_fight_data_info.h"
+#include "assets/sound/sound_manager.h"
+#include "battle/presentation/backgrounds/bg2d_manager.h"
+#include "home/footer/home_footer_manager.h"
+#include "home/home_info.h"
+#include "home/home_scene.h"
+#include "home/top/home_top_manager.h"
+#include "invasion/model/invasion_info.h"
+#include "pvp/pvp_data_info.h"
+#include "raid/raid_data_info.h"
+#include "shell/player/player_data.h"
+#include "shell/shared_objects.h"
+#include "story/quests/quest_data.h"
+
+#include <algorithm>
+
+namespace drevan {
+
+SCHEMA(HomeManager, OPTIONAL_FIELDS(_homeTop));
+
+namespace {
+
+void ShowInvasionBackground() {
+    if (Bg2DManager::IsExist()) {
+        Bg2DManager::Instance().SetBgFromCache(Bg2DManager::Bg::InvasionBg, Bg2DManager::Layer::Bg_1);
+    }
+}
+
+bool IsPageOfHub(int mode) {
+    return (mode >= 100 && mode <= 110) || mode == 112 || mode == 114 || (mode >= 600 && mode <= 623) || mode == 161 ||
+           mode == 163 || (mode >= 165 && mode <= 168) || mode == 1200;
+}
+
+} // namespace
+
+bool HomeManager::isOnTransitMode(TransitMode transitMode) const {
+    return IsPageOfHub(static_cast<int>(transitMode));
+}
+
+void HomeManager::Open() {
+    Super::Open();
+    IsBackKeyEnable = false;
+}
+
+Ref<SceneObject> HomeManager::ChildObj() {
+    if (!_childObj && object().childCount() > 0) {
+        _childObj = object().child(0);
+    }
+    return _childObj;
+}
+
+void HomeManager::OnItemView() {
+    Super::OnItemView();
+    if (const Ref<SceneObject> child = ChildObj()) {
+        child->SetActive(true);
+    }
+}
+
+void HomeManager::OnItemNotView() {
+    Super::OnItemNotView();
+    if (const Ref<SceneObject> child = ChildObj()) {
+        child->SetActive(false);
+    }
+}
+
+void HomeManager::Init(LaunchCallback selectCallback, LaunchCallback selectRaidCallback,
+                       LaunchCallback selectAreaFightCallback, LaunchCallback pvStartCallback) {
+    _onSelect = std::move(selectCallback);
+    _onSelectRaid = std::move(selectRaidCallback);
+    _onSelectAreaFight = std::move(selectAreaFightCallback);
+    _pvStartCallback = std::move(pvStartCallback);
+    if (Hub().playerData) {
+        Hub().playerData->ResetAllPartyData();
+    }
+    // TODO(party): fresh clones of the story parties, and the party mode QuestEdit with its deck number.
+}
+
+void HomeManager::SetData(LaunchCallback selectCallback, LaunchCallback selectRaidCallback,
+                          LaunchCallback selectAreaFightCallback, LaunchCallback pvStartCallback) {
+    Init(std::move(selectCallback), std::move(selectRaidCallback), std::move(selectAreaFightCallback),
+         std::move(pvStartCallback));
+    HomeInfo& homeInfo = *Hub().homeInfo;
+    HomeScene& home = HomeScene::Instance();
+    switch (homeInfo.firstDispMode) {
+    case QuestMode::Event:
+        home.TransitToInvasion(EventCategory::QuestEvent, Hub().battleInfo->questGroupId, homeInfo.battleQuestID);
+        break;
+    case QuestMode::PvP: home.TransitToInvasion(EventCategory::PvPEvent, Hub().pvpInfo->pvpId, 0); break;
+    case QuestMode::RaidBoss:
+        home.TransitToInvasion(EventCategory::RaidEvent, Hub().battleInfo->questGroupId, Hub().battleInfo->questId);
+        break;
+    case QuestMode::AreaFightTop:
+        home.TransitToInvasion(EventCategory::AreaFight, Hub().areaFightData->areaFightId, 0);
+        break;
+    default:
+        ChangeQuestMode(homeInfo.firstDispMode, true);
+        homeInfo.firstDispMode = QuestMode::Top;
+        break;
+    }
+}
+
+bool HomeManager::HasMode(QuestMode mode) const {
+    switch (mode) {
+    case QuestMode::Top:
+    case QuestMode::InvasionTop: return true;
+    default: return false;
+    }
+}
+
+void HomeManager::SetTopData() {
+    if (!_homeTop) {
+        return;
+    }
+    _homeTop->SetData(Bind(&HomeManager::OnClickChangeStory), Bind(&HomeManager::OnClickChangeEvent),
+                      Bind(&HomeManager::OnClickOpenPvP), Bind(&HomeManager::OnClickOpenRaidBoss),
+                      Bind(&HomeManager::OnClickOpenAreaFight));
+    _homeTop->SetAvailable(HasMode(QuestMode::Story), HasMode(QuestMode::Event), HasMode(QuestMode::PvP),
+                           HasMode(QuestMode::RaidBoss), HasMode(QuestMode::AreaFightTop));
+}
+
+void HomeManager::ChangeQuestMode(QuestMode mode, bool isTransit) {
+    // Party selection and the catalogue are never where a visit started.
+    const bool fromSelection = _questMode == QuestMode::PartySelect || _questMode == QuestMode::UnitCatalog;
+    const QuestMode leftBehind = fromSelection ? _beforeMode : _questMode;
+    _questMode = mode;
+    _beforeMode = leftBehind;
+    Hub().MarqueeDisable();
+
+    HomeScene& home = HomeScene::Instance();
+    switch (mode) {
+    case QuestMode::Top:
+        ShowInvasionBackground();
+        SetTopData();
+        home.TransitToInvasion(true);
+        break;
+    case QuestMode::Story:
+        // TODO(quests): footer button 1 selected, page Home_QuestStory, and the story hub's SetData with
+        // AlignmentStoryData of the story groups, OnClickChangeButton as back and the story selection.
+        break;
+    case QuestMode::Event:
+        // TODO(quests): page Home_QuestEvent and the event hub's SetData with ResetMode as back.
+        break;
+    case QuestMode::InvasionTop: {
+        HomeInfo& homeInfo = *Hub().homeInfo;
+        homeInfo.openQuestGroupId = 0;
+        homeInfo.firstDispMode = QuestMode::InvasionTop;
+        homeInfo.battleQuestID = 0;
+        homeInfo.nextQuestId = 0;
+        // TODO(party): ResetUnitList.
+        SetTopData();
+        home.DispHeaderFooter(true);
+        if (Hub().invasionInfo) {
+            Sound().PlayBgm(Hub().invasionInfo->GetBgmId());
+        }
+        if (isTransit && home.TransitTo(TransitMode::Home_InvasionTop)) {
+            ShowInvasionBackground();
+            if (_pvStartCallback) {
+                const auto start = _pvStartCallback;
+                start();
+            }
+        }
+        break;
+    }
+    // TODO(party): PartySelect, UnitCatalog and AreaFightPartySelect.
+    // TODO(pvp), TODO(raid), TODO(areafight), TODO(achievements): their hubs, once they are in this scene.
+    default: break;
+    }
+}
+
+bool HomeManager::IsPvPScene() const {
+    const int mode = static_cast<int>(_questMode);
+    if (mode >= static_cast<int>(QuestMode::PvP) && mode <= static_cast<int>(QuestMode::PvPRescueList)) {
+        return true;
+    }
+    return (_questMode == QuestMode::PartySelect || _questMode == QuestMode::UnitCatalog) &&
+           (_beforeMode == QuestMode::PvP || _beforeMode == QuestMode::PvPEnemyPlayerSelect);
+}
+
+bool HomeManager::IsRadeScene() const {
+    return _questMode == QuestMode::RaidBoss ||
+           ((_questMode == QuestMode::PartySelect || _questMode == QuestMode::UnitCatalog) &&
+            _beforeMode == QuestMode::RaidBoss);
+}
+
+void HomeManager::OnClickOpenPvP() {
+    Hub().pvpInfo->isRequestPvPTop = true;
+    ChangeQuestMode(QuestMode::PvP, true);
+}
+
+void HomeManager::OnClickOpenAchievemnt() {
+    Sound().PlaySeOk();
+    ChangeQuestMode(QuestMode::Achievement, true);
+}
+
+void HomeManager::OnClickOpenRaidBoss() {
+    Sound().PlaySeOk();
+    Hub().raidInfo->isRequestRaidTop = true;
+    ChangeQuestMode(QuestMode::RaidBoss, true);
+}
+
+void HomeManager::OnClickOpenAreaFight() {
+    Hub().areaFightData->isRequestAreaFightTop = true;
+    ChangeQuestMode(QuestMode::AreaFightTop, true);
+}
+
+void HomeManager::DirectPageJump(QuestMode mode) {
+    switch (mode) {
+    case QuestMode::Top:
+    case QuestMode::Story:
+    case QuestMode::Event:
+    case QuestMode::PvP: ChangeQuestMode(mode, true); break;
+    default: break;
+    }
+}
+
+void HomeManager::OnTransitToStory() {
+    if (_homeTop) {
+        _homeTop->OnClickStoryButton();
+    }
+}
+
+bool HomeManager::OnTransitToEvent() {
+    return _homeTop && _homeTop->OnTransitToEvent();
+}
+
+bool HomeManager::OnTransitToPvP() {
+    return _homeTop && _homeTop->OnTransitToPvP();
+}
+
+bool HomeManager::OnTransitToRaid() {
+    return _homeTop && _homeTop->OnTransitToRaidBoss();
+}
+
+bool HomeManager::OnTransitToAreaFight() {
+    return _homeTop && _homeTop->OnTransiToAreaFight();
+}
+
+void HomeManager::OnClickChangeButton() {
+    Sound().PlaySeCancel();
+    if (_questMode == QuestMode::Story || _questMode == QuestMode::Event) {
+        ChangeQuestMode(QuestMode::Top, true);
+    }
+}
+
+void HomeManager::OnClickBackButton() {
+    Sound().PlaySeCancel();
+    switch (_questMode) {
+    case QuestMode::Achievement:
+        if (HomeFooterManager::IsExist() && HomeFooterManager::Instance().IsOpenHome()) {
+            ChangeQuestMode(QuestMode::Top, true);
+        } else {
+            HomeScene::Instance().ChangeQuestMode(QuestMode::InvasionTop, true);
+        }
+        break;
+    case QuestMode::RaidBoss: HomeScene::Instance().TransitToInvasion(false); break;
+    case QuestMode::PvPRestraintMenu:
+    case QuestMode::PvPRescueMenu:
+    case QuestMode::PvPRescueList: ChangeQuestMode(QuestMode::PvP, true); break;
+    case QuestMode::PvPEnemyPlayerSelect: ChangeQuestMode(QuestMode::PartySelect, true); break;
+    case QuestMode::PvPAreaSelect:
+        ChangeQuestMode(Hub().pvpInfo->status != PvPStatus::NonJoin ? QuestMode::PvP : QuestMode::Top, true);
+        break;
+    // TODO(quests): Story and Event go to their hub's own back.
+    // TODO(party): PartySelect, UnitCatalog and AreaFightPartySelect.
+    default: break;
+    }
+}
+
+std::vector<QuestGroupData> HomeManager::AlignmentStoryData(std::vector<QuestGroupData> data) {
+    std::stable_sort(data.begin(), data.end(),
+                     [](const QuestGroupData& a, const QuestGroupData& b) { return a.index > b.index; });
+    const size_t n = data.size();
+    for (size_t i = 0; i < n; ++i) {
+        const bool left = (n - 1 - i) % 2 == 0;
+        data[i].posType = left ? QuestStoryPosType::Left : QuestStoryPosType::Right;
+        data[i].arrowType = i + 1 == n ? QuestStoryArrowType::None
+                            : left     ? QuestStoryArrowType::Right
+                                       : QuestStoryArrowType::Left;
+    }
+    return data;
+}
+
+} // namespace drevan

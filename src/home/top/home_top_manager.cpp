@@ -1,0 +1,107 @@
+#include "home/top/home_top_manager.h"
+
+#include "assets/sound/sound_manager.h"
+#include "data/text/localize.h"
+#include "engine/device/desktop.h"
+#include "engine/ui/text.h"
+#include "home/top/home_top_button.h"
+#include "shell/player/user_data.h"
+#include "shell/shared_objects.h"
+#include "ui/dialogs/flexible_dialog.h"
+
+namespace drevan {
+
+SCHEMA(HomeTopManager, OPTIONAL_FIELDS(_storyButton, _eventButton, _pvpButton, _raidButton, _areaFightButton),
+       HANDLERS(OnClickStoryButton, OnClickEventButton, OnClickPvPButton, OnClickRaidBoss, OnClickAreaFight));
+
+void HomeTopManager::SetData(Callback<void()> onStory, Callback<void()> onEvent, Callback<void()> onPvP,
+                             Callback<void()> onRaidBoss, Callback<void()> onAreaFight) {
+    _onStoryCallback = std::move(onStory);
+    _onEventCallback = std::move(onEvent);
+    _onPvPCallback = std::move(onPvP);
+    _onRaidBossCallback = std::move(onRaidBoss);
+    _onAreaFightCallback = std::move(onAreaFight);
+    Hub().MarqueeDisable();
+    // TODO(home): let the achievement pop-ups that are due play.
+}
+
+void HomeTopManager::SetAvailable(bool story, bool event, bool pvp, bool raid, bool areaFight) {
+    const std::pair<Ref<HomeTopButton>, bool> doors[] = {{_storyButton, story},
+                                                         {_eventButton, event},
+                                                         {_pvpButton, pvp},
+                                                         {_raidButton, raid},
+                                                         {_areaFightButton, areaFight}};
+    for (const auto& [button, available] : doors) {
+        if (button) {
+            button->SetInteractable(available);
+        }
+    }
+}
+
+bool HomeTopManager::RunChecked(const Callback<void()>& action) {
+    if (Hub().UserInfoData().MaxSearchPossession()) {
+        return false;
+    }
+    if (action) {
+        const auto copy = action;
+        copy();
+    }
+    return true;
+}
+
+void HomeTopManager::OnClickStoryButton() {
+    Sound().PlaySeSwipe();
+    RunChecked(_onStoryCallback);
+}
+
+void HomeTopManager::OnClickEventButton() {
+    Sound().PlaySeOk();
+    OnTransitToEvent();
+}
+
+void HomeTopManager::OnClickPvPButton() {
+    Sound().PlaySeOk();
+    OnTransitToPvP();
+}
+
+void HomeTopManager::OnClickRaidBoss() {
+    Sound().PlaySeOk();
+    OnTransitToRaidBoss();
+}
+
+void HomeTopManager::OnClickAreaFight() {
+    Sound().PlaySeOk();
+    OnTransiToAreaFight();
+}
+
+bool HomeTopManager::OnTransitToEvent() {
+    return RunChecked(_onEventCallback);
+}
+
+bool HomeTopManager::OnTransitToPvP() {
+    return RunChecked(_onPvPCallback);
+}
+
+bool HomeTopManager::OnTransitToRaidBoss() {
+    return RunChecked(_onRaidBossCallback);
+}
+
+bool HomeTopManager::OnTransiToAreaFight() {
+    return RunChecked(_onAreaFightCallback);
+}
+
+void HomeTopManager::OpenApplicationCloseDialog() {
+    const Ref<FlexibleDialog> dialog = DialogManager::CreateDialog(DialogSizeType::M);
+    if (!dialog) {
+        return;
+    }
+    dialog->SetSize(DialogSizeType::S);
+    dialog->SetTextAnchor(TextAlign::Center);
+    dialog->CreateYesNoDialog("", Localize("HO_TOP_02"), Localize("HO_BTN_02"), Localize("HO_BTN_01"), [](int index) {
+        if (index == 0) {
+            Desktop::Quit();
+        }
+    });
+}
+
+} // namespace drevan

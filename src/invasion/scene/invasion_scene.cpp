@@ -1,0 +1,126 @@
+#include "invasion/scene/invasion_scene.h"
+
+#include "areafight/area_fight_data_info.h"
+#include "assets/sound/sound_manager.h"
+#include "battle/flow/battle_info.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "home/home_info.h"
+#include "home/home_scene.h"
+#include "invasion/model/invasion_info.h"
+#include "invasion/model/ward_data.h"
+#include "invasion/top/invasion_top.h"
+#include "shell/shared_objects.h"
+
+#include <algorithm>
+
+namespace drevan {
+
+SCHEMA(InvasionScene, FIELDS(invasionTop), OPTIONAL_FIELDS(canvasFront, canvasBack));
+
+std::vector<Ref<UIBase>> InvasionScene::GetUIBaseList() {
+    return object().GetComponentsInTree<UIBase>(Include::Inactive);
+}
+
+Routine InvasionScene::Initialize(Ref<HomeScene> home, Ref<Camera> uiCameraFront, Ref<Camera> uiCameraBack) {
+    if (canvasFront && uiCameraFront) {
+        canvasFront->SetCamera(uiCameraFront);
+    }
+    if (canvasBack && uiCameraBack) {
+        canvasBack->SetCamera(uiCameraBack);
+    }
+    homeScene = home;
+    UpdateInvasion();
+    invasionTop->Initialize(Hub().invasionInfo, Bind(&InvasionScene::OnTransit),
+                            Bind(&InvasionScene::OnTransitAchivement), Bind(&InvasionScene::OnTransitHome));
+    // TODO(invasion): the window hub's Initialize with the back effect camera; with the join movie flag, the join
+    // page's InitializeJoin, awaited; then the join page's Initialize.
+    co_return;
+}
+
+void InvasionScene::OnInvasionPV() {
+    invasionTop->PVStart();
+}
+
+void InvasionScene::ToInvasionJoin() {
+    // TODO(invasion): the join page, with OnButtonJoin as its continuation. Until it exists the top opens.
+    OnButtonJoin();
+}
+
+void InvasionScene::TransitToInvasionContents(EventCategory eventCategory, int eventGroupId, int eventQuestId) {
+    const InvasionInfo& info = *Hub().invasionInfo;
+    if (info.SearchWardData(eventCategory, eventGroupId, true).empty()) {
+        homeScene->ChangeQuestMode(QuestMode::InvasionTop, true);
+        return;
+    }
+    switch (eventCategory) {
+    case EventCategory::AreaFight: Hub().areaFightData->areaFightId = eventGroupId; break;
+    case EventCategory::RaidEvent: Hub().battleInfo->questId = eventQuestId; break;
+    case EventCategory::QuestEvent: Hub().homeInfo->battleQuestID = eventQuestId; break;
+    default: break;
+    }
+    SetTransitSelectWard(eventCategory, eventGroupId);
+    OnTransit(eventCategory);
+}
+
+void InvasionScene::SetTransitSelectWard(EventCategory eventCategory, int eventGroupId) {
+    InvasionInfo& info = *Hub().invasionInfo;
+    const std::shared_ptr<WardData> selected = info.GetSelectedWardData();
+    if (!selected) {
+        return;
+    }
+    const WardList found = info.SearchWardData(eventCategory, eventGroupId, true);
+    const bool keeps = std::ranges::any_of(
+        found, [&](const std::shared_ptr<WardData>& ward) { return ward->wardNumber == selected->wardNumber; });
+    if (!keeps) {
+        info.SetLastSelectWard(found.front()->wardNumber);
+    }
+}
+
+void InvasionScene::TransitToList(TransitMode, bool) {
+    AllCloseDialog();
+    // TODO(invasion): the window hub's ToInvasionList.
+}
+
+void InvasionScene::AllCloseDialog() {
+    // TODO(invasion): the window hub's AllCloseDialog; until it exists there are no invasion dialogs to close.
+}
+
+void InvasionScene::TransitToBoost(BoostCategory) {
+    // TODO(invasion): the window hub's TransitBoostWindow.
+}
+
+void InvasionScene::CloseSubTopMenu() {
+    invasionTop->CloseSubTopMenu();
+}
+
+void InvasionScene::OnTransit(EventCategory transitCategory) {
+    HomeScene& home = *homeScene;
+    switch (transitCategory) {
+    case EventCategory::QuestEvent: home.TransitToEvent(); break;
+    case EventCategory::PvPEvent: home.TransitToPvP(); break;
+    case EventCategory::RaidEvent: home.TransitToRaid(); break;
+    case EventCategory::AreaFight: home.TransitToAreaFight(); break;
+    default: break;
+    }
+}
+
+void InvasionScene::OnTransitHome() {
+    Sound().PlaySeCancel();
+    homeScene->TransitToHome();
+    homeScene->ChangeQuestMode(QuestMode::Top, true);
+}
+
+void InvasionScene::OnTransitStory() {
+    homeScene->TransitToStory();
+}
+
+void InvasionScene::OnTransitAchivement() {
+    homeScene->TransitAchivement();
+}
+
+void InvasionScene::OnButtonJoin() {
+    homeScene->TransitToInvasion(true);
+}
+
+} // namespace drevan

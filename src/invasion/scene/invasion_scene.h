@@ -1,0 +1,55 @@
+#pragma once
+
+#include "invasion/model/invasion_enums.h"
+#include "title/tutorial/tutorial_button_event.h"
+#include "ui/pages/transit_mode.h"
+
+namespace drevan {
+
+class Camera;
+class Canvas;
+class HomeScene;
+class InvasionTop;
+class UIBase;
+
+/// The root of the invasion screens inside the home scene. The home scene adopts its panels as pages and asks it to
+/// switch between them; it sends the player on to the screens of a ward's event through the home scene.
+class InvasionScene : public TutorialButtonEvent {
+public:
+    /// Every panel below it, hidden ones too.
+    std::vector<Ref<UIBase>> GetUIBaseList();
+    Routine Initialize(Ref<HomeScene> home, Ref<Camera> uiCameraFront, Ref<Camera> uiCameraBack);
+    /// After every refresh of the invasion's state.
+    void UpdateInvasion() {}
+    void OnInvasionPV();
+    void ToInvasionJoin();
+    /// Opens the screen of an event, or the invasion top when no ward holds it.
+    void TransitToInvasionContents(EventCategory eventCategory, int eventGroupId, int eventQuestId);
+    void TransitToList(TransitMode transit, bool isReload);
+    void AllCloseDialog();
+    void TransitToBoost(BoostCategory category);
+    void CloseSubTopMenu();
+    Ref<InvasionTop> GetInvasionTop() const { return invasionTop; }
+
+    void OnTransit(EventCategory transitCategory);
+    void OnTransitHome();
+    void OnButtonHome() { OnTransitHome(); }
+    void OnTransitStory();
+    void OnTransitAchivement();
+    void OnButtonJoin();
+
+    void Cleanup() override {}
+
+private:
+    COMPONENT(InvasionScene, TutorialButtonEvent);
+    void SetTransitSelectWard(EventCategory eventCategory, int eventGroupId);
+
+    Ref<Canvas> canvasFront;
+    Ref<Canvas> canvasBack;
+    Ref<InvasionTop> invasionTop;
+    // TODO(invasion): the window hub `invasionContents`, the footer `invasionFooter` and the join page
+    // `invasionJoin`, each wired here once it is built.
+    Ref<HomeScene> homeScene;
+};
+
+} // namespace drevan

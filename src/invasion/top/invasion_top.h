@@ -1,0 +1,55 @@
+#pragma once
+
+#include "home/home_ui_base.h"
+#include "invasion/model/invasion_enums.h"
+
+namespace drevan {
+
+class Button;
+class HomeBannerInfiniteScroll;
+class InvasionInfo;
+class Text;
+struct WardData;
+
+/// The invasion's top page, which is the home top: the ward map with a marker for each ward's event, the banner strip
+/// and the doors into the story and the battle plan. A tap on a marker leads to that ward's event.
+class InvasionTop : public HomeUIBase {
+public:
+    using TransitAction = Callback<void(EventCategory)>;
+
+    void Initialize(std::shared_ptr<InvasionInfo> info, TransitAction action, Callback<void()> onOpenAchivement,
+                    Callback<void()> onBack);
+    /// The map cinematics of the activity that is new; called each time the home scene shows this page.
+    void PVStart();
+    void UpdateDisp();
+    void CloseSubTopMenu();
+
+    void OnClickMapEventIcon(const WardData& ward);
+    void OnClickAllWardUpdate();
+    void OnClickStoryButton();
+    void OnBattlePlan();
+
+    void Open() override;
+    void Close() override;
+    bool isOnTransitMode(TransitMode transitMode) const override {
+        return transitMode == TransitMode::Home_InvasionTop;
+    }
+    void BackKeyClose() override;
+
+private:
+    COMPONENT(InvasionTop, HomeUIBase);
+    void BannerScrollCreate();
+
+    Ref<SceneObject> backLayer;
+    Ref<HomeBannerInfiniteScroll> bannerInfiniteScroll;
+    /// Greyed out while the scene has no story hub.
+    Ref<Button> storyButton;
+    Ref<SceneObject> battlePlanBadge;
+    Ref<Text> battlePlanText;
+
+    std::shared_ptr<InvasionInfo> invasionInfo;
+    TransitAction transitActionCallback;
+    bool isUpdateMenu = false;
+};
+
+} // namespace drevan
