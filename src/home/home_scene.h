@@ -13,6 +13,7 @@ class HomeUIBase;
 class InvasionScene;
 class StoryDataManager;
 class StoryManager;
+struct Responce_quest_sneak;
 
 /// The page host of the home scene, where every screen outside battle, story and title lives. It holds the scene's
 /// areas, guards each page change against a new data revision and a new day, and opens the area that the return
@@ -92,8 +93,12 @@ public:
     void GotoShopTop();
 
     // Battle launches (home_scene_launch.cpp).
+    /// Starts the story or event quest that the hub's battle record names.
+    void OnSelectStory();
     /// The map cinematics of the invasion's new activity.
     void OnInvasionPV();
+    /// Also played by the raid and PvP results.
+    static void PlayStartJingle();
 
 private:
     COMPONENT(HomeScene, ManagerPageBase<HomeScene>);
@@ -103,6 +108,10 @@ private:
     Routine InitializeInvasionScene();
     Routine Init();
     Routine LoadPucture();
+    void RequestQuestTokenCreate();
+    void RequestQuestSneak(const std::string& token);
+    void OnQuestSneak(const std::string& token, const Responce_quest_sneak& response);
+    void ToPrologue();
     void TopInit();
     void InitTopManager();
     /// Greys out the footer buttons of the areas that this scene lacks.

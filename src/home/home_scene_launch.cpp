@@ -1,17 +1,109 @@
+#include "api/login/login.h"
+#include "api/user_auth_info.h"
+#include "assets/sound/sound_manager.h"
+#include "battle/flow/battle_info.h"
+#include "battle/flow/battle_milestone.h"
+#include "home/home_info.h"
 #include "home/home_scene.h"
 #include "invasion/scene/invasion_scene.h"
+#include "shell/player/player_data.h"
+#include "shell/shared_objects.h"
+#include "story/player/story_data_manager.h"
+#include "story/quests/master/quest_info.h"
+#include "story/quests/master/quest_master_holder.h"
+#include "story/quests/quest_calls.h"
+#include "title/tutorial/tutorial_manager.h"
+#include "ui/pages/transition_manager.h"
+#include "units/params/chara_utill.h"
 
 namespace drevan {
 
 Callback<void()> HomeScene::LaunchActions() {
-    // TODO(home): the story and event quest launch, once the party page hands the quest hub its chosen party.
-    return {};
+    return Bind(&HomeScene::OnSelectStory);
 }
 
 void HomeScene::OnInvasionPV() {
     if (invasionScene) {
         invasionScene->OnInvasionPV();
     }
+}
+
+void HomeScene::PlayStartJingle() {
+    Sound().StopBgm();
+    Sound().PlayJingle(JingleInfoId::BattleStart, jingleStopTime, jingleFadeoutTime);
+}
+
+void HomeScene::OnSelectStory() {
+    BattleInfo& battle = *Hub().battleInfo;
+    if (battle.isPlayStory) {
+        battle.SetStory(Hub().questMasterHolder->GetQuestInfo(battle.questId).get());
+    } else {
+        battle.ResetStory();
+    }
+    QvApi::Boot_Login(Bind([this](BootLoginResultCode result, const std::vector<std::string>&) {
+        if (result == BootLoginResultCode::Ok) {
+            RequestQuestTokenCreate();
+        }
+    }));
+}
+
+void HomeScene::RequestQuestTokenCreate() {
+    QvApi::Call_quest_tokenCreate(Request_quest_tokenCreate{},
+                                  Bind([this](bool success, std::shared_ptr<Responce_quest_tokenCreate> response) {
+                                      if (success) {
+                                          RequestQuestSneak(response->questToken);
+                                          return;
+                                      }
+                                      Hub().playerData->ResetAllPartyData();
+                                      Hub().homeInfo->firstDispMode = QuestMode::Top;
+                                      ChangeTopMode(TopSceneMode::HomeTop);
+                                  }));
+}
+
+void HomeScene::RequestQuestSneak(const std::string& token) {
+    QvApi::Boot_Login(Bind([this, token](BootLoginResultCode result, const std::vector<std::string>&) {
+        if (result != BootLoginResultCode::Ok) {
+            return;
+        }
+        QvApi::Call_quest_sneak(Request_quest_Sneak(token),
+                                Bind([this, token](bool success, std::shared_ptr<Responce_quest_sneak> response) {
+                                    if (!success) {
+                                        Hub().playerData->ResetAllPartyData();
+                                        return;
+                                    }
+                                    OnQuestSneak(token, *response);
+                                }));
+    }));
+}
+
+void HomeScene::OnQuestSneak(const std::string& token, const Responce_quest_sneak& response) {
+    PlayStartJingle();
+    QvApi::AuthInfo().questToken = token;
+    QvApi::AuthInfo().questHash = response.hash;
+    Hub().SetNormalQuestRes(response);
+    CharaUtill::DeleteKeyFlg();
+    TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::Battle, FADE_TIME, Bind(&HomeScene::ToPrologue));
+    if (!(Hub().tutorialManager && Hub().tutorialManager->isTutorialUser())) {
+        Hub().ApplyInvasionEffectBattle(response);
+        BattleMilestone milestone;
+        milestone.SetQuestData(Hub().battleInfo, token, response.hash);
+        milestone.SaveNow();
+    }
+}
+
+void HomeScene::ToPrologue() {
+    const auto toBattle = [] {
+        Sound().StopBgm();
+        Hub().OnChangeScene(SceneNames::Home, SceneNames::BattleStandby);
+    };
+    const BattleInfo& battle = *Hub().battleInfo;
+    if (battle.isPlayStory && battle.IsPlayCutinStory()) {
+        if (const auto quest = Hub().questMasterHolder->GetQuestInfo(battle.questId); quest && quest->HasPrologue()) {
+            PlayStory(StoryDataManager::CreatePrologue(*quest), toBattle);
+            return;
+        }
+    }
+    toBattle();
 }
 
 } // namespace drevan

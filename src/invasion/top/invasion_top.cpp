@@ -1,15 +1,20 @@
 #include "invasion/top/invasion_top.h"
 
+#include "api/time/time_manager.h"
 #include "assets/sound/sound_manager.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "home/banners/home_banner_infinite_scroll.h"
 #include "home/footer/home_footer_manager.h"
 #include "home/home_data.h"
 #include "home/home_scene.h"
 #include "home/top/home_top_manager.h"
+#include "invasion/map/map_ui.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
+#include "pvp/pvp_data.h"
+#include "raid/raid_data.h"
 #include "shell/game_manager.h"
 #include "shell/shared_objects.h"
 #include "title/guides/description_manager.h"
@@ -17,15 +22,20 @@
 
 namespace drevan {
 
-SCHEMA(InvasionTop, OPTIONAL_FIELDS(backLayer, bannerInfiniteScroll, storyButton, battlePlanBadge, battlePlanText),
+SCHEMA(InvasionTop,
+       FIELDS(mapUI, originEventSprite, suddenEventSprite, pvpEventSpriteOpen, pvpEventSpriteClose,
+              raidEventSpriteDrevan, raidEventSpriteHuman, raidEventSpriteJestwood, areafightSprite),
+       OPTIONAL_FIELDS(backLayer, bannerInfiniteScroll, storyButton, battlePlanBadge, battlePlanText),
        HANDLERS(OnClickAllWardUpdate, OnClickStoryButton, OnBattlePlan));
 
 void InvasionTop::Initialize(std::shared_ptr<InvasionInfo> info, TransitAction action, Callback<void()>,
                              Callback<void()> onBack) {
     invasionInfo = std::move(info);
     transitActionCallback = std::move(action);
-    // TODO(invasion): the ward map from its template, with this page's marker callbacks, and the sub-top with its
-    // four actions and onOpenAchivement.
+    // TODO(invasion): the event information window that follows the pointer over a marker.
+    mapUI->Initialize(invasionInfo, true, false, Bind(&InvasionTop::GetEventSprite), Bind(&InvasionTop::GetFrameAnim),
+                      Bind(&InvasionTop::OnClickMapEventIcon), {}, {});
+    // TODO(invasion): the sub-top with its four actions and onOpenAchivement.
     _onBackCallback = std::move(onBack);
     BannerScrollCreate();
 }
@@ -42,6 +52,7 @@ void InvasionTop::Open() {
         backLayer->SetActive(true);
     }
     UpdateDisp();
+    mapUI->ResetTimeObject();
     if (storyButton) {
         storyButton->SetInteractable(HomeScene::Instance().HasQuestMode(QuestMode::Story));
     }
@@ -84,7 +95,56 @@ void InvasionTop::PVStart() {
 }
 
 void InvasionTop::UpdateDisp() {
-    // TODO(invasion): MapUI::ForceUpdate and its time objects.
+    mapUI->ForceUpdate();
+}
+
+std::shared_ptr<Sprite> InvasionTop::GetEventSprite(const WardData& ward, bool isSubType) const {
+    switch (ward.openEventType) {
+    case EventCategory::QuestEvent: return ward.isSudden ? suddenEventSprite : originEventSprite;
+    case EventCategory::PvPEvent: {
+        const auto pvp = ward.eventId.empty() ? nullptr : invasionInfo->GetPVP(ward.eventId.front());
+        return pvp && TimeManager::IsOpen(pvp->releaseUtcTime, pvp->expireUtcTime) ? pvpEventSpriteOpen
+                                                                                   : pvpEventSpriteClose;
+    }
+    case EventCategory::RaidEvent: return GetRaidSprite(ward.eventId.empty() ? 0 : ward.eventId.front());
+    case EventCategory::AreaFight: return areafightSprite;
+    case EventCategory::None:
+        if (isSubType && ward.subOpenEventType == EventCategory::RaidEvent) {
+            return GetRaidSprite(ward.subEventId.empty() ? 0 : ward.subEventId.front());
+        }
+        return nullptr;
+    default: return nullptr;
+    }
+}
+
+bool InvasionTop::GetFrameAnim(const WardData& ward, bool isSubType) const {
+    if (ward.openEventType == EventCategory::RaidEvent && !ward.eventId.empty()) {
+        return GetRaidFrameFlg(ward.eventId.front());
+    }
+    if (ward.openEventType == EventCategory::None && isSubType && ward.subOpenEventType == EventCategory::RaidEvent &&
+        !ward.subEventId.empty()) {
+        return GetRaidFrameFlg(ward.subEventId.front());
+    }
+    return false;
+}
+
+std::shared_ptr<Sprite> InvasionTop::GetRaidSprite(int raidId) const {
+    const auto raid = invasionInfo->GetRaid(raidId);
+    if (!raid) {
+        return raidEventSpriteDrevan;
+    }
+    switch (raid->forceType) {
+    case InvasionSide::Drevan: return raidEventSpriteDrevan;
+    case InvasionSide::Human: return raidEventSpriteHuman;
+    default: return raidEventSpriteJestwood;
+    }
+}
+
+bool InvasionTop::GetRaidFrameFlg(int raidId) const {
+    // A boss on the move.
+    constexpr int kMovingAction = 4;
+    const auto raid = invasionInfo->GetRaid(raidId);
+    return raid && raid->actionId == kMovingAction;
 }
 
 void InvasionTop::CloseSubTopMenu() {

@@ -8,6 +8,9 @@ namespace drevan {
 class Button;
 class HomeBannerInfiniteScroll;
 class InvasionInfo;
+class MapUI;
+class Sprite;
+struct RaidData;
 class Text;
 struct WardData;
 
@@ -23,6 +26,14 @@ public:
     void PVStart();
     void UpdateDisp();
     void CloseSubTopMenu();
+
+    /// The picture of a ward's marker; none for a ward without an event.
+    std::shared_ptr<Sprite> GetEventSprite(const WardData& ward, bool isSubType) const;
+    /// Whether the marker's frame pulses: for a raid whose boss is on the move.
+    bool GetFrameAnim(const WardData& ward, bool isSubType) const;
+    std::shared_ptr<Sprite> GetRaidSprite(int raidId) const;
+    bool GetRaidFrameFlg(int raidId) const;
+    Ref<MapUI> GetMapUI() const { return mapUI; }
 
     void OnClickMapEventIcon(const WardData& ward);
     void OnClickAllWardUpdate();
@@ -41,6 +52,15 @@ private:
     void BannerScrollCreate();
 
     Ref<SceneObject> backLayer;
+    std::shared_ptr<Sprite> originEventSprite;
+    std::shared_ptr<Sprite> suddenEventSprite;
+    std::shared_ptr<Sprite> pvpEventSpriteOpen;
+    std::shared_ptr<Sprite> pvpEventSpriteClose;
+    std::shared_ptr<Sprite> raidEventSpriteDrevan;
+    std::shared_ptr<Sprite> raidEventSpriteHuman;
+    std::shared_ptr<Sprite> raidEventSpriteJestwood;
+    std::shared_ptr<Sprite> areafightSprite;
+    Ref<MapUI> mapUI;
     Ref<HomeBannerInfiniteScroll> bannerInfiniteScroll;
     /// Greyed out while the scene has no story hub.
     Ref<Button> storyButton;

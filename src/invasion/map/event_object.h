@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+#include <map>
+
+namespace drevan {
+
+class AlphaTween;
+class Button;
+class Image;
+class MapUI;
+class PositionTween;
+class Sprite;
+class Text;
+struct WardData;
+
+/// The marker on a ward of the map: the picture of its event, and a countdown while that event is time-limited. It
+/// reports taps, unless the touch was a drag or a pinch of the map.
+class EventObject : public Component {
+public:
+    using WardAction = Callback<void(const WardData&)>;
+
+    /// Stands the marker on the ward's anchor, with the ward's own offset if it has one.
+    void SetDisp(Ref<SceneObject> anchor, std::shared_ptr<WardData> wardData, WardAction callback,
+                 WardAction pointerEnter, WardAction pointerExit, Ref<MapUI> mapUI, const std::map<int, Vec2>& posDic);
+    void SetSprite(std::shared_ptr<Sprite> sprite);
+    void SetAlpha(bool enable);
+    void Init() { dispExpireTime = 0; }
+    void ResetTimeObject();
+    bool IsTimeLimitEvent() const;
+    bool IsEnableDispExpireTime() const;
+    /// One tick of the countdown: true once the ward's event has ended, and the map must be drawn again.
+    bool UpdateObject();
+    void SetShow();
+    void SetHide();
+    /// -1 without a ward.
+    int WardNumber() const;
+
+    void OnClickEvent();
+    void OnPointerEnter();
+    void OnPointerExit();
+
+private:
+    COMPONENT(EventObject, Component);
+    void OnBegin() override;
+
+    Ref<Image> image;
+    Ref<Button> button;
+    Ref<AlphaTween> frameAlpha;
+    Ref<PositionTween> tweenPosY;
+    Ref<Text> timeText;
+    Ref<SceneObject> timeObj;
+
+    Ref<SceneObject> targetTransform;
+    std::shared_ptr<WardData> targetWardData;
+    WardAction onClickEventCallback;
+    WardAction onPointerEnter;
+    WardAction onPointerExit;
+    int dispExpireTime = 0;
+    Ref<MapUI> mapui;
+};
+
+} // namespace drevan

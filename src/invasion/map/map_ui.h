@@ -1,0 +1,100 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "invasion/model/ward_data.h"
+#include "ui/input/ui_gesture.h"
+
+#include <map>
+
+namespace drevan {
+
+class EventObject;
+class Image;
+class InvasionInfo;
+class Sprite;
+class UiRect;
+
+/// The ring that marks the chosen ward on a map.
+class MapSelectAnim : public Component {
+public:
+    /// Takes the place and the picture of that ward's image.
+    void SetImage(const Image& targetImage);
+
+private:
+    COMPONENT(MapSelectAnim, Component);
+    Ref<Image> image;
+    Ref<UiRect> rt;
+};
+
+/// The map of the city's 23 wards. On the invasion top it can be pinched and dragged and carries a marker for each
+/// ward's event; elsewhere it is a still picture, its wards coloured by their situation or by the player's choice.
+class MapUI : public Component {
+public:
+    using SpriteCallback = Callback<std::shared_ptr<Sprite>(const WardData&, bool)>;
+    using FrameCallback = Callback<bool(const WardData&, bool)>;
+    using WardAction = Callback<void(const WardData&)>;
+    using Situations = std::map<int, WardData::MapSituation>;
+
+    static constexpr float MaxScale = 2.0f;
+    static constexpr float MinScale = 0.9f;
+
+    void Initialize(std::shared_ptr<InvasionInfo> info, bool isControl, bool isSelectUI, SpriteCallback callback,
+                    FrameCallback frameCallback, WardAction eventClickCallback, WardAction pointerEnter,
+                    WardAction pointerExit);
+    /// Builds the markers and the colours again.
+    void ForceUpdate();
+    /// The scale becomes the present one minus `zoom`, within the bounds.
+    void UpdateZoom(float zoom);
+    void UpdateMove(Vec2 delta);
+    /// Every ward grey but those listed.
+    void UpdateMapUISituation(const Situations& situationDic);
+    void UpdateMapUISituation(const InvasionInfo& info);
+    static Color GetMapSituationColor(WardData::MapSituation situation);
+    void OnChangeSelect(const WardData& selectedWardData);
+    void ResetTimeObject();
+    Ref<UiRect> MapObjTransform() const { return mapObjeTransform; }
+    Ref<EventObject> GetEventObject(int ward) const;
+    void ShowAllEventObject();
+    void HideAllEventObject();
+    /// Whether the present touch is a pinch or a drag, and so no tap.
+    bool IsGesture() const;
+    float scale() const;
+
+private:
+    COMPONENT(MapUI, Component);
+    void OnFrame() override;
+    void SetEventIcons();
+    void SetEventDisp();
+    void SortEventObj();
+    void UpdateMapPosition(Vec2 position);
+    void UpdateZoomByGesture(const Zb::DataInput& input);
+    void UpdateMoveByGesture(const Zb::DataInput& input);
+    void UpdateGestureInfo(const Zb::DataInput& input);
+    bool IsControlled() const;
+
+    /// Marker offsets from their ward's anchor, by ward number.
+    std::map<int, Vec2> eventObjPosDic{{14, Vec2(0, 28)}};
+    Zb::UIGesture m_Gesture;
+    Ref<UiRect> mapUI;
+    Ref<UiRect> mapObjeTransform;
+    /// Index = ward number - 1.
+    std::vector<Ref<SceneObject>> wardObjTransforms;
+    std::vector<Ref<Image>> wardImages;
+    Ref<MapSelectAnim> selectAnim;
+    Ref<EventObject> eventObjOrigin;
+
+    std::vector<Ref<EventObject>> eventObjPool;
+    std::vector<Ref<EventObject>> updateEventObjList;
+    SpriteCallback getSpriteCallback;
+    FrameCallback getFrameCallback;
+    std::shared_ptr<InvasionInfo> invasionInfo;
+    WardAction onEventClickCallback;
+    WardAction onPointerEnter;
+    WardAction onPointerExit;
+    bool isEnableControl = false;
+    bool lastTouch = false;
+    Vec2 lastTouchPos{0};
+    bool isMoved = false;
+};
+
+} // namespace drevan
