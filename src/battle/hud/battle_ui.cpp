@@ -27,7 +27,9 @@ SCHEMA(BattleUI,
               _attackButtonCreaters, _dummyAttackButtonCreaters, _shiftGauge, _enemyRoot, _enemyPanelTemplate,
               _bossUiTemplate, _enemyPanelPoints, _enemyPanelPointsWithBoss, _targetGaugeRoot, _topUI, _bottomUI,
               _leftUI, _turnUi, _continueBgObj, _continueObjectsParent, _effectCameraFront, _effectCameraBack,
-              _endTurnProgress, _textEndTurnProgressText),
+              _imageEndTurnProgressCircle, _imageEndTurnProgressRing, _imageEndTurnProgressLongBar,
+              _imageEndTurnProgressShortBar, _textEndTurnProgressText, _imageEndTurnProgressButtonRadial,
+              _imageEndTurnProgressButtonVertical),
        OPTIONAL_FIELDS(_imageStreak, _imageFlare, _currentTurnText, _enemyPvPFrontTemplate, _enemyPvPBackTemplate,
                        _enemyPanelPointsPVP, _enemyPanelPointsWithBoss_BreakAttachment,
                        _enemyPanelPointsWithBreakAttachment, _enemyShiftGauge, _itemNumTemplate, _itemNumRoot),
@@ -177,6 +179,30 @@ Ref<SceneObject> BattleUI::CreateContinueObject(const ObjectTemplate& original) 
     created->SetLocalScale(Vec3(1));
     created->SetLayerOfTree(5);
     return created;
+}
+
+Ref<AttackButton> BattleUI::GetAttackButton(PartyPosType pos) const {
+    for (const Ref<AttackButton>& button : _attackButtons) {
+        if (button && button->GetPos() == pos) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+Ref<AttackButton> BattleUI::ButtonAt(int id) const {
+    return IsValidIndex(_attackButtons, id) ? _attackButtons[size_t(id)] : nullptr;
+}
+
+Vec2 BattleUI::GetSlotHomePosition(PartyPosType pos) const {
+    const int slot = int(pos) - 1;
+    if (!IsValidIndex(_attackButtonCreaters, slot)) {
+        return Vec2(0);
+    }
+    // The holder stands in the slot's container.
+    const Ref<SceneObject> container = _attackButtonCreaters[size_t(slot)]->object().parent();
+    const Ref<UiRect> rect = container ? container->rect() : nullptr;
+    return rect ? rect->anchoredPosition() : Vec2(0);
 }
 
 void BattleViewUI::OnPointerDown(PointerEvent&) {

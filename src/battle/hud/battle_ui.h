@@ -162,7 +162,8 @@ public:
     void SetContinueBGEnable(bool enable);
     Ref<SceneObject> CreateContinueObject(const ObjectTemplate& original);
     void CreateItemNum(const ItemData& item, Vec3 position, float delay);
-    void SetBreakScreenProduction(bool isBreak);
+    /// The production player keeps no break production that this would clear.
+    void SetBreakScreenProduction(bool) {}
     Ref<UiRect> Get2DProductionRoot() const { return _battle2DProduction; }
 
     /// A skill, a session start, an area clear or the opening: announcements on the plates wait.
@@ -330,8 +331,14 @@ private:
     Ref<SceneObject> _continueObjectsParent;
     Ref<LumoCamera> _effectCameraFront;
     Ref<LumoCamera> _effectCameraBack;
-    std::array<Ref<Image>, 7> _endTurnProgress;
+    /// By `EndTurnProgressType`, the text aside.
+    Ref<Image> _imageEndTurnProgressCircle;
+    Ref<Image> _imageEndTurnProgressRing;
+    Ref<Image> _imageEndTurnProgressLongBar;
+    Ref<Image> _imageEndTurnProgressShortBar;
     Ref<Text> _textEndTurnProgressText;
+    Ref<Image> _imageEndTurnProgressButtonRadial;
+    Ref<Image> _imageEndTurnProgressButtonVertical;
     Ref<SceneObject> _itemNumTemplate;
     Ref<SceneObject> _itemNumRoot;
 

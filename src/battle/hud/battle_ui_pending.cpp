@@ -38,14 +38,8 @@ bool BattleUI::IsEnableSkill() const {
 }
 void BattleUI::CreateEffectSkillNavi(int, int) {}
 void BattleUI::ReleaseEffectSkillNavi(int) {}
-Ref<AttackButton> BattleUI::GetAttackButton(PartyPosType) const {
-    return nullptr;
-}
 Ref<AttackButton> BattleUI::GetPlayerPanel(const BattleActor&) const {
     return nullptr;
-}
-Vec2 BattleUI::GetSlotHomePosition(PartyPosType) const {
-    return Vec2(0);
 }
 void BattleUI::SetAutoPlay(bool) {}
 void BattleUI::SetAutoUseSkill(bool) {}
@@ -66,7 +60,6 @@ void BattleUI::CreateGiveUpDialog() {}
 void BattleUI::OnClickDialog(int) {}
 void BattleUI::UpdateTotalDamageDispSetting() {}
 void BattleUI::CreateItemNum(const ItemData&, Vec3, float) {}
-void BattleUI::SetBreakScreenProduction(bool) {}
 bool BattleUI::IsUpdateAbility() const {
     return false;
 }
@@ -98,9 +91,6 @@ bool BattleUI::IsPvP() const {
 QuestType BattleUI::questType() const {
     return QuestType::Story;
 }
-void BattleUI::EffectUpdate() {}
-void BattleUI::DestroyAllEffect() {}
-
 bool AttackButton::IsButtonActive() const {
     return false;
 }
@@ -125,5 +115,6 @@ void AttackButton::SetDispSubAction(bool) {}
 void AttackButton::SetDispBreak(bool) {}
 
 void EnemyPanel::OnPointerClick(PointerEvent&) {}
+void EnemyPanel::SetFaceImage(Color) {}
 
 } // namespace drevan

@@ -13,10 +13,10 @@
 namespace drevan {
 
 SCHEMA(EnemyPanel,
-       FIELDS(_imageHpBar, _imageDamageBar, _rawImageFace, _imageParamIcon, _gaugeUI, _targetCursorImage, _deadIcon,
-              _rectObject, _rectHpGauge, _rectApGauge, _rectStaminaGauge, _rectSkillGauge, _rectTypeAttr),
-       OPTIONAL_FIELDS(_numAp, _textAp, _scaleAnim, _downScaleAnim, _textName, _minFillAmount, _gaugeWaitFrame,
-                       _gaugeSpeedFrame, _notSetCharacterDisableObj));
+       FIELDS(_imageHpBar, _imageDamageBar, _imageParamIcon, _gaugeUI, _targetCursorImage, _deadIcon, _rectObject,
+              _rectHpGauge, _rectApGauge, _rectStaminaGauge, _rectSkillGauge, _rectTypeAttr),
+       OPTIONAL_FIELDS(_rawImageFace, _targetFrame, _numAp, _textAp, _scaleAnim, _downScaleAnim, _textName,
+                       _minFillAmount, _gaugeWaitFrame, _gaugeSpeedFrame, _notSetCharacterDisableObj));
 
 void EnemyPanel::Initialize() {}
 
@@ -83,6 +83,13 @@ void EnemyPanel::SetParameterAttribute(UnitInfo::Attribute attribute) {
 
 void EnemyPanel::DispTargetCursor(bool shown) {
     _targetCursorImage->SetActive(shown);
+    SafeActive(_targetFrame, shown);
+}
+
+void EnemyPanel::SetName(const std::string& name) {
+    if (_textName && _textName->text() != name) {
+        _textName->SetText(name);
+    }
 }
 
 void EnemyPanel::OnFrame() {

@@ -37,8 +37,9 @@ public:
     void SetHpGauge(int64_t hp, int64_t hpMax);
     void SetBreakGauge(int bp, int bpMax, bool isRush);
     void SetSkillGauge(float ratio);
-    /// The face of the bound unit, tinted.
+    /// The face of the bound unit, tinted; its name goes grey with it.
     void SetFaceImage(Color color);
+    void SetName(const std::string& name);
     void SetAp(int ap);
     void SetParameterAttribute(UnitInfo::Attribute attribute);
     void DispTargetCursor(bool shown);
@@ -89,6 +90,8 @@ private:
     Ref<SceneObject> _targetCursorImage;
     Ref<Image> _deadIcon;
     Ref<Text> _textName;
+    /// Shown with the cursor.
+    Ref<SceneObject> _targetFrame;
     std::vector<Ref<SceneObject>> _notSetCharacterDisableObj;
     Ref<UiRect> _rectObject;
     Ref<UiRect> _rectHpGauge;

@@ -71,7 +71,8 @@ void ImageNumberCreate::SetData(int64_t num, Color col) {
     }
     for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
         const std::shared_ptr<Sprite>& sprite = *digit == NUM_COMMA ? _comma : _image.at(size_t(*digit));
-        const Ref<SceneObject> place = SceneObject::Create(*digit == NUM_COMMA ? "Comma" : "Digit", parent);
+        const Ref<SceneObject> place =
+            SceneObject::Create(*digit == NUM_COMMA ? "Comma" : "Digit" + std::to_string(*digit), parent);
         const Ref<UiRect> rect = place->AddComponent<UiRect>();
         const Ref<Image> image = place->AddComponent<Image>();
         image->SetSprite(sprite);
