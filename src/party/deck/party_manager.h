@@ -1,0 +1,77 @@
+#pragma once
+
+#include "party/deck/party_manager_base.h"
+#include "party/widgets/party_view_mode.h"
+
+#include <memory>
+
+namespace drevan {
+
+class PartyData;
+class PartyInfiniteScroll;
+class PartyItem;
+class PartySwapCharaDialog;
+class Text;
+
+/// The deck page of the ten story decks. The quest hub chooses a deck for a battle with it; the party hub edits
+/// decks with it. It changes a deck only through its swap dialog, and sends nothing to the server but name checks.
+class PartyManager : public PartyManagerBase {
+public:
+    using Decks = std::vector<std::shared_ptr<PartyData>>;
+
+    /// `editPartiesData` are the copies that it shows; the swap dialog rearranges them in place.
+    void SetData(Decks partiesData, Decks editPartiesData, int partyIndex, PartyMode mode, bool isEdit);
+    /// Only the editing modes: whether the save button takes taps.
+    void EnableEditButton(bool isEnable);
+    void SetActiveUnitIcons(bool isActive);
+    bool Comparison() const override;
+    const Decks& editParties() const { return _editParties; }
+
+    void Open() override;
+    void Close() override;
+    void BackKeyClose() override;
+    bool IsTransitMode(TransitMode transitMode) const override;
+    bool IsInvasionUI() const override;
+    std::string titleTextTag() const override;
+    void InitUI() override;
+
+    void OnClickStart() override;
+    void OnChangeStatus() override;
+    void OnAllSelect() override;
+    void OnClickNextScroll() override;
+    void OnClickBackScroll() override;
+    void OnPartyUnitSwapMode();
+
+    // The list's and the swap dialog's callbacks.
+    void SelectUnit(SelectPartyUnit unit);
+    void OnUpdateParty(Ref<PartyItem> item);
+    void UpdateScroll(int index);
+    void FinishScroll(int index);
+    void SwapPartyUnit(int swapUnitIndex, int baseUnitIndex);
+
+private:
+    COMPONENT(PartyManager, PartyManagerBase);
+    bool IsSelectMode() const;
+    void CreateQuestItems();
+    void UpdateTeamHeader();
+    void UpdateTeamIcon();
+    void MoveTo(int index);
+
+    Ref<PartyInfiniteScroll> _infiniteScroll;
+    Ref<SceneObject> _teamStoryIconObj;
+    Ref<SceneObject> _teamEventIconObj;
+    Ref<SceneObject> _teamPvPIconObj;
+    Ref<SceneObject> _teamRaidIconObj;
+    Ref<SceneObject> _partyNoToggle_StoryImage;
+    Ref<SceneObject> _partyNoToggle_InvasionImage;
+    Ref<PartySwapCharaDialog> _partySwapCharaDialog;
+    Ref<Text> _nextButtonText;
+    /// The page's heading; the title of the mode.
+    Ref<Text> _titleText;
+
+    Decks _parties;
+    Decks _editParties;
+    PartyViewMode _viewMode = PartyViewMode::CharaStatus;
+};
+
+} // namespace drevan

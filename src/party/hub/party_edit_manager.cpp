@@ -1,0 +1,311 @@
+#include "party/hub/party_edit_manager.h"
+
+#include "areafight/deck/area_fight_party_data.h"
+#include "assets/sound/sound_manager.h"
+#include "party/deck/party_manager.h"
+#include "party/top/party_top_manager.h"
+#include "shell/player/player_data.h"
+#include "shell/shared_objects.h"
+#include "shell/util/objects.h"
+#include "units/params/chara_param.h"
+#include "units/party/party_data.h"
+
+namespace drevan {
+
+SCHEMA(PartyEditManager, FIELDS(_topManager, _partyManager));
+
+namespace {
+
+template <class Deck>
+std::vector<std::shared_ptr<Deck>> ClonesOf(const std::vector<std::shared_ptr<Deck>>& decks) {
+    std::vector<std::shared_ptr<Deck>> copies;
+    for (const auto& deck : decks) {
+        copies.push_back(deck->Clone());
+    }
+    return copies;
+}
+
+} // namespace
+
+void PartyEditManager::Init(Callback<void()> onSaveCallback) {
+    _partyEditMode = TransitMode::Party_PartyEditTop;
+    _unitsList = Player().CharaParamList();
+    _onSaveCallback = std::move(onSaveCallback);
+    if (!_isPartyEdit) {
+        Player().ResetAllPartyData();
+    }
+    _parties = ClonesOf(Player().PartyDatas);
+    _areaFightParties = ClonesOf(Player().AreaFightPartyDatas);
+    _partyMode = PartyMode::QuestEdit;
+    _partyIndex = Hub().UserInfoData().currentDeckNo;
+    _areaFightPartyIndex = Hub().UserInfoData().currentAreaFightDeckNo;
+}
+
+void PartyEditManager::ResetUnitList() {
+    Player().ResetPartyPos();
+    Player().ResetAreaFightPartyPos();
+    _parties = ClonesOf(Player().PartyDatas);
+    _areaFightParties = ClonesOf(Player().AreaFightPartyDatas);
+    _unitsList = Player().CharaParamList();
+    _partyIndex = Hub().UserInfoData().currentDeckNo;
+    _areaFightPartyIndex = Hub().UserInfoData().currentAreaFightDeckNo;
+}
+
+void PartyEditManager::ResetPartyData() {
+    Player().ResetPartyPos();
+    Player().ResetAreaFightPartyPos();
+    ResetBattlePartyData();
+    ResetAreaFightPartyData();
+    _isPartyEdit = false;
+}
+
+void PartyEditManager::ResetBattlePartyData() {
+    _partyIndex = Hub().UserInfoData().currentDeckNo;
+    _parties = ClonesOf(Player().PartyDatas);
+}
+
+void PartyEditManager::ResetAreaFightPartyData() {
+    _areaFightPartyIndex = Hub().UserInfoData().currentAreaFightDeckNo;
+    _areaFightParties = ClonesOf(Player().AreaFightPartyDatas);
+}
+
+void PartyEditManager::ResetPartyUnitList() {
+    ResetPartyUnitList(_editUnitList, _baseUnitList);
+    ResetPartyData();
+}
+
+void PartyEditManager::OpenPartyTop() {
+    ChangePartyEditMode(TransitMode::Party_PartyEditTop);
+}
+
+void PartyEditManager::OpenPartyEdit() {
+    ResetPartyUnitList();
+    ChangePartyEditMode(TransitMode::Party_PartyManager);
+}
+
+void PartyEditManager::OpenAreaFightPartyEdit() {
+    ResetPartyUnitList();
+    ChangePartyEditMode(TransitMode::Party_AreaFightParty);
+}
+
+void PartyEditManager::OpenBuildup() {
+    ChangePartyEditMode(TransitMode::Party_PartyUnitCatalog);
+}
+
+void PartyEditManager::OpenLabo() {
+    ChangePartyEditMode(TransitMode::Party_Labo);
+}
+
+void PartyEditManager::OpenUnitSell() {
+    ChangePartyEditMode(TransitMode::Party_PartySellUnit);
+}
+
+void PartyEditManager::OpenUnitList() {
+    ChangePartyEditMode(TransitMode::Party_CatalogList);
+}
+
+void PartyEditManager::OpenPictureBook() {
+    ChangePartyEditMode(TransitMode::Party_PartyPictureBook);
+}
+
+void PartyEditManager::OpenAttachmentList() {
+    ChangePartyEditMode(TransitMode::Party_PartySetAttachmentSelect);
+}
+
+void PartyEditManager::Open() {
+    Super::Open();
+    IsBackKeyEnable = false;
+    // TODO(home): the footer's back button becomes active.
+}
+
+void PartyEditManager::Close() {
+    Super::Close();
+}
+
+void PartyEditManager::OnItemView() {
+    Super::OnItemView();
+    if (!_childObj && !object().children().empty()) {
+        _childObj = object().children().front();
+    }
+    SafeActive(_childObj, true);
+}
+
+void PartyEditManager::OnItemNotView() {
+    Super::OnItemNotView();
+    if (!_childObj && !object().children().empty()) {
+        _childObj = object().children().front();
+    }
+    SafeActive(_childObj, false);
+}
+
+bool PartyEditManager::isOnTransitMode(TransitMode mode) const {
+    const int value = int(mode);
+    return (value >= 200 && value <= 211) || value == 213 || (value >= 219 && value <= 226);
+}
+
+void PartyEditManager::TransitTo(TransitMode mode) {
+    if (_mpb) {
+        _mpb->TransitTo(mode);
+    }
+}
+
+void PartyEditManager::ChangePartyEditMode(TransitMode mode) {
+    _partyEditMode = mode;
+    switch (mode) {
+    case TransitMode::Party_PartyEditTop:
+        ResetUnitList();
+        if (_topManager) {
+            TransitTo(mode);
+            _topManager->SetData(Bind(&PartyEditManager::OpenPartyEdit), Bind(&PartyEditManager::OpenBuildup),
+                                 Bind(&PartyEditManager::OpenUnitSell), Bind(&PartyEditManager::OpenUnitList),
+                                 Bind(&PartyEditManager::OpenAttachmentList), Bind(&PartyEditManager::OpenPictureBook));
+        }
+        break;
+    case TransitMode::Party_PartyManager:
+        _partyMode = PartyMode::QuestEdit;
+        InitBattleBaseUnitList(_baseUnitList, _parties);
+        if (_partyManager) {
+            SetPartyManagerCallback();
+            _partyManager->SetData(Player().PartyDatas, _parties, _partyIndex, _partyMode, _isPartyEdit);
+            TransitTo(mode);
+        }
+        break;
+    // TODO(lists): the unit picker (202, 203), selling (213), the unit list (220) and the picture book (221).
+    // TODO(growth): the buildup pages (205, 207, 208, 209) and the laboratory (222).
+    // TODO(areafight): the area fight's deck page (226).
+    default: break;
+    }
+}
+
+void PartyEditManager::SetPartyManagerCallback() {
+    _partyManager->SetCallback(Bind([this] {
+                                   Sound().PlaySeOk();
+                                   RequestPartySave(true);
+                               }),
+                               Bind(&PartyEditManager::ChangePartyUnit), Bind(&PartyEditManager::AllChangePartyUnit),
+                               Bind(&PartyEditManager::ActivePartyComparison),
+                               Bind(&PartyEditManager::UpdateCharaListFavorite), Bind(&PartyEditManager::OnBackTop),
+                               Bind(&PartyEditManager::OpenAreaFightPartyEdit),
+                               Bind(&PartyEditManager::FinishSwapParty));
+}
+
+void PartyEditManager::ChangePartyUnit(SelectPartyUnit slot, PartyMode partyMode) {
+    _isAllChangeUnit = slot.IsSupporter();
+    TransitPartyUnitList(slot, partyMode);
+}
+
+void PartyEditManager::AllChangePartyUnit(SelectPartyUnit slot, PartyMode partyMode) {
+    _isAllChangeUnit = true;
+    TransitPartyUnitList(slot, partyMode);
+}
+
+void PartyEditManager::TransitPartyUnitList(SelectPartyUnit slot, PartyMode partyMode) {
+    Sound().PlaySeOk();
+    _partyMode = partyMode;
+    _selectPartyUnit = slot;
+    // TODO(areafight): its deck page claims the current mode, and then the slot names an area-fight deck.
+    _partyIndex = slot._partyId;
+    ChangePartyEditMode(TransitMode::Party_UnitList);
+}
+
+void PartyEditManager::SelectPartyEditUnit(std::shared_ptr<PartyDataBase> party, std::shared_ptr<CharaParamBase> unit) {
+    Sound().PlaySeOk();
+    if (unit) {
+        const bool moved = _selectPartyUnit._unitId > 0 ? party->ChangePos(unit->unitInfo, _selectPartyUnit)
+                                                        : party->AddEmptyPos(unit->unitInfo, _selectPartyUnit);
+        if (!moved) {
+            party->AddUnit(unit->unitInfo, _selectPartyUnit);
+        }
+    } else {
+        party->RemoveUnit(_selectPartyUnit.position(), _selectPartyUnit.support());
+    }
+    UpdateBaseUnitList(party);
+    SetUnitComparison();
+    ChangePartyEditMode(party->IsBattleParty() ? TransitMode::Party_PartyManager : TransitMode::Party_AreaFightParty);
+}
+
+void PartyEditManager::SelectPartyEdit(std::shared_ptr<PartyDataBase> party) {
+    Sound().PlaySeOk();
+    UpdateBaseUnitList(party);
+    SetUnitComparison();
+    ChangePartyEditMode(party->IsBattleParty() ? TransitMode::Party_PartyManager : TransitMode::Party_AreaFightParty);
+}
+
+void PartyEditManager::UpdateBaseUnitList(const std::shared_ptr<PartyDataBase>& party) {
+    if (party->IsBattleParty()) {
+        if (IsValidIndex(_parties, _partyIndex - 1)) {
+            UpdateBattleBaseUnitList(party, _parties[size_t(_partyIndex - 1)], _editUnitList, _baseUnitList);
+        }
+    } else if (IsValidIndex(_areaFightParties, _areaFightPartyIndex - 1)) {
+        UpdateAreaFightBaseUnitList(party, _areaFightParties[size_t(_areaFightPartyIndex - 1)], _editUnitList,
+                                    _baseUnitList);
+    }
+}
+
+void PartyEditManager::SetUnitComparison() {
+    // TODO(areafight): in AreaFightEdit its deck page answers.
+    _isPartyEdit = _partyManager && _partyManager->Comparison();
+    _headerCallback = _isPartyEdit ? Callback<void()>(Bind(&PartyEditManager::PartyBackSetData)) : nullptr;
+}
+
+void PartyEditManager::ActivePartyComparison(int partyIndex) {
+    SetUnitComparison();
+    _partyIndex = partyIndex;
+    if (_partyIndex != Hub().UserInfoData().currentDeckNo) {
+        _isPartyEdit = true;
+    }
+    if (_partyManager) {
+        _partyManager->EnableEditButton(_isPartyEdit);
+    }
+    _headerCallback = _isPartyEdit ? Callback<void()>(Bind(&PartyEditManager::PartyBackSetData)) : nullptr;
+}
+
+void PartyEditManager::UpdateCharaListFavorite(int partyIndex) {
+    if (!IsValidIndex(_parties, partyIndex - 1)) {
+        return;
+    }
+    for (const auto& copy : _parties[size_t(partyIndex - 1)]->units) {
+        if (!copy) {
+            continue;
+        }
+        for (const auto& unit : _unitsList) {
+            if (unit->id == copy->id) {
+                unit->favorite = copy->favorite;
+            }
+        }
+    }
+}
+
+void PartyEditManager::OnBackTop() {
+    Sound().PlaySeCancel();
+    _headerCallback();
+    ChangePartyEditMode(TransitMode::Party_PartyEditTop);
+}
+
+void PartyEditManager::BackPartyManager() {
+    Sound().PlaySeCancel();
+    EditListInBaseListClone(_editUnitList, _baseUnitList);
+    ChangePartyEditMode(TransitMode::Party_PartyManager);
+}
+
+void PartyEditManager::BackAreaFightPartyManager() {
+    Sound().PlaySeCancel();
+    EditListInBaseListClone(_editUnitList, _baseUnitList);
+    ChangePartyEditMode(TransitMode::Party_AreaFightParty);
+}
+
+void PartyEditManager::FinishSwapParty() {
+    EditListInBaseListClone(_editUnitList, _baseUnitList);
+}
+
+std::shared_ptr<PartyDataBase>
+PartyEditManager::GetPartyBase(const std::vector<std::shared_ptr<PartyDataBase>>& parties, int partyID) {
+    for (const auto& party : parties) {
+        if (party && party->partyNo == partyID) {
+            return party;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace drevan

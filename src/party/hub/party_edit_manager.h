@@ -1,0 +1,141 @@
+#pragma once
+
+#include "party/party_mode.h"
+#include "ui/pages/ui_base.h"
+#include "units/party/party_data_base.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace drevan {
+
+class AreaFightPartyData;
+class CharaParam;
+class CharaParamBase;
+class PartyData;
+class PartyManager;
+class PartyTopManager;
+
+/// The hub of the party area of the home scene. It opens the area's pages by mode, gives each its data and the
+/// callbacks that lead on, and keeps what they share while the player edits: working copies of the decks, the base
+/// and edit unit lists of deck editing, and whether the copies differ from what the server holds. It saves decks.
+class PartyEditManager : public UIBase {
+public:
+    using Units = std::vector<std::shared_ptr<CharaParam>>;
+    /// Absent differs from empty: an absent list is made anew, an empty one is kept.
+    using UnitList = std::optional<Units>;
+    using Decks = std::vector<std::shared_ptr<PartyData>>;
+    using AreaFightDecks = std::vector<std::shared_ptr<AreaFightPartyData>>;
+
+    // What the home scene calls.
+    void Init(Callback<void()> onSaveCallback);
+    void SetData(Callback<void()> onSaveCallback) { Init(std::move(onSaveCallback)); }
+    void ResetUnitList();
+    void OpenPartyTop();
+    void OpenPartyEdit();
+    void OpenAreaFightPartyEdit();
+    void OpenBuildup();
+    void OpenLabo();
+    void OpenUnitSell();
+    void OpenUnitList();
+    void OpenPictureBook();
+    void OpenAttachmentList();
+
+    void Open() override;
+    void Close() override;
+    void OnItemView() override;
+    void OnItemNotView() override;
+    /// 200 to 211, 213 and 219 to 226: the hub stays under its pages and their dialogs.
+    bool isOnTransitMode(TransitMode mode) const override;
+
+    void ChangePartyEditMode(TransitMode mode);
+    TransitMode partyEditMode() const { return _partyEditMode; }
+
+    // Callbacks of the pages.
+    void ChangePartyUnit(SelectPartyUnit slot, PartyMode partyMode);
+    void AllChangePartyUnit(SelectPartyUnit slot, PartyMode partyMode);
+    void TransitPartyUnitList(SelectPartyUnit slot, PartyMode partyMode);
+    void SelectPartyEditUnit(std::shared_ptr<PartyDataBase> party, std::shared_ptr<CharaParamBase> unit);
+    void SelectPartyEdit(std::shared_ptr<PartyDataBase> party);
+    void SetUnitComparison();
+    void ActivePartyComparison(int partyIndex);
+    void PartyBackSetData() { ResetPartyData(); }
+    void UpdateCharaListFavorite(int partyIndex);
+    void OnBackTop();
+    void BackPartyManager();
+    void BackAreaFightPartyManager();
+    void FinishSwapParty();
+
+    // Deck saving.
+    void RequestPartySave(bool isPartyEditScene);
+    void RequestAreaFightPartySave(bool isPartyEditScene);
+
+    // State.
+    void ResetPartyData();
+    void ResetBattlePartyData();
+    void ResetAreaFightPartyData();
+    void ResetPartyUnitList();
+    void UpdateBaseUnitList(const std::shared_ptr<PartyDataBase>& party);
+    static std::shared_ptr<PartyDataBase> GetPartyBase(const std::vector<std::shared_ptr<PartyDataBase>>& parties,
+                                                       int partyID);
+
+    const Decks& parties() const { return _parties; }
+    bool isPartyEdit() const { return _isPartyEdit; }
+    int partyIndex() const { return _partyIndex; }
+
+    // The lists of deck editing; the quest hub's party selection uses them too. The base list holds copies of the
+    // player's units, to which the deck copies point; the edit list holds copies of the base list for the picker.
+
+    /// Makes the base list when there is none, and fills each deck copy from the places recorded in its units.
+    static void InitBattleBaseUnitList(UnitList& baseList, Decks& parties);
+    static void AddPartyUnit(PartyData& party, int partyIndex, const Units& baseList);
+    static void InitAreaFightBaseUnitList(UnitList& baseList, AreaFightDecks& parties,
+                                          const SelectPartyUnit& selectUnit);
+    static void AddAreaFightPartyUnit(AreaFightPartyData& party, int partyIndex, const Units& baseList,
+                                      const SelectPartyUnit& selectUnit);
+    static void InitEditList(UnitList& editList, const UnitList& baseList);
+    /// Only when there is none.
+    static void InitEditUnitList(UnitList& editList, const UnitList& baseList);
+    /// Only when there is one.
+    static void EditListInBaseListClone(UnitList& editList, const UnitList& baseList);
+    static void ResetPartyUnitList(UnitList& editList, UnitList& baseList);
+    /// The choices of the picker become the base list, and the edited deck the working copy.
+    static void UpdateBattleBaseUnitList(const std::shared_ptr<PartyDataBase>& party,
+                                         std::shared_ptr<PartyData>& baseParty, UnitList& editList, UnitList& baseList);
+    static void UpdateAreaFightBaseUnitList(const std::shared_ptr<PartyDataBase>& party,
+                                            std::shared_ptr<AreaFightPartyData>& baseParty, UnitList& editList,
+                                            UnitList& baseList);
+
+    void OpenAlertDialog(const CharaParam& unit);
+    void OpenLeaderAlertDialog();
+    void CreateWarningDialog(bool isQuestParty);
+    void OpenSavePartyDialog();
+
+private:
+    COMPONENT(PartyEditManager, UIBase);
+    void TransitTo(TransitMode mode);
+    void SetPartyManagerCallback();
+    void OnSavePartyFailed(Decks storedDecks);
+
+    Ref<PartyTopManager> _topManager;
+    Ref<PartyManager> _partyManager;
+
+    TransitMode _partyEditMode = TransitMode::Party_PartyEditTop;
+    SelectPartyUnit _selectPartyUnit;
+    Decks _parties;
+    AreaFightDecks _areaFightParties;
+    Units _unitsList;
+    UnitList _baseUnitList;
+    UnitList _editUnitList;
+    Callback<void()> _headerCallback;
+    Callback<void()> _onSaveCallback;
+    PartyMode _partyMode = PartyMode::QuestEdit;
+    bool _isPartyEdit = false;
+    bool _isAllChangeUnit = false;
+    int _partyIndex = 1;
+    int _areaFightPartyIndex = 1;
+    Ref<SceneObject> _childObj;
+};
+
+} // namespace drevan

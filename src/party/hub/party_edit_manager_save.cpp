@@ -1,0 +1,114 @@
+#include "api/response_code.h"
+#include "areafight/deck/area_fight_deck_call.h"
+#include "areafight/deck/area_fight_party_data.h"
+#include "data/text/localize.h"
+#include "party/hub/party_calls.h"
+#include "party/hub/party_edit_manager.h"
+#include "shell/player/player_data.h"
+#include "shell/shared_objects.h"
+#include "title/message_box.h"
+#include "title/tutorial/tutorial_manager.h"
+#include "units/params/chara_param.h"
+#include "units/party/party_data.h"
+
+namespace drevan {
+
+namespace {
+
+/// The request as it would be written from the player data holding `decks`. The player data keeps its decks until
+/// the server has taken the new ones: a save that fails leaves everything as it was, still to be saved.
+template <class Request, class Decks>
+Request RequestFor(Decks& playerDecks, const Decks& decks, int deckNo) {
+    Decks stored = std::exchange(playerDecks, decks);
+    Request request(deckNo);
+    playerDecks = std::move(stored);
+    return request;
+}
+
+} // namespace
+
+void PartyEditManager::RequestPartySave(bool isPartyEditScene) {
+    if (!_isPartyEdit) {
+        return;
+    }
+    const Decks decks = _parties;
+    const int deckNo = _partyIndex;
+    const auto request = RequestFor<Request_party_saveParty>(Player().PartyDatas, decks, deckNo);
+    QvApi::Call_player_savedeck(request, Bind([this, decks, deckNo, isPartyEditScene](
+                                                  bool success, std::shared_ptr<Responce_party_saveParty> response) {
+                                    if (!success) {
+                                        return;
+                                    }
+                                    Player().PartyDatas = decks;
+                                    Hub().UserInfoData().currentDeckNo = deckNo;
+                                    Player().ResetPartyPos();
+                                    Player().SetPartyData(response->decks);
+                                    _unitsList = Player().CharaParamList();
+                                    ResetPartyUnitList(_editUnitList, _baseUnitList);
+                                    ResetPartyData();
+                                    // TODO(home): the footer items' click flashes are cleared here.
+                                    _headerCallback = nullptr;
+                                    _onSaveCallback();
+                                    if (isPartyEditScene) {
+                                        ChangePartyEditMode(TransitMode::Party_PartyManager);
+                                        OpenSavePartyDialog();
+                                    } else {
+                                        ChangePartyEditMode(TransitMode::Party_PartyEditTop);
+                                    }
+                                }));
+    // The page gave up its start callback for this save; while the answer is out it stays armed, so that a save the
+    // server refused can be sent again.
+    if (_partyManager) {
+        SetPartyManagerCallback();
+    }
+}
+
+void PartyEditManager::RequestAreaFightPartySave(bool isPartyEditScene) {
+    const AreaFightDecks decks = _areaFightParties;
+    const int deckNo = _areaFightPartyIndex;
+    const auto request = RequestFor<Request_areaFightParty_saveParty>(Player().AreaFightPartyDatas, decks, deckNo);
+    QvApi::Call_player_saveAreaFightDeck(
+        request, Bind([this, decks, deckNo,
+                       isPartyEditScene](bool success, std::shared_ptr<Responce_areaFightParty_saveParty> response) {
+            if (!success) {
+                return;
+            }
+            Player().AreaFightPartyDatas = decks;
+            Hub().UserInfoData().currentAreaFightDeckNo = deckNo;
+            Player().ResetAreaFightPartyPos();
+            Player().SetAreaFightPartyData(response->areaFightDecks);
+            _unitsList = Player().CharaParamList();
+            ResetPartyUnitList(_editUnitList, _baseUnitList);
+            ResetPartyData();
+            _headerCallback = nullptr;
+            _onSaveCallback();
+            if (isPartyEditScene) {
+                ChangePartyEditMode(TransitMode::Party_AreaFightParty);
+                OpenSavePartyDialog();
+            } else {
+                ChangePartyEditMode(TransitMode::Party_PartyEditTop);
+            }
+        }));
+}
+
+void PartyEditManager::OpenAlertDialog(const CharaParam& unit) {
+    MessageBox{.anchor = TextAlign::TopLeft, .message = Localize("HO_TEA_HEN_03", unit.name)}.Show();
+}
+
+void PartyEditManager::OpenLeaderAlertDialog() {
+    MessageBox{.anchor = TextAlign::TopLeft, .message = Localize("HO_TEA_HEN_02")}.Show();
+}
+
+void PartyEditManager::CreateWarningDialog(bool isQuestParty) {
+    MessageBox{.message = isQuestParty ? Localize("HO_TEA_BLANK_03") : "", .buttonKey = "HO_BTN_03"}.Show();
+}
+
+void PartyEditManager::OpenSavePartyDialog() {
+    MessageBox{.message = Localize("HO_TEA_HEN_04")}.Show([] {
+        if (Hub().tutorialManager && Hub().tutorialManager->isTutorialUser()) {
+            Hub().tutorialManager->RestartPlayEvent();
+        }
+    });
+}
+
+} // namespace drevan

@@ -1,0 +1,100 @@
+#include "party/swap/party_swap_chara_dialog_base.h"
+
+#include "assets/sound/sound_manager.h"
+#include "engine/device/screen.h"
+#include "engine/scene/ui_rect.h"
+
+namespace drevan {
+
+SCHEMA(PartySwapCharaDialogBase, FIELDS(_swapMoveUnitIconTemplate, _dialogActiveObj, _content, _canvasRect),
+       HANDLERS(OnPartyUnitSelectMode));
+
+void PartySwapCharaDialogBase::SetBaseData(PartyMode partyMode, SwapCallback onSwapUnit, Callback<void(bool)> onClose) {
+    _closeCallback = std::move(onClose);
+    _partyMode = partyMode;
+    _swapUnitCallback = std::move(onSwapUnit);
+    InitAllUnitIcon();
+    _swapTargetPosIndex = 0;
+}
+
+void PartySwapCharaDialogBase::SetOpenCallback(Callback<void()> callback) {
+    _state = DialogState::Close;
+    _openCallback = std::move(callback);
+}
+
+void PartySwapCharaDialogBase::SetActiveContent(bool isActive) {
+    _dialogActiveObj->SetActive(isActive);
+}
+
+bool PartySwapCharaDialogBase::IsContentActive() const {
+    return _dialogActiveObj->active();
+}
+
+void PartySwapCharaDialogBase::OnPartyUnitSelectMode() {
+    Sound().PlaySeOk();
+    if (_state == DialogState::Open) {
+        return Close();
+    }
+    Open();
+}
+
+void PartySwapCharaDialogBase::Open() {
+    if (_openCallback) {
+        const auto open = _openCallback;
+        open();
+        _state = DialogState::Open;
+    }
+}
+
+void PartySwapCharaDialogBase::Close() {
+    EndSwipe();
+    SetActiveContent(false);
+    if (_closeCallback) {
+        const auto close = _closeCallback;
+        close(true);
+        _state = DialogState::Close;
+    }
+}
+
+void PartySwapCharaDialogBase::Reset() {
+    ResetAllUnitIcon(true);
+    EndSwipe();
+}
+
+void PartySwapCharaDialogBase::OnFrame() {
+    if (_state != DialogState::Close) {
+        UpdateInput();
+    }
+}
+
+void PartySwapCharaDialogBase::UpdateInput() {
+    _gesture.Update();
+    const bool touched = _gesture.inputData().IsTouch;
+    if (touched) {
+        UpdateMove();
+    }
+    if (_lastTouch && !touched) {
+        EndSwipe();
+    }
+    _lastTouch = touched;
+}
+
+Vec2 PartySwapCharaDialogBase::TouchInCanvas(Vec2 screenPosition) const {
+    return Zb::DataInput::ConvertWorldPosition(screenPosition) * _canvasRect->size();
+}
+
+void PartySwapCharaDialogBase::UpdateMove() {
+    const Zb::DataInput& input = _gesture.inputData();
+    if (input.TouchCount == 1 && input.TouchPhase[0] == FingerPhase::Moved) {
+        _touchPos = TouchInCanvas(input.TouchPos[0]);
+        const Vec2 half = _canvasRect->size() * 0.5f;
+        if (std::abs(_touchPos.x) <= half.x && std::abs(_touchPos.y) <= half.y) {
+            UpdateSwapIconPos(_touchPos);
+        }
+    } else if (input.TouchCount >= 2) {
+        ResetAllUnitIcon(true);
+        EndSwipe();
+    }
+}
+
+} // namespace drevan

@@ -1,0 +1,220 @@
+#include "party/top/party_top_manager.h"
+
+#include "assets/loaders/card_trimming.h"
+#include "assets/sound/sound_manager.h"
+#include "data/text/localize.h"
+#include "engine/ui/canvas_group.h"
+#include "lists/portraits/portrait2d_behavior.h"
+#include "shell/header/user_info_manager.h"
+#include "shell/player/player_data.h"
+#include "shell/shared_objects.h"
+#include "shell/util/objects.h"
+#include "title/tutorial/tutorial_manager.h"
+#include "ui/pages/tween.h"
+#include "units/master/master_unit_info.h"
+#include "units/params/chara_param.h"
+#include "units/party/party_data.h"
+
+namespace drevan {
+
+SCHEMA(PartyTopManager, FIELDS(_portrait, _nextButtonObj, _backButtonObj, _uiMask),
+       OPTIONAL_FIELDS(_uiTweenObj, _mixAlertIcon, _awakePreviewButton),
+       HANDLERS(OnClickPartyEdit, OnClickBuildup, OnClickUnitSell, OnClickUnitList, OnClickAttachmentList,
+                OnClickPictureBook, OnClickNext2DCharaImage, OnClickBack2DCharaImage, OnAwakePortrait, OnPlay3DPreview,
+                OnHideUI, OnShowUI, OnMixAlert));
+
+void PartyTopManager::SetData(Callback<void()> openPartyEdit, Callback<void()> openBuildup,
+                              Callback<void()> openSellUnit, Callback<void()> openUnitList,
+                              Callback<void()> openAttachment, Callback<void()> openPictureBook) {
+    _onOpenPartyEdit = std::move(openPartyEdit);
+    _onOepnBuildup = std::move(openBuildup);
+    _onOpenSellUnit = std::move(openSellUnit);
+    _onOpenUnitList = std::move(openUnitList);
+    _onOpenAttachment = std::move(openAttachment);
+    _onOpenPictreBook = std::move(openPictureBook);
+    // TODO(home): the back callback leads to the home top (the footer's HomeTop button).
+    Hub().SetMarquee(Localize("HO_TEA_MQ_01"));
+    const auto party = SelectParty();
+    const bool several = party && party->GetSetNum() > 1;
+    _nextButtonObj->SetActive(several);
+    _backButtonObj->SetActive(several);
+}
+
+std::shared_ptr<PartyData> PartyTopManager::SelectParty() {
+    return Hub().playerData ? Player().SelectQuestPartyData() : nullptr;
+}
+
+std::shared_ptr<CharaParam> PartyTopManager::CurrentUnit() const {
+    const auto party = SelectParty();
+    return party ? party->GetUnit(PartyPosType(_charaIndex)) : nullptr;
+}
+
+void PartyTopManager::Open() {
+    InitializeChara();
+    SetAwakePreviewInfo();
+    for (const Ref<Vosk::Tween>& tween : _uiTweenObj) {
+        tween->SetOnImmediate(false);
+    }
+    OnShowUI(false);
+    UpdateMixAlertIcon();
+    Super::Open();
+}
+
+void PartyTopManager::Close() {
+    OnShowUI(false);
+    Super::Close();
+}
+
+void PartyTopManager::BackKeyClose() {
+    Sound().PlaySeCancel();
+    if (_onBackCallback) {
+        const auto back = _onBackCallback;
+        back();
+    }
+}
+
+void PartyTopManager::Press(const Callback<void()>& callback) {
+    if (callback) {
+        Sound().PlaySeOk();
+        callback();
+    }
+}
+
+void PartyTopManager::OnClickPartyEdit() {
+    Press(_onOpenPartyEdit);
+}
+
+void PartyTopManager::OnClickBuildup() {
+    Press(_onOepnBuildup);
+}
+
+void PartyTopManager::OnClickUnitSell() {
+    Press(_onOpenSellUnit);
+}
+
+void PartyTopManager::OnClickUnitList() {
+    Press(_onOpenUnitList);
+}
+
+void PartyTopManager::OnClickAttachmentList() {
+    Press(_onOpenAttachment);
+}
+
+void PartyTopManager::OnClickPictureBook() {
+    Press(_onOpenPictreBook);
+}
+
+void PartyTopManager::InitializeChara() {
+    _isViewAwakePortrait = false;
+    _charaIndex = 1;
+    if (!CurrentUnit()) {
+        NextCharaIndex();
+    }
+    Load2D();
+}
+
+void PartyTopManager::StepCharaIndex(int step) {
+    const auto party = SelectParty();
+    if (!party) {
+        return;
+    }
+    const int start = _charaIndex;
+    int index = start;
+    do {
+        index = (index - 1 + step + 6) % 6 + 1;
+    } while (index != start && !party->GetUnit(PartyPosType(index)));
+    _charaIndex = index;
+}
+
+void PartyTopManager::OnClickNext2DCharaImage() {
+    Sound().PlaySeOk();
+    NextCharaIndex();
+    SetAwakePreviewInfo();
+    Load2D();
+}
+
+void PartyTopManager::OnClickBack2DCharaImage() {
+    Sound().PlaySeOk();
+    BackCharaIndex();
+    SetAwakePreviewInfo();
+    Load2D();
+}
+
+bool PartyTopManager::IsDispAwakePreview() const {
+    const auto unit = CurrentUnit();
+    const bool tutorial = Hub().tutorialManager && Hub().tutorialManager->isTutorialUser();
+    return unit && unit->masterInfo->CanBattle() && !tutorial && unit->isAwakePortrait();
+}
+
+void PartyTopManager::SetAwakePreviewInfo() {
+    _isViewAwakePortrait = false;
+    SafeActive(_awakePreviewButton, IsDispAwakePreview());
+}
+
+void PartyTopManager::Load2D() {
+    const auto unit = CurrentUnit();
+    if (!unit) {
+        // An empty deck cannot be saved, so this is a deck that the server sent empty: show no one.
+        _portrait->SetVisible(false);
+        return;
+    }
+    _portrait->SetVisible(true);
+    const auto& row = _isViewAwakePortrait && unit->awakeResourceInfo ? *unit->awakeResourceInfo : *unit->resourceInfo;
+    _portrait->LoadPortrait(row, TrimmingCardType::HomeTop);
+}
+
+void PartyTopManager::OnAwakePortrait() {
+    Sound().PlaySeOk();
+    _isViewAwakePortrait = !_isViewAwakePortrait;
+    Load2D();
+}
+
+void PartyTopManager::OnPlay3DPreview() {
+    Sound().PlaySeOk();
+    if (const auto unit = CurrentUnit()) {
+        Hub().OnPlay3DCharaViewAdditive(unit->charaId(), nullptr, nullptr);
+    }
+}
+
+void PartyTopManager::SetEnableMask(bool enable) {
+    _uiMask->interactable = enable;
+    _uiMask->blocksInput = enable;
+    _uiMask->object().SetActive(enable);
+}
+
+void PartyTopManager::OnHideUI() {
+    Sound().PlaySeOk();
+    SetEnableMask(true);
+    for (const Ref<Vosk::Tween>& tween : _uiTweenObj) {
+        tween->SetIsOn(false);
+    }
+    if (UserInfoManager::IsExist()) {
+        UserInfoManager::Instance().OnHide();
+    }
+    // TODO(home): the footer hides.
+}
+
+void PartyTopManager::OnShowUI(bool playSe) {
+    if (playSe) {
+        Sound().PlaySeSwipe();
+    }
+    SetEnableMask(false);
+    for (const Ref<Vosk::Tween>& tween : _uiTweenObj) {
+        tween->SetIsOn(true);
+    }
+    if (UserInfoManager::IsExist()) {
+        UserInfoManager::Instance().OnShow();
+    }
+    // TODO(home): the footer shows.
+}
+
+void PartyTopManager::UpdateMixAlertIcon() {
+    // TODO(home): shown while the home scene reports units that can be mixed.
+    SafeActive(_mixAlertIcon, false);
+}
+
+void PartyTopManager::OnMixAlert() {
+    // TODO(home): the home scene's mix-alert dialog, with its sound.
+}
+
+} // namespace drevan
