@@ -8,13 +8,15 @@
 #include "home/home_ui_base.h"
 #include "home/hub/home_manager.h"
 #include "invasion/scene/invasion_scene.h"
+#include "party/hub/party_edit_manager.h"
 #include "shell/header/user_info_manager.h"
 #include "story/player/story_manager.h"
 
 namespace drevan {
 
 SCHEMA(HomeScene, FIELDS(_homeScrollObj, _footerManager),
-       OPTIONAL_FIELDS(_homeManager, _storyManager, _uiCameraFront, _uiCameraBack, _effectCameraBack));
+       OPTIONAL_FIELDS(_homeManager, _partyEditManager, _storyManager, _uiCameraFront, _uiCameraBack,
+                       _effectCameraBack));
 
 namespace {
 

@@ -9,6 +9,7 @@ namespace drevan {
 class Camera;
 class HomeFooterManager;
 class HomeManager;
+class PartyEditManager;
 class HomeUIBase;
 class InvasionScene;
 class StoryDataManager;
@@ -122,6 +123,7 @@ private:
     TopSceneMode _topSceneMode = TopSceneMode::HomeTop;
     Ref<SceneObject> _homeScrollObj;
     Ref<HomeManager> _homeManager;
+    Ref<PartyEditManager> _partyEditManager;
     Ref<StoryManager> _storyManager;
     Ref<HomeFooterManager> _footerManager;
     Ref<Camera> _uiCameraFront;

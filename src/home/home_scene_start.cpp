@@ -10,6 +10,7 @@
 #include "invasion/model/invasion_info.h"
 #include "invasion/scene/invasion_scene.h"
 #include "lists/icons/icon_atlas_manager.h"
+#include "party/hub/party_edit_manager.h"
 #include "shell/game_manager.h"
 #include "shell/header/user_info_manager.h"
 #include "shell/player/player_data_call.h"
@@ -138,9 +139,9 @@ Routine HomeScene::Init() {
 }
 
 void HomeScene::MarkAbsentAreas() {
-    // TODO(party), TODO(gacha), TODO(shop): their buttons come alive with their managers.
+    // TODO(gacha), TODO(shop): their buttons come alive with their managers.
     const bool story = _homeManager && _homeManager->HasMode(QuestMode::Story);
-    _footerManager->SetAvailable({true, story, false, false, false});
+    _footerManager->SetAvailable({true, story, bool(_partyEditManager), false, false});
 }
 
 bool HomeScene::IsStartOpenFade(TopSceneMode topMode) {
@@ -183,8 +184,12 @@ void HomeScene::TopInit() {
 
 void HomeScene::InitTopManager() {
     if (_homeManager) {
-        // TODO(party): the hub's ResetUnitList, and the party editor's ResetUnitList and Init.
+        // TODO(party): the hub's ResetUnitList.
         _homeManager->Init(LaunchActions(), {}, {}, Bind(&HomeScene::OnInvasionPV));
+    }
+    if (_partyEditManager) {
+        _partyEditManager->ResetUnitList();
+        _partyEditManager->Init({});
     }
     // TODO(shop): ShopManager::Init.
 }
@@ -208,12 +213,18 @@ void HomeScene::ChangeTopMode(TopSceneMode mode) {
         }
         break;
     case TopSceneMode::Epilogue: ToEpilogue(); break;
+    case TopSceneMode::PartyEditTop:
+        if (_partyEditManager) {
+            _partyEditManager->ResetUnitList();
+            _partyEditManager->SetData({});
+        }
+        break;
     case TopSceneMode::InvasionStartTop:
         if (invasionScene) {
             invasionScene->ToInvasionJoin();
         }
         break;
-    // TODO(party), TODO(gacha), TODO(shop), TODO(friends): the party editor's SetData, the gacha and shop tops
+    // TODO(gacha), TODO(shop), TODO(friends): the gacha and shop tops
     // and the friend list, once the scene has their managers.
     default: break;
     }
@@ -251,7 +262,9 @@ void HomeScene::OnClickStoryTopButton() {
 void HomeScene::OnClickPartyEditTopButton() {
     Sound().PlaySeSwipe();
     ChangeTopMode(TopSceneMode::PartyEditTop);
-    // TODO(party): PartyEditManager::OpenPartyTop.
+    if (_partyEditManager) {
+        _partyEditManager->OpenPartyTop();
+    }
 }
 
 void HomeScene::OnClickGashaTopButton() {

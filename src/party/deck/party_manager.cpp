@@ -16,7 +16,7 @@
 namespace drevan {
 
 SCHEMA(PartyManager, FIELDS(_infiniteScroll, _partySwapCharaDialog, _nextButtonText),
-       OPTIONAL_FIELDS(_titleText, _teamStoryIconObj, _teamEventIconObj, _teamPvPIconObj, _teamRaidIconObj,
+       OPTIONAL_FIELDS(_teamStoryIconObj, _teamEventIconObj, _teamPvPIconObj, _teamRaidIconObj,
                        _partyNoToggle_StoryImage, _partyNoToggle_InvasionImage),
        HANDLERS(OnPartyUnitSwapMode));
 
@@ -79,18 +79,6 @@ void PartyManager::SetData(Decks partiesData, Decks editPartiesData, int partyIn
     _partySwapCharaDialog->SetActiveContent(false);
     _partySwapCharaDialog->SetOpenCallback(Bind(&PartyManager::OnPartyUnitSwapMode));
     SetActiveUnitIcons(true);
-    if (!_titleText) {
-        // A menu page keeps its heading's text as a part of its own.
-        if (const auto heading = object().FindInTree("heading")) {
-            if (const auto label = heading->FindInTree("label")) {
-                _titleText = label->GetComponent<Text>();
-            }
-        }
-    }
-    if (_titleText) {
-        const std::string title = titleTextTag();
-        _titleText->SetText(title.empty() ? "" : Localize(title));
-    }
     InitUI();
     UpdateTeamHeader();
 }

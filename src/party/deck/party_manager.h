@@ -66,8 +66,6 @@ private:
     Ref<SceneObject> _partyNoToggle_InvasionImage;
     Ref<PartySwapCharaDialog> _partySwapCharaDialog;
     Ref<Text> _nextButtonText;
-    /// The page's heading; the title of the mode.
-    Ref<Text> _titleText;
 
     Decks _parties;
     Decks _editParties;

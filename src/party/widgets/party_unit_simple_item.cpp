@@ -24,6 +24,14 @@ bool HasUnit(const std::shared_ptr<CharaParam>& data) {
     return data != nullptr;
 }
 
+/// Our badges and plates are drawn in colour rather than as white art to be tinted, so a colour given to them passes
+/// on only its alpha.
+void Fade(const Ref<Image>& image, Color color) {
+    if (image) {
+        image->SetColor(image->color().WithAlpha(color.a));
+    }
+}
+
 } // namespace
 
 void PartyUnitSimpleItem::SetData(std::shared_ptr<CharaParam> data, int posIndex, SwapIconType swapIconType,
@@ -97,20 +105,18 @@ void PartyUnitSimpleItem::SetIconAlpha(bool isAlpha, float alphaValue, bool isSe
 }
 
 void PartyUnitSimpleItem::SetApInfoColor(Color color) {
-    if (_apInfoImage) {
-        _apInfoImage->SetColor(color);
-    }
-    _apImage->SetColor(color);
+    Fade(_apInfoImage, color);
+    Fade(_apImage, color);
     _apInfoText->SetColor(_apInfoText->color().WithAlpha(color.a));
 }
 
 void PartyUnitSimpleItem::SetEmptyAreaColor(Color color) {
-    _emptyImage->SetColor(color);
-    _emptyIconImage->SetColor(color);
+    Fade(_emptyImage, color);
+    Fade(_emptyIconImage, color);
 }
 
 void PartyUnitSimpleItem::ResetImageAlpha() {
-    _typeImage->SetColor(kWhite);
+    Fade(_typeImage, kWhite);
     SetApInfoColor(kWhite);
     SetEmptyAreaColor(kWhite);
 }
@@ -120,7 +126,7 @@ void PartyUnitSimpleItem::OnLongPress() {
         return;
     }
     if (_onLongPressUnit(_posIndex, 0)) {
-        _typeImage->SetColor(_alphaColor);
+        Fade(_typeImage, _alphaColor);
         SetApInfoColor(_alphaColor);
         SetEmptyAreaColor(_alphaColor);
     }
