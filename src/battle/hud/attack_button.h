@@ -66,6 +66,11 @@ public:
     Vec2 position() const { return _position; }
     float scale() const { return _scale; }
     float targetScale() const { return _targetScale; }
+    /// Jumps to `scale` and then eases to `targetScale`: a shift swaps the sizes of the front and back buttons.
+    void SetScale(float scale, float targetScale) {
+        _scale = scale;
+        _targetScale = targetScale;
+    }
     bool IsDispDeadIcon() const { return isDispDeadIcon; }
 
     // Displays, refreshed by the battle screen every frame.
