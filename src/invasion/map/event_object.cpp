@@ -75,8 +75,7 @@ bool EventObject::UpdateObject() {
         dispExpireTime = expire;
         timeObj->SetActive(true);
     }
-    timeText->SetText(
-        InvasionInfo::GetConvertedRemainingTime(dispExpireTime - TimeManager::GetNowUtcTime(), false, true));
+    timeText->SetText(InvasionInfo::GetConvertedRemainingTime(dispExpireTime, false, true));
     return false;
 }
 

@@ -13,6 +13,7 @@
 #include "invasion/map/map_ui.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
+#include "invasion/top/invasion_sub_top.h"
 #include "pvp/pvp_data.h"
 #include "raid/raid_data.h"
 #include "shell/game_manager.h"
@@ -25,17 +26,31 @@ namespace drevan {
 SCHEMA(InvasionTop,
        FIELDS(mapUI, originEventSprite, suddenEventSprite, pvpEventSpriteOpen, pvpEventSpriteClose,
               raidEventSpriteDrevan, raidEventSpriteHuman, raidEventSpriteJestwood, areafightSprite),
-       OPTIONAL_FIELDS(backLayer, bannerInfiniteScroll, storyButton, battlePlanBadge, battlePlanText),
+       OPTIONAL_FIELDS(subTop, backLayer, bannerInfiniteScroll, storyButton, battlePlanBadge, battlePlanText),
        HANDLERS(OnClickAllWardUpdate, OnClickStoryButton, OnBattlePlan));
 
-void InvasionTop::Initialize(std::shared_ptr<InvasionInfo> info, TransitAction action, Callback<void()>,
-                             Callback<void()> onBack) {
+void InvasionTop::Initialize(std::shared_ptr<InvasionInfo> info, TransitAction action,
+                             Callback<void()> onOpenAchivement, Callback<void()> onBack) {
     invasionInfo = std::move(info);
     transitActionCallback = std::move(action);
     // TODO(invasion): the event information window that follows the pointer over a marker.
     mapUI->Initialize(invasionInfo, true, false, Bind(&InvasionTop::GetEventSprite), Bind(&InvasionTop::GetFrameAnim),
                       Bind(&InvasionTop::OnClickMapEventIcon), {}, {});
-    // TODO(invasion): the sub-top with its four actions and onOpenAchivement.
+    if (subTop) {
+        // After one of its own actions the player comes back to the sub-top as it was left.
+        subTop->Initialize(invasionInfo, Bind([this, onOpenAchivement] {
+                               isUpdateMenu = false;
+                               if (onOpenAchivement) {
+                                   onOpenAchivement();
+                               }
+                           }),
+                           Bind([this] {
+                               isUpdateMenu = false;
+                               HomeScene::Instance().TransitToInvasion(false);
+                           }),
+                           Bind([this] { isUpdateMenu = false; }));
+    }
+    // TODO(invasion): the ranking and history actions, once the rankings exist.
     _onBackCallback = std::move(onBack);
     BannerScrollCreate();
 }
@@ -56,7 +71,9 @@ void InvasionTop::Open() {
     if (storyButton) {
         storyButton->SetInteractable(HomeScene::Instance().HasQuestMode(QuestMode::Story));
     }
-    // TODO(invasion): refresh the sub-top when isUpdateMenu is set.
+    if (isUpdateMenu && subTop) {
+        subTop->UpdateStatus();
+    }
     isUpdateMenu = true;
     if (invasionInfo) {
         Hub().SetMarquee(invasionInfo->UpdateActivityText());
@@ -82,7 +99,12 @@ void InvasionTop::BackKeyClose() {
     if (Hub().descriptionManager && Hub().descriptionManager->IsTutorialFromDescription()) {
         return;
     }
-    // TODO(invasion): skip a cinematic while one plays, and fold the sub-top in while it is out.
+    // TODO(invasion): skip a cinematic while one plays.
+    if (subTop && subTop->IsOpen()) {
+        subTop->ForceClose();
+        Sound().PlaySeOk();
+        return;
+    }
     HomeTopManager::OpenApplicationCloseDialog();
 }
 
@@ -148,7 +170,9 @@ bool InvasionTop::GetRaidFrameFlg(int raidId) const {
 }
 
 void InvasionTop::CloseSubTopMenu() {
-    // TODO(invasion): InvasionSubTop::ForceClose.
+    if (subTop) {
+        subTop->ForceClose();
+    }
 }
 
 void InvasionTop::OnClickMapEventIcon(const WardData& ward) {

@@ -8,6 +8,7 @@ namespace drevan {
 class Button;
 class HomeBannerInfiniteScroll;
 class InvasionInfo;
+class InvasionSubTop;
 class MapUI;
 class Sprite;
 struct RaidData;
@@ -61,6 +62,7 @@ private:
     std::shared_ptr<Sprite> raidEventSpriteJestwood;
     std::shared_ptr<Sprite> areafightSprite;
     Ref<MapUI> mapUI;
+    Ref<InvasionSubTop> subTop;
     Ref<HomeBannerInfiniteScroll> bannerInfiniteScroll;
     /// Greyed out while the scene has no story hub.
     Ref<Button> storyButton;

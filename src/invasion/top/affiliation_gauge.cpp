@@ -1,0 +1,153 @@
+#include "invasion/top/affiliation_gauge.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/format.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
+#include "invasion/model/invasion_info.h"
+#include "invasion/model/ward_data.h"
+#include "shell/shared_objects.h"
+
+namespace drevan {
+
+SCHEMA(AffiliationGauge, FIELDS(slider, drevanText, humanText),
+       OPTIONAL_FIELDS(drevanGraph, humanGraph, drevanSymbol, humanSymbol, drevanSymbolText, humanSymbolText, gaugeObj,
+                       gaugeSpeed));
+
+void AffiliationGauge::Initialize(const std::vector<ForceSetting>& forceSettings, float size) {
+    for (const ForceSetting& setting : forceSettings) {
+        const Ref<RawImage> graph = setting.affliation == InvasionSide::Drevan ? drevanGraph : humanGraph;
+        if (!graph || setting.symbolUrl.empty()) {
+            continue;
+        }
+        Hub().PutImageFromUrl(
+            setting.symbolUrl,
+            [graph, size](std::shared_ptr<Texture> texture) {
+                if (graph) {
+                    graph->SetTexture(std::move(texture));
+                    graph->object().rect()->SetSize(Vec2(size));
+                }
+            },
+            [] {});
+    }
+}
+
+void AffiliationGauge::SetSymbol(SymbolCharaPos symbolPos) {
+    const auto place = [](const Ref<SceneObject>& symbol, Vec2 position) {
+        if (symbol) {
+            symbol->rect()->SetAnchoredPosition(position);
+        }
+    };
+    switch (symbolPos) {
+    case SymbolCharaPos::Low:
+        place(drevanSymbol, Vec2(0, LowPositionY));
+        place(humanSymbol, Vec2(0, LowPositionY));
+        break;
+    case SymbolCharaPos::None:
+        for (const Ref<SceneObject>& symbol : {drevanSymbol, humanSymbol}) {
+            if (symbol) {
+                symbol->SetActive(false);
+            }
+        }
+        break;
+    default: break;
+    }
+}
+
+void AffiliationGauge::SetText(bool disp) {
+    for (const Ref<SceneObject>& text : {drevanSymbolText, humanSymbolText}) {
+        if (text) {
+            text->SetActive(disp);
+        }
+    }
+}
+
+void AffiliationGauge::SetPoint(const std::vector<std::shared_ptr<WardData>>& wardDatas) {
+    condition = {};
+    for (const auto& ward : wardDatas) {
+        condition.AddWardCondition(ward->condition);
+    }
+    drevanAddPointValue = humanAddPointValue = 0;
+}
+
+void AffiliationGauge::SetPoint(uint64_t drevan, uint64_t human) {
+    condition.drevanPoint = drevan;
+    condition.humanPoint = human;
+    drevanAddPointValue = humanAddPointValue = 0;
+}
+
+void AffiliationGauge::SetPoint(uint64_t drevan, uint64_t drevanAddPoint, uint64_t human, uint64_t humanAddPoint) {
+    condition.drevanPoint = drevan + drevanAddPoint;
+    condition.humanPoint = human + humanAddPoint;
+    drevanAddPointValue = drevanAddPoint;
+    humanAddPointValue = humanAddPoint;
+}
+
+void AffiliationGauge::SetPointSpeed(float sec) {
+    if (sec > 0) {
+        gaugeSpeed = sec;
+    }
+}
+
+void AffiliationGauge::SetDisp(const std::string& suffix) {
+    suffixText = suffix;
+    const uint64_t drevan = condition.drevanPoint;
+    const uint64_t human = condition.humanPoint;
+    _targetValue = drevan == human ? 0.5f : float(human) / float(drevan + human);
+    targetDrevanTextValue = drevan - drevanAddPointValue;
+    targetHomanTextValue = human - humanAddPointValue;
+    SetPointText(*drevanText, targetDrevanTextValue);
+    SetPointText(*humanText, targetHomanTextValue);
+    addDrevanNumTime = addHumanNumTime = 0;
+    UpdateGaugeColor();
+    SetEnabled(true);
+}
+
+void AffiliationGauge::SetGaugeEnable(bool enable) {
+    if (gaugeObj) {
+        gaugeObj->SetActive(enable);
+    }
+}
+
+void AffiliationGauge::UpdateGaugeColor() {
+    if (gaugeObj && Hub().invasionInfo && Hub().invasionInfo->IsPreparation()) {
+        for (const Ref<Graphic>& graphic : gaugeObj->GetComponentsInTree<Graphic>()) {
+            graphic->SetColor(Color(0.5f, 0.5f, 0.5f, 1));
+        }
+    }
+}
+
+void AffiliationGauge::SetPointText(Text& text, uint64_t point) const {
+    text.SetText(Format("{0:#,0}{1}", point, suffixText));
+}
+
+bool AffiliationGauge::CountSide(Text& text, uint64_t point, uint64_t added, uint64_t& shown, float& elapsed) const {
+    if (point == shown) {
+        return true;
+    }
+    elapsed += Clock::delta();
+    if (elapsed >= gaugeSpeed) {
+        shown = point;
+        SetPointText(text, point);
+        return true;
+    }
+    SetPointText(text, shown + uint64_t(elapsed * float(added) / gaugeSpeed));
+    return false;
+}
+
+void AffiliationGauge::OnFrame() {
+    slider->SetValue(slider->value() + (_targetValue - slider->value()) * 0.5f);
+    const bool drevanDone =
+        CountSide(*drevanText, condition.drevanPoint, drevanAddPointValue, targetDrevanTextValue, addDrevanNumTime);
+    const bool humanDone =
+        CountSide(*humanText, condition.humanPoint, humanAddPointValue, targetHomanTextValue, addHumanNumTime);
+    if (NearlyEqual(slider->value(), _targetValue) && drevanDone && humanDone) {
+        slider->SetValue(_targetValue);
+        SetEnabled(false);
+    }
+}
+
+} // namespace drevan

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "invasion/model/invasion_condition.h"
+
+namespace drevan {
+
+class RawImage;
+class Slider;
+class Text;
+struct ForceSetting;
+struct WardData;
+
+/// The two sides' gauge of the invasion: the Pelm share of the points as a slider, and each side's points, which
+/// count up to their new totals.
+class AffiliationGauge : public Component {
+public:
+    NESTED_ENUM(SymbolCharaPos, None, High, Low, Menu);
+    static constexpr float SymbolSize = 256.0f;
+    static constexpr float LowPositionY = -30.0f;
+    static constexpr float MenuSymbolSize = 358.0f;
+
+    /// The sides' symbols, from the addresses the server gives.
+    void Initialize(const std::vector<ForceSetting>& forceSettings, float size);
+    void SetSymbol(SymbolCharaPos symbolPos);
+    void SetText(bool disp);
+    void SetPoint(const std::vector<std::shared_ptr<WardData>>& wardDatas);
+    void SetPoint(uint64_t drevan, uint64_t human);
+    /// The texts count from the old totals up to the new ones.
+    void SetPoint(uint64_t drevan, uint64_t drevanAddPoint, uint64_t human, uint64_t humanAddPoint);
+    /// Ignored unless above 0.
+    void SetPointSpeed(float sec);
+    void SetDisp(const std::string& suffix);
+    void SetGaugeEnable(bool enable);
+    /// Grey during a preparation.
+    void UpdateGaugeColor();
+    float targetValue() const { return _targetValue; }
+
+private:
+    COMPONENT(AffiliationGauge, Component);
+    void OnFrame() override;
+    void SetPointText(Text& text, uint64_t point) const;
+    /// Counts one side on; true once it shows its total.
+    bool CountSide(Text& text, uint64_t point, uint64_t added, uint64_t& shown, float& elapsed) const;
+
+    Ref<Slider> slider;
+    Ref<Text> drevanText;
+    Ref<Text> humanText;
+    Ref<RawImage> drevanGraph;
+    Ref<RawImage> humanGraph;
+    Ref<SceneObject> drevanSymbol;
+    Ref<SceneObject> humanSymbol;
+    Ref<SceneObject> drevanSymbolText;
+    Ref<SceneObject> humanSymbolText;
+    Ref<SceneObject> gaugeObj;
+
+    InvasionCondition condition;
+    uint64_t drevanAddPointValue = 0;
+    uint64_t humanAddPointValue = 0;
+    uint64_t targetDrevanTextValue = 0;
+    uint64_t targetHomanTextValue = 0;
+    float _targetValue = 0.5f;
+    float gaugeSpeed = 1;
+    float addDrevanNumTime = 0;
+    float addHumanNumTime = 0;
+    std::string suffixText;
+};
+
+} // namespace drevan

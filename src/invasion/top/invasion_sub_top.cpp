@@ -1,0 +1,132 @@
+#include "invasion/top/invasion_sub_top.h"
+
+#include "api/time/time_manager.h"
+#include "engine/animation/tweens.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "invasion/model/invasion_info.h"
+#include "invasion/model/ward_data.h"
+#include "invasion/top/menu_catalog.h"
+#include "invasion/top/sub_top_panels.h"
+
+namespace drevan {
+
+SCHEMA(InvasionSubTop, FIELDS(invAllStatus, invHeader, invMenu, invMyAff, subTopObj, scaleAnimY, canvasGroup),
+       OPTIONAL_FIELDS(preparation, preparationText));
+
+namespace {
+
+const Vec3 kScaleYToOpen(1, 1, 1);
+const Vec3 kScaleYToClose(1, 0, 0);
+
+} // namespace
+
+void InvasionSubTop::Initialize(std::shared_ptr<InvasionInfo> info, Callback<void()> onAchievement,
+                                Callback<void()> onUpdateInv, Callback<void()> clickProcess) {
+    invMenu->SetData(std::move(onAchievement), MenuCatalog::HomeTop, std::move(clickProcess));
+    invMenu->SetOpenCloseCallback(Bind(&InvasionSubTop::OnOpen), Bind(&InvasionSubTop::OnClose));
+    invAllStatus->Initialize(std::move(onUpdateInv), Bind(&InvasionSubTop::ChangeGaugeValueType));
+    // TODO(invasion): the ranking button, with the reached-reward count and the ranking and history actions.
+    invasionInfo = std::move(info);
+    UpdateStatus();
+}
+
+void InvasionSubTop::UpdateStatus() {
+    if (!invasionInfo) {
+        return;
+    }
+    const InvasionInfo& info = *invasionInfo;
+    SetGauge();
+    invAllStatus->SetMyPoint(info.invasionPoint, info.invasionRank);
+    invHeader->targetSchedule = info.GetNowInvShcedule();
+    invHeader->hasSchedule = true;
+    invHeader->SetBonus(info.GetBonusLevel());
+    ForceClose();
+    const bool preparing = info.IsPreparation();
+    if (preparation) {
+        preparation->SetActive(preparing);
+        if (preparationText) {
+            preparationText->SetEnabled(!TimeManager::IsPermanentDate(info.GetNextInvSchedule().releaseTime));
+        }
+    }
+    invAllStatus->object().SetActive(!preparing);
+    invHeader->object().SetActive(!preparing);
+    if (preparing) {
+        UpdatePreparationTimeCount();
+    }
+    invMyAff->SetData(info.GetAffiliation(), info.GetTargetForceSetting(info.GetAffiliation()));
+}
+
+void InvasionSubTop::ForceClose() {
+    invMenu->ForceClose();
+    isOpenMove = false;
+    scaleAnimY->from = kScaleYToOpen;
+    scaleAnimY->to = kScaleYToClose;
+    scaleAnimY->ResetToEnd();
+    scaleAnimY->SetEnabled(false);
+    canvasGroup->SetAlpha(0);
+    OnFinishAnim();
+}
+
+void InvasionSubTop::OnOpen() {
+    UpdateStatus();
+    StartAnim(true);
+}
+
+void InvasionSubTop::OnClose() {
+    StartAnim(false);
+}
+
+void InvasionSubTop::StartAnim(bool isOpen) {
+    isTween = true;
+    invMenu->SetEnableMoveMenu(true);
+    scaleAnimY->onFinished.RemoveListeners();
+    isOpenMove = isOpen;
+    SetScaleAnimY(isOpen);
+    scaleAnimY->onFinished.Add(Bind(&InvasionSubTop::OnFinishAnim));
+}
+
+void InvasionSubTop::SetScaleAnimY(bool isOpen) {
+    scaleAnimY->from = isOpen ? kScaleYToClose : kScaleYToOpen;
+    scaleAnimY->to = isOpen ? kScaleYToOpen : kScaleYToClose;
+    scaleAnimY->Restart();
+}
+
+void InvasionSubTop::OnFinishAnim() {
+    isTween = false;
+    invMenu->SetEnableMoveMenu(false);
+}
+
+void InvasionSubTop::ChangeGaugeValueType() {
+    gaugeValueType = gaugeValueType == GaugeValueType::Point ? GaugeValueType::Ward : GaugeValueType::Point;
+    SetGauge();
+}
+
+void InvasionSubTop::SetGauge() {
+    if (gaugeValueType == GaugeValueType::Ward) {
+        invAllStatus->SetGaugeWardInfo(invasionInfo->GetWardSituationCond());
+    } else {
+        // The whole city need not be sent: then 0 to 0.
+        invAllStatus->SetGaugePointInfo(invasionInfo->GetAllWardCondition());
+    }
+}
+
+void InvasionSubTop::UpdatePreparationTimeCount() {
+    if (!preparationText || !invasionInfo) {
+        return;
+    }
+    preparationText->SetText(
+        InvasionInfo::GetConvertedRemainingTime(invasionInfo->GetNextInvSchedule().releaseTime, false, true));
+}
+
+void InvasionSubTop::OnFrame() {
+    if (isTween) {
+        const float f = scaleAnimY->factor();
+        canvasGroup->SetAlpha(isOpenMove ? f : 1 - f);
+    }
+    if (invasionInfo && invasionInfo->IsPreparation()) {
+        UpdatePreparationTimeCount();
+    }
+}
+
+} // namespace drevan

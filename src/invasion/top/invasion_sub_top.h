@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace drevan {
+
+class CanvasGroup;
+class InvAllStatus;
+class InvMenuInfo;
+class InvMyAffiliation;
+class InvasionInfo;
+class MenuCatalog;
+class ScaleTween;
+class SceneObject;
+class Text;
+
+/// The fold-out panel of the invasion top: the sides' standing, the player's points and side, the time left, and the
+/// menu's shortcuts. It folds open and shut with the menu column.
+class InvasionSubTop : public Component {
+public:
+    /// What the status gauge compares.
+    NESTED_ENUM(GaugeValueType, Point, Ward);
+
+    void Initialize(std::shared_ptr<InvasionInfo> info, Callback<void()> onAchievement, Callback<void()> onUpdateInv,
+                    Callback<void()> clickProcess);
+    void UpdateStatus();
+    bool IsOpen() const { return isOpenMove; }
+    /// Folds it shut at once.
+    void ForceClose();
+    void OnOpen();
+    void OnClose();
+    void StartAnim(bool isOpen);
+    void OnFinishAnim();
+    void ChangeGaugeValueType();
+    void SetGauge();
+    void UpdatePreparationTimeCount();
+
+private:
+    COMPONENT(InvasionSubTop, Component);
+    void OnFrame() override;
+    void SetScaleAnimY(bool isOpen);
+
+    Ref<InvAllStatus> invAllStatus;
+    Ref<InvMenuInfo> invHeader;
+    Ref<MenuCatalog> invMenu;
+    Ref<InvMyAffiliation> invMyAff;
+    Ref<SceneObject> subTopObj;
+    Ref<SceneObject> preparation;
+    Ref<Text> preparationText;
+    Ref<ScaleTween> scaleAnimY;
+    Ref<CanvasGroup> canvasGroup;
+
+    std::shared_ptr<InvasionInfo> invasionInfo;
+    bool isTween = false;
+    bool isOpenMove = false;
+    GaugeValueType gaugeValueType = GaugeValueType::Point;
+};
+
+} // namespace drevan
