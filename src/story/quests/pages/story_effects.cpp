@@ -1,0 +1,25 @@
+#include "story/quests/pages/story_effects.h"
+#include "engine/scene/ui_rect.h"
+
+#include "battle/presentation/effects/effect_manager.h"
+#include "battle/presentation/effects/lumo_helpers.h"
+
+namespace drevan::StoryEffects {
+
+float Scale(const Ref<UiRect>& effectScaleCanvas) {
+    constexpr float kEffectScale = 0.26f;
+    return effectScaleCanvas ? LumoClampScreen::Clamp(*effectScaleCanvas, LumoClampScreen::Shrink) * kEffectScale
+                             : kEffectScale;
+}
+
+Ref<UIVFXInstanceLumo> CreateOver(const std::string& name, const Ref<Camera>& camera, const Ref<UiRect>& rect,
+                                  Vec2 offset, float lift, float scale) {
+    if (!camera || !rect || !EffectManager::IsExist()) {
+        return nullptr;
+    }
+    const Vec3 place{offset.x, offset.y - rect->height() / 2 + lift, 0};
+    return EffectManager::Instance().CreateEffect(UIVFXLayer::HomeBackOfUI, name, camera, rect->object(), place,
+                                                  Vec3(scale));
+}
+
+} // namespace drevan::StoryEffects
