@@ -14,10 +14,9 @@
 
 namespace drevan {
 
-SCHEMA(NewStoryReleaseDialog,
-       FIELDS(m_noticeLabel, _numLabel, _nameLabel, m_chapterImage, _plateImages, _questStoryManager),
-       HANDLERS(OnDecide));
-SCHEMA(QuestStoryEffectMask, FIELDS(_questStoryManager));
+SCHEMA(NewStoryReleaseDialog, FIELDS(m_noticeLabel, _numLabel, _nameLabel, m_chapterImage, _plateImages),
+       OPTIONAL_FIELDS(_questStoryManager), HANDLERS(OnDecide));
+SCHEMA(QuestStoryEffectMask, OPTIONAL_FIELDS(_questStoryManager));
 
 bool QuestStoryEffectMask::isOnTransitMode(TransitMode mode) const {
     return mode == TransitMode::Home_QuestStoryChapter && _questStoryManager && _questStoryManager->IsPlayingEffect();
@@ -64,7 +63,8 @@ void NewStoryReleaseDialog::DrawData() {
                                      : difficulty == DifficaltyType::Hard   ? Localize("HO_STR_18")
                                      : difficulty == DifficaltyType::Normal ? Localize("HO_STR_17")
                                                                             : std::string();
-            const int chapter = _questStoryManager->GetStoryStartIndex() + home.newReleaseChapterNo[i] - 1;
+            const int start = _questStoryManager ? _questStoryManager->GetStoryStartIndex() : 1;
+            const int chapter = start + home.newReleaseChapterNo[i] - 1;
             notice = Localize("HO_STO_DIFF_01", chapter, name);
             CreateLabel(chapter);
             SetOutlineColor(difficulty);
@@ -105,6 +105,9 @@ void NewStoryReleaseDialog::SetOutlineColor(DifficaltyType difficulty) {
 
 void NewStoryReleaseDialog::OnDecide() {
     Sound().PlaySeOk();
+    if (!_questStoryManager) {
+        return;
+    }
     if (_questStoryManager->IsExistNewReleaseDialog()) {
         DrawData();
         return;

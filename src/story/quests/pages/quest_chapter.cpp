@@ -12,8 +12,9 @@
 
 namespace drevan {
 
-SCHEMA(QuestChapter, FIELDS(_chapterRoot, _itemTemplate, _position, _chapterArrow, _tripleArrow,
-                            _questStoryChapterBasePosition, _questStoryManager));
+SCHEMA(QuestChapter,
+       FIELDS(_chapterRoot, _itemTemplate, _position, _chapterArrow, _tripleArrow, _questStoryChapterBasePosition),
+       OPTIONAL_FIELDS(_questStoryManager));
 
 namespace {
 
@@ -133,8 +134,10 @@ Ref<QuestChapterItem> QuestChapter::ItemAt(int k) {
     }
     const Ref<QuestChapterItem> item = Instantiate(_itemTemplate, _chapterRoot);
     item->object().SetName(_itemTemplate->object().name() + std::to_string(k));
-    item->Init(_questStoryChapterBasePosition, _questStoryManager->EffectScaleCanvas(),
-               _questStoryManager->EffectCamera());
+    if (_questStoryManager) {
+        item->Init(_questStoryChapterBasePosition, _questStoryManager->EffectScaleCanvas(),
+                   _questStoryManager->EffectCamera());
+    }
     if (k < std::ssize(_position)) {
         item->object().rect()->SetAnchoredPosition(_position[k]);
     }

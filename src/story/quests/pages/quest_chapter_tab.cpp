@@ -12,7 +12,8 @@
 
 namespace drevan {
 
-SCHEMA(QuestChapterTab, FIELDS(_chapterTabRoot, _tabTemplates, _frameImageTransform, _questStoryManager));
+SCHEMA(QuestChapterTab, FIELDS(_chapterTabRoot, _tabTemplates, _frameImageTransform),
+       OPTIONAL_FIELDS(_questStoryManager));
 
 int QuestChapterTab::GetChapterTabCount(int chapterCount) {
     return std::min((chapterCount + NUM_PANEL - 1) / NUM_PANEL, NUM_CHAPTER_TAB);

@@ -11,8 +11,8 @@
 
 namespace drevan {
 
-SCHEMA(QuestHeader, FIELDS(_bgImageObjs, _imageOff, _titleText, _frameImageTransform, _questStoryManager),
-       HANDLERS(OnClickNormal, OnClickHard, OnClickHell));
+SCHEMA(QuestHeader, FIELDS(_bgImageObjs, _imageOff, _titleText, _frameImageTransform),
+       OPTIONAL_FIELDS(_questStoryManager), HANDLERS(OnClickNormal, OnClickHard, OnClickHell));
 
 namespace {
 
@@ -89,7 +89,8 @@ void QuestHeader::OnClickCommon(DifficaltyType difficulty) {
     if (difficulty == _difficultyType) {
         return;
     }
-    const bool onMap = _questStoryManager->StoryMode() == QuestStoryManager::QuestStoryMode::Chapter;
+    const bool onMap =
+        !_questStoryManager || _questStoryManager->StoryMode() == QuestStoryManager::QuestStoryMode::Chapter;
     const std::vector<int>& counts = onMap ? _chapterTabCountForChapter : _chapterTabCountForEpisode;
     if (At(counts, size_t(int(difficulty) - 1)) < 1) {
         return;
@@ -100,7 +101,7 @@ void QuestHeader::OnClickCommon(DifficaltyType difficulty) {
 void QuestHeader::PlayEffect() {
     const DifficaltyType upcoming = Hub().homeInfo->newReleaseDifficaltyType;
     const int tab = upcoming == DifficaltyType::Hard ? 1 : upcoming == DifficaltyType::Hell ? 2 : 0;
-    if (tab < std::ssize(_bgImageObjs)) {
+    if (tab < std::ssize(_bgImageObjs) && _questStoryManager) {
         StoryEffects::CreateOver("eff_hm_st_ulk_01_01", _questStoryManager->EffectCamera(), _bgImageObjs[tab]->rect(),
                                  {-1, 0}, 19, StoryEffects::Scale(_questStoryManager->EffectScaleCanvas()));
     }

@@ -26,7 +26,8 @@ namespace drevan {
 SCHEMA(QuestStoryTop,
        FIELDS(_storyText, _leftButtonObj, _rightButtonObj, _tabAreaObj, _baseTabObj, _frontIconImgae, _backIconImgae,
               _frontIconAlphaTween, _backIconAlphaTween, _iconAreaObj, _startPosTween, _backScrollManager, _backContent,
-              _coverTemplate, _frontContent, _logoTemplate, _questStoryTopFront, _questStoryManager),
+              _coverTemplate, _frontContent, _logoTemplate, _questStoryTopFront),
+       OPTIONAL_FIELDS(_questStoryManager),
        HANDLERS(NextStoryType, BackStoryType, FinishAnim, FinishPosAnim, onClickItem));
 
 namespace {
@@ -308,8 +309,8 @@ void QuestStoryTop::InitRotTween() {
 }
 
 void QuestStoryTop::CreateBookEffect(int slot) {
-    if (_bookEffect[slot].effect || !_frontBookLogo[slot] || !_questStoryManager->EffectCamera() ||
-        !EffectManager::IsExist()) {
+    if (_bookEffect[slot].effect || !_frontBookLogo[slot] || !_questStoryManager ||
+        !_questStoryManager->EffectCamera() || !EffectManager::IsExist()) {
         return;
     }
     const float scale = StoryEffects::Scale(_questStoryManager->EffectScaleCanvas());
