@@ -26,8 +26,8 @@ struct HomeInfo {
 
     bool isCheckNewReleaseDialog = false;
     QuestStoryType newReleaseStoryNo = QuestStoryType::None;
-    DifficaltyType newReleaseDifficaltyType = DifficaltyType::Event;
-    int newReleaseChapterTabNo = 0;
+    DifficaltyType newReleaseDifficaltyType = DifficaltyType::None;
+    int newReleaseChapterTabNo = -1;
     std::vector<int> newReleaseChapterNo;
     std::vector<DifficaltyType> newReleaseChapterDifficulty;
     std::vector<int> newReleaseNextChapterNo;

@@ -4,6 +4,7 @@
 #include "assets/sound/sound_manager.h"
 #include "battle/presentation/backgrounds/bg2d_manager.h"
 #include "home/footer/home_footer_manager.h"
+#include "home/home_data.h"
 #include "home/home_info.h"
 #include "home/home_scene.h"
 #include "home/top/home_top_manager.h"
@@ -12,13 +13,14 @@
 #include "raid/raid_data_info.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects.h"
+#include "story/quests/pages/quest_story_manager.h"
 #include "story/quests/quest_data.h"
 
 #include <algorithm>
 
 namespace drevan {
 
-SCHEMA(HomeManager, OPTIONAL_FIELDS(_homeTop));
+SCHEMA(HomeManager, OPTIONAL_FIELDS(_homeTop, _questStory));
 
 namespace {
 
@@ -105,6 +107,7 @@ bool HomeManager::HasMode(QuestMode mode) const {
     switch (mode) {
     case QuestMode::Top:
     case QuestMode::InvasionTop: return true;
+    case QuestMode::Story: return bool(_questStory);
     default: return false;
     }
 }
@@ -136,8 +139,15 @@ void HomeManager::ChangeQuestMode(QuestMode mode, bool isTransit) {
         home.TransitToInvasion(true);
         break;
     case QuestMode::Story:
-        // TODO(quests): footer button 1 selected, page Home_QuestStory, and the story hub's SetData with
-        // AlignmentStoryData of the story groups, OnClickChangeButton as back and the story selection.
+        if (_questStory) {
+            if (HomeFooterManager::IsExist()) {
+                HomeFooterManager::Instance().SetScrollPos(1);
+            }
+            home.TransitTo(TransitMode::Home_QuestStory);
+            const auto& quests = Hub().homeData->questData;
+            _questStory->SetData(quests ? quests->storyQuest : QuestGroupDataList(),
+                                 Bind(&HomeManager::OnClickChangeButton), Bind(&HomeManager::OnSelectStoryQuest));
+        }
         break;
     case QuestMode::Event:
         // TODO(quests): page Home_QuestEvent and the event hub's SetData with ResetMode as back.
@@ -262,7 +272,12 @@ void HomeManager::OnClickBackButton() {
     case QuestMode::PvPAreaSelect:
         ChangeQuestMode(Hub().pvpInfo->status != PvPStatus::NonJoin ? QuestMode::PvP : QuestMode::Top, true);
         break;
-    // TODO(quests): Story and Event go to their hub's own back.
+    case QuestMode::Story:
+        if (_questStory) {
+            _questStory->OnClickBack();
+        }
+        break;
+    // TODO(quests): Event goes to its hub's own back.
     // TODO(party): PartySelect, UnitCatalog and AreaFightPartySelect.
     default: break;
     }

@@ -6,6 +6,7 @@
 namespace drevan {
 
 class HomeTopManager;
+class QuestStoryManager;
 struct QuestGroupData;
 
 /// The quest hub: one panel that shows, one at a time, the hubs from which every kind of battle starts. Changing the
@@ -30,6 +31,8 @@ public:
     bool HasMode(QuestMode mode) const;
 
     void OnClickChangeStory() { ChangeQuestMode(QuestMode::Story, true); }
+    /// A story episode was chosen: party selection comes next.
+    void OnSelectStoryQuest() { ChangeQuestMode(QuestMode::PartySelect, true); }
     void OnClickChangeEvent() { ChangeQuestMode(QuestMode::Event, true); }
     void OnClickOpenPvP();
     void OnClickOpenAchievemnt();
@@ -62,7 +65,8 @@ private:
     Ref<SceneObject> ChildObj();
 
     Ref<HomeTopManager> _homeTop;
-    // TODO(quests): the story and event hubs, `_questStory` and `_questEvent`, set up by the Story and Event modes.
+    Ref<QuestStoryManager> _questStory;
+    // TODO(quests): the event hub `_questEvent`, set up by the Event mode.
     // TODO(party): the party page `_partySelect` and the unit picker `_unitCatalog`.
 
     QuestMode _questMode = QuestMode::Max;

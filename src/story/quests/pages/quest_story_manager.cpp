@@ -7,7 +7,9 @@
 #include "assets/sound/sound_manager.h"
 #include "battle/flow/battle_info.h"
 #include "data/text/localize.h"
+#include "home/footer/home_footer_manager.h"
 #include "home/home_info.h"
+#include "home/home_scene.h"
 #include "shell/player/user_data.h"
 #include "shell/shared_objects.h"
 #include "story/quests/master/quest_master_holder.h"
@@ -54,11 +56,20 @@ bool QuestStoryManager::isOnTransitMode(TransitMode mode) const {
            mode == TransitMode::Home_QuestStoryChapter || mode == TransitMode::Home_QuestStoryEpisode;
 }
 
+Ref<Camera> QuestStoryManager::EffectCamera() const {
+    if (!_effectCamera && HomeScene::IsExist()) {
+        return HomeScene::Instance().EffectCameraBack();
+    }
+    return _effectCamera;
+}
+
 void QuestStoryManager::Open() {
     Super::Open();
     IsBackKeyEnable = false;
     Sound().PlayBgm(BgmId::BGM_HOM_02);
-    // TODO(home): HomeFooterManager::ChangeBackButtonActive(true).
+    if (HomeFooterManager::IsExist()) {
+        HomeFooterManager::Instance().ChangeBackButtonActive(true);
+    }
 }
 
 void QuestStoryManager::Close() {
@@ -266,7 +277,8 @@ void QuestStoryManager::ConfirmBattle(std::shared_ptr<QuestData> episode) {
     }
     home.nextQuestId = next;
     home.nowQuestIsCleared = episode->isCleared > 0;
-    // TODO(home): HomeFooterManager::SetClickSimultaneousFlash(ResetInfo), so that a footer button forgets the choice.
+    // A footer button pressed from here on forgets the choice.
+    HomeFooterManager::SetClickSimultaneousFlash([] { ResetInfo(); });
     _onSelect();
 }
 
@@ -300,8 +312,7 @@ void QuestStoryManager::OnClickBack() {
         break;
     case QuestStoryMode::Top:
         ResetInfo();
-        // TODO(home): HomeFooterManager::ButtonCallbackStart(TopSceneMode::HomeTop), the footer's home button.
-        TransitTo(TransitMode::Home_HomeTop);
+        HomeFooterManager::ButtonCallbackStart(TopSceneMode::HomeTop);
         break;
     default: break;
     }

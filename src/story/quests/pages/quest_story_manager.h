@@ -69,7 +69,8 @@ public:
     bool IsReleaseDialogOpen() const { return _isReleaseDialogOpen; }
     void SetReleaseDialogOpen(bool isOpen) { _isReleaseDialogOpen = isOpen; }
     const Ref<UiRect>& EffectScaleCanvas() const { return _effectScaleCanvas; }
-    const Ref<Camera>& EffectCamera() const { return _effectCamera; }
+    /// Its own, else the home scene's camera behind the interface.
+    Ref<Camera> EffectCamera() const;
     const QuestGroupDataList& questData() const { return _questData; }
 
     bool isOnTransitMode(TransitMode mode) const override;

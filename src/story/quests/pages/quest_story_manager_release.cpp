@@ -1,5 +1,6 @@
 #include "battle/flow/battle_info.h"
 #include "data/text/localize.h"
+#include "home/footer/home_footer_manager.h"
 #include "home/home_data.h"
 #include "home/home_info.h"
 #include "shell/header/user_info_manager.h"
@@ -155,7 +156,10 @@ void QuestStoryManager::SetPlayingEffect(bool isPlay) {
     if (UserInfoManager::IsExist()) {
         UserInfoManager::Instance().SetEnableCollider(!isPlay);
     }
-    // TODO(home): HomeFooterManager::SetEnableCollider(!isPlay) and ChangeBackButtonActive(!isPlay).
+    if (HomeFooterManager::IsExist()) {
+        HomeFooterManager::Instance().SetEnableCollider(!isPlay);
+        HomeFooterManager::Instance().ChangeBackButtonActive(!isPlay);
+    }
 }
 
 bool QuestStoryManager::CheckPlayUnlockEffect() {
