@@ -110,9 +110,17 @@ void PartyInfiniteScroll::SnapPage() {
     if (_dataList.empty()) {
         return;
     }
-    const bool cameToRest =
-        (_beforeMode == ScrollMode::DragMove || _beforeMode == ScrollMode::DragEnd) && mode() == ScrollMode::Wait;
-    if (!cameToRest) {
+    if (mode() != ScrollMode::Wait) {
+        return;
+    }
+    // A glide that another caller started (the page's arrows) moves the rest along, or the next drag would be
+    // measured from the page the list rested on before it.
+    if (_beforeMode == ScrollMode::AutoMove) {
+        _dragBeforeIndex = GetPageIndex();
+        _beforePos = std::abs(anchoredPosition());
+        return;
+    }
+    if (_beforeMode != ScrollMode::DragMove && _beforeMode != ScrollMode::DragEnd) {
         return;
     }
     const float delta = std::abs(anchoredPosition()) - _beforePos;
