@@ -1,0 +1,272 @@
+#include "battle/flow/battle_info.h"
+#include "data/text/localize.h"
+#include "engine/archives/object_template.h"
+#include "engine/archives/resources.h"
+#include "engine/ui/text.h"
+#include "home/home_data.h"
+#include "home/home_info.h"
+#include "shell/game_manager.h"
+#include "shell/logged_in_fixture.h"
+#include "story/quests/pages/chapter_tab.h"
+#include "story/quests/pages/quest_chapter.h"
+#include "story/quests/pages/quest_chapter_item.h"
+#include "story/quests/pages/quest_chapter_tab.h"
+#include "story/quests/pages/quest_episode.h"
+#include "story/quests/pages/quest_story_episode_item.h"
+#include "story/quests/pages/quest_story_manager.h"
+#include "story/quests/pages/quest_story_top.h"
+#include "story/quests/pages/quest_story_top_text.h"
+#include "ui/dialogs/flexible_dialog.h"
+
+namespace drevan {
+namespace {
+
+using Mode = QuestStoryManager::QuestStoryMode;
+using TabType = ChapterTab::Type;
+
+TEST(StoryPageRules, TabsHoldFourChaptersAndAQuestIsFoundOnItsTab) {
+    for (const auto [chapters, tabs] : {std::pair{0, 0}, {1, 1}, {4, 1}, {5, 2}, {9, 3}, {20, 5}, {27, 5}}) {
+        EXPECT_EQ(QuestChapterTab::GetChapterTabCount(chapters), tabs) << chapters;
+    }
+    // Trailing chapters without Hell quests open no tab.
+    std::vector<QuestGroupDataDx> hell(6);
+    for (int i = 0; i < 2; ++i) {
+        hell[i].questData.push_back(std::make_shared<QuestData>());
+    }
+    EXPECT_EQ(QuestChapterTab::GetChapterTabCountForHell(hell), 1);
+
+    const auto chapter = [](int index, int questId) {
+        QuestGroupDataDx group;
+        group.index = index;
+        group.questData.push_back(std::make_shared<QuestData>());
+        group.questData.back()->questId = questId;
+        return group;
+    };
+    const std::vector groups = {chapter(4, 40), chapter(5, 50), chapter(17, 170), chapter(25, 250)};
+    for (const auto [questId, tab] : {std::pair{40, 0}, {50, 1}, {170, 4}, {250, 1}, {999, 0}}) {
+        EXPECT_EQ(QuestStoryManager::CalcTabIndex(groups, questId, 0), tab) << questId;
+    }
+    EXPECT_EQ(QuestStoryManager::CalcTabIndex(groups, 999, 50), 1) << "else the quest fought last";
+}
+
+TEST(StoryPageRules, ATabIsMarkedOnlyWhenItsFourChaptersHaveEveryTrophy) {
+    const auto chapters = [](int count, bool allWon) {
+        std::vector<QuestGroupDataDx> list(count);
+        for (QuestGroupDataDx& chapter : list) {
+            chapter.questDataMaxCount = 1;
+            QuestData& quest = *chapter.questData.emplace_back(std::make_shared<QuestData>());
+            quest.trophyDatas.resize(1);
+            quest.trophyDatas[0].id = 7;
+            quest.clearedTrophyList = {7};
+        }
+        if (!allWon) {
+            list.back().questData.back()->clearedTrophyList.clear();
+        }
+        return list;
+    };
+    EXPECT_EQ(QuestChapter::GetTrophyState(chapters(4, true)), (std::vector{true, false, false, false, false}));
+    EXPECT_EQ(QuestChapter::GetTrophyState(chapters(8, false)), (std::vector{true, false, false, false, false}));
+    EXPECT_EQ(QuestChapter::GetTrophyState(chapters(3, true)), std::vector<bool>(5, false));
+    auto incomplete = chapters(4, true);
+    incomplete[2].questDataMaxCount = 2;
+    EXPECT_EQ(QuestChapter::GetTrophyState(incomplete), std::vector<bool>(5, false));
+}
+
+TEST(StoryPageRules, TheDescriptionTypesTagsInWithTheCharacterAfterThem) {
+    Engine engine;
+    SharedObjects::Create();
+    const auto page = Resources::Load<ObjectTemplate>("story/quests/pages/story_top")->Instantiate();
+    const auto typing = page->GetComponentInTree<QuestStoryTopText>(Include::Inactive);
+    const auto settled = page->FindInTree("settled")->GetComponent<Text>();
+    const auto steps = [&](const std::string& text) {
+        typing->SetData(text);
+        std::vector<std::string> shown;
+        while (typing->partIndex() < text.size()) {
+            shown.push_back(text.substr(0, typing->partIndex()));
+            typing->FinishAnim();
+        }
+        shown.push_back(text.substr(0, typing->partIndex()));
+        typing->FinishAnim();
+        EXPECT_EQ(settled->text(), text);
+        return shown;
+    };
+    EXPECT_EQ(steps("ab<b>c</b>d"), (std::vector<std::string>{"a", "ab", "ab<b>c", "ab<b>c</b>d"}));
+    EXPECT_EQ(steps("灯り"), (std::vector<std::string>{"灯", "灯り"}));
+    EXPECT_EQ(steps("a<b"), (std::vector<std::string>{"a", "a<b"})) << "an unclosed tag ends the text";
+    EXPECT_EQ(steps("a<b>"), (std::vector<std::string>{"a", "a<b>"}));
+
+    typing->SetData("one two");
+    typing->OnClick();
+    EXPECT_EQ(settled->text(), "one two");
+    typing->SetData("");
+    EXPECT_EQ(settled->text(), "one two") << "an empty text leaves the last";
+}
+
+/// The story pages against a sandbox: ranked has cleared up to 1022, so chapters 1 and 2 are open.
+class StoryPagesTest : public LoggedInFixture {
+protected:
+    void Open() {
+        if (!_pages) {
+            Resources::Load<ObjectTemplate>("shell/header")->Instantiate();
+            _pages = Resources::Load<ObjectTemplate>("story/quests/pages/story_pages")
+                         ->Instantiate()
+                         ->GetComponent<QuestStoryManager>();
+        }
+        _pages->SetData(Hub().homeData->questData->storyQuest, {}, [this] { ++selected; });
+        engine.StepFrames(2);
+    }
+
+    std::shared_ptr<QuestData> Episode(int questId) const {
+        for (const auto& group : _pages->questData()) {
+            for (const auto* quests : {&group->normal, &group->hard, &group->hell}) {
+                for (const auto& quest : *quests) {
+                    if (quest->id == questId) {
+                        return quest;
+                    }
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    Ref<QuestChapterItem> Panel(int k) const {
+        return _pages->object().FindInTree("ChapterPanel" + std::to_string(k))->GetComponent<QuestChapterItem>();
+    }
+
+    Ref<QuestChapterTab> Tabs() const {
+        return _pages->object().GetComponentInTree<QuestChapterTab>(Include::Inactive);
+    }
+
+    std::vector<int> ListedEpisodes() const {
+        std::vector<int> ids;
+        for (const auto& row : _pages->object().GetComponentInTree<QuestEpisode>(Include::Inactive)->shownItems()) {
+            ids.push_back(row->data()->id);
+        }
+        return ids;
+    }
+
+    HomeInfo& home() { return *Hub().homeInfo; }
+
+    Ref<QuestStoryManager> _pages;
+    int selected = 0;
+};
+
+TEST_F(StoryPagesTest, TheMapShowsOpenChaptersThenTheMastersLockedOnes) {
+    LogIn("ranked");
+    Open();
+    EXPECT_EQ(_pages->StoryMode(), Mode::Top);
+    _pages->OpenStoryChapter(QuestStoryType::First);
+    EXPECT_EQ(_pages->StoryMode(), Mode::Chapter);
+    EXPECT_FALSE(Panel(0)->isLocked());
+    EXPECT_FALSE(Panel(1)->isLocked());
+    EXPECT_TRUE(Panel(2)->isLocked());
+    EXPECT_EQ(Panel(3)->dataIndex(), 4);
+    EXPECT_EQ(Tabs()->TabAt(0)->type(), TabType::On);
+    EXPECT_EQ(Tabs()->TabAt(1)->type(), TabType::Unrelease) << "the master has five chapters, the player two";
+
+    // A locked chapter and a locked tab answer nothing.
+    Panel(2)->OnClickButton();
+    Tabs()->TabAt(1)->OnClickButton();
+    EXPECT_EQ(_pages->StoryMode(), Mode::Chapter);
+    EXPECT_EQ(_pages->SelectedTabIndex(), 0);
+
+    Panel(0)->OnClickButton();
+    EXPECT_EQ(_pages->StoryMode(), Mode::Catalog);
+    EXPECT_EQ(ListedEpisodes(), (std::vector{1013, 1012, 1011})) << "newest first";
+    _pages->ChangeDifficulty(DifficaltyType::Hard);
+    EXPECT_EQ(ListedEpisodes(), (std::vector{2011}));
+    _pages->OnClickBack();
+    EXPECT_EQ(_pages->StoryMode(), Mode::Chapter);
+    _pages->OnClickBack();
+    EXPECT_EQ(_pages->StoryMode(), Mode::Top);
+}
+
+TEST_F(StoryPagesTest, LeavingTheBooksWhileTheirTitlesLoadGivesInputBack) {
+    LogIn("ranked");
+    Resources::Load<ObjectTemplate>("shell/header")->Instantiate();
+    _pages = Resources::Load<ObjectTemplate>("story/quests/pages/story_pages")
+                 ->Instantiate()
+                 ->GetComponent<QuestStoryManager>();
+    _pages->SetData(Hub().homeData->questData->storyQuest, {}, {});
+    ASSERT_FALSE(GameManager::Instance().GetEventSystem()) << "input waits for the titles";
+    _pages->object().GetComponentInTree<QuestStoryTop>(Include::Inactive)->Close();
+    EXPECT_TRUE(GameManager::Instance().GetEventSystem());
+}
+
+TEST_F(StoryPagesTest, AChosenEpisodeIsHandedOverAndThePageComesBackToIt) {
+    LogIn("ranked");
+    Open();
+    _pages->OpenStoryChapter(QuestStoryType::First);
+    _pages->OpenCatalog(2);
+    _pages->ConfirmBattle(Episode(1023));
+    EXPECT_EQ(selected, 1);
+    const BattleInfo& battle = *Hub().battleInfo;
+    EXPECT_EQ(battle.questId, 1023);
+    EXPECT_EQ(battle.questGroupId, 102);
+    EXPECT_EQ(battle.questGroupIndex, 2);
+    EXPECT_EQ(battle.questDifficulty, 1);
+    EXPECT_EQ(home().battleQuestID, 1023);
+    EXPECT_EQ(home().nextQuestId, 1031) << "its successor is not open yet";
+    EXPECT_FALSE(home().nowQuestIsCleared);
+
+    _pages->ConfirmBattle(Episode(1012));
+    EXPECT_EQ(home().nextQuestId, 1012) << "its successor is open already";
+    EXPECT_TRUE(home().nowQuestIsCleared);
+
+    // Back from that battle: the episode list of its chapter, once.
+    Open();
+    EXPECT_EQ(_pages->StoryMode(), Mode::Catalog);
+    EXPECT_EQ(_pages->chapterData()->index, 1);
+    EXPECT_EQ(home().battleQuestID, 0);
+    Open();
+    EXPECT_EQ(_pages->StoryMode(), Mode::Top);
+}
+
+TEST_F(StoryPagesTest, AFirstClearThatOpensATabPlaysItsUnlockOnce) {
+    LogIn("ranked");
+    server.Command("cleared 1043");
+    Refresh();
+    home().battleQuestID = 1043;
+    home().nextQuestId = 1051;
+    home().nowQuestIsCleared = false;
+    home().isCheckNewReleaseDialog = true;
+    Hub().battleInfo->questDifficulty = 1;
+    Open();
+    EXPECT_EQ(home().newReleaseNextChapterNo, std::vector{5});
+    EXPECT_EQ(_pages->StoryMode(), Mode::Chapter);
+    EXPECT_EQ(_pages->SelectedTabIndex(), 1) << "the map opens on the tab of chapter 5";
+    EXPECT_TRUE(_pages->IsPlayingEffect());
+    EXPECT_EQ(Tabs()->TabAt(1)->type(), TabType::Unrelease) << "until its unlock plays";
+
+    engine.StepFrames(60 * 8);
+    EXPECT_FALSE(_pages->IsPlayingEffect());
+    EXPECT_FALSE(_pages->IsReleaseDialogOpen());
+    EXPECT_EQ(Tabs()->TabAt(1)->type(), TabType::On);
+    EXPECT_EQ(home().newReleaseChapterTabNo, -1);
+    EXPECT_FALSE(home().isCheckNewReleaseDialog);
+
+    // Replaying a cleared quest announces nothing.
+    _pages->ConfirmBattle(Episode(1051));
+    home().isCheckNewReleaseDialog = true;
+    home().nowQuestIsCleared = true;
+    Open();
+    EXPECT_FALSE(_pages->IsPlayingEffect());
+    EXPECT_EQ(_pages->StoryMode(), Mode::Catalog);
+}
+
+TEST_F(StoryPagesTest, ClearingTheLastOfferedChapterSaysThatNothingMoreIsOpen) {
+    LogIn("veteran");
+    home().battleQuestID = 1053;
+    home().nowQuestIsCleared = false;
+    home().isCheckNewReleaseDialog = true;
+    Hub().battleInfo->questDifficulty = 1;
+    Open();
+    const auto dialog = Scenes::FindComponent<FlexibleDialog>();
+    ASSERT_TRUE(dialog);
+    const auto texts = dialog->object().GetComponentsInTree<Text>(Include::Inactive);
+    EXPECT_TRUE(std::ranges::any_of(
+        texts, [](const auto& text) { return text->text() == Localize("HO_QUEST_TEXT_NORMAL_01"); }));
+}
+
+} // namespace
+} // namespace drevan
