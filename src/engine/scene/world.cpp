@@ -31,8 +31,11 @@ World::World() {
 }
 
 World::~World() {
+    // A destroy hook may unload a scene that is still to come.
     for (const auto& scene : loadedScenes()) {
-        DestroyRoots(*scene);
+        if (scene) {
+            DestroyRoots(*scene);
+        }
     }
     DestroyRoots(_survivors);
     DestroyRoots(*_activeScene); // What the survivors' last hooks made.

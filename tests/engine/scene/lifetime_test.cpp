@@ -160,5 +160,15 @@ TEST_F(Lifetime, TheTimeScaleChangesHowManyFixedStepsArrive) {
     }
 }
 
+TEST(LifetimeAtTheEnd, AnEngineEndsWhenADestroyHookUnloadsAnotherScene) {
+    auto engine = std::make_unique<Engine>();
+    const auto content = SceneObject::CreateTemplate("content");
+    SceneObject::Create("thing", content);
+    Scenes::Load("Extra", content, SceneMode::Additive);
+    engine->Step();
+    SceneObject::Create("owner")->AddComponent<Probe>()->planted["destroy"] = [] { Scenes::Unload("Extra"); };
+    EXPECT_NO_THROW(engine.reset());
+}
+
 } // namespace
 } // namespace drevan
