@@ -20,7 +20,7 @@ class Text;
 
 /// The plate of one enemy: its face, HP with a lagging damage bar, break and skill gauges, AP and a cursor on the
 /// target. A tap on it makes that enemy the target.
-class EnemyPanel : public Component, public PointerClickListener {
+class EnemyPanel : public Component, public PointerDownListener, public PointerClickListener {
 public:
     void SetBattleUI(Ref<BattleUI> ui) { battleUI = ui; }
     void SetPosType(PartyPosType pos) { posType = pos; }
@@ -64,6 +64,8 @@ public:
     Ref<UiRect> RectTargetGaugeHp() const { return nullptr; }
     Ref<UiRect> RectTargetGaugeStamina() const { return nullptr; }
 
+    /// Takes the press, so that the screen behind does not, and does nothing with it.
+    void OnPointerDown(PointerEvent&) override {}
     void OnPointerClick(PointerEvent& event) override;
 
     std::shared_ptr<CharaStatus> charaStatus;
