@@ -1,6 +1,8 @@
 #pragma once
 
+#include "party/hub/buildup_result.h"
 #include "party/party_mode.h"
+#include "shell/player/player_records.h"
 #include "ui/pages/ui_base.h"
 #include "units/party/party_data_base.h"
 
@@ -13,6 +15,7 @@ namespace drevan {
 class AreaFightPartyData;
 class CharaParam;
 class CharaParamBase;
+class ItemData;
 class PartyData;
 class PartyManager;
 class PartyTopManager;
@@ -67,7 +70,15 @@ public:
     void BackAreaFightPartyManager();
     void FinishSwapParty();
 
-    // Deck saving.
+    // Growth, selling and deck saving, on behalf of the pages. Each reopens the page that asked once the server has
+    // answered; a failure leaves everything as it was.
+    void RequestBuildup(int64_t selectUnit, std::vector<int64_t> materialUnits);
+    void RequestBuildupItem(int64_t selectUnit, const std::vector<ItemData>& items);
+    /// Sends the first item only, with its count.
+    void RequestResonance(int64_t selectUnit, const std::vector<ItemData>& items);
+    void RequestEquipBuildup(int64_t selectUnit, int afterLevel);
+    void RequestSellUnit(std::vector<int64_t> selsectIds);
+    void RequestSellAttachment(std::vector<int64_t> selsectIds, PartySellMode sellMode);
     void RequestPartySave(bool isPartyEditScene);
     void RequestAreaFightPartySave(bool isPartyEditScene);
 
@@ -81,6 +92,10 @@ public:
                                                        int partyID);
 
     const Decks& parties() const { return _parties; }
+    const std::shared_ptr<CharaParam>& selectUnit() const { return _selectUnit; }
+    void SetSelectUnit(std::shared_ptr<CharaParam> unit) { _selectUnit = std::move(unit); }
+    BuildupResult buildupResult() const { return _buildupResult; }
+    PartySellMode sellMode() const { return _sellMode; }
     bool isPartyEdit() const { return _isPartyEdit; }
     int partyIndex() const { return _partyIndex; }
 
@@ -116,6 +131,13 @@ private:
     COMPONENT(PartyEditManager, UIBase);
     void TransitTo(TransitMode mode);
     void SetPartyManagerCallback();
+    /// `_selectUnit` becomes the unit of the new list with its serial, when there is one.
+    void FindSelectUnit();
+    void AfterGrowth(const ServerUnitList& units, const ServerItemList* items);
+    static BuildupResult ResultOf(int mixBonus);
+    /// Drops the weapon-material mark of a unit that is gone or whose weapon has no next level.
+    void OnMixAlertCleanupGarbage(int64_t no);
+    void OnMixAlertCleanupGarbage();
     void OnSavePartyFailed(Decks storedDecks);
 
     Ref<PartyTopManager> _topManager;
@@ -128,6 +150,11 @@ private:
     Units _unitsList;
     UnitList _baseUnitList;
     UnitList _editUnitList;
+    std::shared_ptr<CharaParam> _selectUnit;
+    /// Absent until the material page chose some.
+    std::optional<std::vector<std::shared_ptr<CharaParamBase>>> _materialUnitList;
+    BuildupResult _buildupResult = BuildupResult::None;
+    PartySellMode _sellMode = PartySellMode::Chara;
     Callback<void()> _headerCallback;
     Callback<void()> _onSaveCallback;
     PartyMode _partyMode = PartyMode::QuestEdit;

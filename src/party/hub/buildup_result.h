@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/enum.h"
+
+namespace drevan {
+
+/// What a growth page shows when it opens after a server call.
+ENUM(BuildupResult, None, Success, GoodSuccess, PerfectSuccess, StatusSuccess, Resonance, LimitBreak, OpenAbility,
+     SkillLevelUp, NewMotion);
+
+/// What the sell page sells.
+ENUM(PartySellMode, Chara = 1, Order, MaterialItem);
+
+} // namespace drevan
