@@ -2,6 +2,8 @@
 
 #include "areafight/deck/area_fight_party_data.h"
 #include "assets/sound/sound_manager.h"
+#include "home/footer/home_footer_manager.h"
+#include "home/home_scene.h"
 #include "party/deck/party_manager.h"
 #include "party/top/party_top_manager.h"
 #include "shell/player/player_data.h"
@@ -115,7 +117,11 @@ void PartyEditManager::OpenAttachmentList() {
 void PartyEditManager::Open() {
     Super::Open();
     IsBackKeyEnable = false;
-    // TODO(home): the footer's back button becomes active.
+    if (HomeScene::IsExist()) {
+        if (const auto footer = HomeScene::Instance().FotterManager()) {
+            footer->ChangeBackButtonActive(true);
+        }
+    }
 }
 
 void PartyEditManager::Close() {

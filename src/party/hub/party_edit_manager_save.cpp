@@ -2,6 +2,7 @@
 #include "areafight/deck/area_fight_deck_call.h"
 #include "areafight/deck/area_fight_party_data.h"
 #include "data/text/localize.h"
+#include "home/footer/home_footer_manager.h"
 #include "party/hub/party_calls.h"
 #include "party/hub/party_edit_manager.h"
 #include "shell/player/player_data.h"
@@ -80,6 +81,7 @@ void PartyEditManager::RequestAreaFightPartySave(bool isPartyEditScene) {
             _unitsList = Player().CharaParamList();
             ResetPartyUnitList(_editUnitList, _baseUnitList);
             ResetPartyData();
+            HomeFooterManager::SetClickFlash(TopSceneMode::PartyEditTop, nullptr);
             _headerCallback = nullptr;
             _onSaveCallback();
             if (isPartyEditScene) {

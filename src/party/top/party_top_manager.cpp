@@ -4,6 +4,8 @@
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
 #include "engine/ui/canvas_group.h"
+#include "home/footer/home_footer_manager.h"
+#include "home/home_scene.h"
 #include "lists/portraits/portrait2d_behavior.h"
 #include "shell/header/user_info_manager.h"
 #include "shell/player/player_data.h"
@@ -32,7 +34,7 @@ void PartyTopManager::SetData(Callback<void()> openPartyEdit, Callback<void()> o
     _onOpenUnitList = std::move(openUnitList);
     _onOpenAttachment = std::move(openAttachment);
     _onOpenPictreBook = std::move(openPictureBook);
-    // TODO(home): the back callback leads to the home top (the footer's HomeTop button).
+    _onBackCallback = [] { HomeFooterManager::ButtonCallbackStart(TopSceneMode::HomeTop); };
     Hub().SetMarquee(Localize("HO_TEA_MQ_01"));
     const auto party = SelectParty();
     const bool several = party && party->GetSetNum() > 1;
@@ -188,10 +190,7 @@ void PartyTopManager::OnHideUI() {
     for (const Ref<Vosk::Tween>& tween : _uiTweenObj) {
         tween->SetIsOn(false);
     }
-    if (UserInfoManager::IsExist()) {
-        UserInfoManager::Instance().OnHide();
-    }
-    // TODO(home): the footer hides.
+    ShowBars(false);
 }
 
 void PartyTopManager::OnShowUI(bool playSe) {
@@ -202,10 +201,18 @@ void PartyTopManager::OnShowUI(bool playSe) {
     for (const Ref<Vosk::Tween>& tween : _uiTweenObj) {
         tween->SetIsOn(true);
     }
+    ShowBars(true);
+}
+
+void PartyTopManager::ShowBars(bool isOn) {
     if (UserInfoManager::IsExist()) {
-        UserInfoManager::Instance().OnShow();
+        UserInfoManager::Instance().SetDisplay(isOn);
     }
-    // TODO(home): the footer shows.
+    if (HomeScene::IsExist()) {
+        if (const auto footer = HomeScene::Instance().FotterManager()) {
+            footer->SetDisplay(isOn);
+        }
+    }
 }
 
 void PartyTopManager::UpdateMixAlertIcon() {

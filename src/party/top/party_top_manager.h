@@ -58,6 +58,8 @@ private:
     bool IsDispAwakePreview() const;
     void Load2D();
     void SetEnableMask(bool enable);
+    /// Slides the header and the footer in or out.
+    static void ShowBars(bool isOn);
     void UpdateMixAlertIcon();
     static void Press(const Callback<void()>& callback);
 
