@@ -119,6 +119,8 @@ private:
     void MarkAbsentAreas();
     /// What the quest hub runs when a story or event quest has been chosen.
     Callback<void()> LaunchActions();
+    /// The party editor's save action: the hub takes fresh copies of the parties.
+    Callback<void()> HubResetUnitList();
 
     TopSceneMode _topSceneMode = TopSceneMode::HomeTop;
     Ref<SceneObject> _homeScrollObj;

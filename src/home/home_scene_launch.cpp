@@ -5,6 +5,7 @@
 #include "battle/flow/battle_milestone.h"
 #include "home/home_info.h"
 #include "home/home_scene.h"
+#include "home/hub/home_manager.h"
 #include "invasion/scene/invasion_scene.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects.h"
@@ -13,6 +14,7 @@
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_calls.h"
 #include "title/tutorial/tutorial_manager.h"
+#include "title/tutorial/tutorial_state.h"
 #include "ui/pages/transition_manager.h"
 #include "units/params/chara_utill.h"
 
@@ -83,7 +85,7 @@ void HomeScene::OnQuestSneak(const std::string& token, const Responce_quest_snea
     Hub().SetNormalQuestRes(response);
     CharaUtill::DeleteKeyFlg();
     TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::Battle, FADE_TIME, Bind(&HomeScene::ToPrologue));
-    if (!(Hub().tutorialManager && Hub().tutorialManager->isTutorialUser())) {
+    if (!IsTutorialUser()) {
         Hub().ApplyInvasionEffectBattle(response);
         BattleMilestone milestone;
         milestone.SetQuestData(Hub().battleInfo, token, response.hash);

@@ -21,17 +21,10 @@
 #include "story/quests/master/quest_master_holder.h"
 #include "title/guides/description_manager.h"
 #include "title/tutorial/tutorial_manager.h"
+#include "title/tutorial/tutorial_state.h"
 #include "ui/pages/transition_manager.h"
 
 namespace drevan {
-namespace {
-
-bool InTutorial() {
-    return Hub().tutorialManager && Hub().tutorialManager->isTutorialUser();
-}
-
-} // namespace
-
 void HomeScene::OnBegin() {
     StartRoutine(StartUp());
 }
@@ -57,7 +50,7 @@ Routine HomeScene::StartUp() {
         UserInfoManager::Instance().GetUserInfo().InitializeInfoButtonDics();
     }
     // TODO(invasion): hide the invasion header, once it exists.
-    if (InTutorial()) {
+    if (IsTutorialUser()) {
         co_await Hub().tutorialManager->LoadTutorialData();
     }
     RequestHomeData();
@@ -127,7 +120,7 @@ Routine HomeScene::Init() {
     MarkAbsentAreas();
 
     HomeInfo& homeInfo = *Hub().homeInfo;
-    if (!InTutorial() && Hub().invasionInfo && Hub().invasionInfo->IsTransitJoin()) {
+    if (!IsTutorialUser() && Hub().invasionInfo && Hub().invasionInfo->IsTransitJoin()) {
         homeInfo.firstDispTopSceneMode = TopSceneMode::InvasionStartTop;
         Hub().invasionInfo->SetTransitJoinFlg();
     }
@@ -138,6 +131,14 @@ Routine HomeScene::Init() {
     }
 }
 
+Callback<void()> HomeScene::HubResetUnitList() {
+    return Bind([this] {
+        if (_homeManager) {
+            _homeManager->ResetUnitList();
+        }
+    });
+}
+
 void HomeScene::MarkAbsentAreas() {
     // TODO(gacha), TODO(shop): their buttons come alive with their managers.
     const bool story = _homeManager && _homeManager->HasMode(QuestMode::Story);
@@ -145,7 +146,7 @@ void HomeScene::MarkAbsentAreas() {
 }
 
 bool HomeScene::IsStartOpenFade(TopSceneMode topMode) {
-    if (InTutorial()) {
+    if (IsTutorialUser()) {
         return true;
     }
     if (topMode == TopSceneMode::Epilogue) {
@@ -184,12 +185,12 @@ void HomeScene::TopInit() {
 
 void HomeScene::InitTopManager() {
     if (_homeManager) {
-        // TODO(party): the hub's ResetUnitList.
+        _homeManager->ResetUnitList();
         _homeManager->Init(LaunchActions(), {}, {}, Bind(&HomeScene::OnInvasionPV));
     }
     if (_partyEditManager) {
         _partyEditManager->ResetUnitList();
-        _partyEditManager->Init({});
+        _partyEditManager->Init(HubResetUnitList());
     }
     // TODO(shop): ShopManager::Init.
 }
@@ -203,12 +204,13 @@ void HomeScene::ChangeTopMode(TopSceneMode mode) {
     case TopSceneMode::HomeTop:
         TransitTo(TransitMode::Home_HomeTop);
         if (_homeManager) {
-            // TODO(party): the hub's ResetUnitList.
+            _homeManager->ResetUnitList();
             _homeManager->SetData(LaunchActions(), {}, {}, Bind(&HomeScene::OnInvasionPV));
         }
         break;
     case TopSceneMode::StoryTop:
         if (_homeManager) {
+            _homeManager->ResetUnitList();
             _homeManager->ChangeQuestMode(QuestMode::Story, true);
         }
         break;
@@ -216,7 +218,7 @@ void HomeScene::ChangeTopMode(TopSceneMode mode) {
     case TopSceneMode::PartyEditTop:
         if (_partyEditManager) {
             _partyEditManager->ResetUnitList();
-            _partyEditManager->SetData({});
+            _partyEditManager->SetData(HubResetUnitList());
         }
         break;
     case TopSceneMode::InvasionStartTop:
@@ -233,6 +235,9 @@ void HomeScene::ChangeTopMode(TopSceneMode mode) {
 void HomeScene::CloseTop() {
     if (_homeManager && _topSceneMode != TopSceneMode::HomeTop) {
         _homeManager->Close();
+    }
+    if (_partyEditManager && _topSceneMode != TopSceneMode::PartyEditTop) {
+        _partyEditManager->Close();
     }
     if (IsClearHomeQuestInfo(_topSceneMode)) {
         Hub().ResetBattleQuestInfo();
@@ -324,6 +329,9 @@ void HomeScene::PlayStory(std::shared_ptr<StoryDataManager> story, Callback<void
 void HomeScene::CloseAllScene() {
     if (_homeManager) {
         _homeManager->Close();
+    }
+    if (_partyEditManager) {
+        _partyEditManager->Close();
     }
     _homeScrollObj->SetActive(false);
 }

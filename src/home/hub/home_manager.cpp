@@ -9,6 +9,7 @@
 #include "home/home_scene.h"
 #include "home/top/home_top_manager.h"
 #include "invasion/model/invasion_info.h"
+#include "party/deck/party_manager.h"
 #include "pvp/pvp_data_info.h"
 #include "raid/raid_data_info.h"
 #include "shell/player/player_data.h"
@@ -20,7 +21,7 @@
 
 namespace drevan {
 
-SCHEMA(HomeManager, OPTIONAL_FIELDS(_homeTop, _questStory));
+SCHEMA(HomeManager, OPTIONAL_FIELDS(_homeTop, _questStory, _partySelect));
 
 namespace {
 
@@ -73,10 +74,10 @@ void HomeManager::Init(LaunchCallback selectCallback, LaunchCallback selectRaidC
     _onSelectRaid = std::move(selectRaidCallback);
     _onSelectAreaFight = std::move(selectAreaFightCallback);
     _pvStartCallback = std::move(pvStartCallback);
-    if (Hub().playerData) {
-        Hub().playerData->ResetAllPartyData();
-    }
-    // TODO(party): fresh clones of the story parties, and the party mode QuestEdit with its deck number.
+    Player().ResetAllPartyData();
+    ResetPartyData();
+    _partyMode = PartyMode::QuestEdit;
+    _partyIndex = Hub().GetPartyIndex(_partyMode);
 }
 
 void HomeManager::SetData(LaunchCallback selectCallback, LaunchCallback selectRaidCallback,
@@ -108,6 +109,7 @@ bool HomeManager::HasMode(QuestMode mode) const {
     case QuestMode::Top:
     case QuestMode::InvasionTop: return true;
     case QuestMode::Story: return bool(_questStory);
+    case QuestMode::PartySelect: return bool(_partySelect);
     default: return false;
     }
 }
@@ -158,7 +160,7 @@ void HomeManager::ChangeQuestMode(QuestMode mode, bool isTransit) {
         homeInfo.firstDispMode = QuestMode::InvasionTop;
         homeInfo.battleQuestID = 0;
         homeInfo.nextQuestId = 0;
-        // TODO(party): ResetUnitList.
+        ResetUnitList();
         SetTopData();
         home.DispHeaderFooter(true);
         if (Hub().invasionInfo) {
@@ -173,7 +175,8 @@ void HomeManager::ChangeQuestMode(QuestMode mode, bool isTransit) {
         }
         break;
     }
-    // TODO(party): PartySelect, UnitCatalog and AreaFightPartySelect.
+    case QuestMode::PartySelect: SetPartySelect(); break;
+    // TODO(lists): UnitCatalog and AreaFightPartySelect, with the unit picker.
     // TODO(pvp), TODO(raid), TODO(areafight), TODO(achievements): their hubs, once they are in this scene.
     default: break;
     }
@@ -277,8 +280,9 @@ void HomeManager::OnClickBackButton() {
             _questStory->OnClickBack();
         }
         break;
+    case QuestMode::PartySelect: BackFromPartySelect(); break;
     // TODO(quests): Event goes to its hub's own back.
-    // TODO(party): PartySelect, UnitCatalog and AreaFightPartySelect.
+    // TODO(lists): UnitCatalog and AreaFightPartySelect.
     default: break;
     }
 }

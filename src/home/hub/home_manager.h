@@ -1,11 +1,17 @@
 #pragma once
 
 #include "home/home_modes.h"
+#include "party/party_mode.h"
 #include "ui/pages/ui_base.h"
+
+#include <optional>
 
 namespace drevan {
 
+class CharaParam;
 class HomeTopManager;
+class PartyData;
+class PartyManager;
 class QuestStoryManager;
 struct QuestGroupData;
 
@@ -32,7 +38,7 @@ public:
 
     void OnClickChangeStory() { ChangeQuestMode(QuestMode::Story, true); }
     /// A story episode was chosen: party selection comes next.
-    void OnSelectStoryQuest() { ChangeQuestMode(QuestMode::PartySelect, true); }
+    void OnSelectStoryQuest() { SelectQuest(PartyMode::QuestSelect); }
     void OnClickChangeEvent() { ChangeQuestMode(QuestMode::Event, true); }
     void OnClickOpenPvP();
     void OnClickOpenAchievemnt();
@@ -51,6 +57,23 @@ public:
     void ResetMode() { _questMode = QuestMode::Top; }
     void OnClickBackButton();
 
+    // Party selection and saving (home_manager_party.cpp).
+    /// Fresh copies of the player's parties, with nothing edited.
+    void ResetPartyData();
+    void ResetPartyUnitList();
+    /// Also the party editor's save action.
+    void ResetUnitList();
+    /// A story or event quest has been chosen: on to its party.
+    void SelectQuest(PartyMode mode);
+    /// Saves edited parties, then starts the battle of the mode, or goes back to its hub.
+    void RequestPartySave(bool isBattleStart);
+    void SetUnitComparison();
+    void ActivePartyComparison(int partyIndex);
+    void UpdateCharaListFavorite(int partyIndex);
+    void FinishSwapParty();
+    /// Gives the party page its start action again, after a start that the server refused.
+    void RearmPartyStart();
+
     /// Newest group first, standing left and right in turn from the oldest, each arrow pointing at the next.
     static std::vector<QuestGroupData> AlignmentStoryData(std::vector<QuestGroupData> data);
 
@@ -63,11 +86,18 @@ private:
     void OnItemNotView() override;
     void SetTopData();
     Ref<SceneObject> ChildObj();
+    void SetPartySelect();
+    void SetPartyCallbacks();
+    /// The launch of the party mode; false when it has none.
+    bool RunLaunch();
+    void ClearChosenQuest();
+    void BackFromPartySelect();
 
     Ref<HomeTopManager> _homeTop;
     Ref<QuestStoryManager> _questStory;
     // TODO(quests): the event hub `_questEvent`, set up by the Event mode.
-    // TODO(party): the party page `_partySelect` and the unit picker `_unitCatalog`.
+    Ref<PartyManager> _partySelect;
+    // TODO(lists): the unit picker `_unitCatalog`, and with it the modes UnitCatalog and AreaFightPartySelect.
 
     QuestMode _questMode = QuestMode::Max;
     QuestMode _beforeMode = QuestMode::Max;
@@ -76,6 +106,16 @@ private:
     LaunchCallback _onSelectAreaFight;
     LaunchCallback _pvStartCallback;
     Ref<SceneObject> _childObj;
+
+    Callback<void()> _headerCallback;
+    std::vector<std::shared_ptr<PartyData>> _parties;
+    std::optional<std::vector<std::shared_ptr<CharaParam>>> _baseUnitList;
+    std::optional<std::vector<std::shared_ptr<CharaParam>>> _editUnitList;
+    PartyMode _partyMode = PartyMode::QuestSelect;
+    bool _isPartyEdit = false;
+    bool _isBattleDataInit = true;
+    /// From 1.
+    int _partyIndex = 1;
 };
 
 } // namespace drevan

@@ -9,6 +9,7 @@
 #include "shell/game_manager.h"
 #include "shell/shared_objects.h"
 #include "title/tutorial/tutorial_manager.h"
+#include "title/tutorial/tutorial_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -250,7 +251,7 @@ bool MapUI::IsControlled() const {
     if (GameManager::IsExist() && !GameManager::Instance().IsPlayableGameStatus()) {
         return false;
     }
-    return !(Hub().tutorialManager && Hub().tutorialManager->isTutorialPlay());
+    return !IsTutorialPlay();
 }
 
 void MapUI::OnFrame() {

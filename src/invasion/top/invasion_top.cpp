@@ -20,6 +20,7 @@
 #include "shell/shared_objects.h"
 #include "title/guides/description_manager.h"
 #include "title/tutorial/tutorial_manager.h"
+#include "title/tutorial/tutorial_state.h"
 
 namespace drevan {
 
@@ -109,7 +110,7 @@ void InvasionTop::BackKeyClose() {
 }
 
 void InvasionTop::PVStart() {
-    if (Hub().tutorialManager && Hub().tutorialManager->isTutorialUser()) {
+    if (IsTutorialUser()) {
         return;
     }
     // TODO(invasion): the reached-reward button, the indicator's tween and InvasionPVManager::Run with the new

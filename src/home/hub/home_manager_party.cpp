@@ -1,0 +1,232 @@
+#include "assets/sound/sound_manager.h"
+#include "battle/flow/battle_info.h"
+#include "home/footer/home_footer_manager.h"
+#include "home/home_info.h"
+#include "home/home_scene.h"
+#include "home/hub/home_manager.h"
+#include "party/deck/party_manager.h"
+#include "party/hub/party_calls.h"
+#include "party/hub/party_edit_manager.h"
+#include "shell/player/player_data.h"
+#include "shell/shared_objects.h"
+#include "title/tutorial/tutorial_manager.h"
+#include "title/tutorial/tutorial_state.h"
+#include "units/params/chara_param.h"
+#include "units/party/party_data.h"
+
+namespace drevan {
+namespace {
+
+std::vector<std::shared_ptr<PartyData>> ClonesOf(const std::vector<std::shared_ptr<PartyData>>& parties) {
+    std::vector<std::shared_ptr<PartyData>> clones;
+    for (const auto& party : parties) {
+        clones.push_back(party ? party->Clone() : nullptr);
+    }
+    return clones;
+}
+
+bool StartsBattle(PartyMode mode) {
+    return mode == PartyMode::QuestSelect || mode == PartyMode::PvPSelect || mode == PartyMode::RaidSelect ||
+           mode == PartyMode::EventSelect;
+}
+
+} // namespace
+
+void HomeManager::ResetPartyData() {
+    Player().ResetPartyPos();
+    Player().ResetAreaFightPartyPos();
+    _parties = ClonesOf(Player().PartyDatas);
+    _isPartyEdit = false;
+}
+
+void HomeManager::ResetPartyUnitList() {
+    PartyEditManager::ResetPartyUnitList(_editUnitList, _baseUnitList);
+    ResetPartyData();
+}
+
+void HomeManager::ResetUnitList() {
+    ResetPartyData();
+}
+
+void HomeManager::SelectQuest(PartyMode mode) {
+    Sound().PlaySeOk();
+    ResetPartyUnitList();
+    _partyMode = mode;
+    _partyIndex = Hub().GetPartyIndex(mode);
+    ChangeQuestMode(QuestMode::PartySelect, true);
+}
+
+void HomeManager::SetPartyCallbacks() {
+    _partySelect->SetCallback(Bind([this] {
+                                  Sound().PlaySeOk();
+                                  RequestPartySave(StartsBattle(_partyMode));
+                              }),
+                              // TODO(lists): a slot opens the unit picker, once it exists.
+                              {}, {}, Bind(&HomeManager::ActivePartyComparison),
+                              Bind(&HomeManager::UpdateCharaListFavorite), Bind(&HomeManager::OnClickBackButton), {},
+                              IsTutorialUser() ? Callback<void()>{} : Bind(&HomeManager::FinishSwapParty));
+}
+
+void HomeManager::SetPartySelect() {
+    if (!_partySelect) {
+        return;
+    }
+    SetPartyCallbacks();
+    _isPartyEdit = _isPartyEdit || _partyIndex != Hub().UserInfoData().currentDeckNo;
+    if (IsTutorialUser()) {
+        const auto tutorialParties = Hub().tutorialManager->GetTutorialPartyData();
+        _partySelect->SetData(tutorialParties, tutorialParties, _partyIndex, _partyMode, _isPartyEdit);
+    } else {
+        PartyEditManager::InitBattleBaseUnitList(_baseUnitList, _parties);
+        _partySelect->SetData(Player().PartyDatas, _parties, _partyIndex, _partyMode, _isPartyEdit);
+    }
+    const bool invasionPage = _partyMode == PartyMode::PvPSelect || _partyMode == PartyMode::PvPEdit ||
+                              _partyMode == PartyMode::PvPSceneEdit || _partyMode == PartyMode::RaidSceneEdit ||
+                              _partyMode == PartyMode::RaidSelect;
+    HomeScene::Instance().TransitTo(invasionPage ? TransitMode::Home_PvPPartySelect : TransitMode::Home_PartySelect);
+}
+
+void HomeManager::RearmPartyStart() {
+    if (_partySelect && _questMode == QuestMode::PartySelect) {
+        SetPartyCallbacks();
+    }
+}
+
+bool HomeManager::RunLaunch() {
+    Callback<void()> launch;
+    switch (_partyMode) {
+    case PartyMode::QuestSelect:
+    case PartyMode::EventSelect: launch = _onSelect; break;
+    case PartyMode::RaidSelect: launch = _onSelectRaid; break;
+    // TODO(pvp): PvPSelect leads on to the opponent list.
+    default: break;
+    }
+    if (!launch) {
+        return false;
+    }
+    launch();
+    return true;
+}
+
+void HomeManager::RequestPartySave(bool isBattleStart) {
+    if (!_isPartyEdit) {
+        if (isBattleStart) {
+            RunLaunch();
+        }
+        return;
+    }
+    // The player's parties change only once the server has taken the new ones, so that a refused save is sent again
+    // at the next start.
+    const auto parties = _parties;
+    const int deckNo = _partyIndex;
+    std::vector<std::shared_ptr<PartyData>> stored = std::exchange(Player().PartyDatas, parties);
+    const Request_party_saveParty request(deckNo);
+    Player().PartyDatas = std::move(stored);
+    QvApi::Call_player_savedeck(request, Bind([this, parties, deckNo, isBattleStart](
+                                                  bool success, std::shared_ptr<Responce_party_saveParty> response) {
+                                    if (!success) {
+                                        RearmPartyStart();
+                                        return;
+                                    }
+                                    _isPartyEdit = false;
+                                    Player().PartyDatas = parties;
+                                    Hub().UserInfoData().currentDeckNo = deckNo;
+                                    Player().ResetPartyPos();
+                                    Player().SetPartyData(response->decks);
+                                    _parties = ClonesOf(Player().PartyDatas);
+                                    HomeFooterManager::SetClickFlash(TopSceneMode::HomeTop, {});
+                                    _headerCallback = {};
+                                    if (isBattleStart && RunLaunch()) {
+                                        return;
+                                    }
+                                    if (_isBattleDataInit) {
+                                        ClearChosenQuest();
+                                    }
+                                    _isBattleDataInit = true;
+                                    switch (_partyMode) {
+                                    case PartyMode::PvPSelect: ChangeQuestMode(QuestMode::PvP, true); break;
+                                    case PartyMode::PvPSceneEdit:
+                                    case PartyMode::RaidSceneEdit: ChangeQuestMode(QuestMode::PartySelect, true); break;
+                                    case PartyMode::RaidSelect: ChangeQuestMode(QuestMode::RaidBoss, true); break;
+                                    case PartyMode::EventSelect: ChangeQuestMode(QuestMode::Event, true); break;
+                                    default: ChangeQuestMode(QuestMode::Story, true); break;
+                                    }
+                                }));
+}
+
+void HomeManager::ClearChosenQuest() {
+    BattleInfo& battle = *Hub().battleInfo;
+    battle.questGroupIndex = 0;
+    battle.questGroupId = 0;
+    battle.questId = 0;
+    battle.questCategory = QuestType::None;
+    battle.questDifficulty = 0;
+    battle.questData = nullptr;
+    HomeInfo& homeInfo = *Hub().homeInfo;
+    homeInfo.battleQuestID = 0;
+    homeInfo.nextQuestId = 0;
+    homeInfo.firstDispMode = QuestMode::Top;
+}
+
+void HomeManager::SetUnitComparison() {
+    _isPartyEdit = _partySelect && _partySelect->Comparison();
+    _headerCallback = _isPartyEdit ? Bind([this] {
+        _isBattleDataInit = false;
+        ResetPartyData();
+    })
+                                   : Callback<void()>{};
+}
+
+void HomeManager::ActivePartyComparison(int partyIndex) {
+    SetUnitComparison();
+    _partyIndex = partyIndex;
+    if (_partyIndex != Hub().UserInfoData().currentDeckNo) {
+        _isPartyEdit = true;
+    }
+    if (_partySelect) {
+        _partySelect->EnableEditButton(_isPartyEdit);
+    }
+    _headerCallback = _isPartyEdit ? Bind([this] {
+        _isBattleDataInit = false;
+        Player().ResetPartyData();
+        _parties = ClonesOf(Player().PartyDatas);
+    })
+                                   : Callback<void()>{};
+}
+
+void HomeManager::UpdateCharaListFavorite(int partyIndex) {
+    if (partyIndex < 1 || partyIndex > int(_parties.size()) || !_parties[size_t(partyIndex - 1)]) {
+        return;
+    }
+    const auto units = Player().CharaParamList();
+    for (const auto& copy : _parties[size_t(partyIndex - 1)]->units) {
+        if (!copy) {
+            continue;
+        }
+        for (const auto& unit : units) {
+            if (unit && unit->id == copy->id) {
+                unit->favorite = copy->favorite;
+            }
+        }
+    }
+}
+
+void HomeManager::FinishSwapParty() {
+    PartyEditManager::EditListInBaseListClone(_editUnitList, _baseUnitList);
+}
+
+void HomeManager::BackFromPartySelect() {
+    if (_headerCallback) {
+        const auto discard = _headerCallback;
+        discard();
+    }
+    switch (_partyMode) {
+    case PartyMode::RaidSceneEdit:
+    case PartyMode::RaidSelect: ChangeQuestMode(QuestMode::RaidBoss, true); break;
+    case PartyMode::PvPSceneEdit: ChangeQuestMode(QuestMode::PvP, true); break;
+    case PartyMode::PvPSelect: ChangeQuestMode(QuestMode::PvP, true); break;
+    default: ChangeQuestMode(_beforeMode, true); break;
+    }
+}
+
+} // namespace drevan
