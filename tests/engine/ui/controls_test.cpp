@@ -129,6 +129,9 @@ protected:
         Tap(field);
     }
 
+    // The field ends its editing when the canvas goes, after this fixture's members are gone.
+    ~Typing() override { field->onEndEdit.RemoveListeners(); }
+
     void Type(std::string text) { Send({InputEvent::Text(std::move(text))}); }
 
     Ref<Image> box = AddBox(canvas, {0, 0, 200, 60});
