@@ -272,7 +272,12 @@ void AttackButton::ShowDummy() {
         bummyRoot->SetActive(false);
     } else if (glm::length(_position) >= 0.1f) {
         bummyRoot->SetActive(true);
-        bummyRoot->SetLocalPosition({_position.x, _position.y, 0});
+        // A rectangle's place is its anchored position; the layout would undo a bare local one.
+        if (const Ref<UiRect> rect = bummyRoot->rect()) {
+            rect->SetAnchoredPosition(_position);
+        } else {
+            bummyRoot->SetLocalPosition({_position.x, _position.y, 0});
+        }
         bummyRoot->SetLocalScale({_scale, _scale, 1});
     }
 }
