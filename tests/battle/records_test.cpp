@@ -157,11 +157,10 @@ TEST(HpNode, OnlySettingBringsBackTheDead) {
 
 struct Figure : Tracked {
     int number = 0;
-    const Figure* charaStatus = this;
 
     PlayerSide side() const { return number < 5 ? PlayerSide::First : PlayerSide::Second; }
     bool isFront() const { return number != 0; }
-    bool isDead() const { return number == 2; }
+    bool isAlive() const { return number != 2; }
 };
 
 TEST(ActorMask, FiltersAListWithoutCopyingIt) {

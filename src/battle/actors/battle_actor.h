@@ -12,6 +12,7 @@
 #include "battle/rules/body_part.h"
 #include "battle/rules/chara_status.h"
 #include "battle/skills/last_hit_skill_indices.h"
+#include "pvp/master/pvp_param_data.h"
 #include "shell/state_machine.h"
 #include "units/enums/unit_attribute.h"
 #include "units/enums/unit_kind.h"
@@ -78,6 +79,9 @@ public:
 
     Ref<BattleManager> battleManager() const { return _battleManager; }
     CharaManager& charaManager() const;
+    /// Outside a battle scene, as in the unit's own tests, there is none.
+    bool hasRoster() const;
+    Ref<SceneObject> effectRoot() const;
 
     void UpdateLogic() override;
     void UpdateStat();
@@ -301,11 +305,15 @@ public:
     void OnTrigger(AbilityTriggerKind triggerType, const std::vector<int>& param);
     void ApplyAbility(Ref<BattleActor> caster, const std::shared_ptr<const AbilityInfo>& abilityInfo, PlayerSide side,
                       int slotID, PartyPosType posType, bool breakAbility, bool awake, int parentAbilityID);
+    /// Applies the listed `Anti`, `Support` and `Guard` abilities to their targets.
+    void ApplyMultipleAbility(Ref<BattleActor> caster, const AbilityInfo& abilityInfo, PlayerSide side, int slotID,
+                              PartyPosType posType, bool breakAbility);
     void ApplyInvationAbility(const std::shared_ptr<const AbilityInfo>& abilityInfo, PlayerSide side, int slotID,
                               PartyPosType posType, bool breakAbility, bool awake, int parentAbilityID);
     /// A kind, or one of the groups from `Buff` on.
     void Release(ConditionKind kind);
     void ResetCondition(bool isAwake);
+    void CreateAuraEffect();
     void DestroyBossAuraEffect();
 
     // Fields that the battle's rules share.
@@ -363,10 +371,23 @@ private:
     COMPONENT(BattleActor, CharaActor);
 
     void ChangeStat();
+    /// Lets the battle move the unit's home for what it is about to do.
+    void AdjustHomePosition(bool randomShift);
     void RegisterStates();
-    // One hit of the running skill's last motion, if one is due now or `all` says every one left.
-    void DealSkillHits(int motionCount, bool all);
+    /// The script step that a skill state plays: a two-motion skill plays its second one in `SpecialAttackC`.
     int SkillMotionStep(int motionStateStep) const;
+    bool IsLastSkillStep(int motionStateStep) const;
+    void DealSkillHit();
+    /// Shows a healed amount once the unit is free: over a front unit, else on its panel.
+    void QueueRecoveryNumber(int amount);
+    /// The first side fires skills by itself only with the automatic skill switch on.
+    bool IsAutoSkillAllowed() const;
+    /// A value with the unit's conditions, over its own side.
+    float ConditionValue(ConditionParam p, float base) const;
+    /// None outside PvP.
+    std::optional<float> PvPBoost(TypeBoost::Param q) const;
+    /// With the conditions, then in PvP with the boost, truncated.
+    float BoostedValue(ConditionParam p, int base, TypeBoost::Param q) const;
 
     Ref<BattleManager> _battleManager;
     std::vector<PartyPosType> _exchangePosType;
@@ -376,6 +397,9 @@ private:
     int _skillUseCount = 0;
     float _statFrame = 0;
     bool _isSpecialAttackEnd = false;
+    /// The running skill has no hit to deal, so its last motion ends it.
+    bool _isSkillHitless = false;
+    bool _isRecoveringBreak = false;
 };
 
 } // namespace drevan

@@ -33,7 +33,7 @@ public:
         for (size_t place = 0; place < places(); ++place) {
             const Actor* actor = (*_actors)[place].get();
             if (actor && actor->side() == side && (!isFront || actor->isFront() == *isFront) &&
-                (!isAlive || actor->charaStatus->isDead() != *isAlive)) {
+                (!isAlive || actor->isAlive() == *isAlive)) {
                 _mask |= 1u << place;
             }
         }

@@ -1,0 +1,145 @@
+#include "assets/sound/sound_manager.h"
+#include "battle/actors/battle_actor.h"
+#include "battle/actors/chara_manager.h"
+#include "battle/conditions/ability_content.h"
+#include "battle/conditions/ability_info.h"
+#include "battle/conditions/battle_actor_condition.h"
+#include "battle/flow/battle_manager.h"
+#include "battle/presentation/effects/battle_effect.h"
+#include "battle/presentation/effects/effect_manager.h"
+#include "data/master/master_data_holder.h"
+#include "engine/scene/scene_object.h"
+#include "units/params/chara_param.h"
+
+namespace drevan {
+namespace {
+
+/// Which kind of source an ability content came from.
+int AbilityTypeIndex(bool breakAbility, bool awake) {
+    return 1 + (breakAbility ? 1 : 0) + (awake ? 2 : 0);
+}
+
+/// The kinds that a group of conditions stands for; any other kind stands for itself.
+std::vector<ConditionKind> KindsOf(ConditionKind kind) {
+    using enum ConditionKind;
+    switch (kind) {
+    case Buff: return {AttackUp, BreakUp, BreakDefUp, DefUp, NormBreakUp};
+    case DeBuff: return {AttackDown, BreakDown, BreakDefDown, DefDown};
+    case BuffDeBuff:
+        return {AttackUp, BreakUp, BreakDefUp, DefUp, NormBreakUp, AttackDown, BreakDown, BreakDefDown, DefDown};
+    case AllAbnormality: return {Bleed, Paralysed, Confused, Weakening, NewParalysed};
+    default: return {kind};
+    }
+}
+
+} // namespace
+
+void BattleActor::OnTrigger(AbilityTriggerKind triggerType, const std::vector<int>& param) {
+    _condition->OnTrigger(triggerType, param);
+}
+
+void BattleActor::ApplyAbility(Ref<BattleActor> caster, const std::shared_ptr<const AbilityInfo>& abilityInfo,
+                               PlayerSide itsSide, int slotID, PartyPosType pos, bool breakAbility, bool awake,
+                               int parentAbilityID) {
+    if (!abilityInfo) {
+        return;
+    }
+    using Kind = AbilityInfo::Kind;
+    BattleActorCondition::Ability content;
+    switch (abilityInfo->kind) {
+    case Kind::Buff: content = _condition->AddConditionInfo(caster, abilityInfo, 0, false, false, 1.0f); break;
+    case Kind::Anti: content = _condition->AddAntiInfo(caster, abilityInfo, -1, false); break;
+    case Kind::Support: content = _condition->AddSupportInfo(caster, abilityInfo, false); break;
+    case Kind::Guard: content = _condition->AddGuardInfo(caster, abilityInfo, false); break;
+    case Kind::Sleep: content = _condition->AddSleepContent(caster, abilityInfo, false); break;
+    case Kind::Multiple: ApplyMultipleAbility(caster, *abilityInfo, itsSide, slotID, pos, breakAbility); return;
+    default: return;
+    }
+    if (!content) {
+        return;
+    }
+    content->SetActorSide(itsSide);
+    content->SetAbilityIndex(slotID);
+    content->SetBasePosType(pos);
+    content->SetBodyPartIndex(0);
+    content->SetAbilityTypeIndex(AbilityTypeIndex(breakAbility, awake));
+    if (parentAbilityID != -1) {
+        content->ParentAbilityID = parentAbilityID;
+    }
+    if (abilityInfo->kind != Kind::Buff && abilityInfo->kind != Kind::Sleep) {
+        _condition->AddContentPlayList(content);
+    }
+}
+
+void BattleActor::ApplyMultipleAbility(Ref<BattleActor> caster, const AbilityInfo& abilityInfo, PlayerSide itsSide,
+                                       int slotID, PartyPosType pos, bool breakAbility) {
+    const AbilityInfo::MultipleInfo* multiple = abilityInfo.parameters.multipleInfo();
+    if (!multiple || !hasRoster()) {
+        return;
+    }
+    using Kind = AbilityInfo::Kind;
+    for (const int id : multiple->getIds()) {
+        if (id == -1 || id == 0) {
+            continue;
+        }
+        // Only these kinds are grouped, so a group never reaches another group.
+        const auto info = MasterData().GetAbilityInfo(id);
+        if (!info || (info->kind != Kind::Anti && info->kind != Kind::Support && info->kind != Kind::Guard)) {
+            continue;
+        }
+        info->special = abilityInfo.special;
+        for (const auto& target : charaManager().GetAbilityTargets(Ref<BattleActor>(this), info->range)) {
+            target->ApplyAbility(caster, info, itsSide, slotID, pos, breakAbility, isAwaking(), abilityInfo.id);
+        }
+    }
+}
+
+void BattleActor::ApplyInvationAbility(const std::shared_ptr<const AbilityInfo>& abilityInfo, PlayerSide itsSide,
+                                       int slotID, PartyPosType pos, bool breakAbility, bool awake,
+                                       int parentAbilityID) {
+    if (!abilityInfo) {
+        return;
+    }
+    const auto content = _condition->AddInvationEffectInfo(abilityInfo, false);
+    if (!content) {
+        return;
+    }
+    content->SetActorSide(itsSide);
+    content->SetAbilityIndex(slotID);
+    content->SetBasePosType(pos);
+    content->SetBodyPartIndex(0);
+    content->SetAbilityTypeIndex(AbilityTypeIndex(breakAbility, awake));
+    if (parentAbilityID != -1) {
+        content->ParentAbilityID = parentAbilityID;
+    }
+}
+
+void BattleActor::Release(ConditionKind kind) {
+    for (const ConditionKind each : KindsOf(kind)) {
+        _condition->Release(each);
+    }
+}
+
+void BattleActor::ResetCondition(bool isAwake) {
+    _condition->Reset(isAwake);
+}
+
+void BattleActor::CreateAuraEffect() {
+    const char* name = Kind() == UnitKind::Investigator ? "eff_bt_sa_hum01_01"
+                       : Kind() == UnitKind::Drevan     ? "eff_bt_sa_dvn01_01"
+                                                        : "";
+    if (const auto manager = EffectManager::Existing(); manager && *name) {
+        manager->CreateEffect(name, effectRoot(), Vec3(position.x, 0, position.z), RotationAbout(kUp, angles.y));
+    }
+    Sound().PlaySe(SeId::SE_BAT_44);
+}
+
+void BattleActor::DestroyBossAuraEffect() {
+    if (const auto aura = std::exchange(bossAuraEffect, nullptr)) {
+        if (const auto manager = EffectManager::Existing()) {
+            manager->Delete(aura);
+        }
+    }
+}
+
+} // namespace drevan
