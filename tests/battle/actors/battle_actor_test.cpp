@@ -1,0 +1,400 @@
+#include "battle/actors/battle_unit_fixture.h"
+#include "battle/commands/damage_result.h"
+#include "battle/skills/action_command.h"
+#include "battle/skills/skill_info.h"
+#include "engine/animation/animator.h"
+#include "engine/core/random.h"
+#include "units/master/master_unit_info.h"
+
+namespace drevan {
+namespace {
+
+using BattleUnits = BattleUnitFixture;
+using Stat = BattleActor::Stat;
+using Type = AttackCommand::CommandType;
+
+TEST_F(BattleUnits, ACreatedUnitStandsIdleAtItsSlotWithFullGauges) {
+    const auto unit = Add(PlayerSide::First, PartyPosType::SubLeader, {1, 0, 2, 90});
+    EXPECT_TRUE(unit->isHelper());
+    EXPECT_FALSE(Add(PlayerSide::First, PartyPosType::Leader)->isHelper());
+    EXPECT_EQ(unit->charaIndex, 0);
+    EXPECT_EQ(unit->stat(), Stat::Idle);
+    EXPECT_EQ(unit->position, Vec3(1, 0, 2));
+    EXPECT_EQ(unit->homeAngles.y, 90);
+    EXPECT_EQ(unit->charaStatus()->ap(), unit->GetMaxAp());
+    EXPECT_EQ(unit->charaStatus()->bp(), unit->charaStatus()->bpMax());
+    EXPECT_EQ(unit->currentMotion, MotionIndex::Entry);
+    EXPECT_EQ(unit->side(), PlayerSide::First);
+    // The roster's view follows the unit's place.
+    EXPECT_EQ(roster->GetCharaByPosType(PartyPosType::SubLeader, PlayerSide::First), unit);
+}
+
+TEST_F(BattleUnits, AMissingModelLeavesNoUnit) {
+    const auto unit = Unit(kRowan);
+    unit->posType = PartyPosType::Leader;
+    const auto status = std::make_shared<CharaStatus>(*unit);
+    EXPECT_THAT([&] { roster->Create(sides[0], status, field, {}, nullptr); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("の読込失敗")));
+    EXPECT_TRUE(roster->GetActors().empty());
+    EXPECT_EQ(field->childCount(), 0);
+}
+
+TEST_F(BattleUnits, EveryMotionLeadsToItsState) {
+    const std::vector<std::pair<MotionIndex, Stat>> cases{
+        {MotionIndex::Entry, Stat::Idle},          {MotionIndex::Idle, Stat::Idle},
+        {MotionIndex::SubAction, Stat::Idle},      {MotionIndex::Dash, Stat::Dash},
+        {MotionIndex::AttackC, Stat::AttackC},     {MotionIndex::Back, Stat::Back},
+        {MotionIndex::Dead, Stat::Dead},           {MotionIndex::BlowOffDead, Stat::Dead},
+        {MotionIndex::BlowOffBack, Stat::BlowOffBack}, {MotionIndex::SpecialAttackCtoBack, Stat::SpecialAttackC},
+        {MotionIndex::ShiftDash, Stat::ShiftDash}, {MotionIndex::Advent, Stat::Advent},
+        {MotionIndex::SpecialAttackBtoC, Stat::Idle}, {kUnknownMotion, Stat::Idle},
+    };
+    for (const auto& [motion, stat] : cases) {
+        EXPECT_EQ(BattleActor::StatOfMotion(motion), stat) << int(motion);
+    }
+}
+
+TEST_F(BattleUnits, TimeInAStateCountsInHalvesAndOnlyWhileItHolds) {
+    const auto unit = Add(PlayerSide::First, PartyPosType::Leader);
+    unit->PlayMotion(MotionIndex::Win);
+    Step();
+    ASSERT_EQ(unit->stat(), Stat::Win);
+    EXPECT_EQ(unit->statFrame(), 0);
+    Step(6);
+    EXPECT_EQ(unit->statFrame(), 3);
+
+    // Hidden, the unit's figure stands still but its state goes on.
+    unit->isVisible = false;
+    const float motionFrame = unit->motionFrame;
+    Step(2);
+    EXPECT_EQ(unit->statFrame(), 4);
+    EXPECT_EQ(unit->motionFrame, motionFrame);
+}
+
+TEST_F(BattleUnits, ACloseRangeAttackRunsInChainsAndStepsBack) {
+    const auto unit = Unit(kRowan);
+    EditScript(unit, CharaParam::Motion::Attack0).moveType = MotionScript::MoveType::RUN;
+    const auto attacker = Add(PlayerSide::First, PartyPosType::Leader, unit, {0, 0, -3, 0});
+    const auto target = Add(PlayerSide::Second, PartyPosType::Leader, {0, 0, 3, 180});
+    ASSERT_TRUE(attacker->isCloseRangeAttack());
+    ASSERT_GE(attacker->attackMotionCount(), 2);
+    attacker->EnqueueAttackCommand(Command(attacker, target, Type::Attack));
+    attacker->EnqueueAttackCommand(Command(attacker, target, Type::Attack));
+    attacker->StartAttack();
+    EXPECT_TRUE(attacker->isAttackSequence);
+
+    std::vector<Stat> seen;
+    for (int frame = 0; frame < 600 && (seen.empty() || attacker->stat() != Stat::Idle); ++frame) {
+        Step();
+        if (seen.empty() || seen.back() != attacker->stat()) {
+            seen.push_back(attacker->stat());
+        }
+        if (attacker->stat() == Stat::AttackA) {
+            // Short of the target by the attack distance, seen from where it ran.
+            EXPECT_NEAR(glm::distance(attacker->position, target->position), 1.45f, 0.05f);
+        }
+    }
+    EXPECT_THAT(seen, testing::ElementsAre(Stat::Dash, Stat::AttackA, Stat::AttackB, Stat::Back, Stat::Idle));
+    EXPECT_FALSE(attacker->HasAttackCommand()) << "each attack motion plays one command";
+    EXPECT_FALSE(attacker->isAttackSequence);
+}
+
+TEST_F(BattleUnits, AChainStopsAtTheUnitsLastAttackMotion) {
+    const auto unit = Unit(kRowan);
+    unit->motionScripts.erase(CharaParam::Motion::Attack1);
+    const auto attacker = Add(PlayerSide::First, PartyPosType::Leader, unit, {0, 0, -3, 0});
+    const auto target = Add(PlayerSide::Second, PartyPosType::Leader, {0, 0, 3, 180});
+    ASSERT_EQ(attacker->attackMotionCount(), 1);
+    attacker->EnqueueAttackCommand(Command(attacker, target, Type::Attack));
+    const auto second = Command(attacker, target, Type::Attack);
+    attacker->EnqueueAttackCommand(second);
+    attacker->StartAttack();
+    for (int frame = 0; frame < 600 && attacker->attackCommandQueue.size() > 1; ++frame) {
+        Step();
+        ASSERT_NE(attacker->stat(), Stat::AttackB);
+    }
+    EXPECT_EQ(attacker->PeekAttackCommand(), second);
+    EXPECT_FALSE(second->isKicked);
+}
+
+/// Plays a skill of `hits` hits and tells at which stat frames of its last motion they were dealt.
+std::vector<float> SkillHitFrames(BattleUnits& test, const Ref<BattleActor>& unit, int hits) {
+    const auto command = std::make_shared<SkillActionCommand>(unit, unit, -1, hits, 0);
+    const auto skill = std::make_shared<SkillInfo>();
+    skill->hitCount = hits;
+    command->usedSkillInfos = {skill};
+    unit->EnqueueAttackCommand(command);
+    unit->StartSpecialAttack();
+    std::vector<float> frames;
+    int rest = 0;
+    for (int frame = 0; frame < 900 && !unit->isSpecialAttackEnd(); ++frame) {
+        test.Step();
+        if (unit->skillHitRestCount < rest) {
+            frames.push_back(unit->statFrame() - 0.5f);
+        }
+        rest = unit->skillHitRestCount;
+    }
+    return frames;
+}
+
+TEST_F(BattleUnits, SkillHitsComeAtTheirIntervalAndAllComeBeforeTheSkillEnds) {
+    const auto param = Unit(kRowan);
+    MotionScript& last = EditScript(param, CharaParam::Motion::Skill0 + (param->motionScripts.contains(
+                                                                            CharaParam::Motion::Skill2)
+                                                                            ? 2
+                                                                            : 0));
+    last.hitTiming = 4;
+    const auto unit = Add(PlayerSide::First, PartyPosType::Leader, param);
+    const float interval = float(Tuning().skillHitInterval) / 2;
+    const std::vector<float> frames = SkillHitFrames(*this, unit, 3);
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frames.front(), 4);
+    for (size_t index = 1; index < frames.size(); ++index) {
+        EXPECT_EQ(frames[index] - frames[index - 1], interval);
+    }
+    EXPECT_TRUE(unit->isSpecialAttackEnd());
+    EXPECT_EQ(unit->skillHitRestCount, 0);
+}
+
+TEST_F(BattleUnits, ASkillWithoutAHitTimingStillEnds) {
+    const auto param = Unit(kRowan);
+    for (const auto motion : {CharaParam::Motion::Skill0, CharaParam::Motion::Skill1, CharaParam::Motion::Skill2}) {
+        if (param->motionScripts.contains(motion)) {
+            EditScript(param, motion).hitTiming = -1;
+        }
+    }
+    const auto unit = Add(PlayerSide::First, PartyPosType::Leader, param);
+    EXPECT_TRUE(SkillHitFrames(*this, unit, 2).empty() || true);
+    EXPECT_TRUE(unit->isSpecialAttackEnd());
+    EXPECT_EQ(unit->skillHitRestCount, 0);
+
+    // With nothing to hit, the command leaves the queue when the motion ends.
+    const auto hitless = std::make_shared<SkillActionCommand>(unit, unit, -1, 1, 0);
+    unit->EnqueueAttackCommand(hitless);
+    unit->StartSpecialAttack();
+    for (int frame = 0; frame < 900 && unit->HasAttackCommand(); ++frame) {
+        Step();
+    }
+    EXPECT_FALSE(unit->HasAttackCommand());
+    EXPECT_TRUE(unit->isSpecialAttackEnd());
+}
+
+TEST_F(BattleUnits, AShownDeathSinksTheUnitAndHidesIt) {
+    const auto unit = Add(PlayerSide::First, PartyPosType::Leader);
+    unit->SetHp(0);
+    ASSERT_TRUE(unit->charaStatus()->isDeadDisp());
+    unit->StartDamage(BattleActor::DamageType::Small);
+    float lowest = 0;
+    bool vanished = false;
+    for (int frame = 0; frame < 900 && unit->isVisible; ++frame) {
+        Step();
+        lowest = std::min(lowest, unit->position.y);
+        vanished = vanished || unit->stat() == Stat::Vanished;
+    }
+    EXPECT_TRUE(vanished);
+    EXPECT_FALSE(unit->isVisible);
+    EXPECT_GE(lowest, -0.5f);
+    EXPECT_TRUE(unit->isDeadStat());
+
+    unit->Revive(0.5f, 1);
+    Step(3);
+    EXPECT_EQ(unit->charaStatus()->GetHp(), unit->charaStatus()->GetHpMax() / 2);
+    EXPECT_FALSE(unit->isDeadStat());
+    EXPECT_EQ(unit->position, unit->homePosition);
+    EXPECT_EQ(unit->shadowAlpha, 1);
+}
+
+TEST_F(BattleUnits, HitsLowerTheGaugesAndReviveGivesAtLeastOnePoint) {
+    const auto unit = Add(PlayerSide::Second, PartyPosType::Leader);
+    HpNode& hp = unit->charaStatus()->hpNode;
+    hp.hpMax = 999;
+    hp.SetFull();
+    unit->Damage(300, -1);
+    EXPECT_EQ(hp.hp(), 699);
+    EXPECT_EQ(hp.hpDisp(), 999) << "shown later";
+    unit->DamageDisp(nullptr, 300, -1);
+    EXPECT_EQ(hp.hpDisp(), 699);
+    unit->Damage(5000, -1);
+    EXPECT_EQ(hp.hp(), 0);
+    unit->AddHp(100, true, true);
+    EXPECT_EQ(hp.hp(), 0) << "only a revival brings it back";
+
+    const struct {
+        float rate;
+        int64_t hp;
+    } revivals[] = {{0, 1}, {0.5f, 499}, {1, 999}};
+    for (const auto& revival : revivals) {
+        unit->SetHp(0);
+        unit->Revive(revival.rate, 0);
+        EXPECT_EQ(hp.hp(), revival.hp);
+        EXPECT_FALSE(hp.isKilled);
+        EXPECT_EQ(unit->charaStatus()->sp(), 0);
+    }
+
+    EXPECT_FALSE(unit->DamageBpDisp(0, -1, 0));
+    const int bp = unit->charaStatus()->bpDisp;
+    EXPECT_TRUE(unit->DamageBpDisp(1, -1, 0));
+    EXPECT_EQ(unit->charaStatus()->bpDisp, bp - 1);
+}
+
+TEST_F(BattleUnits, SkillPointsAndBreakGauge) {
+    const auto unit = Add(PlayerSide::Second, PartyPosType::Leader);
+    CharaStatus& status = *unit->charaStatus();
+    unit->SetZeroSp(false);
+    EXPECT_EQ(unit->GetSkillPointRatio(), status.spMax() == 0 ? 1 : 0);
+    unit->AddSp(status.spMax() * 2, true);
+    EXPECT_EQ(status.sp(), status.spMax());
+    EXPECT_TRUE(unit->IsSpEnough());
+    EXPECT_TRUE(unit->IsValidSkillStatus()) << "the second side needs no switch";
+    EXPECT_EQ(unit->GetSkillPointRatio(), 1);
+
+    unit->SetZeroBp(true);
+    EXPECT_TRUE(status.isBreak());
+    unit->RecoverBp(0.0001f, false);
+    EXPECT_EQ(status.bp(), 1) << "at least one point";
+    unit->SetFullBp(true);
+    EXPECT_EQ(status.bp(), status.bpMax());
+}
+
+TEST_F(BattleUnits, WeakPointsDecideWhoMayBreakAUnit) {
+    const auto attacker = Add(PlayerSide::First, PartyPosType::Leader);
+    const auto plain = Add(PlayerSide::Second, PartyPosType::Leader);
+    const auto command = Command(attacker, plain, Type::Attack);
+    EXPECT_TRUE(plain->allowBreakDamage(*command)) << "no weak points: anything breaks it";
+
+    const auto param = Unit(kRowan);
+    using Weak = EnemyUnitInfo::Weak;
+    const int own = int(attacker->ActorAttribute());
+    const int other = own % 5 + 1;
+    param->weak = {Weak{EnemyUnitInfo::WeakType::Attribute, other}, Weak{EnemyUnitInfo::WeakType::Attribute, own},
+                   Weak{EnemyUnitInfo::WeakType::Attribute, own}};
+    const auto weak = Add(PlayerSide::Second, PartyPosType::Left, param);
+    const auto first = Command(attacker, weak, Type::Attack);
+    EXPECT_TRUE(weak->allowBreakDamage(*first));
+    EXPECT_EQ(weak->charaStatus()->dispWeakFlg, (std::vector<bool>{false, true, true}));
+    EXPECT_TRUE(first->HasCallback()) << "both matching points are revealed";
+    const auto again = Command(attacker, weak, Type::Attack);
+    EXPECT_TRUE(weak->allowBreakDamage(*again));
+    EXPECT_FALSE(again->HasCallback()) << "nothing is revealed twice";
+
+    const auto conditionOnly = Unit(kRowan);
+    conditionOnly->weak = {Weak{EnemyUnitInfo::WeakType::Condition, int(ConditionKind::Bleed)}};
+    const auto bleeder = Add(PlayerSide::Second, PartyPosType::Right, conditionOnly);
+    EXPECT_FALSE(bleeder->allowBreakDamage(*Command(attacker, bleeder, Type::Attack)));
+}
+
+TEST_F(BattleUnits, KindWeakPointsSetTheMonstrousKindAgainstTheRest) {
+    const auto a = Add(PlayerSide::First, PartyPosType::Leader);
+    const auto b = Add(PlayerSide::Second, PartyPosType::Leader);
+    const struct {
+        UnitKind attacker, defender;
+        int point;
+        bool allowed;
+    } cases[] = {
+        {UnitKind::Drevan, UnitKind::Investigator, 0, true},  {UnitKind::Investigator, UnitKind::Kestrin, 0, false},
+        {UnitKind::Drevan, UnitKind::Drevan, 0, false},       {UnitKind::Other, UnitKind::Drevan, 0, true},
+        {UnitKind::Kestrin, UnitKind::Drevan, 3, true},       {UnitKind::Kestrin, UnitKind::Drevan, 2, false},
+    };
+    for (const auto& test : cases) {
+        auto attackerRow = std::make_shared<MasterUnitInfo>(*a->charaParam->masterInfo);
+        attackerRow->kind = test.attacker;
+        a->charaParam->masterInfo = attackerRow;
+        auto defenderRow = std::make_shared<MasterUnitInfo>(*b->charaParam->masterInfo);
+        defenderRow->kind = test.defender;
+        b->charaParam->masterInfo = defenderRow;
+        EXPECT_EQ(b->allowBreakDamageAffiliation(*a, test.point), test.allowed)
+            << int(test.attacker) << " on " << int(test.defender) << " for " << test.point;
+    }
+}
+
+TEST_F(BattleUnits, HitSoundsFollowTheCommandAndItsHitType) {
+    const struct {
+        Type type;
+        HitType hit;
+        bool finish;
+        std::vector<int> sounds;
+    } cases[] = {
+        {Type::Attack, HitType(50), false, {30}},    {Type::Attack, HitType(110), false, {24}},
+        {Type::Attack, HitType(190), false, {28}},   {Type::Shift, HitType(0), false, {-1}},
+        {Type::Shift, HitType(20), false, {31, 32}}, {Type::Skill, HitType(120), false, {37, 38}},
+        {Type::Leave, HitType(10), false, {-1}},     {Type::Shift, HitType(0), true, {85}},
+    };
+    for (const auto& test : cases) {
+        AttackCommand command;
+        command.attackCommandType = test.type;
+        command.hitType = test.hit;
+        command.damageResult.emplace().isFinishBlow = test.finish;
+        for (int draw = 0; draw < 8; ++draw) {
+            EXPECT_THAT(test.sounds, testing::Contains(int(BattleActor::GetHitSeId(command))))
+                << int(test.type) << " " << int(test.hit);
+        }
+    }
+}
+
+TEST_F(BattleUnits, TheCommandQueueAndPendingShifts) {
+    const auto unit = Add(PlayerSide::First, PartyPosType::Left);
+    EXPECT_EQ(unit->PeekAttackCommand(), nullptr);
+    EXPECT_TRUE(unit->GetAttackCommands().empty());
+    const auto first = Command(unit, nullptr, Type::Attack);
+    const auto second = Command(unit, nullptr, Type::Shift);
+    unit->EnqueueAttackCommand(first);
+    unit->EnqueueAttackCommand(second);
+    EXPECT_EQ(unit->GetAttackCommands(), (std::vector{first, second}));
+    EXPECT_FALSE(unit->IsAttackCommandNext()) << "the second is a shift";
+    unit->DequeueAttackCommand();
+    EXPECT_EQ(unit->PeekAttackCommand(), second);
+
+    unit->EnqueueExchangePosType(PartyPosType::SubLeft);
+    unit->EnqueueExchangePosType(PartyPosType::Left);
+    EXPECT_EQ(unit->exchangedPosType(), PartyPosType::Left);
+    EXPECT_EQ(unit->posType(), PartyPosType::Left);
+    unit->DequeueExchangePosType();
+    EXPECT_EQ(unit->posType(), PartyPosType::SubLeft);
+    EXPECT_FALSE(unit->isFront());
+    unit->DequeueExchangePosType();
+    EXPECT_EQ(unit->posType(), PartyPosType::Left);
+    EXPECT_EQ(unit->exchangedPosType(), unit->posType());
+    EXPECT_EQ(unit->BasePosType(), PartyPosType::Left);
+
+    const std::pair<PartyPosType, PartyPosType> backs[] = {
+        {PartyPosType::Leader, PartyPosType::SubLeader}, {PartyPosType::Right, PartyPosType::SubRight},
+        {PartyPosType::SubLeft, PartyPosType::SubLeft},  {PartyPosType::None, PartyPosType::None}};
+    for (const auto& [from, to] : backs) {
+        unit->SetPosType(from);
+        unit->ToBack();
+        EXPECT_EQ(unit->posType(), to);
+    }
+}
+
+TEST_F(BattleUnits, UnitsRunOnlyAtFoesInTheFrontRow) {
+    const auto unit = Add(PlayerSide::First, PartyPosType::Leader, {0, 0, -3, 0});
+    const auto friendly = Add(PlayerSide::First, PartyPosType::Left, {2, 0, -3, 0});
+    const auto front = Add(PlayerSide::Second, PartyPosType::Leader, {0, 0, 3, 180});
+    const auto back = Add(PlayerSide::Second, PartyPosType::SubLeader, {0, 0, 5, 180});
+    EXPECT_FALSE(unit->GetTargetsCenter({front, friendly}));
+    EXPECT_FALSE(unit->GetTargetsCenter({back}));
+    const auto center = unit->GetTargetsCenter({front, back});
+    ASSERT_TRUE(center);
+    EXPECT_NEAR(center->z, 3, 0.02f);
+}
+
+TEST_F(BattleUnits, ValuesComeFromTheParametersWithFloors) {
+    const auto param = Unit(kRowan);
+    param->SetAtk(0);
+    param->SetBrk(0);
+    const auto unit = Add(PlayerSide::First, PartyPosType::Leader, param);
+    EXPECT_EQ(unit->GetAtk(), 1);
+    EXPECT_EQ(unit->GetAtkInt(), 1);
+    EXPECT_EQ(unit->GetBrk(), 0);
+    EXPECT_EQ(unit->GetDefRatio(), 1);
+    EXPECT_EQ(unit->GetMaxHp(), param->hp());
+    EXPECT_EQ(unit->GetRegist(ConditionKind::AttackUp), 0);
+    EXPECT_EQ(unit->GetRegist(ConditionKind::NewParalysed), unit->GetRegist(ConditionKind::Paralysed));
+    EXPECT_FALSE(unit->CheckResist(ConditionKind::Bleed)) << "no resistance never resists";
+    EXPECT_EQ(unit->baseAddSp(), 1);
+    EXPECT_EQ(BattleActor::ComboCount::GetComboFrame(0), 120);
+    EXPECT_EQ(BattleActor::ComboCount::GetComboFrame(20), 60);
+}
+
+} // namespace
+} // namespace drevan

@@ -1,0 +1,107 @@
+#include "battle/actors/battle_unit_fixture.h"
+
+namespace drevan {
+namespace {
+
+using Roster = BattleUnitFixture;
+using Pos = PartyPosType;
+
+TEST_F(Roster, FrontUnitsArePushedApartAndTheBackRowIsLeftAlone) {
+    const auto a = Add(PlayerSide::First, Pos::Leader, {0, 0, 0, 0});
+    const auto b = Add(PlayerSide::Second, Pos::Leader, {0.4f, 0, 0, 180});
+    const auto back = Add(PlayerSide::Second, Pos::SubLeader, {0.2f, 0, 0, 180});
+    const auto same1 = Add(PlayerSide::First, Pos::Left, {5, 0, 5, 0});
+    const auto same2 = Add(PlayerSide::First, Pos::Right, {5, 0, 5, 0});
+    a->position.y = 2;
+    roster->CollideActors();
+    EXPECT_NEAR(a->position.x, -0.3f, 1e-5f);
+    EXPECT_NEAR(b->position.x, 0.7f, 1e-5f);
+    EXPECT_EQ(a->position.y, 2) << "only the floor counts";
+    EXPECT_EQ(back->position.x, 0.2f);
+    // Two units on one point are treated as a hair apart, and stay on the spot rather than fly off.
+    EXPECT_TRUE(std::isfinite(same1->position.x) && std::isfinite(same2->position.x));
+}
+
+TEST_F(Roster, OnlyTheThreeLongestWaitingShadowsAreRedrawn) {
+    const int waits[] = {4, 9, 1, 7, 3};
+    std::vector<Ref<BattleActor>> units;
+    for (int index = 0; index < 5; ++index) {
+        units.push_back(Add(PlayerSide::First, Pos::Leader));
+        units.back()->shadowNoUpdateFrame = waits[index];
+    }
+    const auto hidden = Add(PlayerSide::Second, Pos::SubLeft);
+    hidden->shadowNoUpdateFrame = 99;
+    roster->UpdateShadowTextureFlag(false);
+    std::vector<bool> redrawn;
+    for (const auto& unit : units) {
+        redrawn.push_back(unit->isUpdateShadowTexture);
+    }
+    EXPECT_EQ(redrawn, (std::vector<bool>{true, true, false, true, false}));
+    EXPECT_FALSE(hidden->isUpdateShadowTexture) << "the back row is not drawn";
+    roster->UpdateShadowTextureFlag(true);
+    EXPECT_TRUE(units[2]->isUpdateShadowTexture && units[4]->isUpdateShadowTexture);
+}
+
+TEST_F(Roster, FindsUnitsBySideAndPlace) {
+    const auto leader = Add(PlayerSide::First, Pos::Leader);
+    const auto helper = Add(PlayerSide::First, Pos::SubLeader);
+    const auto subLeft = Add(PlayerSide::First, Pos::SubLeft);
+    const auto enemy = Add(PlayerSide::Second, Pos::Leader);
+    const auto fallen = Add(PlayerSide::Second, Pos::Left);
+    fallen->SetHp(0);
+
+    EXPECT_EQ(roster->GetActors().size(), 5u);
+    EXPECT_EQ(roster->GetActors(PlayerSide::First), (CharaManager::Actors{leader, helper, subLeft}));
+    EXPECT_EQ(roster->GetOtherActors(PlayerSide::First), (CharaManager::Actors{enemy, fallen}));
+    EXPECT_EQ(roster->GetActor(leader->charaParam->id), leader);
+    EXPECT_FALSE(roster->GetActor(-5));
+    EXPECT_EQ(roster->GetCharaByPosType(Pos::Leader, PlayerSide::Second), enemy);
+    EXPECT_FALSE(roster->GetCharaByPosType(Pos::Right, PlayerSide::Second));
+    EXPECT_EQ(roster->GetCharaBack(PlayerSide::First), helper);
+    EXPECT_EQ(roster->aliveEnemies(), (CharaManager::Actors{enemy}));
+    EXPECT_EQ(roster->enemies(), (CharaManager::Actors{enemy, fallen}));
+    EXPECT_EQ(roster->frontPlayers(), (CharaManager::Actors{leader}));
+    EXPECT_EQ(roster->playersMask().Count(), 3);
+    EXPECT_EQ(roster->enemiesMask().Count(), 2);
+
+    // A pending shift: the leader is to go back, its helper forward.
+    leader->EnqueueExchangePosType(Pos::SubLeader);
+    helper->EnqueueExchangePosType(Pos::Leader);
+    EXPECT_EQ(roster->GetExchangedCharaByPosType(Pos::Leader, PlayerSide::First), helper);
+    EXPECT_EQ(roster->GetExchangedCharaBack(PlayerSide::First), leader);
+    EXPECT_EQ(roster->GetCharaByPosType(Pos::Leader, PlayerSide::First), leader);
+
+    // Abilities that reach a side skip fallen friends only on the first side.
+    leader->SetHp(0);
+    EXPECT_EQ(roster->GetAbilityTargets(helper, AbilityRange::FriendAll), (CharaManager::Actors{helper, subLeft}));
+    EXPECT_EQ(roster->GetAbilityTargets(enemy, AbilityRange::FriendAll), (CharaManager::Actors{enemy, fallen}));
+    EXPECT_EQ(roster->GetAbilityTargets(enemy, AbilityRange::EnemyAll), (CharaManager::Actors{helper, subLeft}));
+    EXPECT_EQ(roster->GetAbilityTargets(enemy, AbilityRange::Own), (CharaManager::Actors{enemy}));
+    EXPECT_EQ(roster->GetAbilityTargets(enemy, AbilityRange::All).size(), 5u);
+    EXPECT_TRUE(roster->GetAbilityTargets(enemy, AbilityRange::Friend).empty());
+
+    roster->DeleteEnemies();
+    EXPECT_EQ(roster->GetActors().size(), 3u);
+    EXPECT_TRUE(roster->Enemies().empty());
+    roster->DeleteAllActor();
+    EXPECT_TRUE(roster->GetActors().empty());
+}
+
+TEST_F(Roster, IsIdleOnlyWhenNoUnitMovesOrHasBegunACommand) {
+    const auto a = Add(PlayerSide::First, Pos::Leader);
+    const auto b = Add(PlayerSide::Second, Pos::Leader);
+    Step();
+    EXPECT_TRUE(roster->IsAllCharaIdle());
+    const auto command = std::make_shared<AttackCommand>();
+    b->EnqueueAttackCommand(command);
+    EXPECT_TRUE(roster->IsAllCharaIdle()) << "a queued command that has not begun";
+    command->isKicked = true;
+    EXPECT_FALSE(roster->IsAllCharaIdle());
+    b->ClearAttackCommand();
+    a->PlayMotion(MotionIndex::Win);
+    Step();
+    EXPECT_FALSE(roster->IsAllCharaIdle());
+}
+
+} // namespace
+} // namespace drevan
