@@ -173,7 +173,11 @@ void BattleActor::SetZeroBp(bool triggerUpdate) {
 }
 
 void BattleActor::BreakFunc() {
-    BattleActorCondition::RemoveAllActorAbilityes(*this);
+    if (hasRoster()) {
+        BattleActorCondition::RemoveAllActorAbilityes(*this);
+    } else {
+        _condition->RemoveActorAbilityes(this);
+    }
 }
 
 void BattleActor::BreakRecoverFunc() {

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "units/master/master_unit_info.h"
+#include "units/master/master_unit_resource_info.h"
 
 namespace drevan {
 namespace {
@@ -41,13 +42,20 @@ TEST_F(BattleUnits, AMissingModelLeavesNoUnit) {
 
 TEST_F(BattleUnits, EveryMotionLeadsToItsState) {
     const std::vector<std::pair<MotionIndex, Stat>> cases{
-        {MotionIndex::Entry, Stat::Idle},          {MotionIndex::Idle, Stat::Idle},
-        {MotionIndex::SubAction, Stat::Idle},      {MotionIndex::Dash, Stat::Dash},
-        {MotionIndex::AttackC, Stat::AttackC},     {MotionIndex::Back, Stat::Back},
-        {MotionIndex::Dead, Stat::Dead},           {MotionIndex::BlowOffDead, Stat::Dead},
-        {MotionIndex::BlowOffBack, Stat::BlowOffBack}, {MotionIndex::SpecialAttackCtoBack, Stat::SpecialAttackC},
-        {MotionIndex::ShiftDash, Stat::ShiftDash}, {MotionIndex::Advent, Stat::Advent},
-        {MotionIndex::SpecialAttackBtoC, Stat::Idle}, {kUnknownMotion, Stat::Idle},
+        {MotionIndex::Entry, Stat::Idle},
+        {MotionIndex::Idle, Stat::Idle},
+        {MotionIndex::SubAction, Stat::Idle},
+        {MotionIndex::Dash, Stat::Dash},
+        {MotionIndex::AttackC, Stat::AttackC},
+        {MotionIndex::Back, Stat::Back},
+        {MotionIndex::Dead, Stat::Dead},
+        {MotionIndex::BlowOffDead, Stat::Dead},
+        {MotionIndex::BlowOffBack, Stat::BlowOffBack},
+        {MotionIndex::SpecialAttackCtoBack, Stat::SpecialAttackC},
+        {MotionIndex::ShiftDash, Stat::ShiftDash},
+        {MotionIndex::Advent, Stat::Advent},
+        {MotionIndex::SpecialAttackBtoC, Stat::Idle},
+        {kUnknownMotion, Stat::Idle},
     };
     for (const auto& [motion, stat] : cases) {
         EXPECT_EQ(BattleActor::StatOfMotion(motion), stat) << int(motion);
@@ -139,10 +147,8 @@ std::vector<float> SkillHitFrames(BattleUnits& test, const Ref<BattleActor>& uni
 
 TEST_F(BattleUnits, SkillHitsComeAtTheirIntervalAndAllComeBeforeTheSkillEnds) {
     const auto param = Unit(kRowan);
-    MotionScript& last = EditScript(param, CharaParam::Motion::Skill0 + (param->motionScripts.contains(
-                                                                            CharaParam::Motion::Skill2)
-                                                                            ? 2
-                                                                            : 0));
+    MotionScript& last = EditScript(param, CharaParam::Motion::Skill0 +
+                                               (param->motionScripts.contains(CharaParam::Motion::Skill2) ? 2 : 0));
     last.hitTiming = 4;
     const auto unit = Add(PlayerSide::First, PartyPosType::Leader, param);
     const float interval = float(Tuning().skillHitInterval) / 2;
@@ -164,12 +170,17 @@ TEST_F(BattleUnits, ASkillWithoutAHitTimingStillEnds) {
         }
     }
     const auto unit = Add(PlayerSide::First, PartyPosType::Leader, param);
-    EXPECT_TRUE(SkillHitFrames(*this, unit, 2).empty() || true);
+    // Every hit is dealt when the last motion ends.
+    EXPECT_EQ(SkillHitFrames(*this, unit, 2).size(), 1u);
     EXPECT_TRUE(unit->isSpecialAttackEnd());
     EXPECT_EQ(unit->skillHitRestCount, 0);
+    unit->ClearAttackCommand();
 
     // With nothing to hit, the command leaves the queue when the motion ends.
     const auto hitless = std::make_shared<SkillActionCommand>(unit, unit, -1, 1, 0);
+    const auto noHits = std::make_shared<SkillInfo>();
+    noHits->hitCount = 0;
+    hitless->usedSkillInfos = {noHits};
     unit->EnqueueAttackCommand(hitless);
     unit->StartSpecialAttack();
     for (int frame = 0; frame < 900 && unit->HasAttackCommand(); ++frame) {
@@ -291,9 +302,9 @@ TEST_F(BattleUnits, KindWeakPointsSetTheMonstrousKindAgainstTheRest) {
         int point;
         bool allowed;
     } cases[] = {
-        {UnitKind::Drevan, UnitKind::Investigator, 0, true},  {UnitKind::Investigator, UnitKind::Kestrin, 0, false},
-        {UnitKind::Drevan, UnitKind::Drevan, 0, false},       {UnitKind::Other, UnitKind::Drevan, 0, true},
-        {UnitKind::Kestrin, UnitKind::Drevan, 3, true},       {UnitKind::Kestrin, UnitKind::Drevan, 2, false},
+        {UnitKind::Drevan, UnitKind::Investigator, 0, true}, {UnitKind::Investigator, UnitKind::Kestrin, 0, false},
+        {UnitKind::Drevan, UnitKind::Drevan, 0, false},      {UnitKind::Other, UnitKind::Drevan, 0, true},
+        {UnitKind::Kestrin, UnitKind::Drevan, 3, true},      {UnitKind::Kestrin, UnitKind::Drevan, 2, false},
     };
     for (const auto& test : cases) {
         auto attackerRow = std::make_shared<MasterUnitInfo>(*a->charaParam->masterInfo);
@@ -319,10 +330,14 @@ TEST_F(BattleUnits, HitSoundsFollowTheCommandAndItsHitType) {
         {Type::Shift, HitType(20), false, {31, 32}}, {Type::Skill, HitType(120), false, {37, 38}},
         {Type::Leave, HitType(10), false, {-1}},     {Type::Shift, HitType(0), true, {85}},
     };
+    const auto unit = Add(PlayerSide::First, PartyPosType::Leader);
     for (const auto& test : cases) {
+        auto resource = std::make_shared<MasterUnitResourceInfo>(*unit->charaParam->resourceInfo);
+        resource->hitType = test.hit;
+        unit->charaParam->resourceInfo = resource;
         AttackCommand command;
+        command.attacker = unit;
         command.attackCommandType = test.type;
-        command.hitType = test.hit;
         command.damageResult.emplace().isFinishBlow = test.finish;
         for (int draw = 0; draw < 8; ++draw) {
             EXPECT_THAT(test.sounds, testing::Contains(int(BattleActor::GetHitSeId(command))))
@@ -356,9 +371,10 @@ TEST_F(BattleUnits, TheCommandQueueAndPendingShifts) {
     EXPECT_EQ(unit->exchangedPosType(), unit->posType());
     EXPECT_EQ(unit->BasePosType(), PartyPosType::Left);
 
-    const std::pair<PartyPosType, PartyPosType> backs[] = {
-        {PartyPosType::Leader, PartyPosType::SubLeader}, {PartyPosType::Right, PartyPosType::SubRight},
-        {PartyPosType::SubLeft, PartyPosType::SubLeft},  {PartyPosType::None, PartyPosType::None}};
+    const std::pair<PartyPosType, PartyPosType> backs[] = {{PartyPosType::Leader, PartyPosType::SubLeader},
+                                                           {PartyPosType::Right, PartyPosType::SubRight},
+                                                           {PartyPosType::SubLeft, PartyPosType::SubLeft},
+                                                           {PartyPosType::None, PartyPosType::None}};
     for (const auto& [from, to] : backs) {
         unit->SetPosType(from);
         unit->ToBack();

@@ -57,8 +57,9 @@ protected:
 
     static const BattleParam& Tuning() { return CharaActor::battleParam(); }
 
-    std::array<std::shared_ptr<PlayerStatus>, 2> sides{std::make_shared<PlayerStatus>(PlayerSide::First, PlayerType::User),
-                                                       std::make_shared<PlayerStatus>(PlayerSide::Second, PlayerType::AI)};
+    std::array<std::shared_ptr<PlayerStatus>, 2> sides{
+        std::make_shared<PlayerStatus>(PlayerSide::First, PlayerType::User),
+        std::make_shared<PlayerStatus>(PlayerSide::Second, PlayerType::AI)};
     Ref<CharaManager> roster = SceneObject::Create("Roster")->AddComponent<CharaManager>();
 };
 
