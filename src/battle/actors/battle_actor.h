@@ -34,6 +34,7 @@ class CharaManager;
 class SkillInfo;
 class UiRect;
 struct MasterUnitInfo;
+struct PvPAreaEffectInfo;
 struct SubActionInfo;
 
 /// One unit on the battle field: a 3D figure with its gauges, its conditions, its queue of settled commands and a
@@ -308,6 +309,11 @@ public:
     /// Applies the listed `Anti`, `Support` and `Guard` abilities to their targets.
     void ApplyMultipleAbility(Ref<BattleActor> caster, const AbilityInfo& abilityInfo, PlayerSide side, int slotID,
                               PartyPosType posType, bool breakAbility);
+    /// The `Anti`, `Support` and `Guard` abilities of those ids, to the units that each reaches from this one.
+    void ApplyIdAbilitys(Ref<BattleActor> caster, const std::vector<int>& abilityIDs, PlayerSide side, bool isSpecial,
+                         int slotID, PartyPosType posType, bool breakAbility, int parentAbilityID);
+    bool IsApplyPvPAreaEffect(const PvPAreaEffectInfo& info, bool isPlayerAreaInfo) const;
+    void ApplyPvPAreaEffect(const std::shared_ptr<const PvPAreaEffectInfo>& info, bool isPlayerAreaInfo, int initParam);
     void ApplyInvationAbility(const std::shared_ptr<const AbilityInfo>& abilityInfo, PlayerSide side, int slotID,
                               PartyPosType posType, bool breakAbility, bool awake, int parentAbilityID);
     /// A kind, or one of the groups from `Buff` on.

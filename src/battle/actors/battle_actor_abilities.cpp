@@ -9,7 +9,9 @@
 #include "battle/presentation/effects/effect_manager.h"
 #include "data/master/master_data_holder.h"
 #include "engine/scene/scene_object.h"
+#include "pvp/master/pvp_area_effect_info.h"
 #include "units/params/chara_param.h"
+#include "units/weapons/weapon_param.h"
 
 namespace drevan {
 namespace {
@@ -73,24 +75,10 @@ void BattleActor::ApplyAbility(Ref<BattleActor> caster, const std::shared_ptr<co
 
 void BattleActor::ApplyMultipleAbility(Ref<BattleActor> caster, const AbilityInfo& abilityInfo, PlayerSide itsSide,
                                        int slotID, PartyPosType pos, bool breakAbility) {
-    const AbilityInfo::MultipleInfo* multiple = abilityInfo.parameters.multipleInfo();
-    if (!multiple || !hasRoster()) {
-        return;
-    }
-    using Kind = AbilityInfo::Kind;
-    for (const int id : multiple->getIds()) {
-        if (id == -1 || id == 0) {
-            continue;
-        }
-        // Only these kinds are grouped, so a group never reaches another group.
-        const auto info = MasterData().GetAbilityInfo(id);
-        if (!info || (info->kind != Kind::Anti && info->kind != Kind::Support && info->kind != Kind::Guard)) {
-            continue;
-        }
-        info->special = abilityInfo.special;
-        for (const auto& target : charaManager().GetAbilityTargets(Ref<BattleActor>(this), info->range)) {
-            target->ApplyAbility(caster, info, itsSide, slotID, pos, breakAbility, isAwaking(), abilityInfo.id);
-        }
+    if (const AbilityInfo::MultipleInfo* multiple = abilityInfo.parameters.multipleInfo()) {
+        const auto& ids = multiple->getIds();
+        ApplyIdAbilitys(caster, {ids.begin(), ids.end()}, itsSide, abilityInfo.special, slotID, pos, breakAbility,
+                        abilityInfo.id);
     }
 }
 
@@ -112,6 +100,79 @@ void BattleActor::ApplyInvationAbility(const std::shared_ptr<const AbilityInfo>&
     if (parentAbilityID != -1) {
         content->ParentAbilityID = parentAbilityID;
     }
+}
+
+void BattleActor::ApplyIdAbilitys(Ref<BattleActor> caster, const std::vector<int>& abilityIDs, PlayerSide itsSide,
+                                  bool isSpecial, int slotID, PartyPosType pos, bool breakAbility,
+                                  int parentAbilityID) {
+    if (!hasRoster()) {
+        return;
+    }
+    using Kind = AbilityInfo::Kind;
+    for (const int id : abilityIDs) {
+        if (id == -1 || id == 0) {
+            continue;
+        }
+        // Only these kinds are grouped, so a group never reaches another group.
+        const auto info = MasterData().GetAbilityInfo(id);
+        if (!info || (info->kind != Kind::Anti && info->kind != Kind::Support && info->kind != Kind::Guard)) {
+            continue;
+        }
+        info->special = isSpecial;
+        for (const auto& target : charaManager().GetAbilityTargets(Ref<BattleActor>(this), info->range)) {
+            target->ApplyAbility(caster, info, itsSide, slotID, pos, breakAbility, isAwaking(), parentAbilityID);
+        }
+    }
+}
+
+bool BattleActor::IsApplyPvPAreaEffect(const PvPAreaEffectInfo& info, bool isPlayerAreaInfo) const {
+    using Target = PvPAreaEffectInfo::Target;
+    const PlayerSide owner = isPlayerAreaInfo ? PlayerSide::First : PlayerSide::Second;
+    switch (info.EffectTarget()) {
+    case Target::All: break;
+    case Target::Players:
+        if (side() != owner) {
+            return false;
+        }
+        break;
+    case Target::Enemies:
+        if (side() == owner) {
+            return false;
+        }
+        break;
+    default: return false;
+    }
+    const std::vector<int> ids = info.Ids();
+    const auto holds = [&ids](int value) { return std::ranges::find(ids, value) != ids.end(); };
+    using Condition = PvPAreaEffectInfo::Condition;
+    switch (info.EffectCondition()) {
+    case Condition::All: return true;
+    case Condition::CharacterGroup: return holds(CharacterGroup());
+    case Condition::Attribute: return holds(int(ActorAttribute()));
+    case Condition::Breed: return holds(int(Kind()));
+    case Condition::Group:
+        return std::ranges::any_of(charaParam->affiliations(), [&](Affiliation group) { return holds(int(group)); });
+    case Condition::Gender: return holds(int(charaParam->gender()));
+    case Condition::WeaponAttribute:
+        return std::ranges::any_of(
+            ids, [&](int target) { return MasterData().GetWeaponAttr(target, int(charaParam->weapon.attrib())); });
+    default: return false;
+    }
+}
+
+void BattleActor::ApplyPvPAreaEffect(const std::shared_ptr<const PvPAreaEffectInfo>& info, bool isPlayerAreaInfo,
+                                     int initParam) {
+    if (!info || !IsApplyPvPAreaEffect(*info, isPlayerAreaInfo)) {
+        return;
+    }
+    if (info->effect_kind == PvPAreaEffectInfo::Kind::AbilityConvert) {
+        if (const auto* convert = info->effect_param.abilityConvert()) {
+            ApplyIdAbilitys(nullptr, convert->abilityIDs, isPlayerAreaInfo ? PlayerSide::First : PlayerSide::Second,
+                            false, -1, PartyPosType::Max, false, -1);
+        }
+        return;
+    }
+    _condition->AddPvPAreaEffectInfo(info, isPlayerAreaInfo, initParam);
 }
 
 void BattleActor::Release(ConditionKind kind) {

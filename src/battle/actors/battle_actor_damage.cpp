@@ -188,8 +188,12 @@ bool BattleActor::allowBreakDamageAttribute(const AttackCommand& ac, int point) 
     UnitAttribute attack = ac.attacker->ActorAttribute();
     if (ac.attackCommandType == AttackCommand::CommandType::Skill) {
         // A skill of its own attribute strikes with that; 0 reads as "the caster's", like -1.
-        if (const auto skill = ac.GetUsedSkillInfo(ac.skillIndex); skill && skill->attr > 0) {
-            attack = UnitAttribute(skill->attr);
+        try {
+            if (const auto skill = ac.GetUsedSkillInfo(ac.skillIndex); skill && skill->attr > 0) {
+                attack = UnitAttribute(skill->attr);
+            }
+        } catch (const std::exception&) {
+            return false;
         }
     }
     if (point != 0) {

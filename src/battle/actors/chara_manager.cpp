@@ -8,7 +8,12 @@
 #include "battle/rules/game_status.h"
 #include "data/master/master_data_holder.h"
 #include "engine/archives/object_template.h"
+#include "engine/core/random.h"
 #include "engine/scene/ui_rect.h"
+#include "pvp/master/pvp_area_effect_info.h"
+#include "pvp/master/pvp_master_holder.h"
+#include "pvp/master/pvp_master_rows.h"
+#include "pvp/pvp_data_info.h"
 #include "shell/shared_objects.h"
 #include "units/params/chara_param.h"
 
@@ -335,8 +340,38 @@ CharaManager::Actors CharaManager::GetAbilityTargets(Ref<BattleActor> actor, Abi
 }
 
 void CharaManager::ApplyPvPAreaEffect(bool isPlayerAreaInfo) {
-    // TODO(pvp): the area's effects go to every unit once a PvP match can be fought.
-    (void)isPlayerAreaInfo;
+    const SharedObjects& hub = Hub();
+    if (!hub.pvpInfo || !hub.pvpInfo->CurrentPvP() || !hub.pvpMasterHolder || !hub.battleInfo) {
+        return;
+    }
+    // An area or effect that this client's tables lack applies nothing.
+    const auto area = hub.pvpMasterHolder->GetAreaInfo(hub.pvpInfo->pvpId, hub.GetPvPAreaNumber(isPlayerAreaInfo));
+    if (!area) {
+        return;
+    }
+    using EffectKind = PvPAreaEffectInfo::Kind;
+    for (const int effectId : area->effectIDs) {
+        const auto effect = hub.pvpMasterHolder->GetAreaEffectInfo(effectId);
+        if (!effect) {
+            continue;
+        }
+        int start = 0;
+        const PvPAreaEffectParamGauges* gauges = nullptr;
+        if (effect->effect_kind == EffectKind::SkillGauge) {
+            gauges = effect->effect_param.skillGauge();
+        } else if (effect->effect_kind == EffectKind::ShiftMemory) {
+            gauges = effect->effect_param.shiftMemory();
+        }
+        if (gauges && !gauges->gauges.empty()) {
+            start = gauges->gauges[size_t(Random::Range(0, int(gauges->gauges.size())))];
+        }
+        const Actors all = *actors;
+        for (const auto& actor : all) {
+            if (actor) {
+                actor->ApplyPvPAreaEffect(effect, isPlayerAreaInfo, start);
+            }
+        }
+    }
 }
 
 } // namespace drevan
