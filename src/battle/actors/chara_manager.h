@@ -11,7 +11,6 @@ namespace drevan {
 class BattleActor;
 class BattleManager;
 class CharaStatus;
-class ObjectTemplate;
 class PlayerStatus;
 class UiRect;
 
@@ -94,7 +93,8 @@ public:
     void ApplyPvPAreaEffect(bool isPlayerAreaInfo);
 
     Ref<UiRect> charaUIPositionRoot;
-    Ref<ObjectTemplate> charaUIPositionTemplate;
+    /// An inactive anchor, copied for each unit.
+    Ref<UiRect> charaUIPositionTemplate;
     /// The enemies and parts that fell in this wave, for the snapshot.
     std::vector<CharaPosTypeInfo> deadEnemyPosTypes;
 

@@ -1,4 +1,5 @@
 #include "battle/actors/battle_unit_fixture.h"
+#include "engine/scene/ui_rect.h"
 
 namespace drevan {
 namespace {
@@ -101,6 +102,25 @@ TEST_F(Roster, IsIdleOnlyWhenNoUnitMovesOrHasBegunACommand) {
     a->PlayMotion(MotionIndex::Win);
     Step();
     EXPECT_FALSE(roster->IsAllCharaIdle());
+}
+
+} // namespace
+} // namespace drevan
+
+namespace drevan {
+namespace {
+
+TEST_F(Roster, GivesEachUnitAScreenAnchorOfItsOwn) {
+    const auto root = SceneObject::Create("Anchors")->AddComponent<UiRect>();
+    const auto anchor = SceneObject::Create("Anchor")->AddComponent<UiRect>();
+    anchor->object().SetActive(false);
+    roster->charaUIPositionRoot = root;
+    roster->charaUIPositionTemplate = anchor;
+    const auto a = Add(PlayerSide::First, Pos::Leader);
+    const auto b = Add(PlayerSide::Second, Pos::Leader);
+    ASSERT_TRUE(a->charaUIPosition && b->charaUIPosition);
+    EXPECT_NE(a->charaUIPosition, b->charaUIPosition);
+    EXPECT_EQ(root->object().childCount(), 2);
 }
 
 } // namespace
