@@ -46,8 +46,8 @@ void AttackCommandManager::RefreshSpIndicator(BattleManager& battleManager, Ref<
 }
 
 std::shared_ptr<AttackCommand> AttackCommandManager::InvokeAttackCommand(Ref<BattleActor> attacker,
-                                                                         Ref<BattleActor> defender,
-                                                                         int bodyPartIndex, CommandType type) {
+                                                                         Ref<BattleActor> defender, int bodyPartIndex,
+                                                                         CommandType type) {
     if (type == CommandType::Attack && attacker && attacker->isAttackNoHit()) {
         type = CommandType::AttackNoHit;
     }
@@ -60,7 +60,8 @@ std::shared_ptr<AttackCommand> AttackCommandManager::InvokeAttackCommand(std::sh
         const float baseAtk = attacker.GetAtk();
         float baseBrk = attacker.GetBrk();
         if (ac->IsCommand(CommandType::Attack)) {
-            const ActorMask side = attacker.charaManager().ExtractActorsMask(attacker.side(), std::nullopt, std::nullopt);
+            const ActorMask side =
+                attacker.charaManager().ExtractActorsMask(attacker.side(), std::nullopt, std::nullopt);
             baseBrk = attacker.battleActorCondition().GetValue(ConditionParam::NormalBrd, baseBrk, side);
         }
         // TODO(battle-hud): tell the damage total that an attack of the player's side starts.
@@ -87,12 +88,9 @@ std::shared_ptr<AttackCommand> AttackCommandManager::InvokeSubAction(Ref<BattleA
 bool AttackCommandManager::IsAddChainCombo(const AttackCommand& ac, float baseAtk) {
     switch (ac.attackCommandType) {
     case CommandType::Attack:
-    case CommandType::AttackNoHit:
-        return true;
-    case CommandType::Skill:
-        return baseAtk > 0;
-    default:
-        return false;
+    case CommandType::AttackNoHit: return true;
+    case CommandType::Skill: return baseAtk > 0;
+    default: return false;
     }
 }
 
@@ -188,7 +186,7 @@ void AttackCommandManager::ApplyDamage(AttackCommand& ac, DamageResult& result) 
     }
     int64_t damage = result.damage();
     if (!isFinal) {
-        const int64_t hp = part < 0 ? defender.charaStatus()->GetHp()
+        const int64_t hp = part < 0                      ? defender.charaStatus()->GetHp()
                            : defender.IsExistParts(part) ? defender.bodyParts[size_t(part)].hp
                                                          : 0;
         damage = std::max<int64_t>(0, std::min(damage, hp - 1));
@@ -199,9 +197,7 @@ void AttackCommandManager::ApplyDamage(AttackCommand& ac, DamageResult& result) 
     _lastAttacker = ac.attacker;
 
     const int overkillHp = defender.charaParam ? defender.charaParam->overkillHp : std::numeric_limits<int>::max();
-    const auto overkill = [&](bool isDead) {
-        return (isDead || isCapped) && result.damageDisp >= overkillHp;
-    };
+    const auto overkill = [&](bool isDead) { return (isDead || isCapped) && result.damageDisp >= overkillHp; };
     if (part < 0) {
         if (!defender.charaStatus()->isBreak()) {
             defender.DamageBp(result.damageBp(), 0);

@@ -1,3 +1,4 @@
+#include "assets/sound/sound_manager.h"
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
 #include "battle/commands/attack_command_manager.h"
@@ -16,11 +17,10 @@
 #include "battle/skills/dying_skill_command.h"
 #include "battle/skills/skill_info.h"
 #include "battle/skills/skill_manager.h"
-#include "assets/sound/sound_manager.h"
 #include "data/master/master_data_holder.h"
 #include "engine/core/random.h"
-#include "engine/scene/scene_object.h"
 #include "engine/effects/lumo_instance.h"
+#include "engine/scene/scene_object.h"
 #include "shell/shared_objects.h"
 #include "units/params/chara_param.h"
 
@@ -36,7 +36,7 @@ float UnitHeight(const BattleActor& unit) {
 
 EffectNames::Hit HitOf(const AttackCommand& ac) {
     EffectNames::Hit hit;
-    hit.type = ac.IsCommand(CommandType::Attack) ? EffectNames::Hit::Type::Attack
+    hit.type = ac.IsCommand(CommandType::Attack)  ? EffectNames::Hit::Type::Attack
                : ac.IsCommand(CommandType::Skill) ? EffectNames::Hit::Type::Skill
                                                   : EffectNames::Hit::Type::Other;
     hit.hitType = ac.hitType;

@@ -17,8 +17,7 @@ namespace {
 using CommandType = AttackCommand::CommandType;
 
 bool IsOrderedKind(const AttackCommand& ac) {
-    return ac.IsCommand(CommandType::Shift) || ac.IsCommand(CommandType::Skill) ||
-           ac.IsCommand(CommandType::SubAction);
+    return ac.IsCommand(CommandType::Shift) || ac.IsCommand(CommandType::Skill) || ac.IsCommand(CommandType::SubAction);
 }
 
 /// The front slot grows to full size and the back one shrinks behind the others.
@@ -90,10 +89,8 @@ AttackCommandManager::CommandResult AttackCommandManager::KickAttackCommand(Atta
         }
         attacker.StartAttack();
         return CommandResult::Done;
-    case CommandType::Leave:
-        return CommandResult::NotYet;
-    default:
-        break;
+    case CommandType::Leave: return CommandResult::NotYet;
+    default: break;
     }
     if (!attacker.isEnableAttackStat()) {
         return CommandResult::NotYet;

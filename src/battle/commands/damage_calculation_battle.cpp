@@ -49,8 +49,7 @@ public:
     float GetAntiValue(ConditionParam param, float baseValue, bool isFixed, const Combatant& defender) const override {
         return Condition().GetAntiValue(param, baseValue, isFixed, MaskOf(defender));
     }
-    float GetGuardValue(ConditionParam param, float baseValue, bool isFixed,
-                        const Combatant& attacker) const override {
+    float GetGuardValue(ConditionParam param, float baseValue, bool isFixed, const Combatant& attacker) const override {
         return Condition().GetGuardValue(param, baseValue, isFixed, MaskOf(attacker));
     }
     void ApplySleepBuffContents(AbilityTriggerKind kind) override { Condition().ApplySleepBuffContents(kind); }
@@ -70,8 +69,8 @@ private:
 
 } // namespace
 
-DamageCalculation::Result DamageCalculation::DamageCalc(AttackCommand& ac, int chainCount, float baseAtk,
-                                                        float baseBrk, bool& isAddChain) {
+DamageCalculation::Result DamageCalculation::DamageCalc(AttackCommand& ac, int chainCount, float baseAtk, float baseBrk,
+                                                        bool& isAddChain) {
     BattleActor& attackerActor = *ac.attacker;
     ActorCombatant attacker(attackerActor);
     ActorCombatant defender(*ac.defender);

@@ -11,7 +11,8 @@ void DyingSkillCommand::SetInit(Ref<BattleActor> actor, Ref<BattleActor> defende
                                 std::shared_ptr<const SkillInfo> info) {
     _BodyPartIndex = partIndex;
     _PartOwner = defender;
-    const bool aimsAtEnemy = info && (info->target == SkillInfo::Target::Enemy || info->target == SkillInfo::Target::EnemyRoll);
+    const bool aimsAtEnemy =
+        info && (info->target == SkillInfo::Target::Enemy || info->target == SkillInfo::Target::EnemyRoll);
     _Attacker = aimsAtEnemy ? actor : defender;
     _SkillInfo = std::move(info);
 }
