@@ -36,7 +36,8 @@ SkillManager::Skill SharedSkill(const SkillInfo& skill) {
 
 const std::map<int, std::string> SkillManager::effect_dic = {{0, "eff_bt_st_cat01_01"}};
 
-SkillManager::SkillManager(Ref<BattleManager> battleManager) : _battleManager(battleManager) {
+SkillManager::SkillManager(Ref<BattleManager> battleManager, Ref<CharaManager> roster)
+    : _battleManager(battleManager), _roster(roster) {
     _skillActions = {
         {Kind::Attack, &SkillManager::SkillActionAttack},
         {Kind::RushAttack, &SkillManager::SkillActionRushAttack},
@@ -60,7 +61,7 @@ SkillManager::SkillManager(Ref<BattleManager> battleManager) : _battleManager(ba
 }
 
 CharaManager& SkillManager::charaManager() const {
-    return *_battleManager->charaManager();
+    return _roster ? *_roster : *_battleManager->charaManager();
 }
 
 void SkillManager::RunAction(const ActionArgs& args) {

@@ -47,7 +47,8 @@ public:
         float brk = 0;
     };
 
-    explicit SkillManager(Ref<BattleManager> battleManager);
+    /// The roster is the battle's own unless one is given.
+    explicit SkillManager(Ref<BattleManager> battleManager, Ref<CharaManager> roster = nullptr);
 
     CharaManager& charaManager() const;
 
@@ -133,6 +134,7 @@ private:
     void FrontEffect(BattleActor& unit, bool withMotion);
 
     Ref<BattleManager> _battleManager;
+    Ref<CharaManager> _roster;
     std::map<SkillInfo::Kind, SkillAction> _skillActions;
     /// `Multiple` skills running now, so that one listing itself cannot recurse for ever.
     std::vector<int> _runningMultiple;
