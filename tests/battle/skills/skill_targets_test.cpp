@@ -1,5 +1,7 @@
 #include "battle/actors/battle_unit_fixture.h"
 #include "battle/skills/skill_manager.h"
+#include "engine/core/random.h"
+#include "units/params/chara_param.h"
 
 namespace drevan {
 namespace {
@@ -105,6 +107,31 @@ TEST_F(SkillTargets, TheUserTurnsToTheEnemiesFirst) {
     enemyBack->SetHp(0);
     EXPECT_EQ(skills.GetSkillLookAtTargetCharas(leader, list[0].get(), list, enemyLeader),
               (SkillManager::Actors{leader, helper}));
+}
+
+TEST_F(SkillTargets, PercentagesComeFromTheBaseAndRangesAreAddedToIt) {
+    const SkillParamRushAttack rush({"0", "100", "100", "10", "20"});
+    const SkillParamRushAttack fixed({"99", "500", "500", "10", "20"});
+    const SkillParamRushAttack level({"5", "100", "100", "10", "20"});
+    for (const float draw : {0.0f, 1.0f}) {
+        const Random::Script scripted([draw] { return draw; });
+        // A part's break of 300 gives 10 to 20 percent of it.
+        EXPECT_EQ(SkillManager::GetValue(300, rush, 10.0f, 20.0f), draw == 0 ? 30 : 60);
+        // A unit's range is added to its base, here its level.
+        EXPECT_EQ(
+            SkillManager::GetValue(*leader, level, rush.breakMin, rush.breakMax, SkillParam::VariationType::Break),
+            leader->charaParam->level + (draw == 0 ? 10 : 20));
+        // A fixed block is its first number, whatever the base.
+        EXPECT_EQ(
+            SkillManager::GetValue(*leader, fixed, fixed.minValue, fixed.maxValue, SkillParam::VariationType::Attack),
+            500);
+        EXPECT_EQ(SkillManager::GetValue(*leader, fixed, 7, 9, SkillParam::VariationType::Attack), 7);
+    }
+    EXPECT_EQ(SkillManager::GetBaseValue(*leader, level, SkillParam::VariationType::Attack),
+              float(leader->charaParam->level));
+    EXPECT_EQ(SkillManager::GetBaseValue(*leader, rush, SkillParam::VariationType::AllMaxHp),
+              float(leader->charaStatus()->GetHpMax()))
+        << "the default type stands in for `Default`";
 }
 
 } // namespace
