@@ -219,8 +219,8 @@ void AttackCommandManager::ShowBreak(AttackCommand& ac, Presentation& shown) {
     }
     bm.breakFrame = param.questParam().breakConcentrateFrame;
     bm.breakChara = ac.defender;
-    if (const Ref<BattleUI> ui = bm.battleUI()) {
-        EffectManager::Instance().CreateBreakEffect(ui->cameraUI(), nullptr);
+    if (const Ref<BattleUI> ui = bm.battleUI(); ui && ui->cameraUI() && ui->battleUICanvas()) {
+        EffectManager::Instance().CreateBreakEffect(ui->cameraUI(), ui->battleUICanvas());
     }
     // TODO(battle-camera): shake `Break`, and the break shot unless the hit is a skill's.
     if (!isSkill) {
