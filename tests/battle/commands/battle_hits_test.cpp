@@ -6,6 +6,7 @@
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/rules/game_status.h"
+#include "battle/rules/statistics_data.h"
 #include "battle/skills/skill_info.h"
 #include "home/home_data.h"
 #include "shell/logged_in_fixture.h"
@@ -97,6 +98,24 @@ TEST_F(BattleHits, ASkillEmptiesTheGaugeAndHitsAtItsTimings) {
     }
     ASSERT_TRUE(leader->GetMainSkillInfo()->IsAttackCharaSkill());
     EXPECT_LT(after, enemyHp);
+}
+
+TEST_F(BattleHits, AShiftBringsTheBackUnitForwardAndSendsTheFrontOneBack) {
+    const Ref<BattleActor> front = At(PlayerSide::First, Leader);
+    const Ref<BattleActor> back = At(PlayerSide::First, SubLeader);
+    ASSERT_TRUE(front && back);
+    if (!battle().OnShift(Leader, battle().targetEnemyPosType(), -1)) {
+        GTEST_SKIP() << "the side may not shift yet";
+    }
+    // Until the shift is shown, the battle finds units where they will stand.
+    EXPECT_EQ(back->exchangedPosType(), Leader);
+    EXPECT_EQ(front->exchangedPosType(), SubLeader);
+    EXPECT_EQ(front->posType(), Leader);
+    StepUntilCalm();
+    EXPECT_EQ(At(PlayerSide::First, Leader), back);
+    EXPECT_EQ(At(PlayerSide::First, SubLeader), front);
+    EXPECT_EQ(front->charaStatus()->ap(), front->charaStatus()->apMax());
+    EXPECT_EQ(battle().statisticsData().ShiftCount, 1);
 }
 
 } // namespace
