@@ -18,6 +18,7 @@
 #include "battle/rules/statistics_data.h"
 #include "battle/skills/dying_skill_command.h"
 #include "battle/skills/skill_info.h"
+#include "battle/skills/skill_manager.h"
 #include "engine/core/random.h"
 #include "engine/device/input.h"
 #include "engine/render/camera.h"
@@ -397,13 +398,17 @@ BattleManager::State BattleManager::OnUpdatePlayerSkill() {
             playerSkillPhase = PlayerSkillPhase::WaitAllIdle;
             break;
         }
-        if (const auto skills = command->GetUsedSkillInfos(); !skills.empty()) {
-            const SkillInfo& mainSkill = *skills.front();
-            for (auto& banner : EffectManager::Instance().CreateSkillName(mainSkill)) {
+        const auto skills = command->GetUsedSkillInfos();
+        const auto mainSkillInfo = skillChara->GetMainSkillInfo();
+        const SkillInfo* mainSkill = mainSkillInfo.get();
+        if (mainSkill) {
+            for (auto& banner : EffectManager::Instance().CreateSkillName(*mainSkill)) {
                 battleEffectSkillNames.push_back(banner);
             }
         }
-        skillChara->targets = {command->defender};
+        skillChara->targets = _skillManager->GetSkillLookAtTargetCharas(skillChara, mainSkill, skills, command->defender);
+        skillChara->lastHitSkillIndices =
+            _skillManager->GetLastHitSkillIndices(skillChara, mainSkill, skills, command->defender);
         skillChara->targetBodyPartIndex = command->defenderBodyPartIndex;
         skillChara->StartSpecialAttack();
         if (screenEffect) {

@@ -1,0 +1,41 @@
+#include "api/user_auth_info.h"
+#include "battle/flow/battle_info.h"
+#include "driver/client.h"
+#include "driver/command.h"
+#include "home/home_data.h"
+#include "shell/shared_objects.h"
+#include "story/quests/quest_calls.h"
+#include "story/quests/quest_data.h"
+
+namespace drevan::drive {
+namespace {
+
+// Starts a story episode with the sandbox, as the quest pages do, and goes straight to the battle.
+void StartEpisode(size_t index) {
+    const auto quest = Hub().homeData->questData->storyQuest.at(0)->normal.at(index);
+    BattleInfo& battle = *Hub().battleInfo;
+    battle.questId = quest->id;
+    battle.questGroupId = quest->questGroupId;
+    battle.questData = quest;
+    battle.ToStoryBattle();
+    QvApi::Call_quest_tokenCreate({}, [](ResponseCode code, std::shared_ptr<Responce_quest_tokenCreate> token) {
+        if (code != ResponseCode::SUCCESS) {
+            return;
+        }
+        QvApi::Call_quest_sneak(Request_quest_Sneak(token->questToken),
+                                [](ResponseCode code, std::shared_ptr<Responce_quest_sneak> answer) {
+                                    if (code != ResponseCode::SUCCESS) {
+                                        return;
+                                    }
+                                    QvApi::AuthInfo().questHash = answer->hash;
+                                    Hub().SetNormalQuestRes(*answer);
+                                    Hub().OnChangeScene(SceneNames::GetActiveScene(), SceneNames::BattleStandby);
+                                });
+    });
+}
+
+const Command battleEpisode("battle-episode N", "starts story episode N (from 0) of the first chapter and opens its battle",
+                            [](Client&, const Line& line) { StartEpisode(size_t(ReadInt(line.words[0].text))); });
+
+} // namespace
+} // namespace drevan::drive
