@@ -212,6 +212,10 @@ void BattleManager::OnLateFrame() {
 
 void BattleManager::UpdateCamera() {
     // TODO(battle-camera): the pivot follows the camera controller, and the main camera sways by the hand-held ratio.
+    // Until then the pivot turns with the field's frame, so that the view is always from the player's side.
+    if (mainCameraPivot) {
+        mainCameraPivot->SetLocalEuler(Vec3(0, slotAngle, 0));
+    }
 }
 
 void BattleManager::Cleanup() {

@@ -15,6 +15,7 @@
 #include "battle/rules/quest_type.h"
 #include "devtools/debug_page.h"
 #include "engine/core/callback.h"
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "shell/state_machine.h"
@@ -102,6 +103,19 @@ public:
         std::shared_ptr<BattlePlayerMilestone> enemyData;
         int usageCount = 0;
     };
+
+    /// Guards against calling into an object that has not been made yet.
+    struct CheckException {
+        template <class T>
+        static void IsReadySingleInstance(const T& obj) {
+            if (!obj) {
+                throw Fault(TypeName(typeid(T)) + " はnullです。事前に準備してから関数を起動してください。");
+            }
+        }
+    };
+
+    /// States are equal by value.
+    static bool StateComparer(State a, State b) { return a == b; }
 
     /// The speed of each `GameSpeedMode`.
     static constexpr std::array<float, 2> GameSpeed = {1.0f, 1.6f};

@@ -40,8 +40,7 @@ constexpr int kMaskEaseFrame = 30;
 } // namespace
 
 void BattleManager::InitializeStates() {
-    _stateMachine = std::make_unique<StateMachine<State>>(Callback<bool(State, State)>(
-        [](State a, State b) { return a == b; }));
+    _stateMachine = std::make_unique<StateMachine<State>>(Callback<bool(State, State)>(&BattleManager::StateComparer));
     auto& machine = *_stateMachine;
     machine.AddState(State::None, Bind(&BattleManager::OnEnterNone), Bind(&BattleManager::OnUpdateNone));
     machine.AddState(State::GameAwake, Bind(&BattleManager::OnEnterGameAwake), Bind(&BattleManager::OnUpdateGameAwake));
