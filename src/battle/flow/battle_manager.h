@@ -292,9 +292,8 @@ public:
     void RestoreActorsParam();
     void RestoreAutoPlayMode();
     void RestoreGameSpeed();
+    /// The player gives up: the first side falls and the battle is lost.
     void GiveUp();
-    void ContinueGame();
-    void ExitGameOver();
     const std::vector<DropMilestone>& DropMilestones() const { return questDropMilestone; }
     void InitializeTutorial();
 

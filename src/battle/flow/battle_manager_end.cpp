@@ -144,6 +144,16 @@ void BattleManager::RestoreGameSpeed() {
     Clock::SetScale((*this)[gameSpeed]);
 }
 
+void BattleManager::GiveUp() {
+    isGiveUp = true;
+    _stateMachine->ChangeState(State::GameOver);
+    for (const Ref<BattleActor>& player : _charaManager->GetActors(PlayerSide::First)) {
+        HpNode& hp = player->charaStatus()->hpNode;
+        hp.SetRawHp(0);
+        hp.SetRawHpDisp(0);
+    }
+}
+
 void BattleManager::InitializeTutorial() {
     // TODO(battle-end): the tutorial battles fill `tutorialContents` with their scripts here.
 }
