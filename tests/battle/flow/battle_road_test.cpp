@@ -20,11 +20,11 @@ class BattleRoad : public LoggedInFixture {
 protected:
     void Open(size_t episode) {
         const auto quest = Hub().homeData->questData->storyQuest.at(0)->normal.at(episode);
-        BattleInfo& battle = *Hub().battleInfo;
-        battle.questId = quest->id;
-        battle.questGroupId = quest->questGroupId;
-        battle.questData = quest;
-        battle.ToStoryBattle();
+        BattleInfo& info = *Hub().battleInfo;
+        info.questId = quest->id;
+        info.questGroupId = quest->questGroupId;
+        info.questData = quest;
+        info.ToStoryBattle();
         const auto answer =
             Await(QvApi::Call_quest_sneak, Request_quest_Sneak(Await(QvApi::Call_quest_tokenCreate)->questToken));
         QvApi::AuthInfo().questHash = answer->hash;
