@@ -6,7 +6,6 @@
 #include "battle/commands/attack_command.h"
 #include "battle/commands/attack_command_manager.h"
 #include "battle/conditions/battle_actor_condition.h"
-#include "units/params/chara_param.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/presentation/productions/animation_manager.h"
@@ -14,6 +13,7 @@
 #include "shell/shared_objects.h"
 #include "ui/pages/transition_manager.h"
 #include "ui/widgets/tap_effect_manager.h"
+#include "units/params/chara_param.h"
 
 namespace drevan {
 
@@ -174,8 +174,9 @@ void BattleManager::ChangeTargetCursorToNext() {
     }
     std::stable_sort(living.begin(), living.end(),
                      [](const Ref<BattleActor>& a, const Ref<BattleActor>& b) { return a->posType() < b->posType(); });
-    const auto aimed = std::find_if(living.begin(), living.end(),
-                                    [&](const Ref<BattleActor>& enemy) { return enemy->posType() == _targetEnemyPosType; });
+    const auto aimed = std::find_if(living.begin(), living.end(), [&](const Ref<BattleActor>& enemy) {
+        return enemy->posType() == _targetEnemyPosType;
+    });
     if (aimed != living.end()) {
         // Walk on past back places; a wrap onto one ends the walk.
         size_t index = size_t(aimed - living.begin());

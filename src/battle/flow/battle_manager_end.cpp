@@ -36,7 +36,8 @@ bool BattleManager::IsWaitPlayAbility() const {
             return true;
         }
         if (_battleUI) {
-            if (const Ref<AttackButton> button = _battleUI->GetPlayerPanel(*player); button && button->IsPlayingAbility()) {
+            if (const Ref<AttackButton> button = _battleUI->GetPlayerPanel(*player);
+                button && button->IsPlayingAbility()) {
                 return true;
             }
         }
@@ -89,8 +90,8 @@ Routine BattleManager::LoadSessionModels(bool player, bool enemy) {
         resource->Register(party[size_t(PlayerSide::First)]->partyMember, CharaResource::Attr::AllModel);
     }
     if (enemy && _gameStatus) {
-        if (const auto enemies = info.CreateTargetSessionEnemyParty(_gameStatus->questParam.get(),
-                                                                    _gameStatus->sessionIndex)) {
+        if (const auto enemies =
+                info.CreateTargetSessionEnemyParty(_gameStatus->questParam.get(), _gameStatus->sessionIndex)) {
             resource->Register(enemies->partyMember, CharaResource::Attr::AllModel);
         }
     }

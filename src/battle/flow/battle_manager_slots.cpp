@@ -123,8 +123,8 @@ void BattleManager::AdjustAllHomePosition(PlayerSide side, bool randomShift) {
 void BattleManager::AdjustAllHomePositionX(PlayerSide side) {
     for (const Ref<BattleActor>& actor : _charaManager->GetActors(side)) {
         const Vec3 a = Vec3(GetAdjustPosition(side, actor->posType()));
-        actor->targetHomePosition = slotNormalX * glm::dot(a, slotNormalX) +
-                                    slotNormalZ * glm::dot(actor->targetHomePosition, slotNormalZ);
+        actor->targetHomePosition =
+            slotNormalX * glm::dot(a, slotNormalX) + slotNormalZ * glm::dot(actor->targetHomePosition, slotNormalZ);
     }
 }
 

@@ -117,8 +117,8 @@ BattleManager::State BattleManager::OnEnterGameStart() {
     for (const Ref<BattleActor>& actor : roster.GetActors()) {
         actor->SetZeroSp(true);
         PlayerStatus& side = *_gameStatus->GetPlayerStatus(actor->side());
-        const float gauge = actor->battleActorCondition().GetValue(ConditionParam::ShiftMemory,
-                                                                   float(side.shiftGauge()));
+        const float gauge =
+            actor->battleActorCondition().GetValue(ConditionParam::ShiftMemory, float(side.shiftGauge()));
         side.SetShiftGauge(int(gauge));
     }
     if (restoreInfo.players.empty() && restoreInfo.enemies.empty()) {
@@ -207,13 +207,13 @@ BattleManager::State BattleManager::OnEnterSessionStart() {
             productions.PlayRaidBossProduction(ui, canvas, [] { Sound().PlaySeTargetEmerge(); }, {});
         } else if (std::string prologue; TryGetPlayBossPrologue(prologue)) {
             _battleUI->ReserveStoryState();
-            productions.PlayBossProduction(ui, canvas, [] { Sound().PlaySeTargetEmerge(); },
-                                           Bind([this, prologue] {
-                                               Hub().battleInfo->ClearBossPrologue();
-                                               if (_battleUI) {
-                                                   _battleUI->PlayStory(prologue, {});
-                                               }
-                                           }));
+            productions.PlayBossProduction(
+                ui, canvas, [] { Sound().PlaySeTargetEmerge(); }, Bind([this, prologue] {
+                    Hub().battleInfo->ClearBossPrologue();
+                    if (_battleUI) {
+                        _battleUI->PlayStory(prologue, {});
+                    }
+                }));
         } else {
             productions.PlayBossProduction(ui, canvas, [] { Sound().PlaySeTargetEmerge(); }, {});
         }
@@ -229,8 +229,9 @@ BattleManager::State BattleManager::OnEnterSessionStart() {
                 living.push_back(enemy);
             }
         }
-        std::stable_sort(living.begin(), living.end(),
-                         [](const Ref<BattleActor>& a, const Ref<BattleActor>& b) { return a->posType() < b->posType(); });
+        std::stable_sort(living.begin(), living.end(), [](const Ref<BattleActor>& a, const Ref<BattleActor>& b) {
+            return a->posType() < b->posType();
+        });
         Ref<BattleActor> next;
         if (living.size() >= 2 && IsFront(living[1]->posType())) {
             next = living[1];
@@ -405,7 +406,8 @@ BattleManager::State BattleManager::OnUpdatePlayerSkill() {
                 battleEffectSkillNames.push_back(banner);
             }
         }
-        skillChara->targets = _skillManager->GetSkillLookAtTargetCharas(skillChara, mainSkill, skills, command->defender);
+        skillChara->targets =
+            _skillManager->GetSkillLookAtTargetCharas(skillChara, mainSkill, skills, command->defender);
         skillChara->lastHitSkillIndices =
             _skillManager->GetLastHitSkillIndices(skillChara, mainSkill, skills, command->defender);
         skillChara->targetBodyPartIndex = command->defenderBodyPartIndex;
@@ -485,8 +487,8 @@ BattleManager::State BattleManager::OnUpdateDyingSkill() {
     }
     EndSkillNames();
     if (screenEffect) {
-        screenEffect->SetRectMaskEasing(ScreenEffect::CinemaScopeRect, ScreenEffect::FullOpenRect,
-                                        EasingType::CubicOut, kMaskEaseFrame);
+        screenEffect->SetRectMaskEasing(ScreenEffect::CinemaScopeRect, ScreenEffect::FullOpenRect, EasingType::CubicOut,
+                                        kMaskEaseFrame);
     }
     if (_battleUI) {
         _battleUI->StartNormalSceneUI();

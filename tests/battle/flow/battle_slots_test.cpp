@@ -37,8 +37,8 @@ TEST_F(BattleField, TheSidesFaceEachOtherAcrossTheCentreMirroredLeftToRight) {
         PartyPosType pos;
         Vec4 slot;
     } cases[] = {
-        {PlayerSide::First, Leader, {0, 0, -10, 0}},    {PlayerSide::First, Left, {-1, 0, -10, 0}},
-        {PlayerSide::First, SubRight, {1, 0, -10, 0}},  {PlayerSide::Second, Left, {1, 0, 10, 180}},
+        {PlayerSide::First, Leader, {0, 0, -10, 0}},   {PlayerSide::First, Left, {-1, 0, -10, 0}},
+        {PlayerSide::First, SubRight, {1, 0, -10, 0}}, {PlayerSide::Second, Left, {1, 0, 10, 180}},
         {PlayerSide::Second, Right, {-1, 0, 10, 180}}, {PlayerSide::Second, SubLeader, {0, 0, 10, 180}},
     };
     for (const float z : {10.0f, -10.0f}) {

@@ -1,5 +1,7 @@
 #include "api/user_auth_info.h"
 #include "battle/flow/battle_info.h"
+#include "battle/flow/battle_manager.h"
+#include "battle/rules/game_status.h"
 #include "driver/client.h"
 #include "driver/command.h"
 #include "home/home_data.h"
@@ -34,8 +36,32 @@ void StartEpisode(size_t index) {
     });
 }
 
-const Command battleEpisode("battle-episode N", "starts story episode N (from 0) of the first chapter and opens its battle",
+const Command battleEpisode("battle-episode N",
+                            "starts story episode N (from 0) of the first chapter and opens its battle",
                             [](Client&, const Line& line) { StartEpisode(size_t(ReadInt(line.words[0].text))); });
+
+// The battle's state, and whose turn it is, as "PlayerControl First".
+std::string Describe() {
+    if (!BattleManager::IsExist()) {
+        return "no battle";
+    }
+    const BattleManager& battle = BattleManager::Instance();
+    const auto& status = battle.BattleGameStatus();
+    return EnumName(battle.CurrentState()) + (status ? " " + EnumName(status->side) : "");
+}
+
+const Command expectBattle("expect-battle STATE [SIDE] [within=TIME]",
+                           "waits until the battle is in that state, on that side's turn",
+                           [](Client& client, const Line& line) {
+                               std::string wanted = line.words[0].text;
+                               if (line.words.size() > 1) {
+                                   wanted += " " + line.words[1].text;
+                               }
+                               const auto matches = [&] { return Describe().starts_with(wanted); };
+                               if (!client.WaitUntil(Client::Patience(line), matches)) {
+                                   throw Failure("the battle is at " + Describe());
+                               }
+                           });
 
 } // namespace
 } // namespace drevan::drive
