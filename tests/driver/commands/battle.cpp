@@ -40,6 +40,19 @@ const Command battleEpisode("battle-episode N",
                             "starts story episode N (from 0) of the first chapter and opens its battle",
                             [](Client&, const Line& line) { StartEpisode(size_t(ReadInt(line.words[0].text))); });
 
+// The end-turn button's order, for journeys that play a turn before the screen has the button.
+const Command battleEndTurn("battle-end-turn", "ends the player's turn as the end-turn button does, once all are calm",
+                            [](Client& client, const Line& line) {
+                                BattleManager& battle = BattleManager::Instance();
+                                const bool ended = client.WaitUntil(Client::Patience(line), [&] {
+                                    battle.OnEndTurn();
+                                    return battle.CurrentState() != BattleManager::State::PlayerControl;
+                                });
+                                if (!ended) {
+                                    throw Failure("the turn did not end");
+                                }
+                            });
+
 // The battle's state, and whose turn it is, as "PlayerControl First".
 std::string Describe() {
     if (!BattleManager::IsExist()) {
