@@ -10,6 +10,7 @@
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/hud/battle_ui.h"
+#include "battle/hud/enemy_panel.h"
 #include "battle/presentation/effects/effect_manager.h"
 #include "battle/presentation/effects/screen_effect.h"
 #include "battle/presentation/productions/animation_manager.h"
@@ -172,7 +173,11 @@ BattleManager::State BattleManager::OnEnterSessionStart() {
     for (const Ref<BattleActor>& enemy : roster.GetActors(PlayerSide::Second)) {
         if (enemy->UseAttachment) {
             enemy->InitAttachMentCount(enemy->isAwaking(), enemy->isRestore);
-            // TODO(battle-hud): the enemy's panel shows the attachment icons of its present form.
+            if (_battleUI) {
+                if (const Ref<EnemyPanel> panel = _battleUI->GetEnemyPanel(*enemy)) {
+                    panel->InitAttachmentIcon(enemy->isAwaking(), false, enemy->startAttachmentIndex);
+                }
+            }
         }
     }
     for (const Ref<BattleActor>& enemy : roster.GetActors(PlayerSide::Second)) {
