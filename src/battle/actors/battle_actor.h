@@ -300,6 +300,29 @@ public:
     void RecoverBpBodyParts();
     void DestroyBodyParts() { bodyParts.clear(); }
     void InitAttachMentCount(bool awake, bool restore);
+    /// A condition of `kind` was put on the unit: reveals the weak points that it meets.
+    void weakPointApply(ConditionKind kind);
+    /// Lets the battle screen show the weak points of the awake or the normal form.
+    void TypeChangeWeakPointReturn(bool is_awaking);
+    /// The reveal flags of a snapshot; entries past the weak points are skipped.
+    void restoreMileStoneWeakpoints(const std::vector<bool>& points, const std::vector<bool>& awake_points);
+    /// The base of the unique ids of the unit's own abilities; a slot's content is this plus the slot.
+    int GetUnitIntData(bool awake, bool breakAbility) const;
+    /// The slot of the next attachment to break; 0 without attachments.
+    int GetAttachmentNowSlotID() const;
+    /// Breaks the next attachment and switches its ability off on every unit.
+    void BreakAttachment();
+    /// Brings back the last broken attachment.
+    void ResurrectionAttachment(bool animFlag);
+    /// Moves the break index without touching abilities.
+    void UpdateAttachmentIndex(bool isBreak);
+    int GetNowAttachmentBreakIndex() const { return attachmentBreakIndex; }
+    int RemainBreakAttachments() const { return attachmentCountMax - attachmentBreakIndex; }
+    void ChangeConditionIsActive(int uniqueID, bool isActive, bool animFlag);
+    /// Raises the standing triggers, after abilities were applied or switched.
+    void OnTriggerAll();
+    /// Puts the condition of a buff skill on the unit, or the awake contents of an awakening skill.
+    void ApplySkill(const std::shared_ptr<const SkillInfo>& skillInfo, Ref<BattleActor> attacker);
 
     // Conditions and abilities that the unit carries.
 

@@ -62,9 +62,21 @@ public:
     /// Moves the player's aim on when the aimed enemy or part has died.
     void ChangeTargetEnemy(Ref<BattleActor> defender);
 
+    /// Shows whether the unit has SP enough for its skill, on its HUD slot or enemy plate at that place.
+    static void RefreshSpIndicator(BattleManager& battleManager, Ref<BattleActor> unit, PartyPosType posType);
+
     Ref<BattleManager> battleManager;
 
 private:
+    /// Takes a settled hit's damage from the defender's logical HP and break gauge.
+    void ApplyDamage(AttackCommand& ac, DamageResult& result);
+    /// The presentation of a shown hit by its outcome.
+    struct Presentation;
+    void ShowBreak(AttackCommand& ac, Presentation& shown);
+    void ShowKill(AttackCommand& ac);
+    void ShowEffects(AttackCommand& ac, const Presentation& shown);
+    void ShowNumbers(AttackCommand& ac, bool isDamageBp);
+
     Ref<BattleActor> _lastAttacker;
 };
 

@@ -1,26 +1,45 @@
 #include "battle/flow/battle_manager.h"
 
+#include "battle/actors/battle_actor.h"
+#include "battle/actors/chara_manager.h"
+#include "battle/ai/ai_data_manager.h"
+#include "battle/commands/attack_command_manager.h"
+#include "battle/commands/chain_count.h"
+#include "battle/commands/damage_calculation.h"
+#include "battle/conditions/ability_manager.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_milestone.h"
+#include "battle/hud/battle_ui.h"
 #include "battle/presentation/effects/battle_effect_camera.h"
+#include "battle/presentation/effects/effect_manager.h"
 #include "battle/presentation/effects/render_small.h"
 #include "battle/presentation/effects/screen_effect.h"
+#include "battle/presentation/field/bg_manager.h"
+#include "battle/presentation/productions/animation_manager.h"
+#include "battle/rules/battle_param.h"
 #include "battle/rules/game_status.h"
 #include "battle/rules/statistics_data.h"
+#include "battle/skills/skill_manager.h"
+#include "engine/archives/resources.h"
 #include "engine/core/clock.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/ui_rect.h"
 #include "engine/ui/text.h"
+#include "lists/icons/icon_atlas_manager.h"
+#include "shell/graphics_level.h"
 #include "shell/shared_objects.h"
 #include "story/quests/trophies/quest_trophy_manager.h"
 #include "title/tutorial/tutorial_manager.h"
+#include "ui/pages/transition_manager.h"
+#include "ui/widgets/tap_effect_manager.h"
 
 namespace drevan {
 
-SCHEMA(BattleManager,
-       OPTIONAL_FIELDS(renderSmall, charaPositions, charaRoot, effectRoot, meshTransform, damageNumberRoot, gaugeRoot,
-                       screenEffect, targetCursor3D, mainCameraPivot, mainCameraSubPosition, mainCamera,
-                       battleEffectCamera, renderCamera, previewCamera, textFps, isEnableBg, isEnableActors, isEnableUI,
-                       actorShadowType, isForceUpdateShadow));
+SCHEMA(BattleManager, FIELDS(charaRoot, effectRoot, meshTransform, damageNumberRoot, gaugeRoot, renderCamera),
+       OPTIONAL_FIELDS(renderSmall, charaPositions, screenEffect, targetCursor3D, mainCameraPivot,
+                       mainCameraSubPosition, mainCamera, battleEffectCamera, previewCamera, textFps, isEnableBg,
+                       isEnableActors, isEnableUI, actorShadowType, isForceUpdateShadow, _charaManager));
 
 BattleManager::RestoreInfo::RestoreInfo()
     : playerData(std::make_shared<BattlePlayerMilestone>()), enemyData(std::make_shared<BattlePlayerMilestone>()) {}
@@ -29,8 +48,205 @@ BattleManager::RestoreInfo::~RestoreInfo() = default;
 BattleManager::BattleManager() : _statisticsData(std::make_unique<StatisticsData>()) {}
 BattleManager::~BattleManager() = default;
 
+void BattleManager::OnAwake() {
+    Super::OnAwake();
+    _isLoadFinished = false;
+    _chainCount = std::make_shared<ChainCount>(Ref<BattleManager>(this));
+    _skillManager = std::make_shared<SkillManager>(Ref<BattleManager>(this));
+    _abilityManager = std::make_shared<AbilityManager>(Ref<BattleManager>(this));
+    BgManager::instance() = std::make_shared<BgManager>(meshTransform);
+    BgManager::instance()->OnLoad = Bind(&BattleManager::OnLoadBg);
+    _attackCommandManager = std::make_shared<AttackCommandManager>(Ref<BattleManager>(this));
+    // TODO(battle-ai): the strategies of both sides are added to this object here.
+    _questTrophyManager = std::make_unique<QuestTrophyManager>();
+    _playerSpMaxEeffectName.reserve(64);
+    _enemySpMaxEffectName.reserve(64);
+}
+
+void BattleManager::OnBegin() {
+    StartRoutine(Start());
+}
+
+Routine BattleManager::Start() {
+    InitializeStates();
+    EffectManager::Instance().Initialize(Ref<BattleView>(this));
+    DamageCalculation::Initialize();
+    if (Hub().animManager) {
+        co_await Hub().animManager->LoadBattleAnim();
+    }
+
+    // Input stays off until the game starts.
+    if (const Ref<SceneObject> eventSystem = Scenes::FindObject("EventSystem")) {
+        _eventSystem = eventSystem;
+        _eventSystem->SetActive(false);
+    }
+
+    co_await Until([] { return Hub().isMasterDataLoaded; });
+    renderCamera->layerMask = 0;
+    InitializeGameStatus();
+    co_await LoadSubModules();
+
+    co_await IconAtlasManager::InitCharaIconCombiner();
+    co_await IconAtlasManager::InitAttachmentIconCombiner();
+    co_await IconAtlasManager::InitWeaponIconCombiner();
+    if (IsStory()) {
+        co_await IconAtlasManager::InitQuestIconCombiner();
+    }
+    if (!IsPvP() && !IsRaid()) {
+        _questTrophyManager->Initialize();
+    }
+    _stateMachine->ChangeState(StartState());
+    // TODO(battle-menu): the continue flow is initialised here with `ContinueGame` and `ExitGameOver`.
+    // TODO(battle-ai): the strategies are initialised here with this controller.
+    if (TapEffectManager::IsExist()) {
+        TapEffectManager::Instance().DispCamera(false);
+    }
+    InitializeTutorial();
+    TransitionManager::Instance().FadeIn(0);
+}
+
+Routine BattleManager::LoadSubModules() {
+    EffectManager& effects = EffectManager::Instance();
+    effects.ReleaseAllAsync();
+    co_await effects.LoadAllAsync(EffectManager::EffectType::Battle);
+    co_await LoadSessionModels(true, true);
+    if (IsPvP()) {
+        co_await LoadPvPParam();
+    }
+    co_await LoadAIID();
+    co_await LoadAI(GetAllAIIDs());
+    CreateCharacter();
+    co_await LoadUIScene();
+    InitializeUI();
+    _isLoadFinished = true;
+}
+
+Routine BattleManager::LoadUIScene() {
+    const std::string sceneName = SceneNames::GetSceneName(SceneNames::BattleUI);
+    if (!Scenes::IsLoaded(sceneName)) {
+        co_await Scenes::Load(sceneName, SceneMode::Additive);
+    }
+    const Ref<SceneObject> root = Scenes::FindObject("BattleUI");
+    if (!root) {
+        throw Fault("the battle screen has no object named BattleUI");
+    }
+    _battleUI = root->GetComponent<BattleUI>();
+    _battleUI->battleManager = this;
+    _battleUI->cameraController = _cameraController;
+}
+
+void BattleManager::OnFixedStep() {
+    if (!Hub().isMasterDataLoaded || !_charaManager) {
+        return;
+    }
+    ShadowType shadowType = actorShadowType;
+    if (shadowType == ShadowType::GraphicsLevel) {
+        shadowType = GraphicsLevel::IsProjectorShadow() ? ShadowType::Projector : ShadowType::Circle;
+    }
+    for (const Ref<BattleActor>& actor : _charaManager->GetActors()) {
+        if (actor) {
+            actor->shadowType = shadowType;
+        }
+    }
+    _charaManager->UpdateLogic();
+    UpdateDropItems();
+    // TODO(battle-camera): once loading has finished, the camera controller steps here.
+    EffectManager::Instance().UpdateAll(false);
+    if (breakFrame > 0) {
+        --breakFrame;
+    }
+    if (roundComboFrame > 0) {
+        --roundComboFrame;
+    }
+    if (_stateMachine && _stateMachine->started()) {
+        ++_stateFrame;
+        _stateMachine->UpdateState();
+    }
+}
+
+void BattleManager::OnFrame() {
+    Super::OnFrame();
+    time += Clock::delta();
+    if (_charaManager) {
+        _charaManager->UpdateShadowTextureFlag(isForceUpdateShadow);
+    }
+    if (const auto& bg = BgManager::instance()) {
+        bg->SetEnable(isEnableBg);
+    }
+    if (_battleUI) {
+        _battleUI->object().SetActive(isEnableUI);
+        if (_charaManager && _charaManager->charaUIPositionRoot) {
+            _charaManager->charaUIPositionRoot->object().SetActive(isEnableUI);
+        }
+    }
+    UpdateRenderSmall();
+    if (battleEffectCamera) {
+        battleEffectCamera->EnableBloom = GraphicsLevel::IsBloom();
+    }
+    UpdateConcentration();
+    // TODO(battle-camera): the filters take the chromatic aberration and the hand-held camera its sway here.
+    if (isEnabledHandheldCamera) {
+        handheldCameraRatio = std::min(handheldCameraRatio + 1.0f / 180.0f, 1.0f);
+    }
+    Clock::SetScale(CurrentGameSpeed());
+}
+
+// The window keeps the resolution the player gave it: only the battle's render target follows the graphics level.
+void BattleManager::UpdateRenderSmall() {
+    if (renderSmall) {
+        renderSmall->targetHeight = GraphicsLevel::BattleTargetHeight();
+    }
+}
+
+// The focus pull towards a broken unit or the unit of a long combo. It needs the screen filters, which are the
+// camera's; until then the power is worked out but has nowhere to go.
+void BattleManager::UpdateConcentration() {
+    // TODO(battle-camera): hand the centre and power below to the screen filters.
+}
+
+void BattleManager::OnLateFrame() {
+    UpdateCamera();
+    EffectManager::Instance().LateUpdateAll();
+    UpdateBattleUI();
+}
+
+void BattleManager::UpdateCamera() {
+    // TODO(battle-camera): the pivot follows the camera controller, and the main camera sways by the hand-held ratio.
+    // Until then the pivot turns with the field's frame, so that the view is always from the player's side.
+    if (mainCameraPivot) {
+        mainCameraPivot->SetLocalEuler(Vec3(0, slotAngle, 0));
+    }
+}
+
+void BattleManager::Cleanup() {
+    if (SharedObjects::IsExist() && Hub().aiDataManager) {
+        Hub().aiDataManager->UnloadAIID();
+        Hub().aiDataManager->UnloadAIDataAll();
+    }
+    ResetGameSpeed();
+    if (const auto& bg = BgManager::instance()) {
+        bg->UnloadAll();
+    }
+    Resources::ReleaseUnused();
+    Super::Cleanup();
+}
+
 BattleManager::State BattleManager::CurrentState() const {
     return _stateMachine && _stateMachine->started() ? _stateMachine->CurrentState() : State::None;
+}
+
+Ref<SceneObject> BattleManager::ProductionRoot() const {
+    return _battleUI ? Ref<SceneObject>(&_battleUI->Get2DProductionRoot()->object()) : nullptr;
+}
+
+BattleView::Roots BattleManager::effectRoots() const {
+    Roots roots{.damageNumbers = damageNumberRoot, .statusDisplays = damageNumberRoot};
+    if (_battleUI) {
+        roots.skillNames = &_battleUI->battleUIEffectCanvas()->object();
+        roots.productions = ProductionRoot();
+        roots.cameraUI = _battleUI->cameraUI();
+    }
+    return roots;
 }
 
 bool BattleManager::IsPvP() const {
@@ -56,6 +272,10 @@ bool BattleManager::IsTutorial() const {
     return Hub().tutorialManager && Hub().tutorialManager->isTutorialUser();
 }
 
+bool BattleManager::IsPlayingAnimation() const {
+    return Hub().animManager && Hub().animManager->IsPlayingAnimation();
+}
+
 int BattleManager::GetSessionTurn() const {
     return _gameStatus->gameTurn() - Hub().battleInfo->GetSessionStartTurn(_gameStatus->sessionIndex) + 1;
 }
@@ -64,7 +284,35 @@ void BattleManager::EnqueueDyingSkill(std::shared_ptr<DyingSkillCommand> info) {
     dyingSkillQueue.push_back(std::move(info));
 }
 
+void BattleManager::UpdateMenuConfigInfo() {
+    if (_battleUI) {
+        _battleUI->UpdateTotalDamageDispSetting();
+        _battleUI->UpdateSkillNaviDispSetting();
+    }
+}
+
+int BattleManager::GetNormalLayerMask() const {
+    int mask = int(LayerBattle::NormalLayerMask);
+    if (isEnableActors && _charaManager) {
+        for (const Ref<BattleActor>& actor : _charaManager->GetActors()) {
+            if (actor && actor->isGameVisible()) {
+                mask |= actor->layerMask() | actor->weaponLayerMask();
+            }
+        }
+    }
+    return mask;
+}
+
 // Game speed. Productions, skills and results always run at normal speed.
+
+bool BattleManager::IsGameSpeedChange() const {
+    // The screen may not be loaded yet: then nothing is playable.
+    if (!_battleUI || !_battleUI->IsPlayable()) {
+        return false;
+    }
+    const State state = CurrentState();
+    return state == State::SessionStart || state == State::PlayerControl || state == State::ChangeTurn;
+}
 
 float BattleManager::CurrentGameSpeed() const {
     return (*this)[IsGameSpeedChange() ? gameSpeed : GameSpeedMode::Speedx1];
@@ -88,29 +336,6 @@ void BattleManager::ResetGameSpeed() {
 
 void BattleManager::UpdateGameSpeed(bool force) {
     Clock::SetScale(force ? (*this)[gameSpeed] : CurrentGameSpeed());
-}
-
-bool BattleManager::IsGameSpeedChange() const {
-    const State state = CurrentState();
-    return state == State::SessionStart || state == State::PlayerControl || state == State::ChangeTurn;
-}
-
-void BattleManager::OnAwake() {
-    Super::OnAwake();
-}
-
-void BattleManager::OnBegin() {}
-
-void BattleManager::OnFixedStep() {}
-
-void BattleManager::OnFrame() {
-    Super::OnFrame();
-}
-
-void BattleManager::OnLateFrame() {}
-
-void BattleManager::Cleanup() {
-    Super::Cleanup();
 }
 
 } // namespace drevan

@@ -10,10 +10,12 @@
 #include "battle/flow/battle_state.h"
 #include "battle/flow/game_speed_mode.h"
 #include "battle/presentation/characters/motion_index.h"
+#include "battle/presentation/effects/battle_view.h"
 #include "battle/rules/player_side.h"
 #include "battle/rules/quest_type.h"
 #include "devtools/debug_page.h"
 #include "engine/core/callback.h"
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "shell/state_machine.h"
@@ -21,6 +23,10 @@
 #include "units/enums/party_pos_type.h"
 
 namespace drevan {
+
+namespace AIPattern {
+struct AIPatternList;
+}
 
 class AbilityManager;
 class AttackCommand;
@@ -51,7 +57,6 @@ class SkillManager;
 class StorategyManager;
 class Text;
 class TutorialParamData;
-struct AIPatternList;
 struct BattleActorMilestone;
 struct BattlePlayerMilestone;
 struct QuestParam;
@@ -63,7 +68,7 @@ struct StatisticsData;
 ///
 /// One class over several sources, by topic: loading and loops, states, HUD feed, turn change, commands, setup,
 /// slots, and the end of battle.
-class BattleManager : public DebugPageUtility::DebugPage<BattleManager>, public IDebugPage {
+class BattleManager : public DebugPageUtility::DebugPage<BattleManager>, public IDebugPage, public BattleView {
 public:
     static constexpr int PlayerCount = 2;
     static constexpr int DyingSkillHitFrame = 120;
@@ -98,6 +103,19 @@ public:
         std::shared_ptr<BattlePlayerMilestone> enemyData;
         int usageCount = 0;
     };
+
+    /// Guards against calling into an object that has not been made yet.
+    struct CheckException {
+        template <class T>
+        static void IsReadySingleInstance(const T& obj) {
+            if (!obj) {
+                throw Fault(TypeName(typeid(T)) + " はnullです。事前に準備してから関数を起動してください。");
+            }
+        }
+    };
+
+    /// States are equal by value.
+    static bool StateComparer(State a, State b) { return a == b; }
 
     /// The speed of each `GameSpeedMode`.
     static constexpr std::array<float, 2> GameSpeed = {1.0f, 1.6f};
@@ -238,7 +256,7 @@ public:
     std::vector<int> GetAllAIIDs() const;
     Routine LoadAIID();
     Routine LoadAI(std::vector<int> aiIds);
-    const AIPatternList& GetAIPatternList(int aiid) const;
+    std::shared_ptr<const AIPattern::AIPatternList> GetAIPatternList(int aiid) const;
     Routine LoadPvPParam();
     void CreateDummyLight();
     static Color GetColorFromHexString(std::string_view text);
@@ -258,8 +276,9 @@ public:
     void AdjustHomePosition(Ref<BaseActor> actor, bool randomShift);
     void AdjustAllHomePosition(PlayerSide side, bool randomShift);
     void AdjustAllHomePositionX(PlayerSide side);
-    Vec3 GetCanvasPosition(Vec3 point) const;
-    bool isFrontOfView(float z) const;
+    Vec3 GetCanvasPosition(Vec3 point) const override;
+    bool isFrontOfView(float z) const override;
+    Roots effectRoots() const override;
 
     // Sessions, the end of battle and the snapshot (battle_manager_end.cpp).
 
@@ -273,9 +292,8 @@ public:
     void RestoreActorsParam();
     void RestoreAutoPlayMode();
     void RestoreGameSpeed();
+    /// The player gives up: the first side falls and the battle is lost.
     void GiveUp();
-    void ContinueGame();
-    void ExitGameOver();
     const std::vector<DropMilestone>& DropMilestones() const { return questDropMilestone; }
     void InitializeTutorial();
 
@@ -398,8 +416,8 @@ private:
     void UpdateRenderSmall();
     void UpdateConcentration();
     void OnChangeState();
-    State ChangeTurnOnDeath(State next);
     void FlushPendingEffects();
+    void EndSkillNames();
     Ref<BattleActor> GetExchangedChara(PlayerSide side, PartyPosType posType) const;
     Ref<BattleActor> GetChara(PlayerSide side, PartyPosType posType) const;
 

@@ -2,6 +2,7 @@
 
 #include "battle/skills/last_hit_skill_indices.h"
 #include "battle/skills/skill_info.h"
+#include "engine/core/function_ref.h"
 
 #include <map>
 #include <memory>
@@ -19,14 +20,35 @@ class CharaManager;
 class SkillManager {
 public:
     using Actors = std::vector<Ref<BattleActor>>;
-    using SkillInfos = std::vector<std::shared_ptr<const SkillInfo>>;
-    /// The action of one skill kind.
-    using SkillAction = void (SkillManager::*)(AttackCommand& baseCommand, Ref<BattleActor> actor, const Actors& target,
-                                               Ref<BattleActor> targetActor, int targetBodyPartIndex,
-                                               const SkillInfo& skillInfo, int attackerBodyPartIndex, int hitIndex,
-                                               int skillIndex);
+    using Skill = std::shared_ptr<const SkillInfo>;
+    using SkillInfos = std::vector<Skill>;
+    /// What the action of a skill kind is given at one hit.
+    struct ActionArgs {
+        /// The command whose hit this is; the hits made for each target copy it.
+        AttackCommand& baseCommand;
+        /// The caster.
+        Ref<BattleActor> actor;
+        /// Chosen by the skill's target rule.
+        const Actors& target;
+        /// The unit the command aims at.
+        Ref<BattleActor> targetActor;
+        /// -1 for the body.
+        int targetBodyPartIndex;
+        Skill skillInfo;
+        /// -1 when the unit acts; a part of the caster that acts uses its own attack and break.
+        int attackerBodyPartIndex;
+        int hitIndex;
+        int skillIndex;
+    };
+    using SkillAction = void (SkillManager::*)(const ActionArgs& args);
+    /// The attack and break that a damage skill hits with.
+    struct Bases {
+        float atk = 0;
+        float brk = 0;
+    };
 
-    explicit SkillManager(Ref<BattleManager> battleManager);
+    /// The roster is the battle's own unless one is given.
+    explicit SkillManager(Ref<BattleManager> battleManager, Ref<CharaManager> roster = nullptr);
 
     CharaManager& charaManager() const;
 
@@ -56,54 +78,63 @@ public:
     LastHitSkillIndices GetLastHitSkillIndices(Ref<BattleActor> skillchara, const SkillInfo* mainSkillInfo,
                                                const SkillInfos& skillInfos, Ref<BattleActor> targetActor) const;
 
+    /// A percentage of the attacker's base value, drawn from the range; with the type `Fixed`, `minPercent` itself.
+    static float GetValue(const BattleActor& attacker, const SkillParamDamageCommon& param, float minPercent,
+                          float maxPercent, SkillParam::VariationType defaultType);
+    /// The same of a body part's value.
+    static float GetValue(int value, const SkillParamDamageCommon& param, float minPercent, float maxPercent,
+                          SkillParam::VariationType defaultType = SkillParam::VariationType::Default);
+    /// The base value rounded down, plus a whole number drawn from the range: the range is added, not a percentage.
+    static int GetValue(const BattleActor& attacker, const SkillParamDamageCommon& param, int min, int max,
+                        SkillParam::VariationType defaultType);
+    /// What the percentages of a block are of.
+    static float GetBaseValue(const BattleActor& attacker, const SkillParamDamageCommon& common,
+                              SkillParam::VariationType defaultType);
+
     /// The AP of the caster at the first hit of an AP attack.
     int first_ap = 0;
     /// The effects of AP attacks by skill id; 0 serves every other.
     static const std::map<int, std::string> effect_dic;
 
 private:
-    void RunAction(AttackCommand& command, Ref<BattleActor> actor, const Actors& target, Ref<BattleActor> targetActor,
-                   int targetBodyPartIndex, const SkillInfo& skillInfo, int attackerBodyPartIndex, int hitIndex,
-                   int skillIndex);
+    void RunAction(const ActionArgs& args);
 
-    void SkillActionAttack(AttackCommand&, Ref<BattleActor>, const Actors&, Ref<BattleActor>, int, const SkillInfo&,
-                           int, int, int);
-    void SkillActionRushAttack(AttackCommand&, Ref<BattleActor>, const Actors&, Ref<BattleActor>, int, const SkillInfo&,
-                               int, int, int);
-    void SkillActionBashAttack(AttackCommand&, Ref<BattleActor>, const Actors&, Ref<BattleActor>, int, const SkillInfo&,
-                               int, int, int);
-    void SkillActionPenetrationAttack(AttackCommand&, Ref<BattleActor>, const Actors&, Ref<BattleActor>, int,
-                                      const SkillInfo&, int, int, int);
-    void SkillActionCompulsoryAttack(AttackCommand&, Ref<BattleActor>, const Actors&, Ref<BattleActor>, int,
-                                     const SkillInfo&, int, int, int);
-    void SkillActionBuffAttack(AttackCommand&, Ref<BattleActor>, const Actors&, Ref<BattleActor>, int, const SkillInfo&,
-                               int, int, int);
-    void SkillActionBuff(AttackCommand&, Ref<BattleActor>, const Actors&, Ref<BattleActor>, int, const SkillInfo&, int,
-                         int, int);
-    void SkillActionRecover(AttackCommand&, Ref<BattleActor>, const Actors&, Ref<BattleActor>, int, const SkillInfo&,
-                            int, int, int);
-    void SkillActionSuperRecover(AttackCommand&, Ref<BattleActor>, const Actors&, Ref<BattleActor>, int,
-                                 const SkillInfo&, int, int, int);
-    void SkillActionAwakening(AttackCommand&, Ref<BattleActor>, const Actors&, Ref<BattleActor>, int, const SkillInfo&,
-                              int, int, int);
-    void SkillActionAntiTypeAttack(AttackCommand&, Ref<BattleActor>, const Actors&, Ref<BattleActor>, int,
-                                   const SkillInfo&, int, int, int);
-    void SkillActionAntiConditionAttack(AttackCommand&, Ref<BattleActor>, const Actors&, Ref<BattleActor>, int,
-                                        const SkillInfo&, int, int, int);
-    void SkillActionMultipleSkill(AttackCommand&, Ref<BattleActor>, const Actors&, Ref<BattleActor>, int,
-                                  const SkillInfo&, int, int, int);
-    void SkillActionRatioAttack(AttackCommand&, Ref<BattleActor>, const Actors&, Ref<BattleActor>, int,
-                                const SkillInfo&, int, int, int);
-    void SkillActionAntiKindAttack(AttackCommand&, Ref<BattleActor>, const Actors&, Ref<BattleActor>, int,
-                                   const SkillInfo&, int, int, int);
-    void SkillActionFixedRecover(AttackCommand&, Ref<BattleActor>, const Actors&, Ref<BattleActor>, int,
-                                 const SkillInfo&, int, int, int);
-    void SkillActionApAttack(AttackCommand&, Ref<BattleActor>, const Actors&, Ref<BattleActor>, int, const SkillInfo&,
-                             int, int, int);
-    void SkillActionSpRecover(AttackCommand&, Ref<BattleActor>, const Actors&, Ref<BattleActor>, int, const SkillInfo&,
-                              int, int, int);
+    void SkillActionAttack(const ActionArgs& args);
+    void SkillActionRushAttack(const ActionArgs& args);
+    void SkillActionBashAttack(const ActionArgs& args);
+    void SkillActionPenetrationAttack(const ActionArgs& args);
+    void SkillActionCompulsoryAttack(const ActionArgs& args);
+    void SkillActionBuffAttack(const ActionArgs& args);
+    void SkillActionBuff(const ActionArgs& args);
+    void SkillActionRecover(const ActionArgs& args);
+    void SkillActionSuperRecover(const ActionArgs& args);
+    void SkillActionAwakening(const ActionArgs& args);
+    void SkillActionAntiTypeAttack(const ActionArgs& args);
+    void SkillActionAntiConditionAttack(const ActionArgs& args);
+    void SkillActionMultipleSkill(const ActionArgs& args);
+    void SkillActionRatioAttack(const ActionArgs& args);
+    void SkillActionAntiKindAttack(const ActionArgs& args);
+    void SkillActionFixedRecover(const ActionArgs& args);
+    void SkillActionApAttack(const ActionArgs& args);
+    void SkillActionSpRecover(const ActionArgs& args);
+
+    // Helpers of the damage kinds (skill_manager_attacks.cpp).
+    using BasesOf = FunctionRef<Bases(BattleActor& target)>;
+    using HitSetup = FunctionRef<void(AttackCommand& hit)>;
+    void DamageTargets(const ActionArgs& args, SkillParam::VariationType type, BasesOf bases, HitSetup setup);
+    void SkillActionBodyPart(const ActionArgs& args, BattleActor& target, Bases bases, SkillParam::VariationType type);
+    void SkillActionBodyPart_RatioAttack(const ActionArgs& args, BattleActor& target);
+    void ApAttackEffectCall(BattleActor& caster, const SkillInfo& skill);
+    /// Buffs, recoveries and awakening (skill_manager_support.cpp).
+    void ApplyBuff(const ActionArgs& args, int buffID, int prob);
+    void SkillHpRecover(const SkillInfo& skill, BattleActor& caster, const Actors& units,
+                        const SkillParamDamageCommon& block);
+    void SkillSpRecover(const SkillInfo& skill, BattleActor& caster, const Actors& units,
+                        const SkillParamDamageCommon& block);
+    void FrontEffect(BattleActor& unit, bool withMotion);
 
     Ref<BattleManager> _battleManager;
+    Ref<CharaManager> _roster;
     std::map<SkillInfo::Kind, SkillAction> _skillActions;
     /// `Multiple` skills running now, so that one listing itself cannot recurse for ever.
     std::vector<int> _runningMultiple;

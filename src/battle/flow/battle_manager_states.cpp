@@ -1,0 +1,641 @@
+#include <algorithm>
+
+#include "assets/sound/sound_manager.h"
+#include "battle/actors/battle_actor.h"
+#include "battle/actors/chara_manager.h"
+#include "battle/commands/attack_command.h"
+#include "battle/commands/attack_command_manager.h"
+#include "battle/commands/chain_count.h"
+#include "battle/conditions/battle_actor_condition.h"
+#include "battle/flow/battle_info.h"
+#include "battle/flow/battle_manager.h"
+#include "battle/hud/battle_ui.h"
+#include "battle/hud/enemy_panel.h"
+#include "battle/presentation/effects/effect_manager.h"
+#include "battle/presentation/effects/screen_effect.h"
+#include "battle/presentation/productions/animation_manager.h"
+#include "battle/rules/battle_param.h"
+#include "battle/rules/game_status.h"
+#include "battle/rules/statistics_data.h"
+#include "battle/skills/dying_skill_command.h"
+#include "battle/skills/skill_info.h"
+#include "battle/skills/skill_manager.h"
+#include "engine/core/random.h"
+#include "engine/device/input.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "shell/shared_objects.h"
+#include "story/quests/master/quest_param.h"
+#include "title/tutorial/tutorial_manager.h"
+#include "units/params/chara_param.h"
+
+namespace drevan {
+
+namespace {
+
+constexpr int kSessionStartBannerFrame = 60;
+constexpr int kOnStageFrame = 30;
+constexpr int kBreakBodyWaitFrame = 60;
+constexpr int kMaskEaseFrame = 30;
+
+} // namespace
+
+void BattleManager::InitializeStates() {
+    _stateMachine = std::make_unique<StateMachine<State>>(Callback<bool(State, State)>(&BattleManager::StateComparer));
+    auto& machine = *_stateMachine;
+    machine.AddState(State::None, Bind(&BattleManager::OnEnterNone), Bind(&BattleManager::OnUpdateNone));
+    machine.AddState(State::GameAwake, Bind(&BattleManager::OnEnterGameAwake), Bind(&BattleManager::OnUpdateGameAwake));
+    machine.AddState(State::GameStart, Bind(&BattleManager::OnEnterGameStart), Bind(&BattleManager::OnUpdateGameStart));
+    machine.AddState(State::SessionStart, Bind(&BattleManager::OnEnterSessionStart),
+                     Bind(&BattleManager::OnUpdateSessionStart));
+    machine.AddState(State::PlayerControl, Bind(&BattleManager::OnEnterPlayerControl),
+                     Bind(&BattleManager::OnUpdatePlayerControl), Bind(&BattleManager::OnExitPlayerControl));
+    machine.AddState(State::PlayerSkill, Bind(&BattleManager::OnEnterPlayerSkill),
+                     Bind(&BattleManager::OnUpdatePlayerSkill));
+    machine.AddState(State::BreakBody, Bind(&BattleManager::OnEnterBreakBody), Bind(&BattleManager::OnUpdateBreakBody));
+    machine.AddState(State::DyingSkill, Bind(&BattleManager::OnEnterDyingSkill),
+                     Bind(&BattleManager::OnUpdateDyingSkill), Bind(&BattleManager::OnExitDyingSkill));
+    machine.AddState(State::ChangeTurn, Bind(&BattleManager::OnEnterChangeTurn),
+                     Bind(&BattleManager::OnUpdateChangeTurn), Bind(&BattleManager::OnExitChangeTurn));
+    machine.AddState(State::AreaClear, Bind(&BattleManager::OnEnterAreaClear), Bind(&BattleManager::OnUpdateAreaClear));
+    machine.AddState(State::AllClear, Bind(&BattleManager::OnEnterAllClear), Bind(&BattleManager::OnUpdateAllClear));
+    machine.AddState(State::Win, Bind(&BattleManager::OnEnterWin), Bind(&BattleManager::OnUpdateWin));
+    machine.AddState(State::Continue, Bind(&BattleManager::OnEnterContinue), Bind(&BattleManager::OnUpdateContinue));
+    machine.AddState(State::GameOver, Bind(&BattleManager::OnEnterGameOver), Bind(&BattleManager::OnUpdateGameOver));
+    machine.SetCallbackOnChange(Bind(&BattleManager::OnChangeState));
+    machine.Start(State::None);
+}
+
+BattleManager::State BattleManager::StartState() const {
+    return Hub().battleInfo->questKind == QuestKind::StrongBoss ? State::GameAwake : State::GameStart;
+}
+
+void BattleManager::OnChangeState() {
+    _stateFrame = 0;
+}
+
+BattleManager::State BattleManager::OnEnterNone() {
+    return State::None;
+}
+BattleManager::State BattleManager::OnUpdateNone() {
+    return State::None;
+}
+BattleManager::State BattleManager::OnEnterGameAwake() {
+    return State::GameAwake;
+}
+BattleManager::State BattleManager::OnUpdateGameAwake() {
+    return State::GameStart;
+}
+
+BattleManager::State BattleManager::OnEnterGameStart() {
+    const BattleInfo& info = *Hub().battleInfo;
+    if (StartState() == State::GameStart && screenEffect) {
+        screenEffect->SetRectMaskDirect(ScreenEffect::FullOpenRect);
+        screenEffect->SetScreenColorEasing(Color{1.0f, 0.0f, 0.7f, 1.0f}, kWhite, EasingType::CubicInOut, 180);
+        screenEffect->SetFadeEasing(kBlack, 1, 0, EasingType::CubicInOut, 1);
+    }
+    isForceUpdateShadow = false;
+    // TODO(battle-camera): the opening shot of 120 frames starts here, or none for a resumed last session.
+    Sound().PlaySeBattleStart1();
+    if (_eventSystem) {
+        _eventSystem->SetActive(true);
+    }
+    InitTurn(info.startTurn);
+
+    CharaManager& roster = *_charaManager;
+    roster.ResetConditions();
+    if (IsPvP()) {
+        roster.ApplyPvPAreaEffect(true);
+        roster.ApplyPvPAreaEffect(false);
+    }
+    roster.ApplyAbilities(true);
+    if (IsPvP()) {
+        roster.ApplyAbilities(false);
+    }
+    for (const Ref<BattleActor>& actor : roster.GetActors()) {
+        actor->OnTrigger(AbilityTriggerKind::StartUp, {_gameStatus->turn});
+    }
+    for (const Ref<BattleActor>& actor : roster.GetActors()) {
+        actor->SetZeroSp(true);
+        PlayerStatus& side = *_gameStatus->GetPlayerStatus(actor->side());
+        const float gauge =
+            actor->battleActorCondition().GetValue(ConditionParam::ShiftMemory, float(side.shiftGauge()));
+        side.SetShiftGauge(int(gauge));
+    }
+    if (restoreInfo.players.empty() && restoreInfo.enemies.empty()) {
+        for (const Ref<BattleActor>& actor : roster.GetActors()) {
+            if (!(IsRaid() && actor->side() == PlayerSide::Second && actor->charaParam->isBoss())) {
+                actor->charaStatus()->hpNode.SetFull();
+            }
+            actor->SetFullBp(false);
+            actor->RecoverBpBodyParts();
+        }
+    }
+    for (const Ref<BattleActor>& actor : roster.GetActors()) {
+        actor->battleActorCondition().ApplySleepBuffContents(AbilityTriggerKind::StartUp);
+    }
+    RestoreActorsParam();
+    renderCamera->layerMask = GetNormalLayerMask();
+    roster.ApplyBreakAbility(PlayerSide::First);
+    roster.ApplyBreakOrDead();
+    return State::GameStart;
+}
+
+BattleManager::State BattleManager::OnUpdateGameStart() {
+    // TODO(battle-camera): stay while the opening shot has not finished.
+    if (_gameStatus->sessionIndex >= _gameStatus->maxSessionIndex) {
+        return State::SessionStart;
+    }
+    if (_battleUI && Hub().animManager) {
+        Hub().animManager->PlayGameStart(_battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(), {});
+    }
+    Sound().PlaySeBattleStart2();
+    const ActorMask front = _charaManager->ExtractActorsMask(PlayerSide::First, true, true);
+    if (front.Count() > 0) {
+        front[Random::Range(0, front.Count())]->PlayVoice("start");
+    }
+    return State::SessionStart;
+}
+
+BattleManager::State BattleManager::OnEnterSessionStart() {
+    isEnabledHandheldCamera = false;
+    handheldCameraRatio = 0;
+    _chainCount->Reset();
+    if (_battleUI) {
+        _battleUI->ResetCombo();
+    }
+    CharaManager& roster = *_charaManager;
+    if (!IsPvP()) {
+        roster.ApplyAbilities(false);
+    }
+    roster.ApplyBreakAbility(PlayerSide::Second);
+
+    for (const Ref<BattleActor>& enemy : roster.GetActors(PlayerSide::Second)) {
+        if (enemy->UseAttachment) {
+            enemy->InitAttachMentCount(enemy->isAwaking(), enemy->isRestore);
+            if (_battleUI) {
+                if (const Ref<EnemyPanel> panel = _battleUI->GetEnemyPanel(*enemy)) {
+                    panel->InitAttachmentIcon(enemy->isAwaking(), false, enemy->startAttachmentIndex);
+                }
+            }
+        }
+    }
+    for (const Ref<BattleActor>& enemy : roster.GetActors(PlayerSide::Second)) {
+        // TODO(battle-unit): the enemy fires all its triggers (`BattleActor::OnTriggerAll`).
+        if (!enemy->isRestore && !isContinue) {
+            if (!(IsRaid() && enemy->charaParam->isBoss())) {
+                enemy->charaStatus()->hpNode.SetFull();
+            }
+            enemy->SetFullBp(false);
+            enemy->RecoverBpBodyParts();
+        }
+    }
+    _withBodyPartsEnemyPosType = PartyPosType::Leader;
+    for (const Ref<BattleActor>& enemy : roster.GetActors(PlayerSide::Second)) {
+        if (!enemy->bodyParts.empty()) {
+            _withBodyPartsEnemyPosType = enemy->posType();
+            break;
+        }
+    }
+    roster.ApplyBreakOrDead();
+    SaveBattleMilestone();
+
+    // TODO(battle-camera): the session and boss shots start here, and end with the end-of-production action.
+    if (_battleUI && Hub().animManager) {
+        AnimationManager& productions = *Hub().animManager;
+        const auto ui = _battleUI->cameraUI();
+        const auto canvas = _battleUI->battleUIEffectCanvas();
+        if (_gameStatus->sessionIndex < _gameStatus->maxSessionIndex) {
+            productions.PlaySessionStart(_gameStatus->sessionIndex + 1, _gameStatus->maxSessionIndex + 1, ui, canvas,
+                                         [] { Sound().PlaySeDispSession(); }, {});
+        } else if (IsRaid()) {
+            productions.PlayRaidBossProduction(ui, canvas, [] { Sound().PlaySeTargetEmerge(); }, {});
+        } else if (std::string prologue; TryGetPlayBossPrologue(prologue)) {
+            _battleUI->ReserveStoryState();
+            productions.PlayBossProduction(
+                ui, canvas, [] { Sound().PlaySeTargetEmerge(); }, Bind([this, prologue] {
+                    Hub().battleInfo->ClearBossPrologue();
+                    if (_battleUI) {
+                        _battleUI->PlayStory(prologue, {});
+                    }
+                }));
+        } else {
+            productions.PlayBossProduction(ui, canvas, [] { Sound().PlaySeTargetEmerge(); }, {});
+        }
+    }
+    PlayBGM();
+    renderCamera->layerMask = GetNormalLayerMask();
+
+    const Ref<BattleActor> target = GetChara(PlayerSide::Second, _targetEnemyPosType);
+    if (!target || target->charaStatus()->isDead()) {
+        std::vector<Ref<BattleActor>> living;
+        for (const Ref<BattleActor>& enemy : roster.GetActors(PlayerSide::Second)) {
+            if (enemy->isAlive()) {
+                living.push_back(enemy);
+            }
+        }
+        std::stable_sort(living.begin(), living.end(), [](const Ref<BattleActor>& a, const Ref<BattleActor>& b) {
+            return a->posType() < b->posType();
+        });
+        Ref<BattleActor> next;
+        if (living.size() >= 2 && IsFront(living[1]->posType())) {
+            next = living[1];
+        } else if (!living.empty() && IsFront(living[0]->posType())) {
+            next = living[0];
+        }
+        if (next) {
+            SetTargetEnemy(next->posType(), -1);
+            Sound().PlaySe(SeId::SE_COM_01);
+        }
+    }
+    StandbyNextPhase(0);
+    return State::SessionStart;
+}
+
+BattleManager::State BattleManager::OnUpdateSessionStart() {
+    if (_battleUI && _battleUI->IsNowStory()) {
+        _stateFrame = kSessionStartBannerFrame - 1;
+        return State::SessionStart;
+    }
+    if (_stateFrame == kSessionStartBannerFrame) {
+        _attackCommandManager->ClearCommand();
+        if (_battleUI && Hub().animManager) {
+            if (_gameStatus->side == PlayerSide::First) {
+                Hub().animManager->PlayAttackPhase(_battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(),
+                                                   [] { Sound().PlaySeFriendPhase(); });
+            } else {
+                Hub().animManager->PlayDefencePhase(_battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(),
+                                                    [] { Sound().PlaySeEnemyPhase(); });
+            }
+            _battleUI->StartNormalSceneUI();
+        }
+        return State::SessionStart;
+    }
+    if (_stateFrame > kSessionStartBannerFrame && !IsPlayingAnimation()) {
+        if (_gameStatus->sessionIndex == 0 && _gameStatus->maxSessionIndex == 0) {
+            const ActorMask front = _charaManager->ExtractActorsMask(PlayerSide::First, true, true);
+            if (front.Count() > 0) {
+                front[Random::Range(0, front.Count())]->PlayVoice("start");
+            }
+        }
+        return State::PlayerControl;
+    }
+    for (PartyPosType pos : kPartyPositions) {
+        if (const Ref<BattleActor> player = GetChara(PlayerSide::First, pos)) {
+            CheckPlayerSpEnough(player, pos);
+        }
+        if (const Ref<BattleActor> enemy = GetChara(PlayerSide::Second, pos)) {
+            CheckEnemySpMax(enemy, pos);
+        }
+    }
+    return State::SessionStart;
+}
+
+BattleManager::State BattleManager::OnEnterPlayerControl() {
+    isEnabledHandheldCamera = true;
+    const PlayerSide acting = _gameStatus->side;
+    const State last = _stateMachine->LastState();
+    const bool newTurn = last != State::PlayerSkill && last != State::DyingSkill;
+    for (const Ref<BattleActor>& actor : _charaManager->GetActors()) {
+        actor->isActiveTurn = actor->side() == acting;
+        if (!newTurn || actor->side() != acting) {
+            continue;
+        }
+        if (!actor->isParalyzed()) {
+            if (actor->battleActorCondition().isNewParalyzed()) {
+                PlayApParalyzeEffect(actor);
+            }
+            actor->charaStatus()->RecoverAp();
+        }
+        actor->ClearExchangePosType();
+        actor->UpdateTurn();
+        const int64_t recovery = actor->battleActorCondition().GetTrunRecovery();
+        if (recovery > 0 && !actor->charaStatus()->isDead()) {
+            actor->AddHp(recovery, true, true);
+            PlayRecoveryEffectHp(actor);
+        }
+        actor->battleActorCondition().ApplySleepBuffContents(AbilityTriggerKind::TrunStart);
+    }
+    autoTurnEndDelayFrame = 0;
+    // TODO(battle-ai): the strategies hear that the turn starts.
+    RequestNextTutorial(acting == PlayerSide::First ? TutorialPoint::PlayerTurn : TutorialPoint::EnemyTurn);
+    return State::PlayerControl;
+}
+
+BattleManager::State BattleManager::OnUpdatePlayerControl() {
+    if (!dyingSkillQueue.empty()) {
+        return State::BreakBody;
+    }
+    if (IsPlayingAnimation()) {
+        return State::PlayerControl;
+    }
+    // TODO(battle-ai): the strategies hear that the turn goes on.
+    if (_stateFrame >= kOnStageFrame && !_isOnStagePlayerUI) {
+        // TODO(battle-unit): every unit plays its awake effect here.
+        _isOnStagePlayerUI = true;
+        if (_battleUI && !_battleUI->IsOpenedMenu()) {
+            _battleUI->DispEffectCamera(true, !IsPvP());
+        }
+        const PlayerSide acting = _gameStatus->side;
+        for (PartyPosType pos : kPartyPositions) {
+            const Ref<BattleActor> actor = GetChara(acting, pos);
+            if (acting == PlayerSide::Second) {
+                CheckEnemySpMax(actor, pos);
+            } else {
+                CheckPlayerSpEnough(actor, pos);
+            }
+        }
+        FlushPendingEffects();
+        SetTargetEnemy();
+    }
+    if (!_isOnStagePlayerUI) {
+        return State::PlayerControl;
+    }
+    if (const State next = _attackCommandManager->UpdateAttackCommandQueue(); next != State::PlayerControl) {
+        return next;
+    }
+    if (_charaManager->IsAllCharaIdle()) {
+        RequestNextTutorial(TutorialPoint::Idle);
+        if (IsTurnEnd()) {
+            return State::ChangeTurn;
+        }
+    } else {
+        autoTurnEndDelayFrame = 0;
+    }
+    if (const State next = CheckDeath(); next != State::PlayerControl) {
+        return next;
+    }
+    renderCamera->layerMask = GetNormalLayerMask();
+    return State::PlayerControl;
+}
+
+void BattleManager::OnExitPlayerControl() {
+    _isOnStagePlayerUI = false;
+    // TODO(battle-ai): the strategies hear that the turn ends.
+    if (_gameStatus->side == PlayerSide::First) {
+        RequestNextTutorial(TutorialPoint::PlayerTurnEnd);
+    }
+}
+
+BattleManager::State BattleManager::OnEnterPlayerSkill() {
+    playerSkillPhase = PlayerSkillPhase::Waiting;
+    if (_battleUI) {
+        _battleUI->StartCutSceneUI(true);
+    }
+    if (skillChara && skillChara->side() == PlayerSide::First && _battleUI && Hub().animManager) {
+        Sound().PlayCutinSE();
+        Hub().animManager->PlayCutinAnimation(*skillChara->charaParam->resourceInfo, skillChara->ActorAttribute(),
+                                              _battleUI->cameraUI(), {},
+                                              Bind([this] { playerSkillPhase = PlayerSkillPhase::PreAction; }));
+    } else {
+        playerSkillPhase = PlayerSkillPhase::PreAction;
+    }
+    return State::PlayerSkill;
+}
+
+BattleManager::State BattleManager::OnUpdatePlayerSkill() {
+    switch (playerSkillPhase) {
+    case PlayerSkillPhase::Waiting: break;
+    case PlayerSkillPhase::PreAction: {
+        const std::shared_ptr<AttackCommand> command = skillChara ? skillChara->PeekAttackCommand() : nullptr;
+        if (!command) {
+            // The skill's command has gone, say with its unit: nothing is left to play.
+            playerSkillPhase = PlayerSkillPhase::WaitAllIdle;
+            break;
+        }
+        const auto skills = command->GetUsedSkillInfos();
+        const auto mainSkillInfo = skillChara->GetMainSkillInfo();
+        const SkillInfo* mainSkill = mainSkillInfo.get();
+        if (mainSkill) {
+            for (auto& banner : EffectManager::Instance().CreateSkillName(*mainSkill)) {
+                battleEffectSkillNames.push_back(banner);
+            }
+        }
+        skillChara->targets =
+            _skillManager->GetSkillLookAtTargetCharas(skillChara, mainSkill, skills, command->defender);
+        skillChara->lastHitSkillIndices =
+            _skillManager->GetLastHitSkillIndices(skillChara, mainSkill, skills, command->defender);
+        skillChara->targetBodyPartIndex = command->defenderBodyPartIndex;
+        skillChara->StartSpecialAttack();
+        if (screenEffect) {
+            screenEffect->SetRectMaskEasing(ScreenEffect::FullOpenRect, ScreenEffect::CinemaScopeRect,
+                                            EasingType::CubicIn, kMaskEaseFrame);
+        }
+        playerSkillPhase = PlayerSkillPhase::Action;
+        break;
+    }
+    case PlayerSkillPhase::Action:
+        if (!skillChara || skillChara->isSpecialAttackStart) {
+            playerSkillPhase = PlayerSkillPhase::WaitAllIdle;
+        }
+        break;
+    case PlayerSkillPhase::WaitAllIdle:
+        if (!skillChara || skillChara->isSpecialAttackEnd()) {
+            isSkillTime = false;
+            EndSkillNames();
+            if (screenEffect) {
+                screenEffect->SetRectMaskEasing(ScreenEffect::CinemaScopeRect, ScreenEffect::FullOpenRect,
+                                                EasingType::CubicOut, kMaskEaseFrame);
+            }
+            if (_battleUI) {
+                _battleUI->StartNormalSceneUI();
+            }
+            const State next = CheckDeath();
+            return next == State::PlayerSkill ? State::PlayerControl : next;
+        }
+        break;
+    }
+    return State::PlayerSkill;
+}
+
+void BattleManager::EndSkillNames() {
+    for (const auto& banner : battleEffectSkillNames) {
+        EffectManager::Instance().Delete(banner);
+    }
+    battleEffectSkillNames.clear();
+}
+
+BattleManager::State BattleManager::OnEnterBreakBody() {
+    return State::BreakBody;
+}
+
+BattleManager::State BattleManager::OnUpdateBreakBody() {
+    return _stateFrame <= kBreakBodyWaitFrame ? State::BreakBody : State::DyingSkill;
+}
+
+BattleManager::State BattleManager::OnEnterDyingSkill() {
+    dyingSkillWaitFrame = 0;
+    _playingDyingSkill = dyingSkillQueue.front();
+    dyingSkillQueue.pop_front();
+    if (_playingDyingSkill->skillInfo()) {
+        for (auto& banner : EffectManager::Instance().CreateSkillName(*_playingDyingSkill->skillInfo())) {
+            battleEffectSkillNames.push_back(banner);
+        }
+    }
+    if (_battleUI) {
+        _battleUI->StartCutSceneUI(true);
+    }
+    if (screenEffect) {
+        screenEffect->SetRectMaskEasing(ScreenEffect::FullOpenRect, ScreenEffect::CinemaScopeRect, EasingType::CubicIn,
+                                        kMaskEaseFrame);
+    }
+    return State::DyingSkill;
+}
+
+BattleManager::State BattleManager::OnUpdateDyingSkill() {
+    if (dyingSkillWaitFrame <= DyingSkillEndFrame) {
+        if (dyingSkillWaitFrame == DyingSkillHitFrame) {
+            _playingDyingSkill->SkillAction(*this);
+        }
+        ++dyingSkillWaitFrame;
+        return State::DyingSkill;
+    }
+    EndSkillNames();
+    if (screenEffect) {
+        screenEffect->SetRectMaskEasing(ScreenEffect::CinemaScopeRect, ScreenEffect::FullOpenRect, EasingType::CubicOut,
+                                        kMaskEaseFrame);
+    }
+    if (_battleUI) {
+        _battleUI->StartNormalSceneUI();
+    }
+    const State next = CheckDeath();
+    return next == State::DyingSkill ? State::PlayerControl : next;
+}
+
+void BattleManager::OnExitDyingSkill() {
+    _playingDyingSkill.reset();
+}
+
+bool BattleManager::IsTurnEnd() {
+    const PlayerSide acting = _gameStatus->side;
+    if (acting == PlayerSide::Second) {
+        // TODO(battle-ai): the enemy's turn ends when its strategy reports that it has finished.
+        return true;
+    }
+    if (isAutoPlay) {
+        // TODO(battle-ai): the player's strategy reports when it has finished.
+        return true;
+    }
+    int livingFront = 0;
+    int cannotAct = 0;
+    int skillReady = 0;
+    for (const Ref<BattleActor>& actor : _charaManager->ExtractActorsMask(PlayerSide::First, true, true)) {
+        ++livingFront;
+        if (actor->isParalyzed() || actor->charaStatus()->ap() <= 0) {
+            ++cannotAct;
+        }
+        if (!actor->isParalyzed() && actor->IsSpEnough()) {
+            ++skillReady;
+        }
+    }
+    const bool noCommand = _attackCommandManager->IsNothingCommand();
+    const bool touched = Input::primaryHeld();
+    const bool menuOpen = _battleUI && _battleUI->IsOpenedMenu();
+    const PlayerStatus& side = *_gameStatus->GetPlayerStatus(PlayerSide::First);
+    bool canShift = side.IsShiftCond();
+    if (canShift) {
+        const ActorMask back = _charaManager->ExtractActorsMask(PlayerSide::First, true, false);
+        if (back.Count() == 1 && back[0]->isParalyzed()) {
+            canShift = false;
+        }
+    }
+    const bool allStuck = cannotAct == livingFront;
+    if (allStuck && noCommand && skillReady == 0 && !menuOpen && !canShift) {
+        return true;
+    }
+    if (allStuck && noCommand && !touched && !menuOpen) {
+        ++autoTurnEndDelayFrame;
+    } else {
+        autoTurnEndDelayFrame = 0;
+    }
+    return autoTurnEndDelayFrame > Hub().battleParam->autoTurnEndDelayFrame;
+}
+
+BattleManager::State BattleManager::CheckDeath() const {
+    const State current = CurrentState();
+    if (IsWaitPlayAbility() && _gameStatus->sessionIndex < _gameStatus->maxSessionIndex) {
+        return current;
+    }
+    if (IsKillAllEnemy()) {
+        return _gameStatus->sessionIndex >= _gameStatus->maxSessionIndex ? State::AllClear : State::AreaClear;
+    }
+    if (_gameStatus->GetPlayerStatus(PlayerSide::First)->IsDispDeadAll()) {
+        return State::GameOver;
+    }
+    return current;
+}
+
+void BattleManager::SetTargetEnemy(PartyPosType posType, int bodyPartIndex) {
+    if (IsBack(posType) || !_charaManager) {
+        return;
+    }
+    if (!_charaManager->GetCharaByPosType(posType, PlayerSide::Second)) {
+        return;
+    }
+    SetTargetEnemyPosType(posType);
+    SetTargetBodyPartIndex(bodyPartIndex);
+    // TODO(battle-camera): the camera turns to the new target.
+}
+
+void BattleManager::StandbyNextPhase(int) {
+    _chainCount->Reset();
+    if (_battleUI) {
+        _battleUI->ResetCombo();
+    }
+    for (const Ref<BattleActor>& actor : _charaManager->GetActors()) {
+        actor->ClearAttackCommand();
+    }
+    // TODO(battle-camera): the camera learns whose turn it is.
+}
+
+void BattleManager::InitTurn(int currentTurn) {
+    _gameStatus->turn = currentTurn;
+    _statisticsData->Turn = currentTurn;
+}
+
+void BattleManager::PlayBGM() {
+    if (IsPvP()) {
+        // TODO(pvp): the match's own music plays here once PvP battles have their record.
+        return;
+    }
+    const auto& sessions = _gameStatus->questParam->sessionInfos;
+    const size_t index = size_t(_gameStatus->sessionIndex);
+    if (index < sessions.size()) {
+        Sound().StopJingle();
+        Sound().PlayBgm(sessions[index].bgmID);
+    }
+}
+
+bool BattleManager::TryGetPlayBossPrologue(std::string& prologue) const {
+    prologue.clear();
+    const BattleInfo& info = *Hub().battleInfo;
+    if (IsTutorial() || IsRaid() || IsPvP() || _gameStatus->sessionIndex < _gameStatus->maxSessionIndex) {
+        return false;
+    }
+    if (info.startSide != PlayerSide::First || !info.IsBossPrologue()) {
+        return false;
+    }
+    prologue = info.bossPrologue;
+    return true;
+}
+
+bool BattleManager::TryGetPlayBossEpilogue(std::string& epilogue) const {
+    epilogue.clear();
+    const BattleInfo& info = *Hub().battleInfo;
+    if (IsTutorial() || IsRaid() || IsPvP() || _gameStatus->sessionIndex < _gameStatus->maxSessionIndex ||
+        !info.IsBossEpilogue()) {
+        return false;
+    }
+    epilogue = info.bossEpilogue;
+    return true;
+}
+
+Ref<BattleActor> BattleManager::GetChara(PlayerSide side, PartyPosType posType) const {
+    return _charaManager ? _charaManager->GetCharaByPosType(posType, side) : nullptr;
+}
+
+Ref<BattleActor> BattleManager::GetExchangedChara(PlayerSide side, PartyPosType posType) const {
+    return _charaManager ? _charaManager->GetExchangedCharaByPosType(posType, side) : nullptr;
+}
+
+} // namespace drevan

@@ -1,0 +1,122 @@
+#include "api/user_auth_info.h"
+#include "battle/actors/battle_actor.h"
+#include "battle/actors/chara_manager.h"
+#include "battle/commands/attack_command.h"
+#include "battle/commands/chain_count.h"
+#include "battle/flow/battle_info.h"
+#include "battle/flow/battle_manager.h"
+#include "battle/rules/game_status.h"
+#include "battle/rules/statistics_data.h"
+#include "battle/skills/skill_info.h"
+#include "home/home_data.h"
+#include "shell/logged_in_fixture.h"
+#include "story/quests/quest_calls.h"
+#include "story/quests/quest_data.h"
+
+namespace drevan {
+namespace {
+
+using enum PartyPosType;
+using State = BattleManager::State;
+
+/// Hits settled and shown in a story battle against the sandbox.
+class BattleHits : public LoggedInFixture {
+protected:
+    void SetUp() override {
+        LogIn("ranked");
+        const auto quest = Hub().homeData->questData->storyQuest.at(0)->normal.at(0);
+        BattleInfo& info = *Hub().battleInfo;
+        info.questId = quest->id;
+        info.questGroupId = quest->questGroupId;
+        info.questData = quest;
+        info.ToStoryBattle();
+        const auto answer =
+            Await(QvApi::Call_quest_sneak, Request_quest_Sneak(Await(QvApi::Call_quest_tokenCreate)->questToken));
+        QvApi::AuthInfo().questHash = answer->hash;
+        Hub().SetNormalQuestRes(*answer);
+        Hub().OnChangeScene(SceneNames::Home, SceneNames::BattleStandby);
+        StepUntil([] { return BattleManager::IsExist() && battle().IsOnStagePlayerUI(); });
+    }
+
+    static BattleManager& battle() { return BattleManager::Instance(); }
+    static Ref<BattleActor> At(PlayerSide side, PartyPosType pos) {
+        return battle().charaManager()->GetCharaByPosType(pos, side);
+    }
+    void StepUntilCalm() {
+        StepUntil([] {
+            const auto& units = battle().charaManager()->GetActors();
+            return std::ranges::all_of(units, [](const Ref<BattleActor>& unit) {
+                return !unit || (!unit->HasAttackCommand() && (unit->isIdleStat() || unit->isDeadStat()));
+            });
+        });
+    }
+};
+
+TEST_F(BattleHits, AnAttackIsSettledWhenOrderedAndShownAtItsHit) {
+    ASSERT_EQ(battle().CurrentState(), State::PlayerControl);
+    const Ref<BattleActor> target = At(PlayerSide::Second, battle().targetEnemyPosType());
+    ASSERT_TRUE(target);
+    const int64_t before = target->charaStatus()->GetHp();
+
+    const auto command = battle().OnAttack(Leader, battle().targetEnemyPosType(), -1);
+    ASSERT_TRUE(command && command->damageResult);
+    const DamageResult& result = *command->damageResult;
+    EXPECT_GT(result.damage(), 0) << "the story battle has no dodge or guard";
+    EXPECT_EQ(target->charaStatus()->GetHp(), std::max<int64_t>(0, before - result.damage()));
+    EXPECT_EQ(target->charaStatus()->GetHpDisp(), before) << "nothing shows before the hit";
+    EXPECT_EQ(battle().chainCount()->chainCount, 1);
+    EXPECT_EQ(battle().chainCount()->chainCountDisp, 0);
+
+    StepUntilCalm();
+    EXPECT_TRUE(result.isHit);
+    EXPECT_EQ(target->charaStatus()->GetHpDisp(), target->charaStatus()->GetHp());
+    EXPECT_EQ(battle().chainCount()->chainCountDisp, 1);
+}
+
+TEST_F(BattleHits, ASkillEmptiesTheGaugeAndHitsAtItsTimings) {
+    const Ref<BattleActor> leader = At(PlayerSide::First, Leader);
+    ASSERT_TRUE(leader && leader->GetMainSkillInfo());
+    leader->SetFullSp(false);
+    const PartyPosType aim = battle().targetEnemyPosType();
+    const int64_t enemyHp = [] {
+        int64_t sum = 0;
+        for (const Ref<BattleActor>& enemy : battle().charaManager()->Enemies()) {
+            sum += enemy->charaStatus()->GetHp();
+        }
+        return sum;
+    }();
+    ASSERT_TRUE(battle().OnSkill(Leader, aim, -1));
+    StepUntil([] { return battle().CurrentState() == State::PlayerSkill; });
+    StepUntil([] { return battle().CurrentState() == State::PlayerControl; });
+    StepUntilCalm();
+    EXPECT_EQ(leader->charaStatus()->sp(), 0);
+    EXPECT_EQ(leader->SkillUseCount(), 1);
+    EXPECT_FALSE(leader->HasAttackCommand());
+    int64_t after = 0;
+    for (const Ref<BattleActor>& enemy : battle().charaManager()->Enemies()) {
+        after += enemy->charaStatus()->GetHp();
+    }
+    ASSERT_TRUE(leader->GetMainSkillInfo()->IsAttackCharaSkill());
+    EXPECT_LT(after, enemyHp);
+}
+
+TEST_F(BattleHits, AShiftBringsTheBackUnitForwardAndSendsTheFrontOneBack) {
+    const Ref<BattleActor> front = At(PlayerSide::First, Leader);
+    const Ref<BattleActor> back = At(PlayerSide::First, SubLeader);
+    ASSERT_TRUE(front && back);
+    if (!battle().OnShift(Leader, battle().targetEnemyPosType(), -1)) {
+        GTEST_SKIP() << "the side may not shift yet";
+    }
+    // Until the shift is shown, the battle finds units where they will stand.
+    EXPECT_EQ(back->exchangedPosType(), Leader);
+    EXPECT_EQ(front->exchangedPosType(), SubLeader);
+    EXPECT_EQ(front->posType(), Leader);
+    StepUntilCalm();
+    EXPECT_EQ(At(PlayerSide::First, Leader), back);
+    EXPECT_EQ(At(PlayerSide::First, SubLeader), front);
+    EXPECT_EQ(front->charaStatus()->ap(), front->charaStatus()->apMax());
+    EXPECT_EQ(battle().statisticsData().ShiftCount, 1);
+}
+
+} // namespace
+} // namespace drevan

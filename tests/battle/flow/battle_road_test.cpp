@@ -1,0 +1,187 @@
+#include "api/user_auth_info.h"
+#include "battle/actors/battle_actor.h"
+#include "battle/actors/chara_manager.h"
+#include "battle/flow/battle_info.h"
+#include "battle/flow/battle_manager.h"
+#include "battle/rules/battle_param.h"
+#include "battle/rules/game_status.h"
+#include "home/home_data.h"
+#include "shell/logged_in_fixture.h"
+#include "story/quests/quest_calls.h"
+#include "story/quests/quest_data.h"
+
+namespace drevan {
+namespace {
+
+using enum PartyPosType;
+using State = BattleManager::State;
+
+/// A story battle started with the sandbox, from the hand-over record to the player's first command.
+class BattleRoad : public LoggedInFixture {
+protected:
+    void Open(size_t episode) {
+        const auto quest = Hub().homeData->questData->storyQuest.at(0)->normal.at(episode);
+        BattleInfo& info = *Hub().battleInfo;
+        info.questId = quest->id;
+        info.questGroupId = quest->questGroupId;
+        info.questData = quest;
+        info.ToStoryBattle();
+        const auto answer =
+            Await(QvApi::Call_quest_sneak, Request_quest_Sneak(Await(QvApi::Call_quest_tokenCreate)->questToken));
+        QvApi::AuthInfo().questHash = answer->hash;
+        Hub().SetNormalQuestRes(*answer);
+        Hub().OnChangeScene(SceneNames::Home, SceneNames::BattleStandby);
+        StepUntil([] { return BattleManager::IsExist() && battle().IsOnStagePlayerUI(); });
+    }
+
+    static BattleManager& battle() { return BattleManager::Instance(); }
+    static GameStatus& status() { return *battle().BattleGameStatus(); }
+    static Ref<BattleActor> At(PlayerSide side, PartyPosType pos) {
+        return battle().charaManager()->GetCharaByPosType(pos, side);
+    }
+    static std::vector<PartyPosType> LivingFrontEnemies() {
+        std::vector<PartyPosType> places;
+        for (PartyPosType pos : {Leader, Left, Right}) {
+            if (const auto enemy = At(PlayerSide::Second, pos); enemy && enemy->isAlive()) {
+                places.push_back(pos);
+            }
+        }
+        return places;
+    }
+    static void Kill(const Ref<BattleActor>& unit) {
+        unit->charaStatus()->hpNode.SetHp(0);
+        unit->charaStatus()->SetKilled(true);
+    }
+};
+
+TEST_F(BattleRoad, AStoryBattleLoadsRefusesWhatIsNotAllowedAndHandsTheTurnOver) {
+    LogIn("ranked");
+    Open(0);
+    BattleManager& manager = battle();
+    ASSERT_EQ(manager.CurrentState(), State::PlayerControl);
+    EXPECT_EQ(status().side, PlayerSide::First);
+    EXPECT_GT(manager.charaManager()->GetActors(PlayerSide::First).size(), 0u);
+    EXPECT_GT(manager.charaManager()->GetActors(PlayerSide::Second).size(), 0u);
+    const PartyPosType target = manager.targetEnemyPosType();
+    ASSERT_TRUE(At(PlayerSide::Second, target));
+
+    // Back places neither attack nor shift; a place without a unit orders nothing.
+    EXPECT_FALSE(manager.OnAttack(SubLeft, target, -1));
+    EXPECT_FALSE(manager.OnShift(SubLeader, target, -1));
+    EXPECT_FALSE(manager.OnSkill(None, target, -1));
+    EXPECT_FALSE(manager.OnSubAction(None, target));
+
+    const Ref<BattleActor> leader = At(PlayerSide::First, Leader);
+    ASSERT_TRUE(leader);
+    const int ap = leader->charaStatus()->ap();
+    ASSERT_GT(ap, 0);
+    EXPECT_TRUE(manager.OnAttack(Leader, target, -1));
+    EXPECT_EQ(leader->charaStatus()->ap(), ap - 1);
+
+    // Ending the turn waits for the attack to play out; then the other side acts and gives the turn back.
+    StepUntil([&] {
+        manager.OnEndTurn();
+        return manager.CurrentState() == State::ChangeTurn;
+    });
+    StepUntil([] { return status().side == PlayerSide::Second && battle().CurrentState() == State::PlayerControl; });
+    StepUntil([] { return status().side == PlayerSide::First && battle().IsOnStagePlayerUI(); });
+    EXPECT_EQ(status().turn, 1);
+    EXPECT_EQ(leader->charaStatus()->ap(), leader->charaStatus()->apMax()) << "a new turn gives the AP back";
+}
+
+TEST_F(BattleRoad, ASkillNeedsAFullGaugeAndHoldsEveryOtherOrderWhileItPlays) {
+    LogIn("ranked");
+    Open(0);
+    BattleManager& manager = battle();
+    const PartyPosType target = manager.targetEnemyPosType();
+    const Ref<BattleActor> leader = At(PlayerSide::First, Leader);
+    ASSERT_TRUE(leader);
+    CharaStatus& status = *leader->charaStatus();
+    status.SetSp(status.spMax() - 1);
+    EXPECT_FALSE(manager.OnSkill(Leader, target, -1));
+    EXPECT_FALSE(manager.isSkillTime);
+
+    status.SetSp(status.spMax());
+    ASSERT_TRUE(manager.OnSkill(Leader, target, -1));
+    EXPECT_TRUE(manager.isSkillTime);
+    EXPECT_FALSE(manager.IsEnqueueCommand(false));
+    EXPECT_FALSE(manager.OnAttack(Left, target, -1)) << "no order while a skill is under way";
+
+    StepUntil([&] { return manager.CurrentState() == State::PlayerSkill; });
+    StepUntil([&] { return manager.CurrentState() != State::PlayerSkill; });
+    EXPECT_FALSE(manager.isSkillTime);
+    EXPECT_LT(status.sp(), status.spMax()) << "the skill spends the gauge";
+}
+
+TEST_F(BattleRoad, TheAimWalksOnOverTheLivingFrontEnemies) {
+    LogIn("ranked");
+    Open(0);
+    BattleManager& manager = battle();
+    const std::vector<PartyPosType> living = LivingFrontEnemies();
+    ASSERT_GE(living.size(), 2u);
+    manager.SetTargetEnemy(living[0], -1);
+    manager.ChangeTargetCursorToNext();
+    EXPECT_EQ(manager.targetEnemyPosType(), living[1]);
+    manager.SetTargetEnemy(living.back(), -1);
+    manager.ChangeTargetCursorToNext();
+    EXPECT_EQ(manager.targetEnemyPosType(), living[0]) << "the walk wraps to the first";
+
+    // A back place is never aimed at, and a place without a unit keeps the aim.
+    manager.SetTargetEnemy(SubLeader, -1);
+    manager.SetTargetEnemy(None, -1);
+    EXPECT_EQ(manager.targetEnemyPosType(), living[0]);
+
+    // With the aimed enemy gone from the living, only the gauge follows.
+    Kill(At(PlayerSide::Second, living[0]));
+    manager.ChangeTargetCursorToNext();
+    EXPECT_EQ(manager.targetEnemyPosType(), living[0]);
+}
+
+TEST_F(BattleRoad, DamageCountsForTheSideThatDealsIt) {
+    LogIn("ranked");
+    Open(0);
+    BattleManager& manager = battle();
+    const Ref<BattleActor> leader = At(PlayerSide::First, Leader);
+    const Ref<BattleActor> wing = manager.charaManager()->GetActors(PlayerSide::First).back();
+    const Ref<BattleActor> enemy = At(PlayerSide::Second, manager.targetEnemyPosType());
+    const auto dealt = [](const Ref<BattleActor>& unit) { return unit->charaStatus()->GetCharaBattleRecord()->atkDamage(); };
+    const auto taken = [](const Ref<BattleActor>& unit) {
+        return unit->charaStatus()->GetCharaBattleRecord()->appliedDamage();
+    };
+    BattleInfo& info = *Hub().battleInfo;
+
+    manager.AddTotalDamage(enemy, leader, 40);
+    EXPECT_EQ(std::tuple(dealt(enemy), taken(leader), info.totalDamage()), std::tuple(40, 40, 0));
+    manager.AddTotalDamage(leader, enemy, 25);
+    EXPECT_EQ(std::tuple(dealt(leader), taken(enemy), info.totalDamage()), std::tuple(25, 25, 25));
+    manager.AddTotalDamage(wing, leader, 7);
+    EXPECT_EQ(std::tuple(dealt(wing), taken(leader), info.totalDamage()), std::tuple(0, 47, 25));
+    manager.AddTotalDamage(leader, enemy, -3);
+    EXPECT_EQ(taken(enemy), 25);
+}
+
+TEST_F(BattleRoad, ATurnWithNothingLeftToDoEndsAtOnceAndTheBackRowRecovers) {
+    LogIn("ranked");
+    Open(0);
+    BattleManager& manager = battle();
+    for (const Ref<BattleActor>& unit : manager.charaManager()->GetActors(PlayerSide::First)) {
+        unit->charaStatus()->SetAp(0);
+        unit->charaStatus()->SetSp(0);
+    }
+    status().GetPlayerStatus(PlayerSide::First)->SetShiftGauge(0);
+    engine.Step();
+    EXPECT_EQ(manager.CurrentState(), State::ChangeTurn);
+
+    // A back-row unit gets its share of its HP back when its side's turn comes.
+    Hub().battleParam->turnRecoverHpRate = 0.1f;
+    const Ref<BattleActor> back = manager.charaManager()->GetActors(PlayerSide::First).back();
+    back->SetPosType(SubRight);
+    HpNode& hp = back->charaStatus()->hpNode;
+    hp.SetMaxHp(1001);
+    hp.SetHp(1);
+    manager.TurnRecover(PlayerSide::First);
+    EXPECT_EQ(hp.hp(), 102);
+}
+
+} // namespace
+} // namespace drevan

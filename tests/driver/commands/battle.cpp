@@ -1,0 +1,80 @@
+#include "api/user_auth_info.h"
+#include "battle/flow/battle_info.h"
+#include "battle/flow/battle_manager.h"
+#include "battle/rules/game_status.h"
+#include "driver/client.h"
+#include "driver/command.h"
+#include "home/home_data.h"
+#include "shell/shared_objects.h"
+#include "story/quests/quest_calls.h"
+#include "story/quests/quest_data.h"
+
+namespace drevan::drive {
+namespace {
+
+// Starts a story episode with the sandbox, as the quest pages do, and goes straight to the battle.
+void StartEpisode(size_t index) {
+    const auto quest = Hub().homeData->questData->storyQuest.at(0)->normal.at(index);
+    BattleInfo& battle = *Hub().battleInfo;
+    battle.questId = quest->id;
+    battle.questGroupId = quest->questGroupId;
+    battle.questData = quest;
+    battle.ToStoryBattle();
+    QvApi::Call_quest_tokenCreate({}, [](ResponseCode code, std::shared_ptr<Responce_quest_tokenCreate> token) {
+        if (code != ResponseCode::SUCCESS) {
+            return;
+        }
+        QvApi::Call_quest_sneak(Request_quest_Sneak(token->questToken),
+                                [](ResponseCode code, std::shared_ptr<Responce_quest_sneak> answer) {
+                                    if (code != ResponseCode::SUCCESS) {
+                                        return;
+                                    }
+                                    QvApi::AuthInfo().questHash = answer->hash;
+                                    Hub().SetNormalQuestRes(*answer);
+                                    Hub().OnChangeScene(SceneNames::GetActiveScene(), SceneNames::BattleStandby);
+                                });
+    });
+}
+
+const Command battleEpisode("battle-episode N",
+                            "starts story episode N (from 0) of the first chapter and opens its battle",
+                            [](Client&, const Line& line) { StartEpisode(size_t(ReadInt(line.words[0].text))); });
+
+// The end-turn button's order, for journeys that play a turn before the screen has the button.
+const Command battleEndTurn("battle-end-turn", "ends the player's turn as the end-turn button does, once all are calm",
+                            [](Client& client, const Line& line) {
+                                BattleManager& battle = BattleManager::Instance();
+                                const bool ended = client.WaitUntil(Client::Patience(line), [&] {
+                                    battle.OnEndTurn();
+                                    return battle.CurrentState() != BattleManager::State::PlayerControl;
+                                });
+                                if (!ended) {
+                                    throw Failure("the turn did not end");
+                                }
+                            });
+
+// The battle's state, and whose turn it is, as "PlayerControl First".
+std::string Describe() {
+    if (!BattleManager::IsExist()) {
+        return "no battle";
+    }
+    const BattleManager& battle = BattleManager::Instance();
+    const auto& status = battle.BattleGameStatus();
+    return EnumName(battle.CurrentState()) + (status ? " " + EnumName(status->side) : "");
+}
+
+const Command expectBattle("expect-battle STATE [SIDE] [within=TIME]",
+                           "waits until the battle is in that state, on that side's turn",
+                           [](Client& client, const Line& line) {
+                               std::string wanted = line.words[0].text;
+                               if (line.words.size() > 1) {
+                                   wanted += " " + line.words[1].text;
+                               }
+                               const auto matches = [&] { return Describe().starts_with(wanted); };
+                               if (!client.WaitUntil(Client::Patience(line), matches)) {
+                                   throw Failure("the battle is at " + Describe());
+                               }
+                           });
+
+} // namespace
+} // namespace drevan::drive
