@@ -7,6 +7,7 @@
 #include "battle/flow/battle_manager.h"
 #include "battle/rules/game_status.h"
 #include "data/master/master_data_holder.h"
+#include "engine/archives/object_template.h"
 #include "engine/core/random.h"
 #include "engine/scene/ui_rect.h"
 #include "pvp/master/pvp_area_effect_info.h"
@@ -51,10 +52,9 @@ Ref<BattleActor> CharaManager::Create(std::shared_ptr<PlayerStatus> playerStatus
     actors->push_back(actor);
     sideList.push_back(actor);
     if (charaUIPositionTemplate && charaUIPositionRoot) {
-        const Ref<UiRect> anchor =
-            Instantiate(charaUIPositionTemplate, Ref<SceneObject>(&charaUIPositionRoot->object()));
-        anchor->object().SetActive(true);
-        actor->charaUIPosition = anchor;
+        const Ref<SceneObject> anchor =
+            charaUIPositionTemplate->Instantiate(Ref<SceneObject>(&charaUIPositionRoot->object()));
+        actor->charaUIPosition = anchor->GetComponent<UiRect>();
     }
     return actor;
 }

@@ -10,6 +10,7 @@ namespace drevan {
 
 class BattleActor;
 class BattleManager;
+class ObjectTemplate;
 class CharaStatus;
 class PlayerStatus;
 class UiRect;
@@ -93,8 +94,7 @@ public:
     void ApplyPvPAreaEffect(bool isPlayerAreaInfo);
 
     Ref<UiRect> charaUIPositionRoot;
-    /// An inactive anchor, copied for each unit.
-    Ref<UiRect> charaUIPositionTemplate;
+    std::shared_ptr<ObjectTemplate> charaUIPositionTemplate;
     /// The enemies and parts that fell in this wave, for the snapshot.
     std::vector<CharaPosTypeInfo> deadEnemyPosTypes;
 

@@ -1,4 +1,5 @@
 #include "battle/actors/battle_unit_fixture.h"
+#include "engine/archives/object_template.h"
 #include "engine/scene/ui_rect.h"
 
 namespace drevan {
@@ -112,8 +113,8 @@ namespace {
 
 TEST_F(Roster, GivesEachUnitAScreenAnchorOfItsOwn) {
     const auto root = SceneObject::Create("Anchors")->AddComponent<UiRect>();
-    const auto anchor = SceneObject::Create("Anchor")->AddComponent<UiRect>();
-    anchor->object().SetActive(false);
+    const auto anchor = std::make_shared<ObjectTemplate>(SceneObject::CreateTemplate("Anchor"));
+    anchor->root()->AddComponent<UiRect>();
     roster->charaUIPositionRoot = root;
     roster->charaUIPositionTemplate = anchor;
     const auto a = Add(PlayerSide::First, Pos::Leader);
