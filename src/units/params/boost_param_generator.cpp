@@ -1,6 +1,7 @@
 #include "units/params/boost_param_generator.h"
 
 #include "battle/conditions/ability_info.h"
+#include "battle/conditions/battle_actor_condition.h"
 #include "battle/conditions/condition_param.h"
 #include "data/master/master_data_holder.h"
 #include "units/params/chara_param.h"
@@ -38,9 +39,12 @@ BoostParamGenerator::Abilities BoostParamGenerator::SupportAbilities(const Abili
 }
 
 ParameterBoost BoostParamGenerator::CreateSupportAbilityBoost(const CharaParam& cp) {
-    // TODO(conditions): add SupportAbilities(cp.abilityInfos) to a BattleActorCondition without an owner (no caster, no
-    // animation), and let valueOf ask it for the parameter's value on that base, with no targets.
-    const auto valueOf = [](ConditionParam, float base) { return base; };
+    // Out of battle there is no unit: the abilities apply with no caster and against nobody.
+    BattleActorCondition condition;
+    for (const auto& support : SupportAbilities(cp.abilityInfos)) {
+        condition.AddSupportInfo(nullptr, support, false);
+    }
+    const auto valueOf = [&](ConditionParam param, float base) { return condition.GetValue(param, base); };
     const auto bonus = [&](ConditionParam param, int64_t base) {
         return int(ToInt64(valueOf(param, float(base))) - base);
     };
