@@ -1,8 +1,8 @@
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
 #include "battle/conditions/ability_content.h"
-#include "battle/conditions/roster_of.h"
 #include "battle/conditions/ability_manager.h"
+#include "battle/conditions/roster_of.h"
 #include "battle/flow/battle_manager.h"
 #include "units/params/chara_param.h"
 

@@ -14,8 +14,8 @@ struct ConditionRows {
     using Condition = BattleActorCondition;
 
     /// A condition row; `calc` 1 adds, 2 multiplies.
-    static std::shared_ptr<const ConditionInfo> PutCondition(int id, ConditionKind kind, int group, int calc, float amount,
-                                                      int cap = 0) {
+    static std::shared_ptr<const ConditionInfo> PutCondition(int id, ConditionKind kind, int group, int calc,
+                                                             float amount, int cap = 0) {
         ConditionInfo row;
         row.id = id;
         row.kind = kind;
@@ -36,8 +36,8 @@ struct ConditionRows {
 
     /// An ability from its kind, its trigger and the cells of its table row.
     static std::shared_ptr<const AbilityInfo> PutAbility(int id, AbilityInfo::Kind kind, AbilityTriggerKind trigger,
-                                                  const std::string& param, const std::vector<int>& args,
-                                                  const std::vector<int>& triggerValues = {}) {
+                                                         const std::string& param, const std::vector<int>& args,
+                                                         const std::vector<int>& triggerValues = {}) {
         AbilityInfo row;
         row.id = id;
         row.kind = kind;
@@ -51,8 +51,8 @@ struct ConditionRows {
 
     /// A buff ability that grants the condition, for `turns` (-1 for ever), when its trigger fires.
     static std::shared_ptr<const AbilityInfo> PutBuffAbility(int id, int conditionId, int turns,
-                                                      AbilityTriggerKind trigger = AbilityTriggerKind::Always,
-                                                      const std::vector<int>& triggerValues = {}) {
+                                                             AbilityTriggerKind trigger = AbilityTriggerKind::Always,
+                                                             const std::vector<int>& triggerValues = {}) {
         return PutAbility(id, AbilityInfo::Kind::Buff, trigger, std::to_string(conditionId), {100, turns, 0},
                           triggerValues);
     }
@@ -61,7 +61,6 @@ struct ConditionRows {
         return std::make_shared<Condition::SkillContent>(MasterData().GetSkillInfo(skillId), turns, nullptr,
                                                          ConditionKind::Max);
     }
-
 };
 
 /// The rows, with the game's own master data, and a container without a unit.

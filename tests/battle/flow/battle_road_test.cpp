@@ -144,7 +144,9 @@ TEST_F(BattleRoad, DamageCountsForTheSideThatDealsIt) {
     const Ref<BattleActor> leader = At(PlayerSide::First, Leader);
     const Ref<BattleActor> wing = manager.charaManager()->GetActors(PlayerSide::First).back();
     const Ref<BattleActor> enemy = At(PlayerSide::Second, manager.targetEnemyPosType());
-    const auto dealt = [](const Ref<BattleActor>& unit) { return unit->charaStatus()->GetCharaBattleRecord()->atkDamage(); };
+    const auto dealt = [](const Ref<BattleActor>& unit) {
+        return unit->charaStatus()->GetCharaBattleRecord()->atkDamage();
+    };
     const auto taken = [](const Ref<BattleActor>& unit) {
         return unit->charaStatus()->GetCharaBattleRecord()->appliedDamage();
     };
