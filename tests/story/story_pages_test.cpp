@@ -8,6 +8,7 @@
 #include "shell/game_manager.h"
 #include "shell/logged_in_fixture.h"
 #include "story/quests/pages/chapter_tab.h"
+#include "story/quests/pages/new_story_release_dialog.h"
 #include "story/quests/pages/quest_chapter.h"
 #include "story/quests/pages/quest_chapter_item.h"
 #include "story/quests/pages/quest_chapter_tab.h"
@@ -252,6 +253,33 @@ TEST_F(StoryPagesTest, AFirstClearThatOpensATabPlaysItsUnlockOnce) {
     Open();
     EXPECT_FALSE(_pages->IsPlayingEffect());
     EXPECT_EQ(_pages->StoryMode(), Mode::Catalog);
+}
+
+TEST_F(StoryPagesTest, AFirstClearThatOpensHardAnnouncesItInTheDialog) {
+    LogIn("new");
+    server.Command("cleared 1013");
+    Refresh();
+    home().battleQuestID = 1013;
+    home().nextQuestId = 1021;
+    home().nowQuestIsCleared = false;
+    home().isCheckNewReleaseDialog = true;
+    Hub().battleInfo->questDifficulty = 1;
+    Open();
+    EXPECT_EQ(home().newReleaseNextChapterNo, std::vector{2});
+    EXPECT_EQ(home().newReleaseChapterNo, std::vector{1});
+    EXPECT_EQ(home().newReleaseDifficaltyType, DifficaltyType::Hard);
+    engine.StepFrames(60 * 8);
+    ASSERT_TRUE(_pages->IsReleaseDialogOpen());
+    EXPECT_TRUE(_pages->IsPlayingEffect()) << "input stays off under the dialog";
+    const auto dialog = _pages->object().GetComponentInTree<NewStoryReleaseDialog>(Include::Inactive);
+    const auto notice = dialog->object().FindInTree("notice")->GetComponent<Text>();
+    EXPECT_EQ(notice->text(), Localize("HO_STO_DIFF_01", 1, Localize("HO_STR_18")));
+    EXPECT_TRUE(dialog->object().FindInTree("plate1")->active()) << "the Hard plate";
+    EXPECT_EQ(home().newReleaseDifficaltyType, DifficaltyType::None) << "its unlock played";
+
+    dialog->OnDecide();
+    EXPECT_FALSE(_pages->IsReleaseDialogOpen());
+    EXPECT_FALSE(_pages->IsPlayingEffect());
 }
 
 TEST_F(StoryPagesTest, ClearingTheLastOfferedChapterSaysThatNothingMoreIsOpen) {
