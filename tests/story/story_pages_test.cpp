@@ -182,6 +182,30 @@ TEST_F(StoryPagesTest, TheMapShowsOpenChaptersThenTheMastersLockedOnes) {
     EXPECT_EQ(_pages->StoryMode(), Mode::Top);
 }
 
+TEST_F(StoryPagesTest, TwoBooksGetTabsAndArrowsThatSkipAMissingOne) {
+    LogIn("ranked");
+    Open();
+    QuestGroupDataList groups = Hub().homeData->questData->storyQuest;
+    groups.push_back(std::make_shared<QuestGroupData>());
+    groups.back()->index = 41;
+    groups.back()->storyCategory = QuestStoryType::Orsk;
+    const auto top = _pages->object().GetComponentInTree<QuestStoryTop>(Include::Inactive);
+    top->SetData(groups, QuestStoryType::Orsk, {}, {});
+    engine.StepFrames(30);
+    EXPECT_EQ(top->openQuestTypes(), (std::vector{QuestStoryType::First, QuestStoryType::Orsk}));
+    EXPECT_EQ(top->storyType(), QuestStoryType::Orsk);
+    const auto shown = [&](const char* name) { return top->object().FindInTree(name)->active(); };
+    EXPECT_TRUE(shown("left"));
+    EXPECT_FALSE(shown("right"));
+    EXPECT_TRUE(shown("bookTab1"));
+
+    top->BackStoryType();
+    engine.StepFrames(60);
+    EXPECT_EQ(top->storyType(), QuestStoryType::First);
+    EXPECT_FALSE(shown("left"));
+    EXPECT_TRUE(shown("right"));
+}
+
 TEST_F(StoryPagesTest, LeavingTheBooksWhileTheirTitlesLoadGivesInputBack) {
     LogIn("ranked");
     Resources::Load<ObjectTemplate>("shell/header")->Instantiate();

@@ -326,6 +326,8 @@ void QuestStoryTop::CreateBookEffect(int slot) {
 
 void QuestStoryTop::OnLateFrame() {
     Super::OnLateFrame();
+    // The titles stand in a row of their own in front of the covers, and move with them.
+    _frontContent->rect()->SetAnchoredPosition(_backContent->rect()->anchoredPosition());
     for (const BookEffect& each : _bookEffect) {
         if (each.effect && each.camera && each.logo) {
             each.effect->object().SetLocalPosition(LumoSystem::PointOver(*each.logo, *each.camera, each.offset));
