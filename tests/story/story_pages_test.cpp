@@ -17,6 +17,7 @@
 #include "story/quests/pages/quest_story_manager.h"
 #include "story/quests/pages/quest_story_top.h"
 #include "story/quests/pages/quest_story_top_text.h"
+#include "story/quests/pages/story_switch_button.h"
 #include "ui/dialogs/flexible_dialog.h"
 
 namespace drevan {
@@ -180,6 +181,28 @@ TEST_F(StoryPagesTest, TheMapShowsOpenChaptersThenTheMastersLockedOnes) {
     EXPECT_EQ(_pages->StoryMode(), Mode::Chapter);
     _pages->OnClickBack();
     EXPECT_EQ(_pages->StoryMode(), Mode::Top);
+}
+
+TEST_F(StoryPagesTest, TheStorySwitchIsOfferedOnlyForAReplayWithAStory) {
+    LogIn("ranked");
+    Open();
+    const auto button = Resources::Load<ObjectTemplate>("story/quests/pages/story_switch")
+                            ->Instantiate()
+                            ->GetComponent<StorySwitchButton>();
+    const struct {
+        int questId;
+        bool shown;
+        bool plays;
+    } cases[] = {{1021, true, false}, {1023, false, true}, {1022, false, false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.questId);
+        button->UpdateButton(Episode(each.questId).get());
+        EXPECT_EQ(button->object().active(), each.shown);
+        EXPECT_EQ(button->IsPlayStory(), each.plays);
+    }
+    button->UpdateButton(Episode(1021).get());
+    button->OnClickStatus();
+    EXPECT_TRUE(button->IsPlayStory());
 }
 
 TEST_F(StoryPagesTest, TwoBooksGetTabsAndArrowsThatSkipAMissingOne) {
