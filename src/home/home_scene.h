@@ -1,5 +1,6 @@
 #pragma once
 
+#include "areafight/match_type.h"
 #include "home/home_modes.h"
 #include "invasion/model/invasion_enums.h"
 #include "ui/pages/manager_page_base.h"
@@ -15,6 +16,7 @@ class InvasionScene;
 class StoryDataManager;
 class StoryManager;
 struct Responce_quest_sneak;
+struct Responce_raidquest_sneak;
 
 /// The page host of the home scene, where every screen outside battle, story and title lives. It holds the scene's
 /// areas, guards each page change against a new data revision and a new day, and opens the area that the return
@@ -96,6 +98,10 @@ public:
     // Battle launches (home_scene_launch.cpp).
     /// Starts the story or event quest that the hub's battle record names.
     void OnSelectStory();
+    /// Starts the raid that the raid record names.
+    void OnSelectRaid();
+    /// A practice match needs no token and leaves no resume record.
+    void OnSelectAreaFight(AreaFight::MatchType matchType);
     /// The map cinematics of the invasion's new activity.
     void OnInvasionPV();
     /// Also played by the raid and PvP results.
@@ -113,6 +119,14 @@ private:
     void RequestQuestSneak(const std::string& token);
     void OnQuestSneak(const std::string& token, const Responce_quest_sneak& response);
     void ToPrologue();
+    void RequestRaidTokenCreate();
+    void RequestRaidQuestSneak(int raidId, int adventId, int areaNumber, int level, const std::string& token);
+    void OnRaidSneak(const std::string& token, const Responce_raidquest_sneak& response);
+    void StartRaidBattle();
+    void RequestAreaFightPracticeMatchStart();
+    void RequestAreaFightTokenCreate();
+    void RequestAreaFightBattleStart(const std::string& token);
+    void StartAreaFightBattle();
     void TopInit();
     void InitTopManager();
     /// Greys out the footer buttons of the areas that this scene lacks.

@@ -70,7 +70,11 @@ void HomeScene::RequestQuestSneak(const std::string& token) {
         QvApi::Call_quest_sneak(Request_quest_Sneak(token),
                                 Bind([this, token](bool success, std::shared_ptr<Responce_quest_sneak> response) {
                                     if (!success) {
+                                        // The page stays, and its start must work again.
                                         Hub().playerData->ResetAllPartyData();
+                                        if (_homeManager) {
+                                            _homeManager->RearmPartyStart();
+                                        }
                                         return;
                                     }
                                     OnQuestSneak(token, *response);

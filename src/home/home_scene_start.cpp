@@ -175,6 +175,8 @@ void HomeScene::TopInit() {
     if (UserInfoManager::IsExist()) {
         UserInfoManager::Instance().SetMenuCallback(Bind(&HomeScene::OnMenuView),
                                                     Bind(&HomeScene::OnClickFriendTopButton));
+        // TODO(menu): the button comes alive with the menu's pages.
+        UserInfoManager::Instance().SetMenuAvailable(false);
     }
     HomeInfo& homeInfo = *Hub().homeInfo;
     _footerManager->SetScrollPos(static_cast<int>(homeInfo.firstDispTopSceneMode));

@@ -8,6 +8,7 @@
 #include "shell/game_manager.h"
 #include "shell/logged_in_fixture.h"
 #include "story/quests/pages/chapter_tab.h"
+#include "story/quests/pages/new_story_release_dialog.h"
 #include "story/quests/pages/quest_chapter.h"
 #include "story/quests/pages/quest_chapter_item.h"
 #include "story/quests/pages/quest_chapter_tab.h"
@@ -16,6 +17,7 @@
 #include "story/quests/pages/quest_story_manager.h"
 #include "story/quests/pages/quest_story_top.h"
 #include "story/quests/pages/quest_story_top_text.h"
+#include "story/quests/pages/story_switch_button.h"
 #include "ui/dialogs/flexible_dialog.h"
 
 namespace drevan {
@@ -181,6 +183,52 @@ TEST_F(StoryPagesTest, TheMapShowsOpenChaptersThenTheMastersLockedOnes) {
     EXPECT_EQ(_pages->StoryMode(), Mode::Top);
 }
 
+TEST_F(StoryPagesTest, TheStorySwitchIsOfferedOnlyForAReplayWithAStory) {
+    LogIn("ranked");
+    Open();
+    const auto button = Resources::Load<ObjectTemplate>("story/quests/pages/story_switch")
+                            ->Instantiate()
+                            ->GetComponent<StorySwitchButton>();
+    const struct {
+        int questId;
+        bool shown;
+        bool plays;
+    } cases[] = {{1021, true, false}, {1023, false, true}, {1022, false, false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.questId);
+        button->UpdateButton(Episode(each.questId).get());
+        EXPECT_EQ(button->object().active(), each.shown);
+        EXPECT_EQ(button->IsPlayStory(), each.plays);
+    }
+    button->UpdateButton(Episode(1021).get());
+    button->OnClickStatus();
+    EXPECT_TRUE(button->IsPlayStory());
+}
+
+TEST_F(StoryPagesTest, TwoBooksGetTabsAndArrowsThatSkipAMissingOne) {
+    LogIn("ranked");
+    Open();
+    QuestGroupDataList groups = Hub().homeData->questData->storyQuest;
+    groups.push_back(std::make_shared<QuestGroupData>());
+    groups.back()->index = 41;
+    groups.back()->storyCategory = QuestStoryType::Orsk;
+    const auto top = _pages->object().GetComponentInTree<QuestStoryTop>(Include::Inactive);
+    top->SetData(groups, QuestStoryType::Orsk, {}, {});
+    engine.StepFrames(30);
+    EXPECT_EQ(top->openQuestTypes(), (std::vector{QuestStoryType::First, QuestStoryType::Orsk}));
+    EXPECT_EQ(top->storyType(), QuestStoryType::Orsk);
+    const auto shown = [&](const char* name) { return top->object().FindInTree(name)->active(); };
+    EXPECT_TRUE(shown("left"));
+    EXPECT_FALSE(shown("right"));
+    EXPECT_TRUE(shown("bookTab1"));
+
+    top->BackStoryType();
+    engine.StepFrames(60);
+    EXPECT_EQ(top->storyType(), QuestStoryType::First);
+    EXPECT_FALSE(shown("left"));
+    EXPECT_TRUE(shown("right"));
+}
+
 TEST_F(StoryPagesTest, LeavingTheBooksWhileTheirTitlesLoadGivesInputBack) {
     LogIn("ranked");
     Resources::Load<ObjectTemplate>("shell/header")->Instantiate();
@@ -252,6 +300,33 @@ TEST_F(StoryPagesTest, AFirstClearThatOpensATabPlaysItsUnlockOnce) {
     Open();
     EXPECT_FALSE(_pages->IsPlayingEffect());
     EXPECT_EQ(_pages->StoryMode(), Mode::Catalog);
+}
+
+TEST_F(StoryPagesTest, AFirstClearThatOpensHardAnnouncesItInTheDialog) {
+    LogIn("new");
+    server.Command("cleared 1013");
+    Refresh();
+    home().battleQuestID = 1013;
+    home().nextQuestId = 1021;
+    home().nowQuestIsCleared = false;
+    home().isCheckNewReleaseDialog = true;
+    Hub().battleInfo->questDifficulty = 1;
+    Open();
+    EXPECT_EQ(home().newReleaseNextChapterNo, std::vector{2});
+    EXPECT_EQ(home().newReleaseChapterNo, std::vector{1});
+    EXPECT_EQ(home().newReleaseDifficaltyType, DifficaltyType::Hard);
+    engine.StepFrames(60 * 8);
+    ASSERT_TRUE(_pages->IsReleaseDialogOpen());
+    EXPECT_TRUE(_pages->IsPlayingEffect()) << "input stays off under the dialog";
+    const auto dialog = _pages->object().GetComponentInTree<NewStoryReleaseDialog>(Include::Inactive);
+    const auto notice = dialog->object().FindInTree("notice")->GetComponent<Text>();
+    EXPECT_EQ(notice->text(), Localize("HO_STO_DIFF_01", 1, Localize("HO_STR_18")));
+    EXPECT_TRUE(dialog->object().FindInTree("plate1")->active()) << "the Hard plate";
+    EXPECT_EQ(home().newReleaseDifficaltyType, DifficaltyType::None) << "its unlock played";
+
+    dialog->OnDecide();
+    EXPECT_FALSE(_pages->IsReleaseDialogOpen());
+    EXPECT_FALSE(_pages->IsPlayingEffect());
 }
 
 TEST_F(StoryPagesTest, ClearingTheLastOfferedChapterSaysThatNothingMoreIsOpen) {

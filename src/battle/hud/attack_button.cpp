@@ -20,12 +20,10 @@
 namespace drevan {
 
 SCHEMA(AttackButton,
-       FIELDS(_rawImageFace, _imageFrame, _imageParamIcon, _circleButton, _imageHpBar, _imageDamageBar, _textHp,
-              _gaugeUI, _deadIcon, _rectObject, _rectHpGauge, _rectApGauge, _rectStaminaGauge, _rectSkillGauge,
-              _rectTypeAttr),
-       OPTIONAL_FIELDS(_textAp, _numAp, _alphaAnim, _scaleAnim, _downScaleAnim, _statusBG_hp, _statusBG_status,
-                       _gaugeWaitFrame, _gaugeSpeedFrame, _notSetCharacterDisableObj, _hpMaxColor, _hpDefaultColor,
-                       _hpDangerColor));
+       FIELDS(rawImageFace, imageFrame, imageParamIcon, circleButton, imageHpBar, imageDamageBar, textHp, gaugeUI,
+              deadIcon, rectObject, rectHpGauge, rectApGauge, rectStaminaGauge, rectSkillGauge, rectTypeAttr),
+       OPTIONAL_FIELDS(textAp, numAp, alphaAnim, scaleAnim, downScaleAnim, statusBG_hp, statusBG_status, gaugeWaitFrame,
+                       gaugeSpeedFrame, notSetCharacterDisableObj, hpMaxColor, hpDefaultColor, hpDangerColor));
 
 namespace {
 
@@ -49,8 +47,8 @@ void AttackButton::SetSkillPointShiftRatio(float ratio) {
 
 void AttackButton::SetEnableAction(bool enable) {
     _isEnableAction = enable;
-    _circleButton->SetInteractable(enable);
-    _rawImageFace->SetColor(enable ? kWhite : kGray);
+    circleButton->SetInteractable(enable);
+    rawImageFace->SetColor(enable ? kWhite : kGray);
 }
 
 bool AttackButton::IsEqualChara(const BattleActor* unit) const {
@@ -62,7 +60,7 @@ void AttackButton::SetIsSetCharacter(bool isSet) {
         return;
     }
     isSetCharacter = isSet;
-    for (const Ref<SceneObject>& target : _notSetCharacterDisableObj) {
+    for (const Ref<SceneObject>& target : notSetCharacterDisableObj) {
         SafeActive(target, isSet);
     }
 }
@@ -288,12 +286,12 @@ void AttackButton::OnFrame() {
     }
     ShowDummy();
     ++waitFrame;
-    const float hpFill = _imageHpBar->amount();
-    if (_imageDamageBar->amount() != hpFill && waitFrame > _gaugeWaitFrame) {
-        _imageDamageBar->SetAmount(_imageDamageBar->amount() - gaugeDistance / float(_gaugeSpeedFrame));
+    const float hpFill = imageHpBar->amount();
+    if (imageDamageBar->amount() != hpFill && waitFrame > gaugeWaitFrame) {
+        imageDamageBar->SetAmount(imageDamageBar->amount() - gaugeDistance / float(gaugeSpeedFrame));
     }
-    if (_imageDamageBar->amount() < hpFill) {
-        _imageDamageBar->SetAmount(hpFill);
+    if (imageDamageBar->amount() < hpFill) {
+        imageDamageBar->SetAmount(hpFill);
     }
     Color frame = _isEnableAction ? kWhite : kGray;
     if (IsUnitDead()) {
@@ -303,61 +301,61 @@ void AttackButton::OnFrame() {
     } else if (_phase != Phase::Idle) {
         frame = kOrange;
     }
-    _imageFrame->SetColor(frame);
+    imageFrame->SetColor(frame);
     // TODO(battle-hud-widgets): ability pop-ups and the paralysis text.
 }
 
 void AttackButton::SetHpGauge(int64_t hp, int64_t hpMax, bool isAnim) {
     const float share = hp == 0 ? 0 : std::clamp(float(hp) / float(hpMax), 0.0f, 1.0f);
-    if (share >= _imageDamageBar->amount()) {
-        _imageDamageBar->SetAmount(share);
+    if (share >= imageDamageBar->amount()) {
+        imageDamageBar->SetAmount(share);
     }
-    if (_imageHpBar->amount() != share) {
-        _imageHpBar->SetAmount(share);
+    if (imageHpBar->amount() != share) {
+        imageHpBar->SetAmount(share);
         if (!isAnim) {
-            _imageDamageBar->SetAmount(share);
+            imageDamageBar->SetAmount(share);
         }
         waitFrame = 0;
-        gaugeDistance = _imageDamageBar->amount() - _imageHpBar->amount();
+        gaugeDistance = imageDamageBar->amount() - imageHpBar->amount();
     }
     if (hp != preHpValue) {
         preHpValue = hp;
-        const float fill = _imageHpBar->amount();
-        hpColor = fill >= 1 ? _hpMaxColor : fill > hpColorBound ? _hpDefaultColor : _hpDangerColor;
-        _textHp->SetText(std::to_string(hp));
-        _textHp->SetColor(hpColor);
+        const float fill = imageHpBar->amount();
+        hpColor = fill >= 1 ? hpMaxColor : fill > hpColorBound ? hpDefaultColor : hpDangerColor;
+        textHp->SetText(std::to_string(hp));
+        textHp->SetColor(hpColor);
     }
     const bool dead = hp <= 0;
     if (dead != isDispDeadIcon) {
         isDispDeadIcon = dead;
-        _deadIcon->object().SetActive(dead);
+        deadIcon->object().SetActive(dead);
     }
 }
 
 void AttackButton::SetAp(int ap) {
-    if (!_textAp) {
+    if (!textAp) {
         return;
     }
     if (IsUnitDead()) {
         lastAp = 0;
-        if (_numAp) {
-            _numAp->SetData(0);
+        if (numAp) {
+            numAp->SetData(0);
         }
         return;
     }
     if (ap != lastAp) {
-        if (_numAp) {
-            _numAp->SetData(ap);
+        if (numAp) {
+            numAp->SetData(ap);
         }
         if (ap > lastAp) {
-            if (_alphaAnim) {
-                _alphaAnim->Play(false);
+            if (alphaAnim) {
+                alphaAnim->Play(false);
             }
-            if (_scaleAnim) {
-                _scaleAnim->Play(false);
+            if (scaleAnim) {
+                scaleAnim->Play(false);
             }
-        } else if (_downScaleAnim) {
-            _downScaleAnim->Play(false);
+        } else if (downScaleAnim) {
+            downScaleAnim->Play(false);
         }
     }
     lastAp = ap;
@@ -365,7 +363,7 @@ void AttackButton::SetAp(int ap) {
 
 void AttackButton::SetParameterAttribute(UnitInfo::Attribute attribute) {
     if (attribute != currentAtribute) {
-        IconArrayFolder::GetTypeSprite(attribute).PutOn(_imageParamIcon);
+        IconArrayFolder::GetTypeSprite(attribute).PutOn(imageParamIcon);
     }
     currentAtribute = attribute;
     currentAttrOwner = owner;
@@ -373,11 +371,11 @@ void AttackButton::SetParameterAttribute(UnitInfo::Attribute attribute) {
 
 void AttackButton::SetFaceImage(const std::string& iconId) {
     if (iconId.empty()) {
-        _rawImageFace->SetEnabled(false);
-        _rawImageFace->SetMaterial(nullptr);
+        rawImageFace->SetEnabled(false);
+        rawImageFace->SetMaterial(nullptr);
         return;
     }
-    IconAtlasManager::SetFaceTexture(_rawImageFace, iconId);
+    IconAtlasManager::SetFaceTexture(rawImageFace, iconId);
 }
 
 } // namespace drevan

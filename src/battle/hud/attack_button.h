@@ -93,12 +93,12 @@ public:
 
     // Anchors of the effects over the button.
 
-    Ref<UiRect> RectWhole() const { return _rectObject; }
-    Ref<UiRect> RectHpGauge() const { return _rectHpGauge; }
-    Ref<UiRect> RectApGauge() const { return _rectApGauge; }
-    Ref<UiRect> RectStaminaGauge() const { return _rectStaminaGauge; }
-    Ref<UiRect> RectSkillGauge() const { return _rectSkillGauge; }
-    Ref<UiRect> RectTypeAttr() const { return _rectTypeAttr; }
+    Ref<UiRect> RectWhole() const { return rectObject; }
+    Ref<UiRect> RectHpGauge() const { return rectHpGauge; }
+    Ref<UiRect> RectApGauge() const { return rectApGauge; }
+    Ref<UiRect> RectStaminaGauge() const { return rectStaminaGauge; }
+    Ref<UiRect> RectSkillGauge() const { return rectSkillGauge; }
+    Ref<UiRect> RectTypeAttr() const { return rectTypeAttr; }
     /// The anchored place of the slot container, two levels above the button.
     Vec2 HomePosition() const;
 
@@ -136,37 +136,37 @@ private:
     PartyPosType posType = PartyPosType::None;
     Ref<SceneObject> bummyRoot;
 
-    Ref<RawImage> _rawImageFace;
-    Ref<Text> _textAp;
-    Ref<ImageNumberCreate> _numAp;
-    Ref<AlphaAnimation> _alphaAnim;
-    Ref<ScaleAnimation> _scaleAnim;
-    Ref<ScaleAnimation> _downScaleAnim;
-    Ref<Image> _imageFrame;
-    Ref<Image> _imageParamIcon;
+    Ref<RawImage> rawImageFace;
+    Ref<Text> textAp;
+    Ref<ImageNumberCreate> numAp;
+    Ref<AlphaAnimation> alphaAnim;
+    Ref<ScaleAnimation> scaleAnim;
+    Ref<ScaleAnimation> downScaleAnim;
+    Ref<Image> imageFrame;
+    Ref<Image> imageParamIcon;
     UnitInfo::Attribute currentAtribute = UnitInfo::Attribute::MAX;
     Ref<BattleActor> currentAttrOwner;
-    Ref<CircleButton> _circleButton;
-    Ref<Image> _imageHpBar;
-    Ref<Image> _imageDamageBar;
-    Ref<Text> _textHp;
-    Ref<GaugeUI> _gaugeUI;
-    Ref<Image> _statusBG_hp;
-    Ref<Image> _statusBG_status;
-    int _gaugeWaitFrame = 120;
-    int _gaugeSpeedFrame = 60;
-    Ref<Image> _deadIcon;
+    Ref<CircleButton> circleButton;
+    Ref<Image> imageHpBar;
+    Ref<Image> imageDamageBar;
+    Ref<Text> textHp;
+    Ref<GaugeUI> gaugeUI;
+    Ref<Image> statusBG_hp;
+    Ref<Image> statusBG_status;
+    int gaugeWaitFrame = 120;
+    int gaugeSpeedFrame = 60;
+    Ref<Image> deadIcon;
     bool isDispDeadIcon = false;
-    std::vector<Ref<SceneObject>> _notSetCharacterDisableObj;
-    Ref<UiRect> _rectObject;
-    Ref<UiRect> _rectHpGauge;
-    Ref<UiRect> _rectApGauge;
-    Ref<UiRect> _rectStaminaGauge;
-    Ref<UiRect> _rectSkillGauge;
-    Ref<UiRect> _rectTypeAttr;
-    Color _hpMaxColor = Color::FromBytes(109, 255, 0);
-    Color _hpDefaultColor = kWhite;
-    Color _hpDangerColor = kRed;
+    std::vector<Ref<SceneObject>> notSetCharacterDisableObj;
+    Ref<UiRect> rectObject;
+    Ref<UiRect> rectHpGauge;
+    Ref<UiRect> rectApGauge;
+    Ref<UiRect> rectStaminaGauge;
+    Ref<UiRect> rectSkillGauge;
+    Ref<UiRect> rectTypeAttr;
+    Color hpMaxColor = Color::FromBytes(109, 255, 0);
+    Color hpDefaultColor = kWhite;
+    Color hpDangerColor = kRed;
     Color hpColor = kWhite;
     int64_t preHpValue = -1;
     int lastAp = 0;

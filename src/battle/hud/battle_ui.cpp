@@ -20,26 +20,26 @@
 namespace drevan {
 
 SCHEMA(BattleUI,
-       FIELDS(_objectsParent, _fadeImage, _cameraUI, _battleUICanvas, _battleUIEffectCanvas, _battle2DProduction,
-              _imageAutoPlay, _objAutoUseSkill, _tweenAplhaAutoUseSkill, _tweenposAutoUseSkill, _toggleAutoUseSkill,
-              _imageAutoSkillIsOn, _battleSpeedIconRect, _imageBattleSpeed, _battleSpeedIconImage, _autoColor,
-              _onAutoImage, _onTotalDamageButtonImage, _imageMenu, _textViewCamera, _buttonEndTurn, _buttonEndTurnImage,
-              _attackButtonCreaters, _dummyAttackButtonCreaters, _shiftGauge, _enemyRoot, _enemyPanelTemplate,
-              _bossUiTemplate, _enemyPanelPoints, _enemyPanelPointsWithBoss, _targetGaugeRoot, _topUI, _bottomUI,
-              _leftUI, _turnUi, _continueBgObj, _continueObjectsParent, _effectCameraFront, _effectCameraBack,
-              _imageEndTurnProgressCircle, _imageEndTurnProgressRing, _imageEndTurnProgressLongBar,
-              _imageEndTurnProgressShortBar, _textEndTurnProgressText, _imageEndTurnProgressButtonRadial,
-              _imageEndTurnProgressButtonVertical),
-       OPTIONAL_FIELDS(_imageStreak, _imageFlare, _currentTurnText, _enemyPvPFrontTemplate, _enemyPvPBackTemplate,
-                       _enemyPanelPointsPVP, _enemyPanelPointsWithBoss_BreakAttachment,
-                       _enemyPanelPointsWithBreakAttachment, _enemyShiftGauge, _itemNumTemplate, _itemNumRoot),
+       FIELDS(_objectsParent, fadeImage, _cameraUI, _battleUICanvas, _battleUIEffectCanvas, _battle2DProduction,
+              imageAutoPlay, objAutoUseSkill, tweenAplhaAutoUseSkill, tweenposAutoUseSkill, toggleAutoUseSkill,
+              imageAutoSkillIsOn, battleSpeedIconRect, imageBattleSpeed, battleSpeedIconImage, autoColor, onAutoImage,
+              onTotalDamageButtonImage, imageMenu, textViewCamera, buttonEndTurn, _buttonEndTurnImage,
+              _attackButtonCreaters, _dummyAttackButtonCreaters, _shiftGauge, enemyRoot, enemyPanelTemplate,
+              bossUiTemplate, enemyPanelPoints, enemyPanelPointsWithBoss, _targetGaugeRoot, topUI, bottomUI, leftUI,
+              turnUi, continueBgObj, continueObjectsParent, effectCameraFront, effectCameraBack,
+              imageEndTurnProgressCircle, imageEndTurnProgressRing, imageEndTurnProgressLongBar,
+              imageEndTurnProgressShortBar, textEndTurnProgressText, imageEndTurnProgressButtonRadial,
+              imageEndTurnProgressButtonVertical),
+       OPTIONAL_FIELDS(imageStreak, imageFlare, _currentTurnText, enemyPvPFrontTemplate, enemyPvPBackTemplate,
+                       _enemyPanelPointsPVP, enemyPanelPointsWithBoss_BreakAttachment,
+                       enemyPanelPointsWithBreakAttachment, enemyShiftGauge, itemNumTemplate, itemNumRoot),
        HANDLERS(OnClickEndTurn, OnClickMenu, OnClickAutoPlay, OnClickAutoUseSkill, OnClickBattleSpeed,
                 OnClickChangeCamera, FinishTween, CreateGiveUpDialog, CloseMenu));
-SCHEMA(BattleViewUI, FIELDS(_battleUI, _dragStartLength));
+SCHEMA(BattleViewUI, FIELDS(_battleUI, dragStartLength));
 
 void BattleUI::OnBegin() {
     if (!IsPvP()) {
-        SafeActive(_enemyShiftGauge, false);
+        SafeActive(enemyShiftGauge, false);
     }
     fadeColor.a = 0;
     // TODO(battle-menu): hide the enemy attachment dialog when it shows.
@@ -48,8 +48,8 @@ void BattleUI::OnBegin() {
 void BattleUI::OnFrame() {
     RunIdleCallBacks();
     EffectUpdate();
-    SafeActive(_imageStreak, false);
-    SafeActive(_imageFlare, false);
+    SafeActive(imageStreak, false);
+    SafeActive(imageFlare, false);
     SetLimitTurn();
     UpdateFade();
     UIBase::OnFrame();
@@ -62,11 +62,11 @@ void BattleUI::OnDisable() {
 }
 
 std::string BattleUI::viewCameraText() const {
-    return _textViewCamera->text();
+    return textViewCamera->text();
 }
 
 void BattleUI::SetViewCameraText(const std::string& text) {
-    _textViewCamera->SetText(text);
+    textViewCamera->SetText(text);
 }
 
 Ref<UiRect> BattleUI::UIRect() const {
@@ -97,9 +97,9 @@ void BattleUI::SlideHud(Vec2 top, Vec2 bottom, Vec2 left) {
         part->SetAnimationData(from, to, 0.25f, false);
         part->Play(false);
     };
-    slide(_topUI, top);
-    slide(_bottomUI, bottom);
-    slide(_leftUI, left);
+    slide(topUI, top);
+    slide(bottomUI, bottom);
+    slide(leftUI, left);
 }
 
 void BattleUI::StartCutSceneUI(bool) {
@@ -121,7 +121,7 @@ Routine BattleUI::EndCutScene() {
 }
 
 void BattleUI::DispEffectCamera(bool enable, bool containBattleUI) {
-    for (const Ref<LumoCamera>& camera : {_effectCameraFront, _effectCameraBack}) {
+    for (const Ref<LumoCamera>& camera : {effectCameraFront, effectCameraBack}) {
         camera->SetEnabled(enable);
         camera->object().SetActive(enable);
     }
@@ -131,7 +131,7 @@ void BattleUI::DispEffectCamera(bool enable, bool containBattleUI) {
 }
 
 void BattleUI::StartFadeIn(Color color, float fadeTime, Callback<void()> finished) {
-    _fadeImage->object().SetActive(true);
+    fadeImage->object().SetActive(true);
     fadeOffset = 1 / fadeTime;
     fadeInFinishCallback = std::move(finished);
     fadeAlpha = 0;
@@ -140,7 +140,7 @@ void BattleUI::StartFadeIn(Color color, float fadeTime, Callback<void()> finishe
 }
 
 void BattleUI::StartFadeOut(Color color, float fadeTime, Callback<void()> finished) {
-    _fadeImage->object().SetActive(true);
+    fadeImage->object().SetActive(true);
     fadeOffset = -1 / fadeTime;
     fadeOutFinishCallback = std::move(finished);
     fadeAlpha = 1;
@@ -161,19 +161,19 @@ void BattleUI::UpdateFade() {
     } else if (fadeAlpha <= 0) {
         fadeAlpha = 0;
         isUpdateFade = false;
-        _fadeImage->object().SetActive(false);
+        fadeImage->object().SetActive(false);
         fadeOutFinishCallback.CallOnce();
     }
     fadeColor.a = fadeAlpha;
-    _fadeImage->SetColor(fadeColor);
+    fadeImage->SetColor(fadeColor);
 }
 
 void BattleUI::SetContinueBGEnable(bool enable) {
-    _continueBgObj->SetActive(enable);
+    continueBgObj->SetActive(enable);
 }
 
 Ref<SceneObject> BattleUI::CreateContinueObject(const ObjectTemplate& original) {
-    const Ref<SceneObject> created = original.Instantiate(_continueObjectsParent);
+    const Ref<SceneObject> created = original.Instantiate(continueObjectsParent);
     created->SetLocalPosition(Vec3(0));
     created->SetLocalRotation(kNoRotation);
     created->SetLocalScale(Vec3(1));
@@ -211,7 +211,7 @@ void BattleViewUI::OnPointerDown(PointerEvent&) {
 
 void BattleViewUI::OnDrag(PointerEvent& event) {
     if (!isDrag) {
-        isDrag = glm::length(event.position - event.pressPosition) >= _dragStartLength;
+        isDrag = glm::length(event.position - event.pressPosition) >= dragStartLength;
         return;
     }
     _battleUI->OnChangeBattleView(event.delta);

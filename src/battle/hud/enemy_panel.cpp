@@ -13,17 +13,17 @@
 namespace drevan {
 
 SCHEMA(EnemyPanel,
-       FIELDS(_imageHpBar, _imageDamageBar, _imageParamIcon, _gaugeUI, _targetCursorImage, _deadIcon, _rectObject,
-              _rectHpGauge, _rectApGauge, _rectStaminaGauge, _rectSkillGauge, _rectTypeAttr),
-       OPTIONAL_FIELDS(_rawImageFace, _targetFrame, _numAp, _textAp, _scaleAnim, _downScaleAnim, _textName,
-                       _minFillAmount, _gaugeWaitFrame, _gaugeSpeedFrame, _notSetCharacterDisableObj));
+       FIELDS(imageHpBar, imageDamageBar, imageParamIcon, gaugeUI, targetCursorImage, deadIcon, rectObject, rectHpGauge,
+              rectApGauge, rectStaminaGauge, rectSkillGauge, rectTypeAttr),
+       OPTIONAL_FIELDS(rawImageFace, _targetFrame, numAp, textAp, scaleAnim, downScaleAnim, _textName, minFillAmount,
+                       gaugeWaitFrame, gaugeSpeedFrame, notSetCharacterDisableObj));
 
 void EnemyPanel::Initialize() {}
 
 void EnemyPanel::SetIsSetCharacter(bool isSet) {
     if (isSet != isSetCharacter) {
         isSetCharacter = isSet;
-        for (const Ref<SceneObject>& target : _notSetCharacterDisableObj) {
+        for (const Ref<SceneObject>& target : notSetCharacterDisableObj) {
             SafeActive(target, isSet);
         }
     }
@@ -32,41 +32,41 @@ void EnemyPanel::SetIsSetCharacter(bool isSet) {
 
 void EnemyPanel::SetHpGauge(int64_t hp, int64_t hpMax) {
     // A living enemy's bar never looks empty.
-    const float share = hp == 0 ? 0 : std::clamp(float(hp) / float(hpMax), _minFillAmount, 1.0f);
-    if (share >= _imageDamageBar->amount()) {
-        _imageDamageBar->SetAmount(share);
+    const float share = hp == 0 ? 0 : std::clamp(float(hp) / float(hpMax), minFillAmount, 1.0f);
+    if (share >= imageDamageBar->amount()) {
+        imageDamageBar->SetAmount(share);
     }
-    if (_imageHpBar->amount() != share) {
-        _imageHpBar->SetAmount(share);
+    if (imageHpBar->amount() != share) {
+        imageHpBar->SetAmount(share);
         waitFrame = 0;
-        gaugeDistance = _imageDamageBar->amount() - _imageHpBar->amount();
+        gaugeDistance = imageDamageBar->amount() - imageHpBar->amount();
     }
     if (hp <= 0 && !isDispDeadIcon) {
         isDispDeadIcon = true;
-        _deadIcon->object().SetActive(true);
+        deadIcon->object().SetActive(true);
         DispTargetGauge(false);
     } else if (hp > 0 && isDispDeadIcon) {
         isDispDeadIcon = false;
-        _deadIcon->object().SetActive(false);
+        deadIcon->object().SetActive(false);
     }
 }
 
 void EnemyPanel::SetBreakGauge(int bp, int bpMax, bool) {
-    _gaugeUI->SetStaminaGaugeMax(bpMax);
-    _gaugeUI->SetDispStaminaGauge(bp, bpMax);
+    gaugeUI->SetStaminaGaugeMax(bpMax);
+    gaugeUI->SetDispStaminaGauge(bp, bpMax);
 }
 
 void EnemyPanel::SetSkillGauge(float ratio) {
-    _gaugeUI->SetDispSkillGauge(ratio);
+    gaugeUI->SetDispSkillGauge(ratio);
 }
 
 void EnemyPanel::SetAp(int ap) {
-    if (!_numAp) {
+    if (!numAp) {
         return;
     }
     if (ap != lastAp) {
-        _numAp->SetData(ap);
-        const Ref<ScaleAnimation>& pop = ap > lastAp ? _scaleAnim : _downScaleAnim;
+        numAp->SetData(ap);
+        const Ref<ScaleAnimation>& pop = ap > lastAp ? scaleAnim : downScaleAnim;
         if (pop) {
             pop->Play(false);
         }
@@ -76,13 +76,13 @@ void EnemyPanel::SetAp(int ap) {
 
 void EnemyPanel::SetParameterAttribute(UnitInfo::Attribute attribute) {
     if (attribute != currentAtribute) {
-        IconArrayFolder::GetTypeSprite(attribute).PutOn(_imageParamIcon);
+        IconArrayFolder::GetTypeSprite(attribute).PutOn(imageParamIcon);
     }
     currentAtribute = attribute;
 }
 
 void EnemyPanel::DispTargetCursor(bool shown) {
-    _targetCursorImage->SetActive(shown);
+    targetCursorImage->SetActive(shown);
     SafeActive(_targetFrame, shown);
 }
 
@@ -97,14 +97,14 @@ void EnemyPanel::OnFrame() {
         return;
     }
     ++waitFrame;
-    const float hpFill = _imageHpBar->amount();
-    if (_imageDamageBar->amount() != hpFill && waitFrame > _gaugeWaitFrame) {
-        _imageDamageBar->SetAmount(_imageDamageBar->amount() - gaugeDistance / float(_gaugeSpeedFrame));
+    const float hpFill = imageHpBar->amount();
+    if (imageDamageBar->amount() != hpFill && waitFrame > gaugeWaitFrame) {
+        imageDamageBar->SetAmount(imageDamageBar->amount() - gaugeDistance / float(gaugeSpeedFrame));
     }
-    if (_imageDamageBar->amount() < hpFill) {
-        _imageDamageBar->SetAmount(hpFill);
+    if (imageDamageBar->amount() < hpFill) {
+        imageDamageBar->SetAmount(hpFill);
     }
-    _targetCursorImage->SetLocalEuler(_targetCursorImage->localEuler() + cursorAngle);
+    targetCursorImage->SetLocalEuler(targetCursorImage->localEuler() + cursorAngle);
 }
 
 } // namespace drevan

@@ -55,12 +55,12 @@ public:
     void ResurrectionAttachment(int, bool) {}
     void TypeChangeWeakPointReturn(bool) {}
 
-    Ref<UiRect> RectWhole() const { return _rectObject; }
-    Ref<UiRect> RectHpGauge() const { return _rectHpGauge; }
-    Ref<UiRect> RectApGauge() const { return _rectApGauge; }
-    Ref<UiRect> RectStaminaGauge() const { return _rectStaminaGauge; }
-    Ref<UiRect> RectSkillGauge() const { return _rectSkillGauge; }
-    Ref<UiRect> RectTypeAttr() const { return _rectTypeAttr; }
+    Ref<UiRect> RectWhole() const { return rectObject; }
+    Ref<UiRect> RectHpGauge() const { return rectHpGauge; }
+    Ref<UiRect> RectApGauge() const { return rectApGauge; }
+    Ref<UiRect> RectStaminaGauge() const { return rectStaminaGauge; }
+    Ref<UiRect> RectSkillGauge() const { return rectSkillGauge; }
+    Ref<UiRect> RectTypeAttr() const { return rectTypeAttr; }
     Ref<UiRect> RectTargetGaugeHp() const { return nullptr; }
     Ref<UiRect> RectTargetGaugeStamina() const { return nullptr; }
 
@@ -76,31 +76,31 @@ private:
     void OnFrame() override;
 
     Ref<BattleUI> battleUI;
-    Ref<Image> _imageHpBar;
-    Ref<Image> _imageDamageBar;
-    Ref<RawImage> _rawImageFace;
-    Ref<Image> _imageParamIcon;
+    Ref<Image> imageHpBar;
+    Ref<Image> imageDamageBar;
+    Ref<RawImage> rawImageFace;
+    Ref<Image> imageParamIcon;
     UnitInfo::Attribute currentAtribute = UnitInfo::Attribute::MAX;
-    float _minFillAmount = 0.02f;
-    int _gaugeWaitFrame = 120;
-    int _gaugeSpeedFrame = 60;
-    Ref<GaugeUI> _gaugeUI;
-    Ref<ImageNumberCreate> _numAp;
-    Ref<Text> _textAp;
-    Ref<ScaleAnimation> _scaleAnim;
-    Ref<ScaleAnimation> _downScaleAnim;
-    Ref<SceneObject> _targetCursorImage;
-    Ref<Image> _deadIcon;
+    float minFillAmount = 0.02f;
+    int gaugeWaitFrame = 120;
+    int gaugeSpeedFrame = 60;
+    Ref<GaugeUI> gaugeUI;
+    Ref<ImageNumberCreate> numAp;
+    Ref<Text> textAp;
+    Ref<ScaleAnimation> scaleAnim;
+    Ref<ScaleAnimation> downScaleAnim;
+    Ref<SceneObject> targetCursorImage;
+    Ref<Image> deadIcon;
     Ref<Text> _textName;
     /// Shown with the cursor.
     Ref<SceneObject> _targetFrame;
-    std::vector<Ref<SceneObject>> _notSetCharacterDisableObj;
-    Ref<UiRect> _rectObject;
-    Ref<UiRect> _rectHpGauge;
-    Ref<UiRect> _rectApGauge;
-    Ref<UiRect> _rectStaminaGauge;
-    Ref<UiRect> _rectSkillGauge;
-    Ref<UiRect> _rectTypeAttr;
+    std::vector<Ref<SceneObject>> notSetCharacterDisableObj;
+    Ref<UiRect> rectObject;
+    Ref<UiRect> rectHpGauge;
+    Ref<UiRect> rectApGauge;
+    Ref<UiRect> rectStaminaGauge;
+    Ref<UiRect> rectSkillGauge;
+    Ref<UiRect> rectTypeAttr;
     PartyPosType posType = PartyPosType::None;
     int waitFrame = 0;
     float gaugeDistance = 0;

@@ -7,21 +7,21 @@
 
 namespace drevan {
 
-SCHEMA(StaminaGaugeUI, FIELDS(_overGaugeColor, _gauges), OPTIONAL_FIELDS(_staminaBackgroungGauge));
+SCHEMA(StaminaGaugeUI, FIELDS(overGaugeColor, gauges), OPTIONAL_FIELDS(staminaBackgroungGauge));
 SCHEMA(GaugeUI, FIELDS(isDummy),
-       OPTIONAL_FIELDS(_skillGauge, _subActionUI, _staminaGauge, _backStamingaGauge, _nearBreakColorAnim,
-                       _maxBreakColorAnim));
+       OPTIONAL_FIELDS(skillGauge, subActionUI, staminaGauge, backStamingaGauge, nearBreakColorAnim,
+                       maxBreakColorAnim));
 
 void StaminaGaugeUI::CreateGauge(int maxStamina) {
-    if (!_staminaBackgroungGauge) {
+    if (!staminaBackgroungGauge) {
         return;
     }
     if (gaugeBgArray.empty()) {
-        for (int i = 0; i < MaxNum && i < std::ssize(_gauges); ++i) {
-            const Ref<Image> segment = _gauges[size_t(i)];
+        for (int i = 0; i < MaxNum && i < std::ssize(gauges); ++i) {
+            const Ref<Image> segment = gauges[size_t(i)];
             const Ref<SceneObject> background = SceneObject::Create("GaugeBg", object());
             const Ref<UiRect> rect = background->AddComponent<UiRect>();
-            background->AddComponent<Image>()->SetSprite(_staminaBackgroungGauge);
+            background->AddComponent<Image>()->SetSprite(staminaBackgroungGauge);
             // Behind the segments.
             background->MakeFirstSibling();
             rect->Place(segment->object().rect()->anchorMin(), segment->object().rect()->anchorMax(),
@@ -37,59 +37,59 @@ void StaminaGaugeUI::CreateGauge(int maxStamina) {
 }
 
 void StaminaGaugeUI::SetDispStamina(int stamina, int) {
-    const int n = int(_gauges.size());
+    const int n = int(gauges.size());
     if (n == 0) {
         return;
     }
     for (int i = 0; i < n; ++i) {
         const int layers = stamina / n + (i < stamina % n ? 1 : 0);
-        const Ref<Image>& segment = _gauges[size_t(i)];
+        const Ref<Image>& segment = gauges[size_t(i)];
         segment->object().SetActive(layers > 0);
-        if (layers > 0 && !_overGaugeColor.empty()) {
-            const int colour = std::min(layers, int(_overGaugeColor.size())) - 1;
-            segment->SetColor(_overGaugeColor[size_t(colour)]);
+        if (layers > 0 && !overGaugeColor.empty()) {
+            const int colour = std::min(layers, int(overGaugeColor.size())) - 1;
+            segment->SetColor(overGaugeColor[size_t(colour)]);
         }
     }
 }
 
 void GaugeUI::SetSkillGaugeActive(bool active) {
-    SafeActive(_skillGauge, active);
+    SafeActive(skillGauge, active);
 }
 
 void GaugeUI::SetDispSkillGauge(float fill) {
-    if (_skillGauge) {
-        _skillGauge->SetAmount(fill);
+    if (skillGauge) {
+        skillGauge->SetAmount(fill);
     }
 }
 
 void GaugeUI::SetSubActionUI(bool flg) {
-    SafeActive(_subActionUI, flg);
+    SafeActive(subActionUI, flg);
 }
 
 void GaugeUI::SetStaminaGaugeMax(int maxStamina) {
-    if (_staminaGauge) {
+    if (staminaGauge) {
         _dispBpMax = maxStamina;
-        _staminaGauge->CreateGauge(maxStamina);
+        staminaGauge->CreateGauge(maxStamina);
     }
 }
 
 void GaugeUI::SetDispStaminaGauge(int stamina, int maxStamina) {
-    if (_staminaGauge) {
-        _staminaGauge->SetDispStamina(stamina, maxStamina);
-    } else if (_backStamingaGauge) {
-        _backStamingaGauge->SetAmount(float(stamina) / float(maxStamina));
+    if (staminaGauge) {
+        staminaGauge->SetDispStamina(stamina, maxStamina);
+    } else if (backStamingaGauge) {
+        backStamingaGauge->SetAmount(float(stamina) / float(maxStamina));
     }
 }
 
 void GaugeUI::SetDispBreakGauge(int bp, int maxBp, bool) {
-    if (!_backStamingaGauge) {
+    if (!backStamingaGauge) {
         return;
     }
-    _backStamingaGauge->SetAmount(float(bp) / float(maxBp));
+    backStamingaGauge->SetAmount(float(bp) / float(maxBp));
     if (isDummy) {
         return;
     }
-    const float fill = _backStamingaGauge->amount();
+    const float fill = backStamingaGauge->amount();
     const auto warn = [&](const Ref<ColorAnimaiton>& anim, bool& playing, bool on) {
         if (!anim) {
             return;
@@ -100,11 +100,11 @@ void GaugeUI::SetDispBreakGauge(int bp, int maxBp, bool) {
         } else if (!on && playing) {
             playing = false;
             anim->Pause(true);
-            _backStamingaGauge->SetColor(kWhite);
+            backStamingaGauge->SetColor(kWhite);
         }
     };
-    warn(_nearBreakColorAnim, isPlayedNearColorAnim, fill <= 0.3f);
-    warn(_maxBreakColorAnim, isPlayedMaxColorAnim, fill >= 1);
+    warn(nearBreakColorAnim, isPlayedNearColorAnim, fill <= 0.3f);
+    warn(maxBreakColorAnim, isPlayedMaxColorAnim, fill >= 1);
 }
 
 } // namespace drevan

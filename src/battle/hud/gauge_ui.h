@@ -22,9 +22,9 @@ private:
     COMPONENT(StaminaGaugeUI, Component);
 
     /// Entry k - 1 colours a segment of k layers.
-    std::vector<Color> _overGaugeColor;
-    std::vector<Ref<Image>> _gauges;
-    std::shared_ptr<Sprite> _staminaBackgroungGauge;
+    std::vector<Color> overGaugeColor;
+    std::vector<Ref<Image>> gauges;
+    std::shared_ptr<Sprite> staminaBackgroungGauge;
     std::vector<Ref<SceneObject>> gaugeBgArray;
 };
 
@@ -44,12 +44,12 @@ public:
 private:
     COMPONENT(GaugeUI, Component);
 
-    Ref<Image> _skillGauge;
-    Ref<SceneObject> _subActionUI;
-    Ref<StaminaGaugeUI> _staminaGauge;
-    Ref<Image> _backStamingaGauge;
-    Ref<ColorAnimaiton> _nearBreakColorAnim;
-    Ref<ColorAnimaiton> _maxBreakColorAnim;
+    Ref<Image> skillGauge;
+    Ref<SceneObject> subActionUI;
+    Ref<StaminaGaugeUI> staminaGauge;
+    Ref<Image> backStamingaGauge;
+    Ref<ColorAnimaiton> nearBreakColorAnim;
+    Ref<ColorAnimaiton> maxBreakColorAnim;
     int _dispBpMax = 0;
     bool isPlayedNearColorAnim = false;
     bool isPlayedMaxColorAnim = false;

@@ -11,12 +11,13 @@
 #include "party/widgets/party_item.h"
 #include "shell/shared_objects.h"
 #include "shell/util/objects.h"
+#include "story/quests/pages/story_switch_button.h"
 #include "units/party/party_data.h"
 
 namespace drevan {
 
 SCHEMA(PartyManager, FIELDS(_infiniteScroll, _partySwapCharaDialog, _nextButtonText),
-       OPTIONAL_FIELDS(_teamStoryIconObj, _teamEventIconObj, _teamPvPIconObj, _teamRaidIconObj,
+       OPTIONAL_FIELDS(_storySwitchBtn, _teamStoryIconObj, _teamEventIconObj, _teamPvPIconObj, _teamRaidIconObj,
                        _partyNoToggle_StoryImage, _partyNoToggle_InvasionImage),
        HANDLERS(OnPartyUnitSwapMode));
 
@@ -87,7 +88,9 @@ void PartyManager::InitUI() {
     const bool storyLook = _mode == PartyMode::QuestSelect || _mode == PartyMode::QuestEdit;
     SafeActive(_partyNoToggle_StoryImage, storyLook);
     SafeActive(_partyNoToggle_InvasionImage, !storyLook);
-    // TODO(story): the story switch of quest selection is updated for the chosen quest here.
+    if (_storySwitchBtn) {
+        _storySwitchBtn->UpdateButton(Hub().battleInfo->questData.get());
+    }
     PartyManagerBase::InitUI();
 }
 
@@ -211,8 +214,7 @@ void PartyManager::OnClickStart() {
         return CreateWarningDialog(_mode == PartyMode::QuestSelect);
     }
     Hub().battleInfo->partyIndex = _selectIndex;
-    // TODO(story): the story switch of quest selection decides this.
-    Hub().battleInfo->isPlayStory = false;
+    Hub().battleInfo->isPlayStory = _storySwitchBtn && _storySwitchBtn->IsPlayStory();
     Hub().SavePartyIndex(_mode, _selectIndex);
     PartyManagerBase::OnClickStart();
 }

@@ -11,6 +11,7 @@ class PartyData;
 class PartyInfiniteScroll;
 class PartyItem;
 class PartySwapCharaDialog;
+class StorySwitchButton;
 class Text;
 
 /// The deck page of the ten story decks. The quest hub chooses a deck for a battle with it; the party hub edits
@@ -64,6 +65,8 @@ private:
     Ref<SceneObject> _teamRaidIconObj;
     Ref<SceneObject> _partyNoToggle_StoryImage;
     Ref<SceneObject> _partyNoToggle_InvasionImage;
+    /// Only quest selection has one.
+    Ref<StorySwitchButton> _storySwitchBtn;
     Ref<PartySwapCharaDialog> _partySwapCharaDialog;
     Ref<Text> _nextButtonText;
 

@@ -76,7 +76,7 @@ void PartySwapCharaDialog::ResetAllUnitIcon(bool isResetAlpha) {
     }
 }
 
-void PartySwapCharaDialog::RestoreIcons(bool isResetAlpha) {
+void PartySwapCharaDialog::ResetUnitIcon(bool isResetAlpha) {
     ResetAllUnitIcon(isResetAlpha);
     if (_partyItem) {
         _partyItem->InitUnitIcon();
@@ -85,7 +85,7 @@ void PartySwapCharaDialog::RestoreIcons(bool isResetAlpha) {
 
 void PartySwapCharaDialog::Reset() {
     _swaiEnableList.clear();
-    RestoreIcons(true);
+    ResetUnitIcon(true);
     EndSwipe();
 }
 

@@ -27,6 +27,8 @@ public:
     void Reset() override;
 
     void ResetAllUnitIcon(bool isResetAlpha) override;
+    /// The card shows its own deck again as well.
+    void ResetUnitIcon(bool isResetAlpha) override;
     void InitAllUnitIcon() override;
     bool SelectEditUnit(int partyPos, int supportPos) override;
     void UpdateIconEnable(int partyPos, int supportPos) override;
@@ -52,7 +54,6 @@ private:
     std::shared_ptr<CharaParam> DeckUnit(int pos) const;
     /// The unit of the other row of the same column, as the slots hold it.
     std::shared_ptr<CharaParam> GetCurrentRowParam(int pos) const;
-    void RestoreIcons(bool isResetAlpha);
     void SetAllIconAlpha(bool isAlpha);
 
     std::array<Ref<PartyUnitSimpleItem>, 6> _swapUnitItems;

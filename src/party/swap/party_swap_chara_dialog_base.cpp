@@ -92,7 +92,8 @@ void PartySwapCharaDialogBase::UpdateMove() {
             UpdateSwapIconPos(_touchPos);
         }
     } else if (input.TouchCount >= 2) {
-        ResetAllUnitIcon(true);
+        // The preview goes too: the deck behind it has not changed.
+        ResetUnitIcon(true);
         EndSwipe();
     }
 }

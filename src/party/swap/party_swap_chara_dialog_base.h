@@ -29,7 +29,8 @@ public:
     void OnPartyUnitSelectMode();
     void Open();
     void Close();
-    void ResetUnitIcon(bool isResetAlpha) { ResetAllUnitIcon(isResetAlpha); }
+    /// Shows every slot as the deck holds it; a subclass also puts back what it previews elsewhere.
+    virtual void ResetUnitIcon(bool isResetAlpha) { ResetAllUnitIcon(isResetAlpha); }
     virtual void Reset();
     bool IsSingleTouch() const { return _gesture.inputData().TouchCount == 1; }
 

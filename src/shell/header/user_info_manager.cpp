@@ -1,11 +1,13 @@
 #include "shell/header/user_info_manager.h"
 
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/button.h"
 #include "ui/pages/tween.h"
 
 namespace drevan {
 
-SCHEMA(UserInfoManager, FIELDS(_tween, _userInfo, _canvas), HANDLERS(OnMenuTop, OnFriendTop));
+SCHEMA(UserInfoManager, FIELDS(_tween, _userInfo, _canvas), OPTIONAL_FIELDS(_menuButton),
+       HANDLERS(OnMenuTop, OnFriendTop));
 
 void UserInfoManager::SetActive(bool active) {
     if (IsExist()) {
@@ -16,6 +18,12 @@ void UserInfoManager::SetActive(bool active) {
 void UserInfoManager::SetMenuCallback(Callback<void()> onMenuCallback, Callback<void()> onFriendTopCallback) {
     _onMenuCallback = std::move(onMenuCallback);
     _onFriendCallback = std::move(onFriendTopCallback);
+}
+
+void UserInfoManager::SetMenuAvailable(bool available) {
+    if (_menuButton) {
+        _menuButton->SetInteractable(available);
+    }
 }
 
 void UserInfoManager::SetDisplay(bool isOn) {

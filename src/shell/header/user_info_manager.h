@@ -5,6 +5,7 @@
 
 namespace drevan {
 
+class Button;
 class CanvasGroup;
 namespace Vosk {
 class Tween;
@@ -19,6 +20,8 @@ public:
     UserInfo& GetUserInfo() const { return *_userInfo; }
 
     void SetMenuCallback(Callback<void()> onMenuCallback, Callback<void()> onFriendTopCallback);
+    /// Greys out the menu button of a scene that has no menu.
+    void SetMenuAvailable(bool available);
     void OnMenuTop() { _onMenuCallback(); }
     void OnFriendTop() { _onFriendCallback(); }
 
@@ -38,6 +41,7 @@ private:
     Ref<Vosk::Tween> _tween;
     Ref<UserInfo> _userInfo;
     Ref<CanvasGroup> _canvas;
+    Ref<Button> _menuButton;
     Callback<void()> _onMenuCallback;
     Callback<void()> _onFriendCallback;
 };

@@ -26,7 +26,7 @@ protected:
 // Ten segments and three colours: red for one layer, green for two, blue for three or more.
 constexpr const char* kSegments = R"(
   <Panel>
-    <StaminaGaugeUI _gauges="#s*" _overGaugeColor="#FF0000 #00FF00 #0000FF"/>
+    <StaminaGaugeUI gauges="#s*" overGaugeColor="#FF0000 #00FF00 #0000FF"/>
     <Repeat count="10"><Image id="s$i" size="10"/></Repeat>
   </Panel>)";
 
@@ -66,12 +66,12 @@ TEST_F(HudWidgets, BreakPointsStackInLayersOverTheSegments) {
 TEST_F(HudWidgets, SegmentBackgroundsAreBuiltOnceAndFollowTheMaximum) {
     const auto gauge = Make<StaminaGaugeUI>(R"(
       <Panel>
-        <StaminaGaugeUI _gauges="#s*" _overGaugeColor="white"/>
+        <StaminaGaugeUI gauges="#s*" overGaugeColor="white"/>
         <Repeat count="10"><Image id="s$i" size="10" pos="${i*12} 0"/></Repeat>
       </Panel>)");
     gauge->CreateGauge(6);
     EXPECT_EQ(root->childCount(), 10) << "nothing to build without a background sprite";
-    const Field* field = gauge->schema().FindField("_staminaBackgroungGauge");
+    const Field* field = gauge->schema().FindField("staminaBackgroungGauge");
     *static_cast<std::shared_ptr<Sprite>*>(field->In(gauge->schemaData())) = std::make_shared<Sprite>();
     gauge->CreateGauge(6);
     const auto count = [&](bool active) {
@@ -93,7 +93,7 @@ TEST_F(HudWidgets, SegmentBackgroundsAreBuiltOnceAndFollowTheMaximum) {
 TEST_F(HudWidgets, TheSingleBreakBarWarnsNearAndAtABreak) {
     const auto gauge = Make<GaugeUI>(R"(
       <Panel>
-        <GaugeUI _backStamingaGauge="#bar" _nearBreakColorAnim="#near"/>
+        <GaugeUI backStamingaGauge="#bar" nearBreakColorAnim="#near"/>
         <Image id="bar" size="100 10">
           <ColorAnimaiton id="near" _baseColor="white" _targetColor="#FF0000" mode="PingPong"/>
         </Image>

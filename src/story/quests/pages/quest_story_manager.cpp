@@ -183,18 +183,19 @@ void QuestStoryManager::InitChapterTab(QuestStoryType storyType) {
     _questChapterTab->InitChapterTabCount(counts, std::move(trophies));
 }
 
-int QuestStoryManager::CalcTabIndex(const std::vector<QuestGroupDataDx>& groups, int questId, int battleQuestId) {
-    const auto indexOf = [&](int id) {
-        for (const QuestGroupDataDx& group : groups) {
-            if (std::ranges::any_of(group.questData, [&](const auto& quest) { return quest->questId == id; })) {
-                return group.index;
-            }
+int QuestStoryManager::GetIndexInQuestGroupDataDx(const std::vector<QuestGroupDataDx>& groups, int questId) {
+    for (const QuestGroupDataDx& group : groups) {
+        if (std::ranges::any_of(group.questData, [&](const auto& quest) { return quest->questId == questId; })) {
+            return group.index;
         }
-        return 0;
-    };
-    int chapter = indexOf(questId);
+    }
+    return 0;
+}
+
+int QuestStoryManager::CalcTabIndex(const std::vector<QuestGroupDataDx>& groups, int questId, int battleQuestId) {
+    int chapter = GetIndexInQuestGroupDataDx(groups, questId);
     if (chapter == 0) {
-        chapter = indexOf(battleQuestId);
+        chapter = GetIndexInQuestGroupDataDx(groups, battleQuestId);
     }
     while (chapter > NUM_STORY_CHAPTER) {
         chapter -= NUM_STORY_CHAPTER;

@@ -31,6 +31,8 @@ public:
     void InitChapterTab(QuestStoryType storyType);
     /// The chapter tab that holds the quest, else the one that holds the quest fought last.
     static int CalcTabIndex(const std::vector<QuestGroupDataDx>& groups, int questId, int battleQuestId);
+    /// The chapter index of the first chapter that holds the quest; 0 for none.
+    static int GetIndexInQuestGroupDataDx(const std::vector<QuestGroupDataDx>& groups, int questId);
     /// Which difficulties the chapter has, then which of them the master data has for it: six values, 1 or 0.
     std::vector<int> GetDifficultyTabState(const QuestGroupData& chapter) const;
 

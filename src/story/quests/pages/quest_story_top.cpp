@@ -326,10 +326,17 @@ void QuestStoryTop::CreateBookEffect(int slot) {
 
 void QuestStoryTop::OnLateFrame() {
     Super::OnLateFrame();
-    for (const BookEffect& each : _bookEffect) {
-        if (each.effect && each.camera && each.logo) {
-            each.effect->object().SetLocalPosition(LumoSystem::PointOver(*each.logo, *each.camera, each.offset));
-        }
+    // The titles stand in a row of their own in front of the covers, and move with them.
+    _frontContent->rect()->SetAnchoredPosition(_backContent->rect()->anchoredPosition());
+    for (int slot = 0; slot < std::ssize(_bookEffect); ++slot) {
+        TracePosition(slot);
+    }
+}
+
+void QuestStoryTop::TracePosition(int slot) {
+    const BookEffect& each = _bookEffect[slot];
+    if (each.effect && each.camera && each.logo) {
+        each.effect->object().SetLocalPosition(LumoSystem::PointOver(*each.logo, *each.camera, each.offset));
     }
 }
 

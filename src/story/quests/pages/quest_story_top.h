@@ -75,6 +75,8 @@ private:
     void ShowAllIcons(bool shown);
     void CreateBookEffect(int slot);
     void ReleaseBookEffect();
+    /// Keeps a book's glow on its title as the carousel moves.
+    void TracePosition(int slot);
     int PositionOf(QuestStoryType type) const;
 
     Ref<QuestStoryTopText> _storyText;

@@ -1,0 +1,159 @@
+#include "api/login/login.h"
+#include "api/user_auth_info.h"
+#include "areafight/area_fight_data_info.h"
+#include "areafight/area_fight_milestone.h"
+#include "areafight/server/area_fight_calls.h"
+#include "battle/flow/battle_info.h"
+#include "battle/flow/battle_milestone.h"
+#include "data/save/slot_data.h"
+#include "home/home_info.h"
+#include "home/home_scene.h"
+#include "invasion/model/invasion_info.h"
+#include "invasion/model/ward_data.h"
+#include "pvp/pvp_data_info.h"
+#include "raid/raid_calls.h"
+#include "raid/raid_data.h"
+#include "raid/raid_data_info.h"
+#include "shell/player/player_data.h"
+#include "shell/shared_objects.h"
+#include "title/tutorial/tutorial_state.h"
+#include "ui/pages/transition_manager.h"
+#include "units/params/chara_param.h"
+#include "units/params/chara_utill.h"
+
+namespace drevan {
+
+// The raid's and the area fight's battle tokens and hashes travel in the records of the quest, as the battle and
+// the result read them there.
+
+void HomeScene::OnSelectRaid() {
+    QvApi::Boot_Login(Bind([this](BootLoginResultCode result, const std::vector<std::string>&) {
+        if (result == BootLoginResultCode::Ok) {
+            RequestRaidTokenCreate();
+        }
+    }));
+}
+
+void HomeScene::RequestRaidTokenCreate() {
+    Request_raid_token_create request;
+    request.tokenType = "0";
+    QvApi::Call_raid_token_create(
+        request, Bind([this](bool success, std::shared_ptr<Response_raid_token_create> response) {
+            if (!success) {
+                Player().ResetAllPartyData();
+                Hub().homeInfo->firstDispMode = QuestMode::Top;
+                ChangeTopMode(TopSceneMode::HomeTop);
+                return;
+            }
+            const RaidDataInfo& raid = *Hub().raidInfo;
+            const auto current = Hub().raidInfo->CurrentRaid();
+            RequestRaidQuestSneak(raid.raidId, current ? current->adventRaidId : 0, Invasion().GetSelectedWardNumber(),
+                                  raid.raidLevel, response->raidBattleToken);
+        }));
+}
+
+void HomeScene::RequestRaidQuestSneak(int raidId, int adventId, int areaNumber, int level, const std::string& token) {
+    QvApi::Boot_Login(Bind([this, raidId, adventId, areaNumber, level, token](BootLoginResultCode result,
+                                                                              const std::vector<std::string>&) {
+        if (result != BootLoginResultCode::Ok) {
+            return;
+        }
+        QvApi::Call_raidquest_sneak(
+            Request_raidquest_Sneak(raidId, adventId, areaNumber, level, token),
+            Bind([this, token](bool success, std::shared_ptr<Responce_raidquest_sneak> response) {
+                if (success) {
+                    OnRaidSneak(token, *response);
+                }
+            }));
+    }));
+}
+
+void HomeScene::OnRaidSneak(const std::string& token, const Responce_raidquest_sneak& response) {
+    PlayStartJingle();
+    QvApi::AuthInfo().questToken = token;
+    QvApi::AuthInfo().questHash = response.hash;
+    Hub().UpdateUserInfo();
+    if (Hub().pvpInfo->userData) {
+        Hub().pvpInfo->pastUserData = Hub().pvpInfo->userData->Copy();
+    }
+    Hub().SetRaidQuestRes(response);
+    CharaUtill::DeleteKeyFlg();
+    Hub().battleInfo->partyIndex = Hub().UserInfoData().currentDeckNo - 1;
+    TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::Battle, FADE_TIME, Bind(&HomeScene::StartRaidBattle));
+    if (!IsTutorialUser()) {
+        Hub().ApplyInvasionEffectBattle(response);
+        BattleMilestone milestone;
+        milestone.SetRaidData(Hub().battleInfo, Hub().raidInfo, token, response.hash);
+        milestone.SaveNow();
+    }
+}
+
+void HomeScene::StartRaidBattle() {
+    Hub().battleInfo->ToRaidBattle();
+    Hub().OnChangeScene(SceneNames::Home, SceneNames::BattleStandby);
+}
+
+void HomeScene::OnSelectAreaFight(AreaFight::MatchType matchType) {
+    if (AreaFight::IsPractice(matchType)) {
+        RequestAreaFightPracticeMatchStart();
+    } else {
+        RequestAreaFightTokenCreate();
+    }
+}
+
+void HomeScene::RequestAreaFightPracticeMatchStart() {
+    QvApi::Call_areafight_practicestartbattle(
+        Request_areafight_practicestartbattle(Hub().areaFightData->opponentType),
+        Bind([this](bool success, std::shared_ptr<Response_areafight_practicestartBattle>) {
+            if (!success) {
+                return;
+            }
+            PlayStartJingle();
+            TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::AreaFight, FADE_TIME,
+                                                      Bind(&HomeScene::StartAreaFightBattle));
+        }));
+}
+
+void HomeScene::RequestAreaFightTokenCreate() {
+    QvApi::Call_areafight_tokenCreate(
+        Request_areafight_tokenCreate(Request_areafight_tokenCreate::TokenType::Start, ""),
+        Bind([this](bool success, std::shared_ptr<Response_areafight_tokenCreate> response) {
+            if (success) {
+                RequestAreaFightBattleStart(response->areaFightBattleToken);
+            }
+        }));
+}
+
+void HomeScene::RequestAreaFightBattleStart(const std::string& token) {
+    const AreaFightDataInfo& areaFight = *Hub().areaFightData;
+    Request_areafight_startBattle request;
+    request.invasionId = Invasion().invasionId;
+    request.areaFightId = Hub().areaFightData->CurrentAreaFightId();
+    request.areaNumber = Invasion().GetSelectedWardNumber();
+    request.opponentUserId = areaFight.opponentUserId();
+    request.areaFightBattleToken = token;
+    QvApi::Call_areafight_startbattle(
+        request, Bind([this, token](bool success, std::shared_ptr<Response_areafight_startBattle> response) {
+            if (!success) {
+                return;
+            }
+            QvApi::AuthInfo().questToken = token;
+            QvApi::AuthInfo().questHash = response->areaFightBattleHash;
+            Player().SetItemList(response->items);
+            Hub().SetAreaFightRes(*response);
+            CharaUtill::DeleteKeyFlg();
+            AreaFightMilestone milestone;
+            milestone.SetAreaFightData(Hub().battleInfo, Hub().areaFightData, token, response->areaFightBattleHash);
+            milestone.Save(SlotData::LoadSlotInfo(), Invasion().GetInvasionId());
+            PlayStartJingle();
+            TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::AreaFight, FADE_TIME,
+                                                      Bind(&HomeScene::StartAreaFightBattle));
+        }));
+}
+
+void HomeScene::StartAreaFightBattle() {
+    Hub().battleInfo->ToAreaFightBattle();
+    Hub().OnChangeScene(SceneNames::Home, SceneNames::AreaFightStandby);
+}
+
+} // namespace drevan
