@@ -1,6 +1,7 @@
 #include "battle/hud/battle_ui.h"
 
 #include "battle/hud/attack_button.h"
+#include "battle/hud/battle_story_manager.h"
 #include "battle/hud/enemy_panel.h"
 #include "battle/hud/hud_counters.h"
 #include "battle/presentation/effects/lumo_camera.h"
@@ -29,7 +30,7 @@ SCHEMA(BattleUI,
               turnUi, continueBgObj, continueObjectsParent, effectCameraFront, effectCameraBack,
               imageEndTurnProgressCircle, imageEndTurnProgressRing, imageEndTurnProgressLongBar,
               imageEndTurnProgressShortBar, textEndTurnProgressText, imageEndTurnProgressButtonRadial,
-              imageEndTurnProgressButtonVertical),
+              imageEndTurnProgressButtonVertical, storyManager),
        OPTIONAL_FIELDS(imageStreak, imageFlare, _currentTurnText, enemyPvPFrontTemplate, enemyPvPBackTemplate,
                        _enemyPanelPointsPVP, enemyPanelPointsWithBoss_BreakAttachment,
                        enemyPanelPointsWithBreakAttachment, enemyShiftGauge, itemNumTemplate, itemNumRoot),
@@ -71,6 +72,18 @@ void BattleUI::SetViewCameraText(const std::string& text) {
 
 Ref<UiRect> BattleUI::UIRect() const {
     return _targetGaugeRoot->rect();
+}
+
+bool BattleUI::IsNowStory() const {
+    return storyManager->IsNowPlaying();
+}
+
+void BattleUI::ReserveStoryState() {
+    storyManager->ReserveStoryState();
+}
+
+void BattleUI::PlayStory(const std::string& fileName, Callback<void()> callback) {
+    storyManager->PlayStory(fileName, std::move(callback));
 }
 
 void BattleUI::AddIdleCallBack(Callback<void()> action) {

@@ -19,6 +19,7 @@ class AttackButton;
 class BattleActor;
 class BattleCameraController;
 class BattleManager;
+class BattleStoryManager;
 class BodyPartCursor;
 class Button;
 class Camera;
@@ -63,7 +64,7 @@ public:
     /// No menu is open: the game speed may change.
     bool IsPlayable() const { return !isOpenedMenu; }
     bool IsNowCutScene() const { return _isNowCutScene; }
-    bool IsNowStory() const { return _isNowStory; }
+    bool IsNowStory() const;
 
     // Set-up, in this order at the start of the battle and of each further wave.
 
@@ -97,7 +98,7 @@ public:
 
     // Stories inside the battle.
 
-    void ReserveStoryState() { _isNowStory = true; }
+    void ReserveStoryState();
     void PlayStory(const std::string& fileName, Callback<void()> callback);
 
     /// Runs on the next frame outside a cut-scene. An empty action is ignored.
@@ -339,6 +340,7 @@ private:
     Ref<Text> textEndTurnProgressText;
     Ref<Image> imageEndTurnProgressButtonRadial;
     Ref<Image> imageEndTurnProgressButtonVertical;
+    Ref<BattleStoryManager> storyManager;
     Ref<SceneObject> itemNumTemplate;
     Ref<SceneObject> itemNumRoot;
 
@@ -353,7 +355,6 @@ private:
     bool _isAutoUseSkill = false;
     bool _isAutoPlay = false;
     bool _isNowCutScene = false;
-    bool _isNowStory = false;
     bool isTotalDamageEnable = true;
     PartyPosType targetEnemyPosType = PartyPosType::SubLeader;
     bool _createdEnemyPanel = false;

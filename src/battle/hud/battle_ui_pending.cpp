@@ -23,7 +23,6 @@ void BattleUI::OnClickAutoUseSkill() {}
 void BattleUI::OnClickBattleSpeed() {}
 void BattleUI::OnClickChangeCamera() {}
 void BattleUI::FinishTween() {}
-void BattleUI::PlayStory(const std::string&, Callback<void()>) {}
 void BattleUI::ChangeAttackButtonChara(AttackButton&, Ref<BattleActor>) {}
 void BattleUI::UpdatePlayerPanels() {}
 void BattleUI::UpdateDummyAttackButtons() {}

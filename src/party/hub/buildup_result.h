@@ -8,6 +8,9 @@ namespace drevan {
 ENUM(BuildupResult, None, Success, GoodSuccess, PerfectSuccess, StatusSuccess, Resonance, LimitBreak, OpenAbility,
      SkillLevelUp, NewMotion);
 
+/// Which units the growth picker lists.
+ENUM(BuildupSelectMode, UnitCatalog, OrderCatalog);
+
 /// What the sell page sells.
 ENUM(PartySellMode, Chara = 1, Order, MaterialItem);
 

@@ -38,6 +38,8 @@ void PartyEditManager::Init(Callback<void()> onSaveCallback) {
     }
     _parties = ClonesOf(Player().PartyDatas);
     _areaFightParties = ClonesOf(Player().AreaFightPartyDatas);
+    _sellMode = PartySellMode::Chara;
+    _buildupSelectMode = BuildupSelectMode::UnitCatalog;
     _partyMode = PartyMode::QuestEdit;
     _partyIndex = Hub().UserInfoData().currentDeckNo;
     _areaFightPartyIndex = Hub().UserInfoData().currentAreaFightDeckNo;
@@ -159,6 +161,8 @@ void PartyEditManager::ChangePartyEditMode(TransitMode mode) {
     _partyEditMode = mode;
     switch (mode) {
     case TransitMode::Party_PartyEditTop:
+        _materialUnitList.reset();
+        _selectUnit = nullptr;
         ResetUnitList();
         if (_topManager) {
             TransitTo(mode);
@@ -177,7 +181,10 @@ void PartyEditManager::ChangePartyEditMode(TransitMode mode) {
         }
         break;
     // TODO(lists): the unit picker (202, 203), selling (213), the unit list (220) and the picture book (221).
-    // TODO(growth): the buildup pages (205, 207, 208, 209) and the laboratory (222).
+    case TransitMode::Party_PartyBuildupTop:
+        _materialUnitList.reset();
+        // TODO(growth): the buildup top, then level-up (205), materials (207), weapons (209) and the laboratory (222).
+        break;
     // TODO(areafight): the area fight's deck page (226).
     default: break;
     }
@@ -193,6 +200,31 @@ void PartyEditManager::SetPartyManagerCallback() {
                                Bind(&PartyEditManager::UpdateCharaListFavorite), Bind(&PartyEditManager::OnBackTop),
                                Bind(&PartyEditManager::OpenAreaFightPartyEdit),
                                Bind(&PartyEditManager::FinishSwapParty));
+}
+
+void PartyEditManager::ToDirectBuildupUnit(std::shared_ptr<CharaParam> unit) {
+    ChangePartyEditMode(TransitMode::Party_PartyUnitCatalog);
+    _selectUnit = std::move(unit);
+    _buildupSelectMode = BuildupSelectMode::UnitCatalog;
+    ChangePartyEditMode(TransitMode::Party_EquipBuildup);
+}
+
+void PartyEditManager::SelectUnit(std::shared_ptr<CharaParamBase>) {
+    Sound().PlaySeOk();
+    // TODO(home): the home scene's unit detail shows the unit (as a picture-book entry in 221), and its back goes
+    // back.
+}
+
+void PartyEditManager::SelectDetailUnit(std::shared_ptr<CharaParamBase> unit) {
+    Sound().PlaySeOk();
+    SelectUnit(std::move(unit));
+}
+
+void PartyEditManager::SelectBuildupUnit(std::shared_ptr<CharaParam> unit, BuildupSelectMode selectMode) {
+    Sound().PlaySeOk();
+    _selectUnit = std::move(unit);
+    _buildupSelectMode = selectMode;
+    ChangePartyEditMode(TransitMode::Party_PartyBuildupTop);
 }
 
 void PartyEditManager::ChangePartyUnit(SelectPartyUnit slot, PartyMode partyMode) {

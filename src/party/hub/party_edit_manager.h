@@ -56,6 +56,11 @@ public:
     TransitMode partyEditMode() const { return _partyEditMode; }
 
     // Callbacks of the pages.
+    /// Opens the weapon level-up of that unit, with the unit picker as the page before it.
+    void ToDirectBuildupUnit(std::shared_ptr<CharaParam> unit);
+    void SelectUnit(std::shared_ptr<CharaParamBase> unit);
+    void SelectDetailUnit(std::shared_ptr<CharaParamBase> unit);
+    void SelectBuildupUnit(std::shared_ptr<CharaParam> unit, BuildupSelectMode selectMode);
     void ChangePartyUnit(SelectPartyUnit slot, PartyMode partyMode);
     void AllChangePartyUnit(SelectPartyUnit slot, PartyMode partyMode);
     void TransitPartyUnitList(SelectPartyUnit slot, PartyMode partyMode);
@@ -155,6 +160,7 @@ private:
     std::optional<std::vector<std::shared_ptr<CharaParamBase>>> _materialUnitList;
     BuildupResult _buildupResult = BuildupResult::None;
     PartySellMode _sellMode = PartySellMode::Chara;
+    BuildupSelectMode _buildupSelectMode = BuildupSelectMode::UnitCatalog;
     Callback<void()> _headerCallback;
     Callback<void()> _onSaveCallback;
     PartyMode _partyMode = PartyMode::QuestEdit;
