@@ -75,3 +75,62 @@ TEST_F(SaveDeckTest, TheCurrentDeckMustNotBeEmpty) {
 
 } // namespace
 } // namespace drevan::sandbox
+
+namespace drevan::sandbox {
+namespace {
+
+class SaveAreaFightDeckTest : public SandboxTest {
+protected:
+    void SetUp() override {
+        SandboxTest::SetUp();
+        SignIn("ranked");
+        server.Command("give 1 17 1"); // an order unit
+        const Json data = Ok("player/getdata");
+        for (const Json& unit : data.at("units")) {
+            (unit.at("unitId") == 17 ? order : party).push_back(unit.at("no"));
+        }
+        for (int deckNo = 1; deckNo <= 5; ++deckNo) {
+            leaders.push_back({{"deckNo", deckNo}, {"position", {0, 0, 0, 0, 0, 0}}});
+            supporters.push_back({{"deckNo", deckNo}, {"unitsNo", Json::object()}});
+        }
+        leaders[0]["position"][0] = party.at(0);
+        leaders[0]["position"][2] = party.at(1);
+    }
+
+    int Save() {
+        return Code("player/savedeck/areafight",
+                    {{"currentDeckNo", 1}, {"decksJson", leaders.dump()}, {"deckSupportsJson", supporters.dump()}});
+    }
+
+    std::vector<std::int64_t> party, order;
+    Json leaders = Json::array(), supporters = Json::array();
+};
+
+TEST_F(SaveAreaFightDeckTest, AnOrderUnitSupportsALeaderAndIsKept) {
+    ASSERT_FALSE(order.empty());
+    supporters[0]["unitsNo"]["positionLeft"] = {order[0]};
+    EXPECT_EQ(Save(), 0);
+    const Json deck = Ok("player/getdata").at("areaFightDecks").at(0);
+    bool found = false;
+    for (const Json& legion : deck.at("units")) {
+        if (legion.at("unitNo") == party.at(1)) {
+            EXPECT_EQ(legion.at("supportUnits").at(0).at("unitNo"), order[0]);
+            found = true;
+        }
+    }
+    EXPECT_TRUE(found) << deck.dump();
+}
+
+TEST_F(SaveAreaFightDeckTest, SupportersMustBeOrderUnitsBesideALeader) {
+    supporters[0]["unitsNo"]["positionLeft"] = {party.at(2)};
+    EXPECT_EQ(Save(), 1201);
+    supporters[0]["unitsNo"]["positionLeft"] = Json::array();
+    supporters[0]["unitsNo"]["positionRight"] = {order.at(0)};
+    EXPECT_EQ(Save(), 1201) << "the right place has no leader";
+    leaders[0]["position"][0] = 0;
+    supporters[0]["unitsNo"]["positionRight"] = Json::array();
+    EXPECT_EQ(Save(), 1202);
+}
+
+} // namespace
+} // namespace drevan::sandbox

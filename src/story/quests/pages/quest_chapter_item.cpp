@@ -19,6 +19,8 @@ SCHEMA(QuestChapterItem, FIELDS(_numText, _nameText, _questImage, _bgImages),
 namespace {
 
 constexpr auto kLockEffect = "eff_hm_st_stg_01_01";
+/// Above the bottom edge of the panel.
+constexpr float kLockLift = 19;
 
 Color OutlineColor(bool hasData, DifficaltyType difficulty) {
     if (!hasData) {
@@ -121,8 +123,9 @@ void QuestChapterItem::SetData(std::optional<QuestDataList> data, int index, con
 
 void QuestChapterItem::CreateLockEffect(float addPosition2_x, float addPosition2_y, int animeNo) {
     _lockEffectTriggerQuestId = 0;
-    _lockEffect = StoryEffects::CreateOver(kLockEffect, _effectCamera, BasePosition, {addPosition2_x, addPosition2_y},
-                                           19, StoryEffects::Scale(_effectScaleCanvas));
+    _lockOffset = {addPosition2_x, addPosition2_y};
+    _lockEffect = StoryEffects::CreateOver(kLockEffect, _effectCamera, BasePosition, _lockOffset, kLockLift,
+                                           StoryEffects::Scale(_effectScaleCanvas));
     if (_lockEffect && _lockEffect->lumo) {
         _lockEffect->lumo->KickTrigger(animeNo);
     }
@@ -134,6 +137,13 @@ void QuestChapterItem::OnClickButton() {
     }
     if (_onClickBack) {
         _onClickBack();
+    }
+}
+
+void QuestChapterItem::OnLateFrame() {
+    // The pages slide in: the effect, which stands in the world, follows its panel.
+    if (_lockEffect) {
+        StoryEffects::Follow(_lockEffect, _effectCamera, BasePosition, _lockOffset, kLockLift);
     }
 }
 

@@ -38,6 +38,7 @@ public:
     int dataIndex() const { return _dataIndex; }
 
     void OnCreate() override;
+    void OnLateFrame() override;
     void Cleanup() override {}
 
 private:
@@ -63,6 +64,7 @@ private:
     Callback<void()> _onClickBack;
     Ref<UIVFXInstanceLumo> _lockEffect;
     int _lockEffectTriggerQuestId = 0;
+    Vec2 _lockOffset{0};
     Ref<UiRect> BasePosition;
     Ref<UiRect> _effectScaleCanvas;
     Ref<Camera> _effectCamera;

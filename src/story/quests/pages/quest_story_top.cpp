@@ -316,7 +316,7 @@ void QuestStoryTop::CreateBookEffect(int slot) {
     const float scale = StoryEffects::Scale(_questStoryManager->EffectScaleCanvas());
     BookEffect& each = _bookEffect[slot];
     each.camera = _questStoryManager->EffectCamera();
-    each.logo = &_frontBookLogo[slot]->object();
+    each.logo = &_frontBookLogo[slot]->bookImage->object();
     each.effect = EffectManager::Instance().CreateEffect(UIVFXLayer::HomeBackOfUI, kBookEffect, each.camera, each.logo,
                                                          each.offset, Vec3(scale));
     if (each.effect && each.effect->lumo) {
@@ -335,9 +335,15 @@ void QuestStoryTop::OnLateFrame() {
 
 void QuestStoryTop::TracePosition(int slot) {
     const BookEffect& each = _bookEffect[slot];
-    if (each.effect && each.camera && each.logo) {
-        each.effect->object().SetLocalPosition(LumoSystem::PointOver(*each.logo, *each.camera, each.offset));
+    if (!each.effect || !each.camera || !each.logo) {
+        return;
     }
+    // The offset is in canvas units: the title's place is moved by it for the measurement, and put back.
+    UiRect& rect = *each.logo->rect();
+    const Vec2 home = rect.anchoredPosition();
+    rect.SetAnchoredPosition(home + Vec2(each.offset));
+    each.effect->object().SetLocalPosition(LumoSystem::PointOver(*each.logo, *each.camera));
+    rect.SetAnchoredPosition(home);
 }
 
 void QuestStoryTop::ReleaseBookEffect() {

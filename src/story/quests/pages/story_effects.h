@@ -20,6 +20,9 @@ float Scale(const Ref<UiRect>& effectScaleCanvas);
 /// a camera or a rectangle.
 Ref<UIVFXInstanceLumo> CreateOver(const std::string& name, const Ref<Camera>& camera, const Ref<UiRect>& rect,
                                   Vec2 offset, float lift, float scale);
+/// Puts the effect over the rectangle again, after the rectangle has moved.
+void Follow(const Ref<UIVFXInstanceLumo>& effect, const Ref<Camera>& camera, const Ref<UiRect>& rect, Vec2 offset,
+            float lift);
 
 } // namespace StoryEffects
 
