@@ -33,7 +33,7 @@ Ref<BattleActor> BattleActor::Create(Ref<SceneObject> parent, std::shared_ptr<Ch
         actor->SetupModels(parent, *actor->charaStatus()->charaParam);
         for (const MultiModel& model : actor->multiModels) {
             if (model.root) {
-                SetupBoundingBox(*model.root, 2.0f);
+                SetupBattleComponents(*model.root);
             }
         }
         actor->SetupShadow(parent, cp->name);

@@ -12,6 +12,7 @@
 #include "battle/rules/body_part.h"
 #include "battle/rules/chara_status.h"
 #include "battle/skills/last_hit_skill_indices.h"
+#include "battle/skills/skill_info.h"
 #include "pvp/master/pvp_param_data.h"
 #include "shell/state_machine.h"
 #include "units/enums/unit_attribute.h"
@@ -31,7 +32,6 @@ class BattleActorCondition;
 class BattleEffectLumo;
 class BattleManager;
 class CharaManager;
-class SkillInfo;
 class UiRect;
 struct MasterUnitInfo;
 struct PvPAreaEffectInfo;
@@ -71,6 +71,8 @@ public:
     /// A unit from its parameters under `parent`, not yet in a battle. Throws for a missing model, leaving nothing.
     static Ref<BattleActor> Create(Ref<SceneObject> parent, std::shared_ptr<CharaParam> cp);
     void InitConditions();
+    /// What a model needs to stand in a battle: a bound large enough for its widest motion.
+    static void SetupBattleComponents(SceneObject& model) { SetupBoundingBox(model, 2.0f); }
     /// Gives every mesh of the model one cube bound, `scale` times its largest extent.
     static void SetupBoundingBox(SceneObject& model, float scale);
     /// Binds the unit into the battle, at the slot (x, y, z and the facing in w).
@@ -211,6 +213,8 @@ public:
 
     Skills GetSkillInfos() const;
     std::shared_ptr<const SkillInfo> GetMainSkillInfo() const;
+    /// The kind of the main skill; none without one.
+    std::optional<SkillInfo::Kind> skillKind() const;
     std::shared_ptr<const SubActionInfo> GetSubAction() const;
     bool IsSubAction() const { return GetSubAction() != nullptr; }
     Skills GetSubActionSkillInfos() const;

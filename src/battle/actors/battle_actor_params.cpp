@@ -225,6 +225,11 @@ std::shared_ptr<const SkillInfo> BattleActor::GetMainSkillInfo() const {
     return isAwaking() ? charaParam->mainAwakeSkillInfo : charaParam->mainSkillInfo;
 }
 
+std::optional<SkillInfo::Kind> BattleActor::skillKind() const {
+    const auto skill = GetMainSkillInfo();
+    return skill ? std::optional(skill->kind) : std::nullopt;
+}
+
 std::shared_ptr<const SubActionInfo> BattleActor::GetSubAction() const {
     return isAwaking() ? charaParam->awakeSubActionInfo : charaParam->subActionInfo;
 }
