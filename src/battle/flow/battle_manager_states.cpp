@@ -387,6 +387,7 @@ BattleManager::State BattleManager::OnEnterPlayerSkill() {
         Hub().animManager->PlayCutinAnimation(*skillChara->charaParam->resourceInfo, skillChara->ActorAttribute(),
                                               _battleUI->cameraUI(), {},
                                               Bind([this] { playerSkillPhase = PlayerSkillPhase::PreAction; }));
+        // TODO(battle-hud): the total-damage counter hears that a skill starts.
     } else {
         playerSkillPhase = PlayerSkillPhase::PreAction;
     }
