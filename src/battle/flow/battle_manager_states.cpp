@@ -181,7 +181,7 @@ BattleManager::State BattleManager::OnEnterSessionStart() {
         }
     }
     for (const Ref<BattleActor>& enemy : roster.GetActors(PlayerSide::Second)) {
-        // TODO(battle-unit): the enemy fires all its triggers (`BattleActor::OnTriggerAll`).
+        enemy->OnTriggerAll();
         if (!enemy->isRestore && !isContinue) {
             if (!(IsRaid() && enemy->charaParam->isBoss())) {
                 enemy->charaStatus()->hpNode.SetFull();
