@@ -4,6 +4,7 @@
 #include "data/save/local_saved_objects.h"
 #include "data/save/save_data.h"
 #include "invasion/model/invasion_info.h"
+#include "results/achievements/popup_achievement_manager.h"
 #include "shell/player/game_params.h"
 #include "shell/player/player_data.h"
 #include "shell/player/player_data_call.h"
@@ -102,7 +103,9 @@ void SharedObjects::UpdateNotice(std::shared_ptr<drevan::UpdateNotice> notice) {
     if (notice->achieveRewardCount >= 0) {
         playerData->SetAchievementNum(notice->achieveRewardCount);
     }
-    // TODO(achievements): PopupAchievementManager::RegisterPopup(notice->clearedAchieveIdList), unless it is empty.
+    if (!notice->clearedAchieveIdList.empty() && PopupAchievementManager::IsExist()) {
+        PopupAchievementManager::Instance().RegisterPopup(notice->clearedAchieveIdList);
+    }
 }
 
 void SharedObjects::ApplyShopCampaign(const std::vector<ShopCampaign>& campaign) {

@@ -1,4 +1,5 @@
 #include "battle/presentation/models/model_manager.h"
+#include "results/achievements/popup_achievement_manager.h"
 #include "shell/shared_objects.h"
 
 #include "assets/loaders/atlas_storage.h"
@@ -54,7 +55,9 @@ void SharedObjects::ReleaseSceneAssets(SceneNames::Scene targetScene) {
     charaPictureManager->UnloadAll();
     atlasManager->UnloadScene();
 
-    // TODO(achievements): PopupAchievementManager::CheckUpdateNotice with the target's name.
+    if (PopupAchievementManager::IsExist()) {
+        PopupAchievementManager::Instance().CheckUpdateNotice(SceneNames::GetSceneName(targetScene));
+    }
 }
 
 void SharedObjects::UnloadGashaBanner() {

@@ -241,6 +241,15 @@ TEST_F(StoryPagesTest, LeavingTheBooksWhileTheirTitlesLoadGivesInputBack) {
     EXPECT_TRUE(GameManager::Instance().GetEventSystem());
 }
 
+TEST_F(StoryPagesTest, WithNothingReleasedTheFirstTabIsOpen) {
+    LogIn("ranked");
+    Open();
+    // A tutorial player's page makes no release check, so the home record is as the hub made it.
+    Hub().homeInfo = std::make_shared<HomeInfo>();
+    _pages->OpenStoryChapter(QuestStoryType::First);
+    EXPECT_EQ(Tabs()->TabAt(0)->type(), TabType::On);
+}
+
 TEST_F(StoryPagesTest, AChosenEpisodeIsHandedOverAndThePageComesBackToIt) {
     LogIn("ranked");
     Open();

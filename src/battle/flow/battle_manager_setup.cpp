@@ -250,8 +250,8 @@ void BattleManager::BreakAttachment(Ref<BattleActor> actor, bool animate) {
     if (!actor || !actor->UseAttachment || actor->attachmentBreakIndex >= actor->attachmentCountMax) {
         return;
     }
-    const int index = actor->attachmentBreakIndex;
-    // TODO(battle-skills): the unit breaks its next attachment here (`BattleActor::BreakAttachment`).
+    const int index = actor->GetNowAttachmentBreakIndex();
+    actor->BreakAttachment();
     if (actor->side() == PlayerSide::Second && _battleUI) {
         if (const Ref<EnemyPanel> panel = _battleUI->GetEnemyPanel(*actor)) {
             panel->BreakedAttachment(index, animate);

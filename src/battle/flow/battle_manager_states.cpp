@@ -181,7 +181,7 @@ BattleManager::State BattleManager::OnEnterSessionStart() {
         }
     }
     for (const Ref<BattleActor>& enemy : roster.GetActors(PlayerSide::Second)) {
-        // TODO(battle-unit): the enemy fires all its triggers (`BattleActor::OnTriggerAll`).
+        enemy->OnTriggerAll();
         if (!enemy->isRestore && !isContinue) {
             if (!(IsRaid() && enemy->charaParam->isBoss())) {
                 enemy->charaStatus()->hpNode.SetFull();
@@ -387,6 +387,7 @@ BattleManager::State BattleManager::OnEnterPlayerSkill() {
         Hub().animManager->PlayCutinAnimation(*skillChara->charaParam->resourceInfo, skillChara->ActorAttribute(),
                                               _battleUI->cameraUI(), {},
                                               Bind([this] { playerSkillPhase = PlayerSkillPhase::PreAction; }));
+        // TODO(battle-hud): the total-damage counter hears that a skill starts.
     } else {
         playerSkillPhase = PlayerSkillPhase::PreAction;
     }

@@ -189,7 +189,7 @@ void BattleManager::TurnRecover(PlayerSide side) {
 void BattleManager::OnTriggerAll() {
     for (const Ref<BattleActor>& actor : _charaManager->GetActors()) {
         if (actor && actor->isAlive()) {
-            // TODO(battle-unit): the unit fires its standing triggers again (`BattleActor::OnTriggerAll`).
+            actor->OnTriggerAll();
         }
     }
 }
@@ -198,7 +198,7 @@ void BattleManager::ResurrectionAttachment(Ref<BattleActor> actor, bool animFlag
     if (!actor || !actor->UseAttachment || actor->attachmentBreakIndex == 0) {
         return;
     }
-    // TODO(battle-skills): the unit restores its last broken attachment here (`BattleActor::ResurrectionAttachment`).
+    actor->ResurrectionAttachment(animFlag);
     if (actor->side() == PlayerSide::Second && _battleUI) {
         if (const Ref<EnemyPanel> panel = _battleUI->GetEnemyPanel(*actor)) {
             panel->ResurrectionAttachment(actor->attachmentBreakIndex, animFlag);

@@ -17,6 +17,7 @@
 #include "home/distribution/distribution_data.h"
 #include "invasion/dispatch/order_additional_cost.h"
 #include "raid/raid_master_rows.h"
+#include "results/achievements/achievement_info.h"
 #include "story/quests/trophies/quest_trophy_info.h"
 #include "units/attachments/attachment_info.h"
 #include "units/items/item_info.h"
@@ -78,7 +79,7 @@ void MasterDataHolder::DecodeTables() {
     LoadFromCache(userRankInfos, "UserRankTable");
     LoadFromCache(globalResourceInfos, "GlobalResourceTable");
 
-    // TODO(achievements): LoadFromCache(achievementInfos, "AchievementTable").
+    LoadFromCache(achievementInfos, "AchievementTable");
 
     LoadFromCache(subActionInfos, "SubActionTable");
     DecodeWeapons();

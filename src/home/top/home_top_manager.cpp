@@ -5,6 +5,7 @@
 #include "engine/device/desktop.h"
 #include "engine/ui/text.h"
 #include "home/top/home_top_button.h"
+#include "results/achievements/popup_achievement_manager.h"
 #include "shell/player/user_data.h"
 #include "shell/shared_objects.h"
 #include "ui/dialogs/flexible_dialog.h"
@@ -22,7 +23,9 @@ void HomeTopManager::SetData(Callback<void()> onStory, Callback<void()> onEvent,
     _onRaidBossCallback = std::move(onRaidBoss);
     _onAreaFightCallback = std::move(onAreaFight);
     Hub().MarqueeDisable();
-    // TODO(home): let the achievement pop-ups that are due play.
+    if (PopupAchievementManager::IsExist()) {
+        PopupAchievementManager::Instance().CheckUpdateNotice();
+    }
 }
 
 void HomeTopManager::SetAvailable(bool story, bool event, bool pvp, bool raid, bool areaFight) {

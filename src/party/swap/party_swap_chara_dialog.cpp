@@ -166,13 +166,19 @@ void PartySwapCharaDialog::SetTargetPosIndex(int pos) {
             }
         }
     }
-    _partyItem->UpdateUnitIcon(dragged, _viewMode, pos);
-    _partyItem->UpdateUnitIcon(there, _viewMode, selected);
+    // The card is missing only while the list has no card for the deck; the slots still preview.
+    const auto previewOnCard = [this](const std::shared_ptr<CharaParam>& unit, int at) {
+        if (_partyItem) {
+            _partyItem->UpdateUnitIcon(unit, _viewMode, at);
+        }
+    };
+    previewOnCard(dragged, pos);
+    previewOnCard(there, selected);
     Slot(pos).SetSimpleData(dragged, pos, false);
     Slot(selected).SetSimpleData(there, selected, false);
     if (IsPos(oldTarget)) {
         const auto before = DeckUnit(oldTarget);
-        _partyItem->UpdateUnitIcon(before, _viewMode, oldTarget);
+        previewOnCard(before, oldTarget);
         Slot(oldTarget).SetSimpleData(before, oldTarget, false);
     }
     _swapTargetPosIndex = pos;

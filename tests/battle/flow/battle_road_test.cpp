@@ -162,6 +162,25 @@ TEST_F(BattleRoad, DamageCountsForTheSideThatDealsIt) {
     EXPECT_EQ(taken(enemy), 25);
 }
 
+TEST_F(BattleRoad, AttachmentsBreakOneAtATimeAndAllComeBackOnARefresh) {
+    LogIn("ranked");
+    Open(0);
+    BattleManager& manager = battle();
+    const Ref<BattleActor> enemy = At(PlayerSide::Second, manager.targetEnemyPosType());
+    manager.BreakAttachment(enemy, true);
+    EXPECT_EQ(enemy->attachmentBreakIndex, 0) << "a unit without attachments has none to break";
+
+    enemy->UseAttachment = true;
+    enemy->attachmentCountMax = 2;
+    enemy->attachmentIndexList = {0, 1};
+    for (int expected : {1, 2, 2}) {
+        manager.BreakAttachment(enemy, true);
+        EXPECT_EQ(enemy->attachmentBreakIndex, expected);
+    }
+    manager.RefreshAttachment(enemy);
+    EXPECT_EQ(enemy->attachmentBreakIndex, 0);
+}
+
 TEST_F(BattleRoad, ATurnWithNothingLeftToDoEndsAtOnceAndTheBackRowRecovers) {
     LogIn("ranked");
     Open(0);

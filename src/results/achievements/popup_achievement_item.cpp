@@ -1,0 +1,49 @@
+#include "results/achievements/popup_achievement_item.h"
+
+#include "data/master/master_data_holder.h"
+#include "data/text/localize.h"
+#include "engine/animation/tweens.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "results/achievements/achievement_info.h"
+#include "ui/widgets/text_utility.h"
+#include "units/items/item_data.h"
+
+namespace drevan {
+
+SCHEMA(PopupAchievementItem, FIELDS(_alphaAnim, _messageText, _numText, _itemImage), OPTIONAL_FIELDS(_dispSecond));
+
+void PopupAchievementItem::SetData(int id, Callback<void()> finishCallback) {
+    _finishCallback = std::move(finishCallback);
+    // An id that the table lacks still passes, so that the queue goes on.
+    const auto info = MasterData().GetAchievementInfo(id);
+    _messageText->SetText(info ? GetLocalizedString(info->textTag) : "");
+    _numText->SetText("");
+    _itemImage->SetEnabled(false);
+    if (info && !info->dropCategory.empty() && !info->dropItems.empty() && !info->dropCount.empty()) {
+        // TODO(icons): an ItemCreate, which also pictures units, attachments and weapon materials.
+        const ItemData item(info->dropCategory.front(), info->dropItems.front(), info->dropCount.front(), 0);
+        _itemImage->SetEnabled(item.GetItemSprite(_itemImage));
+        _numText->SetText(TextUtility::GetAxB(item.name, item.num));
+    }
+    StartRoutine(Display());
+}
+
+Routine PopupAchievementItem::Display() {
+    _alphaAnim->ResetToStart();
+    _alphaAnim->PlayForward();
+    co_await Seconds(_dispSecond);
+    const float duration = _alphaAnim->duration;
+    _alphaAnim->duration = duration * 0.5f;
+    _alphaAnim->PlayReverse();
+    co_await Seconds(_alphaAnim->duration);
+    _alphaAnim->ResetToStart();
+    _alphaAnim->duration = duration;
+    if (_finishCallback) {
+        const auto finish = _finishCallback;
+        finish();
+    }
+    Destroy(object());
+}
+
+} // namespace drevan
