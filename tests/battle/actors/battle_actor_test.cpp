@@ -191,21 +191,37 @@ TEST_F(BattleUnits, ASkillWithoutAHitTimingStillEnds) {
 }
 
 TEST_F(BattleUnits, AShownDeathSinksTheUnitAndHidesIt) {
-    const auto unit = Add(PlayerSide::First, PartyPosType::Leader);
+    for (const auto reaction : {BattleActor::DamageType::Small, BattleActor::DamageType::BlowOff}) {
+        SCOPED_TRACE(EnumName(reaction));
+        const auto unit = Add(PlayerSide::Second, PartyPosType::Leader);
+        unit->SetHp(0);
+        ASSERT_TRUE(unit->charaStatus()->isDeadDisp());
+        unit->StartDamage(reaction);
+        std::vector<std::string> seen;
+        float lowest = 0;
+        for (int frame = 0; frame < 900 && unit->isVisible; ++frame) {
+            Step();
+            lowest = std::min(lowest, unit->position.y);
+            if (seen.empty() || seen.back() != EnumName(unit->stat())) {
+                seen.push_back(EnumName(unit->stat()));
+            }
+        }
+        const std::vector<std::string> course = reaction == BattleActor::DamageType::BlowOff
+                                                    ? std::vector<std::string>{"BlowOff", "Dead", "Vanished"}
+                                                    : std::vector<std::string>{"Damage", "Idle", "Dead", "Vanished"};
+        EXPECT_EQ(seen, course);
+        EXPECT_FALSE(unit->isVisible);
+        EXPECT_GE(lowest, -0.5f);
+        EXPECT_TRUE(unit->isDeadStat());
+    }
+    // Away from the fallen, which the front row still keeps at a distance.
+    const auto unit = Add(PlayerSide::First, PartyPosType::Leader, {5, 0, 0, 0});
     unit->SetHp(0);
-    ASSERT_TRUE(unit->charaStatus()->isDeadDisp());
     unit->StartDamage(BattleActor::DamageType::Small);
-    float lowest = 0;
-    bool vanished = false;
     for (int frame = 0; frame < 900 && unit->isVisible; ++frame) {
         Step();
-        lowest = std::min(lowest, unit->position.y);
-        vanished = vanished || unit->stat() == Stat::Vanished;
     }
-    EXPECT_TRUE(vanished);
-    EXPECT_FALSE(unit->isVisible);
-    EXPECT_GE(lowest, -0.5f);
-    EXPECT_TRUE(unit->isDeadStat());
+    ASSERT_FALSE(unit->isVisible);
 
     unit->Revive(0.5f, 1);
     Step(3);
@@ -213,6 +229,40 @@ TEST_F(BattleUnits, AShownDeathSinksTheUnitAndHidesIt) {
     EXPECT_FALSE(unit->isDeadStat());
     EXPECT_EQ(unit->position, unit->homePosition);
     EXPECT_EQ(unit->shadowAlpha, 1);
+}
+
+TEST_F(BattleUnits, AShiftWaitsHiddenThenRunsHomeAndEndsItsCommand) {
+    const auto unit = Add(PlayerSide::First, PartyPosType::Leader, {0, 0, -3, 0});
+    unit->position = {0, 0, -6};
+    const auto shift = Command(unit, nullptr, Type::Shift);
+    shift->shiftType = AttackCommand::ShiftType::StayDead;
+    unit->EnqueueAttackCommand(shift);
+    unit->StartAttack();
+    Step();
+    ASSERT_EQ(unit->stat(), Stat::ShiftDash);
+    const Vec3 waiting = unit->position;
+    Step(5);
+    EXPECT_EQ(unit->shiftDashWait, Tuning().shiftDashWaitFrame - 5);
+    EXPECT_FALSE(unit->isGameVisible()) << "it waits out of sight for the fallen one's death";
+    EXPECT_EQ(unit->position, waiting);
+    for (int frame = 0; frame < 600 && unit->HasAttackCommand(); ++frame) {
+        Step();
+    }
+    EXPECT_FALSE(unit->HasAttackCommand());
+    EXPECT_EQ(unit->stat(), Stat::Idle);
+    EXPECT_NEAR(glm::distance(unit->position, unit->homePosition), 0, 0.01f);
+
+    // A unit that leaves walks off from its place once its delay has run, and ends its command with it.
+    unit->EnqueueAttackCommand(Command(unit, nullptr, Type::Leave));
+    unit->StartLeave({0.1f, 0, 0}, 3);
+    Step(3);
+    EXPECT_EQ(unit->position.x, 0) << "still waiting";
+    for (int frame = 0; frame < 600 && unit->HasAttackCommand(); ++frame) {
+        Step();
+    }
+    EXPECT_FALSE(unit->HasAttackCommand());
+    EXPECT_FALSE(unit->isLeave);
+    EXPECT_GT(unit->position.x, 0.5f);
 }
 
 TEST_F(BattleUnits, HitsLowerTheGaugesAndReviveGivesAtLeastOnePoint) {
