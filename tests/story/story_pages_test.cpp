@@ -2,9 +2,11 @@
 #include "data/text/localize.h"
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
+#include "engine/ui/controls/toggle.h"
 #include "engine/ui/text.h"
 #include "home/home_data.h"
 #include "home/home_info.h"
+#include "results/trophies/trophy_dialog.h"
 #include "shell/game_manager.h"
 #include "shell/logged_in_fixture.h"
 #include "story/quests/pages/chapter_tab.h"
@@ -18,6 +20,7 @@
 #include "story/quests/pages/quest_story_top.h"
 #include "story/quests/pages/quest_story_top_text.h"
 #include "story/quests/pages/story_switch_button.h"
+#include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
 
 namespace drevan {
@@ -203,6 +206,31 @@ TEST_F(StoryPagesTest, TheStorySwitchIsOfferedOnlyForAReplayWithAStory) {
     button->UpdateButton(Episode(1021).get());
     button->OnClickStatus();
     EXPECT_TRUE(button->IsPlayStory());
+}
+
+TEST_F(StoryPagesTest, TheTrophyDialogTicksTheWonTrophiesAndHidesUnusedRows) {
+    LogIn("ranked");
+    Open();
+    QuestData quest = *Episode(1011);
+    ASSERT_EQ(quest.trophyDatas.size(), 3u);
+    quest.clearedTrophyList = {quest.trophyDatas[1].id};
+    const auto dialog = DialogManager::CreateTrophyDialog();
+    dialog->SetData(quest);
+    const auto toggle = [&](const std::string& name) {
+        return dialog->object().FindInTree(name)->GetComponent<Toggle>()->isOn();
+    };
+    const auto shown = [&](const std::string& name) { return dialog->object().FindInTree(name)->active(); };
+    EXPECT_TRUE(shown("row2"));
+    EXPECT_FALSE(shown("row3"));
+    EXPECT_FALSE(toggle("row0"));
+    EXPECT_TRUE(toggle("row1"));
+    EXPECT_FALSE(toggle("allClear"));
+
+    quest.trophyDatas.resize(1);
+    quest.clearedTrophyList = {quest.trophyDatas[0].id};
+    dialog->SetData(quest);
+    EXPECT_FALSE(shown("row1")) << "rows of the quest before are hidden";
+    EXPECT_TRUE(toggle("allClear"));
 }
 
 TEST_F(StoryPagesTest, TwoBooksGetTabsAndArrowsThatSkipAMissingOne) {

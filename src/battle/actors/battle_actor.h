@@ -42,7 +42,7 @@ struct SubActionInfo;
 /// which it reads after each frame's animation.
 ///
 /// The sources are split by topic: states, movement, attacks, values, points, damage and the command queue.
-class BattleActor : public CharaActor, public CharaStatus::Owner {
+class BattleActor : public CharaActor, public CharaStatus::Owner, public StatusEffectTarget {
 public:
     using Stat = BattleActorStat;
     using DamageType = BattleActorDamageType;
@@ -106,6 +106,13 @@ public:
     bool isGameVisible() const override;
     bool GetAwakingStat() const override { return isAwaking(); }
     void SetVFXVisible(bool visible);
+
+    // How its conditions are shown on it (battle_actor_status_effects.cpp).
+
+    Ref<SceneObject> StatusEffectPoint(Point point) const override;
+    bool StandsInFront() const override { return isFront(); }
+    bool ShowsCondition(ConditionKind kind) const override;
+    void KeepConditionLoop(std::shared_ptr<BattleEffectLumo> vfx, int group) override;
     /// Plays the break's deferred actions once the unit is idle and the camera is back on the field.
     void BreakEffectUpdate();
     void UpdateTurn() {}

@@ -9,6 +9,7 @@
 namespace drevan {
 
 class CharaParam;
+struct OpponentData;
 class HomeTopManager;
 class PartyData;
 class PartyManager;
@@ -73,6 +74,18 @@ public:
     void FinishSwapParty();
     /// Gives the party page its start action again, after a start that the server refused.
     void RearmPartyStart();
+
+    // PvP battles (home_manager_pvp.cpp).
+    void SelectEnemyPlayer(int id, const OpponentData& data);
+    void OpenPvPConfirmSelectEnemyDiaog();
+    /// A chain-battle win makes it a continued battle.
+    void PvPBattle();
+    /// `category` is a `PvPDataInfo::PvPBattleCategory`.
+    void PvPBattleRequest(int category, int64_t opponentUserId, const std::string& assultLevel);
+    void FadePvPBattle();
+    void StartPvPBattle();
+    void SelectExercisesBattle();
+    void StartEscapeBattle();
 
     /// Newest group first, standing left and right in turn from the oldest, each arrow pointing at the next.
     static std::vector<QuestGroupData> AlignmentStoryData(std::vector<QuestGroupData> data);

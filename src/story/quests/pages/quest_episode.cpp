@@ -1,8 +1,10 @@
 #include "story/quests/pages/quest_episode.h"
 
 #include "data/text/localize.h"
+#include "results/trophies/trophy_dialog.h"
 #include "story/quests/pages/quest_chapter_item.h"
 #include "story/quests/pages/quest_story_episode_item.h"
+#include "ui/dialogs/dialog_manager.h"
 #include "ui/lists/scroll_manager.h"
 
 namespace drevan {
@@ -57,8 +59,10 @@ void QuestEpisode::OnLateFrame() {
     }
 }
 
-void QuestEpisode::OpenTrophyDetailDialog(std::shared_ptr<QuestData>) {
-    // TODO(results): DialogManager::CreateTrophyDialog()->SetData(data), once the trophy dialog exists.
+void QuestEpisode::OpenTrophyDetailDialog(std::shared_ptr<QuestData> data) {
+    if (const Ref<TrophyDialog> dialog = DialogManager::CreateTrophyDialog(); dialog && data) {
+        dialog->SetData(*data);
+    }
 }
 
 } // namespace drevan

@@ -1,0 +1,96 @@
+#include "assets/sound/sound_manager.h"
+#include "battle/flow/battle_info.h"
+#include "home/home_scene.h"
+#include "home/hub/home_manager.h"
+#include "pvp/pvp_data_info.h"
+#include "pvp/server/pvp_battle_calls.h"
+#include "pvp/server/pvp_lobby_calls.h"
+#include "shell/shared_objects.h"
+#include "ui/pages/transition_manager.h"
+
+namespace drevan {
+namespace {
+
+using Category = PvPDataInfo::PvPBattleCategory;
+
+} // namespace
+
+void HomeManager::SelectEnemyPlayer(int, const OpponentData& data) {
+    Sound().PlaySeOk();
+    Hub().pvpInfo->pvpOpponentData = data;
+    PvPBattle();
+}
+
+void HomeManager::OpenPvPConfirmSelectEnemyDiaog() {
+    PvPBattle();
+}
+
+void HomeManager::PvPBattle() {
+    PvPDataInfo& pvp = *Hub().pvpInfo;
+    const auto& chain = pvp.userData ? pvp.userData->player.chainBattleStatus : std::nullopt;
+    pvp.pvpBattleCategory = chain && chain->winCount >= 1 ? Category::Continue : Category::Normal;
+    PvPBattleRequest(int(pvp.pvpBattleCategory), pvp.pvpOpponentData.userId, pvp.pvpAssultLevel);
+}
+
+void HomeManager::PvPBattleRequest(int categoryNumber, int64_t opponentUserId, const std::string& assultLevel) {
+    const auto category = static_cast<Category>(categoryNumber);
+    PvPDataInfo::RequestPvPTokenCreate(
+        category, PvPDataInfo::PvPTokenType::Start, std::nullopt,
+        Bind([this, category, opponentUserId, assultLevel](std::shared_ptr<Response_pvp_token_create> token) {
+            Hub().pvpInfo->pvpToken = token->pvpBattleToken;
+            PvPDataInfo::RequestPvPStartBattle(category, token->pvpBattleToken, std::nullopt,
+                                               std::to_string(opponentUserId), assultLevel,
+                                               Bind([this](std::shared_ptr<Response_pvp_startbattle>) {
+                                                   FadePvPBattle();
+                                                   HomeScene::PlayStartJingle();
+                                               }));
+        }));
+}
+
+void HomeManager::FadePvPBattle() {
+    TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::Battle, HomeScene::FADE_TIME,
+                                              Bind(&HomeManager::StartPvPBattle));
+}
+
+void HomeManager::StartPvPBattle() {
+    Hub().battleInfo->ToPVPBattle();
+    Hub().OnChangeScene(SceneNames::Home, SceneNames::BattleStandby);
+}
+
+void HomeManager::SelectExercisesBattle() {
+    Sound().PlaySeOk();
+    Hub().pvpInfo->pvpBattleCategory = Category::Exercises;
+    PvPDataInfo::RequestPvPMatching(Category::Exercises, Bind([this](std::shared_ptr<Response_pvp_matching> match) {
+                                        // A matching without opponents starts nothing.
+                                        if (match->opponents.empty()) {
+                                            return;
+                                        }
+                                        Hub().pvpInfo->pvpOpponentData = match->opponents.front();
+                                        PvPBattleRequest(int(Category::Exercises), match->opponents.front().userId,
+                                                         "0");
+                                    }));
+}
+
+void HomeManager::StartEscapeBattle() {
+    Hub().pvpInfo->pvpBattleCategory = Category::Escape;
+    PvPDataInfo::RequestPvPMatching(Category::Escape, Bind([this](std::shared_ptr<Response_pvp_matching> match) {
+                                        if (match->opponents.empty()) {
+                                            return;
+                                        }
+                                        Hub().pvpInfo->pvpOpponentData = match->opponents.front();
+                                        const std::string opponent = std::to_string(match->opponents.front().userId);
+                                        PvPDataInfo::RequestPvPTokenCreate(
+                                            Category::Escape, PvPDataInfo::PvPTokenType::Start, std::nullopt,
+                                            Bind([this, opponent](std::shared_ptr<Response_pvp_token_create> token) {
+                                                PvPDataInfo::RequestPvPStartBattle(
+                                                    Category::Escape, token->pvpBattleToken, std::nullopt, opponent,
+                                                    std::nullopt,
+                                                    Bind([this](std::shared_ptr<Response_pvp_startbattle>) {
+                                                        FadePvPBattle();
+                                                        HomeScene::PlayStartJingle();
+                                                    }));
+                                            }));
+                                    }));
+}
+
+} // namespace drevan
