@@ -53,6 +53,11 @@ public:
     using Skills = std::vector<std::shared_ptr<const SkillInfo>>;
     using Targets = std::vector<Ref<BattleActor>>;
 
+    /// How the state machine tells states apart: by their numbers.
+    struct StatComparer {
+        bool operator()(Stat a, Stat b) const { return int(a) == int(b); }
+    };
+
     /// Hits in a row; the longer the row, the shorter the time to keep it going.
     struct ComboCount {
         int count = 0;
@@ -385,7 +390,7 @@ public:
     bool isRestore = false;
     int startAttachmentIndex = 0;
     std::deque<std::shared_ptr<AttackCommand>> attackCommandQueue;
-    StateMachine<Stat> stateMachineStat;
+    StateMachine<Stat> stateMachineStat{StatComparer{}};
     Vec3 statStartPosition{0};
     bool isOverKill = false;
     bool isAttackSequence = false;

@@ -1,9 +1,11 @@
 #include "battle/actors/battle_unit_fixture.h"
 #include "battle/commands/damage_result.h"
+#include "battle/flow/battle_info.h"
 #include "battle/skills/action_command.h"
 #include "battle/skills/skill_info.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
+#include "shell/shared_objects.h"
 #include "units/master/master_unit_info.h"
 #include "units/master/master_unit_resource_info.h"
 
@@ -229,6 +231,24 @@ TEST_F(BattleUnits, AShownDeathSinksTheUnitAndHidesIt) {
     EXPECT_FALSE(unit->isDeadStat());
     EXPECT_EQ(unit->position, unit->homePosition);
     EXPECT_EQ(unit->shadowAlpha, 1);
+}
+
+TEST_F(BattleUnits, ARaidBossLingersInDeathForItsOwnTime) {
+    Hub().battleInfo->ToRaidBattle();
+    const auto param = Unit(kRowan);
+    param->enemyRank = EnemyRank::Boss;
+    const auto boss = Add(PlayerSide::Second, PartyPosType::Leader, param);
+    boss->SetHp(0);
+    boss->StartDamage(BattleActor::DamageType::Small);
+    int deadTicks = 0;
+    for (int frame = 0; frame < 900 && boss->stat() != Stat::Vanished; ++frame) {
+        Step();
+        deadTicks += boss->stat() == Stat::Dead;
+    }
+    ASSERT_EQ(boss->stat(), Stat::Vanished);
+    // Stat frames count in halves; the tick that reaches the wait leaves.
+    EXPECT_NEAR(deadTicks, 2 * Tuning().raidBossDeadVanishFrame, 2);
+    Hub().battleInfo->ToStoryBattle();
 }
 
 TEST_F(BattleUnits, AShiftWaitsHiddenThenRunsHomeAndEndsItsCommand) {
