@@ -10,6 +10,7 @@
 #include "battle/rules/statistics_data.h"
 #include "battle/skills/action_command.h"
 #include "battle/skills/skill_info.h"
+#include "engine/core/random.h"
 #include "home/home_data.h"
 #include "shell/logged_in_fixture.h"
 #include "story/quests/quest_calls.h"
@@ -149,6 +150,25 @@ TEST_F(BattleHits, OnlyTheFinalHitOfTheSkillThatReachesAUnitLastMayKillIt) {
     const DamageResult last = hit(1);
     EXPECT_TRUE(last.isKill);
     EXPECT_EQ(target->charaStatus()->GetHp(), 0);
+}
+
+TEST_F(BattleHits, AKillShowsOnTheLastQueuedAttackOnTheSameTarget) {
+    const Ref<BattleActor> target = At(PlayerSide::Second, battle().targetEnemyPosType());
+    ASSERT_TRUE(target);
+    AttackCommandManager& commands = *battle().attackCommandManager();
+    // High draws: no confusion, no dodge, no guard.
+    const Random::Script high([] { return 0.99f; });
+    target->SetHp(1000000);
+    const auto queued =
+        commands.InvokeAttackCommand(At(PlayerSide::First, Left), target, -1, AttackCommand::CommandType::Attack);
+    target->SetHp(1);
+    AttackCommand killing(At(PlayerSide::First, Leader), target, AttackCommand::CommandType::Attack, -1, 1, 0);
+    commands.ProcessAttackCommand(killing, 1000, 0);
+    ASSERT_TRUE(killing.damageResult->isKill);
+    commands.AttackChara(killing);
+    EXPECT_FALSE(killing.damageResult->isKill) << "the earlier hit shows as a plain one";
+    EXPECT_TRUE(queued->damageResult->isKill) << "the death waits for the queued attack";
+    EXPECT_FALSE(target->charaStatus()->isKilled());
 }
 
 } // namespace
