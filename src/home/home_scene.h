@@ -8,6 +8,7 @@
 namespace drevan {
 
 class Camera;
+class CharaParam;
 class HomeFooterManager;
 class HomeManager;
 class PartyEditManager;
@@ -94,6 +95,14 @@ public:
     void TransitToAreaFight();
     void TransitAchivement();
     void GotoShopTop();
+    // Into the party area, each first opening its top.
+    void OnClickPartyEditButton();
+    void OnClickOpenBuildupButton();
+    void OnClickOpenLaboButton();
+    void OnClickOpenSellUnit();
+    void OnClickOpenUnitList();
+    void OnClickOpenPictureBook();
+    void TransitToPartyEditBuildup(std::shared_ptr<CharaParam> cp);
 
     // Battle launches (home_scene_launch.cpp).
     /// Starts the story or event quest that the hub's battle record names.
@@ -131,6 +140,7 @@ private:
     void InitTopManager();
     /// Greys out the footer buttons of the areas that this scene lacks.
     void MarkAbsentAreas();
+    void OpenPartyArea(void (PartyEditManager::*open)(), bool marksFooter);
     /// What the quest hub runs when a story or event quest has been chosen.
     Callback<void()> LaunchActions();
     /// The party editor's save action: the hub takes fresh copies of the parties.

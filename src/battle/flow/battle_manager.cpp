@@ -3,6 +3,7 @@
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
 #include "battle/ai/ai_data_manager.h"
+#include "battle/camera/filter_controller.h"
 #include "battle/commands/attack_command_manager.h"
 #include "battle/commands/chain_count.h"
 #include "battle/commands/damage_calculation.h"
@@ -58,6 +59,9 @@ void BattleManager::OnAwake() {
     BgManager::instance()->OnLoad = Bind(&BattleManager::OnLoadBg);
     _attackCommandManager = std::make_shared<AttackCommandManager>(Ref<BattleManager>(this));
     // TODO(battle-ai): the strategies of both sides are added to this object here.
+    if (renderCamera) {
+        filterController = renderCamera->object().GetComponent<FilterController>();
+    }
     _questTrophyManager = std::make_unique<QuestTrophyManager>();
     _playerSpMaxEeffectName.reserve(64);
     _enemySpMaxEffectName.reserve(64);
@@ -184,7 +188,7 @@ void BattleManager::OnFrame() {
         battleEffectCamera->EnableBloom = GraphicsLevel::IsBloom();
     }
     UpdateConcentration();
-    // TODO(battle-camera): the filters take the chromatic aberration and the hand-held camera its sway here.
+    // TODO(battle-camera): the hand-held camera takes its sway speed and amount here.
     if (isEnabledHandheldCamera) {
         handheldCameraRatio = std::min(handheldCameraRatio + 1.0f / 180.0f, 1.0f);
     }
@@ -198,10 +202,36 @@ void BattleManager::UpdateRenderSmall() {
     }
 }
 
-// The focus pull towards a broken unit or the unit of a long combo. It needs the screen filters, which are the
-// camera's; until then the power is worked out but has nowhere to go.
+// The pull of the eye towards a broken unit, or towards the unit of a long combo, and the lens's colour fringe.
 void BattleManager::UpdateConcentration() {
-    // TODO(battle-camera): hand the centre and power below to the screen filters.
+    if (!filterController) {
+        return;
+    }
+    const BattleParam& param = *Hub().battleParam;
+    const BattleParam::QuestParam& quest = param.questParam();
+    const auto headOf = [&](const BaseActor& unit) {
+        const Ref<SceneObject> head = unit.transformHead();
+        return (head ? head->position() : unit.position) + Vec3(0, quest.zoomHeightOffset, 0);
+    };
+    Vec3 center{0};
+    float power = 0;
+    if (GraphicsLevel::IsConcentrate()) {
+        if (breakFrame > 0 && breakChara) {
+            const float t = 1 - float(breakFrame) / float(quest.breakConcentrateFrame);
+            power = quest.breakConcentrateCurve.Evaluate(t) * quest.breakConcentratePower;
+            center = headOf(*breakChara);
+        } else if (roundComboFrame > 0 && roundComboChara) {
+            const float count = Clamp01(roundComboCount / float(quest.roundComboCountMax));
+            const float t = 1 - float(roundComboFrame) / float(quest.roundComboConcentrateFrame);
+            power = Mix(quest.roundComboConcentratePowerMin, quest.roundComboConcentratePowerMax, count) *
+                    quest.roundComboConcentrateCurve.Evaluate(t);
+            center = headOf(*roundComboChara);
+        }
+    }
+    filterController->SetConcentrate(center, power);
+    const bool fringe = GraphicsLevel::IsChromaticAberration();
+    filterController->SetChromaticAberration(fringe ? param.chromaticAberrationColorGap : 0,
+                                             fringe ? param.chromaticAberrationRadiusDark : 0);
 }
 
 void BattleManager::OnLateFrame() {

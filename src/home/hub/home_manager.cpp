@@ -218,6 +218,11 @@ void HomeManager::OnClickOpenAreaFight() {
     ChangeQuestMode(QuestMode::AreaFightTop, true);
 }
 
+void HomeManager::Reload_PvpTop() {
+    Hub().pvpInfo->isRequestPvPTop = true;
+    ChangeQuestMode(QuestMode::PvP, true);
+}
+
 void HomeManager::DirectPageJump(QuestMode mode) {
     switch (mode) {
     case QuestMode::Top:

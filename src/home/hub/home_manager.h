@@ -45,6 +45,8 @@ public:
     void OnClickOpenAchievemnt();
     void OnClickOpenRaidBoss();
     void OnClickOpenAreaFight();
+    /// The API layer's way back to a fresh PvP top.
+    void Reload_PvpTop();
     /// Only the top, story, event and PvP hubs can be jumped to.
     void DirectPageJump(QuestMode mode);
     void OnTransitToStory();

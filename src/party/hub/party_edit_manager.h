@@ -19,6 +19,7 @@ class ItemData;
 class PartyData;
 class PartyManager;
 class PartyTopManager;
+struct ServerPartyData;
 
 /// The hub of the party area of the home scene. It opens the area's pages by mode, gives each its data and the
 /// callbacks that lead on, and keeps what they share while the player edits: working copies of the decks, the base
@@ -143,7 +144,8 @@ private:
     /// Drops the weapon-material mark of a unit that is gone or whose weapon has no next level.
     void OnMixAlertCleanupGarbage(int64_t no);
     void OnMixAlertCleanupGarbage();
-    void OnSavePartyFailed(Decks storedDecks);
+    void OnPartySaved(const Decks& decks, int deckNo, bool isPartyEditScene,
+                      const std::vector<ServerPartyData>& serverDecks);
 
     Ref<PartyTopManager> _topManager;
     Ref<PartyManager> _partyManager;

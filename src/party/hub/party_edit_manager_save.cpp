@@ -37,30 +37,34 @@ void PartyEditManager::RequestPartySave(bool isPartyEditScene) {
     const auto request = RequestFor<Request_party_saveParty>(Player().PartyDatas, decks, deckNo);
     QvApi::Call_player_savedeck(request, Bind([this, decks, deckNo, isPartyEditScene](
                                                   bool success, std::shared_ptr<Responce_party_saveParty> response) {
-                                    if (!success) {
-                                        return;
-                                    }
-                                    Player().PartyDatas = decks;
-                                    Hub().UserInfoData().currentDeckNo = deckNo;
-                                    Player().ResetPartyPos();
-                                    Player().SetPartyData(response->decks);
-                                    _unitsList = Player().CharaParamList();
-                                    ResetPartyUnitList(_editUnitList, _baseUnitList);
-                                    ResetPartyData();
-                                    // TODO(home): the footer items' click flashes are cleared here.
-                                    _headerCallback = nullptr;
-                                    _onSaveCallback();
-                                    if (isPartyEditScene) {
-                                        ChangePartyEditMode(TransitMode::Party_PartyManager);
-                                        OpenSavePartyDialog();
-                                    } else {
-                                        ChangePartyEditMode(TransitMode::Party_PartyEditTop);
+                                    if (success) {
+                                        OnPartySaved(decks, deckNo, isPartyEditScene, response->decks);
                                     }
                                 }));
     // The page gave up its start callback for this save; while the answer is out it stays armed, so that a save the
     // server refused can be sent again.
     if (_partyManager) {
         SetPartyManagerCallback();
+    }
+}
+
+void PartyEditManager::OnPartySaved(const Decks& decks, int deckNo, bool isPartyEditScene,
+                                    const std::vector<ServerPartyData>& serverDecks) {
+    Player().PartyDatas = decks;
+    Hub().UserInfoData().currentDeckNo = deckNo;
+    Player().ResetPartyPos();
+    Player().SetPartyData(serverDecks);
+    _unitsList = Player().CharaParamList();
+    ResetPartyUnitList(_editUnitList, _baseUnitList);
+    ResetPartyData();
+    HomeFooterManager::SetClickFlash(TopSceneMode::PartyEditTop, nullptr);
+    _headerCallback = nullptr;
+    _onSaveCallback();
+    if (isPartyEditScene) {
+        ChangePartyEditMode(TransitMode::Party_PartyManager);
+        OpenSavePartyDialog();
+    } else {
+        ChangePartyEditMode(TransitMode::Party_PartyEditTop);
     }
 }
 

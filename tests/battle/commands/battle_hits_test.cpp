@@ -2,16 +2,20 @@
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
 #include "battle/commands/attack_command.h"
+#include "battle/commands/attack_command_manager.h"
 #include "battle/commands/chain_count.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/rules/game_status.h"
 #include "battle/rules/statistics_data.h"
+#include "battle/skills/action_command.h"
 #include "battle/skills/skill_info.h"
+#include "engine/core/random.h"
 #include "home/home_data.h"
 #include "shell/logged_in_fixture.h"
 #include "story/quests/quest_calls.h"
 #include "story/quests/quest_data.h"
+#include "units/params/chara_param.h"
 
 namespace drevan {
 namespace {
@@ -116,6 +120,55 @@ TEST_F(BattleHits, AShiftBringsTheBackUnitForwardAndSendsTheFrontOneBack) {
     EXPECT_EQ(At(PlayerSide::First, SubLeader), front);
     EXPECT_EQ(front->charaStatus()->ap(), front->charaStatus()->apMax());
     EXPECT_EQ(battle().statisticsData().ShiftCount, 1);
+}
+
+TEST_F(BattleHits, OnlyTheFinalHitOfTheSkillThatReachesAUnitLastMayKillIt) {
+    const Ref<BattleActor> leader = At(PlayerSide::First, Leader);
+    const Ref<BattleActor> target = At(PlayerSide::Second, battle().targetEnemyPosType());
+    ASSERT_TRUE(leader && target);
+    auto skill = std::make_shared<SkillInfo>();
+    skill->kind = SkillInfo::Kind::Attack;
+    skill->target = SkillInfo::Target::Enemy;
+    skill->hitCount = 3;
+    skill->paramArgs = {"0", "100", "100"};
+    skill->Initialize();
+    AttackCommandManager& commands = *battle().attackCommandManager();
+    const auto hit = [&](int hitIndex) {
+        SkillActionCommand command(leader, target, -1, hitIndex, 0);
+        command.usedSkillInfos = {skill};
+        commands.ProcessAttackCommand(command, 100000, 0, SkillParam::VariationType::Default, 1, 1);
+        return *command.damageResult;
+    };
+
+    target->SetHp(10);
+    EXPECT_EQ(hit(1).damage(), 9) << "a unit the skill's map does not name cannot die of it";
+    leader->lastHitSkillIndices.Set(target, 0);
+    const DamageResult first = hit(3);
+    EXPECT_EQ(target->charaStatus()->GetHp(), 1);
+    EXPECT_FALSE(first.isKill);
+    EXPECT_EQ(first.isOverKill, first.damageDisp >= target->charaParam->overkillHp);
+    const DamageResult last = hit(1);
+    EXPECT_TRUE(last.isKill);
+    EXPECT_EQ(target->charaStatus()->GetHp(), 0);
+}
+
+TEST_F(BattleHits, AKillShowsOnTheLastQueuedAttackOnTheSameTarget) {
+    const Ref<BattleActor> target = At(PlayerSide::Second, battle().targetEnemyPosType());
+    ASSERT_TRUE(target);
+    AttackCommandManager& commands = *battle().attackCommandManager();
+    // High draws: no confusion, no dodge, no guard.
+    const Random::Script high([] { return 0.99f; });
+    target->SetHp(1000000);
+    const auto queued =
+        commands.InvokeAttackCommand(At(PlayerSide::First, Left), target, -1, AttackCommand::CommandType::Attack);
+    target->SetHp(1);
+    AttackCommand killing(At(PlayerSide::First, Leader), target, AttackCommand::CommandType::Attack, -1, 1, 0);
+    commands.ProcessAttackCommand(killing, 1000, 0);
+    ASSERT_TRUE(killing.damageResult->isKill);
+    commands.AttackChara(killing);
+    EXPECT_FALSE(killing.damageResult->isKill) << "the earlier hit shows as a plain one";
+    EXPECT_TRUE(queued->damageResult->isKill) << "the death waits for the queued attack";
+    EXPECT_FALSE(target->charaStatus()->isKilled());
 }
 
 } // namespace

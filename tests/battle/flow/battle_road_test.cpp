@@ -5,8 +5,8 @@
 #include "battle/flow/battle_manager.h"
 #include "battle/rules/battle_param.h"
 #include "battle/rules/game_status.h"
+#include "battle/story_battle_fixture.h"
 #include "home/home_data.h"
-#include "shell/logged_in_fixture.h"
 #include "story/quests/quest_calls.h"
 #include "story/quests/quest_data.h"
 
@@ -17,24 +17,10 @@ using enum PartyPosType;
 using State = BattleManager::State;
 
 /// A story battle started with the sandbox, from the hand-over record to the player's first command.
-class BattleRoad : public LoggedInFixture {
+class BattleRoad : public StoryBattleFixture {
 protected:
-    void Open(size_t episode) {
-        const auto quest = Hub().homeData->questData->storyQuest.at(0)->normal.at(episode);
-        BattleInfo& info = *Hub().battleInfo;
-        info.questId = quest->id;
-        info.questGroupId = quest->questGroupId;
-        info.questData = quest;
-        info.ToStoryBattle();
-        const auto answer =
-            Await(QvApi::Call_quest_sneak, Request_quest_Sneak(Await(QvApi::Call_quest_tokenCreate)->questToken));
-        QvApi::AuthInfo().questHash = answer->hash;
-        Hub().SetNormalQuestRes(*answer);
-        Hub().OnChangeScene(SceneNames::Home, SceneNames::BattleStandby);
-        StepUntil([] { return BattleManager::IsExist() && battle().IsOnStagePlayerUI(); });
-    }
+    void Open(size_t episode) { OpenStoryBattle(episode); }
 
-    static BattleManager& battle() { return BattleManager::Instance(); }
     static GameStatus& status() { return *battle().BattleGameStatus(); }
     static Ref<BattleActor> At(PlayerSide side, PartyPosType pos) {
         return battle().charaManager()->GetCharaByPosType(pos, side);

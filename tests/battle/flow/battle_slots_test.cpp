@@ -1,7 +1,10 @@
+#include "battle/camera/filter_controller.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/rules/battle_param.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
+#include "engine/render/camera.h"
+#include "engine/render/filters.h"
 #include "engine/scene/scene_object.h"
 #include "shell/shared_objects.h"
 #include "support/master_data_fixture.h"
@@ -103,6 +106,31 @@ TEST_F(BattleField, TheSpeedStepsCycleAndHoldAtNormalWhileNothingIsPlayable) {
     manager->ResetGameSpeed();
     EXPECT_EQ(manager->gameSpeed, GameSpeedMode::Speedx1);
     EXPECT_EQ(Clock::scale(), 1.0f);
+}
+
+TEST_F(BattleField, TheScreenFiltersRunOnlyWhileTheyHaveSomethingToDraw) {
+    const Ref<SceneObject> lens = SceneObject::Create("RenderCamera");
+    manager->renderCamera = lens->AddComponent<Camera>();
+    const Ref<ConcentrateFilter> pull = lens->AddComponent<ConcentrateFilter>();
+    const Ref<ChromaticAberrationFilter> fringe = lens->AddComponent<ChromaticAberrationFilter>();
+    const Ref<FilterController> filters = lens->AddComponent<FilterController>();
+    engine.Step();
+
+    // A point straight ahead is the middle of the screen.
+    filters->SetConcentrate(Vec3(0, 0, 10), 0.6f);
+    filters->SetChromaticAberration(0, 0.3f);
+    engine.Step();
+    EXPECT_TRUE(pull->enabled());
+    EXPECT_NEAR(pull->center.x, 0.5f, 1e-4f);
+    EXPECT_NEAR(pull->center.y, 0.5f, 1e-4f);
+    EXPECT_EQ(pull->radius, 0.6f);
+    EXPECT_TRUE(fringe->enabled()) << "a dark rim alone keeps the fringe on";
+
+    filters->SetConcentrate(Vec3(0, 0, 10), 0);
+    filters->SetChromaticAberration(0, 0);
+    engine.Step();
+    EXPECT_FALSE(pull->enabled());
+    EXPECT_FALSE(fringe->enabled());
 }
 
 } // namespace

@@ -1,0 +1,304 @@
+#include "assets/sound/sound_manager.h"
+#include "battle/actors/chara_manager.h"
+#include "battle/flow/battle_info.h"
+#include "battle/flow/battle_manager.h"
+#include "battle/hud/attack_button.h"
+#include "battle/hud/battle_ui.h"
+#include "battle/hud/hud_counters.h"
+#include "battle/presentation/productions/animation_manager.h"
+#include "battle/rules/game_status.h"
+#include "data/save/save_data.h"
+#include "data/text/localize.h"
+#include "engine/animation/tweens.h"
+#include "engine/core/format.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
+#include "shell/shared_objects.h"
+#include "shell/util/objects.h"
+#include "story/quests/drops/drop_item_num.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/dialogs/flexible_dialog.h"
+#include "units/items/item_data.h"
+
+namespace drevan {
+
+// What the battle asks of the screen, and the screen of the battle.
+
+bool BattleUI::IsFirstSideTurn() const {
+    const std::shared_ptr<GameStatus>& status = battleManager ? battleManager->gameStatus() : nullptr;
+    return status && status->side == PlayerSide::First;
+}
+
+bool BattleUI::IsTutorial() const {
+    return battleManager && battleManager->IsTutorial();
+}
+
+bool BattleUI::IsPvP() const {
+    return questType() == QuestType::PvP;
+}
+
+QuestType BattleUI::questType() const {
+    return Hub().battleInfo ? Hub().battleInfo->questCategory : QuestType::None;
+}
+
+bool BattleUI::IsOpenableMenu() const {
+    return !IsTutorial() && battleManager->CurrentState() == BattleState::PlayerControl && IsFirstSideTurn() &&
+           battleManager->IsEnqueueCommand(false) && !battleManager->isAutoPlay && !battleManager->IsKillAllEnemy();
+}
+
+bool BattleUI::IsUpdateAbility() const {
+    switch (battleManager->CurrentState()) {
+    case BattleState::PlayerSkill:
+    case BattleState::DyingSkill:
+    case BattleState::SessionStart:
+    case BattleState::AreaClear:
+    case BattleState::GameStart: return true;
+    default: return false;
+    }
+}
+
+void BattleUI::StartNormalSceneUI() {
+    SlideHud({0, 0}, {0, 0}, {0, 0});
+    _isDispCombo = true;
+    battleManager->SetTargetEnemy();
+    StartRoutine(EndCutScene());
+}
+
+void BattleUI::InitializeMenu() {
+    // TODO(battle-menu): the in-battle menu, set to its top page.
+}
+
+// Requests of the unit buttons and the field.
+
+void BattleUI::OnClickAttackSlot(PartyPosType pos) {
+    Sound().PlaySe(SeId::SE_BAT_24);
+    battleManager->OnAttack(pos, battleManager->targetEnemyPosType(), battleManager->targetBodyPartIndex());
+}
+
+void BattleUI::OnInvokeSkill(PartyPosType pos) {
+    battleManager->OnInvokeSkill(pos, battleManager->targetEnemyPosType(), battleManager->targetBodyPartIndex());
+}
+
+void BattleUI::OnSubAction(PartyPosType pos) {
+    battleManager->OnSubAction(pos, battleManager->targetEnemyPosType());
+}
+
+void BattleUI::OnDragDropAttackSlot(PartyPosType pos) {
+    battleManager->OnShift(pos, battleManager->targetEnemyPosType(), battleManager->targetBodyPartIndex());
+}
+
+void BattleUI::OnChangeTargetCursor() {
+    battleManager->ChangeTargetCursorToNext();
+}
+
+void BattleUI::OnClickEndTurn() {
+    Sound().PlaySe(SeId::SE_COM_01);
+    if (!IsTutorial() && IsOpenableMenu()) {
+        battleManager->OnEndTurn();
+    }
+}
+
+// Toggles.
+
+void BattleUI::SetAutoPlay(bool isOn) {
+    _isAutoPlay = isOn;
+    onAutoImage->SetActive(isOn);
+    imageMenu->SetColor(isOn ? kGray : kWhite);
+    imageAutoSkillIsOn->SetColor(autoColor);
+    if (isOn) {
+        objAutoUseSkill->SetActive(true);
+        tweenposAutoUseSkill->PlayForward();
+        tweenAplhaAutoUseSkill->PlayForward();
+    } else {
+        tweenposAutoUseSkill->PlayReverse();
+        tweenAplhaAutoUseSkill->PlayReverse();
+    }
+}
+
+void BattleUI::FinishTween() {
+    if (!_isAutoPlay) {
+        objAutoUseSkill->SetActive(false);
+    }
+}
+
+void BattleUI::OnClickAutoPlay() {
+    Sound().PlaySe(SeId::SE_COM_01);
+    if (IsTutorial()) {
+        return;
+    }
+    SetAutoPlay(!_isAutoPlay);
+    battleManager->OnChangeAutoPlay();
+}
+
+void BattleUI::SetAutoUseSkill(bool isOn) {
+    _isAutoUseSkill = isOn;
+    toggleAutoUseSkill->SetIsOnQuietly(isOn);
+}
+
+void BattleUI::OnClickAutoUseSkill() {
+    if (!objAutoUseSkill->activeInHierarchy()) {
+        return;
+    }
+    Sound().PlaySeOk();
+    if (IsTutorial()) {
+        return;
+    }
+    SetAutoUseSkill(!_isAutoUseSkill);
+    battleManager->OnChangeAutoUseSkill();
+}
+
+void BattleUI::OnClickBattleSpeed() {
+    Sound().PlaySe(SeId::SE_COM_01);
+    if (IsTutorial()) {
+        return;
+    }
+    battleManager->OnChangeGameSpeed();
+    SetBattleSpeed(battleManager->gameSpeed);
+}
+
+void BattleUI::SetBattleSpeed(GameSpeedMode speed) {
+    const std::shared_ptr<Sprite>& sprite = battleSpeedIconImage->sprite();
+    const Vec2 unit = sprite ? sprite->size() : battleSpeedIconImage->object().rect()->size();
+    battleSpeedIconRect->SetSizeDelta({float(int(speed) + 1) * unit.x, unit.y});
+}
+
+void BattleUI::OnClickChangeCamera() {
+    if (battleManager->CurrentState() == BattleState::GameOver) {
+        return;
+    }
+    Sound().PlaySeOk();
+    // TODO(battle-camera): the label of the camera mode that `BattleCameraController::ToggleCameraType` turns to.
+}
+
+void BattleUI::SetEnableEndTurn(bool enable) {
+    buttonEndTurn->SetInteractable(enable);
+    _buttonEndTurnImage->SetColor(enable ? kWhite : kGray);
+}
+
+void BattleUI::SetEndTurnProgess(float progress) {
+    const EndTurnProgressType type = Hub().battleParam->endTurnProgressType;
+    // Bars empty as the end comes near; the others fill.
+    const std::array<std::pair<EndTurnProgressType, Ref<Image>>, 6> displays = {{
+        {EndTurnProgressType::Circle, imageEndTurnProgressCircle},
+        {EndTurnProgressType::Ring, imageEndTurnProgressRing},
+        {EndTurnProgressType::LongBar, imageEndTurnProgressLongBar},
+        {EndTurnProgressType::ShortBar, imageEndTurnProgressShortBar},
+        {EndTurnProgressType::ButtonRadial, imageEndTurnProgressButtonRadial},
+        {EndTurnProgressType::ButtonVertical, imageEndTurnProgressButtonVertical},
+    }};
+    for (const auto& [kind, display] : displays) {
+        display->object().SetActive(kind == type);
+        const bool bar = kind == EndTurnProgressType::LongBar || kind == EndTurnProgressType::ShortBar;
+        display->SetAmount(bar ? (progress != 0 ? 1 - progress : 0) : progress);
+    }
+    // A countdown from 9 to 1.
+    textEndTurnProgressText->object().SetActive(type == EndTurnProgressType::Text);
+    textEndTurnProgressText->SetText(progress != 0 ? Format("{0}", FloorToInt((1 - progress) * 9 + 1)) : "");
+}
+
+void BattleUI::SetLimitTurn() {
+    const std::shared_ptr<GameStatus>& status = battleManager ? battleManager->gameStatus() : nullptr;
+    if (!status || !battleManager->IsRaid()) {
+        turnUi->object().SetActive(false);
+        return;
+    }
+    turnUi->object().SetActive(true);
+    if (battleManager->CurrentState() == BattleState::PlayerControl) {
+        turnUi->SetTurn(status->stintTurn() - status->turn);
+    }
+}
+
+void BattleUI::SetCombo(int count) {
+    // TODO(battle-hud-widgets): the combo counter, shown from 2 while `_isDispCombo`, with `CreateEffectComboUp`.
+    (void)count;
+}
+
+void BattleUI::SetTutorialInfo() {
+    _isAutoPlay = false;
+    for (const Ref<Image>& image : {imageAutoPlay, imageMenu, imageBattleSpeed}) {
+        image->SetColor(kGray);
+    }
+    SetEnableEndTurn(false);
+    objAutoUseSkill->SetActive(false);
+}
+
+void BattleUI::ChangeTutorialAttackButtonMode(int mode) {
+    for (const Ref<AttackButton>& button : _attackButtons) {
+        button->ChangeTutorialButtonMode(AttackButton::TutorialButtonMode(mode));
+    }
+}
+
+// The menu and the back key.
+
+void BattleUI::OpenMenu() {
+    if (IsTutorial() || !IsOpenableMenu()) {
+        return;
+    }
+    Sound().PlaySeWindowOpen();
+    // TODO(battle-menu): open the in-battle menu at its top page.
+}
+
+void BattleUI::CloseMenu() {
+    // TODO(battle-menu): close the in-battle menu.
+}
+
+void BattleUI::BackKeyClose() {
+    if (!_objectsParent->activeInHierarchy()) {
+        // TODO(battle-menu): a give-up confirmation that shows takes the key as its no.
+        Hub().animManager->OnBackkeyClose();
+        return;
+    }
+    // TODO(battle-menu): the menu's pages and the enemy detail take the key first.
+    OpenMenu();
+}
+
+void BattleUI::CreateGiveUpDialog() {
+    const Ref<FlexibleDialog> dialog = DialogManager::CreateDialog(DialogSizeType::M);
+    if (!dialog) {
+        return;
+    }
+    dialog->SetSize(DialogSizeType::S);
+    dialog->SetTextAnchor(TextAlign::TopLeft);
+    dialog->CreateYesNoDialog("", Localize("BAT_GIVEUP_CONFIRM"), Localize("BAT_GIVEUP_NO"), Localize("BAT_GIVEUP_YES"),
+                              Bind([this](int index) { OnClickDialog(index); }));
+}
+
+void BattleUI::OnClickDialog(int index) {
+    // Giving up lets the party fall as the rules do; a bare change of state would wait for ever on their HP.
+    if (index == 0 && battleManager) {
+        battleManager->GiveUp();
+    }
+}
+
+// Damage totals.
+
+void BattleUI::InitializeTotalDamage(int64_t start) {
+    // TODO(battle-hud-widgets): the total-damage counter, forced to `start`.
+    (void)start;
+    _turnDamage = 0;
+    UpdateTotalDamageDispSetting();
+}
+
+void BattleUI::UpdateTotalDamageDispSetting() {
+    isTotalDamageEnable = SaveData::Get().GetBattleTotalDamage();
+    onTotalDamageButtonImage->SetActive(isTotalDamageEnable);
+}
+
+void BattleUI::CreateItemNum(const ItemData& item, Vec3 position, float delay) {
+    if (itemNumTemplate && itemNumRoot) {
+        StartRoutine(ShowItemNum(std::make_shared<ItemData>(item), position, delay));
+    }
+}
+
+Routine BattleUI::ShowItemNum(std::shared_ptr<ItemData> item, Vec3 position, float delay) {
+    co_await Seconds(delay);
+    const Ref<SceneObject> label = Instantiate(itemNumTemplate, itemNumRoot, Keep::World);
+    label->SetLocalScale(Vec3(1));
+    label->GetComponentInTree<DropItemNum>(Include::Inactive)->SetData(*item, position, battleManager, this);
+}
+
+} // namespace drevan

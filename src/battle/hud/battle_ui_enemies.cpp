@@ -1,0 +1,369 @@
+#include "assets/sound/sound_manager.h"
+#include "battle/actors/battle_actor.h"
+#include "battle/actors/chara_manager.h"
+#include "battle/conditions/battle_actor_condition.h"
+#include "battle/flow/battle_info.h"
+#include "battle/flow/battle_manager.h"
+#include "battle/hud/battle_ui.h"
+#include "battle/hud/enemy_panel.h"
+#include "battle/hud/hud_counters.h"
+#include "battle/presentation/effects/effect_manager.h"
+#include "battle/presentation/productions/effect_productions.h"
+#include "battle/rules/game_status.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
+#include "lists/icons/icon_atlas_manager.h"
+#include "shell/shared_objects.h"
+#include "shell/util/objects.h"
+#include "units/params/chara_param.h"
+
+namespace drevan {
+
+namespace {
+
+/// The order in which the plates of a quest's wave take its enemies.
+constexpr std::array kQuestPanelOrder = {PartyPosType::SubLeader, PartyPosType::Right, PartyPosType::Leader,
+                                         PartyPosType::Left};
+
+Ref<EnemyPanel> MakePanel(const Ref<SceneObject>& original, const Ref<SceneObject>& parent, Ref<BattleUI> ui) {
+    const Ref<SceneObject> made = Instantiate(original, parent);
+    const Ref<EnemyPanel> panel = made->GetComponentInTree<EnemyPanel>(Include::Inactive);
+    panel->SetBattleUI(ui);
+    made->SetActive(false);
+    panel->charaStatus = nullptr;
+    panel->battleActor = nullptr;
+    return panel;
+}
+
+} // namespace
+
+void BattleUI::InitializeEnemyUI(PlayerStatus& enemySide) {
+    InitializeEnemyPanel(enemySide);
+    // A cursor left from the last wave would stay on screen for good.
+    DestroyBodyPartCursor();
+    CreateBodyPartCursor();
+    // TODO(battle-hud-widgets): the attachment-break effects, with the UI camera and the effect canvas.
+}
+
+void BattleUI::CreateEnemyPanel(QuestType type) {
+    switch (type) {
+    case QuestType::Story:
+    case QuestType::Event:
+    case QuestType::Raid:
+        for (int i = 0; i < 3; ++i) {
+            _enemyPanels.push_back(MakePanel(enemyPanelTemplate, enemyRoot, this));
+        }
+        _bossPanel = MakePanel(bossUiTemplate, enemyRoot, this);
+        _bossPanel->Initialize();
+        break;
+    case QuestType::PvP:
+        _enemyPanels.resize(6);
+        for (int i = 5; i >= 0; --i) {
+            const Ref<EnemyPanel> panel =
+                MakePanel(i >= 3 ? enemyPvPBackTemplate : enemyPvPFrontTemplate, enemyRoot, this);
+            panel->SetPosType(PartyPosType(i + 1));
+            _enemyPanels[size_t(i)] = panel;
+        }
+        break;
+    default: break;
+    }
+}
+
+void BattleUI::InitializeEnemyPanel(PlayerStatus& enemySide) {
+    const QuestType type = questType();
+    if (!_createdEnemyPanel) {
+        CreateEnemyPanel(type);
+        _createdEnemyPanel = true;
+    }
+    const CharaManager& charaManager = *battleManager->charaManager();
+    const auto bind = [&](EnemyPanel& panel, const std::shared_ptr<CharaStatus>& status) {
+        panel.object().SetActive(true);
+        panel.charaStatus = status;
+        panel.SetHpGaugeCount();
+        panel.battleActor = charaManager.GetCharaByPosType(status->CurrentPosType(), PlayerSide::Second);
+        panel.SetIsSetCharacter(true);
+        panel.InitTargetGauge(battleManager->GaugeRoot());
+        panel.InitializeWeakPoints();
+    };
+    bool isBoss = false;
+    bool useBreakAttachment = false;
+    std::vector<std::shared_ptr<CharaStatus>> others;
+    for (const std::shared_ptr<CharaStatus>& status : enemySide.charaStatuses) {
+        if (status->charaParam->isBoss()) {
+            if (_bossPanel) {
+                bind(*_bossPanel, status);
+            }
+            isBoss = true;
+        }
+        useBreakAttachment = useBreakAttachment || !status->charaParam->breakAbilityInfos.empty();
+    }
+    if (_bossPanel && !isBoss) {
+        // Last wave's boss is gone: its plate must not go on reading a destroyed unit.
+        _bossPanel->charaStatus = nullptr;
+        _bossPanel->battleActor = nullptr;
+        _bossPanel->SetIsSetCharacter(false);
+        _bossPanel->object().SetActive(false);
+    }
+    if (type == QuestType::PvP) {
+        std::vector<bool> bound(_enemyPanels.size());
+        for (const std::shared_ptr<CharaStatus>& status : enemySide.charaStatuses) {
+            const int index = int(status->CurrentPosType()) - 1;
+            if (!status->charaParam->isBoss() && IsValidIndex(_enemyPanels, index)) {
+                bind(*_enemyPanels[size_t(index)], status);
+                bound[size_t(index)] = true;
+            }
+        }
+        for (size_t i = 0; i < _enemyPanels.size(); ++i) {
+            if (!bound[i]) {
+                _enemyPanels[i]->object().SetActive(true);
+                _enemyPanels[i]->SetIsSetCharacter(false);
+                _enemyPanels[i]->InitializeWeakPoints();
+            }
+        }
+    } else {
+        for (const PartyPosType pos : kQuestPanelOrder) {
+            for (const std::shared_ptr<CharaStatus>& status : enemySide.charaStatuses) {
+                if (status->CurrentPosType() == pos) {
+                    if (!status->charaParam->isBoss()) {
+                        others.push_back(status);
+                    }
+                    break;
+                }
+            }
+        }
+        for (size_t i = 0; i < _enemyPanels.size(); ++i) {
+            EnemyPanel& panel = *_enemyPanels[i];
+            if (i < others.size()) {
+                bind(panel, others[i]);
+            } else {
+                // An unused plate lets go of last wave's unit.
+                panel.charaStatus = nullptr;
+                panel.battleActor = nullptr;
+                panel.SetIsSetCharacter(false);
+                panel.object().SetActive(false);
+                panel.DispTargetGauge(false);
+            }
+        }
+    }
+    SetPanelPositions(isBoss, useBreakAttachment);
+    // TODO(battle-hud-widgets): the body-part plates and their tree.
+}
+
+void BattleUI::SetPanelPositions(bool isBoss, bool useBreakAttachment) {
+    const std::vector<Ref<SceneObject>>* points = nullptr;
+    switch (questType()) {
+    case QuestType::Story:
+    case QuestType::Event:
+    case QuestType::Raid:
+        points = isBoss && useBreakAttachment ? &enemyPanelPointsWithBoss_BreakAttachment
+                 : isBoss                     ? &enemyPanelPointsWithBoss
+                 : useBreakAttachment         ? &enemyPanelPointsWithBreakAttachment
+                                              : &enemyPanelPoints;
+        break;
+    case QuestType::PvP: points = &_enemyPanelPointsPVP; break;
+    default: return;
+    }
+    for (size_t i = 0; i < points->size() && i < _enemyPanels.size(); ++i) {
+        const Ref<SceneObject>& point = (*points)[i];
+        const Ref<UiRect> rect = _enemyPanels[i]->object().rect();
+        if (rect && point->rect()) {
+            rect->SetAnchoredPosition(point->rect()->anchoredPosition());
+        } else {
+            _enemyPanels[i]->object().SetLocalPosition(point->localPosition());
+        }
+    }
+}
+
+void BattleUI::UpdateEnemyPanels() {
+    const PartyPosType target = battleManager->targetEnemyPosType();
+    targetEnemyPosType = target;
+    if (_bossPanel && _bossPanel->charaStatus) {
+        UpdateEnemyPanel(*_bossPanel);
+        const CharaStatus& status = *_bossPanel->charaStatus;
+        if (status.bpDisp > 0 || status.isDeadDisp()) {
+            ReleaseEffectBreakGaugeBoss();
+            ReleaseEffectTargetGaugeBreakGaugeBoss();
+        } else {
+            CreateEffectBreakGaugeBoss();
+            if (_bossPanel->TargetGaugeIsDisp()) {
+                CreateEffectTargetGaugeBreakGaugeBoss();
+            } else {
+                ReleaseEffectTargetGaugeBreakGaugeBoss();
+            }
+        }
+    }
+    for (int id = 0; id < std::ssize(_enemyPanels); ++id) {
+        EnemyPanel& panel = *_enemyPanels[size_t(id)];
+        UpdateEnemyPanel(panel);
+        const bool pulse = panel.battleActor && panel.charaStatus && panel.charaStatus->bpDisp <= 0 &&
+                           !panel.charaStatus->isDeadDisp();
+        if (!pulse) {
+            ReleaseEffectBreakGaugeEnemy(id);
+            ReleaseEffectTargetGaugeBreakGaugeEnemy(id);
+        } else {
+            CreateEffectBreakGaugeEnemy(id);
+            if (panel.TargetGaugeIsDisp()) {
+                CreateEffectTargetGaugeBreakGaugeEnemy(id);
+            } else {
+                ReleaseEffectTargetGaugeBreakGaugeEnemy(id);
+            }
+        }
+        if (IsPvP()) {
+            if (panel.battleActor && panel.battleActor->charaParam->weapon.IsMaxResonance()) {
+                CreateEffectMaxResonanceEnemy(id);
+            } else {
+                ReleaseEffectMaxResonanceEnemy(id);
+            }
+        }
+    }
+    if (IsPvP() && enemyShiftGauge) {
+        const PlayerStatus& second = *battleManager->gameStatus()->GetPlayerStatus(PlayerSide::Second);
+        enemyShiftGauge->SetDispShiftGauge(second.shiftGauge(), Hub().battleParam->UseShiftPoint(), 3);
+    }
+}
+
+void BattleUI::UpdateEnemyPanel(EnemyPanel& panel) {
+    Ref<BattleActor> unit;
+    if (IsPvP()) {
+        unit = battleManager->charaManager()->GetExchangedCharaByPosType(panel.GetPosType(), PlayerSide::Second);
+        if (!unit) {
+            panel.SetIsSetCharacter(false);
+            return;
+        }
+        panel.charaStatus = unit->charaStatus();
+    } else {
+        if (!panel.charaStatus || !panel.battleActor) {
+            panel.SetIsSetCharacter(false);
+            return;
+        }
+        unit = panel.battleActor;
+    }
+    panel.battleActor = unit;
+    panel.SetIsSetCharacter(true);
+    const CharaStatus& status = *panel.charaStatus;
+    panel.SetHpGauge(status.GetHpDisp(), status.GetHpMax());
+    panel.SetBreakGauge(status.bpDisp, status.bpMax(), battleManager->isRushTimeDisp());
+    panel.SetSkillGauge(unit->GetSkillPointRatio());
+    panel.SetFaceImage(status.GetHpDisp() <= 0 ? kGray : kWhite);
+    panel.SetAp(status.ap());
+    panel.SetParameterAttribute(unit->ActorAttribute());
+    panel.SetName(unit->charaParam->name);
+    // TODO(battle-hud-widgets): the status icons (`UpdateCondition`).
+    panel.DispTargetCursor(status.CurrentPosType() == battleManager->targetEnemyPosType() &&
+                           battleManager->CurrentState() != BattleState::PlayerSkill);
+    // The announcements themselves wait for the plates' pop-ups. TODO(battle-hud-widgets)
+    if (IsDispAbilityPlay()) {
+        unit->battleActorCondition().RegistAbilityPlay();
+    }
+}
+
+void BattleUI::SetTargetEnemyGauge(Ref<BattleActor> target) {
+    if (_bossPanel) {
+        _bossPanel->DispTargetGauge(target && target->charaParam->isBoss() && !target->charaStatus()->isDeadDisp());
+    }
+    for (const Ref<EnemyPanel>& panel : _enemyPanels) {
+        panel->DispTargetGauge(target && panel->battleActor && panel->charaStatus &&
+                               !panel->charaStatus->isDeadDisp() &&
+                               panel->charaStatus->CurrentPosType() == target->posType());
+    }
+}
+
+void BattleUI::SetTargetEnemyGauge(const std::vector<Ref<BattleActor>>& targets) {
+    for (const Ref<EnemyPanel>& panel : _enemyPanels) {
+        const bool any = std::ranges::any_of(targets, [&](const Ref<BattleActor>& unit) {
+            return unit && panel->charaStatus && unit->posType() == panel->charaStatus->CurrentPosType();
+        });
+        panel->DispTargetGauge(any);
+    }
+}
+
+Ref<EnemyPanel> BattleUI::GetEnemyPanel(const BattleActor& unit) const {
+    if (unit.IsFirstSide()) {
+        return nullptr;
+    }
+    if (unit.charaParam->isBoss()) {
+        return _bossPanel;
+    }
+    for (const Ref<EnemyPanel>& panel : _enemyPanels) {
+        if (panel->battleActor && panel->battleActor->BasePosType() == unit.BasePosType()) {
+            return panel;
+        }
+    }
+    return nullptr;
+}
+
+void BattleUI::CreateBodyPartCursor() {
+    bodyPartCursor = EffectManager::Instance().CreateBodyPartCursor();
+}
+
+void BattleUI::SetBodyPartCursorPosition(bool isVisible, Vec3 canvasPosition) {
+    if (!bodyPartCursor) {
+        return;
+    }
+    bodyPartCursor->object().SetActive(isVisible);
+    if (const Ref<UiRect> rect = bodyPartCursor->object().rect()) {
+        rect->SetAnchoredPosition({canvasPosition.x, canvasPosition.y});
+    }
+}
+
+void BattleUI::RotateBodyPartCursor(Vec3 deltaAngle) {
+    if (bodyPartCursor) {
+        SceneObject& cursor = bodyPartCursor->object();
+        cursor.SetLocalEuler(cursor.localEuler() + deltaAngle);
+    }
+}
+
+void BattleUI::DestroyBodyPartCursor() {
+    if (bodyPartCursor) {
+        bodyPartCursor->ClearResource();
+        Destroy(bodyPartCursor->object());
+        bodyPartCursor = nullptr;
+    }
+}
+
+void BattleUI::CreateEffectWeakpoint(const BattleActor&, const EnemyUnitInfo::Weak&) {
+    // TODO(battle-hud-widgets): the weak-point marks of the plates, which this flashes.
+}
+
+void BattleUI::TypeChangeWeakPointReturn(const BattleActor& unit, bool isAwaking) {
+    if (unit.charaParam->isBoss()) {
+        if (_bossPanel) {
+            _bossPanel->TypeChangeWeakPointReturn(isAwaking);
+        }
+        return;
+    }
+    for (const Ref<EnemyPanel>& panel : _enemyPanels) {
+        if (panel->battleActor.get() == &unit) {
+            panel->TypeChangeWeakPointReturn(isAwaking);
+        }
+    }
+}
+
+void EnemyPanel::SetFaceImage(Color color) {
+    if (rawImageFace) {
+        rawImageFace->SetColor(color);
+        if (battleActor && battleActor->charaParam) {
+            IconAtlasManager::SetFaceTexture(rawImageFace, battleActor->charaParam->icon());
+        }
+    }
+    if (_textName) {
+        _textName->SetColor(color);
+    }
+}
+
+void EnemyPanel::OnPointerClick(PointerEvent&) {
+    if (!battleUI || !battleUI->battleManager || !charaStatus || charaStatus->isDead()) {
+        return;
+    }
+    BattleManager& battle = *battleUI->battleManager;
+    if (battle.IsTutorial() || battle.isAutoPlay) {
+        return;
+    }
+    // The battle refuses back places and empty ones; the sound plays regardless.
+    battle.SetTargetEnemy(charaStatus->CurrentPosType(), -1);
+    Sound().PlaySe(SeId::SE_COM_01);
+    battle.SetTargetEnemy();
+}
+
+} // namespace drevan

@@ -1,0 +1,110 @@
+#include "battle/actors/battle_actor.h"
+#include "battle/actors/chara_manager.h"
+#include "battle/rules/game_status.h"
+#include "battle/story_battle_fixture.h"
+#include "condition_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace drevan {
+namespace {
+
+using Kind = AbilityInfo::Kind;
+using Trigger = AbilityTriggerKind;
+using Param = ConditionParam;
+using enum PartyPosType;
+
+/// Conditions in a story battle, where the roster and the turn are real.
+class ConditionsInBattle : public StoryBattleFixture, protected ConditionRows {
+protected:
+    static GameStatus& status() { return *battle().BattleGameStatus(); }
+    static Ref<BattleActor> At(PlayerSide side, PartyPosType pos) {
+        return battle().charaManager()->GetCharaByPosType(pos, side);
+    }
+};
+
+TEST_F(ConditionsInBattle, AbilitiesThatLookAtTheUnitsOfTheBattleFindThem) {
+    LogIn("ranked");
+    OpenStoryBattle(0);
+    const Ref<BattleActor> leader = At(PlayerSide::First, Leader);
+    const Ref<BattleActor> enemy = At(PlayerSide::Second, Leader);
+    ASSERT_TRUE(leader && enemy);
+    auto& condition = leader->battleActorCondition();
+
+    // A support that raises break while its holder's break is raised asks about itself; it must not ask for ever.
+    ASSERT_FALSE(condition.isInvested(ConditionKind::BreakUp));
+    const auto circular =
+        PutAbility(94001, Kind::Support, Trigger::TypeMatch, "10",
+                   {int(AbilityDivision::Break), 2, int(AbilityTargetKind::Condition), int(ConditionKind::BreakUp)},
+                   {int(AbilityTargetKind::Condition), int(ConditionKind::BreakUp), 0, 0, 0, int(AbilityRange::Own)});
+    condition.AddSupportInfo(leader, circular, false);
+    const float breakPower = leader->GetBrk();
+    EXPECT_FALSE(condition.isInvested(ConditionKind::BreakUp));
+    leader->OnTrigger(Trigger::TypeMatch, {status().turn});
+    PutCondition(94011, ConditionKind::BreakUp, 4011, 2, 1.5f);
+    PutBuffSkill(94021, 94011, 3);
+    leader->ApplySkill(MasterData().GetSkillInfo(94021), leader);
+    EXPECT_TRUE(condition.isInvested(ConditionKind::BreakUp));
+    EXPECT_NEAR(leader->GetBrk(), breakPower * 1.5f * 1.1f, 1);
+
+    // Bleeding is credited to the unit that caused it.
+    PutCondition(94012, ConditionKind::Bleed, 4012, 2, 5, 300);
+    PutBuffSkill(94022, 94012, 2);
+    enemy->ApplySkill(MasterData().GetSkillInfo(94022), leader);
+    const auto hits = enemy->battleActorCondition().GetBleedingDamage();
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].caster, leader);
+
+    // What a unit cast leaves with it.
+    const auto given = PutBuffAbility(94031, 94011, -1, Trigger::NormalAttack);
+    auto& enemyCondition = enemy->battleActorCondition();
+    enemyCondition.RegisterConditionInfo(leader, given, 0, false, 0, 1);
+    EXPECT_TRUE(enemyCondition.isInvested(ConditionKind::BreakUp));
+    EXPECT_EQ(enemyCondition.ExportActive(true).size(), 1u);
+    const std::string line = enemyCondition.ExportActive(true).front();
+    const auto& actors = battle().charaManager()->GetActors();
+    const auto index = std::ranges::find(actors, leader) - actors.begin();
+    EXPECT_EQ(line, fmt::format("94031/-1/False/0/{}/1", index));
+    BattleActorCondition::RemoveAllActorAbilityes(*leader);
+    EXPECT_FALSE(enemyCondition.isInvested(ConditionKind::BreakUp));
+
+    // The snapshot finds the caster again by its place in the roster, and the first unit when the line has none.
+    enemyCondition.ImportAbilityActive(line);
+    EXPECT_EQ(static_cast<const BattleActorCondition::AbilityContent&>(
+                  *enemyCondition.GetActiveContents().at(ConditionInfo::Category::Status).at(4011))
+                  .castActor,
+              leader);
+    enemyCondition.ResetActive();
+    enemyCondition.ImportSwapingMotionAbilityActive("94031/-1/False");
+    EXPECT_EQ(static_cast<const BattleActorCondition::AbilityContent&>(
+                  *enemyCondition.GetActiveContents().at(ConditionInfo::Category::Status).at(4011))
+                  .castActor,
+              actors.front());
+}
+
+TEST_F(ConditionsInBattle, AStartUpBuffLastsWhatIsLeftOfItsSpan) {
+    LogIn("ranked");
+    OpenStoryBattle(0);
+    const Ref<BattleActor> player = At(PlayerSide::First, Leader);
+    const Ref<BattleActor> enemy = At(PlayerSide::Second, Leader);
+    PutCondition(94013, ConditionKind::DefUp, 4013, 2, 1.2f);
+    const auto startUp = PutBuffAbility(94032, 94013, 3, Trigger::StartUp);
+    ASSERT_EQ(status().side, PlayerSide::First);
+    const auto turnsOf = [&](const Ref<BattleActor>& unit) {
+        unit->battleActorCondition().RegisterConditionInfo(nullptr, startUp, 0, false, 0, 1);
+        return unit->battleActorCondition()
+            .GetActiveContents()
+            .at(ConditionInfo::Category::Status)
+            .at(4013)
+            ->GetRemainingTurn();
+    };
+    status().turn = 1;
+    EXPECT_EQ(turnsOf(player), 2);
+    EXPECT_EQ(turnsOf(enemy), 1);
+    enemy->battleActorCondition().Reset(false);
+    status().turn = 5;
+    EXPECT_EQ(turnsOf(enemy), 0);
+}
+
+} // namespace
+} // namespace drevan

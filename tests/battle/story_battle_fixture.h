@@ -1,0 +1,35 @@
+#pragma once
+
+#include "api/user_auth_info.h"
+#include "battle/flow/battle_info.h"
+#include "battle/flow/battle_manager.h"
+#include "home/home_data.h"
+#include "shell/logged_in_fixture.h"
+#include "story/quests/quest_calls.h"
+#include "story/quests/quest_data.h"
+
+namespace drevan {
+
+/// A story battle of the first chapter, started with the sandbox as the quest pages start one, up to the player's
+/// first command.
+class StoryBattleFixture : public LoggedInFixture {
+protected:
+    void OpenStoryBattle(size_t episode) {
+        const auto quest = Hub().homeData->questData->storyQuest.at(0)->normal.at(episode);
+        BattleInfo& info = *Hub().battleInfo;
+        info.questId = quest->id;
+        info.questGroupId = quest->questGroupId;
+        info.questData = quest;
+        info.ToStoryBattle();
+        const auto answer =
+            Await(QvApi::Call_quest_sneak, Request_quest_Sneak(Await(QvApi::Call_quest_tokenCreate)->questToken));
+        QvApi::AuthInfo().questHash = answer->hash;
+        Hub().SetNormalQuestRes(*answer);
+        Hub().OnChangeScene(SceneNames::Home, SceneNames::BattleStandby);
+        StepUntil([] { return BattleManager::IsExist() && battle().IsOnStagePlayerUI(); });
+    }
+
+    static BattleManager& battle() { return BattleManager::Instance(); }
+};
+
+} // namespace drevan
