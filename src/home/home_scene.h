@@ -1,6 +1,7 @@
 #pragma once
 
 #include "areafight/match_type.h"
+#include "engine/core/function_ref.h"
 #include "home/home_modes.h"
 #include "invasion/model/invasion_enums.h"
 #include "ui/pages/manager_page_base.h"
@@ -141,6 +142,8 @@ private:
     /// Greys out the footer buttons of the areas that this scene lacks.
     void MarkAbsentAreas();
     void OpenPartyArea(void (PartyEditManager::*open)(), bool marksFooter);
+    /// Runs a hub entry, when there is a hub, and shows the footer.
+    void EnterHub(FunctionRef<void(HomeManager&)> entry);
     /// What the quest hub runs when a story or event quest has been chosen.
     Callback<void()> LaunchActions();
     /// The party editor's save action: the hub takes fresh copies of the parties.

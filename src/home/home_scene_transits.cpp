@@ -128,46 +128,35 @@ bool HomeScene::HasQuestMode(QuestMode mode) const {
     return _homeManager && _homeManager->HasMode(mode);
 }
 
-void HomeScene::TransitToStory() {
+void HomeScene::EnterHub(FunctionRef<void(HomeManager&)> entry) {
     if (_homeManager) {
-        _homeManager->OnTransitToStory();
+        entry(*_homeManager);
     }
     SetFooterActive(true);
+}
+
+void HomeScene::TransitToStory() {
+    EnterHub([](HomeManager& hub) { hub.OnTransitToStory(); });
 }
 
 void HomeScene::TransitToEvent() {
-    if (_homeManager) {
-        _homeManager->OnTransitToEvent();
-    }
-    SetFooterActive(true);
+    EnterHub([](HomeManager& hub) { hub.OnTransitToEvent(); });
 }
 
 void HomeScene::TransitToPvP() {
-    if (_homeManager) {
-        _homeManager->OnTransitToPvP();
-    }
-    SetFooterActive(true);
+    EnterHub([](HomeManager& hub) { hub.OnTransitToPvP(); });
 }
 
 void HomeScene::TransitToRaid() {
-    if (_homeManager) {
-        _homeManager->OnTransitToRaid();
-    }
-    SetFooterActive(true);
+    EnterHub([](HomeManager& hub) { hub.OnTransitToRaid(); });
 }
 
 void HomeScene::TransitToAreaFight() {
-    if (_homeManager) {
-        _homeManager->OnTransitToAreaFight();
-    }
-    SetFooterActive(true);
+    EnterHub([](HomeManager& hub) { hub.OnTransitToAreaFight(); });
 }
 
 void HomeScene::TransitAchivement() {
-    if (_homeManager) {
-        _homeManager->OnClickOpenAchievemnt();
-    }
-    SetFooterActive(true);
+    EnterHub([](HomeManager& hub) { hub.OnClickOpenAchievemnt(); });
 }
 
 void HomeScene::GotoShopTop() {

@@ -265,7 +265,6 @@ private:
     Routine ShowItemNum(std::shared_ptr<ItemData> item, Vec3 position, float delay);
     void RunIdleCallBacks();
     void SlideHud(Vec2 top, Vec2 bottom, Vec2 left);
-    void CreateUnitButtons();
     bool IsFirstSideTurn() const;
     bool IsTutorial() const;
     bool IsPvP() const;

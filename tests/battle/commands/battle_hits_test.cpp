@@ -1,20 +1,15 @@
-#include "api/user_auth_info.h"
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
 #include "battle/commands/attack_command.h"
 #include "battle/commands/attack_command_manager.h"
 #include "battle/commands/chain_count.h"
-#include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/rules/game_status.h"
 #include "battle/rules/statistics_data.h"
 #include "battle/skills/action_command.h"
 #include "battle/skills/skill_info.h"
+#include "battle/story_battle_fixture.h"
 #include "engine/core/random.h"
-#include "home/home_data.h"
-#include "shell/logged_in_fixture.h"
-#include "story/quests/quest_calls.h"
-#include "story/quests/quest_data.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {
@@ -24,25 +19,13 @@ using enum PartyPosType;
 using State = BattleManager::State;
 
 /// Hits settled and shown in a story battle against the sandbox.
-class BattleHits : public LoggedInFixture {
+class BattleHits : public StoryBattleFixture {
 protected:
     void SetUp() override {
         LogIn("ranked");
-        const auto quest = Hub().homeData->questData->storyQuest.at(0)->normal.at(0);
-        BattleInfo& info = *Hub().battleInfo;
-        info.questId = quest->id;
-        info.questGroupId = quest->questGroupId;
-        info.questData = quest;
-        info.ToStoryBattle();
-        const auto answer =
-            Await(QvApi::Call_quest_sneak, Request_quest_Sneak(Await(QvApi::Call_quest_tokenCreate)->questToken));
-        QvApi::AuthInfo().questHash = answer->hash;
-        Hub().SetNormalQuestRes(*answer);
-        Hub().OnChangeScene(SceneNames::Home, SceneNames::BattleStandby);
-        StepUntil([] { return BattleManager::IsExist() && battle().IsOnStagePlayerUI(); });
+        OpenStoryBattle(0);
     }
 
-    static BattleManager& battle() { return BattleManager::Instance(); }
     static Ref<BattleActor> At(PlayerSide side, PartyPosType pos) {
         return battle().charaManager()->GetCharaByPosType(pos, side);
     }
