@@ -1,4 +1,6 @@
 #include "battle/actors/battle_unit_fixture.h"
+#include "battle/conditions/battle_actor_condition.h"
+#include "data/master/master_data_holder.h"
 #include "engine/archives/object_template.h"
 #include "engine/scene/ui_rect.h"
 
@@ -122,6 +124,49 @@ TEST_F(Roster, GivesEachUnitAScreenAnchorOfItsOwn) {
     ASSERT_TRUE(a->charaUIPosition && b->charaUIPosition);
     EXPECT_NE(a->charaUIPosition, b->charaUIPosition);
     EXPECT_EQ(root->object().childCount(), 2);
+}
+
+} // namespace
+} // namespace drevan
+
+namespace drevan {
+namespace {
+
+/// The first ability of the game's own table with that kind and reach.
+std::shared_ptr<const AbilityInfo> FindAbility(AbilityInfo::Kind kind, AbilityRange range) {
+    for (const auto& row : MasterData().abilityInfos) {
+        if (row->kind == kind && row->range == range && row->trigger.kind == AbilityTriggerKind::Always) {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(Roster, AUnitsAbilitiesReachTheUnitsOfTheirRange) {
+    const auto support = FindAbility(AbilityInfo::Kind::Support, AbilityRange::FriendAll);
+    ASSERT_TRUE(support) << "the sample content has a support ability for a whole side";
+    const auto param = Unit(kRowan);
+    param->abilityInfos = {support};
+    const auto holder = Add(PlayerSide::First, Pos::Leader, param);
+    const auto friendly = Add(PlayerSide::First, Pos::Left);
+    const auto fallen = Add(PlayerSide::First, Pos::Right);
+    const auto enemy = Add(PlayerSide::Second, Pos::Leader);
+    fallen->SetHp(0);
+
+    roster->ApplyAbility(holder);
+    const auto supports = [](const Ref<BattleActor>& unit) {
+        return unit->battleActorCondition().GetSupportContents().size();
+    };
+    EXPECT_EQ(supports(holder), 1u);
+    EXPECT_EQ(supports(friendly), 1u);
+    EXPECT_EQ(supports(fallen), 0u) << "the first side's fallen are out of reach";
+    EXPECT_EQ(supports(enemy), 0u);
+    EXPECT_EQ(holder->charaStatus()->GetHpMax(), holder->GetMaxHp()) << "the maximum follows the abilities";
+
+    // A revived unit takes again what the others' standing abilities give it.
+    fallen->SetHp(1);
+    roster->ReviveAbility(fallen);
+    EXPECT_EQ(supports(fallen), 1u);
 }
 
 } // namespace
