@@ -188,7 +188,8 @@ void HomeScene::TopInit() {
 void HomeScene::InitTopManager() {
     if (_homeManager) {
         _homeManager->ResetUnitList();
-        _homeManager->Init(LaunchActions(), {}, {}, Bind(&HomeScene::OnInvasionPV));
+        _homeManager->Init(LaunchActions(), Bind(&HomeScene::OnSelectRaid), Bind(&HomeScene::OnSelectAreaFight),
+                           Bind(&HomeScene::OnInvasionPV));
     }
     if (_partyEditManager) {
         _partyEditManager->ResetUnitList();
@@ -207,7 +208,8 @@ void HomeScene::ChangeTopMode(TopSceneMode mode) {
         TransitTo(TransitMode::Home_HomeTop);
         if (_homeManager) {
             _homeManager->ResetUnitList();
-            _homeManager->SetData(LaunchActions(), {}, {}, Bind(&HomeScene::OnInvasionPV));
+            _homeManager->SetData(LaunchActions(), Bind(&HomeScene::OnSelectRaid), Bind(&HomeScene::OnSelectAreaFight),
+                                  Bind(&HomeScene::OnInvasionPV));
         }
         break;
     case TopSceneMode::StoryTop:

@@ -69,7 +69,7 @@ void HomeManager::OnItemNotView() {
 }
 
 void HomeManager::Init(LaunchCallback selectCallback, LaunchCallback selectRaidCallback,
-                       LaunchCallback selectAreaFightCallback, LaunchCallback pvStartCallback) {
+                       AreaFightLaunch selectAreaFightCallback, LaunchCallback pvStartCallback) {
     _onSelect = std::move(selectCallback);
     _onSelectRaid = std::move(selectRaidCallback);
     _onSelectAreaFight = std::move(selectAreaFightCallback);
@@ -81,7 +81,7 @@ void HomeManager::Init(LaunchCallback selectCallback, LaunchCallback selectRaidC
 }
 
 void HomeManager::SetData(LaunchCallback selectCallback, LaunchCallback selectRaidCallback,
-                          LaunchCallback selectAreaFightCallback, LaunchCallback pvStartCallback) {
+                          AreaFightLaunch selectAreaFightCallback, LaunchCallback pvStartCallback) {
     Init(std::move(selectCallback), std::move(selectRaidCallback), std::move(selectAreaFightCallback),
          std::move(pvStartCallback));
     HomeInfo& homeInfo = *Hub().homeInfo;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "areafight/match_type.h"
 #include "home/home_modes.h"
 #include "party/party_mode.h"
 #include "ui/pages/ui_base.h"
@@ -9,6 +10,7 @@
 namespace drevan {
 
 class CharaParam;
+struct AreaFightOpponentMatch;
 struct OpponentData;
 class HomeTopManager;
 class PartyData;
@@ -22,13 +24,14 @@ class HomeManager : public UIBase {
 public:
     using QuestMode = drevan::QuestMode;
     using LaunchCallback = Callback<void()>;
+    using AreaFightLaunch = Callback<void(AreaFight::MatchType)>;
 
     /// Takes the launch actions and fresh copies of the parties.
-    void Init(LaunchCallback selectCallback, LaunchCallback selectRaidCallback, LaunchCallback selectAreaFightCallback,
+    void Init(LaunchCallback selectCallback, LaunchCallback selectRaidCallback, AreaFightLaunch selectAreaFightCallback,
               LaunchCallback pvStartCallback);
     /// `Init`, then opens the mode that the return point asks for.
     void SetData(LaunchCallback selectCallback, LaunchCallback selectRaidCallback,
-                 LaunchCallback selectAreaFightCallback, LaunchCallback pvStartCallback);
+                 AreaFightLaunch selectAreaFightCallback, LaunchCallback pvStartCallback);
     void ChangeQuestMode(QuestMode mode, bool isTransit);
     QuestMode questMode() const { return _questMode; }
     QuestMode beforeMode() const { return _beforeMode; }
@@ -74,6 +77,16 @@ public:
     void ActivePartyComparison(int partyIndex);
     void UpdateCharaListFavorite(int partyIndex);
     void FinishSwapParty();
+    void PvPPartySelect();
+    void OnClickPvPPartyEditButton();
+    void OnClickRaidPartyEditButton();
+    /// The raid top's battle start.
+    void RaidPartySelect();
+    void SetAreaFightOpponentDeck(AreaFight::MatchType matchType, PracticeMatchUtility::MatchOpponent opponentType,
+                                  const AreaFightOpponentMatch& opponent);
+    /// A practice match starts at once; a ranked one first asks for an opponent.
+    void OnPostRequestAreaFightPartySave(AreaFight::MatchType matchType);
+    void RequestAreaFightMatching();
     /// Gives the party page its start action again, after a start that the server refused.
     void RearmPartyStart();
 
@@ -118,7 +131,7 @@ private:
     QuestMode _beforeMode = QuestMode::Max;
     LaunchCallback _onSelect;
     LaunchCallback _onSelectRaid;
-    LaunchCallback _onSelectAreaFight;
+    AreaFightLaunch _onSelectAreaFight;
     LaunchCallback _pvStartCallback;
     Ref<SceneObject> _childObj;
 

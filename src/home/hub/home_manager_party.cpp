@@ -1,3 +1,5 @@
+#include "areafight/area_fight_data_info.h"
+#include "areafight/server/area_fight_calls.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/flow/battle_info.h"
 #include "home/footer/home_footer_manager.h"
@@ -7,6 +9,7 @@
 #include "party/deck/party_manager.h"
 #include "party/hub/party_calls.h"
 #include "party/hub/party_edit_manager.h"
+#include "pvp/pvp_data_info.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects.h"
 #include "title/tutorial/tutorial_manager.h"
@@ -98,7 +101,7 @@ bool HomeManager::RunLaunch() {
     case PartyMode::QuestSelect:
     case PartyMode::EventSelect: launch = _onSelect; break;
     case PartyMode::RaidSelect: launch = _onSelectRaid; break;
-    // TODO(pvp): PvPSelect leads on to the opponent list.
+    case PartyMode::PvPSelect: launch = Bind([this] { ChangeQuestMode(QuestMode::PvPEnemyPlayerSelect, true); }); break;
     default: break;
     }
     if (!launch) {
@@ -227,6 +230,79 @@ void HomeManager::BackFromPartySelect() {
     case PartyMode::PvPSelect: ChangeQuestMode(QuestMode::PvP, true); break;
     default: ChangeQuestMode(_beforeMode, true); break;
     }
+}
+
+} // namespace drevan
+
+namespace drevan {
+
+namespace {
+
+void EnterPartySelect(HomeManager& hub, PartyMode mode, bool keepsDeck, int& partyIndex) {
+    if (!keepsDeck) {
+        partyIndex = Hub().GetPartyIndex(mode);
+    }
+    hub.ChangeQuestMode(QuestMode::PartySelect, true);
+}
+
+} // namespace
+
+void HomeManager::PvPPartySelect() {
+    ResetPartyUnitList();
+    _partyMode = PartyMode::PvPSelect;
+    Hub().pvpInfo->isPvPPartySelect = true;
+    EnterPartySelect(*this, _partyMode, false, _partyIndex);
+}
+
+void HomeManager::OnClickPvPPartyEditButton() {
+    Sound().PlaySeOk();
+    ResetPartyUnitList();
+    _partyMode = PartyMode::PvPSceneEdit;
+    EnterPartySelect(*this, _partyMode, true, _partyIndex);
+}
+
+void HomeManager::OnClickRaidPartyEditButton() {
+    Sound().PlaySeOk();
+    ResetPartyUnitList();
+    _partyMode = PartyMode::RaidSceneEdit;
+    EnterPartySelect(*this, _partyMode, false, _partyIndex);
+}
+
+void HomeManager::RaidPartySelect() {
+    ResetPartyUnitList();
+    _partyMode = PartyMode::RaidSelect;
+    EnterPartySelect(*this, _partyMode, false, _partyIndex);
+}
+
+void HomeManager::SetAreaFightOpponentDeck(AreaFight::MatchType matchType,
+                                           PracticeMatchUtility::MatchOpponent opponentType,
+                                           const AreaFightOpponentMatch& opponent) {
+    Hub().areaFightData->ApplyOpponent(matchType, opponentType, opponent);
+}
+
+void HomeManager::OnPostRequestAreaFightPartySave(AreaFight::MatchType matchType) {
+    if (AreaFight::IsPractice(matchType)) {
+        if (_onSelectAreaFight) {
+            _onSelectAreaFight(matchType);
+        }
+        return;
+    }
+    RequestAreaFightMatching();
+}
+
+void HomeManager::RequestAreaFightMatching() {
+    QvApi::Call_areafight_matching(
+        Request_areafight_matching(), Bind([this](bool success, std::shared_ptr<Response_areafight_matching> response) {
+            // A matching that brings no opponent starts nothing.
+            if (!success || response->opponents.empty()) {
+                return;
+            }
+            SetAreaFightOpponentDeck(AreaFight::MatchType::Normal, PracticeMatchUtility::MatchOpponent::Standard,
+                                     response->opponents.front());
+            if (_onSelectAreaFight) {
+                _onSelectAreaFight(AreaFight::MatchType::Normal);
+            }
+        }));
 }
 
 } // namespace drevan
