@@ -56,7 +56,7 @@ void BattleActorCondition::EnqueueStatusEffect(const ConditionInfo& condition) c
 }
 
 void BattleActorCondition::AddSkillInfo(std::shared_ptr<SkillContent> content, bool restore) {
-    const ConditionInfo* condition = content->condition();
+    const ConditionInfo* condition = content ? content->condition() : nullptr;
     if (!condition) {
         return;
     }
@@ -99,6 +99,9 @@ void BattleActorCondition::AddAwakeSkillInfo(const std::shared_ptr<const SkillIn
 BattleActorCondition::Ability BattleActorCondition::CreateAbilityInfo(Ref<BattleActor> caster, Row info,
                                                                       int overrideTurn, bool isTriggered,
                                                                       int triggerParam, float optionRate) const {
+    if (!info) {
+        return nullptr;
+    }
     int turns = overrideTurn;
     if (turns == 0) {
         const auto* buff = BuffOf(*info);
@@ -111,12 +114,17 @@ BattleActorCondition::Ability BattleActorCondition::AddConditionInfo(Ref<BattleA
                                                                      int overrideTurn, bool isTriggered, bool,
                                                                      float optionRate) {
     auto content = CreateAbilityInfo(caster, std::move(info), overrideTurn, isTriggered, 0, optionRate);
-    conditionContents.push_back(content);
+    if (content) {
+        conditionContents.push_back(content);
+    }
     return content;
 }
 
 BattleActorCondition::Ability BattleActorCondition::AddAntiInfo(Ref<BattleActor> caster, Row info, int remainingTurn,
                                                                 bool isAnim) {
+    if (!info) {
+        return nullptr;
+    }
     auto content = std::make_shared<AbilityContent>(caster, std::move(info), remainingTurn, false, 0, 1.0f);
     antiContents.push_back(content);
     if (isAnim) {
@@ -137,6 +145,9 @@ AbilityDivision DivisionOf(const AbilityInfo& info, bool isSleep) {
 } // namespace
 
 BattleActorCondition::Ability BattleActorCondition::AddSupportInfo(Ref<BattleActor> caster, Row info, bool isAnim) {
+    if (!info) {
+        return nullptr;
+    }
     const AbilityDivision division = DivisionOf(*info, false);
     auto content = std::make_shared<AbilityContent>(caster, std::move(info), division, false);
     supportContents.push_back(content);
@@ -147,6 +158,9 @@ BattleActorCondition::Ability BattleActorCondition::AddSupportInfo(Ref<BattleAct
 }
 
 BattleActorCondition::Ability BattleActorCondition::AddGuardInfo(Ref<BattleActor> caster, Row info, bool isAnim) {
+    if (!info) {
+        return nullptr;
+    }
     auto content = std::make_shared<AbilityContent>(caster, std::move(info), -1, false, 0, 1.0f);
     guardContents.push_back(content);
     if (isAnim) {
@@ -156,6 +170,9 @@ BattleActorCondition::Ability BattleActorCondition::AddGuardInfo(Ref<BattleActor
 }
 
 BattleActorCondition::Ability BattleActorCondition::AddSleepContent(Ref<BattleActor> caster, Row info, bool isAnim) {
+    if (!info) {
+        return nullptr;
+    }
     const AbilityDivision division = DivisionOf(*info, true);
     auto content = std::make_shared<AbilityContent>(caster, std::move(info), division, true);
     sleepContents.push_back(content);
@@ -166,6 +183,9 @@ BattleActorCondition::Ability BattleActorCondition::AddSleepContent(Ref<BattleAc
 }
 
 BattleActorCondition::Ability BattleActorCondition::AddInvationEffectInfo(Row info, bool isAnim) {
+    if (!info) {
+        return nullptr;
+    }
     if (info->IsKind(AbilityKind::Sleep)) {
         return AddSleepContent(nullptr, std::move(info), isAnim);
     }
@@ -185,6 +205,9 @@ BattleActorCondition::Ability BattleActorCondition::AddInvationEffectInfo(Row in
 
 void BattleActorCondition::AddPvPAreaEffectInfo(std::shared_ptr<const PvPAreaEffectInfo> info, bool isPlayerAreaInfo,
                                                 int initParam) {
+    if (!info) {
+        return;
+    }
     auto content = std::make_shared<PvPAreaContent>(std::move(info), isPlayerAreaInfo, initParam);
     pvpAreaContents.push_back(content);
     AddContentPlayList(content);
@@ -214,7 +237,7 @@ void BattleActorCondition::RegisterSwapingMotionConditionInfo(Ref<BattleActor> c
                                                               bool isTriggered, int triggerParam, float optionRate) {
     const auto content =
         CreateAbilityInfo(caster, std::move(info), overrideTurn, isTriggered, triggerParam, optionRate);
-    if (!CheckAppliedAbility(*content)) {
+    if (content && !CheckAppliedAbility(*content)) {
         RegisterConditionInfoSub(content);
     }
 }

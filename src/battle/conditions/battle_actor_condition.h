@@ -63,7 +63,7 @@ public:
     const ContentList& GetPvPContents() const { return pvpAreaContents; }
     const ContentList& GetInvationContents() const { return invationContents; }
 
-    // Adding contents.
+    // Adding contents. A record that is missing adds nothing, and no content comes back.
 
     void AddSkillInfo(std::shared_ptr<SkillContent> content, bool restore);
     /// Only an awakening skill changes anything; turns 0 are the skill's own.

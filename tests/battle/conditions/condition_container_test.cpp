@@ -222,6 +222,23 @@ TEST_F(ConditionContainer, InvasionEffectsKeepADormantAbilityApart) {
     EXPECT_TRUE(condition.GetInvationContents().empty());
 }
 
+TEST_F(ConditionContainer, MissingRecordsAddNothing) {
+    EXPECT_FALSE(condition.AddConditionInfo(nullptr, nullptr, 0, false, false, 1));
+    EXPECT_FALSE(condition.AddAntiInfo(nullptr, nullptr, -1, true));
+    EXPECT_FALSE(condition.AddSupportInfo(nullptr, nullptr, true));
+    EXPECT_FALSE(condition.AddGuardInfo(nullptr, nullptr, true));
+    EXPECT_FALSE(condition.AddSleepContent(nullptr, nullptr, true));
+    EXPECT_FALSE(condition.AddInvationEffectInfo(nullptr, true));
+    condition.AddPvPAreaEffectInfo(nullptr, true, 1);
+    condition.AddSkillInfo(nullptr, false);
+    condition.RegisterConditionInfo(nullptr, nullptr, 0, true, 0, 1);
+    condition.RegisterSwapingMotionConditionInfo(nullptr, nullptr, 0, true, 0, 1);
+    EXPECT_TRUE(condition.GetConditionContents().empty() && condition.GetSupportContents().empty() &&
+                condition.GetSleepContents().empty() && condition.GetPvPContents().empty());
+    EXPECT_FALSE(condition.IsWaitAbilityContent());
+    EXPECT_EQ(condition.GetValue(Param::Atk, 100), 100);
+}
+
 TEST_F(ConditionContainer, ConditionsInForceSurviveTheSnapshot) {
     PutCondition(90081, ConditionKind::AttackUp, 81, 2, 1.5f);
     PutCondition(90082, ConditionKind::DefUp, 82, 1, 20);
