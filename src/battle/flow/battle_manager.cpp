@@ -119,6 +119,7 @@ Routine BattleManager::LoadSubModules() {
     }
     co_await LoadAIID();
     co_await LoadAI(GetAllAIIDs());
+    CheckException::IsReadySingleInstance(_charaManager);
     CreateCharacter();
     co_await LoadUIScene();
     InitializeUI();

@@ -107,7 +107,7 @@ public:
     /// Guards against calling into an object that has not been made yet.
     struct CheckException {
         template <class T>
-        static void IsReadySingleInstance(const T& obj) {
+        static void IsReadySingleInstance(const Ref<T>& obj) {
             if (!obj) {
                 throw Fault(TypeName(typeid(T)) + " はnullです。事前に準備してから関数を起動してください。");
             }
