@@ -3,9 +3,11 @@
 #include "battle/actors/chara_manager.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
+#include "battle/hud/battle_ui.h"
 #include "battle/rules/battle_param.h"
 #include "battle/rules/game_status.h"
 #include "battle/story_battle_fixture.h"
+#include "engine/core/clock.h"
 #include "home/home_data.h"
 #include "story/quests/quest_calls.h"
 #include "story/quests/quest_data.h"
@@ -73,6 +75,24 @@ TEST_F(BattleRoad, AStoryBattleLoadsRefusesWhatIsNotAllowedAndHandsTheTurnOver) 
     StepUntil([] { return status().side == PlayerSide::First && battle().IsOnStagePlayerUI(); });
     EXPECT_EQ(status().turn, 1);
     EXPECT_EQ(leader->charaStatus()->ap(), leader->charaStatus()->apMax()) << "a new turn gives the AP back";
+}
+
+TEST_F(BattleRoad, TheFastSpeedHoldsOnlyWhileTheMenuIsClosed) {
+    LogIn("ranked");
+    Open(0);
+    BattleManager& manager = battle();
+    manager.OnChangeGameSpeed();
+    engine.Step();
+    engine.Step();
+    EXPECT_EQ(Clock::scale(), 1.6f);
+    manager.battleUI()->SetOpenedMenu(true);
+    engine.Step();
+    engine.Step();
+    EXPECT_EQ(Clock::scale(), 1.0f);
+    manager.battleUI()->SetOpenedMenu(false);
+    engine.Step();
+    engine.Step();
+    EXPECT_EQ(Clock::scale(), 1.6f);
 }
 
 TEST_F(BattleRoad, ASkillNeedsAFullGaugeAndHoldsEveryOtherOrderWhileItPlays) {
