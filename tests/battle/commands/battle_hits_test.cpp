@@ -4,10 +4,12 @@
 #include "battle/commands/attack_command_manager.h"
 #include "battle/commands/chain_count.h"
 #include "battle/flow/battle_manager.h"
+#include "battle/rules/battle_param.h"
 #include "battle/rules/game_status.h"
 #include "battle/rules/statistics_data.h"
 #include "battle/skills/action_command.h"
 #include "battle/skills/skill_info.h"
+#include "battle/skills/skill_manager.h"
 #include "battle/story_battle_fixture.h"
 #include "engine/core/random.h"
 #include "units/params/chara_param.h"
@@ -152,6 +154,63 @@ TEST_F(BattleHits, AKillShowsOnTheLastQueuedAttackOnTheSameTarget) {
     EXPECT_FALSE(killing.damageResult->isKill) << "the earlier hit shows as a plain one";
     EXPECT_TRUE(queued->damageResult->isKill) << "the death waits for the queued attack";
     EXPECT_FALSE(target->charaStatus()->isKilled());
+}
+
+TEST_F(BattleHits, ASkillOfManyTargetsHitsTheBodyThenSpreadsOverTheLivingParts) {
+    const Ref<BattleActor> leader = At(PlayerSide::First, Leader);
+    const Ref<BattleActor> target = At(PlayerSide::Second, battle().targetEnemyPosType());
+    ASSERT_TRUE(leader && target);
+    for (int i = 0; i < 3; ++i) {
+        BodyPart& part = target->bodyParts.emplace_back();
+        part.hpMax = part.hp = part.hpDisp = 100000;
+        part.bpMax = part.bp = part.bpDisp = 1000;
+    }
+    target->bodyParts[2].SetHp(0);
+    target->SetHp(1000000);
+    const auto skill = [](SkillInfo::Target aim) {
+        auto info = std::make_shared<SkillInfo>();
+        info->kind = SkillInfo::Kind::Attack;
+        info->target = aim;
+        info->paramArgs = {"99", "1000", "1000"};
+        info->Initialize();
+        return info;
+    };
+    const auto lost = [&](int index) { return 100000 - target->bodyParts[size_t(index)].hp; };
+
+    // No dodge, guard, critical or spread of the damage.
+    const Random::Script high([] { return 0.99f; });
+    SkillManager& skills = *battle().skillManager();
+    skills.Apply(leader, target, 1, skill(SkillInfo::Target::EnemyRoll).get(), -1);
+    EXPECT_LT(target->charaStatus()->GetHp(), 1000000) << "the body is hit";
+    EXPECT_GT(lost(1), lost(0)) << "the aimed part at full rate, the other at the spread rate";
+    EXPECT_EQ(lost(0), FloorToInt(float(lost(1)) * CharaActor::battleParam().skillAttackBodyPartDamageHpRate));
+    EXPECT_EQ(target->bodyParts[2].hp, 0) << "a destroyed part is left alone";
+
+    // A skill of one target hits the aimed part alone.
+    const int64_t body = target->charaStatus()->GetHp();
+    const int64_t part0 = target->bodyParts[0].hp;
+    const int64_t part1 = target->bodyParts[1].hp;
+    skills.Apply(leader, target, 1, skill(SkillInfo::Target::Enemy).get(), -1);
+    EXPECT_EQ(target->charaStatus()->GetHp(), body);
+    EXPECT_EQ(target->bodyParts[0].hp, part0);
+    EXPECT_EQ(target->bodyParts[1].hp, part1 - 1000);
+}
+
+TEST_F(BattleHits, ASubActionSpendsTheWholeGaugeAndLeavesTheQueue) {
+    const Ref<BattleActor> right = At(PlayerSide::First, Right);
+    ASSERT_TRUE(right && right->IsSubAction());
+    right->SetFullSp(false);
+    ASSERT_TRUE(battle().OnSubAction(Right, battle().targetEnemyPosType()));
+    const auto command = right->PeekAttackCommand();
+    ASSERT_TRUE(ActionCommand::IsSubAction(command.get()));
+    EXPECT_TRUE(command->IsCommand(AttackCommand::CommandType::Skill)) << "a sub-action counts as a skill";
+    EXPECT_EQ(command->usedSkillInfos, right->GetSubActionSkillInfos());
+    StepUntil([] { return battle().CurrentState() == State::PlayerSkill; });
+    StepUntil([] { return battle().CurrentState() == State::PlayerControl; });
+    StepUntilCalm();
+    EXPECT_EQ(right->charaStatus()->sp(), 0);
+    EXPECT_EQ(right->SkillUseCount(), 1);
+    EXPECT_FALSE(right->HasAttackCommand());
 }
 
 } // namespace
