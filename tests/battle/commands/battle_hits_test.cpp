@@ -3,6 +3,8 @@
 #include "battle/commands/attack_command.h"
 #include "battle/commands/attack_command_manager.h"
 #include "battle/commands/chain_count.h"
+#include "battle/conditions/battle_actor_condition.h"
+#include "battle/conditions/condition_info.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/rules/battle_param.h"
 #include "battle/rules/game_status.h"
@@ -11,6 +13,7 @@
 #include "battle/skills/skill_info.h"
 #include "battle/skills/skill_manager.h"
 #include "battle/story_battle_fixture.h"
+#include "data/master/master_data_holder.h"
 #include "engine/core/random.h"
 #include "units/params/chara_param.h"
 
@@ -211,6 +214,41 @@ TEST_F(BattleHits, ASubActionSpendsTheWholeGaugeAndLeavesTheQueue) {
     EXPECT_EQ(right->charaStatus()->sp(), 0);
     EXPECT_EQ(right->SkillUseCount(), 1);
     EXPECT_FALSE(right->HasAttackCommand());
+}
+
+TEST_F(BattleHits, ABreakRefillsTheSidesActionPointsAndPutsTheBreakConditionsOn) {
+    const Ref<BattleActor> leader = At(PlayerSide::First, Leader);
+    const Ref<BattleActor> left = At(PlayerSide::First, Left);
+    const Ref<BattleActor> target = At(PlayerSide::Second, battle().targetEnemyPosType());
+    ASSERT_TRUE(leader && left && target);
+    left->charaStatus()->SetAp(0);
+    target->SetHp(1000000);
+    target->charaStatus()->SetBp(1);
+    const int spBefore = leader->charaStatus()->sp();
+
+    const Random::Script high([] { return 0.99f; });
+    AttackCommandManager& commands = *battle().attackCommandManager();
+    AttackCommand hit(leader, target, AttackCommand::CommandType::Attack, -1, 1, 0);
+    commands.ProcessAttackCommand(hit, 1000, 50);
+    ASSERT_TRUE(hit.damageResult->isBreak);
+    EXPECT_TRUE(hit.damageResult->isFinishBlow);
+    EXPECT_TRUE(target->charaStatus()->isBreak());
+    EXPECT_GT(leader->charaStatus()->sp(), spBefore) << "a break gives SP";
+    EXPECT_TRUE(battle().isBreakAttacking);
+
+    commands.AttackChara(hit);
+    EXPECT_FALSE(battle().isBreakAttacking);
+    EXPECT_EQ(left->charaStatus()->ap(), left->charaStatus()->apMax());
+    EXPECT_EQ(battle().statisticsData().BreakCount, 1);
+    EXPECT_EQ(battle().breakChara, target);
+    // The tuning's break skills put their conditions on the broken unit.
+    for (const int id : CharaActor::battleParam().breakSkillIds) {
+        const auto skill = Hub().masterDataHolder->GetSkillInfo(id);
+        ASSERT_TRUE(skill);
+        const auto condition = Hub().masterDataHolder->GetConditionInfo(skill->parameters.buff()->buffID);
+        ASSERT_TRUE(condition);
+        EXPECT_TRUE(target->battleActorCondition().IsInvestedCondition(condition->kind)) << id;
+    }
 }
 
 } // namespace
