@@ -17,6 +17,7 @@ namespace drevan {
 class AlphaTween;
 class AttackButton;
 class BattleActor;
+class BattleCombo;
 class BattleCameraController;
 class BattleManager;
 class BattleStoryManager;
@@ -311,6 +312,7 @@ private:
     std::vector<Ref<TemplateCreate>> _attackButtonCreaters;
     std::vector<Ref<TemplateCreate>> _dummyAttackButtonCreaters;
     Ref<ShiftGaugeUI> _shiftGauge;
+    Ref<BattleCombo> battleCombo;
     Ref<SceneObject> enemyRoot;
     Ref<SceneObject> enemyPanelTemplate;
     Ref<SceneObject> bossUiTemplate;

@@ -3,6 +3,7 @@
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/hud/attack_button.h"
+#include "battle/hud/battle_combo.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/hud/hud_counters.h"
 #include "battle/presentation/productions/animation_manager.h"
@@ -213,8 +214,13 @@ void BattleUI::SetLimitTurn() {
 }
 
 void BattleUI::SetCombo(int count) {
-    // TODO(battle-hud-widgets): the combo counter, shown from 2 while `_isDispCombo`, with `CreateEffectComboUp`.
-    (void)count;
+    if (!battleCombo) {
+        return;
+    }
+    battleCombo->SetCombo(count >= 2 && _isDispCombo, count);
+    if (std::exchange(battleCombo->IsComboEffect, false)) {
+        CreateEffectComboUp();
+    }
 }
 
 void BattleUI::SetTutorialInfo() {

@@ -1,5 +1,6 @@
 #include "assets/sound/sound_manager.h"
 #include "battle/hud/attack_button.h"
+#include "battle/hud/battle_combo.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/hud/enemy_panel.h"
 #include "battle/presentation/effects/effect_manager.h"
@@ -419,7 +420,9 @@ void BattleUI::CreateEffectTypeCahgeBoss() {
 }
 
 void BattleUI::CreateEffectComboUp() {
-    // TODO(battle-hud-widgets): over the combo counter's text, once the counter is in.
+    if (battleCombo) {
+        MakeOneShot("eff_bu_cm_cbc01_01", battleCombo->getComboTextRect());
+    }
 }
 
 // Following and clearing.

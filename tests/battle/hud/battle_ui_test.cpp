@@ -1,5 +1,6 @@
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
+#include "battle/commands/chain_count.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/hud/attack_button.h"
 #include "battle/hud/battle_ui.h"
@@ -277,6 +278,33 @@ TEST_F(BattleScreen, AStoryPlaysOverTheBattleAndCallsBackWhenItEnds) {
     EXPECT_EQ(ends, 2);
     EXPECT_FALSE(ui().IsNowStory());
     EXPECT_FALSE(ui().object().FindInTree("storyRoot")->active());
+}
+
+TEST_F(BattleScreen, TheHitCounterPopsAsTheChainGrowsAndNotWhenItBreaks) {
+    const Ref<SceneObject> digits = ui().object().FindInTree("comboDigits");
+    const auto shown = [&] {
+        std::string seen;
+        for (const Ref<SceneObject>& digit : digits->children()) {
+            seen += digit->doomed() ? "" : digit->name().substr(5);
+        }
+        return seen;
+    };
+    // The battle hands the shown chain to the screen every frame.
+    ChainCount& chain = *battle().chainCount();
+    chain.chainCountDisp = 1;
+    engine.Step();
+    EXPECT_FALSE(ui().object().FindInTree("Combo")->rect()->anchoredPosition().x < 0) << "one hit is no chain";
+    chain.chainCountDisp = 7;
+    engine.StepFrames(2);
+    EXPECT_EQ(shown(), "7");
+    EXPECT_GT(digits->localScale().x, 1.2f);
+    engine.StepFrames(120);
+    EXPECT_NEAR(digits->localScale().x, 1.0101f * 1.05f, 0.01f) << "the pop settles; the row's own scale stays";
+    EXPECT_LT(ui().object().FindInTree("Combo")->rect()->anchoredPosition().x, 0) << "slid in";
+    chain.chainCountDisp = 3;
+    engine.StepFrames(2);
+    EXPECT_EQ(shown(), "3");
+    EXPECT_NEAR(digits->localScale().x, 1.0101f, 0.01f) << "a broken chain does not pop";
 }
 
 } // namespace

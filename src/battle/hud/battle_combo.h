@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace drevan {
+
+class Image;
+class ImageNumberCreate;
+class PositionAnimation;
+class ScaleAnimation;
+class Text;
+
+/// The chain count in digits, which pops as it grows, with the damage and skill-gauge multipliers it grants.
+class BattleCombo final : public Component {
+public:
+    /// Every frame, with the chain count as it is shown.
+    void SetCombo(bool isDispCombo, int comboCount);
+    void ResetCombo();
+    Ref<UiRect> getComboTextRect() const { return _comboTextRect; }
+    /// Raised when the count reaches a multiple of the effect interval; the screen clears it as it plays the effect.
+    bool IsComboEffect = false;
+
+private:
+    COMPONENT(BattleCombo, Component);
+    void OnBegin() override;
+    void OnFrame() override;
+    void OnFixedStep() override;
+
+    Ref<UiRect> _transformCombo;
+    Ref<ImageNumberCreate> _comboCountImageNum;
+    std::vector<Ref<Image>> _imageComboBgs;
+    Ref<PositionAnimation> _posAnimation;
+    Ref<Text> _damageBonusValue;
+    Ref<ScaleAnimation> _damageBonusUpAnim;
+    Ref<Text> _skillBonusValue;
+    Ref<ScaleAnimation> _skillBonusUpAnim;
+    Ref<UiRect> _comboTextRect;
+    bool _isDispCombo = false;
+    int _comboCount = 0;
+    float _comboScale = 1;
+    float _digitScale = 1;
+    float _dispDamageBonus = 0;
+    float _dispSkillBonus = 0;
+};
+
+} // namespace drevan
