@@ -4,6 +4,7 @@
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
 #include "engine/render/camera.h"
+#include "engine/scene/ui_rect.h"
 #include "home/footer/home_footer_manager.h"
 #include "home/home_ui_base.h"
 #include "home/hub/home_manager.h"
@@ -109,6 +110,10 @@ void HomeScene::SetFooterActive(bool active) {
     if (_footerManager) {
         _footerManager->object().SetActive(active);
     }
+}
+
+Ref<UiRect> HomeScene::GetInvasionRectTransform() const {
+    return invasionScene ? invasionScene->GetCanvasRectTransform() : Ref<UiRect>{};
 }
 
 void HomeScene::InvasionDialogClose() {

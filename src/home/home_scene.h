@@ -17,6 +17,7 @@ class HomeUIBase;
 class InvasionScene;
 class StoryDataManager;
 class StoryManager;
+class UiRect;
 struct Responce_quest_sneak;
 struct Responce_raidquest_sneak;
 
@@ -48,6 +49,7 @@ public:
     void SetNowUiBase(Ref<HomeUIBase> panel) { _nowUiBase = panel; }
     TopSceneMode GetCurrentSceneMode() const { return _topSceneMode; }
     Ref<InvasionScene> GetInvasionScene() const { return invasionScene; }
+    Ref<UiRect> GetInvasionRectTransform() const;
     void InvasionDialogClose();
     void ResetSortFliter();
 

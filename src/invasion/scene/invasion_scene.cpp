@@ -4,6 +4,7 @@
 #include "assets/sound/sound_manager.h"
 #include "battle/flow/battle_info.h"
 #include "engine/render/camera.h"
+#include "engine/scene/ui_rect.h"
 #include "engine/ui/canvas.h"
 #include "home/home_info.h"
 #include "home/home_scene.h"
@@ -36,6 +37,10 @@ Routine InvasionScene::Initialize(Ref<HomeScene> home, Ref<Camera> uiCameraFront
     // TODO(invasion): the window hub's Initialize with the back effect camera; with the join movie flag, the join
     // page's InitializeJoin, awaited; then the join page's Initialize.
     co_return;
+}
+
+Ref<UiRect> InvasionScene::GetCanvasRectTransform() const {
+    return canvasFront ? canvasFront->object().rect() : Ref<UiRect>{};
 }
 
 void InvasionScene::OnInvasionPV() {

@@ -11,6 +11,7 @@ class Canvas;
 class HomeScene;
 class InvasionTop;
 class UIBase;
+class UiRect;
 
 /// The root of the invasion screens inside the home scene. The home scene adopts its panels as pages and asks it to
 /// switch between them; it sends the player on to the screens of a ward's event through the home scene.
@@ -30,6 +31,8 @@ public:
     void TransitToBoost(BoostCategory category);
     void CloseSubTopMenu();
     Ref<InvasionTop> GetInvasionTop() const { return invasionTop; }
+    /// The front canvas's rectangle.
+    Ref<UiRect> GetCanvasRectTransform() const;
 
     void OnTransit(EventCategory transitCategory);
     void OnTransitHome();

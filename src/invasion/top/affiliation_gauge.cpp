@@ -36,16 +36,8 @@ void AffiliationGauge::Initialize(const std::vector<ForceSetting>& forceSettings
 }
 
 void AffiliationGauge::SetSymbol(SymbolCharaPos symbolPos) {
-    const auto place = [](const Ref<SceneObject>& symbol, Vec2 position) {
-        if (symbol) {
-            symbol->rect()->SetAnchoredPosition(position);
-        }
-    };
     switch (symbolPos) {
-    case SymbolCharaPos::Low:
-        place(drevanSymbol, Vec2(0, LowPositionY));
-        place(humanSymbol, Vec2(0, LowPositionY));
-        break;
+    case SymbolCharaPos::Low: SetSymbolPosition(LowPositionY, 0, 0); break;
     case SymbolCharaPos::None:
         for (const Ref<SceneObject>& symbol : {drevanSymbol, humanSymbol}) {
             if (symbol) {
@@ -54,6 +46,15 @@ void AffiliationGauge::SetSymbol(SymbolCharaPos symbolPos) {
         }
         break;
     default: break;
+    }
+}
+
+void AffiliationGauge::SetSymbolPosition(float y, float gx, float hx) {
+    if (drevanSymbol) {
+        drevanSymbol->rect()->SetAnchoredPosition(Vec2(gx, y));
+    }
+    if (humanSymbol) {
+        humanSymbol->rect()->SetAnchoredPosition(Vec2(hx, y));
     }
 }
 
@@ -92,18 +93,22 @@ void AffiliationGauge::SetPointSpeed(float sec) {
     }
 }
 
-void AffiliationGauge::SetDisp(const std::string& suffix) {
-    suffixText = suffix;
+void AffiliationGauge::SetDispSimple() {
     const uint64_t drevan = condition.drevanPoint;
     const uint64_t human = condition.humanPoint;
     _targetValue = drevan == human ? 0.5f : float(human) / float(drevan + human);
-    targetDrevanTextValue = drevan - drevanAddPointValue;
-    targetHomanTextValue = human - humanAddPointValue;
+    SetEnabled(true);
+}
+
+void AffiliationGauge::SetDisp(const std::string& suffix) {
+    suffixText = suffix;
+    SetDispSimple();
+    targetDrevanTextValue = condition.drevanPoint - drevanAddPointValue;
+    targetHomanTextValue = condition.humanPoint - humanAddPointValue;
     SetPointText(*drevanText, targetDrevanTextValue);
     SetPointText(*humanText, targetHomanTextValue);
     addDrevanNumTime = addHumanNumTime = 0;
     UpdateGaugeColor();
-    SetEnabled(true);
 }
 
 void AffiliationGauge::SetGaugeEnable(bool enable) {
@@ -112,11 +117,17 @@ void AffiliationGauge::SetGaugeEnable(bool enable) {
     }
 }
 
-void AffiliationGauge::UpdateGaugeColor() {
-    if (gaugeObj && Hub().invasionInfo && Hub().invasionInfo->IsPreparation()) {
+void AffiliationGauge::SetGaugeDisableColor() {
+    if (gaugeObj) {
         for (const Ref<Graphic>& graphic : gaugeObj->GetComponentsInTree<Graphic>()) {
             graphic->SetColor(Color(0.5f, 0.5f, 0.5f, 1));
         }
+    }
+}
+
+void AffiliationGauge::UpdateGaugeColor() {
+    if (SharedObjects::IsExist() && Hub().invasionInfo && Hub().invasionInfo->IsPreparation()) {
+        SetGaugeDisableColor();
     }
 }
 

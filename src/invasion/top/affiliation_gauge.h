@@ -31,6 +31,12 @@ public:
     /// Ignored unless above 0.
     void SetPointSpeed(float sec);
     void SetDisp(const std::string& suffix);
+    /// The bar only; the texts stay as they are.
+    void SetDispSimple();
+    void SetSymbolPosition(float y, float gx, float hx);
+    void SetDrevanPointText(uint64_t point) { SetPointText(*drevanText, point); }
+    void SetHumanPointText(uint64_t point) { SetPointText(*humanText, point); }
+    void SetGaugeDisableColor();
     void SetGaugeEnable(bool enable);
     /// Grey during a preparation.
     void UpdateGaugeColor();
