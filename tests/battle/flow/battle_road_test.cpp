@@ -168,6 +168,24 @@ TEST_F(BattleRoad, DamageCountsForTheSideThatDealsIt) {
     EXPECT_EQ(taken(enemy), 25);
 }
 
+TEST_F(BattleRoad, AMatchAtItsTurnLimitIsWonOnlyWithMoreHpLeft) {
+    LogIn("ranked");
+    Open(0);
+    BattleManager& manager = battle();
+    Hub().battleInfo->ToPVPBattle();
+    Hub().battleParam->pvpTurn = 0;
+    // Both sides at full HP: an equal share loses.
+    manager.OnEndTurn();
+    EXPECT_TRUE(manager.isPvPTurnOver);
+    EXPECT_EQ(manager.CurrentState(), State::GameOver);
+
+    const Ref<BattleActor> enemy = At(PlayerSide::Second, manager.targetEnemyPosType());
+    enemy->charaStatus()->hpNode.SetHp(1);
+    status().side = PlayerSide::First;
+    manager.OnEndTurn();
+    EXPECT_EQ(manager.CurrentState(), State::AllClear);
+}
+
 TEST_F(BattleRoad, AttachmentsBreakOneAtATimeAndAllComeBackOnARefresh) {
     LogIn("ranked");
     Open(0);
