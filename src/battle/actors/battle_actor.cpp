@@ -1,5 +1,7 @@
 #include "battle/actors/battle_actor.h"
 
+#include "battle/ai/battle_actor_ai.h"
+
 #include "battle/actors/chara_manager.h"
 #include "battle/conditions/battle_actor_condition.h"
 #include "battle/flow/battle_manager.h"
@@ -153,7 +155,8 @@ void BattleActor::UpdatePhysics() {
 
 void BattleActor::OnCreate() {
     Super::OnCreate();
-    // TODO(battle-ai): add the unit's AI driver here and keep it in `ai`.
+    ai = object().AddComponent<BattleActorAI>();
+    ai->actor = Ref<BattleActor>(this);
 }
 
 void BattleActor::OnFrame() {

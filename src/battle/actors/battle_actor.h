@@ -223,6 +223,8 @@ public:
     bool isAbsoluteAvoiddance() const;
     bool isAbsoluteDefense() const;
 
+    /// A second-side unit whose AI names the skills to use.
+    bool IsAIOverrideSkill() const;
     Skills GetSkillInfos() const;
     std::shared_ptr<const SkillInfo> GetMainSkillInfo() const;
     /// The kind of the main skill; none without one.

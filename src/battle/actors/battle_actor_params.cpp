@@ -1,5 +1,6 @@
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
+#include "battle/ai/battle_actor_ai.h"
 #include "battle/conditions/battle_actor_condition.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/skills/skill_info.h"
@@ -215,13 +216,29 @@ bool BattleActor::isAbsoluteDefense() const {
     return _condition->IsInvestedCondition(ConditionKind::AbsoluteDefense);
 }
 
+bool BattleActor::IsAIOverrideSkill() const {
+    return side() == PlayerSide::Second && ai && ai->IsOverrideSkill();
+}
+
 BattleActor::Skills BattleActor::GetSkillInfos() const {
-    // TODO(battle-ai): a second-side unit whose AI overrides the skill uses the AI's skill ids.
+    if (IsAIOverrideSkill()) {
+        // An id that the table lacks is left out.
+        Skills skills;
+        for (const int id : ai->GetSkillIds()) {
+            if (auto skill = MasterData().GetSkillInfo(id)) {
+                skills.push_back(std::move(skill));
+            }
+        }
+        return skills;
+    }
     return isAwaking() ? charaParam->awakeSkillInfos : charaParam->skillInfos;
 }
 
 std::shared_ptr<const SkillInfo> BattleActor::GetMainSkillInfo() const {
-    // TODO(battle-ai): the same override, with the first of the AI's skill ids.
+    if (IsAIOverrideSkill()) {
+        const std::vector<int> ids = ai->GetSkillIds();
+        return ids.empty() ? nullptr : MasterData().GetSkillInfo(ids.front());
+    }
     return isAwaking() ? charaParam->mainAwakeSkillInfo : charaParam->mainSkillInfo;
 }
 

@@ -1,6 +1,7 @@
 #include "battle/actors/chara_manager.h"
 
 #include "battle/actors/battle_actor.h"
+#include "battle/ai/battle_actor_ai.h"
 #include "battle/commands/attack_command.h"
 #include "battle/conditions/battle_actor_condition.h"
 #include "battle/flow/battle_info.h"
@@ -13,6 +14,7 @@
 #include "pvp/master/pvp_area_effect_info.h"
 #include "pvp/master/pvp_master_holder.h"
 #include "pvp/master/pvp_master_rows.h"
+#include "pvp/master/pvp_param_data.h"
 #include "pvp/pvp_data_info.h"
 #include "shell/shared_objects.h"
 #include "units/params/chara_param.h"
@@ -38,6 +40,17 @@ Ref<BattleActor> FirstOf(const CharaManager::Actors& actors, Test test) {
     return nullptr;
 }
 
+/// The AI of a unit: its row's, or in PvP the one that the list gives its attribute.
+int AIIdOf(const BattleActor& actor, const Ref<BattleManager>& bm) {
+    if (bm && bm->IsPvP()) {
+        const auto& pvp = Hub().pvpMasterHolder;
+        if (pvp && pvp->pvpParamData) {
+            return pvp->pvpParamData->aiListData.GetValue(actor.ActorAttribute(), PvPAIList::Param::AIID);
+        }
+    }
+    return actor.charaParam->ai;
+}
+
 } // namespace
 
 SCHEMA(CharaManager, FIELDS(charaUIPositionRoot, charaUIPositionTemplate));
@@ -48,7 +61,9 @@ Ref<BattleActor> CharaManager::Create(std::shared_ptr<PlayerStatus> playerStatus
     Actors& sideList = playerStatus->side == PlayerSide::First ? _playerActors : _enemyActors;
     const Ref<BattleActor> actor = BattleActor::Create(root, charaStatus->charaParam);
     actor->Initialize(int(actors->size()), slotPosition, playerStatus, charaStatus, bm);
-    // TODO(battle-ai): start the unit's AI driver with its row's `aiType`, or in PvP the list's AI of its attribute.
+    if (actor->ai) {
+        actor->ai->Initialize(AIIdOf(*actor, bm));
+    }
     actors->push_back(actor);
     sideList.push_back(actor);
     if (charaUIPositionTemplate && charaUIPositionRoot) {

@@ -1,4 +1,5 @@
 #include "battle/flow/battle_manager.h"
+#include "battle/strategies/storategy.h"
 
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
@@ -58,7 +59,7 @@ void BattleManager::OnAwake() {
     BgManager::instance() = std::make_shared<BgManager>(meshTransform);
     BgManager::instance()->OnLoad = Bind(&BattleManager::OnLoadBg);
     _attackCommandManager = std::make_shared<AttackCommandManager>(Ref<BattleManager>(this));
-    // TODO(battle-ai): the strategies of both sides are added to this object here.
+    storategyManager = object().AddComponent<AIPattern::StorategyManager>();
     if (renderCamera) {
         filterController = renderCamera->object().GetComponent<FilterController>();
     }
@@ -101,7 +102,7 @@ Routine BattleManager::Start() {
     }
     _stateMachine->ChangeState(StartState());
     // TODO(battle-menu): the continue flow is initialised here with `ContinueGame` and `ExitGameOver`.
-    // TODO(battle-ai): the strategies are initialised here with this controller.
+    storategyManager->Initialize(Ref<BattleManager>(this));
     if (TapEffectManager::IsExist()) {
         TapEffectManager::Instance().DispCamera(false);
     }

@@ -26,7 +26,8 @@ namespace drevan {
 
 namespace AIPattern {
 struct AIPatternList;
-}
+class StorategyManager;
+} // namespace AIPattern
 
 class AbilityManager;
 class AttackCommand;
@@ -54,7 +55,6 @@ class RenderSmall;
 class SceneObject;
 class ScreenEffect;
 class SkillManager;
-class StorategyManager;
 class Text;
 class TutorialParamData;
 struct BattleActorMilestone;
@@ -466,7 +466,7 @@ private:
     std::shared_ptr<SkillManager> _skillManager;
     std::shared_ptr<AbilityManager> _abilityManager;
     std::shared_ptr<AttackCommandManager> _attackCommandManager;
-    Ref<StorategyManager> storategyManager;
+    Ref<AIPattern::StorategyManager> storategyManager;
     Ref<FilterController> filterController;
     std::unique_ptr<QuestTrophyManager> _questTrophyManager;
     std::string _playerSpMaxEeffectName;

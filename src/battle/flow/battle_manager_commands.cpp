@@ -3,6 +3,7 @@
 #include "assets/sound/sound_manager.h"
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
+#include "battle/ai/battle_actor_ai.h"
 #include "battle/commands/attack_command.h"
 #include "battle/commands/attack_command_manager.h"
 #include "battle/conditions/battle_actor_condition.h"
@@ -57,7 +58,9 @@ void BattleManager::OnInvokeSkill(PartyPosType attackerPos, PartyPosType defende
     }
     attacker->ReplaceSpecialAttackMotions(CharaParam::SkillCommand::Normal);
     if (isAutoPlay) {
-        // TODO(battle-ai): the unit's AI is told to go to its skill state.
+        if (attacker->ai) {
+            attacker->ai->OnChangeAISkillState();
+        }
         return;
     }
     OnSkill(attackerPos, defenderPos, bodyPartIndex);
@@ -212,7 +215,12 @@ void BattleManager::OnClickBodyPartPanel(int index) {
 
 void BattleManager::SetChangeAutoUseSkill(bool value) {
     isAutoUseSkill = value;
-    // TODO(battle-ai): every player unit's AI goes back to its initial state, so that the change acts at once.
+    // Every player unit's AI starts over, so that the change acts at once.
+    for (const Ref<BattleActor>& actor : _charaManager->GetActors(PlayerSide::First)) {
+        if (actor->ai) {
+            actor->ai->OnChangeAIInitState();
+        }
+    }
 }
 
 int BattleManager::GetPlayerTotalAp(PlayerSide side) const {

@@ -20,6 +20,7 @@
 #include "battle/skills/dying_skill_command.h"
 #include "battle/skills/skill_info.h"
 #include "battle/skills/skill_manager.h"
+#include "battle/strategies/storategy.h"
 #include "engine/core/random.h"
 #include "engine/device/input.h"
 #include "engine/render/camera.h"
@@ -317,7 +318,7 @@ BattleManager::State BattleManager::OnEnterPlayerControl() {
         actor->battleActorCondition().ApplySleepBuffContents(AbilityTriggerKind::TrunStart);
     }
     autoTurnEndDelayFrame = 0;
-    // TODO(battle-ai): the strategies hear that the turn starts.
+    storategyManager->OnTurnStart(acting == PlayerSide::First);
     RequestNextTutorial(acting == PlayerSide::First ? TutorialPoint::PlayerTurn : TutorialPoint::EnemyTurn);
     return State::PlayerControl;
 }
@@ -329,7 +330,7 @@ BattleManager::State BattleManager::OnUpdatePlayerControl() {
     if (IsPlayingAnimation()) {
         return State::PlayerControl;
     }
-    // TODO(battle-ai): the strategies hear that the turn goes on.
+    storategyManager->OnTurnUpdate(_gameStatus->side == PlayerSide::First);
     if (_stateFrame >= kOnStageFrame && !_isOnStagePlayerUI) {
         // TODO(battle-unit): every unit plays its awake effect here.
         _isOnStagePlayerUI = true;
@@ -371,7 +372,7 @@ BattleManager::State BattleManager::OnUpdatePlayerControl() {
 
 void BattleManager::OnExitPlayerControl() {
     _isOnStagePlayerUI = false;
-    // TODO(battle-ai): the strategies hear that the turn ends.
+    storategyManager->OnTurnEnd(_gameStatus->side == PlayerSide::First);
     if (_gameStatus->side == PlayerSide::First) {
         RequestNextTutorial(TutorialPoint::PlayerTurnEnd);
     }
@@ -510,12 +511,10 @@ void BattleManager::OnExitDyingSkill() {
 bool BattleManager::IsTurnEnd() {
     const PlayerSide acting = _gameStatus->side;
     if (acting == PlayerSide::Second) {
-        // TODO(battle-ai): the enemy's turn ends when its strategy reports that it has finished.
-        return true;
+        return storategyManager->IsEnemyAIFinish();
     }
     if (isAutoPlay) {
-        // TODO(battle-ai): the player's strategy reports when it has finished.
-        return true;
+        return storategyManager->IsPlayerAIFinish();
     }
     int livingFront = 0;
     int cannotAct = 0;

@@ -3,6 +3,7 @@
 #include "assets/sound/sound_manager.h"
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
+#include "battle/ai/battle_actor_ai.h"
 #include "battle/commands/attack_command_manager.h"
 #include "battle/conditions/attack_hit.h"
 #include "battle/conditions/battle_actor_condition.h"
@@ -38,7 +39,9 @@ BattleManager::State BattleManager::OnEnterChangeTurn() {
     const PlayerSide acting = _gameStatus->side;
     for (const Ref<BattleActor>& actor : _charaManager->GetActors(acting)) {
         actor->battleActorCondition().OnEndTurn(actor.get());
-        // TODO(battle-ai): the unit's AI hears that its turn ended.
+        if (actor->ai) {
+            actor->ai->OnEndTurn();
+        }
         actor->battleActorCondition().ApplySleepBuffContents(AbilityTriggerKind::TrunEnd);
     }
     if (acting == PlayerSide::Second) {
