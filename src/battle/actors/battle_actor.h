@@ -341,6 +341,8 @@ public:
     void OnTriggerAll();
     /// Puts the condition of a buff skill on the unit, or the awake contents of an awakening skill.
     void ApplySkill(const std::shared_ptr<const SkillInfo>& skillInfo, Ref<BattleActor> attacker);
+    /// What entering the awake form changes on the battle screen: the attribute and the weak points shown.
+    void ApplyAwake();
 
     // Conditions and abilities that the unit carries.
 

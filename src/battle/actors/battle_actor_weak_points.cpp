@@ -4,7 +4,9 @@
 #include "battle/conditions/condition_contents.h"
 #include "battle/conditions/condition_info.h"
 #include "battle/flow/battle_manager.h"
+#include "battle/hud/attack_button.h"
 #include "battle/hud/battle_ui.h"
+#include "battle/hud/enemy_panel.h"
 #include "battle/rules/game_status.h"
 #include "battle/rules/statistics_data.h"
 #include "battle/skills/skill_info.h"
@@ -159,6 +161,25 @@ void BattleActor::ApplySkill(const std::shared_ptr<const SkillInfo>& skillInfo, 
     if (attacker && attacker->IsFirstSide() && side() == PlayerSide::Second && _battleManager) {
         _battleManager->statisticsData().AddConditionCount(info->kind, 1);
     }
+}
+
+void BattleActor::ApplyAwake() {
+    const bool attributeChanges =
+        charaParam->awakeMasterInfo && charaParam->awakeMasterInfo->attribute != charaParam->attribute();
+    if (attributeChanges) {
+        if (const Ref<BattleUI> ui = BattleScreen(*this)) {
+            if (side() == PlayerSide::Second) {
+                if (const Ref<EnemyPanel> panel = ui->GetEnemyPanel(*this)) {
+                    panel->TrgAttrChangeAnim();
+                }
+            } else if (const Ref<AttackButton> panel = ui->GetPlayerPanel(*this)) {
+                panel->TrgAttrChangeAnim();
+            }
+        }
+        TypeChangeWeakPointReturn(true);
+    }
+    // TODO(battle-awakening): swap the attachments' abilities for the awake form's (`RemovePossessionAbility`,
+    // `ApplyAwakeAbilitys`), once the unit's own abilities can be applied and removed by slot.
 }
 
 } // namespace drevan

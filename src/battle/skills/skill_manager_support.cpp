@@ -305,7 +305,7 @@ void SkillManager::SkillActionSpRecover(const ActionArgs& args) {
 
 void SkillManager::SkillActionAwakening(const ActionArgs& args) {
     args.actor->ApplySkill(args.skillInfo, args.actor);
-    // TODO(battle-awakening): enter the awake form (`BattleActor::ApplyAwake`) once forms can be switched.
+    args.actor->ApplyAwake();
 }
 
 void SkillManager::SkillActionMultipleSkill(const ActionArgs& args) {
