@@ -91,6 +91,8 @@ public:
     void ChangeQuestMode(QuestMode mode, bool isTransit);
     /// Whether the quest hub has the page of that mode.
     bool HasQuestMode(QuestMode mode) const;
+    /// Whether the quest hub has the hub of that kind of event.
+    bool HasEventHub(EventCategory category) const;
     void TransitToStory();
     void TransitToEvent();
     void TransitToPvP();

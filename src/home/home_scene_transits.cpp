@@ -135,6 +135,16 @@ void HomeScene::EnterHub(FunctionRef<void(HomeManager&)> entry) {
     SetFooterActive(true);
 }
 
+bool HomeScene::HasEventHub(EventCategory category) const {
+    switch (category) {
+    case EventCategory::QuestEvent: return HasQuestMode(QuestMode::Event);
+    case EventCategory::PvPEvent: return HasQuestMode(QuestMode::PvP);
+    case EventCategory::RaidEvent: return HasQuestMode(QuestMode::RaidBoss);
+    case EventCategory::AreaFight: return HasQuestMode(QuestMode::AreaFightTop);
+    default: return false;
+    }
+}
+
 void HomeScene::TransitToStory() {
     EnterHub([](HomeManager& hub) { hub.OnTransitToStory(); });
 }

@@ -79,6 +79,12 @@ bool EventObject::UpdateObject() {
     return false;
 }
 
+void EventObject::SetInteractable(bool interactable) {
+    if (button) {
+        button->SetInteractable(interactable);
+    }
+}
+
 void EventObject::SetShow() {
     image->object().SetActive(true);
 }

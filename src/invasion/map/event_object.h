@@ -32,6 +32,7 @@ public:
     bool IsEnableDispExpireTime() const;
     /// One tick of the countdown: true once the ward's event has ended, and the map must be drawn again.
     bool UpdateObject();
+    void SetInteractable(bool interactable);
     void SetShow();
     void SetHide();
     /// -1 without a ward.

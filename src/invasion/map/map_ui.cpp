@@ -130,6 +130,7 @@ void MapUI::SetEventDisp() {
         }
         eventObjPool[i]->SetDisp(wardObjTransforms[size_t(index)], wards[i], onEventClickCallback, onPointerEnter,
                                  onPointerExit, this, eventObjPosDic);
+        eventObjPool[i]->SetInteractable(!isEventAvailable || isEventAvailable(*wards[i]));
     }
 }
 

@@ -41,6 +41,10 @@ public:
     void Initialize(std::shared_ptr<InvasionInfo> info, bool isControl, bool isSelectUI, SpriteCallback callback,
                     FrameCallback frameCallback, WardAction eventClickCallback, WardAction pointerEnter,
                     WardAction pointerExit);
+    /// Markers for which it answers false are greyed out: their event's screens are not in this build.
+    void SetEventAvailability(Callback<bool(const WardData&)> isAvailable) {
+        isEventAvailable = std::move(isAvailable);
+    }
     /// Builds the markers and the colours again.
     void ForceUpdate();
     /// The scale becomes the present one minus `zoom`, within the bounds.
@@ -91,6 +95,7 @@ private:
     WardAction onEventClickCallback;
     WardAction onPointerEnter;
     WardAction onPointerExit;
+    Callback<bool(const WardData&)> isEventAvailable;
     bool isEnableControl = false;
     bool lastTouch = false;
     Vec2 lastTouchPos{0};

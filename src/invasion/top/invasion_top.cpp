@@ -35,6 +35,9 @@ void InvasionTop::Initialize(std::shared_ptr<InvasionInfo> info, TransitAction a
     invasionInfo = std::move(info);
     transitActionCallback = std::move(action);
     // TODO(invasion): the event information window that follows the pointer over a marker.
+    mapUI->SetEventAvailability([](const WardData& ward) {
+        return HomeScene::IsExist() && HomeScene::Instance().HasEventHub(ward.openEventType);
+    });
     mapUI->Initialize(invasionInfo, true, false, Bind(&InvasionTop::GetEventSprite), Bind(&InvasionTop::GetFrameAnim),
                       Bind(&InvasionTop::OnClickMapEventIcon), {}, {});
     if (subTop) {
