@@ -1,6 +1,7 @@
-#include "api/user_auth_info.h"
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
+#include "battle/conditions/battle_actor_condition.h"
+#include "battle/conditions/condition_fixture.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/hud/battle_ui.h"
@@ -8,9 +9,6 @@
 #include "battle/rules/game_status.h"
 #include "battle/story_battle_fixture.h"
 #include "engine/core/clock.h"
-#include "home/home_data.h"
-#include "story/quests/quest_calls.h"
-#include "story/quests/quest_data.h"
 
 namespace drevan {
 namespace {
@@ -18,11 +16,9 @@ namespace {
 using enum PartyPosType;
 using State = BattleManager::State;
 
-/// A story battle started with the sandbox, from the hand-over record to the player's first command.
-class BattleRoad : public StoryBattleFixture {
+/// The flow of a story battle, from the hand-over record to the player's commands and the turn change.
+class BattleRoad : public StoryBattleFixture, protected ConditionRows {
 protected:
-    void Open(size_t episode) { OpenStoryBattle(episode); }
-
     static GameStatus& status() { return *battle().BattleGameStatus(); }
     static Ref<BattleActor> At(PlayerSide side, PartyPosType pos) {
         return battle().charaManager()->GetCharaByPosType(pos, side);
@@ -44,7 +40,7 @@ protected:
 
 TEST_F(BattleRoad, AStoryBattleLoadsRefusesWhatIsNotAllowedAndHandsTheTurnOver) {
     LogIn("ranked");
-    Open(0);
+    OpenStoryBattle(0);
     BattleManager& manager = battle();
     ASSERT_EQ(manager.CurrentState(), State::PlayerControl);
     EXPECT_EQ(status().side, PlayerSide::First);
@@ -79,7 +75,7 @@ TEST_F(BattleRoad, AStoryBattleLoadsRefusesWhatIsNotAllowedAndHandsTheTurnOver) 
 
 TEST_F(BattleRoad, TheFastSpeedHoldsOnlyWhileTheMenuIsClosed) {
     LogIn("ranked");
-    Open(0);
+    OpenStoryBattle(0);
     BattleManager& manager = battle();
     manager.OnChangeGameSpeed();
     engine.Step();
@@ -97,7 +93,7 @@ TEST_F(BattleRoad, TheFastSpeedHoldsOnlyWhileTheMenuIsClosed) {
 
 TEST_F(BattleRoad, ASkillNeedsAFullGaugeAndHoldsEveryOtherOrderWhileItPlays) {
     LogIn("ranked");
-    Open(0);
+    OpenStoryBattle(0);
     BattleManager& manager = battle();
     const PartyPosType target = manager.targetEnemyPosType();
     const Ref<BattleActor> leader = At(PlayerSide::First, Leader);
@@ -121,7 +117,7 @@ TEST_F(BattleRoad, ASkillNeedsAFullGaugeAndHoldsEveryOtherOrderWhileItPlays) {
 
 TEST_F(BattleRoad, TheAimWalksOnOverTheLivingFrontEnemies) {
     LogIn("ranked");
-    Open(0);
+    OpenStoryBattle(0);
     BattleManager& manager = battle();
     const std::vector<PartyPosType> living = LivingFrontEnemies();
     ASSERT_GE(living.size(), 2u);
@@ -145,7 +141,7 @@ TEST_F(BattleRoad, TheAimWalksOnOverTheLivingFrontEnemies) {
 
 TEST_F(BattleRoad, DamageCountsForTheSideThatDealsIt) {
     LogIn("ranked");
-    Open(0);
+    OpenStoryBattle(0);
     BattleManager& manager = battle();
     const Ref<BattleActor> leader = At(PlayerSide::First, Leader);
     const Ref<BattleActor> wing = manager.charaManager()->GetActors(PlayerSide::First).back();
@@ -170,7 +166,7 @@ TEST_F(BattleRoad, DamageCountsForTheSideThatDealsIt) {
 
 TEST_F(BattleRoad, AMatchAtItsTurnLimitIsWonOnlyWithMoreHpLeft) {
     LogIn("ranked");
-    Open(0);
+    OpenStoryBattle(0);
     BattleManager& manager = battle();
     Hub().battleInfo->ToPVPBattle();
     Hub().battleParam->pvpTurn = 0;
@@ -186,9 +182,34 @@ TEST_F(BattleRoad, AMatchAtItsTurnLimitIsWonOnlyWithMoreHpLeft) {
     EXPECT_EQ(manager.CurrentState(), State::AllClear);
 }
 
+TEST_F(BattleRoad, BleedingLeavesAUnitOneHpAndDropsTheHitsThatFollow) {
+    LogIn("ranked");
+    OpenStoryBattle(0);
+    BattleManager& manager = battle();
+    const Ref<BattleActor> leader = At(PlayerSide::First, Leader);
+    const Ref<BattleActor> enemy = At(PlayerSide::Second, manager.targetEnemyPosType());
+    PutCondition(94101, ConditionKind::Bleed, 4101, 1, 30);
+    PutCondition(94102, ConditionKind::Bleed, 4102, 1, 5);
+    enemy->ApplySkill(PutBuffSkill(94111, 94101, 2), leader);
+    enemy->ApplySkill(PutBuffSkill(94112, 94102, 2), leader);
+    ASSERT_EQ(enemy->battleActorCondition().GetBleedingDamage().size(), 2u);
+
+    CharaStatus& hp = *enemy->charaStatus();
+    hp.hpNode.SetHp(10);
+    status().side = PlayerSide::Second;
+    manager.Bleeding();
+    EXPECT_EQ(hp.GetHp(), 1);
+    EXPECT_EQ(hp.GetHpDisp(), 1);
+    EXPECT_EQ(hp.GetCharaBattleRecord()->appliedDamage(), 9);
+    EXPECT_EQ(leader->charaStatus()->GetCharaBattleRecord()->atkDamage(), 9) << "the caster is credited";
+
+    manager.Bleeding();
+    EXPECT_EQ(hp.GetHp(), 1) << "at 1 HP a bleed takes nothing";
+}
+
 TEST_F(BattleRoad, AttachmentsBreakOneAtATimeAndAllComeBackOnARefresh) {
     LogIn("ranked");
-    Open(0);
+    OpenStoryBattle(0);
     BattleManager& manager = battle();
     const Ref<BattleActor> enemy = At(PlayerSide::Second, manager.targetEnemyPosType());
     manager.BreakAttachment(enemy, true);
@@ -207,7 +228,7 @@ TEST_F(BattleRoad, AttachmentsBreakOneAtATimeAndAllComeBackOnARefresh) {
 
 TEST_F(BattleRoad, ATurnWithNothingLeftToDoEndsAtOnceAndTheBackRowRecovers) {
     LogIn("ranked");
-    Open(0);
+    OpenStoryBattle(0);
     BattleManager& manager = battle();
     for (const Ref<BattleActor>& unit : manager.charaManager()->GetActors(PlayerSide::First)) {
         unit->charaStatus()->SetAp(0);
