@@ -75,8 +75,11 @@ Scene& World::OpenScene(const std::string& name, SceneObject& content, SceneMode
     copier.CopyFields();
 
     const auto replaced = mode == SceneMode::Single ? loadedScenes() : std::vector<Ref<Scene>>();
+    // The last hooks of one scene may close another of them, such as a scene it had loaded beside itself.
     for (const Ref<Scene>& old : replaced) {
-        DestroyRoots(*old);
+        if (old) {
+            DestroyRoots(*old);
+        }
     }
     _scenes.push_back(std::move(opened));
     for (const Ref<Scene>& old : replaced) {

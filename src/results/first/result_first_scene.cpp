@@ -1,0 +1,292 @@
+#include "results/first/result_first_scene.h"
+
+#include "api/errors/error_table.h"
+#include "api/user_auth_info.h"
+#include "assets/sound/sound_manager.h"
+#include "battle/flow/battle_clear_data.h"
+#include "battle/flow/battle_info.h"
+#include "battle/flow/battle_milestone.h"
+#include "data/save/save_data.h"
+#include "data/save/slot_data.h"
+#include "data/text/localize.h"
+#include "engine/core/json.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
+#include "home/home_data.h"
+#include "home/home_info.h"
+#include "invasion/model/invasion_info.h"
+#include "invasion/top/affiliation_gauge.h"
+#include "lists/icons/icon_atlas_manager.h"
+#include "results/bonus/result_bonus_text.h"
+#include "results/first/result_party_unit.h"
+#include "results/rewards/result_scene.h"
+#include "shell/player/player_data.h"
+#include "shell/player/user_data.h"
+#include "shell/shared_objects.h"
+#include "story/quests/master/quest_info.h"
+#include "story/quests/master/quest_master_holder.h"
+#include "story/quests/quest_data.h"
+#include "title/tutorial/tutorial_manager.h"
+#include "ui/pages/transition_manager.h"
+#include "ui/widgets/auto_count_up.h"
+#include "ui/widgets/text_fade_changer.h"
+#include "units/params/chara_param.h"
+#include "units/params/chara_utill.h"
+
+namespace drevan {
+
+SCHEMA(ResultFirstScene,
+       FIELDS(_contentRectTransform, _bottomButton, _rewardRoot, _rewardGold, _rewardExp, _rewardUnitExp,
+              _effectTextGolod, _effectTextExp, _effectTextUnitExp, _countUpRewardGold, _storyResult, _isStoryResult,
+              _countUpRewardExp, _countUpRewardExpSlider, _countUpRewardExpNext, _playerRankText, _rankUpAnimObj,
+              _resultPartyUnit, _countUpRewardUnitExp, _effectTextResonancePercent, _effectTextResonanceAdd),
+       OPTIONAL_FIELDS(_contentRectTransformF, _pageWidth, _rewardInvasionPoint, _effectTextInvasionPoint,
+                       _countUpRewardInvasionPoint, _affiliationGauge, _questNameText, _questGroupNumText,
+                       _questRankText, _normalImage, _hardImage, _hellImage, _questImage),
+       HANDLERS(NextPage));
+
+void ResultFirstScene::StartResultScene(QuestType questType, std::vector<Ref<SceneObject>> nextPage) {
+    _resultType = questType;
+    _nextPageObj = std::move(nextPage);
+    _isHeld = Hub().invasionInfo && !Hub().invasionInfo->IsPreparation();
+
+    _progressList.clear();
+    if (_resultType != QuestType::Story && _isHeld) {
+        _progressList = {Progress::Affiliation, Progress::RewardInvasionPoint};
+    }
+    for (Progress step : {Progress::RewardGold, Progress::RewardExp, Progress::RewardUnitExp, Progress::CountUpEnd}) {
+        _progressList.push_back(step);
+    }
+    RegisterStates();
+    _stateMachine->Start(Progress::None);
+    _isSkip = true;
+    _inputSkip = false;
+    StartRoutine(StartRoutineResult());
+}
+
+Routine ResultFirstScene::StartRoutineResult() {
+    while (!object().activeInHierarchy()) {
+        co_await NextFrame();
+    }
+    Sound().PlayBgm(BgmId::BGM_RES_01);
+    const UserData& user = Hub().UserInfoData();
+    _beforePlayerRank = user.rank;
+    _beforePlayerRankExp = user.experience;
+    _beforePartyUnitData = Hub().GetPartyCharaParam();
+    switch (_resultType) {
+    case QuestType::Story:
+    case QuestType::Event: RequestQuestClearApiCall(Bind(&ResultFirstScene::Init)); break;
+    default:
+        // TODO(pvp): the PvP battle result is reported here. TODO(raid): and the raid's.
+        break;
+    }
+    // TODO(total-damage): the total-damage dialog takes `BattleClearData` here.
+}
+
+void ResultFirstScene::RequestQuestClearApiCall(Callback<void()> endCallback) {
+    BattleInfo& battle = *Hub().battleInfo;
+    Hub().battleInfo->SetRaidTotalDamage(0);
+    const std::string questHash = QvApi::AuthInfo().questHash;
+    // The lists stay with the battle until the server has taken them, so that a failed report can be made again
+    // from the resume record.
+    QvApi::Call_quest_token_create(
+        Request_quest_token_create(QuestTokenType::Clear, questHash),
+        Bind([this, endCallback, questHash](ResponseCode code, std::shared_ptr<Response_quest_token_create> token) {
+            if (code != ResponseCode::SUCCESS) {
+                LeaveAfterFailure(code);
+                return;
+            }
+            const BattleInfo& battle = *Hub().battleInfo;
+            Request_quest_clear request;
+            request.dropResult = ToJson(battle.dropResult);
+            request.clearTrophyList = ToJson(battle.trophyResult);
+            request.updateAchieveList = ToJson(battle.achievementResult);
+            request.questToken = token->questToken;
+            request.hash = questHash;
+            const auto answer =
+                Bind([this, endCallback](ResponseCode code, std::shared_ptr<Response_quest_clear> response) {
+                    if (code != ResponseCode::SUCCESS) {
+                        LeaveAfterFailure(code);
+                        return;
+                    }
+                    OnQuestClear(*response);
+                    _storyData = std::move(response);
+                    endCallback();
+                });
+            const TutorialManager& tutorial = *Hub().tutorialManager;
+            const int step = tutorial.isTutorialUser() ? tutorial.getPlayTutorialID() : 0;
+            if (step == 1) {
+                QvApi::Call_tutorial_updatestep2(request, answer);
+            } else if (step == 2) {
+                QvApi::Call_tutorial_updatestep3(request, answer);
+            } else {
+                QvApi::Call_quest_clear(request, answer);
+            }
+        }));
+    (void)battle;
+}
+
+void ResultFirstScene::LeaveAfterFailure(ResponseCode code) {
+    // A code that leaves the player where they are would leave them on a page with nothing to press. The resume
+    // record is kept, so the title offers the report again.
+    const auto fixed = FindFixedError(code);
+    const ApiErrorLevel level = fixed ? fixed->level : ApiErrorLevel::IGNORE;
+    if (level != ApiErrorLevel::INFO && level != ApiErrorLevel::IGNORE && level != ApiErrorLevel::NOTHING) {
+        return;
+    }
+    TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::Transit, 0.5f, [] {
+        Hub().homeInfo->firstDispTopSceneMode = TopSceneMode::HomeTop;
+        Hub().homeInfo->firstDispMode = QuestMode::Top;
+        Hub().OnChangeScene(SceneNames::Result, SceneNames::Home);
+    });
+}
+
+void ResultFirstScene::OnQuestClear(const Response_quest_clear& response) {
+    BattleInfo& battle = *Hub().battleInfo;
+    battle.dropResult.clear();
+    battle.trophyResult.clear();
+    battle.achievementResult.clear();
+    BattleMilestone::Delete(SlotData::LoadSlotInfo());
+    CharaUtill::DeleteKeyFlg();
+    const auto& units = Player().CharaParamList();
+    if (!units.empty() && !response.units.empty() && units.size() != response.units.size()) {
+        int newest = SaveData::Get().GetNewUnit();
+        for (const auto& unit : response.units) {
+            newest = std::max(newest, unit->getUtcTime);
+        }
+        SaveData::Get().SetNewUnit(newest);
+    }
+
+    _resultData = {};
+    _resultData.invasionCondition = response.invasionCondition;
+    _resultData.gainCoin = response.gainCoin;
+    _resultData.gainUserExperience = response.gainUserExprience;
+    _resultData.gainUnitExperience = response.gainUnitExprience;
+    _resultData.gainInvasionPoint = response.gainInvasionPoint;
+    _resultData.playerRank = response.player.rank;
+    _resultData.unitBonusResult = response.unitBonusResult;
+    _resultData.campaignList = response.campaignActiveList;
+    _resultData.applyItemEffects = response.applyItemEffects;
+    _resultData.applyInvasionBonus = response.applyInvasionBonus;
+    _resultData.applyAreaEffects = response.applyAreaEffects;
+    _resultData.applyInvasionCondition = response.applyInvasionCondition;
+}
+
+std::vector<std::string> ResultFirstScene::GetBonusText(ResultBonusText::RewardType type) {
+    return _resultBonusTextCreat.getBonusTextList(_resultData, _resultType, type);
+}
+
+void ResultFirstScene::StartBonus(const Ref<TextFadeChanger>& fader, std::vector<std::string> texts) {
+    if (fader) {
+        fader->SetDate(std::move(texts));
+    }
+}
+
+void ResultFirstScene::Init() {
+    using RewardType = ResultBonusText::RewardType;
+    if (_resultType == QuestType::Story) {
+        InitStoryData();
+    } else {
+        InitInvasion();
+    }
+    for (const auto& area : {_rewardRoot, _rewardGold, _rewardExp, _rewardUnitExp}) {
+        area->SetActive(true);
+    }
+    _countUpRewardGold->Init(0, "");
+    StartBonus(_effectTextGolod, GetBonusText(RewardType::credit));
+    InitRank();
+    StartBonus(_effectTextExp, GetBonusText(RewardType::userExp));
+    InitUnits();
+    StartBonus(_effectTextUnitExp, GetBonusText(RewardType::unitExp));
+    _stateMachine->ChangeState(_progressList.front());
+}
+
+void ResultFirstScene::InitInvasion() {
+    // TODO(invasion-result): the invasion header with the event's banner stands above the rewards.
+    if (!_isHeld) {
+        if (_rewardInvasionPoint) {
+            _rewardInvasionPoint->SetActive(false);
+        }
+        return;
+    }
+    if (_affiliationGauge) {
+        std::vector<ForceSetting> settings;
+        for (const InvasionSide side : {InvasionSide::Drevan, InvasionSide::Human}) {
+            if (const ForceSetting* setting = Hub().invasionInfo->GetTargetForceSetting(side)) {
+                settings.push_back(*setting);
+            }
+        }
+        _affiliationGauge->Initialize(settings, 256);
+        _affiliationGauge->SetPoint(1, 1);
+        _affiliationGauge->SetDisp("");
+        _affiliationGauge->object().SetActive(false);
+    }
+    for (const InvResDispCondition& side : _resultData.invasionCondition) {
+        if (side.forceType == InvasionSide::Drevan) {
+            _invasionPointDrevan = side.point;
+        } else if (side.forceType == InvasionSide::Human) {
+            _invasionPointHuman = side.point;
+        }
+    }
+    if (_rewardInvasionPoint && _countUpRewardInvasionPoint) {
+        _rewardInvasionPoint->SetActive(true);
+        _countUpRewardInvasionPoint->Init(0, "");
+        StartBonus(_effectTextInvasionPoint, GetBonusText(ResultBonusText::RewardType::invasionPoint));
+    }
+}
+
+void ResultFirstScene::InitStoryData() {
+    const std::shared_ptr<QuestData> quest = Hub().battleInfo->questData;
+    _questgroupNumStr.clear();
+    if (quest && Hub().homeData && Hub().homeData->questData) {
+        const auto matches = [&](const QuestDataList& list) {
+            return std::ranges::any_of(list, [&](const auto& each) { return each && each->id == quest->id; });
+        };
+        for (const auto& group : Hub().homeData->questData->storyQuest) {
+            if (group && (matches(group->normal) || matches(group->hard) || matches(group->hell))) {
+                _questgroupNumStr = Localize("HO_TOP_03", group->index);
+                _questImageStr = std::to_string(group->index);
+                break;
+            }
+        }
+    }
+    if (_questGroupNumText) {
+        _questGroupNumText->SetText(_questgroupNumStr);
+    }
+    _questNumStr = _questgroupNumStr + Format("-{0}", quest ? quest->questIndex : 0);
+    _questDifficaltyType = DifficaltyType(Hub().battleInfo->questDifficulty);
+    static constexpr std::string_view rankKeys[] = {"HO_STR_17", "HO_STR_18", "HO_STR_19"};
+    const int difficulty = Hub().battleInfo->questDifficulty;
+    if (difficulty >= 1 && difficulty <= 3 && _questRankText) {
+        _questRankText->SetText(Localize(rankKeys[difficulty - 1]));
+        _normalImage->SetActive(difficulty == 1);
+        _hardImage->SetActive(difficulty == 2);
+        _hellImage->SetActive(difficulty == 3);
+    }
+    // The title that the story pages gave the episode.
+    const auto info = quest ? Hub().questMasterHolder->GetQuestInfo(quest->id) : nullptr;
+    _questTitleStr = info && !info->textTag.empty() ? Localize(info->textTag) : quest ? quest->name : std::string();
+    if (_questNameText) {
+        _questNameText->SetText(_questTitleStr);
+    }
+    if (_questImage) {
+        IconAtlasManager::SetQuestIcon(_questImage, _questImageStr);
+    }
+}
+
+bool ResultFirstScene::isOnTransitMode(TransitMode mode) const {
+    if (_isStoryResult && Hub().battleInfo->questCategory != QuestType::Story) {
+        return false;
+    }
+    switch (mode) {
+    case TransitMode::Result_ResultManagerStory:
+    case TransitMode::Result_ResultManagerEvent:
+    case TransitMode::Result_ResultManagerPvP:
+    case TransitMode::Result_ResultManagerAreaFight:
+    case TransitMode::Result_ResultManagerRaidBoss: return true;
+    default: return false;
+    }
+}
+
+} // namespace drevan

@@ -1,0 +1,176 @@
+#pragma once
+
+#include "battle/rules/quest_type.h"
+#include "results/bonus/result_bonus_text.h"
+#include "shell/state_machine.h"
+#include "story/quests/quest_enums.h"
+#include "ui/pages/ui_base.h"
+
+namespace drevan {
+
+class AffiliationGauge;
+class Camera;
+class AutoCountUp;
+class CharaParam;
+class RawImage;
+class ResultPartyUnit;
+class ResultScene;
+class Text;
+class TextFadeChanger;
+
+/// The first page of a quest's result: it reports the win, then counts up the credit, the player's experience with
+/// its rank-ups and each unit's experience, and turns to the rewards page.
+class ResultFirstScene : public UIBase {
+public:
+    ENUM(Progress, None, Affiliation, RewardInvasionPoint, RewardGold, RewardExp, RewardUnitExp, CountUpEnd, End, Wait);
+
+    using ResultData = ResultGains;
+
+    /// The host's entry: the kind of result and the objects of the page that follows.
+    void StartResultScene(QuestType questType, std::vector<Ref<SceneObject>> nextPage);
+    /// `endCallback` runs once, after the report succeeded, with the gains filled in.
+    void RequestQuestClearApiCall(Callback<void()> endCallback);
+    void Init();
+    Progress NextProgress(bool skipWait);
+
+    bool IsEnableChangeNextPage() const;
+    void NextPage();
+    bool IsPlayerRankMax(int rank) const;
+
+    bool isOnTransitMode(TransitMode mode) const override;
+    void Open() override { Super::Open(); }
+    void BackKeyClose() override;
+    void OnFrame() override;
+    void OnLateFrame() override;
+
+    const ResultData& resultData() const { return _resultData; }
+    Progress progress() const { return _stateMachine ? _stateMachine->CurrentState() : Progress::None; }
+
+private:
+    COMPONENT(ResultFirstScene, UIBase);
+
+    Routine StartRoutineResult();
+    void OnQuestClear(const Response_quest_clear& response);
+    void InitStoryData();
+    void InitInvasion();
+    std::vector<std::string> GetBonusText(ResultBonusText::RewardType type);
+    void LeaveAfterFailure(ResponseCode code);
+    void RegisterStates();
+    static void StartBonus(const Ref<TextFadeChanger>& fader, std::vector<std::string> texts);
+
+    // The points of both sides and the credit (result_first_scene_steps.cpp).
+    Progress EnterAffiliation();
+    Progress UpdateAffiliation();
+    Progress EnterInvasionPoint();
+    Progress EnterGold();
+    Progress UpdateCount();
+    void ExitCount();
+    Progress EnterWait();
+    Progress UpdateWait();
+    Progress EnterCountUpEnd();
+    void NextProgressByCount();
+
+    // The player's experience (result_first_scene_rank.cpp).
+    void InitRank();
+    Progress EnterExp();
+    Progress UpdateExp();
+    void NextCount();
+    void SkipCountUpRewardExp();
+    void ShowNextRank(int rest, int max);
+    Routine PlayRankUpAnimation();
+    void OpenPlayerRankUpDetailDialog();
+
+    // The units (result_first_scene_units.cpp).
+    void InitUnits();
+    Progress EnterUnitExp();
+    Progress UpdateUnitExp();
+    void UnitExpCountEnd();
+    void UnitResonanceCountEnd(size_t slot);
+    void ResonanceMaxCheck();
+    std::string GetBonusTextResonance(bool percent) const;
+
+    // Scene references.
+    Ref<UiRect> _contentRectTransform;
+    Ref<UiRect> _contentRectTransformF;
+    float _pageWidth = 750;
+    std::vector<Ref<SceneObject>> _bottomButton;
+    Ref<SceneObject> _rewardRoot;
+    Ref<SceneObject> _rewardInvasionPoint;
+    Ref<SceneObject> _rewardGold;
+    Ref<SceneObject> _rewardExp;
+    Ref<SceneObject> _rewardUnitExp;
+    Ref<TextFadeChanger> _effectTextInvasionPoint;
+    Ref<TextFadeChanger> _effectTextGolod;
+    Ref<TextFadeChanger> _effectTextExp;
+    Ref<TextFadeChanger> _effectTextUnitExp;
+    Ref<AutoCountUp> _countUpRewardInvasionPoint;
+    Ref<AutoCountUp> _countUpRewardGold;
+    Ref<AffiliationGauge> _affiliationGauge;
+    Ref<ResultScene> _storyResult;
+    bool _isStoryResult = false;
+    Ref<Text> _questNameText;
+    Ref<Text> _questGroupNumText;
+    Ref<Text> _questRankText;
+    Ref<SceneObject> _normalImage;
+    Ref<SceneObject> _hardImage;
+    Ref<SceneObject> _hellImage;
+    Ref<RawImage> _questImage;
+
+    // Player experience.
+    Ref<AutoCountUp> _countUpRewardExp;
+    Ref<AutoCountUp> _countUpRewardExpSlider;
+    Ref<AutoCountUp> _countUpRewardExpNext;
+    Ref<Text> _playerRankText;
+    Ref<SceneObject> _rankUpAnimObj;
+    Ref<Camera> _uiCamera;
+
+    // Units.
+    std::vector<Ref<ResultPartyUnit>> _resultPartyUnit;
+    Ref<AutoCountUp> _countUpRewardUnitExp;
+    std::vector<Ref<SceneObject>> _effectTextResonancePercent;
+    std::vector<Ref<SceneObject>> _effectTextResonanceAdd;
+
+    // Run-time state.
+    QuestType _resultType = QuestType::None;
+    std::vector<Ref<SceneObject>> _nextPageObj;
+    bool _isHeld = false;
+    std::unique_ptr<StateMachine<Progress>> _stateMachine;
+    std::vector<Progress> _progressList;
+    bool _isSkip = false;
+    bool _inputSkip = false;
+    int _beforePlayerRank = 0;
+    int _beforePlayerRankExp = 0;
+    std::vector<std::shared_ptr<CharaParam>> _beforePartyUnitData;
+    std::shared_ptr<Response_quest_clear> _storyData;
+    ResultData _resultData;
+    ResultBonusText _resultBonusTextCreat;
+    uint64_t _invasionPointDrevan = 0;
+    uint64_t _invasionPointHuman = 0;
+    float timeCnt = 0;
+    float _stateWaitTime = 0;
+    Progress _nextProgress = Progress::None;
+    bool _isAnimating = false;
+    Vec2 _destPosition{};
+    Vec2 _initialPosition{};
+    float _animationStart = 0;
+    bool _isDialogDisp = false;
+    std::string _questgroupNumStr;
+    std::string _questNumStr;
+    std::string _questTitleStr;
+    std::string _questImageStr;
+    DifficaltyType _questDifficaltyType = DifficaltyType::None;
+
+    int _currentPlayerRank = 0;
+    int _restExp = 0;
+    bool _isPlayerRankUp = false;
+    bool _levelCountEnd = false;
+    bool _levelUpDialogFlg = false;
+    int _waitCnt = 0;
+
+    int _endCountUnitExpNum = 0;
+    std::vector<bool> _resonanceReported;
+    bool _unitResonanceMaxCheck = false;
+    size_t _unitResonanceMaxCheckCnt = 0;
+};
+
+} // namespace drevan

@@ -1,0 +1,233 @@
+#include "results/first/result_first_scene.h"
+
+#include "assets/sound/sound_manager.h"
+#include "battle/flow/battle_info.h"
+#include "engine/core/clock.h"
+#include "engine/core/math.h"
+#include "engine/device/input.h"
+#include "engine/scene/ui_rect.h"
+#include "invasion/model/invasion_info.h"
+#include "invasion/top/affiliation_gauge.h"
+#include "results/first/result_party_unit.h"
+#include "results/rewards/result_scene.h"
+#include "shell/shared_objects.h"
+#include "ui/widgets/auto_count_up.h"
+#include "ui/widgets/text_fade_changer.h"
+
+namespace drevan {
+
+namespace {
+constexpr float kCountInterval = 0.01f;
+constexpr float kStepPause = 0.3f;
+constexpr float kPageTurnTime = 0.3f;
+} // namespace
+
+void ResultFirstScene::RegisterStates() {
+    _stateMachine = std::make_unique<StateMachine<Progress>>();
+    auto& machine = *_stateMachine;
+    const auto stay = [](Progress step) { return [step] { return step; }; };
+    machine.AddState(Progress::None, stay(Progress::None), stay(Progress::None));
+    machine.AddState(Progress::Affiliation, Bind(&ResultFirstScene::EnterAffiliation),
+                     Bind(&ResultFirstScene::UpdateAffiliation));
+    machine.AddState(Progress::RewardInvasionPoint, Bind(&ResultFirstScene::EnterInvasionPoint),
+                     Bind(&ResultFirstScene::UpdateCount), Bind(&ResultFirstScene::ExitCount));
+    machine.AddState(Progress::RewardGold, Bind(&ResultFirstScene::EnterGold), Bind(&ResultFirstScene::UpdateCount),
+                     Bind(&ResultFirstScene::ExitCount));
+    machine.AddState(Progress::RewardExp, Bind(&ResultFirstScene::EnterExp), Bind(&ResultFirstScene::UpdateExp));
+    machine.AddState(Progress::RewardUnitExp, Bind(&ResultFirstScene::EnterUnitExp),
+                     Bind(&ResultFirstScene::UpdateUnitExp));
+    machine.AddState(Progress::CountUpEnd, Bind(&ResultFirstScene::EnterCountUpEnd), stay(Progress::CountUpEnd));
+    machine.AddState(Progress::Wait, Bind(&ResultFirstScene::EnterWait), Bind(&ResultFirstScene::UpdateWait));
+}
+
+ResultFirstScene::Progress ResultFirstScene::NextProgress(bool skipWait) {
+    const Progress current = _stateMachine->CurrentState();
+    const auto found = std::ranges::find(_progressList, current);
+    _nextProgress = found == _progressList.end() || found + 1 == _progressList.end() ? Progress::None : *(found + 1);
+    return skipWait ? _nextProgress : Progress::Wait;
+}
+
+ResultFirstScene::Progress ResultFirstScene::EnterWait() {
+    _stateWaitTime = kStepPause;
+    return Progress::Wait;
+}
+
+ResultFirstScene::Progress ResultFirstScene::UpdateWait() {
+    _stateWaitTime -= Clock::delta();
+    return _stateWaitTime <= 0 ? _nextProgress : Progress::Wait;
+}
+
+ResultFirstScene::Progress ResultFirstScene::EnterAffiliation() {
+    timeCnt = 0;
+    if (!_affiliationGauge) {
+        return NextProgress(true);
+    }
+    _affiliationGauge->object().SetActive(true);
+    const uint64_t gain = _resultData.gainInvasionPoint;
+    if (Hub().invasionInfo->GetAffiliation() == InvasionSide::Drevan) {
+        _affiliationGauge->SetPoint(_invasionPointDrevan - gain, _invasionPointHuman);
+    } else {
+        _affiliationGauge->SetPoint(_invasionPointDrevan, _invasionPointHuman - gain);
+    }
+    _affiliationGauge->SetDisp("");
+    return Progress::Affiliation;
+}
+
+ResultFirstScene::Progress ResultFirstScene::UpdateAffiliation() {
+    if (timeCnt >= 1.0f) {
+        return NextProgress(false);
+    }
+    timeCnt += Clock::delta();
+    return Progress::Affiliation;
+}
+
+void ResultFirstScene::NextProgressByCount() {
+    _stateMachine->ChangeState(NextProgress(false));
+}
+
+ResultFirstScene::Progress ResultFirstScene::EnterInvasionPoint() {
+    const uint64_t gain = _resultData.gainInvasionPoint;
+    if (!_countUpRewardInvasionPoint) {
+        return NextProgress(true);
+    }
+    if (gain == 0) {
+        _countUpRewardInvasionPoint->CountStart(0, 0, 1, kCountInterval, {}, "{0}", false);
+        if (_effectTextInvasionPoint) {
+            _effectTextInvasionPoint->UpdateText();
+        }
+        return NextProgress(true);
+    }
+    if (_affiliationGauge) {
+        if (Hub().invasionInfo->GetAffiliation() == InvasionSide::Drevan) {
+            _affiliationGauge->SetPoint(_invasionPointDrevan - gain, gain, _invasionPointHuman, 0);
+        } else {
+            _affiliationGauge->SetPoint(_invasionPointDrevan, 0, _invasionPointHuman - gain, gain);
+        }
+        _affiliationGauge->SetDisp("");
+    }
+    const int total = int(uint32_t(gain));
+    _countUpRewardInvasionPoint->CountStart(0, total, float(total) / float(ResultScene::_countFrameNum), kCountInterval,
+                                            Bind(&ResultFirstScene::NextProgressByCount), "+{0}", false);
+    if (_effectTextInvasionPoint) {
+        _effectTextInvasionPoint->UpdateText();
+    }
+    Sound().PlaySeResultCountUp();
+    _isSkip = true;
+    return Progress::RewardInvasionPoint;
+}
+
+ResultFirstScene::Progress ResultFirstScene::EnterGold() {
+    const int total = _resultData.gainCoin;
+    if (total < 1) {
+        _inputSkip = false;
+        return NextProgress(true);
+    }
+    _countUpRewardGold->CountStart(0, total, float(total) / float(ResultScene::_countFrameNum), kCountInterval,
+                                   Bind(&ResultFirstScene::NextProgressByCount), "+{0}", false);
+    _effectTextGolod->UpdateText();
+    Sound().PlaySeResultCountUp();
+    _isSkip = true;
+    return Progress::RewardGold;
+}
+
+ResultFirstScene::Progress ResultFirstScene::UpdateCount() {
+    if (_inputSkip) {
+        _inputSkip = false;
+        return NextProgress(true);
+    }
+    return _stateMachine->CurrentState();
+}
+
+void ResultFirstScene::ExitCount() {
+    const Progress step = _stateMachine->CurrentState();
+    const auto& count = step == Progress::RewardGold ? _countUpRewardGold : _countUpRewardInvasionPoint;
+    if (count) {
+        count->Skip();
+    }
+    Sound().StopSe();
+}
+
+ResultFirstScene::Progress ResultFirstScene::EnterCountUpEnd() {
+    for (const auto& button : _bottomButton) {
+        button->SetActive(true);
+    }
+    return Progress::CountUpEnd;
+}
+
+void ResultFirstScene::OnFrame() {
+    Super::OnFrame();
+    if (_isDialogDisp || !_stateMachine) {
+        return;
+    }
+    if (Input::primaryPressed() && _isSkip) {
+        _inputSkip = true;
+    }
+    _stateMachine->UpdateState();
+}
+
+bool ResultFirstScene::IsEnableChangeNextPage() const {
+    return !_bottomButton.empty() && _bottomButton.front()->activeInHierarchy() && _stateMachine &&
+           _stateMachine->CurrentState() == Progress::CountUpEnd && !_isAnimating &&
+           !std::ranges::all_of(_nextPageObj, [](const auto& page) { return page->active(); });
+}
+
+void ResultFirstScene::NextPage() {
+    if (!IsEnableChangeNextPage()) {
+        return;
+    }
+    Sound().PlaySeOk();
+    _initialPosition = _contentRectTransform->anchoredPosition();
+    _destPosition = {-_pageWidth, _initialPosition.y};
+    _animationStart = Clock::time();
+    _isAnimating = true;
+    for (const auto& row : _resultPartyUnit) {
+        row->DestroyEffect();
+    }
+    for (const auto& page : _nextPageObj) {
+        page->SetActive(true);
+    }
+    if (_storyResult && _storyData) {
+        _storyResult->Init(_storyData, _resultType);
+        if (_resultType == QuestType::Story) {
+            _storyResult->InitStoryData(_questTitleStr, _questgroupNumStr, _questNumStr, _questDifficaltyType,
+                                        _questImageStr);
+        }
+    }
+}
+
+void ResultFirstScene::OnLateFrame() {
+    if (!_isAnimating) {
+        return;
+    }
+    const float t = (Clock::time() - _animationStart) / kPageTurnTime;
+    Vec2 position = _destPosition;
+    if (t >= 1) {
+        _isAnimating = false;
+        if (_storyResult) {
+            _storyResult->DispStart();
+        }
+    } else {
+        // Two flat keys: an ease in and out.
+        const float eased = t * t * (3 - 2 * t);
+        position = _initialPosition + (_destPosition - _initialPosition) * eased;
+    }
+    for (const auto& strip : {_contentRectTransform, _contentRectTransformF}) {
+        if (strip) {
+            strip->SetAnchoredPosition(position);
+        }
+    }
+}
+
+void ResultFirstScene::BackKeyClose() {
+    if (_storyResult && std::ranges::any_of(_nextPageObj, [](const auto& page) { return page->active(); }) &&
+        _storyResult->BackKeyClose()) {
+        return;
+    }
+    if (IsEnableChangeNextPage()) {
+        NextPage();
+    } else {
+        _inputSkip = true;
+    }
+}
+
+} // namespace drevan

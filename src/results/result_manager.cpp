@@ -1,0 +1,68 @@
+#include "results/result_manager.h"
+
+#include "battle/flow/battle_info.h"
+#include "battle/presentation/effects/effect_manager.h"
+#include "engine/render/camera.h"
+#include "results/first/result_first_scene.h"
+#include "results/rewards/result_scene.h"
+#include "shell/shared_objects.h"
+#include "ui/pages/transition_manager.h"
+
+namespace drevan {
+
+SCHEMA(ResultManager,
+       FIELDS(_storyResultFirstScene, _invationResultFirstScene, _storyResultScene, _resultScene, _storyFirstResultRoot,
+              _invationFirstResultRoot, _storyResultRoot, _resultSceneRoot),
+       OPTIONAL_FIELDS(_resultType, _closeObj, _effectCameraFront, _effectCameraBack));
+
+void ResultManager::OnAwake() {
+    Super::OnAwake();
+    TransitionManager::Instance().StartTransition(TransitionManager::TransitionType::Fade, Transition::Mode::In, 0.5f,
+                                                  Bind([this] { StartRoutine(LoadEffects()); }));
+}
+
+Routine ResultManager::LoadEffects() {
+    EffectManager& effects = EffectManager::Instance();
+    effects.ReleaseAllAsync();
+    co_await effects.LoadAllAsync(EffectManager::EffectType::Home);
+    Init();
+}
+
+void ResultManager::Init() {
+    for (const auto& each : _closeObj) {
+        each->SetActive(false);
+    }
+    if (_resultType == QuestType::None) {
+        _resultType = Hub().battleInfo->questCategory;
+        if (_resultType == QuestType::None) {
+            _resultType = QuestType::Story;
+        }
+    }
+    const bool story = _resultType == QuestType::Story;
+    (story ? _storyResultFirstScene : _invationResultFirstScene)->SetEnabled(true);
+    for (const auto& root : story ? _storyFirstResultRoot : _invationFirstResultRoot) {
+        root->SetActive(true);
+    }
+    _storyResultScene->SetEnabled(story);
+    _resultScene->SetEnabled(_resultType == QuestType::Event);
+    // TODO(pvp), TODO(raid), TODO(areafight): their result pages are switched on for their own kind here.
+
+    switch (_resultType) {
+    case QuestType::Story:
+        TransitTo(TransitMode::Result_ResultManagerStory);
+        _storyResultFirstScene->StartResultScene(QuestType::Story, _storyResultRoot);
+        break;
+    case QuestType::Event:
+        TransitTo(TransitMode::Result_ResultManagerEvent);
+        _invationResultFirstScene->StartResultScene(QuestType::Event, _resultSceneRoot);
+        break;
+    case QuestType::PvP:
+    case QuestType::Raid:
+    case QuestType::AreaFight:
+        // TODO(pvp), TODO(raid), TODO(areafight): their results start here once their pages exist.
+        break;
+    default: break;
+    }
+}
+
+} // namespace drevan

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "battle/rules/quest_type.h"
+#include "ui/pages/manager_page_base.h"
+
+namespace drevan {
+
+class Camera;
+class ResultFirstScene;
+class ResultScene;
+
+/// The host of the result scene. It fades in, chooses the first and second page for the kind of battle that ended,
+/// and starts the first.
+class ResultManager : public ManagerPageBase<ResultManager> {
+public:
+    Ref<Camera> EffectCameraFront() const { return _effectCameraFront; }
+    Ref<Camera> EffectCameraBack() const { return _effectCameraBack; }
+    QuestType resultType() const { return _resultType; }
+
+protected:
+    void OnAwake() override;
+
+private:
+    COMPONENT(ResultManager, ManagerPageBase<ResultManager>);
+
+    Routine LoadEffects();
+    void Init();
+
+    QuestType _resultType = QuestType::None;
+    Ref<ResultFirstScene> _storyResultFirstScene;
+    Ref<ResultFirstScene> _invationResultFirstScene;
+    Ref<ResultScene> _storyResultScene;
+    Ref<ResultScene> _resultScene;
+    std::vector<Ref<SceneObject>> _storyFirstResultRoot;
+    std::vector<Ref<SceneObject>> _invationFirstResultRoot;
+    std::vector<Ref<SceneObject>> _storyResultRoot;
+    std::vector<Ref<SceneObject>> _resultSceneRoot;
+    std::vector<Ref<SceneObject>> _closeObj;
+    Ref<Camera> _effectCameraFront;
+    Ref<Camera> _effectCameraBack;
+};
+
+} // namespace drevan

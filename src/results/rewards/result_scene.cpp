@@ -1,0 +1,486 @@
+#include "results/rewards/result_scene.h"
+
+#include "assets/sound/sound_manager.h"
+#include "battle/flow/battle_info.h"
+#include "data/text/localize.h"
+#include "engine/core/clock.h"
+#include "engine/device/input.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
+#include "home/home_data.h"
+#include "home/home_info.h"
+#include "lists/icons/icon_atlas_manager.h"
+#include "results/rewards/reward_icon.h"
+#include "shell/player/player_data.h"
+#include "shell/player/user_data.h"
+#include "shell/shared_objects.h"
+#include "story/quests/master/quest_info.h"
+#include "story/quests/master/quest_master_holder.h"
+#include "story/quests/quest_data.h"
+#include "story/quests/quest_utill.h"
+#include "title/tutorial/tutorial_manager.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/dialogs/flexible_dialog.h"
+#include "ui/pages/transition_manager.h"
+#include "units/items/item_data.h"
+
+namespace drevan {
+
+SCHEMA(ResultScene,
+       FIELDS(_bottomButton, _rewardIcon, _achievementTextObjs, _achievementText, _achievementItemNumTextObjs,
+              _achievementClearIcons, _allAchievementDialog, _allAchievementText, _allAchievementImage,
+              _rewardUnitIconGroup, _bonusUnitReward, _rewardUnitEmptyArea, _rewardItemIconGroup, _newMaterialDialog,
+              _newMaterialText, _bonusItemReward, _rewardItemEmptyArea),
+       OPTIONAL_FIELDS(_questName, _questGroupNum, _questNum, _questRank, _normalImage, _hardImage, _hellImage,
+                       _questImage),
+       HANDLERS(OnBottomButton, OkButton, ToHomeTop, OpenErrorDialog, CloseAllAchievementDialog,
+                CloseNewMaterialDialog));
+
+namespace {
+constexpr float kFirstIconDelay = 0.6f;
+
+bool InPictureBook(const std::vector<int>& book, int id) {
+    return std::ranges::find(book, id) != book.end();
+}
+} // namespace
+
+void ResultScene::Init(std::shared_ptr<Response_quest_clear> clearData, QuestType) {
+    _clearData = std::move(clearData);
+    const QuestData* quest = Hub().battleInfo->questData.get();
+    for (size_t row = 0; row < _achievementTextObjs.size(); ++row) {
+        _achievementTextObjs[row]->SetActive(false);
+        if (row < _achievementText.size()) {
+            _achievementText[row]->SetText("");
+        }
+        if (row < _achievementItemNumTextObjs.size()) {
+            _achievementItemNumTextObjs[row]->SetActive(false);
+        }
+    }
+    // The layout has a row for each trophy a quest may have.
+    achieveNum = quest ? std::min({quest->trophyDatas.size(), _achievementTextObjs.size(), _rewardIcon.size()}) : 0;
+    _trophyIds.assign(achieveNum, 0);
+    for (size_t j = 0; j < achieveNum; ++j) {
+        const QuestTrophyInfo& trophy = quest->trophyDatas[j];
+        _trophyIds[j] = trophy.id;
+        _achievementTextObjs[j]->SetActive(true);
+        _achievementText[j]->SetText(Localize(trophy.nameTag));
+        _achievementItemNumTextObjs[j]->SetActive(true);
+        SeverItemData reward;
+        if (!trophy.itemInfos.empty()) {
+            const DropItemInfo& first = trophy.itemInfos.front();
+            reward = {first.content, first.category, first.count, 0};
+        }
+        _rewardIcon[j]->SetData(reward, Bind([this] { isNextAnim = true; }), {}, false);
+    }
+    _clearedTrophy = quest ? quest->clearedTrophyList : std::vector<int>{};
+    for (size_t k = 0; k < _achievementClearIcons.size(); ++k) {
+        if (k >= achieveNum) {
+            _achievementClearIcons[k]->SetActive(false);
+            continue;
+        }
+        const bool cleared = IsClearedTrophy(_trophyIds[k]);
+        _achievementClearIcons[k]->SetActive(cleared);
+        _rewardIcon[k]->SetColor(cleared);
+        _rewardIcon[k]->DispSkip();
+    }
+
+    using RewardType = ResultBonusText::RewardType;
+    const auto bonus = _resultBonusTextCreat.getQuestBonusTextList(RewardType::item, *_clearData);
+    const auto fillRow = [&](const Ref<RewardIconGroup>& group, const std::vector<SeverItemData>& drops,
+                             const Ref<SceneObject>& empty, const Ref<TextFadeChanger>& lines, auto onShown) {
+        empty->SetActive(drops.empty());
+        group->SetData(drops, Bind(onShown), Bind(&ResultScene::ShowItemData), !bonus.empty());
+        lines->SetDate(bonus);
+        lines->object().SetActive(false);
+    };
+    _unitMaxNum = _clearData->dropUnits.size();
+    fillRow(_rewardUnitIconGroup, _clearData->dropUnits, _rewardUnitEmptyArea, _bonusUnitReward,
+            &ResultScene::FinishOpenUnitItem);
+    _itemMaxNum = _clearData->dropItems.size();
+    fillRow(_rewardItemIconGroup, _clearData->dropItems, _rewardItemEmptyArea, _bonusItemReward,
+            &ResultScene::FinishOpenItem);
+
+    _stateMachine = std::make_unique<StateMachine<Progress>>();
+    _progressList = {Progress::DispAchievement,
+                     Progress::OpenAllAchievementDialog,
+                     Progress::DispChara,
+                     Progress::OpenNewCharaDialog,
+                     Progress::DispMaterial,
+                     Progress::OpenNewMaterialDialog,
+                     Progress::End};
+    auto& machine = *_stateMachine;
+    machine.AddState(Progress::DispAchievement, Bind(&ResultScene::StartDispAchievement),
+                     Bind(&ResultScene::UpdateDispAchievement));
+    machine.AddState(Progress::OpenAllAchievementDialog, Bind(&ResultScene::StartAllAchievementDialog),
+                     Bind(&ResultScene::UpdateAllAchievementDialog));
+    machine.AddState(Progress::DispChara, Bind([this] { return StartDropArea(true); }),
+                     Bind([this] { return UpdateDrop(true); }));
+    machine.AddState(
+        Progress::OpenNewCharaDialog, [] { return Progress::OpenNewCharaDialog; },
+        Bind([this] { return UpdateRemaining(true); }));
+    machine.AddState(Progress::DispMaterial, Bind([this] { return StartDropArea(false); }),
+                     Bind([this] { return UpdateDrop(false); }));
+    machine.AddState(
+        Progress::OpenNewMaterialDialog, [] { return Progress::OpenNewMaterialDialog; },
+        Bind([this] { return UpdateRemaining(false); }));
+    machine.AddState(Progress::End, Bind(&ResultScene::DispBottomButton), [] { return Progress::End; });
+}
+
+void ResultScene::InitStoryData(const std::string& title, const std::string& groupNum, const std::string& questNum,
+                                DifficaltyType type, const std::string& imageStr) {
+    if (_questGroupNum) {
+        _questGroupNum->SetText(groupNum);
+    }
+    if (_questNum) {
+        _questNum->SetText(questNum);
+    }
+    const int difficulty = int(type);
+    static constexpr std::string_view rankKeys[] = {"HO_STR_17", "HO_STR_18", "HO_STR_19"};
+    if (difficulty >= 1 && difficulty <= 3 && _questRank) {
+        _questRank->SetText(Localize(rankKeys[difficulty - 1]));
+        _normalImage->SetActive(difficulty == 1);
+        _hardImage->SetActive(difficulty == 2);
+        _hellImage->SetActive(difficulty == 3);
+    }
+    if (_questName) {
+        _questName->SetText(title);
+    }
+    if (_questImage) {
+        IconAtlasManager::SetQuestIcon(_questImage, imageStr);
+    }
+}
+
+void ResultScene::DispStart() {
+    if (!_stateMachine) {
+        return;
+    }
+    _isDispStart = true;
+    _isSkip = false;
+    _stateMachine->ChangeState(_stateMachine->Start(_progressList.front()));
+}
+
+bool ResultScene::IsDialogShown() const {
+    return _allAchievementDialog->active() || _newMaterialDialog->active();
+}
+
+void ResultScene::OnFrame() {
+    if (!_isDispStart || IsDialogShown()) {
+        return;
+    }
+    if (Input::primaryPressed()) {
+        _isSkip = true;
+    }
+    _stateMachine->UpdateState();
+}
+
+ResultScene::Progress ResultScene::NextProgress() const {
+    const auto found = std::ranges::find(_progressList, _stateMachine->CurrentState());
+    return found == _progressList.end() || found + 1 == _progressList.end() ? _progressList.front() : *(found + 1);
+}
+
+ResultScene::Progress ResultScene::StartDispAchievement() {
+    _waitTime = kFirstIconDelay;
+    itemIndex = 0;
+    isNextAnim = true;
+    return Progress::DispAchievement;
+}
+
+ResultScene::Progress ResultScene::UpdateDispAchievement() {
+    Progress next = Progress::DispAchievement;
+    if (_waitTime <= 0 && isNextAnim) {
+        if (itemIndex >= achieveNum) {
+            const bool completeReward =
+                _clearData->trophiesCompleteReward.has_value() && !_clearData->trophiesCompleteReward->reward.empty();
+            next = size_t(_clearAchieveNum) >= achieveNum && completeReward ? Progress::OpenAllAchievementDialog
+                                                                            : Progress::DispChara;
+        } else {
+            isNextAnim = false;
+            PlayAchivement(itemIndex++);
+        }
+    }
+    _waitTime -= Clock::delta();
+    return next;
+}
+
+void ResultScene::PlayAchivement(size_t no) {
+    if (!GetAchiveReward(no).empty()) {
+        ++_clearAchieveNum;
+        _rewardIcon[no]->PlayScaleIn();
+        _achievementClearIcons[no]->SetActive(true);
+        _rewardIcon[no]->PlayEffect();
+        Sound().PlaySeSkillUp();
+        return;
+    }
+    if (IsClearedTrophy(_trophyIds[no])) {
+        ++_clearAchieveNum;
+    }
+    isNextAnim = true;
+}
+
+std::vector<SeverItemData> ResultScene::GetAchiveReward(size_t no) const {
+    const auto quest = Hub().questMasterHolder->GetQuestInfo(Hub().battleInfo->questData->questId);
+    const int trophyId = quest && no < quest->trophyIDs.size() ? quest->trophyIDs[no] : -1;
+    std::vector<SeverItemData> reward;
+    for (const auto& won : _clearData->clearQuestTrophies) {
+        if (won.trophyId == trophyId) {
+            reward = won.reward;
+        }
+    }
+    return reward;
+}
+
+bool ResultScene::IsClearedTrophy(int id) const {
+    return std::ranges::find(_clearedTrophy, id) != _clearedTrophy.end();
+}
+
+ResultScene::Progress ResultScene::StartAllAchievementDialog() {
+    IsOpenAllAchievementDialog = false;
+    return Progress::OpenAllAchievementDialog;
+}
+
+ResultScene::Progress ResultScene::UpdateAllAchievementDialog() {
+    if (IsOpenAllAchievementDialog) {
+        return Progress::OpenAllAchievementDialog;
+    }
+    if (!_clearData->trophiesCompleteReward || _clearData->trophiesCompleteReward->reward.empty()) {
+        return NextProgress();
+    }
+    Sound().PlaySeWindowOpen();
+    _allAchievementDialog->SetActive(true);
+    _allAchievementText->SetText(_clearData->trophiesCompleteReward->body);
+    const auto& rewards = _clearData->trophiesCompleteReward->reward;
+    for (size_t i = 0; i < _allAchievementImage.size(); ++i) {
+        const Ref<Image>& image = _allAchievementImage[i];
+        image->object().SetActive(i < rewards.size());
+        if (i < rewards.size()) {
+            image->SetEnabled(ItemData(rewards[i]).GetItemSprite(image));
+        }
+    }
+    IsOpenAllAchievementDialog = true;
+    return Progress::OpenAllAchievementDialog;
+}
+
+void ResultScene::CloseAllAchievementDialog() {
+    Sound().PlaySeCancel();
+    _allAchievementDialog->SetActive(false);
+    _stateMachine->ChangeState(Progress::DispChara);
+}
+
+void ResultScene::CloseNewMaterialDialog() {
+    Sound().PlaySeCancel();
+    _newMaterialDialog->SetActive(false);
+}
+
+ResultScene::Progress ResultScene::StartDropArea(bool units) {
+    _waitTime = kFirstIconDelay;
+    itemIndex = 0;
+    (units ? _dispUnitIndex : _dispItemIndex) = 0;
+    _isSkip = false;
+    isNextAnim = true;
+    const Ref<TextFadeChanger>& lines = units ? _bonusUnitReward : _bonusItemReward;
+    lines->object().SetActive(true);
+    lines->UpdateText();
+    return _stateMachine->CurrentState();
+}
+
+ResultScene::Progress ResultScene::UpdateDrop(bool units) {
+    const Progress here = _stateMachine->CurrentState();
+    if (_isSkip) {
+        _isSkip = false;
+        return NextProgress();
+    }
+    const bool waiting = units ? isOpenDispCharaDialog : _newMaterialDialog->active();
+    Progress next = here;
+    if (_waitTime <= 0 && isNextAnim && !waiting) {
+        const size_t count = units ? _unitMaxNum : _itemMaxNum;
+        if (itemIndex >= count) {
+            next = NextProgress();
+        } else {
+            Sound().PlaySeSkillUp();
+            isNextAnim = false;
+            const Ref<RewardIcon> icon = (units ? _rewardUnitIconGroup : _rewardItemIconGroup)->icon(itemIndex);
+            (units ? _dispUnitIndex : _dispItemIndex) = itemIndex;
+            ++itemIndex;
+            icon->PlayScaleIn();
+            icon->PlayEffect();
+        }
+    }
+    _waitTime -= Clock::delta();
+    return next;
+}
+
+ResultScene::Progress ResultScene::UpdateRemaining(bool units) {
+    const Progress here = _stateMachine->CurrentState();
+    if (units ? isOpenDispCharaDialog : _newMaterialDialog->active()) {
+        return here;
+    }
+    if (itemIndex >= (units ? _unitMaxNum : _itemMaxNum)) {
+        if (!units) {
+            End();
+        }
+        return NextProgress();
+    }
+    const Ref<RewardIcon> icon = (units ? _rewardUnitIconGroup : _rewardItemIconGroup)->icon(itemIndex);
+    (units ? _dispUnitIndex : _dispItemIndex) = itemIndex;
+    ++itemIndex;
+    icon->DispSkip();
+    icon->PlayEffect();
+    return here;
+}
+
+bool ResultScene::IsNewUnit(size_t index) const {
+    const auto& drops = _clearData->dropUnits;
+    if (index >= drops.size() || InPictureBook(Player().PictureBooks.unit, drops[index].itemId)) {
+        return false;
+    }
+    // Several drops of one new unit announce it once.
+    for (size_t earlier = 0; earlier < index; ++earlier) {
+        if (drops[earlier].itemId == drops[index].itemId) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void ResultScene::FinishOpenUnitItem() {
+    if (_dispUnitIndex < _unitMaxNum && IsNewUnit(_dispUnitIndex)) {
+        ShowItemData(ItemData(_clearData->dropUnits[_dispUnitIndex]));
+    }
+    isNextAnim = true;
+}
+
+void ResultScene::FinishOpenItem() {
+    if (_dispItemIndex < _itemMaxNum) {
+        const SeverItemData& drop = _clearData->dropItems[_dispItemIndex];
+        if (ItemKind(drop.category) == ItemKind::Attachment &&
+            !InPictureBook(Player().PictureBooks.attachment, drop.itemId)) {
+            Sound().PlaySeWindowOpen();
+            _newMaterialDialog->SetActive(true);
+            _newMaterialText->SetText(ItemData(drop.category, drop.itemId, 1, 0).name);
+        }
+    }
+    isNextAnim = true;
+}
+
+void ResultScene::ShowItemData(const ItemData&) {
+    // TODO(unit-widgets): the unit or attachment detail opens here through the result host, and its close replays
+    // the rows' effects.
+}
+
+ResultScene::Progress ResultScene::DispBottomButton() {
+    _bottomButton->object().SetActive(true);
+    return Progress::End;
+}
+
+void ResultScene::End() {
+    _bottomButton->object().SetActive(true);
+    UpdateUserData();
+}
+
+void ResultScene::UpdateUserData() {
+    if (std::exchange(_isUserDataUpdated, true)) {
+        return;
+    }
+    const Response_quest_clear& clear = *_clearData;
+    UserData& user = Hub().UserInfoData();
+    user.rank = clear.player.rank;
+    user.experience = clear.player.experience;
+    user.jewel = clear.player.jewel;
+    user.coin = clear.player.coin;
+    user.friendPoint = clear.player.friendPoint;
+    Player().SetUnitList(clear.units);
+    Player().SetItemList(clear.items);
+    if (clear.quests) {
+        Hub().homeData->questData = QuestUtill::GetServerDataConvert(clear.quests);
+    }
+}
+
+bool ResultScene::BackKeyClose() {
+    if (_allAchievementDialog->active()) {
+        CloseAllAchievementDialog();
+        return true;
+    }
+    if (_newMaterialDialog->active()) {
+        CloseNewMaterialDialog();
+        return true;
+    }
+    if (!_bottomButton->object().active()) {
+        _isSkip = true;
+        return false;
+    }
+    LastNextButton(_bottomButton);
+    return true;
+}
+
+void ResultScene::LastNextButton(Ref<Button> button) {
+    HomeInfo& home = *Hub().homeInfo;
+    const bool tutorial = Hub().tutorialManager->isTutorialUser();
+    if (const auto quest = Hub().questMasterHolder->GetQuestInfo(Hub().battleInfo->questId)) {
+        if (!quest->epilogueEventID.empty()) {
+            if (tutorial) {
+                home.firstDispTopSceneMode = TopSceneMode::HomeTop;
+            } else {
+                home.firstDispTopSceneMode = TopSceneMode::Epilogue;
+                home.firstDispMode = QuestMode::Story;
+            }
+        } else if (Hub().battleInfo->questCategory == QuestType::Event) {
+            // The event hub fades in from the home top; the story top would make no request and stay black.
+            home.firstDispTopSceneMode = TopSceneMode::HomeTop;
+        } else {
+            home.firstDispTopSceneMode = TopSceneMode::StoryTop;
+        }
+    }
+    if (tutorial) {
+        button->SetInteractable(false);
+        home.firstDispTopSceneMode = TopSceneMode::HomeTop;
+        home.firstDispMode = QuestMode::Top;
+    } else {
+        home.isCheckNewReleaseDialog = true;
+    }
+    ToHome();
+}
+
+void ResultScene::OkButton() {
+    if (std::exchange(_isPushOkButton, true)) {
+        return;
+    }
+    if (Hub().tutorialManager->isTutorialUser()) {
+        Hub().homeInfo->firstDispTopSceneMode = TopSceneMode::HomeTop;
+        Hub().homeInfo->firstDispMode = QuestMode::Top;
+    }
+    ToHome();
+}
+
+void ResultScene::ToHomeTop() {
+    Hub().homeInfo->firstDispTopSceneMode = TopSceneMode::HomeTop;
+    Hub().homeInfo->firstDispMode = QuestMode::Top;
+    Hub().homeInfo->battleQuestID = 0;
+    ToHome();
+}
+
+void ResultScene::OpenErrorDialog() {
+    const Ref<FlexibleDialog> dialog = DialogManager::CreateDialog(DialogSizeType::S);
+    if (dialog) {
+        dialog->SetTextAnchor(TextAlign::Center);
+        dialog->CreateCloseDialog("", Localize("HO_EVE_02"));
+    }
+}
+
+void ResultScene::ToHome() {
+    Player().ResetAllPartyData();
+    if (Hub().tutorialManager->isTutorialUser()) {
+        Hub().tutorialManager->CloseQuestTutorialEvent();
+    }
+    Sound().PlaySeOk();
+    TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::Transit, 0.5f,
+                                              [] { Hub().OnChangeScene(SceneNames::Result, SceneNames::Home); });
+}
+
+void ResultScene::PlayStartJingle() {
+    Sound().StopBgm();
+    Sound().PlayJingle(JingleInfoId(7), jingleStopTime, jingleFadeoutTime);
+}
+
+} // namespace drevan

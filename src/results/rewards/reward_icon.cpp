@@ -1,0 +1,103 @@
+#include "results/rewards/reward_icon.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "lists/icons/home_unit_icon.h"
+#include "ui/animation/placement_animations.h"
+#include "units/items/item_data.h"
+#include "units/params/chara_param.h"
+
+namespace drevan {
+
+SCHEMA(RewardIcon, FIELDS(_itemImage, _unitIcon, _countText, _scaleIn), OPTIONAL_FIELDS(_getEffect),
+       HANDLERS(OnClick, OnShown));
+SCHEMA(RewardIconGroup, FIELDS(_template, _parent));
+
+namespace {
+const Color kWon{1, 1, 1, 1};
+const Color kNotWon{0.35f, 0.37f, 0.42f, 1};
+const Color kBonusCount{1.0f, 0.78f, 0.32f, 1};
+} // namespace
+
+void RewardIcon::SetData(const SeverItemData& item, Callback<void()> onShown, Detail onDetail, bool highlighted) {
+    _item = item;
+    _onShown = std::move(onShown);
+    _onDetail = std::move(onDetail);
+    const ItemData data(item);
+    const bool isUnit = data.category == ItemKind::Unit;
+    _unitIcon->object().SetActive(isUnit);
+    _itemImage->object().SetActive(!isUnit);
+    if (isUnit) {
+        _unitIcon->SetSimpleData(data.GetCharaParam());
+    } else {
+        _itemImage->SetEnabled(data.GetItemSprite(_itemImage));
+    }
+    _countText->SetText("x" + std::to_string(item.amount));
+    _countText->SetColor(highlighted ? kBonusCount : kWon);
+    if (_getEffect) {
+        _getEffect->SetActive(false);
+    }
+}
+
+void RewardIcon::SetColor(bool won) {
+    _itemImage->SetColor(won ? kWon : kNotWon);
+}
+
+void RewardIcon::PlayScaleIn() {
+    object().SetActive(true);
+    SetColor(true);
+    _scaleIn->SetData(Bind(&RewardIcon::OnShown));
+    _scaleIn->Play(false);
+}
+
+void RewardIcon::DispSkip() {
+    object().SetActive(true);
+    _scaleIn->SetData(Callback<void()>{});
+    _scaleIn->SetData(Vec2(1));
+    OnShown();
+}
+
+void RewardIcon::OnShown() {
+    const auto shown = _onShown;
+    shown();
+}
+
+void RewardIcon::PlayEffect() {
+    if (_getEffect) {
+        _getEffect->SetActive(true);
+    }
+}
+
+void RewardIcon::ResumeEffect() {
+    if (_getEffect && _getEffect->active()) {
+        _getEffect->SetActive(false);
+        _getEffect->SetActive(true);
+    }
+}
+
+void RewardIcon::OnClick() {
+    const auto detail = _onDetail;
+    detail(ItemData(_item));
+}
+
+void RewardIconGroup::SetData(const std::vector<SeverItemData>& items, Callback<void()> onShown,
+                              RewardIcon::Detail onDetail, bool highlighted) {
+    for (const auto& icon : _icons) {
+        Destroy(icon->object());
+    }
+    _icons.clear();
+    for (const SeverItemData& item : items) {
+        const Ref<RewardIcon> icon = Instantiate(_template, _parent);
+        icon->SetData(item, onShown, onDetail, highlighted);
+        icon->object().SetActive(false);
+        _icons.push_back(icon);
+    }
+}
+
+void RewardIconGroup::PlayEffectGroup() {
+    for (const auto& icon : _icons) {
+        icon->ResumeEffect();
+    }
+}
+
+} // namespace drevan

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "units/items/sever_item_data.h"
+
+namespace drevan {
+
+class HomeUnitIcon;
+class Image;
+class ItemData;
+class ScaleAnimation;
+class Text;
+
+/// One reward in a result row: its picture and amount, grey until it is won, and a scale-in when it is.
+class RewardIcon : public Component {
+public:
+    using Detail = Callback<void(const ItemData&)>;
+
+    /// `onShown` runs at the end of the scale-in; `onDetail` at a tap.
+    void SetData(const SeverItemData& item, Callback<void()> onShown, Detail onDetail, bool highlighted);
+    /// In colour, or grey.
+    void SetColor(bool won);
+    void PlayScaleIn();
+    /// Ends the scale-in at once, its callback included.
+    void DispSkip();
+    void PlayEffect();
+    void ResumeEffect();
+    void OnClick();
+    void OnShown();
+
+private:
+    COMPONENT(RewardIcon, Component);
+
+    Ref<Image> _itemImage;
+    Ref<HomeUnitIcon> _unitIcon;
+    Ref<Text> _countText;
+    Ref<ScaleAnimation> _scaleIn;
+    Ref<SceneObject> _getEffect;
+    SeverItemData _item;
+    Callback<void()> _onShown;
+    Detail _onDetail;
+};
+
+/// A row of reward icons, made from a template.
+class RewardIconGroup : public Component {
+public:
+    void SetData(const std::vector<SeverItemData>& items, Callback<void()> onShown, RewardIcon::Detail onDetail,
+                 bool highlighted);
+    Ref<RewardIcon> icon(size_t index) const { return index < _icons.size() ? _icons[index] : nullptr; }
+    size_t size() const { return _icons.size(); }
+    void PlayEffectGroup();
+
+private:
+    COMPONENT(RewardIconGroup, Component);
+
+    Ref<RewardIcon> _template;
+    Ref<SceneObject> _parent;
+    std::vector<Ref<RewardIcon>> _icons;
+};
+
+} // namespace drevan
