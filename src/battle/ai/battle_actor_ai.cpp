@@ -119,7 +119,8 @@ bool BattleActorAI::PeekEndStat() const {
     if (!controller) {
         return true;
     }
-    if (controller->IsAttr(AttrBit::TurnEnd)) {
+    // With nobody to aim at, no command can be issued until the other side's back row steps up at the turn change.
+    if (controller->IsAttr(AttrBit::TurnEnd) || GetEnableTargets().empty()) {
         return true;
     }
     const bool busy = Ap() > 0 || controller->IsWaitUseSkill() || controller->IsWaitShift() || controller->IsReserve();
