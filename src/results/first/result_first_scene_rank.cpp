@@ -7,6 +7,7 @@
 #include "data/text/localize.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/text.h"
+#include "results/first/result_growth.h"
 #include "results/rewards/result_scene.h"
 #include "shell/player/user_data.h"
 #include "shell/shared_objects.h"
@@ -128,34 +129,21 @@ void ResultFirstScene::NextCount() {
 }
 
 void ResultFirstScene::SkipCountUpRewardExp() {
-    int rank = _beforePlayerRank;
-    const int gain = _resultData.gainUserExperience;
-    int max = RankExp(rank);
-    int rest = _beforePlayerRankExp + gain - max;
-    int levels = 0;
-    if (rest < 0) {
-        rest = _beforePlayerRankExp + gain;
-    } else {
-        while (Hub().masterDataHolder->GetUserRankInfo(rank + 1)) {
-            ++rank;
-            ++levels;
-            max = RankExp(rank);
-            if (rest < max) {
-                break;
-            }
-            rest -= max;
-        }
-    }
-    _currentPlayerRank = rank;
-    _playerRankText->SetText(std::to_string(rank));
+    const Growth growth = GrowPlayerRank(_beforePlayerRank, _beforePlayerRankExp, _resultData.gainUserExperience,
+                                         [](int rank) -> std::optional<int> {
+                                             const auto info = Hub().masterDataHolder->GetUserRankInfo(rank);
+                                             return info ? std::optional(info->exp) : std::nullopt;
+                                         });
+    _currentPlayerRank = growth.level;
+    _playerRankText->SetText(std::to_string(growth.level));
     _countUpRewardExp->Skip();
-    if (IsPlayerRankMax(rank)) {
+    if (IsPlayerRankMax(growth.level)) {
         _countUpRewardExpSlider->Init(1, 1);
         _countUpRewardExpNext->Init(Localize("HO_USER_01"));
     } else {
-        ShowNextRank(rest, max);
+        ShowNextRank(growth.rest, RankExp(growth.level));
     }
-    if (levels > 0) {
+    if (growth.levels > 0) {
         StartRoutine(PlayRankUpAnimation());
     }
     _restExp = 0;

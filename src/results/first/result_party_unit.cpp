@@ -1,5 +1,7 @@
 #include "results/first/result_party_unit.h"
 
+#include "results/first/result_growth.h"
+
 #include "assets/sound/sound_manager.h"
 #include "engine/core/clock.h"
 #include "engine/ui/raw_image.h"
@@ -177,27 +179,21 @@ void ResultPartyUnit::Skip() {
         return;
     }
     if (!CheckMaxLevel(*_unitData)) {
-        int rest = _unitData->exp + _gainExp - _unitData->nextLevelExp;
+        const int unitId = _unitData->unitInfo->unitId;
+        const Growth growth = GrowUnitLevel(
+            _unitData->level, _unitData->maxLevel, _unitData->exp, _gainExp,
+            [&](int level) -> std::optional<int> { return GetCharaParam(unitId, level, _unitData)->nextLevelExp; });
         Unit shown = _unitData;
-        if (rest < 0) {
-            rest = _unitData->exp + _gainExp;
-        } else {
-            int levels = 1;
-            shown = GetCharaParam(_unitData->unitInfo->unitId, _unitData->level + 1, _unitData);
-            // The count stops at the last level, and so does this.
-            while (shown->level < shown->maxLevel && rest >= shown->nextLevelExp) {
-                rest -= shown->nextLevelExp;
-                shown = GetCharaParam(_unitData->unitInfo->unitId, shown->level + 1, _unitData);
-                ++levels;
-            }
+        if (growth.levels > 0) {
+            shown = GetCharaParam(unitId, growth.level, _unitData);
             _nextLevelUnitData = shown;
             ShowLevel(shown);
-            if (levels > _levelUpNum) {
+            if (growth.levels > _levelUpNum) {
                 RestartLevelUp();
             }
         }
         if (!CheckMaxLevel(*shown)) {
-            _countUpUnitExpSlider->CountStart(rest, rest, 0, shown->nextLevelExp, kInterval, {});
+            _countUpUnitExpSlider->CountStart(growth.rest, growth.rest, 0, shown->nextLevelExp, kInterval, {});
             _countUpUnitExpSlider->Skip();
         }
     }
