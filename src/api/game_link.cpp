@@ -3,6 +3,9 @@
 #include "api/boot_info.h"
 #include "engine/core/service.h"
 #include "engine/scene/scene_object.h"
+#include "home/footer/home_footer_manager.h"
+#include "home/home_scene.h"
+#include "pvp/pvp_data_info.h"
 #include "shell/shared_objects.h"
 #include "shell/web/gdpr_manager.h"
 #include "title/tutorial/tutorial_manager.h"
@@ -69,9 +72,19 @@ void GameLink::Reload(Page page) {
     if (page == Page::WholeHome) {
         Hub().ReloadHome();
     }
-    // TODO(home): with a home scene, HomeFooterManager::ButtonCallbackStart(HomeTop or FriendTop)
-    // TODO(pvp): for PvpTop, with a home manager, HomeManager::Reload_PvpTop()
-    // TODO(invasion): for Invasion, with a home scene, HomeScene::TransitToInvasion(true)
+    if (!HomeScene::IsExist()) {
+        return;
+    }
+    switch (page) {
+    case Page::HomeTop: HomeFooterManager::ButtonCallbackStart(TopSceneMode::HomeTop); break;
+    case Page::FriendTop: HomeFooterManager::ButtonCallbackStart(TopSceneMode::FriendTop); break;
+    case Page::PvpTop:
+        Hub().pvpInfo->isRequestPvPTop = true;
+        HomeScene::Instance().ChangeQuestMode(QuestMode::PvP, true);
+        break;
+    case Page::Invasion: HomeScene::Instance().TransitToInvasion(true); break;
+    default: break;
+    }
 }
 
 void GameLink::ApplyUpdateNotice(const UpdateNotice& notice) {

@@ -17,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "home/distribution/distribution_data.h"
+#include "home/home_scene.h"
 #include "invasion/model/invasion_info.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects.h"
@@ -187,7 +188,9 @@ void UserInfo::OnClickInfoButton() {
 void UserInfo::OnClickShop() {
     if (IsEnableClickHeaderButton() && !IsTutorialUser()) {
         Hub().ResetBattleQuestInfo();
-        // TODO(home): HomeScene::GotoShopTop().
+        if (HomeScene::IsExist()) {
+            HomeScene::Instance().GotoShopTop();
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "data/master/user_rank_info.h"
 #include "data/text/localize.h"
 #include "engine/ui/text.h"
+#include "home/footer/home_footer_manager.h"
 #include "shell/player/player_data.h"
 #include "ui/dialogs/flexible_dialog.h"
 
@@ -43,7 +44,8 @@ void UserData::OpenWarningDialog(bool isUnit) {
     const auto dialog = DialogManager::CreateDialog(DialogSizeType::M);
     dialog->SetTextAnchor(TextAlign::Center);
     dialog->CreateYesNoDialog("", message, Localize("HO_TEA_01"), Localize("HO_SHP_01"), [](int button) {
-        // TODO(home): HomeFooterManager::ButtonCallbackStart, with ShopTop for Yes and PartyEditTop for No.
+        HomeFooterManager::ButtonCallbackStart(button == ClickType::Yes ? TopSceneMode::ShopTop
+                                                                        : TopSceneMode::PartyEditTop);
     });
 }
 

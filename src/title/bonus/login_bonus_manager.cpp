@@ -5,6 +5,8 @@
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/arrange/grid.h"
 #include "engine/ui/raw_image.h"
+#include "home/footer/home_footer_manager.h"
+#include "shell/header/user_info_manager.h"
 #include "shell/shared_objects.h"
 #include "title/bonus/login_bonus_unit_item.h"
 #include "title/message_box.h"
@@ -53,7 +55,12 @@ void LoginBonusManager::OnClickClose() {
 }
 
 void LoginBonusManager::OnClickCloseInHome() {
-    // TODO(home): OnShow of the UserInfoManager and of the HomeFooterManager.
+    if (UserInfoManager::IsExist()) {
+        UserInfoManager::Instance().OnShow();
+    }
+    if (HomeFooterManager::IsExist()) {
+        HomeFooterManager::Instance().OnShow();
+    }
     Sound().PlaySeCancel();
     onCloseHandler();
 }

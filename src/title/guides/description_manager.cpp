@@ -8,6 +8,7 @@
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
 #include "engine/core/strings.h"
+#include "home/home_scene.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/server/invasion_calls.h"
 #include "shell/game_manager.h"
@@ -69,7 +70,9 @@ void OpenDescriptionDialog(const Data& data, bool isCloseImmediate, Callback<voi
 }
 
 void RecallHomePopups() {
-    // TODO(home): when the home scene exists, Hub().RecallDescriptionPopups(its current mode).
+    if (HomeScene::IsExist()) {
+        Hub().RecallDescriptionPopups(HomeScene::Instance().transitMode());
+    }
 }
 
 } // namespace
