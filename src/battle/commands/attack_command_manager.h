@@ -57,6 +57,10 @@ public:
 
     /// Shows a settled hit.
     void AttackChara(AttackCommand& ac);
+    /// Shows a sub-action's hit as a small one: its effect and sound, and the defender's reaction.
+    void SubActionChara(AttackCommand& ac);
+    /// Whether the attack sequences have just ended: some unit was in one at the last call, and none is now.
+    bool UpdateIsAttackSequence();
     /// Tells the camera that the attacker's hit landed.
     void OnAttackImpact(AttackCommand& ac);
     /// Moves the player's aim on when the aimed enemy or part has died.
@@ -78,6 +82,7 @@ private:
     void ShowNumbers(AttackCommand& ac, bool isDamageBp);
 
     Ref<BattleActor> _lastAttacker;
+    bool _isAttackSequence = false;
 };
 
 } // namespace drevan

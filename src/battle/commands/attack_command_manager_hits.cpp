@@ -199,6 +199,22 @@ void AttackCommandManager::AttackChara(AttackCommand& ac) {
     defender.StartDamage(shown.reaction);
 }
 
+void AttackCommandManager::SubActionChara(AttackCommand& ac) {
+    if (!ac.attacker || !ac.defender) {
+        return;
+    }
+    EffectNames::Hit hit = HitOf(ac);
+    hit.type = EffectNames::Hit::Type::SubAction;
+    Presentation shown;
+    shown.hitEffect = EffectManager::GetHitEffectName(hit, ReactionLevel::SmallDamage);
+    shown.seId = BattleActor::GetHitSeId(ac);
+    if (Hub().soundManager && shown.seId != SeId::None) {
+        Hub().soundManager->PlaySe(shown.seId);
+    }
+    ShowEffects(ac, shown);
+    ac.defender->StartDamage(DamageType::Large);
+}
+
 void AttackCommandManager::ShowBreak(AttackCommand& ac, Presentation& shown) {
     BattleManager& bm = *battleManager;
     BattleActor& attacker = *ac.attacker;

@@ -114,6 +114,14 @@ bool AttackCommandManager::IsCalm() const {
     return battleManager->charaManager()->IsAllCharaIdle();
 }
 
+bool AttackCommandManager::UpdateIsAttackSequence() {
+    const bool wasInSequence = _isAttackSequence;
+    _isAttackSequence =
+        std::ranges::any_of(battleManager->charaManager()->GetActors(),
+                            [](const Ref<BattleActor>& actor) { return actor && actor->isAttackSequence; });
+    return wasInSequence && !_isAttackSequence;
+}
+
 bool AttackCommandManager::IsNothingCommand() const {
     return std::ranges::none_of(battleManager->charaManager()->GetActors(),
                                 [](const Ref<BattleActor>& actor) { return actor && actor->HasAttackCommand(); });

@@ -59,7 +59,13 @@ TEST_F(BattleHits, AnAttackIsSettledWhenOrderedAndShownAtItsHit) {
     EXPECT_EQ(battle().chainCount()->chainCount, 1);
     EXPECT_EQ(battle().chainCount()->chainCountDisp, 0);
 
+    AttackCommandManager& commands = *battle().attackCommandManager();
+    EXPECT_FALSE(commands.UpdateIsAttackSequence());
+    StepUntil([&] { return command->attacker->isAttackSequence; });
+    EXPECT_FALSE(commands.UpdateIsAttackSequence());
     StepUntilCalm();
+    EXPECT_TRUE(commands.UpdateIsAttackSequence()) << "the sequences have just ended";
+    EXPECT_FALSE(commands.UpdateIsAttackSequence());
     EXPECT_TRUE(result.isHit);
     EXPECT_EQ(target->charaStatus()->GetHpDisp(), target->charaStatus()->GetHp());
     EXPECT_EQ(battle().chainCount()->chainCountDisp, 1);
