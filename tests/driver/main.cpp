@@ -1,6 +1,7 @@
 #include "driver/client.h"
 #include "driver/command.h"
 #include "driver/journey.h"
+#include "engine/core/build_info.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -26,6 +27,7 @@ struct Request {
 
 void Describe(CLI::App& program, Request& request) {
     DriveOptions& options = request.options;
+    program.set_version_flag("--version", std::string(BuildInfo::Version()));
     program.add_option("FILE", request.file, "The journey to play; - reads it from the standard input");
     program.add_option("--shots", options.shots, "Where `shot` saves its pictures")->type_name("DIR");
     program.add_option("--language", options.language, "For every client that does not name its own: en or ja");
