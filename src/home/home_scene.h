@@ -56,7 +56,9 @@ public:
     // Start-up, top areas and story play (home_scene_start.cpp).
     void RequestHomeData();
     void OnInit();
+    /// Does nothing for an area that the scene lacks.
     void ChangeTopMode(TopSceneMode mode);
+    bool HasArea(TopSceneMode mode) const;
     void CloseTop();
     void ChangeBGM();
     static bool IsStartOpenFade(TopSceneMode topMode);

@@ -142,7 +142,8 @@ Callback<void()> HomeScene::HubResetUnitList() {
 void HomeScene::MarkAbsentAreas() {
     // TODO(gacha), TODO(shop): their buttons come alive with their managers.
     const bool story = _homeManager && _homeManager->HasMode(QuestMode::Story);
-    _footerManager->SetAvailable({true, story, bool(_partyEditManager), false, false});
+    _footerManager->SetAvailable({true, story, HasArea(TopSceneMode::PartyEditTop), HasArea(TopSceneMode::GashaTop),
+                                  HasArea(TopSceneMode::ShopTop)});
 }
 
 bool HomeScene::IsStartOpenFade(TopSceneMode topMode) {
@@ -198,7 +199,22 @@ void HomeScene::InitTopManager() {
     // TODO(shop): ShopManager::Init.
 }
 
+bool HomeScene::HasArea(TopSceneMode mode) const {
+    switch (mode) {
+    case TopSceneMode::PartyEditTop: return bool(_partyEditManager);
+    // TODO(gacha), TODO(shop), TODO(friends): true once the scene has their managers.
+    case TopSceneMode::GashaTop:
+    case TopSceneMode::ShopTop:
+    case TopSceneMode::FriendTop: return false;
+    default: return true;
+    }
+}
+
 void HomeScene::ChangeTopMode(TopSceneMode mode) {
+    // An area that the scene lacks is no place to go: the present one stays.
+    if (!HasArea(mode)) {
+        return;
+    }
     _topSceneMode = mode;
     CloseTop();
     UserInfoManager::SetActive(true);

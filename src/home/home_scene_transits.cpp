@@ -170,6 +170,9 @@ void HomeScene::TransitAchivement() {
 }
 
 void HomeScene::GotoShopTop() {
+    if (!HasArea(TopSceneMode::ShopTop)) {
+        return;
+    }
     OnClickShopTopButton();
     _footerManager->SetScrollPos(static_cast<int>(TopSceneMode::ShopTop));
 }
