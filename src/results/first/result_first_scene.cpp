@@ -19,6 +19,7 @@
 #include "invasion/top/affiliation_gauge.h"
 #include "lists/icons/icon_atlas_manager.h"
 #include "results/bonus/result_bonus_text.h"
+#include "results/dialogs/result_total_damage_dialog.h"
 #include "results/first/result_party_unit.h"
 #include "results/rewards/result_scene.h"
 #include "shell/player/player_data.h"
@@ -40,11 +41,12 @@ SCHEMA(ResultFirstScene,
        FIELDS(_contentRectTransform, _bottomButton, _rewardRoot, _rewardGold, _rewardExp, _rewardUnitExp,
               _effectTextGolod, _effectTextExp, _effectTextUnitExp, _countUpRewardGold, _storyResult, _isStoryResult,
               _countUpRewardExp, _countUpRewardExpSlider, _countUpRewardExpNext, _playerRankText, _rankUpAnimObj,
-              _resultPartyUnit, _countUpRewardUnitExp, _effectTextResonancePercent, _effectTextResonanceAdd),
+              _resultPartyUnit, _countUpRewardUnitExp, _effectTextResonancePercent, _effectTextResonanceAdd,
+              totalDamageDialog),
        OPTIONAL_FIELDS(_contentRectTransformF, _pageWidth, _rewardInvasionPoint, _effectTextInvasionPoint,
                        _countUpRewardInvasionPoint, _affiliationGauge, _questNameText, _questGroupNumText,
                        _questRankText, _normalImage, _hardImage, _hellImage, _questImage),
-       HANDLERS(NextPage));
+       HANDLERS(NextPage, OnClickTotalDamage));
 
 void ResultFirstScene::StartResultScene(QuestType questType, std::vector<Ref<SceneObject>> nextPage) {
     _resultType = questType;
@@ -81,7 +83,7 @@ Routine ResultFirstScene::StartRoutineResult() {
         // TODO(pvp): the PvP battle result is reported here. TODO(raid): and the raid's.
         break;
     }
-    // TODO(total-damage): the total-damage dialog takes `BattleClearData` here.
+    totalDamageDialog->Initialize(Hub().battleClearData, Hub().battleInfo->questCategory);
 }
 
 void ResultFirstScene::RequestQuestClearApiCall(Callback<void()> endCallback) {

@@ -15,6 +15,7 @@ class CharaParam;
 class RawImage;
 class ResultPartyUnit;
 class ResultScene;
+class ResultTotalDamageDialog;
 class Text;
 class TextFadeChanger;
 
@@ -35,6 +36,8 @@ public:
 
     bool IsEnableChangeNextPage() const;
     void NextPage();
+    /// Opens the damage of each unit, unless the page is turning.
+    void OnClickTotalDamage();
     bool IsPlayerRankMax(int rank) const;
 
     bool isOnTransitMode(TransitMode mode) const override;
@@ -115,6 +118,7 @@ private:
     Ref<SceneObject> _hardImage;
     Ref<SceneObject> _hellImage;
     Ref<RawImage> _questImage;
+    Ref<ResultTotalDamageDialog> totalDamageDialog;
 
     // Player experience.
     Ref<AutoCountUp> _countUpRewardExp;

@@ -8,6 +8,7 @@
 #include "engine/scene/ui_rect.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/top/affiliation_gauge.h"
+#include "results/dialogs/result_total_damage_dialog.h"
 #include "results/first/result_party_unit.h"
 #include "results/rewards/result_scene.h"
 #include "shell/shared_objects.h"
@@ -218,12 +219,20 @@ void ResultFirstScene::OnLateFrame() {
     }
 }
 
+void ResultFirstScene::OnClickTotalDamage() {
+    if (!_isAnimating) {
+        totalDamageDialog->Open();
+    }
+}
+
 void ResultFirstScene::BackKeyClose() {
     if (_storyResult && std::ranges::any_of(_nextPageObj, [](const auto& page) { return page->active(); }) &&
         _storyResult->BackKeyClose()) {
         return;
     }
-    if (IsEnableChangeNextPage()) {
+    if (totalDamageDialog->IsShown()) {
+        totalDamageDialog->onClickClose();
+    } else if (IsEnableChangeNextPage()) {
         NextPage();
     } else {
         _inputSkip = true;

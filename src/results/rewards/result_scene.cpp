@@ -12,6 +12,7 @@
 #include "home/home_data.h"
 #include "home/home_info.h"
 #include "lists/icons/icon_atlas_manager.h"
+#include "results/dialogs/result_dialog.h"
 #include "results/rewards/reward_icon.h"
 #include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
@@ -35,8 +36,7 @@ SCHEMA(ResultScene,
               _newMaterialText, _bonusItemReward, _rewardItemEmptyArea),
        OPTIONAL_FIELDS(_questName, _questGroupNum, _questNum, _questRank, _normalImage, _hardImage, _hellImage,
                        _questImage),
-       HANDLERS(OnBottomButton, OkButton, ToHomeTop, OpenErrorDialog, CloseAllAchievementDialog,
-                CloseNewMaterialDialog));
+       HANDLERS(OnBottomButton, OkButton, ToHomeTop, OpenErrorDialog));
 
 namespace {
 constexpr float kFirstIconDelay = 0.6f;
@@ -162,7 +162,7 @@ void ResultScene::DispStart() {
 }
 
 bool ResultScene::IsDialogShown() const {
-    return _allAchievementDialog->active() || _newMaterialDialog->active();
+    return _allAchievementDialog->IsShown() || _newMaterialDialog->IsShown();
 }
 
 void ResultScene::OnFrame() {
@@ -247,8 +247,7 @@ ResultScene::Progress ResultScene::UpdateAllAchievementDialog() {
     if (!_clearData->trophiesCompleteReward || _clearData->trophiesCompleteReward->reward.empty()) {
         return NextProgress();
     }
-    Sound().PlaySeWindowOpen();
-    _allAchievementDialog->SetActive(true);
+    _allAchievementDialog->Open(Bind(&ResultScene::CloseAllAchievementDialog));
     _allAchievementText->SetText(_clearData->trophiesCompleteReward->body);
     const auto& rewards = _clearData->trophiesCompleteReward->reward;
     for (size_t i = 0; i < _allAchievementImage.size(); ++i) {
@@ -263,14 +262,7 @@ ResultScene::Progress ResultScene::UpdateAllAchievementDialog() {
 }
 
 void ResultScene::CloseAllAchievementDialog() {
-    Sound().PlaySeCancel();
-    _allAchievementDialog->SetActive(false);
     _stateMachine->ChangeState(Progress::DispChara);
-}
-
-void ResultScene::CloseNewMaterialDialog() {
-    Sound().PlaySeCancel();
-    _newMaterialDialog->SetActive(false);
 }
 
 ResultScene::Progress ResultScene::StartDropArea(bool units) {
@@ -291,7 +283,7 @@ ResultScene::Progress ResultScene::UpdateDrop(bool units) {
         _isSkip = false;
         return NextProgress();
     }
-    const bool waiting = units ? isOpenDispCharaDialog : _newMaterialDialog->active();
+    const bool waiting = units ? isOpenDispCharaDialog : _newMaterialDialog->IsShown();
     Progress next = here;
     if (_waitTime <= 0 && isNextAnim && !waiting) {
         const size_t count = units ? _unitMaxNum : _itemMaxNum;
@@ -313,7 +305,7 @@ ResultScene::Progress ResultScene::UpdateDrop(bool units) {
 
 ResultScene::Progress ResultScene::UpdateRemaining(bool units) {
     const Progress here = _stateMachine->CurrentState();
-    if (units ? isOpenDispCharaDialog : _newMaterialDialog->active()) {
+    if (units ? isOpenDispCharaDialog : _newMaterialDialog->IsShown()) {
         return here;
     }
     if (itemIndex >= (units ? _unitMaxNum : _itemMaxNum)) {
@@ -356,8 +348,7 @@ void ResultScene::FinishOpenItem() {
         const SeverItemData& drop = _clearData->dropItems[_dispItemIndex];
         if (ItemKind(drop.category) == ItemKind::Attachment &&
             !InPictureBook(Player().PictureBooks.attachment, drop.itemId)) {
-            Sound().PlaySeWindowOpen();
-            _newMaterialDialog->SetActive(true);
+            _newMaterialDialog->Open();
             _newMaterialText->SetText(ItemData(drop.category, drop.itemId, 1, 0).name);
         }
     }
@@ -398,13 +389,11 @@ void ResultScene::UpdateUserData() {
 }
 
 bool ResultScene::BackKeyClose() {
-    if (_allAchievementDialog->active()) {
-        CloseAllAchievementDialog();
-        return true;
-    }
-    if (_newMaterialDialog->active()) {
-        CloseNewMaterialDialog();
-        return true;
+    for (const auto& dialog : {_allAchievementDialog, _newMaterialDialog}) {
+        if (dialog->IsShown()) {
+            dialog->Close();
+            return true;
+        }
     }
     if (!_bottomButton->object().active()) {
         _isSkip = true;

@@ -1,5 +1,9 @@
+#include "battle/actors/battle_actor.h"
+#include "battle/actors/chara_manager.h"
+#include "battle/flow/battle_clear_data.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
+#include "battle/rules/chara_status.h"
 #include "driver/client.h"
 #include "driver/command.h"
 #include "shell/scene_names.h"
@@ -27,6 +31,13 @@ void WinBattle(Client& client, const Line& line) {
     if (battle.questData && !battle.questData->trophyDatas.empty()) {
         battle.trophyResult.push_back({battle.questData->trophyDatas.front().id});
     }
+    std::vector<CharaBattleRecord> sides[2];
+    for (const PlayerSide side : {PlayerSide::First, PlayerSide::Second}) {
+        for (const Ref<BattleActor>& actor : BattleManager::Instance().charaManager()->GetActors(side)) {
+            sides[int(side)].push_back(*actor->charaStatus()->GetCharaBattleRecord());
+        }
+    }
+    Hub().battleClearData = BattleClearData::Create(sides[0], sides[1]);
     Hub().OnChangeScene(SceneNames::BattleMain, SceneNames::Result);
 }
 
