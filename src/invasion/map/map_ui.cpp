@@ -192,16 +192,17 @@ void MapUI::UpdateMapUISituation(const InvasionInfo& info) {
 }
 
 Color MapUI::GetMapSituationColor(WardData::MapSituation situation) {
+    // The theme's colours: each side its own, the modes in the accent and alarm colours, a closed ward dimmed.
     using enum WardData::MapSituation;
     switch (situation) {
-    case Drevan: return Color(1, 0, 0, 1);
-    case Human: return Color(0, 0, 1, 1);
+    case Drevan: return *Color::Parse("#B06CFF");
+    case Human: return *Color::Parse("#35D0C5");
     case Pvp:
-    case AreaFight: return Color(1, 0.92156863f, 0.015686275f, 1);
-    case Raid: return Color(1, 0, 1, 1);
-    case Close: return Color(0.5f, 0.5f, 0.5f, 1);
-    case DispatchSelect: return Color(0, 1, 0, 1);
-    default: return Color(1, 1, 1, 1);
+    case AreaFight: return *Color::Parse("#FFB53D");
+    case Raid: return *Color::Parse("#FF6363");
+    case Close: return *Color::Parse("#3A4B70");
+    case DispatchSelect: return *Color::Parse("#6BDB7B");
+    default: return *Color::Parse("#F3EFE6");
     }
 }
 
