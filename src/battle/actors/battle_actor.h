@@ -31,6 +31,7 @@ class BattleActorAI;
 class BattleActorCondition;
 class BattleEffectLumo;
 class BattleManager;
+struct BattleActorMilestone;
 class CharaManager;
 class UiRect;
 struct MasterUnitInfo;
@@ -362,8 +363,48 @@ public:
     /// A kind, or one of the groups from `Buff` on.
     void Release(ConditionKind kind);
     void ResetCondition(bool isAwake);
+    void ResetActiveCondition();
+    void ClearInvationEffect();
+    void DeleteVFX(int group);
+    void DeleteAllVFX();
     void CreateAuraEffect();
     void DestroyBossAuraEffect();
+
+    // The unit's own abilities, the awake form and the auras (battle_actor_awake.cpp).
+
+    /// The kinds that a `Multiple` ability hands on.
+    static bool ApplyCheckMultiple(const AbilityInfo& info);
+    /// The attachments' abilities, to the units that each reaches.
+    void ApplyPossessionAbilitys();
+    void ApplyAwakeAbilitys();
+    void ApplyPossessionAbility(bool awake) { awake ? ApplyAwakeAbilitys() : ApplyPossessionAbilitys(); }
+    /// Takes the unit's own ability contents of one source off every unit.
+    void RemovePossessionAbility(bool awake, bool breakAbility);
+    void ReleaseAbility(int uniqueID);
+    void ReleaseAwake();
+    void PlayAwakeEffect();
+    void OnChangeAwake() override;
+    /// The turn countdown of the conditions, then the AI's turn end.
+    void OnEndTurn();
+    void OnBeginTurn() {}
+    void CreateBossAuraEffect();
+    void TypeChangeAuraEffect();
+    /// Keeps the conditions over a change of model.
+    void SwapingMotionState(bool isDisp) override;
+
+    // The snapshot of the unit (battle_actor_milestones.cpp).
+
+    std::shared_ptr<BattleActorMilestone> MakeBattleActorMilestone();
+    void SaveBattleActorCondition(BattleActorMilestone& milestone) const;
+    void StoreMilestoneBodyParts(BattleActorMilestone& milestone) const;
+    /// Takes the unit's state back, after the battle has made and set up every unit.
+    void InitializeFromRestore(const BattleActorMilestone& milestone);
+    void RestoreBattleActorCondition(const BattleActorMilestone& milestone);
+    void RestoreSwapingMotionBattleActorCondition(const BattleActorMilestone& milestone);
+    void RestoreMilestoneBodyParts(const BattleActorMilestone& milestone);
+    void RestoreCharaBattleRecorder(const BattleActorMilestone& milestone);
+    /// Hidden, lying dead.
+    void InitializeVanished();
 
     // Fields that the battle's rules share.
 
@@ -420,6 +461,9 @@ private:
     COMPONENT(BattleActor, CharaActor);
 
     void ChangeStat();
+    void ApplyOwnAbilities(const Abilities& abilities, const std::map<int, int>& slotIDs, bool awake);
+    /// Renews the attachments' abilities for the form that the unit enters.
+    void SwapAttachmentAbilities(bool toAwake);
     /// Lets the battle move the unit's home for what it is about to do.
     void AdjustHomePosition(bool randomShift);
     void RegisterStates();

@@ -178,8 +178,7 @@ void BattleActor::ApplyAwake() {
         }
         TypeChangeWeakPointReturn(true);
     }
-    // TODO(battle-awakening): swap the attachments' abilities for the awake form's (`RemovePossessionAbility`,
-    // `ApplyAwakeAbilitys`), once the unit's own abilities can be applied and removed by slot.
+    SwapAttachmentAbilities(true);
 }
 
 } // namespace drevan

@@ -38,10 +38,7 @@ BattleManager::State BattleManager::OnEnterChangeTurn() {
     }
     const PlayerSide acting = _gameStatus->side;
     for (const Ref<BattleActor>& actor : _charaManager->GetActors(acting)) {
-        actor->battleActorCondition().OnEndTurn(actor.get());
-        if (actor->ai) {
-            actor->ai->OnEndTurn();
-        }
+        actor->OnEndTurn();
         actor->battleActorCondition().ApplySleepBuffContents(AbilityTriggerKind::TrunEnd);
     }
     if (acting == PlayerSide::Second) {
