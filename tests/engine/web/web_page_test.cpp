@@ -1,0 +1,81 @@
+#include "engine/ui/controls/button.h"
+#include "engine/web/address.h"
+#include "engine/web/web_page.h"
+#include "support/ui_fixture.h"
+
+#include <gmock/gmock.h>
+
+namespace drevan {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(WebAddress, OnlyWebSchemesAreLoadedAndReferencesResolveAgainstThePage) {
+    for (const auto& [address, isWeb] : std::initializer_list<std::pair<const char*, bool>>{
+             {"https://news.example/", true},
+             {"HTTP://news.example/a", true},
+             {"file:///etc/passwd", false},
+             {"javascript:alert(1)", false},
+             {"market://details?id=1", false},
+             {"news.example/a", false},
+         }) {
+        EXPECT_EQ(IsWebAddress(address), isWeb) << address;
+    }
+
+    const std::string page = "http://news.example/harbour/index.html";
+    EXPECT_EQ(ResolveAddress(page, "tides.html"), "http://news.example/harbour/tides.html");
+    EXPECT_EQ(ResolveAddress(page, "/style.css"), "http://news.example/style.css");
+    EXPECT_EQ(ResolveAddress(page, "https://other.example/x"), "https://other.example/x");
+    EXPECT_EQ(ResolveAddress(page, "market://details?id=1"), "market://details?id=1");
+
+    EXPECT_TRUE(IsSameServer(page, "http://news.example/other"));
+    EXPECT_FALSE(IsSameServer(page, "https://news.example/harbour/index.html"));
+    EXPECT_FALSE(IsSameServer(page, "http://other.example/harbour/index.html"));
+}
+
+class WebPageTest : public UiFixture {
+protected:
+    std::vector<std::string> TextsOnCanvas() {
+        std::vector<std::string> texts;
+        for (const Ref<Text>& text : canvas->object().GetComponentsInTree<Text>()) {
+            texts.push_back(text->plainText());
+        }
+        return texts;
+    }
+};
+
+TEST_F(WebPageTest, AsksForItsSheetsAndPicturesAndHandsTappedLinksBack) {
+    const std::string address = "http://news.example/harbour/index.html";
+    WebPage page(address, R"(<html><head><link rel="stylesheet" href="page.css"></head>
+        <body><p>The lamps are lit on the Low Quay.</p><img src="lamp.png"><p><a href="tides.html">Tides</a></p>
+        </body></html>)");
+    EXPECT_THAT(page.missingSheets(), ElementsAre("http://news.example/harbour/page.css"));
+    page.AddSheet("http://news.example/harbour/page.css", "p { margin: 12px; }");
+    EXPECT_TRUE(page.missingSheets().empty());
+    EXPECT_THAT(page.pictureAddresses(), ElementsAre("http://news.example/harbour/lamp.png"));
+
+    std::vector<std::string> links;
+    const float height =
+        page.Draw(canvas->object(), {750, 1334}, [&](const std::string& target) { links.push_back(target); });
+    engine.Step();
+    EXPECT_GT(height, 0);
+    EXPECT_THAT(TextsOnCanvas(), testing::Contains(testing::HasSubstr("Low Quay")));
+
+    const auto buttons = canvas->object().GetComponentsInTree<Button>();
+    ASSERT_EQ(buttons.size(), 1u);
+    Tap(buttons[0]);
+    EXPECT_THAT(links, ElementsAre("tides.html"));
+}
+
+TEST_F(WebPageTest, ABrokenPageIsDrawnAsFarAsItGoes) {
+    for (const char* html : {"", "<html><body><p><b>unclosed <a href=", "\xff\xfe<<<>>>&&#;",
+                             "<p>"
+                             "</div></div>"}) {
+        WebPage page("http://news.example/", html);
+        EXPECT_GE(page.Draw(canvas->object(), {750, 1334}, {}), 0) << html;
+        engine.Step();
+    }
+}
+
+} // namespace
+} // namespace drevan
