@@ -21,6 +21,7 @@
 #include "results/bonus/result_bonus_text.h"
 #include "results/dialogs/result_total_damage_dialog.h"
 #include "results/first/result_party_unit.h"
+#include "results/header/result_invasion_header.h"
 #include "results/rewards/result_scene.h"
 #include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
@@ -28,6 +29,7 @@
 #include "story/quests/master/quest_info.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_data.h"
+#include "story/quests/quest_utill.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/pages/transition_manager.h"
 #include "ui/widgets/auto_count_up.h"
@@ -44,7 +46,7 @@ SCHEMA(ResultFirstScene,
               _resultPartyUnit, _countUpRewardUnitExp, _effectTextResonancePercent, _effectTextResonanceAdd,
               totalDamageDialog),
        OPTIONAL_FIELDS(_contentRectTransformF, _pageWidth, _rewardInvasionPoint, _effectTextInvasionPoint,
-                       _countUpRewardInvasionPoint, _affiliationGauge, _questNameText, _questGroupNumText,
+                       _countUpRewardInvasionPoint, _affiliationGauge, _header, _questNameText, _questGroupNumText,
                        _questRankText, _normalImage, _hardImage, _hellImage, _questImage),
        HANDLERS(NextPage, OnClickTotalDamage));
 
@@ -204,8 +206,46 @@ void ResultFirstScene::Init() {
     _stateMachine->ChangeState(_progressList.front());
 }
 
+void ResultFirstScene::InitHeader() {
+    if (!_header) {
+        return;
+    }
+    const auto ids = [](const std::vector<InvResBattleInvasionEffect>& effects) {
+        std::vector<int> list;
+        for (const auto& effect : effects) {
+            list.push_back(effect.effectId);
+        }
+        return list;
+    };
+    const BattleInfo& battle = *Hub().battleInfo;
+    const int ward = battle.invasionBattleInfo.wardNumber;
+    switch (_resultType) {
+    case QuestType::Event: {
+        std::string banner;
+        const auto& groups =
+            Hub().homeData && Hub().homeData->questData ? Hub().homeData->questData->eventQuest : QuestGroupDataList{};
+        for (const auto& group : groups) {
+            const bool holds = group && std::ranges::any_of(group->questDetails, [&](const auto& quest) {
+                                   return quest && battle.questData && quest->id == battle.questData->id;
+                               });
+            if (holds && group->IsValid() && QuestUtill::QuestOpenSearch(*group)) {
+                banner = group->bannerURL;
+                break;
+            }
+        }
+        _header->SetEventResultData(banner, "", ward, ids(_resultData.applyItemEffects),
+                                    ids(_resultData.applyInvasionBonus), ids(_resultData.applyAreaEffects));
+        break;
+    }
+    default:
+        // TODO(pvp), TODO(raid): their headers take the season or the raid here.
+        _header->Init();
+        break;
+    }
+}
+
 void ResultFirstScene::InitInvasion() {
-    // TODO(invasion-result): the invasion header with the event's banner stands above the rewards.
+    InitHeader();
     if (!_isHeld) {
         if (_rewardInvasionPoint) {
             _rewardInvasionPoint->SetActive(false);

@@ -16,6 +16,7 @@ class RawImage;
 class ResultPartyUnit;
 class ResultScene;
 class ResultTotalDamageDialog;
+class ResultInvasionHeader;
 class Text;
 class TextFadeChanger;
 
@@ -56,6 +57,7 @@ private:
     void OnQuestClear(const Response_quest_clear& response);
     void InitStoryData();
     void InitInvasion();
+    void InitHeader();
     std::vector<std::string> GetBonusText(ResultBonusText::RewardType type);
     void LeaveAfterFailure(ResponseCode code);
     void RegisterStates();
@@ -109,6 +111,7 @@ private:
     Ref<AutoCountUp> _countUpRewardInvasionPoint;
     Ref<AutoCountUp> _countUpRewardGold;
     Ref<AffiliationGauge> _affiliationGauge;
+    Ref<ResultInvasionHeader> _header;
     Ref<ResultScene> _storyResult;
     bool _isStoryResult = false;
     Ref<Text> _questNameText;

@@ -1,0 +1,134 @@
+#include "results/header/result_invasion_header.h"
+
+#include "assets/loaders/circle_loading.h"
+#include "battle/conditions/ability_info.h"
+#include "data/master/master_data_holder.h"
+#include "data/text/localize.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
+#include "invasion/model/invasion_info.h"
+#include "pvp/master/pvp_master_holder.h"
+#include "pvp/master/pvp_master_rows.h"
+#include "pvp/pvp_data.h"
+#include "shell/shared_objects.h"
+#include "ui/widgets/text_fade_changer.h"
+
+namespace drevan {
+
+SCHEMA(ResultInvasionHeader, FIELDS(_image, _circleLoading, _pvpImage, _pvpCircleLoading, _invasionBonusTextChanger),
+       OPTIONAL_FIELDS(_invasionAreaText));
+
+namespace {
+
+/// A line for each effect of `ids` that acts outside battle.
+void AddEffectLines(std::vector<std::string>& lines, const std::vector<int>& ids, std::string_view key) {
+    for (const int id : ids) {
+        const auto ability = Hub().masterDataHolder->GetAbilityInfo(id);
+        if (ability && ability->parameters.outgameInfo()) {
+            lines.push_back(Localize(key, Localize(ability->nameTag)));
+        }
+    }
+}
+
+} // namespace
+
+void ResultInvasionHeader::Init() {
+    if (_invasionAreaText) {
+        _invasionAreaText->SetText(Localize("HO_INV_COM_07", _wardNum));
+    }
+    _bonusTextList.clear();
+    AddEffectLines(_bonusTextList, _itemEffectIdArray, "HO_INV_HED_07");
+    if (Hub().invasionInfo && !Hub().invasionInfo->IsPreparation()) {
+        if (_invasionBonusIdArray.empty()) {
+            _bonusTextList.push_back(Localize("HO_INV_HED_04"));
+        } else {
+            AddEffectLines(_bonusTextList, _invasionBonusIdArray, "HO_INV_HED_01");
+        }
+        if (!isAreaEffectView) {
+            if (_areaEffectIdArray.empty()) {
+                _bonusTextList.push_back(Localize("HO_INV_HED_05"));
+            } else {
+                AddEffectLines(_bonusTextList, _areaEffectIdArray, "HO_INV_HED_02");
+            }
+        }
+    }
+    Restart(_bonusTextList);
+}
+
+void ResultInvasionHeader::Restart(std::vector<std::string> lines) {
+    _invasionBonusTextChanger->SetDate(std::move(lines));
+    _invasionBonusTextChanger->UpdateText();
+}
+
+void ResultInvasionHeader::ChangeBanner(QuestType questType, const std::string& url) {
+    _loadingPvP = questType == QuestType::PvP;
+    (_loadingPvP ? _image : _pvpImage)->object().SetActive(false);
+    const Ref<RawImage>& image = _loadingPvP ? _pvpImage : _image;
+    image->object().SetActive(true);
+    Hub().PutImageFromUrl(url, image, Bind(&ResultInvasionHeader::BannerErrorCallback),
+                          _loadingPvP ? _pvpCircleLoading : _circleLoading);
+}
+
+void ResultInvasionHeader::SetEventResultData(const std::string& bannerUrl, const std::string&, int wardNum,
+                                              Ids itemEffectIdArray, Ids invasionBonusIdArray, Ids areaEffectIdArray) {
+    ChangeBanner(QuestType::Event, bannerUrl);
+    _wardNum = wardNum;
+    _itemEffectIdArray = std::move(itemEffectIdArray);
+    _invasionBonusIdArray = std::move(invasionBonusIdArray);
+    _areaEffectIdArray = std::move(areaEffectIdArray);
+    Init();
+}
+
+void ResultInvasionHeader::SetPvPResultData(const PvpData& pvpData, int wardNum, Ids itemEffectIdArray,
+                                            Ids invasionBonusIdArray, Ids areaEffectIdArray) {
+    ChangeBanner(QuestType::PvP, pvpData.bannerURL);
+    _wardNum = wardNum;
+    _itemEffectIdArray = std::move(itemEffectIdArray);
+    _invasionBonusIdArray = std::move(invasionBonusIdArray);
+    _areaEffectIdArray = std::move(areaEffectIdArray);
+    isAreaEffectView = true;
+    Init();
+    if (const auto area = Hub().pvpMasterHolder->GetAreaInfo(pvpData.pvpId, wardNum)) {
+        _bonusTextList.push_back(Localize("HO_INV_HED_06", Localize(area->nameTag)));
+    }
+    Restart(_bonusTextList);
+}
+
+void ResultInvasionHeader::SetRaidResultData(const RaidData*, int wardNum, Ids itemEffectIdArray,
+                                             Ids invasionBonusIdArray, Ids areaEffectIdArray) {
+    DisableBanner();
+    _wardNum = wardNum;
+    _itemEffectIdArray = std::move(itemEffectIdArray);
+    _invasionBonusIdArray = std::move(invasionBonusIdArray);
+    _areaEffectIdArray = std::move(areaEffectIdArray);
+    Init();
+}
+
+void ResultInvasionHeader::SetAreaFightResultData(int wardNum, Ids itemEffectIdArray, Ids invasionBonusIdArray) {
+    DisableBanner();
+    _wardNum = wardNum;
+    _itemEffectIdArray = std::move(itemEffectIdArray);
+    _invasionBonusIdArray = std::move(invasionBonusIdArray);
+    isAreaEffectView = true;
+    Init();
+}
+
+void ResultInvasionHeader::SetPvPWinCountBonusData(const std::vector<std::string>& textList) {
+    std::vector<std::string> lines = textList;
+    lines.insert(lines.end(), _bonusTextList.begin(), _bonusTextList.end());
+    Restart(std::move(lines));
+}
+
+void ResultInvasionHeader::DisableBanner() {
+    _image->object().SetActive(false);
+    _pvpImage->object().SetActive(false);
+}
+
+void ResultInvasionHeader::BannerErrorCallback() {
+    const Ref<CircleLoading>& spinner = _loadingPvP ? _pvpCircleLoading : _circleLoading;
+    if (spinner) {
+        spinner->LoadingEnd();
+    }
+}
+
+} // namespace drevan
