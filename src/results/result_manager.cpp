@@ -45,7 +45,7 @@ void ResultManager::Init() {
     }
     _storyResultScene->SetEnabled(story);
     _resultScene->SetEnabled(_resultType == QuestType::Event);
-    // TODO(pvp), TODO(raid), TODO(areafight): their result pages are switched on for their own kind here.
+    // TODO(pvp), TODO(raid), TODO(areafight): their second pages are switched on for their own kind here.
 
     switch (_resultType) {
     case QuestType::Story:
@@ -57,9 +57,18 @@ void ResultManager::Init() {
         _invationResultFirstScene->StartResultScene(QuestType::Event, _resultSceneRoot);
         break;
     case QuestType::PvP:
+        // TODO(pvp): the PvP result page is handed over as the page that follows.
+        TransitTo(TransitMode::Result_ResultManagerPvP);
+        _invationResultFirstScene->StartResultScene(QuestType::PvP, {});
+        break;
     case QuestType::Raid:
+        // TODO(raid): the raid result page is handed over as the page that follows.
+        TransitTo(TransitMode::Result_ResultManagerRaidBoss);
+        _invationResultFirstScene->StartResultScene(QuestType::Raid, {});
+        break;
     case QuestType::AreaFight:
-        // TODO(pvp), TODO(raid), TODO(areafight): their results start here once their pages exist.
+        // TODO(areafight): the area-fight result starts here, without a first page of ours.
+        TransitTo(TransitMode::Result_ResultManagerAreaFight);
         break;
     default: break;
     }

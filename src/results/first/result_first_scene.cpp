@@ -18,6 +18,11 @@
 #include "invasion/model/invasion_info.h"
 #include "invasion/top/affiliation_gauge.h"
 #include "lists/icons/icon_atlas_manager.h"
+#include "pvp/pvp_data_info.h"
+#include "pvp/server/pvp_battle_calls.h"
+#include "raid/raid_calls.h"
+#include "raid/raid_data.h"
+#include "raid/raid_data_info.h"
 #include "results/bonus/result_bonus_text.h"
 #include "results/dialogs/result_total_damage_dialog.h"
 #include "results/first/result_party_unit.h"
@@ -81,9 +86,9 @@ Routine ResultFirstScene::StartRoutineResult() {
     switch (_resultType) {
     case QuestType::Story:
     case QuestType::Event: RequestQuestClearApiCall(Bind(&ResultFirstScene::Init)); break;
-    default:
-        // TODO(pvp): the PvP battle result is reported here. TODO(raid): and the raid's.
-        break;
+    case QuestType::PvP: RequestPvPResultApiCall(Bind(&ResultFirstScene::Init)); break;
+    case QuestType::Raid: RequestRaidResultApiCall(Bind(&ResultFirstScene::Init)); break;
+    default: break;
     }
     totalDamageDialog->Initialize(Hub().battleClearData, Hub().battleInfo->questCategory);
 }
@@ -162,11 +167,16 @@ void ResultFirstScene::OnQuestClear(const Response_quest_clear& response) {
         SaveData::Get().SetNewUnit(newest);
     }
 
+    FillResultData(response, response.gainUserExprience, response.gainUnitExprience);
+}
+
+template <class Response>
+void ResultFirstScene::FillResultData(const Response& response, int gainUserExperience, int gainUnitExperience) {
     _resultData = {};
     _resultData.invasionCondition = response.invasionCondition;
     _resultData.gainCoin = response.gainCoin;
-    _resultData.gainUserExperience = response.gainUserExprience;
-    _resultData.gainUnitExperience = response.gainUnitExprience;
+    _resultData.gainUserExperience = gainUserExperience;
+    _resultData.gainUnitExperience = gainUnitExperience;
     _resultData.gainInvasionPoint = response.gainInvasionPoint;
     _resultData.playerRank = response.player.rank;
     _resultData.unitBonusResult = response.unitBonusResult;
@@ -175,6 +185,52 @@ void ResultFirstScene::OnQuestClear(const Response_quest_clear& response) {
     _resultData.applyInvasionBonus = response.applyInvasionBonus;
     _resultData.applyAreaEffects = response.applyAreaEffects;
     _resultData.applyInvasionCondition = response.applyInvasionCondition;
+}
+
+void ResultFirstScene::RequestPvPResultApiCall(Callback<void()> endCallback) {
+    PvPDataInfo& pvp = *Hub().pvpInfo;
+    const std::string hash = pvp.pvpHash;
+    PvPDataInfo::RequestPvPTokenCreate(
+        pvp.pvpBattleCategory, PvPDataInfo::PvPTokenType::End, hash,
+        Bind([this, endCallback, hash](std::shared_ptr<Response_pvp_token_create> token) {
+            PvPDataInfo& pvp = *Hub().pvpInfo;
+            pvp.pvpToken = token->pvpBattleToken;
+            PvPDataInfo::RequestPvPResult(Hub().battleInfo->invasionBattleInfo.invasionId, pvp.pvpId, pvp.pvpToken,
+                                          pvp.battleWinLose, std::to_string(pvp.pvpOpponentData.userId), hash,
+                                          Bind([this, endCallback](std::shared_ptr<Response_pvp_battleresult> result) {
+                                              _pvpData = result;
+                                              FillResultData(*result, result->gainUserExperience,
+                                                             result->gainUnitExperience);
+                                              Hub().pvpInfo->PvPBattleResultResponse = result;
+                                              endCallback();
+                                          }));
+        }));
+}
+
+void ResultFirstScene::RequestRaidResultApiCall(Callback<void()> endCallback) {
+    RaidDataInfo& raid = *Hub().raidInfo;
+    raid.battleWinLose = 1;
+    const std::string hash = QvApi::AuthInfo().questHash;
+    RaidDataInfo::RequestRaidTokenCreate(
+        RaidTokenType::End, hash, Bind([this, endCallback, hash](std::shared_ptr<Response_raid_token_create> token) {
+            const RaidDataInfo& raid = *Hub().raidInfo;
+            const int raidId = raid.raidId;
+            RaidDataInfo::RequestRaidResult(
+                raidId, Hub().battleInfo->raidLevel, raid.battleWinLose, token->raidBattleToken, hash,
+                Bind([this, endCallback, raidId](std::shared_ptr<Response_raid_battleresult> result) {
+                    _raidData = result;
+                    _afterRaid = nullptr;
+                    for (const auto& each : result->raid) {
+                        if (each && each->raidId == raidId) {
+                            _afterRaid = each;
+                            break;
+                        }
+                    }
+                    FillResultData(*result, result->gainUserExprience, result->gainUnitExprience);
+                    endCallback();
+                }),
+                [] {});
+        }));
 }
 
 std::vector<std::string> ResultFirstScene::GetBonusText(ResultBonusText::RewardType type) {
@@ -274,7 +330,13 @@ void ResultFirstScene::InitInvasion() {
     if (_rewardInvasionPoint && _countUpRewardInvasionPoint) {
         _rewardInvasionPoint->SetActive(true);
         _countUpRewardInvasionPoint->Init(0, "");
-        StartBonus(_effectTextInvasionPoint, GetBonusText(ResultBonusText::RewardType::invasionPoint));
+        if (_resultType == QuestType::Raid && _raidData && _raidData->gainInvasionPoint == 0) {
+            // A raid pays its points when the boss falls: the line says whether it still stands.
+            const bool standing = _afterRaid && _afterRaid->raidStatus.hp > 0;
+            StartBonus(_effectTextInvasionPoint, {Localize(standing ? "HO_RAID_35" : "HO_RAID_34")});
+        } else {
+            StartBonus(_effectTextInvasionPoint, GetBonusText(ResultBonusText::RewardType::invasionPoint));
+        }
     }
 }
 

@@ -19,6 +19,9 @@ class ResultTotalDamageDialog;
 class ResultInvasionHeader;
 class Text;
 class TextFadeChanger;
+struct RaidData;
+struct Response_pvp_battleresult;
+struct Response_raid_battleresult;
 
 /// The first page of a quest's result: it reports the win, then counts up the credit, the player's experience with
 /// its rank-ups and each unit's experience, and turns to the rewards page.
@@ -32,6 +35,8 @@ public:
     void StartResultScene(QuestType questType, std::vector<Ref<SceneObject>> nextPage);
     /// `endCallback` runs once, after the report succeeded, with the gains filled in.
     void RequestQuestClearApiCall(Callback<void()> endCallback);
+    void RequestPvPResultApiCall(Callback<void()> endCallback);
+    void RequestRaidResultApiCall(Callback<void()> endCallback);
     void Init();
     Progress NextProgress(bool skipWait);
 
@@ -55,6 +60,9 @@ private:
 
     Routine StartRoutineResult();
     void OnQuestClear(const Response_quest_clear& response);
+    /// The gains of any report of a battle.
+    template <class Response>
+    void FillResultData(const Response& response, int gainUserExperience, int gainUnitExperience);
     void InitStoryData();
     void InitInvasion();
     void InitHeader();
@@ -149,6 +157,9 @@ private:
     int _beforePlayerRankExp = 0;
     std::vector<std::shared_ptr<CharaParam>> _beforePartyUnitData;
     std::shared_ptr<Response_quest_clear> _storyData;
+    std::shared_ptr<Response_pvp_battleresult> _pvpData;
+    std::shared_ptr<Response_raid_battleresult> _raidData;
+    std::shared_ptr<RaidData> _afterRaid;
     ResultData _resultData;
     ResultBonusText _resultBonusTextCreat;
     uint64_t _invasionPointDrevan = 0;
