@@ -332,7 +332,9 @@ BattleManager::State BattleManager::OnUpdatePlayerControl() {
     }
     storategyManager->OnTurnUpdate(_gameStatus->side == PlayerSide::First);
     if (_stateFrame >= kOnStageFrame && !_isOnStagePlayerUI) {
-        // TODO(battle-unit): every unit plays its awake effect here.
+        for (const Ref<BattleActor>& actor : _charaManager->GetActors()) {
+            actor->PlayAwakeEffect();
+        }
         _isOnStagePlayerUI = true;
         if (_battleUI && !_battleUI->IsOpenedMenu()) {
             _battleUI->DispEffectCamera(true, !IsPvP());
