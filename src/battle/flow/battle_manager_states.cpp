@@ -9,6 +9,7 @@
 #include "battle/conditions/battle_actor_condition.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
+#include "battle/hud/battle_total_damage.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/hud/enemy_panel.h"
 #include "battle/presentation/effects/effect_manager.h"
@@ -384,13 +385,13 @@ BattleManager::State BattleManager::OnEnterPlayerSkill() {
     playerSkillPhase = PlayerSkillPhase::Waiting;
     if (_battleUI) {
         _battleUI->StartCutSceneUI(true);
+        _battleUI->totalDamageController->OnStartSkill();
     }
     if (skillChara && skillChara->side() == PlayerSide::First && _battleUI && Hub().animManager) {
         Sound().PlayCutinSE();
         Hub().animManager->PlayCutinAnimation(*skillChara->charaParam->resourceInfo, skillChara->ActorAttribute(),
                                               _battleUI->cameraUI(), {},
                                               Bind([this] { playerSkillPhase = PlayerSkillPhase::PreAction; }));
-        // TODO(battle-hud): the total-damage counter hears that a skill starts.
     } else {
         playerSkillPhase = PlayerSkillPhase::PreAction;
     }

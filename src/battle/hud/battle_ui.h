@@ -18,6 +18,7 @@ class AlphaTween;
 class AttackButton;
 class BattleActor;
 class BattleCombo;
+class BattleTotalDamage;
 class BattleCameraController;
 class BattleManager;
 class BattleStoryManager;
@@ -155,6 +156,8 @@ public:
     void AddTurnDamage(int64_t damage) { _turnDamage += damage; }
     void InitTurnDamage() { _turnDamage = 0; }
     void UpdateTotalDamageDispSetting();
+    /// The total-damage counter, which the battle tells of attacks, hits, skills and turns.
+    Ref<BattleTotalDamage> totalDamageController;
 
     /// `fadeTime` in frames; callers pass whole numbers.
     void StartFadeIn(Color color, float fadeTime, Callback<void()> finished);

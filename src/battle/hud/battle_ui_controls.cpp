@@ -4,6 +4,7 @@
 #include "battle/flow/battle_manager.h"
 #include "battle/hud/attack_button.h"
 #include "battle/hud/battle_combo.h"
+#include "battle/hud/battle_total_damage.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/hud/hud_counters.h"
 #include "battle/presentation/productions/animation_manager.h"
@@ -283,8 +284,9 @@ void BattleUI::OnClickDialog(int index) {
 // Damage totals.
 
 void BattleUI::InitializeTotalDamage(int64_t start) {
-    // TODO(battle-hud-widgets): the total-damage counter, forced to `start`.
-    (void)start;
+    totalDamageController->Initialize();
+    totalDamageController->ForceSetTotalValue(start);
+    totalDamageController->ForceSetTurnValue(0);
     _turnDamage = 0;
     UpdateTotalDamageDispSetting();
 }
@@ -292,6 +294,7 @@ void BattleUI::InitializeTotalDamage(int64_t start) {
 void BattleUI::UpdateTotalDamageDispSetting() {
     isTotalDamageEnable = SaveData::Get().GetBattleTotalDamage();
     onTotalDamageButtonImage->SetActive(isTotalDamageEnable);
+    totalDamageController->SetEnable(isTotalDamageEnable);
 }
 
 void BattleUI::CreateItemNum(const ItemData& item, Vec3 position, float delay) {
