@@ -1,5 +1,6 @@
 #include "assets/sound/sound_manager.h"
 #include "battle/actors/chara_manager.h"
+#include "battle/camera/battle_camera_controller.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/hud/attack_button.h"
@@ -173,7 +174,9 @@ void BattleUI::OnClickChangeCamera() {
         return;
     }
     Sound().PlaySeOk();
-    // TODO(battle-camera): the label of the camera mode that `BattleCameraController::ToggleCameraType` turns to.
+    if (cameraController) {
+        SetViewCameraText(cameraController->ToggleCameraType());
+    }
 }
 
 void BattleUI::SetEnableEndTurn(bool enable) {
