@@ -2,10 +2,10 @@
 
 #include "battle/hud/attack_button.h"
 #include "battle/hud/battle_combo.h"
-#include "battle/hud/battle_total_damage.h"
 #include "battle/hud/battle_story_manager.h"
 #include "battle/hud/enemy_panel.h"
 #include "battle/hud/hud_counters.h"
+#include "battle/menu/battle_dialog_ui.h"
 #include "battle/presentation/effects/lumo_camera.h"
 #include "engine/animation/tweens.h"
 #include "engine/archives/object_template.h"
@@ -32,10 +32,11 @@ SCHEMA(BattleUI,
               turnUi, continueBgObj, continueObjectsParent, effectCameraFront, effectCameraBack,
               imageEndTurnProgressCircle, imageEndTurnProgressRing, imageEndTurnProgressLongBar,
               imageEndTurnProgressShortBar, textEndTurnProgressText, imageEndTurnProgressButtonRadial,
-              imageEndTurnProgressButtonVertical, storyManager, battleCombo, totalDamageController),
+              imageEndTurnProgressButtonVertical, storyManager, battleCombo, dialogUI),
        OPTIONAL_FIELDS(imageStreak, imageFlare, _currentTurnText, enemyPvPFrontTemplate, enemyPvPBackTemplate,
                        _enemyPanelPointsPVP, enemyPanelPointsWithBoss_BreakAttachment,
-                       enemyPanelPointsWithBreakAttachment, enemyShiftGauge, itemNumTemplate, itemNumRoot),
+                       enemyPanelPointsWithBreakAttachment, enemyShiftGauge, itemNumTemplate, itemNumRoot,
+                       EnemydialogUI),
        HANDLERS(OnClickEndTurn, OnClickMenu, OnClickAutoPlay, OnClickAutoUseSkill, OnClickBattleSpeed,
                 OnClickChangeCamera, FinishTween, CreateGiveUpDialog, CloseMenu));
 SCHEMA(BattleViewUI, FIELDS(_battleUI, dragStartLength));

@@ -18,7 +18,7 @@ class AlphaTween;
 class AttackButton;
 class BattleActor;
 class BattleCombo;
-class BattleTotalDamage;
+class BattleDialogUI;
 class BattleCameraController;
 class BattleManager;
 class BattleStoryManager;
@@ -144,6 +144,7 @@ public:
     void SetTutorialInfo();
     void ChangeTutorialAttackButtonMode(int mode);
 
+    Ref<BattleDialogUI> menu() const { return dialogUI; }
     void OpenMenu();
     void CloseMenu();
     void BackKeyClose() override;
@@ -156,8 +157,6 @@ public:
     void AddTurnDamage(int64_t damage) { _turnDamage += damage; }
     void InitTurnDamage() { _turnDamage = 0; }
     void UpdateTotalDamageDispSetting();
-    /// The total-damage counter, which the battle tells of attacks, hits, skills and turns.
-    Ref<BattleTotalDamage> totalDamageController;
 
     /// `fadeTime` in frames; callers pass whole numbers.
     void StartFadeIn(Color color, float fadeTime, Callback<void()> finished);
@@ -345,6 +344,9 @@ private:
     Ref<Image> imageEndTurnProgressButtonRadial;
     Ref<Image> imageEndTurnProgressButtonVertical;
     Ref<BattleStoryManager> storyManager;
+    /// The in-battle menu, and its twin that shows the enemy's side.
+    Ref<BattleDialogUI> dialogUI;
+    Ref<BattleDialogUI> EnemydialogUI;
     Ref<SceneObject> itemNumTemplate;
     Ref<SceneObject> itemNumRoot;
 

@@ -1,13 +1,12 @@
 #include "assets/sound/sound_manager.h"
 #include "battle/actors/chara_manager.h"
-#include "battle/camera/battle_camera_controller.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/hud/attack_button.h"
 #include "battle/hud/battle_combo.h"
-#include "battle/hud/battle_total_damage.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/hud/hud_counters.h"
+#include "battle/menu/battle_dialog_ui.h"
 #include "battle/presentation/productions/animation_manager.h"
 #include "battle/rules/game_status.h"
 #include "data/save/save_data.h"
@@ -72,7 +71,7 @@ void BattleUI::StartNormalSceneUI() {
 }
 
 void BattleUI::InitializeMenu() {
-    // TODO(battle-menu): the in-battle menu, set to its top page.
+    dialogUI->Initialize(BattleDialogUI::DialogState::MenuTop);
 }
 
 // Requests of the unit buttons and the field.
@@ -174,9 +173,7 @@ void BattleUI::OnClickChangeCamera() {
         return;
     }
     Sound().PlaySeOk();
-    if (cameraController) {
-        SetViewCameraText(cameraController->ToggleCameraType());
-    }
+    // TODO(battle-camera): the label of the camera mode that `BattleCameraController::ToggleCameraType` turns to.
 }
 
 void BattleUI::SetEnableEndTurn(bool enable) {
@@ -249,11 +246,11 @@ void BattleUI::OpenMenu() {
         return;
     }
     Sound().PlaySeWindowOpen();
-    // TODO(battle-menu): open the in-battle menu at its top page.
+    dialogUI->Open(BattleDialogUI::DialogState::MenuTop);
 }
 
 void BattleUI::CloseMenu() {
-    // TODO(battle-menu): close the in-battle menu.
+    dialogUI->Close();
 }
 
 void BattleUI::BackKeyClose() {
@@ -262,8 +259,12 @@ void BattleUI::BackKeyClose() {
         Hub().animManager->OnBackkeyClose();
         return;
     }
-    // TODO(battle-menu): the menu's pages and the enemy detail take the key first.
-    OpenMenu();
+    // Each host hears the key; the menu opens only when neither had a page up.
+    const bool ownTook = dialogUI->IsDialogEnable();
+    const bool enemyTook = EnemydialogUI && EnemydialogUI->IsDialogEnable();
+    if (!ownTook && !enemyTook) {
+        OpenMenu();
+    }
 }
 
 void BattleUI::CreateGiveUpDialog() {
@@ -287,9 +288,8 @@ void BattleUI::OnClickDialog(int index) {
 // Damage totals.
 
 void BattleUI::InitializeTotalDamage(int64_t start) {
-    totalDamageController->Initialize();
-    totalDamageController->ForceSetTotalValue(start);
-    totalDamageController->ForceSetTurnValue(0);
+    // TODO(battle-hud-widgets): the total-damage counter, forced to `start`.
+    (void)start;
     _turnDamage = 0;
     UpdateTotalDamageDispSetting();
 }
@@ -297,7 +297,6 @@ void BattleUI::InitializeTotalDamage(int64_t start) {
 void BattleUI::UpdateTotalDamageDispSetting() {
     isTotalDamageEnable = SaveData::Get().GetBattleTotalDamage();
     onTotalDamageButtonImage->SetActive(isTotalDamageEnable);
-    totalDamageController->SetEnable(isTotalDamageEnable);
 }
 
 void BattleUI::CreateItemNum(const ItemData& item, Vec3 position, float delay) {

@@ -1,0 +1,61 @@
+#include "battle/menu/battle_menu_quest_info_ui.h"
+
+#include "battle/flow/battle_info.h"
+#include "battle/flow/battle_manager.h"
+#include "battle/hud/battle_ui.h"
+#include "battle/rules/game_status.h"
+#include "engine/core/format.h"
+#include "engine/ui/text.h"
+#include "home/home_data.h"
+#include "shell/shared_objects.h"
+#include "story/quests/quest_data.h"
+
+namespace drevan {
+
+SCHEMA(BattleMenuQuestInfoUI, FIELDS(_questNameText, _questEpisodeNumText, _currentSessionNumText, _maxSessionNumText),
+       OPTIONAL_FIELDS(_battleUI));
+
+std::string BattleMenuQuestInfoUI::StoryQuestName(int questId, int difficulty) {
+    std::string name;
+    int groupIndex = 0;
+    int questIndex = 0;
+    if (Hub().homeData && Hub().homeData->questData) {
+        for (const std::shared_ptr<QuestGroupData>& group : Hub().homeData->questData->storyQuest) {
+            const QuestDataList* quests = difficulty == 1   ? &group->normal
+                                          : difficulty == 2 ? &group->hard
+                                          : difficulty == 3 ? &group->hell
+                                                            : nullptr;
+            if (!quests) {
+                continue;
+            }
+            for (const std::shared_ptr<QuestData>& quest : *quests) {
+                if (quest && quest->id == questId) {
+                    name = group->name;
+                    groupIndex = group->index;
+                    questIndex = quest->questIndex;
+                }
+            }
+        }
+    }
+    return Format("{0} #{1:D3} - {2}", name, groupIndex, questIndex);
+}
+
+void BattleMenuQuestInfoUI::SetData() {
+    const BattleInfo& info = *Hub().battleInfo;
+    switch (info.questCategory) {
+    case QuestType::Event:
+        if (info.questData) {
+            _questNameText->SetText(info.questData->name);
+        }
+        break;
+    case QuestType::Story: _questNameText->SetText(StoryQuestName(info.questId, info.questDifficulty)); break;
+    default: break;
+    }
+    _questEpisodeNumText->SetText("");
+    const GameStatus& status = *_battleUI->battleManager->gameStatus();
+    _currentSessionNumText->SetText(Format("<color=red>{0}</color>", status.sessionIndex + 1));
+    _maxSessionNumText->SetText(Format(" / {0}", status.maxSessionIndex + 1));
+    // TODO(battle-menu): the drops won so far, as item icons, once the icons picture any kind of item.
+}
+
+} // namespace drevan

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace drevan {
+
+class BattleUI;
+class Text;
+
+/// The menu's page on the quest being played: its name and how far the battle has come.
+class BattleMenuQuestInfoUI final : public Component {
+public:
+    void SetBattleUI(Ref<BattleUI> battleUI) { _battleUI = battleUI; }
+    void SetData();
+
+    /// "Chapter #001 - 3": a story quest's group name, group index and quest index.
+    static std::string StoryQuestName(int questId, int difficulty);
+
+private:
+    COMPONENT(BattleMenuQuestInfoUI, Component);
+
+    Ref<BattleUI> _battleUI;
+    Ref<Text> _questNameText;
+    Ref<Text> _questEpisodeNumText;
+    Ref<Text> _currentSessionNumText;
+    Ref<Text> _maxSessionNumText;
+};
+
+} // namespace drevan
