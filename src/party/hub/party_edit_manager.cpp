@@ -4,6 +4,7 @@
 #include "assets/sound/sound_manager.h"
 #include "home/footer/home_footer_manager.h"
 #include "home/home_scene.h"
+#include "lists/catalog/unit_catalog.h"
 #include "party/deck/party_manager.h"
 #include "party/top/party_top_manager.h"
 #include "shell/player/player_data.h"
@@ -14,7 +15,7 @@
 
 namespace drevan {
 
-SCHEMA(PartyEditManager, FIELDS(_topManager, _partyManager));
+SCHEMA(PartyEditManager, FIELDS(_topManager, _partyManager, _unitCatalog));
 
 namespace {
 
@@ -158,7 +159,7 @@ void PartyEditManager::TransitTo(TransitMode mode) {
 }
 
 void PartyEditManager::ChangePartyEditMode(TransitMode mode) {
-    _partyEditMode = mode;
+    const TransitMode previous = std::exchange(_partyEditMode, mode);
     switch (mode) {
     case TransitMode::Party_PartyEditTop:
         _materialUnitList.reset();
@@ -180,7 +181,8 @@ void PartyEditManager::ChangePartyEditMode(TransitMode mode) {
             TransitTo(mode);
         }
         break;
-    // TODO(lists): the unit picker (202, 203), selling (213), the unit list (220) and the picture book (221).
+    case TransitMode::Party_UnitList: OpenPartyUnitList(previous); break;
+    // TODO(lists): the level-up's unit picker (203), selling (213), the unit list (220) and the picture book (221).
     case TransitMode::Party_PartyBuildupTop:
         _materialUnitList.reset();
         // TODO(growth): the buildup top, then level-up (205), materials (207), weapons (209) and the laboratory (222).
@@ -188,6 +190,38 @@ void PartyEditManager::ChangePartyEditMode(TransitMode mode) {
     // TODO(areafight): the area fight's deck page (226).
     default: break;
     }
+}
+
+void PartyEditManager::OpenPartyUnitList(TransitMode previous) {
+    if (!_unitCatalog) {
+        return;
+    }
+    TransitTo(TransitMode::Party_UnitList);
+    if (!_editUnitList) {
+        InitEditList(_editUnitList, _baseUnitList);
+    }
+    std::shared_ptr<PartyDataBase> party;
+    Callback<void()> back;
+    if (previous == TransitMode::Party_PartyManager) {
+        if (IsValidIndex(_parties, _partyIndex - 1)) {
+            party = _parties[size_t(_partyIndex - 1)];
+        }
+        back = Bind(&PartyEditManager::BackPartyManager);
+    } else {
+        if (IsValidIndex(_areaFightParties, _areaFightPartyIndex - 1)) {
+            party = _areaFightParties[size_t(_areaFightPartyIndex - 1)];
+        }
+        back = Bind(&PartyEditManager::BackAreaFightPartyManager);
+    }
+    // TODO(lists): the sort button opens the filter and sort dialog.
+    const UnitCatalog::Units& units = *_editUnitList;
+    if (_isAllChangeUnit) {
+        // TODO(lists): the whole-party change of the picker.
+        return;
+    }
+    _unitCatalog->SetChangeSingleData(units, Bind(&PartyEditManager::SelectPartyEditUnit),
+                                      Bind(&PartyEditManager::SelectUnit), back, {}, _selectPartyUnit, party,
+                                      UnitCatalog::CatalogMode::PartyEdit);
 }
 
 void PartyEditManager::SetPartyManagerCallback() {

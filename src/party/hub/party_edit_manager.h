@@ -19,6 +19,7 @@ class ItemData;
 class PartyData;
 class PartyManager;
 class PartyTopManager;
+class PartyUnitCatalog;
 struct ServerPartyData;
 
 /// The hub of the party area of the home scene. It opens the area's pages by mode, gives each its data and the
@@ -137,6 +138,8 @@ private:
     COMPONENT(PartyEditManager, UIBase);
     void TransitTo(TransitMode mode);
     void SetPartyManagerCallback();
+    /// The picker for `_selectPartyUnit`, on the deck that the page before it showed.
+    void OpenPartyUnitList(TransitMode previous);
     /// `_selectUnit` becomes the unit of the new list with its serial, when there is one.
     void FindSelectUnit();
     void AfterGrowth(const ServerUnitList& units, const ServerItemList* items);
@@ -149,6 +152,7 @@ private:
 
     Ref<PartyTopManager> _topManager;
     Ref<PartyManager> _partyManager;
+    Ref<PartyUnitCatalog> _unitCatalog;
 
     TransitMode _partyEditMode = TransitMode::Party_PartyEditTop;
     SelectPartyUnit _selectPartyUnit;
