@@ -1,5 +1,6 @@
 #include "results/rewards/result_scene.h"
 
+#include "api/login/login.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/flow/battle_info.h"
 #include "data/text/localize.h"
@@ -19,6 +20,7 @@
 #include "shell/shared_objects.h"
 #include "story/quests/master/quest_info.h"
 #include "story/quests/master/quest_master_holder.h"
+#include "story/quests/quest_calls.h"
 #include "story/quests/quest_data.h"
 #include "story/quests/quest_utill.h"
 #include "title/tutorial/tutorial_manager.h"
@@ -34,9 +36,10 @@ SCHEMA(ResultScene,
               _achievementClearIcons, _allAchievementDialog, _allAchievementText, _allAchievementImage,
               _rewardUnitIconGroup, _bonusUnitReward, _rewardUnitEmptyArea, _rewardItemIconGroup, _newMaterialDialog,
               _newMaterialText, _bonusItemReward, _rewardItemEmptyArea),
-       OPTIONAL_FIELDS(_questName, _questGroupNum, _questNum, _questRank, _normalImage, _hardImage, _hellImage,
-                       _questImage),
-       HANDLERS(OnBottomButton, OkButton, ToHomeTop, OpenErrorDialog));
+       OPTIONAL_FIELDS(_newCharaDialog, _questName, _questGroupNum, _questNum, _questRank, _normalImage, _hardImage,
+                       _hellImage, _questImage),
+       HANDLERS(OnBottomButton, OkButton, ShopButton, ToHomeTop, HideBottomButton, OpenErrorDialog,
+                RequestDailyQuestRecovery));
 
 namespace {
 constexpr float kFirstIconDelay = 0.6f;
@@ -389,8 +392,8 @@ void ResultScene::UpdateUserData() {
 }
 
 bool ResultScene::BackKeyClose() {
-    for (const auto& dialog : {_allAchievementDialog, _newMaterialDialog}) {
-        if (dialog->IsShown()) {
+    for (const auto& dialog : {_allAchievementDialog, _newCharaDialog, _newMaterialDialog}) {
+        if (dialog && dialog->IsShown()) {
             dialog->Close();
             return true;
         }
@@ -457,8 +460,77 @@ void ResultScene::OpenErrorDialog() {
     }
 }
 
-void ResultScene::ToHome() {
+void ResultScene::ShopButton() {
+    if (!std::exchange(_isPushOkButton, true)) {
+        ToShop();
+    }
+}
+
+void ResultScene::ToShop() {
+    ResetParty();
+    Sound().PlaySeOk();
+    Hub().homeInfo->firstDispTopSceneMode = TopSceneMode::ShopTop;
+    Hub().OnChangeScene(SceneNames::Result, SceneNames::Home);
+}
+
+void ResultScene::HideBottomButton(int) {
+    _bottomButton->object().SetActive(false);
+}
+
+void ResultScene::ResetParty() {
     Player().ResetAllPartyData();
+}
+
+void ResultScene::RequestDailyQuestRecovery() {
+    QvApi::Boot_Login(Bind([this](BootLoginResultCode result, const std::vector<std::string>&) {
+        if (result != BootLoginResultCode::Ok) {
+            return;
+        }
+        QvApi::Call_quest_tokenCreate(Request_quest_tokenCreate{},
+                                      Bind([this](bool success, std::shared_ptr<Responce_quest_tokenCreate>) {
+                                          if (success) {
+                                              QuestManagerData::OpenDailyRecoveryDialog();
+                                              return;
+                                          }
+                                          Player().ResetAllPartyData();
+                                          ToHome();
+                                      }));
+    }));
+}
+
+void ResultScene::UpdateQuestData() {
+    BattleInfo& battle = *Hub().battleInfo;
+    const auto& quests = Hub().homeData->questData;
+    if (!battle.questData || !quests) {
+        return;
+    }
+    const int questId = battle.questData->questId;
+    const auto find = [&](const QuestDataList& list) -> std::shared_ptr<QuestData> {
+        const auto found =
+            std::ranges::find_if(list, [&](const auto& quest) { return quest && quest->questId == questId; });
+        return found == list.end() ? nullptr : *found;
+    };
+    for (const auto& group : quests->eventQuest) {
+        if (const auto quest = group ? find(group->questDetails) : nullptr) {
+            battle.questData = quest;
+            return;
+        }
+    }
+    for (const auto& group : quests->storyQuest) {
+        if (!group) {
+            continue;
+        }
+        for (const QuestDataList* list : {&group->normal, &group->hard, &group->hell}) {
+            if (const auto quest = find(*list)) {
+                battle.questData = quest;
+                return;
+            }
+        }
+    }
+}
+
+void ResultScene::ToHome() {
+    ResetParty();
     if (Hub().tutorialManager->isTutorialUser()) {
         Hub().tutorialManager->CloseQuestTutorialEvent();
     }

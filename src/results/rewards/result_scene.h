@@ -41,6 +41,13 @@ public:
     void LastNextButton(Ref<Button> button);
     void OnBottomButton() { LastNextButton(_bottomButton); }
     void OkButton();
+    /// Once, like the OK button: on to the shop.
+    void ShopButton();
+    void HideBottomButton(int id);
+    /// Checks the login and the day's quest plays, and tells the player that they are back.
+    void RequestDailyQuestRecovery();
+    /// Takes the battle's quest afresh from the home data.
+    void UpdateQuestData();
     void ToHomeTop();
     /// The notice that the event of this quest is over.
     void OpenErrorDialog();
@@ -72,6 +79,8 @@ private:
     void End();
     void UpdateUserData();
     void ToHome();
+    void ToShop();
+    static void ResetParty();
     bool IsDialogShown() const;
 
     Ref<Button> _bottomButton;
@@ -81,6 +90,7 @@ private:
     std::vector<Ref<SceneObject>> _achievementItemNumTextObjs;
     std::vector<Ref<SceneObject>> _achievementClearIcons;
     Ref<ResultDialog> _allAchievementDialog;
+    Ref<ResultDialog> _newCharaDialog;
     Ref<Text> _allAchievementText;
     std::vector<Ref<Image>> _allAchievementImage;
     Ref<RewardIconGroup> _rewardUnitIconGroup;
