@@ -9,8 +9,10 @@
 #include "battle/rules/battle_param.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
+#include "pvp/pvp_data_info.h"
 #include "shell/easing.h"
 #include "shell/shared_objects.h"
+#include "story/quests/drops/drop_item_info.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {
@@ -105,7 +107,19 @@ void BattleActor::PlayAdventMotion(bool isPlay) {
 }
 
 void BattleActor::CreateDropItem(int) {
-    // TODO(battle-end): drop the reward of the unit's place (or of the PvP record) through the battle controller.
+    const Ref<BattleManager> bm = battleManager();
+    if (!bm) {
+        return;
+    }
+    int category = 0;
+    if (!bm->IsPvP()) {
+        category = bm->GetDropItemCategory(posType());
+    } else if (bm->pvpDroppedItemCount == 0 && Hub().pvpInfo) {
+        category = Hub().pvpInfo->dropCategory;
+    }
+    if (DropItemInfo::IsEnableDrop(ItemKind(category))) {
+        bm->AddDropItem(Vec3{position.x, 0, position.z}, category);
+    }
 }
 
 void BattleActor::InitializeStateMachineStat() {

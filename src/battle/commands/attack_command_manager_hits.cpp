@@ -185,8 +185,7 @@ void AttackCommandManager::AttackChara(AttackCommand& ac) {
             shown.reaction = DamageType::BlowOff;
         }
         bm.UpdateDeadActor(ac.defender, -1, shown.reaction == DamageType::BlowOff, isSkill);
-        if (!defender.IsFirstSide() && bm.IsKillAllEnemy()) {
-            // TODO(battle-end): the quest-clear test of the end of battle, once it exists.
+        if (!defender.IsFirstSide() && bm.IsQuestClear()) {
             if (isSkill) {
                 bm.statisticsData().IsSkillFinish = 1;
             }

@@ -18,6 +18,7 @@
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
+#include "shell/scene_names.h"
 #include "shell/state_machine.h"
 #include "story/quests/drops/session_setting.h"
 #include "units/enums/party_pos_type.h"
@@ -30,6 +31,7 @@ class StorategyManager;
 } // namespace AIPattern
 
 class AbilityManager;
+struct AchievementInfo;
 class AttackCommand;
 class AttackCommandManager;
 class BaseActor;
@@ -280,21 +282,67 @@ public:
     bool isFrontOfView(float z) const override;
     Roots effectRoots() const override;
 
-    // Sessions, the end of battle and the snapshot (battle_manager_end.cpp).
+    // Sessions, deaths and drops (battle_manager_waves.cpp).
 
     bool IsKillAllEnemy() const;
+    bool IsSessionClear() const;
+    bool IsLastSession() const;
+    bool IsQuestClear() const;
+    bool IsDyingPlayer() const;
     bool IsWaitPlayAbility() const;
-    void UpdateDeadActor(Ref<BattleActor> actor, int bodyPartIndex, bool isRestore, bool isAnim);
-    void UpdateDropItems();
     Routine LoadSessionModels(bool player, bool enemy);
+    void DeleteSession();
+    void UnloadSessionEnemy();
+    void StandbyNextSession();
+    void UpdateDeadActor(Ref<BattleActor> actor, int bodyIndex, bool isBlowOffDead, bool isSkill);
+    void UpdateDeadPlayer(Ref<BattleActor> actor);
+    void UpdateDeadEnemy(Ref<BattleActor> actor, int bodyIndex);
+    /// The category, and the drop row's index (-1 without one), of what the unit or part at the place drops.
+    int GetDropItemCategory(PartyPosType posType, int bodyIndex, int& dropDataIndex) const;
+    int GetDropItemCategory(PartyPosType posType) const;
+    /// Records a drop that the server will be told of.
+    void AddDropItem(int dropDataIndex, Ref<BattleActor> actor, int bodyIndex);
+    void DropItemNumDisp(const DropMilestone& drop, Ref<BattleActor> actor, int bodyIndex);
+    /// Puts a box on the field.
+    void AddDropItem(Vec3 position, int category);
+    void UpdateDropItems();
+    void DeleteAllDropItems();
+    const std::vector<DropMilestone>& DropMilestones() const { return questDropMilestone; }
+
+    // The end of battle (battle_manager_end.cpp).
+
+    /// The player gives up: the first side falls and the battle is lost.
+    void GiveUp();
+    void ContinueGame();
+    void ExitGameOver();
+    void OnFinishGameOverAnimation();
+    void DeadProduction();
+    Routine PlayLoseSoulSE();
+    Routine ExitGameOverPvP();
+    void ExitGameOverRaid();
+    void PlayCharaWinLoseMotion();
+    void PlayCharaRaidEscapeMotion();
+    void DeleteAllConditionEffects();
+    void SaveBattleConfig();
+    void GameEndProcess(SceneNames::Scene target);
+
+    // Trophies and achievements of a won battle (battle_manager_statistics.cpp).
+
+    void StatisticsUpdateTrophy();
+    /// Each known achievement of the list with the progress this battle made on it, where that is above 0.
+    std::vector<std::pair<int, int64_t>> GetStatisticsAchievement(const std::vector<int>& ids) const;
+    int64_t GetAchievementValue(const AchievementInfo& info) const;
+
+    // The snapshot (battle_manager_snapshot.cpp).
+
     void SaveBattleMilestone();
     bool RestoreBattleMilestone();
     void RestoreActorsParam();
     void RestoreAutoPlayMode();
     void RestoreGameSpeed();
-    /// The player gives up: the first side falls and the battle is lost.
-    void GiveUp();
-    const std::vector<DropMilestone>& DropMilestones() const { return questDropMilestone; }
+
+    // The tutorial (battle_manager_tutorial.cpp).
+
     void InitializeTutorial();
 
     // Scene-provided.
@@ -420,6 +468,14 @@ private:
     void EndSkillNames();
     Ref<BattleActor> GetExchangedChara(PlayerSide side, PartyPosType posType) const;
     Ref<BattleActor> GetChara(PlayerSide side, PartyPosType posType) const;
+    const SessionSetting* GetSessionSetting(int sessionIndex) const;
+    /// The unit the win or lose shot and voice are about: the one asked for, or the leader when there is none.
+    Ref<BattleActor> WinLoseFocus(Ref<BattleActor> wanted) const;
+    std::vector<DropResultData> MakeDropResults() const;
+    void OnGameClear();
+    void OnGameFailed();
+    void ExitGameOverQuest();
+    void LeaveAfterFailedExit();
 
     // State handlers (battle_manager_states.cpp, _turns.cpp and _end.cpp).
     State OnEnterNone();
@@ -445,8 +501,10 @@ private:
     void OnExitChangeTurn();
     State OnEnterAreaClear();
     State OnUpdateAreaClear();
+    void OnExitAreaClear();
     State OnEnterAllClear();
     State OnUpdateAllClear();
+    void OnExitAllClear();
     State OnEnterWin();
     State OnUpdateWin();
     State OnEnterContinue();

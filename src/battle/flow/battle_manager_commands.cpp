@@ -237,13 +237,12 @@ void BattleManager::Reset() {
     if (Hub().animManager) {
         Hub().animManager->Clear();
     }
-    TransitionManager::Instance().FadeOut(0.1f, [] {
-        if (TapEffectManager::IsExist()) {
-            TapEffectManager::Instance().DispCamera(true);
-        }
-        // TODO(battle-end): the battle ends towards home through `GameEndProcess(Home)`.
-        Hub().OnChangeScene(SceneNames::BattleMain, SceneNames::Home);
-    });
+    TransitionManager::Instance().FadeOut(0.1f, Bind([this] {
+                                              if (TapEffectManager::IsExist()) {
+                                                  TapEffectManager::Instance().DispCamera(true);
+                                              }
+                                              GameEndProcess(SceneNames::Home);
+                                          }));
 }
 
 } // namespace drevan

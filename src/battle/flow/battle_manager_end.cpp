@@ -1,213 +1,478 @@
-// The parts of the controller that waves, the end of battle, the snapshot and the tutorial build on. What they
-// need now to load and run a battle is here; the rest is marked where it goes.
+// The end of a battle: the last wave cleared, the win and its results, the defeat, the continue, the give-up, and the
+// way out of the battle scene.
 
+#include "api/user_auth_info.h"
+#include "assets/sound/sound_manager.h"
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
+#include "battle/commands/attack_command.h"
 #include "battle/commands/attack_command_manager.h"
 #include "battle/conditions/battle_actor_condition.h"
+#include "battle/flow/battle_clear_data.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
-#include "battle/hud/attack_button.h"
+#include "battle/flow/battle_milestone.h"
+#include "battle/flow/battle_results.h"
 #include "battle/hud/battle_ui.h"
-#include "battle/presentation/field/bg_manager.h"
+#include "battle/presentation/effects/effect_manager.h"
+#include "battle/presentation/productions/animation_manager.h"
+#include "battle/rules/battle_param.h"
 #include "battle/rules/game_status.h"
+#include "battle/rules/statistics_data.h"
 #include "data/save/save_data.h"
-#include "engine/core/clock.h"
+#include "data/save/slot_data.h"
+#include "engine/core/random.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "home/home_info.h"
+#include "pvp/pvp_data_info.h"
+#include "raid/raid_data_info.h"
+#include "shell/player/player_data.h"
 #include "shell/shared_objects.h"
-#include "story/quests/master/quest_param.h"
-#include "units/params/chara_param.h"
-#include "units/params/chara_resource.h"
-#include "units/party/party.h"
+#include "story/quests/quest_calls.h"
+#include "story/quests/trophies/quest_trophy_manager.h"
+#include "ui/pages/transition_manager.h"
+#include "ui/widgets/tap_effect_manager.h"
 
 namespace drevan {
 
-bool BattleManager::IsKillAllEnemy() const {
-    for (const Ref<BattleActor>& enemy : _charaManager->GetActors(PlayerSide::Second)) {
-        if (enemy && !enemy->charaStatus()->isDeadDisp()) {
-            return false;
-        }
+namespace {
+
+constexpr int kAllClearWaitFrame = 240;
+constexpr int kRaidEscapeWaitFrame = 60;
+constexpr float kGameClearFadeTime = 1.0f;
+constexpr float kGiveUpTipsInterval = 0.5f;
+constexpr float kLoseSoulDelay = 3.0f;
+constexpr Vec3 kRaidEscapeVelocity{0, 0, -0.28f};
+constexpr auto kContinueEffect = "eff_bt1401_01";
+
+void ShowTapEffectCamera() {
+    if (TapEffectManager::IsExist()) {
+        TapEffectManager::Instance().DispCamera(true);
     }
-    return true;
 }
 
-bool BattleManager::IsWaitPlayAbility() const {
-    for (const Ref<BattleActor>& player : _charaManager->GetActors(PlayerSide::First)) {
-        if (player->battleActorCondition().IsWaitAbilityContent()) {
-            return true;
+int CurrentSlot() {
+    return SlotData::LoadSlotInfo();
+}
+
+} // namespace
+
+// All waves cleared.
+
+BattleManager::State BattleManager::OnEnterAllClear() {
+    for (const Ref<BattleActor>& actor : _charaManager->GetActors()) {
+        for (const auto& action : std::exchange(actor->breakEffectAction, {})) {
+            action();
         }
-        if (_battleUI) {
-            if (const Ref<AttackButton> button = _battleUI->GetPlayerPanel(*player);
-                button && button->IsPlayingAbility()) {
-                return true;
+    }
+    std::string epilogue;
+    if (_battleUI && TryGetPlayBossEpilogue(epilogue)) {
+        _battleUI->PlayStory(epilogue, [] {});
+    }
+    return State::AllClear;
+}
+
+BattleManager::State BattleManager::OnUpdateAllClear() {
+    if (_battleUI && _battleUI->IsNowStory()) {
+        return State::AllClear;
+    }
+    const int wait = isRaidEscape ? kRaidEscapeWaitFrame : kAllClearWaitFrame;
+    if (_charaManager->IsAllCharaIdle() && _stateFrame > wait) {
+        return State::Win;
+    }
+    return State::AllClear;
+}
+
+void BattleManager::OnExitAllClear() {
+    DeleteAllDropItems();
+    DeleteAllConditionEffects();
+    EffectManager::Instance().DeleteAllWithoutAttached();
+}
+
+void BattleManager::DeleteAllConditionEffects() {
+    for (const Ref<BattleActor>& actor : _charaManager->GetActors()) {
+        actor->battleActorCondition().DeleteAllVFX();
+    }
+}
+
+// The win.
+
+Ref<BattleActor> BattleManager::WinLoseFocus(Ref<BattleActor> wanted) const {
+    if (wanted) {
+        return wanted;
+    }
+    return GetChara(PlayerSide::First, PartyPosType::Leader);
+}
+
+BattleManager::State BattleManager::OnEnterWin() {
+    Sound().PlayJingle(JingleInfoId::BattleWin);
+    const Ref<BattleActor> lastAttacker = WinLoseFocus(_attackCommandManager->lastAttacker());
+    if (!IsRaid()) {
+        // TODO(battle-camera): BattleCameraController::PlayWinCamera on the leader after a PvP turn limit, else on
+        // the last attacker.
+    }
+    if (isRaidEscape) {
+        PlayCharaRaidEscapeMotion();
+    } else {
+        winLoseMotionStartFrame = std::max(1, Hub().battleParam->winLoseMotionStartFrame);
+    }
+    if (lastAttacker) {
+        lastAttacker->PlayVoice("win");
+    }
+    if (_battleUI) {
+        _battleUI->DestroyAllEffect();
+        _battleUI->StartCutSceneUI(false);
+        if (Hub().animManager) {
+            if (isRaidEscape) {
+                Hub().animManager->PlayRaidEscape(_battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(), {});
+            } else {
+                Hub().animManager->PlayAllClear(_battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(), {});
             }
         }
+        _battleUI->objectsParent()->SetActive(false);
     }
-    return false;
+    return State::Win;
 }
 
-void BattleManager::UpdateDeadActor(Ref<BattleActor> actor, int bodyIndex, bool isBlowOffDead, bool isSkill) {
-    if (!actor) {
-        return;
+BattleManager::State BattleManager::OnUpdateWin() {
+    if (winLoseMotionStartFrame > 0 && --winLoseMotionStartFrame == 0) {
+        PlayCharaWinLoseMotion();
     }
-    const PlayerSide side = actor->side();
-    if (bodyIndex < 0) {
-        actor->isDeadShift = false;
-        const Ref<BattleActor> back = GetExchangedChara(side, GetBackPosType(actor->posType()));
-        if (back && !back->charaStatus()->isDeadDisp()) {
-            _attackCommandManager->InvokeShiftDash(actor, isBlowOffDead, isSkill);
-        } else if (side == PlayerSide::First) {
-            CheckPlayerSpEnough(actor, actor->posType());
+    // TODO(battle-camera): the win also waits while `IsPlayingWinCamera(false)`.
+    if (IsPlayingAnimation()) {
+        return State::Win;
+    }
+    BattleInfo& info = *Hub().battleInfo;
+    info.dropResult = MakeDropResults();
+    questDropMilestone.clear();
+
+    _statisticsData->ClearCount = 1;
+    if (!IsPvP()) {
+        StatisticsUpdateTrophy();
+        info.trophyResult.clear();
+        for (const int id : _questTrophyManager->GetClearIdList()) {
+            info.trophyResult.push_back({id});
+        }
+    }
+    info.achievementResult.clear();
+    for (const auto& [id, progress] : GetStatisticsAchievement(info.targetAchieveList)) {
+        info.achievementResult.push_back({id, progress});
+    }
+
+    if (_battleUI) {
+        _battleUI->objectsParent()->SetActive(false);
+        if (Hub().animManager) {
+            Hub().animManager->PlayGameClear(_battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(),
+                                             Bind(&BattleManager::OnGameClear), AnimationManager::Root::Battle,
+                                             QuestClearAnimController::EdgeAttr::ALL);
         } else {
-            CheckEnemySpMax(actor, actor->posType());
-            const ActorMask front = _charaManager->ExtractActorsMask(PlayerSide::Second, true, true);
-            const ActorMask living = _charaManager->ExtractActorsMask(PlayerSide::Second, true, {});
-            if (front.Count() == 0 && living.Count() > 0) {
-                SetTargetEnemy(GetFrontPosType(living[0]->posType()), -1);
-            }
+            OnGameClear();
+        }
+    } else {
+        OnGameClear();
+    }
+    return State::None;
+}
+
+std::vector<DropResultData> BattleManager::MakeDropResults() const {
+    std::vector<DropResultData> results;
+    for (const DropMilestone& drop : questDropMilestone) {
+        const SessionSetting* session = GetSessionSetting(drop.sessionIndex);
+        if (session && drop.dropIndex >= 0 && size_t(drop.dropIndex) < session->dropList.size()) {
+            results.push_back(DropResultData::From(*session, session->dropList[size_t(drop.dropIndex)]));
         }
     }
-    if (side == PlayerSide::First) {
-        BattleActorCondition::RemoveAllActorAbilityes(*actor);
+    return results;
+}
+
+void BattleManager::OnGameClear() {
+    if (std::exchange(isDonePlayGameClear, true)) {
         return;
     }
-    _attackCommandManager->ChangeTargetEnemy(actor);
-    // TODO(battle-end): the boss-death shot and the drop of this unit or part are made here.
-    _charaManager->deadEnemyPosTypes.push_back({actor->charaParam->posType, bodyIndex});
-    if (bodyIndex == -1) {
-        BattleActorCondition::RemoveAllActorAbilityes(*actor);
+    if (Hub().animManager) {
+        Hub().animManager->Clear();
     }
+    SaveBattleConfig();
+    ShowTapEffectCamera();
+    if (IsPvP() && Hub().pvpInfo) {
+        Hub().pvpInfo->battleWinLose = 1;
+    }
+    if (!_battleUI) {
+        GameEndProcess(SceneNames::Result);
+        return;
+    }
+    _battleUI->StartFadeIn(kBlack, kGameClearFadeTime, Bind([this] { GameEndProcess(SceneNames::Result); }));
+    _battleUI->UpdateFade();
 }
 
-void BattleManager::UpdateDropItems() {
-    // TODO(battle-end): the drop objects of the field step here.
-}
-
-Routine BattleManager::LoadSessionModels(bool player, bool enemy) {
-    isFinishLoadSessionModel = false;
-    const BattleInfo& info = *Hub().battleInfo;
-    auto resource = std::make_shared<CharaResource>();
-    if (player && party[size_t(PlayerSide::First)]) {
-        resource->Register(party[size_t(PlayerSide::First)]->partyMember, CharaResource::Attr::AllModel);
-    }
-    if (enemy && _gameStatus) {
-        if (const auto enemies =
-                info.CreateTargetSessionEnemyParty(_gameStatus->questParam.get(), _gameStatus->sessionIndex)) {
-            resource->Register(enemies->partyMember, CharaResource::Attr::AllModel);
+void BattleManager::PlayCharaWinLoseMotion() {
+    const PlayerSide winners = CurrentState() == State::GameOver ? PlayerSide::Second : PlayerSide::First;
+    for (const Ref<BattleActor>& actor : _charaManager->GetActors()) {
+        if (actor->side() == winners) {
+            if (!(isGiveUp && actor->side() == PlayerSide::Second)) {
+                actor->PlayMotion(MotionIndex::Win);
+            }
+        } else if (actor->isIdleStat()) {
+            actor->PlayMotion(MotionIndex::Dead);
         }
     }
-    co_await Hub().LoadChara3D(resource, false);
-    // TODO(battle-end): the drop objects' animator and models load here.
-
-    int bgId = -1;
-    int skyboxId = -1;
-    const QuestParam* quest = _gameStatus ? _gameStatus->questParam.get() : nullptr;
-    if (quest && size_t(_gameStatus->sessionIndex) < quest->sessionInfos.size()) {
-        const QuestParam::SessionInfo& session = quest->sessionInfos[size_t(_gameStatus->sessionIndex)];
-        bgId = session.bgID;
-        skyboxId = session.skyboxID;
-        shadowAngles.x = float(session.shadowX);
-        shadowAngles.y = float(session.shadowY);
-        shadowColor = GetColorFromHexString(session.shadowColor);
-    }
-    // TODO(pvp): a PvP battle takes its look from the current match.
-    BgManager& bg = *BgManager::instance();
-    co_await bg.LoadSkybox(skyboxId);
-    bg.UnloadSkyBoxAssetBundle();
-    co_await bg.LoadBg(bgId);
-    bg.UnloadBgAssetBundle();
-    CreateDummyLight();
-    isFinishLoadSessionModel = true;
 }
 
-void BattleManager::SaveBattleMilestone() {
-    // TODO(battle-end): the snapshot of the battle is written here, at each session start and turn change.
-}
-
-bool BattleManager::RestoreBattleMilestone() {
-    // TODO(battle-end): a stored snapshot of this battle is read here; until then every battle starts fresh.
-    return false;
-}
-
-void BattleManager::RestoreActorsParam() {
-    // TODO(battle-end): the units take their HP, SP, BP, conditions and places from the snapshot here.
-}
-
-void BattleManager::RestoreAutoPlayMode() {
-    const BattleInfo& info = *Hub().battleInfo;
-    isAutoUseSkill = info.autoUseSkill;
-    if (info.isAuto && SaveData::Get().GetBattleAutoContinue()) {
-        isAutoPlay = true;
+void BattleManager::PlayCharaRaidEscapeMotion() {
+    for (const Ref<BattleActor>& actor : _charaManager->ExtractActorsMask(PlayerSide::First, true, true)) {
+        _attackCommandManager->InvokeAttackCommand(actor, nullptr, -1, AttackCommand::CommandType::Leave);
+        actor->StartLeave(ToSlotVector(kRaidEscapeVelocity), Random::Range(1, 30));
+        actor->ToBack();
     }
 }
 
-void BattleManager::RestoreGameSpeed() {
-    gameSpeed = Hub().battleInfo->gameSpeed;
-    Clock::SetScale((*this)[gameSpeed]);
-}
+// The defeat.
 
 void BattleManager::GiveUp() {
     isGiveUp = true;
     _stateMachine->ChangeState(State::GameOver);
     for (const Ref<BattleActor>& player : _charaManager->GetActors(PlayerSide::First)) {
-        HpNode& hp = player->charaStatus()->hpNode;
-        hp.SetRawHp(0);
-        hp.SetRawHpDisp(0);
+        player->charaStatus()->hpNode.SetHp(0);
     }
 }
 
-void BattleManager::InitializeTutorial() {
-    // TODO(battle-end): the tutorial battles fill `tutorialContents` with their scripts here.
+BattleManager::State BattleManager::OnEnterGameOver() {
+    DeadProduction();
+    return State::GameOver;
 }
 
-void BattleManager::RequestNextTutorial(TutorialPoint checkPoint) {
-    if (!IsTutorial() || tutorialContents.empty() || tutorialContents.front().checkPoint != checkPoint) {
+void BattleManager::DeadProduction() {
+    if (IsPvP() && Hub().pvpInfo && Hub().pvpInfo->pvpBattleCategory == PvPDataInfo::PvPBattleCategory::Normal) {
+        StartRoutine(PlayLoseSoulSE());
+    }
+}
+
+Routine BattleManager::PlayLoseSoulSE() {
+    co_await Seconds(kLoseSoulDelay);
+    Sound().PlaySeDestroySoul();
+}
+
+BattleManager::State BattleManager::OnUpdateGameOver() {
+    const bool waiting =
+        !_charaManager->IsAllCharaIdle() || _gameStatus->GetPlayerStatus(PlayerSide::First)->GetTotalHpDisp() > 0;
+    if (waiting && !isPvPTurnOver) {
+        return State::GameOver;
+    }
+    if (_battleUI) {
+        _battleUI->objectsParent()->SetActive(false);
+        _battleUI->DispEffectCamera(false, !IsPvP());
+    }
+    Sound().PlayJingle(JingleInfoId::BattleDefeat);
+    if (!isGiveUp) {
+        // TODO(battle-camera): BattleCameraController::PlayLoseCamera on `lastAttackActor` (or the leader).
+    }
+    PlayCharaWinLoseMotion();
+    if (Hub().animManager) {
+        Hub().animManager->PlayGameOver(Bind(&BattleManager::OnFinishGameOverAnimation),
+                                        AnimationManager::Root::Battle);
+    } else {
+        OnFinishGameOverAnimation();
+    }
+    const ActorMask front = _charaManager->ExtractActorsMask(PlayerSide::First, std::nullopt, true);
+    if (front.Count() > 0) {
+        front[Random::Range(0, front.Count())]->PlayVoice("dead");
+    }
+    if (_battleUI) {
+        _battleUI->DestroyAllEffect();
+    }
+    return State::None;
+}
+
+void BattleManager::OnFinishGameOverAnimation() {
+    if (_battleUI) {
+        _battleUI->SetContinueBGEnable(true);
+    }
+    if (isGiveUp || IsPvP() || IsRaid()) {
+        ExitGameOver();
         return;
     }
-    playingContent = std::move(tutorialContents.front());
-    tutorialContents.pop_front();
-    if (playingContent->onStart) {
-        const auto onStart = std::exchange(playingContent->onStart, {});
-        onStart();
-    }
-    // TODO(battle-end): the navigator shows the content's dialog, pointer or mask.
+    _stateMachine->ChangeState(State::Continue);
 }
 
-// The states after a session is decided.
+// The continue.
 
-BattleManager::State BattleManager::OnEnterAreaClear() {
-    // TODO(battle-end): the next session is loaded, and the battle goes on with `SessionStart`.
-    return State::AreaClear;
-}
-BattleManager::State BattleManager::OnUpdateAreaClear() {
-    return State::AreaClear;
-}
-BattleManager::State BattleManager::OnEnterAllClear() {
-    // TODO(battle-end): the clear production plays, and the battle goes on to `Win`.
-    return State::AllClear;
-}
-BattleManager::State BattleManager::OnUpdateAllClear() {
-    return State::AllClear;
-}
-BattleManager::State BattleManager::OnEnterWin() {
-    // TODO(battle-end): the result is handed over to the result scene.
-    return State::Win;
-}
-BattleManager::State BattleManager::OnUpdateWin() {
-    return State::Win;
-}
 BattleManager::State BattleManager::OnEnterContinue() {
-    // TODO(battle-menu): the continue offer opens here.
+    isContinue = false;
+    if (_battleUI) {
+        _battleUI->DestroyAllEffect();
+    }
+    // TODO(battle-menu): BattleContinueManager::Begin offers the continue; until it exists the defeat is final.
+    ExitGameOver();
     return State::Continue;
 }
+
 BattleManager::State BattleManager::OnUpdateContinue() {
+    // TODO(battle-menu): BattleContinueManager::UpdateState advances the continue offer here.
+    if (_charaManager->IsAllCharaIdle() && isContinue) {
+        return State::ChangeTurn;
+    }
     return State::Continue;
 }
-BattleManager::State BattleManager::OnEnterGameOver() {
-    // TODO(battle-end): the defeat production plays, and leads to `Continue` or out of the battle.
-    return State::GameOver;
+
+void BattleManager::ContinueGame() {
+    // TODO(battle-camera): BattleCameraController::OnContinue.
+    if (_battleUI) {
+        _battleUI->SetContinueBGEnable(false);
+    }
+    isEnableUI = true;
+    const auto& players = _charaManager->GetActors(PlayerSide::First);
+    for (const Ref<BattleActor>& player : players) {
+        player->ResetPosition(GetSlotPosition(PlayerSide::First, player->BasePosType()));
+        player->Revive(1, 1);
+        player->SetFullSp(true);
+        BattleActorCondition::RemoveSubDie(*player);
+    }
+    for (const Ref<BattleActor>& player : players) {
+        BattleActorCondition::RemoveAllActorAbilityes(*player);
+        _charaManager->ApplyAbility(player);
+    }
+    AdjustAllHomePosition(PlayerSide::First, true);
+    for (const Ref<BattleActor>& enemy : _charaManager->GetActors(PlayerSide::Second)) {
+        if (enemy->isAlive()) {
+            enemy->PlayMotion(MotionIndex::Idle);
+        }
+    }
+    if (!players.empty()) {
+        EffectManager::Instance().CreateEffect(kContinueEffect, players.front()->object(), Vec3{0});
+    }
+    isContinue = true;
+    if (_battleUI) {
+        _battleUI->objectsParent()->SetActive(true);
+        _battleUI->DispEffectCamera(true, !IsPvP());
+    }
+    // TODO(battle-camera): the skill camera is attached to its parent again (`SetParentSkillCamera`).
+    if (renderCamera) {
+        renderCamera->layerMask = GetNormalLayerMask();
+    }
 }
-BattleManager::State BattleManager::OnUpdateGameOver() {
-    return State::GameOver;
+
+// The ways out after a defeat.
+
+void BattleManager::ExitGameOver() {
+    if (!Hub().animManager) {
+        OnGameFailed();
+        return;
+    }
+    Hub().animManager->PlayGameFailed({}, Bind(&BattleManager::OnGameFailed), AnimationManager::Root::Battle);
+}
+
+void BattleManager::OnGameFailed() {
+    if (IsPvP()) {
+        StartRoutine(ExitGameOverPvP());
+    } else if (IsRaid()) {
+        ExitGameOverRaid();
+    } else {
+        ExitGameOverQuest();
+    }
+}
+
+Routine BattleManager::ExitGameOverPvP() {
+    co_await NextFrame();
+    Hub().playerData->ResetAllPartyData();
+    BattleMilestone::Delete(CurrentSlot());
+    if (Hub().pvpInfo) {
+        Hub().pvpInfo->battleWinLose = 0;
+    }
+    SaveBattleConfig();
+    ShowTapEffectCamera();
+    GameEndProcess(SceneNames::Result);
+}
+
+void BattleManager::ExitGameOverQuest() {
+    const std::string hash = QvApi::AuthInfo().questHash;
+    QvApi::Call_quest_token_create(Request_quest_token_create(QuestTokenType::Giveup, hash),
+                                   Bind([this](bool success, std::shared_ptr<Response_quest_token_create> response) {
+                                       Hub().playerData->ResetAllPartyData();
+                                       if (!success) {
+                                           LeaveAfterFailedExit();
+                                           return;
+                                       }
+                                       QvApi::Call_quest_giveup(
+                                           Request_quest_giveup(response->questToken),
+                                           Bind([this](bool done, std::shared_ptr<Response_quest_giveup>) {
+                                               if (!done) {
+                                                   LeaveAfterFailedExit();
+                                                   return;
+                                               }
+                                               BattleMilestone::Delete(CurrentSlot());
+                                               SaveBattleConfig();
+                                               ShowTapEffectCamera();
+                                               TransitionManager::Instance().FadeOutTips(
+                                                   Tips::DispAreaAttr::Battle, kGiveUpTipsInterval,
+                                                   Bind([this] { GameEndProcess(SceneNames::Home); }));
+                                           }));
+                                   }));
+}
+
+void BattleManager::LeaveAfterFailedExit() {
+    // The server has not closed the battle: its snapshot stays, so that the next start offers to resume it, and the
+    // player leaves for home rather than staying on a lost field without a screen.
+    SaveBattleConfig();
+    ShowTapEffectCamera();
+    TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::Battle, kGiveUpTipsInterval,
+                                              Bind([this] { GameEndProcess(SceneNames::Home); }));
+}
+
+void BattleManager::ExitGameOverRaid() {
+    const BattleInfo& info = *Hub().battleInfo;
+    RaidDataInfo& raid = *Hub().raidInfo;
+    // TODO(raid): InvasionInfo::SetLastSelectWard(info.invasionBattleInfo.wardNumber) before the raid is chosen anew.
+    raid.SetCurrentRaidData();
+    const auto leave = [this] {
+        Hub().playerData->ResetAllPartyData();
+        BattleMilestone::Delete(CurrentSlot());
+        SaveBattleConfig();
+        ShowTapEffectCamera();
+        Hub().homeInfo->firstDispMode = QuestMode::RaidBoss;
+        GameEndProcess(SceneNames::Home);
+    };
+    if (!raid.CurrentRaid()) {
+        leave();
+        return;
+    }
+    raid.battleWinLose = 0;
+    const std::string hash = QvApi::AuthInfo().questHash;
+    const int level = info.raidLevel;
+    RaidDataInfo::RequestRaidTokenCreate(
+        RaidTokenType::End, hash, Bind([this, hash, level, leave](std::shared_ptr<Response_raid_token_create> token) {
+            const RaidDataInfo& current = *Hub().raidInfo;
+            RaidDataInfo::RequestRaidResult(current.raidId, level, current.battleWinLose, token->raidBattleToken, hash,
+                                            Bind([leave](std::shared_ptr<Response_raid_battleresult>) { leave(); }),
+                                            Bind([this] { LeaveAfterFailedExit(); }));
+        }),
+        Bind([this] { LeaveAfterFailedExit(); }));
+}
+
+// Leaving.
+
+void BattleManager::SaveBattleConfig() {
+    if (!SharedObjects::IsExist()) {
+        return;
+    }
+    SaveData& save = SaveData::Get();
+    save.SetLastBattleAuto(isAutoPlay);
+    save.SetUseSkillAuto(isAutoUseSkill);
+    save.SetBattleSpeed(int(gameSpeed));
+}
+
+void BattleManager::GameEndProcess(SceneNames::Scene target) {
+    BattleClearData::Records players;
+    BattleClearData::Records enemies;
+    for (const Ref<BattleActor>& actor : _charaManager->GetActors()) {
+        auto& records = actor->side() == PlayerSide::First ? players : enemies;
+        records.push_back(*actor->charaStatus()->GetCharaBattleRecord());
+    }
+    Hub().battleClearData = BattleClearData::Create(std::move(players), std::move(enemies));
+    // TODO(battle-camera): the camera controller stops updating its state (`isUpdateStateEnable` = false).
+    _charaManager->DeleteAllActor();
+    Hub().OnChangeScene(SceneNames::BattleMain, target);
+    Destroy(object());
 }
 
 } // namespace drevan

@@ -58,8 +58,10 @@ void BattleManager::InitializeStates() {
                      Bind(&BattleManager::OnUpdateDyingSkill), Bind(&BattleManager::OnExitDyingSkill));
     machine.AddState(State::ChangeTurn, Bind(&BattleManager::OnEnterChangeTurn),
                      Bind(&BattleManager::OnUpdateChangeTurn), Bind(&BattleManager::OnExitChangeTurn));
-    machine.AddState(State::AreaClear, Bind(&BattleManager::OnEnterAreaClear), Bind(&BattleManager::OnUpdateAreaClear));
-    machine.AddState(State::AllClear, Bind(&BattleManager::OnEnterAllClear), Bind(&BattleManager::OnUpdateAllClear));
+    machine.AddState(State::AreaClear, Bind(&BattleManager::OnEnterAreaClear), Bind(&BattleManager::OnUpdateAreaClear),
+                     Bind(&BattleManager::OnExitAreaClear));
+    machine.AddState(State::AllClear, Bind(&BattleManager::OnEnterAllClear), Bind(&BattleManager::OnUpdateAllClear),
+                     Bind(&BattleManager::OnExitAllClear));
     machine.AddState(State::Win, Bind(&BattleManager::OnEnterWin), Bind(&BattleManager::OnUpdateWin));
     machine.AddState(State::Continue, Bind(&BattleManager::OnEnterContinue), Bind(&BattleManager::OnUpdateContinue));
     machine.AddState(State::GameOver, Bind(&BattleManager::OnEnterGameOver), Bind(&BattleManager::OnUpdateGameOver));
