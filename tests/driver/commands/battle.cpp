@@ -1,6 +1,7 @@
 #include "api/user_auth_info.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
+#include "battle/flow/battle_milestone.h"
 #include "battle/rules/game_status.h"
 #include "driver/client.h"
 #include "driver/command.h"
@@ -24,15 +25,21 @@ void StartEpisode(size_t index) {
         if (code != ResponseCode::SUCCESS) {
             return;
         }
-        QvApi::Call_quest_sneak(Request_quest_Sneak(token->questToken),
-                                [](ResponseCode code, std::shared_ptr<Responce_quest_sneak> answer) {
-                                    if (code != ResponseCode::SUCCESS) {
-                                        return;
-                                    }
-                                    QvApi::AuthInfo().questHash = answer->hash;
-                                    Hub().SetNormalQuestRes(*answer);
-                                    Hub().OnChangeScene(SceneNames::GetActiveScene(), SceneNames::BattleStandby);
-                                });
+        QvApi::Call_quest_sneak(
+            Request_quest_Sneak(token->questToken),
+            [questToken = token->questToken](ResponseCode code, std::shared_ptr<Responce_quest_sneak> answer) {
+                if (code != ResponseCode::SUCCESS) {
+                    return;
+                }
+                QvApi::AuthInfo().questToken = questToken;
+                QvApi::AuthInfo().questHash = answer->hash;
+                Hub().SetNormalQuestRes(*answer);
+                // The battle's first snapshot, which replaces that of any earlier battle.
+                BattleMilestone milestone;
+                milestone.SetQuestData(Hub().battleInfo, questToken, answer->hash);
+                milestone.SaveNow();
+                Hub().OnChangeScene(SceneNames::GetActiveScene(), SceneNames::BattleStandby);
+            });
     });
 }
 
