@@ -6,6 +6,8 @@
 #include "battle/commands/damage_calculation.h"
 #include "battle/conditions/battle_actor_condition.h"
 #include "battle/flow/battle_manager.h"
+#include "battle/hud/battle_total_damage.h"
+#include "battle/hud/battle_ui.h"
 #include "battle/rules/damage_calc_param.h"
 #include "battle/skills/action_command.h"
 #include "battle/skills/skill_info.h"
@@ -64,7 +66,9 @@ std::shared_ptr<AttackCommand> AttackCommandManager::InvokeAttackCommand(std::sh
                 attacker.charaManager().ExtractActorsMask(attacker.side(), std::nullopt, std::nullopt);
             baseBrk = attacker.battleActorCondition().GetValue(ConditionParam::NormalBrd, baseBrk, side);
         }
-        // TODO(battle-hud): tell the damage total that an attack of the player's side starts.
+        if (attacker.side() == PlayerSide::First && battleManager && battleManager->battleUI()) {
+            battleManager->battleUI()->totalDamageController->OnStartAttack();
+        }
         ProcessAttackCommand(*ac, baseAtk, baseBrk);
     }
     attacker.EnqueueAttackCommand(ac);

@@ -4,6 +4,8 @@
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
 #include "battle/ai/ai_data_manager.h"
+#include "battle/camera/battle_camera_controller.h"
+#include "battle/camera/camera_motion_controller.h"
 #include "battle/camera/filter_controller.h"
 #include "battle/commands/attack_command_manager.h"
 #include "battle/commands/chain_count.h"
@@ -41,7 +43,8 @@ namespace drevan {
 SCHEMA(BattleManager, FIELDS(charaRoot, effectRoot, meshTransform, damageNumberRoot, gaugeRoot, renderCamera),
        OPTIONAL_FIELDS(renderSmall, charaPositions, screenEffect, targetCursor3D, mainCameraPivot,
                        mainCameraSubPosition, mainCamera, battleEffectCamera, previewCamera, textFps, isEnableBg,
-                       isEnableActors, isEnableUI, actorShadowType, isForceUpdateShadow, _charaManager));
+                       isEnableActors, isEnableUI, actorShadowType, isForceUpdateShadow, _charaManager,
+                       _cameraController, handheldCamera));
 
 BattleManager::RestoreInfo::RestoreInfo()
     : playerData(std::make_shared<BattlePlayerMilestone>()), enemyData(std::make_shared<BattlePlayerMilestone>()) {}
@@ -139,6 +142,9 @@ Routine BattleManager::LoadUIScene() {
     _battleUI = root->GetComponent<BattleUI>();
     _battleUI->battleManager = this;
     _battleUI->cameraController = _cameraController;
+    if (_cameraController) {
+        _battleUI->SetViewCameraText(_cameraController->CameraTypeString());
+    }
 }
 
 void BattleManager::OnFixedStep() {
@@ -156,7 +162,9 @@ void BattleManager::OnFixedStep() {
     }
     _charaManager->UpdateLogic();
     UpdateDropItems();
-    // TODO(battle-camera): once loading has finished, the camera controller steps here.
+    if (_isLoadFinished && _cameraController) {
+        _cameraController->ExplicitUpdate();
+    }
     EffectManager::Instance().UpdateAll(false);
     if (breakFrame > 0) {
         --breakFrame;
@@ -190,7 +198,10 @@ void BattleManager::OnFrame() {
         battleEffectCamera->EnableBloom = GraphicsLevel::IsBloom();
     }
     UpdateConcentration();
-    // TODO(battle-camera): the hand-held camera takes its sway speed and amount here.
+    if (handheldCamera && Hub().battleParam) {
+        handheldCamera->swaySpeed = Hub().battleParam->questParam().handheldCameraSwaySpeed;
+        handheldCamera->swayAmount = Hub().battleParam->questParam().handheldCameraSwayAmount;
+    }
     if (isEnabledHandheldCamera) {
         handheldCameraRatio = std::min(handheldCameraRatio + 1.0f / 180.0f, 1.0f);
     }
@@ -242,11 +253,22 @@ void BattleManager::OnLateFrame() {
     UpdateBattleUI();
 }
 
+// The pivot takes the camera controller's pose and the render camera its field of view; the main camera sways
+// under the pivot by the hand-held ratio.
 void BattleManager::UpdateCamera() {
-    // TODO(battle-camera): the pivot follows the camera controller, and the main camera sways by the hand-held ratio.
-    // Until then the pivot turns with the field's frame, so that the view is always from the player's side.
+    if (!_cameraController || !_cameraController->isUpdateStateEnable()) {
+        return;
+    }
     if (mainCameraPivot) {
-        mainCameraPivot->SetLocalEuler(Vec3(0, slotAngle, 0));
+        mainCameraPivot->SetLocalPosition(_cameraController->position());
+        mainCameraPivot->SetLocalRotation(_cameraController->rotation());
+    }
+    if (renderCamera) {
+        renderCamera->fieldOfView = _cameraController->fieldOfView();
+    }
+    if (mainCamera && handheldCamera && mainCameraPivot) {
+        const Vec3 sway = handheldCamera->UpdateAngles(ToEuler(mainCameraPivot->rotation()), Clock::delta(), false);
+        mainCamera->SetLocalEuler(sway * handheldCameraRatio);
     }
 }
 

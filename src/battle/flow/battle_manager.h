@@ -182,6 +182,7 @@ public:
     State CheckDeath() const;
     void SetTargetEnemy(PartyPosType posType, int bodyPartIndex);
     void StandbyNextPhase(int durationFrame);
+    void StartSessionCamera();
     void InitTurn(int currentTurn);
     void PlayBGM();
     bool TryGetPlayBossPrologue(std::string& prologue) const;

@@ -5,6 +5,7 @@
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/hud/attack_button.h"
+#include "battle/hud/battle_total_damage.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/hud/enemy_panel.h"
 #include "battle/rules/battle_param.h"
@@ -87,6 +88,7 @@ void BattleManager::UpdateBattleUI() {
         }
     }
     ui.SetBreakScreenProduction(false);
+    ui.totalDamageController->UpdateStatus();
 }
 
 void BattleManager::UpdateAttackButtons() {
@@ -363,7 +365,9 @@ void BattleManager::AddTotalDamage(Ref<BattleActor> caster, Ref<BattleActor> rec
         return;
     }
     BattleInfo& info = *Hub().battleInfo;
-    // TODO(battle-hud): the total-damage counter hears of the hit (battle total, turn damage, this damage).
+    if (_battleUI && dmg >= 0) {
+        _battleUI->totalDamageController->OnDamage(info.totalDamage(), _battleUI->turnDamage(), dmg);
+    }
     info.SetTotalDamage(info.totalDamage() + dmg);
     if (_battleUI) {
         _battleUI->AddTurnDamage(dmg);

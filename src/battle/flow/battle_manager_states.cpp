@@ -1,14 +1,17 @@
 #include <algorithm>
+#include <limits>
 
 #include "assets/sound/sound_manager.h"
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
+#include "battle/camera/battle_camera_controller.h"
 #include "battle/commands/attack_command.h"
 #include "battle/commands/attack_command_manager.h"
 #include "battle/commands/chain_count.h"
 #include "battle/conditions/battle_actor_condition.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
+#include "battle/hud/battle_total_damage.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/hud/enemy_panel.h"
 #include "battle/presentation/effects/effect_manager.h"
@@ -98,7 +101,11 @@ BattleManager::State BattleManager::OnEnterGameStart() {
         screenEffect->SetFadeEasing(kBlack, 1, 0, EasingType::CubicInOut, 1);
     }
     isForceUpdateShadow = false;
-    // TODO(battle-camera): the opening shot of 120 frames starts here, or none for a resumed last session.
+    if (_cameraController) {
+        const bool resumedLastSession =
+            !restoreInfo.players.empty() && _gameStatus->sessionIndex >= _gameStatus->maxSessionIndex;
+        _cameraController->Initialize(resumedLastSession);
+    }
     Sound().PlaySeBattleStart1();
     if (_eventSystem) {
         _eventSystem->SetActive(true);
@@ -145,7 +152,9 @@ BattleManager::State BattleManager::OnEnterGameStart() {
 }
 
 BattleManager::State BattleManager::OnUpdateGameStart() {
-    // TODO(battle-camera): stay while the opening shot has not finished.
+    if (_cameraController && !_cameraController->isFinishedAnimation()) {
+        return State::GameStart;
+    }
     if (_gameStatus->sessionIndex >= _gameStatus->maxSessionIndex) {
         return State::SessionStart;
     }
@@ -203,27 +212,35 @@ BattleManager::State BattleManager::OnEnterSessionStart() {
     roster.ApplyBreakOrDead();
     SaveBattleMilestone();
 
-    // TODO(battle-camera): the session and boss shots start here, and end with the end-of-production action.
+    StartSessionCamera();
+    const Callback<void()> cameraExit = Bind([this] {
+        if (_cameraController) {
+            _cameraController->OnStartSessionExit(GetChara(PlayerSide::First, PartyPosType::Leader),
+                                                  GetChara(PlayerSide::Second, _targetEnemyPosType));
+        }
+    });
     if (_battleUI && Hub().animManager) {
         AnimationManager& productions = *Hub().animManager;
         const auto ui = _battleUI->cameraUI();
         const auto canvas = _battleUI->battleUIEffectCanvas();
         if (_gameStatus->sessionIndex < _gameStatus->maxSessionIndex) {
-            productions.PlaySessionStart(_gameStatus->sessionIndex + 1, _gameStatus->maxSessionIndex + 1, ui, canvas,
-                                         [] { Sound().PlaySeDispSession(); }, {});
+            productions.PlaySessionStart(
+                _gameStatus->sessionIndex + 1, _gameStatus->maxSessionIndex + 1, ui, canvas,
+                [] { Sound().PlaySeDispSession(); }, cameraExit);
         } else if (IsRaid()) {
-            productions.PlayRaidBossProduction(ui, canvas, [] { Sound().PlaySeTargetEmerge(); }, {});
+            productions.PlayRaidBossProduction(ui, canvas, [] { Sound().PlaySeTargetEmerge(); }, cameraExit);
         } else if (std::string prologue; TryGetPlayBossPrologue(prologue)) {
             _battleUI->ReserveStoryState();
             productions.PlayBossProduction(
-                ui, canvas, [] { Sound().PlaySeTargetEmerge(); }, Bind([this, prologue] {
+                ui, canvas, [] { Sound().PlaySeTargetEmerge(); }, Bind([this, prologue, cameraExit] {
+                    cameraExit();
                     Hub().battleInfo->ClearBossPrologue();
                     if (_battleUI) {
                         _battleUI->PlayStory(prologue, {});
                     }
                 }));
         } else {
-            productions.PlayBossProduction(ui, canvas, [] { Sound().PlaySeTargetEmerge(); }, {});
+            productions.PlayBossProduction(ui, canvas, [] { Sound().PlaySeTargetEmerge(); }, cameraExit);
         }
     }
     PlayBGM();
@@ -334,7 +351,9 @@ BattleManager::State BattleManager::OnUpdatePlayerControl() {
     }
     storategyManager->OnTurnUpdate(_gameStatus->side == PlayerSide::First);
     if (_stateFrame >= kOnStageFrame && !_isOnStagePlayerUI) {
-        // TODO(battle-unit): every unit plays its awake effect here.
+        for (const Ref<BattleActor>& actor : _charaManager->GetActors()) {
+            actor->PlayAwakeEffect();
+        }
         _isOnStagePlayerUI = true;
         if (_battleUI && !_battleUI->IsOpenedMenu()) {
             _battleUI->DispEffectCamera(true, !IsPvP());
@@ -384,13 +403,13 @@ BattleManager::State BattleManager::OnEnterPlayerSkill() {
     playerSkillPhase = PlayerSkillPhase::Waiting;
     if (_battleUI) {
         _battleUI->StartCutSceneUI(true);
+        _battleUI->totalDamageController->OnStartSkill();
     }
     if (skillChara && skillChara->side() == PlayerSide::First && _battleUI && Hub().animManager) {
         Sound().PlayCutinSE();
         Hub().animManager->PlayCutinAnimation(*skillChara->charaParam->resourceInfo, skillChara->ActorAttribute(),
                                               _battleUI->cameraUI(), {},
                                               Bind([this] { playerSkillPhase = PlayerSkillPhase::PreAction; }));
-        // TODO(battle-hud): the total-damage counter hears that a skill starts.
     } else {
         playerSkillPhase = PlayerSkillPhase::PreAction;
     }
@@ -576,7 +595,37 @@ void BattleManager::SetTargetEnemy(PartyPosType posType, int bodyPartIndex) {
     }
     SetTargetEnemyPosType(posType);
     SetTargetBodyPartIndex(bodyPartIndex);
-    // TODO(battle-camera): the camera turns to the new target.
+    if (_cameraController) {
+        _cameraController->ChangeTarget(GetChara(PlayerSide::Second, posType));
+    }
+}
+
+// The wave's opening shot: from the side's front towards the enemy, or towards the boss in the last wave.
+void BattleManager::StartSessionCamera() {
+    if (!_cameraController) {
+        return;
+    }
+    CharaManager& roster = *_charaManager;
+    std::vector<Ref<BattleActor>> players = roster.GetActors(PlayerSide::First);
+    std::vector<Ref<BattleActor>> enemies = roster.GetActors(PlayerSide::Second);
+    if (_gameStatus->sessionIndex < _gameStatus->maxSessionIndex) {
+        _cameraController->StartSession(std::move(players), std::move(enemies));
+        return;
+    }
+    Ref<BattleActor> boss;
+    for (const Ref<BattleActor>& enemy : enemies) {
+        if (enemy && enemy->charaParam && enemy->charaParam->isBoss()) {
+            boss = enemy;
+            break;
+        }
+    }
+    if (!boss) {
+        _cameraController->StartSession(std::move(players), std::move(enemies));
+        return;
+    }
+    _cameraController->StartSession(players, enemies);
+    const Ref<BattleActor> attacker = _cameraController->GetPlayer(boss->position, std::numeric_limits<float>::max());
+    _cameraController->StartBossSession(attacker, boss, std::move(players), std::move(enemies));
 }
 
 void BattleManager::StandbyNextPhase(int) {
@@ -587,7 +636,11 @@ void BattleManager::StandbyNextPhase(int) {
     for (const Ref<BattleActor>& actor : _charaManager->GetActors()) {
         actor->ClearAttackCommand();
     }
-    // TODO(battle-camera): the camera learns whose turn it is.
+    if (_cameraController) {
+        _cameraController->_currentTurn = _gameStatus->side == PlayerSide::First
+                                              ? BattleCameraController::Turn::PlayerSide
+                                              : BattleCameraController::Turn::EnemySide;
+    }
 }
 
 void BattleManager::InitTurn(int currentTurn) {

@@ -9,6 +9,7 @@
 #include "battle/conditions/battle_actor_condition.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/hud/attack_button.h"
+#include "battle/hud/battle_total_damage.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/hud/enemy_panel.h"
 #include "battle/presentation/effects/effect_manager.h"
@@ -45,10 +46,12 @@ BattleManager::State BattleManager::OnEnterChangeTurn() {
         IncrementTurn();
         if (_battleUI) {
             _battleUI->InitTurnDamage();
+            _battleUI->totalDamageController->ForceSetTurnValue(_battleUI->turnDamage());
+            _battleUI->totalDamageController->OnTurnStart();
         }
-        // TODO(battle-hud): the total-damage display takes the turn damage and hears that a turn starts.
+    } else if (_battleUI) {
+        _battleUI->totalDamageController->OnTurnEnd();
     }
-    // TODO(battle-hud): after the player's side, the total-damage display hears that its turn ended.
     if (!(acting == PlayerSide::First && isContinue)) {
         _gameStatus->ChangeSide();
     }

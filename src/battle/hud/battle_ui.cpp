@@ -2,6 +2,7 @@
 
 #include "battle/hud/attack_button.h"
 #include "battle/hud/battle_combo.h"
+#include "battle/hud/battle_total_damage.h"
 #include "battle/hud/battle_story_manager.h"
 #include "battle/hud/enemy_panel.h"
 #include "battle/hud/hud_counters.h"
@@ -32,7 +33,7 @@ SCHEMA(BattleUI,
               turnUi, continueBgObj, continueObjectsParent, effectCameraFront, effectCameraBack,
               imageEndTurnProgressCircle, imageEndTurnProgressRing, imageEndTurnProgressLongBar,
               imageEndTurnProgressShortBar, textEndTurnProgressText, imageEndTurnProgressButtonRadial,
-              imageEndTurnProgressButtonVertical, storyManager, battleCombo, dialogUI),
+              imageEndTurnProgressButtonVertical, storyManager, battleCombo, totalDamageController, dialogUI),
        OPTIONAL_FIELDS(imageStreak, imageFlare, _currentTurnText, enemyPvPFrontTemplate, enemyPvPBackTemplate,
                        _enemyPanelPointsPVP, enemyPanelPointsWithBoss_BreakAttachment,
                        enemyPanelPointsWithBreakAttachment, enemyShiftGauge, itemNumTemplate, itemNumRoot,

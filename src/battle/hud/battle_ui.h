@@ -18,6 +18,7 @@ class AlphaTween;
 class AttackButton;
 class BattleActor;
 class BattleCombo;
+class BattleTotalDamage;
 class BattleDialogUI;
 class BattleCameraController;
 class BattleManager;
@@ -157,6 +158,8 @@ public:
     void AddTurnDamage(int64_t damage) { _turnDamage += damage; }
     void InitTurnDamage() { _turnDamage = 0; }
     void UpdateTotalDamageDispSetting();
+    /// The total-damage counter, which the battle tells of attacks, hits, skills and turns.
+    Ref<BattleTotalDamage> totalDamageController;
 
     /// `fadeTime` in frames; callers pass whole numbers.
     void StartFadeIn(Color color, float fadeTime, Callback<void()> finished);

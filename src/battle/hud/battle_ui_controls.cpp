@@ -1,9 +1,11 @@
 #include "assets/sound/sound_manager.h"
 #include "battle/actors/chara_manager.h"
+#include "battle/camera/battle_camera_controller.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/hud/attack_button.h"
 #include "battle/hud/battle_combo.h"
+#include "battle/hud/battle_total_damage.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/hud/hud_counters.h"
 #include "battle/menu/battle_dialog_ui.h"
@@ -173,7 +175,9 @@ void BattleUI::OnClickChangeCamera() {
         return;
     }
     Sound().PlaySeOk();
-    // TODO(battle-camera): the label of the camera mode that `BattleCameraController::ToggleCameraType` turns to.
+    if (cameraController) {
+        SetViewCameraText(cameraController->ToggleCameraType());
+    }
 }
 
 void BattleUI::SetEnableEndTurn(bool enable) {
@@ -288,8 +292,9 @@ void BattleUI::OnClickDialog(int index) {
 // Damage totals.
 
 void BattleUI::InitializeTotalDamage(int64_t start) {
-    // TODO(battle-hud-widgets): the total-damage counter, forced to `start`.
-    (void)start;
+    totalDamageController->Initialize();
+    totalDamageController->ForceSetTotalValue(start);
+    totalDamageController->ForceSetTurnValue(0);
     _turnDamage = 0;
     UpdateTotalDamageDispSetting();
 }
@@ -297,6 +302,7 @@ void BattleUI::InitializeTotalDamage(int64_t start) {
 void BattleUI::UpdateTotalDamageDispSetting() {
     isTotalDamageEnable = SaveData::Get().GetBattleTotalDamage();
     onTotalDamageButtonImage->SetActive(isTotalDamageEnable);
+    totalDamageController->SetEnable(isTotalDamageEnable);
 }
 
 void BattleUI::CreateItemNum(const ItemData& item, Vec3 position, float delay) {

@@ -172,5 +172,30 @@ TEST_F(BattleUnitAI, ASnapshotGivesTheUnitItsStateBack) {
     EXPECT_FALSE(fallen->isVisible);
 }
 
+TEST_F(BattleUnitAI, AStepIssuesTheAttacksOfItsPatternOrOnlyMarksWhatHoldsItBack) {
+    const auto leader = At(PlayerSide::First, PartyPosType::Leader);
+    BattleActorAI& ai = *leader->ai;
+    CharaStatus& status = *leader->charaStatus();
+    status.SetAp(2);
+
+    // While a break attack runs, the step only says so, and the unit stays due.
+    battle().isBreakAttacking = true;
+    ai.ImmediateFrame();
+    EXPECT_TRUE(ai.Step().isBreakAttacking);
+    EXPECT_TRUE(ai.Step().IsStop());
+    EXPECT_EQ(status.ap(), 2);
+    EXPECT_TRUE(ai.IsAttackFrame());
+    battle().isBreakAttacking = false;
+
+    // The auto-play pattern attacks two or three times; the action points cut that to two.
+    ASSERT_EQ(ai.GetAction(), AIPattern::AIAction::NormalAttack);
+    const BattleActorAI::StepData& step = ai.Step();
+    EXPECT_FALSE(step.IsStop());
+    EXPECT_EQ(status.ap(), 0);
+    EXPECT_EQ(leader->GetAttackCommands().size(), 2u);
+    EXPECT_FALSE(ai.IsAttackFrame()) << "a new wait is drawn";
+    EXPECT_TRUE(ai.IsFinish());
+}
+
 } // namespace
 } // namespace drevan

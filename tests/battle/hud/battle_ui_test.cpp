@@ -254,8 +254,11 @@ TEST_F(BattleScreen, ADropsCountAppearsAfterItsDelayWhereTheDropLies) {
     ASSERT_EQ(labels().size(), 1u);
     const Ref<DropItemNum> label = labels().front();
     EXPECT_THAT(label->object().GetComponentInTree<Text>()->text(), testing::EndsWith("1,200"));
-    EXPECT_EQ(Vec2(label->object().rect()->anchoredPosition()),
-              Vec2(battle().GetCanvasPosition(enemy->object().position())));
+    // The camera sways a little between the frame that placed the label and this one.
+    const Vec2 placed(label->object().rect()->anchoredPosition());
+    const Vec2 expected(battle().GetCanvasPosition(enemy->object().position()));
+    EXPECT_NEAR(placed.x, expected.x, 1.0f);
+    EXPECT_NEAR(placed.y, expected.y, 1.0f);
 }
 
 TEST_F(BattleScreen, AStoryPlaysOverTheBattleAndCallsBackWhenItEnds) {

@@ -101,5 +101,14 @@ const AccountKind tutorialKinds[] = {
     {"tutorial-2", "new", [](Account& account) { account.State<TutorialProgress>().step = 2; }},
 };
 
+/// A player a few points short of the next rank, whom the next clear raises.
+const AccountKind rankKinds[] = {
+    {"rank-edge", "ranked",
+     [](Account& account) {
+         const Json* row = account.world().tables().Find("UserRankTable", account.rank);
+         account.experience = std::max(0, (row ? row->value("exp", 0) : 0) - 5);
+     }},
+};
+
 } // namespace
 } // namespace drevan::sandbox
