@@ -17,7 +17,7 @@ namespace drevan {
 
 SCHEMA(ResultPartyUnit,
        FIELDS(_homeUnitIcon, _textUnitLevel, _countUpUnitExp, _countUpUnitExpSlider, _levelUpAlphaAnim),
-       OPTIONAL_FIELDS(_weaponIconImage, _weaponResonanceValue, _resonanceColor, _resonanceUpAnime),
+       OPTIONAL_FIELDS(_weaponIconImage, _weaponResonanceValue, _resonanceColor, _resonanceUpAnime, _unitParts),
        HANDLERS(OnCallbackResonanceAnim));
 
 namespace {
@@ -41,6 +41,9 @@ void ResultPartyUnit::SetData(Unit unitData, int gainExp, Callback<void()> count
     }
     _isActive = true;
     _isCountEnd = false;
+    for (const auto& part : _unitParts) {
+        part->SetActive(true);
+    }
     _unitData = std::move(unitData);
     _beforeResonance = _unitData->weaponResonance;
     _nextLevelUnitData = GetCharaParam(_unitData->unitInfo->unitId, _unitData->level, _unitData);
@@ -79,6 +82,9 @@ void ResultPartyUnit::ShowResonance(int resonance, Color color) {
 
 void ResultPartyUnit::SetInactive() {
     _isActive = false;
+    for (const auto& part : _unitParts) {
+        part->SetActive(false);
+    }
     _homeUnitIcon->object().SetActive(false);
     _textUnitLevel->SetText("");
     _countUpUnitExp->object().SetActive(false);

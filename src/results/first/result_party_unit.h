@@ -71,6 +71,8 @@ private:
     Ref<Text> _weaponResonanceValue;
     Color _resonanceColor{1, 1, 1, 1};
     Ref<ScaleAnimation> _resonanceUpAnime;
+    /// What an empty row hides besides the values.
+    std::vector<Ref<SceneObject>> _unitParts;
 
     bool _isActive = false;
     Unit _unitData;
