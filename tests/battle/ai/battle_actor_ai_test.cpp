@@ -6,6 +6,7 @@
 #include "battle/rules/battle_param.h"
 #include "battle/rules/game_status.h"
 #include "battle/story_battle_fixture.h"
+#include "battle/strategies/storategy.h"
 #include "engine/core/random.h"
 #include "shell/shared_objects.h"
 
@@ -195,6 +196,44 @@ TEST_F(BattleUnitAI, AStepIssuesTheAttacksOfItsPatternOrOnlyMarksWhatHoldsItBack
     EXPECT_EQ(leader->GetAttackCommands().size(), 2u);
     EXPECT_FALSE(ai.IsAttackFrame()) << "a new wait is drawn";
     EXPECT_TRUE(ai.IsFinish());
+}
+
+TEST_F(BattleUnitAI, AStrategyStepsOneDueUnitATickAndFinishesWhenNoFrontUnitCanAct) {
+    using AIPattern::UserStorategy;
+    const Ref<UserStorategy> strategy = SceneObject::Create("Strategy")->AddComponent<UserStorategy>();
+    strategy->Initialize(Ref<BattleManager>(&battle()), PlayerSide::First);
+    const UserStorategy::Actors front = strategy->GetAliveFrontActors();
+    ASSERT_EQ(front.size(), 3u);
+    for (const auto& unit : front) {
+        unit->charaStatus()->SetAp(1);
+    }
+    strategy->OnTurnStart();
+    EXPECT_EQ(strategy->state, UserStorategy::State::AI_Actor);
+    EXPECT_FALSE(strategy->IsFinish());
+
+    // All three are due at once: the first in roster order acts, and only it.
+    for (const auto& unit : front) {
+        unit->ai->ImmediateFrame();
+    }
+    strategy->OnTurnUpdate();
+    EXPECT_EQ(front[0]->charaStatus()->ap(), 0);
+    EXPECT_EQ(front[1]->charaStatus()->ap(), 1);
+    EXPECT_EQ(front[2]->charaStatus()->ap(), 1);
+    strategy->OnTurnUpdate();
+    EXPECT_EQ(front[1]->charaStatus()->ap(), 0);
+    EXPECT_EQ(front[2]->charaStatus()->ap(), 1);
+
+    // A paralysed unit counts as finished, and is never stepped.
+    PutCondition(94201, ConditionKind::Paralysed, 4201, 1, 1);
+    PutBuffSkill(94202, 94201, 2);
+    front[2]->ApplySkill(MasterData().GetSkillInfo(94202), front[2]);
+    EXPECT_FALSE(strategy->IsAct(*front[2]));
+    EXPECT_TRUE(strategy->IsFinish());
+    strategy->OnTurnUpdate();
+    EXPECT_EQ(front[2]->charaStatus()->ap(), 1);
+
+    strategy->OnTurnEnd();
+    EXPECT_EQ(strategy->state, UserStorategy::State::AI_Idle);
 }
 
 } // namespace
