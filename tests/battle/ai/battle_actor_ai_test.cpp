@@ -236,5 +236,25 @@ TEST_F(BattleUnitAI, AStrategyStepsOneDueUnitATickAndFinishesWhenNoFrontUnitCanA
     EXPECT_EQ(strategy->state, UserStorategy::State::AI_Idle);
 }
 
+TEST_F(BattleUnitAI, TheAutoSkillSwitchSendsAReadyUnitToItsSkill) {
+    const auto leader = At(PlayerSide::First, PartyPosType::Leader);
+    BattleActorAI& ai = *leader->ai;
+    leader->SetFullSp(true);
+    EXPECT_FALSE(ai.IsSkill()) << "without the switch, the player's units fire no skill by themselves";
+
+    battle().SetChangeAutoUseSkill(true);
+    EXPECT_TRUE(ai.IsSkill());
+    ASSERT_TRUE(ai.Controller()->IsReserve());
+    ai.ImmediateFrame();
+    EXPECT_FALSE(ai.Step().IsStop()) << "the step only takes up the reservation";
+    EXPECT_TRUE(leader->GetAttackCommands().empty());
+
+    ASSERT_EQ(ai.GetAction(), AIPattern::AIAction::Skill);
+    ai.ImmediateFrame();
+    EXPECT_TRUE(ai.Step().isSkill);
+    EXPECT_EQ(leader->GetAttackCommands().size(), 1u);
+    EXPECT_FALSE(battle().IsEnqueueCommand(false)) << "skill time has begun";
+}
+
 } // namespace
 } // namespace drevan
