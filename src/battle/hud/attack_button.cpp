@@ -3,6 +3,7 @@
 #include "battle/hud/battle_ui.h"
 #include "battle/hud/gauge_ui.h"
 #include "battle/hud/hud_counters.h"
+#include "battle/hud/status_icon.h"
 #include "battle/rules/battle_param.h"
 #include "engine/core/clock.h"
 #include "engine/scene/ui_rect.h"
@@ -21,7 +22,8 @@ namespace drevan {
 
 SCHEMA(AttackButton,
        FIELDS(rawImageFace, imageFrame, imageParamIcon, circleButton, imageHpBar, imageDamageBar, textHp, gaugeUI,
-              deadIcon, rectObject, rectHpGauge, rectApGauge, rectStaminaGauge, rectSkillGauge, rectTypeAttr),
+              deadIcon, statusIcon, rectObject, rectHpGauge, rectApGauge, rectStaminaGauge, rectSkillGauge,
+              rectTypeAttr),
        OPTIONAL_FIELDS(textAp, numAp, alphaAnim, scaleAnim, downScaleAnim, statusBG_hp, statusBG_status, gaugeWaitFrame,
                        gaugeSpeedFrame, notSetCharacterDisableObj, hpMaxColor, hpDefaultColor, hpDangerColor));
 

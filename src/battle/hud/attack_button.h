@@ -17,6 +17,8 @@ class Image;
 class ImageNumberCreate;
 class RawImage;
 class ScaleAnimation;
+class StatusIcon;
+class StatusIconSprite;
 class Text;
 
 /// The button of one party place: a tap attacks, a drag up fires the skill, a drag down the sub-action, and a back
@@ -82,6 +84,8 @@ public:
     void SetDispSkill();
     void SetDispSubAction(bool isDummy);
     void SetDispBreak(bool isRush);
+    /// The unit's condition icons, over the HP background while any shows.
+    void SetStatus(Ref<BattleActor> actor, const StatusIconSprite& sprites);
     void ChangeTutorialButtonMode(TutorialButtonMode mode) { _tutorialButtonMode = mode; }
     TutorialButtonMode tutorialButtonMode() const { return _tutorialButtonMode; }
 
@@ -151,6 +155,7 @@ private:
     Ref<Image> imageDamageBar;
     Ref<Text> textHp;
     Ref<GaugeUI> gaugeUI;
+    Ref<StatusIcon> statusIcon;
     Ref<Image> statusBG_hp;
     Ref<Image> statusBG_status;
     int gaugeWaitFrame = 120;

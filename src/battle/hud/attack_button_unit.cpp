@@ -3,9 +3,11 @@
 #include "battle/hud/attack_button.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/hud/gauge_ui.h"
+#include "battle/hud/status_icon.h"
 #include "battle/rules/battle_param.h"
 #include "battle/rules/game_status.h"
 #include "battle/skills/sub_action_info.h"
+#include "engine/ui/image.h"
 #include "shell/shared_objects.h"
 
 namespace drevan {
@@ -64,6 +66,17 @@ void AttackButton::SetDispSkill() {
 void AttackButton::SetDispSubAction(bool isDummy) {
     if (owner && owner->charaStatus() && gaugeUI) {
         gaugeUI->SetSubActionUI(!isDummy && !isDispDeadIcon && owner->IsUseSubAction());
+    }
+}
+
+void AttackButton::SetStatus(Ref<BattleActor> actor, const StatusIconSprite& sprites) {
+    statusIcon->UpdateCondition(actor, sprites);
+    const bool shown = statusIcon->DispStatus();
+    if (statusBG_status) {
+        statusBG_status->SetEnabled(shown);
+    }
+    if (statusBG_hp) {
+        statusBG_hp->SetEnabled(!shown);
     }
 }
 

@@ -2,10 +2,11 @@
 
 #include "battle/hud/attack_button.h"
 #include "battle/hud/battle_combo.h"
-#include "battle/hud/battle_total_damage.h"
 #include "battle/hud/battle_story_manager.h"
+#include "battle/hud/battle_total_damage.h"
 #include "battle/hud/enemy_panel.h"
 #include "battle/hud/hud_counters.h"
+#include "battle/hud/status_icon.h"
 #include "battle/menu/battle_dialog_ui.h"
 #include "battle/presentation/effects/lumo_camera.h"
 #include "engine/animation/tweens.h"
@@ -33,7 +34,8 @@ SCHEMA(BattleUI,
               turnUi, continueBgObj, continueObjectsParent, effectCameraFront, effectCameraBack,
               imageEndTurnProgressCircle, imageEndTurnProgressRing, imageEndTurnProgressLongBar,
               imageEndTurnProgressShortBar, textEndTurnProgressText, imageEndTurnProgressButtonRadial,
-              imageEndTurnProgressButtonVertical, storyManager, battleCombo, totalDamageController, dialogUI),
+              imageEndTurnProgressButtonVertical, storyManager, battleCombo, totalDamageController, dialogUI,
+              _battleUIResourceManager),
        OPTIONAL_FIELDS(imageStreak, imageFlare, _currentTurnText, enemyPvPFrontTemplate, enemyPvPBackTemplate,
                        _enemyPanelPointsPVP, enemyPanelPointsWithBoss_BreakAttachment,
                        enemyPanelPointsWithBreakAttachment, enemyShiftGauge, itemNumTemplate, itemNumRoot,

@@ -20,6 +20,7 @@ class BattleActor;
 class BattleCombo;
 class BattleTotalDamage;
 class BattleDialogUI;
+class BattleUIResourceManager;
 class BattleCameraController;
 class BattleManager;
 class BattleStoryManager;
@@ -160,6 +161,7 @@ public:
     void UpdateTotalDamageDispSetting();
     /// The total-damage counter, which the battle tells of attacks, hits, skills and turns.
     Ref<BattleTotalDamage> totalDamageController;
+    Ref<BattleUIResourceManager> battleUIResourceManager() const { return _battleUIResourceManager; }
 
     /// `fadeTime` in frames; callers pass whole numbers.
     void StartFadeIn(Color color, float fadeTime, Callback<void()> finished);
@@ -318,6 +320,7 @@ private:
     std::vector<Ref<TemplateCreate>> _dummyAttackButtonCreaters;
     Ref<ShiftGaugeUI> _shiftGauge;
     Ref<BattleCombo> battleCombo;
+    Ref<BattleUIResourceManager> _battleUIResourceManager;
     Ref<SceneObject> enemyRoot;
     Ref<SceneObject> enemyPanelTemplate;
     Ref<SceneObject> bossUiTemplate;

@@ -7,6 +7,7 @@
 #include "battle/hud/battle_ui.h"
 #include "battle/hud/enemy_panel.h"
 #include "battle/hud/hud_counters.h"
+#include "battle/hud/status_icon.h"
 #include "battle/presentation/effects/effect_manager.h"
 #include "battle/presentation/productions/effect_productions.h"
 #include "battle/rules/game_status.h"
@@ -249,7 +250,7 @@ void BattleUI::UpdateEnemyPanel(EnemyPanel& panel) {
     panel.SetAp(status.ap());
     panel.SetParameterAttribute(unit->ActorAttribute());
     panel.SetName(unit->charaParam->name);
-    // TODO(battle-hud-widgets): the status icons (`UpdateCondition`).
+    panel.UpdateCondition(unit, *_battleUIResourceManager->statusIcons());
     panel.DispTargetCursor(status.CurrentPosType() == battleManager->targetEnemyPosType() &&
                            battleManager->CurrentState() != BattleState::PlayerSkill);
     // The announcements themselves wait for the plates' pop-ups. TODO(battle-hud-widgets)

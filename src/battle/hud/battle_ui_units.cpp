@@ -5,6 +5,7 @@
 #include "battle/hud/attack_button.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/hud/hud_counters.h"
+#include "battle/hud/status_icon.h"
 #include "battle/presentation/effects/effect_manager.h"
 #include "data/save/save_data.h"
 #include "engine/effects/lumo_instance.h"
@@ -104,7 +105,7 @@ void BattleUI::UpdatePlayerPanels() {
         slot.SetDispSkill();
         slot.SetDispSubAction(false);
         slot.SetDispBreak(battleManager->isRushTimeDisp());
-        // TODO(battle-hud-widgets): the status icons (`SetStatus`).
+        slot.SetStatus(unit, *_battleUIResourceManager->statusIcons());
         slot.SetVisibleCursor(unit->IsSpEnough());
         slot.SetFaceImage(unit->charaParam->icon());
         if (status.bpDisp > 0 || status.isDeadDisp()) {

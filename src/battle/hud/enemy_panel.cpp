@@ -2,6 +2,7 @@
 
 #include "battle/hud/gauge_ui.h"
 #include "battle/hud/hud_counters.h"
+#include "battle/hud/status_icon.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
@@ -13,8 +14,8 @@
 namespace drevan {
 
 SCHEMA(EnemyPanel,
-       FIELDS(imageHpBar, imageDamageBar, imageParamIcon, gaugeUI, targetCursorImage, deadIcon, rectObject, rectHpGauge,
-              rectApGauge, rectStaminaGauge, rectSkillGauge, rectTypeAttr),
+       FIELDS(imageHpBar, imageDamageBar, imageParamIcon, gaugeUI, targetCursorImage, deadIcon, statusIcon, rectObject,
+              rectHpGauge, rectApGauge, rectStaminaGauge, rectSkillGauge, rectTypeAttr),
        OPTIONAL_FIELDS(rawImageFace, _targetFrame, numAp, textAp, scaleAnim, downScaleAnim, _textName, minFillAmount,
                        gaugeWaitFrame, gaugeSpeedFrame, notSetCharacterDisableObj));
 
@@ -84,6 +85,10 @@ void EnemyPanel::SetParameterAttribute(UnitInfo::Attribute attribute) {
 void EnemyPanel::DispTargetCursor(bool shown) {
     targetCursorImage->SetActive(shown);
     SafeActive(_targetFrame, shown);
+}
+
+void EnemyPanel::UpdateCondition(Ref<BattleActor> actor, const StatusIconSprite& sprites) {
+    statusIcon->UpdateCondition(actor, sprites);
 }
 
 void EnemyPanel::SetName(const std::string& name) {

@@ -16,6 +16,8 @@ class Image;
 class ImageNumberCreate;
 class RawImage;
 class ScaleAnimation;
+class StatusIcon;
+class StatusIconSprite;
 class Text;
 
 /// The plate of one enemy: its face, HP with a lagging damage bar, break and skill gauges, AP and a cursor on the
@@ -43,6 +45,7 @@ public:
     void SetAp(int ap);
     void SetParameterAttribute(UnitInfo::Attribute attribute);
     void DispTargetCursor(bool shown);
+    void UpdateCondition(Ref<BattleActor> actor, const StatusIconSprite& sprites);
     void DispTargetGauge(bool visible) { _isTargetGaugeShown = visible; }
     bool TargetGaugeIsDisp() const { return _isTargetGaugeShown; }
 
@@ -91,6 +94,7 @@ private:
     Ref<ScaleAnimation> downScaleAnim;
     Ref<SceneObject> targetCursorImage;
     Ref<Image> deadIcon;
+    Ref<StatusIcon> statusIcon;
     Ref<Text> _textName;
     /// Shown with the cursor.
     Ref<SceneObject> _targetFrame;
