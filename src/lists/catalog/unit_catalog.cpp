@@ -4,7 +4,10 @@
 #include "areafight/units/area_fight_chara_param.h"
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
+#include "engine/animation/tweens.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "home/footer/home_footer_manager.h"
 #include "home/home_scene.h"
@@ -12,6 +15,7 @@
 #include "party/hub/party_edit_manager.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects.h"
+#include "shell/util/template_create.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
@@ -22,8 +26,10 @@ namespace drevan {
 
 SCHEMA(UnitCatalog,
        FIELDS(_unitInfiniteScroll, _unitInfiniteGroup, _possessionText, _sortButtonText, _emptyText, _tabAreaObj,
-              _battleUnitToggle, _orderUnitToggle, _allChangeAreaObj, _teamViewAreaObj, _unitSelectAreaObj),
-       HANDLERS(OnClickSort, OnClickUnitTab, OnClickOrderTab));
+              _battleUnitToggle, _orderUnitToggle, _allChangeAreaObj, _teamViewAreaObj, _unitSelectAreaObj,
+              _partyUnitCreators, _partyUnitSelectObjs, _partyUnitSelectAnim, _partyUnitWarningObjs,
+              _partyUnitWarningtAnim, _teamTabImages, _teamTabTexts, _okButton),
+       HANDLERS(OnClickSort, OnClickUnitTab, OnClickOrderTab, OnSelectParty, OnResetParty, SelectPartyFrame));
 SCHEMA(PartyUnitCatalog);
 
 namespace {
@@ -36,7 +42,8 @@ using IconMode = HomeUnitIcon::IconMode;
 
 void UnitCatalog::SetChangeSingleData(const Units& unitList, SelectCallback onClick, UnitCallback onLongPress,
                                       Callback<void()> onClickBack, Callback<void()> onClickFilterSort,
-                                      const SelectPartyUnit& selectUnitId, const Party& selectParty, CatalogMode mode) {
+                                      const drevan::SelectPartyUnit& selectUnitId, const Party& selectParty,
+                                      CatalogMode mode) {
     _onClick = std::move(onClick);
     _selectUnit = selectUnitId;
     _selectId = 0;
@@ -253,9 +260,10 @@ void UnitCatalog::OnUpdateUnit(Ref<HomeUnitIcon> icon, Unit param) {
     if (_iconMode == IconMode::LeaderPartyEdit) {
         icon->UpdateWeaponIcon();
     }
-    // TODO(lists): the whole-party change blinds what its rules forbid, and numbers the party's units.
-    const bool blind = param && _isSingle && _selectParty && _selectParty->IsBlindUnit(_selectUnit, *param);
-    icon->SetBlind(blind);
+    if (param) {
+        icon->SetBlind(_isSingle ? _selectParty && _selectParty->IsBlindUnit(_selectUnit, *param) : IsBlind(*param));
+    }
+    UpdatePartyNumber(icon);
 }
 
 // Pages.
@@ -311,8 +319,9 @@ void UnitCatalog::SelectUnit(Ref<HomeUnitIcon> unitIcon, Unit unit) {
     _init = false;
     if (_isSingle) {
         SingleChangeSelectUnit(unitIcon, unit);
+    } else {
+        AllChangeSelectUnit(unitIcon, unit);
     }
-    // TODO(lists): the whole-party change takes the unit into its working party.
 }
 
 void UnitCatalog::SingleChangeSelectUnit(const Ref<HomeUnitIcon>&, const Unit& unit) {

@@ -9,7 +9,11 @@
 
 namespace drevan {
 
+class AlphaTween;
+class Button;
 class CharaParam;
+class Image;
+class TemplateCreate;
 class Text;
 class Toggle;
 class UnitInfiniteScroll;
@@ -35,7 +39,11 @@ public:
     /// One unit for one slot. Coming back from the filter dialog, the party as it was edited is kept.
     void SetChangeSingleData(const Units& unitList, SelectCallback onClick, UnitCallback onLongPress,
                              Callback<void()> onClickBack, Callback<void()> onClickFilterSort,
-                             const SelectPartyUnit& selectUnitId, const Party& selectParty, CatalogMode mode);
+                             const drevan::SelectPartyUnit& selectUnitId, const Party& selectParty, CatalogMode mode);
+    /// Edits the six slots of a party, or the two supporters of one of its leaders, and hands the party back on OK.
+    void SetAllChangeParty(const Units& unitList, UnitCallback onLongPress, Callback<void(Party)> onSelectParty,
+                           Callback<void()> onClickBack, Callback<void()> onClickFilterSort,
+                           const drevan::SelectPartyUnit& selectUnitId, const Party& selectParty);
     /// The base unit of a level-up, scrolled to `selectUnit`.
     void SetBuildupData(const std::shared_ptr<CharaParam>& selectUnit, BuildupCallback onClick,
                         UnitCallback onLongPress, Callback<void()> onClickBack,
@@ -59,6 +67,18 @@ public:
     void OnChangeTab(SelectMode mode);
     void OnClickUnitTab();
     void OnClickOrderTab();
+    // The whole-party change.
+    void OnSelectParty();
+    void OnResetParty();
+    void SelectPartyFrame(int index);
+    void SelectPartyUnit(Ref<HomeUnitIcon> unitIcon, Unit unit);
+    void UpdateParty() { UpdateEnableOkButton(); }
+    void UpdatePartyNumber(const Ref<HomeUnitIcon>& icon);
+    void AllChangeSelectUnit(const Ref<HomeUnitIcon>& unitIcon, const Unit& unit);
+    /// Whether a unit of the list is blinded in the whole-party change.
+    bool IsBlind(const CharaParamBase& param) const;
+    int selectFrameId() const { return _selectFrameId; }
+
     static int AddUnitTypeFilter(int filterType) { return filterType | 0x4000; }
 
     // What the picker shows, for its owner and tests.
@@ -84,6 +104,21 @@ private:
     std::vector<Unit> GetEmptyUnitList() const;
     void UpdateEmpty(bool isEnable);
     void OnUpdateUnit(Ref<HomeUnitIcon> icon, Unit param);
+    void UpdateSelectUnit();
+    int GetSetPartyNum() const;
+    bool SetPartyNumber(const Ref<HomeUnitIcon>& unit, PartyPosType posType) const;
+    bool SetLeaderPartyNumber(HomeUnitIcon& unit, PartyPosType posType) const;
+    bool SetSupportPartyNumber(HomeUnitIcon& unit) const;
+    void InitTeamView();
+    void InitTeamTabImage();
+    void CreatePartyUnit();
+    void UpdatePartyUnit();
+    void UpdateFrameIndex();
+    void SupportUpdateFrameIndex();
+    void LeaderUpdateFrameIndex();
+    void UpdateSelectFrame();
+    void UpdateWarningFrame();
+    void UpdateEnableOkButton();
     bool IsAreaFightParty() const { return _selectParty && !_selectParty->IsBattleParty(); }
 
     Ref<UnitInfiniteScroll> _unitInfiniteScroll;
@@ -98,8 +133,23 @@ private:
     Ref<SceneObject> _teamViewAreaObj;
     Ref<SceneObject> _unitSelectAreaObj;
 
+    /// One creator a position, 1 to 6.
+    std::vector<Ref<TemplateCreate>> _partyUnitCreators;
+    std::vector<Ref<SceneObject>> _partyUnitSelectObjs;
+    std::vector<Ref<AlphaTween>> _partyUnitSelectAnim;
+    /// Leader, left and right.
+    std::vector<Ref<SceneObject>> _partyUnitWarningObjs;
+    std::vector<Ref<AlphaTween>> _partyUnitWarningtAnim;
+    std::vector<Ref<Image>> _teamTabImages;
+    std::vector<Ref<Text>> _teamTabTexts;
+    Ref<Button> _okButton;
+    std::vector<Ref<HomeUnitIcon>> _partyUnitList;
+    /// 0 to 5 for a position, 1 or 2 for a supporter slot; -1 when none is free.
+    int _selectFrameId = -1;
+    int _setPartyUnitNum = 0;
+
     std::vector<Unit> _unitList;
-    SelectPartyUnit _selectUnit;
+    drevan::SelectPartyUnit _selectUnit;
     Party _selectParty;
     Party _beforeParty;
     CatalogMode _mode = CatalogMode::PartyEdit;

@@ -216,8 +216,9 @@ void PartyEditManager::OpenPartyUnitList(TransitMode previous) {
     // TODO(lists): the sort button opens the filter and sort dialog.
     const UnitCatalog::Units& units = *_editUnitList;
     if (_isAllChangeUnit) {
-        // TODO(lists): the whole-party change of the picker.
-        return;
+        return _unitCatalog->SetAllChangeParty(units, Bind(&PartyEditManager::SelectUnit),
+                                               Bind(&PartyEditManager::SelectPartyEdit), back, {}, _selectPartyUnit,
+                                               party);
     }
     _unitCatalog->SetChangeSingleData(units, Bind(&PartyEditManager::SelectPartyEditUnit),
                                       Bind(&PartyEditManager::SelectUnit), back, {}, _selectPartyUnit, party,
