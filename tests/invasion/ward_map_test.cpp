@@ -51,10 +51,12 @@ TEST_F(WardMapTest, ZoomAndDragStayWithinTheirBounds) {
 
 TEST_F(WardMapTest, WardsTakeTheColourOfTheirSituationAndTheRestStayGrey) {
     map->UpdateMapUISituation({{1, WardData::MapSituation::Pvp}, {99, WardData::MapSituation::Human}});
-    EXPECT_EQ(wards[0]->color(), Color(1, 0.92156863f, 0.015686275f, 1));
-    EXPECT_EQ(wards[1]->color(), Color(0.5f, 0.5f, 0.5f, 1));
+    const Color closed = MapUI::GetMapSituationColor(WardData::MapSituation::Close);
+    EXPECT_EQ(wards[0]->color(), MapUI::GetMapSituationColor(WardData::MapSituation::Pvp));
+    EXPECT_NE(wards[0]->color(), closed);
+    EXPECT_EQ(wards[1]->color(), closed);
     map->UpdateMapUISituation({});
-    EXPECT_EQ(wards[0]->color(), Color(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_EQ(wards[0]->color(), closed);
 }
 
 } // namespace
