@@ -10,6 +10,7 @@
 #include "data/save/slot_data.h"
 #include "data/text/localize.h"
 #include "engine/core/json.h"
+#include "engine/render/camera.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
@@ -50,7 +51,7 @@ SCHEMA(ResultFirstScene,
               _countUpRewardExp, _countUpRewardExpSlider, _countUpRewardExpNext, _playerRankText, _rankUpAnimObj,
               _resultPartyUnit, _countUpRewardUnitExp, _effectTextResonancePercent, _effectTextResonanceAdd,
               totalDamageDialog),
-       OPTIONAL_FIELDS(_contentRectTransformF, _pageWidth, _rewardInvasionPoint, _effectTextInvasionPoint,
+       OPTIONAL_FIELDS(_uiCamera, _contentRectTransformF, _pageWidth, _rewardInvasionPoint, _effectTextInvasionPoint,
                        _countUpRewardInvasionPoint, _affiliationGauge, _header, _questNameText, _questGroupNumText,
                        _questRankText, _normalImage, _hardImage, _hellImage, _questImage),
        HANDLERS(NextPage, OnClickTotalDamage));

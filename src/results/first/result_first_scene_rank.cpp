@@ -5,9 +5,11 @@
 #include "data/master/master_data_holder.h"
 #include "data/master/user_rank_info.h"
 #include "data/text/localize.h"
+#include "engine/render/camera.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/text.h"
 #include "results/first/result_growth.h"
+#include "results/result_manager.h"
 #include "results/rewards/result_scene.h"
 #include "shell/player/user_data.h"
 #include "shell/shared_objects.h"
@@ -152,8 +154,12 @@ void ResultFirstScene::SkipCountUpRewardExp() {
 
 Routine ResultFirstScene::PlayRankUpAnimation() {
     _rankUpAnimObj->SetActive(true);
-    if (_uiCamera) {
-        EffectManager::Instance().CreateEffect("eff_u00601_01", _uiCamera, _rankUpAnimObj->rect(),
+    // The page's own camera, or the one that the result scene lends.
+    const Ref<Camera> camera = _uiCamera                  ? _uiCamera
+                               : ResultManager::IsExist() ? ResultManager::Instance().EffectCameraFront()
+                                                          : nullptr;
+    if (camera) {
+        EffectManager::Instance().CreateEffect("eff_u00601_01", camera, _rankUpAnimObj->rect(),
                                                UIVFXLayer::BattleMainBackOfUI, 0.7f);
     }
     Sound().PlaySeResultLevelUp();
