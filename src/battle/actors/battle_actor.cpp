@@ -3,6 +3,7 @@
 #include "battle/ai/battle_actor_ai.h"
 
 #include "battle/actors/chara_manager.h"
+#include "battle/camera/battle_camera_controller.h"
 #include "battle/conditions/battle_actor_condition.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/presentation/effects/battle_effect.h"
@@ -220,7 +221,9 @@ void BattleActor::BreakEffectUpdate() {
         }
         effectstat = 1;
     }
-    // TODO(battle-camera): hold the actions until the battle camera is back in its idle mode.
+    if (const Ref<BattleCameraController> camera = BattleCameraController::Existing(); camera && !camera->isIdleCam()) {
+        return;
+    }
     const auto actions = std::exchange(breakEffectAction, {});
     for (const auto& action : actions) {
         action();

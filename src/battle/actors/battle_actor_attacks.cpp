@@ -1,4 +1,6 @@
 #include "battle/actors/battle_actor.h"
+#include "battle/camera/battle_camera_controller.h"
+#include "battle/codec/motion_script.h"
 #include "battle/commands/attack_command.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/presentation/effects/effect_manager.h"
@@ -168,7 +170,13 @@ void BattleActor::StartSpecialAttack() {
         SetMotionFlag(MotionIndex::SpecialAttackC, true);
     }
     PlayMotion(MotionIndex::SpecialAttackA);
-    // TODO(battle-camera): play the skill camera for this unit and the first target when the command asks for it.
+    const auto action = std::dynamic_pointer_cast<ActionCommand>(command);
+    const Ref<BattleCameraController> camera = BattleCameraController::Existing();
+    if (action && action->IsUseActionCamera() && camera) {
+        const auto script = GetMotionScript(CharaMotion::Skill0);
+        camera->PlaySkillCamera(Ref<BattleActor>(this), targets.empty() ? Ref<BattleActor>() : targets.front(),
+                                script ? int(script->actionType) : 0, script ? script->cameraID : 0);
+    }
     if (const auto manager = EffectManager::Existing()) {
         manager->DeleteAllWithoutAttached();
     }

@@ -1,5 +1,6 @@
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
+#include "battle/camera/battle_camera_controller.h"
 #include "battle/commands/attack_command.h"
 #include "battle/commands/damage_calculation.h"
 #include "battle/conditions/battle_actor_condition.h"
@@ -76,6 +77,16 @@ void BattleActor::DamageDisp(Ref<BattleActor> caster, int64_t point, int bodyPar
     }
 }
 
+namespace {
+
+void ShakeCamera(BattleCameraController::CameraShakeType type) {
+    if (const Ref<BattleCameraController> camera = BattleCameraController::Existing()) {
+        camera->SetShake(type);
+    }
+}
+
+} // namespace
+
 bool BattleActor::DamageBpDisp(int damageBp, int bodyPartIndex, int minBp) {
     if (bodyPartIndex < 0) {
         const int before = charaStatus()->bpDisp;
@@ -83,7 +94,7 @@ bool BattleActor::DamageBpDisp(int damageBp, int bodyPartIndex, int minBp) {
         if (charaStatus()->bpDisp >= before) {
             return false;
         }
-        // TODO(battle-camera): shake the camera for a lowered break gauge.
+        ShakeCamera(BattleCameraController::CameraShakeType::DecrementBp);
         if (battleManager()) {
             battleManager()->PlayDamageEffectDurability(Ref<BattleActor>(this));
         }
@@ -95,8 +106,11 @@ bool BattleActor::DamageBpDisp(int damageBp, int bodyPartIndex, int minBp) {
     BodyPart& part = bodyParts[bodyPartIndex];
     const int before = part.bpDisp;
     part.DamageBpDisp(damageBp, minBp);
-    // TODO(battle-camera): shake the camera for a lowered break gauge.
-    return part.bpDisp < before;
+    if (part.bpDisp >= before) {
+        return false;
+    }
+    ShakeCamera(BattleCameraController::CameraShakeType::DecrementBp);
+    return true;
 }
 
 void BattleActor::StartDamage(DamageType damageType) {
@@ -109,7 +123,7 @@ void BattleActor::StartDamage(DamageType damageType) {
         blowOffFrame = Random::Range(quest.blowOffFrameMin, quest.blowOffFrameMax);
         blowOffHeight = Random::Range(quest.blowOffHeightMin, quest.blowOffHeightMax);
         blowOffMove = Random::Range(quest.blowOffMoveMin, quest.blowOffMoveMax);
-        // TODO(battle-camera): shake the camera for a blow-off.
+        ShakeCamera(BattleCameraController::CameraShakeType::BlowOff);
         return;
     }
     OverrideMotion(false, isAwakingDisp(), isAwakingMotionScript(), MotionNameDamage,

@@ -2,6 +2,7 @@
 
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
+#include "battle/camera/battle_camera_controller.h"
 #include "battle/commands/chain_count.h"
 #include "battle/commands/damage_calculation.h"
 #include "battle/conditions/battle_actor_condition.h"
@@ -234,8 +235,9 @@ void AttackCommandManager::ApplyDamage(AttackCommand& ac, DamageResult& result) 
 }
 
 void AttackCommandManager::OnAttackImpact(AttackCommand& ac) {
-    // TODO(battle-camera): BattleCameraController::OnAttackImpact(ac.attacker).
-    (void)ac;
+    if (const Ref<BattleCameraController> camera = BattleCameraController::Existing()) {
+        camera->OnAttackImpact(ac.attacker);
+    }
 }
 
 } // namespace drevan

@@ -1,6 +1,7 @@
 #include "assets/sound/sound_manager.h"
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
+#include "battle/camera/battle_camera_controller.h"
 #include "battle/commands/attack_command_manager.h"
 #include "battle/commands/chain_count.h"
 #include "battle/commands/damage_calculation.h"
@@ -29,6 +30,14 @@ namespace {
 
 using CommandType = AttackCommand::CommandType;
 using DamageType = BattleActor::DamageType;
+
+using CameraShakeType = BattleCameraController::CameraShakeType;
+
+void ShakeCamera(CameraShakeType type) {
+    if (const Ref<BattleCameraController> camera = BattleCameraController::Existing()) {
+        camera->SetShake(type);
+    }
+}
 
 float UnitHeight(const BattleActor& unit) {
     return unit.charaParam ? unit.GetBaseModelHeight(unit.charaParam->baseModelType()) : 0.0f;
@@ -128,17 +137,30 @@ void AttackCommandManager::AttackChara(AttackCommand& ac) {
     ChainCount& chain = *bm.chainCount();
     if (ac.addChainCount > 0) {
         chain.AddChainDisp(ac.addChainCount);
-        // TODO(battle-camera): rewind the zoom.
+        const Ref<BattleCameraController> camera = BattleCameraController::Existing();
+        if (camera) {
+            camera->RewindZoom();
+        }
         if (DamageCalcParam::ComboInfo::IsRoundCombo(DamageCalculation::damageParam()._damageInfo,
                                                      chain.chainCountDisp)) {
             const BattleParam::QuestParam& quest = param.questParam();
             bm.roundComboChara = ac.defender;
             bm.roundComboFrame = quest.roundComboConcentrateFrame;
             bm.roundComboCount = float(chain.chainCountDisp);
-            // TODO(battle-camera): zoom on the defender's head by the round-combo angle and curves.
+            if (camera) {
+                const float share = Clamp01(bm.roundComboCount / float(std::max(1, quest.roundComboCountMax)));
+                const Ref<SceneObject> head = defender.transformHead();
+                const Vec3 point = (head ? head->position() : defender.position) + Vec3(0, quest.zoomHeightOffset, 0);
+                camera->SetZoom(
+                    quest.roundComboZoomInFrame, quest.roundComboZoomStayFrame, quest.roundComboZoomOutFrame,
+                    Lerp(quest.roundComboZoomAngleMin, quest.roundComboZoomAngleMax, share),
+                    quest.roundComboZoomInCurve, quest.roundComboZoomOutCurve, point, quest.roundComboLookAtRate);
+            }
         }
     }
-    // TODO(battle-camera): shake `Hit` unless avoided.
+    if (result.damageActionType != DamageActionType::Avoid) {
+        ShakeCamera(CameraShakeType::Hit);
+    }
 
     if (result.isBreak) {
         ShowBreak(ac, shown);
@@ -173,7 +195,7 @@ void AttackCommandManager::AttackChara(AttackCommand& ac) {
         ++bm.statisticsData().OverkillCount;
     }
     if (isCritical) {
-        // TODO(battle-camera): shake `Critical`.
+        ShakeCamera(CameraShakeType::Critical);
         if (byPlayer) {
             ++bm.statisticsData().CriticalCount;
         }
@@ -237,7 +259,10 @@ void AttackCommandManager::ShowBreak(AttackCommand& ac, Presentation& shown) {
     if (const Ref<BattleUI> ui = bm.battleUI(); ui && ui->cameraUI() && ui->battleUICanvas()) {
         EffectManager::Instance().CreateBreakEffect(ui->cameraUI(), ui->battleUICanvas());
     }
-    // TODO(battle-camera): shake `Break`, and the break shot unless the hit is a skill's.
+    ShakeCamera(CameraShakeType::Break);
+    if (const Ref<BattleCameraController> camera = BattleCameraController::Existing(); camera && !isSkill) {
+        camera->Break(ac.attacker, ac.defender);
+    }
     if (!isSkill) {
         shown.hitEffect = EffectNames::BreakHitEffect;
         shown.trigger = 1;
