@@ -1,4 +1,5 @@
 #include "home/hub/home_manager.h"
+#include "lists/catalog/unit_catalog.h"
 
 #include "areafight/area_fight_data_info.h"
 #include "assets/sound/sound_manager.h"
@@ -21,7 +22,7 @@
 
 namespace drevan {
 
-SCHEMA(HomeManager, OPTIONAL_FIELDS(_homeTop, _questStory, _partySelect));
+SCHEMA(HomeManager, OPTIONAL_FIELDS(_homeTop, _questStory, _partySelect, _unitCatalog));
 
 namespace {
 
@@ -176,7 +177,8 @@ void HomeManager::ChangeQuestMode(QuestMode mode, bool isTransit) {
         break;
     }
     case QuestMode::PartySelect: SetPartySelect(); break;
-    // TODO(lists): UnitCatalog and AreaFightPartySelect, with the unit picker.
+    case QuestMode::UnitCatalog: SetUnitCatalog(); break;
+    // TODO(areafight): AreaFightPartySelect, with its deck page.
     // TODO(pvp), TODO(raid), TODO(areafight), TODO(achievements): their hubs, once they are in this scene.
     default: break;
     }
@@ -287,7 +289,8 @@ void HomeManager::OnClickBackButton() {
         break;
     case QuestMode::PartySelect: BackFromPartySelect(); break;
     // TODO(quests): Event goes to its hub's own back.
-    // TODO(lists): UnitCatalog and AreaFightPartySelect.
+    case QuestMode::UnitCatalog: ChangeQuestMode(QuestMode::PartySelect, true); break;
+    // TODO(areafight): AreaFightPartySelect.
     default: break;
     }
 }

@@ -4,18 +4,21 @@
 #include "home/home_modes.h"
 #include "party/party_mode.h"
 #include "ui/pages/ui_base.h"
+#include "units/party/party_data_base.h"
 
 #include <optional>
 
 namespace drevan {
 
 class CharaParam;
+class CharaParamBase;
 struct AreaFightOpponentMatch;
 struct OpponentData;
 class HomeTopManager;
 class PartyData;
 class PartyManager;
 class QuestStoryManager;
+class UnitCatalog;
 struct QuestGroupData;
 
 /// The quest hub: one panel that shows, one at a time, the hubs from which every kind of battle starts. Changing the
@@ -116,6 +119,15 @@ private:
     Ref<SceneObject> ChildObj();
     void SetPartySelect();
     void SetPartyCallbacks();
+    // The unit picker of a deck's slot (home_manager_party.cpp).
+    void ChangePartyUnit(SelectPartyUnit partyUnit, PartyMode mode);
+    void AllChangePartyUnit(SelectPartyUnit partyUnit, PartyMode mode);
+    void TransitPartyUnitList(SelectPartyUnit partyUnit, PartyMode mode);
+    void SetUnitCatalog();
+    void OnLongPressUnit(std::shared_ptr<CharaParamBase> unit);
+    void SelectUnit(std::shared_ptr<PartyDataBase> party, std::shared_ptr<CharaParamBase> unit);
+    void SelectPartyEdit(std::shared_ptr<PartyDataBase> party);
+    void UpdateBaseUnitList(const std::shared_ptr<PartyDataBase>& party);
     /// The launch of the party mode; false when it has none.
     bool RunLaunch();
     void ClearChosenQuest();
@@ -125,7 +137,10 @@ private:
     Ref<QuestStoryManager> _questStory;
     // TODO(quests): the event hub `_questEvent`, set up by the Event mode.
     Ref<PartyManager> _partySelect;
-    // TODO(lists): the unit picker `_unitCatalog`, and with it the modes UnitCatalog and AreaFightPartySelect.
+    // TODO(areafight): the mode AreaFightPartySelect, with its deck page.
+    Ref<UnitCatalog> _unitCatalog;
+    SelectPartyUnit _selectPartyUnit;
+    bool _isAllChangeUnit = false;
 
     QuestMode _questMode = QuestMode::Max;
     QuestMode _beforeMode = QuestMode::Max;

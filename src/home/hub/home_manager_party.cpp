@@ -6,6 +6,7 @@
 #include "home/home_info.h"
 #include "home/home_scene.h"
 #include "home/hub/home_manager.h"
+#include "lists/catalog/unit_catalog.h"
 #include "party/deck/party_manager.h"
 #include "party/hub/party_calls.h"
 #include "party/hub/party_edit_manager.h"
@@ -49,6 +50,12 @@ void HomeManager::ResetPartyUnitList() {
 
 void HomeManager::ResetUnitList() {
     ResetPartyData();
+    if (_questMode == QuestMode::UnitCatalog) {
+        if (_unitCatalog) {
+            _unitCatalog->Reset();
+        }
+        ChangeQuestMode(QuestMode::PartySelect, true);
+    }
 }
 
 void HomeManager::SelectQuest(PartyMode mode) {
@@ -64,10 +71,91 @@ void HomeManager::SetPartyCallbacks() {
                                   Sound().PlaySeOk();
                                   RequestPartySave(StartsBattle(_partyMode));
                               }),
-                              // TODO(lists): a slot opens the unit picker, once it exists.
-                              {}, {}, Bind(&HomeManager::ActivePartyComparison),
-                              Bind(&HomeManager::UpdateCharaListFavorite), Bind(&HomeManager::OnClickBackButton), {},
+                              Bind(&HomeManager::ChangePartyUnit), Bind(&HomeManager::AllChangePartyUnit),
+                              Bind(&HomeManager::ActivePartyComparison), Bind(&HomeManager::UpdateCharaListFavorite),
+                              Bind(&HomeManager::OnClickBackButton), {},
                               IsTutorialUser() ? Callback<void()>{} : Bind(&HomeManager::FinishSwapParty));
+}
+
+void HomeManager::ChangePartyUnit(SelectPartyUnit partyUnit, PartyMode mode) {
+    _isAllChangeUnit = partyUnit.IsSupporter();
+    TransitPartyUnitList(partyUnit, mode);
+}
+
+void HomeManager::AllChangePartyUnit(SelectPartyUnit partyUnit, PartyMode mode) {
+    _isAllChangeUnit = true;
+    TransitPartyUnitList(partyUnit, mode);
+}
+
+void HomeManager::TransitPartyUnitList(SelectPartyUnit partyUnit, PartyMode mode) {
+    Sound().PlaySeOk();
+    _partyMode = mode;
+    _selectPartyUnit = partyUnit;
+    // TODO(areafight): its deck page claims the current mode, and then the slot names an area-fight deck.
+    _partyIndex = partyUnit._partyId;
+    ChangeQuestMode(QuestMode::UnitCatalog, true);
+}
+
+void HomeManager::SetUnitCatalog() {
+    if (!_unitCatalog) {
+        return;
+    }
+    HomeScene::Instance().TransitTo(TransitMode::Home_UnitCatalog);
+    PartyEditManager::InitEditUnitList(_editUnitList, _baseUnitList);
+    // TODO(areafight): the area-fight deck when the picker was opened from its deck page.
+    const std::shared_ptr<PartyData> party =
+        _partyIndex >= 1 && _partyIndex <= int(_parties.size()) ? _parties[size_t(_partyIndex - 1)] : nullptr;
+    // TODO(lists): the sort button opens the filter and sort dialog.
+    const auto& units = *_editUnitList;
+    if (_isAllChangeUnit) {
+        return _unitCatalog->SetAllChangeParty(units, Bind(&HomeManager::OnLongPressUnit),
+                                               Bind(&HomeManager::SelectPartyEdit),
+                                               Bind(&HomeManager::OnClickBackButton), {}, _selectPartyUnit, party);
+    }
+    _unitCatalog->SetChangeSingleData(units, Bind(&HomeManager::SelectUnit), Bind(&HomeManager::OnLongPressUnit),
+                                      Bind(&HomeManager::OnClickBackButton), {}, _selectPartyUnit, party,
+                                      UnitCatalog::CatalogMode::PartyEdit);
+}
+
+void HomeManager::OnLongPressUnit(std::shared_ptr<CharaParamBase>) {
+    Sound().PlaySeOk();
+    // TODO(home): the shared unit detail shows the unit as a player unit, and its back comes back here.
+}
+
+void HomeManager::SelectUnit(std::shared_ptr<PartyDataBase> party, std::shared_ptr<CharaParamBase> unit) {
+    Sound().PlaySeOk();
+    if (!party) {
+        return;
+    }
+    if (unit) {
+        const bool moved = _selectPartyUnit._unitId > 0 ? party->ChangePos(unit->unitInfo, _selectPartyUnit)
+                                                        : party->AddEmptyPos(unit->unitInfo, _selectPartyUnit);
+        if (!moved) {
+            party->AddUnit(unit->unitInfo, _selectPartyUnit);
+        }
+    } else {
+        party->RemoveUnit(_selectPartyUnit.position(), _selectPartyUnit.support());
+    }
+    UpdateBaseUnitList(party);
+    SetUnitComparison();
+    ChangeQuestMode(QuestMode::PartySelect, true);
+}
+
+void HomeManager::SelectPartyEdit(std::shared_ptr<PartyDataBase> party) {
+    Sound().PlaySeOk();
+    if (!party) {
+        return;
+    }
+    UpdateBaseUnitList(party);
+    SetUnitComparison();
+    ChangeQuestMode(QuestMode::PartySelect, true);
+}
+
+void HomeManager::UpdateBaseUnitList(const std::shared_ptr<PartyDataBase>& party) {
+    if (party->IsBattleParty() && _partyIndex >= 1 && _partyIndex <= int(_parties.size())) {
+        PartyEditManager::UpdateBattleBaseUnitList(party, _parties[size_t(_partyIndex - 1)], _editUnitList,
+                                                   _baseUnitList);
+    }
 }
 
 void HomeManager::SetPartySelect() {

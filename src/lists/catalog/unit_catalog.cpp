@@ -281,8 +281,9 @@ bool UnitCatalog::isOnTransitMode(TransitMode transitMode) const {
 }
 
 bool PartyUnitCatalog::isOnTransitMode(TransitMode transitMode) const {
+    // The quest hub has its own picker on Home_UnitCatalog, in the same scene.
     return transitMode == TransitMode::Party_UnitList || transitMode == TransitMode::Party_PartyUnitCatalog ||
-           transitMode == TransitMode::Home_UnitCatalog || transitMode == TransitMode::Party_PartySetAttachmentSelect;
+           transitMode == TransitMode::Party_PartySetAttachmentSelect;
 }
 
 void UnitCatalog::Open() {
