@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "battle/camera/camera_motion_controller.h"
+#include "battle/camera/direct_camera_handle.h"
 #include "battle/presentation/characters/base_actor.h"
 #include "battle/rules/base_model_height.h"
+#include "engine/device/input.h"
 #include "engine/scene/scene_object.h"
 #include "shell/shared_objects.h"
 
@@ -158,9 +160,9 @@ void BattleCameraDirect::Update() {
     if (!handle) {
         return;
     }
-    _position = handle->position();
-    _eularAngles = ToEuler(handle->rotation());
-    _fieldOfView = handleFieldOfView;
+    _position = handle->object().position();
+    _eularAngles = ToEuler(handle->object().rotation());
+    _fieldOfView = handle->fieldOfView;
 }
 
 Vec3 BattleCameraDirect::position() const {
@@ -170,6 +172,78 @@ Vec3 BattleCameraDirect::position() const {
 Quat BattleCameraDirect::rotation() const {
     return FromEuler(
         Vec3(_eularAngles.x, LerpAngle(_eularAngles.y, -_eularAngles.y, Clamp01(sideRate)), _eularAngles.z));
+}
+
+// Free.
+
+void BattleCameraFree::Initialize() {
+    _polarCoord = CameraPolarCoordinate();
+    _polarCoord.pitch = 15;
+    _polarCoord.yaw = 0;
+    _polarCoord.radius = 5;
+    _polarCoord.fieldOfView = 50;
+    _polarCoord.pivot = _polarCoord.target = Vec3(0, 1, 0);
+    const auto touches = Input::fingers();
+    _lastInput0 = touches.size() == 1 ? Vec3(touches[0].position, 0) : Vec3(0);
+    _lastInput1 = Vec3(0);
+    _lastDistance = 0;
+    _centerPotiion = Vec3(0);
+    _inputType = InputType::None;
+}
+
+void BattleCameraFree::Update() {
+    const auto touches = Input::fingers();
+    const auto continues = [](const Finger& finger) {
+        return finger.phase == FingerPhase::Moved || finger.phase == FingerPhase::Stationary;
+    };
+    switch (touches.size()) {
+    case 1: {
+        const Finger& touch = touches[0];
+        const Vec3 at(touch.position, 0);
+        if (touch.began()) {
+            _inputType = InputType::Rotation;
+        } else if (continues(touch) && _inputType == InputType::Rotation) {
+            const Vec3 delta = at - _lastInput0;
+            _polarCoord.yaw += 0.2f * delta.x;
+            _polarCoord.pitch = std::clamp(_polarCoord.pitch - 0.2f * delta.y, -85.0f, 85.0f);
+        }
+        _lastInput0 = touch.began() || continues(touch) ? at : Vec3(0);
+        break;
+    }
+    case 2: {
+        const Vec3 first(touches[0].position, 0);
+        const Vec3 second(touches[1].position, 0);
+        float distance = 0;
+        if (touches[1].began()) {
+            _centerPotiion = (first + second) * 0.5f;
+            distance = glm::length(first - _centerPotiion);
+            _inputType = InputType::Scale;
+        } else if (continues(touches[1]) && _inputType == InputType::Scale) {
+            distance = glm::length(first - _centerPotiion);
+            _polarCoord.radius = std::clamp(_polarCoord.radius - 0.05f * (distance - _lastDistance), 1.0f, 100.0f);
+        }
+        _lastInput0 = first;
+        _lastInput1 = second;
+        _lastDistance = distance;
+        break;
+    }
+    case 3: {
+        const Finger& touch = touches[2];
+        const Vec3 at(touch.position, 0);
+        if (touch.began()) {
+            _inputType = InputType::Position;
+        } else if (continues(touch) && _inputType == InputType::Position) {
+            const Vec3 delta = at - _lastInput0;
+            const float alpha = (_polarCoord.yaw - 90) * kDegreesToRadians;
+            const Vec3 move(0.025f * delta.x * std::sin(alpha), -0.025f * delta.y, 0.025f * delta.x * std::cos(alpha));
+            _polarCoord.pivot += move;
+            _polarCoord.target += move;
+        }
+        _lastInput0 = touch.began() || continues(touch) ? at : Vec3(0);
+        break;
+    }
+    default: _inputType = InputType::None; break;
+    }
 }
 
 // Overlook.

@@ -11,6 +11,7 @@ namespace drevan {
 
 class BaseActor;
 class CameraMotionController;
+class DirectCameraHandle;
 class SceneObject;
 
 /// What the idle modes ask of the field: the sides' centres and the resting places of their front units.
@@ -93,8 +94,7 @@ public:
     void Update() override;
 
     /// Where the step copies its pose from; none keeps the tuning's.
-    Ref<SceneObject> handle;
-    float handleFieldOfView = 50;
+    Ref<DirectCameraHandle> handle;
     /// 0 as stored, 1 mirrored.
     float sideRate = 0;
 
@@ -104,6 +104,36 @@ private:
     Vec3 _position{0};
     Vec3 _eularAngles{0};
     float _fieldOfView = 50;
+};
+
+/// An orbit camera driven by touches: one finger turns, two pinch the distance, three move the centre.
+class BattleCameraFree final : public BattleCamera {
+public:
+    NESTED_ENUM(InputType, None, Scale, Rotation, Position);
+
+    BattleCameraFree() { Initialize(); }
+    void Reset() { Initialize(); }
+
+    Vec3 position() const override { return _polarCoord.position(); }
+    Quat rotation() const override { return _polarCoord.rotation(); }
+    float fieldOfView() const override { return _polarCoord.fieldOfView; }
+    void Update() override;
+    Vec3 GetPivotPosition() const override { return _pivot; }
+    Vec3 GetTargetPosition() const override { return _target; }
+    const CameraPolarCoordinate& polar() const { return _polarCoord; }
+    InputType inputType() const { return _inputType; }
+
+private:
+    void Initialize();
+
+    CameraPolarCoordinate _polarCoord;
+    Vec3 _pivot{0};
+    Vec3 _target{0};
+    Vec3 _lastInput0{0};
+    Vec3 _lastInput1{0};
+    float _lastDistance = 0;
+    Vec3 _centerPotiion{0};
+    InputType _inputType = InputType::None;
 };
 
 /// The fixed high view over the whole field.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "engine/core/asset.h"
@@ -9,6 +10,8 @@
 #include "shell/easing.h"
 
 namespace drevan {
+
+class Camera;
 
 /// Base of the battle camera's tuning assets: their shared defaults.
 class BattleCameraParamBase : public Asset {
@@ -184,6 +187,47 @@ public:
     EasingType endingEasingType = DefaultEndingEasingType;
 
     RECORD(AttackingCameraParam);
+};
+
+/// One stored camera pose, for the tooling that authors camera shots.
+class PresetCameraParam : public Asset {
+public:
+    static constexpr int cameraParamIdMax = 100;
+    static constexpr const char* cameraParamNameFormat = "CameraParam{0:02}";
+
+    Vec3 position{0};
+    Quat rotation = kNoRotation;
+    float fieldOfView = 0;
+
+    /// With the camera object's world pose and field of view.
+    static std::shared_ptr<PresetCameraParam> Create(const Camera& camera);
+    static std::shared_ptr<PresetCameraParam> Create(Vec3 position, Quat rotation, float fieldOfView);
+    std::shared_ptr<PresetCameraParam> Clone() const;
+    /// None when there is no such built-in resource.
+    static std::shared_ptr<const PresetCameraParam> Load(int cameraParamId);
+    static std::string GetFilename(int cameraId);
+    static std::string GetResourcePath(int cameraId);
+    /// Where the preset lies in the authoring project, below the application's data folder.
+    static std::string GetPath(int cameraId, std::string_view dataFolder);
+    static std::string GetAssetPath(int cameraId);
+
+    RECORD(PresetCameraParam);
+};
+
+/// A focus rectangle of a tutorial step.
+struct FocusDataParam {
+    float x = 0, y = 0, w = 0, h = 0;
+    int emphasis = 0;
+
+    Rect GetRect() const { return {x, y, w, h}; }
+    void SetRect(const Rect& rect) {
+        x = rect.x;
+        y = rect.y;
+        w = rect.width;
+        h = rect.height;
+    }
+
+    RECORD(FocusDataParam);
 };
 
 } // namespace drevan

@@ -3,6 +3,8 @@
 #include "battle/camera/battle_camera.h"
 #include "battle/camera/camera_modes.h"
 #include "battle/camera/camera_params.h"
+#include "engine/device/input.h"
+#include "engine/scene/engine.h"
 #include "shell/easing.h"
 
 namespace drevan {
@@ -256,6 +258,46 @@ TEST(IdleCamera, TheLookAtPointSlidesToANewTargetOverItsCount) {
         }
         EXPECT_EQ(look, field.enemy);
     }
+}
+
+} // namespace
+} // namespace drevan
+
+namespace drevan {
+namespace {
+
+TEST(PresetCamera, NamesItsFilesWithAtLeastTwoDigits) {
+    EXPECT_EQ(PresetCameraParam::GetFilename(5), "CameraParam05");
+    EXPECT_EQ(PresetCameraParam::GetFilename(100), "CameraParam100");
+    EXPECT_EQ(PresetCameraParam::GetResourcePath(12), "Param/Cameras/CameraParam12");
+    EXPECT_EQ(PresetCameraParam::GetAssetPath(7), "Assets/Resources/Param/Cameras/CameraParam07.asset");
+}
+
+TEST(FreeCamera, TurnsAndPinchesWithinItsLimits) {
+    Engine engine;
+    BattleCameraFree free;
+    const auto step = [&](InputEvent event) {
+        Input::Push(event);
+        do {
+            engine.Step();
+        } while (!Input::drained());
+        free.Update();
+    };
+    step(InputEvent::FingerDown(0, {100, 100}));
+    EXPECT_EQ(free.inputType(), BattleCameraFree::InputType::Rotation);
+    step(InputEvent::FingerMove(0, {150, -2000}));
+    EXPECT_NEAR(free.polar().yaw, 10, 1e-3f);
+    EXPECT_EQ(free.polar().pitch, 85);
+    step(InputEvent::FingerDown(1, {300, 100}));
+    EXPECT_EQ(free.inputType(), BattleCameraFree::InputType::Scale);
+    step(InputEvent::FingerMove(1, {5000, 100}));
+    step(InputEvent::FingerMove(0, {-5000, -2000}));
+    EXPECT_EQ(free.polar().radius, 1);
+    step(InputEvent::FingerUp(0, {-5000, -2000}));
+    step(InputEvent::FingerUp(1, {5000, 100}));
+    engine.Step();
+    free.Update();
+    EXPECT_EQ(free.inputType(), BattleCameraFree::InputType::None);
 }
 
 } // namespace

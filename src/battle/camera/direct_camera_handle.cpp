@@ -1,0 +1,26 @@
+#include "battle/camera/direct_camera_handle.h"
+
+#include "battle/rules/battle_param.h"
+#include "engine/scene/scene_object.h"
+#include "shell/shared_objects.h"
+
+namespace drevan {
+
+SCHEMA(DirectCameraHandle, FIELDS(fieldOfView, isSceneView));
+SCHEMA(FaceCamera, OPTIONAL_FIELDS(camera3D));
+
+void DirectCameraHandle::Load() {
+    const BattleParam& param = *Hub().battleParam;
+    object().SetPosition(param.directCameraPosition);
+    object().SetRotation(FromEuler(param.directCameraEulerAngles));
+    fieldOfView = param.directCameraFieldOfView;
+}
+
+void DirectCameraHandle::Save() const {
+    BattleParam& param = *Hub().battleParam;
+    param.directCameraPosition = object().position();
+    param.directCameraEulerAngles = ToEuler(object().rotation());
+    param.directCameraFieldOfView = fieldOfView;
+}
+
+} // namespace drevan
