@@ -1,5 +1,7 @@
 #include "battle/hud/attack_button.h"
 
+#include "battle/actors/battle_actor.h"
+#include "battle/conditions/battle_actor_condition.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/hud/gauge_ui.h"
 #include "battle/hud/hud_counters.h"
@@ -304,7 +306,26 @@ void AttackButton::OnFrame() {
         frame = kOrange;
     }
     imageFrame->SetColor(frame);
-    // TODO(battle-hud-widgets): ability pop-ups and the paralysis text.
+    UpdateAbility();
+    // TODO(battle-hud-widgets): the paralysis text.
+}
+
+void AttackButton::UpdateAbility() {
+    if (isPlayingAbility) {
+        isPlayingAbility = --abilityPlayFrames > 0;
+        return;
+    }
+    if (!owner) {
+        return;
+    }
+    auto& waiting = owner->battleActorCondition().GetWaitAbilityContentPlay();
+    if (waiting.empty()) {
+        return;
+    }
+    waiting.erase(waiting.begin());
+    // TODO(battle-hud-widgets): the announcement shows in the next pop-up slot while it plays.
+    isPlayingAbility = true;
+    abilityPlayFrames = kAbilityPlayFrames;
 }
 
 void AttackButton::SetHpGauge(int64_t hp, int64_t hpMax, bool isAnim) {

@@ -91,6 +91,8 @@ public:
 
     // Ability announcements. TODO(battle-hud-widgets): the pop-ups, paralysis text and attribute pop.
     bool IsPlayingAbility() const { return isPlayingAbility; }
+    /// Takes the next waiting announcement of its unit, when none plays.
+    void UpdateAbility();
     void PlayApParalyze() {}
     void TrgAttrChangeAnim() {}
     void TrgAttrChangeReleaseAnim() {}
@@ -197,6 +199,8 @@ private:
     Ref<BattleActor> owner;
     bool isSetCharacter = true;
     bool isPlayingAbility = false;
+    static constexpr int kAbilityPlayFrames = 30;
+    int abilityPlayFrames = 0;
 };
 
 } // namespace drevan

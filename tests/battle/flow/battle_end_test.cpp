@@ -1,0 +1,118 @@
+#include "battle/actors/battle_actor.h"
+#include "battle/actors/chara_manager.h"
+#include "battle/flow/battle_clear_data.h"
+#include "battle/flow/battle_info.h"
+#include "battle/flow/battle_manager.h"
+#include "battle/flow/battle_milestone.h"
+#include "battle/rules/game_status.h"
+#include "battle/story_battle_fixture.h"
+#include "data/save/slot_data.h"
+#include "shell/scene_names.h"
+
+namespace drevan {
+namespace {
+
+using enum PartyPosType;
+using State = BattleManager::State;
+
+/// How a story battle ends, and what it leaves for the result and for a resume.
+class BattleEnd : public StoryBattleFixture {
+protected:
+    static GameStatus& status() { return *battle().BattleGameStatus(); }
+    static void KillSide(PlayerSide side) {
+        for (const Ref<BattleActor>& unit : battle().charaManager()->GetActors(side)) {
+            unit->charaStatus()->hpNode.SetHp(0);
+        }
+    }
+    static void GiveDrops() {
+        BattleInfo& info = *Hub().battleInfo;
+        info.sessionSettingList.assign(1, {});
+        info.sessionSettingList[0].sessionType = 2;
+        info.sessionSettingList[0].order = 7;
+        // The first whole-unit row of a place is the one earned; a body-part row needs its part.
+        info.sessionSettingList[0].dropList = {{int(Leader), 0, 0, 13, 1, 0, 50},
+                                               {int(Leader), 0, 0, 2, 5, 0, 1},
+                                               {int(Leader), 1, 999, 2, 6, 0, 1},
+                                               {int(Left), 0, 0, 2, 7, 0, 1}};
+    }
+};
+
+TEST_F(BattleEnd, TheLastWaveFallenTheWinListsItsDropsAndHandsOverToTheResult) {
+    LogIn("ranked");
+    OpenStoryBattle(0);
+    GiveDrops();
+    BattleManager& manager = battle();
+    int index = -1;
+    EXPECT_EQ(manager.GetDropItemCategory(Leader, -1, index), 13);
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(manager.GetDropItemCategory(Right, -1, index), 0);
+    EXPECT_EQ(index, -1);
+
+    for (const Ref<BattleActor>& enemy : manager.charaManager()->GetActors(PlayerSide::Second)) {
+        enemy->charaStatus()->hpNode.SetHp(0);
+        manager.UpdateDeadActor(enemy, -1, false, false);
+    }
+    EXPECT_EQ(manager.DropMilestones().size(), 2u);
+    EXPECT_TRUE(manager.IsSessionClear());
+
+    // The later waves come one by one, each with new enemies and the same drops recorded.
+    while (status().sessionIndex < status().maxSessionIndex) {
+        const int wave = status().sessionIndex;
+        StepUntil([&] { return manager.CurrentState() == State::AreaClear; });
+        StepUntil([&] { return manager.CurrentState() == State::PlayerControl; });
+        ASSERT_EQ(status().sessionIndex, wave + 1);
+        ASSERT_FALSE(manager.IsKillAllEnemy());
+        KillSide(PlayerSide::Second);
+    }
+    EXPECT_TRUE(manager.IsQuestClear());
+    StepUntil([&] { return manager.CurrentState() == State::AllClear; });
+    StepUntil([&] { return manager.CurrentState() == State::None; });
+    const BattleInfo& info = *Hub().battleInfo;
+    ASSERT_EQ(info.dropResult.size(), 2u);
+    EXPECT_EQ(info.dropResult[0].order, 7);
+    EXPECT_EQ(info.dropResult[1].pos, int(Left));
+    EXPECT_TRUE(manager.DropMilestones().empty());
+    StepUntil([] { return SceneNames::IsScene(SceneNames::Result); });
+    ASSERT_TRUE(Hub().battleClearData);
+    EXPECT_EQ(Hub().battleClearData->GetPlayerRecord().size(), 6u);
+}
+
+TEST_F(BattleEnd, ASnapshotOfATurnBringsTheBattleBackWhereItWas) {
+    LogIn("ranked");
+    OpenStoryBattle(0);
+    BattleManager& manager = battle();
+    const Ref<BattleActor> leader = manager.charaManager()->GetCharaByPosType(Leader, PlayerSide::First);
+    leader->charaStatus()->hpNode.SetHp(123);
+    status().turn = 4;
+    manager.questDropMilestone = {{0, 0}};
+    manager.SaveBattleMilestone();
+
+    const auto stored = BattleMilestone::Load(SlotData::LoadSlotInfo());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->gameMilestone.turn, 4);
+    ASSERT_EQ(stored->players.size(), 6u);
+
+    // A killed client starts the same battle again from it.
+    Hub().OnChangeScene(SceneNames::BattleMain, SceneNames::BattleStandby);
+    StepUntil([] { return BattleManager::IsExist() && battle().IsOnStagePlayerUI(); });
+    BattleManager& resumed = battle();
+    EXPECT_EQ(resumed.BattleGameStatus()->turn, 4);
+    EXPECT_EQ(resumed.charaManager()->GetCharaByPosType(Leader, PlayerSide::First)->charaStatus()->GetHp(), 123);
+}
+
+TEST_F(BattleEnd, AGiveUpClosesTheBattleWithTheServerAndForgetsItsSnapshot) {
+    LogIn("ranked");
+    OpenStoryBattle(0);
+    BattleMilestone first;
+    first.SetQuestData(Hub().battleInfo, "token", QvApi::AuthInfo().questHash);
+    first.SaveNow();
+    ASSERT_TRUE(BattleMilestone::IsExist(SlotData::LoadSlotInfo()));
+
+    battle().GiveUp();
+    EXPECT_TRUE(status().GetPlayerStatus(PlayerSide::First)->IsDispDeadAll());
+    StepUntil([] { return SceneNames::IsScene(SceneNames::Home); });
+    EXPECT_FALSE(BattleMilestone::IsExist(SlotData::LoadSlotInfo()));
+}
+
+} // namespace
+} // namespace drevan
