@@ -14,6 +14,7 @@
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_milestone.h"
 #include "battle/hud/battle_ui.h"
+#include "battle/menu/battle_continue_manager.h"
 #include "battle/presentation/effects/battle_effect_camera.h"
 #include "battle/presentation/effects/effect_manager.h"
 #include "battle/presentation/effects/render_small.h"
@@ -104,7 +105,8 @@ Routine BattleManager::Start() {
         _questTrophyManager->Initialize();
     }
     _stateMachine->ChangeState(StartState());
-    // TODO(battle-menu): the continue flow is initialised here with `ContinueGame` and `ExitGameOver`.
+    continueManager = object().AddComponent<BattleContinueManager>();
+    continueManager->Initialize(_battleUI, Bind(&BattleManager::ContinueGame), Bind(&BattleManager::ExitGameOver));
     storategyManager->Initialize(Ref<BattleManager>(this));
     if (TapEffectManager::IsExist()) {
         TapEffectManager::Instance().DispCamera(false);

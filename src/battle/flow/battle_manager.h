@@ -140,6 +140,8 @@ public:
     QuestTrophyManager* questTrophyManager() const { return _questTrophyManager.get(); }
     StatisticsData& statisticsData() const { return *_statisticsData; }
     Ref<CharaManager> charaManager() const { return _charaManager; }
+    /// The offer after a defeat.
+    Ref<BattleContinueManager> continueFlow() const { return continueManager; }
     Ref<BattleUI> battleUI() const { return _battleUI; }
     Ref<BattleCameraController> cameraController() const { return _cameraController; }
     Ref<SceneObject> EffectRoot() const { return effectRoot; }

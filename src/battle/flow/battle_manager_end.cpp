@@ -14,6 +14,7 @@
 #include "battle/flow/battle_milestone.h"
 #include "battle/flow/battle_results.h"
 #include "battle/hud/battle_ui.h"
+#include "battle/menu/battle_continue_manager.h"
 #include "battle/presentation/effects/effect_manager.h"
 #include "battle/presentation/productions/animation_manager.h"
 #include "battle/rules/battle_param.h"
@@ -302,13 +303,12 @@ BattleManager::State BattleManager::OnEnterContinue() {
     if (_battleUI) {
         _battleUI->DestroyAllEffect();
     }
-    // TODO(battle-menu): BattleContinueManager::Begin offers the continue; until it exists the defeat is final.
-    ExitGameOver();
+    continueManager->Begin();
     return State::Continue;
 }
 
 BattleManager::State BattleManager::OnUpdateContinue() {
-    // TODO(battle-menu): BattleContinueManager::UpdateState advances the continue offer here.
+    continueManager->UpdateState();
     if (_charaManager->IsAllCharaIdle() && isContinue) {
         return State::ChangeTurn;
     }

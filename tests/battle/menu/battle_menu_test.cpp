@@ -2,11 +2,13 @@
 #include "battle/actors/chara_manager.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/hud/battle_ui.h"
+#include "battle/menu/battle_continue_manager.h"
 #include "battle/menu/battle_dialog_ui.h"
 #include "battle/menu/battle_menu_status_ui.h"
 #include "battle/rules/chara_status.h"
 #include "battle/story_battle_fixture.h"
 #include "engine/ui/text.h"
+#include "shell/player/player_data.h"
 
 #include <gmock/gmock.h>
 
@@ -84,6 +86,57 @@ TEST_F(BattleMenu, GivingUpClosesTheMenuAndLetsThePartyFall) {
     for (const Ref<BattleActor>& unit : battle().charaManager()->GetActors(PlayerSide::First)) {
         EXPECT_EQ(unit->charaStatus()->GetHp(), 0);
     }
+}
+
+/// The party falls as the rules let it: the defeat is not a give-up.
+class Defeat : public BattleMenu {
+protected:
+    void SetUp() override {
+        BattleMenu::SetUp();
+        battle().GiveUp();
+        battle().isGiveUp = false;
+        StepUntil([] { return flow().CurrentState() == ContinueState::ConfirmContinue; });
+    }
+
+    using ContinueState = BattleContinueManager::State;
+    static BattleContinueManager& flow() { return *battle().continueFlow(); }
+    static int stones() { return Hub().playerData->userData.jewel; }
+};
+
+TEST_F(Defeat, AContinueSpendsAStoneAndRevivesThePartyAfterTheWhiteFade) {
+    const int before = stones();
+    ASSERT_GT(before, 0);
+    flow().OnAnswerContinue(0);
+    EXPECT_EQ(flow().CurrentState(), ContinueState::Connect);
+    StepUntil([] { return flow().CurrentState() == ContinueState::ContinueSuccess; });
+    EXPECT_EQ(stones(), before - 1);
+    // Nobody stands again before the screen is white.
+    for (const Ref<BattleActor>& unit : battle().charaManager()->GetActors(PlayerSide::First)) {
+        EXPECT_EQ(unit->charaStatus()->GetHp(), 0);
+    }
+    StepUntil([] { return flow().CurrentState() == ContinueState::Idle; });
+    for (const Ref<BattleActor>& unit : battle().charaManager()->GetActors(PlayerSide::First)) {
+        EXPECT_EQ(unit->charaStatus()->GetHp(), unit->charaStatus()->GetHpMax());
+    }
+    StepUntil([] { return battle().CurrentState() == State::PlayerControl; });
+}
+
+TEST_F(Defeat, RefusingAsksToGiveUpAndNoBringsTheOfferBack) {
+    flow().OnAnswerContinue(1);
+    EXPECT_EQ(flow().CurrentState(), ContinueState::ConfirmGiveUp);
+    flow().OnAnswerGiveUp(false);
+    EXPECT_EQ(flow().CurrentState(), ContinueState::ConfirmContinue);
+    flow().OnAnswerContinue(1);
+    flow().OnAnswerGiveUp(true);
+    EXPECT_EQ(flow().CurrentState(), ContinueState::Idle);
+    StepUntil([] { return !BattleManager::IsExist(); });
+}
+
+TEST_F(Defeat, ARefusedPurchaseAsksAgain) {
+    server.Command("fail quest/continue 702");
+    flow().OnAnswerContinue(0);
+    StepUntil([] { return flow().CurrentState() != ContinueState::Connect; });
+    EXPECT_EQ(flow().CurrentState(), ContinueState::ConfirmContinue);
 }
 
 } // namespace

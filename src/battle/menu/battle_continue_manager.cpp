@@ -1,0 +1,184 @@
+#include "battle/menu/battle_continue_manager.h"
+
+#include "api/user_auth_info.h"
+#include "battle/hud/battle_ui.h"
+#include "data/text/localize.h"
+#include "engine/core/format.h"
+#include "shell/player/player_data.h"
+#include "shell/shared_objects.h"
+#include "story/quests/quest_calls.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/dialogs/flexible_dialog.h"
+
+namespace drevan {
+
+SCHEMA(BattleContinueManager);
+
+namespace {
+
+/// Frames of the white fade on either side of the revival.
+constexpr float kFadeFrames = 60;
+
+} // namespace
+
+void BattleContinueManager::Initialize(Ref<BattleUI> ui, Callback<void()> continueSuccessCallback,
+                                       Callback<void()> exitGameOverCallback) {
+    const auto stay = [this] { return CurrentState(); };
+    stateMachine.AddState(State::Idle, Bind(stay), Bind(stay), {});
+    stateMachine.AddState(State::ConfirmContinue, Bind([this] { return OnEnterConfirmContinue(); }),
+                          Bind([this] { return OnUpdateConfirmContinue(); }), {});
+    stateMachine.AddState(State::ConfirmGiveUp, Bind([this] { return OnEnterConfirmGiveUp(); }), Bind(stay),
+                          Bind([this] { OnExitConfirmGiveUp(); }));
+    stateMachine.AddState(State::Connect, Bind(stay), Bind(stay), {});
+    stateMachine.AddState(State::Error, Bind(stay), Bind(stay), {});
+    stateMachine.AddState(State::ContinueSuccess, Bind([this] { return OnEnterContinueSuccess(); }), Bind(stay),
+                          Bind([this] { OnExitContinueSuccess(); }));
+    stateMachine.SetCallbackOnChange(Bind([] {}));
+    stateMachine.Start(State::Idle);
+    _battleUI = ui;
+    _continueSuccessCallback = std::move(continueSuccessCallback);
+    _exitGameOverCallback = std::move(exitGameOverCallback);
+}
+
+void BattleContinueManager::OnDestroy() {
+    _continueSuccessCallback = {};
+    _exitGameOverCallback = {};
+}
+
+void BattleContinueManager::Begin() {
+    stateMachine.ChangeState(State::ConfirmContinue);
+}
+
+void BattleContinueManager::UpdateState() {
+    stateMachine.UpdateState();
+}
+
+// The continue question.
+
+BattleContinueManager::State BattleContinueManager::OnEnterConfirmContinue() {
+    OpenContinueDialog();
+    return State::ConfirmContinue;
+}
+
+BattleContinueManager::State BattleContinueManager::OnUpdateConfirmContinue() {
+    // A question that could not be put up is put up as soon as the dialogs allow it.
+    if (!_dialog) {
+        OpenContinueDialog();
+    }
+    return State::ConfirmContinue;
+}
+
+void BattleContinueManager::OpenContinueDialog() {
+    _dialog = DialogManager::CreateDialog(DialogSizeType::M);
+    if (!_dialog) {
+        return;
+    }
+    const int owned = Hub().playerData ? Hub().playerData->userData.jewel : 0;
+    _dialog->CreateYesNoDialog("", Format(Localize("ER_TXT_087"), NeedJewel, owned), Localize("BAT_CONTINUE_NO"),
+                               Localize("BAT_CONTINUE_YES"), Bind([this](int answer) { OnAnswerContinue(answer); }));
+}
+
+void BattleContinueManager::OnAnswerContinue(int answer) {
+    _dialog = nullptr;
+    if (CurrentState() != State::ConfirmContinue) {
+        return;
+    }
+    if (answer != 0) {
+        stateMachine.ChangeState(State::ConfirmGiveUp);
+        return;
+    }
+    RequestToken();
+}
+
+// The purchase: a token, then the continue that spends it.
+
+void BattleContinueManager::RequestToken() {
+    stateMachine.ChangeState(State::Connect);
+    QvApi::Call_quest_token_create(
+        Request_quest_token_create(QuestTokenType::Continue, QvApi::AuthInfo().questHash),
+        Bind([this](ResponseCode code, std::shared_ptr<Response_quest_token_create> response) {
+            if (code != ResponseCode::SUCCESS || !response) {
+                OnRefused();
+                return;
+            }
+            QvApi::AuthInfo().questToken = response->questToken;
+            RequestContinue();
+        }));
+}
+
+void BattleContinueManager::RequestContinue() {
+    stateMachine.ChangeState(State::Connect);
+    QvApi::Call_quest_continue(
+        Request_quest_continue(), Bind([this](ResponseCode code, std::shared_ptr<Response_quest_continue> response) {
+            if (code != ResponseCode::SUCCESS || !response) {
+                OnRefused();
+                return;
+            }
+            if (Hub().playerData) {
+                Hub().playerData->userData.SetJewel(response->player.jewel, response->player.purchaseJewel);
+            }
+            stateMachine.ChangeState(State::ContinueSuccess);
+        }));
+}
+
+void BattleContinueManager::OnRefused() {
+    // The call layer has told the player why; without this the defeat would sit on a hidden screen for good.
+    if (CurrentState() == State::Connect) {
+        stateMachine.ChangeState(State::ConfirmContinue);
+    }
+}
+
+// Revival behind a white fade.
+
+BattleContinueManager::State BattleContinueManager::OnEnterContinueSuccess() {
+    _battleUI->StartFadeIn(kWhite, kFadeFrames, Bind([this] {
+                               if (CurrentState() == State::ContinueSuccess) {
+                                   stateMachine.ChangeState(State::Idle);
+                               }
+                           }));
+    return State::ContinueSuccess;
+}
+
+void BattleContinueManager::OnExitContinueSuccess() {
+    _battleUI->StartFadeOut(kWhite, kFadeFrames, {});
+    if (_continueSuccessCallback) {
+        _continueSuccessCallback();
+    }
+}
+
+// The give-up question.
+
+BattleContinueManager::State BattleContinueManager::OnEnterConfirmGiveUp() {
+    _dialog = DialogManager::CreateDialog(DialogSizeType::M);
+    if (!_dialog) {
+        // Without a way to ask, the continue question comes back.
+        return State::ConfirmContinue;
+    }
+    _dialog->CreateYesNoDialog("", Localize("BAT_GIVEUP_QUEST"), Localize("BAT_GIVEUP_NO"), Localize("BAT_GIVEUP_YES"),
+                               Bind([this](int answer) { OnAnswerGiveUp(answer == 0); }));
+    return State::ConfirmGiveUp;
+}
+
+void BattleContinueManager::OnExitConfirmGiveUp() {
+    if (_dialog) {
+        _dialog->Close();
+    }
+    _dialog = nullptr;
+}
+
+void BattleContinueManager::OnAnswerGiveUp(bool giveUp) {
+    _dialog = nullptr;
+    if (CurrentState() != State::ConfirmGiveUp) {
+        return;
+    }
+    if (giveUp) {
+        if (_exitGameOverCallback) {
+            _exitGameOverCallback();
+        }
+        stateMachine.ChangeState(State::Idle);
+    } else {
+        stateMachine.ChangeState(State::ConfirmContinue);
+    }
+}
+
+} // namespace drevan
