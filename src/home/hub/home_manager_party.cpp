@@ -127,15 +127,7 @@ void HomeManager::SelectUnit(std::shared_ptr<PartyDataBase> party, std::shared_p
     if (!party) {
         return;
     }
-    if (unit) {
-        const bool moved = _selectPartyUnit._unitId > 0 ? party->ChangePos(unit->unitInfo, _selectPartyUnit)
-                                                        : party->AddEmptyPos(unit->unitInfo, _selectPartyUnit);
-        if (!moved) {
-            party->AddUnit(unit->unitInfo, _selectPartyUnit);
-        }
-    } else {
-        party->RemoveUnit(_selectPartyUnit.position(), _selectPartyUnit.support());
-    }
+    PartyEditManager::PutIntoSlot(*party, _selectPartyUnit, unit.get());
     UpdateBaseUnitList(party);
     SetUnitComparison();
     ChangeQuestMode(QuestMode::PartySelect, true);

@@ -283,18 +283,21 @@ void PartyEditManager::TransitPartyUnitList(SelectPartyUnit slot, PartyMode part
 
 void PartyEditManager::SelectPartyEditUnit(std::shared_ptr<PartyDataBase> party, std::shared_ptr<CharaParamBase> unit) {
     Sound().PlaySeOk();
-    if (unit) {
-        const bool moved = _selectPartyUnit._unitId > 0 ? party->ChangePos(unit->unitInfo, _selectPartyUnit)
-                                                        : party->AddEmptyPos(unit->unitInfo, _selectPartyUnit);
-        if (!moved) {
-            party->AddUnit(unit->unitInfo, _selectPartyUnit);
-        }
-    } else {
-        party->RemoveUnit(_selectPartyUnit.position(), _selectPartyUnit.support());
-    }
+    PutIntoSlot(*party, _selectPartyUnit, unit.get());
     UpdateBaseUnitList(party);
     SetUnitComparison();
     ChangePartyEditMode(party->IsBattleParty() ? TransitMode::Party_PartyManager : TransitMode::Party_AreaFightParty);
+}
+
+void PartyEditManager::PutIntoSlot(PartyDataBase& party, const SelectPartyUnit& slot, const CharaParamBase* unit) {
+    if (!unit) {
+        return party.RemoveUnit(slot.position(), slot.support());
+    }
+    const bool moved =
+        slot._unitId > 0 ? party.ChangePos(unit->unitInfo, slot) : party.AddEmptyPos(unit->unitInfo, slot);
+    if (!moved) {
+        party.AddUnit(unit->unitInfo, slot);
+    }
 }
 
 void PartyEditManager::SelectPartyEdit(std::shared_ptr<PartyDataBase> party) {

@@ -129,6 +129,9 @@ public:
                                             std::shared_ptr<AreaFightPartyData>& baseParty, UnitList& editList,
                                             UnitList& baseList);
 
+    /// The picker's choice for a slot: the unit moves or comes into it; none empties it.
+    static void PutIntoSlot(PartyDataBase& party, const SelectPartyUnit& slot, const CharaParamBase* unit);
+
     void OpenAlertDialog(const CharaParam& unit);
     void OpenLeaderAlertDialog();
     void CreateWarningDialog(bool isQuestParty);
