@@ -86,6 +86,13 @@ public:
     const std::vector<Ref<BattleActor>>& ListEnemy() const { return _listEnemy; }
     const CommonCameraParam& GetCommon() const { return *_commonCameraParam; }
     std::shared_ptr<const IdleAllCameraParam> GetIdleAll() const;
+    const std::shared_ptr<const IdleShortCameraParam>& GetIdleShort() const { return _idleShortCameraParam; }
+    const std::shared_ptr<const IdleLongCameraParam>& GetIdleLong() const { return _idleLongCameraParam; }
+    const std::shared_ptr<const IdleAllCameraParam>& GetIdleRaidBossEnd() const { return _idleRaidBossEndCameraParam; }
+    const std::shared_ptr<const IdleAllCameraParam>& GetIdleRaidBossDeathEnd() const {
+        return _idleRaidBossDeathEndCameraParam;
+    }
+    const std::shared_ptr<const OverlookCameraParam>& GetOverlook() const { return _overlookCameraParam; }
     std::shared_ptr<const AttackingCameraParam> GetPlayerAttacking(AttackingCameraType type) const;
     std::shared_ptr<const AttackingCameraParam> GetEnemyAttacking(AttackingCameraType type) const;
     std::shared_ptr<const FixedCameraParam> GetFixed(FixedCameraType type) const;
