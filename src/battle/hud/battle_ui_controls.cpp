@@ -259,7 +259,7 @@ void BattleUI::CloseMenu() {
 
 void BattleUI::BackKeyClose() {
     if (!_objectsParent->activeInHierarchy()) {
-        // TODO(battle-menu): a give-up confirmation that shows takes the key as its no.
+        // The continue and give-up questions are dialogs: they hear the key before the screen, as their no.
         Hub().animManager->OnBackkeyClose();
         return;
     }
