@@ -105,6 +105,8 @@ private:
     void UpdateEmpty(bool isEnable);
     void OnUpdateUnit(Ref<HomeUnitIcon> icon, Unit param);
     void UpdateSelectUnit();
+    void SupportReset();
+    void LeaderReset();
     int GetSetPartyNum() const;
     bool SetPartyNumber(const Ref<HomeUnitIcon>& unit, PartyPosType posType) const;
     bool SetLeaderPartyNumber(HomeUnitIcon& unit, PartyPosType posType) const;

@@ -86,14 +86,22 @@ void UnitCatalog::OnResetParty() {
         return;
     }
     if (_selectUnit.IsSupporter()) {
-        _selectParty->DeleteUnit(_selectUnit.position(), SupportPosType::Left);
-        _selectParty->DeleteUnit(_selectUnit.position(), SupportPosType::Right);
+        SupportReset();
     } else {
-        for (int index = 0; index < kPositions; ++index) {
-            _selectParty->DeleteUnit(PositionOf(index));
-        }
+        LeaderReset();
     }
     UpdateSelectUnit();
+}
+
+void UnitCatalog::SupportReset() {
+    _selectParty->DeleteUnit(_selectUnit.position(), SupportPosType::Left);
+    _selectParty->DeleteUnit(_selectUnit.position(), SupportPosType::Right);
+}
+
+void UnitCatalog::LeaderReset() {
+    for (int index = 0; index < kPositions; ++index) {
+        _selectParty->DeleteUnit(PositionOf(index));
+    }
 }
 
 void UnitCatalog::SelectPartyFrame(int index) {
