@@ -1,7 +1,6 @@
 #include "battle/hud/attack_button.h"
 
-#include "battle/actors/battle_actor.h"
-#include "battle/conditions/battle_actor_condition.h"
+#include "battle/hud/ability_pop_up.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/hud/gauge_ui.h"
 #include "battle/hud/hud_counters.h"
@@ -24,8 +23,8 @@ namespace drevan {
 
 SCHEMA(AttackButton,
        FIELDS(rawImageFace, imageFrame, imageParamIcon, circleButton, imageHpBar, imageDamageBar, textHp, gaugeUI,
-              deadIcon, statusIcon, rectObject, rectHpGauge, rectApGauge, rectStaminaGauge, rectSkillGauge,
-              rectTypeAttr),
+              deadIcon, statusIcon, abilityPopUp, rectObject, rectHpGauge, rectApGauge, rectStaminaGauge,
+              rectSkillGauge, rectTypeAttr),
        OPTIONAL_FIELDS(textAp, numAp, alphaAnim, scaleAnim, downScaleAnim, statusBG_hp, statusBG_status, gaugeWaitFrame,
                        gaugeSpeedFrame, notSetCharacterDisableObj, hpMaxColor, hpDefaultColor, hpDangerColor));
 
@@ -306,26 +305,13 @@ void AttackButton::OnFrame() {
         frame = kOrange;
     }
     imageFrame->SetColor(frame);
-    UpdateAbility();
-    // TODO(battle-hud-widgets): the paralysis text.
+    if (owner && battleUI) {
+        abilityPopUp->UpdateAbility(*owner, battleUI->IsUpdateAbility(), false);
+    }
 }
 
-void AttackButton::UpdateAbility() {
-    if (isPlayingAbility) {
-        isPlayingAbility = --abilityPlayFrames > 0;
-        return;
-    }
-    if (!owner) {
-        return;
-    }
-    auto& waiting = owner->battleActorCondition().GetWaitAbilityContentPlay();
-    if (waiting.empty()) {
-        return;
-    }
-    waiting.erase(waiting.begin());
-    // TODO(battle-hud-widgets): the announcement shows in the next pop-up slot while it plays.
-    isPlayingAbility = true;
-    abilityPlayFrames = kAbilityPlayFrames;
+bool AttackButton::IsPlayingAbility() const {
+    return abilityPopUp->IsPlayingAbility();
 }
 
 void AttackButton::SetHpGauge(int64_t hp, int64_t hpMax, bool isAnim) {

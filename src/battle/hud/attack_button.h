@@ -8,6 +8,7 @@
 
 namespace drevan {
 
+class AbilityPopUp;
 class AlphaAnimation;
 class BattleActor;
 class BattleUI;
@@ -89,10 +90,8 @@ public:
     void ChangeTutorialButtonMode(TutorialButtonMode mode) { _tutorialButtonMode = mode; }
     TutorialButtonMode tutorialButtonMode() const { return _tutorialButtonMode; }
 
-    // Ability announcements. TODO(battle-hud-widgets): the pop-ups, paralysis text and attribute pop.
-    bool IsPlayingAbility() const { return isPlayingAbility; }
-    /// Takes the next waiting announcement of its unit, when none plays.
-    void UpdateAbility();
+    // Ability announcements. TODO(battle-hud-widgets): the paralysis text and attribute pop.
+    bool IsPlayingAbility() const;
     void PlayApParalyze() {}
     void TrgAttrChangeAnim() {}
     void TrgAttrChangeReleaseAnim() {}
@@ -198,9 +197,7 @@ private:
     float auraAlpha = 0;
     Ref<BattleActor> owner;
     bool isSetCharacter = true;
-    bool isPlayingAbility = false;
-    static constexpr int kAbilityPlayFrames = 30;
-    int abilityPlayFrames = 0;
+    Ref<AbilityPopUp> abilityPopUp;
 };
 
 } // namespace drevan

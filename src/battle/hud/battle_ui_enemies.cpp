@@ -253,7 +253,6 @@ void BattleUI::UpdateEnemyPanel(EnemyPanel& panel) {
     panel.UpdateCondition(unit, *_battleUIResourceManager->statusIcons());
     panel.DispTargetCursor(status.CurrentPosType() == battleManager->targetEnemyPosType() &&
                            battleManager->CurrentState() != BattleState::PlayerSkill);
-    // The announcements themselves wait for the plates' pop-ups. TODO(battle-hud-widgets)
     if (IsDispAbilityPlay()) {
         unit->battleActorCondition().RegistAbilityPlay();
     }

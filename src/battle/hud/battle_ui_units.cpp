@@ -118,7 +118,6 @@ void BattleUI::UpdatePlayerPanels() {
         } else {
             ReleaseEffectMaxResonance(id);
         }
-        // The announcements themselves wait for the plates' pop-ups. TODO(battle-hud-widgets)
         if (IsDispAbilityPlay()) {
             unit->battleActorCondition().RegistAbilityPlay();
         }

@@ -1,5 +1,7 @@
 #include "battle/hud/enemy_panel.h"
 
+#include "battle/hud/ability_pop_up.h"
+#include "battle/hud/battle_ui.h"
 #include "battle/hud/gauge_ui.h"
 #include "battle/hud/hud_counters.h"
 #include "battle/hud/status_icon.h"
@@ -14,8 +16,8 @@
 namespace drevan {
 
 SCHEMA(EnemyPanel,
-       FIELDS(imageHpBar, imageDamageBar, imageParamIcon, gaugeUI, targetCursorImage, deadIcon, statusIcon, rectObject,
-              rectHpGauge, rectApGauge, rectStaminaGauge, rectSkillGauge, rectTypeAttr),
+       FIELDS(imageHpBar, imageDamageBar, imageParamIcon, gaugeUI, targetCursorImage, deadIcon, statusIcon,
+              abilityPopUp, rectObject, rectHpGauge, rectApGauge, rectStaminaGauge, rectSkillGauge, rectTypeAttr),
        OPTIONAL_FIELDS(rawImageFace, _targetFrame, numAp, textAp, scaleAnim, downScaleAnim, _textName, minFillAmount,
                        gaugeWaitFrame, gaugeSpeedFrame, notSetCharacterDisableObj));
 
@@ -110,6 +112,13 @@ void EnemyPanel::OnFrame() {
         imageDamageBar->SetAmount(hpFill);
     }
     targetCursorImage->SetLocalEuler(targetCursorImage->localEuler() + cursorAngle);
+    if (battleActor && battleUI) {
+        abilityPopUp->UpdateAbility(*battleActor, battleUI->IsUpdateAbility(), true);
+    }
+}
+
+bool EnemyPanel::IsPlayingAbility() const {
+    return abilityPopUp->IsPlayingAbility();
 }
 
 } // namespace drevan

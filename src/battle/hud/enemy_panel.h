@@ -7,6 +7,7 @@
 
 namespace drevan {
 
+class AbilityPopUp;
 class AlphaAnimation;
 class BattleActor;
 class BattleUI;
@@ -49,7 +50,7 @@ public:
     void DispTargetGauge(bool visible) { _isTargetGaugeShown = visible; }
     bool TargetGaugeIsDisp() const { return _isTargetGaugeShown; }
 
-    bool IsPlayingAbility() const { return false; }
+    bool IsPlayingAbility() const;
     void PlayApParalyze() {}
     void TrgAttrChangeAnim() {}
     void TrgAttrChangeReleaseAnim() {}
@@ -95,6 +96,7 @@ private:
     Ref<SceneObject> targetCursorImage;
     Ref<Image> deadIcon;
     Ref<StatusIcon> statusIcon;
+    Ref<AbilityPopUp> abilityPopUp;
     Ref<Text> _textName;
     /// Shown with the cursor.
     Ref<SceneObject> _targetFrame;

@@ -1,10 +1,12 @@
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
+#include "battle/conditions/ability_content.h"
 #include "battle/conditions/battle_actor_condition.h"
 #include "battle/flow/battle_manager.h"
 #include "data/master/master_data_holder.h"
 #include "driver/client.h"
 #include "driver/command.h"
+#include "units/attachments/attachment_info.h"
 
 namespace drevan::drive {
 namespace {
@@ -46,6 +48,23 @@ const Command unitCondition("unit-condition SIDE PLACE SKILL",
                                     unit->charaManager().GetCharaByPosType(PartyPosType::Leader, unit->opponentSide());
                                 unit->ApplySkill(skill, caster);
                             });
+
+// Announces an attachment's ability on a unit, as if it had just triggered, so that a journey can watch its pop-up.
+const Command
+    unitAbility("unit-ability SIDE PLACE ATTACHMENT",
+                "the unit's plate announces the ability that the attachment gives", [](Client&, const Line& line) {
+                    const Ref<BattleActor> unit = SideUnit(line.words[0], line.words[1]);
+                    const int id = ReadInt(line.words[2].text);
+                    const auto attachment = MasterData().GetAttachmentInfo(id);
+                    const auto ability = attachment ? MasterData().GetAbilityInfo(attachment->param) : nullptr;
+                    if (!ability) {
+                        throw Failure("there is no attachment with an ability " + line.words[2].text);
+                    }
+                    auto content =
+                        std::make_shared<BattleActorCondition::AbilityContent>(unit, ability, 1, true, 0, 1.0f);
+                    content->ParentAbilityID = id;
+                    unit->battleActorCondition().GetWaitAbilityContentPlay().push_back(std::move(content));
+                });
 
 void ExpectCondition(Client& client, const Line& line, bool shown) {
     const ConditionKind kind = ReadKind(line.words[2]);

@@ -1,0 +1,123 @@
+#include "battle/hud/ability_pop_up.h"
+
+#include "assets/sound/sound_manager.h"
+#include "battle/actors/battle_actor.h"
+#include "battle/conditions/ability_content.h"
+#include "battle/conditions/ability_info.h"
+#include "battle/conditions/battle_actor_condition.h"
+#include "battle/conditions/condition_contents.h"
+#include "data/master/master_data_holder.h"
+#include "data/text/localize.h"
+#include "engine/animation/tweens.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/text.h"
+#include "shell/shared_objects.h"
+#include "units/attachments/attachment_info.h"
+
+namespace drevan {
+
+SCHEMA(AbilityPopUp, FIELDS(abilityRoots, textAbility, alphaAnimAbility, posAnimAbility),
+       OPTIONAL_FIELDS(rootSpecialEffect, posAnimSp, scaleAnimSp, abilityPlayIntervalTime));
+
+namespace {
+
+template <class T>
+T* At(const std::vector<Ref<T>>& list, size_t index) {
+    return index < list.size() ? list[index].get() : nullptr;
+}
+
+void Rewind(Tweener* tween) {
+    if (tween) {
+        tween->SetEnabled(false);
+        tween->ResetToStart();
+    }
+}
+
+} // namespace
+
+void AbilityPopUp::OnBegin() {
+    for (size_t i = 0; i < abilityRoots.size(); ++i) {
+        ResetSlot(i);
+    }
+}
+
+void AbilityPopUp::UpdateAbility(BattleActor& unit, bool isHeld, bool checkApplied) {
+    if (isHeld) {
+        if (isPlayingAbility) {
+            isPlayingAbility = false;
+            for (size_t i = 0; i < abilityRoots.size(); ++i) {
+                ResetSlot(i);
+            }
+        }
+        return;
+    }
+    BattleActorCondition& conditions = unit.battleActorCondition();
+    auto& queue = conditions.GetWaitAbilityContentPlay();
+    if (queue.empty() || isPlayingAbility || abilityRoots.empty()) {
+        return;
+    }
+    const BattleActorCondition::Content head = queue.front();
+    queue.erase(queue.begin());
+    const auto ability = std::dynamic_pointer_cast<BattleActorCondition::AbilityContent>(head);
+    if (!ability) {
+        // TODO(pvp): the label of an arena's area effect, named by the arena's area record.
+        return;
+    }
+    if (!ability->IsActive()) {
+        return;
+    }
+    const AbilityInfo& info = *ability->abilityInfo();
+    if (checkApplied && info.IsKind(AbilityInfo::Kind::Buff) && !conditions.CheckAppliedAbility(*ability)) {
+        return;
+    }
+    isPlayingAbility = true;
+    PlayAbility(ability->ParentAbilityID, info.special, playIndex);
+    playIndex = (playIndex + 1) % abilityRoots.size();
+    StartRoutine(PlayAbilityTime());
+}
+
+void AbilityPopUp::PlayAbility(int abilityId, bool special, size_t index) {
+    abilityRoots[index]->SetActive(true);
+    if (AlphaTween* fade = At(alphaAnimAbility, index)) {
+        fade->onFinished.RemoveListeners();
+        fade->onFinished.Add(Bind([this, index] { ResetSlot(index); }));
+        fade->SetEnabled(true);
+        fade->Restart();
+    }
+    if (PositionTween* rise = At(posAnimAbility, index)) {
+        rise->SetEnabled(true);
+        rise->Restart();
+    }
+    if (SceneObject* highlight = At(rootSpecialEffect, index)) {
+        highlight->SetActive(special);
+        if (special) {
+            for (Tweener* tween :
+                 {static_cast<Tweener*>(At(posAnimSp, index)), static_cast<Tweener*>(At(scaleAnimSp, index))}) {
+                if (tween) {
+                    tween->SetEnabled(true);
+                    tween->Restart();
+                }
+            }
+        }
+    }
+    if (Text* label = At(textAbility, index)) {
+        const auto attachment = Hub().masterDataHolder->GetAttachmentInfo(abilityId);
+        label->SetText(Localize(attachment ? attachment->name : ""));
+    }
+    Sound().PlaySeSkillGauge3();
+}
+
+Routine AbilityPopUp::PlayAbilityTime() {
+    co_await Seconds(abilityPlayIntervalTime);
+    isPlayingAbility = false;
+}
+
+void AbilityPopUp::ResetSlot(size_t index) {
+    abilityRoots[index]->SetActive(false);
+    Rewind(At(alphaAnimAbility, index));
+    Rewind(At(posAnimAbility, index));
+    Rewind(At(posAnimSp, index));
+    Rewind(At(scaleAnimSp, index));
+}
+
+} // namespace drevan

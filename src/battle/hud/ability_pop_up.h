@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/routine.h"
+#include "engine/scene/component.h"
+
+namespace drevan {
+
+class AlphaTween;
+class BattleActor;
+class PositionTween;
+class ScaleTween;
+class Text;
+
+/// The labels that rise from a unit's plate as its abilities trigger: at most one starts every
+/// `abilityPlayIntervalTime`, in turn through the slots, and each lasts as long as its fade.
+class AbilityPopUp final : public Component {
+public:
+    /// Each frame while the plate shows a unit. `isHeld`: the battle is in a state that shows no pop-ups.
+    /// `checkApplied`: a buff is shown only while what it gave still holds (enemy plates).
+    void UpdateAbility(BattleActor& unit, bool isHeld, bool checkApplied);
+    bool IsPlayingAbility() const { return isPlayingAbility; }
+
+    float abilityPlayIntervalTime = 0.5f;
+
+private:
+    COMPONENT(AbilityPopUp, Component);
+    void OnBegin() override;
+    // Routines stop with the plate, so the mark would stay; it goes with them.
+    void OnDisable() override { isPlayingAbility = false; }
+
+    void PlayAbility(int abilityId, bool special, size_t index);
+    Routine PlayAbilityTime();
+    void ResetSlot(size_t index);
+
+    std::vector<Ref<SceneObject>> abilityRoots;
+    std::vector<Ref<Text>> textAbility;
+    std::vector<Ref<AlphaTween>> alphaAnimAbility;
+    std::vector<Ref<PositionTween>> posAnimAbility;
+    std::vector<Ref<SceneObject>> rootSpecialEffect;
+    std::vector<Ref<PositionTween>> posAnimSp;
+    std::vector<Ref<ScaleTween>> scaleAnimSp;
+    bool isPlayingAbility = false;
+    size_t playIndex = 0;
+};
+
+} // namespace drevan
