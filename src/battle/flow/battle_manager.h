@@ -347,6 +347,30 @@ public:
     // The tutorial (battle_manager_tutorial.cpp).
 
     void InitializeTutorial();
+    void InitializeTutorial1();
+    void InitializeTutorial2();
+    void InitContent();
+    void AddContent(TutorialContent content);
+    void EndContent();
+    void PlayNextEvent();
+    void NextTutorialBattleFromBackkey();
+    /// A navigator talk; the faces are ids of the navigator's portraits, 0 for none.
+    TutorialContent CreateNaviProtoType(TutorialPoint checkPoint, const std::string& text, int leftId, int leftAdjust,
+                                        int rightId, int rightAdjust, NaviActive active, Callback<void()> onClick);
+    TutorialContent CreateNaviProtoType(TutorialPoint checkPoint, const std::string& text, Callback<void()> onClick);
+    /// A clear mask, shown until the next step's point is reported.
+    TutorialContent CreateIdle(TutorialPoint checkPoint);
+    /// Releases the navigator.
+    TutorialContent CreateWait(TutorialPoint checkPoint);
+    /// A pointer at one of the player's unit slots, with the slot left open to presses.
+    TutorialContent CreateAllyCursorProtoType(TutorialPoint checkPoint, PartyPosType ally, Callback<void()> onClick);
+    static Vec2 GetCursorPosition(PartyPosType position);
+    static Vec4 GetFocusPosition(PartyPosType position);
+    static Vec2 GetEnemyCursorPosition(EnemyPartyPosType position);
+    static std::string GetTutorialString(std::string_view key);
+    /// An `AttackButton::TutorialButtonMode` for every unit slot, or for one.
+    void ChangeTutorialAttackButtonMode(int mode);
+    void ChangeTutorialButtonMode(PartyPosType position, int mode);
 
     // Scene-provided.
     Ref<RenderSmall> renderSmall;
@@ -479,6 +503,9 @@ private:
     void OnGameFailed();
     void ExitGameOverQuest();
     void LeaveAfterFailedExit();
+    void PlayContent(TutorialContent& content);
+    /// Fills the skill gauges of the front units of the tutorial's party.
+    void FillTutorialSp();
 
     // State handlers (battle_manager_states.cpp, _turns.cpp and _end.cpp).
     State OnEnterNone();

@@ -1,24 +1,472 @@
 // The two tutorial battles: their scripts, and what each step shows and unlocks.
 
+#include <algorithm>
+
+#include "battle/actors/battle_actor.h"
+#include "battle/actors/chara_manager.h"
 #include "battle/flow/battle_manager.h"
+#include "battle/hud/attack_button.h"
+#include "battle/hud/battle_ui.h"
+#include "data/text/localize.h"
+#include "shell/shared_objects.h"
+#include "title/tutorial/tutorial_data.h"
+#include "title/tutorial/tutorial_manager.h"
 
 namespace drevan {
 
+namespace {
+
+using Mode = AttackButton::TutorialButtonMode;
+using Content = BattleManager::TutorialContent;
+using Point = TutorialPoint;
+using Cursor = TutorialCursorPos;
+
+constexpr int kMerrin = 1;
+
+struct CursorPoint {
+    Cursor kind;
+    Vec2 at;
+    FocusPivotY pivot;
+};
+
+} // namespace
+
+// Builders.
+
+BattleManager::TutorialContent BattleManager::CreateNaviProtoType(TutorialPoint checkPoint, const std::string& text,
+                                                                  int leftId, int leftAdjust, int rightId,
+                                                                  int rightAdjust, NaviActive active,
+                                                                  Callback<void()> onClick) {
+    Content content;
+    content.checkPoint = checkPoint;
+    content.onClick = std::move(onClick);
+    content.paramData = std::make_shared<TutorialParamData>();
+    TutorialParamData& data = *content.paramData;
+    data.category = TutorialCategory::FocusBtlEvent;
+    data.naviEntry = TutorialNaviEntry::Center;
+    data.navigateMemo = text;
+    data.isMask = true;
+    data.focusMaskAlpha = 0;
+    data.largeNaviLeftId = leftId;
+    data.largeNaviRightId = rightId;
+    data.largeNaviLeftActive = (int(active) & 1) != 0;
+    data.largeNaviRightActive = (int(active) & 2) != 0;
+    data.largeNaviLeftAdjustX = std::clamp(leftAdjust, 0, 180);
+    data.largeNaviRightAdjustX = std::clamp(rightAdjust, -180, 0);
+    data.focusPivot = FocusPivot::Center;
+    data.focusPivotY = FocusPivotY::Middle;
+    return content;
+}
+
+BattleManager::TutorialContent BattleManager::CreateNaviProtoType(TutorialPoint checkPoint, const std::string& text,
+                                                                  Callback<void()> onClick) {
+    return CreateNaviProtoType(checkPoint, text, 0, 0, 0, 0, NaviActive::NAVI_ACTIVE_NONE, std::move(onClick));
+}
+
+BattleManager::TutorialContent BattleManager::CreateIdle(TutorialPoint checkPoint) {
+    Content content;
+    content.checkPoint = checkPoint;
+    content.paramData = std::make_shared<TutorialParamData>();
+    TutorialParamData& data = *content.paramData;
+    data.category = TutorialCategory::FocusBtlEvent;
+    data.naviEntry = TutorialNaviEntry::Top;
+    data.isMask = true;
+    data.focusMaskAlpha = 0;
+    return content;
+}
+
+BattleManager::TutorialContent BattleManager::CreateWait(TutorialPoint checkPoint) {
+    Content content;
+    content.checkPoint = checkPoint;
+    content.paramData = std::make_shared<TutorialParamData>();
+    content.paramData->category = TutorialCategory::Wait;
+    content.paramData->naviEntry = TutorialNaviEntry::Top;
+    content.paramData->isMask = false;
+    return content;
+}
+
+BattleManager::TutorialContent BattleManager::CreateAllyCursorProtoType(TutorialPoint checkPoint, PartyPosType ally,
+                                                                        Callback<void()> onClick) {
+    Content content = CreateIdle(checkPoint);
+    content.onClick = std::move(onClick);
+    TutorialParamData& data = *content.paramData;
+    const Vec2 cursor = GetCursorPosition(ally);
+    const Vec4 focus = GetFocusPosition(ally);
+    data.isCursor = true;
+    data.battleCursorPos.push_back(Cursor::Bottom);
+    data.battleCursorFromX.push_back(cursor.x);
+    data.battleCursorFromY.push_back(cursor.y);
+    data.battleFocusPivotY.push_back(FocusPivotY::Bottom);
+    data.isFocus = true;
+    data.focusPosX = focus.x;
+    data.focusPosY = focus.y;
+    data.focusWidth = focus.z;
+    data.focusHeight = focus.w;
+    data.focusPivot = FocusPivot::Center;
+    data.focusPivotY = FocusPivotY::Bottom;
+    return content;
+}
+
+Vec2 BattleManager::GetCursorPosition(PartyPosType position) {
+    switch (position) {
+    case PartyPosType::Leader: return {-5, 265};
+    case PartyPosType::Left: return {-252, 322};
+    case PartyPosType::Right: return {238, 322};
+    case PartyPosType::SubLeader: return {-70, 167};
+    default: return {0, 0};
+    }
+}
+
+Vec4 BattleManager::GetFocusPosition(PartyPosType position) {
+    switch (position) {
+    case PartyPosType::Leader: return {-5, 221, 120, 120};
+    case PartyPosType::Left: return {-254, 278, 120, 120};
+    case PartyPosType::Right: return {236, 278, 120, 120};
+    case PartyPosType::SubLeader: return {-70, 137, 72, 72};
+    default: return {0, 0, 0, 0};
+    }
+}
+
+Vec2 BattleManager::GetEnemyCursorPosition(EnemyPartyPosType position) {
+    switch (position) {
+    case EnemyPartyPosType::Center: return {-48, -290};
+    case EnemyPartyPosType::Left: return {-300, -290};
+    case EnemyPartyPosType::Right: return {188, -290};
+    }
+    return {0, 0};
+}
+
+// Building a script.
+
+void BattleManager::InitContent() {
+    contentIndex = 0;
+    isLastNaviWindow = false;
+    lastContent.reset();
+}
+
+void BattleManager::AddContent(TutorialContent content) {
+    const bool isNavi = content.paramData->IsUseNaviWindow();
+    if (isLastNaviWindow && isNavi && lastContent) {
+        TutorialParamData& added = *content.paramData;
+        TutorialParamData& last = *lastContent->paramData;
+        added.neighborNaviId[TutorialParamData::BeforeLeft] = last.largeNaviLeftId;
+        added.neighborNaviId[TutorialParamData::BeforeRight] = last.largeNaviRightId;
+        last.neighborNaviId[TutorialParamData::AfterLeft] = added.largeNaviLeftId;
+        last.neighborNaviId[TutorialParamData::AfterRight] = added.largeNaviRightId;
+    }
+    if (contentIndex > 0 && lastContent) {
+        tutorialContents.push_back(std::move(*lastContent));
+    }
+    isLastNaviWindow = isNavi;
+    lastContent = std::move(content);
+    ++contentIndex;
+}
+
+void BattleManager::EndContent() {
+    if (lastContent) {
+        tutorialContents.push_back(std::move(*lastContent));
+        lastContent.reset();
+    }
+    ++contentIndex;
+}
+
+std::string BattleManager::GetTutorialString(std::string_view key) {
+    return Localize(key);
+}
+
+void BattleManager::ChangeTutorialAttackButtonMode(int mode) {
+    if (_battleUI) {
+        _battleUI->ChangeTutorialAttackButtonMode(mode);
+    }
+}
+
+void BattleManager::ChangeTutorialButtonMode(PartyPosType position, int mode) {
+    if (_battleUI) {
+        if (const Ref<AttackButton> button = _battleUI->GetAttackButton(position)) {
+            button->ChangeTutorialButtonMode(Mode(mode));
+        }
+    }
+}
+
+// Playing.
+
 void BattleManager::InitializeTutorial() {
-    // TODO(battle-end): the tutorial battles fill `tutorialContents` with their scripts here.
+    if (!IsTutorial()) {
+        return;
+    }
+    isAutoPlay = false;
+    tutorialContents.clear();
+    playingContent.reset();
+    if (Hub().tutorialManager->getPlayTutorialID() < 2) {
+        InitializeTutorial1();
+    } else {
+        InitializeTutorial2();
+    }
+    Hub().tutorialManager->NextTutorialBattleFromBackkey(Bind(&BattleManager::NextTutorialBattleFromBackkey));
 }
 
 void BattleManager::RequestNextTutorial(TutorialPoint checkPoint) {
     if (!IsTutorial() || tutorialContents.empty() || tutorialContents.front().checkPoint != checkPoint) {
         return;
     }
+    PlayNextEvent();
+}
+
+void BattleManager::PlayNextEvent() {
+    if (tutorialContents.empty()) {
+        return;
+    }
     playingContent = std::move(tutorialContents.front());
     tutorialContents.pop_front();
-    if (playingContent->onStart) {
-        const auto onStart = std::exchange(playingContent->onStart, {});
+    PlayContent(*playingContent);
+}
+
+void BattleManager::PlayContent(TutorialContent& content) {
+    if (TutorialManager* navigator = Hub().tutorialManager.get()) {
+        if (content.paramData->category == TutorialCategory::Wait) {
+            navigator->ReleaseData({}, true);
+        } else {
+            navigator->SetBattleData(*content.paramData, content.onClick);
+        }
+    }
+    if (content.onStart) {
+        const auto onStart = std::exchange(content.onStart, {});
         onStart();
     }
-    // TODO(battle-end): the navigator shows the content's dialog, pointer or mask.
+}
+
+void BattleManager::NextTutorialBattleFromBackkey() {
+    if (!playingContent || !playingContent->onClick) {
+        return;
+    }
+    const TutorialParamData& data = *playingContent->paramData;
+    if (data.category == TutorialCategory::FocusBtlEvent && int(data.focusWidth) == 0 && int(data.focusHeight) == 0) {
+        playingContent->onClick();
+    }
+}
+
+// The scripts.
+
+namespace {
+
+/// Builds one script in the order it plays.
+class Script {
+public:
+    explicit Script(BattleManager& battle, std::string_view prefix) : battle(battle), prefix(prefix) {}
+
+    std::string Text(int number) const { return battle.GetTutorialString(fmt::format("{}{:02}", prefix, number)); }
+    Callback<void()> Next() const {
+        return Callback<void()>([&battle = battle] { battle.PlayNextEvent(); });
+    }
+    /// Plays the next step, then sets the buttons.
+    Callback<void()> NextThen(Callback<void()> then) const {
+        return Callback<void()>([&battle = battle, then] {
+            battle.PlayNextEvent();
+            then();
+        });
+    }
+    Callback<void()> AllButtons(Mode mode) const {
+        return Callback<void()>([&battle = battle, mode] { battle.ChangeTutorialAttackButtonMode(int(mode)); });
+    }
+    Callback<void()> Button(PartyPosType position, Mode mode) const {
+        return Callback<void()>(
+            [&battle = battle, position, mode] { battle.ChangeTutorialButtonMode(position, int(mode)); });
+    }
+
+    void Talk(Point gate, int number, Callback<void()> tap = {}) {
+        battle.AddContent(battle.CreateNaviProtoType(gate, Text(number), kMerrin, 0, 0, 0,
+                                                     BattleManager::NaviActive::NAVI_ACTIVE_LEFT,
+                                                     tap ? std::move(tap) : Next()));
+    }
+    void Note(Point gate, int number, std::vector<CursorPoint> cursors) {
+        Content content = battle.CreateNaviProtoType(gate, Text(number), Next());
+        SetCursors(*content.paramData, cursors);
+        battle.AddContent(std::move(content));
+    }
+    void Slot(Point gate, PartyPosType position) {
+        battle.AddContent(battle.CreateAllyCursorProtoType(gate, position, {}));
+    }
+    void Idle(Point gate, Callback<void()> start = {}) {
+        Content content = battle.CreateIdle(gate);
+        content.onStart = std::move(start);
+        battle.AddContent(std::move(content));
+    }
+    void Wait(Point gate, Callback<void()> start = {}) {
+        Content content = battle.CreateWait(gate);
+        content.onStart = std::move(start);
+        battle.AddContent(std::move(content));
+    }
+    /// A slot's pointer with a text of its own, turned another way.
+    void SlotWithText(PartyPosType position, Cursor kind, int number, Callback<void()> start) {
+        Content content = battle.CreateAllyCursorProtoType(Point::None, position, {});
+        content.paramData->battleCursorPos.front() = kind;
+        content.paramData->navigateMemo = Text(number);
+        content.onStart = std::move(start);
+        battle.AddContent(std::move(content));
+    }
+
+private:
+    static void SetCursors(TutorialParamData& data, const std::vector<CursorPoint>& cursors) {
+        data.isCursor = true;
+        for (const CursorPoint& cursor : cursors) {
+            data.battleCursorPos.push_back(cursor.kind);
+            data.battleCursorFromX.push_back(cursor.at.x);
+            data.battleCursorFromY.push_back(cursor.at.y);
+            data.battleFocusPivotY.push_back(cursor.pivot);
+        }
+        data.focusPivot = FocusPivot::Center;
+        data.focusPivotY = FocusPivotY::Middle;
+    }
+
+    BattleManager& battle;
+    std::string prefix;
+};
+
+std::vector<CursorPoint> Bottoms(std::initializer_list<Vec2> points) {
+    std::vector<CursorPoint> cursors;
+    for (const Vec2& at : points) {
+        cursors.push_back({Cursor::Bottom, at, FocusPivotY::Bottom});
+    }
+    return cursors;
+}
+
+} // namespace
+
+void BattleManager::InitializeTutorial1() {
+    using enum PartyPosType;
+    ChangeTutorialAttackButtonMode(int(Mode::Nothing));
+    IsAttackHitOnly = true;
+    InitContent();
+    Script s(*this, "TUTORIAL_40_B");
+    const auto frontAttack = [&] {
+        s.Slot(Point::None, Leader);
+        s.Slot(Point::NothingAP, Left);
+        s.Slot(Point::NothingAP, Right);
+    };
+    s.Talk(Point::PlayerTurn, 1);
+    s.Talk(Point::PlayerTurn, 2);
+    s.Talk(Point::PlayerTurn, 3);
+    AddContent(CreateNaviProtoType(Point::PlayerTurn, s.Text(4), s.NextThen(s.Button(Leader, Mode::AttackOnly))));
+    s.Slot(Point::None, Leader);
+    s.Idle(Point::AttackButtonPointerUp, s.AllButtons(Mode::Nothing));
+    s.Talk(Point::Idle, 5);
+    s.Talk(Point::None, 6);
+    s.Note(Point::None, 8, {{Cursor::Topt, {42, -265}, FocusPivotY::Top}});
+    s.Talk(Point::None, 9);
+    s.Talk(Point::None, 10);
+    s.Note(Point::None, 12, Bottoms({{-5, 265}, {-252, 322}, {238, 322}}));
+    s.Talk(Point::None, 13);
+    s.Talk(Point::None, 14);
+    s.Talk(Point::None, 15, s.NextThen(s.AllButtons(Mode::AttackOnly)));
+    s.Slot(Point::None, Leader);
+    s.Slot(Point::AttackButtonPointerUp, Left);
+    s.Slot(Point::AttackButtonPointerUp, Right);
+    s.Idle(Point::AttackButtonPointerUp, s.AllButtons(Mode::Nothing));
+    s.Talk(Point::Idle, 16);
+    s.Talk(Point::None, 17);
+    s.Talk(Point::None, 18);
+    s.Note(Point::None, 19, Bottoms({{82, 280}, {-165, 337}, {325, 337}}));
+    s.Talk(Point::None, 20);
+    s.Talk(Point::None, 21);
+    s.Talk(Point::None, 22, s.NextThen(s.AllButtons(Mode::AttackOnly)));
+    frontAttack();
+    s.Idle(Point::NothingAP, s.AllButtons(Mode::Nothing));
+    s.Talk(Point::PlayerTurn, 23);
+    s.Talk(Point::None, 24);
+    s.Talk(Point::None, 25, s.NextThen(s.AllButtons(Mode::AttackOnly)));
+    frontAttack();
+    s.Wait(Point::NothingAP, Bind([this] { FillTutorialSp(); }));
+    s.Talk(Point::PlayerTurn, 26);
+    s.Talk(Point::None, 27);
+    s.Talk(Point::None, 28);
+    s.Note(Point::None, 29, Bottoms({{-5, 283}, {-252, 340}, {238, 340}}));
+    s.Talk(Point::PlayerTurn, 30);
+    s.Talk(Point::None, 31);
+    s.Talk(Point::None, 32);
+    s.SlotWithText(Leader, Cursor::Topt, 33, s.Button(Leader, Mode::SkillOnly));
+    s.Wait(Point::Skill, s.Next());
+    s.Wait(Point::Idle);
+    s.Talk(Point::PlayerTurn, 34);
+    s.Talk(Point::None, 35);
+    s.Talk(Point::None, 36, s.NextThen(s.AllButtons(Mode::None)));
+    s.Wait(Point::None);
+    EndContent();
+}
+
+void BattleManager::InitializeTutorial2() {
+    using enum PartyPosType;
+    ChangeTutorialAttackButtonMode(int(Mode::Nothing));
+    IsAttackHitOnly = true;
+    InitContent();
+    Script s(*this, "TUTORIAL_50_B");
+    const auto threeSlots = [&](Point gate) {
+        s.Slot(Point::None, Leader);
+        s.Slot(gate, Left);
+        s.Slot(gate, Right);
+    };
+    s.Talk(Point::PlayerTurn, 1);
+    s.Talk(Point::PlayerTurn, 2);
+    s.Talk(Point::PlayerTurn, 3);
+    auto cursors4 = Bottoms({{-81, 223}, {-328, 280}, {162, 280}});
+    cursors4.push_back({Cursor::Topt, {-88, -277}, FocusPivotY::Top});
+    cursors4.push_back({Cursor::Topt, {-340, -277}, FocusPivotY::Top});
+    s.Note(Point::None, 4, cursors4);
+    s.Talk(Point::PlayerTurn, 5);
+    s.Talk(Point::None, 6);
+    s.Talk(Point::None, 7, s.NextThen(s.AllButtons(Mode::AttackOnly)));
+    threeSlots(Point::AttackButtonPointerUp);
+    s.Idle(Point::AttackButtonPointerUp, s.AllButtons(Mode::Nothing));
+    s.Talk(Point::Idle, 8);
+    s.Talk(Point::None, 9);
+    s.Talk(Point::None, 10);
+    s.Note(Point::None, 11, Bottoms({{-5, 50}}));
+    s.Talk(Point::PlayerTurn, 12);
+    s.Talk(Point::None, 13);
+    s.Talk(Point::None, 14);
+    auto cursors15 = Bottoms({{-7, 141}, {-254, 198}, {236, 198}});
+    cursors15.push_back({Cursor::Topt, {42, -262}, FocusPivotY::Top});
+    cursors15.push_back({Cursor::Topt, {-210, -262}, FocusPivotY::Top});
+    s.Note(Point::None, 15, cursors15);
+    s.Talk(Point::PlayerTurn, 16);
+    s.Talk(Point::None, 17);
+    s.Talk(Point::None, 18, s.NextThen(s.AllButtons(Mode::None)));
+    threeSlots(Point::AttackButtonPointerUp);
+    s.Idle(Point::AttackButtonPointerUp, s.AllButtons(Mode::Nothing));
+    s.Talk(Point::Idle, 19);
+    s.Talk(Point::None, 20);
+    s.Talk(Point::None, 21, s.NextThen(s.AllButtons(Mode::AttackOnly)));
+    threeSlots(Point::NothingAP);
+    s.Idle(Point::NothingAP, s.AllButtons(Mode::Nothing));
+    s.Wait(Point::EnemyTurn);
+    s.Talk(Point::PlayerTurn, 22);
+    s.Talk(Point::None, 23);
+    s.Talk(Point::None, 24, s.NextThen(s.AllButtons(Mode::AttackOnly)));
+    threeSlots(Point::NothingAP);
+    s.Idle(Point::NothingAP);
+    s.Talk(Point::Idle, 25);
+    s.Talk(Point::None, 26);
+    s.Talk(Point::None, 27);
+    s.SlotWithText(SubLeader, Cursor::TopRight, 28, Bind([this] {
+                       ChangeTutorialAttackButtonMode(int(Mode::Nothing));
+                       ChangeTutorialButtonMode(SubLeader, int(Mode::ShiftOnly));
+                   }));
+    s.Wait(Point::Shift, s.Next());
+    s.Talk(Point::PlayerTurn, 29);
+    s.Talk(Point::None, 30);
+    s.Talk(Point::None, 31, s.NextThen(s.AllButtons(Mode::None)));
+    s.Wait(Point::None);
+    EndContent();
+}
+
+void BattleManager::FillTutorialSp() {
+    for (const PartyPosType position : {PartyPosType::Leader, PartyPosType::Left, PartyPosType::Right}) {
+        for (const Ref<BattleActor>& unit : _charaManager->GetActors(PlayerSide::First)) {
+            if (unit->BasePosType() == position && unit->isAlive()) {
+                unit->SetFullSp(true);
+                CheckPlayerSpEnough(unit, unit->posType());
+            }
+        }
+    }
 }
 
 } // namespace drevan

@@ -8,6 +8,7 @@
 #include "battle/story_battle_fixture.h"
 #include "data/save/slot_data.h"
 #include "shell/scene_names.h"
+#include "title/tutorial/tutorial_data.h"
 
 namespace drevan {
 namespace {
@@ -112,6 +113,37 @@ TEST_F(BattleEnd, AGiveUpClosesTheBattleWithTheServerAndForgetsItsSnapshot) {
     EXPECT_TRUE(status().GetPlayerStatus(PlayerSide::First)->IsDispDeadAll());
     StepUntil([] { return SceneNames::IsScene(SceneNames::Home); });
     EXPECT_FALSE(BattleMilestone::IsExist(SlotData::LoadSlotInfo()));
+}
+
+TEST_F(BattleEnd, TheTutorialScriptsQueueTheirStepsAndLinkTheNavigatorsTalks) {
+    LogIn("ranked");
+    OpenStoryBattle(0);
+    BattleManager& manager = battle();
+    manager.InitializeTutorial1();
+    ASSERT_EQ(manager.tutorialContents.size(), 51u);
+    EXPECT_TRUE(manager.IsAttackHitOnly);
+    const auto& first = *manager.tutorialContents[0].paramData;
+    const auto& second = *manager.tutorialContents[1].paramData;
+    EXPECT_EQ(first.neighborNaviId[TutorialParamData::AfterLeft], 1);
+    EXPECT_EQ(second.neighborNaviId[TutorialParamData::BeforeLeft], 1);
+    // A talk after a slot's pointer has no neighbour.
+    EXPECT_EQ(manager.tutorialContents[6].paramData->neighborNaviId[TutorialParamData::BeforeLeft], 0);
+    EXPECT_EQ(manager.tutorialContents[4].paramData->focusWidth, 120);
+
+    // The back key taps a talk through, but not a slot's pointer.
+    manager.PlayNextEvent();
+    manager.NextTutorialBattleFromBackkey();
+    EXPECT_EQ(manager.tutorialContents.size(), 49u);
+    manager.PlayNextEvent();
+    manager.PlayNextEvent();
+    manager.PlayNextEvent();
+    ASSERT_EQ(manager.playingContent->paramData->focusWidth, 120);
+    manager.NextTutorialBattleFromBackkey();
+    EXPECT_EQ(manager.tutorialContents.size(), 46u);
+
+    manager.tutorialContents.clear();
+    manager.InitializeTutorial2();
+    EXPECT_EQ(manager.tutorialContents.size(), 50u);
 }
 
 } // namespace
