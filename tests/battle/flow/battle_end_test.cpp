@@ -122,6 +122,7 @@ TEST_F(BattleEnd, TheTutorialScriptsQueueTheirStepsAndLinkTheNavigatorsTalks) {
     manager.InitializeTutorial1();
     ASSERT_EQ(manager.tutorialContents.size(), 51u);
     EXPECT_TRUE(manager.IsAttackHitOnly);
+    EXPECT_EQ(manager.tutorialContents[0].paramData->navigateMemo, "Easy now. They have followed us off the quay.");
     const auto& first = *manager.tutorialContents[0].paramData;
     const auto& second = *manager.tutorialContents[1].paramData;
     EXPECT_EQ(first.neighborNaviId[TutorialParamData::AfterLeft], 1);
