@@ -6,16 +6,20 @@
 #include "battle/conditions/ability_info.h"
 #include "battle/conditions/battle_actor_condition.h"
 #include "battle/conditions/condition_contents.h"
+#include "battle/presentation/effects/effect_manager.h"
+#include "battle/presentation/productions/status_disp.h"
 #include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/animation/tweens.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
 #include "shell/shared_objects.h"
+#include "shell/util/objects.h"
 #include "units/attachments/attachment_info.h"
 
 namespace drevan {
 
+SCHEMA(ParalysisText, FIELDS(_paralyzeStateRoot));
 SCHEMA(AbilityPopUp, FIELDS(abilityRoots, textAbility, alphaAnimAbility, posAnimAbility),
        OPTIONAL_FIELDS(rootSpecialEffect, posAnimSp, scaleAnimSp, abilityPlayIntervalTime));
 
@@ -118,6 +122,31 @@ void AbilityPopUp::ResetSlot(size_t index) {
     Rewind(At(posAnimAbility, index));
     Rewind(At(posAnimSp, index));
     Rewind(At(scaleAnimSp, index));
+}
+
+void ParalysisText::UpdateStateEffect() {
+    if (_stateEffectWaitCnt == 0) {
+        _stateEffectWaitCnt = -1;
+        const Ref<SceneObject> original = EffectManager::Instance().GetEffect("StatusDisplay");
+        if (original && original->GetComponent<StatusDisp>()) {
+            const Ref<StatusDisp> text =
+                SceneObjectExtensions::CopyAndGetPart<StatusDisp>(original, _paralyzeStateRoot, Vec3(0), Vec3(1));
+            text->Set(ConditionKind::NewParalysed);
+            _stateEffectDisp.push_back(text);
+        }
+    } else if (_stateEffectWaitCnt > 0) {
+        --_stateEffectWaitCnt;
+    }
+    // Finished texts go; the list is emptied of them in the same frame.
+    std::erase_if(_stateEffectDisp, [](const Ref<StatusDisp>& text) {
+        if (text && text->IsPlaying()) {
+            return false;
+        }
+        if (text) {
+            Destroy(Ref<SceneObject>(&text->object()));
+        }
+        return true;
+    });
 }
 
 } // namespace drevan

@@ -9,6 +9,7 @@ class AlphaTween;
 class BattleActor;
 class PositionTween;
 class ScaleTween;
+class StatusDisp;
 class Text;
 
 /// The labels that rise from a unit's plate as its abilities trigger: at most one starts every
@@ -41,6 +42,27 @@ private:
     std::vector<Ref<ScaleTween>> scaleAnimSp;
     bool isPlayingAbility = false;
     size_t playIndex = 0;
+};
+
+/// The status text that plays over a plate half a second after its unit has been paralysed.
+class ParalysisText final : public Component {
+public:
+    static constexpr int kWaitFrames = 30;
+
+    /// A new paralysis restarts the wait.
+    void Schedule() { _stateEffectWaitCnt = kWaitFrames; }
+    /// Each frame while the plate shows a unit.
+    void UpdateStateEffect();
+    bool IsWaiting() const { return _stateEffectWaitCnt >= 0; }
+    size_t PlayingCount() const { return _stateEffectDisp.size(); }
+
+private:
+    COMPONENT(ParalysisText, Component);
+
+    Ref<SceneObject> _paralyzeStateRoot;
+    std::vector<Ref<StatusDisp>> _stateEffectDisp;
+    /// -1 when none is pending.
+    int _stateEffectWaitCnt = -1;
 };
 
 } // namespace drevan

@@ -1,5 +1,7 @@
 #include "battle/hud/attack_button.h"
 
+#include "battle/actors/battle_actor.h"
+#include "battle/conditions/battle_actor_condition.h"
 #include "battle/hud/ability_pop_up.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/hud/gauge_ui.h"
@@ -23,7 +25,7 @@ namespace drevan {
 
 SCHEMA(AttackButton,
        FIELDS(rawImageFace, imageFrame, imageParamIcon, circleButton, imageHpBar, imageDamageBar, textHp, gaugeUI,
-              deadIcon, statusIcon, abilityPopUp, rectObject, rectHpGauge, rectApGauge, rectStaminaGauge,
+              deadIcon, statusIcon, abilityPopUp, paralysisText, rectObject, rectHpGauge, rectApGauge, rectStaminaGauge,
               rectSkillGauge, rectTypeAttr),
        OPTIONAL_FIELDS(textAp, numAp, alphaAnim, scaleAnim, downScaleAnim, statusBG_hp, statusBG_status, gaugeWaitFrame,
                        gaugeSpeedFrame, notSetCharacterDisableObj, hpMaxColor, hpDefaultColor, hpDangerColor));
@@ -307,6 +309,19 @@ void AttackButton::OnFrame() {
     imageFrame->SetColor(frame);
     if (owner && battleUI) {
         abilityPopUp->UpdateAbility(*owner, battleUI->IsUpdateAbility(), false);
+    }
+    if (owner) {
+        paralysisText->UpdateStateEffect();
+    }
+}
+
+void AttackButton::PlayApParalyze() {
+    if (!owner || !owner->battleActorCondition().IsInvestedCondition(ConditionKind::NewParalysed)) {
+        return;
+    }
+    statusIcon->SetScaleAnimCondition(ConditionKind::NewParalysed);
+    if (IsFront(posType)) {
+        paralysisText->Schedule();
     }
 }
 

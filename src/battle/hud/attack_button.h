@@ -10,6 +10,7 @@ namespace drevan {
 
 class AbilityPopUp;
 class AlphaAnimation;
+class ParalysisText;
 class BattleActor;
 class BattleUI;
 class CircleButton;
@@ -90,9 +91,10 @@ public:
     void ChangeTutorialButtonMode(TutorialButtonMode mode) { _tutorialButtonMode = mode; }
     TutorialButtonMode tutorialButtonMode() const { return _tutorialButtonMode; }
 
-    // Ability announcements. TODO(battle-hud-widgets): the paralysis text and attribute pop.
+    // Ability announcements. TODO(battle-hud-widgets): the attribute pop.
     bool IsPlayingAbility() const;
-    void PlayApParalyze() {}
+    /// For a unit that may just have been paralysed: its icon pops and, on a front place, the text follows.
+    void PlayApParalyze();
     void TrgAttrChangeAnim() {}
     void TrgAttrChangeReleaseAnim() {}
 
@@ -198,6 +200,7 @@ private:
     Ref<BattleActor> owner;
     bool isSetCharacter = true;
     Ref<AbilityPopUp> abilityPopUp;
+    Ref<ParalysisText> paralysisText;
 };
 
 } // namespace drevan

@@ -1,5 +1,7 @@
 #include "battle/hud/enemy_panel.h"
 
+#include "battle/actors/battle_actor.h"
+#include "battle/conditions/battle_actor_condition.h"
 #include "battle/hud/ability_pop_up.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/hud/gauge_ui.h"
@@ -17,7 +19,8 @@ namespace drevan {
 
 SCHEMA(EnemyPanel,
        FIELDS(imageHpBar, imageDamageBar, imageParamIcon, gaugeUI, targetCursorImage, deadIcon, statusIcon,
-              abilityPopUp, rectObject, rectHpGauge, rectApGauge, rectStaminaGauge, rectSkillGauge, rectTypeAttr),
+              abilityPopUp, paralysisText, rectObject, rectHpGauge, rectApGauge, rectStaminaGauge, rectSkillGauge,
+              rectTypeAttr),
        OPTIONAL_FIELDS(rawImageFace, _targetFrame, numAp, textAp, scaleAnim, downScaleAnim, _textName, minFillAmount,
                        gaugeWaitFrame, gaugeSpeedFrame, notSetCharacterDisableObj));
 
@@ -114,6 +117,20 @@ void EnemyPanel::OnFrame() {
     targetCursorImage->SetLocalEuler(targetCursorImage->localEuler() + cursorAngle);
     if (battleActor && battleUI) {
         abilityPopUp->UpdateAbility(*battleActor, battleUI->IsUpdateAbility(), true);
+    }
+    if (battleActor) {
+        paralysisText->UpdateStateEffect();
+    }
+}
+
+void EnemyPanel::PlayApParalyze() {
+    if (!battleActor || !battleActor->battleActorCondition().IsInvestedCondition(ConditionKind::NewParalysed)) {
+        return;
+    }
+    statusIcon->SetScaleAnimCondition(ConditionKind::NewParalysed);
+    // Plates of story, event and raid enemies keep no place of their own, and so never show the text.
+    if (IsFront(posType)) {
+        paralysisText->Schedule();
     }
 }
 

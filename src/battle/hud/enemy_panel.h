@@ -9,6 +9,7 @@ namespace drevan {
 
 class AbilityPopUp;
 class AlphaAnimation;
+class ParalysisText;
 class BattleActor;
 class BattleUI;
 class CharaStatus;
@@ -51,7 +52,8 @@ public:
     bool TargetGaugeIsDisp() const { return _isTargetGaugeShown; }
 
     bool IsPlayingAbility() const;
-    void PlayApParalyze() {}
+    /// For a unit that may just have been paralysed: its icon pops and, on an arena's front place, the text follows.
+    void PlayApParalyze();
     void TrgAttrChangeAnim() {}
     void TrgAttrChangeReleaseAnim() {}
     void InitAttachmentIcon(bool, bool, int) {}
@@ -97,6 +99,7 @@ private:
     Ref<Image> deadIcon;
     Ref<StatusIcon> statusIcon;
     Ref<AbilityPopUp> abilityPopUp;
+    Ref<ParalysisText> paralysisText;
     Ref<Text> _textName;
     /// Shown with the cursor.
     Ref<SceneObject> _targetFrame;
