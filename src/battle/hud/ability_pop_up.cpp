@@ -6,6 +6,7 @@
 #include "battle/conditions/ability_info.h"
 #include "battle/conditions/battle_actor_condition.h"
 #include "battle/conditions/condition_contents.h"
+#include "battle/hud/battle_ui.h"
 #include "battle/presentation/effects/effect_manager.h"
 #include "battle/presentation/productions/status_disp.h"
 #include "data/master/master_data_holder.h"
@@ -15,7 +16,9 @@
 #include "engine/ui/text.h"
 #include "shell/shared_objects.h"
 #include "shell/util/objects.h"
+#include "ui/animation/placement_animations.h"
 #include "units/attachments/attachment_info.h"
+#include "units/params/chara_param.h"
 
 namespace drevan {
 
@@ -122,6 +125,26 @@ void AbilityPopUp::ResetSlot(size_t index) {
     Rewind(At(posAnimAbility, index));
     Rewind(At(posAnimSp, index));
     Rewind(At(scaleAnimSp, index));
+}
+
+void QueueAttributeChangePop(BattleUI& ui, Ref<ScaleAnimation> pop, Ref<BattleActor> unit, int index, bool enter) {
+    const Ref<BattleUI> screen(&ui);
+    ui.AddIdleCallBack(screen->Bind([screen, pop, unit, index, enter] {
+        if (!pop || !unit) {
+            return;
+        }
+        if (enter) {
+            unit->TypeChangeAuraEffect();
+        }
+        pop->SetEnabled(true);
+        pop->SetData(pop->Bind([pop] { pop->SetEnabled(false); }));
+        pop->Play(false);
+        if (unit->charaParam->isBoss()) {
+            screen->CreateEffectTypeCahgeBoss();
+        } else {
+            screen->CreateEffectTypeCahge(index, unit->side());
+        }
+    }));
 }
 
 void ParalysisText::UpdateStateEffect() {

@@ -7,6 +7,8 @@ namespace drevan {
 
 class AlphaTween;
 class BattleActor;
+class BattleUI;
+class ScaleAnimation;
 class PositionTween;
 class ScaleTween;
 class StatusDisp;
@@ -43,6 +45,10 @@ private:
     bool isPlayingAbility = false;
     size_t playIndex = 0;
 };
+
+/// Pops a plate's attribute icon, with the HUD's type-change effect, on the next frame without a cut-scene.
+/// `enter`: the unit enters its awake form, whose aura plays first. `index`: the plate's slot on its side.
+void QueueAttributeChangePop(BattleUI& ui, Ref<ScaleAnimation> pop, Ref<BattleActor> unit, int index, bool enter);
 
 /// The status text that plays over a plate half a second after its unit has been paralysed.
 class ParalysisText final : public Component {

@@ -27,8 +27,9 @@ SCHEMA(AttackButton,
        FIELDS(rawImageFace, imageFrame, imageParamIcon, circleButton, imageHpBar, imageDamageBar, textHp, gaugeUI,
               deadIcon, statusIcon, abilityPopUp, paralysisText, rectObject, rectHpGauge, rectApGauge, rectStaminaGauge,
               rectSkillGauge, rectTypeAttr),
-       OPTIONAL_FIELDS(textAp, numAp, alphaAnim, scaleAnim, downScaleAnim, statusBG_hp, statusBG_status, gaugeWaitFrame,
-                       gaugeSpeedFrame, notSetCharacterDisableObj, hpMaxColor, hpDefaultColor, hpDangerColor));
+       OPTIONAL_FIELDS(textAp, numAp, alphaAnim, scaleAnim, downScaleAnim, scaleParamAnim, statusBG_hp, statusBG_status,
+                       gaugeWaitFrame, gaugeSpeedFrame, notSetCharacterDisableObj, hpMaxColor, hpDefaultColor,
+                       hpDangerColor));
 
 namespace {
 
@@ -313,6 +314,20 @@ void AttackButton::OnFrame() {
     if (owner) {
         paralysisText->UpdateStateEffect();
     }
+}
+
+void AttackButton::AttributeChangePop(bool enter) {
+    const bool queued = scaleParamAnim && object().activeInHierarchy() && currentAttrOwner &&
+                        currentAttrOwner == owner && currentAtribute != UnitInfo::Attribute::MAX;
+    currentAttrOwner = owner;
+    if (!queued || !battleUI) {
+        return;
+    }
+    const auto& buttons = battleUI->attackButtons();
+    const auto slot = std::ranges::find_if(
+        buttons, [&](const Ref<AttackButton>& b) { return b && b->posType == owner->CurrentPosType(); });
+    const int index = slot == buttons.end() ? 0 : int(slot - buttons.begin());
+    QueueAttributeChangePop(*battleUI, scaleParamAnim, owner, index, enter);
 }
 
 void AttackButton::PlayApParalyze() {

@@ -91,12 +91,13 @@ public:
     void ChangeTutorialButtonMode(TutorialButtonMode mode) { _tutorialButtonMode = mode; }
     TutorialButtonMode tutorialButtonMode() const { return _tutorialButtonMode; }
 
-    // Ability announcements. TODO(battle-hud-widgets): the attribute pop.
+    // Ability announcements.
     bool IsPlayingAbility() const;
     /// For a unit that may just have been paralysed: its icon pops and, on a front place, the text follows.
     void PlayApParalyze();
-    void TrgAttrChangeAnim() {}
-    void TrgAttrChangeReleaseAnim() {}
+    /// The unit enters or leaves its awake form: the attribute icon pops.
+    void TrgAttrChangeAnim() { AttributeChangePop(true); }
+    void TrgAttrChangeReleaseAnim() { AttributeChangePop(false); }
 
     // Anchors of the effects over the button.
 
@@ -127,6 +128,7 @@ private:
     void OnFixedStep() override { Step(); }
     void OnFrame() override;
     bool VetoedByTutorial() const;
+    void AttributeChangePop(bool enter);
 
     // What the button asks of the battle and its unit (attack_button_unit.cpp).
     bool IsEnqueueCommand() const;
@@ -201,6 +203,7 @@ private:
     bool isSetCharacter = true;
     Ref<AbilityPopUp> abilityPopUp;
     Ref<ParalysisText> paralysisText;
+    Ref<ScaleAnimation> scaleParamAnim;
 };
 
 } // namespace drevan

@@ -22,7 +22,7 @@ SCHEMA(EnemyPanel,
               abilityPopUp, paralysisText, rectObject, rectHpGauge, rectApGauge, rectStaminaGauge, rectSkillGauge,
               rectTypeAttr),
        OPTIONAL_FIELDS(rawImageFace, _targetFrame, numAp, textAp, scaleAnim, downScaleAnim, _textName, minFillAmount,
-                       gaugeWaitFrame, gaugeSpeedFrame, notSetCharacterDisableObj));
+                       gaugeWaitFrame, gaugeSpeedFrame, notSetCharacterDisableObj, scaleParamAnim));
 
 void EnemyPanel::Initialize() {}
 
@@ -121,6 +121,16 @@ void EnemyPanel::OnFrame() {
     if (battleActor) {
         paralysisText->UpdateStateEffect();
     }
+}
+
+void EnemyPanel::AttributeChangePop(bool enter) {
+    if (!battleActor || !battleUI) {
+        return;
+    }
+    const auto& panels = battleUI->enemyPanels();
+    const auto own = std::ranges::find(panels, Ref<EnemyPanel>(this));
+    const int index = own == panels.end() ? 0 : int(own - panels.begin());
+    QueueAttributeChangePop(*battleUI, scaleParamAnim, battleActor, index, enter);
 }
 
 void EnemyPanel::PlayApParalyze() {

@@ -54,8 +54,9 @@ public:
     bool IsPlayingAbility() const;
     /// For a unit that may just have been paralysed: its icon pops and, on an arena's front place, the text follows.
     void PlayApParalyze();
-    void TrgAttrChangeAnim() {}
-    void TrgAttrChangeReleaseAnim() {}
+    /// The unit enters or leaves its awake form: the attribute icon pops.
+    void TrgAttrChangeAnim() { AttributeChangePop(true); }
+    void TrgAttrChangeReleaseAnim() { AttributeChangePop(false); }
     void InitAttachmentIcon(bool, bool, int) {}
     void BreakedAttachment(int, bool) {}
     void ResurrectionAttachment(int, bool) {}
@@ -80,6 +81,7 @@ public:
 private:
     COMPONENT(EnemyPanel, Component);
     void OnFrame() override;
+    void AttributeChangePop(bool enter);
 
     Ref<BattleUI> battleUI;
     Ref<Image> imageHpBar;
@@ -100,6 +102,7 @@ private:
     Ref<StatusIcon> statusIcon;
     Ref<AbilityPopUp> abilityPopUp;
     Ref<ParalysisText> paralysisText;
+    Ref<ScaleAnimation> scaleParamAnim;
     Ref<Text> _textName;
     /// Shown with the cursor.
     Ref<SceneObject> _targetFrame;
