@@ -5,6 +5,7 @@
 #include "assets/sound/sound_manager.h"
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
+#include "battle/camera/battle_camera_controller.h"
 #include "battle/commands/attack_command.h"
 #include "battle/commands/attack_command_manager.h"
 #include "battle/conditions/battle_actor_condition.h"
@@ -109,9 +110,10 @@ Ref<BattleActor> BattleManager::WinLoseFocus(Ref<BattleActor> wanted) const {
 BattleManager::State BattleManager::OnEnterWin() {
     Sound().PlayJingle(JingleInfoId::BattleWin);
     const Ref<BattleActor> lastAttacker = WinLoseFocus(_attackCommandManager->lastAttacker());
-    if (!IsRaid()) {
-        // TODO(battle-camera): BattleCameraController::PlayWinCamera on the leader after a PvP turn limit, else on
-        // the last attacker.
+    if (!IsRaid() && _cameraController) {
+        // A PvP match decided by its turn limit ends on nobody's blow: the camera turns to the leader.
+        const Ref<BattleActor> focus = isPvPTurnOver ? GetChara(PlayerSide::First, PartyPosType::Leader) : lastAttacker;
+        _cameraController->PlayWinCamera(WinLoseFocus(focus), {}, false);
     }
     if (isRaidEscape) {
         PlayCharaRaidEscapeMotion();
@@ -140,8 +142,7 @@ BattleManager::State BattleManager::OnUpdateWin() {
     if (winLoseMotionStartFrame > 0 && --winLoseMotionStartFrame == 0) {
         PlayCharaWinLoseMotion();
     }
-    // TODO(battle-camera): the win also waits while `IsPlayingWinCamera(false)`.
-    if (IsPlayingAnimation()) {
+    if (IsPlayingAnimation() || (_cameraController && _cameraController->IsPlayingWinCamera(false))) {
         return State::Win;
     }
     BattleInfo& info = *Hub().battleInfo;
@@ -265,8 +266,8 @@ BattleManager::State BattleManager::OnUpdateGameOver() {
         _battleUI->DispEffectCamera(false, !IsPvP());
     }
     Sound().PlayJingle(JingleInfoId::BattleDefeat);
-    if (!isGiveUp) {
-        // TODO(battle-camera): BattleCameraController::PlayLoseCamera on `lastAttackActor` (or the leader).
+    if (!isGiveUp && _cameraController) {
+        _cameraController->PlayLoseCamera(WinLoseFocus(lastAttackActor), {}, false);
     }
     PlayCharaWinLoseMotion();
     if (Hub().animManager) {
@@ -316,7 +317,9 @@ BattleManager::State BattleManager::OnUpdateContinue() {
 }
 
 void BattleManager::ContinueGame() {
-    // TODO(battle-camera): BattleCameraController::OnContinue.
+    if (_cameraController) {
+        _cameraController->OnContinue();
+    }
     if (_battleUI) {
         _battleUI->SetContinueBGEnable(false);
     }
@@ -346,7 +349,9 @@ void BattleManager::ContinueGame() {
         _battleUI->objectsParent()->SetActive(true);
         _battleUI->DispEffectCamera(true, !IsPvP());
     }
-    // TODO(battle-camera): the skill camera is attached to its parent again (`SetParentSkillCamera`).
+    if (_cameraController) {
+        _cameraController->SetParentSkillCamera();
+    }
     if (renderCamera) {
         renderCamera->layerMask = GetNormalLayerMask();
     }
@@ -469,7 +474,9 @@ void BattleManager::GameEndProcess(SceneNames::Scene target) {
         records.push_back(*actor->charaStatus()->GetCharaBattleRecord());
     }
     Hub().battleClearData = BattleClearData::Create(std::move(players), std::move(enemies));
-    // TODO(battle-camera): the camera controller stops updating its state (`isUpdateStateEnable` = false).
+    if (_cameraController) {
+        _cameraController->OnFinishBattleScene();
+    }
     _charaManager->DeleteAllActor();
     Hub().OnChangeScene(SceneNames::BattleMain, target);
     Destroy(object());

@@ -6,6 +6,7 @@
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
 #include "battle/ai/battle_actor_ai.h"
+#include "battle/camera/battle_camera_controller.h"
 #include "battle/commands/attack_command_manager.h"
 #include "battle/conditions/battle_actor_condition.h"
 #include "battle/flow/battle_info.h"
@@ -273,8 +274,8 @@ void BattleManager::UpdateDeadEnemy(Ref<BattleActor> actor, int bodyIndex) {
     if (actor->side() == PlayerSide::First) {
         return;
     }
-    if (bodyIndex < 0 && actor->charaParam->isBoss()) {
-        // TODO(battle-camera): BattleCameraController::BossDeath(lastAttackActor, actor).
+    if (bodyIndex < 0 && actor->charaParam->isBoss() && _cameraController) {
+        _cameraController->BossDeath(lastAttackActor, actor);
     }
     _attackCommandManager->ChangeTargetEnemy(actor);
     int dropIndex = -1;

@@ -1,5 +1,6 @@
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
+#include "battle/camera/battle_camera_controller.h"
 #include "battle/flow/battle_clear_data.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
@@ -67,7 +68,14 @@ TEST_F(BattleEnd, TheLastWaveFallenTheWinListsItsDropsAndHandsOverToTheResult) {
     }
     EXPECT_TRUE(manager.IsQuestClear());
     StepUntil([&] { return manager.CurrentState() == State::AllClear; });
+    StepUntil([&] { return manager.CurrentState() == State::Win; });
+    // The win waits on its shot of the last attacker.
+    const BattleCameraController& camera = *manager.cameraController();
+    EXPECT_EQ(camera.currentResultType(), BattleCameraController::CameraResultType::Win);
+    EXPECT_EQ(camera.CurrentState(), BattleCameraController::State::Result);
+    EXPECT_TRUE(camera.IsPlayingWinCamera(false));
     StepUntil([&] { return manager.CurrentState() == State::None; });
+    EXPECT_FALSE(camera.IsPlayingWinCamera(false));
     const BattleInfo& info = *Hub().battleInfo;
     ASSERT_EQ(info.dropResult.size(), 2u);
     EXPECT_EQ(info.dropResult[0].order, 7);

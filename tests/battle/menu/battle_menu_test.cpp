@@ -1,5 +1,6 @@
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
+#include "battle/camera/battle_camera_controller.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/menu/battle_continue_manager.h"
@@ -15,6 +16,8 @@
 namespace drevan {
 namespace {
 
+using CameraResult = BattleCameraController::CameraResultType;
+using CameraState = BattleCameraController::State;
 using DialogState = BattleDialogUI::DialogState;
 using State = BattleManager::State;
 
@@ -106,6 +109,10 @@ protected:
 TEST_F(Defeat, AContinueSpendsAStoneAndRevivesThePartyAfterTheWhiteFade) {
     const int before = stones();
     ASSERT_GT(before, 0);
+    // The lost field is shown by the lose shot until the party stands again.
+    const BattleCameraController& camera = *battle().cameraController();
+    EXPECT_EQ(camera.CurrentState(), CameraState::Result);
+    EXPECT_EQ(camera.currentResultType(), CameraResult::Lose);
     flow().OnAnswerContinue(0);
     EXPECT_EQ(flow().CurrentState(), ContinueState::Connect);
     StepUntil([] { return flow().CurrentState() == ContinueState::ContinueSuccess; });
@@ -118,6 +125,8 @@ TEST_F(Defeat, AContinueSpendsAStoneAndRevivesThePartyAfterTheWhiteFade) {
     for (const Ref<BattleActor>& unit : battle().charaManager()->GetActors(PlayerSide::First)) {
         EXPECT_EQ(unit->charaStatus()->GetHp(), unit->charaStatus()->GetHpMax());
     }
+    EXPECT_EQ(camera.currentResultType(), CameraResult::Blank);
+    EXPECT_EQ(camera.CurrentState(), CameraState::Idle);
     StepUntil([] { return battle().CurrentState() == State::PlayerControl; });
 }
 
