@@ -2,20 +2,17 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "lists/icons/home_unit_icon.h"
 #include "ui/animation/placement_animations.h"
-#include "units/items/item_data.h"
-#include "units/params/chara_param.h"
+#include "units/items/item_create.h"
 
 namespace drevan {
 
-SCHEMA(RewardIcon, FIELDS(_itemImage, _unitIcon, _countText, _scaleIn), OPTIONAL_FIELDS(_getEffect),
+SCHEMA(RewardIcon, FIELDS(_itemCreate, _notWonObj, _countText, _scaleIn), OPTIONAL_FIELDS(_getEffect),
        HANDLERS(OnClick, OnShown));
 SCHEMA(RewardIconGroup, FIELDS(_template, _parent));
 
 namespace {
 const Color kWon{1, 1, 1, 1};
-const Color kNotWon{0.35f, 0.37f, 0.42f, 1};
 const Color kBonusCount{1.0f, 0.78f, 0.32f, 1};
 } // namespace
 
@@ -23,15 +20,13 @@ void RewardIcon::SetData(const SeverItemData& item, Callback<void()> onShown, De
     _item = item;
     _onShown = std::move(onShown);
     _onDetail = std::move(onDetail);
-    const ItemData data(item);
-    const bool isUnit = data.category == ItemKind::Unit;
-    _unitIcon->object().SetActive(isUnit);
-    _itemImage->object().SetActive(!isUnit);
-    if (isUnit) {
-        _unitIcon->SetSimpleData(data.GetCharaParam());
-    } else {
-        _itemImage->SetEnabled(data.GetItemSprite(_itemImage));
-    }
+    _itemCreate->SetUnitIconMode(HomeUnitIcon::IconMode::BattleResult);
+    // Set before the data, which hands them to a unit's icon. The picture takes the tap, so that a unit's icon and an
+    // item's plate both lead to the detail.
+    _itemCreate->SetOnClickCallback(Bind([this](Ref<HomeUnitIcon>, HomeUnitIcon::Unit) { OnClick(); }), {},
+                                    Bind([this](const ItemData&) { OnClick(); }),
+                                    Bind([this](std::shared_ptr<AttachmentData>) { OnClick(); }));
+    _itemCreate->SetData(ItemData(item), false);
     _countText->SetText("x" + std::to_string(item.amount));
     _countText->SetColor(highlighted ? kBonusCount : kWon);
     if (_getEffect) {
@@ -40,7 +35,7 @@ void RewardIcon::SetData(const SeverItemData& item, Callback<void()> onShown, De
 }
 
 void RewardIcon::SetColor(bool won) {
-    _itemImage->SetColor(won ? kWon : kNotWon);
+    _notWonObj->SetActive(!won);
 }
 
 void RewardIcon::PlayScaleIn() {

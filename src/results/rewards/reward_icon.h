@@ -5,8 +5,8 @@
 
 namespace drevan {
 
-class HomeUnitIcon;
 class Image;
+class ItemCreate;
 class ItemData;
 class ScaleAnimation;
 class Text;
@@ -31,8 +31,9 @@ public:
 private:
     COMPONENT(RewardIcon, Component);
 
-    Ref<Image> _itemImage;
-    Ref<HomeUnitIcon> _unitIcon;
+    Ref<ItemCreate> _itemCreate;
+    /// Dims the picture until the reward is won.
+    Ref<SceneObject> _notWonObj;
     Ref<Text> _countText;
     Ref<ScaleAnimation> _scaleIn;
     Ref<SceneObject> _getEffect;
