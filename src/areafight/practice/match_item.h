@@ -1,0 +1,37 @@
+#pragma once
+
+#include "areafight/match_type.h"
+#include "areafight/server/area_fight_records.h"
+
+#include <memory>
+
+namespace drevan {
+
+class AreaFightLeaderParam;
+
+namespace PracticeMatch {
+
+/// One opponent of a practice-match tab, with the standing that the answer gave them.
+struct MatchItem {
+    MatchItem(PracticeMatchUtility::MatchOpponent dispType, std::shared_ptr<AreaFightLeaderParam> leader,
+              const ServerMatchItem& entry, int index)
+        : DispType(dispType), Index(index), m_Leader(std::move(leader)), m_OpponentData(entry.opponent) {
+        m_OpponentData.player = entry.player;
+    }
+
+    const std::shared_ptr<AreaFightLeaderParam>& LeaderData() const { return m_Leader; }
+    const AreaFightOpponentMatch& OpponentData() const { return m_OpponentData; }
+    const AreaFightUserData& UserData() const { return m_OpponentData.player; }
+
+    PracticeMatchUtility::MatchOpponent DispType;
+    /// Its place in the answer, from 0.
+    int Index = 0;
+
+private:
+    std::shared_ptr<AreaFightLeaderParam> m_Leader;
+    AreaFightOpponentMatch m_OpponentData;
+};
+
+} // namespace PracticeMatch
+
+} // namespace drevan
