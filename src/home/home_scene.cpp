@@ -1,4 +1,5 @@
 #include "home/home_scene.h"
+#include "results/presents/present_box_manager.h"
 
 #include "api/gateway.h"
 #include "data/save/save_data.h"
@@ -16,8 +17,8 @@
 namespace drevan {
 
 SCHEMA(HomeScene, FIELDS(_homeScrollObj, _footerManager),
-       OPTIONAL_FIELDS(_homeManager, _partyEditManager, _storyManager, _uiCameraFront, _uiCameraBack,
-                       _effectCameraBack));
+       OPTIONAL_FIELDS(_homeManager, _partyEditManager, _storyManager, _uiCameraFront, _uiCameraBack, _effectCameraBack,
+                       _presentBox));
 
 namespace {
 

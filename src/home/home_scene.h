@@ -13,6 +13,7 @@ class CharaParam;
 class HomeFooterManager;
 class HomeManager;
 class PartyEditManager;
+class PresentBoxManager;
 class HomeUIBase;
 class InvasionScene;
 class StoryDataManager;
@@ -49,6 +50,8 @@ public:
     void SetNowUiBase(Ref<HomeUIBase> panel) { _nowUiBase = panel; }
     TopSceneMode GetCurrentSceneMode() const { return _topSceneMode; }
     Ref<InvasionScene> GetInvasionScene() const { return invasionScene; }
+    /// Null in a scene without the present box.
+    Ref<PresentBoxManager> PresentBox() const { return _presentBox; }
     Ref<UiRect> GetInvasionRectTransform() const;
     void InvasionDialogClose();
     void ResetSortFliter();
@@ -166,6 +169,7 @@ private:
     Ref<Camera> _effectCameraBack;
     Ref<InvasionScene> invasionScene;
     Ref<HomeUIBase> _nowUiBase;
+    Ref<PresentBoxManager> _presentBox;
 };
 
 } // namespace drevan

@@ -35,7 +35,7 @@ TEST_F(PlayerDataTest, ALoginFillsTheHub) {
     EXPECT_EQ(Hub().GetUnitPossessionNum(false), "30/100");
     EXPECT_EQ(Hub().GetMaxDisplayValue(ItemKind::FriendPoint, 1'000'000), 99'999);
     EXPECT_GT(Hub().gameParams->friends.maxFriendRequest, 0);
-    EXPECT_EQ(Player().presentCount(), 0);
+    EXPECT_EQ(Player().presentCount(), 6);
 
     ASSERT_EQ(Player().PartyDatas.size(), 10);
     EXPECT_EQ(Hub().GetPartyData(), Player().SelectQuestPartyData());

@@ -2,6 +2,9 @@
 
 #include "assets/sound/sound_manager.h"
 #include "engine/animation/tweens.h"
+#include "home/home_scene.h"
+#include "results/presents/present_box_manager.h"
+#include "shell/header/user_info_manager.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects.h"
 #include "ui/widgets/badge.h"
@@ -10,7 +13,7 @@ namespace drevan {
 
 SCHEMA(MenuCatalog, FIELDS(_buttonAnims, _buttonAlphaAnims, _menuBadge),
        OPTIONAL_FIELDS(_presentBadge, _newsBadge, _achivementBadge, _friendBadge),
-       HANDLERS(OnClickCatalogMove, OnClickAchievement));
+       HANDLERS(OnClickCatalogMove, OnClickAchievement, OnClickPressentButton, OnClickFriend));
 
 void MenuCatalog::SetData(Callback<void()> onAchievement, int openType, Callback<void()> clickProcess) {
     _onAchivementCallback = std::move(onAchievement);
@@ -162,6 +165,28 @@ void MenuCatalog::OnClickAchievement() {
         const auto action = _onAchivementCallback;
         action();
     }
+}
+
+void MenuCatalog::OnClickPressentButton() {
+    if (_clickProcess) {
+        const auto process = _clickProcess;
+        process();
+    }
+    Sound().PlaySeOk();
+    if (HomeScene::IsExist()) {
+        if (const auto box = HomeScene::Instance().PresentBox()) {
+            box->RequestPresentBox();
+        }
+    }
+}
+
+void MenuCatalog::OnClickFriend() {
+    if (_clickProcess) {
+        const auto process = _clickProcess;
+        process();
+    }
+    Sound().PlaySeOk();
+    UserInfoManager::Instance().OnFriendTop();
 }
 
 } // namespace drevan

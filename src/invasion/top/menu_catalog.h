@@ -47,6 +47,8 @@ public:
     void SetOpenCloseCallback(Callback<void()> open, Callback<void()> close);
     bool isOut() const { return !_isAnimForward; }
     void OnClickAchievement();
+    void OnClickPressentButton();
+    void OnClickFriend();
 
 protected:
     COMPONENT(MenuCatalog, Component);

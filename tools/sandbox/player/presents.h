@@ -11,8 +11,10 @@ struct Present {
     /// A key of the string table that says where it came from.
     std::string reason;
     int sentUtcTime = 0;
+    /// 0 for never; a box saved before presents could expire has only such.
+    int expireUtcTime = 0;
 };
-STORED(Present, no, goods, reason, sentUtcTime);
+STORED(Present, no, goods, reason, sentUtcTime, expireUtcTime);
 
 struct PresentBox {
     /// Oldest first.
@@ -21,6 +23,7 @@ struct PresentBox {
 };
 STORED(PresentBox, waiting, lastNo);
 
-void SendPresent(Account& account, const Goods& goods, std::string reason);
+/// `lifetime` in seconds; 0 keeps it until it is received.
+void SendPresent(Account& account, const Goods& goods, std::string reason, int lifetime = 0);
 
 } // namespace drevan::sandbox
