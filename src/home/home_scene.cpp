@@ -1,6 +1,8 @@
 #include "home/home_scene.h"
 #include "results/presents/present_box_manager.h"
 
+#include "home/menu/menu_page_manager.h"
+
 #include "api/gateway.h"
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
@@ -18,7 +20,7 @@ namespace drevan {
 
 SCHEMA(HomeScene, FIELDS(_homeScrollObj, _footerManager),
        OPTIONAL_FIELDS(_homeManager, _partyEditManager, _storyManager, _uiCameraFront, _uiCameraBack, _effectCameraBack,
-                       _presentBox));
+                       _presentBox, _menuPageManager));
 
 namespace {
 

@@ -16,6 +16,7 @@ class PartyEditManager;
 class PresentBoxManager;
 class HomeUIBase;
 class InvasionScene;
+class MenuPageManager;
 class StoryDataManager;
 class StoryManager;
 class UiRect;
@@ -74,6 +75,7 @@ public:
     void OnClickShopTopButton();
     void OnClickFriendTopButton();
     void OnClickInvasionTopButton();
+    /// The header's menu button: opens the menu at its top, or closes it to where it was opened.
     void OnMenuView();
     void ToHomeTop() { ChangeTopMode(TopSceneMode::HomeTop); }
     void TransitToHome();
@@ -170,6 +172,7 @@ private:
     Ref<InvasionScene> invasionScene;
     Ref<HomeUIBase> _nowUiBase;
     Ref<PresentBoxManager> _presentBox;
+    Ref<MenuPageManager> _menuPageManager;
 };
 
 } // namespace drevan

@@ -6,7 +6,9 @@
 #include "home/footer/home_footer_manager.h"
 #include "home/home_info.h"
 #include "home/home_scene.h"
+
 #include "home/hub/home_manager.h"
+#include "home/menu/menu_page_manager.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/scene/invasion_scene.h"
 #include "lists/icons/icon_atlas_manager.h"
@@ -176,8 +178,7 @@ void HomeScene::TopInit() {
     if (UserInfoManager::IsExist()) {
         UserInfoManager::Instance().SetMenuCallback(Bind(&HomeScene::OnMenuView),
                                                     Bind(&HomeScene::OnClickFriendTopButton));
-        // TODO(menu): the button comes alive with the menu's pages.
-        UserInfoManager::Instance().SetMenuAvailable(false);
+        UserInfoManager::Instance().SetMenuAvailable(bool(_menuPageManager));
     }
     HomeInfo& homeInfo = *Hub().homeInfo;
     _footerManager->SetScrollPos(static_cast<int>(homeInfo.firstDispTopSceneMode));
@@ -319,7 +320,18 @@ void HomeScene::OnClickInvasionTopButton() {
 }
 
 void HomeScene::OnMenuView() {
-    // TODO(menu): open the menu at Menu_MenuPageTop and back to where it was opened, once the scene has one.
+    if (!_menuPageManager) {
+        return;
+    }
+    if (!_menuPageManager->isOnTransitMode(transitMode())) {
+        Sound().PlaySeWindowOpen();
+        _menuPageManager->SetBackMenuTransit(transitMode());
+        TransitTo(TransitMode::Menu_MenuPageTop);
+    } else {
+        Sound().PlaySeCancel();
+        TransitTo(_menuPageManager->backMenuTransit());
+        _menuPageManager->ResetDispSubMenuFlag();
+    }
 }
 
 void HomeScene::TransitToHome() {

@@ -46,6 +46,7 @@ private:
     void OnIssueFailed(ResponseCode result, int tutorialId);
     void OnEntered(ResponseCode result, std::shared_ptr<Response_inherit_input> response);
 
+protected:
     Ref<SceneObject> IssueDialog;
     Ref<SceneObject> ContinueDialog;
     Ref<Text> textUserId;
@@ -56,6 +57,7 @@ private:
     Ref<Text> textDesc;
     Ref<Button> enterButton;
 
+private:
     std::string id;
     std::string uuid;
     /// A request or a page change is running.

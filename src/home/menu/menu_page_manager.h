@@ -1,0 +1,103 @@
+#pragma once
+
+#include <optional>
+
+#include "home/help/help_directory.h"
+#include "ui/pages/ui_base.h"
+
+namespace drevan {
+
+class AllAlphaAnimation;
+class HomeScene;
+class LoginBonusManager;
+class MenuPageBackup;
+class MenuPageChangeName;
+class MenuPageConfig;
+class MenuPageCrystalConfirm;
+class MenuPageFacebookInherit;
+class MenuPageHelpList;
+class MenuPageHelpSub;
+class MenuPageInheritTop;
+class MenuPageRight;
+class MenuPageTop;
+class MenuPageUserInfo;
+class MenuPageUserPolicy;
+class TemplateCreate;
+
+/// The menu's hub: open while any menu page shows, it wires the pages' buttons and moves between them. It also loads
+/// the help, and offers the way back to the title.
+class MenuPageManager : public UIBase {
+public:
+    bool isOnTransitMode(TransitMode mode) const override;
+    void Open() override;
+    void Close() override;
+
+    void ResetDispSubMenuFlag() { isDispSubMenu = false; }
+    /// A page below the menu top shows, so that back leads to the top rather than out of the menu.
+    bool IsDispSubMenu() const { return isDispSubMenu; }
+    /// Where the menu returns to when it closes; the home scene sets it when it opens the menu.
+    TransitMode backMenuTransit() const { return _backMenuTransit; }
+    void SetBackMenuTransit(TransitMode mode) { _backMenuTransit = mode; }
+    Ref<HomeScene> homeScene();
+    /// None until loaded.
+    const std::optional<HelpDirectoryWrapper2>& helpDirectory() const { return _helpDirectory; }
+    Ref<MenuPageConfig> configPage() const { return _configPage; }
+
+    void OnClickConfig();
+    void OnClickSupport();
+    void OnClickHelp();
+    void OnClickHelpButton(int idx);
+    void OnClickHelpView(int idx);
+    void OnClickInheritMenuTop();
+    void OnClickBackup();
+    void OnClickFacebookInherit(int state);
+    void OnClickReturnTitle();
+    void OnClickSubMenuUserInfo();
+    void OnClickSubMenuRight();
+    void OnClickLoginConfirm();
+    void OnClickMonthlyLoginConfirm();
+    void OnClickChangeUserName();
+    void OnClickStoneConfirm();
+    void OnClickUserPolicy();
+    void OnClickPrivacyPolicy();
+    void OnClickCopyright();
+    void OnClickRightSignage();
+    void OnClickSubMenu(const std::vector<Ref<SceneObject>>& openButton,
+                        const std::vector<Ref<SceneObject>>& closeButton, Ref<AllAlphaAnimation> anim);
+    void OnClickBack();
+
+private:
+    COMPONENT(MenuPageManager, UIBase);
+    void OnCreate() override;
+    void WirePages();
+    void GoTo(TransitMode mode);
+    void OpenSubMenu(TransitMode mode);
+    Routine LoadHelpData();
+    template <class Request, class Response>
+    void ShowLoginBonus(const auto& call);
+
+    Ref<MenuPageTop> _menuTop;
+    Ref<MenuPageUserInfo> _menuUserInfo;
+    Ref<MenuPageRight> _menuRight;
+    Ref<TemplateCreate> _configCreate;
+    Ref<MenuPageConfig> _configPage;
+    Ref<MenuPageCrystalConfirm> _crystalPage;
+    Ref<LoginBonusManager> _loginBonusPage;
+    Ref<MenuPageChangeName> _changeNamePage;
+    Ref<MenuPageBackup> _backupPage;
+    Ref<MenuPageUserPolicy> _userPolicyPage;
+    Ref<MenuPageHelpList> _menuPageHelpList;
+    Ref<MenuPageHelpSub> _menuPageHelpSub;
+    Ref<MenuPageInheritTop> _menuInheritTop;
+    Ref<MenuPageFacebookInherit> _facebookInherit;
+
+    bool isDispSubMenu = false;
+    std::optional<HelpDirectoryWrapper2> _helpDirectory;
+    bool _isLoadingHelp = false;
+    int _helpMainIndex = 0;
+    int _helpSubIndex = 0;
+    Ref<HomeScene> _homeScene;
+    TransitMode _backMenuTransit = TransitMode(-1);
+};
+
+} // namespace drevan
