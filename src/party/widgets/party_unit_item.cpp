@@ -4,6 +4,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "shell/util/objects.h"
+#include "units/attachments/equip_attachment_area.h"
 #include "units/params/chara_param.h"
 #include "units/status/change_status_anim.h"
 
@@ -11,7 +12,8 @@ namespace drevan {
 
 SCHEMA(PartyUnitItem,
        FIELDS(_displayStatus, _charaStatusObj, _displayEquip, _equipArealevelText, _equipStatusObj,
-              _attachArealevelText, _attachmentArea, _iconButton, _blindObj, _positionText, _apInfoObj, _apInfoText),
+              _attachArealevelText, _attachmentArea, _equipAttachmentArea, _iconButton, _blindObj, _positionText,
+              _apInfoObj, _apInfoText),
        OPTIONAL_FIELDS(_storyWindowBgObj, _invasionWindowBgObj, _specialEffectArea), HANDLERS(OnClick, OnLongPress));
 
 namespace {
@@ -94,7 +96,11 @@ void PartyUnitItem::SetEquipStatus(const std::shared_ptr<CharaParam>& unit) {
 }
 
 void PartyUnitItem::SetAttachment(const std::shared_ptr<CharaParam>& unit) {
-    // TODO(units): the weapon's attachment slots (EquipAttachmentArea) stand here once they exist.
+    if (unit) {
+        _equipAttachmentArea->SetData(unit->weapon, nullptr, nullptr);
+    } else {
+        _equipAttachmentArea->Empty();
+    }
     _attachArealevelText->SetText(unit ? std::to_string(unit->level) : "-");
 }
 

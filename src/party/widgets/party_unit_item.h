@@ -12,6 +12,7 @@ namespace drevan {
 
 class Button;
 class CharaParam;
+class EquipAttachmentArea;
 class Text;
 
 /// One unit panel of a party card: its icon, AP badge, and the status, weapon or attachment area. A tap reports the
@@ -54,6 +55,7 @@ private:
     Ref<SceneObject> _equipStatusObj;
     Ref<Text> _attachArealevelText;
     Ref<SceneObject> _attachmentArea;
+    Ref<EquipAttachmentArea> _equipAttachmentArea;
     Ref<SceneObject> _storyWindowBgObj;
     Ref<SceneObject> _invasionWindowBgObj;
     Ref<Button> _iconButton;

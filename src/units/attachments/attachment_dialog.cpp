@@ -1,0 +1,122 @@
+#include "units/attachments/attachment_dialog.h"
+
+#include "assets/sound/sound_manager.h"
+#include "battle/skills/skill_info.h"
+#include "data/master/master_data_holder.h"
+#include "data/text/localize.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/ui/text.h"
+#include "shell/util/objects.h"
+#include "shell/util/template_create.h"
+#include "units/attachments/attachment_data.h"
+#include "units/attachments/attachment_icon.h"
+#include "units/items/item_icon.h"
+#include "units/params/chara_param_base.h"
+#include "units/params/chara_utill.h"
+
+namespace drevan {
+
+SCHEMA(AttachmentDialog,
+       FIELDS(_titleText, _nameText, _detailText, _attachmentIconCreate, _itemIconCreate, _dropInfoObj,
+              _formationInfoObj),
+       OPTIONAL_FIELDS(_headerObj), HANDLERS(OnChangeFavorite));
+
+void AttachmentDialog::Open() {
+    SetClosing(false);
+    Sound().PlaySeWindowOpen();
+    object().SetActive(true);
+    Initiate();
+    object().rect()->SetSizeDelta({0, 0});
+    _buttonMode = ButtonMode::Close;
+}
+
+void AttachmentDialog::Close() {
+    SetClosing(true);
+    Sound().PlaySeCancel();
+    object().SetActive(false);
+    Release();
+}
+
+void AttachmentDialog::onClickClose() {
+    const auto onBack = _onBack;
+    Close();
+    onBack();
+}
+
+void AttachmentDialog::SetData(std::shared_ptr<AttachmentData> attachment, Callback<void()> onBack,
+                               DetailMode /*mode*/) {
+    Open();
+    _attachment = std::move(attachment);
+    _onBack = std::move(onBack);
+    SafeActive(_itemIcon, false);
+    _dropInfoObj->SetActive(false);
+    if (_attachmentIcon) {
+        _attachmentIcon->object().SetActive(true);
+    } else {
+        _attachmentIcon = _attachmentIconCreate->Create()->GetComponentInTree<AttachmentIcon>();
+    }
+    _attachmentIcon->SeDetailtDialogData(_attachment);
+    SetTitle("");
+    const auto row = _attachment ? _attachment->attachmentInfo : nullptr;
+    _nameText->SetText(row ? Localize(row->name) : "");
+    _detailText->SetText(row ? Localize(row->text) : "");
+    // TODO(formation): shown for a formation ability, and leading to the formation dialog, once that dialog exists.
+    _formationInfoObj->SetActive(false);
+}
+
+void AttachmentDialog::SetItemData(const std::optional<ItemData>& data, bool isOpenDrop) {
+    if (!data) {
+        return;
+    }
+    Open();
+    SafeActive(_attachmentIcon, false);
+    ShowItemIcon(*data, isOpenDrop);
+    SetTitle("");
+    _nameText->SetText(data->GetName(data->category, data->id));
+    _detailText->SetText(data->GetItemExplanation());
+    _formationInfoObj->SetActive(false);
+}
+
+void AttachmentDialog::ShowItemIcon(const ItemData& data, bool /*isOpenDrop*/) {
+    _item = data;
+    // TODO(drop-info): shown for weapon materials when `isOpenDrop`, and leading to the drop information dialog,
+    // once that dialog exists.
+    _dropInfoObj->SetActive(false);
+    if (!_itemIcon) {
+        _itemIcon = _itemIconCreate->Create()->GetComponentInTree<ItemIcon>();
+        _itemIcon->SetDetailtDialogData(data, {});
+        return;
+    }
+    _itemIcon->object().SetActive(true);
+    _itemIcon->SetData(data, {}, {});
+}
+
+void AttachmentDialog::SetSkillLevelUpData(std::shared_ptr<CharaParamBase> unit, Callback<void()> onBack) {
+    if (!unit) {
+        return;
+    }
+    _onBack = std::move(onBack);
+    Open();
+    SafeActive(_attachmentIcon, false);
+    SafeActive(_itemIcon, false);
+    _dropInfoObj->SetActive(false);
+    _formationInfoObj->SetActive(false);
+    SetTitle(Localize("HO_TEA_STR_CHA_TRA_37"));
+    // A unit may have no main skill; its texts are then empty.
+    const auto& skill = unit->mainSkillInfo;
+    _nameText->SetText(skill ? CharaUtill::CheckSkill(*unit, Localize(skill->nameTag)) : "");
+    _detailText->SetText(skill ? CharaUtill::CheckSkill(*unit, Localize(skill->textTag)) : "");
+}
+
+void AttachmentDialog::SetTitle(const std::string& title) {
+    _titleText->SetText(title);
+    SafeActive(_headerObj, !title.empty());
+}
+
+void AttachmentDialog::OnChangeFavorite() {
+    if (_attachment) {
+        Sound().PlaySeOk();
+    }
+}
+
+} // namespace drevan

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ui/dialogs/dialog_base.h"
+#include "units/items/item_data.h"
+
+namespace drevan {
+
+class AttachmentData;
+class AttachmentIcon;
+class CharaParamBase;
+class ItemIcon;
+class TemplateCreate;
+class Text;
+
+/// The detail of an attachment, of an item, or of a unit's skill: an icon, a name and what it does.
+class AttachmentDialog : public DialogBase {
+public:
+    NESTED_ENUM(DetailMode, PlayerAttachment = 1, EquipAttachment, GashaResult, PictureBook, Resonance);
+
+    void Open() override;
+    void Close() override;
+    void onClickClose() override;
+    bool IsOpen() const { return object().active(); }
+
+    void SetData(std::shared_ptr<AttachmentData> attachment, Callback<void()> onBack, DetailMode mode);
+    void SetItemData(const std::optional<ItemData>& data, bool isOpenDrop);
+    void SetSkillLevelUpData(std::shared_ptr<CharaParamBase> unit, Callback<void()> onBack);
+    void InitResonance(DetailMode /*mode*/) {}
+
+    void OnChangeFavorite();
+
+private:
+    COMPONENT(AttachmentDialog, DialogBase);
+    void ShowItemIcon(const ItemData& data, bool isOpenDrop);
+    void SetTitle(const std::string& title);
+
+    Ref<Text> _titleText;
+    /// The title's line, hidden with an empty title.
+    Ref<SceneObject> _headerObj;
+    Ref<Text> _nameText;
+    Ref<Text> _detailText;
+    Ref<TemplateCreate> _attachmentIconCreate;
+    Ref<TemplateCreate> _itemIconCreate;
+    Ref<SceneObject> _dropInfoObj;
+    Ref<SceneObject> _formationInfoObj;
+
+    Ref<AttachmentIcon> _attachmentIcon;
+    Ref<ItemIcon> _itemIcon;
+    std::shared_ptr<AttachmentData> _attachment;
+    std::optional<ItemData> _item;
+    Callback<void()> _onBack;
+};
+
+} // namespace drevan
