@@ -1,13 +1,15 @@
 #include "units/status/display_equip_status.h"
 
+#include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
+#include "lists/icons/icon_atlas_manager.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
 #include "units/status/change_status_anim.h"
 
 namespace drevan {
 
-SCHEMA(DisplayEquipStatus, OPTIONAL_FIELDS(_nameText, _typeText, _buildUpCountText, _maxbuildUpCountText,
+SCHEMA(DisplayEquipStatus, OPTIONAL_FIELDS(_iconIamge, _nameText, _typeText, _buildUpCountText, _maxbuildUpCountText,
                                            _resonanceText, _apText, _energyText));
 
 namespace {
@@ -27,6 +29,10 @@ void DisplayEquipStatus::SetData(const CharaParam& cp, bool isPlusAnim, bool isT
         return Empty(isBlackColor);
     }
     const bool special = cp.isSpecialEffectBonus();
+    if (_iconIamge) {
+        _iconIamge->object().SetActive(true);
+        IconAtlasManager::SetWeaponIcon(_iconIamge, cp.weapon.icon());
+    }
     SetPlain(_nameText, cp.weapon.Name());
     SetPlain(_typeText, cp.weapon.GetTypeString());
     SetPlain(_buildUpCountText, std::to_string(cp.weapon.Level));
@@ -82,6 +88,9 @@ void DisplayEquipStatus::InitAllPlusAnim(const CharaParam& unit, bool isCanBattl
 }
 
 void DisplayEquipStatus::Empty(bool isBlackColor) {
+    if (_iconIamge) {
+        _iconIamge->object().SetActive(false);
+    }
     for (const Ref<Text>* text : {&_nameText, &_typeText, &_buildUpCountText, &_maxbuildUpCountText}) {
         SetPlain(*text, "");
     }

@@ -7,10 +7,12 @@ namespace drevan {
 
 class ChangeStatusAnim;
 class CharaParam;
+class RawImage;
 class Text;
 
-/// The weapon block of a unit: name, type, level and its maximum, resonance, AP and break durability.
+/// The weapon block of a unit: icon, name, type, level and its maximum, resonance, AP and break durability.
 struct DisplayEquipStatus {
+    Ref<RawImage> _iconIamge;
     Ref<Text> _nameText;
     Ref<Text> _typeText;
     Ref<Text> _buildUpCountText;
