@@ -15,12 +15,13 @@
 #include "party/hub/party_edit_manager.h"
 #include "shell/header/user_info_manager.h"
 #include "story/player/story_manager.h"
+#include "units/detail/unit_detail.h"
 
 namespace drevan {
 
 SCHEMA(HomeScene, FIELDS(_homeScrollObj, _footerManager),
        OPTIONAL_FIELDS(_homeManager, _partyEditManager, _storyManager, _uiCameraFront, _uiCameraBack, _effectCameraBack,
-                       _presentBox, _menuPageManager));
+                       _presentBox, _menuPageManager, _unitDetailManager));
 
 namespace {
 
@@ -76,7 +77,7 @@ bool HomeScene::TransitTo(TransitMode target) {
     if (ChecksDateOnEntering(target) && UserInfoManager::CheckTodaysLoginBonus()) {
         return false;
     }
-    // TODO(mix-alert): refresh the footer's badge here, once the mix-alert bookkeeping exists.
+    UpdateMixAlert();
     if (UserInfoManager::IsExist()) {
         UserInfoManager::Instance().GetUserInfo().SetInfoButton(target);
     }

@@ -5,11 +5,14 @@
 #include "home/home_modes.h"
 #include "invasion/model/invasion_enums.h"
 #include "ui/pages/manager_page_base.h"
+#include "units/detail/unit_detail_mode.h"
 
 namespace drevan {
 
 class Camera;
 class CharaParam;
+class CharaParamBase;
+class MixAlertManager;
 class HomeFooterManager;
 class HomeManager;
 class PartyEditManager;
@@ -20,6 +23,8 @@ class MenuPageManager;
 class StoryDataManager;
 class StoryManager;
 class UiRect;
+class UnitDetail;
+class UnitDetailManager;
 struct Responce_quest_sneak;
 struct Responce_raidquest_sneak;
 
@@ -116,6 +121,24 @@ public:
     void OnClickOpenPictureBook();
     void TransitToPartyEditBuildup(std::shared_ptr<CharaParam> cp);
 
+    // The shared unit detail and the weapon-material alerts (home_scene_units.cpp).
+    /// None in a scene without the page.
+    Ref<UnitDetail> GetUnitDetailInstance() const;
+    /// Shows a unit; the detail's back returns to the page that was showing, then calls `onBack`. False without the
+    /// page.
+    bool OpenUnitDetail(const CharaParamBase& unit, UnitDetailMode mode, Callback<void()> onBack);
+    /// A mark was set or cleared: the next page change checks the materials again.
+    void OnUpdateMixAlert();
+    /// Switches the footer's badge, when the marks or the player data changed since the last check.
+    void UpdateMixAlert();
+    /// Some watched unit can take its weapon to the next level now.
+    bool CheckMixAlert() const;
+    /// The units that can be mixed now, each leading to its weapon's level-up or to its detail.
+    void OpenMixAlertDialog(bool isPlaySe);
+    /// Drops the marks that can no longer come true: of that unit, or of all.
+    void CleanupMixAlert(int64_t no);
+    void CleanupMixAlert();
+
     // Battle launches (home_scene_launch.cpp).
     /// Starts the story or event quest that the hub's battle record names.
     void OnSelectStory();
@@ -173,6 +196,8 @@ private:
     Ref<HomeUIBase> _nowUiBase;
     Ref<PresentBoxManager> _presentBox;
     Ref<MenuPageManager> _menuPageManager;
+    Ref<UnitDetailManager> _unitDetailManager;
+    std::shared_ptr<MixAlertManager> _mixAlertManager;
 };
 
 } // namespace drevan

@@ -25,6 +25,7 @@
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_state.h"
 #include "ui/pages/transition_manager.h"
+#include "units/detail/unit_detail.h"
 
 namespace drevan {
 void HomeScene::OnBegin() {
@@ -33,7 +34,9 @@ void HomeScene::OnBegin() {
 
 Routine HomeScene::StartUp() {
     co_await Until([] { return SharedObjects::IsExist() && Hub().IsInitialized(); });
-    // TODO(units): hide the shared unit detail panel, once the scene has one.
+    if (_unitDetailManager) {
+        _unitDetailManager->object().SetActive(false);
+    }
     TransitionManager& cover = TransitionManager::Instance();
     cover.ChangeBgColor(Color::FromBytes(0, 0, 0));
     cover.ChangeBgEnabled(true);

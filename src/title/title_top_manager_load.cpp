@@ -15,6 +15,7 @@
 #include "title/title_top_manager.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/pages/transition_manager.h"
+#include "units/mix_alert/mix_alert_manager.h"
 
 namespace drevan {
 namespace {
@@ -101,7 +102,8 @@ void TitleTopManager::GetPlayerData() {
 
 void TitleTopManager::OnPostGetPlayerData(const Response_home_login& res) {
     Hub().ApplyGetPlayerData(res);
-    // TODO(mix-alert): MixAlertManager::CleanupGarbage over all marks.
+    // Marks whose weapon has reached its last level since the last run go now.
+    MixAlertManager().CleanupGarbage();
 }
 
 void TitleTopManager::HandOver() {

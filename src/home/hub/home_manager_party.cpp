@@ -117,9 +117,11 @@ void HomeManager::SetUnitCatalog() {
                                       UnitCatalog::CatalogMode::PartyEdit);
 }
 
-void HomeManager::OnLongPressUnit(std::shared_ptr<CharaParamBase>) {
+void HomeManager::OnLongPressUnit(std::shared_ptr<CharaParamBase> unit) {
     Sound().PlaySeOk();
-    // TODO(home): the shared unit detail shows the unit as a player unit, and its back comes back here.
+    if (unit) {
+        HomeScene::Instance().OpenUnitDetail(*unit, UnitDetailMode::PlayerUnit, nullptr);
+    }
 }
 
 void HomeManager::SelectUnit(std::shared_ptr<PartyDataBase> party, std::shared_ptr<CharaParamBase> unit) {

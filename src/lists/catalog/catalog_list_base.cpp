@@ -1,6 +1,6 @@
 #include "lists/catalog/catalog_list_base.h"
 
-#include "data/save/save_data.h"
+#include "units/mix_alert/mix_alert_manager.h"
 #include "units/params/chara_param_base.h"
 
 namespace drevan {
@@ -12,11 +12,7 @@ void CatalogListBase::InitMixAlertList() {
     if (!IsDispMixAlert()) {
         return;
     }
-    // TODO(growth): `OnAndPossible` once the weapon's next level knows its materials.
-    auto& list = _mixAlertList.emplace();
-    for (const int64_t no : SaveData::Get().GetMixAlert()) {
-        list[no] = MixAlertStatus::On;
-    }
+    _mixAlertList = MixAlertManager().GetMixAlertList().GetCharaList();
 }
 
 MixAlertStatus CatalogListBase::GetMixAlertStatus(const CharaParamBase* unit) const {

@@ -340,7 +340,10 @@ void UnitCatalog::OnClickRemove(Unit) {
 
 void UnitCatalog::OnLongUnit(Unit unit) {
     Sound().PlaySeOk();
-    // TODO(home): the scene's unit detail opens on the unit, and its back comes back here with `OnReupdate`.
+    if (unit && HomeScene::IsExist()) {
+        // The favourite and the weapon-material mark may change there.
+        HomeScene::Instance().OpenUnitDetail(*unit, UnitDetailMode::PlayerUnit, Bind(&UnitCatalog::OnReupdate));
+    }
 }
 
 void UnitCatalog::OnClickSort() {

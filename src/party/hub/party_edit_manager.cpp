@@ -244,10 +244,13 @@ void PartyEditManager::ToDirectBuildupUnit(std::shared_ptr<CharaParam> unit) {
     ChangePartyEditMode(TransitMode::Party_EquipBuildup);
 }
 
-void PartyEditManager::SelectUnit(std::shared_ptr<CharaParamBase>) {
+void PartyEditManager::SelectUnit(std::shared_ptr<CharaParamBase> unit) {
     Sound().PlaySeOk();
-    // TODO(home): the home scene's unit detail shows the unit (as a picture-book entry in 221), and its back goes
-    // back.
+    if (unit && HomeScene::IsExist()) {
+        const bool pictureBook = _mpb && _mpb->transitMode() == TransitMode::Party_PartyPictureBook;
+        HomeScene::Instance().OpenUnitDetail(
+            *unit, pictureBook ? UnitDetailMode::PicutreBook : UnitDetailMode::PlayerUnit, nullptr);
+    }
 }
 
 void PartyEditManager::SelectDetailUnit(std::shared_ptr<CharaParamBase> unit) {

@@ -216,12 +216,13 @@ void PartyTopManager::ShowBars(bool isOn) {
 }
 
 void PartyTopManager::UpdateMixAlertIcon() {
-    // TODO(home): shown while the home scene reports units that can be mixed.
-    SafeActive(_mixAlertIcon, false);
+    SafeActive(_mixAlertIcon, HomeScene::IsExist() && HomeScene::Instance().CheckMixAlert());
 }
 
 void PartyTopManager::OnMixAlert() {
-    // TODO(home): the home scene's mix-alert dialog, with its sound.
+    if (HomeScene::IsExist()) {
+        HomeScene::Instance().OpenMixAlertDialog(true);
+    }
 }
 
 } // namespace drevan

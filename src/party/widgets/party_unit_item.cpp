@@ -1,4 +1,5 @@
 #include "party/widgets/party_unit_item.h"
+#include "home/home_scene.h"
 
 #include "assets/sound/sound_manager.h"
 #include "engine/ui/controls/button.h"
@@ -126,8 +127,10 @@ void PartyUnitItem::OnLongPress() {
         return;
     }
     Sound().PlaySeOk();
-    // TODO(home): open the home scene's unit detail (Home_HomeUnitDetail) for `_data`; its back goes back and calls
-    // `_onFavorite`.
+    if (HomeScene::IsExist()) {
+        // The favourite may change there.
+        HomeScene::Instance().OpenUnitDetail(*_data, UnitDetailMode::PlayerUnit, _onFavorite);
+    }
 }
 
 } // namespace drevan
