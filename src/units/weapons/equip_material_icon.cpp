@@ -1,0 +1,51 @@
+#include "units/weapons/equip_material_icon.h"
+
+#include "engine/ui/text.h"
+#include "shell/player/player_data.h"
+#include "shell/shared_objects.h"
+#include "shell/util/objects.h"
+#include "units/items/item_create.h"
+
+namespace drevan {
+
+SCHEMA(EquipMaterialIcon, FIELDS(_itemCreate, _needText),
+       OPTIONAL_FIELDS(_possessionObj, _possessionText, _enoughColor, _shortColor), HANDLERS(OnClick));
+
+void EquipMaterialIcon::Show(const ItemData& item, ItemCallback onClickCallback) {
+    _item = item;
+    _onClickCallback = std::move(onClickCallback);
+    _itemCreate->SetData(item, false);
+    _itemCreate->SetOnPressItem(Bind([this](const ItemData&) { OnClick(); }));
+    _needText->SetText("×" + std::to_string(item.num));
+}
+
+void EquipMaterialIcon::SetData(const ItemData& item, ItemCallback onClickCallback) {
+    Show(item, std::move(onClickCallback));
+    const ItemData* held = Player().GetItemFromId(item.id);
+    const int count = held ? held->GetNum(true) : 0;
+    _isItemEnough = (held ? held->num : 0) >= item.num;
+    SafeActive(_possessionObj, true);
+    if (_possessionText) {
+        _possessionText->SetText(std::to_string(count));
+        _possessionText->SetColor(_isItemEnough ? _enoughColor : _shortColor);
+    }
+    _needText->SetColor(_isItemEnough ? _enoughColor : _shortColor);
+}
+
+void EquipMaterialIcon::SetSimpleData(const ItemData& item, ItemCallback onClickCallback) {
+    Show(item, std::move(onClickCallback));
+    _isItemEnough = true;
+    SafeActive(_possessionObj, false);
+}
+
+bool EquipMaterialIcon::Enable(bool enabled) {
+    object().SetActive(enabled);
+    return enabled;
+}
+
+void EquipMaterialIcon::OnClick() {
+    const auto action = _onClickCallback;
+    action(_item);
+}
+
+} // namespace drevan

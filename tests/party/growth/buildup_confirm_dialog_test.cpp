@@ -1,0 +1,100 @@
+#include "party/growth/buildup_confirm_dialog.h"
+
+#include "engine/archives/object_template.h"
+#include "engine/archives/resources.h"
+#include "engine/ui/text.h"
+#include "party/growth/buildup_confirm_items.h"
+#include "party/growth/party_buildup_anim_controller.h"
+#include "shell/logged_in_fixture.h"
+#include "shell/player/player_data.h"
+#include "ui/dialogs/feature_dialogs.h"
+#include "units/items/item_data.h"
+#include "units/params/chara_param.h"
+
+namespace drevan {
+namespace {
+
+class BuildupConfirmDialogTest : public LoggedInFixture {
+protected:
+    std::shared_ptr<CharaParam> UnitOf(int unitId, int weaponLevel, int resonance) {
+        auto owned = std::make_shared<PlayerUnitInfo>(9001, unitId, 10);
+        owned->equipLevel = weaponLevel;
+        owned->resonanceCount = resonance;
+        return std::make_shared<CharaParam>(owned);
+    }
+};
+
+TEST_F(BuildupConfirmDialogTest, EveryLevelStepIsARowAfterTheCoveredBaseRow) {
+    LogIn();
+    const auto unit = UnitOf(6, 12, 4500);
+    const auto dialog = FeatureDialogs::CreateBuildupConfirmDialog();
+    ASSERT_TRUE(dialog);
+    dialog->SetData(unit, BuildupConfirmDialog::UnitTypeMode::Battle);
+    engine.StepFrames(2);
+
+    // The weapon opens a slot at level 0, so a base row stands before the steps 0 -> 1 ... 29 -> 30.
+    ASSERT_EQ(dialog->buildupRowCount(), unit->weapon.MaxBuildLevel() + 1);
+    const auto& rows = dialog->buildupItems();
+    EXPECT_TRUE(rows[0]->object().FindInTree("blind", Include::ActiveOnly));
+    EXPECT_FALSE(rows[0]->object().FindInTree("arrow", Include::ActiveOnly));
+    EXPECT_EQ(rows[1]->level(), 0);
+    EXPECT_FALSE(rows[1]->object().FindInTree("blind", Include::ActiveOnly));
+    EXPECT_TRUE(rows[12]->object().FindInTree("open", Include::ActiveOnly)) << "reached: 11 -> 12";
+    EXPECT_FALSE(rows[13]->object().FindInTree("open", Include::ActiveOnly)) << "not reached: 12 -> 13";
+
+    // Materials are summed by id in the order they first appear.
+    const auto materials = BuildupConfirmLevelItem::StepMaterials(unit->weapon, 20);
+    ASSERT_FALSE(materials.empty());
+    for (const ItemData& item : materials) {
+        EXPECT_EQ(item.category, ItemKind::EquipMaterial);
+        EXPECT_EQ(std::ranges::count_if(materials, [&](const ItemData& other) { return other.id == item.id; }), 1);
+    }
+}
+
+TEST_F(BuildupConfirmDialogTest, ResonanceRowsAreTheStepsThatBringSomethingAndFullResonanceIsLast) {
+    LogIn();
+    const auto unit = UnitOf(6, 12, 4500);
+    const auto dialog = FeatureDialogs::CreateBuildupConfirmDialog();
+    dialog->SetData(unit, BuildupConfirmDialog::UnitTypeMode::Battle);
+    engine.StepFrames(2);
+    std::vector<int> steps;
+    for (int i = 0; i < dialog->resonanceRowCount(); ++i) {
+        steps.push_back(dialog->resonanceItems()[size_t(i)]->resonance());
+    }
+    ASSERT_FALSE(steps.empty());
+    EXPECT_TRUE(std::ranges::find(steps, 4000) != steps.end()) << "the skill of 40 %";
+    EXPECT_EQ(steps.back(), 10000);
+    EXPECT_TRUE(std::ranges::is_sorted(steps));
+    const auto& full = dialog->resonanceItems()[size_t(dialog->resonanceRowCount() - 1)];
+    EXPECT_TRUE(full->object().FindInTree("lock", Include::Inactive)->active() == false) << "full resonance unlocks";
+    const auto& first = dialog->resonanceItems()[0];
+    EXPECT_TRUE(first->object().FindInTree("lock", Include::Inactive)->active());
+
+    dialog->OnResonanceTab();
+    EXPECT_EQ(dialog->mode(), BuildupConfirmDialog::ViewMode::Resonance);
+    EXPECT_FALSE(dialog->object().FindInTree("levels", Include::ActiveOnly));
+    EXPECT_TRUE(dialog->object().FindInTree("resonances", Include::ActiveOnly));
+    EXPECT_FALSE(dialog->object().FindInTree("typeTabs", Include::ActiveOnly)) << "only an order unit has them";
+}
+
+TEST_F(BuildupConfirmDialogTest, ABannerRunsItsNextStepOnceThenOnlyHides) {
+    LogIn();
+    const auto banner = Resources::Load<ObjectTemplate>("party/growth/buildup_banner")
+                            ->Instantiate()
+                            ->GetComponent<PartyBuildupAnimController>();
+    std::vector<std::string> calls;
+    banner->SetData([&] { calls.push_back("next"); }, nullptr, [&] { calls.push_back("back"); }, nullptr);
+    banner->object().SetActive(true);
+    StepUntil([&] { return !banner->object().active(); });
+    EXPECT_EQ(calls, (std::vector<std::string>{"back", "next"})) << "no front effect was given";
+
+    banner->Stop();
+    EXPECT_EQ(calls.size(), 2u) << "a second stop without new data runs nothing";
+    banner->SetData([&] { calls.push_back("again"); }, nullptr, nullptr, nullptr);
+    banner->object().SetActive(true);
+    StepUntil([&] { return !banner->object().active(); });
+    EXPECT_EQ(calls.back(), "again") << "it starts afresh on each activation";
+}
+
+} // namespace
+} // namespace drevan
