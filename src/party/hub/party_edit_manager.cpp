@@ -6,6 +6,7 @@
 #include "home/home_scene.h"
 #include "lists/catalog/unit_catalog.h"
 #include "party/deck/party_manager.h"
+#include "party/growth/party_buildup_top.h"
 #include "party/top/party_top_manager.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects.h"
@@ -15,7 +16,7 @@
 
 namespace drevan {
 
-SCHEMA(PartyEditManager, FIELDS(_topManager, _partyManager, _unitCatalog));
+SCHEMA(PartyEditManager, FIELDS(_topManager, _partyManager, _unitCatalog), OPTIONAL_FIELDS(_partyBuildupTop));
 
 namespace {
 
@@ -182,14 +183,52 @@ void PartyEditManager::ChangePartyEditMode(TransitMode mode) {
         }
         break;
     case TransitMode::Party_UnitList: OpenPartyUnitList(previous); break;
-    // TODO(lists): the level-up's unit picker (203), selling (213), the unit list (220) and the picture book (221).
+    case TransitMode::Party_PartyUnitCatalog: OpenBuildupUnitCatalog(); break;
+    // TODO(lists): selling (213), the unit list (220) and the picture book (221).
     case TransitMode::Party_PartyBuildupTop:
         _materialUnitList.reset();
-        // TODO(growth): the buildup top, then level-up (205), materials (207), weapons (209) and the laboratory (222).
+        if (_partyBuildupTop) {
+            TransitTo(mode);
+            _partyBuildupTop->SetData(_selectUnit, Bind(&PartyEditManager::SelectUnit), Bind([this] {
+                                          Sound().PlaySeOk();
+                                          ChangePartyEditMode(TransitMode::Party_PartyBuildup);
+                                      }),
+                                      Bind([this] {
+                                          Sound().PlaySeOk();
+                                          ChangePartyEditMode(TransitMode::Party_EquipBuildup);
+                                      }),
+                                      Bind([this] {
+                                          Sound().PlaySeCancel();
+                                          ChangePartyEditMode(TransitMode::Party_PartyUnitCatalog);
+                                      }));
+        }
         break;
+    // TODO(growth): level-up (205) and materials (207).
+    // TODO(gear): the weapon level-up (209) and the laboratory (222).
     // TODO(areafight): the area fight's deck page (226).
     default: break;
     }
+}
+
+void PartyEditManager::OpenBuildupUnitCatalog() {
+    if (!_unitCatalog) {
+        return;
+    }
+    TransitTo(TransitMode::Party_PartyUnitCatalog);
+    _unitCatalog->SetBuildupData(
+        _selectUnit, Bind([this](std::shared_ptr<CharaParam> unit, UnitCatalog::SelectMode mode) {
+            SelectBuildupUnit(std::move(unit), mode == UnitCatalog::SelectMode::OrderCatalog
+                                                   ? BuildupSelectMode::OrderCatalog
+                                                   : BuildupSelectMode::UnitCatalog);
+        }),
+        Bind(&PartyEditManager::SelectUnit), Bind([this] {
+            Sound().PlaySeCancel();
+            ChangePartyEditMode(TransitMode::Party_PartyEditTop);
+        }),
+        // TODO(lists): the filter and sort dialog of the growth picker.
+        {},
+        _buildupSelectMode == BuildupSelectMode::OrderCatalog ? UnitCatalog::SelectMode::OrderCatalog
+                                                              : UnitCatalog::SelectMode::UnitCatalog);
 }
 
 void PartyEditManager::OpenPartyUnitList(TransitMode previous) {

@@ -17,6 +17,7 @@ class CharaParam;
 class CharaParamBase;
 class ItemData;
 class PartyData;
+class PartyBuildupTop;
 class PartyManager;
 class PartyTopManager;
 class PartyUnitCatalog;
@@ -143,6 +144,8 @@ private:
     void SetPartyManagerCallback();
     /// The picker for `_selectPartyUnit`, on the deck that the page before it showed.
     void OpenPartyUnitList(TransitMode previous);
+    /// The picker of the unit to grow.
+    void OpenBuildupUnitCatalog();
     /// `_selectUnit` becomes the unit of the new list with its serial, when there is one.
     void FindSelectUnit();
     void AfterGrowth(const ServerUnitList& units, const ServerItemList* items);
@@ -156,6 +159,7 @@ private:
     Ref<PartyTopManager> _topManager;
     Ref<PartyManager> _partyManager;
     Ref<PartyUnitCatalog> _unitCatalog;
+    Ref<PartyBuildupTop> _partyBuildupTop;
 
     TransitMode _partyEditMode = TransitMode::Party_PartyEditTop;
     SelectPartyUnit _selectPartyUnit;

@@ -1,0 +1,116 @@
+#include "party/growth/party_buildup_top.h"
+
+#include "battle/skills/skill_info.h"
+#include "data/text/localize.h"
+#include "engine/ui/arrange/stack.h"
+#include "engine/ui/text.h"
+#include "party/growth/buildup_confirm_dialog.h"
+#include "shell/shared_objects.h"
+#include "shell/util/objects.h"
+#include "ui/dialogs/feature_dialogs.h"
+#include "units/attachments/attachment_utill.h"
+#include "units/params/chara_param.h"
+#include "units/params/chara_utill.h"
+
+namespace drevan {
+
+SCHEMA(PartyBuildupTop,
+       FIELDS(_displayStatus, _maxLevelText, _battleStatus, _areafightStatus, _displayEquip, _resonanceAbilityTitleText,
+              _resonanceAbilityDetailText, _areafightResonanveAttachmentArea, _areafightResonanceAbilityTitleText,
+              _areafightResonanceAbilityDetailText, _skillArea, _skillTitleLayoutGroup, _skillObjs, _paddingValue,
+              _skillTitleText, _skillDetailText, _resonanceText),
+       HANDLERS(OnSelectUnit, OnBuildUp, OnEquipBuildUp, OnBuildUpConfirm));
+
+void PartyBuildupTop::SetData(std::shared_ptr<CharaParam> unit, UnitCallback onClick, Callback<void()> onBuildup,
+                              Callback<void()> onEquipBuildup, Callback<void()> onBackCallback) {
+    _data = std::move(unit);
+    _onClick = std::move(onClick);
+    _onBuildup = std::move(onBuildup);
+    _onEquipBuildup = std::move(onEquipBuildup);
+    _onBackCallback = std::move(onBackCallback);
+    InitCharaStatus();
+    InitEquipData();
+    InitLocalizedString();
+}
+
+void PartyBuildupTop::BackKeyClose() {
+    if (_onBackCallback) {
+        const auto back = _onBackCallback;
+        back();
+    }
+}
+
+void PartyBuildupTop::InitLocalizedString() {
+    Hub().SetMarquee(Localize("HO_TEA_STR_MQ_02"));
+}
+
+void PartyBuildupTop::InitCharaStatus() {
+    if (!_data) {
+        return;
+    }
+    const bool isOrder = _data->masterInfo->IsOrder();
+    _displayStatus.SetData(_data, nullptr, nullptr, true, true, true, true);
+    // TODO(areafight): the panel shows the unit's area-fight leader or supporter values once they have a panel.
+    SafeActive(_battleStatus, !isOrder);
+    SafeActive(_areafightStatus, !isOrder);
+    SafeActive(_skillArea, !isOrder);
+    if (_skillTitleLayoutGroup) {
+        Padding padding = _skillTitleLayoutGroup->padding;
+        padding.left = isOrder ? _paddingValue : 0;
+        _skillTitleLayoutGroup->SetPadding(padding);
+    }
+    for (const Ref<SceneObject>& obj : _skillObjs) {
+        SafeActive(obj, !isOrder);
+    }
+    const auto& skill = _data->mainSkillInfo;
+    _skillTitleText->SetText(CharaUtill::CheckSkill(*_data, skill ? Localize(skill->nameTag) : ""));
+    _skillDetailText->SetText(CharaUtill::CheckSkill(*_data, skill ? Localize(skill->textTag) : ""));
+    _maxLevelText->SetText(std::to_string(_data->maxLevel));
+}
+
+void PartyBuildupTop::InitEquipData() {
+    if (!_data) {
+        return;
+    }
+    const WeaponParam& weapon = _data->weapon;
+    _displayEquip.SetData(*_data, true, true, true);
+    // TODO(units): the weapon's battle attachment slots, once the attachment area exists.
+    AttachmentUtill::SetAttachmentText(weapon.resonanceAttachmentId(), _resonanceAbilityTitleText,
+                                       _resonanceAbilityDetailText);
+    const bool isOrder = _data->masterInfo->IsOrder();
+    SafeActive(_areafightResonanveAttachmentArea, isOrder);
+    if (isOrder) {
+        AttachmentUtill::SetAttachmentText(weapon.resonanceAreaFightAttachmentId(), _areafightResonanceAbilityTitleText,
+                                           _areafightResonanceAbilityDetailText);
+    }
+    _resonanceText->SetText(weapon.ResonanceText());
+}
+
+void PartyBuildupTop::OnSelectUnit() {
+    if (_onClick) {
+        const auto click = _onClick;
+        click(_data);
+    }
+}
+
+void PartyBuildupTop::OnBuildUp() {
+    if (_onBuildup) {
+        const auto next = _onBuildup;
+        next();
+    }
+}
+
+void PartyBuildupTop::OnEquipBuildUp() {
+    if (_onEquipBuildup) {
+        const auto next = _onEquipBuildup;
+        next();
+    }
+}
+
+void PartyBuildupTop::OnBuildUpConfirm() {
+    if (const auto dialog = FeatureDialogs::CreateBuildupConfirmDialog()) {
+        dialog->SetData(_data, BuildupConfirmDialog::UnitTypeMode::Battle);
+    }
+}
+
+} // namespace drevan

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "home/home_ui_base.h"
+#include "units/status/display_chara_status.h"
+#include "units/status/display_equip_status.h"
+
+#include <memory>
+
+namespace drevan {
+
+class CharaParam;
+class CharaParamBase;
+class Stack;
+class Text;
+
+/// The growth page of one unit: its status, main skill, weapon and the weapon's resonance ability, with the ways on
+/// to its level-up and to its weapon's. It changes nothing itself.
+class PartyBuildupTop : public HomeUIBase {
+public:
+    using UnitCallback = Callback<void(std::shared_ptr<CharaParamBase>)>;
+
+    void SetData(std::shared_ptr<CharaParam> unit, UnitCallback onClick, Callback<void()> onBuildup,
+                 Callback<void()> onEquipBuildup, Callback<void()> onBackCallback);
+
+    std::string titleTextTag() const override { return "HO_TEA_STR_CHA_01"; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Party_PartyBuildupTop; }
+    void Open() override { Super::Open(); }
+    void Close() override { Super::Close(); }
+    void BackKeyClose() override;
+
+    void OnSelectUnit();
+    void OnBuildUp();
+    void OnEquipBuildUp();
+    void OnBuildUpConfirm();
+
+    void InitCharaStatus();
+    void InitEquipData();
+    void InitLocalizedString();
+
+    const std::shared_ptr<CharaParam>& data() const { return _data; }
+
+private:
+    COMPONENT(PartyBuildupTop, HomeUIBase);
+
+    std::shared_ptr<CharaParam> _data;
+    UnitCallback _onClick;
+    Callback<void()> _onBuildup;
+    Callback<void()> _onEquipBuildup;
+    Callback<void()> _onBackCallback;
+
+    DisplayCharaStatus _displayStatus;
+    Ref<Text> _maxLevelText;
+    Ref<SceneObject> _battleStatus;
+    Ref<SceneObject> _areafightStatus;
+    DisplayEquipStatus _displayEquip;
+    Ref<Text> _resonanceAbilityTitleText;
+    Ref<Text> _resonanceAbilityDetailText;
+    Ref<SceneObject> _areafightResonanveAttachmentArea;
+    Ref<Text> _areafightResonanceAbilityTitleText;
+    Ref<Text> _areafightResonanceAbilityDetailText;
+    Ref<SceneObject> _skillArea;
+    Ref<Stack> _skillTitleLayoutGroup;
+    std::vector<Ref<SceneObject>> _skillObjs;
+    float _paddingValue = 0;
+    Ref<Text> _skillTitleText;
+    Ref<Text> _skillDetailText;
+    Ref<Text> _resonanceText;
+};
+
+} // namespace drevan
