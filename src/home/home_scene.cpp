@@ -1,6 +1,7 @@
 #include "home/home_scene.h"
 #include "results/presents/present_box_manager.h"
 
+#include "gacha/hub/gasha_manager.h"
 #include "home/menu/menu_page_manager.h"
 
 #include "api/gateway.h"
@@ -20,8 +21,8 @@
 namespace drevan {
 
 SCHEMA(HomeScene, FIELDS(_homeScrollObj, _footerManager),
-       OPTIONAL_FIELDS(_homeManager, _partyEditManager, _storyManager, _uiCameraFront, _uiCameraBack, _effectCameraBack,
-                       _presentBox, _menuPageManager, _unitDetailManager));
+       OPTIONAL_FIELDS(_homeManager, _partyEditManager, _gashaManager, _storyManager, _uiCameraFront, _uiCameraBack,
+                       _effectCameraBack, _presentBox, _menuPageManager, _unitDetailManager));
 
 namespace {
 

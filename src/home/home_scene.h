@@ -10,6 +10,7 @@
 namespace drevan {
 
 class Camera;
+class GashaManager;
 class CharaParam;
 class CharaParamBase;
 class MixAlertManager;
@@ -187,6 +188,7 @@ private:
     Ref<SceneObject> _homeScrollObj;
     Ref<HomeManager> _homeManager;
     Ref<PartyEditManager> _partyEditManager;
+    Ref<GashaManager> _gashaManager;
     Ref<StoryManager> _storyManager;
     Ref<HomeFooterManager> _footerManager;
     Ref<Camera> _uiCameraFront;

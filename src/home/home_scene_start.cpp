@@ -3,7 +3,9 @@
 #include "battle/flow/battle_info.h"
 #include "battle/presentation/backgrounds/bg2d_manager.h"
 #include "battle/presentation/effects/effect_manager.h"
+#include "gacha/hub/gasha_manager.h"
 #include "home/footer/home_footer_manager.h"
+#include "home/home_data.h"
 #include "home/home_info.h"
 #include "home/home_scene.h"
 
@@ -145,7 +147,7 @@ Callback<void()> HomeScene::HubResetUnitList() {
 }
 
 void HomeScene::MarkAbsentAreas() {
-    // TODO(gacha), TODO(shop): their buttons come alive with their managers.
+    // TODO(shop): its button comes alive with its manager.
     const bool story = _homeManager && _homeManager->HasMode(QuestMode::Story);
     _footerManager->SetAvailable({true, story, HasArea(TopSceneMode::PartyEditTop), HasArea(TopSceneMode::GashaTop),
                                   HasArea(TopSceneMode::ShopTop)});
@@ -206,8 +208,8 @@ void HomeScene::InitTopManager() {
 bool HomeScene::HasArea(TopSceneMode mode) const {
     switch (mode) {
     case TopSceneMode::PartyEditTop: return bool(_partyEditManager);
-    // TODO(gacha), TODO(shop), TODO(friends): true once the scene has their managers.
-    case TopSceneMode::GashaTop:
+    case TopSceneMode::GashaTop: return bool(_gashaManager);
+    // TODO(shop), TODO(friends): true once the scene has their managers.
     case TopSceneMode::ShopTop:
     case TopSceneMode::FriendTop: return false;
     default: return true;
@@ -250,8 +252,14 @@ void HomeScene::ChangeTopMode(TopSceneMode mode) {
             invasionScene->ToInvasionJoin();
         }
         break;
-    // TODO(gacha), TODO(shop), TODO(friends): the gacha and shop tops
-    // and the friend list, once the scene has their managers.
+    case TopSceneMode::GashaTop:
+        if (_gashaManager) {
+            TransitTo(TransitMode::Gasha_GashaTop);
+            _gashaManager->SetData(Hub().homeData->gashaDatas, Hub().homeData->gachaDrawToken,
+                                   Bind([this](bool active) { SetFooterActive(active); }));
+        }
+        break;
+    // TODO(shop), TODO(friends): the shop top and the friend list, once the scene has their managers.
     default: break;
     }
 }
@@ -262,6 +270,9 @@ void HomeScene::CloseTop() {
     }
     if (_partyEditManager && _topSceneMode != TopSceneMode::PartyEditTop) {
         _partyEditManager->Close();
+    }
+    if (_gashaManager && _topSceneMode != TopSceneMode::GashaTop) {
+        _gashaManager->Close();
     }
     if (IsClearHomeQuestInfo(_topSceneMode)) {
         Hub().ResetBattleQuestInfo();

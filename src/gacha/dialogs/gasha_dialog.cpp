@@ -1,0 +1,112 @@
+#include "gacha/dialogs/gasha_dialog.h"
+
+#include "assets/loaders/sprites.h"
+#include "assets/sound/sound_manager.h"
+#include "data/text/localize.h"
+#include "engine/core/clock.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "gacha/top/gasha_top_manager.h"
+#include "home/home_scene.h"
+#include "shell/shared_objects.h"
+#include "units/items/item_data.h"
+
+namespace drevan {
+
+SCHEMA(GashaDialog,
+       FIELDS(_titleText, _infoText, _itemIcon, _itemNameText, _beforeText, _afterText, _errorText, _cancelButtonText,
+              _playButtonObj, _playButtonText),
+       OPTIONAL_FIELDS(_canvasGroup), HANDLERS(onClickButton, onClickBackButton));
+
+void GashaDialog::openGashaDialog(const std::string& title, int, int spendCount, int myCrystalCount,
+                                  const ItemData& item, Callback<void(int)> onClick) {
+    if (!Hub().isMasterDataLoaded) {
+        return;
+    }
+    const auto category = GashaCategory(int(item.category));
+    std::string name = item.name;
+    if (name.empty()) {
+        name = GashaTopManager::GetItemName(category, item.id);
+    }
+    Sound().PlaySeWindowOpen();
+    _titleText->SetText(title);
+    _infoText->SetText(Localize("HO_GSA_35", name, spendCount, title));
+    // TODO(icons): an `ItemCreate` without frame, once the item widgets exist.
+    const std::string sprite = GashaTopManager::GetItemSprite(category, item.id);
+    _itemIcon->object().SetActive(!sprite.empty());
+    if (!sprite.empty()) {
+        LoadItemSprite(sprite, _itemIcon);
+    }
+    _itemNameText->SetText(name);
+    _beforeText->SetText(std::to_string(myCrystalCount));
+    _afterText->SetText(std::to_string(std::max(myCrystalCount - spendCount, 0)));
+    if (myCrystalCount < spendCount) {
+        _errorText->SetText(Localize("HO_GSA_11", name));
+        _errorText->object().SetActive(true);
+        _playButtonObj->SetActive(category == GashaCategory::Jewel || category == GashaCategory::PurchaseJewel);
+        _playButtonText->SetText(Localize("HO_GSA_34"));
+        _cancelButtonText->SetText(Localize("HO_BTN_04"));
+        _isPlay = false;
+    } else {
+        _errorText->object().SetActive(false);
+        _playButtonObj->SetActive(true);
+        _playButtonText->SetText(Localize("HO_BTN_01"));
+        _cancelButtonText->SetText(Localize("HO_BTN_02"));
+        _isPlay = true;
+    }
+    _onClickCallBack = std::move(onClick);
+    Open();
+}
+
+void GashaDialog::onClickButton() {
+    const auto answer = _onClickCallBack;
+    if (_isPlay) {
+        Sound().PlaySeOk();
+        answer(int(ButtonType::Gasha));
+    } else {
+        answer(int(ButtonType::Shop));
+    }
+}
+
+void GashaDialog::onClickBackButton() {
+    const auto answer = _onClickCallBack;
+    answer(int(ButtonType::Back));
+    Sound().PlaySeCancel();
+    HomeScene::Instance().TransitTo(TransitMode::Gasha_GashaTop);
+}
+
+void GashaDialog::Open() {
+    object().SetActive(true);
+    _isOpen = true;
+    _targetAlpha = 1;
+    _timer = kAnimationTime;
+}
+
+void GashaDialog::Close() {
+    if (!_isOpen) {
+        return;
+    }
+    Sound().PlaySeCancel();
+    _targetAlpha = 0;
+    _timer = kAnimationTime;
+    _isOpen = false;
+}
+
+void GashaDialog::OnFrame() {
+    Super::OnFrame();
+    if (_timer <= 0) {
+        return;
+    }
+    _timer -= Clock::delta();
+    if (_canvasGroup) {
+        const float t = 1 - std::max(_timer, 0.0f) / kAnimationTime;
+        _canvasGroup->SetAlpha(_canvasGroup->alpha() + (_targetAlpha - _canvasGroup->alpha()) * t);
+    }
+    if (_timer <= 0) {
+        _timer = 0;
+        object().SetActive(_isOpen);
+    }
+}
+
+} // namespace drevan

@@ -1,0 +1,179 @@
+#include "api/login/login.h"
+#include "assets/ondemand/on_demand_manager.h"
+#include "assets/sound/sound_manager.h"
+#include "data/master/master_data_holder.h"
+#include "data/save/save_data.h"
+#include "gacha/gasha_calls.h"
+#include "gacha/hub/gasha_manager.h"
+#include "home/footer/home_footer_manager.h"
+#include "home/home_data.h"
+#include "home/home_info.h"
+#include "home/home_scene.h"
+#include "shell/header/user_info_manager.h"
+#include "shell/player/player_data.h"
+#include "shell/player/user_data.h"
+#include "shell/services/adjust_manager.h"
+#include "shell/services/growth_push_manager.h"
+#include "shell/shared_objects.h"
+#include "title/tutorial/tutorial_manager.h"
+#include "title/tutorial/tutorial_state.h"
+#include "ui/pages/transition_manager.h"
+#include "units/master/master_unit_info.h"
+#include "units/params/chara_param.h"
+#include "units/params/chara_utill.h"
+
+// The draw: the request, what the answer changes, and the way to the draw scene and back.
+namespace drevan {
+
+namespace {
+
+constexpr float kFadeTime = 0.2f;
+/// How far the time a unit was received may lie from the answer's time for it to count as this draw's.
+constexpr int kReceiveWindow = 10;
+
+} // namespace
+
+void GashaManager::RequestPlayGasha(std::shared_ptr<GashaData> data, int mode) {
+    if (!data) {
+        return;
+    }
+    Hub().homeInfo->firstGashaNo = data->no;
+    QvApi::Boot_Login(Bind([this, data, mode](BootLoginResultCode result, const std::vector<std::string>&) {
+        if (result != BootLoginResultCode::Ok) {
+            return;
+        }
+        const Request_gasha_Play request(*data, GashaMode(mode), _gashaToken);
+        const auto answer = Bind([this](bool success, std::shared_ptr<Response_gasha_Play> res) {
+            RequestPlayGashaResult(success, std::move(res));
+        });
+        if (IsTutorialUser()) {
+            QvApi::Call_tutorial_updatestep4(request, answer);
+        } else {
+            QvApi::Call_gasha_play(request, answer);
+        }
+    }));
+}
+
+void GashaManager::RequestPlayGashaResult(bool success, std::shared_ptr<Response_gasha_Play> res) {
+    if (!success || !res) {
+        HomeScene::Instance().TransitTo(TransitMode::Gasha_GashaTop);
+        return;
+    }
+    TransitionManager::Instance().FadeOut(kFadeTime, Bind([this, res] {
+                                              GrowthPushManager::TrackEvent("Gasha");
+                                              if (IsTutorialUser()) {
+                                                  AdjustManager::TutorialEvent();
+                                              } else {
+                                                  Hub().homeData->gashaPlay = true;
+                                              }
+                                              ResponcePlayGasha(*res);
+                                              OnDemandManager::Instance().OnDemand(
+                                                  TransitMode::Gasha_GashaProduct,
+                                                  Bind([this] { ChangeGashaMode(TransitMode::Gasha_GashaProduct); }));
+                                          }));
+}
+
+void GashaManager::ResponcePlayGasha(const Response_gasha_Play& res) {
+    Hub().SetSelectedCharacter(res.gachaItems);
+    _gachaItems = res.gachaItems;
+    _isTransitReview = res.isEnableReviewInduction == 1;
+    Hub().homeData->EnqueueGashaBonus(res.gachaBonus);
+    _getUtcTime = res.serverUtcTime;
+    CharaUtill::DeleteKeyFlg();
+
+    SaveData& save = SaveData::Get();
+    std::vector<int> seen;
+    for (GachaItem& item : _gachaItems) {
+        item.itemIndex = -1;
+        if (item.itemCategory != GashaItemType::Unit) {
+            item.isNew = false;
+            continue;
+        }
+        const bool newUnit = IsNewUnit(item.itemId);
+        for (int i = int(res.units.size()) - 1; i >= 0; --i) {
+            const auto& unit = res.units[size_t(i)];
+            if (!unit) {
+                continue;
+            }
+            if (save.GetNewUnit() == 0) {
+                save.SetNewUnit(unit->getUtcTime);
+            }
+            if (unit->unitId == item.itemId && unit->level == item.itemLevel &&
+                std::abs(unit->getUtcTime - res.serverUtcTime) < kReceiveWindow) {
+                item.itemIndex = i;
+                break;
+            }
+        }
+        if (!newUnit || std::ranges::find(seen, item.itemId) != seen.end()) {
+            item.isNew = false;
+            continue;
+        }
+        seen.push_back(item.itemId);
+        if (item.itemIndex != -1) {
+            CharaUtill::GashaNewChara(*res.units[size_t(item.itemIndex)]);
+        }
+        item.isNew = true;
+    }
+
+    Player().SetUnitList(res.units);
+    Player().ResetAllPartyData();
+    UserData& user = Hub().UserInfoData();
+    user.friendPoint = res.friendPoint;
+    user.SetJewel(res.jewel, res.purchaseJewel);
+    user.coin = res.coin;
+    Player().SetItemList(res.items);
+
+    HomeData& homeData = *Hub().homeData;
+    homeData.gashaDatas = res.gachas;
+    homeData.gachaDrawToken = res.gachaDrawToken;
+    if (Hub().eventMassageData) {
+        Hub().eventMassageData->gacha = res.eventMessage.gacha;
+    }
+    if (HomeScene::IsExist()) {
+        if (const Ref<HomeFooterManager> footer = HomeScene::Instance().FotterManager()) {
+            footer->SetCampaignData(HomeFooterManager::FooterMode::GashaTop, res.eventMessage.gacha);
+        }
+    }
+    Hub().UpdateUserInfo();
+}
+
+bool GashaManager::IsNewUnit(int itemId) {
+    const auto row = MasterData().GetMasterUnitInfo(itemId);
+    if (!row || !(row->CanBattle() || row->IsOrder())) {
+        return false;
+    }
+    const std::vector<int>& book = Player().PictureBooks.unit;
+    return std::ranges::find(book, itemId) == book.end();
+}
+
+void GashaManager::ToProduct() {
+    GashaInfo& info = *Hub().gashaInfo;
+    info.gashaResultDataList = _gachaItems;
+    const auto shown = _gashaIndex < int(_gashaDatas.size()) ? _gashaDatas[size_t(_gashaIndex)] : nullptr;
+    info.gashaCategory = shown ? shown->category : GashaType{};
+    info.isTransitReview = _isTransitReview;
+    Hub().OnChangeScene(SceneNames::Home, SceneNames::Gasha);
+}
+
+void GashaManager::SelectUnit(std::shared_ptr<CharaParam> unit) {
+    Sound().PlaySeOk();
+    // TODO(unit-detail): open the home scene's unit detail on page 405 for a featured unit.
+    (void)unit;
+}
+
+void GashaManager::PlayGashaFinish() {
+    TransitionManager::Instance().FadeOut(kFadeTime, Bind([this] {
+                                              TransitionManager::Instance().FadeIn(kFadeTime);
+                                              UserInfoManager::SetActive(true);
+                                              const auto footer = _footerChangeActive;
+                                              footer(true);
+                                              if (IsTutorialUser()) {
+                                                  Hub().tutorialManager->tutorialActiveGashaPlay = true;
+                                                  ChangeGashaMode(TransitMode::Title_TitleTop);
+                                              } else {
+                                                  ChangeGashaMode(TransitMode::Gasha_GashaTop);
+                                              }
+                                          }));
+}
+
+} // namespace drevan

@@ -1,0 +1,388 @@
+#include "gacha/top/gasha_top_manager.h"
+
+#include "api/addresses.h"
+#include "api/time/time_manager.h"
+#include "api/time/time_util.h"
+#include "assets/loaders/sprites.h"
+#include "assets/sound/sound_manager.h"
+#include "data/master/master_data_holder.h"
+#include "data/text/localize.h"
+#include "engine/core/clock.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
+#include "gacha/dialogs/gasha_dialog.h"
+#include "gacha/hub/gasha_lists.h"
+#include "home/footer/home_footer_manager.h"
+#include "home/home_scene.h"
+#include "shell/player/user_data.h"
+#include "shell/shared_objects.h"
+#include "shell/web/web_view_dialog_manager.h"
+#include "ui/dialogs/caution_dialog.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/dialogs/flexible_dialog.h"
+#include "units/items/item_info.h"
+
+namespace drevan {
+
+SCHEMA(GashaTopButton, FIELDS(root, icon, count, profit, title));
+SCHEMA(GashaTopManager,
+       FIELDS(_banner, _bannerDateText, _underText1, _underText2, _friendPointGroup, _friendPointText, _ticketGroup,
+              _ticketNameText, _ticketCountText, _ticketIcon, _stoneGroup, _stoneView, _gashaDialog, _buttons,
+              _pickupButton, _canvasRect, _marqueeObj, _marqueeText, _infoObj, _infoText, _infoImage, _badgeImage,
+              _badgeText),
+       OPTIONAL_FIELDS(_cautionDialog),
+       HANDLERS(OnPlaySingleGasha, OnPlayMultiGasha, OnPlayGashaCenter, OnChangeNextGasha, OnChangeBackGasha,
+                OnChangeTicketGasha, OnWarning, OnGashaOffer, OnDetail));
+SCHEMA(StonePossessView, FIELDS(_stoneImage, _freeText, _paidText));
+
+namespace {
+
+struct Badge {
+    const char* key;
+    int sprite;
+};
+
+/// By `GashaType`; a sprite of 0 hides the badge.
+Badge BadgeOf(GashaType category) {
+    switch (category) {
+    case GashaType::Friend: return {"HO_TEA_FRD_01", 5};
+    case GashaType::Premium: return {"HO_GSA_39", 2};
+    case GashaType::Event: return {"HO_EVE_01", 4};
+    case GashaType::TicketNormal:
+    case GashaType::TicketSpecial: return {"HO_GSA_40", 1};
+    case GashaType::Special: return {"HO_SHP_SPC_01", 3};
+    case GashaType::Order: return {"HO_TEA_CLS_TAB_02", 6};
+    case GashaType::Fes: return {"HO_SHP_SPC_09", 3};
+    case GashaType::Beginner: return {"HO_GSA_43", 13};
+    case GashaType::Comeback: return {"HO_GSA_44", 13};
+    default: return {"", 0};
+    }
+}
+
+/// Only the offering and the special kinds carry an information line.
+bool AllowsInformation(GashaType category) {
+    return category != GashaType::Friend && !IsTicketGasha(category);
+}
+
+} // namespace
+
+void GashaTopManager::SetData(std::shared_ptr<GashaData> data, const std::string& bannerURL,
+                              Callback<void(std::shared_ptr<GashaData>, int)> onPlaygashaCallback,
+                              Callback<void()> onChangeNextGashaCallback, Callback<void()> onChangeBackGashaCallback,
+                              Callback<void(int)> onChangeTicketGashaCallback,
+                              Callback<void(std::shared_ptr<CharaParam>)> onDetailUnitCallback,
+                              Callback<void()> onBackCallback) {
+    _gashaData = std::move(data);
+    _bannerURL = bannerURL;
+    _onPlayGasha = std::move(onPlaygashaCallback);
+    _onChangeNextGasha = std::move(onChangeNextGashaCallback);
+    _onChangeBackGasha = std::move(onChangeBackGashaCallback);
+    _onChangeTicketGasha = std::move(onChangeTicketGashaCallback);
+    _onDetailUnitCallback = std::move(onDetailUnitCallback);
+    _onBackCallback = std::move(onBackCallback);
+    const GashaData& gasha = *_gashaData;
+    UpdateGashaTop();
+
+    _underText1->SetText(Localize("HO_GSA_02"));
+    _underText2->SetText(Localize("HO_GSA_41"));
+    _pickupButton->SetActive(std::ranges::any_of(
+        gasha.pickups, [](const GashaPickup& pickup) { return pickup.itemCategory == GashaItemType::Unit; }));
+    InitBadge();
+    _friendPointText->SetText(std::to_string(Hub().UserInfoData().friendPoint));
+
+    const bool ticket = IsTicketGasha(gasha.category);
+    if (ticket) {
+        GashaButtonData spend;
+        for (const GashaButtonData* button : {&gasha.button1, &gasha.button2, &gasha.button3}) {
+            if (int(button->spendItemCategory) >= 1) {
+                spend = *button;
+                break;
+            }
+        }
+        _ticketNameText->SetText(ItemData(int(spend.spendItemCategory), spend.spendItemId, 0).name);
+        _ticketCountText->SetText(
+            std::to_string(std::max(0, GetUserItemCount(spend.spendItemCategory, spend.spendItemId))));
+        const std::string sprite = GetItemSprite(spend.spendItemCategory, spend.spendItemId);
+        _ticketIcon->object().SetActive(!sprite.empty());
+        if (!sprite.empty()) {
+            LoadItemSprite(sprite, _ticketIcon);
+        }
+    }
+
+    const bool permanent = gasha.expireUtcTime == TimeManager::PermanentTime;
+    _bannerDateText->SetText(
+        permanent ? std::string() : TimeUtil::GetUntilTimeString(TimeManager::CalcTimeDifference(gasha.expireUtcTime)));
+    // The date's pill goes with its text.
+    _bannerDateText->object().parent()->SetActive(!permanent);
+    _friendPointGroup->SetActive(gasha.category == GashaType::Friend);
+    _ticketGroup->SetActive(ticket);
+    _stoneGroup->SetActive(gasha.category != GashaType::Friend && !ticket);
+    _stoneView->UpdateValue();
+
+    const GashaButtonData* buttons[] = {&gasha.button1, &gasha.button2, &gasha.button3};
+    for (int i = 0; i < int(_buttons.size()) && i < 3; ++i) {
+        SetGashaButtonData(i, *buttons[i]);
+    }
+    SetMarqueeText(gasha.marqueeText);
+    _infoText->SetText(gasha.eventText);
+    _infoObj->SetActive(AllowsInformation(gasha.category) && !gasha.eventText.empty());
+    Vec3 scale = _infoImage->localScale();
+    scale.x = gasha.eventTarget == "1" ? -1.0f : 1.0f;
+    _infoImage->SetLocalScale(scale);
+}
+
+void GashaTopManager::SetGashaButtonData(int index, const GashaButtonData& button) {
+    const GashaTopButton& widgets = _buttons[size_t(index)];
+    widgets.root->SetActive(button.drawNum != 0);
+    if (button.drawNum == 0) {
+        return;
+    }
+    const int limit = std::max(1, button.lastDrawLimit);
+    switch (button.gachaButtonCategory) {
+    case GashaButtonCategory::Single: widgets.title->SetText(Localize("HO_GSA_29", limit)); break;
+    case GashaButtonCategory::OneDay: widgets.title->SetText(Localize("HO_GSA_31", limit)); break;
+    default: widgets.title->SetText(Localize("HO_GSA_30")); break;
+    }
+    // TODO(icons): an `ItemCreate` without frame, once the item widgets exist.
+    const std::string sprite = GetItemSprite(button.spendItemCategory, button.spendItemId);
+    widgets.icon->object().SetActive(!sprite.empty());
+    if (!sprite.empty()) {
+        LoadItemSprite(sprite, widgets.icon);
+    }
+    int cost = button.spendItemCount;
+    if (button.drawNum == -1) {
+        const int owned = GetUserItemCount(button.spendItemCategory, button.spendItemId);
+        cost = button.spendItemCount * GetGashaCount(owned, button.spendItemCount);
+    }
+    widgets.count->SetText(Format("{0}{1}", Localize("HO_GSA_12"), cost));
+    widgets.profit->SetActive(button.spendItemCategory == GashaCategory::PurchaseJewel);
+}
+
+void GashaTopManager::InitBadge() {
+    const Badge badge = BadgeOf(_gashaData->category);
+    _badgeImage->object().SetActive(badge.sprite != 0);
+    if (badge.sprite != 0) {
+        LoadGashaSprite(Format(BadgeTextureBaseName, badge.sprite), _badgeImage);
+    }
+    _badgeText->SetText(badge.key[0] ? Localize(badge.key) : std::string());
+}
+
+void GashaTopManager::PressButton(GashaMode mode) {
+    if (!_gashaData) {
+        return;
+    }
+    const GashaButtonData* button = _gashaData->button(mode);
+    _gashaMode = int(mode);
+    OnPlayGasha(_gashaData->name, button->spendItemCategory, button->spendItemId, button->spendItemCount,
+                button->drawNum, button->lastDrawLimit);
+}
+
+void GashaTopManager::OnPlayGasha(const std::string& name, GashaCategory category, int id, int count, int drawNum,
+                                  int limit) {
+    if (Hub().UserInfoData().MaxSearchPossession()) {
+        return;
+    }
+    if (limit == 0) {
+        const auto dialog = DialogManager::CreateDialog(DialogSizeType::M);
+        dialog->SetSize(DialogSizeType::S);
+        dialog->SetTextAnchor(TextAlign::Center);
+        dialog->CreateCloseDialog("", Localize("HO_GSA_42"), {}, true);
+        return;
+    }
+    _userItem = ItemData(int(category), id, count, 0);
+    if (_userItem.name.empty()) {
+        _userItem.name = GetItemName(category, id);
+    }
+    const int owned = GetUserItemCount(category, id);
+    const int cost = drawNum == -1 ? count * GetGashaCount(owned, count) : count;
+    HomeScene::Instance().TransitTo(TransitMode::Gasha_GashaDialog);
+    _gashaDialog->openGashaDialog(name, 0, cost, owned, _userItem, Bind([this](int index) { OnClickDialog(index); }));
+}
+
+std::string GashaTopManager::GetItemName(GashaCategory category, int itemId) {
+    switch (category) {
+    case GashaCategory::Item: {
+        const auto row = MasterData().GetItemInfo(itemId);
+        return row ? Localize(row->nameTag) : std::string();
+    }
+    case GashaCategory::Jewel: return Localize("ITM_001");
+    case GashaCategory::Friend: return Localize("ITM_003");
+    default: return {};
+    }
+}
+
+std::string GashaTopManager::GetItemSprite(GashaCategory category, int itemId) {
+    switch (category) {
+    case GashaCategory::Friend: return "friendpoint001";
+    case GashaCategory::Jewel: return "jewelry001";
+    case GashaCategory::PurchaseJewel: return "jewelry002";
+    case GashaCategory::Item: return ItemData::GetResourceName(ItemKind::Expendable, itemId);
+    default: return {};
+    }
+}
+
+void GashaTopManager::OnClickDialog(int index) {
+    switch (GashaDialog::ButtonType(index)) {
+    case GashaDialog::ButtonType::Gasha: {
+        const auto play = _onPlayGasha;
+        play(_gashaData, _gashaMode);
+        break;
+    }
+    case GashaDialog::ButtonType::Shop: HomeFooterManager::ButtonCallbackStart(TopSceneMode::ShopTop); break;
+    default: break;
+    }
+}
+
+void GashaTopManager::OnChangeNextGasha() {
+    Sound().PlaySeOk();
+    const auto next = _onChangeNextGasha;
+    next();
+}
+
+void GashaTopManager::OnChangeBackGasha() {
+    Sound().PlaySeOk();
+    const auto back = _onChangeBackGasha;
+    back();
+}
+
+void GashaTopManager::OnChangeTicketGasha(int addIndex) {
+    Sound().PlaySeOk();
+    const auto change = _onChangeTicketGasha;
+    change(addIndex);
+}
+
+void GashaTopManager::OnWarning() {
+    if (_cautionDialog) {
+        _cautionDialog->openDialog(Bind([this](int index) { OnClickCautionDialog(index); }));
+    }
+}
+
+void GashaTopManager::OnClickCautionDialog(int index) {
+    switch (CautionDialog::ButtonType(index)) {
+    case CautionDialog::ButtonType::Button1: OpenWebPage("/info/view/tokutei/", "HO_GSA_04"); break;
+    case CautionDialog::ButtonType::Button2: OpenWebPage("/info/view/shikin/", "HO_GSA_05"); break;
+    case CautionDialog::ButtonType::Button3: OpenWebPage("/info/view/", ""); break;
+    default: break;
+    }
+}
+
+void GashaTopManager::OnGashaOffer() {
+    if (!_gashaData || int(_gashaData->category) > int(GashaType::Comeback)) {
+        return;
+    }
+    OpenWebPage(Format("info/gacha/gacha/{0}/{1}", int(_gashaData->category), _gashaData->no), "HO_GSA_02");
+}
+
+void GashaTopManager::OpenWebPage(const std::string& path, const std::string& titleKey) {
+    WebViewDialogManager::CreateCloseDialog(QvApi::MakeWebViewURL(path), DialogSizeType::L,
+                                            titleKey.empty() ? std::string() : Localize(titleKey),
+                                            Localize("HO_BTN_04"));
+}
+
+void GashaTopManager::OnDetail() {
+    // TODO(gacha): the featured units' dialog.
+    Sound().PlaySeOk();
+}
+
+void GashaTopManager::SetMarqueeText(const std::string& text) {
+    _marqueeObj->SetActive(true);
+    _marqueeText->SetText(text);
+    _marqueeBeforePos = 0;
+    _marqueeTime = 0;
+    _marqueeWaitFlg = true;
+    UiRect& rect = *_marqueeText->object().rect();
+    rect.SetAnchoredPosition({0, rect.anchoredPosition().y});
+    rect.SetWidth(_marqueeText->PreferredWidth());
+}
+
+void GashaTopManager::MarqueeDisable() {
+    _marqueeObj->SetActive(false);
+}
+
+void GashaTopManager::UpdateMarquee(float deltaTime) {
+    if (!_marqueeObj->activeInHierarchy() || _marqueeText->text().empty()) {
+        return;
+    }
+    _marqueeTime += deltaTime;
+    if (_marqueeWaitFlg) {
+        if (_marqueeTime >= kMarqueeWaitTime) {
+            _marqueeWaitFlg = false;
+            _marqueeTime = 0;
+        }
+        return;
+    }
+    UiRect& rect = *_marqueeText->object().rect();
+    const float travel = float(_marqueeText->fontSize()) * _marqueeTime / kMarqueeStepTime;
+    Vec2 position = rect.anchoredPosition();
+    position.x -= travel - _marqueeBeforePos;
+    _marqueeBeforePos = travel;
+    if (_marqueeTime >= kMarqueeStepTime) {
+        _marqueeTime = 0;
+        _marqueeBeforePos = 0;
+    }
+    if (position.x <= -_marqueeText->PreferredWidth()) {
+        position.x = _canvasRect->width();
+        _marqueeBeforePos = 0;
+    }
+    rect.SetAnchoredPosition(position);
+}
+
+void GashaTopManager::OnFrame() {
+    Super::OnFrame();
+    UpdateMarquee(Clock::delta());
+}
+
+void GashaTopManager::UpdateGashaTop() {
+    if (!_bannerURL.empty()) {
+        Hub().PutImageFromUrl(_bannerURL, _banner, [] {});
+    }
+}
+
+bool GashaTopManager::isOnTransitMode(TransitMode mode) const {
+    return mode == TransitMode::Gasha_GashaTop || mode == TransitMode::Gasha_GashaDialog ||
+           mode == TransitMode::Gasha_GashaTopUnitDetail;
+}
+
+void GashaTopManager::Open() {
+    Super::Open();
+    HomeScene::Instance().DispHeaderFooter(true);
+}
+
+void GashaTopManager::Close() {
+    _gashaDialog->Close();
+    if (_cautionDialog) {
+        _cautionDialog->CloseDialog();
+    }
+    Super::Close();
+}
+
+void GashaTopManager::BackKeyClose() {
+    if (HomeScene::Instance().transitMode() == TransitMode::Gasha_GashaTopUnitDetail) {
+        return;
+    }
+    if (_gashaDialog->object().active()) {
+        _gashaDialog->onClickBackButton();
+        return;
+    }
+    if (_cautionDialog && _cautionDialog->object().active()) {
+        _cautionDialog->onClickBackButton();
+        return;
+    }
+    if (_onBackCallback) {
+        Sound().PlaySeCancel();
+        const auto back = _onBackCallback;
+        back();
+    }
+}
+
+void StonePossessView::UpdateValue() {
+    const int all = Hub().GetPossess(ItemKind::Stone, 0).num;
+    const int paid = Hub().GetPossess(ItemKind::ChargeStone, 0).num;
+    _freeText->SetText(std::to_string(all - paid));
+    _paidText->SetText(std::to_string(paid));
+    LoadItemSprite("jewelry001", _stoneImage);
+}
+
+} // namespace drevan
