@@ -7,9 +7,12 @@
 #include "party/growth/buildup_rules.h"
 #include "shell/util/objects.h"
 #include "ui/animation/color_animations.h"
+#include "ui/dialogs/feature_dialogs.h"
 #include "units/attachments/attachment_data.h"
+#include "units/attachments/attachment_dialog.h"
 #include "units/attachments/attachment_icon.h"
 #include "units/attachments/attachment_info.h"
+#include "units/attachments/equip_attachment_area.h"
 #include "units/items/item_data.h"
 #include "units/params/chara_param.h"
 #include "units/weapons/equip_material_icon.h"
@@ -19,7 +22,7 @@ namespace drevan {
 SCHEMA(BuildupConfirmLevelItem,
        FIELDS(_beforeLevelText, _levelArrowObj, _levelText, _materialIcons, _plusApAnim, _plusApText, _plusEnergyAnim,
               _plusEnergyText, _openObj, _blindObj),
-       OPTIONAL_FIELDS(_gainColor, _noGainColor));
+       OPTIONAL_FIELDS(_equipAttachmentArea, _gainColor, _noGainColor));
 SCHEMA(BuildupConfirmResonanceItem,
        FIELDS(_resonanceValueText, _resonanceAttachmentIconCreate, _attachmentIconTemplate, _rockIcon, _skillIconObj,
               _skillTitleText, _skillText, _effectText, _openObj),
@@ -66,6 +69,13 @@ void BuildupConfirmLevelItem::SetData(const WeaponParam& weapon, int level, bool
             _materialIcons[i]->SetSimpleData(materials[i], Bind(&BuildupConfirmLevelItem::OnMaterial));
         }
     }
+    if (_equipAttachmentArea) {
+        if (typeMode == UnitTypeMode::AreaFight) {
+            _equipAttachmentArea->SetAreaFightData(_afterWeapon, nullptr, nullptr);
+        } else {
+            _equipAttachmentArea->SetData(_afterWeapon, nullptr, nullptr);
+        }
+    }
     _openObj->SetActive(isNotBuildup || weapon.Level >= level + 1);
     _blindObj->SetActive(isNotBuildup);
 }
@@ -76,8 +86,8 @@ void BuildupConfirmLevelItem::SetGain(int gain, const Ref<ColorAnimaiton>& anim,
     text->SetText(Localize("HO_INV_SPEF_03", gain));
 }
 
-void BuildupConfirmLevelItem::OnMaterial(const ItemData&) {
-    // TODO(units): the item's detail dialog with its drop places, once the attachment dialog shows items.
+void BuildupConfirmLevelItem::OnMaterial(const ItemData& item) {
+    FeatureDialogs::OpenAttachmentDialog(item, true);
 }
 
 bool BuildupConfirmResonanceItem::IsNewMotion(const CharaParam& unit, const WeaponParam& weapon, int resonance) {
@@ -144,8 +154,8 @@ void BuildupConfirmResonanceItem::InitEffectText() {
     _effectText->SetColor(newMotion ? _newMotionColor : _plainColor);
 }
 
-void BuildupConfirmResonanceItem::OnClickAttachment(std::shared_ptr<AttachmentData>, int) {
-    // TODO(units): the attachment's detail dialog, in its player-attachment mode, once it exists.
+void BuildupConfirmResonanceItem::OnClickAttachment(std::shared_ptr<AttachmentData> attachment, int) {
+    FeatureDialogs::OpenAttachmentDialog(attachment, nullptr, AttachmentDialog::DetailMode::PlayerAttachment);
 }
 
 } // namespace drevan

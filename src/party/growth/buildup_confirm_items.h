@@ -8,6 +8,7 @@ namespace drevan {
 class AttachmentData;
 class AttachmentIcon;
 class ColorAnimaiton;
+class EquipAttachmentArea;
 class EquipMaterialIcon;
 class ItemData;
 class Text;
@@ -45,6 +46,7 @@ private:
     Ref<Text> _plusApText;
     Ref<ColorAnimaiton> _plusEnergyAnim;
     Ref<Text> _plusEnergyText;
+    Ref<EquipAttachmentArea> _equipAttachmentArea;
     Ref<SceneObject> _openObj;
     Ref<SceneObject> _blindObj;
     Color _gainColor = Color(0.42f, 0.86f, 0.48f, 1);

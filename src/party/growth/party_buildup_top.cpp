@@ -9,14 +9,16 @@
 #include "shell/util/objects.h"
 #include "ui/dialogs/feature_dialogs.h"
 #include "units/attachments/attachment_utill.h"
+#include "units/attachments/equip_attachment_area.h"
 #include "units/params/chara_param.h"
 #include "units/params/chara_utill.h"
 
 namespace drevan {
 
 SCHEMA(PartyBuildupTop,
-       FIELDS(_displayStatus, _maxLevelText, _battleStatus, _areafightStatus, _displayEquip, _resonanceAbilityTitleText,
-              _resonanceAbilityDetailText, _areafightResonanveAttachmentArea, _areafightResonanceAbilityTitleText,
+       FIELDS(_displayStatus, _maxLevelText, _battleStatus, _areafightStatus, _displayEquip, _equipAttachmentArea,
+              _areafightEquipAttachmentArea, _resonanceAbilityTitleText, _resonanceAbilityDetailText,
+              _areafightResonanveAttachmentArea, _areafightResonanceAbilityTitleText,
               _areafightResonanceAbilityDetailText, _skillArea, _skillTitleLayoutGroup, _skillObjs, _paddingValue,
               _skillTitleText, _skillDetailText, _resonanceText),
        HANDLERS(OnSelectUnit, OnBuildUp, OnEquipBuildUp, OnBuildUpConfirm));
@@ -74,11 +76,17 @@ void PartyBuildupTop::InitEquipData() {
     }
     const WeaponParam& weapon = _data->weapon;
     _displayEquip.SetData(*_data, true, true, true);
-    // TODO(units): the weapon's battle attachment slots, once the attachment area exists.
+    if (_equipAttachmentArea) {
+        _equipAttachmentArea->SetData(weapon, nullptr, nullptr);
+    }
     AttachmentUtill::SetAttachmentText(weapon.resonanceAttachmentId(), _resonanceAbilityTitleText,
                                        _resonanceAbilityDetailText);
     const bool isOrder = _data->masterInfo->IsOrder();
     SafeActive(_areafightResonanveAttachmentArea, isOrder);
+    SafeActive(_areafightEquipAttachmentArea, isOrder);
+    if (isOrder && _areafightEquipAttachmentArea) {
+        _areafightEquipAttachmentArea->SetAreaFightData(weapon, nullptr, nullptr);
+    }
     if (isOrder) {
         AttachmentUtill::SetAttachmentText(weapon.resonanceAreaFightAttachmentId(), _areafightResonanceAbilityTitleText,
                                            _areafightResonanceAbilityDetailText);

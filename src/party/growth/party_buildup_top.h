@@ -10,6 +10,7 @@ namespace drevan {
 
 class CharaParam;
 class CharaParamBase;
+class EquipAttachmentArea;
 class Stack;
 class Text;
 
@@ -53,6 +54,8 @@ private:
     Ref<SceneObject> _battleStatus;
     Ref<SceneObject> _areafightStatus;
     DisplayEquipStatus _displayEquip;
+    Ref<EquipAttachmentArea> _equipAttachmentArea;
+    Ref<EquipAttachmentArea> _areafightEquipAttachmentArea;
     Ref<Text> _resonanceAbilityTitleText;
     Ref<Text> _resonanceAbilityDetailText;
     Ref<SceneObject> _areafightResonanveAttachmentArea;

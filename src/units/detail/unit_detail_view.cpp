@@ -11,11 +11,13 @@
 #include "home/footer/home_footer_manager.h"
 #include "home/home_scene.h"
 #include "lists/portraits/portrait2d_behavior.h"
+#include "party/growth/buildup_confirm_dialog.h"
 #include "shell/header/user_info_manager.h"
 #include "shell/shared_objects.h"
 #include "shell/util/objects.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/dialogs/feature_dialogs.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/tween.h"
 #include "units/detail/unit_detail.h"
@@ -194,8 +196,15 @@ bool UnitDetail::IsDispAwakePreview(DetailMode) const {
 }
 
 void UnitDetail::OnClickBuildupInfo() {
-    // TODO(growth): the buildup confirmation dialog for the unit, in its area-fight form for a supporter on the
-    // AreaFightStatus tab and in its battle form otherwise.
+    const Unit& unit = _data;
+    if (!unit) {
+        return;
+    }
+    const bool areaFight = unit->masterInfo->IsOrder() && _tabMode == ViewTabMode::AreaFightStatus;
+    if (const auto dialog = FeatureDialogs::CreateBuildupConfirmDialog()) {
+        dialog->SetData(unit, areaFight ? BuildupConfirmDialog::UnitTypeMode::AreaFight
+                                        : BuildupConfirmDialog::UnitTypeMode::Battle);
+    }
 }
 
 // Favourite and weapon-material alert.
