@@ -75,7 +75,8 @@ TEST_F(UnitPicker, TheRemovalTileIsOfferedOnlyWhereTheSlotMayBeEmptied) {
 
 TEST_F(UnitPicker, TheDecksUnitsComeFirstAndTheDeckItselfIsLeftAlone) {
     Single(Right, 0);
-    EXPECT_EQ(Serials(picker->unitList()), (std::vector<int64_t>{1, 2, 4, 3, 5}));
+    // Each part in the list's own order: by rarity, the rarest first.
+    EXPECT_EQ(Serials(picker->unitList()), (std::vector<int64_t>{1, 4, 2, 3, 5}));
     picker->SelectUnit({}, units[2]);
     EXPECT_EQ(chosen, units[2]);
     ASSERT_TRUE(chosenParty);

@@ -125,6 +125,8 @@ private:
     void TransitPartyUnitList(SelectPartyUnit partyUnit, PartyMode mode);
     void SetUnitCatalog();
     void OnLongPressUnit(std::shared_ptr<CharaParamBase> unit);
+    /// The filter and sort dialog of the picker; closing it shows the picker again.
+    void OpenUnitFilterSort();
     void SelectUnit(std::shared_ptr<PartyDataBase> party, std::shared_ptr<CharaParamBase> unit);
     void SelectPartyEdit(std::shared_ptr<PartyDataBase> party);
     void UpdateBaseUnitList(const std::shared_ptr<PartyDataBase>& party);

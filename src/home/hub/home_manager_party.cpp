@@ -7,6 +7,7 @@
 #include "home/home_scene.h"
 #include "home/hub/home_manager.h"
 #include "lists/catalog/unit_catalog.h"
+#include "lists/sorting/item_list_filter_sort_dialog.h"
 #include "party/deck/party_manager.h"
 #include "party/hub/party_calls.h"
 #include "party/hub/party_edit_manager.h"
@@ -15,6 +16,7 @@
 #include "shell/shared_objects.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_state.h"
+#include "ui/dialogs/dialog_manager.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
 
@@ -105,16 +107,27 @@ void HomeManager::SetUnitCatalog() {
     // TODO(areafight): the area-fight deck when the picker was opened from its deck page.
     const std::shared_ptr<PartyData> party =
         _partyIndex >= 1 && _partyIndex <= int(_parties.size()) ? _parties[size_t(_partyIndex - 1)] : nullptr;
-    // TODO(lists): the sort button opens the filter and sort dialog.
     const auto& units = *_editUnitList;
     if (_isAllChangeUnit) {
-        return _unitCatalog->SetAllChangeParty(units, Bind(&HomeManager::OnLongPressUnit),
-                                               Bind(&HomeManager::SelectPartyEdit),
-                                               Bind(&HomeManager::OnClickBackButton), {}, _selectPartyUnit, party);
+        return _unitCatalog->SetAllChangeParty(
+            units, Bind(&HomeManager::OnLongPressUnit), Bind(&HomeManager::SelectPartyEdit),
+            Bind(&HomeManager::OnClickBackButton), Bind(&HomeManager::OpenUnitFilterSort), _selectPartyUnit, party);
     }
     _unitCatalog->SetChangeSingleData(units, Bind(&HomeManager::SelectUnit), Bind(&HomeManager::OnLongPressUnit),
-                                      Bind(&HomeManager::OnClickBackButton), {}, _selectPartyUnit, party,
-                                      UnitCatalog::CatalogMode::PartyEdit);
+                                      Bind(&HomeManager::OnClickBackButton), Bind(&HomeManager::OpenUnitFilterSort),
+                                      _selectPartyUnit, party, UnitCatalog::CatalogMode::PartyEdit);
+}
+
+void HomeManager::OpenUnitFilterSort() {
+    using ViewMode = ItemListFilterSortDialog::ViewMode;
+    const Ref<ItemListFilterSortDialog> dialog = DialogManager::CreateItemListFilterSortDialog();
+    if (!dialog) {
+        return;
+    }
+    const ViewMode mode = _partyMode != PartyMode::AreaFightSelect ? ViewMode::PartyEdit
+                          : _selectPartyUnit.IsSupporter()         ? ViewMode::PartySupportEdit
+                                                                   : ViewMode::PartyLeaderEdit;
+    dialog->SetUnitData(mode, Bind([this] { ChangeQuestMode(QuestMode::UnitCatalog, true); }));
 }
 
 void HomeManager::OnLongPressUnit(std::shared_ptr<CharaParamBase> unit) {

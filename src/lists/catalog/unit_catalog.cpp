@@ -3,6 +3,7 @@
 #include "areafight/deck/area_fight_party_data.h"
 #include "areafight/units/area_fight_chara_param.h"
 #include "assets/sound/sound_manager.h"
+#include "data/save/save_data.h"
 #include "data/text/localize.h"
 #include "engine/animation/tweens.h"
 #include "engine/ui/controls/button.h"
@@ -12,6 +13,7 @@
 #include "home/footer/home_footer_manager.h"
 #include "home/home_scene.h"
 #include "lists/catalog/unit_infinite_scroll.h"
+#include "lists/sorting/filter_sort_util.h"
 #include "party/hub/party_edit_manager.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects.h"
@@ -145,10 +147,17 @@ std::vector<UnitCatalog::Unit> UnitCatalog::GetUnitList(const Units* unitList) {
     if (_possessionText) {
         _possessionText->SetText(Hub().GetUnitPossessionNum(true));
     }
-    // TODO(lists): sorted and filtered by the level-up keys, once the filter and sort engine exists.
-    std::vector<Unit> list;
     const bool order = _selectMode == SelectMode::OrderCatalog;
-    for (const auto& unit : Player().CharaParamList()) {
+    const ListFilters& filters = Hub().filters;
+    const SaveData& save = SaveData::Get();
+    const Units sorted = order ? FilterSortUtil::GetSortFilterNotUnitTypeUnitList(
+                                     Player().CharaParamList(), UnitSortType(save.GetSort(SortedList::OrderBuildup)),
+                                     filters.unitOrderBuildupFilter, save.GetSortOrder(SortedList::OrderBuildup))
+                               : FilterSortUtil::GetSortFilterUnitList(
+                                     Player().CharaParamList(), UnitSortType(save.GetSort(SortedList::Buildup)),
+                                     filters.unitBuildupFilter, save.GetSortOrder(SortedList::Buildup));
+    std::vector<Unit> list;
+    for (const auto& unit : sorted) {
         const MasterUnitInfo& master = *unit->masterInfo;
         if (order ? master.IsOrder() : master.IsBuildup() && !master.IsOrder()) {
             list.push_back(unit);
@@ -158,17 +167,39 @@ std::vector<UnitCatalog::Unit> UnitCatalog::GetUnitList(const Units* unitList) {
 }
 
 std::vector<UnitCatalog::Unit> UnitCatalog::GetEditUnitList(const Units& unitList) const {
-    // TODO(lists): sorted and filtered by the party-edit keys, once the filter and sort engine exists.
-    std::vector<Unit> list;
-    const bool areaFight = IsAreaFightParty();
+    const ListFilters& filters = Hub().filters;
+    const SaveData& save = SaveData::Get();
+    const auto keyOf = [&save](SortedList list) { return UnitSortType(save.GetSort(list)); };
+    if (!IsAreaFightParty()) {
+        const Units sorted = FilterSortUtil::GetSortFilterNotUnitTypeUnitList(
+            unitList, keyOf(SortedList::UnitPartyEdit), filters.unitPartyEditFilter,
+            save.GetSortOrder(SortedList::UnitPartyEdit));
+        return {sorted.begin(), sorted.end()};
+    }
+    // An area-fight slot lists units by their area-fight values: leaders for a legion, the others to support it.
+    FilterSortUtil::Leaders leaders;
+    FilterSortUtil::Supporters supporters;
     for (const auto& unit : unitList) {
-        if (!areaFight) {
-            list.push_back(unit);
-        } else if (AreaFightCharaParam::IsAreaFightLeader(*unit) != _selectUnit.IsSupporter()) {
-            list.push_back(unit);
+        if (!unit || AreaFightCharaParam::IsAreaFightLeader(*unit) == _selectUnit.IsSupporter()) {
+            continue;
+        }
+        const auto param = AreaFightCharaParam::CreateAreaFightCharaParam(*unit);
+        if (auto leader = std::dynamic_pointer_cast<AreaFightLeaderParam>(param)) {
+            leaders.push_back(std::move(leader));
+        } else if (auto supporter = std::dynamic_pointer_cast<AreaFightSupportParam>(param)) {
+            supporters.push_back(std::move(supporter));
         }
     }
-    return list;
+    if (_selectUnit.IsSupporter()) {
+        const auto sorted = FilterSortUtil::GetSortFilterAreaFightSupportList(
+            supporters, keyOf(SortedList::AreaFightSupportPartyEdit), filters.areafightSupportPartyEditFilter,
+            save.GetSortOrder(SortedList::AreaFightSupportPartyEdit));
+        return {sorted.begin(), sorted.end()};
+    }
+    const auto sorted = FilterSortUtil::GetSortFilterAreaFightLeaderList(
+        leaders, keyOf(SortedList::AreaFightLeaderPartyEdit), filters.areafightLeaderPartyEditFilter,
+        save.GetSortOrder(SortedList::AreaFightLeaderPartyEdit));
+    return {sorted.begin(), sorted.end()};
 }
 
 void UnitCatalog::UnitListAssortment() {
@@ -185,7 +216,17 @@ void UnitCatalog::UnitListAssortment() {
 }
 
 void UnitCatalog::ChangeSortTypeName() {
-    // TODO(lists): the caption of the sort key in use, once the filter and sort engine exists.
+    std::optional<SortedList> list;
+    if (_mode == CatalogMode::BuildupSelect) {
+        list = _selectMode == SelectMode::OrderCatalog ? SortedList::OrderBuildup : SortedList::Buildup;
+    } else if (_mode == CatalogMode::PartyEdit) {
+        list = !IsAreaFightParty()         ? SortedList::UnitPartyEdit
+               : _selectUnit.IsSupporter() ? SortedList::AreaFightSupportPartyEdit
+                                           : SortedList::AreaFightLeaderPartyEdit;
+    }
+    if (list && _sortButtonText) {
+        _sortButtonText->SetText(FilterSortUtil::GetSortTypeName(UnitSortType(SaveData::Get().GetSort(*list))));
+    }
 }
 
 void UnitCatalog::ChangeSelectMode() {

@@ -225,8 +225,10 @@ void PartyEditManager::OpenBuildupUnitCatalog() {
             Sound().PlaySeCancel();
             ChangePartyEditMode(TransitMode::Party_PartyEditTop);
         }),
-        // TODO(lists): the filter and sort dialog of the growth picker.
-        {},
+        Bind([this](UnitCatalog::SelectMode mode) {
+            OpenBuildupFilterSort(mode == UnitCatalog::SelectMode::OrderCatalog ? BuildupSelectMode::OrderCatalog
+                                                                                : BuildupSelectMode::UnitCatalog);
+        }),
         _buildupSelectMode == BuildupSelectMode::OrderCatalog ? UnitCatalog::SelectMode::OrderCatalog
                                                               : UnitCatalog::SelectMode::UnitCatalog);
 }
@@ -252,16 +254,16 @@ void PartyEditManager::OpenPartyUnitList(TransitMode previous) {
         }
         back = Bind(&PartyEditManager::BackAreaFightPartyManager);
     }
-    // TODO(lists): the sort button opens the filter and sort dialog.
     const UnitCatalog::Units& units = *_editUnitList;
+    Callback<void()> filter = Bind([this, previous] { OpenFilterSort(previous); });
     if (_isAllChangeUnit) {
         return _unitCatalog->SetAllChangeParty(units, Bind(&PartyEditManager::SelectUnit),
-                                               Bind(&PartyEditManager::SelectPartyEdit), back, {}, _selectPartyUnit,
-                                               party);
+                                               Bind(&PartyEditManager::SelectPartyEdit), back, std::move(filter),
+                                               _selectPartyUnit, party);
     }
     _unitCatalog->SetChangeSingleData(units, Bind(&PartyEditManager::SelectPartyEditUnit),
-                                      Bind(&PartyEditManager::SelectUnit), back, {}, _selectPartyUnit, party,
-                                      UnitCatalog::CatalogMode::PartyEdit);
+                                      Bind(&PartyEditManager::SelectUnit), back, std::move(filter), _selectPartyUnit,
+                                      party, UnitCatalog::CatalogMode::PartyEdit);
 }
 
 void PartyEditManager::SetPartyManagerCallback() {

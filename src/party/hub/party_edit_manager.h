@@ -77,6 +77,10 @@ public:
     void BackPartyManager();
     void BackAreaFightPartyManager();
     void FinishSwapParty();
+    // The filter and sort dialog of the page in view; closing it opens that page again with the new settings.
+    void OpenFilterSort(TransitMode before);
+    void OpenBuildupFilterSort(BuildupSelectMode selectMode);
+    void OpenSellFilterSort(PartySellMode sellMode);
 
     // Growth, selling and deck saving, on behalf of the pages. Each reopens the page that asked once the server has
     // answered; a failure leaves everything as it was.

@@ -1,0 +1,60 @@
+// The filter and sort dialog of the party area's lists.
+
+#include "lists/sorting/item_list_filter_sort_dialog.h"
+#include "party/hub/party_edit_manager.h"
+#include "ui/dialogs/dialog_manager.h"
+
+namespace drevan {
+
+void PartyEditManager::OpenBuildupFilterSort(BuildupSelectMode selectMode) {
+    _buildupSelectMode = selectMode;
+    OpenFilterSort(TransitMode::Party_UnitList);
+}
+
+void PartyEditManager::OpenSellFilterSort(PartySellMode sellMode) {
+    _sellMode = sellMode;
+    OpenFilterSort(TransitMode::Party_UnitList);
+}
+
+void PartyEditManager::OpenFilterSort(TransitMode before) {
+    using ViewMode = ItemListFilterSortDialog::ViewMode;
+    using enum TransitMode;
+    const TransitMode current = _partyEditMode;
+    ViewMode viewMode = ViewMode::UnitSell;
+    // Closing reopens the page; `ChangePartyEditMode` rebuilds its list with the new settings.
+    Callback<void()> onClose = Bind([this, current] { ChangePartyEditMode(current); });
+    switch (current) {
+    case Party_UnitList:
+        viewMode = _partyMode == PartyMode::QuestEdit ? ViewMode::PartyEdit
+                   : _selectPartyUnit.IsSupporter()   ? ViewMode::PartySupportEdit
+                                                      : ViewMode::PartyLeaderEdit;
+        // The reopened picker finds its deck page as the page before it.
+        onClose = Bind([this, before] {
+            _partyEditMode = before;
+            ChangePartyEditMode(Party_UnitList);
+        });
+        break;
+    case Party_PartyUnitCatalog:
+        viewMode =
+            _buildupSelectMode == BuildupSelectMode::UnitCatalog ? ViewMode::UnitBuildup : ViewMode::OrderUnitBuildup;
+        break;
+    case Party_PartyBuildup:
+    case Party_PartySetAttachmentSelect: viewMode = ViewMode::UnitBuildup; break;
+    case Party_PartyBuildupSelect: viewMode = ViewMode::UnitBuildupSelect; break;
+    case Party_PartySellUnit:
+        viewMode = _sellMode == PartySellMode::Order ? ViewMode::OrderSell : ViewMode::UnitSell;
+        break;
+    default: onClose = {}; break;
+    }
+    const Ref<ItemListFilterSortDialog> dialog = DialogManager::CreateItemListFilterSortDialog();
+    if (!dialog) {
+        return;
+    }
+    if (viewMode == ViewMode::ItemCatalog || viewMode == ViewMode::LaboItems) {
+        dialog->SetItemData(viewMode, std::move(onClose));
+    } else {
+        dialog->SetUnitData(viewMode, std::move(onClose));
+    }
+}
+
+} // namespace drevan
