@@ -8,10 +8,13 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "support/master_data_fixture.h"
+#include "ui/dialogs/dialog_manager.h"
 #include "units/attachments/attachment_data.h"
 #include "units/attachments/attachment_icon.h"
 #include "units/attachments/equip_attachment_area.h"
+#include "units/items/item_confirm_common_dialog.h"
 #include "units/items/item_create.h"
+#include "units/items/item_effect_dialogs.h"
 #include "units/items/item_icon.h"
 #include "units/master/status_upper_info.h"
 #include "units/weapons/equip_info.h"
@@ -25,7 +28,7 @@ using GearWidgets = MasterDataFixture;
 
 template <class T>
 Ref<T> Make(const std::string& layout) {
-    return Resources::Load<ObjectTemplate>(layout)->Instantiate(nullptr)->GetComponentInTree<T>();
+    return Resources::Load<ObjectTemplate>(layout)->Instantiate(nullptr)->GetComponentInTree<T>(Include::Inactive);
 }
 
 /// Whether the part of that name is shown, its parents included.
@@ -133,6 +136,39 @@ TEST_F(GearWidgets, AnEmptyItemCellIsASlotAndALabCellGreysWhenShort) {
     EXPECT_EQ(count->text(), Format(Localize("HO_LABO_17"), 5, 5));
     EXPECT_TRUE(cell->GetComponent<Button>()->interactable());
     EXPECT_EQ(cell->object().FindInTree("frame")->GetComponent<Image>()->color(), kWhite);
+}
+
+TEST_F(GearWidgets, AConfirmationRowCountsDownAndItsYesLeavesTheDialogOpen) {
+    const auto row = Make<ConfirmItem>("Prefabs/Dialog/ItemConfirmCommonDialog");
+    ItemDataDx item(ItemData(EquipMaterial, 5011, 10));
+    item.afterNum = 7;
+    row->SetData(item);
+    EXPECT_EQ(row->object().FindInTree("count")->GetComponent<Text>()->text(), "10→7");
+    EXPECT_TRUE(row->object().GetComponentInTree<ItemCreate>(Include::Inactive));
+
+    const auto dialog = DialogManager::CreateItemConfirmCommonDialog();
+    dialog->object().SetActive(false);
+    dialog->CreateDialog("title", "info", ItemConfirmCommonDialog::ButtonType::NoYes, nullptr, {});
+    EXPECT_FALSE(dialog->object().active());
+    int composed = 0;
+    const ItemDataDxList items{item, std::nullopt, item};
+    dialog->CreateDialog("title", "info", ItemConfirmCommonDialog::ButtonType::CancelSelect, &items,
+                         [&] { ++composed; });
+    EXPECT_EQ(dialog->object().FindInTree("yes")->GetComponentInTree<Text>()->text(), Localize("HO_LABO_10"));
+    dialog->onClickYes();
+    EXPECT_EQ(composed, 1);
+    EXPECT_TRUE(dialog->object().active());
+    dialog->onClickNo();
+    EXPECT_FALSE(dialog->object().active());
+}
+
+TEST_F(GearWidgets, AUseReportCountsWhatIsLeftAndTheEffectsEnd) {
+    const auto dialog = DialogManager::CreateItemUseResultDialog();
+    dialog->SetData(ItemData(Expendable, 2001, 1), 1);
+    engine.Step();
+    const auto text = [&](const char* part) { return dialog->object().FindInTree(part)->GetComponent<Text>()->text(); };
+    EXPECT_EQ(text("left"), Format(Localize("HO_PVP_59"), 0));
+    EXPECT_EQ(text("rest"), Localize("HO_PVP_38") + "\n" + Localize("HO_PVP_52"));
 }
 
 class AttachmentArea : public GearWidgets {
