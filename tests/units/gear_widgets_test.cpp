@@ -7,6 +7,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "shell/player/player_data.h"
 #include "support/master_data_fixture.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "units/attachments/attachment_data.h"
@@ -16,9 +17,12 @@
 #include "units/items/item_create.h"
 #include "units/items/item_effect_dialogs.h"
 #include "units/items/item_icon.h"
+#include "units/master/player_unit_info.h"
 #include "units/master/status_upper_info.h"
+#include "units/params/chara_param.h"
 #include "units/weapons/equip_info.h"
 #include "units/weapons/weapon_param.h"
+#include "units/weapons/weapon_widgets.h"
 
 namespace drevan {
 namespace {
@@ -169,6 +173,38 @@ TEST_F(GearWidgets, AUseReportCountsWhatIsLeftAndTheEffectsEnd) {
     const auto text = [&](const char* part) { return dialog->object().FindInTree(part)->GetComponent<Text>()->text(); };
     EXPECT_EQ(text("left"), Format(Localize("HO_PVP_59"), 0));
     EXPECT_EQ(text("rest"), Localize("HO_PVP_38") + "\n" + Localize("HO_PVP_52"));
+}
+
+TEST_F(GearWidgets, AWeaponOfTwoTypesFadesBetweenThemOncePerCycle) {
+    const auto badge = Make<WeaponAttrIcon>("units/weapons/weapon_attr_icon");
+    CharaParam unit(std::make_shared<PlayerUnitInfo>(5, 1, 12));
+    auto info = std::make_shared<EquipInfo>(*unit.weapon.equipInfo);
+    info->attribute = WeaponAttribute::HarnoxTolvane;
+    unit.weapon.equipInfo = info;
+    badge->SetData(unit);
+    EXPECT_THAT(badge->weaponList(), testing::ElementsAre(int(WeaponAttribute::Harnox), int(WeaponAttribute::Tolvane)));
+    EXPECT_TRUE(badge->isAnimation());
+    const auto first = badge->IconImage()->sprite();
+    // One cycle lasts 2 pi / 2.4 seconds, 157 frames. The type changes near the darkest point, and only once the
+    // icon has been fully shown since the last change: in 300 frames, once or twice.
+    int changes = 0;
+    auto shown = first;
+    for (int frame = 0; frame < 300; ++frame) {
+        engine.Step();
+        if (badge->IconImage()->sprite() != shown) {
+            shown = badge->IconImage()->sprite();
+            ++changes;
+            EXPECT_LE(badge->IconImage()->alpha(), 0.05f);
+        }
+    }
+    EXPECT_GE(changes, 1);
+    EXPECT_LE(changes, 2);
+
+    info->attribute = WeaponAttribute::Max;
+    badge->SetData(unit);
+    EXPECT_THAT(badge->weaponList(), testing::ElementsAre(int(WeaponAttribute::None)));
+    EXPECT_FALSE(badge->isAnimation());
+    EXPECT_EQ(badge->IconImage()->alpha(), 1);
 }
 
 class AttachmentArea : public GearWidgets {
