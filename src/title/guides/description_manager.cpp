@@ -8,6 +8,7 @@
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
 #include "engine/core/strings.h"
+#include "home/help/help_dialog.h"
 #include "home/home_scene.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/server/invasion_calls.h"
@@ -16,6 +17,7 @@
 #include "shell/util/collections.h"
 #include "title/tutorial/tutorial_confirm_dialog.h"
 #include "title/tutorial/tutorial_manager.h"
+#include "ui/dialogs/feature_dialogs.h"
 
 namespace drevan {
 
@@ -63,10 +65,9 @@ bool IsEventOpen(Data::OpenCheckType event) {
 }
 
 void OpenDescriptionDialog(const Data& data, bool isCloseImmediate, Callback<void()> onClosed) {
-    // TODO(help): DialogManager::CreateDescriptionDialog(data), closable at once when isCloseImmediate, with
-    // onClosed as its close callback; in place of this.
-    Hub().descriptionManager->ClearDescriptionDisplayData();
-    onClosed();
+    const auto dialog = FeatureDialogs::CreateDescriptionDialog<HelpDialog>(data);
+    dialog->SetEnableCloseImmediate(isCloseImmediate);
+    dialog->SetHelpCloseCallback(std::move(onClosed));
 }
 
 void RecallHomePopups() {
