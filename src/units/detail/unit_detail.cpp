@@ -14,6 +14,7 @@
 #include "shell/shared_objects.h"
 #include "shell/util/objects.h"
 #include "ui/pages/tween.h"
+#include "units/attachments/equip_attachment_area.h"
 #include "units/master/master_unit_info.h"
 #include "units/mix_alert/mix_alert_button.h"
 #include "units/params/chara_param.h"
@@ -22,9 +23,9 @@
 namespace drevan {
 
 SCHEMA(UnitDetail,
-       FIELDS(_root, _charaImage, _uiRoot, _charaRoot, _statusObj, _displayStatus, _displayEquip, _maxLevelText,
-              _battleStatusArea, _areafightStatusArea, _skillObj, _equipNameText, _equipTypeText, _skillNameText,
-              _skillDetailText, _orderSkillObj, _orderSkillDetailText, _favoriteAreaObj, _favoriteOnObj,
+       FIELDS(_root, _charaImage, _uiRoot, _charaRoot, _statusObj, _displayStatus, _displayEquip, _equipAttachmentArea,
+              _maxLevelText, _battleStatusArea, _areafightStatusArea, _skillObj, _equipNameText, _equipTypeText,
+              _skillNameText, _skillDetailText, _orderSkillObj, _orderSkillDetailText, _favoriteAreaObj, _favoriteOnObj,
               _favoriteOffObj, _mixAlertObj, _statusTab, _skillTab, _skillTabText, _areaFightStatusTab,
               _areaFightSkillTab, _3dPreviewButton, _2dPreviewButton, _awakePreviewButton, _awakeChangeButton,
               _awakeChangeButtonText, _skillChangeButton, _subSkillChangeButton, _uiMask),
@@ -133,7 +134,8 @@ void UnitDetail::ChangeTabMode(ViewTabMode mode) {
         _displayStatus.SetData(_data, nullptr, nullptr, true, true, true, true);
         _maxLevelText->SetText(std::to_string(_data->maxLevel));
         _displayEquip.SetData(*_data, true, true, true);
-        // TODO(gear): show the attachment area and fill it with the unit's weapon, no effect camera or canvas.
+        _equipAttachmentArea->object().SetActive(true);
+        _equipAttachmentArea->SetData(_data->weapon, nullptr, nullptr);
         break;
     case ViewTabMode::Skill: SetSkillArea(*_data); break;
     case ViewTabMode::AreaFightSkill:
@@ -154,9 +156,11 @@ void UnitDetail::ChangeTabMode(ViewTabMode mode) {
         _displayEquip.SetData(*_data, true, true, true);
         if (const auto leader = std::dynamic_pointer_cast<AreaFightLeaderParam>(_areafight)) {
             _displayStatus.SetData(leader.get(), true, true, true);
+            _equipAttachmentArea->object().SetActive(false);
         } else if (const auto supporter = std::dynamic_pointer_cast<AreaFightSupportParam>(_areafight)) {
             _displayStatus.SetData(supporter.get(), true, true, true);
-            // TODO(gear): the attachment area with EquipAttachmentArea::SetAreaFightData of the supporter's weapon.
+            _equipAttachmentArea->object().SetActive(true);
+            _equipAttachmentArea->SetAreaFightData(supporter->weapon, nullptr, nullptr);
         }
         break;
     default: break;

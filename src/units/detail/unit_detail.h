@@ -17,6 +17,7 @@ class Button;
 class CanvasGroup;
 class CharaParam;
 class CharaParamBase;
+class EquipAttachmentArea;
 class MixAlertButton;
 class Portrait2DBehavior;
 class RawImage;
@@ -127,7 +128,7 @@ private:
     Ref<SceneObject> _statusObj;
     DisplayCharaStatus _displayStatus;
     DisplayEquipStatus _displayEquip;
-    // TODO(gear): the weapon's attachment area (EquipAttachmentArea) stands below the weapon block once it exists.
+    Ref<EquipAttachmentArea> _equipAttachmentArea;
     Ref<Text> _maxLevelText;
     Ref<SceneObject> _battleStatusArea;
     Ref<SceneObject> _areafightStatusArea;
