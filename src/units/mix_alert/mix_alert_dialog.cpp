@@ -6,17 +6,20 @@
 #include "home/home_scene.h"
 #include "lists/icons/home_unit_icon.h"
 #include "shell/game_manager.h"
+#include "shell/util/objects.h"
 #include "shell/util/template_create.h"
 #include "ui/animation/all_alpha_animation.h"
 #include "units/detail/unit_detail.h"
+#include "units/items/item_create.h"
+#include "units/items/item_data.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {
 
 SCHEMA(MixAlertInfiniteScroll);
-SCHEMA(MixAlertInfiniteScrollItem, FIELDS(m_ItemName, m_EquipLevel, m_ItemPrefabCreate), OPTIONAL_FIELDS(m_ItemButton),
-       HANDLERS(OnClickChara, OnClickMix));
-SCHEMA(MixAlertDialog, FIELDS(m_InfiniteScroll), OPTIONAL_FIELDS(m_TweenAlpha));
+SCHEMA(MixAlertInfiniteScrollItem, FIELDS(m_ItemName, m_EquipLevel, m_ItemPrefabCreate, m_IconPrefabCreate),
+       OPTIONAL_FIELDS(m_ItemButton), HANDLERS(OnClickChara, OnClickMix));
+SCHEMA(MixAlertDialog, FIELDS(m_InfiniteScroll), OPTIONAL_FIELDS(m_TweenAlpha, m_EmptyObj));
 
 // A row.
 
@@ -55,6 +58,26 @@ void MixAlertInfiniteScrollItem::Set(const MixAlertItem& data) {
                               HomeUnitIcon::IconMode::MixAlert);
     }
     m_EquipLevel->SetText(std::to_string(unit->weapon.Level) + "/" + std::to_string(unit->weapon.MaxLevel()));
+
+    if (m_EquipMaterialIcons.empty()) {
+        for (const Ref<TemplateCreate>& creator : m_IconPrefabCreate) {
+            const Ref<SceneObject> icon = creator->Create();
+            m_EquipMaterialIcons.push_back(icon ? icon->GetComponentInTree<ItemCreate>(Include::Inactive) : nullptr);
+        }
+    }
+    const auto row = unit->weapon.GetNextLevelMaterialInfo();
+    const std::vector<ItemData> materials = row ? row->GetEquipMaterial() : std::vector<ItemData>{};
+    // A level may ask for more kinds than the row has room for: the first ones show.
+    for (size_t i = 0; i < m_EquipMaterialIcons.size(); ++i) {
+        const Ref<ItemCreate>& icon = m_EquipMaterialIcons[i];
+        if (!icon) {
+            continue;
+        }
+        icon->object().SetActive(i < materials.size());
+        if (i < materials.size()) {
+            icon->SetData(materials[i], false);
+        }
+    }
 }
 
 void MixAlertInfiniteScrollItem::OnClickData(Ref<HomeUnitIcon>, std::shared_ptr<CharaParamBase>) {
@@ -107,6 +130,7 @@ void MixAlertDialog::CreateListItem(const Units& targets) {
     for (const auto& unit : targets) {
         items.emplace_back(unit, Bind(&MixAlertDialog::OnClickCharacter), Bind(&MixAlertDialog::OnClickMix));
     }
+    SafeActive(m_EmptyObj, items.empty());
     m_InfiniteScroll->SetData(std::move(items), nullptr, nullptr, false);
 }
 

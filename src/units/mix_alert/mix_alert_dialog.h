@@ -13,6 +13,7 @@ class Button;
 class CharaParam;
 class CharaParamBase;
 class HomeUnitIcon;
+class ItemCreate;
 class TemplateCreate;
 class Text;
 
@@ -51,6 +52,7 @@ public:
                        Callback<void(MixAlertItem)> onClickData) override;
     void Set(const MixAlertItem& data);
     Ref<HomeUnitIcon> ProductIcon() const { return m_ItemCreate; }
+    const std::vector<Ref<ItemCreate>>& EquipMaterialIcons() const { return m_EquipMaterialIcons; }
 
     void OnClickData(Ref<HomeUnitIcon> unitIcon, std::shared_ptr<CharaParamBase> cp);
     void OnLongpressData(std::shared_ptr<CharaParamBase> cp);
@@ -63,10 +65,13 @@ private:
     Ref<Text> m_ItemName;
     Ref<Text> m_EquipLevel;
     Ref<TemplateCreate> m_ItemPrefabCreate;
+    /// One for each material widget.
+    std::vector<Ref<TemplateCreate>> m_IconPrefabCreate;
     Ref<Button> m_ItemButton;
     Ref<HomeUnitIcon> m_ItemCreate;
-    // TODO(gear): four EquipMaterialIconMono widgets made from a template creator, showing the next level's
-    // materials (OnClickEquipMaterial shows an item's information).
+    // TODO(gear): EquipMaterialIconMono in place of the item widget once it exists, and a tap on a material shows
+    // its information (ItemData::ShowItemData).
+    std::vector<Ref<ItemCreate>> m_EquipMaterialIcons;
 };
 
 /// Lists the watched units that can take their weapon to the next level now. A row leads to the weapon's level-up
@@ -88,6 +93,8 @@ private:
     COMPONENT(MixAlertDialog, DialogBase);
 
     Ref<MixAlertInfiniteScroll> m_InfiniteScroll;
+    /// Shown while no unit can be mixed.
+    Ref<SceneObject> m_EmptyObj;
     /// The dialog's fade.
     Ref<AllAlphaAnimation> m_TweenAlpha;
 };
