@@ -8,15 +8,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "lists/icons/home_unit_icon.h"
-#include "results/inbox/item_picture.h"
 #include "shell/player/player_data.h"
 #include "ui/widgets/text_utility.h"
+#include "units/items/item_create.h"
 #include "units/items/item_data.h"
 
 namespace drevan {
 
-SCHEMA(PresentBoxItem, FIELDS(_nameText, _messageText, _itemNumText, _timeText, _itemImage, _unitIcon),
-       HANDLERS(OnClick));
+SCHEMA(PresentBoxItem, FIELDS(_nameText, _messageText, _itemNumText, _timeText, _itemCreate), HANDLERS(OnClick));
 SCHEMA(PresentInfiniteScrollItem, FIELDS(_presentItem));
 SCHEMA(PresentInfiniteScroll);
 SCHEMA(PresentBoxDialog, FIELDS(_infiniteScroll, _numText, _allReceiveButton, _emptyObj),
@@ -40,7 +39,7 @@ void PresentBoxItem::ItemCreate() {
     _nameText->SetText(item.name);
     _messageText->SetText(_data.subject);
     _itemNumText->SetText(TextUtility::GetxNum(_data.itemAmount));
-    ShowItemPicture(item, _itemImage, _unitIcon);
+    _itemCreate->SetData(item, false);
 }
 
 int PresentBoxItem::GetRemainingTime() const {

@@ -7,8 +7,7 @@
 namespace drevan {
 
 class Button;
-class HomeUnitIcon;
-class Image;
+class ItemCreate;
 class Text;
 
 /// One present of the list: its picture, name, amount, subject and the time left to receive it.
@@ -27,8 +26,7 @@ private:
     Ref<Text> _messageText;
     Ref<Text> _itemNumText;
     Ref<Text> _timeText;
-    Ref<Image> _itemImage;
-    Ref<HomeUnitIcon> _unitIcon;
+    Ref<drevan::ItemCreate> _itemCreate;
     PresentData _data;
     bool _hasData = false;
     bool _isCountdown = false;
