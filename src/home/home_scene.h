@@ -11,6 +11,7 @@ namespace drevan {
 
 class Camera;
 class GashaManager;
+struct AchievementInfo;
 class CharaParam;
 class CharaParamBase;
 class MixAlertManager;
@@ -112,6 +113,8 @@ public:
     void TransitToRaid();
     void TransitToAreaFight();
     void TransitAchivement();
+    /// To the page that the achievement's task is about.
+    void TransitTo(const AchievementInfo& achieve);
     void GotoShopTop();
     // Into the party area, each first opening its top.
     void OnClickPartyEditButton();

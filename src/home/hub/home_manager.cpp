@@ -13,6 +13,7 @@
 #include "party/deck/party_manager.h"
 #include "pvp/pvp_data_info.h"
 #include "raid/raid_data_info.h"
+#include "results/achievements/home_achievement_top.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects.h"
 #include "story/quests/pages/quest_story_manager.h"
@@ -22,7 +23,7 @@
 
 namespace drevan {
 
-SCHEMA(HomeManager, OPTIONAL_FIELDS(_homeTop, _questStory, _partySelect, _unitCatalog));
+SCHEMA(HomeManager, OPTIONAL_FIELDS(_homeTop, _questStory, _partySelect, _unitCatalog, _achievementManager));
 
 namespace {
 
@@ -111,6 +112,7 @@ bool HomeManager::HasMode(QuestMode mode) const {
     case QuestMode::InvasionTop: return true;
     case QuestMode::Story: return bool(_questStory);
     case QuestMode::PartySelect: return bool(_partySelect);
+    case QuestMode::Achievement: return bool(_achievementManager);
     default: return false;
     }
 }
@@ -178,8 +180,13 @@ void HomeManager::ChangeQuestMode(QuestMode mode, bool isTransit) {
     }
     case QuestMode::PartySelect: SetPartySelect(); break;
     case QuestMode::UnitCatalog: SetUnitCatalog(); break;
+    case QuestMode::Achievement:
+        if (_achievementManager && home.TransitTo(TransitMode::Home_AchievementTop)) {
+            _achievementManager->SetData(Bind(&HomeManager::OnClickBackButton));
+        }
+        break;
     // TODO(areafight): AreaFightPartySelect, with its deck page.
-    // TODO(pvp), TODO(raid), TODO(areafight), TODO(achievements): their hubs, once they are in this scene.
+    // TODO(pvp), TODO(raid), TODO(areafight): their hubs, once they are in this scene.
     default: break;
     }
 }

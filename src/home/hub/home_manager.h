@@ -14,6 +14,7 @@ class CharaParam;
 class CharaParamBase;
 struct AreaFightOpponentMatch;
 struct OpponentData;
+class HomeAchievementManager;
 class HomeTopManager;
 class PartyData;
 class PartyManager;
@@ -141,6 +142,7 @@ private:
     Ref<PartyManager> _partySelect;
     // TODO(areafight): the mode AreaFightPartySelect, with its deck page.
     Ref<UnitCatalog> _unitCatalog;
+    Ref<HomeAchievementManager> _achievementManager;
     SelectPartyUnit _selectPartyUnit;
     bool _isAllChangeUnit = false;
 

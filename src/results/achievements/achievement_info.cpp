@@ -1,9 +1,70 @@
 #include "results/achievements/achievement_info.h"
 
+#include "data/master/master_data_holder.h"
+#include "engine/core/format.h"
+
+#include <array>
+
 namespace drevan {
 
 SCHEMA(AchievementInfo,
        FIELDS(enable, id, category, textTag, conditionType, parameters2, dropItems, dropCount, dropCategory));
+
+namespace {
+
+using enum TransitMode;
+using Condition = AchievementInfo::ConditionType;
+
+/// The page that each condition leads to.
+const std::array<TransitMode, size_t(Condition::Max)>& TransitTable() {
+    static const auto table = [] {
+        std::array<TransitMode, size_t(Condition::Max)> pages;
+        pages.fill(Transit_None);
+        const auto lead = [&pages](TransitMode page, std::initializer_list<Condition> conditions) {
+            for (const Condition condition : conditions) {
+                pages[size_t(condition)] = page;
+            }
+        };
+        using enum AchievementInfo::ConditionType;
+        lead(Home_QuestEvent, {UserRank,
+                               QuestClear,
+                               Skill_Total,
+                               Break_Total,
+                               Critical_Total,
+                               OverKill_Total,
+                               Shift_Total,
+                               ConditionChange_Total,
+                               OneTurnKillAll_Clear,
+                               HpMax_Clear,
+                               DontUseSkill_Clear,
+                               QuestClearEvent,
+                               QuestClearTotal,
+                               SoloClear,
+                               QuestClearOnlyCharacterAttribute,
+                               QuestClearOnlyCharacterKind,
+                               QuestClearOnlyCharacterGender,
+                               QuestClearOnlyEquipAttributeType,
+                               QuestClearLessPartyMemberNum,
+                               QuestClearOnlyLessCharacterRarity});
+        lead(Home_InvasionTop,
+             {InvasionOrderCount, InvasionOrderSucessCount, InvasionOrderGreatSuccessCount, InvasionOrderComsumption,
+              InvasionOrderFindoutEvent, InvasionUseStrategy, InvasionTotalPoint, InvasionEscapeCount,
+              InvasionEscapeSuccessCount, InvasionEscapeGreatSuccessCount});
+        lead(Home_AreaFightTop, {AreaFightBattle, AreaFightBattleWin, AreaFightReachedRate});
+        lead(Party_PartyEditTop,
+             {MixCount, SellCount, GrowthWeaponCharacter, GrowthWeaponCount, FixedAbilityCount,
+              ReachCharacterLevelCount, ReachCharacterWeaponGrowthCount, ReachCharacterFixedAbilityCount});
+        lead(Friend_ListManager, {FriendCount});
+        lead(Gasha_GashaTop, {Gasha});
+        lead(PvP_PvPTop, {PvPJoin, PvPBattle, PvPBattleWin, PvPBattleStrong, PvPWinStreak, PvPMedal, PvPCradle});
+        lead(Menu_MenuPageInheritTop, {ConfirmInheritId});
+        lead(RaidBoss_Top, {RaidBattle, RaidClear, RaidTotalDamage});
+        return pages;
+    }();
+    return table;
+}
+
+} // namespace
 
 void AchievementInfo::LoadRecord(const TableRow& row) {
     enable = row.Bool("enable");
@@ -12,9 +73,28 @@ void AchievementInfo::LoadRecord(const TableRow& row) {
     textTag = row.Text("text");
     conditionType = row.Index("condition");
     parameters2 = splitLongValues(row.Text("param"));
-    dropItems = LoadIntArray(row, "drop_item");
-    dropCount = LoadIntArray(row, "drop_count");
-    dropCategory = LoadExtractIntArray(row, "drop_category");
+    dropItems = LoadIntArray(row, "drop", "_value");
+    dropCount = LoadIntArray(row, "drop", "_count");
+    dropCategory = LoadExtractIntArray(row, "drop", "_category");
+}
+
+TransitMode AchievementInfo::TransitTo() const {
+    if (conditionType < 0 || conditionType >= int(ConditionType::Max)) {
+        return Transit_None;
+    }
+    return TransitTable()[size_t(conditionType)];
+}
+
+int AchievementInfo::ParamFor(TransitMode mode) const {
+    return TransitTo() == mode && parameters2.size() >= 2 ? GetIntParam(1) : -1;
+}
+
+std::string AchievementInfo::GetAchievementCategoryName(int category) {
+    return Format("HO_ACV_{0:D2}", category);
+}
+
+std::shared_ptr<const AchievementInfo> MasterAchievementInfo::GetAchievementInfo(int id) const {
+    return MasterData().GetAchievementInfo(id);
 }
 
 } // namespace drevan
