@@ -4,6 +4,9 @@
 #include "battle/hud/battle_combo.h"
 #include "battle/hud/battle_story_manager.h"
 #include "battle/hud/battle_total_damage.h"
+#include "battle/hud/body_part_panel.h"
+#include "battle/hud/break_attachment_ui.h"
+#include "battle/hud/enemy_attachment_dialog.h"
 #include "battle/hud/enemy_panel.h"
 #include "battle/hud/hud_counters.h"
 #include "battle/hud/status_icon.h"
@@ -21,6 +24,7 @@
 #include "shell/util/objects.h"
 #include "shell/util/template_create.h"
 #include "ui/animation/placement_animations.h"
+#include "ui/animation/ui_animation.h"
 
 namespace drevan {
 
@@ -39,7 +43,8 @@ SCHEMA(BattleUI,
        OPTIONAL_FIELDS(imageStreak, imageFlare, _currentTurnText, enemyPvPFrontTemplate, enemyPvPBackTemplate,
                        _enemyPanelPointsPVP, enemyPanelPointsWithBoss_BreakAttachment,
                        enemyPanelPointsWithBreakAttachment, enemyShiftGauge, itemNumTemplate, itemNumRoot,
-                       EnemydialogUI),
+                       EnemydialogUI, bodyPartPanels, bodyPartTreeImage, bodyPartTreeInAnim, enemyAttachmentDialog,
+                       breakAttachmentUIEffect),
        HANDLERS(OnClickEndTurn, OnClickMenu, OnClickAutoPlay, OnClickAutoUseSkill, OnClickBattleSpeed,
                 OnClickChangeCamera, FinishTween, CreateGiveUpDialog, CloseMenu));
 SCHEMA(BattleViewUI, FIELDS(_battleUI, dragStartLength));
@@ -49,7 +54,9 @@ void BattleUI::OnBegin() {
         SafeActive(enemyShiftGauge, false);
     }
     fadeColor.a = 0;
-    // TODO(battle-menu): hide the enemy attachment dialog when it shows.
+    if (enemyAttachmentDialog && enemyAttachmentDialog->IsShown()) {
+        enemyAttachmentDialog->object().SetActive(false);
+    }
 }
 
 void BattleUI::OnFrame() {

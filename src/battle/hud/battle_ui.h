@@ -25,6 +25,10 @@ class BattleCameraController;
 class BattleManager;
 class BattleStoryManager;
 class BodyPartCursor;
+class BodyPartPanel;
+class BreakAttachmentUIEffect;
+class EnemyAttachmentDialog;
+class UIAnimation;
 class Button;
 class Camera;
 class CharaManager;
@@ -196,6 +200,20 @@ public:
     void DestroyBodyPartCursor();
     void CreateEffectWeakpoint(const BattleActor& unit, const EnemyUnitInfo::Weak& weak);
     void TypeChangeWeakPointReturn(const BattleActor& unit, bool isAwaking);
+    void InitBodyPartTree();
+    void UpdateBodyPartTree();
+    void UpdateBodyPartPanel(BodyPartPanel& panel, bool isChangeTarget);
+    /// The enemy of this wave that has body parts, if it stands.
+    Ref<BattleActor> BodyPartUnit() const;
+    /// The player's turn, in a state that aims at parts, with that enemy standing.
+    bool IsBodyPartShowable() const;
+    const std::vector<Ref<BodyPartPanel>>& bodyPartPlates() const { return bodyPartPanels; }
+    Ref<BreakAttachmentUIEffect> breakAttachmentEffect() const { return breakAttachmentUIEffect; }
+    Ref<EnemyAttachmentDialog> attachmentDialog() const { return enemyAttachmentDialog; }
+    /// The menu host that shows the enemy's side, where the layout has one.
+    Ref<BattleDialogUI> enemyDialog() const { return EnemydialogUI; }
+    /// Lists the enemy's attachments of its current form, the broken ones marked.
+    void SetEnemyAttachmentDialog(Ref<BattleActor> enemy);
 
     // Effects over the gauges (battle_ui_effects.cpp).
 
@@ -333,6 +351,11 @@ private:
     std::vector<Ref<SceneObject>> enemyPanelPointsWithBreakAttachment;
     Ref<ShiftGaugeUI> enemyShiftGauge;
     Ref<SceneObject> _targetGaugeRoot;
+    std::vector<Ref<BodyPartPanel>> bodyPartPanels;
+    Ref<SceneObject> bodyPartTreeImage;
+    Ref<UIAnimation> bodyPartTreeInAnim;
+    Ref<EnemyAttachmentDialog> enemyAttachmentDialog;
+    Ref<BreakAttachmentUIEffect> breakAttachmentUIEffect;
     Ref<PositionAnimation> topUI;
     Ref<PositionAnimation> bottomUI;
     Ref<PositionAnimation> leftUI;
@@ -370,6 +393,7 @@ private:
     bool isTotalDamageEnable = true;
     PartyPosType targetEnemyPosType = PartyPosType::SubLeader;
     bool _createdEnemyPanel = false;
+    bool _treeInitFlag = false;
     bool isSkillNaviEnable = true;
     std::vector<Callback<void()>> idleCallBack;
     int64_t _turnDamage = 0;

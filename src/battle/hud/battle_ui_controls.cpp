@@ -7,6 +7,7 @@
 #include "battle/hud/battle_combo.h"
 #include "battle/hud/battle_total_damage.h"
 #include "battle/hud/battle_ui.h"
+#include "battle/hud/enemy_attachment_dialog.h"
 #include "battle/hud/hud_counters.h"
 #include "battle/menu/battle_dialog_ui.h"
 #include "battle/presentation/productions/animation_manager.h"
@@ -258,6 +259,10 @@ void BattleUI::CloseMenu() {
 }
 
 void BattleUI::BackKeyClose() {
+    if (enemyAttachmentDialog && enemyAttachmentDialog->IsShown()) {
+        enemyAttachmentDialog->OnClose();
+        return;
+    }
     if (!_objectsParent->activeInHierarchy()) {
         // The continue and give-up questions are dialogs: they hear the key before the screen, as their no.
         Hub().animManager->OnBackkeyClose();

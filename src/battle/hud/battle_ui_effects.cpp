@@ -2,6 +2,7 @@
 #include "battle/hud/attack_button.h"
 #include "battle/hud/battle_combo.h"
 #include "battle/hud/battle_ui.h"
+#include "battle/hud/body_part_panel.h"
 #include "battle/hud/enemy_panel.h"
 #include "battle/presentation/effects/effect_manager.h"
 #include "battle/presentation/effects/lumo_helpers.h"
@@ -194,12 +195,19 @@ void BattleUI::ReleaseEffectMaxResonanceEnemy(int id) {
     Release(_maxResonanceEffectEnemy.at(size_t(id)));
 }
 
-void BattleUI::CreateEffectBreakGaugePart(int) {
-    // TODO(battle-hud-widgets): the body-part plates, whose break gauges this pulses over.
+void BattleUI::CreateEffectBreakGaugePart(int id) {
+    if (!IsValidIndex(bodyPartPanels, id) || size_t(id) >= _breakGaugeEffectPart.size()) {
+        return;
+    }
+    MakeKept(_breakGaugeEffectPart[size_t(id)], "eff_bu_cm_dbe01_02",
+             Anchor(bodyPartPanels[size_t(id)], &BodyPartPanel::RectStaminaGauge), 1);
 }
 
 void BattleUI::ReleaseEffectBreakGaugePart(int id) {
-    Release(_breakGaugeEffectPart.at(size_t(id)));
+    if (id < 0 || size_t(id) >= _breakGaugeEffectPart.size()) {
+        return;
+    }
+    Release(_breakGaugeEffectPart[size_t(id)]);
 }
 
 // Kept, boss.
@@ -449,6 +457,9 @@ void BattleUI::EffectUpdate() {
                *this);
         Follow(_maxResonanceEffectEnemy[size_t(id)], Anchor(panel, &EnemyPanel::RectWhole), *this);
         Follow(_apRecoveryEffectEnemy[size_t(id)], Anchor(panel, &EnemyPanel::RectApGauge), *this);
+    }
+    for (size_t id = 0; id < _breakGaugeEffectPart.size() && id < bodyPartPanels.size(); ++id) {
+        Follow(_breakGaugeEffectPart[id], Anchor(bodyPartPanels[id], &BodyPartPanel::RectStaminaGauge), *this);
     }
     Follow(_skillMaxEffectBoss, Anchor(_bossPanel, &EnemyPanel::RectSkillGauge), *this);
     Follow(_breakGaugeEffectBoss, Anchor(_bossPanel, &EnemyPanel::RectStaminaGauge), *this);

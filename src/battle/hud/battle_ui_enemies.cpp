@@ -5,9 +5,13 @@
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/hud/battle_ui.h"
+#include "battle/hud/body_part_panel.h"
+#include "battle/hud/break_attachment_ui.h"
+#include "battle/hud/enemy_attachment_dialog.h"
 #include "battle/hud/enemy_panel.h"
 #include "battle/hud/hud_counters.h"
 #include "battle/hud/status_icon.h"
+#include "battle/hud/weak_points_ui.h"
 #include "battle/presentation/effects/effect_manager.h"
 #include "battle/presentation/productions/effect_productions.h"
 #include "battle/rules/game_status.h"
@@ -17,6 +21,7 @@
 #include "lists/icons/icon_atlas_manager.h"
 #include "shell/shared_objects.h"
 #include "shell/util/objects.h"
+#include "ui/animation/ui_animation.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {
@@ -44,7 +49,9 @@ void BattleUI::InitializeEnemyUI(PlayerStatus& enemySide) {
     // A cursor left from the last wave would stay on screen for good.
     DestroyBodyPartCursor();
     CreateBodyPartCursor();
-    // TODO(battle-hud-widgets): the attachment-break effects, with the UI camera and the effect canvas.
+    if (breakAttachmentUIEffect) {
+        breakAttachmentUIEffect->Initialize(_cameraUI, _battleUIEffectCanvas);
+    }
 }
 
 void BattleUI::CreateEnemyPanel(QuestType type) {
@@ -148,7 +155,11 @@ void BattleUI::InitializeEnemyPanel(PlayerStatus& enemySide) {
         }
     }
     SetPanelPositions(isBoss, useBreakAttachment);
-    // TODO(battle-hud-widgets): the body-part plates and their tree.
+    for (size_t i = 0; i < bodyPartPanels.size(); ++i) {
+        bodyPartPanels[i]->index = int(i);
+    }
+    SafeActive(bodyPartTreeImage, false);
+    _treeInitFlag = false;
 }
 
 void BattleUI::SetPanelPositions(bool isBoss, bool useBreakAttachment) {
@@ -178,6 +189,7 @@ void BattleUI::SetPanelPositions(bool isBoss, bool useBreakAttachment) {
 
 void BattleUI::UpdateEnemyPanels() {
     const PartyPosType target = battleManager->targetEnemyPosType();
+    const bool isChangeTarget = target != targetEnemyPosType;
     targetEnemyPosType = target;
     if (_bossPanel && _bossPanel->charaStatus) {
         UpdateEnemyPanel(*_bossPanel);
@@ -217,6 +229,11 @@ void BattleUI::UpdateEnemyPanels() {
                 ReleaseEffectMaxResonanceEnemy(id);
             }
         }
+    }
+    InitBodyPartTree();
+    UpdateBodyPartTree();
+    for (const Ref<BodyPartPanel>& panel : bodyPartPanels) {
+        UpdateBodyPartPanel(*panel, isChangeTarget);
     }
     if (IsPvP() && enemyShiftGauge) {
         const PlayerStatus& second = *battleManager->gameStatus()->GetPlayerStatus(PlayerSide::Second);
@@ -322,8 +339,96 @@ void BattleUI::DestroyBodyPartCursor() {
     }
 }
 
-void BattleUI::CreateEffectWeakpoint(const BattleActor&, const EnemyUnitInfo::Weak&) {
-    // TODO(battle-hud-widgets): the weak-point marks of the plates, which this flashes.
+// Body parts.
+
+namespace {
+
+bool IsBodyPartState(BattleState state) {
+    return state == BattleState::PlayerControl || state == BattleState::PlayerSkill || state == BattleState::BreakBody;
+}
+
+} // namespace
+
+Ref<BattleActor> BattleUI::BodyPartUnit() const {
+    return battleManager->charaManager()->GetCharaByPosType(battleManager->withBodyPartsEnemyPosType(),
+                                                            PlayerSide::Second);
+}
+
+bool BattleUI::IsBodyPartShowable() const {
+    return IsBodyPartState(battleManager->CurrentState()) && battleManager->gameStatus()->side == PlayerSide::First &&
+           BodyPartUnit();
+}
+
+void BattleUI::InitBodyPartTree() {
+    if (_treeInitFlag) {
+        return;
+    }
+    const Ref<BattleActor> unit = BodyPartUnit();
+    if (unit && !unit->bodyParts.empty()) {
+        SafeActive(bodyPartTreeImage, true);
+        if (bodyPartTreeInAnim) {
+            bodyPartTreeInAnim->Play(false);
+        }
+        _treeInitFlag = true;
+    }
+}
+
+void BattleUI::UpdateBodyPartTree() {
+    SafeActive(bodyPartTreeImage, IsBodyPartShowable() && !BodyPartUnit()->bodyParts.empty());
+}
+
+void BattleUI::UpdateBodyPartPanel(BodyPartPanel& panel, bool isChangeTarget) {
+    const Ref<BattleActor> unit = BodyPartUnit();
+    if (!IsBodyPartShowable() || panel.index >= int(unit->bodyParts.size())) {
+        panel.object().SetActive(false);
+        ReleaseEffectBreakGaugePart(panel.index);
+        return;
+    }
+    panel.object().SetActive(true);
+    const auto& infos = unit->charaParam->bodyPartInfos;
+    if (size_t(panel.index) < infos.size()) {
+        panel.currentBodyPartInfo = infos[size_t(panel.index)];
+    }
+    const BodyPart& part = unit->bodyParts[size_t(panel.index)];
+    panel.SetHpGauge(part.hpDisp, part.hpMax, isChangeTarget);
+    panel.SetBreakGauge(part.bpDisp, part.bpMax, false);
+    panel.SetSkillGauge(0);
+    panel.SetFaceImage(kWhite);
+    panel.SetActiveParameterType(false);
+    panel.DispTargetCursor(battleManager->targetBodyPartIndex() == panel.index);
+    if (part.bpDisp < 1 && part.hp > 0 && !unit->charaStatus()->isDeadDisp()) {
+        CreateEffectBreakGaugePart(panel.index);
+    } else {
+        ReleaseEffectBreakGaugePart(panel.index);
+    }
+}
+
+// Weak points and attachments.
+
+void BattleUI::CreateEffectWeakpoint(const BattleActor& unit, const EnemyUnitInfo::Weak& weak) {
+    const Ref<EnemyPanel> panel = GetEnemyPanel(unit);
+    const Ref<WeakPointUI> mark = panel ? panel->GetWeakpointObj(weak) : nullptr;
+    const Ref<UiRect> rect = mark ? mark->object().rect() : nullptr;
+    if (!rect) {
+        return;
+    }
+    // A hit during a cut-scene shows its mark once the cut-scene is over.
+    AddIdleCallBack(Bind([this, mark, rect] {
+        MakeOneShot("eff_bu_cm_wpb01_01", rect);
+        if (mark) {
+            mark->ChangeIcon();
+        }
+        Sound().PlaySe(SeId::SE_BAT_11);
+    }));
+}
+
+void BattleUI::SetEnemyAttachmentDialog(Ref<BattleActor> enemy) {
+    if (!enemyAttachmentDialog || !enemy || !enemy->UseAttachment) {
+        return;
+    }
+    const CharaParam& param = *enemy->charaParam;
+    enemyAttachmentDialog->SetData(enemy->isAwaking() ? param.awakeAbilityInfos : param.breakAbilityInfos,
+                                   enemy->attachmentBreakIndex, {});
 }
 
 void BattleUI::TypeChangeWeakPointReturn(const BattleActor& unit, bool isAwaking) {

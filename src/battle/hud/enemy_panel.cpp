@@ -1,12 +1,19 @@
 #include "battle/hud/enemy_panel.h"
 
+#include "assets/sound/sound_manager.h"
 #include "battle/actors/battle_actor.h"
 #include "battle/conditions/battle_actor_condition.h"
+#include "battle/flow/battle_manager.h"
 #include "battle/hud/ability_pop_up.h"
+#include "battle/hud/attack_target_status_gauge.h"
 #include "battle/hud/battle_ui.h"
+#include "battle/hud/break_attachment_ui.h"
 #include "battle/hud/gauge_ui.h"
 #include "battle/hud/hud_counters.h"
 #include "battle/hud/status_icon.h"
+#include "battle/hud/weak_points_ui.h"
+#include "battle/menu/battle_dialog_ui.h"
+#include "battle/rules/chara_status.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
@@ -14,6 +21,7 @@
 #include "lists/icons/icon_array_folder.h"
 #include "shell/util/objects.h"
 #include "ui/animation/placement_animations.h"
+#include "units/params/chara_param.h"
 
 namespace drevan {
 
@@ -22,7 +30,10 @@ SCHEMA(EnemyPanel,
               abilityPopUp, paralysisText, rectObject, rectHpGauge, rectApGauge, rectStaminaGauge, rectSkillGauge,
               rectTypeAttr),
        OPTIONAL_FIELDS(rawImageFace, _targetFrame, numAp, textAp, scaleAnim, downScaleAnim, _textName, minFillAmount,
-                       gaugeWaitFrame, gaugeSpeedFrame, notSetCharacterDisableObj, scaleParamAnim));
+                       gaugeWaitFrame, gaugeSpeedFrame, notSetCharacterDisableObj, scaleParamAnim, _targetGaugeTemplate,
+                       weakPoints, breakAttachmentUI),
+       HANDLERS(OnLongPress));
+SCHEMA(EnemyBreakAttachmentTargetViewUI);
 
 void EnemyPanel::Initialize() {}
 
@@ -32,8 +43,130 @@ void EnemyPanel::SetIsSetCharacter(bool isSet) {
         for (const Ref<SceneObject>& target : notSetCharacterDisableObj) {
             SafeActive(target, isSet);
         }
+        // Hidden on a change only: the battle sets the flag every frame, and the gauge would never show.
+        DispTargetGauge(false);
     }
-    // Hidden on a change only: the battle sets the flag every frame.
+}
+
+void EnemyPanel::InitTargetGauge(Ref<SceneObject> parent) {
+    if (_targetGaugeObj || !_targetGaugeTemplate || !parent) {
+        return;
+    }
+    const Ref<SceneObject> made = Instantiate(_targetGaugeTemplate, parent);
+    made->MakeFirstSibling();
+    _targetGaugeObj = made->GetComponentInTree<AttackTargetStatusGauge>(Include::Inactive);
+    made->SetActive(false);
+}
+
+void EnemyPanel::DispTargetGauge(bool visible) {
+    if (!_targetGaugeObj) {
+        return;
+    }
+    if (visible) {
+        _targetGaugeObj->SetData(battleActor);
+    }
+    _targetGaugeObj->Disp(visible);
+}
+
+bool EnemyPanel::TargetGaugeIsDisp() const {
+    return _targetGaugeObj && _targetGaugeObj->IsDisp();
+}
+
+Ref<UiRect> EnemyPanel::RectTargetGaugeHp() const {
+    return _targetGaugeObj ? _targetGaugeObj->RectHpGauge() : nullptr;
+}
+
+Ref<UiRect> EnemyPanel::RectTargetGaugeStamina() const {
+    return _targetGaugeObj ? _targetGaugeObj->RectStaminaGauge() : nullptr;
+}
+
+void EnemyPanel::InitializeWeakPoints() {
+    if (!weakPoints) {
+        return;
+    }
+    weakPoints->SetBattleActor(battleActor);
+    weakPoints->SetBattleUi(battleUI);
+    weakPoints->SetData(battleActor && battleActor->charaParam ? battleActor->charaParam->weak
+                                                               : std::vector<EnemyUnitInfo::Weak>{});
+}
+
+Ref<WeakPointUI> EnemyPanel::GetWeakpointObj(const EnemyUnitInfo::Weak& weak) const {
+    return weakPoints ? weakPoints->GetObj(weak) : nullptr;
+}
+
+void EnemyPanel::TypeChangeWeakPointReturn(bool isAwaking) {
+    if (weakPoints) {
+        weakPoints->TypeChangeWeakPointReturn(isAwaking);
+    }
+}
+
+void EnemyPanel::InitAttachmentIcon(bool isAwake, bool isAnim, int index) {
+    if (!breakAttachmentUI || !battleActor || !charaStatus) {
+        return;
+    }
+    const std::vector<Ref<RawImage>> icons =
+        breakAttachmentUI->InitAttachmentIcon(*battleActor, *charaStatus, isAwake, index);
+    if (isAwake && isAnim && battleUI && battleUI->breakAttachmentEffect()) {
+        battleUI->breakAttachmentEffect()->PlayAwakeIcons(icons);
+    }
+}
+
+void EnemyPanel::BreakedAttachment(int index, bool animFlag) {
+    if (!breakAttachmentUI) {
+        return;
+    }
+    const Ref<RawImage> icon = breakAttachmentUI->BreakedAttachment(index);
+    if (animFlag && icon && battleUI && battleUI->breakAttachmentEffect()) {
+        battleUI->breakAttachmentEffect()->PlayBreakIcon(icon);
+    }
+}
+
+void EnemyPanel::ResurrectionAttachment(int index, bool animFlag) {
+    if (!breakAttachmentUI) {
+        return;
+    }
+    const Ref<RawImage> icon = breakAttachmentUI->ResurrectionAttachment(index);
+    if (animFlag && icon && battleUI && battleUI->breakAttachmentEffect()) {
+        battleUI->breakAttachmentEffect()->PlayResurrectionIcon(icon);
+    }
+}
+
+void EnemyPanel::OnLongPress() {
+    if (!battleUI || !battleUI->battleManager || !battleActor) {
+        return;
+    }
+    const BattleManager& battle = *battleUI->battleManager;
+    if (battle.IsTutorial() || battle.isAutoPlay || !battleUI->IsOpenableMenu()) {
+        return;
+    }
+    const Ref<BattleDialogUI> dialog = battleUI->enemyDialog();
+    if (!dialog) {
+        return;
+    }
+    dialog->SetSide(PlayerSide::Second);
+    if (battle.IsPvP()) {
+        dialog->Initialize(BattleDialogUI::DialogState::MenuTop);
+        dialog->Open();
+        Sound().PlaySeOk();
+    } else if (charaStatus && !charaStatus->isDead()) {
+        dialog->Initialize(BattleDialogUI::DialogState::EnemyCharaDetail);
+        dialog->SetActor(battleActor);
+    }
+}
+
+void EnemyBreakAttachmentTargetViewUI::OnPointerUp(PointerEvent&) {
+    if (!_enemyPanel) {
+        return;
+    }
+    const EnemyPanel& panel = *_enemyPanel;
+    if (!panel.battleActor || !panel.charaStatus || panel.charaStatus->isDead()) {
+        return;
+    }
+    const Ref<BattleManager> battle = panel.battleActor->battleManager();
+    if (!battle || battle->IsTutorial() || battle->isAutoPlay || !battle->battleUI()) {
+        return;
+    }
+    battle->battleUI()->SetEnemyAttachmentDialog(panel.battleActor);
 }
 
 void EnemyPanel::SetHpGauge(int64_t hp, int64_t hpMax) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/rules/enemy_unit_info.h"
 #include "engine/scene/component.h"
 #include "engine/ui/events/listeners.h"
 #include "units/enums/party_pos_type.h"
@@ -8,6 +9,11 @@
 namespace drevan {
 
 class AbilityPopUp;
+class AttackTargetStatusGauge;
+class BreakAttachmentUI;
+class RawImage;
+class WeakPointUI;
+class WeakpointsUI;
 class AlphaAnimation;
 class ParalysisText;
 class BattleActor;
@@ -32,9 +38,9 @@ public:
     /// The boss plate, once.
     void Initialize();
     void SetHpGaugeCount() {}
-    /// TODO(battle-hud-widgets): the gauge that floats over the targeted enemy.
-    void InitTargetGauge(Ref<SceneObject>) {}
-    void InitializeWeakPoints() {}
+    /// Makes the gauge that floats over the targeted enemy, once, as the first child of `parent`.
+    void InitTargetGauge(Ref<SceneObject> parent);
+    void InitializeWeakPoints();
     bool IsSetCharacter() const { return isSetCharacter; }
     void SetIsSetCharacter(bool isSet);
 
@@ -48,8 +54,12 @@ public:
     void SetParameterAttribute(UnitInfo::Attribute attribute);
     void DispTargetCursor(bool shown);
     void UpdateCondition(Ref<BattleActor> actor, const StatusIconSprite& sprites);
-    void DispTargetGauge(bool visible) { _isTargetGaugeShown = visible; }
-    bool TargetGaugeIsDisp() const { return _isTargetGaugeShown; }
+    void DispTargetGauge(bool visible);
+    bool TargetGaugeIsDisp() const;
+    Ref<AttackTargetStatusGauge> targetGauge() const { return _targetGaugeObj; }
+    Ref<WeakPointUI> GetWeakpointObj(const EnemyUnitInfo::Weak& weak) const;
+    Ref<WeakpointsUI> weakPointsUI() const { return weakPoints; }
+    Ref<BreakAttachmentUI> attachmentRow() const { return breakAttachmentUI; }
 
     bool IsPlayingAbility() const;
     /// For a unit that may just have been paralysed: its icon pops and, on an arena's front place, the text follows.
@@ -57,10 +67,12 @@ public:
     /// The unit enters or leaves its awake form: the attribute icon pops.
     void TrgAttrChangeAnim() { AttributeChangePop(true); }
     void TrgAttrChangeReleaseAnim() { AttributeChangePop(false); }
-    void InitAttachmentIcon(bool, bool, int) {}
-    void BreakedAttachment(int, bool) {}
-    void ResurrectionAttachment(int, bool) {}
-    void TypeChangeWeakPointReturn(bool) {}
+    /// Lays the attachment row out for the unit's form; an awakening with `isAnim` plays over the new icons.
+    void InitAttachmentIcon(bool isAwake, bool isAnim, int index);
+    /// The slot's icon greys with a broken mark, or comes back, with its effect when `animFlag` is set.
+    void BreakedAttachment(int index, bool animFlag);
+    void ResurrectionAttachment(int index, bool animFlag);
+    void TypeChangeWeakPointReturn(bool isAwaking);
 
     Ref<UiRect> RectWhole() const { return rectObject; }
     Ref<UiRect> RectHpGauge() const { return rectHpGauge; }
@@ -68,12 +80,14 @@ public:
     Ref<UiRect> RectStaminaGauge() const { return rectStaminaGauge; }
     Ref<UiRect> RectSkillGauge() const { return rectSkillGauge; }
     Ref<UiRect> RectTypeAttr() const { return rectTypeAttr; }
-    Ref<UiRect> RectTargetGaugeHp() const { return nullptr; }
-    Ref<UiRect> RectTargetGaugeStamina() const { return nullptr; }
+    Ref<UiRect> RectTargetGaugeHp() const;
+    Ref<UiRect> RectTargetGaugeStamina() const;
 
     /// Takes the press, so that the screen behind does not, and does nothing with it.
     void OnPointerDown(PointerEvent&) override {}
     void OnPointerClick(PointerEvent& event) override;
+    /// A long press opens the enemy's page of the enemy menu.
+    void OnLongPress();
 
     std::shared_ptr<CharaStatus> charaStatus;
     Ref<BattleActor> battleActor;
@@ -118,9 +132,25 @@ private:
     float gaugeDistance = 0;
     bool isDispDeadIcon = false;
     bool isSetCharacter = true;
-    bool _isTargetGaugeShown = false;
+    Ref<SceneObject> _targetGaugeTemplate;
+    Ref<AttackTargetStatusGauge> _targetGaugeObj;
+    Ref<WeakpointsUI> weakPoints;
+    Ref<BreakAttachmentUI> breakAttachmentUI;
     int lastAp = 0;
     Vec3 cursorAngle{0, 0, 1};
+};
+
+/// The tap area over a plate's attachment row: a release opens the enemy's attachment list.
+class EnemyBreakAttachmentTargetViewUI final : public Component, public PointerDownListener, public PointerUpListener {
+public:
+    void OnPointerDown(PointerEvent&) override {}
+    void OnPointerUp(PointerEvent& event) override;
+
+private:
+    COMPONENT(EnemyBreakAttachmentTargetViewUI, Component);
+    void OnBegin() override { _enemyPanel = object().GetComponentAbove<EnemyPanel>(); }
+
+    Ref<EnemyPanel> _enemyPanel;
 };
 
 } // namespace drevan

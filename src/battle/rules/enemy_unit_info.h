@@ -25,6 +25,7 @@ struct EnemyUnitInfo : UnitInfo {
         Kind GetAffiliation(Kind baseKind) const;
         /// 0 when no attribute is strong against `baseAttribute`.
         Attribute GetAttribute(Attribute baseAttribute, const IDamageCalcAttribute& attributes) const;
+        bool operator==(const Weak&) const = default;
         RECORD(Weak);
     };
 

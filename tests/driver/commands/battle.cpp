@@ -14,8 +14,8 @@ namespace drevan::drive {
 namespace {
 
 // Starts a story episode with the sandbox, as the quest pages do, and goes straight to the battle.
-void StartEpisode(size_t index) {
-    const auto quest = Hub().homeData->questData->storyQuest.at(0)->normal.at(index);
+void StartEpisode(size_t chapter, size_t index) {
+    const auto quest = Hub().homeData->questData->storyQuest.at(chapter)->normal.at(index);
     BattleInfo& battle = *Hub().battleInfo;
     battle.questId = quest->id;
     battle.questGroupId = quest->questGroupId;
@@ -43,9 +43,12 @@ void StartEpisode(size_t index) {
     });
 }
 
-const Command battleEpisode("battle-episode N",
-                            "starts story episode N (from 0) of the first chapter and opens its battle",
-                            [](Client&, const Line& line) { StartEpisode(size_t(ReadInt(line.words[0].text))); });
+const Command battleEpisode("battle-episode N [group=G]",
+                            "starts story episode N (from 0) of quest group G (from 0, the first by default) and "
+                            "opens its battle",
+                            [](Client&, const Line& line) {
+                                StartEpisode(size_t(line.IntOption("group", 0)), size_t(ReadInt(line.words[0].text)));
+                            });
 
 // The end-turn button's order, for journeys that play a turn before the screen has the button.
 const Command battleEndTurn("battle-end-turn", "ends the player's turn as the end-turn button does, once all are calm",

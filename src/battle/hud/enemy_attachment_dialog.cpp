@@ -1,0 +1,73 @@
+#include "battle/hud/enemy_attachment_dialog.h"
+
+#include "battle/conditions/ability_info.h"
+#include "data/master/master_data_holder.h"
+#include "data/text/localize.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
+#include "lists/icons/icon_atlas_manager.h"
+#include "shell/shared_objects.h"
+#include "units/attachments/attachment_info.h"
+
+namespace drevan {
+
+SCHEMA(EnemyAttachment, FIELDS(_nameText, _detailText, _breakObj), OPTIONAL_FIELDS(_icon));
+SCHEMA(EnemyAttachmentDialog, FIELDS(_abilities), HANDLERS(OnClose));
+
+void EnemyAttachment::Clear() {
+    _nameText->SetText("");
+    _detailText->SetText("");
+    _breakObj->SetActive(false);
+    if (_icon) {
+        _icon->object().SetActive(false);
+    }
+}
+
+void EnemyAttachment::SetData(int id, bool isBreak) {
+    _breakObj->SetActive(isBreak);
+    const auto attachment = Hub().masterDataHolder->GetAttachmentInfo(id);
+    if (!attachment) {
+        return;
+    }
+    _nameText->SetText(Localize(attachment->name));
+    _detailText->SetText(Localize(attachment->text));
+    // TODO(gear): the attachment icon widget, once it exists, in place of the bare picture.
+    if (_icon) {
+        _icon->object().SetActive(true);
+        IconAtlasManager::SetAttachmentIcon(_icon, Hub().masterDataHolder->GetAttachmentIconName(*attachment).main);
+    }
+}
+
+void EnemyAttachmentDialog::SetData(const std::vector<std::shared_ptr<const AbilityInfo>>& infos, int breakNum,
+                                    Callback<void()> closeCallback) {
+    std::vector<int> ids;
+    for (const auto& info : infos) {
+        ids.push_back(info ? info->id : -1);
+    }
+    onCloseCallBack = std::move(closeCallback);
+    SetData(ids, breakNum);
+}
+
+void EnemyAttachmentDialog::SetData(const std::vector<int>& abilityIds, int breakNum) {
+    for (size_t i = 0; i < _abilities.size(); ++i) {
+        _abilities[i]->Clear();
+        if (i < abilityIds.size() && abilityIds[i] >= 0) {
+            _abilities[i]->SetData(abilityIds[i], int(i) < breakNum);
+        }
+    }
+    OnOpen();
+}
+
+void EnemyAttachmentDialog::OnOpen() {
+    object().SetActive(true);
+}
+
+void EnemyAttachmentDialog::OnClose() {
+    object().SetActive(false);
+    if (onCloseCallBack) {
+        const Callback<void()> callback = onCloseCallBack;
+        callback();
+    }
+}
+
+} // namespace drevan

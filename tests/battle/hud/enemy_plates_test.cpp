@@ -1,0 +1,145 @@
+#include "battle/actors/battle_actor.h"
+#include "battle/actors/chara_manager.h"
+#include "battle/conditions/ability_info.h"
+#include "battle/conditions/breakdown/status_icon_sprite.h"
+#include "battle/flow/battle_manager.h"
+#include "battle/hud/attack_target_status_gauge.h"
+#include "battle/hud/battle_ui.h"
+#include "battle/hud/break_attachment_ui.h"
+#include "battle/hud/enemy_attachment_dialog.h"
+#include "battle/hud/enemy_panel.h"
+#include "battle/hud/status_icon.h"
+#include "battle/hud/weak_points_ui.h"
+#include "battle/story_battle_fixture.h"
+#include "data/master/master_data_holder.h"
+#include "data/text/localize.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
+#include "units/params/chara_param.h"
+
+namespace drevan {
+namespace {
+
+using WeakType = EnemyUnitInfo::WeakType;
+
+/// The plates of the first story battle, with the weak points, attachments and target gauge that it is given.
+class EnemyPlates : public StoryBattleFixture {
+protected:
+    void SetUp() override {
+        LogIn("ranked");
+        OpenStoryBattle(0);
+        engine.StepFrames(60);
+    }
+
+    static BattleUI& ui() { return *battle().battleUI(); }
+    static EnemyPanel& plate(size_t index) { return *ui().enemyPanels().at(index); }
+    static std::vector<Ref<SceneObject>> ShownMarks(const WeakpointsUI& strip) {
+        std::vector<Ref<SceneObject>> shown;
+        for (const Ref<SceneObject>& mark : strip.marks()) {
+            if (mark->active()) {
+                shown.push_back(mark);
+            }
+        }
+        return shown;
+    }
+};
+
+TEST_F(EnemyPlates, TheTargetGaugeStaysOverTheTargetAndMovesWithTheAim) {
+    EnemyPanel& first = plate(0);
+    EnemyPanel& second = plate(1);
+    ASSERT_TRUE(first.battleActor && second.battleActor);
+    battle().SetTargetEnemy(first.battleActor->posType(), -1);
+    battle().SetTargetEnemy();
+    // The plates are bound anew every frame: that must not put the gauge away.
+    engine.StepFrames(10);
+    ASSERT_TRUE(first.targetGauge());
+    EXPECT_TRUE(first.TargetGaugeIsDisp());
+    EXPECT_EQ(first.targetGauge()->actor(), first.battleActor);
+    EXPECT_FALSE(second.TargetGaugeIsDisp());
+
+    battle().SetTargetEnemy(second.battleActor->posType(), -1);
+    battle().SetTargetEnemy();
+    engine.StepFrames(2);
+    EXPECT_FALSE(first.TargetGaugeIsDisp());
+    EXPECT_TRUE(second.TargetGaugeIsDisp());
+    EXPECT_TRUE(second.RectTargetGaugeHp());
+}
+
+TEST_F(EnemyPlates, WeakPointsShowHiddenInAStripThatFitsThemAndARevealShowsWhatTheyAre) {
+    EnemyPanel& panel = plate(0);
+    const Ref<WeakpointsUI> strip = panel.weakPointsUI();
+    ASSERT_TRUE(strip);
+    EXPECT_TRUE(ShownMarks(*strip).empty()) << "the story's enemies have no weak points";
+
+    const EnemyUnitInfo::Weak paralysis{WeakType::Condition, 34};
+    panel.battleActor->charaParam->weak = {{WeakType::Attribute, 0}, paralysis, {WeakType::Affiliation, 0}};
+    panel.InitializeWeakPoints();
+    ASSERT_EQ(ShownMarks(*strip).size(), 3u);
+    const Ref<SceneObject> base = ShownMarks(*strip).front()->parent()->parent();
+    EXPECT_FLOAT_EQ(base->rect()->width(), 100);
+    const Ref<WeakPointUI> mark = panel.GetWeakpointObj(paralysis);
+    ASSERT_TRUE(mark);
+    const auto hidden = mark->markImage()->sprite();
+    ASSERT_TRUE(hidden);
+    EXPECT_FALSE(panel.GetWeakpointObj({WeakType::Condition, 1}));
+
+    ui().CreateEffectWeakpoint(*panel.battleActor, paralysis);
+    engine.StepFrames(4);
+    const auto& icons = ui().battleUIResourceManager()->statusIcons();
+    EXPECT_EQ(mark->markImage()->sprite(), icons->GetSprite(ConditionKind(34)));
+    EXPECT_NE(mark->markImage()->sprite(), hidden);
+
+    // A unit without weak points hides the strip and the marks made before.
+    panel.battleActor->charaParam->weak.clear();
+    panel.InitializeWeakPoints();
+    EXPECT_TRUE(ShownMarks(*strip).empty());
+    EXPECT_FALSE(base->active());
+}
+
+TEST_F(EnemyPlates, AttachmentsFillTheirSlotsBreakGreyAndListBrokenFirst) {
+    EnemyPanel& panel = plate(0);
+    BattleActor& enemy = *panel.battleActor;
+    const Ref<BreakAttachmentUI> row = panel.attachmentRow();
+    ASSERT_TRUE(row);
+    const auto& abilities = Hub().masterDataHolder->abilityInfos;
+    enemy.charaParam->breakAbilityInfos = {abilities.Find(40001), abilities.Find(40002)};
+    ASSERT_TRUE(enemy.charaParam->breakAbilityInfos[0] && enemy.charaParam->breakAbilityInfos[1]);
+    enemy.attachmentCountMax = 2;
+    enemy.UseAttachment = true;
+
+    EXPECT_TRUE(row->InitAttachmentIcon(enemy, *panel.charaStatus, false, 0).empty());
+    const std::vector<std::string>& names = row->GetAbilityIconNames();
+    ASSERT_EQ(names.size(), 4u);
+    EXPECT_FALSE(names[0].empty());
+    EXPECT_FALSE(names[1].empty());
+    EXPECT_EQ(names[2], "");
+    EXPECT_EQ(names[3], "");
+
+    const Ref<RawImage> broken = row->BreakedAttachment(0);
+    ASSERT_TRUE(broken);
+    EXPECT_EQ(broken->color(), kGray);
+    EXPECT_FALSE(row->BreakedAttachment(7)) << "a slot the row does not have";
+    EXPECT_EQ(row->ResurrectionAttachment(0)->color(), kWhite);
+
+    // The list marks as many as are broken, from the first.
+    enemy.attachmentBreakIndex = 1;
+    ui().SetEnemyAttachmentDialog(panel.battleActor);
+    const Ref<EnemyAttachmentDialog> dialog = ui().attachmentDialog();
+    ASSERT_TRUE(dialog && dialog->IsShown());
+    const std::vector<Ref<Text>> texts = dialog->object().GetComponentsInTree<Text>();
+    const auto shownText = [&](const std::string& key) {
+        return std::ranges::count_if(texts, [&](const Ref<Text>& text) {
+            return text->object().activeInHierarchy() && text->text() == Localize(key);
+        });
+    };
+    EXPECT_EQ(shownText("BAT_ATTACHMENT_BROKEN"), 1);
+    EXPECT_EQ(shownText("ABI_NA_40001"), 1);
+    EXPECT_EQ(shownText("ABI_NA_40002"), 1);
+    ui().BackKeyClose();
+    EXPECT_FALSE(dialog->IsShown());
+}
+
+} // namespace
+} // namespace drevan
