@@ -9,8 +9,11 @@
 #include "battle/rules/game_status.h"
 #include "data/text/localize.h"
 #include "engine/ui/text.h"
+#include "home/menu/menu_page_config.h"
 #include "shell/shared_objects.h"
 #include "shell/util/objects.h"
+#include "shell/util/template_create.h"
+#include "ui/pages/tween.h"
 
 #include <algorithm>
 
@@ -19,7 +22,7 @@ namespace drevan {
 SCHEMA(BattleMenuTop, FIELDS(subMenuButtons, backButton, questInfoButton, battleMenuStatusUI, currentTurnText),
        OPTIONAL_FIELDS(battleUI));
 SCHEMA(BattleDialogUI, FIELDS(_battleUI, _menuTop, _questInfo, _giveUp, _giveUpText),
-       OPTIONAL_FIELDS(_option, _charaDetail, _enemyCharaDetail),
+       OPTIONAL_FIELDS(_option, _optionCreate, _charaDetail, _enemyCharaDetail),
        HANDLERS(ToQuestInfo, ToOption, ToGiveUp, OpenCharaDetail, GiveUpYes, GiveUpNo, ReturnToTop, OnClickBackButton));
 
 namespace {
@@ -68,7 +71,16 @@ void BattleDialogUI::Initialize(DialogState startState) {
     _menuTop->battleUI = _battleUI;
     _menuTop->statusUI()->SetHost(_battleUI, this);
     _questInfo->GetComponentInTree<BattleMenuQuestInfoUI>(Include::Inactive)->SetBattleUI(_battleUI);
-    // TODO(battle-menu): the settings page in its battle form is made here once it exists in the home menu.
+    if (_optionCreate && !_config) {
+        _config = _optionCreate->Create()->GetComponent<MenuPageConfig>();
+        // Its slide belongs to the home scene's page host; here the menu shows and hides it.
+        if (const auto slide = _config->object().GetComponent<Vosk::Tween>()) {
+            DestroyNow(slide);
+        }
+        _config->Initialize(MenuPageConfig::MenuType::Battle, Bind([this] { Open(DialogState::MenuTop); }), true);
+        _option = _optionCreate->object();
+        _option->SetActive(false);
+    }
     menuList = {Ref<SceneObject>(_menuTop->object()), _questInfo, _option, _giveUp, _charaDetail};
     if (_enemyCharaDetail) {
         menuList.push_back(_enemyCharaDetail);
@@ -129,6 +141,9 @@ void BattleDialogUI::ToOption() {
         return;
     }
     Open(DialogState::Option);
+    if (_config) {
+        _config->Open();
+    }
 }
 
 void BattleDialogUI::ToGiveUp() {

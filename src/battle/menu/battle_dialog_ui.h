@@ -12,6 +12,8 @@ class BattleActor;
 class BattleMenuStatusUI;
 class BattleMenuQuestInfoUI;
 class BattleUI;
+class MenuPageConfig;
+class TemplateCreate;
 class Text;
 
 /// The menu's first page: the party's cards, the turn, and the buttons to the other pages.
@@ -86,6 +88,9 @@ private:
     Ref<BattleMenuTop> _menuTop;
     Ref<SceneObject> _questInfo;
     Ref<SceneObject> _option;
+    /// Makes the settings page, which is the menu's own, in its battle form.
+    Ref<TemplateCreate> _optionCreate;
+    Ref<MenuPageConfig> _config;
     Ref<SceneObject> _giveUp;
     Ref<Text> _giveUpText;
     Ref<SceneObject> _charaDetail;
