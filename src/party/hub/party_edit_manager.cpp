@@ -2,12 +2,14 @@
 
 #include "areafight/deck/area_fight_party_data.h"
 #include "assets/sound/sound_manager.h"
+#include "engine/render/camera.h"
 #include "home/footer/home_footer_manager.h"
 #include "home/home_scene.h"
 #include "lists/catalog/unit_catalog.h"
 #include "party/deck/party_manager.h"
 #include "party/growth/party_buildup_top.h"
 #include "party/top/party_top_manager.h"
+#include "party/weapon/equip_buildup.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects.h"
 #include "shell/util/objects.h"
@@ -16,7 +18,8 @@
 
 namespace drevan {
 
-SCHEMA(PartyEditManager, FIELDS(_topManager, _partyManager, _unitCatalog), OPTIONAL_FIELDS(_partyBuildupTop));
+SCHEMA(PartyEditManager, FIELDS(_topManager, _partyManager, _unitCatalog),
+       OPTIONAL_FIELDS(_partyBuildupTop, _equipBuildup, _effectBackCamera, _effectFrontCamera));
 
 namespace {
 
@@ -204,10 +207,28 @@ void PartyEditManager::ChangePartyEditMode(TransitMode mode) {
         }
         break;
     // TODO(growth): level-up (205) and materials (207).
-    // TODO(gear): the weapon level-up (209) and the laboratory (222).
+    case TransitMode::Party_EquipBuildup: OpenEquipBuildup(); break;
+    // TODO(gear): the laboratory (222).
     // TODO(areafight): the area fight's deck page (226).
     default: break;
     }
+}
+
+void PartyEditManager::OpenEquipBuildup() {
+    if (!_equipBuildup || !_selectUnit) {
+        return;
+    }
+    TransitTo(TransitMode::Party_EquipBuildup);
+    _equipBuildup->SetData(_selectUnit, _effectBackCamera, _effectFrontCamera, object().rect(),
+                           Bind([this](int64_t unitNo, int afterLevel) {
+                               Sound().PlaySeOk();
+                               RequestEquipBuildup(unitNo, afterLevel);
+                           }),
+                           Bind([this] {
+                               Sound().PlaySeCancel();
+                               ChangePartyEditMode(TransitMode::Party_PartyBuildupTop);
+                           }),
+                           std::exchange(_buildupResult, BuildupResult::None));
 }
 
 void PartyEditManager::OpenBuildupUnitCatalog() {

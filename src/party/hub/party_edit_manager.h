@@ -13,8 +13,10 @@
 namespace drevan {
 
 class AreaFightPartyData;
+class Camera;
 class CharaParam;
 class CharaParamBase;
+class EquipBuildup;
 class ItemData;
 class PartyData;
 class PartyBuildupTop;
@@ -148,6 +150,7 @@ private:
     void SetPartyManagerCallback();
     /// The picker for `_selectPartyUnit`, on the deck that the page before it showed.
     void OpenPartyUnitList(TransitMode previous);
+    void OpenEquipBuildup();
     /// The picker of the unit to grow.
     void OpenBuildupUnitCatalog();
     /// `_selectUnit` becomes the unit of the new list with its serial, when there is one.
@@ -164,6 +167,10 @@ private:
     Ref<PartyManager> _partyManager;
     Ref<PartyUnitCatalog> _unitCatalog;
     Ref<PartyBuildupTop> _partyBuildupTop;
+    Ref<EquipBuildup> _equipBuildup;
+    /// Draw the growth pages' effects behind and in front of them.
+    Ref<Camera> _effectBackCamera;
+    Ref<Camera> _effectFrontCamera;
 
     TransitMode _partyEditMode = TransitMode::Party_PartyEditTop;
     SelectPartyUnit _selectPartyUnit;
