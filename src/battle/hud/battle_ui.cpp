@@ -40,8 +40,8 @@ SCHEMA(BattleUI,
               imageEndTurnProgressShortBar, textEndTurnProgressText, imageEndTurnProgressButtonRadial,
               imageEndTurnProgressButtonVertical, storyManager, battleCombo, totalDamageController, dialogUI,
               _battleUIResourceManager),
-       OPTIONAL_FIELDS(imageStreak, imageFlare, _currentTurnText, enemyPvPFrontTemplate, enemyPvPBackTemplate,
-                       _enemyPanelPointsPVP, enemyPanelPointsWithBoss_BreakAttachment,
+       OPTIONAL_FIELDS(imageStreak, imageFlare, _currentTurnText, _waveTurnText, enemyPvPFrontTemplate,
+                       enemyPvPBackTemplate, _enemyPanelPointsPVP, enemyPanelPointsWithBoss_BreakAttachment,
                        enemyPanelPointsWithBreakAttachment, enemyShiftGauge, itemNumTemplate, itemNumRoot,
                        EnemydialogUI, bodyPartPanels, bodyPartTreeImage, bodyPartTreeInAnim, enemyAttachmentDialog,
                        breakAttachmentUIEffect),
@@ -65,6 +65,7 @@ void BattleUI::OnFrame() {
     SafeActive(imageStreak, false);
     SafeActive(imageFlare, false);
     SetLimitTurn();
+    SetWaveTurn();
     UpdateFade();
     UIBase::OnFrame();
 }

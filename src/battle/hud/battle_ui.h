@@ -144,6 +144,8 @@ public:
     /// 0..1: how far the turn has gone towards ending by itself.
     void SetEndTurnProgess(float progress);
     void SetLimitTurn();
+    /// Each frame: the wave of the waves and the turn, on the pill at the top.
+    void SetWaveTurn();
     void SetCombo(int count);
     void DispComboUI() { _isDispCombo = true; }
     void ResetCombo() {}
@@ -334,6 +336,8 @@ private:
     Ref<Image> imageStreak;
     Ref<Image> imageFlare;
     Ref<Text> _currentTurnText;
+    /// The pill that tells the wave and the turn.
+    Ref<Text> _waveTurnText;
     std::vector<Ref<TemplateCreate>> _attackButtonCreaters;
     std::vector<Ref<TemplateCreate>> _dummyAttackButtonCreaters;
     Ref<ShiftGaugeUI> _shiftGauge;

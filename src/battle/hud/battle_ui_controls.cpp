@@ -219,6 +219,18 @@ void BattleUI::SetLimitTurn() {
     }
 }
 
+void BattleUI::SetWaveTurn() {
+    const std::shared_ptr<GameStatus>& status = battleManager ? battleManager->gameStatus() : nullptr;
+    if (!_waveTurnText || !status) {
+        return;
+    }
+    const std::string text =
+        Localize("BAT_WAVE_TURN", status->sessionIndex + 1, status->maxSessionIndex + 1, status->gameTurn());
+    if (_waveTurnText->text() != text) {
+        _waveTurnText->SetText(text);
+    }
+}
+
 void BattleUI::SetCombo(int count) {
     if (!battleCombo) {
         return;
