@@ -3,8 +3,10 @@
 #include "assets/loaders/banner_utill.h"
 #include "assets/loaders/circle_loading.h"
 #include "assets/sound/sound_manager.h"
+#include "engine/core/encoding.h"
 #include "engine/core/strings.h"
 #include "engine/device/desktop.h"
+#include "engine/net/url.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/raw_image.h"
@@ -31,6 +33,7 @@ BannerType TypeOfBanner(const BannerData& banner) {
 
 SCHEMA(HomeBannerInfiniteItem, FIELDS(_bannerImage, _circleLoading), HANDLERS(OnEndPress));
 SCHEMA(HomeBannerInfiniteScroll, FIELDS(_moveStartTime, _ignoreTimeScale));
+SCHEMA(HomeBannerController, FIELDS(_bannerScrollManager, _changeTime), HANDLERS(OnClick));
 
 void HomeBannerInfiniteItem::SetRate(float rate) {
     rate = std::isfinite(rate) ? rate : 0;
@@ -55,8 +58,11 @@ void HomeBannerInfiniteItem::OnEndPress() {
     if (type == BannerType::Jump) {
         TransitUtility::TransitTo(fields, 0);
     } else if (fields.size() > 1 && type == BannerType::WebView) {
-        WebViewDialogManager::OpenNewsDetail(fields[1]);
-    } else if (fields.size() > 1) {
+        // The key becomes part of the page's path: one segment, and never one that climbs.
+        if (fields[1] != "." && fields[1] != "..") {
+            WebViewDialogManager::OpenNewsDetail(UrlEncode(fields[1]));
+        }
+    } else if (fields.size() > 1 && IsWebUrl(fields[1])) {
         Desktop::OpenUrl(fields[1]);
     }
 }
@@ -119,6 +125,50 @@ void HomeBannerInfiniteScroll::ScrollAutoMove() {
     if (_countTime > _moveStartTime) {
         _countTime = 0;
         MoveItemForIndex((GetPageIndex() + 1) % dataCount(), false);
+    }
+}
+
+void HomeBannerController::SetData(const std::vector<BannerData>& datas, Callback<void(int)>, Callback<void(int)>) {
+    if (datas.empty()) {
+        return;
+    }
+    _data = datas;
+    _bannerScrollManager->object().SetActive(true);
+    _bannerScrollManager->SetData(datas, Bind(&HomeBannerController::OnClick), false);
+    _scrollRect = _bannerScrollManager->object().rect();
+}
+
+void HomeBannerController::OnEnable() {
+    if (_scrollRect) {
+        _bannerScrollManager->MoveItemForIndex(_bannerScrollManager->GetPageIndex(), true);
+    }
+}
+
+void HomeBannerController::OnFrame() {
+    if (!_scrollRect) {
+        return;
+    }
+    const auto mode = _bannerScrollManager->mode();
+    if (mode != InfiniteScrollBase::ScrollMode::Wait) {
+        _countTime = 0;
+        _dragFlg = _dragFlg || mode == InfiniteScrollBase::ScrollMode::DragMove;
+        return;
+    }
+    _countTime += Clock::delta();
+    if (_countTime < _changeTime) {
+        return;
+    }
+    _countTime = 0;
+    int target = _bannerScrollManager->GetPageIndex();
+    if (!std::exchange(_dragFlg, false)) {
+        ++target;
+    }
+    if (target >= int(_data.size())) {
+        target = 0;
+    }
+    // A page beyond those shown is left alone.
+    if (target < _bannerScrollManager->bannerCount()) {
+        _bannerScrollManager->MoveItemForIndex(target, false);
     }
 }
 

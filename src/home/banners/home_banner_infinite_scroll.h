@@ -7,6 +7,7 @@ namespace drevan {
 
 class CircleLoading;
 class RawImage;
+class UiRect;
 
 /// One banner of a strip. A tap opens a news page or an outside address, or jumps into the game.
 class HomeBannerInfiniteItem : public InfiniteScrollItem<BannerData> {
@@ -31,6 +32,9 @@ public:
     /// By falling priority, and numbered. The title has only those that lead to the web, twice over if they are few.
     static std::vector<BannerData> GetOpenBanner(std::vector<BannerData> bannerDatas, bool isTitle);
 
+    /// The entries of the strip, which may repeat the banners.
+    int bannerCount() const { return dataCount(); }
+
     void OnFrame() override;
     void OnDragEnd(PointerEvent& event) override;
 
@@ -42,6 +46,27 @@ private:
     float _moveStartTime = 1.5f;
     bool _ignoreTimeScale = true;
     float _countTime = 0;
+};
+
+/// Pages a banner strip on a timer of its own, holding still while the player drags it.
+class HomeBannerController : public Component {
+public:
+    /// With no array, nothing changes. The two callbacks are not used.
+    void SetData(const std::vector<BannerData>& datas, Callback<void(int)> onSelectQuest,
+                 Callback<void(int)> onSelectEvent);
+    void OnClick(int index) {}
+
+private:
+    COMPONENT(HomeBannerController, Component);
+    void OnEnable() override;
+    void OnFrame() override;
+
+    Ref<HomeBannerInfiniteScroll> _bannerScrollManager;
+    float _changeTime = 2;
+    std::vector<BannerData> _data;
+    Ref<UiRect> _scrollRect;
+    float _countTime = 0;
+    bool _dragFlg = false;
 };
 
 } // namespace drevan
