@@ -33,10 +33,8 @@ protected:
 TEST_F(BannerStrip, HomeShowsTheOpenBannersByFallingPriority) {
     BannerData windowless = Banner(4, 9);
     windowless.releaseTimeList.clear();
-    const auto strip =
-        HomeBannerInfiniteScroll::GetOpenBanner({Banner(1, 1), Banner(2, 5), Banner(3, 3), windowless,
-                                                 Banner(5, 7, "HomeTop", false)},
-                                                false);
+    const auto strip = HomeBannerInfiniteScroll::GetOpenBanner(
+        {Banner(1, 1), Banner(2, 5), Banner(3, 3), windowless, Banner(5, 7, "HomeTop", false)}, false);
     EXPECT_EQ(IdsAndIndexes(strip), (std::vector<std::pair<int, int>>{{2, 0}, {3, 1}, {1, 2}}));
     EXPECT_TRUE(HomeBannerInfiniteScroll::GetOpenBanner({}, false).empty());
 }

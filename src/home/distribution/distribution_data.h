@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/asset.h"
 #include "engine/core/schema.h"
+#include "engine/scene/component.h"
 #include "ui/pages/transit_mode.h"
 
 namespace drevan {
@@ -22,6 +24,46 @@ struct DistributionData {
 
     const std::vector<DistributionDescription>& GetInfoDescription() const { return m_InfoDescriptionList; }
     RECORD(DistributionData);
+};
+
+/// The authoring form of the settings: one list a distribution, kept at equal length.
+struct DistributionSetting : Asset {
+    struct Contents {
+        std::vector<DistributionData> m_DistributionDataList;
+        RECORD(Contents);
+    };
+    Contents m_Contents;
+
+    std::vector<DistributionData>& DistributionDataList() { return m_Contents.m_DistributionDataList; }
+    const std::vector<DistributionData>& GetDistributionData() const { return m_Contents.m_DistributionDataList; }
+    /// A new empty entry at the end of every list, after evening them.
+    void AddDiscription();
+    /// Cuts every list down to the shortest.
+    void RoundDiscription();
+    void DeleteDistription(int index);
+    RECORD(DistributionSetting);
+};
+
+class RawImage;
+class Texture;
+
+/// Fills its image with this distribution's built-in picture of that name, or hides the image when there is none.
+class DistributionResourceTexture : public Component {
+public:
+    void LoadTexture();
+    void SetTexture(std::shared_ptr<Texture> texture);
+    void SetVisible(bool visible);
+    void SetEnable(bool enable) { SetEnabled(enable); }
+    bool IsPixelPerfect() const { return m_PixelPerfect; }
+
+private:
+    COMPONENT(DistributionResourceTexture, Component);
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    bool m_PixelPerfect = true;
+    std::string m_TextureName;
+    Ref<RawImage> m_RawImage;
 };
 
 } // namespace drevan
