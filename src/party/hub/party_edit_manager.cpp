@@ -6,6 +6,7 @@
 #include "home/footer/home_footer_manager.h"
 #include "home/home_scene.h"
 #include "lists/catalog/unit_catalog.h"
+#include "lists/sell/party_sell_unit.h"
 #include "party/deck/party_manager.h"
 #include "party/growth/party_buildup_top.h"
 #include "party/top/party_top_manager.h"
@@ -19,7 +20,7 @@
 namespace drevan {
 
 SCHEMA(PartyEditManager, FIELDS(_topManager, _partyManager, _unitCatalog),
-       OPTIONAL_FIELDS(_partyBuildupTop, _equipBuildup, _effectBackCamera, _effectFrontCamera));
+       OPTIONAL_FIELDS(_partyBuildupTop, _equipBuildup, _effectBackCamera, _effectFrontCamera, _partySellUnit));
 
 namespace {
 
@@ -187,7 +188,15 @@ void PartyEditManager::ChangePartyEditMode(TransitMode mode) {
         break;
     case TransitMode::Party_UnitList: OpenPartyUnitList(previous); break;
     case TransitMode::Party_PartyUnitCatalog: OpenBuildupUnitCatalog(); break;
-    // TODO(lists): selling (213), the unit list (220) and the picture book (221).
+    case TransitMode::Party_PartySellUnit:
+        if (_partySellUnit) {
+            TransitTo(mode);
+            _partySellUnit->SetData(_sellMode, Bind(&PartyEditManager::RequestSellUnit),
+                                    Bind(&PartyEditManager::RequestSellAttachment),
+                                    Bind(&PartyEditManager::OpenSellFilterSort), Bind(&PartyEditManager::OnBackTop));
+        }
+        break;
+    // TODO(lists): the unit list (220) and the picture book (221).
     case TransitMode::Party_PartyBuildupTop:
         _materialUnitList.reset();
         if (_partyBuildupTop) {

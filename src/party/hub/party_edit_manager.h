@@ -21,6 +21,7 @@ class ItemData;
 class PartyData;
 class PartyBuildupTop;
 class PartyManager;
+class PartySellUnit;
 class PartyTopManager;
 class PartyUnitCatalog;
 struct ServerPartyData;
@@ -171,6 +172,7 @@ private:
     /// Draw the growth pages' effects behind and in front of them.
     Ref<Camera> _effectBackCamera;
     Ref<Camera> _effectFrontCamera;
+    Ref<PartySellUnit> _partySellUnit;
 
     TransitMode _partyEditMode = TransitMode::Party_PartyEditTop;
     SelectPartyUnit _selectPartyUnit;

@@ -1,0 +1,438 @@
+#include "lists/sell/party_sell_unit.h"
+
+#include "assets/loaders/sprites.h"
+#include "assets/sound/sound_manager.h"
+#include "data/save/save_data.h"
+#include "data/text/localize.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "home/home_scene.h"
+#include "lists/catalog/unit_infinite_scroll.h"
+#include "lists/sell/party_sell_auto_select.h"
+#include "lists/sorting/filter_sort_util.h"
+#include "shell/player/player_data.h"
+#include "shell/shared_objects.h"
+#include "units/detail/unit_detail_mode.h"
+#include "units/params/chara_param.h"
+
+#include <algorithm>
+
+namespace drevan {
+
+SCHEMA(PartySellUnit,
+       FIELDS(_unitInfiniteScroll, _selectNumText, _totalSellText, _totalZoSellText, _resetButton, _autoSelectButton,
+              _sellButton, _unitToggle, _abilityToggle, _possessionText, _sortButtonText, _emptyText, _dialogObj,
+              _autoSelect, _confirmDialog, _confirmMessageText, _confirmUnitScroll, _confirmTotalSellText,
+              _confirmTotalZoSellText, _resultDialogObj, _resultCreditArea, _resultBeforeCreditText,
+              _resultAfterCreditText, _resultZoArea, _resultBeforeZoText, _resultAfterZoText),
+       OPTIONAL_FIELDS(_moneyImage, _zoPointImage, _confirmMoneyImage, _confirmZoPointImage, _resultCreditImage,
+                       _resultZoImage, _resetButtonText, _autoSelectButtonText, _sellButtonText),
+       HANDLERS(OnClickCharaTab, OnClickOrderTab, OnClickItemTab, OnClickReset, OnClickSort, OnClickAutoSelect,
+                OnClickSell, OnClickYesConfirmation, OnClickNoConfirmation, OnClickCloseResult));
+SCHEMA(UnitSale);
+
+namespace {
+
+using IconMode = HomeUnitIcon::IconMode;
+constexpr int64_t kResonanceScale = 10000;
+
+void SetShown(const Ref<SceneObject>& object, bool show) {
+    if (object) {
+        object->SetActive(show);
+    }
+}
+
+void SetText(const Ref<Text>& text, const std::string& value) {
+    if (text) {
+        text->SetText(value);
+    }
+}
+
+void SetButtonEnabled(const Ref<Button>& button, bool enabled) {
+    if (button) {
+        button->SetInteractable(enabled);
+    }
+}
+
+bool CanSell(const CharaParamBase& unit) {
+    return !unit.IsNotSelect();
+}
+
+SortedList SortListOf(PartySellMode mode) {
+    return mode == PartySellMode::Order ? SortedList::OrderSell : SortedList::UnitSell;
+}
+
+} // namespace
+
+// Set-up.
+
+void PartySellUnit::SetData(SellMode mode, Callback<void(std::vector<int64_t>)> onSellUnit,
+                            Callback<void(std::vector<int64_t>, SellMode)> onSellAttachment,
+                            Callback<void(SellMode)> onClickFilterSort, Callback<void()> onBackCallback) {
+    _onSellUnit = std::move(onSellUnit);
+    _onSellAttachment = std::move(onSellAttachment);
+    _onClickFilterSort = std::move(onClickFilterSort);
+    _onBackCallback = std::move(onBackCallback);
+    _selectUnitList.clear();
+    InitText();
+    InitIcon();
+    InitMixAlertList();
+    ChangeMode(mode);
+    SetButtonEnabled(_sellButton, false);
+    SetButtonEnabled(_resetButton, false);
+    if (_beforeCoin >= 0 || _beforeZoPoint >= 0) {
+        CreateSellFinishDialog(_beforeCoin, Hub().UserInfoData().coin, _beforeZoPoint, Hub().GetPossessZoPoint());
+        _beforeCoin = _beforeZoPoint = -1;
+    }
+}
+
+void PartySellUnit::InitText() {
+    Hub().SetMarquee(Localize("HO_TEA_BUY_MQ_01"));
+    UpdateSelectText();
+    SetText(_totalSellText, "0");
+    SetText(_totalZoSellText, "0");
+    SetText(_resetButtonText, Localize("HO_TEA_BUY_02"));
+    SetText(_autoSelectButtonText, Localize("HO_TEA_BUY_03"));
+    SetText(_sellButtonText, Localize("HO_TEA_BUY_04"));
+}
+
+void PartySellUnit::InitIcon() {
+    for (const Ref<Image>& image : {_moneyImage, _confirmMoneyImage, _resultCreditImage}) {
+        if (image) {
+            LoadItemSprite("credit001", image);
+        }
+    }
+    for (const Ref<Image>& image : {_zoPointImage, _confirmZoPointImage, _resultZoImage}) {
+        if (image) {
+            LoadItemSprite("Zo_point001", image);
+        }
+    }
+}
+
+bool PartySellUnit::isOnTransitMode(TransitMode transitMode) const {
+    return transitMode == TransitMode::Party_PartySellUnit;
+}
+
+void PartySellUnit::Open() {
+    Super::Open();
+    SetShown(_dialogObj, false);
+    SetShown(_confirmDialog, false);
+    if (_autoSelect) {
+        _autoSelect->Close();
+    }
+}
+
+void PartySellUnit::BackKeyClose() {
+    if (_dialogObj && _dialogObj->active()) {
+        _dialogObj->SetActive(false);
+    } else if (_autoSelect && _autoSelect->object().active()) {
+        _autoSelect->Close();
+    } else if (_confirmDialog && _confirmDialog->active()) {
+        _confirmDialog->SetActive(false);
+    } else if (const auto back = _onBackCallback) {
+        back();
+    }
+}
+
+void PartySellUnit::OnReupdateInternal() {
+    if (_unitInfiniteScroll) {
+        _unitInfiniteScroll->GroupItemUpdateData();
+    }
+}
+
+// The list.
+
+void PartySellUnit::ChangeMode(SellMode mode) {
+    if (mode != _sellMode) {
+        AllReset();
+    }
+    _sellMode = mode;
+    if (mode == SellMode::Order || mode == SellMode::Chara) {
+        SetText(_possessionText, Hub().GetUnitPossessionNum(true));
+        _selectUnitList.clear();
+        if (const Ref<Toggle>& tab = mode == SellMode::Order ? _abilityToggle : _unitToggle) {
+            tab->SetIsOn(true);
+        }
+        SetText(_sortButtonText,
+                FilterSortUtil::GetSortTypeName(UnitSortType(SaveData::Get().GetSort(SortListOf(mode)))));
+        CreateUnitList();
+    }
+    UpdateAutoButton();
+}
+
+std::vector<PartySellUnit::Unit> PartySellUnit::GetUnitList(const std::vector<Unit>& units) const {
+    const SaveData& save = SaveData::Get();
+    const SortedList list = SortListOf(_sellMode);
+    const int filter = _sellMode == SellMode::Order ? Hub().filters.orderSellFilter : Hub().filters.unitSellFilter;
+    return FilterSortUtil::GetSortFilterBaseList(units, UnitSortType(save.GetSort(list)), filter,
+                                                 _sellMode == SellMode::Chara, save.GetSortOrder(list));
+}
+
+void PartySellUnit::CreateUnitList() {
+    const bool order = _sellMode == SellMode::Order;
+    _iconMode = order ? IconMode::OrderSell : IconMode::Sell;
+    std::vector<Unit> owned;
+    for (const auto& unit : Player().CharaParamList()) {
+        if (unit && unit->masterInfo->IsOrder() == order) {
+            owned.push_back(unit);
+        }
+    }
+    _unitList = GetUnitList(owned);
+    UpdateEmpty(_unitList.empty());
+    if (_unitInfiniteScroll) {
+        _unitInfiniteScroll->SetDataSellUnit(_unitList, Bind(&PartySellUnit::SelectUnit),
+                                             Bind(&PartySellUnit::OnLongCharaDetail),
+                                             Bind(&PartySellUnit::OnUpdateUnit), _iconMode);
+        _unitInfiniteScroll->GroupItemUpdateData();
+    }
+}
+
+void PartySellUnit::UpdateEmpty(bool isEnable) {
+    if (_emptyText) {
+        _emptyText->object().SetActive(isEnable);
+    }
+    SetText(_emptyText, Localize(_sellMode == SellMode::Chara ? "HO_SOT_78" : "HO_SOT_79"));
+}
+
+void PartySellUnit::UpdateAutoButton() {
+    const bool any = std::ranges::any_of(_unitList, [](const Unit& unit) {
+        return unit && !unit->IsParty() && unit->GetUnitState() == InvasionUnitState::None;
+    });
+    SetButtonEnabled(_autoSelectButton, any);
+}
+
+void PartySellUnit::UpdateSelectText() {
+    SetText(_selectNumText, Format("{0}/{1}", _selectUnitList.size(), MAX_SELECT_UNIT_NUM));
+}
+
+void PartySellUnit::UpdateButtons() {
+    const bool any = !_selectUnitList.empty();
+    SetButtonEnabled(_sellButton, any);
+    SetButtonEnabled(_resetButton, any);
+}
+
+bool PartySellUnit::IsSelected(const CharaParamBase& unit) const {
+    return std::ranges::any_of(_selectUnitList, [&unit](const Unit& chosen) { return chosen->id == unit.id; });
+}
+
+void PartySellUnit::OnUpdateUnit(Ref<HomeUnitIcon> icon, Unit param) {
+    if (!icon) {
+        return;
+    }
+    icon->UpdateMixAlert(GetMixAlertStatus(param.get()));
+    icon->SelectImageEnabled(param && IsSelected(*param));
+    // Recycled rows keep what an earlier unit set, so the blind is set both ways.
+    icon->ChangeFaceImage(param && !CanSell(*param));
+}
+
+void PartySellUnit::SelectUnit(Ref<HomeUnitIcon> unitIcon, Unit unitInfo) {
+    Sound().PlaySeOk();
+    if (!unitInfo) {
+        return;
+    }
+    if (IsSelected(*unitInfo)) {
+        std::erase_if(_selectUnitList, [&](const Unit& chosen) { return chosen->id == unitInfo->id; });
+        if (unitIcon) {
+            unitIcon->SelectImageEnabled(false);
+        }
+        CalcPrice();
+        UpdateSelectText();
+        UpdateButtons();
+        return;
+    }
+    if (int(_selectUnitList.size()) >= MAX_SELECT_UNIT_NUM || !CanSell(*unitInfo)) {
+        return;
+    }
+    _selectUnitList.push_back(unitInfo);
+    UpdateSelectText();
+    if (unitIcon) {
+        unitIcon->SelectImageEnabled(true);
+    }
+    CalcPrice();
+    UpdateButtons();
+}
+
+void PartySellUnit::OnLongCharaDetail(Unit chara) {
+    if (!chara || !HomeScene::IsExist()) {
+        return;
+    }
+    HomeScene::Instance().OpenUnitDetail(*chara, UnitDetailMode::PlayerUnit, Bind([this, chara] {
+        // A unit made a favourite in its detail is no longer for sale.
+        if (IsSelected(*chara) && chara->IsFavorite()) {
+            std::erase_if(_selectUnitList, [&](const Unit& chosen) { return chosen->id == chara->id; });
+            CalcPrice();
+            UpdateSelectText();
+            UpdateButtons();
+        }
+        OnReupdate();
+    }));
+}
+
+// Prices.
+
+int64_t PartySellUnit::UnitPrice(const CharaParamBase& unit) {
+    const int64_t resonance = unit.weaponResonance;
+    return int64_t{unit.sellOutPrice} + int64_t{unit.masterInfo->selloutPrice.min} * (5 * resonance) / kResonanceScale;
+}
+
+int64_t PartySellUnit::UnitZoPoint(const CharaParamBase& unit) {
+    const int64_t resonance = unit.weaponResonance;
+    return int64_t{unit.masterInfo->sellZoPoint} * (5 * resonance + kResonanceScale) / kResonanceScale;
+}
+
+void PartySellUnit::CalcPrice() {
+    _priceValue = _zoPrice = 0;
+    if (_sellMode == SellMode::Chara || _sellMode == SellMode::Order) {
+        for (const Unit& unit : _selectUnitList) {
+            _priceValue += UnitPrice(*unit);
+            _zoPrice += UnitZoPoint(*unit);
+        }
+    }
+    SetText(_totalSellText, std::to_string(_priceValue));
+    SetText(_totalZoSellText, std::to_string(_zoPrice));
+}
+
+void PartySellUnit::AllReset() {
+    _selectUnitList.clear();
+    OnReupdateInternal();
+    CalcPrice();
+    UpdateSelectText();
+    UpdateButtons();
+}
+
+// Buttons.
+
+void PartySellUnit::OnClickCharaTab() {
+    Sound().PlaySeTurnPage();
+    ChangeMode(SellMode::Chara);
+}
+
+void PartySellUnit::OnClickOrderTab() {
+    Sound().PlaySeTurnPage();
+    ChangeMode(SellMode::Order);
+}
+
+void PartySellUnit::OnClickItemTab() {
+    Sound().PlaySeTurnPage();
+    ChangeMode(SellMode::MaterialItem);
+}
+
+void PartySellUnit::OnClickReset() {
+    Sound().PlaySeOk();
+    AllReset();
+}
+
+void PartySellUnit::OnClickSort() {
+    if (const auto open = _onClickFilterSort) {
+        open(_sellMode);
+    }
+}
+
+void PartySellUnit::OnClickAutoSelect() {
+    Sound().PlaySeOk();
+    if (_autoSelect) {
+        _autoSelect->Open();
+        _autoSelect->SetData(Bind(&PartySellUnit::AutoSelectClose), _sellMode);
+    }
+}
+
+void PartySellUnit::AutoSelectClose(int rarityFilterFlg) {
+    if (_autoSelect) {
+        _autoSelect->Close();
+    }
+    _selectUnitList.clear();
+    if (_sellMode == SellMode::Chara || _sellMode == SellMode::Order) {
+        for (const Unit& unit : _unitList) {
+            if (!unit || !CanSell(*unit) || int(_selectUnitList.size()) >= MAX_SELECT_UNIT_NUM) {
+                continue;
+            }
+            const Rarity rarity = unit->rarity();
+            const bool wanted = (rarity == Rarity::Rare && (rarityFilterFlg & UnitFilterFlg::RarityR)) ||
+                                (rarity == Rarity::SRare && (rarityFilterFlg & UnitFilterFlg::RaritySR)) ||
+                                (rarity == Rarity::SSRare && (rarityFilterFlg & UnitFilterFlg::RaritySSR));
+            if (wanted) {
+                _selectUnitList.push_back(unit);
+            }
+        }
+    }
+    CalcPrice();
+    UpdateButtons();
+    UpdateSelectText();
+    OnReupdateInternal();
+}
+
+void PartySellUnit::OnClickSell() {
+    Sound().PlaySeOk();
+    const bool highRarity = std::ranges::any_of(
+        _selectUnitList, [](const Unit& unit) { return int(unit->rarity()) >= int(Rarity::SRare); });
+    CreateConfirmDialog(highRarity);
+}
+
+void PartySellUnit::CreateConfirmDialog(bool isHighRarity) {
+    SetShown(_dialogObj, false);
+    SetShown(_resultDialogObj, false);
+    SetShown(_confirmDialog, true);
+    if (_sellMode == SellMode::Chara || _sellMode == SellMode::Order) {
+        const SortedList list = SortedList::UnitSell;
+        const SaveData& save = SaveData::Get();
+        const std::vector<Unit> shown = FilterSortUtil::GetSortFilterBaseList(
+            _selectUnitList, UnitSortType(save.GetSort(list)), Hub().filters.unitSellFilter,
+            _sellMode == SellMode::Chara, save.GetSortOrder(list));
+        if (_confirmUnitScroll) {
+            _confirmUnitScroll->object().SetActive(!shown.empty());
+            if (!shown.empty()) {
+                _confirmUnitScroll->SetData(shown, {});
+            }
+        }
+    }
+    SetText(_confirmMessageText, Localize(isHighRarity ? "HO_TEA_BUY_05" : "HO_TEA_BUY_11", _selectUnitList.size()));
+    SetText(_confirmTotalSellText, std::to_string(_priceValue));
+    SetText(_confirmTotalZoSellText, std::to_string(_zoPrice));
+}
+
+void PartySellUnit::OnClickYesConfirmation() {
+    Sound().PlaySeCancel();
+    SetShown(_dialogObj, false);
+    SetShown(_confirmDialog, false);
+    _beforeCoin = Hub().UserInfoData().coin;
+    _beforeZoPoint = Hub().GetPossessZoPoint();
+    if (_sellMode == SellMode::Chara || _sellMode == SellMode::Order) {
+        std::vector<int64_t> serials;
+        for (const Unit& unit : _selectUnitList) {
+            serials.push_back(unit->id);
+        }
+        if (const auto sell = _onSellUnit) {
+            sell(std::move(serials));
+        }
+    } else if (const auto sell = _onSellAttachment) {
+        sell({}, _sellMode);
+    }
+}
+
+void PartySellUnit::OnClickNoConfirmation() {
+    Sound().PlaySeCancel();
+    SetShown(_dialogObj, false);
+    SetShown(_confirmDialog, false);
+}
+
+void PartySellUnit::OnClickCloseResult() {
+    Sound().PlaySeCancel();
+    SetShown(_dialogObj, false);
+    SetShown(_resultDialogObj, false);
+}
+
+void PartySellUnit::CreateSellFinishDialog(int beforeMoney, int afterMoney, int beforeZoPoint, int afterZoPoint) {
+    SetShown(_dialogObj, true);
+    Sound().PlaySeWindowOpen();
+    SetShown(_resultDialogObj, true);
+    SetShown(_resultCreditArea, beforeMoney != afterMoney);
+    SetText(_resultBeforeCreditText, std::to_string(Hub().GetMaxDisplayValue(ItemKind::Money, beforeMoney)));
+    SetText(_resultAfterCreditText, std::to_string(Hub().GetMaxDisplayValue(ItemKind::Money, afterMoney)));
+    SetShown(_resultZoArea, beforeZoPoint != afterZoPoint);
+    SetText(_resultBeforeZoText, std::to_string(beforeZoPoint));
+    SetText(_resultAfterZoText, std::to_string(afterZoPoint));
+}
+
+} // namespace drevan
