@@ -114,7 +114,8 @@ int DrawUnit(const Json& pool, int atLeast) {
     throw std::runtime_error("the pool has no weights");
 }
 
-Json Draw(Call& call) {
+/// The tutorial's gacha is drawn from only by the tutorial's own step, which it ends.
+Json Draw(Call& call, bool tutorial) {
     Account& account = call.account();
     UseToken(account, kTokenKind, call.String("gachaDrawToken"), kBadToken);
     const int no = call.Int("gachaNo");
@@ -122,7 +123,7 @@ Json Draw(Call& call) {
 
     const Json* found = nullptr;
     for (const Json& gacha : Offer(call).at("gachas")) {
-        if (gacha.at("no") == no && IsOffered(account, gacha)) {
+        if (gacha.at("no") == no && IsOffered(account, gacha) && gacha.value("tutorial", false) == tutorial) {
             found = &gacha;
         }
     }
@@ -186,12 +187,16 @@ Json Draw(Call& call) {
 Json TutorialDraw(Call& call) {
     int& step = call.account().State<TutorialProgress>().step;
     Require(step == kTutorialDone - 1, Malformed, "the tutorial is at another step");
-    Json answer = Draw(call);
+    Json answer = Draw(call, true);
     step = kTutorialDone;
     return answer;
 }
 
-const Route routes[] = {{"gacha/gacha", Draw}, {"tutorial/updatestep/4", TutorialDraw}};
+Json OrdinaryDraw(Call& call) {
+    return Draw(call, false);
+}
+
+const Route routes[] = {{"gacha/gacha", OrdinaryDraw}, {"tutorial/updatestep/4", TutorialDraw}};
 
 const PlayerDataShare share([](Account& account, Json& data) {
     data["gachas"] = GachasJson(account);
