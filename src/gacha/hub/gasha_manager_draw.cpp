@@ -5,6 +5,7 @@
 #include "data/save/save_data.h"
 #include "gacha/gasha_calls.h"
 #include "gacha/hub/gasha_manager.h"
+#include "gacha/top/gasha_top_manager.h"
 #include "home/footer/home_footer_manager.h"
 #include "home/home_data.h"
 #include "home/home_info.h"
@@ -18,6 +19,7 @@
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_state.h"
 #include "ui/pages/transition_manager.h"
+#include "units/detail/unit_detail_mode.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
 #include "units/params/chara_utill.h"
@@ -157,8 +159,16 @@ void GashaManager::ToProduct() {
 
 void GashaManager::SelectUnit(std::shared_ptr<CharaParam> unit) {
     Sound().PlaySeOk();
-    // TODO(unit-detail): open the home scene's unit detail on page 405 for a featured unit.
-    (void)unit;
+    if (!unit || !HomeScene::IsExist()) {
+        return;
+    }
+    HomeScene::Instance().OpenUnitDetail(*unit, UnitDetailMode::GasyaTop, Bind([this] {
+        HomeScene::Instance().DispHeaderFooter(false);
+        if (_gashaTopManager) {
+            _gashaTopManager->UpdateDetailDialog();
+            _gashaTopManager->UpdateGashaTop();
+        }
+    }));
 }
 
 void GashaManager::PlayGashaFinish() {

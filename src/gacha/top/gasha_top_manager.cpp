@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
+#include "gacha/dialogs/gasha_detail_dialog.h"
 #include "gacha/dialogs/gasha_dialog.h"
 #include "gacha/hub/gasha_lists.h"
 #include "home/footer/home_footer_manager.h"
@@ -32,7 +33,7 @@ SCHEMA(GashaTopManager,
               _ticketNameText, _ticketCountText, _ticketIcon, _stoneGroup, _stoneView, _gashaDialog, _buttons,
               _pickupButton, _canvasRect, _marqueeObj, _marqueeText, _infoObj, _infoText, _infoImage, _badgeImage,
               _badgeText),
-       OPTIONAL_FIELDS(_cautionDialog),
+       OPTIONAL_FIELDS(_cautionDialog, _detailDialog),
        HANDLERS(OnPlaySingleGasha, OnPlayMultiGasha, OnPlayGashaCenter, OnChangeNextGasha, OnChangeBackGasha,
                 OnChangeTicketGasha, OnWarning, OnGashaOffer, OnDetail));
 SCHEMA(StonePossessView, FIELDS(_stoneImage, _freeText, _paidText));
@@ -282,8 +283,19 @@ void GashaTopManager::OpenWebPage(const std::string& path, const std::string& ti
 }
 
 void GashaTopManager::OnDetail() {
-    // TODO(gacha): the featured units' dialog.
+    if (!_detailDialog || !_gashaData) {
+        return;
+    }
     Sound().PlaySeOk();
+    Hub().SetSelectedCharacter(_gashaData->pickups);
+    _detailDialog->Open();
+    _detailDialog->SetData(_gashaData->pickups, _onDetailUnitCallback);
+}
+
+void GashaTopManager::UpdateDetailDialog() {
+    if (_detailDialog) {
+        _detailDialog->Reload();
+    }
 }
 
 void GashaTopManager::SetMarqueeText(const std::string& text) {
@@ -352,6 +364,9 @@ void GashaTopManager::Open() {
 
 void GashaTopManager::Close() {
     _gashaDialog->Close();
+    if (_detailDialog && _detailDialog->isOpen()) {
+        _detailDialog->Close(false);
+    }
     if (_cautionDialog) {
         _cautionDialog->CloseDialog();
     }
@@ -360,6 +375,10 @@ void GashaTopManager::Close() {
 
 void GashaTopManager::BackKeyClose() {
     if (HomeScene::Instance().transitMode() == TransitMode::Gasha_GashaTopUnitDetail) {
+        return;
+    }
+    if (_detailDialog && _detailDialog->isOpen()) {
+        _detailDialog->Close(true);
         return;
     }
     if (_gashaDialog->object().active()) {

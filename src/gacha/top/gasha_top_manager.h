@@ -8,6 +8,7 @@ namespace drevan {
 
 class CautionDialog;
 class CharaParam;
+class GashaDetailDialog;
 class GashaDialog;
 class Image;
 class RawImage;
@@ -56,6 +57,8 @@ public:
     void SetMarqueeText(const std::string& text);
     void MarqueeDisable();
     void UpdateGashaTop();
+    /// Opens the featured units again on the card and tab of before, after a unit's detail.
+    void UpdateDetailDialog();
 
     /// The name of what a draw spends: items by their row, stones and friend points by their own texts.
     static std::string GetItemName(GashaCategory category, int itemId);
@@ -107,6 +110,7 @@ private:
     Ref<StonePossessView> _stoneView;
     Ref<GashaDialog> _gashaDialog;
     Ref<CautionDialog> _cautionDialog;
+    Ref<GashaDetailDialog> _detailDialog;
     std::vector<GashaTopButton> _buttons;
     Ref<SceneObject> _pickupButton;
     Ref<UiRect> _canvasRect;
