@@ -4,8 +4,10 @@
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/hud/battle_ui.h"
+#include "battle/hud/status_icon.h"
 #include "battle/menu/battle_menu_quest_info_ui.h"
 #include "battle/menu/battle_menu_status_ui.h"
+#include "battle/menu/battle_menu_unit_detail.h"
 #include "battle/rules/game_status.h"
 #include "data/text/localize.h"
 #include "engine/ui/text.h"
@@ -172,6 +174,16 @@ void BattleDialogUI::GiveUpNo() {
 void BattleDialogUI::OpenCharaDetail() {
     Sound().PlaySeWindowOpen();
     Open(_side != PlayerSide::First && !IsPvP() ? DialogState::EnemyCharaDetail : DialogState::CharaDetail);
+}
+
+void BattleDialogUI::ShowCharaDetail(Ref<BattleActor> actor) {
+    if (!_charaDetail || !actor) {
+        return;
+    }
+    if (const auto page = _charaDetail->GetComponentInTree<BattleMenuUnitDetail>(Include::Inactive)) {
+        page->SetData(actor, _battleUI->battleUIResourceManager()->statusIcons());
+    }
+    OpenCharaDetail();
 }
 
 void BattleDialogUI::ReturnToTop() {

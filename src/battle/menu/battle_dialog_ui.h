@@ -63,6 +63,8 @@ public:
     void ToOption();
     void ToGiveUp();
     void OpenCharaDetail();
+    /// The unit detail page, showing that unit.
+    void ShowCharaDetail(Ref<BattleActor> actor);
     void GiveUpYes();
     void GiveUpNo();
     void ReturnToTop();

@@ -96,7 +96,6 @@ void BattleMenuCharacterStatus::SetData(Ref<BattleActor> actor) {
 }
 
 void BattleMenuCharacterStatus::OnClickDetailButton() {
-    // TODO(battle-menu): the unit detail page takes `_battleActor` here before it opens.
     if (_openDetailDialog) {
         _openDetailDialog();
     }
@@ -131,9 +130,9 @@ void BattleMenuStatusUI::SetData() {
             card->SetActive(true);
             _charaStatus[i] = card->GetComponentInTree<BattleMenuCharacterStatus>(Include::Inactive);
             if (_dialogUi && _dialogUi->HasCharaDetail()) {
-                _charaStatus[i]->SetDetailObj(Bind([dialog = _dialogUi] {
-                    if (dialog) {
-                        dialog->OpenCharaDetail();
+                _charaStatus[i]->SetDetailObj(Bind([dialog = _dialogUi, card = _charaStatus[i]] {
+                    if (dialog && card) {
+                        dialog->ShowCharaDetail(card->battleActor());
                     }
                 }));
             }
