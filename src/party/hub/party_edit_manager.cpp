@@ -5,7 +5,9 @@
 #include "engine/render/camera.h"
 #include "home/footer/home_footer_manager.h"
 #include "home/home_scene.h"
+#include "lists/catalog/catalog_list.h"
 #include "lists/catalog/unit_catalog.h"
+#include "lists/picture_book/party_picture_book.h"
 #include "lists/sell/party_sell_unit.h"
 #include "party/deck/party_manager.h"
 #include "party/growth/party_buildup_top.h"
@@ -20,7 +22,8 @@
 namespace drevan {
 
 SCHEMA(PartyEditManager, FIELDS(_topManager, _partyManager, _unitCatalog),
-       OPTIONAL_FIELDS(_partyBuildupTop, _equipBuildup, _effectBackCamera, _effectFrontCamera, _partySellUnit));
+       OPTIONAL_FIELDS(_partyBuildupTop, _equipBuildup, _effectBackCamera, _effectFrontCamera, _partySellUnit,
+                       _catalogList, _partyPictureBook));
 
 namespace {
 
@@ -196,7 +199,25 @@ void PartyEditManager::ChangePartyEditMode(TransitMode mode) {
                                     Bind(&PartyEditManager::OpenSellFilterSort), Bind(&PartyEditManager::OnBackTop));
         }
         break;
-    // TODO(lists): the unit list (220) and the picture book (221).
+    case TransitMode::Party_CatalogList:
+        if (_catalogList) {
+            TransitTo(mode);
+            _catalogList->SetData(_catalogMode, Bind(&PartyEditManager::SelectUnit),
+                                  Bind(&PartyEditManager::OpenCatalogFilterSort), Bind(&PartyEditManager::OnBackTop));
+        }
+        break;
+    case TransitMode::Party_PartyPictureBook:
+        if (_partyPictureBook) {
+            TransitTo(mode);
+            _partyPictureBook->SetData(_pictureBookMode, Bind(&PartyEditManager::SelectDetailUnit),
+                                       Bind(&PartyEditManager::OpenPictureBookUnitFilterSort),
+                                       Bind(&PartyEditManager::OpenPictureBookOrderFilterSort),
+                                       Bind([this](PictureBookMode tab) { _pictureBookMode = tab; }), Bind([this] {
+                                           _pictureBookMode = PictureBookMode::None;
+                                           OnBackTop();
+                                       }));
+        }
+        break;
     case TransitMode::Party_PartyBuildupTop:
         _materialUnitList.reset();
         if (_partyBuildupTop) {

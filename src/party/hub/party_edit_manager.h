@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lists/catalog/catalog_list_mode.h"
 #include "party/hub/buildup_result.h"
 #include "party/party_mode.h"
 #include "shell/player/player_records.h"
@@ -22,6 +23,8 @@ class PartyData;
 class PartyBuildupTop;
 class PartyManager;
 class PartySellUnit;
+class CatalogList;
+class PartyPictureBook;
 class PartyTopManager;
 class PartyUnitCatalog;
 struct ServerPartyData;
@@ -84,6 +87,9 @@ public:
     void OpenFilterSort(TransitMode before);
     void OpenBuildupFilterSort(BuildupSelectMode selectMode);
     void OpenSellFilterSort(PartySellMode sellMode);
+    void OpenCatalogFilterSort(CatalogListMode catalogMode);
+    void OpenPictureBookUnitFilterSort();
+    void OpenPictureBookOrderFilterSort();
 
     // Growth, selling and deck saving, on behalf of the pages. Each reopens the page that asked once the server has
     // answered; a failure leaves everything as it was.
@@ -173,6 +179,11 @@ private:
     Ref<Camera> _effectBackCamera;
     Ref<Camera> _effectFrontCamera;
     Ref<PartySellUnit> _partySellUnit;
+    Ref<CatalogList> _catalogList;
+    Ref<PartyPictureBook> _partyPictureBook;
+    CatalogListMode _catalogMode = CatalogListMode::UnitCatalog;
+    /// The tab that the picture book showed last.
+    PictureBookMode _pictureBookMode = PictureBookMode::None;
 
     TransitMode _partyEditMode = TransitMode::Party_PartyEditTop;
     SelectPartyUnit _selectPartyUnit;

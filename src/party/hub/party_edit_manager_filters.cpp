@@ -16,6 +16,21 @@ void PartyEditManager::OpenSellFilterSort(PartySellMode sellMode) {
     OpenFilterSort(TransitMode::Party_UnitList);
 }
 
+void PartyEditManager::OpenCatalogFilterSort(CatalogListMode catalogMode) {
+    _catalogMode = catalogMode;
+    OpenFilterSort(TransitMode::Party_UnitList);
+}
+
+void PartyEditManager::OpenPictureBookUnitFilterSort() {
+    _pictureBookMode = PictureBookMode::Unit;
+    OpenFilterSort(TransitMode::Party_UnitList);
+}
+
+void PartyEditManager::OpenPictureBookOrderFilterSort() {
+    _pictureBookMode = PictureBookMode::Order;
+    OpenFilterSort(TransitMode::Party_UnitList);
+}
+
 void PartyEditManager::OpenFilterSort(TransitMode before) {
     using ViewMode = ItemListFilterSortDialog::ViewMode;
     using enum TransitMode;
@@ -43,6 +58,24 @@ void PartyEditManager::OpenFilterSort(TransitMode before) {
     case Party_PartyBuildupSelect: viewMode = ViewMode::UnitBuildupSelect; break;
     case Party_PartySellUnit:
         viewMode = _sellMode == PartySellMode::Order ? ViewMode::OrderSell : ViewMode::UnitSell;
+        break;
+    case Party_CatalogList:
+        switch (_catalogMode) {
+        case CatalogListMode::UnitCatalog: viewMode = ViewMode::UnitCatalog; break;
+        case CatalogListMode::OrderCatalog: viewMode = ViewMode::OrderCatalog; break;
+        case CatalogListMode::BuildupItemCatalog: viewMode = ViewMode::ItemCatalog; break;
+        default: break;
+        }
+        break;
+    case Party_PartyPictureBook:
+        viewMode = _pictureBookMode == PictureBookMode::Order  ? ViewMode::OrderPictureBook
+                   : _pictureBookMode == PictureBookMode::Unit ? ViewMode::UnitPictureBook
+                                                               : ViewMode::UnitSell;
+        // Reopened from the party top, so that its back leads there.
+        onClose = Bind([this] {
+            _partyEditMode = Party_PartyEditTop;
+            ChangePartyEditMode(Party_PartyPictureBook);
+        });
         break;
     default: onClose = {}; break;
     }
