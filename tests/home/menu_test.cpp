@@ -2,6 +2,7 @@
 #include "home/help/help_directory.h"
 #include "home/help/loading_help_manager.h"
 #include "home/menu/menu_list.h"
+#include "home/menu/menu_page_change_name.h"
 #include "home/menu/menu_page_crystal_confirm.h"
 #include "home/menu/menu_page_manager.h"
 #include "support/ui_fixture.h"
@@ -190,6 +191,31 @@ TEST(HelpDialogBody, IsCutIntoLabelsAndPictures) {
             EXPECT_EQ(blocks[i].anchor, expected[i].anchor) << text << " " << i;
         }
     }
+}
+
+TEST(NameRules, TypingRefusesWhatNeedsASurrogatePair) {
+    for (const char32_t accepted : {U'a', U'é', U'名', U'\uFFFD', char32_t(0xD7FF), char32_t(0xE000)}) {
+        EXPECT_TRUE(MenuPageChangeName::Valid(accepted)) << int(accepted);
+    }
+    for (const char32_t refused : {char32_t(0xD800), char32_t(0xDBFF), char32_t(0xDC00), char32_t(0xDFFF), U'\U0001F600'}) {
+        EXPECT_FALSE(MenuPageChangeName::Valid(refused)) << int(refused);
+    }
+}
+
+TEST(NameRules, ANameIsCleanOnlyWhenSanitizingLeavesItAsItIs) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Wren", "Wren"},           {" Wren", "Wren"},          {"Wren ", "Wren"}, {"W&ren", "Wren"},
+        {"<b>Wren</b>", "bWren/b"}, {"Wr\"en", "Wren"},        {"Wr\\en", "Wren"}, {"Wr\ten", "Wren"},
+        {"霧の港", "霧の港"},       {"Wr\ne\rn", "Wren"},
+    };
+    for (const auto& [entered, sanitized] : cases) {
+        EXPECT_EQ(MenuPageChangeName::SanitizeNameString(entered), sanitized) << entered;
+    }
+    const auto never = [] { ADD_FAILURE() << "no dialog for a clean name"; };
+    EXPECT_FALSE(MenuPageChangeName::CheckInputText("Wren", never, MenuPageChangeName::NameType::UserName));
+    EXPECT_FALSE(MenuPageChangeName::CheckInputText("Wren", never, MenuPageChangeName::NameType::TeamName));
+    // Without a way to answer, the caller must stop.
+    EXPECT_TRUE(MenuPageChangeName::CheckInputText("Wren", {}, MenuPageChangeName::NameType::UserName));
 }
 
 TEST(StoneHistory, EachLineIsFollowedByABlankOne) {

@@ -18,7 +18,8 @@ SCHEMA(MenuPageChangeName, FIELDS(inputUserNameText, inputField),
        HANDLERS(OnClickClose, OnEndInputText, OnEnterPlayerName));
 
 bool MenuPageChangeName::Valid(char32_t addChar) {
-    return addChar < 0xD800 || (addChar > 0xDFFF && addChar <= 0xFFFF);
+    // Typed text arrives as whole characters: one outside the basic plane would need a surrogate pair.
+    return addChar <= 0xFFFF && !isHighSurrogate(addChar) && !isLowSurrogate(addChar);
 }
 
 std::string MenuPageChangeName::SanitizeNameString(std::string_view nameEntry) {

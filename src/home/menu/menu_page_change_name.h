@@ -16,6 +16,11 @@ public:
 
     /// In UTF-16 units.
     static constexpr int USER_NAME_LIMIT_NUM = 10;
+    static constexpr char32_t MIN_HIGH_SURROGATE = 0xD800, MAX_HIGH_SURROGATE = 0xDBFF;
+    static constexpr char32_t MIN_LOW_SURROGATE = 0xDC00, MAX_LOW_SURROGATE = 0xDFFF;
+
+    static constexpr bool isHighSurrogate(char32_t unit) { return (unit & 0xFFFFFC00) == MIN_HIGH_SURROGATE; }
+    static constexpr bool isLowSurrogate(char32_t unit) { return (unit & 0xFFFFFC00) == MIN_LOW_SURROGATE; }
 
     /// False for what UTF-16 writes with surrogates.
     static bool Valid(char32_t addChar);
