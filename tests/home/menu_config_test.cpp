@@ -89,6 +89,7 @@ TEST_F(MenuConfigTest, AVolumeIsHeardAtOnceAndKeptOnlyByTheCloseButton) {
     // Without a home scene the page closes itself, then runs the battle menu's callback.
     EXPECT_FALSE(page->object().active());
     EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(Sound().IsLoadedCueSheet(SoundKey::TITLE_CALL)) << "the page gives back the sheet it loaded";
 }
 
 TEST_F(MenuConfigTest, TheBattleOptionsAreStoredFromTheirOnTogglesWhenTheCloseButtonIsPressed) {

@@ -197,16 +197,16 @@ TEST(NameRules, TypingRefusesWhatNeedsASurrogatePair) {
     for (const char32_t accepted : {U'a', U'é', U'名', U'\uFFFD', char32_t(0xD7FF), char32_t(0xE000)}) {
         EXPECT_TRUE(MenuPageChangeName::Valid(accepted)) << int(accepted);
     }
-    for (const char32_t refused : {char32_t(0xD800), char32_t(0xDBFF), char32_t(0xDC00), char32_t(0xDFFF), U'\U0001F600'}) {
+    for (const char32_t refused :
+         {char32_t(0xD800), char32_t(0xDBFF), char32_t(0xDC00), char32_t(0xDFFF), U'\U0001F600'}) {
         EXPECT_FALSE(MenuPageChangeName::Valid(refused)) << int(refused);
     }
 }
 
 TEST(NameRules, ANameIsCleanOnlyWhenSanitizingLeavesItAsItIs) {
     const std::pair<std::string, std::string> cases[] = {
-        {"Wren", "Wren"},           {" Wren", "Wren"},          {"Wren ", "Wren"}, {"W&ren", "Wren"},
-        {"<b>Wren</b>", "bWren/b"}, {"Wr\"en", "Wren"},        {"Wr\\en", "Wren"}, {"Wr\ten", "Wren"},
-        {"霧の港", "霧の港"},       {"Wr\ne\rn", "Wren"},
+        {"Wren", "Wren"},   {" Wren", "Wren"},  {"Wren ", "Wren"},  {"W&ren", "Wren"},    {"<b>Wren</b>", "bWren/b"},
+        {"Wr\"en", "Wren"}, {"Wr\\en", "Wren"}, {"Wr\ten", "Wren"}, {"霧の港", "霧の港"}, {"Wr\ne\rn", "Wren"},
     };
     for (const auto& [entered, sanitized] : cases) {
         EXPECT_EQ(MenuPageChangeName::SanitizeNameString(entered), sanitized) << entered;

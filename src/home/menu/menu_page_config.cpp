@@ -85,6 +85,10 @@ void MenuPageConfig::Close() {
     sound.SetBgmVolume(save.GetBGMVolume());
     sound.SetSeVolume(save.GetSEVolume());
     sound.SetCvVolume(save.GetCVVolume());
+    if (std::exchange(_holdsTitleCall, false)) {
+        _cv.Stop();
+        sound.DisposeCueInfo(SoundKey::TITLE_CALL, kTitleCallInfoId);
+    }
 }
 
 void MenuPageConfig::ChangeBgmVolume(float value) {
@@ -107,6 +111,7 @@ void MenuPageConfig::ChangeCvVolume(float value) {
         _cv.Stop();
         if (!sound.IsLoadedCueSheet(SoundKey::TITLE_CALL)) {
             sound.CreateCueInfo(SoundKey::TITLE_CALL, kTitleCallInfoId);
+            _holdsTitleCall = true;
         }
         _cv = sound.PlayCueInfo(SoundKey::TITLE_CALL, kTitleCallCue, kTitleCallInfoId);
     }

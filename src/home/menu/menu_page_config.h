@@ -90,6 +90,8 @@ private:
     int _currentDispIndex = -1;
     Callback<void()> _onCloseCallback;
     Playback _cv;
+    /// The page loaded the title call's sheet, and gives it back when it closes.
+    bool _holdsTitleCall = false;
 };
 
 } // namespace drevan

@@ -6,6 +6,7 @@
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
 #include "engine/device/desktop.h"
+#include "engine/net/url.h"
 #include "home/footer/home_footer_manager.h"
 #include "home/help/help_dialog.h"
 #include "home/help/menu_page_help.h"
@@ -147,12 +148,23 @@ void MenuPageManager::OnClickConfig() {
     }
 }
 
+namespace {
+
+/// The address comes from the server: only a web page goes to the browser.
+void OpenWebAddress(const std::string& url) {
+    if (IsWebUrl(url)) {
+        Desktop::OpenUrl(url);
+    }
+}
+
+} // namespace
+
 void MenuPageManager::OnClickSupport() {
-    Desktop::OpenUrl(BootInfo::Get().supportUrl);
+    OpenWebAddress(BootInfo::Get().supportUrl);
 }
 
 void MenuPageManager::OnClickPrivacyPolicy() {
-    Desktop::OpenUrl(BootInfo::Get().privacyPolicyUrl);
+    OpenWebAddress(BootInfo::Get().privacyPolicyUrl);
 }
 
 void MenuPageManager::OnClickHelp() {
