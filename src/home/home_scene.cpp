@@ -1,4 +1,5 @@
 #include "home/home_scene.h"
+#include "results/friends/friend_manager.h"
 #include "results/presents/present_box_manager.h"
 
 #include "gacha/hub/gasha_manager.h"
@@ -22,7 +23,7 @@ namespace drevan {
 
 SCHEMA(HomeScene, FIELDS(_homeScrollObj, _footerManager),
        OPTIONAL_FIELDS(_homeManager, _partyEditManager, _gashaManager, _storyManager, _uiCameraFront, _uiCameraBack,
-                       _effectCameraBack, _presentBox, _menuPageManager, _unitDetailManager));
+                       _effectCameraBack, _presentBox, _menuPageManager, _unitDetailManager, _friendManager));
 
 namespace {
 

@@ -18,6 +18,7 @@ class MixAlertManager;
 class HomeFooterManager;
 class HomeManager;
 class PartyEditManager;
+class FriendManager;
 class PresentBoxManager;
 class HomeUIBase;
 class InvasionScene;
@@ -200,6 +201,7 @@ private:
     Ref<InvasionScene> invasionScene;
     Ref<HomeUIBase> _nowUiBase;
     Ref<PresentBoxManager> _presentBox;
+    Ref<FriendManager> _friendManager;
     Ref<MenuPageManager> _menuPageManager;
     Ref<UnitDetailManager> _unitDetailManager;
     std::shared_ptr<MixAlertManager> _mixAlertManager;

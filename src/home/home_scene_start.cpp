@@ -8,6 +8,7 @@
 #include "home/home_data.h"
 #include "home/home_info.h"
 #include "home/home_scene.h"
+#include "results/friends/friend_manager.h"
 
 #include "home/hub/home_manager.h"
 #include "home/menu/menu_page_manager.h"
@@ -209,9 +210,9 @@ bool HomeScene::HasArea(TopSceneMode mode) const {
     switch (mode) {
     case TopSceneMode::PartyEditTop: return bool(_partyEditManager);
     case TopSceneMode::GashaTop: return bool(_gashaManager);
-    // TODO(shop), TODO(friends): true once the scene has their managers.
-    case TopSceneMode::ShopTop:
-    case TopSceneMode::FriendTop: return false;
+    case TopSceneMode::FriendTop: return bool(_friendManager);
+    // TODO(shop): true once the scene has its manager.
+    case TopSceneMode::ShopTop: return false;
     default: return true;
     }
 }
@@ -259,7 +260,14 @@ void HomeScene::ChangeTopMode(TopSceneMode mode) {
                                    Bind([this](bool active) { SetFooterActive(active); }));
         }
         break;
-    // TODO(shop), TODO(friends): the shop top and the friend list, once the scene has their managers.
+    case TopSceneMode::FriendTop:
+        if (_friendManager) {
+            _friendManager->CreateFirstPage();
+            TransitTo(TransitMode::Friend_ListManager);
+            _friendManager->InitRequest();
+        }
+        break;
+    // TODO(shop): the shop top, once the scene has its manager.
     default: break;
     }
 }
@@ -273,6 +281,9 @@ void HomeScene::CloseTop() {
     }
     if (_gashaManager && _topSceneMode != TopSceneMode::GashaTop) {
         _gashaManager->Close();
+    }
+    if (_friendManager && _topSceneMode != TopSceneMode::FriendTop) {
+        _friendManager->Close();
     }
     if (IsClearHomeQuestInfo(_topSceneMode)) {
         Hub().ResetBattleQuestInfo();
