@@ -11,6 +11,7 @@
 #include "battle/hud/hud_counters.h"
 #include "battle/hud/status_icon.h"
 #include "battle/menu/battle_dialog_ui.h"
+#include "battle/menu/confirm_give_up.h"
 #include "battle/presentation/effects/lumo_camera.h"
 #include "engine/animation/tweens.h"
 #include "engine/archives/object_template.h"
@@ -25,6 +26,7 @@
 #include "shell/util/template_create.h"
 #include "ui/animation/placement_animations.h"
 #include "ui/animation/ui_animation.h"
+#include "ui/dialogs/caution_dialog_manager.h"
 
 namespace drevan {
 
@@ -43,8 +45,8 @@ SCHEMA(BattleUI,
        OPTIONAL_FIELDS(imageStreak, imageFlare, _currentTurnText, _waveTurnText, enemyPvPFrontTemplate,
                        enemyPvPBackTemplate, _enemyPanelPointsPVP, enemyPanelPointsWithBoss_BreakAttachment,
                        enemyPanelPointsWithBreakAttachment, enemyShiftGauge, itemNumTemplate, itemNumRoot,
-                       EnemydialogUI, bodyPartPanels, bodyPartTreeImage, bodyPartTreeInAnim, enemyAttachmentDialog,
-                       breakAttachmentUIEffect),
+                       EnemydialogUI, confirmGiveUpTemplate, CautionDialog, bodyPartPanels, bodyPartTreeImage,
+                       bodyPartTreeInAnim, enemyAttachmentDialog, breakAttachmentUIEffect),
        HANDLERS(OnClickEndTurn, OnClickMenu, OnClickAutoPlay, OnClickAutoUseSkill, OnClickBattleSpeed,
                 OnClickChangeCamera, FinishTween, CreateGiveUpDialog, CloseMenu));
 SCHEMA(BattleViewUI, FIELDS(_battleUI, dragStartLength));

@@ -27,6 +27,8 @@ class BattleStoryManager;
 class BodyPartCursor;
 class BodyPartPanel;
 class BreakAttachmentUIEffect;
+class CautionDialogManager;
+class ConfirmGiveUp;
 class EnemyAttachmentDialog;
 class UIAnimation;
 class Button;
@@ -214,6 +216,13 @@ public:
     Ref<EnemyAttachmentDialog> attachmentDialog() const { return enemyAttachmentDialog; }
     /// The menu host that shows the enemy's side, where the layout has one.
     Ref<BattleDialogUI> enemyDialog() const { return EnemydialogUI; }
+    /// The give-up question after a refused continue, made on first use. False when it cannot be made.
+    bool ShowConfirmGiveUp(Callback<void()> yes, Callback<void()> no);
+    void CloseConfirmGiveUp();
+    Ref<ConfirmGiveUp> confirmGiveUpPanel() const { return confirmGiveUp; }
+    /// The legal notice of what stones buy.
+    void OpenCaution();
+    Ref<SceneObject> CreateContinueObject(const Ref<SceneObject>& original);
     /// Lists the enemy's attachments of its current form, the broken ones marked.
     void SetEnemyAttachmentDialog(Ref<BattleActor> enemy);
 
@@ -359,6 +368,9 @@ private:
     Ref<SceneObject> bodyPartTreeImage;
     Ref<UIAnimation> bodyPartTreeInAnim;
     Ref<EnemyAttachmentDialog> enemyAttachmentDialog;
+    Ref<SceneObject> confirmGiveUpTemplate;
+    Ref<ConfirmGiveUp> confirmGiveUp;
+    Ref<CautionDialogManager> CautionDialog;
     Ref<BreakAttachmentUIEffect> breakAttachmentUIEffect;
     Ref<PositionAnimation> topUI;
     Ref<PositionAnimation> bottomUI;

@@ -10,6 +10,7 @@
 #include "battle/hud/enemy_attachment_dialog.h"
 #include "battle/hud/hud_counters.h"
 #include "battle/menu/battle_dialog_ui.h"
+#include "battle/menu/confirm_give_up.h"
 #include "battle/presentation/productions/animation_manager.h"
 #include "battle/rules/game_status.h"
 #include "data/save/save_data.h"
@@ -25,6 +26,7 @@
 #include "shell/shared_objects.h"
 #include "shell/util/objects.h"
 #include "story/quests/drops/drop_item_num.h"
+#include "ui/dialogs/caution_dialog_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "units/items/item_data.h"
@@ -276,7 +278,11 @@ void BattleUI::BackKeyClose() {
         return;
     }
     if (!_objectsParent->activeInHierarchy()) {
-        // The continue and give-up questions are dialogs: they hear the key before the screen, as their no.
+        if (confirmGiveUp && confirmGiveUp->IsShown()) {
+            confirmGiveUp->OnClickNo();
+            return;
+        }
+        // The continue question is a dialog: it hears the key before the screen, as its no.
         Hub().animManager->OnBackkeyClose();
         return;
     }
@@ -285,6 +291,38 @@ void BattleUI::BackKeyClose() {
     const bool enemyTook = EnemydialogUI && EnemydialogUI->IsDialogEnable();
     if (!ownTook && !enemyTook) {
         OpenMenu();
+    }
+}
+
+Ref<SceneObject> BattleUI::CreateContinueObject(const Ref<SceneObject>& original) {
+    return original && continueObjectsParent ? Instantiate(original, continueObjectsParent) : nullptr;
+}
+
+bool BattleUI::ShowConfirmGiveUp(Callback<void()> yes, Callback<void()> no) {
+    if (!confirmGiveUp) {
+        if (const Ref<SceneObject> made = CreateContinueObject(confirmGiveUpTemplate)) {
+            confirmGiveUp = made->GetComponentInTree<ConfirmGiveUp>(Include::Inactive);
+        }
+    }
+    if (!confirmGiveUp) {
+        return false;
+    }
+    confirmGiveUp->SetData(battleManager->DropMilestones(), std::move(yes), std::move(no));
+    confirmGiveUp->Open();
+    return true;
+}
+
+void BattleUI::CloseConfirmGiveUp() {
+    if (confirmGiveUp) {
+        confirmGiveUp->Close();
+    }
+}
+
+void BattleUI::OpenCaution() {
+    if (CautionDialog) {
+        CautionDialog->Open();
+    } else {
+        CautionDialogManager::OpenDialog();
     }
 }
 

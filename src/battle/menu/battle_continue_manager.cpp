@@ -1,14 +1,15 @@
 #include "battle/menu/battle_continue_manager.h"
 
 #include "api/user_auth_info.h"
+#include "battle/flow/battle_manager.h"
 #include "battle/hud/battle_ui.h"
+#include "battle/menu/battle_lose_continue_dialog.h"
 #include "data/text/localize.h"
 #include "engine/core/format.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects.h"
 #include "story/quests/quest_calls.h"
 #include "ui/dialogs/dialog_manager.h"
-#include "ui/dialogs/flexible_dialog.h"
 
 namespace drevan {
 
@@ -69,13 +70,14 @@ BattleContinueManager::State BattleContinueManager::OnUpdateConfirmContinue() {
 }
 
 void BattleContinueManager::OpenContinueDialog() {
-    _dialog = DialogManager::CreateDialog(DialogSizeType::M);
+    _dialog = DialogManager::CreateBattleContinueDialog();
     if (!_dialog) {
         return;
     }
     const int owned = Hub().playerData ? Hub().playerData->userData.jewel : 0;
-    _dialog->CreateYesNoDialog("", Format(Localize("ER_TXT_087"), NeedJewel, owned), Localize("BAT_CONTINUE_NO"),
-                               Localize("BAT_CONTINUE_YES"), Bind([this](int answer) { OnAnswerContinue(answer); }));
+    _dialog->CreateDialog(Format(Localize("ER_TXT_087"), NeedJewel, owned),
+                          Bind([this](int answer) { OnAnswerContinue(answer); }),
+                          Bind([this] { _battleUI->OpenCaution(); }));
 }
 
 void BattleContinueManager::OnAnswerContinue(int answer) {
@@ -149,25 +151,19 @@ void BattleContinueManager::OnExitContinueSuccess() {
 // The give-up question.
 
 BattleContinueManager::State BattleContinueManager::OnEnterConfirmGiveUp() {
-    _dialog = DialogManager::CreateDialog(DialogSizeType::M);
-    if (!_dialog) {
+    if (!_battleUI->ShowConfirmGiveUp(Bind([this] { OnAnswerGiveUp(true); }),
+                                      Bind([this] { OnAnswerGiveUp(false); }))) {
         // Without a way to ask, the continue question comes back.
         return State::ConfirmContinue;
     }
-    _dialog->CreateYesNoDialog("", Localize("BAT_GIVEUP_QUEST"), Localize("BAT_GIVEUP_NO"), Localize("BAT_GIVEUP_YES"),
-                               Bind([this](int answer) { OnAnswerGiveUp(answer == 0); }));
     return State::ConfirmGiveUp;
 }
 
 void BattleContinueManager::OnExitConfirmGiveUp() {
-    if (_dialog) {
-        _dialog->Close();
-    }
-    _dialog = nullptr;
+    _battleUI->CloseConfirmGiveUp();
 }
 
 void BattleContinueManager::OnAnswerGiveUp(bool giveUp) {
-    _dialog = nullptr;
     if (CurrentState() != State::ConfirmGiveUp) {
         return;
     }

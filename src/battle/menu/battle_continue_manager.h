@@ -8,7 +8,7 @@
 namespace drevan {
 
 class BattleUI;
-class FlexibleDialog;
+class BattleLoseContinueDialog;
 
 /// The offer after a defeat: a stone buys the party back onto the field; refusing it asks whether to give up.
 /// The battle steps it while it is in its continue state.
@@ -45,7 +45,7 @@ private:
 
     StateMachine<State> stateMachine;
     Ref<BattleUI> _battleUI;
-    Ref<FlexibleDialog> _dialog;
+    Ref<BattleLoseContinueDialog> _dialog;
     Callback<void()> _continueSuccessCallback;
     Callback<void()> _exitGameOverCallback;
 };

@@ -3,6 +3,7 @@
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/hud/battle_ui.h"
+#include "battle/menu/drop_icons.h"
 #include "battle/rules/game_status.h"
 #include "engine/core/format.h"
 #include "engine/ui/text.h"
@@ -12,7 +13,9 @@
 
 namespace drevan {
 
-SCHEMA(BattleMenuQuestInfoUI, FIELDS(_questNameText, _questEpisodeNumText, _currentSessionNumText, _maxSessionNumText),
+SCHEMA(BattleMenuQuestInfoUI,
+       FIELDS(_questNameText, _questEpisodeNumText, _currentSessionNumText, _maxSessionNumText, _materialIconTemplate,
+              _materialIconContentRoot),
        OPTIONAL_FIELDS(_battleUI));
 
 std::string BattleMenuQuestInfoUI::StoryQuestName(int questId, int difficulty) {
@@ -55,7 +58,9 @@ void BattleMenuQuestInfoUI::SetData() {
     const GameStatus& status = *_battleUI->battleManager->gameStatus();
     _currentSessionNumText->SetText(Format("<color=red>{0}</color>", status.sessionIndex + 1));
     _maxSessionNumText->SetText(Format(" / {0}", status.maxSessionIndex + 1));
-    // TODO(battle-menu): the drops won so far, as item icons, once the icons picture any kind of item.
+    ShowDropIcons(_materialIconList, _materialIconTemplate, _materialIconContentRoot,
+                  _battleUI->battleManager->DropMilestones());
+    // TODO(quests): the quest's trophy panel below the drops, outside PvP and raids, once the quest pages have one.
 }
 
 } // namespace drevan

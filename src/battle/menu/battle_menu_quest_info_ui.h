@@ -2,12 +2,15 @@
 
 #include "engine/scene/component.h"
 
+#include <vector>
+
 namespace drevan {
 
 class BattleUI;
+class QuestInfoMaterialIcon;
 class Text;
 
-/// The menu's page on the quest being played: its name and how far the battle has come.
+/// The menu's page on the quest being played: its name, how far the battle has come and what it has dropped.
 class BattleMenuQuestInfoUI final : public Component {
 public:
     void SetBattleUI(Ref<BattleUI> battleUI) { _battleUI = battleUI; }
@@ -24,6 +27,9 @@ private:
     Ref<Text> _questEpisodeNumText;
     Ref<Text> _currentSessionNumText;
     Ref<Text> _maxSessionNumText;
+    Ref<SceneObject> _materialIconTemplate;
+    Ref<SceneObject> _materialIconContentRoot;
+    std::vector<Ref<QuestInfoMaterialIcon>> _materialIconList;
 };
 
 } // namespace drevan

@@ -1,15 +1,19 @@
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
 #include "battle/camera/battle_camera_controller.h"
+#include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/menu/battle_continue_manager.h"
 #include "battle/menu/battle_dialog_ui.h"
 #include "battle/menu/battle_menu_status_ui.h"
+#include "battle/menu/confirm_give_up.h"
+#include "battle/menu/drop_icons.h"
 #include "battle/rules/chara_status.h"
 #include "battle/story_battle_fixture.h"
 #include "engine/ui/text.h"
 #include "shell/player/player_data.h"
+#include "ui/widgets/text_utility.h"
 
 #include <gmock/gmock.h>
 
@@ -139,6 +143,25 @@ TEST_F(Defeat, RefusingAsksToGiveUpAndNoBringsTheOfferBack) {
     flow().OnAnswerGiveUp(true);
     EXPECT_EQ(flow().CurrentState(), ContinueState::Idle);
     StepUntil([] { return !BattleManager::IsExist(); });
+}
+
+TEST_F(Defeat, TheGiveUpQuestionShowsTheDropsWonAndTheBackKeyAsksAgain) {
+    // Two drops were won; a record that names no drop of the hand-over shows nothing.
+    BattleInfo& info = *Hub().battleInfo;
+    info.sessionSettingList.assign(1, {});
+    info.sessionSettingList[0].dropList = {{1, 0, 0, 4, 0, 0, 100}, {2, 0, 0, 4, 0, 0, 7}};
+    battle().questDropMilestone = {{0, 1}, {0, 9}, {0, 0}};
+    flow().OnAnswerContinue(1);
+    ASSERT_EQ(flow().CurrentState(), ContinueState::ConfirmGiveUp);
+    const Ref<ConfirmGiveUp> panel = ui().confirmGiveUpPanel();
+    ASSERT_TRUE(panel && panel->IsShown());
+    ASSERT_EQ(panel->icons().size(), 2u);
+    EXPECT_EQ(panel->icons()[0]->countText()->text(), TextUtility::GetxNum(7));
+    EXPECT_EQ(panel->icons()[1]->countText()->text(), TextUtility::GetxNum(100));
+
+    ui().BackKeyClose();
+    EXPECT_EQ(flow().CurrentState(), ContinueState::ConfirmContinue);
+    EXPECT_FALSE(panel->IsShown());
 }
 
 TEST_F(Defeat, ARefusedPurchaseAsksAgain) {
