@@ -10,6 +10,8 @@
 #include "lists/picture_book/party_picture_book.h"
 #include "lists/sell/party_sell_unit.h"
 #include "party/deck/party_manager.h"
+#include "party/growth/party_buildup.h"
+#include "party/growth/party_buildup_select.h"
 #include "party/growth/party_buildup_top.h"
 #include "party/top/party_top_manager.h"
 #include "party/weapon/equip_buildup.h"
@@ -22,8 +24,8 @@
 namespace drevan {
 
 SCHEMA(PartyEditManager, FIELDS(_topManager, _partyManager, _unitCatalog),
-       OPTIONAL_FIELDS(_partyBuildupTop, _equipBuildup, _effectBackCamera, _effectFrontCamera, _partySellUnit,
-                       _catalogList, _partyPictureBook));
+       OPTIONAL_FIELDS(_partyBuildupTop, _partyBuildup, _partyBuildupSelect, _equipBuildup, _effectBackCamera,
+                       _effectFrontCamera, _partySellUnit, _catalogList, _partyPictureBook));
 
 namespace {
 
@@ -236,8 +238,23 @@ void PartyEditManager::ChangePartyEditMode(TransitMode mode) {
                                       }));
         }
         break;
-    // TODO(growth): level-up (205) and materials (207).
     case TransitMode::Party_EquipBuildup: OpenEquipBuildup(); break;
+    case TransitMode::Party_PartyBuildup: OpenPartyBuildup(); break;
+    case TransitMode::Party_PartyBuildupSelect:
+        if (_partyBuildupSelect) {
+            TransitTo(mode);
+            _partyBuildupSelect->SetData(_selectUnit, _unitsList, !_materialUnitList,
+                                         Bind([this](std::vector<std::shared_ptr<CharaParamBase>> materials) {
+                                             _materialUnitList = std::move(materials);
+                                             Sound().PlaySeCancel();
+                                             ChangePartyEditMode(TransitMode::Party_PartyBuildup);
+                                         }),
+                                         {}, Bind([this, previous](std::vector<std::shared_ptr<CharaParamBase>>) {
+                                             _materialUnitList.reset();
+                                             OpenFilterSort(previous);
+                                         }));
+        }
+        break;
     // TODO(gear): the laboratory (222).
     // TODO(areafight): the area fight's deck page (226).
     default: break;
@@ -259,6 +276,27 @@ void PartyEditManager::OpenEquipBuildup() {
                                ChangePartyEditMode(TransitMode::Party_PartyBuildupTop);
                            }),
                            std::exchange(_buildupResult, BuildupResult::None));
+}
+
+void PartyEditManager::OpenPartyBuildup() {
+    if (!_partyBuildup) {
+        return;
+    }
+    TransitTo(TransitMode::Party_PartyBuildup);
+    _partyBuildup->SetData(_selectUnit, _materialUnitList, Bind([this] {
+                               Sound().PlaySeOk();
+                               ChangePartyEditMode(TransitMode::Party_PartyBuildupSelect);
+                           }),
+                           Bind([this] { _materialUnitList.reset(); }), Bind(&PartyEditManager::RequestBuildup),
+                           Bind([this](int64_t unit, std::vector<ItemData> items) { RequestBuildupItem(unit, items); }),
+                           Bind([this](int64_t unit, std::vector<ItemData> items) { RequestResonance(unit, items); }),
+                           Bind([this] {
+                               Sound().PlaySeCancel();
+                               _materialUnitList.reset();
+                               ChangePartyEditMode(TransitMode::Party_PartyBuildupTop);
+                           }),
+                           _effectBackCamera, _effectFrontCamera, object().rect(), _buildupResult);
+    _buildupResult = BuildupResult::None;
 }
 
 void PartyEditManager::OpenBuildupUnitCatalog() {

@@ -20,6 +20,8 @@ class CharaParamBase;
 class EquipBuildup;
 class ItemData;
 class PartyData;
+class PartyBuildup;
+class PartyBuildupSelect;
 class PartyBuildupTop;
 class PartyManager;
 class PartySellUnit;
@@ -160,6 +162,8 @@ private:
     void OpenEquipBuildup();
     /// The picker of the unit to grow.
     void OpenBuildupUnitCatalog();
+    /// The level-up page, with the materials and the outcome to show.
+    void OpenPartyBuildup();
     /// `_selectUnit` becomes the unit of the new list with its serial, when there is one.
     void FindSelectUnit();
     void AfterGrowth(const ServerUnitList& units, const ServerItemList* items);
@@ -184,6 +188,8 @@ private:
     CatalogListMode _catalogMode = CatalogListMode::UnitCatalog;
     /// The tab that the picture book showed last.
     PictureBookMode _pictureBookMode = PictureBookMode::None;
+    Ref<PartyBuildup> _partyBuildup;
+    Ref<PartyBuildupSelect> _partyBuildupSelect;
 
     TransitMode _partyEditMode = TransitMode::Party_PartyEditTop;
     SelectPartyUnit _selectPartyUnit;

@@ -1,0 +1,824 @@
+#include "party/growth/party_buildup.h"
+
+#include "assets/archive/asset_bundle_load_manager.h"
+#include "assets/loaders/resource_unloader.h"
+#include "assets/sound/sound_manager.h"
+#include "battle/presentation/effects/effect_manager.h"
+#include "battle/presentation/effects/lumo_helpers.h"
+#include "battle/skills/skill_info.h"
+#include "data/master/master_data_holder.h"
+#include "data/text/localize.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "home/home_scene.h"
+#include "lists/icons/home_unit_icon.h"
+#include "party/growth/buildup_confirm_dialog.h"
+#include "party/growth/buildup_item_select_dialog.h"
+#include "party/growth/buildup_rules.h"
+#include "party/growth/growth_dialogs.h"
+#include "party/growth/party_buildup_anim_controller.h"
+#include "party/growth/party_item_select_dialog.h"
+#include "shell/game_manager.h"
+#include "shell/header/user_info_manager.h"
+#include "shell/player/game_params.h"
+#include "shell/player/player_data.h"
+#include "shell/shared_objects.h"
+#include "shell/util/objects.h"
+#include "title/tutorial/tutorial_manager.h"
+#include "title/tutorial/tutorial_state.h"
+#include "ui/dialogs/dialog_types.h"
+#include "ui/dialogs/feature_dialogs.h"
+#include "ui/widgets/auto_count_up.h"
+#include "units/attachments/attachment_data.h"
+#include "units/attachments/attachment_dialog.h"
+#include "units/attachments/equip_attachment_area.h"
+#include "units/detail/unit_detail_mode.h"
+#include "units/items/item_create.h"
+#include "units/params/chara_param.h"
+#include "units/params/chara_utill.h"
+
+namespace drevan {
+
+SCHEMA(PartyBuildup,
+       FIELDS(_displayStatus, _maxLevelText, _afterLevelText, _nextExpCounter, _expBar, _addExpObj, _addExpText,
+              _gainObjs, _gainCounters, _skillArea, _skillTitleText, _skillDetailText, _resonanceCounter,
+              _resonanceText, _plusResonanceObj, _plusResonanceCounter, _equipAttachmentArea, _materialArea, _itemArea,
+              _resonanceArea, _materialToggle, _itemToggle, _resonanceToggle, _unitItems, _resonanceItemIcon,
+              _resonanceAreaText, _buttonArea, _buildupButton, _buildupButtonText, _resetButton, _blindObj, _blindText,
+              _animController, _buildupItemSelectDialog),
+       OPTIONAL_FIELDS(_areafightAttachmentArea, _partyItemSelectDialog, _levelGainColor),
+       HANDLERS(OnClickBuildupMode, OnClickBuildupItemMode, OnClickResonanceMode, OnClickBuildup, OnClickAllSelectReset,
+                OnSelectUnit, OnBuildUpConfirm, OnClickResonanceConfirm, FinishAnim));
+
+namespace {
+
+/// What each result shows: its text picture, its back and front effects and its jingle.
+struct Banner {
+    const char* texture;
+    const char* backEffect;
+    const char* frontEffect;
+    JingleInfoId jingle;
+};
+
+const Banner* BannerOf(BuildupResult entry) {
+    using enum BuildupResult;
+    static const std::map<BuildupResult, Banner> banners = {
+        {Success,
+         {"language/{0}/texture/text/buildup_text_01", "eff_hm0301_02", "eff_hm0301_01", JingleInfoId::BuildUpSuccess}},
+        {GoodSuccess,
+         {"language/{0}/texture/text/buildup_text_02", "eff_hm0301_04", "eff_hm0301_03",
+          JingleInfoId::BuildUpGoodSuccess}},
+        {PerfectSuccess,
+         {"language/{0}/texture/text/buildup_text_03", "eff_hm0301_06", "eff_hm0301_05",
+          JingleInfoId::BuildUpGoodSuccess}},
+        {Resonance,
+         {"language/{0}/texture/text/buildup_text_08", "eff_hm0303_02", "eff_hm0303_01",
+          JingleInfoId::BuildUpGoodSuccess}},
+        {LimitBreak,
+         {"language/{0}/texture/text/buildup_text_06", "eff_hm0302_02", "eff_hm0302_01",
+          JingleInfoId::BuildUpGoodSuccess}},
+        {OpenAbility,
+         {"language/{0}/texture/text/buildup_text_09", "eff_hm0302_02", "eff_hm0302_01",
+          JingleInfoId::BuildUpGoodSuccess}},
+    };
+    const auto found = banners.find(entry);
+    return found == banners.end() ? nullptr : &found->second;
+}
+
+MixParams Mix() {
+    return Hub().gameParams ? Hub().gameParams->mix : MixParams{};
+}
+
+/// A tutorial player's script goes on after a presentation.
+void ContinueTutorial() {
+    if (Hub().tutorialManager && Hub().tutorialManager->isTutorialUser()) {
+        Hub().tutorialManager->RestartPlayEvent();
+    }
+}
+
+std::string PercentText(int resonance) {
+    return WeaponParam::ChangeResonanceForText(resonance) + "%";
+}
+
+/// Whether some attack switches to its enhanced motion between the two weapons.
+bool GainsMotion(const CharaParam& unit, const WeaponParam& before, const WeaponParam& after) {
+    const MasterUnitResourceInfo& resource = *unit.resourceInfo;
+    for (int i = 0; i < std::ssize(resource.attackMotions); ++i) {
+        const bool wasExtra = CharaParam::IsOverrideAttackMotion(i, resource, before);
+        if (CharaParam::IsOverrideAttackMotion(i, resource, after) && !wasExtra) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void PartyBuildup::SetData(std::shared_ptr<CharaParam> selectUnit, std::optional<Materials> targetUnitList,
+                           Callback<void()> onMaterialCallback, Callback<void()> onResetCallback,
+                           UnitRequest onBuildupCallback, ItemRequest onBuildupItemCallback,
+                           ItemRequest onResonanceCallback, Callback<void()> onBackCallback,
+                           Ref<Camera> effectBackCamera, Ref<Camera> effectFrontCamera, Ref<UiRect> effectScaleRect,
+                           BuildupResult resultType) {
+    _selectUnit = std::move(selectUnit);
+    _afterUnit = _selectUnit;
+    _onMaterialCallback = std::move(onMaterialCallback);
+    _onResetCallback = std::move(onResetCallback);
+    _onBuildupCallback = std::move(onBuildupCallback);
+    _onBuildupItemCallback = std::move(onBuildupItemCallback);
+    _onResonanceCallback = std::move(onResonanceCallback);
+    _onBackCallback = std::move(onBackCallback);
+    _targetUnitList = std::move(targetUnitList);
+    _effectBackCamera = effectBackCamera;
+    _effectFrontCamera = effectFrontCamera;
+    _effectScaleRect = effectScaleRect;
+    _resultType = resultType;
+    _addResonanceCount = 0;
+    _isLeaderUnit = !_selectUnit->masterInfo->IsOrder();
+    Hub().SetMarquee(Localize("HO_TEA_STR_CHA_TRA_MQ01"));
+    if (resultType == BuildupResult::None) {
+        _itemToggle->SetIsOnQuietly(true);
+        _beforeBuildupUnit = nullptr;
+    }
+    _weaponParam = _selectUnit->weapon;
+    if (resultType != BuildupResult::None) {
+        CreateUnitItems(true);
+        ShowResonanceTab();
+    } else {
+        InitEquipAttachmentArea();
+        ChangeMode(false);
+        _mode = _targetUnitList && !_targetUnitList->empty() ? BuilupMode::Buildup : BuilupMode::Item;
+    }
+    SelectUnitInit();
+    UpdateButtonEnable();
+    CalcLevelUp();
+    ChangeMode(true);
+    StartRoutine(StartAnim());
+    if (_partyItemSelectDialog) {
+        _partyItemSelectDialog->object().SetActive(false);
+    }
+}
+
+void PartyBuildup::Open() {
+    Super::Open();
+    if (_buildupItemSelectDialog->IsOpen()) {
+        _buildupItemSelectDialog->object().SetActive(false);
+    }
+    if (_mode == BuilupMode::Buildup) {
+        UpdateButtonEnable();
+    }
+    if (_selectUnit) {
+        CreateUnitItems(false);
+    }
+}
+
+void PartyBuildup::Close() {
+    for (auto& [name, texture] : _textTextureList) {
+        ResourceUnloader::Unload(texture);
+    }
+    _textTextureList.clear();
+    Super::Close();
+}
+
+void PartyBuildup::BackKeyClose() {
+    if (_partyItemSelectDialog && _partyItemSelectDialog->object().activeInHierarchy()) {
+        return _partyItemSelectDialog->OnCancel();
+    }
+    if (_buildupItemSelectDialog->IsOpen()) {
+        _buildupItemSelectDialog->Close();
+        return SelectUnitInit();
+    }
+    if (_onBackCallback) {
+        const auto back = _onBackCallback;
+        back();
+    }
+    UserInfoManager::SetActive(true);
+}
+
+// The base and its preview.
+
+void PartyBuildup::SelectUnitInit() {
+    _afterUnit = _selectUnit;
+    const CharaParam& base = *_selectUnit;
+    // TODO(areafight): an order unit's panel shows its area-fight support values once they have a panel.
+    _displayStatus.SetData(_selectUnit, nullptr, Bind([this](std::shared_ptr<CharaParamBase>) { OnSelectUnit(); }),
+                           true, true, true, true);
+    SafeActive(_skillArea, _isLeaderUnit);
+    const auto& skill = base.mainSkillInfo;
+    _skillTitleText->SetText(CharaUtill::CheckSkill(base, skill ? Localize(skill->nameTag) : ""));
+    _skillDetailText->SetText(CharaUtill::CheckSkill(base, skill ? Localize(skill->textTag) : ""));
+    _maxLevelText->SetText(std::to_string(base.maxLevel));
+    for (size_t i = 0; i < _gainObjs.size(); ++i) {
+        _gainObjs[i]->SetActive(false);
+        _gainCounters[i]->Init(0, "");
+    }
+    _previewGains = {};
+    _previewLevel = base.level;
+    _afterLevelText->SetColor(kWhite);
+    _nextExpCounter->Init(0, "{0}");
+    if (base.level < base.maxLevel) {
+        _afterLevelText->SetText(std::to_string(base.level));
+        _nextExpCounter->Init(base.nextLevelExp - base.exp, "{0}");
+        _expBar->SetAmount(base.nextLevelExp > 0 ? float(base.exp) / float(base.nextLevelExp) : 1);
+    } else {
+        _afterLevelText->SetText(Localize("HO_TEA_STR_CHA_TRA_14"));
+        _nextExpCounter->Init(0, "-");
+        _expBar->SetAmount(1);
+    }
+    _addResonanceCount = _targetUnitList ? BuildupRules::ResonanceIncrement(base, *_targetUnitList) : 0;
+    _addExpObj->SetActive(false);
+}
+
+void PartyBuildup::CalcLevelUp() {
+    if (_selectUnit->level >= _selectUnit->maxLevel || !_targetUnitList || _targetUnitList->empty()) {
+        return;
+    }
+    const auto preview = BuildupRules::PreviewLevel(*_selectUnit, *_targetUnitList, Mix());
+    _addExpObj->SetActive(true);
+    _addExpText->SetText(std::to_string(BuildupRules::TotalExp(*_selectUnit, *_targetUnitList, Mix())));
+    UpdateUnitStatus(*preview);
+    _afterUnit = preview;
+}
+
+void PartyBuildup::UpdateBuildupMaterial(std::shared_ptr<CharaParam> afterUnit, int totalExp) {
+    if (_selectUnit->level >= _selectUnit->maxLevel) {
+        return;
+    }
+    const auto preview = afterUnit->GenerateCharaParamByLevel(afterUnit->level, afterUnit->exp);
+    _addExpObj->SetActive(true);
+    _addExpText->SetText(std::to_string(totalExp));
+    UpdateUnitStatus(*preview);
+}
+
+void PartyBuildup::UpdateUnitStatus(const CharaParam& preview) {
+    const CharaParam& base = *_selectUnit;
+    _afterLevelText->SetText(std::to_string(preview.level));
+    const std::array<int64_t, 3> gains = {preview.hp() - base.hp(), int64_t{preview.atk()} - base.atk(),
+                                          int64_t{preview.def()} - base.def()};
+    if (preview.level == base.level) {
+        for (size_t i = 0; i < _gainObjs.size(); ++i) {
+            if (_previewGains[i] > 0 || _previewLevel != base.level) {
+                const Ref<SceneObject> shown = _gainObjs[i];
+                const Ref<AutoCountUp> counter = _gainCounters[i];
+                GrowthDialogs::Roll(
+                    *counter, _previewGains[i], 0,
+                    [shown, counter] {
+                        shown->SetActive(false);
+                        counter->Init(0, "");
+                    },
+                    "+{0}");
+            }
+        }
+        _afterLevelText->SetColor(kWhite);
+    } else {
+        _afterLevelText->SetColor(_levelGainColor);
+        for (size_t i = 0; i < _gainObjs.size(); ++i) {
+            _gainObjs[i]->SetActive(true);
+            GrowthDialogs::Roll(*_gainCounters[i], _previewGains[i], int(gains[i]), {}, "+{0}");
+        }
+    }
+    if (preview.level < preview.maxLevel) {
+        _expBar->SetAmount(preview.nextLevelExp > 0 ? float(preview.exp) / float(preview.nextLevelExp) : 1);
+        GrowthDialogs::Roll(*_nextExpCounter, 0, preview.nextLevelExp - preview.exp);
+    } else {
+        _expBar->SetAmount(1);
+        GrowthDialogs::Roll(*_nextExpCounter, 0, preview.exp > 0 ? preview.exp : preview.nextLevelExp - preview.exp);
+        _afterLevelText->SetText(Localize("HO_TEA_STR_CHA_TRA_14"));
+    }
+    for (size_t i = 0; i < gains.size(); ++i) {
+        _previewGains[i] = preview.level == base.level ? 0 : int(gains[i]);
+    }
+    _previewLevel = preview.level;
+}
+
+// Tabs.
+
+void PartyBuildup::OnClickBuildupMode() {
+    Sound().PlaySeSwipe();
+    _mode = BuilupMode::Buildup;
+    ChangeMode(true);
+}
+
+void PartyBuildup::OnClickBuildupItemMode() {
+    Sound().PlaySeSwipe();
+    _mode = BuilupMode::Item;
+    ChangeMode(true);
+}
+
+void PartyBuildup::OnClickResonanceMode() {
+    Sound().PlaySeSwipe();
+    _mode = BuilupMode::Resonance;
+    ChangeMode(true);
+}
+
+void PartyBuildup::SetDecide(bool enabled, const std::string& key) {
+    _buildupButton->SetInteractable(enabled);
+    _buildupButtonText->SetText(Localize(key));
+}
+
+void PartyBuildup::ShowItemTab() {
+    _resetButton->object().SetActive(false);
+    const auto items = Player().GetItemsFromCategory(ItemKind::BuildupMaterial);
+    SetDecide(std::ranges::any_of(items, [](const ItemData& item) { return item.num > 0; }), "HO_TEA_STR_EUP_TRA_03");
+}
+
+std::optional<ItemData> PartyBuildup::ResonanceItem() const {
+    const ItemData* held = Player().GetItemFromId(kResonanceItemId);
+    return held ? std::optional(*held) : std::nullopt;
+}
+
+void PartyBuildup::ShowResonanceTab() {
+    const auto item = ResonanceItem();
+    _resonanceItemIcon->SetData(item.value_or(ItemData(ItemKind::ResonanceMaterial, kResonanceItemId, 0)), false);
+    _resonanceAreaText->SetText(
+        Localize("HO_TEA_STR_CHA_TRA_20", PercentText(_selectUnit->masterInfo->resonanceItemNum)));
+    _buttonArea->SetActive(true);
+    _resetButton->object().SetActive(false);
+    SetDecide(item && item->num > 0, "HO_TEA_STR_CHA_TRA_27");
+}
+
+void PartyBuildup::ChangeMode(bool isUpdateResonance) {
+    switch (_mode) {
+    case BuilupMode::Resonance:
+        AllSelectReset();
+        ShowResonanceTab();
+        break;
+    case BuilupMode::Item:
+        AllSelectReset();
+        ShowItemTab();
+        break;
+    case BuilupMode::Buildup:
+        CreateUnitItems(true);
+        _buttonArea->SetActive(true);
+        _buildupButtonText->SetText(Localize("HO_TEA_STR_EUP_TRA_03"));
+        _resetButton->object().SetActive(true);
+        UpdateButtonEnable();
+        break;
+    }
+    _materialArea->SetActive(_mode == BuilupMode::Buildup);
+    _itemArea->SetActive(_mode == BuilupMode::Item);
+    _resonanceArea->SetActive(_mode == BuilupMode::Resonance);
+    _materialToggle->SetIsOnQuietly(_mode == BuilupMode::Buildup);
+    _itemToggle->SetIsOnQuietly(_mode == BuilupMode::Item);
+    _resonanceToggle->SetIsOnQuietly(_mode == BuilupMode::Resonance);
+    ChangeBlind();
+    if (isUpdateResonance) {
+        UpdateResonance(_addResonanceCount);
+    }
+}
+
+void PartyBuildup::ChangeBlind() {
+    _blindObj->SetActive(false);
+    const CharaParam& base = *_selectUnit;
+    const bool maxLevel = base.level >= base.maxLevel;
+    const bool maxResonance = base.weapon.Resonance >= BuildupRules::kMaxResonance;
+    const auto blind = [this](const char* key, const Ref<SceneObject>& area, bool both) {
+        _blindObj->SetActive(true);
+        _blindText->SetText(Localize(key));
+        _buildupButton->SetInteractable(false);
+        if (both) {
+            _resetButton->SetInteractable(false);
+        }
+        area->SetActive(false);
+    };
+    if (_mode == BuilupMode::Buildup && maxLevel && maxResonance) {
+        blind("HO_TEA_STR_CHA_TRA_29", _materialArea, true);
+    } else if (_mode == BuilupMode::Item) {
+        _itemArea->SetActive(true);
+        if (maxLevel) {
+            blind("HO_TEA_STR_CHA_TRA_31", _itemArea, false);
+        }
+    } else if (_mode == BuilupMode::Resonance && maxResonance) {
+        blind("HO_TEA_STR_CHA_TRA_36", _resonanceArea, false);
+    }
+}
+
+// The material slots.
+
+void PartyBuildup::UpdateButtonEnable() {
+    const bool any = _targetUnitList && !_targetUnitList->empty();
+    _buildupButton->SetInteractable(any);
+    _resetButton->SetInteractable(any);
+}
+
+void PartyBuildup::CreateUnitItems(bool runningLimit) {
+    const CharaParam& base = *_selectUnit;
+    int running = base.weaponResonance;
+    for (size_t i = 0; i < _unitItems.size(); ++i) {
+        const Ref<HomeUnitIcon>& slot = _unitItems[i];
+        const std::shared_ptr<CharaParamBase> material =
+            _targetUnitList && i < _targetUnitList->size() ? (*_targetUnitList)[i] : nullptr;
+        if (!material) {
+            slot->SetData(nullptr, Bind(&PartyBuildup::SelectUnit), nullptr, false, false,
+                          HomeUnitIcon::IconMode::BuildupMaterialCatalog);
+            continue;
+        }
+        bool resonance = material->charaId() == base.charaId() && material->id != base.id;
+        if (runningLimit && resonance) {
+            resonance = running < BuildupRules::kMaxResonance;
+            running = WrappingSum(running, WrappingSum(material->weaponResonance, BuildupRules::kResonancePerCopy));
+        }
+        slot->SetData(material, Bind(&PartyBuildup::SelectUnit), Bind(&PartyBuildup::OnLongCharaDetail), false,
+                      resonance, HomeUnitIcon::IconMode::BuildupMaterialCatalog);
+    }
+}
+
+void PartyBuildup::SelectUnit(Ref<HomeUnitIcon>, std::shared_ptr<CharaParamBase>) {
+    if (_onMaterialCallback) {
+        const auto open = _onMaterialCallback;
+        open();
+    }
+}
+
+void PartyBuildup::OnLongCharaDetail(std::shared_ptr<CharaParamBase> unit) {
+    OpenCharaDetail(unit, int(UnitDetailMode::PicutreBook));
+}
+
+void PartyBuildup::OnSelectUnit() {
+    OpenCharaDetail(_selectUnit, int(UnitDetailMode::PlayerUnit));
+}
+
+void PartyBuildup::OpenCharaDetail(const std::shared_ptr<CharaParamBase>& unit, int mode) {
+    if (!unit || !HomeScene::IsExist()) {
+        return;
+    }
+    Sound().PlaySeOk();
+    HomeScene::Instance().OpenUnitDetail(*unit, UnitDetailMode(mode),
+                                         Bind([this] { UpdateResonance(_addResonanceCount); }));
+}
+
+void PartyBuildup::OnBuildUpConfirm() {
+    if (const auto dialog = FeatureDialogs::CreateBuildupConfirmDialog()) {
+        dialog->SetData(_selectUnit, BuildupConfirmDialog::UnitTypeMode::Battle);
+    }
+}
+
+void PartyBuildup::AllSelectReset() {
+    _buildupButton->SetInteractable(false);
+    _resetButton->SetInteractable(false);
+    if (_onResetCallback) {
+        const auto reset = _onResetCallback;
+        reset();
+    }
+    _targetUnitList.reset();
+    SelectUnitInit();
+    _weaponParam = _selectUnit->weapon;
+    InitEquipAttachmentArea();
+    UpdateResonance(_addResonanceCount);
+    CreateUnitItems(true);
+}
+
+void PartyBuildup::OnClickAllSelectReset() {
+    Sound().PlaySeCancel();
+    AllSelectReset();
+}
+
+void PartyBuildup::InitEquipAttachmentArea() {
+    _equipAttachmentArea->SetData(_weaponParam, _effectBackCamera, _effectScaleRect);
+    if (_areafightAttachmentArea) {
+        _areafightAttachmentArea->object().SetActive(!_isLeaderUnit);
+        if (!_isLeaderUnit) {
+            _areafightAttachmentArea->SetAreaFightData(_weaponParam, _effectBackCamera, _effectScaleRect);
+        }
+    }
+}
+
+void PartyBuildup::UpdateResonance(int count) {
+    const WeaponParam& current = _selectUnit->weapon;
+    WeaponParam copy = current.Clone();
+    copy.SetData(current.Level,
+                 int(std::min<int64_t>(int64_t{current.Resonance} + count, BuildupRules::kMaxResonance)));
+    if (!current.IsMaxResonance()) {
+        _equipAttachmentArea->UpdateResonance(copy);
+        if (_areafightAttachmentArea && !_isLeaderUnit) {
+            _areafightAttachmentArea->UpdateResonance(copy);
+        }
+    }
+    const int plus = copy.Resonance - current.Resonance;
+    _plusResonanceObj->SetActive(plus > 0);
+    if (plus > 0) {
+        _plusResonanceCounter->Init(0, "+" + PercentText(plus));
+    }
+    _resonanceText->SetText(PercentText(current.Resonance));
+}
+
+// Deciding.
+
+void PartyBuildup::OnClickBuildup() {
+    switch (_mode) {
+    case BuilupMode::Buildup: {
+        if (!_targetUnitList || _targetUnitList->empty()) {
+            return;
+        }
+        const bool rare =
+            std::ranges::any_of(*_targetUnitList, [](const auto& unit) { return int(unit->rarity()) > 4; });
+        const std::string message = Localize(rare ? "HO_TEA_STR_CHA_TRA_05_SR" : "HO_TEA_STR_CHA_TRA_05");
+        const Callback<void()> proceed = Bind([this] {
+            if (!_onBuildupCallback || !_targetUnitList) {
+                return;
+            }
+            _beforeBuildupUnit = _selectUnit->Clone();
+            std::vector<int64_t> serials;
+            for (const auto& unit : *_targetUnitList) {
+                serials.push_back(unit->id);
+            }
+            const auto request = _onBuildupCallback;
+            request(_selectUnit->id, serials);
+        });
+        if (IsTutorialUser()) {
+            return GrowthDialogs::Close(Localize("HO_TEA_STR_CHA_TRA_04"), message, Localize("HO_BTN_01"),
+                                        [proceed](int answer) {
+                                            if (answer == ClickType::Yes || answer == ClickType::Close) {
+                                                proceed();
+                                            }
+                                        });
+        }
+        return GrowthDialogs::YesNo(Localize("HO_TEA_STR_CHA_TRA_04"), message, [proceed](int answer) {
+            if (answer == ClickType::Yes) {
+                proceed();
+            }
+        });
+    }
+    case BuilupMode::Item:
+        _buildupItemSelectDialog->Open();
+        _buildupItemSelectDialog->SetData(_selectUnit, Bind(&PartyBuildup::BuildupMaterialItem),
+                                          Bind(&PartyBuildup::UpdateBuildupMaterial),
+                                          Bind([this] { SelectUnitInit(); }));
+        return;
+    case BuilupMode::Resonance: return SelectResonanceItem();
+    }
+}
+
+void PartyBuildup::BuildupMaterialItem(std::vector<ItemData> items, std::shared_ptr<CharaParam> afterUnit) {
+    _beforeBuildupUnit = _selectUnit->Clone();
+    _afterUnit = std::move(afterUnit);
+    if (_onBuildupItemCallback) {
+        const auto request = _onBuildupItemCallback;
+        request(_selectUnit->id, std::move(items));
+    }
+}
+
+void PartyBuildup::SelectResonanceItem() {
+    const auto item = ResonanceItem();
+    if (!item || !_partyItemSelectDialog) {
+        return;
+    }
+    Sound().PlaySeOk();
+    HomeScene::Instance().TransitTo(TransitMode::Party_PartyBuildupItemSelect);
+    _partyItemSelectDialog->SetData(
+        _selectUnit, *item, 0, [] { HomeScene::Instance().TransitTo(TransitMode::Party_PartyBuildup); },
+        Bind(&PartyBuildup::EnterItemDialog));
+}
+
+void PartyBuildup::EnterItemDialog(ItemData item, int count) {
+    HomeScene::Instance().TransitTo(TransitMode::Party_PartyBuildup);
+    _selectItem = item;
+    _selectItemNum = count;
+    OnClickResonanceConfirm();
+}
+
+void PartyBuildup::OnClickResonanceConfirm() {
+    if (!_selectItem) {
+        return;
+    }
+    const ItemData item = *_selectItem;
+    const int count = _selectItemNum;
+    GrowthDialogs::YesNo(Localize("HO_TEA_STR_CHA_TRA_16"),
+                         Localize("HO_TEA_STR_CHA_TRA_23", item.GetName(item.category, item.id), count, item.num),
+                         Bind([this, item, count](int answer) {
+                             if (answer != ClickType::Yes) {
+                                 return;
+                             }
+                             _beforeBuildupUnit = _selectUnit->Clone();
+                             if (_onResonanceCallback) {
+                                 ItemData spent = item;
+                                 spent.num = count;
+                                 const auto request = _onResonanceCallback;
+                                 request(_selectUnit->id, {spent});
+                             }
+                         }));
+}
+
+void PartyBuildup::AddExp() {
+    UpdateButtonEnable();
+    CalcLevelUp();
+}
+
+void PartyBuildup::OpenResonanceWarningDialog(bool isNotResonance) {
+    GrowthDialogs::Close("", Localize(isNotResonance ? "HO_TEA_STR_CHA_TRA_18" : "HO_TEA_STR_CHA_TRA_19"),
+                         Localize("HO_BTN_03"), Bind([this](int) { _materialToggle->SetIsOnQuietly(true); }));
+}
+
+// The results.
+
+std::vector<BuildupResult> PartyBuildup::AnimQueue(BuildupResult result, const CharaParam& before,
+                                                   const CharaParam& after) {
+    using enum BuildupResult;
+    std::vector<BuildupResult> queue;
+    if (result != Resonance) {
+        queue.push_back(result);
+    }
+    const WeaponParam& was = before.weapon;
+    const WeaponParam& now = after.weapon;
+    if (was.MaxLevel() != now.MaxLevel()) {
+        queue.push_back(LimitBreak);
+    }
+    if (now.Resonance - was.Resonance >= 1) {
+        queue.push_back(Resonance);
+    }
+    if (was.skillId() != now.skillId()) {
+        queue.push_back(SkillLevelUp);
+    }
+    if (GainsMotion(after, was, now)) {
+        queue.push_back(NewMotion);
+    }
+    if (!was.IsMaxResonance() && now.IsMaxResonance()) {
+        queue.push_back(OpenAbility);
+    }
+    return queue;
+}
+
+Routine PartyBuildup::StartAnim() {
+    if (_resultType == BuildupResult::None) {
+        _beforeBuildupUnit = nullptr;
+        _resonanceText->SetText(PercentText(_selectUnit->weapon.Resonance));
+        InitEquipAttachmentArea();
+        UpdateResonance(_addResonanceCount);
+        co_return;
+    }
+    _animList = _beforeBuildupUnit ? AnimQueue(_resultType, *_beforeBuildupUnit, *_selectUnit)
+                                   : std::vector<BuildupResult>{_resultType};
+    if (std::ranges::find(_animList, BuildupResult::OpenAbility) != _animList.end()) {
+        _equipAttachmentArea->UpdateResonance(_selectUnit->weapon);
+    }
+    co_await LoadImage();
+    if (!_animList.empty()) {
+        NextAnim();
+    }
+}
+
+Routine PartyBuildup::LoadImage() {
+    for (const BuildupResult entry : _animList) {
+        const Banner* banner = BannerOf(entry);
+        if (!banner || _textTextureList.contains(banner->texture)) {
+            continue;
+        }
+        const std::string name = banner->texture;
+        co_await AssetBundleLoadManager::LoadTextureText(
+            name, Bind([this, name](std::shared_ptr<Texture> texture) { _textTextureList[name] = texture; }));
+    }
+}
+
+void PartyBuildup::SetInput(bool on) {
+    GameManager::Instance().SetEventSystem(on);
+    IsBackKeyEnable = on;
+}
+
+void PartyBuildup::PlayEffect(const std::string& name, bool front) {
+    const Ref<UiRect> rect = object().rect();
+    const float size =
+        _effectScaleRect ? LumoClampScreen::Clamp(*_effectScaleRect, LumoClampScreen::MatchMode::Shrink) : 1;
+    EffectManager::Instance().CreateEffect(name, front ? _effectFrontCamera : _effectBackCamera, rect,
+                                           front ? UIVFXLayer::HomeFrontOfUI : UIVFXLayer::HomeBackOfUI, size);
+}
+
+void PartyBuildup::PlayBanner(BuildupResult entry) {
+    const Banner* banner = BannerOf(entry);
+    if (!banner) {
+        return;
+    }
+    Callback<void()> next = Bind(&PartyBuildup::FinishAnim);
+    if (entry == BuildupResult::Resonance) {
+        next = Bind(&PartyBuildup::StratResonance);
+    } else if (entry == BuildupResult::OpenAbility) {
+        next = Bind(&PartyBuildup::OpenAbilityChain);
+    }
+    const auto texture = _textTextureList.contains(banner->texture) ? _textTextureList[banner->texture] : nullptr;
+    const std::string back = banner->backEffect;
+    const std::string front = banner->frontEffect;
+    _animController->SetData(next, texture, Bind([this, back] { PlayEffect(back, false); }),
+                             Bind([this, front] { PlayEffect(front, true); }));
+    _animController->object().SetActive(true);
+    Sound().PlayJingle(banner->jingle);
+    if (HomeScene::IsExist()) {
+        HomeScene::Instance().DispHeaderFooter(false);
+    }
+    SetInput(false);
+}
+
+Routine PartyBuildup::PlayBannerLater(BuildupResult entry) {
+    // The banner clears its next step only after running it: a new one waits for it to hide.
+    if (_animController->object().active()) {
+        co_await NextFrame();
+    }
+    PlayBanner(entry);
+}
+
+void PartyBuildup::NextAnim() {
+    using enum BuildupResult;
+    const BuildupResult entry = _animList.front();
+    switch (entry) {
+    case Success:
+    case GoodSuccess:
+    case PerfectSuccess: return PlayBanner(entry);
+    case Resonance:
+    case LimitBreak:
+    case OpenAbility: StartRoutine(PlayBannerLater(entry)); return;
+    case SkillLevelUp:
+        SetInput(true);
+        FeatureDialogs::OpenAttachmentDialog(std::shared_ptr<CharaParamBase>(_selectUnit),
+                                             Bind(&PartyBuildup::FinishAnim));
+        return;
+    case NewMotion:
+        SetInput(true);
+        GrowthDialogs::Close("", Localize("HO_TEA_STR_CHA_TRA_38"), Localize("HO_BTN_03"),
+                             Bind([this](int) { FinishAnim(); }));
+        return;
+    default: return;
+    }
+}
+
+void PartyBuildup::FinishAnim() {
+    if (!_animList.empty()) {
+        _animList.erase(_animList.begin());
+    }
+    if (!_animList.empty() && _animList.front() != BuildupResult::None) {
+        return NextAnim();
+    }
+    InitEquipAttachmentArea();
+    if (HomeScene::IsExist()) {
+        HomeScene::Instance().DispHeaderFooter(true);
+    }
+    SetInput(true);
+    ChangeMode(true);
+    ContinueTutorial();
+}
+
+void PartyBuildup::StratResonance() {
+    const int before = _beforeBuildupUnit ? _beforeBuildupUnit->weapon.Resonance : 0;
+    const int after = _selectUnit->weapon.Resonance;
+    const int gain = after - before;
+    Sound().PlaySeResultCountUp();
+    _resonanceCounter->CountStart(before / 100, after / 100, std::max(1.f, float(gain / 100) / 15.f), 0.5f / 15.f,
+                                  Bind([this, after] { _resonanceCounter->Init(0, PercentText(after)); }), "{0}%",
+                                  false);
+    _plusResonanceObj->SetActive(true);
+    _plusResonanceCounter->CountStart(gain / 100, 0, -std::max(1.f, float(gain / 100) / 15.f), 0.5f / 15.f,
+                                      Bind([this] {
+                                          Sound().StopSe();
+                                          _plusResonanceObj->SetActive(false);
+                                          _plusResonanceCounter->Init(0, "");
+                                          FinishAnim();
+                                          UpdateResonance(_addResonanceCount);
+                                      }),
+                                      "+{0}%", false);
+}
+
+void PartyBuildup::OpenAbilityChain() {
+    _equipAttachmentArea->NewCreateFinishResonance(Bind([this] {
+        InitEquipAttachmentArea();
+        SetInput(true);
+        GrowthDialogs::Close("", Localize("HO_TEA_STR_CHA_TRA_22"), Localize("HO_BTN_03"), Bind([this](int) {
+                                 const auto info =
+                                     MasterData().GetAttachmentInfo(_selectUnit->weapon.resonanceAttachmentId());
+                                 // An order unit's area-fight ability opens once the battle one has been looked at.
+                                 const Callback<void()> next =
+                                     _isLeaderUnit ? Callback<void()>() : Bind(&PartyBuildup::OpenAreaFightAbility);
+                                 if (info) {
+                                     FeatureDialogs::OpenAttachmentDialog(std::make_shared<AttachmentData>(info), next,
+                                                                          AttachmentDialog::DetailMode::PictureBook);
+                                 }
+                                 ContinueTutorial();
+                                 if (_isLeaderUnit) {
+                                     FinishAnim();
+                                 } else if (!info) {
+                                     next();
+                                 }
+                             }));
+    }));
+}
+
+void PartyBuildup::OpenAreaFightAbility() {
+    if (!_areafightAttachmentArea) {
+        return FinishAnim();
+    }
+    SetInput(false);
+    _areafightAttachmentArea->NewCreateFinishResonance(Bind([this] {
+        InitEquipAttachmentArea();
+        SetInput(true);
+        GrowthDialogs::Close(
+            "", Localize("HO_TEA_STR_CHA_TRA_22"), Localize("HO_BTN_03"), Bind([this](int) {
+                const auto info = MasterData().GetAttachmentInfo(_selectUnit->weapon.resonanceAreaFightAttachmentId());
+                if (info) {
+                    FeatureDialogs::OpenAttachmentDialog(std::make_shared<AttachmentData>(info), nullptr,
+                                                         AttachmentDialog::DetailMode::PictureBook);
+                }
+                ContinueTutorial();
+                FinishAnim();
+            }));
+    }));
+}
+
+} // namespace drevan
