@@ -351,6 +351,8 @@ void HomeScene::OnMenuView() {
     if (!_menuPageManager->isOnTransitMode(transitMode())) {
         Sound().PlaySeWindowOpen();
         _menuPageManager->SetBackMenuTransit(transitMode());
+        // A sub-menu left by the footer must not make the top's back lead to the top again.
+        _menuPageManager->ResetDispSubMenuFlag();
         TransitTo(TransitMode::Menu_MenuPageTop);
     } else {
         Sound().PlaySeCancel();
