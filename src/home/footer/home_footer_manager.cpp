@@ -7,6 +7,7 @@
 #include "home/footer/home_footer_item.h"
 #include "home/home_scene.h"
 #include "shell/shared_objects.h"
+#include "title/tutorial/tutorial_manager.h"
 #include "ui/pages/tween.h"
 
 #include <algorithm>
@@ -89,6 +90,16 @@ void HomeFooterManager::ButtonCallbackStart(TopSceneMode mode) {
     }
 }
 
+void HomeFooterManager::ListenForTutorial() {
+    // The bar stands outside the page host, so the tutorial would not hear a step that points at one of its buttons.
+    const Ref<TutorialManager> tutorial = Hub().tutorialManager;
+    for (const auto& button : object().GetComponentsInTree<Button>(Include::Inactive)) {
+        if (const int id = button->instanceId(); tutorial->AddListenerEvent(id)) {
+            button->onClick.Add(tutorial->Bind([tutorial, id](const auto&...) { tutorial->ListenerButtonEvent(id); }));
+        }
+    }
+}
+
 void HomeFooterManager::SetHomeData(Callback<void()> teamTopCallback, Callback<void()> storyTopCallback,
                                     Callback<void()>, Callback<void()> gasyaTopCallback,
                                     Callback<void()> shopTopCallback, Callback<void()> invasionCallback,
@@ -96,6 +107,7 @@ void HomeFooterManager::SetHomeData(Callback<void()> teamTopCallback, Callback<v
                                     const FooterMessageData& eventMassage) {
     _items.clear();
     _sortyCallback = storyTopCallback;
+    ListenForTutorial();
 
     struct Wiring {
         FooterMode mode;

@@ -64,6 +64,7 @@ public:
 private:
     COMPONENT(HomeFooterManager, SingleComponent<HomeFooterManager>);
     void GatherItems();
+    void ListenForTutorial();
 
     Ref<SceneObject> _homeAreaObj;
     std::vector<Ref<HomeFooterItem>> _homeFooterItems;
