@@ -92,6 +92,9 @@ void HomeFooterManager::ButtonCallbackStart(TopSceneMode mode) {
 
 void HomeFooterManager::ListenForTutorial() {
     // The bar stands outside the page host, so the tutorial would not hear a step that points at one of its buttons.
+    if (!SharedObjects::IsExist() || !Hub().tutorialManager) {
+        return;
+    }
     const Ref<TutorialManager> tutorial = Hub().tutorialManager;
     for (const auto& button : object().GetComponentsInTree<Button>(Include::Inactive)) {
         if (const int id = button->instanceId(); tutorial->AddListenerEvent(id)) {
