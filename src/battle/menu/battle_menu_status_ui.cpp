@@ -2,14 +2,20 @@
 
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
+#include "battle/conditions/battle_actor_condition.h"
+#include "battle/conditions/breakdown/status_icon_sprite.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/hud/gauge_ui.h"
 #include "battle/hud/hud_counters.h"
+#include "battle/hud/status_icon.h"
 #include "battle/menu/battle_dialog_ui.h"
+#include "battle/presentation/effects/effect_manager.h"
+#include "battle/presentation/productions/status_disp.h"
 #include "battle/rules/chara_status.h"
 #include "battle/rules/game_status.h"
+#include "engine/animation/tweens.h"
 #include "engine/core/format.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
@@ -26,7 +32,8 @@ namespace drevan {
 
 SCHEMA(BattleMenuCharacterStatus,
        FIELDS(_posFrontObj, _posBackObj, _imageFrame, _charaImage, _typeImage, _hpImage, _gaugeUi, numAp, _deadIcon,
-              _charaIcon, _hpNumText, _hpMaxNumText, _atkNumText, _grdNumText, _abilityInvlidRoot, _detileButton),
+              _charaIcon, _hpNumText, _hpMaxNumText, _atkNumText, _grdNumText, _abilityInvlidRoot, _statusIconObj,
+              _tweenAlphas, _detileButton),
        HANDLERS(OnClickDetailButton));
 SCHEMA(BattleMenuStatusUI,
        FIELDS(_allHpText, _allHpSlider, _charaStatusTemplate, _leftPosObj, _leaderPosObj, _rightPosObj),
@@ -58,9 +65,13 @@ void BattleMenuCharacterStatus::NotSetCharacter() {
     _deadIcon->SetActive(false);
     _abilityInvlidRoot->SetActive(false);
     SetCharacterShown(false);
+    StopTweens();
+    for (const Ref<Image>& icon : _statusIconObj) {
+        icon->SetEnabled(false);
+    }
 }
 
-void BattleMenuCharacterStatus::SetData(Ref<BattleActor> actor) {
+void BattleMenuCharacterStatus::SetData(Ref<BattleActor> actor, std::shared_ptr<const StatusIconSprite> icons) {
     if (!actor) {
         NotSetCharacter();
         return;
@@ -72,6 +83,7 @@ void BattleMenuCharacterStatus::SetData(Ref<BattleActor> actor) {
     _posBackObj->SetActive(!front);
 
     _battleActor = actor;
+    sprites = std::move(icons);
     IconAtlasManager::SetFaceTexture(_charaImage, actor->charaParam->icon());
     IconArrayFolder::GetTypeSprite(actor->ActorAttribute()).PutOn(_typeImage);
 
@@ -89,10 +101,118 @@ void BattleMenuCharacterStatus::SetData(Ref<BattleActor> actor) {
     numAp->SetData(status.ap());
 
     const bool dead = status.isDeadDisp();
-    _abilityInvlidRoot->SetActive(status.isBreak() && !dead);
+    ShowBreakMark(status.isBreak() && !dead);
     _imageFrame->SetColor(dead ? kGray : kWhite);
     _charaImage->SetColor(dead ? kGray : kWhite);
     _deadIcon->SetActive(dead);
+
+    _currentInvestedKindNo = 0;
+    _isPlayingTweenAnim = false;
+    StopTweens();
+    for (const Ref<Image>& icon : _statusIconObj) {
+        icon->SetEnabled(true);
+        icon->SetColor(kWhite);
+    }
+    ChangeStatusIcons();
+}
+
+void BattleMenuCharacterStatus::ShowBreakMark(bool isBreak) {
+    // The mark of abilities that a break switches off: the same picture as the unit's own page shows.
+    if (!_abilityInvalidDisp && EffectManager::IsExist()) {
+        const Ref<SceneObject> original = EffectManager::Instance().GetEffect("StatusDisplay");
+        if (original && original->GetComponent<StatusDisp>()) {
+            _abilityInvalidDisp =
+                SceneObjectExtensions::CopyAndGetPart<StatusDisp>(original, _abilityInvlidRoot, Vec3(0), Vec3(1));
+            _abilityInvalidDisp->Set(true);
+            _abilityInvalidDisp->OnFinish();
+        }
+    }
+    _abilityInvlidRoot->SetActive(isBreak);
+}
+
+// The pages of condition icons.
+
+void BattleMenuCharacterStatus::ChangeStatusIcons() {
+    for (const Ref<Image>& icon : _statusIconObj) {
+        icon->object().SetActive(false);
+    }
+    _firstIndex = -1;
+    if (!_battleActor || !sprites) {
+        return;
+    }
+    const BattleActorCondition& conditions = _battleActor->battleActorCondition();
+    const auto& order = StatusIcon::kinds;
+    const int start = _currentInvestedKindNo;
+    int shown = 0;
+    for (int p = start; p < int(order.size()); ++p) {
+        const ConditionKind kind = order[size_t(p)];
+        const bool applies =
+            conditions.isInvested(kind) && (kind != ConditionKind::DefUp || conditions.IsInvestedCondition(kind));
+        if (applies) {
+            if (_firstIndex < 0) {
+                _firstIndex = p;
+            }
+            if (shown == DISP_ICON_NUM) {
+                // The next page starts here.
+                _currentInvestedKindNo = p;
+                if (!_isPlayingTweenAnim) {
+                    _isPlayingTweenAnim = true;
+                    FadeOutIcons();
+                }
+                return;
+            }
+            if (size_t(p) < _statusIconObj.size()) {
+                _statusIconObj[size_t(p)]->object().SetActive(true);
+                _statusIconObj[size_t(p)]->SetSprite(sprites->GetSprite(kind));
+            }
+            ++shown;
+        }
+        if (p == int(order.size()) - 1) {
+            _currentInvestedKindNo = 0;
+        }
+    }
+}
+
+void BattleMenuCharacterStatus::StopTweens() {
+    for (const Ref<AlphaTween>& tween : _tweenAlphas) {
+        tween->SetEnabled(false);
+        tween->onFinished.RemoveListeners();
+    }
+}
+
+void BattleMenuCharacterStatus::PlayTweens(bool forward, void (BattleMenuCharacterStatus::*then)()) {
+    StopTweens();
+    for (const Ref<AlphaTween>& tween : _tweenAlphas) {
+        tween->SetEnabled(true);
+        if (forward) {
+            tween->ResetToStart();
+        } else {
+            tween->ResetToEnd();
+        }
+        tween->Play(forward);
+    }
+    if (_firstIndex >= 0 && size_t(_firstIndex) < _tweenAlphas.size()) {
+        _tweenAlphas[size_t(_firstIndex)]->onFinished.Add(Bind([this, then] { (this->*then)(); }));
+    }
+}
+
+void BattleMenuCharacterStatus::FadeOutIcons() {
+    PlayTweens(true, &BattleMenuCharacterStatus::FadeInIcons);
+}
+
+void BattleMenuCharacterStatus::FadeInIcons() {
+    ChangeStatusIcons();
+    PlayTweens(false, &BattleMenuCharacterStatus::FadeOutIcons);
+}
+
+std::vector<int> BattleMenuCharacterStatus::ShownIconSlots() const {
+    std::vector<int> shown;
+    for (size_t i = 0; i < _statusIconObj.size(); ++i) {
+        if (_statusIconObj[i]->object().active()) {
+            shown.push_back(int(i));
+        }
+    }
+    return shown;
 }
 
 void BattleMenuCharacterStatus::OnClickDetailButton() {
@@ -139,7 +259,8 @@ void BattleMenuStatusUI::SetData() {
         }
     }
     for (size_t i = 0; i < _charaStatus.size(); ++i) {
-        _charaStatus[i]->SetData(battle.charaManager()->GetExchangedCharaByPosType(PartyPosType(i + 1), _side));
+        _charaStatus[i]->SetData(battle.charaManager()->GetExchangedCharaByPosType(PartyPosType(i + 1), _side),
+                                 _battleUI->battleUIResourceManager()->statusIcons());
     }
 }
 

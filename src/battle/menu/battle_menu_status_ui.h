@@ -5,9 +5,12 @@
 #include "engine/scene/component.h"
 
 #include <array>
+#include <memory>
+#include <vector>
 
 namespace drevan {
 
+class AlphaTween;
 class BattleActor;
 class BattleDialogUI;
 class BattleUI;
@@ -17,22 +20,39 @@ class Image;
 class ImageNumberCreate;
 class RawImage;
 class Slider;
+class StatusDisp;
+class StatusIconSprite;
 class Text;
+struct Sprite;
 
-/// One unit's card on the menu top: face, attribute, HP, attack, guard, gauges and action points.
+/// One unit's card on the menu top: face, attribute, HP, attack, guard, gauges, action points and the icons of its
+/// conditions. With more conditions than the card shows at once, it fades from page to page of them.
 class BattleMenuCharacterStatus final : public Component {
 public:
+    static constexpr int DISP_ICON_NUM = 18;
+
     void SetDetailObj(Callback<void()> openDetailDialog) { _openDetailDialog = std::move(openDetailDialog); }
     /// No unit leaves a blank card.
-    void SetData(Ref<BattleActor> actor);
+    void SetData(Ref<BattleActor> actor, std::shared_ptr<const StatusIconSprite> icons);
     void NotSetCharacter();
     void OnClickDetailButton();
+    /// Lays out the page of icons that starts at `_currentInvestedKindNo`.
+    void ChangeStatusIcons();
+    void FadeOutIcons();
+    void FadeInIcons();
 
     Ref<BattleActor> battleActor() const { return _battleActor; }
+    /// The slots shown, one per condition kind in the order of the battle screen's icons.
+    std::vector<int> ShownIconSlots() const;
+    bool isPlayingTweenAnim() const { return _isPlayingTweenAnim; }
 
 private:
     COMPONENT(BattleMenuCharacterStatus, Component);
     void SetCharacterShown(bool shown);
+    void ShowBreakMark(bool isBreak);
+    void StopTweens();
+    /// Every tween from its start forward, or from its end back, with `then` on the first icon's.
+    void PlayTweens(bool forward, void (BattleMenuCharacterStatus::*then)());
 
     Ref<SceneObject> _posFrontObj;
     Ref<SceneObject> _posBackObj;
@@ -49,9 +69,16 @@ private:
     Ref<Text> _atkNumText;
     Ref<Text> _grdNumText;
     Ref<SceneObject> _abilityInvlidRoot;
+    std::vector<Ref<Image>> _statusIconObj;
+    std::vector<Ref<AlphaTween>> _tweenAlphas;
     Ref<Button> _detileButton;
     Callback<void()> _openDetailDialog;
     Ref<BattleActor> _battleActor;
+    std::shared_ptr<const StatusIconSprite> sprites;
+    Ref<StatusDisp> _abilityInvalidDisp;
+    int _currentInvestedKindNo = 0;
+    bool _isPlayingTweenAnim = false;
+    int _firstIndex = -1;
 };
 
 /// The party of one side on the menu top: the HP summary and a card for each of the six places.
