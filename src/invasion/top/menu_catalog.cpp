@@ -3,17 +3,19 @@
 #include "assets/sound/sound_manager.h"
 #include "engine/animation/tweens.h"
 #include "home/home_scene.h"
+#include "party/leader/leader_select_dialog.h"
 #include "results/presents/present_box_manager.h"
 #include "shell/header/user_info_manager.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects.h"
+#include "ui/dialogs/feature_dialogs.h"
 #include "ui/widgets/badge.h"
 
 namespace drevan {
 
 SCHEMA(MenuCatalog, FIELDS(_buttonAnims, _buttonAlphaAnims, _menuBadge),
        OPTIONAL_FIELDS(_presentBadge, _newsBadge, _achivementBadge, _friendBadge),
-       HANDLERS(OnClickCatalogMove, OnClickAchievement, OnClickPressentButton, OnClickFriend));
+       HANDLERS(OnClickCatalogMove, OnClickAchievement, OnClickPressentButton, OnClickFriend, OnClickUnitChange));
 
 void MenuCatalog::SetData(Callback<void()> onAchievement, int openType, Callback<void()> clickProcess) {
     _onAchivementCallback = std::move(onAchievement);
@@ -187,6 +189,16 @@ void MenuCatalog::OnClickFriend() {
     }
     Sound().PlaySeOk();
     UserInfoManager::Instance().OnFriendTop();
+}
+
+void MenuCatalog::OnClickUnitChange() {
+    if (_clickProcess) {
+        const auto process = _clickProcess;
+        process();
+    }
+    if (const auto dialog = FeatureDialogs::CreateLeaderSelectDialog()) {
+        dialog->Init();
+    }
 }
 
 } // namespace drevan

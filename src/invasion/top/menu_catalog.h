@@ -49,6 +49,8 @@ public:
     void OnClickAchievement();
     void OnClickPressentButton();
     void OnClickFriend();
+    /// The leader that other players see.
+    void OnClickUnitChange();
 
 protected:
     COMPONENT(MenuCatalog, Component);
