@@ -12,6 +12,7 @@
 namespace drevan {
 
 SCHEMA(FriendSortItem, FIELDS(_toggle, _label), HANDLERS(OnClick));
+SCHEMA(FriendFilterItem, FIELDS(_toggle, _label), HANDLERS(OnClick));
 SCHEMA(FriendListFilter, FIELDS(_filterTypeItems, _filterRarityItems, _allSelectToggle, _allResetToggle),
        HANDLERS(OnClickAllFilter, OnClickReleaseFilter));
 SCHEMA(FriendListSort, FIELDS(_sortItems, _ascendingToggle, _descendingToggle), HANDLERS(OnAscending, OnDescending));
@@ -51,6 +52,53 @@ void FriendSortItem::OnClick() {
     Sound().PlaySeOk();
     if (_toggle->isOn() && _addFlgCallback) {
         _addFlgCallback(_sort);
+    }
+}
+
+void FriendFilterItem::SetData(int filter, Callback<void(int)> addCallback, Callback<void(int)> clearCallback,
+                               bool isOn) {
+    _filter = filter;
+    _addFlgCallback = std::move(addCallback);
+    _clearFlgCallback = std::move(clearCallback);
+    EnabledToggle(isOn);
+    if (const std::string_view caption = Caption(filter); !caption.empty()) {
+        _label->SetText(std::string(caption));
+    }
+}
+
+std::string_view FriendFilterItem::Caption(int filter) {
+    switch (filter) {
+    case FriendFilterFlg::AttributeStrength: return "剛";
+    case FriendFilterFlg::AttributeSpeed: return "迅";
+    case FriendFilterFlg::AttributeWizdom: return "賢";
+    case FriendFilterFlg::AttributeDark: return "冥";
+    case FriendFilterFlg::AttributeLight: return "閃";
+    case FriendFilterFlg::RarityN: return "N";
+    case FriendFilterFlg::RarityNPlus: return "N+";
+    case FriendFilterFlg::RarityR: return "R";
+    case FriendFilterFlg::RarityRPlus: return "R+";
+    case FriendFilterFlg::RaritySR: return "SR";
+    case FriendFilterFlg::RaritySRPlus: return "SR+";
+    case FriendFilterFlg::RaritySSR: return "SSR";
+    case FriendFilterFlg::RaritySSRPlus: return "SSR+";
+    default: return {};
+    }
+}
+
+void FriendFilterItem::EnabledToggle(bool enabled) {
+    if (_toggle) {
+        _toggle->SetIsOnQuietly(enabled);
+    }
+}
+
+void FriendFilterItem::OnClick() {
+    if (!_toggle) {
+        return;
+    }
+    if (_toggle->isOn()) {
+        _addFlgCallback(_filter);
+    } else {
+        _clearFlgCallback(_filter);
     }
 }
 

@@ -24,6 +24,25 @@ private:
     Callback<void(int)> _addFlgCallback;
 };
 
+/// A filter toggle that writes its own caption: the attribute's sign or the rarity's letters.
+class FriendFilterItem : public Component {
+public:
+    void SetData(int filter, Callback<void(int)> addCallback, Callback<void(int)> clearCallback, bool isOn);
+    void EnabledToggle(bool enabled);
+    void OnClick();
+    /// Empty for a flag without a caption of its own.
+    static std::string_view Caption(int filter);
+
+private:
+    COMPONENT(FriendFilterItem, Component);
+
+    Ref<Toggle> _toggle;
+    Ref<Text> _label;
+    int _filter = 0;
+    Callback<void(int)> _addFlgCallback;
+    Callback<void(int)> _clearFlgCallback;
+};
+
 /// The attribute and rarity toggles of the friend list. Every change is stored at once.
 class FriendListFilter : public Component {
 public:
