@@ -1,0 +1,76 @@
+#include "engine/archives/object_template.h"
+#include "engine/archives/resources.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/text.h"
+#include "home/help/help_dialog.h"
+#include "support/master_data_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace drevan {
+namespace {
+
+class HelpDialogTest : public MasterDataFixture {
+protected:
+    Ref<HelpDialog> Open(int pages) {
+        DescriptionDisplayData guide;
+        for (int i = 1; i <= pages; ++i) {
+            guide.textData.push_back({"GUIDE_MENU_" + std::to_string(i) + "_TITLE", "GUIDE_MENU_1_TEXT"});
+        }
+        const auto dialog = Resources::Load<ObjectTemplate>("Prefabs/Dialog/HelpDialog")
+                                ->Instantiate(nullptr)
+                                ->GetComponent<HelpDialog>();
+        dialog->SetData(guide);
+        engine.StepFrames(30);
+        return dialog;
+    }
+
+    static bool Usable(const Ref<HelpDialog>& dialog, const char* button) {
+        return dialog->object().FindInTree(button)->GetComponent<Button>()->interactable();
+    }
+    static std::string Counter(const Ref<HelpDialog>& dialog) {
+        return dialog->object().FindInTree("count")->GetComponent<Text>()->text();
+    }
+};
+
+TEST_F(HelpDialogTest, AOnePageGuideHasNoPagerAndCanBeClosedAtOnce) {
+    const auto dialog = Open(1);
+    EXPECT_FALSE(dialog->object().FindInTree("pager")->active());
+    EXPECT_FALSE(Usable(dialog, "previous") || Usable(dialog, "next"));
+    EXPECT_TRUE(Usable(dialog, "close"));
+    EXPECT_FALSE(dialog->blocks().empty());
+}
+
+TEST_F(HelpDialogTest, TheCloseButtonOfALongerGuideIsReleasedOnItsLastPageForGood) {
+    const auto dialog = Open(3);
+    EXPECT_TRUE(dialog->object().FindInTree("pager")->active());
+    EXPECT_EQ(Counter(dialog), "1/3");
+    EXPECT_FALSE(Usable(dialog, "previous"));
+    EXPECT_TRUE(Usable(dialog, "next"));
+    EXPECT_FALSE(Usable(dialog, "close"));
+    dialog->NextDescriptionPage();
+    dialog->NextDescriptionPage();
+    EXPECT_EQ(Counter(dialog), "3/3");
+    EXPECT_TRUE(Usable(dialog, "previous"));
+    EXPECT_FALSE(Usable(dialog, "next"));
+    EXPECT_TRUE(Usable(dialog, "close"));
+    dialog->PreviousDescriptionPage();
+    EXPECT_EQ(Counter(dialog), "2/3");
+    EXPECT_TRUE(Usable(dialog, "close"));
+    // Past the last page it wraps to the first.
+    dialog->NextDescriptionPage();
+    dialog->NextDescriptionPage();
+    EXPECT_EQ(dialog->descriptionIndex(), 0);
+}
+
+TEST_F(HelpDialogTest, ClosingRunsTheCloseCallbackOnce) {
+    const auto dialog = Open(1);
+    int closed = 0;
+    dialog->SetHelpCloseCallback([&] { ++closed; });
+    dialog->onClickClose();
+    engine.StepFrames(60);
+    EXPECT_EQ(closed, 1);
+}
+
+} // namespace
+} // namespace drevan
