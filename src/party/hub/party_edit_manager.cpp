@@ -13,6 +13,8 @@
 #include "party/growth/party_buildup.h"
 #include "party/growth/party_buildup_select.h"
 #include "party/growth/party_buildup_top.h"
+#include "party/labo/party_labo.h"
+#include "party/labo/party_labo_items.h"
 #include "party/top/party_top_manager.h"
 #include "party/weapon/equip_buildup.h"
 #include "shell/player/player_data.h"
@@ -24,8 +26,8 @@
 namespace drevan {
 
 SCHEMA(PartyEditManager, FIELDS(_topManager, _partyManager, _unitCatalog),
-       OPTIONAL_FIELDS(_partyBuildupTop, _partyBuildup, _partyBuildupSelect, _equipBuildup, _effectBackCamera,
-                       _effectFrontCamera, _partySellUnit, _catalogList, _partyPictureBook));
+       OPTIONAL_FIELDS(_partyBuildupTop, _partyBuildup, _partyBuildupSelect, _equipBuildup, _partyLabo, _partyLaboItems,
+                       _effectBackCamera, _effectFrontCamera, _partySellUnit, _catalogList, _partyPictureBook));
 
 namespace {
 
@@ -255,7 +257,7 @@ void PartyEditManager::ChangePartyEditMode(TransitMode mode) {
                                          }));
         }
         break;
-    // TODO(gear): the laboratory (222).
+    case TransitMode::Party_Labo: OpenLaboPage(); break;
     // TODO(areafight): the area fight's deck page (226).
     default: break;
     }
@@ -297,6 +299,18 @@ void PartyEditManager::OpenPartyBuildup() {
                            }),
                            _effectBackCamera, _effectFrontCamera, object().rect(), _buildupResult);
     _buildupResult = BuildupResult::None;
+}
+
+void PartyEditManager::OpenLaboPage() {
+    if (!_partyLabo) {
+        return;
+    }
+    TransitTo(TransitMode::Party_Labo);
+    _partyLabo->SetData(_partyLaboItems, Bind(&PartyEditManager::OpenLaboFilterSort), Bind([this] {
+                            Sound().PlaySeCancel();
+                            ChangePartyEditMode(TransitMode::Party_PartyEditTop);
+                        }),
+                        _effectBackCamera, _effectFrontCamera, object().rect());
 }
 
 void PartyEditManager::OpenBuildupUnitCatalog() {

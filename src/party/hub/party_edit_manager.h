@@ -22,6 +22,8 @@ class ItemData;
 class PartyData;
 class PartyBuildup;
 class PartyBuildupSelect;
+class PartyLabo;
+class PartyLaboItems;
 class PartyBuildupTop;
 class PartyManager;
 class PartySellUnit;
@@ -160,6 +162,9 @@ private:
     /// The picker for `_selectPartyUnit`, on the deck that the page before it showed.
     void OpenPartyUnitList(TransitMode previous);
     void OpenEquipBuildup();
+    void OpenLaboPage();
+    /// The filter of the laboratory's material list, which is rebuilt when it closes.
+    void OpenLaboFilterSort();
     /// The picker of the unit to grow.
     void OpenBuildupUnitCatalog();
     /// The level-up page, with the materials and the outcome to show.
@@ -179,6 +184,8 @@ private:
     Ref<PartyUnitCatalog> _unitCatalog;
     Ref<PartyBuildupTop> _partyBuildupTop;
     Ref<EquipBuildup> _equipBuildup;
+    Ref<PartyLabo> _partyLabo;
+    Ref<PartyLaboItems> _partyLaboItems;
     /// Draw the growth pages' effects behind and in front of them.
     Ref<Camera> _effectBackCamera;
     Ref<Camera> _effectFrontCamera;

@@ -2,6 +2,7 @@
 
 #include "lists/sorting/item_list_filter_sort_dialog.h"
 #include "party/hub/party_edit_manager.h"
+#include "party/labo/party_labo_items.h"
 #include "ui/dialogs/dialog_manager.h"
 
 namespace drevan {
@@ -29,6 +30,16 @@ void PartyEditManager::OpenPictureBookUnitFilterSort() {
 void PartyEditManager::OpenPictureBookOrderFilterSort() {
     _pictureBookMode = PictureBookMode::Order;
     OpenFilterSort(TransitMode::Party_UnitList);
+}
+
+void PartyEditManager::OpenLaboFilterSort() {
+    if (const Ref<ItemListFilterSortDialog> dialog = DialogManager::CreateItemListFilterSortDialog()) {
+        dialog->SetItemData(ItemListFilterSortDialog::ViewMode::LaboItems, Bind([this] {
+                                if (_partyLaboItems) {
+                                    _partyLaboItems->ChangeMode();
+                                }
+                            }));
+    }
 }
 
 void PartyEditManager::OpenFilterSort(TransitMode before) {

@@ -22,8 +22,8 @@ namespace drevan {
 SCHEMA(PartyTopManager, FIELDS(_portrait, _nextButtonObj, _backButtonObj, _uiMask),
        OPTIONAL_FIELDS(_uiTweenObj, _mixAlertIcon, _awakePreviewButton),
        HANDLERS(OnClickPartyEdit, OnClickBuildup, OnClickUnitSell, OnClickUnitList, OnClickAttachmentList,
-                OnClickPictureBook, OnClickNext2DCharaImage, OnClickBack2DCharaImage, OnAwakePortrait, OnPlay3DPreview,
-                OnHideUI, OnShowUI, OnMixAlert));
+                OnClickPictureBook, OnClickLabo, OnClickNext2DCharaImage, OnClickBack2DCharaImage, OnAwakePortrait,
+                OnPlay3DPreview, OnHideUI, OnShowUI, OnMixAlert));
 
 void PartyTopManager::SetData(Callback<void()> openPartyEdit, Callback<void()> openBuildup,
                               Callback<void()> openSellUnit, Callback<void()> openUnitList,
@@ -104,6 +104,13 @@ void PartyTopManager::OnClickAttachmentList() {
 
 void PartyTopManager::OnClickPictureBook() {
     Press(_onOpenPictreBook);
+}
+
+void PartyTopManager::OnClickLabo() {
+    if (HomeScene::IsExist()) {
+        Sound().PlaySeOk();
+        HomeScene::Instance().OnClickOpenLaboButton();
+    }
 }
 
 void PartyTopManager::InitializeChara() {

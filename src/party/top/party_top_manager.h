@@ -34,6 +34,8 @@ public:
     void OnClickUnitList();
     void OnClickAttachmentList();
     void OnClickPictureBook();
+    /// The laboratory, as the home scene's own button opens it.
+    void OnClickLabo();
     void OnClickNext2DCharaImage();
     void OnClickBack2DCharaImage();
     void OnAwakePortrait();

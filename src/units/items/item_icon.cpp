@@ -89,10 +89,9 @@ void ItemIcon::SetInteractable(bool interactable) {
 }
 
 void ItemIcon::OnClick() {
-    if (_data) {
-        const auto onClick = _onClick;
-        onClick(*_data);
-    }
+    // An empty slot reports an empty item: a list's remove cell is one.
+    const auto onClick = _onClick;
+    onClick(_data.value_or(ItemData()));
 }
 
 void ItemIcon::OnLongPress() {
