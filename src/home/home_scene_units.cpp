@@ -58,15 +58,13 @@ void HomeScene::OpenMixAlertDialog(bool isPlaySe) {
 }
 
 void HomeScene::CleanupMixAlert(int64_t no) {
-    if (_mixAlertManager) {
-        _mixAlertManager->CleanupGarbage(no);
-    }
+    UpdateMixAlert();
+    _mixAlertManager->CleanupGarbage(no);
 }
 
 void HomeScene::CleanupMixAlert() {
-    if (_mixAlertManager) {
-        _mixAlertManager->CleanupGarbage();
-    }
+    UpdateMixAlert();
+    _mixAlertManager->CleanupGarbage();
 }
 
 } // namespace drevan

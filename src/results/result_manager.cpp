@@ -1,5 +1,6 @@
 #include "results/result_manager.h"
 
+#include "assets/sound/sound_manager.h"
 #include "battle/flow/battle_info.h"
 #include "battle/presentation/effects/effect_manager.h"
 #include "engine/render/camera.h"
@@ -7,13 +8,15 @@
 #include "results/rewards/result_scene.h"
 #include "shell/shared_objects.h"
 #include "ui/pages/transition_manager.h"
+#include "units/detail/unit_detail.h"
+#include "units/items/item_data.h"
 
 namespace drevan {
 
 SCHEMA(ResultManager,
        FIELDS(_storyResultFirstScene, _invationResultFirstScene, _storyResultScene, _resultScene, _storyFirstResultRoot,
               _invationFirstResultRoot, _storyResultRoot, _resultSceneRoot),
-       OPTIONAL_FIELDS(_resultType, _closeObj, _effectCameraFront, _effectCameraBack));
+       OPTIONAL_FIELDS(_resultType, _closeObj, _effectCameraFront, _effectCameraBack, _unitDetail));
 
 void ResultManager::OnAwake() {
     Super::OnAwake();
@@ -72,6 +75,12 @@ void ResultManager::Init() {
         break;
     default: break;
     }
+}
+
+void ResultManager::ShowItemData(const ItemData& item, Callback<void()> back) {
+    Sound().PlaySeWindowOpen();
+    ItemData::ShowItemData(item, Bind([this] { TransitTo(TransitMode::Result_ResultUnitDetail); }),
+                           UnitDetailMode::PicutreBook, _unitDetail, std::move(back), false, true);
 }
 
 } // namespace drevan

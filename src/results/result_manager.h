@@ -6,8 +6,10 @@
 namespace drevan {
 
 class Camera;
+class ItemData;
 class ResultFirstScene;
 class ResultScene;
+class UnitDetail;
 
 /// The host of the result scene. It fades in, chooses the first and second page for the kind of battle that ended,
 /// and starts the first.
@@ -16,6 +18,8 @@ public:
     Ref<Camera> EffectCameraFront() const { return _effectCameraFront; }
     Ref<Camera> EffectCameraBack() const { return _effectCameraBack; }
     QuestType resultType() const { return _resultType; }
+    /// The detail of a reward; the host turns to the unit detail once it is filled, and `back` runs as it closes.
+    void ShowItemData(const ItemData& item, Callback<void()> back);
 
 protected:
     void OnAwake() override;
@@ -38,6 +42,7 @@ private:
     std::vector<Ref<SceneObject>> _closeObj;
     Ref<Camera> _effectCameraFront;
     Ref<Camera> _effectCameraBack;
+    Ref<UnitDetail> _unitDetail;
 };
 
 } // namespace drevan

@@ -1,6 +1,6 @@
 #include "api/login/login.h"
 #include "assets/sound/sound_manager.h"
-#include "data/save/save_data.h"
+#include "home/home_scene.h"
 #include "party/hub/growth_calls.h"
 #include "party/hub/party_edit_manager.h"
 #include "shell/player/player_data.h"
@@ -170,15 +170,15 @@ void PartyEditManager::RequestSellAttachment(std::vector<int64_t> selsectIds, Pa
 }
 
 void PartyEditManager::OnMixAlertCleanupGarbage(int64_t no) {
-    const auto unit = Player().GetCharaParam(no);
-    if (!unit || unit->weapon.Level >= unit->weapon.MaxLevel()) {
-        SaveData::Get().DeleteMixAlert(no);
+    // Through the home scene, whose footer then checks the marks again.
+    if (HomeScene::IsExist()) {
+        HomeScene::Instance().CleanupMixAlert(no);
     }
 }
 
 void PartyEditManager::OnMixAlertCleanupGarbage() {
-    for (const int64_t no : SaveData::Get().GetMixAlert()) {
-        OnMixAlertCleanupGarbage(no);
+    if (HomeScene::IsExist()) {
+        HomeScene::Instance().CleanupMixAlert();
     }
 }
 

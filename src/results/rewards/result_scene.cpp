@@ -14,6 +14,7 @@
 #include "home/home_info.h"
 #include "lists/icons/icon_atlas_manager.h"
 #include "results/dialogs/result_dialog.h"
+#include "results/result_manager.h"
 #include "results/rewards/reward_icon.h"
 #include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
@@ -358,9 +359,30 @@ void ResultScene::FinishOpenItem() {
     isNextAnim = true;
 }
 
-void ResultScene::ShowItemData(const ItemData&) {
-    // TODO(unit-widgets): the unit or attachment detail opens here through the result host, and its close replays
-    // the rows' effects.
+void ResultScene::ShowItemData(const ItemData& item) {
+    if (!ResultManager::IsExist()) {
+        return;
+    }
+    ResultManager::Instance().ShowItemData(item, Bind(&ResultScene::PlayCloseNewCharaDialog));
+    isOpenDispCharaDialog = true;
+}
+
+void ResultScene::PlayCloseNewCharaDialog() {
+    if (ResultManager::IsExist()) {
+        ResultManager::Instance().BackTransitTo();
+    }
+    isOpenDispCharaDialog = false;
+    // The rows' glows stopped while the detail covered them.
+    for (const Ref<RewardIconGroup>& group : {_rewardUnitIconGroup, _rewardItemIconGroup}) {
+        if (group) {
+            group->PlayEffectGroup();
+        }
+    }
+    for (const Ref<RewardIcon>& icon : _rewardIcon) {
+        if (icon) {
+            icon->ResumeEffect();
+        }
+    }
 }
 
 ResultScene::Progress ResultScene::DispBottomButton() {

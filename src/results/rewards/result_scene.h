@@ -75,6 +75,8 @@ private:
     void FinishOpenUnitItem();
     void FinishOpenItem();
     void ShowItemData(const ItemData& item);
+    /// The detail has closed: back to the rewards, whose glows play again.
+    void PlayCloseNewCharaDialog();
     void CloseAllAchievementDialog();
     void End();
     void UpdateUserData();

@@ -2,6 +2,7 @@
 
 #include "engine/core/callback.h"
 #include "engine/core/ref.h"
+#include "units/detail/unit_detail_mode.h"
 #include "units/items/item_info.h"
 #include "units/items/sever_item_data.h"
 
@@ -12,6 +13,7 @@ class CharaParam;
 class Image;
 class RawImage;
 struct StatusUpperInfo;
+class UnitDetail;
 
 /// An amount of anything that the game counts: an item, a currency, a unit or an attachment. It answers what screens
 /// ask of such a thing; a missing master row gives an empty answer, except that of a unit, which throws.
@@ -103,7 +105,18 @@ public:
     bool IsDispItemPossess() const;
     void SetOrderRewardSortCategry();
 
-    // TODO(unit-widgets): the ShowItemData family, which opens an AttachmentDialog or fills a UnitDetail.
+    // Its detail (item_data_show.cpp): the attachment dialog for an item or an attachment, a unit's detail page for
+    // a unit, and nothing for the rest.
+
+    /// A unit fills `unitDetail`, when one is given, and then `openCallback` runs; `closeCallback` is its back.
+    static void ShowItemData(const ItemData& item, Callback<void()> openCallback, UnitDetailMode mode,
+                             Ref<UnitDetail> unitDetail, Callback<void()> closeCallback, bool isOpenDropInfo,
+                             bool isErrorOutput);
+    static void ShowItemData(const ItemData& item) { ShowItemData(item, Callback<void()>()); }
+    /// The home scene's own detail page, as the point shop shows it; outside that scene only the dialogs open.
+    static void ShowItemData(const ItemData& item, Callback<void()> closeCallback);
+    /// No unit detail: a picture-book look at the dialogs.
+    static void ShowItemData(const ItemData& item, bool isOpenDropInfo, bool isErrorOutput);
 
     /// Tells the player that souls were restored, if any of the items does that; otherwise false.
     static bool InstantSoulDialog(const std::vector<ItemData>& items, Callback<void()> callback);

@@ -63,6 +63,9 @@ void MixAlertInfiniteScrollItem::Set(const MixAlertItem& data) {
         for (const Ref<TemplateCreate>& creator : m_IconPrefabCreate) {
             const Ref<SceneObject> icon = creator->Create();
             m_EquipMaterialIcons.push_back(icon ? icon->GetComponentInTree<ItemCreate>(Include::Inactive) : nullptr);
+            if (m_EquipMaterialIcons.back()) {
+                m_EquipMaterialIcons.back()->SetOnPressItem(Bind(&MixAlertInfiniteScrollItem::OnClickEquipMaterial));
+            }
         }
     }
     const auto row = unit->weapon.GetNextLevelMaterialInfo();
@@ -90,6 +93,10 @@ void MixAlertInfiniteScrollItem::OnLongpressData(std::shared_ptr<CharaParamBase>
 
 void MixAlertInfiniteScrollItem::OnClickChara() {
     Data.OnCallClickCharacter();
+}
+
+void MixAlertInfiniteScrollItem::OnClickEquipMaterial(const ItemData& itemData) {
+    ItemData::ShowItemData(itemData);
 }
 
 void MixAlertInfiniteScrollItem::OnClickMix() {

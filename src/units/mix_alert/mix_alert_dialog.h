@@ -14,6 +14,7 @@ class CharaParam;
 class CharaParamBase;
 class HomeUnitIcon;
 class ItemCreate;
+class ItemData;
 class TemplateCreate;
 class Text;
 
@@ -58,6 +59,7 @@ public:
     void OnLongpressData(std::shared_ptr<CharaParamBase> cp);
     void OnClickChara();
     void OnClickMix();
+    void OnClickEquipMaterial(const ItemData& itemData);
 
 private:
     COMPONENT(MixAlertInfiniteScrollItem, InfiniteScrollItem<MixAlertItem>);
@@ -69,8 +71,7 @@ private:
     std::vector<Ref<TemplateCreate>> m_IconPrefabCreate;
     Ref<Button> m_ItemButton;
     Ref<HomeUnitIcon> m_ItemCreate;
-    // TODO(gear): EquipMaterialIconMono in place of the item widget once it exists, and a tap on a material shows
-    // its information (ItemData::ShowItemData).
+    // TODO(gear): EquipMaterialIconMono in place of the item widget once it exists.
     std::vector<Ref<ItemCreate>> m_EquipMaterialIcons;
 };
 
