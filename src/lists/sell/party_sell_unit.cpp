@@ -223,8 +223,8 @@ void PartySellUnit::OnUpdateUnit(Ref<HomeUnitIcon> icon, Unit param) {
     }
     icon->UpdateMixAlert(GetMixAlertStatus(param.get()));
     icon->SelectImageEnabled(param && IsSelected(*param));
-    // Recycled rows keep what an earlier unit set, so the blind is set both ways.
-    icon->ChangeFaceImage(param && !CanSell(*param));
+    // A recycled row keeps the blind of the unit it showed first, so it is set both ways here.
+    icon->SetBlind(param && !CanSell(*param));
 }
 
 void PartySellUnit::SelectUnit(Ref<HomeUnitIcon> unitIcon, Unit unitInfo) {
