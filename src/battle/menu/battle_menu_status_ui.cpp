@@ -265,9 +265,8 @@ void BattleMenuStatusUI::SetData() {
 }
 
 void BattleMenuStatusUI::SetActor(Ref<BattleActor> actor) {
-    // TODO(battle-menu): the enemy detail page takes `actor` here.
-    (void)actor;
-    _dialogUi->OpenCharaDetail();
+    // The host fills its detail page with the unit and opens the page of its side.
+    _dialogUi->ShowCharaDetail(std::move(actor));
 }
 
 } // namespace drevan
