@@ -22,6 +22,7 @@
 #include "ui/animation/color_animations.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/lists/scroll_manager.h"
+#include "units/attachments/equip_attachment_area.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
 
@@ -31,7 +32,7 @@ SCHEMA(FriendHeader, FIELDS(_friendToggle, _aqpporovalToggle, _requestToggle, _s
        HANDLERS(OnModeChange));
 SCHEMA(FriendListItemInfo,
        FIELDS(_nameText, _rankText, _rateText, _buttonObj, _buttonText, _leaderIcon, _leaderNameText),
-       HANDLERS(OnSelectFriend));
+       OPTIONAL_FIELDS(_equipAttachmentArea), HANDLERS(OnSelectFriend));
 SCHEMA(FriendListItem, FIELDS(_friendInfo), HANDLERS(OnUnitDetail));
 SCHEMA(FriendListManager, FIELDS(_scrollManager, _itemTemplate, _content, _friendNumObj, _friendNumText, _emptyText),
        OPTIONAL_FIELDS(_sortButtonText), HANDLERS(OnClickBack, OnOpenDialog));
@@ -111,6 +112,9 @@ void FriendListItemInfo::SetLeaderUnit(const std::shared_ptr<FriendData>& data) 
         return;
     }
     const auto unit = data->UnitData();
+    if (_equipAttachmentArea) {
+        _equipAttachmentArea->SetData(unit->weapon, nullptr, nullptr);
+    }
     _leaderIcon->object().SetActive(true);
     _leaderIcon->SetData(unit, Bind([this](Ref<HomeUnitIcon>, HomeUnitIcon::Unit) { _onUnitTap(); }), {}, false, false,
                          HomeUnitIcon::IconMode::Friend);

@@ -8,6 +8,7 @@ namespace drevan {
 class AllAlphaAnimation;
 class AlphaAnimation;
 class Button;
+class EquipAttachmentArea;
 class HomeUnitIcon;
 class InputField;
 class ScrollManager;
@@ -63,7 +64,8 @@ private:
     Ref<Text> _rateText;
     Ref<SceneObject> _buttonObj;
     Ref<Text> _buttonText;
-    // TODO(unit-widgets): the leader's status panel and weapon attachments, once they exist; its icon until then.
+    Ref<EquipAttachmentArea> _equipAttachmentArea;
+    // TODO(unit-widgets): the leader's status panel, once it exists; its icon and name until then.
     Ref<HomeUnitIcon> _leaderIcon;
     Ref<Text> _leaderNameText;
     std::shared_ptr<FriendData> _data;
