@@ -83,7 +83,12 @@ void PartySellUnit::SetData(SellMode mode, Callback<void(std::vector<int64_t>)> 
     SetButtonEnabled(_sellButton, false);
     SetButtonEnabled(_resetButton, false);
     if (_beforeCoin >= 0 || _beforeZoPoint >= 0) {
-        CreateSellFinishDialog(_beforeCoin, Hub().UserInfoData().coin, _beforeZoPoint, Hub().GetPossessZoPoint());
+        // A refused sale leaves both as they were: then there is nothing to report.
+        const int coin = Hub().UserInfoData().coin;
+        const int zoPoint = Hub().GetPossessZoPoint();
+        if (coin != _beforeCoin || zoPoint != _beforeZoPoint) {
+            CreateSellFinishDialog(_beforeCoin, coin, _beforeZoPoint, zoPoint);
+        }
         _beforeCoin = _beforeZoPoint = -1;
     }
 }
