@@ -7,11 +7,11 @@
 #include "engine/ui/text.h"
 #include "results/achievements/achievement_info.h"
 #include "ui/widgets/text_utility.h"
-#include "units/items/item_data.h"
+#include "units/items/item_create.h"
 
 namespace drevan {
 
-SCHEMA(PopupAchievementItem, FIELDS(_alphaAnim, _messageText, _numText, _itemImage), OPTIONAL_FIELDS(_dispSecond));
+SCHEMA(PopupAchievementItem, FIELDS(_alphaAnim, _messageText, _numText, _itemCreate), OPTIONAL_FIELDS(_dispSecond));
 
 void PopupAchievementItem::SetData(int id, Callback<void()> finishCallback) {
     _finishCallback = std::move(finishCallback);
@@ -19,11 +19,11 @@ void PopupAchievementItem::SetData(int id, Callback<void()> finishCallback) {
     const auto info = MasterData().GetAchievementInfo(id);
     _messageText->SetText(info ? GetLocalizedString(info->textTag) : "");
     _numText->SetText("");
-    _itemImage->SetEnabled(false);
+    _itemCreate->object().SetActive(false);
     if (info && !info->dropCategory.empty() && !info->dropItems.empty() && !info->dropCount.empty()) {
-        // TODO(icons): an ItemCreate, which also pictures units, attachments and weapon materials.
         const ItemData item(info->dropCategory.front(), info->dropItems.front(), info->dropCount.front(), 0);
-        _itemImage->SetEnabled(item.GetItemSprite(_itemImage));
+        _itemCreate->object().SetActive(true);
+        _itemCreate->SetNotFrameData(item);
         _numText->SetText(TextUtility::GetAxB(item.name, item.num));
     }
     StartRoutine(Display());

@@ -5,7 +5,7 @@
 namespace drevan {
 
 class AlphaTween;
-class Image;
+class ItemCreate;
 class Text;
 
 /// One achievement's banner: its text and its reward, faded in, held, and faded out.
@@ -21,7 +21,7 @@ private:
     Ref<AlphaTween> _alphaAnim;
     Ref<Text> _messageText;
     Ref<Text> _numText;
-    Ref<Image> _itemImage;
+    Ref<ItemCreate> _itemCreate;
     Callback<void()> _finishCallback;
 };
 

@@ -4,7 +4,7 @@
 
 namespace drevan {
 
-class Image;
+class ItemCreate;
 class Text;
 struct LoginBonusReward;
 
@@ -20,7 +20,7 @@ private:
 
     Ref<Text> _text_day;
     Ref<Text> _text_amount;
-    Ref<Image> _icon;
+    Ref<ItemCreate> _icon;
     Ref<SceneObject> _stamp;
 };
 
