@@ -13,10 +13,10 @@ TEST_F(AchievementPopupsTest, EachIdWaitsOnceAndNothingShowsOnTheScenesThatForbi
         <Panel>
           <PopupAchievementManager _popupTemplate="#popup" _popupRoot="#this"/>
           <Panel id="popup" active="false">
-            <PopupAchievementItem _alphaAnim="#popup" _messageText="#text" _numText="#text" _itemImage="#icon"/>
+            <PopupAchievementItem _alphaAnim="#popup" _messageText="#text" _numText="#text" _itemCreate="#icon"/>
             <AlphaTween enabled="false"/>
             <Text id="text"/>
-            <Image id="icon"/>
+            <Panel id="icon"><ItemCreate/></Panel>
           </Panel>
         </Panel>)");
     PopupAchievementManager& popups = *root->GetComponent<PopupAchievementManager>();
