@@ -240,7 +240,7 @@ int BuildupItemSelectDialog::MinusItemValue(const ItemData& item, int count) {
     }
     int next = count - 1;
     if (count < 1) {
-        int64_t need = BuildupRules::RestExp(*_data->Clone());
+        int64_t need = BuildupRules::GetRestExp(*_data->Clone());
         for (const ItemData& entry : _selectItemList) {
             if (entry.id != item.id) {
                 need -= int64_t{entry.GetBuildupMaterialExp()} * entry.num;
@@ -275,7 +275,7 @@ void BuildupItemSelectDialog::AutoSelectItem() {
     for (const ItemData& item : _itemDataList) {
         stocks.push_back({item.GetBuildupMaterialExp(), item.num});
     }
-    const std::vector<int> chosen = BuildupRules::AutoSelectItems(stocks, BuildupRules::RestExp(*_data->Clone()));
+    const std::vector<int> chosen = BuildupRules::AutoSelectItems(stocks, BuildupRules::GetRestExp(*_data->Clone()));
     for (size_t i = 0; i < _itemDataList.size(); ++i) {
         ItemData entry = _itemDataList[i];
         entry.num = chosen[i];

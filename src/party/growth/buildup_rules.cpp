@@ -132,7 +132,7 @@ std::vector<std::shared_ptr<CharaParam>> AutoResonance(const CharaParamBase& bas
     return picks;
 }
 
-int RestExp(const CharaParam& unit) {
+int GetRestExp(const CharaParam& unit) {
     int64_t rest = int64_t{unit.nextLevelExp} - unit.exp;
     for (int level = unit.level + 1; level < unit.maxLevel; ++level) {
         rest += NeedOf(unit, level);

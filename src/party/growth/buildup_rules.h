@@ -70,7 +70,7 @@ std::vector<std::shared_ptr<CharaParam>> AutoResonance(const CharaParamBase& bas
                                                        int64_t leaderUnitNo);
 
 /// What a unit still needs to reach its maximum level.
-int RestExp(const CharaParam& unit);
+int GetRestExp(const CharaParam& unit);
 
 /// One line of the experience items: what one gives and how many are held.
 struct ItemStock {

@@ -436,6 +436,27 @@ void PartyBuildup::OnLongCharaDetail(std::shared_ptr<CharaParamBase> unit) {
     OpenCharaDetail(unit, int(UnitDetailMode::PicutreBook));
 }
 
+void PartyBuildup::SelectCharaDetail(std::shared_ptr<CharaParamBase> unit) {
+    OpenCharaDetail(unit, int(UnitDetailMode::PlayerUnit));
+}
+
+void PartyBuildup::OpenResonanceConfirmationDialog(const ItemData& item, int possesionNum) {
+    GrowthDialogs::YesNo(
+        Localize("HO_TEA_STR_CHA_TRA_16"),
+        Localize("HO_TEA_STR_CHA_TRA_23", item.GetName(item.category, item.id), possesionNum, item.num),
+        Bind([this, item](int answer) {
+            if (answer != ClickType::Yes || !_onResonanceCallback) {
+                return;
+            }
+            _beforeBuildupUnit = _selectUnit->Clone();
+            const ItemData* held = Player().GetItemFromId(item.id);
+            ItemData spent = held ? *held : item;
+            spent.num = _selectUnit->masterInfo->resonanceItemNum;
+            const auto request = _onResonanceCallback;
+            request(_selectUnit->id, {spent});
+        }));
+}
+
 void PartyBuildup::OnSelectUnit() {
     OpenCharaDetail(_selectUnit, int(UnitDetailMode::PlayerUnit));
 }
@@ -477,6 +498,10 @@ void PartyBuildup::OnClickAllSelectReset() {
 
 void PartyBuildup::InitEquipAttachmentArea() {
     _equipAttachmentArea->SetData(_weaponParam, _effectBackCamera, _effectScaleRect);
+    InitAreaFightAttachmentArea();
+}
+
+void PartyBuildup::InitAreaFightAttachmentArea() {
     if (_areafightAttachmentArea) {
         _areafightAttachmentArea->object().SetActive(!_isLeaderUnit);
         if (!_isLeaderUnit) {
@@ -640,6 +665,11 @@ std::vector<BuildupResult> PartyBuildup::AnimQueue(BuildupResult result, const C
     return queue;
 }
 
+void PartyBuildup::InitAnimType() {
+    _animList = _beforeBuildupUnit ? AnimQueue(_resultType, *_beforeBuildupUnit, *_selectUnit)
+                                   : std::vector<BuildupResult>{_resultType};
+}
+
 Routine PartyBuildup::StartAnim() {
     if (_resultType == BuildupResult::None) {
         _beforeBuildupUnit = nullptr;
@@ -648,8 +678,7 @@ Routine PartyBuildup::StartAnim() {
         UpdateResonance(_addResonanceCount);
         co_return;
     }
-    _animList = _beforeBuildupUnit ? AnimQueue(_resultType, *_beforeBuildupUnit, *_selectUnit)
-                                   : std::vector<BuildupResult>{_resultType};
+    InitAnimType();
     if (std::ranges::find(_animList, BuildupResult::OpenAbility) != _animList.end()) {
         _equipAttachmentArea->UpdateResonance(_selectUnit->weapon);
     }

@@ -74,6 +74,13 @@ public:
     void EnterItemDialog(ItemData item, int count);
     void AddExp();
     void OpenResonanceWarningDialog(bool isNotResonance);
+    void SelectCharaDetail(std::shared_ptr<CharaParamBase> unit);
+    /// Asks to use `possesionNum` resonance items, and on yes spends them.
+    void OpenResonanceConfirmationDialog(const ItemData& item, int possesionNum);
+    void PlayMaxResonanceBackEffect() { PlayEffect("eff_hm0301_02", false); }
+    void PlayMaxResonanceFrontEffect() { PlayEffect("eff_hm0301_01", true); }
+    /// What the effects are scaled by to fit the screen.
+    float GetEffectScale() const;
 
     // What the banner's animation calls through its actions.
     void FinishAnim();
@@ -99,6 +106,8 @@ private:
     void UpdateButtonEnable();
     void UpdateResonance(int count);
     void InitEquipAttachmentArea();
+    void InitAreaFightAttachmentArea();
+    void InitAnimType();
     void SetDecide(bool enabled, const std::string& key);
     void OpenCharaDetail(const std::shared_ptr<CharaParamBase>& unit, int mode);
     void SelectResonanceItem();

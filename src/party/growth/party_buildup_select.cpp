@@ -319,7 +319,7 @@ void PartyBuildupSelect::OnLongCharaDetail(std::shared_ptr<CharaParamBase> unit)
 }
 
 void PartyBuildupSelect::OpenLackCoinDialog() {
-    GrowthDialogs::Close("", Localize("HO_TEA_STR_CHA_TRA_REL_04"), Localize("HO_BTN_04"), {});
+    GrowthDialogs::Close("", Localize("HO_TEA_STR_CHA_REL_04"), Localize("HO_BTN_04"), {});
 }
 
 void PartyBuildupSelect::UpdateEmpty(bool isEnable) {

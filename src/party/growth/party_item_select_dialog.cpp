@@ -41,7 +41,11 @@ void PartyItemSelectDialog::Init() {
     _detailText->SetText(_item.GetItemExplanation());
     _selectNumText->SetText(std::to_string(_selectItemNum));
     _resonanceValue = _data->masterInfo->resonanceItemNum;
-    _maxItemNum = BuildupRules::MaxResonanceItemNum(_data->weapon.Resonance, _resonanceValue, _item.num);
+    _maxItemNum = GetMaxItemNum();
+}
+
+int PartyItemSelectDialog::GetMaxItemNum() const {
+    return BuildupRules::MaxResonanceItemNum(_data->weapon.Resonance, _resonanceValue, _item.num);
 }
 
 int PartyItemSelectDialog::CalcSelectNum(bool up) const {
@@ -86,15 +90,19 @@ void PartyItemSelectDialog::UpdateDetail() {
 
 void PartyItemSelectDialog::OnFrame() {
     Super::OnFrame();
-    if (_longPressMode == LongPressMode::None) {
-        return;
+    if (_longPressMode != LongPressMode::None && IsNextInterval()) {
+        _longPressMode == LongPressMode::Up ? UpSelectNum() : DownSelectNum();
     }
+}
+
+bool PartyItemSelectDialog::IsNextInterval() {
     _longPressTime += Clock::delta();
     _longPressIntervalTime += Clock::delta();
     if (_longPressIntervalTime > (_longPressTime >= _nextIntervalTime ? _secondIntervalTime : _firstIntervalTime)) {
         _longPressIntervalTime = 0;
-        _longPressMode == LongPressMode::Up ? UpSelectNum() : DownSelectNum();
+        return true;
     }
+    return false;
 }
 
 void PartyItemSelectDialog::OnLongUp() {

@@ -35,6 +35,8 @@ public:
     void OnCancel();
     /// The next count, without sound or refresh.
     int CalcSelectNum(bool up) const;
+    /// The largest count worth choosing: up to full resonance, what is held, and at most 100.
+    int GetMaxItemNum() const;
 
     int selectItemNum() const { return _selectItemNum; }
     int maxItemNum() const { return _maxItemNum; }
@@ -47,6 +49,8 @@ private:
     void Refresh();
     void SetButtonActive();
     void UpdateDetail();
+    /// Advances the hold; true when a step is due.
+    bool IsNextInterval();
 
     std::shared_ptr<CharaParam> _data;
     ItemData _item;

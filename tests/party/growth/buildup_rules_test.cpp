@@ -119,9 +119,9 @@ TEST_F(BuildupUnits, ThePreviewClimbsFromTheBaseAndTheCounterStopsAddingOncePast
 
 TEST_F(BuildupUnits, TheRestRunsToTheMaximumLevel) {
     const auto unit = Unit(1, 6, 48);
-    EXPECT_EQ(RestExp(*unit), unit->nextLevelExp + NeedOf(*unit, 49));
+    EXPECT_EQ(GetRestExp(*unit), unit->nextLevelExp + NeedOf(*unit, 49));
     const auto last = Unit(2, 6, 49, 0);
-    EXPECT_EQ(RestExp(*last), last->nextLevelExp) << "one level short";
+    EXPECT_EQ(GetRestExp(*last), last->nextLevelExp) << "one level short";
 }
 
 } // namespace

@@ -48,7 +48,7 @@ TEST_F(GrowthPagesTest, ExperienceItemsWrapCoverTheRestAndHandOverOnlyWhatWasCho
     // Plus at the held count wraps to 0; minus from 0 takes what covers the rest, at most what is held.
     EXPECT_EQ(panel->PlusItemValue(smallest, smallest.num), 0);
     const int cover = panel->MinusItemValue(smallest, 0);
-    EXPECT_EQ(cover, BuildupRules::CountToCover(BuildupRules::RestExp(*unit),
+    EXPECT_EQ(cover, BuildupRules::CountToCover(BuildupRules::GetRestExp(*unit),
                                                 {smallest.GetBuildupMaterialExp(), smallest.num}));
     EXPECT_TRUE(panel->IsMaxLevel() || cover == smallest.num);
     panel->ResetItemValue(smallest);
