@@ -5,8 +5,10 @@
 
 namespace drevan {
 
+class AreaFightCharaParam;
 class CharaParam;
 class Image;
+class Toggle;
 class Portrait2DBehavior;
 class Text;
 
@@ -14,6 +16,8 @@ class Text;
 /// skill. From a card the player opens that unit's detail; reopened afterwards, it shows the same card.
 class GashaDetailDialog : public Component {
 public:
+    NESTED_ENUM(ViewTabMode, Status, AreaFightStatus, Max);
+
     void Open();
     void Close(bool playse);
     void SetData(const std::vector<GashaPickup>& pickups, Callback<void(std::shared_ptr<CharaParam>)> onDetailCallback);
@@ -27,6 +31,11 @@ public:
     void OnBackList() { Move(-1); }
     void OnNextList() { Move(1); }
     void OnClickClose() { Close(true); }
+    /// The tab of every card; the tab buttons report theirs whatever is shown.
+    void OnChangeTab(ViewTabMode mode);
+    void OnChangeBattleStatus() { PressTab(ViewTabMode::Status); }
+    void OnChangeAreaFightStatus() { PressTab(ViewTabMode::AreaFightStatus); }
+    ViewTabMode selectedTabMode() const { return _selectedTabMode; }
 
     bool isOpen() const { return object().active(); }
     const std::vector<std::shared_ptr<CharaParam>>& unitList() const { return _unitList; }
@@ -36,6 +45,7 @@ private:
     COMPONENT(GashaDetailDialog, Component);
     void Move(int step);
     void ShowCard();
+    void PressTab(ViewTabMode mode);
 
     Ref<Portrait2DBehavior> _portrait;
     Ref<Image> _rarity;
@@ -49,11 +59,14 @@ private:
     Ref<SceneObject> _rightArrow;
     Ref<SceneObject> _leftArrow;
     Ref<Text> _pageText;
+    Ref<Toggle> _battleTab;
+    Ref<Toggle> _areaFightTab;
 
     std::vector<std::shared_ptr<CharaParam>> _unitList;
     Callback<void(std::shared_ptr<CharaParam>)> _onDetailCallback;
     int _selectIndex = 0;
     int _saveIndex = 0;
+    ViewTabMode _selectedTabMode = ViewTabMode::Status;
 };
 
 } // namespace drevan
