@@ -11,6 +11,7 @@ SCHEMA(Request_inherit_input, FIELDS(code));
 SCHEMA(Response_inherit_input, FIELDS(userId, uuid));
 SCHEMA(Request_facebookinherit_check, FIELDS(userId, facebookKey));
 SCHEMA(Response_facebookinherit_check, FIELDS(status));
+SCHEMA(Request_facebookinherit_save, FIELDS(accessKey));
 SCHEMA(Request_facebookinherit_load, FIELDS(facebookKey));
 SCHEMA(Response_facebookinherit_load, FIELDS(userId, uuid));
 

@@ -53,7 +53,12 @@ struct Response_facebookinherit_check : QvApiResponseBase {
     RECORD(Response_facebookinherit_check, QvApiResponseBase);
 };
 
-using Request_facebookinherit_save = Request_facebookinherit_check;
+/// Linking changes who can take the account over, so it goes with the session's key.
+struct Request_facebookinherit_save : Request_facebookinherit_check {
+    std::string accessKey;
+    RECORD(Request_facebookinherit_save, Request_facebookinherit_check);
+};
+
 using Response_facebookinherit_save = QvApiResponseBase;
 using Request_facebookinherit_delete = Request_facebookinherit_check;
 using Response_facebookinherit_delete = QvApiResponseBase;
@@ -85,7 +90,9 @@ inline constexpr Endpoint<Request_facebookinherit_delete, Response_facebookinher
 inline Request_facebookinherit_check Create_facebook_check(std::string facebookid) {
     return {AuthInfo().userId, std::move(facebookid)};
 }
-inline constexpr auto& Create_facebook_save = Create_facebook_check;
+inline Request_facebookinherit_save Create_facebook_save(std::string facebookid) {
+    return {Create_facebook_check(std::move(facebookid))};
+}
 inline constexpr auto& Create_facebook_delete = Create_facebook_check;
 Request_facebookinherit_load Create_facebook_load(std::string facebookid);
 

@@ -59,6 +59,25 @@ TEST_F(SandboxLogin, AnAccessKeyServesOnlyItsOwnAccountAndOnlyWhileCurrent) {
     EXPECT_EQ(LogIn(moved), 0);
 }
 
+TEST_F(SandboxLogin, OnlyTheSignedInPlayerLinksTheirOwnAccountToASocialLogin) {
+    const auto victim = server.PrepareAccount("new");
+    const auto mine = SignIn();
+    // Whoever holds a linked social account can take the account over, so the user id alone must not link it.
+    EXPECT_EQ(Code("inherit/facebook/save", {{"userId", victim.userId}, {"facebookKey", "thief"}}), 102);
+    EXPECT_EQ(Code("inherit/facebook/save", {{"userId", victim.userId}, {"accessKey", ""}, {"facebookKey", "thief"}}),
+              102);
+    EXPECT_EQ(Ok("inherit/facebook/getstatus", {{"userId", victim.userId}, {"facebookKey", "thief"}}).at("status"), 1);
+
+    Ok("inherit/facebook/save", {{"facebookKey", "mine"}});
+    EXPECT_EQ(Ok("inherit/facebook/getstatus", {{"facebookKey", "mine"}}).at("status"), 2);
+    server.Command("expire");
+    EXPECT_EQ(Code("inherit/facebook/save", {{"facebookKey", "other"}}), 102);
+
+    identity = Json::object();
+    const Json taken = Ok("inherit/facebook/doinherit", {{"userId", "0"}, {"facebookKey", "mine"}});
+    EXPECT_EQ(taken.at("userId"), mine.userId);
+}
+
 TEST_F(SandboxLogin, TurnsAwayDuringMaintenanceAndOldVersions) {
     server.Command("maintenance Back at \"six\".");
     EXPECT_EQ(Post("login/startup").at("info"), R"({"message":"Back at \"six\"."})");

@@ -58,11 +58,10 @@ void Link(Account& account, const std::string& key) {
     account.State<TransferState>().social = Digest(key);
 }
 
-/// The wire has nothing but the user id to show who is linking.
+/// Only the signed-in player links, and only their own account: a link lets whoever holds the social account take
+/// this one over.
 Json SaveLink(Call& call) {
-    Account* account = NamedAccount(call);
-    Require(account != nullptr, kIdMismatch);
-    Link(*account, call.String("facebookKey"));
+    Link(call.account(), call.String("facebookKey"));
     return {};
 }
 
@@ -84,7 +83,7 @@ const Route routes[] = {
     {"inherit/getcode", IssueCode, Access::Open},
     {"inherit/doInherit", UseCode, Access::Open},
     {"inherit/facebook/getstatus", GetStatus, Access::Open},
-    {"inherit/facebook/save", SaveLink, Access::Open},
+    {"inherit/facebook/save", SaveLink},
     {"inherit/facebook/delete", DeleteLink, Access::Open},
     {"inherit/facebook/doinherit", UseLink, Access::Open},
 };
