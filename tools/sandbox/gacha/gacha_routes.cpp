@@ -157,10 +157,11 @@ Json Draw(Call& call, bool tutorial) {
         items.push_back({{"itemCategory", Category::Unit}, {"itemId", unit.unitId}, {"itemLevel", unit.level}});
     }
 
+    // A button may give something besides, and say so after the draw.
     Json bonus = Json::array();
-    if (found->contains("bonus")) {
-        bonus.push_back({{"subject", call.Text(found->at("bonus").at("subject"))},
-                         {"body", call.Text(found->at("bonus").at("body"))}});
+    if (const Json* extra = button.contains("bonus") ? &button.at("bonus") : nullptr) {
+        Grant(account, {extra->at("category"), extra->value("id", 0), extra->at("amount")});
+        bonus.push_back({{"subject", call.Text(extra->at("subject"))}, {"body", call.Text(extra->at("body"))}});
     }
     return {{"gachaItems", items},
             {"gachaBonus", bonus},
