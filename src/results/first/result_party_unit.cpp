@@ -3,13 +3,17 @@
 #include "results/first/result_growth.h"
 
 #include "assets/sound/sound_manager.h"
+#include "data/master/master_data_holder.h"
 #include "engine/core/clock.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "lists/icons/home_unit_icon.h"
 #include "lists/icons/icon_atlas_manager.h"
 #include "ui/animation/placement_animations.h"
+#include "ui/dialogs/dialog_manager.h"
 #include "ui/widgets/auto_count_up.h"
+#include "units/attachments/attachment_data.h"
+#include "units/attachments/attachment_dialog.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_param.h"
 
@@ -251,9 +255,13 @@ void ResultPartyUnit::OnCallbackResonanceAnim() {
 }
 
 void ResultPartyUnit::MaxResonanceChaeck(Callback<void()> callback) {
-    // TODO(attachment-dialog): at full resonance the weapon's resonance attachment opens in the attachment dialog,
-    // whose close runs `callback`; until that dialog exists the check goes straight on.
-    callback();
+    if (!_unitData || _gainResonance < 1 || _beforeResonance + _gainResonance < kMaxResonance) {
+        callback();
+        return;
+    }
+    const auto row = MasterData().GetAttachmentInfo(_unitData->weapon.resonanceAttachmentId());
+    DialogManager::OpenAttachmentDialog(std::make_shared<AttachmentData>(row), std::move(callback),
+                                        AttachmentDialog::DetailMode::PictureBook);
 }
 
 void ResultPartyUnit::DestroyEffect() {
