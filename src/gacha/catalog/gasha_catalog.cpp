@@ -10,7 +10,7 @@
 
 namespace drevan {
 
-SCHEMA(GashaCatalog, FIELDS(_scrollManager, _itemTemplate, _content));
+SCHEMA(GashaCatalog, FIELDS(_scrollManager, _itemTemplate, _content), OPTIONAL_FIELDS(_emptyObj));
 
 std::optional<std::string> GashaCatalog::TextTextureName(GashaType category) {
     switch (category) {
@@ -92,6 +92,9 @@ void GashaCatalog::CreateItems() {
         _items[i]->SetData(gasha, pickup, _itemSelectCallback);
     }
     _scrollManager->ScrollToTop();
+    if (_emptyObj) {
+        _emptyObj->SetActive(_openGashaDataList.empty());
+    }
 }
 
 void GashaCatalog::BackKeyClose() {

@@ -35,6 +35,8 @@ private:
     Ref<ScrollView> _scrollManager;
     Ref<GashaCatalogItem> _itemTemplate;
     Ref<SceneObject> _content;
+    /// Says that nothing is on offer.
+    Ref<SceneObject> _emptyObj;
     std::vector<Ref<GashaCatalogItem>> _items;
     GashaDataList _baseGashaDatas;
     GashaDataList _openGashaDataList;
