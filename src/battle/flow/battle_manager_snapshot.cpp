@@ -118,7 +118,7 @@ void BattleManager::RestoreActorsParam() {
     restoreSide(PlayerSide::Second, restoreInfo.enemies);
 
     if (IsPvP() && !restoreInfo.enemies.empty() && _battleUI) {
-        // TODO(battle-hud): each enemy panel moves to the PvP panel point of its place (`enemyPanelPointsPVP`).
+        _battleUI->PlaceEnemyPanelsAtPvPPoints();
     }
     const auto restoreGauge = [this](PlayerSide side, const std::shared_ptr<BattlePlayerMilestone>& data,
                                      bool hasUnits) {

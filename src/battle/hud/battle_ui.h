@@ -191,6 +191,8 @@ public:
     void InitializeEnemyPanel(PlayerStatus& enemySide);
     void CreateEnemyPanel(QuestType type);
     void SetPanelPositions(bool isBoss, bool useBreakAttachment);
+    /// A resumed match: each plate goes to the match's point of its place.
+    void PlaceEnemyPanelsAtPvPPoints();
     void UpdateEnemyPanels();
     void UpdateEnemyPanel(EnemyPanel& panel);
     void SetTargetEnemyGauge(Ref<BattleActor> target);

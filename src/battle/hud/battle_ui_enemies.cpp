@@ -162,6 +162,19 @@ void BattleUI::InitializeEnemyPanel(PlayerStatus& enemySide) {
     _treeInitFlag = false;
 }
 
+namespace {
+
+void MovePanel(EnemyPanel& panel, const SceneObject& point) {
+    const Ref<UiRect> rect = panel.object().rect();
+    if (rect && point.rect()) {
+        rect->SetAnchoredPosition(point.rect()->anchoredPosition());
+    } else {
+        panel.object().SetLocalPosition(point.localPosition());
+    }
+}
+
+} // namespace
+
 void BattleUI::SetPanelPositions(bool isBoss, bool useBreakAttachment) {
     const std::vector<Ref<SceneObject>>* points = nullptr;
     switch (questType()) {
@@ -177,12 +190,15 @@ void BattleUI::SetPanelPositions(bool isBoss, bool useBreakAttachment) {
     default: return;
     }
     for (size_t i = 0; i < points->size() && i < _enemyPanels.size(); ++i) {
-        const Ref<SceneObject>& point = (*points)[i];
-        const Ref<UiRect> rect = _enemyPanels[i]->object().rect();
-        if (rect && point->rect()) {
-            rect->SetAnchoredPosition(point->rect()->anchoredPosition());
-        } else {
-            _enemyPanels[i]->object().SetLocalPosition(point->localPosition());
+        MovePanel(*_enemyPanels[i], *(*points)[i]);
+    }
+}
+
+void BattleUI::PlaceEnemyPanelsAtPvPPoints() {
+    for (const Ref<EnemyPanel>& panel : _enemyPanels) {
+        const int index = int(panel->GetPosType()) - 1;
+        if (IsValidIndex(_enemyPanelPointsPVP, index)) {
+            MovePanel(*panel, *_enemyPanelPointsPVP[size_t(index)]);
         }
     }
 }
