@@ -188,6 +188,7 @@ void PartyBuildup::BackKeyClose() {
     }
     if (_buildupItemSelectDialog->IsOpen()) {
         _buildupItemSelectDialog->Close();
+        _buttonArea->SetActive(true);
         return SelectUnitInit();
     }
     if (_onBackCallback) {
@@ -340,6 +341,7 @@ void PartyBuildup::ShowResonanceTab() {
 }
 
 void PartyBuildup::ChangeMode(bool isUpdateResonance) {
+    _buttonArea->SetActive(true);
     switch (_mode) {
     case BuilupMode::Resonance:
         AllSelectReset();
@@ -567,10 +569,14 @@ void PartyBuildup::OnClickBuildup() {
         });
     }
     case BuilupMode::Item:
+        // The panel has buttons of its own.
+        _buttonArea->SetActive(false);
         _buildupItemSelectDialog->Open();
         _buildupItemSelectDialog->SetData(_selectUnit, Bind(&PartyBuildup::BuildupMaterialItem),
-                                          Bind(&PartyBuildup::UpdateBuildupMaterial),
-                                          Bind([this] { SelectUnitInit(); }));
+                                          Bind(&PartyBuildup::UpdateBuildupMaterial), Bind([this] {
+                                              _buttonArea->SetActive(true);
+                                              SelectUnitInit();
+                                          }));
         return;
     case BuilupMode::Resonance: return SelectResonanceItem();
     }
