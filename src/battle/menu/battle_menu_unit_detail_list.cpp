@@ -23,29 +23,11 @@ using enum ConditionKind;
 using Param = ConditionParam;
 using Direction = ConditionInfo::ParamActionType;
 
-/// The text of an attribute's or a side's weakness; an empty key for one that has none.
-std::string AttributeKey(UnitAttribute attribute) {
-    switch (attribute) {
-    case UnitAttribute::Strength: return "BAT_WEA_TYP_01";
-    case UnitAttribute::Speed: return "BAT_WEA_TYP_02";
-    case UnitAttribute::Wizdom: return "BAT_WEA_TYP_03";
-    case UnitAttribute::Dark: return "BAT_WEA_TYP_04";
-    case UnitAttribute::Light: return "BAT_WEA_TYP_05";
-    default: return {};
-    }
-}
-
-std::string AffiliationKey(UnitKind kind) {
-    switch (kind) {
-    case UnitKind::Drevan: return "BAT_WEA_POW_01";
-    case UnitKind::Investigator: return "BAT_WEA_POW_02";
-    default: return {};
-    }
-}
-
-/// A localised key, empty for the empty key.
-std::string TextOf(const std::string& key) {
-    return key.empty() ? std::string() : Localize(key);
+/// The localised name of a weak point from its table; an empty text for a key that it lacks or leaves empty.
+template <class Key>
+std::string WeakName(const std::map<Key, std::string>& table, Key key) {
+    const auto found = table.find(key);
+    return found == table.end() || found->second.empty() ? std::string() : Localize(found->second);
 }
 
 struct StatRow {
@@ -197,11 +179,12 @@ void BattleMenuUnitDetail::CreateWeakList(BattleActor& actor) {
                 attribute = bad.empty() ? UnitAttribute::Strength : bad.front();
             }
             CreateOtherItem(_itemNum);
-            SetOtherItem(_itemNum, IconArrayFolder::GetTypeSprite(attribute).Load(), TextOf(AttributeKey(attribute)));
+            SetOtherItem(_itemNum, IconArrayFolder::GetTypeSprite(attribute).Load(),
+                         WeakName(DicLocalizedAttrId, attribute));
         } else if (weak.type == WeakType::Affiliation) {
             const UnitKind side = weak.point == 0 ? weak.GetAffiliation(unit.kind()) : UnitKind(weak.point);
             CreateOtherItem(_itemNum);
-            SetOtherItem(_itemNum, IconArrayFolder::GetRaceSprite(side).Load(), TextOf(AffiliationKey(side)));
+            SetOtherItem(_itemNum, IconArrayFolder::GetRaceSprite(side).Load(), WeakName(DicLocalizedAffiliId, side));
         } else if (weak.type == WeakType::Condition) {
             const std::string key = Format("BAT_WEA_CON_{0:D2}", weak.point);
             CreateStatusItem(_itemNum, ConditionKind(weak.point), Localize(key, 0), false);

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
 #include <stdexcept>
 
 namespace drevan {
@@ -24,80 +23,125 @@ SCHEMA(MenuUnitDetailBase,
               _statusItemTemplate, _textItemTemplate, _delimiterTemplate, _abilityInvalidRoot),
        OPTIONAL_FIELDS(_typeImage, _levelMaxText, _createAttachmentIcons, _attachmentDialogBg, _equipAttachmentArea));
 
-namespace {
-
 using enum ConditionKind;
 
-/// A kind's texts: the key of its rate, of its fixed amount and of its endless form. A missing key is no entry.
-struct KindTexts {
-    ConditionKind kind;
-    std::optional<std::string> nonFixed;
-    std::optional<std::string> fixed;
-    std::optional<std::string> permanent;
+const std::map<ConditionKind, std::string> MenuUnitDetailBase::_NonFixedTextDic = {
+    {Bleed, "SK_BA_1"},
+    {Paralysed, "SK_BA_2"},
+    {Confused, "SK_BA_3"},
+    {AttackUp, "SK_BA_4"},
+    {AttackDown, "SK_BA_5"},
+    {BreakUp, "SK_BA_6"},
+    {BreakDown, "SK_BA_7"},
+    {All, ""},
+    {Invincible, ""},
+    {AbsoluteAvoiddance, ""},
+    {AbsoluteDefense, ""},
+    {BreakDefUp, "SK_BA_8"},
+    {BreakDefDown, "SK_BA_9"},
+    {Regenerate, "SK_BA_16"},
+    {DefUp, "SK_BA_6"},
+    {DefDown, "SK_BA_7"},
+    {SkillCut, "SK_BA_19"},
+    {AvoidUp, "SK_BA_25"},
+    {GuardUp, "SK_BA_26"},
+    {BleedRegist, "SK_BA_32"},
+    {ParalysedRegist, "SK_BA_33"},
+    {ConfusedRegist, "SK_BA_34"},
+    {Awake, "SK_BA_30"},
+    {BrdCut, "SK_BA_20"},
+    {SkillCharge, "SK_BA_35"},
+    {WeakeningRegist, "SK_BA_36"},
+    {NormBreakUp, "SK_BA_6"},
+    {DamageCutAtk, "SK_BA_22"},
+    {NewParalysed, "SK_BA_2"},
+    {MultiAttackNumUp, "SK_BA_203"},
+    {AttackSpeedUp, "SK_BA_200"},
+    {MoveSpeedUp, "SK_BA_201"},
+    {AttackRangeUp, "SK_BA_202"},
+    {CriticalUp, "SK_BA_205"},
+    {SpGaugeUp, "SK_BA_205"},
+    {MultiAttackNumDown, "SK_BA_112"},
+    {AttackSpeedDown, "SK_BA_113"},
+    {MoveSpeedDown, "SK_BA_114"},
+    {AttackRangeDown, "SK_BA_124"},
+    {CriticalDown, "SK_BA_206"},
+    {SpGaugeDown, "SK_BA_126"},
+    {AvoidDown, "SK_BA_208"},
+    {GuardDown, "SK_BA_207"},
+    {DefDownInBreaked, "SK_BA_31"},
 };
 
-const std::vector<KindTexts>& TextTable() {
-    static const std::vector<KindTexts> table = {
-        {Bleed, "SK_BA_1", "SK_BA_1", "SK_BA_38"},
-        {Paralysed, "SK_BA_2", "SK_BA_2", "SK_BA_37"},
-        {Confused, "SK_BA_3", "SK_BA_3", ""},
-        {AttackUp, "SK_BA_4", "SK_BA_10", {}},
-        {AttackDown, "SK_BA_5", "SK_BA_11", {}},
-        {BreakUp, "SK_BA_6", "SK_BA_13", {}},
-        {BreakDown, "SK_BA_7", "SK_BA_12", {}},
-        {All, "", "", {}},
-        {Invincible, "", "", {}},
-        {AbsoluteAvoiddance, "", "", {}},
-        {AbsoluteDefense, "", "", {}},
-        {BreakDefUp, "SK_BA_8", "SK_BA_14", {}},
-        {BreakDefDown, "SK_BA_9", "SK_BA_15", {}},
-        {Regenerate, "SK_BA_16", "SK_BA_16", {}},
-        {DefUp, "SK_BA_6", "SK_BA_21", {}},
-        {DefDown, "SK_BA_7", "SK_BA_22", {}},
-        {SkillCut, "SK_BA_19", "SK_BA_23", {}},
-        {AvoidUp, "SK_BA_25", "SK_BA_25", {}},
-        {GuardUp, "SK_BA_26", "SK_BA_26", {}},
-        {BleedRegist, "SK_BA_32", "SK_BA_27", {}},
-        {ParalysedRegist, "SK_BA_33", "SK_BA_28", {}},
-        {ConfusedRegist, "SK_BA_34", "SK_BA_29", {}},
-        {Awake, "SK_BA_30", "SK_BA_30", "SK_BA_39"},
-        {BrdCut, "SK_BA_20", "SK_BA_24", {}},
-        {SkillCharge, "SK_BA_35", "SK_BA_35", {}},
-        {WeakeningRegist, "SK_BA_36", "SK_BA_36", {}},
-        {NormBreakUp, "SK_BA_6", "SK_BA_13", {}},
-        // A fixed damage cut has no text of its own: its line shows none rather than failing the list.
-        {DamageCutAtk, "SK_BA_22", "", {}},
-        {NewParalysed, "SK_BA_2", "SK_BA_2", "SK_BA_37"},
-        {MultiAttackNumUp, "SK_BA_203", "SK_BA_203", {}},
-        {AttackSpeedUp, "SK_BA_200", "", {}},
-        {MoveSpeedUp, "SK_BA_201", "", {}},
-        {AttackRangeUp, "SK_BA_202", "", {}},
-        {CriticalUp, "SK_BA_205", "SK_BA_205", {}},
-        {SpGaugeUp, "SK_BA_205", "", {}},
-        {MultiAttackNumDown, "SK_BA_112", "SK_BA_112", {}},
-        {AttackSpeedDown, "SK_BA_113", "", {}},
-        {MoveSpeedDown, "SK_BA_114", "", {}},
-        {AttackRangeDown, "SK_BA_124", "", {}},
-        {CriticalDown, "SK_BA_206", "SK_BA_125", {}},
-        {SpGaugeDown, "SK_BA_126", "", {}},
-        {AvoidDown, "SK_BA_208", "SK_BA_126", {}},
-        {GuardDown, "SK_BA_207", "SK_BA_126", {}},
-        {DefDownInBreaked, "SK_BA_31", "SK_BA_31", {}},
-    };
-    return table;
-}
+// A fixed damage cut has no text of its own: its line shows none rather than failing the list.
+const std::map<ConditionKind, std::string> MenuUnitDetailBase::_FixedTextDic = {
+    {Bleed, "SK_BA_1"},
+    {Paralysed, "SK_BA_2"},
+    {Confused, "SK_BA_3"},
+    {AttackUp, "SK_BA_10"},
+    {AttackDown, "SK_BA_11"},
+    {BreakUp, "SK_BA_13"},
+    {BreakDown, "SK_BA_12"},
+    {All, ""},
+    {Invincible, ""},
+    {AbsoluteAvoiddance, ""},
+    {AbsoluteDefense, ""},
+    {BreakDefUp, "SK_BA_14"},
+    {BreakDefDown, "SK_BA_15"},
+    {Regenerate, "SK_BA_16"},
+    {DefUp, "SK_BA_21"},
+    {DefDown, "SK_BA_22"},
+    {SkillCut, "SK_BA_23"},
+    {AvoidUp, "SK_BA_25"},
+    {GuardUp, "SK_BA_26"},
+    {BleedRegist, "SK_BA_27"},
+    {ParalysedRegist, "SK_BA_28"},
+    {ConfusedRegist, "SK_BA_29"},
+    {Awake, "SK_BA_30"},
+    {BrdCut, "SK_BA_24"},
+    {SkillCharge, "SK_BA_35"},
+    {WeakeningRegist, "SK_BA_36"},
+    {NormBreakUp, "SK_BA_13"},
+    {DamageCutAtk, ""},
+    {NewParalysed, "SK_BA_2"},
+    {MultiAttackNumUp, "SK_BA_203"},
+    {AttackSpeedUp, ""},
+    {MoveSpeedUp, ""},
+    {AttackRangeUp, ""},
+    {CriticalUp, "SK_BA_205"},
+    {SpGaugeUp, ""},
+    {MultiAttackNumDown, "SK_BA_112"},
+    {AttackSpeedDown, ""},
+    {MoveSpeedDown, ""},
+    {AttackRangeDown, ""},
+    {CriticalDown, "SK_BA_125"},
+    {SpGaugeDown, ""},
+    {AvoidDown, "SK_BA_126"},
+    {GuardDown, "SK_BA_126"},
+    {DefDownInBreaked, "SK_BA_31"},
+};
 
-const KindTexts* TextsOf(ConditionKind kind) {
-    const auto& table = TextTable();
-    const auto found = std::ranges::find(table, kind, &KindTexts::kind);
-    return found == table.end() ? nullptr : &*found;
-}
+const std::map<ConditionKind, std::string> MenuUnitDetailBase::_PermanentTextDic = {
+    {Bleed, "SK_BA_38"}, {Paralysed, "SK_BA_37"}, {Confused, ""}, {Awake, "SK_BA_39"}, {NewParalysed, "SK_BA_37"},
+};
 
-constexpr ConditionKind kRateDisp[] = {AttackUp,        AttackDown,  DefUp,         DefDown,       AttackSpeedUp,
-                                       AttackSpeedDown, MoveSpeedUp, MoveSpeedDown, AttackRangeUp, AttackRangeDown,
-                                       SpGaugeUp,       SpGaugeDown, SkillCharge};
+const std::map<UnitAttribute, std::string> MenuUnitDetailBase::DicLocalizedAttrId = {
+    {UnitAttribute::Strength, "BAT_WEA_TYP_01"}, {UnitAttribute::Speed, "BAT_WEA_TYP_02"},
+    {UnitAttribute::Wizdom, "BAT_WEA_TYP_03"},   {UnitAttribute::Dark, "BAT_WEA_TYP_04"},
+    {UnitAttribute::Light, "BAT_WEA_TYP_05"},
+};
 
-} // namespace
+const std::map<UnitKind, std::string> MenuUnitDetailBase::DicLocalizedAffiliId = {
+    {UnitKind::Drevan, "BAT_WEA_POW_01"},
+    {UnitKind::Investigator, "BAT_WEA_POW_02"},
+    {UnitKind::Kestrin, ""},
+    {UnitKind::General, ""},
+    {UnitKind::Other, ""},
+};
+
+const std::vector<ConditionKind> MenuUnitDetailBase::rateDisp = {
+    AttackUp,      AttackDown,    DefUp,           DefDown,   AttackSpeedUp, AttackSpeedDown, MoveSpeedUp,
+    MoveSpeedDown, AttackRangeUp, AttackRangeDown, SpGaugeUp, SpGaugeDown,   SkillCharge,
+};
 
 void MenuUnitDetailBase::StateValue::Accumulate(float amount, float value, bool isFixed) {
     if (isFixed) {
@@ -114,21 +158,21 @@ void MenuUnitDetailBase::StateValue::Accumulate(float amount, float value, bool 
 }
 
 const std::string& MenuUnitDetailBase::GetTagString(ConditionKind kind, bool isFixed) {
-    const KindTexts* texts = TextsOf(kind);
-    const std::optional<std::string>* key = texts ? (isFixed ? &texts->fixed : &texts->nonFixed) : nullptr;
-    if (!key || !*key) {
+    const auto& table = isFixed ? _FixedTextDic : _NonFixedTextDic;
+    const auto found = table.find(kind);
+    if (found == table.end()) {
         throw std::out_of_range("no list text for the condition kind " + std::to_string(int(kind)));
     }
-    return **key;
+    return found->second;
 }
 
 const std::string* MenuUnitDetailBase::GetPermanentTag(ConditionKind kind) {
-    const KindTexts* texts = TextsOf(kind);
-    return texts && texts->permanent ? &*texts->permanent : nullptr;
+    const auto found = _PermanentTextDic.find(kind);
+    return found == _PermanentTextDic.end() ? nullptr : &found->second;
 }
 
 bool MenuUnitDetailBase::isRateDisp(ConditionKind kind) {
-    return std::ranges::find(kRateDisp, kind) != std::end(kRateDisp);
+    return std::ranges::find(rateDisp, kind) != rateDisp.end();
 }
 
 std::string MenuUnitDetailBase::GetAttributeName(int id) {

@@ -2,10 +2,13 @@
 
 #include "battle/conditions/condition_kind.h"
 #include "engine/scene/component.h"
+#include "units/enums/unit_attribute.h"
+#include "units/enums/unit_kind.h"
 #include "units/status/display_chara_status.h"
 #include "units/status/display_equip_status.h"
 #include "units/weapons/weapon_param.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,11 +46,21 @@ public:
         void Accumulate(float amount, float value, bool isFixed);
     };
 
+    /// The text keys of the list's lines by kind, for a rate, a fixed amount and an endless state. An empty key is
+    /// a line without text.
+    static const std::map<ConditionKind, std::string> _NonFixedTextDic;
+    static const std::map<ConditionKind, std::string> _FixedTextDic;
+    static const std::map<ConditionKind, std::string> _PermanentTextDic;
+    /// The names of the weak points of an attribute and of a side.
+    static const std::map<UnitAttribute, std::string> DicLocalizedAttrId;
+    static const std::map<UnitKind, std::string> DicLocalizedAffiliId;
+    /// Kinds whose rate is shown as a factor rather than a percentage.
+    static const std::vector<ConditionKind> rateDisp;
+
     /// The text key of a list line; an error for a kind that the table lacks.
     static const std::string& GetTagString(ConditionKind kind, bool isFixed);
     /// The permanent text key of a kind; null for a kind without one.
     static const std::string* GetPermanentTag(ConditionKind kind);
-    /// Kinds whose rate is shown as a factor rather than a percentage.
     static bool isRateDisp(ConditionKind kind);
     /// An attribute's localised name: 0 and 1 have their own, 2 to 4 one, anything else none.
     static std::string GetAttributeName(int id);
