@@ -1,9 +1,11 @@
 #include "assets/asset_server_fixture.h"
+#include "assets/ondemand/on_demand_manager.h"
 #include "engine/archives/archive_cache.h"
 #include "engine/device/input.h"
 #include "engine/net/http.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/ui_space.h"
+#include "shell/game_manager.h"
 #include "shell/shared_objects.h"
 #include "shell/util/texts.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -181,6 +183,35 @@ TEST_F(BatchDownload, AnErrorWindowCanOpenAnotherFromItsButton) {
     Answer("close");
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(DialogManager::IsOpenDialog());
+}
+
+TEST_F(BatchDownload, OnDemandPassesTakeTurnsAndARebootEndsThemWithTheBackKeyAlive) {
+    Serve({{"pack.txt", "*: archive={name} demand"}, {"first.txt", ""}, {"second.txt", ""}, {"third.txt", ""}});
+    downloads().Initialize();
+    Server("stall assets/first");
+    std::vector<std::string> opened;
+    OnDemandManager& manager = OnDemandManager::Instance();
+    manager.OnDemand(std::make_shared<PackedOnDemand>("first"), [&] { opened.push_back("first"); });
+    manager.OnDemand(std::make_shared<PackedOnDemand>("second"), [&] { opened.push_back("second"); });
+    StepUntil([] { return Http::transfersInFlight() > 0; });
+    engine.StepFrames(30);
+    Server("count assets/second 0");
+    EXPECT_TRUE(GameManager::Instance().IsGameStatus(GameManager::GameStatus::OnDemand));
+
+    Server("resume");
+    StepUntil([&] { return opened.size() == 2; });
+    EXPECT_THAT(opened, testing::ElementsAre("first", "second"));
+    EXPECT_TRUE(ArchiveCache::Contains(AssetBundleManager::AssetBundleManifestObject()->GetData("second")->GetHash()));
+    StepUntil([] { return GameManager::Instance().IsPlayableGameStatus(); });
+
+    Server("stall assets/third");
+    manager.OnDemand(std::make_shared<PackedOnDemand>("third"), [&] { opened.push_back("third"); });
+    StepUntil([] { return Http::transfersInFlight() > 0; });
+    Hub().RebootInitialize();
+    EXPECT_TRUE(GameManager::Instance().IsPlayableGameStatus()) << "the back key works again";
+    Server("resume");
+    engine.StepFrames(30);
+    EXPECT_EQ(opened.size(), 2u);
 }
 
 TEST(CacheList, ReadsWhatItCanOfTheStoredText) {
