@@ -6,8 +6,10 @@
 #include "api/login/account_calls.h"
 #include "api/login/startup_calls.h"
 #include "data/save/local_saved_objects.h"
+#include "data/save/save_data.h"
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
+#include "shell/web/gdpr_manager.h"
 
 namespace drevan {
 namespace {
@@ -190,6 +192,39 @@ TEST_F(Login, ANoticeComesUntilItIsReadUnlessItCannotBeClosed) {
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_FALSE(notices[0].button);
     EXPECT_EQ(notices[0].readCount, 1);
+}
+
+TEST_F(Login, ReadAgreementsLeaveTheListEvenWithoutACallbackKeyAndAFailureLeavesItWhole) {
+    SignIn();
+    server.Command("consent 3");
+    using GDPR = GDPRManager::GDPR;
+    Response_login_startup startup;
+    startup.gdprInfo.emplace().gdprAgreementList =
+        std::vector<GDPR>{{.category = 1, .agreementNo = 1, .callbackParam = "statistics"},
+                          {.category = 2, .agreementNo = 1},
+                          {.category = 3, .agreementNo = 1, .callbackParam = "notices"}};
+    const auto manager = GDPRManager::Create(startup);
+    ASSERT_TRUE(manager);
+    const std::vector<GDPRManager::Answer> shown = {{manager->GetGDPR()[0], true}, {manager->GetGDPR()[1], false}};
+    std::string ends;
+    const auto read = [&] {
+        manager->RequestReadGDPRAgreement(shown, [&] { ends += "success "; }, [&] { ends += "error "; });
+        Settle();
+    };
+
+    server.Command("fail login/readgdpragreement 1");
+    read();
+    EXPECT_EQ(ends, "error ");
+    EXPECT_EQ(manager->GetGDPR().size(), 3u);
+    EXPECT_TRUE(SaveData::Get().IsUpdateGDPR({1, 1}));
+
+    read();
+    EXPECT_EQ(ends, "error success ");
+    ASSERT_EQ(manager->GetGDPR().size(), 1u);
+    EXPECT_EQ(manager->GetGDPR()[0].category, 3);
+    // Only the one with a key is marked as read in the slot; the other is offered again at the next start-up.
+    EXPECT_FALSE(SaveData::Get().IsUpdateGDPR({1, 1}));
+    EXPECT_TRUE(SaveData::Get().IsUpdateGDPR({2, 1}));
 }
 
 TEST_F(Login, TheSmallCallsReachTheirEndpoints) {
