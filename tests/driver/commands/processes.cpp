@@ -19,6 +19,9 @@ void Start(Journey& journey, const Line& line) {
         const SandboxProcess::Account account = journey.sandbox().PrepareAccount(line.Option("account"));
         journey.client().Run(fmt::format("adopt-account {} {} {}", account.userId, account.uuid, Quoted(account.name)));
     }
+    if (line.Option("save") == "damaged") {
+        journey.client().Run("damage-save");
+    }
     journey.client().Run("launch");
 }
 
@@ -36,8 +39,8 @@ void Server(Journey& journey, const Line& line) {
     }
 }
 
-const Command start("start [account=NAME] [language=CODE] [size=WxH] [profile=NAME] [seed=N]",
-                    "launches a client on the data its profile had before", Start);
+const Command start("start [account=NAME] [language=CODE] [size=WxH] [profile=NAME] [seed=N] [save=damaged]",
+                    "launches a client on the data its profile had before, or with its save slot damaged", Start);
 
 const Command preview("preview LAYOUT [language=CODE] [size=WxH] [profile=NAME]",
                       "launches a client that shows one layout, with only the engine's components running", Preview);
