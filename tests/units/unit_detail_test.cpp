@@ -73,6 +73,24 @@ TEST_F(UnitDetailTest, ATabShowsItsAreaAndAnOrderUnitItsEffect) {
     EXPECT_EQ(page->tabMode(), Tab::OrderSkill);
 }
 
+TEST_F(UnitDetailTest, AUnitWithAnAwakenedFormSwitchesBetweenItsTwoSetsOfSkills) {
+    const auto unit = Unit(9);
+    ASSERT_TRUE(unit->isAbleToAwake());
+    page->SetData(unit, nullptr, Mode::PlayerUnit, true);
+    page->OnTabSkill();
+    ASSERT_TRUE(Shown("awakeChange"));
+    const auto label = page->object().FindInTree("awakeChange", Include::Inactive)->GetComponentInTree<Text>();
+    EXPECT_EQ(label->text(), Localize("HO_DETAIL_08"));
+    page->OnClickAwakeChangeSkill();
+    EXPECT_TRUE(page->isViewAwakeSkill());
+    EXPECT_EQ(label->text(), Localize("HO_DETAIL_09"));
+    // The legion's skills have no awakened form.
+    page->OnTabAreaFightSkill();
+    EXPECT_FALSE(Shown("awakeChange"));
+    EXPECT_FALSE(page->isViewAwakeSkill());
+    EXPECT_EQ(Shown("awake"), unit->isAwakePortrait());
+}
+
 TEST_F(UnitDetailTest, TheModeDecidesThePreviewsAndTheOwnersSwitches) {
     const struct {
         Mode mode;
