@@ -49,8 +49,8 @@ void BuildupConfirmDialog::Close() {
 
 void BuildupConfirmDialog::OnFrame() {
     Super::OnFrame();
-    // The list can scroll once it has placed its rows.
-    if (_initFlg && _buildupScrollManager->InitFinished()) {
+    // The list can scroll once it has placed its rows and knows how many fit in its view.
+    if (_initFlg && _buildupScrollManager->InitFinished() && _buildupScrollManager->GetMaxViewContents() > 0) {
         _buildupScrollManager->ScrollTo(_weapon.Level, true);
         _initFlg = false;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
+#include "engine/scene/ui_rect.h"
 #include "engine/ui/text.h"
 #include "party/growth/buildup_confirm_items.h"
 #include "party/growth/party_buildup_anim_controller.h"
@@ -41,6 +42,10 @@ TEST_F(BuildupConfirmDialogTest, EveryLevelStepIsARowAfterTheCoveredBaseRow) {
     EXPECT_FALSE(rows[1]->object().FindInTree("blind", Include::ActiveOnly));
     EXPECT_TRUE(rows[12]->object().FindInTree("open", Include::ActiveOnly)) << "reached: 11 -> 12";
     EXPECT_FALSE(rows[13]->object().FindInTree("open", Include::ActiveOnly)) << "not reached: 12 -> 13";
+    engine.StepFrames(5);
+    const Ref<SceneObject> content =
+        dialog->object().FindInTree("levels", Include::ActiveOnly)->FindInTree("content", Include::ActiveOnly);
+    EXPECT_GT(content->rect()->anchoredPosition().y, 0) << "the list opens at the weapon's level";
 
     // Materials are summed by id in the order they first appear.
     const auto materials = BuildupConfirmLevelItem::StepMaterials(unit->weapon, 20);
