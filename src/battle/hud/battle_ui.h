@@ -313,6 +313,16 @@ private:
     Ref<LumoInstance> MakeEffect(const std::string& name, Ref<UiRect> anchor, bool behindHud = false,
                                  float scaleRate = 1, int trigger = 0);
     void MakeOneShot(const std::string& name, Ref<UiRect> anchor, int trigger = 0, float scaleRate = 1);
+    using PanelRect = Ref<UiRect> (EnemyPanel::*)() const;
+    /// A flash over a gauge of an enemy's plate: by the plate's place in a match, the enemy's own otherwise.
+    void FlashEnemyGauge(int id, const char* front, const char* back, const char* enemy, PanelRect rect,
+                         int trigger = 0);
+    using ButtonRect = Ref<UiRect> (AttackButton::*)() const;
+    /// A flash over a gauge of a unit's button or an enemy's plate, kept in that side's slot of `own` or `enemy`.
+    void FlashSideGauge(int id, PlayerSide side, const char* name, ButtonRect buttonRect, PanelRect panelRect,
+                        EffectSlots& own, EffectSlots& enemy);
+    /// A flash over a plate's floating target gauge, while it shows.
+    void FlashTargetGauge(const Ref<EnemyPanel>& panel, const char* name, PanelRect rect);
     void MakeKept(Ref<LumoInstance>& slot, const std::string& name, Ref<UiRect> anchor, int trigger = 0,
                   bool behindHud = false);
     static void Release(Ref<LumoInstance>& slot, bool hideFirst = false);

@@ -253,18 +253,25 @@ void BattleUI::CreateEffectHpGaugeRecovery(int id) {
                 Anchor(ButtonAt(id), &AttackButton::RectHpGauge));
 }
 
-void BattleUI::CreateEffectHpGaugeRecoveryEnemy(int id) {
+void BattleUI::FlashEnemyGauge(int id, const char* front, const char* back, const char* enemy, PanelRect rect,
+                               int trigger) {
     const Ref<EnemyPanel> panel = EnemyPanelAt(id);
-    MakeOneShot(SideName(panel ? panel->GetPosType() : PartyPosType::Leader, "eff_bu_cm_hrf01_01", "eff_bu_cm_hrr01_01",
-                         "eff_bu_cm_hre01_01"),
-                Anchor(panel, &EnemyPanel::RectHpGauge));
+    MakeOneShot(SideName(panel ? panel->GetPosType() : PartyPosType::Leader, front, back, enemy), Anchor(panel, rect),
+                trigger);
+}
+
+void BattleUI::FlashTargetGauge(const Ref<EnemyPanel>& panel, const char* name, PanelRect rect) {
+    if (panel && panel->TargetGaugeIsDisp()) {
+        MakeOneShot(name, ((*panel).*rect)());
+    }
+}
+
+void BattleUI::CreateEffectHpGaugeRecoveryEnemy(int id) {
+    FlashEnemyGauge(id, "eff_bu_cm_hrf01_01", "eff_bu_cm_hrr01_01", "eff_bu_cm_hre01_01", &EnemyPanel::RectHpGauge);
 }
 
 void BattleUI::CreateEffectTargetHpGaugeRecoveryEnemy(int id) {
-    const Ref<EnemyPanel> panel = EnemyPanelAt(id);
-    if (panel && panel->TargetGaugeIsDisp()) {
-        MakeOneShot("eff_bu_cm_hre01_01", panel->RectTargetGaugeHp());
-    }
+    FlashTargetGauge(EnemyPanelAt(id), "eff_bu_cm_hre01_01", &EnemyPanel::RectTargetGaugeHp);
 }
 
 void BattleUI::CreateEffectHpGaugeRecoveryEnemyBoss() {
@@ -272,9 +279,7 @@ void BattleUI::CreateEffectHpGaugeRecoveryEnemyBoss() {
 }
 
 void BattleUI::CreateEffectTargetHpGaugeRecoveryEnemyBoss() {
-    if (_bossPanel && _bossPanel->TargetGaugeIsDisp()) {
-        MakeOneShot("eff_bu_cm_hre01_01", _bossPanel->RectTargetGaugeHp());
-    }
+    FlashTargetGauge(_bossPanel, "eff_bu_cm_hre01_01", &EnemyPanel::RectTargetGaugeHp);
 }
 
 void BattleUI::CreateEffectSpGaugeRecovery(int id) {
@@ -286,10 +291,7 @@ void BattleUI::CreateEffectSpGaugeRecoveryEnemy(int id) {
 }
 
 void BattleUI::CreateEffectTargetSpGaugeRecoveryEnemy(int id) {
-    const Ref<EnemyPanel> panel = EnemyPanelAt(id);
-    if (panel && panel->TargetGaugeIsDisp()) {
-        MakeOneShot("eff_bu_cm_spu01_01", panel->RectSkillGauge());
-    }
+    FlashTargetGauge(EnemyPanelAt(id), "eff_bu_cm_spu01_01", &EnemyPanel::RectSkillGauge);
 }
 
 void BattleUI::CreateEffectSkillGaugeUpper(int id) {
@@ -308,17 +310,12 @@ void BattleUI::CreateEffectDurabilityGaugeRecovery(int id) {
 }
 
 void BattleUI::CreateEffectDurabilityGaugeRecoveryEnemy(int id) {
-    const Ref<EnemyPanel> panel = EnemyPanelAt(id);
-    MakeOneShot(SideName(panel ? panel->GetPosType() : PartyPosType::Leader, "eff_bu_cm_drf01_01", "eff_bu_cm_drr01_01",
-                         "eff_bu_cm_dre01_01"),
-                Anchor(panel, &EnemyPanel::RectStaminaGauge));
+    FlashEnemyGauge(id, "eff_bu_cm_drf01_01", "eff_bu_cm_drr01_01", "eff_bu_cm_dre01_01",
+                    &EnemyPanel::RectStaminaGauge);
 }
 
 void BattleUI::CreateEffectTargetDurabilityGaugeRecoveryEnemy(int id) {
-    const Ref<EnemyPanel> panel = EnemyPanelAt(id);
-    if (panel && panel->TargetGaugeIsDisp()) {
-        MakeOneShot("eff_bu_cm_dre01_01", panel->RectTargetGaugeStamina());
-    }
+    FlashTargetGauge(EnemyPanelAt(id), "eff_bu_cm_dre01_01", &EnemyPanel::RectTargetGaugeStamina);
 }
 
 void BattleUI::CreateEffectDurabilityGaugeRecoveryBoss() {
@@ -326,9 +323,7 @@ void BattleUI::CreateEffectDurabilityGaugeRecoveryBoss() {
 }
 
 void BattleUI::CreateEffectTargetDurabilityGaugeRecoveryBoss() {
-    if (_bossPanel && _bossPanel->TargetGaugeIsDisp()) {
-        MakeOneShot("eff_bu_cm_dre01_01", _bossPanel->RectTargetGaugeStamina());
-    }
+    FlashTargetGauge(_bossPanel, "eff_bu_cm_dre01_01", &EnemyPanel::RectTargetGaugeStamina);
 }
 
 void BattleUI::CreateEffectDurabilityDamage(int id) {
@@ -337,10 +332,8 @@ void BattleUI::CreateEffectDurabilityDamage(int id) {
 }
 
 void BattleUI::CreateEffectDurabilityDamageEnemy(int id) {
-    const Ref<EnemyPanel> panel = EnemyPanelAt(id);
-    MakeOneShot(SideName(panel ? panel->GetPosType() : PartyPosType::Leader, "eff_bu_cm_dbf01_02", "eff_bu_cm_dbr01_02",
-                         "eff_bu_cm_dbe01_02"),
-                Anchor(panel, &EnemyPanel::RectStaminaGauge), 2);
+    FlashEnemyGauge(id, "eff_bu_cm_dbf01_02", "eff_bu_cm_dbr01_02", "eff_bu_cm_dbe01_02", &EnemyPanel::RectStaminaGauge,
+                    2);
 }
 
 void BattleUI::CreateEffectTargetGaugeDurabilityDamageEnemy(int id) {
@@ -377,46 +370,33 @@ void BattleUI::CreateEffectTargetGaugeDurabilityDamageBoss() {
     }
 }
 
-void BattleUI::CreateEffectAPRecovery(int id, PlayerSide side) {
+void BattleUI::FlashSideGauge(int id, PlayerSide side, const char* name, ButtonRect buttonRect, PanelRect panelRect,
+                              EffectSlots& own, EffectSlots& enemy) {
     const bool first = side == PlayerSide::First;
     if (!first && side != PlayerSide::Second) {
         return;
     }
-    const Ref<UiRect> anchor =
-        first ? Anchor(ButtonAt(id), &AttackButton::RectApGauge) : Anchor(EnemyPanelAt(id), &EnemyPanel::RectApGauge);
-    Ref<LumoInstance>& slot = (first ? _apRecoveryEffect : _apRecoveryEffectEnemy).at(size_t(id));
-    if (const Ref<LumoInstance> effect = MakeEffect("eff_bu_cm_apr01_01", anchor)) {
+    const Ref<UiRect> anchor = first ? Anchor(ButtonAt(id), buttonRect) : Anchor(EnemyPanelAt(id), panelRect);
+    Ref<LumoInstance>& slot = (first ? own : enemy).at(size_t(id));
+    if (const Ref<LumoInstance> effect = MakeEffect(name, anchor)) {
         effect->IsAutoRelease = true;
         slot = effect;
     }
+}
+
+void BattleUI::CreateEffectAPRecovery(int id, PlayerSide side) {
+    FlashSideGauge(id, side, "eff_bu_cm_apr01_01", &AttackButton::RectApGauge, &EnemyPanel::RectApGauge,
+                   _apRecoveryEffect, _apRecoveryEffectEnemy);
 }
 
 void BattleUI::CreateEffectAPParalyze(int id, PlayerSide side) {
-    const bool first = side == PlayerSide::First;
-    if (!first && side != PlayerSide::Second) {
-        return;
-    }
-    const Ref<UiRect> anchor =
-        first ? Anchor(ButtonAt(id), &AttackButton::RectApGauge) : Anchor(EnemyPanelAt(id), &EnemyPanel::RectApGauge);
-    Ref<LumoInstance>& slot = (first ? _apRecoveryEffect : _apRecoveryEffectEnemy).at(size_t(id));
-    if (const Ref<LumoInstance> effect = MakeEffect("eff_bu_cm_prl01_01", anchor)) {
-        effect->IsAutoRelease = true;
-        slot = effect;
-    }
+    FlashSideGauge(id, side, "eff_bu_cm_prl01_01", &AttackButton::RectApGauge, &EnemyPanel::RectApGauge,
+                   _apRecoveryEffect, _apRecoveryEffectEnemy);
 }
 
 void BattleUI::CreateEffectTypeCahge(int id, PlayerSide side) {
-    const bool first = side == PlayerSide::First;
-    if (!first && side != PlayerSide::Second) {
-        return;
-    }
-    const Ref<UiRect> anchor =
-        first ? Anchor(ButtonAt(id), &AttackButton::RectTypeAttr) : Anchor(EnemyPanelAt(id), &EnemyPanel::RectTypeAttr);
-    Ref<LumoInstance>& slot = (first ? _typeChangeEffect : _typeChangeEffectEnemy).at(size_t(id));
-    if (const Ref<LumoInstance> effect = MakeEffect("eff_bt_cm_tyc01_01", anchor)) {
-        effect->IsAutoRelease = true;
-        slot = effect;
-    }
+    FlashSideGauge(id, side, "eff_bt_cm_tyc01_01", &AttackButton::RectTypeAttr, &EnemyPanel::RectTypeAttr,
+                   _typeChangeEffect, _typeChangeEffectEnemy);
 }
 
 void BattleUI::CreateEffectTypeCahgeBoss() {
