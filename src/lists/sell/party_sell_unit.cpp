@@ -50,6 +50,11 @@ void SetText(const Ref<Text>& text, const std::string& value) {
     }
 }
 
+// Money and Zo amounts read like the header's: digits grouped in threes.
+std::string GroupedNumber(int64_t value) {
+    return Format("{0:#,0}", value);
+}
+
 void SetButtonEnabled(const Ref<Button>& button, bool enabled) {
     if (button) {
         button->SetInteractable(enabled);
@@ -295,8 +300,8 @@ void PartySellUnit::CalcPrice() {
             _zoPrice += UnitZoPoint(*unit);
         }
     }
-    SetText(_totalSellText, std::to_string(_priceValue));
-    SetText(_totalZoSellText, std::to_string(_zoPrice));
+    SetText(_totalSellText, GroupedNumber(_priceValue));
+    SetText(_totalZoSellText, GroupedNumber(_zoPrice));
 }
 
 void PartySellUnit::AllReset() {
@@ -393,8 +398,8 @@ void PartySellUnit::CreateConfirmDialog(bool isHighRarity) {
         }
     }
     SetText(_confirmMessageText, Localize(isHighRarity ? "HO_TEA_BUY_05" : "HO_TEA_BUY_11", _selectUnitList.size()));
-    SetText(_confirmTotalSellText, std::to_string(_priceValue));
-    SetText(_confirmTotalZoSellText, std::to_string(_zoPrice));
+    SetText(_confirmTotalSellText, GroupedNumber(_priceValue));
+    SetText(_confirmTotalZoSellText, GroupedNumber(_zoPrice));
 }
 
 void PartySellUnit::OnClickYesConfirmation() {
@@ -433,11 +438,11 @@ void PartySellUnit::CreateSellFinishDialog(int beforeMoney, int afterMoney, int 
     Sound().PlaySeWindowOpen();
     SetShown(_resultDialogObj, true);
     SetShown(_resultCreditArea, beforeMoney != afterMoney);
-    SetText(_resultBeforeCreditText, std::to_string(Hub().GetMaxDisplayValue(ItemKind::Money, beforeMoney)));
-    SetText(_resultAfterCreditText, std::to_string(Hub().GetMaxDisplayValue(ItemKind::Money, afterMoney)));
+    SetText(_resultBeforeCreditText, GroupedNumber(Hub().GetMaxDisplayValue(ItemKind::Money, beforeMoney)));
+    SetText(_resultAfterCreditText, GroupedNumber(Hub().GetMaxDisplayValue(ItemKind::Money, afterMoney)));
     SetShown(_resultZoArea, beforeZoPoint != afterZoPoint);
-    SetText(_resultBeforeZoText, std::to_string(beforeZoPoint));
-    SetText(_resultAfterZoText, std::to_string(afterZoPoint));
+    SetText(_resultBeforeZoText, GroupedNumber(beforeZoPoint));
+    SetText(_resultAfterZoText, GroupedNumber(afterZoPoint));
 }
 
 } // namespace drevan
