@@ -35,6 +35,19 @@ public:
     enum class Layer { Normal, Fixed, Error };
     enum class Fit { AsAuthored, NoSizeDelta, NoOffsets };
 
+    // The layouts of the dialogs that are loaded afresh at each opening.
+    static constexpr std::string_view TrophyDialogPath = "Prefabs/Dialog/TrophyDialog";
+    static constexpr std::string_view DropDialogPath = "Prefabs/Dialog/DropInfoDialog";
+    static constexpr std::string_view WholeBodyDialogPath = "Prefabs/Dialog/WholeBodyDialog";
+    static constexpr std::string_view BuildupConfirmDialogPath = "Prefabs/Dialog/BuildupConfirmDialog";
+    static constexpr std::string_view MixAlertDialogPath = "Prefabs/Dialog/MixAlertDialog";
+    static constexpr std::string_view InvasionBonusDialogPath = "Prefabs/Dialog/InvasionBonusDialog";
+    static constexpr std::string_view TutorialConfirmDialogPath = "Prefabs/Dialog/TutorialConfirmDialog";
+    static constexpr std::string_view RaidBossDefeatDialogPath = "Prefabs/Dialog/RaidBossDefeatDialog";
+    static constexpr std::string_view SpecialEffectDialogPath = "Prefabs/Dialog/SpecialEffectWindow";
+    static constexpr std::string_view ArrivalCompensationDialogPath = "Prefabs/Dialog/ArrivalCompensationDialog";
+    static constexpr std::string_view PurchaseConfirmDialogPath = "Prefabs/Dialog/PurchaseConfirmDialog";
+
     /// Any dialog, by the path of its layout. A new one needs no entry below.
     template <class T>
     static Ref<T> InstantiateDialog(std::string_view path, Fit fit = Fit::NoSizeDelta, Layer layer = Layer::Normal) {
@@ -59,19 +72,19 @@ public:
     }
     template <class T = SpecialEffectWindow>
     static Ref<T> CreateSpecialEffectDialog() {
-        return InstantiateDialog<T>("Prefabs/Dialog/SpecialEffectWindow", Fit::AsAuthored);
+        return InstantiateDialog<T>(SpecialEffectDialogPath, Fit::AsAuthored);
     }
     template <class T = RaidBossDefeatDialog>
     static Ref<T> CreateRaidBossDefeatDialog() {
-        return InstantiateDialog<T>("Prefabs/Dialog/RaidBossDefeatDialog");
+        return InstantiateDialog<T>(RaidBossDefeatDialogPath);
     }
     template <class T = PvPArrivalCompensationDialog>
     static Ref<T> CreatePvPGetRewardDialog() {
-        return InstantiateDialog<T>("Prefabs/Dialog/ArrivalCompensationDialog");
+        return InstantiateDialog<T>(ArrivalCompensationDialogPath);
     }
     template <class T = TrophyDialog>
     static Ref<T> CreateTrophyDialog() {
-        return InstantiateDialog<T>("Prefabs/Dialog/TrophyDialog");
+        return InstantiateDialog<T>(TrophyDialogPath);
     }
     template <class T = LeaderSelectDialog>
     static Ref<T> CreateLeaderSelectDialog() {
@@ -87,11 +100,11 @@ public:
     }
     template <class T = BuildupConfirmDialog>
     static Ref<T> CreateBuildupConfirmDialog() {
-        return InstantiateDialog<T>("Prefabs/Dialog/BuildupConfirmDialog");
+        return InstantiateDialog<T>(BuildupConfirmDialogPath);
     }
     template <class T = InvasionBonusDialog>
     static Ref<T> CreateInvasionBonusDialog() {
-        return InstantiateDialog<T>("Prefabs/Dialog/InvasionBonusDialog");
+        return InstantiateDialog<T>(InvasionBonusDialogPath);
     }
     template <class T = BattleLoseContinueDialog>
     static Ref<T> CreateBattleContinueDialog() {
@@ -99,11 +112,11 @@ public:
     }
     template <class T = DropInfoDialog>
     static Ref<T> CreateDropInfoDialog() {
-        return InstantiateDialog<T>("Prefabs/Dialog/DropInfoDialog");
+        return InstantiateDialog<T>(DropDialogPath);
     }
     template <class T = MixAlertDialog>
     static Ref<T> CreateMixAlertDialog() {
-        return InstantiateDialog<T>("Prefabs/Dialog/MixAlertDialog");
+        return InstantiateDialog<T>(MixAlertDialogPath);
     }
     template <class T = FormationDialog>
     static Ref<T> CreateFormationDialog() {
@@ -111,17 +124,17 @@ public:
     }
     template <class T = PurchaseConfirmDialog>
     static Ref<T> CreatePurchaseConfirmDialog() {
-        return InstantiateDialog<T>("Prefabs/Dialog/PurchaseConfirmDialog");
+        return InstantiateDialog<T>(PurchaseConfirmDialogPath);
     }
 
     // These take a `SetCanvasBounds::RenderMode`.
     template <class T = WholeBodyDialog>
     static Ref<T> CreateWholeBodyDialog(auto renderMode) {
-        return InstantiateDialog<T>("Prefabs/Dialog/WholeBodyDialog", Fit::NoOffsets, LayerOf(renderMode));
+        return InstantiateDialog<T>(WholeBodyDialogPath, Fit::NoOffsets, LayerOf(renderMode));
     }
     template <class T = TutorialConfirmDialog>
     static Ref<T> CreateTutorialConfirmDialog(auto renderMode) {
-        return InstantiateDialog<T>("Prefabs/Dialog/TutorialConfirmDialog", Fit::NoOffsets, LayerOf(renderMode));
+        return InstantiateDialog<T>(TutorialConfirmDialogPath, Fit::NoOffsets, LayerOf(renderMode));
     }
 
     // These return the dialog filled and opened.
