@@ -33,13 +33,7 @@ void PartyEditManager::OpenPictureBookOrderFilterSort() {
 }
 
 void PartyEditManager::OpenLaboFilterSort() {
-    if (const Ref<ItemListFilterSortDialog> dialog = DialogManager::CreateItemListFilterSortDialog()) {
-        dialog->SetItemData(ItemListFilterSortDialog::ViewMode::LaboItems, Bind([this] {
-                                if (_partyLaboItems) {
-                                    _partyLaboItems->ChangeMode();
-                                }
-                            }));
-    }
+    OpenFilterSort(TransitMode::Party_UnitList);
 }
 
 void PartyEditManager::OpenFilterSort(TransitMode before) {
@@ -86,6 +80,15 @@ void PartyEditManager::OpenFilterSort(TransitMode before) {
         onClose = Bind([this] {
             _partyEditMode = Party_PartyEditTop;
             ChangePartyEditMode(Party_PartyPictureBook);
+        });
+        break;
+    case Party_Labo:
+        viewMode = ViewMode::LaboItems;
+        // The material list is redone in place; the page stays.
+        onClose = Bind([this] {
+            if (_partyLaboItems) {
+                _partyLaboItems->ChangeMode();
+            }
         });
         break;
     default: onClose = {}; break;
