@@ -26,6 +26,7 @@ TEST_F(SandboxLogin, SignsUpOnceWithATokenAndRemembersAcrossARestart) {
     ASSERT_EQ(LogIn(made.at("uuid")), 0);
     EXPECT_EQ(identity.at("userId"), made.at("userId"));
     EXPECT_EQ(Ok("player/getdata").at("player").at("name"), "みなと");
+    EXPECT_EQ(Ok("tutorial").at("step"), 1);
     // The seed is the same as before the restart, and must not give the same id again.
     EXPECT_NE(server.PrepareAccount("new").userId, made.at("userId").dump());
 }

@@ -33,7 +33,8 @@ Json CreateToken(Call& call) {
 
 Json SignUp(Call& call) {
     Require(LiveTokens(call).erase(call.String("signUpToken")) == 1, Failure, "not an unused sign-up token");
-    Account& account = PrepareAccount(call, "new");
+    // A new player begins with the tutorial's first quest.
+    Account& account = PrepareAccount(call, "tutorial-1");
     account.name = AcceptName(call.String("name"));
     return {{"userId", account.id}, {"uuid", IssueUuid(account)}};
 }
