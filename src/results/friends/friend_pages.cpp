@@ -30,8 +30,7 @@ namespace drevan {
 
 SCHEMA(FriendHeader, FIELDS(_friendToggle, _aqpporovalToggle, _requestToggle, _searchToggle, _aqpporovalBadge),
        HANDLERS(OnModeChange));
-SCHEMA(FriendListItemInfo,
-       FIELDS(_nameText, _rankText, _rateText, _buttonObj, _buttonText, _leaderIcon, _leaderNameText),
+SCHEMA(FriendListItemInfo, FIELDS(_nameText, _rankText, _rateText, _buttonObj, _buttonText, _displayStatus),
        OPTIONAL_FIELDS(_equipAttachmentArea), HANDLERS(OnSelectFriend));
 SCHEMA(FriendListItem, FIELDS(_friendInfo), HANDLERS(OnUnitDetail));
 SCHEMA(FriendListManager, FIELDS(_scrollManager, _itemTemplate, _content, _friendNumObj, _friendNumText, _emptyText),
@@ -115,10 +114,12 @@ void FriendListItemInfo::SetLeaderUnit(const std::shared_ptr<FriendData>& data) 
     if (_equipAttachmentArea) {
         _equipAttachmentArea->SetData(unit->weapon, nullptr, nullptr);
     }
-    _leaderIcon->object().SetActive(true);
-    _leaderIcon->SetData(unit, Bind([this](Ref<HomeUnitIcon>, HomeUnitIcon::Unit) { _onUnitTap(); }), {}, false, false,
-                         HomeUnitIcon::IconMode::Friend);
-    _leaderNameText->SetText(unit->masterInfo ? Localize(unit->masterInfo->nameTag) : "");
+    _displayStatus.SetData(unit, Bind([this](Ref<HomeUnitIcon>, std::shared_ptr<CharaParamBase>) {
+                               if (_onUnitTap) {
+                                   _onUnitTap();
+                               }
+                           }),
+                           {}, true, true, true, true);
 }
 
 void FriendListItemInfo::SetParamData(std::shared_ptr<FriendData> data,

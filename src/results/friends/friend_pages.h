@@ -2,6 +2,7 @@
 
 #include "home/home_ui_base.h"
 #include "results/friends/friend_data.h"
+#include "units/status/display_chara_status.h"
 
 namespace drevan {
 
@@ -9,7 +10,6 @@ class AllAlphaAnimation;
 class AlphaAnimation;
 class Button;
 class EquipAttachmentArea;
-class HomeUnitIcon;
 class InputField;
 class ScrollManager;
 class Text;
@@ -65,9 +65,8 @@ private:
     Ref<SceneObject> _buttonObj;
     Ref<Text> _buttonText;
     Ref<EquipAttachmentArea> _equipAttachmentArea;
-    // TODO(unit-widgets): the leader's status panel, once it exists; its icon and name until then.
-    Ref<HomeUnitIcon> _leaderIcon;
-    Ref<Text> _leaderNameText;
+    /// The leader unit's status panel; a tap on its icon opens the unit.
+    DisplayCharaStatus _displayStatus;
     std::shared_ptr<FriendData> _data;
     Callback<void(std::shared_ptr<FriendData>)> _onSelect;
     Callback<void()> _onUnitTap;
