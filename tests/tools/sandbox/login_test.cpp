@@ -31,6 +31,14 @@ TEST_F(SandboxLogin, SignsUpOnceWithATokenAndRemembersAcrossARestart) {
     EXPECT_NE(server.PrepareAccount("new").userId, made.at("userId").dump());
 }
 
+TEST_F(SandboxLogin, SignUpCanMakeAPlayerPastTheTutorial) {
+    server.Command("signup new");
+    const Json made =
+        Ok("login/signup", {{"signUpToken", Ok("login/signup/createtoken").at("signUpToken")}, {"name", "Pim"}});
+    ASSERT_EQ(LogIn(made.at("uuid")), 0);
+    EXPECT_EQ(Ok("tutorial").at("step"), 7);
+}
+
 TEST_F(SandboxLogin, ChecksNames) {
     for (const char* name : {"", " 　", "Elevenchars", "a&b", "a\tb", "😀", "The ADMIN"}) {
         EXPECT_EQ(Code("login/signup/namecheck", {{"name", name}}), 301) << name;

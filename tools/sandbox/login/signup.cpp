@@ -1,4 +1,5 @@
 #include "sandbox/core/chance.h"
+#include "sandbox/core/command.h"
 #include "sandbox/core/contributions.h"
 #include "sandbox/core/credentials.h"
 #include "sandbox/core/route.h"
@@ -12,8 +13,10 @@ constexpr int kTokenLifetime = 3600;
 struct SignUpState {
     /// When each unused token runs out.
     std::map<std::string, int> tokens;
+    /// What a sign-up makes: a new player begins with the tutorial's first quest.
+    std::string kind = "tutorial-1";
 };
-STORED(SignUpState, tokens);
+STORED(SignUpState, tokens, kind);
 
 std::map<std::string, int>& LiveTokens(World& world) {
     auto& tokens = world.Shared<SignUpState>().tokens;
@@ -33,8 +36,7 @@ Json CreateToken(Call& call) {
 
 Json SignUp(Call& call) {
     Require(LiveTokens(call).erase(call.String("signUpToken")) == 1, Failure, "not an unused sign-up token");
-    // A new player begins with the tutorial's first quest.
-    Account& account = PrepareAccount(call, "tutorial-1");
+    Account& account = PrepareAccount(call, call.Shared<SignUpState>().kind);
     account.name = AcceptName(call.String("name"));
     return {{"userId", account.id}, {"uuid", IssueUuid(account)}};
 }
@@ -50,6 +52,12 @@ const Route routes[] = {
     {"login/signup/createtoken", CreateToken, Access::Application},
     {"login/signup", SignUp, Access::Application},
 };
+
+const Command signUpKind("signup KIND", "the kind of account that the next sign-ups make, e.g. new",
+                         [](World& world, Words& words) {
+                             world.Shared<SignUpState>().kind = words.Next();
+                             return std::string();
+                         });
 
 } // namespace
 } // namespace drevan::sandbox
