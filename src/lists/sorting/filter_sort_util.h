@@ -15,6 +15,9 @@ class AreaFightSupportParam;
 class CharaParam;
 class CharaParamBase;
 class ItemData;
+class WardData;
+enum class InvasionListSortType;
+enum class InvasionListType;
 struct FriendData;
 
 namespace PracticeMatch {
@@ -137,6 +140,43 @@ public:
     static int MatchItemCompareByRecord(const PracticeMatch::MatchItem& a, const PracticeMatch::MatchItem& b);
     /// More losses first, then `MatchItemCompareByRare`.
     static int MatchItemCompareByLose(const PracticeMatch::MatchItem& a, const PracticeMatch::MatchItem& b);
+
+    // Invasion wards. `Best` orders each kind of list by its own chain of keys; every other key orders by one ward
+    // value. Each chain ends with the ward number, so no two wards tie. Null wards are dropped.
+
+    using Wards = Records<WardData>;
+    using WardComparison = int (*)(const WardData& a, const WardData& b);
+
+    static Wards SetWardSort(const Wards& wardList, InvasionListSortType sortType, bool ascendingOrder,
+                             InvasionListType listType);
+    /// Sorted by the `Best` chain of the list; a battle-plan list keeps its order.
+    static Wards GetBestList(Wards wardList, InvasionListType listType);
+    static std::string GetSortTypeName(InvasionListSortType sortType);
+    // Flags count 1 when set: `CompareByOrderBest` puts unfinished dispatches first, and so on.
+    static int CompareByOrderBest(const WardData& a, const WardData& b);
+    /// The player's side's best ward after the others.
+    static int CompareByOrderBestWardNumber(const WardData& a, const WardData& b);
+    static int CompareByOrderPossible(const WardData& a, const WardData& b);
+    static int CompareByOrder(const WardData& a, const WardData& b);
+    static int CompareByAreaEffect(const WardData& a, const WardData& b);
+    static int CompareByInvasion(const WardData& a, const WardData& b);
+    static int CompareByAreaNumber(const WardData& a, const WardData& b);
+    static int CompareByRescueBest(const WardData& a, const WardData& b);
+    static int CompareByAreaEffectForRescue(const WardData& a, const WardData& b);
+    /// Fewer captives first; none count while no rescue is ready.
+    static int CompareByCapture(const WardData& a, const WardData& b);
+    static int CompareByEventBest(const WardData& a, const WardData& b);
+    static int CompareByEventBestWardNumber(const WardData& a, const WardData& b);
+    static int CompareByAreaEffectForEvent(const WardData& a, const WardData& b);
+    static int CompareByEventNum(const WardData& a, const WardData& b);
+    /// The raid with more HP left first; a ward without a raid counts as none left.
+    static int CompareByRaidBest(const WardData& a, const WardData& b);
+    static int CompareByRaidBestWardNumber(const WardData& a, const WardData& b);
+    /// The first captive's escape, 0 while no rescue is ready.
+    static int CompareByRescueTime(const WardData& a, const WardData& b);
+    /// The raid boss's next action, 0 for a ward without a raid.
+    static int CompareByActionTime(const WardData& a, const WardData& b);
+    static int CompareByOrderDifficulty(const WardData& a, const WardData& b);
 };
 
 } // namespace drevan
