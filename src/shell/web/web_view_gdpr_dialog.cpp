@@ -12,8 +12,10 @@
 namespace drevan {
 
 SCHEMA(GDPRButton, FIELDS(button));
-SCHEMA(WebViewGDPRDialog, FIELDS(_acceptCheckButton, _gdprInstnace, _gdprParentRoot),
-       HANDLERS(OnClickAccept, OnClickAcceptSelected, OnClickAcceptAll, OnClickRejectAll));
+SCHEMA(WebViewGDPRDialog,
+       FIELDS(_acceptSelectedButton, _acceptAllButton, _rejectAllButton, _acceptCheckButton, _gdprInstnace,
+              _gdprParentRoot),
+       HANDLERS(OnClickAccept));
 
 Ref<GDPRButton> GDPRButton::CreateInstance(Ref<GDPRButton> instance, const GDPRManager::GDPR& gdpr,
                                            Ref<SceneObject> parentObject) {
@@ -45,13 +47,19 @@ void WebViewGDPRDialog::CreateDialog(OnClick onClick, Callback<void()> onBack) {
     Open();
     _onClickCallBack = std::move(onClick);
     _onBack = std::move(onBack);
+    _acceptSelectedButton->onClick.Add(Bind(&WebViewGDPRDialog::OnClickAcceptSelected));
+    _acceptAllButton->onClick.Add(Bind(&WebViewGDPRDialog::OnClickAcceptAll));
+    _rejectAllButton->onClick.Add(Bind(&WebViewGDPRDialog::OnClickRejectAll));
+    Initialize();
+}
 
+void WebViewGDPRDialog::Initialize() {
     const GDPRManager& consent = *BootInfo::Get().gdprManager;
     AddTab(consent.GetSummary());
     for (size_t i = 0; i < std::min(MAX_DISP_GDPR, consent.GetGDPR().size()); ++i) {
         AddTab(consent.GetGDPR()[i]);
     }
-    ShowSelected(_gdprButtons.front());
+    OnSelectGdpr(_gdprButtons.front());
 }
 
 void WebViewGDPRDialog::AddTab(const GDPRManager::GDPR& gdpr) {
@@ -60,25 +68,49 @@ void WebViewGDPRDialog::AddTab(const GDPRManager::GDPR& gdpr) {
     _gdprButtons.push_back(tab);
 }
 
-void WebViewGDPRDialog::ShowSelected(Ref<GDPRButton> tab) {
+void WebViewGDPRDialog::OnSelectGdpr(Ref<GDPRButton> tab) {
     _selectedButton = tab;
+    OpenURL();
+    UpdateGDPRTab(tab);
+    UpdateAcceptButton(tab);
+}
+
+void WebViewGDPRDialog::SetSelectedButton(Ref<GDPRButton> tab) {
+    _selectedButton = tab;
+    OpenURL();
+}
+
+void WebViewGDPRDialog::OpenURL() {
+    if (_selectedButton) {
+        OpenPage(_selectedButton->Gdpr().webviewUrl);
+    }
+}
+
+void WebViewGDPRDialog::UpdateGDPRTab(Ref<GDPRButton> tab) {
     for (const auto& other : _gdprButtons) {
         other == tab ? other->OnSelect() : other->OnUnSelect();
     }
+}
+
+void WebViewGDPRDialog::UpdateAcceptButton(Ref<GDPRButton> tab) {
     _acceptCheckButton.obj->SetActive(tab->HasCheckBox());
-    _acceptCheckButton.ResetToggle(tab->IsAgreemnt());
+    if (tab->HasCheckBox()) {
+        _acceptCheckButton.ResetToggle(tab->IsAgreemnt());
+    }
 }
 
 void WebViewGDPRDialog::OnClickTab(Ref<GDPRButton> tab) {
     Sound().PlaySeOk();
-    OpenPage(tab->Gdpr().webviewUrl);
-    ShowSelected(tab);
+    OnSelectGdpr(tab);
 }
 
 void WebViewGDPRDialog::OnClickAccept() {
+    if (!_selectedButton) {
+        return;
+    }
     Sound().PlaySeOk();
     _selectedButton->OnToggle();
-    ShowSelected(_selectedButton);
+    UpdateAcceptButton(_selectedButton);
 }
 
 void WebViewGDPRDialog::ConfirmAll(bool agreed) {
@@ -94,9 +126,8 @@ void WebViewGDPRDialog::OnClickAcceptSelected() {
     for (const auto& tab : std::span(_gdprButtons).subspan(1)) {
         answers.push_back({tab->Gdpr(), tab->IsAgreemnt()});
     }
-    // A failure counts as backing out, which gives the player a title to tap again.
-    BootInfo::Get().gdprManager->RequestReadGDPRAgreement(answers, Bind([this] { onClickClose(); }),
-                                                          Bind(&WebViewGDPRDialog::BackKeyClose));
+    BootInfo::Get().gdprManager->RequestReadGDPRAgreement(answers, Bind(&WebViewGDPRDialog::OnSuccessReadGDPR),
+                                                          Bind(&WebViewGDPRDialog::OnErrorReadGDPR));
 }
 
 void WebViewGDPRDialog::BackKeyClose() {

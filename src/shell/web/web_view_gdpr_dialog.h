@@ -5,6 +5,8 @@
 
 namespace drevan {
 
+class Button;
+
 /// A tab of the consent dialog.
 class GDPRButton : public Component {
 public:
@@ -35,7 +37,13 @@ public:
     static constexpr size_t MAX_DISP_GDPR = 2;
 
     void CreateDialog(OnClick onClick, Callback<void()> onBack);
+    void CreateCloseDialog(OnClick onClick, Callback<void()> onBack) { CreateDialog(std::move(onClick), std::move(onBack)); }
     void BackKeyClose() override;
+
+    /// Selects a tab and loads its page.
+    void OnSelectGdpr(Ref<GDPRButton> tab);
+    /// Selects a tab and loads its page, leaving the tabs and the check box as they look.
+    void SetSelectedButton(Ref<GDPRButton> tab);
 
     void OnClickTab(Ref<GDPRButton> tab);
     void OnClickAccept();
@@ -45,11 +53,17 @@ public:
 
 private:
     COMPONENT(WebViewGDPRDialog, WebViewDialogBase);
+    void Initialize();
     void AddTab(const GDPRManager::GDPR& gdpr);
-    /// Leaves the page as it is.
-    void ShowSelected(Ref<GDPRButton> tab);
+    void OpenURL();
+    void UpdateGDPRTab(Ref<GDPRButton> tab);
+    void UpdateAcceptButton(Ref<GDPRButton> tab);
     void ConfirmAll(bool agreed);
+    void OnSuccessReadGDPR() { onClickClose(); }
+    /// Counts as backing out, which gives the player a title to tap again.
+    void OnErrorReadGDPR() { BackKeyClose(); }
 
+    Ref<Button> _acceptSelectedButton, _acceptAllButton, _rejectAllButton;
     DialogCheckButton _acceptCheckButton;
     Ref<GDPRButton> _gdprInstnace;
     Ref<SceneObject> _gdprParentRoot;
