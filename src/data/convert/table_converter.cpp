@@ -91,4 +91,16 @@ void TableConverter::ForEachRow(const Path& filename, FunctionRef<void(const Tab
     }
 }
 
+void TableConverter::WriteStringToStream(RecordWriter& bw, const std::string& s, bool isInclude) {
+    if (s.empty() || isInclude) {
+        bw.Write(s);
+    } else {
+        bw.bytes += s;
+    }
+}
+
+std::string TableConverter::ReadStringFromStream(ByteArrayReader& br) {
+    return br.ReadString();
+}
+
 } // namespace drevan

@@ -21,6 +21,11 @@ TableRow LoadCSVRecord(std::string_view srcRecord, const std::vector<std::string
 std::vector<TableRow> loadCSVTable(const Path& filename);
 void ForEachRow(const Path& filename, FunctionRef<void(const TableRow&)> read);
 
+/// A text in the binary form; without `isInclude` a non-empty one goes without its length, which only a reader that
+/// knows it can take back.
+void WriteStringToStream(RecordWriter& bw, const std::string& s, bool isInclude = true);
+std::string ReadStringFromStream(ByteArrayReader& br);
+
 template <class T>
 void Export(const std::vector<T>& infoTable, const Path& outputFilename) {
     RecordWriter writer;

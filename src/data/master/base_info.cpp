@@ -94,14 +94,12 @@ std::vector<int> BaseInfo::LoadIntArray(const TableRow& row, std::string_view pr
 
 std::vector<int> BaseInfo::LoadExtractIntArray(const TableRow& row, std::string_view prefix, std::string_view postfix,
                                                bool allowEmptyRecord) {
-    return ParseEach(LoadStringArray(row, prefix, postfix, allowEmptyRecord),
-                     [](std::string_view cell) { return ExtractIndex(cell); });
+    return LoadExtractArray(row, prefix, postfix, allowEmptyRecord, ExtractIndex);
 }
 
 std::vector<uint32_t> BaseInfo::LoadExtractUIntArray(const TableRow& row, std::string_view prefix,
                                                      std::string_view postfix, bool allowEmptyRecord) {
-    return ParseEach(LoadStringArray(row, prefix, postfix, allowEmptyRecord),
-                     [](std::string_view cell) { return ExtractUintIndex(cell); });
+    return LoadExtractArray(row, prefix, postfix, allowEmptyRecord, ExtractUintIndex);
 }
 
 std::vector<float> BaseInfo::LoadFloatArray(const TableRow& row, std::string_view prefix, std::string_view postfix,

@@ -64,6 +64,17 @@ struct BaseInfo {
                                              std::string_view postfix = {}, bool allowEmptyRecord = false);
     static std::vector<std::string> LoadStringArray(const TableRow& row, std::string_view prefix,
                                                     std::string_view postfix = {}, bool allowEmptyRecord = false);
+    /// Each cell through `extract` with the delimiter.
+    template <class T>
+    static std::vector<T> LoadExtractArray(const TableRow& row, std::string_view prefix, std::string_view postfix,
+                                           bool allowEmptyRecord, T (*extract)(std::string_view, char),
+                                           char delimiter = '_') {
+        std::vector<T> values;
+        for (const std::string& cell : LoadStringArray(row, prefix, postfix, allowEmptyRecord)) {
+            values.push_back(extract(cell, delimiter));
+        }
+        return values;
+    }
 
     // Modifiers. An unknown type changes nothing.
 

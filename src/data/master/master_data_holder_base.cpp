@@ -62,10 +62,11 @@ std::shared_ptr<TextAsset> MasterDataHolderBase::Take(const std::string& assetNa
     return autoRelease ? cachedMasterDataList.extract(found).mapped() : found->second;
 }
 
-void MasterDataHolderBase::DecodeList(const TextAsset& asset, const Type& listType, void* list) {
+void MasterDataHolderBase::DecodeList(const TextAsset& asset, std::string_view wrapper, const Type& listType,
+                                      void* list) {
     // A table is {"ms": [rows]}: a record whose one member is the list.
-    const Schema wrapper({.name = "MasterSerialization"}, {{.fields = {{"ms", &listType, 0, false}}}});
-    Decode(asset, wrapper, list);
+    const Schema schema({.name = wrapper}, {{.fields = {{"ms", &listType, 0, false}}}});
+    Decode(asset, schema, list);
 }
 
 void MasterDataHolderBase::Decode(const TextAsset& asset, const Schema& schema, void* record) {

@@ -43,6 +43,16 @@ public:
         return DecodeRows<T>(*Take(assetName, autoRelease));
     }
 
+    /// The same for a table whose records are groups of rows.
+    template <class T>
+    std::optional<std::vector<T>> LoadPackedMasterTableFromCache(const std::string& assetName,
+                                                                 bool autoRelease = true) {
+        if (!IsCached(assetName)) {
+            return std::nullopt;
+        }
+        return DecodeRows<T>(*Take(assetName, autoRelease), kPacked);
+    }
+
     /// For a table without which the game cannot run: a missing one throws.
     template <class T>
     std::vector<T> RequireMasterTableFromCache(const std::string& assetName) {
@@ -71,6 +81,13 @@ public:
         return Fetch(std::move(assetName), [callback](const TextAsset& asset) { callback(DecodeRows<T>(asset)); });
     }
 
+    /// The same for a table whose records are groups of rows.
+    template <class T>
+    static Routine LoadPackedMasterTable(std::string assetName, Callback<void(std::vector<T>)> callback) {
+        return Fetch(std::move(assetName),
+                     [callback](const TextAsset& asset) { callback(DecodeRows<T>(asset, kPacked)); });
+    }
+
     /// The same, into a table of this holder.
     template <class T>
     static Routine LoadMaterTable(std::string assetName, MasterTable<T>& table) {
@@ -79,16 +96,19 @@ public:
     }
 
 private:
+    /// The two wrappers of a table's list read alike; the name tells what went wrong in an error.
+    static constexpr std::string_view kPlain = "MasterSerialization", kPacked = "GenericSerialization";
+
     template <class T>
-    static std::vector<T> DecodeRows(const TextAsset& asset) {
+    static std::vector<T> DecodeRows(const TextAsset& asset, std::string_view wrapper = kPlain) {
         std::vector<T> records;
-        DecodeList(asset, TypeOf<std::vector<T>>(), &records);
+        DecodeList(asset, wrapper, TypeOf<std::vector<T>>(), &records);
         return records;
     }
 
     std::shared_ptr<TextAsset> Take(const std::string& assetName, bool autoRelease);
     static Routine Fetch(std::string assetName, Callback<void(const TextAsset&)> decode);
-    static void DecodeList(const TextAsset& asset, const Type& listType, void* list);
+    static void DecodeList(const TextAsset& asset, std::string_view wrapper, const Type& listType, void* list);
     static void Decode(const TextAsset& asset, const Schema& schema, void* record);
 
     std::map<std::string, std::shared_ptr<TextAsset>> cachedMasterDataList;

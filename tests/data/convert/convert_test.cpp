@@ -43,6 +43,19 @@ TEST(ByteArrayReader, RefusesDamagedCountsButTakesANegativeLengthAsEmpty) {
     EXPECT_THROW(ByteArrayReader("\xFF\xFF\xFF\x7F").ReadIntArray(), std::out_of_range);
 }
 
+TEST(ByteArrayReader, ReadsTextsWrittenWithTheirLength) {
+    RecordWriter writer;
+    TableConverter::WriteStringToStream(writer, "é");
+    TableConverter::WriteStringToStream(writer, "");
+    TableConverter::WriteStringToStream(writer, "", false);
+    TableConverter::WriteStringToStream(writer, "ab", false);
+    EXPECT_EQ(writer.bytes, "\2\0\0\0é\0\0\0\0\0\0\0\0ab"s);
+    ByteArrayReader reader(writer.bytes);
+    EXPECT_THAT((std::array{TableConverter::ReadStringFromStream(reader), TableConverter::ReadStringFromStream(reader),
+                            TableConverter::ReadStringFromStream(reader), reader.ReadBytes(2)}),
+                ElementsAre("é", "", "", "ab"));
+}
+
 TEST(DumpArray, NumbersTheElementsFromOne) {
     std::vector<std::string> lines;
     const Log::Sink before = Log::SetSink([&lines](Log::Level, std::string_view line) { lines.emplace_back(line); });

@@ -52,6 +52,14 @@ TEST(MasterDataHolder, TheFirstTableOfANameIsDecodedOnce) {
     EXPECT_FALSE(holder.LoadMasterTableFromCache<UserRankInfo>("Ranks"));
 }
 
+TEST(MasterDataHolder, APackedTableCanStayCachedAndFailsWhenItIsNoList) {
+    MasterDataHolderBase holder;
+    Cache(holder, {{"Groups", R"({"ms":[{"id":3}]})"}, {"Damaged", R"({"ms":5})"}});
+    EXPECT_EQ(holder.LoadPackedMasterTableFromCache<UserRankInfo>("Groups", false).value().at(0).id, 3);
+    EXPECT_TRUE(holder.IsCached("Groups"));
+    EXPECT_THROW(holder.LoadPackedMasterTableFromCache<UserRankInfo>("Damaged"), JsonError);
+}
+
 TEST(MasterDataHolder, BadOrMissingTablesFailTheLoad) {
     EXPECT_NO_THROW(Decoded({}));
     EXPECT_ANY_THROW(Decoded({{"ItemTable", R"({"ms":[{"id":1},{"id":1}]})"}}));

@@ -47,7 +47,7 @@ void QuestMasterHolder::LoadCachedTables() {
     LoadFromCache(sessions, "SessionTable");
     LoadFromCache(enemyGroups, "EnemyGroupTable");
     LoadFromCache(enemies, "EnemyUnitTable");
-    if (auto drops = LoadMasterTableFromCache<QuestGroupDropList>("EnemyDropTable")) {
+    if (auto drops = LoadPackedMasterTableFromCache<QuestGroupDropList>("EnemyDropTable")) {
         questDropDics.clear();
         for (const QuestGroupDropList& group : *drops) {
             questDropDics.emplace(group.GetId(), group);
