@@ -37,7 +37,9 @@ public:
     static constexpr size_t MAX_DISP_GDPR = 2;
 
     void CreateDialog(OnClick onClick, Callback<void()> onBack);
-    void CreateCloseDialog(OnClick onClick, Callback<void()> onBack) { CreateDialog(std::move(onClick), std::move(onBack)); }
+    void CreateCloseDialog(OnClick onClick, Callback<void()> onBack) {
+        CreateDialog(std::move(onClick), std::move(onBack));
+    }
     void BackKeyClose() override;
 
     /// Selects a tab and loads its page.
