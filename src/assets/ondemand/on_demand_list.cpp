@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "battle/presentation/models/battle_model_manager.h"
 #include "lists/portraits/portrait_asset_holder.h"
 #include "shell/util/collections.h"
 
@@ -15,6 +16,10 @@ void PackedOnDemand::Packed(const IOnDemand& onDemand) {
     for (const std::string& name : onDemand.GetAssetBundles()) {
         Add(name);
     }
+}
+
+void PackedOnDemand::AddDropItem(ItemKind category) {
+    Add(BattleModelManager::GetRegisterName(category));
 }
 
 void PackedOnDemand::AddPortrait(const std::string& portrait) {

@@ -8,6 +8,7 @@
 
 namespace drevan {
 
+enum class ItemKind;
 enum class TransitMode;
 
 /// The archives of several sources.
@@ -18,6 +19,7 @@ public:
 
     void Add(const std::string& assetBundle);
     void Packed(const IOnDemand& onDemand);
+    void AddDropItem(ItemKind category);
     void AddPortrait(const std::string& portrait);
     /// Each once, in the order first added.
     std::vector<std::string> GetAssetBundles() const override { return m_PackedOnDemand; }

@@ -90,7 +90,9 @@ Routine OnDemandManager::Download(std::shared_ptr<List> list) {
         _isDownloading = false;
         m_UIProgress->FinishOnDemand();
     }));
-    co_await Hub().DownloadOnDemand(source);
+    // The source is asked again, as it may have changed while the list was made.
+    const auto again = list->GetAssetBundleLists();
+    co_await Hub().DownloadOnDemand(again ? again : source);
     co_await NextFrame();
 }
 

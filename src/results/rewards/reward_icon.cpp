@@ -1,14 +1,18 @@
 #include "results/rewards/reward_icon.h"
 
+#include "engine/core/format.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "results/anim/result_anim_controller.h"
 #include "ui/animation/placement_animations.h"
+#include "ui/widgets/text_utility.h"
 #include "units/items/item_create.h"
 
 namespace drevan {
 
-SCHEMA(RewardIcon, FIELDS(_itemCreate, _notWonObj, _countText, _scaleIn), OPTIONAL_FIELDS(_getEffect),
-       HANDLERS(OnClick, OnShown));
+SCHEMA(RewardIcon, FIELDS(_itemCreate, _notWonObj, _countText, _scaleIn),
+       OPTIONAL_FIELDS(_getEffect, _arrowObj, _upObj, _bonusAnim),
+       HANDLERS(OnClick, OnShown, UpdateItemNum, FinishBonusDisp));
 SCHEMA(RewardIconGroup, FIELDS(_template, _parent));
 
 namespace {
@@ -32,6 +36,11 @@ void RewardIcon::SetData(const SeverItemData& item, Callback<void()> onShown, De
     if (_getEffect) {
         _getEffect->SetActive(false);
     }
+    DisableBonusObj();
+}
+
+std::string RewardIcon::AddValueColor(const std::string& valueText, ValueColor vCol) {
+    return vCol == ValueColor::Yellow ? Format("<color=#FFFC00>{0}</color>", valueText) : valueText;
 }
 
 void RewardIcon::SetColor(bool won) {
@@ -73,6 +82,37 @@ void RewardIcon::ResumeEffect() {
 void RewardIcon::OnClick() {
     const auto detail = _onDetail;
     detail(ItemData(_item));
+}
+
+void RewardIcon::BonusDisp(int afterItemNum) {
+    _afterItemNum = afterItemNum;
+    if (_bonusAnim) {
+        _bonusAnim->SetAnimFinichCallBack(Bind(&RewardIcon::FinishBonusDisp));
+        _bonusAnim->SetEnableAnimator(true);
+    }
+}
+
+void RewardIcon::UpdateItemNum() {
+    _countText->SetText(TextUtility::GetxNum(_afterItemNum));
+}
+
+void RewardIcon::FinishBonusDisp() {
+    if (_bonusAnim) {
+        _bonusAnim->SetEnableAnimator(false);
+    }
+}
+
+void RewardIcon::DisableBonusObj() {
+    if (!_bonusAnim) {
+        return;
+    }
+    if (_arrowObj) {
+        _arrowObj->SetActive(false);
+    }
+    if (_upObj) {
+        _upObj->SetActive(false);
+    }
+    _bonusAnim->SetEnableAnimator(false);
 }
 
 void RewardIconGroup::SetData(const std::vector<SeverItemData>& items, Callback<void()> onShown,

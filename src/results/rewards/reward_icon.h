@@ -7,6 +7,7 @@ namespace drevan {
 
 class Image;
 class ItemCreate;
+class ResultAnimController;
 class ItemData;
 class ScaleAnimation;
 class Text;
@@ -15,6 +16,10 @@ class Text;
 class RewardIcon : public Component {
 public:
     using Detail = Callback<void(const ItemData&)>;
+    NESTED_ENUM(ValueColor, Default, Yellow);
+
+    /// The count in the colour of a bonus, or as it is.
+    static std::string AddValueColor(const std::string& valueText, ValueColor vCol);
 
     /// `onShown` runs at the end of the scale-in; `onDetail` at a tap.
     void SetData(const SeverItemData& item, Callback<void()> onShown, Detail onDetail, bool highlighted);
@@ -28,6 +33,13 @@ public:
     void OnClick();
     void OnShown();
 
+    /// Plays the bonus animation, whose key frame raises the count to `afterItemNum`.
+    void BonusDisp(int afterItemNum);
+    void UpdateItemNum();
+    void FinishBonusDisp();
+    /// Hides the bonus animation's arrow and mark, and stops it.
+    void DisableBonusObj();
+
 private:
     COMPONENT(RewardIcon, Component);
 
@@ -37,6 +49,10 @@ private:
     Ref<Text> _countText;
     Ref<ScaleAnimation> _scaleIn;
     Ref<SceneObject> _getEffect;
+    Ref<SceneObject> _arrowObj;
+    Ref<SceneObject> _upObj;
+    Ref<ResultAnimController> _bonusAnim;
+    int _afterItemNum = 0;
     SeverItemData _item;
     Callback<void()> _onShown;
     Detail _onDetail;

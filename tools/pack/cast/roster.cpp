@@ -57,6 +57,7 @@ std::vector<CastMember> ReadRoster(const std::vector<Block>& blocks) {
         member.id = static_cast<int>(block.Number(0));
         member.guide = static_cast<int>(block.OptionNumber("guide", 0));
         member.isBodyPart = block.Has("bodypart");
+        member.onDemand = block.Has("demand");
         Apply(member, block, kinds);
         if (std::ranges::count(roster, member.id, &CastMember::id) > 0) {
             block.Fail("another unit has this id");

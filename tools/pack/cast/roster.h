@@ -24,6 +24,8 @@ struct CastMember {
     int guide = 0;
     /// A piece of a larger enemy, which has an icon and nothing else.
     bool isBodyPart = false;
+    /// Its portrait and models are fetched when a screen first needs them, not in the first download.
+    bool onDemand = false;
 };
 
 /// Reads the `unit` blocks. A `kind` block holds statements that units take with `like`.

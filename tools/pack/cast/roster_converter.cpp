@@ -59,7 +59,7 @@ private:
 
     void PackPictures(const CastMember& member, DrawingKit::Sitter sitter) {
         _job.Derive(member.Named("p") + ".svg", SvgFile(750, 1334, _drawings.Draw("portrait", sitter)),
-                    "archive=texture/chara2d/{name}");
+                    member.onDemand ? "archive=texture/chara2d/{name} demand" : "archive=texture/chara2d/{name}");
         if (member.guide > 0) {
             _job.Derive(fmt::format("navi{:04}.svg", member.guide), SvgFile(512, 640, _drawings.Draw("guide", sitter)),
                         "archive=texture/navigation/{name}");

@@ -70,8 +70,9 @@ void PackFigure(Job& job, const CastMember& member, const ShapeKit& kit, const R
     writer.AddMesh("Body", figure, member.palette.Get("glow", member.source));
 
     const std::string name = member.Named("c");
-    job.Emit(Destination::InArchive("chara/" + name, name), ".glb", writer.Finish());
-    job.Emit(Destination::InArchive("chara/" + name, "ssd_" + name), ".json", Springs(figure, rig).dump());
+    job.Emit(Destination::InArchive("chara/" + name, name, member.onDemand), ".glb", writer.Finish());
+    job.Emit(Destination::InArchive("chara/" + name, "ssd_" + name, member.onDemand), ".json",
+             Springs(figure, rig).dump());
 }
 
 void PackWeapon(Job& job, const CastMember& member, Facets shape, const Rig& rig) {
@@ -85,7 +86,7 @@ void PackWeapon(Job& job, const CastMember& member, Facets shape, const Rig& rig
     writer.AddMesh("Wpn_Mesh", shape);
 
     const std::string name = member.Named("w");
-    job.Emit(Destination::InArchive("weapon/" + name, name), ".glb", writer.Finish());
+    job.Emit(Destination::InArchive("weapon/" + name, name, member.onDemand), ".glb", writer.Finish());
 }
 
 void PackWeaponMappings(Job& job, const Rig& rig) {

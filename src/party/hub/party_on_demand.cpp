@@ -1,0 +1,29 @@
+#include "assets/ondemand/on_demand_list.h"
+#include "battle/presentation/backgrounds/bg2d_manager.h"
+#include "shell/player/player_data.h"
+#include "shell/shared_objects.h"
+#include "ui/pages/transit_mode.h"
+#include "units/party/party_data.h"
+
+namespace drevan::OnDemand {
+namespace {
+
+/// The portraits and voices of the deck that the party page opens on.
+class OnDemandListParty : public OnDemandListBase {
+public:
+    std::shared_ptr<IOnDemand> GetAssetBundleLists() override {
+        return Hub().playerData ? Hub().playerData->SelectQuestPartyData() : nullptr;
+    }
+
+    Routine OnDevelop() override {
+        if (Bg2DManager::IsExist()) {
+            Bg2DManager::Instance().UnsetBg(Bg2DManager::Layer::Bg_1);
+        }
+        return {};
+    }
+};
+
+const Hook<OnDemandListParty> party(TransitMode::Party_PartyEditTop);
+
+} // namespace
+} // namespace drevan::OnDemand

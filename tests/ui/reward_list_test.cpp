@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/text.h"
+#include "results/rewards/reward_icon.h"
+#include "support/ui_fixture.h"
+#include "ui/widgets/reward_list.h"
+
+namespace drevan {
+namespace {
+
+TEST(RewardTexts, ColourTagsTakeTheTextsAlphaAndTheBonusCountIsYellow) {
+    struct Case {
+        std::string text;
+        float alpha;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"<color=#ff0000>Red</color>", 0.5f, "<color=#ff00007f>Red</color>"},
+        {"<color=#ff0000>Red</color>", 0.05f, "<color=#ff00000c>Red</color>"},
+        {"<color=#FF0000AA>a</color><COLOR=\"#00ff00\">b</color>", 1,
+         "<color=#FF0000ff>a</color><COLOR=\"#00ff00ff\">b</color>"},
+        {"<color=#ff0000>x</color>", 0, "<color=#ff000000>x</color>"},
+        {"no tags, <color=red>named</color>", 0.5f, "no tags, <color=red>named</color>"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RichtextAlphaAdapter::WithTagAlpha(c.text, c.alpha), c.expected) << c.text << " at " << c.alpha;
+    }
+    EXPECT_EQ(RewardIcon::AddValueColor("×12", RewardIcon::ValueColor::Yellow), "<color=#FFFC00>×12</color>");
+    EXPECT_EQ(RewardIcon::AddValueColor("×12", RewardIcon::ValueColor::Default), "×12");
+}
+
+class RichText : public UiFixture {};
+
+TEST_F(RichText, AFadeAndANewStringAreBothFollowedAFrameLater) {
+    const Ref<SceneObject> root =
+        Build(R"(<Text text="&lt;color=#112233&gt;one&lt;/color&gt;"><RichtextAlphaAdapter/></Text>)");
+    const Ref<Text> text = root->GetComponent<Text>();
+    engine.Step();
+    EXPECT_EQ(text->text(), "<color=#112233ff>one</color>");
+
+    Color faded = text->color();
+    faded.a = 0.5f;
+    text->SetColor(faded);
+    engine.Step();
+    EXPECT_EQ(text->text(), "<color=#1122337f>one</color>");
+
+    text->SetText("<color=#445566>two</color>");
+    engine.Step();
+    engine.Step();
+    EXPECT_EQ(text->text(), "<color=#4455667f>two</color>");
+}
+
+} // namespace
+} // namespace drevan
