@@ -13,9 +13,14 @@
 #include "home/footer/home_footer_manager.h"
 #include "home/home_ui_base.h"
 #include "home/hub/home_manager.h"
+#include "invasion/dispatch/order_result_texture_utill.h"
 #include "invasion/scene/invasion_scene.h"
 #include "party/hub/party_edit_manager.h"
+#include "pvp/pvp_data.h"
+#include "pvp/pvp_data_info.h"
+#include "results/bonus/result_bonus_text.h"
 #include "shell/header/user_info_manager.h"
+#include "shell/shared_objects.h"
 #include "story/player/story_manager.h"
 #include "units/detail/unit_detail.h"
 
@@ -23,7 +28,8 @@ namespace drevan {
 
 SCHEMA(HomeScene, FIELDS(_homeScrollObj, _footerManager),
        OPTIONAL_FIELDS(_homeManager, _partyEditManager, _gashaManager, _storyManager, _uiCameraFront, _uiCameraBack,
-                       _effectCameraBack, _presentBox, _menuPageManager, _unitDetailManager, _friendManager));
+                       _effectCameraBack, _presentBox, _menuPageManager, _unitDetailManager, _friendManager,
+                       _orderResultUtill));
 
 namespace {
 
@@ -130,6 +136,29 @@ void HomeScene::InvasionDialogClose() {
 
 void HomeScene::ResetSortFliter() {
     SaveData::Get().ResetSortFilter();
+}
+
+std::vector<std::string> HomeScene::SetWinCountBonus(int winCount) {
+    const auto season = Hub().pvpInfo ? Hub().pvpInfo->CurrentPvP() : nullptr;
+    if (!season) {
+        return {};
+    }
+    const auto reached = [winCount](const std::vector<PvpData::WinCountBonus>& bonuses, int none) {
+        int gain = none;
+        for (const auto& bonus : bonuses) {
+            if (bonus.winCount <= winCount) {
+                gain = bonus.gainPercent;
+            }
+        }
+        return gain;
+    };
+    // With no medal bonus reached the multiplier is one.
+    const int medalGain = reached(season->winCountMedalBonus, 100);
+    if (reached(season->winCountInvasionPointBonus, -1) < 0) {
+        return {};
+    }
+    const std::string medals = Localize("HO_PVP_77", ResultBonusText::getPercentText(medalGain));
+    return {Localize("HO_INV_HED_03", medals)};
 }
 
 } // namespace drevan

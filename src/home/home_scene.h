@@ -23,6 +23,7 @@ class PresentBoxManager;
 class HomeUIBase;
 class InvasionScene;
 class MenuPageManager;
+class OrderResultTextureUtill;
 class StoryDataManager;
 class StoryManager;
 class UiRect;
@@ -59,6 +60,11 @@ public:
     void SetNowUiBase(Ref<HomeUIBase> panel) { _nowUiBase = panel; }
     TopSceneMode GetCurrentSceneMode() const { return _topSceneMode; }
     Ref<InvasionScene> GetInvasionScene() const { return invasionScene; }
+    /// The order-result title pictures of the invasion's result lists; none in a scene without the holder.
+    Ref<OrderResultTextureUtill> OrderResultUtill() const { return _orderResultUtill; }
+    /// The line of the PvP win-count bonus for the invasion header: the medal gain that `winCount` wins reach, or no
+    /// line while no invasion-point bonus is reached. The last reached entry of each list counts, not the largest.
+    static std::vector<std::string> SetWinCountBonus(int winCount);
     /// Null in a scene without the present box.
     Ref<PresentBoxManager> PresentBox() const { return _presentBox; }
     Ref<UiRect> GetInvasionRectTransform() const;
@@ -166,6 +172,8 @@ private:
     Routine LoadPucture();
     void RequestQuestTokenCreate();
     void RequestQuestSneak(const std::string& token);
+    /// A launch stopped before the battle: the party page stays and can start again.
+    void StayOnPartyPage();
     void OnQuestSneak(const std::string& token, const Responce_quest_sneak& response);
     void ToPrologue();
     void RequestRaidTokenCreate();
@@ -199,6 +207,7 @@ private:
     Ref<Camera> _uiCameraBack;
     Ref<Camera> _effectCameraBack;
     Ref<InvasionScene> invasionScene;
+    Ref<OrderResultTextureUtill> _orderResultUtill;
     Ref<HomeUIBase> _nowUiBase;
     Ref<PresentBoxManager> _presentBox;
     Ref<FriendManager> _friendManager;

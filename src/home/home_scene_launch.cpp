@@ -45,6 +45,8 @@ void HomeScene::OnSelectStory() {
     QvApi::Boot_Login(Bind([this](BootLoginResultCode result, const std::vector<std::string>&) {
         if (result == BootLoginResultCode::Ok) {
             RequestQuestTokenCreate();
+        } else {
+            StayOnPartyPage();
         }
     }));
 }
@@ -65,21 +67,26 @@ void HomeScene::RequestQuestTokenCreate() {
 void HomeScene::RequestQuestSneak(const std::string& token) {
     QvApi::Boot_Login(Bind([this, token](BootLoginResultCode result, const std::vector<std::string>&) {
         if (result != BootLoginResultCode::Ok) {
+            StayOnPartyPage();
             return;
         }
         QvApi::Call_quest_sneak(Request_quest_Sneak(token),
                                 Bind([this, token](bool success, std::shared_ptr<Responce_quest_sneak> response) {
                                     if (!success) {
-                                        // The page stays, and its start must work again.
-                                        Hub().playerData->ResetAllPartyData();
-                                        if (_homeManager) {
-                                            _homeManager->RearmPartyStart();
-                                        }
+                                        StayOnPartyPage();
                                         return;
                                     }
                                     OnQuestSneak(token, *response);
                                 }));
     }));
+}
+
+void HomeScene::StayOnPartyPage() {
+    // The page stays, and its start, which the tap used up, must work again.
+    Hub().playerData->ResetAllPartyData();
+    if (_homeManager) {
+        _homeManager->RearmPartyStart();
+    }
 }
 
 void HomeScene::OnQuestSneak(const std::string& token, const Responce_quest_sneak& response) {

@@ -12,6 +12,7 @@
 
 #include "home/hub/home_manager.h"
 #include "home/menu/menu_page_manager.h"
+#include "invasion/dispatch/order_result_texture_utill.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/scene/invasion_scene.h"
 #include "lists/icons/icon_atlas_manager.h"
@@ -50,6 +51,9 @@ Routine HomeScene::StartUp() {
 
     co_await InitializeInvasionScene();
     // TODO(invasion): InvasionPVManager::Initialize, once the map cinematics exist.
+    if (_orderResultUtill) {
+        _orderResultUtill->Initialize();
+    }
     _homeScrollObj->SetActive(false);
     _topSceneMode = TopSceneMode::HomeTop;
 

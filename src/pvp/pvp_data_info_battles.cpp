@@ -123,13 +123,15 @@ void PvPDataInfo::RequestPvPResult(int invasionId, int pvpId, std::string token,
     Request_pvp_battleresult request(invasionId, season ? season->pvpId : pvpId, std::move(token), win, opponentUserId,
                                      std::move(hash));
     BattleInfo& battle = *Hub().battleInfo;
+    // Kept until the server has taken it, so that a refused report loses nothing.
     if (!battle.achievementResult.empty()) {
-        request.updateAchieveList = ToJson(std::exchange(battle.achievementResult, {}));
+        request.updateAchieveList = ToJson(battle.achievementResult);
     }
     battle.SetRaidTotalDamage(0);
     const auto finish = ApplyOnSuccess(ApplyResult, endCallback, failedCallback);
     Call_pvp_battleresult(request, [finish](ResponseCode code, std::shared_ptr<Response_pvp_battleresult> response) {
         if (code == ResponseCode::SUCCESS) {
+            Hub().battleInfo->achievementResult.clear();
             BattleMilestone::Delete(SlotData::LoadSlotInfo());
         }
         finish(code, std::move(response));

@@ -125,8 +125,9 @@ void RaidDataInfo::RequestRaidResult(int raidId, int level, int win, std::string
     } else {
         battle.dropResult.clear();
     }
-    request.dropResult = ToJson(std::exchange(battle.dropResult, {}));
-    request.updateAchieveList = ToJson(std::exchange(battle.achievementResult, {}));
+    // The lists stay with the battle until the server has taken them, so that a refused report loses nothing.
+    request.dropResult = ToJson(battle.dropResult);
+    request.updateAchieveList = ToJson(battle.achievementResult);
     request.turn = TurnsFought();
 
     const auto finish = ApplyOnSuccess(ApplyResult, endCallback, errorCallback);
@@ -136,6 +137,8 @@ void RaidDataInfo::RequestRaidResult(int raidId, int level, int win, std::string
             DeleteSnapshot();
         }
         if (code == ResponseCode::SUCCESS) {
+            Hub().battleInfo->dropResult.clear();
+            Hub().battleInfo->achievementResult.clear();
             Hub().battleInfo->SetRaidTotalDamage(0);
             ResetNewUnitMarks(response->units);
         }

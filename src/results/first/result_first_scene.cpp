@@ -152,6 +152,10 @@ void ResultFirstScene::LeaveAfterFailure(ResponseCode code) {
     });
 }
 
+void ResultFirstScene::LeaveAfterLastFailure() {
+    LeaveAfterFailure(ResponseCode(QvApi::GetAPIReturnCode()));
+}
+
 void ResultFirstScene::OnQuestClear(const Response_quest_clear& response) {
     BattleInfo& battle = *Hub().battleInfo;
     battle.dropResult.clear();
@@ -204,8 +208,10 @@ void ResultFirstScene::RequestPvPResultApiCall(Callback<void()> endCallback) {
                                                              result->gainUnitExperience);
                                               Hub().pvpInfo->PvPBattleResultResponse = result;
                                               endCallback();
-                                          }));
-        }));
+                                          }),
+                                          Bind(&ResultFirstScene::LeaveAfterLastFailure));
+        }),
+        Bind(&ResultFirstScene::LeaveAfterLastFailure));
 }
 
 void ResultFirstScene::RequestRaidResultApiCall(Callback<void()> endCallback) {
@@ -230,8 +236,9 @@ void ResultFirstScene::RequestRaidResultApiCall(Callback<void()> endCallback) {
                     FillResultData(*result, result->gainUserExprience, result->gainUnitExprience);
                     endCallback();
                 }),
-                [] {});
-        }));
+                Bind(&ResultFirstScene::LeaveAfterLastFailure));
+        }),
+        Bind(&ResultFirstScene::LeaveAfterLastFailure));
 }
 
 std::vector<std::string> ResultFirstScene::GetBonusText(ResultBonusText::RewardType type) {

@@ -68,6 +68,8 @@ private:
     void InitHeader();
     std::vector<std::string> GetBonusText(ResultBonusText::RewardType type);
     void LeaveAfterFailure(ResponseCode code);
+    /// For the reports whose failure callbacks are told no code: the code of the answer that failed.
+    void LeaveAfterLastFailure();
     void RegisterStates();
     static void StartBonus(const Ref<TextFadeChanger>& fader, std::vector<std::string> texts);
 
