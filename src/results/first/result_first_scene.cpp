@@ -19,6 +19,7 @@
 #include "invasion/model/invasion_info.h"
 #include "invasion/top/affiliation_gauge.h"
 #include "lists/icons/icon_atlas_manager.h"
+#include "party/growth/party_buildup_anim_controller.h"
 #include "pvp/pvp_data_info.h"
 #include "pvp/server/pvp_battle_calls.h"
 #include "raid/raid_calls.h"
@@ -53,7 +54,7 @@ SCHEMA(ResultFirstScene,
               totalDamageDialog),
        OPTIONAL_FIELDS(_uiCamera, _contentRectTransformF, _pageWidth, _rewardInvasionPoint, _effectTextInvasionPoint,
                        _countUpRewardInvasionPoint, _affiliationGauge, _header, _questNameText, _questGroupNumText,
-                       _questRankText, _normalImage, _hardImage, _hellImage, _questImage),
+                       _questRankText, _normalImage, _hardImage, _hellImage, _questImage, _abilityReleaseAnim),
        HANDLERS(NextPage, OnClickTotalDamage));
 
 void ResultFirstScene::StartResultScene(QuestType questType, std::vector<Ref<SceneObject>> nextPage) {

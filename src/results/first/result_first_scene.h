@@ -11,6 +11,8 @@ namespace drevan {
 class AffiliationGauge;
 class Camera;
 class AutoCountUp;
+class PartyBuildupAnimController;
+class Texture;
 class CharaParam;
 class RawImage;
 class ResultPartyUnit;
@@ -93,6 +95,7 @@ private:
     void SkipCountUpRewardExp();
     void ShowNextRank(int rest, int max);
     Routine PlayRankUpAnimation();
+    Ref<Camera> EffectCamera() const;
     void OpenPlayerRankUpDetailDialog();
 
     // The units (result_first_scene_units.cpp).
@@ -102,6 +105,10 @@ private:
     void UnitExpCountEnd();
     void UnitResonanceCountEnd(size_t slot);
     void ResonanceMaxCheck();
+    /// The ability-release banner, after which the attachments of the units at full resonance are shown.
+    Routine StartAnim();
+    Routine LoadImage();
+    void PlayAbilityReleaseEffect();
     std::string GetBonusTextResonance(bool percent) const;
 
     // Scene references.
@@ -146,6 +153,8 @@ private:
     Ref<AutoCountUp> _countUpRewardUnitExp;
     std::vector<Ref<SceneObject>> _effectTextResonancePercent;
     std::vector<Ref<SceneObject>> _effectTextResonanceAdd;
+    Ref<PartyBuildupAnimController> _abilityReleaseAnim;
+    std::shared_ptr<Texture> _abilityReleaseTex;
 
     // Run-time state.
     QuestType _resultType = QuestType::None;

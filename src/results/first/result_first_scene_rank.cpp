@@ -152,13 +152,14 @@ void ResultFirstScene::SkipCountUpRewardExp() {
     _levelCountEnd = true;
 }
 
+Ref<Camera> ResultFirstScene::EffectCamera() const {
+    // The page's own camera, or the one that the result scene lends.
+    return _uiCamera ? _uiCamera : ResultManager::IsExist() ? ResultManager::Instance().EffectCameraFront() : nullptr;
+}
+
 Routine ResultFirstScene::PlayRankUpAnimation() {
     _rankUpAnimObj->SetActive(true);
-    // The page's own camera, or the one that the result scene lends.
-    const Ref<Camera> camera = _uiCamera                  ? _uiCamera
-                               : ResultManager::IsExist() ? ResultManager::Instance().EffectCameraFront()
-                                                          : nullptr;
-    if (camera) {
+    if (const Ref<Camera> camera = EffectCamera()) {
         EffectManager::Instance().CreateEffect("eff_u00601_01", camera, _rankUpAnimObj->rect(),
                                                UIVFXLayer::BattleMainBackOfUI, 0.7f);
     }

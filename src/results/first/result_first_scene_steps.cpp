@@ -184,6 +184,7 @@ void ResultFirstScene::NextPage() {
     for (const auto& row : _resultPartyUnit) {
         row->DestroyEffect();
     }
+    _abilityReleaseTex = nullptr;
     for (const auto& page : _nextPageObj) {
         page->SetActive(true);
     }

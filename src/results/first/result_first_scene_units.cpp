@@ -1,8 +1,16 @@
 #include "results/first/result_first_scene.h"
 
+#include "assets/archive/asset_bundle_load_manager.h"
+#include "assets/archive/asset_bundle_names.h"
 #include "assets/sound/sound_manager.h"
+#include "battle/presentation/effects/effect_manager.h"
+#include "battle/presentation/effects/lumo_helpers.h"
 #include "data/text/localize.h"
+#include "engine/render/camera.h"
+#include "engine/render/texture.h"
+#include "engine/scene/ui_rect.h"
 #include "engine/ui/text.h"
+#include "party/growth/party_buildup_anim_controller.h"
 #include "results/first/result_party_unit.h"
 #include "results/rewards/result_scene.h"
 #include "ui/widgets/auto_count_up.h"
@@ -116,12 +124,41 @@ void ResultFirstScene::UnitResonanceCountEnd(size_t slot) {
         reachedMax = reachedMax || row->isResonanceMax();
     }
     if (reachedMax) {
-        // TODO(buildup-anim): the ability-release animation plays here before the attachments are shown.
         _unitResonanceMaxCheckCnt = 0;
-        _unitResonanceMaxCheck = true;
+        StartRoutine(StartAnim());
         return;
     }
     _stateMachine->ChangeState(NextProgress(false));
+}
+
+Routine ResultFirstScene::StartAnim() {
+    _isSkip = false;
+    const Callback<void()> checkAttachments = Bind([this] { _unitResonanceMaxCheck = true; });
+    if (!_abilityReleaseAnim) {
+        checkAttachments();
+        co_return;
+    }
+    co_await LoadImage();
+    _abilityReleaseAnim->SetData(checkAttachments, _abilityReleaseTex,
+                                 Bind(&ResultFirstScene::PlayAbilityReleaseEffect), nullptr);
+    _abilityReleaseAnim->object().SetActive(true);
+    Sound().PlayJingle(JingleInfoId::BuildUpGoodSuccess, 0, 0);
+}
+
+Routine ResultFirstScene::LoadImage() {
+    co_await AssetBundleLoadManager::LoadTextureText(
+        std::string(AssetBundleNames::TextOpenAbilityABN),
+        Bind([this](std::shared_ptr<Texture> texture) { _abilityReleaseTex = std::move(texture); }));
+}
+
+void ResultFirstScene::PlayAbilityReleaseEffect() {
+    const Ref<Camera> camera = EffectCamera();
+    if (!camera) {
+        return;
+    }
+    const Ref<UiRect> rect = _abilityReleaseAnim->object().rect();
+    EffectManager::Instance().CreateEffect("eff_hm0301_08", camera, rect, UIVFXLayer::BattleMainBackOfUI,
+                                           LumoClampScreen::Clamp(*rect, LumoClampScreen::MatchMode::Shrink));
 }
 
 ResultFirstScene::Progress ResultFirstScene::UpdateUnitExp() {
