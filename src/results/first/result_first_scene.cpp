@@ -38,6 +38,8 @@
 #include "story/quests/quest_data.h"
 #include "story/quests/quest_utill.h"
 #include "title/tutorial/tutorial_manager.h"
+#include "ui/animation/all_alpha_animation.h"
+#include "ui/animation/placement_animations.h"
 #include "ui/pages/transition_manager.h"
 #include "ui/widgets/auto_count_up.h"
 #include "ui/widgets/text_fade_changer.h"
@@ -54,7 +56,9 @@ SCHEMA(ResultFirstScene,
               totalDamageDialog),
        OPTIONAL_FIELDS(_uiCamera, _contentRectTransformF, _pageWidth, _rewardInvasionPoint, _effectTextInvasionPoint,
                        _countUpRewardInvasionPoint, _affiliationGauge, _header, _questNameText, _questGroupNumText,
-                       _questRankText, _normalImage, _hardImage, _hellImage, _questImage, _abilityReleaseAnim),
+                       _questRankText, _normalImage, _hardImage, _hellImage, _questImage, _abilityReleaseAnim,
+                       _rewardUnitExpF, _preparationRewardArea, _prepartionUnitExpArea, _affiliationAnimPos,
+                       _affiliationAnimAlpha),
        HANDLERS(NextPage, OnClickTotalDamage));
 
 void ResultFirstScene::StartResultScene(QuestType questType, std::vector<Ref<SceneObject>> nextPage) {
@@ -259,8 +263,10 @@ void ResultFirstScene::Init() {
     } else {
         InitInvasion();
     }
-    for (const auto& area : {_rewardRoot, _rewardGold, _rewardExp, _rewardUnitExp}) {
-        area->SetActive(true);
+    for (const auto& area : {_rewardRoot, _rewardGold, _rewardExp, _rewardUnitExp, _rewardUnitExpF}) {
+        if (area) {
+            area->SetActive(true);
+        }
     }
     _countUpRewardGold->Init(0, "");
     StartBonus(_effectTextGolod, GetBonusText(RewardType::credit));
@@ -311,6 +317,17 @@ void ResultFirstScene::InitHeader() {
 
 void ResultFirstScene::InitInvasion() {
     InitHeader();
+    if (Hub().invasionInfo && Hub().invasionInfo->IsPreparation()) {
+        // Without the gauge and the points the rewards close up. The areas share their places' anchors.
+        const auto takePlace = [](const Ref<SceneObject>& area, const Ref<UiRect>& place) {
+            if (area && place) {
+                area->rect()->SetSizeDelta(place->sizeDelta());
+                area->rect()->SetAnchoredPosition(place->anchoredPosition());
+            }
+        };
+        takePlace(_rewardRoot, _preparationRewardArea);
+        takePlace(_rewardUnitExpF, _prepartionUnitExpArea);
+    }
     if (!_isHeld) {
         if (_rewardInvasionPoint) {
             _rewardInvasionPoint->SetActive(false);
@@ -325,6 +342,7 @@ void ResultFirstScene::InitInvasion() {
             }
         }
         _affiliationGauge->Initialize(settings, 256);
+        _affiliationGauge->SetSymbol(AffiliationGauge::SymbolCharaPos::Low);
         _affiliationGauge->SetPoint(1, 1);
         _affiliationGauge->SetDisp("");
         _affiliationGauge->object().SetActive(false);

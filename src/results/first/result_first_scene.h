@@ -9,6 +9,8 @@
 namespace drevan {
 
 class AffiliationGauge;
+class AllAlphaAnimation;
+class PositionAnimation;
 class Camera;
 class AutoCountUp;
 class PartyBuildupAnimController;
@@ -121,6 +123,12 @@ private:
     Ref<SceneObject> _rewardGold;
     Ref<SceneObject> _rewardExp;
     Ref<SceneObject> _rewardUnitExp;
+    Ref<SceneObject> _rewardUnitExpF;
+    /// Where the reward areas stand while the invasion is in preparation.
+    Ref<UiRect> _preparationRewardArea;
+    Ref<UiRect> _prepartionUnitExpArea;
+    Ref<PositionAnimation> _affiliationAnimPos;
+    Ref<AllAlphaAnimation> _affiliationAnimAlpha;
     Ref<TextFadeChanger> _effectTextInvasionPoint;
     Ref<TextFadeChanger> _effectTextGolod;
     Ref<TextFadeChanger> _effectTextExp;

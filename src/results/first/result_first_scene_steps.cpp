@@ -1,5 +1,8 @@
 #include "results/first/result_first_scene.h"
 
+#include "ui/animation/all_alpha_animation.h"
+#include "ui/animation/placement_animations.h"
+
 #include "assets/sound/sound_manager.h"
 #include "battle/flow/battle_info.h"
 #include "engine/core/clock.h"
@@ -71,6 +74,12 @@ ResultFirstScene::Progress ResultFirstScene::EnterAffiliation() {
         _affiliationGauge->SetPoint(_invasionPointDrevan, _invasionPointHuman - gain);
     }
     _affiliationGauge->SetDisp("");
+    for (const Ref<UIAnimation>& entrance :
+         {Ref<UIAnimation>(_affiliationAnimAlpha), Ref<UIAnimation>(_affiliationAnimPos)}) {
+        if (entrance) {
+            entrance->Play(false);
+        }
+    }
     return Progress::Affiliation;
 }
 
