@@ -68,6 +68,8 @@ public:
     void Close() override;
     void BackKeyClose() override;
     bool isOnTransitMode(TransitMode transitMode) const override;
+    /// A back press that comes while the page is still coming in closes it as soon as it has come to rest.
+    void OnFrame() override;
 
     void SetOnView(View view, bool animation) { SetView(view, true, animation); }
     void SetOffView(View view) { SetView(view, false, false); }
@@ -165,6 +167,7 @@ private:
     ViewTabMode _tabMode = ViewTabMode::Skill;
     DetailMode _detailMode = DetailMode::PlayerUnit;
     bool _isControlInfo = true;
+    bool _isBackKeyHeld = false;
     bool _isViewAwakeSkill = false;
     bool _isViewAwakePortrait = false;
     std::optional<RectBestFit> _skillTextBestFit;

@@ -48,6 +48,7 @@ bool UnitDetail::IsTutorialUser() {
 
 void UnitDetail::Open() {
     Super::Open();
+    _isBackKeyHeld = false;
     _isViewAwakePortrait = false;
     LoadCharacter2D();
     OnTweenOn();
@@ -67,6 +68,21 @@ void UnitDetail::Close() {
 void UnitDetail::ShowBars(bool show) {
     UserInfoManager::SetActive(show);
     SafeActive(HomeFooterManager::FooterObj(), show);
+}
+
+void UnitDetail::OnFrame() {
+    if (!IsBackKeyEnable) {
+        _isBackKeyHeld = false;
+    } else if (InputManager::IsInputBackKey() && !IsEnableBack()) {
+        _isBackKeyHeld = true;
+    } else if (_isBackKeyHeld && IsEnableBack()) {
+        _isBackKeyHeld = false;
+        if (!CheckCloseSystemDialog()) {
+            BackKeyClose();
+        }
+        return;
+    }
+    Super::OnFrame();
 }
 
 void UnitDetail::BackKeyClose() {

@@ -4,6 +4,7 @@
 #include "sandbox/core/route.h"
 #include "sandbox/inbox/friend_book.h"
 #include "sandbox/player/game_params.h"
+#include "sandbox/player/goods.h"
 #include "sandbox/player/player_data.h"
 
 // Friends: requests stand on both sides until they are accepted, refused or taken back, and every list keeps to its
@@ -172,12 +173,19 @@ const NoticeShare notice([](Account& account, Json& data) {
     data["hasReceiveFriend"] = BookOf(account).received.empty() ? 0 : 1;
 });
 
-/// Another player of the city, a little way along.
-Account& Neighbour(World& world, const char* name, int rank, int hoursAway) {
+/// Another player of the city, a little way along, led by a unit of their own: the `rosterIndex`th of the roster,
+/// raised with their rank.
+Account& Neighbour(World& world, const char* name, int rank, int hoursAway, std::size_t rosterIndex) {
     Account& other = PrepareAccount(world, "new");
     other.name = name;
     other.rank = rank;
     other.loginUtcTime = world.now() - hoursAway * 3600;
+    const auto roster = world.tables().Document("accounts").at("roster").get<std::vector<int>>();
+    if (!roster.empty() && world.tables().Find("UnitTable", roster[rosterIndex % roster.size()])) {
+        Unit& leader = AddUnit(other, roster[rosterIndex % roster.size()], std::clamp(rank + 10, 1, 30));
+        other.leaderUnitNo = leader.no;
+        other.currentDeck().front() = leader.no;
+    }
     return other;
 }
 
@@ -194,11 +202,11 @@ void Ask(Account& from, Account& to) {
 /// A ranked player has three friends, one request waiting for an answer and one of their own out.
 const AccountShare ranked("ranked", [](Account& account) {
     World& world = account.world();
-    Befriend(account, Neighbour(world, "Ash Maren", 24, 2));
-    Befriend(account, Neighbour(world, "Ilse Corve", 9, 30));
-    Befriend(account, Neighbour(world, "Tobin Vey", 17, 200));
-    Ask(Neighbour(world, "Mirel Dask", 14, 5), account);
-    Ask(account, Neighbour(world, "Quill Aren", 31, 1));
+    Befriend(account, Neighbour(world, "Ash Maren", 24, 2, 3));
+    Befriend(account, Neighbour(world, "Ilse Corve", 9, 30, 6));
+    Befriend(account, Neighbour(world, "Tobin Vey", 17, 200, 1));
+    Ask(Neighbour(world, "Mirel Dask", 14, 5, 9), account);
+    Ask(account, Neighbour(world, "Quill Aren", 31, 1, 12));
 });
 
 std::string AskCommand(World& world, Words& words) {
