@@ -26,6 +26,7 @@ void Describe(CLI::App& program, LaunchOptions& options) {
 
 void Play(const LaunchOptions& options) {
     using std::chrono::steady_clock;
+    Application::RequireContent();
     // The window comes first and goes last: the engine's objects hold its textures.
     Window window({.width = options.width, .height = options.height});
     SoundDevice speaker;

@@ -17,9 +17,7 @@ Application* currentApplication = nullptr;
 
 Application::Application(LaunchOptions options, Engine::Timing timing) : _options(std::move(options)) {
     Log::SetVerbose(_options.verbose);
-    if (!Resources::Available()) {
-        throw std::runtime_error("the game's content is missing from " + BuildInfo::PackedContentDirectory().string());
-    }
+    RequireContent();
     Paths::Open(_options.dataDirectory);
     _engine.emplace(timing);
     currentApplication = this;
@@ -34,6 +32,12 @@ Application::~Application() {
 
 Application* Application::current() {
     return currentApplication;
+}
+
+void Application::RequireContent() {
+    if (!Resources::Available()) {
+        throw std::runtime_error("the game's content is missing from " + BuildInfo::PackedContentDirectory().string());
+    }
 }
 
 void Application::Launch() {

@@ -19,6 +19,8 @@ public:
 
     /// Null when none exists.
     static Application* current();
+    /// Throws when the packed content is not beside the program; the window and the sound device can wait for it.
+    static void RequireContent();
 
     /// Loads the first scene.
     void Launch();

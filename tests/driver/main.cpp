@@ -1,5 +1,6 @@
 #include "driver/client.h"
 #include "driver/command.h"
+#include "driver/content_age.h"
 #include "driver/journey.h"
 #include "engine/core/build_info.h"
 
@@ -91,6 +92,7 @@ int Drive(Request request) {
     const bool named = !request.file.empty() && request.file != "-";
     Journey journey(request.options, named ? std::filesystem::path(request.file).stem().string() : "journey");
     try {
+        RequireFreshContent(BuildInfo::SourceDirectory() / "content", BuildInfo::PackedContentDirectory());
         Play(journey, request);
         return 0;
     } catch (const std::exception& failure) {

@@ -167,6 +167,8 @@ TEST_F(Packer, NamesTheFileAndLineOfAMistake) {
         {{{"T.table.tsv", "id name\n1 a"}}, "T.table.tsv:1: "},
         {{{"T.table.tsv", "kind:enum\nStory"}}, "T.table.tsv:2: column \"kind:enum\""},
         {{{"T.table.tsv", "a.0\ta.1\n\t5"}}, "T.table.tsv:2: column \"a.1\""},
+        {{{"T.table.tsv", "id\texp\n1\t120\n2\t\n3\tx"}}, "T.table.tsv:4: column \"exp\": \"x\" is text, where line 2"},
+        {{{"T.table.tsv", "ids[]\n1, true"}}, "T.table.tsv:2: column \"ids[]\": true is true or false"},
         {{{"a.svg", "<svg>\n<svg id='x'/></svg>"}}, "a.svg:2: width and height"},
         {{{"a/x.svg", sprite}, {"b/x.svg", sprite}}, "b/x.svg:2: x is already drawn at a/x.svg:2"},
         {{{"a.xml", "<"}, {"b.xml", "<"}}, "\nb.xml:1: "},

@@ -50,7 +50,8 @@ Json ParseValue(std::string_view cell, const Column& column) {
     return value.is_discarded() ? Json(cell) : value;
 }
 
-void SetField(Json& record, const Column& column, const std::string& cell) {
+/// Sets the field that the column names, and gives it.
+const Json& SetField(Json& record, const Column& column, const std::string& cell) {
     Json* field = &record;
     for (const std::string& step : column.steps) {
         const bool isIndex = std::ranges::all_of(step, [](unsigned char c) { return std::isdigit(c); });
@@ -63,13 +64,48 @@ void SetField(Json& record, const Column& column, const std::string& cell) {
         throw std::runtime_error("the field is given twice");
     }
     if (!column.isList) {
-        *field = ParseValue(cell, column);
-        return;
+        return *field = ParseValue(cell, column);
     }
     for (const std::string& item : Split(cell, ',')) {
         field->push_back(ParseValue(Trim(item), column));
     }
+    return *field;
 }
+
+std::string_view KindOf(const Json& value) {
+    switch (value.type()) {
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_float: return "a number";
+    case Json::value_t::boolean: return "true or false";
+    case Json::value_t::string: return "text";
+    case Json::value_t::array: return "a list";
+    case Json::value_t::object: return "an object";
+    default: return "null";
+    }
+}
+
+/// The kind of a column's values is that of its first cell: a record's field holds one kind, and a cell of another
+/// would only fail when the game reads the table.
+struct ColumnKind {
+    void Check(const Json& values, const Column& column, int line) {
+        if (!column.type.empty()) {
+            return;
+        }
+        for (const Json& value : column.isList ? values : Json::array({values})) {
+            if (kind.empty()) {
+                kind = KindOf(value);
+                firstLine = line;
+            } else if (KindOf(value) != kind) {
+                throw std::runtime_error(fmt::format("{} is {}, where line {} has {}; mark the column :text if it is text",
+                                                     value.dump(), KindOf(value), firstLine, kind));
+            }
+        }
+    }
+
+    std::string_view kind;
+    int firstLine = 0;
+};
 
 Json Row(int line, Json record) {
     return {{"line", line}, {"record", std::move(record)}};
@@ -89,12 +125,13 @@ Json TsvRows(const Job& job) {
 
     std::vector<Column> columns;
     forEachCell(table.header, [&](size_t, const std::string& cell) { columns.push_back(ParseColumn(cell)); });
+    std::vector<ColumnKind> kinds(columns.size());
     Json rows = Json::array();
     for (const Tsv::Row& row : table.rows) {
         Json record = Json::object();
         forEachCell(row, [&](size_t index, const std::string& cell) {
             if (!cell.empty()) {
-                SetField(record, columns[index], cell);
+                kinds[index].Check(SetField(record, columns[index], cell), columns[index], row.line);
             }
         });
         rows.push_back(Row(row.line, std::move(record)));
