@@ -12,7 +12,6 @@
 #include "units/items/item_info.h"
 #include "units/master/master_unit_info.h"
 #include "units/master/player_unit_info.h"
-#include "units/weapons/weapon_attr_image.h"
 #include "units/weapons/weapon_param.h"
 
 namespace drevan {
@@ -62,15 +61,8 @@ bool MasterDataHolder::GetWeaponAttr(int target, int attr) const {
 }
 
 std::optional<std::vector<std::string>> MasterDataHolder::GetWeaponAttrImageNames(WeaponAttribute attr) const {
-    const auto column = weaponAttrDic2.find(int(attr));
-    if (column == weaponAttrDic2.end()) {
-        return std::nullopt;
-    }
-    std::vector<std::string> names;
-    for (const int basicType : column->second) {
-        ListExtensions::AddDistinct(names, GetWeaponAttrImageName(WeaponAttribute(basicType)));
-    }
-    return names;
+    const auto column = weaponAttrImageNames.find(int(attr));
+    return column == weaponAttrImageNames.end() ? std::nullopt : std::optional(column->second);
 }
 
 std::string MasterDataHolder::GetAbilityIconGroupInfo(int id) const {

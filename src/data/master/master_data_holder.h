@@ -161,6 +161,8 @@ private:
     std::unordered_map<int, Row<WeaponParam>> _weaponParamDic;
     /// For each weapon type, the basic types that it counts as.
     std::map<int, std::vector<int>> weaponAttrDic2;
+    /// For each weapon type, the icons of its basic types.
+    std::map<int, std::vector<std::string>> weaponAttrImageNames;
     Row<CardTrimmingController> _cardTrimmingController;
     Row<PackedOrderAdditionalCost> _orderAdditionalCost;
     Row<DistributionData> _distributionAssets;

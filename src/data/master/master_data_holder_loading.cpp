@@ -18,12 +18,14 @@
 #include "invasion/dispatch/order_additional_cost.h"
 #include "raid/raid_master_rows.h"
 #include "results/achievements/achievement_info.h"
+#include "shell/util/collections.h"
 #include "story/quests/trophies/quest_trophy_info.h"
 #include "units/attachments/attachment_info.h"
 #include "units/items/item_info.h"
 #include "units/master/master_unit_info.h"
 #include "units/master/master_unit_resource_info.h"
 #include "units/master/status_upper_info.h"
+#include "units/weapons/weapon_attr_image.h"
 #include "units/weapons/weapon_param.h"
 
 namespace drevan {
@@ -122,12 +124,25 @@ void MasterDataHolder::DecodeWeapons() {
 
 void MasterDataHolder::DecodeWeaponAttributes() {
     WeaponAttrInfos = {};
-    LoadFromCache(WeaponAttrInfos, "WeaponAttr");
     weaponAttrDic2.clear();
+    // Without the table the names of the last one stay, as the icons that show them do.
+    if (!IsCached("WeaponAttr")) {
+        return;
+    }
+    LoadFromCache(WeaponAttrInfos, "WeaponAttr");
     for (const auto& row : WeaponAttrInfos) {
         for (size_t i = 0; i < std::min(row->keysList.size(), row->valsList.size()); ++i) {
             if (row->valsList[i]) {
                 weaponAttrDic2[row->keysList[i]].push_back(row->id);
+            }
+        }
+    }
+    weaponAttrImageNames.clear();
+    for (const auto& [attr, basicTypes] : weaponAttrDic2) {
+        std::vector<std::string>& names = weaponAttrImageNames[attr];
+        for (const int basicType : basicTypes) {
+            if (const std::string name = GetWeaponAttrImageName(WeaponAttribute(basicType)); !name.empty()) {
+                ListExtensions::AddDistinct(names, name);
             }
         }
     }

@@ -16,6 +16,7 @@ class AttachmentData;
 class CharaParam;
 class PartyData;
 struct ServerAreaFightPartyData;
+struct ServerAreaFightPartyUnitsData;
 struct ServerPartyData;
 struct UserFriendListData;
 
@@ -109,6 +110,8 @@ public:
     std::shared_ptr<AreaFightPartyData> SelectAreaFightPartyData() const;
     void SetAreaFightPartyData(std::vector<ServerAreaFightPartyData> serverParty);
     void ResetAreaFightPartyData();
+    /// Places one legion, its leader and supporters, into a deck.
+    void SetAreaFightParty(AreaFightPartyData& party, const ServerAreaFightPartyUnitsData& serverUnitsData) const;
     void ResetAreaFightPartyPos();
     void ResetAllPartyData();
 

@@ -75,12 +75,16 @@ void PlayerData::ResetAreaFightPartyData() {
         deck->partyNo = saved.deckNo;
         deck->isCurrent = std::ssize(AreaFightPartyDatas) == userData.currentAreaFightDeckNo;
         for (const ServerAreaFightPartyUnitsData& legion : saved.units) {
-            const PartyPosType place = FromServerPosition(legion.positionId);
-            deck->SetUnit(GetUnitInfo(legion.unitNo), place);
-            for (const auto& supporter : legion.supportUnits) {
-                deck->SetSupportUnit(GetUnitInfo(supporter.unitNo), place, SupportPosType(supporter.positionId));
-            }
+            SetAreaFightParty(*deck, legion);
         }
+    }
+}
+
+void PlayerData::SetAreaFightParty(AreaFightPartyData& party, const ServerAreaFightPartyUnitsData& serverUnitsData) const {
+    const PartyPosType place = FromServerPosition(serverUnitsData.positionId);
+    party.SetUnit(GetUnitInfo(serverUnitsData.unitNo), place);
+    for (const auto& supporter : serverUnitsData.supportUnits) {
+        party.SetSupportUnit(GetUnitInfo(supporter.unitNo), place, SupportPosType(supporter.positionId));
     }
 }
 

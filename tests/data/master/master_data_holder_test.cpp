@@ -76,7 +76,7 @@ TEST(MasterDataHolder, BadOrMissingTablesFailTheLoad) {
 }
 
 TEST(MasterDataHolder, JoinsTheRowsOfAWeapon) {
-    const MasterDataHolder holder = Decoded({
+    MasterDataHolder holder = Decoded({
         {"EquipTable", R"({"ms":[{"id":5,"materialTableId":9},{"id":6,"resId":5}]})"},
         {"EquipResourceTable", R"({"ms":[{"id":5,"model":"first"},{"id":5,"model":"second"}]})"},
         {"EquipMaterialTable", R"({"ms":[{"groupId":9,"infoList":[{"id":1,"endLevel":3}]}]})"},
@@ -91,6 +91,12 @@ TEST(MasterDataHolder, JoinsTheRowsOfAWeapon) {
     EXPECT_FALSE(holder.GetWeaponAttr(2, 6) || holder.GetWeaponAttr(2, 7) || holder.GetWeaponAttr(5, 2));
     EXPECT_THAT(holder.GetWeaponAttrImageNames(WeaponAttribute::HarnoxTolvane).value(),
                 ElementsAre("icon_thrane_04", "icon_thrane_03"));
+
+    // A reload without the matrix forgets it, but not the icons' names.
+    Cache(holder, Required());
+    holder.DecodeTables();
+    EXPECT_FALSE(holder.GetWeaponAttr(2, 5));
+    EXPECT_EQ(holder.GetWeaponAttrImageNames(WeaponAttribute::HarnoxTolvane).value().size(), 2);
 }
 
 TEST(MasterDataHolder, AMaterialLiesOnItsFamilysIconUnlessItIsThatIcon) {
