@@ -80,7 +80,8 @@ void PlayerData::ResetAreaFightPartyData() {
     }
 }
 
-void PlayerData::SetAreaFightParty(AreaFightPartyData& party, const ServerAreaFightPartyUnitsData& serverUnitsData) const {
+void PlayerData::SetAreaFightParty(AreaFightPartyData& party,
+                                   const ServerAreaFightPartyUnitsData& serverUnitsData) const {
     const PartyPosType place = FromServerPosition(serverUnitsData.positionId);
     party.SetUnit(GetUnitInfo(serverUnitsData.unitNo), place);
     for (const auto& supporter : serverUnitsData.supportUnits) {
