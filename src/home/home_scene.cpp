@@ -14,6 +14,7 @@
 #include "home/home_ui_base.h"
 #include "home/hub/home_manager.h"
 #include "invasion/dispatch/order_result_texture_utill.h"
+#include "invasion/header/invasion_header.h"
 #include "invasion/scene/invasion_scene.h"
 #include "party/hub/party_edit_manager.h"
 #include "pvp/pvp_data.h"
@@ -29,7 +30,7 @@ namespace drevan {
 SCHEMA(HomeScene, FIELDS(_homeScrollObj, _footerManager),
        OPTIONAL_FIELDS(_homeManager, _partyEditManager, _gashaManager, _storyManager, _uiCameraFront, _uiCameraBack,
                        _effectCameraBack, _presentBox, _menuPageManager, _unitDetailManager, _friendManager,
-                       _orderResultUtill));
+                       _orderResultUtill, _invasionHeader));
 
 namespace {
 
@@ -131,6 +132,12 @@ Ref<UiRect> HomeScene::GetInvasionRectTransform() const {
 void HomeScene::InvasionDialogClose() {
     if (invasionScene) {
         invasionScene->AllCloseDialog();
+    }
+}
+
+void HomeScene::SetEnableInvasionHeader(bool enable) {
+    if (_invasionHeader) {
+        _invasionHeader->object().SetActive(enable);
     }
 }
 

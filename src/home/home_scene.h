@@ -21,6 +21,7 @@ class PartyEditManager;
 class FriendManager;
 class PresentBoxManager;
 class HomeUIBase;
+class InvasionHeader;
 class InvasionScene;
 class MenuPageManager;
 class OrderResultTextureUtill;
@@ -65,6 +66,9 @@ public:
     /// The line of the PvP win-count bonus for the invasion header: the medal gain that `winCount` wins reach, or no
     /// line while no invasion-point bonus is reached. The last reached entry of each list counts, not the largest.
     static std::vector<std::string> SetWinCountBonus(int winCount);
+    /// Shows or hides the bar of the event over the content screens.
+    void SetEnableInvasionHeader(bool enable);
+    Ref<InvasionHeader> invasionHeader() const { return _invasionHeader; }
     /// Null in a scene without the present box.
     Ref<PresentBoxManager> PresentBox() const { return _presentBox; }
     Ref<UiRect> GetInvasionRectTransform() const;
@@ -208,6 +212,7 @@ private:
     Ref<Camera> _effectCameraBack;
     Ref<InvasionScene> invasionScene;
     Ref<OrderResultTextureUtill> _orderResultUtill;
+    Ref<InvasionHeader> _invasionHeader;
     Ref<HomeUIBase> _nowUiBase;
     Ref<PresentBoxManager> _presentBox;
     Ref<FriendManager> _friendManager;

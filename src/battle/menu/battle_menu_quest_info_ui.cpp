@@ -10,13 +10,14 @@
 #include "home/home_data.h"
 #include "shell/shared_objects.h"
 #include "story/quests/quest_data.h"
+#include "story/quests/trophies/quest_achievement.h"
 
 namespace drevan {
 
 SCHEMA(BattleMenuQuestInfoUI,
        FIELDS(_questNameText, _questEpisodeNumText, _currentSessionNumText, _maxSessionNumText, _materialIconTemplate,
               _materialIconContentRoot),
-       OPTIONAL_FIELDS(_battleUI));
+       OPTIONAL_FIELDS(_battleUI, _questAchievement, _achievementTitle));
 
 std::string BattleMenuQuestInfoUI::StoryQuestName(int questId, int difficulty) {
     std::string name;
@@ -60,7 +61,16 @@ void BattleMenuQuestInfoUI::SetData() {
     _maxSessionNumText->SetText(Format(" / {0}", status.maxSessionIndex + 1));
     ShowDropIcons(_materialIconList, _materialIconTemplate, _materialIconContentRoot,
                   _battleUI->battleManager->DropMilestones());
-    // TODO(quests): the quest's trophy panel below the drops, outside PvP and raids, once the quest pages have one.
+    const bool trophies = info.questCategory != QuestType::PvP && info.questCategory != QuestType::Raid;
+    if (_achievementTitle) {
+        _achievementTitle->SetActive(trophies);
+    }
+    if (_questAchievement) {
+        _questAchievement->object().SetActive(trophies);
+        if (trophies) {
+            _questAchievement->SetData(info.questData, false);
+        }
+    }
 }
 
 } // namespace drevan

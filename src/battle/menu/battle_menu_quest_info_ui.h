@@ -7,6 +7,7 @@
 namespace drevan {
 
 class BattleUI;
+class QuestAchievement;
 class QuestInfoMaterialIcon;
 class Text;
 
@@ -29,6 +30,8 @@ private:
     Ref<Text> _maxSessionNumText;
     Ref<SceneObject> _materialIconTemplate;
     Ref<SceneObject> _materialIconContentRoot;
+    Ref<QuestAchievement> _questAchievement;
+    Ref<SceneObject> _achievementTitle;
     std::vector<Ref<QuestInfoMaterialIcon>> _materialIconList;
 };
 

@@ -16,6 +16,7 @@
 #include "results/achievements/home_achievement_top.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects.h"
+#include "story/events/quest_event_manager.h"
 #include "story/quests/pages/quest_story_manager.h"
 #include "story/quests/quest_data.h"
 
@@ -23,7 +24,8 @@
 
 namespace drevan {
 
-SCHEMA(HomeManager, OPTIONAL_FIELDS(_homeTop, _questStory, _partySelect, _unitCatalog, _achievementManager));
+SCHEMA(HomeManager,
+       OPTIONAL_FIELDS(_homeTop, _questStory, _questEvent, _partySelect, _unitCatalog, _achievementManager));
 
 namespace {
 
@@ -111,6 +113,7 @@ bool HomeManager::HasMode(QuestMode mode) const {
     case QuestMode::Top:
     case QuestMode::InvasionTop: return true;
     case QuestMode::Story: return bool(_questStory);
+    case QuestMode::Event: return bool(_questEvent);
     case QuestMode::PartySelect: return bool(_partySelect);
     case QuestMode::Achievement: return bool(_achievementManager);
     default: return false;
@@ -155,7 +158,11 @@ void HomeManager::ChangeQuestMode(QuestMode mode, bool isTransit) {
         }
         break;
     case QuestMode::Event:
-        // TODO(quests): page Home_QuestEvent and the event hub's SetData with ResetMode as back.
+        if (_questEvent) {
+            home.TransitTo(TransitMode::Home_QuestEvent);
+            _questEvent->SetData(Bind(&HomeManager::ResetMode), Bind(&HomeManager::OnSelectEventQuest),
+                                 Bind(&HomeManager::OnBannerError));
+        }
         break;
     case QuestMode::InvasionTop: {
         HomeInfo& homeInfo = *Hub().homeInfo;
@@ -295,7 +302,11 @@ void HomeManager::OnClickBackButton() {
         }
         break;
     case QuestMode::PartySelect: BackFromPartySelect(); break;
-    // TODO(quests): Event goes to its hub's own back.
+    case QuestMode::Event:
+        if (_questEvent) {
+            _questEvent->OnClickBack();
+        }
+        break;
     case QuestMode::UnitCatalog: ChangeQuestMode(QuestMode::PartySelect, true); break;
     // TODO(areafight): AreaFightPartySelect.
     default: break;

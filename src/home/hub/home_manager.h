@@ -18,6 +18,8 @@ class HomeAchievementManager;
 class HomeTopManager;
 class PartyData;
 class PartyManager;
+class QuestEventManager;
+class QuestEventManager;
 class QuestStoryManager;
 class UnitCatalog;
 struct QuestGroupData;
@@ -47,6 +49,12 @@ public:
     void OnClickChangeStory() { ChangeQuestMode(QuestMode::Story, true); }
     /// A story episode was chosen: party selection comes next.
     void OnSelectStoryQuest() { SelectQuest(PartyMode::QuestSelect); }
+    /// An event quest was chosen.
+    void OnSelectEventQuest() { SelectQuest(PartyMode::EventSelect); }
+    /// Forgets the quest chosen for the next battle.
+    static void ClearChosenQuest();
+    /// The event hub's banner-error action.
+    void OnBannerError() {}
     void OnClickChangeEvent() { ChangeQuestMode(QuestMode::Event, true); }
     void OnClickOpenPvP();
     void OnClickOpenAchievemnt();
@@ -133,12 +141,11 @@ private:
     void UpdateBaseUnitList(const std::shared_ptr<PartyDataBase>& party);
     /// The launch of the party mode; false when it has none.
     bool RunLaunch();
-    void ClearChosenQuest();
     void BackFromPartySelect();
 
     Ref<HomeTopManager> _homeTop;
     Ref<QuestStoryManager> _questStory;
-    // TODO(quests): the event hub `_questEvent`, set up by the Event mode.
+    Ref<QuestEventManager> _questEvent;
     Ref<PartyManager> _partySelect;
     // TODO(areafight): the mode AreaFightPartySelect, with its deck page.
     Ref<UnitCatalog> _unitCatalog;

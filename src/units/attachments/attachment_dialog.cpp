@@ -8,6 +8,8 @@
 #include "engine/ui/text.h"
 #include "shell/util/objects.h"
 #include "shell/util/template_create.h"
+#include "story/quests/drops/drop_info_dialog.h"
+#include "ui/dialogs/dialog_manager.h"
 #include "units/attachments/attachment_data.h"
 #include "units/attachments/attachment_icon.h"
 #include "units/items/item_icon.h"
@@ -19,7 +21,7 @@ namespace drevan {
 SCHEMA(AttachmentDialog,
        FIELDS(_titleText, _nameText, _detailText, _attachmentIconCreate, _itemIconCreate, _dropInfoObj,
               _formationInfoObj),
-       OPTIONAL_FIELDS(_headerObj), HANDLERS(OnChangeFavorite));
+       OPTIONAL_FIELDS(_headerObj), HANDLERS(OnChangeFavorite, OnDropInfo));
 
 void AttachmentDialog::Open() {
     SetClosing(false);
@@ -77,11 +79,9 @@ void AttachmentDialog::SetItemData(const std::optional<ItemData>& data, bool isO
     _formationInfoObj->SetActive(false);
 }
 
-void AttachmentDialog::ShowItemIcon(const ItemData& data, bool /*isOpenDrop*/) {
+void AttachmentDialog::ShowItemIcon(const ItemData& data, bool isOpenDrop) {
     _item = data;
-    // TODO(drop-info): shown for weapon materials when `isOpenDrop`, and leading to the drop information dialog,
-    // once that dialog exists.
-    _dropInfoObj->SetActive(false);
+    _dropInfoObj->SetActive(isOpenDrop && ItemData::IsViewDropSpot(&data));
     if (!_itemIcon) {
         _itemIcon = _itemIconCreate->Create()->GetComponentInTree<ItemIcon>();
         _itemIcon->SetDetailtDialogData(data, {});
@@ -89,6 +89,14 @@ void AttachmentDialog::ShowItemIcon(const ItemData& data, bool /*isOpenDrop*/) {
     }
     _itemIcon->object().SetActive(true);
     _itemIcon->SetData(data, {}, {});
+}
+
+void AttachmentDialog::OnDropInfo() {
+    if (_item) {
+        if (const Ref<DropInfoDialog> dialog = DialogManager::CreateDropInfoDialog()) {
+            dialog->SetData(*_item);
+        }
+    }
 }
 
 void AttachmentDialog::SetSkillLevelUpData(std::shared_ptr<CharaParamBase> unit, Callback<void()> onBack) {

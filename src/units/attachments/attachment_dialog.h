@@ -27,6 +27,8 @@ public:
     void SetSkillLevelUpData(std::shared_ptr<CharaParamBase> unit, Callback<void()> onBack);
     void InitResonance(DetailMode /*mode*/) {}
 
+    /// Where the item drops.
+    void OnDropInfo();
     void OnChangeFavorite();
 
 private:

@@ -23,8 +23,9 @@ const QuestStartShare start([](Call& call, Json& answer) {
     if (const Json* quest = RunningEventQuest(call)) {
         const OpenQuest& battle = call.account().State<OpenQuest>();
         const Json* ward = FindWard(call, battle.areaNumber);
-        Require(battle.invasionId == InvasionId(call) && ward &&
-                    ward->value("questGroup", 0) == quest->at("questGroup"),
+        const Json groups = ward ? ward->value("questGroups", Json::array()) : Json::array();
+        Require(battle.invasionId == InvasionId(call) &&
+                    std::ranges::find(groups, quest->at("questGroup")) != groups.end(),
                 QuestCode::NotOpen, "the quest is not in that ward");
         AddBonus(call, answer);
     }

@@ -85,11 +85,9 @@ void AddOrdersAndEvents(World& world, Json& invasion) {
              {"endUtcTime", 0},
              {"difficulty", {{"order", level}, {"rescue", level}}},
              {"pickupReward", Json::array({{{"category", 17}, {"itemId", ward.at("reward")}, {"amount", 1}}})}});
-        if (ward.contains("questGroup")) {
-            invasion["events"].push_back({{"forceType", 0},
-                                          {"eventType", kQuestEvent},
-                                          {"eventId", ward.at("questGroup")},
-                                          {"areaNumber", ward.at("number")}});
+        for (const Json& group : ward.value("questGroups", Json::array())) {
+            invasion["events"].push_back(
+                {{"forceType", 0}, {"eventType", kQuestEvent}, {"eventId", group}, {"areaNumber", ward.at("number")}});
         }
     }
 }

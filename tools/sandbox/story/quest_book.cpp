@@ -2,6 +2,7 @@
 
 #include "sandbox/core/command.h"
 #include "sandbox/core/contributions.h"
+#include "sandbox/events/event_windows.h"
 
 namespace drevan::sandbox {
 namespace {
@@ -32,7 +33,7 @@ Json UnlockedQuests(const Account& account, const Json& group) {
                 {"isCleared", book.cleared.count(id)},
                 {"isNew", !book.started.contains(id)},
                 {"clearedTrophyList", book.trophies.contains(id) ? book.trophies.at(id) : std::set<int>()},
-                {"releaseTimeList", Json::array({{{"releaseUtcTime", 0}, {"expireUtcTime", World::kForever}}})},
+                {"releaseTimeList", EventReleaseTimes(account.world(), group)},
                 {"releaseSetting", ReleaseSetting(group)},
             });
         }

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "home/home_ui_base.h"
+#include "story/quests/quest_data.h"
+
+namespace drevan {
+
+class QuestEventChapter;
+class QuestEventEpisode;
+
+/// The host of the event-quest pages: it takes the events of the selected ward, shows their list or goes straight to
+/// the quests of the only one, finds the quest fought last again, and hands a chosen quest to the quest hub.
+class QuestEventManager : public HomeUIBase {
+public:
+    NESTED_ENUM(QuestStoryode, Chapter, Catalog, Friend, Max);
+
+    void SetData(Callback<void()> onClickBack, Callback<void()> onSelect, Callback<void()> onBannerError);
+    void OnClickBack();
+    /// `id` is the `index` of the event chosen in the list.
+    void OpenCatalog(int id);
+    void ConfirmBattle(std::shared_ptr<QuestData> episodeData);
+    void ChangeStoryMode(QuestStoryode mode, int openEpisode);
+
+    QuestStoryode storyMode() const { return _storyMode; }
+    TransitMode backTransitMode() const { return _backTransitMode; }
+    const QuestGroupDataList& questData() const { return _questData; }
+    const std::shared_ptr<QuestGroupData>& chapterData() const { return _chapterData; }
+
+    bool isOnTransitMode(TransitMode mode) const override;
+    void Open() override;
+
+private:
+    COMPONENT(QuestEventManager, HomeUIBase);
+    void SetBackTransitMode(TransitMode previous);
+    bool QusetSearch(int questId);
+    bool QusetGroupSearch(int groupId);
+    static bool IsDailyLimitOver(const QuestGroupData& group);
+    void TransitTo(TransitMode mode);
+
+    Ref<QuestEventChapter> _questChapter;
+    Ref<QuestEventEpisode> _questEpisode;
+
+    QuestGroupDataList _questData;
+    std::shared_ptr<QuestGroupData> _chapterData;
+    Callback<void()> _onClickBack;
+    Callback<void()> _onSelect;
+    Callback<void()> _onBannerError;
+    int _chapterIndex = -1;
+    bool _isReloadInvasionTop = false;
+    QuestStoryode _storyMode = QuestStoryode::Chapter;
+    TransitMode _backTransitMode = TransitMode::Home_InvasionTop;
+};
+
+} // namespace drevan

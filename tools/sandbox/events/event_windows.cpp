@@ -1,0 +1,16 @@
+#include "sandbox/events/event_windows.h"
+
+namespace drevan::sandbox {
+
+Json EventReleaseTimes(World& world, const Json& group) {
+    const Json& windows = world.tables().Document("sandbox_events").at("windows");
+    const std::string id = group.at("id").dump();
+    if (!windows.contains(id)) {
+        return Json::array({{{"releaseUtcTime", 0}, {"expireUtcTime", World::kForever}}});
+    }
+    const int length = windows.at(id).at("hours").get<int>() * 3'600;
+    const int start = world.now() / length * length;
+    return Json::array({{{"releaseUtcTime", start}, {"expireUtcTime", start + length - 1}}});
+}
+
+} // namespace drevan::sandbox
