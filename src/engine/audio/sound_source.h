@@ -35,6 +35,8 @@ public:
     Status status() const;
     bool sounding() const { return status() == Status::Prep || status() == Status::Playing; }
     const std::string& cueName() const { return _cueName; }
+    /// The playing of the cue played last, or the empty playback.
+    Playback lastPlayback() const { return _playbacks.empty() ? Playback() : _playbacks.back(); }
 
 private:
     COMPONENT(SoundSource, Component);

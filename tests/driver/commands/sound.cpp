@@ -1,0 +1,45 @@
+// Commands that listen to the music.
+
+#include "assets/sound/sound_manager.h"
+#include "driver/client.h"
+#include "driver/command.h"
+#include "engine/audio/sound_source.h"
+#include "shell/shared_objects.h"
+
+#include <fmt/format.h>
+
+namespace drevan::drive {
+namespace {
+
+/// The playing of the music, 0 for none.
+int PlayingBgm() {
+    if (!SharedObjects::IsExist() || !Hub().soundManager) {
+        return 0;
+    }
+    for (const Ref<SoundSource>& source : Hub().soundManager->object().GetComponents<SoundSource>()) {
+        if (source->sheetName == "QV_BGM" && source->sounding()) {
+            return source->lastPlayback().id;
+        }
+    }
+    return 0;
+}
+
+void ExpectBgm(Client& client, const Line& line) {
+    static int remembered = 0;
+    const int cueId = ReadInt(line.words[0].text);
+    if (!client.WaitUntil(Client::Patience(line), [&] { return Sound().GetPlayingBGMId() == cueId; })) {
+        throw Failure(fmt::format("the music is {}", Sound().GetPlayingBGMId()));
+    }
+    const int playing = PlayingBgm();
+    if (line.Has("kept") && playing != remembered) {
+        throw Failure("the music was started again");
+    }
+    remembered = playing;
+}
+
+const Command expectBgm("expect-bgm ID [kept] [within=TIME]",
+                        "waits until that music plays; with `kept`, it must be the same playing as at the last check",
+                        ExpectBgm);
+
+} // namespace
+} // namespace drevan::drive
