@@ -57,6 +57,7 @@ public:
     void SetFooterActive(bool active);
     Ref<HomeFooterManager> FotterManager() const { return _footerManager; }
     Ref<Camera> EffectCameraBack() const { return _effectCameraBack; }
+    Ref<Camera> UiCameraBack() const { return _uiCameraBack; }
     Ref<HomeUIBase> NowUiBase() const { return _nowUiBase; }
     void SetNowUiBase(Ref<HomeUIBase> panel) { _nowUiBase = panel; }
     TopSceneMode GetCurrentSceneMode() const { return _topSceneMode; }

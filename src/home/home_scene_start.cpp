@@ -12,6 +12,7 @@
 
 #include "home/hub/home_manager.h"
 #include "home/menu/menu_page_manager.h"
+#include "invasion/cinematics/pv_manager.h"
 #include "invasion/dispatch/order_result_texture_utill.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/scene/invasion_scene.h"
@@ -50,7 +51,9 @@ Routine HomeScene::StartUp() {
     }
 
     co_await InitializeInvasionScene();
-    // TODO(invasion): InvasionPVManager::Initialize, once the map cinematics exist.
+    if (const Ref<InvasionPVManager> cinematics = InvasionPVManager::Existing()) {
+        cinematics->Initialize();
+    }
     if (_orderResultUtill) {
         _orderResultUtill->Initialize();
     }

@@ -1,8 +1,11 @@
 #include "invasion/cinematics/activity.h"
 
+#include "battle/rules/enemy_unit_info.h"
 #include "data/save/save_data.h"
+#include "invasion/cinematics/activity_objects.h"
 #include "invasion/model/invasion_info.h"
 #include "shell/shared_objects.h"
+#include "story/quests/master/quest_master_holder.h"
 
 #include <algorithm>
 
@@ -96,6 +99,38 @@ std::optional<int> TryGetPVID(int mainId, int subId) {
 
 std::optional<int> TryGetPVID(const InvResActivityParam& activity) {
     return TryGetPVID(activity.mainId, activity.subId);
+}
+
+std::shared_ptr<InvasionPVActivity::IPVActivityBase> Generate(std::shared_ptr<InvasionActivityNode> node) {
+    using namespace InvasionPVActivity;
+    if (!IsReady() || !node || !node->additional) {
+        return nullptr;
+    }
+    const auto sub = SubID(node->additional->subId);
+    switch (MainID(node->mainId())) {
+    case MainID::Event: return sub == SubID::Appear ? std::make_shared<IPVActivityQuestCommon>(node) : nullptr;
+    case MainID::PvP: return sub == SubID::Appear ? std::make_shared<IPVActivityPvPCommon>(node) : nullptr;
+    case MainID::AreaFight: return sub == SubID::Appear ? std::make_shared<IPVActivityAreaFightCommon>(node) : nullptr;
+    case MainID::Order:
+    case MainID::Capture: return sub == SubID::Notification ? std::make_shared<IPVActivityOrderCommon>(node) : nullptr;
+    case MainID::Raid: {
+        const auto bosses = QuestMasters().GetQuestGroupBossUnits(IPVActivityRaidCommon::GetRaidID(*node));
+        if (bosses.empty()) {
+            return nullptr;
+        }
+        const int boss = bosses.front()->id;
+        switch (sub) {
+        case SubID::Appear: return std::make_shared<IPVActivityRaidAppear>(node, boss);
+        case SubID::Attack: return std::make_shared<IPVActivityRaidAttack>(node, boss);
+        case SubID::Move: return std::make_shared<IPVActivityRaidMove>(node, boss);
+        case SubID::SuicideAttack: return std::make_shared<IPVActivityRaidSuicideAttack>(node, boss);
+        case SubID::Defeat:
+        case SubID::Escape: return std::make_shared<IPVActivityRaidCommon>(node, boss);
+        default: return nullptr;
+        }
+    }
+    default: return nullptr;
+    }
 }
 
 } // namespace drevan::IPV::Activity

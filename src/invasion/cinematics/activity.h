@@ -2,6 +2,10 @@
 
 #include "invasion/model/invasion_activity.h"
 
+namespace drevan::InvasionPVActivity {
+class IPVActivityBase;
+}
+
 /// Which entries of the activity log are new, and which of those the map replays, in what order and as what.
 namespace drevan::IPV::Activity {
 
@@ -31,6 +35,7 @@ uint64_t EncodePVKey(int mainID, int subID);
 std::optional<int> TryGetPVID(int mainId, int subId);
 std::optional<int> TryGetPVID(const InvResActivityParam& activity);
 
-// TODO(cinematics): Generate(node), which builds the activity object that the cinematic's tasks read.
+/// What the cinematic's tasks read of an entry; none for an entry that cannot be played.
+std::shared_ptr<InvasionPVActivity::IPVActivityBase> Generate(std::shared_ptr<InvasionActivityNode> node);
 
 } // namespace drevan::IPV::Activity

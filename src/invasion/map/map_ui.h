@@ -57,6 +57,8 @@ public:
     void OnChangeSelect(const WardData& selectedWardData);
     void ResetTimeObject();
     Ref<UiRect> MapObjTransform() const { return mapObjeTransform; }
+    /// Index = ward number - 1.
+    const std::vector<Ref<SceneObject>>& WardObjTransforms() const { return wardObjTransforms; }
     Ref<EventObject> GetEventObject(int ward) const;
     void ShowAllEventObject();
     void HideAllEventObject();

@@ -10,6 +10,8 @@
 #include "home/home_data.h"
 #include "home/home_scene.h"
 #include "home/top/home_top_manager.h"
+#include "invasion/cinematics/pv_manager.h"
+#include "invasion/cinematics/tweenner.h"
 #include "invasion/map/map_ui.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
@@ -27,7 +29,8 @@ namespace drevan {
 SCHEMA(InvasionTop,
        FIELDS(mapUI, originEventSprite, suddenEventSprite, pvpEventSpriteOpen, pvpEventSpriteClose,
               raidEventSpriteDrevan, raidEventSpriteHuman, raidEventSpriteJestwood, areafightSprite),
-       OPTIONAL_FIELDS(subTop, backLayer, bannerInfiniteScroll, storyButton, battlePlanBadge, battlePlanText),
+       OPTIONAL_FIELDS(subTop, invasionTweener, backLayer, bannerInfiniteScroll, storyButton, battlePlanBadge,
+                       battlePlanText),
        HANDLERS(OnClickAllWardUpdate, OnClickStoryButton, OnBattlePlan));
 
 void InvasionTop::Initialize(std::shared_ptr<InvasionInfo> info, TransitAction action,
@@ -93,7 +96,9 @@ void InvasionTop::Close() {
     if (backLayer) {
         backLayer->SetActive(false);
     }
-    // TODO(invasion): stop the map cinematics.
+    if (const Ref<InvasionPVManager> cinematics = InvasionPVManager::Existing()) {
+        cinematics->Stop();
+    }
     if (HomeFooterManager::IsExist()) {
         HomeFooterManager::Instance().ChangeBackButtonActive(true);
     }
@@ -103,7 +108,10 @@ void InvasionTop::BackKeyClose() {
     if (Hub().descriptionManager && Hub().descriptionManager->IsTutorialFromDescription()) {
         return;
     }
-    // TODO(invasion): skip a cinematic while one plays.
+    if (GameManager::IsExist() && GameManager::Instance().IsGameStatus(GameManager::GameStatus::InvasionPV)) {
+        InvasionPVManager::Instance().OnClickSkip();
+        return;
+    }
     if (subTop && subTop->IsOpen()) {
         subTop->ForceClose();
         Sound().PlaySeOk();
@@ -116,8 +124,26 @@ void InvasionTop::PVStart() {
     if (IsTutorialUser()) {
         return;
     }
-    // TODO(invasion): the reached-reward button, the indicator's tween and InvasionPVManager::Run with the new
-    // activity; with nothing to play every tween of the page shows at once, which is how it stands now.
+    // TODO(invasion): the reached-reward button, and the map indicator's tween.
+    const Ref<InvasionPVManager> cinematics = InvasionPVManager::Existing();
+    const bool playing =
+        cinematics && invasionInfo &&
+        cinematics->Run(invasionInfo->UpdateActivityPV(), invasionInfo->GetWardDatas(InvasionUnitState::All));
+    if (!playing && invasionTweener) {
+        invasionTweener->ResetCinematic();
+    }
+}
+
+void InvasionTop::SetOffIPVTweenner() {
+    if (invasionTweener) {
+        invasionTweener->SetOnCinematic();
+    }
+}
+
+void InvasionTop::SetOnIPVTweenner() {
+    if (invasionTweener) {
+        invasionTweener->SetOffCinamatic();
+    }
 }
 
 void InvasionTop::UpdateDisp() {

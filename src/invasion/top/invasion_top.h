@@ -9,6 +9,9 @@ class Button;
 class HomeBannerInfiniteScroll;
 class InvasionInfo;
 class InvasionSubTop;
+namespace IPV {
+class IPVTweenner;
+}
 class MapUI;
 class Sprite;
 struct RaidData;
@@ -26,6 +29,11 @@ public:
     /// The map cinematics of the activity that is new; called each time the home scene shows this page.
     void PVStart();
     void UpdateDisp();
+    /// While a cinematic plays the page's tweened parts make way for it.
+    void SetOffIPVTweenner();
+    void SetOnIPVTweenner();
+    /// The cinematics hand it the ward they play on; nothing follows from it.
+    void SetSelectWard(const WardData&) {}
     void CloseSubTopMenu();
 
     /// The picture of a ward's marker; none for a ward without an event.
@@ -62,6 +70,7 @@ private:
     std::shared_ptr<Sprite> raidEventSpriteJestwood;
     std::shared_ptr<Sprite> areafightSprite;
     Ref<MapUI> mapUI;
+    Ref<IPV::IPVTweenner> invasionTweener;
     Ref<InvasionSubTop> subTop;
     Ref<HomeBannerInfiniteScroll> bannerInfiniteScroll;
     /// Greyed out while the scene has no story hub.

@@ -1,6 +1,7 @@
 #include "sandbox/core/command.h"
 #include "sandbox/core/contributions.h"
 #include "sandbox/core/route.h"
+#include "sandbox/invasion/activity_log.h"
 #include "sandbox/invasion/war.h"
 
 namespace drevan::sandbox {
@@ -8,7 +9,7 @@ namespace {
 
 Json GetInfo(Call& call) {
     return {{"invasionInfo", InvasionJson(call.account())},
-            {"activity", Json::array()},
+            {"activity", ActivityLog(call.account(), call.Has("requestUtcTime") ? call.Int("requestUtcTime") : 0)},
             {"popupInformations", Json::array()}};
 }
 
