@@ -1,6 +1,9 @@
 #include "api/time/time_manager.h"
+#include "engine/device/desktop.h"
 #include "engine/scene/engine.h"
 #include "home/banners/home_banner_infinite_scroll.h"
+#include "shell/web/web_view_dialog_manager.h"
+#include "support/master_data_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +52,29 @@ TEST_F(BannerStrip, TheTitleShowsOnlyWebBannersAndDoublesAFewOfThem) {
               (std::vector<std::pair<int, int>>{{1, 0}}));
     EXPECT_EQ(HomeBannerInfiniteScroll::GetOpenBanner({webA, webB, direct, Banner(4, 0, "webview,x")}, true).size(),
               4u);
+}
+
+using BannerPress = MasterDataFixture;
+
+TEST_F(BannerPress, OnlyAWebAddressOfTheServerGoesToTheBrowser) {
+    const auto item = SceneObject::Create("banner")->AddComponent<HomeBannerInfiniteItem>();
+    const auto press = [&](const std::string& jump) {
+        item->Data = Banner(1, 1, jump);
+        item->OnEndPress();
+    };
+    for (const char* refused : {"directURL,market://details?id=x", "directURL,file:///etc/passwd",
+                                "directURL,javascript:alert(1)", "directURL,", "directURL"}) {
+        press(refused);
+    }
+    EXPECT_TRUE(Desktop::openedUrls().empty());
+    press("directURL,https://example.org/news");
+    EXPECT_THAT(Desktop::openedUrls(), testing::ElementsAre("https://example.org/news"));
+
+    // A web view's key is one plain segment of the page path.
+    press("webview,..");
+    EXPECT_FALSE(WebViewDialogManager::IsOpenDialog());
+    press("webview,news1");
+    EXPECT_TRUE(WebViewDialogManager::IsOpenDialog());
 }
 
 } // namespace
