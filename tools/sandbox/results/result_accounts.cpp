@@ -5,7 +5,18 @@ namespace drevan::sandbox {
 namespace {
 
 /// A player whose leader's weapon is one battle short of full resonance, so that the next clear opens its attachment.
+/// A player one clear short of the next rank who has never had the unit that the first chapter's third episode
+/// drops, so that its result announces a new unit.
+void PrepareNewcomer(Account& account) {
+    constexpr int kDroppedUnit = 401;
+    std::erase_if(account.units, [&](const auto& entry) {
+        return entry.second.unitId == kDroppedUnit && !account.IsInDeck(entry.first);
+    });
+    account.pictureBook.erase(kDroppedUnit);
+}
+
 const AccountKind resonanceKinds[] = {
+    {"road", "rank-edge", PrepareNewcomer},
     {"resonance-edge", "ranked",
      [](Account& account) {
          const auto leader = account.units.find(account.currentDeck()[0]);
