@@ -36,6 +36,7 @@ TEST_F(PlayerDataTest, ALoginFillsTheHub) {
     EXPECT_EQ(Hub().GetMaxDisplayValue(ItemKind::FriendPoint, 1'000'000), 99'999);
     EXPECT_GT(Hub().gameParams->friends.maxFriendRequest, 0);
     EXPECT_EQ(Player().presentCount(), 6);
+    EXPECT_EQ(Await(QvApi::Call_player_getuserdata)->player.rank, 12);
 
     ASSERT_EQ(Player().PartyDatas.size(), 10);
     EXPECT_EQ(Hub().GetPartyData(), Player().SelectQuestPartyData());

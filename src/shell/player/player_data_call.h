@@ -43,6 +43,8 @@ struct Response_home_login : QvApiResponseBase {
 namespace QvApi {
 
 inline constexpr Endpoint<Request_login_home, Response_home_login> Call_login_home{"player/getdata"};
+/// The same answer by another road, which no screen takes.
+inline constexpr Endpoint<Request_login_home, Response_home_login> Call_player_getuserdata{"player/getuserdata"};
 
 inline Request_login_home Create_login_home() {
     return {};

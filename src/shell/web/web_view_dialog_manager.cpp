@@ -13,22 +13,22 @@ constexpr std::string_view DialogPath = "shell/web/dialogs";
 
 struct OpenDialogs : Service {
     /// Holds an inactive template of each kind of dialog.
-    Ref<SceneObject> canvas;
+    Ref<SceneObject> _dialogManagerObj;
     /// In the order of opening, which is also the order of drawing.
-    std::vector<Ref<WebViewDialogBase>> list;
+    std::vector<Ref<WebViewDialogBase>> _listDialog;
 };
 
 template <class T>
 Ref<T> CreateDialog(const std::string& url, DialogSizeType sizeType) {
     OpenDialogs& open = GetService<OpenDialogs>();
-    if (!open.canvas) {
-        open.canvas = Resources::Load<ObjectTemplate>(DialogPath)->Instantiate();
+    if (!open._dialogManagerObj) {
+        open._dialogManagerObj = Resources::Load<ObjectTemplate>(DialogPath)->Instantiate();
     }
-    const Ref<T> dialog = Instantiate(open.canvas->GetComponentInTree<T>(Include::Inactive), open.canvas);
+    const Ref<T> dialog = Instantiate(open._dialogManagerObj->GetComponentInTree<T>(Include::Inactive), open._dialogManagerObj);
     dialog->object().SetActive(true);
     dialog->SetSize(sizeType);
     dialog->SetWebViewData(url, sizeType);
-    open.list.push_back(dialog);
+    open._listDialog.push_back(dialog);
     return dialog;
 }
 
@@ -68,7 +68,7 @@ void OpenGDPR(OnClick callback, Callback<void()> back) {
 }
 
 Ref<WebViewDialogBase> GetActiveDialog() {
-    auto& list = GetService<OpenDialogs>().list;
+    auto& list = GetService<OpenDialogs>()._listDialog;
     std::erase_if(list, [](const auto& dialog) { return !dialog; });
     const auto top =
         std::find_if(list.rbegin(), list.rend(), [](const auto& dialog) { return dialog->object().active(); });
@@ -88,7 +88,7 @@ bool CheckCloseDialog() {
 }
 
 void CloseDialog(WebViewDialogBase& dialog) {
-    std::erase(GetService<OpenDialogs>().list, Ref<WebViewDialogBase>(&dialog));
+    std::erase(GetService<OpenDialogs>()._listDialog, Ref<WebViewDialogBase>(&dialog));
 }
 
 } // namespace drevan::WebViewDialogManager

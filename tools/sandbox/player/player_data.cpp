@@ -44,7 +44,11 @@ const Json& EmptyShares() {
     return shares;
 }
 
-const Route route("player/getdata", [](Call& call) { return PlayerDataJson(call.account()); });
+Json WholePlayerData(Call& call) {
+    return PlayerDataJson(call.account());
+}
+
+const Route routes[] = {{"player/getdata", WholePlayerData}, {"player/getuserdata", WholePlayerData}};
 
 } // namespace
 
