@@ -33,6 +33,11 @@ drevan_program(drevan-drive PCH json MAIN tests/driver/main.cpp SOURCES ${driver
 drevan_needs(drevan-drive drevan-sandbox content)
 drevan_needs(engine-tests content)
 
+if(TARGET drevan)
+    add_test(NAME launch-without-content
+        COMMAND ${PROJECT_SOURCE_DIR}/tests/app/launch_without_content.sh $<TARGET_FILE:drevan>)
+endif()
+
 if(TARGET drevan-drive)
     add_test(NAME driver COMMAND ${PROJECT_SOURCE_DIR}/tests/driver/self_test.sh $<TARGET_FILE:drevan-drive>)
     set_tests_properties(driver PROPERTIES TIMEOUT 600 LABELS journey COST 10)
