@@ -24,7 +24,8 @@ Ref<T> CreateDialog(const std::string& url, DialogSizeType sizeType) {
     if (!open._dialogManagerObj) {
         open._dialogManagerObj = Resources::Load<ObjectTemplate>(DialogPath)->Instantiate();
     }
-    const Ref<T> dialog = Instantiate(open._dialogManagerObj->GetComponentInTree<T>(Include::Inactive), open._dialogManagerObj);
+    const Ref<T> dialog =
+        Instantiate(open._dialogManagerObj->GetComponentInTree<T>(Include::Inactive), open._dialogManagerObj);
     dialog->object().SetActive(true);
     dialog->SetSize(sizeType);
     dialog->SetWebViewData(url, sizeType);
