@@ -97,8 +97,9 @@ struct ColumnKind {
                 kind = KindOf(value);
                 firstLine = line;
             } else if (KindOf(value) != kind) {
-                throw std::runtime_error(fmt::format("{} is {}, where line {} has {}; mark the column :text if it is text",
-                                                     value.dump(), KindOf(value), firstLine, kind));
+                throw std::runtime_error(
+                    fmt::format("{} is {}, where line {} has {}; mark the column :text if it is text", value.dump(),
+                                KindOf(value), firstLine, kind));
             }
         }
     }
