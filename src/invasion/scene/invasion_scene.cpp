@@ -8,16 +8,18 @@
 #include "engine/ui/canvas.h"
 #include "home/home_info.h"
 #include "home/home_scene.h"
+#include "invasion/join/invasion_join.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
 #include "invasion/top/invasion_top.h"
+#include "invasion/windows/invasion_contents.h"
 #include "shell/shared_objects.h"
 
 #include <algorithm>
 
 namespace drevan {
 
-SCHEMA(InvasionScene, FIELDS(invasionTop), OPTIONAL_FIELDS(canvasFront, canvasBack));
+SCHEMA(InvasionScene, FIELDS(invasionTop, invasionContents, invasionJoin), OPTIONAL_FIELDS(canvasFront, canvasBack));
 
 std::vector<Ref<UIBase>> InvasionScene::GetUIBaseList() {
     return object().GetComponentsInTree<UIBase>(Include::Inactive);
@@ -34,9 +36,18 @@ Routine InvasionScene::Initialize(Ref<HomeScene> home, Ref<Camera> uiCameraFront
     UpdateInvasion();
     invasionTop->Initialize(Hub().invasionInfo, Bind(&InvasionScene::OnTransit),
                             Bind(&InvasionScene::OnTransitAchivement), Bind(&InvasionScene::OnTransitHome));
-    // TODO(invasion): the window hub's Initialize with the back effect camera; with the join movie flag, the join
-    // page's InitializeJoin, awaited; then the join page's Initialize.
-    co_return;
+    invasionContents->Initialize(home->EffectCameraBack());
+    const std::shared_ptr<InvasionInfo> info = Hub().invasionInfo;
+    if (info->IsJoinMovieFlg()) {
+        std::vector<ForceSetting> settings;
+        for (const InvasionSide side : {InvasionSide::Drevan, InvasionSide::Human}) {
+            if (const ForceSetting* setting = info->GetTargetForceSetting(side)) {
+                settings.push_back(*setting);
+            }
+        }
+        co_await invasionJoin->InitializeJoin(std::move(settings));
+    }
+    invasionJoin->Initialize(info, invasionContents);
 }
 
 Ref<UiRect> InvasionScene::GetCanvasRectTransform() const {
@@ -82,13 +93,13 @@ void InvasionScene::SetTransitSelectWard(EventCategory eventCategory, int eventG
     }
 }
 
-void InvasionScene::TransitToList(TransitMode, bool) {
+void InvasionScene::TransitToList(TransitMode transit, bool isReload) {
     AllCloseDialog();
-    // TODO(invasion): the window hub's ToInvasionList.
+    invasionContents->ToInvasionList(transit, isReload);
 }
 
 void InvasionScene::AllCloseDialog() {
-    // TODO(invasion): the window hub's AllCloseDialog; until it exists there are no invasion dialogs to close.
+    invasionContents->AllCloseDialog();
 }
 
 void InvasionScene::TransitToBoost(BoostCategory) {
@@ -122,6 +133,12 @@ void InvasionScene::OnTransitStory() {
 
 void InvasionScene::OnTransitAchivement() {
     homeScene->TransitAchivement();
+}
+
+void InvasionScene::OnButtonInformation() {
+    Sound().PlaySeSwipe();
+    invasionContents->TransitInformation();
+    homeScene->SetFooterActive(false);
 }
 
 void InvasionScene::OnButtonJoin() {

@@ -9,6 +9,8 @@ namespace drevan {
 class Camera;
 class Canvas;
 class HomeScene;
+class InvasionContents;
+class InvasionJoin;
 class InvasionTop;
 class UIBase;
 class UiRect;
@@ -31,6 +33,7 @@ public:
     void TransitToBoost(BoostCategory category);
     void CloseSubTopMenu();
     Ref<InvasionTop> GetInvasionTop() const { return invasionTop; }
+    Ref<InvasionContents> GetInvasionContents() const { return invasionContents; }
     /// The front canvas's rectangle.
     Ref<UiRect> GetCanvasRectTransform() const;
 
@@ -40,6 +43,8 @@ public:
     void OnTransitStory();
     void OnTransitAchivement();
     void OnButtonJoin();
+    /// The invasion's information pages, from the top.
+    void OnButtonInformation();
 
     void Cleanup() override {}
 
@@ -50,8 +55,9 @@ private:
     Ref<Canvas> canvasFront;
     Ref<Canvas> canvasBack;
     Ref<InvasionTop> invasionTop;
-    // TODO(invasion): the window hub `invasionContents`, the footer `invasionFooter` and the join page
-    // `invasionJoin`, each wired here once it is built.
+    Ref<InvasionContents> invasionContents;
+    // TODO(invasion): the invasion footer `invasionFooter`, once its buttons are shown somewhere.
+    Ref<InvasionJoin> invasionJoin;
     Ref<HomeScene> homeScene;
 };
 

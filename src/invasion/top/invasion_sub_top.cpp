@@ -2,16 +2,19 @@
 
 #include "api/time/time_manager.h"
 #include "engine/animation/tweens.h"
+#include "engine/scene/ui_rect.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
+#include "invasion/rankings/ranking_button_obj.h"
 #include "invasion/top/menu_catalog.h"
 #include "invasion/top/sub_top_panels.h"
 
 namespace drevan {
 
-SCHEMA(InvasionSubTop, FIELDS(invAllStatus, invHeader, invMenu, invMyAff, subTopObj, scaleAnimY, canvasGroup),
+SCHEMA(InvasionSubTop,
+       FIELDS(invAllStatus, invHeader, invMenu, invMyAff, rankingButtonObj, subTopObj, scaleAnimY, canvasGroup),
        OPTIONAL_FIELDS(preparation, preparationText));
 
 namespace {
@@ -22,11 +25,12 @@ const Vec3 kScaleYToClose(1, 0, 0);
 } // namespace
 
 void InvasionSubTop::Initialize(std::shared_ptr<InvasionInfo> info, Callback<void()> onAchievement,
-                                Callback<void()> onUpdateInv, Callback<void()> clickProcess) {
+                                Callback<void()> onRanking, Callback<void()> onHistory, Callback<void()> onUpdateInv,
+                                Callback<void()> clickProcess) {
     invMenu->SetData(std::move(onAchievement), MenuCatalog::HomeTop, std::move(clickProcess));
     invMenu->SetOpenCloseCallback(Bind(&InvasionSubTop::OnOpen), Bind(&InvasionSubTop::OnClose));
     invAllStatus->Initialize(std::move(onUpdateInv), Bind(&InvasionSubTop::ChangeGaugeValueType));
-    // TODO(invasion): the ranking button, with the reached-reward count and the ranking and history actions.
+    rankingButtonObj->Initialize(info ? info->reachedRewardCount : 0, std::move(onRanking), std::move(onHistory));
     invasionInfo = std::move(info);
     UpdateStatus();
 }
@@ -53,8 +57,16 @@ void InvasionSubTop::UpdateStatus() {
     invHeader->object().SetActive(!preparing);
     if (preparing) {
         UpdatePreparationTimeCount();
+        // Up into the room the status panels leave, and there it stays.
+        const Ref<UiRect> slot = rankingButtonObj->object().rect();
+        slot->SetAnchoredPosition({slot->anchoredPosition().x, -PreparationRankingButtonPositionY});
     }
     invMyAff->SetData(info.GetAffiliation(), info.GetTargetForceSetting(info.GetAffiliation()));
+    UpdateRankingBadge();
+}
+
+void InvasionSubTop::UpdateRankingBadge() {
+    rankingButtonObj->UpdateStatus(invasionInfo ? invasionInfo->reachedRewardCount : 0);
 }
 
 void InvasionSubTop::ForceClose() {

@@ -10,6 +10,7 @@ class InvMenuInfo;
 class InvMyAffiliation;
 class InvasionInfo;
 class MenuCatalog;
+class RankingButtonObj;
 class ScaleTween;
 class SceneObject;
 class Text;
@@ -21,8 +22,13 @@ public:
     /// What the status gauge compares.
     NESTED_ENUM(GaugeValueType, Point, Ward);
 
-    void Initialize(std::shared_ptr<InvasionInfo> info, Callback<void()> onAchievement, Callback<void()> onUpdateInv,
-                    Callback<void()> clickProcess);
+    /// Where the ranking buttons stand, from the top of the panel, while the status panels give way to the
+    /// preparation's countdown.
+    static constexpr float PreparationRankingButtonPositionY = 100.0f;
+
+    void Initialize(std::shared_ptr<InvasionInfo> info, Callback<void()> onAchievement, Callback<void()> onRanking,
+                    Callback<void()> onHistory, Callback<void()> onUpdateInv, Callback<void()> clickProcess);
+    void UpdateRankingBadge();
     void UpdateStatus();
     bool IsOpen() const { return isOpenMove; }
     /// Folds it shut at once.
@@ -44,6 +50,7 @@ private:
     Ref<InvMenuInfo> invHeader;
     Ref<MenuCatalog> invMenu;
     Ref<InvMyAffiliation> invMyAff;
+    Ref<RankingButtonObj> rankingButtonObj;
     Ref<SceneObject> subTopObj;
     Ref<SceneObject> preparation;
     Ref<Text> preparationText;

@@ -12,9 +12,14 @@
 #include "home/top/home_top_manager.h"
 #include "invasion/cinematics/pv_manager.h"
 #include "invasion/cinematics/tweenner.h"
+#include "invasion/footer/footer_invasion_sub_menu.h"
+#include "invasion/information/event_info_window.h"
+#include "invasion/map/event_object.h"
 #include "invasion/map/map_ui.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
+#include "invasion/rankings/invasion_reached_reward_button.h"
+#include "invasion/scene/invasion_scene.h"
 #include "invasion/top/invasion_sub_top.h"
 #include "pvp/pvp_data.h"
 #include "raid/raid_data.h"
@@ -30,19 +35,19 @@ SCHEMA(InvasionTop,
        FIELDS(mapUI, originEventSprite, suddenEventSprite, pvpEventSpriteOpen, pvpEventSpriteClose,
               raidEventSpriteDrevan, raidEventSpriteHuman, raidEventSpriteJestwood, areafightSprite),
        OPTIONAL_FIELDS(subTop, invasionTweener, backLayer, bannerInfiniteScroll, storyButton, battlePlanBadge,
-                       battlePlanText),
-       HANDLERS(OnClickAllWardUpdate, OnClickStoryButton, OnBattlePlan));
+                       battlePlanText, eventInfoWindow, _reachedRewardButton),
+       HANDLERS(OnClickAllWardUpdate, OnClickStoryButton, OnBattlePlan, OnClickInformation));
 
 void InvasionTop::Initialize(std::shared_ptr<InvasionInfo> info, TransitAction action,
                              Callback<void()> onOpenAchivement, Callback<void()> onBack) {
     invasionInfo = std::move(info);
     transitActionCallback = std::move(action);
-    // TODO(invasion): the event information window that follows the pointer over a marker.
     mapUI->SetEventAvailability([](const WardData& ward) {
         return HomeScene::IsExist() && HomeScene::Instance().HasEventHub(ward.openEventType);
     });
     mapUI->Initialize(invasionInfo, true, false, Bind(&InvasionTop::GetEventSprite), Bind(&InvasionTop::GetFrameAnim),
-                      Bind(&InvasionTop::OnClickMapEventIcon), {}, {});
+                      Bind(&InvasionTop::OnClickMapEventIcon), Bind(&InvasionTop::OnPointerEnterEventObj),
+                      Bind(&InvasionTop::OnPointerExitEventObj));
     if (subTop) {
         // After one of its own actions the player comes back to the sub-top as it was left.
         subTop->Initialize(invasionInfo, Bind([this, onOpenAchivement] {
@@ -51,13 +56,14 @@ void InvasionTop::Initialize(std::shared_ptr<InvasionInfo> info, TransitAction a
                                    onOpenAchivement();
                                }
                            }),
-                           Bind([this] {
+                           // TODO(rankings): the ranking reward window and the ranking history, whose buttons stay
+                           // disabled until then.
+                           {}, {}, Bind([this] {
                                isUpdateMenu = false;
                                HomeScene::Instance().TransitToInvasion(false);
                            }),
                            Bind([this] { isUpdateMenu = false; }));
     }
-    // TODO(invasion): the ranking and history actions, once the rankings exist.
     _onBackCallback = std::move(onBack);
     BannerScrollCreate();
 }
@@ -88,7 +94,11 @@ void InvasionTop::Open() {
     if (HomeFooterManager::IsExist()) {
         HomeFooterManager::Instance().ChangeBackButtonActive(false);
     }
-    // TODO(invasion): the battle-plan badge, and the force reward window at the end of a preparation.
+    if (invasionInfo) {
+        FooterInvasionSubMenu::EnableBattlePlanBadge(*invasionInfo, battlePlanBadge ? &*battlePlanBadge : nullptr,
+                                                     battlePlanText ? &*battlePlanText : nullptr);
+    }
+    // TODO(rankings): the force reward window at the end of a preparation.
 }
 
 void InvasionTop::Close() {
@@ -124,7 +134,8 @@ void InvasionTop::PVStart() {
     if (IsTutorialUser()) {
         return;
     }
-    // TODO(invasion): the reached-reward button, and the map indicator's tween.
+    UpdateActiveReachedRewardButton();
+    // TODO(invasion): the map indicator's tween.
     const Ref<InvasionPVManager> cinematics = InvasionPVManager::Existing();
     const bool playing =
         cinematics && invasionInfo &&
@@ -217,6 +228,33 @@ void InvasionTop::OnClickMapEventIcon(const WardData& ward) {
     }
 }
 
+void InvasionTop::OnPointerEnterEventObj(const WardData& ward) {
+    if (!eventInfoWindow || !invasionInfo) {
+        return;
+    }
+    eventInfoWindow->SetData(*invasionInfo, ward);
+    if (const Ref<EventObject> marker = mapUI->GetEventObject(ward.wardNumber)) {
+        eventInfoWindow->object().SetPosition(marker->object().position());
+    }
+}
+
+void InvasionTop::OnPointerExitEventObj(const WardData&) {
+    if (eventInfoWindow) {
+        eventInfoWindow->object().SetActive(false);
+    }
+}
+
+void InvasionTop::UpdateActiveReachedRewardButton() {
+    if (!_reachedRewardButton || !invasionInfo) {
+        return;
+    }
+    _reachedRewardButton->SetActive(invasionInfo->IsValidTargetRankingInvasionId());
+    _reachedRewardButton->SetBadge(invasionInfo->reachedRewardCount);
+    if (subTop) {
+        subTop->UpdateRankingBadge();
+    }
+}
+
 void InvasionTop::OnClickAllWardUpdate() {
     Sound().PlaySeOk();
     HomeScene::Instance().TransitToInvasion(true);
@@ -224,6 +262,12 @@ void InvasionTop::OnClickAllWardUpdate() {
 
 void InvasionTop::OnClickStoryButton() {
     HomeScene::Instance().TransitToStory();
+}
+
+void InvasionTop::OnClickInformation() {
+    if (const Ref<InvasionScene> scene = HomeScene::Instance().GetInvasionScene()) {
+        scene->OnButtonInformation();
+    }
 }
 
 void InvasionTop::OnBattlePlan() {

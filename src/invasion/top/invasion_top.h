@@ -6,6 +6,8 @@
 namespace drevan {
 
 class Button;
+class EventInfoWindow;
+class InvasionReachedRewardButton;
 class HomeBannerInfiniteScroll;
 class InvasionInfo;
 class InvasionSubTop;
@@ -45,9 +47,17 @@ public:
     Ref<MapUI> GetMapUI() const { return mapUI; }
 
     void OnClickMapEventIcon(const WardData& ward);
+    void OnPointerEnterEventObj(const WardData& ward);
+    void OnPointerExitEventObj(const WardData& ward);
+    /// Shown while there is an event whose rewards can be claimed, with the count of those waiting.
+    /// TODO(rankings): its tap, OnClickRankingReward, opens the reached-reward window through the hub once that
+    /// window is built; until then the button is shown disabled.
+    void UpdateActiveReachedRewardButton();
     void OnClickAllWardUpdate();
     void OnClickStoryButton();
     void OnBattlePlan();
+    /// The invasion's information pages.
+    void OnClickInformation();
 
     void Open() override;
     void Close() override;
@@ -77,6 +87,8 @@ private:
     Ref<Button> storyButton;
     Ref<SceneObject> battlePlanBadge;
     Ref<Text> battlePlanText;
+    Ref<EventInfoWindow> eventInfoWindow;
+    Ref<InvasionReachedRewardButton> _reachedRewardButton;
 
     std::shared_ptr<InvasionInfo> invasionInfo;
     TransitAction transitActionCallback;

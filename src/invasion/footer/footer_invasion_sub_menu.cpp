@@ -1,0 +1,213 @@
+#include "invasion/footer/footer_invasion_sub_menu.h"
+
+#include "api/time/time_manager.h"
+#include "areafight/area_fight_data.h"
+#include "assets/sound/sound_manager.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/mesh_effects.h"
+#include "engine/ui/text.h"
+#include "home/home_scene.h"
+#include "invasion/model/invasion_info.h"
+#include "invasion/scene/invasion_scene.h"
+#include "invasion/windows/invasion_contents.h"
+#include "pvp/pvp_data.h"
+#include "raid/raid_data.h"
+#include "shell/player/player_data.h"
+#include "shell/shared_objects.h"
+#include "story/quests/quest_data.h"
+#include "units/items/item_data.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace drevan {
+
+SCHEMA(FooterInvasionSubMenuItem, FIELDS(_selectImage), OPTIONAL_FIELDS(_textOutline));
+SCHEMA(FooterInvasionSubMenu,
+       FIELDS(_orderButtonImage, _orderBadge, _orderInfoObj, _orderInfoText, _rescueButtonImage, _rescueBadge,
+              _eventBadge, _pvpBadge, _raidButtonImage, _raidBadge, _areaFightBadge, _menuItems),
+       HANDLERS(OnOrder, OnRescue, OnEvent, OnPvP, OnRaid, OnAreaFight));
+
+namespace {
+
+constexpr Color kSelectedOutline(0, 0x78 / 255.0f, 0x68 / 255.0f, 1);
+constexpr Color kPlainOutline(0, 0, 0, 1);
+constexpr Color kPreparationGrey(0x70 / 255.0f, 0x70 / 255.0f, 0x70 / 255.0f, 1);
+
+constexpr TransitMode kListModes[] = {
+    TransitMode::Home_InvasionList_Dispatch, TransitMode::Home_InvasionList_Rescue,
+    TransitMode::Home_InvasionList_Event,    TransitMode::Home_InvasionList_PvP,
+    TransitMode::Home_InvasionList_Raid,     TransitMode::Home_InvasionList_AreaFight,
+};
+
+} // namespace
+
+void FooterInvasionSubMenuItem::UpdateEnable(bool isView) {
+    _selectImage->SetActive(isView);
+    if (_textOutline) {
+        _textOutline->color = isView ? kSelectedOutline : kPlainOutline;
+    }
+}
+
+bool FooterInvasionSubMenu::isOnTransitMode(TransitMode mode) const {
+    return mode == TransitMode::Home_InvasionTop ||
+           (mode >= TransitMode::Home_InvasionList_Dispatch && mode <= TransitMode::Home_InvasionList_Raid) ||
+           mode == TransitMode::Home_InvasionList_AreaFight;
+}
+
+void FooterInvasionSubMenu::Open() {
+    Super::Open();
+    IsBackKeyEnable = false;
+    UpdateEnableBadge();
+    UpdateOrderInfo();
+    UpdateEnableButton();
+}
+
+void FooterInvasionSubMenu::OnFrame() {
+    Super::OnFrame();
+    UpdateSelect();
+    for (const auto& ward : _wardDispatchList) {
+        if (ward && ward->dispatchStatus.GetRemainingTime() < 1) {
+            UpdateOrderInfo();
+            return;
+        }
+    }
+}
+
+FooterInvasionSubMenu::SubFooterMode FooterInvasionSubMenu::SelectedIndex(TransitMode mode) {
+    // From 155: dispatch, rescue, event, PvP, raid, then two pages of no button, then the legion battle.
+    constexpr int kByMode[] = {0, 1, 2, 3, 4, -1, -1, 5};
+    const int offset = int(mode) - int(TransitMode::Home_InvasionList_Dispatch);
+    return offset >= 0 && offset < int(std::size(kByMode)) ? SubFooterMode(kByMode[offset]) : SubFooterMode::None;
+}
+
+void FooterInvasionSubMenu::UpdateSelect() {
+    if (HomeScene::IsExist()) {
+        ChangeSelectImage(int(SelectedIndex(HomeScene::Instance().transitMode())));
+    }
+}
+
+void FooterInvasionSubMenu::ChangeSelectImage(int footerMode) {
+    for (size_t i = 0; i < _menuItems.size(); ++i) {
+        if (_menuItems[i]) {
+            _menuItems[i]->UpdateEnable(int(i) == footerMode);
+        }
+    }
+}
+
+bool FooterInvasionSubMenu::IsOrderBadge(const InvasionInfo& info) {
+    return !info.GetWardDatas(InvasionUnitState::FinishDipatch).empty();
+}
+
+bool FooterInvasionSubMenu::IsRescueBadge(const InvasionInfo& info) {
+    return info.IsEnableRescueWard();
+}
+
+bool FooterInvasionSubMenu::IsEventBadge(const InvasionInfo& info) {
+    return std::ranges::any_of(info.GetEventQuests(),
+                               [](const auto& group) { return group && group->IsOpenSuddenEvent(); });
+}
+
+bool FooterInvasionSubMenu::IsPvPBadge(const InvasionInfo& info) {
+    if (info.IsPreparation() || !info.GetPVP()) {
+        return false;
+    }
+    return std::ranges::any_of(*info.GetPVP(), [](const auto& pvp) {
+        return pvp && TimeManager::IsOpen(pvp->releaseUtcTime, pvp->expireUtcTime);
+    });
+}
+
+bool FooterInvasionSubMenu::IsRaidBadge(const InvasionInfo& info) {
+    return std::ranges::any_of(info.GetWardDatas(EventCategory::RaidEvent, false), [&](const auto& ward) {
+        const auto raid = ward->eventId.empty() ? nullptr : info.GetRaid(ward->eventId.front());
+        return raid && TimeManager::IsOpen(raid->releaseUtcTime, raid->expireUtcTime) && raid->raidStatus.hp > 0;
+    });
+}
+
+bool FooterInvasionSubMenu::IsAreaFightBadge(const InvasionInfo& info) {
+    const PlayerData* player = Hub().playerData.get();
+    return std::ranges::any_of(info.GetWardDatas(EventCategory::AreaFight, false), [&](const auto& ward) {
+        const std::vector<int> ids = ward->GetEventId(EventCategory::AreaFight, true);
+        const auto fight = ids.empty() ? nullptr : info.GetAreaFight(ids.front());
+        if (!fight || !TimeManager::IsOpen(fight->releaseUtcTime, fight->expireUtcTime)) {
+            return false;
+        }
+        const ItemData* held = player ? player->GetItemFromId(fight->spendItem.itemId) : nullptr;
+        return held && held->num >= fight->spendItem.amount;
+    });
+}
+
+void FooterInvasionSubMenu::UpdateEnableBadge() {
+    const auto info = Hub().invasionInfo;
+    if (!info) {
+        return;
+    }
+    _orderBadge->SetActive(IsOrderBadge(*info));
+    _rescueBadge->SetActive(IsRescueBadge(*info));
+    _eventBadge->SetActive(IsEventBadge(*info));
+    _pvpBadge->SetActive(IsPvPBadge(*info));
+    _raidBadge->SetActive(IsRaidBadge(*info));
+    _areaFightBadge->SetActive(IsAreaFightBadge(*info));
+}
+
+std::string FooterInvasionSubMenu::OrderInfoText(const InvasionInfo& info) {
+    const size_t out = info.GetWardDatas(InvasionUnitState::Dispatch).size() +
+                       info.GetWardDatas(InvasionUnitState::FinishDipatch).size();
+    return fmt::format("{}/{}", out, info.GetWardDatas(InvasionUnitState::OrderAll).size());
+}
+
+void FooterInvasionSubMenu::UpdateOrderInfo() {
+    const auto info = Hub().invasionInfo;
+    if (!info || info->IsPreparation()) {
+        _orderInfoObj->SetActive(false);
+        _wardDispatchList.clear();
+        return;
+    }
+    _orderInfoObj->SetActive(true);
+    _wardDispatchList = info->GetWardDatas(InvasionUnitState::Dispatch);
+    _orderInfoText->SetText(OrderInfoText(*info));
+}
+
+void FooterInvasionSubMenu::UpdateEnableButton() {
+    const auto info = Hub().invasionInfo;
+    const Color tint = info && info->IsPreparation() ? kPreparationGrey : Color(1, 1, 1, 1);
+    _orderButtonImage->SetColor(tint);
+    _rescueButtonImage->SetColor(tint);
+    _raidButtonImage->SetColor(tint);
+    // A list whose window this build lacks leaves its button visibly disabled.
+    Ref<InvasionContents> hub;
+    if (HomeScene::IsExist() && HomeScene::Instance().GetInvasionScene()) {
+        hub = HomeScene::Instance().GetInvasionScene()->GetInvasionContents();
+    }
+    for (size_t i = 0; i < _menuItems.size(); ++i) {
+        if (const Ref<Button> button = _menuItems[i] ? _menuItems[i]->GetComponent<Button>() : Ref<Button>{}) {
+            button->SetInteractable(hub && hub->HasListWindow(kListModes[i]));
+        }
+    }
+}
+
+void FooterInvasionSubMenu::OnOpen(TransitMode mode, SubFooterMode footerMode) {
+    if (HomeScene::IsExist()) {
+        HomeScene::Instance().TransitToInvasionForSubMenu(mode, false);
+    }
+    OnSelect(footerMode);
+}
+
+void FooterInvasionSubMenu::OnSelect(SubFooterMode footerMode) {
+    Sound().PlaySeOk();
+    ChangeSelectImage(int(footerMode));
+}
+
+void FooterInvasionSubMenu::EnableBattlePlanBadge(const InvasionInfo& invasionInfo, SceneObject* badgeObj,
+                                                  Text* valueText) {
+    const size_t count = invasionInfo.GetUsedBoostDatas().size();
+    if (badgeObj) {
+        badgeObj->SetActive(count > 0);
+    }
+    if (valueText) {
+        valueText->SetText(std::to_string(count));
+    }
+}
+
+} // namespace drevan

@@ -1,0 +1,110 @@
+#include "invasion/information/information_nodes.h"
+
+#include "engine/ui/canvas_group.h"
+#include "invasion/information/information_area_ui_part.h"
+#include "invasion/information/information_window.h"
+#include "invasion/model/invasion_info.h"
+#include "invasion/windows/invasion_contents.h"
+#include "ui/pages/tween.h"
+
+#include <algorithm>
+
+namespace drevan {
+
+SCHEMA(BaseInformationNode);
+SCHEMA(SituationInformationNode);
+SCHEMA(JailInformationNode);
+SCHEMA(EventInformationNode);
+
+namespace {
+
+// Where the area part stands on its page.
+constexpr Vec2 kAreaPosition(0, 245);
+
+} // namespace
+
+void BaseInformationNode::Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts,
+                                     Ref<InformationWindow> window, Callback<void()> onCloseWindow) {
+    invasionInfo = std::move(info);
+    pageTween = GetComponent<Vosk::Tween>();
+    if (pageTween) {
+        pageTween->type = Vosk::Tween::Type::Fix;
+    }
+    canvasGroup = GetComponent<CanvasGroup>();
+    if (canvasGroup) {
+        canvasGroup->SetAlpha(0);
+    }
+    uiPartsManager = uiParts;
+    targetWindow = window;
+    onCloseWindowCallback = std::move(onCloseWindow);
+}
+
+void BaseInformationNode::OnFrame() {
+    if (canvasGroup && pageTween) {
+        canvasGroup->SetAlpha(std::clamp(pageTween->GetProgress(), 0.0f, 1.0f));
+    }
+    Super::OnFrame();
+}
+
+void BaseInformationNode::Open() {
+    if (pageTween) {
+        pageTween->SetEnabled(true);
+        pageTween->SetStartIn(Vosk::Tween::Type::Fix);
+    }
+    SetWindow();
+    if (targetWindow) {
+        targetWindow->Open();
+    }
+    HomeUIBase::Open();
+}
+
+void BaseInformationNode::Close() {
+    if (canvasGroup) {
+        canvasGroup->SetAlpha(0);
+    }
+    HomeUIBase::Close();
+}
+
+Ref<InformationAreaUIPart> BaseInformationNode::CreateArea(int layoutType) {
+    const Ref<InformationAreaUIPart> area =
+        InvasionContents::InstantiateUIPart(uiPartsManager->informationAreaTemplate(), object());
+    area->Initialize(invasionInfo, InformationAreaUIPart::LayoutType(layoutType));
+    area->SetPosition(kAreaPosition);
+    return area;
+}
+
+void SituationInformationNode::SetWindow() {
+    if (!isInitialized) {
+        informationArea = CreateArea(int(InformationAreaUIPart::LayoutType::invasion));
+        isInitialized = true;
+    }
+    if (const auto selected = invasionInfo->GetSelectedWardData()) {
+        informationArea->UpdateDisp(*selected);
+    }
+}
+
+void JailInformationNode::SetWindow() {
+    if (!isInitialized) {
+        informationArea = CreateArea(int(InformationAreaUIPart::LayoutType::rescue));
+        // Without a rescue to lead to, the button is shown disabled.
+        InformationAreaUIPart::WardAction rescue;
+        if (rescueCallback) {
+            rescue = Bind([this](const WardData& ward) { ToRescue(ward); });
+        }
+        informationArea->SetCallback(std::move(rescue), {}, {});
+        informationArea->SetCharaListCallback(charaListCallback);
+        isInitialized = true;
+    }
+    if (const auto selected = invasionInfo->GetSelectedWardData()) {
+        informationArea->UpdateDisp(*selected);
+    }
+}
+
+void JailInformationNode::ToRescue(const WardData& ward) {
+    const auto close = onCloseWindowCallback;
+    close();
+    const auto rescue = rescueCallback;
+    rescue(ward);
+}
+
+} // namespace drevan

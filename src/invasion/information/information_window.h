@@ -1,0 +1,65 @@
+#pragma once
+
+#include "invasion/windows/base_invasion_dialog.h"
+#include "invasion/windows/base_invasion_window.h"
+
+namespace drevan {
+
+class InvasionContents;
+class InvasionInfo;
+class Toggle;
+
+/// A window that stays open while the player moves between the pages under it.
+class BaseInformationWindow : public BaseInvasionDialog {
+public:
+    virtual void Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiPartsMgr,
+                            Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close);
+    /// Nothing when it is open already, so that pages opened in turn never stack it.
+    void Open() override;
+    void Close() override;
+    bool isOpen = false;
+
+protected:
+    std::shared_ptr<InvasionInfo> invasionInfo;
+    Ref<InvasionContents> uiPartsManager;
+    Callback<void(bool)> nextCallback;
+    Callback<void(bool)> backCallback;
+    Callback<void()> closeCallback;
+
+private:
+    COMPONENT(BaseInformationWindow, BaseInvasionDialog);
+};
+
+/// The frame of the information pages: a title, a tab for each page, the unit-list button and the way back.
+class InformationWindow : public BaseInformationWindow {
+public:
+    void Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiPartsMgr, Callback<void(bool)> next,
+                    Callback<void(bool)> back, Callback<void()> onCloseCallback) override;
+    /// It always opens on its first page.
+    void Open() override;
+
+    void SetTitleText(const std::string& text) { basicWindowPart->SetTitleText(text); }
+    void SetButtonType(BasicWindowUIPart::ButtonType type) { basicWindowPart->SetButton(type); }
+    void SetButtonText(const std::string& nextText, const std::string& backText) {
+        basicWindowPart->SetButtonText(nextText, backText);
+    }
+    void SetWardSymbol(bool enable, const std::string& symbol) { basicWindowPart->SetWardSymbol(enable, symbol); }
+
+    void OnSituationButton() { TransitTab(TransitMode::Home_InvasionInformationSituation); }
+    void OnDispatchButton() { TransitTab(TransitMode::Home_InvasionInformationDispatch); }
+    void OnJaileButton() { TransitTab(TransitMode::Home_InvasionInformationJail); }
+    void OnSpecialButton() { TransitTab(TransitMode::Home_InvasionInformationSpecial); }
+    void OnEventButton() { TransitTab(TransitMode::Home_InvasionInformationEvent); }
+    // TODO(dispatch): OnCharaListButton opens the unit list window, once it is built.
+
+private:
+    COMPONENT(InformationWindow, BaseInformationWindow);
+    static void TransitTab(TransitMode mode);
+    void OnFrameNext();
+    void OnFrameBack();
+
+    Ref<BasicWindowUIPart> basicWindowPart;
+    std::vector<Ref<Toggle>> tabs;
+};
+
+} // namespace drevan

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "home/home_ui_base.h"
+
+namespace drevan {
+
+class Button;
+class CanvasGroup;
+class InvasionContents;
+class InvasionInfo;
+class Text;
+namespace Vosk {
+class Tween;
+}
+
+/// Base of the parts an invasion window is assembled from. Windows copy each part from the hub's template of its kind.
+class BaseInvasionUIPart : public Component {
+public:
+    void SetPosition(Vec2 pos);
+    /// A scale of 0 on z is routine here.
+    void SetScale(Vec2 scale);
+
+private:
+    COMPONENT(BaseInvasionUIPart, Component);
+};
+
+/// The frame every invasion window has: title, ward symbol, and the next, back and close buttons, any of them absent.
+class BasicWindowUIPart : public BaseInvasionUIPart {
+public:
+    NESTED_ENUM(ButtonType, Next, Back, NextAndBack);
+
+    void SetButton(ButtonType type);
+    void UpdateButtonType();
+    /// Without an action the close button is hidden.
+    void SetCloseButton(Callback<void()> closeCallback);
+    void OnClose();
+
+    void SetTitleText(const std::string& text);
+    void SetButtonText(const std::string& nextText, const std::string& backText);
+    void SetWardSymbol(bool enable, const std::string& symbol);
+
+    Ref<Button> nextButton;
+    Ref<Button> backButton;
+    Ref<Button> closeButton;
+    ButtonType buttonType = ButtonType::NextAndBack;
+
+private:
+    COMPONENT(BasicWindowUIPart, BaseInvasionUIPart);
+
+    Ref<Text> titleText;
+    Ref<Text> wardSymbol;
+    Ref<Text> nextButtonText;
+    Ref<Text> backButtonText;
+    Callback<void()> closeButtonCallback;
+};
+
+/// One step of an invasion flow: a home panel that builds itself, then slides in. It never changes pages itself;
+/// its next and back buttons call what the hub gave it.
+class BaseInvasionWindow : public HomeUIBase {
+public:
+    /// Called once by the hub.
+    virtual void Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts,
+                            Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close);
+    /// Where one window serves two flows.
+    void SetButtonCallback(Callback<void(bool)> next, Callback<void(bool)> back);
+    /// How the next opening slides in: from the left after a back step.
+    void SetOpenType(bool isBack) { isBackIn = isBack; }
+
+    void SetTitleText(const std::string& text);
+    void SetButtonText(const std::string& nextText, const std::string& backText);
+    void SetWardSymbol(bool enable, const std::string& symbol);
+    void SetButtonType(BasicWindowUIPart::ButtonType type);
+
+    void Open() override;
+    void Close() override;
+    void BackKeyClose() override;
+
+    void OnClickNextButton();
+    void OnClickBackButton();
+    virtual void NextButton();
+    virtual void BackButton();
+    void OnNextCallback();
+    void OnBackCallback();
+
+    void OnFinishSetWindow() { isReady = true; }
+    bool IsReady() const { return isInitialized && isReady; }
+    bool IsFinishTween() const;
+
+protected:
+    /// Builds the window's parts on the first run, refreshes its content on every run, and calls
+    /// `OnFinishSetWindow` when the content is ready.
+    virtual void SetWindow() = 0;
+
+    Ref<BasicWindowUIPart> basicWindowPart;
+    std::shared_ptr<InvasionInfo> invasionInfo;
+    Ref<InvasionContents> uiPartsManager;
+    std::vector<Ref<BaseInvasionUIPart>> uiPartsList;
+    bool isInitialized = false;
+    bool isReady = false;
+    bool isBackIn = false;
+    Ref<Vosk::Tween> pageTween;
+    Ref<CanvasGroup> canvasGroup;
+
+private:
+    COMPONENT(BaseInvasionWindow, HomeUIBase);
+    Routine OpenOperation();
+
+    Callback<void(bool)> nextCallBack;
+    Callback<void(bool)> backCallBack;
+};
+
+} // namespace drevan
