@@ -59,6 +59,8 @@ class ScreenEffect;
 class SkillManager;
 class Text;
 class TutorialParamData;
+enum class TutorialCursorPos;
+enum class FocusPivotY;
 struct BattleActorMilestone;
 struct BattlePlayerMilestone;
 struct QuestParam;
@@ -87,12 +89,28 @@ public:
     NESTED_ENUM(NaviActive, NAVI_ACTIVE_NONE, NAVI_ACTIVE_LEFT, NAVI_ACTIVE_RIGHT, NAVI_ACTIVE_BOTH);
     NESTED_ENUM(EnemyPartyPosType, Center = 1, Left, Right);
 
+    /// An arrow of a tutorial step: which way it points, and where, from the edge that `pivot` names.
+    struct TutorialCursor {
+        TutorialCursorPos kind;
+        Vec2 at;
+        FocusPivotY pivot;
+    };
+
     /// One step of a tutorial battle's script.
     struct TutorialContent {
         TutorialPoint checkPoint = TutorialPoint::None;
         std::shared_ptr<TutorialParamData> paramData;
+        /// Runs once, when the step starts playing.
         Callback<void()> onStart;
+        /// The navigator's tap.
         Callback<void()> onClick;
+
+        /// Adds arrows, measured from the middle of the screen across.
+        void SetCursorEx(bool isCursor, const std::vector<TutorialCursor>& cursors);
+        void SetCursor(bool isCursor, TutorialCursor cursor);
+        void SetFocus(bool isFocus, float x, float y, float width, float height);
+        /// Hands the step to the navigator, or releases her for a `Wait`, then runs `onStart`.
+        void Play();
     };
 
     /// What a battle resumed from its snapshot starts from. Both lists stay empty in a fresh battle.
@@ -357,11 +375,19 @@ public:
     /// A navigator talk; the faces are ids of the navigator's portraits, 0 for none.
     TutorialContent CreateNaviProtoType(TutorialPoint checkPoint, const std::string& text, int leftId, int leftAdjust,
                                         int rightId, int rightAdjust, NaviActive active, Callback<void()> onClick);
+    TutorialContent CreateNaviProtoType(TutorialPoint checkPoint, const std::string& text, int leftId, int rightId,
+                                        NaviActive active, Callback<void()> onClick);
     TutorialContent CreateNaviProtoType(TutorialPoint checkPoint, const std::string& text, Callback<void()> onClick);
     /// A clear mask, shown until the next step's point is reported.
     TutorialContent CreateIdle(TutorialPoint checkPoint);
     /// Releases the navigator.
     TutorialContent CreateWait(TutorialPoint checkPoint);
+    /// Arrows over a clear mask with a hole, `focus` (x, y, width, height), that lets presses through.
+    TutorialContent CreateCursorProtoTypeEx(TutorialPoint checkPoint, const std::vector<TutorialCursor>& cursors,
+                                            Vec4 focus, Callback<void()> onClick);
+    /// One downward arrow over such a hole.
+    TutorialContent CreateCursorProtoType(TutorialPoint checkPoint, Vec2 cursor, Vec4 focus, FocusPivotY pivot,
+                                          Callback<void()> onClick);
     /// A pointer at one of the player's unit slots, with the slot left open to presses.
     TutorialContent CreateAllyCursorProtoType(TutorialPoint checkPoint, PartyPosType ally, Callback<void()> onClick);
     static Vec2 GetCursorPosition(PartyPosType position);
@@ -503,7 +529,6 @@ private:
     void OnGameFailed();
     void ExitGameOverQuest();
     void LeaveAfterFailedExit();
-    void PlayContent(TutorialContent& content);
     /// Fills the skill gauges of the front units of the tutorial's party.
     void FillTutorialSp();
 

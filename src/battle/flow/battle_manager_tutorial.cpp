@@ -18,18 +18,55 @@ namespace {
 
 using Mode = AttackButton::TutorialButtonMode;
 using Content = BattleManager::TutorialContent;
+using CursorPoint = BattleManager::TutorialCursor;
 using Point = TutorialPoint;
 using Cursor = TutorialCursorPos;
 
-constexpr int kMerrin = 1;
-
-struct CursorPoint {
-    Cursor kind;
-    Vec2 at;
-    FocusPivotY pivot;
-};
+constexpr int kMerrin = int(TutorialData::FaceUnitId::Merrin);
 
 } // namespace
+
+// A step's own settings.
+
+void BattleManager::TutorialContent::SetCursorEx(bool isCursor, const std::vector<TutorialCursor>& cursors) {
+    TutorialParamData& data = *paramData;
+    data.isCursor = isCursor;
+    for (const TutorialCursor& cursor : cursors) {
+        data.battleCursorPos.push_back(cursor.kind);
+        data.battleCursorFromX.push_back(cursor.at.x);
+        data.battleCursorFromY.push_back(cursor.at.y);
+        data.battleFocusPivotY.push_back(cursor.pivot);
+    }
+    data.focusPivot = FocusPivot::Center;
+    data.focusPivotY = FocusPivotY::Middle;
+}
+
+void BattleManager::TutorialContent::SetCursor(bool isCursor, TutorialCursor cursor) {
+    SetCursorEx(isCursor, {cursor});
+}
+
+void BattleManager::TutorialContent::SetFocus(bool isFocus, float x, float y, float width, float height) {
+    TutorialParamData& data = *paramData;
+    data.isFocus = isFocus;
+    data.focusPosX = x;
+    data.focusPosY = y;
+    data.focusWidth = width;
+    data.focusHeight = height;
+}
+
+void BattleManager::TutorialContent::Play() {
+    if (TutorialManager* navigator = Hub().tutorialManager.get()) {
+        if (paramData->category == TutorialCategory::Wait) {
+            navigator->ReleaseData({}, true);
+        } else {
+            navigator->SetBattleData(*paramData, onClick);
+        }
+    }
+    // It may play the next step, which takes this one's place: nothing of it is touched afterwards.
+    if (onStart) {
+        std::exchange(onStart, {})();
+    }
+}
 
 // Builders.
 
@@ -59,8 +96,14 @@ BattleManager::TutorialContent BattleManager::CreateNaviProtoType(TutorialPoint 
 }
 
 BattleManager::TutorialContent BattleManager::CreateNaviProtoType(TutorialPoint checkPoint, const std::string& text,
+                                                                  int leftId, int rightId, NaviActive active,
                                                                   Callback<void()> onClick) {
-    return CreateNaviProtoType(checkPoint, text, 0, 0, 0, 0, NaviActive::NAVI_ACTIVE_NONE, std::move(onClick));
+    return CreateNaviProtoType(checkPoint, text, leftId, 0, rightId, 0, active, std::move(onClick));
+}
+
+BattleManager::TutorialContent BattleManager::CreateNaviProtoType(TutorialPoint checkPoint, const std::string& text,
+                                                                  Callback<void()> onClick) {
+    return CreateNaviProtoType(checkPoint, text, 0, 0, NaviActive::NAVI_ACTIVE_NONE, std::move(onClick));
 }
 
 BattleManager::TutorialContent BattleManager::CreateIdle(TutorialPoint checkPoint) {
@@ -85,26 +128,27 @@ BattleManager::TutorialContent BattleManager::CreateWait(TutorialPoint checkPoin
     return content;
 }
 
-BattleManager::TutorialContent BattleManager::CreateAllyCursorProtoType(TutorialPoint checkPoint, PartyPosType ally,
-                                                                        Callback<void()> onClick) {
+BattleManager::TutorialContent BattleManager::CreateCursorProtoTypeEx(TutorialPoint checkPoint,
+                                                                      const std::vector<TutorialCursor>& cursors,
+                                                                      Vec4 focus, Callback<void()> onClick) {
     Content content = CreateIdle(checkPoint);
     content.onClick = std::move(onClick);
-    TutorialParamData& data = *content.paramData;
-    const Vec2 cursor = GetCursorPosition(ally);
-    const Vec4 focus = GetFocusPosition(ally);
-    data.isCursor = true;
-    data.battleCursorPos.push_back(Cursor::Bottom);
-    data.battleCursorFromX.push_back(cursor.x);
-    data.battleCursorFromY.push_back(cursor.y);
-    data.battleFocusPivotY.push_back(FocusPivotY::Bottom);
-    data.isFocus = true;
-    data.focusPosX = focus.x;
-    data.focusPosY = focus.y;
-    data.focusWidth = focus.z;
-    data.focusHeight = focus.w;
-    data.focusPivot = FocusPivot::Center;
-    data.focusPivotY = FocusPivotY::Bottom;
+    content.SetCursorEx(true, cursors);
+    content.SetFocus(true, focus.x, focus.y, focus.z, focus.w);
+    content.paramData->focusPivot = FocusPivot::Center;
+    content.paramData->focusPivotY = FocusPivotY::Bottom;
     return content;
+}
+
+BattleManager::TutorialContent BattleManager::CreateCursorProtoType(TutorialPoint checkPoint, Vec2 cursor, Vec4 focus,
+                                                                    FocusPivotY pivot, Callback<void()> onClick) {
+    return CreateCursorProtoTypeEx(checkPoint, {{Cursor::Bottom, cursor, pivot}}, focus, std::move(onClick));
+}
+
+BattleManager::TutorialContent BattleManager::CreateAllyCursorProtoType(TutorialPoint checkPoint, PartyPosType ally,
+                                                                        Callback<void()> onClick) {
+    return CreateCursorProtoType(checkPoint, GetCursorPosition(ally), GetFocusPosition(ally), FocusPivotY::Bottom,
+                                 std::move(onClick));
 }
 
 Vec2 BattleManager::GetCursorPosition(PartyPosType position) {
@@ -218,21 +262,7 @@ void BattleManager::PlayNextEvent() {
     }
     playingContent = std::move(tutorialContents.front());
     tutorialContents.pop_front();
-    PlayContent(*playingContent);
-}
-
-void BattleManager::PlayContent(TutorialContent& content) {
-    if (TutorialManager* navigator = Hub().tutorialManager.get()) {
-        if (content.paramData->category == TutorialCategory::Wait) {
-            navigator->ReleaseData({}, true);
-        } else {
-            navigator->SetBattleData(*content.paramData, content.onClick);
-        }
-    }
-    if (content.onStart) {
-        const auto onStart = std::exchange(content.onStart, {});
-        onStart();
-    }
+    playingContent->Play();
 }
 
 void BattleManager::NextTutorialBattleFromBackkey() {
@@ -278,9 +308,9 @@ public:
                                                      BattleManager::NaviActive::NAVI_ACTIVE_LEFT,
                                                      tap ? std::move(tap) : Next()));
     }
-    void Note(Point gate, int number, std::vector<CursorPoint> cursors) {
+    void Note(Point gate, int number, const std::vector<CursorPoint>& cursors) {
         Content content = battle.CreateNaviProtoType(gate, Text(number), Next());
-        SetCursors(*content.paramData, cursors);
+        content.SetCursorEx(true, cursors);
         battle.AddContent(std::move(content));
     }
     void Slot(Point gate, PartyPosType position) {
@@ -306,18 +336,6 @@ public:
     }
 
 private:
-    static void SetCursors(TutorialParamData& data, const std::vector<CursorPoint>& cursors) {
-        data.isCursor = true;
-        for (const CursorPoint& cursor : cursors) {
-            data.battleCursorPos.push_back(cursor.kind);
-            data.battleCursorFromX.push_back(cursor.at.x);
-            data.battleCursorFromY.push_back(cursor.at.y);
-            data.battleFocusPivotY.push_back(cursor.pivot);
-        }
-        data.focusPivot = FocusPivot::Center;
-        data.focusPivotY = FocusPivotY::Middle;
-    }
-
     BattleManager& battle;
     std::string prefix;
 };

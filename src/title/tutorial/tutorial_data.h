@@ -76,6 +76,8 @@ struct TutorialParamData {
 /// One tutorial, from the archive "tutorial".
 struct TutorialData : Asset {
     using Categorys = TutorialCategory;
+    /// The navigators' faces, as a step's `largeNaviLeftId` and `largeNaviRightId` name them.
+    NESTED_ENUM(FaceUnitId, Non, Merrin, Dask);
 
     /// The guides to load: those of the steps, and those of the tutorial's battle.
     std::vector<int> GetUseNaviIdList() const;

@@ -1,0 +1,101 @@
+#include "battle/flow/battle_manager.h"
+#include "battle/story_battle_fixture.h"
+#include "title/tutorial/tutorial_data.h"
+
+namespace drevan {
+namespace {
+
+using enum PartyPosType;
+using Content = BattleManager::TutorialContent;
+
+/// The steps that the tutorial battles' scripts are built of.
+class BattleTutorial : public StoryBattleFixture {
+protected:
+    void SetUp() override {
+        StoryBattleFixture::SetUp();
+        LogIn("ranked");
+        OpenStoryBattle(0);
+    }
+};
+
+TEST_F(BattleTutorial, ASlotsPointerAimsAtItsSlotThroughAHoleInAClearMask) {
+    struct Case {
+        PartyPosType ally;
+        Vec2 cursor;
+        Vec4 focus;
+    };
+    const Case cases[] = {
+        {Leader, {-5, 265}, {-5, 221, 120, 120}},  {Left, {-252, 322}, {-254, 278, 120, 120}},
+        {Right, {238, 322}, {236, 278, 120, 120}}, {SubLeader, {-70, 167}, {-70, 137, 72, 72}},
+        {SubLeft, {0, 0}, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.ally));
+        const Content content = battle().CreateAllyCursorProtoType(TutorialPoint::NothingAP, c.ally, {});
+        const TutorialParamData& data = *content.paramData;
+        EXPECT_EQ(content.checkPoint, TutorialPoint::NothingAP);
+        EXPECT_EQ(data.category, TutorialCategory::FocusBtlEvent);
+        EXPECT_TRUE(data.isMask);
+        EXPECT_EQ(data.focusMaskAlpha, 0);
+        ASSERT_TRUE(data.isCursor);
+        ASSERT_EQ(data.battleCursorPos, std::vector{TutorialCursorPos::Bottom});
+        EXPECT_EQ(Vec2(data.battleCursorFromX[0], data.battleCursorFromY[0]), c.cursor);
+        EXPECT_EQ(data.battleFocusPivotY, std::vector{FocusPivotY::Bottom});
+        EXPECT_TRUE(data.isFocus);
+        EXPECT_EQ(Vec4(data.focusPosX, data.focusPosY, data.focusWidth, data.focusHeight), c.focus);
+        EXPECT_EQ(data.focusPivotY, FocusPivotY::Bottom);
+        EXPECT_FALSE(data.IsUseNaviWindow());
+    }
+}
+
+TEST_F(BattleTutorial, ATalkClampsItsFacesShiftsAndANoteAddsItsArrowsAcrossTheMiddle) {
+    const int merrin = int(TutorialData::FaceUnitId::Merrin);
+    const int dask = int(TutorialData::FaceUnitId::Dask);
+    const Content talk = battle().CreateNaviProtoType(TutorialPoint::PlayerTurn, "words", merrin, 300, dask, 40,
+                                                      BattleManager::NaviActive::NAVI_ACTIVE_RIGHT, {});
+    const TutorialParamData& spoken = *talk.paramData;
+    EXPECT_EQ(spoken.navigateMemo, "words");
+    EXPECT_EQ(spoken.largeNaviLeftAdjustX, 180);
+    EXPECT_EQ(spoken.largeNaviRightAdjustX, 0);
+    EXPECT_FALSE(spoken.largeNaviLeftActive);
+    EXPECT_TRUE(spoken.largeNaviRightActive);
+    EXPECT_EQ(spoken.naviEntry, TutorialNaviEntry::Center);
+    EXPECT_EQ(battle()
+                  .CreateNaviProtoType(TutorialPoint::None, "", 0, -1, 0, -300,
+                                       BattleManager::NaviActive::NAVI_ACTIVE_BOTH, {})
+                  .paramData->largeNaviRightAdjustX,
+              -180);
+
+    Content note = battle().CreateNaviProtoType(TutorialPoint::None, "look", {});
+    EXPECT_FALSE(note.paramData->IsUseNaviWindow());
+    note.SetCursor(true, {TutorialCursorPos::Topt, {42, -265}, FocusPivotY::Top});
+    note.SetCursorEx(true, {{TutorialCursorPos::Bottom, {-5, 265}, FocusPivotY::Bottom}});
+    const TutorialParamData& shown = *note.paramData;
+    EXPECT_EQ(shown.battleCursorPos, (std::vector{TutorialCursorPos::Topt, TutorialCursorPos::Bottom}));
+    EXPECT_EQ(shown.battleCursorFromY, (std::vector<float>{-265, 265}));
+    EXPECT_EQ(shown.battleFocusPivotY, (std::vector{FocusPivotY::Top, FocusPivotY::Bottom}));
+    EXPECT_EQ(shown.focusPivotY, FocusPivotY::Middle);
+    EXPECT_FALSE(shown.isFocus);
+}
+
+TEST_F(BattleTutorial, AStepsStartRunsOnceAndMayPlayTheNextStepAtOnce) {
+    BattleManager& manager = battle();
+    int starts = 0;
+    Content first = manager.CreateWait(TutorialPoint::Skill);
+    first.onStart = Callback<void()>([&] {
+        ++starts;
+        manager.PlayNextEvent();
+    });
+    manager.tutorialContents.push_back(std::move(first));
+    manager.tutorialContents.push_back(manager.CreateWait(TutorialPoint::Idle));
+    manager.PlayNextEvent();
+    EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(manager.tutorialContents.empty());
+    ASSERT_TRUE(manager.playingContent);
+    EXPECT_EQ(manager.playingContent->checkPoint, TutorialPoint::Idle);
+    manager.PlayNextEvent();
+    EXPECT_EQ(starts, 1);
+}
+
+} // namespace
+} // namespace drevan
