@@ -183,6 +183,15 @@ TEST_F(PagedList, DotsAreLaidOutFromTheirTemplateAndRecentredWhenOneGoes) {
     pager->AddPage([this](int page, bool) { arrivals.push_back(page); });
     pager->Reset(4);
     EXPECT_EQ(places(), (std::vector<float>{0, -30, -60, -90}));
+    // A page that has no dot turns none on, and leaves the one that is.
+    pager->SetPage(2);
+    pager->SetPage(-1);
+    pager->SetPage(4);
+    std::vector<bool> on;
+    for (const auto& dot : root->GetComponentsInTree<Toggle>()) {
+        on.push_back(dot->isOn());
+    }
+    EXPECT_EQ(on, (std::vector<bool>{false, false, true, false}));
     pager->Reset(3);
     EXPECT_EQ(places(), (std::vector<float>{15, -15, -45}));
     pager->Reset();

@@ -6,6 +6,7 @@
 #include "results/anim/result_anim_controller.h"
 #include "ui/animation/placement_animations.h"
 #include "ui/widgets/text_utility.h"
+#include "units/enums/item_kind.h"
 #include "units/items/item_create.h"
 
 namespace drevan {
@@ -14,11 +15,6 @@ SCHEMA(RewardIcon, FIELDS(_itemCreate, _notWonObj, _countText, _scaleIn),
        OPTIONAL_FIELDS(_getEffect, _arrowObj, _upObj, _bonusAnim),
        HANDLERS(OnClick, OnShown, UpdateItemNum, FinishBonusDisp));
 SCHEMA(RewardIconGroup, FIELDS(_template, _parent));
-
-namespace {
-const Color kWon{1, 1, 1, 1};
-const Color kBonusCount{1.0f, 0.78f, 0.32f, 1};
-} // namespace
 
 void RewardIcon::SetData(const SeverItemData& item, Callback<void()> onShown, Detail onDetail, bool highlighted) {
     _item = item;
@@ -31,12 +27,30 @@ void RewardIcon::SetData(const SeverItemData& item, Callback<void()> onShown, De
                                     Bind([this](const ItemData&) { OnClick(); }),
                                     Bind([this](std::shared_ptr<AttachmentData>) { OnClick(); }));
     _itemCreate->SetData(ItemData(item), false);
-    _countText->SetText("x" + std::to_string(item.amount));
-    _countText->SetColor(highlighted ? kBonusCount : kWon);
+    ShowCount(item.amount, highlighted ? ValueColor::Yellow : ValueColor::Default);
     if (_getEffect) {
         _getEffect->SetActive(false);
     }
     DisableBonusObj();
+}
+
+void RewardIcon::SetMaterialData(const SeverItemData& item, Callback<void()> onShown) {
+    _onShown = std::move(onShown);
+    _itemCreate->SetOnClickCallback({}, {}, {}, {});
+    _itemCreate->SetData(ItemData(item.category, item.itemId, 1, 0), false);
+    ShowCount(item.amount, ValueColor::Default);
+}
+
+void RewardIcon::SetUnitData(int unitId, int num, Callback<void()> onShown) {
+    _onShown = std::move(onShown);
+    _itemCreate->SetUnitIconMode(HomeUnitIcon::IconMode::Reward);
+    _itemCreate->SetOnClickCallback({}, {}, {}, {});
+    _itemCreate->SetData(ItemData(ItemKind::Unit, unitId, 1, 1), false);
+    ShowCount(num, ValueColor::Default);
+}
+
+void RewardIcon::ShowCount(int num, ValueColor vCol) {
+    _countText->SetText(AddValueColor(TextUtility::GetxNum(num), vCol));
 }
 
 std::string RewardIcon::AddValueColor(const std::string& valueText, ValueColor vCol) {

@@ -23,6 +23,10 @@ public:
 
     /// `onShown` runs at the end of the scale-in; `onDetail` at a tap.
     void SetData(const SeverItemData& item, Callback<void()> onShown, Detail onDetail, bool highlighted);
+    /// A material that is only shown, with no detail behind it.
+    void SetMaterialData(const SeverItemData& item, Callback<void()> onShown);
+    /// A unit of that master id at level 1.
+    void SetUnitData(int unitId, int num, Callback<void()> onShown);
     /// In colour, or grey.
     void SetColor(bool won);
     void PlayScaleIn();
@@ -30,6 +34,7 @@ public:
     void DispSkip();
     void PlayEffect();
     void ResumeEffect();
+    bool IsEffectEnable() const { return _getEffect && _getEffect->active(); }
     void OnClick();
     void OnShown();
 
@@ -42,6 +47,7 @@ public:
 
 private:
     COMPONENT(RewardIcon, Component);
+    void ShowCount(int num, ValueColor vCol);
 
     Ref<ItemCreate> _itemCreate;
     /// Dims the picture until the reward is won.
