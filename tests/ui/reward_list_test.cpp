@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "engine/archives/object_template.h"
 #include "engine/ui/text.h"
 #include "results/rewards/reward_icon.h"
+#include "support/master_data_fixture.h"
+#include "support/packed_layouts.h"
 #include "support/ui_fixture.h"
 #include "ui/widgets/reward_list.h"
+#include "units/enums/item_kind.h"
+#include "units/items/item_create.h"
 
 namespace drevan {
 namespace {
@@ -48,6 +53,43 @@ TEST_F(RichText, AFadeAndANewStringAreBothFollowedAFrameLater) {
     engine.Step();
     engine.Step();
     EXPECT_EQ(text->text(), "<color=#4455667f>two</color>");
+}
+
+/// The list as its layout builds it.
+class RewardList : public MasterDataFixture {
+protected:
+    RewardList() {
+        root = PackedLayouts().Load<ObjectTemplate>("ui/lists/reward_list")->Instantiate(nullptr);
+        list = root->GetComponentInTree<RewardInfiniteScroll>();
+    }
+
+    /// The amounts shown, in reading order.
+    std::vector<std::string> Amounts() {
+        engine.Step();
+        std::vector<std::string> amounts;
+        for (const auto& item : root->GetComponentsInTree<RewardItem>()) {
+            amounts.push_back(item->object().FindInTree("amount")->GetComponent<Text>()->text());
+        }
+        return amounts;
+    }
+
+    Ref<SceneObject> root;
+    Ref<RewardInfiniteScroll> list;
+    std::vector<int> pressed;
+};
+
+TEST_F(RewardList, ItemsShowTheirAmountsAndAnEmptyListKeepsTheCallbacks) {
+    const std::vector<ItemData> items = {{ItemKind::Money, 0, 500}, {ItemKind::Stone, 0, 3}, {ItemKind::Money, 0, 7}};
+    list->SetData(items, [this](ItemData item) { pressed.push_back(item.num); }, {});
+    EXPECT_EQ(Amounts(), (std::vector<std::string>{"500", "3", "7"}));
+    root->GetComponentsInTree<ItemCreate>().at(1)->OnItem();
+    EXPECT_EQ(pressed, std::vector{3});
+
+    list->SetData({}, [this](ItemData) { pressed.push_back(-1); }, {});
+    EXPECT_TRUE(Amounts().empty());
+    list->Init();
+    root->GetComponentsInTree<ItemCreate>().at(0)->OnItem();
+    EXPECT_EQ(pressed, (std::vector{3, 500}));
 }
 
 } // namespace
