@@ -29,7 +29,7 @@ namespace drevan {
 
 SCHEMA(HomeScene, FIELDS(_homeScrollObj, _footerManager),
        OPTIONAL_FIELDS(_homeManager, _partyEditManager, _gashaManager, _storyManager, _uiCameraFront, _uiCameraBack,
-                       _effectCameraBack, _presentBox, _menuPageManager, _unitDetailManager, _friendManager,
+                       _effectCameraBack, _presentBoxManager, _menuManager, _unitDetailManager, _friendManager,
                        _orderResultUtill, _invasionHeader));
 
 namespace {
@@ -86,7 +86,7 @@ bool HomeScene::TransitTo(TransitMode target) {
     if (ChecksDateOnEntering(target) && UserInfoManager::CheckTodaysLoginBonus()) {
         return false;
     }
-    UpdateMixAlert();
+    UpdateMixAlertBadge();
     if (UserInfoManager::IsExist()) {
         UserInfoManager::Instance().GetUserInfo().SetInfoButton(target);
     }

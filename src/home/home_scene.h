@@ -14,6 +14,7 @@ class GashaManager;
 struct AchievementInfo;
 class CharaParam;
 class CharaParamBase;
+class MixAlertList;
 class MixAlertManager;
 class HomeFooterManager;
 class HomeManager;
@@ -71,7 +72,7 @@ public:
     void SetEnableInvasionHeader(bool enable);
     Ref<InvasionHeader> invasionHeader() const { return _invasionHeader; }
     /// Null in a scene without the present box.
-    Ref<PresentBoxManager> PresentBox() const { return _presentBox; }
+    Ref<PresentBoxManager> PresentBox() const { return _presentBoxManager; }
     Ref<UiRect> GetInvasionRectTransform() const;
     void InvasionDialogClose();
     void ResetSortFliter();
@@ -146,14 +147,19 @@ public:
     /// A mark was set or cleared: the next page change checks the materials again.
     void OnUpdateMixAlert();
     /// Switches the footer's badge, when the marks or the player data changed since the last check.
-    void UpdateMixAlert();
+    void UpdateMixAlertBadge();
+    void UpdateAlert() { UpdateMixAlertBadge(); }
     /// Some watched unit can take its weapon to the next level now.
-    bool CheckMixAlert() const;
+    bool IsMixAlert() const;
+    /// The marked units grouped by how near their weapons are to the next level; empty without marks.
+    MixAlertList GetMixAlertList() const;
+    /// The marked units that can be mixed now.
+    std::vector<std::shared_ptr<CharaParam>> GetMixAlertPossibleList() const;
     /// The units that can be mixed now, each leading to its weapon's level-up or to its detail.
     void OpenMixAlertDialog(bool isPlaySe);
     /// Drops the marks that can no longer come true: of that unit, or of all.
-    void CleanupMixAlert(int64_t no);
-    void CleanupMixAlert();
+    void MixAlertCleanupGarbage(int64_t no);
+    void MixAlertCleanupGarbage();
 
     // Battle launches (home_scene_launch.cpp).
     /// Starts the story or event quest that the hub's battle record names.
@@ -215,11 +221,11 @@ private:
     Ref<OrderResultTextureUtill> _orderResultUtill;
     Ref<InvasionHeader> _invasionHeader;
     Ref<HomeUIBase> _nowUiBase;
-    Ref<PresentBoxManager> _presentBox;
+    Ref<PresentBoxManager> _presentBoxManager;
     Ref<FriendManager> _friendManager;
-    Ref<MenuPageManager> _menuPageManager;
+    Ref<MenuPageManager> _menuManager;
     Ref<UnitDetailManager> _unitDetailManager;
-    std::shared_ptr<MixAlertManager> _mixAlertManager;
+    std::shared_ptr<MixAlertManager> mixAlertManager;
 };
 
 } // namespace drevan

@@ -191,7 +191,7 @@ void HomeScene::TopInit() {
     if (UserInfoManager::IsExist()) {
         UserInfoManager::Instance().SetMenuCallback(Bind(&HomeScene::OnMenuView),
                                                     Bind(&HomeScene::OnClickFriendTopButton));
-        UserInfoManager::Instance().SetMenuAvailable(bool(_menuPageManager));
+        UserInfoManager::Instance().SetMenuAvailable(bool(_menuManager));
     }
     HomeInfo& homeInfo = *Hub().homeInfo;
     _footerManager->SetScrollPos(static_cast<int>(homeInfo.firstDispTopSceneMode));
@@ -352,19 +352,19 @@ void HomeScene::OnClickInvasionTopButton() {
 }
 
 void HomeScene::OnMenuView() {
-    if (!_menuPageManager) {
+    if (!_menuManager) {
         return;
     }
-    if (!_menuPageManager->isOnTransitMode(transitMode())) {
+    if (!_menuManager->isOnTransitMode(transitMode())) {
         Sound().PlaySeWindowOpen();
-        _menuPageManager->SetBackMenuTransit(transitMode());
+        _menuManager->SetBackMenuTransit(transitMode());
         // A sub-menu left by the footer must not make the top's back lead to the top again.
-        _menuPageManager->ResetDispSubMenuFlag();
+        _menuManager->ResetDispSubMenuFlag();
         TransitTo(TransitMode::Menu_MenuPageTop);
     } else {
         Sound().PlaySeCancel();
-        TransitTo(_menuPageManager->backMenuTransit());
-        _menuPageManager->ResetDispSubMenuFlag();
+        TransitTo(_menuManager->backMenuTransit());
+        _menuManager->ResetDispSubMenuFlag();
     }
 }
 

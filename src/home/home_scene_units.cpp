@@ -30,41 +30,48 @@ bool HomeScene::OpenUnitDetail(const CharaParamBase& unit, UnitDetailMode mode, 
 }
 
 void HomeScene::OnUpdateMixAlert() {
-    if (_mixAlertManager) {
-        _mixAlertManager->OnChangeMixAlertList();
+    if (mixAlertManager) {
+        mixAlertManager->OnChangeMixAlertList();
     }
 }
 
-void HomeScene::UpdateMixAlert() {
-    if (!_mixAlertManager) {
-        _mixAlertManager = std::make_shared<MixAlertManager>();
+void HomeScene::UpdateMixAlertBadge() {
+    if (!mixAlertManager) {
+        mixAlertManager = std::make_shared<MixAlertManager>();
     }
-    if (_footerManager && _mixAlertManager->IsNeedUpdate()) {
-        _footerManager->SetEnableMixAlert(_mixAlertManager->CheckMixAlert());
+    if (_footerManager && mixAlertManager->IsNeedUpdate()) {
+        _footerManager->SetEnableMixAlert(mixAlertManager->CheckMixAlert());
     }
 }
 
-bool HomeScene::CheckMixAlert() const {
-    return _mixAlertManager && _mixAlertManager->CheckMixAlert();
+bool HomeScene::IsMixAlert() const {
+    return mixAlertManager && mixAlertManager->CheckMixAlert();
+}
+
+MixAlertList HomeScene::GetMixAlertList() const {
+    return mixAlertManager ? mixAlertManager->GetMixAlertList() : MixAlertList{};
+}
+
+std::vector<std::shared_ptr<CharaParam>> HomeScene::GetMixAlertPossibleList() const {
+    const MixAlertList list = GetMixAlertList();
+    const MixAlertList::Units* possible = list.TryGetList(MixAlert::Status::OnAndPossible);
+    return possible ? *possible : MixAlertList::Units{};
 }
 
 void HomeScene::OpenMixAlertDialog(bool isPlaySe) {
-    if (!_mixAlertManager) {
-        return;
+    if (mixAlertManager) {
+        DialogManager::CreateMixAlertDialog()->Open(GetMixAlertPossibleList(), isPlaySe);
     }
-    const MixAlertList list = _mixAlertManager->GetMixAlertList();
-    const MixAlertList::Units* possible = list.TryGetList(MixAlert::Status::OnAndPossible);
-    DialogManager::CreateMixAlertDialog()->Open(possible ? *possible : MixAlertList::Units{}, isPlaySe);
 }
 
-void HomeScene::CleanupMixAlert(int64_t no) {
-    UpdateMixAlert();
-    _mixAlertManager->CleanupGarbage(no);
+void HomeScene::MixAlertCleanupGarbage(int64_t no) {
+    UpdateMixAlertBadge();
+    mixAlertManager->CleanupGarbage(no);
 }
 
-void HomeScene::CleanupMixAlert() {
-    UpdateMixAlert();
-    _mixAlertManager->CleanupGarbage();
+void HomeScene::MixAlertCleanupGarbage() {
+    UpdateMixAlertBadge();
+    mixAlertManager->CleanupGarbage();
 }
 
 } // namespace drevan

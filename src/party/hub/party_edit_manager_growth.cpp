@@ -172,13 +172,13 @@ void PartyEditManager::RequestSellAttachment(std::vector<int64_t> selsectIds, Pa
 void PartyEditManager::OnMixAlertCleanupGarbage(int64_t no) {
     // Through the home scene, whose footer then checks the marks again.
     if (HomeScene::IsExist()) {
-        HomeScene::Instance().CleanupMixAlert(no);
+        HomeScene::Instance().MixAlertCleanupGarbage(no);
     }
 }
 
 void PartyEditManager::OnMixAlertCleanupGarbage() {
     if (HomeScene::IsExist()) {
-        HomeScene::Instance().CleanupMixAlert();
+        HomeScene::Instance().MixAlertCleanupGarbage();
     }
 }
 

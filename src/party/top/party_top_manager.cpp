@@ -223,7 +223,7 @@ void PartyTopManager::ShowBars(bool isOn) {
 }
 
 void PartyTopManager::UpdateMixAlertIcon() {
-    SafeActive(_mixAlertIcon, HomeScene::IsExist() && HomeScene::Instance().CheckMixAlert());
+    SafeActive(_mixAlertIcon, HomeScene::IsExist() && HomeScene::Instance().IsMixAlert());
 }
 
 void PartyTopManager::OnMixAlert() {

@@ -130,10 +130,22 @@ bool AchievementItem::IsDispProgressDirectly(int conditionType) {
 }
 
 void AchievementItem::OnClick() {
-    if (_data.status == Status::Clear && _onReceive) {
-        _onReceive(_data);
-    } else if (_data.status == Status::New && _onTransit && _info) {
-        _onTransit(*_info);
+    if (_data.status == Status::Clear) {
+        OnReceive();
+    } else if (_data.status == Status::New) {
+        OnTransit();
+    }
+}
+
+void AchievementItem::OnReceive() {
+    if (const auto receive = _onReceive) {
+        receive(_data);
+    }
+}
+
+void AchievementItem::OnTransit() {
+    if (const auto transit = _onTransit; transit && _info) {
+        transit(*_info);
     }
 }
 

@@ -47,7 +47,10 @@ public:
     std::string GetRemainDate() const;
     std::string GetProgressString(bool isCheckDispDirectly) const;
     static bool IsDispProgressDirectly(int conditionType);
+    /// Receives a reached reward, or leads to the task of one in progress.
     void OnClick();
+    void OnReceive();
+    void OnTransit();
 
 private:
     COMPONENT(AchievementItem, Component);

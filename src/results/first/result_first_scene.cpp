@@ -246,7 +246,7 @@ void ResultFirstScene::RequestRaidResultApiCall(Callback<void()> endCallback) {
         Bind(&ResultFirstScene::LeaveAfterLastFailure));
 }
 
-std::vector<std::string> ResultFirstScene::GetBonusText(ResultBonusText::RewardType type) {
+std::vector<std::string> ResultFirstScene::GetBonusTextArray(ResultBonusText::RewardType type) {
     return _resultBonusTextCreat.getBonusTextList(_resultData, _resultType, type);
 }
 
@@ -269,11 +269,11 @@ void ResultFirstScene::Init() {
         }
     }
     _countUpRewardGold->Init(0, "");
-    StartBonus(_effectTextGolod, GetBonusText(RewardType::credit));
+    StartBonus(_effectTextGolod, GetBonusTextArray(RewardType::credit));
     InitRank();
-    StartBonus(_effectTextExp, GetBonusText(RewardType::userExp));
+    StartBonus(_effectTextExp, GetBonusTextArray(RewardType::userExp));
     InitUnits();
-    StartBonus(_effectTextUnitExp, GetBonusText(RewardType::unitExp));
+    StartBonus(_effectTextUnitExp, GetBonusTextArray(RewardType::unitExp));
     _stateMachine->ChangeState(_progressList.front());
 }
 
@@ -362,7 +362,7 @@ void ResultFirstScene::InitInvasion() {
             const bool standing = _afterRaid && _afterRaid->raidStatus.hp > 0;
             StartBonus(_effectTextInvasionPoint, {Localize(standing ? "HO_RAID_35" : "HO_RAID_34")});
         } else {
-            StartBonus(_effectTextInvasionPoint, GetBonusText(ResultBonusText::RewardType::invasionPoint));
+            StartBonus(_effectTextInvasionPoint, GetBonusTextArray(ResultBonusText::RewardType::invasionPoint));
         }
     }
 }

@@ -70,7 +70,7 @@ private:
     void InitStoryData();
     void InitInvasion();
     void InitHeader();
-    std::vector<std::string> GetBonusText(ResultBonusText::RewardType type);
+    std::vector<std::string> GetBonusTextArray(ResultBonusText::RewardType type);
     void LeaveAfterFailure(ResponseCode code);
     /// For the reports whose failure callbacks are told no code: the code of the answer that failed.
     void LeaveAfterLastFailure();
@@ -111,6 +111,8 @@ private:
     Routine StartAnim();
     Routine LoadImage();
     void PlayAbilityReleaseEffect();
+    std::string GetBonusTextResonancePercent() const { return GetBonusTextResonance(true); }
+    std::string GetBonusTextResonanceAdd() const { return GetBonusTextResonance(false); }
     std::string GetBonusTextResonance(bool percent) const;
 
     // Scene references.

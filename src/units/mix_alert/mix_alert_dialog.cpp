@@ -168,7 +168,7 @@ void MixAlertDialog::OnClickCharacter(std::shared_ptr<CharaParam> cp) {
         }
         // Back from the detail, the dialog comes again while some unit can still be mixed.
         HomeScene::Instance().OpenUnitDetail(*cp, UnitDetailMode::PlayerUnit, [] {
-            if (HomeScene::IsExist() && HomeScene::Instance().CheckMixAlert()) {
+            if (HomeScene::IsExist() && HomeScene::Instance().IsMixAlert()) {
                 HomeScene::Instance().OpenMixAlertDialog(false);
             }
         });
