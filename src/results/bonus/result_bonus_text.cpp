@@ -5,6 +5,9 @@
 #include "battle/conditions/ability_info.h"
 #include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
+#include "pvp/pvp_data.h"
+#include "pvp/pvp_data_info.h"
+#include "pvp/server/pvp_battle_calls.h"
 #include "shell/shared_objects.h"
 #include "ui/widgets/text_utility.h"
 
@@ -66,7 +69,9 @@ std::vector<std::string> ResultBonusText::getBonusTextList(const ResultGains& da
         break;
     case RewardType::invasionPoint:
         effectLines(OutGameKind::InvasionPointUp);
-        // TODO(pvp): in PvP the assault and win-count lines of the season follow here.
+        if (questType == QuestType::PvP) {
+            AddPvPInvasionPointLines(list);
+        }
         campaign = &campaigns.invension;
         break;
     default: return {};
@@ -74,7 +79,43 @@ std::vector<std::string> ResultBonusText::getBonusTextList(const ResultGains& da
     if (campaign->flg == 1) {
         list.push_back(GetDispText(0, BonusType::campaign));
     }
-    (void)questType;
+    return list;
+}
+
+void ResultBonusText::AddPvPInvasionPointLines(std::vector<std::string>& list) const {
+    const auto season = Hub().pvpInfo ? Hub().pvpInfo->CurrentPvP() : nullptr;
+    const int assaultLevel =
+        _pvpResultData && _pvpResultData->chainBattleStatus ? _pvpResultData->chainBattleStatus->assaultLevel : 0;
+    int percent = 0;
+    if (season) {
+        // The last reached entry in the season's order counts, not the largest.
+        for (const auto& bonus : season->assaultLevelInvasionPointBonus) {
+            if (bonus.assaultLevel <= assaultLevel) {
+                percent = bonus.gainPercent;
+            }
+        }
+    }
+    list.push_back(GetDispText(percent, BonusType::assaultBonus));
+    if (_pvpResultData && _pvpResultData->winCountMedalBonusPercent != 0) {
+        list.push_back(GetDispText(_pvpResultData->winCountMedalBonusPercent, BonusType::winCountBonus));
+    }
+}
+
+std::vector<std::string> ResultBonusText::getPvPBonusTextList(RewardType rewardType) const {
+    if (rewardType != RewardType::medal || !_pvpResultData) {
+        return {};
+    }
+    std::vector<std::string> list;
+    const std::pair<int, BonusType> lines[] = {
+        {_pvpResultData->strengthBonusPercent, BonusType::strengthBonus},
+        {_pvpResultData->assaultLevelMedalBonusPercent, BonusType::assaultBonus},
+        {_pvpResultData->winCountMedalBonusPercent, BonusType::winCountBonus},
+    };
+    for (const auto& [percent, type] : lines) {
+        if (percent != 0) {
+            list.push_back(GetDispText(percent, type));
+        }
+    }
     return list;
 }
 

@@ -247,6 +247,7 @@ void ResultFirstScene::RequestRaidResultApiCall(Callback<void()> endCallback) {
 }
 
 std::vector<std::string> ResultFirstScene::GetBonusTextArray(ResultBonusText::RewardType type) {
+    _resultBonusTextCreat.SetPvPResultDate(_pvpData);
     return _resultBonusTextCreat.getBonusTextList(_resultData, _resultType, type);
 }
 
