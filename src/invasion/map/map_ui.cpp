@@ -128,6 +128,8 @@ void MapUI::SetEventDisp() {
             eventObjPool[i]->object().SetActive(false);
             continue;
         }
+        // Named by its ward, so that a script can tell the markers apart.
+        eventObjPool[i]->object().SetName(eventObjOrigin->object().name() + std::to_string(wards[i]->wardNumber));
         eventObjPool[i]->SetDisp(wardObjTransforms[size_t(index)], wards[i], onEventClickCallback, onPointerEnter,
                                  onPointerExit, this, eventObjPosDic);
         eventObjPool[i]->SetInteractable(!isEventAvailable || isEventAvailable(*wards[i]));
