@@ -127,9 +127,7 @@ void InvasionPVManager::Initialize() {
     ResetProductListController();
     ResetConfigListController();
     ResetAsyncTaskQueue();
-    // Out of the way until a cinematic plays.
-    m_SkipTween->SetOnImmediate(false);
-    m_UIMask->SetActive(false);
+    ShowOverlay(false, true);
     SetEnable(false);
 }
 
@@ -274,13 +272,21 @@ void InvasionPVManager::SetCinematicMode(bool on) {
         on ? game->SetGameStatus(GameManager::GameStatus::InvasionPV)
            : game->ResetGameStatus(GameManager::GameStatus::InvasionPV);
     }
-    m_UIMask->SetActive(on);
-    m_SkipTween->SetIsOn(on);
+    ShowOverlay(on, false);
     if (SharedObjects::IsExist()) {
         on ? Hub().MarqueeDisable() : Hub().MarqueeEnable();
     }
     if (m_InvTop) {
         on ? m_InvTop->SetOffIPVTweenner() : m_InvTop->SetOnIPVTweenner();
+    }
+}
+
+void InvasionPVManager::ShowOverlay(bool show, bool immediate) {
+    if (m_UIMask) {
+        m_UIMask->SetActive(show);
+    }
+    if (m_SkipTween) {
+        immediate ? m_SkipTween->SetOnImmediate(show) : m_SkipTween->SetIsOn(show);
     }
 }
 

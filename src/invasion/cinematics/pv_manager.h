@@ -108,6 +108,8 @@ private:
     /// The end of the cinematics, under PV id -1; none when it cannot be built.
     std::shared_ptr<TaskQueueEvent> CreateEndEvent();
     void SetCinematicMode(bool on);
+    /// The mask and the skip button.
+    void ShowOverlay(bool show, bool immediate);
     void EndCinematics();
     /// Starts the ambient queues; whether any has a ward.
     bool RunAsyncTaskQueue();

@@ -1,0 +1,155 @@
+#include "battle/presentation/effects/ui_vfx_instance.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scene_object.h"
+#include "invasion/cinematics/pv_manager.h"
+#include "invasion/cinematics/tasks.h"
+
+#include <gmock/gmock.h>
+
+namespace drevan::InvasionPVTaskQueue {
+
+// A step that counts its own steps and ends after so many.
+class Probe : public TaskOf<Probe> {
+public:
+    Probe(int steps, bool wait) : steps(steps), wait(wait) {}
+    bool IsWait() const override { return wait; }
+
+    int steps = 1;
+    bool wait = false;
+    int stepped = 0;
+
+protected:
+    Routine OnUpdate(ITaskQueueEvent*) override {
+        while (++stepped < steps) {
+            co_await NextFrame();
+        }
+    }
+    RECORD(Probe, TaskQueueBase);
+};
+SCHEMA(Probe);
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::vector<std::string> Names(const Tasks& tasks) {
+    std::vector<std::string> names;
+    for (const auto& task : tasks) {
+        names.push_back(task->ToString());
+    }
+    return names;
+}
+
+TEST(CinematicStoredTasks, EntriesThatCannotBeReadAreLeftOutAndTheOthersKeepTheirOrder) {
+    IPV::SerializedTaskQueueList list;
+    list.serializedObjects = {
+        {"InvasionPVTaskQueue.IPVWaitTime, Drevan", R"({"m_WaitTime":2,"m_WardId":4,"m_Unknown":1})"},
+        {"InvasionPVTaskQueue.NoSuchTask, Drevan", "{}"},
+        {"InvasionPVTaskQueue.IPVScaleTo, Drevan", "{not json"},
+        {"InvasionPVTaskQueue.IPVMoveTo, Drevan", ""},
+        {"Elsewhere.IPVTemplete, Drevan", "{}"},
+        // A kind that the stored lists may name but that is not built.
+        {"InvasionPVTaskQueue.IPVShakeCamera, Drevan", "{}"},
+        {"InvasionPVTaskQueue.IPVPlayEvent", R"({"m_IsEnabled":false,"m_UnitId":0,"m_EventId":7})"},
+        {"InvasionPVTaskQueue.IPVTemplete, Drevan", "{}"},
+    };
+    const Tasks tasks = list.Deserialize();
+    ASSERT_THAT(Names(tasks), ElementsAre("IPVWaitTime", "IPVPlayEvent", "IPVTemplete"));
+    EXPECT_EQ(tasks[0]->GetWardID(), 4);
+    EXPECT_FALSE(tasks[1]->IsEnabled());
+    EXPECT_EQ(tasks[1]->GetUnitID(), 0) << "only a negative unit is the activity's";
+    EXPECT_TRUE(tasks[2]->IsEnabled());
+    EXPECT_EQ(tasks[2]->GetUnitID(), Define::DefaultID);
+    EXPECT_EQ(tasks[2]->GetWardID(), 1) << "without a ward of its own or of an activity";
+
+    // Written out, the list reads back the same, and every reading makes tasks of its own.
+    const IPV::SerializedTaskQueueList written(tasks);
+    EXPECT_EQ(written.serializedObjects[0].type, "InvasionPVTaskQueue.IPVWaitTime, Drevan");
+    const Tasks again = written.Deserialize();
+    ASSERT_THAT(Names(again), ElementsAre("IPVWaitTime", "IPVPlayEvent", "IPVTemplete"));
+    EXPECT_EQ(again[0]->ToStoredJson(), tasks[0]->ToStoredJson());
+    EXPECT_NE(again[0], tasks[0]);
+}
+
+TEST(CinematicStoredTasks, EventTablesAnswerNewTasksByIdAndRefuseARepeatedOne) {
+    IPV::IPVEventList list;
+    list.events.push_back({5, "five", {}});
+    list.events.back().data.serializedObjects = {{"InvasionPVTaskQueue.IPVTemplete", "{}"}};
+    const auto table = IPV::IPVEventController::Create(list);
+    const auto first = table.GetEvent(5);
+    const auto second = table.GetEvent(5);
+    ASSERT_TRUE(first && second);
+    ASSERT_EQ(first->size(), 1u);
+    EXPECT_NE(first->front(), second->front());
+    EXPECT_FALSE(table.GetEvent(6));
+
+    list.events.push_back({5, "five again", {}});
+    EXPECT_THROW(IPV::IPVEventController::Create(list), Fault);
+}
+
+TEST(CinematicStoredTasks, WardSettingsJoinTheWardsThatHaveAPlace) {
+    Engine engine;
+    std::vector<Ref<SceneObject>> wards;
+    for (int i = 0; i < 23; ++i) {
+        wards.push_back(SceneObject::Create("ward" + std::to_string(i + 1)));
+    }
+    IPV::IPVConfig config;
+    config.content.mapConfig = {{3, 1.5f, 10, 20, 30}, {5, 1, 0, 0, 0}, {30, 1, 0, 0, 0}, {3, 9, 0, 0, 0}};
+    const auto controller = IPV::IPVConfigController::Create(config, &wards);
+    const auto* three = controller.GetMapConfig(3);
+    ASSERT_TRUE(three);
+    EXPECT_EQ(three->GetTransform(), wards[2]);
+    EXPECT_EQ(three->GetEffectScale(), 1.5f) << "the first entry of a ward counts";
+    EXPECT_EQ(three->GetOffset(), Vec2(10, 20));
+    EXPECT_EQ(controller.GetMapConfig(5)->GetTransform(), wards[4]);
+    for (const int missing : {1, 4, 23, 30}) {
+        EXPECT_FALSE(controller.GetMapConfig(missing)) << missing;
+    }
+    EXPECT_FALSE(IPV::IPVConfigController::Create(config, nullptr).GetMapConfig(3));
+}
+
+TEST(CinematicStoredTasks, AWaitingStepHoldsBackTheStepsBehindItWhileThoseBeforeItGoOn) {
+    Engine engine;
+    auto& player = *SceneObject::Create("player")->AddComponent<InvasionPVManager>();
+    InvasionPVManager::TaskQueueEvent event(player, nullptr);
+    const auto before = std::make_shared<Probe>(3, false);
+    const auto waiting = std::make_shared<Probe>(2, true);
+    const auto behind = std::make_shared<Probe>(1, false);
+    const auto disabled = std::make_shared<Probe>(1, false);
+    disabled->IsEnabled(false);
+    event.AddRange({before, waiting, behind, disabled});
+
+    const auto steps = [&] { return std::vector{before->stepped, waiting->stepped, behind->stepped}; };
+    ASSERT_TRUE(event.Update());
+    EXPECT_THAT(steps(), ElementsAre(0, 0, 0)) << "started, and a start takes no step";
+    EXPECT_TRUE(before->IsRun() && waiting->IsRun());
+    EXPECT_FALSE(behind->IsRun());
+    ASSERT_TRUE(event.Update());
+    EXPECT_THAT(steps(), ElementsAre(1, 1, 0));
+    ASSERT_TRUE(event.Update());
+    EXPECT_THAT(steps(), ElementsAre(2, 2, 0));
+    EXPECT_TRUE(behind->IsRun()) << "started in the frame in which the waiting step ended";
+    EXPECT_FALSE(disabled->IsRun());
+    EXPECT_EQ(event.Peek(), before);
+    EXPECT_FALSE(event.Update()) << "both end in this frame, and the disabled one never ran";
+    EXPECT_THAT(steps(), ElementsAre(3, 2, 1));
+    EXPECT_FALSE(event.Peek());
+}
+
+TEST(CinematicStoredTasks, EffectChannelsOutsideTheFourAreTheNearest) {
+    Engine engine;
+    auto& player = *SceneObject::Create("player")->AddComponent<InvasionPVManager>();
+    InvasionPVManager::TaskQueueEvent event(player, nullptr);
+    auto effect = SceneObject::Create("effect")->AddComponent<UIVFXInstanceLumo>();
+    event.SetEffectChannel(effect, -1);
+    EXPECT_EQ(event.GetEffectChannel(0), effect);
+    event.SetEffectChannel(effect, 9);
+    EXPECT_EQ(event.GetEffectChannel(3), effect);
+    EXPECT_FALSE(event.GetEffectChannel(1));
+    EXPECT_TRUE(event.Activity()) << "an empty activity stands in for none";
+    EXPECT_THAT(event.Activity()->GetWardIDs(), IsEmpty());
+}
+
+} // namespace
+} // namespace drevan::InvasionPVTaskQueue
