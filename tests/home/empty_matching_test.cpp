@@ -1,0 +1,41 @@
+#include "api/gateway.h"
+#include "home/hub/home_manager.h"
+#include "invasion/event_fixture.h"
+#include "pvp/pvp_data.h"
+#include "pvp/pvp_data_info.h"
+
+namespace drevan {
+namespace {
+
+/// A matching that brings nobody to fight starts nothing, where the first opponent would have been taken.
+class EmptyMatching : public EventFixture {
+protected:
+    EmptyMatching() {
+        state.pvp.emplace();
+        state.pvp->push_back(
+            std::make_shared<PvpData>(PvpData{.pvpId = 1, .expireUtcTime = TimeManager::PermanentTime}));
+        Apply();
+        Hub().pvpInfo->SetCurrentPvPInfo();
+        hub = SceneObject::Create("hub")->AddComponent<HomeManager>();
+    }
+
+    Ref<HomeManager> hub;
+};
+
+TEST_F(EmptyMatching, APracticeBattleWithoutOpponentsAsksForNoToken) {
+    Answer("pvp/matching", R"("opponents":[])");
+    hub->SelectExercisesBattle();
+    Settle();
+    EXPECT_EQ(QvApi::lastUrl(), "pvp/matching");
+    EXPECT_EQ(Hub().pvpInfo->pvpOpponentData.userId, 0);
+}
+
+TEST_F(EmptyMatching, AnAreaFightWithoutOpponentsStartsNothing) {
+    Answer("areafight/matching", R"("opponents":[])");
+    hub->RequestAreaFightMatching();
+    Settle();
+    EXPECT_EQ(QvApi::lastUrl(), "areafight/matching");
+}
+
+} // namespace
+} // namespace drevan
