@@ -92,5 +92,29 @@ TEST_F(RewardList, ItemsShowTheirAmountsAndAnEmptyListKeepsTheCallbacks) {
     EXPECT_EQ(pressed, (std::vector{3, 500}));
 }
 
+TEST_F(RewardList, TheBonusRaisesTheCountAtItsKeyFrameAndThenRests) {
+    const auto icon = PackedLayouts().Load<ObjectTemplate>("results/reward_icon")->Instantiate(nullptr);
+    const auto reward = icon->GetComponent<RewardIcon>();
+    const auto count = icon->FindInTree("count")->GetComponent<Text>();
+    reward->SetData({.itemId = 0, .category = int(ItemKind::Money), .amount = 12}, {}, {}, true);
+    EXPECT_EQ(count->text(), "<color=#FFFC00>×12</color>");
+    EXPECT_FALSE(icon->FindInTree("arrow")->active());
+
+    reward->BonusDisp(18);
+    engine.Step();
+    EXPECT_TRUE(icon->FindInTree("arrow")->active());
+    EXPECT_EQ(count->text(), "<color=#FFFC00>×12</color>");
+    for (int frame = 0; frame < 90; ++frame) {
+        engine.Step();
+    }
+    EXPECT_EQ(count->text(), "×18");
+    EXPECT_TRUE(icon->FindInTree("up")->active());
+
+    // A new reward puts the bonus away.
+    reward->SetData({.itemId = 0, .category = int(ItemKind::Money), .amount = 5}, {}, {}, false);
+    EXPECT_FALSE(icon->FindInTree("arrow")->active() || icon->FindInTree("up")->active());
+    EXPECT_EQ(count->text(), "×5");
+}
+
 } // namespace
 } // namespace drevan
