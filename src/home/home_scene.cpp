@@ -3,6 +3,7 @@
 #include "results/presents/present_box_manager.h"
 
 #include "gacha/hub/gasha_manager.h"
+#include "gacha/shop/hub/shop_manager.h"
 #include "home/menu/menu_page_manager.h"
 
 #include "api/gateway.h"
@@ -28,9 +29,9 @@
 namespace drevan {
 
 SCHEMA(HomeScene, FIELDS(_homeScrollObj, _footerManager),
-       OPTIONAL_FIELDS(_homeManager, _partyEditManager, _gashaManager, _storyManager, _uiCameraFront, _uiCameraBack,
-                       _effectCameraBack, _presentBoxManager, _menuManager, _unitDetailManager, _friendManager,
-                       _orderResultUtill, _invasionHeader));
+       OPTIONAL_FIELDS(_homeManager, _partyEditManager, _gashaManager, _shopManager, _storyManager, _uiCameraFront,
+                       _uiCameraBack, _effectCameraBack, _presentBoxManager, _menuManager, _unitDetailManager,
+                       _friendManager, _orderResultUtill, _invasionHeader));
 
 namespace {
 

@@ -21,6 +21,7 @@ class HomeManager;
 class PartyEditManager;
 class FriendManager;
 class PresentBoxManager;
+class ShopManager;
 class HomeUIBase;
 class InvasionHeader;
 class InvasionScene;
@@ -73,6 +74,8 @@ public:
     Ref<InvasionHeader> invasionHeader() const { return _invasionHeader; }
     /// Null in a scene without the present box.
     Ref<PresentBoxManager> PresentBox() const { return _presentBoxManager; }
+    /// Null in a scene without the shop.
+    Ref<ShopManager> GetShopInstance() const { return _shopManager; }
     Ref<UiRect> GetInvasionRectTransform() const;
     void InvasionDialogClose();
     void ResetSortFliter();
@@ -212,6 +215,7 @@ private:
     Ref<HomeManager> _homeManager;
     Ref<PartyEditManager> _partyEditManager;
     Ref<GashaManager> _gashaManager;
+    Ref<ShopManager> _shopManager;
     Ref<StoryManager> _storyManager;
     Ref<HomeFooterManager> _footerManager;
     Ref<Camera> _uiCameraFront;

@@ -4,6 +4,7 @@
 #include "battle/presentation/backgrounds/bg2d_manager.h"
 #include "battle/presentation/effects/effect_manager.h"
 #include "gacha/hub/gasha_manager.h"
+#include "gacha/shop/hub/shop_manager.h"
 #include "home/footer/home_footer_manager.h"
 #include "home/home_data.h"
 #include "home/home_info.h"
@@ -155,7 +156,6 @@ Callback<void()> HomeScene::HubResetUnitList() {
 }
 
 void HomeScene::MarkAbsentAreas() {
-    // TODO(shop): its button comes alive with its manager.
     const bool story = _homeManager && _homeManager->HasMode(QuestMode::Story);
     _footerManager->SetAvailable({true, story, HasArea(TopSceneMode::PartyEditTop), HasArea(TopSceneMode::GashaTop),
                                   HasArea(TopSceneMode::ShopTop)});
@@ -210,7 +210,9 @@ void HomeScene::InitTopManager() {
         _partyEditManager->ResetUnitList();
         _partyEditManager->Init(HubResetUnitList());
     }
-    // TODO(shop): ShopManager::Init.
+    if (_shopManager) {
+        _shopManager->Init();
+    }
 }
 
 bool HomeScene::HasArea(TopSceneMode mode) const {
@@ -218,8 +220,7 @@ bool HomeScene::HasArea(TopSceneMode mode) const {
     case TopSceneMode::PartyEditTop: return bool(_partyEditManager);
     case TopSceneMode::GashaTop: return bool(_gashaManager);
     case TopSceneMode::FriendTop: return bool(_friendManager);
-    // TODO(shop): true once the scene has its manager.
-    case TopSceneMode::ShopTop: return false;
+    case TopSceneMode::ShopTop: return bool(_shopManager);
     default: return true;
     }
 }
@@ -274,7 +275,12 @@ void HomeScene::ChangeTopMode(TopSceneMode mode) {
             _friendManager->InitRequest();
         }
         break;
-    // TODO(shop): the shop top, once the scene has its manager.
+    case TopSceneMode::ShopTop:
+        if (_shopManager) {
+            TransitTo(TransitMode::Shop_ShopTop);
+            _shopManager->Init();
+        }
+        break;
     default: break;
     }
 }
@@ -288,6 +294,9 @@ void HomeScene::CloseTop() {
     }
     if (_gashaManager && _topSceneMode != TopSceneMode::GashaTop) {
         _gashaManager->Close();
+    }
+    if (_shopManager && _topSceneMode != TopSceneMode::ShopTop) {
+        _shopManager->Close();
     }
     if (_friendManager && _topSceneMode != TopSceneMode::FriendTop) {
         _friendManager->Close();

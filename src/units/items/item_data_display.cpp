@@ -123,6 +123,8 @@ std::optional<std::string> ItemData::GetItemSpriteName() const {
     case Extension:
         return Pick(id % 10, {GASHATICKET_001, EXTENSION_CHARA_001, EXTENSION_ATTACH_001, EXTENSION_FRIEND_001});
     case EquipMaterial: return std::nullopt;
+    // A shop's bundle of several items names its own picture.
+    case Various: return resource;
     default: return HasItemRow(category) ? std::optional(IconOf(MasterData().GetItemResourceInfo(id))) : std::nullopt;
     }
 }

@@ -1,0 +1,171 @@
+#include "gacha/shop/hub/shop_manager.h"
+
+#include "api/time/time_manager.h"
+#include "assets/sound/sound_manager.h"
+#include "gacha/shop/catalog/shop_catalog.h"
+#include "gacha/shop/catalog/shop_catalog_item.h"
+#include "gacha/shop/hub/shop_top_manager.h"
+#include "gacha/shop/item/item_shop_top.h"
+#include "gacha/shop/model/shop_catalog_list.h"
+#include "gacha/shop/point/point_shop_top.h"
+#include "home/footer/home_footer_manager.h"
+#include "home/home_scene.h"
+#include "invasion/model/invasion_info.h"
+#include "pvp/pvp_data_info.h"
+#include "shell/player/game_params.h"
+#include "shell/shared_objects.h"
+
+namespace drevan {
+
+SCHEMA(ShopManager, FIELDS(_shopTopManager, _shopCatalog, _pointShopTop, _itemShopTop),
+       HANDLERS(OnClickStaminaButton, OnClickExtensionButton, OnClickSpecialButton, OnClickEventButton,
+                OnClickPvPButton, OnClickEditButton, OnClickPointButton, OnClickItemButton));
+
+void ShopManager::Open() {
+    Super::Open();
+    homeScene().DispHeaderFooter(true);
+    userData = Hub().UserInfoData();
+    shopParams = Hub().gameParams ? Hub().gameParams->shop : ShopParams{};
+    IsBackKeyEnable = false;
+    if (const Ref<HomeFooterManager> footer = homeScene().FotterManager()) {
+        footer->ChangeBackButtonActive(true);
+    }
+}
+
+void ShopManager::Close() {
+    Super::Close();
+    if (HomeScene::IsExist()) {
+        homeScene().DispHeaderFooter(true);
+    }
+}
+
+bool ShopManager::isOnTransitMode(TransitMode mode) const {
+    switch (mode) {
+    case TransitMode::Shop_ShopTop:
+    case TransitMode::Shop_ShopCatalog:
+    case TransitMode::Shop_ShopCatalogSelectDialog:
+    case TransitMode::Shop_PointShop:
+    case TransitMode::Shop_PointShopSelectItemDialog:
+    case TransitMode::Shop_PointShopConfirmItemDialog:
+    case TransitMode::Shop_PointShopFilterDialog:
+    case TransitMode::Shop_ItemShop:
+    case TransitMode::Shop_ItemShopConfirmItemDialog: return true;
+    default: return false;
+    }
+}
+
+void ShopManager::OnItemView() {
+    Super::OnItemView();
+    if (const Ref<SceneObject> child = ChildObj()) {
+        child->SetActive(true);
+    }
+}
+
+void ShopManager::OnItemNotView() {
+    Super::OnItemNotView();
+    if (const Ref<SceneObject> child = ChildObj()) {
+        child->SetActive(false);
+    }
+}
+
+Ref<SceneObject> ShopManager::ChildObj() {
+    if (!_childObj && object().childCount() > 0) {
+        _childObj = object().child(0);
+    }
+    return _childObj;
+}
+
+HomeScene& ShopManager::homeScene() {
+    return HomeScene::Instance();
+}
+
+std::shared_ptr<Shop_catalogList> ShopManager::GetShopItemList(ShopCatagoryType category) {
+    auto list = std::make_shared<Shop_catalogList>();
+    const Request_shop_catalogList request(category);
+    list->CreateMasterData(&request);
+    return list;
+}
+
+void ShopManager::RequestShopCatalog(ShopCatagoryType category) {
+    _categoryType = category;
+    OpenCatalog(GetShopItemList(category));
+}
+
+Callback<void()> ShopManager::BackToShopTop() {
+    return Bind([this] { homeScene().TransitTo(TransitMode::Shop_ShopTop); });
+}
+
+void ShopManager::OpenCatalog(std::shared_ptr<Shop_catalogList> data) {
+    if (!data || !_shopCatalog) {
+        return;
+    }
+    _shopCatalog->SetData(*data, _categoryType, BackToShopTop());
+    homeScene().TransitTo(TransitMode::Shop_ShopCatalog);
+}
+
+void ShopManager::OnClickCategory(ShopCatagoryType category) {
+    Sound().PlaySeOk();
+    _categoryType = category;
+    OpenCatalog(GetShopItemList(category));
+}
+
+void ShopManager::OnClickPointButton(int tabId) {
+    Sound().PlaySeOk();
+    RequestPointShopCatalog(tabId, BackToShopTop());
+}
+
+void ShopManager::OnClickItemButton() {
+    Sound().PlaySeOk();
+    RequestItemShopCatalog(BackToShopTop());
+}
+
+void ShopManager::RequestPointShopCatalog(int tabId, Callback<void()> callback) {
+    _categoryType = ShopCatagoryType::Point;
+    _pointShopTop->SetData(tabId, std::move(callback));
+}
+
+void ShopManager::RequestItemShopCatalog(Callback<void()> callback) {
+    _categoryType = ShopCatagoryType::Item;
+    _itemShopTop->SetData(std::move(callback));
+}
+
+const Response_exchange_getlist::ExchangeGetList*
+ShopManager::FindExchangePointShop(const Response_exchange_getlist& res, int tabId) {
+    if (!res.exchange) {
+        return nullptr;
+    }
+    const auto found = std::ranges::find(*res.exchange, tabId, &Response_exchange_getlist::ExchangeGetList::tabId);
+    return found == res.exchange->end() ? nullptr : &*found;
+}
+
+void ShopManager::RecoverStamina() {
+    RecoverShortcut(ShopCatalog::ItemIDStamina);
+}
+
+void ShopManager::RecoverSoul() {
+    RecoverShortcut(ShopCatalog::ItemIDSoul);
+}
+
+void ShopManager::RecoverShortcut(int targetItemId) {
+    _categoryType = ShopCatagoryType::Recover;
+    _shopCatalog->SetDataShortCut(*GetShopItemList(ShopCatagoryType::Recover), ShopCatagoryType::Recover);
+    for (const Ref<ShopCatalogItem>& row : _shopCatalog->items()) {
+        if (row && row->shopData().IsCheckItem(targetItemId)) {
+            _shopCatalog->CreatePurchaseConfirmationDialog(row->shopData(), true, false);
+            return;
+        }
+    }
+}
+
+bool ShopManager::isPvpAvailable() {
+    const auto& seasons = Invasion().GetPVP();
+    return seasons && std::ranges::any_of(*seasons, [](const auto& season) {
+               return season && TimeManager::IsOpen(season->releaseUtcTime, season->expireUtcTime);
+           });
+}
+
+bool ShopManager::isPvpJoined() {
+    return Hub().pvpInfo && Hub().pvpInfo->status != PvPStatus::NonJoin;
+}
+
+} // namespace drevan

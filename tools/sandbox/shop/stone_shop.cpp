@@ -1,0 +1,67 @@
+#include "sandbox/core/route.h"
+#include "sandbox/player/game_params.h"
+#include "sandbox/player/goods.h"
+
+// The stone shop: list extensions bought in steps of five slots, and recoveries. One stone a step or a recovery.
+namespace drevan::sandbox {
+namespace {
+
+constexpr int kNotEnoughStones = 1302, kFriendListFull = 1303, kUnitBoxFull = 1304, kSoulsFull = 1307;
+constexpr int kSlotsPerStep = 5, kStonesPerStep = 1;
+
+/// What the stamina recoveries bought so far come to; stamina itself is not kept by this server.
+struct StoneShopState {
+    int staminaRecoveries = 0;
+};
+STORED(StoneShopState, staminaRecoveries);
+
+int Steps(Call& call) {
+    return call.Int("amount", 1, 1000);
+}
+
+void Pay(Account& account, int stones) {
+    Spend(account, {Category::Stone, 0, stones}, kNotEnoughStones);
+}
+
+Json ExtendUnitList(Call& call) {
+    Account& account = call.account();
+    const int steps = Steps(call);
+    const int most = GameParams(call).at("shop").at("expandMaxUnit");
+    Require(account.unitMaxNo + steps * kSlotsPerStep <= most, kUnitBoxFull);
+    Pay(account, steps * kStonesPerStep);
+    account.unitMaxNo += steps * kSlotsPerStep;
+    return {{"jewel", Owned(account, Category::Stone)}, {"num", account.unitMaxNo}, {"add", steps * kSlotsPerStep}};
+}
+
+Json ExtendFriendList(Call& call) {
+    Account& account = call.account();
+    const int steps = Steps(call);
+    const int most = GameParams(call).at("shop").at("expandMaxFriend");
+    Require(account.friendMaxNo + steps * kSlotsPerStep <= most, kFriendListFull);
+    Pay(account, steps * kStonesPerStep);
+    account.friendMaxNo += steps * kSlotsPerStep;
+    return {{"jewel", Owned(account, Category::Stone)}, {"num", account.friendMaxNo}, {"add", steps * kSlotsPerStep}};
+}
+
+Json RecoverStamina(Call& call) {
+    Account& account = call.account();
+    Pay(account, kStonesPerStep);
+    const int count = ++account.State<StoneShopState>().staminaRecoveries;
+    return {{"jewel", Owned(account, Category::Stone)}, {"num", count}, {"add", 1}};
+}
+
+/// Souls in this server never run down, so there is never one to restore.
+Json RecoverPvpTicket(Call& call) {
+    call.Int("invasionId");
+    throw Refusal(kSoulsFull);
+}
+
+const Route routes[] = {
+    {"shop/extendunitlist", ExtendUnitList},
+    {"shop/extendfriendlist", ExtendFriendList},
+    {"shop/recoverstamina", RecoverStamina},
+    {"shop/recoverpvpticket", RecoverPvpTicket},
+};
+
+} // namespace
+} // namespace drevan::sandbox
