@@ -23,7 +23,8 @@ void BaseInvasionAnim::OnFinish() {
 }
 
 void BaseInvasionAnim::OnClick() {
-    if (!IsFinished()) {
+    // Hidden, it has run its action already.
+    if (!IsFinished() || !object().active()) {
         return;
     }
     const auto callback = onClickCallback;

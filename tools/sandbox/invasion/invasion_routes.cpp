@@ -29,6 +29,13 @@ std::string ChangeSide(World& world, Words& words) {
     return "";
 }
 
+std::string SetPoints(World& world, Words& words) {
+    const int points = words.Int();
+    Require(points >= 0, Malformed, "points are not negative");
+    CurrentAccount(world).State<Invader>().points = std::uint64_t(points);
+    return "";
+}
+
 const Route routes[] = {
     {"invasion/info/get", GetInfo},
     {"invasion/tutorial/getFinish", GetSeenGuides},
@@ -41,6 +48,7 @@ const PlayerDataShare share([](Account& account, Json& data) {
 });
 
 const Command side("side drevan|pelm", "puts the player on that side of the invasion", ChangeSide);
+const Command points("points N", "gives the player that many invasion points of their own", SetPoints);
 
 } // namespace
 } // namespace drevan::sandbox

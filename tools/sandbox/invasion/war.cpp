@@ -177,6 +177,10 @@ Json InvasionJson(const Account& account) {
     invasion["warStatus"] = WarStatusJson(world);
     invasion["quests"] = {{"eventQuest", QuestsJson(account).at("eventQuest")}};
     AddOrdersAndEvents(world, invasion);
+    // Until rewards can be claimed, every one reached waits.
+    const std::uint64_t points = account.State<Invader>().points;
+    invasion["reachRewardBadge"] = std::ranges::count_if(
+        settings.at("reachedRewards"), [&](const Json& reward) { return reward.at("invasionPoint") <= points; });
     return invasion;
 }
 

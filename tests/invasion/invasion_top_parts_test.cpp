@@ -1,0 +1,194 @@
+#include "data/text/localize.h"
+#include "engine/archives/object_template.h"
+#include "engine/archives/resources.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/screen_scaler.h"
+#include "engine/ui/text.h"
+#include "invasion/event_fixture.h"
+#include "invasion/footer/footer_invasion_sub_menu.h"
+#include "invasion/information/event_info_window.h"
+#include "invasion/information/information_area_ui_part.h"
+#include "invasion/join/invasion_join.h"
+#include "invasion/rankings/ranking_button_obj.h"
+#include "invasion/top/affiliation_gauge.h"
+#include "pvp/pvp_data.h"
+#include "raid/raid_data.h"
+
+namespace drevan {
+namespace {
+
+using enum TransitMode;
+using SubFooterMode = FooterInvasionSubMenu::SubFooterMode;
+
+/// The logged-in player's invasion, with the top's parts made from their layouts.
+class InvasionTopParts : public EventFixture {
+protected:
+    template <class T>
+    Ref<T> Make(const std::string& layout) {
+        if (!canvas) {
+            canvas = SceneObject::Create("Canvas");
+            canvas->AddComponent<UiRect>();
+            canvas->AddComponent<ScreenScaler>();
+            canvas->AddComponent<Canvas>();
+        }
+        return Resources::Load<ObjectTemplate>(layout)->Instantiate(canvas)->template GetComponentInTree<T>(
+            Include::Inactive);
+    }
+
+    static std::shared_ptr<RaidData> Raid(int id, int64_t hp) {
+        auto raid = std::make_shared<RaidData>();
+        raid->raidId = id;
+        raid->releaseUtcTime = Now() - 60;
+        raid->expireUtcTime = Now() + 3600;
+        raid->raidStatus.hp = hp;
+        return raid;
+    }
+
+    static std::string TextOf(const Ref<SceneObject>& root, const char* name) {
+        return root->FindInTree(name)->GetComponent<Text>()->text();
+    }
+
+    Ref<SceneObject> canvas;
+};
+
+TEST_F(InvasionTopParts, EachListPageMarksItsButtonAndOtherPagesNone) {
+    const std::pair<TransitMode, SubFooterMode> cases[] = {
+        {Home_InvasionList_Dispatch, SubFooterMode::Order},      {Home_InvasionList_Raid, SubFooterMode::Raid},
+        {Home_DispatchMultiResult, SubFooterMode::None},         {TransitMode(161), SubFooterMode::None},
+        {Home_InvasionList_AreaFight, SubFooterMode::AreaFight}, {Home_InvasionTop, SubFooterMode::None},
+    };
+    for (const auto& [mode, button] : cases) {
+        EXPECT_EQ(FooterInvasionSubMenu::SelectedIndex(mode), button) << int(mode);
+    }
+}
+
+TEST_F(InvasionTopParts, TheCounterCountsDispatchesOutAndDoneOfTheWardsThatTakeOrders) {
+    state.orders[0].endUtcTime = Now() + 600;
+    state.orders[0].unitList = {{1}};
+    state.orders[1].endUtcTime = Now() - 1;
+    state.orders[2].jailedUnitList = {{3, Now() + 600}};
+    Apply();
+    // The captive's ward takes no order until its units are free.
+    EXPECT_EQ(FooterInvasionSubMenu::OrderInfoText(Invasion()), "2/22");
+    EXPECT_TRUE(FooterInvasionSubMenu::IsOrderBadge(Invasion()));
+    EXPECT_TRUE(FooterInvasionSubMenu::IsRescueBadge(Invasion()));
+}
+
+TEST_F(InvasionTopParts, ARaidBadgeNeedsHpLeftAndNoPvPBadgeLightsInThePreparation) {
+    Place(4, EventCategory::RaidEvent, 7, InvasionSide::Human);
+    state.raid = {Raid(7, 0)};
+    state.pvp = PvpList{std::make_shared<PvpData>()};
+    state.pvp->front()->releaseUtcTime = Now() - 60;
+    state.pvp->front()->expireUtcTime = Now() + 60;
+    Apply();
+    EXPECT_FALSE(FooterInvasionSubMenu::IsRaidBadge(Invasion()));
+    EXPECT_TRUE(FooterInvasionSubMenu::IsPvPBadge(Invasion()));
+
+    state.raid = {Raid(7, 1)};
+    Apply();
+    EXPECT_TRUE(FooterInvasionSubMenu::IsRaidBadge(Invasion()));
+
+    state.invasionSchedule[0].status = InvasionStatus::Preparation;
+    Apply();
+    EXPECT_FALSE(FooterInvasionSubMenu::IsPvPBadge(Invasion()));
+}
+
+TEST_F(InvasionTopParts, AWardShowsAllItsEffectsAndTheLastOnesTimeAndTheCityTheEventsEnd) {
+    const Ref<InformationAreaUIPart> area = Make<InformationAreaUIPart>("invasion/information/area");
+    area->Initialize(Hub().invasionInfo, InformationAreaUIPart::LayoutType::rescue);
+    engine.Step();
+    WardData ward(5);
+    ward.wardEffectData = {{.infoTag = "HO_DIS_32", .expireTime = Now() + 100},
+                           {.infoTag = "HO_DIS_27", .expireTime = Now() + 90}};
+    ward.dispatchStatus.jailedUnits.resize(2);
+    area->SetAreaInfo(ward, Invasion().GetNowInvShcedule());
+    EXPECT_EQ(TextOf(area->object(), "effects"), Localize("HO_DIS_32") + Localize("HO_DIS_27"));
+    EXPECT_EQ(area->expireTime(), Now() + 90);
+    EXPECT_EQ(TextOf(area->object(), "count"), "2");
+    EXPECT_FALSE(area->object().FindInTree("timeTitle")->active());
+
+    area->SetAreaInfo(WardData(WardData::AllWardNumber), Invasion().GetNowInvShcedule());
+    EXPECT_EQ(area->expireTime(), Invasion().GetNowInvShcedule().expireTime);
+    EXPECT_TRUE(area->object().FindInTree("timeTitle")->active());
+    EXPECT_FALSE(area->object().FindInTree("effects")->active());
+}
+
+TEST_F(InvasionTopParts, EachLayoutShowsOnlyItsOwnButtons) {
+    const Ref<InformationAreaUIPart> area = Make<InformationAreaUIPart>("invasion/information/area");
+    area->Initialize(Hub().invasionInfo, InformationAreaUIPart::LayoutType::invasion);
+    const auto shown = [&](const char* name) { return area->object().FindInTree(name)->activeInHierarchy(); };
+    EXPECT_TRUE(shown("invasion") && !shown("dispatch"));
+    area->SetLayout(InformationAreaUIPart::LayoutType::rescue);
+    EXPECT_TRUE(shown("rescue") && !shown("stop") && !shown("force") && !shown("invasion"));
+    area->SetLayout(InformationAreaUIPart::LayoutType::dispatch);
+    EXPECT_TRUE(shown("stop") && shown("force") && !shown("rescue"));
+}
+
+TEST_F(InvasionTopParts, TheTimeLeftDropsWholeDays) {
+    const std::pair<int, const char*> cases[] = {{90, "00:01:30"}, {25 * 3600, "01:00:00"}, {0, "00:00:00"}};
+    for (const auto& [seconds, shown] : cases) {
+        EXPECT_EQ(InformationAreaUIPart::FormatRemainingTime(seconds), shown) << seconds;
+    }
+}
+
+TEST_F(InvasionTopParts, TheJoinPageStandsWithoutTheWholeCity) {
+    state.warStatus.area = {{.areaNumber = 3}};
+    Apply();
+    ASSERT_FALSE(Invasion().GetAllWardData());
+    const Ref<InvasionJoin> join = Make<InvasionJoin>("invasion/join/join");
+    join->Initialize(Hub().invasionInfo, {});
+    EXPECT_FLOAT_EQ(join->object().GetComponentInTree<AffiliationGauge>()->targetValue(), 0.5f);
+    EXPECT_EQ(join->shownAffiliation(), InvasionSide::Drevan);
+    EXPECT_FALSE(join->UpdateButtonImage(InvasionSide::Drevan));
+    EXPECT_TRUE(join->UpdateButtonImage(InvasionSide::Human));
+}
+
+TEST_F(InvasionTopParts, OnlyAVoiceThatTheManifestListsIsFetched) {
+    const std::pair<const char*, bool> cases[] = {
+        {"vo_high", true}, {"../vo_high", false}, {"vo_high/../../x", false}, {"nowhere", false}, {"", false}};
+    for (const auto& [name, listed] : cases) {
+        EXPECT_EQ(InvasionJoin::IsListedVoice(name), listed) << name;
+    }
+    const Ref<InvasionJoin> join = Make<InvasionJoin>("invasion/join/join");
+    Run(join->LoadVoiceList({{InvasionSide::Drevan, "", "vo_high"}, {InvasionSide::Human, "", "../../secret"}}));
+    EXPECT_EQ(join->voices(), (std::map<InvasionSide, std::string>{{InvasionSide::Drevan, "vo_high"}}));
+}
+
+TEST_F(InvasionTopParts, TheRankingBadgeShowsRewardsWaitingAndAMissingPageLeavesItsButtonDisabled) {
+    const Ref<RankingButtonObj> buttons = Make<RankingButtonObj>("invasion/top/sub_top");
+    int rankings = 0;
+    buttons->Initialize(1, [&] { ++rankings; }, {});
+    const Ref<SceneObject> badge = buttons->object().FindInTree("rankBadge");
+    EXPECT_TRUE(badge->active());
+    EXPECT_FALSE(buttons->object().FindInTree("history")->GetComponent<Button>()->interactable());
+    buttons->OnClickRankingButton();
+    EXPECT_EQ(rankings, 1);
+    buttons->UpdateStatus(0);
+    EXPECT_FALSE(badge->active());
+}
+
+TEST_F(InvasionTopParts, TheRaidPanelSpeaksOnlyOfAFriendsRaid) {
+    Place(6, EventCategory::RaidEvent, 7, InvasionSide::Human);
+    state.raid = {Raid(7, 4321)};
+    Apply();
+    const Ref<EventInfoWindow> panel = Make<EventInfoWindow>("invasion/top/top");
+    panel->object().SetActive(false);
+    WardData quest(2);
+    quest.openEventType = EventCategory::QuestEvent;
+    quest.subOpenEventType = EventCategory::RaidEvent;
+    panel->SetData(Invasion(), quest);
+    EXPECT_FALSE(panel->object().active());
+
+    WardData friendRaid(6);
+    friendRaid.openEventType = EventCategory::None;
+    friendRaid.subOpenEventType = EventCategory::RaidEvent;
+    friendRaid.subEventId = {7};
+    panel->SetData(Invasion(), friendRaid);
+    EXPECT_TRUE(panel->object().active());
+    EXPECT_EQ(TextOf(panel->object(), "hp"), Localize("HO_INV_COM_50", "4321"));
+}
+
+} // namespace
+} // namespace drevan
