@@ -52,6 +52,8 @@ public:
 
     bool isOnTransitMode(TransitMode mode) const override;
     void Open() override { Super::Open(); }
+    /// Lets the ability-release picture go.
+    void Close() override;
     void BackKeyClose() override;
     void OnFrame() override;
     void OnLateFrame() override;

@@ -193,7 +193,6 @@ void ResultFirstScene::NextPage() {
     for (const auto& row : _resultPartyUnit) {
         row->DestroyEffect();
     }
-    _abilityReleaseTex = nullptr;
     for (const auto& page : _nextPageObj) {
         page->SetActive(true);
     }

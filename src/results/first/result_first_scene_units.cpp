@@ -145,6 +145,11 @@ Routine ResultFirstScene::StartAnim() {
     Sound().PlayJingle(JingleInfoId::BuildUpGoodSuccess, 0, 0);
 }
 
+void ResultFirstScene::Close() {
+    _abilityReleaseTex = nullptr;
+    Super::Close();
+}
+
 Routine ResultFirstScene::LoadImage() {
     co_await AssetBundleLoadManager::LoadTextureText(
         std::string(AssetBundleNames::TextOpenAbilityABN),
