@@ -4,7 +4,8 @@
 namespace drevan::sandbox {
 namespace {
 
-/// A player whose leader's weapon is one battle short of full resonance, so that the next clear opens its attachment.
+/// A player whose first two party units' weapons are one battle short of full resonance, so that the next clear
+/// opens both attachments.
 /// A player one clear short of the next rank who has never had the unit that the first chapter's third episode
 /// drops, so that its result announces a new unit.
 void PrepareNewcomer(Account& account) {
@@ -19,9 +20,10 @@ const AccountKind resonanceKinds[] = {
     {"road", "rank-edge", PrepareNewcomer},
     {"resonance-edge", "ranked",
      [](Account& account) {
-         const auto leader = account.units.find(account.currentDeck()[0]);
-         if (leader != account.units.end()) {
-             leader->second.resonanceCount = 9995;
+         for (const std::size_t place : {0, 2}) {
+             if (const auto unit = account.units.find(account.currentDeck()[place]); unit != account.units.end()) {
+                 unit->second.resonanceCount = 9995;
+             }
          }
      }},
 };
