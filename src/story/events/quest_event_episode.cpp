@@ -116,11 +116,10 @@ QuestDataList QuestEventEpisode::CreateEpisoce(const QuestDataList& datas) {
     return listed;
 }
 
-int QuestEventEpisode::SelectRow(const QuestDataList& listed, int openEpisode) {
+int QuestEventEpisode::SelectionOf(const QuestDataList& listed, bool playOnce, int openEpisode) {
     if (listed.empty()) {
         return -1;
     }
-    const bool playOnce = _groupData->playOnceOnly;
     size_t selection = 0;
     for (size_t i = 0; i < listed.size(); ++i) {
         const QuestData& quest = *listed[i];
@@ -132,12 +131,18 @@ int QuestEventEpisode::SelectRow(const QuestDataList& listed, int openEpisode) {
             }
         } else if (quest.id == openEpisode && !(playOnce && quest.IsCleared())) {
             selection = i;
-        } else {
-            _items[selection]->toggle()->SetIsOnQuietly(false);
         }
-        _items[i]->toggle()->SetInteractable(!(playOnce && quest.IsCleared()) && !_items[i]->IsLocked());
     }
     return int(selection);
+}
+
+int QuestEventEpisode::SelectRow(const QuestDataList& listed, int openEpisode) {
+    const bool playOnce = _groupData->playOnceOnly;
+    for (size_t i = 0; i < listed.size(); ++i) {
+        _items[i]->toggle()->SetIsOnQuietly(false);
+        _items[i]->toggle()->SetInteractable(!(playOnce && listed[i]->IsCleared()) && !_items[i]->IsLocked());
+    }
+    return SelectionOf(listed, playOnce, openEpisode);
 }
 
 std::vector<Ref<QuestEpisodeItem>> QuestEventEpisode::shownItems() const {

@@ -35,6 +35,10 @@ public:
     /// Says that the event has nothing to play; closing it leaves the page.
     void OpenErrorDialog();
 
+    /// The listed quest that the page opens on: `openEpisode` if it can be chosen, else the first, and in a group
+    /// played once the first not yet cleared; -1 when there is none.
+    static int SelectionOf(const QuestDataList& listed, bool playOnce, int openEpisode);
+
     int GetItemCount() const { return int(_items.size()); }
     /// The rows in use, in order.
     std::vector<Ref<QuestEpisodeItem>> shownItems() const;
