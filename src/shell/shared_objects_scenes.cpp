@@ -24,8 +24,7 @@ void SharedObjects::OnChangeScene(std::string_view currentScene, SceneNames::Sce
 
 Routine SharedObjects::ChangeScene(SceneNames::Scene currentScene, SceneNames::Scene targetScene) {
     if (OnDemandManager::IsOnDemand(currentScene, targetScene)) {
-        OnDemandManager::Instance().OnDemand(
-            targetScene, Bind([this, targetScene] { OnChangeScene(SceneNames::OnDemand, targetScene); }));
+        OnDemandManager::Instance().OnDemand(targetScene, std::make_shared<OnDemand::HookSceneCallback>(targetScene));
         co_return;
     }
 

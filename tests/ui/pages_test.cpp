@@ -1,3 +1,4 @@
+#include "assets/ondemand/on_demand_manager.h"
 #include "engine/device/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/raw_image.h"
@@ -140,6 +141,34 @@ TEST_F(Pages, BackIsDeadAfterAChangeAndUnderTheCover) {
     Back();
     TapPart(shop, "back");
     EXPECT_EQ(shop->backs, 2);
+}
+
+TEST_F(Pages, APageWithAListWaitsForItsPassAndIsAskedForOnceMore) {
+    struct Counted : OnDemand::OnDemandListBase {
+        std::shared_ptr<IOnDemand> GetAssetBundleLists() override {
+            ++asked;
+            return std::make_shared<PackedOnDemand>();
+        }
+        int asked = 0;
+    };
+    const auto list = std::make_shared<Counted>();
+    OnDemand::Register(Shop_ShopTop, list);
+    EXPECT_FALSE(host->TransitTo(Shop_ShopTop));
+    EXPECT_EQ(host->transitMode(), Home_HomeTop);
+    engine.Step();
+    engine.StepFrames(kSettle);
+    OnDemand::Register(Shop_ShopTop, nullptr);
+    EXPECT_EQ(host->transitMode(), Shop_ShopTop);
+    EXPECT_EQ(list->asked, 1) << "the change asked for again starts no second pass";
+    EXPECT_TRUE(GameManager::Instance().IsPlayableGameStatus());
+
+    // A host that is gone by the end of the pass is not asked.
+    OnDemand::Register(Home_HomeTop, list);
+    host->TransitTo(Home_HomeTop);
+    DestroyNow(host->object());
+    engine.StepFrames(kSettle);
+    OnDemand::Register(Home_HomeTop, nullptr);
+    EXPECT_EQ(list->asked, 2);
 }
 
 TEST_F(Pages, DuringADownloadOnlyErrorDialogsHearBackAndTheyAreAboveTheCover) {

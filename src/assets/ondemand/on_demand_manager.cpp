@@ -4,6 +4,7 @@
 #include "shell/game_manager.h"
 #include "shell/shared_objects.h"
 #include "shell/util/scope_exit.h"
+#include "ui/pages/i_manager_page_base.h"
 
 namespace drevan {
 
@@ -22,7 +23,21 @@ private:
 
 } // namespace
 
-bool OnDemandManager::IsOnDemand(TransitMode nextMode) {
+namespace OnDemand {
+
+void HookTransitCallback::OnFinish() {
+    if (m_ManagerPage) {
+        m_ManagerPage->TransitTo(m_TransitMode);
+    }
+}
+
+void HookSceneCallback::OnFinish() {
+    Hub().OnChangeScene(SceneNames::GetSceneName(SceneNames::OnDemand), m_NextSceneName);
+}
+
+} // namespace OnDemand
+
+bool OnDemandManager::IsOnDemand([[maybe_unused]] TransitMode currentMode, TransitMode nextMode) {
     return IsExist() && drevan::OnDemand::ListOf(nextMode) &&
            !GameManager::Instance().IsGameStatus(GameManager::GameStatus::OnDemand);
 }
@@ -31,12 +46,28 @@ bool OnDemandManager::IsOnDemand(SceneNames::Scene currentScene, SceneNames::Sce
     return currentScene != SceneNames::OnDemand && drevan::OnDemand::ListOf(nextScene);
 }
 
+namespace {
+
+OnDemandManager::Finish General(Callback<void()> callback) {
+    return std::make_shared<OnDemand::HoolGeneralCallback>(std::move(callback));
+}
+
+} // namespace
+
+void OnDemandManager::OnDemand(TransitMode transitMode, Finish callback) {
+    Start(drevan::OnDemand::ListOf(transitMode), std::move(callback));
+}
+
 void OnDemandManager::OnDemand(TransitMode transitMode, Callback<void()> callback) {
-    OnDemand(drevan::OnDemand::ListOf(transitMode), std::move(callback));
+    OnDemand(transitMode, General(std::move(callback)));
+}
+
+void OnDemandManager::OnDemand(SceneNames::Scene scene, Finish callback) {
+    Start(drevan::OnDemand::ListOf(scene), std::move(callback));
 }
 
 void OnDemandManager::OnDemand(SceneNames::Scene scene, Callback<void()> callback) {
-    OnDemand(drevan::OnDemand::ListOf(scene), std::move(callback));
+    OnDemand(scene, General(std::move(callback)));
 }
 
 void OnDemandManager::OnDemand(std::shared_ptr<IOnDemand> source, Callback<void()> callback) {
@@ -44,10 +75,14 @@ void OnDemandManager::OnDemand(std::shared_ptr<IOnDemand> source, Callback<void(
 }
 
 void OnDemandManager::OnDemand(std::shared_ptr<List> list, Callback<void()> callback) {
+    Start(std::move(list), General(std::move(callback)));
+}
+
+void OnDemandManager::Start(std::shared_ptr<List> list, Finish callback) {
     if (list) {
         StartRoutine(OnCheckOrDownload(std::move(list), std::move(callback)));
     } else {
-        callback();
+        callback->OnFinish();
     }
 }
 
@@ -61,7 +96,7 @@ void OnDemandManager::Reboot() {
     StopRoutines();
 }
 
-Routine OnDemandManager::OnCheckOrDownload(std::shared_ptr<List> list, Callback<void()> callback) {
+Routine OnDemandManager::OnCheckOrDownload(std::shared_ptr<List> list, Finish callback) {
     ++_passes;
     GameManager::Instance().SetGameStatus(GameManager::GameStatus::OnDemand);
     const ScopeExit ended(Bind([this] {
@@ -73,7 +108,7 @@ Routine OnDemandManager::OnCheckOrDownload(std::shared_ptr<List> list, Callback<
     co_await EndOfFrame();
     co_await list->OnPrepare();
     co_await Download(list);
-    callback();
+    callback->OnFinish();
     co_await list->OnDevelop();
 }
 

@@ -35,9 +35,10 @@ void PageHost::AddPage(Ref<UIBase> panel) {
 }
 
 bool PageHost::TransitTo(TransitMode transitMode) {
-    if (OnDemandManager::IsOnDemand(transitMode)) {
-        OnDemandManager::Instance().OnDemand(transitMode,
-                                             hostComponent().Bind([this, transitMode] { TransitTo(transitMode); }));
+    if (OnDemandManager::IsOnDemand(_transitMode, transitMode)) {
+        OnDemandManager::Instance().OnDemand(
+            transitMode, std::make_shared<OnDemand::HookTransitCallback>(Ref<IManagerPageBase>::Cast(&hostComponent()),
+                                                                         transitMode));
         return false;
     }
     pages.EndAllPages(_transitMode, transitMode);
