@@ -128,6 +128,16 @@ TEST_F(EventPagesTest, AWardWithTwoEventsListsThemAndOneWithASingleEventOpensIts
     EXPECT_EQ(Episodes()->selectQuest()->id, 9021);
 }
 
+TEST_F(EventPagesTest, AnEventThatEndsWhileTheListIsShownLosesItsRow) {
+    LogIn("ranked");
+    Open(4);
+    ASSERT_EQ(ListedGroups(), (std::vector{903, 901}));
+    const auto ash = *std::ranges::find(_pages->questData(), 903, &QuestGroupData::id);
+    TimeManager::UpdateServerTime(ash->questDetails.front()->releaseTimeList.front().expireUtcTime + 1);
+    engine.StepFrames(2);
+    EXPECT_EQ(ListedGroups(), (std::vector{901}));
+}
+
 TEST_F(EventPagesTest, AnEventWithNothingToPlaySaysSoAndItsCloseLeavesThePage) {
     LogIn("ranked");
     Hub().invasionInfo->SetLastSelectWard(4);

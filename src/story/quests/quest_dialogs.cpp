@@ -1,5 +1,6 @@
 #include "data/text/localize.h"
 #include "engine/ui/text.h"
+#include "home/home_scene.h"
 #include "invasion/model/invasion_info.h"
 #include "shell/shared_objects.h"
 #include "story/quests/quest_utill.h"
@@ -35,14 +36,18 @@ void QuestUtill::TransitQuestGroup(int groupId, Callback<void()> transitCallback
     if (group == groups.end() || (*group)->questDetails.empty()) {
         return;
     }
-    CreateSmallDialog()->CreateYesNoDialog(Localize("HO_DIS_121"), Localize("HO_DIS_122"),
-                                           [transitCallback](int button) {
-                                               if (button == ClickType::Yes) {
-                                                   // TODO(home): HomeScene::TransitToInvasion(QuestEvent, groupId, the
-                                                   // id of the group's first quest).
-                                                   transitCallback();
-                                               }
-                                           });
+    const int firstQuest = (*group)->questDetails.front()->id;
+    CreateSmallDialog()->CreateYesNoDialog(
+        Localize("HO_DIS_121"), Localize("HO_DIS_122"), [groupId, firstQuest, transitCallback](int button) {
+            if (button == ClickType::Yes) {
+                if (HomeScene::IsExist()) {
+                    HomeScene::Instance().TransitToInvasion(EventCategory::QuestEvent, groupId, firstQuest);
+                }
+                if (transitCallback) {
+                    transitCallback();
+                }
+            }
+        });
 }
 
 } // namespace drevan
