@@ -3,6 +3,8 @@
 #include "data/text/localize.h"
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
+#include "engine/core/format.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "home/home_info.h"
 #include "invasion/model/invasion_info.h"
@@ -160,6 +162,32 @@ TEST_F(EventPagesTest, AnEventWithNothingToPlaySaysSoAndItsCloseLeavesThePage) {
     dialog->onClickClose();
     engine.StepFrames(30);
     EXPECT_EQ(backs, 1);
+}
+
+TEST_F(EventPagesTest, ALockedFirstQuestKeepsTheBattleShutAndItsRowNamesTheQuestsBeforeIt) {
+    LogIn("ranked");
+    Hub().invasionInfo->SetLastSelectWard(4);
+    Resources::Load<ObjectTemplate>("shell/header")->Instantiate();
+    const auto page =
+        Resources::Load<ObjectTemplate>("story/events/episodes")->Instantiate()->GetComponent<QuestEventEpisode>();
+    auto group = std::make_shared<QuestGroupData>();
+    group->id = 901;
+    group->questDetails = {Quest(9012), Quest(9013)};
+    group->questDetails.front()->unlockType = 3;
+    group->questDetails.front()->questIndex = 2;
+    page->SetData(group->questDetails, 0, group, {}, {}, {});
+    engine.StepFrames(2);
+    EXPECT_FALSE(page->object().FindInTree("battle")->GetComponent<Button>()->interactable());
+    const auto rows = page->shownItems();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(rows[0]->IsLocked());
+    rows[0]->OnClick();
+    const auto dialog = Scenes::FindComponent<FlexibleDialog>();
+    ASSERT_TRUE(dialog);
+    const std::string lines = Format("{0} {1}", Localize("HO_QUEST_NAME_901"), Localize("HO_TOP_05"));
+    const auto texts = dialog->object().GetComponentsInTree<Text>(Include::Inactive);
+    EXPECT_TRUE(std::ranges::any_of(
+        texts, [&](const auto& text) { return text->text() == Localize("HO_QUEST_RELEASE_01", lines); }));
 }
 
 TEST_F(EventPagesTest, TheTrophyPanelShowsEachRewardAndTheAllClearLineOnlyWhenAsked) {
