@@ -135,10 +135,6 @@ std::string ShopCatalog::titleTextTag() const {
     return found == _dic_cat_str.end() ? std::string() : found->second;
 }
 
-void ShopCatalog::Open() {
-    Super::Open();
-}
-
 void ShopCatalog::Close() {
     Super::Close();
     CloseHourei();

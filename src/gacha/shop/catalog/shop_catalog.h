@@ -60,7 +60,6 @@ public:
     void OnClickDialog(int) {}
     void EmptyText(const std::string& text);
 
-    void Open() override;
     void Close() override;
     bool isOnTransitMode(TransitMode mode) const override {
         return mode == TransitMode::Shop_ShopCatalog || mode == TransitMode::Shop_ShopCatalogSelectDialog;
