@@ -13,6 +13,7 @@
 #include "invasion/join/invasion_join.h"
 #include "invasion/rankings/ranking_button_obj.h"
 #include "invasion/top/affiliation_gauge.h"
+#include "invasion/windows/ward_select.h"
 #include "pvp/pvp_data.h"
 #include "raid/raid_data.h"
 
@@ -113,6 +114,20 @@ TEST_F(InvasionTopParts, AWardShowsAllItsEffectsAndTheLastOnesTimeAndTheCityTheE
     EXPECT_EQ(area->expireTime(), Invasion().GetNowInvShcedule().expireTime);
     EXPECT_TRUE(area->object().FindInTree("timeTitle")->active());
     EXPECT_FALSE(area->object().FindInTree("effects")->active());
+}
+
+TEST_F(InvasionTopParts, TheSelectorsWardIsTheOneShownNotTheMapsChoice) {
+    auto& order = *std::ranges::find(state.orders, 3, &InvResOrder::areaNumber);
+    order.jailedUnitList = {{3, Now() + 600}, {4, Now() + 600}};
+    Apply();
+    Invasion().SetLastSelectWard(1);
+    const Ref<InformationAreaUIPart> area = Make<InformationAreaUIPart>("invasion/information/area");
+    area->Initialize(Hub().invasionInfo, InformationAreaUIPart::LayoutType::rescue);
+    area->UpdateDisp(Ward(3));
+    EXPECT_EQ(TextOf(area->object(), "count"), "2");
+    area->object().GetComponentInTree<WardSelect>()->OnLeftButton();
+    EXPECT_EQ(TextOf(area->object(), "count"), "0");
+    EXPECT_EQ(TextOf(area->object(), "wardName"), Localize("HO_INV_COM_07", 2));
 }
 
 TEST_F(InvasionTopParts, EachLayoutShowsOnlyItsOwnButtons) {
