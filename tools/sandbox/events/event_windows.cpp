@@ -13,4 +13,11 @@ Json EventReleaseTimes(World& world, const Json& group) {
     return Json::array({{{"releaseUtcTime", start}, {"expireUtcTime", start + length - 1}}});
 }
 
+int EventUnlockType(World& world, const Json& group) {
+    constexpr int kSudden = 1;
+    const Json& windows = world.tables().Document("sandbox_events").at("windows");
+    const std::string id = group.at("id").dump();
+    return windows.contains(id) && windows.at(id).value("sudden", false) ? kSudden : 0;
+}
+
 } // namespace drevan::sandbox

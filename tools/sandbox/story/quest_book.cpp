@@ -30,6 +30,7 @@ Json UnlockedQuests(const Account& account, const Json& group) {
                 {"questGroupId", group.at("id")},
                 {"questId", id},
                 {"difficulty", group.value("difficalty", 0)},
+                {"unlockType", EventUnlockType(account.world(), group)},
                 {"isCleared", book.cleared.count(id)},
                 {"isNew", !book.started.contains(id)},
                 {"clearedTrophyList", book.trophies.contains(id) ? book.trophies.at(id) : std::set<int>()},
