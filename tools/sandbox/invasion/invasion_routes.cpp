@@ -36,6 +36,13 @@ std::string SetPoints(World& world, Words& words) {
     return "";
 }
 
+std::string SetPhase(World& world, Words& words) {
+    const std::string phase = words.Next();
+    Require(phase == "preparation" || phase == "running", Malformed, "the phases are preparation and running");
+    world.Shared<WarPhase>().preparing = phase == "preparation";
+    return "";
+}
+
 const Route routes[] = {
     {"invasion/info/get", GetInfo},
     {"invasion/tutorial/getFinish", GetSeenGuides},
@@ -48,6 +55,8 @@ const PlayerDataShare share([](Account& account, Json& data) {
 });
 
 const Command side("side drevan|pelm", "puts the player on that side of the invasion", ChangeSide);
+const Command phase("invasion preparation|running", "ends the event and announces the next, or runs it again",
+                    SetPhase);
 const Command points("points N", "gives the player that many invasion points of their own", SetPoints);
 
 } // namespace

@@ -159,18 +159,27 @@ std::vector<int> BonusAbilities(World& world, int side) {
 }
 
 Json InvasionJson(const Account& account) {
-    constexpr int kRunning = 1;
+    constexpr int kRunning = 1, kPreparing = 2;
     World& world = account.world();
     const Json& settings = InvasionSettings(world);
     const auto [start, end] = PeriodOf(world, settings.at("days"));
     const Json schedule = {{"invasionId", InvasionId(world)},
-                           {"status", kRunning},
+                           {"status", world.Shared<WarPhase>().preparing ? kPreparing : kRunning},
                            {"invasionName", world.Text(settings.at("name"))},
                            {"releaseUtcTime", start},
                            {"expireUtcTime", end}};
 
     Json invasion = settings.at("announced");
     invasion["invasionSchedule"] = Json::array({schedule});
+    if (world.Shared<WarPhase>().preparing) {
+        // The next event begins when this one's calendar turns over.
+        const int days = settings.at("days");
+        invasion["invasionSchedule"].push_back({{"invasionId", InvasionId(world) + 1},
+                                                {"status", kPreparing},
+                                                {"invasionName", world.Text(settings.at("name"))},
+                                                {"releaseUtcTime", end + 1},
+                                                {"expireUtcTime", end + days * kDay}});
+    }
     invasion["user"] = UserJson(account);
     invasion["joinLimit"] = Json::array({account.State<Invader>().side});
     invasion["eventBannerUrl"] = world.Url(settings.at("banner").get<std::string>() + "_" + world.language() + ".png");

@@ -19,6 +19,12 @@ struct Invader {
 };
 STORED(Invader, side, points, guides);
 
+/// Whether the event is over and the next one is only announced.
+struct WarPhase {
+    bool preparing = false;
+};
+STORED(WarPhase, preparing);
+
 const Json& InvasionSettings(World& world);
 int InvasionId(World& world);
 /// Its settings, or none for a number that is not a ward's.
