@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "areafight/area_fight_milestone.h"
+#include "battle/flow/battle_milestone.h"
 #include "data/save/game_state_xml.h"
 #include "data/save/local_saved_objects.h"
+#include "data/save/slot_data.h"
 #include "engine/core/json.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/settings.h"
@@ -78,6 +81,21 @@ TEST(SaveData, MarksFollowWhatIsOwnedAndRead) {
     EXPECT_FALSE(save.IsUpdateGDPR({1, 5}));
     EXPECT_TRUE(save.IsUpdateGDPR({1, 6}));
     EXPECT_TRUE(save.IsUpdateGDPR({2, 0}));
+}
+
+TEST(SaveData, DeletingTheSlotForgetsEveryFightItCouldResume) {
+    // The resume records follow the stored slot information, which need not be the slot's own.
+    constexpr int kOther = 327680;
+    SlotData::SaveSlotInfo(kOther);
+    for (const int slot : {SaveData::kSlotInfo, kOther}) {
+        Preferences::SetString(BattleMilestone::CreateKey(slot), "stored");
+        Preferences::SetString(AreaFightMilestone::CreateKey(slot), "stored");
+    }
+    SaveData::Get().Delete();
+    for (const int slot : {SaveData::kSlotInfo, kOther}) {
+        EXPECT_FALSE(BattleMilestone::IsExist(slot)) << slot;
+        EXPECT_FALSE(AreaFightMilestone::IsExist(slot)) << slot;
+    }
 }
 
 TEST(GameStateXML, ARecordSurvivesTheRoundTrip) {
