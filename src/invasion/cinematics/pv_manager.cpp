@@ -27,15 +27,15 @@ SCHEMA(InvasionPVManager, FIELDS(m_CharaRoot, m_CharaEffectRoot, m_UIRoot, m_UIM
 
 namespace {
 
-using Activities = IPV::Activity::SubID;
+using IPV::Activity::SubID;
 
 // The speed at which a skipped cinematic runs to its end.
 constexpr float kSkipTimeScale = 100;
 
 // Their wards' markers are hidden until the cinematic shows them.
 bool HidesIcons(const InvasionPVActivity::IPVActivityBase& activity) {
-    const auto sub = Activities(activity.GetSubID());
-    return sub == Activities::Appear || sub == Activities::Move;
+    const auto sub = SubID(activity.GetSubID());
+    return sub == SubID::Appear || sub == SubID::Move;
 }
 
 } // namespace
@@ -220,7 +220,7 @@ bool InvasionPVManager::Run(const InvasionActivityNodes& nodes, const std::vecto
 }
 
 std::shared_ptr<InvasionPVManager::TaskQueueEvent> InvasionPVManager::CreateEndEvent() {
-    const auto pvid = IPV::Activity::TryGetPVID(int(IPV::Activity::MainID::System), int(Activities::PlayEndPV));
+    const auto pvid = IPV::Activity::TryGetPVID(int(IPV::Activity::MainID::System), int(SubID::PlayEndPV));
     const auto tasks = pvid ? m_ProductController.GetEvent(*pvid) : std::nullopt;
     if (!tasks) {
         return nullptr;
