@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "home/home_info.h"
 #include "home/home_scene.h"
+#include "invasion/footer/footer_invasion_sub_menu.h"
 #include "invasion/header/invasion_header.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/top/affiliation_gauge.h"
@@ -171,10 +172,9 @@ void QuestEventEpisode::ChangeQuest(std::shared_ptr<QuestData> data, int index) 
 }
 
 void QuestEventEpisode::SetBattlePlanBadge() {
-    // TODO(invasion): FooterInvasionSubMenu::EnableBattlePlanBadge, once the sub-footer has it.
-    const size_t used = Hub().invasionInfo ? Hub().invasionInfo->GetUsedBoostDatas().size() : 0;
-    _battlePlanBadge->SetActive(used > 0);
-    _battlePlanText->SetText(std::to_string(used));
+    if (Hub().invasionInfo) {
+        FooterInvasionSubMenu::EnableBattlePlanBadge(*Hub().invasionInfo, &*_battlePlanBadge, &*_battlePlanText);
+    }
 }
 
 void QuestEventEpisode::OnClickButton() {
