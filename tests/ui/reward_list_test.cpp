@@ -96,7 +96,14 @@ TEST_F(RewardList, TheBonusRaisesTheCountAtItsKeyFrameAndThenRests) {
     const auto icon = PackedLayouts().Load<ObjectTemplate>("results/reward_icon")->Instantiate(nullptr);
     const auto reward = icon->GetComponent<RewardIcon>();
     const auto count = icon->FindInTree("count")->GetComponent<Text>();
-    reward->SetData({.itemId = 0, .category = int(ItemKind::Money), .amount = 12}, {}, {}, true);
+    int shown = 0;
+    icon->SetActive(false);
+    reward->DispSkip();
+    EXPECT_FALSE(icon->active()) << "a skip before the data shows nothing";
+    icon->SetActive(true);
+    reward->SetData({.itemId = 0, .category = int(ItemKind::Money), .amount = 12}, [&] { ++shown; }, {}, true);
+    reward->DispSkip();
+    EXPECT_EQ(shown, 1);
     EXPECT_EQ(count->text(), "<color=#FFFC00>×12</color>");
     EXPECT_FALSE(icon->FindInTree("arrow")->active());
 

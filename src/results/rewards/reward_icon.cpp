@@ -19,6 +19,7 @@ SCHEMA(RewardIconGroup, FIELDS(_template, _parent));
 void RewardIcon::SetData(const SeverItemData& item, Callback<void()> onShown, Detail onDetail, bool highlighted) {
     _item = item;
     _onShown = std::move(onShown);
+    _isSetting = true;
     _onDetail = std::move(onDetail);
     _itemCreate->SetUnitIconMode(HomeUnitIcon::IconMode::BattleResult);
     // Set before the data, which hands them to a unit's icon. The picture takes the tap, so that a unit's icon and an
@@ -36,6 +37,7 @@ void RewardIcon::SetData(const SeverItemData& item, Callback<void()> onShown, De
 
 void RewardIcon::SetMaterialData(const SeverItemData& item, Callback<void()> onShown) {
     _onShown = std::move(onShown);
+    _isSetting = true;
     _itemCreate->SetOnClickCallback({}, {}, {}, {});
     _itemCreate->SetData(ItemData(item.category, item.itemId, 1, 0), false);
     ShowCount(item.amount, ValueColor::Default);
@@ -43,6 +45,7 @@ void RewardIcon::SetMaterialData(const SeverItemData& item, Callback<void()> onS
 
 void RewardIcon::SetUnitData(int unitId, int num, Callback<void()> onShown) {
     _onShown = std::move(onShown);
+    _isSetting = true;
     _itemCreate->SetUnitIconMode(HomeUnitIcon::IconMode::Reward);
     _itemCreate->SetOnClickCallback({}, {}, {}, {});
     _itemCreate->SetData(ItemData(ItemKind::Unit, unitId, 1, 1), false);
@@ -69,6 +72,9 @@ void RewardIcon::PlayScaleIn() {
 }
 
 void RewardIcon::DispSkip() {
+    if (!_isSetting) {
+        return;
+    }
     object().SetActive(true);
     _scaleIn->SetData(Callback<void()>{});
     _scaleIn->SetData(Vec2(1));

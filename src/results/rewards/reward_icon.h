@@ -30,7 +30,7 @@ public:
     /// In colour, or grey.
     void SetColor(bool won);
     void PlayScaleIn();
-    /// Ends the scale-in at once, its callback included.
+    /// Ends the scale-in at once, its callback included. Nothing before the icon has been given a reward.
     void DispSkip();
     void PlayEffect();
     void ResumeEffect();
@@ -59,6 +59,7 @@ private:
     Ref<SceneObject> _upObj;
     Ref<ResultAnimController> _bonusAnim;
     int _afterItemNum = 0;
+    bool _isSetting = false;
     SeverItemData _item;
     Callback<void()> _onShown;
     Detail _onDetail;
