@@ -1,10 +1,13 @@
 #include "api/time/time_manager.h"
 #include "data/text/localize.h"
+#include "gacha/shop/catalog/shop_catalog.h"
 #include "gacha/shop/model/exchange_shop_product.h"
 #include "gacha/shop/model/item_shop_product.h"
 #include "gacha/shop/model/shop_catalog_list.h"
+#include "gacha/shop/model/shop_purchase_calls.h"
 #include "gacha/shop/model/shop_utility.h"
 #include "gacha/shop/shop_asset_data.h"
+#include "invasion/model/invasion_info.h"
 #include "shell/player/player_data.h"
 #include "support/master_data_fixture.h"
 
@@ -185,6 +188,15 @@ TEST_F(ShopRulesTest, ABattlePlansTextWithBracesKeepsThemAndTheOwnedCountGoesBef
     ability = ability.substr(ability.find('|') + 1);
     EXPECT_EQ(item.displayItem.GetItemExplanation(),
               "Plan {0} of {1}" + Localize("HO_SHP_ITM_02", 2, "") + "\n\n" + ability);
+}
+
+TEST_F(ShopRulesTest, ASoulRecoveryWithNoWardChosenIsForNothingInParticular) {
+    Invasion().invasionId = 31;
+    ApiController::Request_purchase_common request;
+    ShopCatalog::SetSoulTarget(request);
+    EXPECT_EQ(request.invasionId, 31);
+    EXPECT_EQ(request.targetContentType, 0);
+    EXPECT_EQ(request.targetContentId, 0);
 }
 
 TEST(ShopCatalogList, RecoveriesAndExtensionsAreBuiltOnTheClient) {

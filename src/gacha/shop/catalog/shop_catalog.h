@@ -49,6 +49,8 @@ public:
     static void OpenDialogToShop();
     void OnClickPurchaseConfirmationDialog(int index);
     void RequestShopPurchase();
+    /// What a soul recovery is for: the raid or PvP event of the ward chosen on the map, or nothing without one.
+    static void SetSoulTarget(ApiController::Request_purchase_common& request);
 
     void OnClickClose();
     void BackKeyClose() override;
@@ -72,8 +74,6 @@ public:
 private:
     COMPONENT(ShopCatalog, HomeUIBase);
     void OnEnable() override;
-    /// What a soul recovery is for: the raid or PvP event of the ward chosen on the map.
-    static void SetSoulTarget(ApiController::Request_purchase_common& request);
     void ShowCompletion();
 
     Ref<ScrollManager> _scrollManager;

@@ -54,7 +54,8 @@ void PointShopInfiniteScrollItem::Set(const Shop::ExchangeShopItem& p) {
 }
 
 void PointShopInfiniteScrollItem::UpdateRemainTime() {
-    if (TimeManager::IsPermanentDate(Data.expireDate)) {
+    // The product's dates are shifted into the device's zone; the permanent date is a server time.
+    if (TimeManager::IsPermanentDate(TimeManager::GetUnixTime(Data.expireDate) - TimeManager::GetTimeDifference())) {
         m_RemainTime->SetText(Localize("HO_SHP_PNT_05"));
         return;
     }
