@@ -84,6 +84,7 @@ void QuestEventChapter::CreateItems() {
         item->object().SetActive(false);
     }
     _scrollManager->object().SetActive(true);
+    _isBuilt = true;
     size_t row = 0;
     for (const auto& group : _datas) {
         if (!IsShown(*group)) {
@@ -114,7 +115,7 @@ void QuestEventChapter::OnLateFrame() {
         // The list stays at its top: the selection only waits for the layout.
         _selectId = -1;
     }
-    if (_datas.empty() || _items.empty()) {
+    if (_datas.empty() || !_isBuilt) {
         return;
     }
     const auto open = std::ranges::count_if(_datas, [](const auto& group) { return IsShown(*group); });

@@ -43,6 +43,8 @@ private:
     QuestGroupDataList _datas;
     std::vector<Ref<QuestEventChapterItem>> _items;
     bool _isGaugeInitialized = false;
+    /// The rows have been built once, even if none was needed.
+    bool _isBuilt = false;
     int _selectId = -1;
     Callback<void(int)> _onClick;
     Callback<void()> _onBack;
