@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <string_view>
+
 namespace drevan {
 
 namespace {
@@ -26,6 +29,12 @@ class FreshStart : public testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
     using namespace drevan;
     testing::InitGoogleMock(&argc, argv);
+    // `--battles N`: how many battles each seed of the long battle run plays.
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string_view(argv[i]) == "--battles") {
+            setenv("DREVAN_BATTLES", argv[i + 1], 1);
+        }
+    }
     testing::UnitTest::GetInstance()->listeners().Append(new FreshStart());
     Log::SetSink([](Log::Level level, std::string_view message) {
         if (level >= Log::Level::Error) {
