@@ -363,18 +363,17 @@ void BattleActor::RegisterStates() {
               shadowVerticalRate = 0;
           }}},
         {Stat::Win, {same(Stat::Win), same(Stat::Win), {}}},
+        // A raid boss's delay is set in the frame that it is made, before the animator has brought it here: the
+        // delay is forgotten on leaving, so that it is not lost on arriving.
         {Stat::Advent,
-         {[this] {
-              adventStartDelay = 0;
-              return Stat::Advent;
-          },
+         {same(Stat::Advent),
           [this] {
               if (adventStartDelay > 0 && --adventStartDelay == 0) {
                   PlayAdventMotion(true);
               }
               return Stat::Advent;
           },
-          {}}},
+          [this] { adventStartDelay = 0; }}},
     };
     for (const auto& [state, handlers] : table) {
         stateMachineStat.AddState(state, Bind(handlers.enter), Bind(handlers.update), Bind(handlers.exit));

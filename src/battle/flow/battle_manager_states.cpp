@@ -600,7 +600,8 @@ void BattleManager::SetTargetEnemy(PartyPosType posType, int bodyPartIndex) {
     }
 }
 
-// The wave's opening shot: from the side's front towards the enemy, or towards the boss in the last wave.
+// The wave's opening shot: from the side's front towards the enemy, or towards the boss in the last wave. A raid's
+// boss wears its aura and comes on a little later.
 void BattleManager::StartSessionCamera() {
     if (!_cameraController) {
         return;
@@ -622,6 +623,12 @@ void BattleManager::StartSessionCamera() {
     if (!boss) {
         _cameraController->StartSession(std::move(players), std::move(enemies));
         return;
+    }
+    if (IsRaid()) {
+        boss->CreateBossAuraEffect();
+        if (Hub().battleParam) {
+            boss->SetAdventStartDelay(Hub().battleParam->adventStartDelayFrame);
+        }
     }
     _cameraController->StartSession(players, enemies);
     const Ref<BattleActor> attacker = _cameraController->GetPlayer(boss->position, std::numeric_limits<float>::max());

@@ -3,23 +3,23 @@
 #include "battle/conditions/ability_info.h"
 #include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
-#include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "lists/icons/icon_atlas_manager.h"
 #include "shell/shared_objects.h"
+#include "shell/util/template_create.h"
+#include "units/attachments/attachment_icon.h"
 #include "units/attachments/attachment_info.h"
 
 namespace drevan {
 
-SCHEMA(EnemyAttachment, FIELDS(_nameText, _detailText, _breakObj), OPTIONAL_FIELDS(_icon));
+SCHEMA(EnemyAttachment, FIELDS(_nameText, _detailText, _breakObj), OPTIONAL_FIELDS(_createAttachmentIcon));
 SCHEMA(EnemyAttachmentDialog, FIELDS(_abilities), HANDLERS(OnClose));
 
 void EnemyAttachment::Clear() {
     _nameText->SetText("");
     _detailText->SetText("");
     _breakObj->SetActive(false);
-    if (_icon) {
-        _icon->object().SetActive(false);
+    if (_attachmentIcon) {
+        _attachmentIcon->object().SetActive(false);
     }
 }
 
@@ -31,10 +31,14 @@ void EnemyAttachment::SetData(int id, bool isBreak) {
     }
     _nameText->SetText(Localize(attachment->name));
     _detailText->SetText(Localize(attachment->text));
-    // TODO(gear): the attachment icon widget, once it exists, in place of the bare picture.
-    if (_icon) {
-        _icon->object().SetActive(true);
-        IconAtlasManager::SetAttachmentIcon(_icon, Hub().masterDataHolder->GetAttachmentIconName(*attachment).main);
+    if (!_attachmentIcon && _createAttachmentIcon) {
+        if (const Ref<SceneObject> icon = _createAttachmentIcon->Create()) {
+            _attachmentIcon = icon->GetComponentInTree<AttachmentIcon>(Include::Inactive);
+        }
+    }
+    if (_attachmentIcon) {
+        _attachmentIcon->object().SetActive(true);
+        _attachmentIcon->SetAbilityData(id);
     }
 }
 

@@ -8,7 +8,8 @@
 namespace drevan {
 
 class AbilityInfo;
-class RawImage;
+class AttachmentIcon;
+class TemplateCreate;
 class Text;
 
 /// One row of the enemy attachment dialog: the attachment's icon, name and text, marked when it is broken.
@@ -22,8 +23,11 @@ private:
 
     Ref<Text> _nameText;
     Ref<Text> _detailText;
-    Ref<RawImage> _icon;
+    /// Makes the icon; without it the row shows none.
+    Ref<TemplateCreate> _createAttachmentIcon;
     Ref<SceneObject> _breakObj;
+    /// Made on first use.
+    Ref<AttachmentIcon> _attachmentIcon;
 };
 
 /// The list of an enemy's attachments, the first `breakNum` of them shown broken.

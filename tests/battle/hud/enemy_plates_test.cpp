@@ -17,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
+#include "units/attachments/attachment_icon.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {
@@ -137,6 +138,11 @@ TEST_F(EnemyPlates, AttachmentsFillTheirSlotsBreakGreyAndListBrokenFirst) {
     EXPECT_EQ(shownText("BAT_ATTACHMENT_BROKEN"), 1);
     EXPECT_EQ(shownText("ABI_NA_40001"), 1);
     EXPECT_EQ(shownText("ABI_NA_40002"), 1);
+    // Each listed attachment shows its icon, framed as in the unit screens; an empty row none.
+    const auto icons = dialog->object().GetComponentsInTree<AttachmentIcon>();
+    EXPECT_EQ(std::ranges::count_if(icons,
+                                    [](const Ref<AttachmentIcon>& icon) { return icon->object().activeInHierarchy(); }),
+              2);
     ui().BackKeyClose();
     EXPECT_FALSE(dialog->IsShown());
 }
