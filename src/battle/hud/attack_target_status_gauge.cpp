@@ -3,16 +3,18 @@
 #include "battle/actors/battle_actor.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/hud/gauge_ui.h"
+#include "battle/hud/hp_gauge_controller.h"
 #include "battle/rules/chara_status.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/image.h"
 #include "ui/animation/placement_animations.h"
+#include "units/params/chara_param.h"
 
 namespace drevan {
 
 SCHEMA(AttackTargetStatusGauge,
        FIELDS(rect, _hpGaugeImage, _hpDamageGaugeImage, _dpGauge, rectHpGauge, rectStaminaGauge),
-       OPTIONAL_FIELDS(_dpDamageScaleAnim, minFillAmount, hpGaugeWaitFrame, hpGaugeSpeedFrame));
+       OPTIONAL_FIELDS(_raidHpGauge, _dpDamageScaleAnim, minFillAmount, hpGaugeWaitFrame, hpGaugeSpeedFrame));
 
 namespace {
 
@@ -26,6 +28,11 @@ float AttackTargetStatusGauge::HpShare(int64_t hp, float least) const {
     return hp == 0 || hpMax <= 0 ? 0 : std::clamp(float(hp) / float(hpMax), least, 1.0f);
 }
 
+bool AttackTargetStatusGauge::IsRaidHpGauge() const {
+    return _raidHpGauge && _actor && _actor->charaParam && _actor->charaParam->isBoss() && _actor->battleManager() &&
+           _actor->battleManager()->IsRaid();
+}
+
 void AttackTargetStatusGauge::SetData(Ref<BattleActor> actor) {
     if (!actor) {
         return;
@@ -34,9 +41,20 @@ void AttackTargetStatusGauge::SetData(Ref<BattleActor> actor) {
         _actor = actor;
         const CharaStatus& status = *actor->charaStatus();
         _dispHp = status.GetHpDisp();
-        const float share = HpShare(_dispHp, 0);
-        _hpGaugeImage->SetAmount(share);
-        _hpDamageGaugeImage->SetAmount(share);
+        const bool isRaid = IsRaidHpGauge();
+        if (isRaid) {
+            _raidHpGauge->Initialize();
+            _raidHpGauge->SetNowTargetGauge(_dispHp, status.GetHpMax());
+        } else {
+            const float share = HpShare(_dispHp, 0);
+            _hpGaugeImage->SetAmount(share);
+            _hpDamageGaugeImage->SetAmount(share);
+        }
+        if (_raidHpGauge) {
+            _raidHpGauge->object().SetActive(isRaid);
+        }
+        _hpGaugeImage->object().SetActive(!isRaid);
+        _hpDamageGaugeImage->object().SetActive(!isRaid);
         _dispBp = status.bpDisp;
         _dpGauge->SetDispStamina(_dispBp, status.bpMax());
         _dpGauge->CreateGauge(status.bpMax());
@@ -65,13 +83,10 @@ void AttackTargetStatusGauge::UpdatePosition() {
     rect->SetAnchoredPosition({canvas.x, canvas.y + kHeadOffset * _actor->heightScale()});
 }
 
-void AttackTargetStatusGauge::OnFrame() {
-    if (!_actor || !isDisp) {
-        return;
-    }
-    const CharaStatus& status = *_actor->charaStatus();
-    if (status.GetHpDisp() != _dispHp) {
-        _dispHp = status.GetHpDisp();
+// The plain bars: the damage bar waits, then drains towards the HP bar.
+void AttackTargetStatusGauge::UpdatePlainHp(int64_t hp) {
+    if (hp != _dispHp) {
+        _dispHp = hp;
         const float share = HpShare(_dispHp, minFillAmount);
         if (share >= _hpDamageGaugeImage->amount()) {
             _hpDamageGaugeImage->SetAmount(share);
@@ -87,6 +102,20 @@ void AttackTargetStatusGauge::OnFrame() {
     if (_hpDamageGaugeImage->amount() != hpFill && waitFrame > hpGaugeWaitFrame) {
         _hpDamageGaugeImage->SetAmount(
             std::max(hpFill, _hpDamageGaugeImage->amount() - gaugeDistance / float(hpGaugeSpeedFrame)));
+    }
+}
+
+void AttackTargetStatusGauge::OnFrame() {
+    if (!_actor || !isDisp) {
+        return;
+    }
+    const CharaStatus& status = *_actor->charaStatus();
+    if (IsRaidHpGauge()) {
+        _dispHp = status.GetHpDisp();
+        _raidHpGauge->SetHpGauge(_dispHp, status.GetHpMax());
+        _raidHpGauge->UpdateDamage();
+    } else {
+        UpdatePlainHp(status.GetHpDisp());
     }
     if (status.bpDisp != _dispBp) {
         if (status.bpDisp < _dispBp && _dpDamageScaleAnim) {

@@ -5,6 +5,7 @@
 namespace drevan {
 
 class BattleActor;
+class HpGaugeController;
 class Image;
 class ScaleAnimation;
 class StaminaGaugeUI;
@@ -22,16 +23,20 @@ public:
     Ref<UiRect> RectHpGauge() const { return rectHpGauge; }
     Ref<UiRect> RectStaminaGauge() const { return rectStaminaGauge; }
     const Ref<BattleActor>& actor() const { return _actor; }
+    /// A raid boss's HP is drawn in layers.
+    bool IsRaidHpGauge() const;
 
 private:
     COMPONENT(AttackTargetStatusGauge, Component);
     void OnFrame() override;
     void UpdatePosition();
     float HpShare(int64_t hp, float least) const;
+    void UpdatePlainHp(int64_t hp);
 
     Ref<UiRect> rect;
     Ref<Image> _hpGaugeImage;
     Ref<Image> _hpDamageGaugeImage;
+    Ref<HpGaugeController> _raidHpGauge;
     Ref<StaminaGaugeUI> _dpGauge;
     Ref<ScaleAnimation> _dpDamageScaleAnim;
     Ref<UiRect> rectHpGauge;

@@ -3,12 +3,14 @@
 #include "assets/sound/sound_manager.h"
 #include "battle/actors/battle_actor.h"
 #include "battle/conditions/battle_actor_condition.h"
+#include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/hud/ability_pop_up.h"
 #include "battle/hud/attack_target_status_gauge.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/hud/break_attachment_ui.h"
 #include "battle/hud/gauge_ui.h"
+#include "battle/hud/hp_gauge_controller.h"
 #include "battle/hud/hud_counters.h"
 #include "battle/hud/status_icon.h"
 #include "battle/hud/weak_points_ui.h"
@@ -19,6 +21,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "lists/icons/icon_array_folder.h"
+#include "shell/shared_objects.h"
 #include "shell/util/objects.h"
 #include "ui/animation/placement_animations.h"
 #include "units/params/chara_param.h"
@@ -31,11 +34,24 @@ SCHEMA(EnemyPanel,
               rectTypeAttr),
        OPTIONAL_FIELDS(rawImageFace, _targetFrame, numAp, textAp, scaleAnim, downScaleAnim, _textName, minFillAmount,
                        gaugeWaitFrame, gaugeSpeedFrame, notSetCharacterDisableObj, scaleParamAnim, _targetGaugeTemplate,
-                       weakPoints, breakAttachmentUI),
+                       weakPoints, breakAttachmentUI, raidHpController, normalBossHpObj, raidBossHpObj),
        HANDLERS(OnLongPress));
 SCHEMA(EnemyBreakAttachmentTargetViewUI);
 
-void EnemyPanel::Initialize() {}
+void EnemyPanel::Initialize() {
+    isRaidHpGauge = raidHpController && Hub().battleInfo && Hub().battleInfo->IsRaid();
+    if (isRaidHpGauge) {
+        raidHpController->Initialize();
+    }
+    SafeActive(raidBossHpObj, isRaidHpGauge);
+    SafeActive(normalBossHpObj, !isRaidHpGauge);
+}
+
+void EnemyPanel::SetHpGaugeCount() {
+    if (isRaidHpGauge && charaStatus) {
+        raidHpController->SetNowTargetGauge(charaStatus->GetHp(), charaStatus->GetHpMax());
+    }
+}
 
 void EnemyPanel::SetIsSetCharacter(bool isSet) {
     if (isSet != isSetCharacter) {
@@ -170,15 +186,19 @@ void EnemyBreakAttachmentTargetViewUI::OnPointerUp(PointerEvent&) {
 }
 
 void EnemyPanel::SetHpGauge(int64_t hp, int64_t hpMax) {
-    // A living enemy's bar never looks empty.
-    const float share = hp == 0 ? 0 : std::clamp(float(hp) / float(hpMax), minFillAmount, 1.0f);
-    if (share >= imageDamageBar->amount()) {
-        imageDamageBar->SetAmount(share);
-    }
-    if (imageHpBar->amount() != share) {
-        imageHpBar->SetAmount(share);
-        waitFrame = 0;
-        gaugeDistance = imageDamageBar->amount() - imageHpBar->amount();
+    if (isRaidHpGauge) {
+        raidHpController->SetHpGauge(hp, hpMax);
+    } else {
+        // A living enemy's bar never looks empty.
+        const float share = hp == 0 ? 0 : std::clamp(float(hp) / float(hpMax), minFillAmount, 1.0f);
+        if (share >= imageDamageBar->amount()) {
+            imageDamageBar->SetAmount(share);
+        }
+        if (imageHpBar->amount() != share) {
+            imageHpBar->SetAmount(share);
+            waitFrame = 0;
+            gaugeDistance = imageDamageBar->amount() - imageHpBar->amount();
+        }
     }
     if (hp <= 0 && !isDispDeadIcon) {
         isDispDeadIcon = true;
@@ -239,13 +259,17 @@ void EnemyPanel::OnFrame() {
     if (!isSetCharacter) {
         return;
     }
-    ++waitFrame;
-    const float hpFill = imageHpBar->amount();
-    if (imageDamageBar->amount() != hpFill && waitFrame > gaugeWaitFrame) {
-        imageDamageBar->SetAmount(imageDamageBar->amount() - gaugeDistance / float(gaugeSpeedFrame));
-    }
-    if (imageDamageBar->amount() < hpFill) {
-        imageDamageBar->SetAmount(hpFill);
+    if (isRaidHpGauge) {
+        raidHpController->UpdateDamage();
+    } else {
+        ++waitFrame;
+        const float hpFill = imageHpBar->amount();
+        if (imageDamageBar->amount() != hpFill && waitFrame > gaugeWaitFrame) {
+            imageDamageBar->SetAmount(imageDamageBar->amount() - gaugeDistance / float(gaugeSpeedFrame));
+        }
+        if (imageDamageBar->amount() < hpFill) {
+            imageDamageBar->SetAmount(hpFill);
+        }
     }
     targetCursorImage->SetLocalEuler(targetCursorImage->localEuler() + cursorAngle);
     if (battleActor && battleUI) {

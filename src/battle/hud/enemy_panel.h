@@ -20,6 +20,7 @@ class BattleActor;
 class BattleUI;
 class CharaStatus;
 class GaugeUI;
+class HpGaugeController;
 class Image;
 class ImageNumberCreate;
 class RawImage;
@@ -35,9 +36,11 @@ public:
     void SetBattleUI(Ref<BattleUI> ui) { battleUI = ui; }
     void SetPosType(PartyPosType pos) { posType = pos; }
     PartyPosType GetPosType() const { return posType; }
-    /// The boss plate, once.
+    /// The boss plate, once: a raid's boss shows its HP in layers.
     void Initialize();
-    void SetHpGaugeCount() {}
+    /// Counts the layers of a raid boss's HP at a wave's start.
+    void SetHpGaugeCount();
+    bool IsRaidHpGauge() const { return isRaidHpGauge; }
     /// Makes the gauge that floats over the targeted enemy, once, as the first child of `parent`.
     void InitTargetGauge(Ref<SceneObject> parent);
     void InitializeWeakPoints();
@@ -136,6 +139,10 @@ private:
     Ref<AttackTargetStatusGauge> _targetGaugeObj;
     Ref<WeakpointsUI> weakPoints;
     Ref<BreakAttachmentUI> breakAttachmentUI;
+    Ref<HpGaugeController> raidHpController;
+    Ref<SceneObject> normalBossHpObj;
+    Ref<SceneObject> raidBossHpObj;
+    bool isRaidHpGauge = false;
     int lastAp = 0;
     Vec3 cursorAngle{0, 0, 1};
 };

@@ -2,10 +2,15 @@
 #include "battle/actors/chara_manager.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
+#include "battle/hud/battle_ui.h"
+#include "battle/hud/enemy_panel.h"
+#include "battle/hud/hp_gauge_controller.h"
 #include "battle/presentation/effects/battle_effect.h"
+#include "battle/rules/battle_param.h"
 #include "battle/rules/game_status.h"
 #include "battle/story_battle_fixture.h"
 #include "engine/effects/lumo_instance.h"
+#include "engine/ui/image.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {
@@ -37,7 +42,9 @@ protected:
         while (status.sessionIndex < status.maxSessionIndex) {
             const int wave = status.sessionIndex;
             if (wave + 1 == status.maxSessionIndex && isRaid) {
+                // The story's boss, fought as a raid's; its plate is made again as a raid's is.
                 info.questCategory = QuestType::Raid;
+                battle().battleUI()->bossPanel()->Initialize();
             }
             for (const Ref<BattleActor>& enemy : battle().charaManager()->GetActors(PlayerSide::Second)) {
                 enemy->charaStatus()->hpNode.SetHp(0);
@@ -69,11 +76,55 @@ TEST_F(BossWave, ARaidBossWearsItsAuraAtItsWaistAndLosesItWhenItFalls) {
     StepUntil([&] { return !boss->bossAuraEffect; });
 }
 
-TEST_F(BossWave, AStoryBossHasNoAura) {
+TEST_F(BossWave, ARaidBossShowsItsHpInLayersThatDrainOneAfterAnother) {
+    const Ref<BattleActor> boss = OpenBossWave(true);
+    ASSERT_TRUE(boss);
+    StepUntil([&] { return battle().CurrentState() == State::PlayerControl && boss->isIdleStat(); });
+    EnemyPanel& plate = *battle().battleUI()->bossPanel();
+    ASSERT_TRUE(plate.IsRaidHpGauge());
+    const Ref<HpGaugeController> layers = plate.object().GetComponentInTree<HpGaugeController>();
+    ASSERT_TRUE(layers && layers->object().activeInHierarchy());
+    const int64_t layer = Hub().battleParam->raidHpGaugeParam.oneGaugeValue;
+    // A raid boss's HP is many layers deep: four and a half here.
+    const int64_t hpMax = 4 * layer + layer / 2;
+    boss->charaStatus()->hpNode.SetMaxHp(hpMax);
+    boss->charaStatus()->hpNode.SetHp(hpMax);
+    plate.SetHpGaugeCount();
+    EXPECT_EQ(layers->nowTargetGaugeCount(), 5);
+    StepUntil([&] { return std::abs(layers->HpBar(0)->amount() - 0.5f) < 1e-4f; });
+
+    // A hit into the next layer moves the display on by one slot and shows the rest of that layer.
+    const int before = layers->nowTargetGaugeCount();
+    const int64_t hp = (before - 2) * layer + layer / 4;
+    boss->charaStatus()->hpNode.SetHp(hp);
+    StepUntil([&] { return layers->nowTargetGaugeCount() == before - 1; });
+    EXPECT_EQ(layers->currentIndex(), 1);
+    EXPECT_NEAR(layers->HpBar(1)->amount(), 0.25f, 1e-4f);
+    EXPECT_EQ(layers->HpBar(0)->amount(), 0);
+    // The emptied layer's damage bar drains away first, then hands over to the one in play.
+    StepUntil([&] { return layers->currentDamageIndex() == 1; });
+    EXPECT_EQ(layers->DamageBar(0)->amount(), 0);
+    StepUntil([&] { return layers->DamageBar(1)->amount() == layers->HpBar(1)->amount(); });
+    // The colours take turns: the bar in play and the background beneath it differ.
+    const auto& colours = Hub().battleParam->raidHpGaugeParam.gaugeColor;
+    ASSERT_GE(colours.size(), 2u);
+    EXPECT_NE(layers->HpBar(1)->color(), layers->Background()->color());
+
+    // The last layer has black beneath it.
+    boss->charaStatus()->hpNode.SetHp(layer / 2);
+    for (int i = 0; i < 200 && layers->nowTargetGaugeCount() != 1; ++i) {
+        engine.Step();
+    }
+    EXPECT_EQ(layers->nowTargetGaugeCount(), 1);
+    EXPECT_EQ(layers->Background()->color(), kBlack);
+}
+
+TEST_F(BossWave, AStoryBossHasNoAuraAndAPlainHpBar) {
     const Ref<BattleActor> boss = OpenBossWave(false);
     ASSERT_TRUE(boss);
     StepUntil([&] { return battle().CurrentState() == State::PlayerControl; });
     EXPECT_FALSE(boss->bossAuraEffect);
+    EXPECT_FALSE(battle().battleUI()->bossPanel()->IsRaidHpGauge());
 }
 
 } // namespace
