@@ -59,6 +59,8 @@ class BattlesAlwaysEnd : public StoryBattleFixture {
 protected:
     void SetUp() override {
         LogIn("ranked");
+        // The drops of a long run would fill the unit box, which refuses further quests.
+        server.Command("set unitMaxNo 100000");
         for (const auto& group : Hub().homeData->questData->storyQuest) {
             for (const auto& quest : group->normal) {
                 quests.push_back({group, quest, DifficaltyType::Normal});
