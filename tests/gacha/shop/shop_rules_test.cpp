@@ -1,6 +1,7 @@
 #include "api/time/time_manager.h"
 #include "data/text/localize.h"
 #include "gacha/shop/catalog/shop_catalog.h"
+#include "gacha/shop/dialogs/shop_catalog_select_dialog.h"
 #include "gacha/shop/model/exchange_shop_product.h"
 #include "gacha/shop/model/item_shop_product.h"
 #include "gacha/shop/model/shop_catalog_list.h"
@@ -197,6 +198,19 @@ TEST_F(ShopRulesTest, ASoulRecoveryWithNoWardChosenIsForNothingInParticular) {
     EXPECT_EQ(request.invasionId, 31);
     EXPECT_EQ(request.targetContentType, 0);
     EXPECT_EQ(request.targetContentId, 0);
+}
+
+TEST(ShopQuantities, ExtensionStepsAreBoundBySlotsAndStonesAndCountsWrap) {
+    struct Case {
+        int freeSlots, stones, bound;
+    };
+    for (const Case c : {Case{20, 10, 4}, Case{50, 3, 3}, Case{6, 10, 1}, Case{4, 10, 0}, Case{0, 0, 0}}) {
+        EXPECT_EQ(ShopCatalogSelectDialog::StepBound(c.freeSlots, c.stones), c.bound) << c.freeSlots << " " << c.stones;
+    }
+    EXPECT_EQ(ShopUtility::WrapCount(5, 4), 1);
+    EXPECT_EQ(ShopUtility::WrapCount(0, 4), 4);
+    EXPECT_EQ(ShopUtility::WrapCount(2, 1), 1);
+    EXPECT_EQ(ShopUtility::WrapCount(3, 5), 3);
 }
 
 TEST(ShopCatalogList, RecoveriesAndExtensionsAreBuiltOnTheClient) {

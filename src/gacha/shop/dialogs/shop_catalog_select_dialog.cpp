@@ -5,6 +5,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "gacha/shop/catalog/shop_catalog.h"
+#include "gacha/shop/model/shop_utility.h"
 #include "home/home_scene.h"
 #include "shell/player/game_params.h"
 #include "shell/player/user_data.h"
@@ -95,7 +96,7 @@ void ShopCatalogSelectDialog::InitMaxExpand() {
 }
 
 int ShopCatalogSelectDialog::UpperBound() const {
-    return std::min(m_MaxExchange / AddExtensionNum, Stones());
+    return StepBound(m_MaxExchange, Stones());
 }
 
 void ShopCatalogSelectDialog::UpdateConsumeItems() {
@@ -123,13 +124,7 @@ void ShopCatalogSelectDialog::UpdateConsumeItems() {
 
 void ShopCatalogSelectDialog::UpdateSelectItemNum(int addValue) {
     Sound().PlaySeOk();
-    _totalAmount += addValue;
-    const int upper = UpperBound();
-    if (_totalAmount > upper) {
-        _totalAmount = 1;
-    } else if (_totalAmount <= 0) {
-        _totalAmount = upper;
-    }
+    _totalAmount = ShopUtility::WrapCount(_totalAmount + addValue, UpperBound());
     UpdateConsumeItems();
 }
 

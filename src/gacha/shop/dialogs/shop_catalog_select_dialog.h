@@ -26,6 +26,7 @@ public:
     void UpdateSelectItemNum(int addValue);
     /// The most steps the free slots and the stones allow; below 1 nothing can be bought.
     int UpperBound() const;
+    static int StepBound(int freeSlots, int stones) { return std::min(freeSlots / AddExtensionNum, stones); }
 
     void OnLongUp() { _longPress.OnLongUp(); }
     void OnLongDown() { _longPress.OnLongDown(); }

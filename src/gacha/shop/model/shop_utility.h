@@ -19,6 +19,10 @@ int GetAfterPossess(const ItemData& item, int purchaseNum);
 int GetRemainPossess(const ItemData& item);
 /// "after / cap", the count red when it reaches the cap exactly.
 std::string GetPossessText(const ItemData& item, int purchaseNum);
+/// A count stepped past either end of 1..most comes round to the other, as the quantity pickers do.
+inline int WrapCount(int value, int most) {
+    return value > most ? 1 : value < 1 ? most : value;
+}
 
 } // namespace ShopUtility
 

@@ -148,13 +148,7 @@ void PointShopSelectItemDialog::SetSelectItemNum(int n) {
 
 void PointShopSelectItemDialog::UpdateSelectItemNum(int add) {
     Sound().PlaySeOk();
-    int v = GetSelectItemNum(_item.exchangeItemId) + add;
-    if (v < 1) {
-        v = m_MaxExchange;
-    } else if (v > m_MaxExchange) {
-        v = 1;
-    }
-    SetSelectItemNum(v);
+    SetSelectItemNum(ShopUtility::WrapCount(GetSelectItemNum(_item.exchangeItemId) + add, m_MaxExchange));
 }
 
 void PointShopSelectItemDialog::UpdateConsumeItems(int n) {
