@@ -437,7 +437,10 @@ void ResultScene::LastNextButton(Ref<Button> button) {
                 home.firstDispTopSceneMode = TopSceneMode::HomeTop;
             } else {
                 home.firstDispTopSceneMode = TopSceneMode::Epilogue;
-                home.firstDispMode = QuestMode::Story;
+                // After the story, an event quest goes back to its event's page, which the quest's start recorded.
+                if (Hub().battleInfo->questCategory != QuestType::Event) {
+                    home.firstDispMode = QuestMode::Story;
+                }
             }
         } else if (Hub().battleInfo->questCategory == QuestType::Event) {
             // The event hub fades in from the home top; the story top would make no request and stay black.
