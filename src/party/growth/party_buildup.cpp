@@ -204,8 +204,9 @@ void PartyBuildup::SelectUnitInit() {
     _afterUnit = _selectUnit;
     const CharaParam& base = *_selectUnit;
     // TODO(areafight): an order unit's panel shows its area-fight support values once they have a panel.
+    // The values stay still: the page's own gain column beside them is where a "+" belongs.
     _displayStatus.SetData(_selectUnit, nullptr, Bind([this](std::shared_ptr<CharaParamBase>) { OnSelectUnit(); }),
-                           true, true, true, true);
+                           false, true, true, true);
     SafeActive(_skillArea, _isLeaderUnit);
     const auto& skill = base.mainSkillInfo;
     _skillTitleText->SetText(CharaUtill::CheckSkill(base, skill ? Localize(skill->nameTag) : ""));
