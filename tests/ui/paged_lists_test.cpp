@@ -49,9 +49,9 @@ protected:
              count);
     }
 
-    void MakeGrid(int count) {
-        Make(R"(<ScrollView><GridScrollManager _content="#cells"/><Grid id="cells" cell="100 100"/></ScrollView>)",
-             count);
+    void MakeGrid(int count, std::string_view cell = "100 100") {
+        const auto grid = fmt::format(R"(<Grid id="cells" cell="{}"/>)", cell);
+        Make(R"(<ScrollView><GridScrollManager _content="#cells"/>)" + grid + "</ScrollView>", count);
     }
 
     std::string InView() const {
@@ -153,6 +153,14 @@ TEST_F(PagedList, AGridScrollsByLinesAndSnapsToOne) {
     engine.StepFrames(40);
     EXPECT_EQ(arrivals, (std::vector{3, 8, 6}));
     EXPECT_EQ(content->anchoredPosition().y, 600);
+}
+
+TEST_F(PagedList, AGridWhoseCellsAreWiderThanTheViewHasOneItemALine) {
+    MakeGrid(8, "300 100");
+    list->ScrollTo(3, true);
+    engine.Step();
+    EXPECT_EQ(content->anchoredPosition().y, 300);
+    EXPECT_EQ(arrivals, std::vector{3});
 }
 
 TEST_F(PagedList, AnEmptyGridStillArrives) {

@@ -35,6 +35,10 @@ void AutoBannerLoader::OnPostLoadPortraits(std::shared_ptr<Texture> texture) {
 void AutoBannerLoader::SetTexture(std::shared_ptr<Texture> texture) {
     m_Banner->SetEnabled(true);
     m_Banner->SetTexture(std::move(texture));
+    UpdateTweenAlpha();
+}
+
+void AutoBannerLoader::UpdateTweenAlpha() {
     if (m_AlphaTween) {
         m_AlphaTween->Restart();
     }

@@ -18,8 +18,11 @@ public:
     void OnPreLoadPortraits(const std::string& assetName);
     void OnPostLoadPortraits(std::shared_ptr<Texture> texture);
 
+    /// Shows the picture and fades it in.
     void SetTexture(std::shared_ptr<Texture> texture);
     void ResetTexture();
+    /// Plays the fade-in from its beginning, when there is one.
+    void UpdateTweenAlpha();
     /// Shows nothing; with `m_AutoRelease` the picture also leaves the hub's table.
     void Unload();
     /// `Unload`, but only with `m_AutoRelease`. It runs when the component is disabled.

@@ -26,6 +26,26 @@ namespace IconArrayFolder {
 
 enum class ColorValuePlate { Black, LightGray };
 
+// Any sprite of a shared atlas, by its own name.
+inline NamedSprite GetCommonUISprite(std::string name) {
+    return {LoadCommonSprite, std::move(name)};
+}
+inline NamedSprite GetItemUISprite(std::string name) {
+    return {LoadItemSprite, std::move(name)};
+}
+inline NamedSprite GetGashaEffectSprite(std::string name) {
+    return {LoadGashaEffectSprite, std::move(name)};
+}
+inline NamedSprite GetStringCommonUISprite(std::string name) {
+    return {LoadStringCommonSprite, std::move(name)};
+}
+inline NamedSprite GetStringHomeUISprite(std::string name) {
+    return {LoadStringHomeSprite, std::move(name)};
+}
+inline NamedSprite GetStringBattleUISprite(std::string name) {
+    return {LoadStringBattleSprite, std::move(name)};
+}
+
 // Units.
 NamedSprite GetRaritySprite(Rarity rarity);
 NamedSprite GetTypeSprite(UnitAttribute attribute);
