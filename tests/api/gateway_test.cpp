@@ -123,6 +123,18 @@ TEST_F(Gateway, TellsOnlyTheMaintenanceOfAFeatureWithTheServersWords) {
     EXPECT_THAT(game.dialogs, IsEmpty());
 }
 
+TEST_F(Gateway, ARevisionThatIsNoNumberLeavesTheOneKnown) {
+    const ApiAdapter::GameDataVersionInfo known = ApiAdapter::GameDataVersions();
+    for (const char* order : {"header player/getdata masterVersion soon", "header player/getdata assetVersion 2.5",
+                              "header player/getdata ASSETVERSION -"}) {
+        EXPECT_THAT(CallAfter(order), ElementsAre(SUCCESS)) << order;
+        EXPECT_EQ(ApiAdapter::GameDataVersions().masterVersion, known.masterVersion) << order;
+        EXPECT_EQ(ApiAdapter::GameDataVersions().assetVersion, known.assetVersion) << order;
+    }
+    CallAfter("header player/getdata masterVersion 99");
+    EXPECT_EQ(ApiAdapter::GameDataVersions().masterVersion, 99);
+}
+
 TEST_F(Gateway, RenewsAnExpiredKeySilently) {
     EXPECT_THAT(CallAfter("expire"), ElementsAre(SUCCESS));
     EXPECT_THAT(game.dialogs, IsEmpty());

@@ -27,6 +27,7 @@ constexpr Switch kSwitches[] = {
     {"lose", Lose, "", "", "act, then break the connection"},
     {"cut", Cut, "", "", "act, then send half of the answer"},
     {"patch", Patch, "", " JSON", "act, and merge that object into the answer; null removes a member"},
+    {"header", Header, "", " NAME VALUE", "act, and send that header in place of the one of that name"},
     {"corrupt", Corrupt, "", "", "change bytes of the answer; an archive may go by its bare name"},
 };
 
@@ -53,6 +54,7 @@ Fault ReadFault(const Switch& order, Words& words) {
     }
     Require(words.empty(), Malformed, "too many words");
     Require(fault.kind != Patch || Json::parse(fault.text, nullptr, false).is_object(), Malformed, "not a JSON object");
+    Require(fault.kind != Header || fault.text.find(' ') != std::string::npos, Malformed, "no header value");
     return fault;
 }
 

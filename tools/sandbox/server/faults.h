@@ -12,7 +12,7 @@ namespace drevan::sandbox {
 
 /// Something that is to go wrong with the next requests of a name.
 struct Fault {
-    enum class Kind { Fail, Http, Drop, Lose, Cut, Stall, Garbage, Reply, Patch, Corrupt };
+    enum class Kind { Fail, Http, Drop, Lose, Cut, Stall, Garbage, Reply, Patch, Header, Corrupt };
 
     Kind kind;
     std::string pattern = {};

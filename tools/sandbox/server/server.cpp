@@ -12,6 +12,15 @@
 namespace drevan::sandbox {
 namespace {
 
+/// "NAME VALUE": the header replaces any of that name, whatever its letter case.
+Outgoing WithHeader(Outgoing outgoing, std::string_view order) {
+    const size_t gap = order.find(' ');
+    const std::string_view name = order.substr(0, gap);
+    std::erase_if(outgoing.headers, [&](const auto& header) { return EqualsIgnoreCase(header.first, name); });
+    outgoing.headers.emplace(name, order.substr(gap + 1));
+    return outgoing;
+}
+
 Outgoing Dropped() {
     return {.cut = true, .result = "dropped"};
 }
@@ -80,6 +89,7 @@ Outgoing Server::Misbehave(const Incoming& request, const Fault& fault) {
         Log(RequestName(request), {.result = "stalled"});
         return _faults.WaitForResume(fault) ? Act(request) : Dropped();
     case Patch: return CallEndpoint(_host, request, Json::parse(fault.text));
+    case Header: return WithHeader(Act(request), fault.text);
     case Lose:
     case Cut:
     case Corrupt: break;
