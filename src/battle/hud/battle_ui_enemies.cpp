@@ -473,18 +473,4 @@ void EnemyPanel::SetFaceImage(Color color) {
     }
 }
 
-void EnemyPanel::OnPointerClick(PointerEvent&) {
-    if (!battleUI || !battleUI->battleManager || !charaStatus || charaStatus->isDead()) {
-        return;
-    }
-    BattleManager& battle = *battleUI->battleManager;
-    if (battle.IsTutorial() || battle.isAutoPlay) {
-        return;
-    }
-    // The battle refuses back places and empty ones; the sound plays regardless.
-    battle.SetTargetEnemy(charaStatus->CurrentPosType(), -1);
-    Sound().PlaySe(SeId::SE_COM_01);
-    battle.SetTargetEnemy();
-}
-
 } // namespace drevan

@@ -34,8 +34,9 @@ SCHEMA(EnemyPanel,
               rectTypeAttr),
        OPTIONAL_FIELDS(rawImageFace, _targetFrame, numAp, textAp, scaleAnim, downScaleAnim, _textName, minFillAmount,
                        gaugeWaitFrame, gaugeSpeedFrame, notSetCharacterDisableObj, scaleParamAnim, _targetGaugeTemplate,
-                       weakPoints, breakAttachmentUI, raidHpController, normalBossHpObj, raidBossHpObj),
-       HANDLERS(OnLongPress));
+                       weakPoints, breakAttachmentUI, raidHpController, normalBossHpObj, raidBossHpObj, _targetView,
+                       _attachmentTargetView));
+SCHEMA(EnemyTargetViewUI, HANDLERS(OnLongPress));
 SCHEMA(EnemyBreakAttachmentTargetViewUI);
 
 void EnemyPanel::Initialize() {
@@ -147,15 +148,59 @@ void EnemyPanel::ResurrectionAttachment(int index, bool animFlag) {
     }
 }
 
-void EnemyPanel::OnLongPress() {
-    if (!battleUI || !battleUI->battleManager || !battleActor) {
+void EnemyPanel::SetBattleUI(Ref<BattleUI> ui) {
+    battleUI = ui;
+    if (_targetView) {
+        _targetView->SetBattleUI(ui);
+    }
+    if (_attachmentTargetView) {
+        _attachmentTargetView->SetBattleUI(ui);
+    }
+}
+
+// The tap areas. In PvP they shrink to the small plate's middle, and the attachment row's goes.
+
+namespace {
+
+void ShrinkForPvP(Component& view, const Ref<BattleUI>& ui) {
+    if (!ui || !ui->battleManager || !ui->battleManager->IsPvP()) {
         return;
     }
-    const BattleManager& battle = *battleUI->battleManager;
-    if (battle.IsTutorial() || battle.isAutoPlay || !battleUI->IsOpenableMenu()) {
+    view.object().rect()->SetSizeDelta({100, 100});
+    view.object().rect()->SetAnchoredPosition({0, 0});
+}
+
+} // namespace
+
+void EnemyTargetViewUI::OnBegin() {
+    _enemyPanel = object().GetComponentAbove<EnemyPanel>();
+    ShrinkForPvP(*this, _battleUI);
+}
+
+void EnemyTargetViewUI::OnPointerClick(PointerEvent&) {
+    if (!_battleUI || !_battleUI->battleManager || !_enemyPanel || !_enemyPanel->charaStatus ||
+        _enemyPanel->charaStatus->isDead()) {
         return;
     }
-    const Ref<BattleDialogUI> dialog = battleUI->enemyDialog();
+    BattleManager& battle = *_battleUI->battleManager;
+    if (battle.IsTutorial() || battle.isAutoPlay) {
+        return;
+    }
+    // The battle refuses back places and empty ones; the sound plays regardless.
+    battle.SetTargetEnemy(_enemyPanel->charaStatus->CurrentPosType(), -1);
+    Sound().PlaySe(SeId::SE_COM_01);
+    battle.SetTargetEnemy();
+}
+
+void EnemyTargetViewUI::OnLongPress() {
+    if (!_battleUI || !_battleUI->battleManager || !_enemyPanel || !_enemyPanel->battleActor) {
+        return;
+    }
+    const BattleManager& battle = *_battleUI->battleManager;
+    if (battle.IsTutorial() || battle.isAutoPlay || !_battleUI->IsOpenableMenu()) {
+        return;
+    }
+    const Ref<BattleDialogUI> dialog = _battleUI->enemyDialog();
     if (!dialog) {
         return;
     }
@@ -164,9 +209,17 @@ void EnemyPanel::OnLongPress() {
         dialog->Initialize(BattleDialogUI::DialogState::MenuTop);
         dialog->Open();
         Sound().PlaySeOk();
-    } else if (charaStatus && !charaStatus->isDead()) {
+    } else if (_enemyPanel->charaStatus && !_enemyPanel->charaStatus->isDead()) {
         dialog->Initialize(BattleDialogUI::DialogState::EnemyCharaDetail);
-        dialog->SetActor(battleActor);
+        dialog->SetActor(_enemyPanel->battleActor);
+    }
+}
+
+void EnemyBreakAttachmentTargetViewUI::OnBegin() {
+    _enemyPanel = object().GetComponentAbove<EnemyPanel>();
+    if (_battleUI && _battleUI->battleManager && _battleUI->battleManager->IsPvP()) {
+        ShrinkForPvP(*this, _battleUI);
+        object().SetActive(false);
     }
 }
 

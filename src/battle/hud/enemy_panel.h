@@ -28,12 +28,15 @@ class ScaleAnimation;
 class StatusIcon;
 class StatusIconSprite;
 class Text;
+class EnemyTargetViewUI;
+class EnemyBreakAttachmentTargetViewUI;
 
 /// The plate of one enemy: its face, HP with a lagging damage bar, break and skill gauges, AP and a cursor on the
-/// target. A tap on it makes that enemy the target.
-class EnemyPanel : public Component, public PointerDownListener, public PointerClickListener {
+/// target. Its tap areas (`EnemyTargetViewUI`, and one over the attachment row) answer the touches.
+class EnemyPanel : public Component {
 public:
-    void SetBattleUI(Ref<BattleUI> ui) { battleUI = ui; }
+    /// Passed on to the tap areas.
+    void SetBattleUI(Ref<BattleUI> ui);
     void SetPosType(PartyPosType pos) { posType = pos; }
     PartyPosType GetPosType() const { return posType; }
     /// The boss plate, once: a raid's boss shows its HP in layers.
@@ -86,12 +89,6 @@ public:
     Ref<UiRect> RectTargetGaugeHp() const;
     Ref<UiRect> RectTargetGaugeStamina() const;
 
-    /// Takes the press, so that the screen behind does not, and does nothing with it.
-    void OnPointerDown(PointerEvent&) override {}
-    void OnPointerClick(PointerEvent& event) override;
-    /// A long press opens the enemy's page of the enemy menu.
-    void OnLongPress();
-
     std::shared_ptr<CharaStatus> charaStatus;
     Ref<BattleActor> battleActor;
 
@@ -101,6 +98,8 @@ private:
     void AttributeChangePop(bool enter);
 
     Ref<BattleUI> battleUI;
+    Ref<EnemyTargetViewUI> _targetView;
+    Ref<EnemyBreakAttachmentTargetViewUI> _attachmentTargetView;
     Ref<Image> imageHpBar;
     Ref<Image> imageDamageBar;
     Ref<RawImage> rawImageFace;
@@ -147,16 +146,35 @@ private:
     Vec3 cursorAngle{0, 0, 1};
 };
 
+/// The tap area of a plate: a tap makes its enemy the target, a long press opens the enemy's page of the enemy menu.
+class EnemyTargetViewUI final : public Component, public PointerDownListener, public PointerClickListener {
+public:
+    void SetBattleUI(Ref<BattleUI> ui) { _battleUI = ui; }
+    /// Takes the press, so that the screen behind does not, and does nothing with it.
+    void OnPointerDown(PointerEvent&) override {}
+    void OnPointerClick(PointerEvent& event) override;
+    void OnLongPress();
+
+private:
+    COMPONENT(EnemyTargetViewUI, Component);
+    void OnBegin() override;
+
+    Ref<BattleUI> _battleUI;
+    Ref<EnemyPanel> _enemyPanel;
+};
+
 /// The tap area over a plate's attachment row: a release opens the enemy's attachment list.
 class EnemyBreakAttachmentTargetViewUI final : public Component, public PointerDownListener, public PointerUpListener {
 public:
+    void SetBattleUI(Ref<BattleUI> ui) { _battleUI = ui; }
     void OnPointerDown(PointerEvent&) override {}
     void OnPointerUp(PointerEvent& event) override;
 
 private:
     COMPONENT(EnemyBreakAttachmentTargetViewUI, Component);
-    void OnBegin() override { _enemyPanel = object().GetComponentAbove<EnemyPanel>(); }
+    void OnBegin() override;
 
+    Ref<BattleUI> _battleUI;
     Ref<EnemyPanel> _enemyPanel;
 };
 
