@@ -1,15 +1,14 @@
 #include "gacha/dialogs/gasha_dialog.h"
 
-#include "assets/loaders/sprites.h"
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
 #include "engine/core/clock.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "gacha/top/gasha_top_manager.h"
 #include "home/home_scene.h"
 #include "shell/shared_objects.h"
+#include "shell/util/template_create.h"
 #include "units/items/item_data.h"
 
 namespace drevan {
@@ -32,12 +31,7 @@ void GashaDialog::openGashaDialog(const std::string& title, int, int spendCount,
     Sound().PlaySeWindowOpen();
     _titleText->SetText(title);
     _infoText->SetText(Localize("HO_GSA_35", name, spendCount, title));
-    // TODO(icons): an `ItemCreate` without frame, once the item widgets exist.
-    const std::string sprite = GashaTopManager::GetItemSprite(category, item.id);
-    _itemIcon->object().SetActive(!sprite.empty());
-    if (!sprite.empty()) {
-        LoadItemSprite(sprite, _itemIcon);
-    }
+    GashaTopManager::ShowSpendItem(*_itemIcon, category, item.id);
     _itemNameText->SetText(name);
     _beforeText->SetText(std::to_string(myCrystalCount));
     _afterText->SetText(std::to_string(std::max(myCrystalCount - spendCount, 0)));

@@ -5,8 +5,8 @@
 namespace drevan {
 
 class CanvasGroup;
-class Image;
 class ItemData;
+class TemplateCreate;
 class Text;
 
 /// The confirmation of a draw: the gacha, the cost, what the player owns before and after. When that is too little
@@ -37,7 +37,8 @@ private:
 
     Ref<Text> _titleText;
     Ref<Text> _infoText;
-    Ref<Image> _itemIcon;
+    /// Holds the item's icon, made on first use.
+    Ref<TemplateCreate> _itemIcon;
     Ref<Text> _itemNameText;
     Ref<Text> _beforeText;
     Ref<Text> _afterText;

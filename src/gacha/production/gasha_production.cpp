@@ -21,6 +21,7 @@
 #include "title/tutorial/tutorial_state.h"
 #include "ui/pages/transition_manager.h"
 #include "units/detail/unit_detail.h"
+#include "units/items/item_create.h"
 #include "units/items/item_info.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_param.h"
@@ -153,11 +154,8 @@ void GashaProduction::nextStep() {
                 continue;
             }
             const GachaItem& item = _gashaItem[i];
-            // TODO(icons): an `ItemCreate` for results that are no units, once the item widgets exist.
-            if (item.itemCategory == GashaItemType::Unit) {
-                _unitIcons[i]->SetData(getCharaParam(int(i)), false, false, HomeUnitIcon::IconMode::GashaResult);
-            }
-            _unitIcons[i]->SetNewObj(item.isNew);
+            _unitIcons[i]->SetUnitIconMode(HomeUnitIcon::IconMode::GashaResult);
+            _unitIcons[i]->SetData(ItemData(int(item.itemCategory), item.itemId, 1, item.itemLevel), item.isNew);
         }
         _appearanceIndex = -1;
         _animator->speed = 1;

@@ -12,7 +12,7 @@ class Animator;
 class CanvasGroup;
 class CharaParam;
 class GashaFolder;
-class HomeUnitIcon;
+class ItemCreate;
 class Image;
 class ItemInfo;
 class LumoInstance;
@@ -123,7 +123,7 @@ private:
     bool _isTouch = false;
     Callback<void()> _onFinish;
     Ref<UnitDetail> _unitDetail;
-    std::vector<Ref<HomeUnitIcon>> _unitIcons;
+    std::vector<Ref<ItemCreate>> _unitIcons;
     std::vector<Ref<GashaFolder>> _folderIcons;
 
     std::vector<Ref<LumoInstance>> _lumoList;
@@ -133,7 +133,7 @@ private:
     std::shared_ptr<CharaParam> _playVoiceChara;
 
     Ref<Animator> _animator;
-    Ref<HomeUnitIcon> _iconTemplate;
+    Ref<ItemCreate> _iconTemplate;
     Ref<GashaFolder> _folderTemplate;
     Ref<SceneObject> _resultFolder;
     std::vector<Ref<SceneObject>> _bigFolders;

@@ -12,6 +12,7 @@
 #include "gacha/production/gasha_production.h"
 #include "gacha/production/gasha_scene.h"
 #include "lists/icons/home_unit_icon.h"
+#include "units/items/item_create.h"
 #include "units/items/item_info.h"
 #include "units/master/master_unit_info.h"
 #include "units/master/master_unit_resource_info.h"
@@ -117,7 +118,7 @@ void GashaProduction::setupFolder() {
             c = isUnit ? GashaFolder::RarityClass(rarity) : 0;
             _maxRarity = std::max(_maxRarity, rarity);
 
-            const Ref<HomeUnitIcon> icon = Instantiate(_iconTemplate, slot);
+            const Ref<ItemCreate> icon = Instantiate(_iconTemplate, slot);
             icon->object().SetLocalScale(Vec3(1.4f));
             icon->object().SetLocalPosition(Vec3(0));
             icon->object().GetOrAddComponent<CanvasGroup>()->SetAlpha(0);

@@ -19,10 +19,12 @@
 #include "home/home_scene.h"
 #include "shell/player/user_data.h"
 #include "shell/shared_objects.h"
+#include "shell/util/template_create.h"
 #include "shell/web/web_view_dialog_manager.h"
 #include "ui/dialogs/caution_dialog.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
+#include "units/items/item_create.h"
 #include "units/items/item_info.h"
 
 namespace drevan {
@@ -146,12 +148,7 @@ void GashaTopManager::SetGashaButtonData(int index, const GashaButtonData& butto
     case GashaButtonCategory::OneDay: widgets.title->SetText(Localize("HO_GSA_31", limit)); break;
     default: widgets.title->SetText(Localize("HO_GSA_30")); break;
     }
-    // TODO(icons): an `ItemCreate` without frame, once the item widgets exist.
-    const std::string sprite = GetItemSprite(button.spendItemCategory, button.spendItemId);
-    widgets.icon->object().SetActive(!sprite.empty());
-    if (!sprite.empty()) {
-        LoadItemSprite(sprite, widgets.icon);
-    }
+    ShowSpendItem(*widgets.icon, button.spendItemCategory, button.spendItemId);
     int cost = button.spendItemCount;
     if (button.drawNum == -1) {
         const int owned = GetUserItemCount(button.spendItemCategory, button.spendItemId);
@@ -221,6 +218,17 @@ std::string GashaTopManager::GetItemSprite(GashaCategory category, int itemId) {
     case GashaCategory::PurchaseJewel: return "jewelry002";
     case GashaCategory::Item: return ItemData::GetResourceName(ItemKind::Expendable, itemId);
     default: return {};
+    }
+}
+
+void GashaTopManager::ShowSpendItem(TemplateCreate& holder, GashaCategory category, int itemId) {
+    Ref<ItemCreate> icon = holder.object().GetComponentInTree<ItemCreate>(Include::Inactive);
+    if (!icon) {
+        const Ref<SceneObject> made = holder.Create();
+        icon = made ? made->GetComponentInTree<ItemCreate>(Include::Inactive) : Ref<ItemCreate>();
+    }
+    if (icon) {
+        icon->SetNotFrameData(ItemData(int(category), itemId, 0));
     }
 }
 

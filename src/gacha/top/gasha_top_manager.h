@@ -11,6 +11,7 @@ class CharaParam;
 class GashaDetailDialog;
 class GashaDialog;
 class Image;
+class TemplateCreate;
 class RawImage;
 class StonePossessView;
 class Text;
@@ -19,7 +20,8 @@ class UiRect;
 /// One draw button of the gacha page: what it is called, what it costs and whether paid stones pay for it.
 struct GashaTopButton {
     Ref<SceneObject> root;
-    Ref<Image> icon;
+    /// Holds the spend item's icon, made on first use.
+    Ref<TemplateCreate> icon;
     Ref<Text> count;
     Ref<SceneObject> profit;
     Ref<Text> title;
@@ -64,6 +66,8 @@ public:
     static std::string GetItemName(GashaCategory category, int itemId);
     /// The picture of what a draw spends; empty for nothing.
     static std::string GetItemSprite(GashaCategory category, int itemId);
+    /// Shows what a draw spends, without frame, in an icon made in `holder` the first time. Taps pass through it.
+    static void ShowSpendItem(TemplateCreate& holder, GashaCategory category, int itemId);
 
     std::string titleTextTag() const override { return "HO_GSA_TOP_01"; }
     /// 400, 402 and 405.
