@@ -1,6 +1,8 @@
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
+#include "engine/core/log.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "home/help/help_dialog.h"
 #include "support/master_data_fixture.h"
@@ -17,6 +19,9 @@ protected:
         for (int i = 1; i <= pages; ++i) {
             guide.textData.push_back({"GUIDE_MENU_" + std::to_string(i) + "_TITLE", "GUIDE_MENU_1_TEXT"});
         }
+        return Open(guide);
+    }
+    Ref<HelpDialog> Open(const DescriptionDisplayData& guide) {
         const auto dialog = Resources::Load<ObjectTemplate>("Prefabs/Dialog/HelpDialog")
                                 ->Instantiate(nullptr)
                                 ->GetComponent<HelpDialog>();
@@ -70,6 +75,35 @@ TEST_F(HelpDialogTest, ClosingRunsTheCloseCallbackOnce) {
     dialog->onClickClose();
     engine.StepFrames(60);
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(HelpDialogTest, APictureIsAskedForOnlyByAPlainName) {
+    std::vector<std::string> warnings;
+    const Log::Sink outer = Log::SetSink([&](Log::Level level, std::string_view message) {
+        if (level == Log::Level::Warning) {
+            warnings.emplace_back(message);
+        }
+    });
+    const struct {
+        std::string name;
+        bool plain;
+    } cases[] = {{"help_turns", true},       {"../help/help_turns", false}, {"help/../../secret", false},
+                 {"/etc/help_turns", false}, {"\\\\host\\help", false},     {"C:help_turns", false}};
+    for (const auto& [name, plain] : cases) {
+        warnings.clear();
+        // A key that the texts lack shows itself, so the guide's body is the mark as written.
+        DescriptionDisplayData guide;
+        guide.textData.push_back({"GUIDE_MENU_1_TITLE", "[(2D)" + name + "]"});
+        const auto dialog = Open(guide);
+        const auto refused = std::ranges::count_if(warnings, [](const std::string& each) {
+            return each.find("Refused the help picture") != std::string::npos;
+        });
+        EXPECT_EQ(refused, plain ? 0 : 1) << name;
+        ASSERT_FALSE(dialog->blocks().empty()) << name;
+        const auto image = dialog->blocks().front().obj->GetComponentInTree<RawImage>();
+        EXPECT_EQ(image->enabled(), plain) << name;
+    }
+    Log::SetSink(outer);
 }
 
 } // namespace

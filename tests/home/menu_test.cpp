@@ -1,3 +1,6 @@
+#include "api/boot_info.h"
+#include "engine/device/desktop.h"
+#include "engine/scene/engine.h"
 #include "home/help/help_dialog.h"
 #include "home/help/help_directory.h"
 #include "home/help/loading_help_manager.h"
@@ -7,6 +10,7 @@
 #include "home/menu/menu_page_manager.h"
 #include "support/ui_fixture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace drevan {
@@ -66,6 +70,25 @@ TEST(MenuHub, IsOpenForTheMenuPagesButNotForTheHistoryOrTheSoundTest) {
     for (const int mode : {916, 917, 899, 920, 117}) {
         EXPECT_FALSE(hub.isOnTransitMode(TransitMode(mode))) << mode;
     }
+}
+
+TEST(MenuHub, TheSupportAndPrivacyRowsOpenOnlyWebAddresses) {
+    const Engine engine;
+    MenuPageManager hub;
+    BootInfo& boot = BootInfo::Get();
+    for (const char* refused :
+         {"market://details?id=x", "file:///etc/passwd", "javascript:alert(1)", "", "x; rm -rf"}) {
+        boot.supportUrl = boot.privacyPolicyUrl = refused;
+        hub.OnClickSupport();
+        hub.OnClickPrivacyPolicy();
+    }
+    EXPECT_TRUE(Desktop::openedUrls().empty());
+    boot.supportUrl = "https://example.org/support";
+    boot.privacyPolicyUrl = "http://example.org/privacy";
+    hub.OnClickSupport();
+    hub.OnClickPrivacyPolicy();
+    EXPECT_THAT(Desktop::openedUrls(),
+                testing::ElementsAre("https://example.org/support", "http://example.org/privacy"));
 }
 
 HelpSubDirectory Page(std::string title, bool domestic = true, bool international = true) {
