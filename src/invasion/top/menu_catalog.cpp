@@ -1,6 +1,8 @@
 #include "invasion/top/menu_catalog.h"
 
+#include "api/addresses.h"
 #include "assets/sound/sound_manager.h"
+#include "data/text/localize.h"
 #include "engine/animation/tweens.h"
 #include "home/home_scene.h"
 #include "party/leader/leader_select_dialog.h"
@@ -8,6 +10,7 @@
 #include "shell/header/user_info_manager.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects.h"
+#include "shell/web/web_view_dialog_manager.h"
 #include "ui/dialogs/feature_dialogs.h"
 #include "ui/widgets/badge.h"
 
@@ -15,7 +18,8 @@ namespace drevan {
 
 SCHEMA(MenuCatalog, FIELDS(_buttonAnims, _buttonAlphaAnims, _menuBadge),
        OPTIONAL_FIELDS(_presentBadge, _newsBadge, _achivementBadge, _friendBadge),
-       HANDLERS(OnClickCatalogMove, OnClickAchievement, OnClickPressentButton, OnClickFriend, OnClickUnitChange));
+       HANDLERS(OnClickCatalogMove, OnClickAchievement, OnClickPressentButton, OnClickFriend, OnClickUnitChange,
+                OnClickNews, OnClickMenu));
 
 void MenuCatalog::SetData(Callback<void()> onAchievement, int openType, Callback<void()> clickProcess) {
     _onAchivementCallback = std::move(onAchievement);
@@ -199,6 +203,17 @@ void MenuCatalog::OnClickUnitChange() {
     if (const auto dialog = FeatureDialogs::CreateLeaderSelectDialog()) {
         dialog->Init();
     }
+}
+
+void MenuCatalog::OnClickNews() {
+    Sound().PlaySeOk();
+    WebViewDialogManager::CreateCloseDialog(QvApi::MakeWebViewURL("info/view/news/"), DialogSizeType::L,
+                                            Localize("TI_WEBVIEW_01"));
+}
+
+void MenuCatalog::OnClickMenu() {
+    Sound().PlaySeOk();
+    UserInfoManager::Instance().OnMenuTop();
 }
 
 } // namespace drevan

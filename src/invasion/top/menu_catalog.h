@@ -51,6 +51,9 @@ public:
     void OnClickFriend();
     /// The leader that other players see.
     void OnClickUnitChange();
+    /// The server's news in a dialog.
+    void OnClickNews();
+    void OnClickMenu();
 
 protected:
     COMPONENT(MenuCatalog, Component);
