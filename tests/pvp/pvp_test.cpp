@@ -75,6 +75,24 @@ TEST_F(PvpTest, ABattleIsReportedEvenWhenItsSeasonHasEnded) {
     EXPECT_EQ(Request_pvp_battleresult(3, 1, "token", 1, "123", "abc").isWin, QvApi::GetSHA256String("1231abc"));
 }
 
+TEST_F(PvpTest, WithoutASeasonTheBattleCallsFailAndNothingIsPosted) {
+    Announce({Season(1, Now() - 1)});
+    EXPECT_FALSE(pvp.CurrentPvP());
+    server.Command("log clear");
+    int failures = 0;
+    const auto failed = [&] { ++failures; };
+    PvPDataInfo::RequestPvPMatching(Category::Normal, [](auto) { ADD_FAILURE(); }, failed);
+    PvPDataInfo::RequestPvPStartBattle(Category::Normal, "token", "", "123", "1", [](auto) { ADD_FAILURE(); }, failed);
+    ResponseCode rescueCode = ResponseCode::SUCCESS;
+    PvPDataInfo::RequestPvPStartRescueBattle(
+        "token", "123", "456", 1, 1, [](auto) { ADD_FAILURE(); }, [&](ResponseCode code) { rescueCode = code; });
+    PvPDataInfo::RequestPvPRescueRequest([](auto) { ADD_FAILURE(); });
+    Settle();
+    EXPECT_EQ(failures, 2);
+    EXPECT_EQ(rescueCode, ResponseCode::PVP_NOT_OPEN);
+    EXPECT_THAT(server.Command("log"), testing::Not(testing::HasSubstr("pvp/")));
+}
+
 TEST_F(PvpTest, RewardsChangeOnlyWhatTheAnswerBrings) {
     pvp.userData->nextReachedReward = {.medal = 50};
     int calls = 0;
