@@ -13,6 +13,7 @@
 #include "units/items/item_create.h"
 #include "units/items/item_data.h"
 #include "units/params/chara_param.h"
+#include "units/weapons/equip_material_icon.h"
 
 namespace drevan {
 
@@ -62,24 +63,22 @@ void MixAlertInfiniteScrollItem::Set(const MixAlertItem& data) {
     if (m_EquipMaterialIcons.empty()) {
         for (const Ref<TemplateCreate>& creator : m_IconPrefabCreate) {
             const Ref<SceneObject> icon = creator->Create();
-            m_EquipMaterialIcons.push_back(icon ? icon->GetComponentInTree<ItemCreate>(Include::Inactive) : nullptr);
-            if (m_EquipMaterialIcons.back()) {
-                m_EquipMaterialIcons.back()->SetOnPressItem(Bind(&MixAlertInfiniteScrollItem::OnClickEquipMaterial));
-            }
+            m_EquipMaterialIcons.push_back(icon ? icon->GetComponentInTree<EquipMaterialIconMono>(Include::Inactive)
+                                                : nullptr);
         }
     }
     const auto row = unit->weapon.GetNextLevelMaterialInfo();
     const std::vector<ItemData> materials = row ? row->GetEquipMaterial() : std::vector<ItemData>{};
     // A level may ask for more kinds than the row has room for: the first ones show.
     for (size_t i = 0; i < m_EquipMaterialIcons.size(); ++i) {
-        const Ref<ItemCreate>& icon = m_EquipMaterialIcons[i];
+        const Ref<EquipMaterialIconMono>& icon = m_EquipMaterialIcons[i];
         if (!icon) {
             continue;
         }
-        icon->object().SetActive(i < materials.size());
         if (i < materials.size()) {
-            icon->SetData(materials[i], false);
+            icon->SetSimpleData(materials[i], Bind(&MixAlertInfiniteScrollItem::OnClickEquipMaterial));
         }
+        icon->SetActive(i < materials.size());
     }
 }
 

@@ -13,7 +13,7 @@ class Button;
 class CharaParam;
 class CharaParamBase;
 class HomeUnitIcon;
-class ItemCreate;
+class EquipMaterialIconMono;
 class ItemData;
 class TemplateCreate;
 class Text;
@@ -53,7 +53,7 @@ public:
                        Callback<void(MixAlertItem)> onClickData) override;
     void Set(const MixAlertItem& data);
     Ref<HomeUnitIcon> ProductIcon() const { return m_ItemCreate; }
-    const std::vector<Ref<ItemCreate>>& EquipMaterialIcons() const { return m_EquipMaterialIcons; }
+    const std::vector<Ref<EquipMaterialIconMono>>& EquipMaterialIcons() const { return m_EquipMaterialIcons; }
 
     void OnClickData(Ref<HomeUnitIcon> unitIcon, std::shared_ptr<CharaParamBase> cp);
     void OnLongpressData(std::shared_ptr<CharaParamBase> cp);
@@ -71,8 +71,7 @@ private:
     std::vector<Ref<TemplateCreate>> m_IconPrefabCreate;
     Ref<Button> m_ItemButton;
     Ref<HomeUnitIcon> m_ItemCreate;
-    // TODO(gear): EquipMaterialIconMono in place of the item widget once it exists.
-    std::vector<Ref<ItemCreate>> m_EquipMaterialIcons;
+    std::vector<Ref<EquipMaterialIconMono>> m_EquipMaterialIcons;
 };
 
 /// Lists the watched units that can take their weapon to the next level now. A row leads to the weapon's level-up

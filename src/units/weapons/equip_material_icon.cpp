@@ -10,6 +10,7 @@ namespace drevan {
 
 SCHEMA(EquipMaterialIcon, FIELDS(_itemCreate, _needText),
        OPTIONAL_FIELDS(_possessionObj, _possessionText, _enoughColor, _shortColor), HANDLERS(OnClick));
+SCHEMA(EquipMaterialIconMono, FIELDS(m_Data));
 
 void EquipMaterialIcon::Show(const ItemData& item, ItemCallback onClickCallback) {
     _item = item;
@@ -46,6 +47,15 @@ bool EquipMaterialIcon::Enable(bool enabled) {
 void EquipMaterialIcon::OnClick() {
     const auto action = _onClickCallback;
     action(_item);
+}
+
+void EquipMaterialIconMono::SetSimpleData(const ItemData& item, EquipMaterialIcon::ItemCallback onClickCallback) {
+    m_Data->SetSimpleData(item, std::move(onClickCallback));
+}
+
+void EquipMaterialIconMono::SetActive(bool active) {
+    object().SetActive(active);
+    m_Data->Enable(active);
 }
 
 } // namespace drevan

@@ -37,4 +37,17 @@ private:
     bool _isItemEnough = false;
 };
 
+/// A material slot that a list row makes from a template: it shows what a step takes and is switched on and off as a
+/// whole.
+class EquipMaterialIconMono : public Component {
+public:
+    void SetSimpleData(const ItemData& item, EquipMaterialIcon::ItemCallback onClickCallback);
+    void SetActive(bool active);
+
+private:
+    COMPONENT(EquipMaterialIconMono, Component);
+
+    Ref<EquipMaterialIcon> m_Data;
+};
+
 } // namespace drevan
