@@ -308,6 +308,18 @@ void BattleCameraIdleBase::ApplyDistance() {
     _polarCoord.yaw = CameraSlotAngle();
 }
 
+namespace {
+
+/// Keeps the parameters as the mode's own kind, when they are of it.
+template <class Own>
+void TakeOwnParams(std::shared_ptr<const Own>& own, const std::shared_ptr<const IdleCameraParamBase>& given) {
+    if (auto typed = std::dynamic_pointer_cast<const Own>(given)) {
+        own = std::move(typed);
+    }
+}
+
+} // namespace
+
 BattleCameraIdleAll::BattleCameraIdleAll(const CameraField& field,
                                          std::shared_ptr<const IdleAllCameraParam> inputParams, float move)
     : BattleCameraIdleBase(field) {
@@ -316,9 +328,7 @@ BattleCameraIdleAll::BattleCameraIdleAll(const CameraField& field,
 
 void BattleCameraIdleAll::Initialize(std::shared_ptr<const IdleCameraParamBase> inputParams, float move) {
     BattleCameraIdleBase::Initialize(inputParams, move);
-    if (auto all = std::dynamic_pointer_cast<const IdleAllCameraParam>(inputParams)) {
-        _inputParams = std::move(all);
-    }
+    TakeOwnParams(_inputParams, inputParams);
     _changeTargetFrameMax = float(std::clamp(_inputParams->ChangeTargetFrame, 1, INT_MAX));
     _changeTargetFrame = 0;
 }
@@ -371,9 +381,7 @@ BattleCameraIdleShort::BattleCameraIdleShort(const CameraField& field,
 
 void BattleCameraIdleShort::Initialize(std::shared_ptr<const IdleCameraParamBase> inputParams, float move) {
     BattleCameraIdleBase::Initialize(inputParams, move);
-    if (auto own = std::dynamic_pointer_cast<const IdleShortCameraParam>(inputParams)) {
-        _inputParams = std::move(own);
-    }
+    TakeOwnParams(_inputParams, inputParams);
 }
 
 void BattleCameraIdleShort::SetLookAt(Vec3, Vec3, Ref<BaseActor> target, int frameMax) {
@@ -403,9 +411,7 @@ BattleCameraIdleLong::BattleCameraIdleLong(const CameraField& field,
 
 void BattleCameraIdleLong::Initialize(std::shared_ptr<const IdleCameraParamBase> inputParams, float move) {
     BattleCameraIdleBase::Initialize(inputParams, move);
-    if (auto own = std::dynamic_pointer_cast<const IdleLongCameraParam>(inputParams)) {
-        _inputParams = std::move(own);
-    }
+    TakeOwnParams(_inputParams, inputParams);
 }
 
 void BattleCameraIdleLong::UpdatePlayerBasePosition(const BaseActor* target) {

@@ -14,13 +14,13 @@ SCHEMA(CommonCameraParam, FIELDS(ShortToLongFrame, ShortToLongEasing, AllToOther
                                  ChangeAllBuffFrame, ChangeShortToLongFrameMin, ChangeShortToLongFrameMax, Shake));
 SCHEMA(FixedCameraParam, FIELDS(isPivotInvert, width, height, depth, pitch, yaw, roll, radius, fieldOfView, pivotDepth,
                                 pivotHeight, targetWidth, targetHeight, targetRatio, durationFrame));
-SCHEMA(IdleCameraParamBase, FIELDS(Width, Height, Depth, Pitch, Yaw, Roll, Radius, FieldOfView, IsWidthMove, PivotWidth,
-                                   PivotHeight, PivotWidthRatio, TargetWidth, TargetHeight, TargetWidthRatio,
-                                   IsTargetWidthMove, TargetDepthRatio, Frame, EaseType));
+SCHEMA(CameraShotParam, FIELDS(Width, Height, Depth, Pitch, Yaw, Roll, Radius, FieldOfView));
+SCHEMA(IdleCameraParamBase, FIELDS(IsWidthMove, PivotWidth, PivotHeight, PivotWidthRatio, TargetWidth, TargetHeight,
+                                   TargetWidthRatio, IsTargetWidthMove, TargetDepthRatio, Frame, EaseType));
 SCHEMA(IdleAllCameraParam, FIELDS(ChangeTargetFrame, ChangeTargetEasing));
 SCHEMA(IdleShortCameraParam);
 SCHEMA(IdleLongCameraParam);
-SCHEMA(OverlookCameraParam, FIELDS(Width, Height, Depth, Pitch, Yaw, Roll, Radius, FieldOfView));
+SCHEMA(OverlookCameraParam);
 SCHEMA(AttackingCameraParam,
        FIELDS(width, height, depth, pitch, yaw, roll, radius, fieldOfView, pivotHeight, targetWidth, targetHeight,
               spacingRatio, durationFrames, startingDelayFrames, endingDelayFrames, endingEasingType));

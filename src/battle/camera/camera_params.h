@@ -97,8 +97,8 @@ public:
     RECORD(FixedCameraParam);
 };
 
-/// The shape of an idle shot and of its sideways sway.
-class IdleCameraParamBase : public BattleCameraParamBase {
+/// Where a shot stands: its offsets, angles, distance and field of view.
+class CameraShotParam : public BattleCameraParamBase {
 public:
     float Width = 0;
     float Height = 0;
@@ -108,6 +108,13 @@ public:
     float Roll = 0;
     float Radius = 5;
     float FieldOfView = 50;
+
+    RECORD(CameraShotParam);
+};
+
+/// The shape of an idle shot and of its sideways sway.
+class IdleCameraParamBase : public CameraShotParam {
+public:
     bool IsWidthMove = false;
     float PivotWidth = 0;
     float PivotHeight = 1;
@@ -121,7 +128,7 @@ public:
     int Frame = 0;
     EasingType EaseType = EasingType::Linear;
 
-    RECORD(IdleCameraParamBase);
+    RECORD(IdleCameraParamBase, CameraShotParam);
 };
 
 class IdleAllCameraParam : public IdleCameraParamBase {
@@ -144,18 +151,9 @@ public:
 };
 
 /// The high view over the whole field.
-class OverlookCameraParam : public BattleCameraParamBase {
+class OverlookCameraParam : public CameraShotParam {
 public:
-    float Width = 0;
-    float Height = 0;
-    float Depth = 5;
-    float Pitch = 0;
-    float Yaw = 0;
-    float Roll = 0;
-    float Radius = 5;
-    float FieldOfView = 50;
-
-    RECORD(OverlookCameraParam);
+    RECORD(OverlookCameraParam, CameraShotParam);
 };
 
 /// The framing of an exchange between two units.

@@ -122,6 +122,8 @@ private:
     using BasesOf = FunctionRef<Bases(BattleActor& target)>;
     using HitSetup = FunctionRef<void(AttackCommand& hit)>;
     void DamageTargets(const ActionArgs& args, SkillParam::VariationType type, BasesOf bases, HitSetup setup);
+    template <class Block, class MakeBases>
+    void DamageAllWith(const ActionArgs& args, const Block* block, MakeBases makeBases);
     void SkillActionBodyPart(const ActionArgs& args, BattleActor& target, Bases bases, SkillParam::VariationType type);
     void SkillActionBodyPart_RatioAttack(const ActionArgs& args, BattleActor& target);
     void ApAttackEffectCall(BattleActor& caster, const SkillInfo& skill);

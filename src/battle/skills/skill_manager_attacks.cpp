@@ -132,22 +132,23 @@ const auto NoSetup = [](AttackCommand&) {};
 
 } // namespace
 
-void SkillManager::SkillActionAttack(const ActionArgs& args) {
-    const auto* block = args.skillInfo->parameters.attack();
+// Every target takes the same bases, drawn once for the action.
+template <class Block, class MakeBases>
+void SkillManager::DamageAllWith(const ActionArgs& args, const Block* block, MakeBases makeBases) {
     if (!block) {
         return;
     }
-    const Bases bases = PlainBases(*args.actor, args.attackerBodyPartIndex, *block);
+    const Bases bases = makeBases(*args.actor, args.attackerBodyPartIndex, *block);
     DamageTargets(args, block->type, [&](BattleActor&) { return bases; }, NoSetup);
+}
+
+void SkillManager::SkillActionAttack(const ActionArgs& args) {
+    DamageAllWith(args, args.skillInfo->parameters.attack(), PlainBases);
 }
 
 void SkillManager::SkillActionRushAttack(const ActionArgs& args) {
     const auto* block = args.skillInfo->parameters.rushAttack();
-    if (!block) {
-        return;
-    }
-    const Bases bases = RushBases(*args.actor, args.attackerBodyPartIndex, *block);
-    DamageTargets(args, block->type, [&](BattleActor&) { return bases; }, NoSetup);
+    DamageAllWith(args, block, RushBases<std::remove_cvref_t<decltype(*block)>>);
 }
 
 void SkillManager::SkillActionBashAttack(const ActionArgs& args) {
