@@ -241,6 +241,13 @@ TEST(NameRules, ANameIsCleanOnlyWhenSanitizingLeavesItAsItIs) {
     EXPECT_TRUE(MenuPageChangeName::CheckInputText("Wren", {}, MenuPageChangeName::NameType::UserName));
 }
 
+TEST(StoneHistory, ATapBeforeTheFirstBalanceOpensNothing) {
+    const Engine engine;
+    // The page is bare: without its guard the tap would reach the history and the page host, which it lacks.
+    MenuPageCrystalConfirm page;
+    page.OnClickStoneHirtory();
+}
+
 TEST(StoneHistory, EachLineIsFollowedByABlankOne) {
     EXPECT_EQ(MenuStoneHistory::HistoryText({}), "");
     EXPECT_EQ(MenuStoneHistory::HistoryText({""}), "\n\n");
