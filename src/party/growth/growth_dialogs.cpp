@@ -4,6 +4,7 @@
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/widgets/auto_count_up.h"
+#include "units/weapons/weapon_param.h"
 
 namespace drevan::GrowthDialogs {
 
@@ -34,6 +35,10 @@ void Close(const std::string& title, const std::string& message, const std::stri
     if (const auto dialog = Small()) {
         dialog->CreateCloseDialog(title, message, button, std::move(onClick));
     }
+}
+
+std::string PercentText(int resonance) {
+    return WeaponParam::ChangeResonanceForText(resonance) + "%";
 }
 
 void Roll(AutoCountUp& counter, int from, int to, Callback<void()> onEnd, const std::string& format) {

@@ -17,6 +17,9 @@ void Close(const std::string& title, const std::string& message, const std::stri
            Callback<void(int)> onClick);
 
 /// Rolls a counter from one number to another in half a second.
+/// A resonance as the pages write it, in percent.
+std::string PercentText(int resonance);
+
 void Roll(AutoCountUp& counter, int from, int to, Callback<void()> onEnd = {}, const std::string& format = "{0}");
 
 } // namespace GrowthDialogs

@@ -54,64 +54,8 @@ SCHEMA(PartyBuildup,
 
 namespace {
 
-/// What each result shows: its text picture, its back and front effects and its jingle.
-struct Banner {
-    const char* texture;
-    const char* backEffect;
-    const char* frontEffect;
-    JingleInfoId jingle;
-};
-
-const Banner* BannerOf(BuildupResult entry) {
-    using enum BuildupResult;
-    static const std::map<BuildupResult, Banner> banners = {
-        {Success,
-         {"language/{0}/texture/text/buildup_text_01", "eff_hm0301_02", "eff_hm0301_01", JingleInfoId::BuildUpSuccess}},
-        {GoodSuccess,
-         {"language/{0}/texture/text/buildup_text_02", "eff_hm0301_04", "eff_hm0301_03",
-          JingleInfoId::BuildUpGoodSuccess}},
-        {PerfectSuccess,
-         {"language/{0}/texture/text/buildup_text_03", "eff_hm0301_06", "eff_hm0301_05",
-          JingleInfoId::BuildUpGoodSuccess}},
-        {Resonance,
-         {"language/{0}/texture/text/buildup_text_08", "eff_hm0303_02", "eff_hm0303_01",
-          JingleInfoId::BuildUpGoodSuccess}},
-        {LimitBreak,
-         {"language/{0}/texture/text/buildup_text_06", "eff_hm0302_02", "eff_hm0302_01",
-          JingleInfoId::BuildUpGoodSuccess}},
-        {OpenAbility,
-         {"language/{0}/texture/text/buildup_text_09", "eff_hm0302_02", "eff_hm0302_01",
-          JingleInfoId::BuildUpGoodSuccess}},
-    };
-    const auto found = banners.find(entry);
-    return found == banners.end() ? nullptr : &found->second;
-}
-
 MixParams Mix() {
     return Hub().gameParams ? Hub().gameParams->mix : MixParams{};
-}
-
-/// A tutorial player's script goes on after a presentation.
-void ContinueTutorial() {
-    if (Hub().tutorialManager && Hub().tutorialManager->isTutorialUser()) {
-        Hub().tutorialManager->RestartPlayEvent();
-    }
-}
-
-std::string PercentText(int resonance) {
-    return WeaponParam::ChangeResonanceForText(resonance) + "%";
-}
-
-/// Whether some attack switches to its enhanced motion between the two weapons.
-bool GainsMotion(const CharaParam& unit, const WeaponParam& before, const WeaponParam& after) {
-    const MasterUnitResourceInfo& resource = *unit.resourceInfo;
-    for (int i = 0; i < std::ssize(resource.attackMotions); ++i) {
-        const bool wasExtra = CharaParam::IsOverrideAttackMotion(i, resource, before);
-        if (CharaParam::IsOverrideAttackMotion(i, resource, after) && !wasExtra) {
-            return true;
-        }
-    }
-    return false;
 }
 
 } // namespace
@@ -335,7 +279,7 @@ void PartyBuildup::ShowResonanceTab() {
     const auto item = ResonanceItem();
     _resonanceItemIcon->SetData(item.value_or(ItemData(ItemKind::ResonanceMaterial, kResonanceItemId, 0)), false);
     _resonanceAreaText->SetText(
-        Localize("HO_TEA_STR_CHA_TRA_20", PercentText(_selectUnit->masterInfo->resonanceItemNum)));
+        Localize("HO_TEA_STR_CHA_TRA_20", GrowthDialogs::PercentText(_selectUnit->masterInfo->resonanceItemNum)));
     _buttonArea->SetActive(true);
     _resetButton->object().SetActive(false);
     SetDecide(item && item->num > 0, "HO_TEA_STR_CHA_TRA_27");
@@ -527,9 +471,9 @@ void PartyBuildup::UpdateResonance(int count) {
     const int plus = copy.Resonance - current.Resonance;
     _plusResonanceObj->SetActive(plus > 0);
     if (plus > 0) {
-        _plusResonanceCounter->Init(0, "+" + PercentText(plus));
+        _plusResonanceCounter->Init(0, "+" + GrowthDialogs::PercentText(plus));
     }
-    _resonanceText->SetText(PercentText(current.Resonance));
+    _resonanceText->SetText(GrowthDialogs::PercentText(current.Resonance));
 }
 
 // Deciding.
@@ -641,220 +585,6 @@ void PartyBuildup::AddExp() {
 void PartyBuildup::OpenResonanceWarningDialog(bool isNotResonance) {
     GrowthDialogs::Close("", Localize(isNotResonance ? "HO_TEA_STR_CHA_TRA_18" : "HO_TEA_STR_CHA_TRA_19"),
                          Localize("HO_BTN_03"), Bind([this](int) { _materialToggle->SetIsOnQuietly(true); }));
-}
-
-// The results.
-
-std::vector<BuildupResult> PartyBuildup::AnimQueue(BuildupResult result, const CharaParam& before,
-                                                   const CharaParam& after) {
-    using enum BuildupResult;
-    std::vector<BuildupResult> queue;
-    if (result != Resonance) {
-        queue.push_back(result);
-    }
-    const WeaponParam& was = before.weapon;
-    const WeaponParam& now = after.weapon;
-    if (was.MaxLevel() != now.MaxLevel()) {
-        queue.push_back(LimitBreak);
-    }
-    if (now.Resonance - was.Resonance >= 1) {
-        queue.push_back(Resonance);
-    }
-    if (was.skillId() != now.skillId()) {
-        queue.push_back(SkillLevelUp);
-    }
-    if (GainsMotion(after, was, now)) {
-        queue.push_back(NewMotion);
-    }
-    if (!was.IsMaxResonance() && now.IsMaxResonance()) {
-        queue.push_back(OpenAbility);
-    }
-    return queue;
-}
-
-void PartyBuildup::InitAnimType() {
-    _animList = _beforeBuildupUnit ? AnimQueue(_resultType, *_beforeBuildupUnit, *_selectUnit)
-                                   : std::vector<BuildupResult>{_resultType};
-}
-
-Routine PartyBuildup::StartAnim() {
-    if (_resultType == BuildupResult::None) {
-        _beforeBuildupUnit = nullptr;
-        _resonanceText->SetText(PercentText(_selectUnit->weapon.Resonance));
-        InitEquipAttachmentArea();
-        UpdateResonance(_addResonanceCount);
-        co_return;
-    }
-    InitAnimType();
-    if (std::ranges::find(_animList, BuildupResult::OpenAbility) != _animList.end()) {
-        _equipAttachmentArea->UpdateResonance(_selectUnit->weapon);
-    }
-    co_await LoadImage();
-    if (!_animList.empty()) {
-        NextAnim();
-    }
-}
-
-Routine PartyBuildup::LoadImage() {
-    for (const BuildupResult entry : _animList) {
-        const Banner* banner = BannerOf(entry);
-        if (!banner || _textTextureList.contains(banner->texture)) {
-            continue;
-        }
-        const std::string name = banner->texture;
-        co_await AssetBundleLoadManager::LoadTextureText(
-            name, Bind([this, name](std::shared_ptr<Texture> texture) { _textTextureList[name] = texture; }));
-    }
-}
-
-void PartyBuildup::SetInput(bool on) {
-    GameManager::Instance().SetEventSystem(on);
-    IsBackKeyEnable = on;
-}
-
-void PartyBuildup::PlayEffect(const std::string& name, bool front) {
-    const Ref<UiRect> rect = object().rect();
-    const float size =
-        _effectScaleRect ? LumoClampScreen::Clamp(*_effectScaleRect, LumoClampScreen::MatchMode::Shrink) : 1;
-    EffectManager::Instance().CreateEffect(name, front ? _effectFrontCamera : _effectBackCamera, rect,
-                                           front ? UIVFXLayer::HomeFrontOfUI : UIVFXLayer::HomeBackOfUI, size);
-}
-
-void PartyBuildup::PlayBanner(BuildupResult entry) {
-    const Banner* banner = BannerOf(entry);
-    if (!banner) {
-        return;
-    }
-    Callback<void()> next = Bind(&PartyBuildup::FinishAnim);
-    if (entry == BuildupResult::Resonance) {
-        next = Bind(&PartyBuildup::StratResonance);
-    } else if (entry == BuildupResult::OpenAbility) {
-        next = Bind(&PartyBuildup::OpenAbilityChain);
-    }
-    const auto texture = _textTextureList.contains(banner->texture) ? _textTextureList[banner->texture] : nullptr;
-    const std::string back = banner->backEffect;
-    const std::string front = banner->frontEffect;
-    _animController->SetData(next, texture, Bind([this, back] { PlayEffect(back, false); }),
-                             Bind([this, front] { PlayEffect(front, true); }));
-    _animController->object().SetActive(true);
-    Sound().PlayJingle(banner->jingle);
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().DispHeaderFooter(false);
-    }
-    SetInput(false);
-}
-
-Routine PartyBuildup::PlayBannerLater(BuildupResult entry) {
-    // The banner clears its next step only after running it: a new one waits for it to hide.
-    if (_animController->object().active()) {
-        co_await NextFrame();
-    }
-    PlayBanner(entry);
-}
-
-void PartyBuildup::NextAnim() {
-    using enum BuildupResult;
-    const BuildupResult entry = _animList.front();
-    switch (entry) {
-    case Success:
-    case GoodSuccess:
-    case PerfectSuccess: return PlayBanner(entry);
-    case Resonance:
-    case LimitBreak:
-    case OpenAbility: StartRoutine(PlayBannerLater(entry)); return;
-    case SkillLevelUp:
-        SetInput(true);
-        FeatureDialogs::OpenAttachmentDialog(std::shared_ptr<CharaParamBase>(_selectUnit),
-                                             Bind(&PartyBuildup::FinishAnim));
-        return;
-    case NewMotion:
-        SetInput(true);
-        GrowthDialogs::Close("", Localize("HO_TEA_STR_CHA_TRA_38"), Localize("HO_BTN_03"),
-                             Bind([this](int) { FinishAnim(); }));
-        return;
-    default: return;
-    }
-}
-
-void PartyBuildup::FinishAnim() {
-    if (!_animList.empty()) {
-        _animList.erase(_animList.begin());
-    }
-    if (!_animList.empty() && _animList.front() != BuildupResult::None) {
-        return NextAnim();
-    }
-    InitEquipAttachmentArea();
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().DispHeaderFooter(true);
-    }
-    SetInput(true);
-    ChangeMode(true);
-    ContinueTutorial();
-}
-
-void PartyBuildup::StratResonance() {
-    const int before = _beforeBuildupUnit ? _beforeBuildupUnit->weapon.Resonance : 0;
-    const int after = _selectUnit->weapon.Resonance;
-    const int gain = after - before;
-    Sound().PlaySeResultCountUp();
-    _resonanceCounter->CountStart(before / 100, after / 100, std::max(1.f, float(gain / 100) / 15.f), 0.5f / 15.f,
-                                  Bind([this, after] { _resonanceCounter->Init(0, PercentText(after)); }), "{0}%",
-                                  false);
-    _plusResonanceObj->SetActive(true);
-    _plusResonanceCounter->CountStart(gain / 100, 0, -std::max(1.f, float(gain / 100) / 15.f), 0.5f / 15.f,
-                                      Bind([this] {
-                                          Sound().StopSe();
-                                          _plusResonanceObj->SetActive(false);
-                                          _plusResonanceCounter->Init(0, "");
-                                          FinishAnim();
-                                          UpdateResonance(_addResonanceCount);
-                                      }),
-                                      "+{0}%", false);
-}
-
-void PartyBuildup::OpenAbilityChain() {
-    _equipAttachmentArea->NewCreateFinishResonance(Bind([this] {
-        InitEquipAttachmentArea();
-        SetInput(true);
-        GrowthDialogs::Close("", Localize("HO_TEA_STR_CHA_TRA_22"), Localize("HO_BTN_03"), Bind([this](int) {
-                                 const auto info =
-                                     MasterData().GetAttachmentInfo(_selectUnit->weapon.resonanceAttachmentId());
-                                 // An order unit's area-fight ability opens once the battle one has been looked at.
-                                 const Callback<void()> next =
-                                     _isLeaderUnit ? Callback<void()>() : Bind(&PartyBuildup::OpenAreaFightAbility);
-                                 if (info) {
-                                     FeatureDialogs::OpenAttachmentDialog(std::make_shared<AttachmentData>(info), next,
-                                                                          AttachmentDialog::DetailMode::PictureBook);
-                                 }
-                                 ContinueTutorial();
-                                 if (_isLeaderUnit) {
-                                     FinishAnim();
-                                 } else if (!info) {
-                                     next();
-                                 }
-                             }));
-    }));
-}
-
-void PartyBuildup::OpenAreaFightAbility() {
-    if (!_areafightAttachmentArea) {
-        return FinishAnim();
-    }
-    SetInput(false);
-    _areafightAttachmentArea->NewCreateFinishResonance(Bind([this] {
-        InitEquipAttachmentArea();
-        SetInput(true);
-        GrowthDialogs::Close(
-            "", Localize("HO_TEA_STR_CHA_TRA_22"), Localize("HO_BTN_03"), Bind([this](int) {
-                const auto info = MasterData().GetAttachmentInfo(_selectUnit->weapon.resonanceAreaFightAttachmentId());
-                if (info) {
-                    FeatureDialogs::OpenAttachmentDialog(std::make_shared<AttachmentData>(info), nullptr,
-                                                         AttachmentDialog::DetailMode::PictureBook);
-                }
-                ContinueTutorial();
-                FinishAnim();
-            }));
-    }));
 }
 
 } // namespace drevan
