@@ -1,6 +1,7 @@
 // The end of a battle: the last wave cleared, the win and its results, the defeat, the continue, the give-up, and the
 // way out of the battle scene.
 
+#include "api/errors/error_dialogs.h"
 #include "api/user_auth_info.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/actors/battle_actor.h"
@@ -47,6 +48,14 @@ constexpr float kGiveUpTipsInterval = 0.5f;
 constexpr float kLoseSoulDelay = 3.0f;
 constexpr Vec3 kRaidEscapeVelocity{0, 0, -0.28f};
 constexpr auto kContinueEffect = "eff_bt1401_01";
+
+// The error the server's refusal opened is read and closed before the battle fades away under it.
+Routine WaitErrorDialogThen(Callback<void()> then) {
+    while (QvApi::isErrorDialogShow()) {
+        co_await NextFrame();
+    }
+    then();
+}
 
 void ShowTapEffectCamera() {
     if (TapEffectManager::IsExist()) {
@@ -419,9 +428,15 @@ void BattleManager::LeaveAfterFailedExit() {
     // The server has not closed the battle: its snapshot stays, so that the next start offers to resume it, and the
     // player leaves for home rather than staying on a lost field without a screen.
     SaveBattleConfig();
-    ShowTapEffectCamera();
-    TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::Battle, kGiveUpTipsInterval,
-                                              Bind([this] { GameEndProcess(SceneNames::Home); }));
+    StartRoutine(WaitErrorDialogThen(Bind([this] {
+        // An error whose closing changes the scene itself has already taken the player away.
+        if (TransitionManager::Instance().IsTransition()) {
+            return;
+        }
+        ShowTapEffectCamera();
+        TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::Battle, kGiveUpTipsInterval,
+                                                  Bind([this] { GameEndProcess(SceneNames::Home); }));
+    })));
 }
 
 void BattleManager::ExitGameOverRaid() {
