@@ -165,6 +165,24 @@ TEST_F(BattleHits, AKillShowsOnTheLastQueuedAttackOnTheSameTarget) {
     EXPECT_FALSE(target->charaStatus()->isKilled());
 }
 
+TEST_F(BattleHits, AConfusedQueuedAttackDoesNotTakeTheKillOver) {
+    const Ref<BattleActor> target = At(PlayerSide::Second, battle().targetEnemyPosType());
+    ASSERT_TRUE(target);
+    AttackCommandManager& commands = *battle().attackCommandManager();
+    const Random::Script high([] { return 0.99f; });
+    target->SetHp(1000000);
+    const auto confused =
+        commands.InvokeAttackCommand(At(PlayerSide::First, Left), target, -1, AttackCommand::CommandType::Attack);
+    // A confused attack strikes its own side and never shows on this target.
+    confused->damageResult->isConfuse = true;
+    target->SetHp(1);
+    AttackCommand killing(At(PlayerSide::First, Leader), target, AttackCommand::CommandType::Attack, -1, 1, 0);
+    commands.ProcessAttackCommand(killing, 1000, 0);
+    commands.AttackChara(killing);
+    EXPECT_TRUE(killing.damageResult->isKill) << "the hit that lands shows the death";
+    EXPECT_FALSE(confused->damageResult->isKill);
+}
+
 TEST_F(BattleHits, ASkillOfManyTargetsHitsTheBodyThenSpreadsOverTheLivingParts) {
     const Ref<BattleActor> leader = At(PlayerSide::First, Leader);
     const Ref<BattleActor> target = At(PlayerSide::Second, battle().targetEnemyPosType());
