@@ -131,6 +131,8 @@ TEST_F(Widgets, TextsAreSplitByCharacterAndWaitForTheHub) {
     engine.Step();
     EXPECT_EQ(text->key(), "HO_GSA_12");
     EXPECT_EQ(TextUtility::GetxNumColorTag(3, "red"), "<color=red>×3</color>");
+    EXPECT_EQ(TextUtility::GetxNum(20000), "×20,000");
+    EXPECT_EQ(TextUtility::GetxNum(-1234567), "×-1,234,567");
 }
 
 TEST_F(Widgets, TextsTakeTurnsWithEitherKindOfFadeAndASingleOneStaysBright) {

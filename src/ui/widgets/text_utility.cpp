@@ -8,7 +8,7 @@ std::string GetMultiple() {
     return Localize("HO_GSA_12");
 }
 std::string GetxNum(int b) {
-    return GetxNum(std::to_string(b));
+    return GetxNum(Format("{0:#,0}", b));
 }
 std::string GetxNum(const std::string& b) {
     return GetMultiple() + b;
