@@ -8,6 +8,7 @@
 #include "battle/rules/enemy_group_info.h"
 #include "battle/rules/enemy_unit_info.h"
 #include "battle/rules/hp_node.h"
+#include "battle/rules/statistics_data.h"
 #include "battle/skills/skill_info.h"
 #include "data/master/binary_record.h"
 #include "engine/archives/resources.h"
@@ -188,6 +189,16 @@ TEST(ActorMask, FiltersAListWithoutCopyingIt) {
     EXPECT_THAT(numbers(Mask::Null), ElementsAre());
     list->resize(4);
     EXPECT_THAT(numbers(fighting), ElementsAre(1, 3, -1));
+}
+
+TEST(StatisticsData, ConditionCountsIgnoreKindsBeyondTheirTable) {
+    StatisticsData stats;
+    stats.AddConditionCount(ConditionKind(3), 2);
+    stats.AddConditionCount(ConditionKind(80), 5);
+    EXPECT_EQ(stats.ConditionChangeCount(3), 2);
+    for (const int kind : {80, 51, -1}) {
+        EXPECT_EQ(stats.ConditionChangeCount(kind), 0) << kind;
+    }
 }
 
 } // namespace
