@@ -38,15 +38,37 @@ std::string OnOneLine(std::string_view text) {
     return Join(SplitWords(text), " ");
 }
 
-/// The text of a key in the present language, with a star for each placeholder.
-std::string PatternOfKey(const std::string& key) {
+std::string TextOfKey(const std::string& key) {
     const std::optional<std::string> text = TextLookup::Find(key);
     if (!text) {
         throw Failure(fmt::format("there is no text key '{}'", key));
     }
+    return *text;
+}
+
+/// The text of a key in the present language, with a star for each placeholder. `KEY(a,@NAME)` fills the
+/// placeholders {0}, {1} ... with the arguments first: a word as written, or the text of a key after `@`.
+std::string PatternOfKey(const std::string& target) {
+    const size_t open = target.find('(');
+    std::string text = TextOfKey(target.substr(0, open));
+    if (open != std::string::npos && target.ends_with(')')) {
+        const std::vector<std::string> args = Split(target.substr(open + 1, target.size() - open - 2), ',');
+        for (size_t i = 0; i < args.size(); ++i) {
+            const std::string arg = args[i].starts_with('@') ? TextOfKey(args[i].substr(1)) : args[i];
+            const std::regex numbered(fmt::format(R"(\{{{}(:[^}}]*)?\}})", i));
+            std::string filled;
+            std::sregex_iterator each(text.begin(), text.end(), numbered), end;
+            size_t from = 0;
+            for (; each != end; ++each) {
+                filled += text.substr(from, size_t(each->position()) - from) + arg;
+                from = size_t(each->position() + each->length());
+            }
+            text = filled + text.substr(from);
+        }
+    }
     static const std::regex placeholder(R"(\{[^}]*\})");
     static const std::regex tag("</?(b|i|size|color)(=[^>]*)?>");
-    return OnOneLine(std::regex_replace(std::regex_replace(*text, placeholder, "*"), tag, ""));
+    return OnOneLine(std::regex_replace(std::regex_replace(text, placeholder, "*"), tag, ""));
 }
 
 /// Whether the names occur in that order on the way down to `object`, with any others between them.

@@ -82,7 +82,9 @@ void ShopCatalogSelectDialog::InitExchangeUI() {
 }
 
 void ShopCatalogSelectDialog::UpdateMessage() {
-    _messageText->SetText(Localize("HO_SHP_EXP_13", _shopItemData.shopItem.name, _totalAmount));
+    // With no whole step left the page says so rather than asking about a purchase it will not make.
+    _messageText->SetText(UpperBound() >= 1 ? Localize("HO_SHP_EXP_13", _shopItemData.shopItem.name, _totalAmount)
+                                            : Localize("HO_SHP_EXP_11"));
     _amountText->SetText(std::to_string(_totalAmount));
 }
 
@@ -101,6 +103,11 @@ int ShopCatalogSelectDialog::UpperBound() const {
 
 void ShopCatalogSelectDialog::UpdateConsumeItems() {
     const UserData& user = Hub().UserInfoData();
+    // Fewer than five free slots make no whole step: nothing may be bought, and the state after stays as it is now.
+    const int upper = UpperBound();
+    if (upper < 1) {
+        _totalAmount = 0;
+    }
     const int steps = _totalAmount;
     _costAfterText->SetText(std::to_string(Stones() - steps));
     UpdateMessage();
@@ -115,11 +122,11 @@ void ShopCatalogSelectDialog::UpdateConsumeItems() {
         break;
     default: break;
     }
-    // Fewer than five free slots make no whole step: nothing may be bought then.
-    const int upper = UpperBound();
     _decideButton->SetInteractable(upper >= 1 && steps >= 1 && steps <= upper);
     m_UpButton2->SetInteractable(upper >= 1);
     m_DownButton2->SetInteractable(upper >= 1);
+    m_UpButton->SetInteractable(upper >= 1);
+    m_DownButton->SetInteractable(upper >= 1);
 }
 
 void ShopCatalogSelectDialog::UpdateSelectItemNum(int addValue) {
