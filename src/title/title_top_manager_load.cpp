@@ -81,8 +81,7 @@ void TitleTopManager::GetLoginBonusData(Callback<void()> onComp) {
 
 void TitleTopManager::ShowNews() {
     IsBackKeyEnable = true;
-    // Reported once, or it would bar every later login of the run.
-    if (std::exchange(Hub().tutorialManager->IsNaviCharaLoadError, false)) {
+    if (Hub().tutorialManager->TakeNaviCharaLoadError()) {
         Hub().abLoadManager->OpenErrorWindow(
             Bind([this] { _titleScene->ChangeTitleMode(TransitMode::Title_TitleTop); }));
     } else {

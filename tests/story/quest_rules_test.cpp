@@ -7,6 +7,7 @@
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_utill.h"
 #include "story/quests/trophies/quest_trophy_manager.h"
+#include "support/master_data_fixture.h"
 
 namespace drevan {
 namespace {
@@ -121,6 +122,38 @@ TEST(QuestChapters, AGapEndsTheBookAndLimitsTheHarderDifficulties) {
               (std::vector{101, 102, 201, 202, 121}));
     EXPECT_EQ(listed(), 2);
     EXPECT_TRUE(masters.GetValidActiveQuestGroupIds({201, 301}).empty());
+}
+
+class QuestOrder : public MasterDataFixture {};
+
+TEST_F(QuestOrder, AGroupsQuestsFollowTheirIndexAndEqualIndexesKeepTheTablesOrder) {
+    QuestGroupInfo group;
+    group.id = 9900;
+    group.enable = true;
+    group.category = int(QuestType::Event);
+    group.sortIndex = 9900;
+    QuestMasters().groups.Put(group);
+    // Enough rows that a sort which is not stable shuffles those of one index.
+    std::vector<int> expected;
+    for (const int index : {3, 1, 2}) {
+        for (int n = 0; n < 12; ++n) {
+            QuestInfo quest;
+            quest.id = 990000 + index * 100 + n;
+            quest.questGroup = group.id;
+            quest.questIndex = index;
+            QuestMasters().quests.Put(quest);
+        }
+    }
+    for (const int index : {1, 2, 3}) {
+        for (int n = 0; n < 12; ++n) {
+            expected.push_back(990000 + index * 100 + n);
+        }
+    }
+    std::vector<int> listed;
+    for (const auto& quest : QuestUtill::GetQuestGroup(990100)) {
+        listed.push_back(quest->id);
+    }
+    EXPECT_EQ(listed, expected);
 }
 
 TEST(QuestDrops, SlotsAreReadByNumberAndEachKindHasItsBox) {

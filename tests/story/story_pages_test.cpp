@@ -3,6 +3,7 @@
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "home/home_data.h"
 #include "home/home_info.h"
@@ -11,6 +12,7 @@
 #include "shell/logged_in_fixture.h"
 #include "story/quests/pages/chapter_tab.h"
 #include "story/quests/pages/new_story_release_dialog.h"
+#include "story/quests/pages/quest_boss_type.h"
 #include "story/quests/pages/quest_chapter.h"
 #include "story/quests/pages/quest_chapter_item.h"
 #include "story/quests/pages/quest_chapter_tab.h"
@@ -20,6 +22,7 @@
 #include "story/quests/pages/quest_story_top.h"
 #include "story/quests/pages/quest_story_top_text.h"
 #include "story/quests/pages/story_switch_button.h"
+#include "support/master_data_fixture.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
 
@@ -105,6 +108,27 @@ TEST(StoryPageRules, TheDescriptionTypesTagsInWithTheCharacterAfterThem) {
     EXPECT_EQ(settled->text(), "one two");
     typing->SetData("");
     EXPECT_EQ(settled->text(), "one two") << "an empty text leaves the last";
+}
+
+using BossMarks = MasterDataFixture;
+
+TEST_F(BossMarks, AQuestWithoutBossesShowsNoMarkAndItsCrossFadeStandsStill) {
+    const auto marks = Resources::Load<ObjectTemplate>("story/quests/pages/episode_row")
+                           ->Instantiate(nullptr)
+                           ->GetComponentInTree<QuestBossType>(Include::Inactive);
+    const auto first = marks->object().parent()->FindInTree("bossFirst", Include::Inactive)->GetComponent<Image>();
+    QuestData quest;
+    quest.id = 1013;
+    marks->SetData(quest);
+    ASSERT_FALSE(marks->bossTypes().empty()) << "the sample quest has a boss";
+    EXPECT_TRUE(first->enabled());
+
+    quest.id = 0;
+    marks->SetData(quest);
+    EXPECT_TRUE(marks->bossTypes().empty());
+    EXPECT_FALSE(first->enabled());
+    marks->FinishTypeAlpha();
+    EXPECT_FALSE(first->enabled());
 }
 
 /// The story pages against a sandbox: ranked has cleared up to 1022, so chapters 1 and 2 are open.
@@ -267,6 +291,25 @@ TEST_F(StoryPagesTest, LeavingTheBooksWhileTheirTitlesLoadGivesInputBack) {
     ASSERT_FALSE(GameManager::Instance().GetEventSystem()) << "input waits for the titles";
     _pages->object().GetComponentInTree<QuestStoryTop>(Include::Inactive)->Close();
     EXPECT_TRUE(GameManager::Instance().GetEventSystem());
+}
+
+TEST_F(StoryPagesTest, ATabWhoseChaptersHaveNoMasterRowShowsNoPanel) {
+    LogIn("ranked");
+    // Closed chapters stand in as the master's locked ones, and no master chapter has these numbers.
+    for (const auto& group : Hub().homeData->questData->storyQuest) {
+        group->index += 90;
+        for (const auto* quests : {&group->normal, &group->hard, &group->hell}) {
+            for (const auto& quest : *quests) {
+                quest->releaseTimeList.clear();
+            }
+        }
+    }
+    Open();
+    _pages->OpenStoryChapter(QuestStoryType::First);
+    for (int k = 0; k < 4; ++k) {
+        const auto panel = _pages->object().FindInTree("ChapterPanel" + std::to_string(k), Include::Inactive);
+        EXPECT_FALSE(panel && panel->activeInHierarchy()) << k;
+    }
 }
 
 TEST_F(StoryPagesTest, WithNothingReleasedTheFirstTabIsOpen) {

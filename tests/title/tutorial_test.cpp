@@ -75,6 +75,15 @@ TEST_F(Tutorial, AButtonAdvancesOneStepAndAPageStepWaitsForThePage) {
     EXPECT_EQ(Words(), "three");
 }
 
+TEST_F(Tutorial, AFailedNavigatorIsToldOnceAndNeedsNoFreshStartToBeForgotten) {
+    manager.SetTutorialDataList({std::make_shared<TutorialData>(FromJson<TutorialData>(
+        R"({"tutorialDataList":[{"category":"TouchEvent","navigateLangId":"one","largeNaviLeftId":1}]})"))});
+    Hub().StartRoutine(manager.LoadInvasionData(1));
+    engine.StepFrames(30);
+    EXPECT_TRUE(manager.TakeNaviCharaLoadError()) << "this run's portrait is in no archive";
+    EXPECT_FALSE(manager.TakeNaviCharaLoadError()) << "the next login of the run goes on";
+}
+
 TEST_F(Tutorial, ASequenceOfGuidesGoesInOrderAndCountsAGroupOnce) {
     std::vector<DescriptionDisplayData> list;
     for (const auto [id, group] : {std::pair{3, 0}, {1, 5}, {2, 5}}) {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "engine/scene/component.h"
 #include "title/tutorial/tutorial_data.h"
@@ -43,6 +44,9 @@ public:
 
     bool IsGashaEnd = false;
     bool IsNaviCharaLoadError = false;
+    /// Whether the navigator images have failed to load since the last ask. Told once: a run starts afresh only at
+    /// its first login, so a lasting mark would bar every later login of the run.
+    bool TakeNaviCharaLoadError() { return std::exchange(IsNaviCharaLoadError, false); }
     /// Set when the tutorial's draw has handed back to the title.
     bool tutorialActiveGashaPlay = false;
 
