@@ -425,9 +425,9 @@ void BattleManager::InitializeTutorial2() {
     s.Talk(Point::PlayerTurn, 1);
     s.Talk(Point::PlayerTurn, 2);
     s.Talk(Point::PlayerTurn, 3);
-    auto cursors4 = Bottoms({{-81, 223}, {-328, 280}, {162, 280}});
-    cursors4.push_back({Cursor::Topt, {-88, -277}, FocusPivotY::Top});
-    cursors4.push_back({Cursor::Topt, {-340, -277}, FocusPivotY::Top});
+    auto cursors4 = Bottoms({{-5, 223}, {-252, 280}, {238, 280}});
+    cursors4.push_back({Cursor::Topt, {-12, -277}, FocusPivotY::Top});
+    cursors4.push_back({Cursor::Topt, {-264, -277}, FocusPivotY::Top});
     s.Note(Point::None, 4, cursors4);
     s.Talk(Point::PlayerTurn, 5);
     s.Talk(Point::None, 6);

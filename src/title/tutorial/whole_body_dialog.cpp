@@ -83,10 +83,16 @@ void WholeBodyDialog::ShowGuide(Guide& guide, int id, int previousId, int nextId
     guide.picture->SetTexture(texture == m_texCache.end() ? nullptr : texture->second);
     guide.picture->SetColor(speaks ? COLOR_ACTIVE : COLOR_INACTIVE);
     guide.tween->Start();
+    const bool resting = guide.tween->isOn() && !guide.tween->IsActive();
     guide.tween->WriteOrgPositionX(x);
     guide.tween->callWhenTweenOut = nullptr;
     guide.tween->speed = id == previousId ? kAtOnce : kFadeSpeed;
-    guide.tween->SetIsOn(true);
+    if (resting) {
+        // Already in: a step that places her elsewhere moves her there at once.
+        guide.tween->SetOn(true);
+    } else {
+        guide.tween->SetIsOn(true);
+    }
     if (speaks) {
         guide.tween->object().MakeLastSibling();
     }
