@@ -33,6 +33,7 @@
 #include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
 #include "shell/shared_objects.h"
+#include "story/events/quest_episode_item.h"
 #include "story/quests/master/quest_info.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_data.h"
@@ -262,6 +263,9 @@ void ResultFirstScene::Init() {
     if (_resultType == QuestType::Story) {
         InitStoryData();
     } else {
+        if (_resultType == QuestType::Event) {
+            InitEventData();
+        }
         InitInvasion();
     }
     for (const auto& area : {_rewardRoot, _rewardGold, _rewardExp, _rewardUnitExp, _rewardUnitExpF}) {
@@ -293,18 +297,9 @@ void ResultFirstScene::InitHeader() {
     const int ward = battle.invasionBattleInfo.wardNumber;
     switch (_resultType) {
     case QuestType::Event: {
-        std::string banner;
-        const auto& groups =
-            Hub().homeData && Hub().homeData->questData ? Hub().homeData->questData->eventQuest : QuestGroupDataList{};
-        for (const auto& group : groups) {
-            const bool holds = group && std::ranges::any_of(group->questDetails, [&](const auto& quest) {
-                                   return quest && battle.questData && quest->id == battle.questData->id;
-                               });
-            if (holds && group->IsValid() && QuestUtill::QuestOpenSearch(*group)) {
-                banner = group->bannerURL;
-                break;
-            }
-        }
+        const auto group = FindEventGroup();
+        const std::string banner =
+            group && group->IsValid() && QuestUtill::QuestOpenSearch(*group) ? group->bannerURL : std::string();
         _header->SetEventResultData(banner, "", ward, ids(_resultData.applyItemEffects),
                                     ids(_resultData.applyInvasionBonus), ids(_resultData.applyAreaEffects));
         break;
@@ -405,6 +400,31 @@ void ResultFirstScene::InitStoryData() {
     if (_questImage) {
         IconAtlasManager::SetQuestIcon(_questImage, _questImageStr);
     }
+}
+
+std::shared_ptr<QuestGroupData> ResultFirstScene::FindEventGroup() const {
+    const std::shared_ptr<QuestData> played = Hub().battleInfo->questData;
+    if (!played || !Hub().invasionInfo) {
+        return nullptr;
+    }
+    for (const auto& group : Hub().invasionInfo->GetEventQuests()) {
+        if (group && std::ranges::any_of(group->questDetails,
+                                         [&](const auto& quest) { return quest && quest->id == played->id; })) {
+            return group;
+        }
+    }
+    return nullptr;
+}
+
+void ResultFirstScene::InitEventData() {
+    // The rewards page heads an event quest with its event, its title and its part.
+    const std::shared_ptr<QuestData> quest = Hub().battleInfo->questData;
+    const auto group = FindEventGroup();
+    _questgroupNumStr = group ? group->name : std::string();
+    _questEventBanner = group ? group->bannerURL : std::string();
+    const auto info = quest ? Hub().questMasterHolder->GetQuestInfo(quest->id) : nullptr;
+    _questTitleStr = info && !info->textTag.empty() ? Localize(info->textTag) : quest ? quest->name : std::string();
+    _questNumStr = quest ? QuestEpisodeItem::GetDifficultString(quest->questIndex) : std::string();
 }
 
 bool ResultFirstScene::isOnTransitMode(TransitMode mode) const {

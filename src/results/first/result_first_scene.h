@@ -23,6 +23,7 @@ class ResultTotalDamageDialog;
 class ResultInvasionHeader;
 class Text;
 class TextFadeChanger;
+struct QuestGroupData;
 struct RaidData;
 struct Response_pvp_battleresult;
 struct Response_raid_battleresult;
@@ -70,6 +71,9 @@ private:
     template <class Response>
     void FillResultData(const Response& response, int gainUserExperience, int gainUnitExperience);
     void InitStoryData();
+    void InitEventData();
+    /// The event that holds the quest just played.
+    std::shared_ptr<QuestGroupData> FindEventGroup() const;
     void InitInvasion();
     void InitHeader();
     std::vector<std::string> GetBonusTextArray(ResultBonusText::RewardType type);
@@ -199,6 +203,7 @@ private:
     std::string _questNumStr;
     std::string _questTitleStr;
     std::string _questImageStr;
+    std::string _questEventBanner;
     DifficaltyType _questDifficaltyType = DifficaltyType::None;
 
     int _currentPlayerRank = 0;

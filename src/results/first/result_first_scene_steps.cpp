@@ -201,6 +201,8 @@ void ResultFirstScene::NextPage() {
         if (_resultType == QuestType::Story) {
             _storyResult->InitStoryData(_questTitleStr, _questgroupNumStr, _questNumStr, _questDifficaltyType,
                                         _questImageStr);
+        } else if (_resultType == QuestType::Event) {
+            _storyResult->InitEventData(_questgroupNumStr, _questTitleStr, _questNumStr, _questEventBanner);
         }
     }
 }

@@ -156,6 +156,23 @@ void ResultScene::InitStoryData(const std::string& title, const std::string& gro
     }
 }
 
+void ResultScene::InitEventData(const std::string& eventName, const std::string& title, const std::string& part,
+                                const std::string& bannerURL) {
+    if (_questNum) {
+        // An event's quests mostly go by the event's own name; it is not said twice.
+        _questNum->SetText(eventName == title ? std::string() : eventName);
+    }
+    if (_questName) {
+        _questName->SetText(title);
+    }
+    if (_questRank) {
+        _questRank->SetText(part);
+    }
+    if (_questImage) {
+        Hub().PutImageFromUrl(bannerURL, _questImage);
+    }
+}
+
 void ResultScene::DispStart() {
     if (!_stateMachine) {
         return;

@@ -34,6 +34,9 @@ public:
     void Init(std::shared_ptr<Response_quest_clear> clearData, QuestType questType);
     void InitStoryData(const std::string& title, const std::string& groupNum, const std::string& questNum,
                        DifficaltyType type, const std::string& imageStr);
+    /// Heads an event quest: its event's name and banner, its title and its part.
+    void InitEventData(const std::string& eventName, const std::string& title, const std::string& part,
+                       const std::string& bannerURL);
     void DispStart();
     /// True when the page took the key.
     bool BackKeyClose();
