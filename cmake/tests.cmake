@@ -48,6 +48,14 @@ if(TARGET drevan-drive)
         add_test(NAME ${name} COMMAND drevan-drive tests/journeys/${journey} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
         # The cost makes ctest start them before the quick tests.
         set_tests_properties(${name} PROPERTIES TIMEOUT 600 LABELS journey COST 10)
+        # "# languages: en ja" plays it once more in Japanese, as <name>.ja.
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/journeys/${journey})
+        file(STRINGS ${PROJECT_SOURCE_DIR}/tests/journeys/${journey} languages REGEX "^# languages:.* ja")
+        if(languages)
+            add_test(NAME ${name}.ja COMMAND drevan-drive --language ja tests/journeys/${journey}
+                WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+            set_tests_properties(${name}.ja PROPERTIES TIMEOUT 600 LABELS journey COST 10)
+        endif()
     endforeach()
 endif()
 

@@ -24,6 +24,12 @@ const Font& ForSymbols() {
     return Load(font, "fonts/symbols");
 }
 
+/// East Asian punctuation that the typeface lacks, such as the lenticular brackets around a speaker's name.
+const Font& ForWideSymbols() {
+    static std::unique_ptr<Font> font;
+    return Load(font, "fonts/wide_symbols");
+}
+
 } // namespace
 
 const Font& Font::ForText(FontWeight weight) {
@@ -45,6 +51,11 @@ Glyph Font::Find(char32_t code, FontWeight weight) {
     }
     if (const uint32_t index = ForSymbols().GlyphOf(code)) {
         return {&ForSymbols(), index};
+    }
+    if (code >= U'\u3000' && code <= U'\u303F') {
+        if (const uint32_t index = ForWideSymbols().GlyphOf(code)) {
+            return {&ForWideSymbols(), index};
+        }
     }
     return {&font, 0};
 }
