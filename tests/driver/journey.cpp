@@ -46,7 +46,12 @@ void Journey::Include(const std::string& fragment, const std::map<std::string, W
     --_includeDepth;
 }
 
-std::string Journey::Run(const std::string& text) {
+std::string Journey::Run(const std::string& written) {
+    std::string text = written;
+    // Backwards, so that `$code` does not take the start of `$codes`.
+    for (auto remembered = _remembered.rbegin(); remembered != _remembered.rend(); ++remembered) {
+        text = ReplaceAll(text, "$" + remembered->first, remembered->second);
+    }
     const Line line = Line::Parse(text);
     if (line.command.empty()) {
         return {};
@@ -66,6 +71,10 @@ void Journey::Finish() {
     for (auto& [profile, client] : _clients) {
         client->Finish();
     }
+}
+
+void Journey::Remember(const std::string& name, std::string text) {
+    _remembered[name] = std::move(text);
 }
 
 void Journey::ReportScreen() {

@@ -41,6 +41,8 @@ public:
     std::string Run(const std::string& text);
     /// Lets the clients shut down in order.
     void Finish();
+    /// From now on `$name` in a line stands for this text.
+    void Remember(const std::string& name, std::string text);
     /// Prints what the current client shows and saves a picture of it.
     void ReportScreen();
 
@@ -62,6 +64,7 @@ private:
     std::map<std::string, std::unique_ptr<ClientProcess>> _clients;
     std::string _profile;
     int _includeDepth = 0;
+    std::map<std::string, std::string> _remembered;
 };
 
 } // namespace drevan::drive
