@@ -195,9 +195,13 @@ void UserInfo::OnClickShop() {
 }
 
 bool UserInfo::IsEnableClickHeaderButton() {
-    // TODO(home): false while the home scene's mode is Home_DispatchResultPoint to Home_DispatchResultFailedExp, or
-    // Home_DispatchRescueResultPoint to Home_DispatchRescueFailedExp.
-    return true;
+    if (!HomeScene::IsExist()) {
+        return true;
+    }
+    const int page = int(HomeScene::Instance().transitMode());
+    const auto within = [page](TransitMode first, TransitMode last) { return int(first) <= page && page <= int(last); };
+    return !within(TransitMode::Home_DispatchResultPoint, TransitMode::Home_DispatchResultFailedExp) &&
+           !within(TransitMode::Home_DispatchRescueResultPoint, TransitMode::Home_DispatchRescueFailedExp);
 }
 
 void UserInfo::OnDownExpArea() {

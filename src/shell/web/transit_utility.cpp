@@ -1,6 +1,11 @@
 #include "shell/web/transit_utility.h"
 
 #include "engine/core/strings.h"
+#include "gacha/shop/hub/shop_manager.h"
+#include "home/footer/home_footer_manager.h"
+#include "home/home_info.h"
+#include "home/home_scene.h"
+#include "shell/shared_objects.h"
 
 namespace drevan::TransitUtility {
 namespace {
@@ -30,15 +35,37 @@ std::optional<Jump> Parse(const std::vector<std::string>& parse, size_t startInd
 }
 
 bool TransitTo(const std::vector<std::string>& parse, size_t startIndex) {
-    // TODO(home): with a HomeScene and a jump from Parse, switch on its page and answer true:
-    //   Home_QuestStory    TransitToStory()
-    //   Home_QuestEvent    TransitToInvasion(QuestEvent, argument or -1, 0)
-    //   Home_InvasionTop   TransitToInvasion(true)
-    //   Home_AreaFightTop, PvP_PvPTop, RaidBoss_Top   TransitToInvasion(AreaFight | PvPEvent | RaidEvent, -1, 0)
-    //   Gasha_GashaTop     homeInfo->firstGashaNo = argument or 0; the footer's ButtonCallbackStart(GashaTop)
-    //   Shop_ShopTop       GotoShopTop()
-    //   Shop_PointShop     the shop's RequestPointShopCatalog(argument or 1, ToHomeTop)
-    return false;
+    const std::optional<Jump> jump = Parse(parse, startIndex);
+    if (!jump || !HomeScene::IsExist()) {
+        return false;
+    }
+    HomeScene& home = HomeScene::Instance();
+    switch (jump->page) {
+    case TransitMode::Home_QuestStory: home.TransitToStory(); break;
+    case TransitMode::Home_QuestEvent:
+        home.TransitToInvasion(EventCategory::QuestEvent, jump->argument.value_or(-1), 0);
+        break;
+    case TransitMode::Home_InvasionTop: home.TransitToInvasion(true); break;
+    case TransitMode::Home_AreaFightTop: home.TransitToInvasion(EventCategory::AreaFight, -1, 0); break;
+    case TransitMode::PvP_PvPTop: home.TransitToInvasion(EventCategory::PvPEvent, -1, 0); break;
+    case TransitMode::RaidBoss_Top: home.TransitToInvasion(EventCategory::RaidEvent, -1, 0); break;
+    case TransitMode::Gasha_GashaTop:
+        Hub().homeInfo->firstGashaNo = jump->argument.value_or(0);
+        HomeFooterManager::ButtonCallbackStart(TopSceneMode::GashaTop);
+        break;
+    case TransitMode::Shop_ShopTop: home.GotoShopTop(); break;
+    case TransitMode::Shop_PointShop:
+        if (const Ref<ShopManager> shop = home.GetShopInstance()) {
+            shop->RequestPointShopCatalog(jump->argument.value_or(1), [] {
+                if (HomeScene::IsExist()) {
+                    HomeScene::Instance().ToHomeTop();
+                }
+            });
+        }
+        break;
+    default: break;
+    }
+    return true;
 }
 
 } // namespace drevan::TransitUtility

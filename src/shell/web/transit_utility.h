@@ -17,7 +17,8 @@ struct Jump {
 /// The word at `startIndex` is a page, by name in any case or by number, and the next one, if any, a number.
 std::optional<Jump> Parse(const std::vector<std::string>& parse, size_t startIndex);
 
-/// False when the words cannot be read or there is no home scene. Most pages cannot be jumped to, and do nothing.
+/// Jumps to the page the words name. False when the words cannot be read or there is no home scene; a page that
+/// cannot be jumped to does nothing, but counts as read.
 bool TransitTo(const std::vector<std::string>& parse, size_t startIndex);
 
 } // namespace drevan::TransitUtility
