@@ -64,7 +64,9 @@ TEST_F(HeaderTest, NoticesRunInTurnAndAShorterListStartsFromItsFirst) {
     const std::string notice = "top/strip/notice/noticeText";
     Hub().SetMarquee(std::vector<std::string>{"one", "two"});
     engine.StepFrames(60);
-    EXPECT_NEAR(Part(notice).rect()->anchoredPosition().x, 750 - 22 * 2.5f, 1);
+    // A second after it starts at the lane's right edge, a notice has moved two and a half font sizes.
+    const float lane = Part("top/strip/notice").rect()->width();
+    EXPECT_NEAR(Part(notice).rect()->anchoredPosition().x, lane - 22 * 2.5f, 1);
     StepUntil([&] { return Words(notice) == "two"; });
 
     Hub().SetMarquee("three");
