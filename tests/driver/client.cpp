@@ -10,6 +10,7 @@
 #include "engine/device/screen.h"
 #include "engine/render/window.h"
 #include "engine/ui/text.h"
+#include "ui/widgets/tap_effect_manager.h"
 
 #include <fmt/format.h>
 #include <regex>
@@ -111,8 +112,18 @@ void Client::AllowError(std::string text) {
 }
 
 void Client::Shoot(const std::string& name) {
-    if (!_shots.empty()) {
-        SavePicture(std::filesystem::path(_shots) / (name + ".png"));
+    if (_shots.empty()) {
+        return;
+    }
+    // A shot shows the game, not the driver's finger: the sparkle of the last tap is left out of it.
+    const Ref<TapEffectManager> taps = TapEffectManager::Existing();
+    const bool showsTaps = taps && taps->IsDispCamera();
+    if (showsTaps) {
+        taps->DispCamera(false);
+    }
+    SavePicture(std::filesystem::path(_shots) / (name + ".png"));
+    if (showsTaps) {
+        taps->DispCamera(true);
     }
 }
 

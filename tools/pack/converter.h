@@ -69,6 +69,9 @@ public:
         void (*convert)(Job& job) = nullptr;
         /// Called once for each destination that was contributed to, with the pieces in the order of their paths.
         void (*merge)(const Destination& destination, const std::vector<Piece>& pieces, Output& output) = nullptr;
+        /// Called before any conversion with every file of content/ that the converter takes, in the order of their
+        /// paths: a mistake between files then stops the pack at once instead of after all the other work.
+        void (*survey)(const std::vector<Piece>& files) = nullptr;
     };
 
     explicit Converter(Definition definition, std::source_location where = std::source_location::current());

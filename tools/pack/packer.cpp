@@ -5,6 +5,8 @@
 #include "pack/converter.h"
 #include "pack/parallel.h"
 
+#include <map>
+
 namespace drevan::pack {
 namespace {
 
@@ -19,6 +21,26 @@ std::vector<Product> Gather(size_t count, const std::function<std::vector<Produc
         std::ranges::move(result, std::back_inserter(products));
     }
     return products;
+}
+
+/// Lets each converter look over all its files at once, before anything is converted.
+void SurveyAll(const std::vector<Source>& sources) {
+    std::map<const Converter*, std::vector<Piece>> files;
+    for (const Source& source : sources) {
+        const Converter* converter = Converter::ForFile(FileNameOf(source.path));
+        if (!converter || !converter->definition().survey) {
+            continue;
+        }
+        // A file with several pack lines is several sources, but only one file.
+        std::vector<Piece>& taken = files[converter];
+        if (taken.empty() || taken.back().path != source.path) {
+            taken.push_back({source.path, source.text});
+        }
+    }
+    for (auto& [converter, pieces] : files) {
+        std::ranges::stable_sort(pieces, {}, &Piece::path);
+        converter->definition().survey(pieces);
+    }
 }
 
 /// Converts the sources, and what they derive, into assets and pieces.
@@ -70,7 +92,9 @@ Summary Pack(const Folders& folders) {
     const ContentTree tree(folders.content);
     const Store store(folders.cache);
     Conversion conversion(tree, store);
-    const std::vector<Product> assets = MergeAll(ConvertAll(tree.Sources(), conversion), conversion);
+    std::vector<Source> sources = tree.Sources();
+    SurveyAll(sources);
+    const std::vector<Product> assets = MergeAll(ConvertAll(std::move(sources), conversion), conversion);
     const Assembly assembly(assets);
 
     OutputFolder out(folders.out);

@@ -25,6 +25,10 @@ void TapEffectManager::DispCamera(bool enable) {
     _camera->SetEnabled(enable);
 }
 
+bool TapEffectManager::IsDispCamera() const {
+    return _camera->enabled();
+}
+
 void TapEffectManager::OnFrame() {
     if (!_camera->enabled() || std::exchange(_touchInfo, GetTouch()) == GetTouch() || _touchInfo != TouchInfo::Began) {
         return;

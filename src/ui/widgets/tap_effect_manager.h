@@ -17,6 +17,7 @@ public:
 
     /// There are tap effects only while the camera is on.
     void DispCamera(bool enable);
+    bool IsDispCamera() const;
 
 private:
     COMPONENT(TapEffectManager, SingleComponent<TapEffectManager>);

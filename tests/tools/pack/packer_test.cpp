@@ -179,5 +179,14 @@ TEST_F(Packer, NamesTheFileAndLineOfAMistake) {
     EXPECT_FALSE(exists(folders.out));
 }
 
+TEST_F(Packer, TellsATextKeyDefinedTwiceBeforeConvertingAnything) {
+    // The broken layout would stop the conversions, and a check at the merge would never be reached.
+    const std::string error = ErrorOf({{"home/strings.tsv", "key\ten\tja\nHO_BTN_01\tOK\tOK"},
+                                       {"shop/shop.strings.tsv", "key\ten\tja\nSHOP_A\ta\tb\nHO_BTN_01\tOK\tOK"},
+                                       {"shop/broken.xml", "<"}});
+    EXPECT_THAT(error, HasSubstr("shop/shop.strings.tsv:3: HO_BTN_01 is already defined at home/strings.tsv:2"));
+    EXPECT_THAT(error, testing::Not(HasSubstr("broken.xml")));
+}
+
 } // namespace
 } // namespace drevan::pack

@@ -24,17 +24,28 @@ void CheckStrings(Job& job) {
     job.Contribute(Destination::SandboxTable("strings"), job.text());
 }
 
-void MergeStrings(const Destination& forSandbox, const std::vector<Piece>& pieces, Output& output) {
+/// Where each key is defined, as "file:line". A key defined again stops it, naming both places.
+std::map<std::string, std::string> KeyPlaces(const std::vector<Piece>& files) {
     std::map<std::string, std::string> places;
+    for (const Piece& file : files) {
+        for (const Tsv::Row& row : Tsv::Parse(file.path, file.bytes).rows) {
+            const std::string& key = row.cells.front();
+            if (const auto [first, added] = places.emplace(key, fmt::format("{}:{}", file.path, row.line)); !added) {
+                throw ContentError(file.path, row.line,
+                                   fmt::format("{} is already defined at {}", key, first->second));
+            }
+        }
+    }
+    return places;
+}
+
+void MergeStrings(const Destination& forSandbox, const std::vector<Piece>& pieces, Output& output) {
+    KeyPlaces(pieces);
     std::map<std::string, StringTableFormat::Table> tables = {{"en", {}}, {"ja", {}}};
     auto plain = nlohmann::json::object();
     for (const Piece& piece : pieces) {
         for (const Tsv::Row& row : Tsv::Parse(piece.path, piece.bytes).rows) {
             const std::string& key = row.cells.front();
-            if (const auto [first, added] = places.emplace(key, fmt::format("{}:{}", piece.path, row.line)); !added) {
-                throw ContentError(piece.path, row.line,
-                                   fmt::format("{} is already defined at {}", key, first->second));
-            }
             for (size_t column = 1; column < Columns.size(); ++column) {
                 tables[Columns[column]][key] = row.cells[column];
                 plain[key][Columns[column]] = row.cells[column];
@@ -51,8 +62,11 @@ void MergeStrings(const Destination& forSandbox, const std::vector<Piece>& piece
     }
 }
 
-const Converter
-    strings({.name = "strings", .endings = {"strings.tsv"}, .convert = CheckStrings, .merge = MergeStrings});
+const Converter strings({.name = "strings",
+                         .endings = {"strings.tsv"},
+                         .convert = CheckStrings,
+                         .merge = MergeStrings,
+                         .survey = [](const std::vector<Piece>& files) { KeyPlaces(files); }});
 
 } // namespace
 } // namespace drevan::pack
