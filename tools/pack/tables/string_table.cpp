@@ -31,8 +31,7 @@ std::map<std::string, std::string> KeyPlaces(const std::vector<Piece>& files) {
         for (const Tsv::Row& row : Tsv::Parse(file.path, file.bytes).rows) {
             const std::string& key = row.cells.front();
             if (const auto [first, added] = places.emplace(key, fmt::format("{}:{}", file.path, row.line)); !added) {
-                throw ContentError(file.path, row.line,
-                                   fmt::format("{} is already defined at {}", key, first->second));
+                throw ContentError(file.path, row.line, fmt::format("{} is already defined at {}", key, first->second));
             }
         }
     }

@@ -17,8 +17,7 @@ const PlayerDataShare banners([](Account& account, Json& data) {
     data["homeBanners"] = {Banner(world, 1, 30, "lamps", "webview,lamps"),
                            Banner(world, 2, 20, "market", "webview,news"),
                            Banner(world, 3, 10, "support", "directURL," + world.PageUrl("info/support")),
-                           Banner(world, 4, 8, "tokens", "Shop_PointShop,1"),
-                           Banner(world, 5, 6, "shop", "501")};
+                           Banner(world, 4, 8, "tokens", "Shop_PointShop,1"), Banner(world, 5, 6, "shop", "501")};
 });
 
 } // namespace
