@@ -1,22 +1,19 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "gacha/dialogs/gasha_detail_dialog_item.h"
 #include "gacha/gasha_data.h"
 
 namespace drevan {
 
-class AreaFightCharaParam;
 class CharaParam;
-class Image;
-class Toggle;
-class Portrait2DBehavior;
 class Text;
 
-/// The featured units of a gacha, one card at a time at their full growth: portrait, rank, name, status and main
-/// skill. From a card the player opens that unit's detail; reopened afterwards, it shows the same card.
+/// The featured units of a gacha, one card at a time at their full growth (`GashaDetailDialogItem`). From a card the
+/// player opens that unit's detail; reopened afterwards, it shows the same card and tab.
 class GashaDetailDialog : public Component {
 public:
-    NESTED_ENUM(ViewTabMode, Status, AreaFightStatus, Max);
+    using ViewTabMode = GashaDetailDialogItem::ViewTabMode;
 
     void Open();
     void Close(bool playse);
@@ -26,6 +23,8 @@ public:
 
     /// The units of the unit pickups, by display order.
     void InitUnitList(const std::vector<GashaPickup>& pickups);
+    /// Gives the card the tab and the unit in view; nothing without units.
+    void CreateItems(ViewTabMode defaultMode);
     void FinishScroll(int index);
     void OnClickDetail();
     void OnBackList() { Move(-1); }
@@ -33,34 +32,22 @@ public:
     void OnClickClose() { Close(true); }
     /// The tab of every card; the tab buttons report theirs whatever is shown.
     void OnChangeTab(ViewTabMode mode);
-    void OnChangeBattleStatus() { PressTab(ViewTabMode::Status); }
-    void OnChangeAreaFightStatus() { PressTab(ViewTabMode::AreaFightStatus); }
     ViewTabMode selectedTabMode() const { return _selectedTabMode; }
 
     bool isOpen() const { return object().active(); }
     const std::vector<std::shared_ptr<CharaParam>>& unitList() const { return _unitList; }
     int selectIndex() const { return _selectIndex; }
+    const Ref<GashaDetailDialogItem>& item() const { return _item; }
 
 private:
     COMPONENT(GashaDetailDialog, Component);
     void Move(int step);
     void ShowCard();
-    void PressTab(ViewTabMode mode);
 
-    Ref<Portrait2DBehavior> _portrait;
-    Ref<Image> _rarity;
-    Ref<Text> _name;
-    Ref<Text> _alias;
-    Ref<Text> _hp;
-    Ref<Text> _atk;
-    Ref<Text> _def;
-    Ref<Text> _skillName;
-    Ref<Text> _skillText;
+    Ref<GashaDetailDialogItem> _item;
     Ref<SceneObject> _rightArrow;
     Ref<SceneObject> _leftArrow;
     Ref<Text> _pageText;
-    Ref<Toggle> _battleTab;
-    Ref<Toggle> _areaFightTab;
 
     std::vector<std::shared_ptr<CharaParam>> _unitList;
     Callback<void(std::shared_ptr<CharaParam>)> _onDetailCallback;
