@@ -34,6 +34,17 @@
 #include "units/detail/unit_detail.h"
 
 namespace drevan {
+namespace {
+
+/// The gacha and the shop stand on the city alone, without the picture that the quest hub lays over it.
+void HideFrontBackground() {
+    if (Bg2DManager::IsExist()) {
+        Bg2DManager::Instance().UnsetBg(Bg2DManager::Layer::Bg_1);
+    }
+}
+
+} // namespace
+
 void HomeScene::OnBegin() {
     StartRoutine(StartUp());
 }
@@ -263,9 +274,11 @@ void HomeScene::ChangeTopMode(TopSceneMode mode) {
         break;
     case TopSceneMode::GashaTop:
         if (_gashaManager) {
+            HideFrontBackground();
             TransitTo(TransitMode::Gasha_GashaTop);
             _gashaManager->SetData(Hub().homeData->gashaDatas, Hub().homeData->gachaDrawToken,
                                    Bind([this](bool active) { SetFooterActive(active); }));
+            Hub().MarqueeDisable();
         }
         break;
     case TopSceneMode::FriendTop:
@@ -277,6 +290,7 @@ void HomeScene::ChangeTopMode(TopSceneMode mode) {
         break;
     case TopSceneMode::ShopTop:
         if (_shopManager) {
+            HideFrontBackground();
             TransitTo(TransitMode::Shop_ShopTop);
             _shopManager->Init();
         }
