@@ -8,12 +8,14 @@
 #include "gacha/catalog/gasha_catalog.h"
 #include "gacha/hub/gasha_lists.h"
 #include "gacha/top/gasha_top_manager.h"
+#include "gacha/top/gasha_top_widgets.h"
 #include "home/footer/home_footer_manager.h"
 #include "home/home_data.h"
 #include "home/home_info.h"
 #include "home/home_scene.h"
 #include "shell/player/user_data.h"
 #include "shell/shared_objects.h"
+#include "shell/util/template_create.h"
 #include "title/tutorial/tutorial_state.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
@@ -22,7 +24,7 @@
 namespace drevan {
 
 SCHEMA(GashaManager, FIELDS(_gashaCatalog, _gashaTopManager),
-       OPTIONAL_FIELDS(_ticketPagerManager, _ticketSelectObject));
+       OPTIONAL_FIELDS(_ticketPagerManager, _ticketSelectObject, _ticketChangeItemCreate));
 
 namespace {
 
@@ -85,6 +87,7 @@ void GashaManager::SetData(const GashaDataList& data, const std::string& gachato
 }
 
 void GashaManager::ResetTicketPager() {
+    ResetTicketChangeItems();
     if (!_ticketPagerManager) {
         return;
     }
@@ -93,6 +96,29 @@ void GashaManager::ResetTicketPager() {
         _ticketPagerManager->AddPage({});
     }
     _ticketPagerManager->SetPage(_ticketGashaIndex);
+}
+
+void GashaManager::ResetTicketChangeItems() {
+    if (!_ticketChangeItemCreate) {
+        return;
+    }
+    while (_ticketChangeItems.size() < _ticketGashaDatas.size()) {
+        _ticketChangeItems.push_back(_ticketChangeItemCreate->Create()->GetComponentInTree<GashaChangeItem>());
+    }
+    for (size_t i = 0; i < _ticketChangeItems.size(); ++i) {
+        const Ref<GashaChangeItem>& item = _ticketChangeItems[i];
+        item->object().SetActive(i < _ticketGashaDatas.size());
+        if (i < _ticketGashaDatas.size()) {
+            item->Setup(Bind(&GashaManager::SelectTicketGasha), _ticketGashaDatas[i], int(i) == _ticketGashaIndex);
+        }
+    }
+}
+
+void GashaManager::SelectTicketGasha(int no) {
+    const auto found = std::ranges::find_if(_ticketGashaDatas, [no](const auto& data) { return data->no == no; });
+    if (found != _ticketGashaDatas.end()) {
+        ChangeTicketGashaTop(int(found - _ticketGashaDatas.begin()) - _ticketGashaIndex);
+    }
 }
 
 void GashaManager::ChangeGashaMode(TransitMode mode) {
@@ -162,6 +188,9 @@ void GashaManager::ChangeTicketGashaTop(int addIndex) {
     }
     if (_ticketPagerManager) {
         _ticketPagerManager->SetPage(_ticketGashaIndex);
+    }
+    for (size_t i = 0; i < _ticketChangeItems.size(); ++i) {
+        _ticketChangeItems[i]->SetSelect(int(i) == _ticketGashaIndex);
     }
 }
 

@@ -7,8 +7,10 @@ namespace drevan {
 
 class CharaParam;
 class GashaCatalog;
+class GashaChangeItem;
 class GashaTopManager;
 class PagerManager;
+class TemplateCreate;
 struct Response_gasha_Play;
 
 /// The gacha area of the home scene. It keeps the list of the gachas that can be drawn now and the place in it,
@@ -29,6 +31,8 @@ public:
     void NextGashaTop() { ChangeGashaTop(_gashaIndex + 1); }
     void BackGashaTop() { ChangeGashaTop(_gashaIndex - 1); }
     void ChangeTicketGashaTop(int addIndex);
+    /// A ticket switcher entry's tap: the ticket gacha of that number.
+    void SelectTicketGasha(int no);
     void ChangeGashaTopByNo(int no);
     void MoveGashaTop(int index, bool flashmove);
 
@@ -57,17 +61,22 @@ public:
     int ticketGashaIndex() const { return _ticketGashaIndex; }
     const GashaDataList& gashaDatas() const { return _gashaDatas; }
     const GashaDataList& ticketGashaDatas() const { return _ticketGashaDatas; }
+    const std::vector<Ref<GashaChangeItem>>& ticketChangeItems() const { return _ticketChangeItems; }
 
 private:
     COMPONENT(GashaManager, UIBase);
     void OnFrame() override;
     void ResetTicketPager();
+    /// One switcher entry per ticket gacha, the one on show selected.
+    void ResetTicketChangeItems();
     void ToProduct();
 
     Ref<GashaCatalog> _gashaCatalog;
     Ref<GashaTopManager> _gashaTopManager;
     Ref<PagerManager> _ticketPagerManager;
     Ref<SceneObject> _ticketSelectObject;
+    Ref<TemplateCreate> _ticketChangeItemCreate;
+    std::vector<Ref<GashaChangeItem>> _ticketChangeItems;
 
     std::vector<GachaItem> _gachaItems;
     bool _isTransitReview = false;

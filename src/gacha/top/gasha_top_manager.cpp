@@ -15,6 +15,7 @@
 #include "gacha/dialogs/gasha_detail_dialog.h"
 #include "gacha/dialogs/gasha_dialog.h"
 #include "gacha/hub/gasha_lists.h"
+#include "gacha/top/gasha_top_widgets.h"
 #include "home/footer/home_footer_manager.h"
 #include "home/home_scene.h"
 #include "shell/player/user_data.h"
@@ -24,6 +25,7 @@
 #include "ui/dialogs/caution_dialog.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
+#include "units/attachments/attachment_data.h"
 #include "units/items/item_create.h"
 #include "units/items/item_info.h"
 
@@ -35,7 +37,7 @@ SCHEMA(GashaTopManager,
               _ticketNameText, _ticketCountText, _ticketIcon, _stoneGroup, _stoneView, _gashaDialog, _buttons,
               _pickupButton, _canvasRect, _marqueeObj, _marqueeText, _infoObj, _infoText, _infoImage, _badgeImage,
               _badgeText),
-       OPTIONAL_FIELDS(_cautionDialog, _detailDialog),
+       OPTIONAL_FIELDS(_cautionDialog, _detailDialog, _attachmentArea, _attachmentItemCreate),
        HANDLERS(OnPlaySingleGasha, OnPlayMultiGasha, OnPlayGashaCenter, OnChangeNextGasha, OnChangeBackGasha,
                 OnChangeTicketGasha, OnWarning, OnGashaOffer, OnDetail));
 SCHEMA(StonePossessView, FIELDS(_stoneImage, _freeText, _paidText));
@@ -92,6 +94,7 @@ void GashaTopManager::SetData(std::shared_ptr<GashaData> data, const std::string
     _underText2->SetText(Localize("HO_GSA_41"));
     _pickupButton->SetActive(std::ranges::any_of(
         gasha.pickups, [](const GashaPickup& pickup) { return pickup.itemCategory == GashaItemType::Unit; }));
+    InitAttachmentPickups();
     InitBadge();
     _friendPointText->SetText(std::to_string(Hub().UserInfoData().friendPoint));
 
@@ -134,6 +137,35 @@ void GashaTopManager::SetData(std::shared_ptr<GashaData> data, const std::string
     Vec3 scale = _infoImage->localScale();
     scale.x = gasha.eventTarget == "1" ? -1.0f : 1.0f;
     _infoImage->SetLocalScale(scale);
+}
+
+void GashaTopManager::InitAttachmentPickups() {
+    if (!_attachmentArea || !_attachmentItemCreate) {
+        return;
+    }
+    std::vector<GashaPickup> pickups;
+    std::ranges::copy_if(_gashaData->pickups, std::back_inserter(pickups),
+                         [](const GashaPickup& pickup) { return pickup.itemCategory == GashaItemType::Attachment; });
+    std::ranges::stable_sort(pickups, {}, &GashaPickup::displayOrder);
+    size_t shown = 0;
+    for (const GashaPickup& pickup : pickups) {
+        auto attachment = std::make_shared<AttachmentData>(MasterData().GetAttachmentInfo(pickup.itemId));
+        if (!attachment->attachmentInfo) {
+            continue;
+        }
+        // A featured attachment is shown, known to the picture book or not.
+        attachment->isView = true;
+        if (shown == _attachmentItems.size()) {
+            _attachmentItems.push_back(_attachmentItemCreate->Create()->GetComponentInTree<GashaTopAttachmentItem>());
+        }
+        _attachmentItems[shown]->object().SetActive(true);
+        _attachmentItems[shown]->SetData(std::move(attachment));
+        ++shown;
+    }
+    for (size_t i = shown; i < _attachmentItems.size(); ++i) {
+        _attachmentItems[i]->object().SetActive(false);
+    }
+    _attachmentArea->SetActive(shown > 0);
 }
 
 void GashaTopManager::SetGashaButtonData(int index, const GashaButtonData& button) {

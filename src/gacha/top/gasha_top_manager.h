@@ -10,6 +10,7 @@ class CautionDialog;
 class CharaParam;
 class GashaDetailDialog;
 class GashaDialog;
+class GashaTopAttachmentItem;
 class Image;
 class TemplateCreate;
 class RawImage;
@@ -77,6 +78,7 @@ public:
     void BackKeyClose() override;
 
     const std::shared_ptr<GashaData>& gashaData() const { return _gashaData; }
+    const std::vector<Ref<GashaTopAttachmentItem>>& attachmentItems() const { return _attachmentItems; }
 
 private:
     COMPONENT(GashaTopManager, HomeUIBase);
@@ -84,6 +86,8 @@ private:
     void PressButton(GashaMode mode);
     void SetGashaButtonData(int index, const GashaButtonData& button);
     void InitBadge();
+    /// One entry per attachment the gacha features, by display order; the area hides without any.
+    void InitAttachmentPickups();
     void UpdateMarquee(float deltaTime);
     void OpenWebPage(const std::string& path, const std::string& titleKey);
 
@@ -125,6 +129,9 @@ private:
     Ref<SceneObject> _infoImage;
     Ref<Image> _badgeImage;
     Ref<Text> _badgeText;
+    Ref<SceneObject> _attachmentArea;
+    Ref<TemplateCreate> _attachmentItemCreate;
+    std::vector<Ref<GashaTopAttachmentItem>> _attachmentItems;
 };
 
 /// The player's stones, free and paid apart.

@@ -15,11 +15,12 @@ constexpr int kMostResults = 10;
 constexpr int kTutorialDone = 4;
 const std::string kTokenKind = "gacha/gacha";
 
-/// How often each limited button has been pressed, by its draw id.
+/// How often each limited button has been pressed, by its draw id, and each gacha drawn from, by its number.
 struct GachaState {
     std::map<int, int> draws;
+    std::map<int, int> drawn;
 };
-STORED(GachaState, draws);
+STORED(GachaState, draws, drawn);
 
 const Json& Offer(World& world) {
     return world.tables().Document("sandbox_gachas");
@@ -54,7 +55,7 @@ Json GachaJson(const Account& account, const Json& gacha) {
                  {"category", gacha.at("category")},
                  {"name", text("name")},
                  {"isNowEvent", gacha.value("isNowEvent", 0)},
-                 {"isDone", 0},
+                 {"isDone", account.State<GachaState>().drawn.contains(gacha.at("no").get<int>()) ? 1 : 0},
                  {"marqueeText", text("marquee")},
                  {"eventText", text("info")},
                  {"eventTarget", "0"},
@@ -148,6 +149,7 @@ Json Draw(Call& call, bool tutorial) {
     if (button.contains("limit")) {
         ++account.State<GachaState>().draws[button.at("drawId")];
     }
+    ++account.State<GachaState>().drawn[no];
 
     const Json& pool = Offer(call).at("pools").at(found->at("pool").get<std::string>());
     Json items = Json::array();
