@@ -30,8 +30,9 @@ protected:
         return gacha;
     }
     static void Fill(GashaTopManager& page, std::shared_ptr<GashaData> gacha) {
-        page.SetData(std::move(gacha), "", [](std::shared_ptr<GashaData>, int) {}, [] {}, [] {}, [](int) {},
-                     [](std::shared_ptr<CharaParam>) {}, [] {});
+        page.SetData(
+            std::move(gacha), "", [](std::shared_ptr<GashaData>, int) {}, [] {}, [] {}, [](int) {},
+            [](std::shared_ptr<CharaParam>) {}, [] {});
     }
     static std::string NameOf(const Ref<GashaTopAttachmentItem>& item) {
         return item->object().FindInTree("attachmentName", Include::Inactive)->GetComponent<Text>()->text();
