@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "support/master_data_fixture.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "units/attachments/attachment_dialog.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {
@@ -138,6 +139,31 @@ TEST_F(UnitDetailTest, TheFavouriteAndTheAlertAreKeptInTheSave) {
     page->OnChangeMixAlert();
     EXPECT_FALSE(save.IsMixAlert(7002));
     EXPECT_TRUE(DialogManager::IsOpenDialog());
+}
+
+TEST_F(UnitDetailTest, AUnitWithoutAMainSkillShowsEmptySkillTexts) {
+    const auto text = [](const Component& widget, const std::string& part) {
+        return widget.object().FindInTree(part, Include::Inactive)->GetComponent<Text>()->text();
+    };
+    // A unit with a skill first, so that what is shown next cannot be its leftovers.
+    page->SetData(Unit(1), nullptr, Mode::PlayerUnit, true);
+    page->OnTabSkill();
+    ASSERT_NE(text(*page, "skillName"), "");
+    ASSERT_NE(text(*page, "skillText"), "");
+
+    const auto unit = Unit(1, 7003);
+    unit->mainSkillInfo = nullptr;
+    page->SetData(unit, nullptr, Mode::PlayerUnit, true);
+    page->OnTabSkill();
+    EXPECT_TRUE(Shown("skill"));
+    EXPECT_EQ(text(*page, "skillName"), "");
+    EXPECT_EQ(text(*page, "skillText"), "");
+
+    // The skill's level-up page from growth says the same.
+    const auto dialog = DialogManager::OpenAttachmentDialog(std::shared_ptr<CharaParamBase>(unit), [] {});
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(text(*dialog, "name"), "");
+    EXPECT_EQ(text(*dialog, "detail"), "");
 }
 
 } // namespace

@@ -312,6 +312,8 @@ public:
     bool IsPlayingLose() const;
     void SetScale(float scale) { _scale = scale; }
     int animationId() const { return _animationId; }
+    /// The unit that the shot plays around.
+    Ref<SceneObject> actorTransform() const { return _parent; }
 
     Vec3 position() const override;
     Quat rotation() const override;

@@ -1,6 +1,10 @@
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
+#include "assets/sound/sound_manager.h"
 #include "battle/camera/battle_camera_controller.h"
+#include "battle/camera/camera_modes.h"
+#include "engine/audio/sound_source.h"
+#include "battle/commands/attack_command_manager.h"
 #include "battle/flow/battle_clear_data.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
@@ -11,11 +15,14 @@
 #include "shell/scene_names.h"
 #include "title/tutorial/tutorial_data.h"
 
+#include <gmock/gmock.h>
+
 namespace drevan {
 namespace {
 
 using enum PartyPosType;
 using State = BattleManager::State;
+using testing::Contains;
 
 /// How a story battle ends, and what it leaves for the result and for a resume.
 class BattleEnd : public StoryBattleFixture {
@@ -84,6 +91,53 @@ TEST_F(BattleEnd, TheLastWaveFallenTheWinListsItsDropsAndHandsOverToTheResult) {
     StepUntil([] { return SceneNames::IsScene(SceneNames::Result); });
     ASSERT_TRUE(Hub().battleClearData);
     EXPECT_EQ(Hub().battleClearData->GetPlayerRecord().size(), 6u);
+}
+
+/// The names of the voices the sound manager has played last, by sheet.
+std::vector<std::pair<std::string, std::string>> VoicesPlayed() {
+    std::vector<std::pair<std::string, std::string>> played;
+    for (const Ref<SoundSource>& source : Sound().object().GetComponentsInTree<SoundSource>(Include::Inactive)) {
+        if (!source->cueName().empty()) {
+            played.emplace_back(source->sheetName, source->cueName());
+        }
+    }
+    return played;
+}
+
+TEST_F(BattleEnd, WithNoBlowStruckTheWinVoiceAndTheResultShotsGoToTheLeader) {
+    LogIn("ranked");
+    OpenStoryBattle(0);
+    BattleManager& manager = battle();
+    const Ref<BattleActor> leader = manager.charaManager()->GetCharaByPosType(Leader, PlayerSide::First);
+    const auto shotOf = [&] {
+        const auto* shot = dynamic_cast<const BattleCameraSkill*>(manager.cameraController()->currentCamera());
+        return shot ? shot->actorTransform() : nullptr;
+    };
+    ASSERT_FALSE(manager.attackCommandManager()->lastAttacker());
+
+    // Every wave falls without anyone's blow, as a turn limit would end it.
+    while (!manager.IsQuestClear()) {
+        StepUntil([&] { return manager.CurrentState() == State::PlayerControl; });
+        KillSide(PlayerSide::Second);
+        StepUntil([&] { return manager.CurrentState() != State::PlayerControl; });
+    }
+    StepUntil([&] { return manager.CurrentState() == State::Win; });
+    EXPECT_EQ(shotOf(), Ref<SceneObject>(&leader->object()));
+    EXPECT_THAT(VoicesPlayed(), Contains(std::pair(leader->currentCueSheetName(), std::string("win"))));
+}
+
+TEST_F(BattleEnd, WithNoBlowStruckTheLoseShotGoesToTheLeader) {
+    LogIn("ranked");
+    OpenStoryBattle(0);
+    BattleManager& manager = battle();
+    const Ref<BattleActor> leader = manager.charaManager()->GetCharaByPosType(Leader, PlayerSide::First);
+    ASSERT_FALSE(manager.lastAttackActor);
+    KillSide(PlayerSide::First);
+    StepUntil([&] { return manager.cameraController()->currentResultType() ==
+                           BattleCameraController::CameraResultType::Lose; });
+    const auto* shot = dynamic_cast<const BattleCameraSkill*>(manager.cameraController()->currentCamera());
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->actorTransform(), Ref<SceneObject>(&leader->object()));
 }
 
 TEST_F(BattleEnd, ASnapshotOfATurnBringsTheBattleBackWhereItWas) {

@@ -9,6 +9,7 @@
 #include "battle/rules/game_status.h"
 #include "battle/story_battle_fixture.h"
 #include "engine/core/clock.h"
+#include "results/achievements/achievement_info.h"
 
 namespace drevan {
 namespace {
@@ -71,6 +72,31 @@ TEST_F(BattleRoad, AStoryBattleLoadsRefusesWhatIsNotAllowedAndHandsTheTurnOver) 
     StepUntil([] { return status().side == PlayerSide::First && battle().IsOnStagePlayerUI(); });
     EXPECT_EQ(status().turn, 1);
     EXPECT_EQ(leader->charaStatus()->ap(), leader->charaStatus()->apMax()) << "a new turn gives the AP back";
+}
+
+TEST_F(BattleRoad, AShiftNeedsAFrontPlaceWithAUnitAndALivingPartnerBehindIt) {
+    LogIn("ranked");
+    OpenStoryBattle(0);
+    BattleManager& manager = battle();
+    PlayerStatus& player = *status().GetPlayerStatus(PlayerSide::First);
+    player.AddShiftGauge(PlayerStatus::MaxShiftGauge);
+    const int gauge = player.shiftGauge();
+    const PartyPosType target = manager.targetEnemyPosType();
+    const Ref<BattleActor> left = At(PlayerSide::First, Left);
+    const Ref<BattleActor> subLeft = At(PlayerSide::First, SubLeft);
+    ASSERT_TRUE(left && subLeft);
+
+    // A back place has nothing behind it.
+    EXPECT_FALSE(manager.OnShift(SubLeader, target, -1));
+    // A front place whose unit has gone has nothing to exchange, though its partner stands ready.
+    left->SetPosType(None);
+    EXPECT_FALSE(manager.OnShift(Left, target, -1));
+    EXPECT_EQ(subLeft->exchangedPosType(), SubLeft);
+    EXPECT_EQ(player.shiftGauge(), gauge);
+
+    left->SetPosType(Left);
+    EXPECT_TRUE(manager.OnShift(Left, target, -1));
+    EXPECT_EQ(subLeft->exchangedPosType(), Left);
 }
 
 TEST_F(BattleRoad, TheFastSpeedHoldsOnlyWhileTheMenuIsClosed) {
@@ -180,6 +206,30 @@ TEST_F(BattleRoad, AMatchAtItsTurnLimitIsWonOnlyWithMoreHpLeft) {
     status().side = PlayerSide::First;
     manager.OnEndTurn();
     EXPECT_EQ(manager.CurrentState(), State::AllClear);
+}
+
+TEST_F(BattleRoad, AOneTurnClearCountsOnlyWhenEveryWaveFellInItsFirstTurn) {
+    LogIn("ranked");
+    OpenStoryBattle(0);
+    BattleManager& manager = battle();
+    AchievementInfo oneTurn;
+    oneTurn.conditionType = int(AchievementInfo::ConditionType::OneTurnKillAll_Clear);
+    BattleInfo& info = *Hub().battleInfo;
+    const struct {
+        size_t waves;
+        int turn;
+        int64_t value;
+    } cases[] = {{3, 2, 1}, {3, 3, 0}, {1, 0, 1}, {0, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.waves << " waves, turn " << c.turn);
+        info.sessionSettingList.resize(c.waves);
+        status().turn = c.turn;
+        EXPECT_EQ(manager.GetAchievementValue(oneTurn), c.value);
+    }
+    // A match hands over no waves at all.
+    info.ToPVPBattle();
+    info.sessionSettingList.clear();
+    EXPECT_EQ(manager.GetAchievementValue(oneTurn), 0);
 }
 
 TEST_F(BattleRoad, BleedingLeavesAUnitOneHpAndDropsTheHitsThatFollow) {
