@@ -3,6 +3,9 @@
 #include "battle/flow/battle_manager.h"
 #include "driver/client.h"
 #include "driver/command.h"
+#include "battle/rules/chara_status.h"
+
+#include <fmt/format.h>
 
 namespace drevan::drive {
 namespace {
@@ -50,6 +53,52 @@ void ExpectUnit(Client& client, const Line& line) {
         throw Failure(unit ? "the unit is still " + EnumName(unit->stat()) : "there is no unit there");
     }
 }
+
+/// A unit's HP as a journey writes it: a number, or a share of its maximum such as "50%".
+int64_t ReadHp(const Word& word, const HpNode& hp) {
+    if (word.text.ends_with('%')) {
+        return hp.hpMax * ReadInt(word.text.substr(0, word.text.size() - 1)) / 100;
+    }
+    return ReadInt(word.text);
+}
+
+// Sets a unit's HP as a blow would leave it; at 0 the unit falls as if struck down.
+void SetUnitHp(Client&, const Line& line) {
+    const Ref<BattleActor> unit = UnitAt(line.words[0], line.words[1]);
+    if (!unit || !unit->isAlive()) {
+        throw Failure("there is no standing unit there");
+    }
+    HpNode& hp = unit->charaStatus()->hpNode;
+    hp.SetHp(std::clamp<int64_t>(ReadHp(line.words[2], hp), 0, hp.hpMax));
+    if (hp.IsDead()) {
+        BattleManager::Instance().UpdateDeadActor(unit, -1, false, false);
+    }
+}
+
+// Waits for a unit's HP; a share of its maximum may be a point off, as the game rounds its own shares.
+void ExpectHp(Client& client, const Line& line) {
+    const auto reached = [&] {
+        const Ref<BattleActor> unit = UnitAt(line.words[0], line.words[1]);
+        if (!unit) {
+            return false;
+        }
+        const HpNode& hp = unit->charaStatus()->hpNode;
+        const int64_t wanted = ReadHp(line.words[2], hp);
+        return line.words[2].text.ends_with('%') ? std::abs(hp.hp() - wanted) <= 1 : hp.hp() == wanted;
+    };
+    if (!client.WaitUntil(Client::Patience(line), reached)) {
+        const Ref<BattleActor> unit = UnitAt(line.words[0], line.words[1]);
+        throw Failure(unit ? fmt::format("the unit has {} of {} HP", unit->charaStatus()->hpNode.hp(),
+                                         unit->charaStatus()->hpNode.hpMax)
+                           : "there is no unit there");
+    }
+}
+
+const Command unitHp("unit-hp SIDE PLACE HP", "sets the HP of the unit of that side and place, as 120 or 50%; 0 fells it",
+                     SetUnitHp);
+const Command expectHp("expect-hp SIDE PLACE HP [within=TIME]",
+                       "waits until the unit of that side and place has that HP, as 120 or 50% of its maximum",
+                       ExpectHp);
 
 const Command expectUnit("expect-unit SIDE PLACE STATE [within=TIME]",
                          "waits until the unit of that side (First, Second) and place (1-6) is in that state",

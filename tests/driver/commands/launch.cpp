@@ -4,6 +4,7 @@
 #include "data/save/save_data.h"
 #include "driver/client.h"
 #include "driver/command.h"
+#include "shell/version_info.h"
 
 namespace drevan::drive {
 namespace {
@@ -14,6 +15,17 @@ void AdoptAccount(Client&, const Line& line) {
     SaveData::Get().SetAgreement(true);
 }
 
+// Stands in for another build of the game: every record stamped with the build's version from now on, and the
+// version told to the server, are this one.
+void AppVersion(Client&, const Line& line) {
+    static std::shared_ptr<VersionInfo> kept;
+    kept = VersionInfo::Load();
+    if (!kept) {
+        throw Failure("the build has no version record");
+    }
+    kept->Version = line.words[0].text;
+}
+
 void Launch(Client& client, const Line&) {
     client.application().Launch();
     client.Step();
@@ -21,6 +33,7 @@ void Launch(Client& client, const Line&) {
 
 const Command adoptAccount("adopt-account USERID UUID NAME", "", AdoptAccount);
 const Command launch("launch", "", Launch);
+const Command appVersion("app-version VERSION", "", AppVersion);
 
 } // namespace
 } // namespace drevan::drive

@@ -22,6 +22,9 @@ void Start(Journey& journey, const Line& line) {
     if (line.Option("save") == "damaged") {
         journey.client().Run("damage-save");
     }
+    if (line.options.contains("version")) {
+        journey.client().Run("app-version " + line.Option("version"));
+    }
     journey.client().Run("launch");
 }
 
@@ -39,8 +42,11 @@ void Server(Journey& journey, const Line& line) {
     }
 }
 
-const Command start("start [account=NAME] [language=CODE] [size=WxH] [profile=NAME] [seed=N] [save=damaged]",
-                    "launches a client on the data its profile had before, or with its save slot damaged", Start);
+const Command start("start [account=NAME] [language=CODE] [size=WxH] [profile=NAME] [seed=N] [save=damaged] "
+                    "[version=TEXT]",
+                    "launches a client on the data its profile had before, or with its save slot damaged, or as "
+                    "another version of the game",
+                    Start);
 
 const Command preview("preview LAYOUT [language=CODE] [size=WxH] [profile=NAME]",
                       "launches a client that shows one layout, with only the engine's components running", Preview);

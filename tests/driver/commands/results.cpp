@@ -5,6 +5,11 @@
 #include "driver/client.h"
 #include "driver/command.h"
 #include "shell/scene_names.h"
+#include "story/quests/drops/drop_item.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
 
 namespace drevan::drive {
 namespace {
@@ -62,6 +67,22 @@ const Command
                        throw Failure("the wave did not end");
                    }
                });
+
+// The drop boxes that stand on the field, as the fallen enemies left them.
+void ExpectDrops(Client& client, const Line& line) {
+    const auto count = [] {
+        return BattleManager::IsExist() ? std::ranges::count_if(BattleManager::Instance().dropItems,
+                                                                [](const Ref<DropItem>& drop) { return bool(drop); })
+                                        : 0;
+    };
+    const long wanted = ReadInt(line.words[0].text);
+    if (!client.WaitUntil(Client::Patience(line), [&] { return count() == wanted; })) {
+        throw Failure(fmt::format("{} drops stand on the field", count()));
+    }
+}
+
+const Command expectDrops("expect-drops N [within=TIME]", "waits until that many drop boxes stand on the field",
+                          ExpectDrops);
 
 const Command battleWon("battle-won [within=TIME]",
                         "lets every enemy of each wave fall, and the battle play its win up to the result scene",

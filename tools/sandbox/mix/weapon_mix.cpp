@@ -2,6 +2,7 @@
 // The level cap follows the unit's resonance, as the client's preview does.
 
 #include "sandbox/core/call.h"
+#include "sandbox/core/command.h"
 #include "sandbox/core/route.h"
 #include "sandbox/mix/mix_rules.h"
 #include "sandbox/player/goods.h"
@@ -70,6 +71,27 @@ Json EquipPowerUp(Call& call) {
 }
 
 const Route routes[] = {{"mix/equippowerup", EquipPowerUp}};
+
+// Raises the weapon of a unit of the current deck to the highest level it can ever reach, with the resonance that the
+// last cap takes.
+std::string RaiseToMax(World& world, Words& words) {
+    Account& account = CurrentAccount(world);
+    const int place = words.Int();
+    Require(place >= 1 && place <= 6, Malformed, "a place is 1 to 6, leader first");
+    const std::int64_t no = account.currentDeck().at(static_cast<std::size_t>(place - 1));
+    Require(no != 0, Malformed, "that place of the deck is empty");
+    Unit& unit = account.OwnedUnit(no, kNotOwned);
+    const Json& unitRow = world.tables().Row("UnitTable", unit.unitId);
+    const Json& weapon = world.tables().Row("EquipTable", unitRow.value("weaponId", 0));
+    const Json& caps = weapon.value("levelMaxGroup", Json::array());
+    unit.resonanceCount = std::max(unit.resonanceCount, kResonanceStep * static_cast<int>(caps.size()));
+    unit.equipLevel = caps.empty() ? weapon.value("levelMaxInit", 1) : caps.back().get<int>();
+    return std::to_string(unit.equipLevel);
+}
+
+const Command raise("weapon-max PLACE", "raise the weapon of the unit at that place of the deck (1-6, leader first) "
+                                        "to its highest level, resonating as far as that takes",
+                    RaiseToMax);
 
 } // namespace
 } // namespace drevan::sandbox

@@ -1,6 +1,7 @@
 #include "sandbox/story/waves.h"
 
 #include "sandbox/core/chance.h"
+#include "sandbox/core/command.h"
 #include "sandbox/core/world.h"
 
 namespace drevan::sandbox {
@@ -9,6 +10,12 @@ namespace {
 constexpr int kDropPercent = 40;
 constexpr int kBossRank = 2;
 enum DropKind { FromEnemy, FromBodyPart };
+
+/// Whether every enemy of the waves rolled from now on carries a drop, when a command has asked for it.
+struct DropForcing {
+    bool everyEnemy = false;
+};
+STORED(DropForcing, everyEnemy);
 
 Json PossibleDrops(World& world, const Json& quest) {
     for (const Json& group : world.tables().Rows("EnemyDropTable")) {
@@ -51,7 +58,8 @@ Json RollDrops(World& world, const Json& quest, const Json& enemyGroup) {
             continue;
         }
         const Json& enemy = world.tables().Row("EnemyUnitTable", enemyId);
-        if (enemy.value("enemyRank", 0) == kBossRank || Chance(kDropPercent)) {
+        if (world.Shared<DropForcing>().everyEnemy || enemy.value("enemyRank", 0) == kBossRank ||
+            Chance(kDropPercent)) {
             add(pos, FromEnemy, 0);
         }
         for (const Json& part : enemy.value("bodyPartData", Json::array())) {
@@ -66,6 +74,14 @@ Json Identity(const Json& wave, const Json& drop) {
     return {wave.value("sessionType", -1), wave.value("order", -1), drop.value("pos", -1), drop.value("dropKind", -1),
             drop.value("partsEnemyId", -1)};
 }
+
+const Command forcing("drops every|some", "every enemy of the quests started from now on carries a drop, or some do",
+                      [](World& world, Words& words) {
+                          const std::string which = words.Next();
+                          Require(which == "every" || which == "some", Malformed, "drops are every or some");
+                          world.Shared<DropForcing>().everyEnemy = which == "every";
+                          return std::string();
+                      });
 
 } // namespace
 
