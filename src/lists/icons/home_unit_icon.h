@@ -45,6 +45,10 @@ public:
     void SetSimpleData(Unit data, ClickCallback onClick = {}, UnitCallback onLongPress = {});
     void SetSimpleDataPlusType(Unit data, ClickCallback onClick = {}, UnitCallback onLongPress = {});
     void SetAreaFightData(Unit data) { SetSimpleData(std::move(data)); }
+    /// The face in its frame, as `SetSimpleData`: the icon draws neither the information nor the maximum marks itself.
+    void SetIconOnlyData(Unit data, ClickCallback onClick, UnitCallback onLongPress, bool isInfoView, bool isMaxView) {
+        SetSimpleData(std::move(data), std::move(onClick), std::move(onLongPress));
+    }
     void ObjDisable();
 
     void SetOnClickCallback(ClickCallback callback) { _onClickCallback = std::move(callback); }

@@ -111,9 +111,12 @@ void DisplayCharaStatus::SetData(const std::shared_ptr<CharaParam>& unit, ClickC
     CreateUnitIcon();
     if (_unitIcon) {
         _unitIcon->object().SetActive(true);
-        // Either way only the face in its frame: the block shows the level and the marks itself.
-        (void)isSimpleIconView;
-        _unitIcon->SetSimpleData(unit, std::move(onClick), std::move(onLongPress));
+        // The block shows the level and the marks itself.
+        if (isSimpleIconView) {
+            _unitIcon->SetSimpleData(unit, std::move(onClick), std::move(onLongPress));
+        } else {
+            _unitIcon->SetIconOnlyData(unit, std::move(onClick), std::move(onLongPress), true, true);
+        }
     }
     if (unit->masterInfo->CanBattle()) {
         SetPlain(_apText, std::to_string(unit->dispAp()));

@@ -8,8 +8,8 @@
 
 namespace drevan {
 
-SCHEMA(EquipMaterialIcon, FIELDS(_itemCreate, _needText),
-       OPTIONAL_FIELDS(_possessionObj, _possessionText, _enoughColor, _shortColor), HANDLERS(OnClick));
+SCHEMA(EquipMaterialIcon, FIELDS(_itemCreate, _requiredValueText),
+       OPTIONAL_FIELDS(_possessionObj, _possessionValueText, _enoughColor, _shortColor), HANDLERS(OnClick));
 SCHEMA(EquipMaterialIconMono, FIELDS(m_Data));
 
 void EquipMaterialIcon::Show(const ItemData& item, ItemCallback onClickCallback) {
@@ -17,25 +17,25 @@ void EquipMaterialIcon::Show(const ItemData& item, ItemCallback onClickCallback)
     _onClickCallback = std::move(onClickCallback);
     _itemCreate->SetData(item, false);
     _itemCreate->SetOnPressItem(Bind([this](const ItemData&) { OnClick(); }));
-    _needText->SetText("×" + std::to_string(item.num));
+    _requiredValueText->SetText("×" + std::to_string(item.num));
 }
 
 void EquipMaterialIcon::SetData(const ItemData& item, ItemCallback onClickCallback) {
     Show(item, std::move(onClickCallback));
     const ItemData* held = Player().GetItemFromId(item.id);
     const int count = held ? held->GetNum(true) : 0;
-    _isItemEnough = (held ? held->num : 0) >= item.num;
+    _isEnough = (held ? held->num : 0) >= item.num;
     SafeActive(_possessionObj, true);
-    if (_possessionText) {
-        _possessionText->SetText(std::to_string(count));
-        _possessionText->SetColor(_isItemEnough ? _enoughColor : _shortColor);
+    if (_possessionValueText) {
+        _possessionValueText->SetText(std::to_string(count));
+        _possessionValueText->SetColor(_isEnough ? _enoughColor : _shortColor);
     }
-    _needText->SetColor(_isItemEnough ? _enoughColor : _shortColor);
+    _requiredValueText->SetColor(_isEnough ? _enoughColor : _shortColor);
 }
 
 void EquipMaterialIcon::SetSimpleData(const ItemData& item, ItemCallback onClickCallback) {
     Show(item, std::move(onClickCallback));
-    _isItemEnough = true;
+    _isEnough = true;
     SafeActive(_possessionObj, false);
 }
 

@@ -19,7 +19,7 @@ public:
     void SetSimpleData(const ItemData& item, ItemCallback onClickCallback);
     /// Shows or hides the slot, and answers whether it is shown.
     bool Enable(bool enabled);
-    bool IsItemEnough() const { return _isItemEnough; }
+    bool IsItemEnough() const { return _isEnough; }
     void OnClick();
 
 private:
@@ -27,14 +27,14 @@ private:
     void Show(const ItemData& item, ItemCallback onClickCallback);
 
     Ref<ItemCreate> _itemCreate;
-    Ref<Text> _needText;
+    Ref<Text> _requiredValueText;
     Ref<SceneObject> _possessionObj;
-    Ref<Text> _possessionText;
+    Ref<Text> _possessionValueText;
     Color _enoughColor = Color(0.42f, 0.86f, 0.48f, 1);
     Color _shortColor = Color(1, 0.39f, 0.39f, 1);
     ItemData _item;
     ItemCallback _onClickCallback;
-    bool _isItemEnough = false;
+    bool _isEnough = false;
 };
 
 /// A material slot that a list row makes from a template: it shows what a step takes and is switched on and off as a
