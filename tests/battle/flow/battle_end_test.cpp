@@ -1,9 +1,8 @@
+#include "assets/sound/sound_manager.h"
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
-#include "assets/sound/sound_manager.h"
 #include "battle/camera/battle_camera_controller.h"
 #include "battle/camera/camera_modes.h"
-#include "engine/audio/sound_source.h"
 #include "battle/commands/attack_command_manager.h"
 #include "battle/flow/battle_clear_data.h"
 #include "battle/flow/battle_info.h"
@@ -12,6 +11,7 @@
 #include "battle/rules/game_status.h"
 #include "battle/story_battle_fixture.h"
 #include "data/save/slot_data.h"
+#include "engine/audio/sound_source.h"
 #include "shell/scene_names.h"
 #include "title/tutorial/tutorial_data.h"
 
@@ -133,8 +133,9 @@ TEST_F(BattleEnd, WithNoBlowStruckTheLoseShotGoesToTheLeader) {
     const Ref<BattleActor> leader = manager.charaManager()->GetCharaByPosType(Leader, PlayerSide::First);
     ASSERT_FALSE(manager.lastAttackActor);
     KillSide(PlayerSide::First);
-    StepUntil([&] { return manager.cameraController()->currentResultType() ==
-                           BattleCameraController::CameraResultType::Lose; });
+    StepUntil([&] {
+        return manager.cameraController()->currentResultType() == BattleCameraController::CameraResultType::Lose;
+    });
     const auto* shot = dynamic_cast<const BattleCameraSkill*>(manager.cameraController()->currentCamera());
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->actorTransform(), Ref<SceneObject>(&leader->object()));

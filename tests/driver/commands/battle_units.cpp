@@ -1,9 +1,9 @@
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
 #include "battle/flow/battle_manager.h"
+#include "battle/rules/chara_status.h"
 #include "driver/client.h"
 #include "driver/command.h"
-#include "battle/rules/chara_status.h"
 
 #include <fmt/format.h>
 
@@ -94,8 +94,8 @@ void ExpectHp(Client& client, const Line& line) {
     }
 }
 
-const Command unitHp("unit-hp SIDE PLACE HP", "sets the HP of the unit of that side and place, as 120 or 50%; 0 fells it",
-                     SetUnitHp);
+const Command unitHp("unit-hp SIDE PLACE HP",
+                     "sets the HP of the unit of that side and place, as 120 or 50%; 0 fells it", SetUnitHp);
 const Command expectHp("expect-hp SIDE PLACE HP [within=TIME]",
                        "waits until the unit of that side and place has that HP, as 120 or 50% of its maximum",
                        ExpectHp);

@@ -89,8 +89,9 @@ std::string RaiseToMax(World& world, Words& words) {
     return std::to_string(unit.equipLevel);
 }
 
-const Command raise("weapon-max PLACE", "raise the weapon of the unit at that place of the deck (1-6, leader first) "
-                                        "to its highest level, resonating as far as that takes",
+const Command raise("weapon-max PLACE",
+                    "raise the weapon of the unit at that place of the deck (1-6, leader first) "
+                    "to its highest level, resonating as far as that takes",
                     RaiseToMax);
 
 } // namespace
