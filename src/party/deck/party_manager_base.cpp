@@ -9,10 +9,12 @@
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/image.h"
 #include "home/menu/menu_page_change_name.h"
+#include "invasion/bonus/invasion_bonus_dialog.h"
 #include "shell/util/objects.h"
 #include "title/message_box.h"
 #include "ui/animation/placement_animations.h"
 #include "ui/dialogs/dialog_types.h"
+#include "ui/dialogs/feature_dialogs.h"
 #include "ui/pages/tween.h"
 #include "units/party/party_data_base.h"
 
@@ -84,7 +86,16 @@ void PartyManagerBase::OnClickStart() {
 }
 
 void PartyManagerBase::OnOpenBonus() {
-    // TODO(invasion): the invasion bonus dialog, with the boost category of the mode.
+    const Ref<InvasionBonusDialog> dialog = FeatureDialogs::CreateInvasionBonusDialog();
+    if (!dialog) {
+        return;
+    }
+    switch (_mode) {
+    case PartyMode::AreaFightSelect: dialog->SetData(BoostCategory::AreaFight); break;
+    case PartyMode::PvPSelect: dialog->SetData(BoostCategory::Pvp); break;
+    case PartyMode::EventSelect: dialog->SetData(BoostCategory::EventQuest); break;
+    default: dialog->SetData(BoostCategory::Raid); break;
+    }
 }
 
 void PartyManagerBase::OnSpecialEffectBonus() {

@@ -1,0 +1,84 @@
+#include "sandbox/invasion/bonuses.h"
+
+#include "sandbox/core/command.h"
+#include "sandbox/core/refusal.h"
+#include "sandbox/invasion/war.h"
+
+namespace drevan::sandbox {
+namespace {
+
+struct TimedEffect {
+    int target = 0;
+    int ability = 0;
+    int expireUtcTime = 0;
+};
+STORED(TimedEffect, target, ability, expireUtcTime);
+
+/// By ward number.
+struct WardEffects {
+    std::vector<TimedEffect> effects;
+};
+STORED(WardEffects, effects);
+
+/// By the kind of battle that they serve.
+struct BoostsInUse {
+    std::vector<TimedEffect> boosts;
+};
+STORED(BoostsInUse, boosts);
+
+// The client's boost categories.
+const std::map<std::string, int> kCategories = {
+    {"event", 1}, {"pvp", 2}, {"raid", 3}, {"dispatch", 4}, {"legion", 5}};
+
+int Until(World& world, Words& words) {
+    const int minutes = words.Int();
+    Require(minutes > 0, Malformed, "the minutes are more than none");
+    return world.now() + minutes * 60;
+}
+
+// "area-effect WARD ABILITY MINUTES": the ward holds the effect for that long.
+std::string AddAreaEffect(World& world, Words& words) {
+    const int ward = words.Int();
+    Require(FindWard(world, ward) != nullptr, Malformed, "no ward has that number");
+    const int ability = words.Int();
+    world.Shared<WardEffects>().effects.push_back({ward, ability, Until(world, words)});
+    return "";
+}
+
+// "boost event|pvp|raid|dispatch|legion ABILITY MINUTES": the player has that boost in use for that long.
+std::string AddBoost(World& world, Words& words) {
+    const auto category = kCategories.find(words.Next());
+    Require(category != kCategories.end(), Malformed, "the kinds are event, pvp, raid, dispatch and legion");
+    const int ability = words.Int();
+    const int until = Until(world, words);
+    CurrentAccount(world).State<BoostsInUse>().boosts.push_back({category->second, ability, until});
+    return "";
+}
+
+const Command areaEffect("area-effect WARD ABILITY MINUTES", "gives a ward an effect for a while", AddAreaEffect);
+const Command boost("boost event|pvp|raid|dispatch|legion ABILITY MINUTES",
+                    "puts a boost in use for the player's battles of that kind", AddBoost);
+
+} // namespace
+
+void AddTimedBonuses(const Account& account, Json& invasion) {
+    World& world = account.world();
+    for (const TimedEffect& effect : world.Shared<WardEffects>().effects) {
+        if (effect.expireUtcTime > world.now()) {
+            invasion["areaEffects"].push_back(
+                {{"areaNumber", effect.target}, {"effectId", effect.ability}, {"expireUtcTime", effect.expireUtcTime}});
+        }
+    }
+    int shopId = 0;
+    for (const TimedEffect& boost : account.State<BoostsInUse>().boosts) {
+        ++shopId;
+        if (boost.expireUtcTime > world.now()) {
+            invasion["itemEffects"].push_back({{"contentId", boost.target},
+                                               {"effectId", boost.ability},
+                                               {"effectShopId", shopId},
+                                               {"expireUtcTime", boost.expireUtcTime}});
+        }
+    }
+}
+
+} // namespace drevan::sandbox
