@@ -77,7 +77,8 @@ TEST_F(BonusList, AnEventQuestListsItsSideWardAndRunningBoostsOfItsKindOnly) {
 
     // Another ward holds no effect.
     Invasion().SetLastSelectWard(5);
-    EXPECT_EQ(Types(InvasionBonusDialog::BonusesFor(BoostCategory::EventQuest)), Expected({BonusType::BattlePlanBonus}));
+    EXPECT_EQ(Types(InvasionBonusDialog::BonusesFor(BoostCategory::EventQuest)),
+              Expected({BonusType::BattlePlanBonus}));
 }
 
 TEST_F(BonusList, PvPRatesFollowTheLastReachedThresholds) {
@@ -95,8 +96,8 @@ TEST_F(BonusList, PvPRatesFollowTheLastReachedThresholds) {
         int wins;
         std::string medals;
     } cases[] = {
-        {3, "1.5"},  // 3 + 2 reach the point entry and the first medal entry
-        {7, "3.0"},  // both medal entries: the later one counts
+        {3, "1.5"}, // 3 + 2 reach the point entry and the first medal entry
+        {7, "3.0"}, // both medal entries: the later one counts
     };
     for (const auto& each : cases) {
         Hub().pvpInfo->userData->player.chainBattleStatus = PvpChainBattleStatus{.winCount = each.wins};

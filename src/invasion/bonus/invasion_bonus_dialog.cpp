@@ -2,8 +2,8 @@
 
 #include "api/time/time_manager.h"
 #include "api/time/time_util.h"
-#include "battle/flow/battle_info.h"
 #include "battle/conditions/ability_info.h"
+#include "battle/flow/battle_info.h"
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
 #include "engine/ui/text.h"
@@ -92,7 +92,8 @@ void AddRaidBonus(std::vector<InvasionBonusItemData>& rows) {
     if (const auto raid = hub.raidInfo ? hub.raidInfo->CurrentRaid() : nullptr) {
         for (const RaidData::RaidDifficultyInfo& level : raid->raidStatus.perDifficultyInfo) {
             if (level.difficulty == index + 1) {
-                effect = Localize("HO_INV_BO_09", Localize("HO_GSA_12") + Format("{0}", float(level.addDamageBonus) / 10));
+                effect =
+                    Localize("HO_INV_BO_09", Localize("HO_GSA_12") + Format("{0}", float(level.addDamageBonus) / 10));
             }
         }
     }
@@ -178,7 +179,8 @@ std::vector<InvasionBonusItemData> InvasionBonusDialog::BonusesFor(BoostCategory
     const auto ward = info->GetSelectedWardData();
     if (ward) {
         if (std::string area = ward->GetAreaEffectText(); !area.empty()) {
-            rows.push_back(Row(BonusType::AreaBonus, "HO_INV_BO_04", std::move(area), "", ward->GetAreaEffectExpireTime()));
+            rows.push_back(
+                Row(BonusType::AreaBonus, "HO_INV_BO_04", std::move(area), "", ward->GetAreaEffectExpireTime()));
         }
     }
     if (boostCategory == BoostCategory::Pvp) {

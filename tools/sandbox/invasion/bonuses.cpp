@@ -27,8 +27,7 @@ struct BoostsInUse {
 STORED(BoostsInUse, boosts);
 
 // The client's boost categories.
-const std::map<std::string, int> kCategories = {
-    {"event", 1}, {"pvp", 2}, {"raid", 3}, {"dispatch", 4}, {"legion", 5}};
+const std::map<std::string, int> kCategories = {{"event", 1}, {"pvp", 2}, {"raid", 3}, {"dispatch", 4}, {"legion", 5}};
 
 int Until(World& world, Words& words) {
     const int minutes = words.Int();
