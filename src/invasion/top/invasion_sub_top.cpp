@@ -15,12 +15,14 @@ namespace drevan {
 
 SCHEMA(InvasionSubTop,
        FIELDS(invAllStatus, invHeader, invMenu, invMyAff, rankingButtonObj, subTopObj, scaleAnimY, canvasGroup),
-       OPTIONAL_FIELDS(preparation, preparationText));
+       OPTIONAL_FIELDS(preparation, scaleAnimX));
 
 namespace {
 
 const Vec3 kScaleYToOpen(1, 1, 1);
 const Vec3 kScaleYToClose(1, 0, 0);
+const Vec3 kScaleXToOpen(1, 1, 0);
+const Vec3 kScaleXToClose(0, 1, 0);
 
 } // namespace
 
@@ -31,6 +33,11 @@ void InvasionSubTop::Initialize(std::shared_ptr<InvasionInfo> info, Callback<voi
     invMenu->SetOpenCloseCallback(Bind(&InvasionSubTop::OnOpen), Bind(&InvasionSubTop::OnClose));
     invAllStatus->Initialize(std::move(onUpdateInv), Bind(&InvasionSubTop::ChangeGaugeValueType));
     rankingButtonObj->Initialize(info ? info->reachedRewardCount : 0, std::move(onRanking), std::move(onHistory));
+    invasionInfo = std::move(info);
+    UpdateStatus();
+}
+
+void InvasionSubTop::InitializeSubTop(std::shared_ptr<InvasionInfo> info) {
     invasionInfo = std::move(info);
     UpdateStatus();
 }
@@ -48,10 +55,8 @@ void InvasionSubTop::UpdateStatus() {
     ForceClose();
     const bool preparing = info.IsPreparation();
     if (preparation) {
-        preparation->SetActive(preparing);
-        if (preparationText) {
-            preparationText->SetEnabled(!TimeManager::IsPermanentDate(info.GetNextInvSchedule().releaseTime));
-        }
+        preparation->SetTextEnable(!TimeManager::IsPermanentDate(info.GetNextInvSchedule().releaseTime));
+        preparation->object().SetActive(preparing);
     }
     invAllStatus->object().SetActive(!preparing);
     invHeader->object().SetActive(!preparing);
@@ -76,6 +81,10 @@ void InvasionSubTop::ForceClose() {
     scaleAnimY->to = kScaleYToClose;
     scaleAnimY->ResetToEnd();
     scaleAnimY->SetEnabled(false);
+    if (scaleAnimX) {
+        scaleAnimX->ResetToEnd();
+        scaleAnimX->SetEnabled(false);
+    }
     canvasGroup->SetAlpha(0);
     OnFinishAnim();
 }
@@ -104,6 +113,15 @@ void InvasionSubTop::SetScaleAnimY(bool isOpen) {
     scaleAnimY->Restart();
 }
 
+void InvasionSubTop::SetScaleAnimX(bool isOpen) {
+    if (!scaleAnimX) {
+        return;
+    }
+    scaleAnimX->from = isOpen ? kScaleXToClose : kScaleXToOpen;
+    scaleAnimX->to = isOpen ? kScaleXToOpen : kScaleXToClose;
+    scaleAnimX->Restart();
+}
+
 void InvasionSubTop::OnFinishAnim() {
     isTween = false;
     invMenu->SetEnableMoveMenu(false);
@@ -124,16 +142,17 @@ void InvasionSubTop::SetGauge() {
 }
 
 void InvasionSubTop::UpdatePreparationTimeCount() {
-    if (!preparationText || !invasionInfo) {
+    if (!preparation || !invasionInfo) {
         return;
     }
-    preparationText->SetText(
+    preparation->SetDate(
         InvasionInfo::GetConvertedRemainingTime(invasionInfo->GetNextInvSchedule().releaseTime, false, true));
 }
 
 void InvasionSubTop::OnFrame() {
     if (isTween) {
-        const float f = scaleAnimY->factor();
+        // With a sideways fold as well, the mean of the two.
+        const float f = scaleAnimX ? (scaleAnimX->factor() + scaleAnimY->factor()) / 2 : scaleAnimY->factor();
         canvasGroup->SetAlpha(isOpenMove ? f : 1 - f);
     }
     if (invasionInfo && invasionInfo->IsPreparation()) {

@@ -10,6 +10,7 @@ class InvMenuInfo;
 class InvMyAffiliation;
 class InvasionInfo;
 class MenuCatalog;
+class PreparationObj;
 class RankingButtonObj;
 class ScaleTween;
 class SceneObject;
@@ -28,6 +29,8 @@ public:
 
     void Initialize(std::shared_ptr<InvasionInfo> info, Callback<void()> onAchievement, Callback<void()> onRanking,
                     Callback<void()> onHistory, Callback<void()> onUpdateInv, Callback<void()> clickProcess);
+    /// Keeps the model and shows it.
+    void InitializeSubTop(std::shared_ptr<InvasionInfo> info);
     void UpdateRankingBadge();
     void UpdateStatus();
     bool IsOpen() const { return isOpenMove; }
@@ -45,6 +48,8 @@ private:
     COMPONENT(InvasionSubTop, Component);
     void OnFrame() override;
     void SetScaleAnimY(bool isOpen);
+    /// For a layout that folds it sideways as well.
+    void SetScaleAnimX(bool isOpen);
 
     Ref<InvAllStatus> invAllStatus;
     Ref<InvMenuInfo> invHeader;
@@ -52,8 +57,8 @@ private:
     Ref<InvMyAffiliation> invMyAff;
     Ref<RankingButtonObj> rankingButtonObj;
     Ref<SceneObject> subTopObj;
-    Ref<SceneObject> preparation;
-    Ref<Text> preparationText;
+    Ref<PreparationObj> preparation;
+    Ref<ScaleTween> scaleAnimX;
     Ref<ScaleTween> scaleAnimY;
     Ref<CanvasGroup> canvasGroup;
 

@@ -41,7 +41,7 @@ public:
     void OnClickCatalogMove();
     void OnAnimMove();
     void CloseMenu();
-    void ForceClose();
+    virtual void ForceClose();
     /// True locks the fold-out button.
     void SetEnableMoveMenu(bool lock) { _isEnableMove = !lock; }
     void SetOpenCloseCallback(Callback<void()> open, Callback<void()> close);
@@ -58,8 +58,10 @@ public:
 protected:
     COMPONENT(MenuCatalog, Component);
 
-private:
+protected:
     std::vector<Ref<PositionTween>> _buttonAnims;
+
+private:
     std::vector<Ref<AlphaTween>> _buttonAlphaAnims;
     Ref<Badge> _presentBadge;
     Ref<Badge> _newsBadge;

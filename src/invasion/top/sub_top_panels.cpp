@@ -7,6 +7,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/model/ward_data.h"
 #include "invasion/top/affiliation_gauge.h"
 #include "shell/shared_objects.h"
 
@@ -17,16 +18,29 @@ SCHEMA(InvAllStatus, FIELDS(changeTitleText, gauge, pointValueText, rankValueTex
 SCHEMA(InvMenuInfo, FIELDS(periodValueText, bonusValueText));
 SCHEMA(InvMyAffiliation, FIELDS(affiliationValueText),
        OPTIONAL_FIELDS(drevanSprite, humanSprite, affiliationGrapgic, affiliationBaseImage));
+SCHEMA(PreparationObj, FIELDS(titleText, valueText));
+SCHEMA(AllWardStatus, FIELDS(gauge, updateTimeTitleText, updateTimeText), HANDLERS(OnClickUpdate, OnClickSpecialEffect));
+
+namespace {
+
+/// The whole city's gauge shows no symbols, and keeps them small.
+constexpr float kAllWardSymbolSize = 256;
+
+std::vector<ForceSetting> SideSettings() {
+    std::vector<ForceSetting> settings;
+    for (const InvasionSide side : {InvasionSide::Drevan, InvasionSide::Human}) {
+        if (const ForceSetting* setting = Hub().invasionInfo->GetTargetForceSetting(side)) {
+            settings.push_back(*setting);
+        }
+    }
+    return settings;
+}
+
+} // namespace
 
 void InvAllStatus::OnCreate() {
     if (Hub().invasionInfo) {
-        std::vector<ForceSetting> settings;
-        for (const InvasionSide side : {InvasionSide::Drevan, InvasionSide::Human}) {
-            if (const ForceSetting* setting = Hub().invasionInfo->GetTargetForceSetting(side)) {
-                settings.push_back(*setting);
-            }
-        }
-        gauge->Initialize(settings, AffiliationGauge::MenuSymbolSize);
+        gauge->Initialize(SideSettings(), AffiliationGauge::MenuSymbolSize);
     }
 }
 
@@ -92,36 +106,89 @@ void InvMyAffiliation::SetData(InvasionSide myAff, const ForceSetting* targetFor
         return;
     }
     object().SetActive(true);
+    SetAffiliationText(myAff);
+    SetAffGraph(targetForceSetting);
+}
+
+void InvMyAffiliation::SetAffiliationText(InvasionSide myAff) {
+    std::shared_ptr<Sprite> base;
     switch (myAff) {
     case InvasionSide::Human:
         affiliationValueText->SetText(Localize("HO_INV_COM_15"));
-        if (affiliationBaseImage) {
-            affiliationBaseImage->SetSprite(humanSprite);
-        }
+        base = humanSprite;
         break;
     case InvasionSide::Drevan:
         affiliationValueText->SetText(Localize("HO_INV_COM_14"));
-        if (affiliationBaseImage) {
-            affiliationBaseImage->SetSprite(drevanSprite);
-        }
+        base = drevanSprite;
         break;
-    default:
-        affiliationValueText->SetText("");
-        if (affiliationBaseImage) {
-            affiliationBaseImage->SetSprite(nullptr);
-        }
-        break;
+    default: affiliationValueText->SetText(""); break;
     }
-    if (targetForceSetting && affiliationGrapgic && !targetForceSetting->symbolUrl.empty()) {
-        Hub().PutImageFromUrl(
-            targetForceSetting->symbolUrl,
-            [graphic = affiliationGrapgic](std::shared_ptr<Texture> texture) {
-                if (graphic) {
-                    graphic->SetTexture(std::move(texture));
-                }
-            },
-            [] {});
+    if (affiliationBaseImage) {
+        affiliationBaseImage->SetSprite(std::move(base));
     }
+}
+
+void InvMyAffiliation::SetAffGraph(const ForceSetting* targetForceSetting) {
+    if (!targetForceSetting || !affiliationGrapgic || targetForceSetting->symbolUrl.empty()) {
+        return;
+    }
+    Hub().PutImageFromUrl(
+        targetForceSetting->symbolUrl,
+        [graphic = affiliationGrapgic](std::shared_ptr<Texture> texture) {
+            if (graphic) {
+                graphic->SetTexture(std::move(texture));
+            }
+        },
+        [] {});
+}
+
+void PreparationObj::OnBegin() {
+    titleText->SetText(Localize("HO_INV_JOI_10"));
+}
+
+void PreparationObj::SetDate(const std::string& dateText) {
+    valueText->SetText(dateText);
+}
+
+void PreparationObj::SetTextEnable(bool enable) {
+    titleText->SetEnabled(enable);
+    valueText->SetEnabled(enable);
+}
+
+void AllWardStatus::OnBegin() {
+    gauge->SetSymbol(AffiliationGauge::SymbolCharaPos::None);
+    if (Hub().invasionInfo) {
+        gauge->Initialize(SideSettings(), kAllWardSymbolSize);
+    }
+    updateTimeTitleText->object().SetActive(false);
+    updateTimeText->object().SetActive(false);
+}
+
+void AllWardStatus::Initialize(const InvasionWarStatus& warstatusinfo, Callback<void()> update,
+                               Callback<void()> specialEffect) {
+    warStatus = warstatusinfo;
+    updateCallback = std::move(update);
+    specialEffectCallback = std::move(specialEffect);
+}
+
+void AllWardStatus::SetUpdateAllWard(const WardData& ward) {
+    gauge->SetSymbol(AffiliationGauge::SymbolCharaPos::None);
+    gauge->SetPoint(ward.condition.drevanPoint, ward.condition.humanPoint);
+    gauge->SetDisp("");
+}
+
+void AllWardStatus::OnFrame() {
+    updateTimeText->SetText(warStatus.GetRemainingTime());
+}
+
+void AllWardStatus::OnClickUpdate() {
+    const auto update = updateCallback;
+    update();
+}
+
+void AllWardStatus::OnClickSpecialEffect() {
+    const auto specialEffect = specialEffectCallback;
+    specialEffect();
 }
 
 } // namespace drevan

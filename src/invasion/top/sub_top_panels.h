@@ -13,6 +13,7 @@ class RawImage;
 class Sprite;
 class Text;
 struct ForceSetting;
+struct WardData;
 
 /// The sub-top's status: the sides' gauge, by points or by wards, and the player's points and rank.
 class InvAllStatus : public Component {
@@ -57,7 +58,11 @@ private:
 /// The player's side, with its symbol.
 class InvMyAffiliation : public Component {
 public:
+    /// Hidden for a player without a side.
     void SetData(InvasionSide myAff, const ForceSetting* targetForceSetting);
+    void SetAffiliationText(InvasionSide myAff);
+    /// The side's symbol, once its picture has come; a failed load keeps the one shown.
+    void SetAffGraph(const ForceSetting* targetForceSetting);
 
 private:
     COMPONENT(InvMyAffiliation, Component);
@@ -67,6 +72,44 @@ private:
     Ref<Text> affiliationValueText;
     Ref<RawImage> affiliationGrapgic;
     Ref<Image> affiliationBaseImage;
+};
+
+/// The countdown to the next invasion, which stands in for the status panels while the event is being prepared.
+class PreparationObj : public Component {
+public:
+    void SetDate(const std::string& dateText);
+    void SetTextEnable(bool enable);
+
+private:
+    COMPONENT(PreparationObj, Component);
+    void OnBegin() override;
+
+    Ref<Text> titleText;
+    Ref<Text> valueText;
+};
+
+/// The standing of the whole city: both sides' gauge without their symbols, the time until the standings are
+/// counted again, and buttons to refresh and to see the special effects.
+class AllWardStatus : public Component {
+public:
+    /// Needed before it is shown.
+    void Initialize(const InvasionWarStatus& warstatusinfo, Callback<void()> update, Callback<void()> specialEffect);
+    void SetUpdateAllWard(const WardData& ward);
+
+    void OnClickUpdate();
+    void OnClickSpecialEffect();
+
+private:
+    COMPONENT(AllWardStatus, Component);
+    void OnBegin() override;
+    void OnFrame() override;
+
+    Ref<AffiliationGauge> gauge;
+    Ref<Text> updateTimeTitleText;
+    Ref<Text> updateTimeText;
+    Callback<void()> updateCallback;
+    Callback<void()> specialEffectCallback;
+    InvasionWarStatus warStatus;
 };
 
 } // namespace drevan

@@ -1,0 +1,101 @@
+#include "data/text/localize.h"
+#include "engine/archives/object_template.h"
+#include "engine/archives/resources.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/screen_scaler.h"
+#include "engine/ui/text.h"
+#include "invasion/event_fixture.h"
+#include "invasion/model/ward_data.h"
+#include "invasion/top/invasion_menu.h"
+#include "invasion/top/invasion_sub_top.h"
+#include "invasion/top/sub_top_panels.h"
+
+namespace drevan {
+namespace {
+
+class SubTop : public EventFixture {
+protected:
+    template <class T>
+    Ref<T> Make(const std::string& layout) {
+        const Ref<SceneObject> canvas = SceneObject::Create("Canvas");
+        canvas->AddComponent<UiRect>();
+        canvas->AddComponent<ScreenScaler>();
+        canvas->AddComponent<Canvas>();
+        return Resources::Load<ObjectTemplate>(layout)->Instantiate(canvas)->template GetComponentInTree<T>(
+            Include::Inactive);
+    }
+
+    static Ref<SceneObject> Part(const Component& root, const char* name) {
+        return root.object().FindInTree(name, Include::Inactive);
+    }
+};
+
+TEST_F(SubTop, TheMenuSlidesItsRailOutAndTurnsItsArrowUntilItIsFoldedIn) {
+    const Ref<InvasionSubTop> subTop = Make<InvasionSubTop>("invasion/top/sub_top");
+    subTop->Initialize(Hub().invasionInfo, {}, {}, {}, {}, {});
+    const Ref<InvasionMenu> menu = Part(*subTop, "menu")->GetComponent<InvasionMenu>();
+    const Ref<SceneObject> arrow = Part(*subTop, "fold")->FindInTree("icon");
+    const auto railHeight = [&] { return Part(*subTop, "rail")->rect()->height(); };
+    const float folded = railHeight();
+
+    // The sub-top refreshes and folds itself as it opens: the menu must come out all the same.
+    menu->OnClickCatalogMove();
+    engine.StepFrames(30);
+    EXPECT_TRUE(subTop->IsOpen());
+    EXPECT_TRUE(menu->IsToOut());
+    EXPECT_EQ(arrow->localScale().x, -1);
+    EXPECT_GT(railHeight(), folded * 2);
+
+    subTop->ForceClose();
+    EXPECT_FALSE(subTop->IsOpen());
+    EXPECT_FALSE(menu->IsToOut());
+    EXPECT_EQ(arrow->localScale().x, 1);
+    EXPECT_EQ(railHeight(), folded);
+}
+
+TEST_F(SubTop, APreparationWhoseNextEventHasNoDateShowsItsPanelWithoutText) {
+    state.invasionSchedule.front().status = InvasionStatus::Preparation;
+    state.invasionSchedule.push_back({.invasionId = state.invasionSchedule.front().invasionId + 1,
+                                      .status = InvasionStatus::Preparation,
+                                      .releaseUtcTime = TimeManager::PermanentTime,
+                                      .expireUtcTime = TimeManager::PermanentTime});
+    Apply();
+    ASSERT_TRUE(Invasion().IsPreparation());
+    const Ref<InvasionSubTop> subTop = Make<InvasionSubTop>("invasion/top/sub_top");
+    subTop->InitializeSubTop(Hub().invasionInfo);
+    engine.StepFrames(2);
+
+    EXPECT_TRUE(Part(*subTop, "preparation")->activeInHierarchy());
+    EXPECT_FALSE(Part(*subTop, "status")->active());
+    EXPECT_FALSE(Part(*subTop, "preparationTitle")->GetComponent<Text>()->enabled());
+    EXPECT_FALSE(Part(*subTop, "preparationValue")->GetComponent<Text>()->enabled());
+    EXPECT_EQ(Part(*subTop, "preparationTitle")->GetComponent<Text>()->text(), Localize("HO_INV_JOI_10"));
+}
+
+TEST_F(SubTop, TheWholeCitysPanelCountsDownToTheNextStandingsAndPassesItsButtonsOn) {
+    const Ref<AllWardStatus> panel = Make<AllWardStatus>("invasion/top/all_ward_status");
+    InvasionWarStatus war;
+    war.SetTime(Now() - 60, Now() + 3600);
+    int updates = 0, effects = 0;
+    panel->Initialize(war, [&] { ++updates; }, [&] { ++effects; });
+    WardData ward(5);
+    ward.condition.drevanPoint = 300;
+    ward.condition.humanPoint = 100;
+    panel->SetUpdateAllWard(ward);
+    engine.StepFrames(2);
+
+    const auto text = [&](const char* name) { return Part(*panel, name)->GetComponent<Text>()->text(); };
+    EXPECT_EQ(text("time"), war.GetRemainingTime());
+    EXPECT_FALSE(Part(*panel, "time")->active()); // counted, though no screen shows it yet
+    EXPECT_EQ(text("drevanPoints"), "300");
+    EXPECT_EQ(text("pelmPoints"), "100");
+    panel->OnClickUpdate();
+    panel->OnClickSpecialEffect();
+    panel->OnClickSpecialEffect();
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(effects, 2);
+}
+
+} // namespace
+} // namespace drevan
