@@ -19,7 +19,8 @@ SCHEMA(InvMenuInfo, FIELDS(periodValueText, bonusValueText));
 SCHEMA(InvMyAffiliation, FIELDS(affiliationValueText),
        OPTIONAL_FIELDS(drevanSprite, humanSprite, affiliationGrapgic, affiliationBaseImage));
 SCHEMA(PreparationObj, FIELDS(titleText, valueText));
-SCHEMA(AllWardStatus, FIELDS(gauge, updateTimeTitleText, updateTimeText), HANDLERS(OnClickUpdate, OnClickSpecialEffect));
+SCHEMA(AllWardStatus, FIELDS(gauge, updateTimeTitleText, updateTimeText),
+       HANDLERS(OnClickUpdate, OnClickSpecialEffect));
 
 namespace {
 
