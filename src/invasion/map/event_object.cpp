@@ -9,10 +9,20 @@
 #include "invasion/map/map_ui.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
+#include "lists/icons/icon_atlas_manager.h"
+#include "raid/raid_data.h"
+#include "shell/shared_objects.h"
+#include "story/quests/master/quest_master_holder.h"
+#include "battle/rules/enemy_unit_info.h"
+#include "engine/ui/raw_image.h"
+#include "story/quests/quest_data.h"
+#include "units/master/player_unit_info.h"
+#include "units/params/chara_param.h"
 
 namespace drevan {
 
-SCHEMA(EventObject, FIELDS(image, timeText, timeObj), OPTIONAL_FIELDS(button, frameAlpha, tweenPosY),
+SCHEMA(EventObject, FIELDS(image, timeText, timeObj),
+       OPTIONAL_FIELDS(button, frameAlpha, tweenPosY, hpObj, hpGauge, icon, bannerImage, preparationEventObj),
        HANDLERS(OnClickEvent, OnPointerEnter, OnPointerExit));
 
 void EventObject::OnBegin() {
@@ -34,10 +44,85 @@ void EventObject::SetDisp(Ref<SceneObject> anchor, std::shared_ptr<WardData> war
     }
     targetWardData = std::move(wardData);
     onClickEventCallback = std::move(callback);
-    // TODO(raid): the raid HP gauge, the boss's face and, in a preparation, the quest banner.
+    SetFriendRaid(*targetWardData);
+    SetRaidIcon(*targetWardData);
+    SetPreparationEventIcon(*targetWardData);
     mapui = mapUI;
     onPointerEnter = std::move(pointerEnter);
     onPointerExit = std::move(pointerExit);
+}
+
+void EventObject::SetFriendRaid(const WardData& ward) {
+    if (!hpObj) {
+        return;
+    }
+    const bool friendRaid = ward.openEventType == EventCategory::None && ward.IsFriendRaid();
+    const auto raid = friendRaid && !ward.subEventId.empty() && Hub().invasionInfo
+                          ? Hub().invasionInfo->GetRaid(ward.subEventId.front())
+                          : nullptr;
+    hpObj->SetActive(raid != nullptr);
+    if (raid && hpGauge) {
+        const Vec3 scale = hpGauge->object().localScale();
+        const float ratio = float(raid->raidStatus.hp) / float(raid->raidStatus.maxHp);
+        hpGauge->object().SetLocalScale({raid->raidStatus.maxHp > 0 ? ratio : 0.0f, scale.y, scale.z});
+    }
+}
+
+bool EventObject::IsRaid(const WardData& wardData, int& bossId) {
+    bossId = 0;
+    int group = 0;
+    if (wardData.openEventType == EventCategory::RaidEvent && !wardData.eventId.empty()) {
+        group = wardData.eventId.front();
+    } else if (wardData.openEventType == EventCategory::None && wardData.subOpenEventType == EventCategory::RaidEvent &&
+               !wardData.subEventId.empty()) {
+        group = wardData.subEventId.front();
+    } else {
+        return false;
+    }
+    const auto bosses = QuestMasters().GetQuestGroupBossUnits(group);
+    if (bosses.empty() || !bosses.front()) {
+        return false;
+    }
+    bossId = bosses.front()->unitID;
+    return true;
+}
+
+void EventObject::SetRaidIcon(const WardData& ward) {
+    if (!icon) {
+        return;
+    }
+    int bossId = 0;
+    const bool found = IsRaid(ward, bossId);
+    if (found) {
+        const CharaParam boss(PlayerUnitInfo::CreatePreviewUnit(bossId, 1));
+        IconAtlasManager::SetFaceTexture(icon, boss.icon());
+    }
+    icon->object().SetActive(found);
+}
+
+void EventObject::SetPreparationEventIcon(const WardData& ward) {
+    if (!preparationEventObj || !bannerImage) {
+        return;
+    }
+    preparationEventObj->SetActive(false);
+    const auto info = Hub().invasionInfo;
+    if (!info || !info->IsPreparation() || ward.openEventType != EventCategory::QuestEvent ||
+        ward.viewEventIndex < 0 || ward.viewEventIndex >= int(ward.eventId.size())) {
+        return;
+    }
+    const int shown = ward.eventId[size_t(ward.viewEventIndex)];
+    const auto groups = info->GetEventQuests();
+    const auto group = std::ranges::find_if(groups, [shown](const auto& each) { return each && each->id == shown; });
+    if (group == groups.end()) {
+        return;
+    }
+    Hub().PutImageFromUrl((*group)->bannerURL, Bind([this](std::shared_ptr<Texture> texture) {
+                              bannerImage->SetTexture(std::move(texture));
+                              bannerImage->SetNativeSize();
+                          }),
+                          [] {});
+    preparationEventObj->SetActive(true);
+    image->SetEnabled(false);
 }
 
 void EventObject::SetSprite(std::shared_ptr<Sprite> sprite) {

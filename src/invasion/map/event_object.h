@@ -11,6 +11,7 @@ class Button;
 class Image;
 class MapUI;
 class PositionTween;
+class RawImage;
 class Sprite;
 class Text;
 struct WardData;
@@ -37,6 +38,8 @@ public:
     void SetHide();
     /// -1 without a ward.
     int WardNumber() const;
+    /// Whether the ward shows a raid boss, whose unit id is then written into `bossId`.
+    static bool IsRaid(const WardData& wardData, int& bossId);
 
     void OnClickEvent();
     void OnPointerEnter();
@@ -45,6 +48,11 @@ public:
 private:
     COMPONENT(EventObject, Component);
     void OnBegin() override;
+    /// The HP gauge of a raid that a friend started in a ward with no event of its own.
+    void SetFriendRaid(const WardData& ward);
+    void SetRaidIcon(const WardData& ward);
+    /// While the next invasion is prepared, a quest ward shows its event's banner in place of the picture.
+    void SetPreparationEventIcon(const WardData& ward);
 
     Ref<Image> image;
     Ref<Button> button;
@@ -52,6 +60,11 @@ private:
     Ref<PositionTween> tweenPosY;
     Ref<Text> timeText;
     Ref<SceneObject> timeObj;
+    Ref<SceneObject> hpObj;
+    Ref<Image> hpGauge;
+    Ref<RawImage> icon;
+    Ref<RawImage> bannerImage;
+    Ref<SceneObject> preparationEventObj;
 
     Ref<SceneObject> targetTransform;
     std::shared_ptr<WardData> targetWardData;

@@ -2,6 +2,8 @@
 
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "ui/pages/tween.h"
 #include "engine/ui/ui_space.h"
 #include "home/home_scene.h"
 #include "invasion/map/event_object.h"
@@ -18,7 +20,8 @@ namespace drevan {
 
 SCHEMA(MapSelectAnim, FIELDS(image, rt));
 SCHEMA(MapUI, FIELDS(mapUI, mapObjeTransform, wardObjTransforms, wardImages, eventObjOrigin),
-       OPTIONAL_FIELDS(selectAnim));
+       OPTIONAL_FIELDS(selectAnim, indicatorRoot, indicatorTemplate));
+SCHEMA(MapImageUIPart, FIELDS(mapUI), OPTIONAL_FIELDS(text));
 
 namespace {
 
@@ -243,6 +246,15 @@ void MapUI::HideAllEventObject() {
     }
 }
 
+bool MapUI::CreateIndicator() {
+    if (indicator || !indicatorTemplate || !indicatorRoot) {
+        return false;
+    }
+    indicator = Instantiate(indicatorTemplate, &indicatorRoot->object());
+    indicator->SetActive(true);
+    return true;
+}
+
 bool MapUI::IsGesture() const {
     return m_Gesture.inputData().TouchCount > 1 || isMoved;
 }
@@ -313,6 +325,50 @@ void MapUI::UpdateGestureInfo(const Zb::DataInput& input) {
     if (glm::distance(input.TouchPos[0], lastTouchPos) >= kMoveThreshold) {
         isMoved = true;
     }
+}
+
+} // namespace drevan
+
+namespace drevan {
+
+void MapImageUIPart::Initialize(std::shared_ptr<InvasionInfo> info) {
+    mapUI->Initialize(std::move(info), false, true, {}, {}, {}, {}, {});
+}
+
+void MapImageUIPart::SetText(const std::string& t) {
+    if (text) {
+        text->SetText(t);
+    }
+}
+
+void MapImageUIPart::UpdateMapStatus(const WardData& wardData) {
+    UpdateMapStatus(std::vector{wardData.wardNumber});
+}
+
+void MapImageUIPart::UpdateMapStatus(const std::vector<std::shared_ptr<WardData>>& wardDatas) {
+    std::vector<int> numbers;
+    for (const auto& ward : wardDatas) {
+        if (ward) {
+            numbers.push_back(ward->wardNumber);
+        }
+    }
+    UpdateMapStatus(numbers);
+}
+
+void MapImageUIPart::UpdateMapStatus(const std::vector<int>& wardNumbers) {
+    MapUI::Situations situations;
+    for (const int number : wardNumbers) {
+        situations[number] = WardData::MapSituation::DispatchSelect;
+    }
+    mapUI->UpdateMapUISituation(situations);
+}
+
+void MapImageUIPart::ClearMapStatus() {
+    mapUI->UpdateMapUISituation(MapUI::Situations{});
+}
+
+void MapImageUIPart::OnChangeSelect(const WardData& wardData) {
+    mapUI->OnChangeSelect(wardData);
 }
 
 } // namespace drevan

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "invasion/windows/base_invasion_window.h"
 #include "invasion/model/ward_data.h"
 #include "ui/input/ui_gesture.h"
 
@@ -12,7 +13,11 @@ class EventObject;
 class Image;
 class InvasionInfo;
 class Sprite;
+class Text;
 class UiRect;
+namespace Vosk {
+class Tween;
+}
 
 /// The ring that marks the chosen ward on a map.
 class MapSelectAnim : public Component {
@@ -62,6 +67,10 @@ public:
     Ref<EventObject> GetEventObject(int ward) const;
     void ShowAllEventObject();
     void HideAllEventObject();
+    /// The key to the wards' colours, made the first time: then true.
+    bool CreateIndicator();
+    /// How the key makes way for a cinematic.
+    Ref<Vosk::Tween> GetIndicatorTween() const { return indicatorRoot; }
     /// Whether the present touch is a pinch or a drag, and so no tap.
     bool IsGesture() const;
     float scale() const;
@@ -87,7 +96,10 @@ private:
     std::vector<Ref<SceneObject>> wardObjTransforms;
     std::vector<Ref<Image>> wardImages;
     Ref<MapSelectAnim> selectAnim;
+    Ref<Vosk::Tween> indicatorRoot;
+    Ref<SceneObject> indicatorTemplate;
     Ref<EventObject> eventObjOrigin;
+    Ref<SceneObject> indicator;
 
     std::vector<Ref<EventObject>> eventObjPool;
     std::vector<Ref<EventObject>> updateEventObjList;
@@ -102,6 +114,25 @@ private:
     bool lastTouch = false;
     Vec2 lastTouchPos{0};
     bool isMoved = false;
+};
+
+/// A still map of the wards inside a window, with a caption: the wards asked about in green, the rest grey.
+class MapImageUIPart : public BaseInvasionUIPart {
+public:
+    void Initialize(std::shared_ptr<InvasionInfo> info);
+    void SetText(const std::string& t);
+    void UpdateMapStatus(const WardData& wardData);
+    void UpdateMapStatus(const std::vector<std::shared_ptr<WardData>>& wardDatas);
+    /// A number given twice counts once.
+    void UpdateMapStatus(const std::vector<int>& wardNumbers);
+    void ClearMapStatus();
+    void OnChangeSelect(const WardData& wardData);
+
+private:
+    COMPONENT(MapImageUIPart, BaseInvasionUIPart);
+
+    Ref<MapUI> mapUI;
+    Ref<Text> text;
 };
 
 } // namespace drevan

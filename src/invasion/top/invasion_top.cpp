@@ -135,7 +135,9 @@ void InvasionTop::PVStart() {
         return;
     }
     UpdateActiveReachedRewardButton();
-    // TODO(invasion): the map indicator's tween.
+    if (mapUI->CreateIndicator() && invasionTweener) {
+        invasionTweener->AddTween(mapUI->GetIndicatorTween());
+    }
     const Ref<InvasionPVManager> cinematics = InvasionPVManager::Existing();
     const bool playing =
         cinematics && invasionInfo &&

@@ -10,6 +10,8 @@
 #include "invasion/information/information_window.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/windows/base_invasion_dialog.h"
+#include "invasion/windows/get_item_list_dialog.h"
+#include "units/detail/unit_detail_mode.h"
 #include "shell/game_manager.h"
 #include "shell/shared_objects.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -18,7 +20,7 @@
 namespace drevan {
 
 SCHEMA(InvasionContents, FIELDS(informationArea, informationWindow, situationInformationNode, jailInformationNode),
-       OPTIONAL_FIELDS(eventInformationNode, dialogBg));
+       OPTIONAL_FIELDS(eventInformationNode, dialogBg, getItemListDialog));
 
 void InvasionContents::Initialize(Ref<Camera> camera) {
     effectCamera = camera;
@@ -111,6 +113,66 @@ void InvasionContents::AllCloseDialog() {
         dialogBg->object().SetActive(false);
     }
     openDialogList.clear();
+}
+
+void InvasionContents::OpenGetItemDialog(const std::vector<ItemData>& items) {
+    if (!getItemListDialog) {
+        return;
+    }
+    if (getItemListDialog->IsOpen()) {
+        // Taken off the stack with it, so that the dim background does not stay behind over the window.
+        std::erase(openDialogList, getItemListDialog);
+        if (openDialogList.empty() && dialogBg) {
+            dialogBg->object().SetActive(false);
+        }
+        getItemListDialog->OnBackkeyClose();
+        return;
+    }
+    if (dialogBg) {
+        dialogBg->object().SetActive(true);
+    }
+    getItemListDialog->Initialize(items, Bind(&InvasionContents::ToUnitDeteilForGetItemListDialog),
+                                  Bind(&InvasionContents::CloseGetItemDialog));
+    getItemListDialog->Open();
+    openDialogList.push_back(getItemListDialog);
+}
+
+void InvasionContents::ToUnitDeteilForGetItemListDialog(std::shared_ptr<CharaParamBase> unit) {
+    if (!unit) {
+        return;
+    }
+    // The list keeps its place on the stack while the unit's page is up.
+    ToUnitDetail(
+        *unit,
+        Bind([this] {
+            if (getItemListDialog && getItemListDialog->IsOpen()) {
+                if (dialogBg) {
+                    dialogBg->object().SetActive(false);
+                }
+                getItemListDialog->Close();
+            }
+        }),
+        Bind([this] {
+            if (dialogBg) {
+                dialogBg->object().SetActive(true);
+            }
+            getItemListDialog->Open();
+            if (HomeScene::IsExist()) {
+                HomeScene::Instance().SetFooterActive(false);
+            }
+        }));
+}
+
+void InvasionContents::ToUnitDetail(const CharaParamBase& unit, Callback<void()> openCallback,
+                                    Callback<void()> closeCallback) {
+    Sound().PlaySeOk();
+    if (!HomeScene::IsExist() || !HomeScene::Instance().GetUnitDetailInstance()) {
+        return;
+    }
+    if (openCallback) {
+        openCallback();
+    }
+    HomeScene::Instance().OpenUnitDetail(unit, UnitDetailMode::PlayerUnit, std::move(closeCallback));
 }
 
 void InvasionContents::SetEventSystem(bool enable) {

@@ -9,7 +9,10 @@ namespace drevan {
 
 class BaseInvasionDialog;
 class Camera;
+class CharaParamBase;
 class EventInformationNode;
+class GetItemListDialog;
+struct ItemData;
 class Image;
 class InformationAreaUIPart;
 class InformationWindow;
@@ -51,6 +54,14 @@ public:
     bool CheckOpenDialog();
     void AllCloseDialog();
 
+    /// What a dispatch brought back. When that list is already shown, it closes instead.
+    void OpenGetItemDialog(const std::vector<ItemData>& items);
+    void CloseGetItemDialog() { CheckOpenDialog(); }
+    /// A unit's page over the list of what was brought back, which comes again when the page closes.
+    void ToUnitDeteilForGetItemListDialog(std::shared_ptr<CharaParamBase> unit);
+    /// The unit's page; `openCallback` runs before it shows, `closeCallback` when it closes.
+    void ToUnitDetail(const CharaParamBase& unit, Callback<void()> openCallback, Callback<void()> closeCallback);
+
     /// All touch input of the scene.
     static void SetEventSystem(bool enable);
     /// While a dispatch, end or rescue animation plays.
@@ -76,6 +87,7 @@ private:
     Ref<JailInformationNode> jailInformationNode;
     Ref<EventInformationNode> eventInformationNode;
     Ref<Image> dialogBg;
+    Ref<GetItemListDialog> getItemListDialog;
     // TODO(dispatch): the part templates, step windows, result windows and animations of the dispatch, multi
     // dispatch and rescue flows, and the activity list windows, each wired here as it is built.
     // TODO(rankings): the ranking, reward and history windows and the get-reward dialog.

@@ -3,6 +3,7 @@
 #include "sandbox/core/tables.h"
 #include "sandbox/core/world.h"
 #include "sandbox/invasion/bonuses.h"
+#include "sandbox/invasion/raids.h"
 #include "sandbox/story/quest_book.h"
 
 namespace drevan::sandbox {
@@ -188,6 +189,7 @@ Json InvasionJson(const Account& account) {
     invasion["quests"] = {{"eventQuest", QuestsJson(account).at("eventQuest")}};
     AddOrdersAndEvents(world, invasion);
     AddTimedBonuses(account, invasion);
+    AddRaids(account, invasion);
     // Until rewards can be claimed, every one reached waits.
     const std::uint64_t points = account.State<Invader>().points;
     invasion["reachRewardBadge"] = std::ranges::count_if(

@@ -1,0 +1,27 @@
+#include "invasion/windows/get_item_list_dialog.h"
+
+#include "ui/dialogs/feature_dialogs.h"
+#include "units/attachments/attachment_dialog.h"
+
+namespace drevan {
+
+SCHEMA(GetItemListDialog, FIELDS(_itemScroll), HANDLERS(OnCloseButton));
+
+void GetItemListDialog::Initialize(const std::vector<ItemData>& itemDatas, RewardItem::UnitCallback onUnitDetail,
+                                   Callback<void()> close) {
+    _closeCallback = std::move(close);
+    _itemScroll->SetData(itemDatas, Bind(&GetItemListDialog::SelectItem), std::move(onUnitDetail));
+}
+
+void GetItemListDialog::SelectItem(const ItemData& data) {
+    FeatureDialogs::OpenAttachmentDialog(data, false);
+}
+
+void GetItemListDialog::OnCloseButton() {
+    if (_closeCallback) {
+        const auto close = _closeCallback;
+        close();
+    }
+}
+
+} // namespace drevan
