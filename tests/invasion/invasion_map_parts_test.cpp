@@ -63,8 +63,8 @@ TEST_F(InvasionMapParts, AMarkerShowsARaidsBossAndTheHealthOfOneThatTheOtherSide
     Apply();
     const Ref<MapUI> map = Make<MapUI>("invasion/map/ward_map");
     const auto picture = Resources::Load<Sprite>("Texture/Invasion/MapAtlas/marker_event");
-    map->Initialize(Hub().invasionInfo, false, false, [picture](const WardData&, bool) { return picture; }, {}, {},
-                    {}, {});
+    map->Initialize(Hub().invasionInfo, false, false, [picture](const WardData&, bool) { return picture; }, {}, {}, {},
+                    {});
 
     const Ref<EventObject> theirs = map->GetEventObject(7);
     ASSERT_TRUE(theirs);
@@ -129,7 +129,8 @@ TEST_F(InvasionMapParts, TheCapturedUnitsPartCountsTheSelectedWardsCaptivesOutOf
 
 TEST_F(InvasionMapParts, TheGainedItemsListOpensOverTheDimAndASecondAskClosesIt) {
     const Ref<InvasionContents> hub = Make<InvasionContents>("invasion/windows/contents");
-    const Ref<GetItemListDialog> dialog = hub->object().FindInTree("getItems", Include::Inactive)->GetComponent<GetItemListDialog>();
+    const Ref<GetItemListDialog> dialog =
+        hub->object().FindInTree("getItems", Include::Inactive)->GetComponent<GetItemListDialog>();
     const Ref<SceneObject> dim = hub->object().FindInTree("dim", Include::Inactive);
     hub->OpenGetItemDialog({ItemData(ItemKind::EquipMaterial, 5011, 2), ItemData(ItemKind::EquipMaterial, 5021, 1)});
     engine.StepFrames(30);

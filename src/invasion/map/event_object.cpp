@@ -1,10 +1,12 @@
 #include "invasion/map/event_object.h"
 
 #include "api/time/time_manager.h"
+#include "battle/rules/enemy_unit_info.h"
 #include "engine/animation/tweens.h"
 #include "engine/core/random.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "invasion/map/map_ui.h"
 #include "invasion/model/invasion_info.h"
@@ -13,8 +15,6 @@
 #include "raid/raid_data.h"
 #include "shell/shared_objects.h"
 #include "story/quests/master/quest_master_holder.h"
-#include "battle/rules/enemy_unit_info.h"
-#include "engine/ui/raw_image.h"
 #include "story/quests/quest_data.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_param.h"
@@ -106,8 +106,8 @@ void EventObject::SetPreparationEventIcon(const WardData& ward) {
     }
     preparationEventObj->SetActive(false);
     const auto info = Hub().invasionInfo;
-    if (!info || !info->IsPreparation() || ward.openEventType != EventCategory::QuestEvent ||
-        ward.viewEventIndex < 0 || ward.viewEventIndex >= int(ward.eventId.size())) {
+    if (!info || !info->IsPreparation() || ward.openEventType != EventCategory::QuestEvent || ward.viewEventIndex < 0 ||
+        ward.viewEventIndex >= int(ward.eventId.size())) {
         return;
     }
     const int shown = ward.eventId[size_t(ward.viewEventIndex)];

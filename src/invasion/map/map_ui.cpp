@@ -3,7 +3,6 @@
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "ui/pages/tween.h"
 #include "engine/ui/ui_space.h"
 #include "home/home_scene.h"
 #include "invasion/map/event_object.h"
@@ -12,6 +11,7 @@
 #include "shell/shared_objects.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_state.h"
+#include "ui/pages/tween.h"
 
 #include <algorithm>
 #include <cmath>

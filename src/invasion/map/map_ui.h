@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "invasion/windows/base_invasion_window.h"
 #include "invasion/model/ward_data.h"
+#include "invasion/windows/base_invasion_window.h"
 #include "ui/input/ui_gesture.h"
 
 #include <map>

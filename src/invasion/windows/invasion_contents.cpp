@@ -11,11 +11,11 @@
 #include "invasion/model/invasion_info.h"
 #include "invasion/windows/base_invasion_dialog.h"
 #include "invasion/windows/get_item_list_dialog.h"
-#include "units/detail/unit_detail_mode.h"
 #include "shell/game_manager.h"
 #include "shell/shared_objects.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
+#include "units/detail/unit_detail_mode.h"
 
 namespace drevan {
 
@@ -142,25 +142,23 @@ void InvasionContents::ToUnitDeteilForGetItemListDialog(std::shared_ptr<CharaPar
         return;
     }
     // The list keeps its place on the stack while the unit's page is up.
-    ToUnitDetail(
-        *unit,
-        Bind([this] {
-            if (getItemListDialog && getItemListDialog->IsOpen()) {
-                if (dialogBg) {
-                    dialogBg->object().SetActive(false);
-                }
-                getItemListDialog->Close();
-            }
-        }),
-        Bind([this] {
+    ToUnitDetail(*unit, Bind([this] {
+        if (getItemListDialog && getItemListDialog->IsOpen()) {
             if (dialogBg) {
-                dialogBg->object().SetActive(true);
+                dialogBg->object().SetActive(false);
             }
-            getItemListDialog->Open();
-            if (HomeScene::IsExist()) {
-                HomeScene::Instance().SetFooterActive(false);
-            }
-        }));
+            getItemListDialog->Close();
+        }
+    }),
+                 Bind([this] {
+                     if (dialogBg) {
+                         dialogBg->object().SetActive(true);
+                     }
+                     getItemListDialog->Open();
+                     if (HomeScene::IsExist()) {
+                         HomeScene::Instance().SetFooterActive(false);
+                     }
+                 }));
 }
 
 void InvasionContents::ToUnitDetail(const CharaParamBase& unit, Callback<void()> openCallback,

@@ -51,14 +51,14 @@ void AddRaids(const Account& account, Json& invasion) {
     const int side = account.State<Invader>().side;
     const int other = side == Side::Drevan ? Side::Human : Side::Drevan;
     for (const WardRaid& each : world.Shared<WardRaids>().raids) {
-        invasion["raid"].push_back({{"raidId", each.group},
-                                    {"invasionId", InvasionId(world)},
-                                    {"areaNumber", each.ward},
-                                    {"forceType", other},
-                                    {"releaseUtcTime", world.now() - kHour},
-                                    {"expireUtcTime", world.now() + 24 * kHour},
-                                    {"raidStatus", {{"raidLevel", 1}, {"maxRaidLevel", 1}, {"hp", each.hp},
-                                                    {"maxHp", each.maxHp}}}});
+        invasion["raid"].push_back(
+            {{"raidId", each.group},
+             {"invasionId", InvasionId(world)},
+             {"areaNumber", each.ward},
+             {"forceType", other},
+             {"releaseUtcTime", world.now() - kHour},
+             {"expireUtcTime", world.now() + 24 * kHour},
+             {"raidStatus", {{"raidLevel", 1}, {"maxRaidLevel", 1}, {"hp", each.hp}, {"maxHp", each.maxHp}}}});
         invasion["events"].push_back({{"forceType", each.theirs ? other : 0},
                                       {"eventType", kRaidEvent},
                                       {"eventId", each.group},
