@@ -28,6 +28,8 @@ fails 'usage: tap' 'tap "Swap" witin=5'
 fails 'unknown command' 'poke "Swap"'
 fails 'no client is running' 'kill' 'back'
 fails '-:2: server nonsense' 'server nonsense'
+fails 'is still there' 'remember word "Swap"' 'expect-not "$word" within=5'
+fails 'shows no text' 'remember word "Nothing" within=5'
 [[ -s $shots/journey-failed.png ]] || { echo 'no picture of the failure'; status=1; }
 
 played=$(printf 'preview theme/gallery\nmonkey 7 80\ntree\n' | "$drive" --verbose - 2>/dev/null) || status=1
