@@ -82,6 +82,31 @@ TEST_F(ConditionsInBattle, AbilitiesThatLookAtTheUnitsOfTheBattleFindThem) {
               actors.front());
 }
 
+TEST_F(ConditionsInBattle, ABreakEndsOnceEvenWhenWhatItWakesRaisesTheBreakGaugeAgain) {
+    LogIn("ranked");
+    OpenStoryBattle(0);
+    const auto& side = battle().charaManager()->GetActors();
+    const auto back = std::ranges::find_if(side, [](const Ref<BattleActor>& unit) {
+        return unit && unit->side() == PlayerSide::First && !unit->isFront();
+    });
+    ASSERT_NE(back, side.end());
+    (*back)->charaStatus()->hpNode.SetHp(0);
+    const Ref<BattleActor> leader = At(PlayerSide::First, Leader);
+    // Two dormant abilities that wake when the break ends beside a fallen back unit, and each mend the gauge by 2.
+    for (const int id : {94041, 94042}) {
+        const auto mend = PutAbility(id, Kind::Sleep, Trigger::SubDie, "2",
+                                     {int(AbilityDivision::Bent), int(BaseInfo::CalcType::Fixed), int(AbilityRange::Own), 0});
+        leader->battleActorCondition().AddSleepContent(nullptr, mend, false);
+    }
+    ASSERT_GE(leader->charaStatus()->bpMax(), 8);
+    leader->SetZeroBp(false);
+    ASSERT_TRUE(leader->charaStatus()->isBreak());
+
+    leader->AddBp(1, true);
+    EXPECT_EQ(leader->charaStatus()->bp(), 1 + 2 + 2);
+    EXPECT_FALSE(leader->battleActorCondition().isInvested(ConditionKind::DefDownInBreaked));
+}
+
 TEST_F(ConditionsInBattle, AStartUpBuffLastsWhatIsLeftOfItsSpan) {
     LogIn("ranked");
     OpenStoryBattle(0);
