@@ -1,4 +1,5 @@
 #include "battle/actors/battle_unit_fixture.h"
+#include "battle/conditions/battle_actor_condition.h"
 #include "battle/skills/skill_manager.h"
 #include "data/master/master_data_holder.h"
 #include "engine/core/random.h"
@@ -147,6 +148,21 @@ TEST_F(SkillTargets, AnAwakeningSkillTurnsItsUserAwake) {
     skills.Apply(awakening, enemyLeader, -1, skill.get(), -1);
     EXPECT_TRUE(awakening->isAwaking());
     EXPECT_EQ(awakening->ActorAttribute(), awakening->charaParam->awakeMasterInfo->attribute);
+}
+
+TEST_F(SkillTargets, AManifoldSkillThatListsItselfRunsItsOtherSkillsOnce) {
+    // 19061 raises the defence of the user's front row.
+    SkillInfo row;
+    row.id = 99601;
+    row.kind = Kind::Multiple;
+    row.target = Target::Own;
+    row.hitCount = 1;
+    row.paramArgs = {"99601", "19061", "0"};
+    row.Initialize();
+    const auto manifold = MasterData().skillInfos.Put(std::move(row));
+    ASSERT_FALSE(leader->battleActorCondition().isInvested(ConditionKind::DefUp));
+    skills.Apply(leader, enemyLeader, -1, manifold.get(), -1);
+    EXPECT_TRUE(leader->battleActorCondition().isInvested(ConditionKind::DefUp));
 }
 
 } // namespace
