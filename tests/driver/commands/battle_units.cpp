@@ -104,5 +104,22 @@ const Command expectUnit("expect-unit SIDE PLACE STATE [within=TIME]",
                          "waits until the unit of that side (First, Second) and place (1-6) is in that state",
                          ExpectUnit);
 
+// Waits for the model that a unit shows: its awake form, or its normal one.
+const Command expectForm("expect-form SIDE PLACE awake|normal [within=TIME]",
+                         "waits until the unit shows that form of its model", [](Client& client, const Line& line) {
+                             const std::string& form = line.words[2].text;
+                             if (form != "awake" && form != "normal") {
+                                 throw Failure("a form is awake or normal");
+                             }
+                             const bool awake = form == "awake";
+                             const bool reached = client.WaitUntil(Client::Patience(line), [&] {
+                                 const Ref<BattleActor> unit = UnitAt(line.words[0], line.words[1]);
+                                 return unit && unit->isAwakingDisp() == awake;
+                             });
+                             if (!reached) {
+                                 throw Failure("the unit does not show its " + form + " form");
+                             }
+                         });
+
 } // namespace
 } // namespace drevan::drive
