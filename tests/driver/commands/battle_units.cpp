@@ -121,5 +121,16 @@ const Command expectForm("expect-form SIDE PLACE awake|normal [within=TIME]",
                              }
                          });
 
+// Lets one unit fall as a killing hit would, for journeys that need a fallen unit on the field.
+const Command unitFall("unit-fall SIDE PLACE", "the unit of that side and place (1-6) falls",
+                       [](Client&, const Line& line) {
+                           const Ref<BattleActor> unit = UnitAt(line.words[0], line.words[1]);
+                           if (!unit || unit->charaStatus()->isDead()) {
+                               throw Failure("there is no standing unit there");
+                           }
+                           unit->charaStatus()->hpNode.SetHp(0);
+                           BattleManager::Instance().UpdateDeadActor(unit, -1, false, false);
+                       });
+
 } // namespace
 } // namespace drevan::drive
