@@ -94,8 +94,9 @@ TEST_F(ConditionsInBattle, ABreakEndsOnceEvenWhenWhatItWakesRaisesTheBreakGaugeA
     const Ref<BattleActor> leader = At(PlayerSide::First, Leader);
     // Two dormant abilities that wake when the break ends beside a fallen back unit, and each mend the gauge by 2.
     for (const int id : {94041, 94042}) {
-        const auto mend = PutAbility(id, Kind::Sleep, Trigger::SubDie, "2",
-                                     {int(AbilityDivision::Bent), int(BaseInfo::CalcType::Fixed), int(AbilityRange::Own), 0});
+        const auto mend =
+            PutAbility(id, Kind::Sleep, Trigger::SubDie, "2",
+                       {int(AbilityDivision::Bent), int(BaseInfo::CalcType::Fixed), int(AbilityRange::Own), 0});
         leader->battleActorCondition().AddSleepContent(nullptr, mend, false);
     }
     ASSERT_GE(leader->charaStatus()->bpMax(), 8);
