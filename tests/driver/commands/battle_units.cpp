@@ -94,8 +94,21 @@ void ExpectHp(Client& client, const Line& line) {
     }
 }
 
+// Waits until no unit stands at a place: it has fallen, or a resumed battle has left it out.
+void ExpectNoneStanding(Client& client, const Line& line) {
+    const bool gone = client.WaitUntil(Client::Patience(line), [&] {
+        const Ref<BattleActor> unit = UnitAt(line.words[0], line.words[1]);
+        return !unit || !unit->isAlive();
+    });
+    if (!gone) {
+        throw Failure("a unit still stands there");
+    }
+}
+
 const Command unitHp("unit-hp SIDE PLACE HP",
                      "sets the HP of the unit of that side and place, as 120 or 50%; 0 fells it", SetUnitHp);
+const Command expectNoneStanding("expect-none-standing SIDE PLACE [within=TIME]",
+                                 "waits until no unit of that side stands at that place", ExpectNoneStanding);
 const Command expectHp("expect-hp SIDE PLACE HP [within=TIME]",
                        "waits until the unit of that side and place has that HP, as 120 or 50% of its maximum",
                        ExpectHp);
