@@ -17,6 +17,7 @@
 #include "invasion/dispatch/order_result_texture_utill.h"
 #include "invasion/header/invasion_header.h"
 #include "invasion/scene/invasion_scene.h"
+#include "invasion/windows/invasion_contents.h"
 #include "party/hub/party_edit_manager.h"
 #include "pvp/pvp_data.h"
 #include "pvp/pvp_data_info.h"
@@ -136,6 +137,10 @@ void HomeScene::InvasionDialogClose() {
     }
 }
 
+void HomeScene::OpenCoutionDialog() {
+    InvasionContents::OpenCautionDialog();
+}
+
 void HomeScene::SetEnableInvasionHeader(bool enable) {
     if (_invasionHeader) {
         _invasionHeader->object().SetActive(enable);
@@ -146,7 +151,9 @@ void HomeScene::ResetSortFliter() {
     SaveData::Get().ResetSortFilter();
 }
 
-std::vector<std::string> HomeScene::SetWinCountBonus(int winCount) {
+namespace {
+
+std::vector<std::string> WinCountBonusLines(int winCount) {
     const auto season = Hub().pvpInfo ? Hub().pvpInfo->CurrentPvP() : nullptr;
     if (!season) {
         return {};
@@ -167,6 +174,16 @@ std::vector<std::string> HomeScene::SetWinCountBonus(int winCount) {
     }
     const std::string medals = Localize("HO_PVP_77", ResultBonusText::getPercentText(medalGain));
     return {Localize("HO_INV_HED_03", medals)};
+}
+
+} // namespace
+
+std::vector<std::string> HomeScene::SetWinCountBonus(int winCount) {
+    std::vector<std::string> lines = WinCountBonusLines(winCount);
+    if (IsExist() && Instance()._invasionHeader) {
+        Instance()._invasionHeader->SetPvPWinCountBonusData(lines);
+    }
+    return lines;
 }
 
 } // namespace drevan

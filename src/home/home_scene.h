@@ -78,6 +78,8 @@ public:
     Ref<ShopManager> GetShopInstance() const { return _shopManager; }
     Ref<UiRect> GetInvasionRectTransform() const;
     void InvasionDialogClose();
+    /// The legal notice of the invasion's paid content.
+    static void OpenCoutionDialog();
     void ResetSortFliter();
 
     // Start-up, top areas and story play (home_scene_start.cpp).

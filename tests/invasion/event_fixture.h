@@ -1,6 +1,12 @@
 #pragma once
 
 #include "api/codec/obfuscator.h"
+#include "engine/archives/object_template.h"
+#include "engine/archives/resources.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/screen_scaler.h"
+#include "engine/ui/text.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/server/invasion_records.h"
 #include "shell/logged_in_fixture.h"
@@ -36,7 +42,25 @@ protected:
 
     void Settle() { StepUntil(QvApi::IsStable); }
 
+    /// The first `T` of a copy of that layout, on a canvas of its own.
+    template <class T>
+    Ref<T> Make(const std::string& layout) {
+        if (!canvas) {
+            canvas = SceneObject::Create("Canvas");
+            canvas->AddComponent<UiRect>();
+            canvas->AddComponent<ScreenScaler>();
+            canvas->AddComponent<Canvas>();
+        }
+        return Resources::Load<ObjectTemplate>(layout)->Instantiate(canvas)->template GetComponentInTree<T>(
+            Include::Inactive);
+    }
+
+    static std::string TextOf(const Ref<SceneObject>& root, const char* name) {
+        return root->FindInTree(name)->GetComponent<Text>()->text();
+    }
+
     InvResInvasion state;
+    Ref<SceneObject> canvas;
 };
 
 } // namespace drevan

@@ -26,18 +26,6 @@ using SubFooterMode = FooterInvasionSubMenu::SubFooterMode;
 /// The logged-in player's invasion, with the top's parts made from their layouts.
 class InvasionTopParts : public EventFixture {
 protected:
-    template <class T>
-    Ref<T> Make(const std::string& layout) {
-        if (!canvas) {
-            canvas = SceneObject::Create("Canvas");
-            canvas->AddComponent<UiRect>();
-            canvas->AddComponent<ScreenScaler>();
-            canvas->AddComponent<Canvas>();
-        }
-        return Resources::Load<ObjectTemplate>(layout)->Instantiate(canvas)->template GetComponentInTree<T>(
-            Include::Inactive);
-    }
-
     static std::shared_ptr<RaidData> Raid(int id, int64_t hp) {
         auto raid = std::make_shared<RaidData>();
         raid->raidId = id;
@@ -46,12 +34,6 @@ protected:
         raid->raidStatus.hp = hp;
         return raid;
     }
-
-    static std::string TextOf(const Ref<SceneObject>& root, const char* name) {
-        return root->FindInTree(name)->GetComponent<Text>()->text();
-    }
-
-    Ref<SceneObject> canvas;
 };
 
 TEST_F(InvasionTopParts, EachListPageMarksItsButtonAndOtherPagesNone) {

@@ -3,12 +3,18 @@
 #include "api/time/time_manager.h"
 #include "api/time/time_util.h"
 #include "assets/loaders/circle_loading.h"
+#include "assets/sound/sound_manager.h"
 #include "battle/conditions/ability_info.h"
 #include "data/text/localize.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
+#include "invasion/boosts/boost_data.h"
+#include "invasion/header/inv_header_info.h"
 #include "invasion/model/invasion_info.h"
+#include "pvp/master/pvp_master_holder.h"
+#include "pvp/master/pvp_master_rows.h"
+#include "pvp/pvp_data.h"
 #include "shell/shared_objects.h"
 #include "story/quests/quest_data.h"
 #include "story/quests/quest_utill.h"
@@ -17,14 +23,54 @@
 namespace drevan {
 
 SCHEMA(InvasionHeader,
-       FIELDS(_image, _circleLoading, invasionAreaObj, _invasionBonusTextChanger, _eventTopObj, _prologueButton,
-              _epilogueButton, _periodText),
-       OPTIONAL_FIELDS(_invasionAreaText, _totalPointTitleText, _totalPointText),
-       HANDLERS(OnClickPrologue, OnClickEpilogue));
+       FIELDS(_image, _circleLoading, _pvpImage, _pvpCircleLoading, invasionAreaObj, _invasionBonusTextChanger,
+              _eventTopObj, _prologueButton, _epilogueButton, _periodText),
+       OPTIONAL_FIELDS(_headerInfo, _invasionAreaText, _worldText, _totalPointObj, _totalPointTitleText,
+                       _totalPointText, _totalPointCheckButtonText, _totalPointCheckButton, _invasionAreaButton,
+                       _invasionPreparationObj, _invasionPreparationText),
+       HANDLERS(OnClickReward, OnClickArea, OnClickPrologue, OnClickEpilogue));
+
+namespace {
+
+void Run(const Callback<void()>& action) {
+    if (action) {
+        const auto copy = action;
+        copy();
+    }
+}
+
+} // namespace
+
+BoostCategory InvasionHeader::CategoryOf(QuestType questType) {
+    switch (questType) {
+    case QuestType::PvP: return BoostCategory::Pvp;
+    case QuestType::Raid: return BoostCategory::Raid;
+    case QuestType::AreaFight: return BoostCategory::AreaFight;
+    default: return BoostCategory::EventQuest;
+    }
+}
+
+void InvasionHeader::SetTeamSelect() {
+    ChangeQuestType(QuestType::None);
+    SetData();
+}
 
 void InvasionHeader::SetEventCatalogData() {
     ChangeQuestType(QuestType::None);
     SetData();
+}
+
+void InvasionHeader::SetInvasionData(Callback<void()> rewardCallback) {
+    ChangeQuestType(QuestType::None);
+    onClickRewardCallback = std::move(rewardCallback);
+    SetData();
+    const bool isPreparation = Hub().invasionInfo && Hub().invasionInfo->IsPreparation();
+    if (_invasionPreparationObj) {
+        _invasionPreparationObj->SetActive(isPreparation);
+    }
+    if (_totalPointObj) {
+        _totalPointObj->SetActive(!isPreparation);
+    }
 }
 
 void InvasionHeader::SetEventData(std::shared_ptr<QuestGroupData> groupData, Callback<void()> proCallback,
@@ -37,16 +83,46 @@ void InvasionHeader::SetEventData(std::shared_ptr<QuestGroupData> groupData, Cal
     } else {
         _periodText->SetText("");
     }
-    _image->object().SetActive(true);
-    Hub().PutImageFromUrl(_eventGroup ? _eventGroup->bannerURL : "", _image, std::move(errorCallback), _circleLoading);
+    ChangeBanner(QuestType::Event, _eventGroup ? _eventGroup->bannerURL : "", std::move(errorCallback));
     SetData();
     onCallbackPrologue = std::move(proCallback);
     onCallbackEpilogue = std::move(epiCallback);
 }
 
-void InvasionHeader::SetEventButtonActive(bool prologue, bool epilogue) {
-    _prologueButton->object().SetActive(prologue);
-    _epilogueButton->object().SetActive(epilogue);
+void InvasionHeader::SetNotPvPData(Callback<void()> buttonCallback) {
+    ChangeQuestType(QuestType::PvP);
+    if (_circleLoading) {
+        _circleLoading->LoadingEnd();
+    }
+    _buttonCallback = std::move(buttonCallback);
+    SetData();
+}
+
+void InvasionHeader::SetEnablePvPData(const PvpData& pvpData, Callback<void()> buttonCallback,
+                                      Callback<void()> errorCallback) {
+    ChangeQuestType(QuestType::PvP);
+    ChangeBanner(QuestType::PvP, pvpData.bannerURL, std::move(errorCallback));
+    _buttonCallback = std::move(buttonCallback);
+    SetData();
+    const auto& info = Hub().invasionInfo;
+    const int ward = info ? info->GetSelectedWardNumber() : 0;
+    if (const auto area = Hub().pvpMasterHolder ? Hub().pvpMasterHolder->GetAreaInfo(pvpData.pvpId, ward) : nullptr) {
+        _bonusTextList.push_back(Localize("HO_INV_HED_06", Localize(area->nameTag)));
+        _invasionBonusTextChanger->SetDate(_bonusTextList);
+        _invasionBonusTextChanger->UpdateText();
+    }
+}
+
+void InvasionHeader::SetRaidData(const RaidData*, Callback<void()> buttonCallback, Callback<void()>) {
+    ChangeQuestType(QuestType::Raid);
+    _buttonCallback = std::move(buttonCallback);
+    SetData();
+}
+
+void InvasionHeader::SetAreaFightData(const AreaFightData*, Callback<void()> buttonCallback) {
+    ChangeQuestType(QuestType::AreaFight);
+    _buttonCallback = std::move(buttonCallback);
+    SetData();
 }
 
 void InvasionHeader::ChangeQuestType(QuestType questType) {
@@ -59,12 +135,26 @@ void InvasionHeader::ChangeQuestType(QuestType questType) {
 void InvasionHeader::Init() {
     _eventGroup = nullptr;
     _isCountdown = false;
+    _effectItemData.clear();
+    _effectTextList.clear();
+    _effectTextIndex.clear();
+    _bonusTextList.clear();
     invasionAreaObj->SetActive(_questType >= QuestType::Event && _questType <= QuestType::AreaFight);
     _image->object().SetActive(false);
+    _pvpImage->object().SetActive(false);
     _eventTopObj->SetActive(_questType == QuestType::Event);
+    _buttonCallback = nullptr;
     onCallbackPrologue = nullptr;
     onCallbackEpilogue = nullptr;
     _periodText->SetText("");
+}
+
+void InvasionHeader::ChangeBanner(QuestType questType, const std::string& url, Callback<void()> errorCallback) {
+    const bool isPvP = questType == QuestType::PvP;
+    _image->object().SetActive(!isPvP);
+    _pvpImage->object().SetActive(isPvP);
+    Hub().PutImageFromUrl(url, isPvP ? _pvpImage : _image, std::move(errorCallback),
+                          isPvP ? _pvpCircleLoading : _circleLoading);
 }
 
 void InvasionHeader::SetData() {
@@ -73,49 +163,134 @@ void InvasionHeader::SetData() {
         return;
     }
     const auto ward = info->GetSelectedWardData();
+    if (_headerInfo) {
+        _headerInfo->SetImageState(info->GetAffiliation());
+        _headerInfo->SetNotPreparationImage(info->IsPreparation());
+        _headerInfo->SetPeriod(info->GetNowInvShcedule());
+        _headerInfo->SetCount(info->GetAdvantageCount());
+        _headerInfo->SetBonus(info->GetBonusLevel());
+    }
     if (_invasionAreaText) {
         _invasionAreaText->SetText(Localize("HO_INV_COM_07", ward ? ward->wardNumber : 0));
     }
-    if (_totalPointTitleText && _totalPointText) {
+    if (_worldText) {
+        _worldText->SetText(std::to_string(info->invasionData.world));
+    }
+    if (_totalPointTitleText) {
         _totalPointTitleText->SetText(Localize("HO_DIS_66"));
-        _totalPointText->SetText(Localize("HO_RNK_21", info->invasionPoint));
+        if (_totalPointText) {
+            _totalPointText->SetText(Localize("HO_RNK_21", info->invasionPoint));
+        }
+        if (_totalPointCheckButtonText) {
+            _totalPointCheckButtonText->SetText(Localize("HO_INV_COM_32"));
+        }
+    }
+    if (_totalPointCheckButton) {
+        // TODO(rankings): the rewards for points open from here once their window is built.
+        _totalPointCheckButton->SetInteractable(bool(onClickRewardCallback));
     }
     if (invasionAreaObj->activeInHierarchy()) {
         _bonusTextList.clear();
-        // TODO(invasion): the boosts in use, each with its countdown, ahead of the event's effects.
-        if (!info->IsPreparation()) {
-            for (const auto& effect : info->GetInvasionBonus()) {
-                _bonusTextList.push_back(Localize("HO_INV_HED_01", Localize(effect->nameTag)));
-            }
-            if (info->GetInvasionBonus().empty()) {
-                _bonusTextList.push_back(Localize("HO_INV_HED_04"));
-            }
-            const std::string areaEffect = ward ? ward->GetAreaEffectText() : "";
-            _bonusTextList.push_back(areaEffect.empty() ? Localize("HO_INV_HED_05")
-                                                        : Localize("HO_INV_HED_02", areaEffect));
-        }
+        _effectItemData.clear();
+        _effectTextList.clear();
+        _effectTextIndex.clear();
+        AddBoostTexts();
+        AddEffectTexts();
     }
     _invasionBonusTextChanger->SetDate(_bonusTextList);
     _invasionBonusTextChanger->UpdateText();
+    if (_invasionPreparationText) {
+        _invasionPreparationText->SetText(
+            Format("{0}{1}", Localize("HO_INV_JOI_10"), info->GetNextInvSchedule().GetReleaseRemainingDate()));
+    }
+    if (_invasionAreaButton) {
+        _invasionAreaButton->SetActive(bool(_buttonCallback));
+    }
+}
+
+void InvasionHeader::AddBoostTexts() {
+    if (_questType == QuestType::None) {
+        return;
+    }
+    category = CategoryOf(_questType);
+    for (const auto& boost : Hub().invasionInfo->GetUsedBoostDatas(category)) {
+        if (!boost || !boost->IsEnable()) {
+            continue;
+        }
+        const std::string name = boost->abilityInfo ? Localize(boost->abilityInfo->nameTag) : "";
+        std::string text = Localize("HO_INV_HED_09", name, "{0}");
+        _effectItemData.push_back(boost);
+        _effectTextIndex.push_back(int(_bonusTextList.size()));
+        _bonusTextList.push_back(Format(text, InvasionInfo::GetConvertedRemainingTime(boost->expireTime, true, false)));
+        _effectTextList.push_back(std::move(text));
+    }
+}
+
+void InvasionHeader::AddEffectTexts() {
+    const InvasionInfo& info = *Hub().invasionInfo;
+    if (info.IsPreparation()) {
+        return;
+    }
+    for (const auto& effect : info.GetInvasionBonus()) {
+        _bonusTextList.push_back(Localize("HO_INV_HED_01", effect ? Localize(effect->nameTag) : ""));
+    }
+    if (info.GetInvasionBonus().empty()) {
+        _bonusTextList.push_back(Localize("HO_INV_HED_04"));
+    }
+    if (IsOpenAreaEffect()) {
+        const auto ward = info.GetSelectedWardData();
+        const std::string areaEffect = ward ? ward->GetAreaEffectText() : "";
+        _bonusTextList.push_back(areaEffect.empty() ? Localize("HO_INV_HED_05")
+                                                    : Localize("HO_INV_HED_02", areaEffect));
+    }
+}
+
+void InvasionHeader::SetEventButtonActive(bool prologue, bool epilogue) {
+    _prologueButton->object().SetActive(prologue);
+    _epilogueButton->object().SetActive(epilogue);
+}
+
+void InvasionHeader::SetPvPWinCountBonusData(const std::vector<std::string>& textList) {
+    std::vector<std::string> lines = textList;
+    lines.insert(lines.end(), _bonusTextList.begin(), _bonusTextList.end());
+    _invasionBonusTextChanger->SetDate(std::move(lines));
+    _invasionBonusTextChanger->UpdateText();
+}
+
+void InvasionHeader::OnClickReward() {
+    Sound().PlaySeOk();
+    Run(onClickRewardCallback);
+}
+
+void InvasionHeader::OnClickArea() {
+    Run(_buttonCallback);
 }
 
 void InvasionHeader::OnClickPrologue() {
-    if (onCallbackPrologue) {
-        const auto callback = onCallbackPrologue;
-        callback();
-    }
+    Run(onCallbackPrologue);
 }
 
 void InvasionHeader::OnClickEpilogue() {
-    if (onCallbackEpilogue) {
-        const auto callback = onCallbackEpilogue;
-        callback();
-    }
+    Run(onCallbackEpilogue);
 }
 
 void InvasionHeader::OnFrame() {
+    UpdateEffectItem();
     if (_isCountdown) {
         UpdateRemainTime();
+    }
+}
+
+void InvasionHeader::UpdateEffectItem() {
+    for (size_t i = 0; i < _effectItemData.size(); ++i) {
+        const auto& boost = _effectItemData[i];
+        if (!boost->IsEnable()) {
+            SetData();
+            return;
+        }
+        _invasionBonusTextChanger->UpdateData(
+            _effectTextIndex[i],
+            Format(_effectTextList[i], InvasionInfo::GetConvertedRemainingTime(boost->expireTime, true, false)));
     }
 }
 

@@ -8,6 +8,8 @@
 #include "engine/ui/canvas.h"
 #include "home/home_info.h"
 #include "home/home_scene.h"
+#include "invasion/dispatch/dispatch_manager.h"
+#include "invasion/footer/invasion_footer.h"
 #include "invasion/join/invasion_join.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
@@ -19,7 +21,8 @@
 
 namespace drevan {
 
-SCHEMA(InvasionScene, FIELDS(invasionTop, invasionContents, invasionJoin), OPTIONAL_FIELDS(canvasFront, canvasBack));
+SCHEMA(InvasionScene, FIELDS(invasionTop, invasionContents, invasionJoin),
+       OPTIONAL_FIELDS(canvasFront, canvasBack, invasionFooter));
 
 std::vector<Ref<UIBase>> InvasionScene::GetUIBaseList() {
     return object().GetComponentsInTree<UIBase>(Include::Inactive);
@@ -33,6 +36,7 @@ Routine InvasionScene::Initialize(Ref<HomeScene> home, Ref<Camera> uiCameraFront
         canvasBack->SetCamera(uiCameraBack);
     }
     homeScene = home;
+    InitFooter();
     UpdateInvasion();
     invasionTop->Initialize(Hub().invasionInfo, Bind(&InvasionScene::OnTransit),
                             Bind(&InvasionScene::OnTransitAchivement), Bind(&InvasionScene::OnTransitHome));
@@ -139,6 +143,64 @@ void InvasionScene::OnButtonInformation() {
     Sound().PlaySeSwipe();
     invasionContents->TransitInformation();
     homeScene->SetFooterActive(false);
+}
+
+void InvasionScene::InitFooter() {
+    if (!invasionFooter) {
+        return;
+    }
+    using Mode = HomeFooterManager::FooterMode;
+    const std::pair<Mode, void (InvasionScene::*)()> actions[] = {
+        {Mode::OrderSelect, &InvasionScene::OnButtonDispatch},
+        {Mode::RescueSelect, &InvasionScene::OnButtonCapture},
+        {Mode::BattlePlan, &InvasionScene::OnButtonBoost},
+        {Mode::Info, &InvasionScene::OnButtonInformation},
+        {Mode::Join, &InvasionScene::ToInvasionFooterJoin},
+        {Mode::Ranking, &InvasionScene::OnButtonInvasionRanking},
+        {Mode::InvContent, &InvasionScene::OnButtonInvasionContent},
+    };
+    invasionFooter->Initialize(Hub().invasionInfo);
+    for (const Ref<InvasionFooterItem>& item : invasionFooter->items()) {
+        item->Init(Hub().invasionInfo, item->mode());
+        if (const auto action =
+                std::ranges::find(actions, item->mode(), &std::pair<Mode, void (InvasionScene::*)()>::first);
+            action != std::end(actions)) {
+            item->OnClickCallback = Bind(action->second);
+        }
+    }
+}
+
+void InvasionScene::OnButtonDispatch() {
+    const auto ward = Hub().invasionInfo->GetSelectedWardData();
+    const bool opens = ward && (ward->dispatchStatus.IsStartOrder() || Hub().invasionInfo->IsEnableOrderWard());
+    if (!opens) {
+        Sound().PlaySeCancel();
+        return;
+    }
+    // TODO(dispatch): the hub's result window for a finished dispatch, its check window for one under way, and its
+    // dispatch window otherwise, with the swipe sound and the home footer hidden. Refused until they are built.
+    Sound().PlaySeCancel();
+}
+
+void InvasionScene::OnButtonCapture() {
+    if (!Hub().invasionInfo->IsEnableRescueWard()) {
+        Sound().PlaySeCancel();
+        DispatchManager::OpenRescueWarningDialog();
+        return;
+    }
+    // TODO(dispatch): the hub's rescue window, with the swipe sound and the home footer hidden.
+    Sound().PlaySeCancel();
+}
+
+void InvasionScene::OnButtonInvasionRanking() {
+    // TODO(rankings): the hub's ranking window of the footer.
+    Sound().PlaySeCancel();
+}
+
+void InvasionScene::OnButtonInvasionContent() {
+    if (const auto ward = Hub().invasionInfo->GetSelectedWardData()) {
+        OnTransit(ward->openEventType);
+    }
 }
 
 void InvasionScene::OnButtonJoin() {

@@ -10,6 +10,7 @@ class Camera;
 class Canvas;
 class HomeScene;
 class InvasionContents;
+class InvasionFooter;
 class InvasionJoin;
 class InvasionTop;
 class UIBase;
@@ -46,17 +47,31 @@ public:
     /// The invasion's information pages, from the top.
     void OnButtonInformation();
 
+    // The invasion footer's buttons.
+
+    /// The selected ward's dispatch: its result, its progress, or a new one.
+    void OnButtonDispatch();
+    /// The rescue of the selected ward's captives, or the warning that there are none.
+    void OnButtonCapture();
+    void OnButtonBoost() { TransitToBoost(BoostCategory::EventQuest); }
+    void ToInvasionFooterJoin() { ToInvasionJoin(); }
+    void OnButtonInvasionRanking();
+    /// The screen of the selected ward's open event.
+    void OnButtonInvasionContent();
+
     void Cleanup() override {}
 
 private:
     COMPONENT(InvasionScene, TutorialButtonEvent);
     void SetTransitSelectWard(EventCategory eventCategory, int eventGroupId);
+    /// Gives the invasion footer the model.
+    void InitFooter();
 
     Ref<Canvas> canvasFront;
     Ref<Canvas> canvasBack;
     Ref<InvasionTop> invasionTop;
     Ref<InvasionContents> invasionContents;
-    // TODO(invasion): the invasion footer `invasionFooter`, once its buttons are shown somewhere.
+    Ref<InvasionFooter> invasionFooter;
     Ref<InvasionJoin> invasionJoin;
     Ref<HomeScene> homeScene;
 };

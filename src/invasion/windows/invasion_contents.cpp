@@ -13,6 +13,7 @@
 #include "invasion/windows/get_item_list_dialog.h"
 #include "shell/game_manager.h"
 #include "shell/shared_objects.h"
+#include "ui/dialogs/caution_dialog_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "units/detail/unit_detail_mode.h"
@@ -199,6 +200,10 @@ void InvasionContents::OpenWarrningDialog(InvasionListType listType) {
     dialog->SetSize(DialogSizeType::S);
     dialog->SetTextAnchor(TextAlign::Center);
     dialog->CreateCloseDialog("", message, Localize("HO_BTN_04"), {}, true);
+}
+
+void InvasionContents::OpenCautionDialog() {
+    CautionDialogManager::OpenDialog();
 }
 
 } // namespace drevan

@@ -68,6 +68,8 @@ public:
     bool IsAnimPlay() const;
     /// The warning for a list that cannot open during the preparation.
     static void OpenWarrningDialog(InvasionListType listType);
+    /// The legal notice, for the boost dialogs and the PvP and raid tops.
+    static void OpenCautionDialog();
 
     /// Whether the list or boost window of that mode is built and wired here.
     bool HasListWindow(TransitMode) const {
