@@ -183,7 +183,6 @@ Json InvasionJson(const Account& account) {
                                                 {"expireUtcTime", end + days * kDay}});
     }
     invasion["user"] = UserJson(account);
-    invasion["itemEffects"] = BoostsInUseJson(account);
     invasion["joinLimit"] = Json::array({account.State<Invader>().side});
     invasion["eventBannerUrl"] = world.Url(settings.at("banner").get<std::string>() + "_" + world.language() + ".png");
     invasion["warStatus"] = WarStatusJson(world);

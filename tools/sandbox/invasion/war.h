@@ -39,7 +39,5 @@ std::vector<int> BonusAbilities(World& world, int side);
 
 /// "invasionInfo", of the player data and of the invasion's own answers.
 Json InvasionJson(const Account& account);
-/// "itemEffects": the boosts that the player has in use.
-Json BoostsInUseJson(const Account& account);
 
 } // namespace drevan::sandbox
