@@ -48,6 +48,9 @@ void InvasionTop::Initialize(std::shared_ptr<InvasionInfo> info, TransitAction a
     mapUI->Initialize(invasionInfo, true, false, Bind(&InvasionTop::GetEventSprite), Bind(&InvasionTop::GetFrameAnim),
                       Bind(&InvasionTop::OnClickMapEventIcon), Bind(&InvasionTop::OnPointerEnterEventObj),
                       Bind(&InvasionTop::OnPointerExitEventObj));
+    // The map starts moved down and to the left, clear of the fold-out button over its upper right corner, so that
+    // no marker or countdown of the top row hides under it.
+    mapUI->UpdateMove(Vec2(-60, -110));
     if (subTop) {
         // After one of its own actions the player comes back to the sub-top as it was left.
         subTop->Initialize(invasionInfo, Bind([this, onOpenAchivement] {
