@@ -16,7 +16,9 @@
 #include "engine/ui/text.h"
 #include "shell/shared_objects.h"
 #include "shell/util/objects.h"
+#include "shell/util/template_create.h"
 #include "ui/animation/placement_animations.h"
+#include "units/attachments/attachment_icon.h"
 #include "units/attachments/attachment_info.h"
 #include "units/params/chara_param.h"
 
@@ -24,7 +26,7 @@ namespace drevan {
 
 SCHEMA(ParalysisText, FIELDS(_paralyzeStateRoot));
 SCHEMA(AbilityPopUp, FIELDS(abilityRoots, textAbility, alphaAnimAbility, posAnimAbility),
-       OPTIONAL_FIELDS(rootSpecialEffect, posAnimSp, scaleAnimSp, abilityPlayIntervalTime));
+       OPTIONAL_FIELDS(rootSpecialEffect, posAnimSp, scaleAnimSp, _createAttachmentIcons, abilityPlayIntervalTime));
 
 namespace {
 
@@ -106,6 +108,18 @@ void AbilityPopUp::PlayAbility(int abilityId, bool special, size_t index) {
                 }
             }
         }
+    }
+    if (_attachmentIcons.size() < _createAttachmentIcons.size()) {
+        _attachmentIcons.resize(_createAttachmentIcons.size());
+    }
+    if (index < _attachmentIcons.size() && !_attachmentIcons[index] && _createAttachmentIcons[index]) {
+        if (const Ref<SceneObject> made = _createAttachmentIcons[index]->Create()) {
+            _attachmentIcons[index] = made->GetComponentInTree<AttachmentIcon>(Include::Inactive);
+        }
+    }
+    if (AttachmentIcon* icon = At(_attachmentIcons, index)) {
+        icon->object().SetActive(true);
+        icon->SetAbilityData(abilityId);
     }
     if (Text* label = At(textAbility, index)) {
         const auto attachment = Hub().masterDataHolder->GetAttachmentInfo(abilityId);

@@ -6,12 +6,14 @@
 namespace drevan {
 
 class AlphaTween;
+class AttachmentIcon;
 class BattleActor;
 class BattleUI;
 class ScaleAnimation;
 class PositionTween;
 class ScaleTween;
 class StatusDisp;
+class TemplateCreate;
 class Text;
 
 /// The labels that rise from a unit's plate as its abilities trigger: at most one starts every
@@ -42,6 +44,9 @@ private:
     std::vector<Ref<SceneObject>> rootSpecialEffect;
     std::vector<Ref<PositionTween>> posAnimSp;
     std::vector<Ref<ScaleTween>> scaleAnimSp;
+    /// Each makes its slot's icon the first time the slot shows an ability.
+    std::vector<Ref<TemplateCreate>> _createAttachmentIcons;
+    std::vector<Ref<AttachmentIcon>> _attachmentIcons;
     bool isPlayingAbility = false;
     size_t playIndex = 0;
 };

@@ -79,7 +79,14 @@ void BattleDialogUI::Initialize(DialogState startState) {
         if (const auto slide = _config->object().GetComponent<Vosk::Tween>()) {
             DestroyNow(slide);
         }
-        _config->Initialize(MenuPageConfig::MenuType::Battle, Bind([this] { Open(DialogState::MenuTop); }), true);
+        // What the page may have changed shows on the battle screen once it closes.
+        _config->Initialize(MenuPageConfig::MenuType::Battle, Bind([this] {
+                                if (_battleUI && _battleUI->battleManager) {
+                                    _battleUI->battleManager->UpdateMenuConfigInfo();
+                                }
+                                Open(DialogState::MenuTop);
+                            }),
+                            true);
         _option = _optionCreate->object();
         _option->SetActive(false);
     }

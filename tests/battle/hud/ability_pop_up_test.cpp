@@ -6,6 +6,7 @@
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
 #include "engine/ui/text.h"
+#include "units/attachments/attachment_icon.h"
 #include "units/attachments/attachment_info.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,22 @@ TEST_F(AbilityPopUps, TriggersInOneFrameShowHalfASecondApartInTurnThroughTheSlot
     EXPECT_EQ(Slots(), (std::vector<std::string>{"-", "-", "-"}));
     EXPECT_FALSE(popUps->IsPlayingAbility());
     EXPECT_TRUE(unit->battleActorCondition().GetWaitAbilityContentPlay().empty());
+}
+
+TEST_F(AbilityPopUps, EachSlotMakesItsAttachmentIconOnceAndShowsItWithTheLabel) {
+    const auto icons = [&] { return plate->GetComponentsInTree<AttachmentIcon>(Include::Inactive); };
+    EXPECT_TRUE(icons().empty());
+    Queue(501, "Keen Edge");
+    Frames(1);
+    ASSERT_EQ(icons().size(), 1u);
+    EXPECT_TRUE(icons()[0]->object().activeInHierarchy());
+    // The slot's fade ends, the pop-ups go round, and the first slot shows its own icon again.
+    for (int id : {502, 503, 504}) {
+        Frames(31);
+        Queue(id, "Next");
+    }
+    Frames(31);
+    EXPECT_EQ(icons().size(), 3u);
 }
 
 TEST_F(AbilityPopUps, ASkillHidesThemAtOnceAndTheQueueWaitsForItsEnd) {

@@ -3,6 +3,7 @@
 #include "battle/camera/battle_camera_controller.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
+#include "battle/hud/battle_total_damage.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/menu/battle_continue_manager.h"
 #include "battle/menu/battle_dialog_ui.h"
@@ -12,6 +13,7 @@
 #include "battle/rules/chara_status.h"
 #include "battle/story_battle_fixture.h"
 #include "engine/ui/text.h"
+#include "home/menu/menu_page_config.h"
 #include "shell/player/player_data.h"
 #include "ui/widgets/text_utility.h"
 
@@ -93,6 +95,23 @@ TEST_F(BattleMenu, GivingUpClosesTheMenuAndLetsThePartyFall) {
     for (const Ref<BattleActor>& unit : battle().charaManager()->GetActors(PlayerSide::First)) {
         EXPECT_EQ(unit->charaStatus()->GetHp(), 0);
     }
+}
+
+TEST_F(BattleMenu, TheOptionPageAppliesTheTotalDamageSettingToTheScreenAsItCloses) {
+    ui().OpenMenu();
+    menu().ToOption();
+    const Ref<MenuPageConfig> config = menu().object().GetComponentInTree<MenuPageConfig>(Include::Inactive);
+    ASSERT_TRUE(config);
+    ASSERT_TRUE(ui().totalDamageController->IsEnable);
+    config->OnClickTotalDamageOff();
+    config->OnClickClose();
+    EXPECT_EQ(menu().state(), DialogState::MenuTop);
+    EXPECT_FALSE(ui().totalDamageController->IsEnable);
+
+    menu().ToOption();
+    config->OnClickTotalDamageOn();
+    config->OnClickClose();
+    EXPECT_TRUE(ui().totalDamageController->IsEnable);
 }
 
 /// The party falls as the rules let it: the defeat is not a give-up.
