@@ -3,6 +3,8 @@
 #include "battle/conditions/battle_actor_condition.h"
 #include "battle/conditions/condition_fixture.h"
 #include "battle/hud/ability_pop_up.h"
+#include "battle/presentation/effects_fixture.h"
+#include "battle/presentation/productions/status_disp.h"
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
 #include "engine/ui/text.h"
@@ -124,6 +126,40 @@ TEST_F(AbilityPopUps, HidingThePlateMidwayLeavesNoMarkBehind) {
     Frames(1);
     plate->SetActive(false);
     EXPECT_FALSE(popUps->IsPlayingAbility());
+}
+
+/// The paralysis text of a plate, with the battle's effects loaded.
+struct ParalysisTexts : EffectsFixture {
+    ParalysisTexts() {
+        plate = Resources::Load<ObjectTemplate>("battle/hud/paralysis_text")->Instantiate(screen->object());
+        text = plate->GetComponentInTree<ParalysisText>(Include::Inactive);
+    }
+
+    int Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            text->UpdateStateEffect();
+            engine.Step();
+        }
+        return int(plate->GetComponentsInTree<StatusDisp>(Include::Inactive).size());
+    }
+
+    Ref<SceneObject> plate;
+    Ref<ParalysisText> text;
+};
+
+TEST_F(ParalysisTexts, TheTextStartsOnTheThirtyFirstFrameAndGoesOnceItHasPlayed) {
+    text->Schedule();
+    EXPECT_EQ(Frames(30), 0);
+    EXPECT_TRUE(text->IsWaiting());
+    EXPECT_EQ(Frames(1), 1);
+    EXPECT_FALSE(text->IsWaiting());
+    EXPECT_EQ(text->PlayingCount(), 1u);
+    // A new paralysis while one plays adds a second text; each is destroyed and let go when it has played.
+    text->Schedule();
+    EXPECT_EQ(Frames(31), 2);
+    EXPECT_EQ(text->PlayingCount(), 2u);
+    EXPECT_EQ(Frames(300), 0);
+    EXPECT_EQ(text->PlayingCount(), 0u);
 }
 
 } // namespace

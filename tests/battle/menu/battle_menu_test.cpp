@@ -184,10 +184,14 @@ TEST_F(Defeat, TheGiveUpQuestionShowsTheDropsWonAndTheBackKeyAsksAgain) {
 }
 
 TEST_F(Defeat, ARefusedPurchaseAsksAgain) {
-    server.Command("fail quest/continue 702");
-    flow().OnAnswerContinue(0);
-    StepUntil([] { return flow().CurrentState() != ContinueState::Connect; });
-    EXPECT_EQ(flow().CurrentState(), ContinueState::ConfirmContinue);
+    // A refused token or continue, whether the error shows a dialog or none, brings the question back.
+    for (const char* failure : {"quest/continue 702", "quest/continue 705", "quest/continue 710",
+                                "quest/token/create 701", "quest/token/create 710"}) {
+        server.Command(std::string("fail ") + failure);
+        flow().OnAnswerContinue(0);
+        StepUntil([] { return flow().CurrentState() != ContinueState::Connect; });
+        EXPECT_EQ(flow().CurrentState(), ContinueState::ConfirmContinue) << failure;
+    }
 }
 
 } // namespace
