@@ -46,7 +46,7 @@ SCHEMA(BattleUI,
                        enemyPvPBackTemplate, _enemyPanelPointsPVP, enemyPanelPointsWithBoss_BreakAttachment,
                        enemyPanelPointsWithBreakAttachment, enemyShiftGauge, itemNumTemplate, itemNumRoot,
                        EnemydialogUI, confirmGiveUpTemplate, CautionDialog, bodyPartPanels, bodyPartTreeImage,
-                       bodyPartTreeInAnim, enemyAttachmentDialog, breakAttachmentUIEffect),
+                       bodyPartTreeInAnim, enemyAttachmentDialog, breakAttachmentUIEffect, _totalDamagePointWithBoss),
        HANDLERS(OnClickEndTurn, OnClickMenu, OnClickAutoPlay, OnClickAutoUseSkill, OnClickBattleSpeed,
                 OnClickChangeCamera, FinishTween, CreateGiveUpDialog, CloseMenu));
 SCHEMA(BattleViewUI, FIELDS(_battleUI, dragStartLength));

@@ -11,6 +11,7 @@
 #include "units/enums/party_pos_type.h"
 
 #include <array>
+#include <optional>
 
 namespace drevan {
 
@@ -373,6 +374,9 @@ private:
     std::vector<Ref<SceneObject>> enemyPanelPointsWithBoss;
     std::vector<Ref<SceneObject>> _enemyPanelPointsPVP;
     std::vector<Ref<SceneObject>> enemyPanelPointsWithBoss_BreakAttachment;
+    /// Where the damage totals stand while a boss's plate pushes the others down; by default where the layout has them.
+    Ref<SceneObject> _totalDamagePointWithBoss;
+    std::optional<Vec2> _totalDamageBasePosition;
     std::vector<Ref<SceneObject>> enemyPanelPointsWithBreakAttachment;
     Ref<ShiftGaugeUI> enemyShiftGauge;
     Ref<SceneObject> _targetGaugeRoot;

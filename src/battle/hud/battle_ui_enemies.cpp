@@ -4,6 +4,7 @@
 #include "battle/conditions/battle_actor_condition.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
+#include "battle/hud/battle_total_damage.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/hud/body_part_panel.h"
 #include "battle/hud/break_attachment_ui.h"
@@ -191,6 +192,14 @@ void BattleUI::SetPanelPositions(bool isBoss, bool useBreakAttachment) {
     }
     for (size_t i = 0; i < points->size() && i < _enemyPanels.size(); ++i) {
         MovePanel(*_enemyPanels[i], *(*points)[i]);
+    }
+    const Ref<UiRect> totals = totalDamageController ? totalDamageController->object().rect() : nullptr;
+    if (totals && _totalDamagePointWithBoss && _totalDamagePointWithBoss->rect()) {
+        if (!_totalDamageBasePosition) {
+            _totalDamageBasePosition = totals->anchoredPosition();
+        }
+        totals->SetAnchoredPosition(isBoss ? _totalDamagePointWithBoss->rect()->anchoredPosition()
+                                           : *_totalDamageBasePosition);
     }
 }
 

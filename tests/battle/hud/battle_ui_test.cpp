@@ -5,6 +5,7 @@
 #include "battle/hud/attack_button.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/hud/enemy_panel.h"
+#include "battle/presentation/productions/effect_productions.h"
 #include "battle/rules/battle_param.h"
 #include "battle/rules/game_status.h"
 #include "battle/story_battle_fixture.h"
@@ -203,12 +204,18 @@ TEST_F(BattleScreen, AWaveWithFewerEnemiesLetsGoOfThePlatesItDoesNotUse) {
     ASSERT_TRUE(spare->battleActor);
     PlayerStatus fewer(PlayerSide::Second, PlayerType::AI);
     fewer.charaStatuses = {enemies.charaStatuses.front()};
+    const auto cursors = [] {
+        return battle().effectRoots().damageNumbers->GetComponentsInTree<BodyPartCursor>(Include::Inactive).size();
+    };
+    ASSERT_EQ(cursors(), 1u);
     ui().InitializeEnemyUI(fewer);
     EXPECT_FALSE(spare->battleActor);
     EXPECT_FALSE(spare->charaStatus);
     EXPECT_FALSE(spare->object().active());
     engine.StepFrames(2);
     EXPECT_TRUE(ui().enemyPanels().at(0)->object().active());
+    // The last wave's body-part cursor goes with it.
+    EXPECT_EQ(cursors(), 1u);
 }
 
 TEST_F(BattleScreen, TheEndTurnCountdownShowsInTheChosenDisplay) {
