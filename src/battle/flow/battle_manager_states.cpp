@@ -427,7 +427,8 @@ BattleManager::State BattleManager::OnUpdatePlayerSkill() {
             break;
         }
         const auto skills = command->GetUsedSkillInfos();
-        const auto mainSkillInfo = skillChara->GetMainSkillInfo();
+        // A sub-action's command names its own skill, not the unit's.
+        const auto mainSkillInfo = command->GetMainUsedSkillInfo();
         const SkillInfo* mainSkill = mainSkillInfo.get();
         if (mainSkill) {
             for (auto& banner : EffectManager::Instance().CreateSkillName(*mainSkill)) {

@@ -9,6 +9,7 @@
 #include "battle/rules/battle_param.h"
 #include "battle/rules/game_status.h"
 #include "battle/story_battle_fixture.h"
+#include "data/text/localize.h"
 #include "engine/device/input.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/image.h"
@@ -120,6 +121,37 @@ TEST_F(BattleScreen, ASkillFiresOnlyWhenAFullGaugeIsDraggedPastTheLine) {
     StepUntil([] { return battle().CurrentState() == State::PlayerSkill; });
     StepUntil([] { return battle().CurrentState() == State::PlayerControl; });
     EXPECT_LT(unit(Leader)->GetSkillPointRatio(), 1) << "the skill spent its points";
+}
+
+TEST_F(BattleScreen, ADownwardDragPlaysTheSubActionOnlyOnAFullGauge) {
+    AttackButton& leader = button(Leader);
+    const float down = -200 / Share(leader);
+    const auto dragDown = [&] {
+        Swipe(Middle(leader), {0, down}, 10, false);
+        Send(InputEvent::FingerUp(0, Middle(leader) + Vec2(0, down)));
+    };
+    // A part-filled gauge lets the copy a little way down and fires nothing.
+    Swipe(Middle(leader), {0, down}, 10, false);
+    EXPECT_EQ(leader.phase(), Phase::SubActionDrag);
+    EXPECT_LT(leader.position().y, 0);
+    EXPECT_GT(leader.position().y, AttackButton::SubActionLine);
+    Send(InputEvent::FingerUp(0, Middle(leader) + Vec2(0, down)));
+    engine.StepFrames(60);
+    EXPECT_EQ(unit(Leader)->stat(), BattleActor::Stat::Idle);
+
+    unit(Leader)->SetFullSp(true);
+    engine.Step();
+    ASSERT_EQ(leader.subActionRatio(), 1);
+    dragDown();
+    StepUntil([] { return unit(Leader)->stat() == BattleActor::Stat::SpecialAttackA; });
+    // Its banner names the sub-action, not the unit's skill.
+    const auto subActionSkills = unit(Leader)->GetSubActionSkillInfos();
+    ASSERT_FALSE(subActionSkills.empty());
+    const std::string name = Localize(subActionSkills.front()->nameTag);
+    const auto texts = ui().object().GetComponentsInTree<Text>();
+    EXPECT_TRUE(std::ranges::any_of(texts, [&](const Ref<Text>& text) { return text->text() == name; })) << name;
+    // The sub-action spends the gauge.
+    StepUntil([] { return unit(Leader)->charaStatus()->sp() == 0; });
 }
 
 TEST_F(BattleScreen, ABackUnitDroppedOnItsPartnerChangesPlacesAndTheShiftGaugeFalls) {
