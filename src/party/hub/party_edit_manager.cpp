@@ -3,6 +3,7 @@
 #include "areafight/deck/area_fight_party_data.h"
 #include "assets/sound/sound_manager.h"
 #include "engine/render/camera.h"
+#include "engine/scene/ui_rect.h"
 #include "home/footer/home_footer_manager.h"
 #include "home/home_scene.h"
 #include "lists/catalog/catalog_list.h"
@@ -27,7 +28,8 @@ namespace drevan {
 
 SCHEMA(PartyEditManager, FIELDS(_topManager, _partyManager, _unitCatalog),
        OPTIONAL_FIELDS(_partyBuildupTop, _partyBuildup, _partyBuildupSelect, _equipBuildup, _partyLabo, _partyLaboItems,
-                       _effectBackCamera, _effectFrontCamera, _partySellUnit, _catalogList, _partyPictureBook));
+                       _effectBackCamera, _effectFrontCamera, _effectScaleArea, _partySellUnit, _catalogList,
+                       _partyPictureBook));
 
 namespace {
 
@@ -263,12 +265,16 @@ void PartyEditManager::ChangePartyEditMode(TransitMode mode) {
     }
 }
 
+Ref<UiRect> PartyEditManager::EffectScaleArea() {
+    return _effectScaleArea ? _effectScaleArea : object().rect();
+}
+
 void PartyEditManager::OpenEquipBuildup() {
     if (!_equipBuildup || !_selectUnit) {
         return;
     }
     TransitTo(TransitMode::Party_EquipBuildup);
-    _equipBuildup->SetData(_selectUnit, _effectBackCamera, _effectFrontCamera, object().rect(),
+    _equipBuildup->SetData(_selectUnit, _effectBackCamera, _effectFrontCamera, EffectScaleArea(),
                            Bind([this](int64_t unitNo, int afterLevel) {
                                Sound().PlaySeOk();
                                RequestEquipBuildup(unitNo, afterLevel);
@@ -297,7 +303,7 @@ void PartyEditManager::OpenPartyBuildup() {
                                _materialUnitList.reset();
                                ChangePartyEditMode(TransitMode::Party_PartyBuildupTop);
                            }),
-                           _effectBackCamera, _effectFrontCamera, object().rect(), _buildupResult);
+                           _effectBackCamera, _effectFrontCamera, EffectScaleArea(), _buildupResult);
     _buildupResult = BuildupResult::None;
 }
 
@@ -310,7 +316,7 @@ void PartyEditManager::OpenLaboPage() {
                             Sound().PlaySeCancel();
                             ChangePartyEditMode(TransitMode::Party_PartyEditTop);
                         }),
-                        _effectBackCamera, _effectFrontCamera, object().rect());
+                        _effectBackCamera, _effectFrontCamera, EffectScaleArea());
 }
 
 void PartyEditManager::OpenBuildupUnitCatalog() {

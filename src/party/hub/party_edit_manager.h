@@ -31,6 +31,7 @@ class CatalogList;
 class PartyPictureBook;
 class PartyTopManager;
 class PartyUnitCatalog;
+class UiRect;
 struct ServerPartyData;
 
 /// The hub of the party area of the home scene. It opens the area's pages by mode, gives each its data and the
@@ -189,6 +190,9 @@ private:
     /// Draw the growth pages' effects behind and in front of them.
     Ref<Camera> _effectBackCamera;
     Ref<Camera> _effectFrontCamera;
+    /// What those effects are scaled to fit; the hub's own rectangle when the layout names none.
+    Ref<UiRect> _effectScaleArea;
+    Ref<UiRect> EffectScaleArea();
     Ref<PartySellUnit> _partySellUnit;
     Ref<CatalogList> _catalogList;
     Ref<PartyPictureBook> _partyPictureBook;
