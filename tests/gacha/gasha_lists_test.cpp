@@ -2,6 +2,7 @@
 
 #include "api/time/time_manager.h"
 #include "gacha/production/gasha_folder.h"
+#include "gacha/production/gasha_production.h"
 #include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
 #include "shell/shared_objects.h"
@@ -104,6 +105,16 @@ TEST(GashaFolderRarity, RaritiesFallIntoFourClasses) {
     EXPECT_EQ(GashaFolder::EffectName(7), "eff_hm0503_05");
     EXPECT_EQ(GashaFolder::EffectName(5), "eff_hm0502_04");
     EXPECT_EQ(GashaFolder::EffectName(4), "eff_hm0501_03");
+}
+
+TEST(GashaFolderRarity, AFolderShowsThePicturesOfItsRarityAndADrevanTheirSecondForm) {
+    using Sprites = std::pair<std::string_view, std::string_view>;
+    EXPECT_EQ(GashaProduction::FolderSprites(1, false), Sprites("Folder_openN", "Folder_closeN"));
+    EXPECT_EQ(GashaProduction::FolderSprites(3, true), Sprites("Folder_openR2", "Folder_closeR2"));
+    EXPECT_EQ(GashaProduction::FolderSprites(7, false), Sprites("Folder_openSSR", "Folder_closeSSR"));
+    // The highest rarity holding a Drevan, one past the table, and a rarity below 1 stay on it.
+    EXPECT_EQ(GashaProduction::FolderSprites(8, true), Sprites("Folder_openSSR2", "Folder_closeSSR2"));
+    EXPECT_EQ(GashaProduction::FolderSprites(0, false), Sprites("Folder_openN", "Folder_closeN"));
 }
 
 } // namespace

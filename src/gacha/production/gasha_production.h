@@ -81,6 +81,8 @@ public:
     void PlaySoundSE(int id);
     void PlayJingle(int rarity, int appearanceIndex);
     static bool CheckPlayVoiceRarity(Rarity rarity) { return int(rarity) > 6; }
+    /// The open and the closed picture of a result's folder, by rarity and by whether a Drevan is inside.
+    static std::pair<std::string_view, std::string_view> FolderSprites(int rarity, bool drevan);
     Routine PlaySSRVoice(int appearanceIndex);
     void PlaySSRVoice(const CharaParam& unit);
     void StopSSRVoice();

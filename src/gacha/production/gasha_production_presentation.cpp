@@ -98,6 +98,12 @@ std::pair<int, bool> GashaProduction::ResultRarity(int index) const {
     return {row ? std::max(1, int(row->rarity)) : 1, false};
 }
 
+std::pair<std::string_view, std::string_view> GashaProduction::FolderSprites(int rarity, bool drevan) {
+    // A Drevan of the highest rarity would read past the end of the table: it takes the last entry.
+    const size_t sprite = size_t(std::clamp(rarity + (drevan ? 1 : 0) - 1, 0, int(kOpenSprites.size()) - 1));
+    return {kOpenSprites[sprite], kCloseSprites[sprite]};
+}
+
 void GashaProduction::SetTitleSprite(int gashaCategory) {
     LoadGashaEffectSprite(std::string(TitleSprite(gashaCategory)), _inputDialogTitleImage);
 }
@@ -130,9 +136,8 @@ void GashaProduction::setupFolder() {
             folder->object().SetLocalPosition(Vec3(0));
             folder->object().SetActive(true);
             folder->object().GetOrAddComponent<CanvasGroup>()->SetAlpha(1);
-            // A Drevan of the highest rarity would read past the end of the table: it takes the last entry.
-            const size_t sprite = size_t(std::clamp(rarity + (drevan ? 1 : 0) - 1, 0, int(kOpenSprites.size()) - 1));
-            folder->SetData(rarity, 0, kOpenSprites[sprite], kCloseSprites[sprite]);
+            const auto [open, close] = FolderSprites(rarity, drevan);
+            folder->SetData(rarity, 0, std::string(open), std::string(close));
             for (const Ref<SceneObject>& child : folder->object().children()) {
                 if (child->name().starts_with("Folder_")) {
                     child->SetActive(child->name() == "Folder_closeN");
