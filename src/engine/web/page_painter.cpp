@@ -68,7 +68,8 @@ void PagePainter::DrawWord(const Rect& box, std::string_view word, const PageFon
         _run.text->SetText(_run.text->text().append(word));
         return;
     }
-    _run = {Add<Text>("text", box, link), box, font, link};
+    // Links are named apart, so that a page's links can be found whatever their words.
+    _run = {Add<Text>(link.empty() ? "text" : "link", box, link), box, font, link};
     Text& text = *_run.text;
     text.wrap = text.rich = false;
     text.weight = WeightOf(font);
