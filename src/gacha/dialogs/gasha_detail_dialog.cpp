@@ -5,13 +5,36 @@
 #include "engine/ui/text.h"
 #include "home/home_scene.h"
 #include "shell/header/user_info_manager.h"
+#include "ui/input/swipe_flick_manager.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {
 
-SCHEMA(GashaDetailDialog, FIELDS(_item, _rightArrow, _leftArrow, _pageText),
+SCHEMA(GashaDetailDialog, FIELDS(_item, _rightArrow, _leftArrow, _pageText), OPTIONAL_FIELDS(_cardFlick),
        HANDLERS(OnClickDetail, OnBackList, OnNextList, OnClickClose));
+
+namespace {
+
+/// How far a finger travels, in screen pixels, for a flick to turn the card.
+constexpr int kFlickDistance = 40;
+
+} // namespace
+
+void GashaDetailDialog::OnBegin() {
+    if (!_cardFlick) {
+        return;
+    }
+    using Direction = SwipeFlickManager::DirectionType;
+    _cardFlick->SetData(SwipeFlickManager::ModeType::FourDirectionFlick, kFlickDistance,
+                        Bind([this](Direction direction, Vec2) {
+                            if (direction == Direction::Left && _rightArrow->active()) {
+                                OnNextList();
+                            } else if (direction == Direction::Right && _leftArrow->active()) {
+                                OnBackList();
+                            }
+                        }));
+}
 
 void GashaDetailDialog::Open() {
     UserInfoManager::SetActive(false);

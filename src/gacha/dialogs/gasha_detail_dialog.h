@@ -7,6 +7,7 @@
 namespace drevan {
 
 class CharaParam;
+class SwipeFlickManager;
 class Text;
 
 /// The featured units of a gacha, one card at a time at their full growth (`GashaDetailDialogItem`). From a card the
@@ -41,6 +42,7 @@ public:
 
 private:
     COMPONENT(GashaDetailDialog, Component);
+    void OnBegin() override;
     void Move(int step);
     void ShowCard();
 
@@ -48,6 +50,8 @@ private:
     Ref<SceneObject> _rightArrow;
     Ref<SceneObject> _leftArrow;
     Ref<Text> _pageText;
+    /// A flick over the portrait pages like the arrows.
+    Ref<SwipeFlickManager> _cardFlick;
 
     std::vector<std::shared_ptr<CharaParam>> _unitList;
     Callback<void(std::shared_ptr<CharaParam>)> _onDetailCallback;
