@@ -47,6 +47,20 @@ protected:
     }
 };
 
+TEST_F(EnemyPlates, ALivingEnemysBarNeverLooksEmptyAndAFallenOnesIsEmptyAndMarked) {
+    EnemyPanel& first = plate(0);
+    const auto bar = [&] { return first.object().FindInTree("hp")->GetComponent<Image>()->amount(); };
+    const Ref<SceneObject> dead = first.object().FindInTree("dead");
+    first.SetHpGauge(1, 1000000);
+    EXPECT_FLOAT_EQ(bar(), 0.02f);
+    EXPECT_FALSE(dead->active());
+    first.SetHpGauge(500000, 1000000);
+    EXPECT_FLOAT_EQ(bar(), 0.5f);
+    first.SetHpGauge(0, 1000000);
+    EXPECT_EQ(bar(), 0);
+    EXPECT_TRUE(dead->active());
+}
+
 TEST_F(EnemyPlates, TheTargetGaugeStaysOverTheTargetAndMovesWithTheAim) {
     EnemyPanel& first = plate(0);
     EnemyPanel& second = plate(1);
