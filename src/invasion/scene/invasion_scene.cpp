@@ -192,6 +192,11 @@ void InvasionScene::OnButtonCapture() {
     Sound().PlaySeCancel();
 }
 
+void InvasionScene::OnButtonBoost() {
+    // TODO(dispatch): the hub's boost window of every category, with the swipe sound.
+    Sound().PlaySeCancel();
+}
+
 void InvasionScene::OnButtonInvasionRanking() {
     // TODO(rankings): the hub's ranking window of the footer.
     Sound().PlaySeCancel();

@@ -53,7 +53,7 @@ public:
     void OnButtonDispatch();
     /// The rescue of the selected ward's captives, or the warning that there are none.
     void OnButtonCapture();
-    void OnButtonBoost() { TransitToBoost(BoostCategory::EventQuest); }
+    void OnButtonBoost();
     void ToInvasionFooterJoin() { ToInvasionJoin(); }
     void OnButtonInvasionRanking();
     /// The screen of the selected ward's open event.
