@@ -134,6 +134,28 @@ const Command expectForm("expect-form SIDE PLACE awake|normal [within=TIME]",
                              }
                          });
 
+// Waits for the state of a unit's break gauge: full, lowered (below full but not broken) or broken.
+const Command expectBreak("expect-break SIDE PLACE full|lowered|broken [within=TIME]",
+                          "waits until the unit's break gauge is in that state", [](Client& client, const Line& line) {
+                              const std::string& state = line.words[2].text;
+                              if (state != "full" && state != "lowered" && state != "broken") {
+                                  throw Failure("a break gauge is full, lowered or broken");
+                              }
+                              const auto stateOf = [&]() -> std::string {
+                                  const Ref<BattleActor> unit = UnitAt(line.words[0], line.words[1]);
+                                  if (!unit) {
+                                      return "missing";
+                                  }
+                                  const CharaStatus& status = *unit->charaStatus();
+                                  return status.isBreak()                  ? "broken"
+                                         : status.bp() < status.bpMax() ? "lowered"
+                                                                          : "full";
+                              };
+                              if (!client.WaitUntil(Client::Patience(line), [&] { return stateOf() == state; })) {
+                                  throw Failure("the break gauge is " + stateOf());
+                              }
+                          });
+
 // Lets one unit fall as a killing hit would, for journeys that need a fallen unit on the field.
 const Command unitFall("unit-fall SIDE PLACE", "the unit of that side and place (1-6) falls",
                        [](Client&, const Line& line) {
