@@ -147,9 +147,9 @@ const Command expectBreak("expect-break SIDE PLACE full|lowered|broken [within=T
                                       return "missing";
                                   }
                                   const CharaStatus& status = *unit->charaStatus();
-                                  return status.isBreak()                  ? "broken"
+                                  return status.isBreak()               ? "broken"
                                          : status.bp() < status.bpMax() ? "lowered"
-                                                                          : "full";
+                                                                        : "full";
                               };
                               if (!client.WaitUntil(Client::Patience(line), [&] { return stateOf() == state; })) {
                                   throw Failure("the break gauge is " + stateOf());
