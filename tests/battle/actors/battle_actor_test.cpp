@@ -429,6 +429,7 @@ TEST_F(BattleUnits, TheCommandQueueAndPendingShifts) {
     unit->DequeueAttackCommand();
     EXPECT_EQ(unit->PeekAttackCommand(), second);
 
+    const int abilityIds = unit->GetUnitIntData(false, true);
     unit->EnqueueExchangePosType(PartyPosType::SubLeft);
     unit->EnqueueExchangePosType(PartyPosType::Left);
     EXPECT_EQ(unit->exchangedPosType(), PartyPosType::Left);
@@ -436,6 +437,8 @@ TEST_F(BattleUnits, TheCommandQueueAndPendingShifts) {
     unit->DequeueExchangePosType();
     EXPECT_EQ(unit->posType(), PartyPosType::SubLeft);
     EXPECT_FALSE(unit->isFront());
+    // The ids of its abilities keep the place it started from, so that a break after a shift finds them.
+    EXPECT_EQ(unit->GetUnitIntData(false, true), abilityIds);
     unit->DequeueExchangePosType();
     EXPECT_EQ(unit->posType(), PartyPosType::Left);
     EXPECT_EQ(unit->exchangedPosType(), unit->posType());
