@@ -78,6 +78,7 @@ void Client::Step(int frames) {
             throw Failure("the game is paused: `resume` it");
         }
         _application->engine().Step();
+        ++_frames;
         CheckErrors();
     }
 }

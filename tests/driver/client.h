@@ -38,6 +38,8 @@ public:
     bool WaitUntil(int frames, FunctionRef<bool()> condition);
     /// The line's `within=`, in frames.
     static int Patience(const Line& line);
+    /// How many frames have run.
+    int frames() const { return _frames; }
 
     /// Lets logged errors that contain this text pass from now on.
     void AllowError(std::string text);
@@ -60,6 +62,7 @@ private:
 
     std::string _shots;
     std::string _answer;
+    int _frames = 0;
     std::mutex _logLock;
     std::vector<std::string> _errors;
     std::vector<std::string> _allowedErrors;

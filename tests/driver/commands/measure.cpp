@@ -1,0 +1,170 @@
+// Commands that time the game for the benchmark run. Each prints a row `NAME VALUE UNIT` on the standard output.
+
+#include "battle/rules/enemy_group_info.h"
+#include "driver/client.h"
+#include "driver/command.h"
+#include "driver/gestures.h"
+#include "driver/target.h"
+#include "engine/render/window.h"
+#include "story/quests/master/quest_master_holder.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fmt/format.h>
+#include <fstream>
+#include <sstream>
+#include <time.h>
+#include <unistd.h>
+
+namespace drevan::drive {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void PrintRow(const std::string& name, double value, std::string_view unit) {
+    fmt::print("row {} {:.3f} {}\n", name, value, unit);
+    std::fflush(stdout);
+}
+
+/// Since the kernel started this process, at the kernel's clock-tick resolution.
+double MillisecondsSinceProcessStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), {});
+    // The name in parentheses may hold spaces; the start time is the 20th field after it.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    for (int index = 0; index < 20; ++index) {
+        fields >> field;
+    }
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double started = std::stod(field) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6 - started;
+}
+
+/// A line of /proc/self/status, such as VmRSS or VmHWM, in megabytes.
+double StatusMegabytes(std::string_view key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(key) && line[key.size()] == ':') {
+            return std::stod(line.substr(key.size() + 1)) / 1024.0;
+        }
+    }
+    throw Failure(fmt::format("/proc/self/status has no {}", key));
+}
+
+/// Waits for the goal, then draws the frame that shows it.
+void AwaitAndDraw(Client& client, const Line& line, const Target& goal) {
+    if (!client.WaitUntil(Client::Patience(line), [&] { return !goal.Find().empty(); })) {
+        throw Failure(goal.ToString() + " did not appear");
+    }
+    client.window().Draw();
+}
+
+void FirstFrame(Client& client, const Line& line) {
+    // As the game does, the window is opened before anything is shown.
+    client.window();
+    AwaitAndDraw(client, line, Target(line.words[1]));
+    PrintRow(line.words[0].text, MillisecondsSinceProcessStart(), "ms");
+}
+
+void TapTime(Client& client, const Line& line) {
+    const Vec2 point = Target(line.words[1]).Reach(client, Client::Patience(line));
+    const Clock::time_point start = Clock::now();
+    Tap(client, point);
+    AwaitAndDraw(client, line, Target(line.words[2]));
+    PrintRow(line.words[0].text, MillisecondsSince(start), "ms");
+}
+
+struct Stopwatch {
+    Clock::time_point start;
+    int frames = 0;
+};
+Stopwatch stopwatch;
+
+void StartStopwatch(Client& client, const Line&) {
+    stopwatch = {Clock::now(), client.frames()};
+}
+
+/// Game time over wall time since the stopwatch started.
+void Speed(Client& client, const Line& line) {
+    const double gameSeconds = double(client.frames() - stopwatch.frames) / 60.0;
+    PrintRow(line.words[0].text, gameSeconds / (MillisecondsSince(stopwatch.start) / 1000.0), "x");
+}
+
+/// Steps and draws frames; prints the 95th percentile of their times and the most draws in one.
+void Frames(Client& client, const Line& line) {
+    Window& window = client.window();
+    std::vector<double> times;
+    int mostDraws = 0;
+    for (int frame = ReadInt(line.words[0].text); frame > 0; --frame) {
+        const Clock::time_point start = Clock::now();
+        client.Step();
+        window.Draw();
+        times.push_back(MillisecondsSince(start));
+        mostDraws = std::max(mostDraws, window.stats().draws);
+    }
+    if (times.empty()) {
+        throw Failure("no frames were asked for");
+    }
+    std::ranges::sort(times);
+    PrintRow(line.words[1].text, times[times.size() * 95 / 100], "ms");
+    PrintRow(line.words[2].text, mostDraws, "draws");
+}
+
+void Draws(Client& client, const Line& line) {
+    client.window().Draw();
+    PrintRow(line.words[0].text, client.window().stats().draws, "draws");
+}
+
+void PeakMemory(Client&, const Line& line) {
+    PrintRow(line.words[0].text, StatusMegabytes("VmHWM"), "MB");
+}
+
+double markedMemory = 0;
+
+void MarkMemory(Client&, const Line&) {
+    markedMemory = StatusMegabytes("VmRSS");
+}
+
+void MemoryGrowth(Client&, const Line& line) {
+    PrintRow(line.words[0].text, (StatusMegabytes("VmRSS") / markedMemory - 1) * 100, "%");
+}
+
+/// The sample waves have up to five enemies; a full one has six. The rows were made for the tables, not shared as
+/// constants, so changing them in place is sound.
+void FillEnemyPlaces(Client&, const Line&) {
+    for (const auto& row : QuestMasters().enemyGroups) {
+        auto& places = const_cast<EnemyGroupInfo&>(*row).enemies;
+        const auto filled = std::ranges::find_if(places.rbegin(), places.rend(), [](int id) { return id >= 0; });
+        if (filled != places.rend()) {
+            std::ranges::replace(places, -1, *filled);
+        }
+    }
+}
+
+const Command fillEnemyPlaces("fill-enemy-places", "puts an enemy in every empty place of every wave",
+                              FillEnemyPlaces);
+const Command measureFirstFrame("measure-first-frame ROW T [within=TIME]",
+                                "opens the window, draws the first frame that shows T, and prints the time since the "
+                                "process started",
+                                FirstFrame);
+const Command measureTap("measure-tap ROW T GOAL [within=TIME]",
+                         "taps T and prints the time until the frame that shows GOAL is drawn", TapTime);
+const Command measureStart("measure-start", "starts the stopwatch", StartStopwatch);
+const Command measureSpeed("measure-speed ROW", "prints game time over wall time since measure-start", Speed);
+const Command measureFrames("measure-frames N P95ROW DRAWSROW",
+                            "runs and draws N frames; prints the 95th percentile of their times and the most draws",
+                            Frames);
+const Command measureDraws("measure-draws ROW", "draws the screen and prints how many draws it took", Draws);
+const Command measurePeak("measure-peak-memory ROW", "prints the most memory the client has held", PeakMemory);
+const Command markMemory("mark-memory", "remembers how much memory the client holds", MarkMemory);
+const Command measureGrowth("measure-memory-growth ROW", "prints how much the client's memory grew since mark-memory",
+                            MemoryGrowth);
+
+} // namespace
+} // namespace drevan::drive
