@@ -57,7 +57,8 @@ double StatusMegabytes(std::string_view key) {
     throw Failure(fmt::format("/proc/self/status has no {}", key));
 }
 
-/// Waits for the goal, then draws the frame that shows it.
+/// Runs frames until one shows the goal, and draws that one. The frames on the way are not drawn: what they cost is
+/// the frame rate's business, and this is the work of getting there.
 void AwaitAndDraw(Client& client, const Line& line, const Target& goal) {
     if (!client.WaitUntil(Client::Patience(line), [&] { return !goal.Find().empty(); })) {
         throw Failure(goal.ToString() + " did not appear");
@@ -74,6 +75,8 @@ void FirstFrame(Client& client, const Line& line) {
 
 void TapTime(Client& client, const Line& line) {
     const Vec2 point = Target(line.words[1]).Reach(client, Client::Patience(line));
+    // The screen before has been shown already, as it would have been in the game.
+    client.window().Draw();
     const Clock::time_point start = Clock::now();
     Tap(client, point);
     AwaitAndDraw(client, line, Target(line.words[2]));
