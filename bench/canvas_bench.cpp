@@ -14,7 +14,7 @@
 namespace drevan {
 namespace {
 
-// The game is portrait, so a window wider than 3:4 would be narrowed; this one has the pixels of 1280 x 720 standing up.
+// The game narrows a window wider than 3:4, so this one has the pixels of 1280 x 720 standing up.
 constexpr int kWidth = 720;
 constexpr int kHeight = 1280;
 constexpr int kRows = 1000;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fmt/format.h>
 #include <fstream>
 #include <sstream>
@@ -107,8 +108,13 @@ void Frames(Client& client, const Line& line) {
     for (int frame = ReadInt(line.words[0].text); frame > 0; --frame) {
         const Clock::time_point start = Clock::now();
         client.Step();
+        const double logic = MillisecondsSince(start);
         window.Draw();
         times.push_back(MillisecondsSince(start));
+        if (std::getenv("DREVAN_FRAME_TIMES")) {
+            fmt::print(stderr, "frame logic {:.2f} total {:.2f} draws {} uploads {} triangles {}\n", logic,
+                       times.back(), window.stats().draws, window.stats().uploads, window.stats().triangles);
+        }
         mostDraws = std::max(mostDraws, window.stats().draws);
     }
     if (times.empty()) {
@@ -150,8 +156,7 @@ void FillEnemyPlaces(Client&, const Line&) {
     }
 }
 
-const Command fillEnemyPlaces("fill-enemy-places", "puts an enemy in every empty place of every wave",
-                              FillEnemyPlaces);
+const Command fillEnemyPlaces("fill-enemy-places", "puts an enemy in every empty place of every wave", FillEnemyPlaces);
 const Command measureFirstFrame("measure-first-frame ROW T [within=TIME]",
                                 "opens the window, draws the first frame that shows T, and prints the time since the "
                                 "process started",
