@@ -3,6 +3,8 @@
 #include "assets/sound/sound_manager.h"
 #include "engine/core/format.h"
 
+#include <array>
+
 namespace drevan {
 
 SCHEMA(ConditionInfo, FIELDS(id, nameTag, textTag, group, kind, calcType, prob, amount, cap, option));
@@ -78,8 +80,16 @@ constexpr KindTraits kKinds[] = {
 };
 
 KindTraits TraitsOf(Kind kind) {
-    const auto found = std::ranges::find(kKinds, kind, &KindTraits::kind);
-    return found == std::end(kKinds) ? KindTraits() : *found;
+    // Asked for many times in each frame of a battle, so looked up by value rather than searched for.
+    static const auto byValue = [] {
+        std::array<KindTraits, 128> table{};
+        for (const KindTraits& traits : kKinds) {
+            table.at(size_t(traits.kind)) = traits;
+        }
+        return table;
+    }();
+    const auto index = size_t(kind);
+    return index < byValue.size() && byValue[index].kind == kind ? byValue[index] : KindTraits();
 }
 
 size_t CellsNeeded(Cells cells) {

@@ -31,6 +31,21 @@ void PrintRow(const std::string& name, double value, std::string_view unit) {
     std::fflush(stdout);
 }
 
+bool ShowsDetail() {
+    return std::getenv("DREVAN_FRAME_TIMES") != nullptr;
+}
+
+double Seconds(Clock::time_point time) {
+    return std::chrono::duration<double>(time.time_since_epoch()).count();
+}
+
+/// For `perf report --time`, which reads the same clock when recorded with `-k CLOCK_MONOTONIC`.
+void PrintSpan(const std::string& name, Clock::time_point start) {
+    if (ShowsDetail()) {
+        fmt::print(stderr, "{} from {:.6f} to {:.6f}\n", name, Seconds(start), Seconds(Clock::now()));
+    }
+}
+
 /// Since the kernel started this process, at the kernel's clock-tick resolution.
 double MillisecondsSinceProcessStart() {
     std::ifstream stat("/proc/self/stat");
@@ -82,6 +97,7 @@ void TapTime(Client& client, const Line& line) {
     Tap(client, point);
     AwaitAndDraw(client, line, Target(line.words[2]));
     PrintRow(line.words[0].text, MillisecondsSince(start), "ms");
+    PrintSpan(line.words[0].text, start);
 }
 
 struct Stopwatch {
@@ -98,6 +114,7 @@ void StartStopwatch(Client& client, const Line&) {
 void Speed(Client& client, const Line& line) {
     const double gameSeconds = double(client.frames() - stopwatch.frames) / 60.0;
     PrintRow(line.words[0].text, gameSeconds / (MillisecondsSince(stopwatch.start) / 1000.0), "x");
+    PrintSpan(line.words[0].text, stopwatch.start);
 }
 
 /// Steps and draws frames; prints the 95th percentile of their times and the most draws in one.
@@ -111,7 +128,7 @@ void Frames(Client& client, const Line& line) {
         const double logic = MillisecondsSince(start);
         window.Draw();
         times.push_back(MillisecondsSince(start));
-        if (std::getenv("DREVAN_FRAME_TIMES")) {
+        if (ShowsDetail()) {
             fmt::print(stderr, "frame logic {:.2f} total {:.2f} draws {} uploads {} triangles {}\n", logic,
                        times.back(), window.stats().draws, window.stats().uploads, window.stats().triangles);
         }
