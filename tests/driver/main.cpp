@@ -21,6 +21,8 @@ struct Request {
     std::optional<std::string> sheet;
     std::optional<int> monkey;
     int steps = 300;
+    /// Where the monkey begins when there is no FILE: title, home or battle.
+    std::string from;
     /// Set when the driver starts this program again as one of its clients.
     bool client = false;
     LaunchOptions launch;
@@ -40,6 +42,9 @@ void Describe(CLI::App& program, Request& request) {
     program.add_option("--monkey", request.monkey, "After FILE, or a plain start, act at random and print a replay")
         ->type_name("SEED");
     program.add_option("--steps", request.steps, "How often the monkey acts");
+    program.add_option("--from", request.from, "Where the monkey begins, instead of FILE: title, home or battle")
+        ->needs("--monkey")
+        ->excludes("FILE");
     program.add_option("--preview", request.preview, "Save a picture of one layout")
         ->type_name("LAYOUT")
         ->needs("--shots");
@@ -76,13 +81,14 @@ void Play(Journey& journey, const Request& request) {
         journey.Run("sheet " + *request.sheet);
     } else if (!request.file.empty()) {
         PlayFile(journey, request.file);
-    } else if (request.monkey) {
+    } else if (request.monkey && request.from.empty()) {
         journey.Run("start");
-    } else {
+    } else if (!request.monkey) {
         throw Failure("name a journey to play; --help says more");
     }
     if (request.monkey) {
-        journey.Run(fmt::format("monkey {} {}", *request.monkey, request.steps));
+        const std::string from = request.from.empty() ? "" : " from=" + request.from;
+        journey.Run(fmt::format("monkey {} {}{}", *request.monkey, request.steps, from));
     }
     journey.Finish();
 }

@@ -30,6 +30,7 @@ fails 'no client is running' 'kill' 'back'
 fails '-:2: server nonsense' 'server nonsense'
 fails 'is still there' 'remember word "Swap"' 'expect-not "$word" within=5'
 fails 'shows no text' 'remember word "Nothing" within=5'
+fails 'nothing has taken a tap or changed for 2 s' 'hide Column' 'hide tools' 'monkey 3 500 stuck=2s'
 [[ -s $shots/journey-failed.png ]] || { echo 'no picture of the failure'; status=1; }
 
 played=$(printf 'preview theme/gallery\nmonkey 7 80\ntree\n' | "$drive" --verbose - 2>/dev/null) || status=1

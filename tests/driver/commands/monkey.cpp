@@ -4,8 +4,10 @@
 #include "driver/command.h"
 #include "driver/journey.h"
 #include "driver/view.h"
+#include "engine/core/clock.h"
 #include "engine/device/desktop.h"
 #include "engine/device/screen.h"
+#include "engine/scene/scene.h"
 
 #include <fmt/format.h>
 #include <random>
@@ -30,10 +32,36 @@ std::vector<Vec2> Openings() {
     return places;
 }
 
+/// What the screen says, leaving out where things stand: a turning wheel is no news, a new text or picture is.
+std::string Gist() {
+    std::string gist = Scenes::active().name();
+    for (const Sight& sight : Look()) {
+        gist += '\n' + sight.text + '|' + sight.icon;
+    }
+    return gist;
+}
+
+/// A game that takes no tap and shows nothing new for that long has left the player no way on.
+class Stillness {
+public:
+    void Check(bool takesInput, int patience) {
+        std::string gist = Gist();
+        if (takesInput || gist != _gist) {
+            _gist = std::move(gist);
+            _since = Clock::frame();
+        } else if (Clock::frame() - _since > patience) {
+            throw Failure(fmt::format("nothing has taken a tap or changed for {} s", patience / Clock::kFrameRate));
+        }
+    }
+
+private:
+    std::string _gist;
+    int _since = 0;
+};
+
 /// The dice are the monkey's own: drawing from the game's source would make the replay differ.
-std::string ChooseAct(std::mt19937 dice) {
+std::string ChooseAct(std::mt19937 dice, const std::vector<Vec2>& places) {
     const auto roll = [&](size_t sides) { return int(dice() % sides); };
-    const std::vector<Vec2> places = Openings();
     Vec2 place = Screen::size();
     place.x *= float(roll(100)) / 100;
     place.y *= float(roll(100)) / 100;
@@ -46,19 +74,49 @@ std::string ChooseAct(std::mt19937 dice) {
     if (act < 25 || (places.empty() && act < 80)) {
         return fmt::format("wait {}", 1 + roll(60));
     }
-    if (act < 82) {
+    if (act < 76) {
         return "tap " + point;
     }
+    if (act < 82) {
+        return "tap " + point + " times=2";
+    }
     if (act < 92) {
-        return fmt::format("drag {} by={}", point, std::array{"0,300", "0,-300", "300,0", "-300,0"}[size_t(roll(4))]);
+        // Lists scroll a little or far; a skill wants a long swipe upwards.
+        const int length = 100 * (1 + roll(5));
+        const std::array<Vec2, 4> ways = {Vec2(0, 1), Vec2(0, -1), Vec2(1, 0), Vec2(-1, 0)};
+        const Vec2 way = ways[size_t(roll(ways.size()))] * float(length);
+        return fmt::format("drag {} by={:.0f},{:.0f}", point, way.x, way.y);
     }
     return act < 95 ? "hold " + point : act < 97 ? "type \"Wren\"" : "back";
 }
 
+/// Where a run may begin, besides wherever the journey has left the game.
+const std::map<std::string, std::vector<std::string>> kBeginnings = {
+    {"title", {"start"}},
+    {"home", {"start account=ranked", "include title/to_home"}},
+    {"battle",
+     {"start account=ranked", "include title/to_home", "battle-episode 0",
+      "expect-battle PlayerControl First within=60s"}},
+};
+
 void Monkey(Journey& journey, const Line& line) {
+    if (line.options.contains("from")) {
+        const auto beginning = kBeginnings.find(line.Option("from"));
+        if (beginning == kBeginnings.end()) {
+            throw Failure("a monkey starts from title, home or battle");
+        }
+        for (const std::string& first : beginning->second) {
+            journey.Run(first);
+        }
+    }
+    const int patience = ReadFrames(line.Option("stuck", "60s"));
     std::mt19937 dice(unsigned(ReadInt(line.words[0].text)));
     for (int step = ReadInt(line.words[1].text); step > 0; --step) {
-        const std::string act = journey.client().Run(fmt::format("suggest {}", dice() >> 1));
+        std::string act = journey.client().Run(fmt::format("suggest {} {}", dice() >> 1, patience));
+        if (const size_t comment = act.find("  # "); comment != std::string::npos) {
+            fmt::print("{}\n", act.substr(comment + 2));
+            act.resize(comment);
+        }
         if (act.empty()) {
             journey.Run("kill");
             journey.Run("start");
@@ -69,11 +127,28 @@ void Monkey(Journey& journey, const Line& line) {
 }
 
 void Suggest(Client& client, const Line& line) {
-    client.Answer(Desktop::quitRequested() ? "" : ChooseAct(std::mt19937(unsigned(ReadInt(line.words[0].text)))));
+    static Stillness stillness;
+    static std::string lastScene;
+    if (Desktop::quitRequested()) {
+        lastScene.clear();
+        return client.Answer("");
+    }
+    const std::vector<Vec2> places = Openings();
+    stillness.Check(!places.empty(), ReadInt(line.words[1].text));
+    std::string act = ChooseAct(std::mt19937(unsigned(ReadInt(line.words[0].text))), places);
+    // The replay says where each scene begins, which makes a long one easier to read.
+    if (const std::string scene = Scenes::active().name(); scene != lastScene) {
+        act += "  # in " + scene;
+        lastScene = scene;
+    }
+    client.Answer(act);
 }
 
-const Command monkey("monkey SEED STEPS", "acts at random, and starts the game again if that makes it quit", Monkey);
-const Command suggest("suggest SEED", "", Suggest);
+const Command monkey("monkey SEED STEPS [from=title|home|battle] [stuck=TIME]",
+                     "acts at random, and starts the game again if that makes it quit; fails when for TIME (60 s) "
+                     "nothing takes a tap and nothing new is shown",
+                     Monkey);
+const Command suggest("suggest SEED PATIENCE", "", Suggest);
 
 } // namespace
 } // namespace drevan::drive
