@@ -35,6 +35,7 @@ class UIAnimation;
 class Button;
 class Camera;
 class CharaManager;
+class CharaStatus;
 class EnemyPanel;
 class Image;
 class ItemData;
@@ -330,6 +331,12 @@ private:
     static void Follow(Ref<LumoInstance>& slot, Ref<UiRect> anchor, const BattleUI& ui);
     std::string SideName(PartyPosType pos, const char* front, const char* back, const char* enemy) const;
     Ref<EnemyPanel> EnemyPanelAt(int id) const;
+    /// Shows and binds a plate to an enemy at the place it stands on now.
+    void BindEnemyPanel(EnemyPanel& panel, const std::shared_ptr<CharaStatus>& status);
+    bool IsShownOnPanel(const BattleActor& unit) const;
+    /// A quest's plates keep their units, except that a plate whose unit has left its place goes to the unit that
+    /// took that place, when no other plate shows it.
+    void HandOverEnemyPanels();
     Ref<AttackButton> ButtonAt(int id) const;
 
     // The screen's parts.

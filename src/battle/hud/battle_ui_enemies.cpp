@@ -85,23 +85,13 @@ void BattleUI::InitializeEnemyPanel(PlayerStatus& enemySide) {
         CreateEnemyPanel(type);
         _createdEnemyPanel = true;
     }
-    const CharaManager& charaManager = *battleManager->charaManager();
-    const auto bind = [&](EnemyPanel& panel, const std::shared_ptr<CharaStatus>& status) {
-        panel.object().SetActive(true);
-        panel.charaStatus = status;
-        panel.SetHpGaugeCount();
-        panel.battleActor = charaManager.GetCharaByPosType(status->CurrentPosType(), PlayerSide::Second);
-        panel.SetIsSetCharacter(true);
-        panel.InitTargetGauge(battleManager->GaugeRoot());
-        panel.InitializeWeakPoints();
-    };
     bool isBoss = false;
     bool useBreakAttachment = false;
     std::vector<std::shared_ptr<CharaStatus>> others;
     for (const std::shared_ptr<CharaStatus>& status : enemySide.charaStatuses) {
         if (status->charaParam->isBoss()) {
             if (_bossPanel) {
-                bind(*_bossPanel, status);
+                BindEnemyPanel(*_bossPanel, status);
             }
             isBoss = true;
         }
@@ -119,7 +109,7 @@ void BattleUI::InitializeEnemyPanel(PlayerStatus& enemySide) {
         for (const std::shared_ptr<CharaStatus>& status : enemySide.charaStatuses) {
             const int index = int(status->CurrentPosType()) - 1;
             if (!status->charaParam->isBoss() && IsValidIndex(_enemyPanels, index)) {
-                bind(*_enemyPanels[size_t(index)], status);
+                BindEnemyPanel(*_enemyPanels[size_t(index)], status);
                 bound[size_t(index)] = true;
             }
         }
@@ -144,7 +134,7 @@ void BattleUI::InitializeEnemyPanel(PlayerStatus& enemySide) {
         for (size_t i = 0; i < _enemyPanels.size(); ++i) {
             EnemyPanel& panel = *_enemyPanels[i];
             if (i < others.size()) {
-                bind(panel, others[i]);
+                BindEnemyPanel(panel, others[i]);
             } else {
                 // An unused plate lets go of last wave's unit.
                 panel.charaStatus = nullptr;
@@ -175,6 +165,48 @@ void MovePanel(EnemyPanel& panel, const SceneObject& point) {
 }
 
 } // namespace
+
+void BattleUI::BindEnemyPanel(EnemyPanel& panel, const std::shared_ptr<CharaStatus>& status) {
+    panel.object().SetActive(true);
+    panel.charaStatus = status;
+    panel.SetHpGaugeCount();
+    panel.boundPosType = status->CurrentPosType();
+    panel.battleActor = battleManager->charaManager()->GetCharaByPosType(panel.boundPosType, PlayerSide::Second);
+    panel.SetIsSetCharacter(true);
+    panel.InitTargetGauge(battleManager->GaugeRoot());
+    panel.InitializeWeakPoints();
+}
+
+bool BattleUI::IsShownOnPanel(const BattleActor& unit) const {
+    if (_bossPanel && _bossPanel->battleActor.get() == &unit) {
+        return true;
+    }
+    return std::ranges::any_of(_enemyPanels,
+                               [&](const Ref<EnemyPanel>& panel) { return panel->battleActor.get() == &unit; });
+}
+
+void BattleUI::HandOverEnemyPanels() {
+    const CharaManager& roster = *battleManager->charaManager();
+    bool handedOver = false;
+    for (const Ref<EnemyPanel>& panel : _enemyPanels) {
+        if (!panel->battleActor || panel->battleActor->posType() == panel->boundPosType) {
+            continue;
+        }
+        // Its unit has left the place it held (a fallen one swaps with the unit behind it): the newcomer there gets
+        // the plate once it comes into sight, unless it has one of its own.
+        const Ref<BattleActor> newcomer = roster.GetCharaByPosType(panel->boundPosType, PlayerSide::Second);
+        if (!newcomer || !newcomer->isGameVisible() || newcomer->charaParam->isBoss() || IsShownOnPanel(*newcomer)) {
+            continue;
+        }
+        BindEnemyPanel(*panel, newcomer->charaStatus());
+        panel->InitAttachmentIcon(newcomer->isAwaking(), false, newcomer->GetNowAttachmentBreakIndex());
+        handedOver = true;
+    }
+    if (handedOver) {
+        // The target may stand on the place handed over.
+        battleManager->SetTargetEnemy();
+    }
+}
 
 void BattleUI::SetPanelPositions(bool isBoss, bool useBreakAttachment) {
     const std::vector<Ref<SceneObject>>* points = nullptr;
@@ -216,6 +248,9 @@ void BattleUI::UpdateEnemyPanels() {
     const PartyPosType target = battleManager->targetEnemyPosType();
     const bool isChangeTarget = target != targetEnemyPosType;
     targetEnemyPosType = target;
+    if (!IsPvP()) {
+        HandOverEnemyPanels();
+    }
     if (_bossPanel && _bossPanel->charaStatus) {
         UpdateEnemyPanel(*_bossPanel);
         const CharaStatus& status = *_bossPanel->charaStatus;

@@ -91,6 +91,8 @@ public:
 
     std::shared_ptr<CharaStatus> charaStatus;
     Ref<BattleActor> battleActor;
+    /// Where `battleActor` stood when the plate was bound to it.
+    PartyPosType boundPosType = PartyPosType::None;
 
 private:
     COMPONENT(EnemyPanel, Component);

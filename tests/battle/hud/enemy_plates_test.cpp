@@ -10,6 +10,7 @@
 #include "battle/hud/enemy_panel.h"
 #include "battle/hud/status_icon.h"
 #include "battle/hud/weak_points_ui.h"
+#include "battle/rules/game_status.h"
 #include "battle/story_battle_fixture.h"
 #include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
@@ -80,6 +81,51 @@ TEST_F(EnemyPlates, TheTargetGaugeStaysOverTheTargetAndMovesWithTheAim) {
     EXPECT_FALSE(first.TargetGaugeIsDisp());
     EXPECT_TRUE(second.TargetGaugeIsDisp());
     EXPECT_TRUE(second.RectTargetGaugeHp());
+}
+
+TEST_F(EnemyPlates, AFallenEnemysPlateGoesToTheUnitThatTakesItsPlace) {
+    // The second wave keeps a unit in reserve behind a front enemy.
+    GameStatus& status = *battle().BattleGameStatus();
+    ASSERT_LT(status.sessionIndex, status.maxSessionIndex);
+    for (const Ref<BattleActor>& enemy : battle().charaManager()->GetActors(PlayerSide::Second)) {
+        enemy->charaStatus()->hpNode.SetHp(0);
+        battle().UpdateDeadActor(enemy, -1, false, false);
+    }
+    StepUntil([&] { return status.sessionIndex == 1 && battle().CurrentState() == BattleState::PlayerControl; });
+    const CharaManager& roster = *battle().charaManager();
+    Ref<BattleActor> fallen;
+    Ref<BattleActor> reserve;
+    for (const PartyPosType front : {PartyPosType::Leader, PartyPosType::Left, PartyPosType::Right}) {
+        reserve = roster.GetCharaByPosType(GetBackPosType(front), PlayerSide::Second);
+        if (reserve) {
+            fallen = roster.GetCharaByPosType(front, PlayerSide::Second);
+            break;
+        }
+    }
+    ASSERT_TRUE(fallen && reserve);
+    const auto showing = [&](const Ref<BattleActor>& unit) {
+        return std::ranges::count_if(ui().enemyPanels(), [&](const Ref<EnemyPanel>& panel) {
+            return panel->object().active() && panel->battleActor == unit;
+        });
+    };
+    ASSERT_EQ(showing(fallen), 1);
+    ASSERT_EQ(showing(reserve), 0) << "the reserve waits without a plate of its own";
+    const auto panel =
+        std::ranges::find_if(ui().enemyPanels(), [&](const Ref<EnemyPanel>& p) { return p->battleActor == fallen; });
+    EnemyPanel& plate = **panel;
+
+    fallen->charaStatus()->hpNode.SetHp(0);
+    battle().UpdateDeadActor(fallen, -1, false, false);
+    StepUntil([&] { return reserve->posType() == fallen->BasePosType() && reserve->isIdleStat(); });
+    engine.StepFrames(2);
+
+    EXPECT_EQ(showing(fallen), 0) << "no plate stays on the fallen unit";
+    ASSERT_EQ(plate.battleActor, reserve);
+    EXPECT_EQ(plate.charaStatus, reserve->charaStatus());
+    EXPECT_EQ(plate.object().FindInTree("name")->GetComponent<Text>()->text(), reserve->charaParam->name);
+    EXPECT_FLOAT_EQ(plate.object().FindInTree("hp")->GetComponent<Image>()->amount(), 1);
+    EXPECT_FALSE(plate.object().FindInTree("dead")->active());
+    EXPECT_EQ(ui().GetEnemyPanel(*reserve).get(), &plate);
 }
 
 TEST_F(EnemyPlates, WeakPointsShowHiddenInAStripThatFitsThemAndARevealShowsWhatTheyAre) {
