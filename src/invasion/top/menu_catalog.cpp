@@ -120,6 +120,12 @@ void MenuCatalog::AnimPlay(bool forward) {
     }
 }
 
+void MenuCatalog::ConvertTargetPos() {
+    for (const Ref<PositionTween>& tween : _buttonAnims) {
+        tween->from = Vec3(0);
+    }
+}
+
 void MenuCatalog::OnClickCatalogMove() {
     if (_isEnableMove) {
         OnAnimMove();

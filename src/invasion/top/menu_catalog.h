@@ -38,6 +38,8 @@ public:
     /// Folds it in at once.
     virtual void InitAnim();
     virtual void AnimPlay(bool forward);
+    /// The buttons fold in to their anchors, wherever the layout had them start.
+    void ConvertTargetPos();
     void OnClickCatalogMove();
     void OnAnimMove();
     void CloseMenu();
