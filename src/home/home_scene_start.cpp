@@ -76,7 +76,7 @@ Routine HomeScene::StartUp() {
     if (UserInfoManager::IsExist()) {
         UserInfoManager::Instance().GetUserInfo().InitializeInfoButtonDics();
     }
-    // TODO(invasion): hide the invasion header, once it exists.
+    SetEnableInvasionHeader(false);
     if (IsTutorialUser()) {
         co_await Hub().tutorialManager->LoadTutorialData();
     }

@@ -154,5 +154,15 @@ TEST_F(InvasionHeaderTest, WinCountBonusesLeadTheLineWithoutReplacingItsOwnTexts
     EXPECT_EQ(Line(), own.front());
 }
 
+TEST_F(InvasionHeaderTest, ABoostsCountdownKeepsToItsOwnLineBehindTheWinCountBonuses) {
+    Boost(BoostCategory::Pvp, 43004, 1, 600);
+    Apply();
+    header->SetNotPvPData({});
+    ASSERT_THAT(header->bonusTextList().front(), StartsWith(BoostText(43004, "00:")));
+    header->SetPvPWinCountBonusData({"three wins"});
+    engine.Step();
+    EXPECT_EQ(Line(), "three wins");
+}
+
 } // namespace
 } // namespace drevan

@@ -48,7 +48,7 @@ struct DispatchResult : InvOrderResult {
     using DipatchResultStatus = drevan::DipatchResultStatus;
 
     DipatchResultStatus GetSuccessStatus() const { return result; }
-    // TODO(invasion): GetNewInfo(), the NewInfo of the first unlocked quest or else of the first area effect.
+    // TODO(dispatch): GetNewInfo(), the NewInfo of the first unlocked quest or else of the first area effect.
 
     std::shared_ptr<WardData> wardData;
     /// Copies from before the outcome.

@@ -197,6 +197,7 @@ void InvasionHeader::SetData() {
         AddBoostTexts();
         AddEffectTexts();
     }
+    _effectTextOffset = 0;
     _invasionBonusTextChanger->SetDate(_bonusTextList);
     _invasionBonusTextChanger->UpdateText();
     if (_invasionPreparationText) {
@@ -253,6 +254,7 @@ void InvasionHeader::SetEventButtonActive(bool prologue, bool epilogue) {
 void InvasionHeader::SetPvPWinCountBonusData(const std::vector<std::string>& textList) {
     std::vector<std::string> lines = textList;
     lines.insert(lines.end(), _bonusTextList.begin(), _bonusTextList.end());
+    _effectTextOffset = int(textList.size());
     _invasionBonusTextChanger->SetDate(std::move(lines));
     _invasionBonusTextChanger->UpdateText();
 }
@@ -289,7 +291,7 @@ void InvasionHeader::UpdateEffectItem() {
             return;
         }
         _invasionBonusTextChanger->UpdateData(
-            _effectTextIndex[i],
+            _effectTextOffset + _effectTextIndex[i],
             Format(_effectTextList[i], InvasionInfo::GetConvertedRemainingTime(boost->expireTime, true, false)));
     }
 }

@@ -109,6 +109,8 @@ private:
     std::vector<std::shared_ptr<InvasionBoostItemData>> _effectItemData;
     std::vector<std::string> _effectTextList;
     std::vector<int> _effectTextIndex;
+    /// How many lines were put before the bar's own, so that the countdowns still find their lines.
+    int _effectTextOffset = 0;
     bool _isCountdown = false;
     std::shared_ptr<QuestGroupData> _eventGroup;
     Callback<void()> onCallbackPrologue;

@@ -63,7 +63,7 @@ void InvasionScene::OnInvasionPV() {
 }
 
 void InvasionScene::ToInvasionJoin() {
-    // TODO(invasion): the join page, with OnButtonJoin as its continuation. Until it exists the top opens.
+    // TODO(join): the join page, with OnButtonJoin as its continuation. Until it exists the top opens.
     OnButtonJoin();
 }
 
@@ -107,7 +107,7 @@ void InvasionScene::AllCloseDialog() {
 }
 
 void InvasionScene::TransitToBoost(BoostCategory) {
-    // TODO(invasion): the window hub's TransitBoostWindow.
+    // TODO(dispatch): the window hub's TransitBoostWindow.
 }
 
 void InvasionScene::CloseSubTopMenu() {
