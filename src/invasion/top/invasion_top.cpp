@@ -2,6 +2,7 @@
 
 #include "api/time/time_manager.h"
 #include "assets/sound/sound_manager.h"
+#include "engine/scene/ui_rect.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
@@ -48,9 +49,10 @@ void InvasionTop::Initialize(std::shared_ptr<InvasionInfo> info, TransitAction a
     mapUI->Initialize(invasionInfo, true, false, Bind(&InvasionTop::GetEventSprite), Bind(&InvasionTop::GetFrameAnim),
                       Bind(&InvasionTop::OnClickMapEventIcon), Bind(&InvasionTop::OnPointerEnterEventObj),
                       Bind(&InvasionTop::OnPointerExitEventObj));
-    // The map starts moved down and to the left, clear of the fold-out button over its upper right corner, so that
-    // no marker or countdown of the top row hides under it.
-    mapUI->UpdateMove(Vec2(-60, -110));
+    // The map starts moved down as far as its bounds let it, so that the top row's markers and countdowns stand below
+    // the buttons over its upper corners, and a little to the left, so that ward 4's bobbing marker keeps clear of the
+    // fold-out button. The other maps of the wards are not moved.
+    mapUI->UpdateMove(Vec2(-30, -mapUI->MapObjTransform()->height()));
     if (subTop) {
         // After one of its own actions the player comes back to the sub-top as it was left.
         subTop->Initialize(invasionInfo, Bind([this, onOpenAchivement] {
