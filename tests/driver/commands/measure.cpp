@@ -76,10 +76,17 @@ double StatusMegabytes(std::string_view key) {
 /// Runs frames until one shows the goal, and draws that one. The frames on the way are not drawn: what they cost is
 /// the frame rate's business, and this is the work of getting there.
 void AwaitAndDraw(Client& client, const Line& line, const Target& goal) {
+    const Clock::time_point start = Clock::now();
+    const int firstFrame = client.frames();
     if (!client.WaitUntil(Client::Patience(line), [&] { return !goal.Find().empty(); })) {
         throw Failure(goal.ToString() + " did not appear");
     }
+    const double logic = MillisecondsSince(start);
     client.window().Draw();
+    if (ShowsDetail()) {
+        fmt::print(stderr, "{} frames of logic {:.2f} ms, drawing {:.2f} ms\n", client.frames() - firstFrame, logic,
+                   MillisecondsSince(start) - logic);
+    }
 }
 
 void FirstFrame(Client& client, const Line& line) {
