@@ -156,6 +156,10 @@ void Draws(Client& client, const Line& line) {
 
 void PeakMemory(Client&, const Line& line) {
     PrintRow(line.words[0].text, StatusMegabytes("VmHWM"), "MB");
+    if (ShowsDetail()) {
+        fmt::print(stderr, "now {:.1f} MB: {:.1f} MB our own, {:.1f} MB of files such as libraries\n",
+                   StatusMegabytes("VmRSS"), StatusMegabytes("RssAnon"), StatusMegabytes("RssFile"));
+    }
 }
 
 double markedMemory = 0;
