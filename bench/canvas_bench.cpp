@@ -93,6 +93,8 @@ void List(benchmark::State& state, bool draw) {
     }
     if (draw) {
         state.counters["draws"] = mostDraws;
+        state.counters["triangles"] = window.stats().triangles;
+        state.counters["uploads"] = window.stats().uploads;
         if (const char* folder = std::getenv("DREVAN_SHOTS")) {
             window.SaveScreenshot(std::string(folder) + "/long-list.png");
         }
@@ -115,6 +117,7 @@ void Fill(benchmark::State& state) {
         window.Draw();
     }
     state.counters["draws"] = window.stats().draws;
+    state.counters["triangles"] = window.stats().triangles;
 }
 BENCHMARK(Fill)->Unit(benchmark::kMillisecond)->UseRealTime();
 
