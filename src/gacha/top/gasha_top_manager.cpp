@@ -28,6 +28,7 @@
 #include "units/attachments/attachment_data.h"
 #include "units/items/item_create.h"
 #include "units/items/item_info.h"
+#include "units/master/player_unit_info.h"
 
 namespace drevan {
 
@@ -92,8 +93,7 @@ void GashaTopManager::SetData(std::shared_ptr<GashaData> data, const std::string
 
     _underText1->SetText(Localize("HO_GSA_02"));
     _underText2->SetText(Localize("HO_GSA_41"));
-    _pickupButton->SetActive(std::ranges::any_of(
-        gasha.pickups, [](const GashaPickup& pickup) { return pickup.itemCategory == GashaItemType::Unit; }));
+    InitPickUpButton();
     InitAttachmentPickups();
     InitBadge();
     _friendPointText->SetText(std::to_string(Hub().UserInfoData().friendPoint));
@@ -190,6 +190,11 @@ void GashaTopManager::SetGashaButtonData(int index, const GashaButtonData& butto
     widgets.profit->SetActive(button.spendItemCategory == GashaCategory::PurchaseJewel);
 }
 
+void GashaTopManager::InitPickUpButton() {
+    _pickupButton->SetActive(std::ranges::any_of(
+        _gashaData->pickups, [](const GashaPickup& pickup) { return pickup.itemCategory == GashaItemType::Unit; }));
+}
+
 void GashaTopManager::InitBadge() {
     const Badge badge = BadgeOf(_gashaData->category);
     _badgeImage->object().SetActive(badge.sprite != 0);
@@ -241,6 +246,14 @@ std::string GashaTopManager::GetItemName(GashaCategory category, int itemId) {
     case GashaCategory::Friend: return Localize("ITM_003");
     default: return {};
     }
+}
+
+std::string GashaTopManager::GetPrefixText(ItemKind kind) {
+    return ItemData::GetCaptionName(kind);
+}
+
+std::shared_ptr<PlayerUnitInfo> GashaTopManager::getPlayerUnitInfo(int unitid) {
+    return PlayerUnitInfo::CreatePreviewUnit(unitid, 1);
 }
 
 std::string GashaTopManager::GetItemSprite(GashaCategory category, int itemId) {

@@ -12,6 +12,7 @@ class GashaDetailDialog;
 class GashaDialog;
 class GashaTopAttachmentItem;
 class Image;
+class PlayerUnitInfo;
 class TemplateCreate;
 class RawImage;
 class StonePossessView;
@@ -65,6 +66,10 @@ public:
 
     /// The name of what a draw spends: items by their row, stones and friend points by their own texts.
     static std::string GetItemName(GashaCategory category, int itemId);
+    /// The caption that goes before an amount of that kind: paid stones have one, all else none.
+    static std::string GetPrefixText(ItemKind kind);
+    /// The unit of that master id as it would come from a draw, at level 1.
+    static std::shared_ptr<PlayerUnitInfo> getPlayerUnitInfo(int unitid);
     /// The picture of what a draw spends; empty for nothing.
     static std::string GetItemSprite(GashaCategory category, int itemId);
     /// Shows what a draw spends, without frame, in an icon made in `holder` the first time. Taps pass through it.
@@ -86,6 +91,8 @@ private:
     void PressButton(GashaMode mode);
     void SetGashaButtonData(int index, const GashaButtonData& button);
     void InitBadge();
+    /// The featured-units button is there only for a gacha that features units.
+    void InitPickUpButton();
     /// One entry per attachment the gacha features, by display order; the area hides without any.
     void InitAttachmentPickups();
     void UpdateMarquee(float deltaTime);

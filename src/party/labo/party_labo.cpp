@@ -278,6 +278,10 @@ void PartyLabo::OpenResultDialog(const SeverItemData& item) {
 
 void PartyLabo::OnExchangeListButton() {
     Sound().PlaySeOk();
+    CreateExchangeListDialog();
+}
+
+void PartyLabo::CreateExchangeListDialog() {
     WebViewDialogManager::CreateCloseDialog(QvApi::MakeLaboWebViewURL("info/laboratory"), DialogSizeType::L,
                                             Localize("HO_GSA_02"), Localize("HO_BTN_04"));
 }

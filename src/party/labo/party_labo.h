@@ -49,6 +49,8 @@ public:
     void OnClickResetButton();
     void OnClickComposeButton();
     void OnExchangeListButton();
+    /// The research list: what each material composes into, on a web page.
+    void CreateExchangeListDialog();
     void OnBodyTouch();
 
     /// The material list's choice for a slot; none empties it.

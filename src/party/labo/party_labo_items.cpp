@@ -155,13 +155,20 @@ Ref<ItemIcon> PartyLaboItems::IconAt(size_t index) {
         const Ref<SceneObject> copy = Instantiate(_iconTemplate, _contentParent);
         copy->SetActive(true);
         const Ref<ItemIcon> icon = copy->GetComponentInTree<ItemIcon>();
-        if (const auto longPress = copy->GetComponentInTree<LongPress>()) {
-            longPress->_onLongPress.Add(Bind([icon] { icon->OnLongPress(); }));
-        }
+        AddLongPressEvent(icon);
         _items.push_back(icon);
     }
     _items[index]->object().SetActive(true);
     return _items[index];
+}
+
+void PartyLaboItems::AddLongPressEvent(const Ref<ItemIcon>& icon) {
+    // The icon's own layout may already lead its long press to the icon; a second listener would open the detail
+    // twice.
+    const auto longPress = icon->object().GetComponentInTree<LongPress>();
+    if (longPress && longPress->_onLongPress.empty()) {
+        longPress->_onLongPress.Add(Bind([icon] { icon->OnLongPress(); }));
+    }
 }
 
 void PartyLaboItems::InitItemCatalog(bool isBuildUpItem) {

@@ -67,6 +67,8 @@ private:
     void RemoveItem(const ItemData& item);
     void OnLongPress(const ItemData& item);
     Ref<ItemIcon> IconAt(size_t index);
+    /// A long press on a new icon shows what its material is.
+    void AddLongPressEvent(const Ref<ItemIcon>& icon);
     void TransitTo(TransitMode mode);
 
     Ref<ScrollView> _scrollView;
