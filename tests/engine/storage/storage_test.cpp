@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 namespace drevan {
 namespace {
@@ -105,6 +106,46 @@ TEST_F(Storage, ABadSettingNamesItsLineButNotItsValue) {
         WriteFileAtomic(data / "settings.conf", text);
         EXPECT_THAT([&] { Paths::Open(data); }, testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
                                                     HasSubstr("settings.conf:2"), testing::Not(HasSubstr("secret")))));
+    }
+}
+
+// A disk that fills up mid-write: a store that cannot grow says why, and what it held before is kept whole.
+TEST_F(Storage, AFullDiskFailsClearlyAndKeepsWhatWasSaved) {
+    Paths::Open(data);
+    const fs::path state = data / "state.bin";
+    {
+        const Engine engine;
+        Preferences::SetString("slot", "before");
+    }
+    WriteFileAtomic(state, "before");
+    const auto fillTheDisk = [&] {
+        const Engine engine;
+        const std::string large(1 << 20, 'x');
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{64 << 10, 64 << 10};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::string failures;
+        try {
+            Preferences::SetString("slot", large);
+        } catch (const std::runtime_error& error) {
+            failures += error.what();
+        }
+        try {
+            WriteFileAtomic(state, large);
+        } catch (const std::system_error& error) {
+            failures += error.what();
+        }
+        std::fprintf(stderr, "%s|%s", failures.c_str(), Preferences::GetString("slot").c_str());
+        std::exit(0);
+    };
+    EXPECT_EXIT(fillTheDisk(), testing::ExitedWithCode(0),
+                "The preference store failed: .*(full|I/O).*Cannot write .*state.bin.*\\|before");
+
+    const Engine engine;
+    EXPECT_EQ(Preferences::GetString("slot"), "before");
+    EXPECT_EQ(ReadFile(state), "before");
+    for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
+        EXPECT_FALSE(entry.path().string().ends_with(".part")) << entry.path();
     }
 }
 
