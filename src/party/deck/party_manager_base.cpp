@@ -5,11 +5,15 @@
 #include "assets/sound/sound_manager.h"
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/ui/arrange/arranger.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/image.h"
+#include "home/home_scene.h"
 #include "home/menu/menu_page_change_name.h"
 #include "invasion/bonus/invasion_bonus_dialog.h"
+#include "invasion/header/invasion_header.h"
 #include "shell/util/objects.h"
 #include "title/message_box.h"
 #include "ui/animation/placement_animations.h"
@@ -22,7 +26,7 @@ namespace drevan {
 
 SCHEMA(PartyManagerBase, FIELDS(_rightArrowObj, _leftArrowObj, _nextButton, _nextButtonImage, _teamNameInputField),
        OPTIONAL_FIELDS(_specialEffectBonusBtn, _invasionBonusBtn, _changeBattlePageBtn, _changeAreaFightPageBtn,
-                       _posYAnim, _alphaAnim),
+                       _posYAnim, _alphaAnim, _headerRoom),
        HANDLERS(OnClickStart, OnChangeStatus, OnAllSelect, OnOpenBonus, OnClickNextScroll, OnClickBackScroll,
                 OnChangeTeamName, OnFinishTeamName, OnSpecialEffectBonus, OnChangePage, FinishAnim));
 
@@ -32,6 +36,13 @@ namespace {
 bool ShowsPageSwitch(PartyMode mode) {
     return mode == PartyMode::QuestEdit || mode == PartyMode::AreaFightEdit;
 }
+
+Ref<InvasionHeader> HomeInvasionHeader() {
+    return HomeScene::IsExist() ? HomeScene::Instance().invasionHeader() : nullptr;
+}
+
+/// The gap between the invasion header and the page under it.
+constexpr float kHeaderGap = 8;
 
 } // namespace
 
@@ -60,21 +71,60 @@ void PartyManagerBase::SetData(int partyIndex, PartyMode mode) {
 }
 
 void PartyManagerBase::Open() {
-    // TODO(invasion): the invasion header shows here when IsInvasionUI().
+    const bool withHeader = IsInvasionUI() && HomeInvasionHeader();
+    if (withHeader) {
+        HomeScene::Instance().SetEnableInvasionHeader(true);
+    }
     Super::Open();
+    FitBelowInvasionHeader(withHeader);
 }
 
 void PartyManagerBase::Close() {
-    // TODO(invasion): and hides here.
+    if (IsInvasionUI() && HomeInvasionHeader()) {
+        HomeScene::Instance().SetEnableInvasionHeader(false);
+    }
     Super::Close();
 }
 
 void PartyManagerBase::InitUI() {
-    // TODO(invasion): the invasion header takes its team-select state when IsInvasionUI().
+    if (IsInvasionUI()) {
+        if (const Ref<InvasionHeader> header = HomeInvasionHeader()) {
+            header->SetTeamSelect();
+        }
+    }
     SafeActive(_specialEffectBonusBtn, IsOpenSpecialEffect());
     SafeActive(_invasionBonusBtn, IsInvasionUI());
     SafeActive(_changeBattlePageBtn, ShowsPageSwitch(_mode));
     SafeActive(_changeAreaFightPageBtn, ShowsPageSwitch(_mode));
+}
+
+void PartyManagerBase::FitBelowInvasionHeader(bool withHeader) {
+    if (!_headerRoom) {
+        return;
+    }
+    SceneObject& room = *_headerRoom;
+    room.SetLocalScale(Vec3(1));
+    room.rect()->SetAnchoredPosition(Vec2(0));
+    const Ref<InvasionHeader> header = HomeInvasionHeader();
+    const Ref<SceneObject> parent = room.parent();
+    if (!withHeader || !header || !parent) {
+        return;
+    }
+    // The header is as tall as what it shows, so it is measured as it stands now.
+    ArrangeNow();
+    const auto local = [parent](Vec3 world) { return parent->WorldToLocal(world).y; };
+    const std::array<Vec3, 4> roomCorners = room.rect()->WorldCorners();
+    const float top = local(roomCorners[1]);
+    const float bottom = local(roomCorners[0]);
+    const float limit = local(header->object().rect()->WorldCorners()[0]) - kHeaderGap;
+    if (limit >= top || limit <= bottom) {
+        return;
+    }
+    // The page shrinks to the room under the header, keeping its middle line, and its top moves to the header.
+    const float scale = (limit - bottom) / (top - bottom);
+    const float pivot = local(room.position());
+    room.SetLocalScale(Vec3(scale, scale, 1));
+    room.rect()->SetAnchoredPosition(Vec2(0, limit - (pivot + (top - pivot) * scale)));
 }
 
 bool PartyManagerBase::IsOpenSpecialEffect() const {

@@ -76,6 +76,8 @@ protected:
     std::string GetSelectPartyName() const;
     std::string DefaultPartyName() const;
     void ResetArrowAnim();
+    /// On an invasion-styled page, `_headerRoom` shrinks so that it stands below the invasion header.
+    void FitBelowInvasionHeader(bool withHeader);
 
     Ref<SceneObject> _rightArrowObj;
     Ref<SceneObject> _leftArrowObj;
@@ -88,6 +90,8 @@ protected:
     Ref<SceneObject> _changeAreaFightPageBtn;
     std::vector<Ref<Vosk::Tween>> _posYAnim;
     Ref<Vosk::Tween> _alphaAnim;
+    /// What makes room for the invasion header (a panel filling the page's body).
+    Ref<SceneObject> _headerRoom;
     PartyMode _mode = PartyMode::QuestSelect;
     Ref<PositionAnimation> _leftArrowAnim;
     Ref<PositionAnimation> _rightArrowAnim;
