@@ -1,7 +1,10 @@
 #include "engine/core/clock.h"
+#include "engine/ui/mesh_effects.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "invasion/top/affiliation_gauge.h"
 #include "support/ui_fixture.h"
+#include "ui/animation/float_tweens.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +57,78 @@ TEST_F(AffiliationGaugeTest, NewPointsCountUpFromTheOldTotal) {
     }
     EXPECT_EQ(drevan->text(), "100 pt");
     EXPECT_FALSE(gauge->enabled());
+}
+
+class AffiliationGaugeSymbolTest : public UiFixture {
+protected:
+    void SetUp() override {
+        root = Build(R"(
+            <Panel>
+              <AffiliationGauge enabled="false" slider="#bar" drevanText="#drevan" humanText="#human"
+                  drevanSymbol="#drevanSymbol" humanSymbol="#humanSymbol" drevanGraph="#drevanGraph"
+                  humanGraph="#humanGraph" drevanObjScaleTween="#drevanSymbol" humanObjScaleTween="#humanSymbol"
+                  drevanObjAlphaTween="#drevanSymbol" humanObjAlphaTween="#humanSymbol"/>
+              <Gauge id="bar"><this.Slider fill="#bar/fill"/></Gauge>
+              <Text id="drevan"/>
+              <Text id="human"/>
+              <Repeat each="drevan, human" as="side">
+                <Panel id="${side}Symbol" size="100">
+                  <ScaleTween enabled="false" duration="0.2"/>
+                  <TweenAlphaShadow enabled="false" includeChildren="true" repeat="pingpong" duration="1"/>
+                  <RawImage id="${side}Graph"><Outline width="4"/></RawImage>
+                </Panel>
+              </Repeat>
+            </Panel>)");
+        gauge = root->GetComponent<AffiliationGauge>();
+    }
+
+    /// Its scale once the tweens have run, whether its graphic is white, and whether its outline glows.
+    struct Look {
+        float scale;
+        bool white;
+        bool glows;
+    };
+    Look LookOf(const std::string& side) {
+        const Ref<SceneObject> symbol = root->FindInTree(side + "Symbol");
+        const Ref<SceneObject> graph = root->FindInTree(side + "Graph");
+        return {symbol->localScale().x, graph->GetComponent<RawImage>()->color() == kWhite,
+                symbol->GetComponent<TweenAlphaShadow>()->enabled() && graph->GetComponent<Outline>()->enabled()};
+    }
+    void Settle() {
+        for (int frame = 0; frame < int(Clock::kFrameRate / 2); ++frame) {
+            engine.Step();
+        }
+    }
+
+    Ref<SceneObject> root;
+    Ref<AffiliationGauge> gauge;
+};
+
+TEST_F(AffiliationGaugeSymbolTest, TheChosenSideGrowsAndGlowsAndTheOtherShrinksGrey) {
+    gauge->SetTweenTarget(InvasionSide::Drevan);
+    Settle();
+    Look drevan = LookOf("drevan");
+    Look human = LookOf("human");
+    EXPECT_FLOAT_EQ(drevan.scale, AffiliationGauge::SelectSymbolScale);
+    EXPECT_TRUE(drevan.white);
+    EXPECT_TRUE(drevan.glows);
+    EXPECT_FLOAT_EQ(human.scale, AffiliationGauge::NonSelectSymbolScale);
+    EXPECT_FALSE(human.white);
+    EXPECT_FALSE(human.glows);
+
+    // Choosing the other side turns it all round; the symbol that was chosen shrinks from where it stood.
+    gauge->SetTweenTarget(InvasionSide::Human);
+    engine.Step();
+    EXPECT_GT(root->FindInTree("drevanSymbol")->localScale().x, AffiliationGauge::NonSelectSymbolScale);
+    Settle();
+    drevan = LookOf("drevan");
+    human = LookOf("human");
+    EXPECT_FLOAT_EQ(drevan.scale, AffiliationGauge::NonSelectSymbolScale);
+    EXPECT_FALSE(drevan.white);
+    EXPECT_FALSE(drevan.glows);
+    EXPECT_FLOAT_EQ(human.scale, AffiliationGauge::SelectSymbolScale);
+    EXPECT_TRUE(human.white);
+    EXPECT_TRUE(human.glows);
 }
 
 } // namespace

@@ -95,7 +95,7 @@ bool InvasionJoin::UpdateButtonImage(Affiliation aff) {
     affiliation = aff;
     drevanImage->SetColor(aff == Affiliation::Drevan ? kChosen : kOther);
     humanImage->SetColor(aff == Affiliation::Human ? kChosen : kOther);
-    // TODO(join): the gauge's emphasis of that side (SetTweenTarget), once the gauge has its symbol tweens.
+    gauge->SetTweenTarget(aff);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "invasion/top/affiliation_gauge.h"
 
+#include "engine/animation/tweens.h"
 #include "engine/core/clock.h"
 #include "engine/core/format.h"
 #include "engine/scene/ui_rect.h"
@@ -10,12 +11,20 @@
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
 #include "shell/shared_objects.h"
+#include "ui/animation/float_tweens.h"
 
 namespace drevan {
 
 SCHEMA(AffiliationGauge, FIELDS(slider, drevanText, humanText),
-       OPTIONAL_FIELDS(drevanGraph, humanGraph, drevanSymbol, humanSymbol, drevanSymbolText, humanSymbolText, gaugeObj,
-                       gaugeSpeed));
+       OPTIONAL_FIELDS(drevanGraph, humanGraph, drevanSymbol, humanSymbol, drevanSymbolText, humanSymbolText,
+                       drevanObjScaleTween, humanObjScaleTween, drevanObjPositionTween, humanObjPositionTween,
+                       drevanObjAlphaTween, humanObjAlphaTween, gaugeObj, bgImage, gaugeSpeed));
+
+namespace {
+
+const Color kSymbolGrey(0.5f, 0.5f, 0.5f, 1);
+
+} // namespace
 
 void AffiliationGauge::Initialize(const std::vector<ForceSetting>& forceSettings, float size) {
     for (const ForceSetting& setting : forceSettings) {
@@ -39,7 +48,7 @@ void AffiliationGauge::SetSymbol(SymbolCharaPos symbolPos) {
     switch (symbolPos) {
     case SymbolCharaPos::Low: SetSymbolPosition(LowPositionY, 0, 0); break;
     case SymbolCharaPos::None:
-        for (const Ref<SceneObject>& symbol : {drevanSymbol, humanSymbol}) {
+        for (const Ref<SceneObject>& symbol : {drevanSymbol, humanSymbol, bgImage}) {
             if (symbol) {
                 symbol->SetActive(false);
             }
@@ -111,6 +120,61 @@ void AffiliationGauge::SetDisp(const std::string& suffix) {
     UpdateGaugeColor();
 }
 
+void AffiliationGauge::SetTweenTarget(InvasionSide affiliation) {
+    const bool drevan = affiliation == InvasionSide::Drevan;
+    const Ref<ScaleTween>& chosenScale = drevan ? drevanObjScaleTween : humanObjScaleTween;
+    const Ref<ScaleTween>& otherScale = drevan ? humanObjScaleTween : drevanObjScaleTween;
+    // The depth stays 1: a flat scale would leave nothing to map a point back through.
+    if (chosenScale) {
+        chosenScale->from = Vec3(NonSelectSymbolScale, NonSelectSymbolScale, 1);
+        chosenScale->to = Vec3(SelectSymbolScale, SelectSymbolScale, 1);
+        chosenScale->SetEnabled(true);
+    }
+    if (otherScale) {
+        otherScale->from = otherScale->value();
+        otherScale->to = Vec3(NonSelectSymbolScale, NonSelectSymbolScale, 1);
+        otherScale->SetEnabled(true);
+    }
+    const Ref<TweenAlphaShadow>& chosenGlow = drevan ? drevanObjAlphaTween : humanObjAlphaTween;
+    const Ref<TweenAlphaShadow>& otherGlow = drevan ? humanObjAlphaTween : drevanObjAlphaTween;
+    if (chosenGlow) {
+        chosenGlow->SetEnabled(true);
+        chosenGlow->SetEnableCachedShadows(true);
+    }
+    if (otherGlow) {
+        otherGlow->SetEnabled(false);
+        otherGlow->SetEnableCachedShadows(false);
+    }
+    const Ref<RawImage>& chosenGraph = drevan ? drevanGraph : humanGraph;
+    const Ref<RawImage>& otherGraph = drevan ? humanGraph : drevanGraph;
+    if (chosenGraph) {
+        chosenGraph->SetColor(kWhite);
+        chosenGraph->SetEnabled(true);
+    }
+    if (otherGraph) {
+        otherGraph->SetColor(kSymbolGrey);
+        otherGraph->SetEnabled(true);
+    }
+    for (const Ref<ScaleTween>& tween : {chosenScale, otherScale}) {
+        if (tween) {
+            tween->Restart();
+        }
+    }
+}
+
+void AffiliationGauge::SetPositionTween(bool isInTween) {
+    const bool drevan =
+        SharedObjects::IsExist() && Hub().invasionInfo && Hub().invasionInfo->GetAffiliation() == InvasionSide::Drevan;
+    const Ref<PositionTween>& tween = drevan ? drevanObjPositionTween : humanObjPositionTween;
+    if (!tween) {
+        return;
+    }
+    tween->from = tween->value();
+    tween->to = isInTween ? Vec3(0) : Vec3(drevan ? -200.0f : 200.0f, 0, 0);
+    tween->SetEnabled(true);
+    tween->Restart();
+}
+
 void AffiliationGauge::SetGaugeEnable(bool enable) {
     if (gaugeObj) {
         gaugeObj->SetActive(enable);
@@ -120,7 +184,7 @@ void AffiliationGauge::SetGaugeEnable(bool enable) {
 void AffiliationGauge::SetGaugeDisableColor() {
     if (gaugeObj) {
         for (const Ref<Graphic>& graphic : gaugeObj->GetComponentsInTree<Graphic>()) {
-            graphic->SetColor(Color(0.5f, 0.5f, 0.5f, 1));
+            graphic->SetColor(kSymbolGrey);
         }
     }
 }

@@ -5,9 +5,12 @@
 
 namespace drevan {
 
+class PositionTween;
 class RawImage;
+class ScaleTween;
 class Slider;
 class Text;
+class TweenAlphaShadow;
 struct ForceSetting;
 struct WardData;
 
@@ -18,6 +21,9 @@ public:
     NESTED_ENUM(SymbolCharaPos, None, High, Low, Menu);
     static constexpr float SymbolSize = 256.0f;
     static constexpr float LowPositionY = -30.0f;
+    /// The emphasised symbol grows from the other scale to this one; the other shrinks back to its own.
+    static constexpr float SelectSymbolScale = 1.5f;
+    static constexpr float NonSelectSymbolScale = 1.3f;
     static constexpr float MenuSymbolSize = 358.0f;
 
     /// The sides' symbols, from the addresses the server gives.
@@ -36,6 +42,10 @@ public:
     void SetSymbolPosition(float y, float gx, float hx);
     void SetDrevanPointText(uint64_t point) { SetPointText(*drevanText, point); }
     void SetHumanPointText(uint64_t point) { SetPointText(*humanText, point); }
+    /// Emphasises one side's symbol: it grows and glows, and the other shrinks and greys.
+    void SetTweenTarget(InvasionSide affiliation);
+    /// The player's side symbol slides in to its place, or out to the side.
+    void SetPositionTween(bool isInTween);
     void SetGaugeDisableColor();
     void SetGaugeEnable(bool enable);
     /// Grey during a preparation.
@@ -58,7 +68,14 @@ private:
     Ref<SceneObject> humanSymbol;
     Ref<SceneObject> drevanSymbolText;
     Ref<SceneObject> humanSymbolText;
+    Ref<ScaleTween> drevanObjScaleTween;
+    Ref<ScaleTween> humanObjScaleTween;
+    Ref<PositionTween> drevanObjPositionTween;
+    Ref<PositionTween> humanObjPositionTween;
+    Ref<TweenAlphaShadow> drevanObjAlphaTween;
+    Ref<TweenAlphaShadow> humanObjAlphaTween;
     Ref<SceneObject> gaugeObj;
+    Ref<SceneObject> bgImage;
 
     InvasionCondition condition;
     uint64_t drevanAddPointValue = 0;
