@@ -66,9 +66,6 @@ Routine HomeScene::StartUp() {
     if (const Ref<InvasionPVManager> cinematics = InvasionPVManager::Existing()) {
         cinematics->Initialize();
     }
-    if (_orderResultUtill) {
-        _orderResultUtill->Initialize();
-    }
     _homeScrollObj->SetActive(false);
     _topSceneMode = TopSceneMode::HomeTop;
 
@@ -132,7 +129,9 @@ Routine HomeScene::Init() {
         effects->ReleaseAllAsync();
         co_await effects->LoadAllAsync(EffectManager::EffectType::Home);
     }
-    // TODO(invasion): initialise the order-result text renderer.
+    if (_orderResultUtill) {
+        _orderResultUtill->Initialize();
+    }
     // Both bars begin parked, out of sight.
     SetFooterActive(true);
     _footerManager->SetDisplayImmediate(true);
