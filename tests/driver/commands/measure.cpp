@@ -169,6 +169,9 @@ void MarkMemory(Client&, const Line&) {
 }
 
 void MemoryGrowth(Client&, const Line& line) {
+    if (markedMemory == 0) {
+        throw Failure("no memory is marked: `mark-memory` first");
+    }
     PrintRow(line.words[0].text, (StatusMegabytes("VmRSS") / markedMemory - 1) * 100, "%");
 }
 
