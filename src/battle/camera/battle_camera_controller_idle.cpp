@@ -8,6 +8,7 @@
 #include "battle/camera/battle_camera_controller_shared.h"
 #include "battle/camera/camera_motion_controller.h"
 #include "battle/flow/battle_info.h"
+#include "data/text/localize.h"
 #include "engine/core/random.h"
 
 namespace drevan {
@@ -218,10 +219,10 @@ std::string BattleCameraController::ToggleCameraType() {
 
 std::string BattleCameraController::CameraTypeString() const {
     switch (_currentType) {
-    case CameraType::Standard: return "standard";
-    case CameraType::Overlook: return "overlook";
+    case CameraType::Standard: return Localize("BAT_CAMERA_STANDARD");
+    case CameraType::Overlook: return Localize("BAT_CAMERA_OVERLOOK");
     }
-    return "unknown";
+    return Localize("BAT_CAMERA_UNKNOWN");
 }
 
 } // namespace drevan
