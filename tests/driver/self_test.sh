@@ -31,6 +31,9 @@ fails '-:2: server nonsense' 'server nonsense'
 fails 'is still there' 'remember word "Swap"' 'expect-not "$word" within=5'
 fails 'shows no text' 'remember word "Nothing" within=5'
 fails 'nothing has taken a tap or changed for 2 s' 'hide Column' 'hide tools' 'monkey 3 500 stuck=2s'
+# A second monkey on the same screen starts its own count.
+printf '%s\n' 'preview theme/gallery' 'hide Column' 'hide tools' 'monkey 3 1 stuck=2s' 'wait 15s' 'monkey 4 1 stuck=2s' |
+    "$drive" - >/dev/null 2>&1 || { echo 'a monkey counted the stillness from before it began'; status=1; }
 [[ -s $shots/journey-failed.png ]] || { echo 'no picture of the failure'; status=1; }
 
 played=$(printf 'preview theme/gallery\nmonkey 7 80\ntree\n' | "$drive" --verbose - 2>/dev/null) || status=1

@@ -46,7 +46,10 @@ class Stillness {
 public:
     void Check(bool takesInput, int patience) {
         std::string gist = Gist();
-        if (takesInput || gist != _gist) {
+        // A monkey acts every second or so; a longer gap means another run, or other lines, came in between.
+        const bool afresh = Clock::frame() - _checked > kLongestAct;
+        _checked = Clock::frame();
+        if (afresh || takesInput || gist != _gist) {
             _gist = std::move(gist);
             _since = Clock::frame();
         } else if (Clock::frame() - _since > patience) {
@@ -55,8 +58,11 @@ public:
     }
 
 private:
+    static constexpr int kLongestAct = 10 * Clock::kFrameRate;
+
     std::string _gist;
     int _since = 0;
+    int _checked = 0;
 };
 
 /// The dice are the monkey's own: drawing from the game's source would make the replay differ.
