@@ -84,6 +84,17 @@ TEST_F(InvasionHeaderTest, DuringThePreparationOnlyBoostsAreToldAndThePanelShows
     EXPECT_TRUE(Shown("notRunning"));
 }
 
+TEST_F(InvasionHeaderTest, ThePreparationNoticeReadsAsOneSentence) {
+    state.invasionSchedule.front().status = InvasionStatus::Preparation;
+    Apply();
+    header->SetInvasionData({});
+    engine.Step();
+    ASSERT_TRUE(Shown("preparation"));
+    const std::string release = Invasion().GetNextInvSchedule().GetReleaseRemainingDate();
+    ASSERT_FALSE(release.empty());
+    EXPECT_EQ(TextOf(header->object(), "preparationValue"), "Next invasion in " + release);
+}
+
 TEST_F(InvasionHeaderTest, ThePanelShowsThePeriodAndTheSidesStanding) {
     Apply();
     header->SetEventCatalogData();

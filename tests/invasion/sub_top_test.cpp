@@ -73,6 +73,19 @@ TEST_F(SubTop, APreparationWhoseNextEventHasNoDateShowsItsPanelWithoutText) {
     EXPECT_EQ(Part(*subTop, "preparationTitle")->GetComponent<Text>()->text(), Localize("HO_INV_JOI_10"));
 }
 
+TEST_F(SubTop, TheStatusPanelNumbersTheRankOnlyOnceThePlayerHasPlaced) {
+    const Ref<InvasionSubTop> subTop = Make<InvasionSubTop>("invasion/top/sub_top");
+    const Ref<InvAllStatus> status = subTop->object().GetComponentInTree<InvAllStatus>(Include::Inactive);
+    ASSERT_TRUE(status);
+    for (const auto& [rank, shown] :
+         {std::pair{12, Localize("HO_RNK_22", 12)}, std::pair{0, Localize("HO_TEA_STR_CHA_INFO02")},
+          std::pair{-1, Localize("HO_TEA_STR_CHA_INFO02")}}) {
+        status->SetMyPoint(300, rank);
+        EXPECT_EQ(Part(*subTop, "rank")->FindInTree("value", Include::Inactive)->GetComponent<Text>()->text(), shown)
+            << rank;
+    }
+}
+
 TEST_F(SubTop, TheWholeCitysPanelCountsDownToTheNextStandingsAndPassesItsButtonsOn) {
     const Ref<AllWardStatus> panel = Make<AllWardStatus>("invasion/top/all_ward_status");
     InvasionWarStatus war;

@@ -326,10 +326,12 @@ public:
         content.onStart = std::move(start);
         battle.AddContent(std::move(content));
     }
-    /// A slot's pointer with a text of its own, turned another way.
-    void SlotWithText(PartyPosType position, Cursor kind, int number, Callback<void()> start) {
+    /// A slot's pointer with a text of its own, turned another way; the text's balloon stands at `entry`.
+    void SlotWithText(PartyPosType position, Cursor kind, int number, Callback<void()> start,
+                      TutorialNaviEntry entry = TutorialNaviEntry::Top) {
         Content content = battle.CreateAllyCursorProtoType(Point::None, position, {});
         content.paramData->battleCursorPos.front() = kind;
+        content.paramData->naviEntry = entry;
         content.paramData->navigateMemo = Text(number);
         content.onStart = std::move(start);
         battle.AddContent(std::move(content));
@@ -467,7 +469,9 @@ void BattleManager::InitializeTutorial2() {
     s.SlotWithText(SubLeader, Cursor::TopRight, 28, Bind([this] {
                        ChangeTutorialAttackButtonMode(int(Mode::Nothing));
                        ChangeTutorialButtonMode(SubLeader, int(Mode::ShiftOnly));
-                   }));
+                   }),
+                   // Over the field, clear of the hit counter at the top.
+                   TutorialNaviEntry::Center);
     s.Wait(Point::Shift, s.Next());
     s.Talk(Point::PlayerTurn, 29);
     s.Talk(Point::None, 30);

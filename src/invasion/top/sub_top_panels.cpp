@@ -69,7 +69,8 @@ void InvAllStatus::SetGaugeWardInfo(const InvasionCondition& cond) {
 
 void InvAllStatus::SetMyPoint(uint64_t point, int rank) {
     pointValueText->SetText(Localize("HO_RNK_21", point));
-    rankValueText->SetText(Localize("HO_RNK_22", rank));
+    // A player who has not placed yet has no rank to number.
+    rankValueText->SetText(rank > 0 ? Localize("HO_RNK_22", rank) : Localize("HO_TEA_STR_CHA_INFO02"));
 }
 
 void InvAllStatus::OnClickUpdate() {
