@@ -1,10 +1,6 @@
 #include "data/text/localize.h"
-#include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
-#include "engine/scene/ui_rect.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/screen_scaler.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "invasion/event_fixture.h"
@@ -23,18 +19,6 @@ namespace {
 /// The logged-in player's invasion, with the map's and the windows' parts made from their layouts.
 class InvasionMapParts : public EventFixture {
 protected:
-    template <class T>
-    Ref<T> Make(const std::string& layout) {
-        if (!canvas) {
-            canvas = SceneObject::Create("Canvas");
-            canvas->AddComponent<UiRect>();
-            canvas->AddComponent<ScreenScaler>();
-            canvas->AddComponent<Canvas>();
-        }
-        return Resources::Load<ObjectTemplate>(layout)->Instantiate(canvas)->template GetComponentInTree<T>(
-            Include::Inactive);
-    }
-
     /// A raid boss of quest group 105 in the ward; `theirs` when a player of the other side started it.
     void PlaceRaid(int ward, int64_t hp, bool theirs) {
         auto raid = std::make_shared<RaidData>();
