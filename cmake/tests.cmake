@@ -46,15 +46,25 @@ if(TARGET drevan-drive)
     foreach(journey IN LISTS journeys)
         string(REGEX REPLACE "\\.journey$" "" name journey/${journey})
         add_test(NAME ${name} COMMAND drevan-drive tests/journeys/${journey} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-        # The cost makes ctest start them before the quick tests.
-        set_tests_properties(${name} PROPERTIES TIMEOUT 600 LABELS journey COST 10)
-        # "# languages: en ja" plays it once more in Japanese, as <name>.ja.
         set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/journeys/${journey})
+        # "# timeout: SECONDS" gives a long journey more than the usual ten minutes (the sanitizers and a busy machine
+        # slow a journey many times over); it then also starts first.
+        file(STRINGS ${PROJECT_SOURCE_DIR}/tests/journeys/${journey} timeout REGEX "^# timeout: *[0-9]+")
+        if(timeout)
+            string(REGEX REPLACE "^# timeout: *([0-9]+).*" "\\1" timeout "${timeout}")
+            set(cost 100)
+        else()
+            set(timeout 600)
+            set(cost 10)
+        endif()
+        # The cost makes ctest start them before the quick tests.
+        set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout} LABELS journey COST ${cost})
+        # "# languages: en ja" plays it once more in Japanese, as <name>.ja.
         file(STRINGS ${PROJECT_SOURCE_DIR}/tests/journeys/${journey} languages REGEX "^# languages:.* ja")
         if(languages)
             add_test(NAME ${name}.ja COMMAND drevan-drive --language ja tests/journeys/${journey}
                 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-            set_tests_properties(${name}.ja PROPERTIES TIMEOUT 600 LABELS journey COST 10)
+            set_tests_properties(${name}.ja PROPERTIES TIMEOUT ${timeout} LABELS journey COST ${cost})
         endif()
     endforeach()
 endif()
