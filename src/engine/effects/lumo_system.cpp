@@ -20,6 +20,15 @@ struct Runtime : Service {
     uint32_t seeds = 0;
 };
 
+/// The effects shown on those layers, in no order.
+std::vector<Ref<LumoInstance>> Shown(int layerFlags) {
+    std::vector<Ref<LumoInstance>> effects = RosterEntry<LumoInstance>::Running();
+    std::erase_if(effects, [&](Ref<LumoInstance> effect) {
+        return effect->Opacity <= 0 || (GetDrawLayerFlag({&effect->DrawLayer, 1}) & layerFlags) == 0;
+    });
+    return effects;
+}
+
 } // namespace
 
 void Initialize() {
@@ -47,11 +56,16 @@ int GetDrawLayerFlag(std::span<const eDrawLayer> layers) {
     return flags;
 }
 
-void RenderingAll(Painter& painter, const Camera& camera, int layerFlags, const Options& options) {
-    std::vector<Ref<LumoInstance>> effects = RosterEntry<LumoInstance>::Running();
-    std::erase_if(effects, [&](Ref<LumoInstance> effect) {
-        return effect->Opacity <= 0 || (GetDrawLayerFlag({&effect->DrawLayer, 1}) & layerFlags) == 0;
+bool BendsPicture(int layerFlags) {
+    return std::ranges::any_of(Shown(layerFlags), [](const Ref<LumoInstance>& effect) {
+        return std::ranges::any_of(effect->emissions(), [](const Emission& emission) {
+            return emission.emitter->kind == Emitter::Kind::Ripple && !emission.finished();
+        });
     });
+}
+
+void RenderingAll(Painter& painter, const Camera& camera, int layerFlags, const Options& options) {
+    std::vector<Ref<LumoInstance>> effects = Shown(layerFlags);
     std::ranges::stable_sort(effects, {}, [](Ref<LumoInstance> effect) { return effect->DrawLayer; });
 
     const Ref<Camera> pushed = camera.orthographic ? nullptr : billboardCamera();

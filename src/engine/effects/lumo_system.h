@@ -38,6 +38,10 @@ struct Options {
     eDebugInfoType debugInfo = eDebugInfoType::Disable;
 };
 
+/// Whether an effect shown on those layers has ripples at work, which need `Options::frameCopy`: a copy of the picture
+/// need be made only then.
+bool BendsPicture(int layerFlags);
+
 /// Draws the effects of those layers, lowest layer and oldest effect first, into the painter's target.
 void RenderingAll(Painter& painter, const Camera& camera, int layerFlags, const Options& options = {});
 

@@ -60,6 +60,20 @@ TEST_F(FieldScreen, ATallScreenWidensTheViewAndShrinksEffects) {
     EXPECT_NEAR(small->cameraRender->fieldOfView, 71.6f, 0.05f);
 }
 
+TEST_F(FieldScreen, TheTargetIsNeverTallerThanTheScreen) {
+    const auto root = Build(R"(<RawImage><Camera/><ScreenScaler/>
+                               <RenderSmall cameraRender="#this" rawImageScreen="#this" canvasScaler="#this"
+                                   targetHeight="2048"/></RawImage>)");
+    const auto small = root->GetComponent<RenderSmall>();
+    engine.Step();
+    EXPECT_EQ(small->cameraRender->target->size(), Vec2(750, 1334));
+    EXPECT_NEAR(root->rect()->height(), 1334, 0.1f);
+
+    Screen::SetSize(1080, 2400);
+    engine.Step();
+    EXPECT_EQ(small->cameraRender->target->size(), Vec2(921, 2048));
+}
+
 TEST(StateAnimation, RunsItsPhasesInRealTimeAndRepeats) {
     Engine engine;
     Clock::SetScale(0);

@@ -46,6 +46,14 @@ void PrintSpan(const std::string& name, Clock::time_point start) {
     }
 }
 
+/// The processor time of all this process's threads, the rasterizer's included, which a loaded machine does not
+/// stretch as it does the wall clock.
+double ProcessMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
 /// Since the kernel started this process, at the kernel's clock-tick resolution.
 double MillisecondsSinceProcessStart() {
     std::ifstream stat("/proc/self/stat");
@@ -128,16 +136,20 @@ void Speed(Client& client, const Line& line) {
 void Frames(Client& client, const Line& line) {
     Window& window = client.window();
     std::vector<double> times;
+    std::vector<double> processorTimes;
     int mostDraws = 0;
     for (int frame = ReadInt(line.words[0].text); frame > 0; --frame) {
         const Clock::time_point start = Clock::now();
+        const double processorStart = ProcessMilliseconds();
         client.Step();
         const double logic = MillisecondsSince(start);
         window.Draw();
         times.push_back(MillisecondsSince(start));
+        processorTimes.push_back(ProcessMilliseconds() - processorStart);
         if (ShowsDetail()) {
-            fmt::print(stderr, "frame logic {:.2f} total {:.2f} draws {} uploads {} triangles {}\n", logic,
-                       times.back(), window.stats().draws, window.stats().uploads, window.stats().triangles);
+            fmt::print(stderr, "frame logic {:.2f} total {:.2f} processor {:.2f} draws {} uploads {} triangles {}\n",
+                       logic, times.back(), processorTimes.back(), window.stats().draws, window.stats().uploads,
+                       window.stats().triangles);
         }
         mostDraws = std::max(mostDraws, window.stats().draws);
     }
@@ -145,6 +157,11 @@ void Frames(Client& client, const Line& line) {
         throw Failure("no frames were asked for");
     }
     std::ranges::sort(times);
+    if (ShowsDetail()) {
+        std::ranges::sort(processorTimes);
+        fmt::print(stderr, "processor time of all threads, median {:.2f} ms, 95th percentile {:.2f} ms\n",
+                   processorTimes[processorTimes.size() / 2], processorTimes[processorTimes.size() * 95 / 100]);
+    }
     PrintRow(line.words[1].text, times[times.size() * 95 / 100], "ms");
     PrintRow(line.words[2].text, mostDraws, "draws");
 }

@@ -76,6 +76,23 @@ TEST(Particles, ADamagedLookIsAnErrorToItsLoader) {
     EXPECT_ANY_THROW(Read("<AnimationClip/>"));
 }
 
+TEST(Particles, OnlyRipplesAtWorkOnTheAskedLayersNeedACopyOfThePicture) {
+    Engine engine;
+    const int battleLayer = 1 << 3;
+    Play(R"(<Emitter sprite="dot" life="2"/>)");
+    EXPECT_FALSE(LumoSystem::BendsPicture(battleLayer)) << "pictures alone";
+
+    const auto ripple = Play(R"(<Emitter kind="ripple" delay="0.5" life="0.5"/>)");
+    engine.Step();
+    EXPECT_TRUE(LumoSystem::BendsPicture(battleLayer));
+    EXPECT_FALSE(LumoSystem::BendsPicture(1 << 6)) << "on another layer";
+    ripple->Opacity = 0;
+    EXPECT_FALSE(LumoSystem::BendsPicture(battleLayer)) << "hidden";
+    ripple->Opacity = 1;
+    engine.StepFrames(70);
+    EXPECT_FALSE(LumoSystem::BendsPicture(battleLayer)) << "its ripple is over";
+}
+
 using ParticleDrawing = DrawingTest;
 
 TEST_F(ParticleDrawing, OnlyTheListedLayersAreDrawnAndTheGamesRandomSourceIsLeftAlone) {

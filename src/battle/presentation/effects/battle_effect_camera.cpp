@@ -57,9 +57,13 @@ void BattleEffectCamera::OnFilterImage(Painter& painter, RenderTexture& source, 
     } else {
         painter.Blit(source, &destination);
     }
-    painter.Blit(destination, RTCopy.get());
+    // Only ripples read the copy, and most frames have none.
+    const bool bends = LumoSystem::BendsPicture(LumoSystem::GetDrawLayerFlag(DrawLayerTable));
+    if (bends) {
+        painter.Blit(destination, RTCopy.get());
+    }
     painter.SetTarget(&destination, &source);
-    Render(painter, DrawLayerTable, RTCopy.get(), DebugInfoType);
+    Render(painter, DrawLayerTable, bends ? RTCopy.get() : nullptr, DebugInfoType);
 }
 
 void IngameBloom::OnCreate() {

@@ -15,6 +15,10 @@ void LumoTwoPassCamera::RenderBoth(Painter& painter, const RenderTexture* copy, 
         Render(painter, DrawLayersBefore, nullptr, DrawLayersAfter.empty() ? debugInfo : eDebugInfoType::Disable);
     }
     if (!DrawLayersAfter.empty()) {
+        // Only ripples read the copy.
+        if (copy && !LumoSystem::BendsPicture(LumoSystem::GetDrawLayerFlag(DrawLayersAfter))) {
+            copy = nullptr;
+        }
         if (copy) {
             painter.CopyTarget(*copy);
         }

@@ -1,5 +1,7 @@
 #include "battle/presentation/effects/render_small.h"
 
+#include <algorithm>
+
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/ui_rect.h"
@@ -41,8 +43,9 @@ void RenderSmall::Build() {
         imageSize = {reference.x, reference.x / aspect};
     }
 
-    _renderTexture =
-        std::make_shared<RenderTexture>(ToInt(aspect * float(targetHeight)), targetHeight, targetDepth, targetFormat);
+    // The picture is shown at the screen's size: rows beyond the screen's would be drawn only to be thrown away.
+    const int height = std::min(targetHeight, Screen::height());
+    _renderTexture = std::make_shared<RenderTexture>(ToInt(aspect * float(height)), height, targetDepth, targetFormat);
     _renderTexture->samples = int(antiAliasing);
     cameraRender->target = _renderTexture;
     rawImageScreen->SetTexture(_renderTexture);

@@ -9,8 +9,8 @@ class Camera;
 class RawImage;
 class ScreenScaler;
 
-/// Has a camera draw into a texture of a chosen height, and shows that over the whole canvas. On a narrow screen it
-/// widens the field of view, so that as much is seen from side to side.
+/// Has a camera draw into a texture of a chosen height, no taller than the screen, and shows that over the whole
+/// canvas. On a narrow screen it widens the field of view, so that as much is seen from side to side.
 class RenderSmall final : public Component {
 public:
     NESTED_ENUM(AntiAliasing, Sample1 = 1, Sample2, Sample4 = 4, Sample8 = 8);
