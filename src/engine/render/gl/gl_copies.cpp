@@ -7,6 +7,7 @@
 
 #include "engine/render/mesh.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/texture_levels.h"
 
 namespace drevan {
 namespace {
@@ -60,15 +61,15 @@ GLuint NewRenderbuffer(const Texture& size, GLenum format, int samples) {
     return buffer;
 }
 
-/// Filtering premultiplied pixels keeps the colour of transparent ones out of the edges.
-std::vector<uint8_t> Premultiplied(std::span<const uint8_t> pixels) {
-    std::vector<uint8_t> result(pixels.begin(), pixels.end());
-    for (uint8_t *pixel = result.data(), *end = pixel + result.size(); pixel != end; pixel += 4) {
-        for (int channel = 0; pixel[3] != 255 && channel < 3; ++channel) {
-            pixel[channel] = static_cast<uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
-        }
+/// The smaller levels of a texture whose whole first level is `pixels`. Software drivers make mipmaps by drawing,
+/// and the program they compile for it would cost the first frame that shows a shrunk picture a fifth of a second.
+void UploadSmallerLevels(const Texture& texture, std::vector<uint8_t> pixels, GLenum storage, GLenum layout) {
+    TextureLevel level{.width = texture.width(), .height = texture.height(), .pixels = std::move(pixels)};
+    for (GLint index = 1; level.width > 1 || level.height > 1; ++index) {
+        level = HalfSize(level, texture.bytesPerPixel());
+        glTexImage2D(GL_TEXTURE_2D, index, GLint(storage), level.width, level.height, 0, layout, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
     }
-    return result;
 }
 
 void SetSampling(TextureWrap wrap, TextureFilter filter) {
@@ -125,13 +126,14 @@ void GlCopies::Bind(const Texture& texture) {
 void GlCopies::Upload(const Texture& texture, Copy& copy) {
     const bool alphaOnly = texture.format() == TextureFormat::Alpha;
     const GLenum layout = alphaOnly ? GL_RED : GL_RGBA;
+    const GLenum storage = alphaOnly ? GL_R8 : GL_RGBA8;
     Texture::ChangedRows rows = texture.TakeChangedRows();
     if (copy.texture == 0) {
         rows = {0, texture.height()};
         glGenTextures(1, &copy.texture);
         glBindTexture(GL_TEXTURE_2D, copy.texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, alphaOnly ? GL_R8 : GL_RGBA8, texture.width(), texture.height(), 0, layout,
-                     GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GLint(storage), texture.width(), texture.height(), 0, layout, GL_UNSIGNED_BYTE,
+                     nullptr);
         for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
             if (alphaOnly) {
                 glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
@@ -140,18 +142,31 @@ void GlCopies::Upload(const Texture& texture, Copy& copy) {
     }
     glBindTexture(GL_TEXTURE_2D, copy.texture);
     if (rows.count > 0) {
-        const size_t rowBytes = size_t{1} * texture.width() * texture.bytesPerPixel();
-        const auto pixels = texture.pixels().subspan(rows.first * rowBytes, rows.count * rowBytes);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture.width(), rows.count, layout, GL_UNSIGNED_BYTE,
-                        alphaOnly ? pixels.data() : Premultiplied(pixels).data());
-        texture.DropDecodedPixels();
         copy.hasMipmaps = false;
-        ++_stats.uploads;
     }
-    if (texture.filter == TextureFilter::Mipmapped && !copy.hasMipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+    // Mipmaps are made from the whole picture; otherwise only the changed rows are sent.
+    const bool makesMipmaps = texture.filter == TextureFilter::Mipmapped && !copy.hasMipmaps;
+    if (makesMipmaps) {
+        rows = {0, texture.height()};
+    }
+    if (rows.count == 0) {
+        return;
+    }
+    const size_t rowBytes = size_t{1} * texture.width() * texture.bytesPerPixel();
+    const auto changed = texture.pixels().subspan(rows.first * rowBytes, rows.count * rowBytes);
+    // Filtering premultiplied pixels keeps the colour of transparent ones out of the edges.
+    std::vector<uint8_t> pixels = alphaOnly ? std::vector<uint8_t>() : Premultiplied(changed);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture.width(), rows.count, layout, GL_UNSIGNED_BYTE,
+                    alphaOnly ? changed.data() : pixels.data());
+    if (makesMipmaps) {
+        if (alphaOnly) {
+            pixels.assign(changed.begin(), changed.end());
+        }
+        UploadSmallerLevels(texture, std::move(pixels), storage, layout);
         copy.hasMipmaps = true;
     }
+    texture.DropDecodedPixels();
+    ++_stats.uploads;
 }
 
 void GlCopies::Bind(const Mesh& mesh) {

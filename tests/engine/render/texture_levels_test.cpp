@@ -1,0 +1,70 @@
+#include "engine/render/drawing_test.h"
+#include "engine/render/texture_levels.h"
+
+namespace drevan {
+namespace {
+
+TEST(TextureLevels, PremultipliesToTheNearestByte) {
+    std::vector<uint8_t> pixels;
+    for (unsigned colour = 0; colour < 256; ++colour) {
+        for (unsigned alpha = 0; alpha < 256; ++alpha) {
+            pixels.insert(pixels.end(), {uint8_t(colour), uint8_t(255 - colour), uint8_t(colour / 2), uint8_t(alpha)});
+        }
+    }
+    const std::vector<uint8_t> result = Premultiplied(pixels);
+    ASSERT_EQ(result.size(), pixels.size());
+    for (size_t at = 0; at < pixels.size(); at += 4) {
+        for (size_t channel = 0; channel < 3; ++channel) {
+            const unsigned expected = (pixels[at + channel] * pixels[at + 3] + 127) / 255;
+            ASSERT_EQ(result[at + channel], expected)
+                << "colour " << int(pixels[at + channel]) << " alpha " << int(pixels[at + 3]);
+        }
+        ASSERT_EQ(result[at + 3], pixels[at + 3]);
+    }
+}
+
+TEST(TextureLevels, EachTexelOfTheNextLevelReadsTheLargerOneAtItsCentre) {
+    struct Case {
+        const char* name;
+        TextureLevel level;
+        int channels;
+        TextureLevel half;
+    };
+    const Case cases[] = {
+        {"two by two", {2, 2, {0, 1, 1, 2}}, 1, {1, 1, {1}}},
+        {"four by two, four channels",
+         {4, 2, {10, 0, 0, 255, 20, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0,   0,
+                 30, 0, 0, 255, 40, 0, 0, 255, 0, 0, 0, 0, 0, 0, 255, 255}},
+         4,
+         {2, 1, {25, 0, 0, 255, 0, 0, 64, 64}}},
+        {"three columns into one: the middle one", {3, 2, {0, 4, 6, 0, 2, 6}}, 1, {1, 1, {3}}},
+        {"five rows into two: at 0.75 and 3.25", {1, 5, {0, 10, 20, 30, 40}}, 1, {1, 2, {8, 33}}},
+        {"one texel wide", {1, 4, {8, 8, 0, 0}}, 1, {1, 2, {8, 0}}},
+        {"one texel", {1, 1, {7}}, 1, {1, 1, {7}}},
+    };
+    for (const Case& test : cases) {
+        const TextureLevel half = HalfSize(test.level, test.channels);
+        EXPECT_EQ(half.width, test.half.width) << test.name;
+        EXPECT_EQ(half.height, test.half.height) << test.name;
+        EXPECT_EQ(half.pixels, test.half.pixels) << test.name;
+    }
+}
+
+using TextureLevelsDrawingTest = DrawingTest;
+
+TEST_F(TextureLevelsDrawingTest, AShrunkMipmappedPictureShowsTheMeanOfItsTexels) {
+    // Red and blue stripes a texel wide, shown a sixteenth of their size: every mipmap level must be there, or the
+    // picture would sample as black.
+    Picture stripes{64, 64, {}};
+    for (int texel = 0; texel < 64 * 64; ++texel) {
+        const bool red = texel % 2 == 0;
+        stripes.pixels.insert(stripes.pixels.end(), {uint8_t(red ? 255 : 0), 0, uint8_t(red ? 0 : 255), 255});
+    }
+    Texture texture(stripes);
+    texture.filter = TextureFilter::Mipmapped;
+    Overlay([&](Painter& painter) { Fill(painter, {0, 0, 4, 4}, kWhite, {.texture = &texture}); });
+    EXPECT_TRUE(Shows(window.Capture(), 2, 2, {0.5f, 0, 0.5f}, 0.04f));
+}
+
+} // namespace
+} // namespace drevan
