@@ -92,6 +92,9 @@ public:
     virtual ~ImageFilter() = default;
     /// Must fill `destination`. The first filter's `source` also holds the scene's depth.
     virtual void OnFilterImage(Painter& painter, RenderTexture& source, RenderTexture& destination) = 0;
+    /// Whether it reworks the picture where it lies, and so is given one texture as both `source` and `destination`.
+    /// Coming first, it saves the scene a picture of its own: the camera draws straight into its target.
+    virtual bool worksInPlace() const { return false; }
 };
 
 } // namespace drevan

@@ -79,8 +79,11 @@ void DrawFiltered(Painter& painter, Camera& camera, const Drawables& drawables,
         return target ? RenderTexture::Temporary(size.x, size.y, depthBits, target->renderFormat(), target->samples)
                       : RenderTexture::Temporary(size.x, size.y, depthBits);
     };
-    std::shared_ptr<RenderTexture> source = scratch(24);
-    if (camera.clear == CameraClear::Depth || camera.clear == CameraClear::Nothing) {
+    // When every filter works in place, the scene is drawn where they leave their picture.
+    const bool straightIntoTarget = target && target->depthBits() > 0 &&
+                                    std::ranges::all_of(filters, [](const auto& each) { return each->worksInPlace(); });
+    std::shared_ptr<RenderTexture> source = straightIntoTarget ? target : scratch(24);
+    if (!straightIntoTarget && (camera.clear == CameraClear::Depth || camera.clear == CameraClear::Nothing)) {
         if (target) {
             painter.Blit(*target, source.get());
         } else {
@@ -94,14 +97,15 @@ void DrawFiltered(Painter& painter, Camera& camera, const Drawables& drawables,
     DrawScene(painter, camera, drawables);
 
     for (const Ref<ImageFilter>& filter : filters) {
-        const auto destination = target && &filter == &filters.back() ? target : scratch(0);
-        if (!Guarded("OnFilterImage", [&] { filter->OnFilterImage(painter, *source, *destination); })) {
+        const bool inPlace = filter->worksInPlace();
+        const auto destination = inPlace ? source : target && &filter == &filters.back() ? target : scratch(0);
+        if (!Guarded("OnFilterImage", [&] { filter->OnFilterImage(painter, *source, *destination); }) && !inPlace) {
             painter.Blit(*source, destination.get());
         }
         source = destination;
     }
-    if (!target) {
-        painter.Blit(*source, nullptr);
+    if (source != target) {
+        painter.Blit(*source, target.get());
     }
 }
 

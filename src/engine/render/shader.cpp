@@ -66,6 +66,7 @@ const std::vector<Shader>& Shader::All() {
          .properties = {{"_Parameter", {0.5f, 0, 0, 1}}, {"_Threshold", Vec4(0.72f)}},
          .textures = {"_MainTex", "_Bloom"},
          .passes = 4},
+        {.name = "Hidden/IngameBloomOver", .blend = BlendMode::Screen, .properties = {{"_Parameter", {0.5f, 0, 0, 1}}}},
         Filter("Hidden/Concentrate", {{"_Center"}, {"_Radius"}, {"_Distortion"}, {"_Count"}, {"_Phase"}, kMainColor}),
         Filter("Hidden/ChromaticAberration", {{"_Center"}, {"_ColorGap"}, {"_Falloff"}, {"_UvScale", Vec4(1)}}),
         {.name = "Hidden/MotionBlur",

@@ -9,7 +9,8 @@
 
 namespace drevan {
 
-ENUM(BlendMode, Opaque, Alpha, Additive, Multiply);
+/// `Screen` lightens the target by what is drawn, as far as the target is not white yet, and keeps its alpha.
+ENUM(BlendMode, Opaque, Alpha, Additive, Multiply, Screen);
 
 /// The platform-neutral half of a shader: its name, its properties and how its output meets the target.
 /// docs/rendering.md lists them all.

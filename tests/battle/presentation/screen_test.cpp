@@ -117,5 +117,30 @@ TEST_F(EffectCameras, EachKindPutsTheSceneAndItsEffectsOnScreen) {
     }
 }
 
+TEST_F(EffectCameras, TheBloomInTheTargetItselfLooksAsTheBloomOverACopy) {
+    // Bright enough to bloom, with dark around it to take the glow.
+    AddSquare({0, 0, 0}, 2, kWhite);
+    AddSquare({-2, 2, 0}, 1, Color{0.9f, 0.8f, 0.2f, 1});
+    const Ref<Camera> camera = AddCamera();
+    camera->target = std::make_shared<RenderTexture>(60, 80, 24);
+    Overlay([&](Painter& painter) { Fill(painter, kWhole, kWhite, {.texture = camera->target.get()}); });
+    const auto inPlace = camera->object().AddComponent<BattleEffectCamera>();
+    const Picture merged = window.Capture();
+    inPlace->SetEnabled(false);
+    const auto overACopy = camera->object().AddComponent<IngameBloom>();
+    overACopy->m_Intensity = inPlace->BloomIntensity;
+    overACopy->m_BlurSize = inPlace->BloomSize;
+    const Picture separate = window.Capture();
+
+    EXPECT_GT(separate.At(30, 52).r, separate.At(30, 70).r + 0.05f) << "the glow reaches beyond the square";
+    for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 60; ++x) {
+            const Color one = merged.At(x, y), other = separate.At(x, y);
+            const Vec3 difference = glm::abs(Vec3(one.r, one.g, one.b) - Vec3(other.r, other.g, other.b));
+            ASSERT_LE(std::max({difference.x, difference.y, difference.z}), 1.5f / 255) << x << ", " << y;
+        }
+    }
+}
+
 } // namespace
 } // namespace drevan

@@ -10,10 +10,12 @@ using FiltersTest = DrawingTest;
 class ScriptedFilter : public Component, public ImageFilter {
 public:
     std::function<void(Painter&, RenderTexture&, RenderTexture&)> filter;
+    bool inPlace = false;
 
     void OnFilterImage(Painter& painter, RenderTexture& source, RenderTexture& destination) override {
         filter(painter, source, destination);
     }
+    bool worksInPlace() const override { return inPlace; }
 };
 
 TEST_F(FiltersTest, AFilterCanBloomAndThenDrawAgainstTheScenesDepth) {
@@ -49,6 +51,59 @@ TEST_F(FiltersTest, AFilterCanBloomAndThenDrawAgainstTheScenesDepth) {
         EXPECT_TRUE(Shows(picture, 30, 60, kWhite)) << samples;
         EXPECT_TRUE(Shows(picture, 30, 20, kRed)) << samples;
     }
+}
+
+TEST_F(FiltersTest, FiltersThatWorkInPlaceTakeTheSceneInTheCamerasOwnTarget) {
+    const auto camera = AddCamera();
+    camera->target = std::make_shared<RenderTexture>(60, 80, 24);
+    AddSquare({0, 0, 0}, 20, kBlue);
+    std::vector<const RenderTexture*> given;
+    // Each marks a band of the picture: the in-place ones paint over what they are given.
+    const auto band = [&](int row, Color color, bool inPlace) {
+        const auto added = camera->object().AddComponent<ScriptedFilter>();
+        added->inPlace = inPlace;
+        added->filter = [&, row, color, inPlace](Painter& painter, RenderTexture& source, RenderTexture& destination) {
+            given.insert(given.end(), {&source, &destination});
+            if (!inPlace) {
+                painter.Blit(source, &destination);
+            }
+            painter.SetTarget(&destination);
+            painter.view = {Mat4(1), ComposeMatrix({-1, -1, 0}, kNoRotation, Vec3(2.0f / Vec2(60, 80), 0))};
+            Fill(painter, {0, float(row), 60, 10}, color);
+        };
+        return added;
+    };
+    const auto first = band(0, kGreen, true);
+    band(20, kRed, true);
+    Overlay([&](Painter& painter) { Fill(painter, kWhole, kWhite, {.texture = camera->target.get()}); });
+    const auto shows = [&](std::initializer_list<Color> bands) {
+        const Picture picture = window.Capture();
+        EXPECT_TRUE(Shows(picture, 30, 35, kBlue)) << "the scene";
+        int row = 5;
+        for (const Color color : bands) {
+            EXPECT_TRUE(Shows(picture, 30, row, color)) << "row " << row;
+            row += 20;
+        }
+    };
+
+    shows({kGreen, kRed});
+    const std::vector<const RenderTexture*> target(4, camera->target.get());
+    EXPECT_EQ(given, target) << "the scene was drawn straight into the target, and nothing copied";
+
+    // One that needs a picture of its own makes the chain draw into a scratch texture, in place or not.
+    given.clear();
+    band(40, kBlack, false);
+    shows({kGreen, kRed, kBlack});
+    ASSERT_EQ(given.size(), 6u);
+    EXPECT_NE(given[0], camera->target.get());
+    EXPECT_EQ(given[5], camera->target.get());
+
+    // And an in-place one after it still leaves its picture in the target.
+    given.clear();
+    first->SetEnabled(false);
+    band(60, kGreen, true);
+    shows({kBlue, kRed, kBlack, kGreen});
+    EXPECT_NE(given.back(), camera->target.get());
 }
 
 TEST_F(FiltersTest, EnabledOnesChainOverWhatEarlierCamerasDrew) {

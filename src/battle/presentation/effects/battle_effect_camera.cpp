@@ -22,6 +22,13 @@ struct Bloom {
         painter.Blit(source, first.get(), &material, 1);
         painter.Blit(*first, second.get(), &material, 2);
         painter.Blit(*second, first.get(), &material, 3);
+        if (&source == &destination) {
+            // The same lightening as pass 0, by the blend, since the picture cannot be read while drawn into.
+            static Material over("Hidden/IngameBloomOver");
+            over.Set("_Parameter", Vec4(0, 0, 0, intensity));
+            painter.Blit(*first, &destination, &over);
+            return;
+        }
         material.Set("_Bloom", first);
         painter.Blit(source, &destination, &material, 0);
         material.Set("_Bloom", std::shared_ptr<Texture>());
@@ -54,7 +61,7 @@ void BattleEffectCamera::OnFilterImage(Painter& painter, RenderTexture& source, 
     }
     if (EnableBloom) {
         Bloom{BloomMaterial, BloomSize, BloomIntensity, RTTemp1, RTTemp2}.Apply(painter, source, destination);
-    } else {
+    } else if (&source != &destination) {
         painter.Blit(source, &destination);
     }
     // Only ripples read the copy, and most frames have none.

@@ -5,7 +5,7 @@
 
 namespace drevan {
 
-/// On the battle's camera: adds the bloom to the scene, then draws the effects over it.
+/// On the battle's camera: adds the bloom to the scene, then draws the effects over it, all where the scene lies.
 class BattleEffectCamera final : public LumoCameraBase, public ImageFilter {
 public:
     std::vector<eDrawLayer> DrawLayerTable{eDrawLayer::_04};
@@ -20,6 +20,7 @@ private:
     COMPONENT(BattleEffectCamera, LumoCameraBase);
     void OnDisable() override;
     void OnFilterImage(Painter& painter, RenderTexture& source, RenderTexture& destination) override;
+    bool worksInPlace() const override { return true; }
     void CreateTempRT(int width, int height);
 
     Material BloomMaterial{"Hidden/IngameBloom"};

@@ -205,6 +205,9 @@ constexpr Body kBodies[] = {
                (MainAt(vUv + reach * 2.2) + MainAt(vUv - reach * 2.2)) * 0.14;
     #endif
     )"},
+    // Pass 0 of the bloom for a picture that cannot be read while it is drawn into: the blur alone, which the blend
+    // lays over the picture.
+    {"Hidden/IngameBloomOver", "return vec4(MainAt(vUv).rgb * _Parameter.w, 0.0);"},
     // Speed lines that close in on the centre as the radius grows, over a picture pulled towards it.
     {"Hidden/Concentrate", R"(
         vec2 away = vUv - _Center.xy;
