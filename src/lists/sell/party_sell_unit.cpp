@@ -329,7 +329,17 @@ void PartySellUnit::OnClickItemTab() {
     ChangeMode(SellMode::MaterialItem);
 }
 
+// The buttons under the page's own windows stay in front of their scrim: while one is open they do nothing, or a
+// reset would empty a sale that the confirmation still offers.
+bool PartySellUnit::IsWindowOpen() const {
+    const auto shown = [](const Ref<SceneObject>& object) { return object && object->active(); };
+    return shown(_dialogObj) || shown(_confirmDialog) || (_autoSelect && _autoSelect->object().active());
+}
+
 void PartySellUnit::OnClickReset() {
+    if (IsWindowOpen()) {
+        return;
+    }
     Sound().PlaySeOk();
     AllReset();
 }
@@ -341,6 +351,9 @@ void PartySellUnit::OnClickSort() {
 }
 
 void PartySellUnit::OnClickAutoSelect() {
+    if (IsWindowOpen()) {
+        return;
+    }
     Sound().PlaySeOk();
     if (_autoSelect) {
         _autoSelect->Open();
@@ -374,6 +387,9 @@ void PartySellUnit::AutoSelectClose(int rarityFilterFlg) {
 }
 
 void PartySellUnit::OnClickSell() {
+    if (IsWindowOpen()) {
+        return;
+    }
     Sound().PlaySeOk();
     const bool highRarity = std::ranges::any_of(
         _selectUnitList, [](const Unit& unit) { return int(unit->rarity()) >= int(Rarity::SRare); });

@@ -77,6 +77,7 @@ private:
     void OnUpdateUnit(Ref<HomeUnitIcon> icon, Unit param);
     void OnLongCharaDetail(Unit chara);
     bool IsSelected(const CharaParamBase& unit) const;
+    bool IsWindowOpen() const;
     void CreateConfirmDialog(bool isHighRarity);
     void CreateSellFinishDialog(int beforeMoney, int afterMoney, int beforeZoPoint, int afterZoPoint);
 
