@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <fmt/format.h>
 #include <fstream>
+#include <malloc.h>
+#include <map>
 #include <sstream>
 #include <time.h>
 #include <unistd.h>
@@ -171,11 +173,59 @@ void Draws(Client& client, const Line& line) {
     PrintRow(line.words[0].text, client.window().stats().draws, "draws");
 }
 
+/// The resident megabytes of each file mapped, and of the anonymous memory, the most first.
+std::vector<std::pair<double, std::string>> ResidentByMapping() {
+    std::ifstream smaps("/proc/self/smaps");
+    std::map<std::string, double> sizes;
+    std::string name;
+    for (std::string line; std::getline(smaps, line);) {
+        std::istringstream words(line);
+        std::string first;
+        words >> first;
+        if (first == "Rss:") {
+            double kilobytes = 0;
+            words >> kilobytes;
+            sizes[name] += kilobytes / 1024.0;
+        } else if (first.find('-') != std::string::npos && !first.ends_with(':')) {
+            // "address perms offset device inode [path]"
+            std::string field;
+            for (int index = 0; index < 4; ++index) {
+                words >> field;
+            }
+            name.clear();
+            std::getline(words >> std::ws, name);
+            if (name.empty()) {
+                name = "[anonymous]";
+            }
+        }
+    }
+    std::vector<std::pair<double, std::string>> result;
+    for (auto& [mapping, size] : sizes) {
+        result.emplace_back(size, mapping);
+    }
+    std::ranges::sort(result, std::greater{});
+    return result;
+}
+
+/// How the resident memory splits: anonymous memory and files, the heap's own view, and the largest mappings.
+void PrintMemoryDetail() {
+    fmt::print(stderr, "now {:.1f} MB: {:.1f} MB our own, {:.1f} MB of files such as libraries\n",
+               StatusMegabytes("VmRSS"), StatusMegabytes("RssAnon"), StatusMegabytes("RssFile"));
+    const struct mallinfo2 heap = mallinfo2();
+    constexpr double kMegabyte = 1024.0 * 1024.0;
+    fmt::print(stderr, "heap: {:.1f} MB in use, {:.1f} MB free in its arenas, {:.1f} MB in {} large blocks\n",
+               double(heap.uordblks) / kMegabyte, double(heap.fordblks) / kMegabyte, double(heap.hblkhd) / kMegabyte,
+               heap.hblks);
+    const auto mappings = ResidentByMapping();
+    for (size_t index = 0; index < std::min<size_t>(mappings.size(), 12); ++index) {
+        fmt::print(stderr, "  {:7.1f} MB {}\n", mappings[index].first, mappings[index].second);
+    }
+}
+
 void PeakMemory(Client&, const Line& line) {
     PrintRow(line.words[0].text, StatusMegabytes("VmHWM"), "MB");
     if (ShowsDetail()) {
-        fmt::print(stderr, "now {:.1f} MB: {:.1f} MB our own, {:.1f} MB of files such as libraries\n",
-                   StatusMegabytes("VmRSS"), StatusMegabytes("RssAnon"), StatusMegabytes("RssFile"));
+        PrintMemoryDetail();
     }
 }
 
@@ -190,6 +240,17 @@ void MemoryGrowth(Client&, const Line& line) {
         throw Failure("no memory is marked: `mark-memory` first");
     }
     PrintRow(line.words[0].text, (StatusMegabytes("VmRSS") / markedMemory - 1) * 100, "%");
+    if (ShowsDetail()) {
+        PrintMemoryDetail();
+    }
+}
+
+void ShowMemory(Client&, const Line&) {
+    if (ShowsDetail()) {
+        PrintMemoryDetail();
+    } else {
+        fmt::print(stderr, "now {:.1f} MB\n", StatusMegabytes("VmRSS"));
+    }
 }
 
 /// The sample waves have up to five enemies; a full one has six. The rows were made for the tables, not shared as
@@ -221,6 +282,8 @@ const Command measurePeak("measure-peak-memory ROW", "prints the most memory the
 const Command markMemory("mark-memory", "remembers how much memory the client holds", MarkMemory);
 const Command measureGrowth("measure-memory-growth ROW", "prints how much the client's memory grew since mark-memory",
                             MemoryGrowth);
+const Command showMemory("show-memory",
+                         "prints the client's resident memory, and with DREVAN_FRAME_TIMES where it lies", ShowMemory);
 
 } // namespace
 } // namespace drevan::drive

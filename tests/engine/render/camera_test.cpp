@@ -102,6 +102,24 @@ TEST_F(CameraTest, DepthCanGoToATextureAndBeCopied) {
     EXPECT_TRUE(Shows(picture, 2, 2, kRed));
 }
 
+TEST_F(CameraTest, ATargetOnlyBlittedIntoUntilNowStillTestsDepth) {
+    const auto camera = AddCamera();
+    for (const int samples : {1, 4}) {
+        camera->target = std::make_shared<RenderTexture>(60, 80, 24);
+        camera->target->samples = samples;
+        window.painter().Blit(*Texture::White(), camera->target.get());
+        const auto near = AddSquare({0, 0, 0}, 4, kRed);
+        const auto far = AddSquare({0, 0, 5}, 6, kGreen);
+        // Nearest first: the farther square is drawn after it and only shows where the depth lets it.
+        window.Draw();
+        const Picture picture = window.painter().ReadPixels(camera->target.get());
+        EXPECT_TRUE(Shows(picture, 30, 40, kRed)) << samples;
+        EXPECT_TRUE(Shows(picture, 30, 12, kGreen)) << samples;
+        DestroyNow(near->object());
+        DestroyNow(far->object());
+    }
+}
+
 TEST_F(CameraTest, SkyShowsWhereNothingStandsWhicheverWayItLooks) {
     const auto camera = AddCamera();
     camera->orthographic = false;

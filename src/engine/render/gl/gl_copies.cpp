@@ -217,24 +217,26 @@ GlCopies::Copy& GlCopies::TargetCopy(const RenderTexture& texture) {
         glBindFramebuffer(GL_FRAMEBUFFER, copy.sampledFramebuffer);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, copy.sampledColor);
     }
-    if (texture.depthBits() > 0 && !depthOnly) {
-        copy.depthBuffer = NewRenderbuffer(texture, GL_DEPTH24_STENCIL8, samples);
-    }
     return copy;
 }
 
-void GlCopies::BindTarget(const RenderTexture& color, const RenderTexture* depth) {
-    const Copy& copy = TargetCopy(color);
-    const bool fits = depth && depth->size() == color.size() && TargetCopy(*depth).samples == copy.samples;
+bool GlCopies::BindTarget(const RenderTexture& color, const RenderTexture* depth, bool makeDepth) {
+    // Copied out: looking up another target may move the copies around.
+    const Copy colorCopy = TargetCopy(color);
+    const bool fits = depth && depth->size() == color.size() && TargetCopy(*depth).samples == colorCopy.samples;
     const RenderTexture& owner = fits ? *depth : color;
-    glBindFramebuffer(GL_FRAMEBUFFER, copy.samples > 1 ? copy.sampledFramebuffer : copy.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, colorCopy.samples > 1 ? colorCopy.sampledFramebuffer : colorCopy.framebuffer);
+    Copy& ownerCopy = TargetCopy(owner);
     if (owner.renderFormat() == RenderFormat::Depth) {
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, TargetCopy(owner).texture,
-                               0);
-    } else {
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                                  TargetCopy(owner).depthBuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, ownerCopy.texture, 0);
+        return true;
     }
+    // Many targets are only ever blitted into: their depth buffers are made when something needs them.
+    if (makeDepth && ownerCopy.depthBuffer == 0 && owner.depthBits() > 0) {
+        ownerCopy.depthBuffer = NewRenderbuffer(owner, GL_DEPTH24_STENCIL8, ownerCopy.samples);
+    }
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, ownerCopy.depthBuffer);
+    return ownerCopy.depthBuffer != 0 || owner.depthBits() == 0;
 }
 
 unsigned GlCopies::ReadFramebuffer(const RenderTexture& texture) {

@@ -18,8 +18,9 @@ public:
     void Bind(const Texture& texture);
     /// Binds the mesh's vertex array.
     void Bind(const Mesh& mesh);
-    /// Binds the framebuffer of `color`, with the depth of `depth` where the two go together.
-    void BindTarget(const RenderTexture& color, const RenderTexture* depth);
+    /// Binds the framebuffer of `color`, with the depth of `depth` where the two go together. A depth buffer is made
+    /// only with `makeDepth`; until then the framebuffer has none. True when it has the depth that it asks for.
+    bool BindTarget(const RenderTexture& color, const RenderTexture* depth, bool makeDepth);
     /// A framebuffer with the texture's picture at one sample a pixel.
     unsigned ReadFramebuffer(const RenderTexture& texture);
     /// Notes that a target was drawn into, so that its samples are resolved again before it is read.

@@ -82,8 +82,9 @@ PixelArea GlPainter::AreaOf(const RenderTexture* target) const {
 void GlPainter::SetTarget(const RenderTexture* color, const RenderTexture* depth) {
     _target = color;
     _depth = depth;
+    _hasDepth = !color;
     if (color) {
-        _copies.BindTarget(*color, depth);
+        _hasDepth = _copies.BindTarget(*color, depth, false);
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
@@ -91,7 +92,16 @@ void GlPainter::SetTarget(const RenderTexture* color, const RenderTexture* depth
     glViewport(area.x, area.y, area.width, area.height);
 }
 
+void GlPainter::NeedDepth() {
+    if (!_hasDepth) {
+        _hasDepth = _copies.BindTarget(*_target, _depth, true);
+    }
+}
+
 void GlPainter::Clear(std::optional<Color> color, bool depthAndStencil) {
+    if (depthAndStencil) {
+        NeedDepth();
+    }
     SetScissor(AreaOf(_target));
     glDepthMask(GL_TRUE);
     if (color) {
@@ -133,6 +143,7 @@ void GlPainter::Draw(const Batch& batch, const Mat4& toWorld) {
     if (std::ranges::max(batch.indices) >= batch.vertices.size()) {
         throw std::out_of_range("a batch index names no vertex");
     }
+    NeedDepth();
     DrawBatch(batch, view, toWorld, 0);
 }
 
@@ -160,6 +171,7 @@ void GlPainter::Draw(const MeshDraw& draw) {
     if (draw.part < 0 || std::cmp_greater_equal(draw.part, draw.mesh.parts().size())) {
         throw std::out_of_range("the mesh has no such part");
     }
+    NeedDepth();
     const Shader& shader = draw.material.shader();
     const GlProgram& program = UseMaterial(draw.material, nullptr, {.skinned = !draw.joints.empty()});
     SetMatrices(program, view, draw.toWorld);

@@ -42,6 +42,8 @@ private:
     const GlProgram& UseMaterial(const Material& material, const Texture* mainTexture, ShaderVariant variant);
     void SetMatrices(const GlProgram& program, const View& from, const Mat4& toWorld) const;
     void DrawIndices(unsigned mode, uint32_t first, size_t count);
+    /// Gives the target its depth and stencil buffer, for what tests or writes them. A blit needs none.
+    void NeedDepth();
 
     GlPrograms _programs;
     GlCopies _copies{stats};
@@ -50,6 +52,8 @@ private:
     PixelArea _screen;
     const RenderTexture* _target = nullptr;
     const RenderTexture* _depth = nullptr;
+    /// Whether the bound framebuffer has the depth buffer that its target asks for.
+    bool _hasDepth = true;
     unsigned _batchArray = 0;
     unsigned _batchBuffers[2]{};
 };
