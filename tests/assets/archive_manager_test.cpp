@@ -65,7 +65,8 @@ TEST_F(ArchiveManager, ADependencyOutlastsTheFirstOfItsUsers) {
     Finish(Load("a"));
     UnloadAssetBundle("a");
     Server("resume");
-    StepUntil([&] { return usleep(1000), b->IsDone(); }, 1500);
+    Http::SetPatience(5); // the answer may take longer than the stall was given
+    StepUntil([&] { return b->IsDone(); });
     EXPECT_EQ(b->GetError(), "");
 }
 

@@ -3,6 +3,7 @@
 #include "engine/archives/archive_cache.h"
 #include "engine/archives/missing_assets.h"
 #include "engine/core/build_info.h"
+#include "engine/net/http.h"
 #include "shell/shared_objects.h"
 
 namespace drevan {
@@ -30,6 +31,14 @@ void AssetServerFixture::Serve(const Files& files) {
     sandbox.emplace(folder.path() / "server", 1, folder.path() / "out");
     AssetBundleManager::SetSourceAssetBundleURL(sandbox->url() + "assets");
     ASSERT_EQ(FetchManifest(), "");
+}
+
+void AssetServerFixture::Server(const std::string& command) {
+    sandbox->Command(command);
+    if (command == "resume" || command == "mend") {
+        // The held transfers outlasted the client's patience long ago; the answers now take a moment to come.
+        Http::AwaitAgain();
+    }
 }
 
 std::string AssetServerFixture::FetchManifest() {

@@ -21,7 +21,8 @@ protected:
     void Serve(const Files& files);
     /// Answers the operation's error.
     std::string FetchManifest();
-    void Server(const std::string& command) { sandbox->Command(command); }
+    /// Runs a sandbox command. After one that lets held requests go on, the next frame waits for their answers.
+    void Server(const std::string& command);
 
     /// Steps until the condition holds, and fails the test if it never does.
     void StepUntil(Callback<bool()> condition, int frames = 600);

@@ -49,6 +49,12 @@ public:
         DeliverEnded();
     }
 
+    void AwaitAgain() {
+        for (HttpExchange& exchange : _exchanges) {
+            exchange.RenewWait();
+        }
+    }
+
     double patience = 5;
 
 private:
@@ -107,6 +113,12 @@ int transfersInFlight() {
 
 void SetPatience(double seconds) {
     GetService<Client>().patience = seconds;
+}
+
+void AwaitAgain() {
+    if (Client* client = FindService<Client>()) {
+        client->AwaitAgain();
+    }
 }
 
 } // namespace drevan::Http

@@ -72,6 +72,9 @@ int transfersInFlight();
 
 /// In seconds of the wall clock; 5 at first.
 void SetPatience(double seconds);
+/// The transfers in flight are waited for again as if they had just begun: for a test that has let a server that held
+/// them answer.
+void AwaitAgain();
 
 } // namespace Http
 

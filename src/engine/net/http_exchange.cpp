@@ -150,6 +150,10 @@ double HttpExchange::silence() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - _activityWallTime).count();
 }
 
+void HttpExchange::RenewWait() {
+    _activityWallTime = std::chrono::steady_clock::now();
+}
+
 void HttpExchange::CheckTimeLimits() {
     const auto passed = [](double since, double limit) { return limit > 0 && Clock::realTime() - since >= limit; };
     if (!ended() && (passed(_startTime, _request.timeout) || passed(_activityTime, _request.stallTimeout))) {

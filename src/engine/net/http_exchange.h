@@ -25,8 +25,10 @@ public:
     /// Whether the network has nothing more to do for it.
     bool ended() const { return _outcome || _transfer->done(); }
 
-    /// Wall-clock seconds since the last byte arrived.
+    /// Wall-clock seconds since the last byte arrived, or since the wait was renewed.
     double silence() const;
+    /// Counts the silence from now, as if a byte had arrived.
+    void RenewWait();
 
     /// Ends it if a time limit has passed.
     void CheckTimeLimits();
