@@ -16,9 +16,18 @@
 namespace drevan {
 namespace {
 
-/// Which kind of source an ability content came from.
-int AbilityTypeIndex(bool breakAbility, bool awake) {
-    return 1 + (breakAbility ? 1 : 0) + (awake ? 2 : 0);
+/// Marks a new ability content with where it came from: the side, the slot and place of its source, and which kind
+/// of source that was.
+void MarkSource(BattleActorCondition::AbilityContent& content, PlayerSide side, int slotID, PartyPosType pos,
+                bool breakAbility, bool awake, int parentAbilityID) {
+    content.SetActorSide(side);
+    content.SetAbilityIndex(slotID);
+    content.SetBasePosType(pos);
+    content.SetBodyPartIndex(0);
+    content.SetAbilityTypeIndex(1 + (breakAbility ? 1 : 0) + (awake ? 2 : 0));
+    if (parentAbilityID != -1) {
+        content.ParentAbilityID = parentAbilityID;
+    }
 }
 
 /// The kinds that a group of conditions stands for; any other kind stands for itself.
@@ -60,14 +69,7 @@ void BattleActor::ApplyAbility(Ref<BattleActor> caster, const std::shared_ptr<co
     if (!content) {
         return;
     }
-    content->SetActorSide(itsSide);
-    content->SetAbilityIndex(slotID);
-    content->SetBasePosType(pos);
-    content->SetBodyPartIndex(0);
-    content->SetAbilityTypeIndex(AbilityTypeIndex(breakAbility, awake));
-    if (parentAbilityID != -1) {
-        content->ParentAbilityID = parentAbilityID;
-    }
+    MarkSource(*content, itsSide, slotID, pos, breakAbility, awake, parentAbilityID);
     if (abilityInfo->kind != Kind::Buff && abilityInfo->kind != Kind::Sleep) {
         _condition->AddContentPlayList(content);
     }
@@ -92,14 +94,7 @@ void BattleActor::ApplyInvationAbility(const std::shared_ptr<const AbilityInfo>&
     if (!content) {
         return;
     }
-    content->SetActorSide(itsSide);
-    content->SetAbilityIndex(slotID);
-    content->SetBasePosType(pos);
-    content->SetBodyPartIndex(0);
-    content->SetAbilityTypeIndex(AbilityTypeIndex(breakAbility, awake));
-    if (parentAbilityID != -1) {
-        content->ParentAbilityID = parentAbilityID;
-    }
+    MarkSource(*content, itsSide, slotID, pos, breakAbility, awake, parentAbilityID);
 }
 
 void BattleActor::ApplyIdAbilitys(Ref<BattleActor> caster, const std::vector<int>& abilityIDs, PlayerSide itsSide,

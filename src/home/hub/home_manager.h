@@ -2,9 +2,7 @@
 
 #include "areafight/match_type.h"
 #include "home/home_modes.h"
-#include "party/party_mode.h"
-#include "ui/pages/ui_base.h"
-#include "units/party/party_data_base.h"
+#include "party/hub/party_unit_picker.h"
 
 #include <optional>
 
@@ -26,8 +24,9 @@ struct QuestGroupData;
 
 /// The quest hub: one panel that shows, one at a time, the hubs from which every kind of battle starts. Changing the
 /// mode sets the sub-panel of that mode up and asks the page host for its page.
-class HomeManager : public UIBase {
+class HomeManager : public PartyUnitPicker {
 public:
+    HomeManager() : PartyUnitPicker(PartyMode::QuestSelect) {}
     using QuestMode = drevan::QuestMode;
     using LaunchCallback = Callback<void()>;
     using AreaFightLaunch = Callback<void(AreaFight::MatchType)>;
@@ -121,7 +120,7 @@ public:
     bool isOnTransitMode(TransitMode transitMode) const override;
 
 private:
-    COMPONENT(HomeManager, UIBase);
+    COMPONENT(HomeManager, PartyUnitPicker);
     void OnItemView() override;
     void OnItemNotView() override;
     void SetTopData();
@@ -129,9 +128,7 @@ private:
     void SetPartySelect();
     void SetPartyCallbacks();
     // The unit picker of a deck's slot (home_manager_party.cpp).
-    void ChangePartyUnit(SelectPartyUnit partyUnit, PartyMode mode);
-    void AllChangePartyUnit(SelectPartyUnit partyUnit, PartyMode mode);
-    void TransitPartyUnitList(SelectPartyUnit partyUnit, PartyMode mode);
+    void ShowPartyUnitList() override { ChangeQuestMode(QuestMode::UnitCatalog, true); }
     void SetUnitCatalog();
     void OnLongPressUnit(std::shared_ptr<CharaParamBase> unit);
     /// The filter and sort dialog of the picker; closing it shows the picker again.
@@ -150,8 +147,6 @@ private:
     // TODO(areafight): the mode AreaFightPartySelect, with its deck page.
     Ref<UnitCatalog> _unitCatalog;
     Ref<HomeAchievementManager> _achievementManager;
-    SelectPartyUnit _selectPartyUnit;
-    bool _isAllChangeUnit = false;
 
     QuestMode _questMode = QuestMode::Max;
     QuestMode _beforeMode = QuestMode::Max;
@@ -165,11 +160,8 @@ private:
     std::vector<std::shared_ptr<PartyData>> _parties;
     std::optional<std::vector<std::shared_ptr<CharaParam>>> _baseUnitList;
     std::optional<std::vector<std::shared_ptr<CharaParam>>> _editUnitList;
-    PartyMode _partyMode = PartyMode::QuestSelect;
     bool _isPartyEdit = false;
     bool _isBattleDataInit = true;
-    /// From 1.
-    int _partyIndex = 1;
 };
 
 } // namespace drevan

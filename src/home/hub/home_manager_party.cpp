@@ -79,25 +79,6 @@ void HomeManager::SetPartyCallbacks() {
                               IsTutorialUser() ? Callback<void()>{} : Bind(&HomeManager::FinishSwapParty));
 }
 
-void HomeManager::ChangePartyUnit(SelectPartyUnit partyUnit, PartyMode mode) {
-    _isAllChangeUnit = partyUnit.IsSupporter();
-    TransitPartyUnitList(partyUnit, mode);
-}
-
-void HomeManager::AllChangePartyUnit(SelectPartyUnit partyUnit, PartyMode mode) {
-    _isAllChangeUnit = true;
-    TransitPartyUnitList(partyUnit, mode);
-}
-
-void HomeManager::TransitPartyUnitList(SelectPartyUnit partyUnit, PartyMode mode) {
-    Sound().PlaySeOk();
-    _partyMode = mode;
-    _selectPartyUnit = partyUnit;
-    // TODO(areafight): its deck page claims the current mode, and then the slot names an area-fight deck.
-    _partyIndex = partyUnit._partyId;
-    ChangeQuestMode(QuestMode::UnitCatalog, true);
-}
-
 void HomeManager::SetUnitCatalog() {
     if (!_unitCatalog) {
         return;

@@ -415,25 +415,6 @@ void PartyEditManager::SelectBuildupUnit(std::shared_ptr<CharaParam> unit, Build
     ChangePartyEditMode(TransitMode::Party_PartyBuildupTop);
 }
 
-void PartyEditManager::ChangePartyUnit(SelectPartyUnit slot, PartyMode partyMode) {
-    _isAllChangeUnit = slot.IsSupporter();
-    TransitPartyUnitList(slot, partyMode);
-}
-
-void PartyEditManager::AllChangePartyUnit(SelectPartyUnit slot, PartyMode partyMode) {
-    _isAllChangeUnit = true;
-    TransitPartyUnitList(slot, partyMode);
-}
-
-void PartyEditManager::TransitPartyUnitList(SelectPartyUnit slot, PartyMode partyMode) {
-    Sound().PlaySeOk();
-    _partyMode = partyMode;
-    _selectPartyUnit = slot;
-    // TODO(areafight): its deck page claims the current mode, and then the slot names an area-fight deck.
-    _partyIndex = slot._partyId;
-    ChangePartyEditMode(TransitMode::Party_UnitList);
-}
-
 void PartyEditManager::SelectPartyEditUnit(std::shared_ptr<PartyDataBase> party, std::shared_ptr<CharaParamBase> unit) {
     Sound().PlaySeOk();
     PutIntoSlot(*party, _selectPartyUnit, unit.get());

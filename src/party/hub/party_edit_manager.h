@@ -2,10 +2,8 @@
 
 #include "lists/catalog/catalog_list_mode.h"
 #include "party/hub/buildup_result.h"
-#include "party/party_mode.h"
+#include "party/hub/party_unit_picker.h"
 #include "shell/player/player_records.h"
-#include "ui/pages/ui_base.h"
-#include "units/party/party_data_base.h"
 
 #include <memory>
 #include <optional>
@@ -37,8 +35,9 @@ struct ServerPartyData;
 /// The hub of the party area of the home scene. It opens the area's pages by mode, gives each its data and the
 /// callbacks that lead on, and keeps what they share while the player edits: working copies of the decks, the base
 /// and edit unit lists of deck editing, and whether the copies differ from what the server holds. It saves decks.
-class PartyEditManager : public UIBase {
+class PartyEditManager : public PartyUnitPicker {
 public:
+    PartyEditManager() : PartyUnitPicker(PartyMode::QuestEdit) {}
     using Units = std::vector<std::shared_ptr<CharaParam>>;
     /// Absent differs from empty: an absent list is made anew, an empty one is kept.
     using UnitList = std::optional<Units>;
@@ -75,9 +74,6 @@ public:
     void SelectUnit(std::shared_ptr<CharaParamBase> unit);
     void SelectDetailUnit(std::shared_ptr<CharaParamBase> unit);
     void SelectBuildupUnit(std::shared_ptr<CharaParam> unit, BuildupSelectMode selectMode);
-    void ChangePartyUnit(SelectPartyUnit slot, PartyMode partyMode);
-    void AllChangePartyUnit(SelectPartyUnit slot, PartyMode partyMode);
-    void TransitPartyUnitList(SelectPartyUnit slot, PartyMode partyMode);
     void SelectPartyEditUnit(std::shared_ptr<PartyDataBase> party, std::shared_ptr<CharaParamBase> unit);
     void SelectPartyEdit(std::shared_ptr<PartyDataBase> party);
     void SetUnitComparison();
@@ -157,11 +153,12 @@ public:
     void OpenSavePartyDialog();
 
 private:
-    COMPONENT(PartyEditManager, UIBase);
+    COMPONENT(PartyEditManager, PartyUnitPicker);
     void TransitTo(TransitMode mode);
     void SetPartyManagerCallback();
     /// The picker for `_selectPartyUnit`, on the deck that the page before it showed.
     void OpenPartyUnitList(TransitMode previous);
+    void ShowPartyUnitList() override { ChangePartyEditMode(TransitMode::Party_UnitList); }
     void OpenEquipBuildup();
     void OpenLaboPage();
     /// The filter of the laboratory's material list, which is rebuilt when it closes.
@@ -179,6 +176,9 @@ private:
     void OnMixAlertCleanupGarbage();
     void OnPartySaved(const Decks& decks, int deckNo, bool isPartyEditScene,
                       const std::vector<ServerPartyData>& serverDecks);
+    /// What follows a deck save that the server took: fresh lists and copies, and then that page; on the deck page
+    /// itself, the saved notice as well.
+    void AfterPartySave(TransitMode next);
 
     Ref<PartyTopManager> _topManager;
     Ref<PartyManager> _partyManager;
@@ -203,7 +203,6 @@ private:
     Ref<PartyBuildupSelect> _partyBuildupSelect;
 
     TransitMode _partyEditMode = TransitMode::Party_PartyEditTop;
-    SelectPartyUnit _selectPartyUnit;
     Decks _parties;
     AreaFightDecks _areaFightParties;
     Units _unitsList;
@@ -217,10 +216,7 @@ private:
     BuildupSelectMode _buildupSelectMode = BuildupSelectMode::UnitCatalog;
     Callback<void()> _headerCallback;
     Callback<void()> _onSaveCallback;
-    PartyMode _partyMode = PartyMode::QuestEdit;
     bool _isPartyEdit = false;
-    bool _isAllChangeUnit = false;
-    int _partyIndex = 1;
     int _areaFightPartyIndex = 1;
     Ref<SceneObject> _childObj;
 };

@@ -54,18 +54,7 @@ void PartyEditManager::OnPartySaved(const Decks& decks, int deckNo, bool isParty
     Hub().UserInfoData().currentDeckNo = deckNo;
     Player().ResetPartyPos();
     Player().SetPartyData(serverDecks);
-    _unitsList = Player().CharaParamList();
-    ResetPartyUnitList(_editUnitList, _baseUnitList);
-    ResetPartyData();
-    HomeFooterManager::SetClickFlash(TopSceneMode::PartyEditTop, nullptr);
-    _headerCallback = nullptr;
-    _onSaveCallback();
-    if (isPartyEditScene) {
-        ChangePartyEditMode(TransitMode::Party_PartyManager);
-        OpenSavePartyDialog();
-    } else {
-        ChangePartyEditMode(TransitMode::Party_PartyEditTop);
-    }
+    AfterPartySave(isPartyEditScene ? TransitMode::Party_PartyManager : TransitMode::Party_PartyEditTop);
 }
 
 void PartyEditManager::RequestAreaFightPartySave(bool isPartyEditScene) {
@@ -82,19 +71,21 @@ void PartyEditManager::RequestAreaFightPartySave(bool isPartyEditScene) {
             Hub().UserInfoData().currentAreaFightDeckNo = deckNo;
             Player().ResetAreaFightPartyPos();
             Player().SetAreaFightPartyData(response->areaFightDecks);
-            _unitsList = Player().CharaParamList();
-            ResetPartyUnitList(_editUnitList, _baseUnitList);
-            ResetPartyData();
-            HomeFooterManager::SetClickFlash(TopSceneMode::PartyEditTop, nullptr);
-            _headerCallback = nullptr;
-            _onSaveCallback();
-            if (isPartyEditScene) {
-                ChangePartyEditMode(TransitMode::Party_AreaFightParty);
-                OpenSavePartyDialog();
-            } else {
-                ChangePartyEditMode(TransitMode::Party_PartyEditTop);
-            }
+            AfterPartySave(isPartyEditScene ? TransitMode::Party_AreaFightParty : TransitMode::Party_PartyEditTop);
         }));
+}
+
+void PartyEditManager::AfterPartySave(TransitMode next) {
+    _unitsList = Player().CharaParamList();
+    ResetPartyUnitList(_editUnitList, _baseUnitList);
+    ResetPartyData();
+    HomeFooterManager::SetClickFlash(TopSceneMode::PartyEditTop, nullptr);
+    _headerCallback = nullptr;
+    _onSaveCallback();
+    ChangePartyEditMode(next);
+    if (next != TransitMode::Party_PartyEditTop) {
+        OpenSavePartyDialog();
+    }
 }
 
 void PartyEditManager::OpenAlertDialog(const CharaParam& unit) {

@@ -1,6 +1,5 @@
 #include "results/trophies/trophy_dialog.h"
 
-#include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/controls/toggle.h"
@@ -17,19 +16,12 @@ void TrophyDialog::SetData(const QuestData& data) {
 }
 
 void TrophyDialog::Open() {
-    SetClosing(false);
-    Sound().PlaySeWindowOpen();
-    object().SetActive(true);
-    Initiate();
+    OpenAtOnce(ButtonMode::Close);
     object().rect()->SetSizeDelta({0, 0});
-    _buttonMode = ButtonMode::Close;
 }
 
 void TrophyDialog::Close() {
-    SetClosing(true);
-    Sound().PlaySeCancel();
-    object().SetActive(false);
-    Release();
+    CloseAtOnce();
 }
 
 void TrophyDialog::InitTrophy(const QuestData& data) {

@@ -23,6 +23,21 @@ void DialogBase::Close() {
     Fade(true, Bind(&DialogBase::Release));
 }
 
+void DialogBase::OpenAtOnce(ButtonMode buttonMode) {
+    SetClosing(false);
+    DialogSounds::PlayOpen();
+    object().SetActive(true);
+    Initiate();
+    _buttonMode = buttonMode;
+}
+
+void DialogBase::CloseAtOnce() {
+    SetClosing(true);
+    DialogSounds::PlayClose();
+    object().SetActive(false);
+    Release();
+}
+
 void DialogBase::Fade(bool out, Callback<void()> then) {
     if (!_alphaAnim) {
         _alphaAnim = GetComponent<AllAlphaAnimation>();

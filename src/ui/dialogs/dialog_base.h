@@ -45,6 +45,10 @@ public:
 protected:
     /// For an override that opens or closes in its own way.
     void SetClosing(bool isClosing);
+    /// For a dialog that shows at once, without a fade, with these buttons.
+    void OpenAtOnce(ButtonMode buttonMode);
+    /// For a dialog that goes at once, without a fade.
+    void CloseAtOnce();
 
     ButtonMode _buttonMode = ButtonMode::Close;
     /// By default, the one on the dialog's object. Without one there is no fade.

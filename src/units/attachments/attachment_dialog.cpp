@@ -24,19 +24,12 @@ SCHEMA(AttachmentDialog,
        OPTIONAL_FIELDS(_headerObj), HANDLERS(OnChangeFavorite, OnDropInfo));
 
 void AttachmentDialog::Open() {
-    SetClosing(false);
-    Sound().PlaySeWindowOpen();
-    object().SetActive(true);
-    Initiate();
+    OpenAtOnce(ButtonMode::Close);
     object().rect()->SetSizeDelta({0, 0});
-    _buttonMode = ButtonMode::Close;
 }
 
 void AttachmentDialog::Close() {
-    SetClosing(true);
-    Sound().PlaySeCancel();
-    object().SetActive(false);
-    Release();
+    CloseAtOnce();
 }
 
 void AttachmentDialog::onClickClose() {

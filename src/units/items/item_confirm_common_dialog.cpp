@@ -47,18 +47,11 @@ void ItemInfiniteScroll::SetData(const ItemDataDxList& datas, Callback<void(Item
 }
 
 void ItemConfirmCommonDialog::Open() {
-    SetClosing(false);
-    Sound().PlaySeWindowOpen();
-    object().SetActive(true);
-    Initiate();
-    _buttonMode = ButtonMode::YesNo;
+    OpenAtOnce(ButtonMode::YesNo);
 }
 
 void ItemConfirmCommonDialog::Close() {
-    SetClosing(true);
-    Sound().PlaySeCancel();
-    object().SetActive(false);
-    Release();
+    CloseAtOnce();
 }
 
 void ItemConfirmCommonDialog::CreateDialog(const std::string& title, const std::string& info, ButtonType type,

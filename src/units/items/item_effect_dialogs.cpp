@@ -2,7 +2,6 @@
 
 #include "api/time/time_manager.h"
 #include "api/time/time_util.h"
-#include "assets/sound/sound_manager.h"
 #include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/scene/ui_rect.h"
@@ -20,19 +19,12 @@ SCHEMA(ItemOverWriteDialog, FIELDS(_messageText, _restTimeText, _beforeItemImage
 SCHEMA(ItemUseResultDialog, FIELDS(_messageText, _itemImage, _restTimeText, _restNumText));
 
 void ItemEffectDialogBase::Open() {
-    SetClosing(false);
-    Sound().PlaySeWindowOpen();
-    object().SetActive(true);
-    Initiate();
+    OpenAtOnce(ButtonMode::Close);
     object().rect()->SetSizeDelta({0, 0});
-    _buttonMode = ButtonMode::Close;
 }
 
 void ItemEffectDialogBase::Close() {
-    SetClosing(true);
-    Sound().PlaySeCancel();
-    object().SetActive(false);
-    Release();
+    CloseAtOnce();
 }
 
 std::string ItemEffectDialogBase::RestTimeText(bool onTwoLines) const {

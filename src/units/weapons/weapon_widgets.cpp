@@ -1,6 +1,5 @@
 #include "units/weapons/weapon_widgets.h"
 
-#include "assets/sound/sound_manager.h"
 #include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/core/clock.h"
@@ -81,19 +80,12 @@ void WeaponAttrIcon::OnFixedStep() {
 }
 
 void WeaponDialog::Open() {
-    SetClosing(false);
-    Sound().PlaySeWindowOpen();
-    object().SetActive(true);
-    Initiate();
+    OpenAtOnce(ButtonMode::Close);
     object().rect()->SetSizeDelta({0, 0});
-    _buttonMode = ButtonMode::Close;
 }
 
 void WeaponDialog::Close() {
-    SetClosing(true);
-    Sound().PlaySeCancel();
-    object().SetActive(false);
-    Release();
+    CloseAtOnce();
 }
 
 void WeaponDialog::SetData(const WeaponParam& weapon, const std::string& skillNameTag,
