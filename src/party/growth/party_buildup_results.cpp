@@ -250,13 +250,15 @@ void PartyBuildup::StratResonance() {
     const int before = _beforeBuildupUnit ? _beforeBuildupUnit->weapon.Resonance : 0;
     const int after = _selectUnit->weapon.Resonance;
     const int gain = after - before;
+    // The counters roll through whole percentages, at least one a step.
+    const int gainPercent = gain / 100;
+    const float step = std::max(1.f, float(gainPercent) / 15.f);
     Sound().PlaySeResultCountUp();
     _resonanceCounter->CountStart(
-        before / 100, after / 100, std::max(1.f, float(gain / 100) / 15.f), 0.5f / 15.f,
+        before / 100, after / 100, step, 0.5f / 15.f,
         Bind([this, after] { _resonanceCounter->Init(0, GrowthDialogs::PercentText(after)); }), "{0}%", false);
     _plusResonanceObj->SetActive(true);
-    _plusResonanceCounter->CountStart(gain / 100, 0, -std::max(1.f, float(gain / 100) / 15.f), 0.5f / 15.f,
-                                      Bind([this] {
+    _plusResonanceCounter->CountStart(gainPercent, 0, -step, 0.5f / 15.f, Bind([this] {
                                           Sound().StopSe();
                                           _plusResonanceObj->SetActive(false);
                                           _plusResonanceCounter->Init(0, "");
