@@ -14,6 +14,16 @@ void CheckBlock(const Texture& texture, int x, int y, int width, int height) {
     }
 }
 
+/// Whether every `step`th byte, from the last of the first step, is 255: the alpha of each pixel.
+bool AllOpaque(std::span<const uint8_t> pixels, int step) {
+    for (size_t i = size_t(step) - 1; i < pixels.size(); i += size_t(step)) {
+        if (pixels[i] != 255) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 Texture::Texture(int width, int height, TextureFormat format) : _width(width), _height(height), _format(format) {
@@ -25,6 +35,7 @@ Texture::Texture(int width, int height, TextureFormat format) : _width(width), _
 Texture::Texture(Picture picture) : Texture(picture.width, picture.height) {
     _pixels = std::move(picture.pixels);
     _pixels.resize(size_t{4} * _width * _height);
+    _opacity = Opacity::Unknown;
 }
 
 std::shared_ptr<Texture> Texture::FromFile(std::string file) {
@@ -35,6 +46,7 @@ std::shared_ptr<Texture> Texture::FromFile(std::string file) {
     }
     auto texture = std::make_shared<Texture>(size->width, size->height);
     texture->_file = std::move(file);
+    texture->_opacity = Opacity::Unknown;
     return texture;
 }
 
@@ -53,6 +65,13 @@ std::span<const uint8_t> Texture::pixels() const {
     }
     _pixels.resize(size_t{1} * _width * _height * bytesPerPixel());
     return _pixels;
+}
+
+bool Texture::opaque() const {
+    if (_opacity == Opacity::Unknown && !(_pixels.empty() && !_file.empty())) {
+        _opacity = AllOpaque(pixels(), bytesPerPixel()) ? Opacity::Opaque : Opacity::Translucent;
+    }
+    return _opacity == Opacity::Opaque;
 }
 
 Color Texture::PixelAt(int x, int y) const {
@@ -79,8 +98,16 @@ void Texture::Write(int x, int y, int width, int height, std::span<const uint8_t
         throw std::out_of_range("too few pixels for the block");
     }
     uint8_t* first = BeginWrite(y, height);
+    bool opaqueBlock = true;
     for (size_t row = 0; row < static_cast<size_t>(height); ++row) {
-        std::copy_n(rows.data() + row * rowBytes, rowBytes, first + (row * _width + x) * bytesPerPixel());
+        const std::span<const uint8_t> from = rows.subspan(row * rowBytes, rowBytes);
+        std::ranges::copy(from, first + (row * _width + x) * bytesPerPixel());
+        opaqueBlock = opaqueBlock && AllOpaque(from, bytesPerPixel());
+    }
+    if (width == _width && height == _height) {
+        _opacity = opaqueBlock ? Opacity::Opaque : Opacity::Translucent;
+    } else if (!opaqueBlock) {
+        _opacity = Opacity::Translucent;
     }
 }
 
@@ -102,6 +129,7 @@ void Texture::Fill(Color color) {
     for (size_t i = bytesPerPixel(); i < _pixels.size(); ++i) {
         _pixels[i] = _pixels[i - bytesPerPixel()];
     }
+    _opacity = _pixels.back() == 255 ? Opacity::Opaque : Opacity::Translucent;
 }
 
 Texture::ChangedRows Texture::TakeChangedRows() const {
@@ -110,6 +138,7 @@ Texture::ChangedRows Texture::TakeChangedRows() const {
 
 void Texture::DropDecodedPixels() const {
     if (!_file.empty()) {
+        opaque();
         _pixels = std::vector<uint8_t>();
     }
 }

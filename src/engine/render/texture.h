@@ -52,6 +52,10 @@ public:
 
     /// All rows, bottom one first.
     std::span<const uint8_t> pixels() const;
+    /// Whether every pixel is known to be fully opaque, so that what is drawn with it needs no blending. A picture
+    /// file not yet decoded is not known to be; nor is a texture that was partly transparent, until it is written
+    /// over whole.
+    bool opaque() const;
     /// Coordinates outside the texture read its nearest edge.
     Color PixelAt(int x, int y) const;
     /// A pixel outside the texture is ignored.
@@ -71,6 +75,8 @@ public:
     void DropDecodedPixels() const;
 
 private:
+    enum class Opacity : uint8_t { Unknown, Opaque, Translucent };
+
     uint8_t* BeginWrite(int firstRow, int rows);
 
     int _width;
@@ -79,6 +85,7 @@ private:
     std::string _file;
     mutable std::vector<uint8_t> _pixels;
     mutable ChangedRows _changed;
+    mutable Opacity _opacity = Opacity::Translucent;
     GpuIdentity _identity;
 };
 

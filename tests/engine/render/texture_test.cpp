@@ -72,6 +72,34 @@ TEST(Texture, WritesAndCopiesBlocksWithinItsSides) {
     EXPECT_EQ(page.PixelAt(3, 3), kRed);
 }
 
+TEST(Texture, KnowsWhenEveryPixelIsOpaque) {
+    const Picture opaque{2, 1, {255, 0, 0, 255, 0, 0, 255, 255}};
+    EXPECT_TRUE(Texture(opaque).opaque());
+    EXPECT_FALSE(Texture(kRedUnderBlue).opaque());
+    EXPECT_FALSE(Texture(2, 2).opaque()) << "a new texture is transparent";
+
+    Texture page(2, 2);
+    page.Fill(kRed);
+    EXPECT_TRUE(page.opaque());
+    page.WritePixel(1, 1, Color::FromBytes(0, 0, 255, 254));
+    EXPECT_FALSE(page.opaque()) << "one translucent pixel is enough";
+    page.Fill(Color::FromBytes(0, 0, 0, 128));
+    EXPECT_FALSE(page.opaque());
+    page.Write(0, 0, 2, 2, std::vector<uint8_t>(16, 255));
+    EXPECT_TRUE(page.opaque());
+
+    Texture coverage(2, 1, TextureFormat::Alpha);
+    coverage.Write(0, 0, 2, 1, std::vector<uint8_t>{255, 255});
+    EXPECT_TRUE(coverage.opaque());
+
+    const auto file = Texture::FromFile(EncodePng(opaque));
+    EXPECT_FALSE(file->opaque()) << "not decoded for the question alone";
+    file->TakeChangedRows();
+    ASSERT_EQ(file->pixels().size(), 8u);
+    file->DropDecodedPixels();
+    EXPECT_TRUE(file->opaque()) << "known once decoded, and kept when the pixels are dropped";
+}
+
 TEST(RenderTexture, TemporariesAreReusedOnlyOnceDropped) {
     auto first = RenderTexture::Temporary(8, 8);
     const std::weak_ptr<RenderTexture> watched = first;

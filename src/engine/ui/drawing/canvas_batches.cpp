@@ -92,6 +92,9 @@ void CanvasBatches::Draw(Painter& painter, const SceneObject& object, const Scen
         batch.indices = group.indices;
         batch.texture = group.state.texture.get();
         batch.material = group.state.material.get();
+        if (group.state.opaque) {
+            batch.blend = BlendMode::Opaque;
+        }
         batch.stencil = group.state.stencil;
         batch.writesColor = batch.stencil.mode == Stencil::Mode::Off || batch.stencil.mode == Stencil::Mode::Test;
         batch.testsDepth = painter.view.camera != nullptr;
@@ -113,15 +116,54 @@ void CanvasBatches::Add(const DrawItem& item) {
         mesh = &cut;
     }
 
-    Group& group = GroupFor(item.state, bounds);
-    group.covered.push_back(bounds);
-    const auto first = uint32_t(group.vertices.size());
+    _vertices.clear();
     for (const UiVertex& vertex : mesh->vertices) {
-        group.vertices.push_back({TransformPoint(item.toCanvas, Vec3(vertex.position, 0)), vertex.uv,
-                                  ByteColor::From(vertex.color * item.multiplier)});
+        _vertices.push_back({TransformPoint(item.toCanvas, Vec3(vertex.position, 0)), vertex.uv,
+                             ByteColor::From(vertex.color * item.multiplier)});
     }
-    for (const uint32_t index : mesh->indices) {
-        group.indices.push_back(first + index);
+    const Stencil::Mode stencil = item.state.stencil.mode;
+    if (!item.keepsVertexAlpha || (stencil != Stencil::Mode::Off && stencil != Stencil::Mode::Test)) {
+        Append(item.state, bounds, mesh->indices);
+        return;
+    }
+
+    // Opaque triangles go out without blending, which leaves the same pixels for less work. On the glyph atlas
+    // they show only its solid corner, which is the same as no texture at all.
+    const auto covers = [&](uint32_t index) {
+        const BatchVertex& vertex = _vertices[index];
+        return vertex.color.a == 255 && (!mesh->onGlyphAtlas || vertex.uv == Vec2(0));
+    };
+    _covering.clear();
+    _rest.clear();
+    for (size_t first = 0; first + 3 <= mesh->indices.size(); first += 3) {
+        const auto corners = std::span(mesh->indices).subspan(first, 3);
+        std::vector<uint32_t>& part = std::ranges::all_of(corners, covers) ? _covering : _rest;
+        part.insert(part.end(), corners.begin(), corners.end());
+    }
+    if (!_covering.empty()) {
+        DrawState opaque = item.state;
+        opaque.opaque = true;
+        if (mesh->onGlyphAtlas && !opaque.material) {
+            opaque.texture = nullptr;
+        }
+        Append(opaque, bounds, _covering);
+    }
+    if (!_rest.empty()) {
+        Append(item.state, bounds, _rest);
+    }
+}
+
+void CanvasBatches::Append(const DrawState& state, const Rect& bounds, std::span<const uint32_t> indices) {
+    constexpr uint32_t kNotYet = ~0u;
+    Group& group = GroupFor(state, bounds);
+    group.covered.push_back(bounds);
+    _placed.assign(_vertices.size(), kNotYet);
+    for (const uint32_t index : indices) {
+        if (_placed[index] == kNotYet) {
+            _placed[index] = uint32_t(group.vertices.size());
+            group.vertices.push_back(_vertices[index]);
+        }
+        group.indices.push_back(_placed[index]);
     }
 }
 

@@ -22,11 +22,18 @@ private:
     };
 
     void Add(const DrawItem& item);
+    /// Adds the triangles of `_vertices` that `indices` name.
+    void Append(const DrawState& state, const Rect& bounds, std::span<const uint32_t> indices);
     Group& GroupFor(const DrawState& state, const Rect& bounds);
 
     std::vector<DrawItem> _items;
     std::vector<DrawItem> _previousItems;
     std::vector<Group> _groups;
+    /// The item being added, in canvas space, and where each of its vertices went in the current group.
+    std::vector<BatchVertex> _vertices;
+    std::vector<uint32_t> _placed;
+    std::vector<uint32_t> _covering;
+    std::vector<uint32_t> _rest;
 };
 
 } // namespace drevan

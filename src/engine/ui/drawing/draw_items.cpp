@@ -1,5 +1,7 @@
 #include "engine/ui/drawing/draw_items.h"
 
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -28,6 +30,20 @@ Mat4 MatrixWithin(const SceneObject& object, const SceneObject& root) {
 
 Rect Narrowed(const std::optional<Rect>& clip, const Rect& rect) {
     return clip ? clip->Intersection(rect) : rect;
+}
+
+/// Whether drawing with this texture and material leaves the alpha of the vertex colours as it is.
+bool KeepsVertexAlpha(const std::shared_ptr<Texture>& texture, const std::shared_ptr<Material>& material,
+                      bool onAtlas) {
+    const Texture* shown = texture.get();
+    if (material) {
+        const std::string_view shader = material->shaderName();
+        if ((shader != "UI/Default" && shader != "UI/Grey") || material->color().a < 1) {
+            return false;
+        }
+        shown = shown ? shown : material->texture().get();
+    }
+    return onAtlas || !shown || shown->opaque();
 }
 
 /// What an object hands down to its children.
@@ -118,12 +134,15 @@ private:
         if (mesh.empty()) {
             return std::nullopt;
         }
+        std::shared_ptr<Texture> texture = mesh.onGlyphAtlas ? _atlas.texture() : graphic.mainTexture();
+        const bool keepsVertexAlpha = KeepsVertexAlpha(texture, graphic.material(), mesh.onGlyphAtlas);
         return DrawItem{&mesh,
                         graphic.meshVersion(),
                         mesh.pixelAnchor ? Snapped(here.toCanvas, *mesh.pixelAnchor, pixel) : here.toCanvas,
                         kWhite,
                         graphic.clippable ? here.clip : std::nullopt,
-                        {mesh.onGlyphAtlas ? _atlas.texture() : graphic.mainTexture(), graphic.material(), {}}};
+                        {std::move(texture), graphic.material(), {}},
+                        keepsVertexAlpha};
     }
 
     bool IsOutOfSight(const Graphic& graphic, const Surroundings& here) const {

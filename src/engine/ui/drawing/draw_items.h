@@ -16,6 +16,8 @@ struct DrawState {
     std::shared_ptr<Texture> texture;
     std::shared_ptr<Material> material;
     Stencil stencil;
+    /// Drawn without blending: every pixel it covers is opaque.
+    bool opaque = false;
 
     bool operator==(const DrawState&) const = default;
 };
@@ -30,6 +32,9 @@ struct DrawItem {
     /// In canvas space.
     std::optional<Rect> clip;
     DrawState state;
+    /// Whether texture and material keep the alpha of the vertex colours, so that the triangles whose corners are
+    /// opaque cover what is below them. On the glyph atlas that holds only where they show its solid corner.
+    bool keepsVertexAlpha = false;
 
     bool operator==(const DrawItem&) const = default;
 };

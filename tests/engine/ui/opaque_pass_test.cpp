@@ -1,0 +1,206 @@
+#include "engine/render/material.h"
+#include "engine/render/painter.h"
+#include "engine/render/texture.h"
+#include "engine/ui/canvas_fixture.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/masks.h"
+#include "engine/ui/raw_image.h"
+
+#include <algorithm>
+
+namespace drevan {
+namespace {
+
+/// Keeps what each draw call of a frame would have drawn with, and the colours of its vertices.
+class RecordingPainter : public Painter {
+public:
+    struct Call {
+        bool blends = true;
+        const Texture* texture = nullptr;
+        Stencil stencil;
+        std::vector<ByteColor> colors;
+
+        /// Whatever its alpha.
+        bool Has(Color color) const {
+            const ByteColor wanted = ByteColor::From(color);
+            return std::ranges::any_of(
+                colors, [&](ByteColor seen) { return seen.r == wanted.r && seen.g == wanted.g && seen.b == wanted.b; });
+        }
+    };
+
+    std::vector<Call> calls;
+
+    void SetTarget(const RenderTexture*, const RenderTexture*) override {}
+    void Clear(std::optional<Color>, bool) override {}
+    void Draw(const Batch& batch, const Mat4&) override {
+        Call call{!batch.blend || *batch.blend != BlendMode::Opaque, batch.texture, batch.stencil, {}};
+        for (const uint32_t index : batch.indices) {
+            call.colors.push_back(batch.vertices[index].color);
+        }
+        calls.push_back(std::move(call));
+    }
+    void Draw(const MeshDraw&) override {}
+    void Blit(const Texture&, const RenderTexture*, const Material*, int) override {}
+    void CopyTarget(const RenderTexture&) override {}
+    Picture ReadPixels(const RenderTexture*) override { return {}; }
+};
+
+class OpaquePass : public CanvasFixture {
+protected:
+    /// The calls that draw something of this colour.
+    std::vector<RecordingPainter::Call> CallsWith(Color color) {
+        std::vector<RecordingPainter::Call> found;
+        std::ranges::copy_if(Frame().calls, std::back_inserter(found),
+                             [&](const RecordingPainter::Call& call) { return call.Has(color); });
+        return found;
+    }
+
+    /// Where in the frame the first call with this colour comes.
+    size_t OrderOf(Color color) {
+        const auto& calls = Frame().calls;
+        return size_t(std::ranges::find_if(calls, [&](const auto& call) { return call.Has(color); }) - calls.begin());
+    }
+
+    const RecordingPainter& Frame() {
+        if (!_painter) {
+            engine.Step();
+            _painter.emplace();
+            canvas->Draw(*_painter, DrawStage::Overlay);
+        }
+        return *_painter;
+    }
+
+    /// A colour of its own for each number.
+    static Color Shade(size_t number) { return Color::FromBytes(uint8_t(20 + 20 * number), 90, 170, 255); }
+
+    static std::shared_ptr<Texture> Solid(Color color) {
+        auto texture = std::make_shared<Texture>(4, 4);
+        texture->Fill(color);
+        return texture;
+    }
+
+private:
+    std::optional<RecordingPainter> _painter;
+};
+
+constexpr Color kTeal = Color::FromBytes(0, 128, 128, 255);
+constexpr Color kPlum = Color::FromBytes(128, 0, 128, 255);
+constexpr Color kOlive = Color::FromBytes(128, 128, 0, 255);
+
+TEST_F(OpaquePass, OpaqueTrianglesGoWithoutBlendingAndTheRestBlended) {
+    /// Each case makes one thing of the colour given, in the place given.
+    struct Case {
+        const char* what;
+        std::function<void(const Rect&, Color)> make;
+        bool opaquePart;
+        bool blendedPart;
+    };
+    const auto picture = [this](const Rect& place, Color color, std::shared_ptr<Texture> texture = Solid(kWhite)) {
+        const auto image = Add<RawImage>(canvas, place);
+        image->SetTexture(std::move(texture));
+        image->SetColor(color);
+        return image;
+    };
+    const auto withMaterial = [&](const char* shader) {
+        return [=](const Rect& place, Color color) {
+            picture(place, color)->SetMaterial(std::make_shared<Material>(shader));
+        };
+    };
+    const Case cases[] = {
+        {"a square box", [&](const Rect& place, Color color) { AddBox(canvas, place, color); }, true, false},
+        {"a rounded box, whose smooth edge blends",
+         [&](const Rect& place, Color color) { AddBox(canvas, place, color)->radius = 20; }, true, true},
+        {"a translucent box",
+         [&](const Rect& place, Color color) { AddBox(canvas, place, {color.r, color.g, color.b, 0.5f}); }, false,
+         true},
+        {"a box in a faded group",
+         [&](const Rect& place, Color color) {
+             AddBox(canvas, place, color)->object().AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+         },
+         false, true},
+        {"an opaque picture", [&](const Rect& place, Color color) { picture(place, color); }, true, false},
+        {"a translucent picture",
+         [&](const Rect& place, Color color) {
+             const auto texture = Solid(kWhite);
+             texture->WritePixel(2, 2, Color::FromBytes(255, 255, 255, 200));
+             picture(place, color, texture);
+         },
+         false, true},
+        {"a picture faded by its tint",
+         [&](const Rect& place, Color color) { picture(place, color)->SetTint({1, 1, 1, 0.6f}); }, false, true},
+        {"a picture under a shape mask",
+         [&](const Rect& place, Color color) {
+             const auto disc = AddBox(canvas, place, kWhite);
+             disc->radius = 50;
+             disc->object().AddComponent<ShapeMask>()->showGraphic = false;
+             const auto image = Add<RawImage>(disc, {0, 0, place.width, place.height});
+             image->SetTexture(Solid(kWhite));
+             image->SetColor(color);
+         },
+         true, false},
+        {"a picture with a mask texture", withMaterial("UI/AlphaMask"), false, true},
+        {"a greyed picture", withMaterial("UI/Grey"), true, false},
+        {"a glow", withMaterial("UI/Additive"), false, true},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        cases[i].make({float(i % 6) * 120, float(i / 6) * 120, 100, 100}, Shade(i));
+    }
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto calls = CallsWith(Shade(i));
+        EXPECT_EQ(std::ranges::any_of(calls, [](const auto& call) { return !call.blends; }), cases[i].opaquePart)
+            << cases[i].what;
+        EXPECT_EQ(std::ranges::any_of(calls, [](const auto& call) { return call.blends; }), cases[i].blendedPart)
+            << cases[i].what;
+    }
+}
+
+TEST_F(OpaquePass, APlainBoxNeedsNoTextureAndAMaskedPictureKeepsItsStencil) {
+    const auto disc = AddBox(canvas, {0, 0, 100, 100}, kPlum);
+    disc->radius = 50;
+    disc->object().AddComponent<ShapeMask>();
+    const auto texture = Solid(kWhite);
+    const auto image = Add<RawImage>(disc, {0, 0, 100, 100});
+    image->SetTexture(texture);
+    image->SetColor(kTeal);
+    AddText(canvas, {0, 200, 300, 60}, "Label")->SetColor(kOlive);
+
+    const auto boxes = CallsWith(kPlum);
+    ASSERT_FALSE(boxes.empty());
+    for (const auto& call : boxes) {
+        if (!call.blends && call.stencil.mode == Stencil::Mode::Off) {
+            EXPECT_EQ(call.texture, nullptr) << "the solid corner of the glyph atlas is no texture at all";
+        }
+    }
+    const auto pictures = CallsWith(kTeal);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_FALSE(pictures[0].blends);
+    EXPECT_EQ(pictures[0].texture, texture.get());
+    EXPECT_EQ(pictures[0].stencil, (Stencil{Stencil::Mode::Test, 1}));
+    const auto labels = CallsWith(kOlive);
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_TRUE(labels[0].blends) << "glyphs are soft";
+    EXPECT_NE(labels[0].texture, nullptr);
+}
+
+TEST_F(OpaquePass, DrawOrderHoldsWhereThingsOverlap) {
+    // Bottom to top: a translucent picture, a label on it, an opaque box over the label, a translucent one over that.
+    const auto under = Add<RawImage>(canvas, {0, 0, 300, 100});
+    under->SetTexture(Solid(kWhite));
+    under->SetColor({kTeal.r, kTeal.g, kTeal.b, 0.5f});
+    AddText(canvas, {0, 0, 300, 100}, "Under")->SetColor(kOlive);
+    AddBox(canvas, {100, 0, 100, 100}, kPlum);
+    AddBox(canvas, {150, 0, 100, 100}, {kRed.r, kRed.g, kRed.b, 0.5f});
+    // Apart from all of them, an opaque box that may go with the other opaque one.
+    AddBox(canvas, {600, 600, 50, 50}, kPlum);
+
+    EXPECT_LT(OrderOf(kTeal), OrderOf(kOlive));
+    EXPECT_LT(OrderOf(kOlive), OrderOf(kPlum));
+    EXPECT_LT(OrderOf(kPlum), OrderOf(kRed));
+    const auto plum = CallsWith(kPlum);
+    ASSERT_EQ(plum.size(), 1u);
+    EXPECT_EQ(std::ranges::count(plum[0].colors, ByteColor::From(kPlum)), 12) << "both boxes in one call";
+    EXPECT_FALSE(plum[0].blends);
+}
+
+} // namespace
+} // namespace drevan
