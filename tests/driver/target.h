@@ -19,7 +19,8 @@ struct Match {
     Rect bounds;
 };
 
-/// What a line points at: `"text"`, `@KEY`, `icon:name`, `Path/of/names` or `x,y`, narrowed by `in=` and `nth=`.
+/// What a line points at: `"text"`, `@KEY`, `icon:name`, `Path/of/names` or `x,y`, narrowed by `in=` and `nth=`;
+/// with `middle`, only its middle will do, where a person would put a finger.
 class Target {
 public:
     explicit Target(Word word) : _word(std::move(word)) {}
@@ -47,6 +48,7 @@ private:
     std::string _within;
     /// Counts from 1; 0 for any.
     int _nth = 0;
+    bool _middle = false;
 };
 
 /// Reads "x,y".

@@ -161,12 +161,14 @@ Vec2 BattleManager::GetCursorPosition(PartyPosType position) {
     }
 }
 
+/// The hole left open over a place is that place's whole button, as the battle screen lays the buttons out
+/// (middle and size, up from the bottom edge), so that a tap anywhere on the button the pointer marks goes through.
 Vec4 BattleManager::GetFocusPosition(PartyPosType position) {
     switch (position) {
-    case PartyPosType::Leader: return {-5, 221, 120, 120};
-    case PartyPosType::Left: return {-254, 278, 120, 120};
-    case PartyPosType::Right: return {236, 278, 120, 120};
-    case PartyPosType::SubLeader: return {-70, 137, 72, 72};
+    case PartyPosType::Leader: return {0, 286, 216, 232};
+    case PartyPosType::Left: return {-245, 286, 216, 232};
+    case PartyPosType::Right: return {245, 286, 216, 232};
+    case PartyPosType::SubLeader: return {-40, 104, 119, 128};
     default: return {0, 0, 0, 0};
     }
 }

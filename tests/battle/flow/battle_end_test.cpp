@@ -192,7 +192,7 @@ TEST_F(BattleEnd, TheTutorialScriptsQueueTheirStepsAndLinkTheNavigatorsTalks) {
     EXPECT_EQ(second.neighborNaviId[TutorialParamData::BeforeLeft], 1);
     // A talk after a slot's pointer has no neighbour.
     EXPECT_EQ(manager.tutorialContents[6].paramData->neighborNaviId[TutorialParamData::BeforeLeft], 0);
-    EXPECT_EQ(manager.tutorialContents[4].paramData->focusWidth, 120);
+    EXPECT_EQ(manager.tutorialContents[4].paramData->focusWidth, 216);
 
     // The back key taps a talk through, but not a slot's pointer.
     manager.PlayNextEvent();
@@ -201,7 +201,7 @@ TEST_F(BattleEnd, TheTutorialScriptsQueueTheirStepsAndLinkTheNavigatorsTalks) {
     manager.PlayNextEvent();
     manager.PlayNextEvent();
     manager.PlayNextEvent();
-    ASSERT_EQ(manager.playingContent->paramData->focusWidth, 120);
+    ASSERT_EQ(manager.playingContent->paramData->focusWidth, 216);
     manager.NextTutorialBattleFromBackkey();
     EXPECT_EQ(manager.tutorialContents.size(), 46u);
 

@@ -1,5 +1,8 @@
 #include "battle/flow/battle_manager.h"
+#include "battle/hud/attack_button.h"
+#include "battle/hud/battle_ui.h"
 #include "battle/story_battle_fixture.h"
+#include "engine/ui/events/hit_test.h"
 #include "title/tutorial/tutorial_data.h"
 
 namespace drevan {
@@ -22,12 +25,9 @@ TEST_F(BattleTutorial, ASlotsPointerAimsAtItsSlotThroughAHoleInAClearMask) {
     struct Case {
         PartyPosType ally;
         Vec2 cursor;
-        Vec4 focus;
     };
     const Case cases[] = {
-        {Leader, {-5, 265}, {-5, 221, 120, 120}},  {Left, {-252, 322}, {-254, 278, 120, 120}},
-        {Right, {238, 322}, {236, 278, 120, 120}}, {SubLeader, {-70, 167}, {-70, 137, 72, 72}},
-        {SubLeft, {0, 0}, {0, 0, 0, 0}},
+        {Leader, {-5, 265}}, {Left, {-252, 322}}, {Right, {238, 322}}, {SubLeader, {-70, 167}}, {SubLeft, {0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.ally));
@@ -42,9 +42,24 @@ TEST_F(BattleTutorial, ASlotsPointerAimsAtItsSlotThroughAHoleInAClearMask) {
         EXPECT_EQ(Vec2(data.battleCursorFromX[0], data.battleCursorFromY[0]), c.cursor);
         EXPECT_EQ(data.battleFocusPivotY, std::vector{FocusPivotY::Bottom});
         EXPECT_TRUE(data.isFocus);
-        EXPECT_EQ(Vec4(data.focusPosX, data.focusPosY, data.focusWidth, data.focusHeight), c.focus);
         EXPECT_EQ(data.focusPivotY, FocusPivotY::Bottom);
         EXPECT_FALSE(data.IsUseNaviWindow());
+    }
+}
+
+TEST_F(BattleTutorial, ASlotsHoleTakesATapOnTheMiddleOfItsButtonAndTheMaskStopsTheOthers) {
+    BattleManager& manager = battle();
+    const auto reachable = [&](PartyPosType place) {
+        return IsReachable(manager.battleUI()->GetAttackButton(place)->object());
+    };
+    for (const PartyPosType ally : {Leader, Left, Right, SubLeader}) {
+        SCOPED_TRACE(int(ally));
+        manager.tutorialContents.push_back(manager.CreateAllyCursorProtoType(TutorialPoint::None, ally, {}));
+        manager.PlayNextEvent();
+        engine.StepFrames(5);
+        // Where the arrow points, a player taps the button's face.
+        EXPECT_TRUE(reachable(ally));
+        EXPECT_FALSE(reachable(ally == Leader ? Left : Leader));
     }
 }
 

@@ -126,8 +126,9 @@ void Resume(Client& client, const Line&) {
     client.Step();
 }
 
-const Command tap("tap TARGET [anyway] [in=PATH] [nth=N] [times=N] [within=TIME]",
-                  "waits until it is visible, still and would be hit, and taps; `anyway` needs it only visible",
+const Command tap("tap TARGET [anyway] [middle] [in=PATH] [nth=N] [times=N] [within=TIME]",
+                  "waits until it is visible, still and would be hit, and taps; `anyway` needs it only visible, "
+                  "`middle` a hit on its middle",
                   TapCommand);
 
 const Command tapUntil("tap-until TARGET GOAL [in=PATH] [within=TIME]",
