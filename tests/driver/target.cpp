@@ -84,7 +84,10 @@ bool LiesUnder(const SceneObject* object, std::vector<std::string> names) {
 } // namespace
 
 Target::Target(const Line& line)
-    : _word(line.words.at(0)), _within(line.Option("in")), _nth(line.IntOption("nth", 0)), _middle(line.Has("middle")) {}
+    : _word(line.words.at(0)),
+      _within(line.Option("in")),
+      _nth(line.IntOption("nth", 0)),
+      _middle(line.Has("middle")) {}
 
 std::vector<Match> Target::Find() const {
     const bool byWords = _word.quoted || _word.text.starts_with('@') || _word.text.starts_with(kIconPrefix);
@@ -149,10 +152,11 @@ std::optional<Vec2> Target::Aim(std::string& obstacle) const {
     std::optional<Vec2> inert;
     // A heading and a button often read the same: the one that answers is meant.
     for (const Match& match : Find()) {
-        const Vec2 middle = match.bounds.center();
-        const std::optional<Vec2> point = !_middle                                 ? FindOpening(*match.object, match.bounds)
-                                          : Obstacle(*match.object, middle).empty() ? std::optional(middle)
-                                                                                    : std::nullopt;
+        std::optional<Vec2> point = FindOpening(*match.object, match.bounds);
+        if (_middle) {
+            point = Obstacle(*match.object, match.bounds.center()).empty() ? std::optional(match.bounds.center())
+                                                                           : std::nullopt;
+        }
         if (!point) {
             obstacle = Obstacle(*match.object, match.bounds.center());
         } else if (Responder(match.object.get())) {
