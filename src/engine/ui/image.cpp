@@ -93,8 +93,12 @@ void Image::AddPlainBox(UiMesh& mesh, const MeshContext& context) const {
 
     const Color multiplier = fillColor ? opaqueColor() : kWhite;
     const Color top = fillColor.value_or(opaqueColor());
-    const BoxStyle style{radius * corners, top * multiplier, bottomColor.value_or(top) * multiplier,
-                         border > 0 ? WholePixels(border, context.pixel) : 0, borderColor.value_or(top) * multiplier};
+    const BoxStyle style{radius * corners,
+                         top * multiplier,
+                         bottomColor.value_or(top) * multiplier,
+                         border > 0 ? WholePixels(border, context.pixel) : 0,
+                         borderColor.value_or(top) * multiplier,
+                         material() != nullptr};
 
     // A bar keeps its round end as it shrinks, and is cut only once it is shorter than its two ends.
     const float ends = std::min({2 * radius, rect.width, rect.height});

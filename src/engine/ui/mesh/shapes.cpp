@@ -46,8 +46,30 @@ public:
         _ring = first;
     }
 
-    /// In level strips, which rasterise faster than a fan of slivers.
-    void FillLastRing() {
+    /// A band across the middle, one above and one below between the corners, and a small fan in each corner:
+    /// no sliver runs far, which is what costs a rasteriser most. Level strips instead give each row of a gradient or
+    /// a texture the same values from side to side.
+    void FillLastRing(bool levelStrips) {
+        if (levelStrips) {
+            FillInLevelStrips();
+            return;
+        }
+        const auto point = [&](int corner, int step) { return *_ring + uint32_t(corner * (_steps + 1) + step); };
+        for (int corner = 0; corner < 4; ++corner) {
+            for (int step = 1; step < _steps && _radii[corner] > 0; ++step) {
+                _mesh.AddTriangle(point(corner, 0), point(corner, step), point(corner, step + 1));
+            }
+        }
+        const int last = _steps;
+        _mesh.AddQuad(point(0, last), point(1, 0), point(1, last), point(0, 0));
+        _mesh.AddQuad(point(0, 0), point(1, last), point(2, 0), point(3, last));
+        _mesh.AddQuad(point(3, last), point(2, 0), point(2, last), point(3, 0));
+    }
+
+private:
+    uint32_t ringSize() const { return 4 * uint32_t(_steps + 1); }
+
+    void FillInLevelStrips() {
         const uint32_t quarter = ringSize() / 4;
         const auto right = [&](uint32_t i) { return *_ring + quarter + i; };
         const auto left = [&](uint32_t i) { return *_ring + (ringSize() + quarter - 1 - i) % ringSize(); };
@@ -55,9 +77,6 @@ public:
             _mesh.AddQuad(left(i), right(i), right(i + 1), left(i + 1));
         }
     }
-
-private:
-    uint32_t ringSize() const { return 4 * uint32_t(_steps + 1); }
 
     UiMesh& _mesh;
     Rect _rect;
@@ -138,11 +157,11 @@ void AddBox(UiMesh& mesh, const Rect& rect, const BoxStyle& style, float pixel) 
         box.AddRing(-half, std::nullopt, 0);
         box.AddRing(half, std::nullopt);
     }
-    box.FillLastRing();
+    box.FillLastRing(style.textured || style.top != style.bottom);
 }
 
 void AddPictureBox(UiMesh& mesh, const Rect& rect, const Rect& uv, Color color, Vec4 radii, float pixel) {
-    AddBox(mesh, rect, {radii, color, color, 0, color}, pixel);
+    AddBox(mesh, rect, {radii, color, color, 0, color, true}, pixel);
     // The soft edge lies half a pixel outside the rectangle, and must not show the neighbours in an atlas.
     mesh.MapTexture(mesh.Bounds(), uv);
 }

@@ -13,6 +13,8 @@ struct BoxStyle {
     Color bottom;
     float border = 0;
     Color borderColor;
+    /// Whether a texture will be spread over it.
+    bool textured = false;
 };
 
 /// Curves get a soft edge one `pixel` (in canvas units) wide; a box with no radius and no border is a bare quad.
