@@ -143,7 +143,8 @@ TEST_F(OpaquePass, OpaqueTrianglesGoWithoutBlendingAndTheRestBlended) {
         {"a glow", withMaterial("UI/Additive"), false, true},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
-        cases[i].make({float(i % 6) * 120, float(i / 6) * 120, 100, 100}, Shade(i));
+        const size_t row = i / 6, column = i % 6;
+        cases[i].make({float(column) * 120, float(row) * 120, 100, 100}, Shade(i));
     }
     for (size_t i = 0; i < std::size(cases); ++i) {
         const auto calls = CallsWith(Shade(i));
