@@ -80,8 +80,8 @@ TEST_F(CharaParamTest, AStatusUpperOnTheWeaponIsListedButAddsNothing) {
 
     const auto stack = std::make_shared<AttachmentData>(row, 3);
     EXPECT_THAT((std::array{stack->GetGrowthValue(), stack->TotalCost()}), ElementsAre(300, 6));
-    EXPECT_EQ(GrowthParam(*stack).GetDateilName(), "Life Charm HP +100 Poise +30");
-    EXPECT_EQ(GrowthParam({stack, stack}).ParseParam(","), " HP +600, Poise +180");
+    EXPECT_EQ(GrowthParam(*stack).GetDateilName(), "Life Charm HP +100 DEF +30");
+    EXPECT_EQ(GrowthParam({stack, stack}).ParseParam(","), " HP +600, DEF +180");
 }
 
 TEST_F(CharaParamTest, AnEnemyTakesItsNumbersFromItsRow) {

@@ -18,6 +18,8 @@
 #include "ui/widgets/auto_count_up.h"
 #include "ui/widgets/text_fade_changer.h"
 
+#include <algorithm>
+
 namespace drevan {
 
 namespace {
@@ -187,7 +189,14 @@ void ResultFirstScene::NextPage() {
     }
     Sound().PlaySeOk();
     _initialPosition = _contentRectTransform->anchoredPosition();
-    _destPosition = {-_pageWidth, _initialPosition.y};
+    // A wide window makes the pages wider than they are drawn for: the rewards stand one whole screen to the right,
+    // and the counts leave by as much, or their right edge stays in sight.
+    const float width = std::max(_pageWidth, _contentRectTransform->width());
+    if (_storyResult) {
+        const auto rect = _storyResult->object().rect();
+        rect->SetAnchoredPosition({width, rect->anchoredPosition().y});
+    }
+    _destPosition = {-width, _initialPosition.y};
     _animationStart = Clock::time();
     _isAnimating = true;
     for (const auto& row : _resultPartyUnit) {

@@ -46,6 +46,14 @@ TEST(RichText, TagsNest) {
     EXPECT_TRUE(!chars[3].color && chars[3].size == 0);
 }
 
+TEST(RichText, RedAndMagentaTakeTheThemesShades) {
+    const auto chars = ParseRichText("<color=RED>a</color><color=magenta>b</color><color=#ff0000>c</color>");
+    ASSERT_EQ(chars.size(), 3u);
+    EXPECT_EQ(chars[0].color, Color::FromBytes(0xFF, 0x63, 0x63));
+    EXPECT_EQ(chars[1].color, Color::FromBytes(0xB0, 0x6C, 0xFF));
+    EXPECT_EQ(chars[2].color, Color::FromBytes(0xFF, 0, 0));
+}
+
 TEST(TextLayout, BreaksLinesByTheRulesOfEachScript) {
     // Four full-width characters fill a line.
     const std::pair<const char*, const char*> cases[] = {

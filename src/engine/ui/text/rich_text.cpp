@@ -18,8 +18,15 @@ std::string_view Unquoted(std::string_view value) {
 }
 
 std::optional<Color> ParseTagColor(std::string_view value) {
-    // Pure red, the colour of every warning, is hard to read on dark panels.
-    return EqualsIgnoreCase(value, "red") ? Color::FromBytes(0xFF, 0x63, 0x63) : Color::Parse(value);
+    // Pure red, the colour of every warning, is hard to read on dark panels, and pure magenta glares beside the
+    // theme's own violet: both take the theme's shade.
+    if (EqualsIgnoreCase(value, "red")) {
+        return Color::FromBytes(0xFF, 0x63, 0x63);
+    }
+    if (EqualsIgnoreCase(value, "magenta")) {
+        return Color::FromBytes(0xB0, 0x6C, 0xFF);
+    }
+    return Color::Parse(value);
 }
 
 /// The tags that are open. One that is never closed holds to the end; a closing tag too many does nothing.
