@@ -6,6 +6,8 @@
 #include "battle/rules/actor_mask.h"
 #include "engine/core/ordered_map.h"
 
+#include <array>
+#include <bitset>
 #include <memory>
 #include <span>
 #include <string>
@@ -194,6 +196,32 @@ public:
     /// -1 for an endless awake form, 0 when not awake.
     int GetAwakeRemainingTurn() const;
 
+    /// Answers `IsInvestedCondition` and `isInvested` for many kinds at once, as the HUD asks every frame: the kinds of
+    /// the conditions in force are gathered in one walk, and each list's value of a parameter is worked out once. It
+    /// answers for the moment it was made: make another once anything has been added, released or counted down.
+    class Survey {
+    public:
+        explicit Survey(const BattleActorCondition& conditions);
+        bool IsInvestedCondition(ConditionKind kind);
+        bool isInvested(ConditionKind kind);
+
+    private:
+        friend class BattleActorCondition;
+        /// The lists of `ValueFuncEnum`, and then the guard abilities.
+        static constexpr int kGuards = 4;
+        /// Parameters below this are remembered; the few above are worked out each time.
+        static constexpr int kParams = 64;
+        static constexpr size_t kSlots = size_t{kGuards + 1} * 2 * kParams;
+
+        bool Held(ConditionKind kind) const;
+        float Value(int list, Param p, bool isFixed);
+
+        const BattleActorCondition& _conditions;
+        std::bitset<128> _held;
+        std::bitset<kSlots> _known;
+        std::array<float, kSlots> _values;
+    };
+
     // Contents for display.
 
     ContentList GetContents(const ContentList& contentList, ConditionKind kind, bool isFixed) const;
@@ -221,6 +249,13 @@ private:
 
     GroupMap& ActiveOf(ConditionKind kind);
     const GroupMap& ActiveOf(ConditionKind kind) const;
+    /// What `IsInvestedCondition` and `isInvested` mean, asking `values` which kinds are held and what the lists give.
+    template <class Values>
+    bool IsInvestedConditionBy(ConditionKind kind, Values& values) const;
+    template <class Values>
+    bool IsInvestedBy(ConditionKind kind, Values& values) const;
+    /// Straight from the stores, for a single question.
+    struct DirectValues;
     void EnqueueStatusEffect(const ConditionInfo& condition) const;
     float Pass(Param p, float value, bool isFixed, const ActorMask& targets) const;
     /// Removes the groups from their maps and their effects.

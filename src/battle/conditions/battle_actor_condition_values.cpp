@@ -146,27 +146,83 @@ float BattleActorCondition::GetAwakeSleepContentsValue(AbilityTriggerKind kind, 
     return value;
 }
 
-bool BattleActorCondition::IsInvestedCondition(ConditionKind kind) const {
-    const BattleActor* owner = _owner.get();
-    const auto holds = [&](const GroupMap& groups) {
-        for (const auto& [group, content] : groups) {
-            const ConditionInfo* condition = content->condition();
-            if (condition && condition->kind == kind && content->IsApply(owner)) {
-                return true;
+/// The lists as `IsInvestedCondition` and `isInvested` read them: from the neutral start, for no target, and the guard
+/// abilities for the holder itself.
+struct BattleActorCondition::DirectValues {
+    const BattleActorCondition& conditions;
+
+    bool Held(ConditionKind kind) const {
+        const BattleActor* owner = conditions._owner.get();
+        const auto holds = [&](const GroupMap& groups) {
+            for (const auto& [group, content] : groups) {
+                const ConditionInfo* condition = content->condition();
+                if (condition && condition->kind == kind && content->IsApply(owner)) {
+                    return true;
+                }
             }
+            return false;
+        };
+        return holds(conditions.ActiveOf(kind)) || holds(conditions.activeContents.at(Category::Ability));
+    }
+
+    float Value(int list, Param p, bool isFixed) const {
+        if (list == Survey::kGuards) {
+            return conditions.GetGuardValue(p, Neutral(isFixed), isFixed, ActorMask(conditions._owner));
         }
-        return false;
-    };
-    if (holds(ActiveOf(kind)) || holds(activeContents.at(Category::Ability))) {
+        return conditions.func(ValueFuncEnum(list), p, Neutral(isFixed), isFixed, ActorMask::Null);
+    }
+};
+
+template <class Values>
+bool BattleActorCondition::IsInvestedConditionBy(ConditionKind kind, Values& values) const {
+    if (values.Held(kind)) {
         return true;
+    }
+    const Param p = ConditionInfo::GetKindParam(kind);
+    const Direction direction = ConditionInfo::GetKindDownType(kind);
+    if (p == Param::None || direction == Direction::None) {
+        return false;
     }
     for (const ValueFuncEnum list : {ValueFuncEnum::GetAwakeValue, ValueFuncEnum::GetSupportValue,
                                      ValueFuncEnum::GetPvPAreaEffectValue, ValueFuncEnum::GetInvationEffectValue}) {
-        if (IsInvestedConditionValue(list, kind)) {
+        if (GoesWay(values.Value(int(list), p, true), direction, true) ||
+            GoesWay(values.Value(int(list), p, false), direction, false)) {
             return true;
         }
     }
     return false;
+}
+
+template <class Values>
+bool BattleActorCondition::IsInvestedBy(ConditionKind kind, Values& values) const {
+    using enum ConditionKind;
+    const auto guardCuts = [&](Param p) {
+        return values.Value(Survey::kGuards, p, true) < 0 || values.Value(Survey::kGuards, p, false) < 1;
+    };
+    const auto guardRaises = [&](Param p) {
+        return values.Value(Survey::kGuards, p, true) > 0 || values.Value(Survey::kGuards, p, false) > 1;
+    };
+    const auto resists = [&](ConditionKind of) { return _owner && _owner->GetRegist(of) > 0; };
+    const auto invested = [&] { return IsInvestedConditionBy(kind, values); };
+    switch (kind) {
+    case DefUp: return guardCuts(Param::DamageCutAtk) || (_owner && _owner->GetDefRatio() > 1) || invested();
+    case DefDown: return guardRaises(Param::DamageCutAtk) || (_owner && _owner->GetDefRatio() < 1) || invested();
+    case SkillCut: return guardCuts(Param::SkillGuardAtk) || guardCuts(Param::SkillGuardBrd) || invested();
+    case BleedRegist: return resists(Bleed);
+    case ParalysedRegist: return resists(Paralysed) || resists(NewParalysed);
+    case ConfusedRegist: return resists(Confused);
+    case Awake: return isAwaking();
+    case BrdCut: return guardCuts(Param::DamageCutBrd) || invested();
+    case WeakeningRegist: return resists(Weakening);
+    case DamageCutAtk: return guardCuts(Param::DamageCutAtk) || guardCuts(Param::DamageCutBrd) || invested();
+    case DefDownInBreaked: return _owner && _owner->charaStatus()->isBreak();
+    default: return invested();
+    }
+}
+
+bool BattleActorCondition::IsInvestedCondition(ConditionKind kind) const {
+    DirectValues values{*this};
+    return IsInvestedConditionBy(kind, values);
 }
 
 bool BattleActorCondition::IsInvestedConditionValue(ValueFuncEnum funcEnum, ConditionKind kind) const {
@@ -183,33 +239,49 @@ bool BattleActorCondition::IsInvestedConditionValue(ValueFuncEnum funcEnum, Cond
 }
 
 bool BattleActorCondition::isInvested(ConditionKind kind) const {
-    using enum ConditionKind;
-    const ActorMask self(_owner);
-    const auto guardCuts = [&](Param p) {
-        return GetGuardValue(p, 0, true, self) < 0 || GetGuardValue(p, 1, false, self) < 1;
-    };
-    const auto guardRaises = [&](Param p) {
-        return GetGuardValue(p, 0, true, self) > 0 || GetGuardValue(p, 1, false, self) > 1;
-    };
-    const auto resists = [&](ConditionKind of) { return _owner && _owner->GetRegist(of) > 0; };
-    switch (kind) {
-    case DefUp:
-        return guardCuts(Param::DamageCutAtk) || (_owner && _owner->GetDefRatio() > 1) || IsInvestedCondition(kind);
-    case DefDown:
-        return guardRaises(Param::DamageCutAtk) || (_owner && _owner->GetDefRatio() < 1) || IsInvestedCondition(kind);
-    case SkillCut:
-        return guardCuts(Param::SkillGuardAtk) || guardCuts(Param::SkillGuardBrd) || IsInvestedCondition(kind);
-    case BleedRegist: return resists(Bleed);
-    case ParalysedRegist: return resists(Paralysed) || resists(NewParalysed);
-    case ConfusedRegist: return resists(Confused);
-    case Awake: return isAwaking();
-    case BrdCut: return guardCuts(Param::DamageCutBrd) || IsInvestedCondition(kind);
-    case WeakeningRegist: return resists(Weakening);
-    case DamageCutAtk:
-        return guardCuts(Param::DamageCutAtk) || guardCuts(Param::DamageCutBrd) || IsInvestedCondition(kind);
-    case DefDownInBreaked: return _owner && _owner->charaStatus()->isBreak();
-    default: return IsInvestedCondition(kind);
+    DirectValues values{*this};
+    return IsInvestedBy(kind, values);
+}
+
+BattleActorCondition::Survey::Survey(const BattleActorCondition& conditions) : _conditions(conditions) {
+    // A content counts for its own kind in its own category's map, and for any kind in the abilities' map.
+    const BattleActor* owner = conditions._owner.get();
+    for (const auto& [category, groups] : conditions.activeContents) {
+        for (const auto& [group, content] : groups) {
+            const ConditionInfo* condition = content->condition();
+            if (!condition || size_t(condition->kind) >= _held.size() ||
+                (category != Category::Ability && category != ConditionInfo::getCategory(condition->kind))) {
+                continue;
+            }
+            if (!_held[size_t(condition->kind)] && content->IsApply(owner)) {
+                _held.set(size_t(condition->kind));
+            }
+        }
     }
+}
+
+bool BattleActorCondition::Survey::Held(ConditionKind kind) const {
+    return size_t(kind) < _held.size() && _held[size_t(kind)];
+}
+
+float BattleActorCondition::Survey::Value(int list, Param p, bool isFixed) {
+    if (int(p) < 0 || int(p) >= kParams) {
+        return DirectValues{_conditions}.Value(list, p, isFixed);
+    }
+    const size_t slot = (size_t(list) * 2 + size_t(isFixed)) * kParams + size_t(p);
+    if (!_known[slot]) {
+        _values[slot] = DirectValues{_conditions}.Value(list, p, isFixed);
+        _known.set(slot);
+    }
+    return _values[slot];
+}
+
+bool BattleActorCondition::Survey::IsInvestedCondition(ConditionKind kind) {
+    return _conditions.IsInvestedConditionBy(kind, *this);
+}
+
+bool BattleActorCondition::Survey::isInvested(ConditionKind kind) {
+    return _conditions.IsInvestedBy(kind, *this);
 }
 
 bool BattleActorCondition::isDebuff() const {

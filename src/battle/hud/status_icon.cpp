@@ -46,7 +46,7 @@ void StatusIcon::UpdateCondition(Ref<BattleActor> actor, const StatusIconSprite&
     if (!actor) {
         return;
     }
-    const BattleActorCondition& conditions = actor->battleActorCondition();
+    BattleActorCondition::Survey conditions(actor->battleActorCondition());
     dispCond.clear();
     for (const ConditionKind kind : kinds) {
         // Other defence effects count as raised defence in the wider test; the icon stands for the condition alone.

@@ -132,5 +132,39 @@ TEST_F(ConditionsInBattle, AStartUpBuffLastsWhatIsLeftOfItsSpan) {
     EXPECT_EQ(turnsOf(enemy), 0);
 }
 
+TEST_F(ConditionsInBattle, ASurveyOfEveryKindAnswersAsTheSingleQuestionsDo) {
+    LogIn("ranked");
+    OpenStoryBattle(0);
+    const Ref<BattleActor> leader = At(PlayerSide::First, Leader);
+    auto& condition = leader->battleActorCondition();
+    // A skill's condition, an ability's condition, one that has run out, and a support that raises break.
+    PutCondition(94014, ConditionKind::AttackUp, 4014, 2, 1.3f);
+    PutBuffSkill(94023, 94014, 2);
+    leader->ApplySkill(MasterData().GetSkillInfo(94023), leader);
+    PutCondition(94015, ConditionKind::DefDown, 4015, 2, 0.8f);
+    condition.RegisterConditionInfo(nullptr, PutBuffAbility(94033, 94015, -1), 0, false, 0, 1);
+    PutCondition(94016, ConditionKind::Bleed, 4016, 2, 5, 300);
+    PutBuffSkill(94024, 94016, 1);
+    leader->ApplySkill(MasterData().GetSkillInfo(94024), leader);
+    condition.OnEndTurn();
+    condition.AddSupportInfo(
+        leader,
+        PutAbility(94002, AbilityInfo::Kind::Support, Trigger::Always, "10", {int(AbilityDivision::Break), 2, 0, 0}),
+        false);
+
+    BattleActorCondition::Survey survey(condition);
+    int held = 0;
+    for (const auto& entry : EnumTableOf<ConditionKind>().entries()) {
+        const auto kind = ConditionKind(entry.value);
+        EXPECT_EQ(survey.IsInvestedCondition(kind), condition.IsInvestedCondition(kind)) << entry.name;
+        EXPECT_EQ(survey.isInvested(kind), condition.isInvested(kind)) << entry.name;
+        held += condition.isInvested(kind);
+    }
+    EXPECT_TRUE(condition.isInvested(ConditionKind::AttackUp));
+    EXPECT_TRUE(condition.isInvested(ConditionKind::DefDown));
+    EXPECT_TRUE(condition.isInvested(ConditionKind::BreakUp));
+    EXPECT_GE(held, 3);
+}
+
 } // namespace
 } // namespace drevan
