@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/render/picture_workers.h"
 
 namespace drevan {
 namespace {
@@ -45,7 +46,7 @@ std::shared_ptr<Texture> Texture::FromFile(std::string file) {
         return std::make_shared<Texture>(DecodePicture(file));
     }
     auto texture = std::make_shared<Texture>(size->width, size->height);
-    texture->_file = std::move(file);
+    texture->_file = std::make_shared<const std::string>(std::move(file));
     texture->_opacity = Opacity::Unknown;
     return texture;
 }
@@ -56,11 +57,21 @@ const std::shared_ptr<Texture>& Texture::White() {
 }
 
 std::span<const uint8_t> Texture::pixels() const {
-    if (_pixels.empty() && !_file.empty()) {
-        try {
-            _pixels = DecodePicture(_file).pixels;
-        } catch (const DamagedData& error) {
-            Log::Error("{}: {}", assetName(), error.what());
+    if (_pixels.empty() && _file) {
+        std::string error;
+        if (const std::shared_ptr<PendingPicture> pending = std::exchange(_pending, nullptr)) {
+            _pixels = pending->Take(error);
+        } else {
+            try {
+                _pixels = DecodePicture(*_file).pixels;
+            } catch (const DamagedData& damage) {
+                error = damage.what();
+            }
+        }
+        if (!error.empty()) {
+            Log::Error("{}: {}", assetName(), error);
+            // Its transparent pixels are its own now: the file would only fail again.
+            _file.reset();
         }
     }
     _pixels.resize(size_t{1} * _width * _height * bytesPerPixel());
@@ -68,10 +79,28 @@ std::span<const uint8_t> Texture::pixels() const {
 }
 
 bool Texture::opaque() const {
-    if (_opacity == Opacity::Unknown && !(_pixels.empty() && !_file.empty())) {
+    if (_opacity == Opacity::Unknown && !(_pixels.empty() && _file)) {
         _opacity = AllOpaque(pixels(), bytesPerPixel()) ? Opacity::Opaque : Opacity::Translucent;
     }
     return _opacity == Opacity::Opaque;
+}
+
+void Texture::DecodeAhead() const {
+    if (!_pixels.empty() || !_file || _pending || _sent) {
+        return;
+    }
+    _pending = std::make_shared<PendingPicture>();
+    PictureWorkers::Run([file = _file, pending = _pending] {
+        try {
+            pending->Finish(DecodePicture(*file).pixels, {});
+        } catch (const DamagedData& damage) {
+            pending->Finish({}, damage.what());
+        }
+    });
+}
+
+bool Texture::isDecoding() const {
+    return _pending && !_pending->finished();
 }
 
 Color Texture::PixelAt(int x, int y) const {
@@ -137,7 +166,8 @@ Texture::ChangedRows Texture::TakeChangedRows() const {
 }
 
 void Texture::DropDecodedPixels() const {
-    if (!_file.empty()) {
+    _sent = true;
+    if (_file) {
         opaque();
         _pixels = std::vector<uint8_t>();
     }
@@ -145,7 +175,7 @@ void Texture::DropDecodedPixels() const {
 
 uint8_t* Texture::BeginWrite(int firstRow, int rows) {
     pixels();
-    _file.clear();
+    _file.reset();
     const int first = _changed.count > 0 ? std::min(_changed.first, firstRow) : firstRow;
     const int end = std::max(_changed.first + _changed.count, firstRow + rows);
     _changed = {first, end - first};

@@ -24,6 +24,8 @@ enum class TextureFilter {
 };
 
 /// Pixels to draw with. The origin is the bottom left corner, for pixels as for texture coordinates.
+class PendingPicture;
+
 class Texture : public Asset {
 public:
     /// The rows written since the back end last looked.
@@ -36,7 +38,7 @@ public:
     Texture(int width, int height, TextureFormat format = TextureFormat::Rgba);
     explicit Texture(Picture picture);
 
-    /// From a PNG or JPEG file. A PNG is checked now and decoded when first needed. Throws DamagedData.
+    /// From a PNG or JPEG file. A PNG is checked now and decoded when first needed, or ahead. Throws DamagedData.
     static std::shared_ptr<Texture> FromFile(std::string file);
     /// One shared white pixel.
     static const std::shared_ptr<Texture>& White();
@@ -50,12 +52,16 @@ public:
     TextureWrap wrap = TextureWrap::Clamp;
     TextureFilter filter = TextureFilter::Bilinear;
 
-    /// All rows, bottom one first.
+    /// All rows, bottom one first. A picture that cannot be decoded is transparent, and said so once in the log.
     std::span<const uint8_t> pixels() const;
     /// Whether every pixel is known to be fully opaque, so that what is drawn with it needs no blending. A picture
     /// file not yet decoded is not known to be; nor is a texture that was partly transparent, until it is written
     /// over whole.
     bool opaque() const;
+    /// Has the file decoded on a worker thread, unless its pixels are there, on their way or with the back end.
+    void DecodeAhead() const;
+    /// Whether a worker is decoding it still, so that `pixels` would wait.
+    bool isDecoding() const;
     /// Coordinates outside the texture read its nearest edge.
     Color PixelAt(int x, int y) const;
     /// A pixel outside the texture is ignored.
@@ -71,7 +77,7 @@ public:
     const GpuIdentity& identity() const { return _identity; }
     /// For the back end, which uploads only these rows.
     ChangedRows TakeChangedRows() const;
-    /// For the back end: frees decoded pixels that the file can give again.
+    /// For the back end, which has them now: frees decoded pixels that the file can give again.
     void DropDecodedPixels() const;
 
 private:
@@ -82,8 +88,12 @@ private:
     int _width;
     int _height;
     TextureFormat _format;
-    std::string _file;
+    /// What the pixels can be decoded from again, shared with a worker that decodes it.
+    mutable std::shared_ptr<const std::string> _file;
+    mutable std::shared_ptr<PendingPicture> _pending;
     mutable std::vector<uint8_t> _pixels;
+    /// The back end holds a copy of the pixels, so decoding them ahead would be waste.
+    mutable bool _sent = false;
     mutable ChangedRows _changed;
     mutable Opacity _opacity = Opacity::Translucent;
     GpuIdentity _identity;

@@ -3,10 +3,15 @@
 #include "assets/sound/sound_manager.h"
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
+#include "engine/render/prepared_textures.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/prepare_pictures.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "lists/catalog/unit_infinite_scroll.h"
+#include "lists/icons/icon_array_folder.h"
+#include "lists/icons/icon_atlas_manager.h"
 #include "lists/sorting/filter_sort_util.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects.h"
@@ -76,6 +81,18 @@ void CatalogList::Open() {
         ScrollUpdate();
     }
     _init = true;
+}
+
+void CatalogList::PreparePictures() {
+    drevan::PreparePictures(object());
+    // What every unit icon shows, whatever the unit: its base, frame and type come from one shared atlas.
+    for (const NamedSprite& shown : {IconArrayFolder::GetUnitBaseSprite(false), IconArrayFolder::GetFrameSprite({}),
+                                     IconArrayFolder::GetTypeSprite({})}) {
+        if (const std::shared_ptr<Sprite> sprite = shown.Load()) {
+            PreparedTextures::Shared().Prepare(sprite->texture);
+        }
+    }
+    IconAtlasManager::PrepareIcons(IconAtlasManager::CharaIcon);
 }
 
 void CatalogList::BackKeyClose() {

@@ -30,6 +30,8 @@ public:
     std::string titleTextTag() const override { return "HO_TEA_CLS_05"; }
     bool isOnTransitMode(TransitMode transitMode) const override;
     void Open() override;
+    /// Has the list's pictures made ready while the page before it is shown, so that it opens at once.
+    void PreparePictures();
     void BackKeyClose() override;
     bool IsDispMixAlert() const override { return true; }
     void OnReupdateInternal() override;

@@ -6,6 +6,7 @@
 #include "engine/archives/text_asset.h"
 #include "engine/core/service.h"
 #include "engine/render/material.h"
+#include "engine/render/prepared_textures.h"
 #include "engine/render/texture.h"
 #include "engine/ui/raw_image.h"
 #include "lists/icons/texture_combiner.h"
@@ -64,6 +65,12 @@ Routine InitIconCombiner(TextureNamesType type) {
 
 bool IsLoaded(TextureNamesType type) {
     return AtlasOf(type).isLoaded();
+}
+
+void PrepareIcons(TextureNamesType type) {
+    for (const std::shared_ptr<Texture>& page : AtlasOf(type).pages()) {
+        PreparedTextures::Shared().Prepare(page);
+    }
 }
 
 void UnloadAll() {

@@ -32,6 +32,8 @@ inline Routine InitEquipMaterialIconCombiner() {
     return InitIconCombiner(EquipMaterialIcon);
 }
 bool IsLoaded(TextureNamesType type);
+/// Has the atlas's pages decoded and sent ahead of the first icon drawn from them.
+void PrepareIcons(TextureNamesType type);
 void UnloadAll();
 
 /// Enables the image and shows the icon on it; an unknown one shows the atlas's first.

@@ -37,6 +37,7 @@ public:
     std::shared_ptr<Texture> GetPage(const std::string& id) const;
     /// In texture coordinates.
     Rect GetRect(const std::string& id) const;
+    const std::vector<std::shared_ptr<Texture>>& pages() const { return atlases; }
 
 private:
     int SlotOf(const std::string& id) const;

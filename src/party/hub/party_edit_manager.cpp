@@ -185,6 +185,9 @@ void PartyEditManager::ChangePartyEditMode(TransitMode mode) {
                                  Bind(&PartyEditManager::OpenUnitSell), Bind(&PartyEditManager::OpenUnitList),
                                  Bind(&PartyEditManager::OpenAttachmentList), Bind(&PartyEditManager::OpenPictureBook));
         }
+        if (_catalogList) {
+            _catalogList->PreparePictures();
+        }
         break;
     case TransitMode::Party_PartyManager:
         _partyMode = PartyMode::QuestEdit;

@@ -107,9 +107,16 @@ void FirstFrame(Client& client, const Line& line) {
 }
 
 void TapTime(Client& client, const Line& line) {
-    const Vec2 point = Target(line.words[1]).Reach(client, Client::Patience(line));
-    // The screen before has been shown already, as it would have been in the game.
-    client.window().Draw();
+    const Target tapped(line.words[1]);
+    tapped.Reach(client, Client::Patience(line));
+    // The screen before has been shown for a moment, as it is before a person can tap it: the game may use its
+    // frames to make the next screen ready.
+    constexpr int kFramesSeenBeforeATap = 6;
+    for (int frame = 0; frame < kFramesSeenBeforeATap; ++frame) {
+        client.Step();
+        client.window().Draw();
+    }
+    const Vec2 point = tapped.Reach(client, Client::Patience(line));
     const Clock::time_point start = Clock::now();
     Tap(client, point);
     AwaitAndDraw(client, line, Target(line.words[2]));

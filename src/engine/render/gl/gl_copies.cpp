@@ -1,11 +1,13 @@
 #include "engine/render/gl/gl_copies.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 
 #include <GLES3/gl3.h>
 
 #include "engine/render/mesh.h"
+#include "engine/render/prepared_textures.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/texture_levels.h"
 
@@ -265,6 +267,15 @@ void GlCopies::Sweep() {
             ++entry;
         }
     }
+}
+
+void GlCopies::SendPrepared(double budget) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    const KeptState kept;
+    PreparedTextures::Shared().Send(
+        budget, [this](const Texture& texture) { Upload(texture, CopyOf(texture.identity())); },
+        [start] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); });
 }
 
 GlCopies::Copy& GlCopies::CopyOf(const GpuIdentity& identity) {

@@ -27,6 +27,8 @@ public:
     void MarkDrawn(const RenderTexture& target);
     /// Frees the copies whose originals are gone.
     void Sweep();
+    /// Sends prepared textures that are decoded, for at most about `budget` milliseconds.
+    void SendPrepared(double budget);
 
 private:
     struct Copy {

@@ -73,6 +73,9 @@ void GlPainter::BeginFrame(const PixelArea& window, const PixelArea& screen) {
     _screen = screen;
     SetTarget(nullptr);
     _copies.Sweep();
+    // A sixth of a frame at 60 a second.
+    constexpr double kSendingBudget = 3;
+    _copies.SendPrepared(kSendingBudget);
 }
 
 PixelArea GlPainter::AreaOf(const RenderTexture* target) const {
