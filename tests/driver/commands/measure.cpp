@@ -72,6 +72,12 @@ double MillisecondsSinceProcessStart() {
     return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6 - started;
 }
 
+double MainThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
 /// A line of /proc/self/status, such as VmRSS or VmHWM, in megabytes.
 double StatusMegabytes(std::string_view key) {
     std::ifstream status("/proc/self/status");
@@ -118,10 +124,16 @@ void TapTime(Client& client, const Line& line) {
     }
     const Vec2 point = tapped.Reach(client, Client::Patience(line));
     const Clock::time_point start = Clock::now();
+    const double startCpu = MainThreadCpuMilliseconds();
     Tap(client, point);
     AwaitAndDraw(client, line, Target(line.words[2]));
     PrintRow(line.words[0].text, MillisecondsSince(start), "ms");
     PrintSpan(line.words[0].text, start);
+    if (ShowsDetail()) {
+        // On a busy machine the wall time swings with the other processes; this does much less.
+        fmt::print(stderr, "{}: {:.2f} ms on the main thread's processor time\n", line.words[0].text,
+                   MainThreadCpuMilliseconds() - startCpu);
+    }
 }
 
 struct Stopwatch {

@@ -3,6 +3,7 @@
 #include "engine/archives/object_template.h"
 #include "engine/render/texture.h"
 #include "engine/scene/ui_rect.h"
+#include "engine/ui/prepare_pictures.h"
 #include "engine/ui/raw_image.h"
 #include "lists/portraits/portrait_asset_holder.h"
 #include "shell/graphics_level.h"
@@ -37,6 +38,8 @@ void BgCache::Apply(RawImage& layer) {
     if (texture) {
         FetchSize(layer, *texture);
     }
+    // A background is the largest picture of a scene: decoded while the scene is still being made.
+    PreparePictures(layer.object());
 }
 
 std::shared_ptr<Texture> Bg2DAssetData::GetTexture() const {
