@@ -48,12 +48,21 @@ void PrintSpan(const std::string& name, Clock::time_point start) {
     }
 }
 
+double ProcessorMilliseconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
 /// The processor time of all this process's threads, the rasterizer's included, which a loaded machine does not
 /// stretch as it does the wall clock.
 double ProcessMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+    return ProcessorMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+/// The same of the main thread alone, where the game's logic runs.
+double MainThreadMilliseconds() {
+    return ProcessorMilliseconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
 /// Since the kernel started this process, at the kernel's clock-tick resolution.
@@ -70,12 +79,6 @@ double MillisecondsSinceProcessStart() {
     clock_gettime(CLOCK_BOOTTIME, &now);
     const double started = std::stod(field) * 1000.0 / double(sysconf(_SC_CLK_TCK));
     return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6 - started;
-}
-
-double MainThreadCpuMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
 }
 
 /// A line of /proc/self/status, such as VmRSS or VmHWM, in megabytes.
@@ -124,15 +127,15 @@ void TapTime(Client& client, const Line& line) {
     }
     const Vec2 point = tapped.Reach(client, Client::Patience(line));
     const Clock::time_point start = Clock::now();
-    const double startCpu = MainThreadCpuMilliseconds();
+    const double mainStart = MainThreadMilliseconds();
+    const double processStart = ProcessMilliseconds();
     Tap(client, point);
     AwaitAndDraw(client, line, Target(line.words[2]));
     PrintRow(line.words[0].text, MillisecondsSince(start), "ms");
     PrintSpan(line.words[0].text, start);
     if (ShowsDetail()) {
-        // On a busy machine the wall time swings with the other processes; this does much less.
-        fmt::print(stderr, "{}: {:.2f} ms on the main thread's processor time\n", line.words[0].text,
-                   MainThreadCpuMilliseconds() - startCpu);
+        fmt::print(stderr, "{}: processor time {:.2f} ms on the main thread, {:.2f} ms on all threads\n",
+                   line.words[0].text, MainThreadMilliseconds() - mainStart, ProcessMilliseconds() - processStart);
     }
 }
 
