@@ -140,6 +140,19 @@ TEST_F(OpaquePass, OpaqueTrianglesGoWithoutBlendingAndTheRestBlended) {
          true, false},
         {"a picture with a mask texture", withMaterial("UI/AlphaMask"), false, true},
         {"a greyed picture", withMaterial("UI/Grey"), true, false},
+        {"a camera's picture, whatever alpha its texture holds",
+         [&](const Rect& place, Color color) {
+             const auto texture = Solid({1, 1, 1, 0});
+             picture(place, color, texture)->SetMaterial(std::make_shared<Material>("UI/ScreenImage"));
+         },
+         true, false},
+        {"a camera's picture faded by its tint",
+         [&](const Rect& place, Color color) {
+             const auto image = picture(place, color);
+             image->SetMaterial(std::make_shared<Material>("UI/ScreenImage"));
+             image->SetTint({1, 1, 1, 0.6f});
+         },
+         false, true},
         {"a glow", withMaterial("UI/Additive"), false, true},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {

@@ -38,6 +38,9 @@ bool KeepsVertexAlpha(const std::shared_ptr<Texture>& texture, const std::shared
     const Texture* shown = texture.get();
     if (material) {
         const std::string_view shader = material->shaderName();
+        if (shader == "UI/ScreenImage") {
+            return true; // a camera's picture: its alpha is the vertex colour's alone
+        }
         if ((shader != "UI/Default" && shader != "UI/Grey") || material->color().a < 1) {
             return false;
         }
