@@ -205,6 +205,22 @@ TEST_F(Pages, TheCoverStaysWithItsTipFromAFadeOutToTheEndOfTheNextFadeIn) {
     EXPECT_THAT(answers, ElementsAre(1, 0));
 }
 
+TEST_F(Pages, AFadeOutThatEndsAfterTheNextFadeInLeavesTheScreenUncovered) {
+    // The title's first screen covers and uncovers on timers of its own: after a slow frame the fade-out can end
+    // once the fade-in has begun, or after it has ended.
+    TransitionManager& cover = TransitionManager::Instance();
+    for (const float fadeIn : {0.5f, 0.0f}) {
+        int ends = 0;
+        cover.FadeOut(0.5f, [&] { ++ends; });
+        engine.StepFrames(10);
+        cover.FadeIn(fadeIn, [&] { ++ends; });
+        engine.StepFrames(3 * kSettle);
+        EXPECT_EQ(ends, 2);
+        EXPECT_FALSE(cover.IsTransition()) << fadeIn;
+        EXPECT_FALSE(Part(cover, "loading")) << fadeIn;
+    }
+}
+
 using PanelTween = ScreenFixture;
 
 TEST_F(PanelTween, ADelayComesFirstBothWaysAndTheEndsCallBack) {

@@ -12,6 +12,7 @@ SCHEMA(TransitionManager, FIELDS(_BgImage, _LoadingTextObj, _TipsManager));
 
 void TransitionManager::Init() {
     _transitModeData = Resources::Load<TransitModeData>(TransitModeData::GetResourcesPath());
+    ++_fades;
     SetBgAlpha(0);
     ChangeBgEnabled(false);
     ChangeLoadingEnabled(false);
@@ -50,6 +51,7 @@ void TransitionManager::FadeOutTips(const TipsTextParam& tips, float interval, C
 }
 
 Routine TransitionManager::Fade(Transition::Mode mode, float interval, Callback<void()> endFunc) {
+    const int fade = ++_fades;
     const bool covers = mode == Transition::Mode::Out;
     const float target = covers ? 1 : 0;
     const auto showAlpha = [this](float alpha) {
@@ -66,10 +68,14 @@ Routine TransitionManager::Fade(Transition::Mode mode, float interval, Callback<
         time += Clock::delta();
         co_await NextFrame();
     }
-    showAlpha(target);
-    ChangeBgEnabled(covers);
-    if (covers) {
-        ChangeLoadingEnabled(true);
+    // A fade-out that outlasts the fade-in after it would otherwise cover the new screen again, or leave the loading
+    // text over it.
+    if (fade == _fades) {
+        showAlpha(target);
+        ChangeBgEnabled(covers);
+        if (covers) {
+            ChangeLoadingEnabled(true);
+        }
     }
 
     if (interval <= 0) {

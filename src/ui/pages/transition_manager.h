@@ -16,7 +16,8 @@ ENUM(Mode, In, Out);
 
 /// The full-screen cover behind which scenes change, with its loading text and tip. It is part of the hub.
 ///
-/// A new fade does not stop one that is running: both write the cover until they end, and both call back.
+/// A new fade does not stop one that is running: both write the cover until they end, and both call back. Only the
+/// newest leaves the cover, its loading text and its tip as it ends: an older one that ends later leaves them alone.
 class TransitionManager : public SingleComponent<TransitionManager> {
 public:
     NESTED_ENUM(TransitionType, Fade);
@@ -58,6 +59,8 @@ private:
     Ref<SceneObject> _LoadingTextObj;
     Ref<TipsManager> _TipsManager;
     std::shared_ptr<TransitModeData> _transitModeData;
+    /// Counts the fades started, and `Init`: a fade is the newest while the count is still its own.
+    int _fades = 0;
 };
 
 } // namespace drevan
