@@ -11,7 +11,10 @@ void CanvasGroup::SetAlpha(float alpha) {
 }
 
 GroupState GroupState::Within(const SceneObject& object) const {
-    const CanvasGroup* group = EnabledComponent<CanvasGroup>(object);
+    return Within(EnabledComponent<CanvasGroup>(object));
+}
+
+GroupState GroupState::Within(const CanvasGroup* group) const {
     if (!group) {
         return *this;
     }

@@ -34,6 +34,8 @@ struct GroupState {
 
     /// The state of `object`, when this is that of its parent.
     GroupState Within(const SceneObject& object) const;
+    /// The same for an object whose enabled group, if any, is already known.
+    GroupState Within(const CanvasGroup* group) const;
 };
 
 GroupState EffectiveGroup(const SceneObject& object);

@@ -79,6 +79,9 @@ protected:
         return texture;
     }
 
+    /// Lets the next question see a new frame.
+    void NextFrame() { _painter.reset(); }
+
 private:
     std::optional<RecordingPainter> _painter;
 };
@@ -214,6 +217,60 @@ TEST_F(OpaquePass, DrawOrderHoldsWhereThingsOverlap) {
     ASSERT_EQ(plum.size(), 1u);
     EXPECT_EQ(std::ranges::count(plum[0].colors, ByteColor::From(kPlum)), 12) << "both boxes in one call";
     EXPECT_FALSE(plum[0].blends);
+}
+
+// The canvas remembers the components of what it walks while the tree keeps its shape.
+TEST_F(OpaquePass, WhatChangesBetweenTwoFramesShowsInTheSecond) {
+    struct Case {
+        const char* what;
+        std::function<void(Image& holder, Image& box)> prepare;
+        std::function<void(Image& holder, Image& box)> change;
+        bool boxShown;
+    };
+    const auto nothing = [](Image&, Image&) {};
+    const Case cases[] = {
+        {"the box is disabled", nothing, [](Image&, Image& box) { box.SetEnabled(false); }, false},
+        {"a faded group comes above it", nothing,
+         [](Image& holder, Image&) { holder.object().AddComponent<CanvasGroup>()->SetAlpha(0); }, false},
+        {"a clip above it leaves it out", nothing,
+         [](Image& holder, Image& box) {
+             holder.object().AddComponent<ClipRect>();
+             box.object().rect()->SetAnchoredPosition({600, 600});
+         },
+         false},
+        {"the canvas above it takes an order of its own",
+         [](Image& holder, Image&) { holder.object().AddComponent<Canvas>(); },
+         [](Image& holder, Image&) { holder.object().GetComponent<Canvas>()->ownOrder = true; }, false},
+        {"the box is put back after it went", nothing,
+         [](Image& holder, Image& box) {
+             box.object().SetActive(false);
+             box.object().SetParent(&holder.object());
+             box.object().SetActive(true);
+         },
+         true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const Ref<Image> holder = AddBox(canvas, {100, 100, 400, 400}, kTeal);
+        const Ref<Image> box = AddBox(holder, {10, 10, 100, 100}, kPlum);
+        test.prepare(*holder, *box);
+        NextFrame();
+        EXPECT_EQ(CallsWith(kPlum).size(), 1u);
+        test.change(*holder, *box);
+        NextFrame();
+        EXPECT_EQ(CallsWith(kPlum).size(), test.boxShown ? 1u : 0u);
+        DestroyNow(holder->object());
+    }
+
+    // One that goes is never met again, even where a new one takes its place.
+    const Ref<Image> gone = AddBox(canvas, {0, 0, 50, 50}, kOlive);
+    NextFrame();
+    EXPECT_EQ(CallsWith(kOlive).size(), 1u);
+    DestroyNow(gone->object());
+    AddBox(canvas, {0, 0, 50, 50}, kTeal);
+    NextFrame();
+    EXPECT_TRUE(CallsWith(kOlive).empty());
+    EXPECT_EQ(CallsWith(kTeal).size(), 1u);
 }
 
 } // namespace

@@ -67,7 +67,7 @@ void CanvasBatches::Draw(Painter& painter, const SceneObject& object, const Scen
     std::swap(_items, _previousItems);
     for (int restarts = 0;; ++restarts) {
         _items.clear();
-        CollectDrawItems(_items, object, root, view, glyphs.atlas);
+        CollectDrawItems(_items, object, root, view, glyphs.atlas, _memo);
         if (!glyphs.atlas.isFull() || restarts == kMostAtlasRestarts) {
             break;
         }

@@ -29,6 +29,7 @@ private:
     std::vector<DrawItem> _items;
     std::vector<DrawItem> _previousItems;
     std::vector<Group> _groups;
+    WalkMemo _memo;
     /// The item being added, in canvas space, and where each of its vertices went in the current group.
     std::vector<BatchVertex> _vertices;
     std::vector<uint32_t> _placed;

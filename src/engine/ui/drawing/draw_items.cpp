@@ -59,17 +59,17 @@ struct Surroundings {
 
 class Collector {
 public:
-    Collector(std::vector<DrawItem>& items, const CanvasView& view, GlyphAtlas& atlas)
-        : _items(items), _view(view), _atlas(atlas) {}
+    Collector(std::vector<DrawItem>& items, const CanvasView& view, GlyphAtlas& atlas, WalkMemo& memo)
+        : _items(items), _view(view), _atlas(atlas), _memo(memo) {}
 
     /// `here` already holds the object's own placement and group.
-    void Visit(const SceneObject& object, Surroundings here) {
-        Graphic* graphic = EnabledComponent<Graphic>(object);
-        const ShapeMask* mask = graphic ? EnabledComponent<ShapeMask>(object) : nullptr;
+    void Visit(const SceneObject& object, WalkMemo::Parts parts, Surroundings here) {
+        Graphic* graphic = parts.graphic;
+        const ShapeMask* mask = graphic ? parts.mask : nullptr;
         if (graphic && (!mask || mask->showGraphic)) {
             AddGraphic(*graphic, here);
         }
-        if (EnabledComponent<ClipRect>(object) && object.rect()) {
+        if (parts.clips) {
             here.clip = Narrowed(here.clip, BoundsAfter(here.toCanvas, object.rect()->bounds()));
         }
         if (mask) {
@@ -82,9 +82,14 @@ public:
 private:
     void VisitChildren(const SceneObject& object, const Surroundings& here) {
         for (const std::unique_ptr<SceneObject>& child : object.childList()) {
-            if (child->active() && !Canvas::InterruptsParent(*child)) {
-                Visit(*child,
-                      {here.toCanvas * LocalMatrix(*child), here.group.Within(*child), here.clip, here.maskDepth});
+            if (!child->active()) {
+                continue;
+            }
+            const WalkMemo::Parts parts = _memo.Next(*child);
+            // A canvas of its own, or a disabled one, leaves the object out.
+            if (!parts.canvas || (!parts.canvas->ownOrder && parts.canvas->enabled())) {
+                Visit(*child, parts,
+                      {here.toCanvas * LocalMatrix(*child), here.group.Within(parts.group), here.clip, here.maskDepth});
             }
         }
     }
@@ -174,13 +179,47 @@ private:
     std::vector<DrawItem>& _items;
     const CanvasView& _view;
     GlyphAtlas& _atlas;
+    WalkMemo& _memo;
 };
+
+template <class T>
+T* AnyComponent(const SceneObject& object) {
+    for (const std::unique_ptr<Component>& component : object.componentList()) {
+        if (T* match = dynamic_cast<T*>(component.get())) {
+            return match;
+        }
+    }
+    return nullptr;
+}
 
 } // namespace
 
+void WalkMemo::Start() {
+    _next = 0;
+    if (_structure != SceneObject::structureVersion()) {
+        _structure = SceneObject::structureVersion();
+        _parts.clear();
+    }
+}
+
+WalkMemo::Parts WalkMemo::Next(const SceneObject& object) {
+    if (_next < _parts.size() && _parts[_next].object == &object) {
+        return _parts[_next++];
+    }
+    // The walk has taken another way from here on.
+    _parts.resize(_next);
+    _parts.push_back({&object, EnabledComponent<Graphic>(object), EnabledComponent<ShapeMask>(object),
+                      EnabledComponent<CanvasGroup>(object), EnabledComponent<ClipRect>(object) && object.rect(),
+                      AnyComponent<Canvas>(object)});
+    return _parts[_next++];
+}
+
 void CollectDrawItems(std::vector<DrawItem>& items, const SceneObject& object, const SceneObject& root,
-                      const CanvasView& view, GlyphAtlas& atlas) {
-    Collector(items, view, atlas).Visit(object, {MatrixWithin(object, root), EffectiveGroup(object), std::nullopt, 0});
+                      const CanvasView& view, GlyphAtlas& atlas, WalkMemo& memo) {
+    memo.Start();
+    const WalkMemo::Parts parts = memo.Next(object);
+    Collector(items, view, atlas, memo)
+        .Visit(object, parts, {MatrixWithin(object, root), EffectiveGroup(object), std::nullopt, 0});
 }
 
 } // namespace drevan

@@ -7,8 +7,12 @@
 
 namespace drevan {
 
+class Canvas;
+class CanvasGroup;
 class GlyphAtlas;
+class Graphic;
 class SceneObject;
+class ShapeMask;
 struct UiMesh;
 
 /// What meshes must have in common to share a draw call.
@@ -50,8 +54,35 @@ struct CanvasView {
     std::optional<Rect> visible;
 };
 
+/// The UI components of the objects a canvas walks, in the order it last met them. They hold while the tree keeps
+/// its structure, so that a frame need not search every object's components again.
+class WalkMemo {
+public:
+    struct Parts {
+        const SceneObject* object = nullptr;
+        /// Enabled ones only.
+        Graphic* graphic = nullptr;
+        ShapeMask* mask = nullptr;
+        CanvasGroup* group = nullptr;
+        /// An enabled clip on an object with a rectangle.
+        bool clips = false;
+        /// Enabled or not.
+        Canvas* canvas = nullptr;
+    };
+
+    /// Called before each walk.
+    void Start();
+    /// Those of the next object met.
+    Parts Next(const SceneObject& object);
+
+private:
+    std::vector<Parts> _parts;
+    size_t _next = 0;
+    uint64_t _structure = 0;
+};
+
 /// Appends, back to front, what the canvas on `object` shows, bringing the meshes of just those graphics up to date.
 void CollectDrawItems(std::vector<DrawItem>& items, const SceneObject& object, const SceneObject& root,
-                      const CanvasView& view, GlyphAtlas& atlas);
+                      const CanvasView& view, GlyphAtlas& atlas, WalkMemo& memo);
 
 } // namespace drevan
