@@ -87,6 +87,9 @@ Scene& World::OpenScene(const std::string& name, SceneObject& content, SceneMode
             CloseScene(*old);
         }
     }
+    if (mode == SceneMode::Single) {
+        ++sceneChanges;
+    }
     copier.Activate();
     return scene;
 }
@@ -137,6 +140,10 @@ bool Scenes::Unload(std::string_view name) {
     }
     World::Get().CloseScene(*scene);
     return true;
+}
+
+int Scenes::changes() {
+    return World::Get().sceneChanges;
 }
 
 Scene& Scenes::active() {

@@ -51,6 +51,9 @@ Ref<Scene> LoadNow(const std::string& name, SceneMode mode = SceneMode::Single);
 /// Destroys the scene's objects now. False when it is not loaded.
 bool Unload(std::string_view name);
 
+/// How many times a scene has replaced all the others: it changes whenever a scene is loaded alone.
+int changes();
+
 /// The scene that new root objects go to. There always is one.
 Scene& active();
 void SetActive(Scene& scene);

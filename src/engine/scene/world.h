@@ -53,6 +53,8 @@ public:
     void DestroyDoomed();
 
     uint64_t structureVersion = 1;
+    /// How many times a scene has replaced the others.
+    int sceneChanges = 0;
 
 private:
     class Copier;

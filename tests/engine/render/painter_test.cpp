@@ -1,5 +1,8 @@
 #include "engine/render/drawing_test.h"
 
+#include "engine/render/render_texture.h"
+#include "engine/scene/scene.h"
+
 namespace drevan {
 namespace {
 
@@ -38,6 +41,33 @@ TEST_F(PainterTest, UploadsATextureOnlyWhenItHasChanged) {
     EXPECT_TRUE(Shows(picture, 50, 60, kGreen));
     EXPECT_TRUE(Shows(picture, 10, 20, kGreen));
     EXPECT_TRUE(Shows(picture, 10, 60, kBlack));
+}
+
+TEST_F(PainterTest, AfterASceneChangeTheGpuKeepsWhatItsFirstFrameDrawsAndRenderTextures) {
+    // Pictures from files, whose decoded pixels go once they are uploaded.
+    const auto red = Texture::FromFile(EncodePng({1, 1, {255, 0, 0, 255}}));
+    const auto green = Texture::FromFile(EncodePng({1, 1, {0, 255, 0, 255}}));
+    const Texture* shown = red.get();
+    const auto sketch = Overlay([&](Painter& painter) { Fill(painter, kWhole, kWhite, {.texture = shown}); });
+    Scenes::KeepAcrossScenes(sketch->object());
+    RenderTexture drawnBefore(4, 4);
+    window.painter().Blit(*red, &drawnBefore);
+    window.Draw();
+    shown = green.get();
+    window.Draw();
+    EXPECT_EQ(window.stats().uploads, 1);
+
+    Scenes::Load("Next", SceneObject::CreateTemplate("content"), SceneMode::Single);
+    engine.Step();
+    window.Draw();
+    EXPECT_EQ(window.stats().uploads, 0);
+    shown = red.get();
+    EXPECT_TRUE(Shows(window.Capture(), 30, 40, kRed));
+    EXPECT_EQ(window.stats().uploads, 1) << "uploaded again from its file";
+    shown = green.get();
+    EXPECT_TRUE(Shows(window.Capture(), 30, 40, kGreen));
+    EXPECT_EQ(window.stats().uploads, 0) << "kept, since the first frame drew it";
+    EXPECT_TRUE(Shows(window.painter().ReadPixels(&drawnBefore), 1, 1, kRed));
 }
 
 TEST_F(PainterTest, NestedMasksAndClipsLimitWhatIsDrawn) {

@@ -114,7 +114,9 @@ GlCopies::GlCopies(DrawStats& stats) : _stats(stats) {
 
 void GlCopies::Bind(const Texture& texture) {
     if (!texture.isRenderTexture()) {
-        Upload(texture, CopyOf(texture.identity()));
+        Copy& copy = CopyOf(texture.identity());
+        copy.boundIn = _frame;
+        Upload(texture, copy);
         SetSampling(texture.wrap, texture.filter);
         return;
     }
@@ -259,6 +261,7 @@ void GlCopies::MarkDrawn(const RenderTexture& target) {
 }
 
 void GlCopies::Sweep() {
+    ++_frame;
     for (auto entry = _copies.begin(); entry != _copies.end();) {
         if (entry->second.original.expired()) {
             entry->second.Free();
@@ -274,8 +277,25 @@ void GlCopies::SendPrepared(double budget) {
     const Clock::time_point start = Clock::now();
     const KeptState kept;
     PreparedTextures::Shared().Send(
-        budget, [this](const Texture& texture) { Upload(texture, CopyOf(texture.identity())); },
+        budget,
+        [this](const Texture& texture) {
+            // Sent ahead of its first draw: what the scene is about to show.
+            Copy& copy = CopyOf(texture.identity());
+            copy.boundIn = _frame;
+            Upload(texture, copy);
+        },
         [start] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); });
+}
+
+void GlCopies::ReleaseUnbound() {
+    for (auto& [id, copy] : _copies) {
+        const bool isTexture = copy.texture != 0 && copy.framebuffer == 0;
+        if (isTexture && copy.boundIn != _frame) {
+            glDeleteTextures(1, &copy.texture);
+            copy.texture = 0;
+            copy.hasMipmaps = false;
+        }
+    }
 }
 
 GlCopies::Copy& GlCopies::CopyOf(const GpuIdentity& identity) {

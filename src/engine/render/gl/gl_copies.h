@@ -25,10 +25,13 @@ public:
     unsigned ReadFramebuffer(const RenderTexture& texture);
     /// Notes that a target was drawn into, so that its samples are resolved again before it is read.
     void MarkDrawn(const RenderTexture& target);
-    /// Frees the copies whose originals are gone.
+    /// Frees the copies whose originals are gone, and begins a frame.
     void Sweep();
     /// Sends prepared textures that are decoded, for at most about `budget` milliseconds.
     void SendPrepared(double budget);
+    /// Frees the copies of textures that were neither bound nor sent since the frame began. A texture can always be
+    /// copied again from its pixels or its file; a render texture, whose pixels live only here, keeps its copy.
+    void ReleaseUnbound();
 
 private:
     struct Copy {
@@ -42,6 +45,8 @@ private:
         int samples = 0;
         bool resolved = true;
         bool hasMipmaps = false;
+        /// The frame in which a texture was last bound or sent.
+        int boundIn = 0;
         unsigned vertexArray = 0;
         unsigned buffers[2]{};
 
@@ -55,6 +60,7 @@ private:
     DrawStats& _stats;
     int _maxSamples = 1;
     bool _drawsFloats = false;
+    int _frame = 0;
     std::unordered_map<uint64_t, Copy> _copies;
 };
 

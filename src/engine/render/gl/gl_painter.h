@@ -25,6 +25,8 @@ public:
     /// Blackens the window, of which `screen` is the part to draw in, and resets the statistics.
     void BeginFrame(const PixelArea& window, const PixelArea& screen);
     void SetScreen(const PixelArea& screen) { _screen = screen; }
+    /// Frees what the GPU holds of the textures that this frame did not draw. They are uploaded again when drawn.
+    void ReleaseUndrawnTextures() { _copies.ReleaseUnbound(); }
 
     void SetTarget(const RenderTexture* color, const RenderTexture* depth = nullptr) override;
     void Clear(std::optional<Color> color, bool depthAndStencil) override;

@@ -9,6 +9,7 @@
 #include "engine/device/screen.h"
 #include "engine/render/frame.h"
 #include "engine/render/gl/gl_painter.h"
+#include "engine/scene/scene.h"
 
 namespace drevan {
 namespace {
@@ -99,6 +100,12 @@ struct Window::State {
     void DrawNow() {
         painter.BeginFrame(whole, screen);
         DrawFrame(painter);
+        // The pictures of the scene before, such as home's while a battle runs, stay loaded where something keeps
+        // them, but the GPU keeps only what the first frame of a new scene shows.
+        if (Scenes::changes() != drawnSceneChanges) {
+            drawnSceneChanges = Scenes::changes();
+            painter.ReleaseUndrawnTextures();
+        }
     }
 
     Video video;
@@ -108,6 +115,7 @@ struct Window::State {
     PixelArea whole;
     PixelArea screen;
     Vec2 pixelsPerUnit{1};
+    int drawnSceneChanges = 0;
 };
 
 Window::Window(const WindowOptions& options) {
