@@ -72,7 +72,9 @@ TextStyle Text::LargestStyle() const {
 
 Text::Cache& Text::Refreshed() const {
     Cache& cache = *_cache;
-    const std::string words = text();
+    // Looked up in the text tables, or the own text without copying it.
+    const std::string looked = _key.empty() ? std::string() : text();
+    const std::string& words = _key.empty() ? _text : looked;
     const Fingerprint print = Fingerprint().Add(words, LargestStyle(), wrap, truncate, bestFit, _minSize, rich);
     if (cache.print != print) {
         cache = {};

@@ -8,6 +8,7 @@
 #include "engine/ui/ui_space.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace drevan {
 namespace {
@@ -74,6 +75,13 @@ void CanvasBatches::Draw(Painter& painter, const SceneObject& object, const Scen
         glyphs.MakeRoom();
     }
     if (_items != _previousItems) {
+        // The old groups keep their storage for the new ones, so that a list scrolling does not allocate each frame.
+        for (Group& group : _groups) {
+            group.vertices.clear();
+            group.indices.clear();
+            group.covered.clear();
+        }
+        std::ranges::move(_groups, std::back_inserter(_spareGroups));
         _groups.clear();
         for (const DrawItem& item : _items) {
             Add(item);
@@ -179,7 +187,16 @@ CanvasBatches::Group& CanvasBatches::GroupFor(const DrawState& state, const Rect
             break;
         }
     }
-    return earliest ? *earliest : _groups.emplace_back(Group{state, {}, {}, {}});
+    if (earliest) {
+        return *earliest;
+    }
+    if (_spareGroups.empty()) {
+        return _groups.emplace_back(Group{state, {}, {}, {}});
+    }
+    Group& group = _groups.emplace_back(std::move(_spareGroups.back()));
+    _spareGroups.pop_back();
+    group.state = state;
+    return group;
 }
 
 } // namespace drevan

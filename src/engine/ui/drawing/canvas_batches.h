@@ -29,6 +29,8 @@ private:
     std::vector<DrawItem> _items;
     std::vector<DrawItem> _previousItems;
     std::vector<Group> _groups;
+    /// Emptied groups whose storage the next ones take.
+    std::vector<Group> _spareGroups;
     WalkMemo _memo;
     /// The item being added, in canvas space, and where each of its vertices went in the current group.
     std::vector<BatchVertex> _vertices;
