@@ -1,5 +1,6 @@
 #include "api/api_run_manager.h"
 #include "api/boot_info.h"
+#include "api/errors/error_dialogs.h"
 #include "api/time/time_manager.h"
 #include "areafight/area_fight_milestone.h"
 #include "assets/archive/asset_bundle_load_manager.h"
@@ -29,6 +30,12 @@ bool KeepIfValid(int slot) {
     }
     Milestone::Delete(slot);
     return false;
+}
+
+/// Goes on once the player has read and closed the dialog of a refused call.
+Routine AfterErrorDialog(Callback<void()> next) {
+    co_await Until([] { return !QvApi::isErrorDialogShow(); });
+    next();
 }
 
 } // namespace
@@ -67,6 +74,8 @@ void TitleTopManager::GetLoginBonusData(Callback<void()> onComp) {
     QvApi::Call_login_loginbonus_get(
         {}, Bind([this, onComp](bool success, std::shared_ptr<Response_login_loginbonus_get> response) {
             if (!success) {
+                // A bonus the server refused waits for the next launch; it must not keep the player from Home.
+                _titleScene->StartRoutine(AfterErrorDialog(onComp));
                 return;
             }
             BootInfo::Get().lastLoginBonusGetTime = TimeManager::GetLastApiTime();
