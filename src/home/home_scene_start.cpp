@@ -55,7 +55,7 @@ Routine HomeScene::StartUp() {
         _unitDetailManager->object().SetActive(false);
     }
     TransitionManager& cover = TransitionManager::Instance();
-    cover.ChangeBgColor(Color::FromBytes(0, 0, 0));
+    cover.ChangeBgColor(cover.ThemeBgColor());
     cover.ChangeBgEnabled(true);
     cover.ChangeLoadingEnabled(true);
     if (GameManager::IsExist()) {

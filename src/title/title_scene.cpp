@@ -53,7 +53,7 @@ void TitleScene::OnFrame() {
 Routine TitleScene::FirstShow() {
     co_await Until([] { return SharedObjects::IsExist() && Hub().IsInitialized(); });
     TransitionManager& cover = TransitionManager::Instance();
-    cover.ChangeBgColor(Color::FromBytes(0, 0, 0));
+    cover.ChangeBgColor(cover.ThemeBgColor());
     cover.ChangeBgEnabled(true);
     cover.ChangeLoadingEnabled(false);
 

@@ -1,6 +1,7 @@
 #include "assets/ondemand/on_demand_manager.h"
 #include "engine/device/screen.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "shell/game_manager.h"
 #include "shell/shared_objects.h"
@@ -219,6 +220,16 @@ TEST_F(Pages, AFadeOutThatEndsAfterTheNextFadeInLeavesTheScreenUncovered) {
         EXPECT_FALSE(cover.IsTransition()) << fadeIn;
         EXPECT_FALSE(Part(cover, "loading")) << fadeIn;
     }
+}
+
+TEST_F(Pages, TheScenesCoverIsTheThemesInkWhateverColourItWasLastGiven) {
+    TransitionManager& cover = TransitionManager::Instance();
+    const Color ink = Color::Parse("#0E1422").value();
+    cover.ChangeBgColor(Color::FromBytes(0, 0, 0));
+    EXPECT_EQ(cover.ThemeBgColor(), ink);
+    cover.ChangeBgColor(cover.ThemeBgColor());
+    cover.FadeOut(0);
+    EXPECT_EQ(Part(cover, "cover")->GetComponent<Image>()->color(), ink);
 }
 
 using PanelTween = ScreenFixture;

@@ -10,6 +10,11 @@ namespace drevan {
 
 SCHEMA(TransitionManager, FIELDS(_BgImage, _LoadingTextObj, _TipsManager));
 
+void TransitionManager::OnAwake() {
+    _themeBgColor = _BgImage->color();
+    Init();
+}
+
 void TransitionManager::Init() {
     _transitModeData = Resources::Load<TransitModeData>(TransitModeData::GetResourcesPath());
     ++_fades;

@@ -39,6 +39,8 @@ public:
     /// Takes the cover away at once.
     void Init();
     void ChangeBgColor(Color color);
+    /// The colour the cover's layout gives it: the theme's ink.
+    Color ThemeBgColor() const { return _themeBgColor; }
     void SetBgAlpha(float alpha);
     /// Disabling it hides the tips too.
     void ChangeBgEnabled(bool enabled);
@@ -52,7 +54,7 @@ public:
 
 private:
     COMPONENT(TransitionManager, SingleComponent<TransitionManager>);
-    void OnAwake() override { Init(); }
+    void OnAwake() override;
     Routine Fade(Transition::Mode mode, float interval, Callback<void()> endFunc);
 
     Ref<Image> _BgImage;
@@ -61,6 +63,7 @@ private:
     std::shared_ptr<TransitModeData> _transitModeData;
     /// Counts the fades started, and `Init`: a fade is the newest while the count is still its own.
     int _fades = 0;
+    Color _themeBgColor;
 };
 
 } // namespace drevan
