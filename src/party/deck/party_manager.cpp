@@ -56,8 +56,10 @@ bool PartyManager::IsSelectMode() const {
 }
 
 bool PartyManager::IsTransitMode(TransitMode transitMode) const {
+    // The party area's own deck page would otherwise answer for the story's deck choice before it is ever opened,
+    // and open over the hub's page with that mode's title.
     const TransitMode own = SettingsOf(_mode).transitMode;
-    return own != TransitMode::Transit_None && own == transitMode;
+    return _hasDecks && own != TransitMode::Transit_None && own == transitMode;
 }
 
 bool PartyManager::IsInvasionUI() const {
@@ -72,6 +74,7 @@ void PartyManager::SetData(Decks partiesData, Decks editPartiesData, int partyIn
     _parties = std::move(partiesData);
     _editParties = std::move(editPartiesData);
     _viewMode = PartyViewMode::CharaStatus;
+    _hasDecks = true;
     PartyManagerBase::SetData(partyIndex, mode);
     const ModeSettings settings = SettingsOf(mode);
     Hub().SetMarquee(Localize(settings.marqueeKey));

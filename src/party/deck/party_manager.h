@@ -73,6 +73,8 @@ private:
     Decks _parties;
     Decks _editParties;
     PartyViewMode _viewMode = PartyViewMode::CharaStatus;
+    /// Until it is given its decks the page has no mode of its own, and no transit mode is its.
+    bool _hasDecks = false;
 };
 
 } // namespace drevan
