@@ -1,6 +1,7 @@
 #include "engine/scene/scene_object.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/kind_walk.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/scene/world.h"
 
@@ -282,6 +283,15 @@ bool SceneObject::VisitComponents(Scope scope, Include include, FunctionRef<bool
     return scope == Scope::Tree && std::ranges::any_of(_children, [&](const auto& child) {
                return (child->_active || include == Include::Inactive) && child->VisitComponents(scope, include, visit);
            });
+}
+
+void ForEachComponentInTree(SceneObject& root, FunctionRef<void(Component&)> visit) {
+    for (const auto& component : root.componentList()) {
+        visit(*component);
+    }
+    for (const auto& child : root.childList()) {
+        ForEachComponentInTree(*child, visit);
+    }
 }
 
 bool SceneObject::SendToHandlers(std::string_view handler, std::string_view argument) {

@@ -1,5 +1,6 @@
 #include "title/tutorial/tutorial_button_event.h"
 
+#include "engine/scene/kind_walk.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/events/event_trigger.h"
 #include "shell/shared_objects.h"
@@ -25,8 +26,9 @@ void TutorialButtonEvent::AddTutorialListener() {
             control->onClick.Add(tutorial->Bind([tutorial, id](const auto&...) { tutorial->ListenerButtonEvent(id); }));
         }
     };
-    std::ranges::for_each(object().GetComponentsInTree<Button>(Include::Inactive), listen);
-    std::ranges::for_each(object().GetComponentsInTree<EventTrigger>(Include::Inactive), listen);
+    const ComponentsByKind<Button, EventTrigger> found(object());
+    std::ranges::for_each(found.of<Button>(), listen);
+    std::ranges::for_each(found.of<EventTrigger>(), listen);
 }
 
 bool TutorialButtonEvent::IsPlaySequenceTutorial() {

@@ -1,6 +1,7 @@
 #include "ui/pages/manager_page_base.h"
 
 #include "assets/ondemand/on_demand_manager.h"
+#include "engine/scene/kind_walk.h"
 #include "engine/ui/controls/button.h"
 #include "shell/shared_objects.h"
 #include "title/tutorial/tutorial_manager.h"
@@ -10,14 +11,14 @@
 namespace drevan::Vosk {
 
 void PageHost::CollectPanels() {
-    SceneObject& root = hostComponent().object();
-    for (const auto& panel : root.GetComponentsInTree<UIBase>(Include::Inactive)) {
+    const ComponentsByKind<UIBase, Button> found(hostComponent().object());
+    for (const auto& panel : found.of<UIBase>()) {
         AddPage(panel);
     }
     if (!SharedObjects::IsExist()) {
         return;
     }
-    for (const auto& button : root.GetComponentsInTree<Button>(Include::Inactive)) {
+    for (const auto& button : found.of<Button>()) {
         if (const int id = button->instanceId(); Hub().tutorialManager->AddListenerEvent(id)) {
             button->onClick.Add(
                 hostComponent().Bind([this, id] { Hub().tutorialManager->ListenerButtonEvent(id, transitMode()); }));
