@@ -69,6 +69,8 @@ private:
     void ShowNews();
     void GetPlayerData();
     void HandOver();
+    /// For a refused call that the road cannot do without: the title again, once its dialog is closed.
+    void BackToTitle();
 
     /// The loading after the download has started.
     bool _isStartFlg = false;

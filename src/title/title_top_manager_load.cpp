@@ -1,6 +1,5 @@
 #include "api/api_run_manager.h"
 #include "api/boot_info.h"
-#include "api/errors/error_dialogs.h"
 #include "api/time/time_manager.h"
 #include "areafight/area_fight_milestone.h"
 #include "assets/archive/asset_bundle_load_manager.h"
@@ -12,6 +11,7 @@
 #include "title/bonus/login_bonus_calls.h"
 #include "title/guides/description_manager.h"
 #include "title/login/title_login_screen.h"
+#include "title/message_box.h"
 #include "title/title_scene.h"
 #include "title/title_top_manager.h"
 #include "title/tutorial/tutorial_manager.h"
@@ -30,12 +30,6 @@ bool KeepIfValid(int slot) {
     }
     Milestone::Delete(slot);
     return false;
-}
-
-/// Goes on once the player has read and closed the dialog of a refused call.
-Routine AfterErrorDialog(Callback<void()> next) {
-    co_await Until([] { return !QvApi::isErrorDialogShow(); });
-    next();
 }
 
 } // namespace
@@ -57,12 +51,13 @@ Routine TitleTopManager::StartLoad() {
 }
 
 void TitleTopManager::NextStartLoad() {
-    Hub().tutorialManager->GetTutorialProgress(Bind([this] {
+    const auto onProgress = Bind([this] {
         if (Hub().tutorialManager->isTutorialUser()) {
             Hub().tutorialManager->Initialize();
         }
         StartGetLoginBonusSequence();
-    }));
+    });
+    Hub().tutorialManager->GetTutorialProgress(onProgress, Bind(&TitleTopManager::BackToTitle));
 }
 
 void TitleTopManager::StartGetLoginBonusSequence() {
@@ -99,13 +94,21 @@ void TitleTopManager::ShowNews() {
 }
 
 void TitleTopManager::GetPlayerData() {
-    QvApi::Call_login_home(
-        QvApi::Create_login_home(), Bind([this](bool success, std::shared_ptr<Response_home_login> response) {
-            if (success) {
-                OnPostGetPlayerData(*response);
-                Hub().descriptionManager->RequestInvasionTutorialGetFinish(Bind(&TitleTopManager::HandOver));
-            }
-        }));
+    const auto onData = Bind([this](bool success, std::shared_ptr<Response_home_login> response) {
+        if (!success) {
+            BackToTitle();
+            return;
+        }
+        OnPostGetPlayerData(*response);
+        // Without the guides the server has seen, the next one viewed would make it forget the others.
+        Hub().descriptionManager->RequestInvasionTutorialGetFinish(Bind(&TitleTopManager::HandOver),
+                                                                   Bind(&TitleTopManager::BackToTitle));
+    });
+    QvApi::Call_login_home(QvApi::Create_login_home(), onData);
+}
+
+void TitleTopManager::BackToTitle() {
+    _titleScene->StartRoutine(AfterErrorDialog(ReloadTitle));
 }
 
 void TitleTopManager::OnPostGetPlayerData(const Response_home_login& res) {

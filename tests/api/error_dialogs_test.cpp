@@ -24,14 +24,19 @@ protected:
         game.actions.clear();
     }
 
-    /// What closing the dialog does.
+    /// What closing the dialog does; and that the dialog said beforehand whether that leaves the page's road.
     std::string Close() {
         if (!QvApi::isErrorDialogShow()) {
+            EXPECT_FALSE(QvApi::isErrorDialogLeadingAway());
             return "no dialog";
         }
+        const bool leadsAway = QvApi::isErrorDialogLeadingAway();
         game.dialogs.back().onButton();
         EXPECT_FALSE(QvApi::isErrorDialogShow());
-        return game.actions;
+        const std::string& actions = game.actions;
+        EXPECT_EQ(leadsAway, actions.ends_with("title") || actions.ends_with("home") || actions == "fade reload")
+            << actions;
+        return actions;
     }
 
     Engine engine;

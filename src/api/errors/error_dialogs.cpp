@@ -23,6 +23,8 @@ constexpr int kFirstTutorial = 1;
 struct ErrorDialog : Service {
     Ref<SceneObject> current;
     bool followUp = false;
+    /// Closing the open one changes the scene or reloads Home.
+    bool leadsAway = false;
 };
 
 /// The level of a code, and its message unless nothing is to be shown.
@@ -65,8 +67,15 @@ ApiErrorLevel Tell(const Verdict& verdict, ResponseCode code, const std::string&
     return verdict.level;
 }
 
-void Show(const GameLink::Dialog& dialog) {
-    Guarded("an error dialog", [&] { GetService<ErrorDialog>().current = GameLink::Get().ShowDialog(dialog); });
+void Show(const GameLink::Dialog& dialog, bool leadsAway) {
+    auto& error = GetService<ErrorDialog>();
+    error.leadsAway = leadsAway;
+    Guarded("an error dialog", [&] { error.current = GameLink::Get().ShowDialog(dialog); });
+}
+
+/// What `OnErrorHandler` does for the level changes the scene or reloads Home.
+bool LeadsAway(ApiErrorLevel level) {
+    return IsChangeSceneError(level) || !BootInfo::Get().misc.isLoggedIn;
 }
 
 Callback<void()> Closing(const std::string& scene, ApiErrorLevel level) {
@@ -82,9 +91,13 @@ Callback<void()> Closing(const std::string& scene, ApiErrorLevel level) {
     };
 }
 
+bool StaysForClosedFeature(const std::string& scene) {
+    return scene == "Home" && !(BootInfo::Get().misc.isLoggedIn && GameLink::Get().tutorial().isPlaying);
+}
+
 void LeaveClosedFeature(const std::string& scene) {
     GameLink& game = GameLink::Get();
-    if (scene == "Home" && !(BootInfo::Get().misc.isLoggedIn && game.tutorial().isPlaying)) {
+    if (StaysForClosedFeature(scene)) {
         return game.Reload(Page::HomeTop);
     }
     const bool inBattle = scene == "BattleMain" || scene == "Result" || Contains(scene, "SceneBg");
@@ -117,13 +130,14 @@ void InformApiMaintenance(const std::string& info, const std::string& scene, Res
         GetService<ErrorDialog>().current = nullptr;
         LeaveClosedFeature(scene);
     };
-    Show({.message = message, .button = "OK", .onButton = onButton, .tall = true});
+    Show({.message = message, .button = "OK", .onButton = onButton, .tall = true}, !StaysForClosedFeature(scene));
 }
 
 void Error_Dialog(const std::string& currentScene, ResponseCode errorCode, ApiErrorLevel errorLevel,
                   const std::string& message) {
     GetService<ErrorDialog>().followUp = true;
-    Show({GetErrorTitleMsg(errorCode), message, GetErrorButtonMsg(errorLevel), Closing(currentScene, errorLevel)});
+    Show({GetErrorTitleMsg(errorCode), message, GetErrorButtonMsg(errorLevel), Closing(currentScene, errorLevel)},
+         LeadsAway(errorLevel));
 }
 
 void Error_Dialog(ResponseCode errorCode, ApiErrorLevel errorLevel) {
@@ -134,7 +148,8 @@ void Choice_Dialog(const std::string& message, ApiErrorLevel level) {
     const std::string scene = SceneNames::GetActiveScene();
     GetService<ErrorDialog>().followUp = true;
     Show({GetMsg("ER_CNT_TIT_01"), message, GetMsg("HO_BTN_04"), Closing(scene, level), GetMsg("HO_MNU_TIT_01"),
-          Closing(scene, FATAL)});
+          Closing(scene, FATAL)},
+         LeadsAway(level));
 }
 
 void OnErrorHandler(const std::string& currentScene, ApiErrorLevel errorLevel) {
@@ -151,6 +166,11 @@ void OnErrorHandler(const std::string& currentScene, ApiErrorLevel errorLevel) {
 
 bool isErrorDialogShow() {
     return bool(GetService<ErrorDialog>().current);
+}
+
+bool isErrorDialogLeadingAway() {
+    const auto& dialog = GetService<ErrorDialog>();
+    return dialog.current && dialog.leadsAway;
 }
 
 void IgnoreApiErrorDialog() {

@@ -24,6 +24,9 @@ void Choice_Dialog(const std::string& message, ApiErrorLevel level);
 void OnErrorHandler(const std::string& currentScene, ApiErrorLevel errorLevel);
 
 bool isErrorDialogShow();
+/// Whether closing the open error dialog changes the scene or reloads Home by itself, so that whoever waited on the
+/// refused call has nothing more to do.
+bool isErrorDialogLeadingAway();
 /// Closes the open error dialog without what would follow it.
 void IgnoreApiErrorDialog();
 bool IsChangeSceneError(ApiErrorLevel errorLevel);

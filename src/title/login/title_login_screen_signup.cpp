@@ -2,6 +2,7 @@
 #include "api/errors/error_dialogs.h"
 #include "api/network_events.h"
 #include "assets/sound/sound_manager.h"
+#include "data/save/save_data.h"
 #include "data/text/localize.h"
 #include "shell/player/user_data.h"
 #include "shell/shared_objects.h"
@@ -76,7 +77,11 @@ void TitleLoginScreen::ExecuteSignup() {
 void TitleLoginScreen::OnSignup(BootLoginResultCode result) {
     _busy = false;
     if (result == BootLoginResultCode::Ok) {
-        Hub().tutorialManager->GetTutorialProgress(Bind([this] { onCompSignup(true); }));
+        // The account is made and the next launch logs in to it: the prologue is owed from now on, even to a launch
+        // that ends before it.
+        SaveData::Get().SaveFlag(SaveData::SaveFlagType::GamePrologue);
+        Hub().tutorialManager->GetTutorialProgress(Bind([this] { onCompSignup(true); }),
+                                                   Bind([this] { StartRoutine(AfterErrorDialog(ReloadTitle)); }));
     } else if (!QvApi::isErrorDialogShow()) {
         // This code has a dialog only for a player who is logged in.
         BootInfo::Misc& misc = BootInfo::Get().misc;

@@ -50,13 +50,15 @@ void TutorialManager::SetTutorialID(int id) {
     }
 }
 
-void TutorialManager::GetTutorialProgress(Callback<void()> callback) {
-    QvApi::Call_tutorial({}, Bind([this, callback](bool success, std::shared_ptr<Response_tutorial> response) {
-                             if (success) {
-                                 SetTutorialID(response->step);
-                                 _progress = std::move(response);
-                                 callback();
+void TutorialManager::GetTutorialProgress(Callback<void()> callback, Callback<void()> onError) {
+    QvApi::Call_tutorial({}, Bind([this, callback, onError](bool success, std::shared_ptr<Response_tutorial> response) {
+                             if (!success) {
+                                 onError();
+                                 return;
                              }
+                             SetTutorialID(response->step);
+                             _progress = std::move(response);
+                             callback();
                          }));
 }
 

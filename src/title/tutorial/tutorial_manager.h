@@ -59,8 +59,8 @@ public:
 
     // Start and end.
 
-    /// Asks the server for the step. The callback runs only on success.
-    void GetTutorialProgress(Callback<void()> callback);
+    /// Asks the server for the step; `onError` runs when the server refuses to tell it.
+    void GetTutorialProgress(Callback<void()> callback, Callback<void()> onError = {});
     /// Starts afresh and queues the load of all tutorials.
     void Initialize();
     /// Forgets the step last started, as after a reboot.
