@@ -31,6 +31,29 @@ TEST_F(SandboxLogin, SignsUpOnceWithATokenAndRemembersAcrossARestart) {
     EXPECT_NE(server.PrepareAccount("new").userId, made.at("userId").dump());
 }
 
+TEST_F(SandboxLogin, ASignUpAgainFromTheSameDeviceGetsItsAccountBackUntilThatLogsIn) {
+    const auto signUp = [this](const char* device, const char* name) {
+        Json fields = {{"signUpToken", Ok("login/signup/createtoken").at("signUpToken")}, {"name", name}};
+        if (*device) {
+            fields["consumeId"] = device;
+        }
+        return Ok("login/signup", fields);
+    };
+    const Json lost = signUp("device-a", "Pim");
+    const Json again = signUp("device-a", "Ada");
+    EXPECT_EQ(again.at("userId"), lost.at("userId"));
+    EXPECT_EQ(LogIn(lost.at("uuid")), 105);
+    ASSERT_EQ(LogIn(again.at("uuid")), 0);
+    EXPECT_EQ(Ok("player/getdata").at("player").at("name"), "Ada");
+
+    // Once it has logged in, and from another device or one that sends no key, a sign-up makes another account.
+    EXPECT_NE(signUp("device-a", "Pim").at("userId"), lost.at("userId"));
+    const Json other = signUp("device-b", "Pim");
+    EXPECT_NE(other.at("userId"), lost.at("userId"));
+    EXPECT_NE(signUp("", "Pim").at("userId"), signUp("", "Pim").at("userId"));
+    server.Command("accounts 5");
+}
+
 TEST_F(SandboxLogin, SignUpCanMakeAPlayerPastTheTutorial) {
     server.Command("signup new");
     const Json made =

@@ -1,3 +1,5 @@
+#include "sandbox/login/signup.h"
+
 #include "sandbox/core/chance.h"
 #include "sandbox/core/command.h"
 #include "sandbox/core/contributions.h"
@@ -18,6 +20,16 @@ struct SignUpState {
 };
 STORED(SignUpState, tokens, kind);
 
+/// A sign-up's answer can go astray after the account is made. Until that account first logs in, the device it was
+/// made for gets it back when it signs up again, rather than leaving it behind unused.
+constexpr std::string_view kUnclaimed = "unclaimed sign-up";
+
+struct SignedUpFrom {
+    /// The device key that the client sends with every call; empty for a caller that sends none.
+    std::string device;
+};
+STORED(SignedUpFrom, device);
+
 std::map<std::string, int>& LiveTokens(World& world) {
     auto& tokens = world.Shared<SignUpState>().tokens;
     std::erase_if(tokens, [&](const auto& token) { return token.second < world.now(); });
@@ -36,8 +48,15 @@ Json CreateToken(Call& call) {
 
 Json SignUp(Call& call) {
     Require(LiveTokens(call).erase(call.String("signUpToken")) == 1, Failure, "not an unused sign-up token");
-    Account& account = PrepareAccount(call, call.Shared<SignUpState>().kind);
+    const std::string device = call.Has("consumeId") ? call.String("consumeId") : "";
+    Account* unclaimed = device.empty() ? nullptr : call.FindByKey(kUnclaimed, device);
+    Account& account = unclaimed ? *unclaimed : PrepareAccount(call, call.Shared<SignUpState>().kind);
     account.name = AcceptName(call.String("name"));
+    if (!device.empty()) {
+        account.State<SignedUpFrom>().device = device;
+        call.SetKey(kUnclaimed, device, account);
+    }
+    // A new install id: whatever the lost answer carried is of no use to anybody.
     return {{"userId", account.id}, {"uuid", IssueUuid(account)}};
 }
 
@@ -60,4 +79,13 @@ const Command signUpKind("signup KIND", "the kind of account that the next sign-
                          });
 
 } // namespace
+
+void ClaimSignedUpAccount(World& world, Account& account) {
+    std::string& device = account.State<SignedUpFrom>().device;
+    if (!device.empty()) {
+        world.RemoveKey(kUnclaimed, device);
+        device.clear();
+    }
+}
+
 } // namespace drevan::sandbox

@@ -2,6 +2,7 @@
 #include "sandbox/core/credentials.h"
 #include "sandbox/core/route.h"
 #include "sandbox/core/service.h"
+#include "sandbox/login/signup.h"
 
 namespace drevan::sandbox {
 namespace {
@@ -29,6 +30,7 @@ Json IsMaintenance(Call&) {
 Json Auth(Call& call) {
     Account& account = AccountOfUuid(call, call.String("uuid"));
     account.loginUtcTime = call.now();
+    ClaimSignedUpAccount(call, account);
     call.Shared<ServiceState>().currentAccount = account.id;
     return {{"userId", account.id}, {"accessKey", IssueAccessKey(account)}};
 }

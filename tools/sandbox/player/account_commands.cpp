@@ -76,6 +76,12 @@ std::string Expect(World& world, Words& words) {
     return "";
 }
 
+std::string CountAccounts(World& world, Words& words) {
+    const auto count = world.AccountIds().size();
+    Require(count == static_cast<std::size_t>(words.Int()), Failure, fmt::format("it holds {}", count));
+    return "";
+}
+
 const Command commands[] = {
     {"account KIND [NAME]", "prepare an account, and tell its id, uuid and name", NewAccount},
     {"use USERID", "make later commands mean that account", Use},
@@ -85,6 +91,7 @@ const Command commands[] = {
     {"get [MEMBER]", "tell a member of the account, such as coin or decks/0/2", Get},
     {"set MEMBER VALUE", "change one, as in \"set banned true\"", Set},
     {"expect MEMBER VALUE", "fail unless it has that value", Expect},
+    {"accounts N", "fail unless the server holds that many accounts", CountAccounts},
 };
 
 } // namespace
