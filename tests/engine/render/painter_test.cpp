@@ -88,6 +88,53 @@ TEST_F(PainterTest, NestedMasksAndClipsLimitWhatIsDrawn) {
     EXPECT_TRUE(Shows(picture, 40, 60, kBlack));
 }
 
+// A render texture laid pixel for pixel, opaque and untinted, is copied; a fade too small to see is drawn, and must
+// show the same pixels.
+TEST_F(PainterTest, APictureLaidPixelForPixelIsCopiedWithTheSamePixels) {
+    Picture noise{30, 40, std::vector<uint8_t>(size_t{4} * 30 * 40)};
+    for (size_t i = 0; i < noise.pixels.size(); ++i) {
+        noise.pixels[i] = i % 4 == 3 ? 255 : uint8_t(i * 37 % 251);
+    }
+    const Texture pattern(noise);
+    RenderTexture picture(30, 40);
+    window.painter().Blit(pattern, &picture);
+    RenderTexture copy(30, 40);
+    window.painter().Blit(picture, &copy);
+    EXPECT_EQ(window.painter().ReadPixels(&copy).pixels, window.painter().ReadPixels(&picture).pixels);
+
+    struct Case {
+        const char* what;
+        Rect area;
+        Color tint;
+        std::optional<Rect> clip;
+        bool copied;
+    };
+    const Case cases[] = {{"whole", {10, 20, 30, 40}, kWhite, {}, true},
+                          {"clipped", {10, 20, 30, 40}, kWhite, Rect{15, 25, 10, 10}, true},
+                          {"tinted", {10, 20, 30, 40}, kWhite.WithAlpha(0.99f), {}, false},
+                          {"half a pixel off", {10.5f, 20, 30, 40}, kWhite, {}, false},
+                          {"stretched", {10, 20, 31, 40}, kWhite, {}, false}};
+    Material image("UI/ScreenImage");
+    const Case* shown = nullptr;
+    Overlay([&](Painter& painter) {
+        Fill(painter, shown->area, shown->tint,
+             {.texture = &picture, .material = &image, .blend = BlendMode::Opaque, .clip = shown->clip});
+    });
+    for (const Case& each : cases) {
+        shown = &each;
+        image.Set("_LerpValue", 0.0f);
+        const Picture seen = window.Capture();
+        EXPECT_EQ(window.stats().triangles, each.copied ? 0 : 2) << each.what;
+        image.Set("_LerpValue", 1e-30f);
+        const Picture drawn = window.Capture();
+        EXPECT_EQ(window.stats().triangles, 2) << each.what;
+        EXPECT_EQ(seen.pixels, drawn.pixels) << each.what;
+        if (each.copied) {
+            EXPECT_TRUE(Shows(seen, 16, 26, noise.At(6, 6), 0.01f)) << each.what;
+        }
+    }
+}
+
 TEST_F(PainterTest, EveryShaderCompilesInEveryPass) {
     const Texture source(2, 2);
     const Mat4 joint(1);

@@ -44,6 +44,17 @@ void SetStencil(Stencil stencil) {
     glStencilOp(GL_KEEP, GL_KEEP, WritesStencil(stencil) ? change : GL_KEEP);
 }
 
+/// Whether a blit of its colour gives what a shader reads of it. None for the screen.
+bool HasPlainColor(const Texture* texture) {
+    return !texture || (texture->isRenderTexture() &&
+                        static_cast<const RenderTexture*>(texture)->renderFormat() == RenderFormat::Argb32);
+}
+
+/// Within a thousandth of a pixel.
+bool IsWhole(float pixels) {
+    return std::abs(pixels - std::round(pixels)) < 1e-3f;
+}
+
 /// Unlike the inverse, this exists for flattened objects too.
 glm::mat3 NormalMatrix(const glm::mat3& m) {
     const glm::mat3 cofactors(glm::cross(m[1], m[2]), glm::cross(m[2], m[0]), glm::cross(m[0], m[1]));
@@ -63,6 +74,10 @@ GlPainter::GlPainter() {
     DescribeFloats(0, 3, sizeof(BatchVertex), offsetof(BatchVertex, position));
     DescribeFloats(1, 2, sizeof(BatchVertex), offsetof(BatchVertex, uv));
     DescribeColor(2, sizeof(BatchVertex), offsetof(BatchVertex, color));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint alphaBits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alphaBits);
+    _screenHasAlpha = alphaBits > 0;
 }
 
 void GlPainter::BeginFrame(const PixelArea& window, const PixelArea& screen) {
@@ -147,7 +162,87 @@ void GlPainter::Draw(const Batch& batch, const Mat4& toWorld) {
         throw std::out_of_range("a batch index names no vertex");
     }
     NeedDepth();
+    if (const auto area = CopiedArea(batch, view.viewToClip * view.worldToView * toWorld)) {
+        const PixelArea scissor =
+            batch.clip ? ScissorFor(*batch.clip, view.viewToClip * view.worldToView * toWorld) : AreaOf(_target);
+        CopyOnto(static_cast<const RenderTexture&>(*batch.texture), *area, scissor);
+        return;
+    }
     DrawBatch(batch, view, toWorld, 0);
+}
+
+std::optional<PixelArea> GlPainter::CopiedArea(const Batch& batch, const Mat4& toClip) const {
+    const Material& material = batch.material ? *batch.material : _plain;
+    const Shader& shader = material.shader();
+    const Texture* texture = batch.texture;
+    // The screen image differs from a copy only in the alpha it leaves, which counts where it is kept.
+    const bool copies =
+        shader.name == "Hidden/Copy" ||
+        (shader.name == "UI/ScreenImage" && material.number("_LerpValue") == 0 && !_target && !_screenHasAlpha);
+    const Material::Slot* slot = material.FindSlot(shader.textures.front());
+    if (!copies || !texture || !HasPlainColor(texture) || !HasPlainColor(_target) ||
+        batch.blend.value_or(shader.blend) != BlendMode::Opaque || batch.stencil.mode != Stencil::Mode::Off ||
+        !batch.writesColor || (batch.testsDepth && view.camera) ||
+        (slot && (slot->scale != Vec2(1) || slot->offset != Vec2(0))) || (_target && _target->samples > 1) ||
+        batch.vertices.size() != 4 || batch.indices.size() != 6) {
+        return std::nullopt;
+    }
+    const PixelArea target = AreaOf(_target);
+    std::array<Vec2, 4> pixels;
+    for (size_t i = 0; i < 4; ++i) {
+        const BatchVertex& vertex = batch.vertices[i];
+        const Vec4 clip = toClip * Vec4(vertex.position, 1);
+        pixels[i] = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(target.width, target.height) + Vec2(target.x, target.y);
+        if (clip.w <= 0 || !IsWhole(pixels[i].x) || !IsWhole(pixels[i].y) ||
+            vertex.color != ByteColor{255, 255, 255, 255}) {
+            return std::nullopt;
+        }
+    }
+    Vec2 low = pixels[0];
+    Vec2 high = pixels[0];
+    for (const Vec2& pixel : pixels) {
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+    }
+    if (glm::round(high - low) != texture->size()) {
+        return std::nullopt;
+    }
+    // Each corner of the rectangle once, showing the same corner of the texture.
+    std::array<bool, 4> corners{};
+    for (size_t i = 0; i < 4; ++i) {
+        const glm::bvec2 atHigh = glm::greaterThan(pixels[i], (low + high) * 0.5f);
+        corners[size_t(atHigh.x) + 2 * size_t(atHigh.y)] = true;
+        if (!IsWhole(pixels[i].x - (atHigh.x ? high.x : low.x)) ||
+            !IsWhole(pixels[i].y - (atHigh.y ? high.y : low.y)) || batch.vertices[i].uv != Vec2(atHigh)) {
+            return std::nullopt;
+        }
+    }
+    // Two triangles that share a diagonal.
+    const auto shared = [&](uint32_t index) { return std::ranges::count(batch.indices.subspan(3), index) > 0; };
+    std::vector<uint32_t> diagonal;
+    for (const uint32_t index : batch.indices.first(3)) {
+        if (shared(index)) {
+            diagonal.push_back(index);
+        }
+    }
+    if (!std::ranges::all_of(corners, std::identity()) || diagonal.size() != 2 ||
+        pixels[diagonal[0]].x == pixels[diagonal[1]].x || pixels[diagonal[0]].y == pixels[diagonal[1]].y) {
+        return std::nullopt;
+    }
+    const glm::ivec2 first(glm::round(low));
+    return PixelArea{first.x, first.y, texture->width(), texture->height()};
+}
+
+void GlPainter::CopyOnto(const RenderTexture& source, const PixelArea& area, const PixelArea& scissor) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _copies.ReadFramebuffer(source));
+    SetScissor(scissor);
+    glBlitFramebuffer(0, 0, source.width(), source.height(), area.x, area.y, area.x + area.width, area.y + area.height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    SetTarget(_target, _depth);
+    ++stats.draws;
+    if (_target) {
+        _copies.MarkDrawn(*_target);
+    }
 }
 
 void GlPainter::DrawBatch(const Batch& batch, const View& from, const Mat4& toWorld, int pass) {
@@ -263,12 +358,17 @@ void GlPainter::Blit(const Texture& source, const RenderTexture* destination, co
     }
     static const BatchVertex corners[] = {{{-1, -1, 0}, {0, 0}}, {{-1, 3, 0}, {0, 2}}, {{3, -1, 0}, {2, 0}}};
     static const uint32_t indices[] = {0, 1, 2};
+    SetTarget(destination);
+    const PixelArea area = AreaOf(destination);
+    if (!material && source.isRenderTexture() && HasPlainColor(&source) && HasPlainColor(destination) &&
+        source.size() == Vec2(area.width, area.height) && (!destination || destination->samples <= 1)) {
+        return CopyOnto(static_cast<const RenderTexture&>(source), area, area);
+    }
     Batch batch;
     batch.vertices = corners;
     batch.indices = indices;
     batch.texture = &source;
     batch.material = material ? material : &_copy;
-    SetTarget(destination);
     DrawBatch(batch, View(), Mat4(1), pass);
 }
 

@@ -40,6 +40,11 @@ public:
 private:
     PixelArea AreaOf(const RenderTexture* target) const;
     PixelArea ScissorFor(const Rect& clip, const Mat4& toClip) const;
+    /// Where a batch lays a render texture on the target pixel for pixel and unchanged: the pixels it covers. Copying
+    /// the picture there gives what drawing it would, for a fraction of the work.
+    std::optional<PixelArea> CopiedArea(const Batch& batch, const Mat4& toClip) const;
+    /// Copies all of `source` onto `area` of the target, within `scissor`, as a draw.
+    void CopyOnto(const RenderTexture& source, const PixelArea& area, const PixelArea& scissor);
     void DrawBatch(const Batch& batch, const View& from, const Mat4& toWorld, int pass);
     const GlProgram& UseMaterial(const Material& material, const Texture* mainTexture, ShaderVariant variant);
     void SetMatrices(const GlProgram& program, const View& from, const Mat4& toWorld) const;
@@ -56,6 +61,8 @@ private:
     const RenderTexture* _depth = nullptr;
     /// Whether the bound framebuffer has the depth buffer that its target asks for.
     bool _hasDepth = true;
+    /// Whether the window keeps what is drawn into its alpha channel.
+    bool _screenHasAlpha = true;
     unsigned _batchArray = 0;
     unsigned _batchBuffers[2]{};
 };
