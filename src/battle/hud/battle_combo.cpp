@@ -13,6 +13,8 @@
 #include "ui/animation/placement_animations.h"
 #include "ui/widgets/text_utility.h"
 
+#include <cmath>
+
 namespace drevan {
 
 SCHEMA(BattleCombo,
@@ -89,6 +91,34 @@ void BattleCombo::ResetCombo() {
     _isDispCombo = false;
     _comboCount = 0;
     _comboScale = 1;
+}
+
+void BattleCombo::StandAt(const Ref<UiRect>& point) {
+    const Ref<UiRect> rect = _posAnimation ? _posAnimation->object().rect() : nullptr;
+    if (!rect) {
+        return;
+    }
+    const auto placeOf = [](const UiRect& at, Vec2 hidden, Vec2 shown) {
+        return Place{at.anchorMin(), at.anchorMax(), at.pivot(), at.sizeDelta(), hidden, shown};
+    };
+    if (!_layoutPlace) {
+        _layoutPlace = placeOf(*rect, _posAnimation->base(), _posAnimation->target());
+    }
+    Place place = *_layoutPlace;
+    if (point) {
+        // The same slide as the layout's, in from the left for a point on the left half.
+        const Vec2 slide = place.hidden - place.shown;
+        const float side = point->anchorMin().x + point->anchorMax().x < 1 ? -1.0f : 1.0f;
+        const Vec2 shown = point->anchoredPosition();
+        place = placeOf(*point, shown + Vec2(side * std::abs(slide.x), slide.y), shown);
+    }
+    rect->SetAnchors(place.anchorMin, place.anchorMax);
+    rect->SetPivot(place.pivot);
+    rect->SetSizeDelta(place.size);
+    _posAnimation->SetAnimationData(place.hidden, place.shown);
+    if (!_posAnimation->IsAnimation()) {
+        _posAnimation->FlashAnim(_isDispCombo);
+    }
 }
 
 void BattleCombo::OnFrame() {

@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+#include <optional>
+
 namespace drevan {
 
 class Image;
@@ -16,6 +18,9 @@ public:
     /// Every frame, with the chain count as it is shown.
     void SetCombo(bool isDispCombo, int comboCount);
     void ResetCombo();
+    /// Stands the panel where `point` stands (its anchors, pivot, size and place), sliding in from beyond the
+    /// nearer side; without a point, where the layout has it.
+    void StandAt(const Ref<UiRect>& point);
     Ref<UiRect> getComboTextRect() const { return _comboTextRect; }
     /// Raised when the count reaches a multiple of the effect interval; the screen clears it as it plays the effect.
     bool IsComboEffect = false;
@@ -35,6 +40,10 @@ private:
     Ref<Text> _skillBonusValue;
     Ref<ScaleAnimation> _skillBonusUpAnim;
     Ref<UiRect> _comboTextRect;
+    struct Place {
+        Vec2 anchorMin, anchorMax, pivot, size, hidden, shown;
+    };
+    std::optional<Place> _layoutPlace;
     bool _isDispCombo = false;
     int _comboCount = 0;
     float _comboScale = 1;

@@ -46,7 +46,8 @@ SCHEMA(BattleUI,
                        enemyPvPBackTemplate, _enemyPanelPointsPVP, enemyPanelPointsWithBoss_BreakAttachment,
                        enemyPanelPointsWithBreakAttachment, enemyShiftGauge, itemNumTemplate, itemNumRoot,
                        EnemydialogUI, confirmGiveUpTemplate, CautionDialog, bodyPartPanels, bodyPartTreeImage,
-                       bodyPartTreeInAnim, enemyAttachmentDialog, breakAttachmentUIEffect, _totalDamagePointWithBoss),
+                       bodyPartTreeInAnim, enemyAttachmentDialog, breakAttachmentUIEffect, _totalDamagePointWithBoss,
+                       _comboPointWithBoss),
        HANDLERS(OnClickEndTurn, OnClickMenu, OnClickAutoPlay, OnClickAutoUseSkill, OnClickBattleSpeed,
                 OnClickChangeCamera, FinishTween, CreateGiveUpDialog, CloseMenu));
 SCHEMA(BattleViewUI, FIELDS(_battleUI, dragStartLength));

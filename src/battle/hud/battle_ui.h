@@ -384,6 +384,8 @@ private:
     /// Where the damage totals stand while a boss's plate pushes the others down; by default where the layout has them.
     Ref<SceneObject> _totalDamagePointWithBoss;
     std::optional<Vec2> _totalDamageBasePosition;
+    /// Where the chain of hits stands in a boss wave, clear of the boss's plate and the plates beneath it.
+    Ref<UiRect> _comboPointWithBoss;
     std::vector<Ref<SceneObject>> enemyPanelPointsWithBreakAttachment;
     Ref<ShiftGaugeUI> enemyShiftGauge;
     Ref<SceneObject> _targetGaugeRoot;

@@ -4,6 +4,7 @@
 #include "battle/conditions/battle_actor_condition.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
+#include "battle/hud/battle_combo.h"
 #include "battle/hud/battle_total_damage.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/hud/body_part_panel.h"
@@ -232,6 +233,9 @@ void BattleUI::SetPanelPositions(bool isBoss, bool useBreakAttachment) {
         }
         totals->SetAnchoredPosition(isBoss ? _totalDamagePointWithBoss->rect()->anchoredPosition()
                                            : *_totalDamageBasePosition);
+    }
+    if (battleCombo && _comboPointWithBoss) {
+        battleCombo->StandAt(isBoss ? _comboPointWithBoss : nullptr);
     }
 }
 

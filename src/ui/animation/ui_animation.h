@@ -62,6 +62,8 @@ public:
     /// Shows the value at once; a run goes on regardless.
     void SetData(T value) { Show(value); }
     void FlashAnim(bool target) { Show(target ? _target : _base); }
+    T base() const { return _base; }
+    T target() const { return _target; }
 
     void SetAnimationData(T base, T target) {
         _base = base;

@@ -45,6 +45,71 @@ void ExpectBlocked(Client& client, const Line& line) {
     }
 }
 
+/// The places of the line's first two targets, once both are visible and have stood still for a few frames.
+std::pair<std::vector<Match>, std::vector<Match>> AtRest(Client& client, const Line& line) {
+    const Target first(line.words[0]);
+    const Target second(line.words[1]);
+    std::pair<std::vector<Match>, std::vector<Match>> found;
+    std::vector<Rect> before;
+    int resting = 0;
+    const bool rested = client.WaitUntil(Client::Patience(line), [&] {
+        found = {first.Find(), second.Find()};
+        std::vector<Rect> now;
+        for (const std::vector<Match>* matches : {&found.first, &found.second}) {
+            std::ranges::transform(*matches, std::back_inserter(now), &Match::bounds);
+        }
+        resting = !found.first.empty() && !found.second.empty() && now == before ? resting + 1 : 0;
+        before = std::move(now);
+        return resting >= kRestFrames;
+    });
+    if (!rested) {
+        throw Failure(fmt::format("{} and {} were not both visible and still", first.ToString(), second.ToString()));
+    }
+    return found;
+}
+
+std::string Describe(const Rect& rect) {
+    const Vec2 min = ScreenToUnits(rect.min());
+    const Vec2 max = ScreenToUnits(rect.max());
+    return fmt::format("{:.0f},{:.0f} to {:.0f},{:.0f}", std::min(min.x, max.x), std::min(min.y, max.y),
+                       std::max(min.x, max.x), std::max(min.y, max.y));
+}
+
+/// Both with half a pixel to spare, for edges that land between pixels.
+constexpr float kSlack = 0.5f;
+
+bool Overlap(const Rect& a, const Rect& b) {
+    const Rect common = a.Intersection(b);
+    return common.width > kSlack && common.height > kSlack;
+}
+
+bool LiesWithin(const Rect& inner, const Rect& outer) {
+    return glm::all(glm::greaterThanEqual(inner.min() + kSlack, outer.min())) &&
+           glm::all(glm::lessThanEqual(inner.max() - kSlack, outer.max()));
+}
+
+void ExpectApart(Client& client, const Line& line) {
+    const auto [first, second] = AtRest(client, line);
+    for (const Match& a : first) {
+        for (const Match& b : second) {
+            if (Overlap(a.bounds, b.bounds)) {
+                throw Failure(fmt::format("{} ({}) overlaps {} ({})", line.words[0].text, Describe(a.bounds),
+                                          line.words[1].text, Describe(b.bounds)));
+            }
+        }
+    }
+}
+
+void ExpectInside(Client& client, const Line& line) {
+    const auto [inner, outer] = AtRest(client, line);
+    for (const Match& a : inner) {
+        if (std::ranges::none_of(outer, [&](const Match& b) { return LiesWithin(a.bounds, b.bounds); })) {
+            throw Failure(fmt::format("{} ({}) sticks out of {} ({})", line.words[0].text, Describe(a.bounds),
+                                      line.words[1].text, Describe(outer.front().bounds)));
+        }
+    }
+}
+
 void ExpectScene(Client& client, const Line& line) {
     if (!client.WaitUntil(Client::Patience(line), [&] { return Scenes::IsLoaded(line.words[0].text); })) {
         throw Failure(fmt::format("the scene is still {}", Scenes::active().name()));
@@ -83,6 +148,14 @@ const Command expectNot("expect-not TARGET [in=PATH] [for=TIME] [within=TIME]",
 
 const Command expectBlocked("expect-blocked TARGET [in=PATH] [nth=N] [within=TIME]",
                             "waits until it is visible but disabled or covered", ExpectBlocked);
+
+const Command expectApart("expect-apart TARGET OTHER [within=TIME]",
+                          "waits until both are visible and still; then no match of one may overlap one of the other",
+                          ExpectApart);
+
+const Command expectInside("expect-inside TARGET OTHER [within=TIME]",
+                           "waits until both are visible and still; then each of the first must lie within the other",
+                           ExpectInside);
 
 const Command expectScene("expect-scene NAME [within=TIME]", "waits until the scene is loaded", ExpectScene);
 
