@@ -1,3 +1,5 @@
+#include "shell/player/player_data.h"
+#include "shell/shared_objects.h"
 #include "title/tutorial/tutorial_calls.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "units/master/player_unit_info.h"
@@ -21,7 +23,10 @@ std::vector<std::shared_ptr<CharaParam>> TutorialManager::GetTutorialCharaParam(
     std::vector<std::shared_ptr<CharaParam>> units(deck.empty() ? 0 : kPlaces.size());
     for (size_t i = 0; i < std::min(deck.size(), kPlaces.size()); ++i) {
         if (deck[i] && deck[i]->no > 0) {
-            units[kPlaces[i]] = std::make_shared<CharaParam>(deck[i]);
+            // The decks are as the login found them: a unit the player holds is taken as the server has it since,
+            // so that the second battle starts at the levels that the first one gave.
+            const auto held = Hub().playerData ? Player().GetUnitInfo(deck[i]->no) : nullptr;
+            units[kPlaces[i]] = std::make_shared<CharaParam>(held ? held : deck[i]);
         }
     }
     return units;
