@@ -6,6 +6,15 @@
 namespace drevan {
 
 SceneObject& World::Copier::CopyTree(SceneObject& original, Scene& scene, SceneObject* parent) {
+    // A scene's tree holds thousands: books grown as they fill would move every entry several times.
+    size_t objects = 0;
+    size_t components = 0;
+    original.ForEachInTree(Include::Inactive, [&](SceneObject& object) {
+        ++objects;
+        components += object._components.size();
+    });
+    _copies.reserve(_copies.size() + objects + components);
+    _components.reserve(_components.size() + components);
     // Joined to the parent only when whole: the parent may lie inside the original.
     std::unique_ptr<SceneObject> copy = CopyObject(original, scene, parent);
     SceneObject& root = *_roots.emplace_back(copy.get());
@@ -22,6 +31,8 @@ std::unique_ptr<SceneObject> World::Copier::CopyObject(SceneObject& original, Sc
     copy->_localScale = original._localScale;
     _copies[&original] = copy.get();
 
+    copy->_components.reserve(original._components.size());
+    copy->_children.reserve(original._children.size());
     for (const auto& held : original._components) {
         Component& source = *held;
         const Schema::Outline& outline = source.schema().outline();
