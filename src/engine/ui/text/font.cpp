@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <span>
 #include <stdexcept>
 #include <unordered_map>
@@ -67,6 +68,8 @@ struct Font::Face {
     Handle<hb_font_t, hb_font_destroy> shaper;
     Handle<hb_buffer_t, hb_buffer_destroy> buffer;
     std::unordered_map<uint64_t, float> kerning;
+    /// Icon names looked up: every icon of a copied scene asks for its own again, and shaping one costs far more.
+    std::map<std::string, uint32_t, std::less<>> named;
 
     float ToEms(hb_position_t units) const { return float(units) / float(outlines->units_per_EM); }
 
@@ -110,11 +113,15 @@ uint32_t Font::GlyphOf(char32_t code) const {
 }
 
 uint32_t Font::GlyphNamed(std::string_view name) const {
-    const std::vector<uint32_t> codes(name.begin(), name.end());
-    if (codes.size() < 2 || _face->Shape(codes) != 1) {
-        return 0;
+    if (const auto known = _face->named.find(name); known != _face->named.end()) {
+        return known->second;
     }
-    return hb_buffer_get_glyph_infos(_face->buffer.get(), nullptr)->codepoint;
+    const std::vector<uint32_t> codes(name.begin(), name.end());
+    const uint32_t glyph = codes.size() >= 2 && _face->Shape(codes) == 1
+                               ? hb_buffer_get_glyph_infos(_face->buffer.get(), nullptr)->codepoint
+                               : 0;
+    _face->named.emplace(name, glyph);
+    return glyph;
 }
 
 float Font::Advance(uint32_t glyph) const {
