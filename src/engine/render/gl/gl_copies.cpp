@@ -158,12 +158,14 @@ void GlCopies::Upload(const Texture& texture, Copy& copy) {
     }
     const size_t rowBytes = size_t{1} * texture.width() * texture.bytesPerPixel();
     const auto changed = texture.pixels().subspan(rows.first * rowBytes, rows.count * rowBytes);
-    // Filtering premultiplied pixels keeps the colour of transparent ones out of the edges.
-    std::vector<uint8_t> pixels = alphaOnly ? std::vector<uint8_t>() : Premultiplied(changed);
+    // Filtering premultiplied pixels keeps the colour of transparent ones out of the edges. An opaque picture, such as
+    // a backdrop, is premultiplied as it stands.
+    const bool premultiplies = !alphaOnly && !texture.opaque();
+    std::vector<uint8_t> pixels = premultiplies ? Premultiplied(changed) : std::vector<uint8_t>();
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture.width(), rows.count, layout, GL_UNSIGNED_BYTE,
-                    alphaOnly ? changed.data() : pixels.data());
+                    premultiplies ? pixels.data() : changed.data());
     if (makesMipmaps) {
-        if (alphaOnly) {
+        if (!premultiplies) {
             pixels.assign(changed.begin(), changed.end());
         }
         UploadSmallerLevels(texture, std::move(pixels), storage, layout);
