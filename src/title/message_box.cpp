@@ -1,6 +1,5 @@
 #include "title/message_box.h"
 
-#include "api/errors/error_dialogs.h"
 #include "data/text/localize.h"
 #include "data/text/localized_strings.h"
 #include "shell/shared_objects.h"
@@ -25,14 +24,6 @@ std::string LocalizeOr(std::string_view key, std::string_view builtIn) {
 
 void ReloadTitle() {
     Hub().OnChangeScene(SceneNames::Title, SceneNames::Title);
-}
-
-Routine AfterErrorDialog(Callback<void()> next) {
-    if (QvApi::isErrorDialogLeadingAway()) {
-        co_return;
-    }
-    co_await Until([] { return !QvApi::isErrorDialogShow(); });
-    next();
 }
 
 void RestartGame() {

@@ -23,9 +23,6 @@ std::string LocalizeOr(std::string_view key, std::string_view builtIn);
 
 /// Loads the title scene anew.
 void ReloadTitle();
-/// Runs `next` once the player has closed the dialog of a refused call, at once when it has none, and not at all when
-/// the dialog leads to another scene by itself.
-Routine AfterErrorDialog(Callback<void()> next);
 /// Goes back to the launch scene.
 void RestartGame();
 

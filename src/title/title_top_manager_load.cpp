@@ -1,5 +1,6 @@
 #include "api/api_run_manager.h"
 #include "api/boot_info.h"
+#include "api/errors/error_dialogs.h"
 #include "api/time/time_manager.h"
 #include "areafight/area_fight_milestone.h"
 #include "assets/archive/asset_bundle_load_manager.h"
@@ -70,7 +71,7 @@ void TitleTopManager::GetLoginBonusData(Callback<void()> onComp) {
         {}, Bind([this, onComp](bool success, std::shared_ptr<Response_login_loginbonus_get> response) {
             if (!success) {
                 // A bonus the server refused waits for the next launch; it must not keep the player from Home.
-                _titleScene->StartRoutine(AfterErrorDialog(onComp));
+                _titleScene->StartRoutine(QvApi::AfterErrorDialog(onComp));
                 return;
             }
             BootInfo::Get().lastLoginBonusGetTime = TimeManager::GetLastApiTime();
@@ -108,7 +109,7 @@ void TitleTopManager::GetPlayerData() {
 }
 
 void TitleTopManager::BackToTitle() {
-    _titleScene->StartRoutine(AfterErrorDialog(ReloadTitle));
+    _titleScene->StartRoutine(QvApi::AfterErrorDialog(ReloadTitle));
 }
 
 void TitleTopManager::OnPostGetPlayerData(const Response_home_login& res) {

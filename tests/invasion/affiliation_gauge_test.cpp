@@ -94,6 +94,17 @@ protected:
         return {symbol->localScale().x, graph->GetComponent<RawImage>()->color() == kWhite,
                 symbol->GetComponent<TweenAlphaShadow>()->enabled() && graph->GetComponent<Outline>()->enabled()};
     }
+    void ExpectChosen(const std::string& chosen, const std::string& other) {
+        SCOPED_TRACE(chosen + " chosen");
+        const Look large = LookOf(chosen);
+        EXPECT_FLOAT_EQ(large.scale, AffiliationGauge::SelectSymbolScale);
+        EXPECT_TRUE(large.white);
+        EXPECT_TRUE(large.glows);
+        const Look small = LookOf(other);
+        EXPECT_FLOAT_EQ(small.scale, AffiliationGauge::NonSelectSymbolScale);
+        EXPECT_FALSE(small.white);
+        EXPECT_FALSE(small.glows);
+    }
     void Settle() {
         for (int frame = 0; frame < int(Clock::kFrameRate / 2); ++frame) {
             engine.Step();
@@ -107,28 +118,14 @@ protected:
 TEST_F(AffiliationGaugeSymbolTest, TheChosenSideGrowsAndGlowsAndTheOtherShrinksGrey) {
     gauge->SetTweenTarget(InvasionSide::Drevan);
     Settle();
-    Look drevan = LookOf("drevan");
-    Look human = LookOf("human");
-    EXPECT_FLOAT_EQ(drevan.scale, AffiliationGauge::SelectSymbolScale);
-    EXPECT_TRUE(drevan.white);
-    EXPECT_TRUE(drevan.glows);
-    EXPECT_FLOAT_EQ(human.scale, AffiliationGauge::NonSelectSymbolScale);
-    EXPECT_FALSE(human.white);
-    EXPECT_FALSE(human.glows);
+    ExpectChosen("drevan", "human");
 
     // Choosing the other side turns it all round; the symbol that was chosen shrinks from where it stood.
     gauge->SetTweenTarget(InvasionSide::Human);
     engine.Step();
     EXPECT_GT(root->FindInTree("drevanSymbol")->localScale().x, AffiliationGauge::NonSelectSymbolScale);
     Settle();
-    drevan = LookOf("drevan");
-    human = LookOf("human");
-    EXPECT_FLOAT_EQ(drevan.scale, AffiliationGauge::NonSelectSymbolScale);
-    EXPECT_FALSE(drevan.white);
-    EXPECT_FALSE(drevan.glows);
-    EXPECT_FLOAT_EQ(human.scale, AffiliationGauge::SelectSymbolScale);
-    EXPECT_TRUE(human.white);
-    EXPECT_TRUE(human.glows);
+    ExpectChosen("human", "drevan");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
 #include "engine/core/log.h"
+#include "engine/core/routine.h"
 #include "engine/core/strings.h"
 #include "shell/scene_names.h"
 
@@ -171,6 +172,14 @@ bool isErrorDialogShow() {
 bool isErrorDialogLeadingAway() {
     const auto& dialog = GetService<ErrorDialog>();
     return dialog.current && dialog.leadsAway;
+}
+
+Routine AfterErrorDialog(Callback<void()> next) {
+    if (isErrorDialogLeadingAway()) {
+        co_return;
+    }
+    co_await Until([] { return !isErrorDialogShow(); });
+    next();
 }
 
 void IgnoreApiErrorDialog() {

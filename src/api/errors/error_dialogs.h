@@ -4,6 +4,7 @@
 
 #include "api/errors/api_error_level.h"
 #include "api/response_code.h"
+#include "engine/core/callback.h"
 #include "engine/core/format.h"
 
 // What the player sees of a failed call. A scene's name is the one to leave if the dialog leads away.
@@ -27,6 +28,9 @@ bool isErrorDialogShow();
 /// Whether closing the open error dialog changes the scene or reloads Home by itself, so that whoever waited on the
 /// refused call has nothing more to do.
 bool isErrorDialogLeadingAway();
+/// Runs `next` once the player has closed the dialog of a refused call, at once when it has none, and not at all when
+/// the dialog leads away by itself.
+Routine AfterErrorDialog(Callback<void()> next);
 /// Closes the open error dialog without what would follow it.
 void IgnoreApiErrorDialog();
 bool IsChangeSceneError(ApiErrorLevel errorLevel);

@@ -27,6 +27,29 @@ int DrawInclusive(int min, int max) {
     return Random::Range(min, max + 1);
 }
 
+/// Whom a recovery reaches among `units`: the caster alone for a skill on one, else every one of them, or those in
+/// front for a vanguard skill. `each` learns whether it is one of a group.
+template <class Each>
+void ForRecovered(const SkillInfo& skill, BattleActor& caster, const Actors& units, Each each) {
+    switch (skill.target) {
+    case Target::Own:
+    case Target::Enemy: each(caster, false); break;
+    case Target::FriendVanguard:
+    case Target::EnemyVanguard:
+    case Target::FriendAll:
+    case Target::EnemyAll: {
+        const bool frontOnly = skill.target == Target::FriendVanguard || skill.target == Target::EnemyVanguard;
+        for (const Ref<BattleActor>& unit : units) {
+            if (unit && (!frontOnly || unit->isFront())) {
+                each(*unit, true);
+            }
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
 /// The condition parameter whose sleeping abilities strengthen a buff of that kind.
 ConditionParam getConditionParam(ConditionKind kind) {
     switch (kind) {
@@ -121,30 +144,13 @@ void SkillManager::SkillActionBuff(const ActionArgs& args) {
 
 void SkillManager::SkillHpRecover(const SkillInfo& skill, BattleActor& caster, const Actors& units,
                                   const SkillParamDamageCommon& block) {
-    const auto heal = [&](BattleActor& unit, const BattleActor& base) {
-        const int64_t amount = CeilToInt(GetValue(base, block, block.minValue, block.maxValue, Variation::AllMaxHp));
+    ForRecovered(skill, caster, units, [&](BattleActor& unit, bool) {
+        const int64_t amount = CeilToInt(GetValue(unit, block, block.minValue, block.maxValue, Variation::AllMaxHp));
         unit.AddHp(amount, true, true);
         if (amount > 0) {
             _battleManager->PlayRecoveryEffectHp(Ref<BattleActor>(unit));
         }
-    };
-    switch (skill.target) {
-    case Target::Own:
-    case Target::Enemy: heal(caster, caster); break;
-    case Target::FriendVanguard:
-    case Target::EnemyVanguard:
-    case Target::FriendAll:
-    case Target::EnemyAll: {
-        const bool frontOnly = skill.target == Target::FriendVanguard || skill.target == Target::EnemyVanguard;
-        for (const Ref<BattleActor>& unit : units) {
-            if (unit && (!frontOnly || unit->isFront())) {
-                heal(*unit, *unit);
-            }
-        }
-        break;
-    }
-    default: break;
-    }
+    });
 }
 
 void SkillManager::SkillActionRecover(const ActionArgs& args) {
@@ -248,7 +254,7 @@ void SkillManager::SkillSpRecover(const SkillInfo& skill, BattleActor& caster, c
                                   const SkillParamDamageCommon& block) {
     BattleManager& bm = *_battleManager;
     // The caster's own indicator is refreshed even when it gained nothing.
-    const auto restore = [&](BattleActor& unit, bool isGroup) {
+    ForRecovered(skill, caster, units, [&](BattleActor& unit, bool isGroup) {
         const int amount = CeilToInt(GetValue(unit, block, block.minValue, block.maxValue, Variation::None));
         unit.AddSp(amount, true);
         const Ref<BattleActor> ref(unit);
@@ -259,24 +265,7 @@ void SkillManager::SkillSpRecover(const SkillInfo& skill, BattleActor& caster, c
         if (!isGroup || amount > 0) {
             AttackCommandManager::RefreshSpIndicator(bm, ref, unit.exchangedPosType());
         }
-    };
-    switch (skill.target) {
-    case Target::Own:
-    case Target::Enemy: restore(caster, false); break;
-    case Target::FriendVanguard:
-    case Target::EnemyVanguard:
-    case Target::FriendAll:
-    case Target::EnemyAll: {
-        const bool frontOnly = skill.target == Target::FriendVanguard || skill.target == Target::EnemyVanguard;
-        for (const Ref<BattleActor>& unit : units) {
-            if (unit && (!frontOnly || unit->isFront())) {
-                restore(*unit, true);
-            }
-        }
-        break;
-    }
-    default: break;
-    }
+    });
 }
 
 void SkillManager::SkillActionSpRecover(const ActionArgs& args) {

@@ -24,6 +24,27 @@ namespace {
 
 const Color kSymbolGrey(0.5f, 0.5f, 0.5f, 1);
 
+void ScaleSymbol(const Ref<ScaleTween>& tween, Vec3 from, Vec3 to) {
+    if (tween) {
+        tween->from = from;
+        tween->to = to;
+        tween->SetEnabled(true);
+        tween->Restart();
+    }
+}
+
+/// The chosen side's symbol glows in white; the other's is grey and plain.
+void LightSymbol(const Ref<TweenAlphaShadow>& glow, const Ref<RawImage>& graph, bool chosen) {
+    if (glow) {
+        glow->SetEnabled(chosen);
+        glow->SetEnableCachedShadows(chosen);
+    }
+    if (graph) {
+        graph->SetColor(chosen ? kWhite : kSymbolGrey);
+        graph->SetEnabled(true);
+    }
+}
+
 } // namespace
 
 void AffiliationGauge::Initialize(const std::vector<ForceSetting>& forceSettings, float size) {
@@ -122,44 +143,17 @@ void AffiliationGauge::SetDisp(const std::string& suffix) {
 
 void AffiliationGauge::SetTweenTarget(InvasionSide affiliation) {
     const bool drevan = affiliation == InvasionSide::Drevan;
-    const Ref<ScaleTween>& chosenScale = drevan ? drevanObjScaleTween : humanObjScaleTween;
-    const Ref<ScaleTween>& otherScale = drevan ? humanObjScaleTween : drevanObjScaleTween;
     // The depth stays 1: a flat scale would leave nothing to map a point back through.
-    if (chosenScale) {
-        chosenScale->from = Vec3(NonSelectSymbolScale, NonSelectSymbolScale, 1);
-        chosenScale->to = Vec3(SelectSymbolScale, SelectSymbolScale, 1);
-        chosenScale->SetEnabled(true);
+    const Vec3 small(NonSelectSymbolScale, NonSelectSymbolScale, 1);
+    const Vec3 large(SelectSymbolScale, SelectSymbolScale, 1);
+    // The chosen symbol grows from small; the other shrinks from where it stands.
+    ScaleSymbol(drevan ? drevanObjScaleTween : humanObjScaleTween, small, large);
+    const Ref<ScaleTween>& other = drevan ? humanObjScaleTween : drevanObjScaleTween;
+    if (other) {
+        ScaleSymbol(other, other->value(), small);
     }
-    if (otherScale) {
-        otherScale->from = otherScale->value();
-        otherScale->to = Vec3(NonSelectSymbolScale, NonSelectSymbolScale, 1);
-        otherScale->SetEnabled(true);
-    }
-    const Ref<TweenAlphaShadow>& chosenGlow = drevan ? drevanObjAlphaTween : humanObjAlphaTween;
-    const Ref<TweenAlphaShadow>& otherGlow = drevan ? humanObjAlphaTween : drevanObjAlphaTween;
-    if (chosenGlow) {
-        chosenGlow->SetEnabled(true);
-        chosenGlow->SetEnableCachedShadows(true);
-    }
-    if (otherGlow) {
-        otherGlow->SetEnabled(false);
-        otherGlow->SetEnableCachedShadows(false);
-    }
-    const Ref<RawImage>& chosenGraph = drevan ? drevanGraph : humanGraph;
-    const Ref<RawImage>& otherGraph = drevan ? humanGraph : drevanGraph;
-    if (chosenGraph) {
-        chosenGraph->SetColor(kWhite);
-        chosenGraph->SetEnabled(true);
-    }
-    if (otherGraph) {
-        otherGraph->SetColor(kSymbolGrey);
-        otherGraph->SetEnabled(true);
-    }
-    for (const Ref<ScaleTween>& tween : {chosenScale, otherScale}) {
-        if (tween) {
-            tween->Restart();
-        }
-    }
+    LightSymbol(drevanObjAlphaTween, drevanGraph, drevan);
+    LightSymbol(humanObjAlphaTween, humanGraph, !drevan);
 }
 
 void AffiliationGauge::SetPositionTween(bool isInTween) {

@@ -1,5 +1,6 @@
 #include "results/first/result_first_scene.h"
 
+#include "api/errors/error_dialogs.h"
 #include "api/errors/error_table.h"
 #include "api/user_auth_info.h"
 #include "assets/sound/sound_manager.h"
@@ -151,11 +152,14 @@ void ResultFirstScene::LeaveAfterFailure(ResponseCode code) {
     if (level != ApiErrorLevel::INFO && level != ApiErrorLevel::IGNORE && level != ApiErrorLevel::NOTHING) {
         return;
     }
-    TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::Transit, 0.5f, [] {
-        Hub().homeInfo->firstDispTopSceneMode = TopSceneMode::HomeTop;
-        Hub().homeInfo->firstDispMode = QuestMode::Top;
-        Hub().OnChangeScene(SceneNames::Result, SceneNames::Home);
-    });
+    // Home once the player has read the dialog: the scene change would close it.
+    StartRoutine(QvApi::AfterErrorDialog([] {
+        TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::Transit, 0.5f, [] {
+            Hub().homeInfo->firstDispTopSceneMode = TopSceneMode::HomeTop;
+            Hub().homeInfo->firstDispMode = QuestMode::Top;
+            Hub().OnChangeScene(SceneNames::Result, SceneNames::Home);
+        });
+    }));
 }
 
 void ResultFirstScene::LeaveAfterLastFailure() {

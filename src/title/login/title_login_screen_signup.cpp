@@ -80,8 +80,8 @@ void TitleLoginScreen::OnSignup(BootLoginResultCode result) {
         // The account is made and the next launch logs in to it: the prologue is owed from now on, even to a launch
         // that ends before it.
         SaveData::Get().SaveFlag(SaveData::SaveFlagType::GamePrologue);
-        Hub().tutorialManager->GetTutorialProgress(Bind([this] { onCompSignup(true); }),
-                                                   Bind([this] { StartRoutine(AfterErrorDialog(ReloadTitle)); }));
+        const auto onRefused = Bind([this] { StartRoutine(QvApi::AfterErrorDialog(ReloadTitle)); });
+        Hub().tutorialManager->GetTutorialProgress(Bind([this] { onCompSignup(true); }), onRefused);
     } else if (!QvApi::isErrorDialogShow()) {
         // This code has a dialog only for a player who is logged in.
         BootInfo::Misc& misc = BootInfo::Get().misc;
