@@ -1,7 +1,12 @@
 #include "engine/device/screen.h"
+#include "engine/effects/effect_look.h"
+#include "engine/effects/lumo_instance.h"
+#include "engine/render/picture_workers.h"
+#include "engine/render/prepared_textures.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/slider.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/text/glyph_atlas.h"
 #include "shell/shared_objects.h"
 #include "support/ui_fixture.h"
@@ -23,6 +28,8 @@
 #include "ui/widgets/text_fade_changer.h"
 #include "ui/widgets/text_initial_upper.h"
 #include "ui/widgets/text_utility.h"
+
+#include <set>
 
 namespace drevan {
 namespace {
@@ -297,6 +304,40 @@ TEST_F(Widgets, TheTapEffectIsPlacedWhereATouchBeginsWhileItsCameraIsOn) {
     TapEffectManager::Instance().DispCamera(true);
     engine.StepFrames(3);
     EXPECT_NEAR(anchor->anchoredPosition().y, 100, 0.01);
+}
+
+TEST_F(Widgets, TheTapEffectsPicturesWaitToBeSentBeforeTheFirstTapAndAfterEverySceneChange) {
+    SharedObjects::Create();
+    const auto waiting = [] {
+        std::set<const Texture*> found;
+        PreparedTextures::Shared().ForEachWaiting([&](const Texture& texture) { found.insert(&texture); });
+        return found;
+    };
+    const auto sendAll = [] {
+        PictureWorkers::Drain();
+        PreparedTextures::Shared().Send(1e9, [](const Texture&) {}, [] { return 0.0; });
+    };
+    engine.Step();
+    const std::set<const Texture*> ahead = waiting();
+    sendAll();
+
+    Press({387, 767});
+    const auto effects = Scenes::FindComponents<LumoInstance>();
+    ASSERT_FALSE(effects.empty());
+    std::set<const Texture*> drawn;
+    for (const auto& effect : effects) {
+        for (const Emission& emission : effect->emissions()) {
+            if (emission.emitter->sprite) {
+                drawn.insert(emission.emitter->sprite->texture.get());
+            }
+        }
+    }
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_TRUE(std::ranges::includes(ahead, drawn)) << "before the first tap";
+
+    Scenes::Load("Next", SceneObject::CreateTemplate("content"), SceneMode::Single);
+    engine.Step();
+    EXPECT_TRUE(std::ranges::includes(waiting(), drawn)) << "after a scene change";
 }
 
 } // namespace

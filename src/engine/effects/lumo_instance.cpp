@@ -1,6 +1,8 @@
 #include "engine/effects/lumo_instance.h"
 
 #include "engine/effects/lumo_system.h"
+#include "engine/render/prepared_textures.h"
+#include "engine/ui/sprite.h"
 
 namespace drevan {
 
@@ -44,6 +46,16 @@ void LumoInstance::KickTrigger(int number) {
 void LumoInstance::SetLook(std::shared_ptr<EffectLook> look) {
     _looks = {std::move(look)};
     Play();
+}
+
+void LumoInstance::PreparePictures() const {
+    for (const auto& look : _looks) {
+        for (const Emitter& emitter : look->emitters) {
+            if (emitter.sprite) {
+                PreparedTextures::Shared().Prepare(emitter.sprite->texture);
+            }
+        }
+    }
 }
 
 void LumoInstance::Unload() {

@@ -35,6 +35,8 @@ public:
     bool IsDataLoaded() const { return !_looks.empty(); }
     /// Starts playing it.
     void SetLook(std::shared_ptr<EffectLook> look);
+    /// Has the pictures of its looks decoded and sent ahead of their first draw.
+    void PreparePictures() const;
     /// Stops, and lets go of its looks.
     void Unload();
 

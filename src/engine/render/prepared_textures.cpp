@@ -22,6 +22,14 @@ void PreparedTextures::Prepare(const std::shared_ptr<const Texture>& texture) {
     }
 }
 
+void PreparedTextures::ForEachWaiting(FunctionRef<void(const Texture&)> visit) const {
+    for (const std::weak_ptr<const Texture>& waiting : _waiting) {
+        if (const std::shared_ptr<const Texture> texture = waiting.lock()) {
+            visit(*texture);
+        }
+    }
+}
+
 void PreparedTextures::Send(double budget, FunctionRef<void(const Texture&)> send, FunctionRef<double()> spent) {
     bool first = true;
     while (!_waiting.empty() && (first || spent() < budget)) {

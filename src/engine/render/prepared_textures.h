@@ -19,6 +19,8 @@ public:
     /// Starts decoding it. One asked for again, or already sent, is not decoded or sent again.
     void Prepare(const std::shared_ptr<const Texture>& texture);
     bool empty() const { return _waiting.empty(); }
+    /// Those still held that are waiting to be sent.
+    void ForEachWaiting(FunctionRef<void(const Texture&)> visit) const;
 
     /// Sends the decoded ones in order while `spent` answers less than `budget` milliseconds: at least one, if it is
     /// decoded. One still being decoded holds back those after it; one no longer held is dropped.

@@ -184,6 +184,22 @@ Vec3 Canvas::sortPoint() const {
     return root().object().position();
 }
 
+void Canvas::PrepareToDraw(Painter&) {
+    if (!drawsByItself()) {
+        return;
+    }
+    // A world canvas may be seen by several cameras: it is prepared for the one that shows it on the screen, and
+    // walked again for the others.
+    const Camera* camera = viewCamera();
+    if (!isOverlay() && !(camera && camera->activeAndEnabled() && IsSeenBy(*camera))) {
+        return;
+    }
+    if (!_batches) {
+        _batches = std::make_unique<CanvasBatches>();
+    }
+    _batches->Prepare(camera, object(), root().object(), root()._space != CanvasSpace::World);
+}
+
 void Canvas::Draw(Painter& painter, DrawStage) {
     if (!_batches) {
         _batches = std::make_unique<CanvasBatches>();

@@ -50,6 +50,7 @@ public:
     bool IsSeenBy(const Camera& camera) const override;
     int sortOrder() const override { return order; }
     Vec3 sortPoint() const override;
+    void PrepareToDraw(Painter& painter) override;
     void Draw(Painter& painter, DrawStage stage) override;
 
 protected:

@@ -1,5 +1,7 @@
 #include "engine/render/drawing_test.h"
 
+#include "engine/render/held_workers.h"
+#include "engine/render/prepared_textures.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/scene.h"
 
@@ -68,6 +70,32 @@ TEST_F(PainterTest, AfterASceneChangeTheGpuKeepsWhatItsFirstFrameDrawsAndRenderT
     EXPECT_TRUE(Shows(window.Capture(), 30, 40, kGreen));
     EXPECT_EQ(window.stats().uploads, 0) << "kept, since the first frame drew it";
     EXPECT_TRUE(Shows(window.painter().ReadPixels(&drawnBefore), 1, 1, kRed));
+}
+
+TEST_F(PainterTest, AfterASceneChangeTheGpuKeepsWhatWaitsToBeSent) {
+    const auto waiting = Texture::FromFile(EncodePng({1, 1, {255, 0, 0, 255}}));
+    const Texture* shown = waiting.get();
+    const auto sketch = Overlay([&](Painter& painter) {
+        if (shown) {
+            Fill(painter, kWhole, kWhite, {.texture = shown});
+        }
+    });
+    Scenes::KeepAcrossScenes(sketch->object());
+    window.Draw();
+    shown = nullptr;
+    {
+        // One still decoding holds back those asked for after it, so the first frame of the scene sends neither.
+        HeldWorkers held;
+        const auto decoding = Texture::FromFile(EncodePng({1, 1, {0, 255, 0, 255}}));
+        PreparedTextures::Shared().Prepare(decoding);
+        PreparedTextures::Shared().Prepare(waiting);
+        Scenes::Load("Next", SceneObject::CreateTemplate("content"), SceneMode::Single);
+        engine.Step();
+        window.Draw();
+    }
+    shown = waiting.get();
+    EXPECT_TRUE(Shows(window.Capture(), 30, 40, kRed));
+    EXPECT_EQ(window.stats().uploads, 0) << "kept while it waited to be sent";
 }
 
 TEST_F(PainterTest, NestedMasksAndClipsLimitWhatIsDrawn) {

@@ -1,10 +1,9 @@
-#include "engine/render/picture_workers.h"
+#include "engine/render/held_workers.h"
 #include "engine/render/prepared_textures.h"
 #include "engine/render/texture.h"
 #include "support/expected_errors.h"
 
 #include <gtest/gtest.h>
-#include <latch>
 #include <zlib.h>
 
 namespace drevan {
@@ -31,32 +30,6 @@ std::string UndecodablePng() {
     }
     return file;
 }
-
-/// Keeps every worker busy, and any work asked for after it waiting, until it goes.
-class HeldWorkers {
-public:
-    HeldWorkers() {
-        for (int i = 0; i < kMostWorkers; ++i) {
-            PictureWorkers::Run([this] { _release.wait(); });
-        }
-    }
-    ~HeldWorkers() { Release(); }
-    HeldWorkers(const HeldWorkers&) = delete;
-    HeldWorkers& operator=(const HeldWorkers&) = delete;
-
-    void Release() {
-        if (!_released) {
-            _released = true;
-            _release.count_down();
-            PictureWorkers::Drain();
-        }
-    }
-
-private:
-    static constexpr int kMostWorkers = 3;
-    std::latch _release{1};
-    bool _released = false;
-};
 
 TEST(PreparedTextures, DecodesOnAWorkerWhatTheMainThreadWouldHave) {
     const auto ahead = PictureOf(200);

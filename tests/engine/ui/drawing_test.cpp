@@ -1,5 +1,6 @@
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame.h"
 #include "engine/render/texture.h"
 #include "engine/render/window.h"
 #include "engine/ui/canvas_fixture.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/masks.h"
 #include "engine/ui/mesh_effects.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/recording_painter.h"
 #include "support/expected_errors.h"
 
 namespace drevan {
@@ -72,6 +74,8 @@ protected:
         sprite->border = {4, 4, 4, 4};
         return sprite;
     }
+
+    void ExpectTextSurvivesAFullAtlas(const Ref<Canvas>& crowded);
 
     Window window{{.offscreen = true}};
 
@@ -278,19 +282,55 @@ TEST_F(CanvasDrawingTest, ReorderingNeverChangesWhatIsOnTop) {
     EXPECT_EQ(Seen({{12, 12}, {40, 12}, {100, 12}}), "GBR");
 }
 
-TEST_F(CanvasDrawingTest, TextSurvivesAFullAtlas) {
+/// Draws a star, then crowds the atlas with large glyphs on `crowded` until it starts over, and sees the star stay.
+void CanvasDrawingTest::ExpectTextSurvivesAFullAtlas(const Ref<Canvas>& crowded) {
     const Rect area{0, 0, 300, 300};
     Add<Icon>(canvas, area)->SetIcon("star");
     Draw();
     const int star = Count(area, kWhite);
     ASSERT_GT(star, 1000);
 
-    const Ref<Text> crowd = AddText(canvas, {400, 400, 300, 300}, "港町夕暮物語戦闘仲間武器防具勝利敗北報酬");
+    const Ref<Text> crowd = AddText(crowded, {400, 400, 300, 300}, "港町夕暮物語戦闘仲間武器防具勝利敗北報酬");
     for (int size = 280; size < 300; size += 4) {
         crowd->SetFontSize(size);
         Draw();
         EXPECT_EQ(Count(area, kWhite), star);
         EXPECT_GT(Count({400, 0, 300, 1334}, kWhite), 20000);
+    }
+}
+
+TEST_F(CanvasDrawingTest, TextSurvivesAFullAtlas) {
+    ExpectTextSurvivesAFullAtlas(canvas);
+}
+
+TEST_F(CanvasDrawingTest, TextSurvivesTheAtlasStartingOverForALaterCanvas) {
+    // The star's canvas was made ready for the frame with the atlas that the later one then gave up.
+    const Ref<Canvas> later = NewCanvas();
+    later->order = 1;
+    ExpectTextSurvivesAFullAtlas(later);
+}
+
+TEST_F(CanvasDrawingTest, EveryGlyphOfAFrameIsInTheAtlasBeforeItsFirstDraw) {
+    // A texture written between two draws that use it makes the driver finish the first before it takes the rows.
+    AddText(canvas, {0, 1000, 750, 100}, "Earlier");
+    const Ref<Canvas> later = NewCanvas();
+    later->order = 1;
+    const Ref<Text> text = AddText(later, {0, 600, 750, 100}, "WXYZ");
+    for (const char* words : {"WXYZ", "qjkv 0123"}) {
+        text->SetText(words);
+        engine.Step();
+        RecordingPainter painter;
+        DrawFrame(painter);
+        std::vector<int> atlasRows;
+        for (const RecordingPainter::Call& call : painter.calls) {
+            if (call.texture && call.texture->format() == TextureFormat::Alpha) {
+                atlasRows.push_back(call.changedRows);
+            }
+        }
+        ASSERT_GE(atlasRows.size(), 2u) << words;
+        EXPECT_GT(atlasRows[0], 0) << words;
+        EXPECT_TRUE(std::all_of(atlasRows.begin() + 1, atlasRows.end(), [](int rows) { return rows == 0; }))
+            << words << ": the atlas changed after the frame had drawn with it";
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include "assets/archive/asset_bundle_manager.h"
 #include "engine/archives/object_template.h"
+#include "engine/effects/lumo_instance.h"
 #include "engine/effects/lumo_system.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/ui_rect.h"
 
 namespace drevan {
@@ -55,6 +57,19 @@ Ref<UIVFXInstanceTemplate> UIVFXManager::CreateTemplate(const std::string& vbxNa
 }
 
 void UIVFXManager::OnFrame() {
+    // A finger may touch the screen in any frame, and the first frame of a scene keeps on the GPU only what it draws
+    // and what waits to be sent: the built-in effects' pictures are sent ahead, so that a tap never pays for them.
+    if (_picturesPreparedFor != Scenes::changes()) {
+        _picturesPreparedFor = Scenes::changes();
+        for (const BuildInResources& resource : buildInResources) {
+            if (resource._template) {
+                for (const auto& effect :
+                     resource._template->root()->GetComponentsInTree<LumoInstance>(Include::Inactive)) {
+                    effect->PreparePictures();
+                }
+            }
+        }
+    }
     std::erase_if(instances, [](Ref<UIVFXInstanceBase> instance) { return !instance || instance->OnUpdate(); });
 }
 

@@ -41,6 +41,8 @@ private:
 
     std::vector<BuildInResources> buildInResources;
     std::map<std::string, std::shared_ptr<ObjectTemplate>> templates;
+    /// The scene change after which the built-in effects' pictures were last prepared.
+    std::optional<int> _picturesPreparedFor;
 };
 
 } // namespace drevan

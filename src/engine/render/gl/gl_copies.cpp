@@ -290,6 +290,12 @@ void GlCopies::SendPrepared(double budget) {
 }
 
 void GlCopies::ReleaseUnbound() {
+    // What waits to be sent is about to be shown: sending it would only copy it again.
+    PreparedTextures::Shared().ForEachWaiting([this](const Texture& texture) {
+        if (const auto found = _copies.find(texture.identity().id()); found != _copies.end()) {
+            found->second.boundIn = _frame;
+        }
+    });
     for (auto& [id, copy] : _copies) {
         const bool isTexture = copy.texture != 0 && copy.framebuffer == 0;
         if (isTexture && copy.boundIn != _frame) {

@@ -29,8 +29,9 @@ public:
     void Sweep();
     /// Sends prepared textures that are decoded, for at most about `budget` milliseconds.
     void SendPrepared(double budget);
-    /// Frees the copies of textures that were neither bound nor sent since the frame began. A texture can always be
-    /// copied again from its pixels or its file; a render texture, whose pixels live only here, keeps its copy.
+    /// Frees the copies of textures that were neither bound nor sent since the frame began, nor are waiting to be
+    /// sent. A texture can always be copied again from its pixels or its file; a render texture, whose pixels live
+    /// only here, keeps its copy.
     void ReleaseUnbound();
 
 private:

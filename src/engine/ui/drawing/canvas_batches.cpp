@@ -62,17 +62,38 @@ bool Encloses(const Rect& outer, const Rect& inner) {
 
 } // namespace
 
-void CanvasBatches::Draw(Painter& painter, const SceneObject& object, const SceneObject& root, bool fillsView) {
-    const CanvasView view = ViewOf(root, painter.view.camera, fillsView);
+void CanvasBatches::Collect(const CanvasView& view, const SceneObject& object, const SceneObject& root) {
     auto& glyphs = GetService<SharedGlyphs>();
-    std::swap(_items, _previousItems);
     for (int restarts = 0;; ++restarts) {
         _items.clear();
         CollectDrawItems(_items, object, root, view, glyphs.atlas, _memo);
         if (!glyphs.atlas.isFull() || restarts == kMostAtlasRestarts) {
             break;
         }
+        // The canvases prepared before this one keep the old atlas, which still holds their glyphs.
         glyphs.MakeRoom();
+    }
+}
+
+void CanvasBatches::Prepare(const Camera* camera, const SceneObject& object, const SceneObject& root, bool fillsView) {
+    const CanvasView view = ViewOf(root, camera, fillsView);
+    if (!_prepared) {
+        std::swap(_items, _previousItems);
+    }
+    Collect(view, object, root);
+    _prepared = view;
+    _preparedIn = Clock::frame();
+}
+
+void CanvasBatches::Draw(Painter& painter, const SceneObject& object, const SceneObject& root, bool fillsView) {
+    const CanvasView view = ViewOf(root, painter.view.camera, fillsView);
+    if (!_prepared) {
+        std::swap(_items, _previousItems);
+    }
+    const bool prepared = _prepared == view && _preparedIn == Clock::frame();
+    _prepared.reset();
+    if (!prepared) {
+        Collect(view, object, root);
     }
     if (_items != _previousItems) {
         // The old groups keep their storage for the new ones, so that a list scrolling does not allocate each frame.

@@ -4,6 +4,7 @@
 
 namespace drevan {
 
+class Camera;
 class Painter;
 
 /// The draw calls of one canvas, kept from frame to frame and made again only when what it shows has changed.
@@ -11,6 +12,11 @@ class CanvasBatches {
 public:
     /// `object` holds the canvas and `root` the outermost one, whose rectangle is all that shows if it `fillsView`.
     void Draw(Painter& painter, const SceneObject& object, const SceneObject& root, bool fillsView);
+    /// Brings the meshes up to date for the view through `camera` (none for an overlay) before the frame's first
+    /// draw, so that the glyphs they need are in the atlas before anything is drawn with it: a texture written
+    /// between two draws that use it makes the driver finish the first. Draw uses what it found, if it draws the same
+    /// view.
+    void Prepare(const Camera* camera, const SceneObject& object, const SceneObject& root, bool fillsView);
 
 private:
     struct Group {
@@ -21,12 +27,17 @@ private:
         std::vector<Rect> covered;
     };
 
+    /// Walks the canvas into `_items`, the last ones drawn kept in `_previousItems`.
+    void Collect(const CanvasView& view, const SceneObject& object, const SceneObject& root);
     void Add(const DrawItem& item);
     /// Adds the triangles of `_vertices` that `indices` name.
     void Append(const DrawState& state, const Rect& bounds, std::span<const uint32_t> indices);
     Group& GroupFor(const DrawState& state, const Rect& bounds);
 
     std::vector<DrawItem> _items;
+    /// The view that `_items` were prepared for since the last draw, if they were, and in which frame.
+    std::optional<CanvasView> _prepared;
+    int _preparedIn = 0;
     std::vector<DrawItem> _previousItems;
     std::vector<Group> _groups;
     /// Emptied groups whose storage the next ones take.

@@ -52,6 +52,8 @@ struct CanvasView {
     bool upright = true;
     /// What can be seen of the canvas at all, if that is known.
     std::optional<Rect> visible;
+
+    bool operator==(const CanvasView&) const = default;
 };
 
 /// The UI components of the objects a canvas walks, in the order it last met them. They hold while the tree keeps
