@@ -64,6 +64,10 @@ TEST_F(TextureLevelsDrawingTest, AShrunkMipmappedPictureShowsTheMeanOfItsTexels)
     texture.filter = TextureFilter::Mipmapped;
     Overlay([&](Painter& painter) { Fill(painter, {0, 0, 4, 4}, kWhite, {.texture = &texture}); });
     EXPECT_TRUE(Shows(window.Capture(), 2, 2, {0.5f, 0, 0.5f}, 0.04f));
+
+    // Written over once sent, it is sent again, smaller levels and all.
+    texture.Fill(kGreen);
+    EXPECT_TRUE(Shows(window.Capture(), 2, 2, {0, 1, 0}, 0.04f));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/gl/gl_copies.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstddef>
 
@@ -63,14 +64,26 @@ GLuint NewRenderbuffer(const Texture& size, GLenum format, int samples) {
     return buffer;
 }
 
-/// The smaller levels of a texture whose whole first level is `pixels`. Software drivers make mipmaps by drawing,
-/// and the program they compile for it would cost the first frame that shows a shrunk picture a fifth of a second.
-void UploadSmallerLevels(const Texture& texture, std::vector<uint8_t> pixels, GLenum storage, GLenum layout) {
+/// Every level down to one texel.
+GLsizei LevelCount(const Texture& texture) {
+    return GLsizei(std::bit_width(unsigned(std::max(texture.width(), texture.height()))));
+}
+
+/// The smaller levels of a texture whose whole first level is `pixels`, into the storage that `allocated` says is
+/// there already, or else into new storage. Software drivers make mipmaps by drawing, and the program they compile for
+/// it would cost the first frame that shows a shrunk picture a fifth of a second.
+void UploadSmallerLevels(const Texture& texture, std::vector<uint8_t> pixels, GLenum storage, GLenum layout,
+                         bool allocated) {
     TextureLevel level{.width = texture.width(), .height = texture.height(), .pixels = std::move(pixels)};
     for (GLint index = 1; level.width > 1 || level.height > 1; ++index) {
         level = HalfSize(level, texture.bytesPerPixel());
-        glTexImage2D(GL_TEXTURE_2D, index, GLint(storage), level.width, level.height, 0, layout, GL_UNSIGNED_BYTE,
-                     level.pixels.data());
+        if (allocated) {
+            glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.width, level.height, layout, GL_UNSIGNED_BYTE,
+                            level.pixels.data());
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, index, GLint(storage), level.width, level.height, 0, layout, GL_UNSIGNED_BYTE,
+                         level.pixels.data());
+        }
     }
 }
 
@@ -136,8 +149,15 @@ void GlCopies::Upload(const Texture& texture, Copy& copy) {
         rows = {0, texture.height()};
         glGenTextures(1, &copy.texture);
         glBindTexture(GL_TEXTURE_2D, copy.texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GLint(storage), texture.width(), texture.height(), 0, layout, GL_UNSIGNED_BYTE,
-                     nullptr);
+        // A mipmapped picture gets the storage of all its levels at once: given them one by one, the driver would
+        // make and clear its storage again for the whole chain once the last came.
+        copy.hasAllLevels = texture.filter == TextureFilter::Mipmapped;
+        if (copy.hasAllLevels) {
+            glTexStorage2D(GL_TEXTURE_2D, LevelCount(texture), storage, texture.width(), texture.height());
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, GLint(storage), texture.width(), texture.height(), 0, layout,
+                         GL_UNSIGNED_BYTE, nullptr);
+        }
         for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
             if (alphaOnly) {
                 glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
@@ -168,7 +188,7 @@ void GlCopies::Upload(const Texture& texture, Copy& copy) {
         if (!premultiplies) {
             pixels.assign(changed.begin(), changed.end());
         }
-        UploadSmallerLevels(texture, std::move(pixels), storage, layout);
+        UploadSmallerLevels(texture, std::move(pixels), storage, layout, copy.hasAllLevels);
         copy.hasMipmaps = true;
     }
     texture.DropDecodedPixels();

@@ -46,6 +46,8 @@ private:
         int samples = 0;
         bool resolved = true;
         bool hasMipmaps = false;
+        /// The storage of every mipmap level was made with the texture.
+        bool hasAllLevels = false;
         /// The frame in which a texture was last bound or sent.
         int boundIn = 0;
         unsigned vertexArray = 0;
