@@ -6,6 +6,7 @@
 #include "battle/presentation/backgrounds/bg2d_manager.h"
 #include "data/text/localize.h"
 #include "engine/device/services/push_notifications.h"
+#include "engine/ui/prepare_pictures.h"
 #include "shell/services/growth_push_manager.h"
 #include "shell/shared_objects.h"
 #include "title/boot/boot_pages.h"
@@ -65,6 +66,10 @@ Routine TitleScene::FirstShow() {
         co_return;
     }
 
+    // The top page is what the title first shows: its pictures are decoded while the title gets ready.
+    if (_topManager) {
+        PreparePictures(_topManager->object());
+    }
     Hub().RebootInitialize();
     QvApi::Initialize();
     tryCount = 0;
