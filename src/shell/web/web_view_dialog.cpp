@@ -52,7 +52,11 @@ void WebViewDialogBase::SetWebViewData(std::string url, DialogSizeType sizeType)
     _url = std::move(url);
     if (const auto sizes = SizesOf(sizeType, MaxWidth())) {
         _size = sizes->page;
-        _whiteObj->SetSize(_size + Vec2(2));
+        // The well's one-unit border stands two pixels clear of the page: right against it, the page would cover
+        // it wherever a unit is less than a pixel and the page's edge falls between pixels.
+        const auto canvas = object().GetComponentAbove<Canvas>();
+        const float pixelsPerUnit = canvas ? canvas->scale() : 1.0f;
+        _whiteObj->SetSize(_size + Vec2(2 + 4 / pixelsPerUnit));
     }
 }
 

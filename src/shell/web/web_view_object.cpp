@@ -36,10 +36,13 @@ void WebViewObject::OnFrame() {
 
 void WebViewObject::PlacePage() {
     // The canvas's own scale, so that the page stays in its frame on a screen of any shape.
+    // The far margins take the odd pixel, so that the page is never larger than its size.
     const Vec2 pixels = _pageSize * GetComponent<Canvas>()->scale();
-    const int side = (Screen::width() - int(pixels.x)) / 2;
-    const int end = (Screen::height() - int(pixels.y)) / 2;
-    SetMargins(side, side, end, end);
+    const int width = int(pixels.x);
+    const int height = int(pixels.y);
+    const int side = (Screen::width() - width) / 2;
+    const int end = (Screen::height() - height) / 2;
+    SetMargins(side, Screen::width() - width - side, end, Screen::height() - height - end);
 }
 
 void WebViewObject::OpenWeb(const std::string& url, std::shared_ptr<WebViewListener> callback) {
