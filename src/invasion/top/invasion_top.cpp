@@ -51,8 +51,11 @@ void InvasionTop::Initialize(std::shared_ptr<InvasionInfo> info, TransitAction a
                       Bind(&InvasionTop::OnPointerExitEventObj));
     // The map starts moved down as far as its bounds let it, so that the top row's markers and countdowns stand below
     // the buttons over its upper corners, and a little to the left, so that ward 4's bobbing marker keeps clear of the
-    // fold-out button. The other maps of the wards are not moved.
-    mapUI->UpdateMove(Vec2(-30, -mapUI->MapObjTransform()->height()));
+    // fold-out button, though never so far that its right edge comes into a wide screen. The other maps of the wards
+    // are not moved.
+    const UiRect& map = *mapUI->MapObjTransform();
+    const float spare = (map.width() * mapUI->scale() - mapUI->object().rect()->width()) / 2;
+    mapUI->UpdateMove(Vec2(-std::clamp(spare, 0.0f, 30.0f), -map.height()));
     if (subTop) {
         // After one of its own actions the player comes back to the sub-top as it was left.
         subTop->Initialize(invasionInfo, Bind([this, onOpenAchivement] {
