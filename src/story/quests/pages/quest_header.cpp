@@ -65,8 +65,10 @@ void QuestHeader::SetFrameImageParent() {
         return;
     }
     _frameImageTransform->SetParent(_bgImageObjs[tab], Keep::World);
+    // The tabs share the bar's width, so the frame takes the chosen one's whatever the screen's.
     const Ref<UiRect> frame = _frameImageTransform->rect();
-    frame->SetAnchoredPosition({0, frame->anchoredPosition().y});
+    frame->SetAnchors(Vec2(0), Vec2(1));
+    frame->SetOffsets(Vec2(0), Vec2(0));
 }
 
 void QuestHeader::DrawTab(int tab, bool shown, bool lit) {
