@@ -1,5 +1,6 @@
 #include "title/resume/title_battle_milestone.h"
 
+#include "api/errors/error_dialogs.h"
 #include "api/user_auth_info.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/flow/battle_info.h"
@@ -16,6 +17,7 @@
 #include "story/quests/quest_calls.h"
 #include "story/quests/quest_utill.h"
 #include "title/login/title_login_screen.h"
+#include "title/message_box.h"
 #include "title/tutorial/tutorial_state.h"
 #include "ui/pages/transition_manager.h"
 
@@ -142,6 +144,9 @@ void TitleBattleMilestone::StartAPI(const BattleMilestone& snapshot) {
                     OpenDialog1();
                 } else if (code == notOpen || code == invalid) {
                     DeleteAndGoHome();
+                } else {
+                    // The record is kept: the next launch asks about it again.
+                    StartRoutine(QvApi::AfterErrorDialog(ReloadTitle));
                 }
             }));
     };
