@@ -3,6 +3,7 @@
 #include "assets/sound/sound_manager.h"
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
+#include "engine/core/clock.h"
 #include "engine/render/prepared_textures.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
@@ -58,11 +59,16 @@ void TurnOn(const Ref<Toggle>& tab) {
 
 void CatalogList::SetData(CatalogMode mode, Callback<void(Unit)> onClick, Callback<void(CatalogMode)> onClickFilterSort,
                           Callback<void()> onBack) {
+    // The party scene sets the data right after switching to the page, whose opening has just built this mode:
+    // building it again would show the same, twice the work.
+    const bool built = _built == std::pair(Clock::frame(), mode);
     _catalogMode = mode;
     _onClick = std::move(onClick);
     _clickFilterSort = std::move(onClickFilterSort);
     _onBackCallback = std::move(onBack);
-    ChangeMode();
+    if (!built) {
+        ChangeMode();
+    }
 }
 
 bool CatalogList::isOnTransitMode(TransitMode transitMode) const {
@@ -153,6 +159,7 @@ void CatalogList::ChangeMode() {
         break;
     default: break;
     }
+    _built = {Clock::frame(), _catalogMode};
 }
 
 std::vector<CatalogList::Unit> CatalogList::GetUnitList() const {

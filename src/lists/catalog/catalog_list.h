@@ -78,6 +78,8 @@ private:
     Ref<Text> _emptyText;
 
     CatalogMode _catalogMode = CatalogMode::UnitCatalog;
+    /// The frame in which the content was last built, and its mode.
+    std::optional<std::pair<int, CatalogMode>> _built;
     bool _init = true;
     Callback<void(Unit)> _onClick;
     Callback<void(CatalogMode)> _clickFilterSort;
