@@ -3,7 +3,61 @@
 #include "engine/core/log.h"
 #include "engine/scene/ui_rect.h"
 
+#include <bit>
+
 namespace drevan {
+
+size_t World::Copier::Book::Home(const Tracked* original) const {
+    // Fibonacci hashing: the top bits of the product spread addresses that differ only in their low bits.
+    return size_t((reinterpret_cast<uintptr_t>(original) * 0x9E3779B97F4A7C15ull) >> _shift);
+}
+
+void World::Copier::Book::Place(Entry entry) {
+    const size_t mask = _entries.size() - 1;
+    size_t slot = Home(entry.original);
+    while (_entries[slot].original && _entries[slot].original != entry.original) {
+        slot = (slot + 1) & mask;
+    }
+    _entries[slot] = entry;
+}
+
+void World::Copier::Book::Reserve(size_t more) {
+    // At most half full, so that a probe ends within a few steps.
+    size_t size = 16;
+    while (size < 2 * (_count + more)) {
+        size *= 2;
+    }
+    if (size <= _entries.size()) {
+        return;
+    }
+    const std::vector<Entry> old = std::exchange(_entries, std::vector<Entry>(size));
+    _shift = 64 - std::countr_zero(size);
+    for (const Entry& entry : old) {
+        if (entry.original) {
+            Place(entry);
+        }
+    }
+}
+
+void World::Copier::Book::Add(Tracked* original, Tracked* copy) {
+    if (2 * (_count + 1) > _entries.size()) {
+        Reserve(1);
+    }
+    Place({original, copy});
+    ++_count;
+}
+
+Tracked* World::Copier::Book::Find(Tracked* original) const {
+    if (_entries.empty()) {
+        return nullptr;
+    }
+    const size_t mask = _entries.size() - 1;
+    for (size_t slot = Home(original);; slot = (slot + 1) & mask) {
+        if (!_entries[slot].original || _entries[slot].original == original) {
+            return _entries[slot].copy;
+        }
+    }
+}
 
 SceneObject& World::Copier::CopyTree(SceneObject& original, Scene& scene, SceneObject* parent) {
     // A scene's tree holds thousands: books grown as they fill would move every entry several times.
@@ -13,7 +67,7 @@ SceneObject& World::Copier::CopyTree(SceneObject& original, Scene& scene, SceneO
         ++objects;
         components += object._components.size();
     });
-    _copies.reserve(_copies.size() + objects + components);
+    _copies.Reserve(objects + components);
     _components.reserve(_components.size() + components);
     // Joined to the parent only when whole: the parent may lie inside the original.
     std::unique_ptr<SceneObject> copy = CopyObject(original, scene, parent);
@@ -29,7 +83,7 @@ std::unique_ptr<SceneObject> World::Copier::CopyObject(SceneObject& original, Sc
     copy->_localPosition = original._localPosition;
     copy->_localRotation = original._localRotation;
     copy->_localScale = original._localScale;
-    _copies[&original] = copy.get();
+    _copies.Add(&original, copy.get());
 
     copy->_components.reserve(original._components.size());
     copy->_children.reserve(original._children.size());
@@ -42,7 +96,7 @@ std::unique_ptr<SceneObject> World::Copier::CopyObject(SceneObject& original, Sc
         Component* component = outline.newComponent();
         component->_enabled = source._enabled;
         copy->Attach(component);
-        _copies[&source] = component;
+        _copies.Add(&source, component);
         _components.emplace_back(&source, component);
     }
     for (const auto& child : original._children) {
@@ -52,8 +106,8 @@ std::unique_ptr<SceneObject> World::Copier::CopyObject(SceneObject& original, Sc
 }
 
 Tracked* World::Copier::Remap(Tracked* original) const {
-    const auto found = _copies.find(original);
-    return found == _copies.end() ? original : found->second;
+    Tracked* const copy = _copies.Find(original);
+    return copy ? copy : original;
 }
 
 void World::Copier::CopyFields() {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/world.h"
 
-#include <unordered_map>
+#include <vector>
 
 namespace drevan {
 
@@ -21,9 +21,34 @@ public:
     Tracked* Remap(Tracked* original) const;
 
 private:
+    /// Each original with its copy, in one table probed in place: a scene's tree has tens of thousands of objects
+    /// and components, and an allocation for each entry would cost more than the copying.
+    class Book {
+    public:
+        /// Makes room for that many more without growing.
+        void Reserve(size_t more);
+        /// Once for each original.
+        void Add(Tracked* original, Tracked* copy);
+        /// Null for an original that was not copied.
+        Tracked* Find(Tracked* original) const;
+
+    private:
+        struct Entry {
+            Tracked* original = nullptr;
+            Tracked* copy = nullptr;
+        };
+
+        size_t Home(const Tracked* original) const;
+        void Place(Entry entry);
+
+        std::vector<Entry> _entries;
+        size_t _count = 0;
+        int _shift = 0;
+    };
+
     std::unique_ptr<SceneObject> CopyObject(SceneObject& original, Scene& scene, SceneObject* parent);
 
-    std::unordered_map<Tracked*, Tracked*> _copies;
+    Book _copies;
     std::vector<std::pair<Component*, Component*>> _components;
     std::vector<SceneObject*> _roots;
 };

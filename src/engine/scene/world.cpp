@@ -215,8 +215,15 @@ void World::DestroyObject(SceneObject& object) {
     if (object._dying) {
         return;
     }
-    object.ForEachInTree(Include::Inactive, [](SceneObject& each) { each._dying = true; });
-    RunLastHooks(object.GetComponentsInTree<Component>(Include::Inactive));
+    // The whole tree is marked before the first last hook runs, and its components are gathered in the same walk.
+    std::vector<Ref<Component>> components;
+    object.ForEachInTree(Include::Inactive, [&components](SceneObject& each) {
+        each._dying = true;
+        for (const auto& component : each._components) {
+            components.emplace_back(component.get());
+        }
+    });
+    RunLastHooks(components);
     ExpireTree(object);
     const Ref<SceneObject> parent = object._parent;
     _remains.push_back(object.Detach());

@@ -126,6 +126,40 @@ TEST_F(Lifetime, ACopyRemapsInnerReferencesAndKeepsOuterOnes) {
     EXPECT_EQ(label->number, 0);
 }
 
+TEST_F(Lifetime, AnOpenedSceneOfManyRootsRefersWithinItself) {
+    // Three roots of two hundred children each, every probe referring to the one 250 further on, mostly in another
+    // root, and to one outside: the copies' books grow while the roots are copied one after the other.
+    const auto outside = Make("outside");
+    const auto content = SceneObject::CreateTemplate("content");
+    std::vector<Ref<Probe>> originals;
+    for (int root = 0; root < 3; ++root) {
+        const auto parent = Make("root", content);
+        originals.push_back(parent);
+        for (int child = 0; child < 200; ++child) {
+            originals.push_back(Make("child", parent->object()));
+        }
+    }
+    const size_t count = originals.size();
+    for (size_t i = 0; i < count; ++i) {
+        originals[i]->number = int(i);
+        originals[i]->others = {originals[(i + 250) % count], outside};
+    }
+
+    Scenes::Load("Opened", content, SceneMode::Additive);
+    engine.Step();
+    std::vector<Ref<Probe>> copies(count);
+    for (const Ref<SceneObject>& root : Scenes::Find("Opened")->roots()) {
+        for (const Ref<Probe>& copy : root->GetComponentsInTree<Probe>(Include::Inactive)) {
+            copies.at(size_t(copy->number)) = copy;
+        }
+    }
+    for (size_t i = 0; i < count; ++i) {
+        ASSERT_TRUE(copies[i]) << i;
+        EXPECT_THAT(copies[i]->others, ElementsAre(copies[(i + 250) % count], outside)) << i;
+        EXPECT_EQ(originals[i]->others.at(0), originals[(i + 250) % count]) << i;
+    }
+}
+
 TEST_F(Lifetime, ASingleSceneReplacesAllButSurvivors) {
     const auto content = SceneObject::CreateTemplate("content");
     const auto first = Make("first", content);
