@@ -101,7 +101,7 @@ void TitleTopManager::GetPlayerData() {
             return;
         }
         OnPostGetPlayerData(*response);
-        // Without the guides the server has seen, the next one viewed would make it forget the others.
+        // Without the list of guides the player has seen, every one of them would show again.
         Hub().descriptionManager->RequestInvasionTutorialGetFinish(Bind(&TitleTopManager::HandOver),
                                                                    Bind(&TitleTopManager::BackToTitle));
     });
