@@ -1,7 +1,9 @@
 #include "engine/render/texture_levels.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace drevan {
 namespace {
@@ -30,16 +32,24 @@ std::vector<Tap> Taps(int smaller, int larger) {
 } // namespace
 
 std::vector<uint8_t> Premultiplied(std::span<const uint8_t> pixels) {
-    std::vector<uint8_t> result(pixels.begin(), pixels.end());
+    std::vector<uint8_t> result(pixels.size());
+    const size_t whole = pixels.size() / 4 * 4;
     // (t + 128 + ((t + 128) >> 8)) >> 8 is t / 255 rounded to the nearest for every product of two bytes, and an
-    // opaque pixel keeps its colour, so the loop needs neither a division nor a branch.
-    for (size_t at = 0; at + 3 < result.size(); at += 4) {
-        const unsigned alpha = result[at + 3];
-        for (size_t channel = 0; channel < 3; ++channel) {
-            const unsigned product = result[at + channel] * alpha + 128;
-            result[at + channel] = static_cast<uint8_t>((product + (product >> 8)) >> 8);
-        }
+    // opaque pixel keeps its colour, so the loop needs neither a division nor a branch. Red and blue are worked out
+    // together, each in sixteen bits of one word, which no sum below can overflow.
+    static_assert(std::endian::native == std::endian::little, "a pixel read as a word has red in its lowest byte");
+    for (size_t at = 0; at < whole; at += 4) {
+        uint32_t pixel = 0;
+        std::memcpy(&pixel, pixels.data() + at, 4);
+        const uint32_t alpha = pixel >> 24;
+        uint32_t redBlue = (pixel & 0x00FF00FFu) * alpha + 0x00800080u;
+        redBlue = ((redBlue + ((redBlue >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+        uint32_t green = ((pixel >> 8) & 0xFFu) * alpha + 0x80u;
+        green = ((green + (green >> 8)) >> 8) & 0xFFu;
+        const uint32_t premultiplied = redBlue | green << 8 | (pixel & 0xFF000000u);
+        std::memcpy(result.data() + at, &premultiplied, 4);
     }
+    std::copy(pixels.begin() + ptrdiff_t(whole), pixels.end(), result.begin() + ptrdiff_t(whole));
     return result;
 }
 
