@@ -173,6 +173,19 @@ void Texture::DropDecodedPixels() const {
     }
 }
 
+std::vector<uint8_t> Texture::TakeDecodedPixels() const {
+    if (!_file) {
+        return {};
+    }
+    pixels();
+    if (!_file) {
+        return {}; // It could not be decoded: its transparent pixels are its own now.
+    }
+    opaque();
+    _sent = true;
+    return std::exchange(_pixels, {});
+}
+
 uint8_t* Texture::BeginWrite(int firstRow, int rows) {
     pixels();
     _file.reset();

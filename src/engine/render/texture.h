@@ -79,6 +79,9 @@ public:
     ChangedRows TakeChangedRows() const;
     /// For the back end, which has them now: frees decoded pixels that the file can give again.
     void DropDecodedPixels() const;
+    /// For the back end, which sends all of them now: the decoded pixels themselves, when the file can give them
+    /// again, so that they need not be copied. Otherwise empty, and `pixels` holds them.
+    std::vector<uint8_t> TakeDecodedPixels() const;
 
 private:
     enum class Opacity : uint8_t { Unknown, Opaque, Translucent };

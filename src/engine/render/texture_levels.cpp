@@ -31,8 +31,7 @@ std::vector<Tap> Taps(int smaller, int larger) {
 
 } // namespace
 
-std::vector<uint8_t> Premultiplied(std::span<const uint8_t> pixels) {
-    std::vector<uint8_t> result(pixels.size());
+std::vector<uint8_t> Premultiplied(std::vector<uint8_t> pixels) {
     const size_t whole = pixels.size() / 4 * 4;
     // (t + 128 + ((t + 128) >> 8)) >> 8 is t / 255 rounded to the nearest for every product of two bytes, and an
     // opaque pixel keeps its colour, so the loop needs neither a division nor a branch. Red and blue are worked out
@@ -47,10 +46,9 @@ std::vector<uint8_t> Premultiplied(std::span<const uint8_t> pixels) {
         uint32_t green = ((pixel >> 8) & 0xFFu) * alpha + 0x80u;
         green = ((green + (green >> 8)) >> 8) & 0xFFu;
         const uint32_t premultiplied = redBlue | green << 8 | (pixel & 0xFF000000u);
-        std::memcpy(result.data() + at, &premultiplied, 4);
+        std::memcpy(pixels.data() + at, &premultiplied, 4);
     }
-    std::copy(pixels.begin() + ptrdiff_t(whole), pixels.end(), result.begin() + ptrdiff_t(whole));
-    return result;
+    return pixels;
 }
 
 TextureLevel HalfSize(const TextureLevel& level, int channels) {

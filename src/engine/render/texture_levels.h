@@ -14,7 +14,7 @@ struct TextureLevel {
 };
 
 /// RGBA pixels with each colour multiplied by its alpha, rounded to the nearest.
-std::vector<uint8_t> Premultiplied(std::span<const uint8_t> pixels);
+std::vector<uint8_t> Premultiplied(std::vector<uint8_t> pixels);
 
 /// The next mipmap level: half the size on each side, rounded down but at least 1. Each texel reads the larger level at
 /// its own centre, between the four nearest texels, as a GPU that draws the level would; where a side is halved

@@ -53,21 +53,34 @@ TEST(TextureLevels, EachTexelOfTheNextLevelReadsTheLargerOneAtItsCentre) {
 using TextureLevelsDrawingTest = DrawingTest;
 
 TEST_F(TextureLevelsDrawingTest, AShrunkMipmappedPictureShowsTheMeanOfItsTexels) {
-    // Red and blue stripes a texel wide, shown a sixteenth of their size: every mipmap level must be there, or the
-    // picture would sample as black.
+    // Red and blue stripes a texel wide, shown at a fraction of their size: every mipmap level must be there, or the
+    // picture would sample as black, or as one stripe more than the other. A picture from a file is sent from its own
+    // decoded pixels, and one first shown at its size gets its levels when it is first shown shrunk.
     Picture stripes{64, 64, {}};
     for (int texel = 0; texel < 64 * 64; ++texel) {
         const bool red = texel % 2 == 0;
         stripes.pixels.insert(stripes.pixels.end(), {uint8_t(red ? 255 : 0), 0, uint8_t(red ? 0 : 255), 255});
     }
-    Texture texture(stripes);
-    texture.filter = TextureFilter::Mipmapped;
-    Overlay([&](Painter& painter) { Fill(painter, {0, 0, 4, 4}, kWhite, {.texture = &texture}); });
-    EXPECT_TRUE(Shows(window.Capture(), 2, 2, {0.5f, 0, 0.5f}, 0.04f));
-
-    // Written over once sent, it is sent again, smaller levels and all.
-    texture.Fill(kGreen);
-    EXPECT_TRUE(Shows(window.Capture(), 2, 2, {0, 1, 0}, 0.04f));
+    const auto sketch = Overlay({});
+    for (const bool fromFile : {false, true}) {
+        for (const bool shownWholeFirst : {false, true}) {
+            const auto texture = fromFile ? Texture::FromFile(EncodePng(stripes)) : std::make_shared<Texture>(stripes);
+            const Rect shrunk{0, 0, 5, 5};
+            const Rect area = shownWholeFirst ? Rect{0, 0, 64, 64} : shrunk;
+            texture->filter = shownWholeFirst ? TextureFilter::Bilinear : TextureFilter::Mipmapped;
+            sketch->paint = [&](Painter& painter) { Fill(painter, area, kWhite, {.texture = texture.get()}); };
+            window.Capture();
+            texture->filter = TextureFilter::Mipmapped;
+            sketch->paint = [&](Painter& painter) { Fill(painter, shrunk, kWhite, {.texture = texture.get()}); };
+            EXPECT_TRUE(Shows(window.Capture(), 1, 1, {0.5f, 0, 0.5f}, 0.04f)) << fromFile << shownWholeFirst;
+            // What was sent leaves the picture as it was.
+            EXPECT_TRUE(texture->opaque()) << fromFile << shownWholeFirst;
+            EXPECT_TRUE(std::ranges::equal(texture->pixels(), stripes.pixels)) << fromFile << shownWholeFirst;
+            // Written over once sent, it is sent again, smaller levels and all.
+            texture->Fill(kGreen);
+            EXPECT_TRUE(Shows(window.Capture(), 1, 1, {0, 1, 0}, 0.04f)) << fromFile << shownWholeFirst;
+        }
+    }
 }
 
 } // namespace

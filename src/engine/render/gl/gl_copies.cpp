@@ -176,18 +176,24 @@ void GlCopies::Upload(const Texture& texture, Copy& copy) {
     if (rows.count == 0) {
         return;
     }
-    const size_t rowBytes = size_t{1} * texture.width() * texture.bytesPerPixel();
-    const auto changed = texture.pixels().subspan(rows.first * rowBytes, rows.count * rowBytes);
+    // A picture from a file is sent whole and then let go: its own pixels are sent, with no copy of them.
+    std::vector<uint8_t> pixels = rows.count == texture.height() ? texture.TakeDecodedPixels() : std::vector<uint8_t>();
+    const bool taken = !pixels.empty();
+    std::span<const uint8_t> changed = pixels;
+    if (!taken) {
+        const size_t rowBytes = size_t{1} * texture.width() * texture.bytesPerPixel();
+        changed = texture.pixels().subspan(rows.first * rowBytes, rows.count * rowBytes);
+    }
     // Filtering premultiplied pixels keeps the colour of transparent ones out of the edges. An opaque picture, such as
     // a backdrop, is premultiplied as it stands.
-    const bool premultiplies = !alphaOnly && !texture.opaque();
-    std::vector<uint8_t> pixels = premultiplies ? Premultiplied(changed) : std::vector<uint8_t>();
+    if (!alphaOnly && !texture.opaque()) {
+        pixels = Premultiplied(taken ? std::move(pixels) : std::vector<uint8_t>(changed.begin(), changed.end()));
+    } else if (!taken && makesMipmaps) {
+        pixels.assign(changed.begin(), changed.end());
+    }
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture.width(), rows.count, layout, GL_UNSIGNED_BYTE,
-                    premultiplies ? pixels.data() : changed.data());
+                    pixels.empty() ? changed.data() : pixels.data());
     if (makesMipmaps) {
-        if (!premultiplies) {
-            pixels.assign(changed.begin(), changed.end());
-        }
         UploadSmallerLevels(texture, std::move(pixels), storage, layout, copy.hasAllLevels);
         copy.hasMipmaps = true;
     }
