@@ -181,7 +181,8 @@ void PartyTopManager::OnAwakePortrait() {
 void PartyTopManager::OnPlay3DPreview() {
     Sound().PlaySeOk();
     if (const auto unit = CurrentUnit()) {
-        Hub().OnPlay3DCharaViewAdditive(unit->charaId(), nullptr, nullptr);
+        // The portrait lets its picture go while the viewer covers the page, so it is loaded again behind it.
+        Hub().OnPlay3DCharaViewAdditive(unit->charaId(), nullptr, Bind([this] { Load2D(); }));
     }
 }
 
