@@ -1,8 +1,43 @@
 #include "engine/render/filters.h"
 
+#include <array>
+#include <cmath>
+
 #include "engine/render/painter.h"
 
 namespace drevan {
+namespace {
+
+constexpr int kClearSides = 32;
+
+/// The picture outside a polygon inside an ellipse, out beyond the picture's edges: a ring of quads in clip space.
+struct Ring {
+    std::array<BatchVertex, 2 * kClearSides> vertices;
+    std::array<uint32_t, 6 * kClearSides> indices;
+
+    Ring(Vec2 center, Vec2 semiAxes) {
+        const float inradius = std::cos(kPi / kClearSides);
+        float farthest = 0;
+        for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+            farthest = std::max(farthest, glm::length((corner - center) / semiAxes));
+        }
+        const float outer = farthest / inradius + 1;
+        for (uint32_t i = 0; i < kClearSides; ++i) {
+            const float turn = 2 * kPi * float(i) / kClearSides;
+            const Vec2 way = Vec2(std::cos(turn), std::sin(turn)) * semiAxes;
+            // Just inside, so that no pixel in it is one that the pass would change.
+            for (const auto& [index, scale] : {std::pair(i, 0.99f), std::pair(i + kClearSides, outer)}) {
+                const Vec2 uv = center + way * scale;
+                vertices[index] = {Vec3(uv * 2.0f - 1.0f, 0), uv};
+            }
+            const uint32_t next = (i + 1) % kClearSides;
+            const uint32_t quad[] = {i, i + kClearSides, next + kClearSides, i, next + kClearSides, next};
+            std::ranges::copy(quad, indices.begin() + 6 * i);
+        }
+    }
+};
+
+} // namespace
 
 SCHEMA(MotionBlurFilter, FIELDS(blurAmount));
 SCHEMA(ConcentrateFilter, FIELDS(center, radius, distortion, color, count, speed));
@@ -29,7 +64,23 @@ void ConcentrateFilter::OnFilterImage(Painter& painter, RenderTexture& source, R
     _material.Set("_Count", Round(count));
     _material.Set("_Phase", Wrap(Clock::time() * speed, 64));
     _material.SetColor(color);
-    painter.Blit(source, &destination, &_material);
+    // Within an ellipse round the centre, as wide as the shader's clear radius, the picture stays as it is: it is
+    // copied, and the pass covers only the rest.
+    painter.Blit(source, &destination);
+    const float power = Clamp01(radius);
+    if (!(power > 0)) {
+        return;
+    }
+    const float clear = Mix(0.55f, 0.12f, power);
+    const Ring ring(center, Vec2(clear * source.height() / source.width(), clear));
+    const View view = painter.view;
+    painter.view = {};
+    painter.Draw(Batch{.vertices = ring.vertices,
+                       .indices = ring.indices,
+                       .texture = &source,
+                       .material = &_material,
+                       .testsDepth = false});
+    painter.view = view;
 }
 
 void ChromaticAberrationFilter::OnFilterImage(Painter& painter, RenderTexture& source, RenderTexture& destination) {

@@ -133,6 +133,53 @@ TEST_F(FiltersTest, EnabledOnesChainOverWhatEarlierCamerasDrew) {
     EXPECT_EQ(whitestOnEdge(window.Capture()), 0);
 }
 
+// The lines and the pull are drawn only outside the clear ellipse round the centre; what they leave must be what a pass
+// over the whole picture gives, but for rounding.
+TEST_F(FiltersTest, ConcentrationChangesThePictureAsAWholePassWould) {
+    Picture noise{60, 80, std::vector<uint8_t>(size_t{4} * 60 * 80)};
+    for (size_t i = 0; i < noise.pixels.size(); ++i) {
+        noise.pixels[i] = i % 4 == 3 ? 255 : uint8_t(i * 37 % 251);
+    }
+    const Texture pattern(noise);
+    RenderTexture source(60, 80);
+    Painter& painter = window.painter();
+    painter.Blit(pattern, &source);
+    source.filter = TextureFilter::Bilinear;
+
+    const auto lines = SceneObject::Create("lines")->AddComponent<ConcentrateFilter>();
+    lines->distortion = 0.2f;
+    lines->count = 40;
+    lines->color = kRed;
+    const std::pair<Vec2, float> cases[] = {
+        {{0.4f, 0.6f}, 0.3f}, {{0.5f, 0.5f}, 1}, {{1.4f, -0.2f}, 0.6f}, {{0.5f, 0.5f}, 0}};
+    for (const auto& [center, radius] : cases) {
+        lines->center = Vec4(center, 0, 0);
+        lines->radius = radius;
+        RenderTexture filtered(60, 80);
+        lines->OnFilterImage(painter, source, filtered);
+        Material whole("Hidden/Concentrate");
+        whole.Set("_Center", lines->center);
+        whole.Set("_Radius", radius);
+        whole.Set("_Distortion", lines->distortion);
+        whole.Set("_Count", lines->count);
+        whole.Set("_Phase", 0.0f);
+        whole.SetColor(lines->color);
+        RenderTexture expected(60, 80);
+        painter.Blit(source, &expected, &whole);
+        const Picture seen = painter.ReadPixels(&filtered);
+        // The ring's triangles place the texture a rounding apart from the whole pass's: a level at a rare pixel.
+        const Picture want = painter.ReadPixels(&expected);
+        int differing = 0;
+        for (size_t i = 0; i < want.pixels.size(); ++i) {
+            const int apart = std::abs(int(want.pixels[i]) - int(seen.pixels[i]));
+            EXPECT_LE(apart, 1) << radius << " at " << i / 4;
+            differing += apart > 0;
+        }
+        EXPECT_LE(differing, 10) << radius;
+        EXPECT_EQ(seen.pixels == noise.pixels, radius == 0) << radius;
+    }
+}
+
 TEST_F(FiltersTest, MotionBlurLeavesAFadingTrail) {
     AddCamera()->object().AddComponent<MotionBlurFilter>()->blurAmount = 0.5f;
     const auto square = AddSquare({0, 0, 0}, 2, kWhite);

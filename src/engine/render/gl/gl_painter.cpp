@@ -161,7 +161,10 @@ void GlPainter::Draw(const Batch& batch, const Mat4& toWorld) {
     if (std::ranges::max(batch.indices) >= batch.vertices.size()) {
         throw std::out_of_range("a batch index names no vertex");
     }
-    NeedDepth();
+    // A batch never writes depth: only a test of the depth or of the stencil needs the buffer.
+    if (batch.stencil.mode != Stencil::Mode::Off || (batch.testsDepth && view.camera)) {
+        NeedDepth();
+    }
     if (const auto area = CopiedArea(batch, view.viewToClip * view.worldToView * toWorld)) {
         const PixelArea scissor =
             batch.clip ? ScissorFor(*batch.clip, view.viewToClip * view.worldToView * toWorld) : AreaOf(_target);
@@ -321,6 +324,7 @@ const GlProgram& GlPainter::UseMaterial(const Material& material, const Texture*
         _copies.Bind(*backdrop);
     }
     variant.fogged = shader.fogs && shading.fog != Shading().fog;
+    variant.linearFog = variant.fogged && shading.fog.z == 0 && shading.fog.w == 0;
     const GlProgram& program = _programs.Use(variant);
 
     for (size_t i = 0; i < shader.properties.size(); ++i) {

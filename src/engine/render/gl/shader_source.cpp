@@ -82,8 +82,12 @@ vec4 MainAt(vec2 uv) {
 float Clearness() {
 #if FOGGED
     float away = abs(vView.z);
+#if LINEAR_FOG
+    return clamp(uFog.x - uFog.y * away, 0.0, 1.0);
+#else
     float squared = uFog.w * away;
     return clamp(uFog.x - uFog.y * away, 0.0, 1.0) * exp(-uFog.z * away - squared * squared);
+#endif
 #else
     return 1.0;
 #endif
@@ -236,9 +240,10 @@ constexpr Body kBodies[] = {
 
 std::string Preamble(const ShaderVariant& variant) {
     return fmt::format("#version 300 es\nprecision highp float;\n#define PASS {}\n#define TEXTURED {:d}\n"
-                       "#define SKINNED {:d}\n#define FOGGED {:d}\n#define CUT_OUT {:d}\n#define SKY {:d}\n",
-                       variant.pass, variant.textured, variant.skinned, variant.fogged, variant.cutOut,
-                       variant.shader->stage == DrawStage::Sky);
+                       "#define SKINNED {:d}\n#define FOGGED {:d}\n#define LINEAR_FOG {:d}\n#define CUT_OUT {:d}\n"
+                       "#define SKY {:d}\n",
+                       variant.pass, variant.textured, variant.skinned, variant.fogged, variant.linearFog,
+                       variant.cutOut, variant.shader->stage == DrawStage::Sky);
 }
 
 } // namespace

@@ -14,6 +14,8 @@ struct ShaderVariant {
     bool textured = false;
     bool skinned = false;
     bool fogged = false;
+    /// Fog that only thins with distance, with no exponential term to work out.
+    bool linearFog = false;
     /// Drops transparent pixels, so that they leave the stencil buffer alone.
     bool cutOut = false;
 
