@@ -21,6 +21,15 @@ inline testing::AssertionResult Shows(const Picture& picture, int x, int y, Colo
     return testing::AssertionFailure() << seen.ToHex() << " at " << x << ", " << y << ", not " << expected.ToHex();
 }
 
+/// Opaque pixels whose colours differ from each neighbour's.
+inline Picture Noise(int width, int height) {
+    Picture noise{width, height, std::vector<uint8_t>(size_t{4} * width * height)};
+    for (size_t i = 0; i < noise.pixels.size(); ++i) {
+        noise.pixels[i] = i % 4 == 3 ? 255 : uint8_t(i * 37 % 251);
+    }
+    return noise;
+}
+
 /// Draws whatever a test tells it to.
 class Sketch : public Drawable {
 public:

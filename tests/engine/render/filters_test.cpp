@@ -136,10 +136,7 @@ TEST_F(FiltersTest, EnabledOnesChainOverWhatEarlierCamerasDrew) {
 // The lines and the pull are drawn only outside the clear ellipse round the centre; what they leave must be what a pass
 // over the whole picture gives, but for rounding.
 TEST_F(FiltersTest, ConcentrationChangesThePictureAsAWholePassWould) {
-    Picture noise{60, 80, std::vector<uint8_t>(size_t{4} * 60 * 80)};
-    for (size_t i = 0; i < noise.pixels.size(); ++i) {
-        noise.pixels[i] = i % 4 == 3 ? 255 : uint8_t(i * 37 % 251);
-    }
+    const Picture noise = Noise(60, 80);
     const Texture pattern(noise);
     RenderTexture source(60, 80);
     Painter& painter = window.painter();

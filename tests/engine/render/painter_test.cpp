@@ -119,10 +119,7 @@ TEST_F(PainterTest, NestedMasksAndClipsLimitWhatIsDrawn) {
 // A render texture laid pixel for pixel, opaque and untinted, is copied; a fade too small to see is drawn, and must
 // show the same pixels.
 TEST_F(PainterTest, APictureLaidPixelForPixelIsCopiedWithTheSamePixels) {
-    Picture noise{30, 40, std::vector<uint8_t>(size_t{4} * 30 * 40)};
-    for (size_t i = 0; i < noise.pixels.size(); ++i) {
-        noise.pixels[i] = i % 4 == 3 ? 255 : uint8_t(i * 37 % 251);
-    }
+    const Picture noise = Noise(30, 40);
     const Texture pattern(noise);
     RenderTexture picture(30, 40);
     window.painter().Blit(pattern, &picture);
