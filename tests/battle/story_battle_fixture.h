@@ -10,12 +10,12 @@
 
 namespace drevan {
 
-/// A story battle of the first chapter, started with the sandbox as the quest pages start one, up to the player's
-/// first command.
+/// A story battle, of the first chapter unless another is named, started with the sandbox as the quest pages start
+/// one, up to the player's first command.
 class StoryBattleFixture : public LoggedInFixture {
 protected:
-    void OpenStoryBattle(size_t episode) {
-        const auto quest = Hub().homeData->questData->storyQuest.at(0)->normal.at(episode);
+    void OpenStoryBattle(size_t episode, size_t chapter = 0) {
+        const auto quest = Hub().homeData->questData->storyQuest.at(chapter)->normal.at(episode);
         BattleInfo& info = *Hub().battleInfo;
         info.questId = quest->id;
         info.questGroupId = quest->questGroupId;

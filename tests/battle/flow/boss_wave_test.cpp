@@ -25,18 +25,8 @@ protected:
         LogIn("ranked");
         server.Command("cleared 1052");
         Refresh();
-        const auto quest = Hub().homeData->questData->storyQuest.at(4)->normal.at(2);
+        OpenStoryBattle(2, 4);
         BattleInfo& info = *Hub().battleInfo;
-        info.questId = quest->id;
-        info.questGroupId = quest->questGroupId;
-        info.questData = quest;
-        info.ToStoryBattle();
-        const auto answer =
-            Await(QvApi::Call_quest_sneak, Request_quest_Sneak(Await(QvApi::Call_quest_tokenCreate)->questToken));
-        QvApi::AuthInfo().questHash = answer->hash;
-        Hub().SetNormalQuestRes(*answer);
-        Hub().OnChangeScene(SceneNames::Home, SceneNames::BattleStandby);
-        StepUntil([] { return BattleManager::IsExist() && battle().IsOnStagePlayerUI(); });
 
         GameStatus& status = *battle().BattleGameStatus();
         while (status.sessionIndex < status.maxSessionIndex) {
