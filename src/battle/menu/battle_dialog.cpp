@@ -73,7 +73,7 @@ void BattleDialog::ChangeButtonActive() {
 }
 
 void BattleDialog::SetTextAnchor(TextAlign anchor) {
-    _giveUpMessage->align = anchor;
+    _giveUpMessage->SetAlign(anchor);
 }
 
 void BattleDialog::Answer(ClickType type) {

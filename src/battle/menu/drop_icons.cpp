@@ -50,7 +50,7 @@ void ShowDropIcons(std::vector<Ref<QuestInfoMaterialIcon>>& icons, const Ref<Sce
             picture->SetData(item, false);
         }
         icon.countText()->SetText(TextUtility::GetxNum(drop.amount));
-        icon.countText()->align = ItemKind(drop.itemCategory) == ItemKind::Unit ? TextAlign::Center : TextAlign::Left;
+        icon.countText()->SetAlign(ItemKind(drop.itemCategory) == ItemKind::Unit ? TextAlign::Center : TextAlign::Left);
     }
 }
 

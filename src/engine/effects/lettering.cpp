@@ -17,9 +17,9 @@ Lettering::Lettering() {
     sheet->AddComponent<UiRect>();
     _text = sheet->AddComponent<Text>();
     _text->SetFontSize(kFontSize);
-    _text->weight = FontWeight::Black;
-    _text->align = TextAlign::Center;
-    _text->wrap = false;
+    _text->SetWeight(FontWeight::Black);
+    _text->SetAlign(TextAlign::Center);
+    _text->SetWrap(false);
     const Ref<Outline> edge = sheet->AddComponent<Outline>();
     edge->color = Color::FromBytes(14, 20, 34);
     edge->width = 5;

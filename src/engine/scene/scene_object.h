@@ -115,6 +115,11 @@ public:
     Vec3 WorldToLocal(Vec3 point) const;
     /// Changes whenever `worldMatrix` does: a key for caches.
     uint32_t placementVersion() const;
+    /// Changes whenever the object or one below it moves, a rectangle among them changes, or a component among them
+    /// calls `MarkChanged`: a key for caches of a whole subtree, which structural changes do not touch.
+    uint64_t treeStamp() const { return _treeStamp; }
+    /// Changes the tree stamp of the object and of all above it.
+    void MarkChanged();
     /// Whether the object or an ancestor has moved since `ClearMoved`.
     bool moved() const { return placementVersion() != _versionWhenCleared; }
     void ClearMoved() { _versionWhenCleared = placementVersion(); }
@@ -229,6 +234,7 @@ private:
     mutable bool _worldIsStale = true;
     mutable uint32_t _placementVersion = 0;
     uint32_t _versionWhenCleared = 0;
+    uint64_t _treeStamp = 0;
 };
 
 /// Destroys an object with its tree, or one component, at the end of the frame. Until then references to it hold,

@@ -2,6 +2,18 @@
 #include "engine/scene/ui_rect.h"
 
 namespace drevan {
+namespace {
+
+uint64_t lastTreeStamp = 0;
+
+} // namespace
+
+void SceneObject::MarkChanged() {
+    const uint64_t stamp = ++lastTreeStamp;
+    for (SceneObject* object = this; object; object = object->_parent) {
+        object->_treeStamp = stamp;
+    }
+}
 
 void SceneObject::InvalidatePlacement() {
     // A stale object has only stale descendants.
@@ -30,6 +42,7 @@ uint32_t SceneObject::placementVersion() const {
 void SceneObject::SetLocalPosition(Vec3 position) {
     if (std::exchange(_localPosition, position) != position) {
         InvalidatePlacement();
+        MarkChanged();
         if (_rect) {
             _rect->FollowLocalPosition();
         }
@@ -39,12 +52,14 @@ void SceneObject::SetLocalPosition(Vec3 position) {
 void SceneObject::SetLocalRotation(Quat rotation) {
     if (std::exchange(_localRotation, rotation) != rotation) {
         InvalidatePlacement();
+        MarkChanged();
     }
 }
 
 void SceneObject::SetLocalScale(Vec3 scale) {
     if (std::exchange(_localScale, scale) != scale) {
         InvalidatePlacement();
+        MarkChanged();
     }
 }
 

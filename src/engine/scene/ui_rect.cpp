@@ -65,6 +65,7 @@ void UiRect::Refresh() {
     const Vec3 position(box.min() + box.size() * _pivot + _anchoredPosition, self._localPosition.z);
     if (std::exchange(self._localPosition, position) != position) {
         self.InvalidatePlacement();
+        self.MarkChanged();
     }
 
     const Vec2 size = box.size() + _sizeDelta;
@@ -72,6 +73,7 @@ void UiRect::Refresh() {
     if (std::exchange(_bounds, bounds) == bounds) {
         return;
     }
+    self.MarkChanged();
     for (size_t i = 0; i < self._children.size(); ++i) { // NOLINT(modernize-loop-convert): a hook may change the list
         if (UiRect* inner = self._children[i]->_rect) {
             inner->Refresh();

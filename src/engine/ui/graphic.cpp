@@ -40,7 +40,17 @@ void SmoothIfShrunk(Texture& texture, const UiMesh& mesh, float pixel) {
 
 } // namespace
 
-SCHEMA(Graphic, FIELDS(_color, _material, hittable, clippable));
+SCHEMA(Graphic, FIELDS(_color, _material, hittable, _clippable));
+
+void Graphic::SetClippable(bool clippable) {
+    if (std::exchange(_clippable, clippable) != clippable) {
+        object().MarkChanged();
+    }
+}
+
+void Graphic::OnDataChanged() {
+    object().MarkChanged();
+}
 
 Rect Graphic::localRect() const {
     const Ref<UiRect> rect = object().rect();

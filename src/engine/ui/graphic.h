@@ -26,8 +26,10 @@ class Graphic : public Component {
 public:
     /// Whether pointers can hit it. An invisible graphic is hit like any other.
     bool hittable = true;
+
     /// False lets it show, and be hit, outside the masks around it.
-    bool clippable = true;
+    bool clippable() const { return _clippable; }
+    void SetClippable(bool clippable);
 
     Color color() const { return _color; }
     void SetColor(Color color) { _color = color; }
@@ -61,11 +63,18 @@ public:
     float SteadyPixel(float pixel, float unscaledPixel);
     /// Differs between any two meshes ever built.
     uint64_t meshVersion() const { return _meshVersion; }
-    /// Where the mesh will lie, if that is known without building it.
+    /// Where the mesh will lie, if that is known without building it. A change of it is announced to the object's
+    /// tree stamp, unless it comes from what `DescribeBounds` adds.
     virtual std::optional<Rect> ExpectedBounds() const { return std::nullopt; }
+    /// Adds what the expected bounds depend on that may change unannounced, such as plain members, and answers
+    /// whether there is any. Canvases ask for it in every frame, for the graphics they pass over, so it must be cheap.
+    virtual bool DescribeBounds(Fingerprint&) const { return false; }
     /// Adds the shape of `body` grown by `width`, in one colour. By default as eight shifted copies.
     virtual void AddOutline(UiMesh& mesh, const UiMesh& body, const MeshContext& context, float width,
                             Color color) const;
+
+    /// Announces to canvases a change by a layout, a copy or an animation.
+    void OnDataChanged() override;
 
 protected:
     /// Fills the empty `mesh`. Called only when a frame is really drawn, which with no window is never.
@@ -83,6 +92,7 @@ private:
 
     Color _color{1, 1, 1, 1};
     Color _tint{1, 1, 1, 1};
+    bool _clippable = true;
     std::shared_ptr<Material> _material;
 
     UiMesh _mesh;

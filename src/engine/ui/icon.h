@@ -22,7 +22,10 @@ public:
                     Color color) const override;
 
 protected:
-    void OnDataChanged() override { CheckName(); }
+    void OnDataChanged() override {
+        Super::OnDataChanged();
+        CheckName();
+    }
     void OnPopulateMesh(UiMesh& mesh, const MeshContext& context) override;
     void DescribeMesh(Fingerprint& print) const override { print.Add(_icon); }
 

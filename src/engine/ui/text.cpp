@@ -10,8 +10,8 @@
 
 namespace drevan {
 
-SCHEMA(Text, FIELDS(_text, _key, _fontSize, weight, align, wrap, truncate, bestFit, _minSize, _maxSize, rich,
-                    lineSpacing, letterSpacing));
+SCHEMA(Text, FIELDS(_text, _key, _fontSize, _weight, _align, _wrap, _truncate, _bestFit, _minSize, _maxSize, _rich,
+                    _lineSpacing, _letterSpacing));
 
 /// What has been worked out so far, each part on first demand.
 struct Text::Cache {
@@ -42,20 +42,37 @@ void Text::SetText(std::string text) {
     if (text != _text || !_key.empty()) {
         _text = std::move(text);
         _key.clear();
-        InvalidateArrangement(object());
+        Changed();
     }
 }
 
 void Text::SetFontSize(int size) {
     if (std::exchange(_fontSize, size) != size) {
-        InvalidateArrangement(object());
+        Changed();
+    }
+}
+
+void Text::SetMinSize(int size) {
+    if (std::exchange(_minSize, size) != size) {
+        object().MarkChanged();
+    }
+}
+
+void Text::SetMaxSize(int size) {
+    if (std::exchange(_maxSize, size) != size) {
+        object().MarkChanged();
     }
 }
 
 void Text::SetKey(std::string key) {
     _key = std::move(key);
     _text.clear();
+    Changed();
+}
+
+void Text::Changed() {
     InvalidateArrangement(object());
+    object().MarkChanged();
 }
 
 std::string Text::plainText() const {
@@ -67,7 +84,7 @@ bool Text::showsRawKey() const {
 }
 
 TextStyle Text::LargestStyle() const {
-    return {float(std::max(bestFit ? maxSize() : _fontSize, 1)), weight, lineSpacing, letterSpacing};
+    return {float(std::max(_bestFit ? maxSize() : _fontSize, 1)), _weight, _lineSpacing, _letterSpacing};
 }
 
 Text::Cache& Text::Refreshed() const {
@@ -75,11 +92,11 @@ Text::Cache& Text::Refreshed() const {
     // Looked up in the text tables, or the own text without copying it.
     const std::string looked = _key.empty() ? std::string() : text();
     const std::string& words = _key.empty() ? _text : looked;
-    const Fingerprint print = Fingerprint().Add(words, LargestStyle(), wrap, truncate, bestFit, _minSize, rich);
+    const Fingerprint print = Fingerprint().Add(words, LargestStyle(), _wrap, _truncate, _bestFit, _minSize, _rich);
     if (cache.print != print) {
         cache = {};
         cache.print = print;
-        cache.chars = ParseRichText(words, rich);
+        cache.chars = ParseRichText(words, _rich);
         cache.byteLength = words.size();
         cache.hasColorTags = std::ranges::any_of(cache.chars, [](const StyledChar& c) { return c.color.has_value(); });
     }
@@ -101,13 +118,13 @@ const TextLayout& Text::ShownLayout() const {
     Cache& cache = Refreshed();
     if (!cache.shown) {
         TextStyle style = LargestStyle();
-        if (bestFit) {
+        if (_bestFit) {
             style.size =
-                BestFitSize(cache.chars, style, std::clamp(float(_minSize), 1.0f, style.size), cache.box, wrap);
+                BestFitSize(cache.chars, style, std::clamp(float(_minSize), 1.0f, style.size), cache.box, _wrap);
         }
         cache.shownSize = style.size;
-        cache.shown = LayOutText(cache.chars, style, wrap ? cache.box.x : TextLayout::kUnbounded);
-        if (truncate) {
+        cache.shown = LayOutText(cache.chars, style, _wrap ? cache.box.x : TextLayout::kUnbounded);
+        if (_truncate) {
             TruncateText(*cache.shown, style, cache.box);
         }
     }
@@ -134,7 +151,7 @@ float Text::PreferredWidth() const {
 float Text::PreferredHeight() const {
     Cache& cache = Refreshed();
     if (!cache.preferredHeight) {
-        const float width = wrap ? cache.box.x : TextLayout::kUnbounded;
+        const float width = _wrap ? cache.box.x : TextLayout::kUnbounded;
         cache.preferredHeight = std::ceil(LayOutText(cache.chars, LargestStyle(), width).size().y);
     }
     return *cache.preferredHeight;
@@ -142,8 +159,8 @@ float Text::PreferredHeight() const {
 
 Vec2 Text::OriginOf(const TextLayout& layout, const TextLine& line) const {
     const Rect rect = localRect();
-    const int column = int(align) % 3;
-    const int row = int(align) / 3;
+    const int column = int(_align) % 3;
+    const int row = int(_align) / 3;
     return {rect.x + (rect.width - line.width) * float(column) / 2,
             rect.max().y - (rect.height - layout.lines.back().bottom) * float(row) / 2};
 }
@@ -186,8 +203,16 @@ size_t Text::OffsetAt(Vec2 point) const {
     return _cache->byteLength;
 }
 
+bool Text::DescribeBounds(Fingerprint& print) const {
+    if (_key.empty()) {
+        return false;
+    }
+    print.Add(text());
+    return true;
+}
+
 void Text::DescribeMesh(Fingerprint& print) const {
-    print.Add(Refreshed().print, align);
+    print.Add(Refreshed().print, _align);
 }
 
 void Text::OnPopulateMesh(UiMesh& mesh, const MeshContext& context) {

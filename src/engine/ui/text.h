@@ -19,19 +19,27 @@ public:
     Text();
     ~Text() override;
 
-    FontWeight weight = FontWeight::Medium;
-    TextAlign align = TextAlign::Left;
+    FontWeight weight() const { return _weight; }
+    void SetWeight(FontWeight weight) { Set(_weight, weight); }
+    TextAlign align() const { return _align; }
+    void SetAlign(TextAlign align) { Set(_align, align); }
     /// Breaks lines at the width of the rectangle.
-    bool wrap = true;
+    bool wrap() const { return _wrap; }
+    void SetWrap(bool wrap) { Set(_wrap, wrap); }
     /// Cuts what does not fit, with an ellipsis. Otherwise it overflows.
-    bool truncate = false;
+    bool truncate() const { return _truncate; }
+    void SetTruncate(bool truncate) { Set(_truncate, truncate); }
     /// Uses the largest size from `minSize` to `maxSize` at which the text fits.
-    bool bestFit = false;
+    bool bestFit() const { return _bestFit; }
+    void SetBestFit(bool bestFit) { Set(_bestFit, bestFit); }
     /// Obeys <b>, <i>, <size=n> and <color=c>. Off for what players type.
-    bool rich = true;
+    bool rich() const { return _rich; }
+    void SetRich(bool rich) { Set(_rich, rich); }
     /// Multiplies the usual distance between lines.
-    float lineSpacing = 1;
-    float letterSpacing = 0;
+    float lineSpacing() const { return _lineSpacing; }
+    void SetLineSpacing(float spacing) { Set(_lineSpacing, spacing); }
+    float letterSpacing() const { return _letterSpacing; }
+    void SetLetterSpacing(float spacing) { Set(_letterSpacing, spacing); }
 
     /// With its tags. A key that the table lacks shows as itself.
     std::string text() const;
@@ -46,10 +54,10 @@ public:
     int fontSize() const { return _fontSize; }
     void SetFontSize(int size);
     int minSize() const { return _minSize; }
-    void SetMinSize(int size) { _minSize = size; }
+    void SetMinSize(int size);
     /// The font size, unless it is set.
     int maxSize() const { return _maxSize > 0 ? _maxSize : _fontSize; }
-    void SetMaxSize(int size) { _maxSize = size; }
+    void SetMaxSize(int size);
     /// The size in use, which best fit may have lowered.
     int shownSize() const;
     int lineCount() const;
@@ -67,6 +75,8 @@ public:
     /// Where the lines are, around the pivot; they may overflow the rectangle.
     Rect TextBounds() const;
     std::optional<Rect> ExpectedBounds() const override { return TextBounds(); }
+    /// A text with a key depends on the string table, which may change its words at any time.
+    bool DescribeBounds(Fingerprint& print) const override;
     void AddOutline(UiMesh& mesh, const UiMesh& body, const MeshContext& context, float width,
                     Color color) const override;
 
@@ -78,6 +88,16 @@ private:
     COMPONENT(Text, Graphic);
     struct Cache;
 
+    /// Tells layouts and canvases of a change of words or size.
+    void Changed();
+    /// Tells canvases of a change of how the words are set.
+    template <class T>
+    void Set(T& field, T value) {
+        if (field != value) {
+            field = value;
+            object().MarkChanged();
+        }
+    }
     TextStyle LargestStyle() const;
     /// The cache, emptied of whatever no longer holds.
     Cache& Refreshed() const;
@@ -86,6 +106,14 @@ private:
     Vec2 OriginOf(const TextLayout& layout, const TextLine& line) const;
     void AddGlyphs(UiMesh& mesh, const MeshContext& context, float spread, std::optional<Color> outline) const;
 
+    FontWeight _weight = FontWeight::Medium;
+    TextAlign _align = TextAlign::Left;
+    bool _wrap = true;
+    bool _truncate = false;
+    bool _bestFit = false;
+    bool _rich = true;
+    float _lineSpacing = 1;
+    float _letterSpacing = 0;
     std::string _text;
     std::string _key;
     int _fontSize = 26;

@@ -21,7 +21,7 @@ bool Masks(const SceneObject& object) {
 /// The masks that cut an object, innermost first.
 std::vector<const SceneObject*> MasksAround(const SceneObject& object) {
     std::vector<const SceneObject*> masks;
-    if (const Graphic* graphic = EnabledComponent<Graphic>(object); graphic && !graphic->clippable) {
+    if (const Graphic* graphic = EnabledComponent<Graphic>(object); graphic && !graphic->clippable()) {
         return masks;
     }
     for (const SceneObject* inner = &object; inner->parent() && !Canvas::InterruptsParent(*inner);) {

@@ -71,8 +71,9 @@ void PagePainter::DrawWord(const Rect& box, std::string_view word, const PageFon
     // Links are named apart, so that a page's links can be found whatever their words.
     _run = {Add<Text>(link.empty() ? "text" : "link", box, link), box, font, link};
     Text& text = *_run.text;
-    text.wrap = text.rich = false;
-    text.weight = WeightOf(font);
+    text.SetWrap(false);
+    text.SetRich(false);
+    text.SetWeight(WeightOf(font));
     text.SetFontSize(font.size);
     text.SetColor(color);
     text.SetText(std::string(word));

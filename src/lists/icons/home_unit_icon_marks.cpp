@@ -101,7 +101,7 @@ void HomeUnitIcon::SetSortName() {
 
     const bool hasTitle = key != Race && key != Resonance && key != No && key != BuildupCount;
     IconArrayFolder::GetUnitSortTitleSprite(key).PutOn(_levelIconImage);
-    _levelText->align = hasTitle ? TextAlign::Right : TextAlign::Center;
+    _levelText->SetAlign(hasTitle ? TextAlign::Right : TextAlign::Center);
     for (const auto& part : _levelObjs) {
         part->SetActive(hasTitle);
     }

@@ -55,7 +55,7 @@ void BuildupConfirmLevelItem::SetData(const WeaponParam& weapon, int level, bool
     _afterWeapon.SetData(isNotBuildup ? level : level + 1, weapon.Resonance);
 
     _beforeLevelText->SetText(std::to_string(level));
-    _beforeLevelText->align = isNotBuildup ? TextAlign::Center : TextAlign::Right;
+    _beforeLevelText->SetAlign(isNotBuildup ? TextAlign::Center : TextAlign::Right);
     _levelArrowObj->SetActive(!isNotBuildup);
     _levelText->object().SetActive(!isNotBuildup);
     _levelText->SetText(std::to_string(level + 1));

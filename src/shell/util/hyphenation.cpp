@@ -101,14 +101,14 @@ void HyphenateJpnExp::GetText(std::string str) {
 }
 
 std::string HyphenateJpnExp::Reformat(const std::string& message) {
-    textComponent().wrap = false;
+    textComponent().SetWrap(false);
     return Wrap(message, textWidth(), [this](const std::string& word) { return GetTextWidth(word); });
 }
 
 float HyphenateJpnExp::GetTextWidth(const std::string& message) const {
     static const std::regex RITCH_TEXT_REPLACE("(<color=.*>|</color>|<size=.n>|</size>|<b>|</b>|<i>|</i>)");
     Text& label = textComponent();
-    label.SetText(label.rich ? std::regex_replace(message, RITCH_TEXT_REPLACE, "") : message);
+    label.SetText(label.rich() ? std::regex_replace(message, RITCH_TEXT_REPLACE, "") : message);
     return label.PreferredWidth();
 }
 

@@ -30,7 +30,7 @@ void GDPRButton::Initialize(const GDPRManager::GDPR& gdpr) {
     if (HasCheckBox()) {
         button.ResetToggle();
     } else {
-        button.buttonText->align = TextAlign::Center;
+        button.buttonText->SetAlign(TextAlign::Center);
         button.buttonText->object().rect()->Fill();
     }
     button.buttonText->SetText(gdpr.tabName);

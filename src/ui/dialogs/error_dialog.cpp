@@ -60,8 +60,8 @@ void ErrorDialog::SetSize(DialogSizeType sizeType) {
 }
 
 void ErrorDialog::SetTextAnchor(TextAlign anchor) {
-    _title->align = anchor;
-    _message->align = anchor;
+    _title->SetAlign(anchor);
+    _message->SetAlign(anchor);
 }
 
 void ErrorDialog::CreateCloseDialog(const std::string& title, const std::string& message, const std::string& buttonText,

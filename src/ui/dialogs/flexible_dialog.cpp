@@ -15,8 +15,8 @@ void FlexibleDialog::SetSize(DialogSizeType sizeType) {
 }
 
 void FlexibleDialog::SetTextAnchor(TextAlign anchor) {
-    _title->align = anchor;
-    _message->align = anchor;
+    _title->SetAlign(anchor);
+    _message->SetAlign(anchor);
 }
 
 void FlexibleDialog::SetTitleTextFontSize(int fontSize) {
@@ -92,7 +92,7 @@ void FlexibleDialog::CreateDialog(const std::string& title, const std::string& m
                                   bool /*resize*/, bool isClose) {
     Open();
     ShowTitle(title);
-    _title->align = TextAlign::Center;
+    _title->SetAlign(TextAlign::Center);
     _message->SetText(message);
     _onClickCallBack = std::move(onClick);
     _isClickClose = isClose;

@@ -34,7 +34,7 @@ public:
 
     /// Only the heights change.
     void SetSize(DialogSizeType sizeType);
-    void SetTextAnchor(TextAlign anchor) { _title->align = anchor; }
+    void SetTextAnchor(TextAlign anchor) { _title->SetAlign(anchor); }
 
     void CreateCloseDialog(const std::string& title, const Sprites& sprites, const std::string& buttonText,
                            OnClick onClick);

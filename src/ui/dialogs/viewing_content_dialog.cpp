@@ -65,7 +65,7 @@ void ViewingContentDialog::CreateYesNoCloseDialog(const std::string& title, OnCl
 void ViewingContentDialog::CreateDialog(const std::string& title, OnClick onClick, bool /*resize*/, bool isClose) {
     Open();
     ShowTitle(title);
-    _title->align = TextAlign::Center;
+    _title->SetAlign(TextAlign::Center);
     _onClickCallBack = std::move(onClick);
     _isClickClose = isClose;
     ChangeButtonActive();

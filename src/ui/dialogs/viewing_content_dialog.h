@@ -13,7 +13,7 @@ public:
 
     void SetSize(DialogSizeType sizeType);
     /// A builder centres the title again.
-    void SetTextAnchor(TextAlign anchor) { _title->align = anchor; }
+    void SetTextAnchor(TextAlign anchor) { _title->SetAlign(anchor); }
     void SetTitleTextFontSize(int fontSize) { _title->SetFontSize(fontSize); }
     void SetWindowStyle(WindowStyle style);
     /// Puts a copy of the template in the window, for the caller to fill.

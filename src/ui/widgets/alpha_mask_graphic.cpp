@@ -20,7 +20,7 @@ float Line(int index, float length, int band) {
 
 void AlphaMaskGraphic::OnCreate() {
     if (_ignoreRectMaskWithSafeArea && SetCanvasBounds::HasSafeArea()) {
-        clippable = false;
+        SetClippable(false);
     }
 }
 

@@ -17,6 +17,10 @@ public:
     float sizeX() const { return GetPosX(3); }
     float sizeY() const { return GetPosY(0); }
     std::optional<Rect> ExpectedBounds() const override { return Rect{-sizeX() / 2, -sizeY() / 2, sizeX(), sizeY()}; }
+    bool DescribeBounds(Fingerprint& print) const override {
+        print.Add(sizeX(), sizeY());
+        return true;
+    }
 
 protected:
     void OnPopulateMesh(UiMesh& mesh, const MeshContext& context) override;

@@ -15,7 +15,7 @@ void LocalizedText::OnCreate() {
         {StatusNumber, FontWeight::Bold}, {HitNumber, FontWeight::Black},
     };
     for (const auto& [type, itsWeight] : kWeights) {
-        weight = type == GetFontType() ? itsWeight : weight;
+        SetWeight(type == GetFontType() ? itsWeight : weight());
     }
 }
 

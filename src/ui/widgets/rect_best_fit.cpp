@@ -9,7 +9,7 @@ RectBestFit::RectBestFit(int maxSize, int minSize)
     : MaxSize(std::max({1, minSize, maxSize})), MinSize(std::max(1, minSize)) {}
 
 RectBestFit::RectBestFit(Text& target) : MaxSize(target.maxSize()), MinSize(target.minSize()) {
-    target.bestFit = false;
+    target.SetBestFit(false);
 }
 
 void RectBestFit::Populate(Text& target) const {

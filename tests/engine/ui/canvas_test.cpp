@@ -88,7 +88,7 @@ TEST_F(CanvasTest, MasksAndGroupsLimitHits) {
     const Ref<Image> box = AddBox(window, {50, 0, 100, 100});
     EXPECT_EQ(HitsAt({120, 50}), Hits{});
     EXPECT_EQ(VisibleScreenBounds(box->object()), (Rect{50, 0, 50, 100}));
-    box->clippable = false;
+    box->SetClippable(false);
     EXPECT_EQ(HitsAt({120, 50}), Hits{box.get()});
 
     const Ref<CanvasGroup> outer = window->object().AddComponent<CanvasGroup>();

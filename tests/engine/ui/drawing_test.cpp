@@ -188,7 +188,7 @@ TEST_F(CanvasDrawingTest, MasksCutWhatIsBelowThem) {
     EXPECT_EQ(seen(), "RBKKG");
     mask->showGraphic = false;
     EXPECT_EQ(seen(), "RKKKG");
-    inside->clippable = false;
+    inside->SetClippable(false);
     EXPECT_EQ(seen(), "RKRRG");
 }
 
@@ -271,6 +271,79 @@ TEST_F(CanvasDrawingTest, ALongListTakesFewDrawsAndBuildsOnlyWhatShows) {
     EXPECT_LE(window.stats().draws, 4);
     EXPECT_EQ(label->meshVersion(), 0u);
     EXPECT_EQ(Seen({{15, 965}, {700, 965}, {700, 1099}, {700, 1100}, {700, 99}}), "RBBKK");
+}
+
+/// A list in a window from y 400 to 1000, whose rows are 100 apart, blue and green in turn: six show, the seventh
+/// and eighth lie below the window but on the screen, and the rest below the screen. Each case makes row 8 or the
+/// list's content reach into the window after they have been drawn for a while out of it.
+TEST_F(CanvasDrawingTest, WhatComesIntoViewShowsInTheNextFrame) {
+    struct List {
+        Ref<UiRect> content;
+        std::vector<Ref<Image>> rows;
+        Ref<Image> badge;
+        Ref<Text> note;
+    };
+    const Rect window{0, 400, 750, 600};
+    const auto build = [&] {
+        const Ref<ClipRect> clip = Add<ClipRect>(canvas, window);
+        List list{.content = Add<CanvasGroup>(clip, {0, 0, 750, 600})->object().rect()};
+        for (int i = 0; i < 30; ++i) {
+            list.rows.push_back(AddBox(list.content, {0, float(500 - 100 * i), 750, 90}, i % 2 ? kGreen : kBlue));
+        }
+        list.badge = AddBox(list.rows[8], {10, 10, 50, 50}, kRed);
+        list.note = AddText(list.rows[8], {0, 0, 750, 90}, "X");
+        list.note->SetAlign(TextAlign::BottomLeft);
+        return list;
+    };
+    std::string lines = "XXXXXXXXXX";
+    for (int i = 1; i < 20; ++i) {
+        lines += "\nXXXXXXXXXX";
+    }
+    const auto seen = [this](glm::ivec2 point, std::string_view expected) {
+        return [this, point, expected] { return Seen({point}) == expected; };
+    };
+    const auto textInWindow = [&] { return Count(window, kWhite) > 200; };
+    const auto nothing = [](List&) {};
+    struct Case {
+        std::string_view what;
+        std::function<void(List&)> before;
+        std::function<void(List&)> change;
+        std::function<bool()> shows;
+    };
+    const Case cases[] = {
+        {"scrolled away and back", [](List& list) { list.content->SetAnchoredPosition({375, -2000}); },
+         [](List& list) { list.content->SetAnchoredPosition({375, 300}); }, seen({375, 945}, "B")},
+        {"scrolled up", nothing, [](List& list) { list.content->SetAnchoredPosition({375, 600}); },
+         seen({375, 445}, "B")},
+        {"moved up with the content's rectangle", nothing, [](List& list) { list.content->SetSizeDelta({750, 0}); },
+         seen({375, 445}, "B")},
+        {"a child moved in", nothing, [](List& list) { list.badge->object().rect()->SetAnchoredPosition({100, 700}); },
+         seen({100, 800}, "R")},
+        {"grown", nothing, [](List& list) { list.rows[8]->object().rect()->SetSizeDelta({750, 900}); },
+         seen({375, 450}, "B")},
+        {"let out of the window's clip", nothing, [](List& list) { list.rows[8]->SetClippable(false); },
+         seen({375, 145}, "B")},
+        {"a text given lines that overflow its rectangle", nothing, [&](List& list) { list.note->SetText(lines); },
+         textInWindow},
+        {"an overflowing text aligned the other way by a plain member",
+         [&](List& list) {
+             list.note->SetText(lines);
+             list.note->SetAlign(TextAlign::TopLeft);
+         },
+         [](List& list) { list.note->SetAlign(TextAlign::BottomLeft); }, textInWindow},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        List list = build();
+        test.before(list);
+        Draw();
+        Draw();
+        EXPECT_FALSE(test.shows());
+        test.change(list);
+        Draw();
+        EXPECT_TRUE(test.shows());
+        DestroyNow(list.content->object().parent());
+    }
 }
 
 TEST_F(CanvasDrawingTest, ReorderingNeverChangesWhatIsOnTop) {

@@ -99,13 +99,13 @@ TEST_F(TextTest, PreferredSizeFollowsEveryChangeAtOnce) {
     EXPECT_GT(text->PreferredHeight(), 2 * oneLine);
     text->object().rect()->SetWidth(text->PreferredWidth());
     EXPECT_LT(text->PreferredHeight(), 2 * oneLine);
-    text->letterSpacing = 2;
+    text->SetLetterSpacing(2);
     EXPECT_EQ(text->PreferredWidth(), 113);
 }
 
 TEST_F(TextTest, BestFitShrinksWithinItsLimits) {
     const Ref<Text> text = AddText(canvas, {0, 0, 100, 32}, "あい");
-    text->bestFit = true;
+    text->SetBestFit(true);
     text->SetFontSize(24);
     EXPECT_EQ(text->shownSize(), 24);
     text->SetText("あいうえお");
@@ -120,7 +120,7 @@ TEST_F(TextTest, BestFitShrinksWithinItsLimits) {
 
 TEST_F(TextTest, CaretsAndOffsetsAgree) {
     const Ref<Text> text = AddText(canvas, {0, 0, 300, 100}, "aあ\nbc");
-    text->align = TextAlign::Center;
+    text->SetAlign(TextAlign::Center);
     for (const size_t offset : {0u, 1u, 4u, 5u, 6u, 7u}) {
         EXPECT_EQ(text->OffsetAt(text->CaretAt(offset).center()), offset);
     }

@@ -27,7 +27,7 @@ void BgMask::OnCreate() {
 
 void BgMask::OnEnable() {
     if (const auto graphic = GetComponent<Graphic>()) {
-        graphic->clippable = false;
+        graphic->SetClippable(false);
     }
 }
 

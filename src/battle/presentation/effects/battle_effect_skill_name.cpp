@@ -19,7 +19,7 @@ BattleEffectSkillName::BattleEffectSkillName(Ref<SkillName> skillName, const std
     Text& text = *skillName->text;
     text.SetText(skillNameText);
     text.SetFontSize(fontSize);
-    text.bestFit = !isMotion;
+    text.SetBestFit(!isMotion);
     text.SetMinSize(fontMinSize);
     text.SetMaxSize(fontSize);
     skillName->SetColor(color.WithAlpha(0));

@@ -45,8 +45,8 @@ bool IsLetter(char32_t c) {
 } // namespace
 
 void InputField::OnCreate() {
-    _label->rich = false;
-    _label->wrap = false;
+    _label->SetRich(false);
+    _label->SetWrap(false);
     Show();
 }
 

@@ -57,45 +57,92 @@ struct Surroundings {
     uint8_t maskDepth = 0;
 };
 
+Rect Enclosing(const Rect& a, const Rect& b) {
+    return Rect::FromCorners(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
+}
+
+/// Where a graphic may draw in its own space, effects included; none if that is not known.
+std::optional<Rect> Reached(const std::optional<Rect>& expected) {
+    return expected ? std::optional(Rect::FromCorners(expected->min() - kEffectReach, expected->max() + kEffectReach))
+                    : std::nullopt;
+}
+
+WalkMemo::Reach ReachOf(const Graphic& graphic, const std::optional<Rect>& expected) {
+    if (!expected || !graphic.clippable()) {
+        return {.unbounded = true};
+    }
+    // Made upright, so that reaches can be joined by their corners.
+    return {.bounds = BoundsAfter(Mat4(1), *Reached(expected))};
+}
+
+WalkMemo::Reach InParent(WalkMemo::Reach reach, const Mat4& local) {
+    if (reach.bounds) {
+        reach.bounds = BoundsAfter(local, *reach.bounds);
+    }
+    return reach;
+}
+
 class Collector {
 public:
     Collector(std::vector<DrawItem>& items, const CanvasView& view, GlyphAtlas& atlas, WalkMemo& memo)
         : _items(items), _view(view), _atlas(atlas), _memo(memo) {}
 
-    /// `here` already holds the object's own placement and group.
-    void Visit(const SceneObject& object, WalkMemo::Parts parts, Surroundings here) {
+    /// `here` already holds the object's own placement and group. Answers the reach of its subtree in its own space.
+    WalkMemo::Reach Visit(const SceneObject& object, size_t index, Surroundings here) {
+        const WalkMemo::Parts parts = _memo[index].parts;
         Graphic* graphic = parts.graphic;
+        const std::optional<Rect> expected = graphic ? graphic->ExpectedBounds() : std::nullopt;
+        _memo.Record(index);
+        WalkMemo::Reach reach = graphic ? ReachOf(*graphic, expected) : WalkMemo::Reach{};
         const ShapeMask* mask = graphic ? parts.mask : nullptr;
         if (graphic && (!mask || mask->showGraphic)) {
-            AddGraphic(*graphic, here);
+            AddGraphic(*graphic, expected, here);
         }
         if (parts.clips) {
             here.clip = Narrowed(here.clip, BoundsAfter(here.toCanvas, object.rect()->bounds()));
         }
         if (mask) {
-            VisitMasked(*graphic, here);
+            reach.Add(VisitMasked(*graphic, expected, here));
         } else {
-            VisitChildren(object, here);
+            reach.Add(VisitChildren(object, here));
         }
+        return reach;
     }
 
 private:
-    void VisitChildren(const SceneObject& object, const Surroundings& here) {
+    /// In the object's space.
+    WalkMemo::Reach VisitChildren(const SceneObject& object, const Surroundings& here) {
+        WalkMemo::Reach reach;
         for (const std::unique_ptr<SceneObject>& child : object.childList()) {
             if (!child->active()) {
                 continue;
             }
-            const WalkMemo::Parts parts = _memo.Next(*child);
+            const size_t index = _memo.Next(*child);
+            const WalkMemo::Parts parts = _memo[index].parts;
             // A canvas of its own, or a disabled one, leaves the object out.
-            if (!parts.canvas || (!parts.canvas->ownOrder && parts.canvas->enabled())) {
-                Visit(*child, parts,
-                      {here.toCanvas * LocalMatrix(*child), here.group.Within(parts.group), here.clip, here.maskDepth});
+            if (parts.canvas && (parts.canvas->ownOrder || !parts.canvas->enabled())) {
+                reach.unbounded = true;
+                _memo.Close(index, {.unbounded = true});
+                continue;
             }
+            if (const std::optional<WalkMemo::Reach>& known = _memo[index].reach;
+                known && IsOutOfSight(*known, here) && _memo.SkipIfUnchanged(index)) {
+                reach.Add(*known);
+                continue;
+            }
+            const Mat4 local = LocalMatrix(*child);
+            const WalkMemo::Reach inParent =
+                InParent(Visit(*child, index,
+                               {here.toCanvas * local, here.group.Within(parts.group), here.clip, here.maskDepth}),
+                         local);
+            _memo.Close(index, inParent);
+            reach.Add(inParent);
         }
+        return reach;
     }
 
-    void VisitMasked(Graphic& graphic, Surroundings here) {
-        std::optional<DrawItem> shape = Place(graphic, here);
+    WalkMemo::Reach VisitMasked(Graphic& graphic, const std::optional<Rect>& expected, Surroundings here) {
+        std::optional<DrawItem> shape = Place(graphic, expected, here);
         // Cutting the children to the shape's bounds as well lets overlap alone decide what may be reordered.
         here.clip = shape ? Narrowed(here.clip, BoundsAfter(shape->toCanvas, shape->mesh->Bounds())) : Rect{};
         if (shape) {
@@ -103,19 +150,20 @@ private:
             _items.push_back(*shape);
         }
         const size_t before = _items.size();
-        VisitChildren(graphic.object(), here);
+        WalkMemo::Reach reach = VisitChildren(graphic.object(), here);
         if (shape && _items.size() == before) {
             _items.pop_back();
         } else if (shape) {
             shape->state.stencil = {Stencil::Mode::Pop, here.maskDepth};
             _items.push_back(*shape);
         }
+        return reach;
     }
 
-    void AddGraphic(Graphic& graphic, const Surroundings& here) {
+    void AddGraphic(Graphic& graphic, const std::optional<Rect>& expected, const Surroundings& here) {
         Color multiplier = graphic.tint();
         multiplier.a *= here.group.alpha;
-        std::optional<DrawItem> item = multiplier.a > kInvisible ? Place(graphic, here) : std::nullopt;
+        std::optional<DrawItem> item = multiplier.a > kInvisible ? Place(graphic, expected, here) : std::nullopt;
         if (!item) {
             return;
         }
@@ -124,16 +172,16 @@ private:
             return;
         }
         item->multiplier = multiplier;
-        if (here.maskDepth > 0 && graphic.clippable) {
+        if (here.maskDepth > 0 && graphic.clippable()) {
             item->state.stencil = {Stencil::Mode::Test, here.maskDepth};
         }
         _items.push_back(std::move(*item));
     }
 
     /// None for a graphic that is empty, scaled to nothing or out of sight.
-    std::optional<DrawItem> Place(Graphic& graphic, const Surroundings& here) {
+    std::optional<DrawItem> Place(Graphic& graphic, const std::optional<Rect>& expected, const Surroundings& here) {
         const Vec2 scales(glm::length(Vec3(here.toCanvas[0])), glm::length(Vec3(here.toCanvas[1])));
-        if (!(scales.x > 0 && scales.y > 0) || IsOutOfSight(graphic, here)) {
+        if (!(scales.x > 0 && scales.y > 0) || IsOutOfSight(Reached(expected), here, graphic.clippable())) {
             return std::nullopt;
         }
         const float pixelsPerUnit = Clamp(_view.pixelsPerUnit * std::max(scales.x, scales.y), 0.05f, 16.0f);
@@ -148,21 +196,24 @@ private:
                         graphic.meshVersion(),
                         mesh.pixelAnchor ? Snapped(here.toCanvas, *mesh.pixelAnchor, pixel) : here.toCanvas,
                         kWhite,
-                        graphic.clippable ? here.clip : std::nullopt,
+                        graphic.clippable() ? here.clip : std::nullopt,
                         {std::move(texture), graphic.material(), {}},
                         keepsVertexAlpha};
     }
 
-    bool IsOutOfSight(const Graphic& graphic, const Surroundings& here) const {
-        const std::optional<Rect> window =
-            graphic.clippable && here.clip ? Narrowed(_view.visible, *here.clip) : _view.visible;
+    /// Whether a whole subtree shows nothing, given its reach in the space that `here` places.
+    bool IsOutOfSight(const WalkMemo::Reach& reach, const Surroundings& here) const {
+        return !reach.unbounded && (!reach.bounds || IsOutOfSight(reach.bounds, here, true));
+    }
+
+    /// Whether what draws within `bounds` (none: anywhere) of the space that `here` places shows nothing. Masks cut
+    /// only what is `clippable`.
+    bool IsOutOfSight(const std::optional<Rect>& bounds, const Surroundings& here, bool clippable) const {
+        const std::optional<Rect> window = clippable && here.clip ? Narrowed(_view.visible, *here.clip) : _view.visible;
         if (!window || window->empty()) {
             return window.has_value();
         }
-        const std::optional<Rect> expected = graphic.ExpectedBounds();
-        return expected &&
-               !window->Overlaps(BoundsAfter(
-                   here.toCanvas, Rect::FromCorners(expected->min() - kEffectReach, expected->max() + kEffectReach)));
+        return bounds && !window->Overlaps(BoundsAfter(here.toCanvas, *bounds));
     }
 
     /// Moves a mesh onto the pixel grid, unless it is turned or shown at another size than it was built for.
@@ -194,32 +245,72 @@ T* AnyComponent(const SceneObject& object) {
 
 } // namespace
 
+void WalkMemo::Reach::Add(const Reach& other) {
+    unbounded = unbounded || other.unbounded;
+    if (other.bounds) {
+        bounds = bounds ? Enclosing(*bounds, *other.bounds) : *other.bounds;
+    }
+}
+
 void WalkMemo::Start() {
     _next = 0;
     if (_structure != SceneObject::structureVersion()) {
         _structure = SceneObject::structureVersion();
-        _parts.clear();
+        _entries.clear();
     }
 }
 
-WalkMemo::Parts WalkMemo::Next(const SceneObject& object) {
-    if (_next < _parts.size() && _parts[_next].object == &object) {
-        return _parts[_next++];
+size_t WalkMemo::Next(const SceneObject& object) {
+    if (_next < _entries.size() && _entries[_next].parts.object == &object) {
+        return _next++;
     }
     // The walk has taken another way from here on.
-    _parts.resize(_next);
-    _parts.push_back({&object, EnabledComponent<Graphic>(object), EnabledComponent<ShapeMask>(object),
-                      EnabledComponent<CanvasGroup>(object), EnabledComponent<ClipRect>(object) && object.rect(),
-                      AnyComponent<Canvas>(object)});
-    return _parts[_next++];
+    _entries.resize(_next);
+    _entries.push_back({.parts = {&object, EnabledComponent<Graphic>(object), EnabledComponent<ShapeMask>(object),
+                                  EnabledComponent<CanvasGroup>(object),
+                                  EnabledComponent<ClipRect>(object) && object.rect(), AnyComponent<Canvas>(object)}});
+    return _next++;
+}
+
+void WalkMemo::Record(size_t index) {
+    Entry& entry = _entries[index];
+    Fingerprint print;
+    entry.unannounced.reset();
+    if (entry.parts.graphic && entry.parts.graphic->DescribeBounds(print)) {
+        entry.unannounced = print;
+    }
+}
+
+bool WalkMemo::SkipIfUnchanged(size_t index) {
+    const Entry& first = _entries[index];
+    if (first.parts.object->treeStamp() != first.stamp) {
+        return false;
+    }
+    for (size_t i = index; i < first.end; ++i) {
+        if (const Entry& entry = _entries[i]; entry.unannounced) {
+            Fingerprint print;
+            entry.parts.graphic->DescribeBounds(print);
+            if (print != *entry.unannounced) {
+                return false;
+            }
+        }
+    }
+    _next = first.end;
+    return true;
+}
+
+void WalkMemo::Close(size_t index, const Reach& reach) {
+    Entry& entry = _entries[index];
+    entry.end = _next;
+    entry.stamp = entry.parts.object->treeStamp();
+    entry.reach = reach;
 }
 
 void CollectDrawItems(std::vector<DrawItem>& items, const SceneObject& object, const SceneObject& root,
                       const CanvasView& view, GlyphAtlas& atlas, WalkMemo& memo) {
     memo.Start();
-    const WalkMemo::Parts parts = memo.Next(object);
     Collector(items, view, atlas, memo)
-        .Visit(object, parts, {MatrixWithin(object, root), EffectiveGroup(object), std::nullopt, 0});
+        .Visit(object, memo.Next(object), {MatrixWithin(object, root), EffectiveGroup(object), std::nullopt, 0});
 }
 
 } // namespace drevan

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/batch.h"
+#include "engine/ui/fingerprint.h"
 
 #include <memory>
 #include <vector>
@@ -56,8 +57,9 @@ struct CanvasView {
     bool operator==(const CanvasView&) const = default;
 };
 
-/// The UI components of the objects a canvas walks, in the order it last met them. They hold while the tree keeps
-/// its structure, so that a frame need not search every object's components again.
+/// The UI components of the objects a canvas walks, in the order it last met them, and how far the graphics below
+/// each of them reach. They hold while the tree keeps its structure, so that a frame need not search every object's
+/// components again, nor walk a subtree that lies wholly out of sight and has not changed since it was last walked.
 class WalkMemo {
 public:
     struct Parts {
@@ -72,13 +74,42 @@ public:
         Canvas* canvas = nullptr;
     };
 
+    /// Where the graphics of a subtree may draw, effects included, in some object's space.
+    struct Reach {
+        /// None while nothing in it draws.
+        std::optional<Rect> bounds;
+        /// Something in it may draw anywhere: a graphic whose bounds are not known ahead, one that masks leave
+        /// alone, or a canvas, which may leave or join the walk without a change of structure.
+        bool unbounded = false;
+
+        void Add(const Reach& other);
+    };
+
+    struct Entry {
+        Parts parts;
+        /// One past the last entry of the object's subtree, and its tree stamp, as of its last walk.
+        size_t end = 0;
+        uint64_t stamp = 0;
+        /// What the bounds of the object's graphic depended on unannounced, if anything, when it was last walked.
+        std::optional<Fingerprint> unannounced;
+        /// The subtree's reach, in the parent's space, once it has been walked.
+        std::optional<Reach> reach;
+    };
+
     /// Called before each walk.
     void Start();
-    /// Those of the next object met.
-    Parts Next(const SceneObject& object);
+    /// The entry of the next object met.
+    size_t Next(const SceneObject& object);
+    Entry& operator[](size_t index) { return _entries[index]; }
+    /// Notes what the bounds of the entry's graphic depend on unannounced.
+    void Record(size_t index);
+    /// Passes over the subtree of an entry, if nothing in it has moved or changed its bounds since it was walked.
+    bool SkipIfUnchanged(size_t index);
+    /// Marks the end of an entry's subtree, which has just been walked.
+    void Close(size_t index, const Reach& reach);
 
 private:
-    std::vector<Parts> _parts;
+    std::vector<Entry> _entries;
     size_t _next = 0;
     uint64_t _structure = 0;
 };
