@@ -46,12 +46,16 @@ CanvasView ViewOf(const SceneObject& root, const Camera* camera, bool fillsView)
     return view;
 }
 
-/// Takes the four edges into the mesh's own space, which needs no inverse.
-void CutToCanvasRect(UiMesh& mesh, const Mat4& toCanvas, const Rect& rect) {
+/// Takes the edges that the mesh's bounds cross into the mesh's own space, which needs no inverse.
+void CutToCanvasRect(UiMesh& mesh, const Mat4& toCanvas, const Rect& rect, const Rect& bounds) {
     for (int axis = 0; axis < 2; ++axis) {
         const Vec2 normal(toCanvas[0][axis], toCanvas[1][axis]);
-        mesh.CutAlong(normal, rect.min()[axis] - toCanvas[3][axis]);
-        mesh.CutAlong(-normal, toCanvas[3][axis] - rect.max()[axis]);
+        if (bounds.min()[axis] < rect.min()[axis]) {
+            mesh.CutAlong(normal, rect.min()[axis] - toCanvas[3][axis]);
+        }
+        if (bounds.max()[axis] > rect.max()[axis]) {
+            mesh.CutAlong(-normal, toCanvas[3][axis] - rect.max()[axis]);
+        }
     }
 }
 
@@ -136,13 +140,14 @@ void CanvasBatches::Add(const DrawItem& item) {
     Rect bounds = BoundsAfter(item.toCanvas, mesh->Bounds());
     UiMesh cut;
     if (item.clip && !Encloses(*item.clip, bounds)) {
-        bounds = bounds.Intersection(*item.clip);
-        if (bounds.empty()) {
+        const Rect within = bounds.Intersection(*item.clip);
+        if (within.empty()) {
             return;
         }
         cut = *mesh;
-        CutToCanvasRect(cut, item.toCanvas, *item.clip);
+        CutToCanvasRect(cut, item.toCanvas, *item.clip, bounds);
         mesh = &cut;
+        bounds = within;
     }
 
     _vertices.clear();
