@@ -89,14 +89,8 @@ void Texture::DecodeAhead() const {
     if (!_pixels.empty() || !_file || _pending || _sent) {
         return;
     }
-    _pending = std::make_shared<PendingPicture>();
-    PictureWorkers::Run([file = _file, pending = _pending] {
-        try {
-            pending->Finish(DecodePicture(*file).pixels, {});
-        } catch (const DamagedData& damage) {
-            pending->Finish({}, damage.what());
-        }
-    });
+    _pending = std::make_shared<PendingPicture>(_file, size_t{1} * _width * _height * bytesPerPixel());
+    PictureWorkers::Decode(_pending);
 }
 
 bool Texture::isDecoding() const {

@@ -119,6 +119,51 @@ TEST(PreparedTextures, APictureAskedForTwiceIsDecodedAndSentOnce) {
     EXPECT_EQ(sent, 2);
 }
 
+TEST(PreparedTextures, PixelsWaitingToBeSentHoldBackTheWorkersUntilTheyAreSent) {
+    constexpr int kSide = 1024;
+    constexpr size_t kBytes = size_t{4} * kSide * kSide;
+    constexpr int kAhead = int(PictureWorkers::kMostWaitingBytes / kBytes);
+    PreparedTextures queue;
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (int index = 0; index < kAhead + 3; ++index) {
+        Picture picture{kSide, kSide, std::vector<uint8_t>(kBytes, 255)};
+        picture.pixels[0] = uint8_t(index);
+        textures.push_back(Texture::FromFile(EncodePng(picture)));
+        queue.Prepare(textures.back());
+    }
+    const auto decoding = [&] {
+        return std::ranges::count_if(textures, [](const auto& t) { return t->isDecoding(); });
+    };
+    PictureWorkers::Drain();
+    EXPECT_EQ(decoding(), 3) << "those past the bound wait";
+    EXPECT_EQ(PictureWorkers::waitingBytes(), PictureWorkers::kMostWaitingBytes);
+
+    // One needed before its turn is decoded where it is needed, and no worker waits on it or decodes it again.
+    EXPECT_EQ(ByteColor::From(textures.back()->PixelAt(0, 0)).r, kAhead + 2);
+    EXPECT_EQ(decoding(), 2);
+
+    std::vector<const Texture*> sent;
+    const auto send = [&](const Texture& texture) {
+        sent.push_back(&texture);
+        texture.TakeDecodedPixels();
+    };
+    queue.Send(0, send, [] { return 1.0; });
+    PictureWorkers::Drain();
+    EXPECT_EQ(decoding(), 1) << "one sent lets one more begin";
+    EXPECT_EQ(PictureWorkers::waitingBytes(), PictureWorkers::kMostWaitingBytes);
+
+    while (!queue.empty()) {
+        queue.Send(100, send, [] { return 0.0; });
+        PictureWorkers::Drain();
+    }
+    EXPECT_EQ(PictureWorkers::waitingBytes(), 0u);
+    ASSERT_EQ(sent.size(), textures.size()) << "each once, in the order asked";
+    for (size_t index = 0; index < textures.size(); ++index) {
+        EXPECT_EQ(sent[index], textures[index].get());
+        EXPECT_EQ(ByteColor::From(textures[index]->PixelAt(0, 0)).r, index) << "read again from its file";
+    }
+}
+
 TEST(PreparedTextures, APictureThatFailsToDecodeIsTransparentAndLoggedOnce) {
     for (const bool ahead : {true, false}) {
         ExpectedErrors errors;
