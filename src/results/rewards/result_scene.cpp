@@ -28,6 +28,7 @@
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/transition_manager.h"
+#include "ui/widgets/text_utility.h"
 #include "units/items/item_data.h"
 
 namespace drevan {
@@ -37,8 +38,8 @@ SCHEMA(ResultScene,
               _achievementClearIcons, _allAchievementDialog, _allAchievementText, _allAchievementImage,
               _rewardUnitIconGroup, _bonusUnitReward, _rewardUnitEmptyArea, _rewardItemIconGroup, _newMaterialDialog,
               _newMaterialText, _bonusItemReward, _rewardItemEmptyArea),
-       OPTIONAL_FIELDS(_newCharaDialog, _questName, _questGroupNum, _questNum, _questRank, _normalImage, _hardImage,
-                       _hellImage, _questImage),
+       OPTIONAL_FIELDS(_newCharaDialog, _allAchievementNum, _questName, _questGroupNum, _questNum, _questRank,
+                       _normalImage, _hardImage, _hellImage, _questImage),
        HANDLERS(OnBottomButton, OkButton, ShopButton, ToHomeTop, HideBottomButton, OpenErrorDialog,
                 RequestDailyQuestRecovery));
 
@@ -276,6 +277,9 @@ ResultScene::Progress ResultScene::UpdateAllAchievementDialog() {
         image->object().SetActive(i < rewards.size());
         if (i < rewards.size()) {
             image->SetEnabled(ItemData(rewards[i]).GetItemSprite(image));
+            if (i < _allAchievementNum.size()) {
+                _allAchievementNum[i]->SetText(TextUtility::GetxNum(rewards[i].amount));
+            }
         }
     }
     IsOpenAllAchievementDialog = true;

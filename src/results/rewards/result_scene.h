@@ -98,6 +98,8 @@ private:
     Ref<ResultDialog> _newCharaDialog;
     Ref<Text> _allAchievementText;
     std::vector<Ref<Image>> _allAchievementImage;
+    /// How many of each completion reward, under its picture.
+    std::vector<Ref<Text>> _allAchievementNum;
     Ref<RewardIconGroup> _rewardUnitIconGroup;
     Ref<TextFadeChanger> _bonusUnitReward;
     Ref<SceneObject> _rewardUnitEmptyArea;

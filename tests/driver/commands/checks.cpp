@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 namespace drevan::drive {
 namespace {
 
@@ -45,10 +47,11 @@ void ExpectBlocked(Client& client, const Line& line) {
     }
 }
 
-/// The places of the line's first two targets, once both are visible and have stood still for a few frames.
+/// The places of the line's first two targets, both kept below `in=`, once both are visible and have stood still
+/// for a few frames.
 std::pair<std::vector<Match>, std::vector<Match>> AtRest(Client& client, const Line& line) {
-    const Target first(line.words[0]);
-    const Target second(line.words[1]);
+    const Target first(line.words[0], line.Option("in"));
+    const Target second(line.words[1], line.Option("in"));
     std::pair<std::vector<Match>, std::vector<Match>> found;
     std::vector<Rect> before;
     int resting = 0;
@@ -68,11 +71,16 @@ std::pair<std::vector<Match>, std::vector<Match>> AtRest(Client& client, const L
     return found;
 }
 
+/// A rectangle of the screen in canvas units, y down.
+Rect InUnits(const Rect& rect) {
+    const Vec2 from = ScreenToUnits(rect.min());
+    const Vec2 to = ScreenToUnits(rect.max());
+    return Rect::FromCorners(glm::min(from, to), glm::max(from, to));
+}
+
 std::string Describe(const Rect& rect) {
-    const Vec2 min = ScreenToUnits(rect.min());
-    const Vec2 max = ScreenToUnits(rect.max());
-    return fmt::format("{:.0f},{:.0f} to {:.0f},{:.0f}", std::min(min.x, max.x), std::min(min.y, max.y),
-                       std::max(min.x, max.x), std::max(min.y, max.y));
+    const Rect units = InUnits(rect);
+    return fmt::format("{:.0f},{:.0f} to {:.0f},{:.0f}", units.min().x, units.min().y, units.max().x, units.max().y);
 }
 
 /// Both with half a pixel to spare, for edges that land between pixels.
@@ -106,6 +114,50 @@ void ExpectInside(Client& client, const Line& line) {
         if (std::ranges::none_of(outer, [&](const Match& b) { return LiesWithin(a.bounds, b.bounds); })) {
             throw Failure(fmt::format("{} ({}) sticks out of {} ({})", line.words[0].text, Describe(a.bounds),
                                       line.words[1].text, Describe(outer.front().bounds)));
+        }
+    }
+}
+
+/// How far apart two rectangles stand, in canvas units: the wider of the horizontal and the vertical space between
+/// them, and less than zero where they overlap.
+float Clearance(const Rect& a, const Rect& b) {
+    const Rect first = InUnits(a);
+    const Rect second = InUnits(b);
+    const Vec2 between = glm::max(second.min() - first.max(), first.min() - second.max());
+    return std::max(between.x, between.y);
+}
+
+void ExpectAligned(Client& client, const Line& line) {
+    const std::string& axisName = line.words.at(2).text;
+    if (axisName != "x" && axisName != "y") {
+        throw Failure("the axis is x or y, not " + axisName);
+    }
+    const int axis = axisName == "x" ? 0 : 1;
+    const float tolerance = float(line.IntOption("by", 1));
+    const auto [first, second] = AtRest(client, line);
+    for (const Match& a : first) {
+        for (const Match& b : second) {
+            const float off = InUnits(a.bounds).center()[axis] - InUnits(b.bounds).center()[axis];
+            if (std::abs(off) > tolerance) {
+                throw Failure(fmt::format("{} ({}) is {:.0f} off {} ({}) in {}", line.words[0].text, Describe(a.bounds),
+                                          off, line.words[1].text, Describe(b.bounds), axisName));
+            }
+        }
+    }
+}
+
+void ExpectGap(Client& client, const Line& line) {
+    const float least = float(ReadInt(line.words.at(2).text));
+    const std::string most = line.Option("most");
+    const float widest = most.empty() ? std::numeric_limits<float>::infinity() : float(ReadInt(most));
+    const auto [first, second] = AtRest(client, line);
+    for (const Match& a : first) {
+        for (const Match& b : second) {
+            if (const float gap = Clearance(a.bounds, b.bounds); gap < least || gap > widest) {
+                throw Failure(fmt::format("{} ({}) stands {:.0f} from {} ({}), not {}{}", line.words[0].text,
+                                          Describe(a.bounds), gap, line.words[1].text, Describe(b.bounds), least,
+                                          most.empty() ? " or more" : " to " + most));
+            }
         }
     }
 }
@@ -149,13 +201,23 @@ const Command expectNot("expect-not TARGET [in=PATH] [for=TIME] [within=TIME]",
 const Command expectBlocked("expect-blocked TARGET [in=PATH] [nth=N] [within=TIME]",
                             "waits until it is visible but disabled or covered", ExpectBlocked);
 
-const Command expectApart("expect-apart TARGET OTHER [within=TIME]",
+const Command expectApart("expect-apart TARGET OTHER [in=PATH] [within=TIME]",
                           "waits until both are visible and still; then no match of one may overlap one of the other",
                           ExpectApart);
 
-const Command expectInside("expect-inside TARGET OTHER [within=TIME]",
+const Command expectInside("expect-inside TARGET OTHER [in=PATH] [within=TIME]",
                            "waits until both are visible and still; then each of the first must lie within the other",
                            ExpectInside);
+
+const Command expectAligned("expect-aligned TARGET OTHER x|y [by=N] [in=PATH] [within=TIME]",
+                            "waits until both are visible and still; then the middle of every match of one must lie "
+                            "within N canvas units (1) of every match of the other, across (x) or down (y)",
+                            ExpectAligned);
+
+const Command expectGap("expect-gap TARGET OTHER N [most=M] [in=PATH] [within=TIME]",
+                        "waits until both are visible and still; then every match of one must stand at least N canvas "
+                        "units clear of every match of the other, and with `most` no further than M",
+                        ExpectGap);
 
 const Command expectScene("expect-scene NAME [within=TIME]", "waits until the scene is loaded", ExpectScene);
 
