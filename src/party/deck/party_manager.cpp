@@ -43,7 +43,9 @@ ModeSettings SettingsOf(PartyMode mode) {
     case PartyMode::RaidSceneEdit:
         return {TransitMode::Home_PvPPartySelect, "HO_TEA_HEN_01", "HO_TEA_HEN_MQ_01", "HO_BTN_06"};
     case PartyMode::RaidSelect: return {TransitMode::Home_PvPPartySelect, "", "HO_SAL_MQ_01", "HO_RAID_29"};
-    case PartyMode::EventSelect: return {TransitMode::Home_PartySelect, "", "HO_SAL_MQ_01", "HO_TEA_HEN_11"};
+    // The event's pages before it are titled as the event, and the header's help button stands in that title's
+    // strip: without one it would stand alone over the event's bar.
+    case PartyMode::EventSelect: return {TransitMode::Home_PartySelect, "HO_EVE_01", "HO_SAL_MQ_01", "HO_TEA_HEN_11"};
     default: return {TransitMode::Transit_None, "", "", ""};
     }
 }
