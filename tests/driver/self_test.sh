@@ -23,6 +23,12 @@ fails 'did not appear' 'expect "Episode 8" within=5'
 fails 'would land on' 'reveal dialog' 'tap "Start quest" within=5'
 fails 'is disabled' 'tap "Disabled" within=5'
 fails 'not both visible and out of reach' 'expect-blocked "Swap" within=5'
+fails 'off Start quest' 'expect-aligned "Swap" "Start quest" x'
+fails 'the axis is x or y' 'expect-aligned "Swap" "Start quest" z'
+fails 'not 200 or more' 'expect-gap "Swap" "Start quest" 200'
+fails 'not 0 to 8' 'expect-gap "Swap" "Start quest" 0 most=8'
+printf '%s\n' 'preview theme/gallery' 'expect-aligned "Swap" "Start quest" y' 'expect-gap "Swap" "Start quest" 100 most=200' |
+    "$drive" - >/dev/null 2>&1 || { echo 'two buttons of a row did not line up, or kept the wrong gap'; status=1; }
 fails 'raw text key HO_BTN_99' 'fill input "HO_BTN_99"'
 fails 'usage: tap' 'tap "Swap" witin=5'
 fails 'unknown command' 'poke "Swap"'
