@@ -7,6 +7,7 @@
 #include "battle/conditions/battle_actor_condition.h"
 #include "battle/conditions/condition_contents.h"
 #include "battle/hud/battle_ui.h"
+#include "battle/hud/status_icon.h"
 #include "battle/presentation/effects/effect_manager.h"
 #include "battle/presentation/productions/status_disp.h"
 #include "data/master/master_data_holder.h"
@@ -159,6 +160,16 @@ void QueueAttributeChangePop(BattleUI& ui, Ref<ScaleAnimation> pop, Ref<BattleAc
             screen->CreateEffectTypeCahge(index, unit->side());
         }
     }));
+}
+
+void PlayApParalyze(Ref<BattleActor> unit, Ref<StatusIcon> icon, Ref<ParalysisText> text, PartyPosType pos) {
+    if (!unit || !unit->battleActorCondition().IsInvestedCondition(ConditionKind::NewParalysed)) {
+        return;
+    }
+    icon->SetScaleAnimCondition(ConditionKind::NewParalysed);
+    if (IsFront(pos)) {
+        text->Schedule();
+    }
 }
 
 void ParalysisText::UpdateStateEffect() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/routine.h"
 #include "engine/scene/component.h"
+#include "units/enums/party_pos_type.h"
 
 namespace drevan {
 
@@ -12,6 +13,7 @@ class BattleUI;
 class ScaleAnimation;
 class PositionTween;
 class ScaleTween;
+class StatusIcon;
 class StatusDisp;
 class TemplateCreate;
 class Text;
@@ -75,5 +77,10 @@ private:
     /// -1 when none is pending.
     int _stateEffectWaitCnt = -1;
 };
+
+/// A plate's answer to its unit's new paralysis: the status icon pops it, and a plate in the front row schedules the
+/// status text. Plates of story, event and raid enemies keep no place of their own, and
+/// so never show the text. Nothing happens unless the unit has just been paralysed.
+void PlayApParalyze(Ref<BattleActor> unit, Ref<StatusIcon> icon, Ref<ParalysisText> text, PartyPosType pos);
 
 } // namespace drevan

@@ -331,13 +331,7 @@ void AttackButton::AttributeChangePop(bool enter) {
 }
 
 void AttackButton::PlayApParalyze() {
-    if (!owner || !owner->battleActorCondition().IsInvestedCondition(ConditionKind::NewParalysed)) {
-        return;
-    }
-    statusIcon->SetScaleAnimCondition(ConditionKind::NewParalysed);
-    if (IsFront(posType)) {
-        paralysisText->Schedule();
-    }
+    drevan::PlayApParalyze(owner, statusIcon, paralysisText, posType);
 }
 
 bool AttackButton::IsPlayingAbility() const {

@@ -344,14 +344,7 @@ void EnemyPanel::AttributeChangePop(bool enter) {
 }
 
 void EnemyPanel::PlayApParalyze() {
-    if (!battleActor || !battleActor->battleActorCondition().IsInvestedCondition(ConditionKind::NewParalysed)) {
-        return;
-    }
-    statusIcon->SetScaleAnimCondition(ConditionKind::NewParalysed);
-    // Plates of story, event and raid enemies keep no place of their own, and so never show the text.
-    if (IsFront(posType)) {
-        paralysisText->Schedule();
-    }
+    drevan::PlayApParalyze(battleActor, statusIcon, paralysisText, posType);
 }
 
 bool EnemyPanel::IsPlayingAbility() const {
