@@ -1,9 +1,17 @@
 #include "title/bootstrap.h"
 
+#include "data/save/save_data.h"
+#include "data/text/localize.h"
+#include "engine/core/log.h"
 #include "engine/device/desktop.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/paths.h"
+#include "engine/ui/events/event_system.h"
 #include "shell/permission_checker.h"
 #include "shell/scene_names.h"
+#include "title/message_box.h"
+#include "ui/dialogs/flexible_dialog.h"
+#include "ui/input/custom_input_module.h"
 
 namespace drevan {
 namespace {
@@ -14,16 +22,37 @@ void CreateIfSet(Ref<SceneObject> original) {
     }
 }
 
+/// One dialog at a time, however many writes the disk refuses while it is open.
+void SayTheSaveIsRefused() {
+    static Ref<FlexibleDialog> shown;
+    if (shown) {
+        return;
+    }
+    Guarded("the notice of a refused save", [] { shown = MessageBox{.message = Localize("SAVE_REFUSED")}.Show(); });
+}
+
+/// Without a folder to write to the game cannot keep the account, so it says why and ends before the title.
+void QuitForTheFolder() {
+    const std::string message = Localize("SAVE_FOLDER_REFUSED", Paths::Data().string());
+    Log::Warning("{}", message);
+    // The launch takes no taps of its own, but its dialog must be closed.
+    const Ref<SceneObject> input = SceneObject::Create("EventSystem");
+    input->AddComponent<EventSystem>();
+    input->AddComponent<CustomInputModule>();
+    MessageBox{.message = message}.Show(Desktop::Quit);
+}
+
 } // namespace
 
 SCHEMA(Bootstrap, OPTIONAL_FIELDS(_pushTemplate, _analyticsTemplate, _attributionTemplate));
 
 void Bootstrap::OnBegin() {
+    SaveData::onRefused = SayTheSaveIsRefused;
     StartRoutine(Launch());
 }
 
 Routine Bootstrap::Launch() {
-    PermissionChecker::HasPermission(Bind([this] { _isPermitted = true; }), Desktop::Quit);
+    PermissionChecker::HasPermission(Bind([this] { _isPermitted = true; }), QuitForTheFolder);
     co_await Until([this] { return _isPermitted; });
 
     CreateIfSet(_pushTemplate);

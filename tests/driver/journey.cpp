@@ -6,14 +6,74 @@
 #include "support/sandbox_process.h"
 
 #include <fmt/format.h>
+#include <sched.h>
 #include <sstream>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
 
 namespace drevan::drive {
 namespace {
 
 constexpr int kMaxIncludeDepth = 16;
+constexpr std::string_view kDiskSize = "size=512m";
+
+namespace fs = std::filesystem;
+
+void Mount(const char* source, const fs::path& target, const char* type, unsigned long flags,
+           const std::string& options = {}) {
+    if (mount(source, target.c_str(), type, flags, options.empty() ? nullptr : options.c_str()) != 0) {
+        throw Failure(fmt::format("cannot mount a disk on {}: {}", target.string(), std::strerror(errno)));
+    }
+}
+
+/// Once for the driver: the mounts that follow are seen by the clients it starts, and by nobody else.
+void EnterOwnMountNamespace() {
+    static const bool entered = [] {
+        if (unshare(CLONE_NEWNS) != 0) {
+            throw Failure(fmt::format("cannot have mounts of its own: {}", std::strerror(errno)));
+        }
+        Mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE);
+        return true;
+    }();
+    (void)entered;
+}
 
 } // namespace
+
+OwnDisk::OwnDisk(fs::path folder) : _folder(std::move(folder)) {
+    EnterOwnMountNamespace();
+    const fs::path before = _folder.string() + ".before";
+    fs::create_directories(_folder);
+    fs::rename(_folder, before);
+    fs::create_directory(_folder);
+    Mount("drevan-disk", _folder, "tmpfs", MS_NOSUID | MS_NODEV, fmt::format("{},mode=0700", kDiskSize));
+    fs::copy(before, _folder, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    fs::remove_all(before);
+}
+
+OwnDisk::~OwnDisk() {
+    umount2(_folder.c_str(), MNT_DETACH);
+}
+
+void OwnDisk::Fill() {
+    struct statvfs disk{};
+    if (statvfs(_folder.c_str(), &disk) != 0) {
+        throw Failure(fmt::format("cannot measure {}: {}", _folder.string(), std::strerror(errno)));
+    }
+    Remount(fmt::format("size={}", uint64_t(disk.f_blocks - disk.f_bfree) * disk.f_frsize));
+}
+
+void OwnDisk::MakeReadOnly() {
+    Mount(nullptr, _folder, nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV);
+}
+
+void OwnDisk::Mend() {
+    Remount(std::string(kDiskSize));
+}
+
+void OwnDisk::Remount(const std::string& options) {
+    Mount(nullptr, _folder, nullptr, MS_REMOUNT | MS_NOSUID | MS_NODEV, options);
+}
 
 Journey::Journey(DriveOptions options, std::string name) : _options(std::move(options)), _name(std::move(name)) {}
 
@@ -95,7 +155,8 @@ void Journey::Start(const std::string& profile, std::vector<std::string> argumen
     if (_clients.contains(profile)) {
         throw Failure(fmt::format("profile {} is already running", profile));
     }
-    arguments.insert(arguments.end(), {"--data-dir", (_folder.path() / ("client-" + profile)).string()});
+    _profile = profile;
+    arguments.insert(arguments.end(), {"--data-dir", dataFolder().string()});
     if (!_options.shots.empty()) {
         arguments.insert(arguments.end(), {"--shots", _options.shots});
     }
@@ -103,7 +164,6 @@ void Journey::Start(const std::string& profile, std::vector<std::string> argumen
         arguments.emplace_back("--verbose");
     }
     _clients[profile] = std::make_unique<ClientProcess>(std::move(arguments));
-    _profile = profile;
 }
 
 void Journey::Use(const std::string& profile) {
@@ -114,6 +174,26 @@ void Journey::Use(const std::string& profile) {
 void Journey::Kill() {
     client();
     _clients.erase(_profile);
+}
+
+fs::path Journey::dataFolder() const {
+    return _folder.path() / ("client-" + _profile);
+}
+
+bool Journey::running() const {
+    const auto found = _clients.find(_profile);
+    return found != _clients.end() && found->second->alive();
+}
+
+OwnDisk& Journey::disk() {
+    std::unique_ptr<OwnDisk>& disk = _disks[_profile];
+    if (!disk) {
+        if (running()) {
+            throw Failure("a data folder is moved onto a disk of its own only while its client is down: `kill` it");
+        }
+        disk = std::make_unique<OwnDisk>(dataFolder());
+    }
+    return *disk;
 }
 
 SandboxProcess& Journey::sandbox() {

@@ -13,6 +13,31 @@ class SandboxProcess;
 
 namespace drevan::drive {
 
+/// A small disk in memory, mounted on a client's data folder in a mount namespace of the driver's own, so that a
+/// journey can fill it up or make it read-only as the system would: writes then fail with ENOSPC or EROFS, for root
+/// too. It needs the right to mount, as root in most containers has.
+class OwnDisk {
+public:
+    /// Moves what the folder holds onto the new disk.
+    explicit OwnDisk(std::filesystem::path folder);
+    /// The disk goes; what it held is lost with the journey's folder.
+    ~OwnDisk();
+    OwnDisk(const OwnDisk&) = delete;
+    OwnDisk& operator=(const OwnDisk&) = delete;
+
+    /// No room is left beyond what is written already.
+    void Fill();
+    /// Refuses every write. A disk on which a file is open for writing cannot be turned, so the client must be down.
+    void MakeReadOnly();
+    /// Writable, with room again.
+    void Mend();
+
+private:
+    void Remount(const std::string& options);
+
+    std::filesystem::path _folder;
+};
+
 /// What the command line says about a run.
 struct DriveOptions {
     /// Where pictures go; empty for none.
@@ -51,6 +76,13 @@ public:
     void Use(const std::string& profile);
     void Kill();
 
+    /// The data folder of the current profile, whether or not its client runs.
+    std::filesystem::path dataFolder() const;
+    bool running() const;
+    /// From now on the current profile's data folder lies on a disk of its own (see `OwnDisk`), which is made at the
+    /// first call, while the profile's client does not run.
+    class OwnDisk& disk();
+
     /// Started on first use.
     SandboxProcess& sandbox();
     ClientProcess& client();
@@ -60,6 +92,8 @@ private:
     DriveOptions _options;
     std::string _name;
     TemporaryDirectory _folder;
+    /// Before the clients, so that a disk outlasts the client that writes to it.
+    std::map<std::string, std::unique_ptr<OwnDisk>> _disks;
     std::unique_ptr<SandboxProcess> _sandbox;
     std::map<std::string, std::unique_ptr<ClientProcess>> _clients;
     std::string _profile;

@@ -47,7 +47,8 @@ void SaveUserIdAndUuid(const std::string& userId, const std::string& uuid, const
     save.SetUserId(userId);
     save.SetUUID(uuid);
     save.SetUserName(name);
-    save.SaveSlot();
+    // The caller tells the player: an account that the device cannot remember would be lost.
+    save.Save(SaveData::kSlotInfo);
 }
 
 void SaveUserName(const std::string& name) {

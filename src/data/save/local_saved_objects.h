@@ -13,7 +13,8 @@ std::string RetrieveUuid();
 std::string RetrieveUserId();
 std::string RetrieveUserName();
 
-/// Saves at once. An empty name clears the stored one.
+/// Saves at once, and throws `Preferences::Refused` when the device will not store them. An empty name clears the
+/// stored one.
 void SaveUserIdAndUuid(const std::string& userId, const std::string& uuid, const std::string& name);
 
 // These change the slot in memory only.

@@ -4,6 +4,8 @@
 
 #include "areafight/area_fight_milestone.h"
 #include "battle/flow/battle_milestone.h"
+#include "engine/core/log.h"
+#include "engine/storage/preferences.h"
 #include "shell/launch_options.h"
 
 namespace drevan {
@@ -99,6 +101,17 @@ void SaveData::CheckVersion() {
     }
     SetVersion(NowVersion);
     SaveSlot();
+}
+
+bool SaveData::SaveSlot() const {
+    try {
+        Save(kSlotInfo);
+        return true;
+    } catch (const Preferences::Refused& refusal) {
+        Log::Warning("The save slot is kept as it was: {}", refusal.what());
+        onRefused();
+        return false;
+    }
 }
 
 int SaveData::GetSort(SortedList list) const {

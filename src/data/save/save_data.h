@@ -3,6 +3,7 @@
 #include <span>
 
 #include "data/save/slot_data.h"
+#include "engine/core/callback.h"
 #include "engine/core/service.h"
 #include "party/party_mode.h"
 
@@ -30,8 +31,13 @@ public:
     /// Drops unsaved changes. False, with a fresh slot in hand, when nothing could be read.
     bool Load(int slotInfo);
     bool LoadSlot() { return Load(kSlotInfo); }
+    /// Throws `Preferences::Refused` when the device will not store it, and the slot on the disk stays as it was.
     void Save(int slotInfo) const { slotData.Save(slotInfo); }
-    void SaveSlot() const { Save(kSlotInfo); }
+    /// When the device will not store it (a full or read-only disk), `onRefused` tells the player, and the game goes
+    /// on with the slot in hand while the one on the disk stays as it was: false then.
+    bool SaveSlot() const;
+    /// Set by the game to say that what the player changed could not be stored; else that is only logged.
+    static inline Callback<void()> onRefused;
     /// Erases the slot and the resume records, and starts a fresh slot.
     void Delete(int slotInfo = kSlotInfo);
     /// Brings an older slot up to `NowVersion`.

@@ -130,7 +130,7 @@ private:
         if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) {
             throw DamagedStore(message);
         }
-        throw std::runtime_error(message);
+        throw Refused(message);
     }
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database{nullptr, sqlite3_close};

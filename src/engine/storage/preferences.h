@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,12 @@
 ///
 /// Unless `Paths::Open` was called, the store is in memory and ends with the engine.
 namespace drevan::Preferences {
+
+/// What a write throws when the store or the disk under it will not take it: a full or read-only disk, a folder that
+/// may not be written. The stored value is then the old one, in memory and on the disk.
+struct Refused : std::runtime_error {
+    using runtime_error::runtime_error;
+};
 
 bool Has(std::string_view key);
 
