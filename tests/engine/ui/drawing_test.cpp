@@ -346,6 +346,23 @@ TEST_F(CanvasDrawingTest, WhatComesIntoViewShowsInTheNextFrame) {
     }
 }
 
+TEST_F(CanvasDrawingTest, AClipCutsOnlyAlongTheEdgesThatShow) {
+    // A rounded row as wide as the screen reaches half a pixel past both sides, where nothing is seen.
+    const Ref<ClipRect> screen = Add<ClipRect>(canvas, {0, 0, 750, 1334});
+    const Ref<Image> row = AddBox(screen, {0, 600, 750, 100}, kBlue);
+    row->radius = 16;
+    Draw();
+    const int clipped = window.stats().triangles;
+    screen->SetEnabled(false);
+    Draw();
+    EXPECT_EQ(window.stats().triangles, clipped) << "cut along the edges of the screen";
+
+    const Ref<ClipRect> half = Add<ClipRect>(canvas, {0, 0, 750, 650});
+    AddBox(half, {0, 600, 750, 100}, kGreen)->radius = 16;
+    Draw();
+    EXPECT_EQ(Seen({{375, 640}, {375, 660}}), "GB");
+}
+
 TEST_F(CanvasDrawingTest, ReorderingNeverChangesWhatIsOnTop) {
     const std::shared_ptr<Sprite> sprite = FramedSprite();
     Add<RawImage>(canvas, {0, 0, 120, 120})->SetTexture(sprite->texture);

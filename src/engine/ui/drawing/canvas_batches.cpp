@@ -64,6 +64,26 @@ bool Encloses(const Rect& outer, const Rect& inner) {
            glm::all(glm::lessThanEqual(inner.max(), outer.max()));
 }
 
+/// What a clip must cut of a mesh with these bounds: nothing beyond the edges of what shows at all is ever seen, so
+/// a clip's edge that lies on or past one of them cuts nothing. A row as wide as a list that fills the screen then
+/// keeps its own triangles as it scrolls.
+Rect CutNeeded(const Rect& clip, const std::optional<Rect>& visible, const Rect& bounds) {
+    if (!visible) {
+        return clip;
+    }
+    Vec2 low = clip.min();
+    Vec2 high = clip.max();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (low[axis] <= visible->min()[axis]) {
+            low[axis] = std::min(low[axis], bounds.min()[axis]);
+        }
+        if (high[axis] >= visible->max()[axis]) {
+            high[axis] = std::max(high[axis], bounds.max()[axis]);
+        }
+    }
+    return Rect::FromCorners(low, high);
+}
+
 } // namespace
 
 void CanvasBatches::Collect(const CanvasView& view, const SceneObject& object, const SceneObject& root) {
@@ -99,7 +119,8 @@ void CanvasBatches::Draw(Painter& painter, const SceneObject& object, const Scen
     if (!prepared) {
         Collect(view, object, root);
     }
-    if (_items != _previousItems) {
+    if (_items != _previousItems || _builtFor != view.visible) {
+        _builtFor = view.visible;
         // The old groups keep their storage for the new ones, so that a list scrolling does not allocate each frame.
         for (Group& group : _groups) {
             group.vertices.clear();
@@ -138,15 +159,16 @@ void CanvasBatches::Draw(Painter& painter, const SceneObject& object, const Scen
 void CanvasBatches::Add(const DrawItem& item) {
     const UiMesh* mesh = item.mesh;
     Rect bounds = BoundsAfter(item.toCanvas, mesh->Bounds());
-    UiMesh cut;
     if (item.clip && !Encloses(*item.clip, bounds)) {
         const Rect within = bounds.Intersection(*item.clip);
         if (within.empty()) {
             return;
         }
-        cut = *mesh;
-        CutToCanvasRect(cut, item.toCanvas, *item.clip, bounds);
-        mesh = &cut;
+        if (const Rect cutTo = CutNeeded(*item.clip, _builtFor, bounds); !Encloses(cutTo, bounds)) {
+            _cut = *mesh;
+            CutToCanvasRect(_cut, item.toCanvas, cutTo, bounds);
+            mesh = &_cut;
+        }
         bounds = within;
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/drawing/draw_items.h"
+#include "engine/ui/mesh/ui_mesh.h"
 
 namespace drevan {
 
@@ -43,6 +44,10 @@ private:
     /// Emptied groups whose storage the next ones take.
     std::vector<Group> _spareGroups;
     WalkMemo _memo;
+    /// What could be seen of the canvas when the groups were last made.
+    std::optional<Rect> _builtFor;
+    /// The item being added, cut to its clip, if it had to be.
+    UiMesh _cut;
     /// The item being added, in canvas space, and where each of its vertices went in the current group.
     std::vector<BatchVertex> _vertices;
     std::vector<uint32_t> _placed;
