@@ -75,6 +75,22 @@ TEST_F(Tutorial, AButtonAdvancesOneStepAndAPageStepWaitsForThePage) {
     EXPECT_EQ(Words(), "three");
 }
 
+TEST_F(Tutorial, EachButtonGetsOneListenerAndTheGoneOnesAreForgotten) {
+    const Tracked kept;
+    EXPECT_TRUE(manager.AddListenerEvent(kept));
+    EXPECT_FALSE(manager.AddListenerEvent(kept));
+    // Every visit of a scene brings buttons of its own.
+    for (int visit = 0; visit < 50; ++visit) {
+        const std::vector<Tracked> buttons(100);
+        for (const Tracked& button : buttons) {
+            manager.AddListenerEvent(button);
+        }
+        EXPECT_FALSE(manager.AddListenerEvent(buttons.front()));
+    }
+    EXPECT_FALSE(manager.AddListenerEvent(kept)) << "a button that lives keeps its one listener";
+    EXPECT_LE(manager.listenedButtons(), 512U);
+}
+
 TEST_F(Tutorial, AFailedNavigatorIsToldOnceAndNeedsNoFreshStartToBeForgotten) {
     manager.SetTutorialDataList({std::make_shared<TutorialData>(FromJson<TutorialData>(
         R"({"tutorialDataList":[{"category":"TouchEvent","navigateLangId":"one","largeNaviLeftId":1}]})"))});

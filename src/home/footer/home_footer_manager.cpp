@@ -97,7 +97,7 @@ void HomeFooterManager::ListenForTutorial() {
     }
     const Ref<TutorialManager> tutorial = Hub().tutorialManager;
     for (const auto& button : object().GetComponentsInTree<Button>(Include::Inactive)) {
-        if (const int id = button->instanceId(); tutorial->AddListenerEvent(id)) {
+        if (const int id = button->instanceId(); tutorial->AddListenerEvent(*button)) {
             button->onClick.Add(tutorial->Bind([tutorial, id](const auto&...) { tutorial->ListenerButtonEvent(id); }));
         }
     }

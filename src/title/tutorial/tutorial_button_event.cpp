@@ -22,7 +22,7 @@ void TutorialButtonEvent::AddTutorialListener() {
     _isInitTutorial = true;
     const Ref<TutorialManager> tutorial = Hub().tutorialManager;
     const auto listen = [&](const auto& control) {
-        if (const int id = control->instanceId(); tutorial->AddListenerEvent(id)) {
+        if (const int id = control->instanceId(); tutorial->AddListenerEvent(*control)) {
             control->onClick.Add(tutorial->Bind([tutorial, id](const auto&...) { tutorial->ListenerButtonEvent(id); }));
         }
     };

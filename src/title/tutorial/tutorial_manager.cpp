@@ -1,5 +1,7 @@
 #include "title/tutorial/tutorial_manager.h"
 
+#include <algorithm>
+
 #include "data/text/localize.h"
 #include "shell/game_manager.h"
 #include "shell/shared_objects.h"
@@ -221,6 +223,16 @@ void TutorialManager::DebugTutorialSkip(Callback<void()> callback) {
                                              callback();
                                          }
                                      }));
+}
+
+bool TutorialManager::AddListenerEvent(const Tracked& button) {
+    // Forgetting the gone ones whenever the list has doubled keeps it to about twice the buttons that live.
+    constexpr size_t kFewest = 256;
+    if (_tutorialListenerIdList.size() >= std::max(2 * _listenersKept, kFewest)) {
+        std::erase_if(_tutorialListenerIdList, [](const auto& entry) { return !entry.second.alive(); });
+        _listenersKept = _tutorialListenerIdList.size();
+    }
+    return _tutorialListenerIdList.try_emplace(button.instanceId(), button.life()).second;
 }
 
 bool TutorialManager::CheckListenerButtonEvent(int instanceId) {

@@ -2,7 +2,7 @@
 
 #include <deque>
 #include <map>
-#include <set>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/scene/component.h"
@@ -87,8 +87,10 @@ public:
 
     // Buttons.
 
-    /// True the first time only, so that each button gets one listener.
-    bool AddListenerEvent(int instanceId) { return _tutorialListenerIdList.insert(instanceId).second; }
+    /// True the first time only, so that each button gets one listener. Buttons that are gone are forgotten, as
+    /// every scene brings new ones.
+    bool AddListenerEvent(const Tracked& button);
+    size_t listenedButtons() const { return _tutorialListenerIdList.size(); }
     void ListenerButtonEvent(int instanceId);
     void ListenerButtonEvent(int instanceId, TransitMode transitMode);
     /// False when it was the last one already: one button never advances two steps running.
@@ -152,7 +154,10 @@ private:
     std::vector<std::shared_ptr<TutorialData>> _tutorialDataList;
     std::shared_ptr<const Response_tutorial> _progress;
 
-    std::set<int> _tutorialListenerIdList;
+    /// The buttons with a listener, by instance id.
+    std::unordered_map<int, Life> _tutorialListenerIdList;
+    /// How many were there when those gone were last forgotten.
+    size_t _listenersKept = 0;
     int _lastButtonInstanceId = 0;
     RoutineHandle _inputMask;
 

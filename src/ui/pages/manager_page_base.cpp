@@ -19,7 +19,7 @@ void PageHost::CollectPanels() {
         return;
     }
     for (const auto& button : found.of<Button>()) {
-        if (const int id = button->instanceId(); Hub().tutorialManager->AddListenerEvent(id)) {
+        if (const int id = button->instanceId(); Hub().tutorialManager->AddListenerEvent(*button)) {
             button->onClick.Add(
                 hostComponent().Bind([this, id] { Hub().tutorialManager->ListenerButtonEvent(id, transitMode()); }));
         }
