@@ -1,6 +1,7 @@
 #include "engine/scene/engine.h"
 
 #include "engine/core/clock_state.h"
+#include "engine/core/heap.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 
@@ -13,6 +14,7 @@ Engine* currentEngine = nullptr;
 } // namespace
 
 Engine::Engine(Timing timing) : _world(std::make_unique<World>()) {
+    KeepLargeBlocksApart();
     ClockState::Get() = {.stepped = timing == Timing::Stepped};
     currentEngine = this;
 }

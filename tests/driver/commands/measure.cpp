@@ -229,15 +229,55 @@ std::vector<std::pair<double, std::string>> ResidentByMapping() {
     return result;
 }
 
-/// How the resident memory splits: anonymous memory and files, the heap's own view, and the largest mappings.
+/// The number in `name="..."` of the first element from `from` on that has the attribute.
+double AttributeAfter(const std::string& text, size_t from, std::string_view name) {
+    const size_t found = text.find(fmt::format(" {}=\"", name), from);
+    return found == std::string::npos ? 0 : std::stod(text.substr(found + name.size() + 3));
+}
+
+/// The heap of every arena, not only the main thread's: the picture workers, the GL driver's threads and the sound
+/// allocate in arenas of their own. Each line: what the arena holds of the system, and how much of that is free.
+void PrintArenas() {
+    char* buffer = nullptr;
+    size_t size = 0;
+    FILE* stream = open_memstream(&buffer, &size);
+    if (!stream) {
+        return;
+    }
+    malloc_info(0, stream);
+    std::fclose(stream);
+    const std::string text(buffer, size);
+    std::free(buffer);
+    constexpr double kMegabyte = 1024.0 * 1024.0;
+    double total = 0;
+    double totalFree = 0;
+    int arenas = 0;
+    for (size_t heap = text.find("<heap nr="); heap != std::string::npos; heap = text.find("<heap nr=", heap + 1)) {
+        if (text.find("</heap>", heap) == std::string::npos) {
+            break;
+        }
+        const double held = AttributeAfter(text, text.find("<system type=\"current\"", heap), "size");
+        const double free = AttributeAfter(text, text.find("<total type=\"fast\"", heap), "size") +
+                            AttributeAfter(text, text.find("<total type=\"rest\"", heap), "size");
+        total += held;
+        totalFree += free;
+        ++arenas;
+        if (held >= kMegabyte) {
+            fmt::print(stderr, "  arena {}: {:.1f} MB, {:.1f} MB of it free\n", AttributeAfter(text, heap, "nr"),
+                       held / kMegabyte, free / kMegabyte);
+        }
+    }
+    const size_t mapped = text.find("<total type=\"mmap\"", text.rfind("</heap>"));
+    fmt::print(stderr, "{} arenas: {:.1f} MB, {:.1f} MB in use; {:.1f} MB in {} blocks of their own\n", arenas,
+               total / kMegabyte, (total - totalFree) / kMegabyte, AttributeAfter(text, mapped, "size") / kMegabyte,
+               AttributeAfter(text, mapped, "count"));
+}
+
+/// How the resident memory splits: anonymous memory and files, the heap of each arena, and the largest mappings.
 void PrintMemoryDetail() {
     fmt::print(stderr, "now {:.1f} MB: {:.1f} MB our own, {:.1f} MB of files such as libraries\n",
                StatusMegabytes("VmRSS"), StatusMegabytes("RssAnon"), StatusMegabytes("RssFile"));
-    const struct mallinfo2 heap = mallinfo2();
-    constexpr double kMegabyte = 1024.0 * 1024.0;
-    fmt::print(stderr, "heap: {:.1f} MB in use, {:.1f} MB free in its arenas, {:.1f} MB in {} large blocks\n",
-               double(heap.uordblks) / kMegabyte, double(heap.fordblks) / kMegabyte, double(heap.hblkhd) / kMegabyte,
-               heap.hblks);
+    PrintArenas();
     const auto mappings = ResidentByMapping();
     for (size_t index = 0; index < std::min<size_t>(mappings.size(), 12); ++index) {
         fmt::print(stderr, "  {:7.1f} MB {}\n", mappings[index].first, mappings[index].second);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+
+namespace drevan {
+
+/// Gives every block of at least `kReturnedBytes` a mapping of its own, returned to the system when freed, and has
+/// each heap return its free end once that is as long. Pictures, their mipmaps and the GPU copies that the software
+/// driver keeps in process memory are such blocks, and they come and go with every scene. Left to its own judgement,
+/// the allocator would raise both limits to the largest block ever freed and keep that much of each heap, in place or
+/// in holes, so that the memory held after the same screens drifted by tens of megabytes from one visit to the next.
+/// Once is enough; later calls change nothing.
+void KeepLargeBlocksApart();
+
+inline constexpr size_t kReturnedBytes = size_t{1} << 20;
+
+} // namespace drevan
