@@ -50,6 +50,9 @@ public:
     /// Draws into `color`, with the depth and stencil of `depth` when that has the same size and samples.
     /// The caller keeps both alive until it sets another target.
     virtual void SetTarget(const RenderTexture* color, const RenderTexture* depth = nullptr) = 0;
+    /// Keeps the clears and draws that follow to these pixels of the target, which they fill as they would the whole
+    /// of it, until a target is set again.
+    virtual void SetArea(const Rect& pixels) = 0;
     virtual void Clear(std::optional<Color> color, bool depthAndStencil) = 0;
 
     virtual void Draw(const Batch& batch, const Mat4& toWorld = Mat4(1)) = 0;

@@ -56,7 +56,11 @@ const std::vector<Shader>& Shader::All() {
                         {"_Ground", {0.06f, 0.08f, 0.13f, 1}}}},
         {.name = "Shadow/Blob", .stage = DrawStage::Decal, .properties = {{"_Color", {0, 0, 0, 0.5f}}}, .fogs = true},
         {.name = "Shadow/Silhouette", .blend = BlendMode::Opaque},
-        {.name = "Shadow/Projected", .blend = BlendMode::Multiply, .stage = DrawStage::Decal, .fogs = true},
+        {.name = "Shadow/Projected",
+         .blend = BlendMode::Multiply,
+         .stage = DrawStage::Decal,
+         .properties = {{"_Square", {0, 0, 1, 1}}},
+         .fogs = true},
 
         Filter("Hidden/Copy"),
         Filter("Hidden/CopyFlipped"),

@@ -1,5 +1,8 @@
 #include "engine/render/shadows.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/render/camera.h"
 #include "engine/render/mesh_drawer.h"
 #include "engine/render/painter.h"
@@ -43,7 +46,83 @@ std::vector<Vec3> CutToBox(std::vector<Vec3> polygon, const Box& box) {
     return polygon;
 }
 
+/// Squares of a sheet in a row, and rows of a sheet.
+int SquaresAcross(int side) {
+    return Clamp(512 / side, 1, 4);
+}
+
 } // namespace
+
+struct ShadowCell::Sheet {
+    int side;
+    RenderTexture texture;
+    std::vector<bool> taken;
+
+    explicit Sheet(int side)
+        : side(side),
+          texture(side * SquaresAcross(side), side * SquaresAcross(side)),
+          taken(size_t(SquaresAcross(side) * SquaresAcross(side))) {}
+};
+
+ShadowCell& ShadowCell::operator=(const ShadowCell& other) {
+    if (&other != this) {
+        Release();
+    }
+    return *this;
+}
+
+ShadowCell& ShadowCell::operator=(ShadowCell&& other) noexcept {
+    if (&other != this) {
+        Release();
+        _sheet = std::move(other._sheet);
+        _index = std::exchange(other._index, -1);
+    }
+    return *this;
+}
+
+void ShadowCell::Take(int side) {
+    if (_sheet && _sheet->side == side) {
+        return;
+    }
+    Release();
+    // Sheets live while a square of theirs is held.
+    static std::vector<std::weak_ptr<Sheet>> sheets;
+    std::erase_if(sheets, [](const std::weak_ptr<Sheet>& sheet) { return sheet.expired(); });
+    for (const auto& held : sheets) {
+        const auto sheet = held.lock();
+        if (sheet->side == side && std::ranges::find(sheet->taken, false) != sheet->taken.end()) {
+            _sheet = sheet;
+            break;
+        }
+    }
+    if (!_sheet) {
+        _sheet = std::make_shared<Sheet>(side);
+        sheets.push_back(_sheet);
+    }
+    _index = int(std::ranges::find(_sheet->taken, false) - _sheet->taken.begin());
+    _sheet->taken[size_t(_index)] = true;
+}
+
+void ShadowCell::Release() {
+    if (_sheet) {
+        _sheet->taken[size_t(_index)] = false;
+    }
+    _sheet = nullptr;
+    _index = -1;
+}
+
+const RenderTexture* ShadowCell::texture() const {
+    return _sheet ? &_sheet->texture : nullptr;
+}
+
+Rect ShadowCell::pixels() const {
+    if (!_sheet) {
+        return {};
+    }
+    const int across = SquaresAcross(_sheet->side);
+    const auto side = float(_sheet->side);
+    return {float(_index % across) * side, float(_index / across) * side, side, side};
+}
 
 Mat4 ShadowProjector::worldToLocal() const {
     const Quat back = glm::conjugate(object().rotation());
@@ -93,12 +172,11 @@ void ShadowPicture::DrawSilhouette(Painter& painter, const ShadowProjector& proj
         return;
     }
 
-    if (!_texture || _texture->width() != side) {
-        _texture = std::make_shared<RenderTexture>(side, side);
-    }
+    _cell.Take(side);
     const Box seen{Vec3(_area.min(), projector.nearPlane), Vec3(_area.max(), projector.farPlane)};
     const Vec3 scale = 2.0f / seen.size();
-    painter.SetTarget(_texture.get());
+    painter.SetTarget(_cell.texture());
+    painter.SetArea(_cell.pixels());
     painter.Clear(kTransparent, false);
     painter.view = {toLocal, ComposeMatrix(-seen.center() * scale, kNoRotation, scale)};
     static const Material silhouette("Shadow/Silhouette");
@@ -128,6 +206,14 @@ void ShadowReceiver::Draw(Painter& painter, DrawStage) {
     const Box reach{Vec3(area.min(), projector->nearPlane), Vec3(area.max(), projector->farPlane)};
     const Mat4 toLocal = projector->worldToLocal() * (floorObject ? floorObject->worldMatrix() : Mat4(1));
     const ByteColor color = ByteColor::From(source->shadowColor.WithAlpha(source->strength));
+    const RenderTexture& texture = *source->texture();
+    // The picture's square of the texture, in texture coordinates.
+    const Vec2 texels = texture.size();
+    const Rect square = source->pixels();
+    const Vec2 low = square.min() / texels;
+    const Vec2 across = square.size() / texels;
+    // The middles of its edge texels: no further may it be read, as if it were a texture of its own.
+    _material.Set("_Square", Vec4((square.min() + 0.5f) / texels, (square.max() - 0.5f) / texels));
 
     std::vector<BatchVertex> vertices;
     std::vector<uint32_t> indices;
@@ -140,12 +226,11 @@ void ShadowReceiver::Draw(Painter& painter, DrawStage) {
             if (const auto next = uint32_t(vertices.size()); next >= first + 2) {
                 indices.insert(indices.end(), {first, next - 1, next});
             }
-            vertices.push_back({point, (Vec2(point) - area.min()) / area.size(), color});
+            vertices.push_back({point, low + (Vec2(point) - area.min()) / area.size() * across, color});
         }
     }
-    static const Material projected("Shadow/Projected");
     const SceneObject& origin = projector->object();
-    painter.Draw({.vertices = vertices, .indices = indices, .texture = source->texture(), .material = &projected},
+    painter.Draw({.vertices = vertices, .indices = indices, .texture = &texture, .material = &_material},
                  ComposeMatrix(origin.position() + kUp * kLift, origin.rotation(), Vec3(1)));
 }
 

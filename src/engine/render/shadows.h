@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/render/drawable.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_texture.h"
 
@@ -38,6 +40,31 @@ private:
     COMPONENT(ShadowCasters, Component);
 };
 
+/// A square of a texture that silhouettes of one size share, so that all drawn in a frame go into one target.
+class ShadowCell {
+public:
+    ShadowCell() = default;
+    /// A copy takes no square of its own.
+    ShadowCell(const ShadowCell&) {}
+    ShadowCell& operator=(const ShadowCell& other);
+    ShadowCell(ShadowCell&& other) noexcept { *this = std::move(other); }
+    ShadowCell& operator=(ShadowCell&& other) noexcept;
+    ~ShadowCell() { Release(); }
+
+    /// Takes a free square of `side` texels, unless this holds one of that size already.
+    void Take(int side);
+    void Release();
+
+    const RenderTexture* texture() const;
+    /// The square in texels of the texture.
+    Rect pixels() const;
+
+private:
+    struct Sheet;
+    std::shared_ptr<Sheet> _sheet;
+    int _index = -1;
+};
+
 /// The silhouette of the casters as the projector beside it sees them. A `Camera` on the same object serves as its
 /// switch: while that is disabled the last silhouette is used again.
 class ShadowPicture : public Component {
@@ -51,17 +78,20 @@ public:
     void OnCreate() override;
     /// Draws the silhouette if it is due.
     void Refresh(Painter& painter);
-    /// None until something has been drawn.
-    const RenderTexture* texture() const { return _area.empty() ? nullptr : _texture.get(); }
-    /// The part of the projector's square that the texture covers: no more than the casters do.
+    /// None until something has been drawn. Other silhouettes share it.
+    const RenderTexture* texture() const { return _area.empty() ? nullptr : _cell.texture(); }
+    /// The texels of the texture that hold this silhouette.
+    Rect pixels() const { return _cell.pixels(); }
+    /// The part of the projector's square that the silhouette covers: no more than the casters do.
     Rect area() const { return _area; }
 
 private:
     COMPONENT(ShadowPicture, Component);
 
+    void OnDestroy() override { _cell.Release(); }
     void DrawSilhouette(Painter& painter, const ShadowProjector& projector, const ShadowCasters& casters);
 
-    std::shared_ptr<RenderTexture> _texture;
+    ShadowCell _cell;
     Rect _area;
     std::optional<int> _lastFrameShown;
 };
@@ -82,6 +112,8 @@ private:
     COMPONENT(ShadowReceiver, Drawable);
 
     Ref<ShadowPicture> picture() const;
+
+    Material _material{"Shadow/Projected"};
 };
 
 } // namespace drevan

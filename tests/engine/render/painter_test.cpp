@@ -160,6 +160,25 @@ TEST_F(PainterTest, APictureLaidPixelForPixelIsCopiedWithTheSamePixels) {
     }
 }
 
+TEST_F(PainterTest, AnAreaOfATargetIsClearedAndFilledAsTheWholeWouldBe) {
+    RenderTexture target(8, 4);
+    Painter& painter = window.painter();
+    painter.SetTarget(&target);
+    painter.Clear(kRed, false);
+    painter.SetArea({4, 0, 4, 4});
+    painter.Clear(kGreen, false);
+    painter.SetArea({4, 2, 4, 2});
+    painter.view = {};
+    Fill(painter, {-1, -1, 2, 1}, kBlue);
+    const Picture picture = painter.ReadPixels(&target);
+    painter.SetTarget(nullptr);
+    for (int y = 0; y < 4; ++y) {
+        EXPECT_TRUE(Shows(picture, 3, y, kRed));
+        EXPECT_TRUE(Shows(picture, 4, y, y == 2 ? kBlue : kGreen));
+        EXPECT_TRUE(Shows(picture, 7, y, y == 2 ? kBlue : kGreen));
+    }
+}
+
 TEST_F(PainterTest, EveryShaderCompilesInEveryPass) {
     const Texture source(2, 2);
     const Mat4 joint(1);

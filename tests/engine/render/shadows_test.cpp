@@ -56,6 +56,60 @@ TEST_F(ShadowsTest, AreKeptWhileTheirCameraIsOffButNotAcrossUndrawnFrames) {
     EXPECT_TRUE(Shows(window.Capture(), 50, 30, kBlue));
 }
 
+TEST_F(ShadowsTest, PicturesOfOneSizeShareATextureEachInASquareOfItsOwn) {
+    const auto lower = AddSquare({0, -2, 0}, 1, kRed);
+    lower->object().SetLayer(19);
+    const auto object = SceneObject::Create("second projector");
+    object->SetEuler({0, 45, 0});
+    object->AddComponent<Camera>();
+    object->AddComponent<ShadowCasters>()->target = lower->object();
+    const auto second = object->AddComponent<ShadowPicture>();
+    second->strength = 1;
+    second->shadowColor = kGreen;
+    const auto secondReceiver = SceneObject::Create("second receiver")->AddComponent<ShadowReceiver>();
+    secondReceiver->projector = object->AddComponent<ShadowProjector>();
+    secondReceiver->floor = Mesh::Square();
+    secondReceiver->floorObject = receiver->floorObject;
+
+    const Picture shot = window.Capture();
+    EXPECT_EQ(picture->texture(), second->texture());
+    EXPECT_NE(picture->pixels(), second->pixels());
+    EXPECT_TRUE(Shows(shot, 50, 50, kBlue));
+    EXPECT_TRUE(Shows(shot, 50, 20, kGreen));
+    EXPECT_TRUE(Shows(shot, 50, 35, kWhite));
+}
+
+TEST(ShadowCell, TakesAFreeSquareOfASheetOfItsSizeAndGivesItBack) {
+    ShadowCell first;
+    ShadowCell second;
+    first.Take(16);
+    second.Take(16);
+    EXPECT_EQ(first.texture(), second.texture());
+    EXPECT_EQ(first.texture()->width(), 64);
+    EXPECT_NE(first.pixels(), second.pixels());
+    const Rect freed = first.pixels();
+    first.Release();
+    EXPECT_EQ(first.texture(), nullptr);
+    ShadowCell third = second;
+    EXPECT_EQ(third.texture(), nullptr);
+    third.Take(16);
+    EXPECT_EQ(third.pixels(), freed);
+
+    ShadowCell larger;
+    larger.Take(256);
+    EXPECT_NE(larger.texture(), second.texture());
+    EXPECT_EQ(larger.pixels(), (Rect{0, 0, 256, 256}));
+    // Sixteen squares of 16 fill a sheet, and a square moves with its cell: the seventeenth begins another.
+    std::vector<ShadowCell> more;
+    for (int count = 0; count < 14; ++count) {
+        more.emplace_back().Take(16);
+        EXPECT_EQ(more.back().texture(), second.texture());
+    }
+    ShadowCell beyond;
+    beyond.Take(16);
+    EXPECT_NE(beyond.texture(), second.texture());
+}
+
 TEST_F(DrawingTest, ABlobShadowIsRound) {
     AddCamera()->background = kWhite;
     AddSquare({0, 0, 0}, 4, kBlack.WithAlpha(0.5f), "Shadow/Blob");

@@ -30,6 +30,7 @@ public:
     std::vector<Call> calls;
 
     void SetTarget(const RenderTexture*, const RenderTexture*) override {}
+    void SetArea(const Rect&) override {}
     void Clear(std::optional<Color>, bool) override {}
     void Draw(const Batch& batch, const Mat4&) override {
         Call call{!batch.blend || *batch.blend != BlendMode::Opaque, batch.texture, batch.stencil, {}};

@@ -100,13 +100,27 @@ PixelArea GlPainter::AreaOf(const RenderTexture* target) const {
 void GlPainter::SetTarget(const RenderTexture* color, const RenderTexture* depth) {
     _target = color;
     _depth = depth;
-    _hasDepth = !color;
-    if (color) {
-        _hasDepth = _copies.BindTarget(*color, depth, false);
+    _area.reset();
+    BindTarget();
+}
+
+void GlPainter::SetArea(const Rect& pixels) {
+    const PixelArea whole = AreaOf(_target);
+    const glm::ivec2 size(whole.width, whole.height);
+    const glm::ivec2 low = glm::clamp(glm::ivec2(glm::round(pixels.min())), glm::ivec2(0), size);
+    const glm::ivec2 high = glm::clamp(glm::ivec2(glm::round(pixels.max())), low, size);
+    _area = PixelArea{whole.x + low.x, whole.y + low.y, high.x - low.x, high.y - low.y};
+    glViewport(_area->x, _area->y, _area->width, _area->height);
+}
+
+void GlPainter::BindTarget() {
+    _hasDepth = !_target;
+    if (_target) {
+        _hasDepth = _copies.BindTarget(*_target, _depth, false);
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
-    const PixelArea area = AreaOf(color);
+    const PixelArea area = TargetArea();
     glViewport(area.x, area.y, area.width, area.height);
 }
 
@@ -120,7 +134,7 @@ void GlPainter::Clear(std::optional<Color> color, bool depthAndStencil) {
     if (depthAndStencil) {
         NeedDepth();
     }
-    SetScissor(AreaOf(_target));
+    SetScissor(TargetArea());
     glDepthMask(GL_TRUE);
     if (color) {
         glClearColor(color->r, color->g, color->b, color->a);
@@ -132,7 +146,7 @@ void GlPainter::Clear(std::optional<Color> color, bool depthAndStencil) {
 }
 
 PixelArea GlPainter::ScissorFor(const Rect& clip, const Mat4& toClip) const {
-    const PixelArea area = AreaOf(_target);
+    const PixelArea area = TargetArea();
     if (!(clip.width > 0 && clip.height > 0)) {
         return {};
     }
@@ -167,7 +181,7 @@ void GlPainter::Draw(const Batch& batch, const Mat4& toWorld) {
     }
     if (const auto area = CopiedArea(batch, view.viewToClip * view.worldToView * toWorld)) {
         const PixelArea scissor =
-            batch.clip ? ScissorFor(*batch.clip, view.viewToClip * view.worldToView * toWorld) : AreaOf(_target);
+            batch.clip ? ScissorFor(*batch.clip, view.viewToClip * view.worldToView * toWorld) : TargetArea();
         CopyOnto(static_cast<const RenderTexture&>(*batch.texture), *area, scissor);
         return;
     }
@@ -190,7 +204,7 @@ std::optional<PixelArea> GlPainter::CopiedArea(const Batch& batch, const Mat4& t
         batch.vertices.size() != 4 || batch.indices.size() != 6) {
         return std::nullopt;
     }
-    const PixelArea target = AreaOf(_target);
+    const PixelArea target = TargetArea();
     std::array<Vec2, 4> pixels;
     for (size_t i = 0; i < 4; ++i) {
         const BatchVertex& vertex = batch.vertices[i];
@@ -241,7 +255,7 @@ void GlPainter::CopyOnto(const RenderTexture& source, const PixelArea& area, con
     SetScissor(scissor);
     glBlitFramebuffer(0, 0, source.width(), source.height(), area.x, area.y, area.x + area.width, area.y + area.height,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    SetTarget(_target, _depth);
+    BindTarget();
     ++stats.draws;
     if (_target) {
         _copies.MarkDrawn(*_target);
@@ -253,7 +267,7 @@ void GlPainter::DrawBatch(const Batch& batch, const View& from, const Mat4& toWo
     const GlProgram& program =
         UseMaterial(material, batch.texture, {.pass = pass, .cutOut = WritesStencil(batch.stencil)});
     SetMatrices(program, from, toWorld);
-    SetScissor(batch.clip ? ScissorFor(*batch.clip, from.viewToClip * from.worldToView * toWorld) : AreaOf(_target));
+    SetScissor(batch.clip ? ScissorFor(*batch.clip, from.viewToClip * from.worldToView * toWorld) : TargetArea());
     SetBlend(batch.blend.value_or(material.shader().blend));
     SetStencil(batch.stencil);
     Switch(GL_DEPTH_TEST, batch.testsDepth && from.camera);
@@ -284,7 +298,7 @@ void GlPainter::Draw(const MeshDraw& draw) {
         }
         glUniformMatrix3x4fv(program.joints, count, GL_FALSE, glm::value_ptr(rows[0]));
     }
-    SetScissor(AreaOf(_target));
+    SetScissor(TargetArea());
     SetBlend(shader.blend);
     SetStencil({});
     glEnable(GL_DEPTH_TEST);
@@ -310,7 +324,7 @@ void GlPainter::DrawIndices(unsigned mode, uint32_t first, size_t count) {
 
 const GlProgram& GlPainter::UseMaterial(const Material& material, const Texture* mainTexture, ShaderVariant variant) {
     const Shader& shader = material.shader();
-    const PixelArea area = AreaOf(_target);
+    const PixelArea area = TargetArea();
     if (!mainTexture) {
         mainTexture = material.texture().get();
     }
@@ -377,14 +391,14 @@ void GlPainter::Blit(const Texture& source, const RenderTexture* destination, co
 }
 
 void GlPainter::CopyTarget(const RenderTexture& destination) {
-    const PixelArea from = AreaOf(_target);
+    const PixelArea from = TargetArea();
     const unsigned source = _target ? _copies.ReadFramebuffer(*_target) : 0;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _copies.ReadFramebuffer(destination));
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
     SetScissor(AreaOf(&destination));
     glBlitFramebuffer(from.x, from.y, from.x + from.width, from.y + from.height, 0, 0, destination.width(),
                       destination.height(), GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    SetTarget(_target, _depth);
+    BindTarget();
 }
 
 Picture GlPainter::ReadPixels(const RenderTexture* source) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/render/gl/gl_copies.h"
 #include "engine/render/gl/gl_programs.h"
@@ -29,6 +30,7 @@ public:
     void ReleaseUndrawnTextures() { _copies.ReleaseUnbound(); }
 
     void SetTarget(const RenderTexture* color, const RenderTexture* depth = nullptr) override;
+    void SetArea(const Rect& pixels) override;
     void Clear(std::optional<Color> color, bool depthAndStencil) override;
     void Draw(const Batch& batch, const Mat4& toWorld = Mat4(1)) override;
     void Draw(const MeshDraw& draw) override;
@@ -39,6 +41,10 @@ public:
 
 private:
     PixelArea AreaOf(const RenderTexture* target) const;
+    /// The pixels of the current target that draws fill.
+    PixelArea TargetArea() const { return _area.value_or(AreaOf(_target)); }
+    /// Binds the current target again, as after a copy that bound others.
+    void BindTarget();
     PixelArea ScissorFor(const Rect& clip, const Mat4& toClip) const;
     /// Where a batch lays a render texture on the target pixel for pixel and unchanged: the pixels it covers. Copying
     /// the picture there gives what drawing it would, for a fraction of the work.
@@ -59,6 +65,8 @@ private:
     PixelArea _screen;
     const RenderTexture* _target = nullptr;
     const RenderTexture* _depth = nullptr;
+    /// Set by SetArea: a part of the target.
+    std::optional<PixelArea> _area;
     /// Whether the bound framebuffer has the depth buffer that its target asks for.
     bool _hasDepth = true;
     /// Whether the window keeps what is drawn into its alpha channel.

@@ -184,10 +184,14 @@ constexpr Body kBodies[] = {
                              : mix(_Horizon.rgb, _Ground.rgb, smoothstep(0.0, 0.06, -up)), 1.0);)"},
     {"Shadow/Blob", "return Premultiply(_Color) * Falling(0.25, 0.5, length(vUv - 0.5)) * Clearness();"},
     {"Shadow/Silhouette", "return vec4(1.0);"},
+    // _Square: the middles of the corner texels of the part of the texture that holds the picture.
     {"Shadow/Projected", R"(
         vec2 reach = 0.75 / uMainSize;
-        float cover = MainAt(vUv + reach).a + MainAt(vUv - reach).a +
-                      MainAt(vUv + vec2(reach.x, -reach.y)).a + MainAt(vUv - vec2(reach.x, -reach.y)).a;
+        vec2 across = vec2(reach.x, -reach.y);
+        float cover = MainAt(clamp(vUv + reach, _Square.xy, _Square.zw)).a +
+                      MainAt(clamp(vUv - reach, _Square.xy, _Square.zw)).a +
+                      MainAt(clamp(vUv + across, _Square.xy, _Square.zw)).a +
+                      MainAt(clamp(vUv - across, _Square.xy, _Square.zw)).a;
         return Premultiply(vColor) * cover * 0.25 * Clearness();)"},
 
     {"Hidden/Copy", "return MainAt(vUv);"},
