@@ -161,19 +161,24 @@ void Frames(Client& client, const Line& line) {
     Window& window = client.window();
     std::vector<double> times;
     std::vector<double> processorTimes;
+    std::vector<double> mainThreadTimes;
     int mostDraws = 0;
     for (int frame = ReadInt(line.words[0].text); frame > 0; --frame) {
         const Clock::time_point start = Clock::now();
         const double processorStart = ProcessMilliseconds();
+        const double mainThreadStart = MainThreadMilliseconds();
         client.Step();
         const double logic = MillisecondsSince(start);
         window.Draw();
         times.push_back(MillisecondsSince(start));
         processorTimes.push_back(ProcessMilliseconds() - processorStart);
+        mainThreadTimes.push_back(MainThreadMilliseconds() - mainThreadStart);
         if (ShowsDetail()) {
-            fmt::print(stderr, "frame logic {:.2f} total {:.2f} processor {:.2f} draws {} uploads {} triangles {}\n",
-                       logic, times.back(), processorTimes.back(), window.stats().draws, window.stats().uploads,
-                       window.stats().triangles);
+            fmt::print(stderr,
+                       "frame logic {:.2f} total {:.2f} processor {:.2f} main thread {:.2f} draws {} uploads {} "
+                       "triangles {}\n",
+                       logic, times.back(), processorTimes.back(), mainThreadTimes.back(), window.stats().draws,
+                       window.stats().uploads, window.stats().triangles);
         }
         mostDraws = std::max(mostDraws, window.stats().draws);
     }
@@ -182,9 +187,13 @@ void Frames(Client& client, const Line& line) {
     }
     std::ranges::sort(times);
     if (ShowsDetail()) {
-        std::ranges::sort(processorTimes);
+        for (auto* each : {&processorTimes, &mainThreadTimes}) {
+            std::ranges::sort(*each);
+        }
         fmt::print(stderr, "processor time of all threads, median {:.2f} ms, 95th percentile {:.2f} ms\n",
                    processorTimes[processorTimes.size() / 2], processorTimes[processorTimes.size() * 95 / 100]);
+        fmt::print(stderr, "processor time of the main thread, median {:.2f} ms, 95th percentile {:.2f} ms\n",
+                   mainThreadTimes[mainThreadTimes.size() / 2], mainThreadTimes[mainThreadTimes.size() * 95 / 100]);
     }
     PrintRow(line.words[1].text, times[times.size() * 95 / 100], "ms");
     PrintRow(line.words[2].text, mostDraws, "draws");
