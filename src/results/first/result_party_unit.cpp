@@ -17,6 +17,9 @@
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_param.h"
 
+#include <algorithm>
+#include <string>
+
 namespace drevan {
 
 SCHEMA(ResultPartyUnit,
@@ -26,6 +29,11 @@ SCHEMA(ResultPartyUnit,
 
 namespace {
 constexpr float kInterval = 0.01f;
+
+// The experience text: what the unit has within its level, out of what the level asks.
+std::string ExpFormat(int nextLevelExp) {
+    return "{0}/" + std::to_string(nextLevelExp);
+}
 } // namespace
 
 ResultPartyUnit::Unit ResultPartyUnit::GetCharaParam(int unitId, int level, const Unit& like) {
@@ -55,7 +63,7 @@ void ResultPartyUnit::SetData(Unit unitData, int gainExp, Callback<void()> count
     _countEnd = std::move(countEnd);
 
     _countUpUnitExp->object().SetActive(true);
-    _countUpUnitExp->Init(_unitData->exp, "{0}/" + std::to_string(_unitData->nextLevelExp));
+    _countUpUnitExp->Init(_unitData->exp, ExpFormat(_unitData->nextLevelExp));
     _countUpUnitExpSlider->Init(_unitData->exp, _unitData->nextLevelExp);
     CheckMaxLevel(*_unitData);
     ShowLevel(_unitData);
@@ -125,6 +133,8 @@ void ResultPartyUnit::CountStart(float addNum) {
 }
 
 void ResultPartyUnit::CountLevel(int start, int end, int max) {
+    // The text counts beside the bar, so that it never shows a level that the bar has already left.
+    _countUpUnitExp->CountStart(start, std::min(end, max), _addNum, kInterval, {}, ExpFormat(max), false);
     if (end >= max) {
         _countUpUnitExpSlider->CountStart(start, max, _addNum, max, kInterval, Bind(&ResultPartyUnit::OnLevelCountEnd));
     } else {
@@ -203,6 +213,7 @@ void ResultPartyUnit::Skip() {
             }
         }
         if (!CheckMaxLevel(*shown)) {
+            _countUpUnitExp->Init(growth.rest, ExpFormat(shown->nextLevelExp));
             _countUpUnitExpSlider->CountStart(growth.rest, growth.rest, 0, shown->nextLevelExp, kInterval, {});
             _countUpUnitExpSlider->Skip();
         }
