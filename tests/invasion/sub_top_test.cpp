@@ -3,6 +3,7 @@
 #include "engine/archives/resources.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/screen_scaler.h"
 #include "engine/ui/text.h"
 #include "invasion/event_fixture.h"
@@ -52,6 +53,25 @@ TEST_F(SubTop, TheMenuSlidesItsRailOutAndTurnsItsArrowUntilItIsFoldedIn) {
     EXPECT_FALSE(menu->IsToOut());
     EXPECT_EQ(arrow->localScale().x, 1);
     EXPECT_EQ(railHeight(), folded);
+}
+
+TEST_F(SubTop, TheFoldEndsWhollyOpaqueOpenAndWhollyClearShut) {
+    const Ref<InvasionSubTop> subTop = Make<InvasionSubTop>("invasion/top/sub_top");
+    subTop->Initialize(Hub().invasionInfo, {}, {}, {}, {}, {});
+    const Ref<CanvasGroup> body = Part(*subTop, "body")->GetComponent<CanvasGroup>();
+    // Frames that do not divide the fold's time, so that its last step falls short of the end.
+    for (const float frame : {0.03f, 0.045f, 0.07f}) {
+        subTop->OnOpen();
+        for (int i = 0; i < 20; ++i) {
+            engine.Step(frame);
+        }
+        EXPECT_EQ(body->alpha(), 1) << frame;
+        subTop->OnClose();
+        for (int i = 0; i < 20; ++i) {
+            engine.Step(frame);
+        }
+        EXPECT_EQ(body->alpha(), 0) << frame;
+    }
 }
 
 TEST_F(SubTop, APreparationWhoseNextEventHasNoDateShowsItsPanelWithoutText) {

@@ -123,6 +123,8 @@ void InvasionSubTop::SetScaleAnimX(bool isOpen) {
 }
 
 void InvasionSubTop::OnFinishAnim() {
+    // The fade follows the fold only while it runs, and the fold may end between two of its steps.
+    canvasGroup->SetAlpha(isOpenMove ? 1 : 0);
     isTween = false;
     invMenu->SetEnableMoveMenu(false);
 }
