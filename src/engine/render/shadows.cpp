@@ -120,8 +120,10 @@ Rect ShadowCell::pixels() const {
         return {};
     }
     const int across = SquaresAcross(_sheet->side);
+    const int column = _index % across;
+    const int row = _index / across;
     const auto side = float(_sheet->side);
-    return {float(_index % across) * side, float(_index / across) * side, side, side};
+    return {float(column) * side, float(row) * side, side, side};
 }
 
 Mat4 ShadowProjector::worldToLocal() const {
