@@ -6,7 +6,7 @@ namespace drevan {
 
 GpuIdentity::GpuIdentity() {
     static std::atomic<uint64_t> lastId = 0;
-    _id = std::make_shared<const uint64_t>(++lastId);
+    _filed = std::make_shared<Filed>(Filed{.id = ++lastId});
 }
 
 } // namespace drevan

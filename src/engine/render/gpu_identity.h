@@ -9,15 +9,25 @@ namespace drevan {
 /// and freed once `lifetime()` has expired.
 class GpuIdentity {
 public:
+    /// What a back end files its copy by.
+    struct Filed {
+        uint64_t id = 0;
+        /// Whether a back end holds a copy now. Only a back end changes it: as it makes one, and as it lets one go
+        /// while the object lives on.
+        bool copied = false;
+    };
+
     GpuIdentity();
     GpuIdentity(const GpuIdentity&) = delete;
     GpuIdentity& operator=(const GpuIdentity&) = delete;
 
-    uint64_t id() const { return *_id; }
-    std::weak_ptr<const void> lifetime() const { return _id; }
+    uint64_t id() const { return _filed->id; }
+    std::weak_ptr<Filed> lifetime() const { return _filed; }
+    bool copied() const { return _filed->copied; }
+    void SetCopied(bool copied) const { _filed->copied = copied; }
 
 private:
-    std::shared_ptr<const uint64_t> _id;
+    std::shared_ptr<Filed> _filed;
 };
 
 } // namespace drevan

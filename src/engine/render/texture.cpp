@@ -86,7 +86,8 @@ bool Texture::opaque() const {
 }
 
 void Texture::DecodeAhead() const {
-    if (!_pixels.empty() || !_file || _pending || _sent) {
+    // The back end, while it holds a copy, needs no pixels; once it has let go, they are decoded again.
+    if (!_pixels.empty() || !_file || _pending || _identity.copied()) {
         return;
     }
     _pending = std::make_shared<PendingPicture>(_file, size_t{1} * _width * _height * bytesPerPixel());
@@ -160,7 +161,6 @@ Texture::ChangedRows Texture::TakeChangedRows() const {
 }
 
 void Texture::DropDecodedPixels() const {
-    _sent = true;
     if (_file) {
         opaque();
         _pixels = std::vector<uint8_t>();
@@ -176,7 +176,6 @@ std::vector<uint8_t> Texture::TakeDecodedPixels() const {
         return {}; // It could not be decoded: its transparent pixels are its own now.
     }
     opaque();
-    _sent = true;
     return std::exchange(_pixels, {});
 }
 

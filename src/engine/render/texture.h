@@ -95,8 +95,6 @@ private:
     mutable std::shared_ptr<const std::string> _file;
     mutable std::shared_ptr<PendingPicture> _pending;
     mutable std::vector<uint8_t> _pixels;
-    /// The back end holds a copy of the pixels, so decoding them ahead would be waste.
-    mutable bool _sent = false;
     mutable ChangedRows _changed;
     mutable Opacity _opacity = Opacity::Translucent;
     GpuIdentity _identity;

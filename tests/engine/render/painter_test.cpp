@@ -63,6 +63,13 @@ TEST_F(PainterTest, AfterASceneChangeTheGpuKeepsWhatItsFirstFrameDrawsAndRenderT
     engine.Step();
     window.Draw();
     EXPECT_EQ(window.stats().uploads, 0);
+    {
+        HeldWorkers held;
+        PreparedTextures::Shared().Prepare(red);
+        EXPECT_TRUE(red->isDecoding()) << "let go by the GPU, it is decoded ahead again";
+        PreparedTextures::Shared().Prepare(green);
+        EXPECT_FALSE(green->isDecoding()) << "the GPU has it";
+    }
     shown = red.get();
     EXPECT_TRUE(Shows(window.Capture(), 30, 40, kRed));
     EXPECT_EQ(window.stats().uploads, 1) << "uploaded again from its file";

@@ -107,6 +107,7 @@ TEST(PreparedTextures, APictureAskedForTwiceIsDecodedAndSentOnce) {
         [&](const Texture& texture) {
             ++sent;
             texture.pixels();
+            texture.identity().SetCopied(true);
             texture.DropDecodedPixels();
         },
         [] { return 0.0; });

@@ -147,6 +147,7 @@ void GlCopies::Upload(const Texture& texture, Copy& copy) {
     Texture::ChangedRows rows = texture.TakeChangedRows();
     if (copy.texture == 0) {
         rows = {0, texture.height()};
+        texture.identity().SetCopied(true);
         glGenTextures(1, &copy.texture);
         glBindTexture(GL_TEXTURE_2D, copy.texture);
         // A mipmapped picture gets the storage of all its levels at once: given them one by one, the driver would
@@ -325,6 +326,9 @@ void GlCopies::ReleaseUnbound() {
     for (auto& [id, copy] : _copies) {
         const bool isTexture = copy.texture != 0 && copy.framebuffer == 0;
         if (isTexture && copy.boundIn != _frame) {
+            if (const auto original = copy.original.lock()) {
+                original->copied = false;
+            }
             glDeleteTextures(1, &copy.texture);
             copy.texture = 0;
             copy.hasMipmaps = false;

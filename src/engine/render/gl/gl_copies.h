@@ -36,7 +36,7 @@ public:
 
 private:
     struct Copy {
-        std::weak_ptr<const void> original;
+        std::weak_ptr<GpuIdentity::Filed> original;
         unsigned texture = 0;
         unsigned framebuffer = 0;
         unsigned depthBuffer = 0;
