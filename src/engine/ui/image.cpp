@@ -16,6 +16,12 @@ float WholePixels(float length, float pixel) {
     return std::max(std::round(length / pixel), 1.0f) * pixel;
 }
 
+/// Whether every side of the box lies on the side of a pixel, given a point on a pixel's corner.
+bool OnPixelSides(const Rect& box, Vec2 corner, float pixel) {
+    const auto whole = [&](float length) { return std::abs(length / pixel - std::round(length / pixel)) < 1e-3f; };
+    return whole(box.x - corner.x) && whole(box.y - corner.y) && whole(box.width) && whole(box.height);
+}
+
 } // namespace
 
 SCHEMA(Image, FIELDS(_sprite, mode, keepAspect, pictureOnly, radius, corners, border, borderColor, bottomColor,
@@ -103,7 +109,11 @@ void Image::AddPlainBox(UiMesh& mesh, const MeshContext& context) const {
     // A bar keeps its round end as it shrinks, and is cut only once it is shorter than its two ends.
     const float ends = std::min({2 * radius, rect.width, rect.height});
     const Rect bar = FilledPart(rect, ends);
-    AddBox(mesh, bar, style, context.pixel);
+    AddBox(mesh, bar, style, context.pixel, material() ? nullptr : &context.atlas);
+    if (!mesh.pixelAnchor || !OnPixelSides(bar, *mesh.pixelAnchor, context.pixel)) {
+        // A gauge's moving end lies within a pixel, where its soft edge shows.
+        mesh.gridIndices.clear();
+    }
     if (bar.size() != FilledPart(rect, 0).size() || gauge == Gauge::Clockwise || gauge == Gauge::Counterclockwise) {
         CutToAmount(mesh, rect);
     }

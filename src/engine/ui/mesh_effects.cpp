@@ -9,6 +9,7 @@ void PutBehind(UiMesh& mesh, UiMesh behind) {
     behind.Append(mesh);
     mesh.vertices = std::move(behind.vertices);
     mesh.indices = std::move(behind.indices);
+    mesh.gridIndices = std::move(behind.gridIndices);
 }
 
 } // namespace
@@ -47,6 +48,8 @@ void MeshEffects::Apply(UiMesh& mesh, const MeshContext& context) const {
         UiMesh outline;
         _graphic.AddOutline(outline, mesh, context, _outline->width, _outline->color);
         PutBehind(mesh, std::move(outline));
+        // Its copies lie between pixels, where soft edges show.
+        mesh.gridIndices.clear();
     }
     if (_shadow) {
         UiMesh shadow;

@@ -55,6 +55,8 @@ protected:
         return seen;
     }
 
+    Color PixelAt(int x, int y) const { return _shot->PixelAt(x, y); }
+
     int Count(const Rect& area, Color color) const {
         int count = 0;
         for (int y = int(area.y); y < int(area.max().y); ++y) {
@@ -96,6 +98,46 @@ TEST_F(CanvasDrawingTest, BoxesHaveCrispSidesAndSmoothCorners) {
     box->borderColor = kWhite;
     Draw();
     EXPECT_EQ(Seen({{100, 150}, {200, 150}}), "BK") << "a ring, tinted by the colour";
+}
+
+// Each pixel of a box of one colour is lit as far as its centre lies inside the edge, give or take half a pixel, and
+// round the corners that edge is the arc itself: on the pixel grid to a level of 255, and turned, where the
+// rasteriser samples the corners' picture less exactly, to a sixteenth of a pixel.
+TEST_F(CanvasDrawingTest, RoundCornersFollowTheirArcOnTheGridAndOff) {
+    struct Case {
+        const char* what;
+        Rect place;
+        float radius;
+        float turn;
+        int levels;
+    };
+    const Case cases[] = {
+        {"a card", {100, 100, 200, 120}, 20, 0, 2},
+        {"a card turned a quarter", {100, 100, 200, 120}, 20, 90, 16},
+        {"a pill of an odd height", {100, 100, 200, 61}, 999, 0, 2},
+        {"a disc", {100, 100, 80, 80}, 999, 0, 2},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const Ref<Image> box = AddBox(canvas, test.place, kBlue);
+        box->radius = test.radius;
+        box->object().SetLocalEuler({0, 0, test.turn});
+        Draw();
+        const Vec2 half = test.turn == 0 ? test.place.size() / 2.0f : Vec2(test.place.height, test.place.width) / 2.0f;
+        const float radius = std::min({test.radius, half.x, half.y});
+        int worst = 0;
+        for (int y = int(test.place.center().y - half.y) - 2; y < int(test.place.center().y + half.y) + 2; ++y) {
+            for (int x = int(test.place.center().x - half.x) - 2; x < int(test.place.center().x + half.x) + 2; ++x) {
+                const Vec2 beyond = glm::abs(Vec2(x, y) + 0.5f - test.place.center()) - (half - radius);
+                const float outside =
+                    glm::length(glm::max(beyond, 0.0f)) + std::min(std::max(beyond.x, beyond.y), 0.0f) - radius;
+                const int expected = int(std::lround(Clamp01(0.5f - outside) * 255));
+                worst = std::max(worst, std::abs(int(std::lround(PixelAt(x, y).b * 255)) - expected));
+            }
+        }
+        EXPECT_LE(worst, test.levels);
+        DestroyNow(box->object());
+    }
 }
 
 TEST_F(CanvasDrawingTest, GaugesFillTheirWay) {

@@ -172,6 +172,8 @@ void CanvasBatches::Add(const DrawItem& item) {
         bounds = within;
     }
 
+    const std::vector<uint32_t>& triangles =
+        item.onGrid && !mesh->gridIndices.empty() ? mesh->gridIndices : mesh->indices;
     _vertices.clear();
     for (const UiVertex& vertex : mesh->vertices) {
         _vertices.push_back({TransformPoint(item.toCanvas, Vec3(vertex.position, 0)), vertex.uv,
@@ -179,7 +181,7 @@ void CanvasBatches::Add(const DrawItem& item) {
     }
     const Stencil::Mode stencil = item.state.stencil.mode;
     if (!item.keepsVertexAlpha || (stencil != Stencil::Mode::Off && stencil != Stencil::Mode::Test)) {
-        Append(item.state, bounds, mesh->indices);
+        Append(item.state, bounds, triangles);
         return;
     }
 
@@ -191,8 +193,8 @@ void CanvasBatches::Add(const DrawItem& item) {
     };
     _covering.clear();
     _rest.clear();
-    for (size_t first = 0; first + 3 <= mesh->indices.size(); first += 3) {
-        const auto corners = std::span(mesh->indices).subspan(first, 3);
+    for (size_t first = 0; first + 3 <= triangles.size(); first += 3) {
+        const auto corners = std::span(triangles).subspan(first, 3);
         std::vector<uint32_t>& part = std::ranges::all_of(corners, covers) ? _covering : _rest;
         part.insert(part.end(), corners.begin(), corners.end());
     }

@@ -198,7 +198,17 @@ private:
                         kWhite,
                         graphic.clippable() ? here.clip : std::nullopt,
                         {std::move(texture), graphic.material(), {}},
-                        keepsVertexAlpha};
+                        keepsVertexAlpha,
+                        mesh.pixelAnchor && IsOnGrid(here.toCanvas, pixel)};
+    }
+
+    /// Whether a mesh built for `pixel` and snapped lies on the pixel grid throughout: upright, and at its size to a
+    /// hundred-thousandth, which leaves its far side within a hundredth of a pixel on any screen.
+    bool IsOnGrid(const Mat4& toCanvas, float pixel) const {
+        constexpr float kExact = 1e-5f;
+        const float scale = _view.pixelsPerUnit * pixel;
+        return _view.upright && std::abs(toCanvas[0].y) * scale < kExact && std::abs(toCanvas[1].x) * scale < kExact &&
+               std::abs(toCanvas[0].x * scale - 1) < kExact && std::abs(toCanvas[1].y * scale - 1) < kExact;
     }
 
     /// Whether a whole subtree shows nothing, given its reach in the space that `here` places.

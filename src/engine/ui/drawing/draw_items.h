@@ -40,6 +40,8 @@ struct DrawItem {
     /// Whether texture and material keep the alpha of the vertex colours, so that the triangles whose corners are
     /// opaque cover what is below them. On the glyph atlas that holds only where they show its solid corner.
     bool keepsVertexAlpha = false;
+    /// Whether the mesh lies upright on the pixel grid at the size it was built for, as its grid triangles need.
+    bool onGrid = false;
 
     bool operator==(const DrawItem&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "engine/ui/mesh/shapes.h"
 
 #include "engine/ui/sprite.h"
+#include "engine/ui/text/glyph_atlas.h"
 
 #include <algorithm>
 #include <array>
@@ -87,6 +88,96 @@ private:
     std::optional<uint32_t> _ring;
 };
 
+/// Corners wider than this many pixels are built from chords, so that a large disc does not fill the atlas.
+constexpr float kLargestAtlasCorner = 128;
+
+/// A box of one colour whose four equal corners are pictures of a quarter disc in the atlas, soft-edged as the chords
+/// are but following the true arc: 34 triangles where the ring of chords costs 80 and more, and 14 on the pixel
+/// grid. The sides keep their soft band one pixel wide, and the inside is opaque. False where that does not apply.
+bool AddBoxWithAtlasCorners(UiMesh& mesh, const Rect& rect, const BoxStyle& style, float pixel, GlyphAtlas& atlas) {
+    const float halfSide = std::min(rect.width, rect.height) / 2;
+    const Vec4 radii = glm::clamp(style.radii, 0.0f, halfSide);
+    if (style.border > 0 || style.textured || style.top != style.bottom || radii != Vec4(radii.x)) {
+        return false;
+    }
+    // To an eighth of a pixel, so that boxes that differ by a hair share a corner.
+    const float radius = std::floor(radii.x / pixel * 8) / 8;
+    if (radius < 1 || radius > kLargestAtlasCorner) {
+        return false;
+    }
+    const std::optional<Rect> picture = atlas.Corner(radius);
+    if (!picture) {
+        return false;
+    }
+    // How far each corner's square reaches in, in pixels: at least the radius, and at most half the shorter side.
+    const float reach = std::min(std::ceil(radius), halfSide / pixel);
+    const float texel = picture->width / (std::ceil(radius) + 2);
+
+    static constexpr std::array<Vec2, 4> kOutward{{{-1, 1}, {1, 1}, {1, -1}, {-1, -1}}};
+    // A point `inside` pixels in from the corner's upright side (x) and from its level side (y).
+    const auto at = [&](size_t corner, Vec2 inside) {
+        return rect.center() + kOutward[corner] * (rect.size() / 2.0f - inside * pixel);
+    };
+    const Color fill = style.top;
+    const Color clear = fill.WithAlpha(0);
+    const auto textured = [&](size_t corner, Vec2 inside) {
+        return mesh.AddVertex(at(corner, inside), fill, picture->min() + (inside + 1.0f) * texel);
+    };
+    const auto plain = [&](size_t corner, Vec2 inside, Color color) {
+        return mesh.AddVertex(at(corner, inside), color);
+    };
+    const auto quad = [](std::vector<uint32_t>& list, uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+        list.insert(list.end(), {a, b, c, c, d, a});
+    };
+    // Where each corner's square meets the rest: along the level side, along the upright one, and inside.
+    struct Joints {
+        uint32_t levelOut, levelIn, uprightOut, uprightIn, middle, levelEdge, uprightEdge;
+    };
+    std::array<Joints, 4> joints{};
+    for (size_t corner = 0; corner < 4; ++corner) {
+        // The square with the soft half pixel beyond its two sides, and without.
+        const uint32_t first = textured(corner, {-0.5f, -0.5f});
+        for (const Vec2& inside : {Vec2(reach, -0.5f), Vec2(reach, 0.5f), Vec2(reach), Vec2(0.5f, reach)}) {
+            textured(corner, inside);
+        }
+        textured(corner, {-0.5f, reach});
+        for (uint32_t i = 1; i < 5; ++i) {
+            mesh.AddTriangle(first, first + i, first + i + 1);
+        }
+        quad(mesh.gridIndices, textured(corner, Vec2(0)), textured(corner, {reach, 0}), first + 3,
+             textured(corner, {0, reach}));
+        joints[corner] = {plain(corner, {reach, -0.5f}, clear), plain(corner, {reach, 0.5f}, fill),
+                          plain(corner, {-0.5f, reach}, clear), plain(corner, {0.5f, reach}, fill),
+                          plain(corner, Vec2(reach), fill),     plain(corner, {reach, 0}, fill),
+                          plain(corner, {0, reach}, fill)};
+    }
+    const Vec2 between = rect.size() - 2 * reach * pixel;
+    // Top and bottom, between the corners on either side: a soft band, and the inside up to the corners' depth.
+    for (const auto [a, b] : {std::pair{0, 1}, std::pair{3, 2}}) {
+        if (between.x > 0) {
+            mesh.AddQuad(joints[a].levelOut, joints[b].levelOut, joints[b].levelIn, joints[a].levelIn);
+            mesh.AddQuad(joints[a].levelIn, joints[b].levelIn, joints[b].middle, joints[a].middle);
+        }
+    }
+    // Left and right.
+    for (const auto [a, b] : {std::pair{0, 3}, std::pair{1, 2}}) {
+        if (between.y > 0) {
+            mesh.AddQuad(joints[a].uprightOut, joints[b].uprightOut, joints[b].uprightIn, joints[a].uprightIn);
+            mesh.AddQuad(joints[a].uprightIn, joints[b].uprightIn, joints[b].middle, joints[a].middle);
+            quad(mesh.gridIndices, joints[a].uprightEdge, joints[a].middle, joints[b].middle, joints[b].uprightEdge);
+        }
+    }
+    if (between.x > 0 && between.y > 0) {
+        mesh.AddQuad(joints[0].middle, joints[1].middle, joints[2].middle, joints[3].middle);
+    }
+    // On the grid the bands show nothing, and one column runs from top to bottom: on axes, the corners of the
+    // columns beside it lie exactly on its sides.
+    if (between.x > 0) {
+        quad(mesh.gridIndices, joints[0].levelEdge, joints[1].levelEdge, joints[2].levelEdge, joints[3].levelEdge);
+    }
+    return true;
+}
+
 /// A stretch of one axis and the texels shown on it.
 struct Slice {
     float from;
@@ -130,11 +221,14 @@ std::vector<Slice> SliceAxis(float start, float length, const SpriteAxis& axis, 
 
 } // namespace
 
-void AddBox(UiMesh& mesh, const Rect& rect, const BoxStyle& style, float pixel) {
+void AddBox(UiMesh& mesh, const Rect& rect, const BoxStyle& style, float pixel, GlyphAtlas* atlas) {
     if (style.radii == Vec4(0) && style.border <= 0) {
         const size_t first = mesh.vertices.size();
         mesh.AddRect(rect, style.bottom);
         mesh.vertices[first + 1].color = mesh.vertices[first + 2].color = style.top;
+        return;
+    }
+    if (atlas && AddBoxWithAtlasCorners(mesh, rect, style, pixel, *atlas)) {
         return;
     }
 

@@ -4,6 +4,7 @@
 
 namespace drevan {
 
+class GlyphAtlas;
 class Sprite;
 
 /// A rounded box with an optional border inside its edge and a vertical gradient.
@@ -18,7 +19,8 @@ struct BoxStyle {
 };
 
 /// Curves get a soft edge one `pixel` (in canvas units) wide; a box with no radius and no border is a bare quad.
-void AddBox(UiMesh& mesh, const Rect& rect, const BoxStyle& style, float pixel);
+/// Given the atlas that the mesh will be drawn with, a box of one colour with four equal corners takes them from it.
+void AddBox(UiMesh& mesh, const Rect& rect, const BoxStyle& style, float pixel, GlyphAtlas* atlas = nullptr);
 
 /// Fills an empty mesh with a box that shows `uv`, its corners rounded by `radii`.
 void AddPictureBox(UiMesh& mesh, const Rect& rect, const Rect& uv, Color color, Vec4 radii, float pixel);

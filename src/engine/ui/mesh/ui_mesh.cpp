@@ -17,11 +17,39 @@ Vec2 ClockwiseOf(float degrees) {
     return {std::cos(glm::radians(degrees)), -std::sin(glm::radians(degrees))};
 }
 
+/// Keeps what lies on the side of the line that `normal` points to, adding the vertices where it cuts.
+void CutTriangles(std::vector<UiVertex>& vertices, std::vector<uint32_t>& list, Vec2 normal, float distance) {
+    const auto height = [&](uint32_t index) { return glm::dot(normal, vertices[index].position) - distance; };
+    const std::vector<uint32_t> triangles = std::exchange(list, {});
+    list.reserve(triangles.size());
+    for (size_t first = 0; first + 2 < triangles.size(); first += 3) {
+        std::array<uint32_t, 4> kept{};
+        size_t count = 0;
+        for (size_t corner = 0; corner < 3; ++corner) {
+            const uint32_t from = triangles[first + corner];
+            const uint32_t to = triangles[first + (corner + 1) % 3];
+            if (height(from) >= 0) {
+                kept[count++] = from;
+            }
+            if (height(from) * height(to) < 0) {
+                // Always from the same end, so that neighbouring triangles meet in exactly one point.
+                const auto [a, b] = std::minmax(from, to);
+                vertices.push_back(Between(vertices[a], vertices[b], height(a) / (height(a) - height(b))));
+                kept[count++] = uint32_t(vertices.size() - 1);
+            }
+        }
+        for (size_t corner = 2; corner < count; ++corner) {
+            list.insert(list.end(), {kept[0], kept[corner - 1], kept[corner]});
+        }
+    }
+}
+
 } // namespace
 
 void UiMesh::Clear() {
     vertices.clear();
     indices.clear();
+    gridIndices.clear();
     onGlyphAtlas = fadesWithGraphic = false;
     pixelAnchor.reset();
 }
@@ -52,6 +80,14 @@ void UiMesh::Append(const UiMesh& other, Vec2 offset) {
     for (const UiVertex& vertex : other.vertices) {
         AddVertex(vertex.position + offset, vertex.color, vertex.uv);
     }
+    if (!gridIndices.empty() || !other.gridIndices.empty()) {
+        if (gridIndices.empty()) {
+            gridIndices = indices;
+        }
+        for (const uint32_t index : other.gridIndices.empty() ? other.indices : other.gridIndices) {
+            gridIndices.push_back(first + index);
+        }
+    }
     for (const uint32_t index : other.indices) {
         indices.push_back(first + index);
     }
@@ -71,7 +107,8 @@ Rect UiMesh::Bounds() const {
 }
 
 bool UiMesh::IsWhole() const {
-    return std::ranges::all_of(indices, [this](uint32_t index) { return index < vertices.size(); });
+    const auto named = [this](uint32_t index) { return index < vertices.size(); };
+    return std::ranges::all_of(indices, named) && std::ranges::all_of(gridIndices, named);
 }
 
 void UiMesh::Recolor(Color color) {
@@ -87,29 +124,8 @@ void UiMesh::MapTexture(const Rect& rect, const Rect& uv) {
 }
 
 void UiMesh::CutAlong(Vec2 normal, float distance) {
-    const auto height = [&](uint32_t index) { return glm::dot(normal, vertices[index].position) - distance; };
-    const std::vector<uint32_t> triangles = std::exchange(indices, {});
-    indices.reserve(triangles.size());
-    for (size_t first = 0; first + 2 < triangles.size(); first += 3) {
-        std::array<uint32_t, 4> kept{};
-        size_t count = 0;
-        for (size_t corner = 0; corner < 3; ++corner) {
-            const uint32_t from = triangles[first + corner];
-            const uint32_t to = triangles[first + (corner + 1) % 3];
-            if (height(from) >= 0) {
-                kept[count++] = from;
-            }
-            if (height(from) * height(to) < 0) {
-                // Always from the same end, so that neighbouring triangles meet in exactly one point.
-                const auto [a, b] = std::minmax(from, to);
-                vertices.push_back(Between(vertices[a], vertices[b], height(a) / (height(a) - height(b))));
-                kept[count++] = uint32_t(vertices.size() - 1);
-            }
-        }
-        for (size_t corner = 2; corner < count; ++corner) {
-            AddTriangle(kept[0], kept[corner - 1], kept[corner]);
-        }
-    }
+    CutTriangles(vertices, indices, normal, distance);
+    CutTriangles(vertices, gridIndices, normal, distance);
 }
 
 void UiMesh::CutToRect(const Rect& rect) {

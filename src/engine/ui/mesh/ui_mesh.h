@@ -19,6 +19,10 @@ struct UiVertex {
 struct UiMesh {
     std::vector<UiVertex> vertices;
     std::vector<uint32_t> indices;
+    /// If not empty, the triangles to draw in place of `indices` where the mesh lies upright on the pixel grid at the
+    /// size it was built for: there its soft edges fall between pixel centres, and fewer and shorter triangles show
+    /// the same pixels.
+    std::vector<uint32_t> gridIndices;
 
     /// The texture coordinates are those of the glyph atlas, where (0, 0) is solid, not of the graphic's texture.
     bool onGlyphAtlas = false;
@@ -36,6 +40,7 @@ struct UiMesh {
     /// kCorners in order around the quadrilateral.
     void AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d);
     void AddRect(const Rect& rect, Color color, const Rect& uv = {});
+    /// Either mesh's triangles for the grid, where it has them, go with the other's.
     void Append(const UiMesh& other, Vec2 offset = {});
 
     Rect Bounds() const;
@@ -48,7 +53,7 @@ struct UiMesh {
     /// Spreads `uv` over `rect`, giving every vertex the texture coordinate of its place.
     void MapTexture(const Rect& rect, const Rect& uv);
 
-    /// Keeps the points p with dot(normal, p) >= distance.
+    /// Keeps the points p with dot(normal, p) >= distance, of both lists of triangles.
     void CutAlong(Vec2 normal, float distance);
     void CutToRect(const Rect& rect);
     /// Keeps the sector that begins `start` degrees clockwise from straight up and spans `sweep` degrees clockwise.

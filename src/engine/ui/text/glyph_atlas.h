@@ -4,6 +4,7 @@
 #include "engine/ui/text/font.h"
 
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace drevan {
@@ -29,6 +30,11 @@ public:
     /// Rasterises the glyph unless it is there. An atlas with no room returns nothing to draw and becomes `isFull`.
     AtlasGlyph Get(Glyph glyph, const GlyphStyle& style);
 
+    /// A quarter of a rounded box of `radius` pixels and its straight sides, as far as `ceil(radius) + 1` pixels in:
+    /// texel (i, j) of the answer covers the pixel from i - 1 to i pixels inside one side and j - 1 to j inside the
+    /// other, with the edge half a pixel soft as the sides of a box are. None while the atlas has no room.
+    std::optional<Rect> Corner(float radius);
+
     bool isFull() const { return _isFull; }
     /// Forgets every glyph. With `grow` the texture doubles its side, up to a limit.
     void StartOver(bool grow);
@@ -44,9 +50,12 @@ private:
 
     void Reset(int side);
     Shelf* FindShelf(int width, int height);
+    /// Writes the bitmap within a clear margin and answers the texel where the margin begins.
+    std::optional<glm::ivec2> Place(int width, int height, const std::vector<uint8_t>& coverage);
 
     std::shared_ptr<Texture> _texture;
     std::map<Key, AtlasGlyph> _glyphs;
+    std::map<float, Rect> _corners;
     std::vector<Shelf> _shelves;
     int _generation = 0;
     bool _isFull = false;
