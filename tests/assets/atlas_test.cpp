@@ -73,7 +73,7 @@ TEST_F(Atlases, LinksFillTheirImages) {
 }
 
 TEST_F(Atlases, TextLinksShowOneKeyOrALineForEach) {
-    LocalizedStrings::Get().stringTable = {{"A", "one"}, {"B", "two"}};
+    LocalizedStrings::Get().SetStringTable({{"A", "one"}, {"B", "two"}});
     const std::pair<std::string, std::string> cases[] = {
         {R"({"text_id": " A ", "multilineText_ids": ["B"]})", "one"},
         {R"({"text_id": "X"})", "X"},

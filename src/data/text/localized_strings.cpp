@@ -19,11 +19,17 @@ LocalizedStrings::~LocalizedStrings() {
 }
 
 std::optional<std::string> LocalizedStrings::Find(std::string_view key) const {
-    const auto found = stringTable.find(key);
-    if (found == stringTable.end()) {
+    const auto found = _stringTable.find(key);
+    if (found == _stringTable.end()) {
         return std::nullopt;
     }
     return ReplaceAll(found->second, "\\n", "\r\n");
+}
+
+void LocalizedStrings::SetStringTable(StringTableFormat::Table table) {
+    _stringTable = std::move(table);
+    // Texts out of sight learn of it without looking their words up again.
+    TextLookup::MarkChanged();
 }
 
 void LocalizedStrings::LoadLocalStringTable(std::string_view language) {

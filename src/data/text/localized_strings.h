@@ -21,9 +21,11 @@ public:
     /// A missing resource leaves the table as it is.
     void LoadLocalStringTable(std::string_view language);
     /// Replaces the whole table. A damaged file throws and leaves it as it is.
-    void LoadStringTable(std::string_view bytes) { stringTable = StringTableFormat::Read(bytes); }
+    void LoadStringTable(std::string_view bytes) { SetStringTable(StringTableFormat::Read(bytes)); }
+    void SetStringTable(StringTableFormat::Table table);
 
-    StringTableFormat::Table stringTable;
+private:
+    StringTableFormat::Table _stringTable;
 };
 
 } // namespace drevan

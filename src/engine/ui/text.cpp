@@ -207,7 +207,8 @@ bool Text::DescribeBounds(Fingerprint& print) const {
     if (_key.empty()) {
         return false;
     }
-    print.Add(text());
+    // The key is announced by its setter; its words change only with the table's version, which costs no search.
+    print.Add(TextLookup::version());
     return true;
 }
 

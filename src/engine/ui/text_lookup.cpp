@@ -8,10 +8,24 @@ Source& Installed() {
     return source;
 }
 
+uint64_t& Version() {
+    static uint64_t version = 0;
+    return version;
+}
+
 } // namespace
 
 void Install(Source source) {
     Installed() = std::move(source);
+    MarkChanged();
+}
+
+uint64_t version() {
+    return Version();
+}
+
+void MarkChanged() {
+    ++Version();
 }
 
 std::optional<std::string> Find(const std::string& key) {

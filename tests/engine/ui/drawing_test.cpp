@@ -10,6 +10,7 @@
 #include "engine/ui/mesh_effects.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/recording_painter.h"
+#include "engine/ui/text_lookup.h"
 #include "support/expected_errors.h"
 
 namespace drevan {
@@ -337,6 +338,7 @@ TEST_F(CanvasDrawingTest, WhatComesIntoViewShowsInTheNextFrame) {
         list.note->SetAlign(TextAlign::BottomLeft);
         return list;
     };
+    std::string table;
     std::string lines = "XXXXXXXXXX";
     for (int i = 1; i < 20; ++i) {
         lines += "\nXXXXXXXXXX";
@@ -373,6 +375,17 @@ TEST_F(CanvasDrawingTest, WhatComesIntoViewShowsInTheNextFrame) {
              list.note->SetAlign(TextAlign::TopLeft);
          },
          [](List& list) { list.note->SetAlign(TextAlign::BottomLeft); }, textInWindow},
+        {"a keyed text whose table gave it lines that overflow",
+         [&](List& list) {
+             table = "X";
+             TextLookup::Install([&](const std::string&) { return table; });
+             list.note->SetKey("NOTE");
+         },
+         [&](List&) {
+             table = lines;
+             TextLookup::MarkChanged();
+         },
+         textInWindow},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -386,6 +399,7 @@ TEST_F(CanvasDrawingTest, WhatComesIntoViewShowsInTheNextFrame) {
         EXPECT_TRUE(test.shows());
         DestroyNow(list.content->object().parent());
     }
+    TextLookup::Install({});
 }
 
 TEST_F(CanvasDrawingTest, AClipCutsOnlyAlongTheEdgesThatShow) {
