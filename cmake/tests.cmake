@@ -58,13 +58,15 @@ if(TARGET drevan-drive)
             set(cost 10)
         endif()
         # The cost makes ctest start them before the quick tests.
-        set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout} LABELS journey COST ${cost})
+        # A journey that this machine cannot play (a disk of its own needs the right to mount) exits with 77: skipped.
+        set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout} LABELS journey COST ${cost} SKIP_RETURN_CODE 77)
         # "# languages: en ja" plays it once more in Japanese, as <name>.ja.
         file(STRINGS ${PROJECT_SOURCE_DIR}/tests/journeys/${journey} languages REGEX "^# languages:.* ja")
         if(languages)
             add_test(NAME ${name}.ja COMMAND drevan-drive --language ja tests/journeys/${journey}
                 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-            set_tests_properties(${name}.ja PROPERTIES TIMEOUT ${timeout} LABELS journey COST ${cost})
+            set_tests_properties(${name}.ja PROPERTIES TIMEOUT ${timeout} LABELS journey COST ${cost}
+                SKIP_RETURN_CODE 77)
         endif()
     endforeach()
 endif()

@@ -5,6 +5,7 @@
 #include "engine/core/strings.h"
 #include "support/sandbox_process.h"
 
+#include <cerrno>
 #include <fmt/format.h>
 #include <sched.h>
 #include <sstream>
@@ -22,7 +23,11 @@ namespace fs = std::filesystem;
 void Mount(const char* source, const fs::path& target, const char* type, unsigned long flags,
            const std::string& options = {}) {
     if (mount(source, target.c_str(), type, flags, options.empty() ? nullptr : options.c_str()) != 0) {
-        throw Failure(fmt::format("cannot mount a disk on {}: {}", target.string(), std::strerror(errno)));
+        const std::string why = fmt::format("cannot mount a disk on {}: {}", target.string(), std::strerror(errno));
+        if (errno == EPERM) {
+            throw Unplayable(why);
+        }
+        throw Failure(why);
     }
 }
 
@@ -30,7 +35,7 @@ void Mount(const char* source, const fs::path& target, const char* type, unsigne
 void EnterOwnMountNamespace() {
     static const bool entered = [] {
         if (unshare(CLONE_NEWNS) != 0) {
-            throw Failure(fmt::format("cannot have mounts of its own: {}", std::strerror(errno)));
+            throw Unplayable(fmt::format("cannot have mounts of its own: {}", std::strerror(errno)));
         }
         Mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE);
         return true;
@@ -85,6 +90,8 @@ void Journey::Play(std::istream& script, const std::filesystem::path& file) {
         ++number;
         try {
             Run(text);
+        } catch (const Unplayable& reason) {
+            throw Unplayable(fmt::format("{}:{}: {}\n{}", file.string(), number, Trim(text), reason.what()));
         } catch (const std::exception& failure) {
             throw Failure(fmt::format("{}:{}: {}\n{}", file.string(), number, Trim(text), failure.what()));
         }

@@ -13,6 +13,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Why this machine cannot play a journey at all, through no fault of the game: it counts as skipped.
+class Unplayable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The exit code of a journey that was skipped, as the test runner is told to read it.
+inline constexpr int kSkippedExitCode = 77;
+
 /// One argument. Quotes tell a visible text from a node path.
 struct Word {
     std::string text;

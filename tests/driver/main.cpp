@@ -101,6 +101,9 @@ int Drive(Request request) {
         RequireFreshContent(BuildInfo::SourceDirectory() / "content", BuildInfo::PackedContentDirectory());
         Play(journey, request);
         return 0;
+    } catch (const Unplayable& reason) {
+        fmt::print(stderr, "SKIPPED {}\n", reason.what());
+        return kSkippedExitCode;
     } catch (const std::exception& failure) {
         std::fflush(stdout);
         journey.ReportScreen();
