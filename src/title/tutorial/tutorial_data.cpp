@@ -6,10 +6,10 @@ namespace drevan {
 
 SCHEMA(TutorialParamData,
        FIELDS(category, isCursor, cursorPos, cursorFromX, cursorFromY, focusPosX, focusPosY, focusWidth, focusHeight,
-              isMask, isFocus, focusMaskAlpha, naviEntry, navigateLangId, navigateMemo, focusPivot, focusPivotY,
-              largeNaviLeftActive, largeNaviLeftAdjustX, largeNaviLeftId, largeNaviRightActive, largeNaviRightAdjustX,
-              largeNaviRightId, isUseVoice, voiceFileName, voiceCueId, descriptionId, battleCursorPos,
-              battleCursorFromX, battleCursorFromY, battleFocusPivotY));
+              focusTarget, isMask, isFocus, focusMaskAlpha, naviEntry, navigateLangId, navigateMemo, focusPivot,
+              focusPivotY, largeNaviLeftActive, largeNaviLeftAdjustX, largeNaviLeftId, largeNaviRightActive,
+              largeNaviRightAdjustX, largeNaviRightId, isUseVoice, voiceFileName, voiceCueId, descriptionId,
+              battleCursorPos, battleCursorFromX, battleCursorFromY, battleFocusPivotY));
 SCHEMA(TutorialData, FIELDS(tutorialId, tutorialDataList));
 
 std::vector<int> TutorialData::GetUseNaviIdList() const {

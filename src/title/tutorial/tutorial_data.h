@@ -33,6 +33,9 @@ struct TutorialParamData {
     float focusPosY = 0;
     float focusWidth = 0;
     float focusHeight = 0;
+    /// The control that the hole frames, wherever the layout puts it, in place of the rectangle above: object names
+    /// joined by "/", each at any depth below the one before. The rectangle stands until the control shows.
+    std::string focusTarget;
     bool isMask = true;
     /// Shows the frame. In a battle: places the hole and lets presses through it.
     bool isFocus = false;

@@ -132,6 +132,9 @@ Routine TutorialManager::SetDialog(TutorialParamData step, Callback<void()> onCl
         dialog.CreateArrow(0, step.cursorPos,
                            Adjust({step.cursorFromX, step.cursorFromY}, step.focusPivot, step.focusPivotY));
     }
+    if (!step.focusTarget.empty()) {
+        dialog.FrameControl(step.focusTarget);
+    }
     FinishDialog(step);
 }
 

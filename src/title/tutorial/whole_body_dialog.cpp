@@ -2,7 +2,9 @@
 
 #include "assets/sound/sound_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/core/strings.h"
 #include "engine/device/input.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
@@ -38,6 +40,23 @@ void Cover(const Ref<Image>& panel, Vec2 min, Vec2 max) {
     panel->object().rect()->Place(Vec2(0.5f), Vec2(0.5f), Vec2(0), min, max - min);
 }
 
+/// The first active object named `names.front()` in `tree` (below its top unless `withTop`), with the rest of the
+/// names below it. Copies go by the name of what they copy.
+Ref<SceneObject> FindControl(SceneObject& tree, std::span<const std::string> names, bool withTop) {
+    Ref<SceneObject> found;
+    tree.ForEachInTree(Include::ActiveOnly, [&](SceneObject& object) {
+        if (!found && (withTop || &object != &tree) && ReplaceAll(object.name(), "(Clone)", "") == names.front()) {
+            found = names.size() == 1 ? Ref(&object) : FindControl(object, names.subspan(1), false);
+        }
+    });
+    return found;
+}
+
+/// Where an arrow above or below a focus is measured from.
+Vec2 ArrowBase(const Rect& focus, bool above) {
+    return {focus.center().x, above ? focus.max().y : focus.min().y};
+}
+
 } // namespace
 
 void WholeBodyDialog::CreateDialog(const TutorialParamData& data, const std::string& message, Callback<void()> onClick,
@@ -47,6 +66,8 @@ void WholeBodyDialog::CreateDialog(const TutorialParamData& data, const std::str
     _isSkip = false;
     _skip->SetActive(bool(_skipCallback));
     _focus.reset();
+    _controlPath.clear();
+    _control = nullptr;
     _closeCallback = nullptr;
     HideArrows();
 
@@ -99,22 +120,69 @@ void WholeBodyDialog::ShowGuide(Guide& guide, int id, int previousId, int nextId
 }
 
 void WholeBodyDialog::CreateFocus(Vec2 centre, Vec2 size, bool focusFrame, bool focusTap) {
-    const Vec2 low = centre - size / 2.0f;
-    const Vec2 high = centre + size / 2.0f;
-    if (centre != Vec2(0) || size != Vec2(0)) {
-        _focus = Rect::FromCorners(low, high);
-    }
     _bgCollider->SetActive(!focusTap);
+    frameEffe->SetActive(focusFrame);
+    PlaceFocus(Rect::FromCorners(centre - size / 2.0f, centre + size / 2.0f));
+    if (centre == Vec2(0) && size == Vec2(0)) {
+        _focus.reset();
+    }
+}
 
+void WholeBodyDialog::PlaceFocus(Rect focus) {
+    _focus = focus;
+    const Vec2 low = focus.min();
+    const Vec2 high = focus.max();
     // Four panels turn round the hole like the sails of a mill.
     Cover(_bgLeftTop, {-kFar, low.y}, {low.x, kFar});
     Cover(_bgRightTop, {low.x, high.y}, {kFar, kFar});
     Cover(_bgLeftBottom, {-kFar, -kFar}, {high.x, low.y});
     Cover(_bgRightBottom, {high.x, -kFar}, {kFar, high.y});
 
-    frameEffe->SetActive(focusFrame);
-    frameEffe->rect()->SetAnchoredPosition(centre);
-    frameEffe->rect()->SetSize(size + kFrameMargin);
+    frameEffe->rect()->SetAnchoredPosition(focus.center());
+    frameEffe->rect()->SetSize(focus.size() + kFrameMargin);
+}
+
+void WholeBodyDialog::FrameControl(std::string path) {
+    _controlPath = std::move(path);
+    _control = nullptr;
+    _searchedVersion = UINT64_MAX;
+    _arrowAbove = _focus && _arrow.front()->rect()->anchoredPosition().y > _focus->center().y;
+    // The arrow keeps its place beside the rectangle that the control replaces: across from its middle, and up or
+    // down from the nearer of its top and bottom edges.
+    _arrowFromFocus = _arrow.front()->rect()->anchoredPosition() - (_focus ? ArrowBase(*_focus, _arrowAbove) : Vec2(0));
+    FollowControl();
+}
+
+void WholeBodyDialog::FollowControl() {
+    if (!_control || !_control->activeInHierarchy()) {
+        // Looked for again only once something has been added, removed, shown or hidden.
+        if (_control || _searchedVersion != SceneObject::structureVersion()) {
+            _control = nullptr;
+            _searchedVersion = SceneObject::structureVersion();
+            const std::vector<std::string> names = Split(_controlPath, '/');
+            for (const Ref<SceneObject>& root : Scenes::roots()) {
+                if (!_control && root->active()) {
+                    _control = FindControl(*root, names, true);
+                }
+            }
+        }
+        if (!_control) {
+            return;
+        }
+    }
+    const Rect bounds = ScreenBounds(*_control);
+    const Camera* camera = UiCameraOf(object());
+    const auto low = ScreenToLocal(object(), bounds.min(), camera);
+    const auto high = ScreenToLocal(object(), bounds.max(), camera);
+    if (!low || !high) {
+        return;
+    }
+    const Rect focus = Rect::FromCorners(glm::min(*low, *high), glm::max(*low, *high));
+    if (_focus == focus) {
+        return;
+    }
+    PlaceFocus(focus);
+    _arrow.front()->rect()->SetAnchoredPosition(ArrowBase(focus, _arrowAbove) + _arrowFromFocus);
 }
 
 void WholeBodyDialog::CreateArrow(int index, TutorialCursorPos direction, Vec2 position) {
@@ -189,6 +257,9 @@ void WholeBodyDialog::OnSkip() {
 }
 
 void WholeBodyDialog::OnFrame() {
+    if (!_controlPath.empty()) {
+        FollowControl();
+    }
     if (Input::primaryReleased() && !_isSkip && CheckTouchPosition() &&
         !DialogManager::GetActiveDialog(Categorize::Error)) {
         _clickCallback.CallOnce();

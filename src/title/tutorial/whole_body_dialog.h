@@ -40,6 +40,10 @@ public:
                       Callback<void()> onSkip);
     /// With `focusTap`, a press in the hole reaches what lies below.
     void CreateFocus(Vec2 centre, Vec2 size, bool focusFrame, bool focusTap);
+    /// Frames that control in place of the rectangle of `CreateFocus`, wherever the layout puts it, and follows it
+    /// as it moves; until it shows, the rectangle stands. The path names objects joined by "/", each at any depth below
+    /// the one before, as "Footer/item1". The first arrow keeps its place beside the hole.
+    void FrameControl(std::string path);
     void CreateArrow(int index, TutorialCursorPos direction, Vec2 position);
     void DialogPosition(Vec2 position);
 
@@ -56,6 +60,8 @@ private:
     void OnFrame() override;
     void ShowGuide(Guide& guide, int id, int previousId, int nextId, float x, bool speaks);
     void HideArrows();
+    void PlaceFocus(Rect focus);
+    void FollowControl();
     void ReleaseDialogSub(Callback<void()> onClose, bool isDestroy);
     bool CheckTouchPosition() const;
 
@@ -80,6 +86,11 @@ private:
     Callback<void()> _skipCallback;
     Callback<void()> _nextTutorialFromBackkey;
     std::optional<Rect> _focus;
+    std::string _controlPath;
+    Ref<SceneObject> _control;
+    uint64_t _searchedVersion = UINT64_MAX;
+    Vec2 _arrowFromFocus{0};
+    bool _arrowAbove = false;
     bool _isOpen = false;
     bool _isSkip = false;
 };
