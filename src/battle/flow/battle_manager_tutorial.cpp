@@ -151,12 +151,14 @@ BattleManager::TutorialContent BattleManager::CreateAllyCursorProtoType(Tutorial
                                  std::move(onClick));
 }
 
+/// The back leader's pointer is the slanted one of the shift, which stands 25 left and 60 down of its point: so it
+/// stands on the middle of the slot, pointing the way the drag goes.
 Vec2 BattleManager::GetCursorPosition(PartyPosType position) {
     switch (position) {
     case PartyPosType::Leader: return {-5, 265};
     case PartyPosType::Left: return {-252, 322};
     case PartyPosType::Right: return {238, 322};
-    case PartyPosType::SubLeader: return {-70, 167};
+    case PartyPosType::SubLeader: return {-15, 164};
     default: return {0, 0};
     }
 }
@@ -441,7 +443,8 @@ void BattleManager::InitializeTutorial2() {
     s.Talk(Point::Idle, 8);
     s.Talk(Point::None, 9);
     s.Talk(Point::None, 10);
-    s.Note(Point::None, 11, Bottoms({{-5, 50}}));
+    // On the small slot of the back leader.
+    s.Note(Point::None, 11, Bottoms({{-40, 104}}));
     s.Talk(Point::PlayerTurn, 12);
     s.Talk(Point::None, 13);
     s.Talk(Point::None, 14);
