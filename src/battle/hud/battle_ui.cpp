@@ -133,7 +133,8 @@ void BattleUI::SlideHud(Vec2 top, Vec2 bottom, Vec2 left) {
 }
 
 void BattleUI::StartCutSceneUI(bool) {
-    SlideHud({0, 400}, {0, -700}, {-400, 0});
+    // Far enough up that what a boss wave stands lower, the totals, the chain and the parts, leaves the screen too.
+    SlideHud({0, 800}, {0, -700}, {-400, 0});
     for (const Ref<EnemyPanel>& panel : _enemyPanels) {
         panel->DispTargetGauge(false);
     }
