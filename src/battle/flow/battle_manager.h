@@ -301,6 +301,7 @@ public:
     void AdjustAllHomePositionX(PlayerSide side);
     Vec3 GetCanvasPosition(Vec3 point) const override;
     bool isFrontOfView(float z) const override;
+    std::optional<Rect> ChainCounterPlace() const override;
     Roots effectRoots() const override;
 
     // Sessions, deaths and drops (battle_manager_waves.cpp).

@@ -3,11 +3,13 @@
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
 #include "battle/flow/battle_manager.h"
+#include "battle/hud/battle_combo.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/rules/battle_param.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene/ui_rect.h"
+#include "engine/ui/ui_space.h"
 #include "shell/shared_objects.h"
 
 namespace drevan {
@@ -139,6 +141,23 @@ Vec3 BattleManager::GetCanvasPosition(Vec3 point) const {
     }
     return Vec3(v.x * size.x + (kReferenceCanvas.x - size.x) / 2, v.y * size.y + (kReferenceCanvas.y - size.y) / 2,
                 v.z);
+}
+
+std::optional<Rect> BattleManager::ChainCounterPlace() const {
+    if (!_battleUI || !_battleUI->chainCounter() || !_battleUI->chainCounter()->isShown() || !damageNumberRoot) {
+        return std::nullopt;
+    }
+    const UiRect& canvas = *damageNumberRoot->rect();
+    const Rect screen = ScreenBounds(_battleUI->chainCounter()->object());
+    const Camera* camera = UiCameraOf(*damageNumberRoot);
+    const auto low = ScreenToLocal(*damageNumberRoot, screen.min(), camera);
+    const auto high = ScreenToLocal(*damageNumberRoot, screen.max(), camera);
+    if (!low || !high) {
+        return std::nullopt;
+    }
+    // From the canvas's pivot to its lower left corner.
+    const Vec2 corner = canvas.size() * canvas.pivot();
+    return Rect::FromCorners(glm::min(*low, *high) + corner, glm::max(*low, *high) + corner);
 }
 
 bool BattleManager::isFrontOfView(float z) const {

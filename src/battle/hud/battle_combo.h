@@ -22,6 +22,8 @@ public:
     /// nearer side; without a point, where the layout has it.
     void StandAt(const Ref<UiRect>& point);
     Ref<UiRect> getComboTextRect() const { return _comboTextRect; }
+    /// It is shown, or sliding in.
+    bool isShown() const { return _isDispCombo; }
     /// Raised when the count reaches a multiple of the effect interval; the screen clears it as it plays the effect.
     bool IsComboEffect = false;
 

@@ -71,6 +71,7 @@ public:
     std::string viewCameraText() const;
     void SetViewCameraText(const std::string& text);
     Ref<UiRect> UIRect() const;
+    Ref<BattleCombo> chainCounter() const { return battleCombo; }
     bool IsOpenedMenu() const { return isOpenedMenu; }
     void SetOpenedMenu(bool opened) { isOpenedMenu = opened; }
     /// No menu is open: the game speed may change.

@@ -132,6 +132,30 @@ TEST_F(Effects, NumbersOfOneFrameAreStaggeredAndKeptOnTheCanvasOfASmallWindow) {
     EXPECT_EQ(FramesUntil([] { return effects().effects().empty(); }), 39);
 }
 
+TEST_F(Effects, NumbersStandBesideTheChainOfHitsOnTheSideOfTheMiddle) {
+    Screen::SetSize(375, 667);
+    struct Case {
+        Rect chain;
+        float x;
+        /// Beyond which edge of the chain the number's middle lands, by half the number and a little more.
+        float edge;
+        float side;
+    };
+    for (const Case& test : {Case{{24, 700, 200, 150}, 150, 224, 1}, Case{{526, 700, 200, 150}, 600, 526, -1},
+                             Case{{24, 700, 200, 150}, 500, 0, 0}}) {
+        battle->chain = test.chain;
+        effects().CreateDamageNumber({test.x, 760, 0}, {.hpDamage = 1312});
+        engine.StepFrames(12);
+        const auto numbers = Shown<DamageNumberPack>();
+        ASSERT_EQ(numbers.size(), 1u);
+        const float x = numbers[0]->object().rect()->anchoredPosition().x;
+        const float margin = numbers[0]->GetNumberWidth() * 0.6f;
+        EXPECT_NEAR(x, test.side == 0 ? test.x : test.edge + test.side * margin, 1) << test.x;
+        effects().DeleteAllWithoutAttached();
+        engine.Step();
+    }
+}
+
 TEST_F(Effects, AnimatedPiecesShowTheirIconStayOnTheCanvasAndEnd) {
     Screen::SetSize(375, 667);
     const auto display = effects().CreateStatusDisp({700, 500, 0}, ConditionKind::DefDown);

@@ -19,11 +19,13 @@ public:
         return field ? field->WorldToViewport(point) * Vec3(kReferenceCanvas, 1) : point;
     }
     bool isFrontOfView(float depth) const override { return depth >= 0; }
+    std::optional<Rect> ChainCounterPlace() const override { return chain; }
     void OnFixedStep() override { EffectManager::Instance().UpdateAll(false); }
     void OnLateFrame() override { EffectManager::Instance().LateUpdateAll(); }
 
     Ref<Camera> cameraUI;
     Ref<Camera> field;
+    std::optional<Rect> chain;
 };
 
 /// The hub with the battle's packed effects and productions loaded.

@@ -75,7 +75,14 @@ Vec3 BattleEffectDamageNumber::GetPosition() const {
         return _canvasPosition + kRight * std::max(size.x - rightEdge, 0.0f) / 2.0f;
     }
     const Vec2 margin = size * 0.6f;
-    return {glm::min(glm::max(Vec2(_canvasPosition), margin), kReferenceCanvas - margin), _canvasPosition.z};
+    Vec2 at = glm::min(glm::max(Vec2(_canvasPosition), margin), kReferenceCanvas - margin);
+    if (const auto chain = EffectManager::Instance().battleManager->ChainCounterPlace()) {
+        if (Rect::FromCorners(at - margin, at + margin).Overlaps(*chain)) {
+            // Beside the chain of hits, on the side of the middle of the screen.
+            at.x = chain->center().x < kReferenceCanvas.x / 2 ? chain->max().x + margin.x : chain->min().x - margin.x;
+        }
+    }
+    return {at, _canvasPosition.z};
 }
 
 } // namespace drevan

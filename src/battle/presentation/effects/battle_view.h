@@ -3,6 +3,8 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 
+#include <optional>
+
 namespace drevan {
 
 class Camera;
@@ -30,6 +32,9 @@ public:
     /// From the lower left corner of the reference canvas; z is the depth in the view.
     virtual Vec3 GetCanvasPosition(Vec3 point) const = 0;
     virtual bool isFrontOfView(float depth) const = 0;
+    /// Where the chain of hits stands while it is shown, on the canvas of `GetCanvasPosition`: numbers keep clear of
+    /// it.
+    virtual std::optional<Rect> ChainCounterPlace() const { return std::nullopt; }
 };
 
 } // namespace drevan
