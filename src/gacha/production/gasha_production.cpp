@@ -193,7 +193,12 @@ void GashaProduction::gashaResultStep(bool isTouch) {
             NextStepUnitDetail();
         }
         break;
-    case GashaResultStep::NEXT: break;
+    case GashaResultStep::NEXT:
+        // From the frame after the detail came up, so that the press which brought it up does not also close it.
+        if (_unitDetail) {
+            _unitDetail->IsBackKeyEnable = true;
+        }
+        break;
     case GashaResultStep::USED:
         if (_timer > 0) {
             _timer -= Clock::delta();
@@ -304,6 +309,9 @@ void GashaProduction::SetupUnitData(int index, UnitDetailStep step) {
         _unitDetail->SetData(getCharaParam(index), Bind(&GashaProduction::OnClickDetailClose),
                              UnitDetailMode::GasyaResult, false);
         _unitDetail->SetOffView(UnitDetail::View::UI);
+        // Behind the reveal the back key is the production's tap, which brings the detail up; the detail itself only
+        // hears the key once its page is shown (see the NEXT step).
+        _unitDetail->IsBackKeyEnable = false;
         if (const Ref<GashaScene> scene = GashaScene::Existing()) {
             scene->TransitTo(TransitMode::Gasha_GashaUnitDetail);
         }
