@@ -102,6 +102,8 @@ void BattleCameraController::StepCurrent() {
 }
 
 void BattleCameraController::ChangeCurrentCamera(State state, BattleCamera* camera) {
+    const BattleCamera* rig = _skillCamera.get();
+    _isNewCut |= camera && (camera == rig || _currentCamera == rig);
     _currentCamera = camera;
     if (!StateComparer(state, CurrentState())) {
         _stateMachine->ChangeState(state);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,6 +82,9 @@ public:
     Vec3 position() const { return _position; }
     Quat rotation() const { return _rotation; }
     float fieldOfView() const { return _fieldOfView; }
+    /// True once after the shot was cut to, or away from, the skill rig, which never blends from the camera before it:
+    /// the hand-held sway then starts again from the new angles instead of swinging after the jump.
+    bool TakeNewCut() { return std::exchange(_isNewCut, false); }
     bool isFinishedAnimation() const { return !_currentCamera || _currentCamera->isDone(); }
     const std::vector<Ref<BattleActor>>& ListPlayer() const { return _listPlayer; }
     const std::vector<Ref<BattleActor>>& ListEnemy() const { return _listEnemy; }
@@ -132,6 +136,7 @@ public:
     /// Written by the battle when a side's turn begins, and cleared when its scene ends.
     Turn _currentTurn = Turn::PlayerSide;
     bool _isUpdateStateEnable = false;
+    bool _isNewCut = false;
 
     Ref<BattleActor> bossSessionAttacker;
     Ref<BattleActor> bossSessionTarget;

@@ -269,7 +269,8 @@ void BattleManager::UpdateCamera() {
         renderCamera->fieldOfView = _cameraController->fieldOfView();
     }
     if (mainCamera && handheldCamera && mainCameraPivot) {
-        const Vec3 sway = handheldCamera->UpdateAngles(ToEuler(mainCameraPivot->rotation()), Clock::delta(), false);
+        const Vec3 sway = handheldCamera->UpdateAngles(ToEuler(mainCameraPivot->rotation()), Clock::delta(),
+                                                       _cameraController->TakeNewCut());
         mainCamera->SetLocalEuler(sway * handheldCameraRatio);
     }
 }

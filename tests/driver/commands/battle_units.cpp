@@ -4,6 +4,7 @@
 #include "battle/rules/chara_status.h"
 #include "driver/client.h"
 #include "driver/command.h"
+#include "engine/render/camera.h"
 
 #include <fmt/format.h>
 
@@ -116,6 +117,31 @@ const Command expectHp("expect-hp SIDE PLACE HP [within=TIME]",
 const Command expectUnit("expect-unit SIDE PLACE STATE [within=TIME]",
                          "waits until the unit of that side (First, Second) and place (1-6) is in that state",
                          ExpectUnit);
+
+// Checks in every frame that the battle's camera keeps the unit's head in view, as a shot that frames a unit must.
+void ExpectInView(Client& client, const Line& line) {
+    const int frames = ReadFrames(line.Option("for", "0"));
+    int frame = 0;
+    const bool lost = client.WaitUntil(frames, [&] {
+        ++frame;
+        const Ref<BattleManager> battle = BattleManager::Existing();
+        const Ref<BattleActor> unit = UnitAt(line.words[0], line.words[1]);
+        const Ref<SceneObject> head = unit ? unit->transformHead() : nullptr;
+        if (!battle || !battle->renderCamera || !head) {
+            return true;
+        }
+        const Vec3 seen = battle->renderCamera->WorldToViewport(head->position());
+        return !battle->isFrontOfView(seen.z) || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1;
+    });
+    if (lost) {
+        throw Failure(fmt::format("the unit's head was out of the view after {} frames", frame - 1));
+    }
+}
+
+const Command expectInView("expect-in-view SIDE PLACE [for=TIME]",
+                           "that the battle's camera keeps the head of that side's unit at that place in view, in "
+                           "every frame for that long",
+                           ExpectInView);
 
 // Waits for the model that a unit shows: its awake form, or its normal one.
 const Command expectForm("expect-form SIDE PLACE awake|normal [within=TIME]",
