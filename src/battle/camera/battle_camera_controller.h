@@ -1,9 +1,9 @@
 #pragma once
 
 #include <array>
-#include <utility>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/camera/camera_modes.h"
