@@ -37,7 +37,7 @@ void ItemShopInfiniteScroll::UpdateDescription() {
 
 void ItemShopInfiniteScrollItem::Set(const Shop::ItemShopItem& p) {
     const VariousItemData& shown = p.displayItem;
-    m_Row.m_ItemName->SetText(Localize("HO_SHP_PNT_15", shown.GetProductName(), shown.num));
+    m_Row.m_ItemName->SetText(PointShopUtility::GetItemNameText(shown, 1));
     m_StoreRoot->SetActive(!p.IsInifiniteStore());
     if (!p.IsInifiniteStore()) {
         m_Row.m_Store->SetText(Format("{0} {1}", Localize("HO_SHP_PNT_03"), PointShopUtility::GetStoreText(p, 0)));

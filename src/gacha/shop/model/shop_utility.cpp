@@ -72,6 +72,11 @@ int GetUnitFilter(const MasterUnitInfo* unit) {
 
 namespace {
 
+// A product's count as the rest of the game writes large numbers: 10,000.
+std::string Grouped(int count) {
+    return FormatValue(count, "#,0");
+}
+
 int KindFilter(const ItemData& item) {
     switch (item.category) {
     case ItemKind::Unit: return GetUnitFilter(MasterData().GetMasterUnitInfo(item.id).get());
@@ -147,15 +152,15 @@ std::string GetStoreText(const Shop::ShopItem& item, int purchaseNum) {
 }
 
 std::string GetItemNameText(const ItemData& item, int purchaseNum) {
-    return Localize("HO_SHP_PNT_15", item.GetProductName(), purchaseNum * item.num);
+    return Localize("HO_SHP_PNT_15", item.GetProductName(), Grouped(purchaseNum * item.num));
 }
 
 std::string GetPurchaseItemNameText(const ItemData& item, int purchaseNum) {
-    return Localize("HO_SHP_PNT_29", item.GetProductName(), purchaseNum * item.num);
+    return Localize("HO_SHP_PNT_29", item.GetProductName(), Grouped(purchaseNum * item.num));
 }
 
 std::string GetPurchasedItemNameText(const ItemData& item, int purchaseNum) {
-    return Localize("HO_SHP_PNT_13", item.GetProductName(), purchaseNum * item.num, "");
+    return Localize("HO_SHP_PNT_13", item.GetProductName(), Grouped(purchaseNum * item.num), "");
 }
 
 } // namespace PointShopUtility

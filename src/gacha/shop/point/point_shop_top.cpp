@@ -10,6 +10,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "gacha/shop/model/shop_utility.h"
 #include "gacha/shop/point/point_shop_dialogs.h"
 #include "home/home_scene.h"
 #include "shell/shared_objects.h"
@@ -30,7 +31,7 @@ SCHEMA(PointShopTop,
 
 void PointShopInfiniteScrollItem::Set(const Shop::ExchangeShopItem& p) {
     const ItemData& got = p.getItemPackage;
-    m_Row.m_ItemName->SetText(Localize("HO_SHP_PNT_15", got.GetProductName(), got.num));
+    m_Row.m_ItemName->SetText(PointShopUtility::GetItemNameText(got, 1));
     m_Row.m_Store->SetText(Format("{0} {1}", Localize("HO_SHP_PNT_03"), PointShopUtility::GetStoreText(p, 0)));
     UpdateRemainTime();
     if (const Ref<ItemCreate> icon = ProductIcon()) {
