@@ -118,6 +118,9 @@ public:
     /// Changes whenever the object or one below it moves, a rectangle among them changes, or a component among them
     /// calls `MarkChanged`: a key for caches of a whole subtree, which structural changes do not touch.
     uint64_t treeStamp() const { return _treeStamp; }
+    /// The tree stamp of what lies below the object: it changes with the tree stamp of any descendant, but not when
+    /// the object alone changes, so a cache of a subtree that is placed anew can tell that its inside stayed still.
+    uint64_t childrenStamp() const { return _childrenStamp; }
     /// Changes the tree stamp of the object and of all above it.
     void MarkChanged();
     /// Whether the object or an ancestor has moved since `ClearMoved`.
@@ -230,11 +233,15 @@ private:
     Vec3 _localPosition{0};
     Quat _localRotation = kNoRotation;
     Vec3 _localScale{1};
+    // Kept with the world matrix, and stale with it.
     mutable Mat4 _worldMatrix{1};
+    mutable Quat _worldRotation = kNoRotation;
+    mutable Vec3 _worldScale{1};
     mutable bool _worldIsStale = true;
     mutable uint32_t _placementVersion = 0;
     uint32_t _versionWhenCleared = 0;
     uint64_t _treeStamp = 0;
+    uint64_t _childrenStamp = 0;
 };
 
 /// Destroys an object with its tree, or one component, at the end of the frame. Until then references to it hold,

@@ -10,8 +10,10 @@ uint64_t lastTreeStamp = 0;
 
 void SceneObject::MarkChanged() {
     const uint64_t stamp = ++lastTreeStamp;
-    for (SceneObject* object = this; object; object = object->_parent) {
+    _treeStamp = stamp;
+    for (SceneObject* object = _parent; object; object = object->_parent) {
         object->_treeStamp = stamp;
+        object->_childrenStamp = stamp;
     }
 }
 
@@ -27,7 +29,15 @@ void SceneObject::InvalidatePlacement() {
 const Mat4& SceneObject::worldMatrix() const {
     if (_worldIsStale) {
         const Mat4 local = ComposeMatrix(_localPosition, _localRotation, _localScale);
-        _worldMatrix = _parent ? _parent->worldMatrix() * local : local;
+        if (_parent) {
+            _worldMatrix = _parent->worldMatrix() * local;
+            _worldRotation = _parent->_worldRotation * _localRotation;
+            _worldScale = _parent->_worldScale * _localScale;
+        } else {
+            _worldMatrix = local;
+            _worldRotation = _localRotation;
+            _worldScale = _localScale;
+        }
         _worldIsStale = false;
         ++_placementVersion;
     }
@@ -64,11 +74,13 @@ void SceneObject::SetLocalScale(Vec3 scale) {
 }
 
 Quat SceneObject::rotation() const {
-    return _parent ? _parent->rotation() * _localRotation : _localRotation;
+    worldMatrix();
+    return _worldRotation;
 }
 
 Vec3 SceneObject::worldScale() const {
-    return _parent ? _parent->worldScale() * _localScale : _localScale;
+    worldMatrix();
+    return _worldScale;
 }
 
 void SceneObject::SetPosition(Vec3 position) {

@@ -49,6 +49,56 @@ TEST_F(Placement, MovingAnAncestorMarksDescendants) {
     EXPECT_TRUE(child->moved());
 }
 
+TEST_F(Placement, WorldRotationAndScaleFollowEveryAncestor) {
+    const auto grandparent = SceneObject::Create("grandparent");
+    const auto parent = SceneObject::Create("parent", grandparent);
+    const auto child = SceneObject::Create("child", parent);
+    parent->SetLocalEuler({0, 90, 0});
+    parent->SetLocalScale({1, 2, 1});
+    EXPECT_THAT(child->forward(), IsNear(kRight));
+    EXPECT_THAT(child->worldScale(), IsNear(Vec3(1, 2, 1)));
+
+    // Read once, so that only a change above can make the answers new.
+    grandparent->SetLocalEuler({0, 90, 0});
+    grandparent->SetLocalScale({3, 1, 1});
+    EXPECT_THAT(child->forward(), IsNear(-kForward));
+    EXPECT_THAT(child->worldScale(), IsNear(Vec3(3, 2, 1)));
+    EXPECT_THAT(child->rotation() * kUp, IsNear(kUp));
+
+    const auto other = SceneObject::Create("other");
+    other->SetLocalEuler({90, 0, 0});
+    EXPECT_THAT(child->forward(), IsNear(-kForward));
+    child->SetParent(other, Keep::Local);
+    EXPECT_THAT(child->forward(), IsNear(other->forward()));
+    EXPECT_THAT(child->worldScale(), IsNear(Vec3(1)));
+    parent->SetParent(other, Keep::World);
+    EXPECT_THAT(parent->forward(), IsNear(-kForward));
+    EXPECT_THAT(parent->worldScale(), IsNear(Vec3(3, 2, 1)));
+}
+
+TEST_F(Placement, TheChildrenStampChangesOnlyForWhatIsBelow) {
+    const auto parent = SceneObject::Create("parent");
+    const auto child = SceneObject::Create("child", parent);
+    const auto grandchild = SceneObject::Create("grandchild", child);
+    const uint64_t parentInside = parent->childrenStamp();
+    const uint64_t childInside = child->childrenStamp();
+
+    child->SetLocalPosition(kUp);
+    EXPECT_NE(parent->childrenStamp(), parentInside);
+    EXPECT_EQ(child->childrenStamp(), childInside);
+    EXPECT_EQ(parent->childrenStamp(), child->treeStamp());
+
+    const uint64_t parentTree = parent->treeStamp();
+    const uint64_t stillInside = parent->childrenStamp();
+    parent->SetLocalPosition(kUp);
+    EXPECT_NE(parent->treeStamp(), parentTree);
+    EXPECT_EQ(parent->childrenStamp(), stillInside);
+
+    grandchild->MarkChanged();
+    EXPECT_EQ(child->childrenStamp(), grandchild->treeStamp());
+    EXPECT_EQ(parent->childrenStamp(), grandchild->treeStamp());
+}
+
 TEST_F(Placement, RectanglesFollowTheirParentAtOnce) {
     const auto page = MakeRect({200, 100});
     const auto bar = MakeRect({}, page);
