@@ -97,6 +97,19 @@ TEST_F(SandboxServer, AStalledRequestHoldsUpNobodyElse) {
     for (const char* wrong : {"saw login/startup login/startup", "saw login/startup=1", "count login/startup 2"}) {
         EXPECT_THROW(server.Command(wrong), std::runtime_error) << wrong;
     }
+
+    // Going down breaks a held connection at once, and a resume then finds nothing to let go.
+    server.Command("log clear");
+    server.Command("stall info/terms");
+    auto broken = std::async(std::launch::async, [&] { return server.Get("info/terms"); });
+    while (!Contains(server.Command("log"), "stalled")) {
+    }
+    server.Command("down");
+    EXPECT_FALSE(broken.get().whole);
+    server.Command("resume");
+    server.Command("up");
+    server.Command("saw info/terms=stalled info/terms=dropped");
+    EXPECT_TRUE(server.Get("info/terms").whole);
 }
 
 TEST_F(SandboxServer, ClockAndRevisionsMoveAndSurviveARestart) {

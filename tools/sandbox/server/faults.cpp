@@ -75,7 +75,9 @@ bool Faults::Obey(const std::string& command, Words& words) {
     if (const auto* order = std::ranges::find(kSwitches, command, &Switch::name); order != std::end(kSwitches)) {
         _pending.push_back(ReadFault(*order, words));
     } else if (command == "down" || command == "up") {
+        // Going down also breaks the connections that stalls are holding.
         _down = command == "down";
+        _resumed.notify_all();
     } else if (command == "resume" || command == "mend") {
         // A stall whose request is still on its way must not outlast the order to resume.
         std::erase_if(_pending, [&](const Fault& fault) { return command == "mend" || fault.kind == Stall; });
@@ -111,7 +113,8 @@ std::optional<Fault> Faults::Take(const std::string& name) {
 
 bool Faults::WaitForResume(const Fault& stall) {
     std::unique_lock lock(_mutex);
-    return _resumed.wait_for(lock, std::chrono::minutes(1), [&] { return _resumeCount != stall.number; });
+    return _resumed.wait_for(lock, std::chrono::minutes(1), [&] { return _down || _resumeCount != stall.number; }) &&
+           !_down;
 }
 
 } // namespace drevan::sandbox

@@ -32,7 +32,8 @@ public:
     bool Obey(const std::string& command, Words& words);
     /// The first fault ordered for a request of that name, which thereby happens.
     std::optional<Fault> Take(const std::string& name);
-    /// Holds a stalled request until "resume"; false when that does not come within a minute.
+    /// Holds a stalled request until "resume"; false when the server goes down first, or nothing comes within a
+    /// minute.
     bool WaitForResume(const Fault& stall);
 
 private:
