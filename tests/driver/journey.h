@@ -96,7 +96,8 @@ private:
     std::map<std::string, std::unique_ptr<OwnDisk>> _disks;
     std::unique_ptr<SandboxProcess> _sandbox;
     std::map<std::string, std::unique_ptr<ClientProcess>> _clients;
-    std::string _profile;
+    /// The profile that a plain `start` launches is the current one from the first line on.
+    std::string _profile = "A";
     int _includeDepth = 0;
     std::map<std::string, std::string> _remembered;
 };

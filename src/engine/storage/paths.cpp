@@ -31,12 +31,15 @@ fs::path UserFolder(const char* variable, const char* underHome) {
     return fs::path(home) / underHome / "drevan";
 }
 
-/// A folder that is already there may be one the user shares on purpose, so it is left as it is.
+/// A folder that is already there may be one the user shares on purpose, so it is left as it is. One that cannot be
+/// made is named all the same: the launch finds that it cannot write there and tells the player so in the window.
 fs::path MakePrivate(const fs::path& folder) {
-    if (fs::create_directories(folder)) {
+    std::error_code refused;
+    if (fs::create_directories(folder, refused)) {
         fs::permissions(folder, fs::perms::owner_all);
     }
-    return fs::canonical(folder);
+    const fs::path named = fs::weakly_canonical(folder, refused);
+    return refused ? fs::absolute(folder) : named;
 }
 
 Folders Under(const fs::path& root) {

@@ -28,6 +28,13 @@ public:
             return;
         }
         const fs::path file = Paths::Data() / "preferences.sqlite";
+        if (!fs::exists(file) && access(Paths::Data().c_str(), W_OK) != 0) {
+            // A data folder that may not be written, with no store in it yet: the launch says so and ends. Until
+            // then the store is empty and refuses every write.
+            Open(":memory:");
+            Run("PRAGMA query_only = ON");
+            return;
+        }
         try {
             OpenFile(file);
         } catch (const DamagedStore& error) {

@@ -84,6 +84,19 @@ TEST_F(Storage, ADamagedPreferenceFileIsSetAside) {
     EXPECT_EQ(ReadFile(data / "preferences.sqlite.damaged"), rubbish);
 }
 
+TEST_F(Storage, AFolderThatCannotBeMadeIsNamedAndItsStoreRefusesWrites) {
+    WriteFileAtomic(folder.path() / "file", "not a folder");
+    const fs::path inside = folder.path() / "file" / "drevan";
+    Paths::Open(inside);
+    EXPECT_EQ(Paths::Data(), fs::weakly_canonical(inside));
+    EXPECT_EQ(Paths::Cache(), fs::weakly_canonical(inside / "cache"));
+
+    const Engine engine;
+    EXPECT_EQ(Preferences::GetInt("a", 7), 7);
+    EXPECT_THROW(Preferences::SetInt("a", 1), Preferences::Refused);
+    EXPECT_EQ(Preferences::GetInt("a", 7), 7);
+}
+
 TEST_F(Storage, SettingsAreLiteralAndCanBeOverridden) {
     const std::string keptDefault = Settings::Get("api.iv");
     WriteFileAtomic(data / "settings.conf", "# comment\r\n\r\n api.key = a#b=$c;\"\\ \r\n");
