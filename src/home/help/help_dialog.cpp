@@ -1,5 +1,6 @@
 #include "home/help/help_dialog.h"
 
+#include <algorithm>
 #include <regex>
 
 #include "assets/archive/asset_bundle_load_manager.h"
@@ -7,6 +8,8 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/ui/arrange/arranger.h"
 #include "engine/ui/arrange/stack.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -59,9 +62,33 @@ std::vector<HelpDialog::HelpDescriptionObject> HelpDialog::CreateHelpDescription
     return blocks;
 }
 
+void HelpDialog::OnCreate() {
+    Super::OnCreate();
+    _bodyMostHeight = _scrollRect->object().rect()->height();
+}
+
+void HelpDialog::OnLateFrame() {
+    Super::OnLateFrame();
+    FitBody();
+}
+
+void HelpDialog::FitBody() {
+    // The dialog closes up on a short body, and scrolls one taller than the layout allows.
+    const Ref<UiRect> content = _scrollRect->content();
+    if (!content || _bodyMostHeight <= 0 || HelpDescriptionObjectList.empty()) {
+        return;
+    }
+    const float height = std::min(std::max(_bodyHeight, content->height()), _bodyMostHeight);
+    if (height != _bodyHeight) {
+        _bodyHeight = height;
+        _scrollRect->object().rect()->SetHeight(height);
+    }
+}
+
 void HelpDialog::SetData(const HelpSubDirectory& subDirectory) {
     _helpSubDirectory = subDirectory;
     _descriptionData.reset();
+    _bodyHeight = 0;
     _titleText->object().SetActive(false);
     _multiple->SetActive(false);
     Open();
@@ -71,6 +98,7 @@ void HelpDialog::SetData(const DescriptionDisplayData& descriptiondisplaydata) {
     _helpSubDirectory.reset();
     _descriptionData = descriptiondisplaydata;
     _descriptionIndex = 0;
+    _bodyHeight = 0;
     _titleText->object().SetActive(false);
     _multiple->SetActive(PageCount() > 1);
     _multipleText->SetText(Format("{0}/{1}", 1, PageCount()));
@@ -79,7 +107,8 @@ void HelpDialog::SetData(const DescriptionDisplayData& descriptiondisplaydata) {
 }
 
 void HelpDialog::Open() {
-    _openCallback = Bind(&HelpDialog::StartHelpDescription);
+    // The body is built before the fade, so that the dialog fades in at the height of its page.
+    StartHelpDescription();
     Super::Open();
 }
 
@@ -131,6 +160,8 @@ void HelpDialog::StartHelpDescription() {
     }
     _scrollRect->ScrollToTop();
     _titleText->object().SetActive(true);
+    ArrangeNow();
+    FitBody();
 }
 
 void HelpDialog::CreateHelpLabel(HelpDescriptionObject& block) {

@@ -56,7 +56,10 @@ public:
 
 private:
     COMPONENT(HelpDialog, DialogBase);
+    void OnCreate() override;
+    void OnLateFrame() override;
     void StartHelpDescription();
+    void FitBody();
     std::string GetTitleData();
     std::string GetTextData() const;
     void CreateHelpLabel(HelpDescriptionObject& block);
@@ -84,6 +87,10 @@ private:
     std::optional<DescriptionDisplayData> _descriptionData;
     int _descriptionIndex = 0;
     Callback<void()> _helpCloseCallback;
+    /// The body's height as the layout gives it: the most it grows to before it scrolls.
+    float _bodyMostHeight = 0;
+    /// The body's height so far: a guide keeps the height of its tallest page, so its arrows stay under the finger.
+    float _bodyHeight = 0;
 };
 
 } // namespace drevan
