@@ -57,9 +57,25 @@ TEST(RichText, RedAndMagentaTakeTheThemesShades) {
 TEST(TextLayout, BreaksLinesByTheRulesOfEachScript) {
     // Four full-width characters fill a line.
     const std::pair<const char*, const char*> cases[] = {
-        {"one two three", "one two |three"}, {"well-known", "well-|known"},       {"mmmmmmm", "mmmm|mmm"},
-        {"あいうえおか", "あいうえ|おか"},   {"あいうえ。お", "あいう|え。お"},   {"あいうしょう", "あいう|しょう"},
-        {"あいう「え」", "あいう|「え」"},   {"あいう1,200円", "あいう|1,200円"}, {"a\r\n\r\nb\r\n", "a\n|\n|b\n|"},
+        {"one two three", "one two |three"},
+        {"well-known", "well-|known"},
+        {"mmmmmmm", "mmmm|mmm"},
+        {"あいうえおか", "あいうえ|おか"},
+        {"あいうえ。お", "あいう|え。お"},
+        {"あいうしょう", "あいう|しょう"},
+        {"あいう「え」", "あいう|「え」"},
+        {"あいう1,200円", "あいう|1,200円"},
+        {"a\r\n\r\nb\r\n", "a\n|\n|b\n|"},
+        // Japanese words stay whole when they fit: kanji and katakana runs, numbers with their kanji, endings and
+        // particles with their word.
+        {"あいうカタナ", "あいう|カタナ"},
+        {"あいう六十年", "あいう|六十年"},
+        {"あいう第1章", "あいう|第1章"},
+        {"あいう聞こえる", "あいう|聞こえる"},
+        {"あいうカナを", "あいう|カナを"},
+        {"あ・カタカナ", "あ・|カタカナ"},
+        {"アイウエオカ", "アイウエ|オカ"},
+        {"あいうお茶", "あいう|お茶"},
     };
     for (const auto& [source, lines] : cases) {
         EXPECT_EQ(Lines(LayOutText(ParseRichText(source), {.size = 20}, 80)), lines);

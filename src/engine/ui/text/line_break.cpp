@@ -24,6 +24,49 @@ bool IsDigit(char32_t code) {
     return (code >= U'0' && code <= U'9') || (code >= U'０' && code <= U'９');
 }
 
+/// What Japanese words are written in. A word is a run of kanji or of katakana, with the kana that follow it.
+enum class Script { Other, Digit, Kanji, Hiragana, Katakana };
+
+Script ScriptOf(char32_t code) {
+    if (IsDigit(code)) {
+        return Script::Digit;
+    }
+    if ((code >= 0x4E00 && code <= 0x9FFF) || (code >= 0x3400 && code <= 0x4DBF) ||
+        (code >= 0xF900 && code <= 0xFAFF) || (code >= 0x20000 && code <= 0x3FFFF) || code == U'々' || code == U'〆') {
+        return Script::Kanji;
+    }
+    if (code >= 0x3041 && code <= 0x309F) {
+        return Script::Hiragana;
+    }
+    // The middle dot is left out: it parts the words of a name.
+    if ((code >= 0x30A1 && code <= 0x30FF && code != U'・') || (code >= 0x31F0 && code <= 0x31FF) ||
+        (code >= 0xFF66 && code <= 0xFF9F)) {
+        return Script::Katakana;
+    }
+    return Script::Other;
+}
+
+/// Whether two neighbours belong to one Japanese word: within a run of kanji or of katakana, numbers with the kanji
+/// around them (第1章, 60年), the kana of endings and particles after a word (聞こえる, ドレヴァンと), and the polite
+/// お and ご before one (お茶).
+bool InOneWord(char32_t before, char32_t after) {
+    const Script left = ScriptOf(before);
+    const Script right = ScriptOf(after);
+    if (left == Script::Other || right == Script::Other) {
+        return false;
+    }
+    if ((before == U'お' || before == U'ご') && right == Script::Kanji) {
+        return true;
+    }
+    if (left == right) {
+        return left != Script::Hiragana;
+    }
+    if (right == Script::Hiragana) {
+        return true;
+    }
+    return (left == Script::Kanji && right == Script::Digit) || (left == Script::Digit && right != Script::Katakana);
+}
+
 } // namespace
 
 bool IsBreakingSpace(char32_t code) {
@@ -47,7 +90,7 @@ bool CanBreakBetween(char32_t before, char32_t after) {
     if (afterDash) {
         return !IsDigit(after) && after != before;
     }
-    return !(IsDigit(before) && IsDigit(after));
+    return !(IsDigit(before) && IsDigit(after)) && !InOneWord(before, after);
 }
 
 } // namespace drevan
