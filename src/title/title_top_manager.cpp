@@ -9,6 +9,7 @@
 #include "data/text/localize.h"
 #include "engine/device/desktop.h"
 #include "home/banners/home_banner_infinite_scroll.h"
+#include "shell/util/texts.h"
 #include "shell/version_info.h"
 #include "title/login/title_login_screen.h"
 #include "title/message_box.h"
@@ -44,7 +45,8 @@ void TitleTopManager::OnBegin() {
     if (LocalSavedObjects::RetrieveUuid().empty()) {
         _userIdText->SetText("");
     } else if (!userId.empty()) {
-        _userIdText->SetText(Format("{0} {1}", Localize("BO_IHT_UID_01"), userId));
+        // Grouped in fours, as the transfer page shows it and asks for it.
+        _userIdText->SetText(Format("{0} {1}", Localize("BO_IHT_UID_01"), DigitUtil::SetDigit(userId, " ", 4)));
     }
     _versionInfoText->SetText(Format("Version {0}", VersionInfo::Load()->Version));
     _InfiniteScroll->SetData(_bannerDatas, {}, true);
