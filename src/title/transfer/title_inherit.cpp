@@ -1,6 +1,7 @@
 #include "title/transfer/title_inherit.h"
 
 #include "api/boot_info.h"
+#include "api/errors/error_dialogs.h"
 #include "assets/sound/sound_manager.h"
 #include "data/save/local_saved_objects.h"
 #include "data/text/localize.h"
@@ -107,12 +108,18 @@ void TitleInherit::OnIssueFailed(ResponseCode result, int tutorialId) {
     if (alertDialog) {
         alertDialog->Close();
     }
-    // A new player goes on without a code. Otherwise the page stays locked, and the error dialog leads away.
-    if ((result == ResponseCode::MAINTE_INHERIT_MAINTE && tutorialId == kFirstTutorialStep) ||
-        !BootInfo::Get().misc.isLoggedIn) {
+    const auto goOnWithoutCode = [this] {
         semapho = false;
         OnClickBack();
         semapho = false;
+    };
+    // A new player goes on without a code. Otherwise the page stays locked, and the error dialog leads away; on the
+    // title, where the page has nothing else to press, a dialog that leaves the player here lets them go on as well.
+    if ((result == ResponseCode::MAINTE_INHERIT_MAINTE && tutorialId == kFirstTutorialStep) ||
+        !BootInfo::Get().misc.isLoggedIn) {
+        goOnWithoutCode();
+    } else if (SceneNames::IsScene(SceneNames::GetSceneName(SceneNames::Title))) {
+        StartRoutine(QvApi::AfterErrorDialog(Bind(goOnWithoutCode)));
     }
 }
 
