@@ -142,5 +142,54 @@ TEST_F(EffectCameras, TheBloomInTheTargetItselfLooksAsTheBloomOverACopy) {
     }
 }
 
+TEST(BloomedCells, HoldEveryPixelThatABilinearReadOfAColouredTexelReaches) {
+    struct Case {
+        PictureSize bloom;
+        glm::ivec2 target;
+        int cell;
+        /// The share of the target that the cells may cover.
+        float most;
+    };
+    // The battle's own sizes (a quarter rounded down), an exact quarter, and cells that do not divide the target.
+    for (const Case& each :
+         {Case{{187, 333}, {750, 1334}, 16, 0.01f}, Case{{15, 20}, {60, 80}, 16, 1}, Case{{9, 7}, {37, 29}, 5, 1}}) {
+        Picture bloom{each.bloom.width, each.bloom.height,
+                      std::vector<uint8_t>(size_t(4) * each.bloom.width * each.bloom.height)};
+        // A few lone texels, one in a corner, and one with blue alone.
+        const std::vector<glm::ivec2> lit{
+            {0, 0}, {each.bloom.width / 2, each.bloom.height / 3}, {each.bloom.width - 1, 2}};
+        for (size_t i = 0; i < lit.size(); ++i) {
+            bloom.pixels[(size_t(lit[i].y) * size_t(bloom.width) + size_t(lit[i].x)) * 4 + i % 3] = 1;
+        }
+        const std::vector<Rect> cells = BloomedCells(bloom, each.target, each.cell);
+        const auto reached = [&](int pixel, int pixels, int texels, int texel) {
+            const float at = (float(pixel) + 0.5f) * float(texels) / float(pixels) - 0.5f;
+            const int low = std::clamp(int(std::floor(at)), 0, texels - 1);
+            return texel == low || texel == std::min(low + 1, texels - 1);
+        };
+        int covered = 0;
+        for (int y = 0; y < each.target.y; ++y) {
+            for (int x = 0; x < each.target.x; ++x) {
+                const Vec2 centre(float(x) + 0.5f, float(y) + 0.5f);
+                const auto inside =
+                    std::ranges::count_if(cells, [&](const Rect& cell) { return cell.Contains(centre); });
+                ASSERT_LE(inside, 1) << "cells overlap at " << x << ", " << y;
+                covered += int(inside);
+                const bool lightened = std::ranges::any_of(lit, [&](glm::ivec2 texel) {
+                    return reached(x, each.target.x, bloom.width, texel.x) &&
+                           reached(y, each.target.y, bloom.height, texel.y);
+                });
+                ASSERT_TRUE(!lightened || inside == 1) << x << ", " << y << " of " << each.target.x;
+            }
+        }
+        EXPECT_LE(float(covered), each.most * float(each.target.x * each.target.y));
+    }
+    EXPECT_TRUE(BloomedCells(Picture{4, 4, std::vector<uint8_t>(64)}, {16, 16}, 4).empty());
+    // Wholly lit: one run a row of cells, to the edges.
+    const std::vector<Rect> whole = BloomedCells(Picture{4, 4, std::vector<uint8_t>(64, 255)}, {18, 16}, 4);
+    EXPECT_THAT(whole, testing::Each(testing::Field(&Rect::width, 18.0f)));
+    EXPECT_EQ(whole.size(), 4u);
+}
+
 } // namespace
 } // namespace drevan

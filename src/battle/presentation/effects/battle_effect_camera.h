@@ -2,8 +2,14 @@
 
 #include "battle/presentation/effects/lumo_camera.h"
 #include "engine/render/material.h"
+#include "engine/render/picture.h"
 
 namespace drevan {
+
+/// The pixels of a `target` that `bloom`, stretched over it with bilinear filtering, lightens: squares of `cell`
+/// pixels (smaller at the far edges) that reach a texel with any colour, merged along each row. Nothing outside them
+/// changes when the bloom is laid over the target.
+std::vector<Rect> BloomedCells(const Picture& bloom, glm::ivec2 target, int cell);
 
 /// On the battle's camera: adds the bloom to the scene, then draws the effects over it, all where the scene lies.
 class BattleEffectCamera final : public LumoCameraBase, public ImageFilter {
