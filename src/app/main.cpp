@@ -24,7 +24,8 @@ void Describe(CLI::App& program, LaunchOptions& options) {
     program.add_flag("--verbose", options.verbose, "Log everything");
 }
 
-void Play(const LaunchOptions& options) {
+/// False when the game ended because it could not go on.
+bool Play(const LaunchOptions& options) {
     using std::chrono::steady_clock;
     Application::RequireContent();
     // The window comes first and goes last: the engine's objects hold its textures.
@@ -42,6 +43,7 @@ void Play(const LaunchOptions& options) {
             window.Present();
         }
     }
+    return !Desktop::quitFailing();
 }
 
 } // namespace
@@ -53,8 +55,7 @@ int main(int argc, char** argv) {
     drevan::Describe(program, options);
     CLI11_PARSE(program, argc, argv);
     try {
-        drevan::Play(options);
-        return 0;
+        return drevan::Play(options) ? 0 : 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "drevan: {}\n", error.what());
         return 1;

@@ -39,7 +39,7 @@ void QuitForTheFolder() {
     const Ref<SceneObject> input = SceneObject::Create("EventSystem");
     input->AddComponent<EventSystem>();
     input->AddComponent<CustomInputModule>();
-    MessageBox{.message = message}.Show(Desktop::Quit);
+    MessageBox{.message = message}.Show(Desktop::QuitFailing);
 }
 
 } // namespace

@@ -14,6 +14,7 @@ struct State : Service {
     std::string clipboard;
     std::vector<std::string> openedUrls;
     bool quitRequested = false;
+    bool quitFailing = false;
 };
 
 bool HasDesktop() {
@@ -58,8 +59,17 @@ void Quit() {
     GetService<State>().quitRequested = true;
 }
 
+void QuitFailing() {
+    GetService<State>().quitFailing = true;
+    Quit();
+}
+
 bool quitRequested() {
     return GetService<State>().quitRequested;
+}
+
+bool quitFailing() {
+    return GetService<State>().quitFailing;
 }
 
 } // namespace drevan::Desktop

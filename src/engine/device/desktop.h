@@ -19,6 +19,9 @@ const std::vector<std::string>& openedUrls();
 
 /// Asks the main loop to end after this frame.
 void Quit();
+/// The same, for a game that ends because it cannot go on: the program then exits with a failure.
+void QuitFailing();
 bool quitRequested();
+bool quitFailing();
 
 } // namespace drevan::Desktop
