@@ -361,6 +361,17 @@ TEST_F(CanvasDrawingTest, WhatComesIntoViewShowsInTheNextFrame) {
          seen({375, 445}, "B")},
         {"moved up with the content's rectangle", nothing, [](List& list) { list.content->SetSizeDelta({750, 0}); },
          seen({375, 445}, "B")},
+        {"a row that took a canvas of its own out of the list's order, and joins it again as the list scrolls",
+         [this](List& list) {
+             const Ref<Canvas> own = list.rows[8]->object().AddComponent<Canvas>();
+             Draw();
+             own->ownOrder = true;
+         },
+         [](List& list) {
+             list.rows[8]->object().GetComponent<Canvas>()->ownOrder = false;
+             list.content->SetAnchoredPosition({375, 600});
+         },
+         seen({30, 430}, "R")},
         {"a child moved in", nothing, [](List& list) { list.badge->object().rect()->SetAnchoredPosition({100, 700}); },
          seen({100, 800}, "R")},
         {"grown", nothing, [](List& list) { list.rows[8]->object().rect()->SetSizeDelta({750, 900}); },

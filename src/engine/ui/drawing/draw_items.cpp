@@ -92,8 +92,8 @@ public:
         const WalkMemo::Parts parts = _memo[index].parts;
         Graphic* graphic = parts.graphic;
         const std::optional<Rect> expected = graphic ? graphic->ExpectedBounds() : std::nullopt;
-        _memo.Record(index);
         WalkMemo::Reach reach = graphic ? ReachOf(*graphic, expected) : WalkMemo::Reach{};
+        reach.unannounced = _memo.Record(index);
         const ShapeMask* mask = graphic ? parts.mask : nullptr;
         if (graphic && (!mask || mask->showGraphic)) {
             AddGraphic(*graphic, expected, here);
@@ -102,46 +102,55 @@ public:
             here.clip = Narrowed(here.clip, BoundsAfter(here.toCanvas, object.rect()->bounds()));
         }
         if (mask) {
-            reach.Add(VisitMasked(*graphic, expected, here));
+            reach.Add(VisitMasked(*graphic, index, expected, here));
         } else {
-            reach.Add(VisitChildren(object, here));
+            reach.Add(VisitChildren(object, index, here));
         }
         return reach;
     }
 
 private:
-    /// In the object's space.
-    WalkMemo::Reach VisitChildren(const SceneObject& object, const Surroundings& here) {
+    /// In the object's space. While nothing below the object has changed (as when a list's content only scrolls), its
+    /// children are matched to their entries without a look at their objects, and those out of sight are passed over
+    /// on what the entries say.
+    WalkMemo::Reach VisitChildren(const SceneObject& object, size_t index, const Surroundings& here) {
         WalkMemo::Reach reach;
+        bool still = _memo.StartChildren(index);
+        const size_t end = _memo[index].end;
         for (const std::unique_ptr<SceneObject>& child : object.childList()) {
-            if (!child->active()) {
-                continue;
+            if (still ? !_memo.IsNext(*child, end) : !child->active()) {
+                continue; // while still, a child without the next entry is inactive, as it was
             }
-            const size_t index = _memo.Next(*child);
-            const WalkMemo::Parts parts = _memo[index].parts;
-            // A canvas of its own, or a disabled one, leaves the object out.
-            if (parts.canvas && (parts.canvas->ownOrder || !parts.canvas->enabled())) {
-                reach.unbounded = true;
-                _memo.Close(index, {.unbounded = true});
-                continue;
-            }
-            if (const std::optional<WalkMemo::Reach>& known = _memo[index].reach;
-                known && IsOutOfSight(*known, here) && _memo.SkipIfUnchanged(index)) {
-                reach.Add(*known);
-                continue;
-            }
-            const Mat4 local = LocalMatrix(*child);
-            const WalkMemo::Reach inParent =
-                InParent(Visit(*child, index,
-                               {here.toCanvas * local, here.group.Within(parts.group), here.clip, here.maskDepth}),
-                         local);
-            _memo.Close(index, inParent);
-            reach.Add(inParent);
+            const size_t childIndex = _memo.Next(*child);
+            const size_t lastEnd = _memo[childIndex].end;
+            reach.Add(VisitChild(*child, childIndex, still, here));
+            still = still && _memo.IsAt(lastEnd);
         }
         return reach;
     }
 
-    WalkMemo::Reach VisitMasked(Graphic& graphic, const std::optional<Rect>& expected, Surroundings here) {
+    /// In the parent's space.
+    WalkMemo::Reach VisitChild(const SceneObject& child, size_t index, bool still, const Surroundings& here) {
+        const WalkMemo::Parts parts = _memo[index].parts;
+        // A canvas of its own, or a disabled one, leaves the object out.
+        if (parts.canvas && (parts.canvas->ownOrder || !parts.canvas->enabled())) {
+            _memo.Leave(index);
+            return {.unbounded = true};
+        }
+        if (const std::optional<WalkMemo::Reach>& known = _memo[index].reach;
+            known && IsOutOfSight(*known, here) && _memo.SkipIfUnchanged(index, still)) {
+            return *known;
+        }
+        const Mat4 local = LocalMatrix(child);
+        const WalkMemo::Reach inParent = InParent(
+            Visit(child, index, {here.toCanvas * local, here.group.Within(parts.group), here.clip, here.maskDepth}),
+            local);
+        _memo.Close(index, inParent);
+        return inParent;
+    }
+
+    WalkMemo::Reach VisitMasked(Graphic& graphic, size_t index, const std::optional<Rect>& expected,
+                                Surroundings here) {
         std::optional<DrawItem> shape = Place(graphic, expected, here);
         // Cutting the children to the shape's bounds as well lets overlap alone decide what may be reordered.
         here.clip = shape ? Narrowed(here.clip, BoundsAfter(shape->toCanvas, shape->mesh->Bounds())) : Rect{};
@@ -150,7 +159,7 @@ private:
             _items.push_back(*shape);
         }
         const size_t before = _items.size();
-        WalkMemo::Reach reach = VisitChildren(graphic.object(), here);
+        WalkMemo::Reach reach = VisitChildren(graphic.object(), index, here);
         if (shape && _items.size() == before) {
             _items.pop_back();
         } else if (shape) {
@@ -257,6 +266,7 @@ T* AnyComponent(const SceneObject& object) {
 
 void WalkMemo::Reach::Add(const Reach& other) {
     unbounded = unbounded || other.unbounded;
+    unannounced = unannounced || other.unannounced;
     if (other.bounds) {
         bounds = bounds ? Enclosing(*bounds, *other.bounds) : *other.bounds;
     }
@@ -264,6 +274,7 @@ void WalkMemo::Reach::Add(const Reach& other) {
 
 void WalkMemo::Start() {
     _next = 0;
+    _cut = false;
     if (_structure != SceneObject::structureVersion()) {
         _structure = SceneObject::structureVersion();
         _entries.clear();
@@ -275,6 +286,7 @@ size_t WalkMemo::Next(const SceneObject& object) {
         return _next++;
     }
     // The walk has taken another way from here on.
+    _cut = true;
     _entries.resize(_next);
     _entries.push_back({.parts = {&object, EnabledComponent<Graphic>(object), EnabledComponent<ShapeMask>(object),
                                   EnabledComponent<CanvasGroup>(object),
@@ -282,21 +294,22 @@ size_t WalkMemo::Next(const SceneObject& object) {
     return _next++;
 }
 
-void WalkMemo::Record(size_t index) {
+bool WalkMemo::Record(size_t index) {
     Entry& entry = _entries[index];
     Fingerprint print;
     entry.unannounced.reset();
     if (entry.parts.graphic && entry.parts.graphic->DescribeBounds(print)) {
         entry.unannounced = print;
     }
+    return entry.unannounced.has_value();
 }
 
-bool WalkMemo::SkipIfUnchanged(size_t index) {
+bool WalkMemo::SkipIfUnchanged(size_t index, bool stampHeld) {
     const Entry& first = _entries[index];
-    if (first.parts.object->treeStamp() != first.stamp) {
+    if (!stampHeld && first.parts.object->treeStamp() != first.stamp) {
         return false;
     }
-    for (size_t i = index; i < first.end; ++i) {
+    for (size_t i = index; first.reach->unannounced && i < first.end; ++i) {
         if (const Entry& entry = _entries[i]; entry.unannounced) {
             Fingerprint print;
             entry.parts.graphic->DescribeBounds(print);
@@ -307,6 +320,19 @@ bool WalkMemo::SkipIfUnchanged(size_t index) {
     }
     _next = first.end;
     return true;
+}
+
+bool WalkMemo::StartChildren(size_t index) {
+    Entry& entry = _entries[index];
+    const uint64_t inside = entry.parts.object->childrenStamp();
+    const bool still = !_cut && entry.reach && entry.childrenStamp == inside;
+    entry.childrenStamp = inside;
+    return still;
+}
+
+void WalkMemo::Leave(size_t index) {
+    Close(index, {.unbounded = true});
+    _entries[index].childrenStamp = kNotWalked;
 }
 
 void WalkMemo::Close(size_t index, const Reach& reach) {

@@ -83,6 +83,8 @@ public:
         /// Something in it may draw anywhere: a graphic whose bounds are not known ahead, one that masks leave
         /// alone, or a canvas, which may leave or join the walk without a change of structure.
         bool unbounded = false;
+        /// Some graphic in it has bounds that depend on what it describes unannounced.
+        bool unannounced = false;
 
         void Add(const Reach& other);
     };
@@ -92,6 +94,8 @@ public:
         /// One past the last entry of the object's subtree, and its tree stamp, as of its last walk.
         size_t end = 0;
         uint64_t stamp = 0;
+        /// The object's children stamp as the walk of its children began.
+        uint64_t childrenStamp = 0;
         /// What the bounds of the object's graphic depended on unannounced, if anything, when it was last walked.
         std::optional<Fingerprint> unannounced;
         /// The subtree's reach, in the parent's space, once it has been walked.
@@ -103,17 +107,35 @@ public:
     /// The entry of the next object met.
     size_t Next(const SceneObject& object);
     Entry& operator[](size_t index) { return _entries[index]; }
-    /// Notes what the bounds of the entry's graphic depend on unannounced.
-    void Record(size_t index);
+    /// Notes what the bounds of the entry's graphic depend on unannounced, and answers whether there is any.
+    bool Record(size_t index);
     /// Passes over the subtree of an entry, if nothing in it has moved or changed its bounds since it was walked.
-    bool SkipIfUnchanged(size_t index);
+    /// `stampHeld` says that the caller knows its tree stamp to be the same.
+    bool SkipIfUnchanged(size_t index, bool stampHeld = false);
+    /// Called as the walk of an entry's children begins. Answers whether nothing below its object has changed since
+    /// they were last walked, and the entries up to the entry's end are still those of that walk: then they hold the
+    /// active children, in order, each followed by its subtree, and none of their tree stamps has changed.
+    bool StartChildren(size_t index);
+    /// While the entries are those of the last walk: whether the next one is that of `object`, before `end`.
+    bool IsNext(const SceneObject& object, size_t end) const {
+        return !_cut && _next < end && _entries[_next].parts.object == &object;
+    }
+    /// Whether the walk has come to `end` without leaving the entries of the last walk.
+    bool IsAt(size_t end) const { return !_cut && _next == end; }
     /// Marks the end of an entry's subtree, which has just been walked.
     void Close(size_t index, const Reach& reach);
+    /// Closes an entry whose subtree the walk leaves out, as it may draw anywhere.
+    void Leave(size_t index);
 
 private:
+    /// No children stamp: the entry's children were not walked.
+    static constexpr uint64_t kNotWalked = UINT64_MAX;
+
     std::vector<Entry> _entries;
     size_t _next = 0;
     uint64_t _structure = 0;
+    /// Whether this walk has taken another way than the last, so that the entries from `_next` on are new.
+    bool _cut = false;
 };
 
 /// Appends, back to front, what the canvas on `object` shows, bringing the meshes of just those graphics up to date.
