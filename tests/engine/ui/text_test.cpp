@@ -1,6 +1,7 @@
 #include "engine/core/utf8.h"
 #include "engine/ui/canvas_fixture.h"
 #include "engine/ui/icon.h"
+#include "engine/ui/text/font.h"
 #include "engine/ui/text/text_layout.h"
 #include "engine/ui/text_lookup.h"
 
@@ -101,6 +102,44 @@ TEST(Font, KernsAndFindsSymbolsAndIcons) {
     }
     EXPECT_TRUE(Icon::Exists("arrow_back") && Icon::Exists("looks_3"));
     EXPECT_FALSE(Icon::Exists("arrow_bac") || Icon::Exists("homes") || Icon::Exists("h"));
+}
+
+TEST(Font, AnOutlineGrowsTheShapeByItsRadiusFromEveryCoveredPixel) {
+    struct Case {
+        char32_t code;
+        float size;
+        float spread;
+    };
+    // Large outlined digits as the battle pops them, a thin letter, and an outline under a pixel round a solid stroke.
+    for (const Case& each : {Case{U'8', 104, 9.5f}, Case{U'W', 53.25f, 7.25f}, Case{U'I', 60, 0.5f}}) {
+        const Glyph glyph = Font::Find(each.code, FontWeight::Bold);
+        const GlyphBitmap plain = glyph.font->Rasterize(glyph.index, {.size = each.size});
+        const GlyphBitmap grown = glyph.font->Rasterize(glyph.index, {.size = each.size, .spread = each.spread});
+        const int margin = int(std::ceil(each.spread));
+        ASSERT_EQ(grown.width, plain.width + 2 * margin);
+        ASSERT_EQ(grown.height, plain.height + 2 * margin);
+        ASSERT_EQ(grown.left, plain.left - margin);
+        int solid = 0;
+        for (int y = 0; y < grown.height; ++y) {
+            for (int x = 0; x < grown.width; ++x) {
+                // Each covered pixel of the shape, lightened by how far inside the radius this one lies.
+                int expected = 0;
+                for (int v = std::max(y - 2 * margin, 0); v <= std::min(y, plain.height - 1); ++v) {
+                    for (int u = std::max(x - 2 * margin, 0); u <= std::min(x, plain.width - 1); ++u) {
+                        const int covered = plain.coverage[size_t(v) * size_t(plain.width) + size_t(u)];
+                        const float away = std::hypot(float(x - margin - u), float(y - margin - v));
+                        if (covered > 0) {
+                            expected = std::max(expected, std::min(int(255 * (each.spread - away)) + covered, 255));
+                        }
+                    }
+                }
+                ASSERT_EQ(grown.coverage[size_t(y) * size_t(grown.width) + size_t(x)], expected)
+                    << EncodeUtf8(each.code) << " at " << x << ", " << y;
+                solid += expected == 255 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(solid, 0);
+    }
 }
 
 using TextTest = CanvasFixture;

@@ -44,9 +44,31 @@ GlyphBitmap Spread(const GlyphBitmap& source, float radius) {
     GlyphBitmap result{
         source.left - margin, source.bottom - margin, source.width + 2 * margin, source.height + 2 * margin, {}};
     result.coverage.resize(size_t(result.width) * size_t(result.height));
+    // A solid pixel among solid neighbours reaches nowhere that a neighbour does not reach further, being nearer:
+    // it gives only its own pixel. Most of a large glyph is such.
+    const auto solid = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < source.width && y < source.height &&
+               source.coverage[size_t(y) * size_t(source.width) + size_t(x)] == 255;
+    };
+    const auto inside = [&](int x, int y) {
+        for (int row = y - 1; row <= y + 1; ++row) {
+            for (int column = x - 1; column <= x + 1; ++column) {
+                if (!solid(column, row)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    const int middle = margin * side + margin;
     const uint8_t* covered = source.coverage.data();
     for (int y = 0; y < source.height; ++y) {
         for (int x = 0; x < source.width; ++x, ++covered) {
+            if (*covered == 255 && inside(x, y)) {
+                uint8_t& target = result.coverage[size_t(y + margin) * size_t(result.width) + size_t(x + margin)];
+                target = uint8_t(std::clamp<int>(reach[size_t(middle)] + 255, target, 255));
+                continue;
+            }
             for (int row = 0; row < side && *covered > 0; ++row) {
                 uint8_t* target = result.coverage.data() + ptrdiff_t(y + row) * result.width + x;
                 const int* disc = reach.data() + ptrdiff_t(row) * side;
