@@ -5,13 +5,16 @@
 namespace drevan {
 
 /// Gives every block of at least `kReturnedBytes` a mapping of its own, returned to the system when freed, and has
-/// each heap return its free end once that is as long. Pictures, their mipmaps and the GPU copies that the software
-/// driver keeps in process memory are such blocks, and they come and go with every scene. Left to its own judgement,
-/// the allocator would raise both limits to the largest block ever freed and keep that much of each heap, in place or
-/// in holes, so that the memory held after the same screens drifted by tens of megabytes from one visit to the next.
-/// Once is enough; later calls change nothing.
+/// each heap return its free end once that is longer than `kKeptFreeEnd`. Pictures, their mipmaps and the GPU copies
+/// that the software driver keeps in process memory are such blocks, and they come and go with every scene. Left to
+/// its own judgement, the allocator would raise both limits to the largest block ever freed and keep that much of each
+/// heap, in place or in holes, so that the memory held after the same screens drifted by tens of megabytes from one
+/// visit to the next. The free end is kept longer than a picture: as it draws, the software driver takes and frees
+/// some megabytes of small blocks in every frame, and a heap that gave them back each time would have their pages
+/// faulted in anew in the next. Once is enough; later calls change nothing.
 void KeepLargeBlocksApart();
 
 inline constexpr size_t kReturnedBytes = size_t{1} << 20;
+inline constexpr size_t kKeptFreeEnd = size_t{8} << 20;
 
 } // namespace drevan

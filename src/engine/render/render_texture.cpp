@@ -5,8 +5,6 @@
 namespace drevan {
 namespace {
 
-constexpr int kFramesKeptIdle = 60;
-
 struct PoolEntry {
     std::shared_ptr<RenderTexture> texture;
     int idleFrames = 0;
@@ -49,7 +47,7 @@ void RenderTexture::AgePool() {
     for (PoolEntry& entry : Pool()) {
         entry.idleFrames = entry.isFree() ? entry.idleFrames + 1 : 0;
     }
-    std::erase_if(Pool(), [](const PoolEntry& entry) { return entry.idleFrames > kFramesKeptIdle; });
+    std::erase_if(Pool(), [](const PoolEntry& entry) { return entry.idleFrames > kFramesPooledIdle; });
 }
 
 } // namespace drevan

@@ -20,8 +20,11 @@ public:
     /// A texture from the pool, with undefined contents. It returns to the pool when its last handle is dropped.
     static std::shared_ptr<RenderTexture> Temporary(int width, int height, int depthBits = 0,
                                                     RenderFormat format = RenderFormat::Argb32, int samples = 1);
-    /// Frees pooled textures that nobody has asked for lately. Called after each drawn frame.
+    /// Frees pooled textures that nobody has asked for in `kFramesPooledIdle` frames. Called after each drawn frame.
     static void AgePool();
+    /// Some seconds: long enough for an effect that comes back, such as a battle's skills, to find its textures again
+    /// instead of having the driver make and clear their storage anew.
+    static constexpr int kFramesPooledIdle = 600;
 
     int depthBits() const { return _depthBits; }
     RenderFormat renderFormat() const { return _renderFormat; }

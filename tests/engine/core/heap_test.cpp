@@ -25,6 +25,18 @@ void* Take(size_t bytes) {
     return block;
 }
 
+/// Takes `count` blocks of `bytes` and then frees them all.
+void TakeAndFree(int count, size_t bytes) {
+    std::vector<void*> blocks;
+    blocks.reserve(size_t(count)); // so that no block of its own lies between them
+    for (int index = 0; index < count; ++index) {
+        blocks.push_back(Take(bytes));
+    }
+    for (void* block : blocks) {
+        std::free(block);
+    }
+}
+
 TEST(Heap, BlocksAsLargeAsPicturesGoBackToTheSystemWhenFreed) {
 #ifdef DREVAN_SANITIZED_HEAP
     GTEST_SKIP() << "the address sanitizer brings an allocator of its own";
@@ -38,15 +50,20 @@ TEST(Heap, BlocksAsLargeAsPicturesGoBackToTheSystemWhenFreed) {
     std::free(picture);
     EXPECT_LE(mallinfo2().hblkhd, mappedBefore);
 
-    // Many smaller blocks freed together leave no long free end behind.
-    std::vector<void*> blocks;
-    for (int index = 0; index < 32; ++index) {
-        blocks.push_back(Take(kMegabyte / 2));
-    }
-    for (void* block : blocks) {
-        std::free(block);
-    }
+    // Many smaller blocks freed together leave no free end longer than is kept.
+    TakeAndFree(32, kMegabyte / 2);
     EXPECT_LT(mallinfo2().keepcost, 2 * kMegabyte);
+}
+
+TEST(Heap, AFramesWorthOfSmallBlocksStaysForTheNextFrame) {
+#ifdef DREVAN_SANITIZED_HEAP
+    GTEST_SKIP() << "the address sanitizer brings an allocator of its own";
+#endif
+    KeepLargeBlocksApart();
+    // As the software driver sorts a frame's triangles: some megabytes in blocks of 64 kB, all freed at its end.
+    TakeAndFree(64, 64 * 1024);
+    EXPECT_GE(mallinfo2().keepcost, 3 * kMegabyte) << "the heap keeps its free end for the next frame";
+    EXPECT_LT(mallinfo2().keepcost, kKeptFreeEnd);
 }
 
 } // namespace

@@ -110,7 +110,11 @@ TEST(RenderTexture, TemporariesAreReusedOnlyOnceDropped) {
     first = RenderTexture::Temporary(8, 8);
     EXPECT_EQ(first, watched.lock());
     first.reset();
-    for (int frame = 0; frame < 100; ++frame) {
+    for (int frame = 0; frame < RenderTexture::kFramesPooledIdle; ++frame) {
+        RenderTexture::AgePool();
+    }
+    EXPECT_EQ(RenderTexture::Temporary(8, 8), watched.lock()) << "kept while it was asked for again in time";
+    for (int frame = 0; frame <= RenderTexture::kFramesPooledIdle; ++frame) {
         RenderTexture::AgePool();
     }
     EXPECT_TRUE(watched.expired());
