@@ -203,6 +203,10 @@ void WholeBodyDialog::HideArrows() {
 
 void WholeBodyDialog::DialogPosition(Vec2 position) {
     _wholeBodyBg->rect()->SetAnchoredPosition(position);
+    // A balloon above or below the middle grows away from it from its place, however many lines it holds, so that
+    // it leaves the middle of the screen, where dialogs stand, to them.
+    const float away = position.y > 0 ? 0.0f : position.y < 0 ? 1.0f : 0.5f;
+    _speechBg->rect()->SetPivot({_speechBg->rect()->pivot().x, away});
     _speechBg->rect()->SetAnchoredPosition(position);
 }
 
