@@ -431,9 +431,11 @@ void BattleManager::InitializeTutorial2() {
     s.Talk(Point::PlayerTurn, 1);
     s.Talk(Point::PlayerTurn, 2);
     s.Talk(Point::PlayerTurn, 3);
+    // Each of the three enemies' plates has its pointer under its middle, as each slot of the front row has.
     auto cursors4 = Bottoms({{-5, 223}, {-252, 280}, {238, 280}});
-    cursors4.push_back({Cursor::Topt, {-12, -277}, FocusPivotY::Top});
-    cursors4.push_back({Cursor::Topt, {-264, -277}, FocusPivotY::Top});
+    for (const float x : {-240.0f, 0.0f, 240.0f}) {
+        cursors4.push_back({Cursor::Topt, {x, -277}, FocusPivotY::Top});
+    }
     s.Note(Point::None, 4, cursors4);
     s.Talk(Point::PlayerTurn, 5);
     s.Talk(Point::None, 6);
@@ -449,8 +451,9 @@ void BattleManager::InitializeTutorial2() {
     s.Talk(Point::None, 13);
     s.Talk(Point::None, 14);
     auto cursors15 = Bottoms({{-7, 141}, {-254, 198}, {236, 198}});
-    cursors15.push_back({Cursor::Topt, {42, -262}, FocusPivotY::Top});
-    cursors15.push_back({Cursor::Topt, {-210, -262}, FocusPivotY::Top});
+    for (const float x : {-240.0f, 0.0f, 240.0f}) {
+        cursors15.push_back({Cursor::Topt, {x, -262}, FocusPivotY::Top});
+    }
     s.Note(Point::None, 15, cursors15);
     s.Talk(Point::PlayerTurn, 16);
     s.Talk(Point::None, 17);
