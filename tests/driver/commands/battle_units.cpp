@@ -118,10 +118,17 @@ const Command expectUnit("expect-unit SIDE PLACE STATE [within=TIME]",
                          "waits until the unit of that side (First, Second) and place (1-6) is in that state",
                          ExpectUnit);
 
-// Checks in every frame that the battle's camera keeps the unit's head in view, as a shot that frames a unit must.
+/// How far the crown of a unit's head stands above its head bone, in metres.
+constexpr float kCrownAboveHead = 0.35f;
+/// The top of the view that a skill's shot leaves open: its bars cover about a tenth of the view at top and bottom.
+constexpr float kOpenTop = 0.89f;
+
+// Checks in every frame that the battle's camera keeps the unit's head in view, as a shot that frames a unit must:
+// the head bone inside the view, and the crown above it below the top of the view, so that no face is cut.
 void ExpectInView(Client& client, const Line& line) {
     const int frames = ReadFrames(line.Option("for", "0"));
     int frame = 0;
+    float crown = 0;
     const bool lost = client.WaitUntil(frames, [&] {
         ++frame;
         const Ref<BattleManager> battle = BattleManager::Existing();
@@ -131,10 +138,13 @@ void ExpectInView(Client& client, const Line& line) {
             return true;
         }
         const Vec3 seen = battle->renderCamera->WorldToViewport(head->position());
-        return !battle->isFrontOfView(seen.z) || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1;
+        crown = battle->renderCamera->WorldToViewport(head->position() + Vec3(0, kCrownAboveHead, 0)).y;
+        return !battle->isFrontOfView(seen.z) || seen.x < 0 || seen.x > 1 || seen.y < 0 || crown > kOpenTop;
     });
     if (lost) {
-        throw Failure(fmt::format("the unit's head was out of the view after {} frames", frame - 1));
+        throw Failure(fmt::format("the unit's head was out of the view after {} frames (its crown at {:.2f} of the "
+                                  "view's height)",
+                                  frame - 1, crown));
     }
 }
 
