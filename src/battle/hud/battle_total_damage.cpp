@@ -52,12 +52,14 @@ void TotalDamageController::Initialize() {
     turnDamageTextTitle->SetText(Localize("BAT_TXT_15"));
 }
 
+// A number and its light always hold the same figure: the light of a turn's old total would flash over the new
+// turn's 0 at its first hit, before the count has set it.
 void TotalDamageController::ForceSetTotalValue(int64_t value) {
-    totalDamageTextValue->SetText(std::to_string(value));
+    SetTotalDamageText(value);
 }
 
 void TotalDamageController::ForceSetTurnValue(int64_t value) {
-    turnDamageTextValue->SetText(std::to_string(value));
+    SetTurnDamageText(value);
 }
 
 void TotalDamageController::SetTotalDamageText(int64_t value) {

@@ -89,6 +89,16 @@ TEST_F(TotalDamage, TheLastFrameShowsTheTargetExactlyThoughAFloatFallsShort) {
     EXPECT_EQ(Shown("totalLight"), "1118483");
 }
 
+TEST_F(TotalDamage, ANewTurnsZeroAlsoStandsInTheLightThatFlashesOverIt) {
+    counter->OnDamage(5000, 0, 2267);
+    Frames(10);
+    counter->ForceSetTurnValue(0);
+    counter->ForceSetTotalValue(7267);
+    EXPECT_EQ(Shown("turn"), "0");
+    EXPECT_EQ(Shown("turnLight"), "0");
+    EXPECT_EQ(Shown("totalLight"), "7267");
+}
+
 TEST_F(TotalDamage, TheCounterGoesAQuietSpellAfterTheLastHit) {
     counter->OnDamage(5000, 0, 100);
     Frames(20);
