@@ -172,7 +172,14 @@ void BattleUI::BindEnemyPanel(EnemyPanel& panel, const std::shared_ptr<CharaStat
     panel.charaStatus = status;
     panel.SetHpGaugeCount();
     panel.boundPosType = status->CurrentPosType();
-    panel.battleActor = battleManager->charaManager()->GetCharaByPosType(panel.boundPosType, PlayerSide::Second);
+    // The unit whose gauges these are: while a fallen unit and the one behind it change places, both stand at the
+    // same place for a moment, and the plate would show one's name over the other's HP.
+    const CharaManager& roster = *battleManager->charaManager();
+    const auto& enemies = roster.GetActors(PlayerSide::Second);
+    const auto owner = std::ranges::find_if(
+        enemies, [&](const Ref<BattleActor>& unit) { return unit && unit->charaStatus() == status; });
+    panel.battleActor =
+        owner != enemies.end() ? *owner : roster.GetCharaByPosType(panel.boundPosType, PlayerSide::Second);
     panel.SetIsSetCharacter(true);
     panel.InitTargetGauge(battleManager->GaugeRoot());
     panel.InitializeWeakPoints();

@@ -257,6 +257,8 @@ void EnemyPanel::SetHpGauge(int64_t hp, int64_t hpMax) {
         isDispDeadIcon = true;
         deadIcon->object().SetActive(true);
         DispTargetGauge(false);
+        // A fallen enemy's bar runs out at once: a full red bar under its mark would read as HP it still has.
+        waitFrame = gaugeWaitFrame;
     } else if (hp > 0 && isDispDeadIcon) {
         isDispDeadIcon = false;
         deadIcon->object().SetActive(false);

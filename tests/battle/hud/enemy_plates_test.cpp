@@ -62,6 +62,20 @@ TEST_F(EnemyPlates, ALivingEnemysBarNeverLooksEmptyAndAFallenOnesIsEmptyAndMarke
     EXPECT_TRUE(dead->active());
 }
 
+TEST_F(EnemyPlates, AFallenEnemysRedBarRunsOutAtOnceAndALivingOnesWaits) {
+    EnemyPanel& first = plate(0);
+    EnemyPanel& second = plate(1);
+    ASSERT_TRUE(first.battleActor && second.battleActor);
+    const auto damage = [](EnemyPanel& panel) {
+        return panel.object().FindInTree("damage")->GetComponent<Image>()->amount();
+    };
+    second.battleActor->charaStatus()->hpNode.SetHp(second.charaStatus->GetHpMax() / 2);
+    first.battleActor->charaStatus()->hpNode.SetHp(0);
+    engine.StepFrames(70);
+    EXPECT_EQ(damage(first), 0) << "the fallen one's bar ran out in the second after its fall";
+    EXPECT_FLOAT_EQ(damage(second), 1) << "a living one's red bar shows the hit for a while";
+}
+
 TEST_F(EnemyPlates, TheTargetGaugeStaysOverTheTargetAndMovesWithTheAim) {
     EnemyPanel& first = plate(0);
     EnemyPanel& second = plate(1);
