@@ -65,6 +65,36 @@ TEST_F(Banners, WhatIsNoPictureOnTheWebIsAnError) {
     EXPECT_THAT(answers, ElementsAre(kError, kError, kError));
 }
 
+TEST_F(Banners, AFailedPictureStopsItsSpinnerAndLeavesTheImageAsItWasWhileLoading) {
+    const Ref<RawImage> queued = image;
+    Hub().PutImageFromUrl(Url(9), queued, [] {}, spinner);
+    EXPECT_EQ(queued->color(), kBlack);
+    engine.Step();
+    EXPECT_TRUE(spinner->object().active());
+    StepUntil([&] { return !spinner->object().active(); });
+    EXPECT_EQ(queued->color(), kBlack);
+    EXPECT_FALSE(queued->texture());
+
+    image->SetColor(kRed);
+    const auto download = banners().PutImageFromUrl(sandbox->url() + "banners/notes.txt", image, Hub(), true, spinner);
+    EXPECT_TRUE(spinner->object().active());
+    StepUntil([&] { return download->done(); });
+    engine.Step();
+    EXPECT_FALSE(spinner->object().active());
+    EXPECT_EQ(image->alpha(), 0);
+    EXPECT_FALSE(banners().IsLoaded(sandbox->url() + "banners/notes.txt"));
+}
+
+TEST_F(Banners, ACancelledRequestThatFailsLeavesTheSpinnerOfTheOneAfterIt) {
+    banners().PutImageFromUrl(Url(9), [](std::shared_ptr<Texture>) {}, [] {}, nullptr, spinner);
+    banners().CancelDownload(Url(9));
+    engine.Step();
+    CircleLoading::Start(spinner);
+    StepUntil([] { return Http::transfersInFlight() == 0; });
+    engine.StepFrames(2);
+    EXPECT_TRUE(spinner->object().active());
+}
+
 TEST_F(Banners, TheDirectFormHidesTheImageUntilThePictureComes) {
     image->SetColor(kRed);
     const auto download = banners().PutImageFromUrl(Url(3), image, Hub(), false, spinner);

@@ -15,7 +15,7 @@ void AutoBannerLoader::LoadBanner(const std::string& bannerURL) {
     const BannerUtill::OnSuccess answer = Bind([this, bannerURL](std::shared_ptr<Texture> texture) {
         // The late answer for an earlier address must not replace or hide this one.
         if (_assetName == bannerURL) {
-            CircleLoading::End(texture ? m_Loading : nullptr);
+            CircleLoading::End(m_Loading);
             OnPostLoadPortraits(texture);
         }
     });

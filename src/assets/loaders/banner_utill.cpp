@@ -57,15 +57,20 @@ Routine BannerUtill::Download(std::shared_ptr<Task> task) {
     CircleLoading::Start(task->circleLoading);
     const auto download = WWWExtention::DownloadNoCache(task->url);
     co_await download;
-    if (!task->onSuccess || !task->onError) {
+    const bool answered = task->onSuccess && task->onError;
+    const auto texture = answered ? PictureOf(*download) : nullptr;
+    // Once the download is over nothing is loading any more, even when no picture came. A cancelled request that
+    // failed leaves the spinner alone: it may be turning for the request that replaced this one.
+    if (texture || !task->isCancel) {
+        CircleLoading::End(task->circleLoading);
+    }
+    if (!answered) {
         co_return;
     }
-    const auto texture = PictureOf(*download);
     if (!texture) {
         task->onError();
         co_return;
     }
-    CircleLoading::End(task->circleLoading);
     if (task->isCancel) {
         task->onCancel();
     } else {
@@ -94,8 +99,8 @@ Routine BannerUtill::Show(Ref<BannerUtill> self, std::string url, std::shared_pt
     }
     CircleLoading::Start(circleLoading);
     co_await download;
+    CircleLoading::End(circleLoading);
     if (const auto texture = PictureOf(*download); texture && self) {
-        CircleLoading::End(circleLoading);
         Put(imageBox, self->_loadTexture.emplace(url, texture).first->second, color);
     }
 }

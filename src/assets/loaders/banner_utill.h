@@ -13,7 +13,8 @@ class RawImage;
 class Texture;
 
 /// Downloads pictures from web addresses and keeps them in memory. The hub has one.
-/// After a failed download the spinner keeps turning.
+/// A spinner that is passed turns until the download is over, whether a picture came or not; a failed picture
+/// leaves its image as it was while loading.
 class BannerUtill : public Component {
 public:
     using OnSuccess = Callback<void(std::shared_ptr<Texture>)>;
