@@ -14,4 +14,8 @@ void KeepLargeBlocksApart() {
     (void)done;
 }
 
+void GiveBackFreeMemory() {
+    malloc_trim(0);
+}
+
 } // namespace drevan

@@ -14,6 +14,10 @@ namespace drevan {
 /// faulted in anew in the next. Once is enough; later calls change nothing.
 void KeepLargeBlocksApart();
 
+/// Gives the free memory of every heap back to the system, its free ends and the whole pages inside it. For when a
+/// scene has gone: what the heaps hold after it is then what the next one uses, however the last frames left them.
+void GiveBackFreeMemory();
+
 inline constexpr size_t kReturnedBytes = size_t{1} << 20;
 inline constexpr size_t kKeptFreeEnd = size_t{8} << 20;
 

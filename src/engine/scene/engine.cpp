@@ -67,6 +67,11 @@ void Engine::Step(double seconds) {
     _world->ResumeRoutines(Wait::Kind::EndOfFrame);
     RunServices(FramePhase::End);
     _world->DestroyDoomed();
+    // Once the scene before has gone whole, with the frame that destroyed its last objects.
+    if (_world->sceneChangesGivenBack != _world->sceneChanges) {
+        _world->sceneChangesGivenBack = _world->sceneChanges;
+        GiveBackFreeMemory();
+    }
 }
 
 void Engine::StepFrames(int count) {

@@ -64,6 +64,9 @@ TEST(Heap, AFramesWorthOfSmallBlocksStaysForTheNextFrame) {
     TakeAndFree(64, 64 * 1024);
     EXPECT_GE(mallinfo2().keepcost, 3 * kMegabyte) << "the heap keeps its free end for the next frame";
     EXPECT_LT(mallinfo2().keepcost, kKeptFreeEnd);
+    // As a scene goes.
+    GiveBackFreeMemory();
+    EXPECT_LT(mallinfo2().keepcost, kMegabyte);
 }
 
 } // namespace
