@@ -3,6 +3,7 @@
 #include "engine/core/strings.h"
 #include "engine/core/utf8.h"
 #include "engine/render/texture.h"
+#include "engine/ui/text/line_break.h"
 #include "engine/web/address.h"
 #include "engine/web/page_painter.h"
 
@@ -44,14 +45,6 @@ Rect ToRect(const litehtml::position& box) {
 
 Color ToColor(litehtml::web_color color) {
     return Color::FromBytes(color.red, color.green, color.blue, color.alpha);
-}
-
-/// Japanese has no spaces: a line may end after any of its characters, unless a closing mark follows.
-bool MayBreakBetween(char32_t before, char32_t after) {
-    constexpr char32_t kFirstWide = 0x3000;
-    constexpr std::u32string_view kClosing = U"、。」』）！？ー・っゃゅょ.,!?)", kOpening = U"「『（(";
-    return std::max(before, after) >= kFirstWide && kClosing.find(after) == std::u32string_view::npos &&
-           kOpening.find(before) == std::u32string_view::npos;
 }
 
 void AddLinkBoxes(const litehtml::element::ptr& element, const std::string& target, PagePainter& painter) {
@@ -128,6 +121,7 @@ private:
     void delete_font(litehtml::uint_ptr font) override { delete &FontOf(font); }
     int text_width(const char* text, litehtml::uint_ptr font) override { return FontOf(font).WidthOf(text); }
 
+    /// A page's lines end where the game's own texts may end theirs: in Japanese between words, not inside one.
     void split_text(const char* text, const std::function<void(const char*)>& onWord,
                     const std::function<void(const char*)>& onSpace) override {
         std::u32string word;
@@ -142,7 +136,7 @@ private:
                 onSpace(std::string(1, char(character)).c_str());
                 continue;
             }
-            if (!word.empty() && MayBreakBetween(word.back(), character)) {
+            if (!word.empty() && CanBreakBetween(word.back(), character)) {
                 endWord();
             }
             word += character;

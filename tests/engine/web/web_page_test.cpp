@@ -67,6 +67,26 @@ TEST_F(WebPageTest, AsksForItsSheetsAndPicturesAndHandsTappedLinksBack) {
     EXPECT_THAT(links, ElementsAre("tides.html"));
 }
 
+TEST_F(WebPageTest, JapaneseLinesEndBetweenWords) {
+    const std::string sentence = "現在、お使いのコンピューター上のサンドボックスサーバーに接続しています。";
+    for (int width = 120; width <= 480; width += 8) {
+        WebPage page("http://news.example/", "<p>" + sentence + "</p>");
+        const Ref<SceneObject> view = SceneObject::Create("view", &canvas->object());
+        page.Draw(*view, {float(width), 1334}, {});
+        engine.Step();
+        std::vector<std::string> lines;
+        std::string whole;
+        for (const Ref<Text>& line : view->GetComponentsInTree<Text>()) {
+            lines.push_back(line->plainText());
+            whole += lines.back();
+        }
+        DestroyNow(view);
+        EXPECT_EQ(whole, sentence) << width;
+        EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("サンドボックスサーバー"))) << width;
+        EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("コンピューター"))) << width;
+    }
+}
+
 TEST_F(WebPageTest, ABrokenPageIsDrawnAsFarAsItGoes) {
     for (const char* html : {"", "<html><body><p><b>unclosed <a href=", "\xff\xfe<<<>>>&&#;",
                              "<p>"
