@@ -18,6 +18,7 @@
 #include "shell/player/game_params.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects.h"
+#include "shell/util/texts.h"
 #include "ui/animation/all_alpha_animation.h"
 #include "ui/animation/color_animations.h"
 #include "ui/dialogs/flexible_dialog.h"
@@ -43,6 +44,11 @@ SCHEMA(FriendDetail, FIELDS(_userIdText, _friendReleaseAnim, _friendItem, _frien
 namespace {
 
 using enum TransitMode;
+
+// Player ids read in groups of four, as the title and the transfer page show them.
+std::string GroupedUserId(std::string_view id) {
+    return DigitUtil::SetDigit(id, " ", 4);
+}
 
 /// Leaving the friend screen from its list or search page: the home top.
 void BackToHomeTop() {
@@ -309,7 +315,7 @@ void FriendSearchManager::BackKeyClose() {
 }
 
 void FriendSearchManager::SetData(const std::string& userID, Callback<void(int64_t)> onSearch) {
-    _playerIDText->SetText(userID);
+    _playerIDText->SetText(GroupedUserId(userID));
     _onSearch = std::move(onSearch);
     _onBackCallback = BackToHomeTop;
     if (_userIdText) {
@@ -333,7 +339,8 @@ void FriendSearchManager::OnSearchStart() {
 }
 
 void FriendSearchManager::OnIdCopy() {
-    Desktop::SetClipboard(_playerIDText->text());
+    // The copy is the bare digits, which the search field takes as they are.
+    Desktop::SetClipboard(ReplaceAll(_playerIDText->text(), " ", ""));
     const auto dialog = DialogManager::CreateDialog(DialogSizeType::S);
     dialog->SetTextAnchor(TextAlign::Center);
     dialog->CreateCloseDialog("", Localize("HO_MNU_IHT_02"));
@@ -352,7 +359,7 @@ void FriendDetail::SetData(std::shared_ptr<FriendData> data, TransitMode friendM
     _friendMode = friendMode;
     _onBackCallback = std::move(onBackCallback);
     _onSelectCallback = std::move(onSelectCallback);
-    _userIdText->SetText(_data ? std::to_string(_data->userId) : "");
+    _userIdText->SetText(_data ? GroupedUserId(std::to_string(_data->userId)) : "");
     ItemCreate(std::move(onDetailCallback));
     if (friendMode == Friend_FriendSearch) {
         _friendRequestbuttonObj->SetActive(true);
