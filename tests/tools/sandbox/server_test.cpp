@@ -143,7 +143,7 @@ TEST_F(SandboxServer, ServesArchivesAsTheManifestListsThem) {
 TEST_F(SandboxServer, PagesFollowTheirParametersAndNothingElseCanBeReached) {
     const std::string packed = Base64Encode("a=>>>>>&language=ja");
     ASSERT_THAT(packed, HasSubstr("+"));
-    EXPECT_THAT(server.Get("info/view/news/android?p=" + packed).body, HasSubstr("お知らせ"));
+    EXPECT_THAT(server.Get("info/view/news/android?p=" + packed).body, HasSubstr("下波止場で灯りが消える"));
     for (const char* path :
          {"../tables/strings.json", "%2e%2e/tables/strings.json", "assets/Android/../resources", "en"}) {
         EXPECT_EQ(server.Get(path).status, 404) << path;
