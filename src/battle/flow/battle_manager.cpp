@@ -129,6 +129,7 @@ Routine BattleManager::LoadSubModules() {
     CreateCharacter();
     co_await LoadUIScene();
     InitializeUI();
+    effects.PrepareGlyphs();
     _isLoadFinished = true;
 }
 

@@ -2,13 +2,49 @@
 
 #include "engine/render/prepared_textures.h"
 #include "engine/render/texture.h"
+#include "engine/ui/drawing/canvas_batches.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text/glyph_atlas.h"
+#include "engine/ui/ui_space.h"
+
+#include <algorithm>
 
 namespace drevan {
 
 void PreparePictures(SceneObject& tree) {
     for (const Ref<Graphic>& graphic : tree.GetComponentsInTree<Graphic>(Include::Inactive)) {
         PreparedTextures::Shared().Prepare(graphic->mainTexture());
+    }
+}
+
+void PrepareGlyphs(SceneObject& piece, const std::string& characters) {
+    GlyphAtlas& atlas = SharedGlyphAtlas();
+    for (const Ref<Text>& text : piece.GetComponentsInTree<Text>(Include::Inactive)) {
+        // Screen pixels to a unit of the text, measured as the canvas measures them when it draws.
+        constexpr float kSpan = 256;
+        const Camera* camera = UiCameraOf(text->object());
+        const auto onScreen = [&](float x, float y) {
+            return WorldToScreen(camera, text->object().LocalToWorld({x, y, 0}));
+        };
+        const Vec2 origin = onScreen(0, 0);
+        const float scale =
+            std::max(glm::length(onScreen(kSpan, 0) - origin), glm::length(onScreen(0, kSpan) - origin)) / kSpan;
+        if (!(scale > 0)) {
+            continue;
+        }
+        const float pixel = 1 / Clamp(scale, 0.05f, 16.0f);
+        if (text->key().empty()) {
+            const std::string shown = text->text();
+            text->SetText(characters);
+            text->MeshFor(pixel, atlas);
+            text->SetText(shown);
+        } else {
+            text->MeshFor(pixel, atlas);
+        }
+        if (atlas.isFull()) {
+            return;
+        }
     }
 }
 

@@ -5,11 +5,14 @@
 #include "engine/render/window.h"
 #include "engine/ui/canvas_fixture.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/drawing/canvas_batches.h"
 #include "engine/ui/icon.h"
 #include "engine/ui/masks.h"
 #include "engine/ui/mesh_effects.h"
+#include "engine/ui/prepare_pictures.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/recording_painter.h"
+#include "engine/ui/text/glyph_atlas.h"
 #include "engine/ui/text_lookup.h"
 #include "support/expected_errors.h"
 
@@ -465,6 +468,41 @@ TEST_F(CanvasDrawingTest, TextSurvivesTheAtlasStartingOverForALaterCanvas) {
     const Ref<Canvas> later = NewCanvas();
     later->order = 1;
     ExpectTextSurvivesAFullAtlas(later);
+}
+
+TEST_F(CanvasDrawingTest, PreparedGlyphsAreInTheAtlasBeforeTheyShow) {
+    Draw();
+    const Ref<SceneObject> pieceObject = SceneObject::Create("Piece", canvas->object());
+    const Ref<UiRect> piece = pieceObject->AddComponent<UiRect>();
+    piece->Place(Vec2(0), Vec2(0), Vec2(0.5f), {375, 650}, {400, 400});
+    const Ref<Text> number = AddText(piece, {0, 0, 400, 300}, "0");
+    number->SetFontSize(150);
+    number->object().AddComponent<Outline>()->width = 12;
+    const Ref<Text> word = Add<Text>(piece, {0, 300, 400, 100});
+    word->SetKey("FX_WORD");
+    word->SetFontSize(44);
+    word->object().AddComponent<Outline>()->width = 4;
+    const GlyphAtlas& atlas = SharedGlyphAtlas();
+
+    // As a number pops up large and then rests, each pose prepared ahead.
+    for (const float scale : {0.76f, 0.4f}) {
+        piece->object().SetLocalScale({scale, scale, 1});
+        const std::string shownBefore = number->text();
+        PrepareGlyphs(piece->object(), "0123456789");
+        EXPECT_EQ(number->text(), shownBefore);
+        const int prepared = atlas.rasterized();
+        for (const char* shown : {"8", "31415", "9265", "70"}) {
+            number->SetText(shown);
+            Draw();
+            EXPECT_EQ(atlas.rasterized(), prepared) << scale << ": " << shown;
+        }
+    }
+
+    // A size that was not prepared is rasterised when it shows.
+    const int before = atlas.rasterized();
+    number->SetFontSize(140);
+    Draw();
+    EXPECT_GT(atlas.rasterized(), before);
 }
 
 TEST_F(CanvasDrawingTest, EveryGlyphOfAFrameIsInTheAtlasBeforeItsFirstDraw) {

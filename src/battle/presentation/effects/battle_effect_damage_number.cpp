@@ -13,7 +13,7 @@ BattleEffectDamageNumber::BattleEffectDamageNumber(Ref<DamageNumberPack> damageN
     damageNumber->Set(numbers.isCritical, numbers.hpDamage, numbers.bpDamage, numbers.hpDamageParam.color,
                       numbers.bpDamageParam.color);
     SceneObject& widget = damageNumber->object();
-    widget.SetLocalScale({Vec2(numbers.hpDamageParam.scale * 0.4f), 1});
+    widget.SetLocalScale({Vec2(numbers.hpDamageParam.scale * kShownScale), 1});
     widget.SetActive(false);
     _canvasPosition = {widget.rect()->anchoredPosition(), 0};
 }

@@ -10,6 +10,9 @@ class DamageNumberPack;
 /// A number that rises and fades, after a delay in which it does not show.
 class BattleEffectDamageNumber final : public BattleEffect {
 public:
+    /// Of the piece's own size, times the scale that the numbers' parameters give.
+    static constexpr float kShownScale = 0.4f;
+
     struct Numbers {
         int64_t hpDamage = 0;
         int bpDamage = 0;

@@ -96,6 +96,9 @@ public:
     std::shared_ptr<BattleEffect> CreateStatusDisp(Vec3 position, ConditionKind kind);
     std::shared_ptr<BattleEffect> CreateStatusDisp(Vec3 position, bool isAbillityInvalid);
     std::shared_ptr<BattleEffect> CreateStatusDisp(Ref<SceneObject> trans, bool isAbillityInvalid);
+    /// Rasterises the glyphs of the damage numbers, their words and the overkill banner at each size they show in, so
+    /// that no frame of the battle pays for them. For the loading, once the HUD is up.
+    void PrepareGlyphs();
     Ref<BodyPartMarker> CreateBodyPartMarker();
     Ref<BodyPartCursor> CreateBodyPartCursor();
 

@@ -6,10 +6,16 @@
 #include "battle/rules/battle_param.h"
 #include "battle/skills/skill_info.h"
 #include "data/text/localize.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/arrange/grid.h"
+#include "engine/ui/drawing/canvas_batches.h"
+#include "engine/ui/prepare_pictures.h"
+#include "engine/ui/text/glyph_atlas.h"
 #include "shell/shared_objects.h"
 #include "shell/util/objects.h"
+
+#include <set>
 
 namespace drevan {
 namespace {
@@ -23,6 +29,27 @@ Ref<StatusDisp> Showing(Ref<StatusDisp> display, Subject subject) {
         display->Set(subject);
     }
     return display;
+}
+
+constexpr char kDigits[] = "0123456789";
+
+/// Prepares the glyphs of a copy of a piece as it pops up, at the first pose of its animations, and as it rests, in
+/// its layout's pose; then takes the copy away before it is drawn.
+void PrepareGlyphsOf(const Ref<Component>& piece, const std::string& characters) {
+    if (!piece) {
+        return;
+    }
+    SceneObject& object = piece->object();
+    const auto animators = object.GetComponentsInTree<Animator>(Include::Inactive);
+    for (const Ref<Animator>& animator : animators) {
+        animator->Evaluate(0);
+    }
+    PrepareGlyphs(object, characters);
+    for (const Ref<Animator>& animator : animators) {
+        animator->Rebind();
+    }
+    PrepareGlyphs(object, characters);
+    DestroyNow(Ref<SceneObject>(&object));
 }
 
 } // namespace
@@ -69,6 +96,32 @@ std::shared_ptr<BattleEffect> EffectManager::CreateStatusDisp(Vec3 position, boo
 std::shared_ptr<BattleEffect> EffectManager::CreateStatusDisp(Ref<SceneObject> trans, bool isAbillityInvalid) {
     const auto piece = CreatePiece<StatusDisp>("StatusDisplay", battleManager->effectRoots().statusDisplays);
     return Register<BattleUIEffect>(Showing(piece, isAbillityInvalid), trans, kAboveHead);
+}
+
+void EffectManager::PrepareGlyphs() {
+    const Ref<SceneObject> root = battleManager->effectRoots().damageNumbers;
+    const BattleParam& param = *Hub().battleParam;
+    // What the menus left in the atlas is not shown in battle. The numbers at each of their sizes fill more than half
+    // of the smallest atlas, a shelf for every height, so the battle starts one a size larger.
+    SharedGlyphAtlas().StartOver(true);
+    std::set<float> scales;
+    for (const DamageNumberParam* numbers :
+         {&param.damageNumberParamNormal, &param.damageNumberParamCritical, &param.damageNumberParamSkill,
+          &param.damageNumberParamBreak, &param.damageNumberParamSkillBreak, &param.damageNumberParamBleeding,
+          &param.damageNumberParamRecover}) {
+        scales.insert(numbers->scale);
+    }
+    for (const float scale : scales) {
+        const auto pack = CreatePiece<DamageNumberPack>("DamageNumberPack", root);
+        if (pack) {
+            pack->object().SetLocalScale({Vec2(scale * BattleEffectDamageNumber::kShownScale), 1});
+        }
+        PrepareGlyphsOf(pack, kDigits);
+    }
+    for (const char* hit : {"Critical", "Avoid", "Guard"}) {
+        PrepareGlyphsOf(CreatePiece<Effect2DProduction>(hit, root, 2), "");
+    }
+    PrepareGlyphsOf(CreatePiece<OverkillDisp>("OverkillDisplay", root), "");
 }
 
 Ref<BodyPartMarker> EffectManager::CreateBodyPartMarker() {

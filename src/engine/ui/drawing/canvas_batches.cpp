@@ -30,6 +30,14 @@ private:
 
 constexpr int kMostAtlasRestarts = 3;
 
+} // namespace
+
+GlyphAtlas& SharedGlyphAtlas() {
+    return GetService<SharedGlyphs>().atlas;
+}
+
+namespace {
+
 CanvasView ViewOf(const SceneObject& root, const Camera* camera, bool fillsView) {
     constexpr float kSpan = 256;
     const auto onScreen = [&](float x, float y) { return WorldToScreen(camera, root.LocalToWorld({x, y, 0})); };

@@ -6,7 +6,11 @@
 namespace drevan {
 
 class Camera;
+class GlyphAtlas;
 class Painter;
+
+/// The atlas that every canvas draws its text from.
+GlyphAtlas& SharedGlyphAtlas();
 
 /// The draw calls of one canvas, kept from frame to frame and made again only when what it shows has changed.
 class CanvasBatches {

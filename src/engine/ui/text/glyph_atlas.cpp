@@ -57,6 +57,7 @@ AtlasGlyph GlyphAtlas::Get(Glyph glyph, const GlyphStyle& style) {
         return {};
     }
     const GlyphBitmap bitmap = glyph.font->Rasterize(glyph.index, style);
+    ++_rasterized;
     if (bitmap.coverage.empty()) {
         return _glyphs[key];
     }

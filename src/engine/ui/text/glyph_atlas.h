@@ -36,6 +36,8 @@ public:
     std::optional<Rect> Corner(float radius);
 
     bool isFull() const { return _isFull; }
+    /// How many glyphs it has rasterised since it was made, over every start.
+    int rasterized() const { return _rasterized; }
     /// Forgets every glyph. With `grow` the texture doubles its side, up to a limit.
     void StartOver(bool grow);
 
@@ -58,6 +60,7 @@ private:
     std::map<float, Rect> _corners;
     std::vector<Shelf> _shelves;
     int _generation = 0;
+    int _rasterized = 0;
     bool _isFull = false;
 };
 
