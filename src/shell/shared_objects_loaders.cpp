@@ -1,6 +1,7 @@
 #include "assets/archive/asset_bundle_load_manager.h"
 #include "assets/loaders/atlas_storage.h"
 #include "assets/loaders/banner_utill.h"
+#include "engine/core/clock.h"
 #include "home/home_data.h"
 #include "lists/icons/icon_atlas_manager.h"
 #include "shell/shared_objects.h"
@@ -10,6 +11,9 @@ namespace drevan {
 namespace {
 
 using AtlasType = UIAtlasStorageManager::AtlasType;
+
+/// How long Home's loading waits for the gacha's banners.
+constexpr double kBannerWaitSeconds = 10;
 
 Routine LoadServerAtlas(std::shared_ptr<UIAtlasStorageManager> atlases, AtlasType atlasType,
                         const std::string& archive) {
@@ -39,12 +43,15 @@ Routine SharedObjects::LoadGashaBannerURL() {
             ListExtensions::AddDistinct(urls, gasha->bannerURL);
         }
     }
+    // All are asked for at once, and the wait is bounded: a server that holds them must not keep Home loading. Those
+    // still on their way go on, and the gacha's page shows them once they are here.
+    const auto waiting = std::make_shared<std::size_t>(urls.size());
     for (const std::string& url : urls) {
-        const auto isOver = std::make_shared<bool>(false);
-        const auto end = [isOver] { *isOver = true; };
+        const auto end = [waiting] { --*waiting; };
         PutImageFromUrl(url, [end](std::shared_ptr<Texture>) { end(); }, end, end);
-        co_await Until([isOver] { return *isOver; });
     }
+    const double giveUp = Clock::realTime() + kBannerWaitSeconds;
+    co_await Until([waiting, giveUp] { return *waiting == 0 || Clock::realTime() > giveUp; });
 }
 
 void SharedObjects::PutImageFromUrl(const std::string& url, Ref<RawImage> imageBox, Callback<void()> onError,
