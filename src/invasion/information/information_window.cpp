@@ -1,5 +1,6 @@
 #include "invasion/information/information_window.h"
 
+#include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
@@ -47,6 +48,10 @@ void InformationWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<Invas
     if (basicWindowPart->backButton) {
         basicWindowPart->backButton->onClick.Add(Bind(&InformationWindow::OnFrameBack));
     }
+    backKeyCallback = Bind([this] {
+        Sound().PlaySeCancel();
+        OnFrameBack();
+    });
 }
 
 void InformationWindow::Open() {
