@@ -65,15 +65,6 @@ void BaseInformationNode::Close() {
     HomeUIBase::Close();
 }
 
-void BaseInformationNode::BackKeyClose() {
-    if (uiPartsManager && (uiPartsManager->IsAnimPlay() || uiPartsManager->CheckOpenDialog())) {
-        return;
-    }
-    if (targetWindow && targetWindow->isOpen) {
-        targetWindow->OnBackkeyClose();
-    }
-}
-
 Ref<InformationAreaUIPart> BaseInformationNode::CreateArea(int layoutType) {
     const Ref<InformationAreaUIPart> area =
         InvasionContents::InstantiateUIPart(uiPartsManager->informationAreaTemplate(), object());

@@ -21,8 +21,6 @@ public:
                             Ref<InformationWindow> window, Callback<void()> onCloseWindow);
     void Open() override;
     void Close() override;
-    /// A hub dialog closes first; otherwise the key leaves as the window's back button does.
-    void BackKeyClose() override;
     virtual void SetWindow() {}
 
 protected:

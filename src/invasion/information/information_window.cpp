@@ -1,6 +1,5 @@
 #include "invasion/information/information_window.h"
 
-#include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
@@ -48,10 +47,6 @@ void InformationWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<Invas
     if (basicWindowPart->backButton) {
         basicWindowPart->backButton->onClick.Add(Bind(&InformationWindow::OnFrameBack));
     }
-    backKeyCallback = Bind([this] {
-        Sound().PlaySeCancel();
-        OnFrameBack();
-    });
 }
 
 void InformationWindow::Open() {
