@@ -40,6 +40,7 @@ Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices, std:
             }
         }
     }
+    _faceted = HasFlatTriangles();
 }
 
 Mesh::Mesh(std::vector<MeshVertex> vertices, const std::vector<uint32_t>& indices, Topology topology)
@@ -54,6 +55,28 @@ const std::shared_ptr<Mesh>& Mesh::Square() {
         return std::make_shared<Mesh>(std::move(vertices), std::vector<uint32_t>{0, 1, 2, 0, 2, 3});
     }();
     return square;
+}
+
+bool Mesh::HasFlatTriangles() const {
+    // The packer shares a corner between facets that face the same way within this.
+    constexpr float kSameWay = 0.999f;
+    const auto alike = [&](uint32_t a, uint32_t b) {
+        const MeshVertex& first = _vertices[a];
+        const MeshVertex& second = _vertices[b];
+        return first.color == second.color && glm::dot(first.normal, second.normal) >=
+                                                  kSameWay * glm::length(first.normal) * glm::length(second.normal);
+    };
+    return std::ranges::all_of(_parts, [&](const MeshPart& part) {
+        if (part.topology != Topology::Triangles) {
+            return true;
+        }
+        for (uint32_t i = part.first; i + 2 < part.first + part.count; i += 3) {
+            if (!alike(_indices[i], _indices[i + 1]) || !alike(_indices[i], _indices[i + 2])) {
+                return false;
+            }
+        }
+        return true;
+    });
 }
 
 void Mesh::Validate() const {

@@ -69,9 +69,13 @@ public:
     /// For each joint, the box in mesh space around the vertices that it moves, if there are any.
     std::span<const std::optional<Box>> jointBounds() const { return _jointBounds; }
     const GpuIdentity& identity() const { return _identity; }
+    /// Whether every triangle is one flat facet: its corners have one colour and face the same way, within a few
+    /// degrees, so that its light can be worked out once for the whole of it.
+    bool faceted() const { return _faceted; }
 
 private:
     void Validate() const;
+    bool HasFlatTriangles() const;
 
     std::vector<MeshVertex> _vertices;
     std::vector<uint32_t> _indices;
@@ -80,6 +84,7 @@ private:
     Box _bounds;
     std::vector<std::optional<Box>> _jointBounds;
     GpuIdentity _identity;
+    bool _faceted = false;
 };
 
 } // namespace drevan

@@ -1,11 +1,86 @@
 #include "engine/render/drawing_test.h"
 
+#include <set>
+
 #include "engine/render/atmosphere.h"
 
 namespace drevan {
 namespace {
 
 using MeshDrawerTest = DrawingTest;
+
+/// A low pyramid towards the camera, of eight facets of their own colours, one of which shines by itself. With
+/// `oneCornerApart`, a further triangle, of no area, has a corner of another colour.
+std::shared_ptr<Mesh> Pyramid(bool oneCornerApart) {
+    std::vector<MeshVertex> vertices;
+    std::vector<uint32_t> indices;
+    const Vec3 apex{0.3f, -0.2f, -2.5f};
+    const auto corner = [](int side) {
+        const float turn = float(side) * glm::two_pi<float>() / 8;
+        return Vec3(2.8f * std::cos(turn), 3.6f * std::sin(turn), 0);
+    };
+    for (int side = 0; side < 8; ++side) {
+        const std::array<Vec3, 3> points{apex, corner(side + 1), corner(side)};
+        const Vec3 normal = glm::normalize(glm::cross(points[1] - points[0], points[2] - points[0]));
+        const ByteColor color{uint8_t(60 + 24 * side), 200, uint8_t(250 - 28 * side), uint8_t(side == 3 ? 0 : 255)};
+        for (const Vec3& point : points) {
+            indices.push_back(uint32_t(vertices.size()));
+            vertices.push_back({.position = point, .normal = normal, .color = color});
+        }
+    }
+    if (oneCornerApart) {
+        for (const uint8_t red : {0, 0, 255}) {
+            indices.push_back(uint32_t(vertices.size()));
+            vertices.push_back({.position = apex, .normal = {0, 0, -1}, .color = {red, 0, 0, 255}});
+        }
+    }
+    return std::make_shared<Mesh>(std::move(vertices), indices);
+}
+
+TEST(Mesh, IsFacetedWhenEachTrianglesCornersShareColourAndFacing) {
+    const auto mesh = [](Vec3 secondNormal, ByteColor secondColor, Topology topology = Topology::Triangles) {
+        return Mesh({{.position = {0, 0, 0}, .normal = {0, 0, -1}},
+                     {.position = {1, 0, 0}, .normal = secondNormal, .color = secondColor},
+                     {.position = {0, 1, 0}, .normal = {0, 0, -2}}},
+                    {0, 1, 2}, topology);
+    };
+    const ByteColor white{255, 255, 255, 255};
+    EXPECT_TRUE(mesh({0, 0, -1}, white).faceted());
+    EXPECT_TRUE(mesh({0.02f, 0, -1}, white).faceted()) << "a degree apart";
+    EXPECT_FALSE(mesh({0.1f, 0, -1}, white).faceted()) << "six degrees apart";
+    EXPECT_FALSE(mesh({0, 0, -1}, {255, 255, 254, 255}).faceted());
+    EXPECT_FALSE(mesh({0, 0, -1}, {255, 255, 255, 0}).faceted());
+    EXPECT_TRUE(mesh({1, 0, 0}, {0, 0, 0, 255}, Topology::Lines).faceted()) << "lines have no facets";
+    EXPECT_TRUE(Pyramid(false)->faceted());
+    EXPECT_FALSE(Pyramid(true)->faceted());
+}
+
+TEST_F(MeshDrawerTest, AFacetedMeshIsLitAsItWouldBePixelByPixel) {
+    AddCamera();
+    const auto drawer = AddSquare({0, 0, 0}, 1, kWhite, "Toon");
+    drawer->materials[0]->Set("_Rim", 1.0f);
+    drawer->materials[0]->Set("_Intensity", 0.2f);
+    const auto light = SceneObject::Create("light")->AddComponent<Light>();
+    light->object().SetEuler({-35, 25, 0});
+    light->color = {1, 0.95f, 0.9f, 1};
+    SceneObject::Create("scene")->AddComponent<SceneAtmosphere>();
+    Atmosphere::Current().ambient = {0.2f, 0.15f, 0.3f};
+    Atmosphere::Current().fog = {true, FogMode::Linear, kBlue, 0.05f, 5, 60};
+
+    drawer->mesh = Pyramid(true);
+    const Picture perPixel = window.Capture();
+    drawer->mesh = Pyramid(false);
+    const Picture perFacet = window.Capture();
+    std::set<std::array<uint8_t, 3>> colours;
+    for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 60; ++x) {
+            const Color seen = perFacet.At(x, y);
+            colours.insert({uint8_t(seen.r * 255), uint8_t(seen.g * 255), uint8_t(seen.b * 255)});
+            ASSERT_TRUE(Shows(perFacet, x, y, perPixel.At(x, y), 0.01f)) << "facet lit apart from its pixels";
+        }
+    }
+    EXPECT_GE(colours.size(), 9u) << "eight lit facets and the background";
+}
 
 TEST_F(MeshDrawerTest, ShowsFrontFacesOnlyAlsoWhenMirrored) {
     AddCamera();

@@ -22,6 +22,16 @@ nlohmann::json Components(const Statement& statement) {
     return components;
 }
 
+/// Stages are seen from within: the facets nearest the middle come first, so that the depth test rejects what stands
+/// behind them before it is shaded.
+Facets NearestFirst(Facets facets) {
+    std::ranges::stable_sort(facets, {}, [](const Facet& facet) {
+        const glm::vec3 center = facet.Center();
+        return center.x * center.x + center.z * center.z;
+    });
+    return facets;
+}
+
 std::string BuildModel(const Block& block, const ShapeKit& kit, const Rig& rig) {
     GlbWriter writer(rig, 1);
     Palette palette;
@@ -29,7 +39,7 @@ std::string BuildModel(const Block& block, const ShapeKit& kit, const Rig& rig) 
         if (statement.Word(0) == "colours") {
             palette.SetAll(statement);
         } else if (statement.Word(0) == "mesh") {
-            writer.AddMesh(statement.Word(1), kit.Build(statement.Word(2), palette, statement));
+            writer.AddMesh(statement.Word(1), NearestFirst(kit.Build(statement.Word(2), palette, statement)));
         } else if (statement.Word(0) == "node") {
             writer.AddNode(statement.Word(1), Turn(statement.OptionPoint("turn", 0)), Components(statement));
         } else {

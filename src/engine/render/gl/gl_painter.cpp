@@ -288,7 +288,9 @@ void GlPainter::Draw(const MeshDraw& draw) {
     }
     NeedDepth();
     const Shader& shader = draw.material.shader();
-    const GlProgram& program = UseMaterial(draw.material, nullptr, {.skinned = !draw.joints.empty()});
+    const bool skinned = !draw.joints.empty();
+    const GlProgram& program =
+        UseMaterial(draw.material, nullptr, {.skinned = skinned, .faceted = !skinned && draw.mesh.faceted()});
     SetMatrices(program, view, draw.toWorld);
     if (!draw.joints.empty()) {
         glm::mat3x4 rows[kMaxJoints];

@@ -10,6 +10,24 @@ namespace {
 // Textures on the GPU and everything that Shade() returns have premultiplied alpha; properties and vertex colours
 // do not. Every property is a vec4 uniform of its own name, and every texture T comes with T_Tiling.
 
+// What both stages may work out: the light on a face, from vFacing.
+constexpr std::string_view kLight = R"(
+uniform vec3 uLight;
+uniform vec3 uAmbient;
+
+float Falling(float from, float to, float x) { return 1.0 - smoothstep(from, to, x); }
+
+// Two tones with a hard edge, and a little slope within each so that flat facets stay apart.
+// The light fills what the ambient leaves: under a white light a lit face shows its own colour.
+// Its alpha is how much of the rim light the face catches.
+vec4 Lighting(vec3 facing) {
+    float key = 0.6 * smoothstep(0.05, 0.15, facing.x) + 0.4 * max(facing.x, 0.0);
+    float fill = 0.45 * smoothstep(0.35, 0.45, facing.y) + 0.3 * max(facing.y, 0.0);
+    vec3 lighting = uAmbient + uLight * max(1.0 - uAmbient, 0.0) * (key + fill * (1.0 - key));
+    return vec4(lighting, Falling(0.1, 0.35, abs(facing.z)) * max(facing.x, 0.0));
+}
+)";
+
 constexpr std::string_view kVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -25,9 +43,12 @@ uniform vec3 uToLight;
 uniform mat3x4 uJoints[64];
 #endif
 out vec2 vUv;
-out vec4 vColor;
+FACET out vec4 vColor;
 out vec3 vView;
 out vec3 vFacing;
+#if FACETED
+flat out vec4 vLighting;
+#endif
 
 void main() {
     vec3 position = aPosition;
@@ -50,25 +71,28 @@ void main() {
     normal *= inversesqrt(max(dot(normal, normal), 1e-20));
     // Towards the light, towards a fill light beside the camera, and towards the camera.
     vFacing = vec3(dot(normal, uToLight), dot(normal, vec3(-0.55, 0.35, -0.76)), -normal.z);
+#if FACETED
+    vLighting = Lighting(vFacing);
+#endif
 }
 )";
 
 constexpr std::string_view kFragmentHead = R"(
 in vec2 vUv;
-in vec4 vColor;
+FACET in vec4 vColor;
 in vec3 vView;
 in vec3 vFacing;
+#if FACETED
+flat in vec4 vLighting;
+#endif
 out vec4 oColor;
 uniform vec2 uMainSize;
 uniform vec4 uViewport;
-uniform vec3 uLight;
-uniform vec3 uAmbient;
 uniform vec3 uFogColor;
 uniform vec4 uFog;
 
 vec2 Tiled(vec2 uv, vec4 tiling) { return uv * tiling.xy + tiling.zw; }
 vec4 Premultiply(vec4 color) { return vec4(color.rgb * color.a, color.a); }
-float Falling(float from, float to, float x) { return 1.0 - smoothstep(from, to, x); }
 float Luminance(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
 
 vec4 MainAt(vec2 uv) {
@@ -100,15 +124,14 @@ vec4 Fogged(vec4 color) {
     return color;
 }
 
-// Two tones with a hard edge, and a little slope within each so that flat facets stay apart.
-// The light fills what the ambient leaves: under a white light a lit face shows its own colour.
 vec3 Toon(vec3 color, float rim) {
-    float key = 0.6 * smoothstep(0.05, 0.15, vFacing.x) + 0.4 * max(vFacing.x, 0.0);
-    float fill = 0.45 * smoothstep(0.35, 0.45, vFacing.y) + 0.3 * max(vFacing.y, 0.0);
-    vec3 lighting = uAmbient + uLight * max(1.0 - uAmbient, 0.0) * (key + fill * (1.0 - key));
-    float edge = Falling(0.1, 0.35, abs(vFacing.z)) * max(vFacing.x, 0.0);
+#if FACETED
+    vec4 lighting = vLighting;
+#else
+    vec4 lighting = Lighting(vFacing);
+#endif
     // Vertex alpha 0 marks what shines by itself.
-    return color * mix(vec3(1.0), lighting + uLight * rim * edge, vColor.a);
+    return color * mix(vec3(1.0), lighting.rgb + uLight * rim * lighting.a, vColor.a);
 }
 )";
 
@@ -245,15 +268,16 @@ constexpr Body kBodies[] = {
 std::string Preamble(const ShaderVariant& variant) {
     return fmt::format("#version 300 es\nprecision highp float;\n#define PASS {}\n#define TEXTURED {:d}\n"
                        "#define SKINNED {:d}\n#define FOGGED {:d}\n#define LINEAR_FOG {:d}\n#define CUT_OUT {:d}\n"
-                       "#define SKY {:d}\n",
+                       "#define SKY {:d}\n#define FACETED {:d}\n#define FACET {}\n",
                        variant.pass, variant.textured, variant.skinned, variant.fogged, variant.linearFog,
-                       variant.cutOut, variant.shader->stage == DrawStage::Sky);
+                       variant.cutOut, variant.shader->stage == DrawStage::Sky, variant.faceted,
+                       variant.faceted ? "flat" : "");
 }
 
 } // namespace
 
 std::string VertexSource(const ShaderVariant& variant) {
-    return Preamble(variant).append(kVertex);
+    return Preamble(variant).append(kLight).append(kVertex);
 }
 
 std::string FragmentSource(const ShaderVariant& variant) {
@@ -265,7 +289,7 @@ std::string FragmentSource(const ShaderVariant& variant) {
         source += fmt::format("uniform highp sampler2D {0};\nuniform vec4 {0}_Tiling;\n", texture);
     }
     const Body* body = std::ranges::find(kBodies, variant.shader->name, &Body::shader);
-    return source + fmt::format("{}vec4 Shade() {{\n{}\n}}{}", kFragmentHead,
+    return source + fmt::format("{}{}vec4 Shade() {{\n{}\n}}{}", kLight, kFragmentHead,
                                 body == std::end(kBodies) ? "" : body->code, kFragmentTail);
 }
 

@@ -18,6 +18,8 @@ struct ShaderVariant {
     bool linearFog = false;
     /// Drops transparent pixels, so that they leave the stencil buffer alone.
     bool cutOut = false;
+    /// For a rigid, faceted mesh: the light and colour of each triangle are worked out at its corners, once.
+    bool faceted = false;
 
     auto operator<=>(const ShaderVariant&) const = default;
 };
