@@ -82,6 +82,44 @@ TEST_F(MeshDrawerTest, AFacetedMeshIsLitAsItWouldBePixelByPixel) {
     EXPECT_GE(colours.size(), 9u) << "eight lit facets and the background";
 }
 
+TEST_F(MeshDrawerTest, BonesBendTheirOwnFigureEvenWhereFiguresShareAMesh) {
+    AddCamera();
+    // A unit square whose left side follows the first bone and whose right side follows the second.
+    std::vector<MeshVertex> corners;
+    for (const Vec2& corner : {Vec2(-0.5f, -0.5f), Vec2(-0.5f, 0.5f), Vec2(0.5f, 0.5f), Vec2(0.5f, -0.5f)}) {
+        corners.push_back({.position = Vec3(corner, 0), .normal = {0, 0, -1}, .joints = {uint8_t(corner.x > 0), 0}});
+    }
+    const auto mesh = std::make_shared<Mesh>(std::move(corners), std::vector<uint32_t>{0, 1, 2, 0, 2, 3},
+                                             std::vector<MeshPart>{{0, 6}}, std::vector<Mat4>(2, Mat4(1)));
+    const auto figure = [&](Color color) {
+        const auto drawer = SceneObject::Create("figure")->AddComponent<SkinnedMeshDrawer>();
+        drawer->mesh = mesh;
+        drawer->SetMaterial(std::make_shared<Material>("Unlit"));
+        drawer->materials[0]->SetColor(color);
+        drawer->bones = {SceneObject::Create("left"), SceneObject::Create("right")};
+        return drawer;
+    };
+    const auto red = figure(kRed);
+    const auto green = figure(kGreen);
+    red->bones[1]->SetPosition({1, 0, 0});
+    for (const Ref<SceneObject>& bone : green->bones) {
+        bone->SetPosition({0, 2, 0});
+    }
+
+    Picture picture = window.Capture();
+    EXPECT_TRUE(Shows(picture, 30, 40, kRed));
+    EXPECT_TRUE(Shows(picture, 42, 40, kRed)) << "stretched by its right bone";
+    EXPECT_TRUE(Shows(picture, 30, 60, kGreen));
+    EXPECT_TRUE(Shows(picture, 42, 60, kBlack));
+
+    red->bones[1]->SetPosition({0, 0, 0});
+    green->bones[0]->SetPosition({-1, 2, 0});
+    picture = window.Capture();
+    EXPECT_TRUE(Shows(picture, 42, 40, kBlack)) << "bent anew when its bones move";
+    EXPECT_TRUE(Shows(picture, 22, 60, kGreen));
+    EXPECT_TRUE(Shows(picture, 22, 40, kBlack));
+}
+
 TEST_F(MeshDrawerTest, ShowsFrontFacesOnlyAlsoWhenMirrored) {
     AddCamera();
     const auto square = AddSquare({0, 0, 0}, 2, kRed);

@@ -218,9 +218,65 @@ void GlCopies::Bind(const Mesh& mesh) {
     DescribeFloats(1, 2, kStride, offsetof(MeshVertex, uv));
     DescribeColor(2, kStride, offsetof(MeshVertex, color));
     DescribeFloats(3, 3, kStride, offsetof(MeshVertex, normal));
-    glEnableVertexAttribArray(4);
-    glVertexAttribIPointer(4, 4, GL_UNSIGNED_BYTE, kStride, BufferOffset(offsetof(MeshVertex, joints)));
-    DescribeFloats(5, 4, kStride, offsetof(MeshVertex, weights));
+    ++_stats.uploads;
+}
+
+namespace {
+
+struct PosedVertex {
+    Vec3 position;
+    Vec3 normal;
+};
+
+/// What the vertices of `mesh` become when their joints stand as `joints` say; a joint without one moves nothing.
+std::vector<PosedVertex> Posed(const Mesh& mesh, std::span<const Mat4> joints) {
+    std::vector<PosedVertex> posed;
+    posed.reserve(mesh.vertices().size());
+    for (const MeshVertex& vertex : mesh.vertices()) {
+        Mat4 skin(0);
+        for (size_t i = 0; i < 4; ++i) {
+            if (vertex.weights[i] != 0 && vertex.joints[i] < joints.size()) {
+                skin += joints[vertex.joints[i]] * vertex.weights[i];
+            }
+        }
+        posed.push_back({Vec3(skin * Vec4(vertex.position, 1)), Vec3(skin * Vec4(vertex.normal, 0))});
+    }
+    return posed;
+}
+
+} // namespace
+
+void GlCopies::BindPosed(const Mesh& mesh, std::span<const Mat4> joints) {
+    // Enough for each figure on a side to have a mesh of its own, or for a few to share one.
+    constexpr size_t kPosings = 6;
+    Bind(mesh);
+    Copy& copy = CopyOf(mesh.identity());
+    const auto same = std::ranges::find_if(
+        copy.posings, [&](const Posing& posing) { return std::ranges::equal(posing.joints, joints); });
+    if (same != copy.posings.end()) {
+        same->usedAt = ++_posingsUsed;
+        glBindVertexArray(same->vertexArray);
+        return;
+    }
+    if (copy.posings.size() < kPosings) {
+        Posing& posing = copy.posings.emplace_back();
+        glGenVertexArrays(1, &posing.vertexArray);
+        glGenBuffers(1, &posing.buffer);
+        glBindVertexArray(posing.vertexArray);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.buffers[1]);
+        glBindBuffer(GL_ARRAY_BUFFER, copy.buffers[0]);
+        DescribeFloats(1, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv));
+        DescribeColor(2, sizeof(MeshVertex), offsetof(MeshVertex, color));
+        glBindBuffer(GL_ARRAY_BUFFER, posing.buffer);
+        DescribeFloats(0, 3, sizeof(PosedVertex), offsetof(PosedVertex, position));
+        DescribeFloats(3, 3, sizeof(PosedVertex), offsetof(PosedVertex, normal));
+    }
+    Posing& posing = *std::ranges::min_element(copy.posings, {}, &Posing::usedAt);
+    posing.joints.assign(joints.begin(), joints.end());
+    posing.usedAt = ++_posingsUsed;
+    glBindVertexArray(posing.vertexArray);
+    const std::vector<PosedVertex> posed = Posed(mesh, joints);
+    FillBuffer(GL_ARRAY_BUFFER, posing.buffer, std::as_bytes(std::span(posed)), GL_STREAM_DRAW);
     ++_stats.uploads;
 }
 
@@ -352,6 +408,10 @@ void GlCopies::Copy::Free() {
     glDeleteRenderbuffers(1, &sampledColor);
     glDeleteVertexArrays(1, &vertexArray);
     glDeleteBuffers(2, buffers);
+    for (Posing& posing : posings) {
+        glDeleteVertexArrays(1, &posing.vertexArray);
+        glDeleteBuffers(1, &posing.buffer);
+    }
     *this = {.original = original};
 }
 

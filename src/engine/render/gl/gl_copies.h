@@ -18,6 +18,10 @@ public:
     void Bind(const Texture& texture);
     /// Binds the mesh's vertex array.
     void Bind(const Mesh& mesh);
+    /// Binds a vertex array of the mesh bent by `joints` (from mesh space to the world, one for each bind pose),
+    /// which is then drawn as a rigid mesh. The processor bends it once for as long as the joints stay as they are,
+    /// so the passes that draw a figure in one pose share the work, and a few figures may share a mesh.
+    void BindPosed(const Mesh& mesh, std::span<const Mat4> joints);
     /// Binds the framebuffer of `color`, with the depth of `depth` where the two go together. A depth buffer is made
     /// only with `makeDepth`; until then the framebuffer has none. True when it has the depth that it asks for.
     bool BindTarget(const RenderTexture& color, const RenderTexture* depth, bool makeDepth);
@@ -35,6 +39,14 @@ public:
     void ReleaseUnbound();
 
 private:
+    /// A mesh bent into one pose.
+    struct Posing {
+        std::vector<Mat4> joints;
+        unsigned vertexArray = 0;
+        unsigned buffer = 0;
+        uint64_t usedAt = 0;
+    };
+
     struct Copy {
         std::weak_ptr<GpuIdentity::Filed> original;
         unsigned texture = 0;
@@ -52,6 +64,7 @@ private:
         int boundIn = 0;
         unsigned vertexArray = 0;
         unsigned buffers[2]{};
+        std::vector<Posing> posings;
 
         void Free();
     };
@@ -64,6 +77,7 @@ private:
     int _maxSamples = 1;
     bool _drawsFloats = false;
     int _frame = 0;
+    uint64_t _posingsUsed = 0;
     std::unordered_map<uint64_t, Copy> _copies;
 };
 

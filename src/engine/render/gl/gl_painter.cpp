@@ -288,18 +288,10 @@ void GlPainter::Draw(const MeshDraw& draw) {
     }
     NeedDepth();
     const Shader& shader = draw.material.shader();
-    const bool skinned = !draw.joints.empty();
-    const GlProgram& program =
-        UseMaterial(draw.material, nullptr, {.skinned = skinned, .faceted = !skinned && draw.mesh.faceted()});
+    // A bent mesh's facets are no longer flat where their corners follow different joints.
+    const bool posed = !draw.joints.empty();
+    const GlProgram& program = UseMaterial(draw.material, nullptr, {.faceted = !posed && draw.mesh.faceted()});
     SetMatrices(program, view, draw.toWorld);
-    if (!draw.joints.empty()) {
-        glm::mat3x4 rows[kMaxJoints];
-        const int count = std::min(static_cast<int>(draw.joints.size()), kMaxJoints);
-        for (int i = 0; i < count; ++i) {
-            rows[i] = glm::mat3x4(glm::transpose(draw.joints[i]));
-        }
-        glUniformMatrix3x4fv(program.joints, count, GL_FALSE, glm::value_ptr(rows[0]));
-    }
     SetScissor(TargetArea());
     SetBlend(shader.blend);
     SetStencil({});
@@ -310,7 +302,7 @@ void GlPainter::Draw(const MeshDraw& draw) {
     const bool mirrored = glm::determinant(glm::mat3(placement)) < 0;
     glFrontFace(mirrored ? GL_CCW : GL_CW);
 
-    _copies.Bind(draw.mesh);
+    posed ? _copies.BindPosed(draw.mesh, draw.joints) : _copies.Bind(draw.mesh);
     const MeshPart& part = draw.mesh.parts()[draw.part];
     DrawIndices(part.topology == Topology::Lines ? GL_LINES : GL_TRIANGLES, part.first, part.count);
 }

@@ -46,7 +46,6 @@ GlProgram Build(const ShaderVariant& variant) {
                       .toView = find("uToView"),
                       .toClip = find("uToClip"),
                       .normalToView = find("uNormalToView"),
-                      .joints = find("uJoints"),
                       .toLight = find("uToLight"),
                       .light = find("uLight"),
                       .ambient = find("uAmbient"),

@@ -10,7 +10,7 @@ namespace drevan {
 /// A linked shader variant and where its uniforms are; -1 for those it does not use.
 struct GlProgram {
     unsigned handle = 0;
-    int toView, toClip, normalToView, joints;
+    int toView, toClip, normalToView;
     int toLight, light, ambient, fogColor, fog;
     int mainSize, viewport;
     /// In the order of the shader's lists. Texture i is on unit i.

@@ -33,15 +33,10 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec3 aNormal;
-layout(location = 4) in uvec4 aJoints;
-layout(location = 5) in vec4 aWeights;
 uniform mat4 uToView;
 uniform mat4 uToClip;
 uniform mat3 uNormalToView;
 uniform vec3 uToLight;
-#if SKINNED
-uniform mat3x4 uJoints[64];
-#endif
 out vec2 vUv;
 FACET out vec4 vColor;
 out vec3 vView;
@@ -51,15 +46,7 @@ flat out vec4 vLighting;
 #endif
 
 void main() {
-    vec3 position = aPosition;
-    vec3 normal = aNormal;
-#if SKINNED
-    mat3x4 skin = uJoints[aJoints.x] * aWeights.x + uJoints[aJoints.y] * aWeights.y +
-                  uJoints[aJoints.z] * aWeights.z + uJoints[aJoints.w] * aWeights.w;
-    position = vec4(position, 1.0) * skin;
-    normal = vec4(normal, 0.0) * skin;
-#endif
-    vec4 view = uToView * vec4(position, 1.0);
+    vec4 view = uToView * vec4(aPosition, 1.0);
     gl_Position = uToClip * view;
 #if SKY
     gl_Position.z = gl_Position.w * 0.999999;
@@ -67,7 +54,7 @@ void main() {
     vUv = aUv;
     vColor = aColor;
     vView = view.xyz;
-    normal = uNormalToView * normal;
+    vec3 normal = uNormalToView * aNormal;
     normal *= inversesqrt(max(dot(normal, normal), 1e-20));
     // Towards the light, towards a fill light beside the camera, and towards the camera.
     vFacing = vec3(dot(normal, uToLight), dot(normal, vec3(-0.55, 0.35, -0.76)), -normal.z);
@@ -267,11 +254,10 @@ constexpr Body kBodies[] = {
 
 std::string Preamble(const ShaderVariant& variant) {
     return fmt::format("#version 300 es\nprecision highp float;\n#define PASS {}\n#define TEXTURED {:d}\n"
-                       "#define SKINNED {:d}\n#define FOGGED {:d}\n#define LINEAR_FOG {:d}\n#define CUT_OUT {:d}\n"
+                       "#define FOGGED {:d}\n#define LINEAR_FOG {:d}\n#define CUT_OUT {:d}\n"
                        "#define SKY {:d}\n#define FACETED {:d}\n#define FACET {}\n",
-                       variant.pass, variant.textured, variant.skinned, variant.fogged, variant.linearFog,
-                       variant.cutOut, variant.shader->stage == DrawStage::Sky, variant.faceted,
-                       variant.faceted ? "flat" : "");
+                       variant.pass, variant.textured, variant.fogged, variant.linearFog, variant.cutOut,
+                       variant.shader->stage == DrawStage::Sky, variant.faceted, variant.faceted ? "flat" : "");
 }
 
 } // namespace

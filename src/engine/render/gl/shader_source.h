@@ -12,7 +12,6 @@ struct ShaderVariant {
     const Shader* shader = nullptr;
     int pass = 0;
     bool textured = false;
-    bool skinned = false;
     bool fogged = false;
     /// Fog that only thins with distance, with no exponential term to work out.
     bool linearFog = false;
@@ -24,7 +23,7 @@ struct ShaderVariant {
     auto operator<=>(const ShaderVariant&) const = default;
 };
 
-/// GLSL ES 3.00. Attribute locations: 0 position, 1 uv, 2 colour, 3 normal, 4 joints, 5 weights.
+/// GLSL ES 3.00. Attribute locations: 0 position, 1 uv, 2 colour, 3 normal.
 std::string VertexSource(const ShaderVariant& variant);
 std::string FragmentSource(const ShaderVariant& variant);
 
