@@ -21,7 +21,7 @@ namespace drevan {
 SCHEMA(AttachmentDialog,
        FIELDS(_titleText, _nameText, _detailText, _attachmentIconCreate, _itemIconCreate, _dropInfoObj,
               _formationInfoObj),
-       OPTIONAL_FIELDS(_headerObj), HANDLERS(OnChangeFavorite, OnDropInfo));
+       OPTIONAL_FIELDS(_headerObj, _infoRowObj), HANDLERS(OnChangeFavorite, OnDropInfo));
 
 void AttachmentDialog::Open() {
     OpenAtOnce(ButtonMode::Close);
@@ -43,11 +43,8 @@ void AttachmentDialog::SetData(std::shared_ptr<AttachmentData> attachment, Callb
     Open();
     _attachment = std::move(attachment);
     _onBack = std::move(onBack);
-    SafeActive(_itemIcon, false);
-    _dropInfoObj->SetActive(false);
-    if (_attachmentIcon) {
-        _attachmentIcon->object().SetActive(true);
-    } else {
+    ShowIcons(true, false);
+    if (!_attachmentIcon) {
         _attachmentIcon = _attachmentIconCreate->Create()->GetComponentInTree<AttachmentIcon>();
     }
     _attachmentIcon->SeDetailtDialogData(_attachment);
@@ -56,7 +53,7 @@ void AttachmentDialog::SetData(std::shared_ptr<AttachmentData> attachment, Callb
     _nameText->SetText(row ? Localize(row->name) : "");
     _detailText->SetText(row ? Localize(row->text) : "");
     // TODO(formation): shown for a formation ability, and leading to the formation dialog, once that dialog exists.
-    _formationInfoObj->SetActive(false);
+    ShowDropInfo(false);
 }
 
 void AttachmentDialog::SetItemData(const std::optional<ItemData>& data, bool isOpenDrop) {
@@ -64,23 +61,21 @@ void AttachmentDialog::SetItemData(const std::optional<ItemData>& data, bool isO
         return;
     }
     Open();
-    SafeActive(_attachmentIcon, false);
+    ShowIcons(false, true);
     ShowItemIcon(*data, isOpenDrop);
     SetTitle("");
     _nameText->SetText(data->GetName(data->category, data->id));
     _detailText->SetText(data->GetItemExplanation());
-    _formationInfoObj->SetActive(false);
 }
 
 void AttachmentDialog::ShowItemIcon(const ItemData& data, bool isOpenDrop) {
     _item = data;
-    _dropInfoObj->SetActive(isOpenDrop && ItemData::IsViewDropSpot(&data));
+    ShowDropInfo(isOpenDrop && ItemData::IsViewDropSpot(&data));
     if (!_itemIcon) {
         _itemIcon = _itemIconCreate->Create()->GetComponentInTree<ItemIcon>();
         _itemIcon->SetDetailtDialogData(data, {});
         return;
     }
-    _itemIcon->object().SetActive(true);
     _itemIcon->SetData(data, {}, {});
 }
 
@@ -98,10 +93,8 @@ void AttachmentDialog::SetSkillLevelUpData(std::shared_ptr<CharaParamBase> unit,
     }
     _onBack = std::move(onBack);
     Open();
-    SafeActive(_attachmentIcon, false);
-    SafeActive(_itemIcon, false);
-    _dropInfoObj->SetActive(false);
-    _formationInfoObj->SetActive(false);
+    ShowIcons(false, false);
+    ShowDropInfo(false);
     SetTitle(Localize("HO_TEA_STR_CHA_TRA_37"));
     // A unit may have no main skill; its texts are then empty.
     const auto& skill = unit->mainSkillInfo;
@@ -112,6 +105,17 @@ void AttachmentDialog::SetSkillLevelUpData(std::shared_ptr<CharaParamBase> unit,
 void AttachmentDialog::SetTitle(const std::string& title) {
     _titleText->SetText(title);
     SafeActive(_headerObj, !title.empty());
+}
+
+void AttachmentDialog::ShowIcons(bool attachment, bool item) {
+    _attachmentIconCreate->object().SetActive(attachment);
+    _itemIconCreate->object().SetActive(item);
+}
+
+void AttachmentDialog::ShowDropInfo(bool shown) {
+    _dropInfoObj->SetActive(shown);
+    _formationInfoObj->SetActive(false);
+    SafeActive(_infoRowObj, shown);
 }
 
 void AttachmentDialog::OnChangeFavorite() {

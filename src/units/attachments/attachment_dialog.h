@@ -35,6 +35,10 @@ private:
     COMPONENT(AttachmentDialog, DialogBase);
     void ShowItemIcon(const ItemData& data, bool isOpenDrop);
     void SetTitle(const std::string& title);
+    /// Shows the attachment's icon, the item's or neither: the column of icons is as tall as the one shown.
+    void ShowIcons(bool attachment, bool item);
+    /// Shows the drop spots' button or not; the formation's stays hidden, and the row of both with nothing in it.
+    void ShowDropInfo(bool shown);
 
     Ref<Text> _titleText;
     /// The title's line, hidden with an empty title.
@@ -45,6 +49,8 @@ private:
     Ref<TemplateCreate> _itemIconCreate;
     Ref<SceneObject> _dropInfoObj;
     Ref<SceneObject> _formationInfoObj;
+    /// The row of those two buttons, so that it takes no room when both are hidden.
+    Ref<SceneObject> _infoRowObj;
 
     Ref<AttachmentIcon> _attachmentIcon;
     Ref<ItemIcon> _itemIcon;
