@@ -24,6 +24,12 @@ Ref<ItemCreate> ShopRowParts::ProductIcon(Callback<void()> onTap) {
     _productIcon->SetOnClickCallback([onTap](Ref<HomeUnitIcon>, auto) { onTap(); }, [onTap](auto) { onTap(); },
                                      [onTap](const ItemData&) { onTap(); }, {});
     _itemButton = _productIcon->object().GetComponent<Button>();
+    if (_itemButton) {
+        // A kind without a detail view is only a picture: it keeps its colours, as the products that open one do.
+        ControlColors colors = _itemButton->colors();
+        colors.disabled = colors.normal;
+        _itemButton->SetColors(colors);
+    }
     return _productIcon;
 }
 
