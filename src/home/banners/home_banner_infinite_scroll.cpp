@@ -8,9 +8,11 @@
 #include "engine/device/desktop.h"
 #include "engine/net/url.h"
 #include "engine/scene/ui_rect.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/raw_image.h"
 #include "shell/shared_objects.h"
+#include "shell/util/objects.h"
 #include "shell/web/transit_utility.h"
 #include "shell/web/web_view_dialog_manager.h"
 
@@ -31,7 +33,8 @@ BannerType TypeOfBanner(const BannerData& banner) {
 
 } // namespace
 
-SCHEMA(HomeBannerInfiniteItem, FIELDS(_bannerImage, _circleLoading), HANDLERS(OnEndPress));
+SCHEMA(HomeBannerInfiniteItem, FIELDS(_bannerImage, _circleLoading), OPTIONAL_FIELDS(_failedLook),
+       HANDLERS(OnEndPress));
 SCHEMA(HomeBannerInfiniteScroll, FIELDS(_moveStartTime, _ignoreTimeScale));
 SCHEMA(HomeBannerController, FIELDS(_bannerScrollManager, _changeTime), HANDLERS(OnClick));
 
@@ -40,13 +43,18 @@ void HomeBannerInfiniteItem::SetRate(float rate) {
     if (Hub().bannerUtill->IsLoaded(Data.bannerURL)) {
         _bannerImage->SetAlpha(rate);
     }
+    if (_failedLook) {
+        _failedLook->SetAlpha(rate);
+    }
     object().SetLocalScale(Vec3(Vec2(std::max(rate, kSmallestScale)), 1));
 }
 
 void HomeBannerInfiniteItem::UpdateContent(const BannerData& data, Callback<void(int)> onClick,
                                            Callback<void(BannerData)> onClickData) {
     if (data.bannerURL != Data.bannerURL) {
-        Hub().PutImageFromUrl(data.bannerURL, _bannerImage, [] {}, _circleLoading);
+        SafeActive(_failedLook, false);
+        Hub().PutImageFromUrl(data.bannerURL, _bannerImage, Bind([this] { SafeActive(_failedLook, true); }),
+                              _circleLoading);
     }
     Super::UpdateContent(data, onClick, onClickData);
 }

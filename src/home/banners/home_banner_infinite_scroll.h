@@ -5,6 +5,7 @@
 
 namespace drevan {
 
+class CanvasGroup;
 class CircleLoading;
 class RawImage;
 class UiRect;
@@ -23,6 +24,8 @@ private:
 
     Ref<RawImage> _bannerImage;
     Ref<CircleLoading> _circleLoading;
+    /// An empty frame where a banner whose picture could not be had stands, so that its slot is not a hole.
+    Ref<CanvasGroup> _failedLook;
 };
 
 /// An endless strip of the banners that are open, which moves on by itself. Its layout is "home/banners/strip".
