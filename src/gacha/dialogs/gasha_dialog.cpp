@@ -30,7 +30,9 @@ void GashaDialog::openGashaDialog(const std::string& title, int, int spendCount,
     }
     Sound().PlaySeWindowOpen();
     _titleText->SetText(title);
-    _infoText->SetText(Localize("HO_GSA_35", name, spendCount, title));
+    // A draw that costs nothing does not ask to spend none of something.
+    _infoText->SetText(spendCount > 0 ? Localize("HO_GSA_35", name, spendCount, title)
+                                      : Localize("GACHA_FREE_DRAW", title));
     GashaTopManager::ShowSpendItem(*_itemIcon, category, item.id);
     _itemNameText->SetText(name);
     _beforeText->SetText(std::to_string(myCrystalCount));
