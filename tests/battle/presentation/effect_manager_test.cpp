@@ -132,6 +132,24 @@ TEST_F(Effects, NumbersOfOneFrameAreStaggeredAndKeptOnTheCanvasOfASmallWindow) {
     EXPECT_EQ(FramesUntil([] { return effects().effects().empty(); }), 39);
 }
 
+TEST_F(Effects, NumbersThatLandTogetherOnOnePlaceStandOneBelowTheOther) {
+    Screen::SetSize(375, 667);
+    for (int hit = 0; hit < 3; ++hit) {
+        effects().CreateDamageNumber({375, 700, 0}, {.hpDamage = 482});
+    }
+    engine.StepFrames(30);
+    const auto numbers = Shown<DamageNumberPack>();
+    ASSERT_EQ(numbers.size(), 3u);
+    const auto bounds = [&](int index) {
+        const Vec2 half = Vec2(numbers[index]->GetNumberWidth(), numbers[index]->GetNumberHight()) / 2.0f;
+        const Vec2 at = numbers[index]->object().rect()->anchoredPosition();
+        return Rect::FromCorners(at - half, at + half);
+    };
+    for (int index = 1; index < 3; ++index) {
+        EXPECT_LT(bounds(index).max().y, bounds(index - 1).min().y) << index;
+    }
+}
+
 TEST_F(Effects, NumbersStandBesideTheChainOfHitsOnTheSideOfTheMiddle) {
     Screen::SetSize(375, 667);
     struct Case {

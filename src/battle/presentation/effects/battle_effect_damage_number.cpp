@@ -7,6 +7,19 @@
 
 namespace drevan {
 
+namespace {
+
+/// The numbers shown on the field now, oldest first.
+std::vector<const BattleEffectDamageNumber*>& FieldNumbers() {
+    static std::vector<const BattleEffectDamageNumber*> shown;
+    return shown;
+}
+
+/// Between two numbers that stand one above the other.
+constexpr float kNumberGap = 4;
+
+} // namespace
+
 BattleEffectDamageNumber::BattleEffectDamageNumber(Ref<DamageNumberPack> damageNumber, const Numbers& numbers,
                                                    int delay)
     : BattleEffect(40), _damageNumber(damageNumber), _alpha(numbers.hpDamageParam.color.a), _delay(delay) {
@@ -34,6 +47,10 @@ BattleEffectDamageNumber::BattleEffectDamageNumber(Ref<DamageNumberPack> damageN
     _offset = offset;
 }
 
+BattleEffectDamageNumber::~BattleEffectDamageNumber() {
+    std::erase(FieldNumbers(), this);
+}
+
 Vec3 BattleEffectDamageNumber::Scatter() {
     return {Random::Range(-0.3f, 0.3f), Random::Range(-0.3f, 0.3f), 0};
 }
@@ -47,6 +64,10 @@ bool BattleEffectDamageNumber::Update() {
     if (const auto followed = std::exchange(_transform, nullptr)) {
         const Vec3 point = followed->position() + Scatter() + _offset;
         _canvasPosition = EffectManager::Instance().battleManager->GetCanvasPosition(point);
+    }
+    if (!is2dIconCam && _damageNumber && !std::exchange(_standsClear, true)) {
+        StandClear();
+        FieldNumbers().push_back(this);
     }
     _canvasPosition.y += float(_lifeFrame - _frame) * 2 / float(_lifeFrame);
     return goesOn;
@@ -65,7 +86,36 @@ void BattleEffectDamageNumber::LateUpdate() {
 }
 
 void BattleEffectDamageNumber::Delete() {
+    std::erase(FieldNumbers(), this);
     DestroyObjectOf(_damageNumber);
+}
+
+float BattleEffectDamageNumber::RiseLeft() const {
+    const float frames = float(std::max(_lifeFrame - _frame, 0));
+    return frames * (frames + 1) / float(_lifeFrame);
+}
+
+Rect BattleEffectDamageNumber::Bounds() const {
+    const Vec2 half = Vec2(_damageNumber->GetNumberWidth(), _damageNumber->GetNumberHight()) / 2.0f;
+    const Vec2 at(GetPosition());
+    return Rect::FromCorners(at - half, at + half);
+}
+
+void BattleEffectDamageNumber::StandClear() {
+    // Below, where the field is, and not up into the plates and counters; a number that has mostly faded may be
+    // covered. Each step clears one number and may meet another; there are no more steps than numbers.
+    for (size_t step = 0; step <= FieldNumbers().size(); ++step) {
+        const Rect bounds = Bounds();
+        const auto covered = std::ranges::find_if(FieldNumbers(), [&](const BattleEffectDamageNumber* other) {
+            return other->_damageNumber && other->frame() * 2 < other->lifeFrame() && other->Bounds().Overlaps(bounds);
+        });
+        if (covered == FieldNumbers().end()) {
+            return;
+        }
+        // A younger number rises faster: it stands lower by as much as it will gain on the other.
+        const float gain = std::max(RiseLeft() - (*covered)->RiseLeft(), 0.0f);
+        _canvasPosition.y -= bounds.max().y - (*covered)->Bounds().min().y + kNumberGap + gain;
+    }
 }
 
 Vec3 BattleEffectDamageNumber::GetPosition() const {

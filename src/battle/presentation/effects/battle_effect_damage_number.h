@@ -28,6 +28,9 @@ public:
                              const Numbers& numbers, int delay);
     /// Where the widget already stands, on a rectangle of the interface.
     BattleEffectDamageNumber(Ref<DamageNumberPack> damageNumber, const Numbers& numbers, int delay);
+    ~BattleEffectDamageNumber() override;
+    BattleEffectDamageNumber(const BattleEffectDamageNumber&) = delete;
+    BattleEffectDamageNumber& operator=(const BattleEffectDamageNumber&) = delete;
 
     /// A small random step, which keeps numbers at one place apart.
     static Vec3 Scatter();
@@ -39,6 +42,13 @@ public:
     Vec3 GetPosition() const;
 
 private:
+    /// Where it is drawn on the canvas, all of it.
+    Rect Bounds() const;
+    /// How far it still rises by the end of its life.
+    float RiseLeft() const;
+    /// Down, clear of the field's numbers already shown, so that two hits that land together do not cover each other.
+    void StandClear();
+
     Ref<DamageNumberPack> _damageNumber;
     Vec3 _canvasPosition{0};
     /// Until it has been sampled.
@@ -46,6 +56,7 @@ private:
     Vec3 _offset{0};
     float _alpha;
     bool is2dIconCam = true;
+    bool _standsClear = false;
     int _delay;
 };
 
