@@ -151,14 +151,16 @@ BattleManager::TutorialContent BattleManager::CreateAllyCursorProtoType(Tutorial
                                  std::move(onClick));
 }
 
-/// The back leader's pointer is the slanted one of the shift, which stands 25 left and 60 down of its point: so it
-/// stands on the middle of the slot, pointing the way the drag goes.
+/// A pointer at a front place stands on the button's top edge, over its middle, where it leaves the face, the AP in
+/// the corner and the shift pill above the left place in sight. The back leader's pointer is the slanted one of the
+/// shift, which stands 25 left and 60 down of its point: so it stands in the gap left of the small slot, clear of its
+/// face, pointing the way the drag goes.
 Vec2 BattleManager::GetCursorPosition(PartyPosType position) {
     switch (position) {
-    case PartyPosType::Leader: return {-5, 265};
-    case PartyPosType::Left: return {-252, 322};
-    case PartyPosType::Right: return {238, 322};
-    case PartyPosType::SubLeader: return {-15, 164};
+    case PartyPosType::Leader: return {0, 452};
+    case PartyPosType::Left: return {-245, 452};
+    case PartyPosType::Right: return {245, 452};
+    case PartyPosType::SubLeader: return {-117, 162};
     default: return {0, 0};
     }
 }
@@ -177,9 +179,9 @@ Vec4 BattleManager::GetFocusPosition(PartyPosType position) {
 
 Vec2 BattleManager::GetEnemyCursorPosition(EnemyPartyPosType position) {
     switch (position) {
-    case EnemyPartyPosType::Center: return {-48, -290};
-    case EnemyPartyPosType::Left: return {-300, -290};
-    case EnemyPartyPosType::Right: return {188, -290};
+    case EnemyPartyPosType::Center: return {0, -290};
+    case EnemyPartyPosType::Left: return {-240, -290};
+    case EnemyPartyPosType::Right: return {240, -290};
     }
     return {0, 0};
 }
@@ -346,10 +348,31 @@ private:
     std::string prefix;
 };
 
-std::vector<CursorPoint> Bottoms(std::initializer_list<Vec2> points) {
+/// Pointers down at the three places of the front row.
+std::vector<CursorPoint> FrontRow() {
     std::vector<CursorPoint> cursors;
-    for (const Vec2& at : points) {
-        cursors.push_back({Cursor::Bottom, at, FocusPivotY::Bottom});
+    for (const PartyPosType position : {PartyPosType::Leader, PartyPosType::Left, PartyPosType::Right}) {
+        cursors.push_back({Cursor::Bottom, BattleManager::GetCursorPosition(position), FocusPivotY::Bottom});
+    }
+    return cursors;
+}
+
+/// Pointers up from under the front row's gauges, at the bottom of each button, where they cover the back row's
+/// faces and not the bars they point at.
+std::vector<CursorPoint> FrontGauges() {
+    std::vector<CursorPoint> cursors;
+    for (const float x : {0.0f, -245.0f, 245.0f}) {
+        cursors.push_back({Cursor::Topt, {x, 124}, FocusPivotY::Bottom});
+    }
+    return cursors;
+}
+
+/// The front row's pointers, and one up at each of the three enemies' plates, under its middle.
+std::vector<CursorPoint> FrontRowAndEnemies() {
+    using enum BattleManager::EnemyPartyPosType;
+    std::vector<CursorPoint> cursors = FrontRow();
+    for (const auto enemy : {Left, Center, Right}) {
+        cursors.push_back({Cursor::Topt, BattleManager::GetEnemyCursorPosition(enemy), FocusPivotY::Top});
     }
     return cursors;
 }
@@ -378,7 +401,7 @@ void BattleManager::InitializeTutorial1() {
     s.Note(Point::None, 8, {{Cursor::Topt, {42, -265}, FocusPivotY::Top}});
     s.Talk(Point::None, 9);
     s.Talk(Point::None, 10);
-    s.Note(Point::None, 12, Bottoms({{-5, 265}, {-252, 322}, {238, 322}}));
+    s.Note(Point::None, 12, FrontRow());
     s.Talk(Point::None, 13);
     s.Talk(Point::None, 14);
     s.Talk(Point::None, 15, s.NextThen(s.AllButtons(Mode::AttackOnly)));
@@ -389,7 +412,7 @@ void BattleManager::InitializeTutorial1() {
     s.Talk(Point::Idle, 16);
     s.Talk(Point::None, 17);
     s.Talk(Point::None, 18);
-    s.Note(Point::None, 19, Bottoms({{82, 280}, {-165, 337}, {325, 337}}));
+    s.Note(Point::None, 19, FrontGauges());
     s.Talk(Point::None, 20);
     s.Talk(Point::None, 21);
     s.Talk(Point::None, 22, s.NextThen(s.AllButtons(Mode::AttackOnly)));
@@ -403,7 +426,7 @@ void BattleManager::InitializeTutorial1() {
     s.Talk(Point::PlayerTurn, 26);
     s.Talk(Point::None, 27);
     s.Talk(Point::None, 28);
-    s.Note(Point::None, 29, Bottoms({{-5, 283}, {-252, 340}, {238, 340}}));
+    s.Note(Point::None, 29, FrontRow());
     s.Talk(Point::PlayerTurn, 30);
     s.Talk(Point::None, 31);
     s.Talk(Point::None, 32);
@@ -431,12 +454,7 @@ void BattleManager::InitializeTutorial2() {
     s.Talk(Point::PlayerTurn, 1);
     s.Talk(Point::PlayerTurn, 2);
     s.Talk(Point::PlayerTurn, 3);
-    // Each of the three enemies' plates has its pointer under its middle, as each slot of the front row has.
-    auto cursors4 = Bottoms({{-5, 223}, {-252, 280}, {238, 280}});
-    for (const float x : {-240.0f, 0.0f, 240.0f}) {
-        cursors4.push_back({Cursor::Topt, {x, -277}, FocusPivotY::Top});
-    }
-    s.Note(Point::None, 4, cursors4);
+    s.Note(Point::None, 4, FrontRowAndEnemies());
     s.Talk(Point::PlayerTurn, 5);
     s.Talk(Point::None, 6);
     s.Talk(Point::None, 7, s.NextThen(s.AllButtons(Mode::AttackOnly)));
@@ -445,16 +463,12 @@ void BattleManager::InitializeTutorial2() {
     s.Talk(Point::Idle, 8);
     s.Talk(Point::None, 9);
     s.Talk(Point::None, 10);
-    // On the small slot of the back leader.
-    s.Note(Point::None, 11, Bottoms({{-40, 104}}));
+    // Down at the small slot of the back leader, from the foot of the leader's button above it.
+    s.Note(Point::None, 11, {{Cursor::Bottom, {-40, 220}, FocusPivotY::Bottom}});
     s.Talk(Point::PlayerTurn, 12);
     s.Talk(Point::None, 13);
     s.Talk(Point::None, 14);
-    auto cursors15 = Bottoms({{-7, 141}, {-254, 198}, {236, 198}});
-    for (const float x : {-240.0f, 0.0f, 240.0f}) {
-        cursors15.push_back({Cursor::Topt, {x, -262}, FocusPivotY::Top});
-    }
-    s.Note(Point::None, 15, cursors15);
+    s.Note(Point::None, 15, FrontRowAndEnemies());
     s.Talk(Point::PlayerTurn, 16);
     s.Talk(Point::None, 17);
     s.Talk(Point::None, 18, s.NextThen(s.AllButtons(Mode::None)));
@@ -478,8 +492,8 @@ void BattleManager::InitializeTutorial2() {
                        ChangeTutorialAttackButtonMode(int(Mode::Nothing));
                        ChangeTutorialButtonMode(SubLeader, int(Mode::ShiftOnly));
                    }),
-                   // Over the field, clear of the hit counter at the top.
-                   TutorialNaviEntry::Center);
+                   // Above the field, between the enemies' plates and the chain of hits, so that the enemies show.
+                   TutorialNaviEntry::Top);
     s.Wait(Point::Shift, s.Next());
     s.Talk(Point::PlayerTurn, 29);
     s.Talk(Point::None, 30);

@@ -246,7 +246,12 @@ void BattleUI::SetCombo(int count) {
 void BattleUI::SetTutorialInfo() {
     _isAutoPlay = false;
     for (const Ref<Image>& image : {imageAutoPlay, imageMenu, imageBattleSpeed}) {
-        image->SetColor(kGray);
+        // The icons too, so that buttons that do nothing here look it.
+        image->object().ForEachInTree(Include::Inactive, [](SceneObject& part) {
+            if (const Ref<Graphic> graphic = part.GetComponent<Graphic>()) {
+                graphic->SetColor(kGray.WithAlpha(graphic->color().a));
+            }
+        });
     }
     SetEnableEndTurn(false);
     objAutoUseSkill->SetActive(false);

@@ -12,6 +12,9 @@ namespace {
 
 /// How far above or below the middle a balloon stands.
 constexpr float kBalloonOffset = 300;
+/// How far above their places a guide and her words stand in a battle: over the field, clear of the slots and the AP
+/// in their corners, which she often speaks of.
+constexpr float kBattleTalkRise = 200;
 
 } // namespace
 
@@ -156,6 +159,10 @@ Routine TutorialManager::SetBattleDialog(TutorialParamData step, Callback<void()
         dialog.CreateArrow(i, step.battleCursorPos[i], Adjust(place, step.focusPivot, step.battleFocusPivotY.at(i)));
     }
     FinishDialog(step);
+    if (step.largeNaviLeftActive || step.largeNaviRightActive) {
+        dialog.DialogPosition({0, kBattleTalkRise});
+        dialog.RaiseGuides(kBattleTalkRise);
+    }
     co_return;
 }
 

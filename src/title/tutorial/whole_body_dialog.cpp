@@ -210,6 +210,14 @@ void WholeBodyDialog::DialogPosition(Vec2 position) {
     _speechBg->rect()->SetAnchoredPosition(position);
 }
 
+void WholeBodyDialog::RaiseGuides(float rise) {
+    UiRect& guides = *_unitWholeBody[0].tween->object().parent()->rect();
+    if (!_guidesPlace) {
+        _guidesPlace = guides.anchoredPosition();
+    }
+    guides.SetAnchoredPosition(*_guidesPlace + Vec2(0, rise));
+}
+
 void WholeBodyDialog::ReleaseDialog(Callback<void()> onClose, bool isDestroy) {
     _clickCallback = nullptr;
     HideArrows();

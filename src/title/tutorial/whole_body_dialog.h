@@ -46,6 +46,8 @@ public:
     void FrameControl(std::string path);
     void CreateArrow(int index, TutorialCursorPos direction, Vec2 position);
     void DialogPosition(Vec2 position);
+    /// Moves both guides up from their place in the layout.
+    void RaiseGuides(float rise);
 
     /// Fades out the guides that the next step does not keep, then calls back; with `isDestroy` it closes first.
     void ReleaseDialog(Callback<void()> onClose, bool isDestroy);
@@ -90,6 +92,7 @@ private:
     Ref<SceneObject> _control;
     uint64_t _searchedVersion = UINT64_MAX;
     Vec2 _arrowFromFocus{0};
+    std::optional<Vec2> _guidesPlace;
     bool _arrowAbove = false;
     bool _isOpen = false;
     bool _isSkip = false;
