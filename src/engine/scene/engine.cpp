@@ -11,6 +11,9 @@ namespace {
 
 Engine* currentEngine = nullptr;
 
+/// How long a scene that replaced the others stands before the heaps give back their free memory: ten seconds.
+constexpr int kFramesBeforeGivingBack = 600;
+
 } // namespace
 
 Engine::Engine(Timing timing) : _world(std::make_unique<World>()) {
@@ -67,8 +70,13 @@ void Engine::Step(double seconds) {
     _world->ResumeRoutines(Wait::Kind::EndOfFrame);
     RunServices(FramePhase::End);
     _world->DestroyDoomed();
-    // Once the scene before has gone whole, with the frame that destroyed its last objects.
-    if (_world->sceneChangesGivenBack != _world->sceneChanges) {
+    // Once the scene before has gone whole and the new one has stood a while, when no one waits for it. Until then a
+    // new scene takes what it needs from the memory the old one freed, pages that are the process's already: given
+    // back at the change, they would be faulted in anew as the next screen loads, and a screen passed through on the
+    // way, such as a battle's result, would hand the one after it nothing.
+    ++_world->framesSinceSceneChange;
+    if (_world->sceneChangesGivenBack != _world->sceneChanges &&
+        _world->framesSinceSceneChange >= kFramesBeforeGivingBack) {
         _world->sceneChangesGivenBack = _world->sceneChanges;
         GiveBackFreeMemory();
     }

@@ -89,6 +89,7 @@ Scene& World::OpenScene(const std::string& name, SceneObject& content, SceneMode
     }
     if (mode == SceneMode::Single) {
         ++sceneChanges;
+        framesSinceSceneChange = 0;
     }
     copier.Activate();
     return scene;

@@ -55,6 +55,8 @@ public:
     uint64_t structureVersion = 1;
     /// How many times a scene has replaced the others.
     int sceneChanges = 0;
+    /// Frames ended since a scene last replaced the others.
+    int framesSinceSceneChange = 0;
     /// `sceneChanges` when the heaps last gave back their free memory.
     int sceneChangesGivenBack = 0;
 

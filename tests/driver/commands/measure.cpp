@@ -16,6 +16,7 @@
 #include <malloc.h>
 #include <map>
 #include <sstream>
+#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -63,6 +64,13 @@ double ProcessMilliseconds() {
 /// The same of the main thread alone, where the game's logic runs.
 double MainThreadMilliseconds() {
     return ProcessorMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+}
+
+/// The page faults this process has had that the kernel mended without reading a file.
+long MinorPageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
 }
 
 /// Since the kernel started this process, at the kernel's clock-tick resolution.
@@ -129,31 +137,42 @@ void TapTime(Client& client, const Line& line) {
     const Clock::time_point start = Clock::now();
     const double mainStart = MainThreadMilliseconds();
     const double processStart = ProcessMilliseconds();
+    const long faultsStart = MinorPageFaults();
     Tap(client, point);
     AwaitAndDraw(client, line, Target(line.words[2]));
     PrintRow(line.words[0].text, MillisecondsSince(start), "ms");
     PrintSpan(line.words[0].text, start);
     if (ShowsDetail()) {
-        fmt::print(stderr, "{}: processor time {:.2f} ms on the main thread, {:.2f} ms on all threads\n",
-                   line.words[0].text, MainThreadMilliseconds() - mainStart, ProcessMilliseconds() - processStart);
+        fmt::print(stderr,
+                   "{}: processor time {:.2f} ms on the main thread, {:.2f} ms on all threads; {} page faults\n",
+                   line.words[0].text, MainThreadMilliseconds() - mainStart, ProcessMilliseconds() - processStart,
+                   MinorPageFaults() - faultsStart);
     }
 }
 
 struct Stopwatch {
     Clock::time_point start;
     int frames = 0;
+    double mainThread = 0;
 };
 Stopwatch stopwatch;
 
 void StartStopwatch(Client& client, const Line&) {
-    stopwatch = {Clock::now(), client.frames()};
+    stopwatch = {Clock::now(), client.frames(), MainThreadMilliseconds()};
 }
 
 /// Game time over wall time since the stopwatch started.
 void Speed(Client& client, const Line& line) {
     const double gameSeconds = double(client.frames() - stopwatch.frames) / 60.0;
-    PrintRow(line.words[0].text, gameSeconds / (MillisecondsSince(stopwatch.start) / 1000.0), "x");
+    const double wallMilliseconds = MillisecondsSince(stopwatch.start);
+    PrintRow(line.words[0].text, gameSeconds / (wallMilliseconds / 1000.0), "x");
     PrintSpan(line.words[0].text, stopwatch.start);
+    if (ShowsDetail()) {
+        const double mainThread = MainThreadMilliseconds() - stopwatch.mainThread;
+        fmt::print(stderr, "{}: {} frames in {:.1f} ms, {:.1f} ms of it processor time on the main thread ({:.1f} x)\n",
+                   line.words[0].text, client.frames() - stopwatch.frames, wallMilliseconds, mainThread,
+                   gameSeconds / (mainThread / 1000.0));
+    }
 }
 
 /// Steps and draws frames; prints the 95th percentile of their times and the most draws in one.
