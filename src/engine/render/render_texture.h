@@ -32,6 +32,10 @@ public:
 
     /// Samples a pixel (1 to 8); the back end takes the nearest number it has. A change discards the contents.
     int samples = 1;
+    /// For a picture that is shown on the window pixel for pixel: the back end may keep it as the window keeps its
+    /// own pixels, so that showing it is a plain copy. Only a single-sampled `Argb32` one. A change discards the
+    /// contents.
+    bool shownOnWindow = false;
 
 private:
     int _depthBits;

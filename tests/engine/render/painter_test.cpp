@@ -167,6 +167,106 @@ TEST_F(PainterTest, APictureLaidPixelForPixelIsCopiedWithTheSamePixels) {
     }
 }
 
+// A target shown on the window may be kept with its rows from the top, as the window's are: whatever is drawn into it,
+// read from it or copied out of it must look as it would in any other target.
+TEST_F(PainterTest, APictureKeptForTheWindowShowsWhatAnyOtherWould) {
+    const Picture noise = Noise(15, 20);
+    const Texture pattern(noise);
+    Material blur("UI/Blur");
+    blur.Set("_Size", 10.0f);
+    const Material unlit("Unlit");
+    Material image("UI/ScreenImage");
+    struct Seen {
+        Picture drawn;
+        Picture copied;
+        Picture shrunk;
+        Picture backdrop;
+        Picture shown;
+        Picture clipped;
+    };
+    const auto drawAndShow = [&](bool shownOnWindow) {
+        RenderTexture target(30, 40, 24);
+        target.shownOnWindow = shownOnWindow;
+        Painter& painter = window.painter();
+        painter.SetTarget(&target);
+        painter.Clear(kRed, true);
+        painter.view = {};
+        Fill(painter, {-1, 0, 1, 1}, kWhite, {.texture = &pattern});
+        Fill(painter, {-1, -1, 2, 2}, kGreen, {.clip = Rect{0.2f, -0.9f, 0.5f, 0.4f}});
+        // Culled if it were taken to face away.
+        painter.Draw(MeshDraw{*Mesh::Square(), 0, unlit, ComposeMatrix({0.5f, 0.5f, 0.5f}, kNoRotation, Vec3(0.5f))});
+        Fill(painter, {-1, -0.5f, 2, 0.5f}, kWhite, {.material = &blur});
+        painter.SetArea({0, 30, 10, 10});
+        painter.Clear(kBlue, false);
+        painter.SetTarget(&target);
+        Seen seen{.drawn = painter.ReadPixels(&target)};
+        RenderTexture copy(30, 40);
+        painter.Blit(target, &copy);
+        seen.copied = painter.ReadPixels(&copy);
+        RenderTexture half(15, 20);
+        painter.Blit(target, &half);
+        seen.shrunk = painter.ReadPixels(&half);
+        const auto backdrop = RenderTexture::Temporary(30, 40);
+        painter.SetTarget(&target);
+        painter.CopyTarget(*backdrop);
+        seen.backdrop = painter.ReadPixels(backdrop.get());
+        std::optional<Rect> clip;
+        const auto sketch = Overlay([&](Painter& painter) {
+            Fill(painter, {10, 20, 30, 40}, kWhite,
+                 {.texture = &target, .material = &image, .blend = BlendMode::Opaque, .clip = clip});
+        });
+        seen.shown = window.Capture();
+        EXPECT_EQ(window.stats().triangles, 0) << "copied";
+        clip = Rect{15, 25, 10, 20};
+        seen.clipped = window.Capture();
+        Destroy(sketch->object());
+        return seen;
+    };
+    const Seen plain = drawAndShow(false);
+    const Seen kept = drawAndShow(true);
+    EXPECT_TRUE(Shows(plain.drawn, 5, 35, kBlue));
+    EXPECT_TRUE(Shows(plain.drawn, 12, 25, noise.At(12, 5), 0.01f));
+    EXPECT_TRUE(Shows(plain.drawn, 20, 5, kGreen));
+    EXPECT_TRUE(Shows(plain.drawn, 22, 30, kWhite));
+    for (const auto& [what, a, b] : {std::tuple("drawn", &plain.drawn, &kept.drawn),
+                                     {"copied", &plain.copied, &kept.copied},
+                                     {"shrunk", &plain.shrunk, &kept.shrunk},
+                                     {"copied behind", &plain.backdrop, &kept.backdrop},
+                                     {"shown", &plain.shown, &kept.shown},
+                                     {"shown clipped", &plain.clipped, &kept.clipped}}) {
+        EXPECT_EQ(a->pixels, b->pixels) << what;
+    }
+}
+
+// The window is cleared only once something is drawn into it or read from it, and not at all under a copy that covers
+// it: whatever a frame leaves uncovered is black, not what the frame before showed there.
+TEST_F(PainterTest, WhatAFrameLeavesUncoveredOnTheWindowIsBlack) {
+    RenderTexture green(60, 80);
+    green.shownOnWindow = true;
+    window.painter().SetTarget(&green);
+    window.painter().Clear(kGreen, false);
+    Material image("UI/ScreenImage");
+    std::optional<Rect> shown;
+    Overlay([&](Painter& painter) {
+        if (shown) {
+            Fill(painter, kWhole, kWhite,
+                 {.texture = &green, .material = &image, .blend = BlendMode::Opaque, .clip = shown});
+        } else {
+            Fill(painter, kWhole, kRed);
+        }
+    });
+    for (const auto& [what, copied, green] : {std::tuple("nothing", std::optional<Rect>{Rect{}}, false),
+                                              {"the left half", Rect{0, 0, 30, 80}, true},
+                                              {"all", kWhole, true}}) {
+        shown.reset();
+        EXPECT_TRUE(Shows(window.Capture(), 45, 40, kRed)) << what;
+        shown = copied;
+        const Picture picture = window.Capture();
+        EXPECT_TRUE(Shows(picture, 15, 40, green ? kGreen : kBlack)) << what;
+        EXPECT_TRUE(Shows(picture, 45, 40, copied->width == 60 ? kGreen : kBlack)) << what;
+    }
+}
+
 TEST_F(PainterTest, AnAreaOfATargetIsClearedAndFilledAsTheWholeWouldBe) {
     RenderTexture target(8, 4);
     Painter& painter = window.painter();

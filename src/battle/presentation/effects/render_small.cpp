@@ -47,6 +47,7 @@ void RenderSmall::Build() {
     const int height = std::min(targetHeight, Screen::height());
     _renderTexture = std::make_shared<RenderTexture>(ToInt(aspect * float(height)), height, targetDepth, targetFormat);
     _renderTexture->samples = int(antiAliasing);
+    _renderTexture->shownOnWindow = true;
     cameraRender->target = _renderTexture;
     rawImageScreen->SetTexture(_renderTexture);
     if (isAspectAdjustment) {

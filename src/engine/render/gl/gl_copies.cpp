@@ -15,6 +15,9 @@
 namespace drevan {
 namespace {
 
+/// The window's channel order, from GL_EXT_texture_format_BGRA8888.
+constexpr GLenum kBlueGreenRedAlpha = 0x80E1;
+
 /// Puts the framebuffer, texture and scissor state back, so that copies can be made in the middle of a draw.
 class KeptState {
 public:
@@ -121,7 +124,11 @@ void DescribeColor(unsigned location, int stride, size_t offset) {
 GlCopies::GlCopies(DrawStats& stats) : _stats(stats) {
     glGetIntegerv(GL_MAX_SAMPLES, &_maxSamples);
     const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    _drawsFloats = extensions && std::string_view(extensions).find("GL_EXT_color_buffer_float") != std::string::npos;
+    const auto offers = [&](std::string_view extension) {
+        return extensions && std::string_view(extensions).find(extension) != std::string::npos;
+    };
+    _drawsFloats = offers("GL_EXT_color_buffer_float");
+    _keepsWindowOrder = offers("GL_EXT_texture_format_BGRA8888");
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
@@ -283,17 +290,27 @@ void GlCopies::BindPosed(const Mesh& mesh, std::span<const Mat4> joints) {
 GlCopies::Copy& GlCopies::TargetCopy(const RenderTexture& texture) {
     Copy& copy = CopyOf(texture.identity());
     const int samples = HoldsNumbers(texture) ? 1 : std::clamp(texture.samples, 1, std::max(_maxSamples, 1));
-    if (copy.samples == samples) {
+    // Software drivers keep the window's rows from the top, in the channel order blue, green, red: a picture kept
+    // so is copied onto the window row by row as it lies, where any other is drawn there pixel by pixel.
+    const bool rowsFromTop =
+        texture.shownOnWindow && _keepsWindowOrder && samples == 1 && texture.renderFormat() == RenderFormat::Argb32;
+    if (copy.samples == samples && copy.rowsFromTop == rowsFromTop) {
         return copy;
     }
     const KeptState kept;
     copy.Free();
     copy.samples = samples;
+    copy.rowsFromTop = rowsFromTop;
     const GLenum format = StorageFormat(texture.renderFormat(), _drawsFloats);
     const bool depthOnly = texture.renderFormat() == RenderFormat::Depth;
     glGenTextures(1, &copy.texture);
     glBindTexture(GL_TEXTURE_2D, copy.texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, format, texture.width(), texture.height());
+    if (rowsFromTop) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GLint(kBlueGreenRedAlpha), texture.width(), texture.height(), 0,
+                     kBlueGreenRedAlpha, GL_UNSIGNED_BYTE, nullptr);
+    } else {
+        glTexStorage2D(GL_TEXTURE_2D, 1, format, texture.width(), texture.height());
+    }
     glGenFramebuffers(1, &copy.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, depthOnly ? GL_DEPTH_STENCIL_ATTACHMENT : GL_COLOR_ATTACHMENT0,
@@ -339,6 +356,10 @@ unsigned GlCopies::ReadFramebuffer(const RenderTexture& texture) {
         copy.resolved = true;
     }
     return copy.framebuffer;
+}
+
+bool GlCopies::RowsFromTop(const RenderTexture& texture) {
+    return TargetCopy(texture).rowsFromTop;
 }
 
 void GlCopies::MarkDrawn(const RenderTexture& target) {

@@ -27,6 +27,10 @@ public:
     bool BindTarget(const RenderTexture& color, const RenderTexture* depth, bool makeDepth);
     /// A framebuffer with the texture's picture at one sample a pixel.
     unsigned ReadFramebuffer(const RenderTexture& texture);
+    /// Whether the texture's rows run from the top, as the window's do where the driver keeps them: GL's own
+    /// coordinates in it then run upside down. Only for a target shown on the window, and only in the channel order
+    /// of the window, so that it is copied there as it lies.
+    bool RowsFromTop(const RenderTexture& texture);
     /// Notes that a target was drawn into, so that its samples are resolved again before it is read.
     void MarkDrawn(const RenderTexture& target);
     /// Frees the copies whose originals are gone, and begins a frame.
@@ -56,6 +60,7 @@ private:
         unsigned sampledColor = 0;
         unsigned sampledFramebuffer = 0;
         int samples = 0;
+        bool rowsFromTop = false;
         bool resolved = true;
         bool hasMipmaps = false;
         /// The storage of every mipmap level was made with the texture.
@@ -76,6 +81,8 @@ private:
     DrawStats& _stats;
     int _maxSamples = 1;
     bool _drawsFloats = false;
+    /// Whether targets can be kept in the window's channel order.
+    bool _keepsWindowOrder = false;
     int _frame = 0;
     uint64_t _posingsUsed = 0;
     std::unordered_map<uint64_t, Copy> _copies;

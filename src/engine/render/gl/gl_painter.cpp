@@ -16,10 +16,6 @@ void Switch(GLenum feature, bool on) {
     on ? glEnable(feature) : glDisable(feature);
 }
 
-void SetScissor(const PixelArea& area) {
-    glScissor(area.x, area.y, area.width, area.height);
-}
-
 void SetBlend(BlendMode blend) {
     Switch(GL_BLEND, blend != BlendMode::Opaque);
     if (blend == BlendMode::Additive) {
@@ -49,6 +45,16 @@ bool HasPlainColor(const Texture* texture) {
     return !texture || (texture->isRenderTexture() &&
                         static_cast<const RenderTexture*>(texture)->renderFormat() == RenderFormat::Argb32);
 }
+
+PixelArea Overlap(const PixelArea& a, const PixelArea& b) {
+    const int x = std::max(a.x, b.x);
+    const int y = std::max(a.y, b.y);
+    return {x, y, std::max(std::min(a.x + a.width, b.x + b.width) - x, 0),
+            std::max(std::min(a.y + a.height, b.y + b.height) - y, 0)};
+}
+
+/// Turns what runs up the picture upside down, for a target whose rows run from the top.
+const Mat4 kUpsideDown{1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
 /// Within a thousandth of a pixel.
 bool IsWhole(float pixels) {
@@ -82,9 +88,8 @@ GlPainter::GlPainter() {
 
 void GlPainter::BeginFrame(const PixelArea& window, const PixelArea& screen) {
     stats = {};
-    _screen = window;
-    SetTarget(nullptr);
-    Clear(Color{0, 0, 0, 1}, true);
+    _window = window;
+    _windowUncleared = {.color = true, .depthAndStencil = true};
     _screen = screen;
     SetTarget(nullptr);
     _copies.Sweep();
@@ -110,28 +115,72 @@ void GlPainter::SetArea(const Rect& pixels) {
     const glm::ivec2 low = glm::clamp(glm::ivec2(glm::round(pixels.min())), glm::ivec2(0), size);
     const glm::ivec2 high = glm::clamp(glm::ivec2(glm::round(pixels.max())), low, size);
     _area = PixelArea{whole.x + low.x, whole.y + low.y, high.x - low.x, high.y - low.y};
-    glViewport(_area->x, _area->y, _area->width, _area->height);
+    const PixelArea drawn = InGl(*_area);
+    glViewport(drawn.x, drawn.y, drawn.width, drawn.height);
 }
 
 void GlPainter::BindTarget() {
     _hasDepth = !_target;
+    _rowsFromTop = _target && _copies.RowsFromTop(*_target);
     if (_target) {
         _hasDepth = _copies.BindTarget(*_target, _depth, false);
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
-    const PixelArea area = TargetArea();
+    const PixelArea area = InGl(TargetArea());
     glViewport(area.x, area.y, area.width, area.height);
 }
 
+bool GlPainter::RowsFromTop(const Texture* texture) {
+    return texture && texture->isRenderTexture() && _copies.RowsFromTop(static_cast<const RenderTexture&>(*texture));
+}
+
+PixelArea GlPainter::InGl(const PixelArea& area, const RenderTexture* target, bool rowsFromTop) {
+    return rowsFromTop ? PixelArea{area.x, target->height() - area.y - area.height, area.width, area.height} : area;
+}
+
+void GlPainter::SetScissor(const PixelArea& area) const {
+    const PixelArea scissor = InGl(area);
+    glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
+}
+
+void GlPainter::EndFrame() {
+    ClearWindow({.color = true});
+}
+
+void GlPainter::ClearWindow(Uncleared asked) {
+    const bool color = asked.color && _windowUncleared.color;
+    const bool depthAndStencil = asked.depthAndStencil && _windowUncleared.depthAndStencil;
+    if (!color && !depthAndStencil) {
+        return;
+    }
+    _windowUncleared.color &= !color;
+    _windowUncleared.depthAndStencil &= !depthAndStencil;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glScissor(_window.x, _window.y, _window.width, _window.height);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depthAndStencil ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
+    if (_target) {
+        BindTarget();
+    }
+}
+
 void GlPainter::NeedDepth() {
-    if (!_hasDepth) {
+    if (!_target) {
+        ClearWindow({.depthAndStencil = true});
+    } else if (!_hasDepth) {
         _hasDepth = _copies.BindTarget(*_target, _depth, true);
     }
 }
 
 void GlPainter::Clear(std::optional<Color> color, bool depthAndStencil) {
-    if (depthAndStencil) {
+    if (!_target) {
+        // What this clears over the whole window needs no clear of its own first.
+        const bool whole = TargetArea() == _window;
+        ClearWindow({.color = !(color && whole), .depthAndStencil = !(depthAndStencil && whole)});
+        _windowUncleared = {};
+    } else if (depthAndStencil) {
         NeedDepth();
     }
     SetScissor(TargetArea());
@@ -251,10 +300,25 @@ std::optional<PixelArea> GlPainter::CopiedArea(const Batch& batch, const Mat4& t
 }
 
 void GlPainter::CopyOnto(const RenderTexture& source, const PixelArea& area, const PixelArea& scissor) {
+    // Only what the scissor leaves is copied, with no scissor in the way: the driver copies a whole rectangle fast.
+    const PixelArea shown = Overlap(area, scissor);
+    if (!_target) {
+        // The window waits for its clear until it is drawn into: a copy over all of it spares that.
+        if (shown == _window) {
+            _windowUncleared.color = false;
+        }
+        ClearWindow({.color = true});
+    }
+    const bool sourceFromTop = _copies.RowsFromTop(source);
+    const PixelArea from =
+        InGl({shown.x - area.x, shown.y - area.y, shown.width, shown.height}, &source, sourceFromTop);
+    const PixelArea to = InGl(shown);
+    // Rows that run the other way in one of the two are copied upside down, which in storage is as they lie.
+    const bool turned = sourceFromTop != _rowsFromTop;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _copies.ReadFramebuffer(source));
-    SetScissor(scissor);
-    glBlitFramebuffer(0, 0, source.width(), source.height(), area.x, area.y, area.x + area.width, area.y + area.height,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    SetScissor(shown);
+    glBlitFramebuffer(from.x, from.y, from.x + from.width, from.y + from.height, to.x, turned ? to.y + to.height : to.y,
+                      to.x + to.width, turned ? to.y : to.y + to.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     BindTarget();
     ++stats.draws;
     if (_target) {
@@ -263,6 +327,9 @@ void GlPainter::CopyOnto(const RenderTexture& source, const PixelArea& area, con
 }
 
 void GlPainter::DrawBatch(const Batch& batch, const View& from, const Mat4& toWorld, int pass) {
+    if (!_target) {
+        ClearWindow({.color = true});
+    }
     const Material& material = batch.material ? *batch.material : _plain;
     const GlProgram& program =
         UseMaterial(material, batch.texture, {.pass = pass, .cutOut = WritesStencil(batch.stencil)});
@@ -287,6 +354,9 @@ void GlPainter::Draw(const MeshDraw& draw) {
         throw std::out_of_range("the mesh has no such part");
     }
     NeedDepth();
+    if (!_target) {
+        ClearWindow({.color = true});
+    }
     const Shader& shader = draw.material.shader();
     // A bent mesh's facets are no longer flat where their corners follow different joints.
     const bool posed = !draw.joints.empty();
@@ -300,7 +370,8 @@ void GlPainter::Draw(const MeshDraw& draw) {
     Switch(GL_CULL_FACE, !shader.twoSided);
     const Mat4 placement = draw.joints.empty() ? draw.toWorld : draw.toWorld * draw.joints[0];
     const bool mirrored = glm::determinant(glm::mat3(placement)) < 0;
-    glFrontFace(mirrored ? GL_CCW : GL_CW);
+    // Turned upside down, a triangle runs the other way round.
+    glFrontFace(mirrored != _rowsFromTop ? GL_CCW : GL_CW);
 
     posed ? _copies.BindPosed(draw.mesh, draw.joints) : _copies.Bind(draw.mesh);
     const MeshPart& part = draw.mesh.parts()[draw.part];
@@ -343,10 +414,17 @@ const GlProgram& GlPainter::UseMaterial(const Material& material, const Texture*
         const Texture* texture = i == 0 ? mainTexture : slot.texture.get();
         glActiveTexture(GL_TEXTURE0 + i);
         _copies.Bind(texture ? *texture : *Texture::White());
-        glUniform4f(program.tilings[i], slot.scale.x, slot.scale.y, slot.offset.x, slot.offset.y);
+        // A texture whose rows run from the top is read upside down, which shows it the right way up.
+        const bool turned = RowsFromTop(texture);
+        glUniform4f(program.tilings[i], slot.scale.x, turned ? -slot.scale.y : slot.scale.y, slot.offset.x,
+                    turned ? 1 - slot.offset.y : slot.offset.y);
     }
     glUniform2fv(program.mainSize, 1, glm::value_ptr(mainTexture ? mainTexture->size() : Vec2(1)));
-    glUniform4fv(program.viewport, 1, glm::value_ptr(Vec4(area.x, area.y, area.width, area.height)));
+    // Where the target's rows run from the top, gl_FragCoord runs down the picture: so does the area given.
+    const PixelArea drawn = InGl(area);
+    const Vec4 viewport = _rowsFromTop ? Vec4(drawn.x, drawn.y + drawn.height, drawn.width, -drawn.height)
+                                       : Vec4(area.x, area.y, area.width, area.height);
+    glUniform4fv(program.viewport, 1, glm::value_ptr(viewport));
     glUniform3fv(program.light, 1, glm::value_ptr(shading.light));
     glUniform3fv(program.ambient, 1, glm::value_ptr(shading.ambient));
     glUniform3fv(program.fogColor, 1, glm::value_ptr(shading.fogColor));
@@ -357,7 +435,8 @@ const GlProgram& GlPainter::UseMaterial(const Material& material, const Texture*
 void GlPainter::SetMatrices(const GlProgram& program, const View& from, const Mat4& toWorld) const {
     const Mat4 toView = from.worldToView * toWorld;
     glUniformMatrix4fv(program.toView, 1, GL_FALSE, glm::value_ptr(toView));
-    glUniformMatrix4fv(program.toClip, 1, GL_FALSE, glm::value_ptr(from.viewToClip));
+    const Mat4 toClip = _rowsFromTop ? kUpsideDown * from.viewToClip : from.viewToClip;
+    glUniformMatrix4fv(program.toClip, 1, GL_FALSE, glm::value_ptr(toClip));
     if (program.normalToView >= 0) {
         glUniformMatrix3fv(program.normalToView, 1, GL_FALSE, glm::value_ptr(NormalMatrix(glm::mat3(toView))));
         glUniform3fv(program.toLight, 1, glm::value_ptr(glm::mat3(from.worldToView) * shading.toLight));
@@ -385,21 +464,35 @@ void GlPainter::Blit(const Texture& source, const RenderTexture* destination, co
 }
 
 void GlPainter::CopyTarget(const RenderTexture& destination) {
-    const PixelArea from = TargetArea();
+    if (!_target) {
+        ClearWindow({.color = true});
+    }
+    const PixelArea from = InGl(TargetArea());
     const unsigned source = _target ? _copies.ReadFramebuffer(*_target) : 0;
+    const bool turned = _rowsFromTop != _copies.RowsFromTop(destination);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _copies.ReadFramebuffer(destination));
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
-    SetScissor(AreaOf(&destination));
-    glBlitFramebuffer(from.x, from.y, from.x + from.width, from.y + from.height, 0, 0, destination.width(),
-                      destination.height(), GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glScissor(0, 0, destination.width(), destination.height());
+    glBlitFramebuffer(from.x, from.y, from.x + from.width, from.y + from.height, 0, turned ? destination.height() : 0,
+                      destination.width(), turned ? 0 : destination.height(), GL_COLOR_BUFFER_BIT, GL_LINEAR);
     BindTarget();
 }
 
 Picture GlPainter::ReadPixels(const RenderTexture* source) {
     const PixelArea area = AreaOf(source);
     Picture picture{area.width, area.height, std::vector<uint8_t>(size_t{4} * area.width * area.height)};
+    if (!source) {
+        ClearWindow({.color = true});
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source ? _copies.ReadFramebuffer(*source) : 0);
     glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    if (source && _copies.RowsFromTop(*source)) {
+        const auto rowBytes = ptrdiff_t{4} * area.width;
+        for (int row = 0; row < area.height / 2; ++row) {
+            std::swap_ranges(picture.pixels.begin() + row * rowBytes, picture.pixels.begin() + (row + 1) * rowBytes,
+                             picture.pixels.end() - (row + 1) * rowBytes);
+        }
+    }
     return picture;
 }
 

@@ -16,6 +16,8 @@ struct PixelArea {
     int y = 0;
     int width = 0;
     int height = 0;
+
+    bool operator==(const PixelArea&) const = default;
 };
 
 /// The painter on OpenGL ES 3. It needs a current context, and what it makes goes with that context.
@@ -23,8 +25,12 @@ class GlPainter : public Painter {
 public:
     GlPainter();
 
-    /// Blackens the window, of which `screen` is the part to draw in, and resets the statistics.
+    /// Blackens the window, of which `screen` is the part to draw in, and resets the statistics. The window is
+    /// cleared when first drawn into or read, and its depth and stencil when first needed: a copy that covers all of
+    /// it needs no clear.
     void BeginFrame(const PixelArea& window, const PixelArea& screen);
+    /// Ends the frame that BeginFrame began: a window that nothing was drawn into is blackened now.
+    void EndFrame();
     void SetScreen(const PixelArea& screen) { _screen = screen; }
     /// Frees what the GPU holds of the textures that this frame did not draw. They are uploaded again when drawn.
     void ReleaseUndrawnTextures() { _copies.ReleaseUnbound(); }
@@ -45,6 +51,12 @@ private:
     PixelArea TargetArea() const { return _area.value_or(AreaOf(_target)); }
     /// Binds the current target again, as after a copy that bound others.
     void BindTarget();
+    /// Whether the texture is a render texture whose rows run from the top.
+    bool RowsFromTop(const Texture* texture);
+    /// An area of a target, which runs up from its bottom left corner, in GL's coordinates of that target.
+    static PixelArea InGl(const PixelArea& area, const RenderTexture* target, bool rowsFromTop);
+    PixelArea InGl(const PixelArea& area) const { return InGl(area, _target, _rowsFromTop); }
+    void SetScissor(const PixelArea& area) const;
     PixelArea ScissorFor(const Rect& clip, const Mat4& toClip) const;
     /// Where a batch lays a render texture on the target pixel for pixel and unchanged: the pixels it covers. Copying
     /// the picture there gives what drawing it would, for a fraction of the work.
@@ -57,18 +69,28 @@ private:
     void DrawIndices(unsigned mode, uint32_t first, size_t count);
     /// Gives the target its depth and stencil buffer, for what tests or writes them. A blit needs none.
     void NeedDepth();
+    struct Uncleared {
+        bool color = false;
+        bool depthAndStencil = false;
+    };
+    /// Clears what is asked of what the window still waits to have cleared this frame.
+    void ClearWindow(Uncleared asked);
 
     GlPrograms _programs;
     GlCopies _copies{stats};
     Material _plain{"UI/Default"};
     Material _copy{"Hidden/Copy"};
     PixelArea _screen;
+    PixelArea _window;
+    Uncleared _windowUncleared;
     const RenderTexture* _target = nullptr;
     const RenderTexture* _depth = nullptr;
     /// Set by SetArea: a part of the target.
     std::optional<PixelArea> _area;
     /// Whether the bound framebuffer has the depth buffer that its target asks for.
     bool _hasDepth = true;
+    /// Whether the rows of the current target run from the top (see GlCopies::RowsFromTop).
+    bool _rowsFromTop = false;
     /// Whether the window keeps what is drawn into its alpha channel.
     bool _screenHasAlpha = true;
     unsigned _batchArray = 0;

@@ -8,7 +8,8 @@ namespace drevan {
 namespace {
 
 // Textures on the GPU and everything that Shade() returns have premultiplied alpha; properties and vertex colours
-// do not. Every property is a vec4 uniform of its own name, and every texture T comes with T_Tiling.
+// do not. Every property is a vec4 uniform of its own name, and every texture T comes with T_Tiling. uViewport is
+// the target's area as gl_FragCoord counts it: its height is negative where the target's rows run from the top.
 
 // What both stages may work out: the light on a face, from vFacing.
 constexpr std::string_view kLight = R"(
@@ -156,7 +157,7 @@ constexpr Body kBodies[] = {
         vec2 reach = 3.0 * _Size.x / uMainSize;
     #else
         vec2 uv = (gl_FragCoord.xy - uViewport.xy) / uViewport.zw;
-        vec2 reach = vec2(uViewport.w / uViewport.z, 1.0) * _Size.x * 0.003;
+        vec2 reach = vec2(abs(uViewport.w / uViewport.z), 1.0) * _Size.x * 0.003;
     #endif
         vec4 sum = vec4(0.0);
         for (int i = 0; i < 12; ++i) {

@@ -100,6 +100,7 @@ struct Window::State {
     void DrawNow() {
         painter.BeginFrame(whole, screen);
         DrawFrame(painter);
+        painter.EndFrame();
         // The pictures of the scene before, such as home's while a battle runs, stay loaded where something keeps
         // them, but the GPU keeps only what the first frame of a new scene shows.
         if (Scenes::changes() != drawnSceneChanges) {
