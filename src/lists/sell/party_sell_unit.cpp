@@ -4,6 +4,7 @@
 #include "assets/sound/sound_manager.h"
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
+#include "engine/scene/ui_rect.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/image.h"
@@ -20,6 +21,16 @@
 #include <algorithm>
 
 namespace drevan {
+namespace {
+
+/// The confirmation's list: rows of five icons 106 high with the list's spacing of 8 before, between and after them,
+/// of which it shows two at most and scrolls for more.
+constexpr int kConfirmCellsPerRow = 5;
+constexpr int kConfirmRowsShown = 2;
+constexpr float kConfirmSpacing = 8;
+constexpr float kConfirmRowPitch = 106 + kConfirmSpacing;
+
+} // namespace
 
 SCHEMA(PartySellUnit,
        FIELDS(_unitInfiniteScroll, _selectNumText, _totalSellText, _totalZoSellText, _resetButton, _autoSelectButton,
@@ -409,6 +420,11 @@ void PartySellUnit::CreateConfirmDialog(bool isHighRarity) {
         if (_confirmUnitScroll) {
             _confirmUnitScroll->object().SetActive(!shown.empty());
             if (!shown.empty()) {
+                // As tall as its rows, so that a few units leave no empty band above the message.
+                const int rows =
+                    std::min(kConfirmRowsShown, (int(shown.size()) + kConfirmCellsPerRow - 1) / kConfirmCellsPerRow);
+                const Ref<UiRect> rect = _confirmUnitScroll->object().rect();
+                rect->SetSizeDelta({rect->sizeDelta().x, float(rows) * kConfirmRowPitch + kConfirmSpacing});
                 _confirmUnitScroll->SetData(shown, {});
             }
         }
