@@ -3,6 +3,7 @@
 #include "data/text/localize.h"
 #include "engine/ui/text.h"
 #include "story/quests/quest_data.h"
+#include "ui/widgets/text_utility.h"
 #include "units/items/item_create.h"
 #include "units/items/item_data.h"
 
@@ -61,7 +62,7 @@ void QuestAchievement::ShowSlot(size_t slot, const ItemData& item, const std::st
         part->SetActive(true);
     }
     if (const Ref<Text> count = At(_itemTexts, slot)) {
-        count->SetText(Localize("HO_GSA_12") + std::to_string(item.num));
+        count->SetText(TextUtility::GetxNum(item.num));
     }
     if (const Ref<SceneObject> part = At(_rewardObjs, slot)) {
         part->SetActive(true);
