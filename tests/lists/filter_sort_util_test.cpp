@@ -153,6 +153,42 @@ TEST_F(FilterSortUtilTest, OrdersFollowTheOtherUnitsEachByRarity) {
         ElementsAre(4, 3, 2, 1));
 }
 
+TEST_F(FilterSortUtilTest, AListSortsAsEachKeysComparisonOrdersItsUnits) {
+    // Few values of each key, so that most pairs tie on the key and fall through every step of the tie-break.
+    FilterSortUtil::Units units;
+    uint32_t seed = 7;
+    const auto next = [&](int values) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % uint32_t(values));
+    };
+    for (int64_t serial = 1; serial <= 60; ++serial) {
+        const auto unit = MakeUnit(serial, {.unitId = 1 + next(3), .rarity = 3 + next(3), .order = next(4) == 0});
+        unit->level = 1 + next(3);
+        unit->pb_id = next(3);
+        unit->getUtcTime = next(2);
+        unit->SetAtk(100 * next(2));
+        unit->SetHp(int64_t{next(2)} << 33);
+        unit->atkSpeed = next(2);
+        units.push_back(unit);
+        if (serial % 20 == 0) {
+            units.push_back(nullptr);
+        }
+    }
+    for (int sort = int(UnitSortType::None); sort <= int(UnitSortType::Record); ++sort) {
+        const FilterSortUtil::Comparison compare = FilterSortUtil::GetComparison(UnitSortType(sort));
+        if (!compare) {
+            continue;
+        }
+        SCOPED_TRACE(EnumName(UnitSortType(sort)));
+        FilterSortUtil::Units expected;
+        std::ranges::copy_if(units, std::back_inserter(expected), [](const auto& unit) { return unit != nullptr; });
+        std::ranges::stable_sort(expected, [&](const auto& a, const auto& b) { return compare(*a, *b) < 0; });
+        expected.resize(units.size());
+        EXPECT_THAT(Serials(FilterSortUtil::SetUnitSort(units, UnitSortType(sort), false)),
+                    ElementsAreArray(Serials(expected)));
+    }
+}
+
 TEST_F(FilterSortUtilTest, KeysWithoutAComparisonKeepOrReverseTheListAndNullsComeLast) {
     const FilterSortUtil::Units units{MakeUnit(1), nullptr, MakeUnit(2), MakeUnit(3)};
     for (const UnitSortType sort : {UnitSortType::None, UnitSortType::Record, UnitSortType(99)}) {

@@ -61,72 +61,134 @@ std::vector<std::shared_ptr<T>> BaseFilter(const std::vector<std::shared_ptr<T>>
     return Keep(list, [filter](const auto& unit) { return PassesBaseFilter(unit.get(), filter); });
 }
 
-/// Sorts the units, reverses them for `ascendingOrder`, and puts the null entries last in their own order.
+int FilterOr(int filterFlg, int all) {
+    return filterFlg < 0 ? all : filterFlg;
+}
+
+/// A key as read by the comparisons below.
+using Unit = const CharaParamBase&;
+
+// The key of each sort. The attack speed is negated: the fastest comes first.
+constexpr auto kKind = [](Unit u) { return int(u.kind()); };
+constexpr auto kAttribute = [](Unit u) { return int(u.attribute()); };
+constexpr auto kAp = [](Unit u) { return u.dispAp(); };
+constexpr auto kLevel = [](Unit u) { return u.level; };
+constexpr auto kHp = [](Unit u) { return u.dispHp(); };
+constexpr auto kAtk = [](Unit u) { return u.dispAtk(); };
+constexpr auto kDef = [](Unit u) { return u.dispDef(); };
+constexpr auto kEnergy = [](Unit u) { return u.dispBrd(); };
+constexpr auto kRarity = [](Unit u) { return int(u.rarity()); };
+constexpr auto kGetTime = [](Unit u) { return u.getUtcTime; };
+constexpr auto kFavorite = [](Unit u) { return u.IsFavorite() ? 1 : 0; };
+constexpr auto kResonance = [](Unit u) { return u.unitInfo->resonanceCount; };
+constexpr auto kGroup = [](Unit u) { return u.characterGroup(); };
+constexpr auto kListNo = [](Unit u) { return u.pb_id; };
+constexpr auto kIsOrder = [](Unit u) { return u.masterInfo->IsOrder() ? 1 : 0; };
+constexpr auto kBuildupCount = [](Unit u) { return u.weaponLevel; };
+constexpr auto kAtkSpeed = [](Unit u) { return -int64_t{u.dispAtkSpeed()}; };
+constexpr auto kMoveSpeed = [](Unit u) { return u.dispMoveSpeed(); };
+constexpr auto kRange = [](Unit u) { return u.dispRange(); };
+constexpr auto kMultiAtk = [](Unit u) { return u.dispMultiAtkNum(); };
+
+/// The comparison of a single key, followed by its tie-break.
+template <auto Key, auto Next = &FilterSortUtil::CompareSortUnitId>
+int By(Unit a, Unit b) {
+    const int byKey = Compare(Key(a), Key(b));
+    return byKey != 0 ? byKey : Next(a, b);
+}
+
+/// Every key that `By<Key, Next>` reads of a unit, in the order it reads them: the sort's own, the rarity that follows
+/// the order flag, then the tie-break of master unit, book number, level (the highest first) and serial. A key that
+/// the tie-break skips is 0 for every unit. Compared whole, two units' keys order them as `By` does.
+struct SortKeys {
+    int64_t own = 0;
+    int64_t rarity = 0;
+    int64_t unit = 0;
+    int64_t number = 0;
+    int64_t level = 0;
+    int64_t serial = 0;
+
+    auto operator<=>(const SortKeys&) const = default;
+};
+
+template <auto Key, auto Next = &FilterSortUtil::CompareSortUnitId>
+SortKeys KeysBy(Unit u) {
+    SortKeys keys{.own = int64_t{Key(u)}, .number = u.pb_id, .level = -int64_t{u.level}, .serial = u.id};
+    if constexpr (Next != &FilterSortUtil::CompareSortUnitLv) {
+        keys.unit = u.charaId();
+    }
+    if constexpr (Next == &FilterSortUtil::CompareByRare) {
+        keys.rarity = kRarity(u);
+    }
+    return keys;
+}
+
+struct SortKey {
+    UnitSortType type;
+    const char* caption;
+    FilterSortUtil::Comparison compare;
+    SortKeys (*keys)(Unit);
+};
+
+const std::array<SortKey, 22> kSortKeys{{
+    {UnitSortType::None, "HO_SOT_01", nullptr, nullptr},
+    {UnitSortType::Race, "HO_SOT_06", &FilterSortUtil::CompareByRace, &KeysBy<kKind>},
+    {UnitSortType::Attribute, "HO_SOT_64", &FilterSortUtil::CompareByAttribute, &KeysBy<kAttribute>},
+    {UnitSortType::AP, "HO_PRM_03", &FilterSortUtil::CompareByAP, &KeysBy<kAp>},
+    {UnitSortType::Level, "HO_SOT_31", &FilterSortUtil::CompareByLevel, &KeysBy<kLevel>},
+    {UnitSortType::HP, "HO_SOT_65", &FilterSortUtil::CompareByHp, &KeysBy<kHp>},
+    {UnitSortType::Atk, "HO_SOT_66", &FilterSortUtil::CompareByAtk, &KeysBy<kAtk>},
+    {UnitSortType::Def, "HO_SOT_67", &FilterSortUtil::CompareByDef, &KeysBy<kDef>},
+    {UnitSortType::Energy, "HO_SOT_73", &FilterSortUtil::CompareByEnergy, &KeysBy<kEnergy>},
+    {UnitSortType::Rarity, "HO_SOT_05", &FilterSortUtil::CompareByRare, &KeysBy<kRarity>},
+    {UnitSortType::Purchase, "HO_SOT_07", &FilterSortUtil::CompareByGetTime,
+     &KeysBy<kGetTime, &FilterSortUtil::CompareSortUnitLv>},
+    {UnitSortType::Favorite, "HO_SOT_08", &FilterSortUtil::CompareByFavorite, &KeysBy<kFavorite>},
+    {UnitSortType::Resonance, "HO_DETAIL_06", &FilterSortUtil::CompareByResonance, &KeysBy<kResonance>},
+    {UnitSortType::Group, "HO_SOT_11", &FilterSortUtil::CompareByGroup, &KeysBy<kGroup>},
+    {UnitSortType::No, "HO_SOT_12", &FilterSortUtil::CompareByListNo, &KeysBy<kListNo>},
+    {UnitSortType::Order, "HO_SOT_68", &FilterSortUtil::CompareByIsOrder,
+     &KeysBy<kIsOrder, &FilterSortUtil::CompareByRare>},
+    {UnitSortType::BuildupCount, "HO_SOT_74", &FilterSortUtil::CompareByBuildeupCount, &KeysBy<kBuildupCount>},
+    {UnitSortType::AtkSpeed, "HO_CONFLICT_PRM_01", &FilterSortUtil::CompareByAtkSpeed, &KeysBy<kAtkSpeed>},
+    {UnitSortType::MoveSpeed, "HO_CONFLICT_PRM_03", &FilterSortUtil::CompareByMoveSpeed, &KeysBy<kMoveSpeed>},
+    {UnitSortType::Range, "HO_CONFLICT_PRM_05", &FilterSortUtil::CompareByRange, &KeysBy<kRange>},
+    {UnitSortType::MultiAtk, "HO_CONFLICT_PRM_06", &FilterSortUtil::CompareByMultiAtkNum, &KeysBy<kMultiAtk>},
+    {UnitSortType::Record, "HO_SOT_97", nullptr, nullptr},
+}};
+
+const SortKey* FindSortKey(UnitSortType sort) {
+    const auto found = std::ranges::find(kSortKeys, sort, &SortKey::type);
+    return found == kSortKeys.end() ? nullptr : &*found;
+}
+
+/// Sorts the units, reverses them for `ascendingOrder`, and puts the null entries last in their own order. Each
+/// unit's keys are read once rather than at each of the n log n comparisons, and the sort moves them, not the units.
 template <class T>
 std::vector<std::shared_ptr<T>> Sort(const std::vector<std::shared_ptr<T>>& list, UnitSortType sort,
                                      bool ascendingOrder) {
     std::vector<std::shared_ptr<T>> sorted;
     sorted.reserve(list.size());
-    std::ranges::copy_if(list, std::back_inserter(sorted), [](const auto& unit) { return unit != nullptr; });
-    if (const FilterSortUtil::Comparison compare = FilterSortUtil::GetComparison(sort)) {
-        std::ranges::stable_sort(sorted, [compare](const auto& a, const auto& b) { return compare(*a, *b) < 0; });
+    if (const SortKey* key = FindSortKey(sort); key && key->keys) {
+        std::vector<std::pair<SortKeys, const std::shared_ptr<T>*>> keyed;
+        keyed.reserve(list.size());
+        for (const std::shared_ptr<T>& unit : list) {
+            if (unit) {
+                keyed.emplace_back(key->keys(*unit), &unit);
+            }
+        }
+        std::ranges::stable_sort(keyed, {}, [](const auto& entry) -> const SortKeys& { return entry.first; });
+        for (const auto& entry : keyed) {
+            sorted.push_back(*entry.second);
+        }
+    } else {
+        std::ranges::copy_if(list, std::back_inserter(sorted), [](const auto& unit) { return unit != nullptr; });
     }
     if (ascendingOrder) {
         std::ranges::reverse(sorted);
     }
     sorted.resize(list.size()); // the null entries
     return sorted;
-}
-
-int FilterOr(int filterFlg, int all) {
-    return filterFlg < 0 ? all : filterFlg;
-}
-
-// The comparisons of single keys, each followed by its tie-break.
-
-template <auto Key, auto Next = &FilterSortUtil::CompareSortUnitId>
-int By(const CharaParamBase& a, const CharaParamBase& b) {
-    const int byKey = Compare(Key(a), Key(b));
-    return byKey != 0 ? byKey : Next(a, b);
-}
-
-/// A key as read by the comparisons below.
-using Unit = const CharaParamBase&;
-
-struct SortKey {
-    UnitSortType type;
-    const char* caption;
-    FilterSortUtil::Comparison compare;
-};
-
-const std::array<SortKey, 22> kSortKeys{{
-    {UnitSortType::None, "HO_SOT_01", nullptr},
-    {UnitSortType::Race, "HO_SOT_06", &FilterSortUtil::CompareByRace},
-    {UnitSortType::Attribute, "HO_SOT_64", &FilterSortUtil::CompareByAttribute},
-    {UnitSortType::AP, "HO_PRM_03", &FilterSortUtil::CompareByAP},
-    {UnitSortType::Level, "HO_SOT_31", &FilterSortUtil::CompareByLevel},
-    {UnitSortType::HP, "HO_SOT_65", &FilterSortUtil::CompareByHp},
-    {UnitSortType::Atk, "HO_SOT_66", &FilterSortUtil::CompareByAtk},
-    {UnitSortType::Def, "HO_SOT_67", &FilterSortUtil::CompareByDef},
-    {UnitSortType::Energy, "HO_SOT_73", &FilterSortUtil::CompareByEnergy},
-    {UnitSortType::Rarity, "HO_SOT_05", &FilterSortUtil::CompareByRare},
-    {UnitSortType::Purchase, "HO_SOT_07", &FilterSortUtil::CompareByGetTime},
-    {UnitSortType::Favorite, "HO_SOT_08", &FilterSortUtil::CompareByFavorite},
-    {UnitSortType::Resonance, "HO_DETAIL_06", &FilterSortUtil::CompareByResonance},
-    {UnitSortType::Group, "HO_SOT_11", &FilterSortUtil::CompareByGroup},
-    {UnitSortType::No, "HO_SOT_12", &FilterSortUtil::CompareByListNo},
-    {UnitSortType::Order, "HO_SOT_68", &FilterSortUtil::CompareByIsOrder},
-    {UnitSortType::BuildupCount, "HO_SOT_74", &FilterSortUtil::CompareByBuildeupCount},
-    {UnitSortType::AtkSpeed, "HO_CONFLICT_PRM_01", &FilterSortUtil::CompareByAtkSpeed},
-    {UnitSortType::MoveSpeed, "HO_CONFLICT_PRM_03", &FilterSortUtil::CompareByMoveSpeed},
-    {UnitSortType::Range, "HO_CONFLICT_PRM_05", &FilterSortUtil::CompareByRange},
-    {UnitSortType::MultiAtk, "HO_CONFLICT_PRM_06", &FilterSortUtil::CompareByMultiAtkNum},
-    {UnitSortType::Record, "HO_SOT_97", nullptr},
-}};
-
-const SortKey* FindSortKey(UnitSortType sort) {
-    const auto found = std::ranges::find(kSortKeys, sort, &SortKey::type);
-    return found == kSortKeys.end() ? nullptr : &*found;
 }
 
 } // namespace
@@ -274,87 +336,86 @@ FilterSortUtil::Comparison FilterSortUtil::GetComparison(UnitSortType sort) {
     return key ? key->compare : nullptr;
 }
 
-// The key of each, and where a tie goes when it is not `CompareSortUnitId`. The attack speed is negated: the fastest
-// comes first.
+// Each sort's comparison.
 
 int FilterSortUtil::CompareByRace(Unit a, Unit b) {
-    return By<[](Unit u) { return int(u.kind()); }>(a, b);
+    return By<kKind>(a, b);
 }
 
 int FilterSortUtil::CompareByAttribute(Unit a, Unit b) {
-    return By<[](Unit u) { return int(u.attribute()); }>(a, b);
+    return By<kAttribute>(a, b);
 }
 
 int FilterSortUtil::CompareByAP(Unit a, Unit b) {
-    return By<[](Unit u) { return u.dispAp(); }>(a, b);
+    return By<kAp>(a, b);
 }
 
 int FilterSortUtil::CompareByLevel(Unit a, Unit b) {
-    return By<[](Unit u) { return u.level; }>(a, b);
+    return By<kLevel>(a, b);
 }
 
 int FilterSortUtil::CompareByHp(Unit a, Unit b) {
-    return By<[](Unit u) { return u.dispHp(); }>(a, b);
+    return By<kHp>(a, b);
 }
 
 int FilterSortUtil::CompareByAtk(Unit a, Unit b) {
-    return By<[](Unit u) { return u.dispAtk(); }>(a, b);
+    return By<kAtk>(a, b);
 }
 
 int FilterSortUtil::CompareByDef(Unit a, Unit b) {
-    return By<[](Unit u) { return u.dispDef(); }>(a, b);
+    return By<kDef>(a, b);
 }
 
 int FilterSortUtil::CompareByEnergy(Unit a, Unit b) {
-    return By<[](Unit u) { return u.dispBrd(); }>(a, b);
+    return By<kEnergy>(a, b);
 }
 
 int FilterSortUtil::CompareByRare(Unit a, Unit b) {
-    return By<[](Unit u) { return int(u.rarity()); }>(a, b);
+    return By<kRarity>(a, b);
 }
 
 int FilterSortUtil::CompareByGetTime(Unit a, Unit b) {
-    return By<[](Unit u) { return u.getUtcTime; }, &CompareSortUnitLv>(a, b);
+    return By<kGetTime, &CompareSortUnitLv>(a, b);
 }
 
 int FilterSortUtil::CompareByFavorite(Unit a, Unit b) {
-    return By<[](Unit u) { return u.IsFavorite() ? 1 : 0; }>(a, b);
+    return By<kFavorite>(a, b);
 }
 
 int FilterSortUtil::CompareByResonance(Unit a, Unit b) {
-    return By<[](Unit u) { return u.unitInfo->resonanceCount; }>(a, b);
+    return By<kResonance>(a, b);
 }
 
 int FilterSortUtil::CompareByGroup(Unit a, Unit b) {
-    return By<[](Unit u) { return u.characterGroup(); }>(a, b);
+    return By<kGroup>(a, b);
 }
 
 int FilterSortUtil::CompareByListNo(Unit a, Unit b) {
-    return By<[](Unit u) { return u.pb_id; }>(a, b);
+    return By<kListNo>(a, b);
 }
 
 int FilterSortUtil::CompareByIsOrder(Unit a, Unit b) {
-    return By<[](Unit u) { return u.masterInfo->IsOrder() ? 1 : 0; }, &CompareByRare>(a, b);
+    return By<kIsOrder, &CompareByRare>(a, b);
 }
 
 int FilterSortUtil::CompareByBuildeupCount(Unit a, Unit b) {
-    return By<[](Unit u) { return u.weaponLevel; }>(a, b);
+    return By<kBuildupCount>(a, b);
 }
 
 int FilterSortUtil::CompareByAtkSpeed(Unit a, Unit b) {
-    return By<[](Unit u) { return -int64_t{u.dispAtkSpeed()}; }>(a, b);
+    return By<kAtkSpeed>(a, b);
 }
 
 int FilterSortUtil::CompareByMoveSpeed(Unit a, Unit b) {
-    return By<[](Unit u) { return u.dispMoveSpeed(); }>(a, b);
+    return By<kMoveSpeed>(a, b);
 }
 
 int FilterSortUtil::CompareByRange(Unit a, Unit b) {
-    return By<[](Unit u) { return u.dispRange(); }>(a, b);
+    return By<kRange>(a, b);
 }
 
 int FilterSortUtil::CompareByMultiAtkNum(Unit a, Unit b) {
-    return By<[](Unit u) { return u.dispMultiAtkNum(); }>(a, b);
+    return By<kMultiAtk>(a, b);
 }
 
 int FilterSortUtil::CompareSortUnitId(const CharaParamBase& a, const CharaParamBase& b) {
