@@ -121,10 +121,13 @@ private:
     void delete_font(litehtml::uint_ptr font) override { delete &FontOf(font); }
     int text_width(const char* text, litehtml::uint_ptr font) override { return FontOf(font).WidthOf(text); }
 
-    /// A page's lines end where the game's own texts may end theirs: in Japanese between words, not inside one.
+    /// A page's lines end where the game's own texts may end theirs. The library breaks between the pieces handed
+    /// to it as words: Japanese is handed over a phrase at a time, and a long phrase first as its beginning, which
+    /// moves whole like a short one, then a word at a time.
     void split_text(const char* text, const std::function<void(const char*)>& onWord,
                     const std::function<void(const char*)>& onSpace) override {
         std::u32string word;
+        int phraseLength = 0;
         const auto endWord = [&] {
             if (!word.empty()) {
                 onWord(EncodeUtf8(std::exchange(word, {})).c_str());
@@ -133,13 +136,22 @@ private:
         for (const char32_t character : DecodeUtf8(text)) {
             if (character <= U' ') {
                 endWord();
+                phraseLength = 0;
                 onSpace(std::string(1, char(character)).c_str());
                 continue;
             }
-            if (!word.empty() && CanBreakBetween(word.back(), character)) {
-                endWord();
+            if (!word.empty()) {
+                const BreakChance chance = BreakBetween(word.back(), character);
+                if (chance == BreakChance::BetweenPhrases) {
+                    phraseLength = 0;
+                }
+                if (chance == BreakChance::BetweenPhrases ||
+                    (chance == BreakChance::InsidePhrase && phraseLength > kPhraseReach)) {
+                    endWord();
+                }
             }
             word += character;
+            ++phraseLength;
         }
         endWord();
     }

@@ -2,6 +2,7 @@
 #include "engine/ui/canvas_fixture.h"
 #include "engine/ui/icon.h"
 #include "engine/ui/text/font.h"
+#include "engine/ui/text/line_break.h"
 #include "engine/ui/text/text_layout.h"
 #include "engine/ui/text_lookup.h"
 
@@ -80,6 +81,53 @@ TEST(TextLayout, BreaksLinesByTheRulesOfEachScript) {
     };
     for (const auto& [source, lines] : cases) {
         EXPECT_EQ(Lines(LayOutText(ParseRichText(source), {.size = 20}, 80)), lines);
+    }
+}
+
+TEST(TextLayout, JapaneseLinesEndBetweenPhrases) {
+    // Lines from the game, with "|" where one phrase ends and the next begins.
+    const char* const sentences[] = {
+        "いま、|港の|灯りが|ひとつずつ|消えていく。|どちらの|側も、|相手の|仕業だと|信じている。",
+        "ペイルウィックへようこそ。|Drevanを|プレイすると、|この|規約に|同意したものとみなされます。",
+        "決定して、|誰が|応えるか|見てみましょう。",
+        "毎日ログインすると|ボーナスが|プレゼントボックスに|届きます。|日付は|0:00|（UTC+9）に|切り|替わります。",
+        ("現在、|お使いの|コンピューター上の|サンドボックスサーバーに|接続しています。|その|データフォルダーを|"
+         "削除すると、|アカウントも|消えます。"),
+    };
+    constexpr float kSize = 20; // The width of a kanji or kana.
+    for (const char* sentence : sentences) {
+        std::u32string text;
+        std::vector<size_t> phraseStarts{0};
+        for (const char32_t code : DecodeUtf8(sentence)) {
+            if (code == U'|') {
+                phraseStarts.push_back(text.size());
+            } else {
+                text += code;
+            }
+        }
+        phraseStarts.push_back(text.size());
+        for (float width = 12 * kSize; width <= 26 * kSize; width += kSize / 2) {
+            const TextLayout layout = LayOutText(ParseRichText(EncodeUtf8(text)), {.size = kSize}, width);
+            ASSERT_FALSE(layout.splitsWord) << sentence << " " << width;
+            for (const TextLine& line : layout.lines) {
+                EXPECT_LE(line.width, width + 0.05f) << Lines(layout);
+                if (&line == &layout.lines.back()) {
+                    continue;
+                }
+                // A line is left short by a phrase moved whole or a word too long for the room, and only inside
+                // a long phrase does it end.
+                size_t word = line.end + 1;
+                while (word < text.size() && !CanBreakBetween(text[word - 1], text[word])) {
+                    ++word;
+                }
+                const float wordWidth = layout.chars[word - 1].x + layout.chars[word - 1].advance;
+                EXPECT_LT(width - line.width, std::max((kPhraseReach + 1) * kSize, wordWidth)) << Lines(layout);
+                const auto next = std::ranges::lower_bound(phraseStarts, line.end);
+                if (*next != line.end) {
+                    EXPECT_GT(*next - *(next - 1), size_t(kPhraseReach)) << Lines(layout);
+                }
+            }
+        }
     }
 }
 

@@ -1,4 +1,6 @@
+#include "engine/core/utf8.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/text/line_break.h"
 #include "engine/web/address.h"
 #include "engine/web/web_page.h"
 #include "support/ui_fixture.h"
@@ -67,23 +69,39 @@ TEST_F(WebPageTest, AsksForItsSheetsAndPicturesAndHandsTappedLinksBack) {
     EXPECT_THAT(links, ElementsAre("tides.html"));
 }
 
-TEST_F(WebPageTest, JapaneseLinesEndBetweenWords) {
-    const std::string sentence = "現在、お使いのコンピューター上のサンドボックスサーバーに接続しています。";
-    for (int width = 120; width <= 480; width += 8) {
-        WebPage page("http://news.example/", "<p>" + sentence + "</p>");
-        const Ref<SceneObject> view = SceneObject::Create("view", &canvas->object());
-        page.Draw(*view, {float(width), 1334}, {});
-        engine.Step();
-        std::vector<std::string> lines;
-        std::string whole;
-        for (const Ref<Text>& line : view->GetComponentsInTree<Text>()) {
-            lines.push_back(line->plainText());
-            whole += lines.back();
+TEST_F(WebPageTest, JapaneseLinesEndBetweenPhrases) {
+    // With "|" where one phrase ends and the next begins; a line may end inside a phrase only when it is long.
+    const char* const sentences[] = {
+        "現在、|お使いの|コンピューター上の|サンドボックスサーバーに|接続しています。",
+        "ペイルウィックへようこそ。|Drevanを|プレイすると、|この|規約に|同意したものとみなされます。",
+        "毎日ログインすると|ボーナスが|プレゼントボックスに|届きます。",
+    };
+    for (const char* sentence : sentences) {
+        std::u32string text;
+        std::vector<size_t> phraseStarts{0};
+        for (const char32_t code : DecodeUtf8(sentence)) {
+            code == U'|' ? phraseStarts.push_back(text.size()) : text.push_back(code);
         }
-        DestroyNow(view);
-        EXPECT_EQ(whole, sentence) << width;
-        EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("サンドボックスサーバー"))) << width;
-        EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("コンピューター"))) << width;
+        phraseStarts.push_back(text.size());
+        for (int width = 300; width <= 600; width += 8) {
+            WebPage page("http://news.example/", "<p>" + EncodeUtf8(text) + "</p>");
+            const Ref<SceneObject> view = SceneObject::Create("view", &canvas->object());
+            page.Draw(*view, {float(width), 1334}, {});
+            engine.Step();
+            std::string lines, whole;
+            size_t end = 0;
+            for (const Ref<Text>& line : view->GetComponentsInTree<Text>()) {
+                whole += line->plainText();
+                lines += line->plainText() + "|";
+                end += DecodeUtf8(line->plainText()).size();
+                const auto next = std::ranges::lower_bound(phraseStarts, end);
+                if (*next != end) {
+                    EXPECT_GT(*next - *(next - 1), size_t(kPhraseReach)) << lines << width;
+                }
+            }
+            DestroyNow(view);
+            EXPECT_EQ(whole, EncodeUtf8(text)) << width;
+        }
     }
 }
 

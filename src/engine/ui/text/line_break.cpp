@@ -8,6 +8,7 @@ namespace {
 constexpr std::u32string_view kNeverStartsLine = U"、。，．・：；？！‼⁇ー〜～…‥々ゝゞヽヾ゛゜）〕］｝〉》」』】〟’”％℃"
                                                  U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
                                                  U"｡｣､･ｰｧｨｩｪｫｯｬｭｮﾞﾟ,.:;?!)]}%\u00A0";
+constexpr std::u32string_view kClosingBrackets = U"）〕］｝〉》」』】〟’”｣)]}";
 constexpr std::u32string_view kNeverEndsLine = U"（〔［｛〈《「『【〝‘“｢￥＄＃([{$\u00A0";
 
 bool Contains(std::u32string_view set, char32_t code) {
@@ -22,6 +23,11 @@ bool IsUnspaced(char32_t code) {
 
 bool IsDigit(char32_t code) {
     return (code >= U'0' && code <= U'9') || (code >= U'０' && code <= U'９');
+}
+
+bool IsLatinLetter(char32_t code) {
+    return (code >= U'A' && code <= U'Z') || (code >= U'a' && code <= U'z') || (code >= U'Ａ' && code <= U'Ｚ') ||
+           (code >= U'ａ' && code <= U'ｚ') || (code >= 0xC0 && code <= 0x24F);
 }
 
 /// What Japanese words are written in. A word is a run of kanji or of katakana, with the kana that follow it.
@@ -67,30 +73,48 @@ bool InOneWord(char32_t before, char32_t after) {
     return (left == Script::Kanji && right == Script::Digit) || (left == Script::Digit && right != Script::Katakana);
 }
 
+/// Whether a phrase ends between two neighbours that may be parted: after punctuation, before an opening bracket,
+/// and where a run of hiragana (the endings and particles of the word before it) meets a new word. The particle
+/// after a closing bracket belongs to what it closes, as one after a Latin word does.
+bool EndsPhrase(char32_t before, char32_t after) {
+    if (Contains(kNeverEndsLine, after)) {
+        return true;
+    }
+    const Script left = ScriptOf(before);
+    const Script right = ScriptOf(after);
+    if (left == Script::Other) {
+        return !IsLatinLetter(before) && !(Contains(kClosingBrackets, before) && right == Script::Hiragana);
+    }
+    return left == Script::Hiragana && right != Script::Hiragana;
+}
+
 } // namespace
 
 bool IsBreakingSpace(char32_t code) {
     return code == U' ' || code == U'\t' || code == U'\u3000';
 }
 
-bool CanBreakBetween(char32_t before, char32_t after) {
+BreakChance BreakBetween(char32_t before, char32_t after) {
     if (IsBreakingSpace(after)) {
-        return false;
+        return BreakChance::None;
     }
     if (IsBreakingSpace(before)) {
-        return true;
+        return BreakChance::BetweenPhrases;
     }
     const bool afterDash = before == U'-' || before == U'–' || before == U'—';
     if (!afterDash && !IsUnspaced(before) && !IsUnspaced(after)) {
-        return false;
+        return BreakChance::None;
     }
     if (Contains(kNeverStartsLine, after) || Contains(kNeverEndsLine, before)) {
-        return false;
+        return BreakChance::None;
     }
     if (afterDash) {
-        return !IsDigit(after) && after != before;
+        return !IsDigit(after) && after != before ? BreakChance::BetweenPhrases : BreakChance::None;
     }
-    return !(IsDigit(before) && IsDigit(after)) && !InOneWord(before, after);
+    if ((IsDigit(before) && IsDigit(after)) || InOneWord(before, after)) {
+        return BreakChance::None;
+    }
+    return EndsPhrase(before, after) ? BreakChance::BetweenPhrases : BreakChance::InsidePhrase;
 }
 
 } // namespace drevan

@@ -48,26 +48,35 @@ float Kerning(const PlacedChar& left, const PlacedChar& right) {
     return left.glyph.font->Kerning(left.source.code, right.source.code) * left.source.size;
 }
 
-/// Places characters from `begin` until the line is full or ended, and returns where the next line begins.
+/// Places characters from `begin` until the line is full or ended, and returns where the next line begins: before
+/// the last phrase on the line if it is short enough to move whole, else at the last place a line may end.
 size_t FillLine(TextLayout& layout, size_t begin, const TextStyle& style, float width) {
     std::vector<PlacedChar>& chars = layout.chars;
     size_t lastBreak = begin;
+    size_t lastPhrase = begin;
     for (size_t i = begin; i < chars.size(); ++i) {
         PlacedChar& current = chars[i];
         current.x = 0;
         if (i > begin) {
             const PlacedChar& previous = chars[i - 1];
             current.x = previous.x + previous.advance + Kerning(previous, current) + style.letterSpacing;
-            if (CanBreakBetween(previous.source.code, current.source.code)) {
+            const BreakChance chance = BreakBetween(previous.source.code, current.source.code);
+            if (chance != BreakChance::None) {
                 lastBreak = i;
+            }
+            if (chance == BreakChance::BetweenPhrases) {
+                lastPhrase = i;
             }
         }
         if (current.source.code == U'\n') {
             return i + 1;
         }
         if (i > begin && !IsBreakingSpace(current.source.code) && current.x + current.advance > width + kSlack) {
-            layout.splitsWord |= lastBreak == begin;
-            return lastBreak == begin ? i : lastBreak;
+            if (lastBreak == begin) {
+                layout.splitsWord = true;
+                return i;
+            }
+            return lastPhrase > begin && i - lastPhrase <= kPhraseReach ? lastPhrase : lastBreak;
         }
     }
     return chars.size();
