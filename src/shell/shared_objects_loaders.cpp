@@ -39,7 +39,7 @@ Routine SharedObjects::LoadGashaEffectTexture() {
 Routine SharedObjects::LoadGashaBannerURL() {
     std::vector<std::string> urls;
     for (const auto& gasha : homeData->gashaDatas) {
-        if (!bannerUtill->IsLoaded(gasha->bannerURL)) {
+        if (!gasha->bannerURL.empty() && !bannerUtill->IsLoaded(gasha->bannerURL)) {
             ListExtensions::AddDistinct(urls, gasha->bannerURL);
         }
     }

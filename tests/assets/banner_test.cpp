@@ -9,6 +9,8 @@
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
+#include "gacha/gasha_data.h"
+#include "home/home_data.h"
 #include "shell/shared_objects.h"
 
 namespace drevan {
@@ -126,6 +128,44 @@ TEST_F(Banners, AWidgetShowsOnlyItsLatestAddress) {
     engine.StepFrames(3);
     EXPECT_FALSE(image->enabled());
     EXPECT_TRUE(banners().IsLoaded(Url(2)));
+}
+
+TEST_F(Banners, AnImageShowsThePictureItAskedForLast) {
+    // Each form in turn asks for a picture that is on its way, then for one that is here: the late one is not put,
+    // and the spinner that turns for the image now is left to its own request.
+    Ask(Url(2));
+    StepUntil([&] { return banners().IsLoaded(Url(2)); });
+    Hub().PutImageFromUrl(Url(4), image, [] {}, spinner);
+    Hub().PutImageFromUrl(Url(2), image, [] {});
+    StepUntil([&] { return banners().IsLoaded(Url(4)); });
+    engine.StepFrames(2);
+    EXPECT_EQ(image->texture(), banners().TryGetValue(Url(2)));
+
+    const auto download = banners().PutImageFromUrl(Url(5), image, Hub(), true, spinner);
+    Hub().PutImageFromUrl(Url(3), image, [] {}, spinner);
+    StepUntil([&] { return download->done() && banners().IsLoaded(Url(3)); });
+    engine.StepFrames(2);
+    EXPECT_EQ(image->texture(), banners().TryGetValue(Url(3)));
+    EXPECT_TRUE(banners().IsLoaded(Url(5)));
+
+    Hub().PutImageFromUrl(Url(1), image, [] {}, spinner);
+    banners().PutImageFromUrl(Url(3), image, Hub(), true, spinner);
+    CircleLoading::Start(spinner);
+    StepUntil([&] { return banners().IsLoaded(Url(1)); });
+    engine.StepFrames(2);
+    EXPECT_EQ(image->texture(), banners().TryGetValue(Url(3)));
+    EXPECT_TRUE(spinner->object().active());
+}
+
+TEST_F(Banners, HomeAsksForEachGachaBannerOnce) {
+    Hub().homeData = std::make_shared<HomeData>();
+    for (const std::string& url : {Url(1), std::string(), Url(1), Url(2), Url(1)}) {
+        Hub().homeData->gashaDatas.push_back(std::make_shared<GashaData>(GashaData{.bannerURL = url}));
+    }
+    Run(Hub().LoadGashaBannerURL());
+    EXPECT_TRUE(banners().IsLoaded(Url(1)) && banners().IsLoaded(Url(2)));
+    EXPECT_FALSE(banners().IsLoaded(""));
+    Server("count banners/1.png 1");
 }
 
 TEST_F(Banners, AnAutoReleasingWidgetTakesItsPictureWithIt) {

@@ -46,11 +46,37 @@ void BannerUtill::PutImageFromUrl(const std::string& url, OnSuccess onSuccess, C
 void BannerUtill::PutImageFromUrl(const std::string& url, Ref<RawImage> imageBox, Callback<void()> onError,
                                   Ref<CircleLoading> circleLoading) {
     imageBox->SetColor(kBlack);
-    const OnSuccess show = [imageBox, circleLoading](std::shared_ptr<Texture> texture) {
-        CircleLoading::End(circleLoading);
-        Put(imageBox, texture, kWhite);
-    };
-    PutImageFromUrl(url, show, onError, nullptr, circleLoading);
+    AskFor(imageBox, url);
+    // The spinner is the image's, not the request's: a late answer leaves it to the request that replaced this one.
+    CircleLoading::Start(circleLoading);
+    const OnSuccess show = Bind([this, imageBox, circleLoading, url](std::shared_ptr<Texture> texture) {
+        if (AsksFor(imageBox, url)) {
+            CircleLoading::End(circleLoading);
+            Put(imageBox, texture, kWhite);
+        }
+    });
+    const Callback<void()> failed = Bind([this, imageBox, circleLoading, url, onError] {
+        if (AsksFor(imageBox, url)) {
+            CircleLoading::End(circleLoading);
+        }
+        onError();
+    });
+    PutImageFromUrl(url, show, failed);
+}
+
+void BannerUtill::AskFor(const Ref<RawImage>& imageBox, const std::string& url) {
+    std::erase_if(_askedFor, [&](const auto& asked) { return !asked.first || asked.first == imageBox; });
+    if (imageBox) {
+        _askedFor.emplace_back(imageBox, url);
+    }
+}
+
+bool BannerUtill::AsksFor(const Ref<RawImage>& imageBox, const std::string& url) const {
+    if (!imageBox) {
+        return true;
+    }
+    const auto asked = std::ranges::find(_askedFor, imageBox, &std::pair<Ref<RawImage>, std::string>::first);
+    return asked == _askedFor.end() || asked->second == url;
 }
 
 Routine BannerUtill::Download(std::shared_ptr<Task> task) {
@@ -81,6 +107,7 @@ Routine BannerUtill::Download(std::shared_ptr<Task> task) {
 std::shared_ptr<HttpTransfer> BannerUtill::PutImageFromUrl(const std::string& url, Ref<RawImage> imageBox,
                                                            Component& behaviour, bool isChangeColor,
                                                            Ref<CircleLoading> circleLoading) {
+    AskFor(imageBox, url);
     if (IsLoaded(url)) {
         Put(imageBox, TryGetValue(url), isChangeColor ? std::optional(kWhite) : std::nullopt);
         CircleLoading::End(circleLoading);
@@ -99,9 +126,15 @@ Routine BannerUtill::Show(Ref<BannerUtill> self, std::string url, std::shared_pt
     }
     CircleLoading::Start(circleLoading);
     co_await download;
-    CircleLoading::End(circleLoading);
+    const bool wanted = !self || self->AsksFor(imageBox, url);
+    if (wanted) {
+        CircleLoading::End(circleLoading);
+    }
     if (const auto texture = PictureOf(*download); texture && self) {
-        Put(imageBox, self->_loadTexture.emplace(url, texture).first->second, color);
+        const auto& kept = self->_loadTexture.emplace(url, texture).first->second;
+        if (wanted) {
+            Put(imageBox, kept, color);
+        }
     }
 }
 

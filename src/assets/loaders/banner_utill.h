@@ -27,11 +27,13 @@ public:
     /// both `onSuccess` and `onError` are given.
     void PutImageFromUrl(const std::string& url, OnSuccess onSuccess, Callback<void()> onError,
                          Callback<void()> onCancel = nullptr, Ref<CircleLoading> circleLoading = nullptr);
-    /// The same for an image, which is black meanwhile.
+    /// The same for an image, which is black meanwhile. An image shows the picture it asked for last: one that comes
+    /// late for an earlier address is not put, nor does it stop the spinner.
     void PutImageFromUrl(const std::string& url, Ref<RawImage> imageBox, Callback<void()> onError,
                          Ref<CircleLoading> circleLoading = nullptr);
     /// Passes the queue by, and waits on `behaviour`. The image, if any, is transparent meanwhile, and afterwards white
     /// with `isChangeColor` or else as it was. Answers the download; null when the picture was loaded already.
+    /// Like the queued form, it puts only the picture that the image asked for last.
     std::shared_ptr<HttpTransfer> PutImageFromUrl(const std::string& url, Ref<RawImage> imageBox, Component& behaviour,
                                                   bool isChangeColor, Ref<CircleLoading> circleLoading = nullptr);
 
@@ -57,8 +59,13 @@ private:
     static Routine Show(Ref<BannerUtill> self, std::string url, std::shared_ptr<HttpTransfer> download,
                         Ref<RawImage> imageBox, bool isChangeColor, Ref<CircleLoading> circleLoading);
 
+    /// Remembers which address an image asked for last.
+    void AskFor(const Ref<RawImage>& imageBox, const std::string& url);
+    bool AsksFor(const Ref<RawImage>& imageBox, const std::string& url) const;
+
     std::map<std::string, std::shared_ptr<Texture>> _loadTexture;
     LoadQueue<Task> _queue;
+    std::vector<std::pair<Ref<RawImage>, std::string>> _askedFor;
 };
 
 } // namespace drevan
