@@ -29,7 +29,7 @@ vec4 Lighting(vec3 facing) {
 }
 )";
 
-constexpr std::string_view kVertex = R"(
+constexpr std::string_view kVertexHead = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -45,7 +45,12 @@ out vec3 vFacing;
 #if FACETED
 flat out vec4 vLighting;
 #endif
+#if FACET_COLOR
+flat out vec4 vFacetColor;
+#endif
+)";
 
+constexpr std::string_view kVertexMain = R"(
 void main() {
     vec4 view = uToView * vec4(aPosition, 1.0);
     gl_Position = uToClip * view;
@@ -62,6 +67,9 @@ void main() {
 #if FACETED
     vLighting = Lighting(vFacing);
 #endif
+#if FACET_COLOR
+    vFacetColor = FacetColor();
+#endif
 }
 )";
 
@@ -73,23 +81,16 @@ in vec3 vFacing;
 #if FACETED
 flat in vec4 vLighting;
 #endif
+#if FACET_COLOR
+flat in vec4 vFacetColor;
+#endif
 out vec4 oColor;
 uniform vec2 uMainSize;
 uniform vec4 uViewport;
 uniform vec3 uFogColor;
 uniform vec4 uFog;
 
-vec2 Tiled(vec2 uv, vec4 tiling) { return uv * tiling.xy + tiling.zw; }
-vec4 Premultiply(vec4 color) { return vec4(color.rgb * color.a, color.a); }
 float Luminance(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
-
-vec4 MainAt(vec2 uv) {
-#if TEXTURED
-    return texture(_MainTex, Tiled(uv, _MainTex_Tiling));
-#else
-    return vec4(1.0);
-#endif
-}
 
 float Clearness() {
 #if FOGGED
@@ -110,6 +111,21 @@ vec4 Fogged(vec4 color) {
     color.rgb = mix(uFogColor * color.a, color.rgb, Clearness());
 #endif
     return color;
+}
+
+)";
+
+// What the shaders' statements may call in either stage.
+constexpr std::string_view kShading = R"(
+vec2 Tiled(vec2 uv, vec4 tiling) { return uv * tiling.xy + tiling.zw; }
+vec4 Premultiply(vec4 color) { return vec4(color.rgb * color.a, color.a); }
+
+vec4 MainAt(vec2 uv) {
+#if TEXTURED
+    return texture(_MainTex, Tiled(uv, _MainTex_Tiling));
+#else
+    return vec4(1.0);
+#endif
 }
 
 vec3 Toon(vec3 color, float rim) {
@@ -138,6 +154,9 @@ constexpr std::string_view kTinted = "return MainAt(vUv) * Premultiply(vColor * 
 struct Body {
     std::string_view shader;
     std::string_view code;
+    /// Whether, but for the fog, it gives one colour all over an untextured facet, which can then be worked out at
+    /// the facet's corners.
+    bool perFacet = false;
 };
 
 constexpr Body kBodies[] = {
@@ -172,10 +191,12 @@ constexpr Body kBodies[] = {
 
     {"Toon", R"(
         vec3 color = MainAt(vUv).rgb * vColor.rgb * _Color.rgb;
-        return Fogged(vec4(Toon(color, _Rim.x) + color * _Intensity.x, 1.0));)"},
+        return Fogged(vec4(Toon(color, _Rim.x) + color * _Intensity.x, 1.0));)",
+     true},
     {"Qv/CharaToonEye", R"(
         vec3 color = MainAt(vUv).rgb * vColor.rgb * _Color.rgb;
-        return Fogged(vec4(mix(Toon(color, 0.0), _GlowColor.rgb, _TexBlend.x), 1.0));)"},
+        return Fogged(vec4(mix(Toon(color, 0.0), _GlowColor.rgb, _TexBlend.x), 1.0));)",
+     true},
     // _Parameters: the phases, 0..1, of two layers of rising bubbles and of their sway.
     {"Organ", R"(
         vec2 sway = vUv + 0.03 * sin(6.28318 * (vUv.yx * 2.0 + _Parameters.z));
@@ -184,7 +205,7 @@ constexpr Body kBodies[] = {
         float bubbles = Falling(0.15, 0.25, min(large, small));
         vec3 color = MainAt(vUv).rgb * vColor.rgb * _Color.rgb;
         return Fogged(vec4(Toon(color, _Rim.x) + color * (_Intensity.x + 0.4 * bubbles), 1.0));)"},
-    {"Unlit", "return Fogged(vec4(MainAt(vUv).rgb * vColor.rgb * _Color.rgb, 1.0));"},
+    {"Unlit", "return Fogged(vec4(MainAt(vUv).rgb * vColor.rgb * _Color.rgb, 1.0));", true},
     {"Transparent", "return Fogged(MainAt(vUv) * Premultiply(vColor * _Color));"},
     {"Additive", "return MainAt(vUv) * Premultiply(vColor * _Color) * _Intensity.x * Clearness();"},
     {"Sky", "return vec4(MainAt(vUv).rgb * vColor.rgb * _Color.rgb, 1.0);"},
@@ -253,31 +274,55 @@ constexpr Body kBodies[] = {
     {"Hidden/MotionBlur", "return mix(MainAt(vUv), texture(_Trail, vUv), _Keep.x);"},
 };
 
+const Body* BodyOf(const ShaderVariant& variant) {
+    const Body* body = std::ranges::find(kBodies, variant.shader->name, &Body::shader);
+    return body == std::end(kBodies) ? nullptr : body;
+}
+
+bool ColoursPerFacet(const ShaderVariant& variant) {
+    const Body* body = BodyOf(variant);
+    return variant.faceted && !variant.textured && body && body->perFacet;
+}
+
 std::string Preamble(const ShaderVariant& variant) {
     return fmt::format("#version 300 es\nprecision highp float;\n#define PASS {}\n#define TEXTURED {:d}\n"
                        "#define FOGGED {:d}\n#define LINEAR_FOG {:d}\n#define CUT_OUT {:d}\n"
-                       "#define SKY {:d}\n#define FACETED {:d}\n#define FACET {}\n",
+                       "#define SKY {:d}\n#define FACETED {:d}\n#define FACET {}\n#define FACET_COLOR {:d}\n",
                        variant.pass, variant.textured, variant.fogged, variant.linearFog, variant.cutOut,
-                       variant.shader->stage == DrawStage::Sky, variant.faceted, variant.faceted ? "flat" : "");
+                       variant.shader->stage == DrawStage::Sky, variant.faceted, variant.faceted ? "flat" : "",
+                       ColoursPerFacet(variant));
+}
+
+std::string PropertyUniforms(const ShaderVariant& variant) {
+    std::string uniforms;
+    for (const Shader::Property& property : variant.shader->properties) {
+        uniforms += fmt::format("uniform vec4 {};\n", property.name);
+    }
+    return uniforms;
 }
 
 } // namespace
 
 std::string VertexSource(const ShaderVariant& variant) {
-    return Preamble(variant).append(kLight).append(kVertex);
+    std::string source = Preamble(variant).append(kLight).append(kVertexHead);
+    if (ColoursPerFacet(variant)) {
+        // The statements run here, once for each corner, with no fog: the pixels add that.
+        source += PropertyUniforms(variant);
+        source += fmt::format("{}vec4 Fogged(vec4 color) {{ return color; }}\nvec4 FacetColor() {{\n{}\n}}\n", kShading,
+                              BodyOf(variant)->code);
+    }
+    return source.append(kVertexMain);
 }
 
 std::string FragmentSource(const ShaderVariant& variant) {
-    std::string source = Preamble(variant);
-    for (const Shader::Property& property : variant.shader->properties) {
-        source += fmt::format("uniform vec4 {};\n", property.name);
-    }
+    std::string source = Preamble(variant) + PropertyUniforms(variant);
     for (std::string_view texture : variant.shader->textures) {
         source += fmt::format("uniform highp sampler2D {0};\nuniform vec4 {0}_Tiling;\n", texture);
     }
-    const Body* body = std::ranges::find(kBodies, variant.shader->name, &Body::shader);
-    return source + fmt::format("{}{}vec4 Shade() {{\n{}\n}}{}", kLight, kFragmentHead,
-                                body == std::end(kBodies) ? "" : body->code, kFragmentTail);
+    const Body* body = BodyOf(variant);
+    const std::string_view code = ColoursPerFacet(variant) ? "return Fogged(vFacetColor);" : body ? body->code : "";
+    return source +
+           fmt::format("{}{}{}vec4 Shade() {{\n{}\n}}{}", kLight, kFragmentHead, kShading, code, kFragmentTail);
 }
 
 } // namespace drevan
