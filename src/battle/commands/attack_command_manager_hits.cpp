@@ -256,8 +256,8 @@ void AttackCommandManager::ShowBreak(AttackCommand& ac, Presentation& shown) {
     }
     bm.breakFrame = param.questParam().breakConcentrateFrame;
     bm.breakChara = ac.defender;
-    if (const Ref<BattleUI> ui = bm.battleUI(); ui && ui->cameraUI() && ui->battleUICanvas()) {
-        EffectManager::Instance().CreateBreakEffect(ui->cameraUI(), ui->battleUICanvas());
+    if (const Ref<BattleUI> ui = bm.battleUI(); ui && ui->cameraUI() && ui->breakStampPoint()) {
+        EffectManager::Instance().CreateBreakEffect(ui->cameraUI(), ui->breakStampPoint());
     }
     ShakeCamera(CameraShakeType::Break);
     if (const Ref<BattleCameraController> camera = BattleCameraController::Existing(); camera && !isSkill) {

@@ -47,7 +47,7 @@ SCHEMA(BattleUI,
                        enemyPanelPointsWithBreakAttachment, enemyShiftGauge, itemNumTemplate, itemNumRoot,
                        EnemydialogUI, confirmGiveUpTemplate, CautionDialog, bodyPartPanels, bodyPartTreeImage,
                        bodyPartTreeInAnim, enemyAttachmentDialog, breakAttachmentUIEffect, _totalDamagePointWithBoss,
-                       _comboPointWithBoss),
+                       _comboPointWithBoss, _breakStampPoint),
        HANDLERS(OnClickEndTurn, OnClickMenu, OnClickAutoPlay, OnClickAutoUseSkill, OnClickBattleSpeed,
                 OnClickChangeCamera, FinishTween, CreateGiveUpDialog, CloseMenu));
 SCHEMA(BattleViewUI, FIELDS(_battleUI, dragStartLength));

@@ -236,6 +236,8 @@ public:
     Ref<Camera> cameraUI() const { return _cameraUI; }
     Ref<UiRect> battleUIEffectCanvas() const { return _battleUIEffectCanvas; }
     Ref<UiRect> battleUICanvas() const { return _battleUICanvas; }
+    /// Where the screen's break stamp stands: its own place when the layout has one, else the whole canvas.
+    Ref<UiRect> breakStampPoint() const { return _breakStampPoint ? _breakStampPoint : _battleUICanvas; }
     Ref<SceneObject> objectsParent() const { return _objectsParent; }
 
     std::string GetEffectObjNameSkillMax(int id) const;
@@ -345,6 +347,7 @@ private:
     Ref<Image> fadeImage;
     Ref<Camera> _cameraUI;
     Ref<UiRect> _battleUICanvas;
+    Ref<UiRect> _breakStampPoint;
     Ref<UiRect> _battleUIEffectCanvas;
     Ref<UiRect> _battle2DProduction;
     Ref<Image> imageAutoPlay;

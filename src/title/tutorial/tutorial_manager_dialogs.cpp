@@ -12,9 +12,11 @@ namespace {
 
 /// How far above or below the middle a balloon stands.
 constexpr float kBalloonOffset = 300;
-/// How far above their places a guide and her words stand in a battle: over the field, clear of the slots and the AP
+/// How far above their place her words stand in a battle: over the field, clear of the slots and the AP
 /// in their corners, which she often speaks of.
 constexpr float kBattleTalkRise = 200;
+/// Her portrait rises less than her words, so that she stands below the totals at the top left.
+constexpr float kBattleGuideRise = 130;
 
 } // namespace
 
@@ -161,7 +163,7 @@ Routine TutorialManager::SetBattleDialog(TutorialParamData step, Callback<void()
     FinishDialog(step);
     if (step.largeNaviLeftActive || step.largeNaviRightActive) {
         dialog.DialogPosition({0, kBattleTalkRise});
-        dialog.RaiseGuides(kBattleTalkRise);
+        dialog.RaiseGuides(kBattleGuideRise);
     }
     co_return;
 }
