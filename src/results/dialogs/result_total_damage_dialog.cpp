@@ -3,6 +3,7 @@
 #include "assets/sound/sound_manager.h"
 #include "battle/flow/battle_clear_data.h"
 #include "data/text/localize.h"
+#include "engine/core/format.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/text.h"
 #include "lists/icons/home_unit_icon.h"
@@ -43,7 +44,7 @@ void ResultTotalDamageNode::Init(const CharaBattleRecord& targetBattleRecord,
 void ResultTotalDamageNode::UpdateDisp(float value) {
     const int64_t shown = Share(battleRecord.atkDamage(), value);
     damageSlider->SetValue(float(shown));
-    damageText->SetText(std::to_string(shown));
+    damageText->SetText(FormatValue(shown, "#,0"));
 }
 
 void ResultTotalDamageNode::Reset() {
@@ -126,7 +127,7 @@ void ResultTotalDamageDialog::SetTotalDamage(const std::vector<CharaBattleRecord
 }
 
 bool ResultTotalDamageDialog::UpdateTotal(EffectNodeStatus& status) {
-    totalDamageValueText->SetText(std::to_string(Share(total, status.GetValue())));
+    totalDamageValueText->SetText(FormatValue(Share(total, status.GetValue()), "#,0"));
     CheckSE();
     return status.IsFinish();
 }
