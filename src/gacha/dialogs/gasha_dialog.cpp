@@ -35,8 +35,8 @@ void GashaDialog::openGashaDialog(const std::string& title, int, int spendCount,
                                       : Localize("GACHA_FREE_DRAW", title));
     GashaTopManager::ShowSpendItem(*_itemIcon, category, item.id);
     _itemNameText->SetText(name);
-    _beforeText->SetText(std::to_string(myCrystalCount));
-    _afterText->SetText(std::to_string(std::max(myCrystalCount - spendCount, 0)));
+    _beforeText->SetText(Format("{0:#,0}", myCrystalCount));
+    _afterText->SetText(Format("{0:#,0}", std::max(myCrystalCount - spendCount, 0)));
     if (myCrystalCount < spendCount) {
         _errorText->SetText(Localize("HO_GSA_11", name));
         _errorText->object().SetActive(true);

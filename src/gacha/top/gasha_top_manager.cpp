@@ -452,8 +452,9 @@ void GashaTopManager::BackKeyClose() {
 void StonePossessView::UpdateValue() {
     const int all = Hub().GetPossess(ItemKind::Stone, 0).num;
     const int paid = Hub().GetPossess(ItemKind::ChargeStone, 0).num;
-    _freeText->SetText(std::to_string(all - paid));
-    _paidText->SetText(std::to_string(paid));
+    // Grouped in thousands, as the header's count of the same stones is.
+    _freeText->SetText(Format("{0:#,0}", all - paid));
+    _paidText->SetText(Format("{0:#,0}", paid));
     LoadItemSprite("jewelry001", _stoneImage);
 }
 
