@@ -10,6 +10,7 @@ void PutBehind(UiMesh& mesh, UiMesh behind) {
     mesh.vertices = std::move(behind.vertices);
     mesh.indices = std::move(behind.indices);
     mesh.gridIndices = std::move(behind.gridIndices);
+    mesh.atlasLines = std::move(behind.atlasLines);
 }
 
 } // namespace

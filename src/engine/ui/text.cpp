@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 
+#include "engine/core/clock.h"
 #include "engine/ui/arrange/arranger.h"
 #include "engine/ui/text/glyph_quad.h"
 #include "engine/ui/text/text_layout.h"
@@ -42,6 +43,7 @@ void Text::SetText(std::string text) {
     if (text != _text || !_key.empty()) {
         _text = std::move(text);
         _key.clear();
+        NoteNewWords();
         Changed();
     }
 }
@@ -65,6 +67,9 @@ void Text::SetMaxSize(int size) {
 }
 
 void Text::SetKey(std::string key) {
+    if (key != _key) {
+        NoteNewWords();
+    }
     _key = std::move(key);
     _text.clear();
     Changed();
@@ -73,6 +78,16 @@ void Text::SetKey(std::string key) {
 void Text::Changed() {
     InvalidateArrangement(object());
     object().MarkChanged();
+}
+
+void Text::NoteNewWords() {
+    if (_wordsChanged[1] != Clock::frame()) {
+        _wordsChanged = {_wordsChanged[1], Clock::frame()};
+    }
+}
+
+bool Text::changesOften() const {
+    return Clock::frame() - _wordsChanged[0] <= Clock::kFrameRate;
 }
 
 std::string Text::plainText() const {
@@ -213,7 +228,7 @@ bool Text::DescribeBounds(Fingerprint& print) const {
 }
 
 void Text::DescribeMesh(Fingerprint& print) const {
-    print.Add(Refreshed().print, _align);
+    print.Add(Refreshed().print, _align, changesOften());
 }
 
 void Text::OnPopulateMesh(UiMesh& mesh, const MeshContext& context) {
@@ -229,8 +244,10 @@ void Text::AddOutline(UiMesh& mesh, const UiMesh&, const MeshContext& context, f
 void Text::AddGlyphs(UiMesh& mesh, const MeshContext& context, float spread, std::optional<Color> outline) const {
     const TextLayout& layout = ShownLayout();
     const Color untagged = _cache->hasColorTags ? color() : opaqueColor();
+    std::vector<GlyphQuad> quads;
     for (const TextLine& line : layout.lines) {
         const Vec2 origin = OriginOf(layout, line);
+        quads.clear();
         for (size_t i = line.begin; i < line.end; ++i) {
             const PlacedChar& placed = layout.chars[i];
             Color shade = placed.source.color.value_or(untagged);
@@ -239,9 +256,11 @@ void Text::AddGlyphs(UiMesh& mesh, const MeshContext& context, float spread, std
             }
             if (placed.glyph.font && shade.a > 0) {
                 const Vec2 pen = origin + Vec2(placed.x, -line.baseline);
-                AddGlyph(mesh, context, {placed.glyph, pen, placed.source.size, shade, placed.source.italic, spread});
+                quads.push_back({placed.glyph, pen, placed.source.size, shade, placed.source.italic, spread});
             }
         }
+        // Words that keep changing, as a counter's, would only crowd the atlas with lines drawn a frame or two.
+        AddGlyphLine(mesh, context, quads, !changesOften());
     }
 }
 

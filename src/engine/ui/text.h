@@ -3,6 +3,8 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/text/font.h"
 
+#include <array>
+#include <climits>
 #include <string>
 
 namespace drevan {
@@ -90,6 +92,9 @@ private:
 
     /// Tells layouts and canvases of a change of words or size.
     void Changed();
+    void NoteNewWords();
+    /// Whether the words have changed twice within the last second, changes in one frame counted once.
+    bool changesOften() const;
     /// Tells canvases of a change of how the words are set.
     template <class T>
     void Set(T& field, T value) {
@@ -119,6 +124,8 @@ private:
     int _fontSize = 26;
     int _minSize = 14;
     int _maxSize = 0;
+    /// The frames of the last two changes of words.
+    std::array<int, 2> _wordsChanged{INT_MIN / 2, INT_MIN / 2};
     std::unique_ptr<Cache> _cache;
 };
 

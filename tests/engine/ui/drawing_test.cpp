@@ -61,6 +61,43 @@ protected:
 
     Color PixelAt(int x, int y) const { return _shot->PixelAt(x, y); }
 
+    std::vector<Color> Shot() const {
+        std::vector<Color> pixels;
+        for (int y = 0; y < _shot->height(); ++y) {
+            for (int x = 0; x < _shot->width(); ++x) {
+                pixels.push_back(_shot->PixelAt(x, y));
+            }
+        }
+        return pixels;
+    }
+
+    /// How many pixels differ from an earlier shot, and by how much at most in any channel.
+    std::pair<int, float> Differences(const std::vector<Color>& earlier) const {
+        const std::vector<Color> now = Shot();
+        std::pair<int, float> found{0, 0.0f};
+        for (size_t i = 0; i < now.size(); ++i) {
+            const float most = std::max({std::abs(now[i].r - earlier[i].r), std::abs(now[i].g - earlier[i].g),
+                                         std::abs(now[i].b - earlier[i].b), std::abs(now[i].a - earlier[i].a)});
+            found.first += most > 0 ? 1 : 0;
+            found.second = std::max(found.second, most);
+        }
+        return found;
+    }
+
+    /// Draws the texts glyph by glyph, as words that have changed twice within a second are.
+    void DrawGlyphByGlyph(const std::vector<Ref<Text>>& texts) {
+        std::vector<std::string> words;
+        for (const Ref<Text>& text : texts) {
+            words.push_back(text->text());
+            text->SetText(words.back() + " ");
+        }
+        Draw();
+        for (size_t i = 0; i < texts.size(); ++i) {
+            texts[i]->SetText(words[i]);
+        }
+        Draw();
+    }
+
     int Count(const Rect& area, Color color) const {
         int count = 0;
         for (int y = int(area.y); y < int(area.max().y); ++y) {
@@ -440,6 +477,88 @@ TEST_F(CanvasDrawingTest, ReorderingNeverChangesWhatIsOnTop) {
     AddBox(canvas, {0, 0, 24, 24})->SetSprite(sprite);
     Draw();
     EXPECT_EQ(Seen({{12, 12}, {40, 12}, {100, 12}}), "GBR");
+}
+
+TEST_F(CanvasDrawingTest, StillTextIsDrawnInWholeLinesThatShowWhatItsGlyphsWould) {
+    const Ref<Text> tagged =
+        AddText(canvas, {20, 1100, 700, 200},
+                "Harbour lights <color=#ff8000>at dusk</color>, AVAWAY\n<i>夕暮れの港に灯がともる</i>");
+    tagged->SetFontSize(30);
+    const Ref<Text> outlined = AddText(canvas, {20, 800, 700, 200}, "Outlined and shadowed 1234567890");
+    outlined->object().AddComponent<Outline>()->width = 3;
+    outlined->object().AddComponent<DropShadow>()->offset = {4, -4};
+    const Ref<Text> small = AddText(canvas, {20, 600, 700, 100}, "Small, finely placed: illicit tiny 0.1");
+    small->SetFontSize(13);
+    const Ref<Text> turned = AddText(canvas, {100, 200, 500, 100}, "Turned and grown");
+    turned->object().SetLocalEuler({0, 0, 20});
+    turned->object().SetLocalScale(Vec3(1.3f));
+    const GlyphAtlas& atlas = SharedGlyphAtlas();
+    const int composedBefore = atlas.linesComposed();
+    Draw();
+    const std::vector<Color> asLines = Shot();
+    const int lineTriangles = window.stats().triangles;
+    // Two runs of colour on the first line, then one for each other line, and the outline's and shadow's copies.
+    EXPECT_EQ(atlas.linesComposed() - composedBefore, 3 + 1 + 2 + 1 + 1);
+
+    DrawGlyphByGlyph({tagged, outlined, small, turned});
+    EXPECT_GT(window.stats().triangles, 3 * lineTriangles);
+    // Where glyphs overlap, the atlas rounds their coverage once rather than the blending twice; and turned text
+    // reads the texels between two glyphs from one picture.
+    const auto [differing, most] = Differences(asLines);
+    EXPECT_LT(differing, 60);
+    EXPECT_LE(most, 1.5f / 255);
+
+    // A second later they are whole lines again, found in the atlas as they were.
+    const int composed = atlas.linesComposed();
+    engine.StepFrames(Clock::kFrameRate);
+    Draw();
+    EXPECT_EQ(window.stats().triangles, lineTriangles);
+    EXPECT_EQ(Differences(asLines).first, 0);
+    EXPECT_EQ(atlas.linesComposed(), composed);
+
+    // Another colour uses the same lines.
+    small->SetColor(kGreen);
+    Draw();
+    EXPECT_EQ(atlas.linesComposed(), composed);
+    EXPECT_GT(Count({20, 600, 700, 100}, kGreen), 50);
+    EXPECT_EQ(Count({20, 600, 700, 100}, kWhite), 0);
+
+    // Other words are a new line.
+    small->SetText("Other words, just as small");
+    Draw();
+    EXPECT_EQ(atlas.linesComposed(), composed + 1);
+    const std::vector<Color> newWords = Shot();
+    DrawGlyphByGlyph({small});
+    EXPECT_EQ(Differences(newWords).first, 0);
+}
+
+TEST_F(CanvasDrawingTest, AListScrolledFarKeepsItsWordsAsLinesMakeRoomForOthers) {
+    const Ref<ClipRect> list = Add<ClipRect>(canvas, {0, 0, 750, 1334});
+    const Ref<UiRect> content = SceneObject::Create("Content", list->object())->AddComponent<UiRect>();
+    content->Place(Vec2(0), Vec2(0), Vec2(0), {0, 0}, {750, 1334});
+    std::vector<Ref<Text>> labels;
+    constexpr int kRows = 120;
+    for (int i = 0; i < kRows; ++i) {
+        labels.push_back(
+            AddText(content, {20, float(1334 - 60 * (i + 1)), 700, 50}, std::to_string(i) + ": 港町の夕暮れ row"));
+    }
+    const GlyphAtlas& atlas = SharedGlyphAtlas();
+    const int generation = atlas.generation();
+    const int composedBefore = atlas.linesComposed();
+    Draw();
+    const std::vector<Color> top = Shot();
+    for (int frame = 0; frame < kRows; ++frame) {
+        content->SetAnchoredPosition(content->anchoredPosition() + Vec2(0, 60));
+        engine.Step();
+        window.Draw();
+    }
+    content->SetAnchoredPosition(content->anchoredPosition() - Vec2(0, 60 * kRows));
+    Draw();
+    EXPECT_EQ(atlas.generation(), generation) << "lines gave way to lines, and the glyphs stayed";
+    EXPECT_GT(atlas.linesComposed() - composedBefore, kRows + 10) << "the first rows' lines were made again";
+    EXPECT_EQ(Differences(top).first, 0);
+    DrawGlyphByGlyph(labels);
+    EXPECT_LE(Differences(top).second, 1.5f / 255);
 }
 
 /// Draws a star, then crowds the atlas with large glyphs on `crowded` until it starts over, and sees the star stay.

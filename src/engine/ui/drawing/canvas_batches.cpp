@@ -16,7 +16,7 @@ namespace {
 /// The atlas that all canvases share.
 class SharedGlyphs : public Service {
 public:
-    GlyphAtlas atlas;
+    GlyphAtlas atlas{1024, true};
 
     /// An atlas that fills slowly is full of glyphs no longer shown. One that fills again at once is too small.
     void MakeRoom() {

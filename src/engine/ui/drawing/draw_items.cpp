@@ -195,7 +195,13 @@ private:
         }
         const float pixelsPerUnit = Clamp(_view.pixelsPerUnit * std::max(scales.x, scales.y), 0.05f, 16.0f);
         const float pixel = graphic.SteadyPixel(1 / pixelsPerUnit, 1 / _view.pixelsPerUnit);
-        const UiMesh& mesh = graphic.MeshFor(pixel, _atlas);
+        const UiMesh* built = &graphic.MeshFor(pixel, _atlas);
+        if (!_atlas.KeepLines(built->atlasLines)) {
+            // The atlas has given the room of a line it draws to others since it was built.
+            graphic.MarkMeshDirty();
+            built = &graphic.MeshFor(pixel, _atlas);
+        }
+        const UiMesh& mesh = *built;
         if (mesh.empty()) {
             return std::nullopt;
         }

@@ -52,6 +52,7 @@ void UiMesh::Clear() {
     gridIndices.clear();
     onGlyphAtlas = fadesWithGraphic = false;
     pixelAnchor.reset();
+    atlasLines.clear();
 }
 
 uint32_t UiMesh::AddVertex(Vec2 position, Color color, Vec2 uv) {
@@ -90,6 +91,15 @@ void UiMesh::Append(const UiMesh& other, Vec2 offset) {
     }
     for (const uint32_t index : other.indices) {
         indices.push_back(first + index);
+    }
+    for (const uint32_t id : other.atlasLines) {
+        AddAtlasLine(id);
+    }
+}
+
+void UiMesh::AddAtlasLine(uint32_t id) {
+    if (std::ranges::find(atlasLines, id) == atlasLines.end()) {
+        atlasLines.push_back(id);
     }
 }
 

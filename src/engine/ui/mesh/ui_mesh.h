@@ -30,6 +30,8 @@ struct UiMesh {
     bool fadesWithGraphic = false;
     /// A point to be put exactly on a pixel corner, for meshes that were built in whole pixels from there.
     std::optional<Vec2> pixelAnchor;
+    /// The lines of the glyph atlas that it draws, which must still be there when it is drawn.
+    std::vector<uint32_t> atlasLines;
 
     bool empty() const { return indices.empty(); }
     void Clear();
@@ -42,6 +44,8 @@ struct UiMesh {
     void AddRect(const Rect& rect, Color color, const Rect& uv = {});
     /// Either mesh's triangles for the grid, where it has them, go with the other's.
     void Append(const UiMesh& other, Vec2 offset = {});
+    /// Notes a line of the glyph atlas that it draws.
+    void AddAtlasLine(uint32_t id);
 
     Rect Bounds() const;
     /// Whether every index names a vertex.

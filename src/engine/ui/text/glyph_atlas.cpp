@@ -1,8 +1,10 @@
 #include "engine/ui/text/glyph_atlas.h"
 
+#include "engine/core/clock.h"
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace drevan {
@@ -13,10 +15,16 @@ constexpr int kSolidSide = 4;
 /// Clear texels around each glyph, drawn with it so that it keeps soft edges when scaled or turned.
 constexpr int kMargin = 1;
 constexpr int kShelfStep = 8;
+/// The values of `LineKey` for each glyph.
+constexpr size_t kLineKeyStep = 6;
+
+int ShelfHeight(int height) {
+    return (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+}
 
 } // namespace
 
-GlyphAtlas::GlyphAtlas(int side) {
+GlyphAtlas::GlyphAtlas(int side, bool keepsLines) : _keepsLines(keepsLines) {
     Reset(side);
 }
 
@@ -30,22 +38,147 @@ void GlyphAtlas::Reset(int side) {
     _glyphs.clear();
     _corners.clear();
     _shelves = {{0, kShelfStep, 2 * kSolidSide}};
+    _lineShelves.clear();
+    _lines.clear();
     _isFull = false;
     ++_generation;
 }
 
 GlyphAtlas::Shelf* GlyphAtlas::FindShelf(int width, int height) {
-    height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    height = ShelfHeight(height);
     for (Shelf& shelf : _shelves) {
         if (shelf.height == height && shelf.used + width <= _texture->width()) {
             return &shelf;
         }
     }
     const int y = _shelves.back().y + _shelves.back().height;
-    if (y + height > _texture->height() || width > _texture->width()) {
+    // Glyphs come first: lines give up their room unless they have just been drawn.
+    while (!_lineShelves.empty() && y + height > LinesFloor() && !DrawnLately(_lineShelves.back())) {
+        Empty(_lineShelves.back());
+        _lineShelves.pop_back();
+    }
+    if (y + height > LinesFloor() || width > _texture->width()) {
         return nullptr;
     }
     return &_shelves.emplace_back(Shelf{y, height, 0});
+}
+
+int GlyphAtlas::LinesFloor() const {
+    return _lineShelves.empty() ? _texture->height() : _lineShelves.back().shelf.y;
+}
+
+bool GlyphAtlas::DrawnLately(const LineShelf& shelf) const {
+    return Clock::frame() - shelf.lastDrawn <= 1;
+}
+
+void GlyphAtlas::Empty(LineShelf& shelf) {
+    for (const auto line : shelf.lines) {
+        _lines.erase(line);
+    }
+    shelf.lines.clear();
+    shelf.shelf.used = 0;
+    _lineCoverage.assign(size_t(_texture->width()) * size_t(shelf.shelf.height), 0);
+    _texture->Write(0, shelf.shelf.y, _texture->width(), shelf.shelf.height, _lineCoverage);
+}
+
+GlyphAtlas::LineShelf* GlyphAtlas::FindLineShelf(int width, int height) {
+    height = ShelfHeight(height);
+    for (LineShelf& each : _lineShelves) {
+        if (each.shelf.height == height && each.shelf.used + width <= _texture->width()) {
+            return &each;
+        }
+    }
+    const int y = LinesFloor() - height;
+    const int glyphsTop = _shelves.back().y + _shelves.back().height;
+    if (y >= glyphsTop && _texture->height() - y <= _texture->height() / 2) {
+        return &_lineShelves.emplace_back(LineShelf{{y, height, 0}, ++_lastShelfId, Clock::frame(), {}});
+    }
+    // Else the one drawn longest ago that is tall enough, unless it still shows.
+    LineShelf* oldest = nullptr;
+    for (LineShelf& each : _lineShelves) {
+        if (each.shelf.height >= height && !DrawnLately(each) && (!oldest || each.lastDrawn < oldest->lastDrawn)) {
+            oldest = &each;
+        }
+    }
+    if (oldest) {
+        Empty(*oldest);
+        oldest->id = ++_lastShelfId;
+    }
+    return oldest;
+}
+
+std::optional<AtlasLine> GlyphAtlas::Line(std::span<const LineGlyph> glyphs) {
+    if (!_keepsLines || glyphs.empty()) {
+        return std::nullopt;
+    }
+    const int side = _texture->width();
+    _lineKey.clear();
+    glm::ivec2 low(INT_MAX);
+    glm::ivec2 high(INT_MIN);
+    for (const LineGlyph& each : glyphs) {
+        const glm::ivec2 texel(glm::round(each.glyph.uv.min() * float(side)));
+        const glm::ivec2 size(each.glyph.pixels.size());
+        const glm::ivec2 at = each.offset + glm::ivec2(each.glyph.pixels.min());
+        if (size.x <= 0 || size.y <= 0) {
+            return std::nullopt;
+        }
+        _lineKey.insert(_lineKey.end(), {texel.x, texel.y, size.x, size.y, at.x, at.y});
+        low = glm::min(low, at);
+        high = glm::max(high, at + size);
+    }
+    const auto drawn = [this](uint32_t id) {
+        std::ranges::find(_lineShelves, id, &LineShelf::id)->lastDrawn = Clock::frame();
+    };
+    if (const auto found = _lines.find(_lineKey); found != _lines.end()) {
+        drawn(found->second.id);
+        return found->second;
+    }
+
+    const glm::ivec2 size = high - low;
+    LineShelf* shelf = size.x <= side && size.y <= side / 8 ? FindLineShelf(size.x, size.y) : nullptr;
+    if (!shelf) {
+        return std::nullopt;
+    }
+    _lineCoverage.assign(size_t(size.x) * size_t(size.y), 0);
+    const std::span<const uint8_t> texels = _texture->pixels();
+    for (size_t first = 0; first < _lineKey.size(); first += kLineKeyStep) {
+        const int* piece = &_lineKey[first];
+        const glm::ivec2 texel(piece[0], piece[1]);
+        const glm::ivec2 block(piece[2], piece[3]);
+        const glm::ivec2 at = glm::ivec2(piece[4], piece[5]) - low;
+        for (int row = 0; row < block.y; ++row) {
+            const uint8_t* from = &texels[size_t(texel.y + row) * size_t(side) + size_t(texel.x)];
+            uint8_t* to = &_lineCoverage[size_t(at.y + row) * size_t(size.x) + size_t(at.x)];
+            for (int column = 0; column < block.x; ++column) {
+                // Where glyphs overlap, as much is covered as when one is drawn over the other.
+                const int over = to[column] + from[column] - (to[column] * from[column] + 127) / 255;
+                to[column] = uint8_t(over);
+            }
+        }
+    }
+    const int x = std::exchange(shelf->shelf.used, shelf->shelf.used + size.x);
+    _texture->Write(x, shelf->shelf.y, size.x, size.y, _lineCoverage);
+    ++_linesComposed;
+    shelf->lastDrawn = Clock::frame();
+
+    const float texel = 1 / float(side);
+    const AtlasLine line{
+        Rect{float(low.x), float(low.y), float(size.x), float(size.y)},
+        {float(x) * texel, float(shelf->shelf.y) * texel, float(size.x) * texel, float(size.y) * texel},
+        shelf->id};
+    shelf->lines.push_back(_lines.emplace(_lineKey, line).first);
+    return line;
+}
+
+bool GlyphAtlas::KeepLines(std::span<const uint32_t> ids) {
+    for (const uint32_t id : ids) {
+        const auto shelf = std::ranges::find(_lineShelves, id, &LineShelf::id);
+        if (shelf == _lineShelves.end()) {
+            return false;
+        }
+        shelf->lastDrawn = Clock::frame();
+    }
+    return true;
 }
 
 AtlasGlyph GlyphAtlas::Get(Glyph glyph, const GlyphStyle& style) {
