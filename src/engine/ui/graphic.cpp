@@ -103,6 +103,7 @@ const UiMesh& Graphic::MeshFor(float pixel, GlyphAtlas& atlas) {
             SmoothIfShrunk(*texture, _mesh, pixel);
         }
         effects.Apply(_mesh, context);
+        _mesh.KeepBounds();
     });
     if (!built) {
         _mesh.Clear();

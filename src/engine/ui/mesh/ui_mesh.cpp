@@ -53,18 +53,22 @@ void UiMesh::Clear() {
     onGlyphAtlas = fadesWithGraphic = false;
     pixelAnchor.reset();
     atlasLines.clear();
+    _keptBounds.reset();
 }
 
 uint32_t UiMesh::AddVertex(Vec2 position, Color color, Vec2 uv) {
+    _keptBounds.reset();
     vertices.push_back({position, uv, color});
     return uint32_t(vertices.size() - 1);
 }
 
 void UiMesh::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
+    _keptBounds.reset();
     indices.insert(indices.end(), {a, b, c});
 }
 
 void UiMesh::AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+    _keptBounds.reset();
     indices.insert(indices.end(), {a, b, c, c, d, a});
 }
 
@@ -77,6 +81,7 @@ void UiMesh::AddRect(const Rect& rect, Color color, const Rect& uv) {
 }
 
 void UiMesh::Append(const UiMesh& other, Vec2 offset) {
+    _keptBounds.reset();
     const auto first = uint32_t(vertices.size());
     for (const UiVertex& vertex : other.vertices) {
         AddVertex(vertex.position + offset, vertex.color, vertex.uv);
@@ -104,6 +109,9 @@ void UiMesh::AddAtlasLine(uint32_t id) {
 }
 
 Rect UiMesh::Bounds() const {
+    if (_keptBounds) {
+        return *_keptBounds;
+    }
     if (empty()) {
         return {};
     }
@@ -114,6 +122,10 @@ Rect UiMesh::Bounds() const {
         high = glm::max(high, vertices[index].position);
     }
     return Rect::FromCorners(low, high);
+}
+
+void UiMesh::KeepBounds() {
+    _keptBounds = Bounds();
 }
 
 bool UiMesh::IsWhole() const {
@@ -134,6 +146,7 @@ void UiMesh::MapTexture(const Rect& rect, const Rect& uv) {
 }
 
 void UiMesh::CutAlong(Vec2 normal, float distance) {
+    _keptBounds.reset();
     CutTriangles(vertices, indices, normal, distance);
     CutTriangles(vertices, gridIndices, normal, distance);
 }

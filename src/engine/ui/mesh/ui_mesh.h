@@ -48,6 +48,9 @@ struct UiMesh {
     void AddAtlasLine(uint32_t id);
 
     Rect Bounds() const;
+    /// Has Bounds answer from memory, for a mesh that is finished: drawing asks for them in every frame. The member
+    /// functions that change the mesh forget them; whoever changes its lists directly must call Clear first.
+    void KeepBounds();
     /// Whether every index names a vertex.
     bool IsWhole() const;
 
@@ -62,6 +65,9 @@ struct UiMesh {
     void CutToRect(const Rect& rect);
     /// Keeps the sector that begins `start` degrees clockwise from straight up and spans `sweep` degrees clockwise.
     void CutToSector(Vec2 center, float start, float sweep);
+
+private:
+    std::optional<Rect> _keptBounds;
 };
 
 } // namespace drevan
