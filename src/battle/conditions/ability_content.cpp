@@ -88,6 +88,7 @@ void Content::SetAbilityTypeIndex(int index) {
 
 void Content::SetTriggeredFlg(const drevan::AbilityInfo& info, bool triggered) {
     if (&info == _ability.get() || info.id == _ability->id) {
+        Changed();
         isTriggered = triggered;
     }
 }

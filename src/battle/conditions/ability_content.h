@@ -22,7 +22,10 @@ public:
     void SetBodyPartIndex(int index);
     void SetAbilityTypeIndex(int index);
 
-    void ChengeIsActive(bool active) { isActive = active; }
+    void ChengeIsActive(bool active) {
+        Changed();
+        isActive = active;
+    }
     void SetTriggeredFlg(const AbilityInfo& info, bool triggered);
     /// How many pairs of unit and id match; `All` counts once. A `Style` match arms the unit's style killer.
     static int GetMatchCount(AbilityTargetKind targetKind, const ActorMask& targets, std::span<const int> idList);

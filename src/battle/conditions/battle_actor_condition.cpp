@@ -33,6 +33,8 @@ CharaManager* RosterOf(const BattleActor* unit) {
 }
 
 BattleActorCondition::BattleActorCondition(Ref<BattleActor> owner) : _owner(owner) {
+    // A new unit may take the place in memory of one whose conditions were worked out already.
+    Changed();
     for (const auto& entry : EnumTableOf<Category>().entries()) {
         activeContents.try_emplace(Category(entry.value));
     }
@@ -56,6 +58,7 @@ void BattleActorCondition::EnqueueStatusEffect(const ConditionInfo& condition) c
 }
 
 void BattleActorCondition::AddSkillInfo(std::shared_ptr<SkillContent> content, bool restore) {
+    Changed();
     const ConditionInfo* condition = content ? content->condition() : nullptr;
     if (!condition) {
         return;
@@ -81,6 +84,7 @@ void BattleActorCondition::AddSkillInfo(std::shared_ptr<SkillContent> content, b
 }
 
 void BattleActorCondition::AddAwakeSkillInfo(const std::shared_ptr<const SkillInfo>& skillInfo, int overrideTurn) {
+    Changed();
     if (!skillInfo || skillInfo->kind != SkillInfo::Kind::Awakening || !_owner) {
         return;
     }
@@ -113,6 +117,7 @@ BattleActorCondition::Ability BattleActorCondition::CreateAbilityInfo(Ref<Battle
 BattleActorCondition::Ability BattleActorCondition::AddConditionInfo(Ref<BattleActor> caster, Row info,
                                                                      int overrideTurn, bool isTriggered, bool,
                                                                      float optionRate) {
+    Changed();
     auto content = CreateAbilityInfo(caster, std::move(info), overrideTurn, isTriggered, 0, optionRate);
     if (content) {
         conditionContents.push_back(content);
@@ -122,6 +127,7 @@ BattleActorCondition::Ability BattleActorCondition::AddConditionInfo(Ref<BattleA
 
 BattleActorCondition::Ability BattleActorCondition::AddAntiInfo(Ref<BattleActor> caster, Row info, int remainingTurn,
                                                                 bool isAnim) {
+    Changed();
     if (!info) {
         return nullptr;
     }
@@ -145,6 +151,7 @@ AbilityDivision DivisionOf(const AbilityInfo& info, bool isSleep) {
 } // namespace
 
 BattleActorCondition::Ability BattleActorCondition::AddSupportInfo(Ref<BattleActor> caster, Row info, bool isAnim) {
+    Changed();
     if (!info) {
         return nullptr;
     }
@@ -158,6 +165,7 @@ BattleActorCondition::Ability BattleActorCondition::AddSupportInfo(Ref<BattleAct
 }
 
 BattleActorCondition::Ability BattleActorCondition::AddGuardInfo(Ref<BattleActor> caster, Row info, bool isAnim) {
+    Changed();
     if (!info) {
         return nullptr;
     }
@@ -170,6 +178,7 @@ BattleActorCondition::Ability BattleActorCondition::AddGuardInfo(Ref<BattleActor
 }
 
 BattleActorCondition::Ability BattleActorCondition::AddSleepContent(Ref<BattleActor> caster, Row info, bool isAnim) {
+    Changed();
     if (!info) {
         return nullptr;
     }
@@ -183,6 +192,7 @@ BattleActorCondition::Ability BattleActorCondition::AddSleepContent(Ref<BattleAc
 }
 
 BattleActorCondition::Ability BattleActorCondition::AddInvationEffectInfo(Row info, bool isAnim) {
+    Changed();
     if (!info) {
         return nullptr;
     }
@@ -205,6 +215,7 @@ BattleActorCondition::Ability BattleActorCondition::AddInvationEffectInfo(Row in
 
 void BattleActorCondition::AddPvPAreaEffectInfo(std::shared_ptr<const PvPAreaEffectInfo> info, bool isPlayerAreaInfo,
                                                 int initParam) {
+    Changed();
     if (!info) {
         return;
     }
@@ -214,6 +225,7 @@ void BattleActorCondition::AddPvPAreaEffectInfo(std::shared_ptr<const PvPAreaEff
 }
 
 void BattleActorCondition::RegisterConditionInfo(const Content& content) {
+    Changed();
     if (!content || !content->IsAbility()) {
         return;
     }
@@ -229,6 +241,7 @@ void BattleActorCondition::RegisterConditionInfo(const Content& content) {
 
 void BattleActorCondition::RegisterConditionInfo(Ref<BattleActor> caster, Row info, int overrideTurn, bool isTriggered,
                                                  int triggerParam, float optionRate) {
+    Changed();
     RegisterConditionInfo(
         CreateAbilityInfo(caster, std::move(info), overrideTurn, isTriggered, triggerParam, optionRate));
 }
@@ -243,6 +256,7 @@ void BattleActorCondition::RegisterSwapingMotionConditionInfo(Ref<BattleActor> c
 }
 
 void BattleActorCondition::RegisterConditionInfoSub(const Content& content) {
+    Changed();
     auto& ability = static_cast<AbilityContent&>(*content);
     const AbilityInfo& info = *ability.abilityInfo();
     const auto* buff = BuffOf(info);
@@ -357,6 +371,7 @@ void BattleActorCondition::SetVFXVisible(bool visible) {
 }
 
 void BattleActorCondition::Reset(bool isAwake) {
+    Changed();
     DeleteAllVFX();
     for (auto& [category, groups] : activeContents) {
         groups.clear();
@@ -374,6 +389,7 @@ void BattleActorCondition::Reset(bool isAwake) {
 }
 
 void BattleActorCondition::ResetActive() {
+    Changed();
     DeleteAllVFX();
     for (auto& [category, groups] : activeContents) {
         groups.clear();

@@ -7,6 +7,7 @@
 #include "engine/core/ordered_map.h"
 
 #include <array>
+#include <atomic>
 #include <bitset>
 #include <memory>
 #include <span>
@@ -80,7 +81,10 @@ public:
     Ability AddGuardInfo(Ref<BattleActor> caster, Row info, bool isAnim);
     Ability AddSleepContent(Ref<BattleActor> caster, Row info, bool isAnim);
     Ability AddInvationEffectInfo(Row info, bool isAnim);
-    void ClearInvationEffect() { invationContents.clear(); }
+    void ClearInvationEffect() {
+        Changed();
+        invationContents.clear();
+    }
     void AddPvPAreaEffectInfo(std::shared_ptr<const PvPAreaEffectInfo> info, bool isPlayerAreaInfo, int initParam);
 
     // Putting an ability's condition in force.
@@ -196,6 +200,11 @@ public:
     /// -1 for an endless awake form, 0 when not awake.
     int GetAwakeRemainingTurn() const;
 
+    /// Moves whenever the conditions of any unit change: a content added, removed, switched on or off, a turn counted
+    /// down or a trigger's count moved. The contents do not know their holder, so there is one stamp for all units.
+    /// What was worked out from conditions alone holds while it stands still.
+    static uint64_t changeStamp() { return _changes.load(std::memory_order_relaxed); }
+
     /// Answers `IsInvestedCondition` and `isInvested` for many kinds at once, as the HUD asks every frame: the kinds of
     /// the conditions in force are gathered in one walk, and each list's value of a parameter is worked out once. It
     /// answers for the moment it was made: make another once anything has been added, released or counted down.
@@ -263,6 +272,9 @@ private:
     void PurgePlayList(const TriggerContent& removed);
     void RemoveCastBy(const BattleActor* actor, std::optional<AbilityTriggerKind> kind);
 
+    static void Changed() { _changes.fetch_add(1, std::memory_order_relaxed); }
+
+    static inline std::atomic<uint64_t> _changes{0};
     Ref<BattleActor> _owner;
     OrderedMap<int, std::shared_ptr<BattleEffectLumo>> _conditionVFXs;
     ActiveMap activeContents;

@@ -45,6 +45,7 @@ std::string BattleActorCondition::ExportAwaking() const {
 }
 
 void BattleActorCondition::ImportSkillActive(const std::string& exportParam) {
+    Changed();
     const auto fields = Split(exportParam, '/');
     const auto skillId = fields.size() >= 2 ? ParseInt(fields[0]) : std::nullopt;
     const auto turns = fields.size() >= 2 ? ParseInt(fields[1]) : std::nullopt;
@@ -96,6 +97,7 @@ bool BattleActorCondition::ImportAbilityActiveSub(const std::string& exportParam
 }
 
 void BattleActorCondition::ImportAbilityActive(const std::string& exportParam) {
+    Changed();
     ParsedAbility parsed;
     if (!ImportAbilityActiveSub(exportParam, parsed)) {
         Log::Warning("A saved ability \"{}\" no longer fits the master data", exportParam);
@@ -106,6 +108,7 @@ void BattleActorCondition::ImportAbilityActive(const std::string& exportParam) {
 }
 
 void BattleActorCondition::ImportSwapingMotionAbilityActive(const std::string& exportParam) {
+    Changed();
     ParsedAbility parsed;
     if (!ImportAbilityActiveSub(exportParam, parsed)) {
         Log::Warning("A saved ability \"{}\" no longer fits the master data", exportParam);
@@ -116,6 +119,7 @@ void BattleActorCondition::ImportSwapingMotionAbilityActive(const std::string& e
 }
 
 void BattleActorCondition::ImportAwakeSkill(const std::string& exportParam) {
+    Changed();
     const auto fields = Split(exportParam, '/');
     const auto skillId = fields.size() >= 2 ? ParseInt(fields[0]) : std::nullopt;
     const auto turns = fields.size() >= 2 ? ParseInt(fields[1]) : std::nullopt;

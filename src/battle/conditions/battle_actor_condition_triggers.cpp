@@ -29,6 +29,7 @@ void EraseIf(BattleActorCondition::ContentList& list, Test test) {
 } // namespace
 
 void BattleActorCondition::RemoveActive(const Entries& entries) {
+    Changed();
     for (const auto& [category, group] : entries) {
         activeContents.at(category).erase(group);
         DeleteVFX(group);
@@ -36,6 +37,7 @@ void BattleActorCondition::RemoveActive(const Entries& entries) {
 }
 
 void BattleActorCondition::OnTrigger(AbilityTriggerKind triggerType, std::span<const int> param) {
+    Changed();
     if (triggerType == Trigger::Always || triggerType == Trigger::Support) {
         return;
     }
@@ -79,6 +81,7 @@ void BattleActorCondition::OnTrigger(AbilityTriggerKind triggerType, std::span<c
 }
 
 void BattleActorCondition::ApplySleepBuffContents(AbilityTriggerKind kind) {
+    Changed();
     if (_owner && _owner->battleManager()) {
         if (AbilityManager* abilities = _owner->battleManager()->abilityManager()) {
             for (size_t i = 0; i < sleepContents.size(); ++i) {
@@ -103,6 +106,7 @@ void BattleActorCondition::ApplySleepBuffContents(AbilityTriggerKind kind) {
 }
 
 void BattleActorCondition::ApplySleepBuffContent(const Content& content) {
+    Changed();
     const AbilityContent* ability = AsAbility(content);
     if (!ability) {
         return;
@@ -149,6 +153,7 @@ bool BattleActorCondition::CheckTypeMatch(AbilityTargetKind kind, std::span<cons
 }
 
 void BattleActorCondition::ApplySubDie(BattleActor& deadactor) {
+    Changed();
     const CharaManager* roster = RosterOf(&deadactor);
     if (!roster) {
         return;
@@ -160,6 +165,7 @@ void BattleActorCondition::ApplySubDie(BattleActor& deadactor) {
 }
 
 void BattleActorCondition::RemoveSubDie(BattleActor& reviveactor) {
+    Changed();
     const CharaManager* roster = RosterOf(&reviveactor);
     if (!roster) {
         return;
@@ -172,6 +178,7 @@ void BattleActorCondition::RemoveSubDie(BattleActor& reviveactor) {
 }
 
 void BattleActorCondition::OnEndTurn(BattleActor*) {
+    Changed();
     Entries finished;
     for (const auto& [category, groups] : activeContents) {
         for (const auto& [group, content] : groups) {
@@ -193,6 +200,7 @@ void BattleActorCondition::OnEndTurn(BattleActor*) {
 }
 
 void BattleActorCondition::OnEndTurn(BattleActor*, ContentList& content) {
+    Changed();
     for (size_t i = 0; i < content.size();) {
         content[i]->OnEndTurn();
         if (content[i]->IsFinish()) {
@@ -232,6 +240,7 @@ int64_t BattleActorCondition::GetTrunRecovery() const {
 }
 
 void BattleActorCondition::Release(ConditionKind kind) {
+    Changed();
     auto& groups = ActiveOf(kind);
     std::vector<int> released;
     for (const auto& [group, content] : groups) {
@@ -257,6 +266,7 @@ bool BattleActorCondition::CheckUniqueBit(const TriggerContent& content, int uni
 }
 
 void BattleActorCondition::Release(int uniqueBit) {
+    Changed();
     Entries released;
     for (const auto& [category, groups] : activeContents) {
         for (const auto& [group, content] : groups) {
@@ -273,6 +283,7 @@ void BattleActorCondition::Release(int uniqueBit) {
 }
 
 BattleActorCondition::Ability BattleActorCondition::ChangeAbilityIsActive(const Content& content, bool isActive) {
+    Changed();
     AbilityContent* ability = AsAbility(content);
     if (!ability) {
         return nullptr;
@@ -282,6 +293,7 @@ BattleActorCondition::Ability BattleActorCondition::ChangeAbilityIsActive(const 
 }
 
 void BattleActorCondition::ChangeAbilityIsActive(bool isActive, int uniqueID, bool contentAnim) {
+    Changed();
     std::vector<Ability> changed;
     const auto visit = [&](const Content& content) {
         if (CheckUniqueBit(*content, uniqueID)) {
@@ -334,6 +346,7 @@ void BattleActorCondition::PurgePlayList(const TriggerContent& removed) {
 }
 
 void BattleActorCondition::RemoveCastBy(const BattleActor* actor, std::optional<AbilityTriggerKind> kind) {
+    Changed();
     const auto test = [&](const TriggerContent& content) {
         return kind ? IsRemoveAbility(content, actor, *kind) : IsCastAbility(content, actor);
     };
@@ -372,6 +385,7 @@ void BattleActorCondition::RemoveActorAbilityes(const BattleActor* actor, Abilit
 }
 
 void BattleActorCondition::RemoveAllActorAbilityes(BattleActor& removeactor) {
+    Changed();
     const CharaManager* roster = RosterOf(&removeactor);
     if (!roster) {
         return;

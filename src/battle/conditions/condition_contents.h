@@ -55,7 +55,10 @@ public:
     const ConditionInfo* condition() const override { return _condition.get(); }
     void SetCondition(std::shared_ptr<const ConditionInfo> condition) { _condition = std::move(condition); }
     int remainingTurn() const { return _remainingTurn; }
-    void SetRemainingTurn(int turns) { _remainingTurn = turns; }
+    void SetRemainingTurn(int turns) {
+        Changed();
+        _remainingTurn = turns;
+    }
 
     bool IsFixed() const override;
     bool OnTrigger(BattleActor*, AbilityTriggerKind, std::span<const int>) override { return false; }

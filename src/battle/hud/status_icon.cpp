@@ -1,8 +1,11 @@
 #include "battle/hud/status_icon.h"
 
 #include "battle/actors/battle_actor.h"
+#include "battle/actors/chara_manager.h"
 #include "battle/conditions/battle_actor_condition.h"
 #include "battle/conditions/breakdown/status_icon_sprite.h"
+#include "battle/conditions/roster_of.h"
+#include "battle/rules/chara_status.h"
 #include "engine/animation/tweens.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/ui_rect.h"
@@ -46,13 +49,17 @@ void StatusIcon::UpdateCondition(Ref<BattleActor> actor, const StatusIconSprite&
     if (!actor) {
         return;
     }
-    BattleActorCondition::Survey conditions(actor->battleActorCondition());
-    dispCond.clear();
-    for (const ConditionKind kind : kinds) {
-        // Other defence effects count as raised defence in the wider test; the icon stands for the condition alone.
-        const bool present = kind == DefUp ? conditions.IsInvestedCondition(kind) : conditions.isInvested(kind);
-        if (present) {
-            dispCond.push_back(kind);
+    if (const SurveyKey key = KeyOf(*actor); key != surveyedFor) {
+        surveyedFor = key;
+        BattleActorCondition::Survey conditions(actor->battleActorCondition());
+        dispCond.clear();
+        for (const ConditionKind kind : kinds) {
+            // Other defence effects count as raised defence in the wider test; the icon stands for the condition
+            // alone.
+            const bool present = kind == DefUp ? conditions.IsInvestedCondition(kind) : conditions.isInvested(kind);
+            if (present) {
+                dispCond.push_back(kind);
+            }
         }
     }
     if (dispCond.size() <= kPopAlways) {
@@ -71,6 +78,27 @@ void StatusIcon::UpdateCondition(Ref<BattleActor> actor, const StatusIconSprite&
         SetBackgroundWidth(SetCondSprite(0));
         CheckCondNum();
     }
+}
+
+StatusIcon::SurveyKey StatusIcon::KeyOf(const BattleActor& actor) {
+    uint64_t roster = 0;
+    const auto mix = [&](uint64_t value) { roster = (roster ^ value) * 0x100000001b3ull; };
+    const auto stand = [&](const BattleActor& unit) {
+        mix(uint64_t(reinterpret_cast<uintptr_t>(&unit)));
+        mix(uint64_t(unit.posType()));
+        if (const auto& status = unit.charaStatus()) {
+            mix(uint64_t(status->isDead()) | uint64_t(status->isBreak()) << 1);
+        }
+    };
+    stand(actor);
+    if (const CharaManager* units = RosterOf(&actor)) {
+        for (const Ref<BattleActor>& unit : units->GetActors()) {
+            if (unit) {
+                stand(*unit);
+            }
+        }
+    }
+    return {.conditions = BattleActorCondition::changeStamp(), .actor = &actor, .roster = roster};
 }
 
 int StatusIcon::SetCondSprite(int row) {

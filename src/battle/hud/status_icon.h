@@ -4,6 +4,8 @@
 #include "engine/scene/component.h"
 
 #include <array>
+#include <cstdint>
+#include <optional>
 
 namespace drevan {
 
@@ -58,6 +60,17 @@ private:
     std::vector<Ref<AlphaTween>> tweenAlphas;
     std::vector<Ref<ScaleAnimation>> scaleAnims;
     Ref<Image> bgImage;
+    /// What the shown conditions were worked out from: the conditions of all units, the unit, and the standing of
+    /// the roster, which abilities that count the living or the fallen read. The survey runs again when it changes.
+    struct SurveyKey {
+        uint64_t conditions = 0;
+        const BattleActor* actor = nullptr;
+        uint64_t roster = 0;
+        bool operator==(const SurveyKey&) const = default;
+    };
+    static SurveyKey KeyOf(const BattleActor& actor);
+
+    std::optional<SurveyKey> surveyedFor;
     std::vector<ConditionKind> dispCond;
     std::vector<ConditionKind> tmpCond;
     const StatusIconSprite* tmpBuffIconSprites = nullptr;

@@ -3,6 +3,7 @@
 #include "units/params/boost_param_generator.h"
 #include "units/params/chara_param.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace drevan {
@@ -189,6 +190,47 @@ TEST_F(ConditionContainer, ATriggeredBuffFiresFromItsListAndASlotTakesBackAllItG
     EXPECT_TRUE(condition.GetAntiContents().empty());
     EXPECT_EQ(condition.GetGuardContents().size(), 1u);
     EXPECT_EQ(condition.GetGuardContents()[0], other);
+}
+
+TEST_F(ConditionContainer, TheChangeStampMovesWithEveryChangeAndStandsForQueries) {
+    PutCondition(90081, ConditionKind::AttackUp, 81, 2, 2);
+    const auto laps = PutBuffAbility(92081, 90081, 2, Trigger::SkillCount, {2});
+    const auto anti = PutAbility(92082, Kind::Anti, Trigger::Always, "10", {2, 0, 0, 0, -1, 2});
+    const auto guard = PutAbility(92083, Kind::Guard, Trigger::Always, "10", {2, 0, 0, 0, -1, 32});
+    PutCondition(90082, ConditionKind::DefUp, 82, 2, 2);
+    PutBuffSkill(91081, 90082, 3);
+    const auto skill = SkillContentOf(91081);
+    Condition::Ability buff;
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"a buff added", [&] { buff = condition.AddConditionInfo(nullptr, laps, 0, false, false, 1); }},
+        {"an anti ability added", [&] { condition.AddAntiInfo(nullptr, anti, 2, false); }},
+        {"a guard ability added", [&] { condition.AddGuardInfo(nullptr, guard, false); }},
+        {"a support ability added", [&] { condition.AddSupportInfo(nullptr, AttackSupport(92084, 2, 10), false); }},
+        {"a skill's condition added", [&] { condition.AddSkillInfo(skill, false); }},
+        {"a trigger's count", [&] { condition.OnTrigger(Trigger::SkillCount, std::vector{1}); }},
+        {"a turn counted down", [&] { condition.OnEndTurn(); }},
+        {"a parameter switched off", [&] { buff->ChengeIsActive(false); }},
+        {"a slot switched on", [&] { condition.ChangeAbilityIsActive(true, buff->uniqueBit, false); }},
+        {"a content's turns", [&] { skill->SetRemainingTurn(5); }},
+        {"a kind released", [&] { condition.Release(ConditionKind::AttackUp); }},
+        {"a slot released", [&] { condition.Release(buff->uniqueBit); }},
+        {"invasion effects cleared", [&] { condition.ClearInvationEffect(); }},
+        {"everything reset", [&] { condition.Reset(true); }},
+    };
+    for (const auto& [what, change] : changes) {
+        const uint64_t before = Condition::changeStamp();
+        change();
+        EXPECT_NE(Condition::changeStamp(), before) << what;
+    }
+
+    condition.AddSupportInfo(nullptr, AttackSupport(92085, 2, 10), false);
+    const uint64_t still = Condition::changeStamp();
+    EXPECT_EQ(condition.GetValue(Param::Atk, 100), 110);
+    EXPECT_TRUE(condition.isInvested(ConditionKind::AttackUp));
+    Condition::Survey survey(condition);
+    EXPECT_TRUE(survey.isInvested(ConditionKind::AttackUp));
+    EXPECT_FALSE(condition.isDebuff());
+    EXPECT_EQ(Condition::changeStamp(), still);
 }
 
 TEST_F(ConditionContainer, AnnouncementsAreQueuedOnceAndHandedOverInOrder) {
