@@ -14,8 +14,8 @@ namespace drevan {
 /// faulted in anew in the next. Once is enough; later calls change nothing.
 void KeepLargeBlocksApart();
 
-/// Gives the free memory of every heap back to the system, its free ends and the whole pages inside it. For when a
-/// scene has gone: what the heaps hold after it is then what the next one uses, however the last frames left them.
+/// Gives the free memory of every heap back to the system, its free ends and the whole pages inside it. For once a new
+/// scene has settled: what the heaps hold after it is then what that scene uses, however the last one left them.
 void GiveBackFreeMemory();
 
 inline constexpr size_t kReturnedBytes = size_t{1} << 20;
