@@ -69,7 +69,8 @@ public:
     void onClickClose() override;
     void OnClickChange();
     void OnClickSkip() { isSkip = true; }
-    bool IsShown() const { return object().active(); }
+    /// Not while it fades out: a back key then belongs to the page behind it.
+    bool IsShown() const { return object().active() && !IsClosing(); }
 
     void OnCreate() override;
     void OnFrame() override;

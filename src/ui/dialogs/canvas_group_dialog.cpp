@@ -14,13 +14,16 @@ void CanvasGroupDialog::SetCallback(Callback<void()> open, Callback<void()> clos
 
 void CanvasGroupDialog::Open() {
     DialogSounds::PlayOpen();
+    _closing = false;
     object().SetActive(true);
     Fade(true, Bind(&CanvasGroupDialog::OnOpen));
 }
 
 void CanvasGroupDialog::Close() {
     DialogSounds::PlayClose();
+    _closing = true;
     Fade(false, Bind([this] {
+             _closing = false;
              OnClose();
              object().SetActive(false);
          }));

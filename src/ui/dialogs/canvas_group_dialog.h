@@ -13,6 +13,8 @@ public:
     virtual void Open();
     /// Hides the object when the fade has ended.
     void Close();
+    /// From `Close` until its fade has ended or the dialog is opened again.
+    bool IsClosing() const { return _closing; }
     virtual void onClickClose() { Close(); }
 
     void OnOpen() { openCallback(); }
@@ -26,6 +28,8 @@ protected:
 private:
     COMPONENT(CanvasGroupDialog, Component);
     void Fade(bool in, Callback<void()> then);
+
+    bool _closing = false;
 };
 
 } // namespace drevan
