@@ -12,6 +12,10 @@
 namespace drevan {
 namespace {
 
+/// Triangles drawn into one target before its work is sent on. A software driver rasterizes a target's triangles only
+/// once they are sent, on threads of its own: sent in parts, they are rasterized while the next are still being laid.
+constexpr int kTrianglesSentAtOnce = 8000;
+
 void Switch(GLenum feature, bool on) {
     on ? glEnable(feature) : glDisable(feature);
 }
@@ -106,6 +110,8 @@ void GlPainter::SetTarget(const RenderTexture* color, const RenderTexture* depth
     _target = color;
     _depth = depth;
     _area.reset();
+    // Another target sends on what was drawn into the last.
+    _unsentTriangles = 0;
     BindTarget();
 }
 
@@ -381,7 +387,13 @@ void GlPainter::Draw(const MeshDraw& draw) {
 void GlPainter::DrawIndices(unsigned mode, uint32_t first, size_t count) {
     glDrawElements(mode, static_cast<GLsizei>(count), GL_UNSIGNED_INT, BufferOffset(first * sizeof(uint32_t)));
     ++stats.draws;
-    stats.triangles += mode == GL_TRIANGLES ? static_cast<int>(count / 3) : 0;
+    const int triangles = mode == GL_TRIANGLES ? static_cast<int>(count / 3) : 0;
+    stats.triangles += triangles;
+    _unsentTriangles += triangles;
+    if (_unsentTriangles >= kTrianglesSentAtOnce) {
+        glFlush();
+        _unsentTriangles = 0;
+    }
     if (_target) {
         _copies.MarkDrawn(*_target);
     }

@@ -93,6 +93,8 @@ private:
     bool _rowsFromTop = false;
     /// Whether the window keeps what is drawn into its alpha channel.
     bool _screenHasAlpha = true;
+    /// Drawn into the current target since its work was last sent to the driver's rasterizer.
+    int _unsentTriangles = 0;
     unsigned _batchArray = 0;
     unsigned _batchBuffers[2]{};
 };
