@@ -219,7 +219,7 @@ TEST_F(PainterTest, APictureKeptForTheWindowShowsWhatAnyOtherWould) {
         EXPECT_EQ(window.stats().triangles, 0) << "copied";
         clip = Rect{15, 25, 10, 20};
         seen.clipped = window.Capture();
-        Destroy(sketch->object());
+        DestroyNow(sketch->object());
         return seen;
     };
     const Seen plain = drawAndShow(false);
