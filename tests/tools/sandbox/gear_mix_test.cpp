@@ -3,35 +3,8 @@
 namespace drevan::sandbox {
 namespace {
 
-class GearMixTest : public SandboxTest {
+class GearMixTest : public HoldingsTest {
 protected:
-    void SetUp() override {
-        SandboxTest::SetUp();
-        SignIn("ranked");
-        Refresh();
-    }
-
-    void Refresh() {
-        const Json data = Ok("player/getdata");
-        units = data.at("units");
-        items = data.at("items");
-    }
-    int Held(int itemId) const {
-        for (const Json& item : items) {
-            if (item.at("itemId") == itemId) {
-                return item.at("amount");
-            }
-        }
-        return 0;
-    }
-    const Json& Unit(std::int64_t no) const {
-        for (const Json& unit : units) {
-            if (unit.at("no") == no) {
-                return unit;
-            }
-        }
-        throw std::out_of_range("no such unit");
-    }
     Json Research(int itemId, int count, std::size_t slots = 5) {
         Json materials = Json::array();
         for (std::size_t i = 0; i < slots; ++i) {
@@ -39,20 +12,19 @@ protected:
         }
         return {{"materials", materials.dump()}};
     }
-
-    Json units, items;
 };
 
 TEST_F(GearMixTest, AWeaponRisesByTheMaterialsOfEveryStepAndNoFurtherThanItsCap) {
     // The first unit's weapon costs one 5011 a level below 5 (group 11 or 12 of the sample content).
     const std::int64_t no = units.at(0).at("no");
-    const int level = Unit(no).at("equipLevel");
+    const int level = UnitOf(no)->at("equipLevel");
     const int before = Held(5011);
     const Json answer =
         Ok("mix/equippowerup", {{"baseUnitNo", std::to_string(no)}, {"targetLevel", std::to_string(level + 2)}});
     items = answer.at("items");
     units = answer.at("units");
-    EXPECT_EQ(Unit(no).at("equipLevel"), level + 2);
+    ASSERT_TRUE(UnitOf(no));
+    EXPECT_EQ(UnitOf(no)->at("equipLevel"), level + 2);
     EXPECT_LT(Held(5011), before);
 
     const int spent = before - Held(5011);

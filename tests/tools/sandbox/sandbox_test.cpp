@@ -61,4 +61,46 @@ Json SandboxTest::Read(const SandboxProcess::Answer& answer) {
     return Json::parse(Obfuscator::Decrypt(answer.body).c_str());
 }
 
+int ItemAmount(const Json& items, int itemId) {
+    for (const Json& item : items) {
+        if (item.at("itemId") == itemId) {
+            return item.at("amount");
+        }
+    }
+    return 0;
+}
+
+void HoldingsTest::SetUp() {
+    SandboxTest::SetUp();
+    SignIn("ranked");
+    Refresh();
+}
+
+void HoldingsTest::Refresh() {
+    const Json data = Ok("player/getdata");
+    units = data.at("units");
+    items = data.at("items");
+    deck = data.at("decks").at(0).at("unitsNo");
+    coin = data.at("player").at("coin");
+}
+
+const Json* HoldingsTest::UnitOf(std::int64_t no) const {
+    const auto unit = std::ranges::find_if(units, [no](const Json& each) { return each.at("no") == no; });
+    return unit == units.end() ? nullptr : &*unit;
+}
+
+bool HoldingsTest::InDeck(std::int64_t no) const {
+    return std::ranges::any_of(deck, [no](const Json& place) { return place == no; });
+}
+
+std::vector<std::int64_t> HoldingsTest::Spares(std::size_t count) const {
+    std::vector<std::int64_t> spares;
+    for (const Json& unit : units) {
+        if (const std::int64_t no = unit.at("no"); !InDeck(no) && spares.size() < count) {
+            spares.push_back(no);
+        }
+    }
+    return spares;
+}
+
 } // namespace drevan::sandbox

@@ -39,4 +39,26 @@ protected:
     std::string language = "en";
 };
 
+/// The amount of that item in a list of a player's items; 0 when it is not there.
+int ItemAmount(const Json& items, int itemId);
+
+/// A ranked player, signed in, and what they hold as the player data told it at the last `Refresh`.
+class HoldingsTest : public SandboxTest {
+protected:
+    void SetUp() override;
+    void Refresh();
+
+    int Held(int itemId) const { return ItemAmount(items, itemId); }
+    /// The unit of that serial, or null when the player does not own it.
+    const Json* UnitOf(std::int64_t no) const;
+    bool InDeck(std::int64_t no) const;
+    /// Up to `count` units that no deck holds, in the order of the player data.
+    std::vector<std::int64_t> Spares(std::size_t count) const;
+
+    Json units, items;
+    /// The serials of the first deck.
+    Json deck;
+    int coin = 0;
+};
+
 } // namespace drevan::sandbox

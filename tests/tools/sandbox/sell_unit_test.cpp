@@ -3,39 +3,10 @@
 namespace drevan::sandbox {
 namespace {
 
-class SellUnitTest : public SandboxTest {
+class SellUnitTest : public HoldingsTest {
 protected:
-    void SetUp() override {
-        SandboxTest::SetUp();
-        SignIn("ranked");
-        Refresh();
-    }
-
-    void Refresh() {
-        const Json data = Ok("player/getdata");
-        units = data.at("units");
-        deck = data.at("decks").at(0).at("unitsNo");
-        coin = data.at("player").at("coin");
-    }
-    std::vector<std::int64_t> Spares(std::size_t count) const {
-        std::vector<std::int64_t> spares;
-        for (const Json& unit : units) {
-            const std::int64_t no = unit.at("no");
-            const bool inDeck =
-                std::ranges::any_of(deck.items(), [no](const auto& place) { return place.value() == no; });
-            if (!inDeck && spares.size() < count) {
-                spares.push_back(no);
-            }
-        }
-        return spares;
-    }
-    bool Owns(std::int64_t no) const {
-        return std::ranges::any_of(units, [no](const Json& unit) { return unit.at("no") == no; });
-    }
+    bool Owns(std::int64_t no) const { return UnitOf(no) != nullptr; }
     static Json Sale(const std::vector<std::int64_t>& serials) { return {{"unitsNoJson", Json(serials).dump()}}; }
-
-    Json units, deck;
-    int coin = 0;
 };
 
 TEST_F(SellUnitTest, SoldUnitsGoAndTheirPriceIsPaid) {

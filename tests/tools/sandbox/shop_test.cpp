@@ -12,15 +12,7 @@ protected:
 
     Json Player() { return Ok("player/getdata").at("player"); }
 
-    int ItemCount(int id) {
-        const Json data = Ok("player/getdata");
-        for (const Json& item : data.at("items")) {
-            if (item.at("itemId") == id) {
-                return item.at("amount");
-            }
-        }
-        return 0;
-    }
+    int ItemCount(int id) { return ItemAmount(Ok("player/getdata").at("items"), id); }
 
     static int Executed(const Json& answer, int id) {
         for (const Json& limit : answer.at("userExchangeInfo")) {

@@ -23,20 +23,8 @@ TEST(MixRules, TheServerAppliesTheClientsTable) {
     }
 }
 
-class UnitMixTest : public SandboxTest {
+class UnitMixTest : public HoldingsTest {
 protected:
-    void SetUp() override {
-        SandboxTest::SetUp();
-        SignIn("ranked");
-        Refresh();
-    }
-
-    void Refresh() {
-        const Json data = Ok("player/getdata");
-        units = data.at("units");
-        items = data.at("items");
-        deck = data.at("decks").at(0).at("unitsNo");
-    }
     /// A unit of that master id in no deck, other than `besides`.
     std::int64_t Spare(int unitId, std::int64_t besides = 0) const {
         for (const Json& unit : units) {
@@ -47,30 +35,9 @@ protected:
         }
         return 0;
     }
-    bool InDeck(std::int64_t no) const {
-        return std::ranges::any_of(deck.items(), [no](const auto& place) { return place.value() == no; });
-    }
-    const Json* UnitOf(std::int64_t no) const {
-        for (const Json& unit : units) {
-            if (unit.at("no") == no) {
-                return &unit;
-            }
-        }
-        return nullptr;
-    }
-    int Held(int itemId) const {
-        for (const Json& item : items) {
-            if (item.at("itemId") == itemId) {
-                return item.at("amount");
-            }
-        }
-        return 0;
-    }
     Json PowerUp(std::int64_t base, const std::vector<std::int64_t>& materials) {
         return {{"baseUnitNo", std::to_string(base)}, {"materialUnitsNoJson", Json(materials).dump()}};
     }
-
-    Json units, items, deck;
 };
 
 TEST_F(UnitMixTest, MaterialsAreConsumedAndACopyAddsResonance) {
