@@ -123,9 +123,10 @@ private:
 
     /// A page's lines end where the game's own texts may end theirs. The library breaks between the pieces handed
     /// to it as words: Japanese is handed over a phrase at a time, and a long phrase first as its beginning, which
-    /// moves whole like a short one, then a word at a time.
+    /// moves whole like a short one, then a word at a time, its lone ending kept with the word before it.
     void split_text(const char* text, const std::function<void(const char*)>& onWord,
                     const std::function<void(const char*)>& onSpace) override {
+        const std::u32string characters = DecodeUtf8(text);
         std::u32string word;
         int phraseLength = 0;
         const auto endWord = [&] {
@@ -133,7 +134,8 @@ private:
                 onWord(EncodeUtf8(std::exchange(word, {})).c_str());
             }
         };
-        for (const char32_t character : DecodeUtf8(text)) {
+        for (size_t i = 0; i < characters.size(); ++i) {
+            const char32_t character = characters[i];
             if (character <= U' ') {
                 endWord();
                 phraseLength = 0;
@@ -146,7 +148,8 @@ private:
                     phraseLength = 0;
                 }
                 if (chance == BreakChance::BetweenPhrases ||
-                    (chance == BreakChance::InsidePhrase && phraseLength > kPhraseReach)) {
+                    (chance == BreakChance::InsidePhrase && phraseLength > kPhraseReach &&
+                     !IsLoneEnding(std::u32string_view(characters).substr(i)))) {
                     endWord();
                 }
             }

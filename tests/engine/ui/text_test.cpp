@@ -63,7 +63,7 @@ TEST(TextLayout, BreaksLinesByTheRulesOfEachScript) {
         {"well-known", "well-|known"},
         {"mmmmmmm", "mmmm|mmm"},
         {"あいうえおか", "あいうえ|おか"},
-        {"あいうえ。お", "あいう|え。お"},
+        {"あいうえ。お", "あい|うえ。お"},
         {"あいうしょう", "あいう|しょう"},
         {"あいう「え」", "あいう|「え」"},
         {"あいう1,200円", "あいう|1,200円"},
@@ -129,6 +129,31 @@ TEST(TextLayout, JapaneseLinesEndBetweenPhrases) {
             }
         }
     }
+}
+
+TEST(TextLayout, ALongPhraseIsNotPartedBeforeItsLoneEnding) {
+    // Lines from the game whose last phrase is long enough to be parted where the line is full.
+    const char* const sentences[] = {
+        "このプレイヤーからフレンド申請が届いています。",
+        "ただいまメンテナンス中です。\n終了までしばらくお待ちください。",
+        "所持上限のため、受け取れなかったプレゼントがあります。",
+        "Drevanをプレイすると、この規約に同意したものとみなされます。",
+    };
+    constexpr float kSize = 20;
+    for (const char* sentence : sentences) {
+        const std::u32string text = DecodeUtf8(sentence);
+        for (float width = 8 * kSize; width <= 26 * kSize; width += kSize / 2) {
+            const TextLayout layout = LayOutText(ParseRichText(sentence), {.size = kSize}, width);
+            for (const TextLine& line : layout.lines) {
+                EXPECT_LE(line.width, width + 0.05f) << Lines(layout);
+                const bool wrapped = line.begin > 0 && text[line.begin - 1] != U'\n';
+                EXPECT_FALSE(wrapped && IsLoneEnding(std::u32string_view(text).substr(line.begin))) << Lines(layout);
+            }
+        }
+    }
+    // The ending goes down with the character before it.
+    EXPECT_EQ(Lines(LayOutText(ParseRichText("あいうえおかきくけこさしす。"), {.size = kSize}, 13 * kSize)),
+              "あいうえおかきくけこさ|しす。");
 }
 
 TEST(TextLayout, TruncationMarksWhatItCuts) {

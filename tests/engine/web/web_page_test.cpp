@@ -70,11 +70,13 @@ TEST_F(WebPageTest, AsksForItsSheetsAndPicturesAndHandsTappedLinksBack) {
 }
 
 TEST_F(WebPageTest, JapaneseLinesEndBetweenPhrases) {
-    // With "|" where one phrase ends and the next begins; a line may end inside a phrase only when it is long.
+    // With "|" where one phrase ends and the next begins; a line may end inside a phrase only when it is long,
+    // and never before the phrase's lone ending.
     const char* const sentences[] = {
         "現在、|お使いの|コンピューター上の|サンドボックスサーバーに|接続しています。",
         "ペイルウィックへようこそ。|Drevanを|プレイすると、|この|規約に|同意したものとみなされます。",
         "毎日ログインすると|ボーナスが|プレゼントボックスに|届きます。",
+        "ただいま|メンテナンス中です。|終了までしばらくお待ちください。",
     };
     for (const char* sentence : sentences) {
         std::u32string text;
@@ -91,6 +93,9 @@ TEST_F(WebPageTest, JapaneseLinesEndBetweenPhrases) {
             std::string lines, whole;
             size_t end = 0;
             for (const Ref<Text>& line : view->GetComponentsInTree<Text>()) {
+                // A long phrase is parted, but not before its lone ending.
+                const bool partsPhrase = !std::ranges::binary_search(phraseStarts, end);
+                EXPECT_FALSE(partsPhrase && IsLoneEnding(std::u32string_view(text).substr(end))) << lines << width;
                 whole += line->plainText();
                 lines += line->plainText() + "|";
                 end += DecodeUtf8(line->plainText()).size();

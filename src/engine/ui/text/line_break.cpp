@@ -1,7 +1,5 @@
 #include "engine/ui/text/line_break.h"
 
-#include <string_view>
-
 namespace drevan {
 namespace {
 
@@ -92,6 +90,18 @@ bool EndsPhrase(char32_t before, char32_t after) {
 
 bool IsBreakingSpace(char32_t code) {
     return code == U' ' || code == U'\t' || code == U'\u3000';
+}
+
+bool IsLoneEnding(std::u32string_view rest) {
+    if (rest.empty()) {
+        return false;
+    }
+    size_t next = 1;
+    while (next < rest.size() && Contains(kNeverStartsLine, rest[next])) {
+        ++next;
+    }
+    return next == rest.size() || rest[next] < U' ' || IsBreakingSpace(rest[next]) ||
+           BreakBetween(rest[next - 1], rest[next]) == BreakChance::BetweenPhrases;
 }
 
 BreakChance BreakBetween(char32_t before, char32_t after) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace drevan {
 
 /// A space that may hang past the end of a line. The no-break space is not one.
@@ -19,6 +21,10 @@ constexpr int kPhraseReach = 7;
 /// Where lines may end: after spaces and hyphens; in Japanese text between phrases (a word of kanji or katakana with
 /// the hiragana that follow it), and between words inside a long phrase. A word too long for its line is cut anyway.
 BreakChance BreakBetween(char32_t before, char32_t after);
+
+/// Whether a line that begins with `rest` would hold only a lone ending of a parted phrase: one character with nothing
+/// but closing marks after it before the phrase ends, as "す。" of "みなされます。". A phrase is not parted there.
+bool IsLoneEnding(std::u32string_view rest);
 
 inline bool CanBreakBetween(char32_t before, char32_t after) {
     return BreakBetween(before, after) != BreakChance::None;

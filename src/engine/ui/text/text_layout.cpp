@@ -3,7 +3,9 @@
 #include "engine/ui/text/line_break.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 namespace drevan {
 namespace {
@@ -48,11 +50,24 @@ float Kerning(const PlacedChar& left, const PlacedChar& right) {
     return left.glyph.font->Kerning(left.source.code, right.source.code) * left.source.size;
 }
 
+/// Whether the characters from `at` on begin with a lone ending of a phrase.
+bool StartsWithLoneEnding(const std::vector<PlacedChar>& chars, size_t at) {
+    // An ending and its closing marks are a few characters long.
+    std::array<char32_t, 8> rest{};
+    const size_t count = std::min(rest.size(), chars.size() - at);
+    for (size_t i = 0; i < count; ++i) {
+        rest[i] = chars[at + i].source.code;
+    }
+    return IsLoneEnding({rest.data(), count});
+}
+
 /// Places characters from `begin` until the line is full or ended, and returns where the next line begins: before
-/// the last phrase on the line if it is short enough to move whole, else at the last place a line may end.
+/// the last phrase on the line if it is short enough to move whole, else at the last place a line may end, or the
+/// one before it when the last would leave the next line beginning with a lone ending.
 size_t FillLine(TextLayout& layout, size_t begin, const TextStyle& style, float width) {
     std::vector<PlacedChar>& chars = layout.chars;
     size_t lastBreak = begin;
+    size_t previousBreak = begin;
     size_t lastPhrase = begin;
     for (size_t i = begin; i < chars.size(); ++i) {
         PlacedChar& current = chars[i];
@@ -62,7 +77,7 @@ size_t FillLine(TextLayout& layout, size_t begin, const TextStyle& style, float 
             current.x = previous.x + previous.advance + Kerning(previous, current) + style.letterSpacing;
             const BreakChance chance = BreakBetween(previous.source.code, current.source.code);
             if (chance != BreakChance::None) {
-                lastBreak = i;
+                previousBreak = std::exchange(lastBreak, i);
             }
             if (chance == BreakChance::BetweenPhrases) {
                 lastPhrase = i;
@@ -76,7 +91,12 @@ size_t FillLine(TextLayout& layout, size_t begin, const TextStyle& style, float 
                 layout.splitsWord = true;
                 return i;
             }
-            return lastPhrase > begin && i - lastPhrase <= kPhraseReach ? lastPhrase : lastBreak;
+            if (lastPhrase > begin && i - lastPhrase <= kPhraseReach) {
+                return lastPhrase;
+            }
+            const bool insidePhrase = lastBreak > lastPhrase;
+            return insidePhrase && previousBreak > begin && StartsWithLoneEnding(chars, lastBreak) ? previousBreak
+                                                                                                   : lastBreak;
         }
     }
     return chars.size();
