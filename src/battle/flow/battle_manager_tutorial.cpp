@@ -314,6 +314,16 @@ public:
                                                      BattleManager::NaviActive::NAVI_ACTIVE_LEFT,
                                                      tap ? std::move(tap) : Next()));
     }
+    /// A talk with pointers at what she speaks of at the screen's left edge, their places measured from that edge;
+    /// she steps aside from it as far as she may.
+    void TalkAtLeft(Point gate, int number, const std::vector<CursorPoint>& cursors) {
+        constexpr int kAside = 180;
+        Content content = battle.CreateNaviProtoType(gate, Text(number), kMerrin, kAside, 0, 0,
+                                                     BattleManager::NaviActive::NAVI_ACTIVE_LEFT, Next());
+        content.SetCursorEx(true, cursors);
+        content.paramData->focusPivot = FocusPivot::Left;
+        battle.AddContent(std::move(content));
+    }
     void Note(Point gate, int number, const std::vector<CursorPoint>& cursors) {
         Content content = battle.CreateNaviProtoType(gate, Text(number), Next());
         content.SetCursorEx(true, cursors);
@@ -357,14 +367,15 @@ std::vector<CursorPoint> FrontRow() {
     return cursors;
 }
 
-/// Pointers up from under the front row's gauges, at the bottom of each button, where they cover the back row's
-/// faces and not the bars they point at.
+/// One pointer at the gauges, slanted up at the foot of the leader's button from the gap left of the small slot
+/// below it: there it covers no face of the back row, nor the HP figure above the bars.
 std::vector<CursorPoint> FrontGauges() {
-    std::vector<CursorPoint> cursors;
-    for (const float x : {0.0f, -245.0f, 245.0f}) {
-        cursors.push_back({Cursor::Topt, {x, 124}, FocusPivotY::Bottom});
-    }
-    return cursors;
+    return {{Cursor::TopRight, {-117, 200}, FocusPivotY::Bottom}};
+}
+
+/// A pointer down at the shift gauge at the top left, from above it, from the screen's left and top edges.
+std::vector<CursorPoint> ShiftGauge() {
+    return {{Cursor::Bottom, {99, -460}, FocusPivotY::Top}};
 }
 
 /// The front row's pointers, and one up at each of the three enemies' plates, under its middle.
@@ -460,8 +471,8 @@ void BattleManager::InitializeTutorial2() {
     s.Talk(Point::None, 7, s.NextThen(s.AllButtons(Mode::AttackOnly)));
     threeSlots(Point::AttackButtonPointerUp);
     s.Idle(Point::AttackButtonPointerUp, s.AllButtons(Mode::Nothing));
-    s.Talk(Point::Idle, 8);
-    s.Talk(Point::None, 9);
+    s.TalkAtLeft(Point::Idle, 8, ShiftGauge());
+    s.TalkAtLeft(Point::None, 9, ShiftGauge());
     s.Talk(Point::None, 10);
     // Down at the small slot of the back leader, from the foot of the leader's button above it.
     s.Note(Point::None, 11, {{Cursor::Bottom, {-40, 220}, FocusPivotY::Bottom}});

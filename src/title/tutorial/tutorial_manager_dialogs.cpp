@@ -17,6 +17,12 @@ constexpr float kBalloonOffset = 300;
 constexpr float kBattleTalkRise = 200;
 /// Her portrait rises less than her words, so that she stands below the totals at the top left.
 constexpr float kBattleGuideRise = 130;
+/// A battle's balloon in the middle hangs from below it, under the enemies, whose feet stand at the middle or a little
+/// below it on every screen, and under the ring round the one aimed at: what it speaks of stays in sight.
+constexpr float kBattleBalloonDrop = 50;
+/// When arrows point down at the slots, the balloon hangs higher, so that it leaves them room; the enemies' feet and
+/// the ring may then show only in part.
+constexpr float kBattleBalloonDropOverArrows = 10;
 
 } // namespace
 
@@ -156,14 +162,19 @@ Routine TutorialManager::SetBattleDialog(TutorialParamData step, Callback<void()
     dialog.CreateFocus(step.isFocus ? centre : Vec2(0), {step.focusWidth, step.focusHeight}, false, step.isFocus);
 
     const int arrows = std::min(int(step.battleCursorPos.size()), TutorialParamData::NUM_BATTLE_CURSOR);
+    bool arrowsDownBelow = false;
     for (int i = 0; step.isCursor && i < arrows; ++i) {
-        const Vec2 place(step.battleCursorFromX.at(i), step.battleCursorFromY.at(i));
-        dialog.CreateArrow(i, step.battleCursorPos[i], Adjust(place, step.focusPivot, step.battleFocusPivotY.at(i)));
+        const Vec2 place = Adjust({step.battleCursorFromX.at(i), step.battleCursorFromY.at(i)}, step.focusPivot,
+                                  step.battleFocusPivotY.at(i));
+        dialog.CreateArrow(i, step.battleCursorPos[i], place);
+        arrowsDownBelow |= step.battleCursorPos[i] == TutorialCursorPos::Bottom && place.y < 0;
     }
     FinishDialog(step);
     if (step.largeNaviLeftActive || step.largeNaviRightActive) {
         dialog.DialogPosition({0, kBattleTalkRise});
         dialog.RaiseGuides(kBattleGuideRise);
+    } else if (step.naviEntry == TutorialNaviEntry::Center) {
+        dialog.DialogPosition({0, -(arrowsDownBelow ? kBattleBalloonDropOverArrows : kBattleBalloonDrop)});
     }
     co_return;
 }

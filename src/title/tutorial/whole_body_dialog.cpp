@@ -28,6 +28,9 @@ constexpr Color COLOR_ACTIVE = kWhite;
 constexpr Color COLOR_INACTIVE{0.6f, 0.6f, 0.6f, 1};
 constexpr float kGuideX = 180;
 constexpr float kFrameMargin = 64;
+/// How far inside the frame's panel its drawn border stands, and how far inside the screen's edge at least.
+constexpr float kFrameInset = 26;
+constexpr float kFrameFromEdge = 4;
 
 // A guide who stays from step to step does not fade.
 constexpr float kFadeSpeed = 0.05f;
@@ -138,8 +141,12 @@ void WholeBodyDialog::PlaceFocus(Rect focus) {
     Cover(_bgLeftBottom, {-kFar, -kFar}, {high.x, low.y});
     Cover(_bgRightBottom, {high.x, -kFar}, {kFar, high.y});
 
-    frameEffe->rect()->SetAnchoredPosition(focus.center());
-    frameEffe->rect()->SetSize(focus.size() + kFrameMargin);
+    // The lit frame stays on the screen: round a control at the screen's edge it runs along that edge.
+    const Vec2 reach = object().rect()->size() / 2.0f + kFrameInset - kFrameFromEdge;
+    const Vec2 from = glm::max(low - kFrameMargin / 2, -reach);
+    const Vec2 to = glm::min(high + kFrameMargin / 2, reach);
+    frameEffe->rect()->SetAnchoredPosition((from + to) / 2.0f);
+    frameEffe->rect()->SetSize(to - from);
 }
 
 void WholeBodyDialog::FrameControl(std::string path) {

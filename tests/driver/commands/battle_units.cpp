@@ -4,6 +4,9 @@
 #include "battle/rules/chara_status.h"
 #include "driver/client.h"
 #include "driver/command.h"
+#include "driver/target.h"
+#include "driver/view.h"
+#include "engine/device/screen.h"
 #include "engine/render/camera.h"
 
 #include <fmt/format.h>
@@ -29,14 +32,19 @@ const Command unitAttack("unit-attack PLACE TARGET",
                              }
                          });
 
-Ref<BattleActor> UnitAt(const Word& sideWord, const Word& place) {
-    const std::optional<PlayerSide> side = ParseEnum<PlayerSide>(sideWord.text);
+PlayerSide ReadSide(const Word& word) {
+    const std::optional<PlayerSide> side = ParseEnum<PlayerSide>(word.text);
     if (!side || *side == PlayerSide::Max) {
         throw Failure("a side is First or Second");
     }
+    return *side;
+}
+
+Ref<BattleActor> UnitAt(const Word& sideWord, const Word& place) {
+    const PlayerSide side = ReadSide(sideWord);
     const Ref<BattleManager> battle = BattleManager::Existing();
     const Ref<CharaManager> roster = battle ? battle->charaManager() : nullptr;
-    return roster ? roster->GetCharaByPosType(ReadPlace(place), *side) : nullptr;
+    return roster ? roster->GetCharaByPosType(ReadPlace(place), side) : nullptr;
 }
 
 // Waits for what the unit's own state machine says it is doing: "Dash", "AttackA", "Back", "Dead", ...
@@ -147,6 +155,65 @@ void ExpectInView(Client& client, const Line& line) {
                                   frame - 1, crown));
     }
 }
+
+/// The places of a standing unit that a prompt must leave in sight, in screen pixels from the bottom left: its feet,
+/// round which lies the ring of the one aimed at, its head and the crown above it.
+std::vector<Vec2> PlacesToShow(const Camera& camera, BattleActor& unit) {
+    std::vector<Vec3> points{unit.object().position()};
+    if (const Ref<SceneObject> head = unit.transformHead()) {
+        points.push_back(head->position());
+        points.push_back(head->position() + Vec3(0, kCrownAboveHead, 0));
+    }
+    std::vector<Vec2> places;
+    for (const Vec3& point : points) {
+        places.push_back(Vec2(camera.WorldToViewport(point)) * Screen::size());
+    }
+    return places;
+}
+
+// Once the target is visible and still, checks that it covers no standing unit of the side: the words of a prompt
+// leave the enemies in sight.
+void ExpectUnitsShown(Client& client, const Line& line) {
+    const Target target(line.words[0], line.Option("in"));
+    std::vector<Match> found;
+    std::vector<Rect> before;
+    int resting = 0;
+    const bool rested = client.WaitUntil(Client::Patience(line), [&] {
+        found = target.Find();
+        std::vector<Rect> now;
+        std::ranges::transform(found, std::back_inserter(now), &Match::bounds);
+        resting = !found.empty() && now == before ? resting + 1 : 0;
+        before = std::move(now);
+        return resting >= 4;
+    });
+    if (!rested) {
+        throw Failure(target.ToString() + " was not visible and still");
+    }
+    const Ref<BattleManager> battle = BattleManager::Existing();
+    if (!battle || !battle->renderCamera || !battle->charaManager()) {
+        throw Failure("there is no battle on the screen");
+    }
+    const PlayerSide side = ReadSide(line.words[1]);
+    for (const Ref<BattleActor>& unit : battle->charaManager()->GetActors(side)) {
+        if (!unit->isAlive() || !unit->object().activeInHierarchy()) {
+            continue;
+        }
+        for (const Vec2& place : PlacesToShow(*battle->renderCamera, *unit)) {
+            for (const Match& match : found) {
+                if (match.bounds.Contains(place)) {
+                    const Vec2 units = ScreenToUnits(place);
+                    throw Failure(fmt::format("{} covers the {} unit at {} ({:.0f},{:.0f})", target.ToString(),
+                                              line.words[1].text, EnumName(unit->BasePosType()), units.x, units.y));
+                }
+            }
+        }
+    }
+}
+
+const Command expectUnitsShown("expect-units-shown TARGET SIDE [in=PATH] [within=TIME]",
+                               "once the target is visible and still, that it covers neither the feet, nor the head, "
+                               "nor the crown of any standing unit of the side (First or Second)",
+                               ExpectUnitsShown);
 
 const Command expectInView("expect-in-view SIDE PLACE [for=TIME]",
                            "that the battle's camera keeps the head of that side's unit at that place in view, in "

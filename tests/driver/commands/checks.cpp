@@ -5,7 +5,9 @@
 #include "driver/target.h"
 #include "driver/view.h"
 #include "engine/device/desktop.h"
+#include "engine/device/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui_space.h"
 
 #include <fmt/format.h>
 
@@ -94,6 +96,18 @@ bool Overlap(const Rect& a, const Rect& b) {
 bool LiesWithin(const Rect& inner, const Rect& outer) {
     return glm::all(glm::greaterThanEqual(inner.min() + kSlack, outer.min())) &&
            glm::all(glm::lessThanEqual(inner.max() - kSlack, outer.max()));
+}
+
+// The whole of each match, not only the part that shows, lies on the screen.
+void ExpectOnScreen(Client& client, const Line& line) {
+    const Target target(line);
+    target.Locate(client, Client::Patience(line));
+    const Rect screen = Rect::FromCorners(Vec2(0), Vec2(Screen::size()));
+    for (const Match& match : target.Find()) {
+        if (const Rect whole = ScreenBounds(*match.object); !LiesWithin(whole, screen)) {
+            throw Failure(fmt::format("{} ({}) runs past the screen's edge", line.words[0].text, Describe(whole)));
+        }
+    }
 }
 
 void ExpectApart(Client& client, const Line& line) {
@@ -200,6 +214,10 @@ const Command expectNot("expect-not TARGET [in=PATH] [for=TIME] [within=TIME]",
 
 const Command expectBlocked("expect-blocked TARGET [in=PATH] [nth=N] [within=TIME]",
                             "waits until it is visible but disabled or covered", ExpectBlocked);
+
+const Command expectOnScreen("expect-on-screen TARGET [in=PATH] [within=TIME]",
+                             "waits until it is visible; then all of it must lie on the screen, not only what shows",
+                             ExpectOnScreen);
 
 const Command expectApart("expect-apart TARGET OTHER [in=PATH] [within=TIME]",
                           "waits until both are visible and still; then no match of one may overlap one of the other",
