@@ -3,16 +3,19 @@
 #include "api/errors/error_dialogs.h"
 #include "api/errors/error_table.h"
 #include "api/user_auth_info.h"
+#include "assets/loaders/sprites.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/flow/battle_clear_data.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_milestone.h"
 #include "data/save/save_data.h"
 #include "data/save/slot_data.h"
+#include "data/text/common_ui_key.h"
 #include "data/text/localize.h"
 #include "engine/core/json.h"
 #include "engine/render/camera.h"
 #include "engine/scene/ui_rect.h"
+#include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "home/home_data.h"
@@ -60,12 +63,15 @@ SCHEMA(ResultFirstScene,
                        _countUpRewardInvasionPoint, _affiliationGauge, _header, _questNameText, _questGroupNumText,
                        _questRankText, _normalImage, _hardImage, _hellImage, _questImage, _abilityReleaseAnim,
                        _rewardUnitExpF, _preparationRewardArea, _prepartionUnitExpArea, _affiliationAnimPos,
-                       _affiliationAnimAlpha),
+                       _affiliationAnimAlpha, _rewardGoldImage),
        HANDLERS(NextPage, OnClickTotalDamage));
 
 void ResultFirstScene::StartResultScene(QuestType questType, std::vector<Ref<SceneObject>> nextPage) {
     _resultType = questType;
     _nextPageObj = std::move(nextPage);
+    if (_rewardGoldImage) {
+        LoadItemSprite(CommonUIKey::CREDIT_001, _rewardGoldImage);
+    }
     _isHeld = Hub().invasionInfo && !Hub().invasionInfo->IsPreparation();
 
     _progressList.clear();

@@ -15,6 +15,7 @@ class Camera;
 class AutoCountUp;
 class PartyBuildupAnimController;
 class Texture;
+class Image;
 class CharaParam;
 class RawImage;
 class ResultPartyUnit;
@@ -129,6 +130,8 @@ private:
     Ref<SceneObject> _rewardRoot;
     Ref<SceneObject> _rewardInvasionPoint;
     Ref<SceneObject> _rewardGold;
+    /// The coin beside the credit, the same picture as the header's.
+    Ref<Image> _rewardGoldImage;
     Ref<SceneObject> _rewardExp;
     Ref<SceneObject> _rewardUnitExp;
     Ref<SceneObject> _rewardUnitExpF;
