@@ -5,6 +5,8 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text/rich_text.h"
+#include "engine/ui/text/text_layout.h"
 #include "home/home_data.h"
 #include "home/home_info.h"
 #include "results/trophies/trophy_dialog.h"
@@ -102,6 +104,29 @@ TEST(StoryPageRules, TheDescriptionTypesTagsInWithTheCharacterAfterThem) {
     EXPECT_EQ(steps("灯り"), (std::vector<std::string>{"灯", "灯り"}));
     EXPECT_EQ(steps("a<b"), (std::vector<std::string>{"a", "a<b"})) << "an unclosed tag ends the text";
     EXPECT_EQ(steps("a<b>"), (std::vector<std::string>{"a", "a<b>"}));
+
+    // What is typed in stands where the whole text puts it: no word begins at a line's end and then moves down.
+    const std::string whole = "Lamps are going out along the harbour, and the <b>Drevan</b> are blamed.";
+    const auto places = [](const std::string& text) {
+        const std::vector<StyledChar> chars = ParseRichText(text, true);
+        const TextLayout layout = LayOutText(chars, TextStyle{}, 300);
+        std::vector<std::pair<size_t, float>> placed; // line, x
+        for (size_t line = 0; line < layout.lines.size(); ++line) {
+            for (size_t i = layout.lines[line].begin; i < layout.lines[line].end; ++i) {
+                placed.emplace_back(line, layout.chars[i].x);
+            }
+        }
+        return placed;
+    };
+    const auto wholePlaces = places(whole);
+    ASSERT_GT(wholePlaces.back().first, 1u) << "the text runs over several lines at this width";
+    typing->SetData(whole);
+    for (int step = 0; typing->partIndex() < whole.size(); ++step) {
+        typing->FinishAnim();
+        const auto shown = places(settled->text());
+        ASSERT_EQ(shown.size(), wholePlaces.size()) << "the rest is laid out unseen, at step " << step;
+        EXPECT_EQ(shown, wholePlaces) << "at step " << step;
+    }
 
     typing->SetData("one two");
     typing->OnClick();

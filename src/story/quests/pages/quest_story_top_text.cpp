@@ -16,6 +16,22 @@ size_t CharacterLength(unsigned char lead) {
     return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
 }
 
+/// The rest of the text, laid out but unseen, so that what is typed in already stands where the whole text puts it: a
+/// word is never begun at one line's end and moved to the next as it grows. Its colour tags go, as they would show it.
+std::string Unseen(std::string_view rest) {
+    std::string unseen = "<color=#ffffff00>";
+    for (size_t at = 0; at < rest.size();) {
+        const size_t end = rest[at] == '<' ? rest.find('>', at) : std::string_view::npos;
+        const std::string_view tag = end == std::string_view::npos ? "" : rest.substr(at, end + 1 - at);
+        if (tag.starts_with("<color=") || tag == "</color>") {
+            at = end + 1;
+            continue;
+        }
+        unseen += rest[at++];
+    }
+    return unseen + "</color>";
+}
+
 } // namespace
 
 void QuestStoryTopText::SetData(const std::string& text) {
@@ -25,6 +41,7 @@ void QuestStoryTopText::SetData(const std::string& text) {
     _dataText = text;
     _partIndex = 0;
     _nextText.clear();
+    _nextViewText.clear();
     _renderingText->SetText("");
     _viewText->SetText("");
     Init();
@@ -80,13 +97,15 @@ void QuestStoryTopText::SetNextText() {
         --last;
     } while (last > 0 && (static_cast<unsigned char>(_dataText[last]) & 0xC0) == 0x80);
     const std::string shown = _dataText.substr(0, _partIndex);
-    _renderingText->SetText(Format(RENDERING_TEXT, _nextText, shown.substr(last)));
+    const std::string unseen = Unseen(std::string_view(_dataText).substr(_partIndex));
+    _renderingText->SetText(Format(RENDERING_TEXT, _nextText, shown.substr(last)) + unseen);
     _nextText = shown;
+    _nextViewText = shown + unseen;
 }
 
 void QuestStoryTopText::FinishAnim() {
     if (_partIndex < _dataText.size()) {
-        _viewText->SetText(_nextText);
+        _viewText->SetText(_nextViewText);
         SetNextText();
         RestartTweens();
         return;

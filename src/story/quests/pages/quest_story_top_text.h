@@ -37,6 +37,8 @@ private:
 
     std::string _dataText;
     std::string _nextText;
+    /// The same, with the rest of the text laid out unseen after it.
+    std::string _nextViewText;
     size_t _partIndex = 0;
 };
 
