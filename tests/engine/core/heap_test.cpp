@@ -1,46 +1,18 @@
 #include "engine/core/heap.h"
+#include "support/heap_blocks.h"
 
 #include <gtest/gtest.h>
 #include <malloc.h>
 
 #include <cstdlib>
-#include <vector>
 
 namespace drevan {
 namespace {
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define DREVAN_SANITIZED_HEAP
-#endif
-#endif
-
-constexpr size_t kMegabyte = size_t{1} << 20;
-
-/// Allocates and writes, so that the compiler keeps the block.
-void* Take(size_t bytes) {
-    void* block = std::malloc(bytes);
-    asm volatile("" : : "g"(block) : "memory");
-    static_cast<volatile char*>(block)[0] = 1;
-    return block;
-}
-
-/// Takes `count` blocks of `bytes` and then frees them all.
-void TakeAndFree(int count, size_t bytes) {
-    std::vector<void*> blocks;
-    blocks.reserve(size_t(count)); // so that no block of its own lies between them
-    for (int index = 0; index < count; ++index) {
-        blocks.push_back(Take(bytes));
-    }
-    for (void* block : blocks) {
-        std::free(block);
-    }
-}
-
 TEST(Heap, BlocksAsLargeAsPicturesGoBackToTheSystemWhenFreed) {
-#ifdef DREVAN_SANITIZED_HEAP
-    GTEST_SKIP() << "the address sanitizer brings an allocator of its own";
-#endif
+    if (kSanitizedHeap) {
+        GTEST_SKIP() << "the address sanitizer brings an allocator of its own";
+    }
     KeepLargeBlocksApart();
     // Left to itself, the allocator would keep in its heaps any block up to the largest freed so far.
     std::free(Take(24 * kMegabyte));
@@ -56,9 +28,9 @@ TEST(Heap, BlocksAsLargeAsPicturesGoBackToTheSystemWhenFreed) {
 }
 
 TEST(Heap, AFramesWorthOfSmallBlocksStaysForTheNextFrame) {
-#ifdef DREVAN_SANITIZED_HEAP
-    GTEST_SKIP() << "the address sanitizer brings an allocator of its own";
-#endif
+    if (kSanitizedHeap) {
+        GTEST_SKIP() << "the address sanitizer brings an allocator of its own";
+    }
     KeepLargeBlocksApart();
     // As the software driver sorts a frame's triangles: some megabytes in blocks of 64 kB, all freed at its end.
     TakeAndFree(64, 64 * 1024);

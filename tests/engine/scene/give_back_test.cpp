@@ -2,44 +2,21 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "support/heap_blocks.h"
 
 #include <gtest/gtest.h>
 #include <malloc.h>
 
-#include <cstdlib>
-#include <vector>
-
 namespace drevan {
 namespace {
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define DREVAN_SANITIZED_HEAP
-#endif
-#endif
-
-constexpr size_t kMegabyte = size_t{1} << 20;
 constexpr int kTenSeconds = 600;
-
-/// As a scene's objects go: some megabytes of small blocks freed together, which the heap keeps as its free end.
-void FreeAsASceneDoes() {
-    std::vector<void*> blocks;
-    blocks.reserve(64);
-    for (int index = 0; index < 64; ++index) {
-        void* block = std::malloc(64 * 1024);
-        asm volatile("" : : "g"(block) : "memory");
-        static_cast<volatile char*>(block)[0] = 1;
-        blocks.push_back(block);
-    }
-    for (void* block : blocks) {
-        std::free(block);
-    }
-}
 
 void ChangeScene(Engine& engine) {
     Scenes::Load("Next", SceneObject::CreateTemplate("content"), SceneMode::Single);
     engine.Step();
-    FreeAsASceneDoes();
+    // As a scene's objects go: some megabytes of small blocks freed together, which the heap keeps as its free end.
+    TakeAndFree(64, 64 * 1024);
 }
 
 bool Kept() {
@@ -47,9 +24,9 @@ bool Kept() {
 }
 
 TEST(GivingBack, TheHeapsGiveBackOnlyOnceTheNewSceneHasStoodAWhile) {
-#ifdef DREVAN_SANITIZED_HEAP
-    GTEST_SKIP() << "the address sanitizer brings an allocator of its own";
-#endif
+    if (kSanitizedHeap) {
+        GTEST_SKIP() << "the address sanitizer brings an allocator of its own";
+    }
     Engine engine;
     ChangeScene(engine);
     engine.StepFrames(kTenSeconds - 2);
@@ -68,15 +45,15 @@ TEST(GivingBack, TheHeapsGiveBackOnlyOnceTheNewSceneHasStoodAWhile) {
 }
 
 TEST(GivingBack, AScreenOpenedBesideTheOthersChangesNoScene) {
-#ifdef DREVAN_SANITIZED_HEAP
-    GTEST_SKIP() << "the address sanitizer brings an allocator of its own";
-#endif
+    if (kSanitizedHeap) {
+        GTEST_SKIP() << "the address sanitizer brings an allocator of its own";
+    }
     Engine engine;
     ChangeScene(engine);
     engine.StepFrames(kTenSeconds);
     Scenes::Load("Beside", SceneObject::CreateTemplate("content"), SceneMode::Additive);
     engine.Step();
-    FreeAsASceneDoes();
+    TakeAndFree(64, 64 * 1024);
     engine.StepFrames(kTenSeconds);
     EXPECT_TRUE(Kept()) << "kept for the frames to come";
 }
