@@ -36,6 +36,12 @@ constexpr float kFrameFromEdge = 4;
 constexpr float kFadeSpeed = 0.05f;
 constexpr float kAtOnce = 3;
 
+/// Half the square an arrow may fill, its swing up and down included.
+constexpr Vec2 kArrowReach{48, 56};
+/// A balloon that steps aside from an arrow keeps this far from it, and from the screen's edge.
+constexpr float kBalloonFromArrow = 6;
+constexpr float kBalloonFromEdge = 4;
+
 /// Beyond the edge of any screen.
 constexpr float kFar = 4000;
 
@@ -215,6 +221,31 @@ void WholeBodyDialog::DialogPosition(Vec2 position) {
     const float away = position.y > 0 ? 0.0f : position.y < 0 ? 1.0f : 0.5f;
     _speechBg->rect()->SetPivot({_speechBg->rect()->pivot().x, away});
     _speechBg->rect()->SetAnchoredPosition(position);
+    _balloonPlace = position;
+    KeepBalloonClearOfArrow();
+}
+
+void WholeBodyDialog::KeepBalloonClearOfArrow() {
+    const SceneObject& arrow = *_arrow.front();
+    if (!_speechBg->activeInHierarchy() || !arrow.activeInHierarchy()) {
+        return;
+    }
+    UiRect& balloon = *_speechBg->rect();
+    const Vec2 size = balloon.size();
+    const Vec2 low = _balloonPlace - balloon.pivot() * size;
+    const Vec2 high = low + size;
+    const Vec2 arrowPlace = arrow.rect()->anchoredPosition();
+    const bool level = arrowPlace.y - kArrowReach.y < high.y && arrowPlace.y + kArrowReach.y > low.y;
+    const bool across = arrowPlace.x - kArrowReach.x < high.x && arrowPlace.x + kArrowReach.x > low.x;
+    float shift = 0;
+    if (level && across) {
+        // Away from the arrow, as far as the screen allows.
+        const float room = object().rect()->size().x / 2 - kBalloonFromEdge;
+        shift = arrowPlace.x > _balloonPlace.x
+                    ? std::max(arrowPlace.x - kArrowReach.x - kBalloonFromArrow - high.x, -room - low.x)
+                    : std::min(arrowPlace.x + kArrowReach.x + kBalloonFromArrow - low.x, room - high.x);
+    }
+    balloon.SetAnchoredPosition(_balloonPlace + Vec2(shift, 0));
 }
 
 void WholeBodyDialog::RaiseGuides(float rise) {
@@ -279,6 +310,7 @@ void WholeBodyDialog::OnFrame() {
     if (!_controlPath.empty()) {
         FollowControl();
     }
+    KeepBalloonClearOfArrow();
     if (Input::primaryReleased() && !_isSkip && CheckTouchPosition() &&
         !DialogManager::GetActiveDialog(Categorize::Error)) {
         _clickCallback.CallOnce();

@@ -64,6 +64,7 @@ private:
     void HideArrows();
     void PlaceFocus(Rect focus);
     void FollowControl();
+    void KeepBalloonClearOfArrow();
     void ReleaseDialogSub(Callback<void()> onClose, bool isDestroy);
     bool CheckTouchPosition() const;
 
@@ -93,6 +94,8 @@ private:
     uint64_t _searchedVersion = UINT64_MAX;
     Vec2 _arrowFromFocus{0};
     std::optional<Vec2> _guidesPlace;
+    /// Where the balloon stands unless it steps aside from the first arrow.
+    Vec2 _balloonPlace{0};
     bool _arrowAbove = false;
     bool _isOpen = false;
     bool _isSkip = false;
