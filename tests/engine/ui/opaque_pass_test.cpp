@@ -2,9 +2,11 @@
 #include "engine/render/texture.h"
 #include "engine/ui/canvas_fixture.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/drawing/canvas_batches.h"
 #include "engine/ui/masks.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/recording_painter.h"
+#include "engine/ui/text/glyph_atlas.h"
 
 #include <algorithm>
 
@@ -163,6 +165,28 @@ TEST_F(OpaquePass, APlainBoxNeedsNoTextureAndAMaskedPictureKeepsItsStencil) {
     ASSERT_EQ(labels.size(), 1u);
     EXPECT_TRUE(labels[0].blends) << "glyphs are soft";
     EXPECT_NE(labels[0].texture, nullptr);
+}
+
+// The inside of a large see-through box shows only the atlas's solid corner, and goes in a call with no texture; a
+// small one stays in the call of the text on it, as a call of its own would cost more than the texture reads.
+TEST_F(OpaquePass, ALargeSeeThroughBoxReadsNoTextureAndASmallOneStaysWithItsText) {
+    const auto panel = AddBox(canvas, {0, 0, 300, 200}, {kTeal.r, kTeal.g, kTeal.b, 0.5f});
+    panel->radius = 20;
+    const auto pill = AddBox(canvas, {0, 400, 60, 30}, {kPlum.r, kPlum.g, kPlum.b, 0.5f});
+    pill->radius = 15;
+    AddText(canvas, {0, 400, 60, 30}, "Go")->SetColor(kOlive);
+
+    const auto panels = CallsWith(kTeal);
+    ASSERT_EQ(panels.size(), 2u);
+    EXPECT_TRUE(std::ranges::all_of(panels, [](const auto& call) { return call.blends; }));
+    EXPECT_EQ(std::ranges::count(panels, nullptr, &RecordingPainter::Call::texture), 1) << "the inside";
+    EXPECT_EQ(std::ranges::count(panels, SharedGlyphAtlas().texture().get(), &RecordingPainter::Call::texture), 1)
+        << "the rounded edge";
+
+    const auto pills = CallsWith(kPlum);
+    ASSERT_EQ(pills.size(), 1u);
+    EXPECT_EQ(pills[0].texture, SharedGlyphAtlas().texture().get());
+    EXPECT_TRUE(pills[0].Has(kOlive)) << "with its text";
 }
 
 TEST_F(OpaquePass, DrawOrderHoldsWhereThingsOverlap) {

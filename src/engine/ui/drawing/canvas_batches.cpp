@@ -30,6 +30,10 @@ private:
 
 constexpr int kMostAtlasRestarts = 3;
 
+/// In canvas units: the least see-through area of one colour that goes in a draw call without the atlas. Below it the
+/// texture reads it spares cost less than the call.
+constexpr float kLeastUntexturedArea = 64 * 64;
+
 } // namespace
 
 GlyphAtlas& SharedGlyphAtlas() {
@@ -194,25 +198,47 @@ void CanvasBatches::Add(const DrawItem& item) {
     }
 
     // Opaque triangles go out without blending, which leaves the same pixels for less work. On the glyph atlas
-    // they show only its solid corner, which is the same as no texture at all.
+    // they show only its solid corner, which is the same as no texture at all: so do see-through ones that show
+    // only that corner, which then cost no texture reads, where they cover enough to be worth a draw of their own.
+    const bool solidCorner = mesh->onGlyphAtlas && !item.state.material;
+    const auto plain = [&](uint32_t index) { return solidCorner && _vertices[index].uv == Vec2(0); };
     const auto covers = [&](uint32_t index) {
         const BatchVertex& vertex = _vertices[index];
         return vertex.color.a == 255 && (!mesh->onGlyphAtlas || vertex.uv == Vec2(0));
     };
     _covering.clear();
+    _plain.clear();
     _rest.clear();
     for (size_t first = 0; first + 3 <= triangles.size(); first += 3) {
         const auto corners = std::span(triangles).subspan(first, 3);
-        std::vector<uint32_t>& part = std::ranges::all_of(corners, covers) ? _covering : _rest;
+        std::vector<uint32_t>& part = std::ranges::all_of(corners, covers)  ? _covering
+                                      : std::ranges::all_of(corners, plain) ? _plain
+                                                                            : _rest;
         part.insert(part.end(), corners.begin(), corners.end());
     }
     if (!_covering.empty()) {
         DrawState opaque = item.state;
         opaque.opaque = true;
-        if (mesh->onGlyphAtlas && !opaque.material) {
+        if (solidCorner) {
             opaque.texture = nullptr;
         }
         Append(opaque, bounds, _covering);
+    }
+    float plainArea = 0;
+    for (size_t first = 0; first + 3 <= _plain.size(); first += 3) {
+        const Vec3 a = _vertices[_plain[first]].position;
+        const Vec3 b = _vertices[_plain[first + 1]].position;
+        const Vec3 c = _vertices[_plain[first + 2]].position;
+        plainArea += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    if (plainArea < kLeastUntexturedArea) {
+        _rest.insert(_rest.end(), _plain.begin(), _plain.end());
+        _plain.clear();
+    }
+    if (!_plain.empty()) {
+        DrawState untextured = item.state;
+        untextured.texture = nullptr;
+        Append(untextured, bounds, _plain);
     }
     if (!_rest.empty()) {
         Append(item.state, bounds, _rest);

@@ -56,6 +56,7 @@ private:
     std::vector<BatchVertex> _vertices;
     std::vector<uint32_t> _placed;
     std::vector<uint32_t> _covering;
+    std::vector<uint32_t> _plain;
     std::vector<uint32_t> _rest;
 };
 
