@@ -65,7 +65,8 @@ TEST_F(MeshDrawerTest, AFacetedMeshIsLitAsItWouldBePixelByPixel) {
     light->color = {1, 0.95f, 0.9f, 1};
     SceneObject::Create("scene")->AddComponent<SceneAtmosphere>();
     Atmosphere::Current().ambient = {0.2f, 0.15f, 0.3f};
-    Atmosphere::Current().fog = {true, FogMode::Linear, kBlue, 0.05f, 5, 60};
+    // Nearer than the fog begins: a facet is fogged as one, at one of its corners.
+    Atmosphere::Current().fog = {true, FogMode::Linear, kBlue, 0.05f, 11, 60};
 
     drawer->mesh = Pyramid(true);
     const Picture perPixel = window.Capture();
@@ -80,6 +81,25 @@ TEST_F(MeshDrawerTest, AFacetedMeshIsLitAsItWouldBePixelByPixel) {
         }
     }
     EXPECT_GE(colours.size(), 9u) << "eight lit facets and the background";
+}
+
+TEST_F(MeshDrawerTest, AFacetedMeshIsFoggedOnceAFacetAtOneOfItsCorners) {
+    AddCamera();
+    // Turned away on the right, so that its depths run from about 8.3 to 11.7.
+    const auto drawer = AddSquare({0, 0, 0}, 4, kWhite);
+    drawer->object().SetLocalEuler({0, 60, 0});
+    SceneObject::Create("scene")->AddComponent<SceneAtmosphere>();
+    Atmosphere::Current().fog = {true, FogMode::Linear, kBlue, 0.05f, 5, 25};
+    const auto clearness = [](float depth) { return (25 - depth) / 20; };
+
+    const Picture picture = window.Capture();
+    // Along the middle row, left of the diagonal from the bottom left corner: all on one triangle.
+    const float first = picture.At(22, 38).r;
+    EXPECT_GE(first, clearness(10 + std::sqrt(3.0f)) - 0.01f);
+    EXPECT_LE(first, clearness(10 - std::sqrt(3.0f)) + 0.01f);
+    for (const int x : {24, 26, 28}) {
+        EXPECT_EQ(picture.At(x, 38).r, first) << "one colour over the facet, at " << x;
+    }
 }
 
 TEST_F(MeshDrawerTest, BonesBendTheirOwnFigureEvenWhereFiguresShareAMesh) {

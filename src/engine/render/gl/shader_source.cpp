@@ -68,6 +68,7 @@ void main() {
     vLighting = Lighting(vFacing);
 #endif
 #if FACET_COLOR
+    facetDepth = view.z;
     vFacetColor = FacetColor();
 #endif
 }
@@ -87,14 +88,20 @@ flat in vec4 vFacetColor;
 out vec4 oColor;
 uniform vec2 uMainSize;
 uniform vec4 uViewport;
-uniform vec3 uFogColor;
-uniform vec4 uFog;
 
 float Luminance(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
 
+#define FOG_DEPTH vView.z
+)";
+
+// The fog at the view depth FOG_DEPTH, in either stage.
+constexpr std::string_view kFog = R"(
+uniform vec3 uFogColor;
+uniform vec4 uFog;
+
 float Clearness() {
 #if FOGGED
-    float away = abs(vView.z);
+    float away = abs(FOG_DEPTH);
 #if LINEAR_FOG
     return clamp(uFog.x - uFog.y * away, 0.0, 1.0);
 #else
@@ -306,10 +313,11 @@ std::string PropertyUniforms(const ShaderVariant& variant) {
 std::string VertexSource(const ShaderVariant& variant) {
     std::string source = Preamble(variant).append(kLight).append(kVertexHead);
     if (ColoursPerFacet(variant)) {
-        // The statements run here, once for each corner, with no fog: the pixels add that.
+        // The statements run here, once for each corner, and the fog with them at the depth of the corner that
+        // gives the facet its colour: the pixels then have nothing to work out or to interpolate.
         source += PropertyUniforms(variant);
-        source += fmt::format("{}vec4 Fogged(vec4 color) {{ return color; }}\nvec4 FacetColor() {{\n{}\n}}\n", kShading,
-                              BodyOf(variant)->code);
+        source += fmt::format("float facetDepth;\n#define FOG_DEPTH facetDepth\n{}{}vec4 FacetColor() {{\n{}\n}}\n",
+                              kFog, kShading, BodyOf(variant)->code);
     }
     return source.append(kVertexMain);
 }
@@ -320,9 +328,9 @@ std::string FragmentSource(const ShaderVariant& variant) {
         source += fmt::format("uniform highp sampler2D {0};\nuniform vec4 {0}_Tiling;\n", texture);
     }
     const Body* body = BodyOf(variant);
-    const std::string_view code = ColoursPerFacet(variant) ? "return Fogged(vFacetColor);" : body ? body->code : "";
+    const std::string_view code = ColoursPerFacet(variant) ? "return vFacetColor;" : body ? body->code : "";
     return source +
-           fmt::format("{}{}{}vec4 Shade() {{\n{}\n}}{}", kLight, kFragmentHead, kShading, code, kFragmentTail);
+           fmt::format("{}{}{}{}vec4 Shade() {{\n{}\n}}{}", kLight, kFragmentHead, kFog, kShading, code, kFragmentTail);
 }
 
 } // namespace drevan
