@@ -39,6 +39,8 @@ struct Batch {
     const Texture* texture = nullptr;
     /// None: "UI/Default".
     const Material* material = nullptr;
+    /// Which of the material's passes draws it.
+    int pass = 0;
     /// None: the material's own.
     std::optional<BlendMode> blend{};
     /// In the space of the vertices, at z = 0. It stays upright on screen.

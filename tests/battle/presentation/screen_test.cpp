@@ -142,6 +142,51 @@ TEST_F(EffectCameras, TheBloomInTheTargetItselfLooksAsTheBloomOverACopy) {
     }
 }
 
+TEST_F(EffectCameras, TheBlursRunOnlyNearBrightTexelsYetTheBloomIsTheWholeBlurs) {
+    // Two small bright squares far apart on black, so that most of the blur buffers stay black.
+    AddSquare({-2, -2.5f, 0}, 0.6f, kWhite);
+    AddSquare({1.5f, 2, 0}, 0.4f, Color{0.9f, 0.8f, 0.2f, 1});
+    const Ref<Camera> camera = AddCamera();
+    camera->target = std::make_shared<RenderTexture>(240, 320, 24);
+    const auto bloom = camera->object().AddComponent<BattleEffectCamera>();
+    // With `whole`, the bloom of the plain picture by the shader's passes over the whole of each buffer.
+    bool whole = false;
+    Picture seen;
+    Overlay([&](Painter& painter) {
+        if (!whole) {
+            seen = painter.ReadPixels(camera->target.get());
+            return;
+        }
+        Material material("Hidden/IngameBloom");
+        material.Set("_Parameter", Vec4(bloom->BloomSize * 0.5f, 0, 0, bloom->BloomIntensity));
+        const auto first = RenderTexture::Temporary(60, 80);
+        const auto second = RenderTexture::Temporary(60, 80);
+        const auto bloomed = RenderTexture::Temporary(240, 320);
+        camera->target->filter = TextureFilter::Bilinear;
+        painter.Blit(*camera->target, first.get(), &material, 1);
+        painter.Blit(*first, second.get(), &material, 2);
+        painter.Blit(*second, first.get(), &material, 3);
+        material.Set("_Bloom", first);
+        painter.Blit(*camera->target, bloomed.get(), &material, 0);
+        seen = painter.ReadPixels(bloomed.get());
+        painter.SetTarget(nullptr);
+    });
+    window.Capture();
+    const Picture inCells = seen;
+    bloom->EnableBloom = false;
+    whole = true;
+    window.Capture();
+
+    EXPECT_GT(seen.At(40, 80).r, 0.02f) << "the glow reaches beyond the square";
+    for (int y = 0; y < seen.height; ++y) {
+        for (int x = 0; x < seen.width; ++x) {
+            const Color one = inCells.At(x, y), other = seen.At(x, y);
+            const Vec3 difference = glm::abs(Vec3(one.r, one.g, one.b) - Vec3(other.r, other.g, other.b));
+            ASSERT_LE(std::max({difference.x, difference.y, difference.z}), 1.5f / 255) << x << ", " << y;
+        }
+    }
+}
+
 TEST(BloomedCells, HoldEveryPixelThatABilinearReadOfAColouredTexelReaches) {
     struct Case {
         PictureSize bloom;
@@ -189,6 +234,46 @@ TEST(BloomedCells, HoldEveryPixelThatABilinearReadOfAColouredTexelReaches) {
     const std::vector<Rect> whole = BloomedCells(Picture{4, 4, std::vector<uint8_t>(64, 255)}, {18, 16}, 4);
     EXPECT_THAT(whole, testing::Each(testing::Field(&Rect::width, 18.0f)));
     EXPECT_EQ(whole.size(), 4u);
+}
+
+TEST(BlurredCells, HoldEveryTexelWithinTheBlursReachOfColour) {
+    EXPECT_EQ(BlurReach(2), 6) << "the battle's blur: reads 4.4 texels away reach 5, and one more for the rounding";
+    struct Case {
+        PictureSize bright;
+        glm::ivec2 reach;
+        int cell;
+    };
+    // The battle's buffers, blurred up and then both ways, and cells that do not divide the picture.
+    for (const Case& each : {Case{{187, 333}, {0, 6}, 4}, Case{{187, 333}, {6, 6}, 4}, Case{{9, 7}, {2, 1}, 4}}) {
+        Picture bright{each.bright.width, each.bright.height,
+                       std::vector<uint8_t>(size_t(4) * each.bright.width * each.bright.height)};
+        // A few lone texels, one in a corner, and one with blue alone.
+        const std::vector<glm::ivec2> lit{
+            {0, 0}, {each.bright.width / 2, each.bright.height / 3}, {each.bright.width - 1, 2}};
+        for (size_t i = 0; i < lit.size(); ++i) {
+            bright.pixels[(size_t(lit[i].y) * size_t(bright.width) + size_t(lit[i].x)) * 4 + i % 3] = 1;
+        }
+        const std::vector<Rect> cells = BlurredCells(bright, each.reach, each.cell);
+        int covered = 0;
+        for (int y = 0; y < bright.height; ++y) {
+            for (int x = 0; x < bright.width; ++x) {
+                const Vec2 centre(float(x) + 0.5f, float(y) + 0.5f);
+                const auto inside =
+                    std::ranges::count_if(cells, [&](const Rect& cell) { return cell.Contains(centre); });
+                ASSERT_LE(inside, 1) << "cells overlap at " << x << ", " << y;
+                covered += int(inside);
+                const bool reached = std::ranges::any_of(lit, [&](glm::ivec2 texel) {
+                    return std::abs(texel.x - x) <= each.reach.x && std::abs(texel.y - y) <= each.reach.y;
+                });
+                ASSERT_TRUE(!reached || inside == 1) << x << ", " << y << " of " << bright.width;
+            }
+        }
+        // Each lone texel brings no more than the squares its reach touches.
+        const int most =
+            (2 * each.reach.x / each.cell + 2) * (2 * each.reach.y / each.cell + 2) * each.cell * each.cell;
+        EXPECT_LE(covered, int(lit.size()) * most);
+    }
+    EXPECT_TRUE(BlurredCells(Picture{4, 4, std::vector<uint8_t>(64)}, {2, 2}, 4).empty());
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "battle/presentation/effects/battle_effect_camera.h"
 
+#include <cmath>
+#include <optional>
+#include <span>
+
 #include "engine/render/painter.h"
 
 namespace drevan {
@@ -47,15 +51,13 @@ std::pair<int, int> TexelsReached(int first, int last, int pixels, int texels) {
     return {std::max(texel(first) - 1, 0), std::min(texel(last) + 2, texels - 1)};
 }
 
-/// Lays `bloom` over the target by the shader's blend where it has colour: a black texel leaves the pixel as it was,
-/// and most of the field has none.
-void LayOver(Painter& painter, const RenderTexture& bloom, RenderTexture& destination, const Material& over) {
-    constexpr int kCell = 16;
-    const glm::ivec2 size(destination.width(), destination.height());
-    const std::vector<Rect> cells = BloomedCells(painter.ReadPixels(&bloom), size, kCell);
+/// Draws `pass` of `material`, reading `source` where it lies, over the given pixels of `destination` alone.
+void DrawOver(Painter& painter, const RenderTexture& source, RenderTexture& destination, const Material& material,
+              int pass, std::span<const Rect> cells) {
     if (cells.empty()) {
         return;
     }
+    const Vec2 size(destination.width(), destination.height());
     std::vector<BatchVertex> vertices;
     std::vector<uint32_t> indices;
     vertices.reserve(cells.size() * 4);
@@ -63,7 +65,7 @@ void LayOver(Painter& painter, const RenderTexture& bloom, RenderTexture& destin
     for (const Rect& cell : cells) {
         const auto first = uint32_t(vertices.size());
         for (const Vec2& corner : {cell.min(), Vec2(cell.x, cell.max().y), cell.max(), Vec2(cell.max().x, cell.y)}) {
-            const Vec2 uv = corner / Vec2(size);
+            const Vec2 uv = corner / size;
             vertices.push_back({Vec3(uv * 2.0f - 1.0f, 0), uv});
         }
         for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) {
@@ -73,9 +75,15 @@ void LayOver(Painter& painter, const RenderTexture& bloom, RenderTexture& destin
     painter.SetTarget(&destination);
     const View view = painter.view;
     painter.view = View();
-    painter.Draw(Batch{.vertices = vertices, .indices = indices, .texture = &bloom, .material = &over});
+    painter.Draw(
+        Batch{.vertices = vertices, .indices = indices, .texture = &source, .material = &material, .pass = pass});
     painter.view = view;
 }
+
+/// Squares of texels of the blur buffers that the blurs are drawn over.
+constexpr int kBlurCell = 4;
+/// Squares of pixels of the picture that the blur is laid over.
+constexpr int kPictureCell = 16;
 
 struct Bloom {
     Material& material;
@@ -88,13 +96,23 @@ struct Bloom {
         source.filter = TextureFilter::Bilinear;
         material.Set("_Parameter", Vec4(blurSize * 0.5f, 0, 0, intensity));
         painter.Blit(source, first.get(), &material, 1);
-        painter.Blit(*first, second.get(), &material, 2);
-        painter.Blit(*second, first.get(), &material, 3);
+        // Little of a battle is bright enough to bloom, and a blur leaves black whatever its reads find black: each
+        // runs only as far from a bright texel as its reads reach, over buffers that are black elsewhere. The second
+        // is drawn over what the first pass left, black wherever it does not draw.
+        const Picture bright = painter.ReadPixels(first.get());
+        const int reach = BlurReach(blurSize * 0.5f);
+        painter.SetTarget(second.get());
+        painter.Clear(kBlack, false);
+        DrawOver(painter, *first, *second, material, 2, BlurredCells(bright, {0, reach}, kBlurCell));
+        DrawOver(painter, *second, *first, material, 3, BlurredCells(bright, {reach, reach}, kBlurCell));
         if (&source == &destination) {
-            // The same lightening as pass 0, by the blend, since the picture cannot be read while drawn into.
+            // The same lightening as pass 0, by the blend, since the picture cannot be read while drawn into: only
+            // where the blur has colour, as a black texel leaves the pixel as it was.
             static Material over("Hidden/IngameBloomOver");
             over.Set("_Parameter", Vec4(0, 0, 0, intensity));
-            LayOver(painter, *first, destination, over);
+            const glm::ivec2 size(destination.width(), destination.height());
+            DrawOver(painter, *first, destination, over, 0,
+                     BloomedCells(painter.ReadPixels(first.get()), size, kPictureCell));
             return;
         }
         material.Set("_Bloom", first);
@@ -105,20 +123,19 @@ struct Bloom {
 
 } // namespace
 
-std::vector<Rect> BloomedCells(const Picture& bloom, glm::ivec2 target, int cell) {
+namespace {
+
+/// Squares of `cell` of an area of `size` (smaller at the far edges) for which `lit(low, high)` holds, of the
+/// corners of a square both included, merged along each row.
+template <class Lit>
+std::vector<Rect> LitCells(glm::ivec2 size, int cell, const Lit& lit) {
     std::vector<Rect> cells;
-    if (bloom.width <= 0 || bloom.height <= 0) {
-        return cells;
-    }
-    const ColouredTexels coloured(bloom);
-    for (int y = 0; y < target.y; y += cell) {
-        const int top = std::min(y + cell, target.y);
-        const auto [low, high] = TexelsReached(y, top - 1, target.y, bloom.height);
+    for (int y = 0; y < size.y; y += cell) {
+        const int top = std::min(y + cell, size.y);
         std::optional<Rect> run;
-        for (int x = 0; x < target.x; x += cell) {
-            const int right = std::min(x + cell, target.x);
-            const auto [left, far] = TexelsReached(x, right - 1, target.x, bloom.width);
-            if (!coloured.Any({left, low}, {far, high})) {
+        for (int x = 0; x < size.x; x += cell) {
+            const int right = std::min(x + cell, size.x);
+            if (!lit(glm::ivec2(x, y), glm::ivec2(right - 1, top - 1))) {
                 continue;
             }
             if (run && run->max().x == float(x)) {
@@ -135,6 +152,36 @@ std::vector<Rect> BloomedCells(const Picture& bloom, glm::ivec2 target, int cell
         }
     }
     return cells;
+}
+
+} // namespace
+
+std::vector<Rect> BloomedCells(const Picture& bloom, glm::ivec2 target, int cell) {
+    if (bloom.width <= 0 || bloom.height <= 0) {
+        return {};
+    }
+    const ColouredTexels coloured(bloom);
+    return LitCells(target, cell, [&](glm::ivec2 low, glm::ivec2 high) {
+        const auto [left, right] = TexelsReached(low.x, high.x, target.x, bloom.width);
+        const auto [bottom, top] = TexelsReached(low.y, high.y, target.y, bloom.height);
+        return coloured.Any({left, bottom}, {right, top});
+    });
+}
+
+int BlurReach(float step) {
+    // The furthest read is 2.2 steps away, and a bilinear read takes the texel beyond it too.
+    return int(std::ceil(std::abs(step) * 2.2f)) + 1;
+}
+
+std::vector<Rect> BlurredCells(const Picture& bright, glm::ivec2 reach, int cell) {
+    if (bright.width <= 0 || bright.height <= 0) {
+        return {};
+    }
+    const ColouredTexels coloured(bright);
+    const glm::ivec2 last(bright.width - 1, bright.height - 1);
+    return LitCells({bright.width, bright.height}, cell, [&](glm::ivec2 low, glm::ivec2 high) {
+        return coloured.Any(glm::max(low - reach, 0), glm::min(high + reach, last));
+    });
 }
 
 void BattleEffectCamera::OnDisable() {

@@ -11,6 +11,14 @@ namespace drevan {
 /// changes when the bloom is laid over the target.
 std::vector<Rect> BloomedCells(const Picture& bloom, glm::ivec2 target, int cell);
 
+/// How many texels away the bloom's blurs read, at a step of `step` texels.
+int BlurReach(float step);
+
+/// The texels of a picture that a blur of `bright`, whose reads reach `reach` texels across and up, takes colour into:
+/// squares of `cell` texels (smaller at the far edges), merged along each row, which hold every texel that has colour
+/// within that reach.
+std::vector<Rect> BlurredCells(const Picture& bright, glm::ivec2 reach, int cell);
+
 /// On the battle's camera: adds the bloom to the scene, then draws the effects over it, all where the scene lies.
 class BattleEffectCamera final : public LumoCameraBase, public ImageFilter {
 public:

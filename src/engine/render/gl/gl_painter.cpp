@@ -16,6 +16,12 @@ namespace {
 /// once they are sent, on threads of its own: sent in parts, they are rasterized while the next are still being laid.
 constexpr int kTrianglesSentAtOnce = 8000;
 
+void CheckPass(const Material* material, int pass) {
+    if (pass < 0 || pass >= (material ? material->shader().passes : 1)) {
+        throw std::out_of_range("the shader has no such pass");
+    }
+}
+
 void Switch(GLenum feature, bool on) {
     on ? glEnable(feature) : glDisable(feature);
 }
@@ -230,6 +236,7 @@ void GlPainter::Draw(const Batch& batch, const Mat4& toWorld) {
     if (std::ranges::max(batch.indices) >= batch.vertices.size()) {
         throw std::out_of_range("a batch index names no vertex");
     }
+    CheckPass(batch.material, batch.pass);
     // A batch never writes depth: only a test of the depth or of the stencil needs the buffer.
     if (batch.stencil.mode != Stencil::Mode::Off || (batch.testsDepth && view.camera)) {
         NeedDepth();
@@ -240,7 +247,7 @@ void GlPainter::Draw(const Batch& batch, const Mat4& toWorld) {
         CopyOnto(static_cast<const RenderTexture&>(*batch.texture), *area, scissor);
         return;
     }
-    DrawBatch(batch, view, toWorld, 0);
+    DrawBatch(batch, view, toWorld, batch.pass);
 }
 
 std::optional<PixelArea> GlPainter::CopiedArea(const Batch& batch, const Mat4& toClip) const {
@@ -456,9 +463,7 @@ void GlPainter::SetMatrices(const GlProgram& program, const View& from, const Ma
 }
 
 void GlPainter::Blit(const Texture& source, const RenderTexture* destination, const Material* material, int pass) {
-    if (pass < 0 || pass >= (material ? material->shader().passes : 1)) {
-        throw std::out_of_range("the shader has no such pass");
-    }
+    CheckPass(material, pass);
     static const BatchVertex corners[] = {{{-1, -1, 0}, {0, 0}}, {{-1, 3, 0}, {0, 2}}, {{3, -1, 0}, {2, 0}}};
     static const uint32_t indices[] = {0, 1, 2};
     SetTarget(destination);
