@@ -17,16 +17,20 @@ namespace {
 class ColouredTexels {
 public:
     explicit ColouredTexels(const Picture& picture)
-        : _width(picture.width + 1), _counts(size_t(_width) * size_t(picture.height + 1)) {
+        : _width(picture.width + 1), _height(picture.height), _counts(size_t(_width) * size_t(picture.height + 1)) {
+        const uint8_t* texel = picture.pixels.data();
         for (int y = 0; y < picture.height; ++y) {
+            const int* below = _counts.data() + Index(0, y);
+            int* here = _counts.data() + Index(0, y + 1);
             int row = 0;
-            for (int x = 0; x < picture.width; ++x) {
-                const uint8_t* texel = &picture.pixels[(size_t(y) * size_t(picture.width) + size_t(x)) * 4];
+            for (int x = 0; x < picture.width; ++x, texel += 4) {
                 row += (texel[0] | texel[1] | texel[2]) != 0 ? 1 : 0;
-                _counts[Index(x + 1, y + 1)] = _counts[Index(x + 1, y)] + row;
+                here[x + 1] = below[x + 1] + row;
             }
         }
     }
+
+    glm::ivec2 size() const { return {_width - 1, _height}; }
 
     /// Whether the texels from `low` to `high`, both included, have any colour.
     bool Any(glm::ivec2 low, glm::ivec2 high) const {
@@ -39,6 +43,7 @@ private:
     size_t Index(int x, int y) const { return size_t(y) * size_t(_width) + size_t(x); }
 
     int _width;
+    int _height;
     std::vector<int> _counts;
 };
 
@@ -49,6 +54,43 @@ std::pair<int, int> TexelsReached(int first, int last, int pixels, int texels) {
         return int(std::floor((float(pixel) + 0.5f) * float(texels) / float(pixels) - 0.5f));
     };
     return {std::max(texel(first) - 1, 0), std::min(texel(last) + 2, texels - 1)};
+}
+
+/// Squares of `cell` of an area of `size` (smaller at the far edges) for which `lit(low, high)` holds, of the
+/// corners of a square both included, merged along each row.
+template <class Lit>
+std::vector<Rect> LitCells(glm::ivec2 size, int cell, const Lit& lit) {
+    std::vector<Rect> cells;
+    for (int y = 0; y < size.y; y += cell) {
+        const int top = std::min(y + cell, size.y);
+        std::optional<Rect> run;
+        for (int x = 0; x < size.x; x += cell) {
+            const int right = std::min(x + cell, size.x);
+            if (!lit(glm::ivec2(x, y), glm::ivec2(right - 1, top - 1))) {
+                continue;
+            }
+            if (run && run->max().x == float(x)) {
+                run->width = float(right) - run->x;
+            } else {
+                if (run) {
+                    cells.push_back(*run);
+                }
+                run = Rect{float(x), float(y), float(right - x), float(top - y)};
+            }
+        }
+        if (run) {
+            cells.push_back(*run);
+        }
+    }
+    return cells;
+}
+
+/// The squares of `cell` texels that hold every texel with colour within `reach` of it, across and up.
+std::vector<Rect> CellsAround(const ColouredTexels& coloured, glm::ivec2 reach, int cell) {
+    const glm::ivec2 last = coloured.size() - 1;
+    return LitCells(coloured.size(), cell, [&](glm::ivec2 low, glm::ivec2 high) {
+        return coloured.Any(glm::max(low - reach, 0), glm::min(high + reach, last));
+    });
 }
 
 /// Draws `pass` of `material`, reading `source` where it lies, over the given pixels of `destination` alone.
@@ -101,10 +143,11 @@ struct Bloom {
         // is drawn over what the first pass left, black wherever it does not draw.
         const Picture bright = painter.ReadPixels(first.get());
         const int reach = BlurReach(blurSize * 0.5f);
+        const ColouredTexels coloured(bright);
         painter.SetTarget(second.get());
         painter.Clear(kBlack, false);
-        DrawOver(painter, *first, *second, material, 2, BlurredCells(bright, {0, reach}, kBlurCell));
-        DrawOver(painter, *second, *first, material, 3, BlurredCells(bright, {reach, reach}, kBlurCell));
+        DrawOver(painter, *first, *second, material, 2, CellsAround(coloured, {0, reach}, kBlurCell));
+        DrawOver(painter, *second, *first, material, 3, CellsAround(coloured, {reach, reach}, kBlurCell));
         if (&source == &destination) {
             // The same lightening as pass 0, by the blend, since the picture cannot be read while drawn into: only
             // where the blur has colour, as a black texel leaves the pixel as it was.
@@ -120,39 +163,6 @@ struct Bloom {
         material.Set("_Bloom", std::shared_ptr<Texture>());
     }
 };
-
-} // namespace
-
-namespace {
-
-/// Squares of `cell` of an area of `size` (smaller at the far edges) for which `lit(low, high)` holds, of the
-/// corners of a square both included, merged along each row.
-template <class Lit>
-std::vector<Rect> LitCells(glm::ivec2 size, int cell, const Lit& lit) {
-    std::vector<Rect> cells;
-    for (int y = 0; y < size.y; y += cell) {
-        const int top = std::min(y + cell, size.y);
-        std::optional<Rect> run;
-        for (int x = 0; x < size.x; x += cell) {
-            const int right = std::min(x + cell, size.x);
-            if (!lit(glm::ivec2(x, y), glm::ivec2(right - 1, top - 1))) {
-                continue;
-            }
-            if (run && run->max().x == float(x)) {
-                run->width = float(right) - run->x;
-            } else {
-                if (run) {
-                    cells.push_back(*run);
-                }
-                run = Rect{float(x), float(y), float(right - x), float(top - y)};
-            }
-        }
-        if (run) {
-            cells.push_back(*run);
-        }
-    }
-    return cells;
-}
 
 } // namespace
 
@@ -177,11 +187,7 @@ std::vector<Rect> BlurredCells(const Picture& bright, glm::ivec2 reach, int cell
     if (bright.width <= 0 || bright.height <= 0) {
         return {};
     }
-    const ColouredTexels coloured(bright);
-    const glm::ivec2 last(bright.width - 1, bright.height - 1);
-    return LitCells({bright.width, bright.height}, cell, [&](glm::ivec2 low, glm::ivec2 high) {
-        return coloured.Any(glm::max(low - reach, 0), glm::min(high + reach, last));
-    });
+    return CellsAround(ColouredTexels(bright), reach, cell);
 }
 
 void BattleEffectCamera::OnDisable() {
