@@ -143,7 +143,8 @@ TEST_F(CanvasDrawingTest, BoxesHaveCrispSidesAndSmoothCorners) {
 
 // Each pixel of a box of one colour is lit as far as its centre lies inside the edge, give or take half a pixel, and
 // round the corners that edge is the arc itself: on the pixel grid to a level of 255, and turned, where the
-// rasteriser samples the corners' picture less exactly, to a sixteenth of a pixel.
+// rasteriser samples the corners' picture less exactly, to a sixteenth of a pixel. On the grid a low box takes each
+// end from one picture, and a tall one its corners.
 TEST_F(CanvasDrawingTest, RoundCornersFollowTheirArcOnTheGridAndOff) {
     struct Case {
         const char* what;
@@ -151,13 +152,20 @@ TEST_F(CanvasDrawingTest, RoundCornersFollowTheirArcOnTheGridAndOff) {
         float radius;
         float turn;
         int levels;
+        /// Of the box alone, on the grid.
+        int triangles = 0;
     };
     const Case cases[] = {
-        {"a card", {100, 100, 200, 120}, 20, 0, 2},
+        {"a card", {100, 100, 200, 120}, 20, 0, 2, 14},
         {"a card turned a quarter", {100, 100, 200, 120}, 20, 90, 16},
-        {"a pill of an odd height", {100, 100, 200, 61}, 999, 0, 2},
-        {"a disc", {100, 100, 80, 80}, 999, 0, 2},
+        {"a row of a list", {100, 100, 400, 56}, 10, 0, 2, 6},
+        {"a pill of an odd height", {100, 100, 200, 61}, 999, 0, 2, 6},
+        {"a pill", {100, 100, 140, 52}, 999, 0, 2, 6},
+        {"a small disc", {100, 100, 31, 31}, 999, 0, 2, 4},
+        {"a disc", {100, 100, 80, 80}, 999, 0, 2, 8},
     };
+    Draw();
+    const int background = window.stats().triangles;
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
         const Ref<Image> box = AddBox(canvas, test.place, kBlue);
@@ -177,6 +185,9 @@ TEST_F(CanvasDrawingTest, RoundCornersFollowTheirArcOnTheGridAndOff) {
             }
         }
         EXPECT_LE(worst, test.levels);
+        if (test.triangles > 0) {
+            EXPECT_EQ(window.stats().triangles - background, test.triangles);
+        }
         DestroyNow(box->object());
     }
 }

@@ -91,9 +91,13 @@ private:
 /// Corners wider than this many pixels are built from chords, so that a large disc does not fill the atlas.
 constexpr float kLargestAtlasCorner = 128;
 
+/// Boxes up to this many pixels high draw each end on the pixel grid from one picture of it.
+constexpr int kTallestAtlasEnd = 64;
+
 /// A box of one colour whose four equal corners are pictures of a quarter disc in the atlas, soft-edged as the chords
-/// are but following the true arc: 34 triangles where the ring of chords costs 80 and more, and 14 on the pixel
-/// grid. The sides keep their soft band one pixel wide, and the inside is opaque. False where that does not apply.
+/// are but following the true arc: 34 triangles where the ring of chords costs 80 and more. On the pixel grid it is
+/// 14, and 6 for a box low enough to take each end, both corners and the side between, from one picture. The sides
+/// keep their soft band one pixel wide, and the inside is opaque. False where that does not apply.
 bool AddBoxWithAtlasCorners(UiMesh& mesh, const Rect& rect, const BoxStyle& style, float pixel, GlyphAtlas& atlas) {
     const float halfSide = std::min(rect.width, rect.height) / 2;
     const Vec4 radii = glm::clamp(style.radii, 0.0f, halfSide);
@@ -129,6 +133,12 @@ bool AddBoxWithAtlasCorners(UiMesh& mesh, const Rect& rect, const BoxStyle& styl
     const auto quad = [](std::vector<uint32_t>& list, uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
         list.insert(list.end(), {a, b, c, c, d, a});
     };
+    // On the grid a box in whole pixels may draw its two ends from one picture each, where it is low enough.
+    const float pixelsHigh = rect.height / pixel;
+    const auto endHeight = int(std::lround(pixelsHigh));
+    const std::optional<Rect> end = endHeight <= kTallestAtlasEnd && std::abs(pixelsHigh - float(endHeight)) < 1e-3f
+                                        ? atlas.End(radius, endHeight)
+                                        : std::nullopt;
     // Where each corner's square meets the rest: along the level side, along the upright one, and inside.
     struct Joints {
         uint32_t levelOut, levelIn, uprightOut, uprightIn, middle, levelEdge, uprightEdge;
@@ -144,8 +154,10 @@ bool AddBoxWithAtlasCorners(UiMesh& mesh, const Rect& rect, const BoxStyle& styl
         for (uint32_t i = 1; i < 5; ++i) {
             mesh.AddTriangle(first, first + i, first + i + 1);
         }
-        quad(mesh.gridIndices, textured(corner, Vec2(0)), textured(corner, {reach, 0}), first + 3,
-             textured(corner, {0, reach}));
+        if (!end) {
+            quad(mesh.gridIndices, textured(corner, Vec2(0)), textured(corner, {reach, 0}), first + 3,
+                 textured(corner, {0, reach}));
+        }
         joints[corner] = {plain(corner, {reach, -0.5f}, clear), plain(corner, {reach, 0.5f}, fill),
                           plain(corner, {-0.5f, reach}, clear), plain(corner, {0.5f, reach}, fill),
                           plain(corner, Vec2(reach), fill),     plain(corner, {reach, 0}, fill),
@@ -164,11 +176,25 @@ bool AddBoxWithAtlasCorners(UiMesh& mesh, const Rect& rect, const BoxStyle& styl
         if (between.y > 0) {
             mesh.AddQuad(joints[a].uprightOut, joints[b].uprightOut, joints[b].uprightIn, joints[a].uprightIn);
             mesh.AddQuad(joints[a].uprightIn, joints[b].uprightIn, joints[b].middle, joints[a].middle);
-            quad(mesh.gridIndices, joints[a].uprightEdge, joints[a].middle, joints[b].middle, joints[b].uprightEdge);
+            if (!end) {
+                quad(mesh.gridIndices, joints[a].uprightEdge, joints[a].middle, joints[b].middle,
+                     joints[b].uprightEdge);
+            }
         }
     }
     if (between.x > 0 && between.y > 0) {
         mesh.AddQuad(joints[0].middle, joints[1].middle, joints[2].middle, joints[3].middle);
+    }
+    if (end) {
+        // The left end, then the right, each a picture from the top corner down to the bottom one.
+        const float endTexel = end->width / (std::ceil(radius) + 2);
+        for (const auto [top, bottom] : {std::pair<size_t, size_t>{0, 3}, std::pair<size_t, size_t>{1, 2}}) {
+            const auto point = [&](size_t corner, float across) {
+                const float up = corner == top ? float(endHeight) + 1 : 1;
+                return mesh.AddVertex(at(corner, {across, 0}), fill, end->min() + Vec2(across + 1, up) * endTexel);
+            };
+            quad(mesh.gridIndices, point(top, 0), point(top, reach), point(bottom, reach), point(bottom, 0));
+        }
     }
     // On the grid the bands show nothing, and one column runs from top to bottom: on axes, the corners of the
     // columns beside it lie exactly on its sides.

@@ -36,7 +36,7 @@ void GlyphAtlas::Reset(int side) {
     _texture = std::make_shared<Texture>(side, side, TextureFormat::Alpha);
     _texture->Write(0, 0, kSolidSide, kSolidSide, std::vector<uint8_t>(size_t(kSolidSide) * kSolidSide, 255));
     _glyphs.clear();
-    _corners.clear();
+    _roundEdges.clear();
     _shelves = {{0, kShelfStep, 2 * kSolidSide}};
     _lineShelves.clear();
     _lines.clear();
@@ -207,30 +207,44 @@ AtlasGlyph GlyphAtlas::Get(Glyph glyph, const GlyphStyle& style) {
 }
 
 std::optional<Rect> GlyphAtlas::Corner(float radius) {
-    if (const auto found = _corners.find(radius); found != _corners.end()) {
+    return RoundEdge(radius, std::nullopt);
+}
+
+std::optional<Rect> GlyphAtlas::End(float radius, int height) {
+    return RoundEdge(radius, height);
+}
+
+std::optional<Rect> GlyphAtlas::RoundEdge(float radius, std::optional<int> height) {
+    const std::pair key{radius, height.value_or(0)};
+    if (const auto found = _roundEdges.find(key); found != _roundEdges.end()) {
         return found->second;
     }
     if (_isFull) {
         return std::nullopt;
     }
-    const int side = int(std::ceil(radius)) + 2;
-    std::vector<uint8_t> coverage(size_t(side) * size_t(side));
-    for (int j = 0; j < side; ++j) {
-        for (int i = 0; i < side; ++i) {
-            // How far the pixel's centre lies inside the edge, which is round where both lie within the radius.
-            const Vec2 center(float(i) - 0.5f, float(j) - 0.5f);
+    const int width = int(std::ceil(radius)) + 2;
+    const int rows = height ? *height + 2 : width;
+    std::vector<uint8_t> coverage(size_t(width) * size_t(rows));
+    for (int j = 0; j < rows; ++j) {
+        for (int i = 0; i < width; ++i) {
+            // How far the pixel's centre lies inside the edge, which is round where both lie within the radius. An
+            // end measures from the nearer of its level sides.
+            Vec2 center(float(i) - 0.5f, float(j) - 0.5f);
+            if (height) {
+                center.y = std::min(center.y, float(*height) - center.y);
+            }
             const float inside = center.x < radius && center.y < radius ? radius - glm::distance(center, Vec2(radius))
                                                                         : std::min(center.x, center.y);
-            coverage[size_t(j * side + i)] = uint8_t(std::lround(Clamp01(inside + 0.5f) * 255));
+            coverage[size_t(j * width + i)] = uint8_t(std::lround(Clamp01(inside + 0.5f) * 255));
         }
     }
-    const std::optional<glm::ivec2> placed = Place(side, side, coverage);
+    const std::optional<glm::ivec2> placed = Place(width, rows, coverage);
     if (!placed) {
         return std::nullopt;
     }
     const float texel = 1 / float(_texture->width());
-    return _corners[radius] = Rect{float(placed->x + kMargin) * texel, float(placed->y + kMargin) * texel,
-                                   float(side) * texel, float(side) * texel};
+    return _roundEdges[key] = Rect{float(placed->x + kMargin) * texel, float(placed->y + kMargin) * texel,
+                                   float(width) * texel, float(rows) * texel};
 }
 
 std::optional<glm::ivec2> GlyphAtlas::Place(int width, int height, const std::vector<uint8_t>& coverage) {

@@ -52,6 +52,10 @@ public:
     /// texel (i, j) of the answer covers the pixel from i - 1 to i pixels inside one side and j - 1 to j inside the
     /// other, with the edge half a pixel soft as the sides of a box are. None while the atlas has no room.
     std::optional<Rect> Corner(float radius);
+    /// The end of a box `height` pixels high whose corners are round by `radius`: a corner as `Corner` gives it, a
+    /// straight side and the corner mirrored above it. Texel (i, j) covers the pixel from i - 1 to i pixels inside the
+    /// end and from j - 1 to j above the bottom side. None while the atlas has no room.
+    std::optional<Rect> End(float radius, int height);
 
     /// The glyphs put together as one picture, which the same glyphs at the same places find again. None when the atlas
     /// keeps no lines, the line is too large, or there is no room that was not drawn from in the last two frames.
@@ -95,10 +99,13 @@ private:
     bool DrawnLately(const LineShelf& shelf) const;
     /// Writes the bitmap within a clear margin and answers the texel where the margin begins.
     std::optional<glm::ivec2> Place(int width, int height, const std::vector<uint8_t>& coverage);
+    /// A corner, with no height, or the end of a box.
+    std::optional<Rect> RoundEdge(float radius, std::optional<int> height);
 
     std::shared_ptr<Texture> _texture;
     std::map<Key, AtlasGlyph> _glyphs;
-    std::map<float, Rect> _corners;
+    /// Corners and ends by radius and height, which is 0 for a corner.
+    std::map<std::pair<float, int>, Rect> _roundEdges;
     std::vector<Shelf> _shelves;
     /// From the top down.
     std::vector<LineShelf> _lineShelves;
