@@ -17,7 +17,7 @@ namespace drevan {
 SCHEMA(BattleMenuQuestInfoUI,
        FIELDS(_questNameText, _questEpisodeNumText, _currentSessionNumText, _maxSessionNumText, _materialIconTemplate,
               _materialIconContentRoot),
-       OPTIONAL_FIELDS(_battleUI, _questAchievement, _achievementTitle));
+       OPTIONAL_FIELDS(_battleUI, _noDropObj, _questAchievement, _achievementTitle));
 
 std::string BattleMenuQuestInfoUI::StoryQuestName(int questId, int difficulty) {
     std::string name;
@@ -60,7 +60,7 @@ void BattleMenuQuestInfoUI::SetData() {
     _currentSessionNumText->SetText(Format("<color=red>{0}</color>", status.sessionIndex + 1));
     _maxSessionNumText->SetText(Format(" / {0}", status.maxSessionIndex + 1));
     ShowDropIcons(_materialIconList, _materialIconTemplate, _materialIconContentRoot,
-                  _battleUI->battleManager->DropMilestones());
+                  _battleUI->battleManager->DropMilestones(), _noDropObj);
     const bool trophies = info.questCategory != QuestType::PvP && info.questCategory != QuestType::Raid;
     if (_achievementTitle) {
         _achievementTitle->SetActive(trophies);

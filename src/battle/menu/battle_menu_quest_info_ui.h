@@ -30,6 +30,7 @@ private:
     Ref<Text> _maxSessionNumText;
     Ref<SceneObject> _materialIconTemplate;
     Ref<SceneObject> _materialIconContentRoot;
+    Ref<SceneObject> _noDropObj; // "nothing dropped yet", in place of the icons
     Ref<QuestAchievement> _questAchievement;
     Ref<SceneObject> _achievementTitle;
     std::vector<Ref<QuestInfoMaterialIcon>> _materialIconList;

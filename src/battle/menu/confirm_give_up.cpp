@@ -7,14 +7,14 @@
 
 namespace drevan {
 
-SCHEMA(ConfirmGiveUp, FIELDS(giveUpText, _materialIconTemplate, _materialIconContentRoot),
+SCHEMA(ConfirmGiveUp, FIELDS(giveUpText, _materialIconTemplate, _materialIconContentRoot), OPTIONAL_FIELDS(_noDropObj),
        HANDLERS(OnClickYes, OnClickNo));
 
 void ConfirmGiveUp::SetData(const std::vector<DropMilestone>& itemList, Callback<void()> yes, Callback<void()> no) {
     yesCallback = std::move(yes);
     noCallback = std::move(no);
     giveUpText->SetText(Localize("BAT_GIVEUP_QUEST"));
-    ShowDropIcons(_materialIconList, _materialIconTemplate, _materialIconContentRoot, itemList);
+    ShowDropIcons(_materialIconList, _materialIconTemplate, _materialIconContentRoot, itemList, _noDropObj);
 }
 
 void ConfirmGiveUp::OnClickYes() {

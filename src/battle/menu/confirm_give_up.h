@@ -28,6 +28,7 @@ private:
     Ref<Text> giveUpText;
     Ref<SceneObject> _materialIconTemplate;
     Ref<SceneObject> _materialIconContentRoot;
+    Ref<SceneObject> _noDropObj; // "nothing dropped yet", in place of the icons
     Callback<void()> yesCallback;
     Callback<void()> noCallback;
     std::vector<Ref<QuestInfoMaterialIcon>> _materialIconList;

@@ -21,7 +21,8 @@ Ref<ItemCreate> QuestInfoMaterialIcon::Item() {
 }
 
 void ShowDropIcons(std::vector<Ref<QuestInfoMaterialIcon>>& icons, const Ref<SceneObject>& iconTemplate,
-                   const Ref<SceneObject>& root, const std::vector<DropMilestone>& drops) {
+                   const Ref<SceneObject>& root, const std::vector<DropMilestone>& drops,
+                   const Ref<SceneObject>& noneNote) {
     for (const Ref<QuestInfoMaterialIcon>& icon : icons) {
         icon->object().SetActive(false);
     }
@@ -51,6 +52,9 @@ void ShowDropIcons(std::vector<Ref<QuestInfoMaterialIcon>>& icons, const Ref<Sce
         }
         icon.countText()->SetText(TextUtility::GetxNum(drop.amount));
         icon.countText()->SetAlign(ItemKind(drop.itemCategory) == ItemKind::Unit ? TextAlign::Center : TextAlign::Left);
+    }
+    if (noneNote) {
+        noneNote->SetActive(shown == 0);
     }
 }
 

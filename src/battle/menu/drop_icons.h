@@ -27,8 +27,9 @@ private:
 };
 
 /// Shows the drops won so far, in the order won: the k-th reuses the k-th icon of `icons`, or a new one copied from
-/// `iconTemplate` under `root`. Icons past the drops are hidden.
+/// `iconTemplate` under `root`. Icons past the drops are hidden; `noneNote`, when given, shows only while no drop is.
 void ShowDropIcons(std::vector<Ref<QuestInfoMaterialIcon>>& icons, const Ref<SceneObject>& iconTemplate,
-                   const Ref<SceneObject>& root, const std::vector<DropMilestone>& drops);
+                   const Ref<SceneObject>& root, const std::vector<DropMilestone>& drops,
+                   const Ref<SceneObject>& noneNote);
 
 } // namespace drevan

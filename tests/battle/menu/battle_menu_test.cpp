@@ -177,10 +177,30 @@ TEST_F(Defeat, TheGiveUpQuestionShowsTheDropsWonAndTheBackKeyAsksAgain) {
     ASSERT_EQ(panel->icons().size(), 2u);
     EXPECT_EQ(panel->icons()[0]->countText()->text(), TextUtility::GetxNum(7));
     EXPECT_EQ(panel->icons()[1]->countText()->text(), TextUtility::GetxNum(100));
+    const Ref<SceneObject> none = panel->object().FindInTree("noDrops");
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(none->activeInHierarchy());
 
     ui().BackKeyClose();
     EXPECT_EQ(flow().CurrentState(), ContinueState::ConfirmContinue);
     EXPECT_FALSE(panel->IsShown());
+}
+
+TEST_F(Defeat, TheGiveUpQuestionSaysSoWhenNothingHasDropped) {
+    // Only a stale record, which names no drop of the hand-over: no icon, and the line that nothing has dropped.
+    BattleInfo& info = *Hub().battleInfo;
+    info.sessionSettingList.assign(1, {});
+    battle().questDropMilestone = {{0, 3}};
+    flow().OnAnswerContinue(1);
+    ASSERT_EQ(flow().CurrentState(), ContinueState::ConfirmGiveUp);
+    const Ref<ConfirmGiveUp> panel = ui().confirmGiveUpPanel();
+    ASSERT_TRUE(panel && panel->IsShown());
+    for (const Ref<QuestInfoMaterialIcon>& icon : panel->icons()) {
+        EXPECT_FALSE(icon->object().activeInHierarchy());
+    }
+    const Ref<SceneObject> none = panel->object().FindInTree("noDrops");
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->activeInHierarchy());
 }
 
 TEST_F(Defeat, ARefusedPurchaseAsksAgain) {
