@@ -3,6 +3,8 @@
 #include "engine/core/build_info.h"
 #include "engine/device/desktop.h"
 #include "engine/device/event_pump.h"
+#include "engine/layout/library.h"
+#include "engine/layout/values.h"
 #include "engine/render/window.h"
 #include "shell/application.h"
 
@@ -33,6 +35,8 @@ bool Play(const LaunchOptions& options) {
     SoundDevice speaker;
     Application application(options, Engine::Timing::Real);
     application.Launch();
+    // Beside the screen of a wide window lies the theme's ink, as behind the screens themselves.
+    window.SetBackdrop(layout::ReadColor({.name = "backdrop", .value = "ink"}, layout::Library::BuiltIn()));
     FramePacer pacer(steady_clock::now());
     while (!Desktop::quitRequested()) {
         const FramePacer::Frame frame = pacer.Next(steady_clock::now());

@@ -25,7 +25,7 @@ struct WindowOptions {
 };
 
 /// The one window and its drawing context. It keeps the size of `Screen`, which is the window's size in pixels,
-/// narrowed to 3:4 between black bars when the window is wider than that.
+/// narrowed to 3:4 between bars when the window is wider than that.
 class Window {
 public:
     /// Throws WindowError.
@@ -42,6 +42,9 @@ public:
     /// From the system's pointer coordinates (y down) to screen pixels (y up), and back.
     Vec2 WindowToScreen(Vec2 point) const;
     Vec2 ScreenToWindow(Vec2 point) const;
+
+    /// What a frame leaves uncovered shows, the bars beside the screen included. Black until set.
+    void SetBackdrop(Color color);
 
     /// Draws the current engine's frame and shows it.
     void Present();

@@ -239,8 +239,8 @@ TEST_F(PainterTest, APictureKeptForTheWindowShowsWhatAnyOtherWould) {
 }
 
 // The window is cleared only once something is drawn into it or read from it, and not at all under a copy that covers
-// it: whatever a frame leaves uncovered is black, not what the frame before showed there.
-TEST_F(PainterTest, WhatAFrameLeavesUncoveredOnTheWindowIsBlack) {
+// it: whatever a frame leaves uncovered shows the backdrop, black until set, not what the frame before showed there.
+TEST_F(PainterTest, WhatAFrameLeavesUncoveredOnTheWindowShowsTheBackdrop) {
     RenderTexture green(60, 80);
     green.shownOnWindow = true;
     window.painter().SetTarget(&green);
@@ -255,15 +255,20 @@ TEST_F(PainterTest, WhatAFrameLeavesUncoveredOnTheWindowIsBlack) {
             Fill(painter, kWhole, kRed);
         }
     });
-    for (const auto& [what, copied, green] : {std::tuple("nothing", std::optional<Rect>{Rect{}}, false),
-                                              {"the left half", Rect{0, 0, 30, 80}, true},
-                                              {"all", kWhole, true}}) {
-        shown.reset();
-        EXPECT_TRUE(Shows(window.Capture(), 45, 40, kRed)) << what;
-        shown = copied;
-        const Picture picture = window.Capture();
-        EXPECT_TRUE(Shows(picture, 15, 40, green ? kGreen : kBlack)) << what;
-        EXPECT_TRUE(Shows(picture, 45, 40, copied->width == 60 ? kGreen : kBlack)) << what;
+    for (const Color backdrop : {kBlack, kBlue}) {
+        if (backdrop != kBlack) {
+            window.SetBackdrop(backdrop);
+        }
+        for (const auto& [what, copied, green] : {std::tuple("nothing", std::optional<Rect>{Rect{}}, false),
+                                                  {"the left half", Rect{0, 0, 30, 80}, true},
+                                                  {"all", kWhole, true}}) {
+            shown.reset();
+            EXPECT_TRUE(Shows(window.Capture(), 45, 40, kRed)) << what;
+            shown = copied;
+            const Picture picture = window.Capture();
+            EXPECT_TRUE(Shows(picture, 15, 40, green ? kGreen : backdrop)) << what;
+            EXPECT_TRUE(Shows(picture, 45, 40, copied->width == 60 ? kGreen : backdrop)) << what;
+        }
     }
 }
 

@@ -171,7 +171,7 @@ void GlPainter::ClearWindow(Uncleared asked) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glScissor(_window.x, _window.y, _window.width, _window.height);
     glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
+    glClearColor(_backdrop.r, _backdrop.g, _backdrop.b, 1);
     glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depthAndStencil ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
     if (_target) {
         BindTarget();

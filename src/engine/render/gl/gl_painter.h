@@ -25,13 +25,15 @@ class GlPainter : public Painter {
 public:
     GlPainter();
 
-    /// Blackens the window, of which `screen` is the part to draw in, and resets the statistics. The window is
-    /// cleared when first drawn into or read, and its depth and stencil when first needed: a copy that covers all of
-    /// it needs no clear.
+    /// Clears the window to the backdrop, of which `screen` is the part to draw in, and resets the statistics. The
+    /// window is cleared when first drawn into or read, and its depth and stencil when first needed: a copy that covers
+    /// all of it needs no clear.
     void BeginFrame(const PixelArea& window, const PixelArea& screen);
-    /// Ends the frame that BeginFrame began: a window that nothing was drawn into is blackened now.
+    /// Ends the frame that BeginFrame began: a window that nothing was drawn into is cleared now.
     void EndFrame();
     void SetScreen(const PixelArea& screen) { _screen = screen; }
+    /// What a frame leaves uncovered shows this, the bars beside the screen included.
+    void SetBackdrop(Color color) { _backdrop = color; }
     /// Frees what the GPU holds of the textures that this frame did not draw. They are uploaded again when drawn.
     void ReleaseUndrawnTextures() { _copies.ReleaseUnbound(); }
 
@@ -83,6 +85,7 @@ private:
     PixelArea _screen;
     PixelArea _window;
     Uncleared _windowUncleared;
+    Color _backdrop = kBlack;
     const RenderTexture* _target = nullptr;
     const RenderTexture* _depth = nullptr;
     /// Set by SetArea: a part of the target.

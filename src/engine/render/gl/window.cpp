@@ -159,6 +159,10 @@ Vec2 Window::ScreenToWindow(Vec2 point) const {
     return Vec2(point.x + float(_state->screen.x), float(_state->screen.height) - point.y) / _state->pixelsPerUnit;
 }
 
+void Window::SetBackdrop(Color color) {
+    _state->painter.SetBackdrop(color);
+}
+
 void Window::Present() {
     if ((SDL_GetWindowFlags(_state->window.get()) & SDL_WINDOW_MINIMIZED) == 0) {
         _state->DrawNow();
