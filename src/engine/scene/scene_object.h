@@ -111,8 +111,10 @@ public:
     void LookAt(Vec3 target, Vec3 up = kUp);
     void RotateAround(Vec3 center, Vec3 axis, float degrees);
     const Mat4& worldMatrix() const;
+    /// The way back from `worldMatrix`, with 0 on the axes whose scale is 0.
+    const Mat4& worldToLocalMatrix() const;
     Vec3 LocalToWorld(Vec3 point) const { return TransformPoint(worldMatrix(), point); }
-    Vec3 WorldToLocal(Vec3 point) const;
+    Vec3 WorldToLocal(Vec3 point) const { return TransformPoint(worldToLocalMatrix(), point); }
     /// Changes whenever `worldMatrix` does: a key for caches.
     uint32_t placementVersion() const;
     /// Changes whenever the object or one below it moves, a rectangle among them changes, or a component among them
@@ -239,6 +241,10 @@ private:
     mutable Vec3 _worldScale{1};
     mutable bool _worldIsStale = true;
     mutable uint32_t _placementVersion = 0;
+    /// From the world into the object's space, made when first asked for after the world matrix; it holds while
+    /// `_placementVersion` is `_worldToLocalVersion`.
+    mutable Mat4 _worldToLocal{1};
+    mutable uint32_t _worldToLocalVersion = 0;
     uint32_t _versionWhenCleared = 0;
     uint64_t _treeStamp = 0;
     uint64_t _childrenStamp = 0;

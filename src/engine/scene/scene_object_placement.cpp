@@ -1,6 +1,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/ui_rect.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 namespace drevan {
 namespace {
 
@@ -116,12 +118,19 @@ void SceneObject::RotateAround(Vec3 center, Vec3 axis, float degrees) {
     SetRotation(turn * rotation());
 }
 
-Vec3 SceneObject::WorldToLocal(Vec3 point) const {
-    Vec3 local = glm::conjugate(_localRotation) * ((_parent ? _parent->WorldToLocal(point) : point) - _localPosition);
-    for (int axis = 0; axis < 3; ++axis) {
-        local[axis] = std::abs(_localScale[axis]) < 1e-12f ? 0 : local[axis] / _localScale[axis];
+const Mat4& SceneObject::worldToLocalMatrix() const {
+    if (placementVersion() != _worldToLocalVersion) {
+        // Undoes the object's own placement after its parent's: scale, then rotation, then position.
+        Vec3 shrink;
+        for (int axis = 0; axis < 3; ++axis) {
+            shrink[axis] = std::abs(_localScale[axis]) < 1e-12f ? 0 : 1 / _localScale[axis];
+        }
+        const Mat4 undo = glm::scale(Mat4(1), shrink) * glm::mat4_cast(glm::conjugate(_localRotation)) *
+                          glm::translate(Mat4(1), -_localPosition);
+        _worldToLocal = _parent ? undo * _parent->worldToLocalMatrix() : undo;
+        _worldToLocalVersion = _placementVersion;
     }
-    return local;
+    return _worldToLocal;
 }
 
 } // namespace drevan

@@ -40,6 +40,33 @@ TEST_F(Placement, AZeroScaleGivesNoNan) {
     EXPECT_THAT(child->localPosition(), IsNear(Vec3(2, 3, 0)));
 }
 
+TEST_F(Placement, WorldToLocalUndoesEveryAncestorAfterAnyOfThemMoves) {
+    const auto grandparent = SceneObject::Create("grandparent");
+    const auto parent = SceneObject::Create("parent", grandparent);
+    const auto child = SceneObject::Create("child", parent);
+    child->SetLocalPosition({1, 2, 3});
+    child->SetLocalEuler({10, 20, 30});
+    child->SetLocalScale({2, 0.5f, 4});
+    const Vec3 local(0.5f, -1, 2);
+    for (int step = 0; step < 5; ++step) {
+        // Asked once before each change, so that a stale answer would show.
+        EXPECT_THAT(child->WorldToLocal(child->LocalToWorld(local)), IsNear(local)) << step;
+        switch (step) {
+        case 0: grandparent->SetLocalPosition({5, -3, 7}); break;
+        case 1: grandparent->SetLocalEuler({0, 90, 45}); break;
+        case 2: parent->SetLocalScale({3, 1, 0.25f}); break;
+        case 3: child->SetParent(grandparent, Keep::World); break;
+        default: break;
+        }
+    }
+    EXPECT_THAT(grandparent->WorldToLocal(child->position()), IsNear(child->localPosition()));
+
+    // A flattened axis comes back as 0.
+    parent->SetLocalScale({1, 0, 1});
+    const auto flat = SceneObject::Create("flat", parent);
+    EXPECT_THAT(flat->WorldToLocal(flat->LocalToWorld({1, 5, 1})), IsNear(Vec3(1, 0, 1)));
+}
+
 TEST_F(Placement, MovingAnAncestorMarksDescendants) {
     const auto parent = SceneObject::Create("parent");
     const auto child = SceneObject::Create("child", parent);
