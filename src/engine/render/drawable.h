@@ -22,6 +22,9 @@ public:
     virtual Vec3 sortPoint() const;
     /// Once a drawn frame, before any camera: the place to fill textures of its own.
     virtual void PrepareToDraw(Painter&) {}
+    /// After `PrepareToDraw`, for an overlay: whether it paints every pixel of the screen opaque, so that nothing
+    /// drawn on the screen before it shows.
+    virtual bool CoversScreen() const { return false; }
     virtual void Draw(Painter& painter, DrawStage stage) = 0;
 
 private:

@@ -1,6 +1,7 @@
 #include "engine/render/frame.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/core/log.h"
 #include "engine/device/screen.h"
@@ -21,13 +22,15 @@ std::vector<Ref<Interface>> EnabledBeside(const Camera& camera) {
     return found;
 }
 
-void DrawStageOf(Painter& painter, const Drawables& drawables, DrawStage stage) {
-    struct Entry {
-        std::pair<int, float> key;
-        Ref<Drawable> drawable;
-    };
-    const View view = painter.view;
-    std::vector<Entry> entries;
+struct StageEntry {
+    std::pair<int, float> key;
+    Ref<Drawable> drawable;
+};
+
+/// What takes part in a stage of the painter's view, in drawing order.
+std::vector<StageEntry> InStage(const Painter& painter, const Drawables& drawables, DrawStage stage) {
+    const View& view = painter.view;
+    std::vector<StageEntry> entries;
     for (const Ref<Drawable>& drawable : drawables) {
         if (drawable && drawable->DrawsIn(stage) && (!view.camera || drawable->IsSeenBy(*view.camera))) {
             const float depth = view.camera ? TransformPoint(view.worldToView, drawable->sortPoint()).z : 0;
@@ -35,11 +38,20 @@ void DrawStageOf(Painter& painter, const Drawables& drawables, DrawStage stage) 
             entries.push_back({{drawable->sortOrder(), std::isnan(key) ? 0 : key}, drawable});
         }
     }
-    std::ranges::stable_sort(entries, {}, &Entry::key);
-    for (const Entry& entry : entries) {
+    std::ranges::stable_sort(entries, {}, &StageEntry::key);
+    return entries;
+}
+
+void DrawEntries(Painter& painter, std::span<const StageEntry> entries, DrawStage stage) {
+    const View view = painter.view;
+    for (const StageEntry& entry : entries) {
         Guarded("drawing", [&] { entry.drawable->Draw(painter, stage); });
         painter.view = view;
     }
+}
+
+void DrawStageOf(Painter& painter, const Drawables& drawables, DrawStage stage) {
+    DrawEntries(painter, InStage(painter, drawables, stage), stage);
 }
 
 /// A square that fills the view, placed in the direction the camera looks, so that its points are directions.
@@ -132,16 +144,25 @@ void DrawFrame(Painter& painter) {
     for (const Ref<Drawable>& drawable : drawables) {
         Guarded("PrepareToDraw", [&] { drawable->PrepareToDraw(painter); });
     }
+    const View screen{Mat4(1), ComposeMatrix({-1, -1, 0}, kNoRotation, Vec3(2.0f / Screen::size(), 0)), nullptr};
+    painter.view = screen;
+    const std::vector<StageEntry> overlays = InStage(painter, drawables, DrawStage::Overlay);
+    // What an opaque overlay covers whole would not show: the overlays below it, and every camera that draws on the
+    // screen. Cameras that draw into textures still do, since others may show what they draw.
+    const auto covering = std::ranges::find_if(overlays.rbegin(), overlays.rend(),
+                                               [](const StageEntry& entry) { return entry.drawable->CoversScreen(); });
+    const bool screenCovered = covering != overlays.rend();
     for (const Ref<Camera>& camera : Camera::All()) {
         painter.SetTarget(nullptr);
-        if (camera && camera->activeAndEnabled()) {
+        if (camera && camera->activeAndEnabled() && !(screenCovered && !camera->target)) {
             Guarded("a camera", [&] { DrawCamera(painter, *camera, drawables); });
         }
     }
     painter.SetTarget(nullptr);
     painter.shading = {};
-    painter.view = {Mat4(1), ComposeMatrix({-1, -1, 0}, kNoRotation, Vec3(2.0f / Screen::size(), 0)), nullptr};
-    DrawStageOf(painter, drawables, DrawStage::Overlay);
+    painter.view = screen;
+    DrawEntries(painter, std::span(overlays).subspan(screenCovered ? overlays.rend() - covering - 1 : 0),
+                DrawStage::Overlay);
     RenderTexture::AgePool();
 }
 

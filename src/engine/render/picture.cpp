@@ -57,6 +57,8 @@ public:
     PngReader& operator=(const PngReader&) = delete;
 
     PictureSize size() const { return CheckedSize(_image.width, _image.height); }
+    /// The reader reports a transparent colour as an alpha channel.
+    bool opaque() const { return (_image.format & PNG_FORMAT_FLAG_ALPHA) == 0; }
 
     Picture Decode() {
         Picture picture = BlankPicture(size());
@@ -141,12 +143,13 @@ Color Picture::At(int x, int y) const {
     return Color::FromBytes(pixel[0], pixel[1], pixel[2], pixel[3]);
 }
 
-std::optional<PictureSize> InspectPng(std::string_view file) {
+std::optional<PngHeader> InspectPng(std::string_view file) {
     if (!file.starts_with(kPngSignature)) {
         return std::nullopt;
     }
     CheckPngChunks(file);
-    return PngReader(file).size();
+    const PngReader reader(file);
+    return PngHeader{reader.size(), reader.opaque()};
 }
 
 Picture DecodePicture(std::string_view file) {

@@ -26,6 +26,13 @@ struct PictureSize {
     int height = 0;
 };
 
+/// What a PNG file's header tells.
+struct PngHeader {
+    PictureSize size;
+    /// It has no alpha channel, nor a transparent colour: every pixel is opaque.
+    bool opaque = false;
+};
+
 /// RGBA bytes with straight alpha. The first row is the bottom one.
 struct Picture {
     int width = 0;
@@ -37,7 +44,7 @@ struct Picture {
 };
 
 /// Checks a PNG file's structure and checksums without decoding it; none for any other file. Throws DamagedData.
-std::optional<PictureSize> InspectPng(std::string_view file);
+std::optional<PngHeader> InspectPng(std::string_view file);
 /// Decodes a PNG or JPEG file. Throws DamagedData.
 Picture DecodePicture(std::string_view file);
 std::string EncodePng(const Picture& picture);

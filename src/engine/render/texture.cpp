@@ -40,14 +40,14 @@ Texture::Texture(Picture picture) : Texture(picture.width, picture.height) {
 }
 
 std::shared_ptr<Texture> Texture::FromFile(std::string file) {
-    const std::optional<PictureSize> size = InspectPng(file);
-    if (!size) {
+    const std::optional<PngHeader> header = InspectPng(file);
+    if (!header) {
         // A JPEG has no checksums: only decoding shows whether it is whole.
         return std::make_shared<Texture>(DecodePicture(file));
     }
-    auto texture = std::make_shared<Texture>(size->width, size->height);
+    auto texture = std::make_shared<Texture>(header->size.width, header->size.height);
     texture->_file = std::make_shared<const std::string>(std::move(file));
-    texture->_opacity = Opacity::Unknown;
+    texture->_opacity = header->opaque ? Opacity::Opaque : Opacity::Unknown;
     return texture;
 }
 
@@ -72,6 +72,7 @@ std::span<const uint8_t> Texture::pixels() const {
             Log::Error("{}: {}", assetName(), error);
             // Its transparent pixels are its own now: the file would only fail again.
             _file.reset();
+            _opacity = Opacity::Translucent;
         }
     }
     _pixels.resize(size_t{1} * _width * _height * bytesPerPixel());

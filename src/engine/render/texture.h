@@ -55,8 +55,8 @@ public:
     /// All rows, bottom one first. A picture that cannot be decoded is transparent, and said so once in the log.
     std::span<const uint8_t> pixels() const;
     /// Whether every pixel is known to be fully opaque, so that what is drawn with it needs no blending. A picture
-    /// file not yet decoded is not known to be; nor is a texture that was partly transparent, until it is written
-    /// over whole.
+    /// file not yet decoded is not known to be, unless it is a PNG without alpha; nor is a texture that was partly
+    /// transparent, until it is written over whole.
     bool opaque() const;
     /// Has the file decoded on a worker thread, unless its pixels are there, on their way or with the back end.
     void DecodeAhead() const;

@@ -200,6 +200,11 @@ void Canvas::PrepareToDraw(Painter&) {
     _batches->Prepare(camera, object(), root().object(), root()._space != CanvasSpace::World);
 }
 
+bool Canvas::CoversScreen() const {
+    // An overlay's outermost rectangle is fitted to the screen.
+    return isOverlay() && _batches && _batches->coversView();
+}
+
 void Canvas::Draw(Painter& painter, DrawStage) {
     if (!_batches) {
         _batches = std::make_unique<CanvasBatches>();

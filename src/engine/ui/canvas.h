@@ -51,6 +51,7 @@ public:
     int sortOrder() const override { return order; }
     Vec3 sortPoint() const override;
     void PrepareToDraw(Painter& painter) override;
+    bool CoversScreen() const override;
     void Draw(Painter& painter, DrawStage stage) override;
 
 protected:

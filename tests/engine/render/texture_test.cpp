@@ -1,8 +1,11 @@
 #include "engine/render/render_texture.h"
+#include "support/expected_errors.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <jpeglib.h>
+#include <png.h>
+#include <zlib.h>
 
 namespace drevan {
 namespace {
@@ -72,6 +75,31 @@ TEST(Texture, WritesAndCopiesBlocksWithinItsSides) {
     EXPECT_EQ(page.PixelAt(3, 3), kRed);
 }
 
+/// A PNG file with no alpha channel, of one colour.
+std::string MakeRgbPng(int width, int height, uint8_t grey) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = width;
+    image.height = height;
+    image.format = PNG_FORMAT_RGB;
+    const std::vector<uint8_t> pixels(size_t{3} * width * height, grey);
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    std::string file(size, '\0');
+    EXPECT_TRUE(png_image_write_to_memory(&image, file.data(), &size, 0, pixels.data(), 0, nullptr));
+    file.resize(size);
+    return file;
+}
+
+/// Spoils the compressed pixels of a PNG file but mends the checksum, so that only decoding finds the fault.
+std::string SpoilPixels(std::string file) {
+    const size_t chunk = file.find("IDAT") - 4;
+    const uint32_t length = png_get_uint_32(reinterpret_cast<png_const_bytep>(file.data() + chunk));
+    std::fill_n(file.begin() + chunk + 10, length - 2, '\xff');
+    const uint32_t checksum = crc32(0, reinterpret_cast<const Bytef*>(file.data() + chunk + 4), length + 4);
+    png_save_uint_32(reinterpret_cast<png_bytep>(file.data() + chunk + 8 + length), checksum);
+    return file;
+}
+
 TEST(Texture, KnowsWhenEveryPixelIsOpaque) {
     const Picture opaque{2, 1, {255, 0, 0, 255, 0, 0, 255, 255}};
     EXPECT_TRUE(Texture(opaque).opaque());
@@ -98,6 +126,14 @@ TEST(Texture, KnowsWhenEveryPixelIsOpaque) {
     ASSERT_EQ(file->pixels().size(), 8u);
     file->DropDecodedPixels();
     EXPECT_TRUE(file->opaque()) << "known once decoded, and kept when the pixels are dropped";
+
+    EXPECT_TRUE(Texture::FromFile(MakeRgbPng(4, 4, 90))->opaque()) << "a PNG without alpha says so before decoding";
+    const auto spoiled = Texture::FromFile(SpoilPixels(MakeRgbPng(64, 64, 90)));
+    EXPECT_TRUE(spoiled->opaque());
+    const ExpectedErrors errors;
+    spoiled->pixels();
+    EXPECT_EQ(errors.messages.size(), 1u);
+    EXPECT_FALSE(spoiled->opaque()) << "a picture that cannot be decoded is transparent";
 }
 
 TEST(RenderTexture, TemporariesAreReusedOnlyOnceDropped) {

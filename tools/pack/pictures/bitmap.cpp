@@ -3,6 +3,8 @@
 #include <librsvg/rsvg.h>
 #include <png.h>
 
+#include <algorithm>
+
 namespace drevan::pack {
 namespace {
 
@@ -65,14 +67,24 @@ Bitmap Bitmap::FromPng(std::string_view png) {
 }
 
 std::string Bitmap::ToPng() const {
+    // A picture with no alpha channel is one the game knows to be opaque before it decodes it.
+    const bool opaque = std::ranges::all_of(_pixels, [](const Pixel& pixel) { return pixel.a == 255; });
+    std::vector<uint8_t> colours;
+    if (opaque) {
+        colours.reserve(_pixels.size() * 3);
+        for (const Pixel& pixel : _pixels) {
+            colours.insert(colours.end(), {pixel.r, pixel.g, pixel.b});
+        }
+    }
     png_image image{.version = PNG_IMAGE_VERSION,
                     .width = static_cast<png_uint_32>(_width),
                     .height = static_cast<png_uint_32>(_height),
-                    .format = PNG_FORMAT_RGBA,
+                    .format = opaque ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA,
                     .flags = PNG_IMAGE_FLAG_FAST};
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     std::string png(size, '\0');
-    if (!png_image_write_to_memory(&image, png.data(), &size, 0, _pixels.data(), 0, nullptr)) {
+    const void* rows = opaque ? static_cast<const void*>(colours.data()) : _pixels.data();
+    if (!png_image_write_to_memory(&image, png.data(), &size, 0, rows, 0, nullptr)) {
         throw std::runtime_error(image.message);
     }
     return png.substr(0, size);

@@ -22,6 +22,8 @@ public:
     /// between two draws that use it makes the driver finish the first. Draw uses what it found, if it draws the same
     /// view.
     void Prepare(const Camera* camera, const SceneObject& object, const SceneObject& root, bool fillsView);
+    /// Whether what was prepared in this frame paints all that shows of the canvas opaque.
+    bool coversView() const;
 
 private:
     struct Group {
@@ -40,6 +42,8 @@ private:
     Group& GroupFor(const DrawState& state, const Rect& bounds);
 
     std::vector<DrawItem> _items;
+    /// The last of them that paints all that shows of the canvas opaque: those before it are not drawn.
+    std::optional<size_t> _lastCovering;
     /// The view that `_items` were prepared for since the last draw, if they were, and in which frame.
     std::optional<CanvasView> _prepared;
     int _preparedIn = 0;
