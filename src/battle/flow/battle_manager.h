@@ -208,6 +208,8 @@ public:
     bool TryGetPlayBossPrologue(std::string& prologue) const;
     bool TryGetPlayBossEpilogue(std::string& epilogue) const;
     void RequestNextTutorial(TutorialPoint checkPoint);
+    /// The tutorial's script still waits for the player to fire a skill or shift before the turn changes.
+    bool IsTutorialCommandAwaited() const;
 
     // The HUD and effect feed (battle_manager_hud.cpp).
 

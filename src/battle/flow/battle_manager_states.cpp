@@ -565,7 +565,9 @@ bool BattleManager::IsTurnEnd() {
     if (allStuck && noCommand && skillReady == 0 && !menuOpen && !canShift) {
         return true;
     }
-    if (allStuck && noCommand && !touched && !menuOpen) {
+    // A tutorial that is still to teach a skill or a shift in this turn holds the turn until the player makes it, or
+    // her words and pointers would stand over the enemy's turn, where the command is refused.
+    if (allStuck && noCommand && !touched && !menuOpen && !IsTutorialCommandAwaited()) {
         ++autoTurnEndDelayFrame;
     } else {
         autoTurnEndDelayFrame = 0;

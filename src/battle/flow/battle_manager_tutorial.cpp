@@ -262,6 +262,24 @@ void BattleManager::RequestNextTutorial(TutorialPoint checkPoint) {
     PlayNextEvent();
 }
 
+bool BattleManager::IsTutorialCommandAwaited() const {
+    if (!IsTutorial()) {
+        return false;
+    }
+    for (const TutorialContent& content : tutorialContents) {
+        switch (content.checkPoint) {
+        case TutorialPoint::Skill:
+        case TutorialPoint::Shift: return true;
+        case TutorialPoint::PlayerTurn:
+        case TutorialPoint::PlayerTurnEnd:
+        case TutorialPoint::EnemyTurn:
+        case TutorialPoint::ChangeTurn: return false;
+        default: break;
+        }
+    }
+    return false;
+}
+
 void BattleManager::PlayNextEvent() {
     if (tutorialContents.empty()) {
         return;
