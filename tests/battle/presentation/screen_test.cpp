@@ -187,6 +187,21 @@ TEST_F(EffectCameras, TheBlursRunOnlyNearBrightTexelsYetTheBloomIsTheWholeBlurs)
     }
 }
 
+/// A black picture of that size but for a few lone coloured texels: one in a corner, one inside, and one with blue
+/// alone.
+struct LoneTexels {
+    Picture picture;
+    std::vector<glm::ivec2> lit;
+
+    explicit LoneTexels(PictureSize size)
+        : picture{size.width, size.height, std::vector<uint8_t>(size_t(4) * size.width * size.height)},
+          lit{{0, 0}, {size.width / 2, size.height / 3}, {size.width - 1, 2}} {
+        for (size_t i = 0; i < lit.size(); ++i) {
+            picture.pixels[(size_t(lit[i].y) * size_t(size.width) + size_t(lit[i].x)) * 4 + i % 3] = 1;
+        }
+    }
+};
+
 TEST(BloomedCells, HoldEveryPixelThatABilinearReadOfAColouredTexelReaches) {
     struct Case {
         PictureSize bloom;
@@ -198,14 +213,9 @@ TEST(BloomedCells, HoldEveryPixelThatABilinearReadOfAColouredTexelReaches) {
     // The battle's own sizes (a quarter rounded down), an exact quarter, and cells that do not divide the target.
     for (const Case& each :
          {Case{{187, 333}, {750, 1334}, 16, 0.01f}, Case{{15, 20}, {60, 80}, 16, 1}, Case{{9, 7}, {37, 29}, 5, 1}}) {
-        Picture bloom{each.bloom.width, each.bloom.height,
-                      std::vector<uint8_t>(size_t(4) * each.bloom.width * each.bloom.height)};
-        // A few lone texels, one in a corner, and one with blue alone.
-        const std::vector<glm::ivec2> lit{
-            {0, 0}, {each.bloom.width / 2, each.bloom.height / 3}, {each.bloom.width - 1, 2}};
-        for (size_t i = 0; i < lit.size(); ++i) {
-            bloom.pixels[(size_t(lit[i].y) * size_t(bloom.width) + size_t(lit[i].x)) * 4 + i % 3] = 1;
-        }
+        const LoneTexels lone(each.bloom);
+        const Picture& bloom = lone.picture;
+        const std::vector<glm::ivec2>& lit = lone.lit;
         const std::vector<Rect> cells = BloomedCells(bloom, each.target, each.cell);
         const auto reached = [&](int pixel, int pixels, int texels, int texel) {
             const float at = (float(pixel) + 0.5f) * float(texels) / float(pixels) - 0.5f;
@@ -245,14 +255,9 @@ TEST(BlurredCells, HoldEveryTexelWithinTheBlursReachOfColour) {
     };
     // The battle's buffers, blurred up and then both ways, and cells that do not divide the picture.
     for (const Case& each : {Case{{187, 333}, {0, 6}, 4}, Case{{187, 333}, {6, 6}, 4}, Case{{9, 7}, {2, 1}, 4}}) {
-        Picture bright{each.bright.width, each.bright.height,
-                       std::vector<uint8_t>(size_t(4) * each.bright.width * each.bright.height)};
-        // A few lone texels, one in a corner, and one with blue alone.
-        const std::vector<glm::ivec2> lit{
-            {0, 0}, {each.bright.width / 2, each.bright.height / 3}, {each.bright.width - 1, 2}};
-        for (size_t i = 0; i < lit.size(); ++i) {
-            bright.pixels[(size_t(lit[i].y) * size_t(bright.width) + size_t(lit[i].x)) * 4 + i % 3] = 1;
-        }
+        const LoneTexels lone(each.bright);
+        const Picture& bright = lone.picture;
+        const std::vector<glm::ivec2>& lit = lone.lit;
         const std::vector<Rect> cells = BlurredCells(bright, each.reach, each.cell);
         int covered = 0;
         for (int y = 0; y < bright.height; ++y) {
