@@ -14,7 +14,7 @@
 
 namespace drevan {
 
-SCHEMA(WholeBodyDialog::Guide, FIELDS(picture, tween));
+SCHEMA(WholeBodyDialog::Guide, FIELDS(picture, tween, side));
 SCHEMA(WholeBodyDialog,
        FIELDS(_bg, _bgLeftTop, _bgRightTop, _bgLeftBottom, _bgRightBottom, _bgCollider, _wholeBodyText, _wholeBodyBg,
               _speechText, _speechBg, _unitWholeBody, _arrow, frameEffe, _skip),
@@ -124,7 +124,7 @@ void WholeBodyDialog::ShowGuide(Guide& guide, int id, int previousId, int nextId
         guide.tween->SetIsOn(true);
     }
     if (speaks) {
-        guide.tween->object().MakeLastSibling();
+        guide.side->MakeLastSibling();
     }
 }
 
@@ -249,7 +249,7 @@ void WholeBodyDialog::KeepBalloonClearOfArrow() {
 }
 
 void WholeBodyDialog::RaiseGuides(float rise) {
-    UiRect& guides = *_unitWholeBody[0].tween->object().parent()->rect();
+    UiRect& guides = *_unitWholeBody[0].side->parent()->rect();
     if (!_guidesPlace) {
         _guidesPlace = guides.anchoredPosition();
     }

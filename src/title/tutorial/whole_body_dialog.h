@@ -17,13 +17,16 @@ class Tween;
 }
 
 /// Shows a tutorial step: up to two guides with their words, or a bare balloon; a mask with a hole around what the
-/// player should use; and arrows. One dialog serves step after step. Places are measured from the screen's centre.
+/// player should use; and arrows. One dialog serves step after step. Places are measured from the screen's centre,
+/// the guides' from their own side's edge.
 class WholeBodyDialog : public DialogBase {
 public:
     /// One of the two portraits.
     struct Guide {
         Ref<RawImage> picture;
         Ref<Vosk::Tween> tween;
+        /// What she stands in: her place measured from her own edge of the screen.
+        Ref<SceneObject> side;
         /// Those shown now and in the next step; 0 for nobody.
         int shownId = 0;
         int nextId = 0;

@@ -6,7 +6,10 @@
 #include "driver/view.h"
 #include "engine/device/desktop.h"
 #include "engine/device/screen.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/mesh/shapes.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/ui_space.h"
 
 #include <fmt/format.h>
@@ -110,13 +113,39 @@ void ExpectOnScreen(Client& client, const Line& line) {
     }
 }
 
+/// Whether the picture that `object` shows is opaque anywhere over `area`, in screen pixels: a portrait's figure
+/// rather than its box. Every second pixel is looked at.
+bool DrawnOver(SceneObject& object, const Rect& area) {
+    const Ref<RawImage> picture = object.GetComponent<RawImage>();
+    const std::shared_ptr<Texture> texture = picture ? picture->mainTexture() : nullptr;
+    if (!texture) {
+        throw Failure(object.name() + " shows no picture");
+    }
+    Rect whole = ScreenBounds(object);
+    if (picture->keepAspect) {
+        whole = FitInside(whole, glm::abs(texture->size() * picture->uv.size()));
+    }
+    const Rect common = whole.Intersection(area);
+    for (float y = common.y + 0.5f; y < common.max().y; y += 2) {
+        for (float x = common.x + 0.5f; x < common.max().x; x += 2) {
+            const Vec2 along = (Vec2(x, y) - whole.min()) / whole.size();
+            const Vec2 texel = (picture->uv.min() + along * picture->uv.size()) * texture->size();
+            if (texture->PixelAt(int(texel.x), int(texel.y)).a > 0.5f) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void ExpectApart(Client& client, const Line& line) {
+    const bool drawn = line.Has("drawn");
     const auto [first, second] = AtRest(client, line);
     for (const Match& a : first) {
         for (const Match& b : second) {
-            if (Overlap(a.bounds, b.bounds)) {
-                throw Failure(fmt::format("{} ({}) overlaps {} ({})", line.words[0].text, Describe(a.bounds),
-                                          line.words[1].text, Describe(b.bounds)));
+            if (drawn ? DrawnOver(*a.object, b.bounds) : Overlap(a.bounds, b.bounds)) {
+                throw Failure(fmt::format("{} ({}) {} {} ({})", line.words[0].text, Describe(a.bounds),
+                                          drawn ? "draws over" : "overlaps", line.words[1].text, Describe(b.bounds)));
             }
         }
     }
@@ -219,8 +248,9 @@ const Command expectOnScreen("expect-on-screen TARGET [in=PATH] [within=TIME]",
                              "waits until it is visible; then all of it must lie on the screen, not only what shows",
                              ExpectOnScreen);
 
-const Command expectApart("expect-apart TARGET OTHER [in=PATH] [within=TIME]",
-                          "waits until both are visible and still; then no match of one may overlap one of the other",
+const Command expectApart("expect-apart TARGET OTHER [drawn] [in=PATH] [within=TIME]",
+                          "waits until both are visible and still; then no match of one may overlap one of the other; "
+                          "with `drawn`, only the opaque part of the first's picture counts",
                           ExpectApart);
 
 const Command expectInside("expect-inside TARGET OTHER [in=PATH] [within=TIME]",
