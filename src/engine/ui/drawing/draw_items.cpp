@@ -111,20 +111,47 @@ public:
 
 private:
     /// In the object's space. While nothing below the object has changed (as when a list's content only scrolls), its
-    /// children are matched to their entries without a look at their objects, and those out of sight are passed over
-    /// on what the entries say.
+    /// children are those that its entry's notes name, and those out of sight are passed over on what the notes say,
+    /// with no look at their objects or entries: a long list costs little more than the rows that show.
     WalkMemo::Reach VisitChildren(const SceneObject& object, size_t index, const Surroundings& here) {
         WalkMemo::Reach reach;
-        bool still = _memo.StartChildren(index);
-        const size_t end = _memo[index].end;
-        for (const std::unique_ptr<SceneObject>& child : object.childList()) {
-            if (still ? !_memo.IsNext(*child, end) : !child->active()) {
-                continue; // while still, a child without the next entry is inactive, as it was
+        const std::span<const std::unique_ptr<SceneObject>> children = object.childList();
+        size_t position = 0;
+        if (_memo.StartChildren(index)) {
+            position = children.size();
+            const std::optional<Rect> window = Window(here, true);
+            const size_t count = _memo[index].children.size();
+            for (size_t n = 0; n < count; ++n) {
+                if (const WalkMemo::ChildNote& passed = _memo[index].children[n];
+                    passed.reach && IsOutOfSight(*passed.reach, window, here)) {
+                    _memo.PassOver(passed);
+                    reach.Add(*passed.reach);
+                    continue;
+                }
+                // A copy: visiting the child may add entries, and move the notes.
+                const WalkMemo::ChildNote note = _memo[index].children[n];
+                const SceneObject& child = *children[note.position];
+                const size_t childIndex = _memo.Next(child);
+                reach.Add(VisitChild(child, childIndex, true, here));
+                _memo[index].children[n] = _memo.NoteOf(childIndex, note.position);
+                if (!_memo.IsAt(note.end)) {
+                    // The walk has taken another way: the children after this one are looked at again.
+                    _memo[index].children.resize(n + 1);
+                    position = note.position + 1;
+                    break;
+                }
             }
-            const size_t childIndex = _memo.Next(*child);
-            const size_t lastEnd = _memo[childIndex].end;
-            reach.Add(VisitChild(*child, childIndex, still, here));
-            still = still && _memo.IsAt(lastEnd);
+        } else {
+            _memo[index].children.clear();
+        }
+        for (; position < children.size(); ++position) {
+            const SceneObject& child = *children[position];
+            if (!child.active()) {
+                continue;
+            }
+            const size_t childIndex = _memo.Next(child);
+            reach.Add(VisitChild(child, childIndex, false, here));
+            _memo[index].children.push_back(_memo.NoteOf(childIndex, position));
         }
         return reach;
     }
@@ -228,13 +255,26 @@ private:
 
     /// Whether a whole subtree shows nothing, given its reach in the space that `here` places.
     bool IsOutOfSight(const WalkMemo::Reach& reach, const Surroundings& here) const {
-        return !reach.unbounded && (!reach.bounds || IsOutOfSight(reach.bounds, here, true));
+        return IsOutOfSight(reach, Window(here, true), here);
     }
 
-    /// Whether what draws within `bounds` (none: anywhere) of the space that `here` places shows nothing. Masks cut
-    /// only what is `clippable`.
+    bool IsOutOfSight(const WalkMemo::Reach& reach, const std::optional<Rect>& window, const Surroundings& here) const {
+        return !reach.unbounded && (!reach.bounds || IsOutOfSight(reach.bounds, window, here));
+    }
+
+    /// What can show, in canvas space, of what draws where `here` places it, if that is known. Masks cut only what
+    /// is `clippable`.
+    std::optional<Rect> Window(const Surroundings& here, bool clippable) const {
+        return clippable && here.clip ? Narrowed(_view.visible, *here.clip) : _view.visible;
+    }
+
+    /// Whether what draws within `bounds` (none: anywhere) of the space that `here` places shows nothing.
     bool IsOutOfSight(const std::optional<Rect>& bounds, const Surroundings& here, bool clippable) const {
-        const std::optional<Rect> window = clippable && here.clip ? Narrowed(_view.visible, *here.clip) : _view.visible;
+        return IsOutOfSight(bounds, Window(here, clippable), here);
+    }
+
+    bool IsOutOfSight(const std::optional<Rect>& bounds, const std::optional<Rect>& window,
+                      const Surroundings& here) const {
         if (!window || window->empty()) {
             return window.has_value();
         }
@@ -326,6 +366,15 @@ bool WalkMemo::SkipIfUnchanged(size_t index, bool stampHeld) {
     }
     _next = first.end;
     return true;
+}
+
+WalkMemo::ChildNote WalkMemo::NoteOf(size_t index, size_t position) const {
+    const Entry& entry = _entries[index];
+    ChildNote note{.index = index, .end = entry.end, .position = position};
+    if (!entry.parts.canvas && entry.reach && !entry.reach->unannounced) {
+        note.reach = entry.reach;
+    }
+    return note;
 }
 
 bool WalkMemo::StartChildren(size_t index) {

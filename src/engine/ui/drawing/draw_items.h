@@ -89,6 +89,18 @@ public:
         void Add(const Reach& other);
     };
 
+    /// A child as the walk of its parent last left it: enough to pass over it, while the parent's children are as
+    /// they were, without a look at its object or its entry.
+    struct ChildNote {
+        /// Its entry, and one past the last entry of its subtree.
+        size_t index = 0;
+        size_t end = 0;
+        /// Where it stands among its parent's children.
+        size_t position = 0;
+        /// Its subtree's reach, when whether it shows follows from that alone: no canvas, and nothing unannounced.
+        std::optional<Reach> reach;
+    };
+
     struct Entry {
         Parts parts;
         /// One past the last entry of the object's subtree, and its tree stamp, as of its last walk.
@@ -100,6 +112,8 @@ public:
         std::optional<Fingerprint> unannounced;
         /// The subtree's reach, in the parent's space, once it has been walked.
         std::optional<Reach> reach;
+        /// The active children as their last walk left them, in order.
+        std::vector<ChildNote> children;
     };
 
     /// Called before each walk.
@@ -114,12 +128,14 @@ public:
     bool SkipIfUnchanged(size_t index, bool stampHeld = false);
     /// Called as the walk of an entry's children begins. Answers whether nothing below its object has changed since
     /// they were last walked, and the entries up to the entry's end are still those of that walk: then they hold the
-    /// active children, in order, each followed by its subtree, and none of their tree stamps has changed.
+    /// active children, in order, each followed by its subtree, as the entry's notes name them, and none of their
+    /// tree stamps has changed.
     bool StartChildren(size_t index);
-    /// While the entries are those of the last walk: whether the next one is that of `object`, before `end`.
-    bool IsNext(const SceneObject& object, size_t end) const {
-        return !_cut && _next < end && _entries[_next].parts.object == &object;
-    }
+    /// What the entry at `index`, the child at `position` of its parent, now says of it.
+    ChildNote NoteOf(size_t index, size_t position) const;
+    /// Passes over the subtree of a child that a note shows to be out of sight, while the entries are those of the
+    /// last walk.
+    void PassOver(const ChildNote& note) { _next = note.end; }
     /// Whether the walk has come to `end` without leaving the entries of the last walk.
     bool IsAt(size_t end) const { return !_cut && _next == end; }
     /// Marks the end of an entry's subtree, which has just been walked.
