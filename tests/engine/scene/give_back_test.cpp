@@ -5,22 +5,17 @@
 #include "support/heap_blocks.h"
 
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 namespace drevan {
 namespace {
 
 constexpr int kTenSeconds = 600;
 
-void ChangeScene(Engine& engine) {
+/// As a scene's objects go: some megabytes of small blocks freed together.
+FreedBlocks ChangeScene(Engine& engine) {
     Scenes::Load("Next", SceneObject::CreateTemplate("content"), SceneMode::Single);
     engine.Step();
-    // As a scene's objects go: some megabytes of small blocks freed together, which the heap keeps as its free end.
-    TakeAndFree(64, 64 * 1024);
-}
-
-bool Kept() {
-    return mallinfo2().keepcost >= 3 * kMegabyte;
+    return {64, 64 * 1024};
 }
 
 TEST(GivingBack, TheHeapsGiveBackOnlyOnceTheNewSceneHasStoodAWhile) {
@@ -28,20 +23,20 @@ TEST(GivingBack, TheHeapsGiveBackOnlyOnceTheNewSceneHasStoodAWhile) {
         GTEST_SKIP() << "the address sanitizer brings an allocator of its own";
     }
     Engine engine;
-    ChangeScene(engine);
+    const FreedBlocks first = ChangeScene(engine);
     engine.StepFrames(kTenSeconds - 2);
-    EXPECT_TRUE(Kept()) << "the scene after may take the pages the one before freed";
+    EXPECT_TRUE(first.Held()) << "the scene after may take the pages the one before freed";
     engine.StepFrames(2);
-    EXPECT_FALSE(Kept());
+    EXPECT_TRUE(first.GivenBack());
 
     // Screens passed through on the way, each for less than the wait, keep it for the next.
     ChangeScene(engine);
     engine.StepFrames(kTenSeconds / 2);
-    ChangeScene(engine);
+    const FreedBlocks last = ChangeScene(engine);
     engine.StepFrames(kTenSeconds / 2);
-    EXPECT_TRUE(Kept());
+    EXPECT_TRUE(last.Held());
     engine.StepFrames(kTenSeconds / 2);
-    EXPECT_FALSE(Kept());
+    EXPECT_TRUE(last.GivenBack());
 }
 
 TEST(GivingBack, AScreenOpenedBesideTheOthersChangesNoScene) {
@@ -53,9 +48,9 @@ TEST(GivingBack, AScreenOpenedBesideTheOthersChangesNoScene) {
     engine.StepFrames(kTenSeconds);
     Scenes::Load("Beside", SceneObject::CreateTemplate("content"), SceneMode::Additive);
     engine.Step();
-    TakeAndFree(64, 64 * 1024);
+    const FreedBlocks beside(64, 64 * 1024);
     engine.StepFrames(kTenSeconds);
-    EXPECT_TRUE(Kept()) << "kept for the frames to come";
+    EXPECT_TRUE(beside.Held()) << "kept for the frames to come";
 }
 
 } // namespace

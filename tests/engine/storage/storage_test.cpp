@@ -149,7 +149,9 @@ TEST_F(Storage, AFullDiskFailsClearlyAndKeepsWhatWasSaved) {
             failures += error.what();
         }
         std::fprintf(stderr, "%s|%s", failures.c_str(), Preferences::GetString("slot").c_str());
-        std::exit(0);
+        // Not std::exit: run after other tests, the forked child has copies of what their threads left, such as a
+        // graphics driver's, and tearing those down crashes it.
+        std::_Exit(0);
     };
     EXPECT_EXIT(fillTheDisk(), testing::ExitedWithCode(0),
                 "The preference store failed: .*(full|I/O).*Cannot write .*state.bin.*\\|before");
