@@ -10,6 +10,14 @@ MATCHER_P(IsNear, expected, "") {
     return glm::distance(arg, expected) < 1e-3f;
 }
 
+/// Three objects, each the parent of the next.
+class ThreeGenerations : public Placement {
+protected:
+    Ref<SceneObject> grandparent = SceneObject::Create("grandparent");
+    Ref<SceneObject> parent = SceneObject::Create("parent", grandparent);
+    Ref<SceneObject> child = SceneObject::Create("child", parent);
+};
+
 Ref<UiRect> MakeRect(Vec2 size, Ref<UiRect> parent = nullptr) {
     const auto rect = SceneObject::Create("rect", parent ? &parent->object() : nullptr)->AddComponent<UiRect>();
     rect->SetSize(size);
@@ -40,10 +48,7 @@ TEST_F(Placement, AZeroScaleGivesNoNan) {
     EXPECT_THAT(child->localPosition(), IsNear(Vec3(2, 3, 0)));
 }
 
-TEST_F(Placement, WorldToLocalUndoesEveryAncestorAfterAnyOfThemMoves) {
-    const auto grandparent = SceneObject::Create("grandparent");
-    const auto parent = SceneObject::Create("parent", grandparent);
-    const auto child = SceneObject::Create("child", parent);
+TEST_F(ThreeGenerations, WorldToLocalUndoesEveryAncestorAfterAnyOfThemMoves) {
     child->SetLocalPosition({1, 2, 3});
     child->SetLocalEuler({10, 20, 30});
     child->SetLocalScale({2, 0.5f, 4});
@@ -76,10 +81,7 @@ TEST_F(Placement, MovingAnAncestorMarksDescendants) {
     EXPECT_TRUE(child->moved());
 }
 
-TEST_F(Placement, WorldRotationAndScaleFollowEveryAncestor) {
-    const auto grandparent = SceneObject::Create("grandparent");
-    const auto parent = SceneObject::Create("parent", grandparent);
-    const auto child = SceneObject::Create("child", parent);
+TEST_F(ThreeGenerations, WorldRotationAndScaleFollowEveryAncestor) {
     parent->SetLocalEuler({0, 90, 0});
     parent->SetLocalScale({1, 2, 1});
     EXPECT_THAT(child->forward(), IsNear(kRight));
@@ -103,27 +105,24 @@ TEST_F(Placement, WorldRotationAndScaleFollowEveryAncestor) {
     EXPECT_THAT(parent->worldScale(), IsNear(Vec3(3, 2, 1)));
 }
 
-TEST_F(Placement, TheChildrenStampChangesOnlyForWhatIsBelow) {
-    const auto parent = SceneObject::Create("parent");
-    const auto child = SceneObject::Create("child", parent);
-    const auto grandchild = SceneObject::Create("grandchild", child);
+TEST_F(ThreeGenerations, TheChildrenStampChangesOnlyForWhatIsBelow) {
+    const uint64_t grandparentInside = grandparent->childrenStamp();
     const uint64_t parentInside = parent->childrenStamp();
-    const uint64_t childInside = child->childrenStamp();
 
-    child->SetLocalPosition(kUp);
-    EXPECT_NE(parent->childrenStamp(), parentInside);
-    EXPECT_EQ(child->childrenStamp(), childInside);
-    EXPECT_EQ(parent->childrenStamp(), child->treeStamp());
-
-    const uint64_t parentTree = parent->treeStamp();
-    const uint64_t stillInside = parent->childrenStamp();
     parent->SetLocalPosition(kUp);
-    EXPECT_NE(parent->treeStamp(), parentTree);
-    EXPECT_EQ(parent->childrenStamp(), stillInside);
+    EXPECT_NE(grandparent->childrenStamp(), grandparentInside);
+    EXPECT_EQ(parent->childrenStamp(), parentInside);
+    EXPECT_EQ(grandparent->childrenStamp(), parent->treeStamp());
 
-    grandchild->MarkChanged();
-    EXPECT_EQ(child->childrenStamp(), grandchild->treeStamp());
-    EXPECT_EQ(parent->childrenStamp(), grandchild->treeStamp());
+    const uint64_t grandparentTree = grandparent->treeStamp();
+    const uint64_t stillInside = grandparent->childrenStamp();
+    grandparent->SetLocalPosition(kUp);
+    EXPECT_NE(grandparent->treeStamp(), grandparentTree);
+    EXPECT_EQ(grandparent->childrenStamp(), stillInside);
+
+    child->MarkChanged();
+    EXPECT_EQ(parent->childrenStamp(), child->treeStamp());
+    EXPECT_EQ(grandparent->childrenStamp(), child->treeStamp());
 }
 
 TEST_F(Placement, RectanglesFollowTheirParentAtOnce) {
