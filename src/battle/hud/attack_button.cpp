@@ -135,8 +135,11 @@ void AttackButton::OnDrag(PointerEvent& event) {
         lastVelocity = d.y / dt / 60;
     }
     dragPosition += d;
+    // A tutorial that teaches the skill keeps the gauge for it: a sub-action there would spend the points that the
+    // lesson waits for, and leave the player no way on.
     if (_phase == Phase::SkillDrag || _phase == Phase::SubActionDrag) {
-        _phase = dragPosition.y < 0 ? Phase::SubActionDrag : Phase::SkillDrag;
+        const bool subAction = dragPosition.y < 0 && _tutorialButtonMode != TutorialButtonMode::SkillOnly;
+        _phase = subAction ? Phase::SubActionDrag : Phase::SkillDrag;
     }
 }
 

@@ -142,6 +142,14 @@ TEST_F(BattleScreen, ADownwardDragPlaysTheSubActionOnlyOnAFullGauge) {
     unit(Leader)->SetFullSp(true);
     engine.Step();
     ASSERT_EQ(leader.subActionRatio(), 1);
+    // The tutorial's lesson on the skill waits for the skill: the same drag there keeps the gauge for it.
+    const int full = unit(Leader)->charaStatus()->sp();
+    leader.ChangeTutorialButtonMode(AttackButton::TutorialButtonMode::SkillOnly);
+    dragDown();
+    engine.StepFrames(300);
+    EXPECT_EQ(unit(Leader)->charaStatus()->sp(), full);
+    leader.ChangeTutorialButtonMode(AttackButton::TutorialButtonMode::None);
+
     dragDown();
     StepUntil([] { return unit(Leader)->stat() == BattleActor::Stat::SpecialAttackA; });
     // Its banner names the sub-action, not the unit's skill.
