@@ -77,6 +77,11 @@ std::string ChooseAct(std::mt19937 dice, const std::vector<Vec2>& places) {
     const Vec2 units = ScreenToUnits(place);
     const std::string point = fmt::format("{:.0f},{:.0f}", units.x, units.y);
     const int act = roll(100);
+    if (act < 3) {
+        // A spell untouched, as a player reading or thinking: some turns, such as a tutorial's once its attacks are
+        // made, end only after a while without a touch.
+        return fmt::format("wait {}s", 3 + roll(4));
+    }
     if (act < 25 || (places.empty() && act < 80)) {
         return fmt::format("wait {}", 1 + roll(60));
     }
