@@ -20,7 +20,7 @@ void detail::CreateService(Service*& slot, Service* (*create)()) {
 }
 
 void RunServices(FramePhase phase) {
-    for (size_t i = 0; i < Slots().size(); ++i) { // NOLINT(modernize-loop-convert): a service may add another
+    for (size_t i = 0; i < Slots().size(); ++i) { // by index: a service may add another
         Service& service = **Slots()[i];
         try {
             service.RunPhase(phase);

@@ -90,7 +90,7 @@ void SceneObject::RefreshFlags(std::vector<Ref<Component>>& affected) {
 }
 
 void SceneObject::Notify(void (Component::*hook)()) {
-    for (size_t i = 0; i < _components.size(); ++i) { // NOLINT(modernize-loop-convert): a hook may change the list
+    for (size_t i = 0; i < _components.size(); ++i) { // by index: a hook may change the list
         if (Component& component = *_components[i]; component._created && !component._dying) {
             component.RunHook(hook);
         }

@@ -74,7 +74,7 @@ void UiRect::Refresh() {
         return;
     }
     self.MarkChanged();
-    for (size_t i = 0; i < self._children.size(); ++i) { // NOLINT(modernize-loop-convert): a hook may change the list
+    for (size_t i = 0; i < self._children.size(); ++i) { // by index: a hook may change the list
         if (UiRect* inner = self._children[i]->_rect) {
             inner->Refresh();
         }

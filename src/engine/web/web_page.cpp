@@ -93,10 +93,8 @@ public:
 
 private:
     // The library hands fonts and the painter back as numbers.
-    // NOLINTBEGIN(performance-no-int-to-ptr)
     static PagePainter& Painter(litehtml::uint_ptr handle) { return *reinterpret_cast<PagePainter*>(handle); }
     static PageFont& FontOf(litehtml::uint_ptr handle) { return *reinterpret_cast<PageFont*>(handle); }
-    // NOLINTEND(performance-no-int-to-ptr)
 
     std::string Resolve(const char* reference, const char* base) const {
         return ResolveAddress(base && *base ? base : _address, reference);

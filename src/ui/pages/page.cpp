@@ -94,7 +94,7 @@ void Page::Update() {
 
 template <class Visit>
 void Pages::ForEachPage(Visit visit) {
-    for (size_t i = 0; i < _pages.size(); ++i) { // NOLINT(modernize-loop-convert): the list may change
+    for (size_t i = 0; i < _pages.size(); ++i) { // by index: the list may change
         if (const auto page = _pages[i]) {
             visit(*page);
         }

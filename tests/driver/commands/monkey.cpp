@@ -10,8 +10,13 @@
 #include "engine/scene/scene.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
 #include <random>
 #include <set>
+#include <string_view>
+#include <vector>
 
 namespace drevan::drive {
 namespace {
@@ -101,6 +106,9 @@ std::string ChooseAct(std::mt19937 dice, const std::vector<Vec2>& places) {
     return act < 95 ? "hold " + point : act < 97 ? "type \"Wren\"" : "back";
 }
 
+/// What follows an act when it is the first in a scene.
+constexpr std::string_view kSceneComment = "  # in ";
+
 /// Where a run may begin, besides wherever the journey has left the game.
 const std::map<std::string, std::vector<std::string>> kBeginnings = {
     {"title", {"start"}},
@@ -122,19 +130,32 @@ void Monkey(Journey& journey, const Line& line) {
     }
     const int patience = ReadFrames(line.Option("stuck", "60s"));
     std::mt19937 dice(unsigned(ReadInt(line.words[0].text)));
-    for (int step = ReadInt(line.words[1].text); step > 0; --step) {
-        std::string act = journey.client().Run(fmt::format("suggest {} {}", dice() >> 1, patience));
-        if (const size_t comment = act.find("  # "); comment != std::string::npos) {
-            fmt::print("{}\n", act.substr(comment + 2));
-            act.resize(comment);
+    // Each scene the run has been in, once, in the order it got there: how far a run from the title gets.
+    std::vector<std::string> reached;
+    const auto noteReached = [&] { fmt::print("# reached {}\n", fmt::join(reached, ", ")); };
+    try {
+        for (int step = ReadInt(line.words[1].text); step > 0; --step) {
+            std::string act = journey.client().Run(fmt::format("suggest {} {}", dice() >> 1, patience));
+            if (const size_t comment = act.find(kSceneComment); comment != std::string::npos) {
+                fmt::print("{}\n", act.substr(comment + 2));
+                const std::string scene = act.substr(comment + kSceneComment.size());
+                if (std::ranges::find(reached, scene) == reached.end()) {
+                    reached.push_back(scene);
+                }
+                act.resize(comment);
+            }
+            if (act.empty()) {
+                journey.Run("kill");
+                journey.Run("start");
+            } else {
+                journey.Run(act);
+            }
         }
-        if (act.empty()) {
-            journey.Run("kill");
-            journey.Run("start");
-        } else {
-            journey.Run(act);
-        }
+    } catch (...) {
+        noteReached();
+        throw;
     }
+    noteReached();
 }
 
 void Suggest(Client& client, const Line& line) {
@@ -149,7 +170,7 @@ void Suggest(Client& client, const Line& line) {
     std::string act = ChooseAct(std::mt19937(unsigned(ReadInt(line.words[0].text))), places);
     // The replay says where each scene begins, which makes a long one easier to read.
     if (const std::string scene = Scenes::active().name(); scene != lastScene) {
-        act += "  # in " + scene;
+        act.append(kSceneComment).append(scene);
         lastScene = scene;
     }
     client.Answer(act);

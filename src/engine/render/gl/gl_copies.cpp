@@ -108,7 +108,7 @@ void FillBuffer(unsigned binding, unsigned buffer, std::span<const std::byte> by
 }
 
 const void* BufferOffset(size_t offset) {
-    return reinterpret_cast<const void*>(offset); // NOLINT(performance-no-int-to-ptr)
+    return reinterpret_cast<const void*>(offset);
 }
 
 void DescribeFloats(unsigned location, int count, int stride, size_t offset) {
