@@ -132,7 +132,12 @@ void Monkey(Journey& journey, const Line& line) {
     std::mt19937 dice(unsigned(ReadInt(line.words[0].text)));
     // Each scene the run has been in, once, in the order it got there: how far a run from the title gets.
     std::vector<std::string> reached;
-    const auto noteReached = [&] { fmt::print("# reached {}\n", fmt::join(reached, ", ")); };
+    // On the error stream: it is no part of the replay.
+    const auto noteReached = [&] {
+        if (!reached.empty()) {
+            fmt::print(stderr, "# reached {}\n", fmt::join(reached, ", "));
+        }
+    };
     try {
         for (int step = ReadInt(line.words[1].text); step > 0; --step) {
             std::string act = journey.client().Run(fmt::format("suggest {} {}", dice() >> 1, patience));
