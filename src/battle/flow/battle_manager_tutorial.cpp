@@ -152,15 +152,15 @@ BattleManager::TutorialContent BattleManager::CreateAllyCursorProtoType(Tutorial
 }
 
 /// A pointer at a front place stands on the button's top edge, over its middle, where it leaves the face, the AP in
-/// the corner and the shift pill above the left place in sight. The back leader's pointer is the slanted one of the
-/// shift, which stands 25 left and 60 down of its point: so it stands in the gap left of the small slot, clear of its
-/// face, pointing the way the drag goes.
+/// the corner and the shift pill above the left place in sight. The back leader's pointer points down at its small
+/// slot from the foot of the leader's button, which stands straight above it: a slanted one could stand only beside
+/// the slot, between it and the next, and would seem to name either.
 Vec2 BattleManager::GetCursorPosition(PartyPosType position) {
     switch (position) {
     case PartyPosType::Leader: return {0, 452};
     case PartyPosType::Left: return {-245, 452};
     case PartyPosType::Right: return {245, 452};
-    case PartyPosType::SubLeader: return {-117, 162};
+    case PartyPosType::SubLeader: return {-40, 220};
     default: return {0, 0};
     }
 }
@@ -492,8 +492,7 @@ void BattleManager::InitializeTutorial2() {
     s.TalkAtLeft(Point::Idle, 8, ShiftGauge());
     s.TalkAtLeft(Point::None, 9, ShiftGauge());
     s.Talk(Point::None, 10);
-    // Down at the small slot of the back leader, from the foot of the leader's button above it.
-    s.Note(Point::None, 11, {{Cursor::Bottom, {-40, 220}, FocusPivotY::Bottom}});
+    s.Note(Point::None, 11, {{Cursor::Bottom, GetCursorPosition(SubLeader), FocusPivotY::Bottom}});
     s.Talk(Point::PlayerTurn, 12);
     s.Talk(Point::None, 13);
     s.Talk(Point::None, 14);
@@ -517,7 +516,7 @@ void BattleManager::InitializeTutorial2() {
     s.Talk(Point::Idle, 25);
     s.Talk(Point::None, 26);
     s.Talk(Point::None, 27);
-    s.SlotWithText(SubLeader, Cursor::TopRight, 28, Bind([this] {
+    s.SlotWithText(SubLeader, Cursor::Bottom, 28, Bind([this] {
                        ChangeTutorialAttackButtonMode(int(Mode::Nothing));
                        ChangeTutorialButtonMode(SubLeader, int(Mode::ShiftOnly));
                    }),

@@ -27,7 +27,7 @@ TEST_F(BattleTutorial, ASlotsPointerAimsAtItsSlotThroughAHoleInAClearMask) {
         Vec2 cursor;
     };
     const Case cases[] = {
-        {Leader, {0, 452}}, {Left, {-245, 452}}, {Right, {245, 452}}, {SubLeader, {-117, 162}}, {SubLeft, {0, 0}},
+        {Leader, {0, 452}}, {Left, {-245, 452}}, {Right, {245, 452}}, {SubLeader, {-40, 220}}, {SubLeft, {0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.ally));
