@@ -47,7 +47,7 @@ SCHEMA(BattleUI,
                        enemyPanelPointsWithBreakAttachment, enemyShiftGauge, itemNumTemplate, itemNumRoot,
                        EnemydialogUI, confirmGiveUpTemplate, CautionDialog, bodyPartPanels, bodyPartTreeImage,
                        bodyPartTreeInAnim, enemyAttachmentDialog, breakAttachmentUIEffect, _totalDamagePointWithBoss,
-                       _comboPointWithBoss, _breakStampPoint),
+                       _totalDamagePointOverlook, _comboPointWithBoss, _breakStampPoint),
        HANDLERS(OnClickEndTurn, OnClickMenu, OnClickAutoPlay, OnClickAutoUseSkill, OnClickBattleSpeed,
                 OnClickChangeCamera, FinishTween, CreateGiveUpDialog, CloseMenu));
 SCHEMA(BattleViewUI, FIELDS(_battleUI, dragStartLength));
@@ -69,6 +69,7 @@ void BattleUI::OnFrame() {
     SafeActive(imageFlare, false);
     SetLimitTurn();
     SetWaveTurn();
+    PlaceTotals();
     UpdateFade();
     UIBase::OnFrame();
 }

@@ -194,6 +194,10 @@ public:
     void InitializeEnemyPanel(PlayerStatus& enemySide);
     void CreateEnemyPanel(QuestType type);
     void SetPanelPositions(bool isBoss, bool useBreakAttachment);
+    /// The damage totals go to the place of the wave and of the camera's view.
+    void PlaceTotals();
+    /// Whether the battle's camera looks steeply down on the field, as the overlook does, rather than across it.
+    bool IsFieldSeenFromAbove() const;
     /// A resumed match: each plate goes to the match's point of its place.
     void PlaceEnemyPanelsAtPvPPoints();
     void UpdateEnemyPanels();
@@ -387,7 +391,11 @@ private:
     std::vector<Ref<SceneObject>> enemyPanelPointsWithBoss_BreakAttachment;
     /// Where the damage totals stand while a boss's plate pushes the others down; by default where the layout has them.
     Ref<SceneObject> _totalDamagePointWithBoss;
+    /// Where they stand while the camera looks down on the field: that view puts the enemies, and the target's
+    /// gauge, where they would otherwise be.
+    Ref<SceneObject> _totalDamagePointOverlook;
     std::optional<Vec2> _totalDamageBasePosition;
+    bool _isBossWave = false;
     /// Where the chain of hits stands in a boss wave, clear of the boss's plate and the plates beneath it.
     Ref<UiRect> _comboPointWithBoss;
     std::vector<Ref<SceneObject>> enemyPanelPointsWithBreakAttachment;

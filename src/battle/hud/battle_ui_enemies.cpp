@@ -17,6 +17,7 @@
 #include "battle/presentation/effects/effect_manager.h"
 #include "battle/presentation/productions/effect_productions.h"
 #include "battle/rules/game_status.h"
+#include "engine/render/camera.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
@@ -233,17 +234,32 @@ void BattleUI::SetPanelPositions(bool isBoss, bool useBreakAttachment) {
     for (size_t i = 0; i < points->size() && i < _enemyPanels.size(); ++i) {
         MovePanel(*_enemyPanels[i], *(*points)[i]);
     }
-    const Ref<UiRect> totals = totalDamageController ? totalDamageController->object().rect() : nullptr;
-    if (totals && _totalDamagePointWithBoss && _totalDamagePointWithBoss->rect()) {
-        if (!_totalDamageBasePosition) {
-            _totalDamageBasePosition = totals->anchoredPosition();
-        }
-        totals->SetAnchoredPosition(isBoss ? _totalDamagePointWithBoss->rect()->anchoredPosition()
-                                           : *_totalDamageBasePosition);
-    }
+    _isBossWave = isBoss;
+    PlaceTotals();
     if (battleCombo && _comboPointWithBoss) {
         battleCombo->StandAt(isBoss ? _comboPointWithBoss : nullptr);
     }
+}
+
+void BattleUI::PlaceTotals() {
+    const Ref<UiRect> totals = totalDamageController ? totalDamageController->object().rect() : nullptr;
+    if (!totals) {
+        return;
+    }
+    if (!_totalDamageBasePosition) {
+        _totalDamageBasePosition = totals->anchoredPosition();
+    }
+    const Ref<SceneObject> point = IsFieldSeenFromAbove() ? _totalDamagePointOverlook
+                                   : _isBossWave          ? _totalDamagePointWithBoss
+                                                          : nullptr;
+    totals->SetAnchoredPosition(point && point->rect() ? point->rect()->anchoredPosition() : *_totalDamageBasePosition);
+}
+
+bool BattleUI::IsFieldSeenFromAbove() const {
+    // Steeper than 45 degrees.
+    constexpr float kSteep = 0.7071f;
+    const Camera* camera = battleManager ? battleManager->renderCamera.get() : nullptr;
+    return camera && camera->object().forward().y < -kSteep;
 }
 
 void BattleUI::PlaceEnemyPanelsAtPvPPoints() {

@@ -138,9 +138,8 @@ bool DrawnOver(SceneObject& object, const Rect& area) {
     return false;
 }
 
-void ExpectApart(Client& client, const Line& line) {
+void CheckApart(const Line& line, const std::vector<Match>& first, const std::vector<Match>& second) {
     const bool drawn = line.Has("drawn");
-    const auto [first, second] = AtRest(client, line);
     for (const Match& a : first) {
         for (const Match& b : second) {
             if (drawn ? DrawnOver(*a.object, b.bounds) : Overlap(a.bounds, b.bounds)) {
@@ -148,6 +147,30 @@ void ExpectApart(Client& client, const Line& line) {
                                           drawn ? "draws over" : "overlaps", line.words[1].text, Describe(b.bounds)));
             }
         }
+    }
+}
+
+// At rest; or, with `for`, in every frame of that time in which both show, for what never rests, such as a gauge
+// over a breathing unit.
+void ExpectApart(Client& client, const Line& line) {
+    const std::string span = line.Option("for");
+    if (span.empty()) {
+        const auto [first, second] = AtRest(client, line);
+        CheckApart(line, first, second);
+        return;
+    }
+    const Target first(line.words[0], line.Option("in"));
+    const Target second(line.words[1], line.Option("in"));
+    bool seen = false;
+    client.WaitUntil(ReadFrames(span), [&] {
+        const std::vector<Match> a = first.Find();
+        const std::vector<Match> b = second.Find();
+        seen |= !a.empty() && !b.empty();
+        CheckApart(line, a, b);
+        return false;
+    });
+    if (!seen) {
+        throw Failure(fmt::format("{} and {} were never both visible", first.ToString(), second.ToString()));
     }
 }
 
@@ -248,9 +271,10 @@ const Command expectOnScreen("expect-on-screen TARGET [in=PATH] [within=TIME]",
                              "waits until it is visible; then all of it must lie on the screen, not only what shows",
                              ExpectOnScreen);
 
-const Command expectApart("expect-apart TARGET OTHER [drawn] [in=PATH] [within=TIME]",
+const Command expectApart("expect-apart TARGET OTHER [drawn] [for=TIME] [in=PATH] [within=TIME]",
                           "waits until both are visible and still; then no match of one may overlap one of the other; "
-                          "with `drawn`, only the opaque part of the first's picture counts",
+                          "with `drawn`, only the opaque part of the first's picture counts; with `for`, in no frame "
+                          "of that time, still or not, and both must show in one",
                           ExpectApart);
 
 const Command expectInside("expect-inside TARGET OTHER [in=PATH] [within=TIME]",
