@@ -1,8 +1,10 @@
 #pragma once
 
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -32,6 +34,30 @@ inline void* Take(size_t bytes) {
     std::memset(block, 1, bytes);
     return block;
 }
+
+/// Takes up the heap's free room for as long as it lives. The heap serves a block from room of its own while it has
+/// some, whatever its settings, and a graphics driver or a test before may have left megabytes of it: taken up, what is
+/// taken next comes from the heap's end or from the system, where the settings decide.
+class TakenRoom {
+public:
+    TakenRoom() {
+        for (size_t free = mallinfo2().fordblks; free > 0; free -= std::min(free, kBlock)) {
+            _blocks.push_back(Take(kBlock));
+        }
+    }
+    ~TakenRoom() {
+        for (void* block : _blocks) {
+            std::free(block);
+        }
+    }
+    TakenRoom(const TakenRoom&) = delete;
+    TakenRoom& operator=(const TakenRoom&) = delete;
+
+private:
+    static constexpr size_t kBlock = 64 * 1024;
+
+    std::vector<void*> _blocks;
+};
 
 /// Blocks taken and then freed together. Where they lay in the heap depends on what ran before in the process (a
 /// graphics driver leaves megabytes of holes that such blocks fill), so what is asked of them is only whether the
