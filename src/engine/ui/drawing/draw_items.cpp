@@ -111,47 +111,40 @@ public:
 
 private:
     /// In the object's space. While nothing below the object has changed (as when a list's content only scrolls), its
-    /// children are those that its entry's notes name, and those out of sight are passed over on what the notes say,
-    /// with no look at their objects or entries: a long list costs little more than the rows that show.
+    /// children are those of its entries, and those out of sight are passed over on what the entries say, with no look
+    /// at their objects: a long list costs little more than the rows that show.
     WalkMemo::Reach VisitChildren(const SceneObject& object, size_t index, const Surroundings& here) {
         WalkMemo::Reach reach;
         const std::span<const std::unique_ptr<SceneObject>> children = object.childList();
-        size_t position = 0;
+        auto rest = children.begin();
         if (_memo.StartChildren(index)) {
-            position = children.size();
+            rest = children.end();
             const std::optional<Rect> window = Window(here, true);
-            const size_t count = _memo[index].children.size();
-            for (size_t n = 0; n < count; ++n) {
-                if (const WalkMemo::ChildNote& passed = _memo[index].children[n];
-                    passed.reach && IsOutOfSight(*passed.reach, window, here)) {
-                    _memo.PassOver(passed);
-                    reach.Add(*passed.reach);
+            const size_t end = _memo[index].end;
+            for (size_t entry = index + 1; entry < end;) {
+                const WalkMemo::Passing& passing = _memo.passing(entry);
+                if (passing.reach && IsOutOfSight(*passing.reach, window, here)) {
+                    reach.Add(*passing.reach);
+                    _memo.PassOver(entry);
+                    entry = passing.end;
                     continue;
                 }
-                // A copy: visiting the child may add entries, and move the notes.
-                const WalkMemo::ChildNote note = _memo[index].children[n];
-                const SceneObject& child = *children[note.position];
+                const SceneObject& child = *_memo[entry].parts.object;
+                const size_t lastEnd = passing.end;
                 const size_t childIndex = _memo.Next(child);
                 reach.Add(VisitChild(child, childIndex, true, here));
-                _memo[index].children[n] = _memo.NoteOf(childIndex, note.position);
-                if (!_memo.IsAt(note.end)) {
+                if (!_memo.IsAt(lastEnd)) {
                     // The walk has taken another way: the children after this one are looked at again.
-                    _memo[index].children.resize(n + 1);
-                    position = note.position + 1;
+                    rest = std::ranges::find(children, &child, &std::unique_ptr<SceneObject>::get) + 1;
                     break;
                 }
+                entry = lastEnd;
             }
-        } else {
-            _memo[index].children.clear();
         }
-        for (; position < children.size(); ++position) {
-            const SceneObject& child = *children[position];
-            if (!child.active()) {
-                continue;
+        for (; rest != children.end(); ++rest) {
+            if ((*rest)->active()) {
+                reach.Add(VisitChild(**rest, _memo.Next(**rest), false, here));
             }
-            const size_t childIndex = _memo.Next(child);
-            reach.Add(VisitChild(child, childIndex, false, here));
-            _memo[index].children.push_back(_memo.NoteOf(childIndex, position));
         }
         return reach;
     }
@@ -324,6 +317,7 @@ void WalkMemo::Start() {
     if (_structure != SceneObject::structureVersion()) {
         _structure = SceneObject::structureVersion();
         _entries.clear();
+        _passing.clear();
     }
 }
 
@@ -334,6 +328,7 @@ size_t WalkMemo::Next(const SceneObject& object) {
     // The walk has taken another way from here on.
     _cut = true;
     _entries.resize(_next);
+    _passing.resize(_next + 1);
     _entries.push_back({.parts = {&object, EnabledComponent<Graphic>(object), EnabledComponent<ShapeMask>(object),
                                   EnabledComponent<CanvasGroup>(object),
                                   EnabledComponent<ClipRect>(object) && object.rect(), AnyComponent<Canvas>(object)}});
@@ -368,15 +363,6 @@ bool WalkMemo::SkipIfUnchanged(size_t index, bool stampHeld) {
     return true;
 }
 
-WalkMemo::ChildNote WalkMemo::NoteOf(size_t index, size_t position) const {
-    const Entry& entry = _entries[index];
-    ChildNote note{.index = index, .end = entry.end, .position = position};
-    if (!entry.parts.canvas && entry.reach && !entry.reach->unannounced) {
-        note.reach = entry.reach;
-    }
-    return note;
-}
-
 bool WalkMemo::StartChildren(size_t index) {
     Entry& entry = _entries[index];
     const uint64_t inside = entry.parts.object->childrenStamp();
@@ -395,6 +381,7 @@ void WalkMemo::Close(size_t index, const Reach& reach) {
     entry.end = _next;
     entry.stamp = entry.parts.object->treeStamp();
     entry.reach = reach;
+    _passing[index] = {.end = _next, .reach = entry.parts.canvas || reach.unannounced ? std::nullopt : entry.reach};
 }
 
 void CollectDrawItems(std::vector<DrawItem>& items, const SceneObject& object, const SceneObject& root,

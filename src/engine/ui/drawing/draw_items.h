@@ -89,18 +89,6 @@ public:
         void Add(const Reach& other);
     };
 
-    /// A child as the walk of its parent last left it: enough to pass over it, while the parent's children are as
-    /// they were, without a look at its object or its entry.
-    struct ChildNote {
-        /// Its entry, and one past the last entry of its subtree.
-        size_t index = 0;
-        size_t end = 0;
-        /// Where it stands among its parent's children.
-        size_t position = 0;
-        /// Its subtree's reach, when whether it shows follows from that alone: no canvas, and nothing unannounced.
-        std::optional<Reach> reach;
-    };
-
     struct Entry {
         Parts parts;
         /// One past the last entry of the object's subtree, and its tree stamp, as of its last walk.
@@ -112,8 +100,15 @@ public:
         std::optional<Fingerprint> unannounced;
         /// The subtree's reach, in the parent's space, once it has been walked.
         std::optional<Reach> reach;
-        /// The active children as their last walk left them, in order.
-        std::vector<ChildNote> children;
+    };
+
+    /// What a walk that finds an entry's parent as it was needs of the entry to pass over it: kept apart from the
+    /// entries, so that passing over the rows of a long list reads little memory.
+    struct Passing {
+        /// One past the last entry of the subtree.
+        size_t end = 0;
+        /// Its reach, when whether it shows follows from that alone: no canvas, and nothing unannounced.
+        std::optional<Reach> reach;
     };
 
     /// Called before each walk.
@@ -128,14 +123,12 @@ public:
     bool SkipIfUnchanged(size_t index, bool stampHeld = false);
     /// Called as the walk of an entry's children begins. Answers whether nothing below its object has changed since
     /// they were last walked, and the entries up to the entry's end are still those of that walk: then they hold the
-    /// active children, in order, each followed by its subtree, as the entry's notes name them, and none of their
-    /// tree stamps has changed.
+    /// active children, in order, each followed by its subtree, and none of their tree stamps has changed.
     bool StartChildren(size_t index);
-    /// What the entry at `index`, the child at `position` of its parent, now says of it.
-    ChildNote NoteOf(size_t index, size_t position) const;
-    /// Passes over the subtree of a child that a note shows to be out of sight, while the entries are those of the
-    /// last walk.
-    void PassOver(const ChildNote& note) { _next = note.end; }
+    const Passing& passing(size_t index) const { return _passing[index]; }
+    /// Passes over the subtree of an entry whose `passing` shows it to be out of sight, while the entries are those of
+    /// the last walk.
+    void PassOver(size_t index) { _next = _passing[index].end; }
     /// Whether the walk has come to `end` without leaving the entries of the last walk.
     bool IsAt(size_t end) const { return !_cut && _next == end; }
     /// Marks the end of an entry's subtree, which has just been walked.
@@ -148,6 +141,8 @@ private:
     static constexpr uint64_t kNotWalked = UINT64_MAX;
 
     std::vector<Entry> _entries;
+    /// One for each entry.
+    std::vector<Passing> _passing;
     size_t _next = 0;
     uint64_t _structure = 0;
     /// Whether this walk has taken another way than the last, so that the entries from `_next` on are new.
