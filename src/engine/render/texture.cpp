@@ -182,6 +182,7 @@ std::vector<uint8_t> Texture::TakeDecodedPixels() const {
 
 uint8_t* Texture::BeginWrite(int firstRow, int rows) {
     pixels();
+    ++_writes;
     _file.reset();
     const int first = _changed.count > 0 ? std::min(_changed.first, firstRow) : firstRow;
     const int end = std::max(_changed.first + _changed.count, firstRow + rows);

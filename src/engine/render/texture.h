@@ -74,6 +74,8 @@ public:
     void Fill(Color color);
 
     virtual bool isRenderTexture() const { return false; }
+    /// Counts the writes to its pixels, so that a picture made from it can tell that it shows them no longer.
+    uint64_t writes() const { return _writes; }
     const GpuIdentity& identity() const { return _identity; }
     /// For the back end, which uploads only these rows.
     ChangedRows TakeChangedRows() const;
@@ -97,6 +99,7 @@ private:
     mutable std::vector<uint8_t> _pixels;
     mutable ChangedRows _changed;
     mutable Opacity _opacity = Opacity::Translucent;
+    uint64_t _writes = 0;
     GpuIdentity _identity;
 };
 

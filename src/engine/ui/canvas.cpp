@@ -184,7 +184,7 @@ Vec3 Canvas::sortPoint() const {
     return root().object().position();
 }
 
-void Canvas::PrepareToDraw(Painter&) {
+void Canvas::PrepareToDraw(Painter& painter) {
     if (!drawsByItself()) {
         return;
     }
@@ -197,7 +197,7 @@ void Canvas::PrepareToDraw(Painter&) {
     if (!_batches) {
         _batches = std::make_unique<CanvasBatches>();
     }
-    _batches->Prepare(camera, object(), root().object(), root()._space != CanvasSpace::World);
+    _batches->Prepare(painter, camera, object(), root().object(), root()._space != CanvasSpace::World);
 }
 
 bool Canvas::CoversScreen() const {

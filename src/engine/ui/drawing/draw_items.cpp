@@ -3,6 +3,7 @@
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/scene/ui_rect.h"
+#include "engine/ui/cached_layer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/enabled_component.h"
@@ -84,11 +85,27 @@ WalkMemo::Reach InParent(WalkMemo::Reach reach, const Mat4& local) {
 
 class Collector {
 public:
-    Collector(std::vector<DrawItem>& items, const CanvasView& view, GlyphAtlas& atlas, WalkMemo& memo)
-        : _items(items), _view(view), _atlas(atlas), _memo(memo) {}
+    Collector(std::vector<DrawItem>& items, std::vector<LayerSpan>& layers, const CanvasView& view, GlyphAtlas& atlas,
+              WalkMemo& memo)
+        : _items(items), _layers(layers), _view(view), _atlas(atlas), _memo(memo) {}
 
     /// `here` already holds the object's own placement and group. Answers the reach of its subtree in its own space.
-    WalkMemo::Reach Visit(const SceneObject& object, size_t index, Surroundings here) {
+    WalkMemo::Reach Visit(const SceneObject& object, size_t index, const Surroundings& here) {
+        if (!_memo[index].parts.cached || _inLayer) {
+            return VisitObject(object, index, here);
+        }
+        _inLayer = true;
+        const size_t begin = _items.size();
+        WalkMemo::Reach reach = VisitObject(object, index, here);
+        _inLayer = false;
+        if (_items.size() > begin) {
+            _layers.push_back({&object, begin, _items.size()});
+        }
+        return reach;
+    }
+
+private:
+    WalkMemo::Reach VisitObject(const SceneObject& object, size_t index, Surroundings here) {
         const WalkMemo::Parts parts = _memo[index].parts;
         Graphic* graphic = parts.graphic;
         const std::optional<Rect> expected = graphic ? graphic->ExpectedBounds() : std::nullopt;
@@ -109,7 +126,6 @@ public:
         return reach;
     }
 
-private:
     /// In the object's space. While nothing below the object has changed (as when a list's content only scrolls), its
     /// children are those of its entries, and those out of sight are passed over on what the entries say, with no look
     /// at their objects: a long list costs little more than the rows that show.
@@ -286,6 +302,9 @@ private:
     }
 
     std::vector<DrawItem>& _items;
+    std::vector<LayerSpan>& _layers;
+    /// Whether the walk is within a subtree with a `CachedLayer`.
+    bool _inLayer = false;
     const CanvasView& _view;
     GlyphAtlas& _atlas;
     WalkMemo& _memo;
@@ -329,9 +348,10 @@ size_t WalkMemo::Next(const SceneObject& object) {
     _cut = true;
     _entries.resize(_next);
     _passing.resize(_next + 1);
-    _entries.push_back({.parts = {&object, EnabledComponent<Graphic>(object), EnabledComponent<ShapeMask>(object),
-                                  EnabledComponent<CanvasGroup>(object),
-                                  EnabledComponent<ClipRect>(object) && object.rect(), AnyComponent<Canvas>(object)}});
+    _entries.push_back(
+        {.parts = {&object, EnabledComponent<Graphic>(object), EnabledComponent<ShapeMask>(object),
+                   EnabledComponent<CanvasGroup>(object), EnabledComponent<ClipRect>(object) && object.rect(),
+                   AnyComponent<Canvas>(object), EnabledComponent<CachedLayer>(object) != nullptr}});
     return _next++;
 }
 
@@ -384,10 +404,10 @@ void WalkMemo::Close(size_t index, const Reach& reach) {
     _passing[index] = {.end = _next, .reach = entry.parts.canvas || reach.unannounced ? std::nullopt : entry.reach};
 }
 
-void CollectDrawItems(std::vector<DrawItem>& items, const SceneObject& object, const SceneObject& root,
-                      const CanvasView& view, GlyphAtlas& atlas, WalkMemo& memo) {
+void CollectDrawItems(std::vector<DrawItem>& items, std::vector<LayerSpan>& layers, const SceneObject& object,
+                      const SceneObject& root, const CanvasView& view, GlyphAtlas& atlas, WalkMemo& memo) {
     memo.Start();
-    Collector(items, view, atlas, memo)
+    Collector(items, layers, view, atlas, memo)
         .Visit(object, memo.Next(object), {MatrixWithin(object, root), EffectiveGroup(object), std::nullopt, 0});
 }
 

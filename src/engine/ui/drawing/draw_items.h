@@ -46,6 +46,13 @@ struct DrawItem {
     bool operator==(const DrawItem&) const = default;
 };
 
+/// The items that a subtree with a `CachedLayer` gave, from `begin` to before `end`.
+struct LayerSpan {
+    const SceneObject* object = nullptr;
+    size_t begin = 0;
+    size_t end = 0;
+};
+
 /// How the space of an outermost canvas lies on the pixels being drawn.
 struct CanvasView {
     /// Where the canvas's pivot is.
@@ -74,6 +81,8 @@ public:
         bool clips = false;
         /// Enabled or not.
         Canvas* canvas = nullptr;
+        /// An enabled `CachedLayer`.
+        bool cached = false;
     };
 
     /// Where the graphics of a subtree may draw, effects included, in some object's space.
@@ -150,7 +159,8 @@ private:
 };
 
 /// Appends, back to front, what the canvas on `object` shows, bringing the meshes of just those graphics up to date.
-void CollectDrawItems(std::vector<DrawItem>& items, const SceneObject& object, const SceneObject& root,
-                      const CanvasView& view, GlyphAtlas& atlas, WalkMemo& memo);
+/// `layers` gets the spans of the outermost subtrees with a `CachedLayer` that gave any.
+void CollectDrawItems(std::vector<DrawItem>& items, std::vector<LayerSpan>& layers, const SceneObject& object,
+                      const SceneObject& root, const CanvasView& view, GlyphAtlas& atlas, WalkMemo& memo);
 
 } // namespace drevan

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace drevan {
+
+/// Has its object and everything below it drawn into a picture of their own, made again only when something there
+/// changes, and shows that picture in their place: for a busy part of a screen that stays as it is through most
+/// frames, such as a card of many layers. It takes effect on an upright canvas drawn over the screen, for graphics
+/// drawn with no material and no mask from pictures that are not render textures; anywhere else they are drawn as
+/// usual. One inside another has no effect of its own.
+class CachedLayer final : public Component {
+private:
+    COMPONENT(CachedLayer, Component);
+};
+
+} // namespace drevan

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/ui/drawing/batch_groups.h"
+
+#include <memory>
+
+namespace drevan {
+
+class RenderTexture;
+
+/// The pictures of a canvas's cached layers (see `CachedLayer`), each of which stands in for the items of its subtree
+/// while they stay as they were when it was drawn. They share one texture twice the height of the screen, where each
+/// lies where it shows, or as far above that as the screen is high where another takes those pixels: drawing several
+/// anew then takes the draw calls of one, and showing them all takes one.
+class LayerPictures {
+public:
+    /// Puts the picture of each span in `items` in place of the span's items, where it can: on a canvas drawn
+    /// `overScreen` through an upright view, for a span that finds room. Pictures that no longer show what
+    /// their items do are marked to be drawn again, and those of layers no longer met are let go.
+    void Use(std::vector<DrawItem>& items, std::span<const LayerSpan> spans, const CanvasView& view, bool overScreen);
+    /// Draws the pictures marked, with the canvas placed by `toWorld` in the world of the screen's pixels.
+    void DrawChanged(Painter& painter, const Mat4& toWorld);
+    /// How many pictures there are.
+    size_t size() const { return _layers.size(); }
+
+private:
+    /// Whole pixels of the screen, from its bottom left corner.
+    struct Area {
+        glm::ivec2 low{0};
+        glm::ivec2 high{0};
+
+        bool operator==(const Area&) const = default;
+        bool Overlaps(const Area& other) const {
+            return glm::all(glm::lessThan(low, other.high)) && glm::all(glm::lessThan(other.low, high));
+        }
+    };
+
+    struct Layer {
+        const SceneObject* object = nullptr;
+        /// What the picture shows, and how many writes the texture of each had had.
+        std::vector<DrawItem> items;
+        std::vector<uint64_t> writes;
+        /// Where the picture shows, how far above that it lies in the texture, and the part of a pixel by which the
+        /// canvas lay off the grid then.
+        Area area;
+        int raised = 0;
+        Vec2 offGrid{0};
+        float pixelsPerUnit = 0;
+        /// The rectangle that shows the picture, in canvas space.
+        UiMesh quad;
+        uint64_t quadVersion = 0;
+        bool changed = true;
+        bool met = false;
+    };
+
+    Layer& LayerOf(const SceneObject& object);
+
+    std::vector<std::unique_ptr<Layer>> _layers;
+    std::shared_ptr<RenderTexture> _picture;
+    BatchGroups _groups;
+    std::vector<DrawItem> _changedItems;
+};
+
+} // namespace drevan

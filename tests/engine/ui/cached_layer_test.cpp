@@ -1,0 +1,140 @@
+#include "engine/render/material.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/texture.h"
+#include "engine/render/window.h"
+#include "engine/ui/cached_layer.h"
+#include "engine/ui/canvas_fixture.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/recording_painter.h"
+
+#include <algorithm>
+
+namespace drevan {
+namespace {
+
+constexpr Color kTeal = Color::FromBytes(0, 128, 128, 255);
+constexpr Color kPlum = Color::FromBytes(128, 0, 128, 255);
+constexpr Color kOlive = Color::FromBytes(128, 128, 0, 255);
+constexpr Color kSand = Color::FromBytes(200, 180, 120, 255);
+
+/// A card of a few layers: a rounded box, a picture, a number and a translucent frame, over a backdrop.
+class CachedLayerTest : public CanvasFixture {
+protected:
+    CachedLayerTest() {
+        AddBox(canvas, {0, 0, 750, 1334}, kSand);
+        box = AddBox(canvas, {100.4f, 200.6f, 216, 232}, kTeal);
+        box->radius = 18;
+        picture = Add<RawImage>(box, {8, 68, 200, 156});
+        picture->SetTexture(face);
+        for (int i = 0; i < 16; ++i) {
+            face->WritePixel(i % 4, i / 4, i % 2 ? kOlive : kPlum);
+        }
+        number = AddText(box, {16, 30, 184, 30}, "2712");
+        const Ref<Image> frame = AddBox(box, {0, 0, 216, 232}, Color{1, 1, 1, 0.4f});
+        frame->radius = 18;
+        frame->border = 4;
+        frame->fillColor = Color{0, 0, 0, 0};
+    }
+
+    void Cache() { box->object().AddComponent<CachedLayer>(); }
+
+    /// The calls of the next frame.
+    std::vector<RecordingPainter::Call> Frame() {
+        engine.Step();
+        RecordingPainter painter;
+        canvas->Draw(painter, DrawStage::Overlay);
+        return painter.calls;
+    }
+
+    static bool Shows(const std::vector<RecordingPainter::Call>& calls, Color color) {
+        return std::ranges::any_of(calls, [&](const RecordingPainter::Call& call) { return call.Has(color); });
+    }
+
+    static int FromPictures(const std::vector<RecordingPainter::Call>& calls) {
+        return int(std::ranges::count_if(
+            calls, [](const RecordingPainter::Call& call) { return call.texture && call.texture->isRenderTexture(); }));
+    }
+
+    std::shared_ptr<Texture> face = std::make_shared<Texture>(4, 4);
+    Ref<Image> box;
+    Ref<RawImage> picture;
+    Ref<Text> number;
+};
+
+TEST_F(CachedLayerTest, APictureIsDrawnOnlyWhenWhatItShowsChanges) {
+    Cache();
+    const auto first = Frame();
+    EXPECT_TRUE(Shows(first, kTeal)) << "the first frame draws the picture";
+    EXPECT_EQ(FromPictures(first), 1);
+
+    const auto still = Frame();
+    EXPECT_FALSE(Shows(still, kTeal)) << "nothing changed: the picture stands in for the card";
+    EXPECT_EQ(FromPictures(still), 1);
+    EXPECT_LT(still.size(), first.size());
+
+    /// Each change, and whether the card's box is drawn again for it.
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a colour", [&] { box->SetColor(kPlum); }},
+        {"a number", [&] { number->SetText("2713"); }},
+        {"a place", [&] { box->object().rect()->Place(Vec2(0), Vec2(0), Vec2(0.5f), {230, 300}, {216, 232}); }},
+        {"the pixels of a picture under the same mesh", [&] { face->WritePixel(0, 0, kTeal); }},
+        {"a child shown", [&] { number->object().SetActive(false); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        EXPECT_TRUE(Shows(Frame(), box->color())) << what;
+        EXPECT_FALSE(Shows(Frame(), box->color())) << what << ", the frame after";
+    }
+}
+
+TEST_F(CachedLayerTest, WhatAPictureCannotKeepIsDrawnAsUsual) {
+    Cache();
+    picture->SetMaterial(std::make_shared<Material>("UI/Grey"));
+    Frame();
+    const auto still = Frame();
+    EXPECT_TRUE(Shows(still, kTeal)) << "with a material the card is drawn in every frame";
+    EXPECT_EQ(FromPictures(still), 0);
+
+    picture->SetMaterial(nullptr);
+    picture->SetTexture(std::make_shared<RenderTexture>(4, 4));
+    Frame();
+    EXPECT_TRUE(Shows(Frame(), kTeal)) << "a render texture changes under the same mesh";
+}
+
+/// Draws for real, one pixel to a canvas unit.
+class CachedLayerDrawing : public CachedLayerTest {
+protected:
+    Picture Shot() {
+        engine.Step();
+        return window.Capture();
+    }
+
+    /// The most that any channel of any pixel differs by, in levels.
+    static int MostApart(const Picture& a, const Picture& b) {
+        int most = 0;
+        for (size_t i = 0; i < a.pixels.size(); ++i) {
+            most = std::max(most, std::abs(int(a.pixels[i]) - int(b.pixels[i])));
+        }
+        return most;
+    }
+
+    Window window{{.offscreen = true}};
+};
+
+TEST_F(CachedLayerDrawing, APictureShowsWhatItsItemsWouldAndFollowsTheirChanges) {
+    const Picture plain = Shot();
+    Cache();
+    // Only the rounding of the translucent edges, blended once more, may differ.
+    EXPECT_LE(MostApart(plain, Shot()), 2);
+    EXPECT_LE(MostApart(plain, Shot()), 2) << "shown from the picture";
+
+    box->SetColor(kPlum);
+    number->SetText("88");
+    const Picture changed = Shot();
+    box->object().GetComponent<CachedLayer>()->SetEnabled(false);
+    EXPECT_LE(MostApart(changed, Shot()), 2);
+    EXPECT_GT(MostApart(plain, changed), 100);
+}
+
+} // namespace
+} // namespace drevan
