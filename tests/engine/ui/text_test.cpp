@@ -48,12 +48,14 @@ TEST(RichText, TagsNest) {
     EXPECT_TRUE(!chars[3].color && chars[3].size == 0);
 }
 
-TEST(RichText, RedAndMagentaTakeTheThemesShades) {
-    const auto chars = ParseRichText("<color=RED>a</color><color=magenta>b</color><color=#ff0000>c</color>");
-    ASSERT_EQ(chars.size(), 3u);
+TEST(RichText, RedMagentaAndYellowTakeTheThemesShades) {
+    const auto chars =
+        ParseRichText("<color=RED>a</color><color=magenta>b</color><color=Yellow>c</color><color=#ff0000>d</color>");
+    ASSERT_EQ(chars.size(), 4u);
     EXPECT_EQ(chars[0].color, Color::FromBytes(0xFF, 0x63, 0x63));
     EXPECT_EQ(chars[1].color, Color::FromBytes(0xB0, 0x6C, 0xFF));
-    EXPECT_EQ(chars[2].color, Color::FromBytes(0xFF, 0, 0));
+    EXPECT_EQ(chars[2].color, Color::FromBytes(0xFF, 0xB5, 0x3D));
+    EXPECT_EQ(chars[3].color, Color::FromBytes(0xFF, 0, 0));
 }
 
 TEST(TextLayout, BreaksLinesByTheRulesOfEachScript) {

@@ -18,13 +18,16 @@ std::string_view Unquoted(std::string_view value) {
 }
 
 std::optional<Color> ParseTagColor(std::string_view value) {
-    // Pure red, the colour of every warning, is hard to read on dark panels, and pure magenta glares beside the
-    // theme's own violet: both take the theme's shade.
+    // Pure red, the colour of every warning, is hard to read on dark panels, and pure magenta and pure yellow glare
+    // beside the theme's own violet and amber: each takes the theme's shade.
     if (EqualsIgnoreCase(value, "red")) {
         return Color::FromBytes(0xFF, 0x63, 0x63);
     }
     if (EqualsIgnoreCase(value, "magenta")) {
         return Color::FromBytes(0xB0, 0x6C, 0xFF);
+    }
+    if (EqualsIgnoreCase(value, "yellow")) {
+        return Color::FromBytes(0xFF, 0xB5, 0x3D);
     }
     return Color::Parse(value);
 }
