@@ -52,7 +52,7 @@ void AttachmentDialog::SetData(std::shared_ptr<AttachmentData> attachment, Callb
     const auto row = _attachment ? _attachment->attachmentInfo : nullptr;
     _nameText->SetText(row ? Localize(row->name) : "");
     _detailText->SetText(row ? Localize(row->text) : "");
-    // TODO(formation): shown for a formation ability, and leading to the formation dialog, once that dialog exists.
+    // TODO(areafight): shown for a formation ability, and leading to the area fight's formation dialog.
     ShowDropInfo(false);
 }
 
