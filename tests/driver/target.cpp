@@ -4,6 +4,7 @@
 #include "driver/view.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text.h"
 #include "engine/ui/text_lookup.h"
 #include "engine/ui/ui_order.h"
 
@@ -127,8 +128,14 @@ std::vector<Match> Target::FindPath() const {
         }
         const auto shown =
             std::ranges::find_if(sights, [&](const Sight& each) { return each.object->IsWithin(object); });
+        // A text named by its path is where its words are, as when it is named by them.
+        const auto words = std::ranges::find_if(sights, [&](const Sight& each) {
+            return each.object == &object && dynamic_cast<const Text*>(each.graphic);
+        });
         if (!object.rect()) {
             matches.push_back({object, {}});
+        } else if (words != sights.end()) {
+            matches.push_back({object, words->bounds});
         } else if (shown != sights.end()) {
             matches.push_back({object, VisibleScreenBounds(object).value_or(shown->bounds)});
         }

@@ -35,22 +35,18 @@ bool Encloses(const Rect& outer, const Rect& inner) {
            glm::all(glm::greaterThanEqual(outer.max(), inner.max()));
 }
 
-/// A text is where its words are, which may be a small part of its rectangle, or beyond it.
+/// A text is where its words are drawn, which may be a small part of its rectangle, or beyond it: only the masks
+/// above it and the screen cut them, as they are cut for the player.
 std::optional<Rect> BoundsOf(const PlacedGraphic& placed) {
     const SceneObject& object = placed.graphic->object();
-    const std::optional<Rect> visible = VisibleScreenBounds(object);
     const auto* text = dynamic_cast<const Text*>(placed.graphic);
     if (!text) {
-        return visible;
+        return VisibleScreenBounds(object);
     }
     const auto onScreen = [&](Vec2 local) { return WorldToScreen(placed.camera, object.LocalToWorld(Vec3(local, 0))); };
     const Vec2 from = onScreen(text->TextBounds().min());
     const Vec2 to = onScreen(text->TextBounds().max());
-    const Rect words = Rect::FromCorners(glm::min(from, to), glm::max(from, to));
-    if (!visible) {
-        return ScreenBounds(object).empty() && !words.empty() ? std::optional(words) : std::nullopt;
-    }
-    return words.Overlaps(*visible) ? std::optional(words.Intersection(*visible)) : std::nullopt;
+    return VisibleScreenPart(object, Rect::FromCorners(glm::min(from, to), glm::max(from, to)));
 }
 
 bool IsDisabled(SceneObject& responder) {

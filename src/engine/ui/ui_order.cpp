@@ -72,7 +72,11 @@ std::vector<PlacedGraphic> GraphicsAt(Vec2 screenPoint) {
 }
 
 std::optional<Rect> VisibleScreenBounds(const SceneObject& object) {
-    Rect visible = ScreenBounds(object).Intersection(Rect::FromCorners(Vec2(0), Screen::size()));
+    return VisibleScreenPart(object, ScreenBounds(object));
+}
+
+std::optional<Rect> VisibleScreenPart(const SceneObject& object, const Rect& area) {
+    Rect visible = area.Intersection(Rect::FromCorners(Vec2(0), Screen::size()));
     for (const SceneObject* mask : MasksAround(object)) {
         visible = visible.Intersection(ScreenBounds(*mask));
     }

@@ -27,4 +27,7 @@ std::vector<PlacedGraphic> GraphicsInDrawOrder();
 /// The part of an object's screen bounds that the masks above it and the screen leave; none when nothing is left.
 std::optional<Rect> VisibleScreenBounds(const SceneObject& object);
 
+/// The same for any area of the screen that the object draws on, such as a text's words beyond its rectangle.
+std::optional<Rect> VisibleScreenPart(const SceneObject& object, const Rect& area);
+
 } // namespace drevan

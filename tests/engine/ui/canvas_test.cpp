@@ -88,6 +88,9 @@ TEST_F(CanvasTest, MasksAndGroupsLimitHits) {
     const Ref<Image> box = AddBox(window, {50, 0, 100, 100});
     EXPECT_EQ(HitsAt({120, 50}), Hits{});
     EXPECT_EQ(VisibleScreenBounds(box->object()), (Rect{50, 0, 50, 100}));
+    // What the box draws beyond its own rectangle is cut by the same mask.
+    EXPECT_EQ(VisibleScreenPart(box->object(), {-20, 40, 60, 10}), (Rect{0, 40, 40, 10}));
+    EXPECT_EQ(VisibleScreenPart(box->object(), {100, 40, 60, 10}), std::nullopt);
     box->SetClippable(false);
     EXPECT_EQ(HitsAt({120, 50}), Hits{box.get()});
 
