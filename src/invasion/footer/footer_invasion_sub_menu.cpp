@@ -41,6 +41,15 @@ constexpr TransitMode kListModes[] = {
     TransitMode::Home_InvasionList_Raid,     TransitMode::Home_InvasionList_AreaFight,
 };
 
+/// Whether this build has the list window that the menu's item `item` opens.
+bool HasListWindow(size_t item) {
+    if (!HomeScene::IsExist() || !HomeScene::Instance().GetInvasionScene()) {
+        return false;
+    }
+    const Ref<InvasionContents> hub = HomeScene::Instance().GetInvasionScene()->GetInvasionContents();
+    return hub && hub->HasListWindow(kListModes[item]);
+}
+
 } // namespace
 
 void FooterInvasionSubMenuItem::UpdateEnable(bool isView) {
@@ -143,12 +152,13 @@ void FooterInvasionSubMenu::UpdateEnableBadge() {
     if (!info) {
         return;
     }
-    _orderBadge->SetActive(IsOrderBadge(*info));
-    _rescueBadge->SetActive(IsRescueBadge(*info));
-    _eventBadge->SetActive(IsEventBadge(*info));
-    _pvpBadge->SetActive(IsPvPBadge(*info));
-    _raidBadge->SetActive(IsRaidBadge(*info));
-    _areaFightBadge->SetActive(IsAreaFightBadge(*info));
+    // A badge on a button that opens nothing in this build would only invite a tap that does nothing.
+    _orderBadge->SetActive(HasListWindow(0) && IsOrderBadge(*info));
+    _rescueBadge->SetActive(HasListWindow(1) && IsRescueBadge(*info));
+    _eventBadge->SetActive(HasListWindow(2) && IsEventBadge(*info));
+    _pvpBadge->SetActive(HasListWindow(3) && IsPvPBadge(*info));
+    _raidBadge->SetActive(HasListWindow(4) && IsRaidBadge(*info));
+    _areaFightBadge->SetActive(HasListWindow(5) && IsAreaFightBadge(*info));
 }
 
 std::string FooterInvasionSubMenu::OrderInfoText(const InvasionInfo& info) {
@@ -176,13 +186,9 @@ void FooterInvasionSubMenu::UpdateEnableButton() {
     _rescueButtonImage->SetColor(tint);
     _raidButtonImage->SetColor(tint);
     // A list whose window this build lacks leaves its button visibly disabled.
-    Ref<InvasionContents> hub;
-    if (HomeScene::IsExist() && HomeScene::Instance().GetInvasionScene()) {
-        hub = HomeScene::Instance().GetInvasionScene()->GetInvasionContents();
-    }
     for (size_t i = 0; i < _menuItems.size(); ++i) {
         if (const Ref<Button> button = _menuItems[i] ? _menuItems[i]->GetComponent<Button>() : Ref<Button>{}) {
-            button->SetInteractable(hub && hub->HasListWindow(kListModes[i]));
+            button->SetInteractable(HasListWindow(i));
         }
     }
 }
