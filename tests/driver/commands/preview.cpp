@@ -27,23 +27,26 @@
 namespace drevan::drive {
 namespace {
 
-constexpr size_t kLayoutsPerSheet = 12;
-
 constexpr const char* kStage = R"(<Canvas name="Preview"><EventSystem/><Image color="ink" hittable="false"/></Canvas>)";
 
-constexpr const char* kSheet = R"(<Canvas name="Sheet" referenceSize="1500 2000">
+// Stages four across, each at most 0.455 of its size and 607 high under a caption of 40.
+constexpr float kSheetScale = 0.455f;
+constexpr float kStageHeight = 607;
+constexpr int kRowHeight = 653;
+constexpr int kGap = 10;
+constexpr const char* kSheet = R"(<Canvas name="Sheet" referenceSize="{0} {1}">
   <Image color="black"/>
-  <Grid columns="4" cell="362 653" gap="10" padding="10">
-    <Repeat count="12">
+  <Grid columns="4" cell="{2} 653" gap="10" padding="10">
+    <Repeat count="{6}">
       <Panel name="cell">
         <Text name="caption" style="caption shrink" anchor="top" height="40"/>
-        <Image name="stage" color="ink" anchor="bottom" size="750 1334" scale="0.455"><ClipRect/></Image>
+        <Image name="stage" color="ink" anchor="bottom" size="{3} {4}" scale="{5}"><ClipRect/></Image>
       </Panel>
     </Repeat>
   </Grid>
 </Canvas>)";
 
-Ref<SceneObject> Make(const char* xml) {
+Ref<SceneObject> Make(const std::string& xml) {
     const auto document = layout::ParseDocument("preview", xml);
     return Instantiate(layout::BuildTemplate(*document, layout::Library::BuiltIn(), {}));
 }
@@ -120,9 +123,22 @@ void Sheets(Client& client, const Line& line) {
             layouts.emplace_back(path, layout);
         }
     }
-    Screen::SetSize(1500, 2000);
-    for (size_t first = 0; first < layouts.size(); first += kLayoutsPerSheet) {
-        const Ref<SceneObject> sheet = Make(kSheet);
+    // The stages take the shape of the game's canvas on the client's screen: 1000 wide on a wide window, taller than
+    // 1334 on a narrow one, as its scaler makes it.
+    const Vec2 screen = Screen::size();
+    const Vec2 canvas = glm::round(screen / std::min(screen.x / 750, screen.y / 1334));
+    const float scale = std::min(kSheetScale, kStageHeight / canvas.y);
+    const float cellWidth = std::ceil(canvas.x * scale) + 20;
+    const int width = int(4 * (cellWidth + kGap) + kGap);
+    // The game's screen is never wider than three quarters of its height, and the sheet is a game screen: a sheet of
+    // wide stages is taller, with room for another row.
+    const int rows = int(std::round(float(std::max(2000, width * 4 / 3 + 1) - kGap) / (kRowHeight + kGap)));
+    const int height = std::max({2000, width * 4 / 3 + 1, kGap + rows * (kRowHeight + kGap)});
+    const size_t perSheet = size_t(4 * rows);
+    Screen::SetSize(width, height);
+    const std::string sheetXml = fmt::format(kSheet, width, height, cellWidth, canvas.x, canvas.y, scale, perSheet);
+    for (size_t first = 0; first < layouts.size(); first += perSheet) {
+        const Ref<SceneObject> sheet = Make(sheetXml);
         for (size_t index = first; const Ref<SceneObject>& cell : sheet->child(1)->children()) {
             cell->SetActive(index < layouts.size());
             if (cell->active()) {
@@ -131,9 +147,10 @@ void Sheets(Client& client, const Line& line) {
             }
         }
         client.Step(2);
-        client.Shoot(fmt::format("sheet-{:02}", first / kLayoutsPerSheet + 1));
+        client.Shoot(fmt::format("sheet-{:02}", first / perSheet + 1));
         DestroyNow(sheet);
     }
+    Screen::SetSize(int(screen.x), int(screen.y));
 }
 
 const Command show("show LAYOUT", "", Show);
