@@ -21,7 +21,11 @@ constexpr Color kSand = Color::FromBytes(200, 180, 120, 255);
 class CachedLayerTest : public CanvasFixture {
 protected:
     CachedLayerTest() {
-        AddBox(canvas, {0, 0, 750, 1334}, kSand);
+        backdrop = Add<RawImage>(canvas, {0, 0, 750, 1334});
+        const auto white = std::make_shared<Texture>(4, 4);
+        white->Fill(kWhite);
+        backdrop->SetTexture(white);
+        backdrop->SetColor(kSand);
         box = AddBox(canvas, {100.4f, 200.6f, 216, 232}, kTeal);
         box->radius = 18;
         picture = Add<RawImage>(box, {8, 68, 200, 156});
@@ -56,6 +60,7 @@ protected:
     }
 
     std::shared_ptr<Texture> face = std::make_shared<Texture>(4, 4);
+    Ref<RawImage> backdrop;
     Ref<Image> box;
     Ref<RawImage> picture;
     Ref<Text> number;
@@ -85,6 +90,21 @@ TEST_F(CachedLayerTest, APictureIsDrawnOnlyWhenWhatItShowsChanges) {
         EXPECT_TRUE(Shows(Frame(), box->color())) << what;
         EXPECT_FALSE(Shows(Frame(), box->color())) << what << ", the frame after";
     }
+}
+
+TEST_F(CachedLayerTest, AnOpaqueBackdropHasAPictureOfTheScreensSizeCopiedInPlace) {
+    backdrop->object().AddComponent<CachedLayer>();
+    EXPECT_TRUE(Shows(Frame(), kSand));
+    const auto still = Frame();
+    EXPECT_FALSE(Shows(still, kSand));
+    ASSERT_EQ(FromPictures(still), 1);
+    const auto shown = std::ranges::find_if(still, [](const auto& call) { return call.texture->isRenderTexture(); });
+    EXPECT_FALSE(shown->blends);
+    EXPECT_EQ(shown->texture->size(), Vec2(750, 1334)) << "a texture of its own, not the cards' twice as high";
+
+    backdrop->SetColor(kOlive);
+    EXPECT_TRUE(Shows(Frame(), kOlive));
+    EXPECT_FALSE(Shows(Frame(), kOlive));
 }
 
 TEST_F(CachedLayerTest, WhatAPictureCannotKeepIsDrawnAsUsual) {
@@ -134,6 +154,20 @@ TEST_F(CachedLayerDrawing, APictureShowsWhatItsItemsWouldAndFollowsTheirChanges)
     box->object().GetComponent<CachedLayer>()->SetEnabled(false);
     EXPECT_LE(MostApart(changed, Shot()), 2);
     EXPECT_GT(MostApart(plain, changed), 100);
+}
+
+TEST_F(CachedLayerDrawing, ACopiedBackdropShowsWhatDrawingItWouldAndFollowsItsChanges) {
+    const Picture plain = Shot();
+    backdrop->object().AddComponent<CachedLayer>();
+    EXPECT_EQ(MostApart(plain, Shot()), 0) << "drawn into the picture";
+    EXPECT_EQ(MostApart(plain, Shot()), 0) << "copied from it";
+
+    backdrop->SetColor(kOlive);
+    const Picture changed = Shot();
+    EXPECT_EQ(MostApart(changed, Shot()), 0);
+    backdrop->object().GetComponent<CachedLayer>()->SetEnabled(false);
+    EXPECT_EQ(MostApart(changed, Shot()), 0) << "as drawn without the picture";
+    EXPECT_GT(MostApart(plain, changed), 50);
 }
 
 } // namespace

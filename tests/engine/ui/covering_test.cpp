@@ -3,6 +3,7 @@
 #include "engine/render/frame.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
+#include "engine/ui/cached_layer.h"
 #include "engine/ui/canvas_fixture.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/masks.h"
@@ -99,6 +100,15 @@ TEST_F(Covering, WhatAnOpaquePictureCoversWholeIsNotDrawn) {
     EXPECT_EQ(Drawn(), (Names{"backdrop", "texture camera"}));
 }
 
+TEST_F(Covering, ABackdropKeptInAPictureCoversAsItWould) {
+    holder->object().AddComponent<CachedLayer>();
+    EXPECT_EQ(Drawn(), (Names{"backdrop", "texture camera", "menu"})) << "the picture is drawn";
+    EXPECT_EQ(Drawn(), (Names{"texture camera", "menu"})) << "and then shown in the backdrop's place";
+    backdrop->SetTexture(Solid(Color::FromBytes(90, 40, 30, 255)));
+    EXPECT_EQ(Drawn(), (Names{"backdrop", "texture camera", "menu"})) << "another picture, drawn anew";
+    EXPECT_EQ(Drawn(), (Names{"texture camera", "menu"}));
+}
+
 struct Leak {
     const char* what;
     std::function<void(Covering&)> change;
@@ -125,6 +135,19 @@ class CoveringLeaks : public Covering, public testing::WithParamInterface<Leak> 
 TEST_P(CoveringLeaks, EverythingIsDrawnWhereThePictureMayLetItShow) {
     GetParam().change(*this);
     EXPECT_EQ(Drawn(), kEverything) << GetParam().what;
+}
+
+TEST_P(CoveringLeaks, NorDoesAPictureOfTheBackdropCoverThere) {
+    holder->object().AddComponent<CachedLayer>();
+    Drawn();
+    GetParam().change(*this);
+    Names everythingBut = kEverything;
+    std::erase(everythingBut, "backdrop"); // shown from its picture
+    for (int frame = 0; frame < 2; ++frame) {
+        Names drawn = Drawn();
+        std::erase(drawn, "backdrop"); // drawn into the picture in the first frame
+        EXPECT_EQ(drawn, everythingBut) << GetParam().what << ", frame " << frame;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CoveringLeaks, testing::ValuesIn(kLeaks));

@@ -320,7 +320,74 @@ T* AnyComponent(const SceneObject& object) {
     return nullptr;
 }
 
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return glm::all(glm::lessThanEqual(outer.min(), inner.min())) &&
+           glm::all(glm::lessThanEqual(inner.max(), outer.max()));
+}
+
+/// Whether an item paints every point of `area` opaque: one that keeps its opaque vertex colours, whose corners all
+/// lie on corners of its bounds, and two of whose triangles meet along a diagonal of them.
+bool PaintsOpaque(const DrawItem& item, const Rect& area, float slack) {
+    const UiMesh& mesh = *item.mesh;
+    if (!item.keepsVertexAlpha || mesh.onGlyphAtlas) {
+        return false;
+    }
+    const Rect bounds = BoundsAfter(item.toCanvas, mesh.Bounds());
+    if (!Encloses(item.clip ? bounds.Intersection(*item.clip) : bounds, area)) {
+        return false;
+    }
+    // Corners are numbered by their sides: bit 0 on the right, bit 1 at the top.
+    std::vector<int> corners;
+    for (const UiVertex& vertex : mesh.vertices) {
+        if (ByteColor::From(vertex.color * item.multiplier).a != 255) {
+            return false;
+        }
+        const Vec2 at(TransformPoint(item.toCanvas, Vec3(vertex.position, 0)));
+        int corner = 0;
+        for (int axis = 0; axis < 2; ++axis) {
+            if (std::abs(at[axis] - bounds.max()[axis]) <= slack) {
+                corner |= 1 << axis;
+            } else if (std::abs(at[axis] - bounds.min()[axis]) > slack) {
+                return false;
+            }
+        }
+        corners.push_back(corner);
+    }
+    const std::vector<uint32_t>& triangles = item.onGrid && !mesh.gridIndices.empty() ? mesh.gridIndices : mesh.indices;
+    // A triangle on three corners covers the half of the bounds away from the fourth; two whose fourth corners are
+    // opposite cover all of it.
+    unsigned halves = 0;
+    for (size_t first = 0; first + 3 <= triangles.size(); first += 3) {
+        const int a = corners[triangles[first]];
+        const int b = corners[triangles[first + 1]];
+        const int c = corners[triangles[first + 2]];
+        if (a != b && b != c && a != c) {
+            halves |= 1u << (6 - a - b - c);
+        }
+    }
+    return (halves & 0b1001) == 0b1001 || (halves & 0b0110) == 0b0110;
+}
+
 } // namespace
+
+std::optional<size_t> LastCovering(std::span<const DrawItem> items, const CanvasView& view) {
+    if (!view.visible || view.visible->empty()) {
+        return std::nullopt;
+    }
+    // Pixels are drawn where their centres are covered: a hundredth of one at the edges cannot matter.
+    const float slack = 0.01f / view.pixelsPerUnit;
+    const Rect area = Rect::FromCorners(view.visible->min() + slack, view.visible->max() - slack);
+    std::optional<size_t> last;
+    int masks = 0;
+    for (size_t index = 0; index < items.size(); ++index) {
+        const Stencil::Mode stencil = items[index].state.stencil.mode;
+        masks += stencil == Stencil::Mode::Push ? 1 : stencil == Stencil::Mode::Pop ? -1 : 0;
+        if (masks == 0 && stencil == Stencil::Mode::Off && PaintsOpaque(items[index], area, slack)) {
+            last = index;
+        }
+    }
+    return last;
+}
 
 void WalkMemo::Reach::Add(const Reach& other) {
     unbounded = unbounded || other.unbounded;

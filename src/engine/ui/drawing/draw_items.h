@@ -158,6 +158,9 @@ private:
     bool _cut = false;
 };
 
+/// The last of `items` that paints all that shows of the view opaque, outside any mask: nothing before it shows.
+std::optional<size_t> LastCovering(std::span<const DrawItem> items, const CanvasView& view);
+
 /// Appends, back to front, what the canvas on `object` shows, bringing the meshes of just those graphics up to date.
 /// `layers` gets the spans of the outermost subtrees with a `CachedLayer` that gave any.
 void CollectDrawItems(std::vector<DrawItem>& items, std::vector<LayerSpan>& layers, const SceneObject& object,

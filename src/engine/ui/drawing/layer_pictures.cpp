@@ -1,6 +1,7 @@
 #include "engine/ui/drawing/layer_pictures.h"
 
 #include "engine/device/screen.h"
+#include "engine/render/material.h"
 #include "engine/render/painter.h"
 #include "engine/render/render_texture.h"
 #include "engine/ui/mesh/shapes.h"
@@ -45,6 +46,32 @@ LayerPictures::Layer& LayerPictures::LayerOf(const SceneObject& object) {
     return layer;
 }
 
+void LayerPictures::Compare(Layer& layer, std::span<const DrawItem> shown, const CanvasView& view) {
+    const Vec2 offGrid = view.origin - glm::floor(view.origin);
+    if (!std::ranges::equal(shown, layer.items) || offGrid != layer.offGrid ||
+        view.pixelsPerUnit != layer.pixelsPerUnit || !std::ranges::equal(shown, layer.writes, {}, WritesOf)) {
+        layer.items.assign(shown.begin(), shown.end());
+        layer.writes.clear();
+        std::ranges::transform(shown, std::back_inserter(layer.writes), WritesOf);
+        layer.offGrid = offGrid;
+        layer.pixelsPerUnit = view.pixelsPerUnit;
+        layer.changed = true;
+    }
+}
+
+void LayerPictures::StandIn(std::vector<DrawItem>& items, const LayerSpan& span, const Layer& layer, DrawState state,
+                            bool opaque) {
+    items.erase(items.begin() + ptrdiff_t(span.begin) + 1, items.begin() + ptrdiff_t(span.end));
+    items[span.begin] = {.mesh = &layer.quad,
+                         .meshVersion = layer.quadVersion,
+                         .toCanvas = Mat4(1),
+                         .multiplier = kWhite,
+                         .clip = std::nullopt,
+                         .state = std::move(state),
+                         .keepsVertexAlpha = opaque,
+                         .onGrid = false};
+}
+
 void LayerPictures::Use(std::vector<DrawItem>& items, std::span<const LayerSpan> spans, const CanvasView& view,
                         bool overScreen) {
     for (const auto& layer : _layers) {
@@ -54,7 +81,7 @@ void LayerPictures::Use(std::vector<DrawItem>& items, std::span<const LayerSpan>
     const glm::ivec2 pictureSize(screen.x, 2 * screen.y);
     if (_picture && glm::ivec2(_picture->width(), _picture->height()) != pictureSize) {
         _picture.reset();
-        _layers.clear();
+        std::erase_if(_layers, [](const auto& layer) { return !layer->own; });
     }
     std::vector<Area> taken;
     // From the last, so that each leaves the places of those before it.
@@ -67,6 +94,37 @@ void LayerPictures::Use(std::vector<DrawItem>& items, std::span<const LayerSpan>
         const Vec2 low = glm::max(glm::floor(view.origin + bounds.min() * view.pixelsPerUnit), Vec2(0));
         const Vec2 high = glm::min(glm::ceil(view.origin + bounds.max() * view.pixelsPerUnit), Vec2(screen));
         const Area area{glm::ivec2(low), glm::ivec2(high)};
+        const auto quadOver = [&](Layer& layer, Vec2 lift, Vec2 size) {
+            layer.quad.Clear();
+            layer.quad.AddRect(
+                Rect::FromCorners((low - view.origin) / view.pixelsPerUnit, (high - view.origin) / view.pixelsPerUnit),
+                kWhite, Rect::FromCorners((low + lift) / size, (high + lift) / size));
+            ++layer.quadVersion;
+            layer.changed = true;
+        };
+
+        // Opaque over the whole screen, it is copied there from a texture of its own, and covers what lies below.
+        if (area == Area{glm::ivec2(0), screen} && LastCovering(shown, view)) {
+            Layer& layer = LayerOf(*span->object);
+            layer.met = true;
+            if (!layer.own || glm::ivec2(layer.own->width(), layer.own->height()) != screen) {
+                layer.own = std::make_shared<RenderTexture>(screen.x, screen.y);
+                layer.own->filter = TextureFilter::Nearest;
+                layer.quad.Clear();
+            }
+            if (area != layer.area || layer.quad.empty()) {
+                layer.area = area;
+                layer.raised = 0;
+                quadOver(layer, Vec2(0), Vec2(screen));
+            }
+            Compare(layer, shown, view);
+            if (!_copy) {
+                _copy = std::make_shared<Material>("Hidden/Copy");
+            }
+            StandIn(items, *span, layer, {layer.own, _copy, {}, false}, true);
+            continue;
+        }
+
         const auto free = [&](int raised) {
             const Area lying{area.low + glm::ivec2(0, raised), area.high + glm::ivec2(0, raised)};
             return std::ranges::none_of(taken, [&](const Area& other) { return other.Overlaps(lying); });
@@ -83,41 +141,38 @@ void LayerPictures::Use(std::vector<DrawItem>& items, std::span<const LayerSpan>
         }
         Layer& layer = LayerOf(*span->object);
         layer.met = true;
-        const Vec2 offGrid = view.origin - glm::floor(view.origin);
-        if (area != layer.area || raised != layer.raised || layer.quad.empty()) {
+        if (layer.own || area != layer.area || raised != layer.raised || layer.quad.empty()) {
+            layer.own.reset();
             layer.area = area;
             layer.raised = raised;
-            const Vec2 lift(0, raised);
-            layer.quad.Clear();
-            layer.quad.AddRect(
-                Rect::FromCorners((low - view.origin) / view.pixelsPerUnit, (high - view.origin) / view.pixelsPerUnit),
-                kWhite, Rect::FromCorners((low + lift) / Vec2(pictureSize), (high + lift) / Vec2(pictureSize)));
-            ++layer.quadVersion;
-            layer.changed = true;
+            quadOver(layer, Vec2(0, raised), Vec2(pictureSize));
         }
-        if (!std::ranges::equal(shown, layer.items) || offGrid != layer.offGrid ||
-            view.pixelsPerUnit != layer.pixelsPerUnit || !std::ranges::equal(shown, layer.writes, {}, WritesOf)) {
-            layer.items.assign(shown.begin(), shown.end());
-            layer.writes.clear();
-            std::ranges::transform(shown, std::back_inserter(layer.writes), WritesOf);
-            layer.offGrid = offGrid;
-            layer.pixelsPerUnit = view.pixelsPerUnit;
-            layer.changed = true;
-        }
-        items.erase(items.begin() + ptrdiff_t(span->begin) + 1, items.begin() + ptrdiff_t(span->end));
-        items[span->begin] = {.mesh = &layer.quad,
-                              .meshVersion = layer.quadVersion,
-                              .toCanvas = Mat4(1),
-                              .multiplier = kWhite,
-                              .clip = std::nullopt,
-                              .state = {_picture, nullptr, {}, false},
-                              .keepsVertexAlpha = false,
-                              .onGrid = false};
+        Compare(layer, shown, view);
+        StandIn(items, *span, layer, {_picture, nullptr, {}, false}, false);
     }
     std::erase_if(_layers, [](const auto& layer) { return !layer->met; });
 }
 
+void LayerPictures::DrawInto(Painter& painter, const RenderTexture& target, std::span<const DrawItem> items,
+                             const Mat4& toWorld) {
+    painter.SetTarget(&target);
+    const View view = painter.view;
+    const Vec2 size(target.width(), target.height());
+    painter.view = {Mat4(1), ComposeMatrix({-1, -1, 0}, kNoRotation, Vec3(2.0f / size, 0)), nullptr};
+    _groups.Build(items, std::nullopt);
+    _groups.Draw(painter, toWorld);
+    painter.view = view;
+    painter.SetTarget(nullptr);
+}
+
 void LayerPictures::DrawChanged(Painter& painter, const Mat4& toWorld) {
+    for (const auto& layer : _layers) {
+        if (layer->own && std::exchange(layer->changed, false)) {
+            painter.SetTarget(layer->own.get());
+            painter.Clear(Color{0, 0, 0, 0}, false);
+            DrawInto(painter, *layer->own, layer->items, toWorld);
+        }
+    }
     _changedItems.clear();
     for (const auto& layer : _layers) {
         if (!layer->changed) {
@@ -146,14 +201,7 @@ void LayerPictures::DrawChanged(Painter& painter, const Mat4& toWorld) {
         }
     }
     // No two pictures share a pixel, so that the items of all go in the draw calls of one.
-    painter.SetTarget(_picture.get());
-    const View view = painter.view;
-    const Vec2 size(_picture->width(), _picture->height());
-    painter.view = {Mat4(1), ComposeMatrix({-1, -1, 0}, kNoRotation, Vec3(2.0f / size, 0)), nullptr};
-    _groups.Build(_changedItems, std::nullopt);
-    _groups.Draw(painter, toWorld);
-    painter.view = view;
-    painter.SetTarget(nullptr);
+    DrawInto(painter, *_picture, _changedItems, toWorld);
 }
 
 } // namespace drevan

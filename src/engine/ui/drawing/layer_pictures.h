@@ -11,7 +11,9 @@ class RenderTexture;
 /// The pictures of a canvas's cached layers (see `CachedLayer`), each of which stands in for the items of its subtree
 /// while they stay as they were when it was drawn. They share one texture twice the height of the screen, where each
 /// lies where it shows, or as far above that as the screen is high where another takes those pixels: drawing several
-/// anew then takes the draw calls of one, and showing them all takes one.
+/// anew then takes the draw calls of one, and showing them all takes one. A layer that paints the whole screen
+/// opaque, such as a backdrop, has a texture of the screen's size to itself, which the painter copies onto the screen
+/// rather than draws.
 class LayerPictures {
 public:
     /// Puts the picture of each span in `items` in place of the span's items, where it can: on a canvas drawn
@@ -44,6 +46,8 @@ private:
         /// canvas lay off the grid then.
         Area area;
         int raised = 0;
+        /// The texture of a layer that paints the whole screen opaque; none for one in the shared picture.
+        std::shared_ptr<RenderTexture> own;
         Vec2 offGrid{0};
         float pixelsPerUnit = 0;
         /// The rectangle that shows the picture, in canvas space.
@@ -54,9 +58,19 @@ private:
     };
 
     Layer& LayerOf(const SceneObject& object);
+    /// Marks the layer to be drawn again if its items, or where and how they lie on the pixels, are not those of its
+    /// picture.
+    static void Compare(Layer& layer, std::span<const DrawItem> shown, const CanvasView& view);
+    /// Puts the layer's picture where its items began, in place of them.
+    static void StandIn(std::vector<DrawItem>& items, const LayerSpan& span, const Layer& layer, DrawState state,
+                        bool opaque);
+    /// Draws the items, placed by `toWorld` in the world of the screen's pixels, into `target`.
+    void DrawInto(Painter& painter, const RenderTexture& target, std::span<const DrawItem> items, const Mat4& toWorld);
 
     std::vector<std::unique_ptr<Layer>> _layers;
     std::shared_ptr<RenderTexture> _picture;
+    /// Copies a picture as it is.
+    std::shared_ptr<Material> _copy;
     BatchGroups _groups;
     std::vector<DrawItem> _changedItems;
 };
