@@ -34,25 +34,26 @@ std::shared_ptr<TaskQueueBase> Read(std::string_view json) {
     return task;
 }
 
-// Every kind that a stored list may name. Those without a reader are not built yet, and are left out of the lists.
+// Every kind that a stored list may name. Those without a reader are not built: an entry of one is left out of its
+// list, and the sample's lists name none of them.
 const std::map<std::string_view, Reader> kKinds = {
     {"IPVMoveTo", Read<IPVMoveTo>},
     {"IPVReturnCamera", Read<IPVReturnCamera>},
     {"IPVScaleTo", Read<IPVScaleTo>},
-    // TODO(cinematic-tasks): shaking the map, selecting a ward, a marker's animation and the scrolling notice.
+    // Not built: shaking the map, selecting a ward, a marker's animation and the scrolling notice.
     {"IPVShakeCamera", nullptr},
     {"IPVSelectMap", nullptr},
     {"IPVShowMapIcon", Read<IPVShowMapIcon>},
     {"IPVPlayAnimateMapIcon", nullptr},
     {"IPVShowMarquee", nullptr},
-    // TODO(cinematic-tasks): the unit's model, its motions and the occurrence productions.
+    // Not built: the unit's model, its motions and the occurrence productions.
     {"IPVLoadModel", nullptr},
     {"IPVAppearPoint", nullptr},
     {"IPVUnloadModel", nullptr},
     {"IPVPlayMotion", nullptr},
     {"IPVPlayAnimate", nullptr},
     {"IPVPlayAnimateChara", nullptr},
-    // TODO(cinematic-tasks): effects, music, voices and message windows.
+    // Not built: effects, music, voices and message windows.
     {"IPVPlayEffect", nullptr},
     {"IPVStopEffect", nullptr},
     {"IPVEditEffectOpacity", nullptr},
@@ -61,12 +62,12 @@ const std::map<std::string_view, Reader> kKinds = {
     {"IPVPlayVoice", nullptr},
     {"IPVMessageWindow", nullptr},
     {"IPVWaitTime", Read<IPVWaitTime>},
-    // TODO(cinematic-tasks): random waits, switching input back on and the raid's cut-in.
+    // Not built: random waits and switching input back on.
     {"IPVWaitTimeRandom", nullptr},
     {"IPVPlayEvent", Read<IPVPlayEvent>},
     {"IPVInputOn", nullptr},
     {"IPVTemplete", Read<IPVTemplete>},
-    {"IPVRaidCutIn", nullptr},
+    {"IPVRaidCutIn", nullptr}, // TODO(raid): the raid's cut-in.
     {"IPVRaidDamageNumber", Read<IPVRaidDamageNumber>},
 };
 

@@ -153,7 +153,8 @@ void PartyManagerBase::OnSpecialEffectBonus() {
         return;
     }
     Sound().PlaySeOk();
-    // TODO(invasion): the special-effect window, with the event category of the mode.
+    // TODO(raid): the special-effect window of the raid, event and area-fight parties, with the event category of the
+    // mode. The party layout has no button for it until then.
 }
 
 void PartyManagerBase::OnChangePage() {
