@@ -66,6 +66,16 @@ protected:
         engine.StepFrames(2);
     }
 
+    /// The episodes page alone, under the header, for a ranked player who chose ward 4.
+    Ref<QuestEventEpisode> OpenEpisodesOfWard4() {
+        LogIn("ranked");
+        Hub().invasionInfo->SetLastSelectWard(4);
+        Resources::Load<ObjectTemplate>("shell/header")->Instantiate();
+        return Resources::Load<ObjectTemplate>("story/events/episodes")
+            ->Instantiate()
+            ->GetComponent<QuestEventEpisode>();
+    }
+
     Ref<QuestEventEpisode> Episodes() const {
         return _pages->object().GetComponentInTree<QuestEventEpisode>(Include::Inactive);
     }
@@ -141,11 +151,7 @@ TEST_F(EventPagesTest, AnEventThatEndsWhileTheListIsShownLosesItsRow) {
 }
 
 TEST_F(EventPagesTest, AnEventWithNothingToPlaySaysSoAndItsCloseLeavesThePage) {
-    LogIn("ranked");
-    Hub().invasionInfo->SetLastSelectWard(4);
-    Resources::Load<ObjectTemplate>("shell/header")->Instantiate();
-    const auto page =
-        Resources::Load<ObjectTemplate>("story/events/episodes")->Instantiate()->GetComponent<QuestEventEpisode>();
+    const auto page = OpenEpisodesOfWard4();
     auto group = std::make_shared<QuestGroupData>();
     group->id = 901;
     group->playOnceOnly = true;
@@ -165,11 +171,7 @@ TEST_F(EventPagesTest, AnEventWithNothingToPlaySaysSoAndItsCloseLeavesThePage) {
 }
 
 TEST_F(EventPagesTest, ALockedFirstQuestKeepsTheBattleShutAndItsRowNamesTheQuestsBeforeIt) {
-    LogIn("ranked");
-    Hub().invasionInfo->SetLastSelectWard(4);
-    Resources::Load<ObjectTemplate>("shell/header")->Instantiate();
-    const auto page =
-        Resources::Load<ObjectTemplate>("story/events/episodes")->Instantiate()->GetComponent<QuestEventEpisode>();
+    const auto page = OpenEpisodesOfWard4();
     auto group = std::make_shared<QuestGroupData>();
     group->id = 901;
     group->questDetails = {Quest(9012), Quest(9013)};
