@@ -85,17 +85,24 @@ bool Canvas::InterruptsParent(const SceneObject& object) {
 }
 
 std::vector<Canvas*> Canvas::InDrawOrder() {
-    std::vector<Canvas*> canvases;
+    // Each key once: finding a canvas's root and camera walks the scene, far too much for every comparison.
+    using Key = std::tuple<bool, float, int, float, int>;
+    std::vector<std::pair<Key, Canvas*>> keyed;
     for (const Ref<Canvas>& canvas : GetService<Canvases>().enabled) {
         if (canvas && canvas->drawsByItself()) {
-            canvases.push_back(canvas.get());
+            const Camera* camera = canvas->viewCamera();
+            const float depth = camera ? camera->WorldToViewport(canvas->sortPoint()).z : 0;
+            keyed.emplace_back(
+                Key(canvas->isOverlay(), camera ? camera->order : 0.0f, canvas->order, -depth, canvas->instanceId()),
+                canvas.get());
         }
     }
-    std::ranges::sort(canvases, {}, [](const Canvas* canvas) {
-        const Camera* camera = canvas->viewCamera();
-        const float depth = camera ? camera->WorldToViewport(canvas->sortPoint()).z : 0;
-        return std::tuple(canvas->isOverlay(), camera ? camera->order : 0, canvas->order, -depth, canvas->instanceId());
-    });
+    std::ranges::sort(keyed, {}, &std::pair<Key, Canvas*>::first);
+    std::vector<Canvas*> canvases;
+    canvases.reserve(keyed.size());
+    for (const auto& [key, canvas] : keyed) {
+        canvases.push_back(canvas);
+    }
     return canvases;
 }
 
