@@ -13,34 +13,44 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <random>
-#include <set>
 #include <string_view>
 #include <vector>
 
 namespace drevan::drive {
 namespace {
 
-/// One place for each thing that would answer a tap now.
-std::vector<Vec2> Openings() {
-    std::vector<Vec2> places;
-    std::set<const SceneObject*> found;
-    for (const Sight& sight : Look()) {
-        const SceneObject* responder = Responder(sight.object);
-        if (responder && !found.contains(responder)) {
-            if (const auto place = FindOpening(*sight.object, sight.bounds)) {
-                found.insert(responder);
-                places.push_back(*place);
+/// A place where a tap would reach something that answers it, chosen at random among all such things: the first of
+/// them, in an order the dice give, that a tap can reach. Finding every one first would cost most of a step.
+std::optional<Vec2> AnOpening(const std::vector<Sight>& sights, std::mt19937& dice) {
+    std::vector<const SceneObject*> responders;
+    std::map<const SceneObject*, std::vector<const Sight*>> shown;
+    for (const Sight& sight : sights) {
+        if (const SceneObject* responder = Responder(sight.object)) {
+            std::vector<const Sight*>& parts = shown[responder];
+            if (parts.empty()) {
+                responders.push_back(responder);
+            }
+            parts.push_back(&sight);
+        }
+    }
+    std::ranges::shuffle(responders, dice);
+    for (const SceneObject* responder : responders) {
+        for (const Sight* sight : shown[responder]) {
+            if (const auto place = FindOpening(*sight->object, sight->bounds)) {
+                return place;
             }
         }
     }
-    return places;
+    return std::nullopt;
 }
 
 /// What the screen says, leaving out where things stand: a turning wheel is no news, a new text or picture is.
-std::string Gist() {
+std::string Gist(const std::vector<Sight>& sights) {
     std::string gist = Scenes::active().name();
-    for (const Sight& sight : Look()) {
+    for (const Sight& sight : sights) {
         gist += '\n' + sight.text + '|' + sight.icon;
     }
     return gist;
@@ -49,8 +59,8 @@ std::string Gist() {
 /// A game that takes no tap and shows nothing new for that long has left the player no way on.
 class Stillness {
 public:
-    void Check(bool takesInput, int patience) {
-        std::string gist = Gist();
+    void Check(const std::vector<Sight>& sights, bool takesInput, int patience) {
+        std::string gist = Gist(sights);
         // A monkey acts every second or so; a longer gap means another run, or other lines, came in between.
         const bool afresh = Clock::frame() - _checked > kLongestAct;
         _checked = Clock::frame();
@@ -71,13 +81,13 @@ private:
 };
 
 /// The dice are the monkey's own: drawing from the game's source would make the replay differ.
-std::string ChooseAct(std::mt19937 dice, const std::vector<Vec2>& places) {
+std::string ChooseAct(std::mt19937& dice, std::optional<Vec2> opening) {
     const auto roll = [&](size_t sides) { return int(dice() % sides); };
     Vec2 place = Screen::size();
     place.x *= float(roll(100)) / 100;
     place.y *= float(roll(100)) / 100;
-    if (!places.empty() && roll(10) > 0) {
-        place = places[size_t(roll(places.size()))];
+    if (opening && roll(10) > 0) {
+        place = *opening;
     }
     const Vec2 units = ScreenToUnits(place);
     const std::string point = fmt::format("{:.0f},{:.0f}", units.x, units.y);
@@ -87,7 +97,7 @@ std::string ChooseAct(std::mt19937 dice, const std::vector<Vec2>& places) {
         // made, end only after a while without a touch.
         return fmt::format("wait {}s", 3 + roll(4));
     }
-    if (act < 25 || (places.empty() && act < 80)) {
+    if (act < 25 || (!opening && act < 80)) {
         return fmt::format("wait {}", 1 + roll(60));
     }
     if (act < 76) {
@@ -170,9 +180,11 @@ void Suggest(Client& client, const Line& line) {
         lastScene.clear();
         return client.Answer("");
     }
-    const std::vector<Vec2> places = Openings();
-    stillness.Check(!places.empty(), ReadInt(line.words[1].text));
-    std::string act = ChooseAct(std::mt19937(unsigned(ReadInt(line.words[0].text))), places);
+    const std::vector<Sight> sights = Look();
+    std::mt19937 dice(unsigned(ReadInt(line.words[0].text)));
+    const std::optional<Vec2> opening = AnOpening(sights, dice);
+    stillness.Check(sights, opening.has_value(), ReadInt(line.words[1].text));
+    std::string act = ChooseAct(dice, opening);
     // The replay says where each scene begins, which makes a long one easier to read.
     if (const std::string scene = Scenes::active().name(); scene != lastScene) {
         act.append(kSceneComment).append(scene);
