@@ -63,8 +63,12 @@ void Client::Serve() {
 
 void Client::Run(const Line& line) {
     Command::For(line).inClient(*this, line);
-    if (line.command != "report") {
-        CheckErrors();
+    if (line.command == "report") {
+        return;
+    }
+    CheckErrors();
+    // The monkey's question runs no frame: the screen is the one the line before it was checked on.
+    if (line.command != "suggest") {
         CheckNoRawKeys();
     }
 }
