@@ -17,6 +17,7 @@
 #include "engine/ui/controls/control.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/image.h"
 #include "engine/ui/masks.h"
 #include "engine/ui/mesh_effects.h"
 #include "engine/ui/text.h"
@@ -153,9 +154,100 @@ void Sheets(Client& client, const Line& line) {
     Screen::SetSize(int(screen.x), int(screen.y));
 }
 
+/// The box that a text is drawn on: the nearest image above it that paints something.
+const SceneObject* BoxAround(const SceneObject& object) {
+    for (Ref<SceneObject> above = object.parent(); above; above = above->parent()) {
+        const Ref<Image> image = above->GetComponent<Image>();
+        if (image && image->enabled() && !image->pictureOnly && (image->alpha() > 0 || image->border > 0)) {
+            return above.get();
+        }
+    }
+    return nullptr;
+}
+
+/// Best fit may make a text this small, and no smaller, for it still to be read on the smallest screen.
+constexpr int kSmallestReadable = 18;
+
+/// How far `inner`, in the space of `from`, reaches out of `outer`, in the space of `to`.
+Vec2 Overreach(const Rect& inner, const SceneObject& from, const Rect& outer, const SceneObject& to) {
+    Vec2 low(std::numeric_limits<float>::infinity());
+    Vec2 high = -low;
+    for (const Vec2& corner : {inner.min(), inner.max(), Vec2(inner.x, inner.max().y), Vec2(inner.max().x, inner.y)}) {
+        const Vec2 there(to.WorldToLocal(from.LocalToWorld(Vec3(corner, 0))));
+        low = glm::min(low, there);
+        high = glm::max(high, there);
+    }
+    return glm::max(outer.min() - low, high - outer.max());
+}
+
+/// Whether a text's rectangle lies partly on `box`: one placed wholly off it, as a label beside a plate, hangs there by
+/// design.
+bool HangsOver(const Rect& own, const SceneObject& object, const SceneObject& box) {
+    return glm::all(glm::lessThan(Overreach(own, object, box.rect()->bounds(), box), own.size()));
+}
+
+/// The texts of the string table that run out of their own rectangles, or of the box they are drawn on, in a layout
+/// shown by itself: no stand-in data can cause that, as their words are the game's own.
+std::vector<std::string> OverflowingTexts(const std::string& path, const ObjectTemplate& layout, Client& client) {
+    const Ref<SceneObject> stage = Make(kStage);
+    ShowOn(stage, layout);
+    client.Step(2);
+    std::vector<std::string> found;
+    for (const Ref<Text>& text : stage->GetComponentsInTree<Text>()) {
+        if (text->key().empty() || !text->enabled() || text->plainText().empty()) {
+            continue;
+        }
+        const SceneObject& object = text->object();
+        // A text that would be cut with an ellipsis is measured whole: the words that do not fit are words lost.
+        const bool cuts = text->truncate();
+        text->SetTruncate(false);
+        const Rect words = text->TextBounds();
+        text->SetTruncate(cuts);
+
+        const auto report = [&](std::string_view what, Vec2 size) {
+            found.push_back(fmt::format("{}: {} \"{}\" is {:.0f} x {:.0f}, its {} {:.0f} x {:.0f}", path, object.path(),
+                                        text->plainText(), words.width, words.height, what, size.x, size.y));
+        };
+        const Rect own = object.rect()->bounds();
+        const SceneObject* box = BoxAround(object);
+        const auto outOf = [&](const SceneObject& outer) {
+            return Overreach(words, object, outer.rect()->bounds(), outer);
+        };
+        if (text->shownSize() < std::min(text->maxSize(), kSmallestReadable)) {
+            report(fmt::format("size {} of {} in", text->shownSize(), text->maxSize()), own.size());
+        } else if (glm::any(glm::greaterThan(outOf(object), Vec2(1)))) {
+            report(cuts ? "cut to" : "rectangle", own.size());
+        } else if (box && HangsOver(own, object, *box) && glm::any(glm::greaterThan(outOf(*box), Vec2(1)))) {
+            report(fmt::format("box {}", PlainName(*box)), box->rect()->bounds().size());
+        }
+    }
+    DestroyNow(stage);
+    return found;
+}
+
+void ExpectTextsFit(Client& client, const Line& line) {
+    const PackedLayouts packed;
+    std::vector<std::string> found;
+    for (const std::string& path : packed.paths()) {
+        if (line.words[0].text != "." && !path.starts_with(line.words[0].text)) {
+            continue;
+        }
+        if (const auto layout = packed.Load<ObjectTemplate>(path)) {
+            std::ranges::move(OverflowingTexts(path, *layout, client), std::back_inserter(found));
+        }
+    }
+    if (!found.empty()) {
+        throw Failure(fmt::format("{} texts of the string table do not fit:\n{}", found.size(), Join(found, "\n")));
+    }
+}
+
 const Command show("show LAYOUT", "", Show);
 const Command sheet("sheet PREFIX", "", Sheets);
 const Command reveal("reveal PATH", "for previews: activates the objects of that name, and those above them", SetShown);
+const Command expectTextsFit("expect-texts-fit PREFIX",
+                             "that in every layout whose path starts so, shown by itself, each text of the string "
+                             "table lies within its own rectangle; . for all",
+                             ExpectTextsFit);
 const Command hide("hide PATH", "for previews: deactivates the objects of that name", SetShown);
 
 } // namespace
