@@ -105,6 +105,28 @@ TEST_F(CachedLayerTest, AnOpaqueBackdropHasAPictureOfTheScreensSizeCopiedInPlace
     backdrop->SetColor(kOlive);
     EXPECT_TRUE(Shows(Frame(), kOlive));
     EXPECT_FALSE(Shows(Frame(), kOlive));
+
+    /// The size of the picture that shows the backdrop in the next frame, and whether it is blended.
+    const auto picture = [&] {
+        const auto calls = Frame();
+        const auto found =
+            std::ranges::find_if(calls, [](const auto& call) { return call.texture->isRenderTexture(); });
+        return found == calls.end() ? std::pair(Vec2(0), true) : std::pair(found->texture->size(), found->blends);
+    };
+    backdrop->SetColor(kOlive.WithAlpha(0.5f));
+    EXPECT_EQ(picture(), std::pair(Vec2(750, 2668), true)) << "see-through, it lies in the cards' picture";
+    backdrop->SetColor(kOlive);
+    EXPECT_EQ(picture(), std::pair(Vec2(750, 1334), false)) << "and opaque again, in its own";
+}
+
+TEST_F(CachedLayerTest, ABackdropsShadeIsNotDrawnAgainForWhatElseIsWrittenInTheAtlas) {
+    AddBox(backdrop, {0, 0, 750, 1334}, Color(0, 0, 0, 0.4f));
+    backdrop->object().AddComponent<CachedLayer>();
+    Frame();
+    EXPECT_FALSE(Shows(Frame(), kSand));
+    number->SetText("new words, new glyphs");
+    EXPECT_FALSE(Shows(Frame(), kSand));
+    EXPECT_FALSE(Shows(Frame(), kSand));
 }
 
 TEST_F(CachedLayerTest, WhatAPictureCannotKeepIsDrawnAsUsual) {

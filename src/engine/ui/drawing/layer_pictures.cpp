@@ -18,8 +18,14 @@ bool KeepsToPicture(const DrawItem& item) {
            !(item.state.texture && item.state.texture->isRenderTexture());
 }
 
+/// How many writes the texture that the item shows has had. An item that shows only the glyph atlas's solid corner,
+/// as a plain box does, does not change with what else is written there.
 uint64_t WritesOf(const DrawItem& item) {
-    return item.state.texture ? item.state.texture->writes() : 0;
+    const UiMesh& mesh = *item.mesh;
+    const bool solidCorner = mesh.onGlyphAtlas && std::ranges::all_of(mesh.vertices, [](const UiVertex& vertex) {
+                                 return vertex.uv == Vec2(0);
+                             });
+    return item.state.texture && !solidCorner ? item.state.texture->writes() : 0;
 }
 
 /// Where the items draw, in canvas space.
@@ -151,6 +157,10 @@ void LayerPictures::Use(std::vector<DrawItem>& items, std::span<const LayerSpan>
         StandIn(items, *span, layer, {_picture, nullptr, {}, false}, false);
     }
     std::erase_if(_layers, [](const auto& layer) { return !layer->met; });
+    // The shared picture goes with the last layer drawn in it.
+    if (std::ranges::all_of(_layers, [](const auto& layer) { return layer->own != nullptr; })) {
+        _picture.reset();
+    }
 }
 
 void LayerPictures::DrawInto(Painter& painter, const RenderTexture& target, std::span<const DrawItem> items,
