@@ -6,8 +6,8 @@ namespace drevan {
 
 SCHEMA(TutorialParamData,
        FIELDS(category, isCursor, cursorPos, cursorFromX, cursorFromY, focusPosX, focusPosY, focusWidth, focusHeight,
-              focusTarget, isMask, isFocus, focusMaskAlpha, naviEntry, navigateLangId, navigateMemo, focusPivot,
-              focusPivotY, largeNaviLeftActive, largeNaviLeftAdjustX, largeNaviLeftId, largeNaviRightActive,
+              focusTarget, isMask, isFocus, focusMaskAlpha, naviEntry, naviAdjustY, navigateLangId, navigateMemo,
+              focusPivot, focusPivotY, largeNaviLeftActive, largeNaviLeftAdjustX, largeNaviLeftId, largeNaviRightActive,
               largeNaviRightAdjustX, largeNaviRightId, isUseVoice, voiceFileName, voiceCueId, descriptionId,
               battleCursorPos, battleCursorFromX, battleCursorFromY, battleFocusPivotY));
 SCHEMA(TutorialData, FIELDS(tutorialId, tutorialDataList));

@@ -45,6 +45,8 @@ struct TutorialParamData {
     FocusPivotY focusPivotY = FocusPivotY::Middle;
 
     TutorialNaviEntry naviEntry = TutorialNaviEntry::Top;
+    /// A further offset of a bare balloon from its `naviEntry` place, y up: for a page with no room at that place.
+    float naviAdjustY = 0;
     /// The key of the step's text.
     std::string navigateLangId;
     /// In a battle, the text itself.

@@ -196,7 +196,7 @@ void TutorialManager::FinishDialog(const TutorialParamData& step) {
         wholeBodyDialog->DialogPosition(Vec2(0));
     } else if (IsEnumerator(step.naviEntry)) {
         const int rowsAboveCentre = int(TutorialNaviEntry::Center) - int(step.naviEntry);
-        wholeBodyDialog->DialogPosition({0, kBalloonOffset * float(rowsAboveCentre)});
+        wholeBodyDialog->DialogPosition({0, kBalloonOffset * float(rowsAboveCentre) + step.naviAdjustY});
     }
     PlayVoice(step);
 }
