@@ -79,11 +79,17 @@ float Graphic::SteadyPixel(float pixel, float unscaledPixel) {
     return _steadyPixel;
 }
 
+void Graphic::SetStateColors(std::optional<Color> color, std::optional<Color> border) {
+    _stateColor = color;
+    _stateBorder = border;
+}
+
 const UiMesh& Graphic::MeshFor(float pixel, GlyphAtlas& atlas) {
     const MeshContext context{localRect(), pixel, atlas};
     const MeshEffects effects(*this);
     Fingerprint print;
-    print.Add(context.rect, pixel, atlas.generation(), opaqueColor(), mainTexture().get(), _material.get());
+    print.Add(context.rect, pixel, atlas.generation(), opaqueColor(), _stateBorder, mainTexture().get(),
+              _material.get());
     effects.Describe(print);
     DescribeMesh(print);
     if (_builtFrom == print && (_mesh.fadesWithGraphic || _builtAlpha == _color.a)) {

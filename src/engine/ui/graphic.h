@@ -40,6 +40,11 @@ public:
     Color tint() const { return _tint; }
     void SetTint(Color tint) { _tint = tint; }
 
+    /// A colour that a control lends the graphic for a state of its own, drawn in place of `color` (whose alpha it
+    /// keeps) and left alone by `SetColor`; a box also takes `border` for its edge. None gives the graphic its own.
+    void SetStateColors(std::optional<Color> color, std::optional<Color> border = std::nullopt);
+    const std::optional<Color>& stateColor() const { return _stateColor; }
+
     /// None: the plain one.
     const std::shared_ptr<Material>& material() const { return _material; }
     void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
@@ -83,7 +88,10 @@ protected:
     virtual void DescribeMesh(Fingerprint&) const {}
 
     Rect localRect() const;
-    Color opaqueColor() const { return _color.WithAlpha(1); }
+    /// The colour it is drawn in: its own, or the one its control lends it.
+    Color shownColor() const { return _stateColor ? _stateColor->WithAlpha(_color.a) : _color; }
+    Color opaqueColor() const { return shownColor().WithAlpha(1); }
+    const std::optional<Color>& stateBorder() const { return _stateBorder; }
     /// Gives the rectangle a size of its own, whatever its parent's, and leaves its pivot in place.
     void Resize(Vec2 size);
 
@@ -92,6 +100,8 @@ private:
 
     Color _color{1, 1, 1, 1};
     Color _tint{1, 1, 1, 1};
+    std::optional<Color> _stateColor;
+    std::optional<Color> _stateBorder;
     bool _clippable = true;
     std::shared_ptr<Material> _material;
 

@@ -11,6 +11,8 @@ namespace {
 
 /// Lines thinner than this many pixels would visibly differ in width from place to place if they were not rounded.
 constexpr float kThinLine = 6;
+/// The edge, in canvas units, that a box gets from a control that lends it an edge colour.
+constexpr float kLentBorder = 2;
 
 float WholePixels(float length, float pixel) {
     return std::max(std::round(length / pixel), 1.0f) * pixel;
@@ -97,14 +99,16 @@ void Image::AddPlainBox(UiMesh& mesh, const MeshContext& context) const {
         mesh.pixelAnchor = rect.min();
     }
 
-    const Color multiplier = fillColor ? opaqueColor() : kWhite;
-    const Color top = fillColor.value_or(opaqueColor());
-    const BoxStyle style{radius * corners,
-                         top * multiplier,
-                         bottomColor.value_or(top) * multiplier,
-                         border > 0 ? WholePixels(border, context.pixel) : 0,
-                         borderColor.value_or(top) * multiplier,
-                         material() != nullptr};
+    // A colour lent by a control fills the box flat, and the edge it lends is drawn even on a box without one.
+    const std::optional<Color>& lent = stateColor();
+    const Color multiplier = fillColor && !lent ? opaqueColor() : kWhite;
+    const Color top = lent ? opaqueColor() : fillColor.value_or(opaqueColor());
+    const Color bottom = lent ? top : bottomColor.value_or(top);
+    const Color edge = lent ? stateBorder().value_or(top) : borderColor.value_or(top);
+    const float edgeWidth = lent && stateBorder() ? std::max(border, kLentBorder) : border;
+    const BoxStyle style{radius * corners,    top * multiplier,
+                         bottom * multiplier, edgeWidth > 0 ? WholePixels(edgeWidth, context.pixel) : 0,
+                         edge * multiplier,   material() != nullptr};
 
     // A bar keeps its round end as it shrinks, and is cut only once it is shorter than its two ends.
     const float ends = std::min({2 * radius, rect.width, rect.height});

@@ -243,7 +243,7 @@ void Text::AddOutline(UiMesh& mesh, const UiMesh&, const MeshContext& context, f
 
 void Text::AddGlyphs(UiMesh& mesh, const MeshContext& context, float spread, std::optional<Color> outline) const {
     const TextLayout& layout = ShownLayout();
-    const Color untagged = _cache->hasColorTags ? color() : opaqueColor();
+    const Color untagged = _cache->hasColorTags ? shownColor() : opaqueColor();
     std::vector<GlyphQuad> quads;
     for (const TextLine& line : layout.lines) {
         const Vec2 origin = OriginOf(layout, line);

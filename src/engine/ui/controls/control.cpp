@@ -6,11 +6,13 @@
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/hit_test.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_space.h"
 
 namespace drevan {
 
-SCHEMA(ControlColors, FIELDS(normal, highlighted, pressed, disabled, multiplier, fadeDuration));
+SCHEMA(ControlColors, FIELDS(normal, highlighted, pressed, disabled, multiplier, fadeDuration, disabledFace,
+                             disabledBorder, disabledWords));
 SCHEMA(Control, FIELDS(_interactable, _colors), HANDLERS(SetInteractable));
 
 namespace {
@@ -24,6 +26,23 @@ void TintTree(SceneObject& object, Color tint) {
         if (!control || !control->ownsItsTint()) {
             TintTree(*child, tint);
         }
+    }
+}
+
+/// The texts and icons that carry a control's words: its parts named "label" and "icon", other controls apart.
+template <typename Visit>
+void ForEachWord(SceneObject& object, const Visit& visit) {
+    for (const auto& child : object.childList()) {
+        const auto control = child->GetComponent<Control>();
+        if (control && control->ownsItsTint()) {
+            continue;
+        }
+        if (child->name() == "label" || child->name() == "icon") {
+            if (const auto graphic = child->GetComponent<Graphic>()) {
+                visit(*graphic);
+            }
+        }
+        ForEachWord(*child, visit);
     }
 }
 
@@ -128,6 +147,9 @@ void Control::OnChildrenChanged() {
     if (_tint != kWhite) {
         TintTree(object(), _tint);
     }
+    if (_disabledLookShown) {
+        ShowDisabledLook(true);
+    }
 }
 
 Color Control::StateTint() const {
@@ -142,6 +164,7 @@ Color Control::StateTint() const {
 }
 
 void Control::ShowState(bool fade) {
+    ShowDisabledLook(false);
     _fade.Stop();
     const Color target = StateTint();
     if (target == _tint) {
@@ -152,6 +175,21 @@ void Control::ShowState(bool fade) {
     } else {
         ApplyTint(target);
     }
+}
+
+void Control::ShowDisabledLook(bool always) {
+    const bool shown = enabled() && !_interactable && ownsItsTint() && (_colors.disabledFace || _colors.disabledWords);
+    if (shown == _disabledLookShown && !always) {
+        return;
+    }
+    _disabledLookShown = shown;
+    // A face that shows nothing, as an icon's or a tap area's, stays so.
+    const auto face = object().GetComponent<Image>();
+    if (face && !face->sprite() && face->fillColor.value_or(kWhite).a > 0) {
+        face->SetStateColors(shown ? _colors.disabledFace : std::nullopt,
+                             shown ? _colors.disabledBorder : std::nullopt);
+    }
+    ForEachWord(object(), [&](Graphic& word) { word.SetStateColors(shown ? _colors.disabledWords : std::nullopt); });
 }
 
 void Control::ApplyTint(Color tint) {

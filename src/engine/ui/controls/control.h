@@ -15,6 +15,12 @@ struct ControlColors {
     /// Seconds. A press always shows at once.
     float fadeDuration = 0.12f;
 
+    // What a control that takes no taps shows in place of its own colours, besides the tint: its face (a plain box on
+    // its object) flat in one colour, with an edge of another, and its parts named "label" and "icon" in a third.
+    std::optional<Color> disabledFace;
+    std::optional<Color> disabledBorder;
+    std::optional<Color> disabledWords;
+
     RECORD(ControlColors);
 };
 
@@ -67,6 +73,8 @@ private:
     Color StateTint() const;
     void ShowState(bool fade);
     void ApplyTint(Color tint);
+    /// Lends the disabled colours to the face and the words, or takes them back.
+    void ShowDisabledLook(bool always);
     Routine FadeTo(Color target);
 
     bool _interactable = true;
@@ -77,6 +85,7 @@ private:
     int _pointersInside = 0;
     bool _held = false;
     bool _reachedByKeys = false;
+    bool _disabledLookShown = false;
 };
 
 /// Base of the controls that act on a tap, or on the submit key.

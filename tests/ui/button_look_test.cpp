@@ -1,0 +1,50 @@
+#include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "support/ui_fixture.h"
+
+namespace drevan {
+namespace {
+
+using ButtonLook = UiFixture;
+
+// A button that takes no taps shows the theme's flat face and dim words, whatever its own style, and its own look
+// again once it takes them; a face that draws nothing, and the words of a control inside it, keep theirs.
+TEST_F(ButtonLook, ADisabledButtonTurnsFlatWithDimWordsAndTakesItsOwnLookBack) {
+    const auto root = Build(R"(<Panel size="700 400">
+        <Button id="go" text="Start" style="accent" anchor="top" width="300"/>
+        <Button id="edit" style="icon" icon="edit" anchor="bottom-left">
+          <Button id="inner" text="Inner" style="small" width="100"/>
+        </Button>
+        <Image id="panel" color="panel" active="false"/>
+        <Image id="dim" color="dim" active="false"/>
+      </Panel>)");
+    const Color panel = root->FindChild("panel")->GetComponent<Image>()->color();
+    const Color dim = root->FindChild("dim")->GetComponent<Image>()->color();
+    const auto go = root->FindChild("go")->GetComponent<Button>();
+    const auto face = go->GetComponent<Image>();
+    const auto label = root->FindChild("go/label")->GetComponent<Text>();
+    const auto edit = root->FindChild("edit")->GetComponent<Button>();
+    const auto icon = root->FindInTree("icon")->GetComponent<Graphic>();
+    const auto inner = root->FindInTree("inner")->FindChild("label")->GetComponent<Text>();
+    const Color ownLabel = label->color();
+
+    go->SetInteractable(false);
+    edit->SetInteractable(false);
+    engine.StepFrames(2);
+    EXPECT_EQ(face->stateColor(), panel);
+    EXPECT_EQ(label->stateColor(), dim);
+    EXPECT_EQ(label->color(), ownLabel);
+    EXPECT_EQ(icon->stateColor(), dim);
+    EXPECT_FALSE(edit->GetComponent<Image>()->stateColor()) << "an icon button has no face to show";
+    EXPECT_FALSE(inner->stateColor()) << "another control's words are its own";
+
+    go->SetInteractable(true);
+    engine.StepFrames(2);
+    EXPECT_FALSE(face->stateColor());
+    EXPECT_FALSE(label->stateColor());
+    EXPECT_EQ(label->tint(), kWhite);
+}
+
+} // namespace
+} // namespace drevan
