@@ -1,6 +1,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_space.h"
 #include "support/ui_fixture.h"
 
 namespace drevan {
@@ -44,6 +45,21 @@ TEST_F(ButtonLook, ADisabledButtonTurnsFlatWithDimWordsAndTakesItsOwnLookBack) {
     EXPECT_FALSE(face->stateColor());
     EXPECT_FALSE(label->stateColor());
     EXPECT_EQ(label->tint(), kWhite);
+}
+
+// An icon button keeps its words clear of its frame, and a label too long for the room shrinks to fit it.
+TEST_F(ButtonLook, AnIconButtonsLabelKeepsClearOfItsFrame) {
+    const auto root = Build(R"(<Panel size="700 400">
+        <Button id="sort" icon="sort" text="Rarity, then level, then name" width="240"/>
+      </Panel>)");
+    engine.StepFrames(2);
+    const Rect button = ScreenBounds(*root->FindChild("sort"));
+    const auto label = root->FindInTree("label")->GetComponent<Text>();
+    const Rect room = ScreenBounds(label->object());
+    EXPECT_GE(room.x - button.x, 14 + 40 + 10) << "the padding, the icon and the gap before the label";
+    EXPECT_GE(button.max().x - room.max().x, 14.0f);
+    EXPECT_LT(label->shownSize(), label->fontSize());
+    EXPECT_LE(label->TextBounds().width, room.width + 0.5f);
 }
 
 } // namespace
