@@ -9,7 +9,8 @@ namespace drevan {
 /// frames, such as a card of many layers. It takes effect on an upright canvas drawn over the screen, for graphics
 /// drawn with no material and no mask from pictures that are not render textures; anywhere else they are drawn as
 /// usual. One inside another has no effect of its own. One that paints the whole screen opaque, such as home's
-/// backdrop, has a picture of the screen's size to itself, which is copied onto the screen rather than drawn.
+/// backdrop, has a picture of the screen's size to itself, made once it has stood still for a frame, which is copied
+/// onto the screen rather than drawn.
 class CachedLayer final : public Component {
 private:
     COMPONENT(CachedLayer, Component);

@@ -94,34 +94,49 @@ TEST_F(CachedLayerTest, APictureIsDrawnOnlyWhenWhatItShowsChanges) {
 
 TEST_F(CachedLayerTest, AnOpaqueBackdropHasAPictureOfTheScreensSizeCopiedInPlace) {
     backdrop->object().AddComponent<CachedLayer>();
-    EXPECT_TRUE(Shows(Frame(), kSand));
+    const auto first = Frame();
+    EXPECT_TRUE(Shows(first, kSand));
+    EXPECT_EQ(FromPictures(first), 0) << "the first frame draws the backdrop as usual";
+    EXPECT_TRUE(Shows(Frame(), kSand)) << "the second draws it into its picture";
     const auto still = Frame();
     EXPECT_FALSE(Shows(still, kSand));
     ASSERT_EQ(FromPictures(still), 1);
-    const auto shown = std::ranges::find_if(still, [](const auto& call) { return call.texture->isRenderTexture(); });
+    const auto shown =
+        std::ranges::find_if(still, [](const auto& call) { return call.texture && call.texture->isRenderTexture(); });
     EXPECT_FALSE(shown->blends);
     EXPECT_EQ(shown->texture->size(), Vec2(750, 1334)) << "a texture of its own, not the cards' twice as high";
 
+    // While it changes in every frame, as in a fade, it is drawn as usual; once it rests, its picture is made again.
+    for (const Color color : {kOlive, kPlum, kSand}) {
+        backdrop->SetColor(color);
+        const auto changing = Frame();
+        EXPECT_TRUE(Shows(changing, color));
+        EXPECT_EQ(FromPictures(changing), 0);
+    }
+    EXPECT_TRUE(Shows(Frame(), kSand));
+    EXPECT_FALSE(Shows(Frame(), kSand));
     backdrop->SetColor(kOlive);
-    EXPECT_TRUE(Shows(Frame(), kOlive));
-    EXPECT_FALSE(Shows(Frame(), kOlive));
+    Frame();
 
     /// The size of the picture that shows the backdrop in the next frame, and whether it is blended.
     const auto picture = [&] {
         const auto calls = Frame();
-        const auto found =
-            std::ranges::find_if(calls, [](const auto& call) { return call.texture->isRenderTexture(); });
+        const auto found = std::ranges::find_if(
+            calls, [](const auto& call) { return call.texture && call.texture->isRenderTexture(); });
         return found == calls.end() ? std::pair(Vec2(0), true) : std::pair(found->texture->size(), found->blends);
     };
+    EXPECT_EQ(picture(), std::pair(Vec2(750, 1334), false));
     backdrop->SetColor(kOlive.WithAlpha(0.5f));
     EXPECT_EQ(picture(), std::pair(Vec2(750, 2668), true)) << "see-through, it lies in the cards' picture";
     backdrop->SetColor(kOlive);
+    picture();
     EXPECT_EQ(picture(), std::pair(Vec2(750, 1334), false)) << "and opaque again, in its own";
 }
 
 TEST_F(CachedLayerTest, ABackdropsShadeIsNotDrawnAgainForWhatElseIsWrittenInTheAtlas) {
     AddBox(backdrop, {0, 0, 750, 1334}, Color(0, 0, 0, 0.4f));
     backdrop->object().AddComponent<CachedLayer>();
+    Frame();
     Frame();
     EXPECT_FALSE(Shows(Frame(), kSand));
     number->SetText("new words, new glyphs");

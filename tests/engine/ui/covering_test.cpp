@@ -102,11 +102,12 @@ TEST_F(Covering, WhatAnOpaquePictureCoversWholeIsNotDrawn) {
 
 TEST_F(Covering, ABackdropKeptInAPictureCoversAsItWould) {
     holder->object().AddComponent<CachedLayer>();
-    EXPECT_EQ(Drawn(), (Names{"backdrop", "texture camera", "menu"})) << "the picture is drawn";
-    EXPECT_EQ(Drawn(), (Names{"texture camera", "menu"})) << "and then shown in the backdrop's place";
-    backdrop->SetTexture(Solid(Color::FromBytes(90, 40, 30, 255)));
-    EXPECT_EQ(Drawn(), (Names{"backdrop", "texture camera", "menu"})) << "another picture, drawn anew";
-    EXPECT_EQ(Drawn(), (Names{"texture camera", "menu"}));
+    for (int change = 0; change < 2; ++change) {
+        EXPECT_EQ(Drawn(), (Names{"backdrop", "texture camera", "menu"})) << "drawn as usual";
+        EXPECT_EQ(Drawn(), (Names{"backdrop", "texture camera", "menu"})) << "drawn into the picture";
+        EXPECT_EQ(Drawn(), (Names{"texture camera", "menu"})) << "shown in the backdrop's place";
+        backdrop->SetTexture(Solid(Color::FromBytes(90, 40, 30, 255)));
+    }
 }
 
 struct Leak {

@@ -52,10 +52,12 @@ LayerPictures::Layer& LayerPictures::LayerOf(const SceneObject& object) {
     return layer;
 }
 
-void LayerPictures::Compare(Layer& layer, std::span<const DrawItem> shown, const CanvasView& view) {
+bool LayerPictures::Compare(Layer& layer, std::span<const DrawItem> shown, const CanvasView& view) {
     const Vec2 offGrid = view.origin - glm::floor(view.origin);
-    if (!std::ranges::equal(shown, layer.items) || offGrid != layer.offGrid ||
-        view.pixelsPerUnit != layer.pixelsPerUnit || !std::ranges::equal(shown, layer.writes, {}, WritesOf)) {
+    const bool differs = !std::ranges::equal(shown, layer.items) || offGrid != layer.offGrid ||
+                         view.pixelsPerUnit != layer.pixelsPerUnit ||
+                         !std::ranges::equal(shown, layer.writes, {}, WritesOf);
+    if (differs) {
         layer.items.assign(shown.begin(), shown.end());
         layer.writes.clear();
         std::ranges::transform(shown, std::back_inserter(layer.writes), WritesOf);
@@ -63,6 +65,7 @@ void LayerPictures::Compare(Layer& layer, std::span<const DrawItem> shown, const
         layer.pixelsPerUnit = view.pixelsPerUnit;
         layer.changed = true;
     }
+    return differs;
 }
 
 void LayerPictures::StandIn(std::vector<DrawItem>& items, const LayerSpan& span, const Layer& layer, DrawState state,
@@ -113,6 +116,7 @@ void LayerPictures::Use(std::vector<DrawItem>& items, std::span<const LayerSpan>
         if (area == Area{glm::ivec2(0), screen} && LastCovering(shown, view)) {
             Layer& layer = LayerOf(*span->object);
             layer.met = true;
+            bool fresh = false;
             if (!layer.own || glm::ivec2(layer.own->width(), layer.own->height()) != screen) {
                 layer.own = std::make_shared<RenderTexture>(screen.x, screen.y);
                 layer.own->filter = TextureFilter::Nearest;
@@ -122,8 +126,14 @@ void LayerPictures::Use(std::vector<DrawItem>& items, std::span<const LayerSpan>
                 layer.area = area;
                 layer.raised = 0;
                 quadOver(layer, Vec2(0), Vec2(screen));
+                fresh = true;
             }
-            Compare(layer, shown, view);
+            // Its picture is made of what has stood still for a frame: a backdrop that changes in every frame, as one
+            // that fades in does, is drawn as usual, and so is the first frame of a screen, which costs no more so.
+            layer.shown = !Compare(layer, shown, view) && !fresh;
+            if (!layer.shown) {
+                continue;
+            }
             if (!_copy) {
                 _copy = std::make_shared<Material>("Hidden/Copy");
             }
@@ -177,7 +187,7 @@ void LayerPictures::DrawInto(Painter& painter, const RenderTexture& target, std:
 
 void LayerPictures::DrawChanged(Painter& painter, const Mat4& toWorld) {
     for (const auto& layer : _layers) {
-        if (layer->own && std::exchange(layer->changed, false)) {
+        if (layer->own && layer->shown && std::exchange(layer->changed, false)) {
             painter.SetTarget(layer->own.get());
             painter.Clear(Color{0, 0, 0, 0}, false);
             DrawInto(painter, *layer->own, layer->items, toWorld);
@@ -185,7 +195,7 @@ void LayerPictures::DrawChanged(Painter& painter, const Mat4& toWorld) {
     }
     _changedItems.clear();
     for (const auto& layer : _layers) {
-        if (!layer->changed) {
+        if (layer->own || !layer->changed) {
             continue;
         }
         const size_t first = _changedItems.size();
@@ -204,7 +214,7 @@ void LayerPictures::DrawChanged(Painter& painter, const Mat4& toWorld) {
     }
     painter.SetTarget(_picture.get());
     for (const auto& layer : _layers) {
-        if (std::exchange(layer->changed, false)) {
+        if (!layer->own && std::exchange(layer->changed, false)) {
             const Vec2 lift(0, layer->raised);
             painter.SetArea(Rect::FromCorners(Vec2(layer->area.low) + lift, Vec2(layer->area.high) + lift));
             painter.Clear(Color{0, 0, 0, 0}, false);

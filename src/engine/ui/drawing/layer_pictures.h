@@ -48,6 +48,8 @@ private:
         int raised = 0;
         /// The texture of a layer that paints the whole screen opaque; none for one in the shared picture.
         std::shared_ptr<RenderTexture> own;
+        /// Whether the picture stands in for the items in this frame.
+        bool shown = false;
         Vec2 offGrid{0};
         float pixelsPerUnit = 0;
         /// The rectangle that shows the picture, in canvas space.
@@ -59,8 +61,8 @@ private:
 
     Layer& LayerOf(const SceneObject& object);
     /// Marks the layer to be drawn again if its items, or where and how they lie on the pixels, are not those of its
-    /// picture.
-    static void Compare(Layer& layer, std::span<const DrawItem> shown, const CanvasView& view);
+    /// picture. Answers whether they were not those of the frame before.
+    static bool Compare(Layer& layer, std::span<const DrawItem> shown, const CanvasView& view);
     /// Puts the layer's picture where its items began, in place of them.
     static void StandIn(std::vector<DrawItem>& items, const LayerSpan& span, const Layer& layer, DrawState state,
                         bool opaque);
