@@ -33,12 +33,14 @@ TEST_F(AchievementsTest, ProgressBordersAndStatusComeFromTheAccount) {
 TEST_F(AchievementsTest, ARewardIsReceivedOnceAndIdZeroTakesEveryReachedOne) {
     const Json one = Ok("player/achieve/receive", {{"achieveId", 6}, {"category", 1}});
     EXPECT_EQ(one.at("jewel"), 300);
+    EXPECT_EQ(one.at("body"), "You received the reward of one achievement.");
     EXPECT_EQ(Find(one.at("achieve"), 6).at("status"), 2);
     const int waiting = one.at("clearedAchieveCount");
     EXPECT_EQ(one.at("updateNotice").at("achieveRewardCount"), waiting);
     EXPECT_EQ(Code("player/achieve/receive", {{"achieveId", 6}, {"category", 1}}), 1000);
     const Json all = Ok("player/achieve/receive", {{"achieveId", 0}, {"category", 1}});
     EXPECT_EQ(all.at("clearedAchieveCount"), 0);
+    EXPECT_EQ(all.at("body"), "You received the rewards of " + std::to_string(waiting) + " achievements.");
     EXPECT_GT(waiting, 0);
     EXPECT_EQ(Code("player/achieve/receiveall"), 1000);
 }

@@ -48,10 +48,12 @@ TEST_F(PresentBoxTest, ReceiveAllTakesWhatTheFilterAdmitsAndNothingElse) {
     EXPECT_EQ(onlyUnits.at("units").size(), units + 1);
     EXPECT_EQ(onlyUnits.at("presents").size(), 5u);
     EXPECT_EQ(onlyUnits.at("coin"), 1'234'567);
+    EXPECT_EQ(onlyUnits.at("body"), "The present has been added to your stock.");
     // Items (bit 0) take the ticket and the friend points, and leave the material, which has a bit of its own.
     const Json items = Ok("player/presentbox/receiveall", All(1));
     EXPECT_EQ(items.at("friendPoint"), 2'200);
     EXPECT_EQ(items.at("presents").size(), 3u);
+    EXPECT_EQ(items.at("body"), "2 presents have been added to your stock.");
     EXPECT_EQ(Code("player/presentbox/receiveall", All(1)), 900);
 }
 

@@ -132,6 +132,12 @@ Json Balances(Account& account) {
             {"attachments", Json::array()}};
 }
 
+/// What a receipt says of the rewards it took: one, or how many.
+std::string ReceivedBody(const Call& call, int count) {
+    return count == 1 ? call.Text("SV_ACHIEVE_RECEIVED_ONE")
+                      : fmt::format(fmt::runtime(call.Text("SV_ACHIEVE_RECEIVED_BODY")), count);
+}
+
 Json List(Call& call) {
     return {{"achieve", AchievementsJson(call.account())}};
 }
@@ -146,7 +152,7 @@ Json Receive(Call& call) {
     Require(count > 0, kAchievementGone, "nothing to receive");
     Json answer = Balances(account);
     answer.update({{"subject", call.Text("SV_ACHIEVE_RECEIVED")},
-                   {"body", fmt::format(fmt::runtime(call.Text("SV_ACHIEVE_RECEIVED_BODY")), count)},
+                   {"body", ReceivedBody(call, count)},
                    {"clearedAchieveCount", RewardsWaiting(account)},
                    {"items", ItemsJson(account)}});
     return answer;
@@ -157,8 +163,7 @@ Json ReceiveAll(Call& call) {
     const int count = ReceiveWhere(account, [](const Json&) { return true; });
     Require(count > 0, kAchievementGone, "nothing to receive");
     Json answer = Balances(account);
-    answer.update({{"body", fmt::format(fmt::runtime(call.Text("SV_ACHIEVE_RECEIVED_BODY")), count)},
-                   {"achieveCount", RewardsWaiting(account)}});
+    answer.update({{"body", ReceivedBody(call, count)}, {"achieveCount", RewardsWaiting(account)}});
     return answer;
 }
 

@@ -124,7 +124,8 @@ Json ReceiveAll(Call& call) {
         }
     }
     Require(received > 0, unitsLeft ? kUnitBoxFull : kPresentGone, "nothing to receive");
-    std::string body = fmt::format(fmt::runtime(call.Text("SV_PRESENT_RECEIVED_ALL")), received);
+    std::string body = received == 1 ? call.Text("SV_PRESENT_RECEIVED_ONE")
+                                     : fmt::format(fmt::runtime(call.Text("SV_PRESENT_RECEIVED_ALL")), received);
     if (unitsLeft) {
         body += "\n" + call.Text("SV_PRESENT_UNITS_LEFT");
     }
