@@ -14,6 +14,9 @@ Ref<FlexibleDialog> CreateAlignedDialog(DialogSizeType size, TextAlign anchor) {
 
 Ref<FlexibleDialog> MessageBox::Show(Callback<void()> onClose) const {
     const auto dialog = CreateAlignedDialog(size, anchor);
+    if (plain) {
+        dialog->SetMessagePlain();
+    }
     dialog->CreateCloseDialog(title, message, Localize(buttonKey), [onClose](int) { onClose(); });
     return dialog;
 }

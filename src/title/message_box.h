@@ -14,6 +14,8 @@ struct MessageBox {
     std::string title;
     std::string message;
     std::string buttonKey = "HO_BTN_04";
+    /// The message shown as written, angle brackets and all: for one that holds what a player typed.
+    bool plain = false;
 
     Ref<FlexibleDialog> Show(Callback<void()> onClose = {}) const;
 };

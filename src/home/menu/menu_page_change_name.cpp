@@ -37,7 +37,7 @@ bool MenuPageChangeName::CheckInputText(const std::string& text, Callback<void()
         return false;
     }
     const std::string rule = Localize(nameType == NameType::UserName ? "BO_UNE_10" : "HO_TEA_NAME_02");
-    MessageBox{.anchor = TextAlign::Top, .message = text + rule}.Show(std::move(closeCallback));
+    MessageBox{.anchor = TextAlign::Top, .message = text + rule, .plain = true}.Show(std::move(closeCallback));
     return true;
 }
 
@@ -96,9 +96,9 @@ void MenuPageChangeName::OnConfirmNameDialog(bool ok, const std::string& checked
                      }));
         return;
     }
-    const std::string message =
-        rescode == ResponseCode::USER_NAMENGWORD ? checkedName + Localize("BO_UNE_10") : Localize("ER_CNT_TIT_01");
-    MessageBox{.anchor = TextAlign::Top, .message = message}.Show(Bind([this] {
+    const bool refused = rescode == ResponseCode::USER_NAMENGWORD;
+    const std::string message = refused ? checkedName + Localize("BO_UNE_10") : Localize("ER_CNT_TIT_01");
+    MessageBox{.anchor = TextAlign::Top, .message = message, .plain = refused}.Show(Bind([this] {
         inputField->SetText("");
         FocusInput();
     }));

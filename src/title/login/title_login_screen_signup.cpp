@@ -49,10 +49,11 @@ void TitleLoginScreen::OnConfirmNameDialog(bool ok, const std::string& checkedNa
             }
         }));
     } else if (rescode == ResponseCode::USER_NAMENGWORD) {
-        MessageBox{.anchor = TextAlign::Top, .message = checkedName + Localize("BO_UNE_10")}.Show(Bind([this] {
-            _busy = false;
-            titleRegisterNewPlayer->FocusInput();
-        }));
+        MessageBox{.anchor = TextAlign::Top, .message = checkedName + Localize("BO_UNE_10"), .plain = true}.Show(
+            Bind([this] {
+                _busy = false;
+                titleRegisterNewPlayer->FocusInput();
+            }));
     } else if (QvApi::isErrorDialogShow()) {
         _busy = false;
     } else {

@@ -44,6 +44,10 @@ void FlexibleDialog::ResetFontSize() {
     }
 }
 
+void FlexibleDialog::SetMessagePlain() {
+    _message->SetRich(false);
+}
+
 void FlexibleDialog::CreateCloseDialog(const std::string& title, const std::string& message,
                                        const std::string& buttonText, OnClick onClick, bool resize, bool isClose) {
     UseButtons(buttonText);

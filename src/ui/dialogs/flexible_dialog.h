@@ -19,6 +19,9 @@ public:
     void SetTitleTextFontSize(int fontSize);
     void SetMessageTextFontSize(int fontSize);
     void ResetFontSize();
+    /// The message's angle brackets are shown as they stand, not read as tags: for a message that holds what a player
+    /// typed.
+    void SetMessagePlain();
 
     void CreateCloseDialog(const std::string& title, const std::string& message, const std::string& buttonText,
                            OnClick onClick, bool resize = false, bool isClose = true);
