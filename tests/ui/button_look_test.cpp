@@ -47,6 +47,43 @@ TEST_F(ButtonLook, ADisabledButtonTurnsFlatWithDimWordsAndTakesItsOwnLookBack) {
     EXPECT_EQ(label->tint(), kWhite);
 }
 
+// A button's words are all the texts and icons on its face, whatever their names, and those named so anywhere in it;
+// the words on a box of their own within it, as a badge's, keep their colours.
+TEST_F(ButtonLook, ADisabledButtonDimsTheWordsOnItsFaceWhateverTheirNames) {
+    const auto root = Build(R"(<Panel size="700 400">
+        <Button id="mode" style="card" size="120 100">
+          <Image id="frame" fillColor="clear" border="3" borderColor="accent" hittable="false">
+            <Icon id="icon0" icon="send" anchor="top"/>
+          </Image>
+          <Text id="label0" text="Dispatch" anchor="bottom" height="30"/>
+          <Image id="picture" color="raised" size="60" hittable="false">
+            <Icon id="icon" icon="flag"/>
+            <Text id="count" text="3"/>
+          </Image>
+          <Badge id="badge" text="!"/>
+        </Button>
+        <Image id="dim" color="dim" active="false"/>
+      </Panel>)");
+    const Color dim = root->FindChild("dim")->GetComponent<Image>()->color();
+    const auto mode = root->FindChild("mode")->GetComponent<Button>();
+    const auto word = [&](const char* path) { return mode->object().FindChild(path)->GetComponent<Graphic>(); };
+    const auto icon = word("frame/icon0");
+    icon->SetColor(kWhite); // as code lights a mode's icon
+    mode->SetInteractable(false);
+    engine.StepFrames(2);
+    EXPECT_EQ(icon->stateColor(), dim) << "an icon on the face, under a frame that draws no box";
+    EXPECT_EQ(word("label0")->stateColor(), dim);
+    EXPECT_EQ(word("picture/icon")->stateColor(), dim) << "one named so, on a picture";
+    EXPECT_FALSE(word("picture/count")->stateColor()) << "other words on a picture of their own";
+    EXPECT_FALSE(word("frame")->stateColor()) << "a frame is no word";
+
+    mode->SetInteractable(true);
+    engine.StepFrames(2);
+    EXPECT_FALSE(icon->stateColor());
+    EXPECT_FALSE(word("label0")->stateColor());
+    EXPECT_EQ(icon->color(), kWhite);
+}
+
 // An icon button keeps its words clear of its frame, and a label too long for the room shrinks to fit it.
 TEST_F(ButtonLook, AnIconButtonsLabelKeepsClearOfItsFrame) {
     const auto root = Build(R"(<Panel size="700 400">

@@ -6,7 +6,10 @@
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/hit_test.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/icon.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_space.h"
 
 namespace drevan {
@@ -29,20 +32,31 @@ void TintTree(SceneObject& object, Color tint) {
     }
 }
 
-/// The texts and icons that carry a control's words: its parts named "label" and "icon", other controls apart.
+/// Whether it draws a box of its own, as a badge, a tag or a picture does, that the words on it stand out against.
+bool ShowsABox(SceneObject& object) {
+    if (object.GetComponent<RawImage>()) {
+        return true;
+    }
+    const auto image = object.GetComponent<Image>();
+    return image && (image->sprite() || image->fillColor.value_or(image->color()).a > 0);
+}
+
+/// The texts and icons that carry a control's words: all that stand on its face, whatever their names, and its parts
+/// named "label" and "icon" wherever they lie. Other words on a box of their own within it keep their colours, and so
+/// do other controls'.
 template <typename Visit>
-void ForEachWord(SceneObject& object, const Visit& visit) {
+void ForEachWord(SceneObject& object, const Visit& visit, bool onFace = true) {
     for (const auto& child : object.childList()) {
         const auto control = child->GetComponent<Control>();
         if (control && control->ownsItsTint()) {
             continue;
         }
-        if (child->name() == "label" || child->name() == "icon") {
-            if (const auto graphic = child->GetComponent<Graphic>()) {
-                visit(*graphic);
-            }
+        const auto graphic = child->GetComponent<Graphic>();
+        const bool word = graphic && (graphic.As<Text>() || graphic.As<Icon>());
+        if (word && (onFace || child->name() == "label" || child->name() == "icon")) {
+            visit(*graphic);
         }
-        ForEachWord(*child, visit);
+        ForEachWord(*child, visit, onFace && !ShowsABox(*child));
     }
 }
 

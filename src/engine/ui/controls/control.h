@@ -16,7 +16,8 @@ struct ControlColors {
     float fadeDuration = 0.12f;
 
     // What a control that takes no taps shows in place of its own colours, besides the tint: its face (a plain box on
-    // its object) flat in one colour, with an edge of another, and its parts named "label" and "icon" in a third.
+    // its object) flat in one colour, with an edge of another, and its words in a third: the texts and icons on its
+    // face, and its parts named "label" and "icon".
     std::optional<Color> disabledFace;
     std::optional<Color> disabledBorder;
     std::optional<Color> disabledWords;
