@@ -2,6 +2,6 @@
 
 namespace drevan {
 
-SCHEMA(CachedLayer);
+SCHEMA(CachedLayer, OPTIONAL_FIELDS(until));
 
 } // namespace drevan

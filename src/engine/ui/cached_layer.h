@@ -12,6 +12,12 @@ namespace drevan {
 /// backdrop, has a picture of the screen's size to itself, made once it has stood still for a frame, which is copied
 /// onto the screen rather than drawn.
 class CachedLayer final : public Component {
+public:
+    /// An object below this one from which on the walk's graphics are drawn as usual, over the picture: the parts of
+    /// the subtree that change from frame to frame, such as gauges, which would otherwise have it drawn anew each time.
+    /// With none, the picture holds the whole subtree.
+    Ref<SceneObject> until;
+
 private:
     COMPONENT(CachedLayer, Component);
 };

@@ -104,7 +104,7 @@ TEST_F(CachedLayerTest, AnOpaqueBackdropHasAPictureOfTheScreensSizeCopiedInPlace
     const auto shown =
         std::ranges::find_if(still, [](const auto& call) { return call.texture && call.texture->isRenderTexture(); });
     EXPECT_FALSE(shown->blends);
-    EXPECT_EQ(shown->texture->size(), Vec2(750, 1334)) << "a texture of its own, not the cards' twice as high";
+    EXPECT_EQ(shown->texture->size(), Vec2(750, 1334)) << "a texture of its own";
 
     // While it changes in every frame, as in a fade, it is drawn as usual; once it rests, its picture is made again.
     for (const Color color : {kOlive, kPlum, kSand}) {
@@ -127,7 +127,7 @@ TEST_F(CachedLayerTest, AnOpaqueBackdropHasAPictureOfTheScreensSizeCopiedInPlace
     };
     EXPECT_EQ(picture(), std::pair(Vec2(750, 1334), false));
     backdrop->SetColor(kOlive.WithAlpha(0.5f));
-    EXPECT_EQ(picture(), std::pair(Vec2(750, 2668), true)) << "see-through, it lies in the cards' picture";
+    EXPECT_EQ(picture(), std::pair(Vec2(750, 1334), true)) << "see-through, it lies in the shared picture";
     backdrop->SetColor(kOlive);
     picture();
     EXPECT_EQ(picture(), std::pair(Vec2(750, 1334), false)) << "and opaque again, in its own";
@@ -156,6 +156,62 @@ TEST_F(CachedLayerTest, WhatAPictureCannotKeepIsDrawnAsUsual) {
     picture->SetTexture(std::make_shared<RenderTexture>(4, 4));
     Frame();
     EXPECT_TRUE(Shows(Frame(), kTeal)) << "a render texture changes under the same mesh";
+}
+
+TEST_F(CachedLayerTest, WhatFollowsItsUntilIsDrawnOverThePicture) {
+    Cache();
+    box->object().GetComponent<CachedLayer>()->until = &number->object();
+    number->SetColor(kOlive);
+    Frame();
+    number->SetText("2713");
+    const auto changed = Frame();
+    EXPECT_FALSE(Shows(changed, kTeal)) << "a change from the until on leaves the picture as it was";
+    ASSERT_EQ(FromPictures(changed), 1);
+    const auto shown =
+        std::ranges::find_if(changed, [](const auto& call) { return call.texture && call.texture->isRenderTexture(); });
+    const auto text = std::ranges::find_if(changed, [](const auto& call) { return call.Has(kOlive); });
+    ASSERT_NE(text, changed.end()) << "the number is drawn as usual";
+    EXPECT_LT(shown, text) << "over the picture";
+
+    box->SetColor(kSand);
+    EXPECT_TRUE(Shows(Frame(), kSand)) << "a change before the until draws the picture anew";
+}
+
+TEST_F(CachedLayerTest, GlyphsAddedForAnotherTextLeaveThePictureAsItWas) {
+    Cache();
+    const Ref<Text> other = AddText(canvas, {400, 900, 300, 40}, "a");
+    Frame();
+    Frame();
+    other->SetText("QWXZ jqkv");
+    const auto calls = Frame();
+    ASSERT_TRUE(std::ranges::any_of(calls, [](const auto& call) { return call.changedRows > 0; }))
+        << "the atlas has new glyphs";
+    EXPECT_FALSE(Shows(calls, kTeal));
+}
+
+TEST_F(CachedLayerTest, ThePicturesTextureHoldsOnlyThePixelsTheyCover) {
+    Cache();
+    const auto texture = [&] {
+        const auto calls = Frame();
+        const auto found = std::ranges::find_if(
+            calls, [](const auto& call) { return call.texture && call.texture->isRenderTexture(); });
+        return found == calls.end() ? Vec2(0) : found->texture->size();
+    };
+    // The card covers 100.4 to 316.4 across and 200.6 to 432.6 up, and its soft edges a little more.
+    const Vec2 one = texture();
+    EXPECT_NEAR(one.x, 217, 1);
+    EXPECT_NEAR(one.y, 233, 1);
+
+    // A second card over the first lies in a band of its own above the first's, both as high as the two cards.
+    const Ref<Image> second = AddBox(canvas, {250, 300, 216, 232}, kPlum);
+    second->object().AddComponent<CachedLayer>();
+    const Vec2 both = texture();
+    EXPECT_NEAR(both.x, 466 - 100, 2);
+    EXPECT_NEAR(both.y, 2 * (532 - 200), 4);
+    second->object().SetActive(false);
+    EXPECT_EQ(texture(), both) << "it does not shrink while pictures stand";
+    box->object().SetActive(false);
+    EXPECT_EQ(texture(), Vec2(0)) << "nor stays once none does";
 }
 
 /// Draws for real, one pixel to a canvas unit.
@@ -205,6 +261,23 @@ TEST_F(CachedLayerDrawing, ACopiedBackdropShowsWhatDrawingItWouldAndFollowsItsCh
     backdrop->object().GetComponent<CachedLayer>()->SetEnabled(false);
     EXPECT_EQ(MostApart(changed, Shot()), 0) << "as drawn without the picture";
     EXPECT_GT(MostApart(plain, changed), 50);
+}
+
+TEST_F(CachedLayerDrawing, OverlappingPicturesAndWhatFollowsAnUntilShowWhatTheirItemsWould) {
+    const Ref<Image> second = AddBox(canvas, {250, 300, 216, 232}, kPlum);
+    second->radius = 18;
+    const Ref<Text> label = AddText(second, {16, 30, 184, 30}, "12");
+    const Picture plain = Shot();
+    Cache();
+    second->object().AddComponent<CachedLayer>()->until = &label->object();
+    EXPECT_LE(MostApart(plain, Shot()), 2);
+    EXPECT_LE(MostApart(plain, Shot()), 2) << "shown from the pictures";
+
+    label->SetText("3456");
+    const Picture changed = Shot();
+    box->object().GetComponent<CachedLayer>()->SetEnabled(false);
+    second->object().GetComponent<CachedLayer>()->SetEnabled(false);
+    EXPECT_LE(MostApart(changed, Shot()), 2);
 }
 
 } // namespace

@@ -91,15 +91,21 @@ public:
 
     /// `here` already holds the object's own placement and group. Answers the reach of its subtree in its own space.
     WalkMemo::Reach Visit(const SceneObject& object, size_t index, const Surroundings& here) {
-        if (!_memo[index].parts.cached || _inLayer) {
+        const CachedLayer* layer = _memo[index].parts.cached;
+        if (!layer || _inLayer) {
+            if (_inLayer && &object == _layerUntil && !_layerEnd) {
+                _layerEnd = _items.size();
+            }
             return VisitObject(object, index, here);
         }
         _inLayer = true;
+        _layerUntil = layer->until.get();
+        _layerEnd.reset();
         const size_t begin = _items.size();
         WalkMemo::Reach reach = VisitObject(object, index, here);
         _inLayer = false;
-        if (_items.size() > begin) {
-            _layers.push_back({&object, begin, _items.size()});
+        if (const size_t end = _layerEnd.value_or(_items.size()); end > begin) {
+            _layers.push_back({&object, begin, end});
         }
         return reach;
     }
@@ -303,8 +309,11 @@ private:
 
     std::vector<DrawItem>& _items;
     std::vector<LayerSpan>& _layers;
-    /// Whether the walk is within a subtree with a `CachedLayer`.
+    /// Whether the walk is within a subtree with a `CachedLayer`, the object from which on it is drawn as usual, and
+    /// where that object's items begin once it has been met.
     bool _inLayer = false;
+    const SceneObject* _layerUntil = nullptr;
+    std::optional<size_t> _layerEnd;
     const CanvasView& _view;
     GlyphAtlas& _atlas;
     WalkMemo& _memo;
@@ -418,7 +427,7 @@ size_t WalkMemo::Next(const SceneObject& object) {
     _entries.push_back(
         {.parts = {&object, EnabledComponent<Graphic>(object), EnabledComponent<ShapeMask>(object),
                    EnabledComponent<CanvasGroup>(object), EnabledComponent<ClipRect>(object) && object.rect(),
-                   AnyComponent<Canvas>(object), EnabledComponent<CachedLayer>(object) != nullptr}});
+                   AnyComponent<Canvas>(object), EnabledComponent<CachedLayer>(object)}});
     return _next++;
 }
 

@@ -8,6 +8,7 @@
 
 namespace drevan {
 
+class CachedLayer;
 class Canvas;
 class CanvasGroup;
 class GlyphAtlas;
@@ -82,7 +83,7 @@ public:
         /// Enabled or not.
         Canvas* canvas = nullptr;
         /// An enabled `CachedLayer`.
-        bool cached = false;
+        const CachedLayer* cached = nullptr;
     };
 
     /// Where the graphics of a subtree may draw, effects included, in some object's space.

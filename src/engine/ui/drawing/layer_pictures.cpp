@@ -18,14 +18,11 @@ bool KeepsToPicture(const DrawItem& item) {
            !(item.state.texture && item.state.texture->isRenderTexture());
 }
 
-/// How many writes the texture that the item shows has had. An item that shows only the glyph atlas's solid corner,
-/// as a plain box does, does not change with what else is written there.
+/// The writes that could have changed what an item shows. The glyph atlas writes only where none of the meshes it has
+/// handed out since it last started over reads, and those that a picture shows are kept while it stands in for them:
+/// what they show changes only with the meshes themselves.
 uint64_t WritesOf(const DrawItem& item) {
-    const UiMesh& mesh = *item.mesh;
-    const bool solidCorner = mesh.onGlyphAtlas && std::ranges::all_of(mesh.vertices, [](const UiVertex& vertex) {
-                                 return vertex.uv == Vec2(0);
-                             });
-    return item.state.texture && !solidCorner ? item.state.texture->writes() : 0;
+    return item.state.texture && !item.mesh->onGlyphAtlas ? item.state.texture->writes() : 0;
 }
 
 /// Where the items draw, in canvas space.
@@ -87,12 +84,13 @@ void LayerPictures::Use(std::vector<DrawItem>& items, std::span<const LayerSpan>
         layer->met = false;
     }
     const glm::ivec2 screen(Screen::size());
-    const glm::ivec2 pictureSize(screen.x, 2 * screen.y);
-    if (_picture && glm::ivec2(_picture->width(), _picture->height()) != pictureSize) {
+    if (screen != _screen) {
+        // What the shared pictures hold lies elsewhere on another screen.
+        _screen = screen;
         _picture.reset();
         std::erase_if(_layers, [](const auto& layer) { return !layer->own; });
     }
-    std::vector<Area> taken;
+    std::vector<Placed> placed;
     // From the last, so that each leaves the places of those before it.
     for (auto span = spans.rbegin(); overScreen && view.upright && span != spans.rend(); ++span) {
         const auto shown = std::span(items).subspan(span->begin, span->end - span->begin);
@@ -103,29 +101,48 @@ void LayerPictures::Use(std::vector<DrawItem>& items, std::span<const LayerSpan>
         const Vec2 low = glm::max(glm::floor(view.origin + bounds.min() * view.pixelsPerUnit), Vec2(0));
         const Vec2 high = glm::min(glm::ceil(view.origin + bounds.max() * view.pixelsPerUnit), Vec2(screen));
         const Area area{glm::ivec2(low), glm::ivec2(high)};
-        const auto quadOver = [&](Layer& layer, Vec2 lift, Vec2 size) {
+        // Opaque over the whole screen, it is copied there from a texture of its own, and covers what lies below.
+        if (area == Area{glm::ivec2(0), screen} && LastCovering(shown, view)) {
+            placed.push_back({.span = &*span, .area = area, .own = true});
+            continue;
+        }
+        const auto free = [&](bool raised) {
+            return std::ranges::none_of(placed, [&](const Placed& other) {
+                return !other.own && other.raised == raised && other.area.Overlaps(area);
+            });
+        };
+        const bool raised = !free(false);
+        if (!(low.x < high.x && low.y < high.y) || (raised && !free(true))) {
+            continue; // nothing of it shows, or there is no room for it
+        }
+        placed.push_back({.span = &*span, .area = area, .raised = raised});
+    }
+    MakeRoom(placed);
+    // The spans' items are replaced from the last, so that those of the others stay where they are.
+    for (const Placed& place : placed) {
+        const LayerSpan& span = *place.span;
+        const auto shown = std::span(items).subspan(span.begin, span.end - span.begin);
+        Layer& layer = LayerOf(*span.object);
+        layer.met = true;
+        const auto quadOver = [&](Vec2 low, Vec2 high, Vec2 size) {
+            layer.area = place.area;
+            layer.raised = place.raised;
             layer.quad.Clear();
-            layer.quad.AddRect(
-                Rect::FromCorners((low - view.origin) / view.pixelsPerUnit, (high - view.origin) / view.pixelsPerUnit),
-                kWhite, Rect::FromCorners((low + lift) / size, (high + lift) / size));
+            layer.quad.AddRect(Rect::FromCorners((Vec2(place.area.low) - view.origin) / view.pixelsPerUnit,
+                                                 (Vec2(place.area.high) - view.origin) / view.pixelsPerUnit),
+                               kWhite, Rect::FromCorners(low / size, high / size));
             ++layer.quadVersion;
             layer.changed = true;
         };
-
-        // Opaque over the whole screen, it is copied there from a texture of its own, and covers what lies below.
-        if (area == Area{glm::ivec2(0), screen} && LastCovering(shown, view)) {
-            Layer& layer = LayerOf(*span->object);
-            layer.met = true;
+        if (place.own) {
             bool fresh = false;
             if (!layer.own || glm::ivec2(layer.own->width(), layer.own->height()) != screen) {
                 layer.own = std::make_shared<RenderTexture>(screen.x, screen.y);
                 layer.own->filter = TextureFilter::Nearest;
                 layer.quad.Clear();
             }
-            if (area != layer.area || layer.quad.empty()) {
-                layer.area = area;
-                layer.raised = 0;
-                quadOver(layer, Vec2(0), Vec2(screen));
+            if (place.area != layer.area || layer.quad.empty()) {
+                quadOver(Vec2(0), Vec2(screen), Vec2(screen));
                 fresh = true;
             }
             // Its picture is made of what has stood still for a frame: a backdrop that changes in every frame, as one
@@ -137,48 +154,63 @@ void LayerPictures::Use(std::vector<DrawItem>& items, std::span<const LayerSpan>
             if (!_copy) {
                 _copy = std::make_shared<Material>("Hidden/Copy");
             }
-            StandIn(items, *span, layer, {layer.own, _copy, {}, false}, true);
+            StandIn(items, span, layer, {layer.own, _copy, {}, false}, true);
             continue;
         }
-
-        const auto free = [&](int raised) {
-            const Area lying{area.low + glm::ivec2(0, raised), area.high + glm::ivec2(0, raised)};
-            return std::ranges::none_of(taken, [&](const Area& other) { return other.Overlaps(lying); });
-        };
-        const int raised = free(0) ? 0 : screen.y;
-        if (!(low.x < high.x && low.y < high.y) || !free(raised)) {
-            continue; // nothing of it shows, or there is no room for it
-        }
-        taken.push_back({area.low + glm::ivec2(0, raised), area.high + glm::ivec2(0, raised)});
-        if (!_picture) {
-            _picture = std::make_shared<RenderTexture>(pictureSize.x, pictureSize.y);
-            // It lies pixel for pixel on the screen.
-            _picture->filter = TextureFilter::Nearest;
-        }
-        Layer& layer = LayerOf(*span->object);
-        layer.met = true;
-        if (layer.own || area != layer.area || raised != layer.raised || layer.quad.empty()) {
+        if (layer.own || place.area != layer.area || place.raised != layer.raised || layer.madeFor != _made ||
+            layer.quad.empty()) {
             layer.own.reset();
-            layer.area = area;
-            layer.raised = raised;
-            quadOver(layer, Vec2(0, raised), Vec2(pictureSize));
+            layer.madeFor = _made;
+            quadOver(Texel(place.area.low, place.raised), Texel(place.area.high, place.raised), _picture->size());
         }
         Compare(layer, shown, view);
-        StandIn(items, *span, layer, {_picture, nullptr, {}, false}, false);
+        StandIn(items, span, layer, {_picture, nullptr, {}, false}, false);
     }
     std::erase_if(_layers, [](const auto& layer) { return !layer->met; });
-    // The shared picture goes with the last layer drawn in it.
-    if (std::ranges::all_of(_layers, [](const auto& layer) { return layer->own != nullptr; })) {
-        _picture.reset();
+}
+
+void LayerPictures::MakeRoom(std::span<const Placed> placed) {
+    std::optional<Area> needed;
+    bool twoBands = false;
+    for (const Placed& place : placed) {
+        if (!place.own) {
+            needed = needed ? needed->Enclosing(place.area) : place.area;
+            twoBands = twoBands || place.raised;
+        }
     }
+    if (!needed) {
+        _picture.reset();
+        return;
+    }
+    if (_picture && _held.Holds(*needed) && (_twoBands || !twoBands)) {
+        return;
+    }
+    // It only grows while pictures stand, so that one that moves a little in each frame does not make it anew each
+    // time.
+    if (_picture) {
+        needed = needed->Enclosing(_held);
+        twoBands = twoBands || _twoBands;
+    }
+    _held = *needed;
+    _twoBands = twoBands;
+    const glm::ivec2 size = _held.high - _held.low;
+    _picture = std::make_shared<RenderTexture>(size.x, size.y * (twoBands ? 2 : 1));
+    // It lies pixel for pixel on the screen.
+    _picture->filter = TextureFilter::Nearest;
+    ++_made;
+}
+
+glm::ivec2 LayerPictures::Texel(glm::ivec2 pixel, bool raised) const {
+    return pixel - _held.low + glm::ivec2(0, raised ? _held.high.y - _held.low.y : 0);
 }
 
 void LayerPictures::DrawInto(Painter& painter, const RenderTexture& target, std::span<const DrawItem> items,
-                             const Mat4& toWorld) {
+                             const Mat4& toWorld, glm::ivec2 origin) {
     painter.SetTarget(&target);
     const View view = painter.view;
     const Vec2 size(target.width(), target.height());
-    painter.view = {Mat4(1), ComposeMatrix({-1, -1, 0}, kNoRotation, Vec3(2.0f / size, 0)), nullptr};
+    painter.view = {glm::translate(Mat4(1), Vec3(-Vec2(origin), 0)),
+                    ComposeMatrix({-1, -1, 0}, kNoRotation, Vec3(2.0f / size, 0)), nullptr};
     _groups.Build(items, std::nullopt);
     _groups.Draw(painter, toWorld);
     painter.view = view;
@@ -194,6 +226,7 @@ void LayerPictures::DrawChanged(Painter& painter, const Mat4& toWorld) {
         }
     }
     _changedItems.clear();
+    const int bandHeight = _held.high.y - _held.low.y;
     for (const auto& layer : _layers) {
         if (layer->own || !layer->changed) {
             continue;
@@ -201,7 +234,7 @@ void LayerPictures::DrawChanged(Painter& painter, const Mat4& toWorld) {
         const size_t first = _changedItems.size();
         _changedItems.insert(_changedItems.end(), layer->items.begin(), layer->items.end());
         // Raised in whole pixels, the items keep their places on the pixel grid.
-        const Vec2 lift(0, float(layer->raised) / layer->pixelsPerUnit);
+        const Vec2 lift(0, layer->raised ? float(bandHeight) / layer->pixelsPerUnit : 0.0f);
         for (DrawItem& item : std::span(_changedItems).subspan(first)) {
             item.toCanvas = glm::translate(Mat4(1), Vec3(lift, 0)) * item.toCanvas;
             if (item.clip) {
@@ -215,13 +248,13 @@ void LayerPictures::DrawChanged(Painter& painter, const Mat4& toWorld) {
     painter.SetTarget(_picture.get());
     for (const auto& layer : _layers) {
         if (!layer->own && std::exchange(layer->changed, false)) {
-            const Vec2 lift(0, layer->raised);
-            painter.SetArea(Rect::FromCorners(Vec2(layer->area.low) + lift, Vec2(layer->area.high) + lift));
+            painter.SetArea(Rect::FromCorners(Vec2(Texel(layer->area.low, layer->raised)),
+                                              Vec2(Texel(layer->area.high, layer->raised))));
             painter.Clear(Color{0, 0, 0, 0}, false);
         }
     }
     // No two pictures share a pixel, so that the items of all go in the draw calls of one.
-    DrawInto(painter, *_picture, _changedItems, toWorld);
+    DrawInto(painter, *_picture, _changedItems, toWorld, _held.low);
 }
 
 } // namespace drevan
