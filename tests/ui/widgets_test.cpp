@@ -140,6 +140,7 @@ TEST_F(Widgets, TextsAreSplitByCharacterAndWaitForTheHub) {
     EXPECT_EQ(TextUtility::GetxNumColorTag(3, "red"), "<color=red>×3</color>");
     EXPECT_EQ(TextUtility::GetxNum(20000), "×20,000");
     EXPECT_EQ(TextUtility::GetxNum(-1234567), "×-1,234,567");
+    EXPECT_EQ(TextUtility::GetAxB("Coins", 5000), "Coins ×5,000");
 }
 
 TEST_F(Widgets, TextsTakeTurnsWithEitherKindOfFadeAndASingleOneStaysBright) {

@@ -19,7 +19,7 @@ std::string GetxNumColorTag(int b, const std::string& colorTag) {
 }
 
 std::string GetAxB(const std::string& a, int b) {
-    return Localize("HO_SHP_PNT_15", a, b);
+    return Localize("HO_SHP_PNT_15", a, Format("{0:#,0}", b));
 }
 
 } // namespace drevan::TextUtility
