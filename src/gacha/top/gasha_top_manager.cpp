@@ -25,6 +25,7 @@
 #include "ui/dialogs/caution_dialog.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
+#include "ui/widgets/text_utility.h"
 #include "units/attachments/attachment_data.h"
 #include "units/items/item_create.h"
 #include "units/items/item_info.h"
@@ -96,7 +97,7 @@ void GashaTopManager::SetData(std::shared_ptr<GashaData> data, const std::string
     InitPickUpButton();
     InitAttachmentPickups();
     InitBadge();
-    _friendPointText->SetText(std::to_string(Hub().UserInfoData().friendPoint));
+    _friendPointText->SetText(Format("{0:#,0}", Hub().UserInfoData().friendPoint));
 
     const bool ticket = IsTicketGasha(gasha.category);
     if (ticket) {
@@ -109,7 +110,7 @@ void GashaTopManager::SetData(std::shared_ptr<GashaData> data, const std::string
         }
         _ticketNameText->SetText(ItemData(int(spend.spendItemCategory), spend.spendItemId, 0).name);
         _ticketCountText->SetText(
-            std::to_string(std::max(0, GetUserItemCount(spend.spendItemCategory, spend.spendItemId))));
+            Format("{0:#,0}", std::max(0, GetUserItemCount(spend.spendItemCategory, spend.spendItemId))));
         const std::string sprite = GetItemSprite(spend.spendItemCategory, spend.spendItemId);
         _ticketIcon->object().SetActive(!sprite.empty());
         if (!sprite.empty()) {
@@ -186,7 +187,7 @@ void GashaTopManager::SetGashaButtonData(int index, const GashaButtonData& butto
         const int owned = GetUserItemCount(button.spendItemCategory, button.spendItemId);
         cost = button.spendItemCount * GetGashaCount(owned, button.spendItemCount);
     }
-    widgets.count->SetText(Format("{0}{1}", Localize("HO_GSA_12"), cost));
+    widgets.count->SetText(TextUtility::GetxNum(cost));
     widgets.profit->SetActive(button.spendItemCategory == GashaCategory::PurchaseJewel);
 }
 
