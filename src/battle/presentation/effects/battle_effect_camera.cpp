@@ -93,6 +93,18 @@ std::vector<Rect> CellsAround(const ColouredTexels& coloured, glm::ivec2 reach, 
     });
 }
 
+/// The squares of `cell` pixels of a `target` over which a bilinear read of a picture of `coloured`'s size, blurred
+/// by `blur` texels across and up, reaches a texel that can have colour.
+std::vector<Rect> CellsLightened(const ColouredTexels& coloured, glm::ivec2 blur, glm::ivec2 target, int cell) {
+    const glm::ivec2 texels = coloured.size();
+    return LitCells(target, cell, [&](glm::ivec2 low, glm::ivec2 high) {
+        const auto [left, right] = TexelsReached(low.x, high.x, target.x, texels.x);
+        const auto [bottom, top] = TexelsReached(low.y, high.y, target.y, texels.y);
+        return coloured.Any(glm::max(glm::ivec2(left, bottom) - blur, 0),
+                            glm::min(glm::ivec2(right, top) + blur, texels - 1));
+    });
+}
+
 /// Draws `pass` of `material`, reading `source` where it lies, over the given pixels of `destination` alone.
 void DrawOver(Painter& painter, const RenderTexture& source, RenderTexture& destination, const Material& material,
               int pass, std::span<const Rect> cells) {
@@ -150,12 +162,14 @@ struct Bloom {
         DrawOver(painter, *second, *first, material, 3, CellsAround(coloured, {reach, reach}, kBlurCell));
         if (&source == &destination) {
             // The same lightening as pass 0, by the blend, since the picture cannot be read while drawn into: only
-            // where the blur has colour, as a black texel leaves the pixel as it was.
+            // where the blur can have colour, as a black texel leaves the pixel as it was. That is worked out from the
+            // bright texels rather than read back from the blur, so that the rasterizer blurs while the rest of the
+            // frame is laid instead of the frame waiting for it.
             static Material over("Hidden/IngameBloomOver");
             over.Set("_Parameter", Vec4(0, 0, 0, intensity));
             const glm::ivec2 size(destination.width(), destination.height());
             DrawOver(painter, *first, destination, over, 0,
-                     BloomedCells(painter.ReadPixels(first.get()), size, kPictureCell));
+                     CellsLightened(coloured, {reach, reach}, size, kPictureCell));
             return;
         }
         material.Set("_Bloom", first);
@@ -166,16 +180,11 @@ struct Bloom {
 
 } // namespace
 
-std::vector<Rect> BloomedCells(const Picture& bloom, glm::ivec2 target, int cell) {
+std::vector<Rect> BloomedCells(const Picture& bloom, glm::ivec2 target, int cell, glm::ivec2 blur) {
     if (bloom.width <= 0 || bloom.height <= 0) {
         return {};
     }
-    const ColouredTexels coloured(bloom);
-    return LitCells(target, cell, [&](glm::ivec2 low, glm::ivec2 high) {
-        const auto [left, right] = TexelsReached(low.x, high.x, target.x, bloom.width);
-        const auto [bottom, top] = TexelsReached(low.y, high.y, target.y, bloom.height);
-        return coloured.Any({left, bottom}, {right, top});
-    });
+    return CellsLightened(ColouredTexels(bloom), blur, target, cell);
 }
 
 int BlurReach(float step) {
