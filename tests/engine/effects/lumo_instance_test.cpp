@@ -6,13 +6,18 @@
 #include "engine/core/random.h"
 #include "engine/effects/lumo_system.h"
 #include "engine/render/drawing_test.h"
+#include "engine/render/render_texture.h"
+#include "engine/ui/sprite.h"
 
 namespace drevan {
 namespace {
 
-std::shared_ptr<EffectLook> Read(const std::string& xml) {
-    const auto resources = Archive::Open(BuildInfo::PackedContentDirectory() / "resources.zip");
-    AssetSource source{"test", "test.effect", xml, typeid(EffectLook), *resources};
+std::shared_ptr<Archive> Resources() {
+    return Archive::Open(BuildInfo::PackedContentDirectory() / "resources.zip");
+}
+
+std::shared_ptr<EffectLook> Read(const std::string& xml, Archive& resources = *Resources()) {
+    AssetSource source{"test", "test.effect", xml, typeid(EffectLook), resources};
     return std::static_pointer_cast<EffectLook>(AssetDecoder::Find(".effect", typeid(EffectLook))->Decode(source));
 }
 
@@ -110,6 +115,68 @@ TEST_F(ParticleDrawing, OnlyTheListedLayersAreDrawnAndTheGamesRandomSourceIsLeft
     EXPECT_TRUE(Shows(window.Capture(), 30, 40, kBlack));
     layers |= 1 << 6;
     EXPECT_TRUE(Shows(window.Capture(), 30, 60, kBlue));
+}
+
+TEST_F(ParticleDrawing, ALargeParticleIsDrawnOverItsSpritesCoverAloneAndLooksTheSame) {
+    const auto resources = Resources();
+    const std::shared_ptr<Sprite> ring = resources->Resolve<Sprite>("Effects/Shapes/ring");
+    const std::shared_ptr<Sprite> shard = resources->Resolve<Sprite>("Effects/Shapes/shard");
+    ASSERT_TRUE(ring && shard);
+    ASSERT_FALSE(ring->cover.empty());
+    ASSERT_FALSE(shard->cover.empty());
+    EXPECT_FALSE(std::ranges::any_of(ring->cover, [](const Rect& part) { return part.Contains({0.5f, 0.5f}); }))
+        << "a ring is hollow";
+    EXPECT_FALSE(std::ranges::any_of(ring->cover, [](const Rect& part) { return part.Contains({0.01f, 0.01f}); }))
+        << "and round";
+
+    // Ten pixels a unit on a picture of 400: the ring, 320 texels across, is drawn 360 pixels across and 36, and the
+    // shard, which has no side like another, 64 texels across, 80 pixels.
+    const auto target = RenderTexture::Temporary(400, 400);
+    AddCamera();
+    const Ref<Camera> camera = AddCamera();
+    camera->halfHeight = 20;
+    camera->target = target;
+    Picture picture;
+    int triangles = 0;
+    Overlay([&](Painter& painter) {
+        painter.SetTarget(target.get());
+        painter.Clear(Color{0.25f, 0.3f, 0.35f, 1}, false);
+        const int before = painter.stats.triangles;
+        LumoSystem::RenderingAll(painter, *camera, 1 << 3);
+        triangles = painter.stats.triangles - before;
+        picture = painter.ReadPixels(target.get());
+        painter.SetTarget(nullptr);
+    });
+    const auto draw = [&] {
+        const auto effect = SceneObject::Create("effect")->AddComponent<LumoInstance>();
+        effect->SetLook(Read(R"(<EffectLook><Emitter sprite="ring" life="5" size="36" fade="0:1" color="#ffc080"/>)"
+                             R"(<Emitter sprite="ring" life="5" size="3.6" fade="0:1" color="#80c0ff"/>)"
+                             R"(<Emitter sprite="shard" life="5" size="8" at="-12 12 0" fade="0:1"/></EffectLook>)",
+                             *resources));
+        engine.StepFrames(2);
+        window.Capture();
+        DestroyNow(effect->object());
+        return std::pair(picture, triangles);
+    };
+
+    const auto [covered, coveredTriangles] = draw();
+    const std::vector<Rect> ringCover = std::exchange(ring->cover, {});
+    const std::vector<Rect> shardCover = std::exchange(shard->cover, {});
+    const auto [whole, wholeTriangles] = draw();
+    ring->cover = ringCover;
+    shard->cover = shardCover;
+    EXPECT_EQ(wholeTriangles, 6);
+    EXPECT_EQ(coveredTriangles, 2 * int(ringCover.size() + shardCover.size()) + 2)
+        << "only the large ones are drawn in parts";
+    ASSERT_EQ(covered.pixels.size(), whole.pixels.size());
+    int lit = 0;
+    int differ = 0;
+    for (size_t i = 0; i < whole.pixels.size(); ++i) {
+        lit += whole.pixels[i] > 200 ? 1 : 0;
+        differ += std::abs(int(whole.pixels[i]) - int(covered.pixels[i])) > 1 ? 1 : 0;
+    }
+    EXPECT_GT(lit, 20'000) << "the ring is drawn";
+    EXPECT_EQ(differ, 0);
 }
 
 } // namespace

@@ -12,6 +12,12 @@ namespace drevan::pack {
 struct AtlasSprite {
     /// The largest width and height, in pixels.
     static constexpr int MaxSize = 2040;
+    /// A sprite that is transparent in places says which squares of a grid this many a side can show anything, so
+    /// that a large particle is drawn over those alone.
+    static constexpr int kCoverCells = 16;
+    /// How far from a pixel with any opacity its square reaches: as far as a bilinear read of the first reduced copy
+    /// of a page spreads it.
+    static constexpr int kCoverReach = 4;
 
     std::string ToPiece() const;
 
