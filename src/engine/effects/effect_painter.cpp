@@ -80,15 +80,14 @@ bool EffectPainter::DrawsCoverOnly(const Quad& quad, const Sprite& sprite) const
     if (sprite.cover.empty()) {
         return false;
     }
-    // The cover holds what the first reduced copy of the sprite spreads, not what the smaller ones do: drawn no
-    // smaller than three quarters of its texels, the filtering reads no further.
+    // The cover holds what the sprite's reduced copies spread down to a quarter of its size, which filtering reads
+    // from as long as no more than four texels fall on a pixel along either side.
     const Vec2 pixels = _camera.pixelSize();
     const auto onScreen = [&](Vec2 corner) { return Vec2(_camera.WorldToViewport(quad.At(corner))) * pixels; };
     const Vec2 origin = onScreen({-0.5f, -0.5f});
     const float across = glm::length(onScreen({0.5f, -0.5f}) - origin);
     const float up = glm::length(onScreen({-0.5f, 0.5f}) - origin);
-    return across * up >= kLeastCoveredPixels && across >= 0.75f * sprite.rect.width &&
-           up >= 0.75f * sprite.rect.height;
+    return across * up >= kLeastCoveredPixels && across * 4 >= sprite.rect.width && up * 4 >= sprite.rect.height;
 }
 
 void EffectPainter::AddPicture(const Quad& quad, const Emitter& emitter) {

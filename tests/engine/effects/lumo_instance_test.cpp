@@ -129,8 +129,8 @@ TEST_F(ParticleDrawing, ALargeParticleIsDrawnOverItsSpritesCoverAloneAndLooksThe
     EXPECT_FALSE(std::ranges::any_of(ring->cover, [](const Rect& part) { return part.Contains({0.01f, 0.01f}); }))
         << "and round";
 
-    // Ten pixels a unit on a picture of 400: the ring, 320 texels across, is drawn 360 pixels across and 36, and the
-    // shard, which has no side like another, 64 texels across, 80 pixels.
+    // Ten pixels a unit on a picture of 400: the ring, 320 texels across, is drawn 360 pixels across, 100 (read from
+    // its reduced copies) and 36, and the shard, which has no side like another, 64 texels across, 80 pixels.
     const auto target = RenderTexture::Temporary(400, 400);
     AddCamera();
     const Ref<Camera> camera = AddCamera();
@@ -151,6 +151,7 @@ TEST_F(ParticleDrawing, ALargeParticleIsDrawnOverItsSpritesCoverAloneAndLooksThe
         const auto effect = SceneObject::Create("effect")->AddComponent<LumoInstance>();
         effect->SetLook(Read(R"(<EffectLook><Emitter sprite="ring" life="5" size="36" fade="0:1" color="#ffc080"/>)"
                              R"(<Emitter sprite="ring" life="5" size="3.6" fade="0:1" color="#80c0ff"/>)"
+                             R"(<Emitter sprite="ring" life="5" size="10" at="10 -10 0" fade="0:1"/>)"
                              R"(<Emitter sprite="shard" life="5" size="8" at="-12 12 0" fade="0:1"/></EffectLook>)",
                              *resources));
         engine.StepFrames(2);
@@ -165,8 +166,8 @@ TEST_F(ParticleDrawing, ALargeParticleIsDrawnOverItsSpritesCoverAloneAndLooksThe
     const auto [whole, wholeTriangles] = draw();
     ring->cover = ringCover;
     shard->cover = shardCover;
-    EXPECT_EQ(wholeTriangles, 6);
-    EXPECT_EQ(coveredTriangles, 2 * int(ringCover.size() + shardCover.size()) + 2)
+    EXPECT_EQ(wholeTriangles, 8);
+    EXPECT_EQ(coveredTriangles, 2 * int(2 * ringCover.size() + shardCover.size()) + 2)
         << "only the large ones are drawn in parts";
     ASSERT_EQ(covered.pixels.size(), whole.pixels.size());
     int lit = 0;

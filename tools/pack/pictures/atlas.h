@@ -15,9 +15,10 @@ struct AtlasSprite {
     /// A sprite that is transparent in places says which squares of a grid this many a side can show anything, so
     /// that a large particle is drawn over those alone.
     static constexpr int kCoverCells = 16;
-    /// How far from a pixel with any opacity its square reaches: as far as a bilinear read of the first reduced copy
-    /// of a page spreads it.
-    static constexpr int kCoverReach = 4;
+    /// How far from a pixel with any opacity its square reaches: as far as a bilinear read of the page's reduced
+    /// copies spreads it, down to the one of a quarter of its size (a read of one a power of two smaller reaches one
+    /// and a half of its texels).
+    static constexpr int kCoverReach = 6;
 
     std::string ToPiece() const;
 
