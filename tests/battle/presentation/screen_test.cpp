@@ -209,23 +209,18 @@ TEST(BloomedCells, HoldEveryPixelThatABilinearReadOfAColouredTexelReaches) {
         int cell;
         /// The share of the target that the cells may cover.
         float most;
-        /// How far the bloom is blurred after the texels are lit.
-        glm::ivec2 blur{0, 0};
     };
-    // The battle's own sizes (a quarter rounded down), as lit and as blurred, an exact quarter, and cells that do not
-    // divide the target.
+    // The battle's own sizes (a quarter rounded down), an exact quarter, and cells that do not divide the target.
     for (const Case& each :
-         {Case{{187, 333}, {750, 1334}, 16, 0.01f}, Case{{187, 333}, {750, 1334}, 16, 0.02f, {6, 6}},
-          Case{{15, 20}, {60, 80}, 16, 1}, Case{{9, 7}, {37, 29}, 5, 1}, Case{{9, 7}, {37, 29}, 5, 1, {2, 1}}}) {
+         {Case{{187, 333}, {750, 1334}, 16, 0.01f}, Case{{15, 20}, {60, 80}, 16, 1}, Case{{9, 7}, {37, 29}, 5, 1}}) {
         const LoneTexels lone(each.bloom);
         const Picture& bloom = lone.picture;
         const std::vector<glm::ivec2>& lit = lone.lit;
-        const std::vector<Rect> cells = BloomedCells(bloom, each.target, each.cell, each.blur);
-        // Whether a read at the pixel's centre takes a texel that the blur brings the lit texel's colour to.
-        const auto reached = [&](int pixel, int pixels, int texels, int texel, int blur) {
+        const std::vector<Rect> cells = BloomedCells(bloom, each.target, each.cell);
+        const auto reached = [&](int pixel, int pixels, int texels, int texel) {
             const float at = (float(pixel) + 0.5f) * float(texels) / float(pixels) - 0.5f;
             const int low = std::clamp(int(std::floor(at)), 0, texels - 1);
-            return std::abs(texel - low) <= blur || std::abs(texel - std::min(low + 1, texels - 1)) <= blur;
+            return texel == low || texel == std::min(low + 1, texels - 1);
         };
         int covered = 0;
         for (int y = 0; y < each.target.y; ++y) {
@@ -236,8 +231,8 @@ TEST(BloomedCells, HoldEveryPixelThatABilinearReadOfAColouredTexelReaches) {
                 ASSERT_LE(inside, 1) << "cells overlap at " << x << ", " << y;
                 covered += int(inside);
                 const bool lightened = std::ranges::any_of(lit, [&](glm::ivec2 texel) {
-                    return reached(x, each.target.x, bloom.width, texel.x, each.blur.x) &&
-                           reached(y, each.target.y, bloom.height, texel.y, each.blur.y);
+                    return reached(x, each.target.x, bloom.width, texel.x) &&
+                           reached(y, each.target.y, bloom.height, texel.y);
                 });
                 ASSERT_TRUE(!lightened || inside == 1) << x << ", " << y << " of " << each.target.x;
             }

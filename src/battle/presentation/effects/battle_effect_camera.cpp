@@ -93,18 +93,6 @@ std::vector<Rect> CellsAround(const ColouredTexels& coloured, glm::ivec2 reach, 
     });
 }
 
-/// The squares of `cell` pixels of a `target` over which a bilinear read of a picture of `coloured`'s size, blurred
-/// by `blur` texels across and up, reaches a texel that can have colour.
-std::vector<Rect> CellsLightened(const ColouredTexels& coloured, glm::ivec2 blur, glm::ivec2 target, int cell) {
-    const glm::ivec2 texels = coloured.size();
-    return LitCells(target, cell, [&](glm::ivec2 low, glm::ivec2 high) {
-        const auto [left, right] = TexelsReached(low.x, high.x, target.x, texels.x);
-        const auto [bottom, top] = TexelsReached(low.y, high.y, target.y, texels.y);
-        return coloured.Any(glm::max(glm::ivec2(left, bottom) - blur, 0),
-                            glm::min(glm::ivec2(right, top) + blur, texels - 1));
-    });
-}
-
 /// Draws `pass` of `material`, reading `source` where it lies, over the given pixels of `destination` alone.
 void DrawOver(Painter& painter, const RenderTexture& source, RenderTexture& destination, const Material& material,
               int pass, std::span<const Rect> cells) {
@@ -162,14 +150,12 @@ struct Bloom {
         DrawOver(painter, *second, *first, material, 3, CellsAround(coloured, {reach, reach}, kBlurCell));
         if (&source == &destination) {
             // The same lightening as pass 0, by the blend, since the picture cannot be read while drawn into: only
-            // where the blur can have colour, as a black texel leaves the pixel as it was. That is worked out from the
-            // bright texels rather than read back from the blur, so that the rasterizer blurs while the rest of the
-            // frame is laid instead of the frame waiting for it.
+            // where the blur has colour, as a black texel leaves the pixel as it was.
             static Material over("Hidden/IngameBloomOver");
             over.Set("_Parameter", Vec4(0, 0, 0, intensity));
             const glm::ivec2 size(destination.width(), destination.height());
             DrawOver(painter, *first, destination, over, 0,
-                     CellsLightened(coloured, {reach, reach}, size, kPictureCell));
+                     BloomedCells(painter.ReadPixels(first.get()), size, kPictureCell));
             return;
         }
         material.Set("_Bloom", first);
@@ -180,11 +166,16 @@ struct Bloom {
 
 } // namespace
 
-std::vector<Rect> BloomedCells(const Picture& bloom, glm::ivec2 target, int cell, glm::ivec2 blur) {
+std::vector<Rect> BloomedCells(const Picture& bloom, glm::ivec2 target, int cell) {
     if (bloom.width <= 0 || bloom.height <= 0) {
         return {};
     }
-    return CellsLightened(ColouredTexels(bloom), blur, target, cell);
+    const ColouredTexels coloured(bloom);
+    return LitCells(target, cell, [&](glm::ivec2 low, glm::ivec2 high) {
+        const auto [left, right] = TexelsReached(low.x, high.x, target.x, bloom.width);
+        const auto [bottom, top] = TexelsReached(low.y, high.y, target.y, bloom.height);
+        return coloured.Any({left, bottom}, {right, top});
+    });
 }
 
 int BlurReach(float step) {

@@ -6,10 +6,10 @@
 
 namespace drevan {
 
-/// The pixels of a `target` that `bloom`, blurred by `blur` texels across and up and stretched over it with bilinear
-/// filtering, lightens: squares of `cell` pixels (smaller at the far edges) that reach a texel within `blur` of one
-/// with any colour, merged along each row. Nothing outside them changes when the blurred bloom is laid over the target.
-std::vector<Rect> BloomedCells(const Picture& bloom, glm::ivec2 target, int cell, glm::ivec2 blur = {0, 0});
+/// The pixels of a `target` that `bloom`, stretched over it with bilinear filtering, lightens: squares of `cell`
+/// pixels (smaller at the far edges) that reach a texel with any colour, merged along each row. Nothing outside them
+/// changes when the bloom is laid over the target.
+std::vector<Rect> BloomedCells(const Picture& bloom, glm::ivec2 target, int cell);
 
 /// How many texels away the bloom's blurs read, at a step of `step` texels.
 int BlurReach(float step);
