@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "shell/shared_objects.h"
 #include "shell/util/objects.h"
+#include "ui/animation/all_alpha_animation.h"
 #include "ui/animation/placement_animations.h"
 #include "ui/widgets/text_utility.h"
 
@@ -20,11 +21,27 @@ namespace drevan {
 SCHEMA(BattleCombo,
        FIELDS(_transformCombo, _comboCountImageNum, _damageBonusValue, _damageBonusUpAnim, _skillBonusValue,
               _skillBonusUpAnim, _comboTextRect),
-       OPTIONAL_FIELDS(_imageComboBgs, _posAnimation));
+       OPTIONAL_FIELDS(_imageComboBgs, _posAnimation, _fadeAnimation));
 
 void BattleCombo::OnBegin() {
+    JumpSlide(false);
+}
+
+void BattleCombo::PlaySlide(bool isReverse) {
     if (_posAnimation) {
-        _posAnimation->FlashAnim(false);
+        _posAnimation->Play(isReverse);
+    }
+    if (_fadeAnimation) {
+        _fadeAnimation->Play(isReverse);
+    }
+}
+
+void BattleCombo::JumpSlide(bool shown) {
+    if (_posAnimation) {
+        _posAnimation->FlashAnim(shown);
+    }
+    if (_fadeAnimation) {
+        _fadeAnimation->FlashAnim(shown);
     }
 }
 
@@ -71,17 +88,13 @@ void BattleCombo::SetCombo(bool isDispCombo, int comboCount) {
         _skillBonusValue->SetText(TextUtility::GetxNum(int(sp)));
     }
     if (isDispCombo != _isDispCombo) {
-        if (_posAnimation) {
-            _posAnimation->Play(!isDispCombo);
-        }
+        PlaySlide(!isDispCombo);
     } else if (comboCount < _comboCount) {
         // A new or broken chain: no pop, and the panel back at its place.
         for (const Ref<Image>& background : _imageComboBgs) {
             background->SetEnabled(false);
         }
-        if (_posAnimation) {
-            _posAnimation->FlashAnim(false);
-        }
+        JumpSlide(false);
     }
     _isDispCombo = isDispCombo;
     _comboCount = comboCount;
@@ -117,7 +130,7 @@ void BattleCombo::StandAt(const Ref<UiRect>& point) {
     rect->SetSizeDelta(place.size);
     _posAnimation->SetAnimationData(place.hidden, place.shown);
     if (!_posAnimation->IsAnimation()) {
-        _posAnimation->FlashAnim(_isDispCombo);
+        JumpSlide(_isDispCombo);
     }
 }
 

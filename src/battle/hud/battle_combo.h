@@ -6,6 +6,7 @@
 
 namespace drevan {
 
+class AllAlphaAnimation;
 class Image;
 class ImageNumberCreate;
 class PositionAnimation;
@@ -32,11 +33,15 @@ private:
     void OnBegin() override;
     void OnFrame() override;
     void OnFixedStep() override;
+    void PlaySlide(bool isReverse);
+    void JumpSlide(bool shown);
 
     Ref<UiRect> _transformCombo;
     Ref<ImageNumberCreate> _comboCountImageNum;
     std::vector<Ref<Image>> _imageComboBgs;
     Ref<PositionAnimation> _posAnimation;
+    /// Fades the panel in and out with its slide, which is short enough to stay on the screen.
+    Ref<AllAlphaAnimation> _fadeAnimation;
     Ref<Text> _damageBonusValue;
     Ref<ScaleAnimation> _damageBonusUpAnim;
     Ref<Text> _skillBonusValue;

@@ -102,14 +102,22 @@ bool LiesWithin(const Rect& inner, const Rect& outer) {
 }
 
 // The whole of each match, not only the part that shows, lies on the screen.
+// From the first frame it shows in; with `for`, also in every frame of that time, for what slides in.
 void ExpectOnScreen(Client& client, const Line& line) {
     const Target target(line);
     target.Locate(client, Client::Patience(line));
     const Rect screen = Rect::FromCorners(Vec2(0), Vec2(Screen::size()));
-    for (const Match& match : target.Find()) {
-        if (const Rect whole = ScreenBounds(*match.object); !LiesWithin(whole, screen)) {
-            throw Failure(fmt::format("{} ({}) runs past the screen's edge", line.words[0].text, Describe(whole)));
+    const auto check = [&] {
+        for (const Match& match : target.Find()) {
+            if (const Rect whole = ScreenBounds(*match.object); !LiesWithin(whole, screen)) {
+                throw Failure(fmt::format("{} ({}) runs past the screen's edge", line.words[0].text, Describe(whole)));
+            }
         }
+        return false;
+    };
+    check();
+    if (const std::string span = line.Option("for"); !span.empty()) {
+        client.WaitUntil(ReadFrames(span), check);
     }
 }
 
@@ -267,8 +275,9 @@ const Command expectNot("expect-not TARGET [in=PATH] [for=TIME] [within=TIME]",
 const Command expectBlocked("expect-blocked TARGET [in=PATH] [nth=N] [within=TIME]",
                             "waits until it is visible but disabled or covered", ExpectBlocked);
 
-const Command expectOnScreen("expect-on-screen TARGET [in=PATH] [within=TIME]",
-                             "waits until it is visible; then all of it must lie on the screen, not only what shows",
+const Command expectOnScreen("expect-on-screen TARGET [for=TIME] [in=PATH] [within=TIME]",
+                             "waits until it is visible; then all of it must lie on the screen, not only what shows; "
+                             "with `for`, in every frame of that time",
                              ExpectOnScreen);
 
 const Command expectApart("expect-apart TARGET OTHER [drawn] [for=TIME] [in=PATH] [within=TIME]",
