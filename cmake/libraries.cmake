@@ -12,7 +12,7 @@ function(drevan_libraries name)
 endfunction()
 
 drevan_libraries(engine-libraries
-    PACKAGES sdl2 SDL2_mixer glesv2 egl freetype2 harfbuzz libpng libjpeg tinygltf bullet fmt libcurl libcrypto pugixml sqlite3
+    PACKAGES sdl2 x11 SDL2_mixer glesv2 egl freetype2 harfbuzz libpng libjpeg tinygltf bullet fmt libcurl libcrypto pugixml sqlite3
              libzip zlib
     PLAIN mcrypt litehtml gumbo)
 drevan_libraries(pack-libraries PACKAGES librsvg-2.0 cairo freetype2 vorbisenc vorbisfile vorbis ogg)

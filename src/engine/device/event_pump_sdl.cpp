@@ -44,6 +44,10 @@ public:
         for (SDL_Event event; SDL_PollEvent(&event);) {
             Translate(event);
         }
+        if (Window::Current()->lost() && !_lostReported) {
+            _lostReported = true;
+            Push(InputEvent::Kind::Quit);
+        }
     }
 
 private:
@@ -173,6 +177,7 @@ private:
 
     std::vector<std::optional<SDL_FingerID>> _touches;
     std::optional<Rect> _textEntryArea;
+    bool _lostReported = false;
 };
 
 } // namespace

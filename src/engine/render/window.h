@@ -37,6 +37,10 @@ public:
     /// None when the program runs without a window.
     static Window* Current();
 
+    /// The system took the window away, such as another program destroying it. Nothing is shown any more; the
+    /// game should end as after the window's own close.
+    bool lost() const;
+
     /// Takes over a changed size. Present does so too, for the next frame; call it when the system reports a resize.
     void RefreshSize();
     /// From the system's pointer coordinates (y down) to screen pixels (y up), and back.

@@ -9,6 +9,7 @@
 #include "engine/device/screen.h"
 #include "engine/render/frame.h"
 #include "engine/render/gl/gl_painter.h"
+#include "engine/render/gl/x11_window_watch.h"
 #include "engine/scene/scene.h"
 
 namespace drevan {
@@ -41,11 +42,20 @@ public:
             throw WindowError("there is no display to open a window on (SDL_VIDEODRIVER=offscreen runs without one)");
         }
     }
-    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    ~Video() {
+        if (!_abandoned) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+    }
     Video(const Video&) = delete;
     Video& operator=(const Video&) = delete;
 
     static bool isOffscreen() { return std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen"; }
+    /// For a display whose connection is gone, which cannot be closed.
+    void Abandon() { _abandoned = true; }
+
+private:
+    bool _abandoned = false;
 };
 
 glm::ivec2 FirstSize(const WindowOptions& options) {
@@ -95,7 +105,20 @@ struct Window::State {
     explicit State(const WindowOptions& options)
         : video(options.offscreen),
           window(OpenWindow(options), SDL_DestroyWindow),
-          context(OpenContext(window.get()), SDL_GL_DeleteContext) {}
+          context(OpenContext(window.get()), SDL_GL_DeleteContext) {
+        watch.Watch(window.get());
+    }
+    ~State() {
+        if (watch.connectionLost()) {
+            // SDL's teardown waits for answers that a closed connection never brings: the window, its context and
+            // the display are left to the end of the process.
+            (void)context.release();
+            (void)window.release();
+            video.Abandon();
+        }
+    }
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
 
     void DrawNow() {
         painter.BeginFrame(whole, screen);
@@ -110,6 +133,8 @@ struct Window::State {
     }
 
     Video video;
+    // Between the two: it outlives the window, whose teardown it takes the errors of, and goes before the display.
+    X11WindowWatch watch;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(SDL_GLContext)> context;
     GlPainter painter;
@@ -163,7 +188,14 @@ void Window::SetBackdrop(Color color) {
     _state->painter.SetBackdrop(color);
 }
 
+bool Window::lost() const {
+    return _state->watch.lost();
+}
+
 void Window::Present() {
+    if (lost()) {
+        return;
+    }
     if ((SDL_GetWindowFlags(_state->window.get()) & SDL_WINDOW_MINIMIZED) == 0) {
         _state->DrawNow();
         SDL_GL_SwapWindow(_state->window.get());

@@ -1,0 +1,83 @@
+#include "engine/render/gl/x11_window_watch.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+
+namespace drevan {
+namespace {
+
+/// What the handlers see. Xlib calls them on the thread that made the request, which is the main thread.
+struct Watched {
+    Display* display = nullptr;
+    ::Window window = 0;
+    bool lost = false;
+    bool connectionLost = false;
+    XErrorHandler previous = nullptr;
+    XIOErrorHandler previousIo = nullptr;
+};
+
+Watched watched;
+
+int OnError(Display* display, XErrorEvent* error) {
+    // Once the window is gone, what is still done to it (drawing, the input grabs, its own destruction) fails too.
+    if (display == watched.display && (watched.lost || error->resourceid == watched.window)) {
+        watched.lost = true;
+        return 0;
+    }
+    return watched.previous ? watched.previous(display, error) : 0;
+}
+
+int OnConnectionLost(Display* display) {
+    if (display == watched.display) {
+        watched.lost = true;
+        watched.connectionLost = true;
+        return 0;
+    }
+    return watched.previousIo ? watched.previousIo(display) : 0;
+}
+
+/// Called in place of Xlib's exit; returning lets the game go on to its end. Xlib then makes every later call on
+/// this display fail quietly.
+void OnConnectionLostExit(Display* /*display*/, void* /*data*/) {
+    watched.lost = true;
+    watched.connectionLost = true;
+}
+
+} // namespace
+
+void X11WindowWatch::Watch(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
+        return;
+    }
+    watched = {.display = info.info.x11.display, .window = info.info.x11.window};
+    watched.previous = XSetErrorHandler(OnError);
+    watched.previousIo = XSetIOErrorHandler(OnConnectionLost);
+    XSetIOErrorExitHandler(watched.display, OnConnectionLostExit, nullptr);
+}
+
+bool X11WindowWatch::lost() const {
+    return watched.lost;
+}
+
+bool X11WindowWatch::connectionLost() const {
+    return watched.connectionLost;
+}
+
+X11WindowWatch::~X11WindowWatch() {
+    if (!watched.display) {
+        return;
+    }
+    if (!watched.connectionLost) {
+        // The errors of the window's destruction arrive with the next reply: take them in here rather than let
+        // them reach the handler that SDL puts back when it closes the display.
+        XSync(watched.display, False);
+    }
+    XSetErrorHandler(watched.previous);
+    XSetIOErrorHandler(watched.previousIo);
+    watched = {};
+}
+
+} // namespace drevan
