@@ -20,8 +20,10 @@ struct Watched {
 Watched watched;
 
 int OnError(Display* display, XErrorEvent* error) {
+    const bool windowGone =
+        (error->error_code == BadWindow || error->error_code == BadDrawable) && error->resourceid == watched.window;
     // Once the window is gone, what is still done to it (drawing, the input grabs, its own destruction) fails too.
-    if (display == watched.display && (watched.lost || error->resourceid == watched.window)) {
+    if (display == watched.display && (watched.lost || windowGone)) {
         watched.lost = true;
         return 0;
     }
