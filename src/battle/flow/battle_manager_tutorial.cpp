@@ -322,6 +322,13 @@ public:
     Callback<void()> AllButtons(Mode mode) const {
         return Callback<void()>([&battle = battle, mode] { battle.ChangeTutorialAttackButtonMode(int(mode)); });
     }
+    Callback<void()> MakeWayForPointers(bool isPointing) const {
+        return Callback<void()>([&battle = battle, isPointing] {
+            if (const Ref<BattleUI> hud = battle.battleUI()) {
+                hud->MakeWayForPlatePointers(isPointing);
+            }
+        });
+    }
     Callback<void()> Button(PartyPosType position, Mode mode) const {
         return Callback<void()>(
             [&battle = battle, position, mode] { battle.ChangeTutorialButtonMode(position, int(mode)); });
@@ -345,6 +352,14 @@ public:
     void Note(Point gate, int number, const std::vector<CursorPoint>& cursors) {
         Content content = battle.CreateNaviProtoType(gate, Text(number), Next());
         content.SetCursorEx(true, cursors);
+        battle.AddContent(std::move(content));
+    }
+    /// A note with pointers up at the enemies' plates: the damage totals under the plates step down out of the
+    /// pointers' way while it shows, and back when it is tapped away.
+    void NoteOnPlates(Point gate, int number, const std::vector<CursorPoint>& cursors) {
+        Content content = battle.CreateNaviProtoType(gate, Text(number), NextThen(MakeWayForPointers(false)));
+        content.SetCursorEx(true, cursors);
+        content.onStart = MakeWayForPointers(true);
         battle.AddContent(std::move(content));
     }
     void Slot(Point gate, PartyPosType position) {
@@ -483,7 +498,7 @@ void BattleManager::InitializeTutorial2() {
     s.Talk(Point::PlayerTurn, 1);
     s.Talk(Point::PlayerTurn, 2);
     s.Talk(Point::PlayerTurn, 3);
-    s.Note(Point::None, 4, FrontRowAndEnemies());
+    s.NoteOnPlates(Point::None, 4, FrontRowAndEnemies());
     s.Talk(Point::PlayerTurn, 5);
     s.Talk(Point::None, 6);
     s.Talk(Point::None, 7, s.NextThen(s.AllButtons(Mode::AttackOnly)));
@@ -496,7 +511,7 @@ void BattleManager::InitializeTutorial2() {
     s.Talk(Point::PlayerTurn, 12);
     s.Talk(Point::None, 13);
     s.Talk(Point::None, 14);
-    s.Note(Point::None, 15, FrontRowAndEnemies());
+    s.NoteOnPlates(Point::None, 15, FrontRowAndEnemies());
     s.Talk(Point::PlayerTurn, 16);
     s.Talk(Point::None, 17);
     s.Talk(Point::None, 18, s.NextThen(s.AllButtons(Mode::None)));

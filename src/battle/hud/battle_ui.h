@@ -196,6 +196,9 @@ public:
     void SetPanelPositions(bool isBoss, bool useBreakAttachment);
     /// The damage totals go to the place of the wave and of the camera's view.
     void PlaceTotals();
+    /// While a lesson points up at the enemies' plates from under them, the totals stand where a boss wave has them,
+    /// out of the pointers' way.
+    void MakeWayForPlatePointers(bool isPointing) { _isPlatePointed = isPointing; }
     /// Whether the battle's camera looks steeply down on the field, as the overlook does, rather than across it.
     bool IsFieldSeenFromAbove() const;
     /// A resumed match: each plate goes to the match's point of its place.
@@ -396,6 +399,7 @@ private:
     Ref<SceneObject> _totalDamagePointOverlook;
     std::optional<Vec2> _totalDamageBasePosition;
     bool _isBossWave = false;
+    bool _isPlatePointed = false;
     /// Where the chain of hits stands in a boss wave, clear of the boss's plate and the plates beneath it.
     Ref<UiRect> _comboPointWithBoss;
     std::vector<Ref<SceneObject>> enemyPanelPointsWithBreakAttachment;

@@ -249,9 +249,9 @@ void BattleUI::PlaceTotals() {
     if (!_totalDamageBasePosition) {
         _totalDamageBasePosition = totals->anchoredPosition();
     }
-    const Ref<SceneObject> point = IsFieldSeenFromAbove() ? _totalDamagePointOverlook
-                                   : _isBossWave          ? _totalDamagePointWithBoss
-                                                          : nullptr;
+    const Ref<SceneObject> point = IsFieldSeenFromAbove()           ? _totalDamagePointOverlook
+                                   : _isBossWave || _isPlatePointed ? _totalDamagePointWithBoss
+                                                                    : nullptr;
     totals->SetAnchoredPosition(point && point->rect() ? point->rect()->anchoredPosition() : *_totalDamageBasePosition);
 }
 
