@@ -121,40 +121,52 @@ private:
 
     /// A page's lines end where the game's own texts may end theirs. The library breaks between the pieces handed
     /// to it as words: Japanese is handed over a phrase at a time, and a long phrase first as its beginning, which
-    /// moves whole like a short one, then a word at a time, its lone ending kept with the word before it.
+    /// moves whole like a short one, then a word at a time, its lone ending kept with the word before it. The
+    /// beginning ends at the last place within its first characters where a line may end, as a full line parts
+    /// the phrase, even when the next place would leave a lone ending.
     void split_text(const char* text, const std::function<void(const char*)>& onWord,
                     const std::function<void(const char*)>& onSpace) override {
         const std::u32string characters = DecodeUtf8(text);
         std::u32string word;
         int phraseLength = 0;
-        const auto endWord = [&] {
-            if (!word.empty()) {
-                onWord(EncodeUtf8(std::exchange(word, {})).c_str());
+        bool parted = false;
+        size_t lastPart = 0; // in `word`: the last place a long phrase may be parted
+        const auto endWord = [&](size_t length) {
+            if (length > 0) {
+                onWord(EncodeUtf8(word.substr(0, length)).c_str());
+                word.erase(0, length);
             }
+            lastPart = 0;
         };
         for (size_t i = 0; i < characters.size(); ++i) {
             const char32_t character = characters[i];
             if (character <= U' ') {
-                endWord();
+                endWord(word.size());
                 phraseLength = 0;
+                parted = false;
                 onSpace(std::string(1, char(character)).c_str());
                 continue;
             }
             if (!word.empty()) {
                 const BreakChance chance = BreakBetween(word.back(), character);
+                const bool mayPart =
+                    chance == BreakChance::InsidePhrase && !IsLoneEnding(std::u32string_view(characters).substr(i));
                 if (chance == BreakChance::BetweenPhrases) {
                     phraseLength = 0;
+                    parted = false;
+                    endWord(word.size());
+                } else if (phraseLength > kPhraseReach && (parted || mayPart || lastPart > 0)) {
+                    endWord(mayPart ? word.size() : parted ? 0 : lastPart);
+                    parted = true;
                 }
-                if (chance == BreakChance::BetweenPhrases ||
-                    (chance == BreakChance::InsidePhrase && phraseLength > kPhraseReach &&
-                     !IsLoneEnding(std::u32string_view(characters).substr(i)))) {
-                    endWord();
+                if (mayPart && !word.empty()) {
+                    lastPart = word.size();
                 }
             }
             word += character;
             ++phraseLength;
         }
-        endWord();
+        endWord(word.size());
     }
 
     void draw_text(litehtml::uint_ptr painter, const char* text, litehtml::uint_ptr font, litehtml::web_color color,

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace drevan {
 namespace {
 
@@ -108,6 +110,30 @@ TEST_F(WebPageTest, JapaneseLinesEndBetweenPhrases) {
             EXPECT_EQ(whole, EncodeUtf8(text)) << width;
         }
     }
+}
+
+TEST_F(WebPageTest, ALongPhraseIsPartedWhereAFullLineWouldPartIt) {
+    // The phrase 呼びかけています。 may not end its line before す。, its lone ending: with room for all but that
+    // ending, the line takes as much of the phrase as the game's own texts would, not none of it.
+    const auto lines = [&](const std::string& text, float width) {
+        WebPage page("http://news.example/", R"(<body style="margin: 0"><p style="margin: 0">)" + text + "</p></body>");
+        const Ref<SceneObject> view = SceneObject::Create("view", &canvas->object());
+        page.Draw(*view, {width, 1334}, {});
+        engine.Step();
+        std::vector<std::pair<std::string, float>> found;
+        for (const Ref<Text>& line : view->GetComponentsInTree<Text>()) {
+            found.emplace_back(line->plainText(), line->object().rect()->width());
+        }
+        DestroyNow(view);
+        return found;
+    };
+    const std::string start = "かもめへの濡れ衣を控えるよう呼びかけてい";
+    const auto measured = lines(start, 2000);
+    ASSERT_EQ(measured.size(), 1u);
+    const auto parted = lines(start + "ます。", std::ceil(measured[0].second) + 1);
+    ASSERT_EQ(parted.size(), 2u);
+    EXPECT_EQ(parted[0].first, start);
+    EXPECT_EQ(parted[1].first, "ます。");
 }
 
 TEST_F(WebPageTest, ABrokenPageIsDrawnAsFarAsItGoes) {
