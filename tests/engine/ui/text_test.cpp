@@ -158,6 +158,22 @@ TEST(TextLayout, ALongPhraseIsNotPartedBeforeItsLoneEnding) {
               "あいうえおかきくけこさ|しす。");
 }
 
+TEST(TextLayout, AParagraphDoesNotEndInALoneWord) {
+    // The last word takes the one before it down, unless that would leave one word alone above it.
+    const char* const sentence = "No watched weapon can be raised right now.";
+    const std::tuple<std::string, float, const char*> cases[] = {
+        {sentence, 300, "No watched weapon can be |raised right now."},
+        {sentence, 200, "No watched weapon |can be raised |right now."},
+        {sentence, 160, "No watched |weapon can be |raised right |now."},
+        {std::string(sentence) + "\nTry again later.", 300,
+         "No watched weapon can be |raised right now.\n|Try again later."},
+        {"Unbreakable wordsthatfill", 160, "Unbreakable |wordsthatfill"},
+    };
+    for (const auto& [source, width, lines] : cases) {
+        EXPECT_EQ(Lines(LayOutText(ParseRichText(source), {.size = 20}, width)), lines) << width;
+    }
+}
+
 TEST(TextLayout, TruncationMarksWhatItCuts) {
     const TextStyle style{.size = 20};
     const auto truncated = [&](const char* text, float width, Vec2 box) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace drevan {
 namespace {
@@ -102,6 +103,56 @@ size_t FillLine(TextLayout& layout, size_t begin, const TextStyle& style, float 
     return chars.size();
 }
 
+/// The characters of a line up to its line feed and the spaces that hang past its end.
+size_t ContentEnd(const TextLayout& layout, size_t begin, size_t end) {
+    while (end > begin &&
+           (layout.chars[end - 1].source.code == U'\n' || IsBreakingSpace(layout.chars[end - 1].source.code))) {
+        --end;
+    }
+    return end;
+}
+
+/// Whether a line may end anywhere among the characters of the line.
+bool HasInnerBreak(const TextLayout& layout, size_t begin, size_t end) {
+    end = ContentEnd(layout, begin, end);
+    for (size_t i = begin + 1; i < end; ++i) {
+        if (CanBreakBetween(layout.chars[i - 1].source.code, layout.chars[i].source.code)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+using LineSpan = std::pair<size_t, size_t>;
+
+/// A paragraph's last line that would hold one word alone takes the last word of the line before with it, when the
+/// two still make two lines and the line before keeps two words at least: "right now." rather than a lone "now.".
+void KeepLastWordCompany(TextLayout& layout, std::vector<LineSpan>& lines, size_t paragraphLines,
+                         const TextStyle& style, float width) {
+    if (paragraphLines < 2 || !std::isfinite(width)) {
+        return;
+    }
+    auto& [before, beforeEnd] = lines[lines.size() - 2];
+    auto& [last, lastEnd] = lines.back();
+    // Japanese lines often end in one phrase, as they should; only a word after a space is lonely.
+    if (!IsBreakingSpace(layout.chars[last - 1].source.code) || HasInnerBreak(layout, last, lastEnd) ||
+        ContentEnd(layout, last, lastEnd) == last) {
+        return;
+    }
+    const size_t beforeContent = ContentEnd(layout, before, beforeEnd);
+    const PlacedChar& end = layout.chars[beforeContent - 1];
+    const bool splitsWord = layout.splitsWord;
+    const size_t split = FillLine(layout, before, style, end.x + end.advance - 1);
+    if (split > before && split < beforeEnd && HasInnerBreak(layout, before, split) &&
+        FillLine(layout, split, style, width) == lastEnd && layout.splitsWord == splitsWord) {
+        beforeEnd = last = split;
+        return;
+    }
+    layout.splitsWord = splitsWord;
+    FillLine(layout, before, style, width);
+    FillLine(layout, last, style, width);
+}
+
 void AddLine(TextLayout& layout, size_t begin, size_t end, const TextStyle& style) {
     const bool wrapped = end < layout.chars.size() && layout.chars[end - 1].source.code != U'\n';
     TextLine line{begin, end};
@@ -156,10 +207,20 @@ TextLayout LayOutText(std::span<const StyledChar> text, const TextStyle& style, 
     for (const StyledChar& source : text) {
         layout.chars.push_back(Measure(source, style));
     }
+    std::vector<LineSpan> lines;
+    size_t paragraphLines = 0;
     for (size_t begin = 0; begin < text.size();) {
         const size_t end = FillLine(layout, begin, style, width);
-        AddLine(layout, begin, end, style);
+        lines.emplace_back(begin, end);
+        ++paragraphLines;
+        if (end == text.size() || layout.chars[end - 1].source.code == U'\n') {
+            KeepLastWordCompany(layout, lines, paragraphLines, style, width);
+            paragraphLines = 0;
+        }
         begin = end;
+    }
+    for (const auto& [begin, end] : lines) {
+        AddLine(layout, begin, end, style);
     }
     if (text.empty() || text.back().code == U'\n') {
         AddLine(layout, text.size(), text.size(), style);
