@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -45,6 +47,20 @@ TEST_F(ButtonLook, ADisabledButtonTurnsFlatWithDimWordsAndTakesItsOwnLookBack) {
     EXPECT_FALSE(face->stateColor());
     EXPECT_FALSE(label->stateColor());
     EXPECT_EQ(label->tint(), kWhite);
+}
+
+// In every style of the theme a locked button's face is another colour than its own, so that it never passes for
+// one that takes taps.
+TEST_F(ButtonLook, EveryStyleLooksOtherWhenLocked) {
+    for (const char* style : {"", "accent", "danger", "small", "round", "panel", "small panel", "card"}) {
+        const auto root = Build(fmt::format(R"(<Panel size="700 400"><Button text="Go" style="{}"/></Panel>)", style));
+        const auto button = root->GetComponentInTree<Button>();
+        const auto face = button->GetComponent<Image>();
+        button->SetInteractable(false);
+        engine.StepFrames(2);
+        ASSERT_TRUE(face->stateColor()) << style;
+        EXPECT_NE(face->stateColor(), face->fillColor.value_or(face->color())) << style;
+    }
 }
 
 // A button's words are all the texts and icons on its face, whatever their names, and those named so anywhere in it;
