@@ -76,36 +76,19 @@ EffectPainter::Quad EffectPainter::Place(const Particle& particle, const Emitter
             up * particle.size.y, kWhite};
 }
 
-bool EffectPainter::DrawsCoverOnly(const Quad& quad, const Sprite& sprite) const {
-    if (sprite.cover.empty()) {
-        return false;
-    }
-    // The cover holds what the sprite's reduced copies spread down to a quarter of its size, which filtering reads
-    // from as long as no more than four texels fall on a pixel along either side.
-    const Vec2 pixels = _camera.pixelSize();
-    const auto onScreen = [&](Vec2 corner) { return Vec2(_camera.WorldToViewport(quad.At(corner))) * pixels; };
-    const Vec2 origin = onScreen({-0.5f, -0.5f});
-    const float across = glm::length(onScreen({0.5f, -0.5f}) - origin);
-    const float up = glm::length(onScreen({-0.5f, 0.5f}) - origin);
-    return across * up >= kLeastCoveredPixels && across * 4 >= sprite.rect.width && up * 4 >= sprite.rect.height;
-}
-
 void EffectPainter::AddPicture(const Quad& quad, const Emitter& emitter) {
     const Sprite& sprite = *emitter.sprite;
     Use(sprite.texture.get(), emitter.blend, emitter.occluded || emitter.flat);
     const ByteColor color = ByteColor::From(quad.color);
-    // A large particle is drawn only over the parts of its sprite that can show anything: a ring's middle and a
-    // glow's corners are many pixels of nothing.
-    static const std::vector<Rect> kWhole = {Rect{0, 0, 1, 1}};
-    const std::vector<Rect>& parts = DrawsCoverOnly(quad, sprite) ? sprite.cover : kWhole;
-    for (const Rect& part : parts) {
-        const auto corner = uint32_t(_vertices.size());
-        for (const Vec2& at : {part.min(), Vec2(part.x, part.max().y), part.max(), Vec2(part.max().x, part.y)}) {
-            const Vec2 uv = (sprite.rect.min() + at * sprite.rect.size()) / sprite.texture->size();
-            _vertices.push_back({quad.At(at - 0.5f), uv, color});
-        }
-        _indices.insert(_indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+    // Whole, as two triangles, even where much of the sprite is clear: the rasterizer shades the blocks of pixels
+    // along every edge for each triangle beside it, so that drawing a particle in strips costs more than the clear
+    // pixels it leaves out.
+    const auto corner = uint32_t(_vertices.size());
+    for (const Vec2& at : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+        const Vec2 uv = (sprite.rect.min() + at * sprite.rect.size()) / sprite.texture->size();
+        _vertices.push_back({quad.At(at - 0.5f), uv, color});
     }
+    _indices.insert(_indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
 }
 
 void EffectPainter::AddCaption(const Quad& quad, const Emitter& emitter, const std::string& key) {

@@ -12,9 +12,6 @@ class Sprite;
 /// Turns particles into triangles for one camera. Neighbours that share texture and blending go out in one draw.
 class EffectPainter {
 public:
-    /// A particle smaller than this on the screen is drawn whole, as two triangles.
-    static constexpr float kLeastCoveredPixels = 48 * 48;
-
     EffectPainter(Painter& painter, const Camera& camera, const Camera& facing, const LumoSystem::Options& options);
 
     void Add(const LumoInstance& effect);
@@ -32,9 +29,6 @@ private:
     };
 
     Quad Place(const Particle& particle, const Emitter& emitter, const Mat4& toWorld) const;
-    /// Whether a particle is large enough on the screen, and its sprite's reduced copies read little enough, for
-    /// its sprite's cover alone to be drawn.
-    bool DrawsCoverOnly(const Quad& quad, const Sprite& sprite) const;
     void AddPicture(const Quad& quad, const Emitter& emitter);
     void AddCaption(const Quad& quad, const Emitter& emitter, const std::string& key);
     void AddRipple(const Quad& quad);

@@ -33,9 +33,6 @@ public:
     Insets border;
     /// Texels per canvas unit.
     float density = 1;
-    /// The parts of `rect` that hold every texel with any opacity, and those that filtering reads beside them, in
-    /// shares of it from its bottom left corner. Empty: all of it.
-    std::vector<Rect> cover;
 
     /// In canvas units.
     Vec2 size() const { return Vec2(rect.width, rect.height) / density; }

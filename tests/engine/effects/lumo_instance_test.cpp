@@ -117,20 +117,10 @@ TEST_F(ParticleDrawing, OnlyTheListedLayersAreDrawnAndTheGamesRandomSourceIsLeft
     EXPECT_TRUE(Shows(window.Capture(), 30, 60, kBlue));
 }
 
-TEST_F(ParticleDrawing, ALargeParticleIsDrawnOverItsSpritesCoverAloneAndLooksTheSame) {
-    const auto resources = Resources();
-    const std::shared_ptr<Sprite> ring = resources->Resolve<Sprite>("Effects/Shapes/ring");
-    const std::shared_ptr<Sprite> shard = resources->Resolve<Sprite>("Effects/Shapes/shard");
-    ASSERT_TRUE(ring && shard);
-    ASSERT_FALSE(ring->cover.empty());
-    ASSERT_FALSE(shard->cover.empty());
-    EXPECT_FALSE(std::ranges::any_of(ring->cover, [](const Rect& part) { return part.Contains({0.5f, 0.5f}); }))
-        << "a ring is hollow";
-    EXPECT_FALSE(std::ranges::any_of(ring->cover, [](const Rect& part) { return part.Contains({0.01f, 0.01f}); }))
-        << "and round";
-
-    // Ten pixels a unit on a picture of 400: the ring, 320 texels across, is drawn 360 pixels across, 100 (read from
-    // its reduced copies) and 36, and the shard, which has no side like another, 64 texels across, 80 pixels.
+TEST_F(ParticleDrawing, AParticleIsOneQuadOfItsWholeSpriteTheRightWayRound) {
+    // Ten pixels a unit on a picture of 400: a ring 240 pixels across in the middle, and a shard, which has no side
+    // like another, 80 pixels across with its middle at (60, 340). The shard's corners, in its own 32 a side from the
+    // top left, are (31, 12), (2, 4) and (11, 29).
     const auto target = RenderTexture::Temporary(400, 400);
     AddCamera();
     const Ref<Camera> camera = AddCamera();
@@ -140,44 +130,25 @@ TEST_F(ParticleDrawing, ALargeParticleIsDrawnOverItsSpritesCoverAloneAndLooksThe
     int triangles = 0;
     Overlay([&](Painter& painter) {
         painter.SetTarget(target.get());
-        painter.Clear(Color{0.25f, 0.3f, 0.35f, 1}, false);
+        painter.Clear(kBlack, false);
         const int before = painter.stats.triangles;
         LumoSystem::RenderingAll(painter, *camera, 1 << 3);
         triangles = painter.stats.triangles - before;
         picture = painter.ReadPixels(target.get());
         painter.SetTarget(nullptr);
     });
-    const auto draw = [&] {
-        const auto effect = SceneObject::Create("effect")->AddComponent<LumoInstance>();
-        effect->SetLook(Read(R"(<EffectLook><Emitter sprite="ring" life="5" size="36" fade="0:1" color="#ffc080"/>)"
-                             R"(<Emitter sprite="ring" life="5" size="3.6" fade="0:1" color="#80c0ff"/>)"
-                             R"(<Emitter sprite="ring" life="5" size="10" at="10 -10 0" fade="0:1"/>)"
-                             R"(<Emitter sprite="shard" life="5" size="8" at="-12 12 0" fade="0:1"/></EffectLook>)",
-                             *resources));
-        engine.StepFrames(2);
-        window.Capture();
-        DestroyNow(effect->object());
-        return std::pair(picture, triangles);
-    };
+    Play(R"(<Emitter sprite="ring" life="5" size="24" fade="0:1" color="#ffc080"/>)"
+         R"(<Emitter sprite="shard" life="5" size="8" at="-14 14 0" fade="0:1"/>)");
+    engine.StepFrames(2);
+    window.Capture();
 
-    const auto [covered, coveredTriangles] = draw();
-    const std::vector<Rect> ringCover = std::exchange(ring->cover, {});
-    const std::vector<Rect> shardCover = std::exchange(shard->cover, {});
-    const auto [whole, wholeTriangles] = draw();
-    ring->cover = ringCover;
-    shard->cover = shardCover;
-    EXPECT_EQ(wholeTriangles, 8);
-    EXPECT_EQ(coveredTriangles, 2 * int(2 * ringCover.size() + shardCover.size()) + 2)
-        << "only the large ones are drawn in parts";
-    ASSERT_EQ(covered.pixels.size(), whole.pixels.size());
-    int lit = 0;
-    int differ = 0;
-    for (size_t i = 0; i < whole.pixels.size(); ++i) {
-        lit += whole.pixels[i] > 200 ? 1 : 0;
-        differ += std::abs(int(whole.pixels[i]) - int(covered.pixels[i])) > 1 ? 1 : 0;
-    }
-    EXPECT_GT(lit, 20'000) << "the ring is drawn";
-    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(triangles, 4) << "two for each particle, however large";
+    EXPECT_TRUE(Shows(picture, 200, 200, kBlack)) << "a ring is hollow";
+    EXPECT_TRUE(Shows(picture, 200, 200 + 114, Color{1, 0.75f, 0.5f, 1}, 0.1f)) << "with its band near its rim";
+    EXPECT_TRUE(Shows(picture, 90, 90, kBlack)) << "and round";
+    EXPECT_GT(picture.At(32, 365).r, 0.9f) << "the shard's left corner, near its top";
+    EXPECT_TRUE(Shows(picture, 88, 368, kBlack)) << "not its top right";
+    EXPECT_GT(picture.At(50, 320).r, 0.9f) << "and towards its lower corner";
 }
 
 } // namespace

@@ -142,21 +142,6 @@ TEST_F(Packer, LaysSpritesOfSeveralFilesOnOnePage) {
     EXPECT_THAT(colourAt(blue, 5, 19), ElementsAre(0, 0, 255, 128));
 }
 
-TEST_F(Packer, SaysWhichSquaresOfATransparentSpriteCanShowAnything) {
-    // 32 pixels a side, squares of 2: the opaque corner's 4 pixels reach 6 more, into the first five squares each way,
-    // and a pixel of the faintest opacity counts as much.
-    Pack({{"a/corner.svg", "<!-- pack: atlas=UI scale=1 -->\n<svg width='32' height='32'><rect width='4' height='4'/>"
-                           "<rect x='31' y='31' width='1' height='1' opacity='0.01'/></svg>"},
-          {"a/full.svg",
-           "<!-- pack: atlas=UI scale=1 -->\n<svg width='8' height='8'><rect width='8' height='8'/></svg>"}});
-    const json corner = json::parse(Bytes("", "UI/corner"));
-    std::vector<uint32_t> rows(16, 0);
-    std::fill_n(rows.begin(), 5, 0b11111u);
-    std::fill_n(rows.begin() + 12, 4, 0b1111u << 12);
-    EXPECT_EQ(corner["cover"], json(rows));
-    EXPECT_FALSE(json::parse(Bytes("", "UI/full")).contains("cover")) << "nothing to leave out";
-}
-
 TEST_F(Packer, StartsANewPageWhenOneIsFull) {
     const std::string big = "<!-- pack: archive=items atlas=Items scale=1 -->\n<svg width='1100' height='1100'/>";
     Pack({{"a.svg", big}, {"b.svg", big}});

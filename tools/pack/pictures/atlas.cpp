@@ -77,31 +77,6 @@ std::vector<int> Arrange(std::vector<Cell>& cells, int pageWidth) {
     return heights;
 }
 
-/// Rows of a grid of `kCoverCells` a side over a picture, from the top, a bit for each square from the left: the
-/// squares within `kCoverReach` pixels of a pixel with any opacity. Empty when every square is.
-std::vector<uint32_t> Cover(const Bitmap& picture) {
-    const auto edgeOf = [](int square, int pixels) { return square * pixels / AtlasSprite::kCoverCells; };
-    std::vector<uint32_t> rows(AtlasSprite::kCoverCells);
-    bool whole = true;
-    for (int row = 0; row < AtlasSprite::kCoverCells; ++row) {
-        const int top = std::max(edgeOf(row, picture.height()) - AtlasSprite::kCoverReach, 0);
-        const int bottom = std::min(edgeOf(row + 1, picture.height()) + AtlasSprite::kCoverReach, picture.height());
-        for (int column = 0; column < AtlasSprite::kCoverCells; ++column) {
-            const int left = std::max(edgeOf(column, picture.width()) - AtlasSprite::kCoverReach, 0);
-            const int right = std::min(edgeOf(column + 1, picture.width()) + AtlasSprite::kCoverReach, picture.width());
-            bool shows = false;
-            for (int y = top; y < bottom && !shows; ++y) {
-                for (int x = left; x < right && !shows; ++x) {
-                    shows = picture.at(x, y).a != 0;
-                }
-            }
-            rows[size_t(row)] |= shows ? 1u << column : 0;
-            whole = whole && shows;
-        }
-    }
-    return whole ? std::vector<uint32_t>() : rows;
-}
-
 } // namespace
 
 std::string AtlasSprite::ToPiece() const {
@@ -130,9 +105,6 @@ void MergeAtlas(const Destination& atlas, const std::vector<Piece>& pieces, Outp
                            {"height", cell.picture.height()},
                            {"border", cell.sprite["border"]},
                            {"density", cell.sprite["density"]}};
-            if (const std::vector<uint32_t> cover = Cover(cell.picture); !cover.empty()) {
-                sprite["cover"] = cover;
-            }
             for (const std::string name : cell.sprite["names"]) {
                 Destination spriteAsset = atlas;
                 spriteAsset.name = folder + name;
