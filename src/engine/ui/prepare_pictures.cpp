@@ -11,6 +11,20 @@
 #include <algorithm>
 
 namespace drevan {
+namespace {
+
+class LinesPaused {
+public:
+    explicit LinesPaused(GlyphAtlas& atlas) : _atlas(atlas) { _atlas.PauseLines(true); }
+    ~LinesPaused() { _atlas.PauseLines(false); }
+    LinesPaused(const LinesPaused&) = delete;
+    LinesPaused& operator=(const LinesPaused&) = delete;
+
+private:
+    GlyphAtlas& _atlas;
+};
+
+} // namespace
 
 void PreparePictures(SceneObject& tree) {
     for (const Ref<Graphic>& graphic : tree.GetComponentsInTree<Graphic>(Include::Inactive)) {
@@ -37,7 +51,11 @@ void PrepareGlyphs(SceneObject& piece, const std::string& characters) {
         if (text->key().empty()) {
             const std::string shown = text->text();
             text->SetText(characters);
-            text->MeshFor(pixel, atlas);
+            {
+                // The stand-in words are never shown: only their glyphs are wanted.
+                const LinesPaused paused(atlas);
+                text->MeshFor(pixel, atlas);
+            }
             text->SetText(shown);
         } else {
             text->MeshFor(pixel, atlas);

@@ -1,7 +1,10 @@
 #include "engine/core/utf8.h"
 #include "engine/ui/canvas_fixture.h"
+#include "engine/ui/drawing/canvas_batches.h"
 #include "engine/ui/icon.h"
+#include "engine/ui/prepare_pictures.h"
 #include "engine/ui/text/font.h"
+#include "engine/ui/text/glyph_atlas.h"
 #include "engine/ui/text/line_break.h"
 #include "engine/ui/text/text_layout.h"
 #include "engine/ui/text_lookup.h"
@@ -288,6 +291,25 @@ TEST_F(TextTest, AKeyShowsItselfUntilTheTableHasIt) {
     text->SetText("From code");
     EXPECT_EQ(text->plainText(), "From code");
     TextLookup::Install({});
+}
+
+TEST_F(TextTest, GlyphsRasterisedAheadOfWordsNotYetKnownAreFoundAndPutTogetherInNoLine) {
+    GlyphAtlas& atlas = SharedGlyphAtlas();
+    const Ref<Text> number = AddText(canvas, {0, 0, 400, 60}, "");
+    number->SetFontSize(40);
+    const int rasterized = atlas.rasterized();
+    const int composed = atlas.linesComposed();
+    PrepareGlyphs(number->object(), "0123456789");
+    EXPECT_EQ(atlas.rasterized() - rasterized, 10);
+    EXPECT_EQ(atlas.linesComposed(), composed) << "the stand-in words are never shown";
+    EXPECT_EQ(number->text(), "");
+
+    // Words shown later, and not changed often, are a line of the glyphs already there.
+    engine.StepFrames(2 * Clock::kFrameRate);
+    number->SetText("9071");
+    number->MeshFor(1, atlas);
+    EXPECT_EQ(atlas.rasterized() - rasterized, 10);
+    EXPECT_EQ(atlas.linesComposed(), composed + 1);
 }
 
 } // namespace

@@ -102,8 +102,10 @@ void EffectManager::PrepareGlyphs() {
     const Ref<SceneObject> root = battleManager->effectRoots().damageNumbers;
     const BattleParam& param = *Hub().battleParam;
     // What the menus left in the atlas is not shown in battle. The numbers at each of their sizes fill more than half
-    // of the smallest atlas, a shelf for every height, so the battle starts one a size larger.
-    SharedGlyphAtlas().StartOver(true);
+    // of the smallest atlas, of 1024 texels a side, a shelf for every height, so the battle starts with one a size
+    // larger, whatever size the menus grew theirs to.
+    constexpr int kBattleAtlasSide = 2048;
+    SharedGlyphAtlas().StartOverAt(kBattleAtlasSide);
     std::set<float> scales;
     for (const DamageNumberParam* numbers :
          {&param.damageNumberParamNormal, &param.damageNumberParamCritical, &param.damageNumberParamSkill,

@@ -29,7 +29,11 @@ GlyphAtlas::GlyphAtlas(int side, bool keepsLines) : _keepsLines(keepsLines) {
 }
 
 void GlyphAtlas::StartOver(bool grow) {
-    Reset(std::min(_texture->width() * (grow ? 2 : 1), kLargestSide));
+    StartOverAt(_texture->width() * (grow ? 2 : 1));
+}
+
+void GlyphAtlas::StartOverAt(int side) {
+    Reset(std::min(side, kLargestSide));
 }
 
 void GlyphAtlas::Reset(int side) {
@@ -108,7 +112,7 @@ GlyphAtlas::LineShelf* GlyphAtlas::FindLineShelf(int width, int height) {
 }
 
 std::optional<AtlasLine> GlyphAtlas::Line(std::span<const LineGlyph> glyphs) {
-    if (!_keepsLines || glyphs.empty()) {
+    if (!_keepsLines || _linesPaused || glyphs.empty()) {
         return std::nullopt;
     }
     const int side = _texture->width();

@@ -60,6 +60,9 @@ public:
     /// The glyphs put together as one picture, which the same glyphs at the same places find again. None when the atlas
     /// keeps no lines, the line is too large, or there is no room that was not drawn from in the last two frames.
     std::optional<AtlasLine> Line(std::span<const LineGlyph> glyphs);
+    /// While paused it puts no lines together, as for glyphs rasterised ahead of words not yet known: lines of stand-in
+    /// words would never be drawn, yet take the room of glyphs while they count as just drawn.
+    void PauseLines(bool paused) { _linesPaused = paused; }
     /// Whether the atlas still holds all these lines, which it then keeps for two frames more.
     bool KeepLines(std::span<const uint32_t> ids);
     /// How many lines it has put together since it was made, over every start.
@@ -70,6 +73,8 @@ public:
     int rasterized() const { return _rasterized; }
     /// Forgets every glyph. With `grow` the texture doubles its side, up to a limit.
     void StartOver(bool grow);
+    /// Forgets every glyph, and takes a texture of `side` texels a side, up to the same limit.
+    void StartOverAt(int side);
 
 private:
     /// A row of glyphs of about one height.
@@ -114,6 +119,7 @@ private:
     std::vector<uint8_t> _lineCoverage;
     uint32_t _lastShelfId = 0;
     bool _keepsLines = false;
+    bool _linesPaused = false;
     int _linesComposed = 0;
     int _generation = 0;
     int _rasterized = 0;
