@@ -22,6 +22,9 @@ struct WindowOptions {
     int height = 0;
     /// Needs no display: for screenshots, tests and benchmarks. Its default size is 750 x 1334.
     bool offscreen = false;
+    /// How many bytes of pictures the GPU keeps once some have gone undrawn for a while: past it, a new picture makes
+    /// room by letting go of those undrawn the longest, which are uploaded again when next drawn.
+    size_t keptPictureBytes = size_t{64} << 20;
 };
 
 /// The one window and its drawing context. It keeps the size of `Screen`, which is the window's size in pixels,

@@ -45,6 +45,7 @@ public:
 /// An engine with a 60 x 80 window.
 class DrawingTest : public testing::Test {
 protected:
+    explicit DrawingTest(WindowOptions options = {}) : window(WithTestSize(std::move(options))) {}
     ~DrawingTest() override { Screen::SetSize(750, 1334); }
 
     static void Fill(Painter& painter, Rect area, Color color, Batch batch = {}) {
@@ -85,7 +86,15 @@ protected:
 
     static constexpr Rect kWhole{0, 0, 60, 80};
     Engine engine;
-    Window window{{.width = 60, .height = 80, .offscreen = true}};
+    Window window;
+
+private:
+    static WindowOptions WithTestSize(WindowOptions options) {
+        options.width = 60;
+        options.height = 80;
+        options.offscreen = true;
+        return options;
+    }
 };
 
 } // namespace drevan

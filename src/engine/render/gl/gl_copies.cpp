@@ -7,6 +7,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/core/clock.h"
 #include "engine/render/mesh.h"
 #include "engine/render/prepared_textures.h"
 #include "engine/render/render_texture.h"
@@ -72,6 +73,23 @@ GLsizei LevelCount(const Texture& texture) {
     return GLsizei(std::bit_width(unsigned(std::max(texture.width(), texture.height()))));
 }
 
+/// What the GPU's copy of a picture takes, all its levels.
+size_t PictureBytes(const Texture& texture) {
+    size_t bytes = 0;
+    int width = texture.width();
+    int height = texture.height();
+    for (GLsizei level = 0; level < (texture.filter == TextureFilter::Mipmapped ? LevelCount(texture) : 1); ++level) {
+        bytes += size_t{1} * width * height * texture.bytesPerPixel();
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+    }
+    return bytes;
+}
+
+/// How long a picture goes undrawn before it may be let go to make room: a picture on the screen is drawn in every
+/// frame, save those that a cached picture shows.
+constexpr int kUndrawnFrames = 2 * Clock::kFrameRate;
+
 /// The smaller levels of a texture whose whole first level is `pixels`, into the storage that `allocated` says is
 /// there already, or else into new storage. Software drivers make mipmaps by drawing, and the program they compile for
 /// it would cost the first frame that shows a shrunk picture a fifth of a second.
@@ -121,7 +139,7 @@ void DescribeColor(unsigned location, int stride, size_t offset) {
     glVertexAttribPointer(location, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, BufferOffset(offset));
 }
 
-GlCopies::GlCopies(DrawStats& stats) : _stats(stats) {
+GlCopies::GlCopies(DrawStats& stats, size_t keptPictureBytes) : _stats(stats), _keptPictureBytes(keptPictureBytes) {
     glGetIntegerv(GL_MAX_SAMPLES, &_maxSamples);
     const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     const auto offers = [&](std::string_view extension) {
@@ -136,6 +154,8 @@ void GlCopies::Bind(const Texture& texture) {
     if (!texture.isRenderTexture()) {
         Copy& copy = CopyOf(texture.identity());
         copy.boundIn = _frame;
+        copy.drawnAt = Clock::frame();
+        copy.awaitsDraw = false;
         Upload(texture, copy);
         SetSampling(texture.wrap, texture.filter);
         return;
@@ -154,6 +174,9 @@ void GlCopies::Upload(const Texture& texture, Copy& copy) {
     Texture::ChangedRows rows = texture.TakeChangedRows();
     if (copy.texture == 0) {
         rows = {0, texture.height()};
+        copy.pictureBytes = PictureBytes(texture);
+        MakeRoom(copy.pictureBytes);
+        _pictureBytes += copy.pictureBytes;
         texture.identity().SetCopied(true);
         glGenTextures(1, &copy.texture);
         glBindTexture(GL_TEXTURE_2D, copy.texture);
@@ -370,6 +393,7 @@ void GlCopies::Sweep() {
     ++_frame;
     for (auto entry = _copies.begin(); entry != _copies.end();) {
         if (entry->second.original.expired()) {
+            _pictureBytes -= entry->second.pictureBytes;
             entry->second.Free();
             entry = _copies.erase(entry);
         } else {
@@ -388,6 +412,10 @@ void GlCopies::SendPrepared(double budget) {
             // Sent ahead of its first draw: what the scene is about to show.
             Copy& copy = CopyOf(texture.identity());
             copy.boundIn = _frame;
+            if (copy.texture == 0) {
+                copy.drawnAt = drevan::Clock::frame();
+                copy.awaitsDraw = true;
+            }
             Upload(texture, copy);
         },
         [start] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); });
@@ -403,14 +431,39 @@ void GlCopies::ReleaseUnbound() {
     for (auto& [id, copy] : _copies) {
         const bool isTexture = copy.texture != 0 && copy.framebuffer == 0;
         if (isTexture && copy.boundIn != _frame) {
-            if (const auto original = copy.original.lock()) {
-                original->copied = false;
-            }
-            glDeleteTextures(1, &copy.texture);
-            copy.texture = 0;
-            copy.hasMipmaps = false;
+            ReleasePicture(copy);
         }
     }
+}
+
+void GlCopies::MakeRoom(size_t bytes) {
+    if (_pictureBytes + bytes <= _keptPictureBytes) {
+        return;
+    }
+    std::vector<Copy*> undrawn;
+    for (auto& [id, copy] : _copies) {
+        if (copy.pictureBytes > 0 && !copy.awaitsDraw && Clock::frame() - copy.drawnAt >= kUndrawnFrames) {
+            undrawn.push_back(&copy);
+        }
+    }
+    std::ranges::sort(undrawn, {}, &Copy::drawnAt);
+    for (Copy* copy : undrawn) {
+        if (_pictureBytes + bytes <= _keptPictureBytes) {
+            break;
+        }
+        ReleasePicture(*copy);
+    }
+}
+
+void GlCopies::ReleasePicture(Copy& copy) {
+    if (const auto original = copy.original.lock()) {
+        original->copied = false;
+    }
+    glDeleteTextures(1, &copy.texture);
+    copy.texture = 0;
+    copy.hasMipmaps = false;
+    copy.awaitsDraw = false;
+    _pictureBytes -= std::exchange(copy.pictureBytes, 0);
 }
 
 GlCopies::Copy& GlCopies::CopyOf(const GpuIdentity& identity) {

@@ -12,7 +12,9 @@ namespace drevan {
 /// The GPU's copies of textures, render textures and meshes: made on first use, freed after their originals.
 class GlCopies {
 public:
-    explicit GlCopies(DrawStats& stats);
+    /// Past `keptPictureBytes` of pictures, a new one makes room by letting go of those that have gone undrawn for
+    /// longest, unless all were drawn lately. A picture sent ahead is kept until its first draw.
+    GlCopies(DrawStats& stats, size_t keptPictureBytes);
 
     /// Binds to the active texture unit, up to date and with the texture's wrap and filter.
     void Bind(const Texture& texture);
@@ -67,6 +69,11 @@ private:
         bool hasAllLevels = false;
         /// The frame in which a texture was last bound or sent.
         int boundIn = 0;
+        /// Of a picture: the game's frame in which it was last drawn, or in which it was sent ahead with no draw yet.
+        int drawnAt = 0;
+        bool awaitsDraw = false;
+        /// Of a picture: the bytes of all its levels.
+        size_t pictureBytes = 0;
         unsigned vertexArray = 0;
         unsigned buffers[2]{};
         std::vector<Posing> posings;
@@ -77,8 +84,16 @@ private:
     Copy& CopyOf(const GpuIdentity& identity);
     Copy& TargetCopy(const RenderTexture& texture);
     void Upload(const Texture& texture, Copy& copy);
+    /// Lets go of pictures undrawn the longest until `bytes` more fit within the kept amount, or none undrawn for a
+    /// while is left.
+    void MakeRoom(size_t bytes);
+    /// Frees the GPU's copy of a texture that lives on, which is uploaded again when next drawn.
+    void ReleasePicture(Copy& copy);
 
     DrawStats& _stats;
+    size_t _keptPictureBytes;
+    /// Of every picture's copy.
+    size_t _pictureBytes = 0;
     int _maxSamples = 1;
     bool _drawsFloats = false;
     /// Whether targets can be kept in the window's channel order.

@@ -79,7 +79,7 @@ glm::mat3 NormalMatrix(const glm::mat3& m) {
 
 } // namespace
 
-GlPainter::GlPainter() {
+GlPainter::GlPainter(size_t keptPictureBytes) : _copies(stats, keptPictureBytes) {
     glEnable(GL_SCISSOR_TEST);
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);

@@ -23,7 +23,8 @@ struct PixelArea {
 /// The painter on OpenGL ES 3. It needs a current context, and what it makes goes with that context.
 class GlPainter : public Painter {
 public:
-    GlPainter();
+    /// The GPU keeps `keptPictureBytes` of pictures, and more only while all of them have been drawn lately.
+    explicit GlPainter(size_t keptPictureBytes);
 
     /// Clears the window to the backdrop, of which `screen` is the part to draw in, and resets the statistics. The
     /// window is cleared when first drawn into or read, and its depth and stencil when first needed: a copy that covers
@@ -79,7 +80,7 @@ private:
     void ClearWindow(Uncleared asked);
 
     GlPrograms _programs;
-    GlCopies _copies{stats};
+    GlCopies _copies;
     Material _plain{"UI/Default"};
     Material _copy{"Hidden/Copy"};
     PixelArea _screen;

@@ -105,7 +105,8 @@ struct Window::State {
     explicit State(const WindowOptions& options)
         : video(options.offscreen),
           window(OpenWindow(options), SDL_DestroyWindow),
-          context(OpenContext(window.get()), SDL_GL_DeleteContext) {
+          context(OpenContext(window.get()), SDL_GL_DeleteContext),
+          painter(options.keptPictureBytes) {
         watch.Watch(window.get());
     }
     ~State() {

@@ -1,0 +1,85 @@
+#include "engine/render/drawing_test.h"
+
+#include "engine/core/clock.h"
+
+#include "engine/render/held_workers.h"
+#include "engine/render/prepared_textures.h"
+
+namespace drevan {
+namespace {
+
+constexpr int kSide = 16;
+/// How long a picture goes undrawn before it may be let go.
+constexpr int kLongUndrawn = 2 * Clock::kFrameRate;
+
+/// A window whose GPU keeps two pictures of 16 x 16 texels when some have gone undrawn for a while.
+class KeptPicturesTest : public DrawingTest {
+protected:
+    KeptPicturesTest() : DrawingTest({.keptPictureBytes = 2 * size_t{4} * kSide * kSide}) {
+        Overlay([this](Painter& painter) {
+            for (const Texture* texture : _shown) {
+                Fill(painter, kWhole, kWhite, {.texture = texture});
+            }
+        });
+    }
+
+    /// A picture from a file, whose decoded pixels go once it is uploaded.
+    static std::shared_ptr<Texture> PictureOf(Color color) {
+        const ByteColor bytes = ByteColor::From(color);
+        std::vector<uint8_t> pixels;
+        for (int i = 0; i < kSide * kSide; ++i) {
+            pixels.insert(pixels.end(), {bytes.r, bytes.g, bytes.b, bytes.a});
+        }
+        return Texture::FromFile(EncodePng({kSide, kSide, std::move(pixels)}));
+    }
+
+    /// Lets `frames` go by undrawn, then draws the textures, the last on top, and answers the uploads it took.
+    int DrawAfter(int frames, std::vector<std::shared_ptr<Texture>> shown) {
+        engine.StepFrames(frames);
+        _shown.clear();
+        for (const auto& texture : shown) {
+            _shown.push_back(texture.get());
+        }
+        window.Draw();
+        return window.stats().uploads;
+    }
+
+private:
+    std::vector<const Texture*> _shown;
+};
+
+TEST_F(KeptPicturesTest, PastTheKeptBytesANewPictureLetsGoOfThoseUndrawnTheLongest) {
+    const auto red = PictureOf(kRed);
+    const auto green = PictureOf(kGreen);
+    const auto blue = PictureOf(kBlue);
+    const auto white = PictureOf(kWhite);
+    EXPECT_EQ(DrawAfter(0, {red}), 1);
+    EXPECT_EQ(DrawAfter(1, {green}), 1);
+    EXPECT_EQ(DrawAfter(kLongUndrawn, {blue}), 1);
+    EXPECT_EQ(DrawAfter(0, {green}), 0) << "letting go of the red one made room enough";
+    EXPECT_EQ(DrawAfter(0, {red}), 1) << "uploaded again from its file";
+    EXPECT_TRUE(Shows(window.Capture(), 30, 40, kRed));
+
+    // Past the kept bytes, but every picture was drawn lately.
+    EXPECT_EQ(DrawAfter(kLongUndrawn - 1, {white}), 1);
+    EXPECT_EQ(DrawAfter(0, {red, green, blue}), 0) << "none let go";
+    EXPECT_TRUE(Shows(window.Capture(), 30, 40, kBlue));
+}
+
+TEST_F(KeptPicturesTest, APictureSentAheadIsKeptUntilItsFirstDraw) {
+    const auto ahead = PictureOf(kRed);
+    {
+        HeldWorkers held;
+        PreparedTextures::Shared().Prepare(ahead);
+    }
+    EXPECT_EQ(DrawAfter(0, {}), 1) << "sent ahead";
+    EXPECT_EQ(DrawAfter(kLongUndrawn, {PictureOf(kGreen), PictureOf(kBlue)}), 2);
+    EXPECT_EQ(DrawAfter(0, {ahead}), 0);
+
+    // Drawn once, it is like any other.
+    EXPECT_EQ(DrawAfter(kLongUndrawn, {PictureOf(kGreen), PictureOf(kBlue)}), 2);
+    EXPECT_EQ(DrawAfter(0, {ahead}), 1);
+}
+
+} // namespace
+} // namespace drevan
