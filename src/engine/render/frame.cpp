@@ -1,6 +1,7 @@
 #include "engine/render/frame.h"
 
 #include <algorithm>
+#include <functional>
 #include <span>
 
 #include "engine/core/log.h"
@@ -137,13 +138,44 @@ void DrawCamera(Painter& painter, Camera& camera, const Drawables& drawables) {
     }
 }
 
+constexpr DrawStage kCameraStages[] = {DrawStage::Opaque, DrawStage::Sky, DrawStage::Decal, DrawStage::Blended};
+
+/// Whether it takes part in the overlays alone, over everything the cameras draw on the screen.
+bool DrawsOnlyOverScreen(const Ref<Drawable>& drawable) {
+    return drawable && drawable->DrawsIn(DrawStage::Overlay) &&
+           std::ranges::none_of(kCameraStages, [&](DrawStage stage) { return drawable->DrawsIn(stage); });
+}
+
+void Prepare(Painter& painter, std::span<const Ref<Drawable>> drawables) {
+    for (const Ref<Drawable>& drawable : drawables) {
+        Guarded("PrepareToDraw", [&] { drawable->PrepareToDraw(painter); });
+    }
+}
+
+void DrawCameraOf(Painter& painter, Camera& camera, const Drawables& drawables) {
+    painter.SetTarget(nullptr);
+    if (camera.activeAndEnabled()) {
+        Guarded("a camera", [&] { DrawCamera(painter, camera, drawables); });
+    }
+}
+
 } // namespace
 
 void DrawFrame(Painter& painter) {
     const Drawables drawables = RosterEntry<Drawable>::Running();
-    for (const Ref<Drawable>& drawable : drawables) {
-        Guarded("PrepareToDraw", [&] { drawable->PrepareToDraw(painter); });
+    // What is drawn only over the cameras is made ready after the cameras that come first and draw into textures,
+    // whose work is sent on before: the rasterizer draws their pictures while the overlays' meshes are brought up to
+    // date. Everything else is made ready before any camera.
+    Drawables prepared = drawables;
+    const auto overlaysOnly = std::ranges::stable_partition(prepared, std::not_fn(DrawsOnlyOverScreen));
+    Prepare(painter, {prepared.begin(), overlaysOnly.begin()});
+    const std::vector<Ref<Camera>> cameras = Camera::All();
+    auto camera = cameras.begin();
+    for (; camera != cameras.end() && *camera && (*camera)->target; ++camera) {
+        DrawCameraOf(painter, **camera, drawables);
     }
+    painter.Send();
+    Prepare(painter, overlaysOnly);
     const View screen{Mat4(1), ComposeMatrix({-1, -1, 0}, kNoRotation, Vec3(2.0f / Screen::size(), 0)), nullptr};
     painter.view = screen;
     const std::vector<StageEntry> overlays = InStage(painter, drawables, DrawStage::Overlay);
@@ -152,10 +184,9 @@ void DrawFrame(Painter& painter) {
     const auto covering = std::ranges::find_if(overlays.rbegin(), overlays.rend(),
                                                [](const StageEntry& entry) { return entry.drawable->CoversScreen(); });
     const bool screenCovered = covering != overlays.rend();
-    for (const Ref<Camera>& camera : Camera::All()) {
-        painter.SetTarget(nullptr);
-        if (camera && camera->activeAndEnabled() && !(screenCovered && !camera->target)) {
-            Guarded("a camera", [&] { DrawCamera(painter, *camera, drawables); });
+    for (; camera != cameras.end(); ++camera) {
+        if (*camera && !(screenCovered && !(*camera)->target)) {
+            DrawCameraOf(painter, **camera, drawables);
         }
     }
     painter.SetTarget(nullptr);

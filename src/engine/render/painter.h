@@ -64,6 +64,8 @@ public:
     /// Copies the current target, scaled, into a `destination` of one sample a pixel. The target stays.
     virtual void CopyTarget(const RenderTexture& destination) = 0;
     virtual Picture ReadPixels(const RenderTexture* source) = 0;
+    /// Hands what has been drawn so far on to be drawn, without waiting for it.
+    virtual void Send() {}
 
     /// The point of view of the draws that follow.
     View view;

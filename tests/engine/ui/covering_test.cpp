@@ -47,7 +47,8 @@ public:
         AddBox(below, {0, 0, 750, 1334}, kMoss);
 
         AddBox(CameraCanvas(nullptr), {0, 0, 750, 1334}, kPlum);
-        AddBox(CameraCanvas(std::make_shared<RenderTexture>(64, 64)), {0, 0, 750, 1334}, kOlive);
+        textureCanvas = CameraCanvas(std::make_shared<RenderTexture>(64, 64));
+        AddBox(textureCanvas, {0, 0, 750, 1334}, kOlive);
     }
     ~Covering() override { Screen::SetSize(750, 1334); }
 
@@ -87,6 +88,7 @@ public:
     Ref<ClipRect> holder;
     Ref<RawImage> backdrop;
     Ref<Canvas> menu;
+    Ref<Canvas> textureCanvas;
 };
 
 using Names = std::vector<std::string>;
@@ -108,6 +110,22 @@ TEST_F(Covering, ABackdropKeptInAPictureCoversAsItWould) {
         EXPECT_EQ(Drawn(), (Names{"texture camera", "menu"})) << "shown in the backdrop's place";
         backdrop->SetTexture(Solid(Color::FromBytes(90, 40, 30, 255)));
     }
+}
+
+TEST_F(Covering, TheOverlaysAreMadeReadyOnceTheCamerasIntoTexturesFirstInOrderAreSentOn) {
+    textureCanvas->camera()->order = -1;
+    holder->object().AddComponent<CachedLayer>();
+    Drawn();
+    // This frame draws the backdrop into its picture as the back canvas is made ready.
+    engine.Step();
+    RecordingPainter painter;
+    DrawFrame(painter);
+    const auto first = [&](const auto& is) { return std::ranges::find_if(painter.calls, is) - painter.calls.begin(); };
+    const auto sent = first([](const auto& call) { return call.sent; });
+    EXPECT_LT(first([](const auto& call) { return call.Has(kOlive); }), sent) << "the texture camera";
+    EXPECT_GT(first([](const auto& call) { return call.Has(kTeal); }), sent) << "the backdrop's picture";
+    EXPECT_FALSE(std::ranges::any_of(painter.calls, [](const auto& call) { return call.Has(kPlum); }))
+        << "the screen camera, behind the backdrop made ready after it";
 }
 
 struct Leak {

@@ -18,6 +18,8 @@ public:
         /// How many rows of its texture had changed since the last call that drew with it, as the back end would
         /// have sent them.
         int changedRows = 0;
+        /// A hand-over of what was drawn before, rather than a draw.
+        bool sent = false;
 
         /// Whatever its alpha.
         bool Has(Color color) const {
@@ -46,6 +48,7 @@ public:
     void Blit(const Texture&, const RenderTexture*, const Material*, int) override {}
     void CopyTarget(const RenderTexture&) override {}
     Picture ReadPixels(const RenderTexture*) override { return {}; }
+    void Send() override { calls.push_back({.sent = true}); }
 };
 
 } // namespace drevan

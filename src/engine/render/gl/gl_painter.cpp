@@ -391,6 +391,11 @@ void GlPainter::Draw(const MeshDraw& draw) {
     DrawIndices(part.topology == Topology::Lines ? GL_LINES : GL_TRIANGLES, part.first, part.count);
 }
 
+void GlPainter::Send() {
+    glFlush();
+    _unsentTriangles = 0;
+}
+
 void GlPainter::DrawIndices(unsigned mode, uint32_t first, size_t count) {
     glDrawElements(mode, static_cast<GLsizei>(count), GL_UNSIGNED_INT, BufferOffset(first * sizeof(uint32_t)));
     ++stats.draws;
@@ -398,8 +403,7 @@ void GlPainter::DrawIndices(unsigned mode, uint32_t first, size_t count) {
     stats.triangles += triangles;
     _unsentTriangles += triangles;
     if (_unsentTriangles >= kTrianglesSentAtOnce) {
-        glFlush();
-        _unsentTriangles = 0;
+        Send();
     }
     if (_target) {
         _copies.MarkDrawn(*_target);

@@ -47,6 +47,7 @@ public:
               int pass = 0) override;
     void CopyTarget(const RenderTexture& destination) override;
     Picture ReadPixels(const RenderTexture* source) override;
+    void Send() override;
 
 private:
     PixelArea AreaOf(const RenderTexture* target) const;
