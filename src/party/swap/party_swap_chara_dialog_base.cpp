@@ -6,7 +6,7 @@
 
 namespace drevan {
 
-SCHEMA(PartySwapCharaDialogBase, FIELDS(_swapMoveUnitIconTemplate, _dialogActiveObj, _content, _canvasRect),
+SCHEMA(PartySwapCharaDialogBase, FIELDS(_swapMoveUnitIconTemplate, _dialogActiveObj, _openLook, _content, _canvasRect),
        HANDLERS(OnPartyUnitSelectMode));
 
 void PartySwapCharaDialogBase::SetBaseData(PartyMode partyMode, SwapCallback onSwapUnit, Callback<void(bool)> onClose) {
@@ -24,6 +24,9 @@ void PartySwapCharaDialogBase::SetOpenCallback(Callback<void()> callback) {
 
 void PartySwapCharaDialogBase::SetActiveContent(bool isActive) {
     _dialogActiveObj->SetActive(isActive);
+    if (_openLook) {
+        _openLook->SetActive(isActive);
+    }
 }
 
 bool PartySwapCharaDialogBase::IsContentActive() const {

@@ -11,7 +11,8 @@ class UiRect;
 /// What every drag-to-swap dialog of a deck page shares: it opens and closes, reads the fingers while open, moves the
 /// dragged icon after the finger, and leaves the rules to a subclass. A second finger cancels a drag.
 ///
-/// It is shown by switching its content on and off, in front of the page's party card.
+/// It is shown by switching its content on and off, in front of the page's party card; the page's swap button is lit
+/// for as long as it shows.
 class PartySwapCharaDialogBase : public Component {
 public:
     NESTED_ENUM(DialogState, Close, Open);
@@ -56,6 +57,8 @@ protected:
 
     Ref<SceneObject> _swapMoveUnitIconTemplate;
     Ref<SceneObject> _dialogActiveObj;
+    /// The swap button's lit look, shown with the content.
+    Ref<SceneObject> _openLook;
     Ref<SceneObject> _content;
     Ref<UiRect> _canvasRect;
     PartyMode _partyMode = PartyMode::QuestSelect;
