@@ -6,6 +6,8 @@
 #include "engine/render/camera.h"
 #include "engine/ui/sprite.h"
 
+#include <limits>
+
 namespace drevan {
 namespace {
 
@@ -32,15 +34,11 @@ EffectPainter::EffectPainter(Painter& painter, const Camera& camera, const Camer
 }
 
 void EffectPainter::Add(const LumoInstance& effect) {
-    const SceneObject& object = effect.object();
-    const Vec3 origin =
-        effect.TargetTransform ? LumoSystem::PointOver(*effect.TargetTransform, _camera) : object.position();
-    const Mat4 toWorld =
-        ComposeMatrix(origin, object.rotation(), object.worldScale() * effect.AdditionalScale * effect.size());
+    const Mat4 toWorld = Placement(effect, _camera);
     for (const Emission& emission : effect.emissions()) {
         const Emitter& emitter = *emission.emitter;
         ForEachParticle(emission, effect.tint(), [&](const Particle& particle) {
-            Quad quad = Place(particle, emitter, toWorld);
+            Quad quad = Place(particle, emitter, toWorld, _facing);
             quad.color = particle.color * (emitter.lit ? _light : kWhite).WithAlpha(effect.Opacity);
             ++_particles;
             switch (emitter.kind) {
@@ -52,14 +50,46 @@ void EffectPainter::Add(const LumoInstance& effect) {
     }
 }
 
+std::optional<Rect> EffectPainter::RippledArea(const LumoInstance& effect, const Camera& camera, const Camera& facing) {
+    const Mat4 toWorld = Placement(effect, camera);
+    const Quat turn = facing.object().rotation();
+    Vec2 low(std::numeric_limits<float>::infinity());
+    Vec2 high = -low;
+    for (const Emission& emission : effect.emissions()) {
+        if (emission.emitter->kind != Emitter::Kind::Ripple) {
+            continue;
+        }
+        ForEachParticle(emission, effect.tint(), [&](const Particle& particle) {
+            // A ripple reads no further out than the circle in its square, which the square's corners hold however
+            // the camera sees it, as long as they lie before it.
+            const Quad quad = Place(particle, *emission.emitter, toWorld, turn);
+            for (const Vec2& corner : {Vec2(-0.5f), Vec2(-0.5f, 0.5f), Vec2(0.5f), Vec2(0.5f, -0.5f)}) {
+                const Vec3 seen = camera.WorldToViewport(quad.At(corner));
+                const bool behind = !camera.orthographic && seen.z <= 0;
+                low = glm::min(low, behind ? Vec2(0) : Vec2(seen));
+                high = glm::max(high, behind ? Vec2(1) : Vec2(seen));
+            }
+        });
+    }
+    return low.x <= high.x ? std::optional(Rect::FromCorners(low, high)) : std::nullopt;
+}
+
 void EffectPainter::Finish() {
     Flush();
     _painter.view = _formerView;
 }
 
-EffectPainter::Quad EffectPainter::Place(const Particle& particle, const Emitter& emitter, const Mat4& toWorld) const {
-    const Vec3 viewRight = _facing * kRight * glm::length(Vec3(toWorld[0]));
-    const Vec3 viewUp = _facing * kUp * glm::length(Vec3(toWorld[1]));
+Mat4 EffectPainter::Placement(const LumoInstance& effect, const Camera& camera) {
+    const SceneObject& object = effect.object();
+    const Vec3 origin =
+        effect.TargetTransform ? LumoSystem::PointOver(*effect.TargetTransform, camera) : object.position();
+    return ComposeMatrix(origin, object.rotation(), object.worldScale() * effect.AdditionalScale * effect.size());
+}
+
+EffectPainter::Quad EffectPainter::Place(const Particle& particle, const Emitter& emitter, const Mat4& toWorld,
+                                         const Quat& facing) {
+    const Vec3 viewRight = facing * kRight * glm::length(Vec3(toWorld[0]));
+    const Vec3 viewUp = facing * kUp * glm::length(Vec3(toWorld[1]));
     const Vec3 x = emitter.flat ? Vec3(toWorld[0]) : viewRight;
     const Vec3 y = emitter.flat ? Vec3(toWorld[2]) : viewUp;
 

@@ -15,6 +15,9 @@ public:
     EffectPainter(Painter& painter, const Camera& camera, const Camera& facing, const LumoSystem::Options& options);
 
     void Add(const LumoInstance& effect);
+    /// The part of `camera`'s view, in shares of it from its bottom left, that the ripples of `effect` read from the
+    /// copy of the picture when drawn for it: none while it has none.
+    static std::optional<Rect> RippledArea(const LumoInstance& effect, const Camera& camera, const Camera& facing);
     /// Draws what is left and gives the painter its view back.
     void Finish();
     int particles() const { return _particles; }
@@ -28,7 +31,10 @@ private:
         Vec3 At(Vec2 point) const { return center + right * point.x + up * point.y; }
     };
 
-    Quad Place(const Particle& particle, const Emitter& emitter, const Mat4& toWorld) const;
+    /// Where the effect stands for `camera`, with its size.
+    static Mat4 Placement(const LumoInstance& effect, const Camera& camera);
+    /// Turned, unless flat, as `facing` is.
+    static Quad Place(const Particle& particle, const Emitter& emitter, const Mat4& toWorld, const Quat& facing);
     void AddPicture(const Quad& quad, const Emitter& emitter);
     void AddCaption(const Quad& quad, const Emitter& emitter, const std::string& key);
     void AddRipple(const Quad& quad);

@@ -29,6 +29,12 @@ std::vector<Ref<LumoInstance>> Shown(int layerFlags) {
     return effects;
 }
 
+/// The camera that the particles drawn for `camera` turn towards.
+const Camera& FacingFor(const Camera& camera) {
+    const Ref<Camera> pushed = camera.orthographic ? nullptr : billboardCamera();
+    return pushed ? *pushed : camera;
+}
+
 } // namespace
 
 void Initialize() {
@@ -56,20 +62,22 @@ int GetDrawLayerFlag(std::span<const eDrawLayer> layers) {
     return flags;
 }
 
-bool BendsPicture(int layerFlags) {
-    return std::ranges::any_of(Shown(layerFlags), [](const Ref<LumoInstance>& effect) {
-        return std::ranges::any_of(effect->emissions(), [](const Emission& emission) {
-            return emission.emitter->kind == Emitter::Kind::Ripple && !emission.finished();
-        });
-    });
+std::optional<Rect> BentArea(const Camera& camera, int layerFlags) {
+    std::optional<Rect> area;
+    for (const Ref<LumoInstance>& effect : Shown(layerFlags)) {
+        if (const auto bent = EffectPainter::RippledArea(*effect, camera, FacingFor(camera))) {
+            area = Rect::FromCorners(glm::min(area.value_or(*bent).min(), bent->min()),
+                                     glm::max(area.value_or(*bent).max(), bent->max()));
+        }
+    }
+    return area;
 }
 
 void RenderingAll(Painter& painter, const Camera& camera, int layerFlags, const Options& options) {
     std::vector<Ref<LumoInstance>> effects = Shown(layerFlags);
     std::ranges::stable_sort(effects, {}, [](Ref<LumoInstance> effect) { return effect->DrawLayer; });
 
-    const Ref<Camera> pushed = camera.orthographic ? nullptr : billboardCamera();
-    EffectPainter effectPainter(painter, camera, pushed ? *pushed : camera, options);
+    EffectPainter effectPainter(painter, camera, FacingFor(camera), options);
     for (const Ref<LumoInstance>& effect : effects) {
         effectPainter.Add(*effect);
     }

@@ -38,9 +38,10 @@ struct Options {
     eDebugInfoType debugInfo = eDebugInfoType::Disable;
 };
 
-/// Whether an effect shown on those layers has ripples at work, which need `Options::frameCopy`: a copy of the picture
-/// need be made only then.
-bool BendsPicture(int layerFlags);
+/// The part of `camera`'s view, in shares of it from its bottom left, that the ripples at work in the effects of those
+/// layers read from `Options::frameCopy`: a copy of the picture need be made only when there is one, and hold only
+/// that part.
+std::optional<Rect> BentArea(const Camera& camera, int layerFlags);
 
 /// Draws the effects of those layers, lowest layer and oldest effect first, into the painter's target.
 void RenderingAll(Painter& painter, const Camera& camera, int layerFlags, const Options& options = {});

@@ -187,6 +187,65 @@ TEST_F(EffectCameras, TheBlursRunOnlyNearBrightTexelsYetTheBloomIsTheWholeBlurs)
     }
 }
 
+TEST_F(EffectCameras, ARippleBendsTheSamePictureWhenOnlyWhatItReadsIsCopied) {
+    // Four colours meet under the ripple, so that a copy stale or out of place where it reads would show.
+    AddSquare({-2, 2, 0}, 4, kRed);
+    AddSquare({2, 2, 0}, 4, Color{0, 0, 1, 1});
+    AddSquare({-2, -2, 0}, 4, Color{0, 1, 0, 1});
+    AddSquare({2, -2, 0}, 4, Color{1, 1, 0, 1});
+    const auto look = std::make_shared<EffectLook>();
+    Emitter& emitter = look->emitters.emplace_back();
+    emitter.kind = Emitter::Kind::Ripple;
+    emitter.life = {60, 60};
+    emitter.size = {3, 3};
+    emitter.fade = Curve::Linear(0, 1, 1, 1);
+    const auto ripple = SceneObject::Create("ripple")->AddComponent<LumoInstance>();
+    ripple->SetLook(look);
+    ripple->object().SetPosition({1, 0.9f, 0});
+
+    for (const bool rowsFromTop : {false, true}) {
+        const Ref<Camera> camera = AddCamera();
+        camera->target = std::make_shared<RenderTexture>(120, 160, 24);
+        camera->target->shownOnWindow = rowsFromTop;
+        const auto effects = camera->object().AddComponent<BattleEffectCamera>();
+        effects->EnableBloom = false;
+        // Without the component: the picture copied whole, as the ripple's copy was made before.
+        bool whole = false;
+        Picture seen;
+        const auto sketch = Overlay([&](Painter& painter) {
+            if (whole) {
+                const auto copy = RenderTexture::Temporary(60, 80);
+                painter.Blit(*camera->target, copy.get());
+                painter.SetTarget(camera->target.get());
+                LumoSystem::RenderingAll(painter, *camera, 1 << 3, {.frameCopy = copy.get()});
+            }
+            seen = painter.ReadPixels(camera->target.get());
+            painter.SetTarget(nullptr);
+        });
+        window.Capture();
+        const Picture inPart = seen;
+        effects->SetEnabled(false);
+        whole = true;
+        window.Capture();
+
+        int bent = 0;
+        for (int y = 0; y < seen.height; ++y) {
+            for (int x = 0; x < seen.width; ++x) {
+                const Color one = inPart.At(x, y), other = seen.At(x, y);
+                const Vec3 difference = glm::abs(Vec3(one.r, one.g, one.b) - Vec3(other.r, other.g, other.b));
+                ASSERT_LE(std::max({difference.x, difference.y, difference.z}), 1.5f / 255)
+                    << x << ", " << y << (rowsFromTop ? ", rows from the top" : "");
+                const Color plain =
+                    x < 60 ? (y < 80 ? Color{0, 1, 0, 1} : kRed) : (y < 80 ? Color{1, 1, 0, 1} : Color{0, 0, 1, 1});
+                bent += one != plain && std::abs(x - 60) > 2 && std::abs(y - 80) > 2 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(bent, 100) << "the ripple shows";
+        DestroyNow(camera->object());
+        DestroyNow(sketch->object());
+    }
+}
+
 /// A black picture of that size but for a few lone coloured texels: one in a corner, one inside, and one with blue
 /// alone.
 struct LoneTexels {

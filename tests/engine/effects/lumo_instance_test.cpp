@@ -5,6 +5,7 @@
 #include "engine/core/build_info.h"
 #include "engine/core/random.h"
 #include "engine/effects/lumo_system.h"
+#include "engine/render/camera.h"
 #include "engine/render/drawing_test.h"
 #include "engine/render/render_texture.h"
 #include "engine/ui/sprite.h"
@@ -81,21 +82,35 @@ TEST(Particles, ADamagedLookIsAnErrorToItsLoader) {
     EXPECT_ANY_THROW(Read("<AnimationClip/>"));
 }
 
-TEST(Particles, OnlyRipplesAtWorkOnTheAskedLayersNeedACopyOfThePicture) {
+TEST(Particles, OnlyRipplesAtWorkOnTheAskedLayersNeedACopyOfThePictureAndOnlyWhereTheyLie) {
     Engine engine;
+    const auto camera = SceneObject::Create("camera")->AddComponent<Camera>();
+    camera->object().SetPosition({0, 0, -10});
+    camera->orthographic = true;
+    camera->halfHeight = 10;
     const int battleLayer = 1 << 3;
     Play(R"(<Emitter sprite="dot" life="2"/>)");
-    EXPECT_FALSE(LumoSystem::BendsPicture(battleLayer)) << "pictures alone";
+    EXPECT_FALSE(LumoSystem::BentArea(*camera, battleLayer)) << "pictures alone";
 
-    const auto ripple = Play(R"(<Emitter kind="ripple" delay="0.5" life="0.5"/>)");
+    const auto ripple = Play(R"(<Emitter kind="ripple" delay="0.5" life="0.5" size="4"/>)");
+    ripple->object().SetPosition({3, 2, 0});
     engine.Step();
-    EXPECT_TRUE(LumoSystem::BendsPicture(battleLayer));
-    EXPECT_FALSE(LumoSystem::BendsPicture(1 << 6)) << "on another layer";
+    EXPECT_FALSE(LumoSystem::BentArea(*camera, battleLayer)) << "not yet begun";
+    engine.StepFrames(32);
+    const std::optional<Rect> area = LumoSystem::BentArea(*camera, battleLayer);
+    ASSERT_TRUE(area);
+    // The ripple's square, 4 a side around (3, 2).
+    const Vec3 low = camera->WorldToViewport({1, 0, 0}), high = camera->WorldToViewport({5, 4, 0});
+    EXPECT_NEAR(area->x, low.x, 1e-4f);
+    EXPECT_NEAR(area->y, low.y, 1e-4f);
+    EXPECT_NEAR(area->max().x, high.x, 1e-4f);
+    EXPECT_NEAR(area->max().y, high.y, 1e-4f);
+    EXPECT_FALSE(LumoSystem::BentArea(*camera, 1 << 6)) << "on another layer";
     ripple->Opacity = 0;
-    EXPECT_FALSE(LumoSystem::BendsPicture(battleLayer)) << "hidden";
+    EXPECT_FALSE(LumoSystem::BentArea(*camera, battleLayer)) << "hidden";
     ripple->Opacity = 1;
-    engine.StepFrames(70);
-    EXPECT_FALSE(LumoSystem::BendsPicture(battleLayer)) << "its ripple is over";
+    engine.StepFrames(40);
+    EXPECT_FALSE(LumoSystem::BentArea(*camera, battleLayer)) << "its ripple is over";
 }
 
 using ParticleDrawing = DrawingTest;

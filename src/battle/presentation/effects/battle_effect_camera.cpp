@@ -122,6 +122,19 @@ void DrawOver(Painter& painter, const RenderTexture& source, RenderTexture& dest
     painter.view = view;
 }
 
+/// Copies what lies over `area` of `source`, in shares of it from its bottom left, into the same part of `copy`, with a
+/// texel more on each side for the bilinear reads at its edge. The rest of `copy` is left as it was.
+void CopyArea(Painter& painter, const RenderTexture& source, RenderTexture& copy, const Rect& area) {
+    static const Material plain("Hidden/Copy");
+    const Vec2 size(copy.width(), copy.height());
+    const Vec2 low = glm::max(glm::floor(area.min() * size) - 1.0f, Vec2(0));
+    const Vec2 high = glm::min(glm::ceil(area.max() * size) + 1.0f, size);
+    if (low.x < high.x && low.y < high.y) {
+        const Rect texels[] = {Rect::FromCorners(low, high)};
+        DrawOver(painter, source, copy, plain, 0, texels);
+    }
+}
+
 /// Squares of texels of the blur buffers that the blurs are drawn over.
 constexpr int kBlurCell = 4;
 /// Squares of pixels of the picture that the blur is laid over.
@@ -217,13 +230,13 @@ void BattleEffectCamera::OnFilterImage(Painter& painter, RenderTexture& source, 
     } else if (&source != &destination) {
         painter.Blit(source, &destination);
     }
-    // Only ripples read the copy, and most frames have none.
-    const bool bends = LumoSystem::BendsPicture(LumoSystem::GetDrawLayerFlag(DrawLayerTable));
-    if (bends) {
-        painter.Blit(destination, RTCopy.get());
+    // Only ripples read the copy, and most frames have none: it holds what they read.
+    const std::optional<Rect> bent = LumoSystem::BentArea(*RefCamera, LumoSystem::GetDrawLayerFlag(DrawLayerTable));
+    if (bent) {
+        CopyArea(painter, destination, *RTCopy, *bent);
     }
     painter.SetTarget(&destination, &source);
-    Render(painter, DrawLayerTable, bends ? RTCopy.get() : nullptr, DebugInfoType);
+    Render(painter, DrawLayerTable, bent ? RTCopy.get() : nullptr, DebugInfoType);
 }
 
 void IngameBloom::OnCreate() {

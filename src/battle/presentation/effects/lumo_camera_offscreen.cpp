@@ -16,7 +16,7 @@ void LumoTwoPassCamera::RenderBoth(Painter& painter, const RenderTexture* copy, 
     }
     if (!DrawLayersAfter.empty()) {
         // Only ripples read the copy.
-        if (copy && !LumoSystem::BendsPicture(LumoSystem::GetDrawLayerFlag(DrawLayersAfter))) {
+        if (copy && !LumoSystem::BentArea(*RefCamera, LumoSystem::GetDrawLayerFlag(DrawLayersAfter))) {
             copy = nullptr;
         }
         if (copy) {
