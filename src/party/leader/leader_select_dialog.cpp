@@ -29,7 +29,7 @@ SCHEMA(Response_party_leaderChange, FIELDS(leaderUnitNo));
 SCHEMA(LeaderSelectDialog,
        FIELDS(_leaderArea, _leaderStatus, _equipStaus, _equipAttachment, _bonusText, _changeButton, _connectButton,
               _selectArea, _unitScroll),
-       HANDLERS(OnClickChangeUnit, OnClickConnect, onClickClose));
+       OPTIONAL_FIELDS(_noUnitText), HANDLERS(OnClickChangeUnit, OnClickConnect, onClickClose));
 
 namespace {
 
@@ -121,6 +121,8 @@ std::vector<std::shared_ptr<CharaParam>> LeaderSelectDialog::Candidates() const 
 void LeaderSelectDialog::ShowUnitList() {
     const auto candidates = Candidates();
     _unitScroll->object().SetActive(!candidates.empty());
+    // A hidden list alone would leave the view blank under its heading.
+    SafeActive(_noUnitText, candidates.empty());
     if (candidates.empty()) {
         return;
     }

@@ -65,6 +65,8 @@ private:
     Ref<Button> _connectButton;
     Ref<SceneObject> _selectArea;
     Ref<UnitInfiniteScroll> _unitScroll;
+    /// Says why the list is missing when the player has no order unit.
+    Ref<SceneObject> _noUnitText;
     ViewMode _mode = ViewMode::Leader;
     std::vector<std::shared_ptr<CharaParam>> _unitList;
     int64_t _baseLeaderUnitId = 0;
