@@ -171,18 +171,27 @@ TEST_F(EffectCameras, TheBlursRunOnlyNearBrightTexelsYetTheBloomIsTheWholeBlurs)
         seen = painter.ReadPixels(bloomed.get());
         painter.SetTarget(nullptr);
     });
-    window.Capture();
-    const Picture inCells = seen;
-    bloom->EnableBloom = false;
-    whole = true;
-    window.Capture();
+    // The battle's own size, whose nearer reads fall on texels, and sizes whose reads all fall between two.
+    for (const float size : {4.0f, 1.0f, 3.0f, 7.5f}) {
+        SCOPED_TRACE(size);
+        bloom->BloomSize = size;
+        bloom->EnableBloom = true;
+        whole = false;
+        window.Capture();
+        const Picture inCells = seen;
+        bloom->EnableBloom = false;
+        whole = true;
+        window.Capture();
 
-    EXPECT_GT(seen.At(40, 80).r, 0.02f) << "the glow reaches beyond the square";
-    for (int y = 0; y < seen.height; ++y) {
-        for (int x = 0; x < seen.width; ++x) {
-            const Color one = inCells.At(x, y), other = seen.At(x, y);
-            const Vec3 difference = glm::abs(Vec3(one.r, one.g, one.b) - Vec3(other.r, other.g, other.b));
-            ASSERT_LE(std::max({difference.x, difference.y, difference.z}), 1.5f / 255) << x << ", " << y;
+        if (size == 4) {
+            EXPECT_GT(seen.At(40, 80).r, 0.02f) << "the glow reaches beyond the square";
+        }
+        for (int y = 0; y < seen.height; ++y) {
+            for (int x = 0; x < seen.width; ++x) {
+                const Color one = inCells.At(x, y), other = seen.At(x, y);
+                const Vec3 difference = glm::abs(Vec3(one.r, one.g, one.b) - Vec3(other.r, other.g, other.b));
+                ASSERT_LE(std::max({difference.x, difference.y, difference.z}), 1.5f / 255) << x << ", " << y;
+            }
         }
     }
 }

@@ -93,9 +93,34 @@ std::vector<Rect> CellsAround(const ColouredTexels& coloured, glm::ivec2 reach, 
     });
 }
 
+/// The texels that one of the blur's lines reads, by their distance along it, and how much each counts: the shader's
+/// five bilinear reads, at 0, `step` and 2.2 `step` either way, each parted between the two texels it falls between.
+std::vector<std::pair<int, float>> BlurKernel(float step) {
+    std::vector<std::pair<int, float>> kernel;
+    const auto add = [&](int offset, float weight) {
+        if (weight == 0) {
+            return;
+        }
+        const auto same = std::ranges::find(kernel, offset, &std::pair<int, float>::first);
+        if (same == kernel.end()) {
+            kernel.emplace_back(offset, weight);
+        } else {
+            same->second += weight;
+        }
+    };
+    for (const auto [distance, weight] : {std::pair(0.0f, 0.28f), std::pair(1.0f, 0.22f), std::pair(-1.0f, 0.22f),
+                                          std::pair(2.2f, 0.14f), std::pair(-2.2f, 0.14f)}) {
+        const float at = distance * step;
+        const float below = std::floor(at);
+        add(int(below), weight * (1 - (at - below)));
+        add(int(below) + 1, weight * (at - below));
+    }
+    return kernel;
+}
+
 /// Draws `pass` of `material`, reading `source` where it lies, over the given pixels of `destination` alone.
-void DrawOver(Painter& painter, const RenderTexture& source, RenderTexture& destination, const Material& material,
-              int pass, std::span<const Rect> cells) {
+void DrawOver(Painter& painter, const Texture& source, RenderTexture& destination, const Material& material, int pass,
+              std::span<const Rect> cells) {
     if (cells.empty()) {
         return;
     }
@@ -144,34 +169,38 @@ struct Bloom {
     Material& material;
     float blurSize;
     float intensity;
-    std::shared_ptr<RenderTexture> first;
-    std::shared_ptr<RenderTexture> second;
+    /// The picture's bright texels, at a quarter of its size.
+    std::shared_ptr<RenderTexture> bright;
+    /// Their blur, made anew at the size of `bright` when that changes.
+    std::shared_ptr<Texture>& blurred;
 
     void Apply(Painter& painter, RenderTexture& source, RenderTexture& destination) const {
         source.filter = TextureFilter::Bilinear;
-        material.Set("_Parameter", Vec4(blurSize * 0.5f, 0, 0, intensity));
-        painter.Blit(source, first.get(), &material, 1);
-        // Little of a battle is bright enough to bloom, and a blur leaves black whatever its reads find black: each
-        // runs only as far from a bright texel as its reads reach, over buffers that are black elsewhere. The second
-        // is drawn over what the first pass left, black wherever it does not draw.
-        const Picture bright = painter.ReadPixels(first.get());
-        const int reach = BlurReach(blurSize * 0.5f);
-        const ColouredTexels coloured(bright);
-        painter.SetTarget(second.get());
-        painter.Clear(kBlack, false);
-        DrawOver(painter, *first, *second, material, 2, CellsAround(coloured, {0, reach}, kBlurCell));
-        DrawOver(painter, *second, *first, material, 3, CellsAround(coloured, {reach, reach}, kBlurCell));
+        const float step = blurSize * 0.5f;
+        material.Set("_Parameter", Vec4(step, 0, 0, intensity));
+        painter.Blit(source, bright.get(), &material, 1);
+        // Little of a battle is bright enough to bloom, and a blur leaves black whatever its reads find black: both
+        // blurs are worked out here from a reading of the bright texels, and only as far from them as their reads
+        // reach. The rasterizer is spared two passes, and the frame its waits for them.
+        const Picture texels = painter.ReadPixels(bright.get());
+        const ColouredTexels coloured(texels);
+        const int reach = BlurReach(step);
+        const Picture down = BlurAlong(texels, {0, 1}, step, CellsAround(coloured, {0, reach}, kBlurCell));
+        const Picture blur = BlurAlong(down, {1, 0}, step, CellsAround(coloured, {reach, reach}, kBlurCell));
+        if (!blurred || blurred->width() != blur.width || blurred->height() != blur.height) {
+            blurred = std::make_shared<Texture>(blur.width, blur.height);
+        }
+        blurred->Write(0, 0, blur.width, blur.height, blur.pixels);
         if (&source == &destination) {
             // The same lightening as pass 0, by the blend, since the picture cannot be read while drawn into: only
             // where the blur has colour, as a black texel leaves the pixel as it was.
             static Material over("Hidden/IngameBloomOver");
             over.Set("_Parameter", Vec4(0, 0, 0, intensity));
             const glm::ivec2 size(destination.width(), destination.height());
-            DrawOver(painter, *first, destination, over, 0,
-                     BloomedCells(painter.ReadPixels(first.get()), size, kPictureCell));
+            DrawOver(painter, *blurred, destination, over, 0, BloomedCells(blur, size, kPictureCell));
             return;
         }
-        material.Set("_Bloom", first);
+        material.Set("_Bloom", blurred);
         painter.Blit(source, &destination, &material, 0);
         material.Set("_Bloom", std::shared_ptr<Texture>());
     }
@@ -189,6 +218,59 @@ std::vector<Rect> BloomedCells(const Picture& bloom, glm::ivec2 target, int cell
         const auto [bottom, top] = TexelsReached(low.y, high.y, target.y, bloom.height);
         return coloured.Any({left, bottom}, {right, top});
     });
+}
+
+Picture BlurAlong(const Picture& picture, glm::ivec2 axis, float step, std::span<const Rect> cells) {
+    Picture blurred{picture.width, picture.height, std::vector<uint8_t>(picture.pixels.size())};
+    // The bright pass leaves every texel opaque, and a blur of opaque texels is opaque.
+    for (size_t alpha = 3; alpha < blurred.pixels.size(); alpha += 4) {
+        blurred.pixels[alpha] = 255;
+    }
+    // In 65536ths, which add up to one whole: an opaque texel stays opaque, and no level is lost to the rounding.
+    std::vector<std::pair<int, uint32_t>> kernel;
+    uint32_t given = 0;
+    int furthest = 0;
+    for (const auto [offset, weight] : BlurKernel(step)) {
+        kernel.emplace_back(offset, uint32_t(std::lround(weight * 65536.0f)));
+        given += kernel.back().second;
+        furthest = std::max(furthest, std::abs(offset));
+    }
+    kernel.front().second += 65536 - given;
+    const bool across = axis.x != 0;
+    const size_t rowBytes = size_t(picture.width) * 4;
+    const auto row = [&](int y) { return picture.pixels.data() + size_t(y) * rowBytes; };
+    // A row with its edge texels repeated beyond either end, as reads beyond the edge take them.
+    std::vector<uint8_t> padded(across ? rowBytes + size_t(furthest) * 8 : 0);
+    std::vector<uint32_t> sums;
+    for (const Rect& cell : cells) {
+        const glm::ivec2 low = glm::max(glm::ivec2(cell.min()), 0);
+        const glm::ivec2 high = glm::min(glm::ivec2(cell.max()), glm::ivec2(picture.width, picture.height));
+        const size_t first = size_t(low.x) * 4;
+        const size_t count = size_t(std::max(high.x - low.x, 0)) * 4;
+        for (int y = low.y; y < high.y; ++y) {
+            if (across) {
+                const uint8_t* line = row(y);
+                for (int texel = 0; texel < furthest; ++texel) {
+                    std::copy_n(line, 4, padded.data() + size_t(texel) * 4);
+                    std::copy_n(line + rowBytes - 4, 4, padded.end() - (texel + 1) * 4);
+                }
+                std::copy_n(line, rowBytes, padded.data() + size_t(furthest) * 4);
+            }
+            sums.assign(count, 32768);
+            for (const auto [offset, weight] : kernel) {
+                const uint8_t* read = across ? padded.data() + first + size_t(furthest + offset) * 4
+                                             : row(std::clamp(y + offset, 0, picture.height - 1)) + first;
+                for (size_t byte = 0; byte < count; ++byte) {
+                    sums[byte] += weight * read[byte];
+                }
+            }
+            uint8_t* written = blurred.pixels.data() + size_t(y) * rowBytes + first;
+            for (size_t byte = 0; byte < count; ++byte) {
+                written[byte] = uint8_t(std::min(sums[byte] >> 16, 255u));
+            }
+        }
+    }
+    return blurred;
 }
 
 int BlurReach(float step) {
@@ -209,7 +291,8 @@ void BattleEffectCamera::OnDisable() {
 }
 
 void BattleEffectCamera::ReleaseTempRT() {
-    RTCopy = RTTemp1 = RTTemp2 = nullptr;
+    RTCopy = RTTemp1 = nullptr;
+    BlurredPicture = nullptr;
     _activeSize = Vec2(-1);
 }
 
@@ -218,7 +301,6 @@ void BattleEffectCamera::CreateTempRT(int width, int height) {
     _activeSize = {width, height};
     RTCopy = RenderTexture::Temporary(width / 2, height / 2);
     RTTemp1 = RenderTexture::Temporary(width / 4, height / 4);
-    RTTemp2 = RenderTexture::Temporary(width / 4, height / 4);
 }
 
 void BattleEffectCamera::OnFilterImage(Painter& painter, RenderTexture& source, RenderTexture& destination) {
@@ -226,7 +308,7 @@ void BattleEffectCamera::OnFilterImage(Painter& painter, RenderTexture& source, 
         CreateTempRT(source.width(), source.height());
     }
     if (EnableBloom) {
-        Bloom{BloomMaterial, BloomSize, BloomIntensity, RTTemp1, RTTemp2}.Apply(painter, source, destination);
+        Bloom{BloomMaterial, BloomSize, BloomIntensity, RTTemp1, BlurredPicture}.Apply(painter, source, destination);
     } else if (&source != &destination) {
         painter.Blit(source, &destination);
     }
@@ -246,10 +328,8 @@ void IngameBloom::OnCreate() {
 }
 
 void IngameBloom::OnFilterImage(Painter& painter, RenderTexture& source, RenderTexture& destination) {
-    const auto quarter = [&] {
-        return RenderTexture::Temporary(source.width() / 4, source.height() / 4, 0, source.renderFormat());
-    };
-    Bloom{_material, m_BlurSize, m_Intensity, quarter(), quarter()}.Apply(painter, source, destination);
+    const auto quarter = RenderTexture::Temporary(source.width() / 4, source.height() / 4, 0, source.renderFormat());
+    Bloom{_material, m_BlurSize, m_Intensity, quarter, _blurred}.Apply(painter, source, destination);
 }
 
 } // namespace drevan

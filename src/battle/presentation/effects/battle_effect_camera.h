@@ -4,12 +4,19 @@
 #include "engine/render/material.h"
 #include "engine/render/picture.h"
 
+#include <span>
+
 namespace drevan {
 
 /// The pixels of a `target` that `bloom`, stretched over it with bilinear filtering, lightens: squares of `cell`
 /// pixels (smaller at the far edges) that reach a texel with any colour, merged along each row. Nothing outside them
 /// changes when the bloom is laid over the target.
 std::vector<Rect> BloomedCells(const Picture& bloom, glm::ivec2 target, int cell);
+
+/// What the bloom's blur of `picture` along `axis`, at a step of `step` texels, leaves in the texels of `cells`, as the
+/// shader's pass would draw it there: five bilinear reads that take the edge's texel beyond the edge, rounded to the
+/// nearest level. Every other texel is black, and every texel opaque.
+Picture BlurAlong(const Picture& picture, glm::ivec2 axis, float step, std::span<const Rect> cells);
 
 /// How many texels away the bloom's blurs read, at a step of `step` texels.
 int BlurReach(float step);
@@ -41,7 +48,7 @@ private:
     /// The scene at half its size, for effects that bend it.
     std::shared_ptr<RenderTexture> RTCopy;
     std::shared_ptr<RenderTexture> RTTemp1;
-    std::shared_ptr<RenderTexture> RTTemp2;
+    std::shared_ptr<Texture> BlurredPicture;
     Vec2 _activeSize{-1};
 };
 
@@ -59,6 +66,7 @@ private:
     /// None: the shader's own values.
     std::shared_ptr<Material> m_BloomMaterial;
     Material _material{"Hidden/IngameBloom"};
+    std::shared_ptr<Texture> _blurred;
 };
 
 } // namespace drevan
