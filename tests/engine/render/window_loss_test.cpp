@@ -6,21 +6,67 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace drevan {
 namespace {
 
-/// A real window on the X display that DISPLAY names, taken away by another client. Xlib's own handling of that
-/// ends the process at once with exit code 1, which fails the test as well.
+/// A virtual X server of the test's own, when no display is named and Xvfb is installed.
+class OwnDisplay {
+public:
+    OwnDisplay() {
+        if (std::getenv("DISPLAY")) {
+            return;
+        }
+        int ends[2];
+        if (::pipe(ends) != 0) {
+            return;
+        }
+        // Xvfb takes the first free display and writes its number to that descriptor.
+        const std::string writeEnd = std::to_string(ends[1]);
+        const char* arguments[] = {"Xvfb",      "-displayfd", writeEnd.c_str(), "-screen", "0", "640x480x24",
+                                   "-nolisten", "tcp",        nullptr};
+        if (posix_spawnp(&_server, "Xvfb", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0) {
+            _server = 0;
+        }
+        ::close(ends[1]);
+        std::string number;
+        for (char c = 0; _server && ::read(ends[0], &c, 1) == 1 && c != '\n';) {
+            number += c;
+        }
+        ::close(ends[0]);
+        if (!number.empty()) {
+            setenv("DISPLAY", (":" + number).c_str(), 1);
+        }
+    }
+    ~OwnDisplay() {
+        if (_server) {
+            ::kill(_server, SIGTERM);
+            ::waitpid(_server, nullptr, 0);
+        }
+    }
+    OwnDisplay(const OwnDisplay&) = delete;
+    OwnDisplay& operator=(const OwnDisplay&) = delete;
+
+private:
+    pid_t _server = 0;
+};
+
+/// A real window on an X display, taken away by another client. Xlib's own handling of that ends the process at
+/// once with exit code 1, which fails the test as well.
 class WindowLoss : public testing::Test {
 protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) {
-            GTEST_SKIP() << "needs an X display";
+            GTEST_SKIP() << "needs an X display, or Xvfb to make one";
         }
         window.emplace(WindowOptions{.width = 120, .height = 200});
         SDL_SysWMinfo info;
@@ -49,6 +95,7 @@ protected:
         }
     }
 
+    OwnDisplay display;
     Engine engine;
     std::optional<Window> window;
     ::Window xWindow = 0;
