@@ -139,8 +139,9 @@ void Client::SavePicture(const std::filesystem::path& file) {
 
 Window& Client::window() {
     if (!_window) {
-        _window = std::make_unique<Window>(
-            WindowOptions{.width = Screen::width(), .height = Screen::height(), .offscreen = true});
+        WindowOptions options{.width = Screen::width(), .height = Screen::height(), .offscreen = true};
+        options.keptPictureBytes = _keptPictureBytes.value_or(options.keptPictureBytes);
+        _window = std::make_unique<Window>(options);
     }
     return *_window;
 }

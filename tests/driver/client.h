@@ -47,10 +47,14 @@ public:
     /// Saves NAME.png if pictures were asked for.
     void Shoot(const std::string& name);
     void SavePicture(const std::filesystem::path& file);
+    /// Where pictures go, or empty when none were asked for.
+    const std::string& shots() const { return _shots; }
 
     /// Gives the driver a text as the result of the running command.
     void Answer(std::string text) { _answer = std::move(text); }
 
+    /// The bytes of pictures that the window's GPU keeps once some have gone undrawn, before it opens.
+    void KeepPictures(size_t bytes) { _keptPictureBytes = bytes; }
     /// Opened on first use.
     Window& window();
     Application& application() { return *_application; }
@@ -66,6 +70,7 @@ private:
     std::mutex _logLock;
     std::vector<std::string> _errors;
     std::vector<std::string> _allowedErrors;
+    std::optional<size_t> _keptPictureBytes;
     std::unique_ptr<Window> _window;
     std::optional<Application> _application;
 };

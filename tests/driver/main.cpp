@@ -25,6 +25,8 @@ struct Request {
     std::string from;
     /// Set when the driver starts this program again as one of its clients.
     bool client = false;
+    /// Of pictures the client's GPU keeps, in megabytes; 0 keeps the window's own amount.
+    int keptPictures = 0;
     LaunchOptions launch;
 };
 
@@ -55,6 +57,7 @@ void Describe(CLI::App& program, Request& request) {
     program.add_flag("--client", request.client)->group("");
     program.add_option("--server", request.launch.server)->group("");
     program.add_option("--data-dir", request.launch.dataDirectory)->group("");
+    program.add_option("--kept-pictures", request.keptPictures)->group("");
     program.footer("Commands:\n" + Command::Help());
 }
 
@@ -115,7 +118,11 @@ int Drive(Request request) {
 int ServeAsClient(Request request) {
     request.launch.language = request.options.language;
     request.launch.verbose = request.options.verbose;
-    Client(request.launch, request.options.seed, request.options.shots).Serve();
+    Client client(request.launch, request.options.seed, request.options.shots);
+    if (request.keptPictures > 0) {
+        client.KeepPictures(size_t(request.keptPictures) << 20);
+    }
+    client.Serve();
     return 0;
 }
 

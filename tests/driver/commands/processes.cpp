@@ -14,7 +14,8 @@ void Start(Journey& journey, const Line& line) {
     journey.Start(line.Option("profile", "A"),
                   {"--server", journey.sandbox().url(), "--language", line.Option("language", defaults.language),
                    "--size", line.Option("size", defaults.size), "--seed",
-                   std::to_string(line.IntOption("seed", defaults.seed))});
+                   std::to_string(line.IntOption("seed", defaults.seed)), "--kept-pictures",
+                   std::to_string(line.IntOption("pictures", 0))});
     if (line.options.contains("account")) {
         const SandboxProcess::Account account = journey.sandbox().PrepareAccount(line.Option("account"));
         journey.client().Run(fmt::format("adopt-account {} {} {}", account.userId, account.uuid, Quoted(account.name)));
@@ -43,9 +44,9 @@ void Server(Journey& journey, const Line& line) {
 }
 
 const Command start("start [account=NAME] [language=CODE] [size=WxH] [profile=NAME] [seed=N] [save=damaged] "
-                    "[version=TEXT]",
+                    "[version=TEXT] [pictures=MB]",
                     "launches a client on the data its profile had before, or with its save slot damaged, or as "
-                    "another version of the game",
+                    "another version of the game, or with a GPU that keeps fewer pictures undrawn",
                     Start);
 
 const Command preview("preview LAYOUT [language=CODE] [size=WxH] [profile=NAME]",
