@@ -23,7 +23,8 @@ struct Match {
 /// with `middle`, only its middle will do, where a person would put a finger.
 class Target {
 public:
-    explicit Target(Word word, std::string within = {}) : _word(std::move(word)), _within(std::move(within)) {}
+    explicit Target(Word word, std::string within = {}, int nth = 0)
+        : _word(std::move(word)), _within(std::move(within)), _nth(nth) {}
     /// The line's first word, with its options.
     explicit Target(const Line& line);
 

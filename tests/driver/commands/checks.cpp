@@ -55,8 +55,8 @@ void ExpectBlocked(Client& client, const Line& line) {
 /// The places of the line's first two targets, both kept below `in=`, once both are visible and have stood still
 /// for a few frames.
 std::pair<std::vector<Match>, std::vector<Match>> AtRest(Client& client, const Line& line) {
-    const Target first(line.words[0], line.Option("in"));
-    const Target second(line.words[1], line.Option("in"));
+    const Target first(line.words[0], line.Option("in"), line.IntOption("nth", 0));
+    const Target second(line.words[1], line.Option("in"), line.IntOption("nth", 0));
     std::pair<std::vector<Match>, std::vector<Match>> found;
     std::vector<Rect> before;
     int resting = 0;
@@ -167,8 +167,8 @@ void ExpectApart(Client& client, const Line& line) {
         CheckApart(line, first, second);
         return;
     }
-    const Target first(line.words[0], line.Option("in"));
-    const Target second(line.words[1], line.Option("in"));
+    const Target first(line.words[0], line.Option("in"), line.IntOption("nth", 0));
+    const Target second(line.words[1], line.Option("in"), line.IntOption("nth", 0));
     bool seen = false;
     client.WaitUntil(ReadFrames(span), [&] {
         const std::vector<Match> a = first.Find();
@@ -280,22 +280,22 @@ const Command expectOnScreen("expect-on-screen TARGET [for=TIME] [in=PATH] [with
                              "with `for`, in every frame of that time",
                              ExpectOnScreen);
 
-const Command expectApart("expect-apart TARGET OTHER [drawn] [for=TIME] [in=PATH] [within=TIME]",
+const Command expectApart("expect-apart TARGET OTHER [drawn] [for=TIME] [in=PATH] [nth=N] [within=TIME]",
                           "waits until both are visible and still; then no match of one may overlap one of the other; "
                           "with `drawn`, only the opaque part of the first's picture counts; with `for`, in no frame "
                           "of that time, still or not, and both must show in one",
                           ExpectApart);
 
-const Command expectInside("expect-inside TARGET OTHER [in=PATH] [within=TIME]",
+const Command expectInside("expect-inside TARGET OTHER [in=PATH] [nth=N] [within=TIME]",
                            "waits until both are visible and still; then each of the first must lie within the other",
                            ExpectInside);
 
-const Command expectAligned("expect-aligned TARGET OTHER x|y [by=N] [in=PATH] [within=TIME]",
+const Command expectAligned("expect-aligned TARGET OTHER x|y [by=N] [in=PATH] [nth=N] [within=TIME]",
                             "waits until both are visible and still; then the middle of every match of one must lie "
                             "within N canvas units (1) of every match of the other, across (x) or down (y)",
                             ExpectAligned);
 
-const Command expectGap("expect-gap TARGET OTHER N [most=M] [in=PATH] [within=TIME]",
+const Command expectGap("expect-gap TARGET OTHER N [most=M] [in=PATH] [nth=N] [within=TIME]",
                         "waits until both are visible and still; then every match of one must stand at least N canvas "
                         "units clear of every match of the other, and with `most` no further than M",
                         ExpectGap);
