@@ -76,12 +76,26 @@ list(APPEND benchmark_sources tests/data/master/master_data_fixture.cpp)
 drevan_program(benchmarks PCH common OPTIMISED ON_DEMAND SOURCES ${benchmark_sources} INCLUDES bench tests
     LIBRARIES ${client_objects} engine-libraries benchmark_main benchmark gmock gtest)
 
-# tests/fuzz/<name>.cpp becomes fuzz-<name>; `fuzzers` builds them all. Only the sanitize preset gives them coverage.
-add_custom_target(fuzzers)
-drevan_sources(fuzz_sources tests/fuzz)
-foreach(source IN LISTS fuzz_sources)
-    cmake_path(GET source STEM name)
-    drevan_program(fuzz-${name} PCH common ON_DEMAND MAIN ${source} INCLUDES tests LIBRARIES ${client_objects})
-    target_link_options(fuzz-${name} PRIVATE -fsanitize=fuzzer)
-    add_dependencies(fuzzers fuzz-${name})
-endforeach()
+# Every tests/fuzz/<name>.cpp is a target of the `fuzz` program, and tests/fuzz/sandbox/<name>.cpp one of `fuzz-sandbox`:
+# the sandbox's code and the client's are never linked together. Each target is also a ctest that runs it for a few
+# seconds over its corpus in tests/fuzz/corpus/<name>/, keeping what it finds in the build. Only the sanitize preset
+# gives them coverage, and with it the guidance that makes a long run worthwhile (scripts/fuzz).
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libclang_rt.fuzzer_no_main-x86_64.a
+    OUTPUT_VARIABLE fuzzer_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(DREVAN_FUZZ_SECONDS 3 CACHE STRING "How long ./check runs each fuzz target")
+function(drevan_fuzzer program folder)
+    drevan_sources(targets ${folder})
+    list(FILTER targets INCLUDE REGEX "^${folder}/[^/]+\\.cpp$")
+    drevan_program(${program} PCH common MAIN tests/fuzz/runner/main.cpp SOURCES ${targets} INCLUDES tests tools
+        LIBRARIES ${ARGN} ${fuzzer_runtime})
+    foreach(target IN LISTS targets)
+        cmake_path(GET target STEM name)
+        set(finds ${PROJECT_BINARY_DIR}/fuzz/${name})
+        add_test(NAME fuzz/${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+            COMMAND ${program} ${name} -max_total_time=${DREVAN_FUZZ_SECONDS} -keep_seed=1 -print_final_stats=0
+                    -artifact_prefix=${finds}/ ${finds}/corpus tests/fuzz/corpus/${name})
+        set_tests_properties(fuzz/${name} PROPERTIES TIMEOUT 120 LABELS fuzz)
+    endforeach()
+endfunction()
+drevan_fuzzer(fuzz tests/fuzz ${client_objects})
+drevan_fuzzer(fuzz-sandbox tests/fuzz/sandbox engine codecs sandbox sandbox-libraries)

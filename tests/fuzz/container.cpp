@@ -1,11 +1,11 @@
 #include "data/codec/obfuscated_text.h"
 #include "data/codec/string_table_format.h"
+#include "fuzz/runner/fuzz_target.h"
 
 /// Any bytes survive a round trip through the container, and reading them as one or as a string table at worst throws.
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+FUZZ_TARGET(bytes) {
     using namespace drevan;
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    if (ObfuscatedText::DecodeToBin(ObfuscatedText::EncodeFromBin(bytes, size)) != bytes) {
+    if (ObfuscatedText::DecodeToBin(ObfuscatedText::EncodeFromBin(bytes, bytes.size())) != bytes) {
         std::abort();
     }
     try {
@@ -16,5 +16,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         StringTableFormat::Read(bytes);
     } catch (const std::runtime_error&) {
     }
-    return 0;
 }
