@@ -18,7 +18,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 separate_arguments(preset_flags UNIX_COMMAND "${DREVAN_FLAGS}")
 set(DREVAN_COMPILE_FLAGS
     -std=c++20 -ffp-contract=off ${preset_flags}
-    -Wall -Wextra -Werror
+    -Wall -Wextra -Wshadow -Werror
     -Wno-deprecated-declarations # raised from inside the standard library's stable_sort
     -Wno-invalid-offsetof # schemas take the offsets of members of polymorphic classes
     -Wno-missing-field-initializers -Wno-missing-designated-field-initializers -Wno-unused-parameter -Wno-mismatched-tags

@@ -42,8 +42,8 @@ protected:
     static Vec2 Middle(const Ref<Component>& component) { return ScreenBounds(component->object()).center(); }
 
     /// Runs frames until every event has been applied.
-    void Send(std::initializer_list<InputEvent> events) {
-        for (const InputEvent& event : events) {
+    void Send(std::initializer_list<InputEvent> inputs) {
+        for (const InputEvent& event : inputs) {
             Input::Push(event);
         }
         do {

@@ -39,9 +39,9 @@ std::shared_ptr<Asset> DecodeJson(AssetSource& source) {
     return source.type == typeid(Asset) ? DecodeText(source) : nullptr;
 }
 
-const auto bytes = AssetDecoder::For<TextAsset>(".bytes", DecodeText);
-const auto text = AssetDecoder::For<TextAsset>(".txt", DecodeText);
-const auto json = AssetDecoder::For<Asset>(".json", DecodeJson);
+const auto bytesDecoder = AssetDecoder::For<TextAsset>(".bytes", DecodeText);
+const auto textDecoder = AssetDecoder::For<TextAsset>(".txt", DecodeText);
+const auto jsonDecoder = AssetDecoder::For<Asset>(".json", DecodeJson);
 
 } // namespace
 
@@ -103,8 +103,8 @@ std::vector<std::shared_ptr<Asset>> Archive::LoadAll(std::type_index type, std::
     std::vector<std::shared_ptr<Asset>> assets;
     for (size_t index = 0; index < _entries.size(); ++index) {
         const AssetDecoder* decoder = AssetDecoder::Find(_entries[index].extension, type);
-        const bool isListed =
-            type == typeid(TextAsset) ? decoder == &bytes || decoder == &text : decoder && decoder->Lists(type);
+        const bool isListed = type == typeid(TextAsset) ? decoder == &bytesDecoder || decoder == &textDecoder
+                                                        : decoder && decoder->Lists(type);
         if (isListed && ToLower(_entries[index].name).starts_with(prefix)) {
             if (auto asset = Take(index, type)) {
                 assets.push_back(std::move(asset));
@@ -130,13 +130,13 @@ std::shared_ptr<Asset> Archive::Resolve(std::string_view name, std::type_index t
 
 std::shared_ptr<Asset> Archive::Take(size_t index, std::type_index type) {
     Entry& entry = _entries[index];
-    const AssetDecoder* decoder = type == typeid(TextAsset) ? &bytes : AssetDecoder::Find(entry.extension, type);
+    const AssetDecoder* decoder = type == typeid(TextAsset) ? &bytesDecoder : AssetDecoder::Find(entry.extension, type);
     if (!decoder) {
         return nullptr;
     }
     std::shared_ptr<Asset> asset = entry.readings[decoder].asset.lock();
     const Asset* known = asset.get();
-    if (!known || (decoder == &json && type != typeid(*known))) {
+    if (!known || (decoder == &jsonDecoder && type != typeid(*known))) {
         asset = Decode(index, *decoder, type);
         entry.readings[decoder].asset = asset;
     }

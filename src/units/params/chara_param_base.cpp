@@ -68,8 +68,8 @@ void CharaParamBase::InitializeWeaponInfo() {
     awakeSubActionInfo = masters.GetSubActionInfo(awakeMasterInfo->subActionSkillId);
 }
 
-WeaponParam CharaParamBase::SetUpWeapon(int id) const {
-    WeaponParam wp = MasterData().GetWeaponParam(id);
+WeaponParam CharaParamBase::SetUpWeapon(int equipId) const {
+    WeaponParam wp = MasterData().GetWeaponParam(equipId);
     wp.SetData(unitInfo->equipLevel, unitInfo->resonanceCount);
     return wp;
 }

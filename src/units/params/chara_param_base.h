@@ -207,7 +207,7 @@ private:
         EntangledInt def;
     };
 
-    WeaponParam SetUpWeapon(int id) const;
+    WeaponParam SetUpWeapon(int equipId) const;
     void SetSkill(const WeaponParam& wp, Skills& skills, std::shared_ptr<const SkillInfo>& mainSkill) const;
 
     /// A copy of the record shares them.

@@ -193,7 +193,7 @@ TEST_F(DamageCalc, TheCriticalChanceRoundsHalvesToEven) {
     AttackCommand ac;
     ac.criticalUpRate = 0.5f; // 12.5 rounds to 12
     for (const auto& [draw, outcome] : {std::pair{11, Action::Critical}, {12, Action::Normal}}) {
-        const Random::Script scripted([draw = Percent(draw)] { return draw < 0.5f ? draw : 0.99f; });
+        const Random::Script scripted([chance = Percent(draw)] { return chance < 0.5f ? chance : 0.99f; });
         EXPECT_EQ(DamageCalculation::DecideDamageAction(ac, attacker, defender), outcome) << draw;
     }
 }

@@ -31,7 +31,7 @@ struct SamplerTuning : Asset {
 /// A component with a field of every kind.
 class Sampler : public Component {
 public:
-    void Note(int number) { notes.push_back(number); }
+    void Note(int value) { notes.push_back(value); }
 
     int number = 0;
     std::string _label;

@@ -259,14 +259,14 @@ TEST_F(PainterTest, WhatAFrameLeavesUncoveredOnTheWindowShowsTheBackdrop) {
         if (backdrop != kBlack) {
             window.SetBackdrop(backdrop);
         }
-        for (const auto& [what, copied, green] : {std::tuple("nothing", std::optional<Rect>{Rect{}}, false),
-                                                  {"the left half", Rect{0, 0, 30, 80}, true},
-                                                  {"all", kWhole, true}}) {
+        for (const auto& [what, copied, leftIsGreen] : {std::tuple("nothing", std::optional<Rect>{Rect{}}, false),
+                                                        {"the left half", Rect{0, 0, 30, 80}, true},
+                                                        {"all", kWhole, true}}) {
             shown.reset();
             EXPECT_TRUE(Shows(window.Capture(), 45, 40, kRed)) << what;
             shown = copied;
             const Picture picture = window.Capture();
-            EXPECT_TRUE(Shows(picture, 15, 40, green ? kGreen : backdrop)) << what;
+            EXPECT_TRUE(Shows(picture, 15, 40, leftIsGreen ? kGreen : backdrop)) << what;
             EXPECT_TRUE(Shows(picture, 45, 40, copied->width == 60 ? kGreen : backdrop)) << what;
         }
     }

@@ -152,10 +152,10 @@ TEST_F(GlyphAtlasLines, GlyphsTakeTheRoomOfLinesUnlessTheyHaveJustBeenDrawn) {
     GlyphAtlas crowded(128, true);
     std::vector<uint32_t> shown;
     for (int seed = 0; seed < 1000; ++seed) {
-        std::vector<LineGlyph> glyphs{
+        std::vector<LineGlyph> pair{
             {crowded.Get(Font::Find(U'A' + char32_t(seed % 26), FontWeight::Bold), {10}), {0, 0}},
             {crowded.Get(Font::Find(U'B', FontWeight::Bold), {10}), {seed / 26 * 2 + 7, 0}}};
-        const std::optional<AtlasLine> line = crowded.Line(glyphs);
+        const std::optional<AtlasLine> line = crowded.Line(pair);
         if (!line) {
             break;
         }

@@ -69,13 +69,13 @@ void AddTimedBonuses(const Account& account, Json& invasion) {
         }
     }
     int shopId = 0;
-    for (const TimedEffect& boost : account.State<BoostsInUse>().boosts) {
+    for (const TimedEffect& inUse : account.State<BoostsInUse>().boosts) {
         ++shopId;
-        if (boost.expireUtcTime > world.now()) {
-            invasion["itemEffects"].push_back({{"contentId", boost.target},
-                                               {"effectId", boost.ability},
+        if (inUse.expireUtcTime > world.now()) {
+            invasion["itemEffects"].push_back({{"contentId", inUse.target},
+                                               {"effectId", inUse.ability},
                                                {"effectShopId", shopId},
-                                               {"expireUtcTime", boost.expireUtcTime}});
+                                               {"expireUtcTime", inUse.expireUtcTime}});
         }
     }
 }
