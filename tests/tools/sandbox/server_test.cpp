@@ -1,3 +1,4 @@
+#include <chrono>
 #include <future>
 
 #include <gmock/gmock.h>
@@ -7,6 +8,10 @@
 #include "engine/core/strings.h"
 #include "tools/sandbox/sandbox_test.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <zip.h>
 
 namespace drevan::sandbox {
@@ -49,6 +54,55 @@ TEST_F(SandboxServer, AMalformedRequestGetsACode) {
     }
     EXPECT_EQ(server.Post("player/nothing", good).status, 404);
     Ok("Player/GetData", {{"padding", std::string(100'000, 'x')}});
+}
+
+TEST_F(SandboxServer, WhatIsTooLongOrTooDeepIsRefusedAndTheServerLivesOn) {
+    SignIn();
+    const std::string deep = std::string(50'000, '[') + std::string(50'000, ']');
+    Json wrongDecks = Json::array();
+    for (int no = 1; no <= 10; ++no) {
+        wrongDecks.push_back({{"deckNo", std::to_string(no)}, {"unitsNo", Json::object()}});
+    }
+    const struct {
+        const char* path;
+        Json fields;
+    } cases[] = {
+        {"laboratory/research", {{"materials", deep}}},
+        {"player/savedeck", {{"currentDeckNo", 1}, {"decksJson", deep}}},
+        {"mix/powerup/spendmaterial", {{"baseUnitNo", 1}, {"materialsJson", deep}}},
+        {"player/savedeck/areafight", {{"currentDeckNo", 1}, {"decksJson", deep}}},
+        {"player/savedeck", {{"currentDeckNo", 1}, {"decksJson", wrongDecks.dump()}}},
+        {"player/getdata", {{"padding", std::string((1 << 20) + 1, 'x')}}},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(Code(each.path, each.fields), 5) << each.path << " " << each.fields.dump().substr(0, 80);
+    }
+    const auto tooLong = server.Post("player/getdata", Form() + "&padding=" + std::string(9 << 20, 'x'));
+    EXPECT_EQ(Read(tooLong).at("res"), "5");
+    Ok("player/getdata");
+}
+
+TEST_F(SandboxServer, IdleConnectionsAreClosedAndHoldUpNobody) {
+    const std::string& url = server.url();
+    const int port = std::stoi(url.substr(url.rfind(':') + 1));
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::vector<int> idle;
+    for (int i = 0; i < 60; ++i) {
+        idle.push_back(socket(AF_INET, SOCK_STREAM, 0));
+        ASSERT_EQ(connect(idle.back(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    Ok("login/startup");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+    // By now the server has given up on every one of them.
+    for (const int socket : idle) {
+        char byte = 0;
+        EXPECT_EQ(recv(socket, &byte, 1, 0), 0);
+        close(socket);
+    }
 }
 
 TEST_F(SandboxServer, FaultsHappenAsOftenAsOrderedAndOnlyLateOnesLetTheServerAct) {

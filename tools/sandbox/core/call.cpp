@@ -1,5 +1,6 @@
 #include "sandbox/core/call.h"
 
+#include "engine/core/json.h"
 #include "engine/core/strings.h"
 
 namespace drevan::sandbox {
@@ -26,6 +27,12 @@ float Call::Float(const std::string& field) const {
     const auto value = ParseFloat(String(field));
     Require(value.has_value(), Malformed, field + " is not a number");
     return *value;
+}
+
+const std::string& Call::JsonText(const std::string& field) const {
+    const std::string& text = String(field);
+    Require(!IsJsonTooDeep(text), Malformed, field + " is nested too deeply");
+    return text;
 }
 
 Account& Call::account() const {

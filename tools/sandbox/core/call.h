@@ -28,7 +28,7 @@ public:
     template <class T>
     T Parse(const std::string& field) const {
         try {
-            return Json::parse(String(field)).get<T>();
+            return Json::parse(JsonText(field)).get<T>();
         } catch (const Json::exception&) {
             throw Refusal(Malformed, field + " is not the JSON expected");
         }
@@ -43,6 +43,9 @@ public:
     void SignIn(Account& account) { _account = &account; }
 
 private:
+    /// The field, refused when it is nested too deeply to be copied or converted, which recurses.
+    const std::string& JsonText(const std::string& field) const;
+
     Fields _fields;
     std::string _pathTail;
     Account* _account = nullptr;

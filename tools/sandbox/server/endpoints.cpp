@@ -16,12 +16,16 @@
 namespace drevan::sandbox {
 namespace {
 
+// Far more than any call of the client sends.
+constexpr std::size_t kLongestField = 1 << 20;
+
 std::string DecryptValue(const std::string& key, std::string_view encoded) {
     const std::string cipher = UrlDecode(encoded);
     const auto bytes = Base64Decode(cipher);
     Require(bytes && bytes->size() % 16 == 0, Malformed, key + " is not encrypted");
     std::string value = Obfuscator::Decrypt(cipher);
     value.erase(value.find_last_not_of('\0') + 1);
+    Require(value.size() <= kLongestField, Malformed, key + " is too long");
     Require(IsValidUtf8(value), Malformed, key + " is not text");
     return value;
 }
@@ -118,6 +122,7 @@ Outgoing CallEndpoint(Host& host, const Incoming& request, const Json& patch) {
         return {.status = 404, .reason = "there is no such endpoint"};
     }
     try {
+        Require(!request.bodyTooLong, Malformed, "the body is too long");
         Call call(host, request.Header("language"), ReadForm(request.body), *MatchPath(route->path, request.path));
         CheckService(call, request);
         CheckAccess(call, request, route->access);
@@ -128,6 +133,9 @@ Outgoing CallEndpoint(Host& host, const Incoming& request, const Json& patch) {
         return outgoing;
     } catch (const Refusal& refusal) {
         return Refuse(host, refusal, patch);
+    } catch (const Json::exception& error) {
+        // A member of a field's JSON that is missing or of another type.
+        return Refuse(host, Refusal(Malformed, error.what()), patch);
     } catch (const std::exception& error) {
         return Refuse(host, Refusal(InternalError, error.what()), patch);
     }

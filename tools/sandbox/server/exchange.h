@@ -15,6 +15,8 @@ struct Incoming {
     /// By lower-case name.
     std::map<std::string, std::string> headers;
     std::string body;
+    /// The body went on past the longest that is read, and `body` holds only its start.
+    bool bodyTooLong = false;
 
     std::string Header(const std::string& name) const { return headers.contains(name) ? headers.at(name) : ""; }
 };

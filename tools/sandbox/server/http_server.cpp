@@ -12,6 +12,9 @@ constexpr const char* kLoopback = "127.0.0.1";
 // An open connection holds a thread, and the client downloads over twenty at once.
 constexpr std::size_t kThreads = 48;
 constexpr std::size_t kLongestBody = 8 << 20;
+// A connection that sends nothing for this long is closed, so that idle ones cannot hold every thread.
+constexpr time_t kIdleSeconds = 1;
+constexpr time_t kReadSeconds = 2;
 
 Incoming Receive(const httplib::Request& request) {
     Incoming incoming;
@@ -54,6 +57,8 @@ void ServeHttp(int port, const std::function<void(int)>& onListening,
     server.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     server.set_tcp_nodelay(true);
     server.set_payload_max_length(kLongestBody);
+    server.set_keep_alive_timeout(kIdleSeconds);
+    server.set_read_timeout(kReadSeconds);
     int listener = -1;
     // The library's default would let a second server share the port.
     server.set_socket_options([&listener](int socket) {
@@ -66,15 +71,19 @@ void ServeHttp(int port, const std::function<void(int)>& onListening,
         Send(answer(Receive(request)), response);
     });
     // Reading the body ourselves lifts the library's limit of 8 KB on forms.
-    server.Post(
-        ".*", [&](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
-            Incoming incoming = Receive(request);
-            const bool whole = !request.is_multipart_form_data() && read([&](const char* data, std::size_t length) {
-                incoming.body.append(data, length);
-                return incoming.body.size() <= kLongestBody;
-            });
-            Send(whole ? answer(incoming) : Outgoing{.status = 400}, response);
-        });
+    server.Post(".*",
+                [&](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+                    Incoming incoming = Receive(request);
+                    if (request.is_multipart_form_data()) {
+                        Send({.status = 400}, response);
+                        return;
+                    }
+                    incoming.bodyTooLong = !read([&](const char* data, std::size_t length) {
+                        incoming.body.append(data, length);
+                        return incoming.body.size() <= kLongestBody;
+                    });
+                    Send(answer(incoming), response);
+                });
 
     const int bound = port == 0 ? server.bind_to_any_port(kLoopback) : server.bind_to_port(kLoopback, port) ? port : -1;
     if (bound < 0) {

@@ -121,6 +121,9 @@ Outgoing Server::Control(const Incoming& request) {
     if (!request.isPost || request.headers.contains("origin")) {
         return {.status = 403};
     }
+    if (request.bodyTooLong) {
+        return {.status = 400, .body = "the command is too long"};
+    }
     try {
         return {.body = Obey(Words(request.body))};
     } catch (const std::exception& error) {
