@@ -8,6 +8,7 @@
 #include "invasion/information/information_area_ui_part.h"
 #include "invasion/information/information_nodes.h"
 #include "invasion/information/information_window.h"
+#include "invasion/lists/invasion_order_list_window.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/windows/base_invasion_dialog.h"
 #include "invasion/windows/get_item_list_dialog.h"
@@ -21,7 +22,8 @@
 namespace drevan {
 
 SCHEMA(InvasionContents, FIELDS(informationArea, informationWindow, situationInformationNode, jailInformationNode),
-       OPTIONAL_FIELDS(eventInformationNode, dialogBg, getItemListDialog));
+       OPTIONAL_FIELDS(eventInformationNode, dialogBg, getItemListDialog, _orderListWindow, _rescueListWindow,
+                       _eventListWindow, _pvpListWindow, _raidListWindow, _areaFightListWindow));
 
 void InvasionContents::Initialize(Ref<Camera> camera) {
     effectCamera = camera;
@@ -35,6 +37,25 @@ void InvasionContents::Initialize(Ref<Camera> camera) {
         eventInformationNode->Initialize(invasionInfo, this, informationWindow, closeInformation);
     }
     // TODO(dispatch): the rescue and jailed-unit actions of the jail page, and the unit list window.
+    const auto back = Bind([this](bool flg) { BackTransit(flg); });
+    for (const Ref<InvasionListWindowBase>& list : {_orderListWindow, _rescueListWindow, _eventListWindow,
+                                                    _pvpListWindow, _raidListWindow, _areaFightListWindow}) {
+        if (list) {
+            list->Initialize(invasionInfo, this, {}, back, {});
+        }
+    }
+}
+
+Ref<InvasionListWindowBase> InvasionContents::GetListWindow(TransitMode mode) const {
+    switch (mode) {
+    case TransitMode::Home_InvasionList_Dispatch: return _orderListWindow;
+    case TransitMode::Home_InvasionList_Rescue: return _rescueListWindow;
+    case TransitMode::Home_InvasionList_Event: return _eventListWindow;
+    case TransitMode::Home_InvasionList_PvP: return _pvpListWindow;
+    case TransitMode::Home_InvasionList_Raid: return _raidListWindow;
+    case TransitMode::Home_InvasionList_AreaFight: return _areaFightListWindow;
+    default: return {};
+    }
 }
 
 void InvasionContents::ToInvasionTop(bool) {
@@ -61,8 +82,14 @@ void InvasionContents::ToInvasionList(TransitMode transit, bool) {
         default: break;
         }
     }
-    // TODO(dispatch): the boost window (149) and the six list windows (155 to 159, 162), each opened with isBackIn
-    // false once it is built; until then no mode has a window here.
+    // TODO(dispatch): the boost window (149).
+    const Ref<InvasionListWindowBase> list = GetListWindow(transit);
+    if (!list || !HomeScene::IsExist()) {
+        return;
+    }
+    list->GetWardData();
+    list->SetOpenType(false);
+    HomeScene::Instance().TransitTo(transit);
 }
 
 void InvasionContents::BackTransit(bool) {

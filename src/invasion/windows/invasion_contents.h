@@ -17,6 +17,7 @@ class Image;
 class InformationAreaUIPart;
 class InformationWindow;
 class InvasionInfo;
+class InvasionListWindowBase;
 class JailInformationNode;
 class SituationInformationNode;
 
@@ -72,10 +73,9 @@ public:
     static void OpenCautionDialog();
 
     /// Whether the list or boost window of that mode is built and wired here.
-    bool HasListWindow(TransitMode) const {
-        // TODO(dispatch): true for each list window once it is built.
-        return false;
-    }
+    bool HasListWindow(TransitMode mode) const { return bool(GetListWindow(mode)); }
+    /// The activity list of that mode, or none.
+    Ref<InvasionListWindowBase> GetListWindow(TransitMode mode) const;
 
     Ref<InformationAreaUIPart> informationAreaTemplate() const { return informationArea; }
     Ref<Camera> GetEffectCamera() const { return effectCamera; }
@@ -93,6 +93,12 @@ private:
     // TODO(dispatch): the part templates, step windows, result windows and animations of the dispatch, multi
     // dispatch and rescue flows, and the activity list windows, each wired here as it is built.
     // TODO(rankings): the ranking, reward and history windows and the get-reward dialog.
+    Ref<InvasionListWindowBase> _orderListWindow;
+    Ref<InvasionListWindowBase> _rescueListWindow;
+    Ref<InvasionListWindowBase> _eventListWindow;
+    Ref<InvasionListWindowBase> _pvpListWindow;
+    Ref<InvasionListWindowBase> _raidListWindow;
+    Ref<InvasionListWindowBase> _areaFightListWindow;
 
     Ref<Camera> effectCamera;
     std::shared_ptr<InvasionInfo> invasionInfo;

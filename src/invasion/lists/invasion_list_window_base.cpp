@@ -1,0 +1,477 @@
+#include "invasion/lists/invasion_list_window_base.h"
+
+#include "api/time/time_manager.h"
+#include "api/time/time_util.h"
+#include "areafight/area_fight_data.h"
+#include "assets/sound/sound_manager.h"
+#include "battle/conditions/ability_info.h"
+#include "data/save/save_data.h"
+#include "data/text/localize.h"
+#include "engine/core/format.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "home/home_scene.h"
+#include "invasion/lists/invasion_list_sort_dialog.h"
+#include "invasion/model/invasion_info.h"
+#include "invasion/top/affiliation_gauge.h"
+#include "invasion/windows/invasion_contents.h"
+#include "lists/sorting/filter_sort_util.h"
+#include "pvp/pvp_data.h"
+#include "raid/raid_data.h"
+#include "shell/shared_objects.h"
+#include "title/guides/description_manager.h"
+#include "ui/animation/color_animations.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/lists/scroll_manager.h"
+#include "ui/widgets/text_fade_changer.h"
+
+namespace drevan {
+
+SCHEMA(InvasionListItemBase, FIELDS(_wardText),
+       OPTIONAL_FIELDS(_affiliationGaugeText, _affiliationGauge, _bonusText, _frameObj, _frameAlphaAnim,
+                       _recommendedWardImage, _recommendedWardPartObj, _timeLeftText),
+       HANDLERS(OnFirstButton, OnSecondButton, OnThirdButton));
+SCHEMA(InvasionListWindowBase, FIELDS(_scrollManager, _itemTemplate, _content, _listType),
+       OPTIONAL_FIELDS(_invasionBonusTextChanger, _sortText, _blindObj, _blindText),
+       HANDLERS(OnFilterButton, OnBattlePlanButton));
+
+namespace {
+
+constexpr Color kRecommendedWardColor = Color::FromBytes(0xff, 0xf6, 0x00);
+constexpr Color kHumanMarkColor = Color::FromBytes(0x04, 0x1e, 0xbd);
+constexpr Color kDrevanMarkColor = Color::FromBytes(0xa9, 0x00, 0x00);
+
+std::optional<SortedList> SortedListOf(InvasionListType type) {
+    switch (type) {
+    case InvasionListType::Dispatch: return SortedList::OrderList;
+    case InvasionListType::Rescue: return SortedList::RescueList;
+    case InvasionListType::Event: return SortedList::EventList;
+    case InvasionListType::PvP: return SortedList::PvPList;
+    case InvasionListType::Raid: return SortedList::RaidList;
+    case InvasionListType::AreaFight: return SortedList::AreaFightList;
+    default: return std::nullopt;
+    }
+}
+
+std::vector<ForceSetting> ForceSettings(const InvasionInfo& info) {
+    std::vector<ForceSetting> settings;
+    for (const InvasionSide side : {InvasionSide::Drevan, InvasionSide::Human}) {
+        if (const ForceSetting* setting = info.GetTargetForceSetting(side)) {
+            settings.push_back(*setting);
+        }
+    }
+    return settings;
+}
+
+bool HasOpenPvP(const WardData& ward) {
+    const auto pvp = ward.eventId.empty() ? nullptr : Invasion().GetPVP(ward.eventId.front());
+    return pvp && TimeManager::IsOpen(pvp->releaseUtcTime, pvp->expireUtcTime);
+}
+
+bool HasLiveRaid(const WardData& ward) {
+    const auto raid = ward.eventId.empty() ? nullptr : Invasion().GetRaid(ward.eventId.front());
+    return raid && TimeManager::IsOpen(raid->releaseUtcTime, raid->expireUtcTime) && raid->raidStatus.hp > 0;
+}
+
+bool HasOpenAreaFight(const WardData& ward) {
+    const std::vector<int> ids = ward.GetEventId(EventCategory::AreaFight, true);
+    const auto fight = ids.empty() ? nullptr : Invasion().GetAreaFight(ids.front());
+    return fight && TimeManager::IsOpen(fight->releaseUtcTime, fight->expireUtcTime);
+}
+
+} // namespace
+
+// The row.
+
+void InvasionListItemBase::SetData(std::shared_ptr<WardData> data, InvasionSide affiliation, ListType listType,
+                                   Action first, Action second, Action third) {
+    _data = std::move(data);
+    _affiliation = affiliation;
+    _listType = listType;
+    _firstCallback = std::move(first);
+    _secondCallback = std::move(second);
+    _thirdCallback = std::move(third);
+    _isBestItem = false;
+    Init();
+}
+
+void InvasionListItemBase::Init() {
+    InitWard();
+    InitAffiliationGauge();
+    InitFrame();
+    InitRecommendedWard();
+}
+
+int InvasionListItemBase::wardNumber() const {
+    return _data ? _data->wardNumber : 0;
+}
+
+void InvasionListItemBase::InitWard() {
+    _wardText->SetText(Localize("HO_INV_HAR_08", wardNumber()));
+    SetBonusText(_data ? _data->GetAreaEffectText() : std::string());
+}
+
+void InvasionListItemBase::SetBonusText(const std::string& text) {
+    if (_bonusText) {
+        _bonusText->SetText(text);
+    }
+}
+
+void InvasionListItemBase::InitAffiliationGauge() {
+    if (!_data) {
+        return;
+    }
+    if (_affiliationGaugeText) {
+        _affiliationGaugeText->SetText(Localize("HO_DIS_95", _data->condition.GetInvasionPercent()));
+    }
+    if (_affiliationGauge) {
+        _affiliationGauge->Initialize(ForceSettings(Invasion()), AffiliationGauge::SymbolSize);
+        _affiliationGauge->SetSymbol(AffiliationGauge::SymbolCharaPos::None);
+        _affiliationGauge->SetPoint({_data});
+        _affiliationGauge->SetDispSimple();
+    }
+}
+
+void InvasionListItemBase::InitFrame() {
+    if (_frameObj) {
+        _frameObj->SetActive(_isBestItem);
+    }
+    if (_frameAlphaAnim) {
+        _frameAlphaAnim->SetEnabled(_isBestItem);
+        if (_isBestItem) {
+            _frameAlphaAnim->Play(false);
+        }
+    }
+}
+
+void InvasionListItemBase::SetBestItemData(bool isBestItem) {
+    _isBestItem = isBestItem;
+    InitFrame();
+}
+
+bool InvasionListItemBase::IsRecommendedType(ListType listType) {
+    switch (listType) {
+    case ListType::Dispatch:
+    case ListType::Rescue:
+    case ListType::Event:
+    case ListType::Raid: return true;
+    default: return false;
+    }
+}
+
+void InvasionListItemBase::InitRecommendedWard() {
+    const bool isRecommended =
+        _data && _data->wardNumber == Invasion().GetBestWardNumber() && IsRecommendedType(_listType);
+    if (_recommendedWardPartObj) {
+        _recommendedWardPartObj->SetActive(isRecommended);
+    }
+    if (_recommendedWardImage) {
+        _recommendedWardImage->object().SetActive(isRecommended);
+        _recommendedWardImage->SetColor(_affiliation == InvasionSide::Human    ? kHumanMarkColor
+                                        : _affiliation == InvasionSide::Drevan ? kDrevanMarkColor
+                                                                               : kWhite);
+    }
+    ChangeWardTextColor(isRecommended);
+}
+
+void InvasionListItemBase::ChangeWardTextColor(bool isRecommended) {
+    _wardText->SetColor(isRecommended ? kRecommendedWardColor : kWhite);
+}
+
+std::string InvasionListItemBase::TimeLeftText(int expireUtcTime) {
+    if (TimeManager::IsPermanentDate(expireUtcTime)) {
+        return "";
+    }
+    const int remaining = expireUtcTime - TimeManager::GetNowUtcTime();
+    if (remaining < 0) {
+        return "--:--:--";
+    }
+    if (remaining > TimeUtil::SecondForDay - 1) {
+        return TimeUtil::GetRemainTimeString(remaining, TimeUtil::TimeStringFlag::All, true);
+    }
+    return Localize("HO_TIME_10", Format("{0:HH:mm:ss}", TimeManager::ConvertToDateTime(remaining)));
+}
+
+void InvasionListItemBase::UpdateTimeText() {
+    if (_timeLeftText) {
+        _timeLeftText->SetText(TimeLeftText(_expireUtcTime));
+    }
+}
+
+void InvasionListItemBase::OnFrame() {
+    Super::OnFrame();
+    UpdateTimeText();
+}
+
+void InvasionListItemBase::OnButton(const Action& action) {
+    Sound().PlaySeOk();
+    if (CheckOpen()) {
+        ResetList();
+        return;
+    }
+    if (const Action run = action) {
+        run(wardNumber());
+    }
+}
+
+// The page.
+
+InvasionListSortType InvasionListWindowBase::StoredSort(ListType type) {
+    const auto list = SortedListOf(type);
+    return list ? SortType(SaveData::Get().GetSort(*list)) : SortType::None;
+}
+
+int InvasionListWindowBase::StoredSortOrder(ListType type) {
+    const auto list = SortedListOf(type);
+    return list ? SaveData::Get().GetSortOrder(*list) : 0;
+}
+
+BoostCategory InvasionListWindowBase::BoostCategoryOf(ListType type) {
+    switch (type) {
+    case ListType::Event: return BoostCategory::EventQuest;
+    case ListType::PvP: return BoostCategory::Pvp;
+    case ListType::Raid: return BoostCategory::Raid;
+    case ListType::AreaFight: return BoostCategory::AreaFight;
+    default: return BoostCategory::Dispatch;
+    }
+}
+
+void InvasionListWindowBase::SetItemCallback(Action first, Action second, Action third) {
+    _firstCallback = std::move(first);
+    _secondCallback = std::move(second);
+    _thirdCallback = std::move(third);
+}
+
+void InvasionListWindowBase::SetListType(ListType type) {
+    _listType = type;
+    GetWardData();
+}
+
+bool InvasionListWindowBase::IsNotListCreate() const {
+    return invasionInfo && invasionInfo->IsPreparation() && _listType != ListType::AreaFight &&
+           _listType != ListType::Event;
+}
+
+void InvasionListWindowBase::GetWardData() {
+    _wardDatas.clear();
+    if (!invasionInfo || IsNotListCreate()) {
+        return;
+    }
+    const InvasionInfo& info = *invasionInfo;
+    const auto append = [this](const WardList& wards) {
+        _wardDatas.insert(_wardDatas.end(), wards.begin(), wards.end());
+    };
+    const auto appendIf = [this](const WardList& wards, bool (*keep)(const WardData&)) {
+        std::ranges::copy_if(wards, std::back_inserter(_wardDatas), [&](const auto& ward) { return keep(*ward); });
+    };
+    switch (_listType) {
+    case ListType::Dispatch:
+        if (!info.IsPreparation()) {
+            append(info.GetWardDatas(InvasionUnitState::None));
+            append(info.GetWardDatas(InvasionUnitState::Dispatch));
+            append(info.GetWardDatas(InvasionUnitState::FinishDipatch));
+        }
+        break;
+    case ListType::Rescue: append(info.GetWardDatas(InvasionUnitState::Capture)); break;
+    case ListType::Event: append(info.GetWardDatas(EventCategory::QuestEvent, true)); break;
+    case ListType::PvP: appendIf(info.GetWardDatas(EventCategory::PvPEvent, false), HasOpenPvP); break;
+    case ListType::Raid: appendIf(info.GetWardDatas(EventCategory::RaidEvent, false), HasLiveRaid); break;
+    case ListType::AreaFight: appendIf(info.GetWardDatas(EventCategory::AreaFight, true), HasOpenAreaFight); break;
+    default: break;
+    }
+}
+
+void InvasionListWindowBase::SetWindow() {
+    isOpenDialog = false;
+    isInitialized = true;
+    InitBonusText();
+    EnableBlind(CheckOpenWard());
+    UpdateWardSort();
+    CreateListItems();
+    OnFinishSetWindow();
+}
+
+bool InvasionListWindowBase::CheckOpenWard() const {
+    if (IsNotListCreate()) {
+        return true;
+    }
+    const auto none = [this](bool (*has)(const WardData&)) {
+        return std::ranges::none_of(_wardDatas, [&](const auto& ward) { return ward && has(*ward); });
+    };
+    switch (_listType) {
+    case ListType::Dispatch:
+    case ListType::Rescue: return _wardDatas.empty();
+    case ListType::Event: return !invasionInfo || invasionInfo->GetEventQuests().empty();
+    case ListType::PvP: return none(HasOpenPvP);
+    case ListType::Raid: return none(HasLiveRaid);
+    case ListType::AreaFight: return none(HasOpenAreaFight);
+    default: return false;
+    }
+}
+
+void InvasionListWindowBase::EnableBlind(bool isEnable) {
+    if (_blindObj) {
+        _blindObj->SetActive(isEnable);
+    }
+    if (!isEnable || !_blindText) {
+        return;
+    }
+    const char* key = nullptr;
+    if (IsNotListCreate()) {
+        key = "HO_INV_COM_52";
+    } else {
+        switch (_listType) {
+        case ListType::Dispatch: key = "HO_INV_COM_52"; break;
+        case ListType::Rescue: key = "HO_DIS_105"; break;
+        case ListType::Event: key = "HO_DIS_106"; break;
+        case ListType::PvP: key = "HO_PVP_78"; break;
+        case ListType::Raid: key = "HO_RAID_33"; break;
+        case ListType::AreaFight: key = "HO_CONFLICT_12"; break;
+        default: break;
+        }
+    }
+    if (key) {
+        _blindText->SetText(Localize(key));
+    }
+}
+
+void InvasionListWindowBase::UpdateWardSort() {
+    const SortType kind = StoredSort(_listType);
+    const int order = StoredSortOrder(_listType);
+    if (_sortText) {
+        _sortText->SetText(FilterSortUtil::GetSortTypeName(kind));
+    }
+    _isBestSort = kind == SortType::Best;
+    _isAscendingOrder = order > 0;
+    _wardDatas = FilterSortUtil::SetWardSort(_wardDatas, kind, order > 0, _listType);
+}
+
+int InvasionListWindowBase::GetListCount() const {
+    const int count = int(_wardDatas.size());
+    const bool guided = Hub().descriptionManager && Hub().descriptionManager->IsTutorialFromSequenceDescription();
+    return guided && count >= 2 ? 1 : count;
+}
+
+void InvasionListWindowBase::CreateListItems() {
+    for (const Ref<InvasionListItemBase>& item : _items) {
+        item->object().SetActive(false);
+    }
+    const int count = GetListCount();
+    const InvasionSide side = invasionInfo ? invasionInfo->GetAffiliation() : InvasionSide::None;
+    for (int i = 0; i < count; ++i) {
+        if (i >= int(_items.size())) {
+            const Ref<InvasionListItemBase> item = Instantiate(_itemTemplate, _content);
+            item->object().SetName(_itemTemplate->object().name() + std::to_string(i));
+            _scrollManager->AddChild(&item->object());
+            _items.push_back(item);
+        }
+        const Ref<InvasionListItemBase>& item = _items[size_t(i)];
+        item->object().SetActive(true);
+        item->SetData(_wardDatas[size_t(i)], side, _listType, _firstCallback, _secondCallback, _thirdCallback);
+    }
+    if (count > 0) {
+        _items[_isAscendingOrder ? 0 : size_t(count - 1)]->SetBestItemData(_isBestSort);
+    }
+    _isBestSort = false;
+    _scrollManager->SetData(0, {}, true, {});
+}
+
+std::vector<Ref<InvasionListItemBase>> InvasionListWindowBase::shownItems() const {
+    std::vector<Ref<InvasionListItemBase>> shown;
+    std::ranges::copy_if(_items, std::back_inserter(shown), [](const auto& item) { return item->object().active(); });
+    return shown;
+}
+
+void InvasionListWindowBase::InitBonusText() {
+    _bonusTextList.clear();
+    if (invasionInfo && !invasionInfo->GetInvasionBonus().empty()) {
+        for (const auto& ability : invasionInfo->GetInvasionBonus()) {
+            _bonusTextList.push_back(Localize("HO_INV_HED_01", ability ? Localize(ability->nameTag) : std::string()));
+        }
+    } else {
+        _bonusTextList.push_back(Localize("HO_INV_HED_04"));
+    }
+    _effectItemData.clear();
+    _effectTextList.clear();
+    _effectTextIndex.clear();
+    if (invasionInfo) {
+        for (const auto& boost : invasionInfo->GetUsedBoostDatas(BoostCategoryOf(_listType))) {
+            if (!boost || !boost->IsEnable()) {
+                continue;
+            }
+            _effectItemData.push_back(boost);
+            // The time left stays open, to be filled every frame.
+            const std::string line = Localize("HO_INV_HED_09", Localize(boost->GetNameTag()), "{0}");
+            _effectTextList.push_back(line);
+            _effectTextIndex.push_back(int(_bonusTextList.size()));
+            _bonusTextList.push_back(
+                Format(line, InvasionInfo::GetConvertedRemainingTime(boost->expireTime, true, true)));
+        }
+    }
+    if (_invasionBonusTextChanger) {
+        _invasionBonusTextChanger->SetDate(_bonusTextList);
+        _invasionBonusTextChanger->UpdateText();
+    }
+}
+
+void InvasionListWindowBase::UpdateEffectItem() {
+    for (size_t k = 0; k < _effectItemData.size(); ++k) {
+        const auto& boost = _effectItemData[k];
+        if (!boost->IsEnable()) {
+            InitBonusText();
+            return;
+        }
+        if (_invasionBonusTextChanger) {
+            _invasionBonusTextChanger->UpdateData(
+                _effectTextIndex[k],
+                Format(_effectTextList[k], InvasionInfo::GetConvertedRemainingTime(boost->expireTime, true, true)));
+        }
+    }
+}
+
+void InvasionListWindowBase::OnFrame() {
+    Super::OnFrame();
+    UpdateEffectItem();
+}
+
+void InvasionListWindowBase::OnFilterButton() {
+    Sound().PlaySeOk();
+    if (const Ref<InvasionListSortDialog> dialog = DialogManager::CreateInvasionListSortDialog()) {
+        dialog->SetData(_listType, Bind([this] { CloseSortDialog(); }));
+        dialog->Open();
+    }
+}
+
+void InvasionListWindowBase::OnBattlePlanButton() {
+    Sound().PlaySeOk();
+    if (HomeScene::IsExist()) {
+        HomeScene::Instance().TransitToInvasionForBoost(BoostCategoryOf(_listType));
+    }
+}
+
+void InvasionListWindowBase::CloseSortDialog() {
+    UpdateWardSort();
+    CreateListItems();
+}
+
+void InvasionListWindowBase::Open() {
+    Super::Open();
+    if (HomeScene::IsExist()) {
+        HomeScene::Instance().SetFooterActive(true);
+    }
+}
+
+void InvasionListWindowBase::BackKeyClose() {
+    if (uiPartsManager && uiPartsManager->IsAnimPlay()) {
+        return;
+    }
+    Sound().PlaySeCancel();
+    if (uiPartsManager && uiPartsManager->CheckOpenDialog()) {
+        return;
+    }
+    if (HomeScene::IsExist()) {
+        HomeScene::Instance().TransitToInvasion(true);
+    }
+}
+
+} // namespace drevan

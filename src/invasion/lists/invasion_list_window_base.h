@@ -1,0 +1,155 @@
+#pragma once
+
+#include "invasion/boosts/boost_data.h"
+#include "invasion/lists/list_enums.h"
+#include "invasion/model/invasion_enums.h"
+#include "invasion/windows/base_invasion_window.h"
+#include "ui/lists/scroll_manager_item.h"
+
+namespace drevan {
+
+class AffiliationGauge;
+class AlphaAnimation;
+class Image;
+class ScrollManager;
+class TextFadeChanger;
+class WardData;
+
+/// One ward of an activity list: its number, its two sides' share, its area effect, the recommended mark, and a
+/// highlight for the best row. Its three buttons hand the ward's number to the page's actions.
+class InvasionListItemBase : public ScrollManagerItem {
+public:
+    using ListType = InvasionListType;
+    using Action = Callback<void(int)>;
+
+    virtual void SetData(std::shared_ptr<WardData> data, InvasionSide affiliation, ListType listType, Action first,
+                         Action second, Action third);
+    virtual void SetBestItemData(bool isBestItem);
+    /// Whether the row's activity has closed since the list was built.
+    virtual bool CheckOpen() { return false; }
+    /// What a tap on a closed row does instead of its action.
+    virtual void ResetList() {}
+
+    void SetTime(int expireUtcTime) { _expireUtcTime = expireUtcTime; }
+    void SetBonusText(const std::string& text);
+    static bool IsRecommendedType(ListType listType);
+    /// The countdown's text for that end, as the rows show it.
+    static std::string TimeLeftText(int expireUtcTime);
+
+    void OnFirstButton() { OnButton(_firstCallback); }
+    void OnSecondButton() { OnButton(_secondCallback); }
+    void OnThirdButton() { OnButton(_thirdCallback); }
+
+    const std::shared_ptr<WardData>& wardData() const { return _data; }
+    bool isBestItem() const { return _isBestItem; }
+
+protected:
+    void OnFrame() override;
+    void Init();
+    void UpdateTimeText();
+    void InitFrame();
+    void InitWard();
+    void InitAffiliationGauge();
+    void InitRecommendedWard();
+    void ChangeWardTextColor(bool isRecommended);
+    int wardNumber() const;
+
+    Ref<Text> _wardText;
+    Ref<Text> _affiliationGaugeText;
+    Ref<AffiliationGauge> _affiliationGauge;
+    Ref<Text> _bonusText;
+    Ref<SceneObject> _frameObj;
+    Ref<AlphaAnimation> _frameAlphaAnim;
+    Ref<Image> _recommendedWardImage;
+    Ref<SceneObject> _recommendedWardPartObj;
+    Ref<Text> _timeLeftText;
+
+    std::shared_ptr<WardData> _data;
+    InvasionSide _affiliation = InvasionSide::None;
+    ListType _listType = ListType::Dispatch;
+    bool _isBestItem = false;
+    int _expireUtcTime = 0;
+    Action _firstCallback;
+    Action _secondCallback;
+    Action _thirdCallback;
+
+private:
+    COMPONENT(InvasionListItemBase, ScrollManagerItem);
+    void OnButton(const Action& action);
+};
+
+/// The common page of the six activity lists: the wards where that activity can be done now, one row each, in the
+/// stored sort, under a rotating line of the side's bonuses and the running boosts, with a cover when nothing is
+/// listed. The hub sets the type, collects the wards and opens the page.
+class InvasionListWindowBase : public BaseInvasionWindow {
+public:
+    using ListType = InvasionListType;
+    using SortType = InvasionListSortType;
+    using Action = Callback<void(int)>;
+
+    void Open() override;
+    void BackKeyClose() override;
+
+    void SetItemCallback(Action first, Action second, Action third);
+    virtual void EnableBlind(bool isEnable);
+    virtual void CloseSortDialog();
+
+    void SetListType(ListType type);
+    void GetWardData();
+    bool IsNotListCreate() const;
+    ListType listType() const { return _listType; }
+    const std::vector<std::shared_ptr<WardData>>& wardDatas() const { return _wardDatas; }
+    /// The rows that are shown, in list order.
+    std::vector<Ref<InvasionListItemBase>> shownItems() const;
+
+    void OnFilterButton();
+    void OnBattlePlanButton();
+    // The special-effect button opens the window of a content's special effects, which these pages show beside
+    // them while it is up.
+    void OpenSpecialEffectDaialog() { isOpenDialog = true; }
+    void CloseSpecialEffectDaialog() { isOpenDialog = false; }
+
+    /// The list's stored sort kind, with the list's default for one never chosen, and its stored order.
+    static SortType StoredSort(ListType type);
+    static int StoredSortOrder(ListType type);
+    static BoostCategory BoostCategoryOf(ListType type);
+
+    /// While a dialog opened from this page is shown.
+    bool isOpenDialog = false;
+
+protected:
+    void OnFrame() override;
+    void SetWindow() override;
+    bool CheckOpenWard() const;
+    void UpdateWardSort();
+    void CreateListItems();
+    int GetListCount() const;
+    void InitBonusText();
+    void UpdateEffectItem();
+
+    Ref<ScrollManager> _scrollManager;
+    Ref<InvasionListItemBase> _itemTemplate;
+    Ref<SceneObject> _content;
+    Ref<TextFadeChanger> _invasionBonusTextChanger;
+    Ref<Text> _sortText;
+    Ref<SceneObject> _blindObj;
+    Ref<Text> _blindText;
+
+    std::vector<std::shared_ptr<WardData>> _wardDatas;
+    std::vector<Ref<InvasionListItemBase>> _items;
+    ListType _listType = ListType::Dispatch;
+    Action _firstCallback;
+    Action _secondCallback;
+    Action _thirdCallback;
+    bool _isBestSort = false;
+    bool _isAscendingOrder = false;
+    std::vector<std::shared_ptr<InvasionBoostItemData>> _effectItemData;
+    std::vector<std::string> _effectTextList;
+    std::vector<int> _effectTextIndex;
+    std::vector<std::string> _bonusTextList;
+
+private:
+    COMPONENT(InvasionListWindowBase, BaseInvasionWindow);
+};
+
+} // namespace drevan
