@@ -1,6 +1,7 @@
 #pragma once
 
 #include "invasion/dispatch/invasion_calculation.h"
+#include "invasion/dispatch/new_info.h"
 #include "invasion/server/order_records.h"
 
 namespace drevan {
@@ -48,7 +49,7 @@ struct DispatchResult : InvOrderResult {
     using DipatchResultStatus = drevan::DipatchResultStatus;
 
     DipatchResultStatus GetSuccessStatus() const { return result; }
-    // TODO(dispatch): GetNewInfo(), the NewInfo of the first unlocked quest or else of the first area effect.
+    NewInfo GetNewInfo() const { return NewInfo::Of(*this); }
 
     std::shared_ptr<WardData> wardData;
     /// Copies from before the outcome.

@@ -12,6 +12,8 @@
 #include "invasion/model/invasion_info.h"
 #include "invasion/windows/base_invasion_dialog.h"
 #include "invasion/windows/get_item_list_dialog.h"
+#include "invasion/windows/result_parts.h"
+#include "invasion/windows/result_windows.h"
 #include "shell/game_manager.h"
 #include "shell/shared_objects.h"
 #include "ui/dialogs/caution_dialog_manager.h"
@@ -23,7 +25,9 @@ namespace drevan {
 
 SCHEMA(InvasionContents, FIELDS(informationArea, informationWindow, situationInformationNode, jailInformationNode),
        OPTIONAL_FIELDS(eventInformationNode, dialogBg, getItemListDialog, _orderListWindow, _rescueListWindow,
-                       _eventListWindow, _pvpListWindow, _raidListWindow, _areaFightListWindow));
+                       _eventListWindow, _pvpListWindow, _raidListWindow, _areaFightListWindow, resultSituation,
+                       resultReward, resultExp, resultInformation, resultEffectParam, resultPointWindow,
+                       resultExpWindow, resultFailedPointWindow, resultFailedExpWindow));
 
 void InvasionContents::Initialize(Ref<Camera> camera) {
     effectCamera = camera;

@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "invasion/lists/list_enums.h"
+#include "invasion/windows/result_effect_param.h"
 #include "ui/pages/transit_mode.h"
 
 namespace drevan {
@@ -18,6 +19,11 @@ class InformationAreaUIPart;
 class InformationWindow;
 class InvasionInfo;
 class InvasionListWindowBase;
+class BaseInvasionWindow;
+class ResultExpUIPart;
+class ResultInformationUIPart;
+class ResultRewardUIPart;
+class ResultSituationUIPart;
 class JailInformationNode;
 class SituationInformationNode;
 
@@ -78,12 +84,27 @@ public:
     Ref<InvasionListWindowBase> GetListWindow(TransitMode mode) const;
 
     Ref<InformationAreaUIPart> informationAreaTemplate() const { return informationArea; }
+    Ref<ResultSituationUIPart> resultSituationTemplate() const { return resultSituation; }
+    Ref<ResultRewardUIPart> resultRewardTemplate() const { return resultReward; }
+    Ref<ResultExpUIPart> resultExpTemplate() const { return resultExp; }
+    Ref<ResultInformationUIPart> resultInformationTemplate() const { return resultInformation; }
+
+    /// When the steps of an order result's show begin.
+    ResultEffectParam resultEffectParam;
     Ref<Camera> GetEffectCamera() const { return effectCamera; }
 
 private:
     COMPONENT(InvasionContents, Component);
 
     Ref<InformationAreaUIPart> informationArea;
+    Ref<ResultSituationUIPart> resultSituation;
+    Ref<ResultRewardUIPart> resultReward;
+    Ref<ResultExpUIPart> resultExp;
+    Ref<ResultInformationUIPart> resultInformation;
+    Ref<BaseInvasionWindow> resultPointWindow;
+    Ref<BaseInvasionWindow> resultExpWindow;
+    Ref<BaseInvasionWindow> resultFailedPointWindow;
+    Ref<BaseInvasionWindow> resultFailedExpWindow;
     Ref<InformationWindow> informationWindow;
     Ref<SituationInformationNode> situationInformationNode;
     Ref<JailInformationNode> jailInformationNode;

@@ -1,0 +1,333 @@
+#include "invasion/windows/result_windows.h"
+
+#include "assets/sound/sound_manager.h"
+#include "data/text/localize.h"
+#include "engine/device/input.h"
+#include "home/footer/home_footer_manager.h"
+#include "home/home_scene.h"
+#include "invasion/dispatch/dispatch_manager.h"
+#include "invasion/model/invasion_info.h"
+#include "invasion/windows/invasion_contents.h"
+#include "invasion/windows/result_parts.h"
+#include "ui/pages/tween.h"
+
+namespace drevan {
+
+SCHEMA(ResultEffectParam,
+       FIELDS(animStartFrame, alphaStartFrame, gaugeStartFrame, rewardStartFrame, rewardItemInterval));
+SCHEMA(BaseResultPointWindow);
+SCHEMA(BaseResultExpWindow);
+SCHEMA(ResultPointWindow);
+SCHEMA(ResultFailedPointWindow);
+SCHEMA(ResultExpWindow);
+SCHEMA(ResultFailedExpWindow);
+
+namespace {
+
+std::shared_ptr<DispatchResult> CurrentResult() {
+    return Invasion().dispatchManager->GetDispatchResult();
+}
+
+bool IsViewed() {
+    const auto result = CurrentResult();
+    return result && result->isView;
+}
+
+void SetCommonFrame(BaseInvasionWindow& window, const std::string& nextKey) {
+    window.SetTitleText(Localize("HO_DIS_TIT_06"));
+    window.SetButtonType(BasicWindowUIPart::ButtonType::Next);
+    window.SetButtonText(Localize(nextKey), "");
+}
+
+} // namespace
+
+// The points.
+
+void BaseResultPointWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts,
+                                       Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close) {
+    BaseInvasionWindow::Initialize(std::move(info), uiParts, std::move(next), std::move(back), std::move(close));
+    SetButtonType(BasicWindowUIPart::ButtonType::Next);
+    InitState();
+}
+
+const ResultEffectParam& BaseResultPointWindow::effectParam() const {
+    static const ResultEffectParam none;
+    return uiPartsManager ? uiPartsManager->resultEffectParam : none;
+}
+
+BaseResultPointWindow::ResultState BaseResultPointWindow::state() const {
+    return stateMachine->started() ? stateMachine->CurrentState() : ResultState::WindowOpen;
+}
+
+void BaseResultPointWindow::InitState() {
+    using S = ResultState;
+    stateMachine = std::make_unique<StateMachine<ResultState>>();
+    const auto resetFrame = Bind([this] {
+        stateFrame = 0;
+        return stateMachine->CurrentState();
+    });
+    stateMachine->AddState(S::WindowOpen, Bind([this] {
+                               if (IsViewed()) {
+                                   reward->Skip(true);
+                                   resultSituation->InitSkip();
+                               }
+                               return S::WindowOpen;
+                           }),
+                           Bind([this] { return UpdateWindowOpen(); }),
+                           // The hub switched input off for the end animation.
+                           Bind([] { InvasionContents::SetEventSystem(true); }));
+    stateMachine->AddState(S::SuccessText, resetFrame, Bind([this] {
+                               return UpdateAt(S::SuccessText, effectParam().animStartFrame, S::ImageText,
+                                               &BaseResultPointWindow::PlayTitle);
+                           }));
+    stateMachine->AddState(S::ImageText, resetFrame, Bind([this] {
+                               return UpdateAt(S::ImageText, effectParam().alphaStartFrame, S::GaugePoint,
+                                               &BaseResultPointWindow::PlayText);
+                           }));
+    stateMachine->AddState(S::GaugePoint, resetFrame, Bind([this] {
+                               return UpdateAt(S::GaugePoint, effectParam().gaugeStartFrame, S::RewardItem,
+                                               &BaseResultPointWindow::PlayGauge);
+                           }));
+    stateMachine->AddState(S::RewardItem, Bind([this] {
+                               stateFrame = 0;
+                               index = 0;
+                               return S::RewardItem;
+                           }),
+                           Bind([this] { return UpdateRewardItem(); }));
+    stateMachine->AddState(S::Finish, {});
+}
+
+BaseResultPointWindow::ResultState BaseResultPointWindow::UpdateWindowOpen() {
+    if (!IsFinishTween()) {
+        return ResultState::WindowOpen;
+    }
+    return IsViewed() ? ResultState::Finish : ResultState::SuccessText;
+}
+
+BaseResultPointWindow::ResultState BaseResultPointWindow::UpdateAt(ResultState state, int frame, ResultState next,
+                                                                   void (BaseResultPointWindow::*step)()) {
+    if (stateFrame != frame) {
+        return state;
+    }
+    (this->*step)();
+    return next;
+}
+
+void BaseResultPointWindow::PlayTitle() {
+    resultSituation->PlayAnim();
+}
+
+void BaseResultPointWindow::PlayText() {
+    resultSituation->PlayTextAlphaAnim();
+}
+
+void BaseResultPointWindow::PlayGauge() {
+    reward->PlayGaugeCount();
+}
+
+BaseResultPointWindow::ResultState BaseResultPointWindow::UpdateRewardItem() {
+    const ResultEffectParam& param = effectParam();
+    if (stateFrame == param.rewardStartFrame + index * param.rewardItemInterval && reward->PlayItemAnim(index)) {
+        ++index;
+    }
+    return reward->IsFinishedItem ? ResultState::Finish : ResultState::RewardItem;
+}
+
+void BaseResultPointWindow::SetWindow() {
+    if (!isInitialized) {
+        resultSituation = InvasionContents::InstantiateUIPart(uiPartsManager->resultSituationTemplate(), &object());
+        resultSituation->Initialize(invasionInfo);
+        resultSituation->SetPosition({0, 358});
+        reward = InvasionContents::InstantiateUIPart(uiPartsManager->resultRewardTemplate(), &object());
+        reward->SetPosition({0, -154});
+        SetCommonFrame(*this, "HO_INV_COM_28");
+        isInitialized = true;
+    }
+    StartState();
+    OnFinishSetWindow();
+}
+
+void BaseResultPointWindow::StartState() {
+    if (isBackIn) {
+        return;
+    }
+    // Entered again before the hub next sets the way in, it keeps its show; it always comes in from the left.
+    isBackIn = true;
+    resultSituation->ResetEffects();
+    resultSituation->UpdateDisp();
+    if (const auto result = CurrentResult()) {
+        reward->SetRewardAll(*result);
+    }
+    stateMachine->Start(ResultState::WindowOpen);
+}
+
+void BaseResultPointWindow::OnFrame() {
+    Super::OnFrame();
+    if (!stateMachine->started()) {
+        return;
+    }
+    stateMachine->UpdateState();
+    ++stateFrame;
+    if (Input::primaryReleased()) {
+        Skip();
+    }
+}
+
+void BaseResultPointWindow::Skip() {
+    if (!IsFinishTween() || state() == ResultState::Finish) {
+        return;
+    }
+    resultSituation->Skip();
+    reward->Skip(false);
+    stateMachine->ChangeState(ResultState::Finish);
+}
+
+void BaseResultPointWindow::ToNext() {
+    BaseInvasionWindow::NextButton();
+    reward->OnFinish();
+}
+
+void BaseResultPointWindow::NextButton() {
+    if (state() == ResultState::Finish) {
+        ToNext();
+    }
+}
+
+void BaseResultPointWindow::BackKeyClose() {
+    if (state() == ResultState::Finish) {
+        ToNext();
+        return;
+    }
+    Skip();
+    Sound().PlaySeOk();
+}
+
+void ResultPointWindow::Open() {
+    BaseResultPointWindow::Open();
+    if (HomeScene::IsExist()) {
+        HomeScene::Instance().SetFooterActive(false);
+    }
+}
+
+// The experience.
+
+BaseResultExpWindow::ResultState BaseResultExpWindow::state() const {
+    return stateMachine->started() ? stateMachine->CurrentState() : ResultState::EXP;
+}
+
+void BaseResultExpWindow::InitializeState() {
+    using S = ResultState;
+    stateFrame = 0;
+    stateMachine = std::make_unique<StateMachine<ResultState>>();
+    stateMachine->AddState(S::EXP, Bind([this] {
+                               if (IsViewed()) {
+                                   information->SetCanvasAlpha(1);
+                               }
+                               return S::EXP;
+                           }),
+                           Bind([this] {
+                               if (IsTween()) {
+                                   return S::EXP;
+                               }
+                               if (IsViewed()) {
+                                   SkipExp();
+                                   return S::Finish;
+                               }
+                               if (!IsFinishExp()) {
+                                   return S::EXP;
+                               }
+                               const auto result = CurrentResult();
+                               const bool hasNews =
+                                   result && result->GetNewInfo().GetNewInfoType() != NewInfo::NewInfoType::None;
+                               return hasNews ? S::NewInfoEffect : S::Finish;
+                           }));
+    stateMachine->AddState(S::NewInfoEffect, Bind([this] {
+                               if (const auto result = CurrentResult()) {
+                                   switch (result->GetNewInfo().GetNewInfoType()) {
+                                   case NewInfo::NewInfoType::AreaEffect: information->PlayEffectArea(); break;
+                                   case NewInfo::NewInfoType::QuestUnlock: information->PlayEffectEvent(); break;
+                                   default: break;
+                                   }
+                               }
+                               return S::NewInfoEffect;
+                           }),
+                           Bind([this] { return stateFrame >= 6 ? S::NewInfoText : S::NewInfoEffect; }));
+    stateMachine->AddState(S::NewInfoText, {}, Bind([this] {
+                               information->SetCanvasAlpha(std::min(1.0f, float(stateFrame) / 60));
+                               return stateFrame > 59 ? S::Finish : S::NewInfoText;
+                           }));
+    stateMachine->AddState(S::Finish, {});
+    stateMachine->SetCallbackOnChange(Bind([this] { stateFrame = 0; }));
+    stateMachine->Start(S::EXP);
+}
+
+void BaseResultExpWindow::SetWindow() {
+    if (!isInitialized) {
+        resultExp = InvasionContents::InstantiateUIPart(uiPartsManager->resultExpTemplate(), &object());
+        resultExp->SetPosition({0, 213});
+        information = InvasionContents::InstantiateUIPart(uiPartsManager->resultInformationTemplate(), &object());
+        information->SetPosition({0, -150});
+        SetCommonFrame(*this, "HO_INV_COM_31");
+    }
+    isInitialized = true;
+    if (const auto result = CurrentResult()) {
+        resultExp->UpdateCharaList(*result);
+        resultExp->SetExpValue(*result);
+        information->SetResult(*result, Bind([this] { Close(); }));
+    }
+    OnFinishSetWindow();
+    InitializeState();
+}
+
+void BaseResultExpWindow::OnFrame() {
+    Super::OnFrame();
+    if (!stateMachine->started()) {
+        return;
+    }
+    stateMachine->UpdateState();
+    ++stateFrame;
+    if (Input::primaryReleased()) {
+        Skip();
+    }
+}
+
+bool BaseResultExpWindow::IsTween() const {
+    return pageTween && pageTween->GetProgress() < 1;
+}
+
+bool BaseResultExpWindow::IsFinishExp() const {
+    return !resultExp->IsExpPlaying() || !resultExp->IsEnableExp();
+}
+
+void BaseResultExpWindow::Skip() {
+    if (!IsFinishTween()) {
+        return;
+    }
+    switch (state()) {
+    case ResultState::NewInfoText: SkipNewInfo(); break;
+    case ResultState::EXP: SkipExp(); break;
+    default: break;
+    }
+}
+
+void BaseResultExpWindow::SkipExp() {
+    resultExp->Skip();
+}
+
+void BaseResultExpWindow::SkipNewInfo() {
+    information->SetCanvasAlpha(1);
+    stateMachine->ChangeState(ResultState::Finish);
+}
+
+void BaseResultExpWindow::NextButton() {
+    if (!IsTween() && IsFinishState()) {
+        BaseInvasionWindow::NextButton();
+    }
+}
+
+void BaseResultExpWindow::debugCheckEffect() {
+    information->SetCanvasAlpha(0);
+    InitializeState();
+}
+
+} // namespace drevan
