@@ -48,6 +48,16 @@ void InvasionContents::Initialize(Ref<Camera> camera) {
             list->Initialize(invasionInfo, this, {}, back, {});
         }
     }
+    if (_eventListWindow) {
+        _eventListWindow->SetItemCallback(Bind([this](int number) { OpenEventDetail(number); }), {}, {});
+    }
+}
+
+void InvasionContents::OpenEventDetail(int wardNumber) {
+    invasionInfo->SetLastSelectWard(wardNumber);
+    if (HomeScene::IsExist()) {
+        HomeScene::Instance().TransitToEvent();
+    }
 }
 
 Ref<InvasionListWindowBase> InvasionContents::GetListWindow(TransitMode mode) const {

@@ -80,6 +80,8 @@ public:
 
     /// Whether the list or boost window of that mode is built and wired here.
     bool HasListWindow(TransitMode mode) const { return bool(GetListWindow(mode)); }
+    /// The event quests of that ward, which becomes the selected one.
+    void OpenEventDetail(int wardNumber);
     /// The activity list of that mode, or none.
     Ref<InvasionListWindowBase> GetListWindow(TransitMode mode) const;
 

@@ -1,0 +1,376 @@
+#include "invasion/lists/activity_list_windows.h"
+
+#include "api/time/time_manager.h"
+#include "api/time/time_util.h"
+#include "areafight/area_fight_data.h"
+#include "data/text/localize.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/text.h"
+#include "home/home_scene.h"
+#include "invasion/model/invasion_info.h"
+#include "invasion/windows/invasion_contents.h"
+#include "lists/icons/home_unit_icon.h"
+#include "pvp/master/pvp_master_holder.h"
+#include "pvp/master/pvp_master_rows.h"
+#include "pvp/pvp_data.h"
+#include "pvp/pvp_data_info.h"
+#include "raid/raid_data.h"
+#include "raid/raid_data_info.h"
+#include "shell/player/user_data.h"
+#include "shell/shared_objects.h"
+#include "shell/util/template_create.h"
+#include "story/quests/master/quest_info.h"
+#include "story/quests/master/quest_master_holder.h"
+#include "story/quests/quest_data.h"
+#include "title/tutorial/tutorial_manager.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/dialogs/flexible_dialog.h"
+#include "units/params/chara_param.h"
+
+namespace drevan {
+
+SCHEMA(InvasionRaidListItem,
+       FIELDS(_titleText, _unitCreate, _actionTimeText, _hpStatusText, _hpStatusSlider, _damegeBonusObj));
+SCHEMA(InvasionRaidListWindow);
+SCHEMA(InvasionRescueListItem, FIELDS(_timeText, _captureNumText));
+SCHEMA(InvasionRescueListWindow);
+SCHEMA(InvasionEventListItem, FIELDS(_infoText, _guerillaObj));
+SCHEMA(InvasionEventListWindow);
+SCHEMA(InvasionPvPListItem);
+SCHEMA(InvasionPvPListWindow, FIELDS(_sessionText, _timeText, _histroyButtonObj));
+SCHEMA(InvasionAreaFightListItem);
+SCHEMA(InvasionAreaFightListWindow, FIELDS(_historyButtonObj));
+
+namespace {
+
+bool IsOpenNow(int release, int expire) {
+    return TimeManager::IsOpen(release, expire);
+}
+
+void SetMarquee(const char* key) {
+    Hub().SetMarquee(std::vector<std::string>{Localize(key)});
+}
+
+/// A medium notice with one close button, whose close runs `onClose`.
+void OpenNotice(const char* key, Callback<void(int)> onClose) {
+    if (const Ref<FlexibleDialog> dialog = DialogManager::CreateDialog(DialogSizeType::M)) {
+        dialog->CreateCloseDialog("", Localize(key), std::move(onClose), false, true);
+    }
+}
+
+std::shared_ptr<AreaFightData> AreaFightOf(const WardData& ward) {
+    const std::vector<int> ids = ward.GetEventId(EventCategory::AreaFight, true);
+    return ids.empty() ? nullptr : Invasion().GetAreaFight(ids.front());
+}
+
+} // namespace
+
+// Raids.
+
+void InvasionRaidListItem::SetRaidData(std::shared_ptr<RaidData> raid) {
+    _raid = std::move(raid);
+    if (!_raid) {
+        return;
+    }
+    InitTitle();
+    InitBossUnit();
+    SetTime(_raid->expireUtcTime);
+}
+
+void InvasionRaidListItem::InitBossUnit() {
+    CreateUnitIcon();
+    InitBossHp();
+    InitDamageBonus();
+}
+
+void InvasionRaidListItem::InitTitle() {
+    _titleText->SetText(Localize(QuestInfo::GetNameTag(_raid->raidId)));
+}
+
+int InvasionRaidListItem::GetQuestIndex() const {
+    const auto quests = QuestMasters().GetQuestInfos(_raid->raidId);
+    return quests.empty() ? 0 : quests.back()->id;
+}
+
+void InvasionRaidListItem::CreateUnitIcon() {
+    if (!_unitIcon) {
+        if (const Ref<SceneObject> created = _unitCreate->Create()) {
+            _unitIcon = created->GetComponentInTree<HomeUnitIcon>();
+        }
+    }
+    if (!_unitIcon) {
+        return;
+    }
+    // A raid whose last quest has no boss shows no face.
+    const auto bosses = QuestMasters().GetQuestBossUnits(GetQuestIndex());
+    _unitIcon->object().SetActive(!bosses.empty());
+    if (!bosses.empty()) {
+        const auto boss = std::make_shared<CharaParam>(*bosses.front(), 0, 0, PartyPosType::Leader);
+        _unitIcon->SetData(boss, HomeUnitIcon::UnitCallback{}, false, HomeUnitIcon::IconMode::RaidList);
+    }
+}
+
+void InvasionRaidListItem::InitBossHp() {
+    _hpStatusText->SetText(Localize("HO_DIS_103", std::max<int64_t>(_raid->raidStatus.hp, 1)));
+    _hpStatusSlider->SetValue(_raid->GetHpPercent());
+}
+
+void InvasionRaidListItem::InitDamageBonus() {
+    _damegeBonusObj->SetActive(_raid->isDamageBonus == 1);
+}
+
+void InvasionRaidListItem::OnFrame() {
+    if (_raid) {
+        RaidDataInfo::UpdateTimeText(*_actionTimeText, _raid->actionUtcTime, _raid->actionId);
+    }
+    InvasionListItemBase::OnFrame();
+}
+
+bool InvasionRaidListItem::CheckOpen() {
+    return !_raid || !IsOpenNow(_raid->releaseUtcTime, _raid->expireUtcTime);
+}
+
+void InvasionRaidListItem::ResetList() {
+    HomeScene::Instance().TransitToInvasionForSubMenu(TransitMode::Home_InvasionList_Raid, true);
+}
+
+void InvasionRaidListWindow::SetWindow() {
+    SetMarquee("HO_DIS_TIT_18");
+    InvasionListWindowBase::SetWindow();
+    InitRaidItems();
+}
+
+void InvasionRaidListWindow::InitRaidItems() {
+    const auto rows = shownItems();
+    for (size_t i = 0; i < rows.size() && i < _wardDatas.size(); ++i) {
+        if (const auto row = rows[i].As<InvasionRaidListItem>(); row && !_wardDatas[i]->eventId.empty()) {
+            row->SetRaidData(invasionInfo->GetRaid(_wardDatas[i]->eventId.front()));
+        }
+    }
+}
+
+void InvasionRaidListWindow::CloseSortDialog() {
+    InvasionListWindowBase::CloseSortDialog();
+    InitRaidItems();
+}
+
+void InvasionRaidListWindow::OnFrame() {
+    InvasionListWindowBase::OnFrame();
+    if (!Hub().tutorialManager || !Hub().tutorialManager->isTutorialPlay()) {
+        UpdateRaidTime();
+    }
+}
+
+void InvasionRaidListWindow::UpdateRaidTime() {
+    if (isOpenDialog || !invasionInfo) {
+        return;
+    }
+    const int now = TimeManager::GetNowUtcTime();
+    for (const auto& raid : invasionInfo->GetRaid()) {
+        if (raid->actionUtcTime < now) {
+            CreateDialog(true);
+            return;
+        }
+        if (raid->expireUtcTime < now) {
+            CreateDialog(false);
+            return;
+        }
+    }
+}
+
+void InvasionRaidListWindow::CreateDialog(bool isAction) {
+    if (isOpenDialog) {
+        return;
+    }
+    OpenNotice(isAction ? "HO_DIS_108" : "HO_EVE_10", Bind([this](int choice) { OnClickCreateDialog(choice); }));
+    isOpenDialog = true;
+}
+
+void InvasionRaidListWindow::OnClickCreateDialog(int) {
+    HomeScene::Instance().TransitToInvasionForSubMenu(TransitMode::Home_InvasionList_Raid, true);
+}
+
+// Rescues.
+
+void InvasionRescueListItem::SetData(std::shared_ptr<WardData> data, InvasionSide affiliation, ListType listType,
+                                     Action first, Action second, Action third) {
+    InvasionListItemBase::SetData(std::move(data), affiliation, listType, std::move(first), std::move(second),
+                                  std::move(third));
+    Init();
+}
+
+void InvasionRescueListItem::Init() {
+    _captureNumText->SetText(Localize("HO_DIS_10", _data->dispatchStatus.jailedUnits.size()));
+}
+
+void InvasionRescueListItem::OnFrame() {
+    InvasionListItemBase::OnFrame();
+    if (_data) {
+        _timeText->SetText(Localize("HO_DIS_96", _data->dispatchStatus.GetJailedEndDateTime()));
+    }
+}
+
+void InvasionRescueListWindow::SetWindow() {
+    if (Hub().UserInfoData().MaxSearchPossession()) {
+        return;
+    }
+    SetMarquee("HO_DIS_TIT_15");
+    InvasionListWindowBase::SetWindow();
+}
+
+void InvasionRescueListWindow::OnFrame() {
+    InvasionListWindowBase::OnFrame();
+    const bool escaped = std::ranges::any_of(_wardDatas, [](const auto& ward) {
+        return ward->dispatchStatus.IsJailed() && ward->dispatchStatus.GetRemainingJailedTime() < 1;
+    });
+    if (escaped) {
+        CreateDialog();
+    }
+}
+
+void InvasionRescueListWindow::CreateDialog() {
+    if (isOpenDialog) {
+        return;
+    }
+    OpenNotice("HO_DIS_107", Bind([this](int choice) { OnClickCreateDialog(choice); }));
+    isOpenDialog = true;
+}
+
+void InvasionRescueListWindow::OnClickCreateDialog(int) {
+    if (uiPartsManager) {
+        uiPartsManager->ToInvasionList(TransitMode::Home_InvasionList_Rescue, false);
+    }
+}
+
+// Event quests.
+
+void InvasionEventListItem::SetData(std::shared_ptr<WardData> data, InvasionSide affiliation, ListType listType,
+                                    Action first, Action second, Action third) {
+    InvasionListItemBase::SetData(std::move(data), affiliation, listType, std::move(first), std::move(second),
+                                  std::move(third));
+    Init();
+}
+
+void InvasionEventListItem::Init() {
+    const auto groups = _data->GetEventGroup(true);
+    _infoText->SetText(Localize("HO_DIS_101", groups.size()));
+    _guerillaObj->SetActive(std::ranges::any_of(groups, [](const auto& group) { return group->IsOpenSuddenEvent(); }));
+}
+
+void InvasionEventListWindow::SetWindow() {
+    SetMarquee("HO_DIS_TIT_16");
+    InvasionListWindowBase::SetWindow();
+}
+
+// PvP.
+
+void InvasionPvPListItem::SetData(std::shared_ptr<WardData> data, InvasionSide affiliation, ListType listType,
+                                  Action first, Action second, Action third) {
+    InvasionListItemBase::SetData(std::move(data), affiliation, listType, std::move(first), std::move(second),
+                                  std::move(third));
+    const auto season = Hub().pvpInfo ? Hub().pvpInfo->CurrentPvP() : nullptr;
+    const auto area =
+        season && Hub().pvpMasterHolder ? Hub().pvpMasterHolder->GetAreaInfo(season->pvpId, wardNumber()) : nullptr;
+    if (area) {
+        SetBonusText(Localize(area->nameTag));
+    }
+}
+
+bool InvasionPvPListItem::CheckOpen() {
+    const auto pvp = _data && !_data->eventId.empty() ? Invasion().GetPVP(_data->eventId.front()) : nullptr;
+    return !pvp || !IsOpenNow(pvp->releaseUtcTime, pvp->expireUtcTime);
+}
+
+void InvasionPvPListItem::ResetList() {
+    HomeScene::Instance().TransitToInvasionForSubMenu(TransitMode::Home_InvasionList_PvP, false);
+}
+
+void InvasionPvPListWindow::SetWindow() {
+    SetMarquee("HO_DIS_TIT_17");
+    InvasionListWindowBase::SetWindow();
+    SetSession();
+    HistroyButtonEnable();
+}
+
+void InvasionPvPListWindow::SetSession() {
+    const auto& seasons = invasionInfo->GetPVP();
+    if (!seasons) {
+        return;
+    }
+    const auto open = std::ranges::find_if(*seasons, [](const auto& season) {
+        return season && IsOpenNow(season->releaseUtcTime, season->expireUtcTime);
+    });
+    if (open == seasons->end()) {
+        return;
+    }
+    _pvpData = *open;
+    const auto local = [](int utc) { return DateTimeExtensions::ParseYMD(TimeManager::CalcTimeDifference(utc)); };
+    _sessionText->SetText(Localize("HO_DIS_104", local(_pvpData->releaseUtcTime), local(_pvpData->expireUtcTime)));
+}
+
+void InvasionPvPListWindow::HistroyButtonEnable() {
+    _histroyButtonObj->SetActive(invasionInfo->IsPreparation());
+}
+
+void InvasionPvPListWindow::OnFrame() {
+    InvasionListWindowBase::OnFrame();
+    SetTimeText();
+}
+
+void InvasionPvPListWindow::SetTimeText() {
+    if (!_pvpData) {
+        return;
+    }
+    const int left = _pvpData->expireUtcTime - TimeManager::GetNowUtcTime();
+    if (left >= 0) {
+        _timeText->SetText(TimeUtil::GetRemainTimeString(left, TimeUtil::TimeStringFlag::All, true));
+    }
+}
+
+// Legion battles.
+
+void InvasionAreaFightListItem::SetAreaFightData(std::shared_ptr<AreaFightData> data) {
+    _areaFightData = std::move(data);
+    if (_areaFightData) {
+        SetTime(_areaFightData->expireUtcTime);
+    }
+}
+
+bool InvasionAreaFightListItem::CheckOpen() {
+    return !_areaFightData || !IsOpenNow(_areaFightData->releaseUtcTime, _areaFightData->expireUtcTime);
+}
+
+void InvasionAreaFightListItem::ResetList() {
+    HomeScene::Instance().TransitToInvasionForSubMenu(TransitMode::Home_InvasionList_AreaFight, false);
+}
+
+void InvasionAreaFightListWindow::SetWindow() {
+    SetMarquee("HO_CONFLICT_MARKER_04");
+    InvasionListWindowBase::SetWindow();
+    InitAraFightItems();
+}
+
+void InvasionAreaFightListWindow::InitAraFightItems() {
+    const auto rows = shownItems();
+    for (size_t i = 0; i < rows.size() && i < _wardDatas.size(); ++i) {
+        if (const auto row = rows[i].As<InvasionAreaFightListItem>()) {
+            row->SetAreaFightData(AreaFightOf(*_wardDatas[i]));
+        }
+    }
+}
+
+void InvasionAreaFightListWindow::CloseSortDialog() {
+    InvasionListWindowBase::CloseSortDialog();
+    InitAraFightItems();
+}
+
+void InvasionAreaFightListWindow::EnableBlind(bool isEnable) {
+    InvasionListWindowBase::EnableBlind(isEnable);
+    _historyButtonObj->SetActive(isEnable);
+}
+
+int InvasionAreaFightListWindow::GetOnlyWardNumber() const {
+    return _wardDatas.size() == 1 ? _wardDatas.front()->wardNumber : 0;
+}
+
+} // namespace drevan
