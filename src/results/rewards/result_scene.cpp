@@ -3,8 +3,10 @@
 #include "api/login/login.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/flow/battle_info.h"
+#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/device/input.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
@@ -29,6 +31,7 @@
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/transition_manager.h"
 #include "ui/widgets/text_utility.h"
+#include "units/enums/item_kind.h"
 #include "units/items/item_data.h"
 
 namespace drevan {
@@ -49,10 +52,27 @@ constexpr float kFirstIconDelay = 0.6f;
 bool InPictureBook(const std::vector<int>& book, int id) {
     return std::ranges::find(book, id) != book.end();
 }
+
+/// A unit or attachment that the game data lacks has no name or picture to show, nor a page to announce it. The
+/// server has given it all the same, so the rows go without it rather than stop.
+void LeaveOutUnknownDrops(std::vector<SeverItemData>& drops) {
+    std::erase_if(drops, [](const SeverItemData& drop) {
+        const ItemKind kind = ItemKind(drop.category);
+        const bool known = kind == ItemKind::Unit         ? MasterData().masterUnitInfos.Find(drop.itemId) != nullptr
+                           : kind == ItemKind::Attachment ? MasterData().GetAttachmentInfo(drop.itemId) != nullptr
+                                                          : true;
+        if (!known) {
+            Log::Warning("The result leaves out {} {}, which the game data lacks", EnumName(kind), drop.itemId);
+        }
+        return !known;
+    });
+}
 } // namespace
 
 void ResultScene::Init(std::shared_ptr<Response_quest_clear> clearData, QuestType) {
     _clearData = std::move(clearData);
+    LeaveOutUnknownDrops(_clearData->dropUnits);
+    LeaveOutUnknownDrops(_clearData->dropItems);
     const QuestData* quest = Hub().battleInfo->questData.get();
     for (size_t row = 0; row < _achievementTextObjs.size(); ++row) {
         _achievementTextObjs[row]->SetActive(false);
