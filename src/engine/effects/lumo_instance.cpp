@@ -43,6 +43,25 @@ void LumoInstance::KickTrigger(int number) {
     Start(number);
 }
 
+uint32_t LumoInstance::TriggerValid() const {
+    uint32_t mask = 0;
+    const auto mark = [&mask](int number) {
+        if (number >= 1 && number <= 32) {
+            mask |= 1u << (number - 1);
+        }
+    };
+    for (size_t i = 0; i < _triggerTints.size(); ++i) {
+        mark(int(i) + 1);
+    }
+    for (const auto& look : _looks) {
+        for (const Emitter& emitter : look->emitters) {
+            std::ranges::for_each(emitter.on, mark);
+            std::ranges::for_each(emitter.until, mark);
+        }
+    }
+    return mask;
+}
+
 void LumoInstance::SetLook(std::shared_ptr<EffectLook> look) {
     _looks = {std::move(look)};
     Play();

@@ -31,6 +31,8 @@ public:
     /// Starts and ends the emitters that wait for this number, and takes on the trigger's tint if it has one.
     void KickTrigger(int number);
     bool PlayEnded() const { return _emissions.empty(); }
+    /// Bit i is set when trigger i + 1 starts, ends or tints something.
+    uint32_t TriggerValid() const;
 
     bool IsDataLoaded() const { return !_looks.empty(); }
     /// Starts playing it.

@@ -118,7 +118,8 @@ std::shared_ptr<InvasionPVActivity::IPVActivityBase> Generate(std::shared_ptr<In
         if (bosses.empty()) {
             return nullptr;
         }
-        const int boss = bosses.front()->id;
+        // The boss's master unit, which the steps show; the enemy row's own id names no unit.
+        const int boss = bosses.front()->unitID;
         switch (sub) {
         case SubID::Appear: return std::make_shared<IPVActivityRaidAppear>(node, boss);
         case SubID::Attack: return std::make_shared<IPVActivityRaidAttack>(node, boss);

@@ -67,7 +67,7 @@ void IPVAnimationEventReceiver::PlayEvent(int eventId) {
 void IPVAnimationEventReceiver::PlaySe(int seId) {
     if (const Ref<InvasionPVManager> ipv = InvasionPVManager::Existing()) {
         auto sound = std::make_shared<InvasionPVTaskQueue::IPVPlaySe>();
-        sound->m_SeId = seId;
+        sound->m_SeId = SeId(seId);
         ipv->PlayEvent(std::move(sound));
     }
 }

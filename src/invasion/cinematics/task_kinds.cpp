@@ -1,4 +1,5 @@
 #include "assets/sound/sound_manager.h"
+#include "data/master/master_data_holder.h"
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
 #include "engine/core/clock.h"
@@ -6,21 +7,35 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/ui_rect.h"
 #include "invasion/cinematics/animation_receiver.h"
+#include "invasion/cinematics/task_helpers.h"
 #include "invasion/cinematics/tasks.h"
 #include "invasion/map/event_object.h"
 #include "invasion/map/map_ui.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/model/ward_data.h"
+#include "invasion/top/invasion_top.h"
+#include "lists/portraits/portrait_asset_holder.h"
+#include "raid/raid_cut_in_anim_controller.h"
+#include "shell/game_manager.h"
+#include "shell/shared_objects.h"
+#include "units/params/chara_param.h"
 
 namespace drevan::InvasionPVTaskQueue {
 
 SCHEMA(IPVMoveTo, FIELDS(m_Time));
 SCHEMA(IPVReturnCamera, FIELDS(m_Time));
 SCHEMA(IPVScaleTo, FIELDS(m_ScaleTo, m_Time));
+SCHEMA(IPVShakeCamera, FIELDS(m_ShakeX, m_ShakeY, m_Time, m_Process));
+SCHEMA(IPVSelectMap);
 SCHEMA(IPVShowMapIcon);
+SCHEMA(IPVPlayAnimateMapIcon, FIELDS(m_AnimIndex));
+SCHEMA(IPVShowMarquee);
 SCHEMA(IPVWaitTime, FIELDS(m_WaitTime));
+SCHEMA(IPVWaitTimeRandom, FIELDS(m_WaitTimeMin, m_WaitTimeMax));
 SCHEMA(IPVPlayEvent, FIELDS(m_EventTarget, m_EventHowToPlay, m_EventId));
-SCHEMA(IPVPlaySe, FIELDS(m_SeId));
+SCHEMA(IPVInputOn);
 SCHEMA(IPVTemplete);
+SCHEMA(IPVRaidCutIn);
 SCHEMA(IPVRaidDamageNumber, FIELDS(m_OccurRange, m_FallRangeX, m_FallY));
 
 namespace {
@@ -34,61 +49,39 @@ std::shared_ptr<TaskQueueBase> Read(std::string_view json) {
     return task;
 }
 
-// Every kind that a stored list may name. Those without a reader are not built: an entry of one is left out of its
-// list, and the sample's lists name none of them.
+// Every kind that a stored list may name.
 const std::map<std::string_view, Reader> kKinds = {
     {"IPVMoveTo", Read<IPVMoveTo>},
     {"IPVReturnCamera", Read<IPVReturnCamera>},
     {"IPVScaleTo", Read<IPVScaleTo>},
-    // Not built: shaking the map, selecting a ward, a marker's animation and the scrolling notice.
-    {"IPVShakeCamera", nullptr},
-    {"IPVSelectMap", nullptr},
+    {"IPVShakeCamera", Read<IPVShakeCamera>},
+    {"IPVSelectMap", Read<IPVSelectMap>},
     {"IPVShowMapIcon", Read<IPVShowMapIcon>},
-    {"IPVPlayAnimateMapIcon", nullptr},
-    {"IPVShowMarquee", nullptr},
-    // Not built: the unit's model, its motions and the occurrence productions.
-    {"IPVLoadModel", nullptr},
-    {"IPVAppearPoint", nullptr},
-    {"IPVUnloadModel", nullptr},
-    {"IPVPlayMotion", nullptr},
-    {"IPVPlayAnimate", nullptr},
-    {"IPVPlayAnimateChara", nullptr},
-    // Not built: effects, music, voices and message windows.
-    {"IPVPlayEffect", nullptr},
-    {"IPVStopEffect", nullptr},
-    {"IPVEditEffectOpacity", nullptr},
-    {"IPVPlayBgm", nullptr},
+    {"IPVPlayAnimateMapIcon", Read<IPVPlayAnimateMapIcon>},
+    {"IPVShowMarquee", Read<IPVShowMarquee>},
+    {"IPVLoadModel", Read<IPVLoadModel>},
+    {"IPVAppearPoint", Read<IPVAppearPoint>},
+    {"IPVUnloadModel", Read<IPVUnloadModel>},
+    {"IPVPlayMotion", Read<IPVPlayMotion>},
+    {"IPVPlayAnimate", Read<IPVPlayAnimate>},
+    {"IPVPlayAnimateChara", Read<IPVPlayAnimateChara>},
+    {"IPVPlayEffect", Read<IPVPlayEffect>},
+    {"IPVStopEffect", Read<IPVStopEffect>},
+    {"IPVEditEffectOpacity", Read<IPVEditEffectOpacity>},
+    {"IPVPlayBgm", Read<IPVPlayBgm>},
     {"IPVPlaySe", Read<IPVPlaySe>},
-    {"IPVPlayVoice", nullptr},
-    {"IPVMessageWindow", nullptr},
+    {"IPVPlayVoice", Read<IPVPlayVoice>},
+    {"IPVMessageWindow", Read<IPVMessageWindow>},
     {"IPVWaitTime", Read<IPVWaitTime>},
-    // Not built: random waits and switching input back on.
-    {"IPVWaitTimeRandom", nullptr},
+    {"IPVWaitTimeRandom", Read<IPVWaitTimeRandom>},
     {"IPVPlayEvent", Read<IPVPlayEvent>},
-    {"IPVInputOn", nullptr},
+    {"IPVInputOn", Read<IPVInputOn>},
     {"IPVTemplete", Read<IPVTemplete>},
-    {"IPVRaidCutIn", nullptr}, // TODO(raid): the raid's cut-in.
+    {"IPVRaidCutIn", Read<IPVRaidCutIn>},
     {"IPVRaidDamageNumber", Read<IPVRaidDamageNumber>},
 };
 
 constexpr std::string_view kNamespace = "InvasionPVTaskQueue.";
-
-double Now() {
-    return Clock::realTime();
-}
-
-// Calls `step` once a frame with the part of `time` gone by, until it is all gone or the player skips; a player
-// that is not given is not asked.
-Routine Progress(float time, const IInvasionPVManager* ipv, Callback<void(float)> step) {
-    if (time <= 0) {
-        co_return;
-    }
-    const double start = Now();
-    for (float elapsed = 0; elapsed < time && !(ipv && ipv->IsSkip()); elapsed = float(Now() - start)) {
-        step(elapsed / time);
-        co_await NextFrame();
-    }
-}
 
 // Moves the map's content so that its local position becomes `to`.
 void MoveMapTo(MapUI& map, Vec2 to) {
@@ -110,6 +103,48 @@ Vec2 Destination(const IInvasionPVManager& ipv, MapUI& map, int wardId) {
 
 } // namespace
 
+double Now() {
+    return Clock::realTime();
+}
+
+Routine Progress(float time, const IInvasionPVManager* ipv, Callback<void(float)> step) {
+    if (time <= 0) {
+        co_return;
+    }
+    const double start = Now();
+    for (float elapsed = 0; elapsed < time && !(ipv && ipv->IsSkip()); elapsed = float(Now() - start)) {
+        step(elapsed / time);
+        co_await NextFrame();
+    }
+}
+
+std::shared_ptr<CharaParam> FindUnit(int unitId) {
+    return MasterData().masterUnitInfos.Find(unitId) ? std::make_shared<CharaParam>(0, unitId) : nullptr;
+}
+
+Ref<SceneObject> MakeProduction(const std::shared_ptr<ObjectTemplate>& original, const Ref<SceneObject>& parent) {
+    if (!original || !parent) {
+        return nullptr;
+    }
+    const Ref<SceneObject> production = original->Instantiate(parent);
+    TaskQueueBase::SetParent(*parent, *production);
+    return production;
+}
+
+Routine PlayProduction(Ref<SceneObject> production, std::shared_ptr<InvasionPVActivity::IPVActivityBase> activity) {
+    const Ref<IPVAnimationEventReceiver> receiver =
+        production ? production->GetComponentInTree<IPVAnimationEventReceiver>() : nullptr;
+    if (receiver) {
+        receiver->PlayAnimation(std::move(activity), {});
+    }
+    while (production && !production->doomed() && receiver && receiver->IsAnimation()) {
+        co_await NextFrame();
+    }
+    if (production && !production->doomed()) {
+        Destroy(production);
+    }
+}
+
 std::shared_ptr<TaskQueueBase> ReadTask(std::string_view type, std::string_view json) {
     std::string_view name = type.substr(0, type.find(','));
     while (!name.empty() && name.back() == ' ') {
@@ -129,8 +164,20 @@ std::shared_ptr<TaskQueueBase> ReadTask(std::string_view type, std::string_view 
     }
 }
 
+std::shared_ptr<ObjectTemplate> IPVAnimation::LoadIPVAnimController(int animIndex) {
+    return Resources::Find<ObjectTemplate>(PathAnimation[size_t(Clamp(animIndex, 0, int(PathAnimation.size()) - 1))]);
+}
+
+std::shared_ptr<ObjectTemplate> IPVAnimation::LoadRaidCutInAnimController() {
+    return Resources::Find<ObjectTemplate>(PATH_RAID_CUTIN);
+}
+
 std::shared_ptr<ObjectTemplate> IPVAnimation::LoadRaidDamageNumber() {
     return Resources::Find<ObjectTemplate>(PATH_RAID_DMGNUMBER);
+}
+
+std::shared_ptr<ObjectTemplate> IPVAnimation::LoadMessageWindowAnimController() {
+    return Resources::Find<ObjectTemplate>(PATH_MESSAGE_WINDOW);
 }
 
 Routine IPVMoveTo::OnUpdate(ITaskQueueEvent* task) {
@@ -173,6 +220,48 @@ Routine IPVScaleTo::OnUpdate(ITaskQueueEvent* task) {
     ZoomMapTo(*map, toScale);
 }
 
+Routine IPVShakeCamera::OnUpdate(ITaskQueueEvent* task) {
+    const IInvasionPVManager& ipv = task->IPV();
+    const Ref<MapUI> map = ipv.InvMap();
+    if (!map) {
+        co_return;
+    }
+    const Vec3 cache = map->object().localPosition();
+    const double start = Now();
+    float elapsed = float(Now() - start);
+    co_await NextFrame();
+    // The second step still goes by the time measured in the first.
+    for (bool second = true;; second = false) {
+        if (!second) {
+            elapsed = float(Now() - start);
+        }
+        if (elapsed >= m_Time || ipv.IsSkip()) {
+            break;
+        }
+        Vec2 amplitude(m_ShakeX, m_ShakeY);
+        if (m_Process == Process::Forte) {
+            amplitude *= elapsed / m_Time;
+        } else if (m_Process == Process::Decr) {
+            amplitude *= 1 - elapsed / m_Time;
+        }
+        const float x = Random::Range(0.0f, amplitude.x);
+        const float y = Random::Range(0.0f, amplitude.y);
+        map->object().SetLocalPosition(cache + Vec3(x, y, 0));
+        co_await NextFrame();
+    }
+    if (map) {
+        map->object().SetLocalPosition(cache);
+    }
+}
+
+Routine IPVSelectMap::OnUpdate(ITaskQueueEvent* task) {
+    const Ref<InvasionTop> top = task->IPV().InvTop();
+    if (const auto ward = top ? Invasion().GetWardByNumber(GetWardID()) : nullptr) {
+        top->SetSelectWard(*ward);
+    }
+    co_return;
+}
+
 Routine IPVShowMapIcon::OnUpdate(ITaskQueueEvent* task) {
     if (const Ref<MapUI> map = task->IPV().InvMap()) {
         if (const Ref<EventObject> icon = map->GetEventObject(GetWardID())) {
@@ -182,11 +271,43 @@ Routine IPVShowMapIcon::OnUpdate(ITaskQueueEvent* task) {
     co_return;
 }
 
-Routine IPVWaitTime::OnUpdate(ITaskQueueEvent* task) {
-    const double start = Now();
-    while (m_WaitTime > float(Now() - start) && !task->IPV().IsSkip()) {
+Routine IPVPlayAnimateMapIcon::OnUpdate(ITaskQueueEvent* task) {
+    const Ref<MapUI> map = task->IPV().InvMap();
+    const Ref<EventObject> icon = map ? map->GetEventObject(GetWardID()) : nullptr;
+    if (!icon || !icon->object().activeInHierarchy()) {
+        co_return;
+    }
+    // Shared with the end action, which the receiver may call after this routine has been dropped.
+    const auto waiting = std::make_shared<bool>(true);
+    const Ref<IPVAnimationEventReceiver> receiver =
+        icon->SetAnimation(Activity, m_AnimIndex, [waiting] { *waiting = false; });
+    while (*waiting && receiver && receiver->IsAnimation()) {
         co_await NextFrame();
     }
+}
+
+Routine IPVShowMarquee::OnUpdate(ITaskQueueEvent* task) {
+    task->IPV().SharedObject().SetMarquee(Invasion().UpdateActivityText());
+    co_return;
+}
+
+namespace {
+
+Routine Wait(float seconds, const IInvasionPVManager& ipv) {
+    const double start = Now();
+    while (seconds > float(Now() - start) && !ipv.IsSkip()) {
+        co_await NextFrame();
+    }
+}
+
+} // namespace
+
+Routine IPVWaitTime::OnUpdate(ITaskQueueEvent* task) {
+    co_await Wait(m_WaitTime, task->IPV());
+}
+
+Routine IPVWaitTimeRandom::OnUpdate(ITaskQueueEvent* task) {
+    co_await Wait(Random::Range(m_WaitTimeMin, m_WaitTimeMax), task->IPV());
 }
 
 std::vector<std::shared_ptr<IPVActivityBase>>
@@ -253,15 +374,42 @@ Routine IPVPlayEvent::OnUpdate(ITaskQueueEvent* task) {
     m_IsWait = false;
 }
 
-Routine IPVPlaySe::OnUpdate(ITaskQueueEvent* task) {
-    if (!task->IPV().IsSkip()) {
-        Sound().PlaySe(m_SeId);
-    }
+Routine IPVInputOn::OnUpdate(ITaskQueueEvent* task) {
+    task->IPV().GameManager().SetEventSystem(true);
     co_return;
 }
 
 Routine IPVTemplete::OnUpdate(ITaskQueueEvent*) {
     co_return;
+}
+
+Routine IPVRaidCutIn::OnUpdate(ITaskQueueEvent* task) {
+    const auto original = IPVAnimation::LoadRaidCutInAnimController();
+    const auto unit = FindUnit(GetUnitID());
+    if (!original || !unit) {
+        co_return;
+    }
+    const std::string portrait = unit->portrait();
+    const auto loading = std::make_shared<bool>(true);
+    const Ref<PortraitAssetHolder> portraits = task->IPV().SharedObject().charaPictureManager;
+    if (portraits) {
+        // Loaded or not, the cut-in plays.
+        portraits->LoadAsset(portrait, [loading](const auto&) { *loading = false; }, [loading] { *loading = false; });
+    } else {
+        *loading = false;
+    }
+    while (*loading) {
+        co_await NextFrame();
+    }
+    const Ref<SceneObject> production = MakeProduction(original, task->IPV().CharaEffectRoot());
+    if (const Ref<RaidCutInAnimController> cutIn =
+            production ? production->GetComponentInTree<RaidCutInAnimController>() : nullptr) {
+        cutIn->SetCharacter(*unit, GetAffiliation());
+    }
+    co_await PlayProduction(production, Activity);
+    if (const Ref<PortraitAssetHolder> holder = task->IPV().SharedObject().charaPictureManager) {
+        holder->Unload(portrait);
+    }
 }
 
 bool IPVRaidDamageNumber::SetParent(IPVBoundingNumber& number, ITaskQueueEvent& task) const {

@@ -73,7 +73,7 @@ Vec3 TaskQueueBase::CalcDestination(const SceneObject& dest, const UiRect& map) 
 }
 
 std::string StoredTypeName(const TaskQueueBase& task) {
-    return "InvasionPVTaskQueue." + task.ToString() + ", Drevan";
+    return "InvasionPVTaskQueue." + std::string(task.KindName()) + ", Drevan";
 }
 
 } // namespace drevan::InvasionPVTaskQueue

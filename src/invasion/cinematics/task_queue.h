@@ -81,8 +81,10 @@ class TaskQueueBase {
 public:
     virtual ~TaskQueueBase() = default;
 
-    /// Its class name.
-    virtual std::string ToString() const = 0;
+    /// Its class name, under which the assets store it.
+    virtual std::string_view KindName() const = 0;
+    /// For logs: its class name, unless the kind says more.
+    virtual std::string ToString() const { return std::string(KindName()); }
     /// Its stored fields.
     virtual std::string ToStoredJson() const = 0;
     virtual bool IsWait() const { return false; }
@@ -133,7 +135,7 @@ protected:
 template <class Self>
 class TaskOf : public TaskQueueBase {
 public:
-    std::string ToString() const override { return std::string(Self::StaticSchema().name()); }
+    std::string_view KindName() const override { return Self::StaticSchema().name(); }
     std::string ToStoredJson() const override { return ToJson(static_cast<const Self&>(*this)); }
 };
 

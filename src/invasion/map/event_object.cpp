@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
+#include "invasion/cinematics/animation_receiver.h"
 #include "invasion/map/map_ui.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
@@ -22,7 +23,8 @@
 namespace drevan {
 
 SCHEMA(EventObject, FIELDS(image, timeText, timeObj),
-       OPTIONAL_FIELDS(button, frameAlpha, tweenPosY, hpObj, hpGauge, icon, bannerImage, preparationEventObj),
+       OPTIONAL_FIELDS(button, animationReceiver, frameAlpha, tweenPosY, hpObj, hpGauge, icon, bannerImage,
+                       preparationEventObj),
        HANDLERS(OnClickEvent, OnPointerEnter, OnPointerExit));
 
 void EventObject::OnBegin() {
@@ -176,6 +178,20 @@ void EventObject::SetShow() {
 
 void EventObject::SetHide() {
     image->object().SetActive(false);
+}
+
+Ref<IPVAnimationEventReceiver> EventObject::SetAnimation(std::shared_ptr<InvasionPVActivity::IPVActivityBase> activity,
+                                                         int animIndex, Callback<void()> endAction) {
+    if (animationReceiver) {
+        animationReceiver->PlayAnimation(std::move(activity), animIndex, std::move(endAction));
+    }
+    return animationReceiver;
+}
+
+void EventObject::ResetAnimation() {
+    if (animationReceiver) {
+        animationReceiver->StopAnimation();
+    }
 }
 
 int EventObject::WardNumber() const {

@@ -12,8 +12,12 @@ class Image;
 class MapUI;
 class PositionTween;
 class RawImage;
+class IPVAnimationEventReceiver;
 class Sprite;
 class Text;
+namespace InvasionPVActivity {
+class IPVActivityBase;
+}
 struct WardData;
 
 /// The marker on a ward of the map: the picture of its event, and a countdown while that event is time-limited. It
@@ -36,6 +40,10 @@ public:
     void SetInteractable(bool interactable);
     void SetShow();
     void SetHide();
+    /// Plays a cinematic's animation of the marker, ending the one that played before; none when it has no animations.
+    Ref<IPVAnimationEventReceiver> SetAnimation(std::shared_ptr<InvasionPVActivity::IPVActivityBase> activity,
+                                                int animIndex, Callback<void()> endAction);
+    void ResetAnimation();
     /// -1 without a ward.
     int WardNumber() const;
     /// Whether the ward shows a raid boss, whose unit id is then written into `bossId`.
@@ -56,6 +64,7 @@ private:
 
     Ref<Image> image;
     Ref<Button> button;
+    Ref<IPVAnimationEventReceiver> animationReceiver;
     Ref<AlphaTween> frameAlpha;
     Ref<PositionTween> tweenPosY;
     Ref<Text> timeText;

@@ -36,7 +36,7 @@ using testing::IsEmpty;
 std::vector<std::string> Names(const Tasks& tasks) {
     std::vector<std::string> names;
     for (const auto& task : tasks) {
-        names.push_back(task->ToString());
+        names.push_back(std::string(task->KindName()));
     }
     return names;
 }
@@ -49,13 +49,13 @@ TEST(CinematicStoredTasks, EntriesThatCannotBeReadAreLeftOutAndTheOthersKeepThei
         {"InvasionPVTaskQueue.IPVScaleTo, Drevan", "{not json"},
         {"InvasionPVTaskQueue.IPVMoveTo, Drevan", ""},
         {"Elsewhere.IPVTemplete, Drevan", "{}"},
-        // A kind that the stored lists may name but that is not built.
-        {"InvasionPVTaskQueue.IPVShakeCamera, Drevan", "{}"},
+        {"InvasionPVTaskQueue.IPVShakeCamera, Drevan", R"({"m_Process":"Decr"})"},
         {"InvasionPVTaskQueue.IPVPlayEvent", R"({"m_IsEnabled":false,"m_UnitId":0,"m_EventId":7})"},
         {"InvasionPVTaskQueue.IPVTemplete, Drevan", "{}"},
     };
-    const Tasks tasks = list.Deserialize();
-    ASSERT_THAT(Names(tasks), ElementsAre("IPVWaitTime", "IPVPlayEvent", "IPVTemplete"));
+    Tasks tasks = list.Deserialize();
+    ASSERT_THAT(Names(tasks), ElementsAre("IPVWaitTime", "IPVShakeCamera", "IPVPlayEvent", "IPVTemplete"));
+    tasks.erase(tasks.begin() + 1);
     EXPECT_EQ(tasks[0]->GetWardID(), 4);
     EXPECT_FALSE(tasks[1]->IsEnabled());
     EXPECT_EQ(tasks[1]->GetUnitID(), 0) << "only a negative unit is the activity's";
@@ -70,6 +70,33 @@ TEST(CinematicStoredTasks, EntriesThatCannotBeReadAreLeftOutAndTheOthersKeepThei
     ASSERT_THAT(Names(again), ElementsAre("IPVWaitTime", "IPVPlayEvent", "IPVTemplete"));
     EXPECT_EQ(again[0]->ToStoredJson(), tasks[0]->ToStoredJson());
     EXPECT_NE(again[0], tasks[0]);
+}
+
+TEST(CinematicStoredTasks, EveryKindReadsFromItsStoredNameWithItsDefaults) {
+    constexpr std::string_view kinds[] = {
+        "IPVMoveTo",        "IPVReturnCamera",       "IPVScaleTo",         "IPVShakeCamera",      "IPVSelectMap",
+        "IPVShowMapIcon",   "IPVPlayAnimateMapIcon", "IPVShowMarquee",     "IPVLoadModel",        "IPVAppearPoint",
+        "IPVUnloadModel",   "IPVPlayMotion",         "IPVPlayAnimate",     "IPVPlayAnimateChara", "IPVPlayEffect",
+        "IPVStopEffect",    "IPVEditEffectOpacity",  "IPVPlayBgm",         "IPVPlaySe",           "IPVPlayVoice",
+        "IPVMessageWindow", "IPVWaitTime",           "IPVWaitTimeRandom",  "IPVPlayEvent",        "IPVInputOn",
+        "IPVTemplete",      "IPVRaidCutIn",          "IPVRaidDamageNumber"};
+    for (const std::string_view kind : kinds) {
+        // The assembly's name after the comma is not read.
+        const auto task = ReadTask("InvasionPVTaskQueue." + std::string(kind) + ", Elsewhere", "{}");
+        ASSERT_TRUE(task) << kind;
+        EXPECT_EQ(task->KindName(), kind);
+        EXPECT_EQ(StoredTypeName(*task), "InvasionPVTaskQueue." + std::string(kind) + ", Drevan");
+    }
+    EXPECT_THAT(ReadTask("InvasionPVTaskQueue.IPVAppearPoint", "{}")->ToStoredJson(),
+                testing::HasSubstr(R"("m_Scale":300.0)"));
+    EXPECT_THAT(ReadTask("InvasionPVTaskQueue.IPVPlayEffect", "{}")->ToStoredJson(),
+                testing::HasSubstr(R"("m_Layer":6)"));
+    // The logs' texts of the kinds that say more than their names.
+    EXPECT_EQ(ReadTask("InvasionPVTaskQueue.IPVLoadModel", R"({"m_UnitId":7})")->ToString(),
+              "[IPVLoadModel: UnitId=7]");
+    EXPECT_EQ(ReadTask("InvasionPVTaskQueue.IPVAppearPoint", R"({"m_UnitId":7,"m_WardId":3})")->ToString(),
+              "[IPVAppearPoint]UnitId=[7],AppearPoint=[3]");
+    EXPECT_EQ(ReadTask("InvasionPVTaskQueue.IPVInputOn", "{}")->ToString(), "[IPVInputOn]");
 }
 
 TEST(CinematicStoredTasks, EventTablesAnswerNewTasksByIdAndRefuseARepeatedOne) {

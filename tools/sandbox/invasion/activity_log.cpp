@@ -33,6 +33,7 @@ std::string Log(World& world, ActivityEntry entry) {
 }
 
 // "activity event WARD QUEST": an event quest opened on the ward.
+// "activity raid-appear GROUP WARD SIDE": the boss of that quest group appeared on the ward for that side.
 // "activity raid-attack GROUP WARD [TARGET SIDE DAMAGE]...": the boss of that quest group struck from the ward.
 std::string AddActivity(World& world, Words& words) {
     const std::string kind = words.Next();
@@ -41,7 +42,13 @@ std::string AddActivity(World& world, Words& words) {
         const int quest = words.Int();
         return Log(world, {"An event quest has opened.", 0, kEvent, kAppear, {quest, ward}});
     }
-    Require(kind == "raid-attack", Malformed, "the kinds are event and raid-attack");
+    if (kind == "raid-appear") {
+        const int group = words.Int();
+        const int ward = words.Int();
+        const int side = words.Int();
+        return Log(world, {"A raid boss has appeared.", 0, kRaid, kAppear, {group, ward, side}});
+    }
+    Require(kind == "raid-attack", Malformed, "the kinds are event, raid-appear and raid-attack");
     const int group = words.Int();
     const int ward = words.Int();
     std::vector<int> attacks;
@@ -54,8 +61,9 @@ std::string AddActivity(World& world, Words& words) {
     return Log(world, {"A raid boss has struck.", 0, kRaid, kAttack, std::move(param)});
 }
 
-const Command activity("activity event WARD QUEST | raid-attack GROUP WARD [WARD SIDE DAMAGE]...",
-                       "logs something that happened on the invasion's map, now", AddActivity);
+const Command
+    activity("activity event WARD QUEST | raid-appear GROUP WARD SIDE | raid-attack GROUP WARD [WARD SIDE DAMAGE]...",
+             "logs something that happened on the invasion's map, now", AddActivity);
 
 } // namespace
 

@@ -1,0 +1,266 @@
+#include "battle/presentation/effects/ui_vfx_instance.h"
+#include "battle/presentation/effects_fixture.h"
+#include "engine/archives/object_template.h"
+#include "engine/archives/resources.h"
+#include "engine/core/clock.h"
+#include "engine/core/random.h"
+#include "engine/effects/lumo_instance.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/ui/text.h"
+#include "invasion/cinematics/animation_receiver.h"
+#include "invasion/cinematics/message_window.h"
+#include "invasion/cinematics/tasks.h"
+#include "invasion/model/invasion_info.h"
+#include "raid/raid_cut_in_anim_controller.h"
+#include "shell/game_manager.h"
+#include "units/params/chara_param.h"
+
+#include <gmock/gmock.h>
+
+namespace drevan::InvasionPVTaskQueue {
+namespace {
+
+using testing::IsEmpty;
+
+/// A player with its roots on a canvas of its own, a ward 3 that has a place and settings, and no map.
+class Stage : public IInvasionPVManager {
+public:
+    explicit Stage(Ref<SceneObject> canvas) {
+        const auto root = [&](const char* name) {
+            const Ref<SceneObject> node = SceneObject::Create(name, canvas);
+            node->AddComponent<UiRect>();
+            return node;
+        };
+        chara = root("chara");
+        effects = root("effects");
+        messages = root("messages");
+        wardPlace = root("ward3");
+        wardPlace->SetLocalPosition(Vec3(100, 50, 0));
+        std::vector<Ref<SceneObject>> wards(23);
+        wards[2] = wardPlace;
+        IPV::IPVConfig config;
+        config.content.mapConfig = {{3, 2, 10, 20, 0}};
+        wardConfig = IPV::IPVConfigController::Create(config, &wards);
+    }
+
+    bool IsSkip() const override { return skip; }
+    Ref<Camera> MapCamera() const override { return {}; }
+    SharedObjects& SharedObject() const override { return Hub(); }
+    Ref<InvasionScene> InvScene() const override { return {}; }
+    Ref<InvasionTop> InvTop() const override { return {}; }
+    Ref<MapUI> InvMap() const override { return {}; }
+    const IPV::IPVConfigController::IPVConfigMap* GetWard(int wardId) const override {
+        return wardConfig.GetMapConfig(wardId);
+    }
+    Ref<SceneObject> CharaRoot() const override { return chara; }
+    Ref<IPVAnimationEventReceiver> CharaAnimationRoot() const override { return {}; }
+    Ref<SceneObject> CharaEffectRoot() const override { return effects; }
+    Ref<SceneObject> UIRoot() const override { return messages; }
+    drevan::GameManager& GameManager() const override { return GameManager::Instance(); }
+    std::shared_ptr<ITaskQueueEvent> PlayEvent(int, std::shared_ptr<IPVActivityBase>, Callback<void()>) override {
+        return nullptr;
+    }
+
+    bool skip = false;
+    Ref<SceneObject> chara, effects, messages, wardPlace;
+    IPV::IPVConfigController wardConfig;
+};
+
+/// One playing event: its channels and its model, which no test here makes.
+class Playing : public ITaskQueueEvent {
+public:
+    explicit Playing(Stage& stage) : stage(stage) {}
+
+    IInvasionPVManager& IPV() const override { return stage; }
+    void ViewModel(Ref<ViewActor> m) override { model = std::move(m); }
+    Ref<ViewActor> ViewModel() const override { return model; }
+    std::shared_ptr<TaskQueueBase> Peek() const override { return nullptr; }
+    void SetHide() override {}
+    void SetEffectChannel(Ref<UIVFXInstanceLumo> effect, int channel) override {
+        channels[size_t(std::clamp(channel, 0, 3))] = std::move(effect);
+    }
+    Ref<UIVFXInstanceLumo> GetEffectChannel(int channel) const override {
+        return channels[size_t(std::clamp(channel, 0, 3))];
+    }
+
+    Stage& stage;
+    Ref<ViewActor> model;
+    std::array<Ref<UIVFXInstanceLumo>, 4> channels;
+};
+
+class CinematicTaskKinds : public EffectsFixture {
+protected:
+    CinematicTaskKinds() : stage(screen->object()), event(stage) {
+        RunToEnd(engine, effects().LoadAllAsync(EffectManager::EffectType::Home));
+        if (!Hub().invasionInfo) {
+            Hub().invasionInfo = std::make_shared<InvasionInfo>();
+        }
+        activity = std::make_shared<InvasionPVActivity::IPVActivityEmpty>(1, 3);
+    }
+    ~CinematicTaskKinds() override { Clock::SetScale(1); }
+
+    /// Starts the stored step, which takes no step of its own yet.
+    std::shared_ptr<TaskQueueBase> Start(std::string_view kind, std::string_view json) {
+        auto task = ReadTask("InvasionPVTaskQueue." + std::string(kind), json);
+        EXPECT_TRUE(task) << kind;
+        task->Run(event, activity);
+        return task;
+    }
+
+    /// Steps it once a frame to its end: how many steps it took, 600 when it never ended.
+    int Finish(const std::shared_ptr<TaskQueueBase>& task) {
+        int steps = 1;
+        for (; task->OnUpdate() && steps < 600; ++steps) {
+            engine.Step();
+        }
+        return steps;
+    }
+
+    Stage stage;
+    Playing event;
+    std::shared_ptr<IPVActivityBase> activity;
+};
+
+TEST_F(CinematicTaskKinds, AnEffectGoesOnTheUnitOrTheWardAndIntoTheNearestChannel) {
+    // On the ward's place, at its offset and scale; channel 7 is the last.
+    Finish(Start("IPVPlayEffect", R"({"m_Type":2,"m_Channel":7,"m_Scale":3,"m_EffectName":4,"m_Offset":{"x":1,"y":2},
+                                      "m_WardId":3})"));
+    const Ref<UIVFXInstanceLumo> onWard = event.channels[3];
+    ASSERT_TRUE(onWard);
+    EXPECT_EQ(onWard->object().parent(), stage.wardPlace);
+    EXPECT_EQ(onWard->object().localPosition(), Vec3(11, 22, 0));
+    EXPECT_EQ(onWard->object().localScale(), Vec3(6));
+
+    // A ward without a place or settings makes none, and empties the channel it was given.
+    for (const char* type : {"1", "2"}) {
+        event.channels[0] = onWard;
+        Finish(Start("IPVPlayEffect", fmt::format(R"({{"m_Type":{},"m_Channel":-2,"m_Scale":1,"m_WardId":9}})", type)));
+        EXPECT_FALSE(event.channels[0]) << type;
+    }
+
+    // On the unit's holder, beside where the model would stand.
+    Finish(Start("IPVPlayEffect", R"({"m_Type":0,"m_Channel":1,"m_Scale":1,"m_Offset":{"x":5,"y":5}})"));
+    ASSERT_TRUE(event.channels[1]);
+    EXPECT_EQ(event.channels[1]->object().parent(), stage.effects);
+    EXPECT_EQ(event.channels[1]->object().localPosition(), Vec3(5, 5, 0));
+
+    // While the player skips none is made, and the channel keeps what it held.
+    stage.skip = true;
+    Finish(Start("IPVPlayEffect", R"({"m_Type":0,"m_Channel":1,"m_Scale":1,"m_EffectName":7})"));
+    EXPECT_TRUE(event.channels[1]);
+    Finish(Start("IPVStopEffect", R"({"m_Channel":1})"));
+    EXPECT_FALSE(event.channels[1]) << "a stop runs while skipping";
+}
+
+TEST_F(CinematicTaskKinds, ARandomTriggerIsOneOfTheEffectsOwnAndASideFiresItsOwnOrNone) {
+    const auto effect = [&] {
+        Finish(Start("IPVPlayEffect", R"({"m_Type":0,"m_Channel":0,"m_Scale":1,"m_EffectName":11})"));
+        return event.channels[0];
+    };
+    // Its tints stand for its four triggers.
+    ASSERT_EQ(effect()->lumo->TriggerValid(), 0b1111u);
+    const Random::Script last([] { return 0.999f; });
+    const Ref<UIVFXInstanceLumo> randomly = effect();
+    IPVPlayEffect::KickTriggerRandom(randomly);
+    const Color fourth = randomly->lumo->tint();
+    IPVPlayEffect::KickTriggerNo(randomly, 1);
+    EXPECT_NE(randomly->lumo->tint(), fourth);
+    IPVPlayEffect::KickTriggerNo(randomly, 4);
+    EXPECT_EQ(randomly->lumo->tint(), fourth) << "the draw's last candidate";
+
+    EXPECT_EQ(IPVPlayEffect::GetAffiliationTrigger(InvasionSide::Drevan), 1);
+    EXPECT_EQ(IPVPlayEffect::GetAffiliationTrigger(InvasionSide::Human), 2);
+    EXPECT_EQ(IPVPlayEffect::GetAffiliationTrigger(InvasionSide::Jestwood), 3);
+    EXPECT_EQ(IPVPlayEffect::GetAffiliationTrigger(InvasionSide::None), -1);
+    // A player of no side: the effect keeps the tint it was made with.
+    Finish(Start("IPVPlayEffect", R"({"m_Type":0,"m_Channel":2,"m_Scale":1,"m_EffectName":11,"m_Trigger":3})"));
+    const Ref<UIVFXInstanceLumo> made = effect();
+    EXPECT_EQ(event.channels[2]->lumo->tint(), made->lumo->tint());
+}
+
+TEST_F(CinematicTaskKinds, AFadeReachesItsOpacityOverItsTimeAtOnceOrWhenSkipped) {
+    Finish(Start("IPVPlayEffect", R"({"m_Type":0,"m_Channel":0,"m_Scale":1,"m_EffectName":7})"));
+    const Ref<LumoInstance> lumo = event.channels[0]->lumo;
+    lumo->IsLoop = true;
+    const auto fade = Start("IPVEditEffectOpacity", R"({"m_Channel":0,"m_Opacity":0.2,"m_Time":0.5})");
+    EXPECT_TRUE(fade->OnUpdate());
+    engine.StepFrames(15);
+    EXPECT_TRUE(fade->OnUpdate());
+    EXPECT_GT(lumo->Opacity, 0.2f);
+    EXPECT_LT(lumo->Opacity, 1);
+    stage.skip = true;
+    EXPECT_FALSE(fade->OnUpdate()) << "a skip ends it";
+    EXPECT_FLOAT_EQ(lumo->Opacity, 0.2f);
+    stage.skip = false;
+    EXPECT_EQ(Finish(Start("IPVEditEffectOpacity", R"({"m_Channel":0,"m_Opacity":0.7})")), 1);
+    EXPECT_FLOAT_EQ(lumo->Opacity, 0.7f);
+    EXPECT_EQ(Finish(Start("IPVEditEffectOpacity", R"({"m_Channel":3,"m_Opacity":0.7,"m_Time":4})")), 1)
+        << "an empty channel";
+}
+
+TEST_F(CinematicTaskKinds, WaitsAreRealTimeAndEndAtASkip) {
+    Clock::SetScale(100);
+    const double start = Clock::realTime();
+    Finish(Start("IPVWaitTimeRandom", R"({"m_WaitTimeMin":0.25,"m_WaitTimeMax":0.25})"));
+    EXPECT_NEAR(Clock::realTime() - start, 0.25, 0.05) << "not shortened by the time scale";
+    EXPECT_EQ(Finish(Start("IPVWaitTime", "{}")), 1);
+    const auto wait = Start("IPVWaitTime", R"({"m_WaitTime":30})");
+    EXPECT_TRUE(wait->OnUpdate());
+    stage.skip = true;
+    EXPECT_FALSE(wait->OnUpdate());
+}
+
+TEST_F(CinematicTaskKinds, InputComesBackAndTheStepsBehindWaitAFrame) {
+    GameManager::Instance().SetEventSystem(false);
+    const auto on = Start("IPVInputOn", "{}");
+    EXPECT_TRUE(on->IsWait());
+    EXPECT_FALSE(on->OnUpdate());
+    EXPECT_TRUE(GameManager::Instance().GetEventSystem());
+}
+
+TEST_F(CinematicTaskKinds, AMessageStandsAtTheOriginWithoutAMarkerAndGoesWhenItHasClosed) {
+    activity = std::make_shared<InvasionPVActivity::IPVActivityEmpty>(0, 3);
+    const auto say = Start("IPVMessageWindow", R"({"m_Type":1,"m_Explanation":"HO_IPV_MSG_RAID_APPEAR",
+                                                   "m_Offset":{"x":0,"y":120},"m_Time":0.2})");
+    EXPECT_TRUE(say->OnUpdate());
+    const auto windows = stage.messages->GetComponentsInTree<InvasionMessageWindowAnimController>();
+    ASSERT_EQ(windows.size(), 1u);
+    SceneObject& window = windows[0]->object();
+    EXPECT_EQ(window.localPosition(), Vec3(0, 120, 0));
+    EXPECT_EQ(window.FindInTree("line")->GetComponent<Text>()->text(), "A raid boss has come!");
+    const float width = window.FindInTree("plate")->rect()->sizeDelta().x;
+    EXPECT_GT(width, 200);
+    EXPECT_LE(width, InvasionMessageWindowAnimController::MaxWidth);
+    EXPECT_LT(Finish(say), 200);
+    engine.Step();
+    EXPECT_THAT(stage.messages->GetComponentsInTree<InvasionMessageWindowAnimController>(), IsEmpty());
+
+    // Without a log line or a key there is nothing to say.
+    EXPECT_EQ(Finish(Start("IPVMessageWindow", R"({"m_Time":2})")), 1);
+    EXPECT_THAT(stage.messages->GetComponentsInTree<InvasionMessageWindowAnimController>(), IsEmpty());
+}
+
+TEST_F(CinematicTaskKinds, TheRaidCutInPlaysThroughAndGoes) {
+    const auto cutIn = Start("IPVRaidCutIn", R"({"m_UnitId":1})");
+    EXPECT_TRUE(cutIn->IsWait());
+    EXPECT_TRUE(cutIn->OnUpdate());
+    const int steps = Finish(cutIn);
+    EXPECT_GT(steps, 60) << "it sweeps for a while";
+    EXPECT_LT(steps, 600);
+    engine.Step();
+    EXPECT_THAT(stage.effects->GetComponentsInTree<RaidCutInAnimController>(), IsEmpty());
+}
+
+TEST_F(CinematicTaskKinds, TheCutInDressesForTheSideGivenOrElseTheUnitsKind) {
+    // Unit 1 is an investigator, the kind of the Human side.
+    const CharaParam unit(0, 1);
+    ASSERT_EQ(unit.kind(), UnitKind::Investigator);
+    EXPECT_EQ(RaidCutInAnimController::GetRaidMaskAffiliation(unit, InvasionSide::Drevan), InvasionSide::Drevan);
+    EXPECT_EQ(RaidCutInAnimController::GetRaidMaskAffiliation(unit, InvasionSide::None), InvasionSide::Human);
+    EXPECT_EQ(RaidCutInAnimController::GetDownloadsAssetBundleName(InvasionSide::Jestwood),
+              "texture/text/ef_raid_jestwood_text");
+    EXPECT_EQ(RaidCutInAnimController::GetDownloadsAssetBundleName(InvasionSide::Human), "texture/text/ef_raid_text");
+}
+
+} // namespace
+} // namespace drevan::InvasionPVTaskQueue
