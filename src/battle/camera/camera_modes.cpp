@@ -300,6 +300,16 @@ float BattleCameraIdleBase::Sway(float amplitude) const {
     return amplitude + s * (-amplitude - amplitude);
 }
 
+void BattleCameraIdleBase::ApplyWidths(bool alongSlot) {
+    const IdleCameraParamBase& p = GetInputParamsBase();
+    const auto sideways = [&](float width) {
+        return alongSlot ? CameraSlotVector(Vec3(width, 0, 0)) : Vec3(width, 0, 0);
+    };
+    _polarCoord.pivot += sideways(p.IsWidthMove ? Sway(p.Width) : p.Width);
+    _polarCoord.target += sideways(p.IsTargetWidthMove ? Sway(p.TargetWidth) : p.TargetWidth);
+    _polarCoord.target = _pivot + (_polarCoord.target - _pivot) * p.TargetDepthRatio;
+}
+
 void BattleCameraIdleBase::ApplyDistance() {
     const IdleCameraParamBase& p = GetInputParamsBase();
     const Vec2 polar = CameraPolarCoordinate::tangent2Poler(p.Depth, p.Height);
@@ -308,27 +318,14 @@ void BattleCameraIdleBase::ApplyDistance() {
     _polarCoord.yaw = CameraSlotAngle();
 }
 
-namespace {
-
-/// Keeps the parameters as the mode's own kind, when they are of it.
-template <class Own>
-void TakeOwnParams(std::shared_ptr<const Own>& own, const std::shared_ptr<const IdleCameraParamBase>& given) {
-    if (auto typed = std::dynamic_pointer_cast<const Own>(given)) {
-        own = std::move(typed);
-    }
-}
-
-} // namespace
-
 BattleCameraIdleAll::BattleCameraIdleAll(const CameraField& field,
                                          std::shared_ptr<const IdleAllCameraParam> inputParams, float move)
-    : BattleCameraIdleBase(field) {
-    BattleCameraIdleAll::Initialize(std::move(inputParams), move);
+    : BattleCameraIdleOf(field, std::move(inputParams), move) {
+    _changeTargetFrameMax = float(std::clamp(_inputParams->ChangeTargetFrame, 1, INT_MAX));
 }
 
 void BattleCameraIdleAll::Initialize(std::shared_ptr<const IdleCameraParamBase> inputParams, float move) {
-    BattleCameraIdleBase::Initialize(inputParams, move);
-    TakeOwnParams(_inputParams, inputParams);
+    BattleCameraIdleOf::Initialize(std::move(inputParams), move);
     _changeTargetFrameMax = float(std::clamp(_inputParams->ChangeTargetFrame, 1, INT_MAX));
     _changeTargetFrame = 0;
 }
@@ -364,24 +361,11 @@ void BattleCameraIdleAll::Update() {
     _target = _pivotEnemyPosition + (_targetEnemyPosition - _pivotEnemyPosition) * p.TargetWidthRatio +
               Vec3(0, p.TargetHeight, 0);
     _polarCoord.target = _target;
-    _polarCoord.pivot += CameraSlotVector(Vec3(p.IsWidthMove ? Sway(p.Width) : p.Width, 0, 0));
-    _polarCoord.target += CameraSlotVector(Vec3(p.IsTargetWidthMove ? Sway(p.TargetWidth) : p.TargetWidth, 0, 0));
-    _polarCoord.target = _pivot + (_polarCoord.target - _pivot) * p.TargetDepthRatio;
+    ApplyWidths(true);
     const float e = Easing::GetEaseNormal(p.ChangeTargetEasing,
                                           Clamp01(_changeTargetFrame / std::max(1.0f, _changeTargetFrameMax)));
     _polarCoord.target += (_previousTarget - _polarCoord.target) * (1 - e);
     ApplyDistance();
-}
-
-BattleCameraIdleShort::BattleCameraIdleShort(const CameraField& field,
-                                             std::shared_ptr<const IdleShortCameraParam> inputParams, float move)
-    : BattleCameraIdleBase(field) {
-    BattleCameraIdleShort::Initialize(std::move(inputParams), move);
-}
-
-void BattleCameraIdleShort::Initialize(std::shared_ptr<const IdleCameraParamBase> inputParams, float move) {
-    BattleCameraIdleBase::Initialize(inputParams, move);
-    TakeOwnParams(_inputParams, inputParams);
 }
 
 void BattleCameraIdleShort::SetLookAt(Vec3, Vec3, Ref<BaseActor> target, int frameMax) {
@@ -397,21 +381,8 @@ void BattleCameraIdleShort::Update() {
     _polarCoord.pivot = _pivot;
     const Vec3 next = HomeOf(_nextTarget.get());
     _polarCoord.target = Vec3(next.x, p.TargetHeight, next.z);
-    _polarCoord.pivot += Vec3(p.IsWidthMove ? Sway(p.Width) : p.Width, 0, 0);
-    _polarCoord.target += Vec3(p.IsTargetWidthMove ? Sway(p.TargetWidth) : p.TargetWidth, 0, 0);
-    _polarCoord.target = _pivot + (_polarCoord.target - _pivot) * p.TargetDepthRatio;
+    ApplyWidths(false);
     ApplyDistance();
-}
-
-BattleCameraIdleLong::BattleCameraIdleLong(const CameraField& field,
-                                           std::shared_ptr<const IdleLongCameraParam> inputParams, float move)
-    : BattleCameraIdleBase(field) {
-    BattleCameraIdleLong::Initialize(std::move(inputParams), move);
-}
-
-void BattleCameraIdleLong::Initialize(std::shared_ptr<const IdleCameraParamBase> inputParams, float move) {
-    BattleCameraIdleBase::Initialize(inputParams, move);
-    TakeOwnParams(_inputParams, inputParams);
 }
 
 void BattleCameraIdleLong::UpdatePlayerBasePosition(const BaseActor* target) {
@@ -440,9 +411,7 @@ void BattleCameraIdleLong::Update() {
     _polarCoord.pivot = _pivot;
     _polarCoord.target = _pivotEnemyPosition + (_targetEnemyPosition - _pivotEnemyPosition) * p.TargetWidthRatio +
                          Vec3(0, p.TargetHeight, 0);
-    _polarCoord.pivot += Vec3(p.IsWidthMove ? Sway(p.Width) : p.Width, 0, 0);
-    _polarCoord.target += Vec3(p.IsTargetWidthMove ? Sway(p.TargetWidth) : p.TargetWidth, 0, 0);
-    _polarCoord.target = _pivot + (_polarCoord.target - _pivot) * p.TargetDepthRatio;
+    ApplyWidths(false);
     ApplyDistance();
 }
 

@@ -177,6 +177,9 @@ public:
 protected:
     /// The swaying offset of amplitude `amplitude`: from +amplitude to -amplitude as the sway turns.
     float Sway(float amplitude) const;
+    /// Moves the polar pivot and look-at point sideways by the asset's widths, swaying where it says so, along the
+    /// field's yaw when `alongSlot`, and then pulls the look-at point towards `_pivot` by its depth ratio.
+    void ApplyWidths(bool alongSlot);
     /// The last step of every idle shot: pitch and radius from the asset's height and depth.
     void ApplyDistance();
 
@@ -192,57 +195,68 @@ protected:
     float _move = 0;
 };
 
+/// What every idle shot repeats: its own kind of parameters, taken by the constructor and kept by `Initialize` when
+/// they are of that kind.
+template <class Params>
+class BattleCameraIdleOf : public BattleCameraIdleBase {
+public:
+    BattleCameraIdleOf(const CameraField& field, std::shared_ptr<const Params> inputParams, float move)
+        : BattleCameraIdleBase(field) {
+        BattleCameraIdleOf::Initialize(std::move(inputParams), move);
+    }
+
+    void Initialize(std::shared_ptr<const IdleCameraParamBase> inputParams, float move) override {
+        BattleCameraIdleBase::Initialize(inputParams, move);
+        if (auto own = std::dynamic_pointer_cast<const Params>(inputParams)) {
+            _inputParams = std::move(own);
+        }
+    }
+    const IdleCameraParamBase& GetInputParamsBase() const override { return *_inputParams; }
+
+protected:
+    std::shared_ptr<const Params> _inputParams;
+};
+
 /// The wide shot from the player side's centre towards the enemy side.
-class BattleCameraIdleAll final : public BattleCameraIdleBase {
+class BattleCameraIdleAll final : public BattleCameraIdleOf<IdleAllCameraParam> {
 public:
     BattleCameraIdleAll(const CameraField& field, std::shared_ptr<const IdleAllCameraParam> inputParams, float move);
 
     void Initialize(std::shared_ptr<const IdleCameraParamBase> inputParams, float move) override;
     void ChangeTarget(Ref<BaseActor> target, int frameMax) override;
     void SetLookAt(Vec3 pivotPosition, Vec3 targetPosition, Ref<BaseActor> target, int frameMax) override;
-    const IdleCameraParamBase& GetInputParamsBase() const override { return *_inputParams; }
     void Update() override;
 
     void UpdatePlayerBasePosition();
     void UpdateEnemyBasePosition(const BaseActor* target);
 
 private:
-    std::shared_ptr<const IdleAllCameraParam> _inputParams;
     float _changeTargetFrameMax = 1;
     float _changeTargetFrame = 0;
     Vec3 _pivotPlayerPosition{0}, _targetPlayerPosition{0}, _pivotEnemyPosition{0}, _targetEnemyPosition{0};
 };
 
 /// The close shot from the player unit in line with the chosen enemy.
-class BattleCameraIdleShort final : public BattleCameraIdleBase {
+class BattleCameraIdleShort final : public BattleCameraIdleOf<IdleShortCameraParam> {
 public:
-    BattleCameraIdleShort(const CameraField& field, std::shared_ptr<const IdleShortCameraParam> inputParams,
-                          float move);
+    using BattleCameraIdleOf::BattleCameraIdleOf;
 
-    void Initialize(std::shared_ptr<const IdleCameraParamBase> inputParams, float move) override;
     void SetLookAt(Vec3 pivotPosition, Vec3 targetPosition, Ref<BaseActor> target, int frameMax) override;
-    const IdleCameraParamBase& GetInputParamsBase() const override { return *_inputParams; }
     void Update() override;
-
-private:
-    std::shared_ptr<const IdleShortCameraParam> _inputParams;
 };
 
 /// The longer shot along the line between the two sides.
-class BattleCameraIdleLong final : public BattleCameraIdleBase {
+class BattleCameraIdleLong final : public BattleCameraIdleOf<IdleLongCameraParam> {
 public:
-    BattleCameraIdleLong(const CameraField& field, std::shared_ptr<const IdleLongCameraParam> inputParams, float move);
+    using BattleCameraIdleOf::BattleCameraIdleOf;
 
-    void Initialize(std::shared_ptr<const IdleCameraParamBase> inputParams, float move) override;
     void SetLookAt(Vec3 pivotPosition, Vec3 targetPosition, Ref<BaseActor> target, int frameMax) override;
-    const IdleCameraParamBase& GetInputParamsBase() const override { return *_inputParams; }
     void Update() override;
 
     void UpdatePlayerBasePosition(const BaseActor* target);
     void UpdateEnemyBasePosition(const BaseActor* target);
 
 private:
-    std::shared_ptr<const IdleLongCameraParam> _inputParams;
     Vec3 _pivotPlayerPosition{0}, _targetPlayerPosition{0}, _pivotEnemyPosition{0}, _targetEnemyPosition{0};
 };
 
