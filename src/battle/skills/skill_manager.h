@@ -124,6 +124,9 @@ private:
     void DamageTargets(const ActionArgs& args, SkillParam::VariationType type, BasesOf bases, HitSetup setup);
     template <class Block, class MakeBases>
     void DamageAllWith(const ActionArgs& args, const Block* block, MakeBases makeBases);
+    /// An anti kind: each target's bases are drawn for whether it matches the block.
+    template <class Block>
+    void AntiAttack(const ActionArgs& args, const Block* block);
     void SkillActionBodyPart(const ActionArgs& args, BattleActor& target, Bases bases, SkillParam::VariationType type);
     void SkillActionBodyPart_RatioAttack(const ActionArgs& args, BattleActor& target);
     void ApAttackEffectCall(BattleActor& caster, const SkillInfo& skill);

@@ -226,45 +226,47 @@ SkillManager::Bases AntiBases(const BattleActor& caster, int actingPart, const S
 
 } // namespace
 
-void SkillManager::SkillActionAntiTypeAttack(const ActionArgs& args) {
-    const auto* block = args.skillInfo->parameters.antiTypeAttack();
+// The anti kinds differ only in what makes a target a match.
+
+namespace {
+
+bool IsAntiMatch(const SkillParamAntiTypeAttack& block, BattleActor& target) {
+    return target.ActorAttribute() == block.unitAttribute;
+}
+
+bool IsAntiMatch(const SkillParamAntiConditionAttack& block, BattleActor& target) {
+    return target.battleActorCondition().isInvested(block.conditionType);
+}
+
+bool IsAntiMatch(const SkillParamAntiKindAttack& block, BattleActor& target) {
+    return target.Kind() == block.unitKind;
+}
+
+} // namespace
+
+template <class Block>
+void SkillManager::AntiAttack(const ActionArgs& args, const Block* block) {
     if (!block) {
         return;
     }
     DamageTargets(
         args, block->type,
         [&](BattleActor& target) {
-            return AntiBases(*args.actor, args.attackerBodyPartIndex, *block,
-                             target.ActorAttribute() == block->unitAttribute);
+            return AntiBases(*args.actor, args.attackerBodyPartIndex, *block, IsAntiMatch(*block, target));
         },
         NoSetup);
+}
+
+void SkillManager::SkillActionAntiTypeAttack(const ActionArgs& args) {
+    AntiAttack(args, args.skillInfo->parameters.antiTypeAttack());
 }
 
 void SkillManager::SkillActionAntiConditionAttack(const ActionArgs& args) {
-    const auto* block = args.skillInfo->parameters.antiConditionAttack();
-    if (!block) {
-        return;
-    }
-    DamageTargets(
-        args, block->type,
-        [&](BattleActor& target) {
-            return AntiBases(*args.actor, args.attackerBodyPartIndex, *block,
-                             target.battleActorCondition().isInvested(block->conditionType));
-        },
-        NoSetup);
+    AntiAttack(args, args.skillInfo->parameters.antiConditionAttack());
 }
 
 void SkillManager::SkillActionAntiKindAttack(const ActionArgs& args) {
-    const auto* block = args.skillInfo->parameters.antiKindAttack();
-    if (!block) {
-        return;
-    }
-    DamageTargets(
-        args, block->type,
-        [&](BattleActor& target) {
-            return AntiBases(*args.actor, args.attackerBodyPartIndex, *block, target.Kind() == block->unitKind);
-        },
-        NoSetup);
+    AntiAttack(args, args.skillInfo->parameters.antiKindAttack());
 }
 
 void SkillManager::SkillActionApAttack(const ActionArgs& args) {
