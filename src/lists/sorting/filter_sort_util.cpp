@@ -90,16 +90,9 @@ constexpr auto kMoveSpeed = [](Unit u) { return u.dispMoveSpeed(); };
 constexpr auto kRange = [](Unit u) { return u.dispRange(); };
 constexpr auto kMultiAtk = [](Unit u) { return u.dispMultiAtkNum(); };
 
-/// The comparison of a single key, followed by its tie-break.
-template <auto Key, auto Next = &FilterSortUtil::CompareSortUnitId>
-int By(Unit a, Unit b) {
-    const int byKey = Compare(Key(a), Key(b));
-    return byKey != 0 ? byKey : Next(a, b);
-}
-
-/// Every key that `By<Key, Next>` reads of a unit, in the order it reads them: the sort's own, the rarity that follows
-/// the order flag, then the tie-break of master unit, book number, level (the highest first) and serial. A key that
-/// the tie-break skips is 0 for every unit. Compared whole, two units' keys order them as `By` does.
+/// Every key that a sort reads of a unit, in the order it reads them: the sort's own, the rarity that follows the order
+/// flag, then the tie-break of master unit, book number, level (the highest first) and serial. A key that the
+/// tie-break skips is 0 for every unit. Compared whole, two units' keys order them as the sort does.
 struct SortKeys {
     int64_t own = 0;
     int64_t rarity = 0;
@@ -111,6 +104,8 @@ struct SortKeys {
     auto operator<=>(const SortKeys&) const = default;
 };
 
+/// The keys of a sort by `Key`, its ties broken by `Next`: the master unit and then `CompareSortUnitLv`, or that alone,
+/// or the rarity and then both.
 template <auto Key, auto Next = &FilterSortUtil::CompareSortUnitId>
 SortKeys KeysBy(Unit u) {
     SortKeys keys{.own = int64_t{Key(u)}, .number = u.pb_id, .level = -int64_t{u.level}, .serial = u.id};
@@ -130,7 +125,7 @@ struct SortKey {
     SortKeys (*keys)(Unit);
 };
 
-const std::array<SortKey, 22> kSortKeys{{
+constexpr std::array<SortKey, 22> kSortKeys{{
     {UnitSortType::None, "HO_SOT_01", nullptr, nullptr},
     {UnitSortType::Race, "HO_SOT_06", &FilterSortUtil::CompareByRace, &KeysBy<kKind>},
     {UnitSortType::Attribute, "HO_SOT_64", &FilterSortUtil::CompareByAttribute, &KeysBy<kAttribute>},
@@ -157,9 +152,16 @@ const std::array<SortKey, 22> kSortKeys{{
     {UnitSortType::Record, "HO_SOT_97", nullptr, nullptr},
 }};
 
-const SortKey* FindSortKey(UnitSortType sort) {
+constexpr const SortKey* FindSortKey(UnitSortType sort) {
     const auto found = std::ranges::find(kSortKeys, sort, &SortKey::type);
     return found == kSortKeys.end() ? nullptr : &*found;
+}
+
+/// The comparison of a sort, from its keys in `kSortKeys`.
+template <UnitSortType Sort>
+int ByKeys(Unit a, Unit b) {
+    constexpr auto keys = FindSortKey(Sort)->keys;
+    return Compare(keys(a), keys(b));
 }
 
 /// Sorts the units, reverses them for `ascendingOrder`, and puts the null entries last in their own order. Each
@@ -339,83 +341,83 @@ FilterSortUtil::Comparison FilterSortUtil::GetComparison(UnitSortType sort) {
 // Each sort's comparison.
 
 int FilterSortUtil::CompareByRace(Unit a, Unit b) {
-    return By<kKind>(a, b);
+    return ByKeys<UnitSortType::Race>(a, b);
 }
 
 int FilterSortUtil::CompareByAttribute(Unit a, Unit b) {
-    return By<kAttribute>(a, b);
+    return ByKeys<UnitSortType::Attribute>(a, b);
 }
 
 int FilterSortUtil::CompareByAP(Unit a, Unit b) {
-    return By<kAp>(a, b);
+    return ByKeys<UnitSortType::AP>(a, b);
 }
 
 int FilterSortUtil::CompareByLevel(Unit a, Unit b) {
-    return By<kLevel>(a, b);
+    return ByKeys<UnitSortType::Level>(a, b);
 }
 
 int FilterSortUtil::CompareByHp(Unit a, Unit b) {
-    return By<kHp>(a, b);
+    return ByKeys<UnitSortType::HP>(a, b);
 }
 
 int FilterSortUtil::CompareByAtk(Unit a, Unit b) {
-    return By<kAtk>(a, b);
+    return ByKeys<UnitSortType::Atk>(a, b);
 }
 
 int FilterSortUtil::CompareByDef(Unit a, Unit b) {
-    return By<kDef>(a, b);
+    return ByKeys<UnitSortType::Def>(a, b);
 }
 
 int FilterSortUtil::CompareByEnergy(Unit a, Unit b) {
-    return By<kEnergy>(a, b);
+    return ByKeys<UnitSortType::Energy>(a, b);
 }
 
 int FilterSortUtil::CompareByRare(Unit a, Unit b) {
-    return By<kRarity>(a, b);
+    return ByKeys<UnitSortType::Rarity>(a, b);
 }
 
 int FilterSortUtil::CompareByGetTime(Unit a, Unit b) {
-    return By<kGetTime, &CompareSortUnitLv>(a, b);
+    return ByKeys<UnitSortType::Purchase>(a, b);
 }
 
 int FilterSortUtil::CompareByFavorite(Unit a, Unit b) {
-    return By<kFavorite>(a, b);
+    return ByKeys<UnitSortType::Favorite>(a, b);
 }
 
 int FilterSortUtil::CompareByResonance(Unit a, Unit b) {
-    return By<kResonance>(a, b);
+    return ByKeys<UnitSortType::Resonance>(a, b);
 }
 
 int FilterSortUtil::CompareByGroup(Unit a, Unit b) {
-    return By<kGroup>(a, b);
+    return ByKeys<UnitSortType::Group>(a, b);
 }
 
 int FilterSortUtil::CompareByListNo(Unit a, Unit b) {
-    return By<kListNo>(a, b);
+    return ByKeys<UnitSortType::No>(a, b);
 }
 
 int FilterSortUtil::CompareByIsOrder(Unit a, Unit b) {
-    return By<kIsOrder, &CompareByRare>(a, b);
+    return ByKeys<UnitSortType::Order>(a, b);
 }
 
 int FilterSortUtil::CompareByBuildeupCount(Unit a, Unit b) {
-    return By<kBuildupCount>(a, b);
+    return ByKeys<UnitSortType::BuildupCount>(a, b);
 }
 
 int FilterSortUtil::CompareByAtkSpeed(Unit a, Unit b) {
-    return By<kAtkSpeed>(a, b);
+    return ByKeys<UnitSortType::AtkSpeed>(a, b);
 }
 
 int FilterSortUtil::CompareByMoveSpeed(Unit a, Unit b) {
-    return By<kMoveSpeed>(a, b);
+    return ByKeys<UnitSortType::MoveSpeed>(a, b);
 }
 
 int FilterSortUtil::CompareByRange(Unit a, Unit b) {
-    return By<kRange>(a, b);
+    return ByKeys<UnitSortType::Range>(a, b);
 }
 
 int FilterSortUtil::CompareByMultiAtkNum(Unit a, Unit b) {
-    return By<kMultiAtk>(a, b);
+    return ByKeys<UnitSortType::MultiAtk>(a, b);
 }
 
 int FilterSortUtil::CompareSortUnitId(const CharaParamBase& a, const CharaParamBase& b) {
