@@ -4,6 +4,7 @@
 #include "battle/commands/attack_command_manager.h"
 #include "battle/commands/chain_count.h"
 #include "battle/conditions/battle_actor_condition.h"
+#include "battle/conditions/condition_fixture.h"
 #include "battle/conditions/condition_info.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/rules/battle_param.h"
@@ -221,6 +222,46 @@ TEST_F(BattleHits, ASkillOfManyTargetsHitsTheBodyThenSpreadsOverTheLivingParts) 
     EXPECT_EQ(target->charaStatus()->GetHp(), body);
     EXPECT_EQ(target->bodyParts[0].hp, part0);
     EXPECT_EQ(target->bodyParts[1].hp, part1 - 1000);
+}
+
+TEST_F(BattleHits, AnAntiSkillHitsHarderWhereItsTargetMatches) {
+    const Ref<BattleActor> leader = At(PlayerSide::First, Leader);
+    const Ref<BattleActor> target = At(PlayerSide::Second, battle().targetEnemyPosType());
+    ASSERT_TRUE(leader && target);
+    ConditionRows::PutCondition(90301, ConditionKind::Bleed, 301, 1, 1);
+    ConditionRows::PutBuffSkill(91301, 90301, 3);
+    target->battleActorCondition().AddSkillInfo(ConditionRows::SkillContentOf(91301), false);
+    ASSERT_TRUE(target->battleActorCondition().isInvested(ConditionKind::Bleed));
+
+    using Kind = SkillInfo::Kind;
+    const int attribute = int(target->ActorAttribute());
+    const int kind = int(target->Kind());
+    const struct {
+        Kind kind;
+        int match;
+        bool matches;
+    } cases[] = {
+        {Kind::AntiTypeAttack, attribute, true},
+        {Kind::AntiTypeAttack, attribute + 1, false},
+        {Kind::AntiKindAttack, kind, true},
+        {Kind::AntiKindAttack, kind + 1, false},
+        {Kind::AntiConditionAttack, int(ConditionKind::Bleed), true},
+        {Kind::AntiConditionAttack, int(ConditionKind::Paralysed), false},
+    };
+    const Random::Script high([] { return 0.99f; });
+    SkillManager& skills = *battle().skillManager();
+    for (const auto& [skillKind, match, matches] : cases) {
+        // Fixed damage: 10 on any target, 70 on one that matches.
+        auto skill = std::make_shared<SkillInfo>();
+        skill->kind = skillKind;
+        skill->target = SkillInfo::Target::Enemy;
+        skill->paramArgs = {"99", "10", "0", std::to_string(match), "70", "0"};
+        skill->Initialize();
+        const int64_t full = target->charaStatus()->GetHpMax();
+        target->SetHp(full);
+        skills.Apply(leader, target, 1, skill.get(), -1);
+        EXPECT_EQ(full - target->charaStatus()->GetHp(), matches ? 70 : 10) << EnumName(skillKind) << " " << match;
+    }
 }
 
 TEST_F(BattleHits, ASubActionSpendsTheWholeGaugeAndLeavesTheQueue) {
