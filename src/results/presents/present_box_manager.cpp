@@ -2,6 +2,8 @@
 
 #include "api/time/time_manager.h"
 #include "data/text/localize.h"
+#include "engine/core/enum.h"
+#include "engine/core/log.h"
 #include "home/home_scene.h"
 #include "results/inbox/received_goods.h"
 #include "results/presents/present_box_dialog.h"
@@ -9,6 +11,8 @@
 #include "shell/player/player_data.h"
 #include "shell/shared_objects.h"
 #include "ui/dialogs/flexible_dialog.h"
+#include "units/enums/item_kind.h"
+#include "units/items/item_data.h"
 
 #include <algorithm>
 
@@ -73,10 +77,10 @@ void PresentBoxManager::RequestPresentBox() {
                                         return;
                                     }
                                     HomeScene::Instance().TransitTo(TransitMode::PresentBox_PresentBoxDialog);
-                                    if (response->presents.empty()) {
+                                    _presentDatas = Showable(response->presents);
+                                    if (_presentDatas.empty()) {
                                         CreateWarningDialog();
                                     }
-                                    _presentDatas = response->presents;
                                     Init();
                                 }));
 }
@@ -87,6 +91,18 @@ void PresentBoxManager::Init() {
                                Bind(&PresentBoxManager::ClosePresentBoxDialog));
     const int stored = Hub().filters.presentBoxFilter;
     SetFilter(stored < 0 ? PresentItemFilterFlg::Max : stored);
+}
+
+std::vector<PresentData> PresentBoxManager::Showable(std::vector<PresentData> presents) {
+    std::erase_if(presents, [](const PresentData& present) {
+        const bool known = ItemData::IsKnown(ItemKind(present.itemCategory), present.itemId);
+        if (!known) {
+            Log::Warning("The present box leaves out present {}, whose {} {} the game data lacks", present.id,
+                         EnumName(ItemKind(present.itemCategory)), present.itemId);
+        }
+        return !known;
+    });
+    return presents;
 }
 
 std::vector<PresentData> PresentBoxManager::FilterPresents(const std::vector<PresentData>& presents, int filter) {
@@ -189,7 +205,7 @@ void PresentBoxManager::RequestGetAllPresent() {
 
 void PresentBoxManager::OnReceived(const Response_home_getPresent& response) {
     Open();
-    _presentDatas = response.presents;
+    _presentDatas = Showable(response.presents);
     ApplyReceivedGoods({response.jewel, response.coin, response.friendPoint, response.items, response.units});
     CreateReceiveDialog(response.subject, response.body);
     Init();

@@ -31,6 +31,9 @@ public:
     void RequestGetPresent(int64_t presentId);
     void RequestGetAllPresent();
 
+    /// Without the presents whose unit or attachment the game data lacks: they can be neither shown nor taken one by
+    /// one.
+    static std::vector<PresentData> Showable(std::vector<PresentData> presents);
     /// The presents that `filter` shows: all in server order for `Max`, otherwise those that pass, by kind.
     static std::vector<PresentData> FilterPresents(const std::vector<PresentData>& presents, int filter);
     /// Those that receive-all may collect: active, and passing by the bit rule even under `Max`.

@@ -3,7 +3,6 @@
 #include "api/login/login.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/flow/battle_info.h"
-#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -53,16 +52,14 @@ bool InPictureBook(const std::vector<int>& book, int id) {
     return std::ranges::find(book, id) != book.end();
 }
 
-/// A unit or attachment that the game data lacks has no name or picture to show, nor a page to announce it. The
-/// server has given it all the same, so the rows go without it rather than stop.
+/// What the game data lacks cannot be shown. The server has given it all the same, so the rows go without it rather
+/// than stop.
 void LeaveOutUnknownDrops(std::vector<SeverItemData>& drops) {
     std::erase_if(drops, [](const SeverItemData& drop) {
-        const ItemKind kind = ItemKind(drop.category);
-        const bool known = kind == ItemKind::Unit         ? MasterData().masterUnitInfos.Find(drop.itemId) != nullptr
-                           : kind == ItemKind::Attachment ? MasterData().GetAttachmentInfo(drop.itemId) != nullptr
-                                                          : true;
+        const bool known = ItemData::IsKnown(ItemKind(drop.category), drop.itemId);
         if (!known) {
-            Log::Warning("The result leaves out {} {}, which the game data lacks", EnumName(kind), drop.itemId);
+            Log::Warning("The result leaves out {} {}, which the game data lacks", EnumName(ItemKind(drop.category)),
+                         drop.itemId);
         }
         return !known;
     });

@@ -91,6 +91,14 @@ bool ItemData::IsNonFrameItem(ItemKind kind) {
                     CradleAppearanceRate, CradleOpenRate, BattlePlanMaterial, AreaFightTicket});
 }
 
+bool ItemData::IsKnown(ItemKind kind, int64_t id) {
+    switch (kind) {
+    case Unit: return MasterData().masterUnitInfos.Find(id) != nullptr;
+    case Attachment: return MasterData().GetAttachmentInfo(id) != nullptr;
+    default: return true;
+    }
+}
+
 bool ItemData::IsPresentBoxItemFilterTarget(ItemKind kind) {
     return IsAmong(kind, {FriendPoint, Soul, Ticket, Cradle, Medal, Expendable, StatusUpeer, ZoPoint, ResonanceMaterial,
                           BattlePlanMaterial, Promotor, BuildupMaterial, AreaFightTicket});

@@ -94,6 +94,9 @@ public:
     static bool IsFrameEnable(ItemKind kind);
     static bool IsNonFrameItem(ItemKind kind);
     static bool IsPresentBoxItemFilterTarget(ItemKind kind);
+    /// Whether the game data has the unit or attachment of that id, which every showing of one looks up; things of the
+    /// other kinds always are. What the server gives and the data lacks can only be left out.
+    static bool IsKnown(ItemKind kind, int64_t id);
     bool IsFrameEnable() const { return IsFrameEnable(category); }
     bool IsNonFrameItem() const { return IsNonFrameItem(category); }
     bool IsPresentBoxItemFilterTarget() const { return IsPresentBoxItemFilterTarget(category); }
