@@ -3,6 +3,7 @@
 #include "assets/sound/sound_manager.h"
 #include "data/master/master_data_holder.h"
 #include "data/save/save_data.h"
+#include "engine/core/log.h"
 #include "gacha/gasha_calls.h"
 #include "gacha/hub/gasha_manager.h"
 #include "gacha/top/gasha_top_manager.h"
@@ -20,6 +21,8 @@
 #include "title/tutorial/tutorial_state.h"
 #include "ui/pages/transition_manager.h"
 #include "units/detail/unit_detail_mode.h"
+#include "units/enums/item_kind.h"
+#include "units/items/item_data.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
 #include "units/params/chara_utill.h"
@@ -76,8 +79,19 @@ void GashaManager::RequestPlayGashaResult(bool success, std::shared_ptr<Response
 }
 
 void GashaManager::ResponcePlayGasha(const Response_gasha_Play& res) {
-    Hub().SetSelectedCharacter(res.gachaItems);
+    // What the game data lacks cannot be shown drawn. The server has given it all the same, so the draw goes without
+    // it.
     _gachaItems = res.gachaItems;
+    std::erase_if(_gachaItems, [](const GachaItem& item) {
+        const auto kind = ItemKind(item.itemCategory);
+        const bool shown =
+            (kind == ItemKind::Unit || kind == ItemKind::Attachment) && ItemData::IsKnown(kind, item.itemId);
+        if (!shown) {
+            Log::Warning("The draw leaves out {} {}, which the game data lacks", int(item.itemCategory), item.itemId);
+        }
+        return !shown;
+    });
+    Hub().SetSelectedCharacter(_gachaItems);
     _isTransitReview = res.isEnableReviewInduction == 1;
     Hub().homeData->EnqueueGashaBonus(res.gachaBonus);
     _getUtcTime = res.serverUtcTime;
