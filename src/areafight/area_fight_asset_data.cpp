@@ -2,6 +2,7 @@
 
 namespace drevan {
 
-SCHEMA(AreaFightAssetData);
+SCHEMA(AreaFight::AIParam, FIELDS(m_Fov, m_FovDistance, m_SearchFrame));
+SCHEMA(AreaFightAssetData, FIELDS(m_AIParam));
 
 } // namespace drevan

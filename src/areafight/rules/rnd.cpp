@@ -9,6 +9,7 @@ namespace {
 
 struct Source : Service {
     Utility::RandomMT generator;
+    uint64_t draws = 0;
 };
 
 Utility::RandomMT& Generator() {
@@ -27,6 +28,7 @@ uint32_t GenerateSeed(std::string_view battleHash) {
 
 void SetRandomSeed(uint32_t seed) {
     Generator() = Utility::RandomMT(seed);
+    GetService<Source>().draws = 0;
     Random::Seed(seed & 0x7FFF);
 }
 
@@ -34,11 +36,17 @@ void SetRandomSeed(std::string_view battleHash) {
     SetRandomSeed(GenerateSeed(battleHash));
 }
 
+uint64_t DrawCount() {
+    return GetService<Source>().draws;
+}
+
 float value() {
+    ++GetService<Source>().draws;
     return Generator().NextFloat();
 }
 
 int Range(int low, int high) {
+    ++GetService<Source>().draws;
     return Generator().Next(low, high);
 }
 

@@ -13,6 +13,9 @@ uint32_t GenerateSeed(std::string_view battleHash);
 void SetRandomSeed(uint32_t seed);
 void SetRandomSeed(std::string_view battleHash);
 
+/// How many numbers have been drawn since the last seeding.
+uint64_t DrawCount();
+
 /// In [0, 1].
 float value();
 /// In [low, high); `high` must be above `low`.

@@ -1,0 +1,144 @@
+#include "areafight/replay/area_fight_recording.h"
+
+#include "areafight/area_fight_asset_data.h"
+#include "areafight/master/area_fight_master_holder.h"
+#include "assets/archive/asset_bundle_load_manager.h"
+#include "assets/archive/asset_bundle_names.h"
+#include "battle/rules/battle_param.h"
+#include "data/master/master_data_holder.h"
+#include "engine/core/files.h"
+#include "engine/core/json.h"
+#include "engine/archives/resources.h"
+#include "shell/shared_objects.h"
+#include "units/master/master_unit_info.h"
+
+namespace drevan {
+
+SCHEMA(AreaFightRecording::Unit, FIELDS(unit, level, weaponLevel, resonance));
+SCHEMA(AreaFightRecording::Legion, FIELDS(position, leader, supporters));
+SCHEMA(AreaFightRecording::Swap, FIELDS(first, second));
+SCHEMA(AreaFightRecording::Outcome, FIELDS(hashes, endTick, end, result, endHash));
+SCHEMA(AreaFightRecording,
+       FIELDS(name, hash, stage, formation, enemyFormation, swaps, player, opponent, skillTicks, outcome));
+
+using State = AreaFightManager::State;
+
+std::string ToHashText(uint64_t hash) {
+    return fmt::format("{:016x}", hash);
+}
+
+AreaFightRecording AreaFightRecording::Load(const std::filesystem::path& path) {
+    return FromJson<AreaFightRecording>(ReadFile(path), {.strict = true});
+}
+
+void AreaFightRecording::Save(const std::filesystem::path& path) const {
+    WriteFileAtomic(path, ToJson(*this, {.pretty = true}) + "\n");
+}
+
+namespace {
+
+PlayerUnitInfo::Ptr MakeUnit(const AreaFightRecording::Unit& unit, int64_t serial) {
+    const auto master = MasterData().GetMasterUnitInfo(unit.unit);
+    auto owned = PlayerUnitInfo::CreatePreviewUnit(master.get(), unit.weaponLevel, unit.resonance, unit.level);
+    owned->no = serial;
+    return owned;
+}
+
+} // namespace
+
+std::shared_ptr<AreaFightPartyData> AreaFightRecording::MakeDeck(const std::vector<Legion>& legions) {
+    auto deck = std::make_shared<AreaFightPartyData>();
+    int64_t serial = 1;
+    for (const Legion& legion : legions) {
+        if (legion.position < 1 || legion.position > int(deck->units.size())) {
+            continue;
+        }
+        AreaFightParty& slot = deck->units[size_t(legion.position - 1)];
+        slot.leader = std::make_shared<AreaFightLeaderParam>(MakeUnit(legion.leader, serial++));
+        for (size_t i = 0; i < legion.supporters.size() && i < slot.supporter.size(); ++i) {
+            if (legion.supporters[i].unit > 0) {
+                slot.supporter[i] = std::make_shared<AreaFightSupportParam>(MakeUnit(legion.supporters[i], serial++));
+            }
+        }
+    }
+    return deck;
+}
+
+AreaFightSetup AreaFightRecording::MakeSetup(const AreaFight::MapInfo& mapInfo,
+                                             const AreaFight::MapBgInfo& mapBgInfo, int gameSpeed) const {
+    AreaFightSetup setup;
+    setup.decks = {MakeDeck(player), MakeDeck(opponent)};
+    setup.mapInfo = mapInfo;
+    setup.mapBgInfo = mapBgInfo;
+    setup.battleParam = Hub().battleParam;
+    setup.damageParam = Resources::Load<DamageCalcParam>("Param/DamageCalcParam");
+    setup.masterHolder = Hub().areaFightMasterHolder;
+    setup.aiParam = MasterData().AreaFightAssets().AIParam();
+    setup.seed = hash;
+    setup.currentFormationId = formation;
+    setup.enemyFormationId = enemyFormation;
+    setup.gameSpeed = gameSpeed;
+    return setup;
+}
+
+AreaFightRecording::Outcome AreaFightRecording::Play(AreaFightSetup setup,
+                                                     Callback<bool(int, const std::string&)> onCheckpoint) const {
+    AreaFightManager fight(std::move(setup));
+    Outcome outcome;
+    bool stopped = false;
+    size_t nextSkill = 0;
+    fight.onTickEnd = [&](int tick) {
+        if (tick % kHashInterval == 0) {
+            outcome.hashes.push_back(ToHashText(fight.StateHash()));
+            if (onCheckpoint && !onCheckpoint(tick, outcome.hashes.back())) {
+                stopped = true;
+            }
+        }
+        // The skill button, pressed between this tick and the next.
+        while (nextSkill < skillTicks.size() && skillTicks[nextSkill] <= tick) {
+            fight.RequestPlayerSkill();
+            ++nextSkill;
+        }
+    };
+    constexpr int kMostSteps = 20000;
+    for (int step = 0; step < kMostSteps && !stopped && !fight.IsEnded(); ++step) {
+        if (fight.GetState() == State::GroupSwitch) {
+            const auto& offered = fight.possessFormations();
+            if (const auto at = std::ranges::find(offered, formation); at != offered.end()) {
+                fight.ChooseFormation(int(at - offered.begin()));
+            }
+            for (const Swap& swap : swaps) {
+                fight.OnSwapIndex(swap.first, swap.second);
+            }
+            fight.OnPressPopEnd();
+        }
+        const State before = fight.GetState();
+        fight.FixedUpdate();
+        const State after = fight.GetState();
+        if (before == State::GameMain && outcome.end.empty() &&
+            (after == State::AllClear || after == State::GameOver || after == State::TimeOut)) {
+            outcome.endTick = fight.tick();
+            outcome.end = EnumName(after);
+            outcome.endHash = ToHashText(fight.StateHash());
+        }
+    }
+    if (fight.IsEnded()) {
+        outcome.result = EnumName(fight.battleWinLose());
+    }
+    return outcome;
+}
+
+Routine LoadAreaFightStageRecords(int stageId, std::shared_ptr<AreaFight::MapInfo>& mapInfo,
+                                  std::shared_ptr<AreaFight::MapBgInfo>& mapBgInfo) {
+    co_await AssetBundleLoadManager::LoadAreaFightMapInfo<AreaFight::MapInfo>(
+        std::string(AssetBundleNames::AFMapInfoABN), AreaFight::MapInfo::GetAssetName(stageId),
+        [&mapInfo](std::shared_ptr<AreaFight::MapInfo> loaded) { mapInfo = std::move(loaded); });
+    if (!mapInfo) {
+        co_return;
+    }
+    co_await AssetBundleLoadManager::LoadAreaFightMapBgData<AreaFight::MapBgInfo>(
+        std::string(AssetBundleNames::AFMapBgInfoABN), AreaFight::MapBgInfo::GetAssetName(mapInfo->m_MapBgDataId),
+        [&mapBgInfo](std::shared_ptr<AreaFight::MapBgInfo> loaded) { mapBgInfo = std::move(loaded); });
+}
+
+} // namespace drevan

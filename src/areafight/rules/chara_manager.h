@@ -1,0 +1,49 @@
+#pragma once
+
+#include "areafight/rules/legion.h"
+#include "ui/pages/comp_type.h"
+
+namespace drevan::AreaFight {
+
+/// Every legion of one fight, in a fixed order: side 0's by deck place, then side 1's. Nothing leaves it.
+class CharaManager {
+public:
+    using CompType = Vosk::CompType::Type;
+
+    Legion& CreateLegion(IAFManagedChara& managed, int playerNo, const AreaFightParty& slot);
+    Legion& AddLegion(std::unique_ptr<Legion> legion);
+    const LegionList& Legions() const { return m_Legions; }
+
+    // An `isAlive` without a value takes the living and the dead.
+
+    ActorMask GetAllCharas(std::optional<bool> isAlive = std::nullopt) const;
+    ActorMask GetAllies(int playerNo, std::optional<bool> isAlive = std::nullopt) const;
+    ActorMask GetOpponents(int playerNo, std::optional<bool> isAlive = std::nullopt) const;
+    ActorMask ExtractMask(int playerNo, CompType comp, std::optional<bool> isAlive = std::nullopt) const;
+    ActorMask GetLeaders() const;
+    /// The first of those that stands in place 0 now.
+    Legion* GetLeader(int playerNo, CompType comp, std::optional<bool> isAlive = std::nullopt) const;
+    Legion* GetAllyLeader(int playerNo, std::optional<bool> isAlive = std::nullopt) const {
+        return GetLeader(playerNo, CompType::Equals, isAlive);
+    }
+    Legion* GetOpponentLeader(int playerNo, std::optional<bool> isAlive = std::nullopt) const {
+        return GetLeader(playerNo, CompType::NotEquals, isAlive);
+    }
+    ActorMask GetAbilityTargets(Legion& actor, AbilityInfo::Range range) const;
+
+    /// Every legion of the side applies its abilities, and then starts with its full, adjusted HP.
+    void ApplyAbilities(int playerNo);
+    void ApplyAbility(Legion& actor);
+    void FixedUpdateLegions();
+    void OnEndTurn();
+    /// Whether any legion was still showing its death.
+    bool FixedUpdateDeadDispLegions();
+
+private:
+    void ApplyAbilityInternal(AbilityInfo::Kind kind, Legion& actor);
+    static void OnTriggerStart(Legion& legion);
+
+    LegionList m_Legions;
+};
+
+} // namespace drevan::AreaFight

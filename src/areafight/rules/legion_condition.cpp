@@ -1,0 +1,954 @@
+#include "areafight/rules/legion_condition.h"
+
+#include "areafight/rules/chara_manager.h"
+#include "areafight/rules/legion.h"
+#include "data/master/master_data_holder.h"
+#include "engine/core/format.h"
+
+namespace drevan::AreaFight {
+
+using Param = LegionConditionParam;
+using Kind = ConditionKind;
+using TriggerKind = AbilityTrigger::Kind;
+using Division = AbilityInfo::Division;
+using CalcType = BaseInfo::CalcType;
+
+namespace {
+
+std::shared_ptr<const ConditionInfo> LookUpCondition(const Legion* via, int id) {
+    if (id < 0) {
+        return nullptr;
+    }
+    return via ? via->Manager().GetConditionInfo(id) : MasterData().GetConditionInfo(id);
+}
+
+bool IsAbnormal(Kind kind) {
+    return kind == Kind::Bleed || kind == Kind::Paralysed || kind == Kind::Confused || kind == Kind::Weakening ||
+           kind == Kind::NewParalysed;
+}
+
+/// A percentage raise: the value times (100 + gain) / 100.
+float Raise(CalcType calcType, float value, float gain) {
+    return calcType == CalcType::Fixed ? value + gain : value * (100 + gain) / 100;
+}
+
+bool AnyPositiveAtMost(const std::vector<int>& values, int limit) {
+    return std::ranges::any_of(values, [limit](int value) { return value != 0 && value <= limit; });
+}
+
+} // namespace
+
+// Conditions from skills.
+
+LegionCondition::SkillContent::SkillContent(std::shared_ptr<const SkillInfo> skillInfo, int overrideTurn,
+                                            const Legion* caster, Kind attackKind)
+    : _skillInfo(std::move(skillInfo)) {
+    int extra = 0;
+    if (caster && attackKind != Kind::Max && IsAbnormal(attackKind)) {
+        for (const auto& content : caster->legionCondition().GetSupportContents()) {
+            const auto* ability = dynamic_cast<const AbilityContent*>(content.get());
+            const auto* support = ability ? ability->abilityInfo().parameters.supportInfo() : nullptr;
+            if (!support || ability->abilityInfo().kind != AbilityInfo::Kind::Support ||
+                support->division != Division::TurnExtend || support->targetKind != AbilityTargetKind::Condition ||
+                support->targets.empty() || support->targets.front() != int(attackKind)) {
+                continue;
+            }
+            extra = ToInt(Raise(support->calcType, float(extra), support->gain));
+        }
+    }
+    int conditionId = -1;
+    if (_skillInfo->kind == SkillInfo::Kind::Buff) {
+        if (const auto* buff = _skillInfo->GetSkillParam().buff()) {
+            conditionId = buff->buffID;
+            RemainingTurn = buff->sustainTurn + extra;
+        }
+    } else if (_skillInfo->kind == SkillInfo::Kind::BuffAttack) {
+        if (const auto* buff = _skillInfo->GetSkillParam().buffAttack()) {
+            conditionId = buff->buffID;
+            RemainingTurn = buff->sustainTurn + extra;
+        }
+    }
+    if (overrideTurn != 0) {
+        RemainingTurn = overrideTurn;
+    }
+    _condition = LookUpCondition(caster, conditionId);
+}
+
+bool LegionCondition::SkillContent::IsFixed() const {
+    return _condition && _condition->calcType == CalcType::Fixed;
+}
+
+void LegionCondition::SkillContent::OnEndTurn() {
+    if (RemainingTurn > 0) {
+        --RemainingTurn;
+    }
+}
+
+bool LegionCondition::SkillContent::IsMatchParam(Param p) const {
+    if (!_condition) {
+        return false;
+    }
+    switch (_condition->kind) {
+    case Kind::AttackUp:
+    case Kind::AttackDown: return p == Param::Atk;
+    case Kind::BreakUp:
+    case Kind::DefUp:
+    case Kind::DefDown:
+    case Kind::DefDownInBreaked: return p == Param::Def;
+    case Kind::AvoidUp:
+    case Kind::AvoidDown: return p == Param::AvoidRate;
+    case Kind::GuardUp:
+    case Kind::GuardDown: return p == Param::GuardRate;
+    case Kind::SkillCharge: return p == Param::Sp;
+    case Kind::Weakening: return p == Param::Weakening;
+    case Kind::MultiAttackNumUp:
+    case Kind::MultiAttackNumDown: return p == Param::MultiAttackNum;
+    case Kind::AttackSpeedUp:
+    case Kind::AttackSpeedDown: return p == Param::AttackSpeed;
+    case Kind::MoveSpeedUp:
+    case Kind::MoveSpeedDown: return p == Param::MoveSpeed;
+    case Kind::AttackRangeUp:
+    case Kind::AttackRangeDown: return p == Param::AttackRange;
+    case Kind::CriticalUp:
+    case Kind::CriticalDown: return p == Param::Critical;
+    default: return false;
+    }
+}
+
+float LegionCondition::SkillContent::GetValue(const Legion&, Param p, float baseValue, const ActorMask&) const {
+    if (!IsMatchParam(p)) {
+        return baseValue;
+    }
+    if (IsFixed()) {
+        return _condition->amount * optionRate + baseValue;
+    }
+    return _condition->amount * baseValue * optionRate;
+}
+
+int64_t LegionCondition::SkillContent::GetBleedDamage(int64_t base) const {
+    if (!_condition || _condition->kind != Kind::Bleed) {
+        return 0;
+    }
+    if (IsFixed()) {
+        return RoundToInt(_condition->amount);
+    }
+    const int64_t damage = ToInt64(float(base) * _condition->amount / 100);
+    return std::min(std::max(damage, int64_t{1}), int64_t{_condition->cap});
+}
+
+int64_t LegionCondition::SkillContent::GetTrunRecovery(int64_t base) const {
+    if (!_condition || _condition->kind != Kind::Regenerate) {
+        return 0;
+    }
+    if (IsFixed()) {
+        return RoundToInt(_condition->amount);
+    }
+    return ToInt64(float(base) * _condition->amount / 100);
+}
+
+std::string LegionCondition::SkillContent::Export() const {
+    return fmt::format("{}/{}/{}/{}", _skillInfo ? _skillInfo->id : 0, RemainingTurn, OwnerID(), optionRate);
+}
+
+// Abilities.
+
+LegionCondition::AbilityContent::AbilityContent(const Legion* caster, std::shared_ptr<const AbilityInfo> ability,
+                                                int sustain, bool triggered, int trigger, float rate)
+    : remainingTurn(sustain), triggerParam(trigger), isTriggered(triggered), optionRate(rate), castActor(caster),
+      ParentAbilityID(ability->id), _ability(std::move(ability)) {
+    if (const auto* guard = _ability->parameters.guardInfo(); _ability->kind == AbilityInfo::Kind::Guard && guard) {
+        isFixed = guard->calcType == CalcType::Fixed;
+        ValueType = guard->division;
+    } else if (const auto* buff = _ability->parameters.buffInfo(); _ability->kind == AbilityInfo::Kind::Buff && buff) {
+        _condition = LookUpCondition(castActor, buff->id);
+        isFixed = _condition && _condition->calcType == CalcType::Fixed;
+    }
+}
+
+LegionCondition::AbilityContent::AbilityContent(const Legion* caster, std::shared_ptr<const AbilityInfo> ability,
+                                                Division valueType, bool isSleep)
+    : castActor(caster), ParentAbilityID(ability->id), ValueType(valueType), _ability(std::move(ability)) {
+    if (isSleep) {
+        const auto* sleep = _ability->parameters.sleepInfo();
+        isFixed = sleep && sleep->calcType == CalcType::Fixed;
+    } else {
+        const auto* support = _ability->parameters.supportInfo();
+        isFixed = support && support->calcType == CalcType::Fixed;
+    }
+}
+
+bool LegionCondition::AbilityContent::CheckSleepBuffKind() const {
+    switch (_ability->trigger.kind) {
+    case TriggerKind::RushAttack:
+    case TriggerKind::SkillDamage:
+    case TriggerKind::OverKill:
+    case TriggerKind::NormalAttack:
+    case TriggerKind::TrunStart:
+    case TriggerKind::Critical:
+    case TriggerKind::TrunEnd:
+    case TriggerKind::Avoid:
+    case TriggerKind::Guard:
+    case TriggerKind::RushReceive:
+    case TriggerKind::Combo: return true;
+    default: return false;
+    }
+}
+
+int LegionCondition::AbilityContent::TypeMatchCount(const Legion& owner, AbilityInfo::TargetKind kind,
+                                                    std::span<const int> ids) const {
+    const auto* block = _ability->trigger.param.typeMatch();
+    if (!block) {
+        return 0;
+    }
+    const ActorMask targets =
+        owner.Manager().GetCharaManager().GetAbilityTargets(const_cast<Legion&>(owner), block->targetType);
+    return GetMatchCount(kind, targets, ids);
+}
+
+bool LegionCondition::AbilityContent::OnTrigger(Legion& owner, TriggerKind kind, std::span<const int> param) {
+    const AbilityTrigger& trigger = _ability->trigger;
+    if (kind != trigger.kind || !isActive || param.empty()) {
+        return false;
+    }
+    triggerParam = param[0];
+    bool fires = false;
+    switch (kind) {
+    case TriggerKind::StartUp: {
+        const auto* buff = _ability->parameters.buffInfo();
+        if (_ability->kind == AbilityInfo::Kind::Buff && buff && buff->sustainTurn != -1) {
+            fires = triggerParam < buff->sustainTurn;
+        } else {
+            fires = triggerParam >= 0;
+        }
+        break;
+    }
+    case TriggerKind::SkillCount:
+        fires = trigger.param.skillCount() && AnyPositiveAtMost(trigger.param.skillCount()->triggerLaps, triggerParam);
+        break;
+    case TriggerKind::SkillCharge:
+        fires = trigger.param.skillCharge() && AnyPositiveAtMost(trigger.param.skillCharge()->steps, param[0]);
+        break;
+    case TriggerKind::Pinch: fires = trigger.param.pinch() && param[0] <= trigger.param.pinch()->hpRatio; break;
+    case TriggerKind::TurnPassing:
+        fires = trigger.param.turnPassing() &&
+                AnyPositiveAtMost(trigger.param.turnPassing()->triggerTurns, triggerParam);
+        break;
+    case TriggerKind::TypeMatch: {
+        const auto* block = trigger.param.typeMatch();
+        return block && TypeMatchCount(owner, block->matchType, block->id) > 0;
+    }
+    case TriggerKind::ShiftGauge: {
+        const auto* block = trigger.param.shiftGauge();
+        if (!block) {
+            return false;
+        }
+        return std::ranges::any_of(block->counts, [&](int count) {
+            return count != -1 && (block->match ? count == triggerParam : count <= triggerParam);
+        });
+    }
+    case TriggerKind::HpRatio: {
+        const auto* block = trigger.param.pinch();
+        if (!block) {
+            return false;
+        }
+        if (!isTriggered) {
+            fires = param[0] >= block->hpRatio;
+        } else {
+            fires = param.size() > 1 && param[1] < block->hpRatio && block->hpRatio <= param[0];
+        }
+        break;
+    }
+    default: break;
+    }
+    if (fires) {
+        isTriggered = true;
+    }
+    return fires;
+}
+
+void LegionCondition::AbilityContent::OnEndTurn() {
+    if (remainingTurn > 0) {
+        --remainingTurn;
+    }
+}
+
+bool LegionCondition::AbilityContent::IsApply(const Legion&) const {
+    if (!isActive) {
+        return false;
+    }
+    if (_ability->kind == AbilityInfo::Kind::Buff && remainingTurn == 0) {
+        return false;
+    }
+    const AbilityTrigger& trigger = _ability->trigger;
+    const auto firstOf = [](const std::vector<int>& values) { return values.empty() ? 0 : values.front(); };
+    switch (trigger.kind) {
+    case TriggerKind::Always:
+    case TriggerKind::Support:
+    case TriggerKind::TypeMatch:
+    case TriggerKind::SkillUse: return true;
+    case TriggerKind::StartUp: return triggerParam >= 0;
+    case TriggerKind::SkillCount:
+        return trigger.param.skillCount() && triggerParam >= firstOf(trigger.param.skillCount()->triggerLaps);
+    case TriggerKind::SkillCharge:
+        return trigger.param.skillCharge() && triggerParam >= firstOf(trigger.param.skillCharge()->steps);
+    case TriggerKind::HpRatio: return trigger.param.pinch() && triggerParam >= trigger.param.pinch()->hpRatio;
+    default: return CheckSleepBuffKind();
+    }
+}
+
+bool LegionCondition::AbilityContent::IsAttr(const Legion& owner, const ActorMask& opponent) const {
+    const auto& parameters = _ability->parameters;
+    const AbilityEffect::Targeted* record = nullptr;
+    bool byOpponent = false;
+    switch (_ability->kind) {
+    case AbilityInfo::Kind::Buff: record = parameters.buffInfo(); break;
+    case AbilityInfo::Kind::Support: record = parameters.supportInfo(); break;
+    case AbilityInfo::Kind::GrowthWeapon: record = parameters.growthWeaponInfo(); break;
+    case AbilityInfo::Kind::Sleep: record = parameters.sleepInfo(); break;
+    case AbilityInfo::Kind::Anti:
+        record = parameters.antiInfo();
+        byOpponent = true;
+        break;
+    case AbilityInfo::Kind::Guard:
+        record = parameters.guardInfo();
+        byOpponent = true;
+        break;
+    default: return true;
+    }
+    if (!record || record->targetKind != AbilityTargetKind::Attribute) {
+        return true;
+    }
+    const auto listed = [record](UnitAttribute attribute) {
+        return std::ranges::count(record->targets, int(attribute)) > 0;
+    };
+    if (!byOpponent) {
+        return listed(owner.ActorAttribute());
+    }
+    for (int i = 0; i < opponent.Count; ++i) {
+        if (const Legion* legion = opponent[i]; legion && listed(legion->ActorAttribute())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool LegionCondition::AbilityContent::IsWeaponAttr(const Legion* target) const {
+    const std::vector<int>* targets = _ability->GetWeaponAtterTargets();
+    return !targets || IsWeaponAtterApply(target, *targets);
+}
+
+bool LegionCondition::AbilityContent::IsWeaponAtterApply(const Legion* legion, const std::vector<int>& targets) {
+    if (!legion) {
+        return false;
+    }
+    const int attribute = legion->WeaponAttribute();
+    return std::ranges::any_of(targets, [attribute](int id) { return MasterData().GetWeaponAttr(id, attribute); });
+}
+
+void LegionCondition::AbilityContent::Reset() {
+    remainingTurn = sustainTurn;
+    optionRate = 1;
+}
+
+int LegionCondition::AbilityContent::GetMatchCount(AbilityInfo::TargetKind targetKind, const ActorMask& targets,
+                                                   std::span<const int> idList) {
+    using TK = AbilityTargetKind;
+    int count = 0;
+    targets.ForEach([&](const Legion& legion) {
+        for (const int id : idList) {
+            switch (targetKind) {
+            case TK::All: count = 1; break;
+            case TK::Character: count += id == legion.CharacterGroup() ? 1 : 0; break;
+            case TK::Condition: count += legion.legionCondition().isInvested(Kind(id)) ? 1 : 0; break;
+            case TK::Attribute: count += id == int(legion.ActorAttribute()) ? 1 : 0; break;
+            case TK::Breed: count += id == int(legion.Kind()) ? 1 : 0; break;
+            case TK::Group:
+                count += id > 0 && std::ranges::count(legion.Affiliations(), Affiliation(id)) > 0 ? 1 : 0;
+                break;
+            default: break;
+            }
+        }
+    });
+    return count;
+}
+
+bool LegionCondition::AbilityContent::IsMatchParam(Param p) const {
+    if (!isActive) {
+        return false;
+    }
+    switch (_ability->kind) {
+    case AbilityInfo::Kind::Buff: {
+        if (!_condition) {
+            return false;
+        }
+        switch (_condition->kind) {
+        case Kind::AttackUp:
+        case Kind::AttackDown: return p == Param::Atk;
+        case Kind::DefUp:
+        case Kind::DefDown: return p == Param::Def;
+        case Kind::AvoidUp:
+        case Kind::AvoidDown: return p == Param::AvoidRate;
+        case Kind::GuardUp:
+        case Kind::GuardDown: return p == Param::GuardRate;
+        case Kind::WeakeningRegist: return p == Param::Weakening;
+        case Kind::MultiAttackNumUp:
+        case Kind::MultiAttackNumDown: return p == Param::MultiAttackNum;
+        case Kind::AttackSpeedUp:
+        case Kind::AttackSpeedDown: return p == Param::AttackSpeed;
+        case Kind::MoveSpeedUp:
+        case Kind::MoveSpeedDown: return p == Param::MoveSpeed;
+        case Kind::AttackRangeUp:
+        case Kind::AttackRangeDown: return p == Param::AttackRange;
+        case Kind::CriticalUp:
+        case Kind::CriticalDown: return p == Param::Critical;
+        case Kind::SpGaugeUp:
+        case Kind::SpGaugeDown: return p == Param::SkillCharge;
+        default: return false;
+        }
+    }
+    case AbilityInfo::Kind::Anti:
+    case AbilityInfo::Kind::Guard:
+        switch (ValueType) {
+        case Division::SkillGuard:
+        case Division::ShiftDamage: return false;
+        case Division::NormalAttack: return p == Param::NormalAtk;
+        case Division::DamageCut: return p == Param::DamageCutAtk;
+        case Division::ResistPenetration: return p == Param::GuardRate || p == Param::AvoidRate;
+        default: return p == Param::Atk;
+        }
+    case AbilityInfo::Kind::Support:
+        switch (ValueType) {
+        case Division::HP: return p == Param::Hp;
+        case Division::Attack: return p == Param::Atk;
+        case Division::SkillGauge: return p == Param::Sp;
+        case Division::Critical:
+        case Division::Damage: return p == Param::Critical;
+        case Division::Guard: return p == Param::GuardRate;
+        case Division::Avoid: return p == Param::AvoidRate;
+        case Division::Def: return p == Param::Def;
+        case Division::StatusALL: return p == Param::Hp || p == Param::Atk;
+        case Division::CriticalDamage: return p == Param::CriticalDamage;
+        case Division::DefDownResist: return p == Param::DefDown;
+        case Division::Cure: return p == Param::Cure;
+        case Division::AttackSpeed: return p == Param::AttackSpeed;
+        case Division::MoveSpeed: return p == Param::MoveSpeed;
+        case Division::AttackRange: return p == Param::AttackRange;
+        case Division::MultiAttackNum: return p == Param::MultiAttackNum;
+        case Division::SkillCharge: return p == Param::SkillCharge;
+        case Division::KnockBack: return p == Param::KnockbackHp;
+        default: return false;
+        }
+    case AbilityInfo::Kind::Sleep:
+        switch (ValueType) {
+        case Division::HP:
+        case Division::Cure: return p == Param::Hp;
+        case Division::Attack: return p == Param::Atk;
+        case Division::SkillGauge: return p == Param::Sp;
+        case Division::Critical:
+        case Division::Damage: return p == Param::Critical;
+        case Division::Guard: return p == Param::GuardRate;
+        case Division::Avoid: return p == Param::AvoidRate;
+        case Division::Def: return p == Param::Def;
+        default: return false;
+        }
+    default: return false;
+    }
+}
+
+float LegionCondition::AbilityContent::GetValue(const Legion& owner, Param p, float baseValue,
+                                                const ActorMask& targets) const {
+    if (!IsMatchParam(p)) {
+        return baseValue;
+    }
+    const auto& parameters = _ability->parameters;
+    switch (_ability->kind) {
+    case AbilityInfo::Kind::Buff: return GetConditionValue(p, baseValue);
+    case AbilityInfo::Kind::Anti:
+        return parameters.antiInfo() ? GetVersusValue(owner, *parameters.antiInfo(), p, baseValue, targets) : baseValue;
+    case AbilityInfo::Kind::Guard:
+        return parameters.guardInfo() ? GetVersusValue(owner, *parameters.guardInfo(), p, baseValue, targets)
+                                      : baseValue;
+    case AbilityInfo::Kind::Support: return GetSupportValue(owner, p, baseValue, targets);
+    case AbilityInfo::Kind::Sleep: return GetAwakeSleepValue(p, baseValue, targets);
+    default: return baseValue;
+    }
+}
+
+float LegionCondition::AbilityContent::GetConditionValue(Param, float baseValue) const {
+    if (!_condition) {
+        return baseValue;
+    }
+    if (_condition->calcType == CalcType::Fixed) {
+        return (baseValue + _condition->amount) * optionRate;
+    }
+    return baseValue * _condition->amount * optionRate;
+}
+
+float LegionCondition::AbilityContent::GetVersusValue(const Legion& owner, const AbilityEffect::VersusInfo& versus,
+                                                      Param, float baseValue, const ActorMask& targets) const {
+    if (const auto* block = _ability->trigger.param.typeMatch();
+        _ability->trigger.kind == TriggerKind::TypeMatch && (!block || TypeMatchCount(owner, block->matchType,
+                                                                                      block->id) == 0)) {
+        return baseValue;
+    }
+    if (GetMatchCount(versus.targetKind, targets, versus.targets) == 0) {
+        return baseValue;
+    }
+    return versus.calcType == CalcType::Fixed ? baseValue + versus.gain : versus.gain / 100 * baseValue;
+}
+
+float LegionCondition::AbilityContent::GetSupportValue(const Legion& owner, Param p, float baseValue,
+                                                       const ActorMask& targets) const {
+    const auto* support = _ability->parameters.supportInfo();
+    if (!support) {
+        return baseValue;
+    }
+    int n = 1;
+    if (_ability->trigger.kind == TriggerKind::TypeMatch) {
+        n = std::min(TypeMatchCount(owner, support->targetKind, support->targets), 1);
+    } else if (_ability->trigger.kind == TriggerKind::Support) {
+        const int b = GetMatchCount(support->targetKind, targets, support->targets);
+        n = 0;
+        if (const auto* block = _ability->trigger.param.support()) {
+            n = int(std::ranges::count_if(block->counts, [b](int count) { return count > 0 && count <= b; }));
+        }
+    }
+    if (n == 0) {
+        return baseValue;
+    }
+    float gain = support->gain;
+    if (support->division == Division::StatusALL) {
+        const size_t index = p == Param::Hp ? 0 : 1;
+        gain = index < support->gainArray.size() ? support->gainArray[index] : 0;
+    }
+    float value = baseValue;
+    for (int i = 0; i < n; ++i) {
+        value = Raise(support->calcType, value, gain);
+    }
+    return value;
+}
+
+float LegionCondition::AbilityContent::GetAwakeSleepValue(Param, float baseValue, const ActorMask& targets) const {
+    const auto* sleep = _ability->parameters.sleepInfo();
+    if (!sleep || GetMatchCount(sleep->targetKind, targets, sleep->targets) == 0) {
+        return baseValue;
+    }
+    return Raise(sleep->calcType, baseValue, sleep->gain);
+}
+
+// Slots that keep their places.
+
+LegionCondition::Content* LegionCondition::GroupMap::Find(int group) {
+    for (auto& slot : _slots) {
+        if (slot.content && slot.group == group) {
+            return &slot.content;
+        }
+    }
+    return nullptr;
+}
+
+void LegionCondition::GroupMap::Set(int group, Content content) {
+    if (Content* held = Find(group)) {
+        *held = std::move(content);
+        return;
+    }
+    if (!_free.empty()) {
+        const size_t index = _free.back();
+        _free.pop_back();
+        _slots[index] = {group, std::move(content)};
+        return;
+    }
+    _slots.push_back({group, std::move(content)});
+}
+
+bool LegionCondition::GroupMap::Remove(int group) {
+    for (size_t i = 0; i < _slots.size(); ++i) {
+        if (_slots[i].content && _slots[i].group == group) {
+            _slots[i].content = nullptr;
+            _free.push_back(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The store.
+
+LegionCondition::GroupMap& LegionCondition::Inner(Category category) {
+    const auto at = std::ranges::find(kCategories, category);
+    return activeContents[at == kCategories.end() ? kCategories.size() - 1 : size_t(at - kCategories.begin())];
+}
+
+const LegionCondition::GroupMap& LegionCondition::Inner(Category category) const {
+    return const_cast<LegionCondition*>(this)->Inner(category);
+}
+
+std::shared_ptr<LegionCondition::AbilityContent>
+LegionCondition::CreateAbilityInfo(const Legion* caster, std::shared_ptr<const AbilityInfo> info, int overrideTurn,
+                                   bool isTriggered, int triggerParam, float optionRate) const {
+    int sustain = overrideTurn;
+    if (overrideTurn == 0) {
+        const auto* buff = info->parameters.buffInfo();
+        sustain = buff ? buff->sustainTurn : 0;
+    }
+    return std::make_shared<AbilityContent>(caster, std::move(info), sustain, isTriggered, triggerParam, optionRate);
+}
+
+std::shared_ptr<LegionCondition::AbilityContent>
+LegionCondition::AddConditionInfo(const Legion* caster, std::shared_ptr<const AbilityInfo> info, int overrideTurn,
+                                  bool isTriggered, float optionRate) {
+    auto content = CreateAbilityInfo(caster, std::move(info), overrideTurn, isTriggered, 0, optionRate);
+    conditionContents.push_back(content);
+    return content;
+}
+
+std::shared_ptr<LegionCondition::AbilityContent>
+LegionCondition::AddAntiInfo(const Legion* caster, std::shared_ptr<const AbilityInfo> info, int remainingTurn) {
+    auto content = std::make_shared<AbilityContent>(caster, std::move(info), remainingTurn, false, 0, 1.0f);
+    antiContents.push_back(content);
+    antiContentsCacheClear();
+    return content;
+}
+
+std::shared_ptr<LegionCondition::AbilityContent>
+LegionCondition::AddSupportInfo(const Legion* caster, std::shared_ptr<const AbilityInfo> info) {
+    const auto* support = info->parameters.supportInfo();
+    const Division division = support ? support->division : Division{};
+    auto content = std::make_shared<AbilityContent>(caster, std::move(info), division, false);
+    supportContents.push_back(content);
+    supportContentsCacheClear();
+    return content;
+}
+
+std::shared_ptr<LegionCondition::AbilityContent>
+LegionCondition::AddGuardInfo(const Legion* caster, std::shared_ptr<const AbilityInfo> info) {
+    auto content = std::make_shared<AbilityContent>(caster, std::move(info), -1, false, 0, 1.0f);
+    guardContents.push_back(content);
+    return content;
+}
+
+void LegionCondition::AddSkillInfo(std::shared_ptr<SkillContent> content) {
+    const ConditionInfo* condition = content->Condition();
+    if (!condition) {
+        return;
+    }
+    Inner(ConditionInfo::getCategory(condition->kind)).Set(condition->group, std::move(content));
+    activeContentsCacheClear();
+}
+
+void LegionCondition::OnTrigger(AbilityTrigger::Kind kind, std::span<const int> param) {
+    if (kind == TriggerKind::Always || kind == TriggerKind::Support) {
+        return;
+    }
+    bool removed = false;
+    for (GroupMap& inner : activeContents) {
+        std::vector<int> lapsed;
+        inner.ForEach([&](int group, const Content& content) {
+            if (!content->IsApply(_owner)) {
+                lapsed.push_back(group);
+            }
+        });
+        for (const int group : lapsed) {
+            removed |= inner.Remove(group);
+        }
+    }
+    if (removed) {
+        activeContentsCacheClear();
+    }
+    std::vector<std::shared_ptr<AbilityContent>> fired;
+    for (const auto& content : conditionContents) {
+        if (auto ability = std::dynamic_pointer_cast<AbilityContent>(content); ability &&
+                                                                                ability->OnTrigger(_owner, kind, param)) {
+            fired.push_back(std::move(ability));
+        }
+    }
+    for (const auto& ability : fired) {
+        RegisterConditionInfo(ability);
+    }
+    for (const ContentList* list : {&antiContents, &supportContents}) {
+        for (const auto& content : *list) {
+            if (content->IsAbility()) {
+                content->OnTrigger(_owner, kind, param);
+            }
+        }
+    }
+}
+
+bool LegionCondition::CheckAppliedAbility(const AbilityContent& content) const {
+    bool found = false;
+    for (const GroupMap& inner : activeContents) {
+        inner.ForEach([&](int, const Content& held) {
+            const auto* ability = dynamic_cast<const AbilityContent*>(held.get());
+            if (ability && ability->uniqueBit == content.uniqueBit && ability->ParentAbilityID == content.ParentAbilityID) {
+                found = true;
+            }
+        });
+    }
+    if (found && content.abilityInfo().kind == AbilityInfo::Kind::Buff) {
+        return !content.CheckSleepBuffKind();
+    }
+    return found;
+}
+
+void LegionCondition::RegisterConditionInfo(const std::shared_ptr<AbilityContent>& content) {
+    if (CheckAppliedAbility(*content)) {
+        return;
+    }
+    const ConditionInfo* condition = content->Condition();
+    if (!condition) {
+        return;
+    }
+    content->Reset();
+    Inner(ConditionInfo::getCategory(condition->kind)).Set(condition->group, content);
+    activeContentsCacheClear();
+}
+
+void LegionCondition::OnEndTurn() {
+    bool removed = false;
+    for (GroupMap& inner : activeContents) {
+        std::vector<std::pair<int, Content>> finished;
+        inner.ForEach([&](int group, const Content& content) {
+            content->OnEndTurn();
+            if (content->IsFinish()) {
+                finished.emplace_back(group, content);
+            }
+        });
+        for (auto& [group, content] : finished) {
+            content->Reset();
+            removed |= inner.Remove(group);
+        }
+    }
+    if (removed) {
+        activeContentsCacheClear();
+    }
+    const auto countDown = [](ContentList& list) {
+        bool any = false;
+        for (size_t i = 0; i < list.size();) {
+            list[i]->OnEndTurn();
+            if (list[i]->IsFinish()) {
+                list.erase(list.begin() + std::ptrdiff_t(i));
+                any = true;
+            } else {
+                ++i;
+            }
+        }
+        return any;
+    };
+    if (countDown(antiContents)) {
+        antiContentsCacheClear();
+    }
+    if (countDown(supportContents)) {
+        supportContentsCacheClear();
+    }
+}
+
+void LegionCondition::Release(Kind kind) {
+    GroupMap& inner = Inner(ConditionInfo::getCategory(kind));
+    std::vector<int> groups;
+    inner.ForEach([&](int group, const Content& content) {
+        const ConditionInfo* condition = content->Condition();
+        if (!condition || condition->kind != kind) {
+            return;
+        }
+        const auto* ability = dynamic_cast<const AbilityContent*>(content.get());
+        if (!ability || ability->abilityInfo().kind == AbilityInfo::Kind::Buff) {
+            groups.push_back(group);
+        }
+    });
+    bool removed = false;
+    for (const int group : groups) {
+        removed |= inner.Remove(group);
+    }
+    if (removed) {
+        activeContentsCacheClear();
+    }
+}
+
+// Values.
+
+template <class Walk>
+float LegionCondition::Cached(Cache& cache, Param p, float baseValue, bool isFixed, const ActorMask& targets,
+                              Walk&& walk) {
+    const CacheKey key = KeyOf(p, baseValue, isFixed, targets);
+    if (const auto hit = cache.find(key); hit != cache.end()) {
+        return hit->second;
+    }
+    const float value = walk();
+    cache.emplace(key, value);
+    return value;
+}
+
+float LegionCondition::GetValue(const ContentList& list, Param p, float baseValue, bool isFixed,
+                                const ActorMask& targets) const {
+    float value = baseValue;
+    for (const auto& content : list) {
+        if (content->IsAttr(_owner, targets) && content->IsWeaponAttr(&_owner) && content->IsApply(_owner) &&
+            content->IsFixed() == isFixed) {
+            value = content->GetValue(_owner, p, value, targets);
+        }
+    }
+    return value;
+}
+
+float LegionCondition::GetConditionValue(Param p, float baseValue, bool isFixed, const ActorMask& targets) {
+    return Cached(activeContentsCache, p, baseValue, isFixed, targets, [&] {
+        float value = baseValue;
+        for (const GroupMap& inner : activeContents) {
+            inner.ForEach([&](int, const Content& content) {
+                if (content->IsAttr(_owner, targets) && content->IsWeaponAttr(&_owner) && content->IsApply(_owner) &&
+                    content->IsFixed() == isFixed) {
+                    value = content->GetValue(_owner, p, value, targets);
+                }
+            });
+        }
+        return value;
+    });
+}
+
+float LegionCondition::GetSupportValue(Param p, float baseValue, bool isFixed, const ActorMask& targets) {
+    return Cached(supportContentsCache, p, baseValue, isFixed, targets,
+                  [&] { return GetValue(supportContents, p, baseValue, isFixed, targets); });
+}
+
+float LegionCondition::GetAntiValue(Param p, float baseValue, bool isFixed, const ActorMask& targets) {
+    return Cached(antiContentsCache, p, baseValue, isFixed, targets,
+                  [&] { return GetValue(antiContents, p, baseValue, isFixed, targets); });
+}
+
+float LegionCondition::GetGuardValue(Param p, float baseValue, bool isFixed, const ActorMask& targets) const {
+    return GetValue(guardContents, p, baseValue, isFixed, targets);
+}
+
+float LegionCondition::GetValue(Param p, float baseValue, const ActorMask& targets, bool inversedMul) {
+    float fixed = GetSupportValue(p, GetConditionValue(p, baseValue, true, targets), true, targets);
+    if (fixed <= 0) {
+        fixed = 0;
+    }
+    const float rated = GetSupportValue(p, GetConditionValue(p, fixed, false, targets), false, targets);
+    if (inversedMul && !NearlyEqual(rated, 0.0f)) {
+        return fixed * fixed / rated;
+    }
+    return rated;
+}
+
+float LegionCondition::GetValue(const ContentList& list, Param p, float baseValue, bool isFixed,
+                                ConditionInfo::ParamActionType type, const ActorMask& targets) const {
+    float value = baseValue;
+    const float neutral = isFixed ? 0.0f : 1.0f;
+    for (const auto& content : list) {
+        float v = neutral;
+        if (content->IsAttr(_owner, targets) && content->IsApply(_owner) && content->IsFixed() == isFixed) {
+            v = content->GetValue(_owner, p, neutral, targets);
+        }
+        if (type == ConditionInfo::ParamActionType::Up) {
+            if (isFixed && v > 0) {
+                value += v;
+            } else if (!isFixed && v > 1) {
+                value *= v;
+            }
+        } else if (type == ConditionInfo::ParamActionType::Down) {
+            if (isFixed && v < 0) {
+                value += v;
+            } else if (!isFixed && v < 1) {
+                value *= v;
+            }
+        }
+    }
+    return value;
+}
+
+float LegionCondition::func(ValueFuncEnum funcEnum, Param p, float baseValue, bool isFixed,
+                            const ActorMask& targets) {
+    return funcEnum == ValueFuncEnum::GetSupportValue ? GetSupportValue(p, baseValue, isFixed, targets) : baseValue;
+}
+
+float LegionCondition::DamageCut(float baseValue, bool isFixed) const {
+    return GetValue(guardContents, Param::DamageCutAtk, baseValue, isFixed, ActorMask(_owner));
+}
+
+bool LegionCondition::isInvested(Kind kind) const {
+    const bool cut = DamageCut(0, true) < 0 || DamageCut(1, false) < 1;
+    switch (kind) {
+    case Kind::DamageCutAtk:
+        if (cut) {
+            return true;
+        }
+        break;
+    case Kind::DefUp:
+        if (cut || _owner.GetDefRatio() > 1) {
+            return true;
+        }
+        break;
+    case Kind::DefDown:
+        if (DamageCut(0, true) > 0 || DamageCut(1, false) > 1 || _owner.GetDefRatio() < 1) {
+            return true;
+        }
+        break;
+    default: break;
+    }
+    return IsInvestedCondition(kind);
+}
+
+bool LegionCondition::IsInvestedCondition(Kind kind) const {
+    bool found = false;
+    const auto visit = [&](int, const Content& content) {
+        const ConditionInfo* condition = content->Condition();
+        if (found || !condition || condition->kind != kind) {
+            return;
+        }
+        if (const auto* skill = dynamic_cast<const SkillContent*>(content.get())) {
+            found = skill->RemainingTurn != 0;
+        } else {
+            found = content->IsApply(_owner) && content->IsWeaponAttr(&_owner);
+        }
+    };
+    Inner(ConditionInfo::getCategory(kind)).ForEach(visit);
+    if (ConditionInfo::getCategory(kind) != Category::Ability) {
+        Inner(Category::Ability).ForEach(visit);
+    }
+    return found;
+}
+
+std::vector<LegionCondition::Content> LegionCondition::GetContents(bool isAbility, Kind kind) const {
+    std::vector<Content> contents;
+    const auto visit = [&](int, const Content& content) {
+        const ConditionInfo* condition = content->Condition();
+        if (!condition || condition->kind != kind || content->IsAbility() != isAbility) {
+            return;
+        }
+        const auto* skill = dynamic_cast<const SkillContent*>(content.get());
+        if (skill ? skill->RemainingTurn != 0 : content->IsApply(_owner)) {
+            contents.push_back(content);
+        }
+    };
+    Inner(ConditionInfo::getCategory(kind)).ForEach(visit);
+    if (ConditionInfo::getCategory(kind) != Category::Ability) {
+        Inner(Category::Ability).ForEach(visit);
+    }
+    return contents;
+}
+
+std::vector<LegionCondition::Content> LegionCondition::GetActiveContents() const {
+    std::vector<Content> contents;
+    for (const GroupMap& inner : activeContents) {
+        inner.ForEach([&](int, const Content& content) { contents.push_back(content); });
+    }
+    return contents;
+}
+
+bool LegionCondition::IsInvestedConditionValue(ValueFuncEnum funcEnum, Kind kind) {
+    const Param p = ConditionInfo::GetKindLegionConditionParam(kind);
+    if (p == Param::None || funcEnum != ValueFuncEnum::GetSupportValue) {
+        return false;
+    }
+    const ActorMask none = ActorMask::Null;
+    switch (ConditionInfo::GetKindDownType(kind)) {
+    case ConditionInfo::ParamActionType::Up:
+        return GetSupportValue(p, 0, true, none) > 0 || GetSupportValue(p, 1, false, none) > 1;
+    case ConditionInfo::ParamActionType::Down:
+        return GetSupportValue(p, 0, true, none) < 0 || GetSupportValue(p, 1, false, none) < 1;
+    default: return false;
+    }
+}
+
+} // namespace drevan::AreaFight
