@@ -1,20 +1,84 @@
 #include "areafight/fight_fixture.h"
+#include "engine/core/build_info.h"
 
 namespace drevan {
 namespace {
 
-class AreaFightSmoke : public AreaFightFightFixture {};
+struct Replay {
+    std::filesystem::path file;
+    int speedMode;
+};
 
-TEST_F(AreaFightSmoke, AFightPlaysToItsEnd) {
-    AreaFightRecording recording;
-    recording.hash = "5f3a9c10";
-    recording.stage = 1;
-    recording.player = {{1, {1, 30, 10, 0}, {{17, 20}}}, {2, {2, 30}, {}}, {3, {3, 30}, {}}};
-    recording.opponent = {{1, {9, 30, 10, 0}, {}}, {2, {10, 30}, {}}, {3, {11, 30}, {}}};
-    const auto outcome = recording.Play(SetupOf(recording));
-    std::cout << outcome.end << " " << outcome.endTick << " " << outcome.result << " " << outcome.hashes.size() << "\n";
-    EXPECT_FALSE(outcome.result.empty());
+std::vector<Replay> Replays() {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(BuildInfo::SourceDirectory() / "tests/areafight/replays")) {
+        if (entry.path().extension() == ".json") {
+            files.push_back(entry.path());
+        }
+    }
+    std::ranges::sort(files);
+    std::vector<Replay> replays;
+    for (const auto& file : files) {
+        for (const int speedMode : {0, 1, 2}) {
+            replays.push_back({file, speedMode});
+        }
+    }
+    return replays;
 }
+
+/// Each recorded fight, played again at x1, x2 and x4: every digest up to the tick where the end was found must be
+/// the recorded one. The recordings were made at x1; at x2 and x4 the end is found at the end of the step that holds
+/// that tick, so the ticks after it may differ.
+class AreaFightReplayTest : public AreaFightFightFixture, public testing::WithParamInterface<Replay> {};
+
+TEST_P(AreaFightReplayTest, PlaysAsRecorded) {
+    const auto [file, speedMode] = GetParam();
+    const AreaFightRecording recording = AreaFightRecording::Load(file);
+    const auto& recorded = recording.outcome;
+    ASSERT_FALSE(recorded.end.empty()) << "the recording has no end";
+
+    size_t checked = 0;
+    const auto outcome = recording.Play(SetupOf(recording, speedMode), [&](int tick, const std::string& hash) {
+        if (tick > recorded.endTick) {
+            return false;
+        }
+        const size_t at = size_t(tick / AreaFightRecording::kHashInterval) - 1;
+        if (at >= recorded.hashes.size() || hash != recorded.hashes[at]) {
+            ADD_FAILURE() << "the fight first differs by tick " << tick << ": digest " << hash << ", recorded "
+                          << (at < recorded.hashes.size() ? recorded.hashes[at] : "none");
+            return false;
+        }
+        ++checked;
+        return true;
+    });
+    if (HasFailure()) {
+        return;
+    }
+    EXPECT_EQ(checked, recorded.hashes.size());
+    const int speed = AreaFightManager::GameSpeed[size_t(speedMode)];
+    if (speed == 1) {
+        EXPECT_EQ(outcome.endTick, recorded.endTick);
+        EXPECT_EQ(outcome.end, recorded.end);
+        EXPECT_EQ(outcome.endHash, recorded.endHash);
+        EXPECT_EQ(outcome.result, recorded.result);
+    } else if (recorded.end == "TimeOut") {
+        EXPECT_EQ(outcome.endTick, recorded.endTick);
+        EXPECT_EQ(outcome.result, recorded.result);
+    } else {
+        EXPECT_GE(outcome.endTick, recorded.endTick);
+        EXPECT_LT(outcome.endTick, recorded.endTick + speed);
+    }
+}
+
+std::string NameOf(const testing::TestParamInfo<Replay>& info) {
+    std::string name = info.param.file.stem().string() + "_x" +
+                       std::to_string(AreaFightManager::GameSpeed[size_t(info.param.speedMode)]);
+    std::ranges::replace_if(name, [](char c) { return !std::isalnum(uint8_t(c)); }, '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Recorded, AreaFightReplayTest, testing::ValuesIn(Replays()), NameOf);
 
 } // namespace
 } // namespace drevan

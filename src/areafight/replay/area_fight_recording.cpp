@@ -17,7 +17,7 @@ namespace drevan {
 SCHEMA(AreaFightRecording::Unit, FIELDS(unit, level, weaponLevel, resonance));
 SCHEMA(AreaFightRecording::Legion, FIELDS(position, leader, supporters));
 SCHEMA(AreaFightRecording::Swap, FIELDS(first, second));
-SCHEMA(AreaFightRecording::Outcome, FIELDS(hashes, endTick, end, result, endHash));
+SCHEMA(AreaFightRecording::Outcome, FIELDS(hashes, endTick, end, fallenLeaders, result, endHash));
 SCHEMA(AreaFightRecording,
        FIELDS(name, hash, stage, formation, enemyFormation, swaps, player, opponent, skillTicks, outcome));
 
@@ -94,9 +94,11 @@ AreaFightRecording::Outcome AreaFightRecording::Play(AreaFightSetup setup,
                 stopped = true;
             }
         }
-        // The skill button, pressed between this tick and the next.
+        // The skill button, pressed between this tick and the next; it takes a press only with a full gauge.
         while (nextSkill < skillTicks.size() && skillTicks[nextSkill] <= tick) {
-            fight.RequestPlayerSkill();
+            if (const AreaFight::Legion* leader = fight.GetLeader(0); leader && leader->IsSpEnough()) {
+                fight.RequestPlayerSkill();
+            }
             ++nextSkill;
         }
     };
@@ -119,6 +121,10 @@ AreaFightRecording::Outcome AreaFightRecording::Play(AreaFightSetup setup,
             (after == State::AllClear || after == State::GameOver || after == State::TimeOut)) {
             outcome.endTick = fight.tick();
             outcome.end = EnumName(after);
+            for (const int side : {0, 1}) {
+                const AreaFight::Legion* leader = fight.GetLeader(side);
+                outcome.fallenLeaders += !leader || leader->IsDead() ? 1 : 0;
+            }
             outcome.endHash = ToHashText(fight.StateHash());
         }
     }

@@ -42,6 +42,8 @@ struct AreaFightRecording {
         /// The tick after which the end was found, and how it was found: "AllClear", "GameOver" or "TimeOut".
         int endTick = 0;
         std::string end;
+        /// How many sides had lost their leader by then.
+        int fallenLeaders = 0;
         std::string result;
         std::string endHash;
         RECORD(Outcome);
