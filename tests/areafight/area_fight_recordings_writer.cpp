@@ -28,7 +28,7 @@ protected:
 
     /// Plays the fight with new hashes until `wanted` holds, and records it.
     Recording Record(Recording recording, const std::function<bool(const Recording::Outcome&)>& wanted = {}) {
-        for (int attempt = 0; attempt < 100; ++attempt) {
+        for (int attempt = 0; attempt < 30; ++attempt) {
             recording.hash = HashFor(recording.name, attempt);
             recording.outcome = recording.Play(SetupOf(recording));
             if (!wanted || wanted(recording.outcome)) {
@@ -110,25 +110,37 @@ TEST_F(AreaFightRecordingsWriter, DISABLED_WriteRecordings) {
     recordings.push_back(Record(timeOut, [](const auto& outcome) { return outcome.end == "TimeOut"; }));
 
     // A double knock-out: both leaders fall in the same tick, which the player wins.
-    // Rare enough that it is looked for over decks of ranged legions, whose bullets still land after a kill.
+    // The player's skill takes the opponent's leader between two ticks, and the opponent's legions still strike the
+    // player's weak leader in the next one, before the end is looked for.
     const auto doubleKnockOut = [&] {
-        for (int deck = 0; deck < 40; ++deck) {
+        for (int deck = 0; deck < 200; ++deck) {
             Recording both;
             both.name = "double-knock-out";
             both.stage = 1 + deck % 3;
-            const auto pick = [deck](int side, int i) { return std::array{2, 5, 8, 11, 14, 9, 12}[(deck * 3 + side * 2 + i * 5) % 7]; };
+            const auto pick = [deck](int side, int i) {
+                return 1 + (deck * 7 + side * 5 + i * 3) % 16;
+            };
+            both.player.push_back({1, {deck % 2 ? 101 : 1, 5 + deck % 9, 10, 0}, {}});
+            for (int i = 1; i < 6; ++i) {
+                both.player.push_back({i + 1, {pick(0, i), 20, 10, 0}, {}});
+            }
             for (int i = 0; i < 6; ++i) {
-                both.player.push_back({i + 1, {pick(0, i), 20 + deck % 7, 10, 0}, {}});
                 both.opponent.push_back({i + 1, {pick(1, i), 20 + deck % 5, 10, 0}, {}});
+            }
+            for (int tick = 30; tick < 5940; tick += 30) {
+                both.skillTicks.push_back(tick);
             }
             try {
                 return Record(both, [](const auto& outcome) { return outcome.fallenLeaders == 2; });
             } catch (const std::runtime_error&) {
             }
         }
-        throw std::runtime_error("no deck gives a double knock-out");
+        ADD_FAILURE() << "no deck gives a double knock-out";
+        return Recording();
     };
-    recordings.push_back(doubleKnockOut());
+    if (Recording both = doubleKnockOut(); !both.name.empty()) {
+        recordings.push_back(both);
+    }
 
     const auto folder = BuildInfo::SourceDirectory() / "tests/areafight/replays";
     std::filesystem::create_directories(folder);

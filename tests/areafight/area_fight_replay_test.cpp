@@ -28,8 +28,8 @@ std::vector<Replay> Replays() {
 }
 
 /// Each recorded fight, played again at x1, x2 and x4: every digest up to the tick where the end was found must be
-/// the recorded one. The recordings were made at x1; at x2 and x4 the end is found at the end of the step that holds
-/// that tick, so the ticks after it may differ.
+/// the recorded one. The recordings were made at x1; at x2 and x4 the end is looked for only at the end of a step, so
+/// the ticks after that tick may differ, and so may the outcome.
 class AreaFightReplayTest : public AreaFightFightFixture, public testing::WithParamInterface<Replay> {};
 
 TEST_P(AreaFightReplayTest, PlaysAsRecorded) {
@@ -66,8 +66,8 @@ TEST_P(AreaFightReplayTest, PlaysAsRecorded) {
         EXPECT_EQ(outcome.endTick, recorded.endTick);
         EXPECT_EQ(outcome.result, recorded.result);
     } else {
+        // Looked for after the step, or after the step that follows a skill begun in between.
         EXPECT_GE(outcome.endTick, recorded.endTick);
-        EXPECT_LT(outcome.endTick, recorded.endTick + speed);
     }
 }
 

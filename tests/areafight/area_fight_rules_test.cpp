@@ -1,0 +1,559 @@
+#include "areafight/fight_fixture.h"
+#include "areafight/rules/rnd.h"
+#include "battle/rules/battle_param.h"
+#include "areafight/master/area_fight_master_holder.h"
+#include "data/master/master_data_holder.h"
+#include "shell/shared_objects.h"
+
+namespace drevan {
+namespace {
+
+using namespace AreaFight;
+using Legion = AreaFight::Legion;
+using Kind = ConditionKind;
+using Type = AttackCommand::CommandType;
+
+/// Two small sides on an open field, set up to the start of the fight. Rows of our own go into the master tables.
+class AreaFightRulesTest : public AreaFightFightFixture {
+protected:
+    static MapInfo OpenMap() {
+        MapInfo map;
+        for (int x = 0; x < 10; ++x) {
+            for (int y = 0; y < 13; ++y) {
+                map.m_Map(x, y) = x == 0 || x == 9 || y == 0 || y == 12 ? 1 : 0;
+            }
+        }
+        return map;
+    }
+
+    /// Leaders of the given units at level 30, one legion for each, on the quay unless a map is given.
+    AreaFightManager& Fight(std::vector<int> player, std::vector<int> opponent, std::optional<MapInfo> map = {}) {
+        AreaFightRecording recording;
+        recording.hash = "rule";
+        for (size_t i = 0; i < player.size(); ++i) {
+            recording.player.push_back({int(i) + 1, {player[i], 30}, {}});
+        }
+        for (size_t i = 0; i < opponent.size(); ++i) {
+            recording.opponent.push_back({int(i) + 1, {opponent[i], 30}, {}});
+        }
+        const Stage& stage = LoadStage(1);
+        fight.emplace(recording.MakeSetup(map ? *map : *stage.mapInfo, *stage.mapBgInfo, 0));
+        while (!fight->IsBriefing()) {
+            fight->FixedUpdate();
+        }
+        fight->OnPressPopEnd();
+        while (!fight->IsPlayGame()) {
+            fight->FixedUpdate();
+        }
+        return *fight;
+    }
+
+    Legion& At(int playerNo, int originIndex) {
+        for (const auto& legion : fight->charaManagerRef().Legions()) {
+            if (legion->PlayerNo() == playerNo && legion->OriginIndex() == originIndex) {
+                return *legion;
+            }
+        }
+        throw std::out_of_range("no such legion");
+    }
+
+    /// A condition row of our own: a fixed amount or a rate.
+    static int PutCondition(Kind kind, float amount, bool fixed = true, int group = 0) {
+        ConditionInfo row;
+        row.id = nextId++;
+        row.kind = kind;
+        row.group = group ? group : row.id;
+        row.calcType = fixed ? BaseInfo::CalcType::Fixed : BaseInfo::CalcType::Ratio;
+        row.amount = amount;
+        MasterData().conditionInfos.Put(row);
+        return row.id;
+    }
+
+    static std::shared_ptr<const SkillInfo> MakeSkill(SkillInfo::Kind kind, SkillInfo::Target target,
+                                                      std::vector<std::string> args, int hitCount = 1) {
+        auto skill = std::make_shared<SkillInfo>();
+        skill->id = nextId++;
+        skill->kind = kind;
+        skill->target = target;
+        skill->hitCount = hitCount;
+        skill->paramArgs = std::move(args);
+        skill->Initialize();
+        MasterData().skillInfos.Put(*skill);
+        return skill;
+    }
+
+    /// Puts a condition on the legion as a buff skill of `turns` ticks would.
+    static void PutOn(Legion& legion, int conditionId, int turns = 600) {
+        const auto skill = MakeSkill(SkillInfo::Kind::Buff, SkillInfo::Target::Own,
+                                     {std::to_string(conditionId), "100", std::to_string(turns)});
+        legion.ApplySkill(skill, legion);
+    }
+
+    static std::shared_ptr<const AbilityInfo> MakeAbility(AbilityInfo::Kind kind, AbilityInfo::Range range,
+                                                          std::string param, std::vector<int> args,
+                                                          AbilityTrigger::Kind trigger = AbilityTrigger::Kind::Always,
+                                                          std::vector<int> triggerValues = {}) {
+        auto ability = std::make_shared<AbilityInfo>();
+        ability->id = nextId++;
+        ability->kind = kind;
+        ability->range = range;
+        ability->param = std::move(param);
+        ability->args = std::move(args);
+        ability->trigger.kind = trigger;
+        ability->trigger.srcValues = std::move(triggerValues);
+        ability->Initialize();
+        return ability;
+    }
+
+    static inline int nextId = 90000;
+    std::optional<AreaFightManager> fight;
+};
+
+// Hits.
+
+TEST_F(AreaFightRulesTest, AHitIsSettledByItsRollsInOrderAndDrawsOnlyWhatItRolls) {
+    struct Case {
+        const char* name;
+        Type type;
+        float avoid, critical, guard;
+        DamageActionType expected;
+        uint64_t draws;
+    };
+    const Case cases[] = {
+        {"avoided", Type::Attack, 100, 0, 0, DamageActionType::Avoid, 1},
+        {"a skill is never avoided", Type::Skill, 100, 0, 0, DamageActionType::Normal, 2 + 3},
+        {"critical", Type::Bullet, 0, 100, 100, DamageActionType::Critical, 2 + 3},
+        {"guarded", Type::Attack, 0, -100, 100, DamageActionType::Shield, 3 + 3},
+        {"plain", Type::Attack, 0, -100, 0, DamageActionType::Normal, 3 + 3},
+        {"no hit", Type::AttackNoHit, 100, 100, 100, DamageActionType::Normal, 0},
+    };
+    for (const Case& c : cases) {
+        Fight({1}, {9});
+        Legion& attacker = At(0, 0);
+        Legion& defender = At(1, 0);
+        PutOn(defender, PutCondition(Kind::AvoidUp, c.avoid));
+        PutOn(defender, PutCondition(Kind::GuardUp, c.guard));
+        PutOn(attacker, PutCondition(Kind::CriticalUp, c.critical));
+        const AttackCommand command(&attacker, &defender, Global::Chara::HitType::Slash, c.type, 1, 0);
+        const uint64_t before = Rnd::DrawCount();
+        const auto result = DamageCalculation::DamageCalc(command, attacker.GetAtk());
+        EXPECT_EQ(result.damageActionType, c.expected) << c.name;
+        EXPECT_EQ(Rnd::DrawCount() - before, c.draws) << c.name;
+        const bool lands = c.expected != DamageActionType::Avoid && c.type != Type::AttackNoHit;
+        EXPECT_EQ(result.damage() > 0, lands) << c.name;
+        // The knock-back resistance shakes by the shield rate on a guarded hit, and fully on any other that lands.
+        const int knockback = DamageCalculation::damageParam().areaFightKnockbackDamage;
+        EXPECT_EQ(result.knockbackDamage(), !lands                                   ? 0
+                                            : c.expected == DamageActionType::Shield ? int(0.4f * float(knockback))
+                                                                                     : knockback)
+            << c.name;
+    }
+}
+
+TEST_F(AreaFightRulesTest, ACriticalHitIgnoresDefenceAndAPlainOneAgainstMoreDefenceDealsOne) {
+    Fight({1}, {9});
+    Legion& attacker = At(0, 0);
+    Legion& defender = At(1, 0);
+    PutOn(defender, PutCondition(Kind::DefUp, 100000));
+    PutOn(attacker, PutCondition(Kind::CriticalUp, -100, true, 776));
+    const AttackCommand plain(&attacker, &defender, Global::Chara::HitType::Slash, Type::Attack, 1, 0);
+    EXPECT_EQ(DamageCalculation::DamageCalc(plain, attacker.GetAtk()).damage(), 1);
+    PutOn(attacker, PutCondition(Kind::CriticalUp, 100, true, 776));
+    const auto critical = DamageCalculation::DamageCalc(plain, attacker.GetAtk());
+    ASSERT_EQ(critical.damageActionType, DamageActionType::Critical);
+    EXPECT_GT(critical.damage(), int(attacker.GetAtk()));
+}
+
+TEST_F(AreaFightRulesTest, AHitThatEmptiesTheKnockBackResistancePushesTheDefenderAway) {
+    Fight({1}, {9});
+    Legion& attacker = At(0, 0);
+    Legion& defender = At(1, 0);
+    defender.OnKnockbackDamage(defender.GetKnockbackHp() - 1);
+    AttackCommand hit(&attacker, &defender, Global::Chara::HitType::Slash, Type::Attack, 1, 0);
+    hit.damageResult = DamageCalculation::DamageCalc(hit, 1);
+    const int64_t hp = defender.Hp().hp();
+    fight->CalculateDamage(hit);
+    EXPECT_EQ(defender.Hp().hp(), hp - hit.damageResult->damage());
+    const Vec2 away = Normalize(defender.ToPosition() - attacker.ToPosition()) * float(attacker.KnockbackPower());
+    EXPECT_TRUE(AreaFight::Equals(defender.Velocity, away));
+    EXPECT_FALSE(defender.IsKnockbackStatus());
+    EXPECT_EQ(defender.GetAIType(), Legion::AIType::Exterminate) << "a hit wakes a leader that held its post";
+}
+
+TEST_F(AreaFightRulesTest, ABulletWhoseDefenderFellOnTheWayAppliesNothing) {
+    Fight({2}, {9, 10});
+    Legion& attacker = At(0, 0);
+    Legion& defender = At(1, 1);
+    const auto bullet = fight->OnAttack(attacker, defender);
+    ASSERT_EQ(bullet->attackCommandType, Type::Bullet) << "unit 2 reaches farther than a melee blow";
+    ASSERT_EQ(fight->bullets().size(), 1u);
+    defender.OnDamage(int(defender.Hp().hp()));
+    for (int tick = 0; tick < BulletEffect::kFlightTicks && !fight->bullets().empty(); ++tick) {
+        fight->FixedUpdate();
+    }
+    EXPECT_TRUE(fight->bullets().empty());
+    EXPECT_EQ(defender.Hp().hpDisp(), 0);
+}
+
+// Moving.
+
+TEST_F(AreaFightRulesTest, ACircleIsPushedOutOfWallsAndMovesInStepsOfAtMost24) {
+    MapManager map;
+    MapInfo info = OpenMap();
+    info.m_Map(5, 5) = 1;
+    map.Init(info, MapBgInfo());
+    // 30 units left of the wall's face, within its rows: the circle of radius 36 overlaps it by 6.
+    EXPECT_TRUE(AreaFight::Equals(map.IsHitCircle({370 - 30, 400}, 36), {-6, 0}));
+    // Touching only a corner: pushed away from it, along the line through the corner.
+    const Vec2 corner(370, 370);
+    const Vec2 near = corner - Vec2(20, 20);
+    const Vec2 push = map.IsHitCircle(near, 36);
+    EXPECT_NEAR(push.x, push.y, 1e-4);
+    EXPECT_LT(push.x, 0);
+    // Sliding: a move straight into the wall keeps only its part along the face.
+    const Vec2 moved = map.MoveCircle({300, 400}, {48, 10}, 36);
+    EXPECT_LE(300 + moved.x, 370 - 36 + 1e-3);
+    EXPECT_NEAR(moved.y, 10, 1e-3);
+}
+
+TEST_F(AreaFightRulesTest, LegionsStepAroundEachOtherAndCoincidingOnesDrawTwoJitters) {
+    Fight({1, 2}, {9}, OpenMap());
+    Legion& mover = At(0, 1);
+    Legion& other = At(0, 0);
+    mover.ChangeAIType(Legion::AIType::Exterminate);
+    other.MapPosition = {370, 480};
+    mover.MapPosition = other.MapPosition + Vec2(100, 0);
+    mover.UpdateMove({-60, 0});
+    EXPECT_GE(Magnitude(mover.MapPosition - other.MapPosition), 72 - 1e-3f);
+    mover.MapPosition = other.MapPosition;
+    const uint64_t before = Rnd::DrawCount();
+    mover.UpdateMove({0, 0});
+    EXPECT_EQ(Rnd::DrawCount() - before, 2u);
+    EXPECT_GE(Magnitude(mover.MapPosition - other.MapPosition), 71.0f);
+}
+
+TEST_F(AreaFightRulesTest, AStayLeaderNeverMovesEvenWhenPushed) {
+    Fight({1}, {9});
+    Legion& leader = At(0, 0);
+    const Vec2 start = leader.MapPosition;
+    leader.Velocity = {30, 30};
+    leader.UpdateMove({10, 0});
+    EXPECT_EQ(leader.MapPosition, start);
+}
+
+// Routes.
+
+TEST_F(AreaFightRulesTest, RoutesGoRoundWallsAndCostlyCellsAndNeverCutACorner) {
+    MapManager map;
+    MapInfo info = OpenMap();
+    info.m_Map(3, 2) = 1;
+    map.Init(info, MapBgInfo());
+    NavigationManager& navi = map.Navi();
+    const auto connected = [&](int x, int y, int tx, int ty) {
+        return std::ranges::count(navi.Node(x, y).Connections, &navi.Node(tx, ty)) > 0;
+    };
+    EXPECT_FALSE(connected(2, 1, 3, 2)) << "into a wall";
+    EXPECT_FALSE(connected(2, 2, 3, 3)) << "past the wall beside the diagonal";
+    EXPECT_TRUE(connected(2, 2, 1, 3));
+
+    EXPECT_FALSE(navi.FindNavigationRoute(1, 1, 3, 2)) << "to a wall";
+    EXPECT_TRUE(navi.Path().empty());
+    ASSERT_TRUE(navi.FindNavigationRoute(4, 4, 4, 4));
+    EXPECT_EQ(navi.Path().size(), 1u) << "to itself";
+
+    // A costly cell between two others is gone round when the detour costs less than 5.
+    navi.SetDynamicAttribute(Global::Map::Attr::Throne, {5, 6});
+    ASSERT_TRUE(navi.FindNavigationRoute(5, 5, 5, 7));
+    ASSERT_EQ(navi.Path().size(), 3u);
+    EXPECT_NE(navi.Path()[1]->X, 5);
+    navi.ResetDynamicAttribute({5, 6});
+    ASSERT_TRUE(navi.FindNavigationRoute(5, 5, 5, 7));
+    EXPECT_EQ(navi.Path()[1]->X, 5);
+
+    // The same search twice takes the same route among equal ones.
+    ASSERT_TRUE(navi.FindNavigationRoute(1, 1, 8, 11));
+    const auto first = navi.Path();
+    ASSERT_TRUE(navi.FindNavigationRoute(1, 1, 8, 11));
+    EXPECT_EQ(navi.Path(), first);
+}
+
+TEST_F(AreaFightRulesTest, TheStraightWalkStopsAtAWallOrACostlyCellBetweenItsEnds) {
+    MapManager map;
+    map.Init(OpenMap(), MapBgInfo());
+    NavigationManager& navi = map.Navi();
+    IVector2 blocking{-1, -1};
+    navi.SetDynamicAttribute(Global::Map::Attr::Throne, {2, 4});
+    EXPECT_TRUE(navi.IsMovableNavigationDirect(2, 2, 2, 3, blocking));
+    EXPECT_FALSE(navi.IsMovableNavigationDirect(2, 2, 2, 5, blocking));
+    EXPECT_EQ(blocking, IVector2(2, 4));
+    EXPECT_TRUE(navi.IsMovableNavigationDirect(2, 2, 2, 4, blocking)) << "the end of a straight walk is never costly";
+    navi.SetDynamicAttribute(Global::Map::Attr::Throne, {4, 4});
+    EXPECT_FALSE(navi.IsMovableNavigationDirect(1, 1, 4, 4, blocking)) << "the end of a slope is tested";
+    EXPECT_FALSE(navi.IsMovableNavigationDirect(1, 1, 9, 1, blocking));
+    EXPECT_EQ(blocking, IVector2(9, 1));
+}
+
+// Conditions.
+
+TEST_F(AreaFightRulesTest, AttackSpeedDividesByItsRatesAndClampsToTheTable) {
+    Fight({1}, {9});
+    Legion& legion = At(0, 0);
+    LegionCondition& store = legion.Conditions();
+    PutOn(legion, PutCondition(Kind::AttackSpeedUp, 1.25f, false));
+    EXPECT_FLOAT_EQ(store.GetValue(LegionConditionParam::AttackSpeed, 40, legion.GetSupportTargets(), true), 32);
+    PutOn(legion, PutCondition(Kind::AttackSpeedUp, 100, false, 778));
+    EXPECT_EQ(legion.AttackSpeed(), (*Hub().areaFightMasterHolder)[AreaFightParamInfo::ParamType::AttackSpeed].min.Value())
+        << "as fast as the table allows";
+    // A support ability of the side adds its rate to the same query.
+    const auto support = MakeAbility(AbilityInfo::Kind::Support, AbilityInfo::Range::Own, "100", {40, 2, 0, 0});
+    Legion& other = At(1, 0);
+    const int before = other.AttackSpeed();
+    other.Conditions().AddSupportInfo(&other, support);
+    EXPECT_LT(other.AttackSpeed(), before);
+}
+
+TEST_F(AreaFightRulesTest, ConditionsChainInTheOrderOfTheirSlotsAndAFreedSlotIsTakenFirst) {
+    Fight({1}, {9});
+    Legion& legion = At(0, 0);
+    LegionCondition& store = legion.Conditions();
+    const int add = PutCondition(Kind::AttackUp, 100, true, 1);
+    const int twice = PutCondition(Kind::AttackUp, 2, false, 2);
+    const int third = PutCondition(Kind::AttackUp, 50, true, 3);
+    PutOn(legion, add, 10);
+    PutOn(legion, twice, 2);
+    PutOn(legion, third, 10);
+    const auto ids = [&] {
+        std::vector<int> seen;
+        for (const auto& content : store.GetActiveContents()) {
+            seen.push_back(content->Condition()->id);
+        }
+        return seen;
+    };
+    EXPECT_THAT(ids(), testing::ElementsAre(add, twice, third));
+    store.OnEndTurn();
+    store.OnEndTurn();
+    EXPECT_THAT(ids(), testing::ElementsAre(add, third)) << "two ticks, and the rate is over";
+    const int late = PutCondition(Kind::AttackUp, 3, false, 4);
+    PutOn(legion, late, 10);
+    EXPECT_THAT(ids(), testing::ElementsAre(add, late, third)) << "in the freed slot";
+    // Fixed amounts, then rates: (base + 100 + 50) x 3.
+    EXPECT_FLOAT_EQ(store.GetValue(LegionConditionParam::Atk, 10, legion.GetSupportTargets()), 480);
+    legion.Release(Kind::Buff);
+    EXPECT_TRUE(ids().empty()) << "AttackUp belongs to the buffs";
+}
+
+TEST_F(AreaFightRulesTest, AValueStaysCachedUntilItsContentsChange) {
+    Fight({1}, {9});
+    Legion& legion = At(0, 0);
+    LegionCondition& store = legion.Conditions();
+    const ActorMask targets = legion.GetSupportTargets();
+    const auto charged = MakeAbility(AbilityInfo::Kind::Support, AbilityInfo::Range::Own, "50", {2, 2, 0, 0},
+                                     AbilityTrigger::Kind::SkillCharge, {50});
+    store.AddSupportInfo(&legion, charged);
+    EXPECT_FLOAT_EQ(store.GetValue(LegionConditionParam::Atk, 100, targets), 100) << "not charged yet";
+    const int full[] = {60, 40};
+    store.OnTrigger(AbilityTrigger::Kind::SkillCharge, full);
+    EXPECT_FLOAT_EQ(store.GetValue(LegionConditionParam::Atk, 100, targets), 100) << "a trigger clears no cache";
+    EXPECT_FLOAT_EQ(store.GetValue(LegionConditionParam::Atk, 101, targets), 151.5f) << "another base";
+    store.AddSupportInfo(&legion, MakeAbility(AbilityInfo::Kind::Support, AbilityInfo::Range::Own, "0", {5, 1, 0, 0}));
+    EXPECT_FLOAT_EQ(store.GetValue(LegionConditionParam::Atk, 100, targets), 150) << "a new support clears it";
+}
+
+// Skills.
+
+TEST_F(AreaFightRulesTest, EverySkillKindActsOnItsTargets) {
+    using K = SkillInfo::Kind;
+    using T = SkillInfo::Target;
+    const int defDown = PutCondition(Kind::DefDown, 0.5f, false);
+    struct Case {
+        const char* name;
+        std::shared_ptr<const SkillInfo> skill;
+        bool hurts;
+        bool heals;
+        bool conditions;
+    };
+    const Case cases[] = {
+        {"attack", MakeSkill(K::Attack, T::EnemyAll, {"0", "200", "200"}), true, false, false},
+        {"rush", MakeSkill(K::RushAttack, T::Enemy, {"0", "200", "200", "0", "0"}), true, false, false},
+        {"bash", MakeSkill(K::BashAttack, T::Enemy, {"0", "200", "200", "0"}), true, false, false},
+        {"penetration", MakeSkill(K::PenetrationAttack, T::EnemyUnits, {"0", "200", "200", "0", "0", "50"}), true,
+         false, false},
+        {"compulsory", MakeSkill(K::CompulsoryAttack, T::Enemy, {"0", "200", "200", "100", "0"}), true, false,
+         false},
+        {"buff attack", MakeSkill(K::BuffAttack, T::EnemyAll, {"0", "120", "120", std::to_string(defDown), "100", "60"}),
+         true, false, true},
+        {"buff", MakeSkill(K::Buff, T::EnemyAll, {std::to_string(defDown), "100", "60"}), false, false, true},
+        {"ratio", MakeSkill(K::RatioAttack, T::EnemyAll, {"1", "1", "20", "0"}), true, false, false},
+        {"anti kind", MakeSkill(K::AntiKindAttack, T::EnemyAll, {"0", "160", "100", "1", "250", "100"}), true, false,
+         false},
+        {"recover", MakeSkill(K::Recover, T::FriendAll, {"0", "25", "25", "99"}), false, true, false},
+        {"super recover", MakeSkill(K::SuperRecover, T::FriendAll, {"0", "25", "25", "99"}), false, true, false},
+        {"multiple", MakeSkill(K::Multiple, T::Own, {"20010", "x", "-3", "999999"}), true, false, false},
+    };
+    for (const Case& c : cases) {
+        Fight({1, 2}, {9, 10});
+        Legion& caster = At(0, 0);
+        caster.Hp().AddHp(-caster.Hp().hp() / 2);
+        const int64_t ownHp = caster.Hp().hp();
+        const auto enemyHp = [this] { return At(1, 0).Hp().hp() + At(1, 1).Hp().hp(); };
+        const int64_t enemyBefore = enemyHp();
+        SkillManager skills(*fight);
+        AttackCommand base(&caster, &At(1, 0), Global::Chara::HitType::Slash, Type::Skill, 1, 0);
+        const SkillManager::Targets targets = skills.GetSkillTargetCharas(caster, *c.skill);
+        ASSERT_FALSE(targets.empty()) << c.name;
+        skills.Apply(&caster, &targets, 1, c.skill);
+        EXPECT_EQ(enemyHp() < enemyBefore, c.hurts) << c.name;
+        EXPECT_EQ(caster.Hp().hp() > ownHp, c.heals) << c.name;
+        EXPECT_EQ(At(1, 1).legionCondition().IsInvestedCondition(Kind::DefDown), c.conditions) << c.name;
+    }
+}
+
+TEST_F(AreaFightRulesTest, AFiredSkillEmptiesTheGaugeCountsAndSkipsKindsWithoutAnAction) {
+    Fight({1, 2}, {9});
+    Legion& caster = At(0, 0);
+    caster.SetFullSp(false);
+    fight->OnSkill(caster, nullptr);
+    EXPECT_EQ(caster.Sp(), 0);
+    EXPECT_EQ(caster.SkillUseCount, 1);
+    // A gauge refill has no action here: it is skipped, and the gauge stays full.
+    caster.SetFullSp(false);
+    auto& skills = const_cast<CharaParamBase::Skills&>(caster.AFCharaParam().skillInfos);
+    skills = {MakeSkill(SkillInfo::Kind::SpRecover, SkillInfo::Target::Own, {"0", "10", "10"})};
+    fight->OnSkill(caster, nullptr);
+    EXPECT_EQ(caster.Sp(), caster.SpMax());
+    EXPECT_EQ(caster.SkillUseCount, 2);
+    // Only the skills with the most hits run on the first hit.
+    skills = {MakeSkill(SkillInfo::Kind::Attack, SkillInfo::Target::Enemy, {"0", "100", "100"}, 2),
+              MakeSkill(SkillInfo::Kind::Recover, SkillInfo::Target::Own, {"0", "50", "50", "99"}, 1)};
+    caster.Hp().AddHp(-100);
+    const int64_t hp = caster.Hp().hp();
+    fight->OnSkill(caster, nullptr);
+    EXPECT_EQ(caster.Hp().hp(), hp);
+}
+
+TEST_F(AreaFightRulesTest, ASkillFindsNobodyInAnEmptyPlace) {
+    Fight({1}, {9, 10});
+    SkillManager skills(*fight);
+    const auto third = MakeSkill(SkillInfo::Kind::Attack, SkillInfo::Target::EnemyUnit3, {"0", "100", "100"});
+    EXPECT_TRUE(skills.GetSkillTargetCharas(At(0, 0), *third).empty());
+    At(1, 0).OnDamage(int(At(1, 0).Hp().hp()));
+    const auto leader = MakeSkill(SkillInfo::Kind::Attack, SkillInfo::Target::Enemy, {"0", "100", "100"});
+    EXPECT_TRUE(skills.GetSkillTargetCharas(At(0, 0), *leader).empty()) << "the leader fell";
+}
+
+// Abilities.
+
+TEST_F(AreaFightRulesTest, EachTriggerFiresOnItsOwnEvent) {
+    using TK = AbilityTrigger::Kind;
+    const int up = PutCondition(Kind::AttackUp, 10);
+    struct Case {
+        const char* name;
+        TK trigger;
+        std::vector<int> values;
+        int sustain;
+        std::vector<std::pair<std::vector<int>, bool>> events;
+    };
+    const Case cases[] = {
+        {"start up", TK::StartUp, {}, -1, {{{0}, true}}},
+        {"start up lasting no tick", TK::StartUp, {}, 0, {{{0}, false}}},
+        {"skill charge", TK::SkillCharge, {50, 100}, -1, {{{40, 30}, false}, {{60, 40}, true}}},
+        {"skill count", TK::SkillCount, {2}, -1, {{{1}, false}, {{2}, true}}},
+        {"pinch", TK::Pinch, {30}, -1, {{{31}, false}, {{30}, true}}},
+        {"turns", TK::TurnPassing, {120}, -1, {{{60}, false}, {{120}, true}}},
+        {"hp ratio upwards", TK::HpRatio, {50}, -1, {{{60, 40}, true}, {{70, 60}, false}, {{55, 45}, true}}},
+        {"another event", TK::Critical, {}, -1, {{{1}, false}}},
+    };
+    Fight({1}, {9});
+    Legion& legion = At(0, 0);
+    for (const Case& c : cases) {
+        const auto ability = MakeAbility(AbilityInfo::Kind::Buff, AbilityInfo::Range::Own, std::to_string(up),
+                                         {100, c.sustain, 0}, c.trigger, c.values);
+        LegionCondition::AbilityContent content(&legion, ability, c.sustain, false, 0, 1);
+        for (const auto& [event, fires] : c.events) {
+            const TK kind = c.trigger == TK::Critical ? TK::Pinch : c.trigger;
+            EXPECT_EQ(content.OnTrigger(legion, kind, event), fires) << c.name << " on " << event.front();
+        }
+    }
+}
+
+TEST_F(AreaFightRulesTest, AnAbilityAppliesToItsRangeAndASupportCountsItsMatches) {
+    Fight({1, 2, 3}, {9});
+    Legion& leader = At(0, 0);
+    // Three allies of the Pelm's kind: counts 1 and 3 are met, 5 is not.
+    const auto support = MakeAbility(AbilityInfo::Kind::Support, AbilityInfo::Range::Own, "20",
+                                     {2, 2, int(AbilityTargetKind::Breed), int(UnitKind::Investigator)},
+                                     AbilityTrigger::Kind::Support, {1, 3, 5});
+    LegionCondition::AbilityContent content(&leader, support, AbilityInfo::Division::Attack, false);
+    const int four[] = {0};
+    content.OnTrigger(leader, AbilityTrigger::Kind::Support, four);
+    ActorMask allies = fight->charaManagerRef().GetAllies(0, true);
+    EXPECT_FLOAT_EQ(content.GetValue(leader, LegionConditionParam::Atk, 100, allies), 144);
+
+    // A friendly support reaches every living ally; an ability of a range that reaches nobody ends the walk.
+    auto& abilities = const_cast<CharaParamBase::Abilities&>(leader.GetAbilityInfos());
+    abilities = {MakeAbility(AbilityInfo::Kind::Support, AbilityInfo::Range::FriendAndOwn, "50", {2, 2, 0, 0}),
+                 MakeAbility(AbilityInfo::Kind::Support, AbilityInfo::Range::Own, "50", {2, 2, 0, 0})};
+    fight->charaManager().ApplyAbility(leader);
+    EXPECT_TRUE(leader.legionCondition().GetSupportContents().empty());
+    const size_t held = At(0, 2).legionCondition().GetSupportContents().size();
+    abilities = {MakeAbility(AbilityInfo::Kind::Support, AbilityInfo::Range::FriendAll, "50", {2, 2, 0, 0})};
+    fight->charaManager().ApplyAbility(leader);
+    EXPECT_EQ(At(0, 2).legionCondition().GetSupportContents().size(), held + 1);
+    EXPECT_TRUE(At(1, 0).legionCondition().GetSupportContents().empty());
+}
+
+// The fight.
+
+TEST_F(AreaFightRulesTest, ASkillRequestWaitsForTheNextTickAndOneSideHasOneOnItsWay) {
+    Fight({1}, {9});
+    Legion& leader = At(0, 0);
+    leader.SetFullSp(false);
+    EXPECT_TRUE(fight->RequestPlayerSkill());
+    EXPECT_FALSE(fight->RequestPlayerSkill()) << "one on its way";
+    const int tick = fight->tick();
+    fight->FixedUpdate();
+    EXPECT_EQ(fight->GetState(), AreaFightManager::State::GameMain) << "sent at the end of the tick";
+    fight->FixedUpdate();
+    EXPECT_EQ(fight->GetState(), AreaFightManager::State::PlayerSkill);
+    EXPECT_EQ(fight->tick(), tick + 1) << "the tick that the skill began was dropped";
+    fight->FixedUpdate();
+    EXPECT_EQ(leader.SkillUseCount, 1);
+    EXPECT_EQ(fight->GetState(), AreaFightManager::State::GameMain);
+    EXPECT_TRUE(fight->RequestPlayerSkill());
+}
+
+TEST_F(AreaFightRulesTest, TheTimeRunsOutBeforeTheLastTickMovesAnyone) {
+    Fight({3}, {11});
+    while (fight->GetState() != AreaFightManager::State::TimeOut && !fight->IsEnded()) {
+        At(0, 0).Hp().SetHp(At(0, 0).MaxHp());
+        At(1, 0).Hp().SetHp(At(1, 0).MaxHp() / 2);
+        fight->FixedUpdate();
+    }
+    EXPECT_EQ(fight->GetState(), AreaFightManager::State::TimeOut);
+    EXPECT_EQ(fight->tick(), AreaFightManager::LIMIT_TIME - 1);
+    while (!fight->IsEnded()) {
+        fight->FixedUpdate();
+    }
+    EXPECT_EQ(fight->battleWinLose(), AreaFightManager::WinLose::Win) << "the better leader's HP wins";
+}
+
+TEST_F(AreaFightRulesTest, GivingUpEndsOnceAtHome) {
+    struct Ends : AreaFightScreen {
+        void GameEnd(SceneNames::Scene target) override { targets.push_back(target); }
+        std::vector<SceneNames::Scene> targets;
+    } screen;
+    AreaFightRecording recording;
+    recording.player = {{1, {1, 30}, {}}};
+    recording.opponent = {{1, {9, 30}, {}}};
+    const Stage& stage = LoadStage(2);
+    AreaFightManager giveUp(recording.MakeSetup(*stage.mapInfo, *stage.mapBgInfo, 0), &screen);
+    giveUp.GiveUp();
+    for (int step = 0; step < 400; ++step) {
+        giveUp.FixedUpdate();
+    }
+    EXPECT_THAT(screen.targets, testing::ElementsAre(SceneNames::Home));
+    EXPECT_EQ(giveUp.battleWinLose(), AreaFightManager::WinLose::Lose);
+}
+
+} // namespace
+} // namespace drevan
