@@ -86,11 +86,12 @@ TEST_F(AreaFightRecordingsWriter, DISABLED_WriteRecordings) {
     // Formations, swaps in the briefing and full decks of six.
     add("swaps-and-a-full-deck", 1, Side({1, 2, 3, 4, 5, 6}, 25), Side({9, 10, 11, 12, 13, 14}, 25), {600}, 2, 1,
         {{1, 3}, {2, 5}});
-    add("formation-ability-place", 3, Side({12, 13, 14, 15, 16, 11}, 25), Side({1, 7, 8, 3, 4, 5}, 25), {1500}, 3,
-        4, {{3, 4}});
+    add("formation-ability-place", 3, Side({12, 13, 14, 15, 16, 11}, 25), Side({1, 7, 8, 3, 4, 5}, 25), {1500}, 3, 4,
+        {{3, 4}});
     // Supporters: a set bonus of the leader's attribute, opened and full-resonance attachments.
     add("set-bonus-and-attachments", 2,
-        {{1, {1, 30, 10, 0}, {{6, 20, 10, 100}, {10, 20, 10, 0}}}, {2, {2, 30, 10, 0}, {{17, 30, 10, 100}}},
+        {{1, {1, 30, 10, 0}, {{6, 20, 10, 100}, {10, 20, 10, 0}}},
+         {2, {2, 30, 10, 0}, {{17, 30, 10, 100}}},
          {3, {3, 30}, {}}},
         {{1, {9, 30, 10, 0}, {{15, 20, 10, 0}, {4, 20, 10, 0}}}, {2, {11, 30}, {}}}, {800});
     add("practice-like-no-input", 3, Side({8, 7, 6}, 20), Side({16, 15, 14}, 20), {});
@@ -117,9 +118,7 @@ TEST_F(AreaFightRecordingsWriter, DISABLED_WriteRecordings) {
             Recording both;
             both.name = "double-knock-out";
             both.stage = 1 + deck % 3;
-            const auto pick = [deck](int side, int i) {
-                return 1 + (deck * 7 + side * 5 + i * 3) % 16;
-            };
+            const auto pick = [deck](int side, int i) { return 1 + (deck * 7 + side * 5 + i * 3) % 16; };
             both.player.push_back({1, {deck % 2 ? 101 : 1, 5 + deck % 9, 10, 0}, {}});
             for (int i = 1; i < 6; ++i) {
                 both.player.push_back({i + 1, {pick(0, i), 20, 10, 0}, {}});

@@ -1,7 +1,7 @@
 #include "areafight/fight_fixture.h"
+#include "areafight/master/area_fight_master_holder.h"
 #include "areafight/rules/rnd.h"
 #include "battle/rules/battle_param.h"
-#include "areafight/master/area_fight_master_holder.h"
 #include "data/master/master_data_holder.h"
 #include "shell/shared_objects.h"
 
@@ -302,7 +302,8 @@ TEST_F(AreaFightRulesTest, AttackSpeedDividesByItsRatesAndClampsToTheTable) {
     PutOn(legion, PutCondition(Kind::AttackSpeedUp, 1.25f, false));
     EXPECT_FLOAT_EQ(store.GetValue(LegionConditionParam::AttackSpeed, 40, legion.GetSupportTargets(), true), 32);
     PutOn(legion, PutCondition(Kind::AttackSpeedUp, 100, false, 778));
-    EXPECT_EQ(legion.AttackSpeed(), (*Hub().areaFightMasterHolder)[AreaFightParamInfo::ParamType::AttackSpeed].min.Value())
+    EXPECT_EQ(legion.AttackSpeed(),
+              (*Hub().areaFightMasterHolder)[AreaFightParamInfo::ParamType::AttackSpeed].min.Value())
         << "as fast as the table allows";
     // A support ability of the side adds its rate to the same query.
     const auto support = MakeAbility(AbilityInfo::Kind::Support, AbilityInfo::Range::Own, "100", {40, 2, 0, 0});
@@ -378,10 +379,10 @@ TEST_F(AreaFightRulesTest, EverySkillKindActsOnItsTargets) {
         {"bash", MakeSkill(K::BashAttack, T::Enemy, {"0", "200", "200", "0"}), true, false, false},
         {"penetration", MakeSkill(K::PenetrationAttack, T::EnemyUnits, {"0", "200", "200", "0", "0", "50"}), true,
          false, false},
-        {"compulsory", MakeSkill(K::CompulsoryAttack, T::Enemy, {"0", "200", "200", "100", "0"}), true, false,
-         false},
-        {"buff attack", MakeSkill(K::BuffAttack, T::EnemyAll, {"0", "120", "120", std::to_string(defDown), "100", "60"}),
-         true, false, true},
+        {"compulsory", MakeSkill(K::CompulsoryAttack, T::Enemy, {"0", "200", "200", "100", "0"}), true, false, false},
+        {"buff attack",
+         MakeSkill(K::BuffAttack, T::EnemyAll, {"0", "120", "120", std::to_string(defDown), "100", "60"}), true, false,
+         true},
         {"buff", MakeSkill(K::Buff, T::EnemyAll, {std::to_string(defDown), "100", "60"}), false, false, true},
         {"ratio", MakeSkill(K::RatioAttack, T::EnemyAll, {"1", "1", "20", "0"}), true, false, false},
         {"anti kind", MakeSkill(K::AntiKindAttack, T::EnemyAll, {"0", "160", "100", "1", "250", "100"}), true, false,

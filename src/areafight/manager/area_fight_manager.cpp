@@ -52,7 +52,8 @@ AreaFightManager::FormationParam::FormationParam(std::shared_ptr<const Formation
 // Set-up.
 
 AreaFightManager::AreaFightManager(AreaFightSetup setup, AreaFightScreen* screen)
-    : _setup(std::move(setup)), _screen(screen ? screen : &_noScreen),
+    : _setup(std::move(setup)),
+      _screen(screen ? screen : &_noScreen),
       _stateMachine([](State a, State b) { return a == b; }) {
     InitializeStates();
     gameSpeed = GameSpeedMode(Clamp(_setup.gameSpeed, 0, 2));
@@ -88,8 +89,7 @@ void AreaFightManager::InitializeStates() {
     }
     add(State::PlayerSkill, nullptr, &AreaFightManager::OnUpdatePlayerSkill, nullptr);
     add(State::AppearMap, &AreaFightManager::OnEnterAppearMap, &AreaFightManager::OnUpdateAppearMap, nullptr);
-    add(State::GroupSwitch, &AreaFightManager::OnEnterGroupSwitch, &AreaFightManager::OnUpdateGroupSwitch,
-        nullptr);
+    add(State::GroupSwitch, &AreaFightManager::OnEnterGroupSwitch, &AreaFightManager::OnUpdateGroupSwitch, nullptr);
     add(State::GameStart, &AreaFightManager::OnEnterGameStart, &AreaFightManager::OnUpdateGameStart,
         &AreaFightManager::OnExitGameStart);
     add(State::GameMain, nullptr, &AreaFightManager::OnUpdateGameMain, nullptr);
@@ -156,8 +156,8 @@ void AreaFightManager::InitFormation() {
     }
     SetFormation(0, _possessFormations.empty() ? 0 : _possessFormations[size_t(_possessFormationIndex)], false);
     const Legion* enemyLeader = GetLeader(1);
-    _enemyFormationId = enemyLeader ? enemyLeader->AFCharaParam().GetEnemyFormation(_setup.enemyFormationId)
-                                    : _setup.enemyFormationId;
+    _enemyFormationId =
+        enemyLeader ? enemyLeader->AFCharaParam().GetEnemyFormation(_setup.enemyFormationId) : _setup.enemyFormationId;
     SetFormation(1, _enemyFormationId, false);
 }
 
@@ -166,10 +166,10 @@ void AreaFightManager::SetFormation(int playerNo, int formationId, bool isChange
     if (!formation) {
         formation = std::make_shared<const Formation>(Formation::CreateDefaultFormation());
     }
-    FormationParam param = playerNo == 0 ? FormationParam(formation, Formation::FlipType::None, {0, 0})
-                                         : FormationParam(formation, Formation::FlipType::Area,
-                                                          {Global::Map::NUM_MAPCHIP_X - 1,
-                                                           Global::Map::NUM_MAPCHIP_Y - 1});
+    FormationParam param = playerNo == 0
+                               ? FormationParam(formation, Formation::FlipType::None, {0, 0})
+                               : FormationParam(formation, Formation::FlipType::Area,
+                                                {Global::Map::NUM_MAPCHIP_X - 1, Global::Map::NUM_MAPCHIP_Y - 1});
     const Formation::FlipType flipType = param.flipType;
     formations[playerNo] = std::move(param);
     _charaManager->GetAllies(playerNo).ForEach([&](Legion& legion) {
@@ -487,8 +487,7 @@ State AreaFightManager::CheckDeath() const {
 }
 
 bool AreaFightManager::IsSatisfiedGameClear() const {
-    return _mapManager.ClearCond == Global::Map::ClearCond::DestroyLeader &&
-           !_charaManager->GetOpponentLeader(0, true);
+    return _mapManager.ClearCond == Global::Map::ClearCond::DestroyLeader && !_charaManager->GetOpponentLeader(0, true);
 }
 
 bool AreaFightManager::IsSatisfiedGameOver() const {

@@ -72,8 +72,8 @@ class AreaFightManager final : public IAFManagedChara,
                                public IAFManagedUI,
                                public AreaFight::ISkillOwner {
 public:
-    NESTED_ENUM(State, None, GameAwake, AppearMap, GroupSwitch, GameStart, GameMain, PlayerSkill, AllClear, Win, Continue,
-         GameOver, TimeOut, Tutorial);
+    NESTED_ENUM(State, None, GameAwake, AppearMap, GroupSwitch, GameStart, GameMain, PlayerSkill, AllClear, Win,
+                Continue, GameOver, TimeOut, Tutorial);
     NESTED_ENUM(GameSpeedMode, Speedx1, Speedx2, Speedx4, Max);
     NESTED_ENUM(PacketType, None, InvokeSkill);
     NESTED_ENUM(WinLose, Lose, Win);

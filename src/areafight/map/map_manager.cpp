@@ -59,9 +59,8 @@ bool AStar::FindPath(AStarNode& start, AStarNode& end) {
     };
     while (!_open.empty()) {
         // Stable, so that equal scores keep the order in which they were opened and every run takes the same one.
-        std::ranges::stable_sort(_open, [](const AStarNode* a, const AStarNode* b) {
-            return CompareNodesByFScore(*a, *b) < 0;
-        });
+        std::ranges::stable_sort(
+            _open, [](const AStarNode* a, const AStarNode* b) { return CompareNodesByFScore(*a, *b) < 0; });
         AStarNode& current = *_open.front();
         _open.erase(_open.begin());
         current.IsOpen = false;
@@ -313,7 +312,8 @@ void MapManager::ToIntPositionRangeY(float coordinate, int& low, int& high) {
 }
 
 Attr MapManager::GetAttr(int x, int y) const {
-    return Global::Map::Attr(Attr[size_t(std::clamp(x, 0, NUM_MAPCHIP_X - 1))][size_t(std::clamp(y, 0, NUM_MAPCHIP_Y - 1))]);
+    return Global::Map::Attr(
+        Attr[size_t(std::clamp(x, 0, NUM_MAPCHIP_X - 1))][size_t(std::clamp(y, 0, NUM_MAPCHIP_Y - 1))]);
 }
 
 void MapManager::OverrideAttr(Global::Map::Attr attr, int x, int y) {

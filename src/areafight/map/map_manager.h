@@ -59,7 +59,9 @@ public:
     bool IsMovableNavigationDirect(int x0, int y0, int x1, int y1, IVector2& blocking) const;
     bool IsMovableNavigationDirect(Vec2 start, Vec2 end) const;
     bool FindNavigationRoute(int x0, int y0, int x1, int y1);
-    bool FindNavigationRoute(IVector2 start, IVector2 end) { return FindNavigationRoute(start.x, start.y, end.x, end.y); }
+    bool FindNavigationRoute(IVector2 start, IVector2 end) {
+        return FindNavigationRoute(start.x, start.y, end.x, end.y);
+    }
     const std::vector<AStarNode*>& Path() const { return m_AStarAlgorithm.Path(); }
     AStarNode& Node(int x, int y) { return m_AStarNodes[size_t(x)][size_t(y)]; }
 

@@ -6,9 +6,9 @@
 #include "assets/archive/asset_bundle_names.h"
 #include "battle/rules/battle_param.h"
 #include "data/master/master_data_holder.h"
+#include "engine/archives/resources.h"
 #include "engine/core/files.h"
 #include "engine/core/json.h"
-#include "engine/archives/resources.h"
 #include "shell/shared_objects.h"
 #include "units/master/master_unit_info.h"
 
@@ -64,8 +64,8 @@ std::shared_ptr<AreaFightPartyData> AreaFightRecording::MakeDeck(const std::vect
     return deck;
 }
 
-AreaFightSetup AreaFightRecording::MakeSetup(const AreaFight::MapInfo& mapInfo,
-                                             const AreaFight::MapBgInfo& mapBgInfo, int gameSpeed) const {
+AreaFightSetup AreaFightRecording::MakeSetup(const AreaFight::MapInfo& mapInfo, const AreaFight::MapBgInfo& mapBgInfo,
+                                             int gameSpeed) const {
     AreaFightSetup setup;
     setup.decks = {MakeDeck(player), MakeDeck(opponent)};
     setup.mapInfo = mapInfo;

@@ -43,8 +43,7 @@ DamageActionType DecideDamageAction(const AttackCommand& command) {
     if (Rnd::Range(0, 100) < critical) {
         return DamageActionType::Critical;
     }
-    return command.defender->GetGuardRate() > Rnd::Range(0, 100) ? DamageActionType::Shield
-                                                                  : DamageActionType::Normal;
+    return command.defender->GetGuardRate() > Rnd::Range(0, 100) ? DamageActionType::Shield : DamageActionType::Normal;
 }
 
 Result DamageCalc(const AttackCommand& command, float baseAtk) {
@@ -149,8 +148,8 @@ std::shared_ptr<AttackCommand> SkillActionCommand::CreateAttackInfo(Legion* targ
 // Issuing.
 
 std::shared_ptr<AttackCommand> AttackCommandManager::InvokeAttackCommand(Legion& attacker, Legion& defender,
-                                                                          Global::Chara::HitType hitType,
-                                                                          AttackCommand::CommandType type) {
+                                                                         Global::Chara::HitType hitType,
+                                                                         AttackCommand::CommandType type) {
     return InvokeAttackCommand(std::make_shared<AttackCommand>(&attacker, &defender, hitType, type, 1, 0));
 }
 

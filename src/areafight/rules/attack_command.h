@@ -55,7 +55,11 @@ public:
     AttackCommand() = default;
     AttackCommand(Legion* attacker, Legion* defender, Global::Chara::HitType hitType, CommandType type, int hitIndex,
                   int skillIndex)
-        : attacker(attacker), defender(defender), attackCommandType(type), hitType(hitType), hitIndex(hitIndex),
+        : attacker(attacker),
+          defender(defender),
+          attackCommandType(type),
+          hitType(hitType),
+          hitIndex(hitIndex),
           skillIndex(skillIndex) {}
     virtual ~AttackCommand() = default;
 
@@ -96,8 +100,7 @@ public:
 class SkillActionCommand : public ActionCommand {
 public:
     SkillActionCommand(Legion* attacker, Legion* defender, int hitIndex, int skillIndex)
-        : ActionCommand(attacker, defender, Global::Chara::HitType::Slash, CommandType::Skill, hitIndex, skillIndex) {
-    }
+        : ActionCommand(attacker, defender, Global::Chara::HitType::Slash, CommandType::Skill, hitIndex, skillIndex) {}
     bool IsSkillAction() const override { return true; }
     std::shared_ptr<AttackCommand> CreateAttackInfo(Legion* target, int hit, int skill) const override;
 };
@@ -118,8 +121,7 @@ public:
     explicit AttackCommandManager(IAFAttackCommand& commandManager) : commandManager(commandManager) {}
 
     std::shared_ptr<AttackCommand> InvokeAttackCommand(Legion& attacker, Legion& defender,
-                                                       Global::Chara::HitType hitType,
-                                                       AttackCommand::CommandType type);
+                                                       Global::Chara::HitType hitType, AttackCommand::CommandType type);
     std::shared_ptr<AttackCommand> InvokeAttackCommand(std::shared_ptr<AttackCommand> command);
     void ProcessAttackCommand(AttackCommand& command, float baseAtk);
     void ProcessAttackCommand(AttackCommand& command, float baseAtk, SkillParam::VariationType variationType,

@@ -47,7 +47,6 @@ int ToAngle16(Vec2 dir) {
 Legion::Legion(IAFManagedChara& bManager, int playerNo)
     : IBManager(bManager), _playerNo(playerNo), m_AIParam(bManager.GetAIParam()), _condition(*this), m_Navi(*this) {}
 
-
 void Legion::InitUnits(const AreaFightParty& slot) {
     SetUnits(slot.leader, slot.supporter);
     InitParameter();
@@ -300,7 +299,8 @@ int Legion::AttackSpeed() const {
 
 int Legion::MoveSpeed() const {
     using T = AreaFightParamInfo::ParamType;
-    return ClampParam(T::MoveSpeed, ToInt(ConditionValue(Param::MoveSpeed, float(AFCharaParam().areaFightMoveSpeed()))));
+    return ClampParam(T::MoveSpeed,
+                      ToInt(ConditionValue(Param::MoveSpeed, float(AFCharaParam().areaFightMoveSpeed()))));
 }
 
 int Legion::AttackRange() const {

@@ -154,8 +154,13 @@ std::string LegionCondition::SkillContent::Export() const {
 
 LegionCondition::AbilityContent::AbilityContent(const Legion* caster, std::shared_ptr<const AbilityInfo> ability,
                                                 int sustain, bool triggered, int trigger, float rate)
-    : remainingTurn(sustain), triggerParam(trigger), isTriggered(triggered), optionRate(rate), castActor(caster),
-      ParentAbilityID(ability->id), _ability(std::move(ability)) {
+    : remainingTurn(sustain),
+      triggerParam(trigger),
+      isTriggered(triggered),
+      optionRate(rate),
+      castActor(caster),
+      ParentAbilityID(ability->id),
+      _ability(std::move(ability)) {
     if (const auto* guard = _ability->parameters.guardInfo(); _ability->kind == AbilityInfo::Kind::Guard && guard) {
         isFixed = guard->calcType == CalcType::Fixed;
         ValueType = guard->division;
@@ -230,8 +235,8 @@ bool LegionCondition::AbilityContent::OnTrigger(Legion& owner, TriggerKind kind,
         break;
     case TriggerKind::Pinch: fires = trigger.param.pinch() && param[0] <= trigger.param.pinch()->hpRatio; break;
     case TriggerKind::TurnPassing:
-        fires = trigger.param.turnPassing() &&
-                AnyPositiveAtMost(trigger.param.turnPassing()->triggerTurns, triggerParam);
+        fires =
+            trigger.param.turnPassing() && AnyPositiveAtMost(trigger.param.turnPassing()->triggerTurns, triggerParam);
         break;
     case TriggerKind::TypeMatch: {
         const auto* block = trigger.param.typeMatch();
@@ -487,8 +492,8 @@ float LegionCondition::AbilityContent::GetConditionValue(Param, float baseValue)
 float LegionCondition::AbilityContent::GetVersusValue(const Legion& owner, const AbilityEffect::VersusInfo& versus,
                                                       Param, float baseValue, const ActorMask& targets) const {
     if (const auto* block = _ability->trigger.param.typeMatch();
-        _ability->trigger.kind == TriggerKind::TypeMatch && (!block || TypeMatchCount(owner, block->matchType,
-                                                                                      block->id) == 0)) {
+        _ability->trigger.kind == TriggerKind::TypeMatch &&
+        (!block || TypeMatchCount(owner, block->matchType, block->id) == 0)) {
         return baseValue;
     }
     if (GetMatchCount(versus.targetKind, targets, versus.targets) == 0) {
@@ -657,8 +662,8 @@ void LegionCondition::OnTrigger(AbilityTrigger::Kind kind, std::span<const int> 
     }
     std::vector<std::shared_ptr<AbilityContent>> fired;
     for (const auto& content : conditionContents) {
-        if (auto ability = std::dynamic_pointer_cast<AbilityContent>(content); ability &&
-                                                                                ability->OnTrigger(_owner, kind, param)) {
+        if (auto ability = std::dynamic_pointer_cast<AbilityContent>(content);
+            ability && ability->OnTrigger(_owner, kind, param)) {
             fired.push_back(std::move(ability));
         }
     }
@@ -679,7 +684,8 @@ bool LegionCondition::CheckAppliedAbility(const AbilityContent& content) const {
     for (const GroupMap& inner : activeContents) {
         inner.ForEach([&](int, const Content& held) {
             const auto* ability = dynamic_cast<const AbilityContent*>(held.get());
-            if (ability && ability->uniqueBit == content.uniqueBit && ability->ParentAbilityID == content.ParentAbilityID) {
+            if (ability && ability->uniqueBit == content.uniqueBit &&
+                ability->ParentAbilityID == content.ParentAbilityID) {
                 found = true;
             }
         });
@@ -857,8 +863,7 @@ float LegionCondition::GetValue(const ContentList& list, Param p, float baseValu
     return value;
 }
 
-float LegionCondition::func(ValueFuncEnum funcEnum, Param p, float baseValue, bool isFixed,
-                            const ActorMask& targets) {
+float LegionCondition::func(ValueFuncEnum funcEnum, Param p, float baseValue, bool isFixed, const ActorMask& targets) {
     return funcEnum == ValueFuncEnum::GetSupportValue ? GetSupportValue(p, baseValue, isFixed, targets) : baseValue;
 }
 

@@ -163,8 +163,8 @@ public:
     float GetGuardValue(Param p, float baseValue, bool isFixed, const ActorMask& targets) const;
     float GetValue(const ContentList& list, Param p, float baseValue, bool isFixed, const ActorMask& targets) const;
     /// Only the contributions that raise (`Up`) or lower (`Down`) the value; for the menu.
-    float GetValue(const ContentList& list, Param p, float baseValue, bool isFixed,
-                   ConditionInfo::ParamActionType type, const ActorMask& targets) const;
+    float GetValue(const ContentList& list, Param p, float baseValue, bool isFixed, ConditionInfo::ParamActionType type,
+                   const ActorMask& targets) const;
     float func(ValueFuncEnum funcEnum, Param p, float baseValue, bool isFixed, const ActorMask& targets);
 
     bool isInvested(Kind kind) const;
@@ -217,8 +217,8 @@ private:
     };
     struct CacheHash {
         size_t operator()(const CacheKey& key) const {
-            return std::hash<uint64_t>()(uint64_t(key.base) << 32 ^ uint64_t(key.mask) << 8 ^
-                                         uint64_t(key.p) << 1 ^ uint64_t(key.isFixed));
+            return std::hash<uint64_t>()(uint64_t(key.base) << 32 ^ uint64_t(key.mask) << 8 ^ uint64_t(key.p) << 1 ^
+                                         uint64_t(key.isFixed));
         }
     };
     using Cache = std::unordered_map<CacheKey, float, CacheHash>;
@@ -236,9 +236,9 @@ private:
     bool CheckAppliedAbility(const AbilityContent& content) const;
     float DamageCut(float baseValue, bool isFixed) const;
 
-    static constexpr std::array kCategories = {Category::None,         Category::Abnormality, Category::StatusUp,
-                                               Category::StatusDown,   Category::Provocation, Category::Advantageous,
-                                               Category::Status,       Category::Max,         Category::Ability};
+    static constexpr std::array kCategories = {Category::None,       Category::Abnormality, Category::StatusUp,
+                                               Category::StatusDown, Category::Provocation, Category::Advantageous,
+                                               Category::Status,     Category::Max,         Category::Ability};
 
     Legion& _owner;
     std::array<GroupMap, kCategories.size()> activeContents;

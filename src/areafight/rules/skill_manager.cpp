@@ -33,9 +33,8 @@ SkillManager::SkillManager(ISkillOwner& battleManager) : _battleManager(battleMa
                        [block](AttackCommand& hit) { hit.guardAttackRate = block->guardRatio / 100; });
         }
     };
-    _skillActions[Kind::CompulsoryAttack] = [this](AttackCommand& base, Legion& caster, const Targets& targets,
-                                                   Legion*, int, const SkillPtr& skill, int, int hitIndex,
-                                                   int skillIndex) {
+    _skillActions[Kind::CompulsoryAttack] = [this](AttackCommand& base, Legion& caster, const Targets& targets, Legion*,
+                                                   int, const SkillPtr& skill, int, int hitIndex, int skillIndex) {
         if (const auto* block = skill->GetSkillParam().compulsoryAttack()) {
             const float value = GetValue(caster, *block, block->minValue, block->maxValue, Variation::Attack);
             DamageLoop(base, targets, *block, value, hitIndex, skillIndex, [block](AttackCommand& hit) {
@@ -44,8 +43,8 @@ SkillManager::SkillManager(ISkillOwner& battleManager) : _battleManager(battleMa
             });
         }
     };
-    _skillActions[Kind::BuffAttack] = [this](AttackCommand& base, Legion& caster, const Targets& targets, Legion*,
-                                             int, const SkillPtr& skill, int, int hitIndex, int skillIndex) {
+    _skillActions[Kind::BuffAttack] = [this](AttackCommand& base, Legion& caster, const Targets& targets, Legion*, int,
+                                             const SkillPtr& skill, int, int hitIndex, int skillIndex) {
         if (const auto* block = skill->GetSkillParam().buffAttack()) {
             const float value = GetValue(caster, *block, block->minValue, block->maxValue, Variation::Attack);
             DamageLoop(base, targets, *block, value, hitIndex, skillIndex, {});
@@ -131,16 +130,15 @@ SkillManager::SkillManager(ISkillOwner& battleManager) : _battleManager(battleMa
                 continue;
             }
             const float hp = block->ratioType == SkillParamRatioAttack::RatioType::NowHP ? float(target->Hp().hp())
-                                                                                       : float(target->MaxHp());
+                                                                                         : float(target->MaxHp());
             const float value = hp * block->hpRatio / 100;
             const auto hit = base.CreateAttackInfo(target, hitIndex, skillIndex);
-            _battleManager.attackCommandManager().ProcessAttackCommand(*hit, value, block->type, block->fixedType,
-                                                                       1.0f, 1.0f);
+            _battleManager.attackCommandManager().ProcessAttackCommand(*hit, value, block->type, block->fixedType, 1.0f,
+                                                                       1.0f);
         }
     };
-    _skillActions[Kind::AntiKindAttack] = [this](AttackCommand& base, Legion& caster, const Targets& targets,
-                                                 Legion*, int, const SkillPtr& skill, int, int hitIndex,
-                                                 int skillIndex) {
+    _skillActions[Kind::AntiKindAttack] = [this](AttackCommand& base, Legion& caster, const Targets& targets, Legion*,
+                                                 int, const SkillPtr& skill, int, int hitIndex, int skillIndex) {
         const auto* block = skill->GetSkillParam().antiKindAttack();
         if (!block) {
             return;
@@ -301,8 +299,7 @@ SkillManager::Targets SkillManager::GetSkillLookAtTargetCharas(Legion& caster, c
     return mainSkill ? GetSkillTargetCharas(caster, *mainSkill) : Targets{};
 }
 
-std::map<Legion*, int> SkillManager::GetLastHitSkillIndices(Legion& caster,
-                                                            const AttackCommand::Skills& skills) const {
+std::map<Legion*, int> SkillManager::GetLastHitSkillIndices(Legion& caster, const AttackCommand::Skills& skills) const {
     int most = 0;
     for (const auto& skill : skills) {
         if (skill) {

@@ -28,9 +28,9 @@ class SkillManager {
 public:
     using Targets = std::vector<Legion*>;
     using SkillPtr = std::shared_ptr<const SkillInfo>;
-    using SkillAction = std::function<void(AttackCommand& base, Legion& caster, const Targets& targets,
-                                           Legion* target, int targetPartsIndex, const SkillPtr& skill,
-                                           int attackerPartsIndex, int hitIndex, int skillIndex)>;
+    using SkillAction = std::function<void(AttackCommand& base, Legion& caster, const Targets& targets, Legion* target,
+                                           int targetPartsIndex, const SkillPtr& skill, int attackerPartsIndex,
+                                           int hitIndex, int skillIndex)>;
 
     explicit SkillManager(ISkillOwner& battleManager);
 

@@ -20,9 +20,8 @@ protected:
     }
 
     std::string Start() {
-        return Ok("areafight/startbattle", {{"areaFightBattleToken", Token(0)},
-                                            {"areaFightId", kAreaFightId},
-                                            {"opponentUserId", 2}})
+        return Ok("areafight/startbattle",
+                  {{"areaFightBattleToken", Token(0)}, {"areaFightId", kAreaFightId}, {"opponentUserId", 2}})
             .at("areaFightBattleHash");
     }
 
@@ -64,8 +63,7 @@ TEST_F(AreaFightBattleTest, AReportMustProveOneOfTheTwoOutcomesAndCountsOnce) {
 }
 
 TEST_F(AreaFightBattleTest, AStartNeedsItsOwnToken) {
-    EXPECT_EQ(Code("areafight/startbattle", {{"areaFightBattleToken", "forged"}, {"areaFightId", kAreaFightId}}),
-              2201);
+    EXPECT_EQ(Code("areafight/startbattle", {{"areaFightBattleToken", "forged"}, {"areaFightId", kAreaFightId}}), 2201);
     const std::string token = Token(0);
     EXPECT_EQ(Code("areafight/startbattle", {{"areaFightBattleToken", token}, {"areaFightId", kAreaFightId}}), 0);
     EXPECT_EQ(Code("areafight/startbattle", {{"areaFightBattleToken", token}, {"areaFightId", kAreaFightId}}), 2201);

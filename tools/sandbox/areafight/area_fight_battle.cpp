@@ -44,10 +44,10 @@ Json StartBattle(Call& call) {
     Account& account = call.account();
     UseToken(account, TokenKind(kStartToken), call.String("areaFightBattleToken"), kBadToken);
     OpenAreaFight& open = account.State<OpenAreaFight>() = {
-        .hash = NewSecret(64), .areaFightId = call.Int("areaFightId"), .opponentUserId = call.Has("opponentUserId") ? call.Long("opponentUserId") : 0};
-    return {{"areaFightBattleHash", open.hash},
-            {"targetAchieveIdList", Json::array()},
-            {"items", ItemsJson(account)}};
+        .hash = NewSecret(64),
+        .areaFightId = call.Int("areaFightId"),
+        .opponentUserId = call.Has("opponentUserId") ? call.Long("opponentUserId") : 0};
+    return {{"areaFightBattleHash", open.hash}, {"targetAchieveIdList", Json::array()}, {"items", ItemsJson(account)}};
 }
 
 /// The proof is the digest of the area fight's id, the win flag and the hash, in capitals; there is no win field.
@@ -64,8 +64,11 @@ Json BattleResult(Call& call) {
     const bool win = proof == ProofOf(open.areaFightId, 1, open.hash);
     Require(win || proof == ProofOf(open.areaFightId, 0, open.hash), kBadReport, "the proof matches neither outcome");
     open = {};
-    return {{"isWin", win ? 1 : 0}, {"gainUserExprience", 0}, {"rewardItems", Json::array()},
-            {"player", PlayerJson(account)}, {"items", ItemsJson(account)}};
+    return {{"isWin", win ? 1 : 0},
+            {"gainUserExprience", 0},
+            {"rewardItems", Json::array()},
+            {"player", PlayerJson(account)},
+            {"items", ItemsJson(account)}};
 }
 
 const Route routes[] = {{"areafight/token/create", CreateToken},
