@@ -32,6 +32,31 @@ float Raise(CalcType calcType, float value, float gain) {
     return calcType == CalcType::Fixed ? value + gain : value * (100 + gain) / 100;
 }
 
+/// The value that a condition of this kind changes, where the conditions of skills and of abilities agree.
+std::optional<Param> SharedKindParam(Kind kind) {
+    switch (kind) {
+    case Kind::AttackUp:
+    case Kind::AttackDown: return Param::Atk;
+    case Kind::DefUp:
+    case Kind::DefDown: return Param::Def;
+    case Kind::AvoidUp:
+    case Kind::AvoidDown: return Param::AvoidRate;
+    case Kind::GuardUp:
+    case Kind::GuardDown: return Param::GuardRate;
+    case Kind::MultiAttackNumUp:
+    case Kind::MultiAttackNumDown: return Param::MultiAttackNum;
+    case Kind::AttackSpeedUp:
+    case Kind::AttackSpeedDown: return Param::AttackSpeed;
+    case Kind::MoveSpeedUp:
+    case Kind::MoveSpeedDown: return Param::MoveSpeed;
+    case Kind::AttackRangeUp:
+    case Kind::AttackRangeDown: return Param::AttackRange;
+    case Kind::CriticalUp:
+    case Kind::CriticalDown: return Param::Critical;
+    default: return std::nullopt;
+    }
+}
+
 bool AnyPositiveAtMost(const std::vector<int>& values, int limit) {
     return std::ranges::any_of(values, [limit](int value) { return value != 0 && value <= limit; });
 }
@@ -88,29 +113,14 @@ bool LegionCondition::SkillContent::IsMatchParam(Param p) const {
     if (!_condition) {
         return false;
     }
+    if (const auto shared = SharedKindParam(_condition->kind)) {
+        return p == *shared;
+    }
     switch (_condition->kind) {
-    case Kind::AttackUp:
-    case Kind::AttackDown: return p == Param::Atk;
     case Kind::BreakUp:
-    case Kind::DefUp:
-    case Kind::DefDown:
     case Kind::DefDownInBreaked: return p == Param::Def;
-    case Kind::AvoidUp:
-    case Kind::AvoidDown: return p == Param::AvoidRate;
-    case Kind::GuardUp:
-    case Kind::GuardDown: return p == Param::GuardRate;
     case Kind::SkillCharge: return p == Param::Sp;
     case Kind::Weakening: return p == Param::Weakening;
-    case Kind::MultiAttackNumUp:
-    case Kind::MultiAttackNumDown: return p == Param::MultiAttackNum;
-    case Kind::AttackSpeedUp:
-    case Kind::AttackSpeedDown: return p == Param::AttackSpeed;
-    case Kind::MoveSpeedUp:
-    case Kind::MoveSpeedDown: return p == Param::MoveSpeed;
-    case Kind::AttackRangeUp:
-    case Kind::AttackRangeDown: return p == Param::AttackRange;
-    case Kind::CriticalUp:
-    case Kind::CriticalDown: return p == Param::Critical;
     default: return false;
     }
 }
@@ -386,26 +396,11 @@ bool LegionCondition::AbilityContent::IsMatchParam(Param p) const {
         if (!_condition) {
             return false;
         }
+        if (const auto shared = SharedKindParam(_condition->kind)) {
+            return p == *shared;
+        }
         switch (_condition->kind) {
-        case Kind::AttackUp:
-        case Kind::AttackDown: return p == Param::Atk;
-        case Kind::DefUp:
-        case Kind::DefDown: return p == Param::Def;
-        case Kind::AvoidUp:
-        case Kind::AvoidDown: return p == Param::AvoidRate;
-        case Kind::GuardUp:
-        case Kind::GuardDown: return p == Param::GuardRate;
         case Kind::WeakeningRegist: return p == Param::Weakening;
-        case Kind::MultiAttackNumUp:
-        case Kind::MultiAttackNumDown: return p == Param::MultiAttackNum;
-        case Kind::AttackSpeedUp:
-        case Kind::AttackSpeedDown: return p == Param::AttackSpeed;
-        case Kind::MoveSpeedUp:
-        case Kind::MoveSpeedDown: return p == Param::MoveSpeed;
-        case Kind::AttackRangeUp:
-        case Kind::AttackRangeDown: return p == Param::AttackRange;
-        case Kind::CriticalUp:
-        case Kind::CriticalDown: return p == Param::Critical;
         case Kind::SpGaugeUp:
         case Kind::SpGaugeDown: return p == Param::SkillCharge;
         default: return false;
