@@ -16,7 +16,9 @@ protected:
     const Stage& LoadStage(int stageId) {
         Stage& stage = stages[stageId];
         if (!stage.mapInfo) {
-            RunToEnd(engine, LoadAreaFightStageRecords(stageId, stage.mapInfo, stage.mapBgInfo));
+            RunToEnd(engine, LoadAreaFightStageRecords(stageId, [&stage](auto mapInfo, auto mapBgInfo) {
+                         stage = {std::move(mapInfo), std::move(mapBgInfo)};
+                     }));
             if (!stage.mapInfo || !stage.mapBgInfo) {
                 throw std::runtime_error("stage " + std::to_string(stageId) + " is not packed");
             }

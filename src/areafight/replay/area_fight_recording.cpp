@@ -84,13 +84,13 @@ AreaFightSetup AreaFightRecording::MakeSetup(const AreaFight::MapInfo& mapInfo, 
 AreaFightRecording::Outcome AreaFightRecording::Play(AreaFightSetup setup,
                                                      Callback<bool(int, const std::string&)> onCheckpoint) const {
     AreaFightManager fight(std::move(setup));
-    Outcome outcome;
+    Outcome played;
     bool stopped = false;
     size_t nextSkill = 0;
     fight.onTickEnd = [&](int tick) {
         if (tick % kHashInterval == 0) {
-            outcome.hashes.push_back(ToHashText(fight.StateHash()));
-            if (onCheckpoint && !onCheckpoint(tick, outcome.hashes.back())) {
+            played.hashes.push_back(ToHashText(fight.StateHash()));
+            if (onCheckpoint && !onCheckpoint(tick, played.hashes.back())) {
                 stopped = true;
             }
         }
@@ -117,34 +117,36 @@ AreaFightRecording::Outcome AreaFightRecording::Play(AreaFightSetup setup,
         const State before = fight.GetState();
         fight.FixedUpdate();
         const State after = fight.GetState();
-        if (before == State::GameMain && outcome.end.empty() &&
+        if (before == State::GameMain && played.end.empty() &&
             (after == State::AllClear || after == State::GameOver || after == State::TimeOut)) {
-            outcome.endTick = fight.tick();
-            outcome.end = EnumName(after);
+            played.endTick = fight.tick();
+            played.end = EnumName(after);
             for (const int side : {0, 1}) {
                 const AreaFight::Legion* leader = fight.GetLeader(side);
-                outcome.fallenLeaders += !leader || leader->IsDead() ? 1 : 0;
+                played.fallenLeaders += !leader || leader->IsDead() ? 1 : 0;
             }
-            outcome.endHash = ToHashText(fight.StateHash());
+            played.endHash = ToHashText(fight.StateHash());
         }
     }
     if (fight.IsEnded()) {
-        outcome.result = EnumName(fight.battleWinLose());
+        played.result = EnumName(fight.battleWinLose());
     }
-    return outcome;
+    return played;
 }
 
-Routine LoadAreaFightStageRecords(int stageId, std::shared_ptr<AreaFight::MapInfo>& mapInfo,
-                                  std::shared_ptr<AreaFight::MapBgInfo>& mapBgInfo) {
+Routine LoadAreaFightStageRecords(
+    int stageId, Callback<void(std::shared_ptr<AreaFight::MapInfo>, std::shared_ptr<AreaFight::MapBgInfo>)> loaded) {
+    std::shared_ptr<AreaFight::MapInfo> mapInfo;
+    std::shared_ptr<AreaFight::MapBgInfo> mapBgInfo;
     co_await AssetBundleLoadManager::LoadAreaFightMapInfo<AreaFight::MapInfo>(
         std::string(AssetBundleNames::AFMapInfoABN), AreaFight::MapInfo::GetAssetName(stageId),
-        [&mapInfo](std::shared_ptr<AreaFight::MapInfo> loaded) { mapInfo = std::move(loaded); });
-    if (!mapInfo) {
-        co_return;
+        [&mapInfo](std::shared_ptr<AreaFight::MapInfo> record) { mapInfo = std::move(record); });
+    if (mapInfo) {
+        co_await AssetBundleLoadManager::LoadAreaFightMapBgData<AreaFight::MapBgInfo>(
+            std::string(AssetBundleNames::AFMapBgInfoABN), AreaFight::MapBgInfo::GetAssetName(mapInfo->m_MapBgDataId),
+            [&mapBgInfo](std::shared_ptr<AreaFight::MapBgInfo> record) { mapBgInfo = std::move(record); });
     }
-    co_await AssetBundleLoadManager::LoadAreaFightMapBgData<AreaFight::MapBgInfo>(
-        std::string(AssetBundleNames::AFMapBgInfoABN), AreaFight::MapBgInfo::GetAssetName(mapInfo->m_MapBgDataId),
-        [&mapBgInfo](std::shared_ptr<AreaFight::MapBgInfo> loaded) { mapBgInfo = std::move(loaded); });
+    loaded(mapInfo, mapBgInfo);
 }
 
 } // namespace drevan

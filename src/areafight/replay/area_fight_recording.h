@@ -73,9 +73,9 @@ struct AreaFightRecording {
     Outcome Play(AreaFightSetup setup, Callback<bool(int tick, const std::string& hash)> onCheckpoint = {}) const;
 };
 
-/// Loads the two records of a stage from their archives.
-Routine LoadAreaFightStageRecords(int stageId, std::shared_ptr<AreaFight::MapInfo>& mapInfo,
-                                  std::shared_ptr<AreaFight::MapBgInfo>& mapBgInfo);
+/// Loads the two records of a stage from their archives; null for one that could not be had.
+Routine LoadAreaFightStageRecords(
+    int stageId, Callback<void(std::shared_ptr<AreaFight::MapInfo>, std::shared_ptr<AreaFight::MapBgInfo>)> loaded);
 
 std::string ToHashText(uint64_t hash);
 
