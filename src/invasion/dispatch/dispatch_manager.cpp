@@ -89,7 +89,7 @@ void DispatchManager::SetMultiPreviewCalc(const std::vector<InvResMultiPreviewNo
     SetPreviewCalc(ToInt(cost), ToInt(rate / count), ToInt(time / count), previewCalcInfo.areaNumber);
 }
 
-void DispatchManager::UpdateResult(std::shared_ptr<WardData> ward, const InvOrderResult& result, Units beforeUnits,
+void DispatchManager::UpdateMultiResult(std::shared_ptr<WardData> ward, const InvOrderResult& result, Units beforeUnits,
                                    bool isView) {
     dispatchResult = std::make_shared<DispatchResult>(result, std::move(ward), std::move(beforeUnits), isView);
 }

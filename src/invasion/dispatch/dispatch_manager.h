@@ -47,7 +47,8 @@ public:
     // Outcomes.
 
     std::shared_ptr<DispatchResult> GetDispatchResult() const { return dispatchResult; }
-    void UpdateResult(std::shared_ptr<WardData> ward, const InvOrderResult& result, Units beforeUnits, bool isView);
+    void UpdateMultiResult(std::shared_ptr<WardData> ward, const InvOrderResult& result, Units beforeUnits,
+                           bool isView);
 
     // Choosing units (dispatch_manager_selection.cpp). `planned` are the dispatches already chosen for other wards.
 

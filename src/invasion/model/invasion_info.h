@@ -109,6 +109,7 @@ public:
     bool IsWarStatusEnable() const { return warStatus.IsEnable(); }
     bool IsValidTargetRankingInvasionId() const { return targetRankingInvasionId > 0; }
     const ForceSetting* GetTargetForceSetting(Affiliation side) const;
+    const std::vector<ForceSetting>& GetForceSettings() const { return forceSetting; }
     std::string GetSymbolVoice(Affiliation side) const;
     BgmId GetBgmId() const;
     static TransitMode GetHomeInitTransiMode();

@@ -172,14 +172,25 @@ void InvasionScene::InitFooter() {
 
 void InvasionScene::OnButtonDispatch() {
     const auto ward = Hub().invasionInfo->GetSelectedWardData();
-    const bool opens = ward && (ward->dispatchStatus.IsStartOrder() || Hub().invasionInfo->IsEnableOrderWard());
-    if (!opens) {
+    if (ward && ward->dispatchStatus.IsFinishOrder()) {
+        Sound().PlaySeSwipe();
+        invasionContents->TransitDispatchResult();
+        homeScene->SetFooterActive(false);
+        return;
+    }
+    if (ward && ward->dispatchStatus.IsStartOrder()) {
+        Sound().PlaySeSwipe();
+        invasionContents->TransitDispatchCheck();
+        homeScene->SetFooterActive(false);
+        return;
+    }
+    if (!Hub().invasionInfo->IsEnableOrderWard()) {
         Sound().PlaySeCancel();
         return;
     }
-    // TODO(dispatch): the hub's result window for a finished dispatch, its check window for one under way, and its
-    // dispatch window otherwise, with the swipe sound and the home footer hidden. Refused until they are built.
-    Sound().PlaySeCancel();
+    Sound().PlaySeSwipe();
+    invasionContents->TransitDispatch();
+    homeScene->SetFooterActive(false);
 }
 
 void InvasionScene::OnButtonCapture() {

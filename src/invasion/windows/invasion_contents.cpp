@@ -4,35 +4,121 @@
 #include "data/text/localize.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
+#include "home/footer/home_footer_manager.h"
 #include "home/home_scene.h"
 #include "invasion/information/information_area_ui_part.h"
 #include "invasion/information/information_nodes.h"
 #include "invasion/information/information_window.h"
 #include "invasion/lists/invasion_order_list_window.h"
+#include "invasion/map/map_ui.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/windows/base_invasion_dialog.h"
+#include "invasion/windows/chara_select_window.h"
+#include "invasion/windows/dispatch_anims.h"
+#include "invasion/windows/dispatch_info_parts.h"
+#include "invasion/windows/dispatch_step_windows.h"
 #include "invasion/windows/get_item_list_dialog.h"
+#include "invasion/windows/jail_control_ui_part.h"
 #include "invasion/windows/result_parts.h"
 #include "invasion/windows/result_windows.h"
+#include "invasion/windows/start_window.h"
+#include "invasion/windows/ward_select_window.h"
+#include "lists/sorting/item_list_filter_sort_dialog.h"
 #include "shell/game_manager.h"
 #include "shell/shared_objects.h"
 #include "ui/dialogs/caution_dialog_manager.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/dialogs/feature_dialogs.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "units/detail/unit_detail_mode.h"
 
 namespace drevan {
 
-SCHEMA(InvasionContents, FIELDS(informationArea, informationWindow, situationInformationNode, jailInformationNode),
-       OPTIONAL_FIELDS(eventInformationNode, dialogBg, getItemListDialog, _orderListWindow, _rescueListWindow,
-                       _eventListWindow, _pvpListWindow, _raidListWindow, _areaFightListWindow, resultSituation,
-                       resultReward, resultExp, resultInformation, resultEffectParam, resultPointWindow,
-                       resultExpWindow, resultFailedPointWindow, resultFailedExpWindow));
+SCHEMA(InvasionContents,
+       FIELDS(wardImage, wardSituation, wardEffect, dispatchInfo, charaSelect, friendSelect, addCost, mapImage,
+              dispatchInfoConfirmAll, dispatchInfoConfirmSolo, confirm, informationArea, charaList, wardSelectWindow,
+              charaSelectWindow, friendSelectWindow, addCostWindow, confirmWindow, dispatchStartAnim, dispatchEndAnim,
+              informationWindow, situationInformationNode, jailInformationNode, dialogBg, charaListDialog),
+       OPTIONAL_FIELDS(jailControl, dispatchInfoConfirmMulti, resultSituation, resultReward, resultExp,
+                       resultInformation, resultEffectParam, startWindow, resultMultiWindow, resultPointWindow,
+                       resultExpWindow, resultFailedPointWindow, resultFailedExpWindow, dispatchCheckWindow,
+                       multiWardSelectWindow, multiAddCostWindow, multiConfirmWindow, rescueAnim,
+                       eventInformationNode, charaListWindow, dispatchCancelDialog, dispatchFailedDialog,
+                       getItemListDialog, _orderListWindow, _rescueListWindow, _eventListWindow, _pvpListWindow,
+                       _raidListWindow, _areaFightListWindow));
+
+namespace {
+
+template <class Window>
+void Wire(const Ref<Window>& window, const std::shared_ptr<InvasionInfo>& info, Ref<InvasionContents> hub,
+          Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close) {
+    if (window) {
+        window->Initialize(info, hub, std::move(next), std::move(back), std::move(close));
+    }
+}
+
+} // namespace
 
 void InvasionContents::Initialize(Ref<Camera> camera) {
     effectCamera = camera;
     invasionInfo = Hub().invasionInfo;
-    const auto toTop = Bind([this](bool isBackIn) { ToInvasionTop(isBackIn); });
+    const Ref<InvasionContents> self = this;
+    const auto to = [this](void (InvasionContents::*step)(bool)) {
+        return Bind([this, step](bool isBackIn) { (this->*step)(isBackIn); });
+    };
+    const auto close = Bind(&InvasionContents::OnClickCloseButton);
+    const auto toTop = to(&InvasionContents::ToInvasionTop);
+    const auto toList = to(&InvasionContents::ToInvasionList_Dispatch);
+
+    Wire(wardSelectWindow, invasionInfo, self, {}, toTop, close);
+    // Several wards at once only once their windows are there.
+    wardSelectWindow->SetDispatchTypeButtonCallback(
+        to(&InvasionContents::ToCharaSelect),
+        multiWardSelectWindow ? to(&InvasionContents::ToMultiWardSelect) : Callback<void(bool)>());
+    Wire(startWindow, invasionInfo, self, {}, toTop, {});
+    Wire(charaSelectWindow, invasionInfo, self, to(&InvasionContents::ToFriendSelect), toList, close);
+    charaSelectWindow->SetData(Bind([](Callback<void()> callback) { ToSortFilter(std::move(callback)); }));
+    Wire(friendSelectWindow, invasionInfo, self, to(&InvasionContents::ToAddCost),
+         to(&InvasionContents::ToCharaSelect), close);
+    Wire(addCostWindow, invasionInfo, self, to(&InvasionContents::ToConfirm), to(&InvasionContents::ToFriendSelect),
+         close);
+    Wire(confirmWindow, invasionInfo, self, to(&InvasionContents::ToStart), to(&InvasionContents::ToAddCost), close);
+    Wire(dispatchCheckWindow, invasionInfo, self, {}, toTop, {});
+    const auto closeMulti = to(&InvasionContents::CloseMultiResult);
+    Wire(resultMultiWindow, invasionInfo, self, closeMulti, closeMulti, {});
+    Wire(resultPointWindow, invasionInfo, self, to(&InvasionContents::ToResultExp), toTop, {});
+    Wire(resultExpWindow, invasionInfo, self, to(&InvasionContents::ToNextExpWindow),
+         to(&InvasionContents::ToResultPoint), {});
+    const auto toFailedExp = to(&InvasionContents::ToResultFailedExp);
+    Wire(resultFailedPointWindow, invasionInfo, self, toFailedExp, toFailedExp, {});
+    Wire(resultFailedExpWindow, invasionInfo, self, Bind([this](bool) {
+             OpenDispatchFailedDialog(Bind([this](bool isBackIn) { ToInvasionList_Rescue(isBackIn); }),
+                                      Bind([this](bool isBackIn) { ToInvasionList_Dispatch(isBackIn); }));
+         }),
+         toList, {});
+    Wire(multiWardSelectWindow, invasionInfo, self, to(&InvasionContents::ToMultiAddCost), toTop, close);
+    Wire(multiAddCostWindow, invasionInfo, self, to(&InvasionContents::ToMultiConfirm), toList, close);
+    Wire(multiConfirmWindow, invasionInfo, self, to(&InvasionContents::ToStart),
+         to(&InvasionContents::ToMultiAddCost), close);
+    // TODO(rankings): the rescue windows and the boost windows.
+
+    const auto backFromList = Bind([this](bool flg) { BackTransit(flg); });
+    for (const InvasionListType type : {InvasionListType::Dispatch, InvasionListType::Rescue, InvasionListType::Event,
+                                        InvasionListType::PvP, InvasionListType::Raid, InvasionListType::AreaFight}) {
+        Wire(ListWindow(type), invasionInfo, self, {}, backFromList, {});
+    }
+    if (const auto orders = _orderListWindow.As<InvasionOrderListWindow>()) {
+        // TODO(rankings): the forced return with a special boost, and the units out in a ward.
+        orders->SetCallback(Bind([this](int ward) { SelectWard(ward); }), {}, {},
+                            Bind([this](int ward) { OpenWardCharaSelect(ward); }),
+                            Bind([this](DispatchDataList datas) { SelectMultiWardChara(datas); }),
+                            Bind([this](std::vector<int> wards) { TransitDispatchMultiResult(wards); }));
+    }
+    if (_eventListWindow) {
+        _eventListWindow->SetItemCallback(Bind([this](int number) { OpenEventDetail(number); }), {}, {});
+    }
+    // TODO(rankings): the rescue list's rescues and the PvP, raid and area-fight lists' ward contents.
+
     informationWindow->Initialize(invasionInfo, this, toTop, toTop, {});
     const auto closeInformation = Bind([this] { informationWindow->Close(); });
     situationInformationNode->Initialize(invasionInfo, this, informationWindow, closeInformation);
@@ -40,36 +126,79 @@ void InvasionContents::Initialize(Ref<Camera> camera) {
     if (eventInformationNode) {
         eventInformationNode->Initialize(invasionInfo, this, informationWindow, closeInformation);
     }
-    // TODO(dispatch): the rescue and jailed-unit actions of the jail page, and the unit list window.
-    const auto back = Bind([this](bool flg) { BackTransit(flg); });
-    for (const Ref<InvasionListWindowBase>& list : {_orderListWindow, _rescueListWindow, _eventListWindow,
-                                                    _pvpListWindow, _raidListWindow, _areaFightListWindow}) {
-        if (list) {
-            list->Initialize(invasionInfo, this, {}, back, {});
-        }
+    if (charaListWindow) {
+        charaListWindow->Initialize(invasionInfo, this, {}, {}, {});
     }
-    if (_eventListWindow) {
-        _eventListWindow->SetItemCallback(Bind([this](int number) { OpenEventDetail(number); }), {}, {});
-    }
+    // TODO(rankings): the rescue and jailed-unit actions of the jail page.
 }
 
-void InvasionContents::OpenEventDetail(int wardNumber) {
-    invasionInfo->SetLastSelectWard(wardNumber);
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().TransitToEvent();
+bool InvasionContents::ShowWindow(const Ref<BaseInvasionWindow>& window, bool isBackIn, TransitMode mode) {
+    // A page that is not built yet is not shown empty.
+    if (!window || !HomeScene::IsExist()) {
+        return false;
     }
+    window->SetOpenType(isBackIn);
+    return HomeScene::Instance().TransitTo(mode);
 }
 
-Ref<InvasionListWindowBase> InvasionContents::GetListWindow(TransitMode mode) const {
-    switch (mode) {
-    case TransitMode::Home_InvasionList_Dispatch: return _orderListWindow;
-    case TransitMode::Home_InvasionList_Rescue: return _rescueListWindow;
-    case TransitMode::Home_InvasionList_Event: return _eventListWindow;
-    case TransitMode::Home_InvasionList_PvP: return _pvpListWindow;
-    case TransitMode::Home_InvasionList_Raid: return _raidListWindow;
-    case TransitMode::Home_InvasionList_AreaFight: return _areaFightListWindow;
-    default: return {};
-    }
+void InvasionContents::ToWardSelect(bool isBackIn) {
+    ShowWindow(wardSelectWindow, isBackIn, TransitMode::Home_DispatchWardSelect);
+}
+
+void InvasionContents::ToCharaSelect(bool isBackIn) {
+    ShowWindow(charaSelectWindow, isBackIn, TransitMode::Home_DispatchCharaSelect);
+}
+
+void InvasionContents::ToFriendSelect(bool isBackIn) {
+    friendSelectWindow->SetButtonCallback(Bind([this](bool back) { ToAddCost(back); }),
+                                          Bind([this](bool back) { ToCharaSelect(back); }));
+    ShowWindow(friendSelectWindow, isBackIn, TransitMode::Home_DispatchFriendSelect);
+}
+
+void InvasionContents::ToMultiFriendWindow(bool isBackIn) {
+    const auto toConfirm = Bind([this](bool back) { ToMultiConfirm(back); });
+    friendSelectWindow->SetButtonCallback(toConfirm, toConfirm);
+    ShowWindow(friendSelectWindow, isBackIn, TransitMode::Home_DispatchFriendSelect);
+}
+
+void InvasionContents::ToAddCost(bool isBackIn) {
+    ShowWindow(addCostWindow, isBackIn, TransitMode::Home_DispatchAddCost);
+}
+
+void InvasionContents::ToConfirm(bool isBackIn) {
+    ShowWindow(confirmWindow, isBackIn, TransitMode::Home_DispatchConfirm);
+}
+
+void InvasionContents::ToDispatchCheck(bool isBackIn) {
+    ShowWindow(dispatchCheckWindow, isBackIn, TransitMode::Home_DispatchCheck);
+}
+
+void InvasionContents::ToMultiWardSelect(bool isBackIn) {
+    ShowWindow(multiWardSelectWindow, isBackIn, TransitMode::Home_DispatchMultiWardSelect);
+}
+
+void InvasionContents::ToMultiAddCost(bool isBackIn) {
+    ShowWindow(multiAddCostWindow, isBackIn, TransitMode::Home_DispatchMultiAddCost);
+}
+
+void InvasionContents::ToMultiConfirm(bool isBackIn) {
+    ShowWindow(multiConfirmWindow, isBackIn, TransitMode::Home_DispatchMultiConfirm);
+}
+
+void InvasionContents::ToResultPoint(bool isBackIn) {
+    ShowWindow(resultPointWindow, isBackIn, TransitMode::Home_DispatchResultPoint);
+}
+
+void InvasionContents::ToResultExp(bool isBackIn) {
+    ShowWindow(resultExpWindow, isBackIn, TransitMode::Home_DispatchResultExp);
+}
+
+void InvasionContents::ToResultFailedPoint(bool isBackIn) {
+    ShowWindow(resultFailedPointWindow, isBackIn, TransitMode::Home_DispatchResultFailedPoint);
+}
+
+void InvasionContents::ToResultFailedExp(bool isBackIn) {
+    ShowWindow(resultFailedExpWindow, isBackIn, TransitMode::Home_DispatchResultFailedExp);
 }
 
 void InvasionContents::ToInvasionTop(bool) {
@@ -86,24 +215,91 @@ void InvasionContents::ToInformation(bool) {
     }
 }
 
-void InvasionContents::ToInvasionList(TransitMode transit, bool) {
-    // The preparation keeps the dispatch, rescue and raid lists shut, whether or not they are built yet.
-    if (invasionInfo && invasionInfo->IsPreparation()) {
-        switch (transit) {
-        case TransitMode::Home_InvasionList_Dispatch: OpenWarrningDialog(InvasionListType::Dispatch); return;
-        case TransitMode::Home_InvasionList_Rescue: OpenWarrningDialog(InvasionListType::Rescue); return;
-        case TransitMode::Home_InvasionList_Raid: OpenWarrningDialog(InvasionListType::Raid); return;
-        default: break;
+Ref<InvasionListWindowBase> InvasionContents::ListWindow(InvasionListType type) const {
+    switch (type) {
+    case InvasionListType::Dispatch: return _orderListWindow;
+    case InvasionListType::Rescue: return _rescueListWindow;
+    case InvasionListType::Event: return _eventListWindow;
+    case InvasionListType::PvP: return _pvpListWindow;
+    case InvasionListType::Raid: return _raidListWindow;
+    case InvasionListType::AreaFight: return _areaFightListWindow;
+    default: return {};
+    }
+}
+
+Ref<InvasionListWindowBase> InvasionContents::GetListWindow(TransitMode mode) const {
+    switch (mode) {
+    case TransitMode::Home_InvasionList_Dispatch: return _orderListWindow;
+    case TransitMode::Home_InvasionList_Rescue: return _rescueListWindow;
+    case TransitMode::Home_InvasionList_Event: return _eventListWindow;
+    case TransitMode::Home_InvasionList_PvP: return _pvpListWindow;
+    case TransitMode::Home_InvasionList_Raid: return _raidListWindow;
+    case TransitMode::Home_InvasionList_AreaFight: return _areaFightListWindow;
+    default: return {};
+    }
+}
+
+bool InvasionContents::OpenList(InvasionListType type, TransitMode mode, bool isBackIn) {
+    const Ref<InvasionListWindowBase> list = ListWindow(type);
+    const bool checked = type != InvasionListType::Event && type != InvasionListType::AreaFight;
+    // The preparation keeps these lists shut, whether or not their window is built.
+    const bool shut = checked && (list ? list->IsNotListCreate() : invasionInfo && invasionInfo->IsPreparation());
+    if (shut) {
+        if (type != InvasionListType::PvP) {
+            OpenWarrningDialog(type);
         }
+        // PvP would show its history instead, which is not built yet.
+        return false;
     }
-    // TODO(dispatch): the boost window (149).
-    const Ref<InvasionListWindowBase> list = GetListWindow(transit);
-    if (!list || !HomeScene::IsExist()) {
-        return;
+    if (!list) {
+        return false;
     }
-    list->GetWardData();
-    list->SetOpenType(false);
-    HomeScene::Instance().TransitTo(transit);
+    list->SetOpenType(isBackIn);
+    list->SetListType(type);
+    if (HomeScene::IsExist()) {
+        HomeScene::Instance().TransitTo(mode);
+    }
+    return true;
+}
+
+void InvasionContents::ToInvasionList_Dispatch(bool isBackIn) {
+    OpenList(InvasionListType::Dispatch, TransitMode::Home_InvasionList_Dispatch, isBackIn);
+}
+
+void InvasionContents::ToInvasionList_Rescue(bool isBackIn) {
+    if (OpenList(InvasionListType::Rescue, TransitMode::Home_InvasionList_Rescue, isBackIn) && HomeScene::IsExist() &&
+        HomeScene::Instance().FotterManager()) {
+        HomeScene::Instance().FotterManager()->SetScrollPos(0);
+    }
+}
+
+void InvasionContents::ToInvasionList_Event(bool isBackIn) {
+    OpenList(InvasionListType::Event, TransitMode::Home_InvasionList_Event, isBackIn);
+}
+
+void InvasionContents::ToInvasionList_PvP(bool isBackIn) {
+    OpenList(InvasionListType::PvP, TransitMode::Home_InvasionList_PvP, isBackIn);
+}
+
+void InvasionContents::ToInvasionList_Raid(bool isBackIn, bool) {
+    OpenList(InvasionListType::Raid, TransitMode::Home_InvasionList_Raid, isBackIn);
+}
+
+void InvasionContents::ToInvasionList_AreaFight(bool isBackIn) {
+    OpenList(InvasionListType::AreaFight, TransitMode::Home_InvasionList_AreaFight, isBackIn);
+}
+
+void InvasionContents::ToInvasionList(TransitMode transit, bool isReload) {
+    switch (transit) {
+    case TransitMode::Home_InvasionList_Dispatch: ToInvasionList_Dispatch(false); break;
+    case TransitMode::Home_InvasionList_Rescue: ToInvasionList_Rescue(false); break;
+    case TransitMode::Home_InvasionList_Event: ToInvasionList_Event(false); break;
+    case TransitMode::Home_InvasionList_PvP: ToInvasionList_PvP(false); break;
+    case TransitMode::Home_InvasionList_Raid: ToInvasionList_Raid(false, isReload); break;
+    case TransitMode::Home_InvasionList_AreaFight: ToInvasionList_AreaFight(false); break;
+    // TODO(rankings): the boost window of dispatches (149).
+    default: break;
+    }
 }
 
 void InvasionContents::BackTransit(bool) {
@@ -155,6 +351,47 @@ void InvasionContents::AllCloseDialog() {
         dialogBg->object().SetActive(false);
     }
     openDialogList.clear();
+}
+
+void InvasionContents::OpenDispatchCancelDialog(Callback<void()>, Callback<void()>) {
+    // TODO(dispatch): the cancel dialog, given these two actions, opened on the stack with `OpenDialog`.
+}
+
+void InvasionContents::OpenCharaListDialog(CharaListType type, const Units& units, Callback<void()> close) {
+    if (units.empty() || !charaListDialog) {
+        return;
+    }
+    charaListDialog->Initialize(type, units, std::move(close), Bind(&InvasionContents::ToUnitDeteilForCharaListDialog));
+    OpenDialog(charaListDialog);
+}
+
+void InvasionContents::ToSortFilter(Callback<void()> callback) {
+    if (const auto dialog = DialogManager::CreateItemListFilterSortDialog()) {
+        dialog->SetUnitData(FilterSortViewMode::SelectOrder, std::move(callback));
+    }
+}
+
+void InvasionContents::ToUnitDeteilForCharaListDialog(std::shared_ptr<CharaParamBase> unit) {
+    if (!unit) {
+        return;
+    }
+    ToUnitDetail(*unit, Bind([this] {
+        if (charaListDialog && charaListDialog->IsOpen()) {
+            if (dialogBg) {
+                dialogBg->object().SetActive(false);
+            }
+            charaListDialog->Close();
+        }
+    }),
+                 Bind([this] {
+                     if (HomeScene::IsExist()) {
+                         HomeScene::Instance().BackTransitTo();
+                     }
+                     if (dialogBg) {
+                         dialogBg->object().SetActive(true);
+                     }
+                     charaListDialog->Open();
+                 }));
 }
 
 void InvasionContents::OpenGetItemDialog(const std::vector<ItemData>& items) {
@@ -222,8 +459,8 @@ void InvasionContents::SetEventSystem(bool enable) {
 }
 
 bool InvasionContents::IsAnimPlay() const {
-    // TODO(dispatch): true while the dispatch start, dispatch end or rescue animation is shown.
-    return false;
+    const auto playing = [](const auto& anim) { return anim && anim->object().active(); };
+    return playing(dispatchStartAnim) || playing(dispatchEndAnim) || playing(rescueAnim);
 }
 
 void InvasionContents::OpenWarrningDialog(InvasionListType listType) {

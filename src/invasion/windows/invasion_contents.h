@@ -3,35 +3,74 @@
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "invasion/lists/list_enums.h"
+#include "invasion/server/order_records.h"
+#include "invasion/windows/chara_list_type.h"
 #include "invasion/windows/result_effect_param.h"
+#include "shell/player/player_records.h"
 #include "ui/pages/transit_mode.h"
+
+#include <memory>
+#include <vector>
 
 namespace drevan {
 
+class AddCostUIPart;
+class AddCostWindow;
 class BaseInvasionDialog;
+class BaseInvasionWindow;
 class Camera;
+class CharaListDialog;
+class CharaListUIPart;
+class CharaListWindow;
+class CharaParam;
 class CharaParamBase;
+class CharaSelectUIPart;
+class CharaSelectWindow;
+class ConfirmUIPart;
+class ConfirmWindow;
+class DispatchEndAnim;
+class DispatchInfoConfirmAllUIPart;
+class DispatchInfoConfirmSoloUIPart;
+class DispatchInfoUIPart;
+class DispatchStartAnim;
 class EventInformationNode;
+class FriendSelectUIPart;
+class FriendSelectWindow;
 class GetItemListDialog;
-struct ItemData;
 class Image;
 class InformationAreaUIPart;
 class InformationWindow;
 class InvasionInfo;
 class InvasionListWindowBase;
-class BaseInvasionWindow;
+class JailControlUIPart;
+class JailInformationNode;
+class MapImageUIPart;
+class RescueAnim;
 class ResultExpUIPart;
 class ResultInformationUIPart;
 class ResultRewardUIPart;
 class ResultSituationUIPart;
-class JailInformationNode;
 class SituationInformationNode;
+class StartWindow;
+class WardEffectUIPart;
+class WardImageUIPart;
+class WardSelectWindow;
+class WardSituationUIPart;
+class WardData;
+struct DispatchData;
+struct InvResInvasion;
+struct ItemData;
+struct Response_order_multi_result;
+struct Response_order_result;
+struct UserData;
 
 /// The hub of the invasion's windows. It owns one object of every window, part template and dialog, wires each
 /// window's next, back and close actions once, makes every page change between them, and keeps the stack of open
 /// dialogs. A window never changes pages itself.
 class InvasionContents : public Component {
 public:
+    using Units = std::vector<std::shared_ptr<CharaParam>>;
+
     /// Called once by the invasion scene.
     void Initialize(Ref<Camera> camera);
 
@@ -45,27 +84,130 @@ public:
         return part;
     }
 
-    void ToInvasionTop(bool isBackIn);
+    // Part templates that the windows copy.
+
+    Ref<WardSituationUIPart> wardSituationTemplate() const { return wardSituation; }
+    Ref<WardImageUIPart> wardImageTemplate() const { return wardImage; }
+    Ref<WardEffectUIPart> wardEffectTemplate() const { return wardEffect; }
+    Ref<MapImageUIPart> mapImageTemplate() const { return mapImage; }
+    Ref<DispatchInfoUIPart> dispatchInfoTemplate() const { return dispatchInfo; }
+    Ref<DispatchInfoConfirmAllUIPart> dispatchInfoConfirmAllTemplate() const { return dispatchInfoConfirmAll; }
+    Ref<DispatchInfoConfirmSoloUIPart> dispatchInfoConfirmSoloTemplate() const { return dispatchInfoConfirmSolo; }
+    /// The solo part as the confirm window of several wards shows it.
+    Ref<DispatchInfoConfirmSoloUIPart> dispatchInfoConfirmMultiTemplate() const { return dispatchInfoConfirmMulti; }
+    Ref<CharaSelectUIPart> charaSelectTemplate() const { return charaSelect; }
+    Ref<CharaListUIPart> charaListTemplate() const { return charaList; }
+    Ref<FriendSelectUIPart> friendSelectTemplate() const { return friendSelect; }
+    Ref<AddCostUIPart> addCostTemplate() const { return addCost; }
+    Ref<ConfirmUIPart> confirmTemplate() const { return confirm; }
+    Ref<JailControlUIPart> jailControlTemplate() const { return jailControl; }
+    Ref<InformationAreaUIPart> informationAreaTemplate() const { return informationArea; }
+    Ref<ResultSituationUIPart> resultSituationTemplate() const { return resultSituation; }
+    Ref<ResultRewardUIPart> resultRewardTemplate() const { return resultReward; }
+    Ref<ResultExpUIPart> resultExpTemplate() const { return resultExp; }
+    Ref<ResultInformationUIPart> resultInformationTemplate() const { return resultInformation; }
+    Ref<Camera> GetEffectCamera() const { return effectCamera; }
+    /// When the steps of an order result's show begin.
+    ResultEffectParam resultEffectParam;
+
+    // Page changes: the window's entry side, then its mode.
+
+    void ToWardSelect(bool isBackIn);
+    void ToCharaSelect(bool isBackIn);
+    void ToFriendSelect(bool isBackIn);
+    void ToAddCost(bool isBackIn);
+    void ToConfirm(bool isBackIn);
+    void ToDispatchCheck(bool isBackIn);
+    void ToMultiWardSelect(bool isBackIn);
+    void ToMultiAddCost(bool isBackIn);
+    void ToMultiConfirm(bool isBackIn);
+    /// The helper window, serving the confirm window of several wards: both its ways lead back there.
+    void ToMultiFriendWindow(bool isBackIn);
+    void ToResultPoint(bool isBackIn);
+    void ToResultExp(bool isBackIn);
+    void ToResultFailedPoint(bool isBackIn);
+    void ToResultFailedExp(bool isBackIn);
     void ToInformation(bool isBackIn);
-    void TransitInformation() { ToInformation(false); }
+    void ToInvasionList_Dispatch(bool isBackIn);
+    void ToInvasionList_Rescue(bool isBackIn);
+    void ToInvasionList_Event(bool isBackIn);
+    void ToInvasionList_PvP(bool isBackIn);
+    void ToInvasionList_Raid(bool isBackIn, bool isReload);
+    void ToInvasionList_AreaFight(bool isBackIn);
     /// Opens an activity list or the boost window by its mode; any other mode does nothing.
     void ToInvasionList(TransitMode transit, bool isReload);
+    void ToInvasionTop(bool isBackIn);
+
+    // The scene's buttons.
+
+    void TransitDispatch() { ToWardSelect(false); }
+    void TransitDispatchCheck() { ToDispatchCheck(false); }
+    void TransitInformation() { ToInformation(false); }
+
     /// Back from a list: closes a dialog if one is open, else returns to the mode before the list.
     void BackTransit(bool flg);
     /// The close buttons of the step windows: a dialog if one is open, else the invasion top.
     void OnClickCloseButton();
+
+    // The road of a dispatch (invasion_contents_orders.cpp).
+
+    /// Both confirm windows lead here: the start animation, a fresh dispatch, and the list of dispatches.
+    void ToStart(bool isBackIn);
+    /// Collects the selected ward's finished dispatch.
+    void TransitDispatchResult();
+    /// Collects several finished dispatches at once.
+    void TransitDispatchMultiResult(const std::vector<int>& wardNumberList);
+    void ApplyOrderResult(const Response_order_result& res) { DispatchEndProcess(res); }
+    void DispatchEndProcess(const Response_order_result& res);
+    /// The model, the units and the result to show; then the end animation.
+    void UpdateOrderResult(const Response_order_result& res);
+    void UpdateOrderMultiResult(const Response_order_multi_result& res);
+    void UpdateResult(const UserData& user, const InvResInvasion& invInfo);
+    void UpdateUserInfo(int coin, int jewel, int purchaseJewel, const ServerItemList& items);
+    void ToFinishSuccess(bool isBackIn);
+    void ToFinishFailed(bool isBackIn);
+    void ToMultiFinish(bool isBackIn);
+    void ToMultiResult(bool isBackIn);
+    void CloseMultiResult(bool isBackIn);
+    /// After the experience: back to the list of several results, or else to the list of dispatches.
+    void ToNextExpWindow(bool isBackIn);
+    void ToResultPointForMulti(const InvOrderResult& result);
+
+    /// A tap on a row of the list of dispatches: a finished one is collected, a running one offered for cancelling.
+    void SelectWard(int wardNumber);
+    /// A dispatch to that ward, from its units on.
+    void OpenWardCharaSelect(int wardNumber);
+    /// A dispatch to several wards, chosen in the list, from their added cost on.
+    void SelectMultiWardChara(const std::vector<std::shared_ptr<DispatchData>>& datas);
+    void OpenDispatchCancel(int wardNumber);
+    void OnClickCancelDispatch(const WardData& wardData, Callback<void()> callback);
+    /// After a failed dispatch: on to the rescues, or back to the dispatches.
+    void OpenDispatchFailedDialog(Callback<void(bool)> next, Callback<void(bool)> back);
+    void CloseDispatchFailedDialog() { CheckOpenDialog(); }
+
+    // Dialogs.
 
     /// Shows the dim background, opens the dialog and puts it on the stack.
     void OpenDialog(Ref<BaseInvasionDialog> dialog);
     /// Closes the oldest open dialog: the back key's first use on every window.
     bool CheckOpenDialog();
     void AllCloseDialog();
+    /// The cancel dialog of a running dispatch.
+    void OpenDispatchCancelDialog(Callback<void()> next, Callback<void()> back);
+    void CloseDispatchCancelDialog() { CheckOpenDialog(); }
+    /// The units of a dispatch, a rescue or a capture. Nothing opens for no unit.
+    void OpenCharaListDialog(CharaListType type, const Units& units, Callback<void()> close);
+    void CloseCharaListDialog() { CheckOpenDialog(); }
+    /// The unit filter and sort of a dispatch's unit choice; `callback` runs when it closes.
+    static void ToSortFilter(Callback<void()> callback);
 
     /// What a dispatch brought back. When that list is already shown, it closes instead.
     void OpenGetItemDialog(const std::vector<ItemData>& items);
     void CloseGetItemDialog() { CheckOpenDialog(); }
     /// A unit's page over the list of what was brought back, which comes again when the page closes.
     void ToUnitDeteilForGetItemListDialog(std::shared_ptr<CharaParamBase> unit);
+    /// The same over the unit list dialog.
+    void ToUnitDeteilForCharaListDialog(std::shared_ptr<CharaParamBase> unit);
     /// The unit's page; `openCallback` runs before it shows, `closeCallback` when it closes.
     void ToUnitDetail(const CharaParamBase& unit, Callback<void()> openCallback, Callback<void()> closeCallback);
 
@@ -85,37 +227,75 @@ public:
     /// The activity list of that mode, or none.
     Ref<InvasionListWindowBase> GetListWindow(TransitMode mode) const;
 
-    Ref<InformationAreaUIPart> informationAreaTemplate() const { return informationArea; }
-    Ref<ResultSituationUIPart> resultSituationTemplate() const { return resultSituation; }
-    Ref<ResultRewardUIPart> resultRewardTemplate() const { return resultReward; }
-    Ref<ResultExpUIPart> resultExpTemplate() const { return resultExp; }
-    Ref<ResultInformationUIPart> resultInformationTemplate() const { return resultInformation; }
-
-    /// When the steps of an order result's show begin.
-    ResultEffectParam resultEffectParam;
-    Ref<Camera> GetEffectCamera() const { return effectCamera; }
+    const std::vector<InvOrderResult>& multiResultList() const { return _multiResultList; }
+    bool isMultiResult() const { return _isMultiResult; }
 
 private:
     COMPONENT(InvasionContents, Component);
+    Ref<InvasionListWindowBase> ListWindow(InvasionListType type) const;
+    /// The list of that kind, unless the preparation keeps it shut; false when it did not open.
+    bool OpenList(InvasionListType type, TransitMode mode, bool isBackIn);
+    /// False when the page did not change.
+    bool ShowWindow(const Ref<BaseInvasionWindow>& window, bool isBackIn, TransitMode mode);
+    void PlayEndAnim(int wardNumber, Callback<void()> then);
+    static Units BeforeUnits(const InvOrderResult& result);
 
+    // Part templates.
+    Ref<WardImageUIPart> wardImage;
+    Ref<WardSituationUIPart> wardSituation;
+    Ref<WardEffectUIPart> wardEffect;
+    Ref<DispatchInfoUIPart> dispatchInfo;
+    Ref<CharaSelectUIPart> charaSelect;
+    Ref<FriendSelectUIPart> friendSelect;
+    Ref<AddCostUIPart> addCost;
+    Ref<JailControlUIPart> jailControl;
+    Ref<MapImageUIPart> mapImage;
+    Ref<DispatchInfoConfirmAllUIPart> dispatchInfoConfirmAll;
+    Ref<DispatchInfoConfirmSoloUIPart> dispatchInfoConfirmSolo;
+    Ref<DispatchInfoConfirmSoloUIPart> dispatchInfoConfirmMulti;
+    Ref<ConfirmUIPart> confirm;
     Ref<InformationAreaUIPart> informationArea;
+    Ref<CharaListUIPart> charaList;
     Ref<ResultSituationUIPart> resultSituation;
     Ref<ResultRewardUIPart> resultReward;
     Ref<ResultExpUIPart> resultExp;
     Ref<ResultInformationUIPart> resultInformation;
+
+    // The single dispatch's steps.
+    Ref<WardSelectWindow> wardSelectWindow;
+    Ref<StartWindow> startWindow;
+    Ref<CharaSelectWindow> charaSelectWindow;
+    Ref<FriendSelectWindow> friendSelectWindow;
+    Ref<AddCostWindow> addCostWindow;
+    Ref<ConfirmWindow> confirmWindow;
+    // What a dispatch brings back, and its check while it runs.
+    Ref<BaseInvasionWindow> resultMultiWindow;
     Ref<BaseInvasionWindow> resultPointWindow;
     Ref<BaseInvasionWindow> resultExpWindow;
     Ref<BaseInvasionWindow> resultFailedPointWindow;
     Ref<BaseInvasionWindow> resultFailedExpWindow;
+    Ref<DispatchStartAnim> dispatchStartAnim;
+    Ref<DispatchEndAnim> dispatchEndAnim;
+    Ref<BaseInvasionWindow> dispatchCheckWindow;
+    Ref<BaseInvasionWindow> multiWardSelectWindow;
+    Ref<BaseInvasionWindow> multiAddCostWindow;
+    Ref<BaseInvasionWindow> multiConfirmWindow;
+    // TODO(rankings): the windows of a rescue and of its result, wired here as they are built.
+    Ref<RescueAnim> rescueAnim;
+
     Ref<InformationWindow> informationWindow;
     Ref<SituationInformationNode> situationInformationNode;
     Ref<JailInformationNode> jailInformationNode;
     Ref<EventInformationNode> eventInformationNode;
+    Ref<CharaListWindow> charaListWindow;
+
     Ref<Image> dialogBg;
+    Ref<CharaListDialog> charaListDialog;
+    Ref<BaseInvasionDialog> dispatchCancelDialog;
+    Ref<BaseInvasionDialog> dispatchFailedDialog;
     Ref<GetItemListDialog> getItemListDialog;
-    // TODO(dispatch): the part templates, step windows, result windows and animations of the dispatch, multi
-    // dispatch and rescue flows, and the activity list windows, each wired here as it is built.
-    // TODO(rankings): the ranking, reward and history windows and the get-reward dialog.
+    // TODO(rankings): the boost, ranking, reward and friend request windows and dialogs.
+
     Ref<InvasionListWindowBase> _orderListWindow;
     Ref<InvasionListWindowBase> _rescueListWindow;
     Ref<InvasionListWindowBase> _eventListWindow;
@@ -127,6 +307,12 @@ private:
     std::shared_ptr<InvasionInfo> invasionInfo;
     /// Oldest first.
     std::vector<Ref<BaseInvasionDialog>> openDialogList;
+    /// The wards of the last results of several wards that have been opened since they arrived.
+    std::vector<int> _viewAreaList;
+    bool _isMultiResult = false;
+    std::vector<InvOrderResult> _multiResultList;
+    /// The units as they were before the last results of several wards.
+    Units _beforeUnitList;
 };
 
 } // namespace drevan

@@ -47,6 +47,9 @@ public:
 
     void OnFrame() override;
 
+protected:
+    Ref<HomeUnitIcon> homeUnitIcon() const { return _homeUnitIcon; }
+
 private:
     COMPONENT(ResultPartyUnit, Component);
 

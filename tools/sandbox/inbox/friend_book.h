@@ -13,4 +13,7 @@ struct FriendBook {
 };
 STORED(FriendBook, friends, sent, received);
 
+/// Another player as `viewer` sees them in a list of friends or of helpers.
+Json FriendJson(const Account& viewer, const Account& other);
+
 } // namespace drevan::sandbox

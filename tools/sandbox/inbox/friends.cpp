@@ -42,6 +42,8 @@ int Limit(World& world, const char* name) {
     return GameParams(world).at("friend").value(name, 0);
 }
 
+} // namespace
+
 Json FriendJson(const Account& viewer, const Account& other) {
     Json leader = nullptr;
     if (const auto unit = other.units.find(other.leaderUnitNo); unit != other.units.end()) {
@@ -57,6 +59,8 @@ Json FriendJson(const Account& viewer, const Account& other) {
             {"gainFriendPoint", 0},
             {"exp", other.experience}};
 }
+
+namespace {
 
 Json ListJson(Call& call, const std::set<std::int64_t>& ids) {
     Json list = Json::array();

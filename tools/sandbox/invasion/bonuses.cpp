@@ -80,4 +80,24 @@ void AddTimedBonuses(const Account& account, Json& invasion) {
     }
 }
 
+std::vector<int> WardEffectAbilities(World& world, int ward) {
+    std::vector<int> abilities;
+    for (const TimedEffect& effect : world.Shared<WardEffects>().effects) {
+        if (effect.target == ward && effect.expireUtcTime > world.now()) {
+            abilities.push_back(effect.ability);
+        }
+    }
+    return abilities;
+}
+
+std::vector<int> BoostAbilities(const Account& account, int category) {
+    std::vector<int> abilities;
+    for (const TimedEffect& boost : account.State<BoostsInUse>().boosts) {
+        if (boost.target == category && boost.expireUtcTime > account.world().now()) {
+            abilities.push_back(boost.ability);
+        }
+    }
+    return abilities;
+}
+
 } // namespace drevan::sandbox

@@ -3,6 +3,7 @@
 #include "sandbox/core/tables.h"
 #include "sandbox/core/world.h"
 #include "sandbox/invasion/bonuses.h"
+#include "sandbox/invasion/orders.h"
 #include "sandbox/invasion/raids.h"
 #include "sandbox/story/quest_book.h"
 
@@ -58,13 +59,17 @@ Json WarStatusJson(World& world) {
     Json status = {{"warStatusReleaseUtcTime", start}, {"warStatusExpireUtcTime", end}};
     for (const int number : numbers) {
         status["area"].push_back({{"id", number}, {"invasionId", InvasionId(world)}, {"areaNumber", number}});
+        const Json* ward = FindWard(world, number);
+        const Json modifiers = ward ? ward->value("order", Json::object()) : Json::object();
         for (const int side : kSides) {
             status["condition"].push_back({{"areaNumber", number},
                                            {"forceType", side},
                                            {"invasionPoint", SidePoints(world, number, side)},
                                            {"warStatus", StatusOf(world, number, side)},
                                            {"gainInvasionPointPercent", 100},
-                                           {"orderCostCreditPercent", 100}});
+                                           {"orderCostCreditPercent", modifiers.value("costPercent", 100)},
+                                           {"orderReturnMinutes", modifiers.value("minutes", 0)},
+                                           {"orderSuccessRate", modifiers.value("success", 0)}});
         }
     }
     for (const int side : kSides) {
@@ -77,16 +82,9 @@ Json WarStatusJson(World& world) {
     return status;
 }
 
-/// Every ward has an order, even while nobody is out: it names the ward's difficulty.
-void AddOrdersAndEvents(World& world, Json& invasion) {
+void AddEvents(World& world, Json& invasion) {
     constexpr int kQuestEvent = 1;
     for (const Json& ward : InvasionSettings(world).at("wards")) {
-        const Json& level = ward.at("difficulty");
-        invasion["orders"].push_back(
-            {{"areaNumber", ward.at("number")},
-             {"endUtcTime", 0},
-             {"difficulty", {{"order", level}, {"rescue", level}}},
-             {"pickupReward", Json::array({{{"category", 17}, {"itemId", ward.at("reward")}, {"amount", 1}}})}});
         for (const Json& group : ward.value("questGroups", Json::array())) {
             invasion["events"].push_back(
                 {{"forceType", 0}, {"eventType", kQuestEvent}, {"eventId", group}, {"areaNumber", ward.at("number")}});
@@ -187,7 +185,8 @@ Json InvasionJson(const Account& account) {
     invasion["eventBannerUrl"] = world.Url(settings.at("banner").get<std::string>() + "_" + world.language() + ".png");
     invasion["warStatus"] = WarStatusJson(world);
     invasion["quests"] = {{"eventQuest", QuestsJson(account).at("eventQuest")}};
-    AddOrdersAndEvents(world, invasion);
+    AddOrders(account, invasion);
+    AddEvents(world, invasion);
     AddTimedBonuses(account, invasion);
     AddRaids(account, invasion);
     // Until rewards can be claimed, every one reached waits.

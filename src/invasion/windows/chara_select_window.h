@@ -1,0 +1,187 @@
+#pragma once
+
+#include "invasion/model/invasion_enums.h"
+#include "invasion/windows/base_invasion_dialog.h"
+#include "invasion/windows/base_invasion_window.h"
+#include "invasion/windows/chara_list_type.h"
+#include "lists/icons/home_unit_icon.h"
+
+#include <memory>
+#include <vector>
+
+namespace drevan {
+
+class CharaParam;
+class CharaParamBase;
+class DispatchInfoUIPart;
+class InformationAreaUIPart;
+class Sprite;
+class UnitInfiniteScroll;
+class WardData;
+
+/// The units that may go, sorted and filtered as the player set it, to be picked one by one or automatically.
+class CharaSelectUIPart : public BaseInvasionUIPart {
+public:
+    using Units = std::vector<std::shared_ptr<CharaParam>>;
+    using IconMode = HomeUnitIcon::IconMode;
+    using UnitPtr = std::shared_ptr<CharaParamBase>;
+
+    void Initialize(Callback<void(Units)> onChange, Callback<void(UnitPtr)> onCharaDetail,
+                    Callback<void(Callback<void()>)> onSortFilter, bool isRescue);
+    void Initialize(int areaNumber, InvasionUnitState targetState, IconMode iconMode, Callback<void(Units)> onChange,
+                    Callback<void(UnitPtr)> onCharaDetail, Callback<void(Callback<void()>)> onSortFilter,
+                    bool isRescue);
+    void InitWardData();
+    void SetUnitScroll();
+    void UpdateCharaSelect();
+    const Units& GetSelectedUnits() const { return selectUnits; }
+    bool IsEnableToNext() const { return !selectUnits.empty(); }
+    static bool IsSelectableChara(const CharaParamBase& unit);
+    void UpdateEmpty(bool isEnable);
+
+    void OnClick(Ref<HomeUnitIcon> icon, UnitPtr param);
+    void OnLongClick(UnitPtr unit);
+    void OnRemoveClick(UnitPtr) {}
+    void OnUpdateUnit(Ref<HomeUnitIcon> icon, UnitPtr param);
+    void UpdateUnitIcons(std::vector<Ref<HomeUnitIcon>> icons) { unitIcons = std::move(icons); }
+
+    void OnClickAuto();
+    void OnClickReset();
+    void OnClickSort();
+    void Reset();
+    void AllResetSelectNumber();
+    void SetSelectCountText();
+
+private:
+    COMPONENT(CharaSelectUIPart, BaseInvasionUIPart);
+    void OnCreate() override;
+    void Refresh();
+    bool IsSelected(const CharaParamBase& unit) const;
+
+    Ref<UnitInfiniteScroll> unitScroll;
+    Ref<Text> selectText;
+    Ref<Text> selectCountText;
+    Ref<Text> randomText;
+    Ref<Text> resetText;
+    Ref<Text> sortText;
+    Ref<SceneObject> emptyObj;
+
+    std::shared_ptr<WardData> targetWard;
+    int orderMaxUnitNum = 0;
+    int area = -1;
+    InvasionUnitState state = InvasionUnitState::All;
+    IconMode mode = IconMode::InvasionDispatch;
+    bool isRescueProcess = false;
+    Units selectUnits;
+    std::vector<Ref<HomeUnitIcon>> unitIcons;
+    Callback<void(Units)> onChangeCalc;
+    Callback<void(UnitPtr)> onClickUnitDetail;
+    Callback<void(Callback<void()>)> onSortFilterCallback;
+    /// The listed units, which the automatic pick chooses from.
+    Units selectableTargetUnits;
+};
+
+/// The second step of a dispatch: who goes.
+class CharaSelectWindow : public BaseInvasionWindow {
+public:
+    using Units = CharaSelectUIPart::Units;
+
+    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_DispatchCharaSelect; }
+    void Open() override;
+    void SetData(Callback<void(Callback<void()>)> onSortFilter) { onSortFilterCallback = std::move(onSortFilter); }
+    void OnChangeCalc(Units charaParams);
+    void ChangeButtonUI();
+    void NextButton() override;
+    /// Fetches the player's friends, then runs `callback`.
+    void UpdateFriend(Callback<void()> callback);
+    void ToUnitDetail(std::shared_ptr<CharaParamBase> unit);
+
+protected:
+    void SetWindow() override;
+
+private:
+    COMPONENT(CharaSelectWindow, BaseInvasionWindow);
+    Routine Create();
+
+    Ref<DispatchInfoUIPart> dispatchInfo;
+    Ref<CharaSelectUIPart> charaSelect;
+    std::shared_ptr<Sprite> buttonEnableSprite;
+    std::shared_ptr<Sprite> buttonDisableSprite;
+    Callback<void(Callback<void()>)> onSortFilterCallback;
+};
+
+/// A list of units to look at.
+class CharaListUIPart : public BaseInvasionUIPart {
+public:
+    using Units = std::vector<std::shared_ptr<CharaParam>>;
+    using IconMode = HomeUnitIcon::IconMode;
+    using UnitPtr = std::shared_ptr<CharaParamBase>;
+
+    void Initialize(const Units& units, IconMode iconMode, Callback<void(UnitPtr)> onClickUnit);
+    /// The player's units in that ward (any ward below 1) whose state lies within `targetState`.
+    void Initialize(int areaNumber, InvasionUnitState targetState, IconMode iconMode);
+    void Initialize(bool isRescue) { Initialize(-1, InvasionUnitState::All, IconMode::InvasionDispatch); }
+    static Units GetTargetUnits(int areaNumber, InvasionUnitState targetState, const Units& allUnits);
+    void UpdateCharaList() { Initialize(area, state, iconMode); }
+    void UpdateCharaList(int areaNumber, InvasionUnitState targetState, IconMode mode) {
+        Initialize(areaNumber, targetState, mode);
+    }
+    void OnClick(Ref<HomeUnitIcon> icon, UnitPtr param);
+    void OnClickReset() { Reset(); }
+    void Reset();
+    void AllResetSelectNumber();
+
+private:
+    COMPONENT(CharaListUIPart, BaseInvasionUIPart);
+
+    Ref<UnitInfiniteScroll> unitScroll;
+    int area = -1;
+    InvasionUnitState state = InvasionUnitState::All;
+    IconMode iconMode = IconMode::InvasionDispatch;
+    std::vector<Ref<HomeUnitIcon>> targetUnitList;
+};
+
+/// The units of a dispatch, a rescue or a capture, over the window.
+class CharaListDialog : public BaseInvasionDialog {
+public:
+    using Units = CharaListUIPart::Units;
+
+    void Initialize(CharaListType charaListType, const Units& charaParams, Callback<void()> close,
+                    Callback<void(CharaListUIPart::UnitPtr)> onClickUnit);
+    void Open() override;
+    void OnCloseButton();
+
+private:
+    COMPONENT(CharaListDialog, BaseInvasionDialog);
+    void OnCreate() override;
+
+    Ref<Text> titleText;
+    Ref<Text> closeButtonText;
+    Ref<CharaListUIPart> charaListPart;
+    Callback<void()> closeCallback;
+};
+
+/// The units out in, or held by, the dispatch data's ward.
+class CharaListWindow : public BaseInvasionDialog {
+public:
+    void Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiPartsManager,
+                    Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close);
+    void SetCharaList(InvasionUnitState state, HomeUnitIcon::IconMode mode);
+    void SetTitleText(const std::string& text) { basicWindowPart->SetTitleText(text); }
+    void SetButtonType(BasicWindowUIPart::ButtonType type) { basicWindowPart->SetButton(type); }
+    void SetButtonText(const std::string& nextText, const std::string& backText) {
+        basicWindowPart->SetButtonText(nextText, backText);
+    }
+
+private:
+    COMPONENT(CharaListWindow, BaseInvasionDialog);
+
+    Ref<BasicWindowUIPart> basicWindowPart;
+    Ref<SceneObject> listParent;
+    Ref<CharaListUIPart> charaListPart;
+    std::shared_ptr<InvasionInfo> invasionInfo;
+    InvasionUnitState state = InvasionUnitState::Dispatch;
+    HomeUnitIcon::IconMode iconMode = HomeUnitIcon::IconMode::InvasionDispatch;
+};
+
+} // namespace drevan

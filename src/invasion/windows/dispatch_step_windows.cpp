@@ -1,0 +1,436 @@
+#include "invasion/windows/dispatch_step_windows.h"
+
+#include "assets/sound/sound_manager.h"
+#include "data/master/master_data_holder.h"
+#include "data/text/localize.h"
+#include "engine/ui/text.h"
+#include "home/home_scene.h"
+#include "invasion/dispatch/dispatch_manager.h"
+#include "invasion/model/invasion_info.h"
+#include "invasion/model/ward_data.h"
+#include "invasion/server/order_calls.h"
+#include "invasion/windows/dispatch_info_parts.h"
+#include "invasion/windows/invasion_contents.h"
+#include "results/friends/friend_bonus_list_item.h"
+#include "results/friends/friend_data.h"
+#include "shell/player/player_data.h"
+#include "shell/shared_objects.h"
+#include "title/guides/description_manager.h"
+#include "units/params/chara_param.h"
+
+namespace drevan {
+
+SCHEMA(FriendSelectUIPart, FIELDS(unitScroll, friendSelectTitleText, friendUpdateButtonText), HANDLERS(OnClickUpdate));
+SCHEMA(FriendSelectWindow);
+SCHEMA(AddCostUIPart, FIELDS(firstIntervalTime, secondIntervalTime, nextIntervalTime, costText, addCostTitleText,
+                             addCostTipsText),
+       OPTIONAL_FIELDS(stepText),
+       HANDLERS(OnClickR, OnClickRR, OnClickL, OnClickLL, OnLongUp, OnLongUpRelase, OnLongDown, OnLongDownRelase));
+SCHEMA(AddCostWindow);
+SCHEMA(ConfirmUIPart, FIELDS(titleText, subText));
+SCHEMA(ConfirmWindow);
+
+namespace {
+
+bool InGuidedTutorial() {
+    return Hub().descriptionManager && Hub().descriptionManager->IsTutorialFromDescription();
+}
+
+InvasionCalculation::DispatchCalcInfo Figures(const DispatchData& data, bool withHelper) {
+    const auto ward = data.targetWard();
+    const auto helper = withHelper && data.helper ? data.helper->UnitData() : nullptr;
+    const auto figures = ward ? InvasionCalculation::CalcDispatch(data.targetParams, helper.get(), *ward, false)
+                              : std::nullopt;
+    return figures.value_or(InvasionCalculation::DispatchCalcInfo());
+}
+
+} // namespace
+
+// The helpers.
+
+void FriendSelectUIPart::OnCreate() {
+    Super::OnCreate();
+    friendSelectTitleText->SetText(Localize("HO_DIS_40"));
+    friendUpdateButtonText->SetText(Localize("HO_INV_COM_22"));
+}
+
+void FriendSelectUIPart::Initialize(std::shared_ptr<InvasionInfo> info,
+                                    Callback<void(std::shared_ptr<FriendData>)> onClick,
+                                    Callback<void(Callback<void()>)> friendUpdate,
+                                    Callback<void(Ref<FriendBonusListItem>)> reqFriend) {
+    invInfo = std::move(info);
+    onClickFriend = std::move(onClick);
+    friendUpdateCallback = std::move(friendUpdate);
+    requestFriend = std::move(reqFriend);
+    SetHelpers(invInfo->dispatchManager->helpers);
+}
+
+void FriendSelectUIPart::SetHelpers(const Helpers& helpers) {
+    unitScroll->SetData(helpers, onClickFriend, Bind(&FriendSelectUIPart::OnClickFriendRequest));
+}
+
+void FriendSelectUIPart::OnClickUpdate() {
+    const auto update = friendUpdateCallback;
+    update(Bind([this] { SetHelpers(invInfo->dispatchManager->helpers); }));
+    Sound().PlaySeOk();
+}
+
+void FriendSelectUIPart::OnClickFriendRequest(Ref<FriendBonusListItem> item) {
+    const auto request = requestFriend;
+    request(item);
+}
+
+void FriendSelectWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts,
+                                    Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close) {
+    BaseInvasionWindow::Initialize(std::move(info), uiParts, std::move(next), std::move(back), std::move(close));
+    SetButtonType(BasicWindowUIPart::ButtonType::Back);
+}
+
+void FriendSelectWindow::SetWindow() {
+    // The host opens a page before it takes the new mode: this is the mode being left.
+    isMulti = HomeScene::IsExist() && HomeScene::Instance().transitMode() == TransitMode::Home_DispatchMultiConfirm;
+    if (!isInitialized) {
+        dispatchInfo = InvasionContents::InstantiateUIPart(uiPartsManager->dispatchInfoTemplate(), object());
+        dispatchInfo->SetPosition({0, 420});
+        multiDispatchInfo =
+            InvasionContents::InstantiateUIPart(uiPartsManager->dispatchInfoConfirmAllTemplate(), object());
+        multiDispatchInfo->SetPosition({0, 420});
+        friendSelect = InvasionContents::InstantiateUIPart(uiPartsManager->friendSelectTemplate(), object());
+        friendSelect->Initialize(invasionInfo, Bind(&FriendSelectWindow::OnClickSelectFriend),
+                                 Bind(&FriendSelectWindow::UpdateFriend), Bind(&FriendSelectWindow::RequestFriend));
+        friendSelect->SetPosition({0, 15});
+        SetTitleText(Localize("HO_DIS_TIT_03"));
+        SetButtonText("", Localize("HO_INV_COM_27"));
+    }
+    isInitialized = true;
+    DispatchManager& manager = *invasionInfo->dispatchManager;
+    friendSelect->SetHelpers(manager.helpers);
+    dispatchInfo->object().SetActive(!isMulti);
+    multiDispatchInfo->object().SetActive(isMulti);
+    if (isMulti) {
+        const auto& preview = manager.GetPreviewCalc();
+        multiDispatchInfo->SetText(0, preview.cost, preview.successRate);
+        multiDispatchInfo->SetCharaCount(manager.GetMultiDispatchInfo().charaCount,
+                                         int(Player().CharaParamList().size()));
+    } else {
+        const auto data = manager.GetDispatchData();
+        dispatchInfo->SetArea(data->targetWardNum);
+        const auto figures = Figures(*data, false);
+        dispatchInfo->SetText(figures.time, figures.cost, figures.successRate);
+    }
+    OnFinishSetWindow();
+}
+
+void FriendSelectWindow::OnClickSelectFriend(std::shared_ptr<FriendData> data) {
+    DispatchManager& manager = *invasionInfo->dispatchManager;
+    if (!isMulti) {
+        manager.GetDispatchData()->helper = std::move(data);
+        BaseInvasionWindow::NextButton();
+        return;
+    }
+    manager.SetMultiDispatchFriend(data);
+    QvApi::Call_multiorder_startpreview(
+        QvApi::Create_multiorder_startpreview(manager.GetMultiDispatchData()),
+        Bind([this](bool success, std::shared_ptr<Response_multiorder_startpreview> response) {
+            if (!success) {
+                return;
+            }
+            DispatchManager& dispatches = *invasionInfo->dispatchManager;
+            for (const auto& entry : dispatches.GetMultiDispatchData()) {
+                entry->token = response->orderStartToken;
+            }
+            invasionInfo->UpdateDispatchPreview(response->invasionInfo);
+            dispatches.SetMultiPreviewCalc(response->orderResults);
+            BaseInvasionWindow::NextButton();
+        }));
+}
+
+void FriendSelectWindow::UpdateFriend(Callback<void()> callback) {
+    QvApi::Call_order_helper(QvApi::Create_order_helper(true),
+                             Bind([this, callback](bool success, std::shared_ptr<Response_order_helper> response) {
+                                 if (!success) {
+                                     return;
+                                 }
+                                 invasionInfo->dispatchManager->helpers = response->helpers;
+                                 callback();
+                             }));
+}
+
+void FriendSelectWindow::RequestFriend(Ref<FriendBonusListItem>) {
+    // TODO(join): the hub's friend request to the helper's player.
+}
+
+// The added credit.
+
+void AddCostUIPart::OnCreate() {
+    Super::OnCreate();
+    addCostTitleText->SetText(Localize("HO_DIS_27_ADD"));
+    longPressController.Initialize(firstIntervalTime, secondIntervalTime, nextIntervalTime,
+                                   Bind(&AddCostUIPart::OnClickR), Bind(&AddCostUIPart::OnClickL));
+}
+
+void AddCostUIPart::OnFrame() {
+    Super::OnFrame();
+    longPressController.UpdateLongPress();
+}
+
+void AddCostUIPart::OnDisable() {
+    longPressController.ResetPress();
+    Super::OnDisable();
+}
+
+void AddCostUIPart::Initialize(std::shared_ptr<InvasionInfo> info, std::shared_ptr<DispatchData> target,
+                               Callback<void()> onchange, int basecost) {
+    Initialize(std::move(info), Targets{std::move(target)}, std::move(onchange), basecost);
+}
+
+void AddCostUIPart::Initialize(std::shared_ptr<InvasionInfo>, Targets target, Callback<void()> onchange,
+                               int basecost) {
+    targetDispatchData = std::move(target);
+    baseCost = basecost;
+    onChangeCost = std::move(onchange);
+    int lowest = MaxPercent;
+    for (const auto& dispatch : targetDispatchData) {
+        lowest = std::min(lowest, dispatch->successRate);
+    }
+    maxUpCount = std::max(0, MaxPercent - lowest);
+    addCostTipsText->SetText(Localize(targetDispatchData.size() > 1 ? "HO_DIS_28" : "HO_DIS_63"));
+}
+
+void AddCostUIPart::Reset() {
+    cost = 0;
+    add = 0;
+    for (const auto& dispatch : targetDispatchData) {
+        dispatch->addCostCount = 0;
+    }
+    UpdateDisp();
+}
+
+void AddCostUIPart::UpdateDisp() {
+    costText->SetText(std::to_string(cost));
+    if (stepText) {
+        stepText->SetText(Localize("HO_DIS_14", Format("+{0}", add)));
+    }
+}
+
+void AddCostUIPart::Step(int delta, bool up) {
+    if (up ? add < maxUpCount : add > 0) {
+        AddCost(delta);
+        UpdateDisp();
+    }
+}
+
+void AddCostUIPart::OnClickR() {
+    Step(1, true);
+}
+
+void AddCostUIPart::OnClickRR() {
+    Step(5, true);
+}
+
+void AddCostUIPart::OnClickL() {
+    Step(-1, false);
+}
+
+void AddCostUIPart::OnClickLL() {
+    Step(-5, false);
+}
+
+void AddCostUIPart::AddCost(int delta) {
+    const int total = GetCalcDispatchCost(add + delta, false);
+    if (!DispatchManager::IsCreditEnable(int64_t(baseCost) + total)) {
+        Sound().PlaySeCancel();
+        if (longPressController.longPressMode() == LongPressMode::None) {
+            DispatchManager::OpenCreditWarningDialog();
+        }
+        return;
+    }
+    Sound().PlaySeOk();
+    add = std::clamp(add + delta, 0, maxUpCount);
+    cost = GetCalcDispatchCost(add, true);
+    const auto changed = onChangeCost;
+    changed();
+}
+
+int AddCostUIPart::GetCalcDispatchCost(int addcount, bool isSetValue) {
+    int total = 0;
+    for (const auto& dispatch : targetDispatchData) {
+        const int steps = std::max(0, std::min(addcount, MaxPercent - dispatch->successRate));
+        if (isSetValue) {
+            dispatch->addCostCount = steps;
+        }
+        total += GetAddCostMaster(steps);
+    }
+    return total;
+}
+
+void AddCostUIPart::CostUpToTargetCost(int targetCost) {
+    for (int n = 0; n <= MaxPercent; ++n) {
+        if (GetCalcDispatchCost(n, false) > targetCost) {
+            break;
+        }
+        add = n;
+    }
+    add = std::min(add, maxUpCount);
+    cost = GetCalcDispatchCost(add, true);
+    const auto changed = onChangeCost;
+    changed();
+    UpdateDisp();
+}
+
+int AddCostUIPart::GetAddCostMaster(int count) {
+    return MasterData().GetOrderCalcAdditionalCost(count);
+}
+
+int AddCostUIPart::GetAverageSuccess() const {
+    if (targetDispatchData.empty()) {
+        return 0;
+    }
+    int sum = 0;
+    for (const auto& dispatch : targetDispatchData) {
+        sum += dispatch->allSuccessRate();
+    }
+    return sum / int(targetDispatchData.size());
+}
+
+void AddCostWindow::SetWindow() {
+    const auto data = invasionInfo->dispatchManager->GetDispatchData();
+    const auto ward = data->targetWard();
+    if (!isInitialized) {
+        dispatchAllInfo = InvasionContents::InstantiateUIPart(uiPartsManager->dispatchInfoConfirmAllTemplate(), object());
+        dispatchAllInfo->SetPosition({0, 420});
+        dispatchSoloInfo =
+            InvasionContents::InstantiateUIPart(uiPartsManager->dispatchInfoConfirmSoloTemplate(), object());
+        dispatchSoloInfo->SetPosition({0, -216});
+        addCost = InvasionContents::InstantiateUIPart(uiPartsManager->addCostTemplate(), object());
+        addCost->SetPosition({0, 163});
+        SetTitleText(Localize("HO_DIS_TIT_04"));
+        SetButtonText(Localize("HO_INV_COM_28"), Localize("HO_DIS_12"));
+    }
+    dispatchSoloInfo->Initialize(invasionInfo, false, false, ward, false);
+    dispatchSoloInfo->SetCharaListCallback(Bind(&AddCostWindow::OnClickCharaList));
+    dispatchAllInfo->SetArea(data->targetWardNum);
+    calcInfo = Figures(*data, true);
+    data->UpdateDispatchCalcInfo(calcInfo);
+    addCost->Initialize(invasionInfo, data, Bind(&AddCostWindow::OnChangeCost), data->baseCost);
+    if (isBackIn) {
+        addCost->CostUpToTargetCost(addCost->GetAddCostCredit());
+    } else {
+        addCost->Reset();
+    }
+    dispatchSoloInfo->UpdateTargetWard(ward);
+    dispatchAllInfo->SetCharaCount(int(data->targetParams.size()), ward ? invasionInfo->GetDispatchCount(*ward) : 0);
+    dispatchSoloInfo->UpdateDisp();
+    OnChangeCost();
+    addCost->UpdateDispatchCost();
+    isInitialized = true;
+    OnFinishSetWindow();
+}
+
+void AddCostWindow::OnChangeCost() {
+    const auto data = invasionInfo->dispatchManager->GetDispatchData();
+    data->UpdateDispatchCalcInfo(calcInfo);
+    dispatchAllInfo->SetText(calcInfo.time, data->baseCost + data->additionalCostCredit(),
+                             calcInfo.successRate + data->addCostCount);
+}
+
+void AddCostWindow::OnClickCharaList(Units units) {
+    uiPartsManager->OpenCharaListDialog(CharaListType::Dispatch, units,
+                                        Bind([this] { uiPartsManager->CloseCharaListDialog(); }));
+}
+
+void AddCostWindow::NextButton() {
+    const auto data = invasionInfo->dispatchManager->GetDispatchData();
+    const auto request = QvApi::Create_order_startpreview(*data);
+    const auto onPreview = Bind([this, data](bool success, std::shared_ptr<Response_order_startpreview> response) {
+        if (success) {
+            ApplyOrderStartPreview(*data, *response);
+        }
+    });
+    if (InGuidedTutorial()) {
+        QvApi::Call_order_startpreview_for_tutorial(request, onPreview);
+    } else {
+        QvApi::Call_order_startpreview(request, onPreview);
+    }
+}
+
+void AddCostWindow::ApplyOrderStartPreview(DispatchData& data, const BaseResponsePreview& res) {
+    data.token = res.orderStartToken;
+    invasionInfo->UpdateDispatchPreview(res.invasionInfo);
+    invasionInfo->dispatchManager->SetPreviewCalc(res.costCredit, res.successRate, res.returnMinutes,
+                                                  data.targetWardNum);
+    BaseInvasionWindow::NextButton();
+}
+
+// The confirmation.
+
+void ConfirmUIPart::Initialize(bool isRescue) {
+    titleText->SetText(Localize(isRescue ? "HO_DIS_64" : "HO_DIS_29"));
+    subText->SetText(isRescue ? "" : Localize("HO_DIS_30"));
+}
+
+void ConfirmWindow::SetWindow() {
+    const DispatchManager& manager = *invasionInfo->dispatchManager;
+    const auto data = manager.GetDispatchData();
+    const auto ward = data->targetWard();
+    if (!isInitialized) {
+        dispatchAllInfo = InvasionContents::InstantiateUIPart(uiPartsManager->dispatchInfoConfirmAllTemplate(), object());
+        dispatchAllInfo->SetPosition({0, 420});
+        dispatchSoloInfo =
+            InvasionContents::InstantiateUIPart(uiPartsManager->dispatchInfoConfirmSoloTemplate(), object());
+        dispatchSoloInfo->SetPosition({0, 30});
+        confirm = InvasionContents::InstantiateUIPart(uiPartsManager->confirmTemplate(), object());
+        confirm->SetPosition({0, -352});
+        SetTitleText(Localize("HO_DIS_TIT_05"));
+        SetButtonText(Localize("HO_DIS_31_GO"), Localize("HO_DIS_12"));
+    }
+    dispatchSoloInfo->Initialize(invasionInfo, false, false, ward, true);
+    dispatchSoloInfo->SetCharaListCallback(Bind(&ConfirmWindow::OnClickCharaList));
+    confirm->Initialize(false);
+    dispatchAllInfo->SetArea(data->targetWardNum);
+    const auto& preview = manager.GetPreviewCalc();
+    dispatchSoloInfo->UpdateTargetWard(ward);
+    dispatchAllInfo->SetText(preview.time, preview.cost, preview.successRate);
+    dispatchAllInfo->SetCharaCount(int(data->targetParams.size()), ward ? invasionInfo->GetDispatchCount(*ward) : 0);
+    dispatchSoloInfo->UpdateDisp();
+    isInitialized = true;
+    OnFinishSetWindow();
+}
+
+void ConfirmWindow::OnClickCharaList(Units units) {
+    uiPartsManager->OpenCharaListDialog(CharaListType::Dispatch, units,
+                                        Bind([this] { uiPartsManager->CloseCharaListDialog(); }));
+}
+
+void ConfirmWindow::NextButton() {
+    Sound().PlaySeDecision();
+    const auto request = QvApi::Create_order_start(*invasionInfo->dispatchManager->GetDispatchData());
+    if (InGuidedTutorial()) {
+        QvApi::Call_order_start_for_tutorial(
+            request, Bind([this](bool success, std::shared_ptr<Response_order_start_for_tutorial> response) {
+                if (!success) {
+                    return;
+                }
+                ApplyOrderStart(*response);
+                Hub().descriptionManager->UpdateServerDescriptionDataList(response->descriptionIds);
+            }));
+        return;
+    }
+    QvApi::Call_order_start(request, Bind([this](bool success, std::shared_ptr<Response_order_start> response) {
+                                if (success) {
+                                    ApplyOrderStart(*response);
+                                }
+                            }));
+}
+
+void ConfirmWindow::ApplyOrderStart(const Response_order_start& res) {
+    invasionInfo->UpdateDispatch(res.invasionInfo.orders);
+    UserData& user = Hub().UserInfoData();
+    user.coin = res.player.coin;
+    user.jewel = res.player.jewel;
+    user.purchaseJewel = res.player.purchaseJewel;
+    Hub().UpdateUserInfo();
+    OnNextCallback();
+}
+
+} // namespace drevan

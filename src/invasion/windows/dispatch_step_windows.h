@@ -1,0 +1,183 @@
+#pragma once
+
+#include "invasion/dispatch/invasion_calculation.h"
+#include "invasion/windows/base_invasion_window.h"
+#include "ui/input/long_press_controller.h"
+
+#include <memory>
+#include <vector>
+
+namespace drevan {
+
+class CharaParam;
+class DispatchInfoConfirmAllUIPart;
+class DispatchInfoConfirmSoloUIPart;
+class DispatchInfoUIPart;
+class FriendBonusListItem;
+class FriendInfiniteScroll;
+struct BaseResponsePreview;
+struct DispatchData;
+struct FriendData;
+struct Response_order_start;
+
+/// The friend helpers that the server offers, with a way to ask again.
+class FriendSelectUIPart : public BaseInvasionUIPart {
+public:
+    using Helpers = std::vector<std::shared_ptr<FriendData>>;
+
+    void Initialize(std::shared_ptr<InvasionInfo> info, Callback<void(std::shared_ptr<FriendData>)> onClick,
+                    Callback<void(Callback<void()>)> friendUpdate,
+                    Callback<void(Ref<FriendBonusListItem>)> reqFriend);
+    void SetHelpers(const Helpers& helpers);
+    void OnClickUpdate();
+    void OnClickFriendRequest(Ref<FriendBonusListItem> item);
+
+private:
+    COMPONENT(FriendSelectUIPart, BaseInvasionUIPart);
+    void OnCreate() override;
+
+    Ref<FriendInfiniteScroll> unitScroll;
+    Ref<Text> friendSelectTitleText;
+    Ref<Text> friendUpdateButtonText;
+    Callback<void(Callback<void()>)> friendUpdateCallback;
+    Callback<void(Ref<FriendBonusListItem>)> requestFriend;
+    Callback<void(std::shared_ptr<FriendData>)> onClickFriend;
+    std::shared_ptr<InvasionInfo> invInfo;
+};
+
+/// The third step of a dispatch, and the change of helper of a dispatch to several wards: a tap on a helper goes on.
+class FriendSelectWindow : public BaseInvasionWindow {
+public:
+    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_DispatchFriendSelect; }
+    void Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts, Callback<void(bool)> next,
+                    Callback<void(bool)> back, Callback<void()> close) override;
+    void OnClickSelectFriend(std::shared_ptr<FriendData> data);
+    /// Asks the server for fresh helpers, then runs `callback`.
+    void UpdateFriend(Callback<void()> callback);
+    void RequestFriend(Ref<FriendBonusListItem> item);
+
+protected:
+    void SetWindow() override;
+
+private:
+    COMPONENT(FriendSelectWindow, BaseInvasionWindow);
+
+    Ref<DispatchInfoUIPart> dispatchInfo;
+    Ref<DispatchInfoConfirmAllUIPart> multiDispatchInfo;
+    Ref<FriendSelectUIPart> friendSelect;
+    bool isMulti = false;
+};
+
+/// Steps of added credit, each a point more of success, for one dispatch or several at once; a held button repeats.
+class AddCostUIPart : public BaseInvasionUIPart {
+public:
+    static constexpr int MaxPercent = 100;
+    using Targets = std::vector<std::shared_ptr<DispatchData>>;
+
+    void Initialize(std::shared_ptr<InvasionInfo> info, std::shared_ptr<DispatchData> target, Callback<void()> onchange,
+                    int basecost);
+    void Initialize(std::shared_ptr<InvasionInfo> info, Targets target, Callback<void()> onchange, int basecost);
+    void Reset();
+    void UpdateDisp();
+    void OnClickR();
+    void OnClickRR();
+    void OnClickL();
+    void OnClickLL();
+    void OnLongUp() { longPressController.OnLongUp(); }
+    void OnLongUpRelase() { longPressController.OnLongUpRelase(); }
+    void OnLongDown() { longPressController.OnLongDown(); }
+    void OnLongDownRelase() { longPressController.OnLongDownRelase(); }
+    bool IsEnableUp() const { return add < maxUpCount; }
+    bool IsEnableDown() const { return add > 0; }
+    void AddCost(int delta);
+    /// The added credit of that many steps over all targets; `isSetValue` also gives each target its steps.
+    int GetCalcDispatchCost(int addcount, bool isSetValue);
+    /// The most steps that the credit of an earlier visit pays for.
+    void CostUpToTargetCost(int targetCost);
+    void UpdateDispatchCost() { cost = GetCalcDispatchCost(add, true); }
+    int GetAddCostEffect() const { return add; }
+    int GetAddCostCredit() const { return cost; }
+    static int GetAddCostMaster(int count);
+    int GetAverageSuccess() const;
+
+    float firstIntervalTime = 0.4f;
+    float secondIntervalTime = 0.05f;
+    float nextIntervalTime = 1.5f;
+
+private:
+    COMPONENT(AddCostUIPart, BaseInvasionUIPart);
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnDisable() override;
+    void Step(int delta, bool up);
+
+    Ref<Text> costText;
+    Ref<Text> addCostTitleText;
+    Ref<Text> addCostTipsText;
+    Ref<Text> stepText;
+    int baseCost = 0;
+    int cost = 0;
+    int add = 0;
+    Callback<void()> onChangeCost;
+    Targets targetDispatchData;
+    LongPressController longPressController;
+    int maxUpCount = 0;
+};
+
+/// The fourth step of a dispatch: added credit, then the server's preview.
+class AddCostWindow : public BaseInvasionWindow {
+public:
+    using Units = std::vector<std::shared_ptr<CharaParam>>;
+
+    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_DispatchAddCost; }
+    void OnChangeCost();
+    void OnClickCharaList(Units units);
+    void NextButton() override;
+    void ApplyOrderStartPreview(DispatchData& data, const BaseResponsePreview& res);
+
+protected:
+    void SetWindow() override;
+
+private:
+    COMPONENT(AddCostWindow, BaseInvasionWindow);
+
+    Ref<DispatchInfoConfirmAllUIPart> dispatchAllInfo;
+    Ref<DispatchInfoConfirmSoloUIPart> dispatchSoloInfo;
+    Ref<AddCostUIPart> addCost;
+    InvasionCalculation::DispatchCalcInfo calcInfo;
+};
+
+/// The caption that asks the player to confirm.
+class ConfirmUIPart : public BaseInvasionUIPart {
+public:
+    void Initialize(bool isRescue);
+
+private:
+    COMPONENT(ConfirmUIPart, BaseInvasionUIPart);
+
+    Ref<Text> titleText;
+    Ref<Text> subText;
+};
+
+/// The last step of a dispatch: the server's figures, and the start with its preview's token.
+class ConfirmWindow : public BaseInvasionWindow {
+public:
+    using Units = std::vector<std::shared_ptr<CharaParam>>;
+
+    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_DispatchConfirm; }
+    void OnClickCharaList(Units units);
+    void NextButton() override;
+    void ApplyOrderStart(const Response_order_start& res);
+
+protected:
+    void SetWindow() override;
+
+private:
+    COMPONENT(ConfirmWindow, BaseInvasionWindow);
+
+    Ref<DispatchInfoConfirmAllUIPart> dispatchAllInfo;
+    Ref<DispatchInfoConfirmSoloUIPart> dispatchSoloInfo;
+    Ref<ConfirmUIPart> confirm;
+};
+
+} // namespace drevan

@@ -1,0 +1,283 @@
+// The hub's part in the road of a dispatch: its start, the collection of its result, its cancel.
+#include "assets/sound/sound_manager.h"
+#include "home/home_scene.h"
+#include "invasion/dispatch/dispatch_manager.h"
+#include "invasion/lists/invasion_list_window_base.h"
+#include "invasion/model/invasion_info.h"
+#include "invasion/model/ward_data.h"
+#include "invasion/server/order_calls.h"
+#include "invasion/windows/dispatch_anims.h"
+#include "invasion/windows/invasion_contents.h"
+#include "shell/player/player_data.h"
+#include "shell/shared_objects.h"
+#include "title/guides/description_manager.h"
+#include "units/params/chara_param.h"
+
+namespace drevan {
+namespace {
+
+void ShowFooter(bool shown) {
+    if (HomeScene::IsExist()) {
+        HomeScene::Instance().SetFooterActive(shown);
+    }
+}
+
+bool InGuidedTutorial() {
+    return Hub().descriptionManager && Hub().descriptionManager->IsTutorialFromDescription();
+}
+
+} // namespace
+
+void InvasionContents::ToStart(bool) {
+    DispatchManager& manager = *invasionInfo->dispatchManager;
+    if (const int ward = manager.GetDispatchData()->targetWardNum; ward > 0) {
+        dispatchStartAnim->SetWard(ward);
+    } else {
+        dispatchStartAnim->SetMultiWard();
+    }
+    Sound().PlaySe(SeId::SE_INV_01);
+    SetEventSystem(false);
+    dispatchStartAnim->Play();
+    dispatchStartAnim->SetData(Bind([] { SetEventSystem(true); }));
+    manager.Initialize();
+    ToInvasionList_Dispatch(false);
+    ShowFooter(true);
+}
+
+void InvasionContents::TransitDispatchResult() {
+    const auto ward = invasionInfo->GetSelectedWardData();
+    if (!ward) {
+        return;
+    }
+    if (InGuidedTutorial()) {
+        QvApi::Call_order_result_for_tutorial(
+            QvApi::Create_order_result(*ward),
+            Bind([this](bool success, std::shared_ptr<Response_order_result_for_tutorial> response) {
+                if (!success) {
+                    return;
+                }
+                Hub().descriptionManager->UpdateServerDescriptionDataList(response->descriptionIds);
+                _isMultiResult = false;
+                DispatchEndProcess(*response);
+            }));
+        return;
+    }
+    QvApi::Call_order_result(QvApi::Create_order_result(*ward),
+                             Bind([this](bool success, std::shared_ptr<Response_order_result> response) {
+                                 if (!success) {
+                                     return;
+                                 }
+                                 _isMultiResult = false;
+                                 DispatchEndProcess(*response);
+                             }));
+}
+
+void InvasionContents::DispatchEndProcess(const Response_order_result& res) {
+    UpdateOrderResult(res);
+    UpdateUserInfo(res.player.coin, res.player.jewel, res.player.purchaseJewel, res.items);
+}
+
+InvasionContents::Units InvasionContents::BeforeUnits(const InvOrderResult& result) {
+    // In the player's order; a unit named twice is copied twice.
+    Units copies;
+    for (const auto& unit : Player().CharaParamList()) {
+        for (const InvResUnitBonusResult& bonus : result.unitBonusResult) {
+            if (bonus.unitNo == unit->id) {
+                copies.push_back(unit->Clone());
+            }
+        }
+    }
+    return copies;
+}
+
+void InvasionContents::UpdateOrderResult(const Response_order_result& res) {
+    UpdateResult(res.player, res.invasionInfo);
+    Units before = BeforeUnits(res.orderResult);
+    Player().SetUnitList(res.units);
+    invasionInfo->dispatchManager->UpdateMultiResult(invasionInfo->GetSelectedWardData(), res.orderResult,
+                                                      std::move(before), false);
+    ShowFooter(false);
+    switch (res.orderResult.result) {
+    case DipatchResultStatus::Failed: ToFinishFailed(false); break;
+    case DipatchResultStatus::Success:
+    case DipatchResultStatus::GreatSuccess:
+    case DipatchResultStatus::PerfectSuccess: ToFinishSuccess(false); break;
+    default: break;
+    }
+}
+
+void InvasionContents::UpdateResult(const UserData& user, const InvResInvasion& invInfo) {
+    Hub().SetUserInfoData(user);
+    invasionInfo->UpdateInvasionInfo(invInfo);
+    invasionInfo->UpdateDispatch(invInfo.orders);
+}
+
+void InvasionContents::UpdateUserInfo(int coin, int jewel, int purchaseJewel, const ServerItemList& items) {
+    UserData& shared = Hub().UserInfoData();
+    shared.coin = coin;
+    shared.jewel = jewel;
+    shared.purchaseJewel = purchaseJewel;
+    Hub().UpdateUserInfo();
+    Player().SetItemList(items);
+}
+
+void InvasionContents::PlayEndAnim(int wardNumber, Callback<void()> then) {
+    dispatchEndAnim->SetWard(wardNumber);
+    Sound().PlaySe(SeId::SE_INV_02);
+    SetEventSystem(false);
+    dispatchEndAnim->Play();
+    dispatchEndAnim->SetData(std::move(then));
+}
+
+void InvasionContents::ToFinishSuccess(bool) {
+    const auto result = invasionInfo->dispatchManager->GetDispatchResult();
+    PlayEndAnim(result->wardData ? result->wardData->wardNumber : 0, Bind([this] {
+        // The result page gives input back once it is open; when the page could not be changed, nothing would.
+        if (!ShowWindow(resultPointWindow, false, TransitMode::Home_DispatchResultPoint)) {
+            SetEventSystem(true);
+        }
+    }));
+}
+
+void InvasionContents::ToFinishFailed(bool) {
+    const auto result = invasionInfo->dispatchManager->GetDispatchResult();
+    PlayEndAnim(result->wardData ? result->wardData->wardNumber : 0, Bind([this] {
+        if (!ShowWindow(resultFailedPointWindow, false, TransitMode::Home_DispatchResultFailedPoint)) {
+            SetEventSystem(true);
+        }
+    }));
+}
+
+void InvasionContents::TransitDispatchMultiResult(const std::vector<int>& wardNumberList) {
+    QvApi::Call_order_multi_result(Request_order_multi_result(invasionInfo->GetInvasionId(), wardNumberList),
+                                   Bind([this](bool success, std::shared_ptr<Response_order_multi_result> response) {
+                                       if (!success) {
+                                           return;
+                                       }
+                                       _isMultiResult = true;
+                                       UpdateOrderMultiResult(*response);
+                                   }));
+}
+
+void InvasionContents::UpdateOrderMultiResult(const Response_order_multi_result& res) {
+    UpdateResult(res.player, res.invasionInfo);
+    _multiResultList = res.orderResults;
+    _beforeUnitList = Player().CharaParamList();
+    Player().SetUnitList(res.units);
+    ShowFooter(false);
+    ToMultiFinish(false);
+    UpdateUserInfo(res.player.coin, res.player.jewel, res.player.purchaseJewel, res.items);
+}
+
+void InvasionContents::ToMultiFinish(bool) {
+    PlayEndAnim(-1, Bind([this] {
+        _viewAreaList.clear();
+        SetEventSystem(true);
+        ToMultiResult(false);
+    }));
+}
+
+void InvasionContents::ToMultiResult(bool isBackIn) {
+    // TODO(dispatch): the list of several results takes `_multiResultList` and its four actions (one result:
+    // `ToResultPointForMulti`; its captured units, items and news: the dialogs of the other openers).
+    ShowWindow(resultMultiWindow, isBackIn, TransitMode::Home_DispatchMultiResult);
+}
+
+void InvasionContents::CloseMultiResult(bool) {
+    // TODO(rankings): the new-info dialog's quest banners are cleared here.
+    ToInvasionList_Dispatch(false);
+}
+
+void InvasionContents::ToNextExpWindow(bool) {
+    if (_isMultiResult) {
+        ToMultiResult(true);
+    } else {
+        ToInvasionList_Dispatch(false);
+    }
+}
+
+void InvasionContents::ToResultPointForMulti(const InvOrderResult& result) {
+    const bool isView = std::ranges::find(_viewAreaList, result.areaNumber) != _viewAreaList.end();
+    if (!isView) {
+        _viewAreaList.push_back(result.areaNumber);
+    }
+    invasionInfo->SetLastSelectWard(result.areaNumber);
+    invasionInfo->dispatchManager->UpdateMultiResult(invasionInfo->GetSelectedWardData(), result, _beforeUnitList,
+                                                      isView);
+    ToResultPoint(false);
+}
+
+void InvasionContents::SelectWard(int wardNumber) {
+    invasionInfo->SetLastSelectWard(wardNumber);
+    const auto ward = invasionInfo->GetSelectedWardData();
+    if (!ward) {
+        return;
+    }
+    if (ward->dispatchStatus.IsFinishOrder()) {
+        TransitDispatchResult();
+    } else if (ward->dispatchStatus.IsStartOrder()) {
+        OpenDispatchCancel(wardNumber);
+    }
+}
+
+void InvasionContents::OpenWardCharaSelect(int wardNumber) {
+    invasionInfo->SetLastSelectWard(wardNumber);
+    invasionInfo->dispatchManager->GetDispatchData()->targetWardNum = wardNumber;
+    ToCharaSelect(false);
+}
+
+void InvasionContents::SelectMultiWardChara(const std::vector<std::shared_ptr<DispatchData>>& datas) {
+    QvApi::Call_order_helper(
+        QvApi::Create_order_helper(false),
+        Bind([this, datas](bool success, std::shared_ptr<Response_order_helper> response) {
+            if (!success) {
+                return;
+            }
+            // No helper to take along: the player stays on the list, which says why.
+            if (response->helpers.empty()) {
+                Sound().PlaySeCancel();
+                DispatchManager::OpenWarningDialog("HO_DIS_NO_HELPER");
+                return;
+            }
+            DispatchManager& manager = *invasionInfo->dispatchManager;
+            manager.helpers = response->helpers;
+            manager.SetMultiDispatchData(datas, response->helpers.front());
+            ToMultiAddCost(false);
+        }));
+}
+
+void InvasionContents::OpenDispatchCancel(int wardNumber) {
+    if (_orderListWindow && !_orderListWindow->IsFinishTween()) {
+        return;
+    }
+    invasionInfo->SetLastSelectWard(wardNumber);
+    OpenDispatchCancelDialog(Bind([this] {
+                                 const auto ward = invasionInfo->GetSelectedWardData();
+                                 if (!ward) {
+                                     return;
+                                 }
+                                 OnClickCancelDispatch(*ward, Bind([this] {
+                                                           CheckOpenDialog();
+                                                           ToInvasionList_Dispatch(false);
+                                                       }));
+                             }),
+                             Bind(&InvasionContents::CloseDispatchCancelDialog));
+}
+
+void InvasionContents::OnClickCancelDispatch(const WardData& wardData, Callback<void()> callback) {
+    QvApi::Call_order_cancel(QvApi::Create_order_cancel(wardData),
+                             Bind([this, callback](bool success, std::shared_ptr<Response_order_cancel> response) {
+                                 if (!success) {
+                                     return;
+                                 }
+                                 invasionInfo->UpdateInvasionInfo(response->invasionInfo);
+                                 callback();
+                             }));
+}
+
+void InvasionContents::OpenDispatchFailedDialog(Callback<void(bool)>, Callback<void(bool)>) {
+    // TODO(dispatch): the failed-dispatch dialog: when it is shown, its back key; else given next (`next(false)`,
+    // then `CheckOpenDialog`) and back (`back(false)`, then `CheckOpenDialog`) and opened on the stack.
+}
+
+} // namespace drevan
