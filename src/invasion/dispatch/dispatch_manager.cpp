@@ -90,7 +90,7 @@ void DispatchManager::SetMultiPreviewCalc(const std::vector<InvResMultiPreviewNo
 }
 
 void DispatchManager::UpdateMultiResult(std::shared_ptr<WardData> ward, const InvOrderResult& result, Units beforeUnits,
-                                   bool isView) {
+                                        bool isView) {
     dispatchResult = std::make_shared<DispatchResult>(result, std::move(ward), std::move(beforeUnits), isView);
 }
 

@@ -58,6 +58,8 @@ public:
     static Units GetAutoCharaSelect(const WardData& ward, bool isRescue, const Units& candidates,
                                     const DispatchDataList& planned = {}, DispatchData* record = nullptr);
     static bool IsDispatchSelectable(const CharaParamBase& unit);
+    /// Whether the tables have the ward's level of difficulty: without it nothing can be worked out, nor sent there.
+    static bool HasOrderLevel(const WardData& ward);
     static Units GetSelectableCharaList(Units units);
     /// Those that are not planned for yet.
     static Units GetMultiDispatchCharaList(Units units, const DispatchDataList& planned);

@@ -30,6 +30,10 @@ std::vector<CharaSuccessInfo> BestFirst(const DispatchManager::Units& units, con
 
 } // namespace
 
+bool DispatchManager::HasOrderLevel(const WardData& ward) {
+    return Invasion().GetOrderDifficultParam(ward.dispatchStatus.OrderDifficulty()) != nullptr;
+}
+
 std::shared_ptr<DispatchData> DispatchManager::CreateAutoDispatchData(const WardData& ward,
                                                                       const DispatchDataList& planned) {
     auto dispatch = std::make_shared<DispatchData>();

@@ -147,8 +147,8 @@ void CharaSelectUIPart::OnClick(Ref<HomeUnitIcon> icon, UnitPtr param) {
         Refresh();
         return;
     }
-    const bool sameCharacter = std::ranges::any_of(
-        selectUnits, [&](const auto& chosen) { return chosen->charaId() == param->charaId(); });
+    const bool sameCharacter =
+        std::ranges::any_of(selectUnits, [&](const auto& chosen) { return chosen->charaId() == param->charaId(); });
     if (sameCharacter || int(selectUnits.size()) >= orderMaxUnitNum) {
         return;
     }
@@ -315,23 +315,22 @@ void CharaSelectWindow::NextButton() {
         return;
     }
     Sound().PlaySeOk();
-    QvApi::Call_order_helper(
-        QvApi::Create_order_helper(false),
-        Bind([this](bool success, std::shared_ptr<Response_order_helper> response) {
-            if (!success) {
-                return;
-            }
-            DispatchManager& manager = *invasionInfo->dispatchManager;
-            manager.helpers = response->helpers;
-            // Nobody to go along with: the units stay chosen, and the player learns why.
-            if (manager.helpers.empty()) {
-                Sound().PlaySeCancel();
-                DispatchManager::OpenWarningDialog("HO_DIS_NO_HELPER");
-                return;
-            }
-            manager.GetDispatchData()->targetParams = charaSelect->GetSelectedUnits();
-            UpdateFriend(Bind(&CharaSelectWindow::OnNextCallback));
-        }));
+    QvApi::Call_order_helper(QvApi::Create_order_helper(false),
+                             Bind([this](bool success, std::shared_ptr<Response_order_helper> response) {
+                                 if (!success) {
+                                     return;
+                                 }
+                                 DispatchManager& manager = *invasionInfo->dispatchManager;
+                                 manager.helpers = response->helpers;
+                                 // Nobody to go along with: the units stay chosen, and the player learns why.
+                                 if (manager.helpers.empty()) {
+                                     Sound().PlaySeCancel();
+                                     DispatchManager::OpenWarningDialog("HO_DIS_NO_HELPER");
+                                     return;
+                                 }
+                                 manager.GetDispatchData()->targetParams = charaSelect->GetSelectedUnits();
+                                 UpdateFriend(Bind(&CharaSelectWindow::OnNextCallback));
+                             }));
 }
 
 void CharaSelectWindow::UpdateFriend(Callback<void()> callback) {

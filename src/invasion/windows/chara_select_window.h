@@ -164,8 +164,8 @@ private:
 /// The units out in, or held by, the dispatch data's ward.
 class CharaListWindow : public BaseInvasionDialog {
 public:
-    void Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiPartsManager,
-                    Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close);
+    void Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiPartsManager, Callback<void(bool)> next,
+                    Callback<void(bool)> back, Callback<void()> close);
     void SetCharaList(InvasionUnitState state, HomeUnitIcon::IconMode mode);
     void SetTitleText(const std::string& text) { basicWindowPart->SetTitleText(text); }
     void SetButtonType(BasicWindowUIPart::ButtonType type) { basicWindowPart->SetButton(type); }

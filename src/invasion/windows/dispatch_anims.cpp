@@ -23,7 +23,7 @@ std::pair<std::string, std::string> SplitTwoLines(const std::string& text) {
 
 void DispatchStartAnim::OnCreate() {
     Super::OnCreate();
-    ward->SetText(Localize("HO_DIS_02"));
+    ward->SetText(Localize("HO_DIS_02_WARD"));
 }
 
 void DispatchStartAnim::SetWard(int wardNumber) {
@@ -46,9 +46,7 @@ void DispatchStartAnim::SetMultiWard() {
 }
 
 void DispatchStartAnim::SetObjColor(Ref<SceneObject>, int index) {
-    const auto pick = [index](const std::vector<Color>& colours) {
-        return colours.at(size_t(index));
-    };
+    const auto pick = [index](const std::vector<Color>& colours) { return colours.at(size_t(index)); };
     targetGradientColor->bottom = pick(gradient);
     targetOutline->color = pick(outline1);
     targetOutline2->color = pick(outline2);
@@ -57,7 +55,7 @@ void DispatchStartAnim::SetObjColor(Ref<SceneObject>, int index) {
 
 void DispatchEndAnim::OnCreate() {
     Super::OnCreate();
-    ward->SetText(Localize("HO_DIS_02"));
+    ward->SetText(Localize("HO_DIS_02_WARD"));
     message->SetText(Localize("HO_DIS_69"));
 }
 
@@ -74,7 +72,7 @@ void DispatchEndAnim::SetWard(int wardNumber) {
 
 void RescueAnim::OnCreate() {
     Super::OnCreate();
-    ward->SetText(Localize("HO_DIS_02"));
+    ward->SetText(Localize("HO_DIS_02_WARD"));
     message->SetText(Localize("HO_DIS_70"));
 }
 

@@ -16,12 +16,10 @@
 
 namespace drevan {
 
-SCHEMA(DispatchInfoUIPart,
-       FIELDS(timeTitleText, costTitleText, successRateTitleText, timeText, costText, successRateText, areaText,
-              timeObj));
-SCHEMA(DispatchInfoConfirmAllUIPart,
-       FIELDS(timeTitleText, costTitleText, successRateTitleText, charaCountTitleText, timeText, costText,
-              successRateText, charaCountText, areaText));
+SCHEMA(DispatchInfoUIPart, FIELDS(timeTitleText, costTitleText, successRateTitleText, timeText, costText,
+                                  successRateText, areaText, timeObj));
+SCHEMA(DispatchInfoConfirmAllUIPart, FIELDS(timeTitleText, costTitleText, successRateTitleText, charaCountTitleText,
+                                            timeText, costText, successRateText, charaCountText, areaText));
 SCHEMA(DispatchInfoConfirmSoloUIPart,
        FIELDS(timeTitleText, costTitleText, successRateTitleText, charaCountTitleText, friendBonusTitleText, timeText,
               costText, successRateText, charaCountText, infoObj, onlyTimeTitleText, onlyTimeText, onlyTimeObj,
@@ -171,8 +169,8 @@ DispatchInfoConfirmSoloUIPart::GetTargetCalcInfo(const std::shared_ptr<WardData>
         return {};
     }
     const auto helper = data->helper ? data->helper->UnitData() : nullptr;
-    auto figures =
-        InvasionCalculation::CalcDispatch(data->targetParams, helper.get(), *ward, false).value_or(DispatchManager::CalcInfo());
+    auto figures = InvasionCalculation::CalcDispatch(data->targetParams, helper.get(), *ward, false)
+                       .value_or(DispatchManager::CalcInfo());
     figures.cost += data->additionalCostCredit();
     figures.successRate += data->addCostCount;
     return figures;

@@ -22,8 +22,8 @@ namespace drevan {
 
 SCHEMA(FriendSelectUIPart, FIELDS(unitScroll, friendSelectTitleText, friendUpdateButtonText), HANDLERS(OnClickUpdate));
 SCHEMA(FriendSelectWindow);
-SCHEMA(AddCostUIPart, FIELDS(firstIntervalTime, secondIntervalTime, nextIntervalTime, costText, addCostTitleText,
-                             addCostTipsText),
+SCHEMA(AddCostUIPart,
+       FIELDS(firstIntervalTime, secondIntervalTime, nextIntervalTime, costText, addCostTitleText, addCostTipsText),
        OPTIONAL_FIELDS(stepText),
        HANDLERS(OnClickR, OnClickRR, OnClickL, OnClickLL, OnLongUp, OnLongUpRelase, OnLongDown, OnLongDownRelase));
 SCHEMA(AddCostWindow);
@@ -39,8 +39,8 @@ bool InGuidedTutorial() {
 InvasionCalculation::DispatchCalcInfo Figures(const DispatchData& data, bool withHelper) {
     const auto ward = data.targetWard();
     const auto helper = withHelper && data.helper ? data.helper->UnitData() : nullptr;
-    const auto figures = ward ? InvasionCalculation::CalcDispatch(data.targetParams, helper.get(), *ward, false)
-                              : std::nullopt;
+    const auto figures =
+        ward ? InvasionCalculation::CalcDispatch(data.targetParams, helper.get(), *ward, false) : std::nullopt;
     return figures.value_or(InvasionCalculation::DispatchCalcInfo());
 }
 
@@ -184,8 +184,7 @@ void AddCostUIPart::Initialize(std::shared_ptr<InvasionInfo> info, std::shared_p
     Initialize(std::move(info), Targets{std::move(target)}, std::move(onchange), basecost);
 }
 
-void AddCostUIPart::Initialize(std::shared_ptr<InvasionInfo>, Targets target, Callback<void()> onchange,
-                               int basecost) {
+void AddCostUIPart::Initialize(std::shared_ptr<InvasionInfo>, Targets target, Callback<void()> onchange, int basecost) {
     targetDispatchData = std::move(target);
     baseCost = basecost;
     onChangeCost = std::move(onchange);
@@ -297,7 +296,8 @@ void AddCostWindow::SetWindow() {
     const auto data = invasionInfo->dispatchManager->GetDispatchData();
     const auto ward = data->targetWard();
     if (!isInitialized) {
-        dispatchAllInfo = InvasionContents::InstantiateUIPart(uiPartsManager->dispatchInfoConfirmAllTemplate(), object());
+        dispatchAllInfo =
+            InvasionContents::InstantiateUIPart(uiPartsManager->dispatchInfoConfirmAllTemplate(), object());
         dispatchAllInfo->SetPosition({0, 420});
         dispatchSoloInfo =
             InvasionContents::InstantiateUIPart(uiPartsManager->dispatchInfoConfirmSoloTemplate(), object());
@@ -374,7 +374,8 @@ void ConfirmWindow::SetWindow() {
     const auto data = manager.GetDispatchData();
     const auto ward = data->targetWard();
     if (!isInitialized) {
-        dispatchAllInfo = InvasionContents::InstantiateUIPart(uiPartsManager->dispatchInfoConfirmAllTemplate(), object());
+        dispatchAllInfo =
+            InvasionContents::InstantiateUIPart(uiPartsManager->dispatchInfoConfirmAllTemplate(), object());
         dispatchAllInfo->SetPosition({0, 420});
         dispatchSoloInfo =
             InvasionContents::InstantiateUIPart(uiPartsManager->dispatchInfoConfirmSoloTemplate(), object());

@@ -26,8 +26,7 @@ public:
     using Helpers = std::vector<std::shared_ptr<FriendData>>;
 
     void Initialize(std::shared_ptr<InvasionInfo> info, Callback<void(std::shared_ptr<FriendData>)> onClick,
-                    Callback<void(Callback<void()>)> friendUpdate,
-                    Callback<void(Ref<FriendBonusListItem>)> reqFriend);
+                    Callback<void(Callback<void()>)> friendUpdate, Callback<void(Ref<FriendBonusListItem>)> reqFriend);
     void SetHelpers(const Helpers& helpers);
     void OnClickUpdate();
     void OnClickFriendRequest(Ref<FriendBonusListItem> item);

@@ -42,10 +42,9 @@ SCHEMA(InvasionContents,
        OPTIONAL_FIELDS(jailControl, dispatchInfoConfirmMulti, resultSituation, resultReward, resultExp,
                        resultInformation, resultEffectParam, startWindow, resultMultiWindow, resultPointWindow,
                        resultExpWindow, resultFailedPointWindow, resultFailedExpWindow, dispatchCheckWindow,
-                       multiWardSelectWindow, multiAddCostWindow, multiConfirmWindow, rescueAnim,
-                       eventInformationNode, charaListWindow, dispatchCancelDialog, dispatchFailedDialog,
-                       getItemListDialog, _orderListWindow, _rescueListWindow, _eventListWindow, _pvpListWindow,
-                       _raidListWindow, _areaFightListWindow));
+                       multiWardSelectWindow, multiAddCostWindow, multiConfirmWindow, rescueAnim, eventInformationNode,
+                       charaListWindow, dispatchCancelDialog, dispatchFailedDialog, getItemListDialog, _orderListWindow,
+                       _rescueListWindow, _eventListWindow, _pvpListWindow, _raidListWindow, _areaFightListWindow));
 
 namespace {
 
@@ -72,14 +71,14 @@ void InvasionContents::Initialize(Ref<Camera> camera) {
 
     Wire(wardSelectWindow, invasionInfo, self, {}, toTop, close);
     // Several wards at once only once their windows are there.
-    wardSelectWindow->SetDispatchTypeButtonCallback(
-        to(&InvasionContents::ToCharaSelect),
-        multiWardSelectWindow ? to(&InvasionContents::ToMultiWardSelect) : Callback<void(bool)>());
+    wardSelectWindow->SetDispatchTypeButtonCallback(to(&InvasionContents::ToCharaSelect),
+                                                    multiWardSelectWindow ? to(&InvasionContents::ToMultiWardSelect)
+                                                                          : Callback<void(bool)>());
     Wire(startWindow, invasionInfo, self, {}, toTop, {});
     Wire(charaSelectWindow, invasionInfo, self, to(&InvasionContents::ToFriendSelect), toList, close);
     charaSelectWindow->SetData(Bind([](Callback<void()> callback) { ToSortFilter(std::move(callback)); }));
-    Wire(friendSelectWindow, invasionInfo, self, to(&InvasionContents::ToAddCost),
-         to(&InvasionContents::ToCharaSelect), close);
+    Wire(friendSelectWindow, invasionInfo, self, to(&InvasionContents::ToAddCost), to(&InvasionContents::ToCharaSelect),
+         close);
     Wire(addCostWindow, invasionInfo, self, to(&InvasionContents::ToConfirm), to(&InvasionContents::ToFriendSelect),
          close);
     Wire(confirmWindow, invasionInfo, self, to(&InvasionContents::ToStart), to(&InvasionContents::ToAddCost), close);
@@ -98,8 +97,8 @@ void InvasionContents::Initialize(Ref<Camera> camera) {
          toList, {});
     Wire(multiWardSelectWindow, invasionInfo, self, to(&InvasionContents::ToMultiAddCost), toTop, close);
     Wire(multiAddCostWindow, invasionInfo, self, to(&InvasionContents::ToMultiConfirm), toList, close);
-    Wire(multiConfirmWindow, invasionInfo, self, to(&InvasionContents::ToStart),
-         to(&InvasionContents::ToMultiAddCost), close);
+    Wire(multiConfirmWindow, invasionInfo, self, to(&InvasionContents::ToStart), to(&InvasionContents::ToMultiAddCost),
+         close);
     // TODO(rankings): the rescue windows and the boost windows.
 
     const auto backFromList = Bind([this](bool flg) { BackTransit(flg); });

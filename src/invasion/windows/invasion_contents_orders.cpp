@@ -95,7 +95,7 @@ void InvasionContents::UpdateOrderResult(const Response_order_result& res) {
     Units before = BeforeUnits(res.orderResult);
     Player().SetUnitList(res.units);
     invasionInfo->dispatchManager->UpdateMultiResult(invasionInfo->GetSelectedWardData(), res.orderResult,
-                                                      std::move(before), false);
+                                                     std::move(before), false);
     ShowFooter(false);
     switch (res.orderResult.result) {
     case DipatchResultStatus::Failed: ToFinishFailed(false); break;
@@ -132,20 +132,21 @@ void InvasionContents::PlayEndAnim(int wardNumber, Callback<void()> then) {
 void InvasionContents::ToFinishSuccess(bool) {
     const auto result = invasionInfo->dispatchManager->GetDispatchResult();
     PlayEndAnim(result->wardData ? result->wardData->wardNumber : 0, Bind([this] {
-        // The result page gives input back once it is open; when the page could not be changed, nothing would.
-        if (!ShowWindow(resultPointWindow, false, TransitMode::Home_DispatchResultPoint)) {
-            SetEventSystem(true);
-        }
-    }));
+                    // The result page gives input back once it is open; when the page could not be changed, nothing
+                    // would.
+                    if (!ShowWindow(resultPointWindow, false, TransitMode::Home_DispatchResultPoint)) {
+                        SetEventSystem(true);
+                    }
+                }));
 }
 
 void InvasionContents::ToFinishFailed(bool) {
     const auto result = invasionInfo->dispatchManager->GetDispatchResult();
     PlayEndAnim(result->wardData ? result->wardData->wardNumber : 0, Bind([this] {
-        if (!ShowWindow(resultFailedPointWindow, false, TransitMode::Home_DispatchResultFailedPoint)) {
-            SetEventSystem(true);
-        }
-    }));
+                    if (!ShowWindow(resultFailedPointWindow, false, TransitMode::Home_DispatchResultFailedPoint)) {
+                        SetEventSystem(true);
+                    }
+                }));
 }
 
 void InvasionContents::TransitDispatchMultiResult(const std::vector<int>& wardNumberList) {
@@ -203,7 +204,7 @@ void InvasionContents::ToResultPointForMulti(const InvOrderResult& result) {
     }
     invasionInfo->SetLastSelectWard(result.areaNumber);
     invasionInfo->dispatchManager->UpdateMultiResult(invasionInfo->GetSelectedWardData(), result, _beforeUnitList,
-                                                      isView);
+                                                     isView);
     ToResultPoint(false);
 }
 
@@ -221,29 +222,34 @@ void InvasionContents::SelectWard(int wardNumber) {
 }
 
 void InvasionContents::OpenWardCharaSelect(int wardNumber) {
+    // A ward whose level the tables lack has no figures and no unit limit: nobody is sent there.
+    const auto ward = invasionInfo->GetWardByNumber(wardNumber);
+    if (!ward || !DispatchManager::HasOrderLevel(*ward)) {
+        Sound().PlaySeCancel();
+        return;
+    }
     invasionInfo->SetLastSelectWard(wardNumber);
     invasionInfo->dispatchManager->GetDispatchData()->targetWardNum = wardNumber;
     ToCharaSelect(false);
 }
 
 void InvasionContents::SelectMultiWardChara(const std::vector<std::shared_ptr<DispatchData>>& datas) {
-    QvApi::Call_order_helper(
-        QvApi::Create_order_helper(false),
-        Bind([this, datas](bool success, std::shared_ptr<Response_order_helper> response) {
-            if (!success) {
-                return;
-            }
-            // No helper to take along: the player stays on the list, which says why.
-            if (response->helpers.empty()) {
-                Sound().PlaySeCancel();
-                DispatchManager::OpenWarningDialog("HO_DIS_NO_HELPER");
-                return;
-            }
-            DispatchManager& manager = *invasionInfo->dispatchManager;
-            manager.helpers = response->helpers;
-            manager.SetMultiDispatchData(datas, response->helpers.front());
-            ToMultiAddCost(false);
-        }));
+    QvApi::Call_order_helper(QvApi::Create_order_helper(false),
+                             Bind([this, datas](bool success, std::shared_ptr<Response_order_helper> response) {
+                                 if (!success) {
+                                     return;
+                                 }
+                                 // No helper to take along: the player stays on the list, which says why.
+                                 if (response->helpers.empty()) {
+                                     Sound().PlaySeCancel();
+                                     DispatchManager::OpenWarningDialog("HO_DIS_NO_HELPER");
+                                     return;
+                                 }
+                                 DispatchManager& manager = *invasionInfo->dispatchManager;
+                                 manager.helpers = response->helpers;
+                                 manager.SetMultiDispatchData(datas, response->helpers.front());
+                                 ToMultiAddCost(false);
+                             }));
 }
 
 void InvasionContents::OpenDispatchCancel(int wardNumber) {
@@ -257,9 +263,9 @@ void InvasionContents::OpenDispatchCancel(int wardNumber) {
                                      return;
                                  }
                                  OnClickCancelDispatch(*ward, Bind([this] {
-                                                           CheckOpenDialog();
-                                                           ToInvasionList_Dispatch(false);
-                                                       }));
+                                     CheckOpenDialog();
+                                     ToInvasionList_Dispatch(false);
+                                 }));
                              }),
                              Bind(&InvasionContents::CloseDispatchCancelDialog));
 }

@@ -125,8 +125,7 @@ void WardSelectWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<Invasi
     SetButtonType(BasicWindowUIPart::ButtonType::Back);
 }
 
-void WardSelectWindow::SetDispatchTypeButtonCallback(Callback<void(bool)> onlySelect,
-                                                     Callback<void(bool)> anySelect) {
+void WardSelectWindow::SetDispatchTypeButtonCallback(Callback<void(bool)> onlySelect, Callback<void(bool)> anySelect) {
     onlySelectCallback = std::move(onlySelect);
     anySelectCallback = std::move(anySelect);
 }
@@ -169,7 +168,7 @@ void WardSelectWindow::UpdateWindow(std::shared_ptr<WardData> wardData) {
 }
 
 void WardSelectWindow::OnClickOnlySelectBtton() {
-    if (!selectWardData || !selectWardData->IsOrderReady()) {
+    if (!selectWardData || !selectWardData->IsOrderReady() || !DispatchManager::HasOrderLevel(*selectWardData)) {
         Sound().PlaySeCancel();
         return;
     }
@@ -186,7 +185,7 @@ void WardSelectWindow::OnClickAnySelectBtton() {
 }
 
 void WardSelectWindow::NextButton() {
-    if (!selectWardData || !selectWardData->IsOrderReady()) {
+    if (!selectWardData || !selectWardData->IsOrderReady() || !DispatchManager::HasOrderLevel(*selectWardData)) {
         return;
     }
     invasionInfo->dispatchManager->GetDispatchData()->targetWardNum = selectWardData->wardNumber;

@@ -92,9 +92,9 @@ std::vector<int> WardEffectAbilities(World& world, int ward) {
 
 std::vector<int> BoostAbilities(const Account& account, int category) {
     std::vector<int> abilities;
-    for (const TimedEffect& boost : account.State<BoostsInUse>().boosts) {
-        if (boost.target == category && boost.expireUtcTime > account.world().now()) {
-            abilities.push_back(boost.ability);
+    for (const TimedEffect& inUse : account.State<BoostsInUse>().boosts) {
+        if (inUse.target == category && inUse.expireUtcTime > account.world().now()) {
+            abilities.push_back(inUse.ability);
         }
     }
     return abilities;

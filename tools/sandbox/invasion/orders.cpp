@@ -209,8 +209,14 @@ Json Preview(Call& call) {
     total.costCredit += AdditionalCost(call, steps);
     total.successRate = std::min(kMaxPercent, total.successRate + steps);
     Require(account.coin >= total.costCredit, Code::ShortOfCredit);
-    book.preview = {IssueToken(account, kPreviewToken), ward, units, helper, total.costCredit, total.returnMinutes,
-                    total.successRate, steps};
+    book.preview = {IssueToken(account, kPreviewToken),
+                    ward,
+                    units,
+                    helper,
+                    total.costCredit,
+                    total.returnMinutes,
+                    total.successRate,
+                    steps};
     return Figures(total, book.preview.token, account);
 }
 
@@ -225,8 +231,14 @@ Json Start(Call& call) {
     CheckUnits(account, preview.ward, preview.units);
     Spend(account, {Category::Money, 0, preview.costCredit}, Code::ShortOfCredit);
     const int now = call.now();
-    book.orders[preview.ward] = {preview.units, preview.helper, now, now + preview.returnMinutes * 60,
-                                 preview.successRate, preview.costCredit, preview.returnMinutes, preview.addSteps};
+    book.orders[preview.ward] = {preview.units,
+                                 preview.helper,
+                                 now,
+                                 now + preview.returnMinutes * 60,
+                                 preview.successRate,
+                                 preview.costCredit,
+                                 preview.returnMinutes,
+                                 preview.addSteps};
     return {{"player", PlayerJson(account)}, {"invasionInfo", InvasionJson(account)}};
 }
 
@@ -384,12 +396,13 @@ void AddOrders(const Account& account, Json& invasion) {
     for (const Json& ward : InvasionSettings(world).at("wards")) {
         const int number = ward.at("number");
         const Json& level = ward.at("difficulty");
-        Json order = {{"areaNumber", number},
-                      {"endUtcTime", 0},
-                      {"difficulty", {{"order", level}, {"rescue", level}}},
-                      {"unitList", Json::array()},
-                      {"jailedUnitList", Json::array()},
-                      {"pickupReward", Json::array({{{"category", 17}, {"itemId", ward.at("reward")}, {"amount", 1}}})}};
+        Json order = {
+            {"areaNumber", number},
+            {"endUtcTime", 0},
+            {"difficulty", {{"order", level}, {"rescue", level}}},
+            {"unitList", Json::array()},
+            {"jailedUnitList", Json::array()},
+            {"pickupReward", Json::array({{{"category", 17}, {"itemId", ward.at("reward")}, {"amount", 1}}})}};
         if (const auto running = book.orders.find(number); running != book.orders.end()) {
             order["endUtcTime"] = running->second.endUtcTime;
             order["successRate"] = running->second.successRate;
