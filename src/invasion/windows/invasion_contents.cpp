@@ -131,6 +131,13 @@ void InvasionContents::Initialize(Ref<Camera> camera) {
     // TODO(rankings): the rescue and jailed-unit actions of the jail page.
 }
 
+void InvasionContents::OpenEventDetail(int wardNumber) {
+    invasionInfo->SetLastSelectWard(wardNumber);
+    if (HomeScene::IsExist()) {
+        HomeScene::Instance().TransitToEvent();
+    }
+}
+
 bool InvasionContents::ShowWindow(const Ref<BaseInvasionWindow>& window, bool isBackIn, TransitMode mode) {
     // A page that is not built yet is not shown empty.
     if (!window || !HomeScene::IsExist()) {
