@@ -30,12 +30,19 @@ protected:
     Recording Record(Recording recording, const std::function<bool(const Recording::Outcome&)>& wanted = {}) {
         for (int attempt = 0; attempt < 30; ++attempt) {
             recording.hash = HashFor(recording.name, attempt);
-            recording.outcome = recording.Play(SetupOf(recording));
+            recording.outcome = recording.Play(SetupOf(recording, recording.speed));
             if (!wanted || wanted(recording.outcome)) {
                 return recording;
             }
         }
         throw std::runtime_error("no hash gives " + recording.name + " its wanted end");
+    }
+
+    static void Save(const std::filesystem::path& folder, int number, const Recording& recording) {
+        std::filesystem::create_directories(folder);
+        recording.Save(folder / fmt::format("{:02}-{}.json", number, recording.name));
+        std::cout << recording.name << ": " << recording.outcome.end << " at " << recording.outcome.endTick << ", "
+                  << recording.outcome.result << "\n";
     }
 
     static std::vector<Legion> Side(std::initializer_list<int> leaders, int level, std::vector<Unit> support = {}) {
@@ -111,23 +118,27 @@ TEST_F(AreaFightRecordingsWriter, DISABLED_WriteRecordings) {
     recordings.push_back(Record(timeOut, [](const auto& outcome) { return outcome.end == "TimeOut"; }));
 
     // A double knock-out: both leaders fall in the same tick, which the player wins.
-    // The player's skill takes the opponent's leader between two ticks, and the opponent's legions still strike the
-    // player's weak leader in the next one, before the end is looked for.
+    const auto folder = BuildInfo::SourceDirectory() / "tests/areafight/replays";
+    int number = 1;
+    for (const Recording& recording : recordings) {
+        Save(folder, number++, recording);
+    }
+}
+
+/// Apart, for it is looked for among many fights.
+TEST_F(AreaFightRecordingsWriter, DISABLED_WriteDoubleKnockOut) {
+    // A double knock-out, recorded at x4: both leaders fall within one step, which the player wins. Mirrored decks
+    // bring both leaders down at about the same time.
     const auto doubleKnockOut = [&] {
-        for (int deck = 0; deck < 200; ++deck) {
+        for (int deck = 0; deck < 60; ++deck) {
             Recording both;
             both.name = "double-knock-out";
+            both.speed = 2;
             both.stage = 1 + deck % 3;
-            const auto pick = [deck](int side, int i) { return 1 + (deck * 7 + side * 5 + i * 3) % 16; };
-            both.player.push_back({1, {deck % 2 ? 101 : 1, 5 + deck % 9, 10, 0}, {}});
-            for (int i = 1; i < 6; ++i) {
-                both.player.push_back({i + 1, {pick(0, i), 20, 10, 0}, {}});
-            }
             for (int i = 0; i < 6; ++i) {
-                both.opponent.push_back({i + 1, {pick(1, i), 20 + deck % 5, 10, 0}, {}});
-            }
-            for (int tick = 30; tick < 5940; tick += 30) {
-                both.skillTicks.push_back(tick);
+                const int unit = 1 + (deck * 5 + i * 3) % 16;
+                both.player.push_back({i + 1, {unit, 20 + deck % 9, 10, 0}, {}});
+                both.opponent.push_back({i + 1, {unit, 20 + deck % 9, 10, 0}, {}});
             }
             try {
                 return Record(both, [](const auto& outcome) { return outcome.fallenLeaders == 2; });
@@ -138,16 +149,7 @@ TEST_F(AreaFightRecordingsWriter, DISABLED_WriteRecordings) {
         return Recording();
     };
     if (Recording both = doubleKnockOut(); !both.name.empty()) {
-        recordings.push_back(both);
-    }
-
-    const auto folder = BuildInfo::SourceDirectory() / "tests/areafight/replays";
-    std::filesystem::create_directories(folder);
-    int number = 1;
-    for (const Recording& recording : recordings) {
-        recording.Save(folder / fmt::format("{:02}-{}.json", number++, recording.name));
-        std::cout << recording.name << ": " << recording.outcome.end << " at " << recording.outcome.endTick << ", "
-                  << recording.outcome.result << "\n";
+        Save(BuildInfo::SourceDirectory() / "tests/areafight/replays", 23, both);
     }
 }
 

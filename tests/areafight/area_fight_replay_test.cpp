@@ -28,8 +28,8 @@ std::vector<Replay> Replays() {
 }
 
 /// Each recorded fight, played again at x1, x2 and x4: every digest up to the tick where the end was found must be
-/// the recorded one. The recordings were made at x1; at x2 and x4 the end is looked for only at the end of a step, so
-/// the ticks after that tick may differ, and so may the outcome.
+/// the recorded one. At its own speed the end must be the same; at another the end is looked for after other steps,
+/// so the ticks after the first end may differ, and so may the outcome.
 class AreaFightReplayTest : public AreaFightFightFixture, public testing::WithParamInterface<Replay> {};
 
 TEST_P(AreaFightReplayTest, PlaysAsRecorded) {
@@ -55,9 +55,9 @@ TEST_P(AreaFightReplayTest, PlaysAsRecorded) {
     if (HasFailure()) {
         return;
     }
-    EXPECT_EQ(checked, recorded.hashes.size());
-    const int speed = AreaFightManager::GameSpeed[size_t(speedMode)];
-    if (speed == 1) {
+    const size_t compared = size_t(std::min(outcome.endTick, recorded.endTick) / AreaFightRecording::kHashInterval);
+    EXPECT_EQ(checked, std::min(compared, recorded.hashes.size()));
+    if (speedMode == recording.speed) {
         EXPECT_EQ(outcome.endTick, recorded.endTick);
         EXPECT_EQ(outcome.end, recorded.end);
         EXPECT_EQ(outcome.endHash, recorded.endHash);
@@ -65,9 +65,11 @@ TEST_P(AreaFightReplayTest, PlaysAsRecorded) {
     } else if (recorded.end == "TimeOut") {
         EXPECT_EQ(outcome.endTick, recorded.endTick);
         EXPECT_EQ(outcome.result, recorded.result);
-    } else {
+    } else if (speedMode > recording.speed) {
         // Looked for after the step, or after the step that follows a skill begun in between.
         EXPECT_GE(outcome.endTick, recorded.endTick);
+    } else {
+        EXPECT_LE(outcome.endTick, recorded.endTick);
     }
 }
 

@@ -19,7 +19,7 @@ SCHEMA(AreaFightRecording::Legion, FIELDS(position, leader, supporters));
 SCHEMA(AreaFightRecording::Swap, FIELDS(first, second));
 SCHEMA(AreaFightRecording::Outcome, FIELDS(hashes, endTick, end, fallenLeaders, result, endHash));
 SCHEMA(AreaFightRecording,
-       FIELDS(name, hash, stage, formation, enemyFormation, swaps, player, opponent, skillTicks, outcome));
+       FIELDS(name, hash, speed, stage, formation, enemyFormation, swaps, player, opponent, skillTicks, outcome));
 
 using State = AreaFightManager::State;
 

@@ -51,6 +51,8 @@ struct AreaFightRecording {
 
     std::string name;
     std::string hash;
+    /// The game speed it was recorded at, as a `GameSpeedMode`.
+    int speed = 0;
     int stage = 1;
     int formation = 1;
     int enemyFormation = 1;

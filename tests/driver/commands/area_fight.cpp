@@ -1,0 +1,135 @@
+#include "areafight/area_fight_data_info.h"
+#include "areafight/deck/area_fight_deck_records.h"
+#include "areafight/scene/area_fight_field.h"
+#include "driver/client.h"
+#include "driver/command.h"
+#include "shell/player/player_data.h"
+#include "shell/shared_objects.h"
+#include "units/params/chara_param.h"
+
+namespace drevan::drive {
+namespace {
+
+using State = AreaFightManager::State;
+
+AreaFightManager& Fight(Client& client, const Line& line) {
+    const bool ready = client.WaitUntil(
+        Client::Patience(line), [] { return AreaFightField::Existing() && AreaFightField::Existing()->manager(); });
+    if (!ready) {
+        throw Failure("no area fight is under way");
+    }
+    return *AreaFightField::Existing()->manager();
+}
+
+// A practice match of the player's first six units, three a side, as the lobby would start one: the player's deck of
+// the first three with the fourth in support, against the next three under somebody else's name.
+void StartPractice(int stageId) {
+    const auto& units = Player().CharaParamList();
+    if (units.size() < 7) {
+        throw Failure("the player needs seven units for a practice match");
+    }
+    // Leader, left and right, as the server numbers them.
+    constexpr int kServerPositions[] = {1, 3, 5};
+    ServerAreaFightPartyData deck{.deckNo = 1, .units = {}};
+    AreaFightOpponentMatch opponent;
+    opponent.userId = 2;
+    opponent.name = "Practice";
+    for (size_t i = 0; i < 3; ++i) {
+        ServerAreaFightPartyUnitsData legion{
+            .unitNo = int(units[i]->unitInfo->no), .positionId = kServerPositions[i], .supportUnits = {}};
+        if (i == 0) {
+            legion.supportUnits.push_back({.unitNo = int(units[6]->unitInfo->no), .positionId = 1});
+        }
+        deck.units.push_back(legion);
+        const PlayerUnitInfo& theirs = *units[3 + i]->unitInfo;
+        AreaFightOpponentsDeckUnit unit;
+        unit.positionId = kServerPositions[i];
+        unit.unitId = theirs.unitId;
+        unit.level = theirs.level;
+        unit.equipLevel = theirs.equipLevel;
+        opponent.deckUnits.push_back(unit);
+    }
+    Player().SetAreaFightPartyData({deck});
+    AreaFightDataInfo& info = *Hub().areaFightData;
+    info.partyIndex = 0;
+    info.ApplyOpponent(AreaFight::MatchType::Practice, PracticeMatchUtility::MatchOpponent::Standard, opponent);
+    info.stageId = stageId;
+    info.mapInfo = nullptr;
+    info.mapBgInfo = nullptr;
+    Hub().OnChangeScene(SceneNames::GetActiveScene(), SceneNames::AreaFightStandby);
+}
+
+const Command areaFightPractice("area-fight-practice [stage=N]",
+                                "starts a practice area fight of the player's first units on stage N (1 by default), "
+                                "as the lobby would, and opens its field",
+                                [](Client&, const Line& line) { StartPractice(line.IntOption("stage", 1)); });
+
+const Command areaFightStart("area-fight-start", "waits for the briefing and starts the fight as its start button does",
+                             [](Client& client, const Line& line) {
+                                 AreaFightManager& fight = Fight(client, line);
+                                 if (!client.WaitUntil(Client::Patience(line), [&] { return fight.IsBriefing(); })) {
+                                     throw Failure("the fight did not reach its briefing");
+                                 }
+                                 fight.OnPressPopEnd();
+                             });
+
+const Command areaFightSpeed("area-fight-speed 1|2|4", "sets the fight's speed as its speed button does",
+                             [](Client& client, const Line& line) {
+                                 AreaFightManager& fight = Fight(client, line);
+                                 const int wanted = ReadInt(line.words[0].text);
+                                 for (int mode = 0; mode < 3; ++mode) {
+                                     if (AreaFightManager::GameSpeed[size_t(mode)] == wanted) {
+                                         fight.ChangeGameSpeed(AreaFightManager::GameSpeedMode(mode));
+                                         return;
+                                     }
+                                 }
+                                 throw Failure("the speed is 1, 2 or 4");
+                             });
+
+// The skill button's road: a request between two ticks, taken only with a full gauge, as the button takes a drag.
+const Command areaFightSkillAt("area-fight-skill-at TICK",
+                               "fires the player's leader's skill, as its button does, at the first tick from TICK on "
+                               "at which its gauge is full",
+                               [](Client& client, const Line& line) {
+                                   AreaFightManager& fight = Fight(client, line);
+                                   const int from = ReadInt(line.words[0].text);
+                                   fight.onTickEnd = [&fight, from](int tick) {
+                                       const AreaFight::Legion* leader = fight.GetLeader(0);
+                                       if (tick >= from && leader && leader->IsSpEnough() &&
+                                           fight.RequestPlayerSkill()) {
+                                           fight.onTickEnd = nullptr;
+                                       }
+                                   };
+                               });
+
+std::string Describe() {
+    const auto field = AreaFightField::Existing();
+    if (!field || !field->manager()) {
+        return "no fight";
+    }
+    return EnumName(field->manager()->GetState());
+}
+
+const Command expectAreaFight("expect-area-fight STATE [within=TIME]", "waits until the area fight is in that state",
+                              [](Client& client, const Line& line) {
+                                  const std::string wanted = line.words[0].text;
+                                  if (!client.WaitUntil(Client::Patience(line), [&] { return Describe() == wanted; })) {
+                                      throw Failure("the area fight is at " + Describe());
+                                  }
+                              });
+
+const Command expectAreaFightSkill("expect-area-fight-skill [within=TIME]",
+                                   "waits until the player's leader has fired its skill",
+                                   [](Client& client, const Line& line) {
+                                       AreaFightManager& fight = Fight(client, line);
+                                       const auto fired = [&] {
+                                           const AreaFight::Legion* leader = fight.GetLeader(0);
+                                           return leader && leader->SkillUseCount > 0;
+                                       };
+                                       if (!client.WaitUntil(Client::Patience(line), fired)) {
+                                           throw Failure("the leader's skill did not fire");
+                                       }
+                                   });
+
+} // namespace
+} // namespace drevan::drive
