@@ -25,6 +25,7 @@
 #include "shell/header/user_info_manager.h"
 #include "shell/shared_objects.h"
 #include "story/player/story_manager.h"
+#include "ui/pages/transit_mode.h"
 #include "units/detail/unit_detail.h"
 
 namespace drevan {

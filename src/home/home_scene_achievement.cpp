@@ -3,6 +3,7 @@
 #include "results/achievements/achievement_info.h"
 #include "story/quests/master/quest_info.h"
 #include "story/quests/master/quest_master_holder.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

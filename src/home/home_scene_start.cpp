@@ -30,6 +30,7 @@
 #include "title/guides/description_manager.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_state.h"
+#include "ui/pages/transit_mode.h"
 #include "ui/pages/transition_manager.h"
 #include "units/detail/unit_detail.h"
 

@@ -8,6 +8,7 @@
 #include "party/hub/party_edit_manager.h"
 #include "shell/player/user_data.h"
 #include "shell/shared_objects.h"
+#include "ui/pages/transit_mode.h"
 #include "ui/pages/transition_manager.h"
 
 namespace drevan {

@@ -1,6 +1,7 @@
 #include "home/footer/home_footer_manager.h"
 #include "home/home_scene.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/pages/transit_mode.h"
 #include "units/detail/unit_detail.h"
 #include "units/mix_alert/mix_alert_dialog.h"
 #include "units/mix_alert/mix_alert_manager.h"

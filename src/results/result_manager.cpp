@@ -7,6 +7,7 @@
 #include "results/first/result_first_scene.h"
 #include "results/rewards/result_scene.h"
 #include "shell/shared_objects.h"
+#include "ui/pages/transit_mode.h"
 #include "ui/pages/transition_manager.h"
 #include "units/detail/unit_detail.h"
 #include "units/items/item_data.h"

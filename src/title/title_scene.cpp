@@ -18,6 +18,7 @@
 #include "title/transfer/title_inherit.h"
 #include "title/transfer/title_inherit_issue_facebook.h"
 #include "title/transfer/title_inherit_top.h"
+#include "ui/pages/transit_mode.h"
 #include "ui/pages/transition_manager.h"
 
 namespace drevan {

@@ -3,6 +3,7 @@
 #include "api/login/login.h"
 #include "home/banners/banner_data.h"
 #include "ui/pages/manager_page_base.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

@@ -7,6 +7,7 @@
 #include "title/message_box.h"
 #include "title/title_scene.h"
 #include "title/title_top_manager.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 namespace {

@@ -3,6 +3,7 @@
 #include "shell/shared_objects.h"
 #include "story/player/story_manager.h"
 #include "title/title_scene.h"
+#include "ui/pages/transit_mode.h"
 #include "ui/pages/transition_manager.h"
 
 namespace drevan {

@@ -15,6 +15,7 @@
 #include "title/message_box.h"
 #include "title/title_scene.h"
 #include "title/transfer/title_inherit.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

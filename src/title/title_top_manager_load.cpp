@@ -16,6 +16,7 @@
 #include "title/title_scene.h"
 #include "title/title_top_manager.h"
 #include "title/tutorial/tutorial_manager.h"
+#include "ui/pages/transit_mode.h"
 #include "ui/pages/transition_manager.h"
 #include "units/mix_alert/mix_alert_manager.h"
 

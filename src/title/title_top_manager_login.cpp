@@ -9,6 +9,7 @@
 #include "title/title_scene.h"
 #include "title/title_top_manager.h"
 #include "title/transfer/title_inherit.h"
+#include "ui/pages/transit_mode.h"
 #include "ui/pages/transition_manager.h"
 
 namespace drevan {

@@ -1,6 +1,7 @@
 #include "engine/ui/raw_image.h"
 #include "home/distribution/distribution_data.h"
 #include "support/ui_fixture.h"
+#include "ui/pages/transit_mode.h"
 
 #include <gtest/gtest.h>
 

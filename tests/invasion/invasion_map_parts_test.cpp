@@ -12,6 +12,7 @@
 #include "invasion/windows/jail_control_ui_part.h"
 #include "invasion/windows/start_window.h"
 #include "raid/raid_data.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 namespace {

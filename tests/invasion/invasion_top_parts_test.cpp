@@ -16,6 +16,7 @@
 #include "invasion/windows/ward_select.h"
 #include "pvp/pvp_data.h"
 #include "raid/raid_data.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 namespace {

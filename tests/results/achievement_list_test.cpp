@@ -1,5 +1,6 @@
 #include "results/achievements/achievement_categorize.h"
 #include "results/achievements/home_achievement_top.h"
+#include "ui/pages/transit_mode.h"
 
 #include <gtest/gtest.h>
 

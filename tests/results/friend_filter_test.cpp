@@ -4,6 +4,7 @@
 #include "results/friends/friend_filter_sort_dialog.h"
 #include "shell/shared_objects.h"
 #include "support/ui_fixture.h"
+#include "ui/pages/transit_mode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "results/friends/friend_calls.h"
 #include "results/friends/friend_pages.h"
+#include "ui/pages/transit_mode.h"
 
 #include <gtest/gtest.h>
 

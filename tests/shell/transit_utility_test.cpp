@@ -2,6 +2,7 @@
 #include "shell/header/user_info.h"
 #include "shell/web/transit_utility.h"
 #include "support/master_data_fixture.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 namespace {

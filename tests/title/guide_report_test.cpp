@@ -3,6 +3,7 @@
 #include "shell/shared_objects.h"
 #include "title/guides/description_manager.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 namespace {

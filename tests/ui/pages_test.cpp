@@ -9,6 +9,7 @@
 #include "ui/pages/comp_type.h"
 #include "ui/pages/hex16bit_angle.h"
 #include "ui/pages/manager_page_base.h"
+#include "ui/pages/transit_mode.h"
 #include "ui/pages/transition_manager.h"
 #include "ui/pages/tween.h"
 #include "ui/pages/ui_base.h"

@@ -5,6 +5,7 @@
 #include "shell/shared_objects.h"
 #include "story/player/story_data_manager.h"
 #include "story/player/story_manager.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

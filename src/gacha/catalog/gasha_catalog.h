@@ -4,6 +4,7 @@
 
 #include "gacha/gasha_data.h"
 #include "home/home_ui_base.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

@@ -20,6 +20,7 @@
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/lists/pager_manager.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

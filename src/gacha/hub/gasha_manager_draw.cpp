@@ -19,6 +19,7 @@
 #include "shell/shared_objects.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_state.h"
+#include "ui/pages/transit_mode.h"
 #include "ui/pages/transition_manager.h"
 #include "units/detail/unit_detail_mode.h"
 #include "units/enums/item_kind.h"

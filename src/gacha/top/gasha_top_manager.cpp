@@ -25,6 +25,7 @@
 #include "ui/dialogs/caution_dialog.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
+#include "ui/pages/transit_mode.h"
 #include "ui/widgets/text_utility.h"
 #include "units/attachments/attachment_data.h"
 #include "units/items/item_create.h"

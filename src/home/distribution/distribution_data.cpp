@@ -4,6 +4,7 @@
 
 #include "data/text/localized_define.h"
 #include "engine/ui/raw_image.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

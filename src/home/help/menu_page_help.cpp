@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "home/menu/menu_list.h"
 #include "shell/shared_objects.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

@@ -2,6 +2,7 @@
 
 #include "home/help/help_directory.h"
 #include "home/menu/menu_list_page.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

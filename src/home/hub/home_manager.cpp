@@ -19,6 +19,7 @@
 #include "story/events/quest_event_manager.h"
 #include "story/quests/pages/quest_story_manager.h"
 #include "story/quests/quest_data.h"
+#include "ui/pages/transit_mode.h"
 
 #include <algorithm>
 

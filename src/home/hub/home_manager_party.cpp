@@ -17,6 +17,7 @@
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_state.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/pages/transit_mode.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
 

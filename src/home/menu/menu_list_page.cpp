@@ -7,6 +7,7 @@
 #include "home/menu/menu_list.h"
 #include "shell/shared_objects.h"
 #include "shell/web/web_view_dialog_manager.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 namespace {

@@ -11,6 +11,7 @@
 #include "shell/player/user_data.h"
 #include "shell/shared_objects.h"
 #include "title/message_box.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

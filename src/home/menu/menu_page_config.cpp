@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "home/home_scene.h"
 #include "shell/graphics_level.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 namespace {

@@ -4,6 +4,7 @@
 #include "data/text/localize.h"
 #include "engine/ui/text.h"
 #include "home/menu/menu_stone_calls.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "home/home_ui_base.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

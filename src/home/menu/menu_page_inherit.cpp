@@ -10,6 +10,7 @@
 #include "title/transfer/facebook_back_up_menu.h"
 #include "title/transfer/inherit_calls.h"
 #include "title/transfer/inherit_menu.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 namespace {

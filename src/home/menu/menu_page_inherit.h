@@ -2,6 +2,7 @@
 
 #include "home/home_ui_base.h"
 #include "title/transfer/title_inherit.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

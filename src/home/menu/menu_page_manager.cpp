@@ -25,6 +25,7 @@
 #include "title/message_box.h"
 #include "ui/animation/all_alpha_animation.h"
 #include "ui/dialogs/feature_dialogs.h"
+#include "ui/pages/transit_mode.h"
 #include "ui/pages/transition_manager.h"
 
 namespace drevan {

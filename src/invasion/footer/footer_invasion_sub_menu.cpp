@@ -16,6 +16,7 @@
 #include "shell/player/player_data.h"
 #include "shell/shared_objects.h"
 #include "story/quests/quest_data.h"
+#include "ui/pages/transit_mode.h"
 #include "units/items/item_data.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "home/home_ui_base.h"
 #include "invasion/model/invasion_enums.h"
+#include "ui/pages/transit_mode.h"
 
 #include <map>
 

@@ -11,6 +11,7 @@
 #include "shell/shared_objects.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_state.h"
+#include "ui/pages/transit_mode.h"
 #include "ui/pages/tween.h"
 
 #include <algorithm>

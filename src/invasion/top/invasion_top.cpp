@@ -29,6 +29,7 @@
 #include "title/guides/description_manager.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_state.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

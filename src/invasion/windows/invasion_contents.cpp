@@ -30,6 +30,7 @@
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/feature_dialogs.h"
 #include "ui/dialogs/flexible_dialog.h"
+#include "ui/pages/transit_mode.h"
 #include "units/detail/unit_detail_mode.h"
 
 namespace drevan {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "invasion/windows/base_invasion_window.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

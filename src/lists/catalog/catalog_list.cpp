@@ -18,6 +18,7 @@
 #include "shell/shared_objects.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/lists/grid_scroll_manager.h"
+#include "ui/pages/transit_mode.h"
 #include "units/attachments/attachment_dialog.h"
 #include "units/items/item_data.h"
 #include "units/items/item_icon.h"

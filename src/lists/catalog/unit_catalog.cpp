@@ -18,6 +18,7 @@
 #include "shell/player/player_data.h"
 #include "shell/shared_objects.h"
 #include "shell/util/template_create.h"
+#include "ui/pages/transit_mode.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"

@@ -11,6 +11,7 @@
 #include "lists/sorting/filter_sort_util.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects.h"
+#include "ui/pages/transit_mode.h"
 #include "units/params/chara_param.h"
 
 #include <algorithm>

@@ -12,6 +12,7 @@
 #include "shell/shared_objects.h"
 #include "shell/util/objects.h"
 #include "story/quests/pages/story_switch_button.h"
+#include "ui/pages/transit_mode.h"
 #include "units/party/party_data.h"
 
 namespace drevan {

@@ -19,6 +19,7 @@
 #include "ui/animation/placement_animations.h"
 #include "ui/dialogs/dialog_types.h"
 #include "ui/dialogs/feature_dialogs.h"
+#include "ui/pages/transit_mode.h"
 #include "ui/pages/tween.h"
 #include "units/party/party_data_base.h"
 

@@ -30,6 +30,7 @@
 #include "title/tutorial/tutorial_state.h"
 #include "ui/dialogs/dialog_types.h"
 #include "ui/dialogs/feature_dialogs.h"
+#include "ui/pages/transit_mode.h"
 #include "ui/widgets/auto_count_up.h"
 #include "units/attachments/attachment_data.h"
 #include "units/attachments/attachment_dialog.h"

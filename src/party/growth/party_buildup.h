@@ -2,6 +2,7 @@
 
 #include "home/home_ui_base.h"
 #include "party/hub/buildup_result.h"
+#include "ui/pages/transit_mode.h"
 #include "units/items/item_data.h"
 #include "units/status/display_chara_status.h"
 #include "units/weapons/weapon_param.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "home/home_ui_base.h"
+#include "ui/pages/transit_mode.h"
 #include "units/status/display_chara_status.h"
 #include "units/status/display_equip_status.h"
 

@@ -21,6 +21,7 @@
 #include "shell/player/player_data.h"
 #include "shell/shared_objects.h"
 #include "shell/util/objects.h"
+#include "ui/pages/transit_mode.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
 
@@ -43,6 +44,9 @@ std::vector<std::shared_ptr<Deck>> ClonesOf(const std::vector<std::shared_ptr<De
 }
 
 } // namespace
+
+PartyEditManager::PartyEditManager()
+    : PartyUnitPicker(PartyMode::QuestEdit), _partyEditMode(TransitMode::Party_PartyEditTop) {}
 
 void PartyEditManager::Init(Callback<void()> onSaveCallback) {
     _partyEditMode = TransitMode::Party_PartyEditTop;
@@ -170,6 +174,10 @@ void PartyEditManager::TransitTo(TransitMode mode) {
     if (_mpb) {
         _mpb->TransitTo(mode);
     }
+}
+
+void PartyEditManager::ShowPartyUnitList() {
+    ChangePartyEditMode(TransitMode::Party_UnitList);
 }
 
 void PartyEditManager::ChangePartyEditMode(TransitMode mode) {

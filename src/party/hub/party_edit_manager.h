@@ -37,7 +37,7 @@ struct ServerPartyData;
 /// and edit unit lists of deck editing, and whether the copies differ from what the server holds. It saves decks.
 class PartyEditManager : public PartyUnitPicker {
 public:
-    PartyEditManager() : PartyUnitPicker(PartyMode::QuestEdit) {}
+    PartyEditManager();
     using Units = std::vector<std::shared_ptr<CharaParam>>;
     /// Absent differs from empty: an absent list is made anew, an empty one is kept.
     using UnitList = std::optional<Units>;
@@ -158,7 +158,7 @@ private:
     void SetPartyManagerCallback();
     /// The picker for `_selectPartyUnit`, on the deck that the page before it showed.
     void OpenPartyUnitList(TransitMode previous);
-    void ShowPartyUnitList() override { ChangePartyEditMode(TransitMode::Party_UnitList); }
+    void ShowPartyUnitList() override;
     void OpenEquipBuildup();
     void OpenLaboPage();
     /// The filter of the laboratory's material list, which is rebuilt when it closes.
@@ -202,7 +202,7 @@ private:
     Ref<PartyBuildup> _partyBuildup;
     Ref<PartyBuildupSelect> _partyBuildupSelect;
 
-    TransitMode _partyEditMode = TransitMode::Party_PartyEditTop;
+    TransitMode _partyEditMode;
     Decks _parties;
     AreaFightDecks _areaFightParties;
     Units _unitsList;

@@ -4,6 +4,7 @@
 #include "party/hub/party_edit_manager.h"
 #include "party/labo/party_labo_items.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

@@ -5,6 +5,7 @@
 #include "party/hub/party_edit_manager.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects.h"
+#include "ui/pages/transit_mode.h"
 #include "units/items/item_data.h"
 #include "units/params/chara_param.h"
 

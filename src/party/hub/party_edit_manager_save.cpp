@@ -9,6 +9,7 @@
 #include "shell/shared_objects.h"
 #include "title/message_box.h"
 #include "title/tutorial/tutorial_manager.h"
+#include "ui/pages/transit_mode.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
 

@@ -20,6 +20,7 @@
 #include "shell/web/web_view_dialog_manager.h"
 #include "ui/animation/all_alpha_animation.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/pages/transit_mode.h"
 #include "units/items/item_icon.h"
 
 namespace drevan {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "home/home_ui_base.h"
+#include "ui/pages/transit_mode.h"
 #include "units/items/item_confirm_common_dialog.h"
 #include "units/items/item_data.h"
 

@@ -12,6 +12,7 @@
 #include "shell/shared_objects.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/input/long_press.h"
+#include "ui/pages/transit_mode.h"
 #include "units/attachments/attachment_dialog.h"
 #include "units/items/item_icon.h"
 

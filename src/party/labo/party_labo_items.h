@@ -2,6 +2,7 @@
 
 #include "home/home_ui_base.h"
 #include "party/labo/party_labo.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

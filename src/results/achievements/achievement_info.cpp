@@ -2,6 +2,7 @@
 
 #include "data/master/master_data_holder.h"
 #include "engine/core/format.h"
+#include "ui/pages/transit_mode.h"
 
 #include <array>
 
@@ -76,6 +77,22 @@ void AchievementInfo::LoadRecord(const TableRow& row) {
     dropItems = LoadIntArray(row, "drop", "_value");
     dropCount = LoadIntArray(row, "drop", "_count");
     dropCategory = LoadExtractIntArray(row, "drop", "_category");
+}
+
+bool AchievementInfo::IsTransit() const {
+    return TransitTo() != TransitMode::Transit_None;
+}
+
+int AchievementInfo::GetQuestId() const {
+    return ParamFor(TransitMode::Home_QuestEvent);
+}
+
+int AchievementInfo::GetPvPId() const {
+    return ParamFor(TransitMode::PvP_PvPTop);
+}
+
+int AchievementInfo::GetRaidId() const {
+    return ParamFor(TransitMode::RaidBoss_Top);
 }
 
 TransitMode AchievementInfo::TransitTo() const {

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "data/master/base_info.h"
-#include "ui/pages/transit_mode.h"
 
 namespace drevan {
+
+enum class TransitMode;
 
 /// A row of "AchievementTable": a goal that the server tracks, and its reward.
 struct AchievementInfo : BaseInfo {
@@ -45,12 +46,12 @@ struct AchievementInfo : BaseInfo {
     bool IsCategory(int other) const { return category == other; }
     /// The page that its task is about; `Transit_None` for none.
     TransitMode TransitTo() const;
-    bool IsTransit() const { return TransitTo() != TransitMode::Transit_None; }
+    bool IsTransit() const;
     bool IsTransit(TransitMode mode) const { return TransitTo() == mode; }
     /// -1 unless it leads to that kind of page and has a second parameter.
-    int GetQuestId() const { return ParamFor(TransitMode::Home_QuestEvent); }
-    int GetPvPId() const { return ParamFor(TransitMode::PvP_PvPTop); }
-    int GetRaidId() const { return ParamFor(TransitMode::RaidBoss_Top); }
+    int GetQuestId() const;
+    int GetPvPId() const;
+    int GetRaidId() const;
     std::string GetAchievementCategoryName() const { return GetAchievementCategoryName(category); }
     /// The key of a category's name.
     static std::string GetAchievementCategoryName(int category);

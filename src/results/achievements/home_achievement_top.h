@@ -3,6 +3,7 @@
 #include "home/home_ui_base.h"
 #include "results/achievements/achievement_categorize.h"
 #include "ui/lists/infinite_scroll.h"
+#include "ui/pages/transit_mode.h"
 
 #include <map>
 

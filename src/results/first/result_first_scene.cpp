@@ -45,6 +45,7 @@
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/animation/all_alpha_animation.h"
 #include "ui/animation/placement_animations.h"
+#include "ui/pages/transit_mode.h"
 #include "ui/pages/transition_manager.h"
 #include "ui/widgets/auto_count_up.h"
 #include "ui/widgets/text_fade_changer.h"

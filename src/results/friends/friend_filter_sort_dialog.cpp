@@ -8,6 +8,7 @@
 #include "lists/sorting/filter_sort_items.h"
 #include "lists/sorting/unit_filter_flg.h"
 #include "shell/shared_objects.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

@@ -17,6 +17,7 @@
 #include "shell/player/player_data.h"
 #include "shell/shared_objects.h"
 #include "ui/dialogs/flexible_dialog.h"
+#include "ui/pages/transit_mode.h"
 #include "units/detail/unit_detail_mode.h"
 #include "units/params/chara_param.h"
 

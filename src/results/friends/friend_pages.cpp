@@ -23,6 +23,7 @@
 #include "ui/animation/color_animations.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/lists/scroll_manager.h"
+#include "ui/pages/transit_mode.h"
 #include "units/attachments/equip_attachment_area.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"

@@ -2,6 +2,7 @@
 
 #include "home/home_ui_base.h"
 #include "results/friends/friend_data.h"
+#include "ui/pages/transit_mode.h"
 #include "units/status/display_chara_status.h"
 
 namespace drevan {

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "lists/icons/home_unit_icon.h"
 #include "shell/player/player_data.h"
+#include "ui/pages/transit_mode.h"
 #include "ui/widgets/text_utility.h"
 #include "units/items/item_create.h"
 #include "units/items/item_data.h"

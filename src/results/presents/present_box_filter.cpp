@@ -4,6 +4,7 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/text.h"
 #include "results/presents/present_data.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

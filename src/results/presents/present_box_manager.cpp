@@ -11,6 +11,7 @@
 #include "shell/player/player_data.h"
 #include "shell/shared_objects.h"
 #include "ui/dialogs/flexible_dialog.h"
+#include "ui/pages/transit_mode.h"
 #include "units/enums/item_kind.h"
 #include "units/items/item_data.h"
 

@@ -24,6 +24,7 @@
 #include "title/guides/description_manager.h"
 #include "title/tutorial/tutorial_state.h"
 #include "ui/dialogs/flexible_dialog.h"
+#include "ui/pages/transit_mode.h"
 #include "ui/pages/transition_manager.h"
 
 namespace drevan {
@@ -36,6 +37,8 @@ void ReturnToTitle() {
 }
 
 } // namespace
+
+UserInfo::UserInfo() : _targetTransit(TransitMode::Transit_None) {}
 
 SCHEMA(UserInfo,
        FIELDS(_userName, _userRank, _crystalValue, _moneyValue, _expSlider_NotInvasion, _expSlider_InvasionDrevan,

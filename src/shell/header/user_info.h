@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "ui/pages/transit_mode.h"
 
 #include <map>
 
 namespace drevan {
+
+enum class TransitMode;
 
 class AlphaTween;
 class Button;
@@ -17,6 +18,8 @@ struct UserData;
 /// The bar at the top of the home scene: the player's name, rank and purse, the page's title and a running notice.
 class UserInfo : public Component {
 public:
+    UserInfo();
+
     /// The player's side in the invasion.
     NESTED_ENUM(ViewMode, NotInvasion, InvasionDrevan, InvasionHuman);
 
@@ -92,7 +95,7 @@ private:
 
     /// The description of each page that has one.
     std::map<TransitMode, int> infoButtonDic;
-    TransitMode _targetTransit = TransitMode::Transit_None;
+    TransitMode _targetTransit;
     std::vector<std::string> _marqueeTexts;
     size_t _marqueeIndex = 0;
     /// Set by the first `SetData`.

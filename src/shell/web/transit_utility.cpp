@@ -6,6 +6,7 @@
 #include "home/home_info.h"
 #include "home/home_scene.h"
 #include "shell/shared_objects.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan::TransitUtility {
 namespace {

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/pages/transit_mode.h"
+namespace drevan {
+enum class TransitMode;
+}
 
 /// The jumps into the home scene that links and banners ask for.
 namespace drevan::TransitUtility {

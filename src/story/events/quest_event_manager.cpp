@@ -16,6 +16,7 @@
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_utill.h"
 #include "ui/pages/i_manager_page_base.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

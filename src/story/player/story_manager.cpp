@@ -13,6 +13,7 @@
 #include "story/player/story_log_window.h"
 #include "story/player/story_part.h"
 #include "ui/dialogs/flexible_dialog.h"
+#include "ui/pages/transit_mode.h"
 #include "ui/pages/transition_manager.h"
 
 namespace drevan {

@@ -1,6 +1,7 @@
 #include "assets/ondemand/on_demand_list.h"
 #include "shell/shared_objects.h"
 #include "story/player/story_manager.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan::OnDemand {
 namespace {

@@ -11,6 +11,7 @@
 #include "title/bonus/login_bonus_unit_item.h"
 #include "title/message_box.h"
 #include "ui/animation/ui_animation.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 namespace {

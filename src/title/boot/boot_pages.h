@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/pages/transit_mode.h"
 #include "ui/pages/ui_base.h"
 
 // The pages that stand in front of the title until the start-up call has succeeded.

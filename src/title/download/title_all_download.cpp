@@ -9,6 +9,7 @@
 #include "shell/shared_objects.h"
 #include "ui/input/swipe_flick_manager.h"
 #include "ui/lists/pager_manager.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 namespace {

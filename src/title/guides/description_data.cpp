@@ -1,5 +1,7 @@
 #include "title/guides/description_data.h"
 
+#include "ui/pages/transit_mode.h"
+
 #include <algorithm>
 
 namespace drevan {

@@ -18,6 +18,7 @@
 #include "title/message_box.h"
 #include "title/title_scene.h"
 #include "title/tutorial/tutorial_state.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "home/menu/menu_page_change_name.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

@@ -15,6 +15,7 @@
 #include "title/message_box.h"
 #include "title/transfer/inherit_calls.h"
 #include "title/tutorial/tutorial_manager.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 namespace {

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "ui/pages/transit_mode.h"
+namespace drevan {
+/// Its values are in "ui/pages/transit_mode.h": include that only where a value is named.
+enum class TransitMode;
+} // namespace drevan
 
 namespace drevan::Vosk {
 

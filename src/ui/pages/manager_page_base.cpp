@@ -5,10 +5,15 @@
 #include "engine/ui/controls/button.h"
 #include "shell/shared_objects.h"
 #include "title/tutorial/tutorial_manager.h"
+#include "ui/pages/transit_mode.h"
 #include "ui/pages/tween.h"
 #include "ui/pages/ui_base.h"
 
 namespace drevan::Vosk {
+
+PageHost::PageHost()
+    : startTransitMode(TransitMode::Title_TitleTop), _backTransitMode(TransitMode::Title_TitleTop),
+      _transitMode(TransitMode::Title_TitleTop), _previousTransitMode(TransitMode::Title_TitleTop) {}
 
 void PageHost::CollectPanels() {
     const ComponentsByKind<UIBase, Button> found(hostComponent().object());

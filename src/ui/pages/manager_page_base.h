@@ -28,7 +28,7 @@ public:
     bool isEvent = false;
 
     /// The mode being entered: while panels open, `transitMode` is still the old one.
-    TransitMode startTransitMode = TransitMode::Title_TitleTop;
+    TransitMode startTransitMode;
     /// Frames since the last change.
     int modeFrame = 0;
 
@@ -55,6 +55,8 @@ public:
     bool IsAnyConnectWaitStatus() const { return connectWaitStatus > 0; }
 
 protected:
+    /// Every mode starts at the title's top.
+    PageHost();
     ~PageHost() = default;
 
     virtual void UpdateTransitModeFrame();
@@ -63,13 +65,13 @@ protected:
     Pages pages;
     int connectWaitStatus = 0;
     int transitFrame = 0;
-    TransitMode _backTransitMode = TransitMode::Title_TitleTop;
+    TransitMode _backTransitMode;
 
 private:
     virtual Component& hostComponent() = 0;
 
-    TransitMode _transitMode = TransitMode::Title_TitleTop;
-    TransitMode _previousTransitMode = TransitMode::Title_TitleTop;
+    TransitMode _transitMode;
+    TransitMode _previousTransitMode;
 };
 
 /// The page host of a scene: it shows those panels below its object that belong to the present mode.

@@ -1,8 +1,13 @@
 #include "ui/pages/transit_mode_data.h"
 
+#include "ui/pages/transit_mode.h"
+
 #include <algorithm>
 
 namespace drevan {
+
+TransitModeData::TransitModeParamData::TransitModeParamData()
+    : from(TransitMode::Transit_None), to(TransitMode::Transit_None) {}
 
 SCHEMA(TransitModeData::TransitModeParamData, FIELDS(from, to, marqueeId));
 SCHEMA(TransitModeData, FIELDS(transitModeDataList));

@@ -2,16 +2,20 @@
 
 #include "engine/core/asset.h"
 #include "engine/core/schema.h"
-#include "ui/pages/transit_mode.h"
 
 namespace drevan {
+
+enum class TransitMode;
 
 /// The notice line that the header shows on each page.
 struct TransitModeData : Asset {
     struct TransitModeParamData {
-        TransitMode from = TransitMode::Transit_None;
+        /// Both `Transit_None`.
+        TransitModeParamData();
+
+        TransitMode from;
         /// `Transit_None` hides the notice.
-        TransitMode to = TransitMode::Transit_None;
+        TransitMode to;
         /// A key of the string table.
         std::string marqueeId;
 

@@ -9,6 +9,7 @@
 #include "title/guides/description_manager.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/pages/transit_mode.h"
 #include "ui/pages/transition_manager.h"
 
 namespace drevan {
@@ -26,6 +27,8 @@ SCHEMA(UIBase, FIELDS(IsBackKeyEnable), HANDLERS(Open, Close, BackKeyClose, OnCl
 bool InputManager::IsInputBackKey() {
     return Input::backPressed();
 }
+
+UIBase::UIBase() : _previousTransitMode(TransitMode::Transit_None) {}
 
 void UIBase::onStarted(TransitMode transitMode, TransitMode previousTransitMode) {
     if (std::exchange(_isStarted, true)) {

@@ -8,6 +8,8 @@ namespace drevan {
 /// Base of every screen panel. It names its modes, opens and closes with its page, and answers the back key.
 class UIBase : public ScrollManagerItem {
 public:
+    UIBase();
+
     /// Every active panel hears the key, so a screen turns this off on those that must not react.
     bool IsBackKeyEnable = true;
 
@@ -55,7 +57,7 @@ private:
     COMPONENT(UIBase, ScrollManagerItem);
     bool IsAtRest() const;
 
-    TransitMode _previousTransitMode = TransitMode::Transit_None;
+    TransitMode _previousTransitMode;
 };
 
 namespace InputManager {

@@ -19,6 +19,7 @@
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/feature_dialogs.h"
 #include "ui/dialogs/flexible_dialog.h"
+#include "ui/pages/transit_mode.h"
 #include "ui/pages/tween.h"
 #include "units/detail/unit_detail.h"
 #include "units/master/master_unit_info.h"

@@ -1,5 +1,6 @@
 #include "home/home_scene.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/pages/transit_mode.h"
 #include "units/attachments/attachment_dialog.h"
 #include "units/detail/unit_detail.h"
 #include "units/items/item_data.h"

@@ -23,6 +23,7 @@
 #include "shell/web/web_view_dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/lists/scroll_manager.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

@@ -11,6 +11,7 @@
 #include "shell/player/user_data.h"
 #include "shell/shared_objects.h"
 #include "shell/util/template_create.h"
+#include "ui/pages/transit_mode.h"
 #include "units/items/item_create.h"
 
 namespace drevan {

@@ -3,6 +3,7 @@
 #include "gacha/shop/model/shop_catalog_list.h"
 #include "home/home_ui_base.h"
 #include "ui/input/long_press_controller.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

@@ -4,6 +4,7 @@
 #include "gacha/shop/model/shop_utility.h"
 #include "home/home_scene.h"
 #include "ui/dialogs/flexible_dialog.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

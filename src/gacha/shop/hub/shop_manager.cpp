@@ -14,6 +14,7 @@
 #include "pvp/pvp_data_info.h"
 #include "shell/player/game_params.h"
 #include "shell/shared_objects.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

@@ -13,6 +13,7 @@
 #include "shell/shared_objects.h"
 #include "shell/web/web_view_dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
+#include "ui/pages/transit_mode.h"
 #include "units/items/item_create.h"
 
 namespace drevan {

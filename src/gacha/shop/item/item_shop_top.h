@@ -5,6 +5,7 @@
 #include "gacha/shop/framework/shop_infinite_scroll.h"
 #include "gacha/shop/framework/shop_top_ui_base.h"
 #include "gacha/shop/model/item_shop_product.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

@@ -9,6 +9,7 @@
 #include "home/home_scene.h"
 #include "shell/util/objects.h"
 #include "shell/util/template_create.h"
+#include "ui/pages/transit_mode.h"
 #include "units/items/item_create.h"
 
 namespace drevan {

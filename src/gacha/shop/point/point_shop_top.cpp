@@ -15,6 +15,7 @@
 #include "home/home_scene.h"
 #include "shell/shared_objects.h"
 #include "title/guides/description_manager.h"
+#include "ui/pages/transit_mode.h"
 #include "units/items/item_create.h"
 
 namespace drevan {

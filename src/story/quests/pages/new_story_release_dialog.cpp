@@ -11,6 +11,7 @@
 #include "story/quests/pages/quest_story_manager.h"
 #include "story/quests/quest_const.h"
 #include "ui/pages/i_manager_page_base.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

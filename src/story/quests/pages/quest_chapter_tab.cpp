@@ -9,6 +9,7 @@
 #include "story/quests/pages/quest_story_manager.h"
 #include "story/quests/pages/story_effects.h"
 #include "ui/pages/i_manager_page_base.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

@@ -8,6 +8,7 @@
 #include "shell/shared_objects.h"
 #include "story/quests/pages/quest_story_manager.h"
 #include "story/quests/pages/story_effects.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

@@ -21,6 +21,7 @@
 #include "story/quests/quest_utill.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/pages/i_manager_page_base.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 
