@@ -25,6 +25,7 @@
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
+#include "ui/pages/transit_mode.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {

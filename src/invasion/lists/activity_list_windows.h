@@ -1,6 +1,7 @@
 #pragma once
 
 #include "invasion/lists/invasion_list_window_base.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

@@ -2,6 +2,7 @@
 
 #include "invasion/dispatch/dispatch_data.h"
 #include "invasion/lists/invasion_list_window_base.h"
+#include "ui/pages/transit_mode.h"
 
 #include <map>
 

@@ -3,6 +3,7 @@
 #include "invasion/windows/base_invasion_window.h"
 #include "invasion/windows/result_effect_param.h"
 #include "shell/state_machine.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 
