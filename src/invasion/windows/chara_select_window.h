@@ -5,6 +5,7 @@
 #include "invasion/windows/base_invasion_window.h"
 #include "invasion/windows/chara_list_type.h"
 #include "lists/icons/home_unit_icon.h"
+#include "ui/pages/transit_mode.h"
 
 #include <memory>
 #include <vector>

@@ -16,6 +16,7 @@
 #include "shell/player/player_data.h"
 #include "shell/shared_objects.h"
 #include "title/guides/description_manager.h"
+#include "ui/pages/transit_mode.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {

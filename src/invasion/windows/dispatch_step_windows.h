@@ -3,6 +3,7 @@
 #include "invasion/dispatch/invasion_calculation.h"
 #include "invasion/windows/base_invasion_window.h"
 #include "ui/input/long_press_controller.h"
+#include "ui/pages/transit_mode.h"
 
 #include <memory>
 #include <vector>

@@ -2,6 +2,7 @@
 
 #include "invasion/model/invasion_enums.h"
 #include "invasion/windows/base_invasion_window.h"
+#include "ui/pages/transit_mode.h"
 
 #include <memory>
 #include <vector>
