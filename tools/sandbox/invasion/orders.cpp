@@ -203,8 +203,8 @@ Json Preview(Call& call) {
             "that helper was not offered");
     const auto figures = DispatchFigures(account, ward, units, helper);
     Require(figures.has_value(), Code::WardBusy, "the ward's level has no row");
-    const int steps = std::clamp(call.Int("additionalCostCreditNum", 0, kMaxPercent), 0,
-                                 std::max(0, kMaxPercent - figures->successRate));
+    const int asked = call.Has("additionalCostCreditNum") ? call.Int("additionalCostCreditNum", 0, kMaxPercent) : 0;
+    const int steps = std::clamp(asked, 0, std::max(0, kMaxPercent - figures->successRate));
     OrderFigures total = *figures;
     total.costCredit += AdditionalCost(call, steps);
     total.successRate = std::min(kMaxPercent, total.successRate + steps);

@@ -1,0 +1,116 @@
+#include "data/master/master_data_holder.h"
+#include "invasion/dispatch/dispatch_manager.h"
+#include "invasion/event_fixture.h"
+#include "invasion/windows/dispatch_anims.h"
+#include "invasion/windows/dispatch_info_parts.h"
+#include "invasion/windows/dispatch_step_windows.h"
+
+namespace drevan {
+namespace {
+
+/// The added-credit part over dispatches of the given success rates.
+class AddCostTest : public EventFixture {
+protected:
+    Ref<AddCostUIPart> Part(std::initializer_list<int> rates) {
+        targets.clear();
+        for (const int rate : rates) {
+            targets.push_back(std::make_shared<DispatchData>());
+            targets.back()->successRate = rate;
+        }
+        const Ref<AddCostUIPart> part = Make<AddCostUIPart>("invasion/dispatch/add_cost");
+        part->object().SetActive(true);
+        part->Initialize(Hub().invasionInfo, targets, [this] { ++changes; }, 100);
+        part->Reset();
+        return part;
+    }
+
+    static int Price(int steps) { return MasterData().GetOrderCalcAdditionalCost(steps); }
+
+    AddCostUIPart::Targets targets;
+    int changes = 0;
+};
+
+TEST_F(AddCostTest, NoStepGoesPastACertainSuccess) {
+    struct Case {
+        int rate;
+        int presses;
+        int steps;
+    };
+    // Five at a time: from 97 only three fit, and at 100 there is no room at all.
+    for (const Case each : {Case{50, 2, 10}, Case{97, 1, 3}, Case{97, 3, 3}, Case{100, 1, 0}}) {
+        const Ref<AddCostUIPart> part = Part({each.rate});
+        for (int i = 0; i < each.presses; ++i) {
+            part->OnClickRR();
+        }
+        EXPECT_EQ(part->GetAddCostEffect(), each.steps) << each.rate;
+        EXPECT_EQ(targets[0]->addCostCount, each.steps) << each.rate;
+        EXPECT_EQ(part->GetAddCostCredit(), Price(each.steps)) << each.rate;
+        EXPECT_EQ(targets[0]->allSuccessRate(), each.rate + each.steps);
+    }
+}
+
+TEST_F(AddCostTest, SeveralOrdersEachStopAtTheirOwnCertainty) {
+    const Ref<AddCostUIPart> part = Part({90, 96});
+    part->OnClickRR();
+    part->OnClickRR();
+    part->OnClickR();
+    EXPECT_EQ(part->GetAddCostEffect(), 10);
+    EXPECT_EQ(targets[0]->addCostCount, 10);
+    EXPECT_EQ(targets[1]->addCostCount, 4);
+    EXPECT_EQ(part->GetAddCostCredit(), Price(10) + Price(4));
+    EXPECT_EQ(part->GetAverageSuccess(), 100);
+    part->OnClickLL();
+    part->OnClickL();
+    EXPECT_EQ(part->GetAddCostEffect(), 4);
+    EXPECT_EQ(targets[1]->addCostCount, 4);
+    EXPECT_EQ(changes, 4);
+}
+
+TEST_F(AddCostTest, ABackStepBringsBackTheStepsThatTheCreditPaidFor) {
+    Ref<AddCostUIPart> part = Part({60});
+    for (int i = 0; i < 7; ++i) {
+        part->OnClickR();
+    }
+    const int credit = part->GetAddCostCredit();
+    part = Part({60});
+    part->CostUpToTargetCost(credit);
+    EXPECT_EQ(part->GetAddCostEffect(), 7);
+    EXPECT_EQ(part->GetAddCostCredit(), credit);
+    // A credit between two counts keeps the lower; so does an order that came closer to certainty meanwhile.
+    part = Part({60});
+    part->CostUpToTargetCost(credit + 1);
+    EXPECT_EQ(part->GetAddCostEffect(), 7);
+    part = Part({95});
+    part->CostUpToTargetCost(credit);
+    EXPECT_EQ(part->GetAddCostEffect(), 5);
+}
+
+TEST_F(AddCostTest, AStepThatTheCreditCannotPayLeavesTheCounter) {
+    const Ref<AddCostUIPart> part = Part({50});
+    Hub().UserInfoData().coin = 100 + Price(2);
+    part->OnClickR();
+    part->OnClickR();
+    part->OnClickR();
+    EXPECT_EQ(part->GetAddCostEffect(), 2);
+    EXPECT_EQ(targets[0]->addCostCount, 2);
+    part->OnClickRR();
+    EXPECT_EQ(part->GetAddCostEffect(), 2);
+    EXPECT_EQ(changes, 2);
+}
+
+TEST(DispatchTexts, TheLengthShowsHoursMinutesAndNoSeconds) {
+    EXPECT_EQ(DispatchTimeText(0), "0:00:00");
+    EXPECT_EQ(DispatchTimeText(59), "0:59:00");
+    EXPECT_EQ(DispatchTimeText(90), "1:30:00");
+    EXPECT_EQ(DispatchTimeText(600), "10:00:00");
+}
+
+TEST(DispatchTexts, ATwoLineTextWithoutALineFeedIsAllFirstLine) {
+    using Lines = std::pair<std::string, std::string>;
+    EXPECT_EQ(SplitTwoLines("Several wards\nOff we go"), Lines("Several wards", "Off we go"));
+    EXPECT_EQ(SplitTwoLines("Off we go"), Lines("Off we go", ""));
+    EXPECT_EQ(SplitTwoLines("a\nb\nc"), Lines("a", "b\nc"));
+}
+
+} // namespace
+} // namespace drevan
