@@ -99,3 +99,6 @@ function(drevan_fuzzer program folder)
 endfunction()
 drevan_fuzzer(fuzz tests/fuzz ${client_objects})
 drevan_fuzzer(fuzz-sandbox tests/fuzz/sandbox engine codecs sandbox sandbox-libraries)
+# The master tables and the sandbox's accounts come from the packed content.
+drevan_needs(fuzz content)
+drevan_needs(fuzz-sandbox content)
