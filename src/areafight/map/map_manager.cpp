@@ -347,30 +347,46 @@ std::vector<IVector2> MapManager::GetEnterPositions(int enterId) const {
     return cells;
 }
 
-std::vector<Vec2> MapManager::GetCrossLineAndCircle(Vec2 p0, Vec2 p1, Vec2 center, float radius) {
+namespace {
+
+/// The points where the segment crosses the circle, as their parameters along it, in the order tried.
+template <class Found>
+void CrossLineAndCircle(Vec2 p0, Vec2 p1, Vec2 center, float radius, Found&& found) {
     const Vec2 d = p1 - p0;
     const Vec2 f = p0 - center;
     const float a = d.x * d.x + d.y * d.y;
     const float b = 2 * (d.x * f.x + d.y * f.y);
     const float c = f.x * f.x + f.y * f.y - radius * radius;
     const float disc = b * b - 4 * a * c;
-    std::vector<Vec2> points;
     if (disc < 0) {
-        return points;
+        return;
     }
     const auto add = [&](float t) {
         if (t >= 0 && t <= 1) {
-            points.push_back(p0 + d * t);
+            found(t);
         }
     };
     if (disc == 0) {
         add(-b / (2 * a));
-        return points;
+        return;
     }
     const float root = std::sqrt(disc);
     add((-b - root) / (2 * a));
     add((-b + root) / (2 * a));
+}
+
+} // namespace
+
+std::vector<Vec2> MapManager::GetCrossLineAndCircle(Vec2 p0, Vec2 p1, Vec2 center, float radius) {
+    std::vector<Vec2> points;
+    CrossLineAndCircle(p0, p1, center, radius, [&](float t) { points.push_back(p0 + (p1 - p0) * t); });
     return points;
+}
+
+bool MapManager::IsCrossLineAndCircle(Vec2 p0, Vec2 p1, Vec2 center, float radius) {
+    bool crosses = false;
+    CrossLineAndCircle(p0, p1, center, radius, [&](float) { crosses = true; });
+    return crosses;
 }
 
 Vec2 MapManager::IsHitCircle(Vec2 position, float radius) const {

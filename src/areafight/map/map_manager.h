@@ -111,9 +111,8 @@ public:
     /// What frees a circle from the walls.
     Vec2 IsHitCircle(Vec2 position, float radius) const;
     static std::vector<Vec2> GetCrossLineAndCircle(Vec2 p0, Vec2 p1, Vec2 center, float radius);
-    static bool IsCrossLineAndCircle(Vec2 p0, Vec2 p1, Vec2 center, float radius) {
-        return !GetCrossLineAndCircle(p0, p1, center, radius).empty();
-    }
+    /// Whether that list would hold a point; it makes none.
+    static bool IsCrossLineAndCircle(Vec2 p0, Vec2 p1, Vec2 center, float radius);
 
     NavigationManager& Navi() { return *_navi; }
 

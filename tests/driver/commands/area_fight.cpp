@@ -1,6 +1,8 @@
 #include "areafight/area_fight_data_info.h"
 #include "areafight/deck/area_fight_deck_records.h"
+#include "areafight/replay/area_fight_recording.h"
 #include "areafight/scene/area_fight_field.h"
+#include "engine/core/build_info.h"
 #include "driver/client.h"
 #include "driver/command.h"
 #include "shell/player/player_data.h"
@@ -130,6 +132,41 @@ const Command expectAreaFightSkill("expect-area-fight-skill [within=TIME]",
                                            throw Failure("the leader's skill did not fire");
                                        }
                                    });
+
+// A whole recorded fight with nothing drawn, played in the client from its start to its end, twenty times: its fight
+// time over the wall time, the median.
+void MeasureSpeed(Client& client, const Line& line) {
+    const auto file = BuildInfo::SourceDirectory() / "tests/areafight/replays" /
+                      (line.Option("recording", "15-swaps-and-a-full-deck") + ".json");
+    const AreaFightRecording recording = AreaFightRecording::Load(file);
+    std::shared_ptr<AreaFight::MapInfo> mapInfo;
+    std::shared_ptr<AreaFight::MapBgInfo> mapBgInfo;
+    bool loaded = false;
+    StartFreeRoutine(LoadAreaFightStageRecords(recording.stage, [&](auto map, auto background) {
+        mapInfo = std::move(map);
+        mapBgInfo = std::move(background);
+        loaded = true;
+    }));
+    if (!client.WaitUntil(Client::Patience(line), [&] { return loaded; }) || !mapInfo || !mapBgInfo) {
+        throw Failure("the recording's stage could not be loaded");
+    }
+    std::vector<double> speeds;
+    for (int run = 0; run < 20; ++run) {
+        const AreaFightSetup setup = recording.MakeSetup(*mapInfo, *mapBgInfo, recording.speed);
+        const auto start = std::chrono::steady_clock::now();
+        const auto outcome = recording.Play(setup);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        speeds.push_back(double(outcome.endTick) / 60.0 / seconds);
+    }
+    std::ranges::sort(speeds);
+    fmt::print("row {} {:.3f} x\n", line.words[0].text, speeds[speeds.size() / 2]);
+    std::fflush(stdout);
+}
+
+const Command measureAreaFightSpeed("measure-area-fight-speed ROW [recording=NAME]",
+                                    "plays a recorded area fight with nothing drawn, twenty times, and prints its "
+                                    "fight time over the wall time",
+                                    MeasureSpeed);
 
 } // namespace
 } // namespace drevan::drive
