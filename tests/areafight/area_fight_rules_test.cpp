@@ -556,5 +556,25 @@ TEST_F(AreaFightRulesTest, GivingUpEndsOnceAtHome) {
     EXPECT_EQ(giveUp.battleWinLose(), AreaFightManager::WinLose::Lose);
 }
 
+// Outside the fight.
+
+TEST_F(AreaFightRulesTest, TheDeckShowsWhatTheSupportersAbilitiesAdd) {
+    // Two of the Strength attribute: the supporter's weapon grants HP +12 %, and so does the set bonus they form.
+    AreaFightRecording::Legion legion{1, {1, 30, 0, 0}, {{6, 20, 0, 0}}};
+    const auto deck = AreaFightRecording::MakeDeck({legion, {2, {2, 30, 0, 0}, {}}});
+    AreaFightLeaderParam& leader = *deck->units[0].leader;
+    leader.ApplySupporters(deck->units[0].supporter);
+    leader.ApplySupportAbility();
+    const float hp = float(leader.leaderHp());
+    EXPECT_EQ(leader.dispBonus.hpBonus, int(ToInt64(hp * 112 / 100 * 112 / 100) - leader.leaderHp()));
+    EXPECT_EQ(leader.dispBonus.atkBonus, 0);
+    EXPECT_EQ(leader.leaderDispHp(), leader.leaderHp() + leader.dispBonus.hpBonus);
+
+    AreaFightLeaderParam& alone = *deck->units[1].leader;
+    alone.ApplySupporters(deck->units[1].supporter);
+    alone.ApplySupportAbility();
+    EXPECT_EQ(alone.dispBonus.hpBonus, 0);
+}
+
 } // namespace
 } // namespace drevan

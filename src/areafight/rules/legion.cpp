@@ -4,6 +4,7 @@
 #include "areafight/rules/chara_manager.h"
 #include "assets/sound/sound_ids.h"
 #include "battle/rules/battle_param.h"
+#include "data/master/master_data_holder.h"
 #include "units/attachments/attachment_data.h"
 #include "units/master/master_unit_info.h"
 #include "units/master/master_unit_resource_info.h"
@@ -43,6 +44,45 @@ int ToAngle16(Vec2 dir) {
 }
 
 // Creation.
+
+namespace {
+
+/// The fight as a legion outside it sees it: nobody else, and values as they are.
+class OutgameManaged final : public IAFManagedChara {
+public:
+    MapManager& GetMapManager() override { throw Fault("a legion outside the fight has no map"); }
+    CharaManager& GetCharaManager() override { return _nobody; }
+    IVector2 GetFormationPosition(int, int) const override { return IVector2::zero; }
+    const BattleParam& GetBattleParam() const override { return _battleParam; }
+    IAFUnitIcon* GetUnitIcon(int, int) override { return nullptr; }
+    bool RequestEventSkill(Legion&) override { return false; }
+    void CallDescription(int) override {}
+    void SetSelectedLegion(Legion&) override {}
+    std::shared_ptr<AttackCommand> OnAttack(Legion&, Legion&) override { return nullptr; }
+    void OnSkill(Legion&, Legion*) override {}
+    const AIParam& GetAIParam() const override { return _aiParam; }
+    std::shared_ptr<const ConditionInfo> GetConditionInfo(int id) const override {
+        return MasterData().GetConditionInfo(id);
+    }
+    int CalculateParam(AreaFightParamInfo::ParamType, int value) const override { return value; }
+    void CreateUIStatusEffect(Legion&, ConditionKind) override {}
+    void PlayLegionVoice(const Legion&, std::string_view) override {}
+    void PlayConditionSound(ConditionKind) override {}
+
+private:
+    CharaManager _nobody;
+    BattleParam _battleParam;
+    AIParam _aiParam;
+};
+
+} // namespace
+
+std::unique_ptr<Legion> Legion::CreateOutgameLegion(std::shared_ptr<AreaFightLeaderParam> leader) {
+    static OutgameManaged outgame;
+    auto legion = std::make_unique<Legion>(outgame, 0);
+    legion->_leader = std::move(leader);
+    return legion;
+}
 
 Legion::Legion(IAFManagedChara& bManager, int playerNo)
     : IBManager(bManager), _playerNo(playerNo), m_AIParam(bManager.GetAIParam()), _condition(*this), m_Navi(*this) {}

@@ -59,7 +59,8 @@ public:
     /// Call it once on a new record: a second call counts the supporters' values again.
     void ApplySupporters(const AreaFightSupporters& supporters);
     void ClearSupporters();
-    // TODO(areafight): ApplySupportAbility(), dispBonus = BoostParamGenerator::CreateAreaFightSupportAbilityBoost.
+    /// What the deck screens show: `dispBonus` from the support abilities. Call it after `ApplySupporters`.
+    void ApplySupportAbility();
     void CreateSpecialEffectBonus(EventCategory, int) override {}
 
     /// The formations that its abilities grant.

@@ -5,6 +5,7 @@
 namespace drevan {
 
 class AbilityInfo;
+class AreaFightLeaderParam;
 class CharaParam;
 
 /// Works out what a unit's support abilities add to the values that screens show.
@@ -20,7 +21,8 @@ Abilities SupportAbilities(const Abilities& possess);
 
 ParameterBoost CreateSupportAbilityBoost(const CharaParam& cp);
 
-// TODO(areafight): CreateAreaFightSupportAbilityBoost(const AreaFightLeaderParam&), through a LegionCondition.
+/// What a legion's support abilities, its supporters' and its set bonuses', add to its values outside the fight.
+ParameterBoost CreateAreaFightSupportAbilityBoost(const AreaFightLeaderParam& leader);
 
 } // namespace BoostParamGenerator
 

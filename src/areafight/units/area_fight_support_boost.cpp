@@ -1,0 +1,36 @@
+#include "areafight/rules/legion.h"
+#include "units/params/boost_param_generator.h"
+
+namespace drevan {
+
+// Out of the fight there is no side: the support abilities apply with no caster and against nobody, on a legion that
+// only previews them.
+ParameterBoost BoostParamGenerator::CreateAreaFightSupportAbilityBoost(const AreaFightLeaderParam& leader) {
+    using Param = LegionConditionParam;
+    auto copy = std::make_shared<AreaFightLeaderParam>(leader);
+    const auto legion = AreaFight::Legion::CreateOutgameLegion(copy);
+    AreaFight::LegionCondition& store = legion->Conditions();
+    for (const Abilities* abilities : {&leader.supportAbilityInfos, &leader.setBonusAbilityInfos}) {
+        for (const auto& support : SupportAbilities(*abilities)) {
+            store.AddSupportInfo(nullptr, support);
+        }
+    }
+    const auto bonus = [&](Param param, int64_t base, bool inversedMul = false) {
+        return int(ToInt64(store.GetValue(param, float(base), AreaFight::ActorMask::Null, inversedMul)) - base);
+    };
+    return {.hpBonus = bonus(Param::Hp, leader.leaderHp()),
+            .atkBonus = bonus(Param::Atk, leader.leaderAtk()),
+            .defBonus = bonus(Param::Def, leader.leaderDef()),
+            .atkSpeedBonus = bonus(Param::AttackSpeed, leader.areaFightAttackSpeed(), true),
+            .moveSpeedBonus = bonus(Param::MoveSpeed, leader.areaFightMoveSpeed()),
+            .rangeBonus = bonus(Param::AttackRange, leader.areaFightAttackRange()),
+            .skillChargeBonus = bonus(Param::SkillCharge, leader.areaFightSkillCharge()),
+            .knockbackHpBonus = bonus(Param::KnockbackHp, leader.areaFightKnockbackHp()),
+            .multiAttackNumBonus = bonus(Param::MultiAttackNum, std::max(1, leader.areaFightMultiAttackNum()))};
+}
+
+void AreaFightLeaderParam::ApplySupportAbility() {
+    dispBonus = BoostParamGenerator::CreateAreaFightSupportAbilityBoost(*this);
+}
+
+} // namespace drevan
