@@ -27,7 +27,8 @@ namespace drevan {
 
 using namespace AreaFight;
 
-SCHEMA(AreaFightFieldUnitIcon, FIELDS(_disc, _hp, _ring, _crown, _arrow, _condition, _conditionMark));
+SCHEMA(AreaFightFieldUnitIcon, FIELDS(_disc, _hp, _ring, _crown, _arrow, _condition, _conditionMark),
+       HANDLERS(OnClick));
 SCHEMA(AreaFightField,
        FIELDS(_field, _background, _iconTemplate, _bulletTemplate, _time, _remain, _speed, _caption, _skillName));
 SCHEMA(AreaFightStandby);
@@ -75,6 +76,12 @@ void AreaFightFieldUnitIcon::Refresh() {
     }
     if (_arrow && _arrow->active()) {
         _arrow->SetLocalEuler({0, 0, float(_legion->Rotation()) * 360.0f / 65536.0f - 90});
+    }
+}
+
+void AreaFightFieldUnitIcon::OnClick() {
+    if (onTap) {
+        onTap();
     }
 }
 
@@ -130,6 +137,7 @@ Routine AreaFightField::StartFight() {
     while (!Hub().isMasterDataLoaded) {
         co_await NextFrame();
     }
+    RestoreAreaFightMilestone();
     AreaFightDataInfo& info = *Hub().areaFightData;
     std::shared_ptr<MapInfo> mapInfo = info.mapInfo;
     std::shared_ptr<MapBgInfo> mapBgInfo = info.mapBgInfo;
@@ -172,11 +180,48 @@ Routine AreaFightField::StartFight() {
     for (const auto& legion : _manager->charaManagerRef().Legions()) {
         if (auto* icon = IconOf(*legion)) {
             icon->Init(*legion, _field->rect()->size());
+            icon->OnSelect(_manager->selectedLegion(legion->PlayerNo()) == legion.get());
+            icon->onTap = [this, target = legion.get()] { SelectByTap(*target); };
         }
     }
     SetRemainEnemy(_manager->charaManagerRef().GetAllies(1, true).Count);
     SetLimitTime(_manager->gameRestFrame());
     TransitionManager::Instance().FadeIn(0);
+}
+
+// A normal match that was interrupted starts again from its briefing, with the same opponent and the same hash, and so
+// the same luck. A practice match keeps no record.
+void AreaFightField::RestoreAreaFightMilestone() {
+    AreaFightDataInfo& info = *Hub().areaFightData;
+    if (!info.IsEnableMilestone()) {
+        return;
+    }
+    const auto milestone = AreaFightMilestone::Load(SlotData::LoadSlotInfo());
+    if (!milestone || !milestone->IsValid()) {
+        return;
+    }
+    const AreaFightDataInfo& stored = *milestone->areaFightDataInfo;
+    info.playerData = stored.playerData;
+    info.opponentData = stored.opponentData;
+    info.token = milestone->token;
+    info.hash = milestone->hash;
+    info.areaFightId = stored.areaFightId;
+    if (info.stageId != stored.stageId) {
+        info.stageId = stored.stageId;
+        info.mapInfo = nullptr;
+        info.mapBgInfo = nullptr;
+    }
+}
+
+// Tap selection, in the briefing and the fight: the confirm sound and the legion's panel.
+void AreaFightField::SelectByTap(Legion& legion) {
+    if (!_manager || legion.IsDead() || !(_manager->IsBriefing() || _manager->IsPlayGame())) {
+        return;
+    }
+    if (Hub().soundManager) {
+        Hub().soundManager->PlaySeOk();
+    }
+    _manager->SetSelectedLegion(legion);
 }
 
 AreaFightFieldUnitIcon* AreaFightField::IconOf(const Legion& legion) {

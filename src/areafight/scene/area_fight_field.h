@@ -27,9 +27,12 @@ public:
     void Tick(float seconds);
 
     const AreaFight::Legion* ManagedChara() const { return _legion; }
+    /// A tap on the mark.
+    Callback<void()> onTap;
 
 private:
     COMPONENT(AreaFightFieldUnitIcon, Component);
+    void OnClick();
 
     const AreaFight::Legion* _legion = nullptr;
     Vec2 _fieldSize{};
@@ -80,6 +83,8 @@ private:
     void OnFrame() override;
     void Cleanup() override;
     Routine StartFight();
+    void RestoreAreaFightMilestone();
+    void SelectByTap(AreaFight::Legion& legion);
     void ShowCaption(const std::string& key, float seconds, Done done);
     AreaFightFieldUnitIcon* IconOf(const AreaFight::Legion& legion);
     Vec2 ToField(Vec2 mapPosition) const;
