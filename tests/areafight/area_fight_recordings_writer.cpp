@@ -1,6 +1,8 @@
 #include "areafight/fight_fixture.h"
 #include "engine/core/build_info.h"
 
+#include <random>
+
 namespace drevan {
 namespace {
 
@@ -27,8 +29,9 @@ protected:
     }
 
     /// Plays the fight with new hashes until `wanted` holds, and records it.
-    Recording Record(Recording recording, const std::function<bool(const Recording::Outcome&)>& wanted = {}) {
-        for (int attempt = 0; attempt < 30; ++attempt) {
+    Recording Record(Recording recording, const std::function<bool(const Recording::Outcome&)>& wanted = {},
+                     int attempts = 30) {
+        for (int attempt = 0; attempt < attempts; ++attempt) {
             recording.hash = HashFor(recording.name, attempt);
             recording.outcome = recording.Play(SetupOf(recording, recording.speed));
             if (!wanted || wanted(recording.outcome)) {
@@ -127,21 +130,29 @@ TEST_F(AreaFightRecordingsWriter, DISABLED_WriteRecordings) {
 
 /// Apart, for it is looked for among many fights.
 TEST_F(AreaFightRecordingsWriter, DISABLED_WriteDoubleKnockOut) {
-    // A double knock-out, recorded at x4: both leaders fall within one step, which the player wins. Mirrored decks
-    // bring both leaders down at about the same time.
+    // A double knock-out: both leaders fall within one step, which the player wins. It is rare, so it is looked for
+    // among decks of every size and speed.
     const auto doubleKnockOut = [&] {
-        for (int deck = 0; deck < 60; ++deck) {
+        std::mt19937 pick(7);
+        for (int deck = 0; deck < 3000; ++deck) {
             Recording both;
             both.name = "double-knock-out";
-            both.speed = 2;
-            both.stage = 1 + deck % 3;
-            for (int i = 0; i < 6; ++i) {
-                const int unit = 1 + (deck * 5 + i * 3) % 16;
-                both.player.push_back({i + 1, {unit, 20 + deck % 9, 10, 0}, {}});
-                both.opponent.push_back({i + 1, {unit, 20 + deck % 9, 10, 0}, {}});
+            both.speed = deck % 3;
+            both.stage = 1 + deck / 3 % 3;
+            const auto unit = [&pick] { return int(1 + pick() % 16); };
+            const auto level = [&pick] { return int(1 + pick() % 50); };
+            for (const auto side : {&both.player, &both.opponent}) {
+                const int size = int(2 + pick() % 5);
+                side->push_back({1, {unit(), int(1 + pick() % 10), 0, 0}, {}});
+                for (int i = 1; i < size; ++i) {
+                    side->push_back({i + 1, {unit(), level(), 10, 0}, {}});
+                }
+            }
+            for (int tick = 60; tick < 5940; tick += 60) {
+                both.skillTicks.push_back(tick);
             }
             try {
-                return Record(both, [](const auto& outcome) { return outcome.fallenLeaders == 2; });
+                return Record(both, [](const auto& outcome) { return outcome.fallenLeaders == 2; }, 3);
             } catch (const std::runtime_error&) {
             }
         }

@@ -556,6 +556,19 @@ TEST_F(AreaFightRulesTest, GivingUpEndsOnceAtHome) {
     EXPECT_EQ(giveUp.battleWinLose(), AreaFightManager::WinLose::Lose);
 }
 
+TEST_F(AreaFightRulesTest, ASupporterSlotWithoutAUnitIsSkippedAndTheOthersKeepTheirSlots) {
+    AreaFightRecording recording;
+    recording.player = {{1, {1, 30}, {{0}, {17, 20}}}};
+    recording.opponent = {{1, {9, 30}, {}}};
+    const Stage& stage = LoadStage(1);
+    fight.emplace(recording.MakeSetup(*stage.mapInfo, *stage.mapBgInfo, 0));
+    const Legion& legion = At(0, 0);
+    ASSERT_EQ(legion.Supporters().size(), 1u);
+    EXPECT_EQ(legion.Supporters()[0]->Index, 1);
+    EXPECT_GT(legion.AFCharaParam().leaderHp(), legion.AFCharaParam().hp()) << "its HP joins the leader's";
+    EXPECT_TRUE(At(1, 0).Supporters().empty());
+}
+
 // Outside the fight.
 
 TEST_F(AreaFightRulesTest, TheDeckShowsWhatTheSupportersAbilitiesAdd) {
