@@ -33,10 +33,18 @@ ActorMask::ActorMask(const LegionList& list) : Actors(&list) {
 }
 
 ActorMask::ActorMask(const LegionList& list, int playerNo, int comp, std::optional<bool> isAlive) : Actors(&list) {
+    using Vosk::CompType::Type;
+    // The two comparisons of every query, without the general one's dispatch.
+    const auto sides = [comp, playerNo](int side) {
+        switch (Type(comp)) {
+        case Type::Equals: return side == playerNo;
+        case Type::NotEquals: return side != playerNo;
+        default: return Vosk::CompType::ExecuteCompare(Type(comp), side, playerNo);
+        }
+    };
     for (size_t i = 0; i < list.size(); ++i) {
         const Legion& legion = *list[i];
-        if (Vosk::CompType::ExecuteCompare(Vosk::CompType::Type(comp), legion.PlayerNo(), playerNo) &&
-            LifeMatches(legion, isAlive)) {
+        if (sides(legion.PlayerNo()) && LifeMatches(legion, isAlive)) {
             Mask |= 1 << i;
             ++Count;
         }
