@@ -4,12 +4,13 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
 #include "home/home_scene.h"
+#include "invasion/windows/invasion_contents.h"
 
 namespace drevan {
 
 SCHEMA(BaseInformationWindow);
 SCHEMA(InformationWindow, FIELDS(basicWindowPart), OPTIONAL_FIELDS(tabs),
-       HANDLERS(OnSituationButton, OnDispatchButton, OnJaileButton, OnSpecialButton, OnEventButton));
+       HANDLERS(OnSituationButton, OnDispatchButton, OnJaileButton, OnSpecialButton, OnEventButton, OnCharaListButton));
 
 void BaseInformationWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiPartsMgr,
                                        Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close) {
@@ -54,6 +55,12 @@ void InformationWindow::Open() {
         tabs.front()->SetIsOnQuietly(true);
     }
     BaseInformationWindow::Open();
+}
+
+void InformationWindow::OnCharaListButton() {
+    if (uiPartsManager) {
+        uiPartsManager->OnClickDispatchCharaList();
+    }
 }
 
 void InformationWindow::OnFrameNext() {

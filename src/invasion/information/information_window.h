@@ -51,7 +51,8 @@ public:
     void OnJaileButton() { TransitTab(TransitMode::Home_InvasionInformationJail); }
     void OnSpecialButton() { TransitTab(TransitMode::Home_InvasionInformationSpecial); }
     void OnEventButton() { TransitTab(TransitMode::Home_InvasionInformationEvent); }
-    // TODO(dispatch): OnCharaListButton opens the unit list window, once it is built.
+    /// The unit list window with the units away.
+    void OnCharaListButton();
 
 private:
     COMPONENT(InformationWindow, BaseInformationWindow);

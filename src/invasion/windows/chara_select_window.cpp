@@ -463,10 +463,10 @@ void CharaListDialog::OnCloseButton() {
     close();
 }
 
-void CharaListWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiPartsManager,
-                                 Callback<void(bool)>, Callback<void(bool)>, Callback<void()>) {
-    invasionInfo = std::move(info);
-    charaListPart = InvasionContents::InstantiateUIPart(uiPartsManager->charaListTemplate(), listParent);
+void CharaListWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiPartsMgr,
+                                 Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close) {
+    BaseInformationWindow::Initialize(std::move(info), uiPartsMgr, std::move(next), std::move(back), std::move(close));
+    charaListPart = InvasionContents::InstantiateUIPart(uiPartsMgr->charaListTemplate(), listParent);
     SetTitleText(Localize("HO_DIS_TIT_13"));
     SetButtonType(BasicWindowUIPart::ButtonType::Back);
     SetButtonText("", Localize("HO_DIS_28"));
@@ -478,7 +478,9 @@ void CharaListWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<Invasio
 void CharaListWindow::SetCharaList(InvasionUnitState unitState, HomeUnitIcon::IconMode mode) {
     state = unitState;
     iconMode = mode;
-    charaListPart->Initialize(invasionInfo->dispatchManager->GetDispatchData()->targetWardNum, unitState, mode);
+    // With no ward being dispatched to, those of every ward, each icon naming its own.
+    const int target = invasionInfo->dispatchManager->GetDispatchData()->targetWardNum;
+    charaListPart->Initialize(invasionInfo->GetWardByNumber(target) ? target : -1, unitState, mode);
 }
 
 } // namespace drevan

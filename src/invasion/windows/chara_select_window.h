@@ -1,5 +1,6 @@
 #pragma once
 
+#include "invasion/information/information_window.h"
 #include "invasion/model/invasion_enums.h"
 #include "invasion/windows/base_invasion_dialog.h"
 #include "invasion/windows/base_invasion_window.h"
@@ -162,11 +163,11 @@ private:
     Callback<void()> closeCallback;
 };
 
-/// The units out in, or held by, the dispatch data's ward.
-class CharaListWindow : public BaseInvasionDialog {
+/// The units out in, or held by, the dispatch data's ward, or else every ward; over the information pages.
+class CharaListWindow : public BaseInformationWindow {
 public:
-    void Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiPartsManager, Callback<void(bool)> next,
-                    Callback<void(bool)> back, Callback<void()> close);
+    void Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiPartsMgr, Callback<void(bool)> next,
+                    Callback<void(bool)> back, Callback<void()> close) override;
     void SetCharaList(InvasionUnitState state, HomeUnitIcon::IconMode mode);
     void SetTitleText(const std::string& text) { basicWindowPart->SetTitleText(text); }
     void SetButtonType(BasicWindowUIPart::ButtonType type) { basicWindowPart->SetButton(type); }
@@ -175,12 +176,11 @@ public:
     }
 
 private:
-    COMPONENT(CharaListWindow, BaseInvasionDialog);
+    COMPONENT(CharaListWindow, BaseInformationWindow);
 
     Ref<BasicWindowUIPart> basicWindowPart;
     Ref<SceneObject> listParent;
     Ref<CharaListUIPart> charaListPart;
-    std::shared_ptr<InvasionInfo> invasionInfo;
     InvasionUnitState state = InvasionUnitState::Dispatch;
     HomeUnitIcon::IconMode iconMode = HomeUnitIcon::IconMode::InvasionDispatch;
 };

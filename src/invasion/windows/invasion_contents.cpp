@@ -49,6 +49,15 @@ SCHEMA(InvasionContents,
 
 namespace {
 
+/// A page of the order, rescue and result flows, or the list itself: a list opened from one goes back to the map.
+bool IsFlowStep(TransitMode from, TransitMode list) {
+    const int mode = int(from);
+    return from == list ||
+           (mode >= int(TransitMode::Home_DispatchWardSelect) &&
+            mode <= int(TransitMode::Home_DispatchRescueFailedExp)) ||
+           from == TransitMode::Home_DispatchMultiResult;
+}
+
 template <class Window>
 void Wire(const Ref<Window>& window, const std::shared_ptr<InvasionInfo>& info, Ref<InvasionContents> hub,
           Callback<void(bool)> next, Callback<void(bool)> back, Callback<void()> close) {
@@ -129,7 +138,8 @@ void InvasionContents::Initialize(Ref<Camera> camera) {
     if (charaListWindow) {
         charaListWindow->Initialize(invasionInfo, this, {}, {}, {});
     }
-    // TODO(rankings): the rescue and jailed-unit actions of the jail page.
+    jailInformationNode->SetCharaListCallback(Bind(&InvasionContents::OnClickJailedCharaList));
+    // TODO(rankings): the rescue action of the jail page.
 }
 
 void InvasionContents::OpenEventDetail(int wardNumber) {
@@ -263,8 +273,14 @@ bool InvasionContents::OpenList(InvasionListType type, TransitMode mode, bool is
     }
     list->SetOpenType(isBackIn);
     list->SetListType(type);
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().TransitTo(mode);
+    if (!HomeScene::IsExist()) {
+        return true;
+    }
+    HomeScene& home = HomeScene::Instance();
+    const TransitMode from = home.transitMode();
+    if (home.TransitTo(mode) && IsFlowStep(from, mode)) {
+        // The steps of an order behind it are spent: back from the list leads to the map, not into them.
+        home.SetBackTransitMode(TransitMode::Home_InvasionTop);
     }
     return true;
 }
@@ -370,6 +386,27 @@ void InvasionContents::OpenCharaListDialog(CharaListType type, const Units& unit
     }
     charaListDialog->Initialize(type, units, std::move(close), Bind(&InvasionContents::ToUnitDeteilForCharaListDialog));
     OpenDialog(charaListDialog);
+}
+
+void InvasionContents::OnClickDispatchCharaList() {
+    // Open first: the list lays out its rows only while it is shown.
+    if (charaListWindow) {
+        charaListWindow->Open();
+    }
+    ToCharaList(InvasionUnitState::Dispatch, HomeUnitIcon::IconMode::InvasionDispatch);
+}
+
+void InvasionContents::OnClickJailedCharaList() {
+    if (charaListWindow) {
+        charaListWindow->Open();
+    }
+    ToCharaList(InvasionUnitState::Capture, HomeUnitIcon::IconMode::InvasionDispatch);
+}
+
+void InvasionContents::ToCharaList(InvasionUnitState state, HomeUnitIcon::IconMode mode) {
+    if (charaListWindow) {
+        charaListWindow->SetCharaList(state, mode);
+    }
 }
 
 void InvasionContents::ToSortFilter(Callback<void()> callback) {

@@ -3,9 +3,11 @@
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "invasion/lists/list_enums.h"
+#include "invasion/model/invasion_enums.h"
 #include "invasion/server/order_records.h"
 #include "invasion/windows/chara_list_type.h"
 #include "invasion/windows/result_effect_param.h"
+#include "lists/icons/home_unit_icon.h"
 #include "shell/player/player_records.h"
 #include "ui/pages/transit_mode.h"
 
@@ -198,6 +200,11 @@ public:
     /// The units of a dispatch, a rescue or a capture. Nothing opens for no unit.
     void OpenCharaListDialog(CharaListType type, const Units& units, Callback<void()> close);
     void CloseCharaListDialog() { CheckOpenDialog(); }
+    /// The unit list window over the information pages, with the ward's units away or held.
+    void OnClickDispatchCharaList();
+    void OnClickJailedCharaList();
+    /// Fills the unit list window without opening it.
+    void ToCharaList(InvasionUnitState state, HomeUnitIcon::IconMode mode);
     /// The unit filter and sort of a dispatch's unit choice; `callback` runs when it closes.
     static void ToSortFilter(Callback<void()> callback);
 
