@@ -9,7 +9,7 @@ ExchangeShopProduct::ExchangeShopProduct(const Response_exchange_getlist::Exchan
     : tabId(entry.tabId), exchangeName(entry.exchangeName) {
     for (const auto& row :
          entry.exchangeItemList.value_or(std::vector<Response_exchange_getlist::ExchangeItemList>{})) {
-        if (row.IsValid()) {
+        if (row.IsValid() && ShopUtility::IsKnown(*row.getItemPackage)) {
             shopItems.emplace_back(row, int(shopItems.size()));
         }
     }

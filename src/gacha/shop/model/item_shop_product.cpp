@@ -8,7 +8,7 @@ namespace drevan {
 
 ItemShopProduct::ItemShopProduct(const Rows& rows, const Limits& limits) {
     for (const auto& row : rows) {
-        if (row.IsValid()) {
+        if (row.IsValid() && std::ranges::all_of(*row.packageItems, ShopUtility::IsKnown)) {
             shopItems.emplace_back(row, int(shopItems.size()));
         }
     }

@@ -2,10 +2,21 @@
 
 #include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
+#include "engine/core/enum.h"
+#include "engine/core/log.h"
 #include "shell/shared_objects.h"
 #include "units/master/master_unit_info.h"
 
 namespace drevan {
+
+bool ShopUtility::IsKnown(const Shop::ShopPackage& package) {
+    const bool known = ItemData::IsKnown(ItemKind(package.itemCategory), package.itemId);
+    if (!known) {
+        Log::Warning("The shop leaves out a product that gives {} {}, which the game data lacks",
+                     EnumName(ItemKind(package.itemCategory)), package.itemId);
+    }
+    return known;
+}
 
 bool ShopUtility::IsDispItemDetail(ItemKind category) {
     switch (category) {

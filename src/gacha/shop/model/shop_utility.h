@@ -13,6 +13,9 @@ namespace ShopUtility {
 
 /// The kinds whose product icon opens a detail view.
 bool IsDispItemDetail(ItemKind category);
+/// Whether the game data has the units and attachments that a product gives. One that gives what it lacks cannot be
+/// shown, and the shop goes without it.
+bool IsKnown(const Shop::ShopPackage& package);
 int GetCurrentPossess(const ItemData& item);
 int GetAfterPossess(const ItemData& item, int purchaseNum);
 /// How many more packages of the item fit below its cap; 0 or less when none does.
