@@ -43,9 +43,12 @@ SCHEMA(InvasionContents,
        OPTIONAL_FIELDS(jailControl, dispatchInfoConfirmMulti, resultSituation, resultReward, resultExp,
                        resultInformation, resultEffectParam, startWindow, resultMultiWindow, resultPointWindow,
                        resultExpWindow, resultFailedPointWindow, resultFailedExpWindow, dispatchCheckWindow,
-                       multiWardSelectWindow, multiAddCostWindow, multiConfirmWindow, rescueAnim, eventInformationNode,
-                       charaListWindow, dispatchCancelDialog, dispatchFailedDialog, getItemListDialog, _orderListWindow,
-                       _rescueListWindow, _eventListWindow, _pvpListWindow, _raidListWindow, _areaFightListWindow));
+                       multiWardSelectWindow, multiAddCostWindow, multiConfirmWindow, rescueWardSelectWindow,
+                       rescueCharaSelectWindow, rescueAddCostWindow, rescueConfirmWindow, rescueResultPointWindow,
+                       rescueResultExpWindow, rescueResultFailedPointWindow, rescueResultFailedExpWindow,
+                       boostListWindow, rescueAnim, eventInformationNode, charaListWindow, dispatchCancelDialog,
+                       dispatchFailedDialog, getItemListDialog, _orderListWindow, _rescueListWindow, _eventListWindow,
+                       _pvpListWindow, _raidListWindow, _areaFightListWindow));
 
 namespace {
 
@@ -109,7 +112,8 @@ void InvasionContents::Initialize(Ref<Camera> camera) {
     Wire(multiAddCostWindow, invasionInfo, self, to(&InvasionContents::ToMultiConfirm), toList, close);
     Wire(multiConfirmWindow, invasionInfo, self, to(&InvasionContents::ToStart), to(&InvasionContents::ToMultiAddCost),
          close);
-    // TODO(rankings): the rescue windows and the boost windows.
+    WireRescue(close);
+    Wire(boostListWindow, invasionInfo, self, {}, {}, {});
 
     const auto backFromList = Bind([this](bool flg) { BackTransit(flg); });
     for (const InvasionListType type : {InvasionListType::Dispatch, InvasionListType::Rescue, InvasionListType::Event,
@@ -139,7 +143,36 @@ void InvasionContents::Initialize(Ref<Camera> camera) {
         charaListWindow->Initialize(invasionInfo, this, {}, {}, {});
     }
     jailInformationNode->SetCharaListCallback(Bind(&InvasionContents::OnClickJailedCharaList));
-    // TODO(rankings): the rescue action of the jail page.
+    // Only once the rescue's windows are there.
+    if (rescueWardSelectWindow) {
+        jailInformationNode->SetCallback(Bind([this](const WardData& ward) { OnClickRescue(ward); }));
+    }
+}
+
+void InvasionContents::WireRescue(Callback<void()> close) {
+    const Ref<InvasionContents> self = this;
+    const auto to = [this](void (InvasionContents::*step)(bool)) {
+        return Bind([this, step](bool isBackIn) { (this->*step)(isBackIn); });
+    };
+    Wire(rescueWardSelectWindow, invasionInfo, self, to(&InvasionContents::ToRescueCharaSelect),
+         to(&InvasionContents::ToInvasionTop), close);
+    Wire(rescueCharaSelectWindow, invasionInfo, self, to(&InvasionContents::ToRescueAddCost),
+         to(&InvasionContents::ToInvasionList_Rescue), close);
+    Wire(rescueAddCostWindow, invasionInfo, self, to(&InvasionContents::ToRescueConfirm),
+         to(&InvasionContents::ToRescueCharaSelect), close);
+    Wire(rescueConfirmWindow, invasionInfo, self, to(&InvasionContents::ToRescueStart),
+         to(&InvasionContents::ToRescueAddCost), close);
+    const auto toExp = to(&InvasionContents::ToRescueResultExp);
+    Wire(rescueResultPointWindow, invasionInfo, self, toExp, toExp, {});
+    const auto toRescues = to(&InvasionContents::ToInvasionList_Rescue);
+    Wire(rescueResultExpWindow, invasionInfo, self, toRescues, toRescues, {});
+    const auto toFailedExp = to(&InvasionContents::ToRescueResultFailedExp);
+    Wire(rescueResultFailedPointWindow, invasionInfo, self, toFailedExp, toFailedExp, {});
+    Wire(rescueResultFailedExpWindow, invasionInfo, self, Bind([this](bool) {
+             OpenDispatchFailedDialog(Bind([this](bool isBackIn) { ToInvasionList_Rescue(isBackIn); }),
+                                      Bind([this](bool isBackIn) { ToInvasionList_Dispatch(isBackIn); }));
+         }),
+         to(&InvasionContents::ToInvasionList_Dispatch), {});
 }
 
 void InvasionContents::OpenEventDetail(int wardNumber) {

@@ -151,6 +151,28 @@ public:
     /// The close buttons of the step windows: a dialog if one is open, else the invasion top.
     void OnClickCloseButton();
 
+    // A rescue (invasion_contents_rescue.cpp).
+
+    void ToRescueWardSelect(bool isBackIn);
+    void ToRescueCharaSelect(bool isBackIn);
+    void ToRescueAddCost(bool isBackIn);
+    void ToRescueConfirm(bool isBackIn);
+    void ToRescueResultPoint(bool isBackIn);
+    void ToRescueResultExp(bool isBackIn);
+    void ToRescueResultFailedPoint(bool isBackIn);
+    void ToRescueResultFailedExp(bool isBackIn);
+    void TransitRescue() { ToRescueWardSelect(false); }
+    /// A rescue of the units held in that ward, from its units on.
+    void OpenRescueCharaSelect(int wardNumber);
+    /// The jail page's rescue button.
+    void OnClickRescue(const WardData& wardData);
+    /// The model, the units and the result to show; nothing is shown yet.
+    void UpdateRescueResult(const WardData& ward, const Response_order_result& res);
+    /// The rescue's show, then its first result page.
+    void ToRescueStart(bool isBackIn);
+    /// The boost window (its content is filled by the boost shop's answer).
+    void ToBoostList(bool isBackIn);
+
     // The road of a dispatch (invasion_contents_orders.cpp).
 
     /// Both confirm windows lead here: the start animation, a fresh dispatch, and the list of dispatches.
@@ -245,6 +267,8 @@ private:
     /// False when the page did not change.
     bool ShowWindow(const Ref<BaseInvasionWindow>& window, bool isBackIn, TransitMode mode);
     void PlayEndAnim(int wardNumber, Callback<void()> then);
+    /// The rescue's windows, with the next and back of each.
+    void WireRescue(Callback<void()> close);
     static Units BeforeUnits(const InvOrderResult& result);
 
     // Part templates.
@@ -287,8 +311,17 @@ private:
     Ref<BaseInvasionWindow> multiWardSelectWindow;
     Ref<BaseInvasionWindow> multiAddCostWindow;
     Ref<BaseInvasionWindow> multiConfirmWindow;
-    // TODO(rankings): the windows of a rescue and of its result, wired here as they are built.
+    // A rescue's steps and results.
+    Ref<BaseInvasionWindow> rescueWardSelectWindow;
+    Ref<BaseInvasionWindow> rescueCharaSelectWindow;
+    Ref<BaseInvasionWindow> rescueAddCostWindow;
+    Ref<BaseInvasionWindow> rescueConfirmWindow;
+    Ref<BaseInvasionWindow> rescueResultPointWindow;
+    Ref<BaseInvasionWindow> rescueResultExpWindow;
+    Ref<BaseInvasionWindow> rescueResultFailedPointWindow;
+    Ref<BaseInvasionWindow> rescueResultFailedExpWindow;
     Ref<RescueAnim> rescueAnim;
+    Ref<BaseInvasionWindow> boostListWindow;
 
     Ref<InformationWindow> informationWindow;
     Ref<SituationInformationNode> situationInformationNode;

@@ -1,0 +1,85 @@
+// The hub's part in a rescue: its pages, the result it brings at once, and its show.
+#include "assets/sound/sound_manager.h"
+#include "home/home_scene.h"
+#include "invasion/dispatch/dispatch_manager.h"
+#include "invasion/model/invasion_info.h"
+#include "invasion/model/ward_data.h"
+#include "invasion/server/order_calls.h"
+#include "invasion/windows/dispatch_anims.h"
+#include "invasion/windows/invasion_contents.h"
+#include "shell/player/player_data.h"
+
+namespace drevan {
+
+void InvasionContents::ToRescueWardSelect(bool isBackIn) {
+    ShowWindow(rescueWardSelectWindow, isBackIn, TransitMode::Home_DispatchRescueWardSelect);
+}
+
+void InvasionContents::ToRescueCharaSelect(bool isBackIn) {
+    ShowWindow(rescueCharaSelectWindow, isBackIn, TransitMode::Home_DispatchRescueCharaSelect);
+}
+
+void InvasionContents::ToRescueAddCost(bool isBackIn) {
+    ShowWindow(rescueAddCostWindow, isBackIn, TransitMode::Home_DispatchRescueAddCost);
+}
+
+void InvasionContents::ToRescueConfirm(bool isBackIn) {
+    ShowWindow(rescueConfirmWindow, isBackIn, TransitMode::Home_DispatchRescueConfirm);
+}
+
+void InvasionContents::ToRescueResultPoint(bool isBackIn) {
+    ShowWindow(rescueResultPointWindow, isBackIn, TransitMode::Home_DispatchRescueResultPoint);
+}
+
+void InvasionContents::ToRescueResultExp(bool isBackIn) {
+    ShowWindow(rescueResultExpWindow, isBackIn, TransitMode::Home_DispatchRescueResultExp);
+}
+
+void InvasionContents::ToRescueResultFailedPoint(bool isBackIn) {
+    ShowWindow(rescueResultFailedPointWindow, isBackIn, TransitMode::Home_DispatchRescueFailedPoint);
+}
+
+void InvasionContents::ToRescueResultFailedExp(bool isBackIn) {
+    ShowWindow(rescueResultFailedExpWindow, isBackIn, TransitMode::Home_DispatchRescueFailedExp);
+}
+
+void InvasionContents::ToBoostList(bool isBackIn) {
+    ShowWindow(boostListWindow, isBackIn, TransitMode::Home_InvasionBoost);
+}
+
+void InvasionContents::OpenRescueCharaSelect(int wardNumber) {
+    invasionInfo->SetLastSelectWard(wardNumber);
+    invasionInfo->dispatchManager->GetDispatchData()->targetWardNum = wardNumber;
+    ToRescueCharaSelect(false);
+}
+
+void InvasionContents::OnClickRescue(const WardData&) {
+    ToRescueWardSelect(false);
+}
+
+void InvasionContents::UpdateRescueResult(const WardData&, const Response_order_result& res) {
+    UpdateResult(res.player, res.invasionInfo);
+    Units before = BeforeUnits(res.orderResult);
+    Player().SetUnitList(res.units);
+    invasionInfo->dispatchManager->UpdateMultiResult(invasionInfo->GetSelectedWardData(), res.orderResult,
+                                                     std::move(before), false);
+}
+
+void InvasionContents::ToRescueStart(bool) {
+    const auto result = invasionInfo->dispatchManager->GetDispatchResult();
+    rescueAnim->SetWard(result->wardData ? result->wardData->wardNumber : 0);
+    Sound().PlaySe(SeId::SE_INV_01);
+    SetEventSystem(false);
+    rescueAnim->Play();
+    rescueAnim->SetData(Bind([this] {
+        SetEventSystem(true);
+        const auto shown = invasionInfo->dispatchManager->GetDispatchResult();
+        if (shown->GetSuccessStatus() == DipatchResultStatus::Failed) {
+            ToRescueResultFailedPoint(false);
+        } else {
+            ToRescueResultPoint(false);
+        }
+    }));
+}
+
+} // namespace drevan
