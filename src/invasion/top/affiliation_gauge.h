@@ -48,6 +48,9 @@ public:
     void SetPositionTween(bool isInTween);
     void SetGaugeDisableColor();
     void SetGaugeEnable(bool enable);
+    /// Where each side's symbol stands.
+    Ref<RawImage> drevanGraphic() const { return drevanGraph; }
+    Ref<RawImage> humanGraphic() const { return humanGraph; }
     /// Grey during a preparation.
     void UpdateGaugeColor();
     float targetValue() const { return _targetValue; }
