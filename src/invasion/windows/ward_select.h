@@ -22,8 +22,8 @@ public:
     /// The selection starts at the list's first ward, whatever `firstIndex` says.
     void Initialize(Ref<AffiliationGauge> ag, WardList targetWards, int firstIndex);
     /// With a button for the ward's event on the player's side of the gauge, whose picture `callback` gives.
-    void Initialize(Ref<AffiliationGauge> ag, WardList targetWards, SpriteCallback callback, TransitAction transitAction,
-                    int firstIndex);
+    void Initialize(Ref<AffiliationGauge> ag, WardList targetWards, SpriteCallback callback,
+                    TransitAction transitAction, int firstIndex);
     void SetSelectWardInAll(bool) {}
     /// Shows the player's side's event button when the ward has a picture for it.
     void SetWardEvent();

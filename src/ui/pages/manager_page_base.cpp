@@ -12,8 +12,10 @@
 namespace drevan::Vosk {
 
 PageHost::PageHost()
-    : startTransitMode(TransitMode::Title_TitleTop), _backTransitMode(TransitMode::Title_TitleTop),
-      _transitMode(TransitMode::Title_TitleTop), _previousTransitMode(TransitMode::Title_TitleTop) {}
+    : startTransitMode(TransitMode::Title_TitleTop),
+      _backTransitMode(TransitMode::Title_TitleTop),
+      _transitMode(TransitMode::Title_TitleTop),
+      _previousTransitMode(TransitMode::Title_TitleTop) {}
 
 void PageHost::CollectPanels() {
     const ComponentsByKind<UIBase, Button> found(hostComponent().object());
