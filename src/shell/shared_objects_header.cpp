@@ -31,11 +31,15 @@ void SharedObjects::EnableUserInfo(bool isEnable) {
 }
 
 void SharedObjects::SetMarquee(const std::string& text) {
-    Bar().SetMarqueeText(text);
+    if (UserInfoManager::IsExist()) {
+        Bar().SetMarqueeText(text);
+    }
 }
 
 void SharedObjects::SetMarquee(const std::vector<std::string>& texts) {
-    Bar().SetMarqueeText(texts);
+    if (UserInfoManager::IsExist()) {
+        Bar().SetMarqueeText(texts);
+    }
 }
 
 void SharedObjects::MarqueeEnable() {

@@ -15,10 +15,12 @@
 #include "invasion/windows/base_invasion_dialog.h"
 #include "invasion/windows/chara_select_window.h"
 #include "invasion/windows/dispatch_anims.h"
+#include "invasion/windows/dispatch_check_window.h"
 #include "invasion/windows/dispatch_info_parts.h"
 #include "invasion/windows/dispatch_step_windows.h"
 #include "invasion/windows/get_item_list_dialog.h"
 #include "invasion/windows/jail_control_ui_part.h"
+#include "invasion/windows/result_multi_list_window.h"
 #include "invasion/windows/result_parts.h"
 #include "invasion/windows/result_windows.h"
 #include "invasion/windows/start_window.h"
@@ -48,7 +50,8 @@ SCHEMA(InvasionContents,
                        rescueResultExpWindow, rescueResultFailedPointWindow, rescueResultFailedExpWindow,
                        boostListWindow, rescueAnim, eventInformationNode, charaListWindow, dispatchCancelDialog,
                        dispatchFailedDialog, getItemListDialog, _orderListWindow, _rescueListWindow, _eventListWindow,
-                       _pvpListWindow, _raidListWindow, _areaFightListWindow));
+                       _pvpListWindow, _raidListWindow, _areaFightListWindow, resultOrderList, dispatchCheck, rescueInformation,
+                       dispatchControl, newInfoListDialog));
 
 namespace {
 
@@ -363,6 +366,16 @@ void InvasionContents::BackTransit(bool) {
         return;
     }
     if (HomeScene::IsExist()) {
+        // A list reached at the end of an order's steps or results goes back to the map: those pages are done
+        // with, and one shown again would offer a spent preview or a result already collected.
+        const TransitMode before = HomeScene::Instance().previousTransitMode();
+        const bool afterSteps =
+            (before >= TransitMode::Home_DispatchWardSelect && before <= TransitMode::Home_DispatchRescueFailedExp) ||
+            before == TransitMode::Home_DispatchMultiResult;
+        if (afterSteps) {
+            ToInvasionTop(true);
+            return;
+        }
         HomeScene::Instance().BackTransitTo();
         HomeScene::Instance().SetFooterActive(true);
     }
@@ -409,8 +422,25 @@ void InvasionContents::AllCloseDialog() {
     openDialogList.clear();
 }
 
-void InvasionContents::OpenDispatchCancelDialog(Callback<void()>, Callback<void()>) {
-    // TODO(dispatch): the cancel dialog, given these two actions, opened on the stack with `OpenDialog`.
+void InvasionContents::OpenDispatchCancelDialog(Callback<void()> next, Callback<void()> back) {
+    const auto dialog = dispatchCancelDialog.As<DispatchCancelDialog>();
+    if (!dialog) {
+        return;
+    }
+    dialog->Initialize(std::move(next), std::move(back));
+    OpenDialog(dialog);
+}
+
+void InvasionContents::OpenNewInfoDialog(const QuestNewsByWard& questDic, const EffectNewsByWard& effectDic) {
+    if (!newInfoListDialog) {
+        return;
+    }
+    if (newInfoListDialog->IsOpen()) {
+        newInfoListDialog->OnBackkeyClose();
+        return;
+    }
+    newInfoListDialog->Initialize(questDic, effectDic, Bind([this] { CloseNewInfoDialog(); }));
+    OpenDialog(newInfoListDialog);
 }
 
 void InvasionContents::OpenCharaListDialog(CharaListType type, const Units& units, Callback<void()> close) {

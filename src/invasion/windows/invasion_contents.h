@@ -52,6 +52,11 @@ class ResultExpUIPart;
 class ResultInformationUIPart;
 class ResultRewardUIPart;
 class ResultSituationUIPart;
+class DispatchCheckUIPart;
+class DispatchControlUIPart;
+class NewInfoListDialog;
+class RescueInformationUIPart;
+class ResultMultiOrderUiPart;
 class SituationInformationNode;
 class StartWindow;
 class WardEffectUIPart;
@@ -108,6 +113,10 @@ public:
     Ref<ResultRewardUIPart> resultRewardTemplate() const { return resultReward; }
     Ref<ResultExpUIPart> resultExpTemplate() const { return resultExp; }
     Ref<ResultInformationUIPart> resultInformationTemplate() const { return resultInformation; }
+    Ref<ResultMultiOrderUiPart> resultOrderListTemplate() const { return resultOrderList; }
+    Ref<DispatchCheckUIPart> dispatchCheckTemplate() const { return dispatchCheck; }
+    Ref<RescueInformationUIPart> rescueInformationTemplate() const { return rescueInformation; }
+    Ref<DispatchControlUIPart> dispatchControlTemplate() const { return dispatchControl; }
     Ref<Camera> GetEffectCamera() const { return effectCamera; }
     /// When the steps of an order result's show begin.
     ResultEffectParam resultEffectParam;
@@ -218,6 +227,10 @@ public:
     void AllCloseDialog();
     /// The cancel dialog of a running dispatch.
     void OpenDispatchCancelDialog(Callback<void()> next, Callback<void()> back);
+    /// The news of several results by ward. When that list is already shown, it closes instead.
+    void OpenNewInfoDialog(const std::map<int, std::vector<InvResGainQuest>>& questDic,
+                           const std::map<int, std::vector<InvResAreaEffect>>& effectDic);
+    void CloseNewInfoDialog() { CheckOpenDialog(); }
     void CloseDispatchCancelDialog() { CheckOpenDialog(); }
     /// The units of a dispatch, a rescue or a capture. Nothing opens for no unit.
     void OpenCharaListDialog(CharaListType type, const Units& units, Callback<void()> close);
@@ -291,6 +304,11 @@ private:
     Ref<ResultRewardUIPart> resultReward;
     Ref<ResultExpUIPart> resultExp;
     Ref<ResultInformationUIPart> resultInformation;
+    Ref<ResultMultiOrderUiPart> resultOrderList;
+    Ref<DispatchCheckUIPart> dispatchCheck;
+    Ref<RescueInformationUIPart> rescueInformation;
+    Ref<DispatchControlUIPart> dispatchControl;
+    Ref<NewInfoListDialog> newInfoListDialog;
 
     // The single dispatch's steps.
     Ref<WardSelectWindow> wardSelectWindow;

@@ -8,6 +8,9 @@
 #include "invasion/server/order_calls.h"
 #include "invasion/windows/dispatch_anims.h"
 #include "invasion/windows/invasion_contents.h"
+
+#include "invasion/windows/dispatch_check_window.h"
+#include "invasion/windows/result_multi_list_window.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects.h"
 #include "title/guides/description_manager.h"
@@ -180,13 +183,22 @@ void InvasionContents::ToMultiFinish(bool) {
 }
 
 void InvasionContents::ToMultiResult(bool isBackIn) {
-    // TODO(dispatch): the list of several results takes `_multiResultList` and its four actions (one result:
-    // `ToResultPointForMulti`; its captured units, items and news: the dialogs of the other openers).
+    if (const auto window = resultMultiWindow.As<ResultMultiListWindow>()) {
+        window->SetData(
+            _multiResultList, Bind([this](InvOrderResult result) { ToResultPointForMulti(result); }),
+            Bind([this](Units units) {
+                OpenCharaListDialog(CharaListType::Jailed, units, Bind([this] { CloseCharaListDialog(); }));
+            }),
+            Bind([this](std::vector<ItemData> items) { OpenGetItemDialog(items); }),
+            Bind([this](QuestNewsByWard quests, EffectNewsByWard effects) { OpenNewInfoDialog(quests, effects); }));
+    }
     ShowWindow(resultMultiWindow, isBackIn, TransitMode::Home_DispatchMultiResult);
 }
 
 void InvasionContents::CloseMultiResult(bool) {
-    // TODO(rankings): the new-info dialog's quest banners are cleared here.
+    if (newInfoListDialog) {
+        newInfoListDialog->ClearQuestBanner();
+    }
     ToInvasionList_Dispatch(false);
 }
 
@@ -282,9 +294,24 @@ void InvasionContents::OnClickCancelDispatch(const WardData& wardData, Callback<
                              }));
 }
 
-void InvasionContents::OpenDispatchFailedDialog(Callback<void(bool)>, Callback<void(bool)>) {
-    // TODO(dispatch): the failed-dispatch dialog: when it is shown, its back key; else given next (`next(false)`,
-    // then `CheckOpenDialog`) and back (`back(false)`, then `CheckOpenDialog`) and opened on the stack.
+void InvasionContents::OpenDispatchFailedDialog(Callback<void(bool)> next, Callback<void(bool)> back) {
+    const auto dialog = dispatchFailedDialog.As<DispatchFailedDialog>();
+    if (!dialog) {
+        return;
+    }
+    if (dialog->IsOpen()) {
+        dialog->OnBackkeyClose();
+        return;
+    }
+    dialog->Initialize(Bind([this, next] {
+                           next(false);
+                           CheckOpenDialog();
+                       }),
+                       Bind([this, back] {
+                           back(false);
+                           CheckOpenDialog();
+                       }));
+    OpenDialog(dialog);
 }
 
 } // namespace drevan

@@ -40,7 +40,7 @@ std::string AddAreaEffect(World& world, Words& words) {
     const int ward = words.Int();
     Require(FindWard(world, ward) != nullptr, Malformed, "no ward has that number");
     const int ability = words.Int();
-    world.Shared<WardEffects>().effects.push_back({ward, ability, Until(world, words)});
+    AddWardEffect(world, ward, ability, Until(world, words));
     return "";
 }
 
@@ -88,6 +88,10 @@ std::vector<int> WardEffectAbilities(World& world, int ward) {
         }
     }
     return abilities;
+}
+
+void AddWardEffect(World& world, int ward, int ability, int untilUtcTime) {
+    world.Shared<WardEffects>().effects.push_back({ward, ability, untilUtcTime});
 }
 
 std::vector<int> BoostAbilities(const Account& account, int category) {

@@ -7,6 +7,8 @@ namespace drevan::sandbox {
 /// The effects that wards hold for a while, and the boosts that the player has in use: "areaEffects" and
 /// "itemEffects" of the invasion's state. The commands `area-effect` and `boost` give them.
 void AddTimedBonuses(const Account& account, Json& invasion);
+/// The ward holds the ability until then.
+void AddWardEffect(World& world, int ward, int ability, int untilUtcTime);
 /// The abilities of the effects that a ward holds now.
 std::vector<int> WardEffectAbilities(World& world, int ward);
 /// The abilities of the player's boosts in use for that kind of content (4: dispatches).

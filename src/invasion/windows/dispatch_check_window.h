@@ -1,0 +1,154 @@
+#pragma once
+
+#include "invasion/windows/base_invasion_dialog.h"
+#include "invasion/windows/base_invasion_window.h"
+
+namespace drevan {
+
+class Button;
+class CharaParam;
+class MapUI;
+struct InvasionSpecialBoostItemData;
+class WardData;
+
+/// A running dispatch: the ward on the map, the time left, the cost, the chance and how many went, with buttons to
+/// call it off, to end it at once, and to see who went.
+class DispatchCheckUIPart : public BaseInvasionUIPart {
+public:
+    using WardAction = Callback<void(std::shared_ptr<WardData>)>;
+    using UnitsAction = Callback<void(std::vector<std::shared_ptr<CharaParam>>)>;
+
+    void Initialize(std::shared_ptr<InvasionInfo> info, WardAction dispatchCancel, WardAction dispatchReturn,
+                    UnitsAction charaList);
+    void SetData(std::shared_ptr<WardData> ward);
+    void OnClickDispatchCancel();
+    void OnClickDispatchReturn();
+    void OnClickCharaList();
+    const std::shared_ptr<WardData>& targetWard() const { return targetWardData; }
+
+private:
+    COMPONENT(DispatchCheckUIPart, BaseInvasionUIPart);
+    void OnBegin() override;
+    void OnFrame() override;
+
+    Ref<Text> successRateTitleText;
+    Ref<Text> charaCountTitleText;
+    Ref<Text> costCountTitleText;
+    Ref<Text> dispatchTimeTitleText;
+    Ref<Text> dispatchCharaButtonText;
+    Ref<Text> cancelButtonText;
+    Ref<Text> returnButtonText;
+    Ref<Text> successRateText;
+    Ref<Text> charaCountText;
+    Ref<Text> costText;
+    Ref<Text> timeText;
+    Ref<MapUI> mapUI;
+    Ref<Text> areaText;
+    std::shared_ptr<WardData> targetWardData;
+    WardAction dispatchCancelCallback;
+    WardAction dispatchReturnCallback;
+    UnitsAction charaListCallback;
+};
+
+/// The window of a running dispatch, for the selected ward.
+class DispatchCheckWindow : public BaseInvasionWindow {
+public:
+    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_DispatchCheck; }
+
+    void OnClickCharaList(std::vector<std::shared_ptr<CharaParam>> units);
+    void OnClickDispatchCancel(std::shared_ptr<WardData> ward);
+    /// Once the special boost that ends it is bought: the dispatch ends at once.
+    void OnClickForceEndNext(const InvasionSpecialBoostItemData& item);
+    void OnClickForceEndCancel();
+
+protected:
+    void SetWindow() override;
+
+private:
+    COMPONENT(DispatchCheckWindow, BaseInvasionWindow);
+
+    Ref<DispatchCheckUIPart> dispatchCheckUI;
+    std::shared_ptr<WardData> selectWard;
+};
+
+/// Asks before a running dispatch is called off, with its chance and what it cost.
+class DispatchCancelDialog : public BaseInvasionDialog {
+public:
+    void Initialize(Callback<void()> next, Callback<void()> back);
+    void SetText();
+    void OnClickNextButton();
+    void OnClickBackButton();
+
+private:
+    COMPONENT(DispatchCancelDialog, BaseInvasionDialog);
+    void OnBegin() override;
+
+    Ref<BasicWindowUIPart> basicWindow;
+    Ref<Text> infoText;
+    Callback<void()> nextCallback;
+    Callback<void()> backCallback;
+};
+
+/// How long units caught on a failed dispatch can still be rescued.
+class RescueInformationUIPart : public BaseInvasionUIPart {
+public:
+    void Initialize() {}
+    void SetEscapeTime(int escapeUtcTime) { escapeTime = escapeUtcTime; }
+    int GetEscapeTime() const { return escapeTime; }
+
+private:
+    COMPONENT(RescueInformationUIPart, BaseInvasionUIPart);
+    void OnBegin() override;
+    void OnFrame() override { UpdateTime(); }
+    void UpdateTime();
+
+    Ref<Text> rescueTitleText;
+    Ref<Text> rescueTimeText;
+    Ref<Text> subText;
+    Ref<Text> rescueText;
+    int escapeTime = 0;
+};
+
+/// After a failed dispatch that left units held: the way to their rescue, or back to the dispatches.
+class DispatchFailedDialog : public BaseInvasionDialog {
+public:
+    void Initialize(Callback<void()> next, Callback<void()> back);
+    void OnClickNextButton();
+    void OnClickBackButton();
+
+private:
+    COMPONENT(DispatchFailedDialog, BaseInvasionDialog);
+    void OnBegin() override;
+
+    Ref<BasicWindowUIPart> basicWindow;
+    Ref<RescueInformationUIPart> rescueInfoPart;
+    Callback<void()> nextCallback;
+    Callback<void()> backCallback;
+};
+
+/// Three buttons for a ward's dispatch, over the count of its units out against the most that can go.
+class DispatchControlUIPart : public BaseInvasionUIPart {
+public:
+    void Initialize(Callback<void()> left, Callback<void()> center, Callback<void()> right);
+    void UpdateInformation(const WardData& ward);
+    void OnLeftButton();
+    void OnCenterButton();
+    void OnRightButton();
+
+private:
+    COMPONENT(DispatchControlUIPart, BaseInvasionUIPart);
+
+    Ref<Text> titleText;
+    Ref<Text> countText;
+    Ref<Text> leftText;
+    Ref<Text> centerText;
+    Ref<Text> rightText;
+    Ref<Button> leftButton;
+    Ref<Button> centerButton;
+    Ref<Button> rightButton;
+    Callback<void()> leftButtonCallback;
+    Callback<void()> rightButtonCallback;
+    Callback<void()> centerButtonCallback;
+};
+
+} // namespace drevan
