@@ -1,0 +1,157 @@
+#include "data/save/save_data.h"
+#include "data/text/localize.h"
+#include "invasion/dispatch/dispatch_manager.h"
+#include "invasion/event_fixture.h"
+#include "invasion/lists/invasion_list_sort_dialog.h"
+#include "invasion/lists/invasion_order_list_window.h"
+#include "invasion/windows/result_multi_list_window.h"
+#include "invasion/windows/result_parts.h"
+#include "units/params/chara_param.h"
+
+namespace drevan {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using SortType = InvasionListSortType;
+using ListType = InvasionListType;
+
+InvResGainItems Gained(ItemKind kind, int id, int amount) {
+    return {.itemCategory = kind, .itemId = id, .itemLevel = 0, .amount = amount, .rewardRarity = 0};
+}
+
+class OrderResultsTest : public EventFixture {};
+
+TEST_F(OrderResultsTest, TheRewardPartShowsWhatFitsAndTheGaugeStartsBeforeTheOrdersPoints) {
+    const auto reward = Make<ResultRewardUIPart>("invasion/windows/results/reward");
+    engine.StepFrames(2);
+    DispatchResult result;
+    result.wardData = Invasion().GetWardByNumber(1);
+    result.gainInvasionPoint = 500;
+
+    // Absent items are none: the show has nothing to wait for.
+    reward->SetRewardAll(result);
+    EXPECT_EQ(reward->itemCount(), 0);
+    EXPECT_TRUE(reward->IsFinishedItem);
+    EXPECT_FALSE(reward->PlayItemAnim(0));
+
+    // More than the part has slots: the slots are filled, and the last one shown ends the pops.
+    for (int i = 0; i < 7; ++i) {
+        result.gainItems.push_back(Gained(ItemKind::EquipMaterial, 5011, i + 1));
+    }
+    reward->SetRewardAll(result);
+    ASSERT_EQ(reward->itemCount(), 5);
+    EXPECT_FALSE(reward->IsFinishedItem);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(reward->PlayItemAnim(i));
+    }
+    EXPECT_FALSE(reward->PlayItemAnim(5));
+    reward->Skip(false);
+    EXPECT_TRUE(reward->IsFinishedItem);
+    EXPECT_EQ(reward->effectCount(), 5u) << "a skip does not make the popped items' effects twice";
+}
+
+TEST_F(OrderResultsTest, GainedItemsMergeByKindAndIdAlone) {
+    InvOrderResult first;
+    // Unit 2 and stones share the id 2.
+    first.gainItems = {Gained(ItemKind::Stone, 2, 5), Gained(ItemKind::Unit, 2, 1)};
+    InvOrderResult second;
+    second.gainItems = {Gained(ItemKind::Stone, 2, 5)};
+    const auto items = ResultMultiOrderUiPart::MergeItems({first, second});
+    ASSERT_EQ(items.size(), 2u);
+    for (const ItemData& item : items) {
+        EXPECT_EQ(item.num, item.IsKind(ItemKind::Unit) ? 1 : 10) << EnumName(item.category);
+    }
+}
+
+TEST_F(OrderResultsTest, EachOutcomeDrawsOneOfItsSidesReports) {
+    struct Case {
+        InvasionSide side;
+        DipatchResultStatus result;
+        int draw;
+        const char* key;
+    };
+    const Case cases[] = {
+        {InvasionSide::Drevan, DipatchResultStatus::Success, 0, "HO_DIS_DRN_OK_01_01"},
+        {InvasionSide::Drevan, DipatchResultStatus::PerfectSuccess, 49, "HO_DIS_DRN_OK_01_50"},
+        {InvasionSide::Human, DipatchResultStatus::GreatSuccess, 9, "HO_DIS_PELM_OK_01_10"},
+        {InvasionSide::Human, DipatchResultStatus::Failed, 12, "HO_DIS_PELM_NG_01_13"},
+        {InvasionSide::None, DipatchResultStatus::Failed, 0, "HO_DIS_PELM_NG_01_01"},
+    };
+    for (const Case& each : cases) {
+        const std::string key = ResultSituationUIPart::ImageTextKey(each.side, each.result, each.draw);
+        EXPECT_EQ(key, each.key);
+        EXPECT_NE(Localize(key), key) << key << " has no text";
+    }
+}
+
+TEST_F(OrderResultsTest, AResultShownAgainCountsNothingAndLeavesOutUnitsNoLongerOwned) {
+    const auto& owned = Player().CharaParamList();
+    ASSERT_GE(owned.size(), 2u);
+    DispatchResult result;
+    const auto gone = std::make_shared<CharaParam>(*owned[1]);
+    gone->id = 999'999;
+    result.beforeUnits = {owned[0], gone};
+    result.unitBonusResult = {{.unitNo = int(owned[0]->id), .gainExperience = 120},
+                              {.unitNo = 999'999, .gainExperience = 120}};
+
+    const auto fresh = ResultExpUIPart::ResultRows(result);
+    ASSERT_EQ(fresh.size(), 2u);
+    EXPECT_EQ(fresh[0].resultData.gainExperience, 120);
+
+    result.isView = true;
+    const auto again = ResultExpUIPart::ResultRows(result);
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].charaParam, owned[0]);
+    EXPECT_EQ(again[0].resultData.gainExperience, 0);
+}
+
+TEST_F(OrderResultsTest, EachListOffersItsOwnSortKinds) {
+    const auto offered = [](ListType list) {
+        std::vector<SortType> kinds;
+        for (int i = 0; i < 5; ++i) {
+            if (InvasionListSortDialog::IsOffered(list, InvasionListSortDialog::GetSortType(i))) {
+                kinds.push_back(SortType(i));
+            }
+        }
+        return kinds;
+    };
+    EXPECT_THAT(offered(ListType::Dispatch), ElementsAre(SortType::Best, SortType::AreaNumber, SortType::Difficulty));
+    EXPECT_THAT(offered(ListType::Rescue), ElementsAre(SortType::Best, SortType::AreaNumber, SortType::RescueTime));
+    EXPECT_THAT(offered(ListType::Raid), ElementsAre(SortType::Best, SortType::AreaNumber, SortType::ActionTime));
+    for (const ListType list : {ListType::Event, ListType::PvP, ListType::AreaFight}) {
+        EXPECT_THAT(offered(list), ElementsAre(SortType::Best, SortType::AreaNumber)) << EnumName(list);
+    }
+    EXPECT_EQ(InvasionListSortDialog::GetSortType(9), SortType::AreaNumber);
+    EXPECT_EQ(InvasionListSortDialog::GetSortType(-1), SortType::AreaNumber);
+}
+
+TEST_F(OrderResultsTest, AListRefilledWhenAnOrderEndsKeepsItsSortAndEachRowsOwnWard) {
+    SaveData::Get().SetSort(SortedList::OrderList, int(SortType::AreaNumber));
+    SaveData::Get().SetSortOrder(SortedList::OrderList, 1);
+    const auto list = Make<InvasionOrderListWindow>("invasion/lists/order_list");
+    list->Initialize(Hub().invasionInfo, {}, {}, {}, {});
+    list->SetListType(ListType::Dispatch);
+    list->Open();
+    StepUntil([&] { return list->IsReady(); });
+
+    const auto numbers = [&] {
+        std::vector<int> shown;
+        for (const auto& row : list->shownItems()) {
+            shown.push_back(row->wardData()->wardNumber);
+        }
+        return shown;
+    };
+    std::vector<int> descending;
+    for (int number = 23; number >= 1; --number) {
+        if (Invasion().GetWardByNumber(number)->IsOrderReady()) {
+            descending.push_back(number);
+        }
+    }
+    ASSERT_THAT(numbers(), ElementsAreArray(descending));
+    list->ResetList(3);
+    EXPECT_THAT(numbers(), ElementsAreArray(descending));
+}
+
+} // namespace
+} // namespace drevan
