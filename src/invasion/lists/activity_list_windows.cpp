@@ -168,7 +168,8 @@ void InvasionRaidListWindow::UpdateRaidTime() {
     }
     const int now = TimeManager::GetNowUtcTime();
     for (const auto& raid : invasionInfo->GetRaid()) {
-        if (raid->actionUtcTime < now) {
+        // A raid with no move ahead has no action time; it never counts as a move that has happened.
+        if (raid->actionUtcTime > 0 && raid->actionUtcTime < now) {
             CreateDialog(true);
             return;
         }

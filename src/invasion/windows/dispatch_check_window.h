@@ -2,6 +2,7 @@
 
 #include "invasion/windows/base_invasion_dialog.h"
 #include "invasion/windows/base_invasion_window.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

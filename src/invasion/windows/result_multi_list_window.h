@@ -4,6 +4,7 @@
 #include "invasion/windows/base_invasion_dialog.h"
 #include "invasion/windows/base_invasion_window.h"
 #include "ui/lists/scroll_manager_item.h"
+#include "ui/pages/transit_mode.h"
 #include "units/items/item_data.h"
 
 #include <map>
