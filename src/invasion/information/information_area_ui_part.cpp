@@ -20,7 +20,8 @@ SCHEMA(InformationAreaUIPart,
        HANDLERS(OnClickRescue, OnClickForce, OnClickCharaList, OnClickDispatchStop));
 
 void InformationAreaUIPart::OnBegin() {
-    dispatchStopText->SetText(Localize("HO_DIS_26"));
+    // "HO_DIS_26" names the friend ability on the dispatch windows; the stop has a caption of its own.
+    dispatchStopText->SetText(Localize("HO_DIS_CHK_CANCEL"));
     dispatchForceText->SetText(Localize("HO_DIS_27"));
     rescueText->SetText(Localize("HO_DIS_32"));
     invInfoTitleText->SetText(Localize("HO_DIS_89"));

@@ -14,6 +14,7 @@ namespace drevan {
 SCHEMA(BaseInformationNode);
 SCHEMA(SituationInformationNode);
 SCHEMA(JailInformationNode);
+SCHEMA(DispatchInformationNode);
 SCHEMA(EventInformationNode);
 
 namespace {
@@ -92,6 +93,29 @@ void JailInformationNode::SetWindow() {
             rescue = Bind([this](const WardData& ward) { ToRescue(ward); });
         }
         informationArea->SetCallback(std::move(rescue), {}, {});
+        informationArea->SetCharaListCallback(charaListCallback);
+        isInitialized = true;
+    }
+    if (const auto selected = invasionInfo->GetSelectedWardData()) {
+        informationArea->UpdateDisp(*selected);
+    }
+}
+
+void DispatchInformationNode::SetCallback(WardAction dispatchStop, WardAction dispatchForce) {
+    dispatchStopCallback = std::move(dispatchStop);
+    dispatchForceCallback = std::move(dispatchForce);
+}
+
+void DispatchInformationNode::SetWindow() {
+    if (!isInitialized) {
+        informationArea = CreateArea(int(InformationAreaUIPart::LayoutType::dispatch));
+        // The stop button calls the ward's dispatch off by itself; the page then shows the ward afresh. A call-back
+        // at once is bought with a special boost, which comes with the boost screens.
+        WardAction stop = dispatchStopCallback;
+        if (!stop) {
+            stop = Bind([this](const WardData& ward) { informationArea->UpdateDisp(ward); });
+        }
+        informationArea->SetCallback({}, std::move(stop), dispatchForceCallback);
         informationArea->SetCharaListCallback(charaListCallback);
         isInitialized = true;
     }

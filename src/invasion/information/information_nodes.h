@@ -73,6 +73,28 @@ private:
     Callback<void()> charaListCallback;
 };
 
+/// The player's dispatches, ward by ward: how many went, when they return, and the way to call one off.
+class DispatchInformationNode : public BaseInformationNode {
+public:
+    using WardAction = Callback<void(const WardData&)>;
+
+    void SetWindow() override;
+    void UpdateWindow() {}
+    void SetCallback(WardAction dispatchStop, WardAction dispatchForce);
+    void SetCharaListCallback(Callback<void()> charaList) { charaListCallback = std::move(charaList); }
+    bool isOnTransitMode(TransitMode mode) const override {
+        return mode == TransitMode::Home_InvasionInformationDispatch;
+    }
+    std::string titleTextTag() const override { return "HO_DIS_TIT_12"; }
+
+private:
+    COMPONENT(DispatchInformationNode, BaseInformationNode);
+    Ref<InformationAreaUIPart> informationArea;
+    WardAction dispatchStopCallback;
+    WardAction dispatchForceCallback;
+    Callback<void()> charaListCallback;
+};
+
 /// How the events of the invasion work; its content is all in its layout.
 class EventInformationNode : public BaseInformationNode {
 public:

@@ -104,8 +104,7 @@ public:
 
     void OnFilterButton();
     void OnBattlePlanButton();
-    // The special-effect button opens the window of a content's special effects, which these pages show beside
-    // them while it is up.
+    /// The special-effect window of a content opens and closes over the page with these.
     void OpenSpecialEffectDaialog() { isOpenDialog = true; }
     void CloseSpecialEffectDaialog() { isOpenDialog = false; }
 

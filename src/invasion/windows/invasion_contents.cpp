@@ -50,8 +50,8 @@ SCHEMA(InvasionContents,
                        rescueResultExpWindow, rescueResultFailedPointWindow, rescueResultFailedExpWindow,
                        boostListWindow, rescueAnim, eventInformationNode, charaListWindow, dispatchCancelDialog,
                        dispatchFailedDialog, getItemListDialog, _orderListWindow, _rescueListWindow, _eventListWindow,
-                       _pvpListWindow, _raidListWindow, _areaFightListWindow, resultOrderList, dispatchCheck, rescueInformation,
-                       dispatchControl, newInfoListDialog));
+                       _pvpListWindow, _raidListWindow, _areaFightListWindow, resultOrderList, dispatchCheck,
+                       rescueInformation, dispatchInformationNode, dispatchControl, newInfoListDialog));
 
 namespace {
 
@@ -139,6 +139,10 @@ void InvasionContents::Initialize(Ref<Camera> camera) {
     const auto closeInformation = Bind([this] { informationWindow->Close(); });
     situationInformationNode->Initialize(invasionInfo, this, informationWindow, closeInformation);
     jailInformationNode->Initialize(invasionInfo, this, informationWindow, closeInformation);
+    if (dispatchInformationNode) {
+        dispatchInformationNode->Initialize(invasionInfo, this, informationWindow, closeInformation);
+        dispatchInformationNode->SetCharaListCallback(Bind(&InvasionContents::OnClickDispatchCharaList));
+    }
     if (eventInformationNode) {
         eventInformationNode->Initialize(invasionInfo, this, informationWindow, closeInformation);
     }

@@ -46,6 +46,7 @@ class InvasionInfo;
 class InvasionListWindowBase;
 class JailControlUIPart;
 class JailInformationNode;
+class DispatchInformationNode;
 class MapImageUIPart;
 class RescueAnim;
 class ResultExpUIPart;
@@ -344,6 +345,7 @@ private:
     Ref<InformationWindow> informationWindow;
     Ref<SituationInformationNode> situationInformationNode;
     Ref<JailInformationNode> jailInformationNode;
+    Ref<DispatchInformationNode> dispatchInformationNode;
     Ref<EventInformationNode> eventInformationNode;
     Ref<CharaListWindow> charaListWindow;
 
