@@ -388,9 +388,13 @@ void NewInfoListDialog::Initialize(const QuestNewsByWard& questDic, const Effect
 }
 
 void NewInfoListDialog::Close() {
+    CloseDialogItemArea();
+    BaseInvasionDialog::Close();
+}
+
+void NewInfoListDialog::CloseDialogItemArea() {
     _questItem->object().SetActive(false);
     _effectItem->object().SetActive(false);
-    BaseInvasionDialog::Close();
 }
 
 void NewInfoListDialog::OnCloseButton() {

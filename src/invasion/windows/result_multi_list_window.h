@@ -217,6 +217,7 @@ public:
 
 private:
     COMPONENT(NewInfoListDialog, BaseInvasionDialog);
+    void CloseDialogItemArea();
 
     Ref<ScrollManager> _scroll;
     Ref<NewInfoListDialogQuestItem> _questItem;

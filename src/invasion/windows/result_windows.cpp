@@ -9,6 +9,7 @@
 #include "invasion/model/invasion_info.h"
 #include "invasion/windows/invasion_contents.h"
 #include "invasion/windows/result_parts.h"
+#include "invasion/windows/ward_select_window.h"
 #include "ui/pages/tween.h"
 
 namespace drevan {
@@ -21,6 +22,7 @@ SCHEMA(ResultPointWindow);
 SCHEMA(ResultFailedPointWindow);
 SCHEMA(ResultExpWindow);
 SCHEMA(ResultFailedExpWindow);
+SCHEMA(ResultFailedWindow);
 
 namespace {
 
@@ -328,6 +330,24 @@ void BaseResultExpWindow::NextButton() {
 void BaseResultExpWindow::debugCheckEffect() {
     information->SetCanvasAlpha(0);
     InitializeState();
+}
+
+// The ward page.
+
+void ResultFailedWindow::SetWindow() {
+    if (!isInitialized) {
+        wardImage = InvasionContents::InstantiateUIPart(uiPartsManager->wardImageTemplate(), &object());
+        wardImage->Initialize("");
+        wardImage->SetPosition({0, 300});
+        wardSituation = InvasionContents::InstantiateUIPart(uiPartsManager->wardSituationTemplate(), &object());
+        wardSituation->Initialize(false, InvasionUnitState::All);
+        wardSituation->SetPosition({0, -30});
+        wardSituation->SetScale({0.75f, 0.75f});
+        wardEffect = InvasionContents::InstantiateUIPart(uiPartsManager->wardEffectTemplate(), &object());
+        wardEffect->SetPosition({0, -250});
+        isInitialized = true;
+    }
+    OnFinishSetWindow();
 }
 
 } // namespace drevan

@@ -11,6 +11,9 @@ class ResultExpUIPart;
 class ResultInformationUIPart;
 class ResultRewardUIPart;
 class ResultSituationUIPart;
+class WardEffectUIPart;
+class WardImageUIPart;
+class WardSituationUIPart;
 
 /// The first window of an order's result: the ward and the outcome's title, a report, the points on the sides'
 /// gauge, then the items popping in. A release of the pointer anywhere skips to the end; next acts only there.
@@ -119,6 +122,23 @@ public:
 
 private:
     COMPONENT(ResultFailedExpWindow, BaseResultExpWindow);
+};
+
+/// A ward's picture, its situation over every state of units and its effects, on the page of the ward select. No
+/// road opens it.
+class ResultFailedWindow : public BaseInvasionWindow {
+public:
+    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_DispatchWardSelect; }
+
+protected:
+    void SetWindow() override;
+
+private:
+    COMPONENT(ResultFailedWindow, BaseInvasionWindow);
+
+    Ref<WardImageUIPart> wardImage;
+    Ref<WardSituationUIPart> wardSituation;
+    Ref<WardEffectUIPart> wardEffect;
 };
 
 } // namespace drevan
