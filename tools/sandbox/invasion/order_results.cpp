@@ -1,5 +1,6 @@
-// What an order comes to: its result once its time is over, a call-off before that, or an end at once bought with
-// stones. Each settles the order and frees the ward, so that a call sent again finds nothing left to settle.
+// What an order comes to: its result once its time is over (one ward's, or several at once), a call-off before that, or
+// an end at once bought with stones. Each settles the order and frees the ward, so that a call sent again finds nothing
+// left to settle.
 
 #include "sandbox/core/chance.h"
 #include "sandbox/core/command.h"
@@ -164,6 +165,25 @@ Json Result(Call& call) {
     return ResultAnswer(account, Settle(account, ward, order));
 }
 
+/// The results of several wards at once; every ward named must have an order that is over, or none is settled.
+Json MultiResult(Call& call) {
+    Account& account = call.account();
+    Json results = Json::array();
+    std::set<int> seen;
+    for (const Json& dest : call.Parse<Json>("destsJson")) {
+        const int ward = dest.at("areaNumber");
+        Require(seen.insert(ward).second, Malformed, "a ward is named twice");
+        const Order order = TakeOrder(account, ward);
+        Require(call.now() >= order.endUtcTime, Code::NotOver, "an order is still under way");
+        results.push_back(Settle(account, ward, order));
+    }
+    Require(!results.empty(), Malformed, "no ward is named");
+    Json answer = ResultAnswer(account, {});
+    answer.erase("orderResult");
+    answer["orderResults"] = std::move(results);
+    return answer;
+}
+
 Json ResultInTutorial(Call& call) {
     Json answer = Result(call);
     answer["descriptionIds"] = call.account().State<Invader>().guides;
@@ -209,9 +229,8 @@ std::string SetOutcome(World& world, Words& words) {
 }
 
 const Route routes[] = {
-    {"order/result/single", Result},
-    {"order/result/single/result/tutorial", ResultInTutorial},
-    {"order/cancel", Cancel},
+    {"order/result/single", Result},     {"order/result/single/result/tutorial", ResultInTutorial},
+    {"order/result/multi", MultiResult}, {"order/cancel", Cancel},
     {"order/force/result", ForceEnd},
 };
 
