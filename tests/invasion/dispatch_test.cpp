@@ -80,6 +80,12 @@ TEST_F(DispatchTest, NobodyGoesToAWardWhoseLevelIsUnknown) {
     EXPECT_EQ(Invasion().GetDispatchCount(Ward(1)), 0);
     EXPECT_FALSE(DispatchManager::IsCreditEnable(Ward(1), {}, Unit(1, 1, 1), false));
     EXPECT_TRUE(DispatchManager::CreateAutoDispatchData(Ward(1), {})->targetParams.empty());
+    // The steps of an order refuse such a ward, and one whose level the tables lack.
+    EXPECT_FALSE(DispatchManager::HasOrderLevel(Ward(1)));
+    state.orders = {{.areaNumber = 1, .difficulty = {9, 9}}, {.areaNumber = 2, .difficulty = {1, 1}}};
+    Apply();
+    EXPECT_FALSE(DispatchManager::HasOrderLevel(Ward(1)));
+    EXPECT_TRUE(DispatchManager::HasOrderLevel(Ward(2)));
 }
 
 TEST_F(DispatchTest, TheAutomaticChoiceTakesTheBestUntilSomethingRunsOut) {
