@@ -384,11 +384,15 @@ std::vector<Ref<InvasionListItemBase>> InvasionListWindowBase::shownItems() cons
 
 void InvasionListWindowBase::InitBonusText() {
     _bonusTextList.clear();
-    if (invasionInfo && !invasionInfo->GetInvasionBonus().empty()) {
+    // An ability that the master table lacks has no name to show, and is left out.
+    if (invasionInfo) {
         for (const auto& ability : invasionInfo->GetInvasionBonus()) {
-            _bonusTextList.push_back(Localize("HO_INV_HED_01", ability ? Localize(ability->nameTag) : std::string()));
+            if (ability) {
+                _bonusTextList.push_back(Localize("HO_INV_HED_01", Localize(ability->nameTag)));
+            }
         }
-    } else {
+    }
+    if (_bonusTextList.empty()) {
         _bonusTextList.push_back(Localize("HO_INV_HED_04"));
     }
     _effectItemData.clear();
@@ -396,7 +400,7 @@ void InvasionListWindowBase::InitBonusText() {
     _effectTextIndex.clear();
     if (invasionInfo) {
         for (const auto& boost : invasionInfo->GetUsedBoostDatas(BoostCategoryOf(_listType))) {
-            if (!boost || !boost->IsEnable()) {
+            if (!boost || !boost->abilityInfo || !boost->IsEnable()) {
                 continue;
             }
             _effectItemData.push_back(boost);
