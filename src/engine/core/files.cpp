@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <memory>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -53,15 +54,20 @@ std::optional<std::string> TryReadFile(const fs::path& path) {
     }
 }
 
-void WriteFileAtomic(const fs::path& path, std::string_view bytes, Durability durability) {
+void WriteFileAtomic(const fs::path& path, std::string_view bytes, Durability durability, Readers readers) {
     if (path.has_parent_path()) {
         fs::create_directories(path.parent_path());
     }
 
     static std::atomic<unsigned> serial;
     const std::string draft = fmt::format("{}.{}-{}.part", path.string(), getpid(), serial++);
-    const File file(std::fopen(draft.c_str(), "wbe"), std::fclose);
+    const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
+                                readers == Readers::Owner ? S_IRUSR | S_IWUSR : 0666);
+    const File file(descriptor >= 0 ? fdopen(descriptor, "wb") : nullptr, std::fclose);
     if (!file) {
+        if (descriptor >= 0) {
+            close(descriptor);
+        }
         Fail("write", path);
     }
     const bool written = (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&

@@ -20,10 +20,17 @@ enum class Durability {
     Disk,
 };
 
+enum class Readers {
+    /// As the user's file mask allows.
+    Anyone,
+    /// The owner alone, whatever the folder's mode: for what identifies the player or the device.
+    Owner,
+};
+
 /// Replaces the file in one step, so a reader sees the old or the new contents and never a part. Makes missing folders.
 /// Throws std::system_error and then leaves the old file as it was.
 void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
-                     Durability durability = Durability::Process);
+                     Durability durability = Durability::Process, Readers readers = Readers::Anyone);
 
 /// A fresh owner-only folder that is removed, with its contents, when this goes.
 class TemporaryDirectory {

@@ -25,12 +25,15 @@ std::string FirstLineOf(const fs::path& file) {
     return Trim(Split(TryReadFile(file).value_or(""), '\n').front());
 }
 
+/// Owner-only, as is one kept by an older version that was not.
 std::string KeptIdentifier(const char* fileName, const std::string& fresh) {
     const fs::path file = Paths::Data() / fileName;
     if (std::string kept = FirstLineOf(file); kept.size() == fresh.size()) {
+        std::error_code unchanged;
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, unchanged);
         return kept;
     }
-    WriteFileAtomic(file, fresh, Durability::Disk);
+    WriteFileAtomic(file, fresh, Durability::Disk, Readers::Owner);
     return fresh;
 }
 

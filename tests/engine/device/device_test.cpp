@@ -40,6 +40,24 @@ TEST(Device, IdsBelongToTheDataFolder) {
     EXPECT_NE(idsIn("one"), idsIn("two"));
 }
 
+TEST(Device, IdsAreKeptOwnerOnlyWhateverTheFolderAllows) {
+    namespace fs = std::filesystem;
+    const TemporaryDirectory folder;
+    const fs::path shared = folder.path() / "shared";
+    fs::create_directories(shared);
+    fs::permissions(shared, fs::perms::all);
+    // One left readable by an older version, and one made now.
+    WriteFileAtomic(shared / "device-id", "0123456789abcdef");
+    fs::permissions(shared / "device-id", fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    Paths::Open(shared);
+    EXPECT_EQ(Device::Id(), "0123456789abcdef");
+    Device::AdvertisingId();
+    Paths::Close();
+    for (const char* name : {"device-id", "advertising-id"}) {
+        EXPECT_EQ(fs::status(shared / name).permissions(), fs::perms::owner_read | fs::perms::owner_write) << name;
+    }
+}
+
 TEST(Device, RegionComesFromTheLocale) {
     for (const auto& [locale, expected] :
          {std::pair{"ja_JP.UTF-8", "ja JP"}, {"de_AT@euro", "de AT"}, {"C.UTF-8", "en US"}}) {
