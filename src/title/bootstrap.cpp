@@ -6,6 +6,7 @@
 #include "engine/device/desktop.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/paths.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/events/event_system.h"
 #include "shell/permission_checker.h"
 #include "shell/scene_names.h"
@@ -31,15 +32,18 @@ void SayTheSaveIsRefused() {
     Guarded("the notice of a refused save", [] { shown = MessageBox{.message = Localize("SAVE_REFUSED")}.Show(); });
 }
 
-/// Without a folder to write to the game cannot keep the account, so it says why and ends before the title.
-void QuitForTheFolder() {
-    const std::string message = Localize("SAVE_FOLDER_REFUSED", Paths::Data().string());
+/// Without a place to keep the account the game says why and ends before the title.
+void QuitSaying(const std::string& message) {
     Log::Warning("{}", message);
     // The launch takes no taps of its own, but its dialog must be closed.
     const Ref<SceneObject> input = SceneObject::Create("EventSystem");
     input->AddComponent<EventSystem>();
     input->AddComponent<CustomInputModule>();
     MessageBox{.message = message}.Show(Desktop::QuitFailing);
+}
+
+void QuitForTheFolder() {
+    QuitSaying(Localize("SAVE_FOLDER_REFUSED", Paths::Data().string()));
 }
 
 } // namespace
@@ -54,6 +58,10 @@ void Bootstrap::OnBegin() {
 Routine Bootstrap::Launch() {
     PermissionChecker::HasPermission(Bind([this] { _isPermitted = true; }), QuitForTheFolder);
     co_await Until([this] { return _isPermitted; });
+    if (const auto store = Preferences::UnusableFile()) {
+        QuitSaying(Localize("SAVE_STORE_REFUSED", store->string()));
+        co_return;
+    }
 
     CreateIfSet(_pushTemplate);
     CreateIfSet(_analyticsTemplate);

@@ -39,8 +39,18 @@ public:
             OpenFile(file);
         } catch (const DamagedStore& error) {
             Recover(file, error);
+        } catch (const Refused& error) {
+            // Such as a folder in the file's place: the launch says so and ends, and until then nothing is stored.
+            Log::Warning("{} at {}", error.what(), file.string());
+            _database.reset();
+            _values.clear();
+            _unusable = file;
+            Open(":memory:");
+            Run("PRAGMA query_only = ON");
         }
     }
+
+    const std::optional<fs::path>& unusable() const { return _unusable; }
 
     const Value* Find(std::string_view key) const {
         const auto found = _values.find(key);
@@ -142,6 +152,7 @@ private:
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database{nullptr, sqlite3_close};
     std::map<std::string, Value, std::less<>> _values;
+    std::optional<fs::path> _unusable;
 };
 
 } // namespace
@@ -174,6 +185,10 @@ void Delete(std::string_view key) {
 
 void DeleteAll() {
     GetService<Store>().DeleteAll();
+}
+
+std::optional<std::filesystem::path> UnusableFile() {
+    return GetService<Store>().unusable();
 }
 
 } // namespace drevan::Preferences

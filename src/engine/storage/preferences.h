@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,5 +29,9 @@ void SetInt(std::string_view key, int value);
 
 void Delete(std::string_view key);
 void DeleteAll();
+
+/// The store's file when it could not be opened, as when a folder stands in its place: the store is then empty and
+/// refuses every write.
+std::optional<std::filesystem::path> UnusableFile();
 
 } // namespace drevan::Preferences

@@ -3,6 +3,8 @@
 #include "driver/command.h"
 #include "driver/journey.h"
 
+#include <filesystem>
+
 namespace drevan::drive {
 namespace {
 
@@ -27,6 +29,35 @@ const Command disk("disk full|read-only|fine",
                    "puts the current profile's data folder on a disk of its own (at the first such line, with the "
                    "client down), then fills it up, makes it read-only (with the client down) or mends it",
                    Disk);
+
+/// The preference store's file and the two that SQLite keeps beside it.
+constexpr const char* kStoreFiles[] = {"preferences.sqlite", "preferences.sqlite-wal", "preferences.sqlite-shm"};
+
+void Store(Journey& journey, const Line& line) {
+    namespace fs = std::filesystem;
+    if (journey.running()) {
+        throw Failure("the store changes only while no client uses it: `kill` it first");
+    }
+    const std::string& state = line.words[0].text;
+    const fs::path folder = journey.dataFolder();
+    if (state == "folder") {
+        for (const char* name : kStoreFiles) {
+            fs::remove(folder / name);
+        }
+        fs::create_directory(folder / kStoreFiles[0]);
+    } else if (state == "gone") {
+        for (const char* name : kStoreFiles) {
+            fs::remove_all(folder / name);
+        }
+    } else {
+        throw Failure("the store is a folder or gone");
+    }
+}
+
+const Command store("store folder|gone",
+                    "with the client down, puts a folder where the current profile's preference store was, or "
+                    "takes the store or that folder away",
+                    Store);
 
 } // namespace
 } // namespace drevan::drive
