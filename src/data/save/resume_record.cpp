@@ -4,6 +4,7 @@
 #include "battle/flow/battle_info.h"
 #include "engine/core/crypto.h"
 #include "engine/core/encoding.h"
+#include "engine/core/log.h"
 #include "engine/storage/preferences.h"
 #include "shell/version_info.h"
 #include "title/tutorial/tutorial_state.h"
@@ -43,7 +44,13 @@ std::string ResumeRecord::Read(const std::string& key) {
 }
 
 void ResumeRecord::Erase(const std::string& key) {
-    Preferences::Delete(key);
+    try {
+        Preferences::Delete(key);
+    } catch (const Preferences::Refused& refusal) {
+        // What follows the fight goes on; the record left behind is for a fight the server has settled, which a
+        // resume then hears of.
+        Log::Warning("An interrupted fight's record is left behind: {}", refusal.what());
+    }
 }
 
 void ResumeRecord::Write(const std::string& key, int nowInvasionId, const Callback<std::string()>& toJson) {

@@ -1,10 +1,16 @@
 #include "data/save/slot_data.h"
 
 #include "data/save/game_state_xml.h"
+#include "engine/core/files.h"
 #include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/storage/paths.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/settings.h"
 #include "shell/util/texts.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace drevan {
 
@@ -15,6 +21,7 @@ SCHEMA(NewFlagInfo, FIELDS(_new, _newGasha, _newOpen));
 SCHEMA(SoundVolumeInfo, FIELDS(_bgmVolume, _seVolume, _cvVolume));
 SCHEMA(GDPRMarkRead, FIELDS(category, agreementNo));
 SCHEMA(SaveFlagData, FIELDS(saveFlag));
+SCHEMA(SlotIdentity, FIELDS(_deviceid, _uuid, _userid, _username, _inherit, _facebookId, _agreement));
 SCHEMA(SlotData,
        FIELDS(_unitBuildupSortFilter, _unitOrderBuildupSortFilter, _unitBuildupMaterialSortFilter,
               _unitCatalogSortFilter, _orderCatalogSortFilter, _unitPartyEditSortFilter,
@@ -35,6 +42,83 @@ namespace {
 
 constexpr std::string_view KEY_SLOT = "SaveSlot";
 constexpr std::string_view KEY_DATA = "SlotData";
+constexpr std::string_view KEY_PREVIOUS = "SlotDataPrevious";
+
+constexpr std::pair<std::string SlotData::*, std::string SlotIdentity::*> kIdentityTexts[] = {
+    {&SlotData::_deviceid, &SlotIdentity::_deviceid}, {&SlotData::_uuid, &SlotIdentity::_uuid},
+    {&SlotData::_userid, &SlotIdentity::_userid},     {&SlotData::_username, &SlotIdentity::_username},
+    {&SlotData::_inherit, &SlotIdentity::_inherit},   {&SlotData::_facebookId, &SlotIdentity::_facebookId},
+};
+
+std::string Encrypt(std::string_view text) {
+    return GameStateXML::EncryptRJ(text, Settings::Get("save.key"), Settings::Get("save.iv"));
+}
+
+/// The JSON text, or none when the stored text is not one that the slot's cipher made.
+std::optional<std::string> Decrypt(std::string_view stored) {
+    try {
+        std::string text = GameStateXML::DecryptRJ(stored, Settings::Get("save.key"), Settings::Get("save.iv"));
+        text.erase(text.find_last_not_of('\0') + 1);
+        return text;
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
+}
+
+/// Whether the stored text reads without a fault, and so is worth keeping as the slot before the next.
+bool ReadsWhole(std::string_view stored) {
+    const auto text = Decrypt(stored);
+    return text && TryFromJson<SlotData>(*text).has_value();
+}
+
+std::string PreviousKey(int slotInfo) {
+    return SlotData::ConvertSh256Hex(KEY_PREVIOUS, slotInfo);
+}
+
+std::filesystem::path IdentityFile(int slotInfo) {
+    return Paths::Data() / fmt::format("identity-{}", slotInfo);
+}
+
+SlotIdentity IdentityOf(const SlotData& slot) {
+    SlotIdentity identity{._agreement = slot._agreement};
+    for (const auto& [inSlot, kept] : kIdentityTexts) {
+        identity.*kept = slot.*inSlot;
+    }
+    return identity;
+}
+
+std::optional<SlotIdentity> LoadIdentity(int slotInfo) {
+    const auto stored = TryReadFile(IdentityFile(slotInfo));
+    const auto text = stored ? Decrypt(*stored) : std::nullopt;
+    return text ? TryFromJson<SlotIdentity>(*text) : std::nullopt;
+}
+
+/// Written only when it changes, which is seldom, and then so that it survives a power cut.
+void SaveIdentity(const SlotData& slot, int slotInfo) {
+    const SlotIdentity identity = IdentityOf(slot);
+    const std::filesystem::path file = IdentityFile(slotInfo);
+    const std::string stored = Encrypt(ToJson(identity));
+    const auto kept = TryReadFile(file);
+    if (kept == stored || (!kept && ToJson(identity) == ToJson(SlotIdentity()))) {
+        return;
+    }
+    try {
+        WriteFileAtomic(file, stored, Durability::Disk, Readers::Owner);
+    } catch (const std::exception& error) {
+        // An identity left behind would stand for another account than the slot's, which holds this one.
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+        Log::Warning("The account's identity is kept in the save slot only: {}", error.what());
+    }
+}
+
+/// The identity kept apart is the account, whatever the slot says of it.
+void Restore(SlotData& slot, const SlotIdentity& kept) {
+    for (const auto& [inSlot, inKept] : kIdentityTexts) {
+        slot.*inSlot = kept.*inKept;
+    }
+    slot._agreement = slot._agreement || kept._agreement;
+}
 
 } // namespace
 
@@ -63,24 +147,56 @@ bool SlotData::HasKey(int slotInfo) {
 }
 
 std::optional<SlotData> SlotData::Load(int slotInfo) {
-    return Deserialize(Preferences::GetString(CreateKey(slotInfo)));
+    std::optional<SlotData> slot = Deserialize(Preferences::GetString(CreateKey(slotInfo)));
+    if (!slot && HasKey(slotInfo)) {
+        slot = Deserialize(Preferences::GetString(PreviousKey(slotInfo)));
+        Log::Warning("The save slot cannot be read; {}", slot ? "the one before it is used" : "nor can the one before");
+    }
+    if (const std::optional<SlotIdentity> kept = LoadIdentity(slotInfo)) {
+        if (!slot) {
+            slot.emplace().Initialize();
+        }
+        Restore(*slot, *kept);
+    }
+    return slot;
 }
 
 std::optional<SlotData> SlotData::Deserialize(std::string_view stored) {
-    try {
-        return TryFromJson<SlotData>(
-            GameStateXML::DecryptRJ(stored, Settings::Get("save.key"), Settings::Get("save.iv")));
-    } catch (const std::invalid_argument&) {
+    const std::optional<std::string> text = Decrypt(stored);
+    if (!text) {
         return std::nullopt;
     }
+    if (auto whole = TryFromJson<SlotData>(*text)) {
+        return whole;
+    }
+    // Damaged in places: each member is read on its own, and one that cannot be keeps its default.
+    const auto document = nlohmann::json::parse(*text, nullptr, false);
+    if (!document.is_object() || IsJsonTooDeep(*text)) {
+        return std::nullopt;
+    }
+    SlotData slot;
+    for (const auto& [name, value] : document.items()) {
+        SlotData read = slot;
+        try {
+            FromJson(nlohmann::json{{name, value}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+                     read);
+            slot = std::move(read);
+        } catch (const JsonError& error) {
+            Log::Warning("The save slot's {} keeps its default: {}", name, error.what());
+        }
+    }
+    return slot;
 }
 
 void SlotData::Delete(int slotInfo) {
     Preferences::Delete(CreateKey(slotInfo));
+    Preferences::Delete(PreviousKey(slotInfo));
+    std::error_code missing;
+    std::filesystem::remove(IdentityFile(slotInfo), missing);
 }
 
 void SlotData::DeleteSlot(int slotInfo) {
-    if (Load(slotInfo)) {
+    if (Deserialize(Preferences::GetString(CreateKey(slotInfo)))) {
         Delete(slotInfo);
     }
 }
@@ -94,11 +210,17 @@ void SlotData::Initialize() {
 }
 
 std::string SlotData::Serialize() const {
-    return GameStateXML::EncryptRJ(ToJson(*this), Settings::Get("save.key"), Settings::Get("save.iv"));
+    return Encrypt(ToJson(*this));
 }
 
 void SlotData::Save(int slotInfo) const {
-    Preferences::SetString(CreateKey(slotInfo), Serialize());
+    const std::string key = CreateKey(slotInfo);
+    const std::string text = Serialize();
+    if (const std::string stored = Preferences::GetString(key); stored != text && ReadsWhole(stored)) {
+        Preferences::SetString(PreviousKey(slotInfo), stored);
+    }
+    Preferences::SetString(key, text);
+    SaveIdentity(*this, slotInfo);
 }
 
 } // namespace drevan

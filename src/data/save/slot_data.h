@@ -54,6 +54,20 @@ struct SaveFlagData {
     RECORD(SaveFlagData);
 };
 
+/// What finds the player's account again: kept in a file of its own beside the preference store, so that no damage to
+/// the slot or to the store loses it.
+struct SlotIdentity {
+    std::string _deviceid;
+    std::string _uuid;
+    std::string _userid;
+    std::string _username;
+    std::string _inherit;
+    std::string _facebookId;
+    /// An account that was made has had its terms accepted.
+    bool _agreement = false;
+    RECORD(SlotIdentity);
+};
+
 /// The one record kept on the device between runs, as encrypted JSON in the preference store. Reach it through
 /// `SaveData`. The member names are the stored format; their initial values are what a missing member reads as.
 struct SlotData {
@@ -74,9 +88,13 @@ struct SlotData {
     static std::string ConvertSh256Hex(std::string_view fileName, int saveSlot);
     static std::string CreateKey(int saveSlot);
     static bool HasKey(int slotInfo);
-    /// None when there is no entry, or it cannot be decoded.
+    /// What survives of the slot: a member that cannot be read keeps its default, a slot that cannot be read at all
+    /// gives the one before the last save, and the account's identity, kept apart, stands over what either says of it.
+    /// None when nothing is left.
     static std::optional<SlotData> Load(int slotInfo);
+    /// None when the text cannot be decrypted or is not a JSON object; otherwise every member that can be read.
     static std::optional<SlotData> Deserialize(std::string_view stored);
+    /// Forgets the slot, the one before it and the identity kept apart.
     static void Delete(int slotInfo);
     /// Leaves an entry that cannot be decoded.
     static void DeleteSlot(int slotInfo);
@@ -85,6 +103,8 @@ struct SlotData {
     /// Sets what a fresh slot starts with.
     void Initialize();
     std::string Serialize() const;
+    /// Keeps the slot it replaces, when that one reads whole, and the account's identity apart from both. Throws
+    /// `Preferences::Refused` when the store will not take the slot.
     void Save(int slotInfo) const;
 
     SortFilterInfo _unitBuildupSortFilter;
