@@ -31,7 +31,17 @@ Values Parse(std::string_view text, const std::string& origin, const Values* kno
             throw std::runtime_error(
                 fmt::format("{}:{}: expected a setting's name, \"=\" and a value", origin, number));
         }
-        values[name] = Trim(line.substr(equals + 1));
+        std::string value = Trim(line.substr(equals + 1));
+        // A cipher's key and IV have one length only, and a cipher would refuse others at their first use.
+        const std::string group = name.substr(0, name.rfind('.'));
+        if (known && (name.ends_with(".key") || name.ends_with(".iv")) && known->contains(group + ".key") &&
+            known->contains(group + ".iv")) {
+            if (const size_t length = known->at(name).size(); value.size() != length) {
+                throw std::runtime_error(
+                    fmt::format("{}:{}: {} must be {} characters long", origin, number, name, length));
+            }
+        }
+        values[name] = std::move(value);
     }
     return values;
 }

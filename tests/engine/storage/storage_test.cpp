@@ -99,9 +99,11 @@ TEST_F(Storage, AFolderThatCannotBeMadeIsNamedAndItsStoreRefusesWrites) {
 
 TEST_F(Storage, SettingsAreLiteralAndCanBeOverridden) {
     const std::string keptDefault = Settings::Get("api.iv");
-    WriteFileAtomic(data / "settings.conf", "# comment\r\n\r\n api.key = a#b=$c;\"\\ \r\n");
+    WriteFileAtomic(data / "settings.conf",
+                    "# comment\r\n\r\n api.key = a#b=$c;\"\\0123456 \r\nlocalHash.key = longer\n");
     Paths::Open(data);
-    EXPECT_EQ(Settings::Get("api.key"), "a#b=$c;\"\\");
+    EXPECT_EQ(Settings::Get("api.key"), "a#b=$c;\"\\0123456");
+    EXPECT_EQ(Settings::Get("localHash.key"), "longer");
     EXPECT_EQ(Settings::Get("api.iv"), keptDefault);
     EXPECT_THROW(Settings::Get("api.nothing"), std::out_of_range);
 }
@@ -115,7 +117,9 @@ TEST_F(Storage, DefaultKeysFitTheirCiphers) {
 
 TEST_F(Storage, ABadSettingNamesItsLineButNotItsValue) {
     using testing::HasSubstr;
-    for (const char* text : {"\napi.kye = secret", "\nsecret"}) {
+    // A cipher's key or IV of the wrong length too, which would fail only when first used.
+    for (const char* text :
+         {"\napi.kye = secret", "\nsecret", "\nsave.key = secret", "\napi.iv = secretsecretsecret"}) {
         WriteFileAtomic(data / "settings.conf", text);
         EXPECT_THAT([&] { Paths::Open(data); }, testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
                                                     HasSubstr("settings.conf:2"), testing::Not(HasSubstr("secret")))));
