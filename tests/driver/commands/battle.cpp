@@ -1,3 +1,4 @@
+#include "api/gateway.h"
 #include "api/user_auth_info.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
@@ -43,10 +44,15 @@ void StartEpisode(size_t chapter, size_t index) {
     });
 }
 
-const Command battleEpisode("battle-episode N [group=G]",
-                            "starts story episode N (from 0) of quest group G (from 0, the first by default) and "
-                            "opens its battle",
-                            [](Client&, const Line& line) {
+const Command battleEpisode("battle-episode N [group=G] [within=TIME]",
+                            "once no call of the game's is on its way, starts story episode N (from 0) of quest group "
+                            "G (from 0, the first by default) and opens its battle",
+                            [](Client& client, const Line& line) {
+                                // The gateway takes one call at a time and refuses the next with a fatal error, as
+                                // when home is still asking the server right after a launch.
+                                if (!client.WaitUntil(Client::Patience(line), [] { return QvApi::IsStable(); })) {
+                                    throw Failure("a call of the game's is still on its way");
+                                }
                                 StartEpisode(size_t(line.IntOption("group", 0)), size_t(ReadInt(line.words[0].text)));
                             });
 
