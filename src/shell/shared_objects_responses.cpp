@@ -36,7 +36,9 @@ void ApplyHomeData(HomeData& home, const Response_home_login& res) {
 }
 
 void ApplyPossessions(PlayerData& player, const Response_home_login& res) {
-    player.userData = res.player;
+    if (res.player) {
+        player.userData = *res.player;
+    }
     player.SetIsAnnouncement(res.isAnnouncement);
     player.SetItemList(res.items);
     player.SetUnitList(res.units);

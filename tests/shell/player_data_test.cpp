@@ -36,7 +36,7 @@ TEST_F(PlayerDataTest, ALoginFillsTheHub) {
     EXPECT_EQ(Hub().GetMaxDisplayValue(ItemKind::FriendPoint, 1'000'000), 99'999);
     EXPECT_GT(Hub().gameParams->friends.maxFriendRequest, 0);
     EXPECT_EQ(Player().presentCount(), 6);
-    EXPECT_EQ(Await(QvApi::Call_player_getuserdata)->player.rank, 12);
+    EXPECT_EQ(Await(QvApi::Call_player_getuserdata)->player->rank, 12);
 
     ASSERT_EQ(Player().PartyDatas.size(), 10);
     EXPECT_EQ(Hub().GetPartyData(), Player().SelectQuestPartyData());
@@ -61,13 +61,26 @@ TEST_F(PlayerDataTest, AnAnswerWithPartsMissingKeepsWhatWasThere) {
     answer->quests = nullptr;
     answer->eventMessage = nullptr;
     answer->items.reset();
-    answer->player.currentAreaFightDeckNo = 9;
-    answer->player.currentDeckNo = 2;
+    answer->player->currentAreaFightDeckNo = 9;
+    answer->player->currentDeckNo = 2;
     Hub().ApplyGetPlayerData(*answer);
 
     EXPECT_EQ(Hub().homeData->questData, quests);
     EXPECT_EQ(Hub().GetPossessZoPoint(), 50);
     EXPECT_EQ(Player().SelectQuestPartyData(), Player().PartyDatas.at(1));
+}
+
+// Without the player the answer would make one of rank 0 who can hold no unit, and the box would seem to run over.
+TEST_F(PlayerDataTest, PlayerDataWithoutThePlayerIsAnAnswerThatCannotBeRead) {
+    EXPECT_THROW(ApiAdapter::Read<Response_home_login>(R"({"res":"0","player":null})"), JsonError);
+    EXPECT_NO_THROW(ApiAdapter::Read<Response_home_login>(R"({"res":"102"})"));
+
+    LogIn("ranked");
+    server.Command(R"(patch player/getdata {"player":null})");
+    Hub().ReloadHome();
+    StepUntil(DialogManager::IsOpenDialog);
+    EXPECT_EQ(Player().userData.rank, 12);
+    EXPECT_EQ(Hub().GetUnitPossessionNum(false), "30/100");
 }
 
 TEST_F(PlayerDataTest, TheUnitListIsRebuiltOnlyForNewRecordsAndThePictureBookOnlyGrows) {

@@ -38,10 +38,14 @@ using Fields = std::map<std::string, std::string>;
 using Reader = std::shared_ptr<QvApiResponseBase> (*)(std::string_view json);
 using Completion = Callback<void(InternalResultCode code, std::shared_ptr<QvApiResponseBase> response)>;
 
+/// Throws `JsonError` when the answer cannot be read, or lacks what its record must have (`CheckWhole`, if it has one).
 template <class Response>
 std::shared_ptr<QvApiResponseBase> Read(std::string_view json) {
     const auto response = std::make_shared<Response>();
     FromJson(json, *response);
+    if constexpr (requires { response->CheckWhole(); }) {
+        response->CheckWhole();
+    }
     return response;
 }
 

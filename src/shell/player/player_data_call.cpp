@@ -1,5 +1,6 @@
 #include "shell/player/player_data_call.h"
 
+#include "engine/core/json.h"
 #include "invasion/server/invasion_records.h"
 #include "shell/player/game_params.h"
 #include "story/quests/campaign_data.h"
@@ -11,5 +12,12 @@ SCHEMA(PictureBookList, FIELDS(unit, attachment));
 SCHEMA(Response_home_login, FIELDS(player, units, items, decks, areaFightDecks, pictureBooks, itemEffects,
                                    gachaDrawToken, gachas, quests, campaigns, eventMessage, homeBanners, gameParams,
                                    exchangeInfo, labo, isAnnouncement, movieFlg, invasionInfo));
+
+void Response_home_login::CheckWhole() const {
+    // An error's answer carries no player data.
+    if (!player && res == "0") {
+        throw JsonError("the player data has no player");
+    }
+}
 
 } // namespace drevan

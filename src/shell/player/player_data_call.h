@@ -18,7 +18,11 @@ using Request_login_home = QvApiRequestBase;
 
 /// All that the server knows of the player. The answers to purchases derive from it.
 struct Response_home_login : QvApiResponseBase {
-    UserData player;
+    /// An answer without the player, or with a null one, is one that cannot be read: its defaults would be a player
+    /// of rank 0 who can hold no unit.
+    void CheckWhole() const;
+
+    std::optional<UserData> player;
     ServerUnitList units;
     ServerItemList items;
     std::vector<ServerPartyData> decks;
