@@ -148,7 +148,7 @@ bool SlotData::HasKey(int slotInfo) {
 
 std::optional<SlotData> SlotData::Load(int slotInfo) {
     std::optional<SlotData> slot = Deserialize(Preferences::GetString(CreateKey(slotInfo)));
-    if (!slot && HasKey(slotInfo)) {
+    if (!slot && Preferences::Has(PreviousKey(slotInfo))) {
         slot = Deserialize(Preferences::GetString(PreviousKey(slotInfo)));
         Log::Warning("The save slot cannot be read; {}", slot ? "the one before it is used" : "nor can the one before");
     }
