@@ -57,6 +57,20 @@ std::optional<Param> SharedKindParam(Kind kind) {
     }
 }
 
+/// The value that an ability of this division changes, where support and dormant abilities agree.
+std::optional<Param> SharedDivisionParam(Division division) {
+    switch (division) {
+    case Division::Attack: return Param::Atk;
+    case Division::SkillGauge: return Param::Sp;
+    case Division::Critical:
+    case Division::Damage: return Param::Critical;
+    case Division::Guard: return Param::GuardRate;
+    case Division::Avoid: return Param::AvoidRate;
+    case Division::Def: return Param::Def;
+    default: return std::nullopt;
+    }
+}
+
 bool AnyPositiveAtMost(const std::vector<int>& values, int limit) {
     return std::ranges::any_of(values, [limit](int value) { return value != 0 && value <= limit; });
 }
@@ -417,15 +431,11 @@ bool LegionCondition::AbilityContent::IsMatchParam(Param p) const {
         default: return p == Param::Atk;
         }
     case AbilityInfo::Kind::Support:
+        if (const auto shared = SharedDivisionParam(ValueType)) {
+            return p == *shared;
+        }
         switch (ValueType) {
         case Division::HP: return p == Param::Hp;
-        case Division::Attack: return p == Param::Atk;
-        case Division::SkillGauge: return p == Param::Sp;
-        case Division::Critical:
-        case Division::Damage: return p == Param::Critical;
-        case Division::Guard: return p == Param::GuardRate;
-        case Division::Avoid: return p == Param::AvoidRate;
-        case Division::Def: return p == Param::Def;
         case Division::StatusALL: return p == Param::Hp || p == Param::Atk;
         case Division::CriticalDamage: return p == Param::CriticalDamage;
         case Division::DefDownResist: return p == Param::DefDown;
@@ -439,18 +449,10 @@ bool LegionCondition::AbilityContent::IsMatchParam(Param p) const {
         default: return false;
         }
     case AbilityInfo::Kind::Sleep:
-        switch (ValueType) {
-        case Division::HP:
-        case Division::Cure: return p == Param::Hp;
-        case Division::Attack: return p == Param::Atk;
-        case Division::SkillGauge: return p == Param::Sp;
-        case Division::Critical:
-        case Division::Damage: return p == Param::Critical;
-        case Division::Guard: return p == Param::GuardRate;
-        case Division::Avoid: return p == Param::AvoidRate;
-        case Division::Def: return p == Param::Def;
-        default: return false;
+        if (const auto shared = SharedDivisionParam(ValueType)) {
+            return p == *shared;
         }
+        return (ValueType == Division::HP || ValueType == Division::Cure) && p == Param::Hp;
     default: return false;
     }
 }
