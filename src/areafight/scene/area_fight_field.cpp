@@ -39,6 +39,7 @@ constexpr Color kGood = Color::FromBytes(0x6B, 0xDB, 0x7B);
 constexpr Color kBad = Color::FromBytes(0xFF, 0x63, 0x63);
 constexpr float kConditionSeconds = 1.2f;
 constexpr float kCaptionSeconds = 1.2f;
+constexpr float kFlashSeconds = 0.12f;
 
 } // namespace
 
@@ -47,8 +48,8 @@ constexpr float kCaptionSeconds = 1.2f;
 void AreaFightFieldUnitIcon::Init(const Legion& legion, Vec2 fieldSize) {
     _legion = &legion;
     _fieldSize = fieldSize;
-    const Color side = Common::GetLegionColor(legion.IsMyPlayer());
-    _disc->SetColor(side);
+    _sideColor = Common::GetLegionColor(legion.IsMyPlayer());
+    _disc->SetColor(_sideColor);
     _hp->SetColor(legion.IsMyPlayer() ? kGood : kBad);
     if (_arrow) {
         _arrow->SetActive(false);
@@ -112,7 +113,15 @@ void AreaFightFieldUnitIcon::ShowCondition(bool raises) {
     _conditionTime = kConditionSeconds;
 }
 
+void AreaFightFieldUnitIcon::Flash() {
+    _disc->SetColor(kWhite);
+    _flashTime = kFlashSeconds;
+}
+
 void AreaFightFieldUnitIcon::Tick(float seconds) {
+    if (_flashTime > 0 && (_flashTime -= seconds) <= 0) {
+        _disc->SetColor(_sideColor);
+    }
     if (_conditionTime > 0 && (_conditionTime -= seconds) <= 0 && _condition) {
         _condition->SetActive(false);
     }
@@ -345,8 +354,14 @@ void AreaFightField::GameEnd(SceneNames::Scene target) {
 // What follows the rules.
 
 void AreaFightField::OnHit(const AttackCommand& command) {
-    if (command.defender && command.damageResult) {
-        PlaySe(Global::Chara::GetNameHitTypeSe(command.hitType));
+    if (!command.defender || !command.damageResult) {
+        return;
+    }
+    PlaySe(Global::Chara::GetNameHitTypeSe(command.hitType));
+    if (command.damageResult->damageActionType != DamageActionType::Avoid) {
+        if (auto* icon = IconOf(*command.defender)) {
+            icon->Flash();
+        }
     }
 }
 

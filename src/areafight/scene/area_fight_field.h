@@ -24,6 +24,8 @@ public:
     void OnSelect(bool selected) override;
     /// Shows a condition's mark for a while: up or down, in the colour of good or bad.
     void ShowCondition(bool raises);
+    /// A hit that landed: the disc flashes.
+    void Flash();
     void Tick(float seconds);
 
     const AreaFight::Legion* ManagedChara() const { return _legion; }
@@ -37,6 +39,8 @@ private:
     const AreaFight::Legion* _legion = nullptr;
     Vec2 _fieldSize{};
     float _conditionTime = 0;
+    float _flashTime = 0;
+    Color _sideColor;
     Ref<Image> _disc;
     Ref<Image> _hp;
     Ref<Image> _ring;
