@@ -148,21 +148,16 @@ Routine AreaFightField::StartFight() {
     }
     RestoreAreaFightMilestone();
     AreaFightDataInfo& info = *Hub().areaFightData;
-    std::shared_ptr<MapInfo> mapInfo = info.mapInfo;
-    std::shared_ptr<MapBgInfo> mapBgInfo = info.mapBgInfo;
-    if (!mapInfo || !mapBgInfo) {
-        co_await LoadAreaFightStageRecords(info.stageId, [&](auto map, auto background) {
-            mapInfo = std::move(map);
-            mapBgInfo = std::move(background);
-        });
+    if (!info.mapInfo || !info.mapBgInfo) {
+        co_await Hub().LoadAreaFightStage(info.stageId);
     }
+    const std::shared_ptr<MapInfo> mapInfo = info.mapInfo;
+    const std::shared_ptr<MapBgInfo> mapBgInfo = info.mapBgInfo;
     if (!mapInfo || !mapBgInfo) {
         Log::Error("the area fight's stage {} could not be loaded", info.stageId);
         GameEnd(SceneNames::Home);
         co_return;
     }
-    info.mapInfo = mapInfo;
-    info.mapBgInfo = mapBgInfo;
     co_await AssetBundleLoadManager::LoadAreaFightMapBg(
         std::string(AssetBundleNames::AFMapBgABNPrefix) + mapBgInfo->GetTextureName(), mapBgInfo->GetTextureName(),
         [this](std::shared_ptr<Texture> texture) {
