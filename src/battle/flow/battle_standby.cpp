@@ -5,7 +5,7 @@
 #include "battle/flow/battle_milestone.h"
 #include "data/save/slot_data.h"
 #include "shell/shared_objects.h"
-#include "story/quests/master/quest_param.h"
+#include "story/quests/master/quest_master_holder.h"
 #include "ui/pages/transition_manager.h"
 
 namespace drevan {
@@ -14,7 +14,7 @@ SCHEMA(BattleStandby);
 
 void BattleStandby::OnBegin() {
     const BattleInfo& battle = *Hub().battleInfo;
-    if (!battle.IsPvP() && !battle.GetQuestParam()) {
+    if (!battle.IsPvP() && !QuestMasters().CanLoadQuestParam(battle.questId, battle.sessionSettingList)) {
         // The server named waves or enemies that the game data lacks, or none at all: there is no battle to build,
         // and its snapshot could never be resumed. The title checks the data again.
         BattleMilestone::Delete(SlotData::LoadSlotInfo());

@@ -48,6 +48,9 @@ public:
                                               const std::vector<SessionSetting>& sessionSettings) const;
     /// Null when a row or a setting is missing.
     std::shared_ptr<QuestParam> LoadQuestParam(int id, const std::vector<SessionSetting>& sessionSettings) const;
+    /// Whether the quest has every row and setting that `LoadQuestParam` needs, found without building it: a build
+    /// draws on the random source, which a battle's course then depends on.
+    bool CanLoadQuestParam(int id, const std::vector<SessionSetting>& sessionSettings) const;
 
     std::vector<QuestDropList> GetQuestGroupDrop(int questGroupId) const;
     /// The quests of those groups that can drop the item.

@@ -77,6 +77,24 @@ QuestMasterHolder::LoadQuestParam(int id, const std::vector<SessionSetting>& ses
     }
 }
 
+bool QuestMasterHolder::CanLoadQuestParam(int id, const std::vector<SessionSetting>& sessionSettings) const {
+    const auto quest = GetQuestInfo(id);
+    if (!quest) {
+        return false;
+    }
+    const std::vector<int> sessionIds = quest->GetSessionIds();
+    for (size_t index = 0; index < sessionIds.size(); ++index) {
+        const auto group =
+            index < sessionSettings.size() ? enemyGroups.Find(sessionSettings[index].enemyGroupId) : nullptr;
+        if (!sessions.Find(sessionIds[index]) || !group || !std::ranges::all_of(group->enemies, [this](int enemyId) {
+                return enemyId < 0 || enemies.Find(enemyId);
+            })) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::shared_ptr<QuestParam>
 QuestMasterHolder::LoadQuestParamInternal(int id, const std::vector<SessionSetting>& sessionSettings) const {
     const auto quest = GetQuestInfo(id);
