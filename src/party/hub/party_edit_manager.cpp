@@ -2,6 +2,7 @@
 
 #include "areafight/deck/area_fight_party_data.h"
 #include "assets/sound/sound_manager.h"
+#include "data/text/localize.h"
 #include "engine/render/camera.h"
 #include "engine/scene/ui_rect.h"
 #include "home/footer/home_footer_manager.h"
@@ -21,6 +22,7 @@
 #include "shell/player/player_data.h"
 #include "shell/shared_objects.h"
 #include "shell/util/objects.h"
+#include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/transit_mode.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
@@ -499,8 +501,29 @@ void PartyEditManager::UpdateCharaListFavorite(int partyIndex) {
 
 void PartyEditManager::OnBackTop() {
     Sound().PlaySeCancel();
-    _headerCallback();
+    // Leaving the deck page throws its copies away: a party changed and not saved is asked about first, so that
+    // a back key pressed out of habit loses nothing.
+    if (_partyEditMode == TransitMode::Party_PartyManager && _partyManager && _partyManager->Comparison()) {
+        return AskLeaveUnsaved();
+    }
+    LeaveToTop();
+}
+
+void PartyEditManager::LeaveToTop() {
+    if (_headerCallback) {
+        const auto discard = _headerCallback;
+        discard();
+    }
     ChangePartyEditMode(TransitMode::Party_PartyEditTop);
+}
+
+void PartyEditManager::AskLeaveUnsaved() {
+    DialogManager::CreateDialog(DialogSizeType::S)
+        ->CreateYesNoDialog("", Localize("PARTY_LEAVE_UNSAVED"), Bind([this](int button) {
+                                if (button == ClickType::Yes) {
+                                    LeaveToTop();
+                                }
+                            }));
 }
 
 void PartyEditManager::BackPartyManager() {

@@ -81,6 +81,10 @@ public:
     void PartyBackSetData() { ResetPartyData(); }
     void UpdateCharaListFavorite(int partyIndex);
     void OnBackTop();
+    /// Discards the deck copies when edited, then opens the top.
+    void LeaveToTop();
+    /// Asks whether to leave the deck page without saving its edits.
+    void AskLeaveUnsaved();
     void BackPartyManager();
     void BackAreaFightPartyManager();
     void FinishSwapParty();
