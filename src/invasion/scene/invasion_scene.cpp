@@ -199,8 +199,9 @@ void InvasionScene::OnButtonCapture() {
         DispatchManager::OpenRescueWarningDialog();
         return;
     }
-    // TODO(dispatch): the hub's rescue window, with the swipe sound and the home footer hidden.
-    Sound().PlaySeCancel();
+    Sound().PlaySeSwipe();
+    invasionContents->TransitRescue();
+    homeScene->SetFooterActive(false);
 }
 
 void InvasionScene::OnButtonBoost() {

@@ -12,6 +12,7 @@
 #include "invasion/lists/invasion_order_list_window.h"
 #include "invasion/map/map_ui.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/rescue/rescue_windows.h"
 #include "invasion/windows/base_invasion_dialog.h"
 #include "invasion/windows/chara_select_window.h"
 #include "invasion/windows/dispatch_anims.h"
@@ -48,10 +49,11 @@ SCHEMA(InvasionContents,
                        multiWardSelectWindow, multiAddCostWindow, multiConfirmWindow, rescueWardSelectWindow,
                        rescueCharaSelectWindow, rescueAddCostWindow, rescueConfirmWindow, rescueResultPointWindow,
                        rescueResultExpWindow, rescueResultFailedPointWindow, rescueResultFailedExpWindow,
-                       boostListWindow, rescueAnim, eventInformationNode, charaListWindow, dispatchCancelDialog,
-                       dispatchFailedDialog, getItemListDialog, _orderListWindow, _rescueListWindow, _eventListWindow,
-                       _pvpListWindow, _raidListWindow, _areaFightListWindow, resultOrderList, dispatchCheck,
-                       rescueInformation, dispatchInformationNode, dispatchControl, newInfoListDialog));
+                       boostListWindow, rescueAnim, specialBoostDialog, eventInformationNode, charaListWindow,
+                       dispatchCancelDialog, dispatchFailedDialog, getItemListDialog, _orderListWindow,
+                       _rescueListWindow, _eventListWindow, _pvpListWindow, _raidListWindow, _areaFightListWindow,
+                       resultOrderList, dispatchCheck, rescueInformation, dispatchInformationNode, dispatchControl,
+                       newInfoListDialog));
 
 namespace {
 
@@ -116,6 +118,9 @@ void InvasionContents::Initialize(Ref<Camera> camera) {
     Wire(multiConfirmWindow, invasionInfo, self, to(&InvasionContents::ToStart), to(&InvasionContents::ToMultiAddCost),
          close);
     WireRescue(close);
+    if (const auto units = rescueCharaSelectWindow.As<RescueCharaSelectWindow>()) {
+        units->SetData(Bind([](Callback<void()> callback) { ToSortFilter(std::move(callback)); }));
+    }
     Wire(boostListWindow, invasionInfo, self, {}, {}, {});
 
     const auto backFromList = Bind([this](bool flg) { BackTransit(flg); });
@@ -133,7 +138,12 @@ void InvasionContents::Initialize(Ref<Camera> camera) {
     if (_eventListWindow) {
         _eventListWindow->SetItemCallback(Bind([this](int number) { OpenEventDetail(number); }), {}, {});
     }
-    // TODO(rankings): the rescue list's rescues and the PvP, raid and area-fight lists' ward contents.
+    if (_rescueListWindow) {
+        // TODO(rankings): the second action, the forced rescue's purchase.
+        _rescueListWindow->SetItemCallback(Bind([this](int ward) { OpenRescueCharaSelect(ward); }), {},
+                                           Bind([this](int ward) { OpenCaptureCharaSelect(ward); }));
+    }
+    // TODO(rankings): the PvP, raid and area-fight lists' ward contents.
 
     informationWindow->Initialize(invasionInfo, this, toTop, toTop, {});
     const auto closeInformation = Bind([this] { informationWindow->Close(); });

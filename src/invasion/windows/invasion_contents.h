@@ -66,6 +66,7 @@ class WardSelectWindow;
 class WardSituationUIPart;
 class WardData;
 struct DispatchData;
+struct InvasionSpecialBoostItemData;
 struct InvResInvasion;
 struct ItemData;
 struct Response_order_multi_result;
@@ -182,6 +183,19 @@ public:
     void ToRescueStart(bool isBackIn);
     /// The boost window (its content is filled by the boost shop's answer).
     void ToBoostList(bool isBackIn);
+    /// The units held in that ward.
+    void OpenCaptureCharaSelect(int wardNumber);
+    /// The units that a rescue freed, over its result.
+    void OpenRescueChara(const Units& units);
+
+    // The special boosts, which end a dispatch or free a ward's units at once.
+
+    /// Whether the special boost dialog is there to open.
+    bool CanOpenUseSpecialBoostDialog() const { return bool(specialBoostDialog); }
+    /// Opens nothing when the event has no special boost of that type, or the boost no price.
+    void OpenUseSpecialBoostDialog(BoostType type, Callback<void(const InvasionSpecialBoostItemData&)> next,
+                                   Callback<void()> back);
+    void CloseUseSpecialBoostDialog() { CheckOpenDialog(); }
 
     // The road of a dispatch (invasion_contents_orders.cpp).
 
@@ -355,6 +369,8 @@ private:
     Ref<BaseInvasionDialog> dispatchFailedDialog;
     Ref<GetItemListDialog> getItemListDialog;
     // TODO(rankings): the boost, ranking, reward and friend request windows and dialogs.
+    /// The special boost dialog; it takes the boost's type, its next and its back as it opens.
+    Ref<BaseInvasionDialog> specialBoostDialog;
 
     Ref<InvasionListWindowBase> _orderListWindow;
     Ref<InvasionListWindowBase> _rescueListWindow;

@@ -1,6 +1,7 @@
 // The hub's part in a rescue: its pages, the result it brings at once, and its show.
 #include "assets/sound/sound_manager.h"
 #include "home/home_scene.h"
+#include "invasion/boosts/boost_data.h"
 #include "invasion/dispatch/dispatch_manager.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
@@ -47,6 +48,30 @@ void InvasionContents::ToBoostList(bool isBackIn) {
     ShowWindow(boostListWindow, isBackIn, TransitMode::Home_InvasionBoost);
 }
 
+void InvasionContents::OpenCaptureCharaSelect(int wardNumber) {
+    if (const auto ward = invasionInfo->GetWardByNumber(wardNumber)) {
+        OpenCharaListDialog(CharaListType::Jailed, ward->dispatchStatus.GetJailedUnits(),
+                            Bind([this] { CloseCharaListDialog(); }));
+    }
+}
+
+void InvasionContents::OpenRescueChara(const Units& units) {
+    OpenCharaListDialog(CharaListType::Return, units, Bind([this] { CloseCharaListDialog(); }));
+}
+
+void InvasionContents::OpenUseSpecialBoostDialog(BoostType type,
+                                                 Callback<void(const InvasionSpecialBoostItemData&)> next,
+                                                 Callback<void()> back) {
+    const auto boost = invasionInfo->GetSpecialBoostItemData(type);
+    if (!boost || boost->costItem.empty() || !specialBoostDialog) {
+        return;
+    }
+    // TODO(rankings): the special boost dialog's own opening with the boost, `next` and `back`.
+    (void)next;
+    (void)back;
+    OpenDialog(specialBoostDialog);
+}
+
 void InvasionContents::OpenRescueCharaSelect(int wardNumber) {
     invasionInfo->SetLastSelectWard(wardNumber);
     invasionInfo->dispatchManager->GetDispatchData()->targetWardNum = wardNumber;
@@ -57,11 +82,13 @@ void InvasionContents::OnClickRescue(const WardData&) {
     ToRescueWardSelect(false);
 }
 
-void InvasionContents::UpdateRescueResult(const WardData&, const Response_order_result& res) {
+void InvasionContents::UpdateRescueResult(const WardData& ward, const Response_order_result& res) {
+    const int wardNumber = ward.wardNumber;
     UpdateResult(res.player, res.invasionInfo);
     Units before = BeforeUnits(res.orderResult);
     Player().SetUnitList(res.units);
-    invasionInfo->dispatchManager->UpdateMultiResult(invasionInfo->GetSelectedWardData(), res.orderResult,
+    invasionInfo->SetLastSelectWard(wardNumber);
+    invasionInfo->dispatchManager->UpdateMultiResult(invasionInfo->GetWardByNumber(wardNumber), res.orderResult,
                                                      std::move(before), false);
 }
 

@@ -104,7 +104,17 @@ void WardSituationUIPart::OnClickJailedListButton() {
     }
 }
 
+void WardSituationUIPart::SetForceEndCallback(Callback<void()> callback) {
+    onClickForceEnd = std::move(callback);
+    if (const auto button = rescueSpecialBoostText->object().parent()) {
+        button->SetActive(bool(onClickForceEnd));
+    }
+}
+
 void WardSituationUIPart::OnClickSpecialBoost() {
+    if (!onClickForceEnd) {
+        return;
+    }
     Sound().PlaySeOk();
     const auto forceEnd = onClickForceEnd;
     forceEnd();

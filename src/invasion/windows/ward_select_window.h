@@ -33,7 +33,8 @@ public:
     void SetAreaEffect(const WardData& wardData);
     void SetRescueCount(int count);
     void SetJailedListCallback(Callback<void(Units)> callback) { onClickJailedListCallback = std::move(callback); }
-    void SetForceEndCallback(Callback<void()> callback) { onClickForceEnd = std::move(callback); }
+    /// The forced-rescue button shows exactly when it has an action.
+    void SetForceEndCallback(Callback<void()> callback);
     void OnClickJailedListButton();
     void OnClickSpecialBoost();
 

@@ -1,9 +1,11 @@
 // What an order comes to: its result once its time is over (one ward's, or several at once), a call-off before that, or
 // an end at once bought with stones. Each settles the order and frees the ward, so that a call sent again finds nothing
-// left to settle.
+// left to settle. A rescue is settled as it starts: it frees the units held in its ward, or its own units are held
+// there too.
 
 #include "sandbox/core/chance.h"
 #include "sandbox/core/command.h"
+#include "sandbox/core/credentials.h"
 #include "sandbox/core/route.h"
 #include "sandbox/core/tables.h"
 #include "sandbox/core/world.h"
@@ -20,8 +22,13 @@ namespace {
 namespace Code {
 enum {
     NoOrder = 1702,
+    ShortOfCredit = 1703,
     NotOver = 1704,
+    TokenDisabled = 1705,
+    NotOpen = 1707,
+    NoCaptive = 1709,
     ShortOfStones = 1302,
+    ShortOfItems = 1303,
 };
 }
 
@@ -70,7 +77,7 @@ int Multiplier(int outcome) {
     }
 }
 
-Json Settle(Account& account, int ward, const Order& order) {
+Json Settle(Account& account, int ward, const Order& order, bool isRescue = false) {
     World& world = account.world();
     const Json& settings = ResultSettings(world);
     const Json* wardSettings = FindWard(world, ward);
@@ -103,7 +110,17 @@ Json Settle(Account& account, int ward, const Order& order) {
             {{"unitNo", no}, {"experience", unit->experience}, {"level", unit->level}, {"gainExperience", experience}});
     }
 
-    EndOrder(account, ward);
+    if (isRescue) {
+        // A failed rescue leaves the held units where they are and its own beside them.
+        if (outcome != Failed) {
+            for (const Captive& captive : CaptivesIn(account, ward)) {
+                result["rescueUnitList"].push_back({{"unitNo", captive.unitNo}});
+            }
+            Orders(account).captives.erase(ward);
+        }
+    } else {
+        EndOrder(account, ward);
+    }
     if (outcome == Failed) {
         const int minutes = settings.at("captiveMinutes");
         CaptureUnits(account, ward, order.units, minutes);
@@ -221,6 +238,120 @@ Json ForceEnd(Call& call) {
     return ResultAnswer(account, Settle(account, ward, order));
 }
 
+constexpr char kRescueToken[] = "rescue-start";
+/// The special boost that frees a ward's units at once.
+constexpr int kForceRescue = 2;
+
+std::vector<std::int64_t> HeldUnits(const Account& account, int ward) {
+    std::vector<std::int64_t> units;
+    for (const Captive& captive : CaptivesIn(account, ward)) {
+        units.push_back(captive.unitNo);
+    }
+    return units;
+}
+
+void CheckRescueWard(Account& account, int ward) {
+    Require(!account.world().Shared<WarPhase>().preparing, Code::NotOpen);
+    Require(FindWard(account.world(), ward) != nullptr, Malformed, "no ward has that number");
+    Require(!CaptivesIn(account, ward).empty(), Code::NoCaptive, "no unit of the player is held there");
+}
+
+Json RescuePreview(Call& call) {
+    Account& account = call.account();
+    const int ward = call.Int("areaNumber");
+    CheckRescueWard(account, ward);
+    const auto units = call.Parse<std::vector<std::int64_t>>("orderUnitsNoJson");
+    CheckUnits(account, ward, units);
+    const auto figures = DispatchFigures(account, ward, units, 0, true);
+    Require(figures.has_value(), Code::NoCaptive, "the ward's level has no row");
+    const int steps = AddedSteps(call, *figures);
+    OrderFigures total = *figures;
+    total.costCredit += AdditionalCost(call, steps);
+    total.successRate = std::min(100, total.successRate + steps);
+    Require(account.coin >= total.costCredit, Code::ShortOfCredit);
+    OrderBook& book = Orders(account);
+    book.preview = {IssueToken(account, kRescueToken),
+                    ward,
+                    units,
+                    0,
+                    total.costCredit,
+                    total.returnMinutes,
+                    total.successRate,
+                    steps};
+    return {{"costCredit", total.costCredit},
+            {"returnMinutes", total.returnMinutes},
+            {"successRate", total.successRate},
+            {"orderStartToken", book.preview.token},
+            {"invasionInfo", InvasionJson(account)}};
+}
+
+Json RescueStart(Call& call) {
+    Account& account = call.account();
+    OrderBook& book = Orders(account);
+    // Each preview starts one rescue; a dispatch's token is no rescue's.
+    UseToken(account, kRescueToken, call.String("orderStartToken"), Code::TokenDisabled);
+    const OrderPreview preview = std::exchange(book.preview, {});
+    Require(!preview.token.empty(), Code::TokenDisabled);
+    CheckRescueWard(account, preview.ward);
+    CheckUnits(account, preview.ward, preview.units);
+    Spend(account, {Category::Money, 0, preview.costCredit}, Code::ShortOfCredit);
+    const Order rescue{
+        preview.units,   0, call.now(), call.now(), preview.successRate, preview.costCredit, preview.returnMinutes,
+        preview.addSteps};
+    return ResultAnswer(account, Settle(account, preview.ward, rescue, true));
+}
+
+/// The price of freeing a ward at once: the special boost's dearest tier that the wait still reaches.
+Goods ForceRescuePrice(World& world, int secondsLeft) {
+    const Json& boosts = InvasionSettings(world).at("announced").at("exclusiveItemEffects");
+    for (const Json& boost : boosts) {
+        if (boost.at("type") != kForceRescue) {
+            continue;
+        }
+        Goods price;
+        int reached = -1;
+        for (const Json& tier : boost.at("consumeItem")) {
+            const int condition = tier.value("condition", 0);
+            if (secondsLeft >= condition && condition > reached) {
+                reached = condition;
+                price = {tier.at("consumeItemCategory"), tier.value("consumeItemId", 0), tier.at("consumeItemAmount")};
+            }
+        }
+        Require(reached >= 0, Malformed, "the special boost has no price for that wait");
+        return price;
+    }
+    Require(false, Malformed, "no special boost frees units");
+    return {};
+}
+
+Json ForceRescue(Call& call) {
+    Account& account = call.account();
+    const int ward = call.Int("areaNumber");
+    CheckRescueWard(account, ward);
+    int lastEscape = call.now();
+    for (const Captive& captive : CaptivesIn(account, ward)) {
+        lastEscape = std::max(lastEscape, captive.escapeUtcTime);
+    }
+    const Goods price = ForceRescuePrice(call, lastEscape - call.now());
+    Spend(account, price, price.category == Category::Stone ? Code::ShortOfStones : Code::ShortOfItems);
+    Json result = {{"areaNumber", ward},
+                   {"result", Success},
+                   {"gainCoin", 0},
+                   {"gainInvasionPoint", 0},
+                   {"gainUnitExprience", 0},
+                   {"rescueUnitList", Json::array()},
+                   {"jailedUnitList", Json::array()},
+                   {"unitBonusResult", Json::array()},
+                   {"gainItems", Json::array()},
+                   {"gainQuestUnlock", Json::array()},
+                   {"gainAreaEffect", Json::array()}};
+    for (const std::int64_t no : HeldUnits(account, ward)) {
+        result["rescueUnitList"].push_back({{"unitNo", no}});
+    }
+    Orders(account).captives.erase(ward);
+    return ResultAnswer(account, std::move(result));
+}
+
 std::string SetOutcome(World& world, Words& words) {
     const auto outcome = kOutcomes.find(words.Next());
     Require(outcome != kOutcomes.end(), Malformed, "the outcomes are failed, success, great and perfect");
@@ -231,7 +362,8 @@ std::string SetOutcome(World& world, Words& words) {
 const Route routes[] = {
     {"order/result/single", Result},     {"order/result/single/result/tutorial", ResultInTutorial},
     {"order/result/multi", MultiResult}, {"order/cancel", Cancel},
-    {"order/force/result", ForceEnd},
+    {"order/force/result", ForceEnd},    {"order/start/rescue/preview", RescuePreview},
+    {"order/start/rescue", RescueStart}, {"order/force/rescue", ForceRescue},
 };
 
 const Command outcome("order-outcome failed|success|great|perfect",

@@ -31,7 +31,7 @@ constexpr int kMaxHelpers = 10;
 constexpr int kMaxPercent = 100;
 
 // The out-game kinds that a dispatch reads, and how an ability's gain is counted.
-enum OutGameKind { OrderCostCut = 4, OrderTimeCut = 5, OrderSuccessUp = 6 };
+enum OutGameKind { OrderCostCut = 4, OrderTimeCut = 5, OrderSuccessUp = 6, RescueShift = 5 };
 enum AbilityKind { Multiple = 7, OutGame = 8 };
 enum CalcType { Fixed = 1 };
 
@@ -171,18 +171,6 @@ Json GetHelpers(Call& call) {
     return {{"helpers", helpers}};
 }
 
-/// The units of an order: owned, free, and no more than the ward takes.
-void CheckUnits(Account& account, int ward, const std::vector<std::int64_t>& units) {
-    Require(!units.empty(), Code::UnitUnusable, "no unit is sent");
-    const Json* level = LevelOf(account.world(), DifficultyOf(account.world(), ward));
-    Require(level && std::ssize(units) <= level->value("orderMaxUnitNum", 0), Code::TooManyUnits);
-    std::set<std::int64_t> seen;
-    for (const std::int64_t no : units) {
-        account.OwnedUnit(no, Code::UnitUnusable);
-        Require(seen.insert(no).second && !IsUnitAway(account, no), Code::UnitUnusable);
-    }
-}
-
 void CheckWardFree(Account& account, int ward) {
     World& world = account.world();
     Require(!world.Shared<WarPhase>().preparing, Code::NotOpen);
@@ -203,8 +191,7 @@ Json Preview(Call& call) {
             "that helper was not offered");
     const auto figures = DispatchFigures(account, ward, units, helper);
     Require(figures.has_value(), Code::WardBusy, "the ward's level has no row");
-    const int asked = call.Has("additionalCostCreditNum") ? call.Int("additionalCostCreditNum", 0, kMaxPercent) : 0;
-    const int steps = std::clamp(asked, 0, std::max(0, kMaxPercent - figures->successRate));
+    const int steps = AddedSteps(call, *figures);
     OrderFigures total = *figures;
     total.costCredit += AdditionalCost(call, steps);
     total.successRate = std::min(kMaxPercent, total.successRate + steps);
@@ -257,6 +244,22 @@ const Route routes[] = {
 };
 
 } // namespace
+
+void CheckUnits(Account& account, int ward, const std::vector<std::int64_t>& units) {
+    Require(!units.empty(), Code::UnitUnusable, "no unit is sent");
+    const Json* level = LevelOf(account.world(), DifficultyOf(account.world(), ward));
+    Require(level && std::ssize(units) <= level->value("orderMaxUnitNum", 0), Code::TooManyUnits);
+    std::set<std::int64_t> seen;
+    for (const std::int64_t no : units) {
+        account.OwnedUnit(no, Code::UnitUnusable);
+        Require(seen.insert(no).second && !IsUnitAway(account, no), Code::UnitUnusable);
+    }
+}
+
+int AddedSteps(const Call& call, const OrderFigures& figures) {
+    const int asked = call.Has("additionalCostCreditNum") ? call.Int("additionalCostCreditNum", 0, kMaxPercent) : 0;
+    return std::clamp(asked, 0, std::max(0, kMaxPercent - figures.successRate));
+}
 
 OrderBook& Orders(Account& account) {
     return account.State<OrderBook>();
@@ -315,8 +318,10 @@ void CaptureUnits(Account& account, int ward, const std::vector<std::int64_t>& u
 }
 
 std::optional<OrderFigures> DispatchFigures(Account& account, int ward, const std::vector<std::int64_t>& units,
-                                            std::int64_t helper) {
+                                            std::int64_t helper, bool isRescue) {
     World& world = account.world();
+    // The rescue kinds follow the order kinds, five further on.
+    const int shift = isRescue ? RescueShift : 0;
     const Json* level = LevelOf(world, DifficultyOf(world, ward));
     if (!level) {
         return std::nullopt;
@@ -366,15 +371,15 @@ std::optional<OrderFigures> DispatchFigures(Account& account, int ward, const st
     }
     minutes = std::max(minutes, 0.0f);
     minutes += adjust.at("addReturnMinutes").get<float>();
-    minutes = Apply(world, minutes, chain, OrderTimeCut);
+    minutes = Apply(world, minutes, chain, OrderTimeCut + shift);
     minutes += modifiers.value("minutes", 0.0f);
     minutes = std::max(minutes, level->at("returnMinutes").at("min").get<float>());
 
-    cost = Apply(world, cost, chain, OrderCostCut);
+    cost = Apply(world, cost, chain, OrderCostCut + shift);
     cost *= modifiers.value("costPercent", 100.0f) / 100.0f;
     cost = std::max(cost, calc.at("costCredit").at("min").get<float>());
 
-    success = Apply(world, success, chain, OrderSuccessUp);
+    success = Apply(world, success, chain, OrderSuccessUp + shift);
     success += modifiers.value("success", 0.0f);
     success = std::max(success, calc.at("successRate").at("min").get<float>());
     success = std::min(success, calc.at("successRate").at("max").get<float>());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sandbox/core/account.h"
+#include "sandbox/core/call.h"
 
 // The player's dispatches in the running invasion: one order a ward at most, the units that a failed order left
 // captive there, and the one preview whose token the next start must bring.
@@ -70,9 +71,13 @@ void EndOrder(Account& account, int ward);
 void CaptureUnits(Account& account, int ward, const std::vector<std::int64_t>& units, int minutes);
 
 /// The ward's figures for those units and that helper (none: 0), as the client works them out; none when the ward's
-/// level has no row in the tables.
+/// level has no row in the tables. A rescue reads the rescue kinds of the abilities.
 std::optional<OrderFigures> DispatchFigures(Account& account, int ward, const std::vector<std::int64_t>& units,
-                                            std::int64_t helper);
+                                            std::int64_t helper, bool isRescue = false);
+/// The units of an order or a rescue: some, owned, each once, free, and no more than the ward takes.
+void CheckUnits(Account& account, int ward, const std::vector<std::int64_t>& units);
+/// The credit that a preview asked for, with the bought points that the figures leave room for; the steps taken.
+int AddedSteps(const Call& call, const OrderFigures& figures);
 /// The credit of the first `steps` bought points.
 int AdditionalCost(World& world, int steps);
 

@@ -1,0 +1,79 @@
+#include "invasion/rescue/rescue_result_windows.h"
+
+#include "assets/sound/sound_manager.h"
+#include "data/text/localize.h"
+#include "home/home_scene.h"
+#include "invasion/dispatch/dispatch_manager.h"
+#include "invasion/model/invasion_info.h"
+#include "invasion/windows/invasion_contents.h"
+#include "invasion/windows/result_parts.h"
+
+namespace drevan {
+
+SCHEMA(RescueResultPointWindow);
+SCHEMA(RescueResultFailedPointWindow);
+SCHEMA(RescueResultExpWindow, HANDLERS(OpenRescueCharaList));
+SCHEMA(RescueResultFailedExpWindow);
+
+namespace {
+
+void SetRescueFrame(BaseInvasionWindow& window, const char* nextKey) {
+    window.SetTitleText(Localize("HO_DIS_TIT_11"));
+    window.SetButtonType(BasicWindowUIPart::ButtonType::Next);
+    window.SetButtonText(Localize(nextKey), "");
+}
+
+} // namespace
+
+void RescueResultPointWindow::SetWindow() {
+    BaseResultPointWindow::SetWindow();
+    SetRescueFrame(*this, "HO_INV_COM_28");
+}
+
+void RescueResultFailedPointWindow::SetWindow() {
+    BaseResultPointWindow::SetWindow();
+    SetRescueFrame(*this, "HO_INV_COM_28");
+}
+
+void RescueResultExpWindow::SetWindow() {
+    if (!isInitialized) {
+        resultExp = InvasionContents::InstantiateUIPart(uiPartsManager->resultExpTemplate(), &object());
+        resultExp->SetPosition({0, 213});
+        information = InvasionContents::InstantiateUIPart(uiPartsManager->resultInformationTemplate(), &object());
+        information->SetPosition({0, -150});
+        SetRescueFrame(*this, "HO_INV_COM_31");
+    }
+    isInitialized = true;
+    OnFinishSetWindow();
+    // The host opens a page before it takes the new mode: this is the mode being left.
+    if (HomeScene::IsExist() && HomeScene::Instance().transitMode() == TransitMode::Home_DispatchRescueResultExp) {
+        return;
+    }
+    if (const auto result = invasionInfo->dispatchManager->GetDispatchResult()) {
+        resultExp->UpdateCharaList(*result);
+        resultExp->SetExpValue(*result);
+        information->SetResult(*result, Bind([this] { Close(); }));
+    }
+    InitializeState();
+}
+
+void RescueResultExpWindow::OpenRescueCharaList() {
+    if (!IsFinishState()) {
+        return;
+    }
+    Sound().PlaySeOk();
+    std::vector<int> numbers;
+    if (const auto result = invasionInfo->dispatchManager->GetDispatchResult()) {
+        for (const InvRescueUnit& unit : result->rescueUnitList) {
+            numbers.push_back(int(unit.unitNo));
+        }
+    }
+    uiPartsManager->OpenRescueChara(InvasionInfo::GetUnitsByNumber(numbers));
+}
+
+void RescueResultFailedExpWindow::SetWindow() {
+    BaseResultExpWindow::SetWindow();
+    SetRescueFrame(*this, "HO_INV_COM_31");
+}
+
+} // namespace drevan

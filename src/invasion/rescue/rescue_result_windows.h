@@ -1,0 +1,63 @@
+#pragma once
+
+#include "invasion/windows/result_windows.h"
+
+namespace drevan {
+
+/// The points of a rescue that freed its units. The home footer stays as it is.
+class RescueResultPointWindow : public BaseResultPointWindow {
+public:
+    bool isOnTransitMode(TransitMode mode) const override {
+        return mode == TransitMode::Home_DispatchRescueResultPoint;
+    }
+
+protected:
+    void SetWindow() override;
+
+private:
+    COMPONENT(RescueResultPointWindow, BaseResultPointWindow);
+};
+
+/// The points of a rescue that failed.
+class RescueResultFailedPointWindow : public BaseResultPointWindow {
+public:
+    bool isOnTransitMode(TransitMode mode) const override {
+        return mode == TransitMode::Home_DispatchRescueFailedPoint;
+    }
+
+protected:
+    void SetWindow() override;
+
+private:
+    COMPONENT(RescueResultFailedPointWindow, BaseResultPointWindow);
+};
+
+/// The experience of a rescue that freed its units, with the list of those it freed. Entered again from itself, it
+/// keeps its show where it was.
+class RescueResultExpWindow : public BaseResultExpWindow {
+public:
+    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_DispatchRescueResultExp; }
+    /// The units freed, once the show is over.
+    void OpenRescueCharaList();
+
+protected:
+    void SetWindow() override;
+
+private:
+    COMPONENT(RescueResultExpWindow, BaseResultExpWindow);
+};
+
+/// The experience of a rescue that failed. The back key acts only once the show is over.
+class RescueResultFailedExpWindow : public BaseResultExpWindow {
+public:
+    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_DispatchRescueFailedExp; }
+    void BackKeyClose() override { NextButton(); }
+
+protected:
+    void SetWindow() override;
+
+private:
+    COMPONENT(RescueResultFailedExpWindow, BaseResultExpWindow);
+};
+
+} // namespace drevan

@@ -1,0 +1,341 @@
+#include "invasion/rescue/rescue_windows.h"
+
+#include "assets/sound/sound_manager.h"
+#include "data/text/localize.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
+#include "home/home_scene.h"
+#include "invasion/dispatch/dispatch_manager.h"
+#include "invasion/map/map_ui.h"
+#include "invasion/model/invasion_info.h"
+#include "invasion/model/ward_data.h"
+#include "invasion/server/order_calls.h"
+#include "invasion/windows/chara_select_window.h"
+#include "invasion/windows/dispatch_info_parts.h"
+#include "invasion/windows/dispatch_step_windows.h"
+#include "invasion/windows/invasion_contents.h"
+#include "invasion/windows/ward_select_window.h"
+#include "shell/player/player_data.h"
+#include "shell/shared_objects.h"
+#include "units/params/chara_param.h"
+
+namespace drevan {
+
+SCHEMA(RescueWardSelectWindow);
+SCHEMA(RescueCharaSelectWindow, OPTIONAL_FIELDS(buttonEnableSprite, buttonDisableSprite));
+SCHEMA(RescueAddCostWindow);
+SCHEMA(RescueConfirmWindow);
+
+namespace {
+
+/// The client's figures of a rescue by those units: no helper ever goes along.
+InvasionCalculation::DispatchCalcInfo RescueFigures(const InvasionCalculation::Units& units, const WardData* ward) {
+    const auto figures = ward ? InvasionCalculation::CalcDispatch(units, nullptr, *ward, true) : std::nullopt;
+    return figures.value_or(InvasionCalculation::DispatchCalcInfo());
+}
+
+void HideFooter() {
+    if (HomeScene::IsExist() && HomeScene::Instance().FotterManager()) {
+        HomeScene::Instance().SetFooterActive(false);
+    }
+}
+
+} // namespace
+
+// The ward.
+
+void RescueWardSelectWindow::Open() {
+    BaseInvasionWindow::Open();
+    HideFooter();
+}
+
+void RescueWardSelectWindow::SetWindow() {
+    uiPartsManager->StartRoutine(Create());
+}
+
+Routine RescueWardSelectWindow::Create() {
+    if (!isInitialized) {
+        mapImage = InvasionContents::InstantiateUIPart(uiPartsManager->mapImageTemplate(), object());
+        mapImage->Initialize(invasionInfo);
+        mapImage->SetPosition({0, 260});
+        // The map is drawn a little smaller here, so that it stays clear of the title.
+        mapImage->SetScale({0.8f, 0.8f});
+        wardSituation = InvasionContents::InstantiateUIPart(uiPartsManager->wardSituationTemplate(), object());
+        wardSituation->SetPosition({0, -280});
+        SetTitleText(Localize("HO_DIS_TIT_07"));
+        SetButtonText(Localize("HO_INV_COM_28"), Localize("HO_INV_COM_27"));
+        SetWardSymbol(false, "");
+        isInitialized = true;
+    }
+    wardSituation->Initialize(true, InvasionUnitState::Capture);
+    wardSituation->SetOnChangeCallback(Bind(&RescueWardSelectWindow::UpdateWindow));
+    wardSituation->SetJailedListCallback(Bind(&RescueWardSelectWindow::OnClickCharaList));
+    // Freeing at once asks for the special boost's dialog; without one the button is not offered.
+    wardSituation->SetForceEndCallback(uiPartsManager->CanOpenUseSpecialBoostDialog()
+                                           ? Bind(&RescueWardSelectWindow::OnClickRescueForceEnd)
+                                           : Callback<void()>());
+    wardSituation->SetFirstWard(invasionInfo->GetSelectedWardData());
+    wardSituation->ForceUpdate();
+    OnFinishSetWindow();
+    co_return;
+}
+
+void RescueWardSelectWindow::UpdateWindow(std::shared_ptr<WardData> ward) {
+    selectWardData = ward;
+    wardSituation->UpdateWardData(ward);
+    if (!ward) {
+        wardSituation->SetRescueCount(0);
+        return;
+    }
+    mapImage->UpdateMapStatus(*ward);
+    mapImage->OnChangeSelect(*ward);
+    wardSituation->SetRescueCount(int(ward->dispatchStatus.GetJailedUnits().size()));
+}
+
+void RescueWardSelectWindow::NextButton() {
+    if (!selectWardData || !selectWardData->dispatchStatus.IsRescueReady()) {
+        Sound().PlaySeCancel();
+        return;
+    }
+    invasionInfo->dispatchManager->GetDispatchData()->targetWardNum = selectWardData->wardNumber;
+    Sound().PlaySeOk();
+    BaseInvasionWindow::NextButton();
+}
+
+void RescueWardSelectWindow::OnClickCharaList(Units units) {
+    uiPartsManager->OpenCharaListDialog(CharaListType::Jailed, units,
+                                        Bind([this] { uiPartsManager->CloseCharaListDialog(); }));
+}
+
+void RescueWardSelectWindow::OnClickRescueForceEnd() {
+    uiPartsManager->OpenUseSpecialBoostDialog(BoostType::ForceRescue,
+                                              Bind(&RescueWardSelectWindow::OnClickForceEndNext),
+                                              Bind(&RescueWardSelectWindow::OnClickForceEndCancel));
+}
+
+void RescueWardSelectWindow::OnClickForceEndNext(const InvasionSpecialBoostItemData&) {
+    if (!selectWardData) {
+        return;
+    }
+    QvApi::Call_rescue_forceend(QvApi::Create_rescue_forceend(*selectWardData),
+                                Bind([this](bool success, std::shared_ptr<Response_rescue_forceend> res) {
+                                    if (success) {
+                                        ApplyForceRescue(*res);
+                                    }
+                                }));
+}
+
+void RescueWardSelectWindow::ApplyForceRescue(const Response_rescue_forceend& res) {
+    invasionInfo->UpdateInvasionInfo(res.invasionInfo);
+    uiPartsManager->CloseUseSpecialBoostDialog();
+    // The boost that paid for it leaves the player's items as every other end does.
+    uiPartsManager->UpdateUserInfo(res.player.coin, res.player.jewel, res.player.purchaseJewel, res.items);
+    uiPartsManager->ToInvasionTop(false);
+}
+
+void RescueWardSelectWindow::OnClickForceEndCancel() {
+    uiPartsManager->CloseUseSpecialBoostDialog();
+}
+
+// Who goes.
+
+void RescueCharaSelectWindow::Open() {
+    BaseInvasionWindow::Open();
+    HideFooter();
+    Hub().SetMarquee(Localize("HO_DIS_TIT_21"));
+}
+
+void RescueCharaSelectWindow::SetWindow() {
+    uiPartsManager->StartRoutine(Create());
+}
+
+Routine RescueCharaSelectWindow::Create() {
+    if (!isInitialized) {
+        dispatchInfo = InvasionContents::InstantiateUIPart(uiPartsManager->dispatchInfoTemplate(), object());
+        dispatchInfo->SetPosition({0, 420});
+        co_await NextFrame();
+        charaSelect = InvasionContents::InstantiateUIPart(uiPartsManager->charaSelectTemplate(), object());
+        co_await NextFrame();
+        charaSelect->Initialize(Bind(&RescueCharaSelectWindow::OnChangeCalc),
+                                Bind(&RescueCharaSelectWindow::ToUnitDetail), onSortFilterCallback, true);
+        charaSelect->SetPosition({0, -96});
+        co_await NextFrame();
+        SetTitleText(Localize("HO_DIS_TIT_08"));
+        SetButtonText(Localize("HO_INV_COM_28"), Localize("HO_INV_COM_27"));
+    }
+    isInitialized = true;
+    dispatchInfo->SetLayout(true);
+    if (isBackIn) {
+        OnChangeCalc(charaSelect->GetSelectedUnits());
+    } else {
+        charaSelect->Reset();
+        charaSelect->UpdateCharaSelect();
+        dispatchInfo->SetArea(invasionInfo->dispatchManager->GetDispatchData()->targetWardNum);
+        OnChangeCalc({});
+        charaSelect->UpdateCharaSelect();
+    }
+    ChangeButtonUI();
+    OnFinishSetWindow();
+}
+
+void RescueCharaSelectWindow::OnChangeCalc(Units units) {
+    if (!dispatchInfo) {
+        return;
+    }
+    const auto ward = invasionInfo->dispatchManager->GetDispatchData()->targetWard();
+    const auto figures = RescueFigures(units, ward.get());
+    dispatchInfo->SetText(figures.time, figures.cost, figures.successRate);
+    ChangeButtonUI();
+}
+
+void RescueCharaSelectWindow::ChangeButtonUI() {
+    if (!basicWindowPart || !basicWindowPart->nextButton || !charaSelect) {
+        return;
+    }
+    const bool enable = charaSelect->IsEnableToNext();
+    // It stays pressable, so that a press without units is answered.
+    if (const auto image = basicWindowPart->nextButton->GetComponent<Image>()) {
+        if (const auto& sprite = enable ? buttonEnableSprite : buttonDisableSprite) {
+            image->SetSprite(sprite);
+        } else {
+            image->SetTint(enable ? Color(1, 1, 1, 1) : Color(0.5f, 0.5f, 0.55f, 1));
+        }
+    }
+}
+
+void RescueCharaSelectWindow::NextButton() {
+    if (!charaSelect->IsEnableToNext()) {
+        Sound().PlaySeCancel();
+        return;
+    }
+    invasionInfo->dispatchManager->GetDispatchData()->targetParams = charaSelect->GetSelectedUnits();
+    Sound().PlaySeOk();
+    BaseInvasionWindow::NextButton();
+}
+
+void RescueCharaSelectWindow::ToUnitDetail(std::shared_ptr<CharaParamBase> unit) {
+    if (!unit) {
+        return;
+    }
+    SetOpenType(true);
+    uiPartsManager->ToUnitDetail(*unit, {}, {});
+}
+
+// The added credit.
+
+void RescueAddCostWindow::SetWindow() {
+    const auto data = invasionInfo->dispatchManager->GetDispatchData();
+    const auto ward = data->targetWard();
+    if (!isInitialized) {
+        dispatchAllInfo =
+            InvasionContents::InstantiateUIPart(uiPartsManager->dispatchInfoConfirmAllTemplate(), object());
+        dispatchAllInfo->SetPosition({0, 420});
+        dispatchSoloInfo =
+            InvasionContents::InstantiateUIPart(uiPartsManager->dispatchInfoConfirmSoloTemplate(), object());
+        dispatchSoloInfo->SetPosition({0, -216});
+        addCost = InvasionContents::InstantiateUIPart(uiPartsManager->addCostTemplate(), object());
+        addCost->SetPosition({0, 163});
+        SetTitleText(Localize("HO_DIS_TIT_04"));
+        SetButtonText(Localize("HO_INV_COM_28"), Localize("HO_INV_COM_27"));
+    }
+    dispatchSoloInfo->Initialize(invasionInfo, true, false, ward, false);
+    dispatchSoloInfo->SetCharaListCallback(Bind(&RescueAddCostWindow::OnClickCharaList));
+    dispatchAllInfo->SetArea(data->targetWardNum);
+    calcInfo = RescueFigures(data->targetParams, ward.get());
+    data->UpdateDispatchCalcInfo(calcInfo);
+    addCost->Initialize(invasionInfo, data, Bind(&RescueAddCostWindow::OnChangeCost), data->baseCost);
+    if (isBackIn) {
+        addCost->CostUpToTargetCost(addCost->GetAddCostCredit());
+    } else {
+        addCost->Reset();
+    }
+    dispatchSoloInfo->UpdateTargetWard(ward);
+    dispatchAllInfo->SetCharaCount(int(data->targetParams.size()), ward ? invasionInfo->GetDispatchCount(*ward) : 0);
+    dispatchSoloInfo->UpdateDisp();
+    OnChangeCost();
+    isInitialized = true;
+    OnFinishSetWindow();
+}
+
+void RescueAddCostWindow::OnChangeCost() {
+    const auto data = invasionInfo->dispatchManager->GetDispatchData();
+    data->UpdateDispatchCalcInfo(calcInfo);
+    dispatchAllInfo->SetText(calcInfo.time, data->allCost(), data->allSuccessRate());
+}
+
+void RescueAddCostWindow::OnClickCharaList(Units units) {
+    uiPartsManager->OpenCharaListDialog(CharaListType::Rescue, units,
+                                        Bind([this] { uiPartsManager->CloseCharaListDialog(); }));
+}
+
+void RescueAddCostWindow::NextButton() {
+    const auto data = invasionInfo->dispatchManager->GetDispatchData();
+    QvApi::Call_rescue_startpreview(QvApi::Create_rescue_startpreview(*data),
+                                    Bind([this, data](bool success, std::shared_ptr<Response_rescue_startpreview> res) {
+                                        if (!success) {
+                                            return;
+                                        }
+                                        data->token = res->orderStartToken;
+                                        invasionInfo->UpdateDispatchPreview(res->invasionInfo);
+                                        invasionInfo->dispatchManager->SetPreviewCalc(
+                                            res->costCredit, res->successRate, res->returnMinutes, data->targetWardNum);
+                                        BaseInvasionWindow::NextButton();
+                                    }));
+}
+
+// The confirmation.
+
+void RescueConfirmWindow::SetWindow() {
+    const DispatchManager& manager = *invasionInfo->dispatchManager;
+    const auto data = manager.GetDispatchData();
+    const auto ward = data->targetWard();
+    if (!isInitialized) {
+        dispatchAllInfo =
+            InvasionContents::InstantiateUIPart(uiPartsManager->dispatchInfoConfirmAllTemplate(), object());
+        dispatchAllInfo->SetPosition({0, 420});
+        dispatchSoloInfo =
+            InvasionContents::InstantiateUIPart(uiPartsManager->dispatchInfoConfirmSoloTemplate(), object());
+        dispatchSoloInfo->SetPosition({0, 30});
+        confirm = InvasionContents::InstantiateUIPart(uiPartsManager->confirmTemplate(), object());
+        confirm->SetPosition({0, -352});
+        SetTitleText(Localize("HO_DIS_TIT_10"));
+        SetButtonText(Localize("HO_DIS_57"), Localize("HO_DIS_12"));
+    }
+    dispatchSoloInfo->Initialize(invasionInfo, true, false, ward, true);
+    dispatchSoloInfo->SetCharaListCallback(Bind(&RescueConfirmWindow::OnClickCharaList));
+    confirm->Initialize(true);
+    dispatchAllInfo->SetArea(data->targetWardNum);
+    const auto& preview = manager.GetPreviewCalc();
+    dispatchAllInfo->SetText(preview.time, preview.cost, preview.successRate);
+    dispatchAllInfo->SetCharaCount(int(data->targetParams.size()), ward ? invasionInfo->GetDispatchCount(*ward) : 0);
+    dispatchSoloInfo->UpdateTargetWard(ward);
+    dispatchSoloInfo->UpdateDisp();
+    isInitialized = true;
+    OnFinishSetWindow();
+}
+
+void RescueConfirmWindow::OnClickCharaList(Units units) {
+    uiPartsManager->OpenCharaListDialog(CharaListType::Rescue, units,
+                                        Bind([this] { uiPartsManager->CloseCharaListDialog(); }));
+}
+
+void RescueConfirmWindow::NextButton() {
+    Sound().PlaySeDecision();
+    const auto data = invasionInfo->dispatchManager->GetDispatchData();
+    const int wardNumber = data->targetWardNum;
+    QvApi::Call_rescue_start(QvApi::Create_rescue_start(*data),
+                             Bind([this, wardNumber](bool success, std::shared_ptr<Response_rescue_start> res) {
+                                 if (!success) {
+                                     return;
+                                 }
+                                 const auto ward = invasionInfo->GetWardByNumber(wardNumber);
+                                 if (ward) {
+                                     uiPartsManager->UpdateRescueResult(*ward, *res);
+                                 }
+                                 uiPartsManager->UpdateUserInfo(res->player.coin, res->player.jewel,
+                                                                res->player.purchaseJewel, res->items);
+                                 OnNextCallback();
+                             }));
+}
+
+} // namespace drevan
