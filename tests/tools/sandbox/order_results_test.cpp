@@ -13,10 +13,10 @@ protected:
         HoldingsTest::SetUp();
         units = Json(Spares(2));
         const Json preview = Ok("order/start/single/preview", {{"areaNumber", kWard},
-                                                              {"orderUnitsNoJson", units.dump()},
-                                                              {"costCredit", 0},
-                                                              {"successRate", 0},
-                                                              {"additionalCostCreditNum", 0}});
+                                                               {"orderUnitsNoJson", units.dump()},
+                                                               {"costCredit", 0},
+                                                               {"successRate", 0},
+                                                               {"additionalCostCreditNum", 0}});
         Ok("order/start/single", {{"orderStartToken", preview.at("orderStartToken")}});
     }
 
