@@ -3,17 +3,13 @@
 #include "sandbox/player/goods.h"
 
 // The stone shop: list extensions bought in steps of five slots, and recoveries. One stone a step or a recovery.
+// Nothing in this game spends stamina or souls, so both are always full and a recovery is refused before it is paid.
 namespace drevan::sandbox {
 namespace {
 
-constexpr int kNotEnoughStones = 1302, kFriendListFull = 1303, kUnitBoxFull = 1304, kSoulsFull = 1307;
+constexpr int kNotEnoughStones = 1302, kFriendListFull = 1303, kUnitBoxFull = 1304, kStaminaFull = 1306,
+              kSoulsFull = 1307;
 constexpr int kSlotsPerStep = 5, kStonesPerStep = 1;
-
-/// What the stamina recoveries bought so far come to; stamina itself is not kept by this server.
-struct StoneShopState {
-    int staminaRecoveries = 0;
-};
-STORED(StoneShopState, staminaRecoveries);
 
 int Steps(Call& call) {
     return call.Int("amount", 1, 1000);
@@ -43,14 +39,10 @@ Json ExtendFriendList(Call& call) {
     return {{"jewel", Owned(account, Category::Stone)}, {"num", account.friendMaxNo}, {"add", steps * kSlotsPerStep}};
 }
 
-Json RecoverStamina(Call& call) {
-    Account& account = call.account();
-    Pay(account, kStonesPerStep);
-    const int count = ++account.State<StoneShopState>().staminaRecoveries;
-    return {{"jewel", Owned(account, Category::Stone)}, {"num", count}, {"add", 1}};
+Json RecoverStamina(Call&) {
+    throw Refusal(kStaminaFull);
 }
 
-/// Souls in this server never run down, so there is never one to restore.
 Json RecoverPvpTicket(Call& call) {
     call.Int("invasionId");
     throw Refusal(kSoulsFull);
