@@ -129,11 +129,15 @@ void FriendSelectWindow::OnClickSelectFriend(std::shared_ptr<FriendData> data) {
         BaseInvasionWindow::NextButton();
         return;
     }
+    // The helper goes along only once the server has priced the wards with it: a refused preview keeps the old one,
+    // whose token the start still carries.
+    const auto previous = manager.GetMultiDispatchData().empty() ? nullptr : manager.GetMultiDispatchData()[0]->helper;
     manager.SetMultiDispatchFriend(data);
     QvApi::Call_multiorder_startpreview(
         QvApi::Create_multiorder_startpreview(manager.GetMultiDispatchData()),
-        Bind([this](bool success, std::shared_ptr<Response_multiorder_startpreview> response) {
+        Bind([this, previous](bool success, std::shared_ptr<Response_multiorder_startpreview> response) {
             if (!success) {
+                invasionInfo->dispatchManager->SetMultiDispatchFriend(previous);
                 return;
             }
             DispatchManager& dispatches = *invasionInfo->dispatchManager;
@@ -194,7 +198,7 @@ void AddCostUIPart::Initialize(std::shared_ptr<InvasionInfo>, Targets target, Ca
         lowest = std::min(lowest, dispatch->successRate);
     }
     maxUpCount = std::max(0, MaxPercent - lowest);
-    addCostTipsText->SetText(Localize(targetDispatchData.size() > 1 ? "HO_DIS_28" : "HO_DIS_63"));
+    addCostTipsText->SetText(Localize(targetDispatchData.size() > 1 ? "HO_DIS_28_MULTI" : "HO_DIS_63"));
 }
 
 void AddCostUIPart::Reset() {

@@ -229,6 +229,80 @@ Json Start(Call& call) {
     return {{"player", PlayerJson(account)}, {"invasionInfo", InvasionJson(account)}};
 }
 
+/// The server's figures of the orders to several wards that the player is about to start, with one token for all.
+struct MultiPreview {
+    std::string token;
+    std::vector<OrderPreview> wards;
+};
+STORED(MultiPreview, token, wards);
+
+constexpr char kMultiToken[] = "multi-order-start";
+
+/// One helper goes along to every ward; each ward is free and takes units that no other ward of the order takes.
+Json MultiPreviewRoute(Call& call) {
+    Account& account = call.account();
+    OrderBook& book = Orders(account);
+    const std::int64_t helper = call.Has("helperId") ? call.Long("helperId") : 0;
+    Require(helper == 0 || std::ranges::find(book.helpers, helper) != book.helpers.end(), Code::UnitUnusable,
+            "that helper was not offered");
+    MultiPreview multi;
+    std::set<int> wards;
+    std::set<std::int64_t> units;
+    Json answers = Json::array();
+    int totalCost = 0;
+    for (const Json& dest : call.Parse<Json>("destsJson")) {
+        const int ward = dest.at("areaNumber");
+        Require(wards.insert(ward).second, Malformed, "a ward is named twice");
+        CheckWardFree(account, ward);
+        const auto sent = dest.at("orderUnitsNo").get<std::vector<std::int64_t>>();
+        CheckUnits(account, ward, sent);
+        for (const std::int64_t no : sent) {
+            Require(units.insert(no).second, Code::UnitUnusable, "a unit goes to two wards");
+        }
+        const auto figures = DispatchFigures(account, ward, sent, helper);
+        Require(figures.has_value(), Code::WardBusy, "the ward's level has no row");
+        const int asked = std::clamp(dest.value("additionalCostCreditNum", 0), 0, kMaxPercent);
+        const int steps = std::clamp(asked, 0, std::max(0, kMaxPercent - figures->successRate));
+        OrderFigures total = *figures;
+        total.costCredit += AdditionalCost(call, steps);
+        total.successRate = std::min(kMaxPercent, total.successRate + steps);
+        totalCost += total.costCredit;
+        multi.wards.push_back(
+            {"", ward, sent, helper, total.costCredit, total.returnMinutes, total.successRate, steps});
+        answers.push_back({{"areaNumber", ward},
+                           {"costCredit", total.costCredit},
+                           {"returnMinutes", total.returnMinutes},
+                           {"successRate", total.successRate}});
+    }
+    Require(!multi.wards.empty(), Malformed, "no ward is named");
+    Require(account.coin >= totalCost, Code::ShortOfCredit);
+    multi.token = IssueToken(account, kMultiToken);
+    account.State<MultiPreview>() = multi;
+    return {{"orderStartToken", multi.token}, {"orderResults", answers}, {"invasionInfo", InvasionJson(account)}};
+}
+
+/// Every ward of the preview starts, or none does.
+Json MultiStart(Call& call) {
+    Account& account = call.account();
+    UseToken(account, kMultiToken, call.String("orderStartToken"), Code::TokenDisabled);
+    const MultiPreview multi = std::exchange(account.State<MultiPreview>(), {});
+    Require(!multi.token.empty(), Code::TokenDisabled);
+    int totalCost = 0;
+    for (const OrderPreview& ward : multi.wards) {
+        CheckWardFree(account, ward.ward);
+        CheckUnits(account, ward.ward, ward.units);
+        totalCost += ward.costCredit;
+    }
+    Spend(account, {Category::Money, 0, totalCost}, Code::ShortOfCredit);
+    const int now = call.now();
+    for (const OrderPreview& ward : multi.wards) {
+        Orders(account).orders[ward.ward] = {
+            ward.units,      ward.helper,        now,          now + ward.returnMinutes * 60, ward.successRate,
+            ward.costCredit, ward.returnMinutes, ward.addSteps};
+    }
+    return {{"player", PlayerJson(account)}, {"invasionInfo", InvasionJson(account)}};
+}
+
 Json StartInTutorial(Call& call) {
     Json answer = Start(call);
     answer["descriptionIds"] = call.account().State<Invader>().guides;
@@ -241,6 +315,8 @@ const Route routes[] = {
     {"order/start/single/preview/tutorial", Preview},
     {"order/start/single", Start},
     {"order/start/single/start/tutorial", StartInTutorial},
+    {"order/start/multi/preview", MultiPreviewRoute},
+    {"order/start/multi", MultiStart},
 };
 
 } // namespace

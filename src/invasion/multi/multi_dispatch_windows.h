@@ -1,0 +1,101 @@
+#pragma once
+
+#include "invasion/dispatch/dispatch_manager.h"
+#include "invasion/windows/base_invasion_window.h"
+#include "ui/pages/transit_mode.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace drevan {
+
+class AddCostUIPart;
+class CharaParam;
+class ConfirmUIPart;
+class DispatchInfoConfirmAllUIPart;
+class DispatchInfoConfirmSoloUIPart;
+class MapImageUIPart;
+class Sprite;
+class WardData;
+class WardSituationUIPart;
+
+/// The first step of a dispatch to several wards: wards ticked on the map, each with units chosen for it at once from
+/// those that no other ticked ward takes.
+class MultiWardSelectWindow : public BaseInvasionWindow {
+public:
+    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_DispatchMultiWardSelect; }
+    void Open() override;
+    void UpdateWindow(std::shared_ptr<WardData> ward);
+    /// Ticks the shown ward, or unticks it.
+    void AddSelectWardData();
+    void ChangeButtonUI();
+    void NextButton() override;
+    /// The ticked wards by number.
+    const std::map<int, std::shared_ptr<DispatchData>>& ticked() const { return multiDispatchDic; }
+
+protected:
+    void SetWindow() override;
+
+private:
+    COMPONENT(MultiWardSelectWindow, BaseInvasionWindow);
+    Routine Create();
+    DispatchDataList Planned() const;
+    void ShowTicks();
+
+    Ref<MapImageUIPart> mapImage;
+    Ref<WardSituationUIPart> wardSituation;
+    std::map<int, std::shared_ptr<DispatchData>> multiDispatchDic;
+    std::shared_ptr<WardData> selectWard;
+    std::shared_ptr<Sprite> buttonEnableSprite;
+    std::shared_ptr<Sprite> buttonDisableSprite;
+};
+
+/// The added credit of a dispatch to several wards, one step for all of them; then the server's preview.
+class MultiAddCostWindow : public BaseInvasionWindow {
+public:
+    using Units = std::vector<std::shared_ptr<CharaParam>>;
+
+    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_DispatchMultiAddCost; }
+    void Open() override;
+    void OnChangeCost();
+    void OnClickCharaList(Units units);
+    void NextButton() override;
+
+protected:
+    void SetWindow() override;
+
+private:
+    COMPONENT(MultiAddCostWindow, BaseInvasionWindow);
+
+    Ref<DispatchInfoConfirmAllUIPart> dispatchAllInfo;
+    Ref<DispatchInfoConfirmSoloUIPart> dispatchSoloInfo;
+    Ref<AddCostUIPart> addCost;
+    DispatchManager::MultiDispatchInfo multiDispatchInfo;
+};
+
+/// The last step of a dispatch to several wards: the server's totals, a change of helper, and one start for all.
+class MultiConfirmWindow : public BaseInvasionWindow {
+public:
+    using Units = std::vector<std::shared_ptr<CharaParam>>;
+
+    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_DispatchMultiConfirm; }
+    void OnClickCharaList(Units units);
+    void NextButton() override;
+    void OnClickFriendChange();
+    /// Fetches the player's friends, then opens the helpers.
+    void UpdateFriend();
+
+protected:
+    void SetWindow() override;
+
+private:
+    COMPONENT(MultiConfirmWindow, BaseInvasionWindow);
+
+    Ref<DispatchInfoConfirmAllUIPart> dispatchAllInfo;
+    Ref<DispatchInfoConfirmSoloUIPart> dispatchSoloInfo;
+    Ref<ConfirmUIPart> confirm;
+    DispatchManager::MultiDispatchInfo multiDispatchInfo;
+};
+
+} // namespace drevan
