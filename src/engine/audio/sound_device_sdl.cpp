@@ -8,7 +8,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <fcntl.h>
 #include <list>
+#include <string>
+#include <unistd.h>
 
 namespace drevan {
 namespace {
@@ -16,6 +20,35 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 512;
 constexpr int kChannels = 48;
+/// Keeps the error stream closed while it lives. The sound libraries print a line of their own for each device that
+/// they try and cannot open; the one line that says there is no sound is ours, written after.
+class QuietErrors {
+public:
+    QuietErrors() {
+        std::fflush(stderr);
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        _saved = nowhere < 0 ? -1 : fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        if (_saved >= 0) {
+            dup2(nowhere, STDERR_FILENO);
+        }
+        if (nowhere >= 0) {
+            close(nowhere);
+        }
+    }
+    ~QuietErrors() {
+        if (_saved >= 0) {
+            std::fflush(stderr);
+            dup2(_saved, STDERR_FILENO);
+            close(_saved);
+        }
+    }
+    QuietErrors(const QuietErrors&) = delete;
+    QuietErrors& operator=(const QuietErrors&) = delete;
+
+private:
+    int _saved = -1;
+};
+
 /// Decoded sound kept for the next time: the effects in use and a few pieces of music.
 constexpr size_t kCacheBytes = size_t{48} << 20;
 
@@ -68,13 +101,18 @@ struct SoundDevice::State {
 };
 
 SoundDevice::SoundDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning("no sound: {}", SDL_GetError());
-        return;
+    std::string failure;
+    {
+        const QuietErrors quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            failure = SDL_GetError();
+        } else if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
+            failure = Mix_GetError();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
     }
-    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
-        Log::Warning("no sound: {}", Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (!failure.empty()) {
+        Log::Warning("no sound: {}", failure);
         return;
     }
     Mix_AllocateChannels(kChannels);
