@@ -134,7 +134,9 @@ ActorMask CharaManager::GetLeaders() const {
 }
 
 Legion* CharaManager::GetLeader(int playerNo, CompType comp, std::optional<bool> isAlive) const {
-    for (auto it = ExtractMask(playerNo, comp, isAlive).begin(); !it.isEnd(); it.next()) {
+    // Kept in a variable: the iterator refers to its set.
+    const ActorMask candidates = ExtractMask(playerNo, comp, isAlive);
+    for (auto it = candidates.begin(); !it.isEnd(); it.next()) {
         if (it.actor().Index() == 0) {
             return &it.actor();
         }
