@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/login/login_bonus.h"
 #include "gacha/gasha_data.h"
 #include "gacha/shop/shop_records.h"
 #include "home/banners/banner_data.h"
@@ -27,6 +28,7 @@ public:
 
     std::string gachaDrawToken;
     GashaDataList gashaDatas;
+    LoginBonusData loginBonusData;
     bool gashaPlay = false;
     /// Null before the first login.
     std::shared_ptr<QuestManagerData> questData;

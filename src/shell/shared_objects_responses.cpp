@@ -30,6 +30,7 @@ void ApplyHomeData(HomeData& home, const Response_home_login& res) {
     home.HomeBanner = res.homeBanners;
     home.gachaDrawToken = res.gachaDrawToken;
     home.gashaDatas = res.gachas;
+    home.loginBonusData = res.loginBonusData;
     home.exchangeInfos = res.exchangeInfo;
     home.SetEffectItems(res.itemEffects);
     home.laboNeedItemCount = res.labo;

@@ -83,6 +83,33 @@ TEST_F(PlayerDataTest, PlayerDataWithoutThePlayerIsAnAnswerThatCannotBeRead) {
     EXPECT_EQ(Hub().GetUnitPossessionNum(false), "30/100");
 }
 
+TEST_F(PlayerDataTest, TheLoginBonusRecordReachesTheHomeDataAndTheCountersAreRead) {
+    LogIn("new");
+    server.Command(R"(patch player/getdata {"achievement":{"achieveRewardCount":4},"invasionId":7,)"
+                   R"("loginBonusData":{"id":3,"totalDays":7,"resource":"sheet_03","title":"Week of the Quay",)"
+                   R"("itemDatas":[{"id":1,"days":2,"openType":1,)"
+                   R"("item":{"category":1,"itemId":3001,"amount":5,"itemLevel":0}}]}})");
+    const auto answer = Await(QvApi::Call_login_home);
+    EXPECT_EQ(answer->achievement.availableAchievementCount(), 4);
+    EXPECT_EQ(answer->invasionId, 7);
+    Hub().ApplyGetPlayerData(*answer);
+
+    const LoginBonusData& bonus = Hub().homeData->loginBonusData;
+    EXPECT_EQ(bonus.id, 3);
+    EXPECT_EQ(bonus.totalDays, 7);
+    EXPECT_EQ(bonus.resource, "sheet_03");
+    EXPECT_EQ(bonus.title, "Week of the Quay");
+    ASSERT_EQ(bonus.itemDatas.size(), 1);
+    EXPECT_EQ(bonus.itemDatas[0].days, 2);
+    EXPECT_EQ(bonus.itemDatas[0].openType, 1);
+    EXPECT_EQ(bonus.itemDatas[0].item.itemId, 3001);
+    EXPECT_EQ(bonus.itemDatas[0].item.amount, 5);
+
+    server.Command(R"(patch player/getdata {"loginBonusData":null})");
+    Hub().ApplyGetPlayerData(*Await(QvApi::Call_login_home));
+    EXPECT_EQ(Hub().homeData->loginBonusData.id, 0) << "each download replaces the record";
+}
+
 TEST_F(PlayerDataTest, TheUnitListIsRebuiltOnlyForNewRecordsAndThePictureBookOnlyGrows) {
     LogIn("new");
     ServerUnitList units = {std::make_shared<PlayerUnitInfo>(9, 2, 1), std::make_shared<PlayerUnitInfo>(8, 1, 1)};

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/schema.h"
+#include "units/items/sever_item_data.h"
 
 namespace drevan {
 
@@ -38,6 +39,26 @@ struct CLoginBonus {
     std::vector<LoginBonusReward> reward;
     std::string titleTextureURL;
     RECORD(CLoginBonus);
+};
+
+/// One day of the login-bonus record of the player data.
+struct LoginBonusItemData {
+    int id = 0;
+    int days = 0;
+    int openType = 0;
+    /// As the server sends an item; `ItemData(item)` gives what screens ask of it.
+    SeverItemData item;
+    RECORD(LoginBonusItemData);
+};
+
+/// The login-bonus record of the player data. The home data keeps it; the bonus sheets come by their own call.
+struct LoginBonusData {
+    int id = 0;
+    int totalDays = 0;
+    std::string resource;
+    std::string title;
+    std::vector<LoginBonusItemData> itemDatas;
+    RECORD(LoginBonusData);
 };
 
 /// A word to the game's supporters that may come with the login bonus.

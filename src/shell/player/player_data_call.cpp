@@ -9,9 +9,10 @@
 namespace drevan {
 
 SCHEMA(PictureBookList, FIELDS(unit, attachment));
-SCHEMA(Response_home_login, FIELDS(player, units, items, decks, areaFightDecks, pictureBooks, itemEffects,
-                                   gachaDrawToken, gachas, quests, campaigns, eventMessage, homeBanners, gameParams,
-                                   exchangeInfo, labo, isAnnouncement, movieFlg, invasionInfo));
+SCHEMA(Response_home_login,
+       FIELDS(player, units, items, decks, areaFightDecks, pictureBooks, itemEffects, achievement, gachaDrawToken,
+              gachas, quests, campaigns, eventMessage, homeBanners, gameParams, exchangeInfo, invasionId, labo,
+              loginBonusData, isAnnouncement, movieFlg, invasionInfo));
 
 void Response_home_login::CheckWhole() const {
     // An error's answer carries no player data.

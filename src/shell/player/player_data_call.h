@@ -1,9 +1,11 @@
 #pragma once
 
 #include "api/gateway.h"
+#include "api/login/login_bonus.h"
 #include "areafight/deck/area_fight_deck_records.h"
 #include "home/footer/footer_message_data.h"
 #include "home/home_data.h"
+#include "results/achievements/achievement_calls.h"
 #include "shell/player/player_records.h"
 #include "shell/player/user_data.h"
 #include "units/party/server_party_data.h"
@@ -29,6 +31,8 @@ struct Response_home_login : QvApiResponseBase {
     std::vector<ServerAreaFightPartyData> areaFightDecks;
     PictureBookList pictureBooks;
     std::vector<BoostData> itemEffects;
+    /// Not applied: the update notices keep the reward badge.
+    AchieveRewardAvailable achievement;
     std::string gachaDrawToken;
     GashaDataList gachas;
     std::shared_ptr<QuestManagerData> quests;
@@ -37,7 +41,10 @@ struct Response_home_login : QvApiResponseBase {
     std::vector<BannerData> homeBanners;
     std::shared_ptr<GameParams> gameParams;
     std::vector<ExchangeReleaseInfo> exchangeInfo;
+    /// Not applied: the invasion's own data names the one in force.
+    int invasionId = 0;
     LaboNeedItemCount labo;
+    LoginBonusData loginBonusData;
     bool isAnnouncement = false;
     std::optional<std::vector<int>> movieFlg;
     std::shared_ptr<InvResInvasion> invasionInfo;
