@@ -1,11 +1,13 @@
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
+#include "engine/ui/image.h"
 #include "invasion/dispatch/dispatch_manager.h"
 #include "invasion/event_fixture.h"
 #include "invasion/lists/invasion_list_sort_dialog.h"
 #include "invasion/lists/invasion_order_list_window.h"
 #include "invasion/windows/result_multi_list_window.h"
 #include "invasion/windows/result_parts.h"
+#include "lists/icons/icon_array_folder.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {
@@ -151,6 +153,15 @@ TEST_F(OrderResultsTest, AListRefilledWhenAnOrderEndsKeepsItsSortAndEachRowsOwnW
     ASSERT_THAT(numbers(), ElementsAreArray(descending));
     list->ResetList(3);
     EXPECT_THAT(numbers(), ElementsAreArray(descending));
+
+    // Each row's mark is its own ward's level, drawn as the square badge it is.
+    for (const auto& row : list->shownItems()) {
+        const Ref<SceneObject> mark = row->object().FindInTree("difficulty", Include::Inactive);
+        const int level = row->wardData()->dispatchStatus.OrderDifficulty();
+        EXPECT_EQ(mark->GetComponent<Image>()->sprite(), IconArrayFolder::GetQuestDifficultySprite(level).Load())
+            << "ward " << row->wardData()->wardNumber;
+        EXPECT_EQ(mark->rect()->width(), mark->rect()->height());
+    }
 }
 
 } // namespace
