@@ -293,9 +293,9 @@ Routine IPVShowMarquee::OnUpdate(ITaskQueueEvent* task) {
 
 namespace {
 
-Routine Wait(float seconds, const IInvasionPVManager& ipv) {
+Routine Wait(float seconds, const IInvasionPVManager* ipv) {
     const double start = Now();
-    while (seconds > float(Now() - start) && !ipv.IsSkip()) {
+    while (seconds > float(Now() - start) && !ipv->IsSkip()) {
         co_await NextFrame();
     }
 }
@@ -303,11 +303,11 @@ Routine Wait(float seconds, const IInvasionPVManager& ipv) {
 } // namespace
 
 Routine IPVWaitTime::OnUpdate(ITaskQueueEvent* task) {
-    co_await Wait(m_WaitTime, task->IPV());
+    co_await Wait(m_WaitTime, &task->IPV());
 }
 
 Routine IPVWaitTimeRandom::OnUpdate(ITaskQueueEvent* task) {
-    co_await Wait(Random::Range(m_WaitTimeMin, m_WaitTimeMax), task->IPV());
+    co_await Wait(Random::Range(m_WaitTimeMin, m_WaitTimeMax), &task->IPV());
 }
 
 std::vector<std::shared_ptr<IPVActivityBase>>

@@ -29,8 +29,8 @@ constexpr int kModelLayer = 18;
 /// Where a new model waits for its first pose, well off the map.
 constexpr float kOffMap = 5000;
 
-Routine LoadModels(SharedObjects& hub, std::shared_ptr<CharaResource> resource, std::shared_ptr<bool> done) {
-    co_await hub.LoadChara3D(std::move(resource), true);
+Routine LoadModels(SharedObjects* hub, std::shared_ptr<CharaResource> resource, std::shared_ptr<bool> done) {
+    co_await hub->LoadChara3D(std::move(resource), true);
     *done = true;
 }
 
@@ -50,7 +50,7 @@ Routine IPVLoadModel::OnUpdate(ITaskQueueEvent* task) {
     SharedObjects& hub = task->IPV().SharedObject();
     // Shared with the hub's routine, which may outlive this one.
     const auto done = std::make_shared<bool>(false);
-    hub.StartRoutine(LoadModels(hub, std::move(resource), done));
+    hub.StartRoutine(LoadModels(&hub, std::move(resource), done));
     while (!*done) {
         co_await NextFrame();
     }
