@@ -29,11 +29,20 @@ HitType AttackCommand::GetHitType() const {
     return attacker.As<CharaActor>()->GetHitType();
 }
 
+int AttackCommand::AddCallback(CommandCallback callback) {
+    _callbacks.push_back({++_lastCallbackKey, std::move(callback)});
+    return _lastCallbackKey;
+}
+
+void AttackCommand::RemoveCallback(int key) {
+    std::erase_if(_callbacks, [key](const AttachedCallback& attached) { return attached.key == key; });
+}
+
 void AttackCommand::UpdateCallback() {
-    // A callback may attach another; that one waits for the next showing.
-    const std::vector<CommandCallback> callbacks = _callbacks;
-    for (const CommandCallback& callback : callbacks) {
-        callback();
+    // A callback may attach or detach another; that change holds from the next showing.
+    const std::vector<AttachedCallback> callbacks = _callbacks;
+    for (const AttachedCallback& attached : callbacks) {
+        attached.callback();
     }
 }
 

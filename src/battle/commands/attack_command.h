@@ -44,8 +44,11 @@ public:
 
     Ref<BattleActor> targetActor() const { return defender; }
 
-    /// Several callbacks may be attached; they run in order, once each time the hit is shown.
-    void AddCallback(CommandCallback callback) { _callbacks.push_back(std::move(callback)); }
+    /// Several callbacks may be attached; they run in order, once each time the hit is shown. Returns a key for
+    /// `RemoveCallback`.
+    int AddCallback(CommandCallback callback);
+    /// Detaches the callback of that key; an unknown key does nothing.
+    void RemoveCallback(int key);
     void UpdateCallback();
     bool HasCallback() const { return !_callbacks.empty(); }
 
@@ -106,7 +109,13 @@ public:
     bool isEnhancedHit = false;
 
 private:
-    std::vector<CommandCallback> _callbacks;
+    struct AttachedCallback {
+        int key;
+        CommandCallback callback;
+    };
+
+    std::vector<AttachedCallback> _callbacks;
+    int _lastCallbackKey = 0;
 };
 
 } // namespace drevan

@@ -33,14 +33,20 @@ TEST(AttackCommand, TypesTestAsBits) {
     EXPECT_TRUE(subAction.IsAttrCutinAction());
 }
 
-TEST(AttackCommand, CallbacksRunEachTimeTheHitIsShown) {
+TEST(AttackCommand, CallbacksRunEachTimeTheHitIsShownUntilTheyAreRemoved) {
     AttackCommand ac;
     int calls = 0;
     ac.UpdateCallback();
-    ac.AddCallback([&calls] { ++calls; });
+    const int first = ac.AddCallback([&calls] { ++calls; });
     ac.AddCallback([&calls] { calls += 10; });
     ac.UpdateCallback();
     EXPECT_EQ(calls, 11);
+
+    ac.RemoveCallback(first);
+    ac.RemoveCallback(first + 100);
+    ac.UpdateCallback();
+    EXPECT_EQ(calls, 21) << "only the other one runs";
+    EXPECT_TRUE(ac.HasCallback());
 }
 
 TEST(ActionCommand, SkillsAndSubActionsAreBothSkillsAndKeepTheirClassInEachHit) {
