@@ -1,5 +1,13 @@
 #include "battle/presentation/effects_fixture.h"
 
+#include "assets/archive/asset_bundle_load_manager.h"
+#include "assets/archive/asset_bundle_manager.h"
+#include "assets/archive/manifest.h"
+#include "data/save/save_data.h"
+#include "engine/core/build_info.h"
+#include "engine/core/files.h"
+#include "engine/core/json.h"
+
 #include "engine/ui/image.h"
 #include "ui/widgets/alpha_mask_graphic.h"
 #include "units/master/master_unit_resource_info.h"
@@ -65,6 +73,25 @@ TEST_F(Productions, WithoutTemplatesTheyStillCallBack) {
     PlayCutIn();
     engine.StepFrames(2);
     EXPECT_EQ(events.back(), "cut-in");
+}
+
+TEST_F(Productions, ALoadThatTheLoaderDeclinesEndsTheLoading) {
+    productions().Clear();
+    // A manifest that does not know the third of the six archives.
+    auto manifest =
+        FromJson<AssetBundleManifestEx>(ReadFile(BuildInfo::PackedContentDirectory() / "tables/assetlist.json"));
+    std::erase_if(manifest.m_ABData,
+                  [](const ABData& archive) { return archive.m_ABName == "2dproduction/battle/gameclear"; });
+    AssetBundleManager::SetAssetBundleManifestObject(
+        AssetBundleManifestExManager::Create(manifest, int(SaveData::Get().Language())));
+    Hub().abLoadManager->ListupBatchDLDownloadAssetBundle(true);
+    RunToEnd(engine, productions().LoadBattleAnim());
+
+    productions().PlayGameOver(Note("over"), {});
+    EXPECT_GT(FramesUntil([] { return !productions().IsPlayingAnimation(); }), 60) << "loaded before the declined one";
+    productions().PlaySessionStart(1, 2, camera, screen, Note("wave"), Note("wave ends"));
+    EXPECT_LT(FramesUntil([] { return !productions().IsPlayingAnimation(); }), 5) << "not loaded after it";
+    EXPECT_THAT(events, ElementsAre("over", "wave", "wave ends"));
 }
 
 TEST_F(Productions, ClearingFinishesTheWaitingOnesAndThenThePlayingOne) {

@@ -35,9 +35,13 @@ Routine AnimationManager::LoadBattleAnim() {
         const std::string name = productionABNList[index];
         const auto operation = AssetBundleManager::LoadAssetAsync<ObjectTemplate>(
             AssetBundleNames::ProductionsBattleABNPrefix + ToLower(name), name);
+        // A load that the loader declines ends the loading: the templates after it stay empty too.
+        if (!operation) {
+            co_return;
+        }
         const ArchiveLease lease(operation);
         co_await operation;
-        productionControllers[index] = operation ? operation->GetAsset<ObjectTemplate>() : nullptr;
+        productionControllers[index] = operation->GetAsset<ObjectTemplate>();
     }
 }
 
