@@ -93,6 +93,15 @@ TEST_F(CharaParamTest, AnEnemyTakesItsNumbersFromItsRow) {
     EXPECT_TRUE(enemy.isBoss() && enemy.weapon.IsMaxResonance());
 }
 
+TEST_F(CharaParamTest, AnEnemyWithoutAMasterRowStandsInAsUnitOneAtLevelOne) {
+    const auto row = FromJson<EnemyUnitInfo>(R"({"unitID": 12345, "hp": 800})");
+    const auto unit = PlayerUnitInfo::CreateEnemyUnit(row, -3, 4, 20);
+    EXPECT_THAT((std::array<int64_t, 5>{unit->no, unit->unitId, unit->level, unit->equipLevel, unit->resonanceCount}),
+                ElementsAre(-3, 1, 1, 4, 10000));
+    const CharaParam enemy(row, -3, 4, PartyPosType::Left);
+    EXPECT_THAT((std::array<int64_t, 3>{enemy.id, enemy.charaId(), enemy.hp()}), ElementsAre(-3, 1, 800));
+}
+
 TEST_F(CharaParamTest, ASpecialEffectIsAddedOnlyInItsWard) {
     Hub().specialEffectData->Reload(FromJson<std::vector<SpecialEffectArea>>(R"([{"areaNumber": 5, "areaEffect": [{
         "unitId": 900, "expireUtcTime": 2000000000,

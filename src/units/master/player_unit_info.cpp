@@ -47,7 +47,9 @@ PlayerUnitInfo::Ptr PlayerUnitInfo::CreatePreviewMaxBuidupUnit(int unitID) {
 
 PlayerUnitInfo::Ptr PlayerUnitInfo::CreateEnemyUnit(const EnemyUnitInfo& enemyUnitInfo, int64_t no, int weaponLevel,
                                                     int level) {
-    const auto master = MasterData().GetMasterUnitInfo(enemyUnitInfo.unitID);
+    // Without a master row the enemy stands in as unit 1 at level 1. It keeps its serial all the same: the battle
+    // finds its units by serial, and enemies that all had serial 0 would answer for one another.
+    const auto master = MasterData().masterUnitInfos.Find(enemyUnitInfo.unitID);
     const auto unit = CreatePreviewUnit(master.get(), weaponLevel, MaxResonance, level);
     unit->no = no;
     return unit;
