@@ -1,6 +1,7 @@
 #include "data/save/save_data.h"
 #include "engine/render/texture.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/mesh_effects.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "lists/icons/home_unit_icon.h"
@@ -69,6 +70,21 @@ TEST_F(UnitIcon, ARecycledIconShowsItsListsSortValueAndNothingOfTheUnitBefore) {
     EXPECT_EQ(caption->text(), std::to_string(unit->dispHp()));
     EXPECT_TRUE(icon->GetComponent<Button>()->enabled());
     EXPECT_FALSE(icon->object().FindInTree("select")->active());
+}
+
+TEST_F(UnitIcon, AUnitNeitherDispatchedNorCapturedHasAWhiteOutlineAndNoAreaText) {
+    RunToEnd(engine, IconAtlasManager::InitCharaIconCombiner());
+    const auto icon = IconAtlasManager::CreateHomeUnitIcon(nullptr)->GetComponent<HomeUnitIcon>();
+    icon->SetData(std::make_shared<CharaParam>(std::make_shared<PlayerUnitInfo>(5, 1, 12)), false, false,
+                  IconMode::Catalog);
+    icon->InitLeaderStatus(true);
+    const auto outline = icon->object().FindInTree("label")->GetComponent<Outline>();
+    ASSERT_TRUE(outline);
+    EXPECT_NE(outline->color, kWhite);
+
+    icon->SetInvasionStatus();
+    EXPECT_EQ(outline->color, kWhite);
+    EXPECT_TRUE(icon->GetComponent<Button>()->enabled());
 }
 
 } // namespace

@@ -143,6 +143,8 @@ void HomeUnitIcon::SetInvasionStatus() {
     if (away) {
         ShowLabel(dispatched ? "HO_DIS_35" : "HO_DIS_36", dispatched ? "#d70275" : "#0033c6");
         _areaText->SetText(Localize("HO_INV_COM_07", _data->GetUnitTargetArea()));
+    } else {
+        _invasionTextQutLine->color = kWhite;
     }
 }
 
