@@ -91,12 +91,12 @@ void RaidDataInfo::SetRaidData(std::shared_ptr<RaidData> raid) {
     _currentRaid = std::move(raid);
 }
 
-void RaidDataInfo::RequestRaidGetData(int raidId, Done<Response_raid_getraiddata> callback) {
+void RaidDataInfo::RequestRaidGetData(int raidId, Done<Response_raid_getraiddata> callback, Callback<void()> failed) {
     const auto apply = [callback](std::shared_ptr<Response_raid_getraiddata> response) {
         ApplyRaids(response->raid);
         callback(response);
     };
-    Call_raid_getraiddata({{}, raidId}, OnSuccess<Response_raid_getraiddata>(apply));
+    Call_raid_getraiddata({{}, raidId}, OnSuccess<Response_raid_getraiddata>(apply, std::move(failed)));
 }
 
 void RaidDataInfo::RequestRaidTokenCreate(RaidTokenType tokenType, std::string hash,

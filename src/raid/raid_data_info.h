@@ -27,7 +27,8 @@ public:
     void SetCurrentRaidData();
     void SetRaidData(std::shared_ptr<RaidData> raid);
 
-    static void RequestRaidGetData(int raidId, Done<Response_raid_getraiddata> callback);
+    /// `failed` runs when the call fails, after the gateway's dialog.
+    static void RequestRaidGetData(int raidId, Done<Response_raid_getraiddata> callback, Callback<void()> failed = {});
     static void RequestRaidTokenCreate(RaidTokenType tokenType, std::string hash,
                                        Done<Response_raid_token_create> endCallback,
                                        Callback<void()> failedCallback = {});

@@ -31,7 +31,8 @@ TEST_F(InvasionTest, LoginBringsARunningInvasion) {
     EXPECT_EQ(invasion.GetOrderWard().size(), 23u);
     EXPECT_GT(invasion.GetAllWardCondition().drevanPoint, 0u);
     EXPECT_THAT(Numbers(invasion.SearchWardData(EventCategory::QuestEvent, 901, false)), ElementsAre(4));
-    EXPECT_FALSE(invasion.IsOpenRaid() || invasion.IsOpenPVP() || invasion.IsOpenAreaFight());
+    EXPECT_TRUE(invasion.IsOpenRaid()) << "the sandbox's two raid bosses";
+    EXPECT_FALSE(invasion.IsOpenPVP() || invasion.IsOpenAreaFight());
     EXPECT_EQ(invasion.GetInvasionBonus().size(), size_t(invasion.GetBonusLevel()));
     for (const auto& ward : invasion.GetOrderWard()) {
         EXPECT_GT(invasion.GetDispatchCount(*ward), 0) << ward->wardNumber;

@@ -12,6 +12,7 @@
 #include "invasion/model/invasion_info.h"
 #include "party/deck/party_manager.h"
 #include "pvp/pvp_data_info.h"
+#include "raid/raid_boss_top_manager.h"
 #include "raid/raid_data_info.h"
 #include "results/achievements/home_achievement_top.h"
 #include "shell/player/player_data.h"
@@ -25,8 +26,8 @@
 
 namespace drevan {
 
-SCHEMA(HomeManager,
-       OPTIONAL_FIELDS(_homeTop, _questStory, _questEvent, _partySelect, _unitCatalog, _achievementManager));
+SCHEMA(HomeManager, OPTIONAL_FIELDS(_homeTop, _questStory, _questEvent, _raidBossTop, _partySelect, _unitCatalog,
+                                    _achievementManager));
 
 namespace {
 
@@ -117,6 +118,7 @@ bool HomeManager::HasMode(QuestMode mode) const {
     case QuestMode::Event: return bool(_questEvent);
     case QuestMode::PartySelect: return bool(_partySelect);
     case QuestMode::Achievement: return bool(_achievementManager);
+    case QuestMode::RaidBoss: return bool(_raidBossTop);
     default: return false;
     }
 }
@@ -193,8 +195,15 @@ void HomeManager::ChangeQuestMode(QuestMode mode, bool isTransit) {
             _achievementManager->SetData(Bind(&HomeManager::OnClickBackButton));
         }
         break;
+    case QuestMode::RaidBoss:
+        if (_raidBossTop) {
+            home.DispHeaderFooter(true);
+            _raidBossTop->SetData(Bind(&HomeManager::OnClickBackButton), Bind(&HomeManager::OnClickRaidPartyEditButton),
+                                  Bind(&HomeManager::RaidPartySelect));
+        }
+        break;
     // TODO(areafight): AreaFightPartySelect, with its deck page.
-    // TODO(pvp), TODO(raid), TODO(areafight): their hubs, once they are in this scene.
+    // TODO(pvp), TODO(areafight): their hubs, once they are in this scene.
     default: break;
     }
 }
@@ -289,7 +298,13 @@ void HomeManager::OnClickBackButton() {
             HomeScene::Instance().ChangeQuestMode(QuestMode::InvasionTop, true);
         }
         break;
-    case QuestMode::RaidBoss: HomeScene::Instance().TransitToInvasion(false); break;
+    case QuestMode::RaidBoss:
+        if (_raidBossTop) {
+            _raidBossTop->OnClickBack();
+        } else {
+            HomeScene::Instance().TransitToInvasion(false);
+        }
+        break;
     case QuestMode::PvPRestraintMenu:
     case QuestMode::PvPRescueMenu:
     case QuestMode::PvPRescueList: ChangeQuestMode(QuestMode::PvP, true); break;

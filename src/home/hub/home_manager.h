@@ -17,7 +17,7 @@ class HomeTopManager;
 class PartyData;
 class PartyManager;
 class QuestEventManager;
-class QuestEventManager;
+class RaidBossTopManager;
 class QuestStoryManager;
 class UnitCatalog;
 struct QuestGroupData;
@@ -143,6 +143,7 @@ private:
     Ref<HomeTopManager> _homeTop;
     Ref<QuestStoryManager> _questStory;
     Ref<QuestEventManager> _questEvent;
+    Ref<RaidBossTopManager> _raidBossTop;
     Ref<PartyManager> _partySelect;
     // TODO(areafight): the mode AreaFightPartySelect, with its deck page.
     Ref<UnitCatalog> _unitCatalog;

@@ -5,6 +5,7 @@
 #include "sandbox/invasion/bonuses.h"
 #include "sandbox/invasion/orders.h"
 #include "sandbox/invasion/raids.h"
+#include "sandbox/invasion/souls.h"
 #include "sandbox/story/quest_book.h"
 
 namespace drevan::sandbox {
@@ -102,15 +103,13 @@ int PlaceOf(const Account& account) {
 
 Json UserJson(const Account& account) {
     const Invader& invader = account.State<Invader>();
-    const Json& souls = InvasionSettings(account.world()).at("souls");
-    return {{"forceType", invader.side},
-            {"forceNumber", 1},
-            {"invasionId", InvasionId(account.world())},
-            {"invasionPoint", invader.points},
-            {"invasionPointRank", invader.points > 0 ? PlaceOf(account) : 0},
-            {"pvpTicket", souls},
-            {"pvpTicketMax", souls},
-            {"pvpTicketSpendUtcTime", account.createdUtcTime}};
+    Json user = {{"forceType", invader.side},
+                 {"forceNumber", 1},
+                 {"invasionId", InvasionId(account.world())},
+                 {"invasionPoint", invader.points},
+                 {"invasionPointRank", invader.points > 0 ? PlaceOf(account) : 0}};
+    AddSoulsJson(account, user);
+    return user;
 }
 
 } // namespace

@@ -118,7 +118,9 @@ Json QuestsJson(const Account& account) {
         if (group.at("category") == QuestCategory::Story && group.value("enable", false)) {
             activeIds.push_back(group.at("id"));
         }
-        const Json quests = UnlockedQuests(account, group);
+        // A raid's quests are fought from its ward, not listed.
+        const Json quests =
+            group.at("category") == QuestCategory::Raid ? Json::array() : UnlockedQuests(account, group);
         if (quests.empty()) {
             continue;
         }

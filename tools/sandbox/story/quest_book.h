@@ -7,7 +7,7 @@ namespace drevan::sandbox {
 
 /// The `category` of a row of "QuestGroupTable".
 namespace QuestCategory {
-enum { Story = 1, Event = 2, Tutorial = 3 };
+enum { Story = 1, Event = 2, Tutorial = 3, Raid = 4 };
 }
 
 /// A player's progress, by quest id.

@@ -1,0 +1,522 @@
+#include "raid/raid_boss_top_manager.h"
+
+#include "api/addresses.h"
+#include "api/time/time_manager.h"
+#include "api/time/time_util.h"
+#include "assets/sound/sound_manager.h"
+#include "battle/flow/battle_info.h"
+#include "battle/presentation/backgrounds/bg2d_manager.h"
+#include "data/text/localize.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
+#include "gacha/shop/dialogs/soul_recovert_dialog.h"
+#include "gacha/shop/hub/shop_manager.h"
+#include "home/footer/home_footer_manager.h"
+#include "home/home_scene.h"
+#include "invasion/footer/footer_invasion_sub_menu.h"
+#include "invasion/header/invasion_header.h"
+#include "invasion/model/invasion_info.h"
+#include "invasion/top/affiliation_gauge.h"
+#include "raid/raid_boss_dialogs.h"
+#include "raid/raid_data_info.h"
+#include "shell/player/game_params.h"
+#include "shell/shared_objects.h"
+#include "shell/web/web_view_dialog_manager.h"
+#include "story/quests/master/quest_master_holder.h"
+#include "story/quests/pages/quest_boss_type.h"
+#include "title/tutorial/tutorial_state.h"
+#include "ui/dialogs/caution_dialog_manager.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/dialogs/flexible_dialog.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace drevan {
+
+SCHEMA(RaidBossDifficultyButton, FIELDS(_image, _text, _soulText), HANDLERS(OnClickButton));
+SCHEMA(RaidBossTopManager,
+       FIELDS(_mainBannerImage, _difficultyArea, _difficultyButton, _difficultyToggle, _hpStatusText, _hpStatusSlider,
+              _soulText, _soulButtonObj, _bossType, _battleTurnText, _damageText, _actionTimeText, _affiliationGauge,
+              _weakPointUI, _attachmentDialog, _soulRecoveryDialog, _blackBG),
+       OPTIONAL_FIELDS(_soulRecovaryTimeText, _battlePlanBadge, _battlePlanText),
+       HANDLERS(OnClickBackButton, OnClickAttachmentButton, OnClickPartyEdit, OnClickBattleStart, OnClickToStore,
+                OnClickOpenNews, OnClickRule, OnClickBack, OnClickRecoverSoul, OnClickBattlePlan));
+
+namespace {
+
+const Color kChosen = Color(1, 1, 1, 1);
+const Color kNotChosen = Color(0.55f, 0.58f, 0.66f, 1);
+
+Ref<InvasionHeader> Header() {
+    return HomeScene::IsExist() ? HomeScene::Instance().invasionHeader() : nullptr;
+}
+
+} // namespace
+
+void RaidBossDifficultyButton::SetData(int id, int soul, Callback<void(int)> callback) {
+    _id = id;
+    _callback = std::move(callback);
+    _soulText->SetText(std::to_string(soul));
+}
+
+void RaidBossDifficultyButton::OnClickButton() {
+    _callback(_id);
+}
+
+void RaidBossDifficultyButton::ChangeToggle(bool isActive) {
+    _image->SetColor(isActive ? kChosen : kNotChosen);
+}
+
+void RaidBossDifficultyButton::SetFontSize(int size) {
+    _text->SetFontSize(float(size));
+}
+
+void RaidBossTopManager::Open() {
+    if (HomeFooterManager::IsExist()) {
+        HomeFooterManager::Instance().ChangeBackButtonActive(true);
+        HomeFooterManager::Instance().SetScrollPos(0);
+    }
+    if (Bg2DManager::IsExist()) {
+        Bg2DManager::Instance().SetBgFromCache(Bg2DManager::Bg::InvasionBg, Bg2DManager::Layer::Bg_1);
+    }
+    if (HomeScene::IsExist()) {
+        HomeScene::Instance().SetEnableInvasionHeader(true);
+    }
+    Super::Open();
+}
+
+void RaidBossTopManager::Close() {
+    _attachmentDialog->object().SetActive(false);
+    _soulRecoveryDialog->object().SetActive(false);
+    if (SharedObjects::IsExist()) {
+        Hub().EnableUserInfo(true);
+    }
+    if (HomeScene::IsExist()) {
+        HomeScene::Instance().SetEnableInvasionHeader(false);
+    }
+    Super::Close();
+}
+
+void RaidBossTopManager::BackKeyClose() {
+    if (_soulRecoveryDialog->object().active()) {
+        _soulRecoveryDialog->Close();
+    } else if (_attachmentDialog->object().active()) {
+        _attachmentDialog->Close();
+    } else {
+        OnClickBack();
+    }
+}
+
+void RaidBossTopManager::OnFrame() {
+    Super::OnFrame();
+    ActionTimeUpdate();
+    UpdateSoul();
+}
+
+std::shared_ptr<RaidData> RaidBossTopManager::CurrentRaid() const {
+    return _raidInfo ? _raidInfo->CurrentRaid() : nullptr;
+}
+
+void RaidBossTopManager::TransitToPage() {
+    if (HomeScene::IsExist()) {
+        HomeScene::Instance().TransitTo(TransitMode::RaidBoss_Top);
+    }
+}
+
+void RaidBossTopManager::SetData(Callback<void()>, Callback<void()> onClickPartyEdit,
+                                 Callback<void()> onClickBattleStart) {
+    Hub().battleInfo->isMilestone = false;
+    _onClickPartyEdit = std::move(onClickPartyEdit);
+    _onClickBattleStart = std::move(onClickBattleStart);
+    _raidInfo = Hub().raidInfo.get();
+    if (_battlePlanBadge && _battlePlanText && Hub().invasionInfo) {
+        FooterInvasionSubMenu::EnableBattlePlanBadge(*Hub().invasionInfo, &*_battlePlanBadge, &*_battlePlanText);
+    }
+    if (IsClose()) {
+        TransitToPage();
+        CloseRaidBossUI();
+        return;
+    }
+    _blackBG->SetActive(true);
+    if (_raidInfo->isRequestRaidTop) {
+        _raidInfo->isRequestRaidTop = false;
+        RaidDataInfo::RequestRaidGetData(_raidInfo->raidId, Bind([this](std::shared_ptr<Response_raid_getraiddata>) {
+                                             TransitToPage();
+                                             if (IsClose()) {
+                                                 CloseRaidBossUI();
+                                             } else {
+                                                 InitUI(GetQuestIndex());
+                                             }
+                                         }));
+    } else {
+        TransitToPage();
+        InitUI(GetQuestIndex());
+    }
+    SetBackTransitMode();
+}
+
+bool RaidBossTopManager::IsClose() {
+    _raidInfo->SetCurrentRaidData();
+    _isClose = !_raidInfo->CurrentRaid();
+    return _isClose;
+}
+
+int RaidBossTopManager::GetQuestIndex() const {
+    const auto& battle = Hub().battleInfo;
+    if (!battle || !_raidInfo) {
+        return 0;
+    }
+    for (const auto& quest : QuestMasters().GetQuestInfos(_raidInfo->raidId)) {
+        if (quest->id == battle->questId) {
+            return quest->questIndex - 1;
+        }
+    }
+    return 0;
+}
+
+void RaidBossTopManager::InitUI(int currentButtonId) {
+    const auto raid = CurrentRaid();
+    if (!raid) {
+        CloseRaidBossUI();
+        return;
+    }
+    _blackBG->SetActive(false);
+    _difficultyArea->SetActive(true);
+    Hub().SetMarquee(Localize("HO_RAID_MQ_01"));
+
+    _mainBannerImage->object().SetActive(false);
+    Hub().PutImageFromUrl(raid->bannerURL, Bind([this](std::shared_ptr<Texture> texture) {
+                              _mainBannerImage->SetTexture(texture);
+                              _mainBannerImage->SetNativeSize();
+                              _mainBannerImage->object().SetActive(true);
+                          }),
+                          {});
+    InitHeader();
+    InitAffiliationGauge();
+
+    _questList.clear();
+    for (const auto& quest : QuestMasters().GetQuestInfos(_raidInfo->raidId)) {
+        _questList.push_back(quest);
+    }
+    std::ranges::stable_sort(_questList, {}, [](const auto& quest) { return quest->questIndex; });
+
+    std::map<int, int> souls;
+    for (const auto& info : raid->raidStatus.perDifficultyInfo) {
+        souls[info.difficulty] = info.spendPvPTicket;
+    }
+    for (size_t i = 0; i < _difficultyButton.size(); ++i) {
+        const auto cost = souls.find(int(i) + 1);
+        const bool shown = cost != souls.end() && i < _questList.size();
+        _difficultyButton[i]->object().SetActive(shown);
+        if (shown) {
+            _difficultyButton[i]->SetData(int(i), cost->second, Bind(&RaidBossTopManager::OnClickDifficultyButton));
+        }
+    }
+
+    const int64_t hp = raid->raidStatus.hp > 0 ? raid->raidStatus.hp : 1;
+    _hpStatusText->SetText(fmt::format("{}/{}", hp, raid->raidStatus.maxHp));
+    _hpStatusSlider->object().SetActive(true);
+    _hpStatusSlider->SetRange(0, 1);
+    _hpStatusSlider->SetValue(raid->GetHpPercent());
+    _limitTime = raid->actionUtcTime;
+    _refreshTime = raid->refleshUtcTime;
+    _battleTurnText->SetText(_raidInfo->stintTurn > 0 ? Localize("HO_RAID_26", _raidInfo->stintTurn) : "");
+    ActionTimeUpdate();
+    SetDifficultyUI(std::clamp(currentButtonId, 0, std::max(0, int(_questList.size()) - 1)));
+}
+
+void RaidBossTopManager::InitHeader() {
+    if (const Ref<InvasionHeader> header = Header()) {
+        const auto raid = CurrentRaid();
+        header->SetRaidData(raid.get(), Bind(&RaidBossTopManager::OnClickRule), {});
+    }
+}
+
+void RaidBossTopManager::InitAffiliationGauge() {
+    if (!Hub().invasionInfo) {
+        return;
+    }
+    const InvasionInfo& invasion = *Hub().invasionInfo;
+    if (!std::exchange(_isGaugeInitialized, true)) {
+        std::vector<ForceSetting> settings;
+        for (const InvasionSide side : {InvasionSide::Drevan, InvasionSide::Human}) {
+            if (const ForceSetting* setting = invasion.GetTargetForceSetting(side)) {
+                settings.push_back(*setting);
+            }
+        }
+        _affiliationGauge->Initialize(settings, AffiliationGauge::SymbolSize);
+    }
+    _affiliationGauge->SetSymbol(AffiliationGauge::SymbolCharaPos::None);
+    if (const auto ward = invasion.GetSelectedWardData()) {
+        _affiliationGauge->SetPoint({ward});
+    }
+    _affiliationGauge->SetDisp("");
+}
+
+void RaidBossTopManager::SetDifficultyUI(int id) {
+    const auto raid = CurrentRaid();
+    if (!raid || id < 0 || id >= int(_questList.size())) {
+        return;
+    }
+    _currentButtonId = id;
+    const QuestInfo& quest = *_questList[size_t(id)];
+    Hub().battleInfo->questId = quest.id;
+    Hub().battleInfo->questGroupId = quest.questGroup;
+    for (const auto& info : raid->raidStatus.perDifficultyInfo) {
+        if (info.difficulty == id + 1) {
+            _costSoul = info.spendPvPTicket;
+            _damageText->SetText(ChangeDamageBonusText(info.addDamageBonus));
+        }
+    }
+    for (size_t i = 0; i < _difficultyToggle.size(); ++i) {
+        _difficultyToggle[i]->SetIsOnQuietly(int(i) == id);
+    }
+    _bossType->SetData(quest);
+    for (size_t i = 0; i < _difficultyButton.size(); ++i) {
+        _difficultyButton[i]->ChangeToggle(int(i) == id);
+    }
+    _weakPointUI->SetActive(QuestMasters().HasWeakpointQuestBoss(quest.id));
+}
+
+std::string RaidBossTopManager::ChangeDamageBonusText(int damageBonus) {
+    return Localize("HO_GSA_12") + fmt::format("{}", float(damageBonus) / MAX_DAMAGE_BONUS_DIGIT);
+}
+
+void RaidBossTopManager::UpdateSoul() {
+    if (!SharedObjects::IsExist() || !Hub().invasionInfo) {
+        return;
+    }
+    InvasionSoul& soul = Hub().invasionInfo->invasionSoul;
+    const int elapsed = TimeManager::GetNowUtcTime() - soul.pvpTicketSpendUtcTime;
+    const int step = Hub().gameParams && Hub().gameParams->player.secondPerPvPTicket > 0
+                         ? Hub().gameParams->player.secondPerPvPTicket
+                         : 1;
+    int count = 0;
+    int recovery = 0;
+    if (soul.pvpTicket + elapsed / step < soul.pvpTicketMax) {
+        recovery = step - elapsed % step;
+        count = soul.pvpTicket + elapsed / step;
+    } else {
+        count = std::max(soul.pvpTicket, soul.pvpTicketMax);
+    }
+    soul.nowPvPTicket = count;
+    soul.pvpTicketRecoveryTime = recovery;
+    _soulText->SetText(std::to_string(count));
+    if (_soulRecovaryTimeText) {
+        _soulRecovaryTimeText->SetText(recovery < 1 ? "" : TimeUtil::GetDigitalRemainTimeString(recovery));
+        _soulButtonObj->SetActive(recovery >= 1);
+    }
+}
+
+void RaidBossTopManager::OnClickDifficultyButton(int id) {
+    Sound().PlaySeOk();
+    SetDifficultyUI(id);
+}
+
+void RaidBossTopManager::OnClickBattleStart() {
+    const InvasionInfo* invasion = Hub().invasionInfo.get();
+    const bool unlimited = invasion && invasion->IsUseBoostSoulInfinity(BoostCategory(RaidBoostCategory));
+    if (invasion && invasion->invasionSoul.nowPvPTicket < _costSoul && !unlimited) {
+        CreateRecoverSoul(true);
+        return;
+    }
+    Sound().PlaySeOk();
+    if (_onClickBattleStart) {
+        _onClickBattleStart();
+    }
+}
+
+void RaidBossTopManager::OnClickRecoverSoul() {
+    Sound().PlaySeOk();
+    CreateRecoverSoul(false);
+}
+
+void RaidBossTopManager::CreateRecoverSoul(bool isWarning) {
+    _soulRecoveryDialog->object().SetActive(true);
+    _soulRecoveryDialog->SetData(
+        Localize(isWarning ? "HO_RAID_32" : "PVP_015"),
+        [] {
+            if (HomeScene::IsExist()) {
+                if (const Ref<ShopManager> shop = HomeScene::Instance().GetShopInstance()) {
+                    shop->RecoverSoul();
+                }
+            }
+        },
+        Bind([this] { _soulRecoveryDialog->Close(); }), [] { CautionDialogManager::OpenDialog(); });
+}
+
+void RaidBossTopManager::ActionTimeUpdate() {
+    if (_isClose) {
+        _actionTimeText->SetText("");
+        return;
+    }
+    const auto raid = CurrentRaid();
+    if (!raid) {
+        return;
+    }
+    if (RaidDataInfo::UpdateTimeText(*_actionTimeText, _limitTime, raid->actionId)) {
+        RequestRefreshData(false);
+    } else if (_refreshTime - TimeManager::GetNowUtcTime() < 1) {
+        RequestRefreshData(true);
+    }
+}
+
+void RaidBossTopManager::RequestRefreshData(bool isReload) {
+    if (IsTutorialUser() || _attachmentDialog->object().active() || !IsStable() || _isRefreshing || !_raidInfo) {
+        return;
+    }
+    _isRefreshing = true;
+    const auto raid = CurrentRaid();
+    const int actionBefore = raid ? raid->actionId : 0;
+    // A failed call clears the mark too: the page keeps refreshing on its own once the server answers again.
+    RaidDataInfo::RequestRaidGetData(_raidInfo->raidId,
+                                     Bind([this, isReload, actionBefore](std::shared_ptr<Response_raid_getraiddata>) {
+                                         OnRefreshed(isReload, actionBefore);
+                                     }),
+                                     Bind([this] { _isRefreshing = false; }));
+}
+
+void RaidBossTopManager::OnRefreshed(bool isReload, int actionBefore) {
+    _isRefreshing = false;
+    if (IsClose()) {
+        CloseRaidBossUI();
+        return;
+    }
+    if (!isReload && FinishAction(actionBefore)) {
+        return;
+    }
+    CreateDefeatDialog();
+    InitUI(_currentButtonId);
+}
+
+bool RaidBossTopManager::FinishAction(int actionId) {
+    if (actionId != int(RaidData::ActionType::Move) && actionId != int(RaidData::ActionType::Destruct)) {
+        return false;
+    }
+    OpenActionConfirmationDialog(actionId);
+    return true;
+}
+
+void RaidBossTopManager::OpenActionConfirmationDialog(int actionType) {
+    const Ref<FlexibleDialog> dialog = DialogManager::CreateDialog(DialogSizeType::M);
+    dialog->SetSize(DialogSizeType::S);
+    dialog->SetTextAnchor(TextAlign::Center);
+    const char* message = actionType == int(RaidData::ActionType::Destruct) ? "ER_TXT_133"
+                          : actionType == int(RaidData::ActionType::Move)   ? "ER_TXT_115"
+                                                                            : "";
+    dialog->CreateCloseDialog("", *message ? Localize(message) : "", Localize("HO_BTN_03"),
+                              Bind(&RaidBossTopManager::OnClickMoveConfirmationDialog));
+}
+
+void RaidBossTopManager::OnClickMoveConfirmationDialog(int) {
+    HomeScene::Instance().TransitToInvasion(false);
+}
+
+void RaidBossTopManager::CloseRaidBossUI() {
+    _isClose = true;
+    _mainBannerImage->object().SetActive(false);
+    _blackBG->SetActive(false);
+    _difficultyArea->SetActive(false);
+    for (const auto& button : _difficultyButton) {
+        button->object().SetActive(false);
+    }
+    _hpStatusText->SetText("");
+    _hpStatusSlider->SetRange(0, 0);
+    _hpStatusSlider->SetValue(0);
+    _hpStatusSlider->object().SetActive(false);
+    _limitTime = 0;
+    _actionTimeText->SetText("");
+    DialogManager::CreateDialog(DialogSizeType::M)
+        ->CreateCloseDialog("", Localize("HO_RAID_38"), Bind(&RaidBossTopManager::OnClickMoveConfirmationDialog));
+}
+
+void RaidBossTopManager::CreateDefeatDialog() {
+    const auto raid = CurrentRaid();
+    if (!raid || raid->raidStatus.hp > 0) {
+        return;
+    }
+    const auto ward = Hub().invasionInfo ? Hub().invasionInfo->GetSelectedWardData() : nullptr;
+    RaidBossDefeatDialog::Open(*raid, ward ? ward->condition.drevanPoint : 0, ward ? ward->condition.humanPoint : 0,
+                               [] {
+                                   HomeScene& home = HomeScene::Instance();
+                                   home.ChangeQuestMode(QuestMode::InvasionTop, true);
+                                   home.DispHeaderFooter(false);
+                               });
+}
+
+void RaidBossTopManager::SetBackTransitMode() {
+    // The page that opened this one.
+    const TransitMode current = HomeScene::IsExist() ? HomeScene::Instance().previousTransitMode() : _backTransitMode;
+    if (std::exchange(_isOpenBattlePlan, false)) {
+        _backTransitMode = _saveBackTransitMode;
+    } else if (current == TransitMode::Home_InvasionTop || current == TransitMode::Home_InvasionList_Raid) {
+        _backTransitMode = current;
+    } else if (current == InvasionInfo::GetHomeInitTransiMode() ||
+               !InvasionInfo::IsInvasionContentsPartyTransitMode(current)) {
+        _backTransitMode = TransitMode::Home_InvasionTop;
+    }
+}
+
+void RaidBossTopManager::OnClickBackButton() {
+    OnClickBack();
+}
+
+void RaidBossTopManager::OnClickBack() {
+    Sound().PlaySeCancel();
+    HomeScene& home = HomeScene::Instance();
+    if (_backTransitMode == TransitMode::Home_InvasionTop) {
+        home.TransitToInvasion(true);
+    } else {
+        home.TransitTo(_backTransitMode);
+    }
+}
+
+void RaidBossTopManager::OnClickAttachmentButton() {
+    Sound().PlaySeOk();
+    _attachmentDialog->object().SetActive(true);
+    _attachmentDialog->SetData(Hub().battleInfo->questGroupId);
+}
+
+void RaidBossTopManager::OnClickPartyEdit() {
+    Sound().PlaySeOk();
+    if (_onClickPartyEdit) {
+        _onClickPartyEdit();
+    }
+}
+
+void RaidBossTopManager::OnClickToStore() {
+    Sound().PlaySeOk();
+    const auto raid = CurrentRaid();
+    const Ref<ShopManager> shop = HomeScene::Instance().GetShopInstance();
+    if (raid && shop) {
+        shop->RequestPointShopCatalog(raid->exchangeTabId, [] { HomeScene::Instance().TransitToRaid(); });
+    }
+}
+
+void RaidBossTopManager::OnClickOpenNews() {
+    Sound().PlaySeOk();
+    if (const auto raid = CurrentRaid(); raid && raid->IsOpenNews()) {
+        WebViewDialogManager::OpenNewsDetail(raid->infoHash);
+    }
+}
+
+void RaidBossTopManager::OnClickRule() {
+    Sound().PlaySeOk();
+    const int raidId = _raidInfo ? _raidInfo->raidId : 0;
+    WebViewDialogManager::CreateCloseDialog(
+        QvApi::MakeWebViewURL("info/raid/raidrule", QvApi::WebViewArgs{{"raidId", std::to_string(raidId)}}),
+        DialogSizeType::L, Localize("PVP_026"));
+}
+
+void RaidBossTopManager::OnClickBattlePlan() {
+    Sound().PlaySeOk();
+    _saveBackTransitMode = _backTransitMode;
+    _isOpenBattlePlan = true;
+    HomeScene::Instance().TransitToInvasionForBoost(BoostCategory(RaidBoostCategory));
+}
+
+} // namespace drevan

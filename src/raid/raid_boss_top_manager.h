@@ -1,0 +1,139 @@
+#pragma once
+
+#include "home/home_ui_base.h"
+#include "raid/raid_data.h"
+
+namespace drevan {
+
+class AffiliationGauge;
+class Image;
+class QuestBossType;
+class RaidBossAttachmentDialog;
+class RaidDataInfo;
+class RawImage;
+class Slider;
+class SoulRecovertDialog;
+class Text;
+class Toggle;
+struct QuestInfo;
+
+/// One difficulty of the raid: its number and the souls that a fight costs.
+class RaidBossDifficultyButton : public Component {
+public:
+    void SetData(int id, int soul, Callback<void(int)> callback);
+    void OnClickButton();
+    /// White while chosen, grey otherwise.
+    void ChangeToggle(bool isActive);
+    void SetFontSize(int size);
+
+private:
+    COMPONENT(RaidBossDifficultyButton, Component);
+
+    Ref<Image> _image;
+    Ref<Text> _text;
+    Ref<Text> _soulText;
+    int _id = 0;
+    Callback<void(int)> _callback;
+};
+
+/// The raid boss of the selected ward: its banner and health, the difficulties with their soul costs, the chosen
+/// one's damage bonus, boss types and turn limit, the countdown to the boss's next action, both sides' points in the
+/// ward and the player's souls. It starts a fight or edits the party through the home scene, asks the server again
+/// when the boss acts or its refresh time comes, and announces a fallen boss.
+class RaidBossTopManager : public HomeUIBase {
+public:
+    static constexpr int MAX_DAMAGE_BONUS_DIGIT = 10;
+    /// The boost category of raids.
+    static constexpr int RaidBoostCategory = 3;
+
+    /// The back action is not kept: back always leads where `SetBackTransitMode` says.
+    void SetData(Callback<void()> onBack, Callback<void()> onClickPartyEdit, Callback<void()> onClickBattleStart);
+
+    void OnClickDifficultyButton(int id);
+    void OnClickBackButton();
+    void OnClickAttachmentButton();
+    void OnClickPartyEdit();
+    void OnClickBattleStart();
+    void OnClickToStore();
+    void OnClickOpenNews();
+    void OnClickRule();
+    void OnClickBack();
+    void OnClickRecoverSoul();
+    void OnClickBattlePlan();
+    void OnClickMoveConfirmationDialog(int index);
+
+    void InitUI(int currentButtonId);
+    void InitHeader();
+    void InitAffiliationGauge();
+    void SetDifficultyUI(int id);
+    /// The difficulty of the last fight, as a button index.
+    int GetQuestIndex() const;
+    /// Chooses the current raid again: true when there is none.
+    bool IsClose();
+    void CloseRaidBossUI();
+    void CreateDefeatDialog();
+    void CreateRecoverSoul(bool isWarning);
+    void RequestRefreshData(bool isReload);
+    void OpenActionConfirmationDialog(int actionType);
+    /// Opens the action dialog for a move or a burst; no caller.
+    bool FinishAction(int actionId);
+    void SetBackTransitMode();
+    /// "HO_GSA_12" and the bonus in tenths: 150 gives 15, 155 gives 15.5.
+    static std::string ChangeDamageBonusText(int damageBonus);
+
+    void UpdateSoul();
+    void ActionTimeUpdate();
+    int costSoul() const { return _costSoul; }
+    int currentButtonId() const { return _currentButtonId; }
+    bool isRefreshing() const { return _isRefreshing; }
+
+    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::RaidBoss_Top; }
+    void Open() override;
+    void Close() override;
+    void BackKeyClose() override;
+
+private:
+    COMPONENT(RaidBossTopManager, HomeUIBase);
+    void OnFrame() override;
+    void OnRefreshed(bool isReload, int actionBefore);
+    void TransitToPage();
+    std::shared_ptr<RaidData> CurrentRaid() const;
+
+    Ref<RawImage> _mainBannerImage;
+    Ref<SceneObject> _difficultyArea;
+    std::vector<Ref<RaidBossDifficultyButton>> _difficultyButton;
+    std::vector<Ref<Toggle>> _difficultyToggle;
+    Ref<Text> _hpStatusText;
+    Ref<Slider> _hpStatusSlider;
+    Ref<Text> _soulText;
+    Ref<Text> _soulRecovaryTimeText;
+    Ref<SceneObject> _soulButtonObj;
+    Ref<QuestBossType> _bossType;
+    Ref<Text> _battleTurnText;
+    Ref<Text> _damageText;
+    Ref<Text> _actionTimeText;
+    Ref<AffiliationGauge> _affiliationGauge;
+    Ref<SceneObject> _weakPointUI;
+    Ref<RaidBossAttachmentDialog> _attachmentDialog;
+    Ref<SoulRecovertDialog> _soulRecoveryDialog;
+    Ref<SceneObject> _blackBG;
+    Ref<SceneObject> _battlePlanBadge;
+    Ref<Text> _battlePlanText;
+
+    Callback<void()> _onClickPartyEdit;
+    Callback<void()> _onClickBattleStart;
+    bool _isGaugeInitialized = false;
+    bool _isClose = false;
+    RaidDataInfo* _raidInfo = nullptr;
+    int _currentButtonId = 0;
+    int _limitTime = 0;
+    int _refreshTime = 0;
+    int _costSoul = 0;
+    std::vector<std::shared_ptr<const QuestInfo>> _questList;
+    bool _isOpenBattlePlan = false;
+    TransitMode _saveBackTransitMode = TransitMode::Home_InvasionTop;
+    TransitMode _backTransitMode = TransitMode::Home_InvasionTop;
+    bool _isRefreshing = false;
+};
+
+} // namespace drevan
