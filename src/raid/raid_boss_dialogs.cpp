@@ -49,7 +49,7 @@ void RaidBossDefeatDialog::CreateDialog(const RaidData& raidData, uint64_t dreva
                                   _mainBannerImage->SetNativeSize();
                                   _mainBannerImage->object().SetActive(true);
                               }),
-                              {});
+                              [] {}); // A banner that does not come stays hidden.
     }
     _getPointText->SetText(raidData.rewardInvasionPoint >= 1 ? std::to_string(raidData.rewardInvasionPoint) : "");
     // Whatever health is stored, the fallen boss shows none.

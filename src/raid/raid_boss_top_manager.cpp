@@ -194,7 +194,7 @@ void RaidBossTopManager::InitUI(int currentButtonId) {
                               _mainBannerImage->SetNativeSize();
                               _mainBannerImage->object().SetActive(true);
                           }),
-                          {});
+                          [] {}); // A banner that does not come stays hidden.
     InitHeader();
     InitAffiliationGauge();
 

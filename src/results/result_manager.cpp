@@ -17,7 +17,7 @@ namespace drevan {
 SCHEMA(ResultManager,
        FIELDS(_storyResultFirstScene, _invationResultFirstScene, _storyResultScene, _resultScene, _storyFirstResultRoot,
               _invationFirstResultRoot, _storyResultRoot, _resultSceneRoot),
-       OPTIONAL_FIELDS(_resultType, _closeObj, _effectCameraFront, _effectCameraBack, _unitDetail));
+       OPTIONAL_FIELDS(_resultType, _closeObj, _effectCameraFront, _effectCameraBack, _unitDetail, _raidResultRoot));
 
 void ResultManager::OnAwake() {
     Super::OnAwake();
@@ -49,7 +49,7 @@ void ResultManager::Init() {
     }
     _storyResultScene->SetEnabled(story);
     _resultScene->SetEnabled(_resultType == QuestType::Event);
-    // TODO(pvp), TODO(raid), TODO(areafight): their second pages are switched on for their own kind here.
+    // TODO(pvp), TODO(areafight): their second pages are switched on for their own kind here.
 
     switch (_resultType) {
     case QuestType::Story:
@@ -66,9 +66,8 @@ void ResultManager::Init() {
         _invationResultFirstScene->StartResultScene(QuestType::PvP, {});
         break;
     case QuestType::Raid:
-        // TODO(raid): the raid result page is handed over as the page that follows.
         TransitTo(TransitMode::Result_ResultManagerRaidBoss);
-        _invationResultFirstScene->StartResultScene(QuestType::Raid, {});
+        _invationResultFirstScene->StartResultScene(QuestType::Raid, _raidResultRoot);
         break;
     case QuestType::AreaFight:
         // TODO(areafight): the area-fight result starts here, without a first page of ours.

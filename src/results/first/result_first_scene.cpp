@@ -26,6 +26,7 @@
 #include "party/growth/party_buildup_anim_controller.h"
 #include "pvp/pvp_data_info.h"
 #include "pvp/server/pvp_battle_calls.h"
+#include "raid/raid_boss_result_scene.h"
 #include "raid/raid_calls.h"
 #include "raid/raid_data.h"
 #include "raid/raid_data_info.h"
@@ -64,7 +65,7 @@ SCHEMA(ResultFirstScene,
                        _countUpRewardInvasionPoint, _affiliationGauge, _header, _questNameText, _questGroupNumText,
                        _questRankText, _normalImage, _hardImage, _hellImage, _questImage, _abilityReleaseAnim,
                        _rewardUnitExpF, _preparationRewardArea, _prepartionUnitExpArea, _affiliationAnimPos,
-                       _affiliationAnimAlpha, _rewardGoldImage),
+                       _affiliationAnimAlpha, _rewardGoldImage, _raidResult),
        HANDLERS(NextPage, OnClickTotalDamage));
 
 void ResultFirstScene::StartResultScene(QuestType questType, std::vector<Ref<SceneObject>> nextPage) {

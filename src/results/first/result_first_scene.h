@@ -19,6 +19,7 @@ class Image;
 class CharaParam;
 class RawImage;
 class ResultPartyUnit;
+class RaidBossResultScene;
 class ResultScene;
 class ResultTotalDamageDialog;
 class ResultInvasionHeader;
@@ -56,6 +57,8 @@ public:
     void Open() override { Super::Open(); }
     /// Lets the ability-release picture go.
     void Close() override;
+    /// Whether the raid's page follows this one.
+    bool IsRaidPage() const;
     void BackKeyClose() override;
     void OnFrame() override;
     void OnLateFrame() override;
@@ -149,6 +152,8 @@ private:
     Ref<AffiliationGauge> _affiliationGauge;
     Ref<ResultInvasionHeader> _header;
     Ref<ResultScene> _storyResult;
+    /// The raid's page, which follows this one after a raid.
+    Ref<RaidBossResultScene> _raidResult;
     bool _isStoryResult = false;
     Ref<Text> _questNameText;
     Ref<Text> _questGroupNumText;

@@ -1,5 +1,7 @@
 #include "results/first/result_first_scene.h"
 
+#include "raid/raid_boss_result_scene.h"
+
 #include "ui/animation/all_alpha_animation.h"
 #include "ui/animation/placement_animations.h"
 
@@ -192,9 +194,15 @@ void ResultFirstScene::NextPage() {
     // A wide window makes the pages wider than they are drawn for: the rewards stand one whole screen to the right,
     // and the counts leave by as much, or their right edge stays in sight.
     const float width = std::max(_pageWidth, _contentRectTransform->width());
-    if (_storyResult) {
-        const auto rect = _storyResult->object().rect();
+    const auto placeRight = [width](SceneObject& page) {
+        const auto rect = page.rect();
         rect->SetAnchoredPosition({width, rect->anchoredPosition().y});
+    };
+    if (_storyResult) {
+        placeRight(_storyResult->object());
+    }
+    if (IsRaidPage()) {
+        placeRight(_raidResult->object());
     }
     _destPosition = {-width, _initialPosition.y};
     _animationStart = Clock::time();
@@ -205,7 +213,9 @@ void ResultFirstScene::NextPage() {
     for (const auto& page : _nextPageObj) {
         page->SetActive(true);
     }
-    if (_storyResult && _storyData) {
+    if (IsRaidPage()) {
+        _raidResult->Init(_raidData, _afterRaid);
+    } else if (_storyResult && _storyData) {
         _storyResult->Init(_storyData, _resultType);
         if (_resultType == QuestType::Story) {
             _storyResult->InitStoryData(_questTitleStr, _questgroupNumStr, _questNumStr, _questDifficaltyType,
@@ -224,7 +234,9 @@ void ResultFirstScene::OnLateFrame() {
     Vec2 position = _destPosition;
     if (t >= 1) {
         _isAnimating = false;
-        if (_storyResult) {
+        if (IsRaidPage()) {
+            _raidResult->DispStart();
+        } else if (_storyResult) {
             _storyResult->DispStart();
         }
     } else {
@@ -245,7 +257,15 @@ void ResultFirstScene::OnClickTotalDamage() {
     }
 }
 
+bool ResultFirstScene::IsRaidPage() const {
+    return _resultType == QuestType::Raid && _raidResult && _raidData;
+}
+
 void ResultFirstScene::BackKeyClose() {
+    if (IsRaidPage() && _raidResult->object().activeInHierarchy()) {
+        _raidResult->BackKeyClose();
+        return;
+    }
     if (_storyResult && std::ranges::any_of(_nextPageObj, [](const auto& page) { return page->active(); }) &&
         _storyResult->BackKeyClose()) {
         return;

@@ -84,7 +84,8 @@ TEST_F(RaidRoadTest, AWonFightSpendsItsSoulsOnceAndTakesItsDamageOnce) {
     EXPECT_GT(result.at("gainInvasionPoint"), 0);
     EXPECT_EQ(result.at("beforeRaidStatus").at("hp"), start.at("raidHp"));
     EXPECT_EQ(result.at("raid").at(0).at("raidStatus").at("hp"), start.at("raidHp").get<std::int64_t>() - 45000);
-    EXPECT_EQ(result.at("damageBonusInfo").at("rank"), 2) << "a fortieth of its health";
+    EXPECT_EQ(result.at("damageBonusInfo").at("rank"), 3);
+    EXPECT_EQ(result.at("damageBonusInfo").at("bonusPercent"), 3500) << "the third grade at the second difficulty";
     EXPECT_FALSE(result.at("units").empty());
 
     // The fight is over: a second report, or a resumption, finds none.

@@ -1,5 +1,6 @@
 #include "sandbox/invasion/souls.h"
 
+#include "sandbox/core/command.h"
 #include "sandbox/core/refusal.h"
 #include "sandbox/invasion/war.h"
 #include "sandbox/player/game_params.h"
@@ -22,6 +23,16 @@ int Most(World& world) {
 int SecondsEach(World& world) {
     return std::max(1, GameParams(world).at("player").value("secondPerPvPTicket", 1800));
 }
+
+// "souls N": the player has that many souls, as if they had just been spent down to it.
+std::string SetSouls(World& world, Words& words) {
+    const int count = words.Int();
+    Require(count >= 0, Malformed, "souls are not negative");
+    CurrentAccount(world).State<SoulStock>() = {true, count, world.now()};
+    return "";
+}
+
+const Command soulsCommand("souls N", "the player's souls, as if just spent down to that many", SetSouls);
 
 } // namespace
 

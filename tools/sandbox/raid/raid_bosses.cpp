@@ -51,6 +51,16 @@ std::string SetAction(World& world, Words& words) {
     return "";
 }
 
+// "raid-hp GROUP HP": the boss has that much health left.
+std::string SetHealth(World& world, Words& words) {
+    RaidBoss* boss = FindRaidBoss(world, words.Int());
+    Require(boss != nullptr, Malformed, "no open raid has that group");
+    const int hp = words.Int();
+    Require(hp >= 0 && hp <= boss->maxHp, Malformed, "the health is from 0 to its most");
+    boss->hp = hp;
+    return "";
+}
+
 std::string CloseRaid(World& world, Words& words) {
     RaidBoss* boss = FindRaidBoss(world, words.Int());
     Require(boss != nullptr, Malformed, "no open raid has that group");
@@ -63,6 +73,7 @@ const Command raid("raid WARD GROUP HP MAXHP [theirs]",
                    AddRaid);
 const Command action("raid-action GROUP move|attack|burst MINUTES", "what a raid boss does next, and in how long",
                      SetAction);
+const Command health("raid-hp GROUP HP", "how much health a raid boss has left", SetHealth);
 const Command close("raid-close GROUP", "ends a raid, as its time running out would", CloseRaid);
 
 } // namespace

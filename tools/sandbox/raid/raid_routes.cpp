@@ -123,10 +123,9 @@ Json ReportedList(Call& call, const std::string& field) {
     return list;
 }
 
-/// The grade of a fight by the share of the boss's health that it took: none below a hundredth.
-Json DamageBonus(const RaidBoss& boss, std::int64_t damage, int difficulty) {
-    const std::int64_t perMille = boss.maxHp > 0 ? damage * 1000 / boss.maxHp : 0;
-    const int rank = perMille >= 50 ? 3 : perMille >= 20 ? 2 : perMille >= 10 ? 1 : 0;
+/// The grade of a fight by the damage it dealt: none below five thousand.
+Json DamageBonus(std::int64_t damage, int difficulty) {
+    const int rank = damage >= 40'000 ? 3 : damage >= 15'000 ? 2 : damage >= 5'000 ? 1 : 0;
     return {{"rank", rank}, {"bonusPercent", rank == 0 ? 0 : rank * 1000 + difficulty * 250}};
 }
 
@@ -160,7 +159,7 @@ Json BattleResult(Call& call) {
         const int unitExperience = quest.value("rewardUnitExp", 0);
         Grant(account, {Category::Money, 0, coins});
         GainExperience(account, experience);
-        const Json bonus = DamageBonus(*boss, damage, difficulty);
+        const Json bonus = DamageBonus(damage, difficulty);
         const int percent = bonus.at("bonusPercent");
         Json drops = Json::array();
         for (const Goods& drop : ClaimDrops(fight.waves, ReportedList(call, "dropResult"))) {
