@@ -117,6 +117,13 @@ void RaidBossTopManager::OnFrame() {
     UpdateSoul();
 }
 
+void RaidBossTopManager::OnCreate() {
+    Super::OnCreate();
+    if (SharedObjects::IsExist()) {
+        _raidInfo = Hub().raidInfo.get();
+    }
+}
+
 std::shared_ptr<RaidData> RaidBossTopManager::CurrentRaid() const {
     return _raidInfo ? _raidInfo->CurrentRaid() : nullptr;
 }

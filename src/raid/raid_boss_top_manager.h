@@ -94,6 +94,7 @@ public:
 
 private:
     COMPONENT(RaidBossTopManager, HomeUIBase);
+    void OnCreate() override;
     void OnFrame() override;
     void OnRefreshed(bool isReload, int actionBefore);
     void TransitToPage();

@@ -28,6 +28,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "home/home_info.h"
+#include "invasion/model/invasion_info.h"
 #include "pvp/pvp_data_info.h"
 #include "raid/raid_data_info.h"
 #include "shell/player/player_data.h"
@@ -442,7 +443,10 @@ void BattleManager::LeaveAfterFailedExit() {
 void BattleManager::ExitGameOverRaid() {
     const BattleInfo& info = *Hub().battleInfo;
     RaidDataInfo& raid = *Hub().raidInfo;
-    // TODO(raid): InvasionInfo::SetLastSelectWard(info.invasionBattleInfo.wardNumber) before the raid is chosen anew.
+    // The raid is chosen anew in the ward that it was fought in.
+    if (Hub().invasionInfo) {
+        Hub().invasionInfo->SetLastSelectWard(info.invasionBattleInfo.wardNumber);
+    }
     raid.SetCurrentRaidData();
     const auto leave = [this] {
         Hub().playerData->ResetAllPartyData();

@@ -1,5 +1,7 @@
 #include "invasion/header/invasion_header.h"
 
+#include "raid/raid_data.h"
+
 #include "api/time/time_manager.h"
 #include "api/time/time_util.h"
 #include "assets/loaders/circle_loading.h"
@@ -113,8 +115,12 @@ void InvasionHeader::SetEnablePvPData(const PvpData& pvpData, Callback<void()> b
     }
 }
 
-void InvasionHeader::SetRaidData(const RaidData*, Callback<void()> buttonCallback, Callback<void()>) {
+void InvasionHeader::SetRaidData(const RaidData* raidData, Callback<void()> buttonCallback,
+                                 Callback<void()> errorCallback) {
     ChangeQuestType(QuestType::Raid);
+    if (raidData) {
+        ChangeBanner(QuestType::Raid, raidData->bannerURL, std::move(errorCallback));
+    }
     _buttonCallback = std::move(buttonCallback);
     SetData();
 }

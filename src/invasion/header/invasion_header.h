@@ -39,7 +39,7 @@ public:
     /// The PvP top while no season runs.
     void SetNotPvPData(Callback<void()> buttonCallback);
     void SetEnablePvPData(const PvpData& pvpData, Callback<void()> buttonCallback, Callback<void()> errorCallback);
-    // TODO(raid): the raid boss top.
+    /// The raid boss's page, with the raid's banner.
     void SetRaidData(const RaidData* raidData, Callback<void()> buttonCallback, Callback<void()> errorCallback);
     // TODO(areafight): the legion battle's top.
     void SetAreaFightData(const AreaFightData* areaFightData, Callback<void()> buttonCallback);

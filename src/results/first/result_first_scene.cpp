@@ -316,8 +316,12 @@ void ResultFirstScene::InitHeader() {
                                     ids(_resultData.applyInvasionBonus), ids(_resultData.applyAreaEffects));
         break;
     }
+    case QuestType::Raid:
+        _header->SetRaidResultData(_afterRaid.get(), ward, ids(_resultData.applyItemEffects),
+                                   ids(_resultData.applyInvasionBonus), ids(_resultData.applyAreaEffects));
+        break;
     default:
-        // TODO(pvp), TODO(raid): their headers take the season or the raid here.
+        // TODO(pvp): its header takes the season here.
         _header->Init();
         break;
     }

@@ -1,4 +1,9 @@
 #include "story/quests/drops/drop_info_dialog.h"
+#include "battle/rules/enemy_unit_info.h"
+#include "engine/ui/raw_image.h"
+#include "lists/icons/icon_atlas_manager.h"
+#include "units/master/player_unit_info.h"
+#include "units/params/chara_param.h"
 
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
@@ -22,7 +27,7 @@ namespace drevan {
 SCHEMA(DropInfoDialogItem,
        FIELDS(_raidAreaObj, _hpStatusSlider, _hpStatusText, _nameText, _questAreaObj, _questItem,
               _questDifficulyIconImage, _disableObj),
-       HANDLERS(OnClick));
+       OPTIONAL_FIELDS(_bossFace), HANDLERS(OnClick));
 SCHEMA(DropInfoDialog, FIELDS(_titleText, _scrollManager, _content, _itemTemplate, _disableObj));
 
 void DropInfoDialogItem::SetRaidData(std::shared_ptr<RaidData> raid) {
@@ -35,7 +40,14 @@ void DropInfoDialogItem::SetRaidData(std::shared_ptr<RaidData> raid) {
         return;
     }
     _nameText->SetText(Localize(QuestInfo::GetNameTag(_raidData->raidId)));
-    // TODO(raid): the face of the raid's first boss, once raid icons exist.
+    if (_bossFace) {
+        const auto bosses = QuestMasters().GetQuestGroupBossUnits(_raidData->raidId);
+        _bossFace->object().SetActive(!bosses.empty() && bosses.front());
+        if (!bosses.empty() && bosses.front()) {
+            const CharaParam boss(PlayerUnitInfo::CreatePreviewUnit(bosses.front()->unitID, 1));
+            IconAtlasManager::SetFaceTexture(_bossFace, boss.icon());
+        }
+    }
     _hpStatusSlider->SetRange(0, 1);
     const int64_t hp = _raidData->raidStatus.hp;
     _hpStatusSlider->SetValueQuietly(hp <= 0 ? 0.0f : _raidData->GetHpPercent());

@@ -13,6 +13,7 @@ class Slider;
 class Text;
 struct QuestGroupData;
 struct QuestInfo;
+class RawImage;
 struct RaidData;
 
 /// One place where an item drops: a raid with its boss's health, or an event quest under its event's banner. A tap
@@ -31,6 +32,7 @@ private:
     COMPONENT(DropInfoDialogItem, ScrollManagerItem);
 
     Ref<SceneObject> _raidAreaObj;
+    Ref<RawImage> _bossFace;
     Ref<Slider> _hpStatusSlider;
     Ref<Text> _hpStatusText;
     Ref<Text> _nameText;

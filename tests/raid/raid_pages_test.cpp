@@ -1,0 +1,71 @@
+#include "battle/flow/battle_info.h"
+#include "engine/ui/text.h"
+#include "invasion/event_fixture.h"
+#include "raid/raid_boss_result_scene.h"
+#include "raid/raid_boss_top_manager.h"
+#include "raid/raid_data_info.h"
+#include "shell/player/game_params.h"
+#include "ui/dialogs/dialog_manager.h"
+
+namespace drevan {
+namespace {
+
+class RaidPagesTest : public EventFixture {
+protected:
+    // The page writes its line into the header's scrolling notice.
+    RaidPagesTest() { Resources::Load<ObjectTemplate>("shell/header")->Instantiate(); }
+};
+
+TEST_F(RaidPagesTest, BonusesAreWrittenInTheirOwnPrecision) {
+    for (const auto& [tenths, text] : {std::pair{150, "×15"}, {155, "×15.5"}, {0, "×0"}}) {
+        EXPECT_EQ(RaidBossTopManager::ChangeDamageBonusText(tenths), text) << tenths;
+    }
+    // Hundredths of a percent, cut to one decimal.
+    for (const auto& [hundredths, text] : {std::pair{1234, "+12.3%"}, {1200, "+12%"}, {617, "+6.1%"}, {0, "+0%"}}) {
+        EXPECT_EQ(RaidBossResultScene::ChangeBonusPercentText(hundredths), text) << hundredths;
+    }
+}
+
+TEST_F(RaidPagesTest, AFailedRefreshLetsThePageRefreshAgain) {
+    Invasion().SetLastSelectWard(6);
+    Hub().raidInfo->SetCurrentRaidData();
+    ASSERT_TRUE(Hub().raidInfo->CurrentRaid()) << "the sandbox's boss of ward 6";
+    const Ref<RaidBossTopManager> page = Make<RaidBossTopManager>("raid/raid_top");
+    page->InitUI(1);
+    EXPECT_EQ(page->currentButtonId(), 1);
+    EXPECT_EQ(page->costSoul(), 2);
+    EXPECT_EQ(TextOf(Ref<SceneObject>(page->object()), "hpText"), "1800000/1800000");
+
+    server.Command("fail player/getraiddata 2");
+    page->RequestRefreshData(true);
+    EXPECT_TRUE(page->isRefreshing());
+    Settle();
+    EXPECT_FALSE(page->isRefreshing()) << "the next refresh time asks again";
+    DialogManager::AllCloseDialog();
+
+    server.Command("raid-hp 701 0");
+    page->RequestRefreshData(true);
+    Settle();
+    EXPECT_FALSE(page->isRefreshing());
+    EXPECT_EQ(TextOf(Ref<SceneObject>(page->object()), "hpText"), "1/1800000")
+        << "a fallen boss shows 1 until it is gone";
+}
+
+TEST_F(RaidPagesTest, SoulsRecoverFromTheTimeTheyWereSpent) {
+    Invasion().SetLastSelectWard(6);
+    const Ref<RaidBossTopManager> page = Make<RaidBossTopManager>("raid/raid_top");
+    InvasionSoul& souls = Invasion().invasionSoul;
+    const int step = Hub().gameParams->player.secondPerPvPTicket;
+    for (const auto& [stock, most, ago, count, recovery] :
+         {std::tuple{3, 5, step + step / 2, 4, step / 2}, {7, 5, 100, 7, 0}, {5, 5, 10, 5, 0}, {0, 5, 0, 0, step}}) {
+        souls.pvpTicket = stock;
+        souls.pvpTicketMax = most;
+        souls.pvpTicketSpendUtcTime = Now() - ago;
+        page->UpdateSoul();
+        EXPECT_EQ(souls.nowPvPTicket, count) << stock << " of " << most;
+        EXPECT_EQ(souls.pvpTicketRecoveryTime, recovery) << stock << " of " << most;
+    }
+}
+
+} // namespace
+} // namespace drevan
