@@ -9,22 +9,32 @@ namespace {
 
 // The standard fixes this generator's output but not that of its distributions, so ranges are mapped by hand.
 std::mt19937_64 generator(std::random_device{}());
+std::mt19937_64 decor(std::random_device{}());
 Callback<float()> script;
 
-} // namespace
-
-void Seed(uint64_t seed) {
-    generator.seed(seed);
-}
-
-int Range(int min, int max) {
+int RangeOf(std::mt19937_64& source, int min, int max) {
     if (max <= min) {
         return min;
     }
     const int64_t count = int64_t(max) - min;
     const int64_t offset =
-        script ? std::min(ToInt64(double(script()) * double(count)), count - 1) : int64_t(generator() % count);
+        script ? std::min(ToInt64(double(script()) * double(count)), count - 1) : int64_t(source() % count);
     return int(min + offset);
+}
+
+float ValueOf(std::mt19937_64& source) {
+    return script ? script() : float(source() >> 40) / float((1 << 24) - 1);
+}
+
+} // namespace
+
+void Seed(uint64_t seed) {
+    generator.seed(seed);
+    decor.seed(~seed);
+}
+
+int Range(int min, int max) {
+    return RangeOf(generator, min, max);
 }
 
 float Range(float min, float max) {
@@ -32,7 +42,15 @@ float Range(float min, float max) {
 }
 
 float Value() {
-    return script ? script() : float(generator() >> 40) / float((1 << 24) - 1);
+    return ValueOf(generator);
+}
+
+int Decor::Range(int min, int max) {
+    return RangeOf(decor, min, max);
+}
+
+float Decor::Range(float min, float max) {
+    return Mix(min, max, ValueOf(decor));
 }
 
 Vec3 InsideUnitSphere() {

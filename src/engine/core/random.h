@@ -16,6 +16,13 @@ float Range(float min, float max);
 float Value();
 Vec3 InsideUnitSphere();
 
+/// A stream apart from the one above, for what only decorates and may draw at any time: the draws of one never move
+/// the other. `Seed` seeds it too, and a `Script` stands in for it as well.
+namespace Decor {
+int Range(int min, int max);
+float Range(float min, float max);
+} // namespace Decor
+
 /// For tests: while one lives, every draw takes its place in its range (0..1) from `draw`.
 class Script {
 public:

@@ -244,8 +244,8 @@ Routine IPVShakeCamera::OnUpdate(ITaskQueueEvent* task) {
         } else if (m_Process == Process::Decr) {
             amplitude *= 1 - elapsed / m_Time;
         }
-        const float x = Random::Range(0.0f, amplitude.x);
-        const float y = Random::Range(0.0f, amplitude.y);
+        const float x = Random::Decor::Range(0.0f, amplitude.x);
+        const float y = Random::Decor::Range(0.0f, amplitude.y);
         map->object().SetLocalPosition(cache + Vec3(x, y, 0));
         co_await NextFrame();
     }
@@ -307,7 +307,7 @@ Routine IPVWaitTime::OnUpdate(ITaskQueueEvent* task) {
 }
 
 Routine IPVWaitTimeRandom::OnUpdate(ITaskQueueEvent* task) {
-    co_await Wait(Random::Range(m_WaitTimeMin, m_WaitTimeMax), &task->IPV());
+    co_await Wait(Random::Decor::Range(m_WaitTimeMin, m_WaitTimeMax), &task->IPV());
 }
 
 std::vector<std::shared_ptr<IPVActivityBase>>
@@ -452,9 +452,9 @@ Routine IPVRaidDamageNumber::OnUpdate(ITaskQueueEvent* task) {
     const Vec2 offset = ward ? ward->GetOffset() : Vec2(0);
     object.SetLocalPosition(object.localPosition() + Vec3(offset, 0));
     object.SetLocalScale(Vec3(1));
-    const float occurX = Random::Range(-m_OccurRange.x, m_OccurRange.x);
-    const float occurY = Random::Range(-m_OccurRange.y, m_OccurRange.y);
-    const float fallX = Random::Range(-m_FallRangeX, m_FallRangeX);
+    const float occurX = Random::Decor::Range(-m_OccurRange.x, m_OccurRange.x);
+    const float occurY = Random::Decor::Range(-m_OccurRange.y, m_OccurRange.y);
+    const float fallX = Random::Decor::Range(-m_FallRangeX, m_FallRangeX);
     number->PlayBounding(occurX, occurY, occurX + fallX, occurY + m_FallY, damage);
     number->SetColor(side);
     while (number && !number->object().doomed()) {

@@ -106,7 +106,7 @@ void IPVPlayEffect::KickTriggerRandom(const Ref<UIVFXInstanceLumo>& instance) {
         }
     }
     if (!candidates.empty()) {
-        lumo->KickTrigger(candidates[size_t(Random::Range(0, int(candidates.size())))]);
+        lumo->KickTrigger(candidates[size_t(Random::Decor::Range(0, int(candidates.size())))]);
     }
 }
 

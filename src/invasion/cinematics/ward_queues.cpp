@@ -30,11 +30,13 @@ bool InvasionPVManager::AsyncWardTaskQueue::Play() {
     if (m_Wards.empty() || !m_IPV) {
         return false;
     }
+    // Drawn from the decor's stream: the time spent on the map changes nothing that is drawn later, in a battle.
+    const auto draw = [](int min, int max) { return Random::Decor::Range(min, max); };
     // The ward is drawn before the event.
-    const auto drawn = m_Wards.begin() + Random::Range(0, int(m_Wards.size()));
+    const auto drawn = m_Wards.begin() + draw(0, int(m_Wards.size()));
     const int ward = *drawn;
     const auto ids = EventIds();
-    const int eventId = ids[size_t(Random::Range(0, int(ids.size())))];
+    const int eventId = ids[size_t(draw(0, int(ids.size())))];
     const std::weak_ptr<AsyncWardTaskQueue> self = weak_from_this();
     m_IPV->PlayEvent(eventId, std::make_shared<InvasionPVActivity::IPVActivityEmpty>(0, ward), [self, ward] {
         if (const auto queue = self.lock()) {

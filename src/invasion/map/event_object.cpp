@@ -30,7 +30,8 @@ SCHEMA(EventObject, FIELDS(image, timeText, timeObj),
 void EventObject::OnBegin() {
     // Markers bob out of step.
     if (tweenPosY) {
-        tweenPosY->delay = Random::Range(0.0f, 1.0f);
+        // A decoration: it draws nothing that the game's rules would draw after it.
+        tweenPosY->delay = Random::Decor::Range(0.0f, 1.0f);
     }
     dispExpireTime = 0;
     timeObj->SetActive(false);

@@ -143,7 +143,10 @@ void InvasionContents::Initialize(Ref<Camera> camera) {
         _rescueListWindow->SetItemCallback(Bind([this](int ward) { OpenRescueCharaSelect(ward); }), {},
                                            Bind([this](int ward) { OpenCaptureCharaSelect(ward); }));
     }
-    // TODO(rankings): the PvP, raid and area-fight lists' ward contents.
+    if (_raidListWindow) {
+        _raidListWindow->SetItemCallback(Bind([this](int number) { OpenRaid(number); }), {}, {});
+    }
+    // TODO(rankings): the PvP and area-fight lists' ward contents.
 
     informationWindow->Initialize(invasionInfo, this, toTop, toTop, {});
     const auto closeInformation = Bind([this] { informationWindow->Close(); });
@@ -196,6 +199,13 @@ void InvasionContents::OpenEventDetail(int wardNumber) {
     invasionInfo->SetLastSelectWard(wardNumber);
     if (HomeScene::IsExist()) {
         HomeScene::Instance().TransitToEvent();
+    }
+}
+
+void InvasionContents::OpenRaid(int wardNumber) {
+    invasionInfo->SetLastSelectWard(wardNumber);
+    if (HomeScene::IsExist()) {
+        HomeScene::Instance().TransitToRaid();
     }
 }
 

@@ -281,6 +281,8 @@ public:
     bool HasListWindow(TransitMode mode) const { return bool(GetListWindow(mode)); }
     /// The event quests of that ward, which becomes the selected one.
     void OpenEventDetail(int wardNumber);
+    /// The raid boss's page of that ward.
+    void OpenRaid(int wardNumber);
     /// The activity list of that mode, or none.
     Ref<InvasionListWindowBase> GetListWindow(TransitMode mode) const;
 
