@@ -2,6 +2,7 @@
 
 #include "home/home_ui_base.h"
 #include "raid/raid_data.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 
