@@ -32,6 +32,7 @@
 #include "ui/pages/transition_manager.h"
 #include "units/params/chara_utill.h"
 
+#include <cmath>
 #include <fmt/format.h>
 
 namespace drevan {
@@ -477,7 +478,9 @@ RaidBossResultScene::Progress RaidBossResultScene::UpdateAppraisalBonusTitle() {
 }
 
 std::string RaidBossResultScene::ChangeBonusPercentText(int64_t percent) {
-    return Localize("HO_EVA_BONUS_003", fmt::format("{}", float(percent / 10) / 10.0f));
+    // Cut to tenths of a percent first: 1234 is 12.3, not 12.34.
+    const double tenths = std::trunc(double(percent) / 10);
+    return Localize("HO_EVA_BONUS_003", fmt::format("{}", float(tenths / 10)));
 }
 
 RaidBossResultScene::Progress RaidBossResultScene::CountAppraisalBonus() {
