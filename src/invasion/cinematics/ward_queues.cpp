@@ -26,12 +26,14 @@ bool InvasionPVManager::AsyncWardTaskQueue::Run() {
     return true;
 }
 
-bool InvasionPVManager::AsyncWardTaskQueue::Play() {
+bool InvasionPVManager::AsyncWardTaskQueue::Play(bool later) {
     if (m_Wards.empty() || !m_IPV) {
         return false;
     }
-    // Drawn from the decor's stream: the time spent on the map changes nothing that is drawn later, in a battle.
-    const auto draw = [](int min, int max) { return Random::Decor::Range(min, max); };
+    // The first events are drawn from the game's source as the map opens; those that follow one another while the
+    // player stays come from the decor's, so that the time spent on the map changes nothing that a battle draws.
+    using Draw = int (*)(int, int);
+    const Draw draw = later ? Draw(&Random::Decor::Range) : Draw(&Random::Range);
     // The ward is drawn before the event.
     const auto drawn = m_Wards.begin() + draw(0, int(m_Wards.size()));
     const int ward = *drawn;
@@ -52,10 +54,10 @@ void InvasionPVManager::AsyncWardTaskQueue::Replay(int endPlayingId) {
     if (const auto playing = std::ranges::find(m_WardsPlayingList, endPlayingId); playing != m_WardsPlayingList.end()) {
         m_WardsPlayingList.erase(playing);
     }
-    const bool played = Play();
+    const bool played = Play(true);
     m_Wards.push_back(endPlayingId);
     if (!played) {
-        Play();
+        Play(true);
     }
 }
 

@@ -21,8 +21,8 @@ public:
     void AddWardData(const WardData& wardData);
     /// Plays as many events as it may; false with an empty pool.
     bool Run();
-    /// One event on a ward drawn from the pool; false with an empty pool.
-    bool Play();
+    /// One event on a ward drawn from the pool; false with an empty pool. `later` draws from the decor's stream.
+    bool Play(bool later = false);
     /// After the event on that ward has ended.
     void Replay(int endPlayingId);
 

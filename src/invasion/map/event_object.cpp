@@ -28,10 +28,12 @@ SCHEMA(EventObject, FIELDS(image, timeText, timeObj),
        HANDLERS(OnClickEvent, OnPointerEnter, OnPointerExit));
 
 void EventObject::OnBegin() {
-    // Markers bob out of step.
+    // Markers bob out of step. A raid's marker draws its step from the decor's stream, so that the raids standing on
+    // the map change nothing that a battle draws later.
     if (tweenPosY) {
-        // A decoration: it draws nothing that the game's rules would draw after it.
-        tweenPosY->delay = Random::Decor::Range(0.0f, 1.0f);
+        int bossId = 0;
+        const bool raid = targetWardData && IsRaid(*targetWardData, bossId);
+        tweenPosY->delay = raid ? Random::Decor::Range(0.0f, 1.0f) : Random::Range(0.0f, 1.0f);
     }
     dispExpireTime = 0;
     timeObj->SetActive(false);
