@@ -2,7 +2,6 @@
 
 namespace drevan {
 
-SCHEMA(AchieveRewardAvailable, FIELDS(achieveRewardCount));
 SCHEMA(AchievementData, FIELDS(id, progress, border, priority, status, releaseUtcTime, expireUtcTime));
 SCHEMA(Response_player_achieve_list, FIELDS(achieve));
 SCHEMA(Request_player_achieve_receive, FIELDS(achieveId, category));

@@ -23,14 +23,6 @@ struct AchievementData {
     RECORD(AchievementData);
 };
 
-/// The reward counter of the player data.
-struct AchieveRewardAvailable {
-    int availableAchievementCount() const { return achieveRewardCount; }
-
-    int achieveRewardCount = 0;
-    RECORD(AchieveRewardAvailable);
-};
-
 using Request_player_achieve_list = QvApiRequestBase;
 
 struct Response_player_achieve_list : QvApiResponseBase {

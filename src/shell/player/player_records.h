@@ -18,4 +18,12 @@ struct PictureBookList {
     RECORD(PictureBookList);
 };
 
+/// The achievements' reward counter of the player data.
+struct AchieveRewardAvailable {
+    int availableAchievementCount() const { return achieveRewardCount; }
+
+    int achieveRewardCount = 0;
+    RECORD(AchieveRewardAvailable);
+};
+
 } // namespace drevan
