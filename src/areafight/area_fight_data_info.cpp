@@ -2,7 +2,8 @@
 
 #include "areafight/server/area_fight_calls.h"
 #include "invasion/model/invasion_info.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_area_fight.h"
+#include "shell/shared_objects_guides.h"
 #include "title/guides/description_manager.h"
 
 namespace drevan {
@@ -56,10 +57,10 @@ void AreaFightDataInfo::ApplyBattle(const Response_areafight_startBattle& respon
 void AreaFightDataInfo::RequestAreaFightGetUserData(int invasionId, int areaFightId,
                                                     QvApi::ResponseCallback<Response_areafight_getdata> callback) {
     const auto apply = [callback](std::shared_ptr<Response_areafight_getdata> response) {
-        Hub().ApplyAreaFightGetPlayerData(*response);
+        AreaFightHub().ApplyAreaFightGetPlayerData(*response);
         callback(response);
     };
-    const bool isTutorial = Hub().descriptionManager->IsTutorialFromDescription();
+    const bool isTutorial = GuideHub().descriptionManager->IsTutorialFromDescription();
     QvApi::Call_areafight_getdata({invasionId, areaFightId}, isTutorial,
                                   QvApi::OnSuccess<Response_areafight_getdata>(apply));
 }

@@ -2,7 +2,6 @@
 
 #include "api/user_auth_info.h"
 #include "battle/flow/battle_info.h"
-#include "shell/shared_objects.h"
 
 namespace drevan {
 
@@ -25,7 +24,7 @@ SCHEMA(Response_raid_battleresult,
 Request_raidquest_Sneak::Request_raidquest_Sneak(int raid, int adventRaid, int area, int level, std::string token)
     : raidId(raid),
       adventRaidId(adventRaid),
-      questId(Hub().battleInfo->questId),
+      questId(CurrentBattle().questId),
       raidLevel(level),
       areaNumber(area),
       raidBattleToken(std::move(token)) {}

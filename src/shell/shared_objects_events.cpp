@@ -7,45 +7,50 @@
 #include "pvp/pvp_data_info.h"
 #include "raid/raid_calls.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_area_fight.h"
+#include "shell/shared_objects_battle.h"
+#include "shell/shared_objects_battle_start.h"
+#include "shell/shared_objects_invasion.h"
+#include "shell/shared_objects_player.h"
+#include "shell/shared_objects_pvp.h"
 
 namespace drevan {
 
-void SharedObjects::ApplyGetInvasionInfo(const InvResInvasion& resInvasion) {
+void InvasionHubPart::ApplyGetInvasionInfo(const InvResInvasion& resInvasion) {
     invasionInfo->Initialize(resInvasion);
     specialEffectData->Reload(resInvasion.statusEffect);
 }
 
-void SharedObjects::SetRaidQuestRes(const Responce_raidquest_sneak& res) {
+void BattleStartHubPart::SetRaidQuestRes(const Responce_raidquest_sneak& res) {
     SetNormalQuestRes(res);
-    battleInfo->raidLevel = res.raidLevel;
-    battleInfo->raidBoost = res.raidBoost;
-    battleInfo->questId = res.questId;
-    battleInfo->questKind = QuestKind(res.questKind);
-    battleInfo->raidBossParam = std::make_shared<RaidBossParam>(res.damageRate, res.raidHp, res.raidMaxHp);
+    BattleHub().battleInfo->raidLevel = res.raidLevel;
+    BattleHub().battleInfo->raidBoost = res.raidBoost;
+    BattleHub().battleInfo->questId = res.questId;
+    BattleHub().battleInfo->questKind = QuestKind(res.questKind);
+    BattleHub().battleInfo->raidBossParam = std::make_shared<RaidBossParam>(res.damageRate, res.raidHp, res.raidMaxHp);
 }
 
-void SharedObjects::SetPvpQuestRes(const Response_pvp_startbattle& res, const std::string& opponentUserId) {
-    pvpInfo->ApplyBattle(res, opponentUserId);
-    battleInfo->targetAchieveList = res.targetAchieveIdList;
-    battleInfo->questKind = QuestKind::Normal;
+void BattleStartHubPart::SetPvpQuestRes(const Response_pvp_startbattle& res, const std::string& opponentUserId) {
+    PvPHub().pvpInfo->ApplyBattle(res, opponentUserId);
+    BattleHub().battleInfo->targetAchieveList = res.targetAchieveIdList;
+    BattleHub().battleInfo->questKind = QuestKind::Normal;
 }
 
-int SharedObjects::GetPvPAreaNumber(bool isPlayer) const {
-    return isPlayer ? battleInfo->invasionBattleInfo.wardNumber : pvpInfo->pvpOpponentData.areaNumber;
+int PvPHubPart::GetPvPAreaNumber(bool isPlayer) const {
+    return isPlayer ? BattleHub().battleInfo->invasionBattleInfo.wardNumber : pvpInfo->pvpOpponentData.areaNumber;
 }
 
-void SharedObjects::ApplyAreaFightGetPlayerData(const Response_areafight_getdata& res) {
+void AreaFightHubPart::ApplyAreaFightGetPlayerData(const Response_areafight_getdata& res) {
     areaFightData->playerData = res.player;
 }
 
-void SharedObjects::SetAreaFightRes(const Response_areafight_startBattle& res) {
-    areaFightData->ApplyBattle(res);
-    areaFightData->SetInvasionEffects(*invasionInfo, res);
+void BattleStartHubPart::SetAreaFightRes(const Response_areafight_startBattle& res) {
+    AreaFightHub().areaFightData->ApplyBattle(res);
+    AreaFightHub().areaFightData->SetInvasionEffects(*InvasionHub().invasionInfo, res);
 }
 
-std::shared_ptr<AreaFightPartyData> SharedObjects::GetAreaFightPartyData() const {
-    const auto& decks = playerData->AreaFightPartyDatas;
+std::shared_ptr<AreaFightPartyData> AreaFightHubPart::GetAreaFightPartyData() const {
+    const auto& decks = PlayerHub().playerData->AreaFightPartyDatas;
     const auto index = size_t(areaFightData->partyIndex);
     return index < decks.size() ? decks[index]->Clone() : nullptr;
 }

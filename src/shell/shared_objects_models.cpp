@@ -9,8 +9,8 @@
 
 namespace drevan {
 
-Routine SharedObjects::LoadChara3D(std::shared_ptr<CharaResource> charaResource, bool onDemand,
-                                   std::shared_ptr<ModelManager> mm) {
+Routine BattleDataHubPart::LoadChara3D(std::shared_ptr<CharaResource> charaResource, bool onDemand,
+                                       std::shared_ptr<ModelManager> mm) {
     if (!mm) {
         mm = modelManager;
     }
@@ -19,12 +19,12 @@ Routine SharedObjects::LoadChara3D(std::shared_ptr<CharaResource> charaResource,
     }
     co_await mm->LoadCharaAnimator(charaResource->AnimationControllerNames());
     co_await mm->LoadModelsFromIdList(charaResource->CharaModels(), charaResource->WeaponIds());
-    co_await soundManager->LoadCharacterVoiceFromCharaParams(charaResource->CharaVoices());
+    co_await Hub().soundManager->LoadCharacterVoiceFromCharaParams(charaResource->CharaVoices());
 }
 
-void SharedObjects::OnPlay3DCharaViewAdditive(int unitId, Callback<void()> onLoad, Callback<void()> onFinish) {
+void LoaderHubPart::OnPlay3DCharaViewAdditive(int unitId, Callback<void()> onLoad, Callback<void()> onFinish) {
     const auto options = MasterData().RuntimeAssets().Chara3DAsset();
-    StartRoutine(object().GetOrAddComponent<Chara3DViewManager>()->LoadAsyncAddCharaViewer(
+    Hub().StartRoutine(Hub().object().GetOrAddComponent<Chara3DViewManager>()->LoadAsyncAddCharaViewer(
         options ? *options : Chara3DViewAssetData(), unitId, onLoad, onFinish));
 }
 

@@ -9,6 +9,10 @@
 #include "home/home_data.h"
 #include "shell/logged_in_fixture.h"
 #include "shell/player/player_data.h"
+#include "shell/shared_objects_battle.h"
+#include "shell/shared_objects_battle_start.h"
+#include "shell/shared_objects_home.h"
+#include "shell/shared_objects_parties.h"
 #include "story/quests/drops/drop_item.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/master/quest_param.h"
@@ -22,7 +26,7 @@ namespace {
 
 class QuestTest : public LoggedInFixture {
 protected:
-    static BattleInfo& battle() { return *Hub().battleInfo; }
+    static BattleInfo& battle() { return *BattleHub().battleInfo; }
 
     void Start(const std::shared_ptr<QuestData>& quest) {
         battle().questId = quest->id;
@@ -31,7 +35,7 @@ protected:
         const auto answer =
             Await(QvApi::Call_quest_sneak, Request_quest_Sneak(Await(QvApi::Call_quest_tokenCreate)->questToken));
         QvApi::AuthInfo().questHash = answer->hash;
-        Hub().SetNormalQuestRes(*answer);
+        BattleStartHub().SetNormalQuestRes(*answer);
     }
 
     std::string Token(QuestTokenType type) {
@@ -39,7 +43,7 @@ protected:
     }
 
     static std::shared_ptr<QuestData> Episode(size_t index) {
-        return Hub().homeData->questData->storyQuest.at(0)->normal.at(index);
+        return HomeHub().homeData->questData->storyQuest.at(0)->normal.at(index);
     }
 };
 
@@ -70,7 +74,7 @@ TEST_F(QuestTest, AQuestIsStartedContinuedAndClearedAgainstTheSandbox) {
     EXPECT_EQ(clear->dropUnits.size() + clear->dropItems.size(), 1);
     EXPECT_EQ(clear->clearQuestTrophies.at(0).reward.at(0).category, int(ItemKind::Stone));
 
-    Hub().homeData->questData = QuestUtill::GetServerDataConvert(clear->quests);
+    HomeHub().homeData->questData = QuestUtill::GetServerDataConvert(clear->quests);
     Start(Episode(2));
     QuestTrophyManager replay;
     replay.Initialize();
@@ -83,13 +87,13 @@ TEST_F(QuestTest, TheServerLevelsUnitsUpAsTheResultPageCounts) {
     server.Command("tutorial 7");
     server.Command("cleared 3053");
     Refresh();
-    Start(Hub().homeData->questData->storyQuest.at(4)->hell.at(2));
+    Start(HomeHub().homeData->questData->storyQuest.at(4)->hell.at(2));
     Request_quest_clear request;
     request.questToken = Token(QuestTokenType::Clear);
     request.dropResult = request.clearTrophyList = request.updateAchieveList = "null";
     const auto clear = Await(QvApi::Call_quest_clear, request);
 
-    const auto party = Hub().GetPartyCharaParam();
+    const auto party = PartyHub().GetPartyCharaParam();
     ASSERT_EQ(clear->unitBonusResult.size(), party.size());
     for (size_t i = 0; i < party.size(); ++i) {
         const auto& result = clear->unitBonusResult[i];
@@ -183,7 +187,7 @@ TEST_F(QuestTest, EffectsThatCanActInABattleComeBeforeTheGroupsOwn) {
     // More experience, and an ability that there is not.
     answer.applyInvasionBonus = {{40018}, {7}};
     answer.applyItemEffects = {{40002}};
-    Hub().ApplyInvasionEffectBattle(answer);
+    BattleStartHub().ApplyInvasionEffectBattle(answer);
     EXPECT_EQ(battle().invasionBattleInfo.abilityIds, (std::vector{40002, 40003, 40001}));
 }
 

@@ -22,7 +22,8 @@
 #include "engine/core/random.h"
 #include "engine/effects/lumo_instance.h"
 #include "engine/scene/scene_object.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_managers.h"
+#include "shell/shared_objects_master_data.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {
@@ -169,8 +170,8 @@ void AttackCommandManager::AttackChara(AttackCommand& ac) {
         ShowKill(ac);
     }
 
-    if (Hub().soundManager && shown.seId != SeId::None) {
-        Hub().soundManager->PlaySe(shown.seId);
+    if (ManagerHub().soundManager && shown.seId != SeId::None) {
+        ManagerHub().soundManager->PlaySe(shown.seId);
     }
     ShowEffects(ac, shown);
     ShowNumbers(ac, isDamageBp);
@@ -229,8 +230,8 @@ void AttackCommandManager::SubActionChara(AttackCommand& ac) {
     Presentation shown;
     shown.hitEffect = EffectManager::GetHitEffectName(hit, ReactionLevel::SmallDamage);
     shown.seId = BattleActor::GetHitSeId(ac);
-    if (Hub().soundManager && shown.seId != SeId::None) {
-        Hub().soundManager->PlaySe(shown.seId);
+    if (ManagerHub().soundManager && shown.seId != SeId::None) {
+        ManagerHub().soundManager->PlaySe(shown.seId);
     }
     ShowEffects(ac, shown);
     ac.defender->StartDamage(DamageType::Large);
@@ -270,7 +271,7 @@ void AttackCommandManager::ShowBreak(AttackCommand& ac, Presentation& shown) {
     if (ac.defenderBodyPartIndex < 0) {
         bm.BreakAttachment(ac.defender, true);
         for (const int id : param.breakSkillIds) {
-            if (const auto skill = Hub().masterDataHolder->GetSkillInfo(id)) {
+            if (const auto skill = MasterDataHub().masterDataHolder->GetSkillInfo(id)) {
                 bm.skillManager()->Apply(ac.attacker, {ac.defender}, ac.defenderBodyPartIndex, skill.get());
             }
         }
@@ -318,7 +319,7 @@ void AttackCommandManager::ShowKill(AttackCommand& ac) {
     EffectManager::Instance().CreateEffect(EffectNames::BodyBrokenEffect, bm.EffectRoot(),
                                            defender.targetBodyPartPosition(part));
     for (const int id : defender.bodyParts[size_t(part)].deadSkillIds) {
-        if (auto skill = Hub().masterDataHolder->GetSkillInfo(id)) {
+        if (auto skill = MasterDataHub().masterDataHolder->GetSkillInfo(id)) {
             auto dying = std::make_shared<DyingSkillCommand>();
             dying->SetInit(ac.attacker, ac.defender, part, std::move(skill));
             bm.EnqueueDyingSkill(dying);

@@ -19,7 +19,10 @@
 #include "pvp/master/pvp_master_holder.h"
 #include "pvp/master/pvp_param_data.h"
 #include "raid/raid_battle_params.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle.h"
+#include "shell/shared_objects_battle_data.h"
+#include "shell/shared_objects_master_data.h"
+#include "shell/shared_objects_pvp.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/master/quest_param.h"
 #include "units/params/chara_param.h"
@@ -28,14 +31,14 @@
 namespace drevan {
 
 void BattleManager::InitializeGameStatus() {
-    BattleInfo& info = *Hub().battleInfo;
+    BattleInfo& info = *BattleHub().battleInfo;
     info.SetTotalDamage(0);
     info.SetRaidTotalDamage(0);
     RestoreBattleMilestone();
 
     std::shared_ptr<QuestParam> quest;
-    if (Hub().questMasterHolder) {
-        const auto holder = Hub().questMasterHolder;
+    if (MasterDataHub().questMasterHolder) {
+        const auto holder = MasterDataHub().questMasterHolder;
         quest = info.GetQuestParam([holder](int chapter, int episode, const std::vector<SessionSetting>& sessions) {
             return holder->LoadQuestData(chapter, episode, sessions);
         });
@@ -70,7 +73,7 @@ void BattleManager::InitializeGameStatus() {
 }
 
 void BattleManager::InitializeParty(const std::shared_ptr<QuestParam>& quest, int sessionIndex) {
-    const BattleInfo& info = *Hub().battleInfo;
+    const BattleInfo& info = *BattleHub().battleInfo;
     party[size_t(PlayerSide::First)] = BattleInfo::CreatePlayerParty();
     party[size_t(PlayerSide::Second)] = info.CreateTargetSessionEnemyParty(quest.get(), sessionIndex);
 }
@@ -90,7 +93,7 @@ void BattleManager::InitializeCharaStatusSide(PlayerSide side) {
     if (!members) {
         return;
     }
-    const BattleInfo& info = *Hub().battleInfo;
+    const BattleInfo& info = *BattleHub().battleInfo;
     PlayerStatus& status = *_gameStatus->GetPlayerStatus(side);
     for (const std::shared_ptr<CharaParam>& member : members->partyMember) {
         if (!member) {
@@ -149,14 +152,14 @@ void BattleManager::InitializeUI() {
     ui.StartCutSceneUI(false);
     ui.DispEffectCamera(false, false);
     ui.DispEffectCamera(true, true);
-    ui.InitializeTotalDamage(Hub().battleInfo->totalDamage());
+    ui.InitializeTotalDamage(CurrentBattle().totalDamage());
     ui.InitializeSkillNavi();
 }
 
 std::vector<int> BattleManager::GetAllAIIDs() const {
     std::vector<int> ids{1};
     if (IsPvP()) {
-        const auto& pvp = Hub().pvpMasterHolder;
+        const auto& pvp = PvPHub().pvpMasterHolder;
         if (pvp && pvp->pvpParamData) {
             for (UnitAttribute attribute : {UnitAttribute::Strength, UnitAttribute::Speed, UnitAttribute::Wizdom,
                                             UnitAttribute::Dark, UnitAttribute::Light}) {
@@ -183,27 +186,27 @@ std::vector<int> BattleManager::GetAllAIIDs() const {
 }
 
 Routine BattleManager::LoadAIID() {
-    if (Hub().aiDataManager) {
-        co_await Hub().aiDataManager->LoadAIIDList();
+    if (BattleDataHub().aiDataManager) {
+        co_await BattleDataHub().aiDataManager->LoadAIIDList();
     }
 }
 
 Routine BattleManager::LoadAI(std::vector<int> aiIds) {
-    if (!Hub().aiDataManager) {
+    if (!BattleDataHub().aiDataManager) {
         co_return;
     }
     for (int id : aiIds) {
-        co_await Hub().aiDataManager->LoadAIData(id);
+        co_await BattleDataHub().aiDataManager->LoadAIData(id);
     }
 }
 
 std::shared_ptr<const AIPattern::AIPatternList> BattleManager::GetAIPatternList(int aiid) const {
-    return Hub().aiDataManager->GetAIData(aiid);
+    return BattleDataHub().aiDataManager->GetAIData(aiid);
 }
 
 Routine BattleManager::LoadPvPParam() {
-    if (Hub().pvpMasterHolder) {
-        co_await Hub().pvpMasterHolder->LoadPvPParamMaster();
+    if (PvPHub().pvpMasterHolder) {
+        co_await PvPHub().pvpMasterHolder->LoadPvPParamMaster();
     }
 }
 

@@ -1,7 +1,6 @@
 #include "battle/rules/battle_param.h"
 
 #include "battle/flow/battle_info.h"
-#include "shell/shared_objects.h"
 
 namespace drevan {
 
@@ -39,7 +38,7 @@ SCHEMA(BattleParam,
               areaFightDefaultFormationIds, areaFightVoiceRateAttack, areaFightVoiceRateCritical));
 
 const BattleParam::QuestParam& BattleParam::questParam() const {
-    return questParam(Hub().battleInfo->questCategory);
+    return questParam(CurrentBattle().questCategory);
 }
 
 const BattleParam::QuestParam& BattleParam::questParam(QuestType category) const {

@@ -3,7 +3,8 @@
 #include "battle/rules/battle_param.h"
 #include "battle/rules/chara_status.h"
 #include "raid/raid_data_info.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle_data.h"
+#include "shell/shared_objects_raid.h"
 
 namespace drevan {
 
@@ -53,15 +54,15 @@ void PlayerStatus::SetShiftGauge(int value) {
 }
 
 bool PlayerStatus::IsShiftCond() const {
-    return shiftGauge() >= Hub().battleParam->useShiftPoint;
+    return shiftGauge() >= BattleDataHub().battleParam->useShiftPoint;
 }
 
 void PlayerStatus::ExecShift() {
-    _shiftGauge.SetValue(shiftGauge() - Hub().battleParam->useShiftPoint);
+    _shiftGauge.SetValue(shiftGauge() - BattleDataHub().battleParam->useShiftPoint);
 }
 
 int GameStatus::stintTurn() const {
-    return Hub().raidInfo->stintTurn;
+    return RaidHub().raidInfo->stintTurn;
 }
 
 } // namespace drevan

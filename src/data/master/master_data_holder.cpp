@@ -5,8 +5,10 @@
 #include "battle/presentation/models/model_mappings.h"
 #include "battle/rules/battle_param.h"
 #include "data/master/runtime_asset_data.h"
+#include "engine/core/log.h"
 #include "invasion/dispatch/order_additional_cost.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle_data.h"
+#include "shell/shared_objects_master_data.h"
 #include "shell/util/collections.h"
 #include "units/attachments/attachment_info.h"
 #include "units/items/item_info.h"
@@ -17,7 +19,7 @@
 namespace drevan {
 
 MasterDataHolder& MasterData() {
-    return *Hub().masterDataHolder;
+    return *MasterDataHub().masterDataHolder;
 }
 
 std::shared_ptr<const MasterUnitInfo> MasterDataHolder::GetMasterUnitInfo(int id) const {
@@ -46,7 +48,7 @@ MasterDataHolder::GetMasterUnitResourceInfo(const PlayerUnitInfo& unit) const {
 
 std::shared_ptr<const Formation> MasterDataHolder::GetFormationInfo(int id) const {
     const auto row = formationInfos.Find(id);
-    const std::vector<int>& defaults = Hub().battleParam->areaFightDefaultFormationIds;
+    const std::vector<int>& defaults = BattleDataHub().battleParam->areaFightDefaultFormationIds;
     return row || defaults.empty() ? row : formationInfos.Find(defaults.front());
 }
 

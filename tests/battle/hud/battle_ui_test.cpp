@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_space.h"
+#include "shell/shared_objects_battle_data.h"
 #include "story/player/story_manager.h"
 #include "story/player/story_part.h"
 #include "story/quests/drops/drop_item_num.h"
@@ -259,7 +260,7 @@ TEST_F(BattleScreen, AWaveWithFewerEnemiesLetsGoOfThePlatesItDoesNotUse) {
 }
 
 TEST_F(BattleScreen, TheEndTurnCountdownShowsInTheChosenDisplay) {
-    BattleParam& param = *Hub().battleParam;
+    BattleParam& param = *BattleDataHub().battleParam;
     const EndTurnProgressType kept = param.endTurnProgressType;
     const auto find = [&](const char* name) { return ui().object().FindInTree(name); };
     struct Case {

@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "home/menu/menu_page_config.h"
 #include "shell/player/player_data.h"
+#include "shell/shared_objects_battle.h"
 #include "ui/widgets/text_utility.h"
 
 #include <gmock/gmock.h>
@@ -126,7 +127,7 @@ protected:
 
     using ContinueState = BattleContinueManager::State;
     static BattleContinueManager& flow() { return *battle().continueFlow(); }
-    static int stones() { return Hub().playerData->userData.jewel; }
+    static int stones() { return Player().userData.jewel; }
 };
 
 TEST_F(Defeat, AContinueSpendsAStoneAndRevivesThePartyAfterTheWhiteFade) {
@@ -166,7 +167,7 @@ TEST_F(Defeat, RefusingAsksToGiveUpAndNoBringsTheOfferBack) {
 
 TEST_F(Defeat, TheGiveUpQuestionShowsTheDropsWonAndTheBackKeyAsksAgain) {
     // Two drops were won; a record that names no drop of the hand-over shows nothing.
-    BattleInfo& info = *Hub().battleInfo;
+    BattleInfo& info = *BattleHub().battleInfo;
     info.sessionSettingList.assign(1, {});
     info.sessionSettingList[0].dropList = {{1, 0, 0, 4, 0, 0, 100}, {2, 0, 0, 4, 0, 0, 7}};
     battle().questDropMilestone = {{0, 1}, {0, 9}, {0, 0}};
@@ -188,7 +189,7 @@ TEST_F(Defeat, TheGiveUpQuestionShowsTheDropsWonAndTheBackKeyAsksAgain) {
 
 TEST_F(Defeat, TheGiveUpQuestionSaysSoWhenNothingHasDropped) {
     // Only a stale record, which names no drop of the hand-over: no icon, and the line that nothing has dropped.
-    BattleInfo& info = *Hub().battleInfo;
+    BattleInfo& info = *BattleHub().battleInfo;
     info.sessionSettingList.assign(1, {});
     battle().questDropMilestone = {{0, 3}};
     flow().OnAnswerContinue(1);

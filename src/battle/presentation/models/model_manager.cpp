@@ -1,6 +1,6 @@
 #include "battle/presentation/models/model_manager.h"
 
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle_data.h"
 #include "units/master/master_unit_resource_info.h"
 #include "units/params/chara_param_base.h"
 
@@ -11,7 +11,7 @@ using AssetBundleNames::ModelType;
 using AssetBundleNames::WeaponModelABNPrefix;
 
 ModelManager& Models() {
-    return *Hub().modelManager;
+    return *BattleDataHub().modelManager;
 }
 
 Routine ModelManager::LoadChara(std::shared_ptr<const CharaParamBase> charaParam) {

@@ -2,7 +2,7 @@
 
 #include "battle/rules/enemy_group_info.h"
 #include "battle/rules/enemy_unit_info.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_master_data.h"
 #include "story/quests/quest_data.h"
 
 namespace drevan {
@@ -33,7 +33,7 @@ int GetValidMaxIndex(const QuestMasterHolder::Groups& chapters, const std::vecto
 } // namespace
 
 QuestMasterHolder& QuestMasters() {
-    return *Hub().questMasterHolder;
+    return *MasterDataHub().questMasterHolder;
 }
 
 Routine QuestMasterHolder::LoadMasterTables() {

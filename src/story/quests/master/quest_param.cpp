@@ -5,7 +5,8 @@
 #include "battle/rules/enemy_group_info.h"
 #include "battle/rules/enemy_unit_info.h"
 #include "engine/core/format.h"
-#include "shell/shared_objects.h"
+#include "engine/core/log.h"
+#include "shell/shared_objects_battle.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_param.h"
@@ -31,7 +32,7 @@ void Scale(CharaParam& unit, const RaidBoostData& percent) {
 }
 
 void ScaleForBattle(CharaParam& unit, const SessionInfo& session) {
-    const BattleInfo& battle = *Hub().battleInfo;
+    const BattleInfo& battle = *BattleHub().battleInfo;
     if (unit.isBoss() && battle.IsRaid()) {
         if (!battle.raidBossParam) {
             throw Fault("the raid has no boss values");
