@@ -162,4 +162,14 @@ void PvPDataInfo::RequestPvPBattlemilestone(std::string hash, int pvpId,
     Call_pvp_battlemilestone({{}, std::move(hash), NumberText(pvpId)}, std::move(endCallback));
 }
 
+void BattleStartHubPart::SetPvpQuestRes(const Response_pvp_startbattle& res, const std::string& opponentUserId) {
+    PvPHub().pvpInfo->ApplyBattle(res, opponentUserId);
+    CurrentBattle().targetAchieveList = res.targetAchieveIdList;
+    CurrentBattle().questKind = QuestKind::Normal;
+}
+
+int PvPHubPart::GetPvPAreaNumber(bool isPlayer) const {
+    return isPlayer ? CurrentBattle().invasionBattleInfo.wardNumber : pvpInfo->pvpOpponentData.areaNumber;
+}
+
 } // namespace drevan

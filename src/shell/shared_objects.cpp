@@ -64,6 +64,10 @@ BattleDataHubPart& BattleDataHub() {
     return Hub();
 }
 
+BattleManagersHubPart& BattleManagersHub() {
+    return Hub();
+}
+
 HomeHubPart& HomeHub() {
     return Hub();
 }
@@ -146,6 +150,14 @@ PartyHubPart& PartyHub() {
 
 StartupHubPart& StartupHub() {
     return Hub();
+}
+
+MasterDataHolder& MasterData() {
+    return *Hub().masterDataHolder;
+}
+
+QuestMasterHolder& QuestMasters() {
+    return *Hub().questMasterHolder;
 }
 
 bool HubExists() {

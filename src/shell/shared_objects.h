@@ -3,6 +3,7 @@
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_data.h"
+#include "shell/shared_objects_battle_managers.h"
 #include "shell/shared_objects_battle_start.h"
 #include "shell/shared_objects_downloads.h"
 #include "shell/shared_objects_exists.h"
@@ -43,6 +44,7 @@ class SharedObjects : public SingleComponent<SharedObjects>,
                       public BattleHubPart,
                       public BattleStartHubPart,
                       public BattleDataHubPart,
+                      public BattleManagersHubPart,
                       public HomeHubPart,
                       public FiltersHubPart,
                       public LoginHubPart,

@@ -10,12 +10,14 @@
 #include "areafight/server/area_fight_calls.h"
 #include "battle/conditions/ability_info.h"
 #include "battle/flow/battle_info.h"
+#include "battle/rules/battle_param.h"
 #include "data/master/master_data_holder.h"
 #include "data/save/save_data.h"
 #include "engine/storage/preferences.h"
 #include "invasion/event_fixture.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_battle.h"
+#include "shell/shared_objects_battle_data.h"
 
 namespace drevan {
 namespace {
@@ -126,7 +128,10 @@ TEST_F(AreaFightTest, EveryUnitHasRanksAndValuesFallIntoThem) {
     EXPECT_THAT((std::array{rank(MoveSpeed, 0), rank(MoveSpeed, speed - 1), rank(MoveSpeed, speed)}),
                 ElementsAre(1, 2, 3));
     EXPECT_EQ(ranks.ClampParam(AttackSpeed, 0), ranks.GetValue(AttackSpeed, 7));
-    EXPECT_EQ(Formation::GetFormationAbilities(*MasterData().GetFormationInfo(12345), 1).size(), 1u);
+    EXPECT_EQ(Formation::GetFormationAbilities(
+                  *MasterData().GetFormationInfo(12345, BattleDataHub().battleParam->areaFightDefaultFormationIds), 1)
+                  .size(),
+              1u);
 }
 
 TEST_F(AreaFightTest, AMatchIsResumedFromItsOwnSlotUntilTheSaveIsErased) {

@@ -35,7 +35,7 @@ constexpr std::array<Stat, 22> kStatOfMotion{Stat::Idle,           Stat::Dash,  
 constexpr float kVanishSinkStart = 3;
 
 const BattleParam::QuestParam& Quest() {
-    return CharaActor::battleParam().questParam();
+    return CharaActor::battleParam().questParam(CurrentBattle().questCategory);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "battle/commands/damage_calculation.h"
 #include "battle/conditions/battle_actor_condition.h"
 #include "battle/conditions/condition_kind.h"
+#include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/presentation/effects/battle_effect.h"
@@ -144,7 +145,7 @@ void AttackCommandManager::AttackChara(AttackCommand& ac) {
         }
         if (DamageCalcParam::ComboInfo::IsRoundCombo(DamageCalculation::damageParam()._damageInfo,
                                                      chain.chainCountDisp)) {
-            const BattleParam::QuestParam& quest = param.questParam();
+            const BattleParam::QuestParam& quest = param.questParam(CurrentBattle().questCategory);
             bm.roundComboChara = ac.defender;
             bm.roundComboFrame = quest.roundComboConcentrateFrame;
             bm.roundComboCount = float(chain.chainCountDisp);
@@ -255,7 +256,7 @@ void AttackCommandManager::ShowBreak(AttackCommand& ac, Presentation& shown) {
             bm.PlayApRecoveryEffect(friendUnit);
         }
     }
-    bm.breakFrame = param.questParam().breakConcentrateFrame;
+    bm.breakFrame = param.questParam(CurrentBattle().questCategory).breakConcentrateFrame;
     bm.breakChara = ac.defender;
     if (const Ref<BattleUI> ui = bm.battleUI(); ui && ui->cameraUI() && ui->breakStampPoint()) {
         EffectManager::Instance().CreateBreakEffect(ui->cameraUI(), ui->breakStampPoint());

@@ -37,7 +37,7 @@ std::shared_ptr<QuestParam> BattleInfo::GetQuestParam(const QuestParamBuilder& b
         return nullptr;
     }
     return builder ? builder(questGroupIndex, questId, sessionSettingList)
-                   : QuestMasters().LoadQuestData(questGroupIndex, questId, sessionSettingList);
+                   : QuestMasters().LoadQuestData(questGroupIndex, questId, sessionSettingList, *this);
 }
 
 } // namespace drevan

@@ -35,6 +35,7 @@
 #include "shell/graphics_level.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_data.h"
+#include "shell/shared_objects_battle_managers.h"
 #include "shell/shared_objects_exists.h"
 #include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_master_data.h"
@@ -84,8 +85,8 @@ Routine BattleManager::Start() {
     InitializeStates();
     EffectManager::Instance().Initialize(Ref<BattleView>(this));
     DamageCalculation::Initialize();
-    if (BattleDataHub().animManager) {
-        co_await BattleDataHub().animManager->LoadBattleAnim();
+    if (BattleManagersHub().animManager) {
+        co_await BattleManagersHub().animManager->LoadBattleAnim();
     }
 
     // Input stays off until the game starts.
@@ -206,8 +207,10 @@ void BattleManager::OnFrame() {
     }
     UpdateConcentration();
     if (handheldCamera && BattleDataHub().battleParam) {
-        handheldCamera->swaySpeed = BattleDataHub().battleParam->questParam().handheldCameraSwaySpeed;
-        handheldCamera->swayAmount = BattleDataHub().battleParam->questParam().handheldCameraSwayAmount;
+        handheldCamera->swaySpeed =
+            BattleDataHub().battleParam->questParam(CurrentBattle().questCategory).handheldCameraSwaySpeed;
+        handheldCamera->swayAmount =
+            BattleDataHub().battleParam->questParam(CurrentBattle().questCategory).handheldCameraSwayAmount;
     }
     if (isEnabledHandheldCamera) {
         handheldCameraRatio = std::min(handheldCameraRatio + 1.0f / 180.0f, 1.0f);
@@ -228,7 +231,7 @@ void BattleManager::UpdateConcentration() {
         return;
     }
     const BattleParam& param = *BattleDataHub().battleParam;
-    const BattleParam::QuestParam& quest = param.questParam();
+    const BattleParam::QuestParam& quest = param.questParam(CurrentBattle().questCategory);
     const auto headOf = [&](const BaseActor& unit) {
         const Ref<SceneObject> head = unit.transformHead();
         return (head ? head->position() : unit.position) + Vec3(0, quest.zoomHeightOffset, 0);
@@ -281,9 +284,9 @@ void BattleManager::UpdateCamera() {
 }
 
 void BattleManager::Cleanup() {
-    if (HubExists() && BattleDataHub().aiDataManager) {
-        BattleDataHub().aiDataManager->UnloadAIID();
-        BattleDataHub().aiDataManager->UnloadAIDataAll();
+    if (HubExists() && BattleManagersHub().aiDataManager) {
+        BattleManagersHub().aiDataManager->UnloadAIID();
+        BattleManagersHub().aiDataManager->UnloadAIDataAll();
     }
     ResetGameSpeed();
     if (const auto& bg = BgManager::instance()) {
@@ -335,7 +338,7 @@ bool BattleManager::IsTutorial() const {
 }
 
 bool BattleManager::IsPlayingAnimation() const {
-    return BattleDataHub().animManager && BattleDataHub().animManager->IsPlayingAnimation();
+    return BattleManagersHub().animManager && BattleManagersHub().animManager->IsPlayingAnimation();
 }
 
 int BattleManager::GetSessionTurn() const {

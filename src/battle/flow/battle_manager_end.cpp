@@ -34,6 +34,7 @@
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_data.h"
+#include "shell/shared_objects_battle_managers.h"
 #include "shell/shared_objects_exists.h"
 #include "shell/shared_objects_home.h"
 #include "shell/shared_objects_invasion.h"
@@ -143,12 +144,13 @@ BattleManager::State BattleManager::OnEnterWin() {
     if (_battleUI) {
         _battleUI->DestroyAllEffect();
         _battleUI->StartCutSceneUI(false);
-        if (BattleDataHub().animManager) {
+        if (BattleManagersHub().animManager) {
             if (isRaidEscape) {
-                BattleDataHub().animManager->PlayRaidEscape(_battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(),
-                                                            {});
+                BattleManagersHub().animManager->PlayRaidEscape(_battleUI->cameraUI(),
+                                                                _battleUI->battleUIEffectCanvas(), {});
             } else {
-                BattleDataHub().animManager->PlayAllClear(_battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(), {});
+                BattleManagersHub().animManager->PlayAllClear(_battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(),
+                                                              {});
             }
         }
         _battleUI->objectsParent()->SetActive(false);
@@ -182,8 +184,8 @@ BattleManager::State BattleManager::OnUpdateWin() {
 
     if (_battleUI) {
         _battleUI->objectsParent()->SetActive(false);
-        if (BattleDataHub().animManager) {
-            BattleDataHub().animManager->PlayGameClear(
+        if (BattleManagersHub().animManager) {
+            BattleManagersHub().animManager->PlayGameClear(
                 _battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(), Bind(&BattleManager::OnGameClear),
                 AnimationManager::Root::Battle, QuestClearAnimController::EdgeAttr::ALL);
         } else {
@@ -210,8 +212,8 @@ void BattleManager::OnGameClear() {
     if (std::exchange(isDonePlayGameClear, true)) {
         return;
     }
-    if (BattleDataHub().animManager) {
-        BattleDataHub().animManager->Clear();
+    if (BattleManagersHub().animManager) {
+        BattleManagersHub().animManager->Clear();
     }
     SaveBattleConfig();
     ShowTapEffectCamera();
@@ -288,9 +290,9 @@ BattleManager::State BattleManager::OnUpdateGameOver() {
         _cameraController->PlayLoseCamera(WinLoseFocus(lastAttackActor), {}, false);
     }
     PlayCharaWinLoseMotion();
-    if (BattleDataHub().animManager) {
-        BattleDataHub().animManager->PlayGameOver(Bind(&BattleManager::OnFinishGameOverAnimation),
-                                                  AnimationManager::Root::Battle);
+    if (BattleManagersHub().animManager) {
+        BattleManagersHub().animManager->PlayGameOver(Bind(&BattleManager::OnFinishGameOverAnimation),
+                                                      AnimationManager::Root::Battle);
     } else {
         OnFinishGameOverAnimation();
     }
@@ -378,11 +380,12 @@ void BattleManager::ContinueGame() {
 // The ways out after a defeat.
 
 void BattleManager::ExitGameOver() {
-    if (!BattleDataHub().animManager) {
+    if (!BattleManagersHub().animManager) {
         OnGameFailed();
         return;
     }
-    BattleDataHub().animManager->PlayGameFailed({}, Bind(&BattleManager::OnGameFailed), AnimationManager::Root::Battle);
+    BattleManagersHub().animManager->PlayGameFailed({}, Bind(&BattleManager::OnGameFailed),
+                                                    AnimationManager::Root::Battle);
 }
 
 void BattleManager::OnGameFailed() {

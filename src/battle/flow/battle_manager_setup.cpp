@@ -19,10 +19,13 @@
 #include "pvp/master/pvp_master_holder.h"
 #include "pvp/master/pvp_param_data.h"
 #include "raid/raid_battle_params.h"
+#include "raid/raid_data_info.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_data.h"
+#include "shell/shared_objects_battle_managers.h"
 #include "shell/shared_objects_master_data.h"
 #include "shell/shared_objects_pvp.h"
+#include "shell/shared_objects_raid.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/master/quest_param.h"
 #include "units/params/chara_param.h"
@@ -39,9 +42,10 @@ void BattleManager::InitializeGameStatus() {
     std::shared_ptr<QuestParam> quest;
     if (MasterDataHub().questMasterHolder) {
         const auto holder = MasterDataHub().questMasterHolder;
-        quest = info.GetQuestParam([holder](int chapter, int episode, const std::vector<SessionSetting>& sessions) {
-            return holder->LoadQuestData(chapter, episode, sessions);
-        });
+        quest =
+            info.GetQuestParam([holder, &info](int chapter, int episode, const std::vector<SessionSetting>& sessions) {
+                return holder->LoadQuestData(chapter, episode, sessions, info);
+            });
     } else {
         quest = info.GetQuestParam();
     }
@@ -64,7 +68,8 @@ void BattleManager::InitializeGameStatus() {
     }
     InitializeParty(quest, session);
     info.InitializeSessionStarted(lastSession + 1);
-    _gameStatus = std::make_shared<GameStatus>(info.startSide, quest, session, lastSession, info.startTurn);
+    _gameStatus = std::make_shared<GameStatus>(info.startSide, quest, session, lastSession, info.startTurn,
+                                               RaidHub().raidInfo->stintTurn);
     InitializePlayerStatus();
     InitializeCharaStatusSide(PlayerSide::First);
     InitializeCharaStatusSide(PlayerSide::Second);
@@ -79,8 +84,9 @@ void BattleManager::InitializeParty(const std::shared_ptr<QuestParam>& quest, in
 }
 
 void BattleManager::InitializePlayerStatus() {
-    _gameStatus->SetPlayerStatus(std::make_shared<PlayerStatus>(PlayerSide::First, PlayerType::User));
-    _gameStatus->SetPlayerStatus(std::make_shared<PlayerStatus>(PlayerSide::Second, PlayerType::AI));
+    const int useShiftPoint = BattleDataHub().battleParam->useShiftPoint;
+    _gameStatus->SetPlayerStatus(std::make_shared<PlayerStatus>(PlayerSide::First, PlayerType::User, useShiftPoint));
+    _gameStatus->SetPlayerStatus(std::make_shared<PlayerStatus>(PlayerSide::Second, PlayerType::AI, useShiftPoint));
 }
 
 void BattleManager::InitializeCharaStatus() {
@@ -186,22 +192,22 @@ std::vector<int> BattleManager::GetAllAIIDs() const {
 }
 
 Routine BattleManager::LoadAIID() {
-    if (BattleDataHub().aiDataManager) {
-        co_await BattleDataHub().aiDataManager->LoadAIIDList();
+    if (BattleManagersHub().aiDataManager) {
+        co_await BattleManagersHub().aiDataManager->LoadAIIDList();
     }
 }
 
 Routine BattleManager::LoadAI(std::vector<int> aiIds) {
-    if (!BattleDataHub().aiDataManager) {
+    if (!BattleManagersHub().aiDataManager) {
         co_return;
     }
     for (int id : aiIds) {
-        co_await BattleDataHub().aiDataManager->LoadAIData(id);
+        co_await BattleManagersHub().aiDataManager->LoadAIData(id);
     }
 }
 
 std::shared_ptr<const AIPattern::AIPatternList> BattleManager::GetAIPatternList(int aiid) const {
-    return BattleDataHub().aiDataManager->GetAIData(aiid);
+    return BattleManagersHub().aiDataManager->GetAIData(aiid);
 }
 
 Routine BattleManager::LoadPvPParam() {

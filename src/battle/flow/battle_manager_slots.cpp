@@ -2,6 +2,7 @@
 
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
+#include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/hud/battle_combo.h"
 #include "battle/hud/battle_ui.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr float kBackRowDistance = 5;
 
 const BattleParam::QuestParam& questParam() {
-    return BattleDataHub().battleParam->questParam();
+    return BattleDataHub().battleParam->questParam(CurrentBattle().questCategory);
 }
 
 } // namespace

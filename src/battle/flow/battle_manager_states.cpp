@@ -30,6 +30,7 @@
 #include "engine/scene/scene_object.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_data.h"
+#include "shell/shared_objects_battle_managers.h"
 #include "story/quests/master/quest_param.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "units/params/chara_param.h"
@@ -159,8 +160,8 @@ BattleManager::State BattleManager::OnUpdateGameStart() {
     if (_gameStatus->sessionIndex >= _gameStatus->maxSessionIndex) {
         return State::SessionStart;
     }
-    if (_battleUI && BattleDataHub().animManager) {
-        BattleDataHub().animManager->PlayGameStart(_battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(), {});
+    if (_battleUI && BattleManagersHub().animManager) {
+        BattleManagersHub().animManager->PlayGameStart(_battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(), {});
     }
     Sound().PlaySeBattleStart2();
     const ActorMask front = _charaManager->ExtractActorsMask(PlayerSide::First, true, true);
@@ -220,8 +221,8 @@ BattleManager::State BattleManager::OnEnterSessionStart() {
                                                   GetChara(PlayerSide::Second, _targetEnemyPosType));
         }
     });
-    if (_battleUI && BattleDataHub().animManager) {
-        AnimationManager& productions = *BattleDataHub().animManager;
+    if (_battleUI && BattleManagersHub().animManager) {
+        AnimationManager& productions = *BattleManagersHub().animManager;
         const auto ui = _battleUI->cameraUI();
         const auto canvas = _battleUI->battleUIEffectCanvas();
         if (_gameStatus->sessionIndex < _gameStatus->maxSessionIndex) {
@@ -280,13 +281,13 @@ BattleManager::State BattleManager::OnUpdateSessionStart() {
     }
     if (_stateFrame == kSessionStartBannerFrame) {
         _attackCommandManager->ClearCommand();
-        if (_battleUI && BattleDataHub().animManager) {
+        if (_battleUI && BattleManagersHub().animManager) {
             if (_gameStatus->side == PlayerSide::First) {
-                BattleDataHub().animManager->PlayAttackPhase(_battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(),
-                                                             [] { Sound().PlaySeFriendPhase(); });
+                BattleManagersHub().animManager->PlayAttackPhase(
+                    _battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(), [] { Sound().PlaySeFriendPhase(); });
             } else {
-                BattleDataHub().animManager->PlayDefencePhase(_battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(),
-                                                              [] { Sound().PlaySeEnemyPhase(); });
+                BattleManagersHub().animManager->PlayDefencePhase(
+                    _battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(), [] { Sound().PlaySeEnemyPhase(); });
             }
             _battleUI->StartNormalSceneUI();
         }
@@ -406,9 +407,9 @@ BattleManager::State BattleManager::OnEnterPlayerSkill() {
         _battleUI->StartCutSceneUI(true);
         _battleUI->totalDamageController->OnStartSkill();
     }
-    if (skillChara && skillChara->side() == PlayerSide::First && _battleUI && BattleDataHub().animManager) {
+    if (skillChara && skillChara->side() == PlayerSide::First && _battleUI && BattleManagersHub().animManager) {
         Sound().PlayCutinSE();
-        BattleDataHub().animManager->PlayCutinAnimation(
+        BattleManagersHub().animManager->PlayCutinAnimation(
             *skillChara->charaParam->resourceInfo, skillChara->ActorAttribute(), _battleUI->cameraUI(), {},
             Bind([this] { playerSkillPhase = PlayerSkillPhase::PreAction; }));
     } else {

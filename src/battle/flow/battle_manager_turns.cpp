@@ -18,6 +18,7 @@
 #include "battle/rules/game_status.h"
 #include "battle/rules/statistics_data.h"
 #include "shell/shared_objects_battle_data.h"
+#include "shell/shared_objects_battle_managers.h"
 
 namespace drevan {
 
@@ -85,13 +86,13 @@ BattleManager::State BattleManager::OnUpdateChangeTurn() {
         _attackCommandManager->ClearCommand();
     }
     if (_stateFrame == kPhaseBannerFrame) {
-        if (_battleUI && BattleDataHub().animManager) {
+        if (_battleUI && BattleManagersHub().animManager) {
             if (side == PlayerSide::Second) {
-                BattleDataHub().animManager->PlayDefencePhase(_battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(),
-                                                              [] { Sound().PlaySeEnemyPhase(); });
+                BattleManagersHub().animManager->PlayDefencePhase(
+                    _battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(), [] { Sound().PlaySeEnemyPhase(); });
             } else {
-                BattleDataHub().animManager->PlayAttackPhase(_battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(),
-                                                             [] { Sound().PlaySeFriendPhase(); });
+                BattleManagersHub().animManager->PlayAttackPhase(
+                    _battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(), [] { Sound().PlaySeFriendPhase(); });
             }
         }
         return State::ChangeTurn;

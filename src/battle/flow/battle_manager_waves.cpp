@@ -25,6 +25,7 @@
 #include "pvp/pvp_data_info.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_data.h"
+#include "shell/shared_objects_battle_managers.h"
 #include "story/quests/drops/drop_item.h"
 #include "story/quests/drops/drop_item_info.h"
 #include "story/quests/master/quest_param.h"
@@ -88,8 +89,8 @@ bool BattleManager::IsWaitPlayAbility() const {
 // The change of session.
 
 BattleManager::State BattleManager::OnEnterAreaClear() {
-    if (_battleUI && BattleDataHub().animManager) {
-        BattleDataHub().animManager->PlaySessionClear(_battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(), {});
+    if (_battleUI && BattleManagersHub().animManager) {
+        BattleManagersHub().animManager->PlaySessionClear(_battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(), {});
     }
     isFinishLoadSessionModel = false;
     _waitOneFrame = false;
@@ -175,7 +176,7 @@ Routine BattleManager::LoadSessionModels(bool player, bool enemy) {
             resource->Register(enemies->partyMember, CharaResource::Attr::AllModel);
         }
     }
-    co_await BattleDataHub().LoadChara3D(resource, false);
+    co_await BattleManagersHub().LoadChara3D(resource, false);
     co_await Models().LoadDropAnimator();
     for (const auto& [model, category] : DropItemInfo::GetDropItemModelId()) {
         co_await Models().LoadDropItem(category);

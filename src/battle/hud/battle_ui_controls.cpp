@@ -25,6 +25,7 @@
 #include "engine/ui/text.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_data.h"
+#include "shell/shared_objects_battle_managers.h"
 #include "shell/util/objects.h"
 #include "story/quests/drops/drop_item_num.h"
 #include "ui/dialogs/caution_dialog_manager.h"
@@ -289,7 +290,7 @@ void BattleUI::BackKeyClose() {
             return;
         }
         // The continue question is a dialog: it hears the key before the screen, as its no.
-        BattleDataHub().animManager->OnBackkeyClose();
+        BattleManagersHub().animManager->OnBackkeyClose();
         return;
     }
     // Each host hears the key; the menu opens only when neither had a page up.

@@ -6,6 +6,8 @@
 #include "battle/rules/quest_type.h"
 #include "engine/core/math.h"
 #include "invasion/dispatch/dispatch_manager.h"
+#include "invasion/effects/special_effect_view_manager.h"
+#include "invasion/server/invasion_records.h"
 #include "party/party_mode.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_invasion.h"
@@ -119,6 +121,11 @@ DispatchStatus::Units InvasionInfo::GetUnitsByNumber(const std::vector<int>& num
         }
     }
     return units;
+}
+
+void InvasionHubPart::ApplyGetInvasionInfo(const InvResInvasion& resInvasion) {
+    invasionInfo->Initialize(resInvasion);
+    specialEffectData->Reload(resInvasion.statusEffect);
 }
 
 } // namespace drevan

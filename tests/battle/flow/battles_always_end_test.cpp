@@ -12,7 +12,7 @@
 #include "shell/player/player_data.h"
 #include "shell/scene_names.h"
 #include "shell/shared_objects_battle.h"
-#include "shell/shared_objects_battle_data.h"
+#include "shell/shared_objects_battle_managers.h"
 #include "shell/shared_objects_battle_start.h"
 #include "shell/shared_objects_home.h"
 #include "shell/shared_objects_parties.h"
@@ -112,7 +112,7 @@ protected:
             units += EnumName(unit->side()) + " " + EnumName(unit->posType()) + " " + EnumName(unit->stat()) + " hp " +
                      std::to_string(unit->charaStatus()->GetHp()) + (head ? " command" : "") + "; ";
         }
-        units += BattleDataHub().animManager->IsPlayingAnimation() ? "a production plays" : "no production";
+        units += BattleManagersHub().animManager->IsPlayingAnimation() ? "a production plays" : "no production";
         return units;
     }
 

@@ -243,7 +243,7 @@ TEST_F(BattleScreen, AWaveWithFewerEnemiesLetsGoOfThePlatesItDoesNotUse) {
     ASSERT_GE(enemies.charaStatuses.size(), 2u);
     const Ref<EnemyPanel> spare = ui().enemyPanels().at(1);
     ASSERT_TRUE(spare->battleActor);
-    PlayerStatus fewer(PlayerSide::Second, PlayerType::AI);
+    PlayerStatus fewer(PlayerSide::Second, PlayerType::AI, enemies.useShiftPoint);
     fewer.charaStatuses = {enemies.charaStatuses.front()};
     const auto cursors = [] {
         return battle().effectRoots().damageNumbers->GetComponentsInTree<BodyPartCursor>(Include::Inactive).size();
