@@ -23,7 +23,6 @@
 #include "shell/header/user_info_manager.h"
 #include "shell/player/player_data.h"
 #include "shell/player/player_data_call.h"
-#include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_start.h"
 #include "shell/shared_objects_exists.h"
 #include "shell/shared_objects_gacha.h"
@@ -464,7 +463,7 @@ void HomeScene::ToEpilogue() {
         EndStory();
         TransitionManager::Instance().FadeIn(FADE_TIME);
     });
-    const BattleInfo& battle = *BattleHub().battleInfo;
+    const BattleInfo& battle = CurrentBattle();
     if (battle.isPlayStory && battle.IsPlayCutinStory()) {
         if (const auto quest = MasterDataHub().questMasterHolder->GetQuestInfo(battle.questId);
             quest && quest->HasEpilogue()) {

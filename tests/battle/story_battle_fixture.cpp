@@ -3,7 +3,6 @@
 #include "api/user_auth_info.h"
 #include "battle/flow/battle_info.h"
 #include "home/home_data.h"
-#include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_start.h"
 #include "shell/shared_objects_home.h"
 #include "shell/shared_objects_scenes.h"
@@ -14,7 +13,7 @@ namespace drevan {
 
 void StoryBattleFixture::OpenStoryBattle(size_t episode, size_t chapter) {
     const auto quest = HomeHub().homeData->questData->storyQuest.at(chapter)->normal.at(episode);
-    BattleInfo& info = *BattleHub().battleInfo;
+    BattleInfo& info = CurrentBattle();
     info.questId = quest->id;
     info.questGroupId = quest->questGroupId;
     info.questData = quest;

@@ -5,7 +5,6 @@
 #include "invasion/event_fixture.h"
 #include "invasion/model/ward_controller.h"
 #include "invasion/server/invasion_calls.h"
-#include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_start.h"
 #include "shell/shared_objects_invasion.h"
 #include "story/quests/quest_calls.h"
@@ -50,7 +49,7 @@ TEST_F(InvasionTest, LoginBringsARunningInvasion) {
 }
 
 TEST_F(InvasionTest, AnEventQuestIsFoughtInItsWardAndWinsPointsThere) {
-    BattleInfo& battle = *BattleHub().battleInfo;
+    BattleInfo& battle = CurrentBattle();
     battle.questCategory = QuestType::Event;
     battle.questGroupId = 901;
     battle.questId = 9011;

@@ -2,7 +2,6 @@
 #include "invasion/event_fixture.h"
 #include "pvp/pvp_data_info.h"
 #include "raid/raid_data_info.h"
-#include "shell/shared_objects_battle.h"
 #include "story/quests/drops/session_setting.h"
 
 namespace drevan {
@@ -12,7 +11,7 @@ namespace {
 class BattleReports : public EventFixture {
 protected:
     BattleReports() {
-        BattleInfo& battle = *BattleHub().battleInfo;
+        BattleInfo& battle = CurrentBattle();
         battle.dropResult = {DropResultData{.sessionType = 1, .order = 2}};
         battle.achievementResult = {{.achieveId = 5, .progress = 3}};
     }

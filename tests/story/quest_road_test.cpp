@@ -9,7 +9,6 @@
 #include "home/home_data.h"
 #include "shell/logged_in_fixture.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_start.h"
 #include "shell/shared_objects_home.h"
 #include "shell/shared_objects_parties.h"
@@ -26,7 +25,7 @@ namespace {
 
 class QuestTest : public LoggedInFixture {
 protected:
-    static BattleInfo& battle() { return *BattleHub().battleInfo; }
+    static BattleInfo& battle() { return CurrentBattle(); }
 
     void Start(const std::shared_ptr<QuestData>& quest) {
         battle().questId = quest->id;

@@ -12,7 +12,6 @@
 #include "results/trophies/trophy_dialog.h"
 #include "shell/game_manager.h"
 #include "shell/logged_in_fixture.h"
-#include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_home.h"
 #include "shell/shared_objects_startup.h"
 #include "story/quests/pages/chapter_tab.h"
@@ -356,7 +355,7 @@ TEST_F(StoryPagesTest, AChosenEpisodeIsHandedOverAndThePageComesBackToIt) {
     _pages->OpenCatalog(2);
     _pages->ConfirmBattle(Episode(1023));
     EXPECT_EQ(selected, 1);
-    const BattleInfo& battle = *BattleHub().battleInfo;
+    const BattleInfo& battle = CurrentBattle();
     EXPECT_EQ(battle.questId, 1023);
     EXPECT_EQ(battle.questGroupId, 102);
     EXPECT_EQ(battle.questGroupIndex, 2);

@@ -200,7 +200,7 @@ Routine AreaFightField::StartFight() {
 // A normal match that was interrupted starts again from its briefing, with the same opponent and the same hash, and so
 // the same luck. A practice match keeps no record.
 void AreaFightField::RestoreAreaFightMilestone() {
-    AreaFightDataInfo& info = *Hub().areaFightData;
+    AreaFightDataInfo& info = *AreaFightHub().areaFightData;
     if (!info.IsEnableMilestone()) {
         return;
     }
@@ -226,8 +226,8 @@ void AreaFightField::SelectByTap(Legion& legion) {
     if (!_manager || legion.IsDead() || !(_manager->IsBriefing() || _manager->IsPlayGame())) {
         return;
     }
-    if (Hub().soundManager) {
-        Hub().soundManager->PlaySeOk();
+    if (ManagerHub().soundManager) {
+        ManagerHub().soundManager->PlaySeOk();
     }
     _manager->SetSelectedLegion(legion);
 }

@@ -13,7 +13,6 @@
 #include "battle/rules/statistics_data.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/ui_rect.h"
-#include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_data.h"
 #include "units/params/chara_param.h"
 
@@ -365,7 +364,7 @@ void BattleManager::AddTotalDamage(Ref<BattleActor> caster, Ref<BattleActor> rec
     if (caster->side() != PlayerSide::First) {
         return;
     }
-    BattleInfo& info = *BattleHub().battleInfo;
+    BattleInfo& info = CurrentBattle();
     if (_battleUI && dmg >= 0) {
         _battleUI->totalDamageController->OnDamage(info.totalDamage(), _battleUI->turnDamage(), dmg);
     }

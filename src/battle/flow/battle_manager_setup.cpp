@@ -20,7 +20,6 @@
 #include "pvp/master/pvp_param_data.h"
 #include "raid/raid_battle_params.h"
 #include "raid/raid_data_info.h"
-#include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_data.h"
 #include "shell/shared_objects_battle_managers.h"
 #include "shell/shared_objects_master_data.h"
@@ -34,7 +33,7 @@
 namespace drevan {
 
 void BattleManager::InitializeGameStatus() {
-    BattleInfo& info = *BattleHub().battleInfo;
+    BattleInfo& info = CurrentBattle();
     info.SetTotalDamage(0);
     info.SetRaidTotalDamage(0);
     RestoreBattleMilestone();
@@ -78,7 +77,7 @@ void BattleManager::InitializeGameStatus() {
 }
 
 void BattleManager::InitializeParty(const std::shared_ptr<QuestParam>& quest, int sessionIndex) {
-    const BattleInfo& info = *BattleHub().battleInfo;
+    const BattleInfo& info = CurrentBattle();
     party[size_t(PlayerSide::First)] = BattleInfo::CreatePlayerParty();
     party[size_t(PlayerSide::Second)] = info.CreateTargetSessionEnemyParty(quest.get(), sessionIndex);
 }
@@ -99,7 +98,7 @@ void BattleManager::InitializeCharaStatusSide(PlayerSide side) {
     if (!members) {
         return;
     }
-    const BattleInfo& info = *BattleHub().battleInfo;
+    const BattleInfo& info = CurrentBattle();
     PlayerStatus& status = *_gameStatus->GetPlayerStatus(side);
     for (const std::shared_ptr<CharaParam>& member : members->partyMember) {
         if (!member) {

@@ -28,7 +28,6 @@
 #include "engine/device/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
-#include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_data.h"
 #include "shell/shared_objects_battle_managers.h"
 #include "story/quests/master/quest_param.h"
@@ -96,7 +95,7 @@ BattleManager::State BattleManager::OnUpdateGameAwake() {
 }
 
 BattleManager::State BattleManager::OnEnterGameStart() {
-    const BattleInfo& info = *BattleHub().battleInfo;
+    const BattleInfo& info = CurrentBattle();
     if (StartState() == State::GameStart && screenEffect) {
         screenEffect->SetRectMaskDirect(ScreenEffect::FullOpenRect);
         screenEffect->SetScreenColorEasing(Color{1.0f, 0.0f, 0.7f, 1.0f}, kWhite, EasingType::CubicInOut, 180);
@@ -675,7 +674,7 @@ void BattleManager::PlayBGM() {
 
 bool BattleManager::TryGetPlayBossPrologue(std::string& prologue) const {
     prologue.clear();
-    const BattleInfo& info = *BattleHub().battleInfo;
+    const BattleInfo& info = CurrentBattle();
     if (IsTutorial() || IsRaid() || IsPvP() || _gameStatus->sessionIndex < _gameStatus->maxSessionIndex) {
         return false;
     }
@@ -688,7 +687,7 @@ bool BattleManager::TryGetPlayBossPrologue(std::string& prologue) const {
 
 bool BattleManager::TryGetPlayBossEpilogue(std::string& epilogue) const {
     epilogue.clear();
-    const BattleInfo& info = *BattleHub().battleInfo;
+    const BattleInfo& info = CurrentBattle();
     if (IsTutorial() || IsRaid() || IsPvP() || _gameStatus->sessionIndex < _gameStatus->maxSessionIndex ||
         !info.IsBossEpilogue()) {
         return false;

@@ -23,7 +23,6 @@
 #include "engine/archives/object_template.h"
 #include "engine/scene/scene_object.h"
 #include "pvp/pvp_data_info.h"
-#include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_data.h"
 #include "shell/shared_objects_battle_managers.h"
 #include "story/quests/drops/drop_item.h"
@@ -165,7 +164,7 @@ void BattleManager::OnExitAreaClear() {
 
 Routine BattleManager::LoadSessionModels(bool player, bool enemy) {
     isFinishLoadSessionModel = false;
-    const BattleInfo& info = *BattleHub().battleInfo;
+    const BattleInfo& info = CurrentBattle();
     auto resource = std::make_shared<CharaResource>();
     if (player && party[size_t(PlayerSide::First)]) {
         resource->Register(party[size_t(PlayerSide::First)]->partyMember, CharaResource::Attr::AllModel);

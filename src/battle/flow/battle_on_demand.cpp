@@ -3,7 +3,6 @@
 #include "battle/presentation/backgrounds/bg_data.h"
 #include "pvp/master/pvp_master_rows.h"
 #include "pvp/pvp_data_info.h"
-#include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_pvp.h"
 #include "story/quests/drops/drop_item_info.h"
 #include "story/quests/master/quest_param.h"
@@ -19,7 +18,7 @@ namespace {
 class OnDemandListBattle : public OnDemandListBase {
 public:
     std::shared_ptr<IOnDemand> GetAssetBundleLists() override {
-        const BattleInfo& info = *BattleHub().battleInfo;
+        const BattleInfo& info = CurrentBattle();
         const std::shared_ptr<QuestParam> quest = info.GetQuestParam();
         const int first = info.startSession;
         const int last = quest ? quest->GetMaxSessionIndex() : 0;

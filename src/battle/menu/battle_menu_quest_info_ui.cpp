@@ -8,7 +8,6 @@
 #include "engine/core/format.h"
 #include "engine/ui/text.h"
 #include "home/home_data.h"
-#include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_home.h"
 #include "story/quests/quest_data.h"
 #include "story/quests/trophies/quest_achievement.h"
@@ -46,7 +45,7 @@ std::string BattleMenuQuestInfoUI::StoryQuestName(int questId, int difficulty) {
 }
 
 void BattleMenuQuestInfoUI::SetData() {
-    const BattleInfo& info = *BattleHub().battleInfo;
+    const BattleInfo& info = CurrentBattle();
     switch (info.questCategory) {
     case QuestType::Event:
         if (info.questData) {

@@ -14,7 +14,6 @@
 #include "pvp/pvp_data_info.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_area_fight.h"
-#include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_home.h"
 #include "shell/shared_objects_parties.h"
@@ -240,7 +239,7 @@ void HomeManager::RequestPartySave(bool isBattleStart) {
 }
 
 void HomeManager::ClearChosenQuest() {
-    BattleInfo& battle = *BattleHub().battleInfo;
+    BattleInfo& battle = CurrentBattle();
     battle.questGroupIndex = 0;
     battle.questGroupId = 0;
     battle.questId = 0;

@@ -19,7 +19,6 @@
 #include "results/rewards/reward_icon.h"
 #include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
-#include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_home.h"
 #include "shell/shared_objects_loaders.h"
@@ -567,7 +566,7 @@ void ResultScene::RequestDailyQuestRecovery() {
 }
 
 void ResultScene::UpdateQuestData() {
-    BattleInfo& battle = *BattleHub().battleInfo;
+    BattleInfo& battle = CurrentBattle();
     const auto& quests = HomeHub().homeData->questData;
     if (!battle.questData || !quests) {
         return;

@@ -12,7 +12,6 @@
 #include "invasion/header/invasion_header.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/top/affiliation_gauge.h"
-#include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_home.h"
 #include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_marquee.h"
@@ -213,7 +212,7 @@ void QuestEventEpisode::SaveQuestData(const QuestGroupData& group, std::shared_p
     HomeInfo& home = *HomeHub().homeInfo;
     home.firstDispMode = QuestMode::Event;
     home.battleQuestID = quest->id;
-    BattleInfo& battle = *BattleHub().battleInfo;
+    BattleInfo& battle = CurrentBattle();
     battle.questGroupIndex = group.index;
     battle.questGroupId = quest->questGroupId;
     battle.questId = quest->id;

@@ -3,7 +3,6 @@
 #include "api/user_auth_info.h"
 #include "battle/flow/battle_info.h"
 #include "invasion/model/invasion_info.h"
-#include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_exists.h"
 #include "story/quests/quest_data.h"
 
@@ -40,7 +39,7 @@ Request_quest_token_create::Request_quest_token_create(QuestTokenType type, std:
 }
 
 Request_quest_Sneak::Request_quest_Sneak(std::string token) : questToken(std::move(token)) {
-    BattleInfo& battle = *BattleHub().battleInfo;
+    BattleInfo& battle = CurrentBattle();
     if (battle.questCategory == QuestType::Tutorial) {
         battle.ToStoryBattle();
     }
@@ -58,7 +57,7 @@ Request_quest_battlemilestone::Request_quest_battlemilestone() : hash(QvApi::Aut
 
 Request_quest_continue::Request_quest_continue() {
     if (QvApi::HasAuthInfo() && HubExists()) {
-        const BattleInfo& battle = *BattleHub().battleInfo;
+        const BattleInfo& battle = CurrentBattle();
         category = std::to_string(int(battle.questCategory));
         questGroupId = std::to_string(battle.questGroupId);
         questId = std::to_string(battle.questId);

@@ -6,7 +6,6 @@
 #include "engine/core/log.h"
 #include "invasion/model/invasion_info.h"
 #include "pvp/pvp_data_info.h"
-#include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_parties.h"
 #include "shell/shared_objects_pvp.h"
 #include "story/quests/master/quest_param.h"
@@ -77,7 +76,7 @@ Party& Party::Initialize(PlayerType playerType, const QuestParam* mission, int s
         return *this;
     }
 
-    const BattleInfo& battle = *BattleHub().battleInfo;
+    const BattleInfo& battle = CurrentBattle();
     const std::optional<Lineup> deck = isPvPEnemy ? OpponentLineup() : OwnLineup();
     const Lineup lineup = deck ? *deck : DeveloperLineup();
     for (const PartyPosType position : kPartyPositions) {

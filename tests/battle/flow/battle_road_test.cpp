@@ -10,7 +10,6 @@
 #include "battle/story_battle_fixture.h"
 #include "engine/core/clock.h"
 #include "results/achievements/achievement_info.h"
-#include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_data.h"
 
 namespace drevan {
@@ -180,7 +179,7 @@ TEST_F(BattleRoad, DamageCountsForTheSideThatDealsIt) {
     const auto taken = [](const Ref<BattleActor>& unit) {
         return unit->charaStatus()->GetCharaBattleRecord()->appliedDamage();
     };
-    BattleInfo& info = *BattleHub().battleInfo;
+    BattleInfo& info = CurrentBattle();
 
     manager.AddTotalDamage(enemy, leader, 40);
     EXPECT_EQ(std::tuple(dealt(enemy), taken(leader), info.totalDamage()), std::tuple(40, 40, 0));
@@ -216,7 +215,7 @@ TEST_F(BattleRoad, AOneTurnClearCountsOnlyWhenEveryWaveFellInItsFirstTurn) {
     BattleManager& manager = battle();
     AchievementInfo oneTurn;
     oneTurn.conditionType = int(AchievementInfo::ConditionType::OneTurnKillAll_Clear);
-    BattleInfo& info = *BattleHub().battleInfo;
+    BattleInfo& info = CurrentBattle();
     const struct {
         size_t waves;
         int turn;

@@ -11,7 +11,6 @@
 #include "engine/core/random.h"
 #include "shell/player/player_data.h"
 #include "shell/scene_names.h"
-#include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_managers.h"
 #include "shell/shared_objects_battle_start.h"
 #include "shell/shared_objects_home.h"
@@ -117,7 +116,7 @@ protected:
     }
 
     void OpenBattle(const QuestChoice& choice) {
-        BattleInfo& info = *BattleHub().battleInfo;
+        BattleInfo& info = CurrentBattle();
         info.questId = choice.quest->id;
         info.questGroupId = choice.quest->questGroupId;
         info.questData = choice.quest;

@@ -11,7 +11,6 @@
 #include "battle/story_battle_fixture.h"
 #include "engine/effects/lumo_instance.h"
 #include "engine/ui/image.h"
-#include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_data.h"
 #include "units/params/chara_param.h"
 
@@ -28,7 +27,7 @@ protected:
         server.Command("cleared 1052");
         Refresh();
         OpenStoryBattle(2, 4);
-        BattleInfo& info = *BattleHub().battleInfo;
+        BattleInfo& info = CurrentBattle();
 
         GameStatus& status = *battle().BattleGameStatus();
         while (status.sessionIndex < status.maxSessionIndex) {

@@ -12,7 +12,6 @@
 #include "home/home_scene.h"
 #include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
-#include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_home.h"
 #include "shell/shared_objects_marquee.h"
 #include "story/quests/master/quest_master_holder.h"
@@ -264,7 +263,7 @@ void QuestStoryManager::ConfirmBattle(std::shared_ptr<QuestData> episode) {
     if (!episode || !_chapterData) {
         return;
     }
-    BattleInfo& battle = *BattleHub().battleInfo;
+    BattleInfo& battle = CurrentBattle();
     battle.questGroupIndex = _chapterData->index;
     battle.questGroupId = episode->questGroupId;
     battle.questId = episode->id;
@@ -288,7 +287,7 @@ void QuestStoryManager::ConfirmBattle(std::shared_ptr<QuestData> episode) {
 }
 
 void QuestStoryManager::ResetInfo() {
-    BattleInfo& battle = *BattleHub().battleInfo;
+    BattleInfo& battle = CurrentBattle();
     battle.questGroupIndex = 0;
     battle.questGroupId = 0;
     battle.questId = 0;
