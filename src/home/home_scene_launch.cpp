@@ -8,11 +8,7 @@
 #include "home/hub/home_manager.h"
 #include "invasion/scene/invasion_scene.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects_battle.h"
-#include "shell/shared_objects_battle_start.h"
-#include "shell/shared_objects_home.h"
-#include "shell/shared_objects_master_data.h"
-#include "shell/shared_objects_scenes.h"
+#include "shell/shared_objects.h"
 #include "story/player/story_data_manager.h"
 #include "story/quests/master/quest_info.h"
 #include "story/quests/master/quest_master_holder.h"
@@ -40,9 +36,9 @@ void HomeScene::PlayStartJingle() {
 }
 
 void HomeScene::OnSelectStory() {
-    BattleInfo& battle = *BattleHub().battleInfo;
+    BattleInfo& battle = *Hub().battleInfo;
     if (battle.isPlayStory) {
-        battle.SetStory(MasterDataHub().questMasterHolder->GetQuestInfo(battle.questId).get());
+        battle.SetStory(Hub().questMasterHolder->GetQuestInfo(battle.questId).get());
     } else {
         battle.ResetStory();
     }
@@ -62,8 +58,8 @@ void HomeScene::RequestQuestTokenCreate() {
                                           RequestQuestSneak(response->questToken);
                                           return;
                                       }
-                                      Player().ResetAllPartyData();
-                                      HomeHub().homeInfo->firstDispMode = QuestMode::Top;
+                                      Hub().playerData->ResetAllPartyData();
+                                      Hub().homeInfo->firstDispMode = QuestMode::Top;
                                       ChangeTopMode(TopSceneMode::HomeTop);
                                   }));
 }
@@ -87,7 +83,7 @@ void HomeScene::RequestQuestSneak(const std::string& token) {
 
 void HomeScene::StayOnPartyPage() {
     // The page stays, and its start, which the tap used up, must work again.
-    Player().ResetAllPartyData();
+    Hub().playerData->ResetAllPartyData();
     if (_homeManager) {
         _homeManager->RearmPartyStart();
     }
@@ -97,13 +93,13 @@ void HomeScene::OnQuestSneak(const std::string& token, const Responce_quest_snea
     PlayStartJingle();
     QvApi::AuthInfo().questToken = token;
     QvApi::AuthInfo().questHash = response.hash;
-    BattleStartHub().SetNormalQuestRes(response);
+    Hub().SetNormalQuestRes(response);
     CharaUtill::DeleteKeyFlg();
     TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::Battle, FADE_TIME, Bind(&HomeScene::ToPrologue));
     if (!IsTutorialUser()) {
-        BattleStartHub().ApplyInvasionEffectBattle(response);
+        Hub().ApplyInvasionEffectBattle(response);
         BattleMilestone milestone;
-        milestone.SetQuestData(BattleHub().battleInfo, token, response.hash);
+        milestone.SetQuestData(Hub().battleInfo, token, response.hash);
         milestone.SaveNow();
     }
 }
@@ -111,12 +107,11 @@ void HomeScene::OnQuestSneak(const std::string& token, const Responce_quest_snea
 void HomeScene::ToPrologue() {
     const auto toBattle = [] {
         Sound().StopBgm();
-        SceneHub().OnChangeScene(SceneNames::Home, SceneNames::BattleStandby);
+        Hub().OnChangeScene(SceneNames::Home, SceneNames::BattleStandby);
     };
-    const BattleInfo& battle = *BattleHub().battleInfo;
+    const BattleInfo& battle = *Hub().battleInfo;
     if (battle.isPlayStory && battle.IsPlayCutinStory()) {
-        if (const auto quest = MasterDataHub().questMasterHolder->GetQuestInfo(battle.questId);
-            quest && quest->HasPrologue()) {
+        if (const auto quest = Hub().questMasterHolder->GetQuestInfo(battle.questId); quest && quest->HasPrologue()) {
             PlayStory(StoryDataManager::CreatePrologue(*quest), toBattle);
             return;
         }

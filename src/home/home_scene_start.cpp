@@ -21,20 +21,8 @@
 #include "party/hub/party_edit_manager.h"
 #include "shell/game_manager.h"
 #include "shell/header/user_info_manager.h"
-#include "shell/player/player_data.h"
 #include "shell/player/player_data_call.h"
-#include "shell/shared_objects_battle_start.h"
-#include "shell/shared_objects_exists.h"
-#include "shell/shared_objects_gacha.h"
-#include "shell/shared_objects_guides.h"
-#include "shell/shared_objects_home.h"
-#include "shell/shared_objects_invasion.h"
-#include "shell/shared_objects_marquee.h"
-#include "shell/shared_objects_master_data.h"
-#include "shell/shared_objects_player.h"
-#include "shell/shared_objects_scenes.h"
-#include "shell/shared_objects_startup.h"
-#include "shell/shared_objects_user_info.h"
+#include "shell/shared_objects.h"
 #include "story/player/story_loaders.h"
 #include "story/player/story_manager.h"
 #include "story/quests/master/quest_info.h"
@@ -63,7 +51,7 @@ void HomeScene::OnBegin() {
 }
 
 Routine HomeScene::StartUp() {
-    co_await Until([] { return HubExists() && StartupHub().IsInitialized(); });
+    co_await Until([] { return SharedObjects::IsExist() && Hub().IsInitialized(); });
     if (_unitDetailManager) {
         _unitDetailManager->object().SetActive(false);
     }
@@ -82,13 +70,13 @@ Routine HomeScene::StartUp() {
     _homeScrollObj->SetActive(false);
     _topSceneMode = TopSceneMode::HomeTop;
 
-    co_await Until([] { return MasterDataHub().isMasterDataLoaded; });
+    co_await Until([] { return Hub().isMasterDataLoaded; });
     if (UserInfoManager::IsExist()) {
         UserInfoManager::Instance().GetUserInfo().InitializeInfoButtonDics();
     }
     SetEnableInvasionHeader(false);
     if (IsTutorialUser()) {
-        co_await GuideHub().tutorialManager->LoadTutorialData();
+        co_await Hub().tutorialManager->LoadTutorialData();
     }
     RequestHomeData();
 }
@@ -109,7 +97,7 @@ void HomeScene::RequestHomeData() {
         if (result != BootLoginResultCode::Ok) {
             return;
         }
-        if (PlayerHub().gameParams) {
+        if (Hub().gameParams) {
             OnInit();
             return;
         }
@@ -120,7 +108,7 @@ void HomeScene::RequestHomeData() {
 }
 
 void HomeScene::OnInit() {
-    UserInfoHub().SetUserInfoData(Player().userData);
+    Hub().SetUserInfoData(Hub().UserInfoData());
     StartRoutine(Init());
     UserInfoManager::CheckTodaysLoginBonus();
 }
@@ -130,10 +118,10 @@ Routine HomeScene::LoadPucture() {
     co_await IconAtlasManager::InitAttachmentIconCombiner();
     co_await IconAtlasManager::InitWeaponIconCombiner();
     co_await IconAtlasManager::InitQuestIconCombiner();
-    if (GuideHub().descriptionManager) {
-        co_await GuideHub().descriptionManager->LoadDescriptionDataList();
+    if (Hub().descriptionManager) {
+        co_await Hub().descriptionManager->LoadDescriptionDataList();
     }
-    co_await GachaHub().LoadGashaBannerURL();
+    co_await Hub().LoadGashaBannerURL();
 }
 
 Routine HomeScene::Init() {
@@ -155,13 +143,13 @@ Routine HomeScene::Init() {
                                 Bind(&HomeScene::OnClickHomeTopButton), Bind(&HomeScene::OnClickGashaTopButton),
                                 Bind(&HomeScene::OnClickShopTopButton), Bind(&HomeScene::OnClickInvasionTopButton),
                                 Bind(&HomeScene::InvasionDialogClose),
-                                HomeHub().eventMassageData ? *HomeHub().eventMassageData : FooterMessageData{});
+                                Hub().eventMassageData ? *Hub().eventMassageData : FooterMessageData{});
     MarkAbsentAreas();
 
-    HomeInfo& homeInfo = *HomeHub().homeInfo;
-    if (!IsTutorialUser() && InvasionHub().invasionInfo && Invasion().IsTransitJoin()) {
+    HomeInfo& homeInfo = *Hub().homeInfo;
+    if (!IsTutorialUser() && Hub().invasionInfo && Hub().invasionInfo->IsTransitJoin()) {
         homeInfo.firstDispTopSceneMode = TopSceneMode::InvasionStartTop;
-        Invasion().SetTransitJoinFlg();
+        Hub().invasionInfo->SetTransitJoinFlg();
     }
     const TopSceneMode asked = homeInfo.firstDispTopSceneMode;
     TopInit();
@@ -192,7 +180,7 @@ bool HomeScene::IsStartOpenFade(TopSceneMode topMode) {
         return false;
     }
     if ((topMode == TopSceneMode::HomeTop || topMode == TopSceneMode::StoryTop) &&
-        IsInvasionQuestMode(HomeHub().homeInfo->firstDispMode)) {
+        IsInvasionQuestMode(Hub().homeInfo->firstDispMode)) {
         return false;
     }
     return true;
@@ -216,7 +204,7 @@ void HomeScene::TopInit() {
                                                     Bind(&HomeScene::OnClickFriendTopButton));
         UserInfoManager::Instance().SetMenuAvailable(bool(_menuManager));
     }
-    HomeInfo& homeInfo = *HomeHub().homeInfo;
+    HomeInfo& homeInfo = *Hub().homeInfo;
     _footerManager->SetScrollPos(static_cast<int>(homeInfo.firstDispTopSceneMode));
     _footerManager->FlashSizeAnim(static_cast<int>(homeInfo.firstDispTopSceneMode), false);
     ChangeTopMode(homeInfo.firstDispTopSceneMode);
@@ -288,9 +276,9 @@ void HomeScene::ChangeTopMode(TopSceneMode mode) {
         if (_gashaManager) {
             HideFrontBackground();
             TransitTo(TransitMode::Gasha_GashaTop);
-            _gashaManager->SetData(HomeHub().homeData->gashaDatas, HomeHub().homeData->gachaDrawToken,
+            _gashaManager->SetData(Hub().homeData->gashaDatas, Hub().homeData->gachaDrawToken,
                                    Bind([this](bool active) { SetFooterActive(active); }));
-            MarqueeHub().MarqueeDisable();
+            Hub().MarqueeDisable();
         }
         break;
     case TopSceneMode::FriendTop:
@@ -328,14 +316,14 @@ void HomeScene::CloseTop() {
         _friendManager->Close();
     }
     if (IsClearHomeQuestInfo(_topSceneMode)) {
-        BattleStartHub().ResetBattleQuestInfo();
+        Hub().ResetBattleQuestInfo();
     }
 }
 
 void HomeScene::ChangeBGM() {
     switch (_topSceneMode) {
     case TopSceneMode::HomeTop:
-        Sound().PlayBgm(InvasionHub().invasionInfo ? Invasion().GetBgmId() : BgmId::BGM_HOM_01);
+        Sound().PlayBgm(Hub().invasionInfo ? Hub().invasionInfo->GetBgmId() : BgmId::BGM_HOM_01);
         break;
     case TopSceneMode::PartyEditTop: Sound().PlayBgm(BgmId::BGM_HOM_01); break;
     case TopSceneMode::ShopTop: Sound().PlayBgm(BgmId::BGM_HOM_03); break;
@@ -362,7 +350,7 @@ void HomeScene::OnClickPartyEditTopButton() {
 
 void HomeScene::OnClickGashaTopButton() {
     Sound().PlaySeSwipe();
-    if (Player().userData.MaxSearchPossession()) {
+    if (Hub().UserInfoData().MaxSearchPossession()) {
         return;
     }
     ChangeTopMode(TopSceneMode::GashaTop);
@@ -419,7 +407,7 @@ void HomeScene::PlayStory(std::shared_ptr<StoryDataManager> story, Callback<void
     CloseAllScene();
     TransitTo(TransitMode::Story_Manager);
     if (_storyManager) {
-        SceneHub().storyManager = _storyManager;
+        Hub().storyManager = _storyManager;
         _storyManager->StartStory(std::move(story), std::make_shared<StoryManagerLoadServer>(), std::move(callback));
     } else if (callback) {
         callback();
@@ -463,10 +451,9 @@ void HomeScene::ToEpilogue() {
         EndStory();
         TransitionManager::Instance().FadeIn(FADE_TIME);
     });
-    const BattleInfo& battle = CurrentBattle();
+    const BattleInfo& battle = *Hub().battleInfo;
     if (battle.isPlayStory && battle.IsPlayCutinStory()) {
-        if (const auto quest = MasterDataHub().questMasterHolder->GetQuestInfo(battle.questId);
-            quest && quest->HasEpilogue()) {
+        if (const auto quest = Hub().questMasterHolder->GetQuestInfo(battle.questId); quest && quest->HasEpilogue()) {
             PlayStory(StoryDataManager::CreateEpilogue(*quest), onEnd);
             return;
         }

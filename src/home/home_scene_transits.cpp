@@ -6,12 +6,8 @@
 #include "invasion/scene/invasion_scene.h"
 #include "invasion/server/invasion_calls.h"
 #include "party/hub/party_edit_manager.h"
-#include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
-#include "shell/shared_objects_battle_start.h"
-#include "shell/shared_objects_home.h"
-#include "shell/shared_objects_invasion.h"
-#include "shell/shared_objects_user_info.h"
+#include "shell/shared_objects.h"
 #include "ui/pages/transit_mode.h"
 #include "ui/pages/transition_manager.h"
 
@@ -19,9 +15,9 @@ namespace drevan {
 
 void HomeScene::RequestInvasion(Callback<void()> onSuccess, Callback<void()> onError, bool isNotResetInfo) {
     // Coming back from an invasion battle, the return point is needed until the new state has come.
-    const bool isReturnFromBattle = IsInvasionQuestMode(HomeHub().homeInfo->firstDispMode);
+    const bool isReturnFromBattle = IsInvasionQuestMode(Hub().homeInfo->firstDispMode);
     if (!isReturnFromBattle && !isNotResetInfo) {
-        BattleStartHub().ResetBattleQuestInfo();
+        Hub().ResetBattleQuestInfo();
     }
     QvApi::Call_login_invasion(
         QvApi::Create_login_invasion(),
@@ -32,14 +28,14 @@ void HomeScene::RequestInvasion(Callback<void()> onSuccess, Callback<void()> onE
                 }
                 return;
             }
-            InvasionHub().ApplyGetInvasionInfo(response->invasionInfo);
-            Invasion().UpdateActivity(response->activity);
-            Invasion().UpdatePopup(response->popupInformations);
+            Hub().ApplyGetInvasionInfo(response->invasionInfo);
+            Hub().invasionInfo->UpdateActivity(response->activity);
+            Hub().invasionInfo->UpdatePopup(response->popupInformations);
             if (isReturnFromBattle) {
-                BattleStartHub().ResetBattleQuestInfo();
+                Hub().ResetBattleQuestInfo();
                 TransitionManager::Instance().FadeIn(FADE_TIME);
             }
-            UserInfoHub().UpdateUserInfo();
+            Hub().UpdateUserInfo();
             if (onSuccess) {
                 onSuccess();
             }
@@ -48,11 +44,11 @@ void HomeScene::RequestInvasion(Callback<void()> onSuccess, Callback<void()> onE
 
 void HomeScene::TransitToInvasion(bool isReset) {
     _footerManager->SetScrollPos(static_cast<int>(TopSceneMode::HomeTop));
-    if (Player().userData.MaxSearchPossession()) {
+    if (Hub().UserInfoData().MaxSearchPossession()) {
         return;
     }
     if (isReset) {
-        Invasion().ResetBeforeWardNumber();
+        Hub().invasionInfo->ResetBeforeWardNumber();
     }
     RequestInvasion(Bind([this] {
                         ChangeQuestMode(QuestMode::InvasionTop, true);
@@ -64,14 +60,14 @@ void HomeScene::TransitToInvasion(bool isReset) {
 }
 
 void HomeScene::TransitToInvasion(EventCategory eventCategory, int eventGroupId, int eventQuestId) {
-    if (Player().userData.IsUnitNumMax()) {
+    if (Hub().UserInfoData().IsUnitNumMax()) {
         // The top mode's own transit shows the warning.
         ChangeQuestMode(QuestMode::Top, true);
         TransitionManager::Instance().ChangeBgEnabled(false);
         TransitionManager::Instance().ChangeLoadingEnabled(false);
         return;
     }
-    Invasion().ResetBeforeWardNumber();
+    Hub().invasionInfo->ResetBeforeWardNumber();
     RequestInvasion(Bind([this, eventCategory, eventGroupId, eventQuestId] {
                         ChangeQuestMode(QuestMode::InvasionTop, false);
                         if (invasionScene) {
@@ -105,7 +101,7 @@ void HomeScene::TransitToInvasionForSubMenu(TransitMode transit, bool isReload) 
             return;
         }
     }
-    Invasion().ResetBeforeWardNumber();
+    Hub().invasionInfo->ResetBeforeWardNumber();
     RequestInvasion(Bind([this, transit, isReload] {
                         if (invasionScene) {
                             invasionScene->TransitToList(transit, isReload);

@@ -7,11 +7,7 @@
 #include "home/home_data.h"
 #include "pvp/pvp_data_info.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects_battle.h"
-#include "shell/shared_objects_battle_start.h"
-#include "shell/shared_objects_home.h"
-#include "shell/shared_objects_pvp.h"
-#include "shell/shared_objects_user_info.h"
+#include "shell/shared_objects.h"
 #include "title/tutorial/tutorial_state.h"
 
 namespace drevan {
@@ -25,7 +21,7 @@ std::string NumberText(Enum value) {
 }
 
 std::optional<BoostData> ItemInForce(ItemKind kind) {
-    const std::vector<BoostData> items = HomeHub().homeData->GetEffectItems(kind);
+    const std::vector<BoostData> items = Hub().homeData->GetEffectItems(kind);
     if (items.empty() || items.front().endUtcTime <= TimeManager::GetNowUtcTime()) {
         return std::nullopt;
     }
@@ -34,7 +30,7 @@ std::optional<BoostData> ItemInForce(ItemKind kind) {
 
 void SaveSnapshot() {
     BattleMilestone snapshot;
-    snapshot.SetPvPData(BattleHub().battleInfo, PvPHub().pvpInfo);
+    snapshot.SetPvPData(Hub().battleInfo, Hub().pvpInfo);
     snapshot.SaveNow();
 }
 
@@ -46,7 +42,7 @@ void PvPDataInfo::RequestPvPMatching(PvPBattleCategory category, Done<Response_p
     if (!pvp.CurrentPvP()) {
         return errorCallback();
     }
-    const bool hasLevel = CurrentBattle().isMilestone || pvp.status == PvPStatus::Join;
+    const bool hasLevel = Hub().battleInfo->isMilestone || pvp.status == PvPStatus::Join;
     const int assaultLevel = hasLevel ? ParseInt(pvp.pvpAssultLevel).value_or(0) : 0;
     const auto fixDecks = [](Response_pvp_matching& response) {
         std::ranges::for_each(response.opponents, &OpponentData::FixDeckList);
@@ -69,14 +65,14 @@ void PvPDataInfo::RequestPvPStartBattle(PvPBattleCategory category, std::string 
         return errorCallback();
     }
     const auto apply = [opponentUserId](const Response_pvp_startbattle& response) {
-        UserInfoHub().UpdateUserInfo();
+        Hub().UpdateUserInfo();
         ChangeUserData();
-        BattleStartHub().SetPvpQuestRes(response, opponentUserId);
+        Hub().SetPvpQuestRes(response, opponentUserId);
         // Before the snapshot, so that a resumed battle still knows of them.
         Get().appearItemData = ItemInForce(ItemKind::CradleAppearanceRate);
         Get().awakeItemData = ItemInForce(ItemKind::CradleOpenRate);
         if (!IsTutorialUser()) {
-            BattleStartHub().ApplyInvasionEffectBattle(response);
+            Hub().ApplyInvasionEffectBattle(response);
             SaveSnapshot();
         }
     };
@@ -100,10 +96,10 @@ void PvPDataInfo::RequestPvPStartRescueBattle(std::string token, std::string opp
         if (!endCallback) {
             return;
         }
-        UserInfoHub().UpdateUserInfo();
+        Hub().UpdateUserInfo();
         ChangeUserData();
         Get().ApplyRescueBattle(*response, opponentUserId);
-        CurrentBattle().targetAchieveList = response->targetAchieveIdList;
+        Hub().battleInfo->targetAchieveList = response->targetAchieveIdList;
         if (!IsTutorialUser()) {
             SaveSnapshot();
         }
@@ -126,7 +122,7 @@ void PvPDataInfo::RequestPvPResult(int invasionId, int pvpId, std::string token,
     const auto season = Get().CurrentPvP();
     Request_pvp_battleresult request(invasionId, season ? season->pvpId : pvpId, std::move(token), win, opponentUserId,
                                      std::move(hash));
-    BattleInfo& battle = *BattleHub().battleInfo;
+    BattleInfo& battle = *Hub().battleInfo;
     // Kept until the server has taken it, so that a refused report loses nothing.
     if (!battle.achievementResult.empty()) {
         request.updateAchieveList = ToJson(battle.achievementResult);
@@ -135,7 +131,7 @@ void PvPDataInfo::RequestPvPResult(int invasionId, int pvpId, std::string token,
     const auto finish = ApplyOnSuccess(ApplyResult, endCallback, failedCallback);
     Call_pvp_battleresult(request, [finish](ResponseCode code, std::shared_ptr<Response_pvp_battleresult> response) {
         if (code == ResponseCode::SUCCESS) {
-            CurrentBattle().achievementResult.clear();
+            Hub().battleInfo->achievementResult.clear();
             BattleMilestone::Delete(SlotData::LoadSlotInfo());
         }
         finish(code, std::move(response));
@@ -160,16 +156,6 @@ void PvPDataInfo::ApplyResult(const Response_pvp_battleresult& response) {
 void PvPDataInfo::RequestPvPBattlemilestone(std::string hash, int pvpId,
                                             CodeCallback<Response_pvp_battlemilestone> endCallback) {
     Call_pvp_battlemilestone({{}, std::move(hash), NumberText(pvpId)}, std::move(endCallback));
-}
-
-void BattleStartHubPart::SetPvpQuestRes(const Response_pvp_startbattle& res, const std::string& opponentUserId) {
-    PvPHub().pvpInfo->ApplyBattle(res, opponentUserId);
-    CurrentBattle().targetAchieveList = res.targetAchieveIdList;
-    CurrentBattle().questKind = QuestKind::Normal;
-}
-
-int PvPHubPart::GetPvPAreaNumber(bool isPlayer) const {
-    return isPlayer ? CurrentBattle().invasionBattleInfo.wardNumber : pvpInfo->pvpOpponentData.areaNumber;
 }
 
 } // namespace drevan

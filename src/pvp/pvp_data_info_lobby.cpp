@@ -4,9 +4,7 @@
 #include "invasion/model/invasion_info.h"
 #include "pvp/pvp_data_info.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects_home.h"
-#include "shell/shared_objects_pvp.h"
-#include "shell/shared_objects_user_info.h"
+#include "shell/shared_objects.h"
 #include "units/items/use_item_call.h"
 
 namespace drevan {
@@ -19,7 +17,7 @@ void ApplyCounters(const PvpPlayerCounters& counters, PvpStanding& standing) {
     user.jewel = counters.jewel;
     user.coin = counters.coin;
     user.friendPoint = counters.friendPoint;
-    UserInfoHub().UpdateUserInfo();
+    Hub().UpdateUserInfo();
     standing.pvpMedal = counters.pvpMedal;
     standing.pvpRanking = counters.pvpRanking;
 }
@@ -29,7 +27,7 @@ void ApplyReward(const Response_pvp_getreward& response) {
         return;
     }
     const PvpUpdateInfo& update = *response.updateInfo;
-    Response_pvp_getdata& state = *PvPHub().pvpInfo->userData;
+    Response_pvp_getdata& state = *Hub().pvpInfo->userData;
     if (update.player) {
         ApplyCounters(*update.player, state.player);
     }
@@ -91,9 +89,9 @@ void PvPDataInfo::RequestPvPCradleOpen(int invasionId, int pvpId, int treasureNo
 void PvPDataInfo::RequestUseItem(int category, int id, int amount, Callback<void()> endCallback) {
     const auto apply = [endCallback](std::shared_ptr<Response_player_useitem_common> response) {
         Player().userData = response->player;
-        UserInfoHub().UpdateUserInfo();
+        Hub().UpdateUserInfo();
         Player().SetItemList(response->items);
-        HomeHub().homeData->SetEffectItems(response->itemEffects);
+        Hub().homeData->SetEffectItems(response->itemEffects);
         endCallback();
     };
     Call_player_useitem_common({{}, category, id, amount}, OnSuccess<Response_player_useitem_common>(apply));

@@ -23,14 +23,7 @@
 #include "results/result_manager.h"
 #include "results/rewards/reward_icon.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects_battle.h"
-#include "shell/shared_objects_battle_start.h"
-#include "shell/shared_objects_home.h"
-#include "shell/shared_objects_invasion.h"
-#include "shell/shared_objects_loaders.h"
-#include "shell/shared_objects_raid.h"
-#include "shell/shared_objects_scenes.h"
-#include "shell/shared_objects_user_info.h"
+#include "shell/shared_objects.h"
 #include "story/quests/master/quest_info.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/pages/quest_boss_type.h"
@@ -99,12 +92,12 @@ void RaidBossResultScene::Init(std::shared_ptr<Response_raid_battleresult> resul
     _resultData = std::move(resultData);
     // The answer may list the raid no more: the raid as it was fought, with its health after the fight, stands in.
     if (!afterRaid) {
-        if (const auto fought = RaidHub().raidInfo->CurrentRaid()) {
+        if (const auto fought = Hub().raidInfo->CurrentRaid()) {
             afterRaid = std::make_shared<RaidData>(*fought);
             afterRaid->raidStatus.hp = std::max<int64_t>(0, _resultData->beforeRaidStatus.hp - _resultData->addDamage);
         } else {
             afterRaid = std::make_shared<RaidData>();
-            afterRaid->raidId = RaidHub().raidInfo->raidId;
+            afterRaid->raidId = Hub().raidInfo->raidId;
             afterRaid->raidStatus = _resultData->beforeRaidStatus;
         }
     }
@@ -123,7 +116,7 @@ void RaidBossResultScene::InitBossStatus() {
     _raidHp = (appraisal ? _appraisalHpCreate : _hpCreate)->GetComponentInTree<ResultRaidHp>(Include::Inactive);
     _raidHp->SetData(_resultData->beforeRaidStatus.hp, _resultData->beforeRaidStatus.maxHp);
     if (_bossType) {
-        if (const auto quest = QuestMasters().GetQuestInfo(BattleHub().battleInfo->questId)) {
+        if (const auto quest = QuestMasters().GetQuestInfo(Hub().battleInfo->questId)) {
             _bossType->SetData(*quest);
         }
     }
@@ -144,12 +137,12 @@ std::pair<uint64_t, uint64_t> RaidBossResultScene::WardPoints() const {
 
 void RaidBossResultScene::InitAffiliationGauge() {
     _gauge = _gaugePreafab;
-    if (!InvasionHub().invasionInfo) {
+    if (!Hub().invasionInfo) {
         return;
     }
     std::vector<ForceSetting> settings;
     for (const InvasionSide side : {InvasionSide::Drevan, InvasionSide::Human}) {
-        if (const ForceSetting* setting = InvasionHub().invasionInfo->GetTargetForceSetting(side)) {
+        if (const ForceSetting* setting = Hub().invasionInfo->GetTargetForceSetting(side)) {
             settings.push_back(*setting);
         }
     }
@@ -199,12 +192,12 @@ void RaidBossResultScene::InitProgressList() {
 
 void RaidBossResultScene::InitBossImage() {
     _mainBannerImage->object().SetActive(false);
-    LoaderHub().PutImageFromUrl(_afterRaid->bannerURL, Bind([this](std::shared_ptr<Texture> texture) {
-                                    _mainBannerImage->SetTexture(texture);
-                                    _mainBannerImage->SetNativeSize();
-                                    _mainBannerImage->object().SetActive(true);
-                                }),
-                                [] {}); // A banner that does not come stays hidden.
+    Hub().PutImageFromUrl(_afterRaid->bannerURL, Bind([this](std::shared_ptr<Texture> texture) {
+                              _mainBannerImage->SetTexture(texture);
+                              _mainBannerImage->SetNativeSize();
+                              _mainBannerImage->object().SetActive(true);
+                          }),
+                          [] {}); // A banner that does not come stays hidden.
 }
 
 void RaidBossResultScene::InitAppraisalObj() {
@@ -565,8 +558,8 @@ void RaidBossResultScene::ResultEndButton() {
     Sound().PlaySeOk();
     UpdateObjEnable(false);
     TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::Transit, kFadeTime, [] {
-        HomeHub().homeInfo->firstDispMode = QuestMode::RaidBoss;
-        SceneHub().OnChangeScene(SceneNames::Result, SceneNames::Home);
+        Hub().homeInfo->firstDispMode = QuestMode::RaidBoss;
+        Hub().OnChangeScene(SceneNames::Result, SceneNames::Home);
     });
 }
 
@@ -575,7 +568,7 @@ void RaidBossResultScene::ResultEndButton() {
 void RaidBossResultScene::ResultRetryButton() {
     Sound().PlaySeOk();
     // The raid closed since the result: there is nothing to fight again.
-    if (!RaidHub().raidInfo->CurrentRaid()) {
+    if (!Hub().raidInfo->CurrentRaid()) {
         DialogManager::CreateDialogDefault("HO_RAID_38", "HO_BTN_04", {}, DialogSizeType::M);
         _retryButtonObj->SetActive(false);
         return;
@@ -590,12 +583,12 @@ void RaidBossResultScene::ResultRetryButton() {
 void RaidBossResultScene::RequestRaidTokenCraete() {
     RaidDataInfo::RequestRaidTokenCreate(
         RaidTokenType::Start, "", Bind([this](std::shared_ptr<Response_raid_token_create> response) {
-            const auto raid = RaidHub().raidInfo->CurrentRaid();
-            RequestRaidQuestSneak(RaidHub().raidInfo->raidId, raid ? raid->adventRaidId : 0,
-                                  BattleHub().battleInfo->invasionBattleInfo.wardNumber, RaidHub().raidInfo->raidLevel,
+            const auto raid = Hub().raidInfo->CurrentRaid();
+            RequestRaidQuestSneak(Hub().raidInfo->raidId, raid ? raid->adventRaidId : 0,
+                                  Hub().battleInfo->invasionBattleInfo.wardNumber, Hub().raidInfo->raidLevel,
                                   response->raidBattleToken);
         }),
-        [] { HomeHub().homeInfo->firstDispMode = QuestMode::Top; });
+        [] { Hub().homeInfo->firstDispMode = QuestMode::Top; });
 }
 
 void RaidBossResultScene::RequestRaidQuestSneak(int raidId, int adventId, int areaNumber, int level,
@@ -615,14 +608,14 @@ void RaidBossResultScene::RequestRaidQuestSneak(int raidId, int adventId, int ar
                 Sound().PlayJingle(JingleInfoId::BattleStart, kJingleStopTime, kJingleFadeoutTime);
                 QvApi::AuthInfo().questToken = token;
                 QvApi::AuthInfo().questHash = response->hash;
-                BattleStartHub().SetRaidQuestRes(*response);
+                Hub().SetRaidQuestRes(*response);
                 CharaUtill::DeleteKeyFlg();
-                BattleHub().battleInfo->partyIndex = UserInfoHub().UserInfoData().currentDeckNo - 1;
+                Hub().battleInfo->partyIndex = Hub().UserInfoData().currentDeckNo - 1;
                 TransitionManager::Instance().FadeOut(kFadeTime, Bind(&RaidBossResultScene::StartRaidBattle));
                 if (!IsTutorialUser()) {
-                    BattleStartHub().ApplyInvasionEffectBattle(*response);
+                    Hub().ApplyInvasionEffectBattle(*response);
                     BattleMilestone milestone;
-                    milestone.SetRaidData(BattleHub().battleInfo, RaidHub().raidInfo, token, response->hash);
+                    milestone.SetRaidData(Hub().battleInfo, Hub().raidInfo, token, response->hash);
                     milestone.SaveNow();
                 }
             }));
@@ -630,8 +623,8 @@ void RaidBossResultScene::RequestRaidQuestSneak(int raidId, int adventId, int ar
 }
 
 void RaidBossResultScene::StartRaidBattle() {
-    BattleHub().battleInfo->ToRaidBattle();
-    SceneHub().OnChangeScene(SceneNames::Result, SceneNames::BattleStandby);
+    Hub().battleInfo->ToRaidBattle();
+    Hub().OnChangeScene(SceneNames::Result, SceneNames::BattleStandby);
 }
 
 } // namespace drevan

@@ -10,8 +10,7 @@
 #include "engine/ui/text.h"
 #include "invasion/model/invasion_info.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects_battle.h"
-#include "shell/shared_objects_raid.h"
+#include "shell/shared_objects.h"
 #include "units/params/chara_utill.h"
 
 namespace drevan {
@@ -21,11 +20,11 @@ using namespace QvApi;
 
 void ApplyRaids(const RaidList& raids) {
     Invasion().UpdateRaidData(raids);
-    RaidHub().raidInfo->SetCurrentRaidData();
+    Hub().raidInfo->SetCurrentRaidData();
 }
 
 std::optional<std::string> FirstUnitRecord() {
-    const auto& clearData = BattleHub().battleClearData;
+    const auto& clearData = Hub().battleClearData;
     if (!clearData || clearData->GetPlayerRecord().empty()) {
         return std::nullopt;
     }
@@ -118,7 +117,7 @@ void RaidDataInfo::RequestRaidBattlemilestone(std::string hash, int raidId,
 
 void RaidDataInfo::RequestRaidResult(int raidId, int level, int win, std::string token, std::string hash,
                                      Done<Response_raid_battleresult> endCallback, Callback<void()> errorCallback) {
-    BattleInfo& battle = *BattleHub().battleInfo;
+    BattleInfo& battle = *Hub().battleInfo;
     Request_raid_battleresult request(raidId, std::move(token), std::move(hash), level, win);
     if (win == 1) {
         request.addDamage = battle.raidTotalDamage();
@@ -138,9 +137,9 @@ void RaidDataInfo::RequestRaidResult(int raidId, int level, int win, std::string
             DeleteSnapshot();
         }
         if (code == ResponseCode::SUCCESS) {
-            CurrentBattle().dropResult.clear();
-            CurrentBattle().achievementResult.clear();
-            CurrentBattle().SetRaidTotalDamage(0);
+            Hub().battleInfo->dropResult.clear();
+            Hub().battleInfo->achievementResult.clear();
+            Hub().battleInfo->SetRaidTotalDamage(0);
             ResetNewUnitMarks(response->units);
         }
         finish(code, std::move(response));

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "results/first/result_first_scene.h"
 #include "results/rewards/result_scene.h"
+#include "shell/shared_objects.h"
 #include "ui/pages/transit_mode.h"
 #include "ui/pages/transition_manager.h"
 #include "units/detail/unit_detail.h"
@@ -36,7 +37,7 @@ void ResultManager::Init() {
         each->SetActive(false);
     }
     if (_resultType == QuestType::None) {
-        _resultType = CurrentBattle().questCategory;
+        _resultType = Hub().battleInfo->questCategory;
         if (_resultType == QuestType::None) {
             _resultType = QuestType::Story;
         }

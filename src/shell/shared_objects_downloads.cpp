@@ -1,4 +1,3 @@
-#include "shell/shared_objects_downloads.h"
 #include "api/addresses.h"
 #include "api/api_run_manager.h"
 #include "areafight/master/area_fight_master_holder.h"
@@ -8,22 +7,18 @@
 #include "data/save/save_data.h"
 #include "engine/archives/archive_cache.h"
 #include "pvp/master/pvp_master_holder.h"
-#include "shell/shared_objects_area_fight.h"
-#include "shell/shared_objects_battle_data.h"
-#include "shell/shared_objects_loaders.h"
-#include "shell/shared_objects_master_data.h"
-#include "shell/shared_objects_pvp.h"
+#include "shell/shared_objects.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "ui/dialogs/dialog_types.h"
 #include "ui/pages/transit_mode.h"
 
 namespace drevan {
 
-void DownloadHubPart::FixedAssetBundleURL() {
+void SharedObjects::FixedAssetBundleURL() {
     AssetBundleManager::SetSourceAssetBundleURL(QvApi::GetAssetBundleUrl(0));
 }
 
-Routine DownloadHubPart::DownloadManifest(bool forceRetry) {
+Routine SharedObjects::DownloadManifest(bool forceRetry) {
     if (!forceRetry && manifestDownloadResult == ManifestDownloadResult::Success) {
         co_return;
     }
@@ -35,7 +30,7 @@ Routine DownloadHubPart::DownloadManifest(bool forceRetry) {
     manifestDownloadResult = operation->HasError() ? ManifestDownloadResult::Failure : ManifestDownloadResult::Success;
 }
 
-int DownloadHubPart::ListupDownloadAssetBundle(TransitMode transitMode, bool reset) {
+int SharedObjects::ListupDownloadAssetBundle(TransitMode transitMode, bool reset) {
     switch (transitMode) {
     case TransitMode::Title_TitleDownloadFullData: return abLoadManager->ListupFullDownloadAssetBundle(reset);
     case TransitMode::Title_TitleDownloadData: return abLoadManager->ListupBatchDLDownloadAssetBundle(reset);
@@ -43,12 +38,12 @@ int DownloadHubPart::ListupDownloadAssetBundle(TransitMode transitMode, bool res
     }
 }
 
-int DownloadHubPart::ListupDownloadAssetBundle(IOnDemand& onDemand) {
+int SharedObjects::ListupDownloadAssetBundle(IOnDemand& onDemand) {
     return abLoadManager->ListupDownloadAssetBundle(onDemand);
 }
 
-Routine DownloadHubPart::DownloadFull(TransitMode transitMode, Callback<void()> onAccept, Callback<void()> onNoDL,
-                                      Callback<void()> onCancel, Callback<void()> onErrorManifest) {
+Routine SharedObjects::DownloadFull(TransitMode transitMode, Callback<void()> onAccept, Callback<void()> onNoDL,
+                                    Callback<void()> onCancel, Callback<void()> onErrorManifest) {
     const Ref<ApiRunManager> indicator = &ApiRunManager::Instance();
     co_await indicator->WaitForIndicatorOff();
     indicator->DemoIndicator(true);
@@ -78,7 +73,7 @@ Routine DownloadHubPart::DownloadFull(TransitMode transitMode, Callback<void()> 
 
     try {
         if (isDownloadAssetBundle) {
-            co_await MasterDataHub().LoadAndInitializeMasterData();
+            co_await LoadAndInitializeMasterData();
         }
     } catch (const std::exception& error) {
         // The title waits for the tables, so it has to be told that they will not come.
@@ -87,21 +82,21 @@ Routine DownloadHubPart::DownloadFull(TransitMode transitMode, Callback<void()> 
     }
 }
 
-Routine MasterDataHubPart::LoadAndInitializeMasterData() {
+Routine SharedObjects::LoadAndInitializeMasterData() {
     if (isMasterDataLoaded) {
         co_return;
     }
     co_await masterDataHolder->LoadMasterTables();
     co_await questMasterHolder->LoadMasterTables();
-    co_await PvPHub().pvpMasterHolder->LoadMasterTables();
-    co_await AreaFightHub().areaFightMasterHolder->LoadMasterTables();
-    co_await BattleDataHub().motionScriptLoader->LoadAsset();
-    co_await LoaderHub().LoadAndInitializeTexture();
+    co_await pvpMasterHolder->LoadMasterTables();
+    co_await areaFightMasterHolder->LoadMasterTables();
+    co_await motionScriptLoader->LoadAsset();
+    co_await LoadAndInitializeTexture();
     co_await MasterDataHolder::LoadLocalizedStringTable(SaveData::Get().ABNLanguage());
     isMasterDataLoaded = true;
 }
 
-Routine DownloadHubPart::DownloadAssetBundleFull() {
+Routine SharedObjects::DownloadAssetBundleFull() {
     if (isDownloadAssetBundle) {
         co_return;
     }
@@ -113,14 +108,14 @@ Routine DownloadHubPart::DownloadAssetBundleFull() {
     }
 }
 
-Routine DownloadHubPart::DownloadOnDemand(std::shared_ptr<IOnDemand> onDemand) {
+Routine SharedObjects::DownloadOnDemand(std::shared_ptr<IOnDemand> onDemand) {
     if (ListupDownloadAssetBundle(*onDemand) > 0) {
         isDownloadAssetBundle = false;
         co_await DownloadAssetBundleFull();
     }
 }
 
-void DownloadHubPart::CleanCache() {
+void SharedObjects::CleanCache() {
     abLoadManager->CleanCache();
 }
 

@@ -1,8 +1,6 @@
 #include "shell/header/user_info_manager.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects_marquee.h"
-#include "shell/shared_objects_player.h"
-#include "shell/shared_objects_user_info.h"
+#include "shell/shared_objects.h"
 
 namespace drevan {
 namespace {
@@ -13,42 +11,42 @@ UserInfo& Bar() {
 
 } // namespace
 
-UserData& UserInfoHubPart::UserInfoData() const {
-    return PlayerHub().playerData->userData;
+UserData& SharedObjects::UserInfoData() const {
+    return playerData->userData;
 }
 
-void UserInfoHubPart::SetUserInfoData(const UserData& userData) {
-    PlayerHub().playerData->userData = userData;
+void SharedObjects::SetUserInfoData(const UserData& userData) {
+    playerData->userData = userData;
     UpdateUserInfo();
 }
 
-void UserInfoHubPart::UpdateUserInfo() {
+void SharedObjects::UpdateUserInfo() {
     if (UserInfoManager::IsExist()) {
-        Bar().SetData(PlayerHub().playerData->userData);
+        Bar().SetData(playerData->userData);
     }
 }
 
-void UserInfoHubPart::EnableUserInfo(bool isEnable) {
+void SharedObjects::EnableUserInfo(bool isEnable) {
     Bar().Enabled(isEnable);
 }
 
-void MarqueeHubPart::SetMarquee(const std::string& text) {
+void SharedObjects::SetMarquee(const std::string& text) {
     if (UserInfoManager::IsExist()) {
         Bar().SetMarqueeText(text);
     }
 }
 
-void MarqueeHubPart::SetMarquee(const std::vector<std::string>& texts) {
+void SharedObjects::SetMarquee(const std::vector<std::string>& texts) {
     if (UserInfoManager::IsExist()) {
         Bar().SetMarqueeText(texts);
     }
 }
 
-void MarqueeHubPart::MarqueeEnable() {
+void SharedObjects::MarqueeEnable() {
     Bar().MarqueeEnable();
 }
 
-void MarqueeHubPart::MarqueeDisable() {
+void SharedObjects::MarqueeDisable() {
     Bar().MarqueeDisable();
 }
 

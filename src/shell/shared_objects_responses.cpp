@@ -58,21 +58,20 @@ std::shared_ptr<QuestManagerData> ConvertQuests(const QuestManagerData& quests) 
 
 } // namespace
 
-void LoginHubPart::ApplyGetPlayerData(const Response_home_login& res) {
-    SharedObjects& hub = Hub();
-    ApplyHomeData(*hub.homeData, res);
-    ApplyPossessions(*hub.playerData, res);
-    Take(hub.gameParams, res.gameParams);
-    Take(hub.campaignData, res.campaigns);
-    Take(hub.eventMassageData, res.eventMessage);
-    hub.ApplyShopCampaign(hub.eventMassageData->shopDetailList);
-    hub.UpdateUserInfo();
+void SharedObjects::ApplyGetPlayerData(const Response_home_login& res) {
+    ApplyHomeData(*homeData, res);
+    ApplyPossessions(*playerData, res);
+    Take(gameParams, res.gameParams);
+    Take(campaignData, res.campaigns);
+    Take(eventMassageData, res.eventMessage);
+    ApplyShopCampaign(eventMassageData->shopDetailList);
+    UpdateUserInfo();
     if (res.quests) {
-        hub.homeData->questData = ConvertQuests(*res.quests);
+        homeData->questData = ConvertQuests(*res.quests);
     }
-    hub.invasionInfo->SetMovieFlg(res.movieFlg);
+    invasionInfo->SetMovieFlg(res.movieFlg);
     if (res.invasionInfo) {
-        hub.ApplyGetInvasionInfo(*res.invasionInfo);
+        ApplyGetInvasionInfo(*res.invasionInfo);
     }
 
     std::vector<int64_t> serials;
@@ -82,72 +81,72 @@ void LoginHubPart::ApplyGetPlayerData(const Response_home_login& res) {
     SaveData::Get().ClampMixAlert(serials);
 }
 
-void HomeHubPart::ReloadHome() {
+void SharedObjects::ReloadHome() {
     const std::string scene = SceneNames::GetActiveScene();
     QvApi::Call_login_home(QvApi::Create_login_home(),
-                           Hub().Bind([scene](bool success, std::shared_ptr<Response_home_login> res) {
+                           Bind([this, scene](bool success, std::shared_ptr<Response_home_login> res) {
                                if (success) {
-                                   Hub().ApplyGetPlayerData(*res);
-                                   Hub().OnChangeScene(scene, SceneNames::Home);
+                                   ApplyGetPlayerData(*res);
+                                   OnChangeScene(scene, SceneNames::Home);
                                }
                            }));
 }
 
-void NoticeHubPart::UpdateNotice(std::shared_ptr<drevan::UpdateNotice> notice) {
+void SharedObjects::UpdateNotice(std::shared_ptr<drevan::UpdateNotice> notice) {
     if (!notice) {
         return;
     }
     updateNotice = notice;
     if (notice->presentBoxCount >= 0) {
-        Hub().playerData->SetNotReceivedPresentData(notice->presentBoxCount);
+        playerData->SetNotReceivedPresentData(notice->presentBoxCount);
     }
     if (notice->hasReceiveFriend >= 0) {
-        Hub().playerData->ReceiveFriendData(notice->hasReceiveFriend);
+        playerData->ReceiveFriendData(notice->hasReceiveFriend);
     }
     if (notice->achieveRewardCount >= 0) {
-        Hub().playerData->SetAchievementNum(notice->achieveRewardCount);
+        playerData->SetAchievementNum(notice->achieveRewardCount);
     }
     if (!notice->clearedAchieveIdList.empty() && PopupAchievementManager::IsExist()) {
         PopupAchievementManager::Instance().RegisterPopup(notice->clearedAchieveIdList);
     }
 }
 
-void ShopHubPart::ApplyShopCampaign(const std::vector<ShopCampaign>& campaign) {
-    Hub().homeData->shopCampaign = campaign;
+void SharedObjects::ApplyShopCampaign(const std::vector<ShopCampaign>& campaign) {
+    homeData->shopCampaign = campaign;
 }
 
-void ShopHubPart::ApplyShopCampaignAfterBoughtMorrowGem(const ShopButtonAndCampaign& eventMessage) {
+void SharedObjects::ApplyShopCampaignAfterBoughtMorrowGem(const ShopButtonAndCampaign& eventMessage) {
     ApplyShopCampaign(eventMessage.shopDetailList);
-    Hub().eventMassageData->shop = eventMessage.shop;
+    eventMassageData->shop = eventMessage.shop;
 }
 
-bool ShopHubPart::IsShopCampaign(int category) const {
-    return std::ranges::any_of(Hub().homeData->shopCampaign, [category](const ShopCampaign& campaign) {
+bool SharedObjects::IsShopCampaign(int category) const {
+    return std::ranges::any_of(homeData->shopCampaign, [category](const ShopCampaign& campaign) {
         return campaign.category == category && TimeManager::IsOpen(campaign.releaseUtcTime, campaign.expireUtcTime);
     });
 }
 
-void BattleStartHubPart::ApplyInvasionEffectBattle(const Response_invasion_sneak& res) {
-    Hub().battleInfo->SetInvasionEffects(*Hub().invasionInfo, res);
+void SharedObjects::ApplyInvasionEffectBattle(const Response_invasion_sneak& res) {
+    battleInfo->SetInvasionEffects(*invasionInfo, res);
 }
 
-void BattleStartHubPart::SetNormalQuestRes(const Responce_quest_sneak& res) {
-    Hub().playerData->userData.friendPoint = res.friendPoint;
-    Hub().battleInfo->sessionSettingList = res.sessionSettingList;
-    Hub().battleInfo->targetAchieveList = res.targetAchieveIdList;
-    Hub().battleInfo->questKind = QuestKind::Normal;
+void SharedObjects::SetNormalQuestRes(const Responce_quest_sneak& res) {
+    playerData->userData.friendPoint = res.friendPoint;
+    battleInfo->sessionSettingList = res.sessionSettingList;
+    battleInfo->targetAchieveList = res.targetAchieveIdList;
+    battleInfo->questKind = QuestKind::Normal;
 }
 
-void LoginHubPart::InheritOperation(const std::string& newUserId, const std::string& newUuid) {
+void SharedObjects::InheritOperation(const std::string& newUserId, const std::string& newUuid) {
     SaveData::Get().Delete();
     LocalSavedObjects::SaveUserIdAndUuid(newUserId, newUuid, "");
 }
 
-void GuideHubPart::RecallDescriptionPopups(TransitMode transitMode) {
-    descriptionManager->PlayDescriptionDisplayEvent(transitMode, Hub().Bind([] { Hub().invasionInfo->OpenPopup(); }));
+void SharedObjects::RecallDescriptionPopups(TransitMode transitMode) {
+    descriptionManager->PlayDescriptionDisplayEvent(transitMode, Bind([this] { invasionInfo->OpenPopup(); }));
 }
 
-bool LoginHubPart::IsExistMonthlyLoginBonus() const {
+bool SharedObjects::IsExistMonthlyLoginBonus() const {
     return std::ranges::count(loginBonusCategoryList, int(LoginBonusCategory::Monthly)) > 0;
 }
 

@@ -14,15 +14,15 @@
 
 namespace drevan {
 
-void SceneHubPart::OnChangeScene(SceneNames::Scene currentScene, SceneNames::Scene targetScene) {
-    Hub().StartRoutine(ChangeScene(currentScene, targetScene));
+void SharedObjects::OnChangeScene(SceneNames::Scene currentScene, SceneNames::Scene targetScene) {
+    StartRoutine(ChangeScene(currentScene, targetScene));
 }
 
-void SceneHubPart::OnChangeScene(std::string_view currentScene, SceneNames::Scene targetScene) {
+void SharedObjects::OnChangeScene(std::string_view currentScene, SceneNames::Scene targetScene) {
     OnChangeScene(SceneNames::GetScene(currentScene), targetScene);
 }
 
-Routine SceneHubPart::ChangeScene(SceneNames::Scene currentScene, SceneNames::Scene targetScene) {
+Routine SharedObjects::ChangeScene(SceneNames::Scene currentScene, SceneNames::Scene targetScene) {
     if (OnDemandManager::IsOnDemand(currentScene, targetScene)) {
         OnDemandManager::Instance().OnDemand(targetScene, std::make_shared<OnDemand::HookSceneCallback>(targetScene));
         co_return;
@@ -33,36 +33,36 @@ Routine SceneHubPart::ChangeScene(SceneNames::Scene currentScene, SceneNames::Sc
 
     ReleaseSceneAssets(targetScene);
     if (targetScene == SceneNames::Gasha) {
-        co_await Hub().LoadGashaEffectTexture();
+        co_await LoadGashaEffectTexture();
     }
 
     co_await Scenes::Load(SceneNames::GetSceneName(targetScene));
 }
 
-void SceneHubPart::ReleaseSceneAssets(SceneNames::Scene targetScene) {
+void SharedObjects::ReleaseSceneAssets(SceneNames::Scene targetScene) {
     EffectManager::Instance().DeleteAll();
-    Hub().animManager->Clear();
+    animManager->Clear();
 
-    Hub().modelManager->UnloadAllScene();
+    modelManager->UnloadAllScene();
 
     DialogManager::AllCloseDialog();
 
-    Hub().ClearSelectedCharacter();
+    ClearSelectedCharacter();
     if (targetScene != SceneNames::Home && targetScene != SceneNames::Gasha) {
-        Hub().UnloadGashaBanner();
+        UnloadGashaBanner();
     }
-    Hub().charaPictureManager->UnloadAll();
-    Hub().atlasManager->UnloadScene();
+    charaPictureManager->UnloadAll();
+    atlasManager->UnloadScene();
 
     if (PopupAchievementManager::IsExist()) {
         PopupAchievementManager::Instance().CheckUpdateNotice(SceneNames::GetSceneName(targetScene));
     }
 }
 
-void GachaHubPart::UnloadGashaBanner() {
-    for (const auto& gasha : Hub().homeData->gashaDatas) {
-        Hub().bannerUtill->Unload(gasha->bannerURL);
-        Hub().bannerUtill->Unload(gasha->promotionBannerURL);
+void SharedObjects::UnloadGashaBanner() {
+    for (const auto& gasha : homeData->gashaDatas) {
+        bannerUtill->Unload(gasha->bannerURL);
+        bannerUtill->Unload(gasha->promotionBannerURL);
     }
 }
 

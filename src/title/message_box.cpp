@@ -2,7 +2,7 @@
 
 #include "data/text/localize.h"
 #include "data/text/localized_strings.h"
-#include "shell/shared_objects_scenes.h"
+#include "shell/shared_objects.h"
 
 namespace drevan {
 
@@ -26,11 +26,11 @@ std::string LocalizeOr(std::string_view key, std::string_view builtIn) {
 }
 
 void ReloadTitle() {
-    SceneHub().OnChangeScene(SceneNames::Title, SceneNames::Title);
+    Hub().OnChangeScene(SceneNames::Title, SceneNames::Title);
 }
 
 void RestartGame() {
-    SceneHub().OnChangeScene(SceneNames::Title, SceneNames::Launch);
+    Hub().OnChangeScene(SceneNames::Title, SceneNames::Launch);
 }
 
 } // namespace drevan

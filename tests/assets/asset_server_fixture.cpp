@@ -4,16 +4,14 @@
 #include "engine/archives/missing_assets.h"
 #include "engine/core/build_info.h"
 #include "engine/net/http.h"
-#include "engine/scene/component.h"
-#include "shell/shared_objects_downloads.h"
-#include "shell/shared_objects_startup.h"
+#include "shell/shared_objects.h"
 
 namespace drevan {
 
 AssetServerFixture::AssetServerFixture() {
     ArchiveCache::Clear();
     ListenForMissingAssets([this](std::string_view name) { missing.emplace_back(name); });
-    StartupHubPart::Create();
+    SharedObjects::Create();
 }
 
 AssetServerFixture::~AssetServerFixture() {
@@ -67,7 +65,7 @@ AssetBundleManager::OperationPtr AssetServerFixture::Finish(AssetBundleManager::
 }
 
 AssetBundleLoadManager& AssetServerFixture::downloads() {
-    return *DownloadHub().abLoadManager;
+    return *Hub().abLoadManager;
 }
 
 std::string AssetServerFixture::Picture(const std::string& options, int width) {

@@ -5,6 +5,7 @@
 #include "gacha/production/gasha_production.h"
 #include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
+#include "shell/shared_objects.h"
 #include "support/master_data_fixture.h"
 
 namespace drevan {
@@ -66,7 +67,7 @@ TEST_F(GashaListsTest, TimesAndKindsDecideWhereAGachaGoes) {
 }
 
 TEST_F(GashaListsTest, WhatADrawSpendsIsCountedByItsKind) {
-    UserData& user = Player().userData;
+    UserData& user = Hub().UserInfoData();
     user.friendPoint = 70;
     user.SetJewel(120, 20);
     EXPECT_EQ(GetUserItemCount(GashaCategory::Friend, 0), 70);

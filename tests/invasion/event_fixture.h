@@ -12,6 +12,7 @@
 #include "shell/logged_in_fixture.h"
 #include "shell/player/player_data.h"
 #include "shell/player/player_data_call.h"
+#include "shell/shared_objects.h"
 
 #include <gmock/gmock.h>
 
@@ -25,8 +26,7 @@ protected:
         state = *Await(QvApi::Call_login_home)->invasionInfo;
     }
 
-    /// Hands `state` to the hub as the server would.
-    void Apply() const;
+    void Apply() const { Hub().ApplyGetInvasionInfo(state); }
     static int Now() { return TimeManager::GetNowUtcTime(); }
     static WardData& Ward(int number) { return *Invasion().GetWardByNumber(number); }
 

@@ -5,6 +5,7 @@
 #include "api/gateway.h"
 #include "engine/core/files.h"
 #include "engine/scene/engine.h"
+#include "shell/shared_objects.h"
 #include "support/sandbox_process.h"
 
 namespace drevan {

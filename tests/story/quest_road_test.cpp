@@ -9,9 +9,6 @@
 #include "home/home_data.h"
 #include "shell/logged_in_fixture.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects_battle_start.h"
-#include "shell/shared_objects_home.h"
-#include "shell/shared_objects_parties.h"
 #include "story/quests/drops/drop_item.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/master/quest_param.h"
@@ -25,7 +22,7 @@ namespace {
 
 class QuestTest : public LoggedInFixture {
 protected:
-    static BattleInfo& battle() { return CurrentBattle(); }
+    static BattleInfo& battle() { return *Hub().battleInfo; }
 
     void Start(const std::shared_ptr<QuestData>& quest) {
         battle().questId = quest->id;
@@ -34,7 +31,7 @@ protected:
         const auto answer =
             Await(QvApi::Call_quest_sneak, Request_quest_Sneak(Await(QvApi::Call_quest_tokenCreate)->questToken));
         QvApi::AuthInfo().questHash = answer->hash;
-        BattleStartHub().SetNormalQuestRes(*answer);
+        Hub().SetNormalQuestRes(*answer);
     }
 
     std::string Token(QuestTokenType type) {
@@ -42,7 +39,7 @@ protected:
     }
 
     static std::shared_ptr<QuestData> Episode(size_t index) {
-        return HomeHub().homeData->questData->storyQuest.at(0)->normal.at(index);
+        return Hub().homeData->questData->storyQuest.at(0)->normal.at(index);
     }
 };
 
@@ -73,7 +70,7 @@ TEST_F(QuestTest, AQuestIsStartedContinuedAndClearedAgainstTheSandbox) {
     EXPECT_EQ(clear->dropUnits.size() + clear->dropItems.size(), 1);
     EXPECT_EQ(clear->clearQuestTrophies.at(0).reward.at(0).category, int(ItemKind::Stone));
 
-    HomeHub().homeData->questData = QuestUtill::GetServerDataConvert(clear->quests);
+    Hub().homeData->questData = QuestUtill::GetServerDataConvert(clear->quests);
     Start(Episode(2));
     QuestTrophyManager replay;
     replay.Initialize();
@@ -86,13 +83,13 @@ TEST_F(QuestTest, TheServerLevelsUnitsUpAsTheResultPageCounts) {
     server.Command("tutorial 7");
     server.Command("cleared 3053");
     Refresh();
-    Start(HomeHub().homeData->questData->storyQuest.at(4)->hell.at(2));
+    Start(Hub().homeData->questData->storyQuest.at(4)->hell.at(2));
     Request_quest_clear request;
     request.questToken = Token(QuestTokenType::Clear);
     request.dropResult = request.clearTrophyList = request.updateAchieveList = "null";
     const auto clear = Await(QvApi::Call_quest_clear, request);
 
-    const auto party = PartyHub().GetPartyCharaParam();
+    const auto party = Hub().GetPartyCharaParam();
     ASSERT_EQ(clear->unitBonusResult.size(), party.size());
     for (size_t i = 0; i < party.size(); ++i) {
         const auto& result = clear->unitBonusResult[i];
@@ -111,7 +108,7 @@ TEST_F(QuestTest, OnlyRegularEnemiesFollowTheWaveAndOnlyARaidScalesABoss) {
     QuestMasterHolder& masters = QuestMasters();
     const auto hpOf = [&](int enemyId) { return masters.GetEnemyInfo(enemyId)->hp; };
     const std::vector<SessionSetting> waves = {{.enemyGroupId = 1051}, {.enemyGroupId = 1155}, {.enemyGroupId = 1105}};
-    auto param = masters.LoadQuestParam(1053, waves, battle());
+    auto param = masters.LoadQuestParam(1053, waves);
     ASSERT_TRUE(param);
     const auto& second = param->sessionInfos[1].enemyInfos;
     EXPECT_EQ(second[0]->hp(), hpOf(1155));
@@ -122,11 +119,11 @@ TEST_F(QuestTest, OnlyRegularEnemiesFollowTheWaveAndOnlyARaidScalesABoss) {
     battle().ToRaidBattle();
     battle().raidBossParam = std::make_shared<RaidBossParam>(10, 1, 5'000'000'000);
     battle().raidBoost = {200, 100, 100, 100, 100};
-    const auto boss = masters.LoadQuestParam(1053, waves, battle())->sessionInfos[2].enemyInfos[0];
+    const auto boss = masters.LoadQuestParam(1053, waves)->sessionInfos[2].enemyInfos[0];
     EXPECT_EQ(boss->hp(), 5'000'000'000);
     EXPECT_EQ(boss->bodyPartInfos.at(0).hp(), hpOf(1115) * 2);
 
-    EXPECT_FALSE(masters.LoadQuestData(0, 1053, {waves[0]}, battle())) << "a wave without its setting";
+    EXPECT_FALSE(masters.LoadQuestData(0, 1053, {waves[0]})) << "a wave without its setting";
 }
 
 TEST_F(QuestTest, TheSampleQuestsFormWholeLinesOfBattlesThatCanBeBuilt) {
@@ -150,7 +147,7 @@ TEST_F(QuestTest, TheSampleQuestsFormWholeLinesOfBattlesThatCanBeBuilt) {
                 const auto groups = QuestMasters().GetSessionInfo(sessionId)->GetValidEnemyGroupIds();
                 waves.push_back({.enemyGroupId = pick == 0 ? groups.at(0) : groups.back()});
             }
-            EXPECT_TRUE(QuestMasters().LoadQuestParam(quest->id, waves, battle()));
+            EXPECT_TRUE(QuestMasters().LoadQuestParam(quest->id, waves));
         }
     }
     EXPECT_TRUE(QuestMasters().HasWeakpointQuestBoss(1043));
@@ -186,7 +183,7 @@ TEST_F(QuestTest, EffectsThatCanActInABattleComeBeforeTheGroupsOwn) {
     // More experience, and an ability that there is not.
     answer.applyInvasionBonus = {{40018}, {7}};
     answer.applyItemEffects = {{40002}};
-    BattleStartHub().ApplyInvasionEffectBattle(answer);
+    Hub().ApplyInvasionEffectBattle(answer);
     EXPECT_EQ(battle().invasionBattleInfo.abilityIds, (std::vector{40002, 40003, 40001}));
 }
 

@@ -4,8 +4,7 @@
 #include "engine/archives/resources.h"
 #include "engine/ui/raw_image.h"
 #include "home/tips/tips.h"
-#include "shell/shared_objects_home.h"
-#include "shell/shared_objects_master_data.h"
+#include "shell/shared_objects.h"
 #include "support/master_data_fixture.h"
 #include "title/download/title_all_download.h"
 
@@ -15,8 +14,8 @@ namespace {
 using DownloadPage = MasterDataFixture;
 
 TEST_F(DownloadPage, WithoutTipsThePictureStaysEmptyAndTheDownloadStillEnds) {
-    HomeHub().tipsController = std::make_shared<TipsController>();
-    MasterDataHub().isMasterDataLoaded = false;
+    Hub().tipsController = std::make_shared<TipsController>();
+    Hub().isMasterDataLoaded = false;
     const auto root = Resources::Load<ObjectTemplate>("title/download/download")->Instantiate(nullptr);
     const auto page = root->GetComponentInTree<TitleAllDownload>(Include::Inactive);
     int ended = 0;
@@ -25,7 +24,7 @@ TEST_F(DownloadPage, WithoutTipsThePictureStaysEmptyAndTheDownloadStillEnds) {
     engine.StepFrames(2);
     EXPECT_FALSE(root->FindInTree("tip")->GetComponent<RawImage>()->enabled());
 
-    MasterDataHub().isMasterDataLoaded = true;
+    Hub().isMasterDataLoaded = true;
     engine.StepFrames(2);
     EXPECT_EQ(ended, 1);
 }

@@ -9,8 +9,7 @@
 #include "engine/archives/resources.h"
 #include "engine/core/files.h"
 #include "engine/core/json.h"
-#include "shell/shared_objects_area_fight.h"
-#include "shell/shared_objects_battle_data.h"
+#include "shell/shared_objects.h"
 #include "units/master/master_unit_info.h"
 
 namespace drevan {
@@ -71,9 +70,9 @@ AreaFightSetup AreaFightRecording::MakeSetup(const AreaFight::MapInfo& mapInfo, 
     setup.decks = {MakeDeck(player), MakeDeck(opponent)};
     setup.mapInfo = mapInfo;
     setup.mapBgInfo = mapBgInfo;
-    setup.battleParam = BattleDataHub().battleParam;
+    setup.battleParam = Hub().battleParam;
     setup.damageParam = Resources::Load<DamageCalcParam>("Param/DamageCalcParam");
-    setup.masterHolder = AreaFightHub().areaFightMasterHolder;
+    setup.masterHolder = Hub().areaFightMasterHolder;
     setup.aiParam = MasterData().AreaFightAssets().AIParam();
     setup.seed = hash;
     setup.currentFormationId = formation;

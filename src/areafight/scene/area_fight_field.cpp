@@ -19,11 +19,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "shell/shared_objects_area_fight.h"
-#include "shell/shared_objects_battle_data.h"
-#include "shell/shared_objects_managers.h"
-#include "shell/shared_objects_master_data.h"
-#include "shell/shared_objects_scenes.h"
+#include "shell/shared_objects.h"
 #include "ui/pages/transition_manager.h"
 #include "units/master/master_unit_resource_info.h"
 
@@ -135,7 +131,7 @@ void AreaFightFieldUnitIcon::Tick(float seconds) {
 // The field.
 
 void AreaFightStandby::OnBegin() {
-    SceneHub().OnChangeScene(SceneNames::AreaFightStandby, SceneNames::AreaFightMain);
+    Hub().OnChangeScene(SceneNames::AreaFightStandby, SceneNames::AreaFightMain);
 }
 
 void AreaFightField::OnBegin() {
@@ -147,13 +143,13 @@ void AreaFightField::Cleanup() {
 }
 
 Routine AreaFightField::StartFight() {
-    while (!MasterDataHub().isMasterDataLoaded) {
+    while (!Hub().isMasterDataLoaded) {
         co_await NextFrame();
     }
     RestoreAreaFightMilestone();
-    AreaFightDataInfo& info = *AreaFightHub().areaFightData;
+    AreaFightDataInfo& info = *Hub().areaFightData;
     if (!info.mapInfo || !info.mapBgInfo) {
-        co_await AreaFightHub().LoadAreaFightStage(info.stageId);
+        co_await Hub().LoadAreaFightStage(info.stageId);
     }
     const std::shared_ptr<MapInfo> mapInfo = info.mapInfo;
     const std::shared_ptr<MapBgInfo> mapBgInfo = info.mapBgInfo;
@@ -174,9 +170,9 @@ Routine AreaFightField::StartFight() {
     setup.decks = {AreaFight::Party::CreateParty(true), AreaFight::Party::CreateParty(false)};
     setup.mapInfo = *mapInfo;
     setup.mapBgInfo = *mapBgInfo;
-    setup.battleParam = BattleDataHub().battleParam;
+    setup.battleParam = Hub().battleParam;
     setup.damageParam = Resources::Load<DamageCalcParam>("Param/DamageCalcParam");
-    setup.masterHolder = AreaFightHub().areaFightMasterHolder;
+    setup.masterHolder = Hub().areaFightMasterHolder;
     setup.aiParam = MasterData().AreaFightAssets().AIParam();
     setup.matchType = info.matchType;
     setup.seed = info.hash;
@@ -200,7 +196,7 @@ Routine AreaFightField::StartFight() {
 // A normal match that was interrupted starts again from its briefing, with the same opponent and the same hash, and so
 // the same luck. A practice match keeps no record.
 void AreaFightField::RestoreAreaFightMilestone() {
-    AreaFightDataInfo& info = *AreaFightHub().areaFightData;
+    AreaFightDataInfo& info = *Hub().areaFightData;
     if (!info.IsEnableMilestone()) {
         return;
     }
@@ -226,8 +222,8 @@ void AreaFightField::SelectByTap(Legion& legion) {
     if (!_manager || legion.IsDead() || !(_manager->IsBriefing() || _manager->IsPlayGame())) {
         return;
     }
-    if (ManagerHub().soundManager) {
-        ManagerHub().soundManager->PlaySeOk();
+    if (Hub().soundManager) {
+        Hub().soundManager->PlaySeOk();
     }
     _manager->SetSelectedLegion(legion);
 }
@@ -345,10 +341,9 @@ void AreaFightField::GameEnd(SceneNames::Scene target) {
             SaveData::Get().SetFormationId(offered[size_t(index)]);
         }
         SaveData::Get().SetAreaFightSpeed(int(_manager->CurrentGameSpeedMode()));
-        AreaFightHub().areaFightData->battleWinLose = AreaFightDataInfo::WinLose(int(_manager->battleWinLose()));
+        Hub().areaFightData->battleWinLose = AreaFightDataInfo::WinLose(int(_manager->battleWinLose()));
     }
-    TransitionManager::Instance().FadeOut(0.5f,
-                                          [target] { SceneHub().OnChangeScene(SceneNames::AreaFightMain, target); });
+    TransitionManager::Instance().FadeOut(0.5f, [target] { Hub().OnChangeScene(SceneNames::AreaFightMain, target); });
 }
 
 // What follows the rules.
@@ -395,14 +390,14 @@ void AreaFightField::CreateStatusEffect(Legion& legion, ConditionKind kind) {
 }
 
 void AreaFightField::PlaySe(int seId) {
-    if (ManagerHub().soundManager) {
-        ManagerHub().soundManager->PlaySe(seId);
+    if (Hub().soundManager) {
+        Hub().soundManager->PlaySe(seId);
     }
 }
 
 void AreaFightField::PlayBgm(int bgmId) {
-    if (ManagerHub().soundManager) {
-        ManagerHub().soundManager->PlayBgm(bgmId);
+    if (Hub().soundManager) {
+        Hub().soundManager->PlayBgm(bgmId);
     }
 }
 

@@ -4,8 +4,7 @@
 #include "assets/loaders/circle_loading.h"
 #include "engine/animation/tweener.h"
 #include "engine/ui/raw_image.h"
-#include "shell/shared_objects_exists.h"
-#include "shell/shared_objects_managers.h"
+#include "shell/shared_objects.h"
 
 namespace drevan {
 
@@ -20,11 +19,11 @@ void AutoBannerLoader::LoadBanner(const std::string& bannerURL) {
             OnPostLoadPortraits(texture);
         }
     });
-    ManagerHub().bannerUtill->PutImageFromUrl(bannerURL, answer, [answer] { answer(nullptr); }, nullptr, m_Loading);
+    Hub().bannerUtill->PutImageFromUrl(bannerURL, answer, [answer] { answer(nullptr); }, nullptr, m_Loading);
 }
 
 void AutoBannerLoader::OnPreLoadPortraits(const std::string& assetName) {
-    ManagerHub().bannerUtill->CancelDownload(_assetName);
+    Hub().bannerUtill->CancelDownload(_assetName);
     Unload();
     _assetName = assetName;
 }
@@ -55,7 +54,7 @@ void AutoBannerLoader::ResetTexture() {
 
 void AutoBannerLoader::Unload() {
     if (m_AutoRelease) {
-        ManagerHub().bannerUtill->Unload(_assetName);
+        Hub().bannerUtill->Unload(_assetName);
     }
     ResetTexture();
 }
@@ -67,7 +66,7 @@ void AutoBannerLoader::AutoRelease() {
 }
 
 void AutoBannerLoader::OnDisable() {
-    if (HubExists() && ManagerHub().bannerUtill) {
+    if (SharedObjects::IsExist() && Hub().bannerUtill) {
         AutoRelease();
     }
 }

@@ -1,13 +1,13 @@
 #include "assets/loaders/shared_loader.h"
 
-#include "shell/shared_objects_startup.h"
+#include "shell/shared_objects.h"
 
 namespace drevan {
 
 SCHEMA(SharedLoader);
 
 void SharedLoader::OnBegin() {
-    StartupHubPart::Create();
+    SharedObjects::Create();
     Destroy(object());
 }
 

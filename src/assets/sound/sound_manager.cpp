@@ -6,8 +6,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/core/log.h"
 #include "engine/core/service.h"
-#include "shell/shared_objects_exists.h"
-#include "shell/shared_objects_managers.h"
+#include "shell/shared_objects.h"
 
 namespace drevan {
 namespace {
@@ -29,7 +28,7 @@ struct Silence : Service {
 SCHEMA(SoundManager);
 
 SoundManager& Sound() {
-    return HubExists() && ManagerHub().soundManager ? *ManagerHub().soundManager : GetService<Silence>().manager;
+    return SharedObjects::IsExist() && Hub().soundManager ? *Hub().soundManager : GetService<Silence>().manager;
 }
 
 SoundManager::SoundManager() = default;

@@ -12,8 +12,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
-#include "shell/shared_objects_battle.h"
-#include "shell/shared_objects_exists.h"
+#include "shell/shared_objects.h"
 #include "units/master/master_unit_resource_info.h"
 #include "units/params/chara_param.h"
 
@@ -170,7 +169,7 @@ BattleCameraController::State BattleCameraController::OnUpdateAttaking() {
 // Queries.
 
 int BattleCameraController::QuestCategory() const {
-    return HubExists() && BattleHub().battleInfo ? int(CurrentBattle().questCategory) : 0;
+    return SharedObjects::IsExist() && Hub().battleInfo ? int(Hub().battleInfo->questCategory) : 0;
 }
 
 std::shared_ptr<const IdleAllCameraParam> BattleCameraController::GetIdleAll() const {

@@ -9,8 +9,7 @@
 #include "battle/rules/base_model_height.h"
 #include "engine/device/input.h"
 #include "engine/scene/scene_object.h"
-#include "shell/shared_objects_battle_data.h"
-#include "shell/shared_objects_exists.h"
+#include "shell/shared_objects.h"
 
 namespace drevan {
 
@@ -149,8 +148,8 @@ void BattleCameraTracking::Update() {
 // Direct.
 
 void BattleCameraDirect::Initialize() {
-    if (HubExists() && BattleDataHub().battleParam) {
-        const BattleParam& param = *BattleDataHub().battleParam;
+    if (SharedObjects::IsExist() && Hub().battleParam) {
+        const BattleParam& param = *Hub().battleParam;
         _position = param.directCameraPosition;
         _eularAngles = param.directCameraEulerAngles;
         _fieldOfView = param.directCameraFieldOfView;
@@ -580,11 +579,11 @@ void BattleCameraSkill::_Play(int id, Ref<SceneObject> actorTransform, Callback<
 }
 
 void BattleCameraSkill::_SetOffset(float height, int baseModelType) {
-    if (!HubExists() || !BattleDataHub().baseModelHeight) {
+    if (!SharedObjects::IsExist() || !Hub().baseModelHeight) {
         _scale = 1;
         return;
     }
-    const BaseModelHeight& table = *BattleDataHub().baseModelHeight;
+    const BaseModelHeight& table = *Hub().baseModelHeight;
     const size_t index = size_t(std::max(baseModelType - 1, 0));
     const float base = (index < table.heights.size() ? table.heights[index] : 0) + table.hairHeight;
     _scale = base > 0 ? height / base : 1;

@@ -127,7 +127,4 @@ private:
     EntangledLong _raidTotalDamage;
 };
 
-/// The hub's: `*Hub().battleInfo`.
-BattleInfo& CurrentBattle();
-
 } // namespace drevan

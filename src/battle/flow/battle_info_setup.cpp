@@ -3,6 +3,7 @@
 #include "data/master/master_data_holder.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/server/battle_records.h"
+#include "shell/shared_objects.h"
 #include "story/quests/master/quest_master_holder.h"
 
 namespace drevan {
@@ -12,7 +13,7 @@ void BattleInfoBase::SetInvasionEffects(const InvasionInfo& targetInvasionInfo, 
     for (const auto* list : {&res.applyItemEffects, &res.applyInvasionBonus, &res.applyAreaEffects}) {
         effects.insert(effects.end(), list->begin(), list->end());
     }
-    if (const auto group = QuestMasters().GetQuestGroupInfo(CurrentBattle().questGroupId);
+    if (const auto group = QuestMasters().GetQuestGroupInfo(Hub().battleInfo->questGroupId);
         group && group->battleeffect > 0) {
         effects.push_back({.effectId = group->battleeffect});
     }
@@ -37,7 +38,7 @@ std::shared_ptr<QuestParam> BattleInfo::GetQuestParam(const QuestParamBuilder& b
         return nullptr;
     }
     return builder ? builder(questGroupIndex, questId, sessionSettingList)
-                   : QuestMasters().LoadQuestData(questGroupIndex, questId, sessionSettingList, *this);
+                   : QuestMasters().LoadQuestData(questGroupIndex, questId, sessionSettingList);
 }
 
 } // namespace drevan

@@ -32,15 +32,7 @@
 #include "pvp/pvp_data_info.h"
 #include "raid/raid_data_info.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects_battle.h"
-#include "shell/shared_objects_battle_data.h"
-#include "shell/shared_objects_battle_managers.h"
-#include "shell/shared_objects_exists.h"
-#include "shell/shared_objects_home.h"
-#include "shell/shared_objects_invasion.h"
-#include "shell/shared_objects_pvp.h"
-#include "shell/shared_objects_raid.h"
-#include "shell/shared_objects_scenes.h"
+#include "shell/shared_objects.h"
 #include "story/quests/quest_calls.h"
 #include "story/quests/trophies/quest_trophy_manager.h"
 #include "ui/pages/transition_manager.h"
@@ -136,7 +128,7 @@ BattleManager::State BattleManager::OnEnterWin() {
     if (isRaidEscape) {
         PlayCharaRaidEscapeMotion();
     } else {
-        winLoseMotionStartFrame = std::max(1, BattleDataHub().battleParam->winLoseMotionStartFrame);
+        winLoseMotionStartFrame = std::max(1, Hub().battleParam->winLoseMotionStartFrame);
     }
     if (lastAttacker) {
         lastAttacker->PlayVoice("win");
@@ -144,13 +136,11 @@ BattleManager::State BattleManager::OnEnterWin() {
     if (_battleUI) {
         _battleUI->DestroyAllEffect();
         _battleUI->StartCutSceneUI(false);
-        if (BattleManagersHub().animManager) {
+        if (Hub().animManager) {
             if (isRaidEscape) {
-                BattleManagersHub().animManager->PlayRaidEscape(_battleUI->cameraUI(),
-                                                                _battleUI->battleUIEffectCanvas(), {});
+                Hub().animManager->PlayRaidEscape(_battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(), {});
             } else {
-                BattleManagersHub().animManager->PlayAllClear(_battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(),
-                                                              {});
+                Hub().animManager->PlayAllClear(_battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(), {});
             }
         }
         _battleUI->objectsParent()->SetActive(false);
@@ -165,7 +155,7 @@ BattleManager::State BattleManager::OnUpdateWin() {
     if (IsPlayingAnimation() || (_cameraController && _cameraController->IsPlayingWinCamera(false))) {
         return State::Win;
     }
-    BattleInfo& info = *BattleHub().battleInfo;
+    BattleInfo& info = *Hub().battleInfo;
     info.dropResult = MakeDropResults();
     questDropMilestone.clear();
 
@@ -184,10 +174,10 @@ BattleManager::State BattleManager::OnUpdateWin() {
 
     if (_battleUI) {
         _battleUI->objectsParent()->SetActive(false);
-        if (BattleManagersHub().animManager) {
-            BattleManagersHub().animManager->PlayGameClear(
-                _battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(), Bind(&BattleManager::OnGameClear),
-                AnimationManager::Root::Battle, QuestClearAnimController::EdgeAttr::ALL);
+        if (Hub().animManager) {
+            Hub().animManager->PlayGameClear(_battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(),
+                                             Bind(&BattleManager::OnGameClear), AnimationManager::Root::Battle,
+                                             QuestClearAnimController::EdgeAttr::ALL);
         } else {
             OnGameClear();
         }
@@ -212,13 +202,13 @@ void BattleManager::OnGameClear() {
     if (std::exchange(isDonePlayGameClear, true)) {
         return;
     }
-    if (BattleManagersHub().animManager) {
-        BattleManagersHub().animManager->Clear();
+    if (Hub().animManager) {
+        Hub().animManager->Clear();
     }
     SaveBattleConfig();
     ShowTapEffectCamera();
-    if (IsPvP() && PvPHub().pvpInfo) {
-        PvPHub().pvpInfo->battleWinLose = 1;
+    if (IsPvP() && Hub().pvpInfo) {
+        Hub().pvpInfo->battleWinLose = 1;
     }
     if (!_battleUI) {
         GameEndProcess(SceneNames::Result);
@@ -265,7 +255,7 @@ BattleManager::State BattleManager::OnEnterGameOver() {
 }
 
 void BattleManager::DeadProduction() {
-    if (IsPvP() && PvPHub().pvpInfo && PvPHub().pvpInfo->pvpBattleCategory == PvPDataInfo::PvPBattleCategory::Normal) {
+    if (IsPvP() && Hub().pvpInfo && Hub().pvpInfo->pvpBattleCategory == PvPDataInfo::PvPBattleCategory::Normal) {
         StartRoutine(PlayLoseSoulSE());
     }
 }
@@ -290,9 +280,9 @@ BattleManager::State BattleManager::OnUpdateGameOver() {
         _cameraController->PlayLoseCamera(WinLoseFocus(lastAttackActor), {}, false);
     }
     PlayCharaWinLoseMotion();
-    if (BattleManagersHub().animManager) {
-        BattleManagersHub().animManager->PlayGameOver(Bind(&BattleManager::OnFinishGameOverAnimation),
-                                                      AnimationManager::Root::Battle);
+    if (Hub().animManager) {
+        Hub().animManager->PlayGameOver(Bind(&BattleManager::OnFinishGameOverAnimation),
+                                        AnimationManager::Root::Battle);
     } else {
         OnFinishGameOverAnimation();
     }
@@ -380,12 +370,11 @@ void BattleManager::ContinueGame() {
 // The ways out after a defeat.
 
 void BattleManager::ExitGameOver() {
-    if (!BattleManagersHub().animManager) {
+    if (!Hub().animManager) {
         OnGameFailed();
         return;
     }
-    BattleManagersHub().animManager->PlayGameFailed({}, Bind(&BattleManager::OnGameFailed),
-                                                    AnimationManager::Root::Battle);
+    Hub().animManager->PlayGameFailed({}, Bind(&BattleManager::OnGameFailed), AnimationManager::Root::Battle);
 }
 
 void BattleManager::OnGameFailed() {
@@ -400,10 +389,10 @@ void BattleManager::OnGameFailed() {
 
 Routine BattleManager::ExitGameOverPvP() {
     co_await NextFrame();
-    Player().ResetAllPartyData();
+    Hub().playerData->ResetAllPartyData();
     BattleMilestone::Delete(CurrentSlot());
-    if (PvPHub().pvpInfo) {
-        PvPHub().pvpInfo->battleWinLose = 0;
+    if (Hub().pvpInfo) {
+        Hub().pvpInfo->battleWinLose = 0;
     }
     SaveBattleConfig();
     ShowTapEffectCamera();
@@ -414,7 +403,7 @@ void BattleManager::ExitGameOverQuest() {
     const std::string hash = QvApi::AuthInfo().questHash;
     QvApi::Call_quest_token_create(Request_quest_token_create(QuestTokenType::Giveup, hash),
                                    Bind([this](bool success, std::shared_ptr<Response_quest_token_create> response) {
-                                       Player().ResetAllPartyData();
+                                       Hub().playerData->ResetAllPartyData();
                                        if (!success) {
                                            LeaveAfterFailedExit();
                                            return;
@@ -452,19 +441,19 @@ void BattleManager::LeaveAfterFailedExit() {
 }
 
 void BattleManager::ExitGameOverRaid() {
-    const BattleInfo& info = *BattleHub().battleInfo;
-    RaidDataInfo& raid = *RaidHub().raidInfo;
+    const BattleInfo& info = *Hub().battleInfo;
+    RaidDataInfo& raid = *Hub().raidInfo;
     // The raid is chosen anew in the ward that it was fought in.
-    if (InvasionHub().invasionInfo) {
-        InvasionHub().invasionInfo->SetLastSelectWard(info.invasionBattleInfo.wardNumber);
+    if (Hub().invasionInfo) {
+        Hub().invasionInfo->SetLastSelectWard(info.invasionBattleInfo.wardNumber);
     }
     raid.SetCurrentRaidData();
     const auto leave = [this] {
-        Player().ResetAllPartyData();
+        Hub().playerData->ResetAllPartyData();
         BattleMilestone::Delete(CurrentSlot());
         SaveBattleConfig();
         ShowTapEffectCamera();
-        HomeHub().homeInfo->firstDispMode = QuestMode::RaidBoss;
+        Hub().homeInfo->firstDispMode = QuestMode::RaidBoss;
         GameEndProcess(SceneNames::Home);
     };
     if (!raid.CurrentRaid()) {
@@ -476,7 +465,7 @@ void BattleManager::ExitGameOverRaid() {
     const int level = info.raidLevel;
     RaidDataInfo::RequestRaidTokenCreate(
         RaidTokenType::End, hash, Bind([this, hash, level, leave](std::shared_ptr<Response_raid_token_create> token) {
-            const RaidDataInfo& current = *RaidHub().raidInfo;
+            const RaidDataInfo& current = *Hub().raidInfo;
             RaidDataInfo::RequestRaidResult(current.raidId, level, current.battleWinLose, token->raidBattleToken, hash,
                                             Bind([leave](std::shared_ptr<Response_raid_battleresult>) { leave(); }),
                                             Bind([this] { LeaveAfterFailedExit(); }));
@@ -487,7 +476,7 @@ void BattleManager::ExitGameOverRaid() {
 // Leaving.
 
 void BattleManager::SaveBattleConfig() {
-    if (!HubExists()) {
+    if (!SharedObjects::IsExist()) {
         return;
     }
     SaveData& save = SaveData::Get();
@@ -503,12 +492,12 @@ void BattleManager::GameEndProcess(SceneNames::Scene target) {
         auto& records = actor->side() == PlayerSide::First ? players : enemies;
         records.push_back(*actor->charaStatus()->GetCharaBattleRecord());
     }
-    BattleHub().battleClearData = BattleClearData::Create(std::move(players), std::move(enemies));
+    Hub().battleClearData = BattleClearData::Create(std::move(players), std::move(enemies));
     if (_cameraController) {
         _cameraController->OnFinishBattleScene();
     }
     _charaManager->DeleteAllActor();
-    SceneHub().OnChangeScene(SceneNames::BattleMain, target);
+    Hub().OnChangeScene(SceneNames::BattleMain, target);
     Destroy(object());
 }
 

@@ -19,12 +19,7 @@
 #include "pvp/master/pvp_master_holder.h"
 #include "pvp/master/pvp_param_data.h"
 #include "raid/raid_battle_params.h"
-#include "raid/raid_data_info.h"
-#include "shell/shared_objects_battle_data.h"
-#include "shell/shared_objects_battle_managers.h"
-#include "shell/shared_objects_master_data.h"
-#include "shell/shared_objects_pvp.h"
-#include "shell/shared_objects_raid.h"
+#include "shell/shared_objects.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/master/quest_param.h"
 #include "units/params/chara_param.h"
@@ -33,18 +28,17 @@
 namespace drevan {
 
 void BattleManager::InitializeGameStatus() {
-    BattleInfo& info = CurrentBattle();
+    BattleInfo& info = *Hub().battleInfo;
     info.SetTotalDamage(0);
     info.SetRaidTotalDamage(0);
     RestoreBattleMilestone();
 
     std::shared_ptr<QuestParam> quest;
-    if (MasterDataHub().questMasterHolder) {
-        const auto holder = MasterDataHub().questMasterHolder;
-        quest =
-            info.GetQuestParam([holder, &info](int chapter, int episode, const std::vector<SessionSetting>& sessions) {
-                return holder->LoadQuestData(chapter, episode, sessions, info);
-            });
+    if (Hub().questMasterHolder) {
+        const auto holder = Hub().questMasterHolder;
+        quest = info.GetQuestParam([holder](int chapter, int episode, const std::vector<SessionSetting>& sessions) {
+            return holder->LoadQuestData(chapter, episode, sessions);
+        });
     } else {
         quest = info.GetQuestParam();
     }
@@ -67,8 +61,7 @@ void BattleManager::InitializeGameStatus() {
     }
     InitializeParty(quest, session);
     info.InitializeSessionStarted(lastSession + 1);
-    _gameStatus = std::make_shared<GameStatus>(info.startSide, quest, session, lastSession, info.startTurn,
-                                               RaidHub().raidInfo->stintTurn);
+    _gameStatus = std::make_shared<GameStatus>(info.startSide, quest, session, lastSession, info.startTurn);
     InitializePlayerStatus();
     InitializeCharaStatusSide(PlayerSide::First);
     InitializeCharaStatusSide(PlayerSide::Second);
@@ -77,15 +70,14 @@ void BattleManager::InitializeGameStatus() {
 }
 
 void BattleManager::InitializeParty(const std::shared_ptr<QuestParam>& quest, int sessionIndex) {
-    const BattleInfo& info = CurrentBattle();
+    const BattleInfo& info = *Hub().battleInfo;
     party[size_t(PlayerSide::First)] = BattleInfo::CreatePlayerParty();
     party[size_t(PlayerSide::Second)] = info.CreateTargetSessionEnemyParty(quest.get(), sessionIndex);
 }
 
 void BattleManager::InitializePlayerStatus() {
-    const int useShiftPoint = BattleDataHub().battleParam->useShiftPoint;
-    _gameStatus->SetPlayerStatus(std::make_shared<PlayerStatus>(PlayerSide::First, PlayerType::User, useShiftPoint));
-    _gameStatus->SetPlayerStatus(std::make_shared<PlayerStatus>(PlayerSide::Second, PlayerType::AI, useShiftPoint));
+    _gameStatus->SetPlayerStatus(std::make_shared<PlayerStatus>(PlayerSide::First, PlayerType::User));
+    _gameStatus->SetPlayerStatus(std::make_shared<PlayerStatus>(PlayerSide::Second, PlayerType::AI));
 }
 
 void BattleManager::InitializeCharaStatus() {
@@ -98,7 +90,7 @@ void BattleManager::InitializeCharaStatusSide(PlayerSide side) {
     if (!members) {
         return;
     }
-    const BattleInfo& info = CurrentBattle();
+    const BattleInfo& info = *Hub().battleInfo;
     PlayerStatus& status = *_gameStatus->GetPlayerStatus(side);
     for (const std::shared_ptr<CharaParam>& member : members->partyMember) {
         if (!member) {
@@ -157,14 +149,14 @@ void BattleManager::InitializeUI() {
     ui.StartCutSceneUI(false);
     ui.DispEffectCamera(false, false);
     ui.DispEffectCamera(true, true);
-    ui.InitializeTotalDamage(CurrentBattle().totalDamage());
+    ui.InitializeTotalDamage(Hub().battleInfo->totalDamage());
     ui.InitializeSkillNavi();
 }
 
 std::vector<int> BattleManager::GetAllAIIDs() const {
     std::vector<int> ids{1};
     if (IsPvP()) {
-        const auto& pvp = PvPHub().pvpMasterHolder;
+        const auto& pvp = Hub().pvpMasterHolder;
         if (pvp && pvp->pvpParamData) {
             for (UnitAttribute attribute : {UnitAttribute::Strength, UnitAttribute::Speed, UnitAttribute::Wizdom,
                                             UnitAttribute::Dark, UnitAttribute::Light}) {
@@ -191,27 +183,27 @@ std::vector<int> BattleManager::GetAllAIIDs() const {
 }
 
 Routine BattleManager::LoadAIID() {
-    if (BattleManagersHub().aiDataManager) {
-        co_await BattleManagersHub().aiDataManager->LoadAIIDList();
+    if (Hub().aiDataManager) {
+        co_await Hub().aiDataManager->LoadAIIDList();
     }
 }
 
 Routine BattleManager::LoadAI(std::vector<int> aiIds) {
-    if (!BattleManagersHub().aiDataManager) {
+    if (!Hub().aiDataManager) {
         co_return;
     }
     for (int id : aiIds) {
-        co_await BattleManagersHub().aiDataManager->LoadAIData(id);
+        co_await Hub().aiDataManager->LoadAIData(id);
     }
 }
 
 std::shared_ptr<const AIPattern::AIPatternList> BattleManager::GetAIPatternList(int aiid) const {
-    return BattleManagersHub().aiDataManager->GetAIData(aiid);
+    return Hub().aiDataManager->GetAIData(aiid);
 }
 
 Routine BattleManager::LoadPvPParam() {
-    if (PvPHub().pvpMasterHolder) {
-        co_await PvPHub().pvpMasterHolder->LoadPvPParamMaster();
+    if (Hub().pvpMasterHolder) {
+        co_await Hub().pvpMasterHolder->LoadPvPParamMaster();
     }
 }
 

@@ -15,9 +15,7 @@
 #include "data/save/slot_data.h"
 #include "engine/core/clock.h"
 #include "engine/scene/scene_object.h"
-#include "shell/shared_objects_battle.h"
-#include "shell/shared_objects_pvp.h"
-#include "shell/shared_objects_raid.h"
+#include "shell/shared_objects.h"
 
 namespace drevan {
 
@@ -26,12 +24,12 @@ void BattleManager::SaveBattleMilestone() {
         return;
     }
     BattleMilestone milestone;
-    const std::shared_ptr<BattleInfo>& info = BattleHub().battleInfo;
+    const std::shared_ptr<BattleInfo>& info = Hub().battleInfo;
     const UserAuthInfo& auth = QvApi::AuthInfo();
     if (IsPvP()) {
-        milestone.SetPvPData(info, PvPHub().pvpInfo);
+        milestone.SetPvPData(info, Hub().pvpInfo);
     } else if (IsRaid()) {
-        milestone.SetRaidData(info, RaidHub().raidInfo, auth.questToken, auth.questHash);
+        milestone.SetRaidData(info, Hub().raidInfo, auth.questToken, auth.questHash);
     } else {
         milestone.SetQuestData(info, auth.questToken, auth.questHash);
     }
@@ -67,7 +65,7 @@ bool BattleManager::RestoreBattleMilestone() {
     if (!milestone) {
         return false;
     }
-    BattleInfo& info = *BattleHub().battleInfo;
+    BattleInfo& info = *Hub().battleInfo;
     const GameMilestone& game = milestone->gameMilestone;
     info.startSession = game.sessionIndex;
     info.startTurn = game.turn;
@@ -134,7 +132,7 @@ void BattleManager::RestoreActorsParam() {
 }
 
 void BattleManager::RestoreAutoPlayMode() {
-    const BattleInfo& info = *BattleHub().battleInfo;
+    const BattleInfo& info = *Hub().battleInfo;
     isAutoUseSkill = info.autoUseSkill;
     if (info.isAuto && SaveData::Get().GetBattleAutoContinue()) {
         isAutoPlay = true;
@@ -142,7 +140,7 @@ void BattleManager::RestoreAutoPlayMode() {
 }
 
 void BattleManager::RestoreGameSpeed() {
-    gameSpeed = CurrentBattle().gameSpeed;
+    gameSpeed = Hub().battleInfo->gameSpeed;
     Clock::SetScale((*this)[gameSpeed]);
 }
 

@@ -17,8 +17,7 @@
 #include "battle/rules/battle_param.h"
 #include "battle/rules/game_status.h"
 #include "battle/rules/statistics_data.h"
-#include "shell/shared_objects_battle_data.h"
-#include "shell/shared_objects_battle_managers.h"
+#include "shell/shared_objects.h"
 
 namespace drevan {
 
@@ -57,7 +56,7 @@ BattleManager::State BattleManager::OnEnterChangeTurn() {
         _gameStatus->ChangeSide();
     }
     const GameStatus& status = *_gameStatus;
-    if (IsPvP() && status.turn >= BattleDataHub().battleParam->PVPTurn()) {
+    if (IsPvP() && status.turn >= Hub().battleParam->PVPTurn()) {
         isPvPTurnOver = true;
         // Equal ratios lose.
         return status.GetPlayerStatus(PlayerSide::First)->GetTotalHpRatio() >
@@ -86,13 +85,13 @@ BattleManager::State BattleManager::OnUpdateChangeTurn() {
         _attackCommandManager->ClearCommand();
     }
     if (_stateFrame == kPhaseBannerFrame) {
-        if (_battleUI && BattleManagersHub().animManager) {
+        if (_battleUI && Hub().animManager) {
             if (side == PlayerSide::Second) {
-                BattleManagersHub().animManager->PlayDefencePhase(
-                    _battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(), [] { Sound().PlaySeEnemyPhase(); });
+                Hub().animManager->PlayDefencePhase(_battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(),
+                                                    [] { Sound().PlaySeEnemyPhase(); });
             } else {
-                BattleManagersHub().animManager->PlayAttackPhase(
-                    _battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(), [] { Sound().PlaySeFriendPhase(); });
+                Hub().animManager->PlayAttackPhase(_battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(),
+                                                   [] { Sound().PlaySeFriendPhase(); });
             }
         }
         return State::ChangeTurn;
@@ -119,7 +118,7 @@ void BattleManager::OnExitChangeTurn() {}
 
 // Bleeding never kills: each hit leaves at least 1 HP.
 void BattleManager::Bleeding() {
-    const BattleParam& param = *BattleDataHub().battleParam;
+    const BattleParam& param = *Hub().battleParam;
     for (const Ref<BattleActor>& actor : _charaManager->GetActors(_gameStatus->side)) {
         const std::vector<AttackHit> hits = actor->battleActorCondition().GetBleedingDamage();
         if (hits.empty()) {
@@ -172,7 +171,7 @@ void BattleManager::IncrementTurn() {
 }
 
 void BattleManager::TurnRecover(PlayerSide side) {
-    const BattleParam& param = *BattleDataHub().battleParam;
+    const BattleParam& param = *Hub().battleParam;
     for (const Ref<BattleActor>& actor : _charaManager->GetActors(side)) {
         if (!actor->isAlive() || actor->isFront()) {
             continue;

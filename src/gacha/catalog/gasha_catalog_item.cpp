@@ -9,8 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "shell/shared_objects_loaders.h"
-#include "shell/shared_objects_managers.h"
+#include "shell/shared_objects.h"
 
 namespace drevan {
 
@@ -60,10 +59,10 @@ void GashaCatalogItem::SetData(std::shared_ptr<GashaData> data, std::shared_ptr<
     _data = std::move(data);
     _pickupTexture = std::move(pickupTexture);
     const GashaData& gasha = *_data;
-    if (ManagerHub().bannerUtill->IsLoaded(gasha.bannerURL)) {
-        _bannerImage->SetTexture(ManagerHub().bannerUtill->TryGetValue(gasha.bannerURL));
+    if (Hub().bannerUtill->IsLoaded(gasha.bannerURL)) {
+        _bannerImage->SetTexture(Hub().bannerUtill->TryGetValue(gasha.bannerURL));
     } else {
-        LoaderHub().PutImageFromUrl(gasha.bannerURL, _bannerImage, [] {});
+        Hub().PutImageFromUrl(gasha.bannerURL, _bannerImage, [] {});
     }
     const bool permanent = gasha.expireUtcTime == TimeManager::PermanentTime;
     _periodObj->SetActive(!permanent);

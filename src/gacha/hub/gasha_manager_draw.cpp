@@ -16,12 +16,7 @@
 #include "shell/player/user_data.h"
 #include "shell/services/adjust_manager.h"
 #include "shell/services/growth_push_manager.h"
-#include "shell/shared_objects_gacha.h"
-#include "shell/shared_objects_guides.h"
-#include "shell/shared_objects_home.h"
-#include "shell/shared_objects_parties.h"
-#include "shell/shared_objects_scenes.h"
-#include "shell/shared_objects_user_info.h"
+#include "shell/shared_objects.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_state.h"
 #include "ui/pages/transit_mode.h"
@@ -48,7 +43,7 @@ void GashaManager::RequestPlayGasha(std::shared_ptr<GashaData> data, int mode) {
     if (!data) {
         return;
     }
-    HomeHub().homeInfo->firstGashaNo = data->no;
+    Hub().homeInfo->firstGashaNo = data->no;
     QvApi::Boot_Login(Bind([this, data, mode](BootLoginResultCode result, const std::vector<std::string>&) {
         if (result != BootLoginResultCode::Ok) {
             return;
@@ -75,7 +70,7 @@ void GashaManager::RequestPlayGashaResult(bool success, std::shared_ptr<Response
                                               if (IsTutorialUser()) {
                                                   AdjustManager::TutorialEvent();
                                               } else {
-                                                  HomeHub().homeData->gashaPlay = true;
+                                                  Hub().homeData->gashaPlay = true;
                                               }
                                               ResponcePlayGasha(*res);
                                               OnDemandManager::Instance().OnDemand(
@@ -97,9 +92,9 @@ void GashaManager::ResponcePlayGasha(const Response_gasha_Play& res) {
         }
         return !shown;
     });
-    PartyHub().SetSelectedCharacter(_gachaItems);
+    Hub().SetSelectedCharacter(_gachaItems);
     _isTransitReview = res.isEnableReviewInduction == 1;
-    HomeHub().homeData->EnqueueGashaBonus(res.gachaBonus);
+    Hub().homeData->EnqueueGashaBonus(res.gachaBonus);
     _getUtcTime = res.serverUtcTime;
     CharaUtill::DeleteKeyFlg();
 
@@ -139,24 +134,24 @@ void GashaManager::ResponcePlayGasha(const Response_gasha_Play& res) {
 
     Player().SetUnitList(res.units);
     Player().ResetAllPartyData();
-    UserData& user = Player().userData;
+    UserData& user = Hub().UserInfoData();
     user.friendPoint = res.friendPoint;
     user.SetJewel(res.jewel, res.purchaseJewel);
     user.coin = res.coin;
     Player().SetItemList(res.items);
 
-    HomeData& homeData = *HomeHub().homeData;
+    HomeData& homeData = *Hub().homeData;
     homeData.gashaDatas = res.gachas;
     homeData.gachaDrawToken = res.gachaDrawToken;
-    if (HomeHub().eventMassageData) {
-        HomeHub().eventMassageData->gacha = res.eventMessage.gacha;
+    if (Hub().eventMassageData) {
+        Hub().eventMassageData->gacha = res.eventMessage.gacha;
     }
     if (HomeScene::IsExist()) {
         if (const Ref<HomeFooterManager> footer = HomeScene::Instance().FotterManager()) {
             footer->SetCampaignData(HomeFooterManager::FooterMode::GashaTop, res.eventMessage.gacha);
         }
     }
-    UserInfoHub().UpdateUserInfo();
+    Hub().UpdateUserInfo();
 }
 
 bool GashaManager::IsNewUnit(int itemId) {
@@ -169,12 +164,12 @@ bool GashaManager::IsNewUnit(int itemId) {
 }
 
 void GashaManager::ToProduct() {
-    GashaInfo& info = *GachaHub().gashaInfo;
+    GashaInfo& info = *Hub().gashaInfo;
     info.gashaResultDataList = _gachaItems;
     const auto shown = _gashaIndex < int(_gashaDatas.size()) ? _gashaDatas[size_t(_gashaIndex)] : nullptr;
     info.gashaCategory = shown ? shown->category : GashaType{};
     info.isTransitReview = _isTransitReview;
-    SceneHub().OnChangeScene(SceneNames::Home, SceneNames::Gasha);
+    Hub().OnChangeScene(SceneNames::Home, SceneNames::Gasha);
 }
 
 void GashaManager::SelectUnit(std::shared_ptr<CharaParam> unit) {
@@ -198,7 +193,7 @@ void GashaManager::PlayGashaFinish() {
                                               const auto footer = _footerChangeActive;
                                               footer(true);
                                               if (IsTutorialUser()) {
-                                                  GuideHub().tutorialManager->tutorialActiveGashaPlay = true;
+                                                  Hub().tutorialManager->tutorialActiveGashaPlay = true;
                                                   ChangeGashaMode(TransitMode::Title_TitleTop);
                                               } else {
                                                   ChangeGashaMode(TransitMode::Gasha_GashaTop);

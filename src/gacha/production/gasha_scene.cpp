@@ -6,10 +6,7 @@
 #include "gacha/gasha_data.h"
 #include "gacha/production/gasha_production.h"
 #include "home/home_info.h"
-#include "shell/shared_objects_gacha.h"
-#include "shell/shared_objects_guides.h"
-#include "shell/shared_objects_home.h"
-#include "shell/shared_objects_scenes.h"
+#include "shell/shared_objects.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_state.h"
 #include "ui/pages/transit_mode.h"
@@ -44,7 +41,7 @@ Routine GashaScene::StartGasha() {
     }
     const Ref<UnitDetail> unitDetail = GetUnitDetailInstance();
     TransitTo(TransitMode::Gasha_GashaProduct);
-    const GashaInfo& info = *GachaHub().gashaInfo;
+    const GashaInfo& info = *Hub().gashaInfo;
     _gashaProduction->SetData(int(info.gashaCategory), info.gashaResultDataList, unitDetail,
                               Bind(&GashaScene::PlayGashaFinish));
     co_await Sound().LoadCharacterVoiceFromCharaParams(_gashaProduction->GetCharaParamList());
@@ -56,15 +53,15 @@ Ref<UnitDetail> GashaScene::GetUnitDetailInstance() const {
 }
 
 void GashaScene::PlayGashaFinish() {
-    HomeInfo& homeInfo = *HomeHub().homeInfo;
+    HomeInfo& homeInfo = *Hub().homeInfo;
     if (_isTutorialUserBeforeStartGasha) {
         _isTutorialUserBeforeStartGasha = false;
         homeInfo.firstDispTopSceneMode = TopSceneMode::HomeTop;
-        GuideHub().tutorialManager->tutorialActiveGashaPlay = true;
-        SceneHub().OnChangeScene(SceneNames::Gasha, SceneNames::Title);
+        Hub().tutorialManager->tutorialActiveGashaPlay = true;
+        Hub().OnChangeScene(SceneNames::Gasha, SceneNames::Title);
     } else {
         homeInfo.firstDispTopSceneMode = TopSceneMode::GashaTop;
-        SceneHub().OnChangeScene(SceneNames::Gasha, SceneNames::Home);
+        Hub().OnChangeScene(SceneNames::Gasha, SceneNames::Home);
     }
 }
 

@@ -6,9 +6,7 @@
 #include "engine/ui/image.h"
 #include "home/footer/home_footer_item.h"
 #include "home/home_scene.h"
-#include "shell/shared_objects_exists.h"
-#include "shell/shared_objects_guides.h"
-#include "shell/shared_objects_marquee.h"
+#include "shell/shared_objects.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/pages/tween.h"
 
@@ -94,10 +92,10 @@ void HomeFooterManager::ButtonCallbackStart(TopSceneMode mode) {
 
 void HomeFooterManager::ListenForTutorial() {
     // The bar stands outside the page host, so the tutorial would not hear a step that points at one of its buttons.
-    if (!HubExists() || !GuideHub().tutorialManager) {
+    if (!SharedObjects::IsExist() || !Hub().tutorialManager) {
         return;
     }
-    const Ref<TutorialManager> tutorial = GuideHub().tutorialManager;
+    const Ref<TutorialManager> tutorial = Hub().tutorialManager;
     for (const auto& button : object().GetComponentsInTree<Button>(Include::Inactive)) {
         if (const int id = button->instanceId(); tutorial->AddListenerEvent(*button)) {
             button->onClick.Add(tutorial->Bind([tutorial, id](const auto&...) { tutorial->ListenerButtonEvent(id); }));
@@ -152,8 +150,8 @@ void HomeFooterManager::SetHomeData(Callback<void()> teamTopCallback, Callback<v
         });
         item.NextSceneMode = Bind([this, mode = wire.mode, hides = wire.hidesNotice] {
             _nextMode = mode;
-            if (hides && HubExists()) {
-                MarqueeHub().MarqueeDisable();
+            if (hides && SharedObjects::IsExist()) {
+                Hub().MarqueeDisable();
             }
         });
         item.SetCampaignData(*wire.campaign);

@@ -3,7 +3,6 @@
 
 #include "areafight/area_fight_data_info.h"
 #include "assets/sound/sound_manager.h"
-#include "battle/flow/battle_info.h"
 #include "battle/presentation/backgrounds/bg2d_manager.h"
 #include "home/footer/home_footer_manager.h"
 #include "home/home_data.h"
@@ -17,13 +16,7 @@
 #include "raid/raid_data_info.h"
 #include "results/achievements/home_achievement_top.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects_area_fight.h"
-#include "shell/shared_objects_home.h"
-#include "shell/shared_objects_invasion.h"
-#include "shell/shared_objects_marquee.h"
-#include "shell/shared_objects_parties.h"
-#include "shell/shared_objects_pvp.h"
-#include "shell/shared_objects_raid.h"
+#include "shell/shared_objects.h"
 #include "story/events/quest_event_manager.h"
 #include "story/quests/pages/quest_story_manager.h"
 #include "story/quests/quest_data.h"
@@ -90,25 +83,25 @@ void HomeManager::Init(LaunchCallback selectCallback, LaunchCallback selectRaidC
     Player().ResetAllPartyData();
     ResetPartyData();
     _partyMode = PartyMode::QuestEdit;
-    _partyIndex = PartyHub().GetPartyIndex(_partyMode);
+    _partyIndex = Hub().GetPartyIndex(_partyMode);
 }
 
 void HomeManager::SetData(LaunchCallback selectCallback, LaunchCallback selectRaidCallback,
                           AreaFightLaunch selectAreaFightCallback, LaunchCallback pvStartCallback) {
     Init(std::move(selectCallback), std::move(selectRaidCallback), std::move(selectAreaFightCallback),
          std::move(pvStartCallback));
-    HomeInfo& homeInfo = *HomeHub().homeInfo;
+    HomeInfo& homeInfo = *Hub().homeInfo;
     HomeScene& home = HomeScene::Instance();
     switch (homeInfo.firstDispMode) {
     case QuestMode::Event:
-        home.TransitToInvasion(EventCategory::QuestEvent, CurrentBattle().questGroupId, homeInfo.battleQuestID);
+        home.TransitToInvasion(EventCategory::QuestEvent, Hub().battleInfo->questGroupId, homeInfo.battleQuestID);
         break;
-    case QuestMode::PvP: home.TransitToInvasion(EventCategory::PvPEvent, PvPHub().pvpInfo->pvpId, 0); break;
+    case QuestMode::PvP: home.TransitToInvasion(EventCategory::PvPEvent, Hub().pvpInfo->pvpId, 0); break;
     case QuestMode::RaidBoss:
-        home.TransitToInvasion(EventCategory::RaidEvent, CurrentBattle().questGroupId, CurrentBattle().questId);
+        home.TransitToInvasion(EventCategory::RaidEvent, Hub().battleInfo->questGroupId, Hub().battleInfo->questId);
         break;
     case QuestMode::AreaFightTop:
-        home.TransitToInvasion(EventCategory::AreaFight, AreaFightHub().areaFightData->areaFightId, 0);
+        home.TransitToInvasion(EventCategory::AreaFight, Hub().areaFightData->areaFightId, 0);
         break;
     default:
         ChangeQuestMode(homeInfo.firstDispMode, true);
@@ -147,7 +140,7 @@ void HomeManager::ChangeQuestMode(QuestMode mode, bool isTransit) {
     const QuestMode leftBehind = fromSelection ? _beforeMode : _questMode;
     _questMode = mode;
     _beforeMode = leftBehind;
-    MarqueeHub().MarqueeDisable();
+    Hub().MarqueeDisable();
 
     HomeScene& home = HomeScene::Instance();
     switch (mode) {
@@ -162,7 +155,7 @@ void HomeManager::ChangeQuestMode(QuestMode mode, bool isTransit) {
                 HomeFooterManager::Instance().SetScrollPos(1);
             }
             home.TransitTo(TransitMode::Home_QuestStory);
-            const auto& quests = HomeHub().homeData->questData;
+            const auto& quests = Hub().homeData->questData;
             _questStory->SetData(quests ? quests->storyQuest : QuestGroupDataList(),
                                  Bind(&HomeManager::OnClickChangeButton), Bind(&HomeManager::OnSelectStoryQuest));
         }
@@ -175,7 +168,7 @@ void HomeManager::ChangeQuestMode(QuestMode mode, bool isTransit) {
         }
         break;
     case QuestMode::InvasionTop: {
-        HomeInfo& homeInfo = *HomeHub().homeInfo;
+        HomeInfo& homeInfo = *Hub().homeInfo;
         homeInfo.openQuestGroupId = 0;
         homeInfo.firstDispMode = QuestMode::InvasionTop;
         homeInfo.battleQuestID = 0;
@@ -183,8 +176,8 @@ void HomeManager::ChangeQuestMode(QuestMode mode, bool isTransit) {
         ResetUnitList();
         SetTopData();
         home.DispHeaderFooter(true);
-        if (InvasionHub().invasionInfo) {
-            Sound().PlayBgm(Invasion().GetBgmId());
+        if (Hub().invasionInfo) {
+            Sound().PlayBgm(Hub().invasionInfo->GetBgmId());
         }
         if (isTransit && home.TransitTo(TransitMode::Home_InvasionTop)) {
             ShowInvasionBackground();
@@ -231,7 +224,7 @@ bool HomeManager::IsRadeScene() const {
 }
 
 void HomeManager::OnClickOpenPvP() {
-    PvPHub().pvpInfo->isRequestPvPTop = true;
+    Hub().pvpInfo->isRequestPvPTop = true;
     ChangeQuestMode(QuestMode::PvP, true);
 }
 
@@ -242,17 +235,17 @@ void HomeManager::OnClickOpenAchievemnt() {
 
 void HomeManager::OnClickOpenRaidBoss() {
     Sound().PlaySeOk();
-    RaidHub().raidInfo->isRequestRaidTop = true;
+    Hub().raidInfo->isRequestRaidTop = true;
     ChangeQuestMode(QuestMode::RaidBoss, true);
 }
 
 void HomeManager::OnClickOpenAreaFight() {
-    AreaFightHub().areaFightData->isRequestAreaFightTop = true;
+    Hub().areaFightData->isRequestAreaFightTop = true;
     ChangeQuestMode(QuestMode::AreaFightTop, true);
 }
 
 void HomeManager::Reload_PvpTop() {
-    PvPHub().pvpInfo->isRequestPvPTop = true;
+    Hub().pvpInfo->isRequestPvPTop = true;
     ChangeQuestMode(QuestMode::PvP, true);
 }
 
@@ -317,7 +310,7 @@ void HomeManager::OnClickBackButton() {
     case QuestMode::PvPRescueList: ChangeQuestMode(QuestMode::PvP, true); break;
     case QuestMode::PvPEnemyPlayerSelect: ChangeQuestMode(QuestMode::PartySelect, true); break;
     case QuestMode::PvPAreaSelect:
-        ChangeQuestMode(PvPHub().pvpInfo->status != PvPStatus::NonJoin ? QuestMode::PvP : QuestMode::Top, true);
+        ChangeQuestMode(Hub().pvpInfo->status != PvPStatus::NonJoin ? QuestMode::PvP : QuestMode::Top, true);
         break;
     case QuestMode::Story:
         if (_questStory) {

@@ -17,8 +17,7 @@
 #include "home/menu/menu_page_crystal_confirm.h"
 #include "home/menu/menu_page_inherit.h"
 #include "shell/header/user_info_manager.h"
-#include "shell/shared_objects_marquee.h"
-#include "shell/shared_objects_scenes.h"
+#include "shell/shared_objects.h"
 #include "shell/util/template_create.h"
 #include "shell/web/web_view_dialog_manager.h"
 #include "title/bonus/login_bonus_calls.h"
@@ -91,7 +90,7 @@ void MenuPageManager::Open() {
     if (!_helpDirectory && !_isLoadingHelp) {
         StartRoutine(LoadHelpData());
     }
-    MarqueeHub().SetMarquee(Localize("HO_MNU_MQ_01"));
+    Hub().SetMarquee(Localize("HO_MNU_MQ_01"));
 }
 
 void MenuPageManager::Close() {
@@ -99,7 +98,7 @@ void MenuPageManager::Close() {
     if (const auto home = homeScene()) {
         home->DispHeaderFooter(true);
     }
-    MarqueeHub().MarqueeDisable();
+    Hub().MarqueeDisable();
 }
 
 Ref<HomeScene> MenuPageManager::homeScene() {
@@ -235,7 +234,7 @@ void MenuPageManager::OnClickReturnTitle() {
                                     TransitionManager::TransitionType::Fade, Transition::Mode::Out, 0.5f, [] {
                                         BootInfo::Get().misc.isStartup = false;
                                         BootInfo::Get().misc.isLoggedIn = false;
-                                        SceneHub().OnChangeScene(SceneNames::Home, SceneNames::Title);
+                                        Hub().OnChangeScene(SceneNames::Home, SceneNames::Title);
                                     });
                             });
 }

@@ -6,9 +6,8 @@
 #include "engine/ui/text.h"
 #include "home/top/home_top_button.h"
 #include "results/achievements/popup_achievement_manager.h"
-#include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
-#include "shell/shared_objects_marquee.h"
+#include "shell/shared_objects.h"
 #include "ui/dialogs/flexible_dialog.h"
 
 namespace drevan {
@@ -23,7 +22,7 @@ void HomeTopManager::SetData(Callback<void()> onStory, Callback<void()> onEvent,
     _onPvPCallback = std::move(onPvP);
     _onRaidBossCallback = std::move(onRaidBoss);
     _onAreaFightCallback = std::move(onAreaFight);
-    MarqueeHub().MarqueeDisable();
+    Hub().MarqueeDisable();
     if (PopupAchievementManager::IsExist()) {
         PopupAchievementManager::Instance().CheckUpdateNotice();
     }
@@ -43,7 +42,7 @@ void HomeTopManager::SetAvailable(bool story, bool event, bool pvp, bool raid, b
 }
 
 bool HomeTopManager::RunChecked(const Callback<void()>& action) {
-    if (Player().userData.MaxSearchPossession()) {
+    if (Hub().UserInfoData().MaxSearchPossession()) {
         return false;
     }
     if (action) {

@@ -4,8 +4,7 @@
 #include "data/save/save_data.h"
 #include "invasion/cinematics/activity_objects.h"
 #include "invasion/model/invasion_info.h"
-#include "shell/shared_objects_exists.h"
-#include "shell/shared_objects_startup.h"
+#include "shell/shared_objects.h"
 #include "story/quests/master/quest_master_holder.h"
 
 #include <algorithm>
@@ -33,11 +32,11 @@ constexpr std::array kPlayOrder = {MainID::Event, MainID::AreaFight, MainID::PvP
 } // namespace
 
 bool IsReady() {
-    return HubExists() && StartupHub().IsInitialized();
+    return SharedObjects::IsExist() && Hub().IsInitialized();
 }
 
 bool IsValidActivity() {
-    return HubExists() && Invasion().GetInvasionStatus() == InvasionStatus::Enable;
+    return SharedObjects::IsExist() && Invasion().GetInvasionStatus() == InvasionStatus::Enable;
 }
 
 int GetActivityStamp() {

@@ -16,8 +16,7 @@
 #include "results/friends/friend_calls.h"
 #include "results/friends/friend_data.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects_marquee.h"
-#include "shell/shared_objects_user_info.h"
+#include "shell/shared_objects.h"
 
 namespace drevan {
 
@@ -159,7 +158,7 @@ void MultiWardSelectWindow::NextButton() {
 void MultiAddCostWindow::Open() {
     BaseInvasionWindow::Open();
     HideFooter();
-    MarqueeHub().SetMarquee(Localize("HO_DIS_TIT_20"));
+    Hub().SetMarquee(Localize("HO_DIS_TIT_20"));
 }
 
 void MultiAddCostWindow::SetWindow() {
@@ -272,11 +271,11 @@ void MultiConfirmWindow::NextButton() {
                                          return;
                                      }
                                      invasionInfo->UpdateDispatch(res->invasionInfo.orders);
-                                     UserData& user = UserInfoHub().UserInfoData();
+                                     UserData& user = Hub().UserInfoData();
                                      user.coin = res->player.coin;
                                      user.jewel = res->player.jewel;
                                      user.purchaseJewel = res->player.purchaseJewel;
-                                     UserInfoHub().UpdateUserInfo();
+                                     Hub().UpdateUserInfo();
                                      OnNextCallback();
                                  }));
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "invasion/windows/result_windows.h"
-#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

@@ -15,9 +15,7 @@
 #include "invasion/model/ward_data.h"
 #include "invasion/top/invasion_top.h"
 #include "invasion/windows/invasion_contents.h"
-#include "shell/shared_objects_area_fight.h"
-#include "shell/shared_objects_home.h"
-#include "shell/shared_objects_invasion.h"
+#include "shell/shared_objects.h"
 
 #include <algorithm>
 
@@ -40,10 +38,10 @@ Routine InvasionScene::Initialize(Ref<HomeScene> home, Ref<Camera> uiCameraFront
     homeScene = home;
     InitFooter();
     UpdateInvasion();
-    invasionTop->Initialize(InvasionHub().invasionInfo, Bind(&InvasionScene::OnTransit),
+    invasionTop->Initialize(Hub().invasionInfo, Bind(&InvasionScene::OnTransit),
                             Bind(&InvasionScene::OnTransitAchivement), Bind(&InvasionScene::OnTransitHome));
     invasionContents->Initialize(home->EffectCameraBack());
-    const std::shared_ptr<InvasionInfo> info = InvasionHub().invasionInfo;
+    const std::shared_ptr<InvasionInfo> info = Hub().invasionInfo;
     if (info->IsJoinMovieFlg()) {
         std::vector<ForceSetting> settings;
         for (const InvasionSide side : {InvasionSide::Drevan, InvasionSide::Human}) {
@@ -70,15 +68,15 @@ void InvasionScene::ToInvasionJoin() {
 }
 
 void InvasionScene::TransitToInvasionContents(EventCategory eventCategory, int eventGroupId, int eventQuestId) {
-    const InvasionInfo& info = *InvasionHub().invasionInfo;
+    const InvasionInfo& info = *Hub().invasionInfo;
     if (info.SearchWardData(eventCategory, eventGroupId, true).empty()) {
         homeScene->ChangeQuestMode(QuestMode::InvasionTop, true);
         return;
     }
     switch (eventCategory) {
-    case EventCategory::AreaFight: AreaFightHub().areaFightData->areaFightId = eventGroupId; break;
-    case EventCategory::RaidEvent: CurrentBattle().questId = eventQuestId; break;
-    case EventCategory::QuestEvent: HomeHub().homeInfo->battleQuestID = eventQuestId; break;
+    case EventCategory::AreaFight: Hub().areaFightData->areaFightId = eventGroupId; break;
+    case EventCategory::RaidEvent: Hub().battleInfo->questId = eventQuestId; break;
+    case EventCategory::QuestEvent: Hub().homeInfo->battleQuestID = eventQuestId; break;
     default: break;
     }
     SetTransitSelectWard(eventCategory, eventGroupId);
@@ -86,7 +84,7 @@ void InvasionScene::TransitToInvasionContents(EventCategory eventCategory, int e
 }
 
 void InvasionScene::SetTransitSelectWard(EventCategory eventCategory, int eventGroupId) {
-    InvasionInfo& info = *InvasionHub().invasionInfo;
+    InvasionInfo& info = *Hub().invasionInfo;
     const std::shared_ptr<WardData> selected = info.GetSelectedWardData();
     if (!selected) {
         return;
@@ -161,9 +159,9 @@ void InvasionScene::InitFooter() {
         {Mode::Ranking, &InvasionScene::OnButtonInvasionRanking},
         {Mode::InvContent, &InvasionScene::OnButtonInvasionContent},
     };
-    invasionFooter->Initialize(InvasionHub().invasionInfo);
+    invasionFooter->Initialize(Hub().invasionInfo);
     for (const Ref<InvasionFooterItem>& item : invasionFooter->items()) {
-        item->Init(InvasionHub().invasionInfo, item->mode());
+        item->Init(Hub().invasionInfo, item->mode());
         if (const auto action =
                 std::ranges::find(actions, item->mode(), &std::pair<Mode, void (InvasionScene::*)()>::first);
             action != std::end(actions)) {
@@ -173,7 +171,7 @@ void InvasionScene::InitFooter() {
 }
 
 void InvasionScene::OnButtonDispatch() {
-    const auto ward = Invasion().GetSelectedWardData();
+    const auto ward = Hub().invasionInfo->GetSelectedWardData();
     if (ward && ward->dispatchStatus.IsFinishOrder()) {
         Sound().PlaySeSwipe();
         invasionContents->TransitDispatchResult();
@@ -186,7 +184,7 @@ void InvasionScene::OnButtonDispatch() {
         homeScene->SetFooterActive(false);
         return;
     }
-    if (!Invasion().IsEnableOrderWard()) {
+    if (!Hub().invasionInfo->IsEnableOrderWard()) {
         Sound().PlaySeCancel();
         return;
     }
@@ -196,7 +194,7 @@ void InvasionScene::OnButtonDispatch() {
 }
 
 void InvasionScene::OnButtonCapture() {
-    if (!Invasion().IsEnableRescueWard()) {
+    if (!Hub().invasionInfo->IsEnableRescueWard()) {
         Sound().PlaySeCancel();
         DispatchManager::OpenRescueWarningDialog();
         return;
@@ -217,7 +215,7 @@ void InvasionScene::OnButtonInvasionRanking() {
 }
 
 void InvasionScene::OnButtonInvasionContent() {
-    if (const auto ward = Invasion().GetSelectedWardData()) {
+    if (const auto ward = Hub().invasionInfo->GetSelectedWardData()) {
         OnTransit(ward->openEventType);
     }
 }

@@ -10,9 +10,7 @@
 #include "engine/ui/text.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
-#include "shell/shared_objects_exists.h"
-#include "shell/shared_objects_invasion.h"
-#include "shell/shared_objects_loaders.h"
+#include "shell/shared_objects.h"
 #include "ui/animation/float_tweens.h"
 
 namespace drevan {
@@ -55,7 +53,7 @@ void AffiliationGauge::Initialize(const std::vector<ForceSetting>& forceSettings
         if (!graph || setting.symbolUrl.empty()) {
             continue;
         }
-        LoaderHub().PutImageFromUrl(
+        Hub().PutImageFromUrl(
             setting.symbolUrl,
             [graph, size](std::shared_ptr<Texture> texture) {
                 if (graph) {
@@ -160,7 +158,7 @@ void AffiliationGauge::SetTweenTarget(InvasionSide affiliation) {
 
 void AffiliationGauge::SetPositionTween(bool isInTween) {
     const bool drevan =
-        HubExists() && InvasionHub().invasionInfo && Invasion().GetAffiliation() == InvasionSide::Drevan;
+        SharedObjects::IsExist() && Hub().invasionInfo && Hub().invasionInfo->GetAffiliation() == InvasionSide::Drevan;
     const Ref<PositionTween>& tween = drevan ? drevanObjPositionTween : humanObjPositionTween;
     if (!tween) {
         return;
@@ -186,7 +184,7 @@ void AffiliationGauge::SetGaugeDisableColor() {
 }
 
 void AffiliationGauge::UpdateGaugeColor() {
-    if (HubExists() && InvasionHub().invasionInfo && Invasion().IsPreparation()) {
+    if (SharedObjects::IsExist() && Hub().invasionInfo && Hub().invasionInfo->IsPreparation()) {
         SetGaugeDisableColor();
     }
 }

@@ -25,9 +25,7 @@
 #include "pvp/pvp_data.h"
 #include "raid/raid_data.h"
 #include "shell/game_manager.h"
-#include "shell/shared_objects_guides.h"
-#include "shell/shared_objects_home.h"
-#include "shell/shared_objects_marquee.h"
+#include "shell/shared_objects.h"
 #include "title/guides/description_manager.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_state.h"
@@ -80,8 +78,8 @@ void InvasionTop::Initialize(std::shared_ptr<InvasionInfo> info, TransitAction a
 }
 
 void InvasionTop::BannerScrollCreate() {
-    if (bannerInfiniteScroll && HomeHub().homeData) {
-        bannerInfiniteScroll->SetData(HomeHub().homeData->HomeBanner, {}, false);
+    if (bannerInfiniteScroll && Hub().homeData) {
+        bannerInfiniteScroll->SetData(Hub().homeData->HomeBanner, {}, false);
     }
 }
 
@@ -100,7 +98,7 @@ void InvasionTop::Open() {
     }
     isUpdateMenu = true;
     if (invasionInfo) {
-        MarqueeHub().SetMarquee(invasionInfo->UpdateActivityText());
+        Hub().SetMarquee(invasionInfo->UpdateActivityText());
     }
     if (HomeFooterManager::IsExist()) {
         HomeFooterManager::Instance().ChangeBackButtonActive(false);
@@ -126,7 +124,7 @@ void InvasionTop::Close() {
 }
 
 void InvasionTop::BackKeyClose() {
-    if (GuideHub().descriptionManager && GuideHub().descriptionManager->IsTutorialFromDescription()) {
+    if (Hub().descriptionManager && Hub().descriptionManager->IsTutorialFromDescription()) {
         return;
     }
     if (GameManager::IsExist() && GameManager::Instance().IsGameStatus(GameManager::GameStatus::InvasionPV)) {
@@ -230,7 +228,7 @@ void InvasionTop::CloseSubTopMenu() {
 }
 
 void InvasionTop::OnClickMapEventIcon(const WardData& ward) {
-    if (GuideHub().descriptionManager && GuideHub().descriptionManager->IsTutorialFromDescription()) {
+    if (Hub().descriptionManager && Hub().descriptionManager->IsTutorialFromDescription()) {
         return;
     }
     Sound().PlaySeOk();

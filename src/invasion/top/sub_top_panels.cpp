@@ -9,8 +9,7 @@
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
 #include "invasion/top/affiliation_gauge.h"
-#include "shell/shared_objects_invasion.h"
-#include "shell/shared_objects_loaders.h"
+#include "shell/shared_objects.h"
 
 namespace drevan {
 
@@ -31,7 +30,7 @@ constexpr float kAllWardSymbolSize = 256;
 std::vector<ForceSetting> SideSettings() {
     std::vector<ForceSetting> settings;
     for (const InvasionSide side : {InvasionSide::Drevan, InvasionSide::Human}) {
-        if (const ForceSetting* setting = Invasion().GetTargetForceSetting(side)) {
+        if (const ForceSetting* setting = Hub().invasionInfo->GetTargetForceSetting(side)) {
             settings.push_back(*setting);
         }
     }
@@ -41,7 +40,7 @@ std::vector<ForceSetting> SideSettings() {
 } // namespace
 
 void InvAllStatus::OnCreate() {
-    if (InvasionHub().invasionInfo) {
+    if (Hub().invasionInfo) {
         gauge->Initialize(SideSettings(), AffiliationGauge::MenuSymbolSize);
     }
 }
@@ -91,12 +90,12 @@ void InvAllStatus::OnClickChange() {
 }
 
 void InvMenuInfo::SetBonus(int bonusLevel) {
-    const bool preparing = InvasionHub().invasionInfo && Invasion().IsPreparation();
+    const bool preparing = Hub().invasionInfo && Hub().invasionInfo->IsPreparation();
     bonusValueText->SetText(preparing ? "-" : std::to_string(bonusLevel));
 }
 
 void InvMenuInfo::OnFrame() {
-    if (!hasSchedule || (InvasionHub().invasionInfo && Invasion().IsPreparation())) {
+    if (!hasSchedule || (Hub().invasionInfo && Hub().invasionInfo->IsPreparation())) {
         periodValueText->SetText("-");
         return;
     }
@@ -135,7 +134,7 @@ void InvMyAffiliation::SetAffGraph(const ForceSetting* targetForceSetting) {
     if (!targetForceSetting || !affiliationGrapgic || targetForceSetting->symbolUrl.empty()) {
         return;
     }
-    LoaderHub().PutImageFromUrl(
+    Hub().PutImageFromUrl(
         targetForceSetting->symbolUrl,
         [graphic = affiliationGrapgic](std::shared_ptr<Texture> texture) {
             if (graphic) {
@@ -160,7 +159,7 @@ void PreparationObj::SetTextEnable(bool enable) {
 
 void AllWardStatus::OnBegin() {
     gauge->SetSymbol(AffiliationGauge::SymbolCharaPos::None);
-    if (InvasionHub().invasionInfo) {
+    if (Hub().invasionInfo) {
         gauge->Initialize(SideSettings(), kAllWardSymbolSize);
     }
     updateTimeTitleText->object().SetActive(false);

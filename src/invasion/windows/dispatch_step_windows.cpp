@@ -14,8 +14,7 @@
 #include "results/friends/friend_bonus_list_item.h"
 #include "results/friends/friend_data.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects_guides.h"
-#include "shell/shared_objects_user_info.h"
+#include "shell/shared_objects.h"
 #include "title/guides/description_manager.h"
 #include "ui/pages/transit_mode.h"
 #include "units/params/chara_param.h"
@@ -35,7 +34,7 @@ SCHEMA(ConfirmWindow);
 namespace {
 
 bool InGuidedTutorial() {
-    return GuideHub().descriptionManager && GuideHub().descriptionManager->IsTutorialFromDescription();
+    return Hub().descriptionManager && Hub().descriptionManager->IsTutorialFromDescription();
 }
 
 InvasionCalculation::DispatchCalcInfo Figures(const DispatchData& data, bool withHelper) {
@@ -419,7 +418,7 @@ void ConfirmWindow::NextButton() {
                     return;
                 }
                 ApplyOrderStart(*response);
-                GuideHub().descriptionManager->UpdateServerDescriptionDataList(response->descriptionIds);
+                Hub().descriptionManager->UpdateServerDescriptionDataList(response->descriptionIds);
             }));
         return;
     }
@@ -432,11 +431,11 @@ void ConfirmWindow::NextButton() {
 
 void ConfirmWindow::ApplyOrderStart(const Response_order_start& res) {
     invasionInfo->UpdateDispatch(res.invasionInfo.orders);
-    UserData& user = Player().userData;
+    UserData& user = Hub().UserInfoData();
     user.coin = res.player.coin;
     user.jewel = res.player.jewel;
     user.purchaseJewel = res.player.purchaseJewel;
-    UserInfoHub().UpdateUserInfo();
+    Hub().UpdateUserInfo();
     OnNextCallback();
 }
 

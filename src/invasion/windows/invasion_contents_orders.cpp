@@ -12,8 +12,7 @@
 #include "invasion/windows/dispatch_check_window.h"
 #include "invasion/windows/result_multi_list_window.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects_guides.h"
-#include "shell/shared_objects_user_info.h"
+#include "shell/shared_objects.h"
 #include "title/guides/description_manager.h"
 #include "ui/pages/transit_mode.h"
 #include "units/params/chara_param.h"
@@ -28,7 +27,7 @@ void ShowFooter(bool shown) {
 }
 
 bool InGuidedTutorial() {
-    return GuideHub().descriptionManager && GuideHub().descriptionManager->IsTutorialFromDescription();
+    return Hub().descriptionManager && Hub().descriptionManager->IsTutorialFromDescription();
 }
 
 } // namespace
@@ -61,7 +60,7 @@ void InvasionContents::TransitDispatchResult() {
                 if (!success) {
                     return;
                 }
-                GuideHub().descriptionManager->UpdateServerDescriptionDataList(response->descriptionIds);
+                Hub().descriptionManager->UpdateServerDescriptionDataList(response->descriptionIds);
                 _isMultiResult = false;
                 DispatchEndProcess(*response);
             }));
@@ -112,17 +111,17 @@ void InvasionContents::UpdateOrderResult(const Response_order_result& res) {
 }
 
 void InvasionContents::UpdateResult(const UserData& user, const InvResInvasion& invInfo) {
-    UserInfoHub().SetUserInfoData(user);
+    Hub().SetUserInfoData(user);
     invasionInfo->UpdateInvasionInfo(invInfo);
     invasionInfo->UpdateDispatch(invInfo.orders);
 }
 
 void InvasionContents::UpdateUserInfo(int coin, int jewel, int purchaseJewel, const ServerItemList& items) {
-    UserData& shared = Player().userData;
+    UserData& shared = Hub().UserInfoData();
     shared.coin = coin;
     shared.jewel = jewel;
     shared.purchaseJewel = purchaseJewel;
-    UserInfoHub().UpdateUserInfo();
+    Hub().UpdateUserInfo();
     Player().SetItemList(items);
 }
 

@@ -10,8 +10,7 @@
 #include "lists/catalog/unit_infinite_scroll.h"
 #include "lists/sorting/filter_sort_util.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects_filters.h"
-#include "shell/shared_objects_marquee.h"
+#include "shell/shared_objects.h"
 #include "ui/pages/transit_mode.h"
 #include "units/params/chara_param.h"
 
@@ -44,7 +43,7 @@ void PartyPictureBook::SetData(PictureMode mode, Callback<void(Entry)> onClickCa
     _onClickOrderFilterSort = std::move(onClickOrderFilterSort);
     _onSetModeCallback = std::move(onSetMode);
     _onBackCallback = std::move(onBackCallback);
-    MarqueeHub().SetMarquee(Localize("HO_TEA_PIC_MQ_01"));
+    Hub().SetMarquee(Localize("HO_TEA_PIC_MQ_01"));
     Init();
 }
 
@@ -103,7 +102,7 @@ void PartyPictureBook::LoadChara() {
     _openOrderMaxNum = int(_orderList.size());
 
     const SaveData& save = SaveData::Get();
-    const ListFilters& filters = FiltersHub().filters;
+    const ListFilters& filters = Hub().filters;
     _unitList = FilterSortUtil::GetSortFilterNotUnitTypeUnitList(
         _unitList, UnitSortType(save.GetSort(SortedList::UnitPictureBook)), filters.unitPictureBookFilter,
         save.GetSortOrder(SortedList::UnitPictureBook));

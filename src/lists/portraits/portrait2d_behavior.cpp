@@ -5,9 +5,7 @@
 #include "engine/scene/ui_rect.h"
 #include "lists/portraits/portrait_asset_holder.h"
 #include "shell/graphics_level.h"
-#include "shell/scene_names.h"
-#include "shell/shared_objects_exists.h"
-#include "shell/shared_objects_managers.h"
+#include "shell/shared_objects.h"
 #include "ui/widgets/alpha_mask_graphic.h"
 #include "units/master/master_unit_resource_info.h"
 #include "units/params/chara_2d_view_asset_data.h"
@@ -26,7 +24,7 @@ void Portrait2DBehavior::LoadPortrait(const MasterUnitResourceInfo& resourceInfo
             OnPostLoadPortraits(AdaptMaterial(type, material));
         }
     };
-    ManagerHub().charaPictureManager->LoadAsset(m_AssetName, Bind(show), nullptr, m_Loading);
+    Hub().charaPictureManager->LoadAsset(m_AssetName, Bind(show), nullptr, m_Loading);
 }
 
 void Portrait2DBehavior::LoadPortrait(const CharaParamBase& cp, TrimmingCardType type) {
@@ -38,7 +36,7 @@ void Portrait2DBehavior::SetVisible(bool visible) {
 }
 
 void Portrait2DBehavior::Unload() {
-    ManagerHub().charaPictureManager->Unload(std::exchange(m_AssetName, {}));
+    Hub().charaPictureManager->Unload(std::exchange(m_AssetName, {}));
     m_Portrait->ResetMaterial();
 }
 
@@ -75,7 +73,7 @@ std::shared_ptr<Material> Portrait2DBehavior::AdaptMaterial(TrimmingCardType typ
 }
 
 void Portrait2DBehavior::OnDisable() {
-    if (m_AutoRelease && HubExists() && ManagerHub().charaPictureManager) {
+    if (m_AutoRelease && SharedObjects::IsExist() && Hub().charaPictureManager) {
         Unload();
     }
 }

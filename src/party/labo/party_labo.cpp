@@ -15,8 +15,7 @@
 #include "party/labo/party_labo_items.h"
 #include "shell/game_manager.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects_marquee.h"
-#include "shell/shared_objects_player.h"
+#include "shell/shared_objects.h"
 #include "shell/util/objects.h"
 #include "shell/web/web_view_dialog_manager.h"
 #include "ui/animation/all_alpha_animation.h"
@@ -45,7 +44,7 @@ void PartyLabo::SetData(Ref<PartyLaboItems> partyLaboItems, FilterSortCallback c
     _effectScaleCanvas = std::move(effectScaleCanvas);
     ClearSelectedItem();
     UpdateComposeButton();
-    MarqueeHub().SetMarquee(Localize("HO_LABO_19"));
+    Hub().SetMarquee(Localize("HO_LABO_19"));
 }
 
 void PartyLabo::Open() {
@@ -140,7 +139,7 @@ void PartyLabo::UpdateIcon() {
         }
         ItemData material = *_selectedItemData[i];
         material.num = counts[i]->beforeNum;
-        _itemIcon[i]->SetLaboData(material, PlayerHub().GetLaboNeedItemCount(&material), {}, {});
+        _itemIcon[i]->SetLaboData(material, Hub().GetLaboNeedItemCount(&material), {}, {});
     }
 }
 
@@ -164,7 +163,7 @@ ItemDataDxList PartyLabo::GetVariableItemNum() const {
                 break;
             }
         }
-        entry.afterNum = entry.beforeNum - PlayerHub().GetLaboNeedItemCount(&*slot);
+        entry.afterNum = entry.beforeNum - Hub().GetLaboNeedItemCount(&*slot);
         counts[i] = entry;
     }
     return counts;
@@ -191,7 +190,7 @@ void PartyLabo::RequestLaboCompose() {
     std::vector<LaboResearch> materials;
     for (const auto& entry : _composeItemDataDx) {
         if (entry) {
-            materials.push_back({entry->id, PlayerHub().GetLaboNeedItemCount(&*entry)});
+            materials.push_back({entry->id, Hub().GetLaboNeedItemCount(&*entry)});
         }
     }
     Request_labo_research request;

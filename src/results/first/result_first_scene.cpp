@@ -37,15 +37,7 @@
 #include "results/rewards/result_scene.h"
 #include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
-#include "shell/shared_objects_battle.h"
-#include "shell/shared_objects_guides.h"
-#include "shell/shared_objects_home.h"
-#include "shell/shared_objects_invasion.h"
-#include "shell/shared_objects_master_data.h"
-#include "shell/shared_objects_parties.h"
-#include "shell/shared_objects_pvp.h"
-#include "shell/shared_objects_raid.h"
-#include "shell/shared_objects_scenes.h"
+#include "shell/shared_objects.h"
 #include "story/events/quest_episode_item.h"
 #include "story/quests/master/quest_info.h"
 #include "story/quests/master/quest_master_holder.h"
@@ -82,7 +74,7 @@ void ResultFirstScene::StartResultScene(QuestType questType, std::vector<Ref<Sce
     if (_rewardGoldImage) {
         LoadItemSprite(CommonUIKey::CREDIT_001, _rewardGoldImage);
     }
-    _isHeld = InvasionHub().invasionInfo && !Invasion().IsPreparation();
+    _isHeld = Hub().invasionInfo && !Hub().invasionInfo->IsPreparation();
 
     _progressList.clear();
     if (_resultType != QuestType::Story && _isHeld) {
@@ -103,10 +95,10 @@ Routine ResultFirstScene::StartRoutineResult() {
         co_await NextFrame();
     }
     Sound().PlayBgm(BgmId::BGM_RES_01);
-    const UserData& user = Player().userData;
+    const UserData& user = Hub().UserInfoData();
     _beforePlayerRank = user.rank;
     _beforePlayerRankExp = user.experience;
-    _beforePartyUnitData = PartyHub().GetPartyCharaParam();
+    _beforePartyUnitData = Hub().GetPartyCharaParam();
     switch (_resultType) {
     case QuestType::Story:
     case QuestType::Event: RequestQuestClearApiCall(Bind(&ResultFirstScene::Init)); break;
@@ -114,12 +106,12 @@ Routine ResultFirstScene::StartRoutineResult() {
     case QuestType::Raid: RequestRaidResultApiCall(Bind(&ResultFirstScene::Init)); break;
     default: break;
     }
-    totalDamageDialog->Initialize(BattleHub().battleClearData, CurrentBattle().questCategory);
+    totalDamageDialog->Initialize(Hub().battleClearData, Hub().battleInfo->questCategory);
 }
 
 void ResultFirstScene::RequestQuestClearApiCall(Callback<void()> endCallback) {
-    BattleInfo& battle = *BattleHub().battleInfo;
-    CurrentBattle().SetRaidTotalDamage(0);
+    BattleInfo& battle = *Hub().battleInfo;
+    Hub().battleInfo->SetRaidTotalDamage(0);
     const std::string questHash = QvApi::AuthInfo().questHash;
     // The lists stay with the battle until the server has taken them, so that a failed report can be made again
     // from the resume record.
@@ -130,7 +122,7 @@ void ResultFirstScene::RequestQuestClearApiCall(Callback<void()> endCallback) {
                 LeaveAfterFailure(code);
                 return;
             }
-            const BattleInfo& battle = *BattleHub().battleInfo;
+            const BattleInfo& battle = *Hub().battleInfo;
             Request_quest_clear request;
             request.dropResult = ToJson(battle.dropResult);
             request.clearTrophyList = ToJson(battle.trophyResult);
@@ -147,7 +139,7 @@ void ResultFirstScene::RequestQuestClearApiCall(Callback<void()> endCallback) {
                     _storyData = std::move(response);
                     endCallback();
                 });
-            const TutorialManager& tutorial = *GuideHub().tutorialManager;
+            const TutorialManager& tutorial = *Hub().tutorialManager;
             const int step = tutorial.isTutorialUser() ? tutorial.getPlayTutorialID() : 0;
             if (step == 1) {
                 QvApi::Call_tutorial_updatestep2(request, answer);
@@ -171,9 +163,9 @@ void ResultFirstScene::LeaveAfterFailure(ResponseCode code) {
     // Home once the player has read the dialog: the scene change would close it.
     StartRoutine(QvApi::AfterErrorDialog([] {
         TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::Transit, 0.5f, [] {
-            HomeHub().homeInfo->firstDispTopSceneMode = TopSceneMode::HomeTop;
-            HomeHub().homeInfo->firstDispMode = QuestMode::Top;
-            SceneHub().OnChangeScene(SceneNames::Result, SceneNames::Home);
+            Hub().homeInfo->firstDispTopSceneMode = TopSceneMode::HomeTop;
+            Hub().homeInfo->firstDispMode = QuestMode::Top;
+            Hub().OnChangeScene(SceneNames::Result, SceneNames::Home);
         });
     }));
 }
@@ -183,7 +175,7 @@ void ResultFirstScene::LeaveAfterLastFailure() {
 }
 
 void ResultFirstScene::OnQuestClear(const Response_quest_clear& response) {
-    BattleInfo& battle = *BattleHub().battleInfo;
+    BattleInfo& battle = *Hub().battleInfo;
     battle.dropResult.clear();
     battle.trophyResult.clear();
     battle.achievementResult.clear();
@@ -219,20 +211,20 @@ void ResultFirstScene::FillResultData(const Response& response, int gainUserExpe
 }
 
 void ResultFirstScene::RequestPvPResultApiCall(Callback<void()> endCallback) {
-    PvPDataInfo& pvp = *PvPHub().pvpInfo;
+    PvPDataInfo& pvp = *Hub().pvpInfo;
     const std::string hash = pvp.pvpHash;
     PvPDataInfo::RequestPvPTokenCreate(
         pvp.pvpBattleCategory, PvPDataInfo::PvPTokenType::End, hash,
         Bind([this, endCallback, hash](std::shared_ptr<Response_pvp_token_create> token) {
-            PvPDataInfo& pvp = *PvPHub().pvpInfo;
+            PvPDataInfo& pvp = *Hub().pvpInfo;
             pvp.pvpToken = token->pvpBattleToken;
-            PvPDataInfo::RequestPvPResult(CurrentBattle().invasionBattleInfo.invasionId, pvp.pvpId, pvp.pvpToken,
+            PvPDataInfo::RequestPvPResult(Hub().battleInfo->invasionBattleInfo.invasionId, pvp.pvpId, pvp.pvpToken,
                                           pvp.battleWinLose, std::to_string(pvp.pvpOpponentData.userId), hash,
                                           Bind([this, endCallback](std::shared_ptr<Response_pvp_battleresult> result) {
                                               _pvpData = result;
                                               FillResultData(*result, result->gainUserExperience,
                                                              result->gainUnitExperience);
-                                              PvPHub().pvpInfo->PvPBattleResultResponse = result;
+                                              Hub().pvpInfo->PvPBattleResultResponse = result;
                                               endCallback();
                                           }),
                                           Bind(&ResultFirstScene::LeaveAfterLastFailure));
@@ -241,15 +233,15 @@ void ResultFirstScene::RequestPvPResultApiCall(Callback<void()> endCallback) {
 }
 
 void ResultFirstScene::RequestRaidResultApiCall(Callback<void()> endCallback) {
-    RaidDataInfo& raid = *RaidHub().raidInfo;
+    RaidDataInfo& raid = *Hub().raidInfo;
     raid.battleWinLose = 1;
     const std::string hash = QvApi::AuthInfo().questHash;
     RaidDataInfo::RequestRaidTokenCreate(
         RaidTokenType::End, hash, Bind([this, endCallback, hash](std::shared_ptr<Response_raid_token_create> token) {
-            const RaidDataInfo& raid = *RaidHub().raidInfo;
+            const RaidDataInfo& raid = *Hub().raidInfo;
             const int raidId = raid.raidId;
             RaidDataInfo::RequestRaidResult(
-                raidId, CurrentBattle().raidLevel, raid.battleWinLose, token->raidBattleToken, hash,
+                raidId, Hub().battleInfo->raidLevel, raid.battleWinLose, token->raidBattleToken, hash,
                 Bind([this, endCallback, raidId](std::shared_ptr<Response_raid_battleresult> result) {
                     _raidData = result;
                     _afterRaid = nullptr;
@@ -313,7 +305,7 @@ void ResultFirstScene::InitHeader() {
         }
         return list;
     };
-    const BattleInfo& battle = *BattleHub().battleInfo;
+    const BattleInfo& battle = *Hub().battleInfo;
     const int ward = battle.invasionBattleInfo.wardNumber;
     switch (_resultType) {
     case QuestType::Event: {
@@ -337,7 +329,7 @@ void ResultFirstScene::InitHeader() {
 
 void ResultFirstScene::InitInvasion() {
     InitHeader();
-    if (InvasionHub().invasionInfo && Invasion().IsPreparation()) {
+    if (Hub().invasionInfo && Hub().invasionInfo->IsPreparation()) {
         // Without the gauge and the points the rewards close up. The areas share their places' anchors.
         const auto takePlace = [](const Ref<SceneObject>& area, const Ref<UiRect>& place) {
             if (area && place) {
@@ -357,7 +349,7 @@ void ResultFirstScene::InitInvasion() {
     if (_affiliationGauge) {
         std::vector<ForceSetting> settings;
         for (const InvasionSide side : {InvasionSide::Drevan, InvasionSide::Human}) {
-            if (const ForceSetting* setting = Invasion().GetTargetForceSetting(side)) {
+            if (const ForceSetting* setting = Hub().invasionInfo->GetTargetForceSetting(side)) {
                 settings.push_back(*setting);
             }
         }
@@ -388,13 +380,13 @@ void ResultFirstScene::InitInvasion() {
 }
 
 void ResultFirstScene::InitStoryData() {
-    const std::shared_ptr<QuestData> quest = CurrentBattle().questData;
+    const std::shared_ptr<QuestData> quest = Hub().battleInfo->questData;
     _questgroupNumStr.clear();
-    if (quest && HomeHub().homeData && HomeHub().homeData->questData) {
+    if (quest && Hub().homeData && Hub().homeData->questData) {
         const auto matches = [&](const QuestDataList& list) {
             return std::ranges::any_of(list, [&](const auto& each) { return each && each->id == quest->id; });
         };
-        for (const auto& group : HomeHub().homeData->questData->storyQuest) {
+        for (const auto& group : Hub().homeData->questData->storyQuest) {
             if (group && (matches(group->normal) || matches(group->hard) || matches(group->hell))) {
                 _questgroupNumStr = Localize("HO_TOP_03", group->index);
                 _questImageStr = std::to_string(group->index);
@@ -406,9 +398,9 @@ void ResultFirstScene::InitStoryData() {
         _questGroupNumText->SetText(_questgroupNumStr);
     }
     _questNumStr = _questgroupNumStr + Format("-{0}", quest ? quest->questIndex : 0);
-    _questDifficaltyType = DifficaltyType(CurrentBattle().questDifficulty);
+    _questDifficaltyType = DifficaltyType(Hub().battleInfo->questDifficulty);
     static constexpr std::string_view rankKeys[] = {"HO_STR_17", "HO_STR_18", "HO_STR_19"};
-    const int difficulty = CurrentBattle().questDifficulty;
+    const int difficulty = Hub().battleInfo->questDifficulty;
     if (difficulty >= 1 && difficulty <= 3 && _questRankText) {
         _questRankText->SetText(Localize(rankKeys[difficulty - 1]));
         _normalImage->SetActive(difficulty == 1);
@@ -416,7 +408,7 @@ void ResultFirstScene::InitStoryData() {
         _hellImage->SetActive(difficulty == 3);
     }
     // The title that the story pages gave the episode.
-    const auto info = quest ? MasterDataHub().questMasterHolder->GetQuestInfo(quest->id) : nullptr;
+    const auto info = quest ? Hub().questMasterHolder->GetQuestInfo(quest->id) : nullptr;
     _questTitleStr = info && !info->textTag.empty() ? Localize(info->textTag) : quest ? quest->name : std::string();
     if (_questNameText) {
         _questNameText->SetText(_questTitleStr);
@@ -427,11 +419,11 @@ void ResultFirstScene::InitStoryData() {
 }
 
 std::shared_ptr<QuestGroupData> ResultFirstScene::FindEventGroup() const {
-    const std::shared_ptr<QuestData> played = CurrentBattle().questData;
-    if (!played || !InvasionHub().invasionInfo) {
+    const std::shared_ptr<QuestData> played = Hub().battleInfo->questData;
+    if (!played || !Hub().invasionInfo) {
         return nullptr;
     }
-    for (const auto& group : Invasion().GetEventQuests()) {
+    for (const auto& group : Hub().invasionInfo->GetEventQuests()) {
         if (group && std::ranges::any_of(group->questDetails,
                                          [&](const auto& quest) { return quest && quest->id == played->id; })) {
             return group;
@@ -442,17 +434,17 @@ std::shared_ptr<QuestGroupData> ResultFirstScene::FindEventGroup() const {
 
 void ResultFirstScene::InitEventData() {
     // The rewards page heads an event quest with its event, its title and its part.
-    const std::shared_ptr<QuestData> quest = CurrentBattle().questData;
+    const std::shared_ptr<QuestData> quest = Hub().battleInfo->questData;
     const auto group = FindEventGroup();
     _questgroupNumStr = group ? group->name : std::string();
     _questEventBanner = group ? group->bannerURL : std::string();
-    const auto info = quest ? MasterDataHub().questMasterHolder->GetQuestInfo(quest->id) : nullptr;
+    const auto info = quest ? Hub().questMasterHolder->GetQuestInfo(quest->id) : nullptr;
     _questTitleStr = info && !info->textTag.empty() ? Localize(info->textTag) : quest ? quest->name : std::string();
     _questNumStr = quest ? QuestEpisodeItem::GetDifficultString(quest->questIndex) : std::string();
 }
 
 bool ResultFirstScene::isOnTransitMode(TransitMode mode) const {
-    if (_isStoryResult && CurrentBattle().questCategory != QuestType::Story) {
+    if (_isStoryResult && Hub().battleInfo->questCategory != QuestType::Story) {
         return false;
     }
     switch (mode) {

@@ -15,9 +15,7 @@
 #include "results/friends/friend_pages.h"
 #include "shell/player/game_params.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects_home.h"
-#include "shell/shared_objects_marquee.h"
-#include "shell/shared_objects_player.h"
+#include "shell/shared_objects.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/transit_mode.h"
 #include "units/detail/unit_detail_mode.h"
@@ -150,7 +148,7 @@ void FriendManager::RequestGetFriendList() {
     AfterLogin(Bind([this] {
         QvApi::Call_friend_getList({}, Bind([this](bool success, std::shared_ptr<Response_friend_getList> response) {
                                        if (!success) {
-                                           HomeHub().homeInfo->firstDispMode = QuestMode::Top;
+                                           Hub().homeInfo->firstDispMode = QuestMode::Top;
                                            HomeFooterManager::ButtonCallbackStart(TopSceneMode::HomeTop);
                                            return;
                                        }
@@ -174,7 +172,7 @@ void FriendManager::Init() {
     if (_friendHeader) {
         _friendHeader->_changeMode = Bind(&FriendManager::ChangeMode);
     }
-    MarqueeHub().SetMarquee(Localize("HO_TEA_FRD_MQ_01"));
+    Hub().SetMarquee(Localize("HO_TEA_FRD_MQ_01"));
     ChangeMode(Friend_ListManager, true);
 }
 
@@ -269,7 +267,7 @@ void FriendManager::SelectFriend(std::shared_ptr<FriendData> data) {
 
 void FriendManager::OnClickBack() {
     Sound().PlaySeCancel();
-    MarqueeHub().MarqueeDisable();
+    Hub().MarqueeDisable();
     Host().TransitTo(_backTransit);
 }
 
@@ -336,7 +334,7 @@ void FriendManager::OpenAllRejectConfirmDialog() {
 
 void FriendManager::OpenFriendReqestConfirmDialog(int64_t userId) {
     const auto& lists = Player().FriendListData;
-    const int limit = PlayerHub().gameParams ? PlayerHub().gameParams->friends.maxFriendRequest : 0;
+    const int limit = Hub().gameParams ? Hub().gameParams->friends.maxFriendRequest : 0;
     if (lists && int(lists->requestList.size()) >= limit) {
         OpenFriendReqestWarrningDialog();
         return;

@@ -3,8 +3,7 @@
 #include "engine/scene/kind_walk.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/events/event_trigger.h"
-#include "shell/shared_objects_exists.h"
-#include "shell/shared_objects_guides.h"
+#include "shell/shared_objects.h"
 #include "title/guides/description_manager.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/input/long_press.h"
@@ -14,14 +13,14 @@ namespace drevan {
 SCHEMA(TutorialButtonEvent);
 
 void TutorialButtonEvent::OnCreate() {
-    if (HubExists() && !_isInitTutorial) {
+    if (SharedObjects::IsExist() && !_isInitTutorial) {
         AddTutorialListener();
     }
 }
 
 void TutorialButtonEvent::AddTutorialListener() {
     _isInitTutorial = true;
-    const Ref<TutorialManager> tutorial = GuideHub().tutorialManager;
+    const Ref<TutorialManager> tutorial = Hub().tutorialManager;
     const auto listen = [&](const auto& control) {
         if (const int id = control->instanceId(); tutorial->AddListenerEvent(*control)) {
             control->onClick.Add(tutorial->Bind([tutorial, id](const auto&...) { tutorial->ListenerButtonEvent(id); }));
@@ -33,7 +32,8 @@ void TutorialButtonEvent::AddTutorialListener() {
 }
 
 bool TutorialButtonEvent::IsPlaySequenceTutorial() {
-    return IsTutorialUser() || (HubExists() && GuideHub().descriptionManager->IsTutorialFromSequenceDescription());
+    return IsTutorialUser() ||
+           (SharedObjects::IsExist() && Hub().descriptionManager->IsTutorialFromSequenceDescription());
 }
 
 void TutorialButtonEvent::OnEnable() {

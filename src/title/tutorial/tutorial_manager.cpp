@@ -4,8 +4,7 @@
 
 #include "data/text/localize.h"
 #include "shell/game_manager.h"
-#include "shell/shared_objects_exists.h"
-#include "shell/shared_objects_guides.h"
+#include "shell/shared_objects.h"
 #include "title/guides/description_manager.h"
 #include "title/tutorial/tutorial_calls.h"
 #include "title/tutorial/whole_body_dialog.h"
@@ -23,11 +22,11 @@ constexpr int kLastMainStep = int(TutorialManager::TutorialProgress::Gasha);
 } // namespace
 
 bool IsTutorialUser() {
-    return HubExists() && GuideHub().tutorialManager->isTutorialUser();
+    return SharedObjects::IsExist() && Hub().tutorialManager->isTutorialUser();
 }
 
 bool IsTutorialPlay() {
-    return HubExists() && GuideHub().tutorialManager->isTutorialPlay();
+    return SharedObjects::IsExist() && Hub().tutorialManager->isTutorialPlay();
 }
 
 bool TutorialManager::IsMainTutorial() const {
@@ -81,7 +80,7 @@ void TutorialManager::ForgetPosition() {
 }
 
 void TutorialManager::PlayTutorialEvent(bool skippable) {
-    if (!isTutorialUser() && !GuideHub().descriptionManager->IsTutorialFromDescription()) {
+    if (!isTutorialUser() && !Hub().descriptionManager->IsTutorialFromDescription()) {
         return;
     }
     if (_tutorialID == _prevTutorialID && _tutorialIndex == _prevTutorialIndex) {
@@ -123,7 +122,7 @@ void TutorialManager::Perform(const TutorialParamData& step) {
     case EndEvent: tutorialState = TutorialState::End; break;
     case Connect: tutorialState = TutorialState::Connect; break;
     case DescriptionEvent:
-        GuideHub().descriptionManager->PlayDescriptionDisplayEvent(step.descriptionId, false);
+        Hub().descriptionManager->PlayDescriptionDisplayEvent(step.descriptionId, false);
         tutorialState = TutorialState::Play;
         break;
     case None: break;
@@ -186,7 +185,7 @@ void TutorialManager::EndTutorialEvent() {
     }
     UnloadAll();
 
-    DescriptionManager& guides = *GuideHub().descriptionManager;
+    DescriptionManager& guides = *Hub().descriptionManager;
     if (guides.IsTutorialFromSequenceDescription()) {
         guides.RequestInvasionTutorialFinish();
     } else {
@@ -237,7 +236,7 @@ bool TutorialManager::AddListenerEvent(const Tracked& button) {
 }
 
 bool TutorialManager::CheckListenerButtonEvent(int instanceId) {
-    return (isTutorialUser() || GuideHub().descriptionManager->CheckDescriptionId()) &&
+    return (isTutorialUser() || Hub().descriptionManager->CheckDescriptionId()) &&
            SetLastPlayButtonInstanceId(instanceId);
 }
 

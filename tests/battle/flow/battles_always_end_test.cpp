@@ -11,12 +11,6 @@
 #include "engine/core/random.h"
 #include "shell/player/player_data.h"
 #include "shell/scene_names.h"
-#include "shell/shared_objects_battle_managers.h"
-#include "shell/shared_objects_battle_start.h"
-#include "shell/shared_objects_home.h"
-#include "shell/shared_objects_parties.h"
-#include "shell/shared_objects_player.h"
-#include "shell/shared_objects_scenes.h"
 #include "story/quests/quest_enums.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
@@ -67,7 +61,7 @@ protected:
         LogIn("ranked");
         // The drops of a long run would fill the unit box, which refuses further quests.
         server.Command("set unitMaxNo 100000");
-        for (const auto& group : HomeHub().homeData->questData->storyQuest) {
+        for (const auto& group : Hub().homeData->questData->storyQuest) {
             for (const auto& quest : group->normal) {
                 quests.push_back({group, quest, DifficaltyType::Normal});
             }
@@ -80,7 +74,7 @@ protected:
 
     /// One to six distinct owned units, from the Leader's place on; a back place is left empty now and then.
     void DrawParty(std::mt19937& draw) {
-        PlayerData& player = *PlayerHub().playerData;
+        PlayerData& player = *Hub().playerData;
         auto owned = player.CharaParamList();
         std::ranges::shuffle(owned, draw);
         const auto deck = std::make_shared<PartyData>(true);
@@ -92,7 +86,7 @@ protected:
                 deck->AddUnit(owned[next++], place);
             }
         }
-        player.PartyDatas.at(size_t(CurrentBattle().partyIndex)) = deck;
+        player.PartyDatas.at(size_t(Hub().battleInfo->partyIndex)) = deck;
     }
 
     static std::string DescribeParty(const PartyData& party) {
@@ -111,12 +105,12 @@ protected:
             units += EnumName(unit->side()) + " " + EnumName(unit->posType()) + " " + EnumName(unit->stat()) + " hp " +
                      std::to_string(unit->charaStatus()->GetHp()) + (head ? " command" : "") + "; ";
         }
-        units += BattleManagersHub().animManager->IsPlayingAnimation() ? "a production plays" : "no production";
+        units += Hub().animManager->IsPlayingAnimation() ? "a production plays" : "no production";
         return units;
     }
 
     void OpenBattle(const QuestChoice& choice) {
-        BattleInfo& info = CurrentBattle();
+        BattleInfo& info = *Hub().battleInfo;
         info.questId = choice.quest->id;
         info.questGroupId = choice.quest->questGroupId;
         info.questData = choice.quest;
@@ -125,8 +119,8 @@ protected:
         const auto answer =
             Await(QvApi::Call_quest_sneak, Request_quest_Sneak(Await(QvApi::Call_quest_tokenCreate)->questToken));
         QvApi::AuthInfo().questHash = answer->hash;
-        BattleStartHub().SetNormalQuestRes(*answer);
-        SceneHub().OnChangeScene(SceneNames::GetCurrentScene(), SceneNames::BattleStandby);
+        Hub().SetNormalQuestRes(*answer);
+        Hub().OnChangeScene(SceneNames::GetCurrentScene(), SceneNames::BattleStandby);
         StepUntil([] { return BattleManager::IsExist() && battle().IsOnStagePlayerUI(); });
     }
 
@@ -135,7 +129,7 @@ protected:
         const QuestChoice& choice = quests[draw() % quests.size()];
         DrawParty(draw);
         SCOPED_TRACE(testing::Message() << "quest " << choice.quest->id << ", party "
-                                        << DescribeParty(*PartyHub().GetPartyData()));
+                                        << DescribeParty(*Hub().GetPartyData()));
         OpenBattle(choice);
         BattleManager& manager = battle();
         manager.SetChangeAutoPlay(true);

@@ -9,9 +9,7 @@
 #include "engine/core/files.h"
 #include "engine/core/json.h"
 #include "engine/storage/paths.h"
-#include "shell/shared_objects_guides.h"
-#include "shell/shared_objects_master_data.h"
-#include "shell/shared_objects_startup.h"
+#include "shell/shared_objects.h"
 #include "title/tutorial/tutorial_manager.h"
 
 namespace drevan {
@@ -35,7 +33,7 @@ void CachePackedArchives() {
         std::filesystem::create_symlink(content / "archives" / (archive.m_ABName + ".zip"),
                                         Paths::Cache() / "archives" / archive.GetHash().text(), alreadyThere);
     }
-    StartupHubPart::Create();
+    SharedObjects::Create();
     AssetBundleManager::SetAssetBundleManifestObject(
         AssetBundleManifestExManager::Create(manifest, int(SaveData::Get().Language())));
 }
@@ -43,9 +41,9 @@ void CachePackedArchives() {
 void LoadPackedMasterData(Engine& engine) {
     CachePackedArchives();
     // The player is past the tutorial.
-    GuideHub().tutorialManager->SetTutorialID(7);
-    GuideHub().tutorialManager->IsGashaEnd = true;
-    RunToEnd(engine, MasterDataHub().LoadAndInitializeMasterData());
+    Hub().tutorialManager->SetTutorialID(7);
+    Hub().tutorialManager->IsGashaEnd = true;
+    RunToEnd(engine, Hub().LoadAndInitializeMasterData());
 }
 
 } // namespace drevan

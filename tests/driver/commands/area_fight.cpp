@@ -6,8 +6,7 @@
 #include "driver/command.h"
 #include "engine/core/build_info.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects_area_fight.h"
-#include "shell/shared_objects_scenes.h"
+#include "shell/shared_objects.h"
 #include "units/params/chara_param.h"
 
 namespace drevan::drive {
@@ -53,13 +52,13 @@ void StartPractice(int stageId) {
         opponent.deckUnits.push_back(unit);
     }
     Player().SetAreaFightPartyData({deck});
-    AreaFightDataInfo& info = *AreaFightHub().areaFightData;
+    AreaFightDataInfo& info = *Hub().areaFightData;
     info.partyIndex = 0;
     info.ApplyOpponent(AreaFight::MatchType::Practice, PracticeMatchUtility::MatchOpponent::Standard, opponent);
     info.stageId = stageId;
     info.mapInfo = nullptr;
     info.mapBgInfo = nullptr;
-    SceneHub().OnChangeScene(SceneNames::GetActiveScene(), SceneNames::AreaFightStandby);
+    Hub().OnChangeScene(SceneNames::GetActiveScene(), SceneNames::AreaFightStandby);
 }
 
 const Command areaFightPractice("area-fight-practice [stage=N]",

@@ -4,8 +4,7 @@
 #include "driver/client.h"
 #include "driver/command.h"
 #include "engine/audio/sound_source.h"
-#include "shell/shared_objects_exists.h"
-#include "shell/shared_objects_managers.h"
+#include "shell/shared_objects.h"
 
 #include <fmt/format.h>
 
@@ -14,10 +13,10 @@ namespace {
 
 /// The playing of the music, 0 for none.
 int PlayingBgm() {
-    if (!HubExists() || !ManagerHub().soundManager) {
+    if (!SharedObjects::IsExist() || !Hub().soundManager) {
         return 0;
     }
-    for (const Ref<SoundSource>& source : ManagerHub().soundManager->object().GetComponents<SoundSource>()) {
+    for (const Ref<SoundSource>& source : Hub().soundManager->object().GetComponents<SoundSource>()) {
         if (source->sheetName == "QV_BGM" && source->sounding()) {
             return source->lastPlayback().id;
         }

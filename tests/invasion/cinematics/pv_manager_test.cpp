@@ -10,7 +10,6 @@
 #include "invasion/event_fixture.h"
 #include "shell/game_manager.h"
 #include "shell/graphics_level.h"
-#include "shell/shared_objects.h"
 
 namespace drevan {
 namespace {

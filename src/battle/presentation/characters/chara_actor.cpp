@@ -6,8 +6,7 @@
 #include "battle/rules/battle_param.h"
 #include "battle/rules/chara_setting_param.h"
 #include "data/master/master_data_holder.h"
-#include "shell/shared_objects_battle_data.h"
-#include "shell/shared_objects_exists.h"
+#include "shell/shared_objects.h"
 #include "units/master/master_unit_resource_info.h"
 #include "units/params/chara_param.h"
 
@@ -26,7 +25,7 @@ T NearestEntry(const std::vector<T>& table, int index) {
 } // namespace
 
 const BattleParam& CharaActor::battleParam() {
-    return *BattleDataHub().battleParam;
+    return *Hub().battleParam;
 }
 
 bool CharaActor::isUseAwakingModel() const {
@@ -38,7 +37,7 @@ const MasterUnitResourceInfo& CharaActor::GetResourceInfo() const {
 }
 
 float CharaActor::GetBaseModelHeight(BaseModelType baseModelType) const {
-    const BaseModelHeight& base = *BattleDataHub().baseModelHeight;
+    const BaseModelHeight& base = *Hub().baseModelHeight;
     return NearestEntry(base.heights, int(baseModelType) - 1) + base.hairHeight;
 }
 
@@ -112,7 +111,7 @@ void CharaActor::PlaySubActionVoice() {
 
 void CharaActor::OnDestroy() {
     Super::OnDestroy();
-    if (std::exchange(isCreateVoiceInfo, false) && HubExists()) {
+    if (std::exchange(isCreateVoiceInfo, false) && SharedObjects::IsExist()) {
         Sound().DisposeCueInfo(charaParam->GetAllVoiceTable(), charaParam->charaId());
     }
 }

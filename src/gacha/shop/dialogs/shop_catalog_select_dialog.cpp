@@ -8,9 +8,8 @@
 #include "gacha/shop/model/shop_utility.h"
 #include "home/home_scene.h"
 #include "shell/player/game_params.h"
-#include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
-#include "shell/shared_objects_player.h"
+#include "shell/shared_objects.h"
 #include "shell/util/template_create.h"
 #include "ui/pages/transit_mode.h"
 #include "units/items/item_create.h"
@@ -27,12 +26,12 @@ SCHEMA(ShopCatalogSelectDialog,
 namespace {
 
 int Stones() {
-    return Player().userData.jewel;
+    return Hub().UserInfoData().jewel;
 }
 
 const ShopParams& Params() {
     static const ShopParams none;
-    return PlayerHub().gameParams ? PlayerHub().gameParams->shop : none;
+    return Hub().gameParams ? Hub().gameParams->shop : none;
 }
 
 } // namespace
@@ -58,7 +57,7 @@ void ShopCatalogSelectDialog::SetData(const ShopItemData& itemData, int amount, 
 }
 
 void ShopCatalogSelectDialog::InitExchangeUI() {
-    const UserData& user = Player().userData;
+    const UserData& user = Hub().UserInfoData();
     _titleText->SetText(_shopItemData.shopItem.name);
     _costTitleText->SetText(Localize("HO_SHP_EXP_12"));
     _costBeforeText->SetText(std::to_string(Stones()));
@@ -91,7 +90,7 @@ void ShopCatalogSelectDialog::UpdateMessage() {
 }
 
 void ShopCatalogSelectDialog::InitMaxExpand() {
-    const UserData& user = Player().userData;
+    const UserData& user = Hub().UserInfoData();
     switch (_shopItemData.shopItem.id) {
     case ShopCatalog::FriendExtension: m_MaxExchange = Params().expandMaxFriend - user.friendMaxNo; break;
     case ShopCatalog::UnitExtension: m_MaxExchange = Params().expandMaxUnit - user.unitMaxNo; break;
@@ -104,7 +103,7 @@ int ShopCatalogSelectDialog::UpperBound() const {
 }
 
 void ShopCatalogSelectDialog::UpdateConsumeItems() {
-    const UserData& user = Player().userData;
+    const UserData& user = Hub().UserInfoData();
     // Fewer than five free slots make no whole step: nothing may be bought, and the state after stays as it is now.
     const int upper = UpperBound();
     if (upper < 1) {

@@ -13,9 +13,7 @@
 #include "invasion/model/invasion_info.h"
 #include "pvp/pvp_data_info.h"
 #include "shell/player/game_params.h"
-#include "shell/player/player_data.h"
-#include "shell/shared_objects_player.h"
-#include "shell/shared_objects_pvp.h"
+#include "shell/shared_objects.h"
 #include "ui/pages/transit_mode.h"
 
 namespace drevan {
@@ -27,8 +25,8 @@ SCHEMA(ShopManager, FIELDS(_shopTopManager, _shopCatalog, _pointShopTop, _itemSh
 void ShopManager::Open() {
     Super::Open();
     homeScene().DispHeaderFooter(true);
-    userData = Player().userData;
-    shopParams = PlayerHub().gameParams ? PlayerHub().gameParams->shop : ShopParams{};
+    userData = Hub().UserInfoData();
+    shopParams = Hub().gameParams ? Hub().gameParams->shop : ShopParams{};
     IsBackKeyEnable = false;
     if (const Ref<HomeFooterManager> footer = homeScene().FotterManager()) {
         footer->ChangeBackButtonActive(true);
@@ -168,7 +166,7 @@ bool ShopManager::isPvpAvailable() {
 }
 
 bool ShopManager::isPvpJoined() {
-    return PvPHub().pvpInfo && PvPHub().pvpInfo->status != PvPStatus::NonJoin;
+    return Hub().pvpInfo && Hub().pvpInfo->status != PvPStatus::NonJoin;
 }
 
 } // namespace drevan

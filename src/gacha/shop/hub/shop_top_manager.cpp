@@ -10,9 +10,7 @@
 #include "gacha/shop/point/point_shop_entrance_ui.h"
 #include "home/footer/home_footer_manager.h"
 #include "home/home_data.h"
-#include "shell/shared_objects_home.h"
-#include "shell/shared_objects_marquee.h"
-#include "shell/shared_objects_shop.h"
+#include "shell/shared_objects.h"
 #include "title/tutorial/tutorial_state.h"
 
 namespace drevan {
@@ -33,11 +31,11 @@ void ShopTopManager::Initialize() {
 void ShopTopManager::Open() {
     Super::Open();
     Initialize();
-    MarqueeHub().SetMarquee(Localize("HO_SHP_MQ_01"));
+    Hub().SetMarquee(Localize("HO_SHP_MQ_01"));
     categoryShopButton->SetActive(true);
     categoryItemShopButton->SetActive(MasterData().RuntimeAssets().IsOpenItemShop());
     _onBackCallback = [] { HomeFooterManager::ButtonCallbackStart(TopSceneMode::HomeTop); };
-    SetPointShop(HomeHub().homeData->exchangeInfos);
+    SetPointShop(Hub().homeData->exchangeInfos);
     UpdateCampaign();
 }
 
@@ -71,7 +69,7 @@ void ShopTopManager::SetPointShop(PointShopEntranceUI& entrance, const ExchangeR
 
 void ShopTopManager::UpdateCampaign() {
     if (campaignIcon) {
-        campaignIcon->object().SetActive(ShopHub().IsShopCampaign(int(ShopCampaignCategory::MorrowGem)));
+        campaignIcon->object().SetActive(Hub().IsShopCampaign(int(ShopCampaignCategory::MorrowGem)));
     }
 }
 

@@ -6,7 +6,6 @@
 
 namespace drevan {
 
-struct BattleInfo;
 struct DifficultyQuestData;
 struct EnemyGroupInfo;
 struct EnemyUnitInfo;
@@ -44,14 +43,11 @@ public:
     Enemies GetQuestGroupBossUnits(int questGroupId) const;
     bool HasWeakpointQuestBoss(int questId) const;
 
-    // Battle parameters (quest_param.cpp). `episode` is a quest id; `battle` is the battle they are for, whose raid
-    // gives its boss the raid's values.
+    // Battle parameters (quest_param.cpp). `episode` is a quest id.
     std::shared_ptr<QuestParam> LoadQuestData(int chapter, int episode,
-                                              const std::vector<SessionSetting>& sessionSettings,
-                                              const BattleInfo& battle) const;
+                                              const std::vector<SessionSetting>& sessionSettings) const;
     /// Null when a row or a setting is missing.
-    std::shared_ptr<QuestParam> LoadQuestParam(int id, const std::vector<SessionSetting>& sessionSettings,
-                                               const BattleInfo& battle) const;
+    std::shared_ptr<QuestParam> LoadQuestParam(int id, const std::vector<SessionSetting>& sessionSettings) const;
     /// Whether the quest has every row and setting that `LoadQuestParam` needs, found without building it: a build
     /// draws on the random source, which a battle's course then depends on.
     bool CanLoadQuestParam(int id, const std::vector<SessionSetting>& sessionSettings) const;
@@ -77,8 +73,8 @@ public:
     MasterTable<EnemyUnitInfo> enemies;
 
 private:
-    std::shared_ptr<QuestParam> LoadQuestParamInternal(int id, const std::vector<SessionSetting>& sessionSettings,
-                                                       const BattleInfo& battle) const;
+    std::shared_ptr<QuestParam> LoadQuestParamInternal(int id,
+                                                       const std::vector<SessionSetting>& sessionSettings) const;
     int ValidMaxIndex(QuestStoryType type, DifficaltyType difficalty) const;
 
     std::map<int, QuestGroupDropList> questDropDics;

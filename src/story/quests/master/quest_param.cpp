@@ -5,7 +5,7 @@
 #include "battle/rules/enemy_group_info.h"
 #include "battle/rules/enemy_unit_info.h"
 #include "engine/core/format.h"
-#include "engine/core/log.h"
+#include "shell/shared_objects.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_param.h"
@@ -30,7 +30,8 @@ void Scale(CharaParam& unit, const RaidBoostData& percent) {
     unit.SetDef(Percent(unit.def(), percent.def));
 }
 
-void ScaleForBattle(CharaParam& unit, const SessionInfo& session, const BattleInfo& battle) {
+void ScaleForBattle(CharaParam& unit, const SessionInfo& session) {
+    const BattleInfo& battle = *Hub().battleInfo;
     if (unit.isBoss() && battle.IsRaid()) {
         if (!battle.raidBossParam) {
             throw Fault("the raid has no boss values");
@@ -61,17 +62,15 @@ BGData QuestParam::SessionInfo::CreateBgData() const {
 }
 
 std::shared_ptr<QuestParam> QuestMasterHolder::LoadQuestData(int, int episode,
-                                                             const std::vector<SessionSetting>& sessionSettings,
-                                                             const BattleInfo& battle) const {
-    const auto param = LoadQuestParam(episode, sessionSettings, battle);
-    return param ? param : LoadQuestParam(kFallbackQuestId, {}, battle);
+                                                             const std::vector<SessionSetting>& sessionSettings) const {
+    const auto param = LoadQuestParam(episode, sessionSettings);
+    return param ? param : LoadQuestParam(kFallbackQuestId, {});
 }
 
-std::shared_ptr<QuestParam> QuestMasterHolder::LoadQuestParam(int id,
-                                                              const std::vector<SessionSetting>& sessionSettings,
-                                                              const BattleInfo& battle) const {
+std::shared_ptr<QuestParam>
+QuestMasterHolder::LoadQuestParam(int id, const std::vector<SessionSetting>& sessionSettings) const {
     try {
-        return LoadQuestParamInternal(id, sessionSettings, battle);
+        return LoadQuestParamInternal(id, sessionSettings);
     } catch (const std::exception& error) {
         Log::Warning("quest {} cannot be built: {}", id, error.what());
         return nullptr;
@@ -97,8 +96,7 @@ bool QuestMasterHolder::CanLoadQuestParam(int id, const std::vector<SessionSetti
 }
 
 std::shared_ptr<QuestParam>
-QuestMasterHolder::LoadQuestParamInternal(int id, const std::vector<SessionSetting>& sessionSettings,
-                                          const BattleInfo& battle) const {
+QuestMasterHolder::LoadQuestParamInternal(int id, const std::vector<SessionSetting>& sessionSettings) const {
     const auto quest = GetQuestInfo(id);
     if (!quest) {
         return nullptr;
@@ -114,7 +112,7 @@ QuestMasterHolder::LoadQuestParamInternal(int id, const std::vector<SessionSetti
                 const auto unit = std::make_shared<CharaParam>(*Need(enemies, "EnemyUnitTable", enemyId, sessionId),
                                                                PlayerUnitInfo::CreateEnemySeqNo(index, slot),
                                                                session->weaponLevel, PartyPosType(slot));
-                ScaleForBattle(*unit, *session, battle);
+                ScaleForBattle(*unit, *session);
                 wave.enemyInfos.push_back(unit);
             }
         }
