@@ -7,7 +7,7 @@
 #include "battle/presentation/field/bg_manager.h"
 #include "engine/render/filters.h"
 #include "engine/render/window.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle_managers.h"
 #include "support/master_data_fixture.h"
 #include "units/params/chara_param.h"
 #include "units/params/chara_resource.h"
@@ -94,7 +94,7 @@ private:
         const auto unit = CharaParam::CreateWithDispBonus(PlayerUnitInfo::CreatePreviewUnit(role.unit, 1));
         const auto needs = std::make_shared<CharaResource>();
         needs->Register(unit, CharaResource::Attr::AllModel);
-        RunToEnd(_engine, Hub().LoadChara3D(needs, false));
+        RunToEnd(_engine, BattleManagersHub().LoadChara3D(needs, false));
         const auto actor = _actors.emplace_back(ViewActor::CreateViewActor(nullptr, unit));
         actor->InitializePosition(role.place);
         actor->shadowType = shadow;

@@ -6,7 +6,12 @@
 #include "home/footer/home_footer_manager.h"
 #include "home/home_scene.h"
 #include "pvp/pvp_data_info.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_exists.h"
+#include "shell/shared_objects_guides.h"
+#include "shell/shared_objects_home.h"
+#include "shell/shared_objects_notices.h"
+#include "shell/shared_objects_pvp.h"
+#include "shell/shared_objects_scenes.h"
 #include "shell/web/gdpr_manager.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
@@ -65,12 +70,12 @@ void GameLink::FadeOut() {
 }
 
 void GameLink::ChangeScene(const std::string& from, Place to) {
-    Hub().OnChangeScene(from, to == Place::Title ? SceneNames::Title : SceneNames::Home);
+    SceneHub().OnChangeScene(from, to == Place::Title ? SceneNames::Title : SceneNames::Home);
 }
 
 void GameLink::Reload(Page page) {
     if (page == Page::WholeHome) {
-        Hub().ReloadHome();
+        HomeHub().ReloadHome();
     }
     if (!HomeScene::IsExist()) {
         return;
@@ -79,7 +84,7 @@ void GameLink::Reload(Page page) {
     case Page::HomeTop: HomeFooterManager::ButtonCallbackStart(TopSceneMode::HomeTop); break;
     case Page::FriendTop: HomeFooterManager::ButtonCallbackStart(TopSceneMode::FriendTop); break;
     case Page::PvpTop:
-        Hub().pvpInfo->isRequestPvPTop = true;
+        PvPHub().pvpInfo->isRequestPvPTop = true;
         HomeScene::Instance().ChangeQuestMode(QuestMode::PvP, true);
         break;
     case Page::Invasion: HomeScene::Instance().TransitToInvasion(true); break;
@@ -88,21 +93,21 @@ void GameLink::Reload(Page page) {
 }
 
 void GameLink::ApplyUpdateNotice(const UpdateNotice& notice) {
-    if (SharedObjects::IsExist()) {
-        Hub().UpdateNotice(std::make_shared<UpdateNotice>(notice));
+    if (HubExists()) {
+        NoticeHub().UpdateNotice(std::make_shared<UpdateNotice>(notice));
     }
 }
 
 void GameLink::ApplyStartup(const Response_login_startup& response) {
     BootInfo::Get().gdprManager = GDPRManager::Create(response);
-    Hub().ApplyNotification(response);
+    NoticeHub().ApplyNotification(response);
 }
 
 GameLink::Tutorial GameLink::tutorial() const {
-    if (!SharedObjects::IsExist()) {
+    if (!HubExists()) {
         return {};
     }
-    const TutorialManager& manager = *Hub().tutorialManager;
+    const TutorialManager& manager = *GuideHub().tutorialManager;
     return {manager.isTutorialUser(), manager.isTutorialPlay(), manager.getPlayTutorialID(),
             manager.tutorialActiveGashaPlay};
 }

@@ -1,8 +1,12 @@
 #include "areafight/area_fight_data_info.h"
 
+#include "areafight/deck/area_fight_party_data.h"
 #include "areafight/server/area_fight_calls.h"
 #include "invasion/model/invasion_info.h"
-#include "shell/shared_objects.h"
+#include "shell/player/player_data.h"
+#include "shell/shared_objects_area_fight.h"
+#include "shell/shared_objects_battle_start.h"
+#include "shell/shared_objects_guides.h"
 #include "title/guides/description_manager.h"
 
 namespace drevan {
@@ -56,10 +60,10 @@ void AreaFightDataInfo::ApplyBattle(const Response_areafight_startBattle& respon
 void AreaFightDataInfo::RequestAreaFightGetUserData(int invasionId, int areaFightId,
                                                     QvApi::ResponseCallback<Response_areafight_getdata> callback) {
     const auto apply = [callback](std::shared_ptr<Response_areafight_getdata> response) {
-        Hub().ApplyAreaFightGetPlayerData(*response);
+        AreaFightHub().ApplyAreaFightGetPlayerData(*response);
         callback(response);
     };
-    const bool isTutorial = Hub().descriptionManager->IsTutorialFromDescription();
+    const bool isTutorial = GuideHub().descriptionManager->IsTutorialFromDescription();
     QvApi::Call_areafight_getdata({invasionId, areaFightId}, isTutorial,
                                   QvApi::OnSuccess<Response_areafight_getdata>(apply));
 }
@@ -67,6 +71,21 @@ void AreaFightDataInfo::RequestAreaFightGetUserData(int invasionId, int areaFigh
 void AreaFightDataInfo::RequestAreaFightBattlemilestone(int invasionId, int areaFightId, std::string hash,
                                                         QvApi::CodeCallback<QvApiResponseBase> endCallback) {
     QvApi::Call_areafight_battlemilestone({{invasionId, areaFightId}, std::move(hash)}, std::move(endCallback));
+}
+
+void AreaFightHubPart::ApplyAreaFightGetPlayerData(const Response_areafight_getdata& res) {
+    areaFightData->playerData = res.player;
+}
+
+void BattleStartHubPart::SetAreaFightRes(const Response_areafight_startBattle& res) {
+    AreaFightHub().areaFightData->ApplyBattle(res);
+    AreaFightHub().areaFightData->SetInvasionEffects(Invasion(), res);
+}
+
+std::shared_ptr<AreaFightPartyData> AreaFightHubPart::GetAreaFightPartyData() const {
+    const auto& decks = Player().AreaFightPartyDatas;
+    const auto index = size_t(areaFightData->partyIndex);
+    return index < decks.size() ? decks[index]->Clone() : nullptr;
 }
 
 } // namespace drevan

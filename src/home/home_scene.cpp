@@ -23,7 +23,7 @@
 #include "pvp/pvp_data_info.h"
 #include "results/bonus/result_bonus_text.h"
 #include "shell/header/user_info_manager.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_pvp.h"
 #include "story/player/story_manager.h"
 #include "ui/pages/transit_mode.h"
 #include "units/detail/unit_detail.h"
@@ -155,7 +155,7 @@ void HomeScene::ResetSortFliter() {
 namespace {
 
 std::vector<std::string> WinCountBonusLines(int winCount) {
-    const auto season = Hub().pvpInfo ? Hub().pvpInfo->CurrentPvP() : nullptr;
+    const auto season = PvPHub().pvpInfo ? PvPHub().pvpInfo->CurrentPvP() : nullptr;
     if (!season) {
         return {};
     }

@@ -8,7 +8,11 @@
 #include "home/hub/home_manager.h"
 #include "invasion/scene/invasion_scene.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle.h"
+#include "shell/shared_objects_battle_start.h"
+#include "shell/shared_objects_home.h"
+#include "shell/shared_objects_master_data.h"
+#include "shell/shared_objects_scenes.h"
 #include "story/player/story_data_manager.h"
 #include "story/quests/master/quest_info.h"
 #include "story/quests/master/quest_master_holder.h"
@@ -36,9 +40,9 @@ void HomeScene::PlayStartJingle() {
 }
 
 void HomeScene::OnSelectStory() {
-    BattleInfo& battle = *Hub().battleInfo;
+    BattleInfo& battle = *BattleHub().battleInfo;
     if (battle.isPlayStory) {
-        battle.SetStory(Hub().questMasterHolder->GetQuestInfo(battle.questId).get());
+        battle.SetStory(MasterDataHub().questMasterHolder->GetQuestInfo(battle.questId).get());
     } else {
         battle.ResetStory();
     }
@@ -58,8 +62,8 @@ void HomeScene::RequestQuestTokenCreate() {
                                           RequestQuestSneak(response->questToken);
                                           return;
                                       }
-                                      Hub().playerData->ResetAllPartyData();
-                                      Hub().homeInfo->firstDispMode = QuestMode::Top;
+                                      Player().ResetAllPartyData();
+                                      HomeHub().homeInfo->firstDispMode = QuestMode::Top;
                                       ChangeTopMode(TopSceneMode::HomeTop);
                                   }));
 }
@@ -83,7 +87,7 @@ void HomeScene::RequestQuestSneak(const std::string& token) {
 
 void HomeScene::StayOnPartyPage() {
     // The page stays, and its start, which the tap used up, must work again.
-    Hub().playerData->ResetAllPartyData();
+    Player().ResetAllPartyData();
     if (_homeManager) {
         _homeManager->RearmPartyStart();
     }
@@ -93,13 +97,13 @@ void HomeScene::OnQuestSneak(const std::string& token, const Responce_quest_snea
     PlayStartJingle();
     QvApi::AuthInfo().questToken = token;
     QvApi::AuthInfo().questHash = response.hash;
-    Hub().SetNormalQuestRes(response);
+    BattleStartHub().SetNormalQuestRes(response);
     CharaUtill::DeleteKeyFlg();
     TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::Battle, FADE_TIME, Bind(&HomeScene::ToPrologue));
     if (!IsTutorialUser()) {
-        Hub().ApplyInvasionEffectBattle(response);
+        BattleStartHub().ApplyInvasionEffectBattle(response);
         BattleMilestone milestone;
-        milestone.SetQuestData(Hub().battleInfo, token, response.hash);
+        milestone.SetQuestData(BattleHub().battleInfo, token, response.hash);
         milestone.SaveNow();
     }
 }
@@ -107,11 +111,12 @@ void HomeScene::OnQuestSneak(const std::string& token, const Responce_quest_snea
 void HomeScene::ToPrologue() {
     const auto toBattle = [] {
         Sound().StopBgm();
-        Hub().OnChangeScene(SceneNames::Home, SceneNames::BattleStandby);
+        SceneHub().OnChangeScene(SceneNames::Home, SceneNames::BattleStandby);
     };
-    const BattleInfo& battle = *Hub().battleInfo;
+    const BattleInfo& battle = *BattleHub().battleInfo;
     if (battle.isPlayStory && battle.IsPlayCutinStory()) {
-        if (const auto quest = Hub().questMasterHolder->GetQuestInfo(battle.questId); quest && quest->HasPrologue()) {
+        if (const auto quest = MasterDataHub().questMasterHolder->GetQuestInfo(battle.questId);
+            quest && quest->HasPrologue()) {
             PlayStory(StoryDataManager::CreatePrologue(*quest), toBattle);
             return;
         }

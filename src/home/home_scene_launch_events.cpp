@@ -15,7 +15,14 @@
 #include "raid/raid_data.h"
 #include "raid/raid_data_info.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_area_fight.h"
+#include "shell/shared_objects_battle.h"
+#include "shell/shared_objects_battle_start.h"
+#include "shell/shared_objects_home.h"
+#include "shell/shared_objects_pvp.h"
+#include "shell/shared_objects_raid.h"
+#include "shell/shared_objects_scenes.h"
+#include "shell/shared_objects_user_info.h"
 #include "title/tutorial/tutorial_state.h"
 #include "ui/pages/transition_manager.h"
 #include "units/params/chara_param.h"
@@ -41,12 +48,12 @@ void HomeScene::RequestRaidTokenCreate() {
         request, Bind([this](bool success, std::shared_ptr<Response_raid_token_create> response) {
             if (!success) {
                 Player().ResetAllPartyData();
-                Hub().homeInfo->firstDispMode = QuestMode::Top;
+                HomeHub().homeInfo->firstDispMode = QuestMode::Top;
                 ChangeTopMode(TopSceneMode::HomeTop);
                 return;
             }
-            const RaidDataInfo& raid = *Hub().raidInfo;
-            const auto current = Hub().raidInfo->CurrentRaid();
+            const RaidDataInfo& raid = *RaidHub().raidInfo;
+            const auto current = RaidHub().raidInfo->CurrentRaid();
             RequestRaidQuestSneak(raid.raidId, current ? current->adventRaidId : 0, Invasion().GetSelectedWardNumber(),
                                   raid.raidLevel, response->raidBattleToken);
         }));
@@ -72,25 +79,25 @@ void HomeScene::OnRaidSneak(const std::string& token, const Responce_raidquest_s
     PlayStartJingle();
     QvApi::AuthInfo().questToken = token;
     QvApi::AuthInfo().questHash = response.hash;
-    Hub().UpdateUserInfo();
-    if (Hub().pvpInfo->userData) {
-        Hub().pvpInfo->pastUserData = Hub().pvpInfo->userData->Copy();
+    UserInfoHub().UpdateUserInfo();
+    if (PvPHub().pvpInfo->userData) {
+        PvPHub().pvpInfo->pastUserData = PvPHub().pvpInfo->userData->Copy();
     }
-    Hub().SetRaidQuestRes(response);
+    BattleStartHub().SetRaidQuestRes(response);
     CharaUtill::DeleteKeyFlg();
-    Hub().battleInfo->partyIndex = Hub().UserInfoData().currentDeckNo - 1;
+    CurrentBattle().partyIndex = Player().userData.currentDeckNo - 1;
     TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::Battle, FADE_TIME, Bind(&HomeScene::StartRaidBattle));
     if (!IsTutorialUser()) {
-        Hub().ApplyInvasionEffectBattle(response);
+        BattleStartHub().ApplyInvasionEffectBattle(response);
         BattleMilestone milestone;
-        milestone.SetRaidData(Hub().battleInfo, Hub().raidInfo, token, response.hash);
+        milestone.SetRaidData(BattleHub().battleInfo, RaidHub().raidInfo, token, response.hash);
         milestone.SaveNow();
     }
 }
 
 void HomeScene::StartRaidBattle() {
-    Hub().battleInfo->ToRaidBattle();
-    Hub().OnChangeScene(SceneNames::Home, SceneNames::BattleStandby);
+    CurrentBattle().ToRaidBattle();
+    SceneHub().OnChangeScene(SceneNames::Home, SceneNames::BattleStandby);
 }
 
 void HomeScene::OnSelectAreaFight(AreaFight::MatchType matchType) {
@@ -103,7 +110,7 @@ void HomeScene::OnSelectAreaFight(AreaFight::MatchType matchType) {
 
 void HomeScene::RequestAreaFightPracticeMatchStart() {
     QvApi::Call_areafight_practicestartbattle(
-        Request_areafight_practicestartbattle(Hub().areaFightData->opponentType),
+        Request_areafight_practicestartbattle(AreaFightHub().areaFightData->opponentType),
         Bind([this](bool success, std::shared_ptr<Response_areafight_practicestartBattle>) {
             if (!success) {
                 return;
@@ -125,10 +132,10 @@ void HomeScene::RequestAreaFightTokenCreate() {
 }
 
 void HomeScene::RequestAreaFightBattleStart(const std::string& token) {
-    const AreaFightDataInfo& areaFight = *Hub().areaFightData;
+    const AreaFightDataInfo& areaFight = *AreaFightHub().areaFightData;
     Request_areafight_startBattle request;
     request.invasionId = Invasion().invasionId;
-    request.areaFightId = Hub().areaFightData->CurrentAreaFightId();
+    request.areaFightId = AreaFightHub().areaFightData->CurrentAreaFightId();
     request.areaNumber = Invasion().GetSelectedWardNumber();
     request.opponentUserId = areaFight.opponentUserId();
     request.areaFightBattleToken = token;
@@ -140,10 +147,11 @@ void HomeScene::RequestAreaFightBattleStart(const std::string& token) {
             QvApi::AuthInfo().questToken = token;
             QvApi::AuthInfo().questHash = response->areaFightBattleHash;
             Player().SetItemList(response->items);
-            Hub().SetAreaFightRes(*response);
+            BattleStartHub().SetAreaFightRes(*response);
             CharaUtill::DeleteKeyFlg();
             AreaFightMilestone milestone;
-            milestone.SetAreaFightData(Hub().battleInfo, Hub().areaFightData, token, response->areaFightBattleHash);
+            milestone.SetAreaFightData(BattleHub().battleInfo, AreaFightHub().areaFightData, token,
+                                       response->areaFightBattleHash);
             milestone.Save(SlotData::LoadSlotInfo(), Invasion().GetInvasionId());
             PlayStartJingle();
             TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::AreaFight, FADE_TIME,
@@ -152,8 +160,8 @@ void HomeScene::RequestAreaFightBattleStart(const std::string& token) {
 }
 
 void HomeScene::StartAreaFightBattle() {
-    Hub().battleInfo->ToAreaFightBattle();
-    Hub().OnChangeScene(SceneNames::Home, SceneNames::AreaFightStandby);
+    CurrentBattle().ToAreaFightBattle();
+    SceneHub().OnChangeScene(SceneNames::Home, SceneNames::AreaFightStandby);
 }
 
 } // namespace drevan

@@ -21,8 +21,20 @@
 #include "party/hub/party_edit_manager.h"
 #include "shell/game_manager.h"
 #include "shell/header/user_info_manager.h"
+#include "shell/player/player_data.h"
 #include "shell/player/player_data_call.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle_start.h"
+#include "shell/shared_objects_exists.h"
+#include "shell/shared_objects_gacha.h"
+#include "shell/shared_objects_guides.h"
+#include "shell/shared_objects_home.h"
+#include "shell/shared_objects_invasion.h"
+#include "shell/shared_objects_marquee.h"
+#include "shell/shared_objects_master_data.h"
+#include "shell/shared_objects_player.h"
+#include "shell/shared_objects_scenes.h"
+#include "shell/shared_objects_startup.h"
+#include "shell/shared_objects_user_info.h"
 #include "story/player/story_loaders.h"
 #include "story/player/story_manager.h"
 #include "story/quests/master/quest_info.h"
@@ -51,7 +63,7 @@ void HomeScene::OnBegin() {
 }
 
 Routine HomeScene::StartUp() {
-    co_await Until([] { return SharedObjects::IsExist() && Hub().IsInitialized(); });
+    co_await Until([] { return HubExists() && StartupHub().IsInitialized(); });
     if (_unitDetailManager) {
         _unitDetailManager->object().SetActive(false);
     }
@@ -70,13 +82,13 @@ Routine HomeScene::StartUp() {
     _homeScrollObj->SetActive(false);
     _topSceneMode = TopSceneMode::HomeTop;
 
-    co_await Until([] { return Hub().isMasterDataLoaded; });
+    co_await Until([] { return MasterDataHub().isMasterDataLoaded; });
     if (UserInfoManager::IsExist()) {
         UserInfoManager::Instance().GetUserInfo().InitializeInfoButtonDics();
     }
     SetEnableInvasionHeader(false);
     if (IsTutorialUser()) {
-        co_await Hub().tutorialManager->LoadTutorialData();
+        co_await GuideHub().tutorialManager->LoadTutorialData();
     }
     RequestHomeData();
 }
@@ -97,7 +109,7 @@ void HomeScene::RequestHomeData() {
         if (result != BootLoginResultCode::Ok) {
             return;
         }
-        if (Hub().gameParams) {
+        if (PlayerHub().gameParams) {
             OnInit();
             return;
         }
@@ -108,7 +120,7 @@ void HomeScene::RequestHomeData() {
 }
 
 void HomeScene::OnInit() {
-    Hub().SetUserInfoData(Hub().UserInfoData());
+    UserInfoHub().SetUserInfoData(Player().userData);
     StartRoutine(Init());
     UserInfoManager::CheckTodaysLoginBonus();
 }
@@ -118,10 +130,10 @@ Routine HomeScene::LoadPucture() {
     co_await IconAtlasManager::InitAttachmentIconCombiner();
     co_await IconAtlasManager::InitWeaponIconCombiner();
     co_await IconAtlasManager::InitQuestIconCombiner();
-    if (Hub().descriptionManager) {
-        co_await Hub().descriptionManager->LoadDescriptionDataList();
+    if (GuideHub().descriptionManager) {
+        co_await GuideHub().descriptionManager->LoadDescriptionDataList();
     }
-    co_await Hub().LoadGashaBannerURL();
+    co_await GachaHub().LoadGashaBannerURL();
 }
 
 Routine HomeScene::Init() {
@@ -143,13 +155,13 @@ Routine HomeScene::Init() {
                                 Bind(&HomeScene::OnClickHomeTopButton), Bind(&HomeScene::OnClickGashaTopButton),
                                 Bind(&HomeScene::OnClickShopTopButton), Bind(&HomeScene::OnClickInvasionTopButton),
                                 Bind(&HomeScene::InvasionDialogClose),
-                                Hub().eventMassageData ? *Hub().eventMassageData : FooterMessageData{});
+                                HomeHub().eventMassageData ? *HomeHub().eventMassageData : FooterMessageData{});
     MarkAbsentAreas();
 
-    HomeInfo& homeInfo = *Hub().homeInfo;
-    if (!IsTutorialUser() && Hub().invasionInfo && Hub().invasionInfo->IsTransitJoin()) {
+    HomeInfo& homeInfo = *HomeHub().homeInfo;
+    if (!IsTutorialUser() && InvasionHub().invasionInfo && Invasion().IsTransitJoin()) {
         homeInfo.firstDispTopSceneMode = TopSceneMode::InvasionStartTop;
-        Hub().invasionInfo->SetTransitJoinFlg();
+        Invasion().SetTransitJoinFlg();
     }
     const TopSceneMode asked = homeInfo.firstDispTopSceneMode;
     TopInit();
@@ -180,7 +192,7 @@ bool HomeScene::IsStartOpenFade(TopSceneMode topMode) {
         return false;
     }
     if ((topMode == TopSceneMode::HomeTop || topMode == TopSceneMode::StoryTop) &&
-        IsInvasionQuestMode(Hub().homeInfo->firstDispMode)) {
+        IsInvasionQuestMode(HomeHub().homeInfo->firstDispMode)) {
         return false;
     }
     return true;
@@ -204,7 +216,7 @@ void HomeScene::TopInit() {
                                                     Bind(&HomeScene::OnClickFriendTopButton));
         UserInfoManager::Instance().SetMenuAvailable(bool(_menuManager));
     }
-    HomeInfo& homeInfo = *Hub().homeInfo;
+    HomeInfo& homeInfo = *HomeHub().homeInfo;
     _footerManager->SetScrollPos(static_cast<int>(homeInfo.firstDispTopSceneMode));
     _footerManager->FlashSizeAnim(static_cast<int>(homeInfo.firstDispTopSceneMode), false);
     ChangeTopMode(homeInfo.firstDispTopSceneMode);
@@ -276,9 +288,9 @@ void HomeScene::ChangeTopMode(TopSceneMode mode) {
         if (_gashaManager) {
             HideFrontBackground();
             TransitTo(TransitMode::Gasha_GashaTop);
-            _gashaManager->SetData(Hub().homeData->gashaDatas, Hub().homeData->gachaDrawToken,
+            _gashaManager->SetData(HomeHub().homeData->gashaDatas, HomeHub().homeData->gachaDrawToken,
                                    Bind([this](bool active) { SetFooterActive(active); }));
-            Hub().MarqueeDisable();
+            MarqueeHub().MarqueeDisable();
         }
         break;
     case TopSceneMode::FriendTop:
@@ -316,14 +328,14 @@ void HomeScene::CloseTop() {
         _friendManager->Close();
     }
     if (IsClearHomeQuestInfo(_topSceneMode)) {
-        Hub().ResetBattleQuestInfo();
+        BattleStartHub().ResetBattleQuestInfo();
     }
 }
 
 void HomeScene::ChangeBGM() {
     switch (_topSceneMode) {
     case TopSceneMode::HomeTop:
-        Sound().PlayBgm(Hub().invasionInfo ? Hub().invasionInfo->GetBgmId() : BgmId::BGM_HOM_01);
+        Sound().PlayBgm(InvasionHub().invasionInfo ? Invasion().GetBgmId() : BgmId::BGM_HOM_01);
         break;
     case TopSceneMode::PartyEditTop: Sound().PlayBgm(BgmId::BGM_HOM_01); break;
     case TopSceneMode::ShopTop: Sound().PlayBgm(BgmId::BGM_HOM_03); break;
@@ -350,7 +362,7 @@ void HomeScene::OnClickPartyEditTopButton() {
 
 void HomeScene::OnClickGashaTopButton() {
     Sound().PlaySeSwipe();
-    if (Hub().UserInfoData().MaxSearchPossession()) {
+    if (Player().userData.MaxSearchPossession()) {
         return;
     }
     ChangeTopMode(TopSceneMode::GashaTop);
@@ -407,7 +419,7 @@ void HomeScene::PlayStory(std::shared_ptr<StoryDataManager> story, Callback<void
     CloseAllScene();
     TransitTo(TransitMode::Story_Manager);
     if (_storyManager) {
-        Hub().storyManager = _storyManager;
+        SceneHub().storyManager = _storyManager;
         _storyManager->StartStory(std::move(story), std::make_shared<StoryManagerLoadServer>(), std::move(callback));
     } else if (callback) {
         callback();
@@ -451,9 +463,10 @@ void HomeScene::ToEpilogue() {
         EndStory();
         TransitionManager::Instance().FadeIn(FADE_TIME);
     });
-    const BattleInfo& battle = *Hub().battleInfo;
+    const BattleInfo& battle = CurrentBattle();
     if (battle.isPlayStory && battle.IsPlayCutinStory()) {
-        if (const auto quest = Hub().questMasterHolder->GetQuestInfo(battle.questId); quest && quest->HasEpilogue()) {
+        if (const auto quest = MasterDataHub().questMasterHolder->GetQuestInfo(battle.questId);
+            quest && quest->HasEpilogue()) {
             PlayStory(StoryDataManager::CreateEpilogue(*quest), onEnd);
             return;
         }

@@ -6,8 +6,12 @@
 #include "invasion/scene/invasion_scene.h"
 #include "invasion/server/invasion_calls.h"
 #include "party/hub/party_edit_manager.h"
+#include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle_start.h"
+#include "shell/shared_objects_home.h"
+#include "shell/shared_objects_invasion.h"
+#include "shell/shared_objects_user_info.h"
 #include "ui/pages/transit_mode.h"
 #include "ui/pages/transition_manager.h"
 
@@ -15,9 +19,9 @@ namespace drevan {
 
 void HomeScene::RequestInvasion(Callback<void()> onSuccess, Callback<void()> onError, bool isNotResetInfo) {
     // Coming back from an invasion battle, the return point is needed until the new state has come.
-    const bool isReturnFromBattle = IsInvasionQuestMode(Hub().homeInfo->firstDispMode);
+    const bool isReturnFromBattle = IsInvasionQuestMode(HomeHub().homeInfo->firstDispMode);
     if (!isReturnFromBattle && !isNotResetInfo) {
-        Hub().ResetBattleQuestInfo();
+        BattleStartHub().ResetBattleQuestInfo();
     }
     QvApi::Call_login_invasion(
         QvApi::Create_login_invasion(),
@@ -28,14 +32,14 @@ void HomeScene::RequestInvasion(Callback<void()> onSuccess, Callback<void()> onE
                 }
                 return;
             }
-            Hub().ApplyGetInvasionInfo(response->invasionInfo);
-            Hub().invasionInfo->UpdateActivity(response->activity);
-            Hub().invasionInfo->UpdatePopup(response->popupInformations);
+            InvasionHub().ApplyGetInvasionInfo(response->invasionInfo);
+            Invasion().UpdateActivity(response->activity);
+            Invasion().UpdatePopup(response->popupInformations);
             if (isReturnFromBattle) {
-                Hub().ResetBattleQuestInfo();
+                BattleStartHub().ResetBattleQuestInfo();
                 TransitionManager::Instance().FadeIn(FADE_TIME);
             }
-            Hub().UpdateUserInfo();
+            UserInfoHub().UpdateUserInfo();
             if (onSuccess) {
                 onSuccess();
             }
@@ -44,11 +48,11 @@ void HomeScene::RequestInvasion(Callback<void()> onSuccess, Callback<void()> onE
 
 void HomeScene::TransitToInvasion(bool isReset) {
     _footerManager->SetScrollPos(static_cast<int>(TopSceneMode::HomeTop));
-    if (Hub().UserInfoData().MaxSearchPossession()) {
+    if (Player().userData.MaxSearchPossession()) {
         return;
     }
     if (isReset) {
-        Hub().invasionInfo->ResetBeforeWardNumber();
+        Invasion().ResetBeforeWardNumber();
     }
     RequestInvasion(Bind([this] {
                         ChangeQuestMode(QuestMode::InvasionTop, true);
@@ -60,14 +64,14 @@ void HomeScene::TransitToInvasion(bool isReset) {
 }
 
 void HomeScene::TransitToInvasion(EventCategory eventCategory, int eventGroupId, int eventQuestId) {
-    if (Hub().UserInfoData().IsUnitNumMax()) {
+    if (Player().userData.IsUnitNumMax()) {
         // The top mode's own transit shows the warning.
         ChangeQuestMode(QuestMode::Top, true);
         TransitionManager::Instance().ChangeBgEnabled(false);
         TransitionManager::Instance().ChangeLoadingEnabled(false);
         return;
     }
-    Hub().invasionInfo->ResetBeforeWardNumber();
+    Invasion().ResetBeforeWardNumber();
     RequestInvasion(Bind([this, eventCategory, eventGroupId, eventQuestId] {
                         ChangeQuestMode(QuestMode::InvasionTop, false);
                         if (invasionScene) {
@@ -101,7 +105,7 @@ void HomeScene::TransitToInvasionForSubMenu(TransitMode transit, bool isReload) 
             return;
         }
     }
-    Hub().invasionInfo->ResetBeforeWardNumber();
+    Invasion().ResetBeforeWardNumber();
     RequestInvasion(Bind([this, transit, isReload] {
                         if (invasionScene) {
                             invasionScene->TransitToList(transit, isReload);

@@ -3,7 +3,7 @@
 #include "api/time/time_util.h"
 #include "invasion/model/invasion_info.h"
 #include "pvp/master/pvp_master_holder.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_pvp.h"
 
 namespace drevan {
 
@@ -25,7 +25,7 @@ std::shared_ptr<PvpData> PvPDataInfo::CurrentPvP() {
 }
 
 std::shared_ptr<const PvPInfo> PvPDataInfo::CurrentInfo() {
-    return CurrentPvP() ? Hub().pvpMasterHolder->GetPvPInfo(pvpId) : nullptr;
+    return CurrentPvP() ? PvPHub().pvpMasterHolder->GetPvPInfo(pvpId) : nullptr;
 }
 
 void PvPDataInfo::SetCurrentPvPInfo() {
@@ -83,7 +83,7 @@ void PvPDataInfo::PlayAnimRateChange(RateChangeType type) {
 }
 
 PvPDataInfo& PvPDataInfo::Get() {
-    return *Hub().pvpInfo;
+    return *PvPHub().pvpInfo;
 }
 
 Response_pvp_getdata& PvPDataInfo::ChangeUserData() {

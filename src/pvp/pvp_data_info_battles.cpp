@@ -7,7 +7,11 @@
 #include "home/home_data.h"
 #include "pvp/pvp_data_info.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle.h"
+#include "shell/shared_objects_battle_start.h"
+#include "shell/shared_objects_home.h"
+#include "shell/shared_objects_pvp.h"
+#include "shell/shared_objects_user_info.h"
 #include "title/tutorial/tutorial_state.h"
 
 namespace drevan {
@@ -21,7 +25,7 @@ std::string NumberText(Enum value) {
 }
 
 std::optional<BoostData> ItemInForce(ItemKind kind) {
-    const std::vector<BoostData> items = Hub().homeData->GetEffectItems(kind);
+    const std::vector<BoostData> items = HomeHub().homeData->GetEffectItems(kind);
     if (items.empty() || items.front().endUtcTime <= TimeManager::GetNowUtcTime()) {
         return std::nullopt;
     }
@@ -30,7 +34,7 @@ std::optional<BoostData> ItemInForce(ItemKind kind) {
 
 void SaveSnapshot() {
     BattleMilestone snapshot;
-    snapshot.SetPvPData(Hub().battleInfo, Hub().pvpInfo);
+    snapshot.SetPvPData(BattleHub().battleInfo, PvPHub().pvpInfo);
     snapshot.SaveNow();
 }
 
@@ -42,7 +46,7 @@ void PvPDataInfo::RequestPvPMatching(PvPBattleCategory category, Done<Response_p
     if (!pvp.CurrentPvP()) {
         return errorCallback();
     }
-    const bool hasLevel = Hub().battleInfo->isMilestone || pvp.status == PvPStatus::Join;
+    const bool hasLevel = CurrentBattle().isMilestone || pvp.status == PvPStatus::Join;
     const int assaultLevel = hasLevel ? ParseInt(pvp.pvpAssultLevel).value_or(0) : 0;
     const auto fixDecks = [](Response_pvp_matching& response) {
         std::ranges::for_each(response.opponents, &OpponentData::FixDeckList);
@@ -65,14 +69,14 @@ void PvPDataInfo::RequestPvPStartBattle(PvPBattleCategory category, std::string 
         return errorCallback();
     }
     const auto apply = [opponentUserId](const Response_pvp_startbattle& response) {
-        Hub().UpdateUserInfo();
+        UserInfoHub().UpdateUserInfo();
         ChangeUserData();
-        Hub().SetPvpQuestRes(response, opponentUserId);
+        BattleStartHub().SetPvpQuestRes(response, opponentUserId);
         // Before the snapshot, so that a resumed battle still knows of them.
         Get().appearItemData = ItemInForce(ItemKind::CradleAppearanceRate);
         Get().awakeItemData = ItemInForce(ItemKind::CradleOpenRate);
         if (!IsTutorialUser()) {
-            Hub().ApplyInvasionEffectBattle(response);
+            BattleStartHub().ApplyInvasionEffectBattle(response);
             SaveSnapshot();
         }
     };
@@ -96,10 +100,10 @@ void PvPDataInfo::RequestPvPStartRescueBattle(std::string token, std::string opp
         if (!endCallback) {
             return;
         }
-        Hub().UpdateUserInfo();
+        UserInfoHub().UpdateUserInfo();
         ChangeUserData();
         Get().ApplyRescueBattle(*response, opponentUserId);
-        Hub().battleInfo->targetAchieveList = response->targetAchieveIdList;
+        CurrentBattle().targetAchieveList = response->targetAchieveIdList;
         if (!IsTutorialUser()) {
             SaveSnapshot();
         }
@@ -122,7 +126,7 @@ void PvPDataInfo::RequestPvPResult(int invasionId, int pvpId, std::string token,
     const auto season = Get().CurrentPvP();
     Request_pvp_battleresult request(invasionId, season ? season->pvpId : pvpId, std::move(token), win, opponentUserId,
                                      std::move(hash));
-    BattleInfo& battle = *Hub().battleInfo;
+    BattleInfo& battle = *BattleHub().battleInfo;
     // Kept until the server has taken it, so that a refused report loses nothing.
     if (!battle.achievementResult.empty()) {
         request.updateAchieveList = ToJson(battle.achievementResult);
@@ -131,7 +135,7 @@ void PvPDataInfo::RequestPvPResult(int invasionId, int pvpId, std::string token,
     const auto finish = ApplyOnSuccess(ApplyResult, endCallback, failedCallback);
     Call_pvp_battleresult(request, [finish](ResponseCode code, std::shared_ptr<Response_pvp_battleresult> response) {
         if (code == ResponseCode::SUCCESS) {
-            Hub().battleInfo->achievementResult.clear();
+            CurrentBattle().achievementResult.clear();
             BattleMilestone::Delete(SlotData::LoadSlotInfo());
         }
         finish(code, std::move(response));
@@ -156,6 +160,16 @@ void PvPDataInfo::ApplyResult(const Response_pvp_battleresult& response) {
 void PvPDataInfo::RequestPvPBattlemilestone(std::string hash, int pvpId,
                                             CodeCallback<Response_pvp_battlemilestone> endCallback) {
     Call_pvp_battlemilestone({{}, std::move(hash), NumberText(pvpId)}, std::move(endCallback));
+}
+
+void BattleStartHubPart::SetPvpQuestRes(const Response_pvp_startbattle& res, const std::string& opponentUserId) {
+    PvPHub().pvpInfo->ApplyBattle(res, opponentUserId);
+    CurrentBattle().targetAchieveList = res.targetAchieveIdList;
+    CurrentBattle().questKind = QuestKind::Normal;
+}
+
+int PvPHubPart::GetPvPAreaNumber(bool isPlayer) const {
+    return isPlayer ? CurrentBattle().invasionBattleInfo.wardNumber : pvpInfo->pvpOpponentData.areaNumber;
 }
 
 } // namespace drevan

@@ -4,7 +4,9 @@
 #include "invasion/model/invasion_info.h"
 #include "pvp/pvp_data_info.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_home.h"
+#include "shell/shared_objects_pvp.h"
+#include "shell/shared_objects_user_info.h"
 #include "units/items/use_item_call.h"
 
 namespace drevan {
@@ -17,7 +19,7 @@ void ApplyCounters(const PvpPlayerCounters& counters, PvpStanding& standing) {
     user.jewel = counters.jewel;
     user.coin = counters.coin;
     user.friendPoint = counters.friendPoint;
-    Hub().UpdateUserInfo();
+    UserInfoHub().UpdateUserInfo();
     standing.pvpMedal = counters.pvpMedal;
     standing.pvpRanking = counters.pvpRanking;
 }
@@ -27,7 +29,7 @@ void ApplyReward(const Response_pvp_getreward& response) {
         return;
     }
     const PvpUpdateInfo& update = *response.updateInfo;
-    Response_pvp_getdata& state = *Hub().pvpInfo->userData;
+    Response_pvp_getdata& state = *PvPHub().pvpInfo->userData;
     if (update.player) {
         ApplyCounters(*update.player, state.player);
     }
@@ -89,9 +91,9 @@ void PvPDataInfo::RequestPvPCradleOpen(int invasionId, int pvpId, int treasureNo
 void PvPDataInfo::RequestUseItem(int category, int id, int amount, Callback<void()> endCallback) {
     const auto apply = [endCallback](std::shared_ptr<Response_player_useitem_common> response) {
         Player().userData = response->player;
-        Hub().UpdateUserInfo();
+        UserInfoHub().UpdateUserInfo();
         Player().SetItemList(response->items);
-        Hub().homeData->SetEffectItems(response->itemEffects);
+        HomeHub().homeData->SetEffectItems(response->itemEffects);
         endCallback();
     };
     Call_player_useitem_common({{}, category, id, amount}, OnSuccess<Response_player_useitem_common>(apply));

@@ -1,7 +1,7 @@
 #include "api/on_success.h"
 #include "pvp/pvp_data_info.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_user_info.h"
 
 namespace drevan {
 
@@ -15,7 +15,7 @@ void PvPDataInfo::CallInSeason(Endpoint<PvpRescueRequest, Response> call, CodeCa
 }
 
 void PvPDataInfo::ApplyEscape(const PvpEscapeResponse& response) {
-    Hub().UpdateUserInfo();
+    UserInfoHub().UpdateUserInfo();
     Response_pvp_getdata& state = ChangeUserData();
     static_cast<PvpStanding&>(state.player) = response.player;
     state.nextReachedReward = response.nextReachedReward;

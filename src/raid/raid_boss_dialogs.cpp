@@ -13,7 +13,8 @@
 #include "invasion/top/affiliation_gauge.h"
 #include "lists/icons/icon_array_folder.h"
 #include "raid/raid_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_invasion.h"
+#include "shell/shared_objects_loaders.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "units/attachments/attachment_data.h"
 #include "units/attachments/attachment_icon.h"
@@ -44,22 +45,22 @@ void RaidBossDefeatDialog::CreateDialog(const RaidData& raidData, uint64_t dreva
     _onClickCallBack = std::move(onClick);
     if (_mainBannerImage) {
         _mainBannerImage->object().SetActive(false);
-        Hub().PutImageFromUrl(raidData.bannerURL, Bind([this](std::shared_ptr<Texture> texture) {
-                                  _mainBannerImage->SetTexture(texture);
-                                  _mainBannerImage->SetNativeSize();
-                                  _mainBannerImage->object().SetActive(true);
-                              }),
-                              [] {}); // A banner that does not come stays hidden.
+        LoaderHub().PutImageFromUrl(raidData.bannerURL, Bind([this](std::shared_ptr<Texture> texture) {
+                                        _mainBannerImage->SetTexture(texture);
+                                        _mainBannerImage->SetNativeSize();
+                                        _mainBannerImage->object().SetActive(true);
+                                    }),
+                                    [] {}); // A banner that does not come stays hidden.
     }
     _getPointText->SetText(raidData.rewardInvasionPoint >= 1 ? std::to_string(raidData.rewardInvasionPoint) : "");
     // Whatever health is stored, the fallen boss shows none.
     _hpStatusText->SetText(fmt::format("0/{}", raidData.raidStatus.maxHp));
     _hpStatusSlider->SetValue(0);
-    if (Hub().invasionInfo) {
+    if (InvasionHub().invasionInfo) {
         if (!std::exchange(_isGaugeInitialized, true)) {
             std::vector<ForceSetting> settings;
             for (const InvasionSide side : {InvasionSide::Drevan, InvasionSide::Human}) {
-                if (const ForceSetting* setting = Hub().invasionInfo->GetTargetForceSetting(side)) {
+                if (const ForceSetting* setting = InvasionHub().invasionInfo->GetTargetForceSetting(side)) {
                     settings.push_back(*setting);
                 }
             }

@@ -23,7 +23,14 @@
 #include "results/result_manager.h"
 #include "results/rewards/reward_icon.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle.h"
+#include "shell/shared_objects_battle_start.h"
+#include "shell/shared_objects_home.h"
+#include "shell/shared_objects_invasion.h"
+#include "shell/shared_objects_loaders.h"
+#include "shell/shared_objects_raid.h"
+#include "shell/shared_objects_scenes.h"
+#include "shell/shared_objects_user_info.h"
 #include "story/quests/master/quest_info.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/pages/quest_boss_type.h"
@@ -92,12 +99,12 @@ void RaidBossResultScene::Init(std::shared_ptr<Response_raid_battleresult> resul
     _resultData = std::move(resultData);
     // The answer may list the raid no more: the raid as it was fought, with its health after the fight, stands in.
     if (!afterRaid) {
-        if (const auto fought = Hub().raidInfo->CurrentRaid()) {
+        if (const auto fought = RaidHub().raidInfo->CurrentRaid()) {
             afterRaid = std::make_shared<RaidData>(*fought);
             afterRaid->raidStatus.hp = std::max<int64_t>(0, _resultData->beforeRaidStatus.hp - _resultData->addDamage);
         } else {
             afterRaid = std::make_shared<RaidData>();
-            afterRaid->raidId = Hub().raidInfo->raidId;
+            afterRaid->raidId = RaidHub().raidInfo->raidId;
             afterRaid->raidStatus = _resultData->beforeRaidStatus;
         }
     }
@@ -116,7 +123,7 @@ void RaidBossResultScene::InitBossStatus() {
     _raidHp = (appraisal ? _appraisalHpCreate : _hpCreate)->GetComponentInTree<ResultRaidHp>(Include::Inactive);
     _raidHp->SetData(_resultData->beforeRaidStatus.hp, _resultData->beforeRaidStatus.maxHp);
     if (_bossType) {
-        if (const auto quest = QuestMasters().GetQuestInfo(Hub().battleInfo->questId)) {
+        if (const auto quest = QuestMasters().GetQuestInfo(BattleHub().battleInfo->questId)) {
             _bossType->SetData(*quest);
         }
     }
@@ -137,12 +144,12 @@ std::pair<uint64_t, uint64_t> RaidBossResultScene::WardPoints() const {
 
 void RaidBossResultScene::InitAffiliationGauge() {
     _gauge = _gaugePreafab;
-    if (!Hub().invasionInfo) {
+    if (!InvasionHub().invasionInfo) {
         return;
     }
     std::vector<ForceSetting> settings;
     for (const InvasionSide side : {InvasionSide::Drevan, InvasionSide::Human}) {
-        if (const ForceSetting* setting = Hub().invasionInfo->GetTargetForceSetting(side)) {
+        if (const ForceSetting* setting = InvasionHub().invasionInfo->GetTargetForceSetting(side)) {
             settings.push_back(*setting);
         }
     }
@@ -192,12 +199,12 @@ void RaidBossResultScene::InitProgressList() {
 
 void RaidBossResultScene::InitBossImage() {
     _mainBannerImage->object().SetActive(false);
-    Hub().PutImageFromUrl(_afterRaid->bannerURL, Bind([this](std::shared_ptr<Texture> texture) {
-                              _mainBannerImage->SetTexture(texture);
-                              _mainBannerImage->SetNativeSize();
-                              _mainBannerImage->object().SetActive(true);
-                          }),
-                          [] {}); // A banner that does not come stays hidden.
+    LoaderHub().PutImageFromUrl(_afterRaid->bannerURL, Bind([this](std::shared_ptr<Texture> texture) {
+                                    _mainBannerImage->SetTexture(texture);
+                                    _mainBannerImage->SetNativeSize();
+                                    _mainBannerImage->object().SetActive(true);
+                                }),
+                                [] {}); // A banner that does not come stays hidden.
 }
 
 void RaidBossResultScene::InitAppraisalObj() {
@@ -558,8 +565,8 @@ void RaidBossResultScene::ResultEndButton() {
     Sound().PlaySeOk();
     UpdateObjEnable(false);
     TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::Transit, kFadeTime, [] {
-        Hub().homeInfo->firstDispMode = QuestMode::RaidBoss;
-        Hub().OnChangeScene(SceneNames::Result, SceneNames::Home);
+        HomeHub().homeInfo->firstDispMode = QuestMode::RaidBoss;
+        SceneHub().OnChangeScene(SceneNames::Result, SceneNames::Home);
     });
 }
 
@@ -568,7 +575,7 @@ void RaidBossResultScene::ResultEndButton() {
 void RaidBossResultScene::ResultRetryButton() {
     Sound().PlaySeOk();
     // The raid closed since the result: there is nothing to fight again.
-    if (!Hub().raidInfo->CurrentRaid()) {
+    if (!RaidHub().raidInfo->CurrentRaid()) {
         DialogManager::CreateDialogDefault("HO_RAID_38", "HO_BTN_04", {}, DialogSizeType::M);
         _retryButtonObj->SetActive(false);
         return;
@@ -583,12 +590,12 @@ void RaidBossResultScene::ResultRetryButton() {
 void RaidBossResultScene::RequestRaidTokenCraete() {
     RaidDataInfo::RequestRaidTokenCreate(
         RaidTokenType::Start, "", Bind([this](std::shared_ptr<Response_raid_token_create> response) {
-            const auto raid = Hub().raidInfo->CurrentRaid();
-            RequestRaidQuestSneak(Hub().raidInfo->raidId, raid ? raid->adventRaidId : 0,
-                                  Hub().battleInfo->invasionBattleInfo.wardNumber, Hub().raidInfo->raidLevel,
+            const auto raid = RaidHub().raidInfo->CurrentRaid();
+            RequestRaidQuestSneak(RaidHub().raidInfo->raidId, raid ? raid->adventRaidId : 0,
+                                  BattleHub().battleInfo->invasionBattleInfo.wardNumber, RaidHub().raidInfo->raidLevel,
                                   response->raidBattleToken);
         }),
-        [] { Hub().homeInfo->firstDispMode = QuestMode::Top; });
+        [] { HomeHub().homeInfo->firstDispMode = QuestMode::Top; });
 }
 
 void RaidBossResultScene::RequestRaidQuestSneak(int raidId, int adventId, int areaNumber, int level,
@@ -608,14 +615,14 @@ void RaidBossResultScene::RequestRaidQuestSneak(int raidId, int adventId, int ar
                 Sound().PlayJingle(JingleInfoId::BattleStart, kJingleStopTime, kJingleFadeoutTime);
                 QvApi::AuthInfo().questToken = token;
                 QvApi::AuthInfo().questHash = response->hash;
-                Hub().SetRaidQuestRes(*response);
+                BattleStartHub().SetRaidQuestRes(*response);
                 CharaUtill::DeleteKeyFlg();
-                Hub().battleInfo->partyIndex = Hub().UserInfoData().currentDeckNo - 1;
+                BattleHub().battleInfo->partyIndex = UserInfoHub().UserInfoData().currentDeckNo - 1;
                 TransitionManager::Instance().FadeOut(kFadeTime, Bind(&RaidBossResultScene::StartRaidBattle));
                 if (!IsTutorialUser()) {
-                    Hub().ApplyInvasionEffectBattle(*response);
+                    BattleStartHub().ApplyInvasionEffectBattle(*response);
                     BattleMilestone milestone;
-                    milestone.SetRaidData(Hub().battleInfo, Hub().raidInfo, token, response->hash);
+                    milestone.SetRaidData(BattleHub().battleInfo, RaidHub().raidInfo, token, response->hash);
                     milestone.SaveNow();
                 }
             }));
@@ -623,8 +630,8 @@ void RaidBossResultScene::RequestRaidQuestSneak(int raidId, int adventId, int ar
 }
 
 void RaidBossResultScene::StartRaidBattle() {
-    Hub().battleInfo->ToRaidBattle();
-    Hub().OnChangeScene(SceneNames::Result, SceneNames::BattleStandby);
+    BattleHub().battleInfo->ToRaidBattle();
+    SceneHub().OnChangeScene(SceneNames::Result, SceneNames::BattleStandby);
 }
 
 } // namespace drevan

@@ -23,7 +23,14 @@
 #include "raid/raid_boss_dialogs.h"
 #include "raid/raid_data_info.h"
 #include "shell/player/game_params.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle.h"
+#include "shell/shared_objects_exists.h"
+#include "shell/shared_objects_invasion.h"
+#include "shell/shared_objects_loaders.h"
+#include "shell/shared_objects_marquee.h"
+#include "shell/shared_objects_player.h"
+#include "shell/shared_objects_raid.h"
+#include "shell/shared_objects_user_info.h"
 #include "shell/web/web_view_dialog_manager.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/pages/quest_boss_type.h"
@@ -92,8 +99,8 @@ void RaidBossTopManager::Open() {
 void RaidBossTopManager::Close() {
     _attachmentDialog->object().SetActive(false);
     _soulRecoveryDialog->object().SetActive(false);
-    if (SharedObjects::IsExist()) {
-        Hub().EnableUserInfo(true);
+    if (HubExists()) {
+        UserInfoHub().EnableUserInfo(true);
     }
     if (HomeScene::IsExist()) {
         HomeScene::Instance().SetEnableInvasionHeader(false);
@@ -119,8 +126,8 @@ void RaidBossTopManager::OnFrame() {
 
 void RaidBossTopManager::OnCreate() {
     Super::OnCreate();
-    if (SharedObjects::IsExist()) {
-        _raidInfo = Hub().raidInfo.get();
+    if (HubExists()) {
+        _raidInfo = RaidHub().raidInfo.get();
     }
 }
 
@@ -136,12 +143,13 @@ void RaidBossTopManager::TransitToPage() {
 
 void RaidBossTopManager::SetData(Callback<void()>, Callback<void()> onClickPartyEdit,
                                  Callback<void()> onClickBattleStart) {
-    Hub().battleInfo->isMilestone = false;
+    BattleHub().battleInfo->isMilestone = false;
     _onClickPartyEdit = std::move(onClickPartyEdit);
     _onClickBattleStart = std::move(onClickBattleStart);
-    _raidInfo = Hub().raidInfo.get();
-    if (_battlePlanBadge && _battlePlanText && Hub().invasionInfo) {
-        FooterInvasionSubMenu::EnableBattlePlanBadge(*Hub().invasionInfo, &*_battlePlanBadge, &*_battlePlanText);
+    _raidInfo = RaidHub().raidInfo.get();
+    if (_battlePlanBadge && _battlePlanText && InvasionHub().invasionInfo) {
+        FooterInvasionSubMenu::EnableBattlePlanBadge(*InvasionHub().invasionInfo, &*_battlePlanBadge,
+                                                     &*_battlePlanText);
     }
     if (IsClose()) {
         TransitToPage();
@@ -173,7 +181,7 @@ bool RaidBossTopManager::IsClose() {
 }
 
 int RaidBossTopManager::GetQuestIndex() const {
-    const auto& battle = Hub().battleInfo;
+    const auto& battle = BattleHub().battleInfo;
     if (!battle || !_raidInfo) {
         return 0;
     }
@@ -193,15 +201,15 @@ void RaidBossTopManager::InitUI(int currentButtonId) {
     }
     _blackBG->SetActive(false);
     _difficultyArea->SetActive(true);
-    Hub().SetMarquee(Localize("HO_RAID_MQ_01"));
+    MarqueeHub().SetMarquee(Localize("HO_RAID_MQ_01"));
 
     _mainBannerImage->object().SetActive(false);
-    Hub().PutImageFromUrl(raid->bannerURL, Bind([this](std::shared_ptr<Texture> texture) {
-                              _mainBannerImage->SetTexture(texture);
-                              _mainBannerImage->SetNativeSize();
-                              _mainBannerImage->object().SetActive(true);
-                          }),
-                          [] {}); // A banner that does not come stays hidden.
+    LoaderHub().PutImageFromUrl(raid->bannerURL, Bind([this](std::shared_ptr<Texture> texture) {
+                                    _mainBannerImage->SetTexture(texture);
+                                    _mainBannerImage->SetNativeSize();
+                                    _mainBannerImage->object().SetActive(true);
+                                }),
+                                [] {}); // A banner that does not come stays hidden.
     InitHeader();
     InitAffiliationGauge();
 
@@ -244,10 +252,10 @@ void RaidBossTopManager::InitHeader() {
 }
 
 void RaidBossTopManager::InitAffiliationGauge() {
-    if (!Hub().invasionInfo) {
+    if (!InvasionHub().invasionInfo) {
         return;
     }
-    const InvasionInfo& invasion = *Hub().invasionInfo;
+    const InvasionInfo& invasion = *InvasionHub().invasionInfo;
     if (!std::exchange(_isGaugeInitialized, true)) {
         std::vector<ForceSetting> settings;
         for (const InvasionSide side : {InvasionSide::Drevan, InvasionSide::Human}) {
@@ -271,8 +279,8 @@ void RaidBossTopManager::SetDifficultyUI(int id) {
     }
     _currentButtonId = id;
     const QuestInfo& quest = *_questList[size_t(id)];
-    Hub().battleInfo->questId = quest.id;
-    Hub().battleInfo->questGroupId = quest.questGroup;
+    BattleHub().battleInfo->questId = quest.id;
+    BattleHub().battleInfo->questGroupId = quest.questGroup;
     for (const auto& info : raid->raidStatus.perDifficultyInfo) {
         if (info.difficulty == id + 1) {
             _costSoul = info.spendPvPTicket;
@@ -294,13 +302,13 @@ std::string RaidBossTopManager::ChangeDamageBonusText(int damageBonus) {
 }
 
 void RaidBossTopManager::UpdateSoul() {
-    if (!SharedObjects::IsExist() || !Hub().invasionInfo) {
+    if (!HubExists() || !InvasionHub().invasionInfo) {
         return;
     }
-    InvasionSoul& soul = Hub().invasionInfo->invasionSoul;
+    InvasionSoul& soul = InvasionHub().invasionInfo->invasionSoul;
     const int elapsed = TimeManager::GetNowUtcTime() - soul.pvpTicketSpendUtcTime;
-    const int step = Hub().gameParams && Hub().gameParams->player.secondPerPvPTicket > 0
-                         ? Hub().gameParams->player.secondPerPvPTicket
+    const int step = PlayerHub().gameParams && PlayerHub().gameParams->player.secondPerPvPTicket > 0
+                         ? PlayerHub().gameParams->player.secondPerPvPTicket
                          : 1;
     int count = 0;
     int recovery = 0;
@@ -325,7 +333,7 @@ void RaidBossTopManager::OnClickDifficultyButton(int id) {
 }
 
 void RaidBossTopManager::OnClickBattleStart() {
-    const InvasionInfo* invasion = Hub().invasionInfo.get();
+    const InvasionInfo* invasion = InvasionHub().invasionInfo.get();
     const bool unlimited = invasion && invasion->IsUseBoostSoulInfinity(BoostCategory(RaidBoostCategory));
     if (invasion && invasion->invasionSoul.nowPvPTicket < _costSoul && !unlimited) {
         CreateRecoverSoul(true);
@@ -446,7 +454,7 @@ void RaidBossTopManager::CreateDefeatDialog() {
     if (!raid || raid->raidStatus.hp > 0) {
         return;
     }
-    const auto ward = Hub().invasionInfo ? Hub().invasionInfo->GetSelectedWardData() : nullptr;
+    const auto ward = InvasionHub().invasionInfo ? InvasionHub().invasionInfo->GetSelectedWardData() : nullptr;
     RaidBossDefeatDialog::Open(*raid, ward ? ward->condition.drevanPoint : 0, ward ? ward->condition.humanPoint : 0,
                                [] {
                                    HomeScene& home = HomeScene::Instance();
@@ -485,7 +493,7 @@ void RaidBossTopManager::OnClickBack() {
 void RaidBossTopManager::OnClickAttachmentButton() {
     Sound().PlaySeOk();
     _attachmentDialog->object().SetActive(true);
-    _attachmentDialog->SetData(Hub().battleInfo->questGroupId);
+    _attachmentDialog->SetData(BattleHub().battleInfo->questGroupId);
 }
 
 void RaidBossTopManager::OnClickPartyEdit() {

@@ -2,7 +2,7 @@
 
 #include "api/user_auth_info.h"
 #include "battle/flow/battle_info.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle_start.h"
 
 namespace drevan {
 
@@ -25,7 +25,7 @@ SCHEMA(Response_raid_battleresult,
 Request_raidquest_Sneak::Request_raidquest_Sneak(int raid, int adventRaid, int area, int level, std::string token)
     : raidId(raid),
       adventRaidId(adventRaid),
-      questId(Hub().battleInfo->questId),
+      questId(CurrentBattle().questId),
       raidLevel(level),
       areaNumber(area),
       raidBattleToken(std::move(token)) {}
@@ -35,5 +35,15 @@ Request_raid_battleresult::Request_raid_battleresult(int raid, std::string token
       isWin(QvApi::GetSHA256String(std::to_string(level) + std::to_string(win) + hash)),
       raidBattleHash(std::move(hash)),
       raidBattleToken(std::move(token)) {}
+
+void BattleStartHubPart::SetRaidQuestRes(const Responce_raidquest_sneak& res) {
+    SetNormalQuestRes(res);
+    BattleInfo& battle = CurrentBattle();
+    battle.raidLevel = res.raidLevel;
+    battle.raidBoost = res.raidBoost;
+    battle.questId = res.questId;
+    battle.questKind = QuestKind(res.questKind);
+    battle.raidBossParam = std::make_shared<RaidBossParam>(res.damageRate, res.raidHp, res.raidMaxHp);
+}
 
 } // namespace drevan

@@ -3,7 +3,8 @@
 #include "assets/loaders/asset_bundle_texture.h"
 #include "invasion/model/invasion_info.h"
 #include "lists/portraits/portrait2d_behavior.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_exists.h"
+#include "shell/shared_objects_invasion.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {
@@ -18,7 +19,7 @@ void RaidCutInAnimController::SetCharacter(const CharaParam& charaParam, Invasio
 }
 
 void RaidCutInAnimController::SetEnableDownloads(InvasionSide targetAffiliation) {
-    if (!SharedObjects::IsExist() || !Hub().invasionInfo || targetAffiliation == Hub().invasionInfo->GetAffiliation()) {
+    if (!HubExists() || !InvasionHub().invasionInfo || targetAffiliation == Invasion().GetAffiliation()) {
         return;
     }
     const std::string name = GetDownloadsAssetBundleName(targetAffiliation);

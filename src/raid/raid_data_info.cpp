@@ -10,7 +10,8 @@
 #include "engine/ui/text.h"
 #include "invasion/model/invasion_info.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle.h"
+#include "shell/shared_objects_raid.h"
 #include "units/params/chara_utill.h"
 
 namespace drevan {
@@ -20,11 +21,11 @@ using namespace QvApi;
 
 void ApplyRaids(const RaidList& raids) {
     Invasion().UpdateRaidData(raids);
-    Hub().raidInfo->SetCurrentRaidData();
+    RaidHub().raidInfo->SetCurrentRaidData();
 }
 
 std::optional<std::string> FirstUnitRecord() {
-    const auto& clearData = Hub().battleClearData;
+    const auto& clearData = BattleHub().battleClearData;
     if (!clearData || clearData->GetPlayerRecord().empty()) {
         return std::nullopt;
     }
@@ -117,7 +118,7 @@ void RaidDataInfo::RequestRaidBattlemilestone(std::string hash, int raidId,
 
 void RaidDataInfo::RequestRaidResult(int raidId, int level, int win, std::string token, std::string hash,
                                      Done<Response_raid_battleresult> endCallback, Callback<void()> errorCallback) {
-    BattleInfo& battle = *Hub().battleInfo;
+    BattleInfo& battle = *BattleHub().battleInfo;
     Request_raid_battleresult request(raidId, std::move(token), std::move(hash), level, win);
     if (win == 1) {
         request.addDamage = battle.raidTotalDamage();
@@ -137,9 +138,9 @@ void RaidDataInfo::RequestRaidResult(int raidId, int level, int win, std::string
             DeleteSnapshot();
         }
         if (code == ResponseCode::SUCCESS) {
-            Hub().battleInfo->dropResult.clear();
-            Hub().battleInfo->achievementResult.clear();
-            Hub().battleInfo->SetRaidTotalDamage(0);
+            CurrentBattle().dropResult.clear();
+            CurrentBattle().achievementResult.clear();
+            CurrentBattle().SetRaidTotalDamage(0);
             ResetNewUnitMarks(response->units);
         }
         finish(code, std::move(response));

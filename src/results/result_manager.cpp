@@ -6,7 +6,6 @@
 #include "engine/render/camera.h"
 #include "results/first/result_first_scene.h"
 #include "results/rewards/result_scene.h"
-#include "shell/shared_objects.h"
 #include "ui/pages/transit_mode.h"
 #include "ui/pages/transition_manager.h"
 #include "units/detail/unit_detail.h"
@@ -37,7 +36,7 @@ void ResultManager::Init() {
         each->SetActive(false);
     }
     if (_resultType == QuestType::None) {
-        _resultType = Hub().battleInfo->questCategory;
+        _resultType = CurrentBattle().questCategory;
         if (_resultType == QuestType::None) {
             _resultType = QuestType::Story;
         }

@@ -1,6 +1,6 @@
 #include "shell/option_scene.h"
 
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_scenes.h"
 #include "ui/pages/transition_manager.h"
 
 namespace drevan {
@@ -14,7 +14,7 @@ void OptionScene::OnBegin() {
 void OptionScene::OnClick(int type) {
     if (type == 0) {
         TransitionManager::Instance().FadeOut(FADE_TIME,
-                                              [] { Hub().OnChangeScene(SceneNames::Option, SceneNames::Home); });
+                                              [] { SceneHub().OnChangeScene(SceneNames::Option, SceneNames::Home); });
     }
 }
 

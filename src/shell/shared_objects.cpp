@@ -52,6 +52,118 @@ namespace drevan {
 SCHEMA(SharedObjects, FIELDS(_gameManager, facebookManager, reviewManager, tutorialManager, descriptionManager,
                              soundManager, animManager, uiVFXManager, aiDataManager));
 
+BattleHubPart& BattleHub() {
+    return Hub();
+}
+
+BattleStartHubPart& BattleStartHub() {
+    return Hub();
+}
+
+BattleDataHubPart& BattleDataHub() {
+    return Hub();
+}
+
+BattleManagersHubPart& BattleManagersHub() {
+    return Hub();
+}
+
+HomeHubPart& HomeHub() {
+    return Hub();
+}
+
+FiltersHubPart& FiltersHub() {
+    return Hub();
+}
+
+LoginHubPart& LoginHub() {
+    return Hub();
+}
+
+UserInfoHubPart& UserInfoHub() {
+    return Hub();
+}
+
+MarqueeHubPart& MarqueeHub() {
+    return Hub();
+}
+
+PlayerHubPart& PlayerHub() {
+    return Hub();
+}
+
+InvasionHubPart& InvasionHub() {
+    return Hub();
+}
+
+PvPHubPart& PvPHub() {
+    return Hub();
+}
+
+RaidHubPart& RaidHub() {
+    return Hub();
+}
+
+AreaFightHubPart& AreaFightHub() {
+    return Hub();
+}
+
+GachaHubPart& GachaHub() {
+    return Hub();
+}
+
+MasterDataHubPart& MasterDataHub() {
+    return Hub();
+}
+
+DownloadHubPart& DownloadHub() {
+    return Hub();
+}
+
+SceneHubPart& SceneHub() {
+    return Hub();
+}
+
+GuideHubPart& GuideHub() {
+    return Hub();
+}
+
+ManagerHubPart& ManagerHub() {
+    return Hub();
+}
+
+LoaderHubPart& LoaderHub() {
+    return Hub();
+}
+
+NoticeHubPart& NoticeHub() {
+    return Hub();
+}
+
+ShopHubPart& ShopHub() {
+    return Hub();
+}
+
+PartyHubPart& PartyHub() {
+    return Hub();
+}
+
+StartupHubPart& StartupHub() {
+    return Hub();
+}
+
+MasterDataHolder& MasterData() {
+    return *Hub().masterDataHolder;
+}
+
+QuestMasterHolder& QuestMasters() {
+    return *Hub().questMasterHolder;
+}
+
+bool HubExists() {
+    return SharedObjects::IsExist();
+}
+
 SharedObjects::SharedObjects() {
     battleInfo = std::make_shared<BattleInfo>();
     homeInfo = std::make_shared<HomeInfo>();
@@ -73,16 +185,16 @@ SharedObjects::SharedObjects() {
     abLoadManager = std::make_shared<AssetBundleLoadManager>();
 }
 
-SharedObjects& SharedObjects::Create() {
-    if (!IsExist()) {
+SharedObjects& StartupHubPart::Create() {
+    if (!SharedObjects::IsExist()) {
         const auto layout = Resources::Load<ObjectTemplate>("shell/shared_objects");
         if (!layout) {
             throw Fault("the hub's layout is missing");
         }
         Scenes::KeepAcrossScenes(*layout->Instantiate());
-        Instance().FirstInitialize();
+        Hub().FirstInitialize();
     }
-    return Instance();
+    return Hub();
 }
 
 void SharedObjects::FirstInitialize() {
@@ -131,34 +243,35 @@ void SharedObjects::CreateGameManager() {
     }
 }
 
-void SharedObjects::RebootInitialize() {
+void StartupHubPart::RebootInitialize() {
+    SharedObjects& hub = Hub();
     AssetBundleManager::UnloadAll();
-    atlasManager->UnloadAll();
-    atlasManager->PreLoad();
-    bannerUtill->UnloadAll();
-    charaPictureManager->UnloadAll();
+    hub.atlasManager->UnloadAll();
+    hub.atlasManager->PreLoad();
+    hub.bannerUtill->UnloadAll();
+    hub.charaPictureManager->UnloadAll();
 
     EffectManager::Instance().ReleaseAllAsync();
 
     OnDemandManager::Instance().Reboot();
 
-    modelManager->UnloadAll();
+    hub.modelManager->UnloadAll();
 
-    InitializeAbLoadManager();
+    hub.InitializeAbLoadManager();
     IconAtlasManager::UnloadAll();
 
-    UnloadAllHelpTexture();
-    homeInfo = std::make_shared<HomeInfo>();
-    playerData->userData = {};
-    filters = {};
-    descriptionManager->ClearDescriptionDisplayData();
-    tutorialManager->ResetData();
+    hub.UnloadAllHelpTexture();
+    hub.homeInfo = std::make_shared<HomeInfo>();
+    hub.playerData->userData = {};
+    hub.filters = {};
+    hub.descriptionManager->ClearDescriptionDisplayData();
+    hub.tutorialManager->ResetData();
 
     Bg2DManager::Instance().UnloadAll();
 
     LocalizedStrings::Get().LoadLocalStringTable(SaveData::Get().ABNLanguage());
     Resources::ReleaseUnused();
-    ForgetDownloads();
+    hub.ForgetDownloads();
 }
 
 void SharedObjects::InitializeAbLoadManager() {
@@ -166,8 +279,8 @@ void SharedObjects::InitializeAbLoadManager() {
     abLoadManager->Initialize();
 }
 
-void SharedObjects::UnloadAllHelpTexture() {
-    helpUtil->UnloadAll();
+void StartupHubPart::UnloadAllHelpTexture() {
+    Hub().helpUtil->UnloadAll();
 }
 
 void SharedObjects::ForgetDownloads() {

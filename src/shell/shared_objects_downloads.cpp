@@ -1,3 +1,4 @@
+#include "shell/shared_objects_downloads.h"
 #include "api/addresses.h"
 #include "api/api_run_manager.h"
 #include "areafight/master/area_fight_master_holder.h"
@@ -7,18 +8,22 @@
 #include "data/save/save_data.h"
 #include "engine/archives/archive_cache.h"
 #include "pvp/master/pvp_master_holder.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_area_fight.h"
+#include "shell/shared_objects_battle_data.h"
+#include "shell/shared_objects_loaders.h"
+#include "shell/shared_objects_master_data.h"
+#include "shell/shared_objects_pvp.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "ui/dialogs/dialog_types.h"
 #include "ui/pages/transit_mode.h"
 
 namespace drevan {
 
-void SharedObjects::FixedAssetBundleURL() {
+void DownloadHubPart::FixedAssetBundleURL() {
     AssetBundleManager::SetSourceAssetBundleURL(QvApi::GetAssetBundleUrl(0));
 }
 
-Routine SharedObjects::DownloadManifest(bool forceRetry) {
+Routine DownloadHubPart::DownloadManifest(bool forceRetry) {
     if (!forceRetry && manifestDownloadResult == ManifestDownloadResult::Success) {
         co_return;
     }
@@ -30,7 +35,7 @@ Routine SharedObjects::DownloadManifest(bool forceRetry) {
     manifestDownloadResult = operation->HasError() ? ManifestDownloadResult::Failure : ManifestDownloadResult::Success;
 }
 
-int SharedObjects::ListupDownloadAssetBundle(TransitMode transitMode, bool reset) {
+int DownloadHubPart::ListupDownloadAssetBundle(TransitMode transitMode, bool reset) {
     switch (transitMode) {
     case TransitMode::Title_TitleDownloadFullData: return abLoadManager->ListupFullDownloadAssetBundle(reset);
     case TransitMode::Title_TitleDownloadData: return abLoadManager->ListupBatchDLDownloadAssetBundle(reset);
@@ -38,12 +43,12 @@ int SharedObjects::ListupDownloadAssetBundle(TransitMode transitMode, bool reset
     }
 }
 
-int SharedObjects::ListupDownloadAssetBundle(IOnDemand& onDemand) {
+int DownloadHubPart::ListupDownloadAssetBundle(IOnDemand& onDemand) {
     return abLoadManager->ListupDownloadAssetBundle(onDemand);
 }
 
-Routine SharedObjects::DownloadFull(TransitMode transitMode, Callback<void()> onAccept, Callback<void()> onNoDL,
-                                    Callback<void()> onCancel, Callback<void()> onErrorManifest) {
+Routine DownloadHubPart::DownloadFull(TransitMode transitMode, Callback<void()> onAccept, Callback<void()> onNoDL,
+                                      Callback<void()> onCancel, Callback<void()> onErrorManifest) {
     const Ref<ApiRunManager> indicator = &ApiRunManager::Instance();
     co_await indicator->WaitForIndicatorOff();
     indicator->DemoIndicator(true);
@@ -73,7 +78,7 @@ Routine SharedObjects::DownloadFull(TransitMode transitMode, Callback<void()> on
 
     try {
         if (isDownloadAssetBundle) {
-            co_await LoadAndInitializeMasterData();
+            co_await MasterDataHub().LoadAndInitializeMasterData();
         }
     } catch (const std::exception& error) {
         // The title waits for the tables, so it has to be told that they will not come.
@@ -82,21 +87,21 @@ Routine SharedObjects::DownloadFull(TransitMode transitMode, Callback<void()> on
     }
 }
 
-Routine SharedObjects::LoadAndInitializeMasterData() {
+Routine MasterDataHubPart::LoadAndInitializeMasterData() {
     if (isMasterDataLoaded) {
         co_return;
     }
     co_await masterDataHolder->LoadMasterTables();
     co_await questMasterHolder->LoadMasterTables();
-    co_await pvpMasterHolder->LoadMasterTables();
-    co_await areaFightMasterHolder->LoadMasterTables();
-    co_await motionScriptLoader->LoadAsset();
-    co_await LoadAndInitializeTexture();
+    co_await PvPHub().pvpMasterHolder->LoadMasterTables();
+    co_await AreaFightHub().areaFightMasterHolder->LoadMasterTables();
+    co_await BattleDataHub().motionScriptLoader->LoadAsset();
+    co_await LoaderHub().LoadAndInitializeTexture();
     co_await MasterDataHolder::LoadLocalizedStringTable(SaveData::Get().ABNLanguage());
     isMasterDataLoaded = true;
 }
 
-Routine SharedObjects::DownloadAssetBundleFull() {
+Routine DownloadHubPart::DownloadAssetBundleFull() {
     if (isDownloadAssetBundle) {
         co_return;
     }
@@ -108,14 +113,14 @@ Routine SharedObjects::DownloadAssetBundleFull() {
     }
 }
 
-Routine SharedObjects::DownloadOnDemand(std::shared_ptr<IOnDemand> onDemand) {
+Routine DownloadHubPart::DownloadOnDemand(std::shared_ptr<IOnDemand> onDemand) {
     if (ListupDownloadAssetBundle(*onDemand) > 0) {
         isDownloadAssetBundle = false;
         co_await DownloadAssetBundleFull();
     }
 }
 
-void SharedObjects::CleanCache() {
+void DownloadHubPart::CleanCache() {
     abLoadManager->CleanCache();
 }
 

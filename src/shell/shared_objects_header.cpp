@@ -1,6 +1,8 @@
 #include "shell/header/user_info_manager.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_marquee.h"
+#include "shell/shared_objects_player.h"
+#include "shell/shared_objects_user_info.h"
 
 namespace drevan {
 namespace {
@@ -11,42 +13,42 @@ UserInfo& Bar() {
 
 } // namespace
 
-UserData& SharedObjects::UserInfoData() const {
-    return playerData->userData;
+UserData& UserInfoHubPart::UserInfoData() const {
+    return PlayerHub().playerData->userData;
 }
 
-void SharedObjects::SetUserInfoData(const UserData& userData) {
-    playerData->userData = userData;
+void UserInfoHubPart::SetUserInfoData(const UserData& userData) {
+    PlayerHub().playerData->userData = userData;
     UpdateUserInfo();
 }
 
-void SharedObjects::UpdateUserInfo() {
+void UserInfoHubPart::UpdateUserInfo() {
     if (UserInfoManager::IsExist()) {
-        Bar().SetData(playerData->userData);
+        Bar().SetData(PlayerHub().playerData->userData);
     }
 }
 
-void SharedObjects::EnableUserInfo(bool isEnable) {
+void UserInfoHubPart::EnableUserInfo(bool isEnable) {
     Bar().Enabled(isEnable);
 }
 
-void SharedObjects::SetMarquee(const std::string& text) {
+void MarqueeHubPart::SetMarquee(const std::string& text) {
     if (UserInfoManager::IsExist()) {
         Bar().SetMarqueeText(text);
     }
 }
 
-void SharedObjects::SetMarquee(const std::vector<std::string>& texts) {
+void MarqueeHubPart::SetMarquee(const std::vector<std::string>& texts) {
     if (UserInfoManager::IsExist()) {
         Bar().SetMarqueeText(texts);
     }
 }
 
-void SharedObjects::MarqueeEnable() {
+void MarqueeHubPart::MarqueeEnable() {
     Bar().MarqueeEnable();
 }
 
-void SharedObjects::MarqueeDisable() {
+void MarqueeHubPart::MarqueeDisable() {
     Bar().MarqueeDisable();
 }
 

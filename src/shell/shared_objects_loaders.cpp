@@ -1,10 +1,13 @@
+#include "shell/shared_objects_loaders.h"
 #include "assets/archive/asset_bundle_load_manager.h"
 #include "assets/loaders/atlas_storage.h"
 #include "assets/loaders/banner_utill.h"
 #include "engine/core/clock.h"
 #include "home/home_data.h"
 #include "lists/icons/icon_atlas_manager.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_gacha.h"
+#include "shell/shared_objects_home.h"
+#include "shell/shared_objects_managers.h"
 #include "shell/util/collections.h"
 
 namespace drevan {
@@ -27,19 +30,19 @@ Routine LoadServerAtlas(std::shared_ptr<UIAtlasStorageManager> atlases, AtlasTyp
 
 } // namespace
 
-Routine SharedObjects::LoadAndInitializeTexture() {
-    co_await LoadServerAtlas(atlasManager, AtlasType::Item, AssetBundleNames::TextureItemABN);
+Routine LoaderHubPart::LoadAndInitializeTexture() {
+    co_await LoadServerAtlas(ManagerHub().atlasManager, AtlasType::Item, AssetBundleNames::TextureItemABN);
     co_await IconAtlasManager::InitEquipMaterialIconCombiner();
 }
 
-Routine SharedObjects::LoadGashaEffectTexture() {
-    return LoadServerAtlas(atlasManager, AtlasType::GashaEffect, AssetBundleNames::TextureGashaABN);
+Routine GachaHubPart::LoadGashaEffectTexture() {
+    return LoadServerAtlas(ManagerHub().atlasManager, AtlasType::GashaEffect, AssetBundleNames::TextureGashaABN);
 }
 
-Routine SharedObjects::LoadGashaBannerURL() {
+Routine GachaHubPart::LoadGashaBannerURL() {
     std::vector<std::string> urls;
-    for (const auto& gasha : homeData->gashaDatas) {
-        if (!gasha->bannerURL.empty() && !bannerUtill->IsLoaded(gasha->bannerURL)) {
+    for (const auto& gasha : HomeHub().homeData->gashaDatas) {
+        if (!gasha->bannerURL.empty() && !ManagerHub().bannerUtill->IsLoaded(gasha->bannerURL)) {
             ListExtensions::AddDistinct(urls, gasha->bannerURL);
         }
     }
@@ -48,21 +51,21 @@ Routine SharedObjects::LoadGashaBannerURL() {
     const auto waiting = std::make_shared<std::size_t>(urls.size());
     for (const std::string& url : urls) {
         const auto end = [waiting] { --*waiting; };
-        PutImageFromUrl(url, [end](std::shared_ptr<Texture>) { end(); }, end, end);
+        LoaderHub().PutImageFromUrl(url, [end](std::shared_ptr<Texture>) { end(); }, end, end);
     }
     const double giveUp = Clock::realTime() + kBannerWaitSeconds;
     co_await Until([waiting, giveUp] { return *waiting == 0 || Clock::realTime() > giveUp; });
 }
 
-void SharedObjects::PutImageFromUrl(const std::string& url, Ref<RawImage> imageBox, Callback<void()> onError,
+void LoaderHubPart::PutImageFromUrl(const std::string& url, Ref<RawImage> imageBox, Callback<void()> onError,
                                     Ref<CircleLoading> circleLoading) {
-    bannerUtill->PutImageFromUrl(url, imageBox, onError, circleLoading);
+    ManagerHub().bannerUtill->PutImageFromUrl(url, imageBox, onError, circleLoading);
 }
 
-void SharedObjects::PutImageFromUrl(const std::string& url, Callback<void(std::shared_ptr<Texture>)> onSuccess,
+void LoaderHubPart::PutImageFromUrl(const std::string& url, Callback<void(std::shared_ptr<Texture>)> onSuccess,
                                     Callback<void()> onError, Callback<void()> onCancel,
                                     Ref<CircleLoading> circleLoading) {
-    bannerUtill->PutImageFromUrl(url, onSuccess, onError, onCancel, circleLoading);
+    ManagerHub().bannerUtill->PutImageFromUrl(url, onSuccess, onError, onCancel, circleLoading);
 }
 
 } // namespace drevan

@@ -3,18 +3,18 @@
 
 namespace drevan {
 
-void SharedObjects::ApplyNotification(const Response_login_startup& res) {
+void NoticeHubPart::ApplyNotification(const Response_login_startup& res) {
     notifications.clear();
     for (const Notification& notice : res.notificationList) {
         notifications.push_back(std::make_shared<Notification>(notice));
     }
 }
 
-std::shared_ptr<Notification> SharedObjects::PeekNotification() const {
+std::shared_ptr<Notification> NoticeHubPart::PeekNotification() const {
     return notifications.empty() ? nullptr : notifications.front();
 }
 
-void SharedObjects::DequeueNotification() {
+void NoticeHubPart::DequeueNotification() {
     if (notifications.empty()) {
         throw Fault("no notice is queued");
     }

@@ -1,9 +1,14 @@
+#include "shell/shared_objects_parties.h"
 #include "battle/flow/battle_info.h"
 #include "data/save/save_data.h"
 #include "home/home_data.h"
 #include "home/home_info.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle.h"
+#include "shell/shared_objects_battle_start.h"
+#include "shell/shared_objects_guides.h"
+#include "shell/shared_objects_home.h"
+#include "shell/shared_objects_player.h"
 #include "story/quests/quest_utill.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "units/params/chara_param.h"
@@ -43,8 +48,8 @@ PlayerData::CharaParams PreviewUnits(const std::vector<Entry>& entries) {
 
 } // namespace
 
-int SharedObjects::GetPartyIndex(PartyMode mode) {
-    const UserData& user = playerData->userData;
+int PartyHubPart::GetPartyIndex(PartyMode mode) {
+    const UserData& user = PlayerHub().playerData->userData;
     if (SaveData::Get().GetStoryPartyIndex() == 0) {
         for (const auto each :
              {PartyMode::QuestSelect, PartyMode::EventSelect, PartyMode::PvPSelect, PartyMode::RaidSelect}) {
@@ -59,22 +64,24 @@ int SharedObjects::GetPartyIndex(PartyMode mode) {
     return stored ? *stored : user.currentDeckNo;
 }
 
-void SharedObjects::SavePartyIndex(PartyMode mode, int index) {
+void PartyHubPart::SavePartyIndex(PartyMode mode, int index) {
     if (int* stored = StoredPartyNo(mode)) {
         *stored = index + 1;
         SaveData::Get().SaveSlot();
     }
 }
 
-std::shared_ptr<PartyData> SharedObjects::GetPartyData() const {
-    if (const auto lent = tutorialManager->GetTutorialPartyData(); tutorialManager->isTutorialUser() && !lent.empty()) {
+std::shared_ptr<PartyData> PartyHubPart::GetPartyData() const {
+    if (const auto lent = GuideHub().tutorialManager->GetTutorialPartyData();
+        GuideHub().tutorialManager->isTutorialUser() && !lent.empty()) {
         return lent.front();
     }
-    const auto& decks = playerData->PartyDatas;
-    return size_t(battleInfo->partyIndex) < decks.size() ? decks[battleInfo->partyIndex] : nullptr;
+    const auto& decks = PlayerHub().playerData->PartyDatas;
+    return size_t(BattleHub().battleInfo->partyIndex) < decks.size() ? decks[BattleHub().battleInfo->partyIndex]
+                                                                     : nullptr;
 }
 
-std::vector<std::shared_ptr<CharaParam>> SharedObjects::GetPartyCharaParam() const {
+std::vector<std::shared_ptr<CharaParam>> PartyHubPart::GetPartyCharaParam() const {
     const auto party = GetPartyData();
     if (!party) {
         return {};
@@ -83,33 +90,33 @@ std::vector<std::shared_ptr<CharaParam>> SharedObjects::GetPartyCharaParam() con
     return {units.begin(), units.end()};
 }
 
-void SharedObjects::AddSelectedCharacter(const std::vector<std::shared_ptr<CharaParam>>& list) {
+void PartyHubPart::AddSelectedCharacter(const std::vector<std::shared_ptr<CharaParam>>& list) {
     selectedCharacters.insert(selectedCharacters.end(), list.begin(), list.end());
 }
 
-void SharedObjects::SetSelectedCharacter(const std::vector<GashaPickup>& pickups) {
+void PartyHubPart::SetSelectedCharacter(const std::vector<GashaPickup>& pickups) {
     selectedCharacters = PreviewUnits(pickups);
 }
 
-void SharedObjects::SetSelectedCharacter(const std::vector<GachaItem>& items) {
+void PartyHubPart::SetSelectedCharacter(const std::vector<GachaItem>& items) {
     selectedCharacters = PreviewUnits(items);
 }
 
-void SharedObjects::SetSelectedCharacter(const std::vector<std::shared_ptr<PlayerUnitInfo>>& units) {
+void PartyHubPart::SetSelectedCharacter(const std::vector<std::shared_ptr<PlayerUnitInfo>>& units) {
     ClearSelectedCharacter();
     for (const auto& unit : units) {
         AddSelectedCharacter(std::make_shared<CharaParam>(unit));
     }
 }
 
-bool SharedObjects::IsOpenQuest(const QuestData& questData) const {
+bool PartyHubPart::IsOpenQuest(const QuestData& questData) const {
     const int now = TimeManager::GetNowUtcTime();
     return QuestUtill::GetEventExpireTime(questData, now) > TimeManager::CalcTimeDifference(now);
 }
 
-void SharedObjects::ResetBattleQuestInfo() {
-    battleInfo->Reset();
-    homeInfo->ResetQuest();
+void BattleStartHubPart::ResetBattleQuestInfo() {
+    BattleHub().battleInfo->Reset();
+    HomeHub().homeInfo->ResetQuest();
 }
 
 } // namespace drevan

@@ -2,14 +2,15 @@
 #include "home/home_data.h"
 #include "shell/player/game_params.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_home.h"
+#include "shell/shared_objects_player.h"
 #include "units/items/item_info.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {
 
-ItemData SharedObjects::GetPossess(ItemKind kind, int id) const {
+ItemData PlayerHubPart::GetPossess(ItemKind kind, int id) const {
     const UserData& user = playerData->userData;
     switch (kind) {
     case ItemKind::Unit: return {kind, id, int(playerData->CharaParamList().size()), 0};
@@ -21,14 +22,14 @@ ItemData SharedObjects::GetPossess(ItemKind kind, int id) const {
     }
 }
 
-ItemData SharedObjects::GetItemPossess(ItemKind kind, int id) const {
+ItemData PlayerHubPart::GetItemPossess(ItemKind kind, int id) const {
     const auto& items = playerData->ItemList();
     const auto owned =
         std::ranges::find_if(items, [&](const ItemData& item) { return item.id == id && item.category == kind; });
     return {kind, id, owned == items.end() ? 0 : owned->num, 0};
 }
 
-std::vector<ItemData> SharedObjects::GetItem(const std::vector<ItemKind>& kinds) const {
+std::vector<ItemData> PlayerHubPart::GetItem(const std::vector<ItemKind>& kinds) const {
     std::vector<ItemData> items;
     for (const ItemKind kind : kinds) {
         if (const ItemData* item = playerData->GetItemFromCategory(kind)) {
@@ -38,15 +39,15 @@ std::vector<ItemData> SharedObjects::GetItem(const std::vector<ItemKind>& kinds)
     return items;
 }
 
-int SharedObjects::GetPossessZoPoint() const {
+int PlayerHubPart::GetPossessZoPoint() const {
     return GetItemPossess(ItemKind::ZoPoint, ItemInfo::ZoPoint).num;
 }
 
-int SharedObjects::GetPossessResonanceItemNum() const {
+int PlayerHubPart::GetPossessResonanceItemNum() const {
     return GetItemPossess(ItemKind::ResonanceMaterial, ItemInfo::ResonanceItem).num;
 }
 
-int SharedObjects::GetMaxDisplayPossess(ItemKind kind) const {
+int PlayerHubPart::GetMaxDisplayPossess(ItemKind kind) const {
     switch (kind) {
     case ItemKind::Unit: return playerData->userData.unitMaxNo;
     case ItemKind::FriendPoint: return gameParams->player.maxFriendPoint;
@@ -58,11 +59,11 @@ int SharedObjects::GetMaxDisplayPossess(ItemKind kind) const {
     }
 }
 
-int SharedObjects::GetMaxDisplayValue(ItemKind kind, int value) const {
+int PlayerHubPart::GetMaxDisplayValue(ItemKind kind, int value) const {
     return std::min(value, GetMaxDisplayPossess(kind));
 }
 
-std::string SharedObjects::GetUnitPossessionNum(bool isSplitView) const {
+std::string PlayerHubPart::GetUnitPossessionNum(bool isSplitView) const {
     const auto& units = playerData->CharaParamList();
     const int owned = int(units.size());
     const int limit = playerData->userData.unitMaxNo;
@@ -75,8 +76,8 @@ std::string SharedObjects::GetUnitPossessionNum(bool isSplitView) const {
                     limit);
 }
 
-int SharedObjects::GetLaboNeedItemCount(const ItemData* item) const {
-    const LaboNeedItemCount& needs = homeData->laboNeedItemCount;
+int PlayerHubPart::GetLaboNeedItemCount(const ItemData* item) const {
+    const LaboNeedItemCount& needs = HomeHub().homeData->laboNeedItemCount;
     const std::array rows = {needs.Common, needs.Designated, needs.Event};
     if (!item || size_t(item->GetEquipMaterialType()) >= rows.size() || item->rarity < Rarity::Rare) {
         return 0;

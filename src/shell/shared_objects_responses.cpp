@@ -58,20 +58,21 @@ std::shared_ptr<QuestManagerData> ConvertQuests(const QuestManagerData& quests) 
 
 } // namespace
 
-void SharedObjects::ApplyGetPlayerData(const Response_home_login& res) {
-    ApplyHomeData(*homeData, res);
-    ApplyPossessions(*playerData, res);
-    Take(gameParams, res.gameParams);
-    Take(campaignData, res.campaigns);
-    Take(eventMassageData, res.eventMessage);
-    ApplyShopCampaign(eventMassageData->shopDetailList);
-    UpdateUserInfo();
+void LoginHubPart::ApplyGetPlayerData(const Response_home_login& res) {
+    SharedObjects& hub = Hub();
+    ApplyHomeData(*hub.homeData, res);
+    ApplyPossessions(*hub.playerData, res);
+    Take(hub.gameParams, res.gameParams);
+    Take(hub.campaignData, res.campaigns);
+    Take(hub.eventMassageData, res.eventMessage);
+    hub.ApplyShopCampaign(hub.eventMassageData->shopDetailList);
+    hub.UpdateUserInfo();
     if (res.quests) {
-        homeData->questData = ConvertQuests(*res.quests);
+        hub.homeData->questData = ConvertQuests(*res.quests);
     }
-    invasionInfo->SetMovieFlg(res.movieFlg);
+    hub.invasionInfo->SetMovieFlg(res.movieFlg);
     if (res.invasionInfo) {
-        ApplyGetInvasionInfo(*res.invasionInfo);
+        hub.ApplyGetInvasionInfo(*res.invasionInfo);
     }
 
     std::vector<int64_t> serials;
@@ -81,72 +82,72 @@ void SharedObjects::ApplyGetPlayerData(const Response_home_login& res) {
     SaveData::Get().ClampMixAlert(serials);
 }
 
-void SharedObjects::ReloadHome() {
+void HomeHubPart::ReloadHome() {
     const std::string scene = SceneNames::GetActiveScene();
     QvApi::Call_login_home(QvApi::Create_login_home(),
-                           Bind([this, scene](bool success, std::shared_ptr<Response_home_login> res) {
+                           Hub().Bind([scene](bool success, std::shared_ptr<Response_home_login> res) {
                                if (success) {
-                                   ApplyGetPlayerData(*res);
-                                   OnChangeScene(scene, SceneNames::Home);
+                                   Hub().ApplyGetPlayerData(*res);
+                                   Hub().OnChangeScene(scene, SceneNames::Home);
                                }
                            }));
 }
 
-void SharedObjects::UpdateNotice(std::shared_ptr<drevan::UpdateNotice> notice) {
+void NoticeHubPart::UpdateNotice(std::shared_ptr<drevan::UpdateNotice> notice) {
     if (!notice) {
         return;
     }
     updateNotice = notice;
     if (notice->presentBoxCount >= 0) {
-        playerData->SetNotReceivedPresentData(notice->presentBoxCount);
+        Hub().playerData->SetNotReceivedPresentData(notice->presentBoxCount);
     }
     if (notice->hasReceiveFriend >= 0) {
-        playerData->ReceiveFriendData(notice->hasReceiveFriend);
+        Hub().playerData->ReceiveFriendData(notice->hasReceiveFriend);
     }
     if (notice->achieveRewardCount >= 0) {
-        playerData->SetAchievementNum(notice->achieveRewardCount);
+        Hub().playerData->SetAchievementNum(notice->achieveRewardCount);
     }
     if (!notice->clearedAchieveIdList.empty() && PopupAchievementManager::IsExist()) {
         PopupAchievementManager::Instance().RegisterPopup(notice->clearedAchieveIdList);
     }
 }
 
-void SharedObjects::ApplyShopCampaign(const std::vector<ShopCampaign>& campaign) {
-    homeData->shopCampaign = campaign;
+void ShopHubPart::ApplyShopCampaign(const std::vector<ShopCampaign>& campaign) {
+    Hub().homeData->shopCampaign = campaign;
 }
 
-void SharedObjects::ApplyShopCampaignAfterBoughtMorrowGem(const ShopButtonAndCampaign& eventMessage) {
+void ShopHubPart::ApplyShopCampaignAfterBoughtMorrowGem(const ShopButtonAndCampaign& eventMessage) {
     ApplyShopCampaign(eventMessage.shopDetailList);
-    eventMassageData->shop = eventMessage.shop;
+    Hub().eventMassageData->shop = eventMessage.shop;
 }
 
-bool SharedObjects::IsShopCampaign(int category) const {
-    return std::ranges::any_of(homeData->shopCampaign, [category](const ShopCampaign& campaign) {
+bool ShopHubPart::IsShopCampaign(int category) const {
+    return std::ranges::any_of(Hub().homeData->shopCampaign, [category](const ShopCampaign& campaign) {
         return campaign.category == category && TimeManager::IsOpen(campaign.releaseUtcTime, campaign.expireUtcTime);
     });
 }
 
-void SharedObjects::ApplyInvasionEffectBattle(const Response_invasion_sneak& res) {
-    battleInfo->SetInvasionEffects(*invasionInfo, res);
+void BattleStartHubPart::ApplyInvasionEffectBattle(const Response_invasion_sneak& res) {
+    Hub().battleInfo->SetInvasionEffects(*Hub().invasionInfo, res);
 }
 
-void SharedObjects::SetNormalQuestRes(const Responce_quest_sneak& res) {
-    playerData->userData.friendPoint = res.friendPoint;
-    battleInfo->sessionSettingList = res.sessionSettingList;
-    battleInfo->targetAchieveList = res.targetAchieveIdList;
-    battleInfo->questKind = QuestKind::Normal;
+void BattleStartHubPart::SetNormalQuestRes(const Responce_quest_sneak& res) {
+    Hub().playerData->userData.friendPoint = res.friendPoint;
+    Hub().battleInfo->sessionSettingList = res.sessionSettingList;
+    Hub().battleInfo->targetAchieveList = res.targetAchieveIdList;
+    Hub().battleInfo->questKind = QuestKind::Normal;
 }
 
-void SharedObjects::InheritOperation(const std::string& newUserId, const std::string& newUuid) {
+void LoginHubPart::InheritOperation(const std::string& newUserId, const std::string& newUuid) {
     SaveData::Get().Delete();
     LocalSavedObjects::SaveUserIdAndUuid(newUserId, newUuid, "");
 }
 
-void SharedObjects::RecallDescriptionPopups(TransitMode transitMode) {
-    descriptionManager->PlayDescriptionDisplayEvent(transitMode, Bind([this] { invasionInfo->OpenPopup(); }));
+void GuideHubPart::RecallDescriptionPopups(TransitMode transitMode) {
+    descriptionManager->PlayDescriptionDisplayEvent(transitMode, Hub().Bind([] { Hub().invasionInfo->OpenPopup(); }));
 }
 
-bool SharedObjects::IsExistMonthlyLoginBonus() const {
+bool LoginHubPart::IsExistMonthlyLoginBonus() const {
     return std::ranges::count(loginBonusCategoryList, int(LoginBonusCategory::Monthly)) > 0;
 }
 

@@ -14,15 +14,15 @@
 
 namespace drevan {
 
-void SharedObjects::OnChangeScene(SceneNames::Scene currentScene, SceneNames::Scene targetScene) {
-    StartRoutine(ChangeScene(currentScene, targetScene));
+void SceneHubPart::OnChangeScene(SceneNames::Scene currentScene, SceneNames::Scene targetScene) {
+    Hub().StartRoutine(ChangeScene(currentScene, targetScene));
 }
 
-void SharedObjects::OnChangeScene(std::string_view currentScene, SceneNames::Scene targetScene) {
+void SceneHubPart::OnChangeScene(std::string_view currentScene, SceneNames::Scene targetScene) {
     OnChangeScene(SceneNames::GetScene(currentScene), targetScene);
 }
 
-Routine SharedObjects::ChangeScene(SceneNames::Scene currentScene, SceneNames::Scene targetScene) {
+Routine SceneHubPart::ChangeScene(SceneNames::Scene currentScene, SceneNames::Scene targetScene) {
     if (OnDemandManager::IsOnDemand(currentScene, targetScene)) {
         OnDemandManager::Instance().OnDemand(targetScene, std::make_shared<OnDemand::HookSceneCallback>(targetScene));
         co_return;
@@ -33,36 +33,36 @@ Routine SharedObjects::ChangeScene(SceneNames::Scene currentScene, SceneNames::S
 
     ReleaseSceneAssets(targetScene);
     if (targetScene == SceneNames::Gasha) {
-        co_await LoadGashaEffectTexture();
+        co_await Hub().LoadGashaEffectTexture();
     }
 
     co_await Scenes::Load(SceneNames::GetSceneName(targetScene));
 }
 
-void SharedObjects::ReleaseSceneAssets(SceneNames::Scene targetScene) {
+void SceneHubPart::ReleaseSceneAssets(SceneNames::Scene targetScene) {
     EffectManager::Instance().DeleteAll();
-    animManager->Clear();
+    Hub().animManager->Clear();
 
-    modelManager->UnloadAllScene();
+    Hub().modelManager->UnloadAllScene();
 
     DialogManager::AllCloseDialog();
 
-    ClearSelectedCharacter();
+    Hub().ClearSelectedCharacter();
     if (targetScene != SceneNames::Home && targetScene != SceneNames::Gasha) {
-        UnloadGashaBanner();
+        Hub().UnloadGashaBanner();
     }
-    charaPictureManager->UnloadAll();
-    atlasManager->UnloadScene();
+    Hub().charaPictureManager->UnloadAll();
+    Hub().atlasManager->UnloadScene();
 
     if (PopupAchievementManager::IsExist()) {
         PopupAchievementManager::Instance().CheckUpdateNotice(SceneNames::GetSceneName(targetScene));
     }
 }
 
-void SharedObjects::UnloadGashaBanner() {
-    for (const auto& gasha : homeData->gashaDatas) {
-        bannerUtill->Unload(gasha->bannerURL);
-        bannerUtill->Unload(gasha->promotionBannerURL);
+void GachaHubPart::UnloadGashaBanner() {
+    for (const auto& gasha : Hub().homeData->gashaDatas) {
+        Hub().bannerUtill->Unload(gasha->bannerURL);
+        Hub().bannerUtill->Unload(gasha->promotionBannerURL);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "data/text/localize.h"
 #include "data/text/localized_strings.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_scenes.h"
 
 namespace drevan {
 
@@ -26,11 +26,11 @@ std::string LocalizeOr(std::string_view key, std::string_view builtIn) {
 }
 
 void ReloadTitle() {
-    Hub().OnChangeScene(SceneNames::Title, SceneNames::Title);
+    SceneHub().OnChangeScene(SceneNames::Title, SceneNames::Title);
 }
 
 void RestartGame() {
-    Hub().OnChangeScene(SceneNames::Title, SceneNames::Launch);
+    SceneHub().OnChangeScene(SceneNames::Title, SceneNames::Launch);
 }
 
 } // namespace drevan

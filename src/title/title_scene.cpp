@@ -8,7 +8,10 @@
 #include "engine/device/services/push_notifications.h"
 #include "engine/ui/prepare_pictures.h"
 #include "shell/services/growth_push_manager.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_downloads.h"
+#include "shell/shared_objects_exists.h"
+#include "shell/shared_objects_loaders.h"
+#include "shell/shared_objects_startup.h"
 #include "title/boot/boot_pages.h"
 #include "title/download/title_all_download.h"
 #include "title/download/title_cash_clear.h"
@@ -53,7 +56,7 @@ void TitleScene::OnFrame() {
 }
 
 Routine TitleScene::FirstShow() {
-    co_await Until([] { return SharedObjects::IsExist() && Hub().IsInitialized(); });
+    co_await Until([] { return HubExists() && StartupHub().IsInitialized(); });
     TransitionManager& cover = TransitionManager::Instance();
     cover.ChangeBgColor(cover.ThemeBgColor());
     cover.ChangeBgEnabled(true);
@@ -71,7 +74,7 @@ Routine TitleScene::FirstShow() {
     if (_topManager) {
         PreparePictures(_topManager->object());
     }
-    Hub().RebootInitialize();
+    StartupHub().RebootInitialize();
     QvApi::Initialize();
     tryCount = 0;
     BootStartup();
@@ -164,7 +167,7 @@ void TitleScene::OnBootStartup(BootLoginResultCode code, const std::vector<std::
         if (std::exchange(nowMaintenance, false)) {
             ChangeTitleMode(TransitMode::Title_TitleTop);
         }
-        Hub().FixedAssetBundleURL();
+        DownloadHub().FixedAssetBundleURL();
         break;
     case Update_app:
         ChangeTitleMode(TransitMode::Title_BootNewVersion, first.empty() ? BootInfo::Get().storeUrl : first);
@@ -248,7 +251,7 @@ void TitleScene::DownloadMainVisual(Callback<void(std::shared_ptr<Texture>)> cal
     if (chosen == _mainVisualBannerDatas.rend()) {
         giveNone();
     } else {
-        Hub().PutImageFromUrl(chosen->bannerURL, callback, giveNone, giveNone);
+        LoaderHub().PutImageFromUrl(chosen->bannerURL, callback, giveNone, giveNone);
     }
 }
 

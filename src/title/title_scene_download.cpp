@@ -2,7 +2,7 @@
 #include "data/text/localize.h"
 #include "engine/archives/archive_cache.h"
 #include "shell/device_options.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_downloads.h"
 #include "title/download/title_all_download.h"
 #include "title/message_box.h"
 #include "title/title_scene.h"
@@ -45,9 +45,10 @@ void TitleScene::StartDownload(TransitMode mode) {
         ShowTop();
         _topManager->IsBackKeyEnable = false;
     });
-    const auto onErrorManifest = [toTop] { Hub().abLoadManager->OpenErrorWindow(toTop); };
+    const auto onErrorManifest = [toTop] { DownloadHub().abLoadManager->OpenErrorWindow(toTop); };
     _topManager->IsBackKeyEnable = true;
-    StartRoutine(Hub().DownloadFull(mode, onAccept, CreateDownloadNoItemCallback(mode), onCancel, onErrorManifest));
+    StartRoutine(
+        DownloadHub().DownloadFull(mode, onAccept, CreateDownloadNoItemCallback(mode), onCancel, onErrorManifest));
 }
 
 Callback<void()> TitleScene::CreateDownloadCallback(TransitMode mode) {

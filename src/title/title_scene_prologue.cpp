@@ -1,6 +1,6 @@
 #include "assets/sound/sound_manager.h"
 #include "data/save/save_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_scenes.h"
 #include "story/player/story_manager.h"
 #include "title/title_scene.h"
 #include "ui/pages/transit_mode.h"
@@ -21,9 +21,9 @@ void TitleScene::StartPrologue(Callback<void()> callback) {
         Sound().PlayBgm(0);
         ShowTop(callback);
     });
-    Hub().storyManager = object().GetComponentInTree<StoryManager>(Include::Inactive);
-    Hub().storyManager->StartStory(std::make_shared<StoryDataManager>(StoryManagerLoadLocal::NAME_GAMEPROLOGUE),
-                                   std::make_shared<StoryManagerLoadLocal>(), onEnd);
+    SceneHub().storyManager = object().GetComponentInTree<StoryManager>(Include::Inactive);
+    SceneHub().storyManager->StartStory(std::make_shared<StoryDataManager>(StoryManagerLoadLocal::NAME_GAMEPROLOGUE),
+                                        std::make_shared<StoryManagerLoadLocal>(), onEnd);
     TransitTo(TransitMode::Story_GamePrologue);
 }
 

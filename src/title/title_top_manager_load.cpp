@@ -8,7 +8,11 @@
 #include "data/save/save_data.h"
 #include "lists/icons/icon_atlas_manager.h"
 #include "shell/player/player_data_call.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_downloads.h"
+#include "shell/shared_objects_guides.h"
+#include "shell/shared_objects_login.h"
+#include "shell/shared_objects_master_data.h"
+#include "shell/shared_objects_scenes.h"
 #include "title/bonus/login_bonus_calls.h"
 #include "title/guides/description_manager.h"
 #include "title/login/title_login_screen.h"
@@ -44,7 +48,7 @@ void TitleTopManager::StartLoadCallback() {
 
 Routine TitleTopManager::StartLoad() {
     ApiRunManager::Instance().SetIndicatorAvtive(true);
-    co_await Until([] { return Hub().isMasterDataLoaded; });
+    co_await Until([] { return MasterDataHub().isMasterDataLoaded; });
     co_await IconAtlasManager::InitCharaIconCombiner();
     co_await IconAtlasManager::InitAttachmentIconCombiner();
     co_await IconAtlasManager::InitWeaponIconCombiner();
@@ -54,12 +58,12 @@ Routine TitleTopManager::StartLoad() {
 
 void TitleTopManager::NextStartLoad() {
     const auto onProgress = Bind([this] {
-        if (Hub().tutorialManager->isTutorialUser()) {
-            Hub().tutorialManager->Initialize();
+        if (GuideHub().tutorialManager->isTutorialUser()) {
+            GuideHub().tutorialManager->Initialize();
         }
         StartGetLoginBonusSequence();
     });
-    Hub().tutorialManager->GetTutorialProgress(onProgress, Bind(&TitleTopManager::BackToTitle));
+    GuideHub().tutorialManager->GetTutorialProgress(onProgress, Bind(&TitleTopManager::BackToTitle));
 }
 
 void TitleTopManager::StartGetLoginBonusSequence() {
@@ -76,7 +80,7 @@ void TitleTopManager::GetLoginBonusData(Callback<void()> onComp) {
                 return;
             }
             BootInfo::Get().lastLoginBonusGetTime = TimeManager::GetLastApiTime();
-            Hub().SetLoginBonusList(response->loginBonusCategoryList);
+            LoginHub().SetLoginBonusList(response->loginBonusCategoryList);
             if (response->supporterBonus || !response->loginBonus.empty()) {
                 _loginScreen->DisplayLoginBonus(*response, onComp);
             } else {
@@ -87,8 +91,8 @@ void TitleTopManager::GetLoginBonusData(Callback<void()> onComp) {
 
 void TitleTopManager::ShowNews() {
     IsBackKeyEnable = true;
-    if (Hub().tutorialManager->TakeNaviCharaLoadError()) {
-        Hub().abLoadManager->OpenErrorWindow(
+    if (GuideHub().tutorialManager->TakeNaviCharaLoadError()) {
+        DownloadHub().abLoadManager->OpenErrorWindow(
             Bind([this] { _titleScene->ChangeTitleMode(TransitMode::Title_TitleTop); }));
     } else {
         _loginScreen->DisplayNewsWebView(Bind(&TitleTopManager::GetPlayerData));
@@ -103,8 +107,8 @@ void TitleTopManager::GetPlayerData() {
         }
         OnPostGetPlayerData(*response);
         // Without the list of guides the player has seen, every one of them would show again.
-        Hub().descriptionManager->RequestInvasionTutorialGetFinish(Bind(&TitleTopManager::HandOver),
-                                                                   Bind(&TitleTopManager::BackToTitle));
+        GuideHub().descriptionManager->RequestInvasionTutorialGetFinish(Bind(&TitleTopManager::HandOver),
+                                                                        Bind(&TitleTopManager::BackToTitle));
     });
     QvApi::Call_login_home(QvApi::Create_login_home(), onData);
 }
@@ -114,7 +118,7 @@ void TitleTopManager::BackToTitle() {
 }
 
 void TitleTopManager::OnPostGetPlayerData(const Response_home_login& res) {
-    Hub().ApplyGetPlayerData(res);
+    LoginHub().ApplyGetPlayerData(res);
     // Marks whose weapon has reached its last level since the last run go now.
     MixAlertManager().CleanupGarbage();
 }
@@ -131,7 +135,7 @@ void TitleTopManager::HandOver() {
         return;
     }
     TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::Transit, 0.5f,
-                                              [] { Hub().OnChangeScene(SceneNames::Title, SceneNames::Home); });
+                                              [] { SceneHub().OnChangeScene(SceneNames::Title, SceneNames::Home); });
 }
 
 } // namespace drevan

@@ -3,7 +3,7 @@
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
 #include "engine/device/desktop.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_notices.h"
 #include "title/login/title_login_screen.h"
 #include "title/message_box.h"
 #include "title/title_scene.h"
@@ -41,7 +41,7 @@ void TitleTopManager::ShowNoticesAndLogIn() {
 }
 
 void TitleTopManager::PollingNotifications(Callback<void()> onComp) {
-    const std::shared_ptr<Notification> notice = Hub().PeekNotification();
+    const std::shared_ptr<Notification> notice = NoticeHub().PeekNotification();
     if (!notice) {
         onComp();
         return;
@@ -54,7 +54,7 @@ void TitleTopManager::PollingNotifications(Callback<void()> onComp) {
     }
     const auto onRead = Bind([this, onComp](bool success, std::shared_ptr<Response_login_readnotification>) {
         if (success) {
-            Hub().DequeueNotification();
+            NoticeHub().DequeueNotification();
             PollingNotifications(onComp);
         }
     });
@@ -63,7 +63,7 @@ void TitleTopManager::PollingNotifications(Callback<void()> onComp) {
 }
 
 bool TitleTopManager::IsDisableBtnDialog() {
-    if (std::ranges::all_of(Hub().notifications, &Notification::button)) {
+    if (std::ranges::all_of(NoticeHub().notifications, &Notification::button)) {
         return false;
     }
     ShowNoticesAndLogIn();

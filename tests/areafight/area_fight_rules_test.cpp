@@ -3,7 +3,7 @@
 #include "areafight/rules/rnd.h"
 #include "battle/rules/battle_param.h"
 #include "data/master/master_data_holder.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_area_fight.h"
 
 namespace drevan {
 namespace {
@@ -303,7 +303,7 @@ TEST_F(AreaFightRulesTest, AttackSpeedDividesByItsRatesAndClampsToTheTable) {
     EXPECT_FLOAT_EQ(store.GetValue(LegionConditionParam::AttackSpeed, 40, legion.GetSupportTargets(), true), 32);
     PutOn(legion, PutCondition(Kind::AttackSpeedUp, 100, false, 778));
     EXPECT_EQ(legion.AttackSpeed(),
-              (*Hub().areaFightMasterHolder)[AreaFightParamInfo::ParamType::AttackSpeed].min.Value())
+              (*AreaFightHub().areaFightMasterHolder)[AreaFightParamInfo::ParamType::AttackSpeed].min.Value())
         << "as fast as the table allows";
     // A support ability of the side adds its rate to the same query.
     const auto support = MakeAbility(AbilityInfo::Kind::Support, AbilityInfo::Range::Own, "100", {40, 2, 0, 0});

@@ -9,10 +9,15 @@
 #include "areafight/rules/rnd.h"
 #include "areafight/server/area_fight_calls.h"
 #include "battle/conditions/ability_info.h"
+#include "battle/flow/battle_info.h"
+#include "battle/rules/battle_param.h"
 #include "data/master/master_data_holder.h"
 #include "data/save/save_data.h"
 #include "engine/storage/preferences.h"
 #include "invasion/event_fixture.h"
+#include "shell/shared_objects_area_fight.h"
+#include "shell/shared_objects_battle.h"
+#include "shell/shared_objects_battle_data.h"
 
 namespace drevan {
 namespace {
@@ -90,19 +95,20 @@ TEST_F(AreaFightTest, AMovedLeaderLosesItsSupportersButAReplacedOneLeavesThem) {
 TEST_F(AreaFightTest, SupportersBringValuesSetBonusesAndTheAbilitiesOfTheFightsOwnWard) {
     state.statusEffect = {{9, SpecialEffectDefine::ContentId::AreaFight, {{17, {}, {42008, 5}, 0, Now() + 600}}}};
     Apply();
-    Hub().battleInfo->invasionBattleInfo.wardNumber = 9;
+    CurrentBattle().invasionBattleInfo.wardNumber = 9;
     const auto formations = [] {
         const AreaFightParty legion = AreaFight::Party::CreateParty(true)->GetUnit(Pos::Leader);
-        legion.supporter[1]->CreateSpecialEffectBonus(EventCategory::AreaFight, Hub().areaFightData->GetWardNumber());
+        legion.supporter[1]->CreateSpecialEffectBonus(EventCategory::AreaFight,
+                                                      AreaFightHub().areaFightData->GetWardNumber());
         legion.leader->ApplySupporters(legion.supporter);
         EXPECT_EQ(legion.leader->leaderHp(), legion.leader->hp() + legion.supporter[1]->hp());
         EXPECT_THAT(legion.leader->setBonusAbilityInfos, ElementsAre(MasterData().GetAbilityInfo(42002)));
         return legion.leader->GetPossessFormations();
     };
     EXPECT_THAT(formations(), ElementsAre());
-    Hub().areaFightData->invasionBattleInfo.wardNumber = 9;
+    AreaFightHub().areaFightData->invasionBattleInfo.wardNumber = 9;
     EXPECT_THAT(formations(), ElementsAre(4));
-    Hub().areaFightData->matchType = AreaFight::MatchType::Practice;
+    AreaFightHub().areaFightData->matchType = AreaFight::MatchType::Practice;
     EXPECT_THAT(formations(), ElementsAre());
     Invasion().SetLastSelectWard(9);
     EXPECT_THAT(formations(), ElementsAre(4));
@@ -113,7 +119,7 @@ TEST_F(AreaFightTest, EveryUnitHasRanksAndValuesFallIntoThem) {
         EXPECT_GT(AreaFightLeaderParam(unit->id).dispRange(), 0) << unit->id;
     }
     using enum AreaFightParamInfo::ParamType;
-    const AreaFightMasterHolder& ranks = *Hub().areaFightMasterHolder;
+    const AreaFightMasterHolder& ranks = *AreaFightHub().areaFightMasterHolder;
     const int wait = ranks.GetValue(AttackSpeed, 3);
     const int speed = ranks.GetValue(MoveSpeed, 3);
     const auto rank = [&](auto type, int value) { return ranks.GetParamInfo(type, value).id; };
@@ -122,21 +128,24 @@ TEST_F(AreaFightTest, EveryUnitHasRanksAndValuesFallIntoThem) {
     EXPECT_THAT((std::array{rank(MoveSpeed, 0), rank(MoveSpeed, speed - 1), rank(MoveSpeed, speed)}),
                 ElementsAre(1, 2, 3));
     EXPECT_EQ(ranks.ClampParam(AttackSpeed, 0), ranks.GetValue(AttackSpeed, 7));
-    EXPECT_EQ(Formation::GetFormationAbilities(*MasterData().GetFormationInfo(12345), 1).size(), 1u);
+    EXPECT_EQ(Formation::GetFormationAbilities(
+                  *MasterData().GetFormationInfo(12345, BattleDataHub().battleParam->areaFightDefaultFormationIds), 1)
+                  .size(),
+              1u);
 }
 
 TEST_F(AreaFightTest, AMatchIsResumedFromItsOwnSlotUntilTheSaveIsErased) {
     AreaFightOpponentMatch opponent;
     opponent.userId = 900'000'000'001;
     opponent.deckUnits = {{{.positionId = 2, .unitId = 9}, {{.positionId = 2, .unitId = 17}}}};
-    Hub().areaFightData->ApplyOpponent(AreaFight::MatchType::Normal, {}, opponent);
+    AreaFightHub().areaFightData->ApplyOpponent(AreaFight::MatchType::Normal, {}, opponent);
     AreaFightMilestone record;
-    record.SetAreaFightData(Hub().battleInfo, Hub().areaFightData, "token", "hash");
+    record.SetAreaFightData(BattleHub().battleInfo, AreaFightHub().areaFightData, "token", "hash");
     record.Save(SaveData::kSlotInfo, 3);
 
     AreaFightMilestone loaded = AreaFightMilestone::Load(SaveData::kSlotInfo).value();
     EXPECT_TRUE(loaded.IsValid());
-    Hub().areaFightData = loaded.areaFightDataInfo;
+    AreaFightHub().areaFightData = loaded.areaFightDataInfo;
     EXPECT_EQ(AreaFight::Party::CreateParty(false)->GetUnitCharaID(Pos::SubLeader, Support::Right), 17);
     loaded.usageCount = AreaFightMilestone::MAX_USAGE;
     EXPECT_FALSE(loaded.IsValid());
@@ -161,7 +170,7 @@ TEST_F(AreaFightTest, RequestsNameTheOpenFightOfTheSelectedWard) {
     using testing::Pair;
     EXPECT_THAT(fields, testing::IsSupersetOf({Pair("areaFightId", "7"), Pair("areaNumber", "9"), Pair("category", "2"),
                                                Pair("invasionId", "3"), Pair("opponentUserId", "0")}));
-    EXPECT_EQ(Hub().areaFightData->stageId, 3);
+    EXPECT_EQ(AreaFightHub().areaFightData->stageId, 3);
     EXPECT_EQ(Request_areafight_result(3, 7, 0, "h", "token", {}).resultCode, QvApi::GetSHA256String("70h"));
 }
 

@@ -4,14 +4,16 @@
 #include "engine/archives/missing_assets.h"
 #include "engine/core/build_info.h"
 #include "engine/net/http.h"
-#include "shell/shared_objects.h"
+#include "engine/scene/component.h"
+#include "shell/shared_objects_downloads.h"
+#include "shell/shared_objects_startup.h"
 
 namespace drevan {
 
 AssetServerFixture::AssetServerFixture() {
     ArchiveCache::Clear();
     ListenForMissingAssets([this](std::string_view name) { missing.emplace_back(name); });
-    SharedObjects::Create();
+    StartupHubPart::Create();
 }
 
 AssetServerFixture::~AssetServerFixture() {
@@ -65,7 +67,7 @@ AssetBundleManager::OperationPtr AssetServerFixture::Finish(AssetBundleManager::
 }
 
 AssetBundleLoadManager& AssetServerFixture::downloads() {
-    return *Hub().abLoadManager;
+    return *DownloadHub().abLoadManager;
 }
 
 std::string AssetServerFixture::Picture(const std::string& options, int width) {

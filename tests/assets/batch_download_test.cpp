@@ -6,7 +6,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/ui_space.h"
 #include "shell/game_manager.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_startup.h"
 #include "shell/util/texts.h"
 #include "ui/dialogs/dialog_manager.h"
 
@@ -34,7 +34,7 @@ protected:
 
     /// How many archives a fresh launch would offer.
     int Relaunch() {
-        Hub().RebootInitialize();
+        StartupHub().RebootInitialize();
         FetchManifest();
         return downloads().ListupBatchDLDownloadAssetBundle(true);
     }
@@ -207,7 +207,7 @@ TEST_F(BatchDownload, OnDemandPassesTakeTurnsAndARebootEndsThemWithTheBackKeyAli
     Server("stall assets/third");
     manager.OnDemand(std::make_shared<PackedOnDemand>("third"), [&] { opened.push_back("third"); });
     StepUntil([] { return Http::transfersInFlight() > 0; });
-    Hub().RebootInitialize();
+    StartupHub().RebootInitialize();
     EXPECT_TRUE(GameManager::Instance().IsPlayableGameStatus()) << "the back key works again";
     Server("resume");
     engine.StepFrames(30);

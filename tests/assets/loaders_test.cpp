@@ -10,9 +10,10 @@
 #include "engine/device/services/crash_reports.h"
 #include "engine/net/http.h"
 #include "engine/render/material.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/raw_image.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_managers.h"
 #include "support/expected_errors.h"
 
 namespace drevan {
@@ -121,7 +122,7 @@ TEST_F(Loaders, TheQueuedLoaderMergesRequestsAndRunsThreeAtATime) {
         files[fmt::format("p{}.svg", i)] = Picture("archive={name}", i);
     }
     Serve(files);
-    AsyncThreadHelpLoader& loader = *Hub().helpUtil;
+    AsyncThreadHelpLoader& loader = *ManagerHub().helpUtil;
     for (const std::string name : {"p1", "p2", "p1", "p3", "p4"}) {
         loader.Load(name, name, Note());
     }

@@ -6,14 +6,14 @@
 #include "engine/audio/mixer.h"
 #include "engine/audio/sound_device.h"
 #include "engine/audio/sound_source.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_startup.h"
 
 namespace drevan {
 namespace {
 
 class SoundTest : public testing::Test {
 protected:
-    SoundTest() { SharedObjects::Create(); }
+    SoundTest() { StartupHubPart::Create(); }
 
     static SoundSource& SourceOf(std::string_view sheet) {
         const auto sources = Sound().object().GetComponents<SoundSource>();

@@ -5,7 +5,7 @@
 #include "engine/core/build_info.h"
 #include "engine/core/json.h"
 #include "engine/core/random.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle_managers.h"
 
 namespace drevan::AIPattern {
 namespace {
@@ -240,7 +240,7 @@ protected:
         }
     }
 
-    static AIDataManager& manager() { return *Hub().aiDataManager; }
+    static AIDataManager& manager() { return *BattleManagersHub().aiDataManager; }
 };
 
 TEST_F(AIPatterns, BadLinesAndDamagedAssetsFallBack) {

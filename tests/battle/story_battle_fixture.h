@@ -14,20 +14,7 @@ namespace drevan {
 /// one, up to the player's first command.
 class StoryBattleFixture : public LoggedInFixture {
 protected:
-    void OpenStoryBattle(size_t episode, size_t chapter = 0) {
-        const auto quest = Hub().homeData->questData->storyQuest.at(chapter)->normal.at(episode);
-        BattleInfo& info = *Hub().battleInfo;
-        info.questId = quest->id;
-        info.questGroupId = quest->questGroupId;
-        info.questData = quest;
-        info.ToStoryBattle();
-        const auto answer =
-            Await(QvApi::Call_quest_sneak, Request_quest_Sneak(Await(QvApi::Call_quest_tokenCreate)->questToken));
-        QvApi::AuthInfo().questHash = answer->hash;
-        Hub().SetNormalQuestRes(*answer);
-        Hub().OnChangeScene(SceneNames::Home, SceneNames::BattleStandby);
-        StepUntil([] { return BattleManager::IsExist() && battle().IsOnStagePlayerUI(); });
-    }
+    void OpenStoryBattle(size_t episode, size_t chapter = 0);
 
     static BattleManager& battle() { return BattleManager::Instance(); }
 };

@@ -1,6 +1,7 @@
 #include "assets/asset_server_fixture.h"
 #include "battle/motion/motion_script_loader.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle_data.h"
+#include "shell/shared_objects_downloads.h"
 
 namespace drevan {
 namespace {
@@ -10,11 +11,11 @@ using PackedContent = AssetServerFixture;
 TEST_F(PackedContent, DownloadsWholeAndEveryAssetDecodes) {
     sandbox.emplace(folder.path());
     AssetBundleManager::SetSourceAssetBundleURL(sandbox->url() + "assets");
-    Run(Hub().DownloadManifest(false));
-    ASSERT_EQ(Hub().manifestDownloadResult, SharedObjects::ManifestDownloadResult::Success);
+    Run(DownloadHub().DownloadManifest(false));
+    ASSERT_EQ(DownloadHub().manifestDownloadResult, DownloadHubPart::ManifestDownloadResult::Success);
     ASSERT_GT(downloads().ListupFullDownloadAssetBundle(true), 0);
-    Run(Hub().DownloadAssetBundleFull());
-    EXPECT_TRUE(Hub().isDownloadAssetBundle);
+    Run(DownloadHub().DownloadAssetBundleFull());
+    EXPECT_TRUE(DownloadHub().isDownloadAssetBundle);
 
     Server("down");
     for (const std::string& name : AssetBundleManager::AssetBundleManifestObject()->GetAllAssetBundles()) {
@@ -22,8 +23,8 @@ TEST_F(PackedContent, DownloadsWholeAndEveryAssetDecodes) {
         const ArchiveLease lease(operation);
         EXPECT_EQ(Finish(operation)->GetError(), "") << name;
     }
-    Run(Hub().motionScriptLoader->LoadAsset());
-    EXPECT_FALSE(Hub().motionScriptLoader->motionScriptDic().empty());
+    Run(BattleDataHub().motionScriptLoader->LoadAsset());
+    EXPECT_FALSE(BattleDataHub().motionScriptLoader->motionScriptDic().empty());
 }
 
 } // namespace

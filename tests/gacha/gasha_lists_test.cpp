@@ -5,7 +5,6 @@
 #include "gacha/production/gasha_production.h"
 #include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
-#include "shell/shared_objects.h"
 #include "support/master_data_fixture.h"
 
 namespace drevan {
@@ -67,7 +66,7 @@ TEST_F(GashaListsTest, TimesAndKindsDecideWhereAGachaGoes) {
 }
 
 TEST_F(GashaListsTest, WhatADrawSpendsIsCountedByItsKind) {
-    UserData& user = Hub().UserInfoData();
+    UserData& user = Player().userData;
     user.friendPoint = 70;
     user.SetJewel(120, 20);
     EXPECT_EQ(GetUserItemCount(GashaCategory::Friend, 0), 70);

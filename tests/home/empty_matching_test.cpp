@@ -3,6 +3,7 @@
 #include "invasion/event_fixture.h"
 #include "pvp/pvp_data.h"
 #include "pvp/pvp_data_info.h"
+#include "shell/shared_objects_pvp.h"
 
 namespace drevan {
 namespace {
@@ -15,7 +16,7 @@ protected:
         state.pvp->push_back(
             std::make_shared<PvpData>(PvpData{.pvpId = 1, .expireUtcTime = TimeManager::PermanentTime}));
         Apply();
-        Hub().pvpInfo->SetCurrentPvPInfo();
+        PvPHub().pvpInfo->SetCurrentPvPInfo();
         hub = SceneObject::Create("hub")->AddComponent<HomeManager>();
     }
 
@@ -27,7 +28,7 @@ TEST_F(EmptyMatching, APracticeBattleWithoutOpponentsAsksForNoToken) {
     hub->SelectExercisesBattle();
     Settle();
     EXPECT_EQ(QvApi::lastUrl(), "pvp/matching");
-    EXPECT_EQ(Hub().pvpInfo->pvpOpponentData.userId, 0);
+    EXPECT_EQ(PvPHub().pvpInfo->pvpOpponentData.userId, 0);
 }
 
 TEST_F(EmptyMatching, AnAreaFightWithoutOpponentsStartsNothing) {

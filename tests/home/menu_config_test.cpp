@@ -7,7 +7,7 @@
 #include "engine/ui/text.h"
 #include "home/menu/menu_page_config.h"
 #include "shell/graphics_level.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_startup.h"
 #include "support/ui_fixture.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ namespace {
 class MenuConfigTest : public UiFixture {
 protected:
     void SetUp() override {
-        SharedObjects::Create();
+        StartupHubPart::Create();
         SaveData& save = SaveData::Get();
         save.SetBGMVolume(0.6f);
         save.SetSEVolume(0.4f);

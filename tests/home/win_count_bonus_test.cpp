@@ -3,6 +3,7 @@
 #include "invasion/event_fixture.h"
 #include "pvp/pvp_data.h"
 #include "pvp/pvp_data_info.h"
+#include "shell/shared_objects_pvp.h"
 
 namespace drevan {
 namespace {
@@ -16,7 +17,7 @@ protected:
         state.pvp.emplace();
         state.pvp->push_back(std::make_shared<PvpData>(season));
         Apply();
-        Hub().pvpInfo->SetCurrentPvPInfo();
+        PvPHub().pvpInfo->SetCurrentPvPInfo();
     }
 
     static std::vector<std::string> Line(const std::string& multiplier) {
@@ -49,7 +50,7 @@ TEST_F(WinCountBonus, NoSeasonNoLine) {
     Announce({{0, 150}}, {{0, 5}});
     state.pvp->clear();
     Apply();
-    Hub().pvpInfo->SetCurrentPvPInfo();
+    PvPHub().pvpInfo->SetCurrentPvPInfo();
     EXPECT_TRUE(HomeScene::SetWinCountBonus(10).empty());
 }
 

@@ -7,6 +7,8 @@
 #include "pvp/pvp_data_info.h"
 #include "raid/raid_data.h"
 #include "raid/raid_data_info.h"
+#include "shell/shared_objects_pvp.h"
+#include "shell/shared_objects_raid.h"
 
 namespace drevan {
 namespace {
@@ -46,7 +48,7 @@ protected:
         state.pvp.emplace();
         state.pvp->push_back(std::make_shared<PvpData>(season));
         Apply();
-        Hub().pvpInfo->SetCurrentPvPInfo();
+        PvPHub().pvpInfo->SetCurrentPvPInfo();
     }
 
     int sideBonuses = 0;
@@ -100,7 +102,7 @@ TEST_F(BonusList, PvPRatesFollowTheLastReachedThresholds) {
         {7, "3.0"}, // both medal entries: the later one counts
     };
     for (const auto& each : cases) {
-        Hub().pvpInfo->userData->player.chainBattleStatus = PvpChainBattleStatus{.winCount = each.wins};
+        PvPHub().pvpInfo->userData->player.chainBattleStatus = PvpChainBattleStatus{.winCount = each.wins};
         rows = pvp();
         ASSERT_EQ(Types(rows), Expected({BonusType::WinCountBonus, BonusType::WinCountBonus})) << each.wins;
         EXPECT_EQ(rows[rows.size() - 2].effect, Localize("HO_PVP_77", each.medals)) << each.wins;
@@ -108,7 +110,7 @@ TEST_F(BonusList, PvPRatesFollowTheLastReachedThresholds) {
 
     // A point threshold reached without a medal one multiplies the medals by one, not by a hundredth.
     Season({{9, 300}}, {{0, 10}}, {});
-    Hub().pvpInfo->userData->player.chainBattleStatus.reset();
+    PvPHub().pvpInfo->userData->player.chainBattleStatus.reset();
     rows = pvp();
     ASSERT_EQ(Types(rows), Expected({BonusType::WinCountBonus, BonusType::WinCountBonus}));
     EXPECT_EQ(rows[rows.size() - 2].effect, Localize("HO_PVP_77", "1.0"));
@@ -118,18 +120,18 @@ TEST_F(BonusList, PvPRatesFollowTheLastReachedThresholds) {
 TEST_F(BonusList, ARaidShowsTheDamageBonusOfTheQuestsDifficulty) {
     auto raid = std::make_shared<RaidData>();
     raid->raidStatus.perDifficultyInfo = {{1, 1, 100}, {2, 2, 155}};
-    Hub().raidInfo->SetRaidData(raid);
-    Hub().battleInfo->questGroupId = 901;
+    RaidHub().raidInfo->SetRaidData(raid);
+    CurrentBattle().questGroupId = 901;
 
     // The second quest of its group fights at difficulty 2.
-    Hub().battleInfo->questId = 9012;
+    CurrentBattle().questId = 9012;
     auto rows = InvasionBonusDialog::BonusesFor(BoostCategory::Raid);
     ASSERT_EQ(Types(rows), Expected({BonusType::DamageBonus}));
     EXPECT_EQ(rows.back().title, Localize("HO_RAID_36"));
     EXPECT_EQ(rows.back().effect, Localize("HO_INV_BO_09", Localize("HO_GSA_12") + "15.5"));
 
     // A quest outside the group still gets its row, with nothing in it.
-    Hub().battleInfo->questId = 1;
+    CurrentBattle().questId = 1;
     rows = InvasionBonusDialog::BonusesFor(BoostCategory::Raid);
     ASSERT_EQ(Types(rows), Expected({BonusType::DamageBonus}));
     EXPECT_EQ(rows.back().effect, "");

@@ -4,6 +4,8 @@
 #include "invasion/windows/dispatch_anims.h"
 #include "invasion/windows/dispatch_info_parts.h"
 #include "invasion/windows/dispatch_step_windows.h"
+#include "shell/shared_objects_invasion.h"
+#include "shell/shared_objects_user_info.h"
 
 namespace drevan {
 namespace {
@@ -19,7 +21,7 @@ protected:
         }
         const Ref<AddCostUIPart> part = Make<AddCostUIPart>("invasion/dispatch/add_cost");
         part->object().SetActive(true);
-        part->Initialize(Hub().invasionInfo, targets, [this] { ++changes; }, 100);
+        part->Initialize(InvasionHub().invasionInfo, targets, [this] { ++changes; }, 100);
         part->Reset();
         return part;
     }
@@ -87,7 +89,7 @@ TEST_F(AddCostTest, ABackStepBringsBackTheStepsThatTheCreditPaidFor) {
 
 TEST_F(AddCostTest, AStepThatTheCreditCannotPayLeavesTheCounter) {
     const Ref<AddCostUIPart> part = Part({50});
-    Hub().UserInfoData().coin = 100 + Price(2);
+    UserInfoHub().UserInfoData().coin = 100 + Price(2);
     part->OnClickR();
     part->OnClickR();
     part->OnClickR();

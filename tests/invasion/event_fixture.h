@@ -12,7 +12,6 @@
 #include "shell/logged_in_fixture.h"
 #include "shell/player/player_data.h"
 #include "shell/player/player_data_call.h"
-#include "shell/shared_objects.h"
 
 #include <gmock/gmock.h>
 
@@ -26,7 +25,8 @@ protected:
         state = *Await(QvApi::Call_login_home)->invasionInfo;
     }
 
-    void Apply() const { Hub().ApplyGetInvasionInfo(state); }
+    /// Hands `state` to the hub as the server would.
+    void Apply() const;
     static int Now() { return TimeManager::GetNowUtcTime(); }
     static WardData& Ward(int number) { return *Invasion().GetWardByNumber(number); }
 

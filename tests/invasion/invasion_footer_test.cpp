@@ -5,6 +5,7 @@
 #include "engine/ui/sprite.h"
 #include "invasion/event_fixture.h"
 #include "invasion/footer/invasion_footer.h"
+#include "shell/shared_objects_invasion.h"
 
 namespace drevan {
 namespace {
@@ -20,7 +21,7 @@ protected:
     InvasionFooterTest() {
         Apply();
         footer = Make<InvasionFooter>("invasion/footer/invasion_footer");
-        footer->Initialize(Hub().invasionInfo);
+        footer->Initialize(InvasionHub().invasionInfo);
         Invasion().selectedWardIndex = 2;
     }
 
@@ -42,7 +43,7 @@ protected:
     template <class T = InvasionFooterItem>
     Ref<T> Item(int index, FooterMode mode) {
         const Ref<T> item = footer->object().FindInTree(fmt::format("item{}", index))->GetComponent<T>();
-        item->Init(Hub().invasionInfo, mode);
+        item->Init(InvasionHub().invasionInfo, mode);
         return item;
     }
 
@@ -136,7 +137,7 @@ TEST_F(InvasionFooterTest, TheContentButtonTakesTheLookOfTheWardsEvent) {
     content->UpdateItem();
     EXPECT_FALSE(footer->object().FindInTree("content")->active());
     // Only in its own mode.
-    content->Init(Hub().invasionInfo, FooterMode::Ranking);
+    content->Init(InvasionHub().invasionInfo, FooterMode::Ranking);
     ward.openEventType = EventCategory::QuestEvent;
     content->UpdateItem();
     EXPECT_FALSE(footer->object().FindInTree("content")->active());

@@ -12,6 +12,7 @@
 #include "invasion/windows/jail_control_ui_part.h"
 #include "invasion/windows/start_window.h"
 #include "raid/raid_data.h"
+#include "shell/shared_objects_invasion.h"
 #include "ui/pages/transit_mode.h"
 
 namespace drevan {
@@ -48,8 +49,8 @@ TEST_F(InvasionMapParts, AMarkerShowsARaidsBossAndTheHealthOfOneThatTheOtherSide
     Apply();
     const Ref<MapUI> map = Make<MapUI>("invasion/map/ward_map");
     const auto picture = Resources::Load<Sprite>("Texture/Invasion/MapAtlas/marker_event");
-    map->Initialize(Hub().invasionInfo, false, false, [picture](const WardData&, bool) { return picture; }, {}, {}, {},
-                    {});
+    map->Initialize(InvasionHub().invasionInfo, false, false, [picture](const WardData&, bool) { return picture; }, {},
+                    {}, {}, {});
 
     const Ref<EventObject> theirs = map->GetEventObject(7);
     ASSERT_TRUE(theirs);
@@ -76,7 +77,7 @@ TEST_F(InvasionMapParts, AMarkerShowsARaidsBossAndTheHealthOfOneThatTheOtherSide
 
 TEST_F(InvasionMapParts, AStillMapPaintsTheWardsItIsGivenAndEveryOtherGrey) {
     const Ref<MapImageUIPart> part = Make<MapImageUIPart>("invasion/windows/map_image");
-    part->Initialize(Hub().invasionInfo);
+    part->Initialize(InvasionHub().invasionInfo);
     const auto colourOf = [&](int ward) {
         return part->object().FindInTree("ward" + std::to_string(ward - 1))->GetComponent<Image>()->color();
     };
@@ -140,7 +141,7 @@ TEST_F(InvasionMapParts, TheStartWindowIsTheWardSelectionsAndReadyAtOnce) {
     const Ref<StartWindow> window = object->AddComponent<StartWindow>();
     EXPECT_TRUE(window->isOnTransitMode(TransitMode::Home_DispatchWardSelect));
     EXPECT_FALSE(window->isOnTransitMode(TransitMode::Home_DispatchFinish));
-    window->Initialize(Hub().invasionInfo, {}, {}, {}, {});
+    window->Initialize(InvasionHub().invasionInfo, {}, {}, {}, {});
     EXPECT_FALSE(window->IsReady());
     window->Open();
     EXPECT_TRUE(window->IsReady());

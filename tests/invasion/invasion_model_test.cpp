@@ -5,6 +5,8 @@
 #include "invasion/event_fixture.h"
 #include "invasion/model/ward_controller.h"
 #include "invasion/server/invasion_calls.h"
+#include "shell/shared_objects_battle_start.h"
+#include "shell/shared_objects_invasion.h"
 #include "story/quests/quest_calls.h"
 #include "units/params/chara_param.h"
 
@@ -47,7 +49,7 @@ TEST_F(InvasionTest, LoginBringsARunningInvasion) {
 }
 
 TEST_F(InvasionTest, AnEventQuestIsFoughtInItsWardAndWinsPointsThere) {
-    BattleInfo& battle = *Hub().battleInfo;
+    BattleInfo& battle = CurrentBattle();
     battle.questCategory = QuestType::Event;
     battle.questGroupId = 901;
     battle.questId = 9011;
@@ -56,7 +58,7 @@ TEST_F(InvasionTest, AnEventQuestIsFoughtInItsWardAndWinsPointsThere) {
 
     const auto start =
         Await(QvApi::Call_quest_sneak, Request_quest_Sneak(Await(QvApi::Call_quest_tokenCreate)->questToken));
-    Hub().ApplyInvasionEffectBattle(*start);
+    BattleStartHub().ApplyInvasionEffectBattle(*start);
     EXPECT_EQ(battle.invasionBattleInfo.wardNumber, 4);
 
     Request_quest_clear clear;
@@ -207,7 +209,7 @@ TEST_F(InvasionTest, AWardsSpecialEffectHidesTheCitysWhileItLasts) {
                           {5, ContentId::Battle, {target(1, 250, later), target(1, 900, later)}},
                           {6, ContentId::Battle, {target(1, 250, Now() - 1)}}};
     Apply();
-    const SpecialEffectViewManager& effects = *Hub().specialEffectData;
+    const SpecialEffectViewManager& effects = *InvasionHub().specialEffectData;
     const auto bonus = [&](int unit, int ward) {
         return effects.GetSpecialEffectTarget(EventCategory::RaidEvent, unit, ward)->ParamBoost(ParamType::Atk, 3);
     };

@@ -16,6 +16,7 @@
 #include "invasion/windows/ward_select.h"
 #include "pvp/pvp_data.h"
 #include "raid/raid_data.h"
+#include "shell/shared_objects_invasion.h"
 #include "ui/pages/transit_mode.h"
 
 namespace drevan {
@@ -81,7 +82,7 @@ TEST_F(InvasionTopParts, ARaidBadgeNeedsHpLeftAndNoPvPBadgeLightsInThePreparatio
 
 TEST_F(InvasionTopParts, AWardShowsAllItsEffectsAndTheLastOnesTimeAndTheCityTheEventsEnd) {
     const Ref<InformationAreaUIPart> area = Make<InformationAreaUIPart>("invasion/information/area");
-    area->Initialize(Hub().invasionInfo, InformationAreaUIPart::LayoutType::rescue);
+    area->Initialize(InvasionHub().invasionInfo, InformationAreaUIPart::LayoutType::rescue);
     engine.Step();
     WardData ward(5);
     ward.wardEffectData = {{.infoTag = "HO_DIS_32", .expireTime = Now() + 100},
@@ -105,7 +106,7 @@ TEST_F(InvasionTopParts, TheSelectorsWardIsTheOneShownNotTheMapsChoice) {
     Apply();
     Invasion().SetLastSelectWard(1);
     const Ref<InformationAreaUIPart> area = Make<InformationAreaUIPart>("invasion/information/area");
-    area->Initialize(Hub().invasionInfo, InformationAreaUIPart::LayoutType::rescue);
+    area->Initialize(InvasionHub().invasionInfo, InformationAreaUIPart::LayoutType::rescue);
     area->UpdateDisp(Ward(3));
     EXPECT_EQ(TextOf(area->object(), "count"), "2");
     area->object().GetComponentInTree<WardSelect>()->OnLeftButton();
@@ -115,7 +116,7 @@ TEST_F(InvasionTopParts, TheSelectorsWardIsTheOneShownNotTheMapsChoice) {
 
 TEST_F(InvasionTopParts, EachLayoutShowsOnlyItsOwnButtons) {
     const Ref<InformationAreaUIPart> area = Make<InformationAreaUIPart>("invasion/information/area");
-    area->Initialize(Hub().invasionInfo, InformationAreaUIPart::LayoutType::invasion);
+    area->Initialize(InvasionHub().invasionInfo, InformationAreaUIPart::LayoutType::invasion);
     const auto shown = [&](const char* name) { return area->object().FindInTree(name)->activeInHierarchy(); };
     EXPECT_TRUE(shown("invasion") && !shown("dispatch"));
     area->SetLayout(InformationAreaUIPart::LayoutType::rescue);
@@ -136,7 +137,7 @@ TEST_F(InvasionTopParts, TheJoinPageStandsWithoutTheWholeCity) {
     Apply();
     ASSERT_FALSE(Invasion().GetAllWardData());
     const Ref<InvasionJoin> join = Make<InvasionJoin>("invasion/join/join");
-    join->Initialize(Hub().invasionInfo, {});
+    join->Initialize(InvasionHub().invasionInfo, {});
     EXPECT_FLOAT_EQ(join->object().GetComponentInTree<AffiliationGauge>()->targetValue(), 0.5f);
     EXPECT_EQ(join->shownAffiliation(), InvasionSide::Drevan);
     EXPECT_FALSE(join->UpdateButtonImage(InvasionSide::Drevan));

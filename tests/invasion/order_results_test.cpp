@@ -8,6 +8,7 @@
 #include "invasion/windows/result_multi_list_window.h"
 #include "invasion/windows/result_parts.h"
 #include "lists/icons/icon_array_folder.h"
+#include "shell/shared_objects_invasion.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {
@@ -132,7 +133,7 @@ TEST_F(OrderResultsTest, AListRefilledWhenAnOrderEndsKeepsItsSortAndEachRowsOwnW
     SaveData::Get().SetSort(SortedList::OrderList, int(SortType::AreaNumber));
     SaveData::Get().SetSortOrder(SortedList::OrderList, 1);
     const auto list = Make<InvasionOrderListWindow>("invasion/lists/order_list");
-    list->Initialize(Hub().invasionInfo, {}, {}, {}, {});
+    list->Initialize(InvasionHub().invasionInfo, {}, {}, {}, {});
     list->SetListType(ListType::Dispatch);
     list->Open();
     StepUntil([&] { return list->IsReady(); });

@@ -6,7 +6,7 @@
 #include "lists/sorting/item_list_filter.h"
 #include "lists/sorting/item_list_filter_sort_dialog.h"
 #include "lists/sorting/item_list_sort.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_filters.h"
 #include "support/master_data_fixture.h"
 #include "support/packed_layouts.h"
 
@@ -51,15 +51,15 @@ protected:
 };
 
 TEST_F(FilterSortDialogTest, EachToggleStoresItsFlagAtOnceAndTheAllToggleFollows) {
-    Hub().filters.unitCatalogFilter = -1;
+    FiltersHub().filters.unitCatalogFilter = -1;
     OpenOn(ViewMode::UnitCatalog);
     EXPECT_TRUE(ToggleOf("all")->isOn());
     EXPECT_TRUE(ToggleOf("attr0")->isOn());
     Flip("attr0");
-    EXPECT_EQ(Hub().filters.unitCatalogFilter, 54588);
+    EXPECT_EQ(FiltersHub().filters.unitCatalogFilter, 54588);
     EXPECT_FALSE(ToggleOf("all")->isOn());
     Flip("attr0");
-    EXPECT_EQ(Hub().filters.unitCatalogFilter, 54590);
+    EXPECT_EQ(FiltersHub().filters.unitCatalogFilter, 54590);
     EXPECT_TRUE(ToggleOf("all")->isOn());
     // Only R, SR and SSR are offered; the type group is, the area-fight groups are not.
     EXPECT_THAT((std::array{Shown("rar0"), Shown("rar1"), Shown("rar2"), Shown("rar3"), Shown("rar4"), Shown("rar5"),
@@ -74,10 +74,10 @@ TEST_F(FilterSortDialogTest, ClearingAllInTheLeaderListClearsEveryBitOfItsAllVal
     OpenOn(ViewMode::PartyLeaderEdit);
     EXPECT_TRUE(Shown("weaponsGroup"));
     filter().OnClickReleaseFilter();
-    EXPECT_EQ(Hub().filters.areafightLeaderPartyEditFilter, 0);
+    EXPECT_EQ(FiltersHub().filters.areafightLeaderPartyEditFilter, 0);
     EXPECT_TRUE(ToggleOf("none")->isOn());
     filter().OnClickAllFilter();
-    EXPECT_EQ(Hub().filters.areafightLeaderPartyEditFilter, Flg::AreaFightLeaderAll);
+    EXPECT_EQ(FiltersHub().filters.areafightLeaderPartyEditFilter, Flg::AreaFightLeaderAll);
 }
 
 TEST_F(FilterSortDialogTest, TheSupporterListSkipsTheWeaponBitsForItsAbilityGroups) {

@@ -3,6 +3,7 @@
 #include "invasion/event_fixture.h"
 #include "pvp/master/pvp_master_holder.h"
 #include "pvp/pvp_data_info.h"
+#include "shell/shared_objects_pvp.h"
 
 namespace drevan {
 namespace {
@@ -23,7 +24,7 @@ protected:
 
     static PvpData Season(int id, int end = TimeManager::PermanentTime) { return {.pvpId = id, .expireUtcTime = end}; }
 
-    PvPDataInfo& pvp = *Hub().pvpInfo;
+    PvPDataInfo& pvp = *PvPHub().pvpInfo;
 };
 
 TEST_F(PvpTest, TheLastRunningSeasonIsCurrentAndItsCampaignsAddUp) {
@@ -112,7 +113,7 @@ TEST_F(PvpTest, RewardsChangeOnlyWhatTheAnswerBrings) {
 }
 
 TEST_F(PvpTest, TheTablesAndTheTuningLoad) {
-    PvPMasterHolder& tables = *Hub().pvpMasterHolder;
+    PvPMasterHolder& tables = *PvPHub().pvpMasterHolder;
     const auto effect = tables.GetAreaEffectInfo(tables.GetAreaInfo(1, 14)->effectIDs.at(0));
     EXPECT_EQ(effect->effect_param.ToString(), "type = Atk, calcType = Ratio, value = 1.2");
     EXPECT_THAT(effect->Ids(), ElementsAre(4, 5));

@@ -5,6 +5,8 @@
 #include "raid/raid_boss_top_manager.h"
 #include "raid/raid_data_info.h"
 #include "shell/player/game_params.h"
+#include "shell/shared_objects_player.h"
+#include "shell/shared_objects_raid.h"
 #include "ui/dialogs/dialog_manager.h"
 
 namespace drevan {
@@ -28,8 +30,8 @@ TEST_F(RaidPagesTest, BonusesAreWrittenInTheirOwnPrecision) {
 
 TEST_F(RaidPagesTest, AFailedRefreshLetsThePageRefreshAgain) {
     Invasion().SetLastSelectWard(6);
-    Hub().raidInfo->SetCurrentRaidData();
-    ASSERT_TRUE(Hub().raidInfo->CurrentRaid()) << "the sandbox's boss of ward 6";
+    RaidHub().raidInfo->SetCurrentRaidData();
+    ASSERT_TRUE(RaidHub().raidInfo->CurrentRaid()) << "the sandbox's boss of ward 6";
     const Ref<RaidBossTopManager> page = Make<RaidBossTopManager>("raid/raid_top");
     page->InitUI(1);
     EXPECT_EQ(page->currentButtonId(), 1);
@@ -55,7 +57,7 @@ TEST_F(RaidPagesTest, SoulsRecoverFromTheTimeTheyWereSpent) {
     Invasion().SetLastSelectWard(6);
     const Ref<RaidBossTopManager> page = Make<RaidBossTopManager>("raid/raid_top");
     InvasionSoul& souls = Invasion().invasionSoul;
-    const int step = Hub().gameParams->player.secondPerPvPTicket;
+    const int step = PlayerHub().gameParams->player.secondPerPvPTicket;
     for (const auto& [stock, most, ago, count, recovery] :
          {std::tuple{3, 5, step + step / 2, 4, step / 2}, {7, 5, 100, 7, 0}, {5, 5, 10, 5, 0}, {0, 5, 0, 0, step}}) {
         souls.pvpTicket = stock;

@@ -3,6 +3,7 @@
 #include "engine/ui/text.h"
 #include "invasion/event_fixture.h"
 #include "raid/raid_data_info.h"
+#include "shell/shared_objects.h"
 
 namespace drevan {
 namespace {

@@ -11,12 +11,12 @@ namespace {
 class BattleReports : public EventFixture {
 protected:
     BattleReports() {
-        BattleInfo& battle = *Hub().battleInfo;
+        BattleInfo& battle = CurrentBattle();
         battle.dropResult = {DropResultData{.sessionType = 1, .order = 2}};
         battle.achievementResult = {{.achieveId = 5, .progress = 3}};
     }
 
-    static size_t Kept() { return Hub().battleInfo->dropResult.size() + Hub().battleInfo->achievementResult.size(); }
+    static size_t Kept() { return CurrentBattle().dropResult.size() + CurrentBattle().achievementResult.size(); }
 
     int failed = 0, done = 0;
 };
@@ -40,7 +40,7 @@ TEST_F(BattleReports, ARefusedPvPReportKeepsItsAchievements) {
     PvPDataInfo::RequestPvPResult(1, 1, "token", 1, "123", "h", [&](auto) { ++done; }, [&] { ++failed; });
     Settle();
     EXPECT_EQ(failed, 1);
-    EXPECT_EQ(Hub().battleInfo->achievementResult.size(), 1u);
+    EXPECT_EQ(CurrentBattle().achievementResult.size(), 1u);
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 #include "engine/ui/controls/toggle.h"
 #include "lists/sorting/filter_sort_items.h"
 #include "results/friends/friend_filter_sort_dialog.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_filters.h"
+#include "shell/shared_objects_startup.h"
 #include "support/ui_fixture.h"
 #include "ui/pages/transit_mode.h"
 
@@ -27,7 +28,7 @@ protected:
 };
 
 TEST_F(FriendFilterTest, TogglesChangeTheStoredFilterAtOnceAndOnlyThreeRaritiesAreOffered) {
-    SharedObjects::Create();
+    StartupHubPart::Create();
     const Ref<SceneObject> root = Panel();
     FriendListFilter& filter = *root->GetComponent<FriendListFilter>();
     filter.SetData(TransitMode::Friend_ListManager);
@@ -38,11 +39,11 @@ TEST_F(FriendFilterTest, TogglesChangeTheStoredFilterAtOnceAndOnlyThreeRaritiesA
     EXPECT_EQ(shown, 3);
 
     filter.DeleteFilter(1024);
-    EXPECT_EQ(Hub().filters.friendFilter, 15358);
+    EXPECT_EQ(FiltersHub().filters.friendFilter, 15358);
     filter.OnClickReleaseFilter();
-    EXPECT_EQ(Hub().filters.friendFilter, 0);
+    EXPECT_EQ(FiltersHub().filters.friendFilter, 0);
     filter.OnClickAllFilter();
-    EXPECT_EQ(Hub().filters.friendFilter, 16382);
+    EXPECT_EQ(FiltersHub().filters.friendFilter, 16382);
     EXPECT_EQ(FriendFilterItem::Caption(8), "賢");
     EXPECT_EQ(FriendFilterItem::Caption(4096), "SSR");
     EXPECT_TRUE(FriendFilterItem::Caption(1).empty());

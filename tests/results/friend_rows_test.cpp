@@ -2,7 +2,7 @@
 #include "engine/ui/text.h"
 #include "results/friends/friend_bonus_list_item.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_startup.h"
 #include "support/ui_fixture.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ std::shared_ptr<FriendData> Player(int64_t id, int isFriend) {
 }
 
 TEST_F(FriendRowsTest, FriendsShowTheirMarkAndPendingRequestsCannotBeSentAgain) {
-    SharedObjects::Create();
+    StartupHubPart::Create();
     const Ref<SceneObject> root = Build(R"(
         <Panel>
           <FriendBonusListItem _nameText="#text" _rankText="#text" _unitNameText="#text" _unitNameAlias="#text"
@@ -40,8 +40,8 @@ TEST_F(FriendRowsTest, FriendsShowTheirMarkAndPendingRequestsCannotBeSentAgain) 
     EXPECT_TRUE(root->FindInTree("friendMark")->active());
     EXPECT_FALSE(root->FindInTree("request")->active());
 
-    Hub().playerData->FriendListData = std::make_shared<UserFriendListData>();
-    Hub().playerData->FriendListData->requestList = {Player(2, 0)};
+    drevan::Player().FriendListData = std::make_shared<UserFriendListData>();
+    drevan::Player().FriendListData->requestList = {Player(2, 0)};
     row.SetData(Player(2, 0), {}, {});
     EXPECT_TRUE(row.isRequest);
     row.OnClickFriendBonusListItem();

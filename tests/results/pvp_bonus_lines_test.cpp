@@ -3,6 +3,7 @@
 #include "pvp/pvp_data_info.h"
 #include "pvp/server/pvp_battle_calls.h"
 #include "results/bonus/result_bonus_text.h"
+#include "shell/shared_objects_pvp.h"
 
 namespace drevan {
 namespace {
@@ -19,7 +20,7 @@ protected:
         state.pvp.emplace();
         state.pvp->push_back(std::make_shared<PvpData>(season));
         Apply();
-        Hub().pvpInfo->SetCurrentPvPInfo();
+        PvPHub().pvpInfo->SetCurrentPvPInfo();
     }
 
     static std::shared_ptr<Response_pvp_battleresult> Battle(int assaultLevel, int strength, int assault, int wins) {

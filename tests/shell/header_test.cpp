@@ -13,6 +13,8 @@
 #include "shell/header/user_info_manager.h"
 #include "shell/logged_in_fixture.h"
 #include "shell/player/player_data.h"
+#include "shell/shared_objects_marquee.h"
+#include "shell/shared_objects_user_info.h"
 #include "ui/dialogs/dialog_manager.h"
 
 namespace drevan {
@@ -28,7 +30,7 @@ protected:
         canvas->AddComponent<Canvas>();
         header = Resources::Load<ObjectTemplate>("shell/header")->Instantiate(canvas);
         UserInfoManager::Instance().SetDisplayImmediate(true);
-        Hub().UpdateUserInfo();
+        UserInfoHub().UpdateUserInfo();
         engine.StepFrames(5);
     }
 
@@ -47,7 +49,7 @@ TEST_F(HeaderTest, ItShowsTheProfileAndItsExperienceWhileHeld) {
     EXPECT_EQ(Words("top/profile/experience/name"), "Wren");
     EXPECT_EQ(Words("top/profile/tools/coins/value"), "1,234,567");
     Player().userData.SetJewel(123'456, -1);
-    Hub().UpdateUserInfo();
+    UserInfoHub().UpdateUserInfo();
     EXPECT_EQ(Words("top/profile/tools/stones/value"), "99,999");
     const auto gauges = header->GetComponentsInTree<Slider>();
     ASSERT_EQ(gauges.size(), 1) << "only that of the player's side is shown";
@@ -62,18 +64,18 @@ TEST_F(HeaderTest, ItShowsTheProfileAndItsExperienceWhileHeld) {
 
 TEST_F(HeaderTest, NoticesRunInTurnAndAShorterListStartsFromItsFirst) {
     const std::string notice = "top/strip/notice/noticeText";
-    Hub().SetMarquee(std::vector<std::string>{"one", "two"});
+    MarqueeHub().SetMarquee(std::vector<std::string>{"one", "two"});
     engine.StepFrames(60);
     // A second after it starts at the lane's right edge, a notice has moved two and a half font sizes.
     const float lane = Part("top/strip/notice").rect()->width();
     EXPECT_NEAR(Part(notice).rect()->anchoredPosition().x, lane - 22 * 2.5f, 1);
     StepUntil([&] { return Words(notice) == "two"; });
 
-    Hub().SetMarquee("three");
+    MarqueeHub().SetMarquee("three");
     EXPECT_EQ(Words(notice), "three");
-    Hub().SetMarquee(std::vector<std::string>());
+    MarqueeHub().SetMarquee(std::vector<std::string>());
     EXPECT_FALSE(Part(notice).activeInHierarchy());
-    Hub().MarqueeEnable();
+    MarqueeHub().MarqueeEnable();
     EXPECT_TRUE(Part(notice).activeInHierarchy());
 }
 

@@ -5,6 +5,7 @@
 #include "data/save/local_saved_objects.h"
 #include "engine/archives/archive_cache.h"
 #include "shell/player/player_data_call.h"
+#include "shell/shared_objects.h"
 #include "title/tutorial/tutorial_manager.h"
 
 namespace drevan {

@@ -5,7 +5,6 @@
 #include "api/gateway.h"
 #include "engine/core/files.h"
 #include "engine/scene/engine.h"
-#include "shell/shared_objects.h"
 #include "support/sandbox_process.h"
 
 namespace drevan {

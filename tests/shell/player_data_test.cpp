@@ -6,6 +6,7 @@
 #include "shell/logged_in_fixture.h"
 #include "shell/player/game_params.h"
 #include "shell/player/player_data_call.h"
+#include "shell/shared_objects.h"
 #include "story/quests/quest_data.h"
 #include "support/expected_errors.h"
 #include "ui/dialogs/dialog_manager.h"

@@ -9,6 +9,7 @@
 #include "home/home_info.h"
 #include "invasion/model/invasion_info.h"
 #include "shell/logged_in_fixture.h"
+#include "shell/shared_objects_home.h"
 #include "story/events/quest_episode_item.h"
 #include "story/events/quest_event_chapter.h"
 #include "story/events/quest_event_chapter_item.h"
@@ -55,7 +56,7 @@ TEST(EventPageRules, TheQuestsOpenOnTheOneAskedForOrTheFirstThatAGroupPlayedOnce
 class EventPagesTest : public LoggedInFixture {
 protected:
     void Open(int ward) {
-        Hub().invasionInfo->SetLastSelectWard(ward);
+        Invasion().SetLastSelectWard(ward);
         if (!_pages) {
             Resources::Load<ObjectTemplate>("shell/header")->Instantiate();
             _pages = Resources::Load<ObjectTemplate>("story/events/event_pages")
@@ -69,7 +70,7 @@ protected:
     /// The episodes page alone, under the header, for a ranked player who chose ward 4.
     Ref<QuestEventEpisode> OpenEpisodesOfWard4() {
         LogIn("ranked");
-        Hub().invasionInfo->SetLastSelectWard(4);
+        Invasion().SetLastSelectWard(4);
         Resources::Load<ObjectTemplate>("shell/header")->Instantiate();
         return Resources::Load<ObjectTemplate>("story/events/episodes")
             ->Instantiate()
@@ -132,8 +133,8 @@ TEST_F(EventPagesTest, AWardWithTwoEventsListsThemAndOneWithASingleEventOpensIts
     EXPECT_EQ(Episodes()->selectQuest()->id, 9011);
     Episodes()->OnClickButton();
     EXPECT_EQ(selected, 1);
-    EXPECT_EQ(Hub().battleInfo->questGroupId, 901);
-    EXPECT_EQ(Hub().homeInfo->firstDispMode, QuestMode::Event);
+    EXPECT_EQ(CurrentBattle().questGroupId, 901);
+    EXPECT_EQ(HomeHub().homeInfo->firstDispMode, QuestMode::Event);
 
     Open(2);
     EXPECT_EQ(_pages->storyMode(), Mode::Catalog);

@@ -9,6 +9,9 @@
 #include "home/home_data.h"
 #include "shell/logged_in_fixture.h"
 #include "shell/player/player_data.h"
+#include "shell/shared_objects_battle_start.h"
+#include "shell/shared_objects_home.h"
+#include "shell/shared_objects_parties.h"
 #include "story/quests/drops/drop_item.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/master/quest_param.h"
@@ -22,7 +25,7 @@ namespace {
 
 class QuestTest : public LoggedInFixture {
 protected:
-    static BattleInfo& battle() { return *Hub().battleInfo; }
+    static BattleInfo& battle() { return CurrentBattle(); }
 
     void Start(const std::shared_ptr<QuestData>& quest) {
         battle().questId = quest->id;
@@ -31,7 +34,7 @@ protected:
         const auto answer =
             Await(QvApi::Call_quest_sneak, Request_quest_Sneak(Await(QvApi::Call_quest_tokenCreate)->questToken));
         QvApi::AuthInfo().questHash = answer->hash;
-        Hub().SetNormalQuestRes(*answer);
+        BattleStartHub().SetNormalQuestRes(*answer);
     }
 
     std::string Token(QuestTokenType type) {
@@ -39,7 +42,7 @@ protected:
     }
 
     static std::shared_ptr<QuestData> Episode(size_t index) {
-        return Hub().homeData->questData->storyQuest.at(0)->normal.at(index);
+        return HomeHub().homeData->questData->storyQuest.at(0)->normal.at(index);
     }
 };
 
@@ -70,7 +73,7 @@ TEST_F(QuestTest, AQuestIsStartedContinuedAndClearedAgainstTheSandbox) {
     EXPECT_EQ(clear->dropUnits.size() + clear->dropItems.size(), 1);
     EXPECT_EQ(clear->clearQuestTrophies.at(0).reward.at(0).category, int(ItemKind::Stone));
 
-    Hub().homeData->questData = QuestUtill::GetServerDataConvert(clear->quests);
+    HomeHub().homeData->questData = QuestUtill::GetServerDataConvert(clear->quests);
     Start(Episode(2));
     QuestTrophyManager replay;
     replay.Initialize();
@@ -83,13 +86,13 @@ TEST_F(QuestTest, TheServerLevelsUnitsUpAsTheResultPageCounts) {
     server.Command("tutorial 7");
     server.Command("cleared 3053");
     Refresh();
-    Start(Hub().homeData->questData->storyQuest.at(4)->hell.at(2));
+    Start(HomeHub().homeData->questData->storyQuest.at(4)->hell.at(2));
     Request_quest_clear request;
     request.questToken = Token(QuestTokenType::Clear);
     request.dropResult = request.clearTrophyList = request.updateAchieveList = "null";
     const auto clear = Await(QvApi::Call_quest_clear, request);
 
-    const auto party = Hub().GetPartyCharaParam();
+    const auto party = PartyHub().GetPartyCharaParam();
     ASSERT_EQ(clear->unitBonusResult.size(), party.size());
     for (size_t i = 0; i < party.size(); ++i) {
         const auto& result = clear->unitBonusResult[i];
@@ -108,7 +111,7 @@ TEST_F(QuestTest, OnlyRegularEnemiesFollowTheWaveAndOnlyARaidScalesABoss) {
     QuestMasterHolder& masters = QuestMasters();
     const auto hpOf = [&](int enemyId) { return masters.GetEnemyInfo(enemyId)->hp; };
     const std::vector<SessionSetting> waves = {{.enemyGroupId = 1051}, {.enemyGroupId = 1155}, {.enemyGroupId = 1105}};
-    auto param = masters.LoadQuestParam(1053, waves);
+    auto param = masters.LoadQuestParam(1053, waves, battle());
     ASSERT_TRUE(param);
     const auto& second = param->sessionInfos[1].enemyInfos;
     EXPECT_EQ(second[0]->hp(), hpOf(1155));
@@ -119,11 +122,11 @@ TEST_F(QuestTest, OnlyRegularEnemiesFollowTheWaveAndOnlyARaidScalesABoss) {
     battle().ToRaidBattle();
     battle().raidBossParam = std::make_shared<RaidBossParam>(10, 1, 5'000'000'000);
     battle().raidBoost = {200, 100, 100, 100, 100};
-    const auto boss = masters.LoadQuestParam(1053, waves)->sessionInfos[2].enemyInfos[0];
+    const auto boss = masters.LoadQuestParam(1053, waves, battle())->sessionInfos[2].enemyInfos[0];
     EXPECT_EQ(boss->hp(), 5'000'000'000);
     EXPECT_EQ(boss->bodyPartInfos.at(0).hp(), hpOf(1115) * 2);
 
-    EXPECT_FALSE(masters.LoadQuestData(0, 1053, {waves[0]})) << "a wave without its setting";
+    EXPECT_FALSE(masters.LoadQuestData(0, 1053, {waves[0]}, battle())) << "a wave without its setting";
 }
 
 TEST_F(QuestTest, TheSampleQuestsFormWholeLinesOfBattlesThatCanBeBuilt) {
@@ -147,7 +150,7 @@ TEST_F(QuestTest, TheSampleQuestsFormWholeLinesOfBattlesThatCanBeBuilt) {
                 const auto groups = QuestMasters().GetSessionInfo(sessionId)->GetValidEnemyGroupIds();
                 waves.push_back({.enemyGroupId = pick == 0 ? groups.at(0) : groups.back()});
             }
-            EXPECT_TRUE(QuestMasters().LoadQuestParam(quest->id, waves));
+            EXPECT_TRUE(QuestMasters().LoadQuestParam(quest->id, waves, battle()));
         }
     }
     EXPECT_TRUE(QuestMasters().HasWeakpointQuestBoss(1043));
@@ -183,7 +186,7 @@ TEST_F(QuestTest, EffectsThatCanActInABattleComeBeforeTheGroupsOwn) {
     // More experience, and an ability that there is not.
     answer.applyInvasionBonus = {{40018}, {7}};
     answer.applyItemEffects = {{40002}};
-    Hub().ApplyInvasionEffectBattle(answer);
+    BattleStartHub().ApplyInvasionEffectBattle(answer);
     EXPECT_EQ(battle().invasionBattleInfo.abilityIds, (std::vector{40002, 40003, 40001}));
 }
 

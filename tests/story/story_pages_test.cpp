@@ -12,6 +12,8 @@
 #include "results/trophies/trophy_dialog.h"
 #include "shell/game_manager.h"
 #include "shell/logged_in_fixture.h"
+#include "shell/shared_objects_home.h"
+#include "shell/shared_objects_startup.h"
 #include "story/quests/pages/chapter_tab.h"
 #include "story/quests/pages/new_story_release_dialog.h"
 #include "story/quests/pages/quest_boss_type.h"
@@ -84,7 +86,7 @@ TEST(StoryPageRules, ATabIsMarkedOnlyWhenItsFourChaptersHaveEveryTrophy) {
 
 TEST(StoryPageRules, TheDescriptionTypesTagsInWithTheCharacterAfterThem) {
     Engine engine;
-    SharedObjects::Create();
+    StartupHubPart::Create();
     const auto page = Resources::Load<ObjectTemplate>("story/quests/pages/story_top")->Instantiate();
     const auto typing = page->GetComponentInTree<QuestStoryTopText>(Include::Inactive);
     const auto settled = page->FindInTree("settled")->GetComponent<Text>();
@@ -166,7 +168,7 @@ protected:
                          ->Instantiate()
                          ->GetComponent<QuestStoryManager>();
         }
-        _pages->SetData(Hub().homeData->questData->storyQuest, {}, [this] { ++selected; });
+        _pages->SetData(HomeHub().homeData->questData->storyQuest, {}, [this] { ++selected; });
         engine.StepFrames(2);
     }
 
@@ -199,7 +201,7 @@ protected:
         return ids;
     }
 
-    HomeInfo& home() { return *Hub().homeInfo; }
+    HomeInfo& home() { return *HomeHub().homeInfo; }
 
     Ref<QuestStoryManager> _pages;
     int selected = 0;
@@ -285,7 +287,7 @@ TEST_F(StoryPagesTest, TheTrophyDialogTicksTheWonTrophiesAndHidesUnusedRows) {
 TEST_F(StoryPagesTest, TwoBooksGetTabsAndArrowsThatSkipAMissingOne) {
     LogIn("ranked");
     Open();
-    QuestGroupDataList groups = Hub().homeData->questData->storyQuest;
+    QuestGroupDataList groups = HomeHub().homeData->questData->storyQuest;
     groups.push_back(std::make_shared<QuestGroupData>());
     groups.back()->index = 41;
     groups.back()->storyCategory = QuestStoryType::Orsk;
@@ -312,7 +314,7 @@ TEST_F(StoryPagesTest, LeavingTheBooksWhileTheirTitlesLoadGivesInputBack) {
     _pages = Resources::Load<ObjectTemplate>("story/quests/pages/story_pages")
                  ->Instantiate()
                  ->GetComponent<QuestStoryManager>();
-    _pages->SetData(Hub().homeData->questData->storyQuest, {}, {});
+    _pages->SetData(HomeHub().homeData->questData->storyQuest, {}, {});
     ASSERT_FALSE(GameManager::Instance().GetEventSystem()) << "input waits for the titles";
     _pages->object().GetComponentInTree<QuestStoryTop>(Include::Inactive)->Close();
     EXPECT_TRUE(GameManager::Instance().GetEventSystem());
@@ -321,7 +323,7 @@ TEST_F(StoryPagesTest, LeavingTheBooksWhileTheirTitlesLoadGivesInputBack) {
 TEST_F(StoryPagesTest, ATabWhoseChaptersHaveNoMasterRowShowsNoPanel) {
     LogIn("ranked");
     // Closed chapters stand in as the master's locked ones, and no master chapter has these numbers.
-    for (const auto& group : Hub().homeData->questData->storyQuest) {
+    for (const auto& group : HomeHub().homeData->questData->storyQuest) {
         group->index += 90;
         for (const auto* quests : {&group->normal, &group->hard, &group->hell}) {
             for (const auto& quest : *quests) {
@@ -341,7 +343,7 @@ TEST_F(StoryPagesTest, WithNothingReleasedTheFirstTabIsOpen) {
     LogIn("ranked");
     Open();
     // A tutorial player's page makes no release check, so the home record is as the hub made it.
-    Hub().homeInfo = std::make_shared<HomeInfo>();
+    HomeHub().homeInfo = std::make_shared<HomeInfo>();
     _pages->OpenStoryChapter(QuestStoryType::First);
     EXPECT_EQ(Tabs()->TabAt(0)->type(), TabType::On);
 }
@@ -353,7 +355,7 @@ TEST_F(StoryPagesTest, AChosenEpisodeIsHandedOverAndThePageComesBackToIt) {
     _pages->OpenCatalog(2);
     _pages->ConfirmBattle(Episode(1023));
     EXPECT_EQ(selected, 1);
-    const BattleInfo& battle = *Hub().battleInfo;
+    const BattleInfo& battle = CurrentBattle();
     EXPECT_EQ(battle.questId, 1023);
     EXPECT_EQ(battle.questGroupId, 102);
     EXPECT_EQ(battle.questGroupIndex, 2);
@@ -383,7 +385,7 @@ TEST_F(StoryPagesTest, AFirstClearThatOpensATabPlaysItsUnlockOnce) {
     home().nextQuestId = 1051;
     home().nowQuestIsCleared = false;
     home().isCheckNewReleaseDialog = true;
-    Hub().battleInfo->questDifficulty = 1;
+    CurrentBattle().questDifficulty = 1;
     Open();
     EXPECT_EQ(home().newReleaseNextChapterNo, std::vector{5});
     EXPECT_EQ(_pages->StoryMode(), Mode::Chapter);
@@ -415,7 +417,7 @@ TEST_F(StoryPagesTest, AFirstClearThatOpensHardAnnouncesItInTheDialog) {
     home().nextQuestId = 1021;
     home().nowQuestIsCleared = false;
     home().isCheckNewReleaseDialog = true;
-    Hub().battleInfo->questDifficulty = 1;
+    CurrentBattle().questDifficulty = 1;
     Open();
     EXPECT_EQ(home().newReleaseNextChapterNo, std::vector{2});
     EXPECT_EQ(home().newReleaseChapterNo, std::vector{1});
@@ -439,7 +441,7 @@ TEST_F(StoryPagesTest, ClearingTheLastOfferedChapterSaysThatNothingMoreIsOpen) {
     home().battleQuestID = 1053;
     home().nowQuestIsCleared = false;
     home().isCheckNewReleaseDialog = true;
-    Hub().battleInfo->questDifficulty = 1;
+    CurrentBattle().questDifficulty = 1;
     Open();
     const auto dialog = Scenes::FindComponent<FlexibleDialog>();
     ASSERT_TRUE(dialog);

@@ -3,7 +3,7 @@
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
 #include "engine/scene/engine.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_startup.h"
 #include "story/player/story_manager.h"
 #include "story/player/story_part.h"
 
@@ -25,7 +25,7 @@ TEST(StoryPart, RevealsTagsWholeAndNeverLeavesOneOpen) {
 
 TEST(StoryManager, TwoTapsTurnAPageAndTheEndComesOnce) {
     Engine engine;
-    SharedObjects::Create();
+    StartupHubPart::Create();
     const auto player =
         Resources::Load<ObjectTemplate>("story/player/story_page")->Instantiate()->GetComponentInTree<StoryManager>();
     int ends = 0;

@@ -4,7 +4,8 @@
 #include "engine/archives/resources.h"
 #include "engine/ui/raw_image.h"
 #include "home/tips/tips.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_home.h"
+#include "shell/shared_objects_master_data.h"
 #include "support/master_data_fixture.h"
 #include "title/download/title_all_download.h"
 
@@ -14,8 +15,8 @@ namespace {
 using DownloadPage = MasterDataFixture;
 
 TEST_F(DownloadPage, WithoutTipsThePictureStaysEmptyAndTheDownloadStillEnds) {
-    Hub().tipsController = std::make_shared<TipsController>();
-    Hub().isMasterDataLoaded = false;
+    HomeHub().tipsController = std::make_shared<TipsController>();
+    MasterDataHub().isMasterDataLoaded = false;
     const auto root = Resources::Load<ObjectTemplate>("title/download/download")->Instantiate(nullptr);
     const auto page = root->GetComponentInTree<TitleAllDownload>(Include::Inactive);
     int ended = 0;
@@ -24,7 +25,7 @@ TEST_F(DownloadPage, WithoutTipsThePictureStaysEmptyAndTheDownloadStillEnds) {
     engine.StepFrames(2);
     EXPECT_FALSE(root->FindInTree("tip")->GetComponent<RawImage>()->enabled());
 
-    Hub().isMasterDataLoaded = true;
+    MasterDataHub().isMasterDataLoaded = true;
     engine.StepFrames(2);
     EXPECT_EQ(ended, 1);
 }

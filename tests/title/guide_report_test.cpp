@@ -1,6 +1,6 @@
 #include "home/help/help_dialog.h"
 #include "shell/logged_in_fixture.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_guides.h"
 #include "title/guides/description_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/pages/transit_mode.h"
@@ -12,7 +12,7 @@ using GuideReport = LoggedInFixture;
 
 TEST_F(GuideReport, ASequencePopUpWithoutATutorialIsReportedViewedOnCloseAndNotChosenAgain) {
     LogIn();
-    DescriptionManager& guides = *Hub().descriptionManager;
+    DescriptionManager& guides = *GuideHub().descriptionManager;
     guides.SetDescriptionDataList(
         {{.id = 7, .sequenceId = 1, .pageData = {.transitModeList = {TransitMode::Home_HomeTop}, .isSequence = true}}});
     guides.PlayDescriptionDisplayEvent(TransitMode::Home_HomeTop, Callback<void()>([] {}));

@@ -3,7 +3,7 @@
 #include "engine/archives/resources.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/scroll_view.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_startup.h"
 #include "title/tutorial/tutorial_confirm_dialog.h"
 #include "ui/dialogs/canvas_group_dialog.h"
 #include "ui/dialogs/caution_dialog.h"
@@ -28,7 +28,7 @@ protected:
 
     void UseHub() {
         DestroyNow(events->object());
-        SharedObjects::Create();
+        StartupHubPart::Create();
     }
 };
 

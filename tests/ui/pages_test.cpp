@@ -4,7 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "shell/game_manager.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_startup.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/comp_type.h"
 #include "ui/pages/hex16bit_angle.h"
@@ -51,7 +51,7 @@ class Pages : public ScreenFixture {
 protected:
     Pages() {
         DestroyNow(events->object());
-        SharedObjects::Create();
+        StartupHubPart::Create();
         Go(Home_HomeTop);
     }
 

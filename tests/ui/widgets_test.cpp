@@ -8,7 +8,7 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text/glyph_atlas.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_startup.h"
 #include "support/ui_fixture.h"
 #include "ui/widgets/alpha_mask_graphic.h"
 #include "ui/widgets/alpha_mask_mesh.h"
@@ -134,7 +134,7 @@ TEST_F(Widgets, TextsAreSplitByCharacterAndWaitForTheHub) {
     Make<LocalizedText>(R"(<Panel><LocalizedText m_LocalizedData.m_LangID="HO_GSA_12"/></Panel>)");
     engine.StepFrames(3);
     EXPECT_EQ(text->key(), "");
-    SharedObjects::Create();
+    StartupHubPart::Create();
     engine.Step();
     EXPECT_EQ(text->key(), "HO_GSA_12");
     EXPECT_EQ(TextUtility::GetxNumColorTag(3, "red"), "<color=red>×3</color>");
@@ -295,7 +295,7 @@ TEST_F(Widgets, TheCarouselSettlesOnAQuarterTurnWithItsBackButtonLocked) {
 }
 
 TEST_F(Widgets, TheTapEffectIsPlacedWhereATouchBeginsWhileItsCameraIsOn) {
-    SharedObjects::Create();
+    StartupHubPart::Create();
     const Ref<UiRect> anchor = TapEffectManager::Instance().object().FindInTree("anchor")->rect();
     Drag({387, 767}, {100, 0});
     EXPECT_NEAR(glm::distance(anchor->anchoredPosition(), Vec2(0, 100)), 0, 0.01);
@@ -308,7 +308,7 @@ TEST_F(Widgets, TheTapEffectIsPlacedWhereATouchBeginsWhileItsCameraIsOn) {
 }
 
 TEST_F(Widgets, TheTapEffectsPicturesWaitToBeSentBeforeTheFirstTapAndAfterEverySceneChange) {
-    SharedObjects::Create();
+    StartupHubPart::Create();
     const auto waiting = [] {
         std::set<const Texture*> found;
         PreparedTextures::Shared().ForEachWaiting([&](const Texture& texture) { found.insert(&texture); });

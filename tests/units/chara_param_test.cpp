@@ -2,8 +2,9 @@
 #include "data/save/save_data.h"
 #include "engine/core/json.h"
 #include "invasion/effects/special_effect_view_manager.h"
+#include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_invasion.h"
 #include "support/master_data_fixture.h"
 #include "units/attachments/attachment_data.h"
 #include "units/params/boost_param_generator.h"
@@ -103,7 +104,8 @@ TEST_F(CharaParamTest, AnEnemyWithoutAMasterRowStandsInAsUnitOneAtLevelOne) {
 }
 
 TEST_F(CharaParamTest, ASpecialEffectIsAddedOnlyInItsWard) {
-    Hub().specialEffectData->Reload(FromJson<std::vector<SpecialEffectArea>>(R"([{"areaNumber": 5, "areaEffect": [{
+    InvasionHub().specialEffectData->Reload(
+        FromJson<std::vector<SpecialEffectArea>>(R"([{"areaNumber": 5, "areaEffect": [{
         "unitId": 900, "expireUtcTime": 2000000000,
         "areaParam": [{"effectType": 1, "paramType": 2, "paramValue": 100}, {"effectType": 3, "paramType": 1, "paramValue": 150}]}]}])"));
     const CharaParam there(Owned(7), EventCategory::QuestEvent, 5);
@@ -118,7 +120,7 @@ TEST_F(CharaParamTest, ASpecialEffectIsAddedOnlyInItsWard) {
 TEST_F(CharaParamTest, AUnitInUseCannotBeSpent) {
     const auto inDeck = Owned(1);
     inDeck->posInAreaFightParty[4] = 2;
-    Hub().UserInfoData().leaderUnitNo = 2;
+    Player().userData.leaderUnitNo = 2;
     SaveData::Get().SetCharaFavorite(3, 1);
     CharaParam away(Owned(4));
     away.SetUnitState(8, InvasionUnitState::Capture);

@@ -1,7 +1,7 @@
 #include "areafight/deck/area_fight_party_data.h"
 
 #include "areafight/area_fight_data_info.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_area_fight.h"
 
 namespace drevan {
 
@@ -136,8 +136,8 @@ auto AreaFightPartyData::Find(int64_t serial, std::initializer_list<SupportPosTy
 }
 
 std::shared_ptr<AreaFightPartyData> AreaFight::Party::CreateParty(bool isPlayer) {
-    const AreaFightDataInfo& fight = *Hub().areaFightData;
-    const auto deck = isPlayer ? Hub().GetAreaFightPartyData()
+    const AreaFightDataInfo& fight = *AreaFightHub().areaFightData;
+    const auto deck = isPlayer ? AreaFightHub().GetAreaFightPartyData()
                                : AreaFightPartyData::CreateParty(fight.opponentData.value_or(AreaFightOpponentMatch()));
     if (!deck) {
         return nullptr;

@@ -5,6 +5,7 @@
 #include "assets/sound/sound_ids.h"
 #include "battle/rules/battle_param.h"
 #include "data/master/master_data_holder.h"
+#include "shell/shared_objects_battle_data.h"
 #include "units/master/master_unit_info.h"
 
 #include <bit>
@@ -162,7 +163,8 @@ void AreaFightManager::InitFormation() {
 }
 
 void AreaFightManager::SetFormation(int playerNo, int formationId, bool isChange) {
-    std::shared_ptr<const Formation> formation = MasterData().GetFormationInfo(formationId);
+    std::shared_ptr<const Formation> formation =
+        MasterData().GetFormationInfo(formationId, BattleDataHub().battleParam->areaFightDefaultFormationIds);
     if (!formation) {
         formation = std::make_shared<const Formation>(Formation::CreateDefaultFormation());
     }

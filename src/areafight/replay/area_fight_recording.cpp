@@ -9,7 +9,8 @@
 #include "engine/archives/resources.h"
 #include "engine/core/files.h"
 #include "engine/core/json.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_area_fight.h"
+#include "shell/shared_objects_battle_data.h"
 #include "units/master/master_unit_info.h"
 
 namespace drevan {
@@ -70,9 +71,9 @@ AreaFightSetup AreaFightRecording::MakeSetup(const AreaFight::MapInfo& mapInfo, 
     setup.decks = {MakeDeck(player), MakeDeck(opponent)};
     setup.mapInfo = mapInfo;
     setup.mapBgInfo = mapBgInfo;
-    setup.battleParam = Hub().battleParam;
+    setup.battleParam = BattleDataHub().battleParam;
     setup.damageParam = Resources::Load<DamageCalcParam>("Param/DamageCalcParam");
-    setup.masterHolder = Hub().areaFightMasterHolder;
+    setup.masterHolder = AreaFightHub().areaFightMasterHolder;
     setup.aiParam = MasterData().AreaFightAssets().AIParam();
     setup.seed = hash;
     setup.currentFormationId = formation;

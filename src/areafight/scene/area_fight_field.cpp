@@ -19,7 +19,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_area_fight.h"
+#include "shell/shared_objects_battle_data.h"
+#include "shell/shared_objects_managers.h"
+#include "shell/shared_objects_master_data.h"
+#include "shell/shared_objects_scenes.h"
 #include "ui/pages/transition_manager.h"
 #include "units/master/master_unit_resource_info.h"
 
@@ -131,7 +135,7 @@ void AreaFightFieldUnitIcon::Tick(float seconds) {
 // The field.
 
 void AreaFightStandby::OnBegin() {
-    Hub().OnChangeScene(SceneNames::AreaFightStandby, SceneNames::AreaFightMain);
+    SceneHub().OnChangeScene(SceneNames::AreaFightStandby, SceneNames::AreaFightMain);
 }
 
 void AreaFightField::OnBegin() {
@@ -143,13 +147,13 @@ void AreaFightField::Cleanup() {
 }
 
 Routine AreaFightField::StartFight() {
-    while (!Hub().isMasterDataLoaded) {
+    while (!MasterDataHub().isMasterDataLoaded) {
         co_await NextFrame();
     }
     RestoreAreaFightMilestone();
-    AreaFightDataInfo& info = *Hub().areaFightData;
+    AreaFightDataInfo& info = *AreaFightHub().areaFightData;
     if (!info.mapInfo || !info.mapBgInfo) {
-        co_await Hub().LoadAreaFightStage(info.stageId);
+        co_await AreaFightHub().LoadAreaFightStage(info.stageId);
     }
     const std::shared_ptr<MapInfo> mapInfo = info.mapInfo;
     const std::shared_ptr<MapBgInfo> mapBgInfo = info.mapBgInfo;
@@ -170,9 +174,9 @@ Routine AreaFightField::StartFight() {
     setup.decks = {AreaFight::Party::CreateParty(true), AreaFight::Party::CreateParty(false)};
     setup.mapInfo = *mapInfo;
     setup.mapBgInfo = *mapBgInfo;
-    setup.battleParam = Hub().battleParam;
+    setup.battleParam = BattleDataHub().battleParam;
     setup.damageParam = Resources::Load<DamageCalcParam>("Param/DamageCalcParam");
-    setup.masterHolder = Hub().areaFightMasterHolder;
+    setup.masterHolder = AreaFightHub().areaFightMasterHolder;
     setup.aiParam = MasterData().AreaFightAssets().AIParam();
     setup.matchType = info.matchType;
     setup.seed = info.hash;
@@ -196,7 +200,7 @@ Routine AreaFightField::StartFight() {
 // A normal match that was interrupted starts again from its briefing, with the same opponent and the same hash, and so
 // the same luck. A practice match keeps no record.
 void AreaFightField::RestoreAreaFightMilestone() {
-    AreaFightDataInfo& info = *Hub().areaFightData;
+    AreaFightDataInfo& info = *AreaFightHub().areaFightData;
     if (!info.IsEnableMilestone()) {
         return;
     }
@@ -222,8 +226,8 @@ void AreaFightField::SelectByTap(Legion& legion) {
     if (!_manager || legion.IsDead() || !(_manager->IsBriefing() || _manager->IsPlayGame())) {
         return;
     }
-    if (Hub().soundManager) {
-        Hub().soundManager->PlaySeOk();
+    if (ManagerHub().soundManager) {
+        ManagerHub().soundManager->PlaySeOk();
     }
     _manager->SetSelectedLegion(legion);
 }
@@ -341,9 +345,10 @@ void AreaFightField::GameEnd(SceneNames::Scene target) {
             SaveData::Get().SetFormationId(offered[size_t(index)]);
         }
         SaveData::Get().SetAreaFightSpeed(int(_manager->CurrentGameSpeedMode()));
-        Hub().areaFightData->battleWinLose = AreaFightDataInfo::WinLose(int(_manager->battleWinLose()));
+        AreaFightHub().areaFightData->battleWinLose = AreaFightDataInfo::WinLose(int(_manager->battleWinLose()));
     }
-    TransitionManager::Instance().FadeOut(0.5f, [target] { Hub().OnChangeScene(SceneNames::AreaFightMain, target); });
+    TransitionManager::Instance().FadeOut(0.5f,
+                                          [target] { SceneHub().OnChangeScene(SceneNames::AreaFightMain, target); });
 }
 
 // What follows the rules.
@@ -390,14 +395,14 @@ void AreaFightField::CreateStatusEffect(Legion& legion, ConditionKind kind) {
 }
 
 void AreaFightField::PlaySe(int seId) {
-    if (Hub().soundManager) {
-        Hub().soundManager->PlaySe(seId);
+    if (ManagerHub().soundManager) {
+        ManagerHub().soundManager->PlaySe(seId);
     }
 }
 
 void AreaFightField::PlayBgm(int bgmId) {
-    if (Hub().soundManager) {
-        Hub().soundManager->PlayBgm(bgmId);
+    if (ManagerHub().soundManager) {
+        ManagerHub().soundManager->PlayBgm(bgmId);
     }
 }
 

@@ -4,7 +4,7 @@
 #include "areafight/area_fight_data_info.h"
 #include "engine/core/json.h"
 #include "invasion/model/invasion_info.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_area_fight.h"
 
 namespace drevan {
 
@@ -28,7 +28,7 @@ SCHEMA(Response_areafight_ranking, FIELDS(areaFightName, releaseUtcTime, expireU
 SCHEMA(Response_areafight_pastareafightlist, FIELDS(areaFightList));
 
 AreaFightRequest AreaFightRequest::Current() {
-    return {Invasion().invasionId, Hub().areaFightData->CurrentAreaFightId()};
+    return {Invasion().invasionId, AreaFightHub().areaFightData->CurrentAreaFightId()};
 }
 
 std::optional<ItemData> Response_areafight_getdata::GetSubSpendItemData() const {
@@ -38,10 +38,10 @@ std::optional<ItemData> Response_areafight_getdata::GetSubSpendItemData() const 
 Request_areafight_practicestartbattle::Request_areafight_practicestartbattle(PracticeMatchUtility::MatchOpponent list)
     : Request_areafight_practicematching(list),
       areaNumber(Invasion().GetSelectedWardNumber()),
-      opponentUserId(Hub().areaFightData->opponentUserId()) {}
+      opponentUserId(AreaFightHub().areaFightData->opponentUserId()) {}
 
 Request_areafight_tokenCreate::Request_areafight_tokenCreate(TokenType type, std::string hash)
-    : AreaFightRequest(Invasion().invasionId, Hub().areaFightData->areaFightId),
+    : AreaFightRequest(Invasion().invasionId, AreaFightHub().areaFightData->areaFightId),
       tokenType(int(type)),
       areaFightBattleHash(std::move(hash)) {}
 

@@ -4,7 +4,8 @@
 #include "battle/conditions/ability_info.h"
 #include "data/master/master_data_holder.h"
 #include "invasion/effects/special_effect_view_manager.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_area_fight.h"
+#include "shell/shared_objects_invasion.h"
 #include "shell/util/picking.h"
 #include "units/attachments/attachment_data.h"
 
@@ -47,7 +48,7 @@ void AreaFightSupportParam::ResetSpecialEffect() {
 
 void AreaFightSupportParam::CreateSpecialEffectBonus(EventCategory category, int areaNo) {
     ResetSpecialEffect();
-    const auto target = Hub().specialEffectData->GetSpecialEffectTarget(category, charaId(), areaNo);
+    const auto target = InvasionHub().specialEffectData->GetSpecialEffectTarget(category, charaId(), areaNo);
     if (target && target->HasAddAbility()) {
         _hasSpecialEffect = true;
         ApplyAttachments(target->addAbilityIdList, specialEffectBonus, specialEffectAbilityInfos);
@@ -65,7 +66,7 @@ AreaFightLeaderParam::AreaFightLeaderParam(int masterUnitId)
 
 void AreaFightLeaderParam::InitializeAreaFightInfo(const MasterUnitInfo& unit) {
     using enum AreaFightParamInfo::ParamType;
-    const AreaFightMasterHolder& ranks = *Hub().areaFightMasterHolder;
+    const AreaFightMasterHolder& ranks = *AreaFightHub().areaFightMasterHolder;
     _areaFightAttackSpeed.SetValue(ranks.GetValue(AttackSpeed, unit.areaFightAttackSpeedRank));
     _areaFightMoveSpeed.SetValue(ranks.GetValue(MoveSpeed, unit.areaFightMoveSpeedRank));
     _areaFightAttackRange.SetValue(ranks.GetValue(AttackRange, unit.areaFightAttackRangeRank));
@@ -129,8 +130,9 @@ AreaFightLeaderParam::SetBonuses AreaFightSetBonusViewManager::Apply(const Chara
             attributes.push_back(supporter->attribute());
         }
     }
-    return Where(Hub().areaFightMasterHolder->GetAreaFightSetBonusLookup(AreaFight::SetBonus::ConditionType::Attr),
-                 [&](const auto& bonus) { return bonus->HoldsFor(leader.attribute(), attributes); });
+    return Where(
+        AreaFightHub().areaFightMasterHolder->GetAreaFightSetBonusLookup(AreaFight::SetBonus::ConditionType::Attr),
+        [&](const auto& bonus) { return bonus->HoldsFor(leader.attribute(), attributes); });
 }
 
 } // namespace drevan

@@ -14,7 +14,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/sprite.h"
 #include "lists/portraits/portrait_asset_holder.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_managers.h"
 
 namespace drevan {
 
@@ -101,7 +101,7 @@ Routine AssetBundleLoadManager::LoadTextureText(std::string assetBundleName, Loa
 }
 
 void AssetBundleLoadManager::LoadTextureHelp(const std::string& abName, Loaded<Texture> callback) {
-    Hub().helpUtil->Load(BatchingABNLanguage(AssetBundleNames::TextureHelpABNPrefix) + abName, abName, callback);
+    ManagerHub().helpUtil->Load(BatchingABNLanguage(AssetBundleNames::TextureHelpABNPrefix) + abName, abName, callback);
 }
 
 Routine AssetBundleLoadManager::LoadAreaFightMapBg(std::string assetBundleName, std::string abName,

@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/service.h"
 #include "engine/scene/scene.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_downloads.h"
 
 namespace drevan {
 namespace {
@@ -83,7 +83,7 @@ void ReadManifest(const OperationPtr& operation, const std::shared_ptr<Archive>&
 }
 
 bool IsAdmitted(const std::string& name) {
-    AssetBundleLoadManager& downloads = *Hub().abLoadManager;
+    AssetBundleLoadManager& downloads = *DownloadHub().abLoadManager;
     return downloads.IsValidAssetBundle(name) || downloads.SafeAddValidAssetBundle(name);
 }
 

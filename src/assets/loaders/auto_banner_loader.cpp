@@ -4,7 +4,8 @@
 #include "assets/loaders/circle_loading.h"
 #include "engine/animation/tweener.h"
 #include "engine/ui/raw_image.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_exists.h"
+#include "shell/shared_objects_managers.h"
 
 namespace drevan {
 
@@ -19,11 +20,11 @@ void AutoBannerLoader::LoadBanner(const std::string& bannerURL) {
             OnPostLoadPortraits(texture);
         }
     });
-    Hub().bannerUtill->PutImageFromUrl(bannerURL, answer, [answer] { answer(nullptr); }, nullptr, m_Loading);
+    ManagerHub().bannerUtill->PutImageFromUrl(bannerURL, answer, [answer] { answer(nullptr); }, nullptr, m_Loading);
 }
 
 void AutoBannerLoader::OnPreLoadPortraits(const std::string& assetName) {
-    Hub().bannerUtill->CancelDownload(_assetName);
+    ManagerHub().bannerUtill->CancelDownload(_assetName);
     Unload();
     _assetName = assetName;
 }
@@ -54,7 +55,7 @@ void AutoBannerLoader::ResetTexture() {
 
 void AutoBannerLoader::Unload() {
     if (m_AutoRelease) {
-        Hub().bannerUtill->Unload(_assetName);
+        ManagerHub().bannerUtill->Unload(_assetName);
     }
     ResetTexture();
 }
@@ -66,7 +67,7 @@ void AutoBannerLoader::AutoRelease() {
 }
 
 void AutoBannerLoader::OnDisable() {
-    if (SharedObjects::IsExist() && Hub().bannerUtill) {
+    if (HubExists() && ManagerHub().bannerUtill) {
         AutoRelease();
     }
 }

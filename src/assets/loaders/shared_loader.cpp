@@ -1,13 +1,13 @@
 #include "assets/loaders/shared_loader.h"
 
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_startup.h"
 
 namespace drevan {
 
 SCHEMA(SharedLoader);
 
 void SharedLoader::OnBegin() {
-    SharedObjects::Create();
+    StartupHubPart::Create();
     Destroy(object());
 }
 

@@ -1,12 +1,12 @@
 #include "assets/loaders/sprites.h"
 
 #include "engine/ui/image.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_managers.h"
 
 namespace drevan {
 
 void SpriteLoader::operator()(const std::string& spriteName, const SpriteCallback& callback) const {
-    Hub().atlasManager->GetSprite(atlas, spriteName, callback);
+    ManagerHub().atlasManager->GetSprite(atlas, spriteName, callback);
 }
 
 void SpriteLoader::operator()(const std::string& spriteName, const Ref<Image>& image) const {

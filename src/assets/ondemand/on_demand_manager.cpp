@@ -2,7 +2,8 @@
 
 #include "assets/ondemand/on_demand_progress.h"
 #include "shell/game_manager.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_downloads.h"
+#include "shell/shared_objects_scenes.h"
 #include "shell/util/scope_exit.h"
 #include "ui/pages/i_manager_page_base.h"
 
@@ -32,7 +33,7 @@ void HookTransitCallback::OnFinish() {
 }
 
 void HookSceneCallback::OnFinish() {
-    Hub().OnChangeScene(SceneNames::GetSceneName(SceneNames::OnDemand), m_NextSceneName);
+    SceneHub().OnChangeScene(SceneNames::GetSceneName(SceneNames::OnDemand), m_NextSceneName);
 }
 
 } // namespace OnDemand
@@ -116,7 +117,7 @@ Routine OnDemandManager::Download(std::shared_ptr<List> list) {
     // One pass at a time: they share the archive manager's list of what is to be fetched.
     co_await Until([this] { return !_isDownloading; });
     const auto source = list->GetAssetBundleLists();
-    if (!source || source->GetAssetBundles().empty() || Hub().ListupDownloadAssetBundle(*source) == 0) {
+    if (!source || source->GetAssetBundles().empty() || DownloadHub().ListupDownloadAssetBundle(*source) == 0) {
         co_return;
     }
     _isDownloading = true;
@@ -127,7 +128,7 @@ Routine OnDemandManager::Download(std::shared_ptr<List> list) {
     }));
     // The source is asked again, as it may have changed while the list was made.
     const auto again = list->GetAssetBundleLists();
-    co_await Hub().DownloadOnDemand(again ? again : source);
+    co_await DownloadHub().DownloadOnDemand(again ? again : source);
     co_await NextFrame();
 }
 

@@ -6,7 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_downloads.h"
 
 namespace drevan {
 
@@ -30,7 +30,7 @@ void OnDemandProgress::StartTween() {
 }
 
 void OnDemandProgress::OnFrame() {
-    const AssetBundleLoadManager& downloads = *Hub().abLoadManager;
+    const AssetBundleLoadManager& downloads = *DownloadHub().abLoadManager;
     UpdateProgress(downloads.loadProgress(), downloads.loadedCount(), downloads.requestCount());
 }
 

@@ -6,7 +6,8 @@
 #include "engine/audio/sound_source.h"
 #include "engine/core/log.h"
 #include "engine/core/service.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_exists.h"
+#include "shell/shared_objects_managers.h"
 
 namespace drevan {
 namespace {
@@ -28,7 +29,7 @@ struct Silence : Service {
 SCHEMA(SoundManager);
 
 SoundManager& Sound() {
-    return SharedObjects::IsExist() && Hub().soundManager ? *Hub().soundManager : GetService<Silence>().manager;
+    return HubExists() && ManagerHub().soundManager ? *ManagerHub().soundManager : GetService<Silence>().manager;
 }
 
 SoundManager::SoundManager() = default;

@@ -2,6 +2,7 @@
 #include "battle/camera/battle_camera_controller.h"
 #include "battle/codec/motion_script.h"
 #include "battle/commands/attack_command.h"
+#include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/presentation/effects/effect_manager.h"
 #include "battle/presentation/models/weapon.h"
@@ -232,7 +233,7 @@ void BattleActor::UpdateSpecialAttack(int motionStateStep) {
     } else if (step == 1) {
         MoveToTargetPosition(targets);
         CreateFootSmokeRandom();
-        if (_statFrame == float(battleParam().questParam().dashFrame)) {
+        if (_statFrame == float(battleParam().questParam(CurrentBattle().questCategory).dashFrame)) {
             PlayMotion(MotionIndex::SpecialAttackBtoC);
         }
     }

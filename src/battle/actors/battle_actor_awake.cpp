@@ -13,7 +13,7 @@
 #include "battle/presentation/effects/status_effect_info.h"
 #include "battle/rules/base_model_height.h"
 #include "engine/effects/lumo_instance.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle_data.h"
 #include "units/master/master_unit_info.h"
 #include "units/master/master_unit_resource_info.h"
 #include "units/params/chara_param.h"
@@ -195,8 +195,9 @@ void BattleActor::CreateBossAuraEffect() {
     if (!aura) {
         return;
     }
-    const float scale =
-        Hub().baseModelHeight ? Hub().baseModelHeight->GetVFXScaleRaid(int(GetResourceInfo().height)) : 1.0f;
+    const float scale = BattleDataHub().baseModelHeight
+                            ? BattleDataHub().baseModelHeight->GetVFXScaleRaid(int(GetResourceInfo().height))
+                            : 1.0f;
     if (!NearlyEqual(scale, 1.0f) && aura->lumo()) {
         aura->lumo()->AdditionalScale = Vec3(scale);
     }

@@ -4,6 +4,7 @@
 #include "battle/commands/attack_command.h"
 #include "battle/commands/damage_calculation.h"
 #include "battle/conditions/battle_actor_condition.h"
+#include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/rules/battle_param.h"
@@ -119,7 +120,7 @@ void BattleActor::StartDamage(DamageType damageType) {
     }
     if (damageType == DamageType::BlowOff) {
         PlayMotion(MotionIndex::BlowOff);
-        const auto& quest = battleParam().questParam();
+        const auto& quest = battleParam().questParam(CurrentBattle().questCategory);
         blowOffFrame = Random::Range(quest.blowOffFrameMin, quest.blowOffFrameMax);
         blowOffHeight = Random::Range(quest.blowOffHeightMin, quest.blowOffHeightMax);
         blowOffMove = Random::Range(quest.blowOffMoveMin, quest.blowOffMoveMax);

@@ -1,5 +1,6 @@
 #include "battle/actors/battle_actor.h"
 #include "battle/commands/attack_command.h"
+#include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/presentation/effects/effect_manager.h"
 #include "battle/rules/battle_param.h"
@@ -9,7 +10,7 @@ namespace drevan {
 namespace {
 
 const BattleParam::QuestParam& Quest() {
-    return CharaActor::battleParam().questParam();
+    return CharaActor::battleParam().questParam(CurrentBattle().questCategory);
 }
 
 /// Degrees about the up axis from +z towards the point.

@@ -9,7 +9,7 @@
 #include "engine/core/random.h"
 #include "pvp/master/pvp_master_holder.h"
 #include "pvp/master/pvp_param_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_pvp.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
 
@@ -74,7 +74,7 @@ std::optional<float> BattleActor::PvPBoost(TypeBoost::Param q) const {
     if (!battleManager() || !battleManager()->IsPvP()) {
         return std::nullopt;
     }
-    const auto& holder = Hub().pvpMasterHolder;
+    const auto& holder = PvPHub().pvpMasterHolder;
     if (!holder || !holder->pvpParamData) {
         return std::nullopt;
     }

@@ -11,7 +11,8 @@
 #include "engine/animation/animator.h"
 #include "pvp/pvp_data_info.h"
 #include "shell/easing.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle.h"
+#include "shell/shared_objects_pvp.h"
 #include "story/quests/drops/drop_item_info.h"
 #include "units/params/chara_param.h"
 
@@ -34,7 +35,7 @@ constexpr std::array<Stat, 22> kStatOfMotion{Stat::Idle,           Stat::Dash,  
 constexpr float kVanishSinkStart = 3;
 
 const BattleParam::QuestParam& Quest() {
-    return CharaActor::battleParam().questParam();
+    return CharaActor::battleParam().questParam(CurrentBattle().questCategory);
 }
 
 } // namespace
@@ -114,8 +115,8 @@ void BattleActor::CreateDropItem(int) {
     int category = 0;
     if (!bm->IsPvP()) {
         category = bm->GetDropItemCategory(posType());
-    } else if (bm->pvpDroppedItemCount == 0 && Hub().pvpInfo) {
-        category = Hub().pvpInfo->dropCategory;
+    } else if (bm->pvpDroppedItemCount == 0 && PvPHub().pvpInfo) {
+        category = PvPHub().pvpInfo->dropCategory;
     }
     if (DropItemInfo::IsEnableDrop(ItemKind(category))) {
         bm->AddDropItem(Vec3{position.x, 0, position.z}, category);
@@ -318,7 +319,7 @@ void BattleActor::RegisterStates() {
               if (currentMotion != MotionIndex::Dead && currentMotion != MotionIndex::BlowOffDead) {
                   return Stat::Dead;
               }
-              const bool raidBoss = Hub().battleInfo && Hub().battleInfo->IsRaid() && charaParam->isBoss();
+              const bool raidBoss = BattleHub().battleInfo && CurrentBattle().IsRaid() && charaParam->isBoss();
               if (raidBoss ? _statFrame < float(battleParam().raidBossDeadVanishFrame)
                            : animator()->currentState().normalizedTime < 1) {
                   return Stat::Dead;

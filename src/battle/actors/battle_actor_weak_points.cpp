@@ -11,7 +11,7 @@
 #include "battle/rules/statistics_data.h"
 #include "battle/skills/skill_info.h"
 #include "data/master/master_data_holder.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_master_data.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
 
@@ -150,7 +150,7 @@ void BattleActor::ApplySkill(const std::shared_ptr<const SkillInfo>& skillInfo, 
     case SkillInfo::Kind::Awakening: battleActorCondition().AddAwakeSkillInfo(skillInfo, 0); return;
     default: return;
     }
-    const auto info = Hub().masterDataHolder->GetConditionInfo(conditionId);
+    const auto info = MasterDataHub().masterDataHolder->GetConditionInfo(conditionId);
     if (!info) {
         return;
     }

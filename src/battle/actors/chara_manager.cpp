@@ -16,7 +16,8 @@
 #include "pvp/master/pvp_master_rows.h"
 #include "pvp/master/pvp_param_data.h"
 #include "pvp/pvp_data_info.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle.h"
+#include "shell/shared_objects_pvp.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {
@@ -43,7 +44,7 @@ Ref<BattleActor> FirstOf(const CharaManager::Actors& actors, Test test) {
 /// The AI of a unit: its row's, or in PvP the one that the list gives its attribute.
 int AIIdOf(const BattleActor& actor, const Ref<BattleManager>& bm) {
     if (bm && bm->IsPvP()) {
-        const auto& pvp = Hub().pvpMasterHolder;
+        const auto& pvp = PvPHub().pvpMasterHolder;
         if (pvp && pvp->pvpParamData) {
             return pvp->pvpParamData->aiListData.GetValue(actor.ActorAttribute(), PvPAIList::Param::AIID);
         }
@@ -219,7 +220,7 @@ void CharaManager::ApplyAbilities(bool isPlayerSide) {
         return;
     }
     const std::vector<int> invasionAbilities =
-        Hub().battleInfo ? Hub().battleInfo->invasionBattleInfo.abilityIds : std::vector<int>{};
+        BattleHub().battleInfo ? CurrentBattle().invasionBattleInfo.abilityIds : std::vector<int>{};
     for (const auto& actor : players()) {
         for (const int id : invasionAbilities) {
             // The server may name an ability that this client's tables do not have.
@@ -355,18 +356,18 @@ CharaManager::Actors CharaManager::GetAbilityTargets(Ref<BattleActor> actor, Abi
 }
 
 void CharaManager::ApplyPvPAreaEffect(bool isPlayerAreaInfo) {
-    const SharedObjects& hub = Hub();
-    if (!hub.pvpInfo || !hub.pvpInfo->CurrentPvP() || !hub.pvpMasterHolder || !hub.battleInfo) {
+    const PvPHubPart& pvp = PvPHub();
+    if (!pvp.pvpInfo || !pvp.pvpInfo->CurrentPvP() || !pvp.pvpMasterHolder || !BattleHub().battleInfo) {
         return;
     }
     // An area or effect that this client's tables lack applies nothing.
-    const auto area = hub.pvpMasterHolder->GetAreaInfo(hub.pvpInfo->pvpId, hub.GetPvPAreaNumber(isPlayerAreaInfo));
+    const auto area = pvp.pvpMasterHolder->GetAreaInfo(pvp.pvpInfo->pvpId, pvp.GetPvPAreaNumber(isPlayerAreaInfo));
     if (!area) {
         return;
     }
     using EffectKind = PvPAreaEffectInfo::Kind;
     for (const int effectId : area->effectIDs) {
-        const auto effect = hub.pvpMasterHolder->GetAreaEffectInfo(effectId);
+        const auto effect = pvp.pvpMasterHolder->GetAreaEffectInfo(effectId);
         if (!effect) {
             continue;
         }

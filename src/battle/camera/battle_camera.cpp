@@ -4,7 +4,8 @@
 #include <fmt/format.h>
 
 #include "battle/flow/battle_manager.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle_data.h"
+#include "shell/shared_objects_exists.h"
 
 namespace drevan {
 
@@ -19,7 +20,8 @@ Vec3 CameraSlotVector(Vec3 direction) {
 }
 
 CameraLerpType CameraLerpTypeSetting() {
-    return SharedObjects::IsExist() && Hub().battleParam ? Hub().battleParam->cameraLerpType : CameraLerpType::Normal;
+    return HubExists() && BattleDataHub().battleParam ? BattleDataHub().battleParam->cameraLerpType
+                                                      : CameraLerpType::Normal;
 }
 
 BasicCameraParam BasicCameraParam::Lerp(const BasicCameraParam& src, const BasicCameraParam& dst, float t,

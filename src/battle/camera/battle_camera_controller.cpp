@@ -12,7 +12,8 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle.h"
+#include "shell/shared_objects_exists.h"
 #include "units/master/master_unit_resource_info.h"
 #include "units/params/chara_param.h"
 
@@ -169,7 +170,7 @@ BattleCameraController::State BattleCameraController::OnUpdateAttaking() {
 // Queries.
 
 int BattleCameraController::QuestCategory() const {
-    return SharedObjects::IsExist() && Hub().battleInfo ? int(Hub().battleInfo->questCategory) : 0;
+    return HubExists() && BattleHub().battleInfo ? int(CurrentBattle().questCategory) : 0;
 }
 
 std::shared_ptr<const IdleAllCameraParam> BattleCameraController::GetIdleAll() const {

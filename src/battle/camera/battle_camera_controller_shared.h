@@ -5,7 +5,8 @@
 #include "battle/actors/battle_actor.h"
 #include "battle/rules/battle_param.h"
 #include "engine/scene/scene_object.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle_data.h"
+#include "shell/shared_objects_exists.h"
 #include "units/master/master_unit_resource_info.h"
 #include "units/params/chara_param.h"
 
@@ -17,7 +18,7 @@ constexpr int kSkillKindBuff = 7;
 constexpr int kActionTypeStance = 1;
 
 inline const BattleParam* Tuning() {
-    return SharedObjects::IsExist() ? Hub().battleParam.get() : nullptr;
+    return HubExists() ? BattleDataHub().battleParam.get() : nullptr;
 }
 
 // The unit's height and base model type, by which the result shots are scaled.

@@ -9,7 +9,8 @@
 #include "battle/rules/base_model_height.h"
 #include "engine/device/input.h"
 #include "engine/scene/scene_object.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle_data.h"
+#include "shell/shared_objects_exists.h"
 
 namespace drevan {
 
@@ -148,8 +149,8 @@ void BattleCameraTracking::Update() {
 // Direct.
 
 void BattleCameraDirect::Initialize() {
-    if (SharedObjects::IsExist() && Hub().battleParam) {
-        const BattleParam& param = *Hub().battleParam;
+    if (HubExists() && BattleDataHub().battleParam) {
+        const BattleParam& param = *BattleDataHub().battleParam;
         _position = param.directCameraPosition;
         _eularAngles = param.directCameraEulerAngles;
         _fieldOfView = param.directCameraFieldOfView;
@@ -579,11 +580,11 @@ void BattleCameraSkill::_Play(int id, Ref<SceneObject> actorTransform, Callback<
 }
 
 void BattleCameraSkill::_SetOffset(float height, int baseModelType) {
-    if (!SharedObjects::IsExist() || !Hub().baseModelHeight) {
+    if (!HubExists() || !BattleDataHub().baseModelHeight) {
         _scale = 1;
         return;
     }
-    const BaseModelHeight& table = *Hub().baseModelHeight;
+    const BaseModelHeight& table = *BattleDataHub().baseModelHeight;
     const size_t index = size_t(std::max(baseModelType - 1, 0));
     const float base = (index < table.heights.size() ? table.heights[index] : 0) + table.hairHeight;
     _scale = base > 0 ? height / base : 1;

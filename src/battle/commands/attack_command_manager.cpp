@@ -13,7 +13,7 @@
 #include "battle/skills/action_command.h"
 #include "battle/skills/skill_info.h"
 #include "data/master/master_data_holder.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_master_data.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {
@@ -31,7 +31,8 @@ void GainSp(BattleActor& unit, int units) {
 }
 
 bool HasMasterSkill(const std::vector<int>& ids) {
-    return std::ranges::any_of(ids, [](int id) { return Hub().masterDataHolder->GetSkillInfo(id) != nullptr; });
+    return std::ranges::any_of(ids,
+                               [](int id) { return MasterDataHub().masterDataHolder->GetSkillInfo(id) != nullptr; });
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "battle/commands/damage_calculation.h"
 #include "battle/conditions/battle_actor_condition.h"
 #include "battle/conditions/condition_kind.h"
+#include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/presentation/effects/battle_effect.h"
@@ -22,7 +23,8 @@
 #include "engine/core/random.h"
 #include "engine/effects/lumo_instance.h"
 #include "engine/scene/scene_object.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_managers.h"
+#include "shell/shared_objects_master_data.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {
@@ -143,7 +145,7 @@ void AttackCommandManager::AttackChara(AttackCommand& ac) {
         }
         if (DamageCalcParam::ComboInfo::IsRoundCombo(DamageCalculation::damageParam()._damageInfo,
                                                      chain.chainCountDisp)) {
-            const BattleParam::QuestParam& quest = param.questParam();
+            const BattleParam::QuestParam& quest = param.questParam(CurrentBattle().questCategory);
             bm.roundComboChara = ac.defender;
             bm.roundComboFrame = quest.roundComboConcentrateFrame;
             bm.roundComboCount = float(chain.chainCountDisp);
@@ -169,8 +171,8 @@ void AttackCommandManager::AttackChara(AttackCommand& ac) {
         ShowKill(ac);
     }
 
-    if (Hub().soundManager && shown.seId != SeId::None) {
-        Hub().soundManager->PlaySe(shown.seId);
+    if (ManagerHub().soundManager && shown.seId != SeId::None) {
+        ManagerHub().soundManager->PlaySe(shown.seId);
     }
     ShowEffects(ac, shown);
     ShowNumbers(ac, isDamageBp);
@@ -229,8 +231,8 @@ void AttackCommandManager::SubActionChara(AttackCommand& ac) {
     Presentation shown;
     shown.hitEffect = EffectManager::GetHitEffectName(hit, ReactionLevel::SmallDamage);
     shown.seId = BattleActor::GetHitSeId(ac);
-    if (Hub().soundManager && shown.seId != SeId::None) {
-        Hub().soundManager->PlaySe(shown.seId);
+    if (ManagerHub().soundManager && shown.seId != SeId::None) {
+        ManagerHub().soundManager->PlaySe(shown.seId);
     }
     ShowEffects(ac, shown);
     ac.defender->StartDamage(DamageType::Large);
@@ -254,7 +256,7 @@ void AttackCommandManager::ShowBreak(AttackCommand& ac, Presentation& shown) {
             bm.PlayApRecoveryEffect(friendUnit);
         }
     }
-    bm.breakFrame = param.questParam().breakConcentrateFrame;
+    bm.breakFrame = param.questParam(CurrentBattle().questCategory).breakConcentrateFrame;
     bm.breakChara = ac.defender;
     if (const Ref<BattleUI> ui = bm.battleUI(); ui && ui->cameraUI() && ui->breakStampPoint()) {
         EffectManager::Instance().CreateBreakEffect(ui->cameraUI(), ui->breakStampPoint());
@@ -270,7 +272,7 @@ void AttackCommandManager::ShowBreak(AttackCommand& ac, Presentation& shown) {
     if (ac.defenderBodyPartIndex < 0) {
         bm.BreakAttachment(ac.defender, true);
         for (const int id : param.breakSkillIds) {
-            if (const auto skill = Hub().masterDataHolder->GetSkillInfo(id)) {
+            if (const auto skill = MasterDataHub().masterDataHolder->GetSkillInfo(id)) {
                 bm.skillManager()->Apply(ac.attacker, {ac.defender}, ac.defenderBodyPartIndex, skill.get());
             }
         }
@@ -318,7 +320,7 @@ void AttackCommandManager::ShowKill(AttackCommand& ac) {
     EffectManager::Instance().CreateEffect(EffectNames::BodyBrokenEffect, bm.EffectRoot(),
                                            defender.targetBodyPartPosition(part));
     for (const int id : defender.bodyParts[size_t(part)].deadSkillIds) {
-        if (auto skill = Hub().masterDataHolder->GetSkillInfo(id)) {
+        if (auto skill = MasterDataHub().masterDataHolder->GetSkillInfo(id)) {
             auto dying = std::make_shared<DyingSkillCommand>();
             dying->SetInit(ac.attacker, ac.defender, part, std::move(skill));
             bm.EnqueueDyingSkill(dying);

@@ -6,7 +6,7 @@
 #include "battle/flow/battle_manager.h"
 #include "battle/skills/skill_info.h"
 #include "raid/raid_battle_params.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle.h"
 
 namespace drevan {
 namespace {
@@ -81,8 +81,8 @@ DamageCalculation::Result DamageCalculation::DamageCalc(AttackCommand& ac, int c
         rules.isAttackHitOnly = battleManager->IsAttackHitOnly;
         rules.isRaid = battleManager->IsRaid();
     }
-    if (rules.isRaid && Hub().battleInfo && Hub().battleInfo->raidBossParam) {
-        rules.raidDamageRate = Hub().battleInfo->raidBossParam->damageRate;
+    if (rules.isRaid && BattleHub().battleInfo && CurrentBattle().raidBossParam) {
+        rules.raidDamageRate = CurrentBattle().raidBossParam->damageRate;
     }
     return DamageCalc(ac, attacker, defender, rules, chainCount, baseAtk, baseBrk, isAddChain);
 }

@@ -1,10 +1,15 @@
 #include "battle/flow/battle_info.h"
 
+#include "shell/shared_objects_battle.h"
 #include "shell/util/long_math.h"
 #include "story/quests/master/quest_info.h"
 #include "story/quests/quest_data.h"
 
 namespace drevan {
+
+BattleInfo& CurrentBattle() {
+    return *BattleHub().battleInfo;
+}
 
 SCHEMA(BattleInfoBase, FIELDS(partyIndex, isMilestone, targetAchieveList, dropResult, trophyResult, achievementResult,
                               invasionBattleInfo));

@@ -127,4 +127,7 @@ private:
     EntangledLong _raidTotalDamage;
 };
 
+/// The hub's: `*Hub().battleInfo`.
+BattleInfo& CurrentBattle();
+
 } // namespace drevan

@@ -3,7 +3,6 @@
 #include "data/master/master_data_holder.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/server/battle_records.h"
-#include "shell/shared_objects.h"
 #include "story/quests/master/quest_master_holder.h"
 
 namespace drevan {
@@ -13,7 +12,7 @@ void BattleInfoBase::SetInvasionEffects(const InvasionInfo& targetInvasionInfo, 
     for (const auto* list : {&res.applyItemEffects, &res.applyInvasionBonus, &res.applyAreaEffects}) {
         effects.insert(effects.end(), list->begin(), list->end());
     }
-    if (const auto group = QuestMasters().GetQuestGroupInfo(Hub().battleInfo->questGroupId);
+    if (const auto group = QuestMasters().GetQuestGroupInfo(CurrentBattle().questGroupId);
         group && group->battleeffect > 0) {
         effects.push_back({.effectId = group->battleeffect});
     }
@@ -38,7 +37,7 @@ std::shared_ptr<QuestParam> BattleInfo::GetQuestParam(const QuestParamBuilder& b
         return nullptr;
     }
     return builder ? builder(questGroupIndex, questId, sessionSettingList)
-                   : QuestMasters().LoadQuestData(questGroupIndex, questId, sessionSettingList);
+                   : QuestMasters().LoadQuestData(questGroupIndex, questId, sessionSettingList, *this);
 }
 
 } // namespace drevan

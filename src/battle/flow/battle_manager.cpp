@@ -33,7 +33,12 @@
 #include "engine/ui/text.h"
 #include "lists/icons/icon_atlas_manager.h"
 #include "shell/graphics_level.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle.h"
+#include "shell/shared_objects_battle_data.h"
+#include "shell/shared_objects_battle_managers.h"
+#include "shell/shared_objects_exists.h"
+#include "shell/shared_objects_guides.h"
+#include "shell/shared_objects_master_data.h"
 #include "story/quests/trophies/quest_trophy_manager.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/pages/transition_manager.h"
@@ -80,8 +85,8 @@ Routine BattleManager::Start() {
     InitializeStates();
     EffectManager::Instance().Initialize(Ref<BattleView>(this));
     DamageCalculation::Initialize();
-    if (Hub().animManager) {
-        co_await Hub().animManager->LoadBattleAnim();
+    if (BattleManagersHub().animManager) {
+        co_await BattleManagersHub().animManager->LoadBattleAnim();
     }
 
     // Input stays off until the game starts.
@@ -90,7 +95,7 @@ Routine BattleManager::Start() {
         _eventSystem->SetActive(false);
     }
 
-    co_await Until([] { return Hub().isMasterDataLoaded; });
+    co_await Until([] { return MasterDataHub().isMasterDataLoaded; });
     renderCamera->layerMask = 0;
     InitializeGameStatus();
     co_await LoadSubModules();
@@ -151,7 +156,7 @@ Routine BattleManager::LoadUIScene() {
 }
 
 void BattleManager::OnFixedStep() {
-    if (!Hub().isMasterDataLoaded || !_charaManager) {
+    if (!MasterDataHub().isMasterDataLoaded || !_charaManager) {
         return;
     }
     ShadowType shadowType = actorShadowType;
@@ -201,9 +206,11 @@ void BattleManager::OnFrame() {
         battleEffectCamera->EnableBloom = GraphicsLevel::IsBloom();
     }
     UpdateConcentration();
-    if (handheldCamera && Hub().battleParam) {
-        handheldCamera->swaySpeed = Hub().battleParam->questParam().handheldCameraSwaySpeed;
-        handheldCamera->swayAmount = Hub().battleParam->questParam().handheldCameraSwayAmount;
+    if (handheldCamera && BattleDataHub().battleParam) {
+        handheldCamera->swaySpeed =
+            BattleDataHub().battleParam->questParam(CurrentBattle().questCategory).handheldCameraSwaySpeed;
+        handheldCamera->swayAmount =
+            BattleDataHub().battleParam->questParam(CurrentBattle().questCategory).handheldCameraSwayAmount;
     }
     if (isEnabledHandheldCamera) {
         handheldCameraRatio = std::min(handheldCameraRatio + 1.0f / 180.0f, 1.0f);
@@ -223,8 +230,8 @@ void BattleManager::UpdateConcentration() {
     if (!filterController) {
         return;
     }
-    const BattleParam& param = *Hub().battleParam;
-    const BattleParam::QuestParam& quest = param.questParam();
+    const BattleParam& param = *BattleDataHub().battleParam;
+    const BattleParam::QuestParam& quest = param.questParam(CurrentBattle().questCategory);
     const auto headOf = [&](const BaseActor& unit) {
         const Ref<SceneObject> head = unit.transformHead();
         return (head ? head->position() : unit.position) + Vec3(0, quest.zoomHeightOffset, 0);
@@ -277,9 +284,9 @@ void BattleManager::UpdateCamera() {
 }
 
 void BattleManager::Cleanup() {
-    if (SharedObjects::IsExist() && Hub().aiDataManager) {
-        Hub().aiDataManager->UnloadAIID();
-        Hub().aiDataManager->UnloadAIDataAll();
+    if (HubExists() && BattleManagersHub().aiDataManager) {
+        BattleManagersHub().aiDataManager->UnloadAIID();
+        BattleManagersHub().aiDataManager->UnloadAIDataAll();
     }
     ResetGameSpeed();
     if (const auto& bg = BgManager::instance()) {
@@ -308,13 +315,13 @@ BattleView::Roots BattleManager::effectRoots() const {
 }
 
 bool BattleManager::IsPvP() const {
-    return Hub().battleInfo && Hub().battleInfo->IsPvP();
+    return BattleHub().battleInfo && CurrentBattle().IsPvP();
 }
 bool BattleManager::IsRaid() const {
-    return Hub().battleInfo && Hub().battleInfo->IsRaid();
+    return BattleHub().battleInfo && CurrentBattle().IsRaid();
 }
 bool BattleManager::IsStory() const {
-    return Hub().battleInfo && Hub().battleInfo->IsStory();
+    return BattleHub().battleInfo && CurrentBattle().IsStory();
 }
 
 bool BattleManager::IsBattleMode(BattleMode mode) const {
@@ -327,15 +334,15 @@ bool BattleManager::IsBattleMode(BattleMode mode) const {
 }
 
 bool BattleManager::IsTutorial() const {
-    return Hub().tutorialManager && Hub().tutorialManager->isTutorialUser();
+    return GuideHub().tutorialManager && GuideHub().tutorialManager->isTutorialUser();
 }
 
 bool BattleManager::IsPlayingAnimation() const {
-    return Hub().animManager && Hub().animManager->IsPlayingAnimation();
+    return BattleManagersHub().animManager && BattleManagersHub().animManager->IsPlayingAnimation();
 }
 
 int BattleManager::GetSessionTurn() const {
-    return _gameStatus->gameTurn() - Hub().battleInfo->GetSessionStartTurn(_gameStatus->sessionIndex) + 1;
+    return _gameStatus->gameTurn() - CurrentBattle().GetSessionStartTurn(_gameStatus->sessionIndex) + 1;
 }
 
 void BattleManager::EnqueueDyingSkill(std::shared_ptr<DyingSkillCommand> info) {

@@ -11,7 +11,7 @@
 #include "battle/hud/battle_ui.h"
 #include "battle/presentation/productions/animation_manager.h"
 #include "battle/rules/game_status.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle_managers.h"
 #include "ui/pages/transition_manager.h"
 #include "ui/widgets/tap_effect_manager.h"
 #include "units/params/chara_param.h"
@@ -234,8 +234,8 @@ int BattleManager::GetPlayerTotalAp(PlayerSide side) const {
 }
 
 void BattleManager::Reset() {
-    if (Hub().animManager) {
-        Hub().animManager->Clear();
+    if (BattleManagersHub().animManager) {
+        BattleManagersHub().animManager->Clear();
     }
     TransitionManager::Instance().FadeOut(0.1f, Bind([this] {
                                               if (TapEffectManager::IsExist()) {

@@ -32,7 +32,15 @@
 #include "pvp/pvp_data_info.h"
 #include "raid/raid_data_info.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle.h"
+#include "shell/shared_objects_battle_data.h"
+#include "shell/shared_objects_battle_managers.h"
+#include "shell/shared_objects_exists.h"
+#include "shell/shared_objects_home.h"
+#include "shell/shared_objects_invasion.h"
+#include "shell/shared_objects_pvp.h"
+#include "shell/shared_objects_raid.h"
+#include "shell/shared_objects_scenes.h"
 #include "story/quests/quest_calls.h"
 #include "story/quests/trophies/quest_trophy_manager.h"
 #include "ui/pages/transition_manager.h"
@@ -128,7 +136,7 @@ BattleManager::State BattleManager::OnEnterWin() {
     if (isRaidEscape) {
         PlayCharaRaidEscapeMotion();
     } else {
-        winLoseMotionStartFrame = std::max(1, Hub().battleParam->winLoseMotionStartFrame);
+        winLoseMotionStartFrame = std::max(1, BattleDataHub().battleParam->winLoseMotionStartFrame);
     }
     if (lastAttacker) {
         lastAttacker->PlayVoice("win");
@@ -136,11 +144,13 @@ BattleManager::State BattleManager::OnEnterWin() {
     if (_battleUI) {
         _battleUI->DestroyAllEffect();
         _battleUI->StartCutSceneUI(false);
-        if (Hub().animManager) {
+        if (BattleManagersHub().animManager) {
             if (isRaidEscape) {
-                Hub().animManager->PlayRaidEscape(_battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(), {});
+                BattleManagersHub().animManager->PlayRaidEscape(_battleUI->cameraUI(),
+                                                                _battleUI->battleUIEffectCanvas(), {});
             } else {
-                Hub().animManager->PlayAllClear(_battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(), {});
+                BattleManagersHub().animManager->PlayAllClear(_battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(),
+                                                              {});
             }
         }
         _battleUI->objectsParent()->SetActive(false);
@@ -155,7 +165,7 @@ BattleManager::State BattleManager::OnUpdateWin() {
     if (IsPlayingAnimation() || (_cameraController && _cameraController->IsPlayingWinCamera(false))) {
         return State::Win;
     }
-    BattleInfo& info = *Hub().battleInfo;
+    BattleInfo& info = *BattleHub().battleInfo;
     info.dropResult = MakeDropResults();
     questDropMilestone.clear();
 
@@ -174,10 +184,10 @@ BattleManager::State BattleManager::OnUpdateWin() {
 
     if (_battleUI) {
         _battleUI->objectsParent()->SetActive(false);
-        if (Hub().animManager) {
-            Hub().animManager->PlayGameClear(_battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(),
-                                             Bind(&BattleManager::OnGameClear), AnimationManager::Root::Battle,
-                                             QuestClearAnimController::EdgeAttr::ALL);
+        if (BattleManagersHub().animManager) {
+            BattleManagersHub().animManager->PlayGameClear(
+                _battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(), Bind(&BattleManager::OnGameClear),
+                AnimationManager::Root::Battle, QuestClearAnimController::EdgeAttr::ALL);
         } else {
             OnGameClear();
         }
@@ -202,13 +212,13 @@ void BattleManager::OnGameClear() {
     if (std::exchange(isDonePlayGameClear, true)) {
         return;
     }
-    if (Hub().animManager) {
-        Hub().animManager->Clear();
+    if (BattleManagersHub().animManager) {
+        BattleManagersHub().animManager->Clear();
     }
     SaveBattleConfig();
     ShowTapEffectCamera();
-    if (IsPvP() && Hub().pvpInfo) {
-        Hub().pvpInfo->battleWinLose = 1;
+    if (IsPvP() && PvPHub().pvpInfo) {
+        PvPHub().pvpInfo->battleWinLose = 1;
     }
     if (!_battleUI) {
         GameEndProcess(SceneNames::Result);
@@ -255,7 +265,7 @@ BattleManager::State BattleManager::OnEnterGameOver() {
 }
 
 void BattleManager::DeadProduction() {
-    if (IsPvP() && Hub().pvpInfo && Hub().pvpInfo->pvpBattleCategory == PvPDataInfo::PvPBattleCategory::Normal) {
+    if (IsPvP() && PvPHub().pvpInfo && PvPHub().pvpInfo->pvpBattleCategory == PvPDataInfo::PvPBattleCategory::Normal) {
         StartRoutine(PlayLoseSoulSE());
     }
 }
@@ -280,9 +290,9 @@ BattleManager::State BattleManager::OnUpdateGameOver() {
         _cameraController->PlayLoseCamera(WinLoseFocus(lastAttackActor), {}, false);
     }
     PlayCharaWinLoseMotion();
-    if (Hub().animManager) {
-        Hub().animManager->PlayGameOver(Bind(&BattleManager::OnFinishGameOverAnimation),
-                                        AnimationManager::Root::Battle);
+    if (BattleManagersHub().animManager) {
+        BattleManagersHub().animManager->PlayGameOver(Bind(&BattleManager::OnFinishGameOverAnimation),
+                                                      AnimationManager::Root::Battle);
     } else {
         OnFinishGameOverAnimation();
     }
@@ -370,11 +380,12 @@ void BattleManager::ContinueGame() {
 // The ways out after a defeat.
 
 void BattleManager::ExitGameOver() {
-    if (!Hub().animManager) {
+    if (!BattleManagersHub().animManager) {
         OnGameFailed();
         return;
     }
-    Hub().animManager->PlayGameFailed({}, Bind(&BattleManager::OnGameFailed), AnimationManager::Root::Battle);
+    BattleManagersHub().animManager->PlayGameFailed({}, Bind(&BattleManager::OnGameFailed),
+                                                    AnimationManager::Root::Battle);
 }
 
 void BattleManager::OnGameFailed() {
@@ -389,10 +400,10 @@ void BattleManager::OnGameFailed() {
 
 Routine BattleManager::ExitGameOverPvP() {
     co_await NextFrame();
-    Hub().playerData->ResetAllPartyData();
+    Player().ResetAllPartyData();
     BattleMilestone::Delete(CurrentSlot());
-    if (Hub().pvpInfo) {
-        Hub().pvpInfo->battleWinLose = 0;
+    if (PvPHub().pvpInfo) {
+        PvPHub().pvpInfo->battleWinLose = 0;
     }
     SaveBattleConfig();
     ShowTapEffectCamera();
@@ -403,7 +414,7 @@ void BattleManager::ExitGameOverQuest() {
     const std::string hash = QvApi::AuthInfo().questHash;
     QvApi::Call_quest_token_create(Request_quest_token_create(QuestTokenType::Giveup, hash),
                                    Bind([this](bool success, std::shared_ptr<Response_quest_token_create> response) {
-                                       Hub().playerData->ResetAllPartyData();
+                                       Player().ResetAllPartyData();
                                        if (!success) {
                                            LeaveAfterFailedExit();
                                            return;
@@ -441,19 +452,19 @@ void BattleManager::LeaveAfterFailedExit() {
 }
 
 void BattleManager::ExitGameOverRaid() {
-    const BattleInfo& info = *Hub().battleInfo;
-    RaidDataInfo& raid = *Hub().raidInfo;
+    const BattleInfo& info = *BattleHub().battleInfo;
+    RaidDataInfo& raid = *RaidHub().raidInfo;
     // The raid is chosen anew in the ward that it was fought in.
-    if (Hub().invasionInfo) {
-        Hub().invasionInfo->SetLastSelectWard(info.invasionBattleInfo.wardNumber);
+    if (InvasionHub().invasionInfo) {
+        InvasionHub().invasionInfo->SetLastSelectWard(info.invasionBattleInfo.wardNumber);
     }
     raid.SetCurrentRaidData();
     const auto leave = [this] {
-        Hub().playerData->ResetAllPartyData();
+        Player().ResetAllPartyData();
         BattleMilestone::Delete(CurrentSlot());
         SaveBattleConfig();
         ShowTapEffectCamera();
-        Hub().homeInfo->firstDispMode = QuestMode::RaidBoss;
+        HomeHub().homeInfo->firstDispMode = QuestMode::RaidBoss;
         GameEndProcess(SceneNames::Home);
     };
     if (!raid.CurrentRaid()) {
@@ -465,7 +476,7 @@ void BattleManager::ExitGameOverRaid() {
     const int level = info.raidLevel;
     RaidDataInfo::RequestRaidTokenCreate(
         RaidTokenType::End, hash, Bind([this, hash, level, leave](std::shared_ptr<Response_raid_token_create> token) {
-            const RaidDataInfo& current = *Hub().raidInfo;
+            const RaidDataInfo& current = *RaidHub().raidInfo;
             RaidDataInfo::RequestRaidResult(current.raidId, level, current.battleWinLose, token->raidBattleToken, hash,
                                             Bind([leave](std::shared_ptr<Response_raid_battleresult>) { leave(); }),
                                             Bind([this] { LeaveAfterFailedExit(); }));
@@ -476,7 +487,7 @@ void BattleManager::ExitGameOverRaid() {
 // Leaving.
 
 void BattleManager::SaveBattleConfig() {
-    if (!SharedObjects::IsExist()) {
+    if (!HubExists()) {
         return;
     }
     SaveData& save = SaveData::Get();
@@ -492,12 +503,12 @@ void BattleManager::GameEndProcess(SceneNames::Scene target) {
         auto& records = actor->side() == PlayerSide::First ? players : enemies;
         records.push_back(*actor->charaStatus()->GetCharaBattleRecord());
     }
-    Hub().battleClearData = BattleClearData::Create(std::move(players), std::move(enemies));
+    BattleHub().battleClearData = BattleClearData::Create(std::move(players), std::move(enemies));
     if (_cameraController) {
         _cameraController->OnFinishBattleScene();
     }
     _charaManager->DeleteAllActor();
-    Hub().OnChangeScene(SceneNames::BattleMain, target);
+    SceneHub().OnChangeScene(SceneNames::BattleMain, target);
     Destroy(object());
 }
 

@@ -13,7 +13,7 @@
 #include "battle/rules/statistics_data.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/ui_rect.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle_data.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {
@@ -35,7 +35,7 @@ void BattleManager::UpdateBattleUI() {
         return;
     }
     BattleUI& ui = *_battleUI;
-    const BattleParam& param = *Hub().battleParam;
+    const BattleParam& param = *BattleDataHub().battleParam;
     const State state = CurrentState();
     const bool calm = _charaManager->IsAllCharaIdle() && _attackCommandManager->IsNothingCommand();
     UpdateAttackButtons();
@@ -364,7 +364,7 @@ void BattleManager::AddTotalDamage(Ref<BattleActor> caster, Ref<BattleActor> rec
     if (caster->side() != PlayerSide::First) {
         return;
     }
-    BattleInfo& info = *Hub().battleInfo;
+    BattleInfo& info = CurrentBattle();
     if (_battleUI && dmg >= 0) {
         _battleUI->totalDamageController->OnDamage(info.totalDamage(), _battleUI->turnDamage(), dmg);
     }

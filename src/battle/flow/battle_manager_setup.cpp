@@ -19,7 +19,12 @@
 #include "pvp/master/pvp_master_holder.h"
 #include "pvp/master/pvp_param_data.h"
 #include "raid/raid_battle_params.h"
-#include "shell/shared_objects.h"
+#include "raid/raid_data_info.h"
+#include "shell/shared_objects_battle_data.h"
+#include "shell/shared_objects_battle_managers.h"
+#include "shell/shared_objects_master_data.h"
+#include "shell/shared_objects_pvp.h"
+#include "shell/shared_objects_raid.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/master/quest_param.h"
 #include "units/params/chara_param.h"
@@ -28,17 +33,18 @@
 namespace drevan {
 
 void BattleManager::InitializeGameStatus() {
-    BattleInfo& info = *Hub().battleInfo;
+    BattleInfo& info = CurrentBattle();
     info.SetTotalDamage(0);
     info.SetRaidTotalDamage(0);
     RestoreBattleMilestone();
 
     std::shared_ptr<QuestParam> quest;
-    if (Hub().questMasterHolder) {
-        const auto holder = Hub().questMasterHolder;
-        quest = info.GetQuestParam([holder](int chapter, int episode, const std::vector<SessionSetting>& sessions) {
-            return holder->LoadQuestData(chapter, episode, sessions);
-        });
+    if (MasterDataHub().questMasterHolder) {
+        const auto holder = MasterDataHub().questMasterHolder;
+        quest =
+            info.GetQuestParam([holder, &info](int chapter, int episode, const std::vector<SessionSetting>& sessions) {
+                return holder->LoadQuestData(chapter, episode, sessions, info);
+            });
     } else {
         quest = info.GetQuestParam();
     }
@@ -61,7 +67,8 @@ void BattleManager::InitializeGameStatus() {
     }
     InitializeParty(quest, session);
     info.InitializeSessionStarted(lastSession + 1);
-    _gameStatus = std::make_shared<GameStatus>(info.startSide, quest, session, lastSession, info.startTurn);
+    _gameStatus = std::make_shared<GameStatus>(info.startSide, quest, session, lastSession, info.startTurn,
+                                               RaidHub().raidInfo->stintTurn);
     InitializePlayerStatus();
     InitializeCharaStatusSide(PlayerSide::First);
     InitializeCharaStatusSide(PlayerSide::Second);
@@ -70,14 +77,15 @@ void BattleManager::InitializeGameStatus() {
 }
 
 void BattleManager::InitializeParty(const std::shared_ptr<QuestParam>& quest, int sessionIndex) {
-    const BattleInfo& info = *Hub().battleInfo;
+    const BattleInfo& info = CurrentBattle();
     party[size_t(PlayerSide::First)] = BattleInfo::CreatePlayerParty();
     party[size_t(PlayerSide::Second)] = info.CreateTargetSessionEnemyParty(quest.get(), sessionIndex);
 }
 
 void BattleManager::InitializePlayerStatus() {
-    _gameStatus->SetPlayerStatus(std::make_shared<PlayerStatus>(PlayerSide::First, PlayerType::User));
-    _gameStatus->SetPlayerStatus(std::make_shared<PlayerStatus>(PlayerSide::Second, PlayerType::AI));
+    const int useShiftPoint = BattleDataHub().battleParam->useShiftPoint;
+    _gameStatus->SetPlayerStatus(std::make_shared<PlayerStatus>(PlayerSide::First, PlayerType::User, useShiftPoint));
+    _gameStatus->SetPlayerStatus(std::make_shared<PlayerStatus>(PlayerSide::Second, PlayerType::AI, useShiftPoint));
 }
 
 void BattleManager::InitializeCharaStatus() {
@@ -90,7 +98,7 @@ void BattleManager::InitializeCharaStatusSide(PlayerSide side) {
     if (!members) {
         return;
     }
-    const BattleInfo& info = *Hub().battleInfo;
+    const BattleInfo& info = CurrentBattle();
     PlayerStatus& status = *_gameStatus->GetPlayerStatus(side);
     for (const std::shared_ptr<CharaParam>& member : members->partyMember) {
         if (!member) {
@@ -149,14 +157,14 @@ void BattleManager::InitializeUI() {
     ui.StartCutSceneUI(false);
     ui.DispEffectCamera(false, false);
     ui.DispEffectCamera(true, true);
-    ui.InitializeTotalDamage(Hub().battleInfo->totalDamage());
+    ui.InitializeTotalDamage(CurrentBattle().totalDamage());
     ui.InitializeSkillNavi();
 }
 
 std::vector<int> BattleManager::GetAllAIIDs() const {
     std::vector<int> ids{1};
     if (IsPvP()) {
-        const auto& pvp = Hub().pvpMasterHolder;
+        const auto& pvp = PvPHub().pvpMasterHolder;
         if (pvp && pvp->pvpParamData) {
             for (UnitAttribute attribute : {UnitAttribute::Strength, UnitAttribute::Speed, UnitAttribute::Wizdom,
                                             UnitAttribute::Dark, UnitAttribute::Light}) {
@@ -183,27 +191,27 @@ std::vector<int> BattleManager::GetAllAIIDs() const {
 }
 
 Routine BattleManager::LoadAIID() {
-    if (Hub().aiDataManager) {
-        co_await Hub().aiDataManager->LoadAIIDList();
+    if (BattleManagersHub().aiDataManager) {
+        co_await BattleManagersHub().aiDataManager->LoadAIIDList();
     }
 }
 
 Routine BattleManager::LoadAI(std::vector<int> aiIds) {
-    if (!Hub().aiDataManager) {
+    if (!BattleManagersHub().aiDataManager) {
         co_return;
     }
     for (int id : aiIds) {
-        co_await Hub().aiDataManager->LoadAIData(id);
+        co_await BattleManagersHub().aiDataManager->LoadAIData(id);
     }
 }
 
 std::shared_ptr<const AIPattern::AIPatternList> BattleManager::GetAIPatternList(int aiid) const {
-    return Hub().aiDataManager->GetAIData(aiid);
+    return BattleManagersHub().aiDataManager->GetAIData(aiid);
 }
 
 Routine BattleManager::LoadPvPParam() {
-    if (Hub().pvpMasterHolder) {
-        co_await Hub().pvpMasterHolder->LoadPvPParamMaster();
+    if (PvPHub().pvpMasterHolder) {
+        co_await PvPHub().pvpMasterHolder->LoadPvPParamMaster();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
+#include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/hud/battle_combo.h"
 #include "battle/hud/battle_ui.h"
@@ -10,7 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/ui_space.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle_data.h"
 
 namespace drevan {
 
@@ -20,13 +21,13 @@ namespace {
 constexpr float kBackRowDistance = 5;
 
 const BattleParam::QuestParam& questParam() {
-    return Hub().battleParam->questParam();
+    return BattleDataHub().battleParam->questParam(CurrentBattle().questCategory);
 }
 
 } // namespace
 
 void BattleManager::InitializeSlot() {
-    const float heading = Hub().battleParam->homePositionHeadingRange;
+    const float heading = BattleDataHub().battleParam->homePositionHeadingRange;
     const float r = Random::Value();
     const float h = Random::Range(-heading, heading);
     slotAngle = r < 0.5f ? h + 0 : h + 180;
@@ -83,7 +84,7 @@ Vec4 BattleManager::GetAdjustPosition(PlayerSide side, PartyPosType posType) con
         if (!wing) {
             return s;
         }
-        const std::vector<float>& radiuses = Hub().battleParam->charaAdjustRadiuses;
+        const std::vector<float>& radiuses = BattleDataHub().battleParam->charaAdjustRadiuses;
         const Ref<BattleActor> leader = GetChara(side, PartyPosType::Leader);
         const float rL = leader ? leader->GetAdjustRadius() : (radiuses.empty() ? 0.0f : radiuses[0]);
         const float rU = wing->GetAdjustRadius();

@@ -15,7 +15,9 @@
 #include "data/save/slot_data.h"
 #include "engine/core/clock.h"
 #include "engine/scene/scene_object.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle.h"
+#include "shell/shared_objects_pvp.h"
+#include "shell/shared_objects_raid.h"
 
 namespace drevan {
 
@@ -24,12 +26,12 @@ void BattleManager::SaveBattleMilestone() {
         return;
     }
     BattleMilestone milestone;
-    const std::shared_ptr<BattleInfo>& info = Hub().battleInfo;
+    const std::shared_ptr<BattleInfo>& info = BattleHub().battleInfo;
     const UserAuthInfo& auth = QvApi::AuthInfo();
     if (IsPvP()) {
-        milestone.SetPvPData(info, Hub().pvpInfo);
+        milestone.SetPvPData(info, PvPHub().pvpInfo);
     } else if (IsRaid()) {
-        milestone.SetRaidData(info, Hub().raidInfo, auth.questToken, auth.questHash);
+        milestone.SetRaidData(info, RaidHub().raidInfo, auth.questToken, auth.questHash);
     } else {
         milestone.SetQuestData(info, auth.questToken, auth.questHash);
     }
@@ -65,7 +67,7 @@ bool BattleManager::RestoreBattleMilestone() {
     if (!milestone) {
         return false;
     }
-    BattleInfo& info = *Hub().battleInfo;
+    BattleInfo& info = *BattleHub().battleInfo;
     const GameMilestone& game = milestone->gameMilestone;
     info.startSession = game.sessionIndex;
     info.startTurn = game.turn;
@@ -132,7 +134,7 @@ void BattleManager::RestoreActorsParam() {
 }
 
 void BattleManager::RestoreAutoPlayMode() {
-    const BattleInfo& info = *Hub().battleInfo;
+    const BattleInfo& info = *BattleHub().battleInfo;
     isAutoUseSkill = info.autoUseSkill;
     if (info.isAuto && SaveData::Get().GetBattleAutoContinue()) {
         isAutoPlay = true;
@@ -140,7 +142,7 @@ void BattleManager::RestoreAutoPlayMode() {
 }
 
 void BattleManager::RestoreGameSpeed() {
-    gameSpeed = Hub().battleInfo->gameSpeed;
+    gameSpeed = CurrentBattle().gameSpeed;
     Clock::SetScale((*this)[gameSpeed]);
 }
 

@@ -28,7 +28,8 @@
 #include "engine/device/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle_data.h"
+#include "shell/shared_objects_battle_managers.h"
 #include "story/quests/master/quest_param.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "units/params/chara_param.h"
@@ -73,7 +74,7 @@ void BattleManager::InitializeStates() {
 }
 
 BattleManager::State BattleManager::StartState() const {
-    return Hub().battleInfo->questKind == QuestKind::StrongBoss ? State::GameAwake : State::GameStart;
+    return CurrentBattle().questKind == QuestKind::StrongBoss ? State::GameAwake : State::GameStart;
 }
 
 void BattleManager::OnChangeState() {
@@ -94,7 +95,7 @@ BattleManager::State BattleManager::OnUpdateGameAwake() {
 }
 
 BattleManager::State BattleManager::OnEnterGameStart() {
-    const BattleInfo& info = *Hub().battleInfo;
+    const BattleInfo& info = CurrentBattle();
     if (StartState() == State::GameStart && screenEffect) {
         screenEffect->SetRectMaskDirect(ScreenEffect::FullOpenRect);
         screenEffect->SetScreenColorEasing(Color{1.0f, 0.0f, 0.7f, 1.0f}, kWhite, EasingType::CubicInOut, 180);
@@ -158,8 +159,8 @@ BattleManager::State BattleManager::OnUpdateGameStart() {
     if (_gameStatus->sessionIndex >= _gameStatus->maxSessionIndex) {
         return State::SessionStart;
     }
-    if (_battleUI && Hub().animManager) {
-        Hub().animManager->PlayGameStart(_battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(), {});
+    if (_battleUI && BattleManagersHub().animManager) {
+        BattleManagersHub().animManager->PlayGameStart(_battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(), {});
     }
     Sound().PlaySeBattleStart2();
     const ActorMask front = _charaManager->ExtractActorsMask(PlayerSide::First, true, true);
@@ -219,8 +220,8 @@ BattleManager::State BattleManager::OnEnterSessionStart() {
                                                   GetChara(PlayerSide::Second, _targetEnemyPosType));
         }
     });
-    if (_battleUI && Hub().animManager) {
-        AnimationManager& productions = *Hub().animManager;
+    if (_battleUI && BattleManagersHub().animManager) {
+        AnimationManager& productions = *BattleManagersHub().animManager;
         const auto ui = _battleUI->cameraUI();
         const auto canvas = _battleUI->battleUIEffectCanvas();
         if (_gameStatus->sessionIndex < _gameStatus->maxSessionIndex) {
@@ -234,7 +235,7 @@ BattleManager::State BattleManager::OnEnterSessionStart() {
             productions.PlayBossProduction(
                 ui, canvas, [] { Sound().PlaySeTargetEmerge(); }, Bind([this, prologue, cameraExit] {
                     cameraExit();
-                    Hub().battleInfo->ClearBossPrologue();
+                    CurrentBattle().ClearBossPrologue();
                     if (_battleUI) {
                         _battleUI->PlayStory(prologue, {});
                     }
@@ -279,13 +280,13 @@ BattleManager::State BattleManager::OnUpdateSessionStart() {
     }
     if (_stateFrame == kSessionStartBannerFrame) {
         _attackCommandManager->ClearCommand();
-        if (_battleUI && Hub().animManager) {
+        if (_battleUI && BattleManagersHub().animManager) {
             if (_gameStatus->side == PlayerSide::First) {
-                Hub().animManager->PlayAttackPhase(_battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(),
-                                                   [] { Sound().PlaySeFriendPhase(); });
+                BattleManagersHub().animManager->PlayAttackPhase(
+                    _battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(), [] { Sound().PlaySeFriendPhase(); });
             } else {
-                Hub().animManager->PlayDefencePhase(_battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(),
-                                                    [] { Sound().PlaySeEnemyPhase(); });
+                BattleManagersHub().animManager->PlayDefencePhase(
+                    _battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(), [] { Sound().PlaySeEnemyPhase(); });
             }
             _battleUI->StartNormalSceneUI();
         }
@@ -405,11 +406,11 @@ BattleManager::State BattleManager::OnEnterPlayerSkill() {
         _battleUI->StartCutSceneUI(true);
         _battleUI->totalDamageController->OnStartSkill();
     }
-    if (skillChara && skillChara->side() == PlayerSide::First && _battleUI && Hub().animManager) {
+    if (skillChara && skillChara->side() == PlayerSide::First && _battleUI && BattleManagersHub().animManager) {
         Sound().PlayCutinSE();
-        Hub().animManager->PlayCutinAnimation(*skillChara->charaParam->resourceInfo, skillChara->ActorAttribute(),
-                                              _battleUI->cameraUI(), {},
-                                              Bind([this] { playerSkillPhase = PlayerSkillPhase::PreAction; }));
+        BattleManagersHub().animManager->PlayCutinAnimation(
+            *skillChara->charaParam->resourceInfo, skillChara->ActorAttribute(), _battleUI->cameraUI(), {},
+            Bind([this] { playerSkillPhase = PlayerSkillPhase::PreAction; }));
     } else {
         playerSkillPhase = PlayerSkillPhase::PreAction;
     }
@@ -572,7 +573,7 @@ bool BattleManager::IsTurnEnd() {
     } else {
         autoTurnEndDelayFrame = 0;
     }
-    return autoTurnEndDelayFrame > Hub().battleParam->autoTurnEndDelayFrame;
+    return autoTurnEndDelayFrame > BattleDataHub().battleParam->autoTurnEndDelayFrame;
 }
 
 BattleManager::State BattleManager::CheckDeath() const {
@@ -629,8 +630,8 @@ void BattleManager::StartSessionCamera() {
     }
     if (IsRaid()) {
         boss->CreateBossAuraEffect();
-        if (Hub().battleParam) {
-            boss->SetAdventStartDelay(Hub().battleParam->adventStartDelayFrame);
+        if (BattleDataHub().battleParam) {
+            boss->SetAdventStartDelay(BattleDataHub().battleParam->adventStartDelayFrame);
         }
     }
     _cameraController->StartSession(players, enemies);
@@ -673,7 +674,7 @@ void BattleManager::PlayBGM() {
 
 bool BattleManager::TryGetPlayBossPrologue(std::string& prologue) const {
     prologue.clear();
-    const BattleInfo& info = *Hub().battleInfo;
+    const BattleInfo& info = CurrentBattle();
     if (IsTutorial() || IsRaid() || IsPvP() || _gameStatus->sessionIndex < _gameStatus->maxSessionIndex) {
         return false;
     }
@@ -686,7 +687,7 @@ bool BattleManager::TryGetPlayBossPrologue(std::string& prologue) const {
 
 bool BattleManager::TryGetPlayBossEpilogue(std::string& epilogue) const {
     epilogue.clear();
-    const BattleInfo& info = *Hub().battleInfo;
+    const BattleInfo& info = CurrentBattle();
     if (IsTutorial() || IsRaid() || IsPvP() || _gameStatus->sessionIndex < _gameStatus->maxSessionIndex ||
         !info.IsBossEpilogue()) {
         return false;

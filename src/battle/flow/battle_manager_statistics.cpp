@@ -8,7 +8,6 @@
 #include "battle/rules/statistics_data.h"
 #include "data/master/master_data_holder.h"
 #include "results/achievements/achievement_info.h"
-#include "shell/shared_objects.h"
 #include "story/quests/trophies/quest_trophy_manager.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
@@ -90,7 +89,7 @@ int64_t BattleManager::GetAchievementValue(const AchievementInfo& info) const {
         // A kind that the counts do not cover counts nothing.
         return info.parameters2.size() > 1 ? stats.ConditionChangeCount(int(info.parameters2[1])) : 0;
     case AchievementCondition::OneTurnKillAll_Clear:
-        return _gameStatus->turn < int(Hub().battleInfo->sessionSettingList.size()) ? 1 : 0;
+        return _gameStatus->turn < int(CurrentBattle().sessionSettingList.size()) ? 1 : 0;
     case AchievementCondition::HpMax_Clear: return player.GetTotalHp() == player.GetTotalHpMax() ? 1 : 0;
     case AchievementCondition::DontUseSkill_Clear: return stats.SkillCount == 0 ? 1 : 0;
     case AchievementCondition::TotalDamage_Clear: return stats.TotalDamage;

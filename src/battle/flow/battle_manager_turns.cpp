@@ -17,7 +17,8 @@
 #include "battle/rules/battle_param.h"
 #include "battle/rules/game_status.h"
 #include "battle/rules/statistics_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle_data.h"
+#include "shell/shared_objects_battle_managers.h"
 
 namespace drevan {
 
@@ -56,7 +57,7 @@ BattleManager::State BattleManager::OnEnterChangeTurn() {
         _gameStatus->ChangeSide();
     }
     const GameStatus& status = *_gameStatus;
-    if (IsPvP() && status.turn >= Hub().battleParam->PVPTurn()) {
+    if (IsPvP() && status.turn >= BattleDataHub().battleParam->PVPTurn()) {
         isPvPTurnOver = true;
         // Equal ratios lose.
         return status.GetPlayerStatus(PlayerSide::First)->GetTotalHpRatio() >
@@ -85,13 +86,13 @@ BattleManager::State BattleManager::OnUpdateChangeTurn() {
         _attackCommandManager->ClearCommand();
     }
     if (_stateFrame == kPhaseBannerFrame) {
-        if (_battleUI && Hub().animManager) {
+        if (_battleUI && BattleManagersHub().animManager) {
             if (side == PlayerSide::Second) {
-                Hub().animManager->PlayDefencePhase(_battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(),
-                                                    [] { Sound().PlaySeEnemyPhase(); });
+                BattleManagersHub().animManager->PlayDefencePhase(
+                    _battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(), [] { Sound().PlaySeEnemyPhase(); });
             } else {
-                Hub().animManager->PlayAttackPhase(_battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(),
-                                                   [] { Sound().PlaySeFriendPhase(); });
+                BattleManagersHub().animManager->PlayAttackPhase(
+                    _battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(), [] { Sound().PlaySeFriendPhase(); });
             }
         }
         return State::ChangeTurn;
@@ -118,7 +119,7 @@ void BattleManager::OnExitChangeTurn() {}
 
 // Bleeding never kills: each hit leaves at least 1 HP.
 void BattleManager::Bleeding() {
-    const BattleParam& param = *Hub().battleParam;
+    const BattleParam& param = *BattleDataHub().battleParam;
     for (const Ref<BattleActor>& actor : _charaManager->GetActors(_gameStatus->side)) {
         const std::vector<AttackHit> hits = actor->battleActorCondition().GetBleedingDamage();
         if (hits.empty()) {
@@ -171,7 +172,7 @@ void BattleManager::IncrementTurn() {
 }
 
 void BattleManager::TurnRecover(PlayerSide side) {
-    const BattleParam& param = *Hub().battleParam;
+    const BattleParam& param = *BattleDataHub().battleParam;
     for (const Ref<BattleActor>& actor : _charaManager->GetActors(side)) {
         if (!actor->isAlive() || actor->isFront()) {
             continue;

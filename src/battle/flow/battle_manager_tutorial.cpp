@@ -8,7 +8,7 @@
 #include "battle/hud/attack_button.h"
 #include "battle/hud/battle_ui.h"
 #include "data/text/localize.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_guides.h"
 #include "title/tutorial/tutorial_data.h"
 #include "title/tutorial/tutorial_manager.h"
 
@@ -55,7 +55,7 @@ void BattleManager::TutorialContent::SetFocus(bool isFocus, float x, float y, fl
 }
 
 void BattleManager::TutorialContent::Play() {
-    if (TutorialManager* navigator = Hub().tutorialManager.get()) {
+    if (TutorialManager* navigator = GuideHub().tutorialManager.get()) {
         if (paramData->category == TutorialCategory::Wait) {
             navigator->ReleaseData({}, true);
         } else {
@@ -247,12 +247,12 @@ void BattleManager::InitializeTutorial() {
     isAutoPlay = false;
     tutorialContents.clear();
     playingContent.reset();
-    if (Hub().tutorialManager->getPlayTutorialID() < 2) {
+    if (GuideHub().tutorialManager->getPlayTutorialID() < 2) {
         InitializeTutorial1();
     } else {
         InitializeTutorial2();
     }
-    Hub().tutorialManager->NextTutorialBattleFromBackkey(Bind(&BattleManager::NextTutorialBattleFromBackkey));
+    GuideHub().tutorialManager->NextTutorialBattleFromBackkey(Bind(&BattleManager::NextTutorialBattleFromBackkey));
 }
 
 void BattleManager::RequestNextTutorial(TutorialPoint checkPoint) {

@@ -23,7 +23,8 @@
 #include "engine/archives/object_template.h"
 #include "engine/scene/scene_object.h"
 #include "pvp/pvp_data_info.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle_data.h"
+#include "shell/shared_objects_battle_managers.h"
 #include "story/quests/drops/drop_item.h"
 #include "story/quests/drops/drop_item_info.h"
 #include "story/quests/master/quest_param.h"
@@ -87,8 +88,8 @@ bool BattleManager::IsWaitPlayAbility() const {
 // The change of session.
 
 BattleManager::State BattleManager::OnEnterAreaClear() {
-    if (_battleUI && Hub().animManager) {
-        Hub().animManager->PlaySessionClear(_battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(), {});
+    if (_battleUI && BattleManagersHub().animManager) {
+        BattleManagersHub().animManager->PlaySessionClear(_battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(), {});
     }
     isFinishLoadSessionModel = false;
     _waitOneFrame = false;
@@ -136,7 +137,7 @@ void BattleManager::OnExitAreaClear() {
         }
     }
     IncrementTurn();
-    Hub().battleInfo->SetSessionStartTurn(_gameStatus->sessionIndex, _gameStatus->gameTurn());
+    CurrentBattle().SetSessionStartTurn(_gameStatus->sessionIndex, _gameStatus->gameTurn());
     _charaManager->deadEnemyPosTypes.clear();
     TurnRecover(PlayerSide::First);
     if (_gameStatus->turn > 0) {
@@ -151,7 +152,7 @@ void BattleManager::OnExitAreaClear() {
         hp.AddHp(regain);
         hp.AddHpDisp(regain);
     }
-    const BattleParam& tuning = *Hub().battleParam;
+    const BattleParam& tuning = *BattleDataHub().battleParam;
     for (const Ref<BattleActor>& player : _charaManager->GetActors(PlayerSide::First)) {
         if (player->charaStatus()->isDeadDisp()) {
             player->Revive(tuning.sessionReviveHpRate, tuning.sessionReviveBpRate);
@@ -163,7 +164,7 @@ void BattleManager::OnExitAreaClear() {
 
 Routine BattleManager::LoadSessionModels(bool player, bool enemy) {
     isFinishLoadSessionModel = false;
-    const BattleInfo& info = *Hub().battleInfo;
+    const BattleInfo& info = CurrentBattle();
     auto resource = std::make_shared<CharaResource>();
     if (player && party[size_t(PlayerSide::First)]) {
         resource->Register(party[size_t(PlayerSide::First)]->partyMember, CharaResource::Attr::AllModel);
@@ -174,7 +175,7 @@ Routine BattleManager::LoadSessionModels(bool player, bool enemy) {
             resource->Register(enemies->partyMember, CharaResource::Attr::AllModel);
         }
     }
-    co_await Hub().LoadChara3D(resource, false);
+    co_await BattleManagersHub().LoadChara3D(resource, false);
     co_await Models().LoadDropAnimator();
     for (const auto& [model, category] : DropItemInfo::GetDropItemModelId()) {
         co_await Models().LoadDropItem(category);
@@ -228,7 +229,7 @@ void BattleManager::UnloadSessionEnemy() {
 void BattleManager::StandbyNextSession() {
     _gameStatus->GetPlayerStatus(PlayerSide::Second)->charaStatuses.clear();
     party[size_t(PlayerSide::Second)] =
-        Hub().battleInfo->CreateTargetSessionEnemyParty(_gameStatus->questParam.get(), _gameStatus->sessionIndex);
+        CurrentBattle().CreateTargetSessionEnemyParty(_gameStatus->questParam.get(), _gameStatus->sessionIndex);
     InitializeCharaStatusSide(PlayerSide::Second);
     CreateCharacterSide(PlayerSide::Second);
     AdjustAllHomePosition(PlayerSide::Second, true);
@@ -292,7 +293,7 @@ void BattleManager::UpdateDeadEnemy(Ref<BattleActor> actor, int bodyIndex) {
 // Drops.
 
 const SessionSetting* BattleManager::GetSessionSetting(int sessionIndex) const {
-    const std::vector<SessionSetting>& sessions = Hub().battleInfo->sessionSettingList;
+    const std::vector<SessionSetting>& sessions = CurrentBattle().sessionSettingList;
     return sessionIndex >= 0 && size_t(sessionIndex) < sessions.size() ? &sessions[size_t(sessionIndex)] : nullptr;
 }
 
@@ -361,8 +362,8 @@ void BattleManager::AddDropItem(Vec3 position, int category) {
     const std::shared_ptr<ObjectTemplate> model = Models().modelManager.GetDropModel(kind);
     const auto controller = Models().motionManager.GetAnimatorController(std::string(DropItem::kControllerName));
     if (model) {
-        dropItems.push_back(
-            DropItem::Create(model->root(), controller, charaRoot, position, Hub().battleParam->dropDisappearFrame));
+        dropItems.push_back(DropItem::Create(model->root(), controller, charaRoot, position,
+                                             BattleDataHub().battleParam->dropDisappearFrame));
     }
     const auto effectKind = ItemKind(std::clamp(category, 0, 25));
     EffectManager::Instance().CreateEffect(DropItemInfo::GetDropItemEffect(effectKind), charaRoot, position);

@@ -5,7 +5,7 @@
 #include "invasion/model/invasion_info.h"
 #include "pvp/pvp_data_info.h"
 #include "raid/raid_data_info.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_exists.h"
 
 namespace drevan {
 
@@ -25,7 +25,7 @@ bool BattleActorMilestone::CheckBeforeSkillIDs() const {
 
 void GameMilestone::Initialize() {
     *this = {};
-    if (SharedObjects::IsExist()) {
+    if (HubExists()) {
         const SaveData& save = SaveData::Get();
         isAuto = save.GetLastBattleAuto();
         autoUseSkill = save.GetUseSkillAuto();

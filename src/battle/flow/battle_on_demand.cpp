@@ -3,7 +3,7 @@
 #include "battle/presentation/backgrounds/bg_data.h"
 #include "pvp/master/pvp_master_rows.h"
 #include "pvp/pvp_data_info.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_pvp.h"
 #include "story/quests/drops/drop_item_info.h"
 #include "story/quests/master/quest_param.h"
 #include "units/enums/item_kind.h"
@@ -18,7 +18,7 @@ namespace {
 class OnDemandListBattle : public OnDemandListBase {
 public:
     std::shared_ptr<IOnDemand> GetAssetBundleLists() override {
-        const BattleInfo& info = *Hub().battleInfo;
+        const BattleInfo& info = CurrentBattle();
         const std::shared_ptr<QuestParam> quest = info.GetQuestParam();
         const int first = info.startSession;
         const int last = quest ? quest->GetMaxSessionIndex() : 0;
@@ -36,7 +36,7 @@ public:
         }
 
         if (info.IsPvP()) {
-            const auto& pvp = Hub().pvpInfo;
+            const auto& pvp = PvPHub().pvpInfo;
             if (const auto match = pvp ? pvp->CurrentInfo() : nullptr) {
                 packed->Packed(QuestParam::SessionInfo::CreateSessionInfo(*match).CreateBgData());
             }

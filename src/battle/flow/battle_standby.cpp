@@ -4,7 +4,7 @@
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_milestone.h"
 #include "data/save/slot_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_scenes.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "ui/pages/transition_manager.h"
 
@@ -13,7 +13,7 @@ namespace drevan {
 SCHEMA(BattleStandby);
 
 void BattleStandby::OnBegin() {
-    const BattleInfo& battle = *Hub().battleInfo;
+    const BattleInfo& battle = CurrentBattle();
     if (!battle.IsPvP() && !QuestMasters().CanLoadQuestParam(battle.questId, battle.sessionSettingList)) {
         // The server named waves or enemies that the game data lacks, or none at all: there is no battle to build,
         // and its snapshot could never be resumed. The title checks the data again.
@@ -22,7 +22,7 @@ void BattleStandby::OnBegin() {
         QvApi::DisplayErrorResultDialog(ResponseCode::DATA_ERROR, SceneNames::GetActiveScene());
         return;
     }
-    Hub().OnChangeScene(SceneNames::BattleStandby, SceneNames::BattleMain);
+    SceneHub().OnChangeScene(SceneNames::BattleStandby, SceneNames::BattleMain);
 }
 
 } // namespace drevan

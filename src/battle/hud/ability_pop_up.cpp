@@ -15,7 +15,7 @@
 #include "engine/animation/tweens.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_master_data.h"
 #include "shell/util/objects.h"
 #include "shell/util/template_create.h"
 #include "ui/animation/placement_animations.h"
@@ -123,7 +123,7 @@ void AbilityPopUp::PlayAbility(int abilityId, bool special, size_t index) {
         icon->SetAbilityData(abilityId);
     }
     if (Text* label = At(textAbility, index)) {
-        const auto attachment = Hub().masterDataHolder->GetAttachmentInfo(abilityId);
+        const auto attachment = MasterDataHub().masterDataHolder->GetAttachmentInfo(abilityId);
         label->SetText(Localize(attachment ? attachment->name : ""));
     }
     Sound().PlaySeSkillGauge3();

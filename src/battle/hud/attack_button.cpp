@@ -15,7 +15,6 @@
 #include "engine/ui/text.h"
 #include "lists/icons/icon_array_folder.h"
 #include "lists/icons/icon_atlas_manager.h"
-#include "shell/shared_objects.h"
 #include "shell/util/objects.h"
 #include "ui/animation/color_animations.h"
 #include "ui/animation/placement_animations.h"

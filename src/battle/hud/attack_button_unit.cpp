@@ -8,7 +8,7 @@
 #include "battle/rules/game_status.h"
 #include "battle/skills/sub_action_info.h"
 #include "engine/ui/image.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle_data.h"
 
 namespace drevan {
 
@@ -48,7 +48,7 @@ bool AttackButton::IsUnitDead() const {
 }
 
 int AttackButton::DragThreshold() const {
-    return Hub().battleParam ? Hub().battleParam->dragThreshold : 0;
+    return BattleDataHub().battleParam ? BattleDataHub().battleParam->dragThreshold : 0;
 }
 
 void AttackButton::ReportTutorial(TutorialPoint point) const {

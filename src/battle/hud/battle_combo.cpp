@@ -8,7 +8,7 @@
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle_data.h"
 #include "shell/util/objects.h"
 #include "ui/animation/all_alpha_animation.h"
 #include "ui/animation/placement_animations.h"
@@ -46,7 +46,7 @@ void BattleCombo::JumpSlide(bool shown) {
 }
 
 void BattleCombo::SetCombo(bool isDispCombo, int comboCount) {
-    const BattleParam& param = *Hub().battleParam;
+    const BattleParam& param = *BattleDataHub().battleParam;
     if (comboCount > 0 && comboCount != _comboCount) {
         // The last row whose count has been reached; the first when none has.
         const auto& rows = param.comboNumberDispInfo;

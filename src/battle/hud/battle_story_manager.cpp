@@ -2,7 +2,7 @@
 
 #include "assets/ondemand/on_demand_manager.h"
 #include "engine/animation/tweens.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_scenes.h"
 #include "story/player/story_data_manager.h"
 #include "story/player/story_manager.h"
 #include "ui/pages/transit_mode.h"
@@ -30,7 +30,7 @@ void BattleStoryManager::PlayStory(const std::string& fileName, Callback<void()>
     StartTween();
     m_StoryManager->SetUIAttr(StoryManager::UI_ATTRIBUTE::Battle);
     m_StoryManager->Hide();
-    Hub().storyManager = m_StoryManager;
+    SceneHub().storyManager = m_StoryManager;
     _isNowPlaying = true;
     m_StoryManager->StartStory(std::make_shared<StoryDataManager>(fileName), nullptr,
                                Bind([this, callback] { OnStoryEnd(callback); }));

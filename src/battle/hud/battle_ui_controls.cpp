@@ -23,7 +23,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle.h"
+#include "shell/shared_objects_battle_data.h"
+#include "shell/shared_objects_battle_managers.h"
 #include "shell/util/objects.h"
 #include "story/quests/drops/drop_item_num.h"
 #include "ui/dialogs/caution_dialog_manager.h"
@@ -49,7 +51,7 @@ bool BattleUI::IsPvP() const {
 }
 
 QuestType BattleUI::questType() const {
-    return Hub().battleInfo ? Hub().battleInfo->questCategory : QuestType::None;
+    return BattleHub().battleInfo ? CurrentBattle().questCategory : QuestType::None;
 }
 
 bool BattleUI::IsOpenableMenu() const {
@@ -189,7 +191,7 @@ void BattleUI::SetEnableEndTurn(bool enable) {
 }
 
 void BattleUI::SetEndTurnProgess(float progress) {
-    const EndTurnProgressType type = Hub().battleParam->endTurnProgressType;
+    const EndTurnProgressType type = BattleDataHub().battleParam->endTurnProgressType;
     // Bars empty as the end comes near; the others fill.
     const std::array<std::pair<EndTurnProgressType, Ref<Image>>, 6> displays = {{
         {EndTurnProgressType::Circle, imageEndTurnProgressCircle},
@@ -288,7 +290,7 @@ void BattleUI::BackKeyClose() {
             return;
         }
         // The continue question is a dialog: it hears the key before the screen, as its no.
-        Hub().animManager->OnBackkeyClose();
+        BattleManagersHub().animManager->OnBackkeyClose();
         return;
     }
     // Each host hears the key; the menu opens only when neither had a page up.

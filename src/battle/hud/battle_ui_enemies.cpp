@@ -22,7 +22,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "lists/icons/icon_atlas_manager.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle_data.h"
 #include "shell/util/objects.h"
 #include "ui/animation/ui_animation.h"
 #include "units/params/chara_param.h"
@@ -324,7 +324,7 @@ void BattleUI::UpdateEnemyPanels() {
     }
     if (IsPvP() && enemyShiftGauge) {
         const PlayerStatus& second = *battleManager->gameStatus()->GetPlayerStatus(PlayerSide::Second);
-        enemyShiftGauge->SetDispShiftGauge(second.shiftGauge(), Hub().battleParam->UseShiftPoint(), 3);
+        enemyShiftGauge->SetDispShiftGauge(second.shiftGauge(), BattleDataHub().battleParam->UseShiftPoint(), 3);
     }
 }
 

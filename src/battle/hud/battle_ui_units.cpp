@@ -10,7 +10,7 @@
 #include "data/save/save_data.h"
 #include "engine/effects/lumo_instance.h"
 #include "engine/scene/ui_rect.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle_data.h"
 #include "shell/util/objects.h"
 #include "shell/util/template_create.h"
 #include "ui/animation/all_alpha_animation.h"
@@ -151,7 +151,7 @@ void BattleUI::UpdateDummyAttackButtons() {
 }
 
 void BattleUI::SetSkillGauge(int points) {
-    const int need = Hub().battleParam->UseShiftPoint();
+    const int need = BattleDataHub().battleParam->UseShiftPoint();
     _shiftGauge->SetDispShiftGauge(points, need, 3);
     const float shiftRatio = std::clamp(float(points) / float(need), 0.0f, 1.0f);
     const CharaManager& charaManager = *battleManager->charaManager();

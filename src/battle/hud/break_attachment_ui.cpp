@@ -13,7 +13,7 @@
 #include "engine/ui/raw_image.h"
 #include "lists/icons/icon_array_folder.h"
 #include "lists/icons/icon_atlas_manager.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_master_data.h"
 #include "shell/util/objects.h"
 #include "units/attachments/attachment_info.h"
 #include "units/params/chara_param.h"
@@ -50,7 +50,7 @@ std::vector<Ref<RawImage>> BreakAttachmentUI::InitAttachmentIcon(const BattleAct
         }
         icon->SetColor(kWhite);
         const AbilityInfo& ability = *abilities[i];
-        const std::string name = Hub().masterDataHolder->GetAttachmentIconName(ability).main;
+        const std::string name = MasterDataHub().masterDataHolder->GetAttachmentIconName(ability).main;
         IconAtlasManager::SetAttachmentIcon(icon, name);
         _abilityIconNames[i] = name;
         if (isAwake) {
@@ -58,7 +58,7 @@ std::vector<Ref<RawImage>> BreakAttachmentUI::InitAttachmentIcon(const BattleAct
         }
         if (frame) {
             frame->SetColor(kWhite);
-            const auto attachment = Hub().masterDataHolder->GetAttachmentInfo(ability.id);
+            const auto attachment = MasterDataHub().masterDataHolder->GetAttachmentInfo(ability.id);
             // A rarity the frames do not have takes the first frame.
             IconArrayFolder::GetRaritySprite(Rarity(attachment ? attachment->rarity : 0)).PutOn(frame);
         }

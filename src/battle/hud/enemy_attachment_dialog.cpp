@@ -4,7 +4,7 @@
 #include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/ui/text.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_master_data.h"
 #include "shell/util/template_create.h"
 #include "units/attachments/attachment_icon.h"
 #include "units/attachments/attachment_info.h"
@@ -25,7 +25,7 @@ void EnemyAttachment::Clear() {
 
 void EnemyAttachment::SetData(int id, bool isBreak) {
     _breakObj->SetActive(isBreak);
-    const auto attachment = Hub().masterDataHolder->GetAttachmentInfo(id);
+    const auto attachment = MasterDataHub().masterDataHolder->GetAttachmentInfo(id);
     if (!attachment) {
         return;
     }

@@ -21,7 +21,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "lists/icons/icon_array_folder.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle.h"
 #include "shell/util/objects.h"
 #include "ui/animation/placement_animations.h"
 #include "units/params/chara_param.h"
@@ -40,7 +40,7 @@ SCHEMA(EnemyTargetViewUI, HANDLERS(OnLongPress));
 SCHEMA(EnemyBreakAttachmentTargetViewUI);
 
 void EnemyPanel::Initialize() {
-    isRaidHpGauge = raidHpController && Hub().battleInfo && Hub().battleInfo->IsRaid();
+    isRaidHpGauge = raidHpController && BattleHub().battleInfo && CurrentBattle().IsRaid();
     if (isRaidHpGauge) {
         raidHpController->Initialize();
     }

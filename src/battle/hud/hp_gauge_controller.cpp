@@ -2,7 +2,7 @@
 
 #include "battle/rules/battle_param.h"
 #include "engine/ui/image.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle_data.h"
 
 namespace drevan {
 
@@ -11,7 +11,7 @@ SCHEMA(HpGaugeController, FIELDS(imageBg, imageHpBarList, imageDamageBarList),
 
 const RaidBossHpGaugeParam& HpGaugeController::Param() {
     static const RaidBossHpGaugeParam none;
-    return Hub().battleParam ? Hub().battleParam->raidHpGaugeParam : none;
+    return BattleDataHub().battleParam ? BattleDataHub().battleParam->raidHpGaugeParam : none;
 }
 
 int HpGaugeController::GetNowGauge(int64_t hp, int64_t) const {

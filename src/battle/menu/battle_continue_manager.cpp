@@ -7,7 +7,7 @@
 #include "data/text/localize.h"
 #include "engine/core/format.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_player.h"
 #include "story/quests/quest_calls.h"
 #include "ui/dialogs/dialog_manager.h"
 
@@ -74,7 +74,7 @@ void BattleContinueManager::OpenContinueDialog() {
     if (!_dialog) {
         return;
     }
-    const int owned = Hub().playerData ? Hub().playerData->userData.jewel : 0;
+    const int owned = PlayerHub().playerData ? Player().userData.jewel : 0;
     _dialog->CreateDialog(Format(Localize("ER_TXT_087"), NeedJewel, owned),
                           Bind([this](int answer) { OnAnswerContinue(answer); }),
                           Bind([this] { _battleUI->OpenCaution(); }));
@@ -116,8 +116,8 @@ void BattleContinueManager::RequestContinue() {
                 OnRefused();
                 return;
             }
-            if (Hub().playerData) {
-                Hub().playerData->userData.SetJewel(response->player.jewel, response->player.purchaseJewel);
+            if (PlayerHub().playerData) {
+                Player().userData.SetJewel(response->player.jewel, response->player.purchaseJewel);
             }
             stateMachine.ChangeState(State::ContinueSuccess);
         }));

@@ -12,7 +12,7 @@
 #include "data/text/localize.h"
 #include "engine/ui/text.h"
 #include "home/menu/menu_page_config.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle.h"
 #include "shell/util/objects.h"
 #include "shell/util/template_create.h"
 #include "ui/pages/tween.h"
@@ -30,7 +30,7 @@ SCHEMA(BattleDialogUI, FIELDS(_battleUI, _menuTop, _questInfo, _giveUp, _giveUpT
 namespace {
 
 QuestType Category() {
-    return Hub().battleInfo ? Hub().battleInfo->questCategory : QuestType::Story;
+    return BattleHub().battleInfo ? CurrentBattle().questCategory : QuestType::Story;
 }
 
 } // namespace

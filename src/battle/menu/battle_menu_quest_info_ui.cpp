@@ -8,7 +8,7 @@
 #include "engine/core/format.h"
 #include "engine/ui/text.h"
 #include "home/home_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_home.h"
 #include "story/quests/quest_data.h"
 #include "story/quests/trophies/quest_achievement.h"
 
@@ -23,8 +23,8 @@ std::string BattleMenuQuestInfoUI::StoryQuestName(int questId, int difficulty) {
     std::string name;
     int groupIndex = 0;
     int questIndex = 0;
-    if (Hub().homeData && Hub().homeData->questData) {
-        for (const std::shared_ptr<QuestGroupData>& group : Hub().homeData->questData->storyQuest) {
+    if (HomeHub().homeData && HomeHub().homeData->questData) {
+        for (const std::shared_ptr<QuestGroupData>& group : HomeHub().homeData->questData->storyQuest) {
             const QuestDataList* quests = difficulty == 1   ? &group->normal
                                           : difficulty == 2 ? &group->hard
                                           : difficulty == 3 ? &group->hell
@@ -45,7 +45,7 @@ std::string BattleMenuQuestInfoUI::StoryQuestName(int questId, int difficulty) {
 }
 
 void BattleMenuQuestInfoUI::SetData() {
-    const BattleInfo& info = *Hub().battleInfo;
+    const BattleInfo& info = CurrentBattle();
     switch (info.questCategory) {
     case QuestType::Event:
         if (info.questData) {

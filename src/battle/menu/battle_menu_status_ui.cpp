@@ -24,7 +24,7 @@
 #include "engine/ui/text.h"
 #include "lists/icons/icon_array_folder.h"
 #include "lists/icons/icon_atlas_manager.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle.h"
 #include "shell/util/objects.h"
 #include "units/params/chara_param.h"
 
@@ -42,7 +42,7 @@ SCHEMA(BattleMenuStatusUI,
 namespace {
 
 bool IsPvP() {
-    return Hub().battleInfo && Hub().battleInfo->IsPvP();
+    return BattleHub().battleInfo && CurrentBattle().IsPvP();
 }
 
 } // namespace

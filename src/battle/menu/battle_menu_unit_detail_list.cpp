@@ -9,7 +9,7 @@
 #include "data/text/localize.h"
 #include "engine/core/decimal_number.h"
 #include "lists/icons/icon_array_folder.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle.h"
 #include "shell/util/objects.h"
 #include "units/params/chara_param.h"
 
@@ -59,7 +59,7 @@ float BattleMenuUnitDetail::OneLess(float rate) {
 }
 
 bool BattleMenuUnitDetail::IsEnemyOutsidePvP(const BattleActor& actor) const {
-    const bool pvp = Hub().battleInfo && Hub().battleInfo->IsPvP();
+    const bool pvp = BattleHub().battleInfo && CurrentBattle().IsPvP();
     return actor.side() == PlayerSide::Second && !pvp;
 }
 

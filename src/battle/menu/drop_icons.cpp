@@ -2,7 +2,6 @@
 
 #include "battle/flow/battle_info.h"
 #include "engine/ui/text.h"
-#include "shell/shared_objects.h"
 #include "shell/util/template_create.h"
 #include "story/quests/drops/session_setting.h"
 #include "ui/widgets/text_utility.h"
@@ -26,7 +25,7 @@ void ShowDropIcons(std::vector<Ref<QuestInfoMaterialIcon>>& icons, const Ref<Sce
     for (const Ref<QuestInfoMaterialIcon>& icon : icons) {
         icon->object().SetActive(false);
     }
-    const std::vector<SessionSetting>& sessions = Hub().battleInfo->sessionSettingList;
+    const std::vector<SessionSetting>& sessions = CurrentBattle().sessionSettingList;
     size_t shown = 0;
     for (const DropMilestone& record : drops) {
         // A record that names no drop of the hand-over (a stale snapshot) shows nothing.

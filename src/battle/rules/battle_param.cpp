@@ -1,8 +1,5 @@
 #include "battle/rules/battle_param.h"
 
-#include "battle/flow/battle_info.h"
-#include "shell/shared_objects.h"
-
 namespace drevan {
 
 SCHEMA(DamageNumberParam, FIELDS(color, scale));
@@ -37,10 +34,6 @@ SCHEMA(BattleParam,
               circleShadowColorA, circleShadowRadius, circleShadowHeight, raidHpGaugeParam, questParamDefault,
               questParamPvP, questParamRaid, areaFightMaxSpGauge, areaFightSkillDelay, areaFightBulletRange,
               areaFightDefaultFormationIds, areaFightVoiceRateAttack, areaFightVoiceRateCritical));
-
-const BattleParam::QuestParam& BattleParam::questParam() const {
-    return questParam(Hub().battleInfo->questCategory);
-}
 
 const BattleParam::QuestParam& BattleParam::questParam(QuestType category) const {
     return category == QuestType::Raid  ? questParamRaid

@@ -87,8 +87,6 @@ public:
     int PVPTurn() const { return pvpTurn; }
     int UseShiftPoint() const { return useShiftPoint; }
     int autoTurnEndProgressStartFrame() const { return autoTurnEndDelayFrame - autoTurnEndProgressFrame; }
-    /// For the battle that the hub describes now.
-    const QuestParam& questParam() const;
     const QuestParam& questParam(QuestType category) const;
     /// The last look that starts at or below `count`, else the first.
     const ComboNumberDispInfo& GetComboNumberDispInfo(int count) const;

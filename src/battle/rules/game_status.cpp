@@ -1,9 +1,6 @@
 #include "battle/rules/game_status.h"
 
-#include "battle/rules/battle_param.h"
 #include "battle/rules/chara_status.h"
-#include "raid/raid_data_info.h"
-#include "shell/shared_objects.h"
 
 namespace drevan {
 
@@ -53,15 +50,11 @@ void PlayerStatus::SetShiftGauge(int value) {
 }
 
 bool PlayerStatus::IsShiftCond() const {
-    return shiftGauge() >= Hub().battleParam->useShiftPoint;
+    return shiftGauge() >= useShiftPoint;
 }
 
 void PlayerStatus::ExecShift() {
-    _shiftGauge.SetValue(shiftGauge() - Hub().battleParam->useShiftPoint);
-}
-
-int GameStatus::stintTurn() const {
-    return Hub().raidInfo->stintTurn;
+    _shiftGauge.SetValue(shiftGauge() - useShiftPoint);
 }
 
 } // namespace drevan

@@ -15,7 +15,9 @@ class PlayerStatus {
 public:
     static constexpr int MaxShiftGauge = 3;
 
-    PlayerStatus(PlayerSide side, PlayerType type) : side(side), type(type) {}
+    /// `useShiftPoint` is what a shift costs of the gauge: `BattleParam::useShiftPoint`.
+    PlayerStatus(PlayerSide side, PlayerType type, int useShiftPoint)
+        : side(side), type(type), useShiftPoint(useShiftPoint) {}
 
     int64_t GetTotalHp() const;
     int64_t GetTotalHpDisp() const;
@@ -34,6 +36,7 @@ public:
 
     PlayerSide side;
     PlayerType type;
+    int useShiftPoint;
     std::vector<std::shared_ptr<CharaStatus>> charaStatuses;
 
 private:
@@ -43,17 +46,20 @@ private:
 /// How far the battle has come.
 class GameStatus {
 public:
-    GameStatus(PlayerSide side, std::shared_ptr<QuestParam> questParam, int sessionIndex, int maxSessionIndex, int turn)
+    /// `stintTurn` is the raid's turn limit, of no meaning in other battles.
+    GameStatus(PlayerSide side, std::shared_ptr<QuestParam> questParam, int sessionIndex, int maxSessionIndex, int turn,
+               int stintTurn)
         : questParam(std::move(questParam)),
           sessionIndex(sessionIndex),
           maxSessionIndex(maxSessionIndex),
           turn(turn),
-          side(side) {}
+          side(side),
+          _stintTurn(stintTurn) {}
 
     /// The turn as it is shown, from 1.
     int gameTurn() const { return turn + 1; }
     /// The turn limit of the raid.
-    int stintTurn() const;
+    int stintTurn() const { return _stintTurn; }
 
     void SetPlayerStatus(const std::shared_ptr<PlayerStatus>& status) {
         playerStatus.at(size_t(status->side)) = status;
@@ -71,6 +77,9 @@ public:
     /// Whose turn it is.
     PlayerSide side;
     std::array<std::shared_ptr<PlayerStatus>, 2> playerStatus;
+
+private:
+    int _stintTurn;
 };
 
 } // namespace drevan

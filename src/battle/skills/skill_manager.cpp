@@ -10,7 +10,8 @@
 #include "battle/skills/action_command.h"
 #include "data/master/master_data_holder.h"
 #include "engine/core/log.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle.h"
+#include "shell/shared_objects_master_data.h"
 
 namespace drevan {
 namespace {
@@ -24,8 +25,8 @@ bool IsEnemyAimed(Target target) {
 
 /// The shared record of a skill that a caller holds by address.
 SkillManager::Skill SharedSkill(const SkillInfo& skill) {
-    if (Hub().masterDataHolder) {
-        if (auto row = Hub().masterDataHolder->GetSkillInfo(skill.id); row.get() == &skill) {
+    if (MasterDataHub().masterDataHolder) {
+        if (auto row = MasterDataHub().masterDataHolder->GetSkillInfo(skill.id); row.get() == &skill) {
             return row;
         }
     }
@@ -210,7 +211,7 @@ bool SkillManager::IsSingleTargetSkill(const SkillInfo& skillInfo) {
 }
 
 bool SkillManager::IsActorDead(const BattleActor& actor) {
-    const bool isPvP = Hub().battleInfo && Hub().battleInfo->IsPvP();
+    const bool isPvP = BattleHub().battleInfo && CurrentBattle().IsPvP();
     return !isPvP && actor.charaStatus()->isDead();
 }
 

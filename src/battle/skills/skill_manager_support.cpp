@@ -12,7 +12,8 @@
 #include "data/master/master_data_holder.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_managers.h"
+#include "shell/shared_objects_master_data.h"
 
 #include <charconv>
 
@@ -89,8 +90,8 @@ struct Sides {
 };
 
 void PlayRecoverySound() {
-    if (Hub().soundManager) {
-        Hub().soundManager->PlaySeRecovery();
+    if (ManagerHub().soundManager) {
+        ManagerHub().soundManager->PlaySeRecovery();
     }
 }
 
@@ -112,7 +113,7 @@ void SkillManager::FrontEffect(BattleActor& unit, bool withMotion) {
 }
 
 void SkillManager::ApplyBuff(const ActionArgs& args, int buffID, int prob) {
-    const auto condition = buffID < 0 ? nullptr : Hub().masterDataHolder->GetConditionInfo(buffID);
+    const auto condition = buffID < 0 ? nullptr : MasterDataHub().masterDataHolder->GetConditionInfo(buffID);
     if (!condition) {
         return;
     }
@@ -136,7 +137,8 @@ void SkillManager::SkillActionBuff(const ActionArgs& args) {
         return;
     }
     ApplyBuff(args, block->buffID, block->prob);
-    const auto condition = block->buffID < 0 ? nullptr : Hub().masterDataHolder->GetConditionInfo(block->buffID);
+    const auto condition =
+        block->buffID < 0 ? nullptr : MasterDataHub().masterDataHolder->GetConditionInfo(block->buffID);
     if (condition && condition->option == ConditionInfo::OPTION_KIND::AP_LINKAGE) {
         args.actor->charaStatus()->SetAp(0);
     }
@@ -313,7 +315,7 @@ void SkillManager::SkillActionMultipleSkill(const ActionArgs& args) {
         if (error != std::errc() || end != cell.data() + cell.size() || id <= 0) {
             continue;
         }
-        const auto skill = Hub().masterDataHolder->GetSkillInfo(id);
+        const auto skill = MasterDataHub().masterDataHolder->GetSkillInfo(id);
         if (!skill) {
             continue;
         }

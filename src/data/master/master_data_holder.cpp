@@ -3,10 +3,9 @@
 #include "assets/loaders/card_trimming.h"
 #include "battle/conditions/ability_info.h"
 #include "battle/presentation/models/model_mappings.h"
-#include "battle/rules/battle_param.h"
 #include "data/master/runtime_asset_data.h"
+#include "engine/core/log.h"
 #include "invasion/dispatch/order_additional_cost.h"
-#include "shell/shared_objects.h"
 #include "shell/util/collections.h"
 #include "units/attachments/attachment_info.h"
 #include "units/items/item_info.h"
@@ -15,10 +14,6 @@
 #include "units/weapons/weapon_param.h"
 
 namespace drevan {
-
-MasterDataHolder& MasterData() {
-    return *Hub().masterDataHolder;
-}
 
 std::shared_ptr<const MasterUnitInfo> MasterDataHolder::GetMasterUnitInfo(int id) const {
     if (auto row = masterUnitInfos.Find(id)) {
@@ -44,10 +39,9 @@ MasterDataHolder::GetMasterUnitResourceInfo(const PlayerUnitInfo& unit) const {
     return GetMasterUnitResourceInfo(*GetMasterUnitInfo(unit.unitId));
 }
 
-std::shared_ptr<const Formation> MasterDataHolder::GetFormationInfo(int id) const {
+std::shared_ptr<const Formation> MasterDataHolder::GetFormationInfo(int id, const std::vector<int>& defaultIds) const {
     const auto row = formationInfos.Find(id);
-    const std::vector<int>& defaults = Hub().battleParam->areaFightDefaultFormationIds;
-    return row || defaults.empty() ? row : formationInfos.Find(defaults.front());
+    return row || defaultIds.empty() ? row : formationInfos.Find(defaultIds.front());
 }
 
 WeaponParam MasterDataHolder::GetWeaponParam(int weaponId) const {

@@ -107,8 +107,8 @@ public:
     Row<QuestTrophyInfo> GetTrophyInfo(int id) const { return questTrophyInfos.Find(id); }
     Row<AchievementInfo> GetAchievementInfo(int id) const { return achievementInfos.Find(id); }
     Row<RaidQuestGroupInfo> GetRaidQuestGroupInfo(int questID) const { return raidQuestGroupInfo.Find(questID); }
-    /// An unknown id gives the first default formation.
-    Row<Formation> GetFormationInfo(int id) const;
+    /// An unknown id gives the first of `defaultIds` (`BattleParam::areaFightDefaultFormationIds`), if any.
+    Row<Formation> GetFormationInfo(int id, const std::vector<int>& defaultIds) const;
 
     // Weapons.
 

@@ -9,7 +9,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_loaders.h"
+#include "shell/shared_objects_managers.h"
 
 namespace drevan {
 
@@ -59,10 +60,10 @@ void GashaCatalogItem::SetData(std::shared_ptr<GashaData> data, std::shared_ptr<
     _data = std::move(data);
     _pickupTexture = std::move(pickupTexture);
     const GashaData& gasha = *_data;
-    if (Hub().bannerUtill->IsLoaded(gasha.bannerURL)) {
-        _bannerImage->SetTexture(Hub().bannerUtill->TryGetValue(gasha.bannerURL));
+    if (ManagerHub().bannerUtill->IsLoaded(gasha.bannerURL)) {
+        _bannerImage->SetTexture(ManagerHub().bannerUtill->TryGetValue(gasha.bannerURL));
     } else {
-        Hub().PutImageFromUrl(gasha.bannerURL, _bannerImage, [] {});
+        LoaderHub().PutImageFromUrl(gasha.bannerURL, _bannerImage, [] {});
     }
     const bool permanent = gasha.expireUtcTime == TimeManager::PermanentTime;
     _periodObj->SetActive(!permanent);

@@ -7,7 +7,7 @@
 #include "engine/ui/text.h"
 #include "gacha/top/gasha_top_manager.h"
 #include "home/home_scene.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_master_data.h"
 #include "shell/util/template_create.h"
 #include "ui/pages/transit_mode.h"
 #include "units/items/item_data.h"
@@ -21,7 +21,7 @@ SCHEMA(GashaDialog,
 
 void GashaDialog::openGashaDialog(const std::string& title, int, int spendCount, int myCrystalCount,
                                   const ItemData& item, Callback<void(int)> onClick) {
-    if (!Hub().isMasterDataLoaded) {
+    if (!MasterDataHub().isMasterDataLoaded) {
         return;
     }
     const auto category = GashaCategory(int(item.category));

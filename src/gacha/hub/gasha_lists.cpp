@@ -2,7 +2,7 @@
 
 #include "api/time/time_manager.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_player.h"
 
 namespace drevan {
 
@@ -11,13 +11,13 @@ bool IsTicketGasha(GashaType category) {
 }
 
 int GetUserItemCount(GashaCategory category, int id) {
-    const UserData& user = Hub().UserInfoData();
+    const UserData& user = Player().userData;
     switch (category) {
     case GashaCategory::Friend: return user.friendPoint;
     case GashaCategory::Jewel: return user.jewel;
     case GashaCategory::PurchaseJewel: return user.purchaseJewel;
     case GashaCategory::Item: {
-        const ItemData* item = Hub().playerData ? Player().GetItemFromId(id) : nullptr;
+        const ItemData* item = PlayerHub().playerData ? Player().GetItemFromId(id) : nullptr;
         return item ? item->num : 0;
     }
     default: return -1;

@@ -13,8 +13,10 @@
 #include "home/home_data.h"
 #include "home/home_info.h"
 #include "home/home_scene.h"
+#include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_home.h"
+#include "shell/shared_objects_scenes.h"
 #include "shell/util/template_create.h"
 #include "title/tutorial/tutorial_state.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -52,7 +54,7 @@ void GashaManager::SetData(const GashaDataList& data, const std::string& gachato
     _ticketGashaIndex = 0;
     _footerChangeActive = std::move(footerChangeActive);
 
-    HomeInfo& homeInfo = *Hub().homeInfo;
+    HomeInfo& homeInfo = *HomeHub().homeInfo;
     bool found = false;
     for (int i = 0; i < int(_gashaDatas.size()); ++i) {
         if (_gashaDatas[size_t(i)]->no == homeInfo.firstGashaNo) {
@@ -76,7 +78,7 @@ void GashaManager::SetData(const GashaDataList& data, const std::string& gachato
     }
     ResetTicketPager();
 
-    HomeData& homeData = *Hub().homeData;
+    HomeData& homeData = *HomeHub().homeData;
     // A draw that used up or closed the only gacha leaves nothing to show on the top page: the catalog says so.
     if ((!homeData.gashaPlay && !found) || _gashaDatas.empty()) {
         homeData.gashaPlay = false;
@@ -124,7 +126,7 @@ void GashaManager::SelectTicketGasha(int no) {
 
 void GashaManager::ChangeGashaMode(TransitMode mode) {
     switch (mode) {
-    case TransitMode::Title_TitleTop: Hub().OnChangeScene(SceneNames::Home, SceneNames::Title); break;
+    case TransitMode::Title_TitleTop: SceneHub().OnChangeScene(SceneNames::Home, SceneNames::Title); break;
     case TransitMode::Gasha_GashaTop:
         if (_gashaTopManager) {
             OpenGashaTop();
@@ -223,12 +225,12 @@ void GashaManager::MoveGashaTop(int index, bool) {
 }
 
 void GashaManager::PollingDialog() {
-    HomeData& homeData = *Hub().homeData;
+    HomeData& homeData = *HomeHub().homeData;
     if (homeData.PeekGashaBonus()) {
         OpenGashaBonusDialog(homeData.DequeueGashaBonus());
         return;
     }
-    Hub().UserInfoData().MaxSearchPossession();
+    Player().userData.MaxSearchPossession();
 }
 
 void GashaManager::OpenGashaBonusDialog(const GachaBonus& bonus) {

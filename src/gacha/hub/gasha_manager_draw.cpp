@@ -16,7 +16,12 @@
 #include "shell/player/user_data.h"
 #include "shell/services/adjust_manager.h"
 #include "shell/services/growth_push_manager.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_gacha.h"
+#include "shell/shared_objects_guides.h"
+#include "shell/shared_objects_home.h"
+#include "shell/shared_objects_parties.h"
+#include "shell/shared_objects_scenes.h"
+#include "shell/shared_objects_user_info.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_state.h"
 #include "ui/pages/transit_mode.h"
@@ -43,7 +48,7 @@ void GashaManager::RequestPlayGasha(std::shared_ptr<GashaData> data, int mode) {
     if (!data) {
         return;
     }
-    Hub().homeInfo->firstGashaNo = data->no;
+    HomeHub().homeInfo->firstGashaNo = data->no;
     QvApi::Boot_Login(Bind([this, data, mode](BootLoginResultCode result, const std::vector<std::string>&) {
         if (result != BootLoginResultCode::Ok) {
             return;
@@ -70,7 +75,7 @@ void GashaManager::RequestPlayGashaResult(bool success, std::shared_ptr<Response
                                               if (IsTutorialUser()) {
                                                   AdjustManager::TutorialEvent();
                                               } else {
-                                                  Hub().homeData->gashaPlay = true;
+                                                  HomeHub().homeData->gashaPlay = true;
                                               }
                                               ResponcePlayGasha(*res);
                                               OnDemandManager::Instance().OnDemand(
@@ -92,9 +97,9 @@ void GashaManager::ResponcePlayGasha(const Response_gasha_Play& res) {
         }
         return !shown;
     });
-    Hub().SetSelectedCharacter(_gachaItems);
+    PartyHub().SetSelectedCharacter(_gachaItems);
     _isTransitReview = res.isEnableReviewInduction == 1;
-    Hub().homeData->EnqueueGashaBonus(res.gachaBonus);
+    HomeHub().homeData->EnqueueGashaBonus(res.gachaBonus);
     _getUtcTime = res.serverUtcTime;
     CharaUtill::DeleteKeyFlg();
 
@@ -134,24 +139,24 @@ void GashaManager::ResponcePlayGasha(const Response_gasha_Play& res) {
 
     Player().SetUnitList(res.units);
     Player().ResetAllPartyData();
-    UserData& user = Hub().UserInfoData();
+    UserData& user = Player().userData;
     user.friendPoint = res.friendPoint;
     user.SetJewel(res.jewel, res.purchaseJewel);
     user.coin = res.coin;
     Player().SetItemList(res.items);
 
-    HomeData& homeData = *Hub().homeData;
+    HomeData& homeData = *HomeHub().homeData;
     homeData.gashaDatas = res.gachas;
     homeData.gachaDrawToken = res.gachaDrawToken;
-    if (Hub().eventMassageData) {
-        Hub().eventMassageData->gacha = res.eventMessage.gacha;
+    if (HomeHub().eventMassageData) {
+        HomeHub().eventMassageData->gacha = res.eventMessage.gacha;
     }
     if (HomeScene::IsExist()) {
         if (const Ref<HomeFooterManager> footer = HomeScene::Instance().FotterManager()) {
             footer->SetCampaignData(HomeFooterManager::FooterMode::GashaTop, res.eventMessage.gacha);
         }
     }
-    Hub().UpdateUserInfo();
+    UserInfoHub().UpdateUserInfo();
 }
 
 bool GashaManager::IsNewUnit(int itemId) {
@@ -164,12 +169,12 @@ bool GashaManager::IsNewUnit(int itemId) {
 }
 
 void GashaManager::ToProduct() {
-    GashaInfo& info = *Hub().gashaInfo;
+    GashaInfo& info = *GachaHub().gashaInfo;
     info.gashaResultDataList = _gachaItems;
     const auto shown = _gashaIndex < int(_gashaDatas.size()) ? _gashaDatas[size_t(_gashaIndex)] : nullptr;
     info.gashaCategory = shown ? shown->category : GashaType{};
     info.isTransitReview = _isTransitReview;
-    Hub().OnChangeScene(SceneNames::Home, SceneNames::Gasha);
+    SceneHub().OnChangeScene(SceneNames::Home, SceneNames::Gasha);
 }
 
 void GashaManager::SelectUnit(std::shared_ptr<CharaParam> unit) {
@@ -193,7 +198,7 @@ void GashaManager::PlayGashaFinish() {
                                               const auto footer = _footerChangeActive;
                                               footer(true);
                                               if (IsTutorialUser()) {
-                                                  Hub().tutorialManager->tutorialActiveGashaPlay = true;
+                                                  GuideHub().tutorialManager->tutorialActiveGashaPlay = true;
                                                   ChangeGashaMode(TransitMode::Title_TitleTop);
                                               } else {
                                                   ChangeGashaMode(TransitMode::Gasha_GashaTop);

@@ -16,7 +16,9 @@
 #include "lists/icons/icon_array_folder.h"
 #include "shell/player/player_data.h"
 #include "shell/services/review_manager.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_gacha.h"
+#include "shell/shared_objects_guides.h"
+#include "shell/shared_objects_managers.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_state.h"
 #include "ui/pages/transit_mode.h"
@@ -356,9 +358,9 @@ void GashaProduction::OnClickDetailClose() {
 void GashaProduction::GashaEndProcess() {
     UnloadVoice();
     if (IsTutorialUser()) {
-        Hub().tutorialManager->OpenToTitleDialog(Bind(&GashaProduction::GashaFinish));
-    } else if (Hub().gashaInfo->isTransitReview && Hub().reviewManager) {
-        Hub().reviewManager->Open(Bind(&GashaProduction::GashaFinish));
+        GuideHub().tutorialManager->OpenToTitleDialog(Bind(&GashaProduction::GashaFinish));
+    } else if (GachaHub().gashaInfo->isTransitReview && ManagerHub().reviewManager) {
+        ManagerHub().reviewManager->Open(Bind(&GashaProduction::GashaFinish));
     } else {
         GashaFinish();
     }

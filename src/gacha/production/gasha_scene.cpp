@@ -6,7 +6,10 @@
 #include "gacha/gasha_data.h"
 #include "gacha/production/gasha_production.h"
 #include "home/home_info.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_gacha.h"
+#include "shell/shared_objects_guides.h"
+#include "shell/shared_objects_home.h"
+#include "shell/shared_objects_scenes.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_state.h"
 #include "ui/pages/transit_mode.h"
@@ -41,7 +44,7 @@ Routine GashaScene::StartGasha() {
     }
     const Ref<UnitDetail> unitDetail = GetUnitDetailInstance();
     TransitTo(TransitMode::Gasha_GashaProduct);
-    const GashaInfo& info = *Hub().gashaInfo;
+    const GashaInfo& info = *GachaHub().gashaInfo;
     _gashaProduction->SetData(int(info.gashaCategory), info.gashaResultDataList, unitDetail,
                               Bind(&GashaScene::PlayGashaFinish));
     co_await Sound().LoadCharacterVoiceFromCharaParams(_gashaProduction->GetCharaParamList());
@@ -53,15 +56,15 @@ Ref<UnitDetail> GashaScene::GetUnitDetailInstance() const {
 }
 
 void GashaScene::PlayGashaFinish() {
-    HomeInfo& homeInfo = *Hub().homeInfo;
+    HomeInfo& homeInfo = *HomeHub().homeInfo;
     if (_isTutorialUserBeforeStartGasha) {
         _isTutorialUserBeforeStartGasha = false;
         homeInfo.firstDispTopSceneMode = TopSceneMode::HomeTop;
-        Hub().tutorialManager->tutorialActiveGashaPlay = true;
-        Hub().OnChangeScene(SceneNames::Gasha, SceneNames::Title);
+        GuideHub().tutorialManager->tutorialActiveGashaPlay = true;
+        SceneHub().OnChangeScene(SceneNames::Gasha, SceneNames::Title);
     } else {
         homeInfo.firstDispTopSceneMode = TopSceneMode::GashaTop;
-        Hub().OnChangeScene(SceneNames::Gasha, SceneNames::Home);
+        SceneHub().OnChangeScene(SceneNames::Gasha, SceneNames::Home);
     }
 }
 

@@ -18,8 +18,11 @@
 #include "gacha/top/gasha_top_widgets.h"
 #include "home/footer/home_footer_manager.h"
 #include "home/home_scene.h"
+#include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_loaders.h"
+#include "shell/shared_objects_parties.h"
+#include "shell/shared_objects_player.h"
 #include "shell/util/template_create.h"
 #include "shell/web/web_view_dialog_manager.h"
 #include "ui/dialogs/caution_dialog.h"
@@ -98,7 +101,7 @@ void GashaTopManager::SetData(std::shared_ptr<GashaData> data, const std::string
     InitPickUpButton();
     InitAttachmentPickups();
     InitBadge();
-    _friendPointText->SetText(Format("{0:#,0}", Hub().UserInfoData().friendPoint));
+    _friendPointText->SetText(Format("{0:#,0}", Player().userData.friendPoint));
 
     const bool ticket = IsTicketGasha(gasha.category);
     if (ticket) {
@@ -218,7 +221,7 @@ void GashaTopManager::PressButton(GashaMode mode) {
 
 void GashaTopManager::OnPlayGasha(const std::string& name, GashaCategory category, int id, int count, int drawNum,
                                   int limit) {
-    if (Hub().UserInfoData().MaxSearchPossession()) {
+    if (Player().userData.MaxSearchPossession()) {
         return;
     }
     if (limit == 0) {
@@ -342,7 +345,7 @@ void GashaTopManager::OnDetail() {
         return;
     }
     Sound().PlaySeOk();
-    Hub().SetSelectedCharacter(_gashaData->pickups);
+    PartyHub().SetSelectedCharacter(_gashaData->pickups);
     _detailDialog->Open();
     _detailDialog->SetData(_gashaData->pickups, _onDetailUnitCallback);
 }
@@ -403,7 +406,7 @@ void GashaTopManager::OnFrame() {
 
 void GashaTopManager::UpdateGashaTop() {
     if (!_bannerURL.empty()) {
-        Hub().PutImageFromUrl(_bannerURL, _banner, [] {});
+        LoaderHub().PutImageFromUrl(_bannerURL, _banner, [] {});
     }
 }
 
@@ -452,8 +455,8 @@ void GashaTopManager::BackKeyClose() {
 }
 
 void StonePossessView::UpdateValue() {
-    const int all = Hub().GetPossess(ItemKind::Stone, 0).num;
-    const int paid = Hub().GetPossess(ItemKind::ChargeStone, 0).num;
+    const int all = PlayerHub().GetPossess(ItemKind::Stone, 0).num;
+    const int paid = PlayerHub().GetPossess(ItemKind::ChargeStone, 0).num;
     // Grouped in thousands, as the header's count of the same stones is.
     _freeText->SetText(Format("{0:#,0}", all - paid));
     _paidText->SetText(Format("{0:#,0}", paid));

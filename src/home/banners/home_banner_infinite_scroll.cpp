@@ -11,7 +11,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/raw_image.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_loaders.h"
+#include "shell/shared_objects_managers.h"
 #include "shell/util/objects.h"
 #include "shell/web/transit_utility.h"
 #include "shell/web/web_view_dialog_manager.h"
@@ -40,7 +41,7 @@ SCHEMA(HomeBannerController, FIELDS(_bannerScrollManager, _changeTime), HANDLERS
 
 void HomeBannerInfiniteItem::SetRate(float rate) {
     rate = std::isfinite(rate) ? rate : 0;
-    if (Hub().bannerUtill->IsLoaded(Data.bannerURL)) {
+    if (ManagerHub().bannerUtill->IsLoaded(Data.bannerURL)) {
         _bannerImage->SetAlpha(rate);
     }
     if (_failedLook) {
@@ -53,8 +54,8 @@ void HomeBannerInfiniteItem::UpdateContent(const BannerData& data, Callback<void
                                            Callback<void(BannerData)> onClickData) {
     if (data.bannerURL != Data.bannerURL) {
         SafeActive(_failedLook, false);
-        Hub().PutImageFromUrl(data.bannerURL, _bannerImage, Bind([this] { SafeActive(_failedLook, true); }),
-                              _circleLoading);
+        LoaderHub().PutImageFromUrl(data.bannerURL, _bannerImage, Bind([this] { SafeActive(_failedLook, true); }),
+                                    _circleLoading);
     }
     Super::UpdateContent(data, onClick, onClickData);
 }

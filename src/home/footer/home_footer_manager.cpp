@@ -6,7 +6,9 @@
 #include "engine/ui/image.h"
 #include "home/footer/home_footer_item.h"
 #include "home/home_scene.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_exists.h"
+#include "shell/shared_objects_guides.h"
+#include "shell/shared_objects_marquee.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/pages/tween.h"
 
@@ -92,10 +94,10 @@ void HomeFooterManager::ButtonCallbackStart(TopSceneMode mode) {
 
 void HomeFooterManager::ListenForTutorial() {
     // The bar stands outside the page host, so the tutorial would not hear a step that points at one of its buttons.
-    if (!SharedObjects::IsExist() || !Hub().tutorialManager) {
+    if (!HubExists() || !GuideHub().tutorialManager) {
         return;
     }
-    const Ref<TutorialManager> tutorial = Hub().tutorialManager;
+    const Ref<TutorialManager> tutorial = GuideHub().tutorialManager;
     for (const auto& button : object().GetComponentsInTree<Button>(Include::Inactive)) {
         if (const int id = button->instanceId(); tutorial->AddListenerEvent(*button)) {
             button->onClick.Add(tutorial->Bind([tutorial, id](const auto&...) { tutorial->ListenerButtonEvent(id); }));
@@ -150,8 +152,8 @@ void HomeFooterManager::SetHomeData(Callback<void()> teamTopCallback, Callback<v
         });
         item.NextSceneMode = Bind([this, mode = wire.mode, hides = wire.hidesNotice] {
             _nextMode = mode;
-            if (hides && SharedObjects::IsExist()) {
-                Hub().MarqueeDisable();
+            if (hides && HubExists()) {
+                MarqueeHub().MarqueeDisable();
             }
         });
         item.SetCampaignData(*wire.campaign);

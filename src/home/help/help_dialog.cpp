@@ -16,7 +16,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_guides.h"
+#include "shell/shared_objects_startup.h"
 #include "title/guides/description_manager.h"
 #include "title/tutorial/tutorial_manager.h"
 
@@ -243,12 +244,12 @@ void HelpDialog::PreviousDescriptionPage() {
 }
 
 void HelpDialog::OnClosed() {
-    Hub().UnloadAllHelpTexture();
+    StartupHub().UnloadAllHelpTexture();
     object().SetActive(false);
     ClearBlocks();
-    DescriptionManager& guides = *Hub().descriptionManager;
-    if (Hub().tutorialManager->isTutorialUser() || guides.IsTutorialFromDescription()) {
-        Hub().tutorialManager->RestartPlayEvent();
+    DescriptionManager& guides = *GuideHub().descriptionManager;
+    if (GuideHub().tutorialManager->isTutorialUser() || guides.IsTutorialFromDescription()) {
+        GuideHub().tutorialManager->RestartPlayEvent();
     } else {
         guides.ClearDescriptionDisplayData();
     }

@@ -3,6 +3,7 @@
 
 #include "areafight/area_fight_data_info.h"
 #include "assets/sound/sound_manager.h"
+#include "battle/flow/battle_info.h"
 #include "battle/presentation/backgrounds/bg2d_manager.h"
 #include "home/footer/home_footer_manager.h"
 #include "home/home_data.h"
@@ -16,7 +17,13 @@
 #include "raid/raid_data_info.h"
 #include "results/achievements/home_achievement_top.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_area_fight.h"
+#include "shell/shared_objects_home.h"
+#include "shell/shared_objects_invasion.h"
+#include "shell/shared_objects_marquee.h"
+#include "shell/shared_objects_parties.h"
+#include "shell/shared_objects_pvp.h"
+#include "shell/shared_objects_raid.h"
 #include "story/events/quest_event_manager.h"
 #include "story/quests/pages/quest_story_manager.h"
 #include "story/quests/quest_data.h"
@@ -83,25 +90,25 @@ void HomeManager::Init(LaunchCallback selectCallback, LaunchCallback selectRaidC
     Player().ResetAllPartyData();
     ResetPartyData();
     _partyMode = PartyMode::QuestEdit;
-    _partyIndex = Hub().GetPartyIndex(_partyMode);
+    _partyIndex = PartyHub().GetPartyIndex(_partyMode);
 }
 
 void HomeManager::SetData(LaunchCallback selectCallback, LaunchCallback selectRaidCallback,
                           AreaFightLaunch selectAreaFightCallback, LaunchCallback pvStartCallback) {
     Init(std::move(selectCallback), std::move(selectRaidCallback), std::move(selectAreaFightCallback),
          std::move(pvStartCallback));
-    HomeInfo& homeInfo = *Hub().homeInfo;
+    HomeInfo& homeInfo = *HomeHub().homeInfo;
     HomeScene& home = HomeScene::Instance();
     switch (homeInfo.firstDispMode) {
     case QuestMode::Event:
-        home.TransitToInvasion(EventCategory::QuestEvent, Hub().battleInfo->questGroupId, homeInfo.battleQuestID);
+        home.TransitToInvasion(EventCategory::QuestEvent, CurrentBattle().questGroupId, homeInfo.battleQuestID);
         break;
-    case QuestMode::PvP: home.TransitToInvasion(EventCategory::PvPEvent, Hub().pvpInfo->pvpId, 0); break;
+    case QuestMode::PvP: home.TransitToInvasion(EventCategory::PvPEvent, PvPHub().pvpInfo->pvpId, 0); break;
     case QuestMode::RaidBoss:
-        home.TransitToInvasion(EventCategory::RaidEvent, Hub().battleInfo->questGroupId, Hub().battleInfo->questId);
+        home.TransitToInvasion(EventCategory::RaidEvent, CurrentBattle().questGroupId, CurrentBattle().questId);
         break;
     case QuestMode::AreaFightTop:
-        home.TransitToInvasion(EventCategory::AreaFight, Hub().areaFightData->areaFightId, 0);
+        home.TransitToInvasion(EventCategory::AreaFight, AreaFightHub().areaFightData->areaFightId, 0);
         break;
     default:
         ChangeQuestMode(homeInfo.firstDispMode, true);
@@ -140,7 +147,7 @@ void HomeManager::ChangeQuestMode(QuestMode mode, bool isTransit) {
     const QuestMode leftBehind = fromSelection ? _beforeMode : _questMode;
     _questMode = mode;
     _beforeMode = leftBehind;
-    Hub().MarqueeDisable();
+    MarqueeHub().MarqueeDisable();
 
     HomeScene& home = HomeScene::Instance();
     switch (mode) {
@@ -155,7 +162,7 @@ void HomeManager::ChangeQuestMode(QuestMode mode, bool isTransit) {
                 HomeFooterManager::Instance().SetScrollPos(1);
             }
             home.TransitTo(TransitMode::Home_QuestStory);
-            const auto& quests = Hub().homeData->questData;
+            const auto& quests = HomeHub().homeData->questData;
             _questStory->SetData(quests ? quests->storyQuest : QuestGroupDataList(),
                                  Bind(&HomeManager::OnClickChangeButton), Bind(&HomeManager::OnSelectStoryQuest));
         }
@@ -168,7 +175,7 @@ void HomeManager::ChangeQuestMode(QuestMode mode, bool isTransit) {
         }
         break;
     case QuestMode::InvasionTop: {
-        HomeInfo& homeInfo = *Hub().homeInfo;
+        HomeInfo& homeInfo = *HomeHub().homeInfo;
         homeInfo.openQuestGroupId = 0;
         homeInfo.firstDispMode = QuestMode::InvasionTop;
         homeInfo.battleQuestID = 0;
@@ -176,8 +183,8 @@ void HomeManager::ChangeQuestMode(QuestMode mode, bool isTransit) {
         ResetUnitList();
         SetTopData();
         home.DispHeaderFooter(true);
-        if (Hub().invasionInfo) {
-            Sound().PlayBgm(Hub().invasionInfo->GetBgmId());
+        if (InvasionHub().invasionInfo) {
+            Sound().PlayBgm(Invasion().GetBgmId());
         }
         if (isTransit && home.TransitTo(TransitMode::Home_InvasionTop)) {
             ShowInvasionBackground();
@@ -224,7 +231,7 @@ bool HomeManager::IsRadeScene() const {
 }
 
 void HomeManager::OnClickOpenPvP() {
-    Hub().pvpInfo->isRequestPvPTop = true;
+    PvPHub().pvpInfo->isRequestPvPTop = true;
     ChangeQuestMode(QuestMode::PvP, true);
 }
 
@@ -235,17 +242,17 @@ void HomeManager::OnClickOpenAchievemnt() {
 
 void HomeManager::OnClickOpenRaidBoss() {
     Sound().PlaySeOk();
-    Hub().raidInfo->isRequestRaidTop = true;
+    RaidHub().raidInfo->isRequestRaidTop = true;
     ChangeQuestMode(QuestMode::RaidBoss, true);
 }
 
 void HomeManager::OnClickOpenAreaFight() {
-    Hub().areaFightData->isRequestAreaFightTop = true;
+    AreaFightHub().areaFightData->isRequestAreaFightTop = true;
     ChangeQuestMode(QuestMode::AreaFightTop, true);
 }
 
 void HomeManager::Reload_PvpTop() {
-    Hub().pvpInfo->isRequestPvPTop = true;
+    PvPHub().pvpInfo->isRequestPvPTop = true;
     ChangeQuestMode(QuestMode::PvP, true);
 }
 
@@ -310,7 +317,7 @@ void HomeManager::OnClickBackButton() {
     case QuestMode::PvPRescueList: ChangeQuestMode(QuestMode::PvP, true); break;
     case QuestMode::PvPEnemyPlayerSelect: ChangeQuestMode(QuestMode::PartySelect, true); break;
     case QuestMode::PvPAreaSelect:
-        ChangeQuestMode(Hub().pvpInfo->status != PvPStatus::NonJoin ? QuestMode::PvP : QuestMode::Top, true);
+        ChangeQuestMode(PvPHub().pvpInfo->status != PvPStatus::NonJoin ? QuestMode::PvP : QuestMode::Top, true);
         break;
     case QuestMode::Story:
         if (_questStory) {

@@ -13,7 +13,11 @@
 #include "party/hub/party_edit_manager.h"
 #include "pvp/pvp_data_info.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_area_fight.h"
+#include "shell/shared_objects_guides.h"
+#include "shell/shared_objects_home.h"
+#include "shell/shared_objects_parties.h"
+#include "shell/shared_objects_pvp.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_state.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -65,7 +69,7 @@ void HomeManager::SelectQuest(PartyMode mode) {
     Sound().PlaySeOk();
     ResetPartyUnitList();
     _partyMode = mode;
-    _partyIndex = Hub().GetPartyIndex(mode);
+    _partyIndex = PartyHub().GetPartyIndex(mode);
     ChangeQuestMode(QuestMode::PartySelect, true);
 }
 
@@ -152,9 +156,9 @@ void HomeManager::SetPartySelect() {
         return;
     }
     SetPartyCallbacks();
-    _isPartyEdit = _isPartyEdit || _partyIndex != Hub().UserInfoData().currentDeckNo;
+    _isPartyEdit = _isPartyEdit || _partyIndex != Player().userData.currentDeckNo;
     if (IsTutorialUser()) {
-        const auto tutorialParties = Hub().tutorialManager->GetTutorialPartyData();
+        const auto tutorialParties = GuideHub().tutorialManager->GetTutorialPartyData();
         _partySelect->SetData(tutorialParties, tutorialParties, _partyIndex, _partyMode, _isPartyEdit);
     } else {
         PartyEditManager::InitBattleBaseUnitList(_baseUnitList, _parties);
@@ -210,7 +214,7 @@ void HomeManager::RequestPartySave(bool isBattleStart) {
                                     }
                                     _isPartyEdit = false;
                                     Player().PartyDatas = parties;
-                                    Hub().UserInfoData().currentDeckNo = deckNo;
+                                    Player().userData.currentDeckNo = deckNo;
                                     Player().ResetPartyPos();
                                     Player().SetPartyData(response->decks);
                                     _parties = ClonesOf(Player().PartyDatas);
@@ -235,14 +239,14 @@ void HomeManager::RequestPartySave(bool isBattleStart) {
 }
 
 void HomeManager::ClearChosenQuest() {
-    BattleInfo& battle = *Hub().battleInfo;
+    BattleInfo& battle = CurrentBattle();
     battle.questGroupIndex = 0;
     battle.questGroupId = 0;
     battle.questId = 0;
     battle.questCategory = QuestType::None;
     battle.questDifficulty = 0;
     battle.questData = nullptr;
-    HomeInfo& homeInfo = *Hub().homeInfo;
+    HomeInfo& homeInfo = *HomeHub().homeInfo;
     homeInfo.battleQuestID = 0;
     homeInfo.nextQuestId = 0;
     homeInfo.firstDispMode = QuestMode::Top;
@@ -260,7 +264,7 @@ void HomeManager::SetUnitComparison() {
 void HomeManager::ActivePartyComparison(int partyIndex) {
     SetUnitComparison();
     _partyIndex = partyIndex;
-    if (_partyIndex != Hub().UserInfoData().currentDeckNo) {
+    if (_partyIndex != Player().userData.currentDeckNo) {
         _isPartyEdit = true;
     }
     if (_partySelect) {
@@ -317,7 +321,7 @@ namespace {
 
 void EnterPartySelect(HomeManager& hub, PartyMode mode, bool keepsDeck, int& partyIndex) {
     if (!keepsDeck) {
-        partyIndex = Hub().GetPartyIndex(mode);
+        partyIndex = PartyHub().GetPartyIndex(mode);
     }
     hub.ChangeQuestMode(QuestMode::PartySelect, true);
 }
@@ -327,7 +331,7 @@ void EnterPartySelect(HomeManager& hub, PartyMode mode, bool keepsDeck, int& par
 void HomeManager::PvPPartySelect() {
     ResetPartyUnitList();
     _partyMode = PartyMode::PvPSelect;
-    Hub().pvpInfo->isPvPPartySelect = true;
+    PvPHub().pvpInfo->isPvPPartySelect = true;
     EnterPartySelect(*this, _partyMode, false, _partyIndex);
 }
 
@@ -354,7 +358,7 @@ void HomeManager::RaidPartySelect() {
 void HomeManager::SetAreaFightOpponentDeck(AreaFight::MatchType matchType,
                                            PracticeMatchUtility::MatchOpponent opponentType,
                                            const AreaFightOpponentMatch& opponent) {
-    Hub().areaFightData->ApplyOpponent(matchType, opponentType, opponent);
+    AreaFightHub().areaFightData->ApplyOpponent(matchType, opponentType, opponent);
 }
 
 void HomeManager::OnPostRequestAreaFightPartySave(AreaFight::MatchType matchType) {

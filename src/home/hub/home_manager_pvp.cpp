@@ -5,7 +5,8 @@
 #include "pvp/pvp_data_info.h"
 #include "pvp/server/pvp_battle_calls.h"
 #include "pvp/server/pvp_lobby_calls.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_pvp.h"
+#include "shell/shared_objects_scenes.h"
 #include "ui/pages/transition_manager.h"
 
 namespace drevan {
@@ -17,7 +18,7 @@ using Category = PvPDataInfo::PvPBattleCategory;
 
 void HomeManager::SelectEnemyPlayer(int, const OpponentData& data) {
     Sound().PlaySeOk();
-    Hub().pvpInfo->pvpOpponentData = data;
+    PvPHub().pvpInfo->pvpOpponentData = data;
     PvPBattle();
 }
 
@@ -26,7 +27,7 @@ void HomeManager::OpenPvPConfirmSelectEnemyDiaog() {
 }
 
 void HomeManager::PvPBattle() {
-    PvPDataInfo& pvp = *Hub().pvpInfo;
+    PvPDataInfo& pvp = *PvPHub().pvpInfo;
     const auto& chain = pvp.userData ? pvp.userData->player.chainBattleStatus : std::nullopt;
     pvp.pvpBattleCategory = chain && chain->winCount >= 1 ? Category::Continue : Category::Normal;
     PvPBattleRequest(int(pvp.pvpBattleCategory), pvp.pvpOpponentData.userId, pvp.pvpAssultLevel);
@@ -37,7 +38,7 @@ void HomeManager::PvPBattleRequest(int categoryNumber, int64_t opponentUserId, c
     PvPDataInfo::RequestPvPTokenCreate(
         category, PvPDataInfo::PvPTokenType::Start, std::nullopt,
         Bind([this, category, opponentUserId, assultLevel](std::shared_ptr<Response_pvp_token_create> token) {
-            Hub().pvpInfo->pvpToken = token->pvpBattleToken;
+            PvPHub().pvpInfo->pvpToken = token->pvpBattleToken;
             PvPDataInfo::RequestPvPStartBattle(category, token->pvpBattleToken, std::nullopt,
                                                std::to_string(opponentUserId), assultLevel,
                                                Bind([this](std::shared_ptr<Response_pvp_startbattle>) {
@@ -53,31 +54,31 @@ void HomeManager::FadePvPBattle() {
 }
 
 void HomeManager::StartPvPBattle() {
-    Hub().battleInfo->ToPVPBattle();
-    Hub().OnChangeScene(SceneNames::Home, SceneNames::BattleStandby);
+    CurrentBattle().ToPVPBattle();
+    SceneHub().OnChangeScene(SceneNames::Home, SceneNames::BattleStandby);
 }
 
 void HomeManager::SelectExercisesBattle() {
     Sound().PlaySeOk();
-    Hub().pvpInfo->pvpBattleCategory = Category::Exercises;
+    PvPHub().pvpInfo->pvpBattleCategory = Category::Exercises;
     PvPDataInfo::RequestPvPMatching(Category::Exercises, Bind([this](std::shared_ptr<Response_pvp_matching> match) {
                                         // A matching without opponents starts nothing.
                                         if (match->opponents.empty()) {
                                             return;
                                         }
-                                        Hub().pvpInfo->pvpOpponentData = match->opponents.front();
+                                        PvPHub().pvpInfo->pvpOpponentData = match->opponents.front();
                                         PvPBattleRequest(int(Category::Exercises), match->opponents.front().userId,
                                                          "0");
                                     }));
 }
 
 void HomeManager::StartEscapeBattle() {
-    Hub().pvpInfo->pvpBattleCategory = Category::Escape;
+    PvPHub().pvpInfo->pvpBattleCategory = Category::Escape;
     PvPDataInfo::RequestPvPMatching(Category::Escape, Bind([this](std::shared_ptr<Response_pvp_matching> match) {
                                         if (match->opponents.empty()) {
                                             return;
                                         }
-                                        Hub().pvpInfo->pvpOpponentData = match->opponents.front();
+                                        PvPHub().pvpInfo->pvpOpponentData = match->opponents.front();
                                         const std::string opponent = std::to_string(match->opponents.front().userId);
                                         PvPDataInfo::RequestPvPTokenCreate(
                                             Category::Escape, PvPDataInfo::PvPTokenType::Start, std::nullopt,

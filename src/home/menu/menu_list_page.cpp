@@ -5,7 +5,8 @@
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
 #include "home/menu/menu_list.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_login.h"
+#include "shell/shared_objects_marquee.h"
 #include "shell/web/web_view_dialog_manager.h"
 #include "ui/pages/transit_mode.h"
 
@@ -50,7 +51,7 @@ MenuList& MenuListPage::NewList(Callback<void()> onClose) {
 
 void MenuListPage::Close() {
     Super::Close();
-    Hub().MarqueeDisable();
+    MarqueeHub().MarqueeDisable();
 }
 
 void MenuListPage::BackKeyClose() {
@@ -75,7 +76,7 @@ void MenuPageUserInfo::SetData(Callback<void()> onOpenLoginConfirm, Callback<voi
                                Callback<void()> onOpenChangeUserName, Callback<void()> onClose) {
     MenuList& list = NewList(std::move(onClose));
     list.AddMenuListItem(Localize("HO_MNU_USR_03"), std::move(onOpenLoginConfirm));
-    if (Hub().IsExistMonthlyLoginBonus()) {
+    if (LoginHub().IsExistMonthlyLoginBonus()) {
         list.AddMenuListItem(Localize("HO_MNU_USR_06"), std::move(onOpenMonthlyLoginConfirm));
     }
     list.AddMenuListItem(Localize("HO_MNU_USR_04"), std::move(onOpenChangeUserName));
@@ -83,7 +84,7 @@ void MenuPageUserInfo::SetData(Callback<void()> onOpenLoginConfirm, Callback<voi
 
 void MenuPageRight::SetData(Callback<void()> onOpenPrivacyPolicy, Callback<void()> onOpenCopyright,
                             Callback<void()> onClose) {
-    Hub().SetMarquee(Localize("HO_MNU_MQ_01"));
+    MarqueeHub().SetMarquee(Localize("HO_MNU_MQ_01"));
     MenuList& list = NewList(std::move(onClose));
     list.AddMenuListItem(Localize("TI_CONTRACT_06"), Bind(&MenuPageRight::OpenTOSDialog));
     list.AddMenuListItem(Localize("HO_MNU_CTR_03"), std::move(onOpenPrivacyPolicy));

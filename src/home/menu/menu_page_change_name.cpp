@@ -8,8 +8,9 @@
 #include "engine/core/strings.h"
 #include "engine/core/utf8.h"
 #include "engine/ui/controls/input_field.h"
+#include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_user_info.h"
 #include "title/message_box.h"
 #include "ui/pages/transit_mode.h"
 
@@ -55,7 +56,7 @@ void MenuPageChangeName::OnBegin() {
 void MenuPageChangeName::Open() {
     Super::Open();
     Sound().PlaySeWindowOpen();
-    if (const std::string& name = Hub().UserInfoData().name; !name.empty()) {
+    if (const std::string& name = Player().userData.name; !name.empty()) {
         inputField->SetText(name);
     }
 }
@@ -109,8 +110,8 @@ void MenuPageChangeName::ChangeName(const std::string& name) {
     QvApi::Call_player_namechange(name,
                                   Bind([this](ResponseCode, std::shared_ptr<Response_player_namechange> response) {
                                       QvApi::AuthInfo().userName = response->name;
-                                      Hub().UserInfoData().name = response->name;
-                                      Hub().UpdateUserInfo();
+                                      Player().userData.name = response->name;
+                                      UserInfoHub().UpdateUserInfo();
                                       LocalSavedObjects::SaveUserName(response->name);
                                       OnClickClose();
                                   }));

@@ -4,7 +4,7 @@
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
 #include "shell/services/facebook_manager.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_managers.h"
 #include "shell/util/template_create.h"
 #include "title/message_box.h"
 #include "title/transfer/facebook_back_up_menu.h"
@@ -80,10 +80,10 @@ void MenuPageBackup::OnClickClose() {
 
 void MenuPageBackup::OnClickFacebook(Callback<void()> onSuccessCallback) {
     Sound().PlaySeOk();
-    Hub().facebookManager->LoginOperation(
+    ManagerHub().facebookManager->LoginOperation(
         Bind([this, onSuccessCallback] {
             QvApi::Call_facebook_check(
-                QvApi::Create_facebook_check(Hub().facebookManager->userId()),
+                QvApi::Create_facebook_check(ManagerHub().facebookManager->userId()),
                 Bind([this, onSuccessCallback](ResponseCode result,
                                                std::shared_ptr<Response_facebookinherit_check> response) {
                     if (result != ResponseCode::SUCCESS) {
@@ -104,7 +104,7 @@ void MenuPageBackup::CheckOverrideSave(Callback<void()> onSave) {
 }
 
 void MenuPageBackup::SaveFacebook(Callback<void()> onSuccessCallback) {
-    const std::string socialId = Hub().facebookManager->userId();
+    const std::string socialId = ManagerHub().facebookManager->userId();
     QvApi::Call_facebook_save(
         QvApi::Create_facebook_save(socialId),
         [onSuccessCallback, socialId](ResponseCode result, std::shared_ptr<QvApiResponseBase>) {

@@ -17,7 +17,8 @@
 #include "home/menu/menu_page_crystal_confirm.h"
 #include "home/menu/menu_page_inherit.h"
 #include "shell/header/user_info_manager.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_marquee.h"
+#include "shell/shared_objects_scenes.h"
 #include "shell/util/template_create.h"
 #include "shell/web/web_view_dialog_manager.h"
 #include "title/bonus/login_bonus_calls.h"
@@ -90,7 +91,7 @@ void MenuPageManager::Open() {
     if (!_helpDirectory && !_isLoadingHelp) {
         StartRoutine(LoadHelpData());
     }
-    Hub().SetMarquee(Localize("HO_MNU_MQ_01"));
+    MarqueeHub().SetMarquee(Localize("HO_MNU_MQ_01"));
 }
 
 void MenuPageManager::Close() {
@@ -98,7 +99,7 @@ void MenuPageManager::Close() {
     if (const auto home = homeScene()) {
         home->DispHeaderFooter(true);
     }
-    Hub().MarqueeDisable();
+    MarqueeHub().MarqueeDisable();
 }
 
 Ref<HomeScene> MenuPageManager::homeScene() {
@@ -234,7 +235,7 @@ void MenuPageManager::OnClickReturnTitle() {
                                     TransitionManager::TransitionType::Fade, Transition::Mode::Out, 0.5f, [] {
                                         BootInfo::Get().misc.isStartup = false;
                                         BootInfo::Get().misc.isLoggedIn = false;
-                                        Hub().OnChangeScene(SceneNames::Home, SceneNames::Title);
+                                        SceneHub().OnChangeScene(SceneNames::Home, SceneNames::Title);
                                     });
                             });
 }

@@ -16,7 +16,10 @@
 #include "raid/raid_data.h"
 #include "raid/raid_data_info.h"
 #include "results/bonus/result_bonus_text.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle.h"
+#include "shell/shared_objects_invasion.h"
+#include "shell/shared_objects_pvp.h"
+#include "shell/shared_objects_raid.h"
 #include "story/quests/master/quest_info.h"
 #include "story/quests/master/quest_master_holder.h"
 
@@ -50,20 +53,20 @@ int ReachedGain(const Entries& entries, Threshold threshold, int reached, int no
 }
 
 void AddPvPBonuses(std::vector<InvasionBonusItemData>& rows, const WardData* ward) {
-    SharedObjects& hub = Hub();
-    const auto season = hub.pvpInfo ? hub.pvpInfo->CurrentPvP() : nullptr;
+    const PvPHubPart& pvp = PvPHub();
+    const auto season = pvp.pvpInfo ? pvp.pvpInfo->CurrentPvP() : nullptr;
     if (!season) {
         return;
     }
     const int assaultLevel = SaveData::Get().GetPVPAssaultLevel();
-    if (hub.pvpMasterHolder && ward) {
-        if (const auto area = hub.pvpMasterHolder->GetAreaInfo(season->pvpId, ward->wardNumber)) {
+    if (pvp.pvpMasterHolder && ward) {
+        if (const auto area = pvp.pvpMasterHolder->GetAreaInfo(season->pvpId, ward->wardNumber)) {
             if (std::string name = Localize(area->nameTag); !area->nameTag.empty() && !name.empty()) {
                 rows.push_back(Row(BonusType::PvPBonus, "HO_INV_BO_06", std::move(name)));
             }
         }
     }
-    const auto& chain = hub.pvpInfo->userData ? hub.pvpInfo->userData->player.chainBattleStatus : std::nullopt;
+    const auto& chain = pvp.pvpInfo->userData ? pvp.pvpInfo->userData->player.chainBattleStatus : std::nullopt;
     const int count = (chain ? chain->winCount : 0) + assaultLevel;
     // With no threshold reached the medals are multiplied by one.
     const int medalRate = ReachedGain(season->winCountMedalBonus, &PvpData::WinCountBonus::winCount, count, 100);
@@ -80,16 +83,16 @@ void AddPvPBonuses(std::vector<InvasionBonusItemData>& rows, const WardData* war
 
 /// The raid's bonus to damage at the difficulty of the quest being fought.
 void AddRaidBonus(std::vector<InvasionBonusItemData>& rows) {
-    SharedObjects& hub = Hub();
+    const auto& battleInfo = BattleHub().battleInfo;
     int index = -1;
-    if (hub.battleInfo) {
-        auto quests = QuestMasters().GetQuestInfos(hub.battleInfo->questGroupId);
+    if (battleInfo) {
+        auto quests = QuestMasters().GetQuestInfos(battleInfo->questGroupId);
         std::ranges::stable_sort(quests, {}, [](const auto& quest) { return quest->questIndex; });
-        const auto found = std::ranges::find(quests, hub.battleInfo->questId, [](const auto& q) { return q->id; });
+        const auto found = std::ranges::find(quests, battleInfo->questId, [](const auto& q) { return q->id; });
         index = found == quests.end() ? -1 : int(found - quests.begin());
     }
     std::string effect;
-    if (const auto raid = hub.raidInfo ? hub.raidInfo->CurrentRaid() : nullptr) {
+    if (const auto raid = RaidHub().raidInfo ? RaidHub().raidInfo->CurrentRaid() : nullptr) {
         for (const RaidData::RaidDifficultyInfo& level : raid->raidStatus.perDifficultyInfo) {
             if (level.difficulty == index + 1) {
                 effect =
@@ -169,7 +172,7 @@ void InvasionBonusDialog::InitBonusData() {
 
 std::vector<InvasionBonusItemData> InvasionBonusDialog::BonusesFor(BoostCategory boostCategory) {
     std::vector<InvasionBonusItemData> rows;
-    const auto info = Hub().invasionInfo;
+    const auto info = InvasionHub().invasionInfo;
     if (!info) {
         return rows;
     }

@@ -4,7 +4,8 @@
 #include "data/save/save_data.h"
 #include "invasion/cinematics/activity_objects.h"
 #include "invasion/model/invasion_info.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_exists.h"
+#include "shell/shared_objects_startup.h"
 #include "story/quests/master/quest_master_holder.h"
 
 #include <algorithm>
@@ -32,11 +33,11 @@ constexpr std::array kPlayOrder = {MainID::Event, MainID::AreaFight, MainID::PvP
 } // namespace
 
 bool IsReady() {
-    return SharedObjects::IsExist() && Hub().IsInitialized();
+    return HubExists() && StartupHub().IsInitialized();
 }
 
 bool IsValidActivity() {
-    return SharedObjects::IsExist() && Invasion().GetInvasionStatus() == InvasionStatus::Enable;
+    return HubExists() && Invasion().GetInvasionStatus() == InvasionStatus::Enable;
 }
 
 int GetActivityStamp() {

@@ -13,7 +13,6 @@
 #include "invasion/map/event_object.h"
 #include "invasion/map/map_ui.h"
 #include "invasion/model/invasion_info.h"
-#include "shell/shared_objects.h"
 #include "units/params/chara_param.h"
 
 namespace drevan::InvasionPVTaskQueue {

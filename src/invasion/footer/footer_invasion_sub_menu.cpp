@@ -14,7 +14,8 @@
 #include "pvp/pvp_data.h"
 #include "raid/raid_data.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_invasion.h"
+#include "shell/shared_objects_player.h"
 #include "story/quests/quest_data.h"
 #include "ui/pages/transit_mode.h"
 #include "units/items/item_data.h"
@@ -136,7 +137,7 @@ bool FooterInvasionSubMenu::IsRaidBadge(const InvasionInfo& info) {
 }
 
 bool FooterInvasionSubMenu::IsAreaFightBadge(const InvasionInfo& info) {
-    const PlayerData* player = Hub().playerData.get();
+    const PlayerData* player = PlayerHub().playerData.get();
     return std::ranges::any_of(info.GetWardDatas(EventCategory::AreaFight, false), [&](const auto& ward) {
         const std::vector<int> ids = ward->GetEventId(EventCategory::AreaFight, true);
         const auto fight = ids.empty() ? nullptr : info.GetAreaFight(ids.front());
@@ -149,7 +150,7 @@ bool FooterInvasionSubMenu::IsAreaFightBadge(const InvasionInfo& info) {
 }
 
 void FooterInvasionSubMenu::UpdateEnableBadge() {
-    const auto info = Hub().invasionInfo;
+    const auto info = InvasionHub().invasionInfo;
     if (!info) {
         return;
     }
@@ -169,7 +170,7 @@ std::string FooterInvasionSubMenu::OrderInfoText(const InvasionInfo& info) {
 }
 
 void FooterInvasionSubMenu::UpdateOrderInfo() {
-    const auto info = Hub().invasionInfo;
+    const auto info = InvasionHub().invasionInfo;
     if (!info || info->IsPreparation()) {
         _orderInfoObj->SetActive(false);
         _wardDispatchList.clear();
@@ -181,7 +182,7 @@ void FooterInvasionSubMenu::UpdateOrderInfo() {
 }
 
 void FooterInvasionSubMenu::UpdateEnableButton() {
-    const auto info = Hub().invasionInfo;
+    const auto info = InvasionHub().invasionInfo;
     const Color tint = info && info->IsPreparation() ? kPreparationGrey : Color(1, 1, 1, 1);
     _orderButtonImage->SetColor(tint);
     _rescueButtonImage->SetColor(tint);

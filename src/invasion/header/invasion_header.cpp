@@ -17,7 +17,9 @@
 #include "pvp/master/pvp_master_holder.h"
 #include "pvp/master/pvp_master_rows.h"
 #include "pvp/pvp_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_invasion.h"
+#include "shell/shared_objects_loaders.h"
+#include "shell/shared_objects_pvp.h"
 #include "story/quests/quest_data.h"
 #include "story/quests/quest_utill.h"
 #include "ui/widgets/text_fade_changer.h"
@@ -66,7 +68,7 @@ void InvasionHeader::SetInvasionData(Callback<void()> rewardCallback) {
     ChangeQuestType(QuestType::None);
     onClickRewardCallback = std::move(rewardCallback);
     SetData();
-    const bool isPreparation = Hub().invasionInfo && Hub().invasionInfo->IsPreparation();
+    const bool isPreparation = InvasionHub().invasionInfo && Invasion().IsPreparation();
     if (_invasionPreparationObj) {
         _invasionPreparationObj->SetActive(isPreparation);
     }
@@ -106,9 +108,10 @@ void InvasionHeader::SetEnablePvPData(const PvpData& pvpData, Callback<void()> b
     ChangeBanner(QuestType::PvP, pvpData.bannerURL, std::move(errorCallback));
     _buttonCallback = std::move(buttonCallback);
     SetData();
-    const auto& info = Hub().invasionInfo;
+    const auto& info = InvasionHub().invasionInfo;
     const int ward = info ? info->GetSelectedWardNumber() : 0;
-    if (const auto area = Hub().pvpMasterHolder ? Hub().pvpMasterHolder->GetAreaInfo(pvpData.pvpId, ward) : nullptr) {
+    if (const auto area =
+            PvPHub().pvpMasterHolder ? PvPHub().pvpMasterHolder->GetAreaInfo(pvpData.pvpId, ward) : nullptr) {
         _bonusTextList.push_back(Localize("HO_INV_HED_06", Localize(area->nameTag)));
         _invasionBonusTextChanger->SetDate(_bonusTextList);
         _invasionBonusTextChanger->UpdateText();
@@ -159,12 +162,12 @@ void InvasionHeader::ChangeBanner(QuestType questType, const std::string& url, C
     const bool isPvP = questType == QuestType::PvP;
     _image->object().SetActive(!isPvP);
     _pvpImage->object().SetActive(isPvP);
-    Hub().PutImageFromUrl(url, isPvP ? _pvpImage : _image, std::move(errorCallback),
-                          isPvP ? _pvpCircleLoading : _circleLoading);
+    LoaderHub().PutImageFromUrl(url, isPvP ? _pvpImage : _image, std::move(errorCallback),
+                                isPvP ? _pvpCircleLoading : _circleLoading);
 }
 
 void InvasionHeader::SetData() {
-    const auto& info = Hub().invasionInfo;
+    const auto& info = InvasionHub().invasionInfo;
     if (!info) {
         return;
     }
@@ -220,7 +223,7 @@ void InvasionHeader::AddBoostTexts() {
         return;
     }
     category = CategoryOf(_questType);
-    for (const auto& boost : Hub().invasionInfo->GetUsedBoostDatas(category)) {
+    for (const auto& boost : Invasion().GetUsedBoostDatas(category)) {
         if (!boost || !boost->IsEnable()) {
             continue;
         }
@@ -234,7 +237,7 @@ void InvasionHeader::AddBoostTexts() {
 }
 
 void InvasionHeader::AddEffectTexts() {
-    const InvasionInfo& info = *Hub().invasionInfo;
+    const InvasionInfo& info = *InvasionHub().invasionInfo;
     if (info.IsPreparation()) {
         return;
     }

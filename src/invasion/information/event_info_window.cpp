@@ -5,7 +5,7 @@
 #include "engine/ui/text.h"
 #include "invasion/model/invasion_info.h"
 #include "raid/raid_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_master_data.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
@@ -24,10 +24,10 @@ void EventInfoWindow::SetData(const InvasionInfo& info, const WardData& ward) {
     // A raid the model does not hold has no HP to tell.
     const auto raid = info.GetRaid(raidId);
     hpText->SetText(raid ? Localize("HO_INV_COM_50", std::to_string(raid->raidStatus.hp)) : std::string("-"));
-    if (!Hub().questMasterHolder) {
+    if (!MasterDataHub().questMasterHolder) {
         return;
     }
-    const auto bosses = Hub().questMasterHolder->GetQuestGroupBossUnits(raidId);
+    const auto bosses = MasterDataHub().questMasterHolder->GetQuestGroupBossUnits(raidId);
     if (bosses.empty() || !bosses.front()) {
         return;
     }

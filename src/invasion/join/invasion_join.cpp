@@ -9,7 +9,7 @@
 #include "invasion/model/invasion_info.h"
 #include "invasion/top/affiliation_gauge.h"
 #include "invasion/windows/invasion_contents.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_loaders.h"
 
 namespace drevan {
 
@@ -26,7 +26,7 @@ Routine InvasionJoin::InitializeJoin(std::vector<ForceSetting> fs) {
     co_await LoadVoiceList(std::move(fs));
     if (bannerImage && invasionInfo && !invasionInfo->eventBannerUrl.empty()) {
         // A banner that does not come leaves the place empty.
-        Hub().PutImageFromUrl(
+        LoaderHub().PutImageFromUrl(
             invasionInfo->eventBannerUrl,
             [banner = bannerImage](std::shared_ptr<Texture> texture) {
                 if (banner) {

@@ -16,8 +16,11 @@
 #include "pvp/pvp_data_info.h"
 #include "raid/raid_data.h"
 #include "raid/raid_data_info.h"
+#include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_guides.h"
+#include "shell/shared_objects_marquee.h"
+#include "shell/shared_objects_pvp.h"
 #include "shell/util/template_create.h"
 #include "story/quests/master/quest_info.h"
 #include "story/quests/master/quest_master_holder.h"
@@ -49,7 +52,7 @@ bool IsOpenNow(int release, int expire) {
 }
 
 void SetMarquee(const char* key) {
-    Hub().SetMarquee(std::vector<std::string>{Localize(key)});
+    MarqueeHub().SetMarquee(std::vector<std::string>{Localize(key)});
 }
 
 /// A medium notice with one close button, whose close runs `onClose`.
@@ -157,7 +160,7 @@ void InvasionRaidListWindow::CloseSortDialog() {
 
 void InvasionRaidListWindow::OnFrame() {
     InvasionListWindowBase::OnFrame();
-    if (!Hub().tutorialManager || !Hub().tutorialManager->isTutorialPlay()) {
+    if (!GuideHub().tutorialManager || !GuideHub().tutorialManager->isTutorialPlay()) {
         UpdateRaidTime();
     }
 }
@@ -213,7 +216,7 @@ void InvasionRescueListItem::OnFrame() {
 }
 
 void InvasionRescueListWindow::SetWindow() {
-    if (Hub().UserInfoData().MaxSearchPossession()) {
+    if (Player().userData.MaxSearchPossession()) {
         return;
     }
     SetMarquee("HO_DIS_TIT_15");
@@ -270,9 +273,10 @@ void InvasionPvPListItem::SetData(std::shared_ptr<WardData> data, InvasionSide a
                                   Action first, Action second, Action third) {
     InvasionListItemBase::SetData(std::move(data), affiliation, listType, std::move(first), std::move(second),
                                   std::move(third));
-    const auto season = Hub().pvpInfo ? Hub().pvpInfo->CurrentPvP() : nullptr;
-    const auto area =
-        season && Hub().pvpMasterHolder ? Hub().pvpMasterHolder->GetAreaInfo(season->pvpId, wardNumber()) : nullptr;
+    const auto season = PvPHub().pvpInfo ? PvPHub().pvpInfo->CurrentPvP() : nullptr;
+    const auto area = season && PvPHub().pvpMasterHolder
+                          ? PvPHub().pvpMasterHolder->GetAreaInfo(season->pvpId, wardNumber())
+                          : nullptr;
     if (area) {
         SetBonusText(Localize(area->nameTag));
     }

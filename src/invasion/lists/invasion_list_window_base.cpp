@@ -18,7 +18,7 @@
 #include "lists/sorting/filter_sort_util.h"
 #include "pvp/pvp_data.h"
 #include "raid/raid_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_guides.h"
 #include "title/guides/description_manager.h"
 #include "ui/animation/color_animations.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -348,7 +348,8 @@ void InvasionListWindowBase::UpdateWardSort() {
 
 int InvasionListWindowBase::GetListCount() const {
     const int count = int(_wardDatas.size());
-    const bool guided = Hub().descriptionManager && Hub().descriptionManager->IsTutorialFromSequenceDescription();
+    const bool guided =
+        GuideHub().descriptionManager && GuideHub().descriptionManager->IsTutorialFromSequenceDescription();
     return guided && count >= 2 ? 1 : count;
 }
 

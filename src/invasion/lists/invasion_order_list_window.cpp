@@ -11,7 +11,7 @@
 #include "invasion/model/invasion_info.h"
 #include "lists/icons/icon_array_folder.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_marquee.h"
 #include "ui/animation/color_animations.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "units/attachments/attachment_dialog.h"
@@ -223,13 +223,13 @@ void InvasionOrderListWindow::SetCallback(Action selectCallback, Action returnCa
 }
 
 void InvasionOrderListWindow::SetWindow() {
-    if (Hub().UserInfoData().MaxSearchPossession()) {
+    if (Player().userData.MaxSearchPossession()) {
         return;
     }
     if (!isBackIn) {
         _multiDispatchDic.clear();
     }
-    Hub().SetMarquee(std::vector<std::string>{Localize("HO_DIS_TIT_14")});
+    MarqueeHub().SetMarquee(std::vector<std::string>{Localize("HO_DIS_TIT_14")});
     InvasionListWindowBase::SetWindow();
     UpdateOrderInfo();
 }

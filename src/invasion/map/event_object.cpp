@@ -14,7 +14,8 @@
 #include "invasion/model/ward_data.h"
 #include "lists/icons/icon_atlas_manager.h"
 #include "raid/raid_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_invasion.h"
+#include "shell/shared_objects_loaders.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_data.h"
 #include "units/master/player_unit_info.h"
@@ -62,8 +63,8 @@ void EventObject::SetFriendRaid(const WardData& ward) {
         return;
     }
     const bool friendRaid = ward.openEventType == EventCategory::None && ward.IsFriendRaid();
-    const auto raid = friendRaid && !ward.subEventId.empty() && Hub().invasionInfo
-                          ? Hub().invasionInfo->GetRaid(ward.subEventId.front())
+    const auto raid = friendRaid && !ward.subEventId.empty() && InvasionHub().invasionInfo
+                          ? Invasion().GetRaid(ward.subEventId.front())
                           : nullptr;
     hpObj->SetActive(raid != nullptr);
     if (raid && hpGauge) {
@@ -110,7 +111,7 @@ void EventObject::SetPreparationEventIcon(const WardData& ward) {
         return;
     }
     preparationEventObj->SetActive(false);
-    const auto info = Hub().invasionInfo;
+    const auto info = InvasionHub().invasionInfo;
     if (!info || !info->IsPreparation() || ward.openEventType != EventCategory::QuestEvent || ward.viewEventIndex < 0 ||
         ward.viewEventIndex >= int(ward.eventId.size())) {
         return;
@@ -121,11 +122,11 @@ void EventObject::SetPreparationEventIcon(const WardData& ward) {
     if (group == groups.end()) {
         return;
     }
-    Hub().PutImageFromUrl((*group)->bannerURL, Bind([this](std::shared_ptr<Texture> texture) {
-                              bannerImage->SetTexture(std::move(texture));
-                              bannerImage->SetNativeSize();
-                          }),
-                          [] {});
+    LoaderHub().PutImageFromUrl((*group)->bannerURL, Bind([this](std::shared_ptr<Texture> texture) {
+                                    bannerImage->SetTexture(std::move(texture));
+                                    bannerImage->SetNativeSize();
+                                }),
+                                [] {});
     preparationEventObj->SetActive(true);
     image->SetEnabled(false);
 }

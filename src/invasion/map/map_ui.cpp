@@ -8,7 +8,6 @@
 #include "invasion/map/event_object.h"
 #include "invasion/model/invasion_info.h"
 #include "shell/game_manager.h"
-#include "shell/shared_objects.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_state.h"
 #include "ui/pages/transit_mode.h"

@@ -6,9 +6,12 @@
 #include "battle/rules/quest_type.h"
 #include "engine/core/math.h"
 #include "invasion/dispatch/dispatch_manager.h"
+#include "invasion/effects/special_effect_view_manager.h"
+#include "invasion/server/invasion_records.h"
 #include "party/party_mode.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_invasion.h"
+#include "shell/shared_objects_player.h"
 #include "ui/pages/transit_mode.h"
 
 namespace drevan {
@@ -23,7 +26,7 @@ EventCategory CategoryOf(Kind kind, std::initializer_list<std::pair<Kind, EventC
 } // namespace
 
 InvasionInfo& Invasion() {
-    return *Hub().invasionInfo;
+    return *InvasionHub().invasionInfo;
 }
 
 InvasionInfo::InvasionInfo() : dispatchManager(std::make_shared<DispatchManager>()) {}
@@ -98,8 +101,8 @@ EventCategory InvasionInfo::ConvertToEventCategory(InvasionListType type) {
 int InvasionInfo::GetItemPossessCount(const BoostCostItemData& cost, bool clampForDisplay) {
     switch (cost.costItemCategory) {
     case ItemKind::BattlePlanMaterial: {
-        const int count = Hub().GetItemPossess(cost.costItemCategory, cost.costItemId).num;
-        return clampForDisplay ? Hub().GetMaxDisplayValue(cost.costItemCategory, count) : count;
+        const int count = PlayerHub().GetItemPossess(cost.costItemCategory, cost.costItemId).num;
+        return clampForDisplay ? PlayerHub().GetMaxDisplayValue(cost.costItemCategory, count) : count;
     }
     case ItemKind::Stone: return clampForDisplay ? Player().userData.ViewJewel() : Player().userData.jewel;
     default: return 0;
@@ -118,6 +121,11 @@ DispatchStatus::Units InvasionInfo::GetUnitsByNumber(const std::vector<int>& num
         }
     }
     return units;
+}
+
+void InvasionHubPart::ApplyGetInvasionInfo(const InvResInvasion& resInvasion) {
+    invasionInfo->Initialize(resInvasion);
+    specialEffectData->Reload(resInvasion.statusEffect);
 }
 
 } // namespace drevan

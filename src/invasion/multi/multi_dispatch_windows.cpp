@@ -16,7 +16,8 @@
 #include "results/friends/friend_calls.h"
 #include "results/friends/friend_data.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_marquee.h"
+#include "shell/shared_objects_user_info.h"
 
 namespace drevan {
 
@@ -158,7 +159,7 @@ void MultiWardSelectWindow::NextButton() {
 void MultiAddCostWindow::Open() {
     BaseInvasionWindow::Open();
     HideFooter();
-    Hub().SetMarquee(Localize("HO_DIS_TIT_20"));
+    MarqueeHub().SetMarquee(Localize("HO_DIS_TIT_20"));
 }
 
 void MultiAddCostWindow::SetWindow() {
@@ -271,11 +272,11 @@ void MultiConfirmWindow::NextButton() {
                                          return;
                                      }
                                      invasionInfo->UpdateDispatch(res->invasionInfo.orders);
-                                     UserData& user = Hub().UserInfoData();
+                                     UserData& user = UserInfoHub().UserInfoData();
                                      user.coin = res->player.coin;
                                      user.jewel = res->player.jewel;
                                      user.purchaseJewel = res->player.purchaseJewel;
-                                     Hub().UpdateUserInfo();
+                                     UserInfoHub().UpdateUserInfo();
                                      OnNextCallback();
                                  }));
 }

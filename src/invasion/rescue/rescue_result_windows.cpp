@@ -7,6 +7,7 @@
 #include "invasion/model/invasion_info.h"
 #include "invasion/windows/invasion_contents.h"
 #include "invasion/windows/result_parts.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

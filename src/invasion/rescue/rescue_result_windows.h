@@ -1,6 +1,7 @@
 #pragma once
 
 #include "invasion/windows/result_windows.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

@@ -15,7 +15,9 @@
 #include "invasion/model/ward_data.h"
 #include "invasion/top/invasion_top.h"
 #include "invasion/windows/invasion_contents.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_area_fight.h"
+#include "shell/shared_objects_home.h"
+#include "shell/shared_objects_invasion.h"
 
 #include <algorithm>
 
@@ -38,10 +40,10 @@ Routine InvasionScene::Initialize(Ref<HomeScene> home, Ref<Camera> uiCameraFront
     homeScene = home;
     InitFooter();
     UpdateInvasion();
-    invasionTop->Initialize(Hub().invasionInfo, Bind(&InvasionScene::OnTransit),
+    invasionTop->Initialize(InvasionHub().invasionInfo, Bind(&InvasionScene::OnTransit),
                             Bind(&InvasionScene::OnTransitAchivement), Bind(&InvasionScene::OnTransitHome));
     invasionContents->Initialize(home->EffectCameraBack());
-    const std::shared_ptr<InvasionInfo> info = Hub().invasionInfo;
+    const std::shared_ptr<InvasionInfo> info = InvasionHub().invasionInfo;
     if (info->IsJoinMovieFlg()) {
         std::vector<ForceSetting> settings;
         for (const InvasionSide side : {InvasionSide::Drevan, InvasionSide::Human}) {
@@ -68,15 +70,15 @@ void InvasionScene::ToInvasionJoin() {
 }
 
 void InvasionScene::TransitToInvasionContents(EventCategory eventCategory, int eventGroupId, int eventQuestId) {
-    const InvasionInfo& info = *Hub().invasionInfo;
+    const InvasionInfo& info = *InvasionHub().invasionInfo;
     if (info.SearchWardData(eventCategory, eventGroupId, true).empty()) {
         homeScene->ChangeQuestMode(QuestMode::InvasionTop, true);
         return;
     }
     switch (eventCategory) {
-    case EventCategory::AreaFight: Hub().areaFightData->areaFightId = eventGroupId; break;
-    case EventCategory::RaidEvent: Hub().battleInfo->questId = eventQuestId; break;
-    case EventCategory::QuestEvent: Hub().homeInfo->battleQuestID = eventQuestId; break;
+    case EventCategory::AreaFight: AreaFightHub().areaFightData->areaFightId = eventGroupId; break;
+    case EventCategory::RaidEvent: CurrentBattle().questId = eventQuestId; break;
+    case EventCategory::QuestEvent: HomeHub().homeInfo->battleQuestID = eventQuestId; break;
     default: break;
     }
     SetTransitSelectWard(eventCategory, eventGroupId);
@@ -84,7 +86,7 @@ void InvasionScene::TransitToInvasionContents(EventCategory eventCategory, int e
 }
 
 void InvasionScene::SetTransitSelectWard(EventCategory eventCategory, int eventGroupId) {
-    InvasionInfo& info = *Hub().invasionInfo;
+    InvasionInfo& info = *InvasionHub().invasionInfo;
     const std::shared_ptr<WardData> selected = info.GetSelectedWardData();
     if (!selected) {
         return;
@@ -159,9 +161,9 @@ void InvasionScene::InitFooter() {
         {Mode::Ranking, &InvasionScene::OnButtonInvasionRanking},
         {Mode::InvContent, &InvasionScene::OnButtonInvasionContent},
     };
-    invasionFooter->Initialize(Hub().invasionInfo);
+    invasionFooter->Initialize(InvasionHub().invasionInfo);
     for (const Ref<InvasionFooterItem>& item : invasionFooter->items()) {
-        item->Init(Hub().invasionInfo, item->mode());
+        item->Init(InvasionHub().invasionInfo, item->mode());
         if (const auto action =
                 std::ranges::find(actions, item->mode(), &std::pair<Mode, void (InvasionScene::*)()>::first);
             action != std::end(actions)) {
@@ -171,7 +173,7 @@ void InvasionScene::InitFooter() {
 }
 
 void InvasionScene::OnButtonDispatch() {
-    const auto ward = Hub().invasionInfo->GetSelectedWardData();
+    const auto ward = Invasion().GetSelectedWardData();
     if (ward && ward->dispatchStatus.IsFinishOrder()) {
         Sound().PlaySeSwipe();
         invasionContents->TransitDispatchResult();
@@ -184,7 +186,7 @@ void InvasionScene::OnButtonDispatch() {
         homeScene->SetFooterActive(false);
         return;
     }
-    if (!Hub().invasionInfo->IsEnableOrderWard()) {
+    if (!Invasion().IsEnableOrderWard()) {
         Sound().PlaySeCancel();
         return;
     }
@@ -194,7 +196,7 @@ void InvasionScene::OnButtonDispatch() {
 }
 
 void InvasionScene::OnButtonCapture() {
-    if (!Hub().invasionInfo->IsEnableRescueWard()) {
+    if (!Invasion().IsEnableRescueWard()) {
         Sound().PlaySeCancel();
         DispatchManager::OpenRescueWarningDialog();
         return;
@@ -215,7 +217,7 @@ void InvasionScene::OnButtonInvasionRanking() {
 }
 
 void InvasionScene::OnButtonInvasionContent() {
-    if (const auto ward = Hub().invasionInfo->GetSelectedWardData()) {
+    if (const auto ward = Invasion().GetSelectedWardData()) {
         OnTransit(ward->openEventType);
     }
 }

@@ -10,7 +10,9 @@
 #include "engine/ui/text.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_exists.h"
+#include "shell/shared_objects_invasion.h"
+#include "shell/shared_objects_loaders.h"
 #include "ui/animation/float_tweens.h"
 
 namespace drevan {
@@ -53,7 +55,7 @@ void AffiliationGauge::Initialize(const std::vector<ForceSetting>& forceSettings
         if (!graph || setting.symbolUrl.empty()) {
             continue;
         }
-        Hub().PutImageFromUrl(
+        LoaderHub().PutImageFromUrl(
             setting.symbolUrl,
             [graph, size](std::shared_ptr<Texture> texture) {
                 if (graph) {
@@ -158,7 +160,7 @@ void AffiliationGauge::SetTweenTarget(InvasionSide affiliation) {
 
 void AffiliationGauge::SetPositionTween(bool isInTween) {
     const bool drevan =
-        SharedObjects::IsExist() && Hub().invasionInfo && Hub().invasionInfo->GetAffiliation() == InvasionSide::Drevan;
+        HubExists() && InvasionHub().invasionInfo && Invasion().GetAffiliation() == InvasionSide::Drevan;
     const Ref<PositionTween>& tween = drevan ? drevanObjPositionTween : humanObjPositionTween;
     if (!tween) {
         return;
@@ -184,7 +186,7 @@ void AffiliationGauge::SetGaugeDisableColor() {
 }
 
 void AffiliationGauge::UpdateGaugeColor() {
-    if (SharedObjects::IsExist() && Hub().invasionInfo && Hub().invasionInfo->IsPreparation()) {
+    if (HubExists() && InvasionHub().invasionInfo && Invasion().IsPreparation()) {
         SetGaugeDisableColor();
     }
 }

@@ -25,7 +25,9 @@
 #include "pvp/pvp_data.h"
 #include "raid/raid_data.h"
 #include "shell/game_manager.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_guides.h"
+#include "shell/shared_objects_home.h"
+#include "shell/shared_objects_marquee.h"
 #include "title/guides/description_manager.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_state.h"
@@ -78,8 +80,8 @@ void InvasionTop::Initialize(std::shared_ptr<InvasionInfo> info, TransitAction a
 }
 
 void InvasionTop::BannerScrollCreate() {
-    if (bannerInfiniteScroll && Hub().homeData) {
-        bannerInfiniteScroll->SetData(Hub().homeData->HomeBanner, {}, false);
+    if (bannerInfiniteScroll && HomeHub().homeData) {
+        bannerInfiniteScroll->SetData(HomeHub().homeData->HomeBanner, {}, false);
     }
 }
 
@@ -98,7 +100,7 @@ void InvasionTop::Open() {
     }
     isUpdateMenu = true;
     if (invasionInfo) {
-        Hub().SetMarquee(invasionInfo->UpdateActivityText());
+        MarqueeHub().SetMarquee(invasionInfo->UpdateActivityText());
     }
     if (HomeFooterManager::IsExist()) {
         HomeFooterManager::Instance().ChangeBackButtonActive(false);
@@ -124,7 +126,7 @@ void InvasionTop::Close() {
 }
 
 void InvasionTop::BackKeyClose() {
-    if (Hub().descriptionManager && Hub().descriptionManager->IsTutorialFromDescription()) {
+    if (GuideHub().descriptionManager && GuideHub().descriptionManager->IsTutorialFromDescription()) {
         return;
     }
     if (GameManager::IsExist() && GameManager::Instance().IsGameStatus(GameManager::GameStatus::InvasionPV)) {
@@ -228,7 +230,7 @@ void InvasionTop::CloseSubTopMenu() {
 }
 
 void InvasionTop::OnClickMapEventIcon(const WardData& ward) {
-    if (Hub().descriptionManager && Hub().descriptionManager->IsTutorialFromDescription()) {
+    if (GuideHub().descriptionManager && GuideHub().descriptionManager->IsTutorialFromDescription()) {
         return;
     }
     Sound().PlaySeOk();

@@ -9,7 +9,7 @@
 #include "results/presents/present_box_manager.h"
 #include "shell/header/user_info_manager.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_player.h"
 #include "shell/web/web_view_dialog_manager.h"
 #include "ui/dialogs/feature_dialogs.h"
 #include "ui/widgets/badge.h"
@@ -35,10 +35,10 @@ void MenuCatalog::UpdateData() {
 }
 
 void MenuCatalog::Init() {
-    if (!Hub().playerData) {
+    if (!PlayerHub().playerData) {
         return;
     }
-    PlayerData& player = *Hub().playerData;
+    PlayerData& player = *PlayerHub().playerData;
     if (_openType & News) {
         SetNewsBadge(player.IsAnnouncement());
         player.announcementCallback = Bind(&MenuCatalog::SetNewsBadge);

@@ -9,7 +9,8 @@
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
 #include "invasion/top/affiliation_gauge.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_invasion.h"
+#include "shell/shared_objects_loaders.h"
 
 namespace drevan {
 
@@ -30,7 +31,7 @@ constexpr float kAllWardSymbolSize = 256;
 std::vector<ForceSetting> SideSettings() {
     std::vector<ForceSetting> settings;
     for (const InvasionSide side : {InvasionSide::Drevan, InvasionSide::Human}) {
-        if (const ForceSetting* setting = Hub().invasionInfo->GetTargetForceSetting(side)) {
+        if (const ForceSetting* setting = Invasion().GetTargetForceSetting(side)) {
             settings.push_back(*setting);
         }
     }
@@ -40,7 +41,7 @@ std::vector<ForceSetting> SideSettings() {
 } // namespace
 
 void InvAllStatus::OnCreate() {
-    if (Hub().invasionInfo) {
+    if (InvasionHub().invasionInfo) {
         gauge->Initialize(SideSettings(), AffiliationGauge::MenuSymbolSize);
     }
 }
@@ -90,12 +91,12 @@ void InvAllStatus::OnClickChange() {
 }
 
 void InvMenuInfo::SetBonus(int bonusLevel) {
-    const bool preparing = Hub().invasionInfo && Hub().invasionInfo->IsPreparation();
+    const bool preparing = InvasionHub().invasionInfo && Invasion().IsPreparation();
     bonusValueText->SetText(preparing ? "-" : std::to_string(bonusLevel));
 }
 
 void InvMenuInfo::OnFrame() {
-    if (!hasSchedule || (Hub().invasionInfo && Hub().invasionInfo->IsPreparation())) {
+    if (!hasSchedule || (InvasionHub().invasionInfo && Invasion().IsPreparation())) {
         periodValueText->SetText("-");
         return;
     }
@@ -134,7 +135,7 @@ void InvMyAffiliation::SetAffGraph(const ForceSetting* targetForceSetting) {
     if (!targetForceSetting || !affiliationGrapgic || targetForceSetting->symbolUrl.empty()) {
         return;
     }
-    Hub().PutImageFromUrl(
+    LoaderHub().PutImageFromUrl(
         targetForceSetting->symbolUrl,
         [graphic = affiliationGrapgic](std::shared_ptr<Texture> texture) {
             if (graphic) {
@@ -159,7 +160,7 @@ void PreparationObj::SetTextEnable(bool enable) {
 
 void AllWardStatus::OnBegin() {
     gauge->SetSymbol(AffiliationGauge::SymbolCharaPos::None);
-    if (Hub().invasionInfo) {
+    if (InvasionHub().invasionInfo) {
         gauge->Initialize(SideSettings(), kAllWardSymbolSize);
     }
     updateTimeTitleText->object().SetActive(false);

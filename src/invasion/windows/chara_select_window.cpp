@@ -17,7 +17,8 @@
 #include "lists/sorting/filter_sort_util.h"
 #include "results/friends/friend_calls.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_filters.h"
+#include "shell/shared_objects_marquee.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
 
@@ -92,7 +93,7 @@ void CharaSelectUIPart::SetUnitScroll() {
     const SaveData& save = SaveData::Get();
     const auto sorted = FilterSortUtil::GetSortFilterNotUnitTypeUnitList(
         Player().CharaParamList(), UnitSortType(save.GetSort(SortedList::SelectOrder)),
-        Hub().filters.orderSelectOrderFilter, save.GetSortOrder(SortedList::SelectOrder));
+        FiltersHub().filters.orderSelectOrderFilter, save.GetSortOrder(SortedList::SelectOrder));
     sortText->SetText(FilterSortUtil::GetSortTypeName(UnitSortType(save.GetSort(SortedList::SelectOrder))));
     selectableTargetUnits.clear();
     for (const auto& unit : sorted) {
@@ -247,7 +248,7 @@ void CharaSelectWindow::Open() {
     if (HomeScene::IsExist() && HomeScene::Instance().FotterManager()) {
         HomeScene::Instance().SetFooterActive(false);
     }
-    Hub().SetMarquee(Localize("HO_DIS_TIT_19"));
+    MarqueeHub().SetMarquee(Localize("HO_DIS_TIT_19"));
 }
 
 void CharaSelectWindow::SetWindow() {

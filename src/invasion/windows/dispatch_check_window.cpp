@@ -12,7 +12,7 @@
 #include "invasion/windows/chara_list_type.h"
 #include "invasion/windows/invasion_contents.h"
 #include "shell/player/user_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_invasion.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {
@@ -187,7 +187,7 @@ void DispatchCancelDialog::Initialize(Callback<void()> next, Callback<void()> ba
 }
 
 void DispatchCancelDialog::SetText() {
-    const auto ward = Hub().invasionInfo ? Hub().invasionInfo->GetSelectedWardData() : nullptr;
+    const auto ward = InvasionHub().invasionInfo ? InvasionHub().invasionInfo->GetSelectedWardData() : nullptr;
     if (ward) {
         infoText->SetText(
             Localize("HO_DIS_CHK_CANCEL_BODY", ward->dispatchStatus.successRate, ward->dispatchStatus.cost));
@@ -230,7 +230,8 @@ void DispatchFailedDialog::Initialize(Callback<void()> next, Callback<void()> ba
     backCallback = std::move(back);
     backKeyCallback = Bind([this] { OnClickBackButton(); });
     ReplaceButtons(*basicWindow, Bind([this] { OnClickNextButton(); }), Bind([this] { OnClickBackButton(); }));
-    const auto result = Hub().invasionInfo ? Hub().invasionInfo->dispatchManager->GetDispatchResult() : nullptr;
+    const auto result =
+        InvasionHub().invasionInfo ? InvasionHub().invasionInfo->dispatchManager->GetDispatchResult() : nullptr;
     const bool held = result && !result->jailedUnitList.empty();
     rescueInfoPart->SetEscapeTime(held ? result->jailedUnitList.front().escapeUtcTime : 0);
 }
@@ -257,8 +258,8 @@ void DispatchControlUIPart::Initialize(Callback<void()> left, Callback<void()> c
     leftButtonCallback = std::move(left);
     centerButtonCallback = std::move(center);
     rightButtonCallback = std::move(right);
-    if (Hub().invasionInfo) {
-        if (const auto ward = Hub().invasionInfo->GetSelectedWardData()) {
+    if (InvasionHub().invasionInfo) {
+        if (const auto ward = InvasionHub().invasionInfo->GetSelectedWardData()) {
             UpdateInformation(*ward);
         }
     }

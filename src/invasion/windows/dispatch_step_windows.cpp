@@ -14,7 +14,8 @@
 #include "results/friends/friend_bonus_list_item.h"
 #include "results/friends/friend_data.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_guides.h"
+#include "shell/shared_objects_user_info.h"
 #include "title/guides/description_manager.h"
 #include "ui/pages/transit_mode.h"
 #include "units/params/chara_param.h"
@@ -34,7 +35,7 @@ SCHEMA(ConfirmWindow);
 namespace {
 
 bool InGuidedTutorial() {
-    return Hub().descriptionManager && Hub().descriptionManager->IsTutorialFromDescription();
+    return GuideHub().descriptionManager && GuideHub().descriptionManager->IsTutorialFromDescription();
 }
 
 InvasionCalculation::DispatchCalcInfo Figures(const DispatchData& data, bool withHelper) {
@@ -418,7 +419,7 @@ void ConfirmWindow::NextButton() {
                     return;
                 }
                 ApplyOrderStart(*response);
-                Hub().descriptionManager->UpdateServerDescriptionDataList(response->descriptionIds);
+                GuideHub().descriptionManager->UpdateServerDescriptionDataList(response->descriptionIds);
             }));
         return;
     }
@@ -431,11 +432,11 @@ void ConfirmWindow::NextButton() {
 
 void ConfirmWindow::ApplyOrderStart(const Response_order_start& res) {
     invasionInfo->UpdateDispatch(res.invasionInfo.orders);
-    UserData& user = Hub().UserInfoData();
+    UserData& user = Player().userData;
     user.coin = res.player.coin;
     user.jewel = res.player.jewel;
     user.purchaseJewel = res.player.purchaseJewel;
-    Hub().UpdateUserInfo();
+    UserInfoHub().UpdateUserInfo();
     OnNextCallback();
 }
 

@@ -12,7 +12,8 @@
 #include "invasion/windows/dispatch_check_window.h"
 #include "invasion/windows/result_multi_list_window.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_guides.h"
+#include "shell/shared_objects_user_info.h"
 #include "title/guides/description_manager.h"
 #include "ui/pages/transit_mode.h"
 #include "units/params/chara_param.h"
@@ -27,7 +28,7 @@ void ShowFooter(bool shown) {
 }
 
 bool InGuidedTutorial() {
-    return Hub().descriptionManager && Hub().descriptionManager->IsTutorialFromDescription();
+    return GuideHub().descriptionManager && GuideHub().descriptionManager->IsTutorialFromDescription();
 }
 
 } // namespace
@@ -60,7 +61,7 @@ void InvasionContents::TransitDispatchResult() {
                 if (!success) {
                     return;
                 }
-                Hub().descriptionManager->UpdateServerDescriptionDataList(response->descriptionIds);
+                GuideHub().descriptionManager->UpdateServerDescriptionDataList(response->descriptionIds);
                 _isMultiResult = false;
                 DispatchEndProcess(*response);
             }));
@@ -111,17 +112,17 @@ void InvasionContents::UpdateOrderResult(const Response_order_result& res) {
 }
 
 void InvasionContents::UpdateResult(const UserData& user, const InvResInvasion& invInfo) {
-    Hub().SetUserInfoData(user);
+    UserInfoHub().SetUserInfoData(user);
     invasionInfo->UpdateInvasionInfo(invInfo);
     invasionInfo->UpdateDispatch(invInfo.orders);
 }
 
 void InvasionContents::UpdateUserInfo(int coin, int jewel, int purchaseJewel, const ServerItemList& items) {
-    UserData& shared = Hub().UserInfoData();
+    UserData& shared = Player().userData;
     shared.coin = coin;
     shared.jewel = jewel;
     shared.purchaseJewel = purchaseJewel;
-    Hub().UpdateUserInfo();
+    UserInfoHub().UpdateUserInfo();
     Player().SetItemList(items);
 }
 

@@ -9,6 +9,7 @@
 #include "invasion/windows/dispatch_anims.h"
 #include "invasion/windows/invasion_contents.h"
 #include "shell/player/player_data.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

@@ -5,7 +5,7 @@
 #include "engine/ui/text.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_invasion.h"
 
 namespace drevan {
 
@@ -18,8 +18,8 @@ void JailControlUIPart::Initialize(Callback<void()> leftCallback, Callback<void(
     rightText->SetText(Localize("HO_DIS_44"));
     leftButtonCallback = std::move(leftCallback);
     rightButtonCallback = std::move(rightCallback);
-    if (Hub().invasionInfo) {
-        if (const auto ward = Hub().invasionInfo->GetSelectedWardData()) {
+    if (InvasionHub().invasionInfo) {
+        if (const auto ward = Invasion().GetSelectedWardData()) {
             UpdateInformation(*ward);
         }
     }

@@ -13,7 +13,7 @@
 #include "invasion/model/invasion_info.h"
 #include "invasion/windows/invasion_contents.h"
 #include "lists/sorting/filter_sort_util.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_loaders.h"
 #include "story/quests/quest_utill.h"
 #include "ui/animation/color_animations.h"
 #include "ui/lists/scroll_manager.h"
@@ -293,14 +293,14 @@ void NewInfoQuestItemInfo::SetData(const InvResGainQuest& data, Callback<void()>
     _data = data;
     _transitCallback = std::move(transit);
     const Ref<RawImage> banner = _bannerImage;
-    Hub().PutImageFromUrl(_data.bannerURL, Bind([banner](std::shared_ptr<Texture> texture) {
-                              if (banner) {
-                                  banner->object().SetActive(true);
-                                  banner->SetTexture(std::move(texture));
-                                  banner->SetNativeSize();
-                              }
-                          }),
-                          {});
+    LoaderHub().PutImageFromUrl(_data.bannerURL, Bind([banner](std::shared_ptr<Texture> texture) {
+                                    if (banner) {
+                                        banner->object().SetActive(true);
+                                        banner->SetTexture(std::move(texture));
+                                        banner->SetNativeSize();
+                                    }
+                                }),
+                                {});
 }
 
 void NewInfoQuestItemInfo::OnFrame() {

@@ -22,7 +22,7 @@
 #include "invasion/top/affiliation_gauge.h"
 #include "results/first/result_party_unit.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_loaders.h"
 #include "shell/util/template_create.h"
 #include "story/quests/quest_utill.h"
 #include "ui/widgets/text_utility.h"
@@ -384,14 +384,14 @@ void ResultInformationUIPart::SetResult(const DispatchResult& resultData, Callba
     case NewInfo::NewInfoType::QuestUnlock: {
         const Ref<RawImage> banner = bannerImage;
         if (const std::string* url = newInfo.GetBanner(); url && !url->empty()) {
-            Hub().PutImageFromUrl(*url, Bind([banner](std::shared_ptr<Texture> texture) {
+            LoaderHub().PutImageFromUrl(*url, Bind([banner](std::shared_ptr<Texture> texture) {
                 if (banner) {
                     banner->object().SetActive(true);
                     banner->SetTexture(std::move(texture));
                     banner->SetNativeSize();
                 }
             }),
-                                  {});
+                                        {});
         }
         areaText->object().SetActive(true);
         bannerImage->object().SetActive(true);

@@ -15,7 +15,9 @@
 #include "lists/icons/icon_atlas_manager.h"
 #include "lists/sorting/filter_sort_util.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_filters.h"
+#include "shell/shared_objects_marquee.h"
+#include "shell/shared_objects_player.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/lists/grid_scroll_manager.h"
 #include "ui/pages/transit_mode.h"
@@ -139,7 +141,7 @@ void CatalogList::ChangeMode() {
         }
         SetShown(_itemScrollManager, false);
         if (_possessionText) {
-            _possessionText->SetText(Hub().GetUnitPossessionNum(true));
+            _possessionText->SetText(PlayerHub().GetUnitPossessionNum(true));
         }
         break;
     }
@@ -165,7 +167,7 @@ void CatalogList::ChangeMode() {
 
 std::vector<CatalogList::Unit> CatalogList::GetUnitList() const {
     const SaveData& save = SaveData::Get();
-    const ListFilters& filters = Hub().filters;
+    const ListFilters& filters = FiltersHub().filters;
     const FilterSortUtil::Units sorted =
         _catalogMode == CatalogMode::UnitCatalog
             ? FilterSortUtil::GetSortFilterUnitList(
@@ -179,7 +181,7 @@ std::vector<CatalogList::Unit> CatalogList::GetUnitList() const {
 
 void CatalogList::InitUnitCatalog(bool isOrder) {
     SetShown(_possessionAreaObj, true);
-    Hub().SetMarquee(Localize("HO_TEA_CLS_MQ_01"));
+    MarqueeHub().SetMarquee(Localize("HO_TEA_CLS_MQ_01"));
     std::vector<Unit> units = GetUnitList();
     SetShown(_itemScrollManager, false);
     std::erase_if(units, [isOrder](const Unit& unit) { return !unit || unit->masterInfo->IsOrder() != isOrder; });
@@ -197,7 +199,7 @@ void CatalogList::InitUnitCatalog(bool isOrder) {
 std::vector<ItemData> CatalogList::CreateMasterList(bool isBuildUpItem) {
     std::vector<ItemData> source = Player().ItemList();
     if (isBuildUpItem) {
-        source = FilterSortUtil::GetFilterItemList(source, Hub().filters.materialItemFilter);
+        source = FilterSortUtil::GetFilterItemList(source, FiltersHub().filters.materialItemFilter);
     }
     std::vector<ItemData> items;
     for (const ItemData& item : source) {
@@ -215,7 +217,7 @@ std::vector<ItemData> CatalogList::CreateMasterList(bool isBuildUpItem) {
 }
 
 void CatalogList::InitItemCatalog(bool isBuildUpItem) {
-    Hub().SetMarquee(Localize("HO_TEA_ITEM_MQ_01"));
+    MarqueeHub().SetMarquee(Localize("HO_TEA_ITEM_MQ_01"));
     SetShown(_possessionAreaObj, false);
     if (_possessionText) {
         _possessionText->SetText("");
@@ -265,8 +267,8 @@ void CatalogList::UpdateEmpty(bool isEnable) {
     case CatalogMode::UnitCatalog: _emptyText->SetText(Localize("HO_SOT_78")); break;
     case CatalogMode::OrderCatalog: _emptyText->SetText(Localize("HO_SOT_79")); break;
     case CatalogMode::BuildupItemCatalog:
-        _emptyText->SetText(
-            Localize(Hub().filters.materialItemFilter == UnitFilterFlg::UnitAll ? "HO_TEA_CLS_06" : "HO_SOT_80"));
+        _emptyText->SetText(Localize(FiltersHub().filters.materialItemFilter == UnitFilterFlg::UnitAll ? "HO_TEA_CLS_06"
+                                                                                                       : "HO_SOT_80"));
         break;
     case CatalogMode::ItemCatalog: _emptyText->SetText(Localize("HO_TEA_CLS_07")); break;
     }

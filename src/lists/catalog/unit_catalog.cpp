@@ -16,7 +16,9 @@
 #include "lists/sorting/filter_sort_util.h"
 #include "party/hub/party_edit_manager.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_filters.h"
+#include "shell/shared_objects_marquee.h"
+#include "shell/shared_objects_player.h"
 #include "shell/util/template_create.h"
 #include "ui/pages/transit_mode.h"
 #include "units/master/master_unit_info.h"
@@ -103,7 +105,7 @@ void UnitCatalog::Init(const Units* unitList, UnitCallback onLongPress, Callback
     _init = true;
     if (_mode == CatalogMode::BuildupSelect) {
         _iconMode = _selectMode == SelectMode::OrderCatalog ? IconMode::OrderBuildupSelect : IconMode::BuildupSelect;
-        Hub().SetMarquee(Localize("HO_TEA_STR_MQ_01"));
+        MarqueeHub().SetMarquee(Localize("HO_TEA_STR_MQ_01"));
     } else if (_mode == CatalogMode::PartyEdit) {
         _iconMode = !IsAreaFightParty()         ? IconMode::PartyEdit
                     : _selectUnit.IsSupporter() ? IconMode::SupportPartyEdit
@@ -137,7 +139,7 @@ void UnitCatalog::EnableSelectArea() {
 std::vector<UnitCatalog::Unit> UnitCatalog::GetUnitList(const Units* unitList) {
     if (_mode == CatalogMode::PartyEdit) {
         if (_possessionText) {
-            _possessionText->SetText(Hub().GetUnitPossessionNum(false));
+            _possessionText->SetText(PlayerHub().GetUnitPossessionNum(false));
         }
         std::vector<Unit> list = unitList ? GetEditUnitList(*unitList) : std::vector<Unit>{};
         if (_selectParty) {
@@ -146,10 +148,10 @@ std::vector<UnitCatalog::Unit> UnitCatalog::GetUnitList(const Units* unitList) {
         return list;
     }
     if (_possessionText) {
-        _possessionText->SetText(Hub().GetUnitPossessionNum(true));
+        _possessionText->SetText(PlayerHub().GetUnitPossessionNum(true));
     }
     const bool order = _selectMode == SelectMode::OrderCatalog;
-    const ListFilters& filters = Hub().filters;
+    const ListFilters& filters = FiltersHub().filters;
     const SaveData& save = SaveData::Get();
     const Units sorted = order ? FilterSortUtil::GetSortFilterNotUnitTypeUnitList(
                                      Player().CharaParamList(), UnitSortType(save.GetSort(SortedList::OrderBuildup)),
@@ -168,7 +170,7 @@ std::vector<UnitCatalog::Unit> UnitCatalog::GetUnitList(const Units* unitList) {
 }
 
 std::vector<UnitCatalog::Unit> UnitCatalog::GetEditUnitList(const Units& unitList) const {
-    const ListFilters& filters = Hub().filters;
+    const ListFilters& filters = FiltersHub().filters;
     const SaveData& save = SaveData::Get();
     const auto keyOf = [&save](SortedList list) { return UnitSortType(save.GetSort(list)); };
     if (!IsAreaFightParty()) {

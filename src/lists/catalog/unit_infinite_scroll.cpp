@@ -1,7 +1,7 @@
 #include "lists/catalog/unit_infinite_scroll.h"
 
+#include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
-#include "shell/shared_objects.h"
 #include "units/params/chara_param_base.h"
 #include "units/party/party_data_base.h"
 
@@ -246,7 +246,7 @@ void UnitInfiniteScroll::SetDataConfirmSellUnit(const std::vector<UnitPtr>& data
 void UnitInfiniteScroll::SetDataSellUnit(const std::vector<UnitPtr>& datas, ClickCallback onClick,
                                          UnitCallback onLongClick, ClickCallback onUpdateCallback, IconMode iconMode) {
     SetData(datas, std::move(onLongClick));
-    const int64_t leaderNo = Hub().UserInfoData().leaderUnitNo;
+    const int64_t leaderNo = Player().userData.leaderUnitNo;
     Pair(datas, [&](UnitInfiniteScrollItem& item, const UnitPtr& data) {
         if (data) {
             const bool isBlind = data->IsParty() || data->id == leaderNo || IsAway(*data);

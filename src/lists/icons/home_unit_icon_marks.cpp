@@ -9,7 +9,7 @@
 #include "lists/icons/home_unit_icon.h"
 #include "lists/icons/icon_array_folder.h"
 #include "lists/icons/unit_rank_text.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_area_fight.h"
 #include "shell/util/objects.h"
 #include "units/params/chara_param_base.h"
 
@@ -74,7 +74,7 @@ std::optional<std::string> CaptionOf(const CharaParamBase& unit, UnitSortType ke
 /// Null for a key that is not shown as a rank.
 const AreaFightParamInfo::TextData* RankOf(const CharaParamBase& unit, UnitSortType key) {
     using ParamType = AreaFightParamInfo::ParamType;
-    const AreaFightMasterHolder& ranks = *Hub().areaFightMasterHolder;
+    const AreaFightMasterHolder& ranks = *AreaFightHub().areaFightMasterHolder;
     switch (key) {
     case UnitSortType::AtkSpeed: return &ranks.GetRankTextData(ParamType::AttackSpeed, unit.dispAtkSpeed());
     case UnitSortType::MoveSpeed: return &ranks.GetRankTextData(ParamType::MoveSpeed, unit.dispMoveSpeed());

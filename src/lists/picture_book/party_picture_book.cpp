@@ -10,7 +10,8 @@
 #include "lists/catalog/unit_infinite_scroll.h"
 #include "lists/sorting/filter_sort_util.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_filters.h"
+#include "shell/shared_objects_marquee.h"
 #include "ui/pages/transit_mode.h"
 #include "units/params/chara_param.h"
 
@@ -43,7 +44,7 @@ void PartyPictureBook::SetData(PictureMode mode, Callback<void(Entry)> onClickCa
     _onClickOrderFilterSort = std::move(onClickOrderFilterSort);
     _onSetModeCallback = std::move(onSetMode);
     _onBackCallback = std::move(onBackCallback);
-    Hub().SetMarquee(Localize("HO_TEA_PIC_MQ_01"));
+    MarqueeHub().SetMarquee(Localize("HO_TEA_PIC_MQ_01"));
     Init();
 }
 
@@ -102,7 +103,7 @@ void PartyPictureBook::LoadChara() {
     _openOrderMaxNum = int(_orderList.size());
 
     const SaveData& save = SaveData::Get();
-    const ListFilters& filters = Hub().filters;
+    const ListFilters& filters = FiltersHub().filters;
     _unitList = FilterSortUtil::GetSortFilterNotUnitTypeUnitList(
         _unitList, UnitSortType(save.GetSort(SortedList::UnitPictureBook)), filters.unitPictureBookFilter,
         save.GetSortOrder(SortedList::UnitPictureBook));

@@ -5,7 +5,9 @@
 #include "engine/scene/ui_rect.h"
 #include "lists/portraits/portrait_asset_holder.h"
 #include "shell/graphics_level.h"
-#include "shell/shared_objects.h"
+#include "shell/scene_names.h"
+#include "shell/shared_objects_exists.h"
+#include "shell/shared_objects_managers.h"
 #include "ui/widgets/alpha_mask_graphic.h"
 #include "units/master/master_unit_resource_info.h"
 #include "units/params/chara_2d_view_asset_data.h"
@@ -24,7 +26,7 @@ void Portrait2DBehavior::LoadPortrait(const MasterUnitResourceInfo& resourceInfo
             OnPostLoadPortraits(AdaptMaterial(type, material));
         }
     };
-    Hub().charaPictureManager->LoadAsset(m_AssetName, Bind(show), nullptr, m_Loading);
+    ManagerHub().charaPictureManager->LoadAsset(m_AssetName, Bind(show), nullptr, m_Loading);
 }
 
 void Portrait2DBehavior::LoadPortrait(const CharaParamBase& cp, TrimmingCardType type) {
@@ -36,7 +38,7 @@ void Portrait2DBehavior::SetVisible(bool visible) {
 }
 
 void Portrait2DBehavior::Unload() {
-    Hub().charaPictureManager->Unload(std::exchange(m_AssetName, {}));
+    ManagerHub().charaPictureManager->Unload(std::exchange(m_AssetName, {}));
     m_Portrait->ResetMaterial();
 }
 
@@ -73,7 +75,7 @@ std::shared_ptr<Material> Portrait2DBehavior::AdaptMaterial(TrimmingCardType typ
 }
 
 void Portrait2DBehavior::OnDisable() {
-    if (m_AutoRelease && SharedObjects::IsExist() && Hub().charaPictureManager) {
+    if (m_AutoRelease && HubExists() && ManagerHub().charaPictureManager) {
         Unload();
     }
 }

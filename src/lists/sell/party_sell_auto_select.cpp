@@ -4,7 +4,7 @@
 #include "engine/ui/controls/toggle.h"
 #include "lists/sorting/filter_sort_items.h"
 #include "lists/sorting/unit_filter_flg.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_filters.h"
 
 namespace drevan {
 
@@ -24,7 +24,7 @@ bool PartySellAutoSelect::IsOffered(int flag) {
 
 void PartySellAutoSelect::SetData(Callback<void(int)> callback, PartySellMode /*mode*/) {
     _closeCallback = std::move(callback);
-    _rarityFilter = Hub().filters.autoSellRarityFilter;
+    _rarityFilter = FiltersHub().filters.autoSellRarityFilter;
     if (_filterTypeObj) {
         _filterTypeObj->SetActive(false);
     }
@@ -91,7 +91,7 @@ void PartySellAutoSelect::OnClickReleaseFilter() {
 }
 
 void PartySellAutoSelect::OnClickEnter() {
-    Hub().filters.autoSellRarityFilter = _rarityFilter;
+    FiltersHub().filters.autoSellRarityFilter = _rarityFilter;
     Sound().PlaySeOk();
     if (const auto close = _closeCallback) {
         close(_rarityFilter);

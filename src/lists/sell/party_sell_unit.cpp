@@ -14,7 +14,9 @@
 #include "lists/sell/party_sell_auto_select.h"
 #include "lists/sorting/filter_sort_util.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_filters.h"
+#include "shell/shared_objects_marquee.h"
+#include "shell/shared_objects_player.h"
 #include "ui/pages/transit_mode.h"
 #include "units/detail/unit_detail_mode.h"
 #include "units/params/chara_param.h"
@@ -101,8 +103,8 @@ void PartySellUnit::SetData(SellMode mode, Callback<void(std::vector<int64_t>)> 
     SetButtonEnabled(_resetButton, false);
     if (_beforeCoin >= 0 || _beforeZoPoint >= 0) {
         // A refused sale leaves both as they were: then there is nothing to report.
-        const int coin = Hub().UserInfoData().coin;
-        const int zoPoint = Hub().GetPossessZoPoint();
+        const int coin = Player().userData.coin;
+        const int zoPoint = PlayerHub().GetPossessZoPoint();
         if (coin != _beforeCoin || zoPoint != _beforeZoPoint) {
             CreateSellFinishDialog(_beforeCoin, coin, _beforeZoPoint, zoPoint);
         }
@@ -111,7 +113,7 @@ void PartySellUnit::SetData(SellMode mode, Callback<void(std::vector<int64_t>)> 
 }
 
 void PartySellUnit::InitText() {
-    Hub().SetMarquee(Localize("HO_TEA_BUY_MQ_01"));
+    MarqueeHub().SetMarquee(Localize("HO_TEA_BUY_MQ_01"));
     UpdateSelectText();
     SetText(_totalSellText, "0");
     SetText(_totalZoSellText, "0");
@@ -172,7 +174,7 @@ void PartySellUnit::ChangeMode(SellMode mode) {
     }
     _sellMode = mode;
     if (mode == SellMode::Order || mode == SellMode::Chara) {
-        SetText(_possessionText, Hub().GetUnitPossessionNum(true));
+        SetText(_possessionText, PlayerHub().GetUnitPossessionNum(true));
         _selectUnitList.clear();
         if (const Ref<Toggle>& tab = mode == SellMode::Order ? _abilityToggle : _unitToggle) {
             tab->SetIsOn(true);
@@ -187,7 +189,8 @@ void PartySellUnit::ChangeMode(SellMode mode) {
 std::vector<PartySellUnit::Unit> PartySellUnit::GetUnitList(const std::vector<Unit>& units) const {
     const SaveData& save = SaveData::Get();
     const SortedList list = SortListOf(_sellMode);
-    const int filter = _sellMode == SellMode::Order ? Hub().filters.orderSellFilter : Hub().filters.unitSellFilter;
+    const int filter =
+        _sellMode == SellMode::Order ? FiltersHub().filters.orderSellFilter : FiltersHub().filters.unitSellFilter;
     return FilterSortUtil::GetSortFilterBaseList(units, UnitSortType(save.GetSort(list)), filter,
                                                  _sellMode == SellMode::Chara, save.GetSortOrder(list));
 }
@@ -416,7 +419,7 @@ void PartySellUnit::CreateConfirmDialog(bool isHighRarity) {
         const SortedList list = SortedList::UnitSell;
         const SaveData& save = SaveData::Get();
         const std::vector<Unit> shown = FilterSortUtil::GetSortFilterBaseList(
-            _selectUnitList, UnitSortType(save.GetSort(list)), Hub().filters.unitSellFilter,
+            _selectUnitList, UnitSortType(save.GetSort(list)), FiltersHub().filters.unitSellFilter,
             _sellMode == SellMode::Chara, save.GetSortOrder(list));
         if (_confirmUnitScroll) {
             _confirmUnitScroll->object().SetActive(!shown.empty());
@@ -439,8 +442,8 @@ void PartySellUnit::OnClickYesConfirmation() {
     Sound().PlaySeCancel();
     SetShown(_dialogObj, false);
     SetShown(_confirmDialog, false);
-    _beforeCoin = Hub().UserInfoData().coin;
-    _beforeZoPoint = Hub().GetPossessZoPoint();
+    _beforeCoin = Player().userData.coin;
+    _beforeZoPoint = PlayerHub().GetPossessZoPoint();
     if (_sellMode == SellMode::Chara || _sellMode == SellMode::Order) {
         std::vector<int64_t> serials;
         for (const Unit& unit : _selectUnitList) {
@@ -471,8 +474,8 @@ void PartySellUnit::CreateSellFinishDialog(int beforeMoney, int afterMoney, int 
     Sound().PlaySeWindowOpen();
     SetShown(_resultDialogObj, true);
     SetShown(_resultCreditArea, beforeMoney != afterMoney);
-    SetText(_resultBeforeCreditText, GroupedNumber(Hub().GetMaxDisplayValue(ItemKind::Money, beforeMoney)));
-    SetText(_resultAfterCreditText, GroupedNumber(Hub().GetMaxDisplayValue(ItemKind::Money, afterMoney)));
+    SetText(_resultBeforeCreditText, GroupedNumber(PlayerHub().GetMaxDisplayValue(ItemKind::Money, beforeMoney)));
+    SetText(_resultAfterCreditText, GroupedNumber(PlayerHub().GetMaxDisplayValue(ItemKind::Money, afterMoney)));
     SetShown(_resultZoArea, beforeZoPoint != afterZoPoint);
     SetText(_resultBeforeZoText, GroupedNumber(beforeZoPoint));
     SetText(_resultAfterZoText, GroupedNumber(afterZoPoint));

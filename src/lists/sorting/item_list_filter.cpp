@@ -5,7 +5,7 @@
 #include "lists/sorting/filter_sort_items.h"
 #include "lists/sorting/unit_filter_flg.h"
 #include "lists/sorting/view_mode_settings.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_filters.h"
 
 namespace drevan {
 
@@ -107,7 +107,7 @@ void ItemListFilter::UpdateToggle() {
 
 void ItemListFilter::SaveFilter() {
     if (const ViewModeSettings* settings = ViewModeSettings::Of(_mode)) {
-        Hub().filters.*settings->filterStore = _unitFilter;
+        FiltersHub().filters.*settings->filterStore = _unitFilter;
     }
     UpdateToggle();
 }

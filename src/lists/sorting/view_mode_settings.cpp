@@ -1,7 +1,7 @@
 #include "lists/sorting/view_mode_settings.h"
 
 #include "lists/sorting/unit_filter_flg.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_filters.h"
 
 #include <array>
 
@@ -72,7 +72,7 @@ int ViewModeSettings::StoredFilter(FilterSortViewMode mode) {
     if (!settings) {
         return 0;
     }
-    const int stored = Hub().filters.*settings->filterStore;
+    const int stored = FiltersHub().filters.*settings->filterStore;
     return stored < 0 ? settings->allFilter : stored;
 }
 

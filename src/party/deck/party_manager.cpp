@@ -9,7 +9,8 @@
 #include "party/swap/party_swap_chara_dialog.h"
 #include "party/widgets/party_infinite_scroll.h"
 #include "party/widgets/party_item.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_marquee.h"
+#include "shell/shared_objects_parties.h"
 #include "shell/util/objects.h"
 #include "story/quests/pages/story_switch_button.h"
 #include "ui/pages/transit_mode.h"
@@ -80,7 +81,7 @@ void PartyManager::SetData(Decks partiesData, Decks editPartiesData, int partyIn
     _hasDecks = true;
     PartyManagerBase::SetData(partyIndex, mode);
     const ModeSettings settings = SettingsOf(mode);
-    Hub().SetMarquee(Localize(settings.marqueeKey));
+    MarqueeHub().SetMarquee(Localize(settings.marqueeKey));
     _nextButtonText->SetText(Localize(settings.startKey));
     _nextButton->SetInteractable(IsSelectMode() || isEdit);
     _partySwapCharaDialog->SetActiveContent(false);
@@ -95,7 +96,7 @@ void PartyManager::InitUI() {
     SafeActive(_partyNoToggle_StoryImage, storyLook);
     SafeActive(_partyNoToggle_InvasionImage, !storyLook);
     if (_storySwitchBtn) {
-        _storySwitchBtn->UpdateButton(Hub().battleInfo->questData.get());
+        _storySwitchBtn->UpdateButton(CurrentBattle().questData.get());
     }
     PartyManagerBase::InitUI();
 }
@@ -204,7 +205,7 @@ void PartyManager::UpdateTeamHeader() {
 void PartyManager::UpdateTeamIcon() {
     const bool edit = _mode == PartyMode::QuestEdit;
     const auto mark = [&](const Ref<SceneObject>& icon, PartyMode kind) {
-        SafeActive(icon, edit && Hub().CheckPartyIndex(kind, _selectIndex));
+        SafeActive(icon, edit && PartyHub().CheckPartyIndex(kind, _selectIndex));
     };
     mark(_teamStoryIconObj, PartyMode::QuestSelect);
     mark(_teamEventIconObj, PartyMode::EventSelect);
@@ -219,9 +220,9 @@ void PartyManager::OnClickStart() {
     if (_editParties[size_t(_selectIndex)]->IsFrontEmptyParty()) {
         return CreateWarningDialog(_mode == PartyMode::QuestSelect);
     }
-    Hub().battleInfo->partyIndex = _selectIndex;
-    Hub().battleInfo->isPlayStory = _storySwitchBtn && _storySwitchBtn->IsPlayStory();
-    Hub().SavePartyIndex(_mode, _selectIndex);
+    CurrentBattle().partyIndex = _selectIndex;
+    CurrentBattle().isPlayStory = _storySwitchBtn && _storySwitchBtn->IsPlayStory();
+    PartyHub().SavePartyIndex(_mode, _selectIndex);
     PartyManagerBase::OnClickStart();
 }
 

@@ -6,7 +6,6 @@
 #include "engine/ui/text.h"
 #include "party/growth/buildup_rules.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
 #include "ui/dialogs/feature_dialogs.h"
 #include "ui/lists/scroll_manager.h"
 #include "units/items/item_confirm_common_dialog.h"

@@ -24,7 +24,8 @@
 #include "shell/header/user_info_manager.h"
 #include "shell/player/game_params.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_marquee.h"
+#include "shell/shared_objects_player.h"
 #include "shell/util/objects.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_state.h"
@@ -56,7 +57,7 @@ SCHEMA(PartyBuildup,
 namespace {
 
 MixParams Mix() {
-    return Hub().gameParams ? Hub().gameParams->mix : MixParams{};
+    return PlayerHub().gameParams ? PlayerHub().gameParams->mix : MixParams{};
 }
 
 } // namespace
@@ -82,7 +83,7 @@ void PartyBuildup::SetData(std::shared_ptr<CharaParam> selectUnit, std::optional
     _resultType = resultType;
     _addResonanceCount = 0;
     _isLeaderUnit = !_selectUnit->masterInfo->IsOrder();
-    Hub().SetMarquee(Localize("HO_TEA_STR_CHA_TRA_MQ01"));
+    MarqueeHub().SetMarquee(Localize("HO_TEA_STR_CHA_TRA_MQ01"));
     if (resultType == BuildupResult::None) {
         _itemToggle->SetIsOnQuietly(true);
         _beforeBuildupUnit = nullptr;

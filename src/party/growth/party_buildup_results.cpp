@@ -24,7 +24,7 @@
 #include "shell/header/user_info_manager.h"
 #include "shell/player/game_params.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_guides.h"
 #include "shell/util/objects.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_state.h"
@@ -80,8 +80,8 @@ const Banner* BannerOf(BuildupResult entry) {
 
 /// A tutorial player's script goes on after a presentation.
 void ContinueTutorial() {
-    if (Hub().tutorialManager && Hub().tutorialManager->isTutorialUser()) {
-        Hub().tutorialManager->RestartPlayEvent();
+    if (GuideHub().tutorialManager && GuideHub().tutorialManager->isTutorialUser()) {
+        GuideHub().tutorialManager->RestartPlayEvent();
     }
 }
 

@@ -15,7 +15,9 @@
 #include "party/growth/growth_params.h"
 #include "shell/player/game_params.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_filters.h"
+#include "shell/shared_objects_marquee.h"
+#include "shell/shared_objects_player.h"
 #include "shell/util/objects.h"
 #include "title/tutorial/tutorial_state.h"
 #include "ui/dialogs/dialog_types.h"
@@ -34,11 +36,11 @@ SCHEMA(PartyBuildupSelect,
 namespace {
 
 MixParams Mix() {
-    return Hub().gameParams ? Hub().gameParams->mix : MixParams{};
+    return PlayerHub().gameParams ? PlayerHub().gameParams->mix : MixParams{};
 }
 
 int64_t LeaderNo() {
-    return Hub().UserInfoData().leaderUnitNo;
+    return Player().userData.leaderUnitNo;
 }
 
 } // namespace
@@ -54,11 +56,11 @@ void PartyBuildupSelect::SetData(std::shared_ptr<CharaParam> selectUnit, const U
     _resonanceCount = _selectUnit->weaponResonance;
     InitUnitList();
     _selectTitleText->SetText(Localize("HO_TEA_STR_CHA_TRA_11"));
-    Hub().SetMarquee(Localize("HO_TEA_STR_CHA_TRA_MQ01"));
+    MarqueeHub().SetMarquee(Localize("HO_TEA_STR_CHA_TRA_MQ01"));
     const auto sort = UnitSortType(SaveData::Get().GetSort(SortedList::BuildupMaterial));
     _sortButtonText->SetText(FilterSortUtil::GetSortTypeName(sort));
-    _possessionText->SetText(Localize("HO_TEA_STR_CHA_TRA_POSSESSION", int(Player().CharaParamList().size()),
-                                      Hub().UserInfoData().unitMaxNo));
+    _possessionText->SetText(
+        Localize("HO_TEA_STR_CHA_TRA_POSSESSION", int(Player().CharaParamList().size()), Player().userData.unitMaxNo));
     if (resetMaterial) {
         _targetUnitList.clear();
     }
@@ -71,8 +73,8 @@ void PartyBuildupSelect::SetData(std::shared_ptr<CharaParam> selectUnit, const U
 void PartyBuildupSelect::InitUnitList() {
     SaveData& save = SaveData::Get();
     const auto sorted = FilterSortUtil::GetSortFilterUnitList(
-        _unitList, UnitSortType(save.GetSort(SortedList::BuildupMaterial)), Hub().filters.unitBuildupMaterialFilter,
-        save.GetSortOrder(SortedList::BuildupMaterial));
+        _unitList, UnitSortType(save.GetSort(SortedList::BuildupMaterial)),
+        FiltersHub().filters.unitBuildupMaterialFilter, save.GetSortOrder(SortedList::BuildupMaterial));
     Units first;
     Units rest;
     for (const auto& unit : sorted) {

@@ -20,7 +20,6 @@
 #include "party/top/party_top_manager.h"
 #include "party/weapon/equip_buildup.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
 #include "shell/util/objects.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/transit_mode.h"
@@ -62,8 +61,8 @@ void PartyEditManager::Init(Callback<void()> onSaveCallback) {
     _sellMode = PartySellMode::Chara;
     _buildupSelectMode = BuildupSelectMode::UnitCatalog;
     _partyMode = PartyMode::QuestEdit;
-    _partyIndex = Hub().UserInfoData().currentDeckNo;
-    _areaFightPartyIndex = Hub().UserInfoData().currentAreaFightDeckNo;
+    _partyIndex = Player().userData.currentDeckNo;
+    _areaFightPartyIndex = Player().userData.currentAreaFightDeckNo;
 }
 
 void PartyEditManager::ResetUnitList() {
@@ -72,8 +71,8 @@ void PartyEditManager::ResetUnitList() {
     _parties = ClonesOf(Player().PartyDatas);
     _areaFightParties = ClonesOf(Player().AreaFightPartyDatas);
     _unitsList = Player().CharaParamList();
-    _partyIndex = Hub().UserInfoData().currentDeckNo;
-    _areaFightPartyIndex = Hub().UserInfoData().currentAreaFightDeckNo;
+    _partyIndex = Player().userData.currentDeckNo;
+    _areaFightPartyIndex = Player().userData.currentAreaFightDeckNo;
 }
 
 void PartyEditManager::ResetPartyData() {
@@ -85,12 +84,12 @@ void PartyEditManager::ResetPartyData() {
 }
 
 void PartyEditManager::ResetBattlePartyData() {
-    _partyIndex = Hub().UserInfoData().currentDeckNo;
+    _partyIndex = Player().userData.currentDeckNo;
     _parties = ClonesOf(Player().PartyDatas);
 }
 
 void PartyEditManager::ResetAreaFightPartyData() {
-    _areaFightPartyIndex = Hub().UserInfoData().currentAreaFightDeckNo;
+    _areaFightPartyIndex = Player().userData.currentAreaFightDeckNo;
     _areaFightParties = ClonesOf(Player().AreaFightPartyDatas);
 }
 
@@ -474,7 +473,7 @@ void PartyEditManager::SetUnitComparison() {
 void PartyEditManager::ActivePartyComparison(int partyIndex) {
     SetUnitComparison();
     _partyIndex = partyIndex;
-    if (_partyIndex != Hub().UserInfoData().currentDeckNo) {
+    if (_partyIndex != Player().userData.currentDeckNo) {
         _isPartyEdit = true;
     }
     if (_partyManager) {

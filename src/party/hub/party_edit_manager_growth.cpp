@@ -4,7 +4,7 @@
 #include "party/hub/growth_calls.h"
 #include "party/hub/party_edit_manager.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_user_info.h"
 #include "ui/pages/transit_mode.h"
 #include "units/items/item_data.h"
 #include "units/params/chara_param.h"
@@ -61,7 +61,7 @@ void PartyEditManager::RequestBuildup(int64_t selectUnit, std::vector<int64_t> m
                                     if (!success) {
                                         return;
                                     }
-                                    Hub().UpdateUserInfo();
+                                    UserInfoHub().UpdateUserInfo();
                                     AfterGrowth(response->units, nullptr);
                                     _buildupResult = ResultOf(response->mixBonus);
                                     ChangePartyEditMode(TransitMode::Party_PartyBuildup);
@@ -81,7 +81,7 @@ void PartyEditManager::RequestBuildupItem(int64_t selectUnit, const std::vector<
                                           if (!success) {
                                               return;
                                           }
-                                          Hub().UpdateUserInfo();
+                                          UserInfoHub().UpdateUserInfo();
                                           AfterGrowth(response->units, &response->items);
                                           _buildupResult = ResultOf(response->mixBonus);
                                           ChangePartyEditMode(TransitMode::Party_PartyBuildup);
@@ -103,7 +103,7 @@ void PartyEditManager::RequestResonance(int64_t selectUnit, const std::vector<It
                                       if (!success) {
                                           return;
                                       }
-                                      Hub().UpdateUserInfo();
+                                      UserInfoHub().UpdateUserInfo();
                                       AfterGrowth(response->units, &response->items);
                                       _buildupResult = BuildupResult::Resonance;
                                       ChangePartyEditMode(TransitMode::Party_PartyBuildup);
@@ -142,8 +142,8 @@ void PartyEditManager::RequestSellUnit(std::vector<int64_t> selsectIds) {
                                        Player().SetUnitList(response->units);
                                        Player().ResetAllPartyData();
                                        Player().SetItemList(response->items);
-                                       Hub().UserInfoData().coin = response->coin;
-                                       Hub().UpdateUserInfo();
+                                       Player().userData.coin = response->coin;
+                                       UserInfoHub().UpdateUserInfo();
                                        OnMixAlertCleanupGarbage();
                                        _unitsList = Player().CharaParamList();
                                        _sellMode = PartySellMode::Chara;
@@ -162,8 +162,8 @@ void PartyEditManager::RequestSellAttachment(std::vector<int64_t> selsectIds, Pa
                     return;
                 }
                 Player().SetItemList(response->items);
-                Hub().UserInfoData().coin = response->coin;
-                Hub().UpdateUserInfo();
+                Player().userData.coin = response->coin;
+                UserInfoHub().UpdateUserInfo();
                 _sellMode = sellMode;
                 ChangePartyEditMode(TransitMode::Party_PartySellUnit);
             }));

@@ -6,7 +6,7 @@
 #include "party/hub/party_calls.h"
 #include "party/hub/party_edit_manager.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_guides.h"
 #include "title/message_box.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/pages/transit_mode.h"
@@ -52,7 +52,7 @@ void PartyEditManager::RequestPartySave(bool isPartyEditScene) {
 void PartyEditManager::OnPartySaved(const Decks& decks, int deckNo, bool isPartyEditScene,
                                     const std::vector<ServerPartyData>& serverDecks) {
     Player().PartyDatas = decks;
-    Hub().UserInfoData().currentDeckNo = deckNo;
+    Player().userData.currentDeckNo = deckNo;
     Player().ResetPartyPos();
     Player().SetPartyData(serverDecks);
     AfterPartySave(isPartyEditScene ? TransitMode::Party_PartyManager : TransitMode::Party_PartyEditTop);
@@ -69,7 +69,7 @@ void PartyEditManager::RequestAreaFightPartySave(bool isPartyEditScene) {
                 return;
             }
             Player().AreaFightPartyDatas = decks;
-            Hub().UserInfoData().currentAreaFightDeckNo = deckNo;
+            Player().userData.currentAreaFightDeckNo = deckNo;
             Player().ResetAreaFightPartyPos();
             Player().SetAreaFightPartyData(response->areaFightDecks);
             AfterPartySave(isPartyEditScene ? TransitMode::Party_AreaFightParty : TransitMode::Party_PartyEditTop);
@@ -103,8 +103,8 @@ void PartyEditManager::CreateWarningDialog(bool isQuestParty) {
 
 void PartyEditManager::OpenSavePartyDialog() {
     MessageBox{.message = Localize("HO_TEA_HEN_04")}.Show([] {
-        if (Hub().tutorialManager && Hub().tutorialManager->isTutorialUser()) {
-            Hub().tutorialManager->RestartPlayEvent();
+        if (GuideHub().tutorialManager && GuideHub().tutorialManager->isTutorialUser()) {
+            GuideHub().tutorialManager->RestartPlayEvent();
         }
     });
 }

@@ -1,7 +1,7 @@
 #include "assets/ondemand/on_demand_list.h"
 #include "battle/presentation/backgrounds/bg2d_manager.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_player.h"
 #include "ui/pages/transit_mode.h"
 #include "units/party/party_data.h"
 
@@ -12,7 +12,7 @@ namespace {
 class OnDemandListParty : public OnDemandListBase {
 public:
     std::shared_ptr<IOnDemand> GetAssetBundleLists() override {
-        return Hub().playerData ? Hub().playerData->SelectQuestPartyData() : nullptr;
+        return PlayerHub().playerData ? Player().SelectQuestPartyData() : nullptr;
     }
 
     Routine OnDevelop() override {

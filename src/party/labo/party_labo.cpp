@@ -15,7 +15,8 @@
 #include "party/labo/party_labo_items.h"
 #include "shell/game_manager.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_marquee.h"
+#include "shell/shared_objects_player.h"
 #include "shell/util/objects.h"
 #include "shell/web/web_view_dialog_manager.h"
 #include "ui/animation/all_alpha_animation.h"
@@ -44,7 +45,7 @@ void PartyLabo::SetData(Ref<PartyLaboItems> partyLaboItems, FilterSortCallback c
     _effectScaleCanvas = std::move(effectScaleCanvas);
     ClearSelectedItem();
     UpdateComposeButton();
-    Hub().SetMarquee(Localize("HO_LABO_19"));
+    MarqueeHub().SetMarquee(Localize("HO_LABO_19"));
 }
 
 void PartyLabo::Open() {
@@ -139,7 +140,7 @@ void PartyLabo::UpdateIcon() {
         }
         ItemData material = *_selectedItemData[i];
         material.num = counts[i]->beforeNum;
-        _itemIcon[i]->SetLaboData(material, Hub().GetLaboNeedItemCount(&material), {}, {});
+        _itemIcon[i]->SetLaboData(material, PlayerHub().GetLaboNeedItemCount(&material), {}, {});
     }
 }
 
@@ -163,7 +164,7 @@ ItemDataDxList PartyLabo::GetVariableItemNum() const {
                 break;
             }
         }
-        entry.afterNum = entry.beforeNum - Hub().GetLaboNeedItemCount(&*slot);
+        entry.afterNum = entry.beforeNum - PlayerHub().GetLaboNeedItemCount(&*slot);
         counts[i] = entry;
     }
     return counts;
@@ -190,7 +191,7 @@ void PartyLabo::RequestLaboCompose() {
     std::vector<LaboResearch> materials;
     for (const auto& entry : _composeItemDataDx) {
         if (entry) {
-            materials.push_back({entry->id, Hub().GetLaboNeedItemCount(&*entry)});
+            materials.push_back({entry->id, PlayerHub().GetLaboNeedItemCount(&*entry)});
         }
     }
     Request_labo_research request;

@@ -9,7 +9,9 @@
 #include "engine/ui/text.h"
 #include "lists/sorting/filter_sort_util.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_filters.h"
+#include "shell/shared_objects_marquee.h"
+#include "shell/shared_objects_player.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/input/long_press.h"
 #include "ui/pages/transit_mode.h"
@@ -128,12 +130,13 @@ int PartyLaboItems::GetRegisteredSameItemCount(const ItemData& item) const {
     }
     const auto slots = std::ranges::count_if(
         *_registeredItem, [&](const auto& entry) { return entry.first != _buttonNo && entry.second == item.id; });
-    return int(slots) * Hub().GetLaboNeedItemCount(&item);
+    return int(slots) * PlayerHub().GetLaboNeedItemCount(&item);
 }
 
 std::vector<ItemData> PartyLaboItems::CreateMasterList(bool isBuildUpItem) const {
     std::vector<ItemData> list;
-    for (const ItemData& owned : FilterSortUtil::GetFilterItemList(Player().ItemList(), Hub().filters.laboItemFilter)) {
+    for (const ItemData& owned :
+         FilterSortUtil::GetFilterItemList(Player().ItemList(), FiltersHub().filters.laboItemFilter)) {
         if (!IsDispItem(owned) || owned.IsKind(ItemKind::EquipMaterial) != isBuildUpItem) {
             continue;
         }
@@ -148,7 +151,8 @@ std::vector<ItemData> PartyLaboItems::CreateMasterList(bool isBuildUpItem) const
 void PartyLaboItems::UpdateEmpty(bool isEnable) {
     const bool slotEmpty = !_registeredItem || !_registeredItem->contains(_buttonNo);
     _emptyText->object().SetActive(isEnable && slotEmpty);
-    _emptyText->SetText(Localize(Hub().filters.laboItemFilter == PartyLabo::kFilterReset ? "HO_LABO_26" : "HO_SOT_80"));
+    _emptyText->SetText(
+        Localize(FiltersHub().filters.laboItemFilter == PartyLabo::kFilterReset ? "HO_LABO_26" : "HO_SOT_80"));
 }
 
 Ref<ItemIcon> PartyLaboItems::IconAt(size_t index) {
@@ -173,7 +177,7 @@ void PartyLaboItems::AddLongPressEvent(const Ref<ItemIcon>& icon) {
 }
 
 void PartyLaboItems::InitItemCatalog(bool isBuildUpItem) {
-    Hub().SetMarquee(Localize("HO_LABO_20"));
+    MarqueeHub().SetMarquee(Localize("HO_LABO_20"));
     const std::vector<ItemData> list = CreateMasterList(isBuildUpItem);
     UpdateEmpty(list.empty());
     _scrollView->object().SetActive(true);
@@ -185,7 +189,7 @@ void PartyLaboItems::InitItemCatalog(bool isBuildUpItem) {
     }
     for (const ItemData& material : list) {
         const Ref<ItemIcon> icon = IconAt(used++);
-        icon->SetLaboData(material, Hub().GetLaboNeedItemCount(&material), Bind(&PartyLaboItems::InputItemCount),
+        icon->SetLaboData(material, PlayerHub().GetLaboNeedItemCount(&material), Bind(&PartyLaboItems::InputItemCount),
                           Bind(&PartyLaboItems::OnLongPress));
     }
     for (size_t i = used; i < _items.size(); ++i) {
@@ -202,7 +206,7 @@ void PartyLaboItems::InputItemCount(const ItemData& item) {
         _infoSelectAction = nullptr;
         onClick(item, _buttonNo);
     });
-    _selectDialog->SetData(item, Hub().GetLaboNeedItemCount(&item), Bind([this](const ItemData&) {
+    _selectDialog->SetData(item, PlayerHub().GetLaboNeedItemCount(&item), Bind([this](const ItemData&) {
                                const auto select = _infoSelectAction;
                                select();
                            }),

@@ -13,7 +13,7 @@
 #include "lists/sorting/filter_sort_util.h"
 #include "party/leader/leader_calls.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_user_info.h"
 #include "shell/util/objects.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/feature_dialogs.h"
@@ -66,14 +66,14 @@ void LeaderSelectDialog::LoadUnits() {
 void LeaderSelectDialog::Init() {
     Open();
     LoadUnits();
-    _baseLeaderUnitId = _afterLeaderUnitId = Hub().UserInfoData().leaderUnitNo;
+    _baseLeaderUnitId = _afterLeaderUnitId = Player().userData.leaderUnitNo;
     ChangeMode(ViewMode::Leader);
 }
 
 void LeaderSelectDialog::Reload(int64_t leaderId, ViewMode mode) {
     Open();
     LoadUnits();
-    _baseLeaderUnitId = Hub().UserInfoData().leaderUnitNo;
+    _baseLeaderUnitId = Player().userData.leaderUnitNo;
     _afterLeaderUnitId = leaderId;
     ChangeMode(mode);
 }
@@ -180,8 +180,8 @@ void LeaderSelectDialog::RequestChangeLeader() {
                 if (!success) {
                     return;
                 }
-                Hub().UserInfoData().leaderUnitNo = int64_t{response->leaderUnitNo};
-                Hub().UpdateUserInfo();
+                Player().userData.leaderUnitNo = int64_t{response->leaderUnitNo};
+                UserInfoHub().UpdateUserInfo();
                 Init();
                 if (const auto dialog = DialogManager::CreateDialog(DialogSizeType::S)) {
                     dialog->SetTextAnchor(TextAlign::Center);

@@ -9,7 +9,10 @@
 #include "lists/portraits/portrait2d_behavior.h"
 #include "shell/header/user_info_manager.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_guides.h"
+#include "shell/shared_objects_loaders.h"
+#include "shell/shared_objects_marquee.h"
+#include "shell/shared_objects_player.h"
 #include "shell/util/objects.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/pages/tween.h"
@@ -35,7 +38,7 @@ void PartyTopManager::SetData(Callback<void()> openPartyEdit, Callback<void()> o
     _onOpenAttachment = std::move(openAttachment);
     _onOpenPictreBook = std::move(openPictureBook);
     _onBackCallback = [] { HomeFooterManager::ButtonCallbackStart(TopSceneMode::HomeTop); };
-    Hub().SetMarquee(Localize("HO_TEA_MQ_01"));
+    MarqueeHub().SetMarquee(Localize("HO_TEA_MQ_01"));
     const auto party = SelectParty();
     const bool several = party && party->GetSetNum() > 1;
     _nextButtonObj->SetActive(several);
@@ -43,7 +46,7 @@ void PartyTopManager::SetData(Callback<void()> openPartyEdit, Callback<void()> o
 }
 
 std::shared_ptr<PartyData> PartyTopManager::SelectParty() {
-    return Hub().playerData ? Player().SelectQuestPartyData() : nullptr;
+    return PlayerHub().playerData ? Player().SelectQuestPartyData() : nullptr;
 }
 
 std::shared_ptr<CharaParam> PartyTopManager::CurrentUnit() const {
@@ -151,7 +154,7 @@ void PartyTopManager::OnClickBack2DCharaImage() {
 
 bool PartyTopManager::IsDispAwakePreview() const {
     const auto unit = CurrentUnit();
-    const bool tutorial = Hub().tutorialManager && Hub().tutorialManager->isTutorialUser();
+    const bool tutorial = GuideHub().tutorialManager && GuideHub().tutorialManager->isTutorialUser();
     return unit && unit->masterInfo->CanBattle() && !tutorial && unit->isAwakePortrait();
 }
 
@@ -182,7 +185,7 @@ void PartyTopManager::OnPlay3DPreview() {
     Sound().PlaySeOk();
     if (const auto unit = CurrentUnit()) {
         // The portrait lets its picture go while the viewer covers the page, so it is loaded again behind it.
-        Hub().OnPlay3DCharaViewAdditive(unit->charaId(), nullptr, Bind([this] { Load2D(); }));
+        LoaderHub().OnPlay3DCharaViewAdditive(unit->charaId(), nullptr, Bind([this] { Load2D(); }));
     }
 }
 

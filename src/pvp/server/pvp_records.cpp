@@ -1,7 +1,7 @@
 #include "pvp/server/pvp_records.h"
 
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_user_info.h"
 
 namespace drevan {
 
@@ -23,7 +23,7 @@ void PlayerPvp::ApplyToUser() const {
     user.rank = rank;
     user.experience = experience;
     user.coin = coin;
-    Hub().UpdateUserInfo();
+    UserInfoHub().UpdateUserInfo();
 }
 
 } // namespace drevan

@@ -8,7 +8,8 @@
 #include "pvp/pvp_data.h"
 #include "pvp/pvp_data_info.h"
 #include "pvp/server/pvp_battle_calls.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_master_data.h"
+#include "shell/shared_objects_pvp.h"
 #include "ui/widgets/text_utility.h"
 
 namespace drevan {
@@ -20,7 +21,7 @@ template <class Line>
 void AddEffectLines(std::vector<std::string>& list, OutGameKind kind,
                     const std::vector<InvResBattleInvasionEffect>& effects, Line line) {
     for (const InvResBattleInvasionEffect& effect : effects) {
-        const auto ability = Hub().masterDataHolder->GetAbilityInfo(effect.effectId);
+        const auto ability = MasterDataHub().masterDataHolder->GetAbilityInfo(effect.effectId);
         if (!ability) {
             continue;
         }
@@ -83,7 +84,7 @@ std::vector<std::string> ResultBonusText::getBonusTextList(const ResultGains& da
 }
 
 void ResultBonusText::AddPvPInvasionPointLines(std::vector<std::string>& list) const {
-    const auto season = Hub().pvpInfo ? Hub().pvpInfo->CurrentPvP() : nullptr;
+    const auto season = PvPHub().pvpInfo ? PvPHub().pvpInfo->CurrentPvP() : nullptr;
     const int assaultLevel =
         _pvpResultData && _pvpResultData->chainBattleStatus ? _pvpResultData->chainBattleStatus->assaultLevel : 0;
     int percent = 0;

@@ -37,7 +37,15 @@
 #include "results/rewards/result_scene.h"
 #include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle.h"
+#include "shell/shared_objects_guides.h"
+#include "shell/shared_objects_home.h"
+#include "shell/shared_objects_invasion.h"
+#include "shell/shared_objects_master_data.h"
+#include "shell/shared_objects_parties.h"
+#include "shell/shared_objects_pvp.h"
+#include "shell/shared_objects_raid.h"
+#include "shell/shared_objects_scenes.h"
 #include "story/events/quest_episode_item.h"
 #include "story/quests/master/quest_info.h"
 #include "story/quests/master/quest_master_holder.h"
@@ -74,7 +82,7 @@ void ResultFirstScene::StartResultScene(QuestType questType, std::vector<Ref<Sce
     if (_rewardGoldImage) {
         LoadItemSprite(CommonUIKey::CREDIT_001, _rewardGoldImage);
     }
-    _isHeld = Hub().invasionInfo && !Hub().invasionInfo->IsPreparation();
+    _isHeld = InvasionHub().invasionInfo && !Invasion().IsPreparation();
 
     _progressList.clear();
     if (_resultType != QuestType::Story && _isHeld) {
@@ -95,10 +103,10 @@ Routine ResultFirstScene::StartRoutineResult() {
         co_await NextFrame();
     }
     Sound().PlayBgm(BgmId::BGM_RES_01);
-    const UserData& user = Hub().UserInfoData();
+    const UserData& user = Player().userData;
     _beforePlayerRank = user.rank;
     _beforePlayerRankExp = user.experience;
-    _beforePartyUnitData = Hub().GetPartyCharaParam();
+    _beforePartyUnitData = PartyHub().GetPartyCharaParam();
     switch (_resultType) {
     case QuestType::Story:
     case QuestType::Event: RequestQuestClearApiCall(Bind(&ResultFirstScene::Init)); break;
@@ -106,12 +114,12 @@ Routine ResultFirstScene::StartRoutineResult() {
     case QuestType::Raid: RequestRaidResultApiCall(Bind(&ResultFirstScene::Init)); break;
     default: break;
     }
-    totalDamageDialog->Initialize(Hub().battleClearData, Hub().battleInfo->questCategory);
+    totalDamageDialog->Initialize(BattleHub().battleClearData, CurrentBattle().questCategory);
 }
 
 void ResultFirstScene::RequestQuestClearApiCall(Callback<void()> endCallback) {
-    BattleInfo& battle = *Hub().battleInfo;
-    Hub().battleInfo->SetRaidTotalDamage(0);
+    BattleInfo& battle = *BattleHub().battleInfo;
+    CurrentBattle().SetRaidTotalDamage(0);
     const std::string questHash = QvApi::AuthInfo().questHash;
     // The lists stay with the battle until the server has taken them, so that a failed report can be made again
     // from the resume record.
@@ -122,7 +130,7 @@ void ResultFirstScene::RequestQuestClearApiCall(Callback<void()> endCallback) {
                 LeaveAfterFailure(code);
                 return;
             }
-            const BattleInfo& battle = *Hub().battleInfo;
+            const BattleInfo& battle = *BattleHub().battleInfo;
             Request_quest_clear request;
             request.dropResult = ToJson(battle.dropResult);
             request.clearTrophyList = ToJson(battle.trophyResult);
@@ -139,7 +147,7 @@ void ResultFirstScene::RequestQuestClearApiCall(Callback<void()> endCallback) {
                     _storyData = std::move(response);
                     endCallback();
                 });
-            const TutorialManager& tutorial = *Hub().tutorialManager;
+            const TutorialManager& tutorial = *GuideHub().tutorialManager;
             const int step = tutorial.isTutorialUser() ? tutorial.getPlayTutorialID() : 0;
             if (step == 1) {
                 QvApi::Call_tutorial_updatestep2(request, answer);
@@ -163,9 +171,9 @@ void ResultFirstScene::LeaveAfterFailure(ResponseCode code) {
     // Home once the player has read the dialog: the scene change would close it.
     StartRoutine(QvApi::AfterErrorDialog([] {
         TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::Transit, 0.5f, [] {
-            Hub().homeInfo->firstDispTopSceneMode = TopSceneMode::HomeTop;
-            Hub().homeInfo->firstDispMode = QuestMode::Top;
-            Hub().OnChangeScene(SceneNames::Result, SceneNames::Home);
+            HomeHub().homeInfo->firstDispTopSceneMode = TopSceneMode::HomeTop;
+            HomeHub().homeInfo->firstDispMode = QuestMode::Top;
+            SceneHub().OnChangeScene(SceneNames::Result, SceneNames::Home);
         });
     }));
 }
@@ -175,7 +183,7 @@ void ResultFirstScene::LeaveAfterLastFailure() {
 }
 
 void ResultFirstScene::OnQuestClear(const Response_quest_clear& response) {
-    BattleInfo& battle = *Hub().battleInfo;
+    BattleInfo& battle = *BattleHub().battleInfo;
     battle.dropResult.clear();
     battle.trophyResult.clear();
     battle.achievementResult.clear();
@@ -211,20 +219,20 @@ void ResultFirstScene::FillResultData(const Response& response, int gainUserExpe
 }
 
 void ResultFirstScene::RequestPvPResultApiCall(Callback<void()> endCallback) {
-    PvPDataInfo& pvp = *Hub().pvpInfo;
+    PvPDataInfo& pvp = *PvPHub().pvpInfo;
     const std::string hash = pvp.pvpHash;
     PvPDataInfo::RequestPvPTokenCreate(
         pvp.pvpBattleCategory, PvPDataInfo::PvPTokenType::End, hash,
         Bind([this, endCallback, hash](std::shared_ptr<Response_pvp_token_create> token) {
-            PvPDataInfo& pvp = *Hub().pvpInfo;
+            PvPDataInfo& pvp = *PvPHub().pvpInfo;
             pvp.pvpToken = token->pvpBattleToken;
-            PvPDataInfo::RequestPvPResult(Hub().battleInfo->invasionBattleInfo.invasionId, pvp.pvpId, pvp.pvpToken,
+            PvPDataInfo::RequestPvPResult(CurrentBattle().invasionBattleInfo.invasionId, pvp.pvpId, pvp.pvpToken,
                                           pvp.battleWinLose, std::to_string(pvp.pvpOpponentData.userId), hash,
                                           Bind([this, endCallback](std::shared_ptr<Response_pvp_battleresult> result) {
                                               _pvpData = result;
                                               FillResultData(*result, result->gainUserExperience,
                                                              result->gainUnitExperience);
-                                              Hub().pvpInfo->PvPBattleResultResponse = result;
+                                              PvPHub().pvpInfo->PvPBattleResultResponse = result;
                                               endCallback();
                                           }),
                                           Bind(&ResultFirstScene::LeaveAfterLastFailure));
@@ -233,15 +241,15 @@ void ResultFirstScene::RequestPvPResultApiCall(Callback<void()> endCallback) {
 }
 
 void ResultFirstScene::RequestRaidResultApiCall(Callback<void()> endCallback) {
-    RaidDataInfo& raid = *Hub().raidInfo;
+    RaidDataInfo& raid = *RaidHub().raidInfo;
     raid.battleWinLose = 1;
     const std::string hash = QvApi::AuthInfo().questHash;
     RaidDataInfo::RequestRaidTokenCreate(
         RaidTokenType::End, hash, Bind([this, endCallback, hash](std::shared_ptr<Response_raid_token_create> token) {
-            const RaidDataInfo& raid = *Hub().raidInfo;
+            const RaidDataInfo& raid = *RaidHub().raidInfo;
             const int raidId = raid.raidId;
             RaidDataInfo::RequestRaidResult(
-                raidId, Hub().battleInfo->raidLevel, raid.battleWinLose, token->raidBattleToken, hash,
+                raidId, CurrentBattle().raidLevel, raid.battleWinLose, token->raidBattleToken, hash,
                 Bind([this, endCallback, raidId](std::shared_ptr<Response_raid_battleresult> result) {
                     _raidData = result;
                     _afterRaid = nullptr;
@@ -305,7 +313,7 @@ void ResultFirstScene::InitHeader() {
         }
         return list;
     };
-    const BattleInfo& battle = *Hub().battleInfo;
+    const BattleInfo& battle = *BattleHub().battleInfo;
     const int ward = battle.invasionBattleInfo.wardNumber;
     switch (_resultType) {
     case QuestType::Event: {
@@ -329,7 +337,7 @@ void ResultFirstScene::InitHeader() {
 
 void ResultFirstScene::InitInvasion() {
     InitHeader();
-    if (Hub().invasionInfo && Hub().invasionInfo->IsPreparation()) {
+    if (InvasionHub().invasionInfo && Invasion().IsPreparation()) {
         // Without the gauge and the points the rewards close up. The areas share their places' anchors.
         const auto takePlace = [](const Ref<SceneObject>& area, const Ref<UiRect>& place) {
             if (area && place) {
@@ -349,7 +357,7 @@ void ResultFirstScene::InitInvasion() {
     if (_affiliationGauge) {
         std::vector<ForceSetting> settings;
         for (const InvasionSide side : {InvasionSide::Drevan, InvasionSide::Human}) {
-            if (const ForceSetting* setting = Hub().invasionInfo->GetTargetForceSetting(side)) {
+            if (const ForceSetting* setting = Invasion().GetTargetForceSetting(side)) {
                 settings.push_back(*setting);
             }
         }
@@ -380,13 +388,13 @@ void ResultFirstScene::InitInvasion() {
 }
 
 void ResultFirstScene::InitStoryData() {
-    const std::shared_ptr<QuestData> quest = Hub().battleInfo->questData;
+    const std::shared_ptr<QuestData> quest = CurrentBattle().questData;
     _questgroupNumStr.clear();
-    if (quest && Hub().homeData && Hub().homeData->questData) {
+    if (quest && HomeHub().homeData && HomeHub().homeData->questData) {
         const auto matches = [&](const QuestDataList& list) {
             return std::ranges::any_of(list, [&](const auto& each) { return each && each->id == quest->id; });
         };
-        for (const auto& group : Hub().homeData->questData->storyQuest) {
+        for (const auto& group : HomeHub().homeData->questData->storyQuest) {
             if (group && (matches(group->normal) || matches(group->hard) || matches(group->hell))) {
                 _questgroupNumStr = Localize("HO_TOP_03", group->index);
                 _questImageStr = std::to_string(group->index);
@@ -398,9 +406,9 @@ void ResultFirstScene::InitStoryData() {
         _questGroupNumText->SetText(_questgroupNumStr);
     }
     _questNumStr = _questgroupNumStr + Format("-{0}", quest ? quest->questIndex : 0);
-    _questDifficaltyType = DifficaltyType(Hub().battleInfo->questDifficulty);
+    _questDifficaltyType = DifficaltyType(CurrentBattle().questDifficulty);
     static constexpr std::string_view rankKeys[] = {"HO_STR_17", "HO_STR_18", "HO_STR_19"};
-    const int difficulty = Hub().battleInfo->questDifficulty;
+    const int difficulty = CurrentBattle().questDifficulty;
     if (difficulty >= 1 && difficulty <= 3 && _questRankText) {
         _questRankText->SetText(Localize(rankKeys[difficulty - 1]));
         _normalImage->SetActive(difficulty == 1);
@@ -408,7 +416,7 @@ void ResultFirstScene::InitStoryData() {
         _hellImage->SetActive(difficulty == 3);
     }
     // The title that the story pages gave the episode.
-    const auto info = quest ? Hub().questMasterHolder->GetQuestInfo(quest->id) : nullptr;
+    const auto info = quest ? MasterDataHub().questMasterHolder->GetQuestInfo(quest->id) : nullptr;
     _questTitleStr = info && !info->textTag.empty() ? Localize(info->textTag) : quest ? quest->name : std::string();
     if (_questNameText) {
         _questNameText->SetText(_questTitleStr);
@@ -419,11 +427,11 @@ void ResultFirstScene::InitStoryData() {
 }
 
 std::shared_ptr<QuestGroupData> ResultFirstScene::FindEventGroup() const {
-    const std::shared_ptr<QuestData> played = Hub().battleInfo->questData;
-    if (!played || !Hub().invasionInfo) {
+    const std::shared_ptr<QuestData> played = CurrentBattle().questData;
+    if (!played || !InvasionHub().invasionInfo) {
         return nullptr;
     }
-    for (const auto& group : Hub().invasionInfo->GetEventQuests()) {
+    for (const auto& group : Invasion().GetEventQuests()) {
         if (group && std::ranges::any_of(group->questDetails,
                                          [&](const auto& quest) { return quest && quest->id == played->id; })) {
             return group;
@@ -434,17 +442,17 @@ std::shared_ptr<QuestGroupData> ResultFirstScene::FindEventGroup() const {
 
 void ResultFirstScene::InitEventData() {
     // The rewards page heads an event quest with its event, its title and its part.
-    const std::shared_ptr<QuestData> quest = Hub().battleInfo->questData;
+    const std::shared_ptr<QuestData> quest = CurrentBattle().questData;
     const auto group = FindEventGroup();
     _questgroupNumStr = group ? group->name : std::string();
     _questEventBanner = group ? group->bannerURL : std::string();
-    const auto info = quest ? Hub().questMasterHolder->GetQuestInfo(quest->id) : nullptr;
+    const auto info = quest ? MasterDataHub().questMasterHolder->GetQuestInfo(quest->id) : nullptr;
     _questTitleStr = info && !info->textTag.empty() ? Localize(info->textTag) : quest ? quest->name : std::string();
     _questNumStr = quest ? QuestEpisodeItem::GetDifficultString(quest->questIndex) : std::string();
 }
 
 bool ResultFirstScene::isOnTransitMode(TransitMode mode) const {
-    if (_isStoryResult && Hub().battleInfo->questCategory != QuestType::Story) {
+    if (_isStoryResult && CurrentBattle().questCategory != QuestType::Story) {
         return false;
     }
     switch (mode) {

@@ -11,8 +11,9 @@
 #include "results/first/result_growth.h"
 #include "results/result_manager.h"
 #include "results/rewards/result_scene.h"
+#include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_master_data.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/widgets/auto_count_up.h"
@@ -28,14 +29,14 @@ constexpr float kLaterRankStep = 3.0f;
 constexpr int kDialogDelayFrames = 60;
 
 int RankExp(int rank) {
-    const auto info = Hub().masterDataHolder->GetUserRankInfo(rank);
+    const auto info = MasterDataHub().masterDataHolder->GetUserRankInfo(rank);
     return info ? info->exp : 0;
 }
 
 } // namespace
 
 bool ResultFirstScene::IsPlayerRankMax(int rank) const {
-    return !Hub().masterDataHolder->GetUserRankInfo(rank + 1);
+    return !MasterDataHub().masterDataHolder->GetUserRankInfo(rank + 1);
 }
 
 void ResultFirstScene::ShowNextRank(int rest, int max) {
@@ -133,7 +134,7 @@ void ResultFirstScene::NextCount() {
 void ResultFirstScene::SkipCountUpRewardExp() {
     const Growth growth = GrowPlayerRank(_beforePlayerRank, _beforePlayerRankExp, _resultData.gainUserExperience,
                                          [](int rank) -> std::optional<int> {
-                                             const auto info = Hub().masterDataHolder->GetUserRankInfo(rank);
+                                             const auto info = MasterDataHub().masterDataHolder->GetUserRankInfo(rank);
                                              return info ? std::optional(info->exp) : std::nullopt;
                                          });
     _currentPlayerRank = growth.level;
@@ -169,9 +170,9 @@ Routine ResultFirstScene::PlayRankUpAnimation() {
 }
 
 void ResultFirstScene::OpenPlayerRankUpDetailDialog() {
-    const auto before = Hub().masterDataHolder->GetUserRankInfo(_beforePlayerRank);
-    const auto after = Hub().masterDataHolder->GetUserRankInfo(_resultData.playerRank);
-    const int friends = Hub().UserInfoData().friendMaxNo;
+    const auto before = MasterDataHub().masterDataHolder->GetUserRankInfo(_beforePlayerRank);
+    const auto after = MasterDataHub().masterDataHolder->GetUserRankInfo(_resultData.playerRank);
+    const int friends = Player().userData.friendMaxNo;
     const Ref<FlexibleDialog> dialog = DialogManager::CreateDialog(DialogSizeType::S);
     if (!dialog) {
         return;

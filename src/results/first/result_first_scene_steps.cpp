@@ -16,7 +16,6 @@
 #include "results/dialogs/result_total_damage_dialog.h"
 #include "results/first/result_party_unit.h"
 #include "results/rewards/result_scene.h"
-#include "shell/shared_objects.h"
 #include "ui/widgets/auto_count_up.h"
 #include "ui/widgets/text_fade_changer.h"
 
@@ -72,7 +71,7 @@ ResultFirstScene::Progress ResultFirstScene::EnterAffiliation() {
     }
     _affiliationGauge->object().SetActive(true);
     const uint64_t gain = _resultData.gainInvasionPoint;
-    if (Hub().invasionInfo->GetAffiliation() == InvasionSide::Drevan) {
+    if (Invasion().GetAffiliation() == InvasionSide::Drevan) {
         _affiliationGauge->SetPoint(_invasionPointDrevan - gain, _invasionPointHuman);
     } else {
         _affiliationGauge->SetPoint(_invasionPointDrevan, _invasionPointHuman - gain);
@@ -112,7 +111,7 @@ ResultFirstScene::Progress ResultFirstScene::EnterInvasionPoint() {
         return NextProgress(true);
     }
     if (_affiliationGauge) {
-        if (Hub().invasionInfo->GetAffiliation() == InvasionSide::Drevan) {
+        if (Invasion().GetAffiliation() == InvasionSide::Drevan) {
             _affiliationGauge->SetPoint(_invasionPointDrevan - gain, gain, _invasionPointHuman, 0);
         } else {
             _affiliationGauge->SetPoint(_invasionPointDrevan, 0, _invasionPointHuman - gain, gain);

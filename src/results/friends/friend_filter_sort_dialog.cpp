@@ -7,7 +7,7 @@
 #include "engine/ui/text.h"
 #include "lists/sorting/filter_sort_items.h"
 #include "lists/sorting/unit_filter_flg.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_filters.h"
 #include "ui/pages/transit_mode.h"
 
 namespace drevan {
@@ -104,7 +104,7 @@ void FriendFilterItem::OnClick() {
 }
 
 void FriendListFilter::SetData(TransitMode /*mode*/) {
-    _unitFilter = Hub().filters.friendFilter;
+    _unitFilter = FiltersHub().filters.friendFilter;
     int bit = 1;
     const auto setUp = [this](const Ref<UnitFilterItem>& item, int flag) {
         item->object().SetActive(true);
@@ -141,7 +141,7 @@ void FriendListFilter::DeleteFilter(int filter) {
 }
 
 void FriendListFilter::SaveFilter() {
-    Hub().filters.friendFilter = _unitFilter;
+    FiltersHub().filters.friendFilter = _unitFilter;
 }
 
 void FriendListFilter::OnClickAllFilter() {

@@ -15,7 +15,9 @@
 #include "results/friends/friend_pages.h"
 #include "shell/player/game_params.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_home.h"
+#include "shell/shared_objects_marquee.h"
+#include "shell/shared_objects_player.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/transit_mode.h"
 #include "units/detail/unit_detail_mode.h"
@@ -148,7 +150,7 @@ void FriendManager::RequestGetFriendList() {
     AfterLogin(Bind([this] {
         QvApi::Call_friend_getList({}, Bind([this](bool success, std::shared_ptr<Response_friend_getList> response) {
                                        if (!success) {
-                                           Hub().homeInfo->firstDispMode = QuestMode::Top;
+                                           HomeHub().homeInfo->firstDispMode = QuestMode::Top;
                                            HomeFooterManager::ButtonCallbackStart(TopSceneMode::HomeTop);
                                            return;
                                        }
@@ -172,7 +174,7 @@ void FriendManager::Init() {
     if (_friendHeader) {
         _friendHeader->_changeMode = Bind(&FriendManager::ChangeMode);
     }
-    Hub().SetMarquee(Localize("HO_TEA_FRD_MQ_01"));
+    MarqueeHub().SetMarquee(Localize("HO_TEA_FRD_MQ_01"));
     ChangeMode(Friend_ListManager, true);
 }
 
@@ -267,7 +269,7 @@ void FriendManager::SelectFriend(std::shared_ptr<FriendData> data) {
 
 void FriendManager::OnClickBack() {
     Sound().PlaySeCancel();
-    Hub().MarqueeDisable();
+    MarqueeHub().MarqueeDisable();
     Host().TransitTo(_backTransit);
 }
 
@@ -334,7 +336,7 @@ void FriendManager::OpenAllRejectConfirmDialog() {
 
 void FriendManager::OpenFriendReqestConfirmDialog(int64_t userId) {
     const auto& lists = Player().FriendListData;
-    const int limit = Hub().gameParams ? Hub().gameParams->friends.maxFriendRequest : 0;
+    const int limit = PlayerHub().gameParams ? PlayerHub().gameParams->friends.maxFriendRequest : 0;
     if (lists && int(lists->requestList.size()) >= limit) {
         OpenFriendReqestWarrningDialog();
         return;

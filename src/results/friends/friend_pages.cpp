@@ -17,7 +17,8 @@
 #include "lists/sorting/unit_filter_flg.h"
 #include "shell/player/game_params.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_filters.h"
+#include "shell/shared_objects_player.h"
 #include "shell/util/texts.h"
 #include "ui/animation/all_alpha_animation.h"
 #include "ui/animation/color_animations.h"
@@ -58,7 +59,7 @@ void BackToHomeTop() {
 
 const FriendParams& Limits() {
     static const FriendParams none;
-    return Hub().gameParams ? Hub().gameParams->friends : none;
+    return PlayerHub().gameParams ? PlayerHub().gameParams->friends : none;
 }
 
 } // namespace
@@ -180,7 +181,7 @@ void FriendListManager::Open() {
     Super::Open();
     SetSortCaption();
     if (!_hasList) {
-        _friendNumText->SetText(Localize("HO_TEA_FRD_26", "-", Hub().UserInfoData().FriendMaxNum()));
+        _friendNumText->SetText(Localize("HO_TEA_FRD_26", "-", Player().userData.FriendMaxNum()));
     }
 }
 
@@ -226,7 +227,7 @@ void FriendListManager::SetData(const FriendDataList& data, TransitMode mode, bo
     const bool counted = isOnTransitMode(mode);
     _friendNumObj->SetActive(counted);
     if (counted) {
-        const int capacity = Hub().UserInfoData().FriendMaxNum();
+        const int capacity = Player().userData.FriendMaxNum();
         const int most = mode == Friend_ListManager     ? capacity
                          : mode == Friend_ListApporoval ? Limits().maxFriendReceive
                                                         : Limits().maxFriendRequest;
@@ -237,7 +238,7 @@ void FriendListManager::SetData(const FriendDataList& data, TransitMode mode, bo
     SaveData& save = SaveData::Get();
     const auto sort = FriendSortType(save.GetSort(SortedList::Friend));
     SetSortCaption();
-    _data = FilterSortUtil::SetFriendFilterSort(data, Hub().filters.friendFilter, sort,
+    _data = FilterSortUtil::SetFriendFilterSort(data, FiltersHub().filters.friendFilter, sort,
                                                 save.GetSortOrder(SortedList::Friend) > 0);
     CreateItems(std::move(onSelectCallback), std::move(onCharaDetailCallback), mode, isInit);
     UpdateEmpty(_data, mode);
@@ -278,7 +279,7 @@ std::string FriendListManager::EmptyTextKey(int filter, TransitMode mode) {
 void FriendListManager::UpdateEmpty(const FriendDataList& viewData, TransitMode mode) {
     _emptyText->object().SetActive(viewData.empty());
     if (viewData.empty()) {
-        _emptyText->SetText(Localize(EmptyTextKey(Hub().filters.friendFilter, mode)));
+        _emptyText->SetText(Localize(EmptyTextKey(FiltersHub().filters.friendFilter, mode)));
     }
 }
 

@@ -10,7 +10,10 @@
 #include "pvp/master/pvp_master_holder.h"
 #include "pvp/master/pvp_master_rows.h"
 #include "pvp/pvp_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_invasion.h"
+#include "shell/shared_objects_loaders.h"
+#include "shell/shared_objects_master_data.h"
+#include "shell/shared_objects_pvp.h"
 #include "ui/widgets/text_fade_changer.h"
 
 namespace drevan {
@@ -23,7 +26,7 @@ namespace {
 /// A line for each effect of `ids` that acts outside battle.
 void AddEffectLines(std::vector<std::string>& lines, const std::vector<int>& ids, std::string_view key) {
     for (const int id : ids) {
-        const auto ability = Hub().masterDataHolder->GetAbilityInfo(id);
+        const auto ability = MasterDataHub().masterDataHolder->GetAbilityInfo(id);
         if (ability && ability->parameters.outgameInfo()) {
             lines.push_back(Localize(key, Localize(ability->nameTag)));
         }
@@ -38,7 +41,7 @@ void ResultInvasionHeader::Init() {
     }
     _bonusTextList.clear();
     AddEffectLines(_bonusTextList, _itemEffectIdArray, "HO_INV_HED_07");
-    if (Hub().invasionInfo && !Hub().invasionInfo->IsPreparation()) {
+    if (InvasionHub().invasionInfo && !Invasion().IsPreparation()) {
         if (_invasionBonusIdArray.empty()) {
             _bonusTextList.push_back(Localize("HO_INV_HED_04"));
         } else {
@@ -65,8 +68,8 @@ void ResultInvasionHeader::ChangeBanner(QuestType questType, const std::string& 
     (_loadingPvP ? _image : _pvpImage)->object().SetActive(false);
     const Ref<RawImage>& image = _loadingPvP ? _pvpImage : _image;
     image->object().SetActive(true);
-    Hub().PutImageFromUrl(url, image, Bind(&ResultInvasionHeader::BannerErrorCallback),
-                          _loadingPvP ? _pvpCircleLoading : _circleLoading);
+    LoaderHub().PutImageFromUrl(url, image, Bind(&ResultInvasionHeader::BannerErrorCallback),
+                                _loadingPvP ? _pvpCircleLoading : _circleLoading);
 }
 
 void ResultInvasionHeader::SetEventResultData(const std::string& bannerUrl, const std::string&, int wardNum,
@@ -88,7 +91,7 @@ void ResultInvasionHeader::SetPvPResultData(const PvpData& pvpData, int wardNum,
     _areaEffectIdArray = std::move(areaEffectIdArray);
     isAreaEffectView = true;
     Init();
-    if (const auto area = Hub().pvpMasterHolder->GetAreaInfo(pvpData.pvpId, wardNum)) {
+    if (const auto area = PvPHub().pvpMasterHolder->GetAreaInfo(pvpData.pvpId, wardNum)) {
         _bonusTextList.push_back(Localize("HO_INV_HED_06", Localize(area->nameTag)));
     }
     Restart(_bonusTextList);

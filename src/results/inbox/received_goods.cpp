@@ -2,7 +2,7 @@
 
 #include "data/save/save_data.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_user_info.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_utill.h"
 
@@ -20,11 +20,11 @@ void ApplyReceivedGoods(const ReceivedGoods& goods) {
         }
         SaveData::Get().SetNewUnit(newest);
     }
-    UserData& user = Hub().UserInfoData();
+    UserData& user = Player().userData;
     user.jewel = goods.jewel;
     user.coin = goods.coin;
     user.friendPoint = goods.friendPoint;
-    Hub().UpdateUserInfo();
+    UserInfoHub().UpdateUserInfo();
     player.SetItemList(goods.items);
     player.SetUnitList(goods.units);
     player.ResetAreaFightPartyData();

@@ -9,7 +9,7 @@
 #include "results/presents/present_box_dialog.h"
 #include "results/presents/present_box_filter.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_filters.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/transit_mode.h"
 #include "units/enums/item_kind.h"
@@ -90,7 +90,7 @@ void PresentBoxManager::Init() {
     _presentBoxDialog->SetData(_presentDatas, PresentBoxDialog::MAX_PRESENT_NUM, Bind(&PresentBoxManager::GetPresent),
                                Bind(&PresentBoxManager::GetAllPresent), Bind(&PresentBoxManager::OpenFilter),
                                Bind(&PresentBoxManager::ClosePresentBoxDialog));
-    const int stored = Hub().filters.presentBoxFilter;
+    const int stored = FiltersHub().filters.presentBoxFilter;
     SetFilter(stored < 0 ? PresentItemFilterFlg::Max : stored);
 }
 
@@ -130,7 +130,7 @@ void PresentBoxManager::SetFilter(int filter) {
         return;
     }
     _filterFlg = filter;
-    Hub().filters.presentBoxFilter = filter;
+    FiltersHub().filters.presentBoxFilter = filter;
     _presentBoxDialog->SetData(FilterPresents(_presentDatas, filter), PresentBoxDialog::MAX_PRESENT_NUM,
                                Bind(&PresentBoxManager::GetPresent), Bind(&PresentBoxManager::GetAllPresent),
                                Bind(&PresentBoxManager::OpenFilter), Bind(&PresentBoxManager::ClosePresentBoxDialog));
@@ -159,7 +159,7 @@ void PresentBoxManager::GetPresent(PresentData data) {
     }
     const PlayerData& player = Player();
     if (data.itemCategory == int(ItemKind::Unit) && player.GetUnitListCount() > 0 &&
-        Hub().UserInfoData().unitMaxNo < data.itemAmount + player.GetUnitListCount()) {
+        Player().userData.unitMaxNo < data.itemAmount + player.GetUnitListCount()) {
         CreateNotReceiveDialog(ItemKind::Unit, false);
         return;
     }

@@ -19,7 +19,11 @@
 #include "results/rewards/reward_icon.h"
 #include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_guides.h"
+#include "shell/shared_objects_home.h"
+#include "shell/shared_objects_loaders.h"
+#include "shell/shared_objects_master_data.h"
+#include "shell/shared_objects_scenes.h"
 #include "story/quests/master/quest_info.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_calls.h"
@@ -70,7 +74,7 @@ void ResultScene::Init(std::shared_ptr<Response_quest_clear> clearData, QuestTyp
     _clearData = std::move(clearData);
     LeaveOutUnknownDrops(_clearData->dropUnits);
     LeaveOutUnknownDrops(_clearData->dropItems);
-    const QuestData* quest = Hub().battleInfo->questData.get();
+    const QuestData* quest = CurrentBattle().questData.get();
     for (size_t row = 0; row < _achievementTextObjs.size(); ++row) {
         _achievementTextObjs[row]->SetActive(false);
         if (row < _achievementText.size()) {
@@ -187,7 +191,7 @@ void ResultScene::InitEventData(const std::string& eventName, const std::string&
         _questRank->SetText(part);
     }
     if (_questImage) {
-        Hub().PutImageFromUrl(bannerURL, _questImage);
+        LoaderHub().PutImageFromUrl(bannerURL, _questImage);
     }
 }
 
@@ -259,7 +263,7 @@ void ResultScene::PlayAchivement(size_t no) {
 }
 
 std::vector<SeverItemData> ResultScene::GetAchiveReward(size_t no) const {
-    const auto quest = Hub().questMasterHolder->GetQuestInfo(Hub().battleInfo->questData->questId);
+    const auto quest = MasterDataHub().questMasterHolder->GetQuestInfo(CurrentBattle().questData->questId);
     const int trophyId = quest && no < quest->trophyIDs.size() ? quest->trophyIDs[no] : -1;
     std::vector<SeverItemData> reward;
     for (const auto& won : _clearData->clearQuestTrophies) {
@@ -438,7 +442,7 @@ void ResultScene::UpdateUserData() {
         return;
     }
     const Response_quest_clear& clear = *_clearData;
-    UserData& user = Hub().UserInfoData();
+    UserData& user = Player().userData;
     user.rank = clear.player.rank;
     user.experience = clear.player.experience;
     user.jewel = clear.player.jewel;
@@ -447,7 +451,7 @@ void ResultScene::UpdateUserData() {
     Player().SetUnitList(clear.units);
     Player().SetItemList(clear.items);
     if (clear.quests) {
-        Hub().homeData->questData = QuestUtill::GetServerDataConvert(clear.quests);
+        HomeHub().homeData->questData = QuestUtill::GetServerDataConvert(clear.quests);
     }
 }
 
@@ -467,20 +471,20 @@ bool ResultScene::BackKeyClose() {
 }
 
 void ResultScene::LastNextButton(Ref<Button> button) {
-    HomeInfo& home = *Hub().homeInfo;
-    const bool tutorial = Hub().tutorialManager->isTutorialUser();
-    if (const auto quest = Hub().questMasterHolder->GetQuestInfo(Hub().battleInfo->questId)) {
+    HomeInfo& home = *HomeHub().homeInfo;
+    const bool tutorial = GuideHub().tutorialManager->isTutorialUser();
+    if (const auto quest = MasterDataHub().questMasterHolder->GetQuestInfo(CurrentBattle().questId)) {
         if (!quest->epilogueEventID.empty()) {
             if (tutorial) {
                 home.firstDispTopSceneMode = TopSceneMode::HomeTop;
             } else {
                 home.firstDispTopSceneMode = TopSceneMode::Epilogue;
                 // After the story, an event quest goes back to its event's page, which the quest's start recorded.
-                if (Hub().battleInfo->questCategory != QuestType::Event) {
+                if (CurrentBattle().questCategory != QuestType::Event) {
                     home.firstDispMode = QuestMode::Story;
                 }
             }
-        } else if (Hub().battleInfo->questCategory == QuestType::Event) {
+        } else if (CurrentBattle().questCategory == QuestType::Event) {
             // The event hub fades in from the home top; the story top would make no request and stay black.
             home.firstDispTopSceneMode = TopSceneMode::HomeTop;
         } else {
@@ -501,17 +505,17 @@ void ResultScene::OkButton() {
     if (std::exchange(_isPushOkButton, true)) {
         return;
     }
-    if (Hub().tutorialManager->isTutorialUser()) {
-        Hub().homeInfo->firstDispTopSceneMode = TopSceneMode::HomeTop;
-        Hub().homeInfo->firstDispMode = QuestMode::Top;
+    if (GuideHub().tutorialManager->isTutorialUser()) {
+        HomeHub().homeInfo->firstDispTopSceneMode = TopSceneMode::HomeTop;
+        HomeHub().homeInfo->firstDispMode = QuestMode::Top;
     }
     ToHome();
 }
 
 void ResultScene::ToHomeTop() {
-    Hub().homeInfo->firstDispTopSceneMode = TopSceneMode::HomeTop;
-    Hub().homeInfo->firstDispMode = QuestMode::Top;
-    Hub().homeInfo->battleQuestID = 0;
+    HomeHub().homeInfo->firstDispTopSceneMode = TopSceneMode::HomeTop;
+    HomeHub().homeInfo->firstDispMode = QuestMode::Top;
+    HomeHub().homeInfo->battleQuestID = 0;
     ToHome();
 }
 
@@ -532,8 +536,8 @@ void ResultScene::ShopButton() {
 void ResultScene::ToShop() {
     ResetParty();
     Sound().PlaySeOk();
-    Hub().homeInfo->firstDispTopSceneMode = TopSceneMode::ShopTop;
-    Hub().OnChangeScene(SceneNames::Result, SceneNames::Home);
+    HomeHub().homeInfo->firstDispTopSceneMode = TopSceneMode::ShopTop;
+    SceneHub().OnChangeScene(SceneNames::Result, SceneNames::Home);
 }
 
 void ResultScene::HideBottomButton(int) {
@@ -562,8 +566,8 @@ void ResultScene::RequestDailyQuestRecovery() {
 }
 
 void ResultScene::UpdateQuestData() {
-    BattleInfo& battle = *Hub().battleInfo;
-    const auto& quests = Hub().homeData->questData;
+    BattleInfo& battle = CurrentBattle();
+    const auto& quests = HomeHub().homeData->questData;
     if (!battle.questData || !quests) {
         return;
     }
@@ -594,12 +598,12 @@ void ResultScene::UpdateQuestData() {
 
 void ResultScene::ToHome() {
     ResetParty();
-    if (Hub().tutorialManager->isTutorialUser()) {
-        Hub().tutorialManager->CloseQuestTutorialEvent();
+    if (GuideHub().tutorialManager->isTutorialUser()) {
+        GuideHub().tutorialManager->CloseQuestTutorialEvent();
     }
     Sound().PlaySeOk();
     TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::Transit, 0.5f,
-                                              [] { Hub().OnChangeScene(SceneNames::Result, SceneNames::Home); });
+                                              [] { SceneHub().OnChangeScene(SceneNames::Result, SceneNames::Home); });
 }
 
 void ResultScene::PlayStartJingle() {

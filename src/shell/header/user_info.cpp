@@ -20,7 +20,10 @@
 #include "home/home_scene.h"
 #include "invasion/model/invasion_info.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle_start.h"
+#include "shell/shared_objects_guides.h"
+#include "shell/shared_objects_scenes.h"
+#include "shell/shared_objects_user_info.h"
 #include "title/guides/description_manager.h"
 #include "title/tutorial/tutorial_state.h"
 #include "ui/dialogs/flexible_dialog.h"
@@ -33,7 +36,7 @@ namespace {
 void ReturnToTitle() {
     BootInfo::Get().misc.isStartup = false;
     BootInfo::Get().misc.isLoggedIn = false;
-    Hub().OnChangeScene(SceneNames::Home, SceneNames::Title);
+    SceneHub().OnChangeScene(SceneNames::Home, SceneNames::Title);
 }
 
 } // namespace
@@ -79,7 +82,7 @@ void UserInfo::OnFrame() {
 
 void UserInfo::OnPause(bool paused) {
     if (std::exchange(_pause, paused) && !paused) {
-        Hub().UpdateUserInfo();
+        UserInfoHub().UpdateUserInfo();
         CheckPlayDate();
     }
 }
@@ -110,7 +113,7 @@ void UserInfo::ChangeUI() {
         {_expSlider_InvasionDrevan, _invasionDrevanObjs, Color::FromBytes(0xe5, 0x30, 0x63)},
         {_expSlider_InvasionHuman, _invasionHumanObjs, Color::FromBytes(0x31, 0x1a, 0xff)},
     };
-    const auto side = size_t(Hub().invasionInfo->GetAffiliation());
+    const auto side = size_t(Invasion().GetAffiliation());
     const auto& shown = looks[side < std::size(looks) ? side : 0];
     for (const auto& look : looks) {
         for (const auto& decoration : look.decorations) {
@@ -185,12 +188,12 @@ void UserInfo::SetInfoButton(TransitMode transit) {
 }
 
 void UserInfo::OnClickInfoButton() {
-    Hub().descriptionManager->PlayDescriptionDisplayEvent(infoButtonDic.at(_targetTransit), true);
+    GuideHub().descriptionManager->PlayDescriptionDisplayEvent(infoButtonDic.at(_targetTransit), true);
 }
 
 void UserInfo::OnClickShop() {
     if (IsEnableClickHeaderButton() && !IsTutorialUser()) {
-        Hub().ResetBattleQuestInfo();
+        BattleStartHub().ResetBattleQuestInfo();
         if (HomeScene::IsExist()) {
             HomeScene::Instance().GotoShopTop();
         }

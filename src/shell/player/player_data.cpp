@@ -3,7 +3,7 @@
 #include "api/time/time_manager.h"
 #include "areafight/deck/area_fight_deck_records.h"
 #include "invasion/model/invasion_info.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_player.h"
 #include "units/attachments/attachment_data.h"
 #include "units/params/chara_param.h"
 #include "units/party/server_party_data.h"
@@ -20,7 +20,7 @@ void AddOnce(std::vector<int>& ids, int id) {
 } // namespace
 
 PlayerData& Player() {
-    return *Hub().playerData;
+    return *PlayerHub().playerData;
 }
 
 void PlayerDataUpdateHistory::UpdateTime(UpdateItem updateItem) {

@@ -5,7 +5,7 @@
 #include "home/footer/home_footer_manager.h"
 #include "home/home_info.h"
 #include "home/home_scene.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_home.h"
 #include "ui/pages/transit_mode.h"
 
 namespace drevan::TransitUtility {
@@ -51,7 +51,7 @@ bool TransitTo(const std::vector<std::string>& parse, size_t startIndex) {
     case TransitMode::PvP_PvPTop: home.TransitToInvasion(EventCategory::PvPEvent, -1, 0); break;
     case TransitMode::RaidBoss_Top: home.TransitToInvasion(EventCategory::RaidEvent, -1, 0); break;
     case TransitMode::Gasha_GashaTop:
-        Hub().homeInfo->firstGashaNo = jump->argument.value_or(0);
+        HomeHub().homeInfo->firstGashaNo = jump->argument.value_or(0);
         HomeFooterManager::ButtonCallbackStart(TopSceneMode::GashaTop);
         break;
     case TransitMode::Shop_ShopTop: home.GotoShopTop(); break;

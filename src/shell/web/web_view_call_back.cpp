@@ -5,7 +5,9 @@
 #include "engine/core/strings.h"
 #include "engine/device/desktop.h"
 #include "engine/web/address.h"
-#include "shell/shared_objects.h"
+#include "shell/scene_names.h"
+#include "shell/shared_objects_loaders.h"
+#include "shell/shared_objects_master_data.h"
 #include "shell/web/transit_utility.h"
 #include "shell/web/web_view_object.h"
 #include "ui/pages/transit_mode.h"
@@ -56,12 +58,12 @@ void WebViewCallBack::onOpenURL(const std::string& url) {
 
 void WebViewCallBack::RunChara3DView(const std::string& charaId) {
     const std::optional<int> unitId = ParseInt(charaId);
-    if (!Hub().isMasterDataLoaded || !unitId || !MasterData().masterUnitInfos.Find(*unitId)) {
+    if (!MasterDataHub().isMasterDataLoaded || !unitId || !MasterData().masterUnitInfos.Find(*unitId)) {
         return;
     }
     SetVisible(false);
     webStat = Stat::Suspend;
-    Hub().OnPlay3DCharaViewAdditive(*unitId, {}, [self = shared_from_this()] {
+    LoaderHub().OnPlay3DCharaViewAdditive(*unitId, {}, [self = shared_from_this()] {
         // The dialog may have gone meanwhile.
         if (self->webStat == Stat::Suspend) {
             self->webStat = Stat::Open;

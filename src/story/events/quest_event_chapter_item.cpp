@@ -6,7 +6,7 @@
 #include "assets/sound/sound_manager.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_loaders.h"
 #include "story/quests/quest_data.h"
 #include "story/quests/quest_utill.h"
 
@@ -24,7 +24,7 @@ void QuestEventChapterItem::SetData(std::shared_ptr<QuestGroupData> data, Callba
         return;
     }
     ResetRemainTime();
-    Hub().PutImageFromUrl(_data->bannerURL, _eventImage, std::move(bannerErrorCallback), _circleLoading);
+    LoaderHub().PutImageFromUrl(_data->bannerURL, _eventImage, std::move(bannerErrorCallback), _circleLoading);
     _clearObj->SetActive(IsAllTrophyClear(*_data));
     const bool sudden = _data->IsOpenSuddenEvent();
     _suddenObj->SetActive(sudden);

@@ -12,7 +12,9 @@
 #include "invasion/header/invasion_header.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/top/affiliation_gauge.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_home.h"
+#include "shell/shared_objects_invasion.h"
+#include "shell/shared_objects_marquee.h"
 #include "story/events/quest_episode_create.h"
 #include "story/events/quest_episode_item.h"
 #include "story/events/quest_event_chapter.h"
@@ -83,7 +85,7 @@ void QuestEventEpisode::SetData(const QuestDataList& datas, int openEpisode,
     const QuestDataList listed = CreateEpisoce(datas);
     _battleButton->SetInteractable(!listed.empty() && !listed.front()->IsSatisfiedCondition());
     const int row = SelectRow(listed, openEpisode);
-    Hub().SetMarquee(Localize("HO_DIS_TIT_22"));
+    MarqueeHub().SetMarquee(Localize("HO_DIS_TIT_22"));
     if (row < 0) {
         // Nothing of the event can be played: say so instead of choosing a quest that is not there.
         _selectQuest = nullptr;
@@ -172,8 +174,9 @@ void QuestEventEpisode::ChangeQuest(std::shared_ptr<QuestData> data, int index) 
 }
 
 void QuestEventEpisode::SetBattlePlanBadge() {
-    if (Hub().invasionInfo) {
-        FooterInvasionSubMenu::EnableBattlePlanBadge(*Hub().invasionInfo, &*_battlePlanBadge, &*_battlePlanText);
+    if (InvasionHub().invasionInfo) {
+        FooterInvasionSubMenu::EnableBattlePlanBadge(*InvasionHub().invasionInfo, &*_battlePlanBadge,
+                                                     &*_battlePlanText);
     }
 }
 
@@ -206,10 +209,10 @@ void QuestEventEpisode::SaveNowQuestData() {
 }
 
 void QuestEventEpisode::SaveQuestData(const QuestGroupData& group, std::shared_ptr<QuestData> quest) {
-    HomeInfo& home = *Hub().homeInfo;
+    HomeInfo& home = *HomeHub().homeInfo;
     home.firstDispMode = QuestMode::Event;
     home.battleQuestID = quest->id;
-    BattleInfo& battle = *Hub().battleInfo;
+    BattleInfo& battle = CurrentBattle();
     battle.questGroupIndex = group.index;
     battle.questGroupId = quest->questGroupId;
     battle.questId = quest->id;
@@ -221,10 +224,10 @@ void QuestEventEpisode::SaveQuestData(const QuestGroupData& group, std::shared_p
 void QuestEventEpisode::OnClickBattlePlan() {
     Sound().PlaySeOk();
     if (_groupData) {
-        Hub().battleInfo->questGroupId = _groupData->id;
+        CurrentBattle().questGroupId = _groupData->id;
     }
     if (_selectQuest) {
-        Hub().battleInfo->questId = _selectQuest->id;
+        CurrentBattle().questId = _selectQuest->id;
     }
     HomeScene::Instance().TransitToInvasionForBoost(BoostCategory::EventQuest);
 }

@@ -9,8 +9,10 @@
 #include "home/home_scene.h"
 #include "home/hub/home_manager.h"
 #include "invasion/model/invasion_info.h"
+#include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_home.h"
+#include "shell/shared_objects_invasion.h"
 #include "story/events/quest_event_chapter.h"
 #include "story/events/quest_event_episode.h"
 #include "story/quests/master/quest_master_holder.h"
@@ -59,18 +61,18 @@ void QuestEventManager::TransitTo(TransitMode mode) {
 
 void QuestEventManager::SetData(Callback<void()> onClickBack, Callback<void()> onSelect,
                                 Callback<void()> onBannerError) {
-    Hub().battleInfo->isMilestone = false;
+    CurrentBattle().isMilestone = false;
     _storyMode = QuestStoryode::Chapter;
     _onClickBack = std::move(onClickBack);
     _onSelect = std::move(onSelect);
     _onBannerError = std::move(onBannerError);
 
-    const auto ward = Hub().invasionInfo ? Hub().invasionInfo->GetSelectedWardData() : nullptr;
+    const auto ward = InvasionHub().invasionInfo ? Invasion().GetSelectedWardData() : nullptr;
     _questData = ward ? ward->GetEventGroup(true) : QuestGroupDataList();
     SetBackTransitMode(HomeScene::IsExist() ? HomeScene::Instance().previousTransitMode() : Home_HomeTop);
-    Hub().UserInfoData().MaxSearchPossession();
+    Player().userData.MaxSearchPossession();
 
-    HomeInfo& home = *Hub().homeInfo;
+    HomeInfo& home = *HomeHub().homeInfo;
     if (_questData.size() == 1) {
         _chapterData = _questData.front();
         ChangeStoryMode(QuestStoryode::Catalog, home.battleQuestID);
@@ -96,7 +98,7 @@ void QuestEventManager::SetBackTransitMode(TransitMode previous) {
 
 bool QuestEventManager::IsDailyLimitOver(const QuestGroupData& group) {
     const auto info = QuestMasters().GetQuestGroupInfo(group.id);
-    const auto& quests = Hub().homeData->questData;
+    const auto& quests = HomeHub().homeData->questData;
     return info && info->category2 == QuestGroupInfo::kDailyCategory2 && (!quests || quests->lastDailySneakLimit < 1);
 }
 
@@ -109,8 +111,8 @@ bool QuestEventManager::QusetSearch(int questId) {
         }
         _chapterData = group;
         ChangeStoryMode(QuestStoryode::Catalog, questId);
-        Hub().homeInfo->nextQuestId = 0;
-        Hub().homeInfo->battleQuestID = 0;
+        HomeHub().homeInfo->nextQuestId = 0;
+        HomeHub().homeInfo->battleQuestID = 0;
         return !IsDailyLimitOver(*group);
     }
     return false;
@@ -124,7 +126,7 @@ bool QuestEventManager::QusetGroupSearch(int groupId) {
     }
     _chapterData = *group;
     ChangeStoryMode(QuestStoryode::Catalog, 0);
-    Hub().homeInfo->openQuestGroupId = 0;
+    HomeHub().homeInfo->openQuestGroupId = 0;
     return true;
 }
 
@@ -169,7 +171,7 @@ void QuestEventManager::ConfirmBattle(std::shared_ptr<QuestData> episodeData) {
         return;
     }
     QuestEventEpisode::SaveQuestData(*_chapterData, episodeData);
-    HomeInfo& home = *Hub().homeInfo;
+    HomeInfo& home = *HomeHub().homeInfo;
     const int next = QuestUtill::GetNextQuestID(episodeData->id);
     home.nextQuestId = HoldsQuest(_questData, next) ? episodeData->id : next;
     // A footer button pressed from here on forgets the choice.

@@ -8,7 +8,7 @@
 #include "engine/ui/icon.h"
 #include "engine/ui/raw_image.h"
 #include "shell/header/user_info_manager.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_scenes.h"
 #include "shell/util/collections.h"
 #include "story/player/story_log_window.h"
 #include "story/player/story_part.h"
@@ -48,7 +48,7 @@ Routine StoryManager::LoadStoryData() {
 Routine StoryManager::Create() {
     // This runs on the on-demand manager, so the page may go at any wait.
     const Ref<StoryManager> self = this;
-    Hub().storyManager = nullptr;
+    SceneHub().storyManager = nullptr;
     if (!currentEvent()) {
         ChangeScene();
         co_return;

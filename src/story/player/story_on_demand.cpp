@@ -1,5 +1,5 @@
 #include "assets/ondemand/on_demand_list.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_scenes.h"
 #include "story/player/story_manager.h"
 #include "ui/pages/transit_mode.h"
 
@@ -9,16 +9,16 @@ namespace {
 /// The story's own file says which pictures and voices it needs, so that is loaded first.
 class OnDemandListStory : public OnDemandListBase {
 public:
-    Routine OnPrepare() override { return Hub().storyManager->LoadStoryData(); }
-    std::shared_ptr<IOnDemand> GetAssetBundleLists() override { return Hub().storyManager->storyData(); }
-    Routine OnDevelop() override { return Hub().storyManager->Create(); }
+    Routine OnPrepare() override { return SceneHub().storyManager->LoadStoryData(); }
+    std::shared_ptr<IOnDemand> GetAssetBundleLists() override { return SceneHub().storyManager->storyData(); }
+    Routine OnDevelop() override { return SceneHub().storyManager->Create(); }
 };
 
 /// The game's prologue is built in, and cannot be skipped.
 class OnDemandListPrologueStory : public OnDemandListStory {
 public:
     Routine OnPrepare() override {
-        Hub().storyManager->SetUIAttr(StoryManager::UI_ATTRIBUTE::None);
+        SceneHub().storyManager->SetUIAttr(StoryManager::UI_ATTRIBUTE::None);
         return OnDemandListStory::OnPrepare();
     }
     std::shared_ptr<IOnDemand> GetAssetBundleLists() override { return nullptr; }

@@ -3,7 +3,7 @@
 #include "api/user_auth_info.h"
 #include "battle/flow/battle_info.h"
 #include "invasion/model/invasion_info.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_exists.h"
 #include "story/quests/quest_data.h"
 
 namespace drevan {
@@ -39,13 +39,13 @@ Request_quest_token_create::Request_quest_token_create(QuestTokenType type, std:
 }
 
 Request_quest_Sneak::Request_quest_Sneak(std::string token) : questToken(std::move(token)) {
-    BattleInfo& battle = *Hub().battleInfo;
+    BattleInfo& battle = CurrentBattle();
     if (battle.questCategory == QuestType::Tutorial) {
         battle.ToStoryBattle();
     }
     if (!battle.IsStory()) {
-        invasionId = Hub().invasionInfo->GetInvasionId();
-        areaNumber = Hub().invasionInfo->GetSelectedWardNumber();
+        invasionId = Invasion().GetInvasionId();
+        areaNumber = Invasion().GetSelectedWardNumber();
     }
     questCategory = int(battle.questCategory);
     questGroupId = battle.questGroupId;
@@ -56,8 +56,8 @@ Request_quest_Sneak::Request_quest_Sneak(std::string token) : questToken(std::mo
 Request_quest_battlemilestone::Request_quest_battlemilestone() : hash(QvApi::AuthInfo().questHash) {}
 
 Request_quest_continue::Request_quest_continue() {
-    if (QvApi::HasAuthInfo() && SharedObjects::IsExist()) {
-        const BattleInfo& battle = *Hub().battleInfo;
+    if (QvApi::HasAuthInfo() && HubExists()) {
+        const BattleInfo& battle = CurrentBattle();
         category = std::to_string(int(battle.questCategory));
         questGroupId = std::to_string(battle.questGroupId);
         questId = std::to_string(battle.questId);

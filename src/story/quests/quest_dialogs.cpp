@@ -2,7 +2,6 @@
 #include "engine/ui/text.h"
 #include "home/home_scene.h"
 #include "invasion/model/invasion_info.h"
-#include "shell/shared_objects.h"
 #include "story/quests/quest_utill.h"
 #include "ui/dialogs/flexible_dialog.h"
 
@@ -24,7 +23,7 @@ void QuestManagerData::OpenDailyRecoveryDialog(Callback<void()> closeCallback) {
 
 QuestGroupDataList QuestUtill::GetOpenQuest() {
     QuestGroupDataList groups;
-    for (const auto& ward : Hub().invasionInfo->SearchWardData(EventCategory::QuestEvent, -1, true)) {
+    for (const auto& ward : Invasion().SearchWardData(EventCategory::QuestEvent, -1, true)) {
         std::ranges::copy(ward->GetEventGroup(true), std::back_inserter(groups));
     }
     return groups;

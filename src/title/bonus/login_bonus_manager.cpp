@@ -7,7 +7,7 @@
 #include "engine/ui/raw_image.h"
 #include "home/footer/home_footer_manager.h"
 #include "shell/header/user_info_manager.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_loaders.h"
 #include "title/bonus/login_bonus_unit_item.h"
 #include "title/message_box.h"
 #include "ui/animation/ui_animation.h"
@@ -105,7 +105,7 @@ void LoginBonusManager::ShowTitleImage(const std::string& url) {
             _externalTitleImage->SetTexture(std::move(picture));
             _externalTitleImage->SetNativeSize();
         });
-        Hub().PutImageFromUrl(url, show, [] {});
+        LoaderHub().PutImageFromUrl(url, show, [] {});
     }
 }
 

@@ -6,7 +6,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_downloads.h"
+#include "shell/shared_objects_home.h"
+#include "shell/shared_objects_master_data.h"
 #include "ui/input/swipe_flick_manager.h"
 #include "ui/lists/pager_manager.h"
 #include "ui/pages/transit_mode.h"
@@ -46,7 +48,7 @@ void TitleAllDownload::SetData(Callback<void()> onBackCallback, Callback<void()>
 void TitleAllDownload::LoadTips() {
     _tipsData.clear();
     _pager->ClearPage();
-    for (const TipsParam& tip : Hub().tipsController->GetTips(Tips::DispAreaAttr::Download)) {
+    for (const TipsParam& tip : HomeHub().tipsController->GetTips(Tips::DispAreaAttr::Download)) {
         Tips::ResourceLoadTips(tip.TipsNo(), SaveData::Get().ABNLanguage(),
                                Bind([this](std::shared_ptr<Texture> picture) { _tipsData.push_back({picture}); }));
         _pager->AddPage(Bind([this](int index, bool) { ShowTips(index); }));
@@ -73,18 +75,18 @@ void TitleAllDownload::OnFrame() {
         }
     }
     ShowProgress();
-    if (Hub().isMasterDataLoaded) {
+    if (MasterDataHub().isMasterDataLoaded) {
         (_onNextCallback ? _onNextCallback : _onBackCallback)();
         Close();
     }
 }
 
 void TitleAllDownload::ShowProgress() {
-    if (Hub().manifestDownloadResult != SharedObjects::ManifestDownloadResult::Success) {
+    if (DownloadHub().manifestDownloadResult != DownloadHubPart::ManifestDownloadResult::Success) {
         _downloadPercent->SetText(Localize("TI_DOWNLOAD_01"));
         return;
     }
-    const AssetBundleLoadManager& downloads = *Hub().abLoadManager;
+    const AssetBundleLoadManager& downloads = *DownloadHub().abLoadManager;
     _progress->SetAmount(Clamp01(downloads.loadProgress()));
     _downloadPercent->SetText(downloads.requestCount() == 0
                                   ? Localize("TI_DOWNLOAD_02")

@@ -2,7 +2,8 @@
 
 #include "assets/sound/sound_manager.h"
 #include "engine/archives/archive_cache.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_downloads.h"
+#include "shell/shared_objects_startup.h"
 #include "title/message_box.h"
 
 namespace drevan {
@@ -33,12 +34,12 @@ void TitleCashClear::OnClickYes() {
 Routine TitleCashClear::ClearCache() {
     co_await Seconds(0.8f);
     co_await Until(ArchiveCache::IsReady);
-    Hub().CleanCache();
+    DownloadHub().CleanCache();
     _messageText->SetText("");
     const std::string done = LocalizeOr("TI_CACHE_03", "完了しました。\nタイトル画面に戻ります。");
     MessageBox{.anchor = TextAlign::Top, .message = done}.Show(Bind([this] {
         Close();
-        Hub().RebootInitialize();
+        StartupHub().RebootInitialize();
         RestartGame();
     }));
 }

@@ -13,7 +13,8 @@
 #include "invasion/model/invasion_info.h"
 #include "invasion/server/invasion_calls.h"
 #include "shell/game_manager.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_guides.h"
+#include "shell/shared_objects_invasion.h"
 #include "shell/util/collections.h"
 #include "title/tutorial/tutorial_confirm_dialog.h"
 #include "title/tutorial/tutorial_manager.h"
@@ -30,7 +31,7 @@ using CollectionsExtensions::IndexOf;
 
 /// None unless the selected ward's open event is a PvP one.
 std::optional<bool> SelectedWardHasPvP() {
-    const InvasionInfo& invasion = *Hub().invasionInfo;
+    const InvasionInfo& invasion = *InvasionHub().invasionInfo;
     const auto ward = invasion.GetSelectedWardData();
     if (!ward || ward->openEventType != EventCategory::PvPEvent) {
         return std::nullopt;
@@ -43,8 +44,8 @@ bool IsCheckTrigger(const DescriptionDisplayPageData::DescriptionTriggerData& da
     switch (data.trigger) {
     case None: return true;
     case AppVer: return QvApi::APP_Ver() == data.value;
-    case QuestId: return std::to_string(Hub().battleInfo->questId) == data.value;
-    case InvasionStatus: return EnumName(Hub().invasionInfo->GetInvasionStatus()) == data.value;
+    case QuestId: return std::to_string(CurrentBattle().questId) == data.value;
+    case InvasionStatus: return EnumName(Invasion().GetInvasionStatus()) == data.value;
     case PvPStatus: return ParseBool(data.value) && ParseBool(data.value) == SelectedWardHasPvP();
     }
     return false;
@@ -57,9 +58,9 @@ bool IsCheckDiscriptionData(TransitMode transitMode, const Data& data, bool isSe
 
 bool IsEventOpen(Data::OpenCheckType event) {
     switch (event) {
-    case Data::OpenCheckType::Raid: return Hub().invasionInfo->IsOpenRaid();
-    case Data::OpenCheckType::Pvp: return Hub().invasionInfo->IsOpenPVP();
-    case Data::OpenCheckType::AreaFight: return Hub().invasionInfo->IsOpenAreaFight();
+    case Data::OpenCheckType::Raid: return Invasion().IsOpenRaid();
+    case Data::OpenCheckType::Pvp: return Invasion().IsOpenPVP();
+    case Data::OpenCheckType::AreaFight: return Invasion().IsOpenAreaFight();
     default: return true;
     }
 }
@@ -72,7 +73,7 @@ void OpenDescriptionDialog(const Data& data, bool isCloseImmediate, Callback<voi
 
 void RecallHomePopups() {
     if (HomeScene::IsExist()) {
-        Hub().RecallDescriptionPopups(HomeScene::Instance().transitMode());
+        GuideHub().RecallDescriptionPopups(HomeScene::Instance().transitMode());
     }
 }
 
@@ -176,7 +177,7 @@ void DescriptionManager::PlayDescriptionDisplayEvent(TransitMode transitMode, Ca
         onFinishDescription();
     } else if (!NeedsAsking(*due)) {
         Show(*due, transitMode, onFinishDescription);
-    } else if (Hub().tutorialManager->IsExistTutorialData(due->tutorialId + 1)) {
+    } else if (GuideHub().tutorialManager->IsExistTutorialData(due->tutorialId + 1)) {
         const auto play = Bind([this, data = *due, transitMode] { Show(data, transitMode, nullptr); });
         const auto offerSkip = Bind([this, data = *due] {
             Ask(data, "TUTORIAL_9999_INV02", Bind([this, data] { RequestInvasionTutorialFinish(data, true); }),
@@ -212,7 +213,7 @@ void DescriptionManager::Ask(const Data& data, std::string_view questionKey, Cal
 
 void DescriptionManager::Show(const Data& data, TransitMode transitMode, Callback<void()> callback) {
     _playingDescriptionData = data;
-    Hub().tutorialManager->SetTutorialID(data.tutorialId + 1);
+    GuideHub().tutorialManager->SetTutorialID(data.tutorialId + 1);
     if (!data.IsSequence()) {
         SaveData::Get().SetDescriptionPopup(data.id);
     }
@@ -233,9 +234,9 @@ void DescriptionManager::Show(const Data& data, TransitMode transitMode, Callbac
 
 Routine DescriptionManager::StartTutorial(Data data) {
     GameManager::Instance().SetEventSystem(false);
-    co_await Hub().tutorialManager->LoadInvasionData(data.tutorialId + 1);
+    co_await GuideHub().tutorialManager->LoadInvasionData(data.tutorialId + 1);
     GameManager::Instance().SetEventSystem(true);
-    Hub().tutorialManager->PlayTutorialEventFromDescription(data.tutorialId + 1, data.IsSequence());
+    GuideHub().tutorialManager->PlayTutorialEventFromDescription(data.tutorialId + 1, data.IsSequence());
 }
 
 void DescriptionManager::UpdateServerDescriptionData(int id) {

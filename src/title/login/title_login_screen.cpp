@@ -7,7 +7,7 @@
 #include "data/text/localize.h"
 #include "engine/net/http.h"
 #include "shell/game_manager.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_managers.h"
 #include "shell/web/gdpr_manager.h"
 #include "shell/web/web_view_dialog_manager.h"
 #include "shell/web/web_view_object.h"
@@ -99,7 +99,8 @@ Routine TitleLoginScreen::PreloadBonusImages(std::vector<CLoginBonus> bonuses) {
     for (const CLoginBonus& bonus : bonuses) {
         for (const std::string& url : {bonus.bannerURL, bonus.titleTextureURL}) {
             if (bonus.HasStamps() && url.find("http") != std::string::npos) {
-                downloads.push_back(Hub().bannerUtill->PutImageFromUrl(url, nullptr, TitleScene::Instance(), false));
+                downloads.push_back(
+                    ManagerHub().bannerUtill->PutImageFromUrl(url, nullptr, TitleScene::Instance(), false));
             }
         }
     }

@@ -4,8 +4,9 @@
 #include "assets/sound/sound_manager.h"
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
+#include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_guides.h"
 #include "title/login/title_login_screen.h"
 #include "title/login/title_register_new_player.h"
 #include "title/message_box.h"
@@ -44,7 +45,7 @@ void TitleLoginScreen::OnConfirmNameDialog(bool ok, const std::string& checkedNa
             _busy = false;
             if (button == ClickType::Yes) {
                 _userName = checkedName;
-                Hub().UserInfoData().name = checkedName;
+                Player().userData.name = checkedName;
                 ExecuteSignup();
             }
         }));
@@ -82,7 +83,7 @@ void TitleLoginScreen::OnSignup(BootLoginResultCode result) {
         // that ends before it.
         SaveData::Get().SaveFlag(SaveData::SaveFlagType::GamePrologue);
         const auto onRefused = Bind([this] { StartRoutine(QvApi::AfterErrorDialog(ReloadTitle)); });
-        Hub().tutorialManager->GetTutorialProgress(Bind([this] { onCompSignup(true); }), onRefused);
+        GuideHub().tutorialManager->GetTutorialProgress(Bind([this] { onCompSignup(true); }), onRefused);
     } else if (!QvApi::isErrorDialogShow()) {
         // This code has a dialog only for a player who is logged in.
         BootInfo::Misc& misc = BootInfo::Get().misc;

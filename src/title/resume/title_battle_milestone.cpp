@@ -12,7 +12,11 @@
 #include "home/home_info.h"
 #include "pvp/pvp_data_info.h"
 #include "raid/raid_data_info.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle.h"
+#include "shell/shared_objects_home.h"
+#include "shell/shared_objects_pvp.h"
+#include "shell/shared_objects_raid.h"
+#include "shell/shared_objects_scenes.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_calls.h"
 #include "story/quests/quest_utill.h"
@@ -33,7 +37,7 @@ void DeleteMilestone() {
 }
 
 void OnNextScene() {
-    Hub().OnChangeScene(SceneNames::Title, SceneNames::Home);
+    SceneHub().OnChangeScene(SceneNames::Title, SceneNames::Home);
 }
 
 void DeleteAndGoHome() {
@@ -43,7 +47,7 @@ void DeleteAndGoHome() {
 
 /// Null for a quest that the player's story lists do not have yet.
 std::shared_ptr<QuestData> FindStoryQuest(int questId) {
-    if (const auto quests = Hub().homeData->questData) {
+    if (const auto quests = HomeHub().homeData->questData) {
         for (const auto& group : quests->storyQuest) {
             for (const QuestDataList* list : {&group->normal, &group->hard, &group->hell}) {
                 const auto quest = std::ranges::find(*list, questId, &QuestData::id);
@@ -58,17 +62,17 @@ std::shared_ptr<QuestData> FindStoryQuest(int questId) {
 
 void EnterBattle(BattleMilestone snapshot) {
     ++snapshot.usageCount;
-    Hub().battleInfo = snapshot.battleInfo;
+    BattleHub().battleInfo = snapshot.battleInfo;
     snapshot.battleInfo->isMilestone = true;
     if (snapshot.isPvP) {
-        Hub().pvpInfo = snapshot.pvpBattleInfo;
+        PvPHub().pvpInfo = snapshot.pvpBattleInfo;
     } else if (snapshot.isRaid) {
-        Hub().raidInfo = snapshot.raidBattleInfo;
+        RaidHub().raidInfo = snapshot.raidBattleInfo;
     } else if (snapshot.battleInfo->IsStory()) {
         TitleBattleMilestone::SetQuestHomeInfo(snapshot.battleInfo->questId);
     }
     snapshot.Save(SlotData::LoadSlotInfo(), snapshot.invasionId);
-    Hub().OnChangeScene(SceneNames::Title, SceneNames::BattleStandby);
+    SceneHub().OnChangeScene(SceneNames::Title, SceneNames::BattleStandby);
 }
 
 void Resume(BattleMilestone snapshot) {
@@ -102,7 +106,7 @@ void GiveUpRaid(const BattleMilestone& snapshot) {
         DeleteAndGoHome();
         return;
     }
-    Hub().raidInfo->battleWinLose = 0;
+    RaidHub().raidInfo->battleWinLose = 0;
     const auto report = [=](std::shared_ptr<Response_raid_token_create> token) {
         RaidDataInfo::RequestRaidResult(
             raidId, snapshot.battleInfo->raidLevel, 0, token->raidBattleToken, snapshot.hash,
@@ -220,7 +224,7 @@ void TitleBattleMilestone::SetQuestHomeInfo(int questId) {
     }
     const int nextId = QuestUtill::GetNextQuestID(questId);
     const std::shared_ptr<QuestData> quest = FindStoryQuest(questId);
-    HomeInfo& home = *Hub().homeInfo;
+    HomeInfo& home = *HomeHub().homeInfo;
     home.nextQuestId = FindStoryQuest(nextId) ? questId : nextId;
     home.nowQuestIsCleared = quest && quest->IsCleared();
     home.battleQuestID = questId;

@@ -10,7 +10,9 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
 #include "shell/device_options.h"
-#include "shell/shared_objects.h"
+#include "shell/scene_names.h"
+#include "shell/shared_objects_guides.h"
+#include "shell/shared_objects_login.h"
 #include "shell/util/texts.h"
 #include "title/message_box.h"
 #include "title/transfer/inherit_calls.h"
@@ -39,7 +41,7 @@ SCHEMA(TitleInheritIssue, FIELDS(_event));
 SCHEMA(TitleInheritContinue, FIELDS(_event));
 
 void TakeOverAccount(const std::string& userId, const std::string& uuid) {
-    Hub().InheritOperation(userId, uuid);
+    LoginHub().InheritOperation(userId, uuid);
     MessageBox{.anchor = TextAlign::TopLeft,
                .message = Format("{0}\n{1}\n\n{2} : {3}", Localize("BO_IHT_CTN_0"), Localize("BO_IHT_CTN_02"),
                                  Localize("BO_IHT_UID_01"), userId)}
@@ -78,7 +80,7 @@ void TitleInherit::OnLogin(const DelegateSetInheritMode& onNextTransitTo) {
     uuid = LocalSavedObjects::RetrieveUuid();
     alertDialog = nullptr;
 
-    const int step = Hub().tutorialManager->getPlayTutorialID();
+    const int step = GuideHub().tutorialManager->getPlayTutorialID();
     const bool onTitle = SceneNames::IsScene(SceneNames::GetSceneName(SceneNames::Title));
     if (BootInfo::Get().misc.isLoggedIn && (!onTitle || (step >= kFirstTutorialStep && step <= kLastTutorialStep))) {
         OpenInheritIssue(onNextTransitTo, step);

@@ -4,7 +4,7 @@
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
 #include "shell/services/facebook_manager.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_managers.h"
 #include "shell/util/template_create.h"
 #include "title/message_box.h"
 #include "title/transfer/facebook_back_up_menu.h"
@@ -30,13 +30,13 @@ void TitleInheritIssueFacebook::Open() {
 
 void TitleInheritIssueFacebook::OnClickFacebook(Callback<void()> callback) {
     Sound().PlaySeOk();
-    Hub().facebookManager->LoginOperation(Bind(&TitleInheritIssueFacebook::CheckStatus, callback), CancelFacebook,
-                                          CancelFacebook);
+    ManagerHub().facebookManager->LoginOperation(Bind(&TitleInheritIssueFacebook::CheckStatus, callback),
+                                                 CancelFacebook, CancelFacebook);
 }
 
 void TitleInheritIssueFacebook::CheckStatus(Callback<void()> callback) {
     QvApi::Call_facebook_check(
-        QvApi::Create_facebook_check(Hub().facebookManager->userId()),
+        QvApi::Create_facebook_check(ManagerHub().facebookManager->userId()),
         Bind([this, callback](ResponseCode result, std::shared_ptr<Response_facebookinherit_check> response) {
             if (result == ResponseCode::FAILURE) {
                 QvApi::Error_Dialog(result, ApiErrorLevel::FATAL);
@@ -55,7 +55,7 @@ void TitleInheritIssueFacebook::CheckStatus(Callback<void()> callback) {
 void TitleInheritIssueFacebook::LoadFacebook(Callback<void()> onSuccessCallback) {
     // Not bound: once the server has moved the account, its new ids must be stored whatever became of the page.
     QvApi::Call_facebook_load(
-        QvApi::Create_facebook_load(Hub().facebookManager->userId()),
+        QvApi::Create_facebook_load(ManagerHub().facebookManager->userId()),
         [onSuccessCallback](ResponseCode result, std::shared_ptr<Response_facebookinherit_load> response) {
             switch (result) {
             case ResponseCode::SUCCESS:

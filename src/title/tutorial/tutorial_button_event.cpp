@@ -3,7 +3,8 @@
 #include "engine/scene/kind_walk.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/events/event_trigger.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_exists.h"
+#include "shell/shared_objects_guides.h"
 #include "title/guides/description_manager.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/input/long_press.h"
@@ -13,14 +14,14 @@ namespace drevan {
 SCHEMA(TutorialButtonEvent);
 
 void TutorialButtonEvent::OnCreate() {
-    if (SharedObjects::IsExist() && !_isInitTutorial) {
+    if (HubExists() && !_isInitTutorial) {
         AddTutorialListener();
     }
 }
 
 void TutorialButtonEvent::AddTutorialListener() {
     _isInitTutorial = true;
-    const Ref<TutorialManager> tutorial = Hub().tutorialManager;
+    const Ref<TutorialManager> tutorial = GuideHub().tutorialManager;
     const auto listen = [&](const auto& control) {
         if (const int id = control->instanceId(); tutorial->AddListenerEvent(*control)) {
             control->onClick.Add(tutorial->Bind([tutorial, id](const auto&...) { tutorial->ListenerButtonEvent(id); }));
@@ -32,8 +33,7 @@ void TutorialButtonEvent::AddTutorialListener() {
 }
 
 bool TutorialButtonEvent::IsPlaySequenceTutorial() {
-    return IsTutorialUser() ||
-           (SharedObjects::IsExist() && Hub().descriptionManager->IsTutorialFromSequenceDescription());
+    return IsTutorialUser() || (HubExists() && GuideHub().descriptionManager->IsTutorialFromSequenceDescription());
 }
 
 void TutorialButtonEvent::OnEnable() {

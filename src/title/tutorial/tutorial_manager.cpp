@@ -4,7 +4,8 @@
 
 #include "data/text/localize.h"
 #include "shell/game_manager.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_exists.h"
+#include "shell/shared_objects_guides.h"
 #include "title/guides/description_manager.h"
 #include "title/tutorial/tutorial_calls.h"
 #include "title/tutorial/whole_body_dialog.h"
@@ -22,11 +23,11 @@ constexpr int kLastMainStep = int(TutorialManager::TutorialProgress::Gasha);
 } // namespace
 
 bool IsTutorialUser() {
-    return SharedObjects::IsExist() && Hub().tutorialManager->isTutorialUser();
+    return HubExists() && GuideHub().tutorialManager->isTutorialUser();
 }
 
 bool IsTutorialPlay() {
-    return SharedObjects::IsExist() && Hub().tutorialManager->isTutorialPlay();
+    return HubExists() && GuideHub().tutorialManager->isTutorialPlay();
 }
 
 bool TutorialManager::IsMainTutorial() const {
@@ -80,7 +81,7 @@ void TutorialManager::ForgetPosition() {
 }
 
 void TutorialManager::PlayTutorialEvent(bool skippable) {
-    if (!isTutorialUser() && !Hub().descriptionManager->IsTutorialFromDescription()) {
+    if (!isTutorialUser() && !GuideHub().descriptionManager->IsTutorialFromDescription()) {
         return;
     }
     if (_tutorialID == _prevTutorialID && _tutorialIndex == _prevTutorialIndex) {
@@ -122,7 +123,7 @@ void TutorialManager::Perform(const TutorialParamData& step) {
     case EndEvent: tutorialState = TutorialState::End; break;
     case Connect: tutorialState = TutorialState::Connect; break;
     case DescriptionEvent:
-        Hub().descriptionManager->PlayDescriptionDisplayEvent(step.descriptionId, false);
+        GuideHub().descriptionManager->PlayDescriptionDisplayEvent(step.descriptionId, false);
         tutorialState = TutorialState::Play;
         break;
     case None: break;
@@ -185,7 +186,7 @@ void TutorialManager::EndTutorialEvent() {
     }
     UnloadAll();
 
-    DescriptionManager& guides = *Hub().descriptionManager;
+    DescriptionManager& guides = *GuideHub().descriptionManager;
     if (guides.IsTutorialFromSequenceDescription()) {
         guides.RequestInvasionTutorialFinish();
     } else {
@@ -236,7 +237,7 @@ bool TutorialManager::AddListenerEvent(const Tracked& button) {
 }
 
 bool TutorialManager::CheckListenerButtonEvent(int instanceId) {
-    return (isTutorialUser() || Hub().descriptionManager->CheckDescriptionId()) &&
+    return (isTutorialUser() || GuideHub().descriptionManager->CheckDescriptionId()) &&
            SetLastPlayButtonInstanceId(instanceId);
 }
 

@@ -3,7 +3,8 @@
 #include "assets/ondemand/on_demand_manager.h"
 #include "engine/scene/kind_walk.h"
 #include "engine/ui/controls/button.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_exists.h"
+#include "shell/shared_objects_guides.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/pages/transit_mode.h"
 #include "ui/pages/tween.h"
@@ -22,13 +23,13 @@ void PageHost::CollectPanels() {
     for (const auto& panel : found.of<UIBase>()) {
         AddPage(panel);
     }
-    if (!SharedObjects::IsExist()) {
+    if (!HubExists()) {
         return;
     }
     for (const auto& button : found.of<Button>()) {
-        if (const int id = button->instanceId(); Hub().tutorialManager->AddListenerEvent(*button)) {
-            button->onClick.Add(
-                hostComponent().Bind([this, id] { Hub().tutorialManager->ListenerButtonEvent(id, transitMode()); }));
+        if (const int id = button->instanceId(); GuideHub().tutorialManager->AddListenerEvent(*button)) {
+            button->onClick.Add(hostComponent().Bind(
+                [this, id] { GuideHub().tutorialManager->ListenerButtonEvent(id, transitMode()); }));
         }
     }
 }

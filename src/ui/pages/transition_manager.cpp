@@ -4,7 +4,7 @@
 #include "engine/archives/resources.h"
 #include "engine/ui/image.h"
 #include "home/tips/tips_manager.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_home.h"
 
 namespace drevan {
 
@@ -44,7 +44,7 @@ void TransitionManager::FadeIn(float interval, Callback<void()> endFunc) {
 void TransitionManager::FadeOutTips(Tips::DispAreaAttr attr, float interval, Callback<void()> endFunc) {
     FadeOut(interval, std::move(endFunc));
     if (attr != Tips::DispAreaAttr::None) {
-        Hub().tipsController->ResourceLoadTipsRandom(
+        HomeHub().tipsController->ResourceLoadTipsRandom(
             attr, SaveData::Get().ABNLanguage(),
             Bind([this](std::shared_ptr<Texture> image) { SetTipsEnabled(std::move(image)); }));
     }

@@ -4,7 +4,8 @@
 #include "engine/core/service.h"
 #include "engine/device/input.h"
 #include "shell/game_manager.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_exists.h"
+#include "shell/shared_objects_guides.h"
 #include "shell/web/web_view_dialog_manager.h"
 #include "title/guides/description_manager.h"
 #include "title/tutorial/tutorial_manager.h"
@@ -37,9 +38,9 @@ void UIBase::onStarted(TransitMode transitMode, TransitMode previousTransitMode)
     if (_previousTransitMode == TransitMode::Transit_None) {
         _previousTransitMode = previousTransitMode;
     }
-    if (SharedObjects::IsExist() && TutorialManager::isTutorialPlayPage(transitMode)) {
-        Hub().tutorialManager->PlayTutorialEvent();
-        Hub().descriptionManager->PlayDescriptionDisplayEvent(transitMode, Bind(&UIBase::OnFinishDescription));
+    if (HubExists() && TutorialManager::isTutorialPlayPage(transitMode)) {
+        GuideHub().tutorialManager->PlayTutorialEvent();
+        GuideHub().descriptionManager->PlayDescriptionDisplayEvent(transitMode, Bind(&UIBase::OnFinishDescription));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/widgets/localized_text.h"
 
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_exists.h"
+#include "shell/shared_objects_startup.h"
 
 namespace drevan {
 
@@ -20,7 +21,7 @@ void LocalizedText::OnCreate() {
 }
 
 Routine LocalizedText::ShowWhenReady() {
-    co_await Until([] { return SharedObjects::IsExist() && Hub().IsInitialized(); });
+    co_await Until([] { return HubExists() && StartupHub().IsInitialized(); });
     if (!GetLangID().empty()) {
         SetKey(GetLangID());
     }

@@ -4,7 +4,7 @@
 #include "engine/device/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/ui_rect.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle_managers.h"
 
 namespace drevan {
 
@@ -35,8 +35,8 @@ void TapEffectManager::OnFrame() {
     }
     const Vec2 viewport(_camera->ScreenToViewport(GetTouchPosition()));
     _rect->SetAnchoredPosition((viewport - 0.5f) * _canvasRect->size());
-    Hub().uiVFXManager->CreateEffect(BuildInUIVFXNames::Tap_Effect, *_camera, *_rect, UIVFXLayer::TapEffectUI, 0.2f,
-                                     false);
+    BattleManagersHub().uiVFXManager->CreateEffect(BuildInUIVFXNames::Tap_Effect, *_camera, *_rect,
+                                                   UIVFXLayer::TapEffectUI, 0.2f, false);
 }
 
 } // namespace drevan

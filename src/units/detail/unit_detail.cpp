@@ -11,7 +11,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "lists/portraits/portrait2d_behavior.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_parties.h"
 #include "shell/util/objects.h"
 #include "ui/pages/tween.h"
 #include "units/attachments/equip_attachment_area.h"
@@ -80,7 +80,7 @@ void UnitDetail::SetData(Unit data, AreaFightUnit areafight, Callback<void()> on
     _data = std::move(data);
     _onBackCallback = std::move(onBack);
     _isControlInfo = isControlInfo;
-    Hub().SetSelectedCharacter(_data);
+    PartyHub().SetSelectedCharacter(_data);
 
     SetIsOn(_statusTab, tabMode == ViewTabMode::Status);
     SetIsOn(_skillTab, tabMode == ViewTabMode::Skill);

@@ -13,7 +13,8 @@
 #include "lists/portraits/portrait2d_behavior.h"
 #include "party/growth/buildup_confirm_dialog.h"
 #include "shell/header/user_info_manager.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_guides.h"
+#include "shell/shared_objects_loaders.h"
 #include "shell/util/objects.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -42,7 +43,7 @@ constexpr unsigned kPreviewModes = 0x1D5;
 } // namespace
 
 bool UnitDetail::IsTutorialUser() {
-    return Hub().tutorialManager && Hub().tutorialManager->isTutorialUser();
+    return GuideHub().tutorialManager && GuideHub().tutorialManager->isTutorialUser();
 }
 
 // Showing and hiding.
@@ -191,11 +192,11 @@ void UnitDetail::OnPlay3DPreview() {
     if (!_data) {
         return;
     }
-    Hub().OnPlay3DCharaViewAdditive(_data->charaId(), nullptr, Bind([this] {
-                                        if (_data) {
-                                            _charaImage->LoadPortrait(*_data, TrimmingCardType::CharaDetail);
-                                        }
-                                    }));
+    LoaderHub().OnPlay3DCharaViewAdditive(_data->charaId(), nullptr, Bind([this] {
+                                              if (_data) {
+                                                  _charaImage->LoadPortrait(*_data, TrimmingCardType::CharaDetail);
+                                              }
+                                          }));
 }
 
 bool UnitDetail::IsDisp3DPreview(DetailMode mode) const {

@@ -1,7 +1,7 @@
 #include "units/items/item_data.h"
 
 #include "data/master/master_data_holder.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_player.h"
 #include "units/attachments/attachment_data.h"
 #include "units/params/chara_param.h"
 
@@ -78,7 +78,7 @@ int ItemData::GetInstantValue() const {
 }
 
 int ItemData::GetNum(bool isClampMaxDisplay) const {
-    return isClampMaxDisplay ? Hub().GetMaxDisplayValue(category, num) : num;
+    return isClampMaxDisplay ? PlayerHub().GetMaxDisplayValue(category, num) : num;
 }
 
 bool ItemData::IsFrameEnable(ItemKind kind) {

@@ -2,7 +2,7 @@
 
 #include "data/save/save_data.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_player.h"
 #include "units/items/item_data.h"
 #include "units/params/chara_param.h"
 
@@ -22,7 +22,7 @@ const MixAlertList::Units* MixAlertList::TryGetList(MixAlert::Status status) con
 
 MixAlertList::Units MixAlertManager::GetTargets() {
     MixAlertList::Units targets;
-    if (!Hub().playerData) {
+    if (!PlayerHub().playerData) {
         return targets;
     }
     for (const int64_t no : SaveData::Get().GetMixAlert()) {
@@ -35,7 +35,7 @@ MixAlertList::Units MixAlertManager::GetTargets() {
 
 MixAlertManager::Possess MixAlertManager::GetPossess() {
     Possess possess;
-    if (!Hub().playerData) {
+    if (!PlayerHub().playerData) {
         return possess;
     }
     for (const ItemData& item : Player().GetItemsFromCategory(ItemKind::EquipMaterial)) {
@@ -81,7 +81,7 @@ MixAlertList MixAlertManager::GetMixAlertList() const {
 }
 
 int MixAlertManager::GetUpdateTime() {
-    return Hub().playerData ? Player().GetUpdateLatestTime() : 0;
+    return PlayerHub().playerData ? Player().GetUpdateLatestTime() : 0;
 }
 
 bool MixAlertManager::IsNeedUpdate() {
@@ -123,7 +123,7 @@ bool MixAlertManager::IsGarbage(const CharaParam* cp) {
 
 bool MixAlertManager::CleanupGarbage(int64_t no) {
     // Without the player data nothing is known to be gone.
-    if (!Hub().playerData) {
+    if (!PlayerHub().playerData) {
         return false;
     }
     const auto unit = Player().GetCharaParam(no);

@@ -1,8 +1,9 @@
 #include "units/params/chara_param.h"
 
 #include "invasion/effects/special_effect_view_manager.h"
+#include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_invasion.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "units/params/boost_param_generator.h"
 
@@ -70,7 +71,7 @@ void CharaParam::CreateDispBonus() {
 }
 
 void CharaParam::CreateSpecialEffectBonus(EventCategory category, int areaNo) {
-    const auto target = Hub().specialEffectData->GetSpecialEffectTarget(category, unitInfo->unitId, areaNo);
+    const auto target = InvasionHub().specialEffectData->GetSpecialEffectTarget(category, unitInfo->unitId, areaNo);
     specialEffectBonus = target ? ParameterBoost::From(*target, hp(), atk(), def(), ap(), brd()) : ParameterBoost{};
 }
 
@@ -96,7 +97,7 @@ int CharaParam::GetViewNextExp(const CharaParam& param) {
 
 bool CharaParam::IsNotSelect() const {
     const InvasionUnitState state = GetUnitState();
-    return IsParty() || id == Hub().UserInfoData().leaderUnitNo || state == InvasionUnitState::Dispatch ||
+    return IsParty() || id == Player().userData.leaderUnitNo || state == InvasionUnitState::Dispatch ||
            state == InvasionUnitState::Capture || IsFavorite();
 }
 

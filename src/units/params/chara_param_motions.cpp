@@ -4,7 +4,8 @@
 #include "battle/motion/motion_script_loader.h"
 #include "battle/presentation/models/weapon_asset_data.h"
 #include "data/master/master_data_holder.h"
-#include "shell/shared_objects.h"
+#include "engine/core/log.h"
+#include "shell/shared_objects_battle_data.h"
 #include "shell/util/collections.h"
 
 namespace drevan {
@@ -83,7 +84,7 @@ CharaParam::MotionTable CharaParam::LoadMotionScriptsSub(const MasterUnitResourc
 
 void CharaParam::AddMotionScript(MotionTable& table, Motion motion, const std::string& msName) {
     if (!msName.empty()) {
-        table.try_emplace(motion, Hub().motionScriptLoader->Find(msName));
+        table.try_emplace(motion, BattleDataHub().motionScriptLoader->Find(msName));
     }
 }
 
@@ -99,7 +100,7 @@ bool CharaParam::IsOverrideAttackMotion(int atkIndex, const MasterUnitResourceIn
 }
 
 std::optional<std::string> CharaParam::TryGetMSVoice(const std::string& mss) {
-    const auto script = Hub().motionScriptLoader->Find(mss);
+    const auto script = BattleDataHub().motionScriptLoader->Find(mss);
     const Names cues = script ? script->GetVoice() : Names();
     return cues.empty() ? std::nullopt : std::optional(cues.front());
 }

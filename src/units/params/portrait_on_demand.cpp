@@ -1,5 +1,5 @@
 #include "assets/ondemand/on_demand_list.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_parties.h"
 #include "ui/pages/transit_mode.h"
 #include "units/params/chara_param.h"
 #include "units/params/chara_resource.h"
@@ -12,12 +12,12 @@ class OnDemandListSelectedPortrait : public OnDemandListBase {
 public:
     std::shared_ptr<IOnDemand> GetAssetBundleLists() override {
         const auto resource = std::make_shared<CharaResource>();
-        resource->Register(Hub().GetSelectedCharacter(), CharaResource::Attr::AllPortrait);
+        resource->Register(PartyHub().GetSelectedCharacter(), CharaResource::Attr::AllPortrait);
         return resource;
     }
 
     Routine OnDevelop() override {
-        Hub().ClearSelectedCharacter();
+        PartyHub().ClearSelectedCharacter();
         return {};
     }
 };

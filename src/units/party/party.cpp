@@ -3,9 +3,11 @@
 #include "battle/flow/battle_info.h"
 #include "devtools/debug_party_param.h"
 #include "engine/archives/resources.h"
+#include "engine/core/log.h"
 #include "invasion/model/invasion_info.h"
 #include "pvp/pvp_data_info.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_parties.h"
+#include "shell/shared_objects_pvp.h"
 #include "story/quests/master/quest_param.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
@@ -18,7 +20,7 @@ namespace {
 using Lineup = std::array<PlayerUnitInfo::Ptr, PartyData::MaxPartyUnitNum>;
 
 std::optional<Lineup> OpponentLineup() {
-    const auto& deck = Hub().pvpInfo->pvpOpponentData.deckUnits;
+    const auto& deck = PvPHub().pvpInfo->pvpOpponentData.deckUnits;
     if (deck.size() != PartyData::MaxPartyUnitNum) {
         return std::nullopt;
     }
@@ -32,7 +34,7 @@ std::optional<Lineup> OpponentLineup() {
 }
 
 std::optional<Lineup> OwnLineup() {
-    const auto deck = Hub().GetPartyData();
+    const auto deck = PartyHub().GetPartyData();
     if (!deck) {
         return std::nullopt;
     }
@@ -74,7 +76,7 @@ Party& Party::Initialize(PlayerType playerType, const QuestParam* mission, int s
         return *this;
     }
 
-    const BattleInfo& battle = *Hub().battleInfo;
+    const BattleInfo& battle = CurrentBattle();
     const std::optional<Lineup> deck = isPvPEnemy ? OpponentLineup() : OwnLineup();
     const Lineup lineup = deck ? *deck : DeveloperLineup();
     for (const PartyPosType position : kPartyPositions) {

@@ -12,7 +12,7 @@
 #include "lists/icons/icon_atlas_manager.h"
 #include "lists/icons/unit_rank_text.h"
 #include "shell/debug_log.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_area_fight.h"
 #include "shell/util/objects.h"
 #include "shell/util/template_create.h"
 #include "units/master/master_unit_info.h"
@@ -71,9 +71,9 @@ void HideImage(const Ref<Image>& image) {
 }
 
 void SetRank(const Ref<UnitRankText>& rank, ParamType type, int value) {
-    if (rank && Hub().areaFightMasterHolder) {
+    if (rank && AreaFightHub().areaFightMasterHolder) {
         rank->Enable();
-        rank->SetData(Hub().areaFightMasterHolder->GetRankTextData(type, value));
+        rank->SetData(AreaFightHub().areaFightMasterHolder->GetRankTextData(type, value));
     }
 }
 

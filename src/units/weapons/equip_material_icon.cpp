@@ -2,7 +2,6 @@
 
 #include "engine/ui/text.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
 #include "shell/util/objects.h"
 #include "units/items/item_create.h"
 

@@ -5,7 +5,6 @@
 #include "battle/skills/skill_info.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
-#include "shell/shared_objects.h"
 #include "units/master/master_unit_info.h"
 #include "units/master/master_unit_resource_info.h"
 
@@ -234,7 +233,7 @@ TEST_F(BattleUnits, AShownDeathSinksTheUnitAndHidesIt) {
 }
 
 TEST_F(BattleUnits, ARaidBossLingersInDeathForItsOwnTime) {
-    Hub().battleInfo->ToRaidBattle();
+    CurrentBattle().ToRaidBattle();
     const auto param = Unit(kRowan);
     param->enemyRank = EnemyRank::Boss;
     const auto boss = Add(PlayerSide::Second, PartyPosType::Leader, param);
@@ -248,7 +247,7 @@ TEST_F(BattleUnits, ARaidBossLingersInDeathForItsOwnTime) {
     ASSERT_EQ(boss->stat(), Stat::Vanished);
     // Stat frames count in halves; the tick that reaches the wait leaves.
     EXPECT_NEAR(deadTicks, 2 * Tuning().raidBossDeadVanishFrame, 2);
-    Hub().battleInfo->ToStoryBattle();
+    CurrentBattle().ToStoryBattle();
 }
 
 TEST_F(BattleUnits, AShiftWaitsHiddenThenRunsHomeAndEndsItsCommand) {

@@ -58,8 +58,8 @@ protected:
     static const BattleParam& Tuning() { return CharaActor::battleParam(); }
 
     std::array<std::shared_ptr<PlayerStatus>, 2> sides{
-        std::make_shared<PlayerStatus>(PlayerSide::First, PlayerType::User),
-        std::make_shared<PlayerStatus>(PlayerSide::Second, PlayerType::AI)};
+        std::make_shared<PlayerStatus>(PlayerSide::First, PlayerType::User, Tuning().useShiftPoint),
+        std::make_shared<PlayerStatus>(PlayerSide::Second, PlayerType::AI, Tuning().useShiftPoint)};
     Ref<CharaManager> roster = SceneObject::Create("Roster")->AddComponent<CharaManager>();
 };
 

@@ -8,7 +8,7 @@
 #include "battle/story_battle_fixture.h"
 #include "battle/strategies/storategy.h"
 #include "engine/core/random.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle_data.h"
 
 #include <gtest/gtest.h>
 
@@ -124,7 +124,7 @@ TEST_F(BattleUnitAI, AShiftIsOfferedOnlyWhenTheShiftCommandWouldTakeIt) {
 
     side.SetShiftGauge(0);
     EXPECT_FALSE(ai.IsShift());
-    side.SetShiftGauge(Hub().battleParam->useShiftPoint);
+    side.SetShiftGauge(BattleDataHub().battleParam->useShiftPoint);
     EXPECT_TRUE(ai.IsShift());
     // The shift command refuses a paralysed back unit, so the AI must not wait on it.
     PutCondition(94101, ConditionKind::Paralysed, 4101, 1, 1);

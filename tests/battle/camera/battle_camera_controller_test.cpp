@@ -4,7 +4,7 @@
 #include "battle/actors/chara_manager.h"
 #include "battle/camera/battle_camera_controller.h"
 #include "battle/story_battle_fixture.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle_data.h"
 
 namespace drevan {
 namespace {
@@ -81,7 +81,7 @@ TEST_F(BattleCamera, AComboZoomNarrowsTheViewHoldsWhileRewoundAndReturns) {
 }
 
 TEST_F(BattleCamera, ABreakShotReturnsToTheIdleViewAfterItsFrames) {
-    const int frames = Hub().battleParam->breakCameraFrame;
+    const int frames = BattleDataHub().battleParam->breakCameraFrame;
     ASSERT_GT(frames, 1);
     camera().Break(leader(), enemy());
     EXPECT_EQ(camera().CurrentState(), State::Attaking);
@@ -101,7 +101,7 @@ TEST_F(BattleCamera, AWinDuringAnAttackShotWaitsForTheNextReturnToIdle) {
     EXPECT_EQ(camera().CurrentState(), State::Attaking);
     EXPECT_EQ(camera().currentResultType(), BattleCameraController::CameraResultType::Win);
     // The break's countdown cuts straight to the idle view; the next return to idle plays the win.
-    engine.StepFrames(Hub().battleParam->breakCameraFrame);
+    engine.StepFrames(BattleDataHub().battleParam->breakCameraFrame);
     EXPECT_EQ(camera().CurrentState(), State::Idle);
     camera().ToIdle(30);
     EXPECT_EQ(camera().CurrentState(), State::Result);
@@ -123,7 +123,7 @@ TEST_F(BattleCamera, TheViewTogglesOnlyWhileIdle) {
     EXPECT_GT(high.y, 8);
     camera().Break(leader(), enemy());
     EXPECT_EQ(camera().ToggleCameraType(), "overlook");
-    engine.StepFrames(Hub().battleParam->breakCameraFrame);
+    engine.StepFrames(BattleDataHub().battleParam->breakCameraFrame);
     EXPECT_EQ(camera().ToggleCameraType(), "standard");
 }
 

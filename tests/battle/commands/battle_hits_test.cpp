@@ -16,6 +16,7 @@
 #include "battle/story_battle_fixture.h"
 #include "data/master/master_data_holder.h"
 #include "engine/core/random.h"
+#include "shell/shared_objects_master_data.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {
@@ -308,9 +309,9 @@ TEST_F(BattleHits, ABreakRefillsTheSidesActionPointsAndPutsTheBreakConditionsOn)
     EXPECT_EQ(battle().breakChara, target);
     // The tuning's break skills put their conditions on the broken unit.
     for (const int id : CharaActor::battleParam().breakSkillIds) {
-        const auto skill = Hub().masterDataHolder->GetSkillInfo(id);
+        const auto skill = MasterDataHub().masterDataHolder->GetSkillInfo(id);
         ASSERT_TRUE(skill);
-        const auto condition = Hub().masterDataHolder->GetConditionInfo(skill->parameters.buff()->buffID);
+        const auto condition = MasterDataHub().masterDataHolder->GetConditionInfo(skill->parameters.buff()->buffID);
         ASSERT_TRUE(condition);
         EXPECT_TRUE(target->battleActorCondition().IsInvestedCondition(condition->kind)) << id;
     }

@@ -13,6 +13,8 @@
 #include "data/save/slot_data.h"
 #include "engine/audio/sound_source.h"
 #include "shell/scene_names.h"
+#include "shell/shared_objects_battle.h"
+#include "shell/shared_objects_scenes.h"
 #include "title/tutorial/tutorial_data.h"
 
 #include <gmock/gmock.h>
@@ -34,7 +36,7 @@ protected:
         }
     }
     static void GiveDrops() {
-        BattleInfo& info = *Hub().battleInfo;
+        BattleInfo& info = *BattleHub().battleInfo;
         info.sessionSettingList.assign(1, {});
         info.sessionSettingList[0].sessionType = 2;
         info.sessionSettingList[0].order = 7;
@@ -83,14 +85,14 @@ TEST_F(BattleEnd, TheLastWaveFallenTheWinListsItsDropsAndHandsOverToTheResult) {
     EXPECT_TRUE(camera.IsPlayingWinCamera(false));
     StepUntil([&] { return manager.CurrentState() == State::None; });
     EXPECT_FALSE(camera.IsPlayingWinCamera(false));
-    const BattleInfo& info = *Hub().battleInfo;
+    const BattleInfo& info = *BattleHub().battleInfo;
     ASSERT_EQ(info.dropResult.size(), 2u);
     EXPECT_EQ(info.dropResult[0].order, 7);
     EXPECT_EQ(info.dropResult[1].pos, int(Left));
     EXPECT_TRUE(manager.DropMilestones().empty());
     StepUntil([] { return SceneNames::IsScene(SceneNames::Result); });
-    ASSERT_TRUE(Hub().battleClearData);
-    EXPECT_EQ(Hub().battleClearData->GetPlayerRecord().size(), 6u);
+    ASSERT_TRUE(BattleHub().battleClearData);
+    EXPECT_EQ(BattleHub().battleClearData->GetPlayerRecord().size(), 6u);
 }
 
 /// The names of the voices the sound manager has played last, by sheet.
@@ -157,7 +159,7 @@ TEST_F(BattleEnd, ASnapshotOfATurnBringsTheBattleBackWhereItWas) {
     ASSERT_EQ(stored->players.size(), 6u);
 
     // A killed client starts the same battle again from it.
-    Hub().OnChangeScene(SceneNames::BattleMain, SceneNames::BattleStandby);
+    SceneHub().OnChangeScene(SceneNames::BattleMain, SceneNames::BattleStandby);
     StepUntil([] { return BattleManager::IsExist() && battle().IsOnStagePlayerUI(); });
     BattleManager& resumed = battle();
     EXPECT_EQ(resumed.BattleGameStatus()->turn, 4);
@@ -168,7 +170,7 @@ TEST_F(BattleEnd, AGiveUpClosesTheBattleWithTheServerAndForgetsItsSnapshot) {
     LogIn("ranked");
     OpenStoryBattle(0);
     BattleMilestone first;
-    first.SetQuestData(Hub().battleInfo, "token", QvApi::AuthInfo().questHash);
+    first.SetQuestData(BattleHub().battleInfo, "token", QvApi::AuthInfo().questHash);
     first.SaveNow();
     ASSERT_TRUE(BattleMilestone::IsExist(SlotData::LoadSlotInfo()));
 

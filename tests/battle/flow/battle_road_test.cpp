@@ -10,6 +10,7 @@
 #include "battle/story_battle_fixture.h"
 #include "engine/core/clock.h"
 #include "results/achievements/achievement_info.h"
+#include "shell/shared_objects_battle_data.h"
 
 namespace drevan {
 namespace {
@@ -178,7 +179,7 @@ TEST_F(BattleRoad, DamageCountsForTheSideThatDealsIt) {
     const auto taken = [](const Ref<BattleActor>& unit) {
         return unit->charaStatus()->GetCharaBattleRecord()->appliedDamage();
     };
-    BattleInfo& info = *Hub().battleInfo;
+    BattleInfo& info = CurrentBattle();
 
     manager.AddTotalDamage(enemy, leader, 40);
     EXPECT_EQ(std::tuple(dealt(enemy), taken(leader), info.totalDamage()), std::tuple(40, 40, 0));
@@ -194,8 +195,8 @@ TEST_F(BattleRoad, AMatchAtItsTurnLimitIsWonOnlyWithMoreHpLeft) {
     LogIn("ranked");
     OpenStoryBattle(0);
     BattleManager& manager = battle();
-    Hub().battleInfo->ToPVPBattle();
-    Hub().battleParam->pvpTurn = 0;
+    CurrentBattle().ToPVPBattle();
+    BattleDataHub().battleParam->pvpTurn = 0;
     // Both sides at full HP: an equal share loses.
     manager.OnEndTurn();
     EXPECT_TRUE(manager.isPvPTurnOver);
@@ -214,7 +215,7 @@ TEST_F(BattleRoad, AOneTurnClearCountsOnlyWhenEveryWaveFellInItsFirstTurn) {
     BattleManager& manager = battle();
     AchievementInfo oneTurn;
     oneTurn.conditionType = int(AchievementInfo::ConditionType::OneTurnKillAll_Clear);
-    BattleInfo& info = *Hub().battleInfo;
+    BattleInfo& info = CurrentBattle();
     const struct {
         size_t waves;
         int turn;
@@ -289,7 +290,7 @@ TEST_F(BattleRoad, ATurnWithNothingLeftToDoEndsAtOnceAndTheBackRowRecovers) {
     EXPECT_EQ(manager.CurrentState(), State::ChangeTurn);
 
     // A back-row unit gets its share of its HP back when its side's turn comes.
-    Hub().battleParam->turnRecoverHpRate = 0.1f;
+    BattleDataHub().battleParam->turnRecoverHpRate = 0.1f;
     const Ref<BattleActor> back = manager.charaManager()->GetActors(PlayerSide::First).back();
     back->SetPosType(SubRight);
     HpNode& hp = back->charaStatus()->hpNode;

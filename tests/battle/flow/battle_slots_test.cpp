@@ -6,7 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/filters.h"
 #include "engine/scene/scene_object.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle_data.h"
 #include "support/master_data_fixture.h"
 
 namespace drevan {
@@ -21,10 +21,10 @@ struct BattleField : MasterDataFixture {
         tuning.homePositionHeadingRange = 0;
         manager = SceneObject::Create("BattleManager")->AddComponent<BattleManager>();
     }
-    ~BattleField() override { Hub().battleParam = saved; }
+    ~BattleField() override { BattleDataHub().battleParam = saved; }
 
-    std::shared_ptr<BattleParam> saved = Hub().battleParam;
-    BattleParam& tuning = *(Hub().battleParam = std::make_shared<BattleParam>(*saved));
+    std::shared_ptr<BattleParam> saved = BattleDataHub().battleParam;
+    BattleParam& tuning = *(BattleDataHub().battleParam = std::make_shared<BattleParam>(*saved));
     Ref<BattleManager> manager;
 };
 

@@ -11,6 +11,12 @@
 #include "engine/core/random.h"
 #include "shell/player/player_data.h"
 #include "shell/scene_names.h"
+#include "shell/shared_objects_battle_managers.h"
+#include "shell/shared_objects_battle_start.h"
+#include "shell/shared_objects_home.h"
+#include "shell/shared_objects_parties.h"
+#include "shell/shared_objects_player.h"
+#include "shell/shared_objects_scenes.h"
 #include "story/quests/quest_enums.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
@@ -61,7 +67,7 @@ protected:
         LogIn("ranked");
         // The drops of a long run would fill the unit box, which refuses further quests.
         server.Command("set unitMaxNo 100000");
-        for (const auto& group : Hub().homeData->questData->storyQuest) {
+        for (const auto& group : HomeHub().homeData->questData->storyQuest) {
             for (const auto& quest : group->normal) {
                 quests.push_back({group, quest, DifficaltyType::Normal});
             }
@@ -74,7 +80,7 @@ protected:
 
     /// One to six distinct owned units, from the Leader's place on; a back place is left empty now and then.
     void DrawParty(std::mt19937& draw) {
-        PlayerData& player = *Hub().playerData;
+        PlayerData& player = *PlayerHub().playerData;
         auto owned = player.CharaParamList();
         std::ranges::shuffle(owned, draw);
         const auto deck = std::make_shared<PartyData>(true);
@@ -86,7 +92,7 @@ protected:
                 deck->AddUnit(owned[next++], place);
             }
         }
-        player.PartyDatas.at(size_t(Hub().battleInfo->partyIndex)) = deck;
+        player.PartyDatas.at(size_t(CurrentBattle().partyIndex)) = deck;
     }
 
     static std::string DescribeParty(const PartyData& party) {
@@ -105,12 +111,12 @@ protected:
             units += EnumName(unit->side()) + " " + EnumName(unit->posType()) + " " + EnumName(unit->stat()) + " hp " +
                      std::to_string(unit->charaStatus()->GetHp()) + (head ? " command" : "") + "; ";
         }
-        units += Hub().animManager->IsPlayingAnimation() ? "a production plays" : "no production";
+        units += BattleManagersHub().animManager->IsPlayingAnimation() ? "a production plays" : "no production";
         return units;
     }
 
     void OpenBattle(const QuestChoice& choice) {
-        BattleInfo& info = *Hub().battleInfo;
+        BattleInfo& info = CurrentBattle();
         info.questId = choice.quest->id;
         info.questGroupId = choice.quest->questGroupId;
         info.questData = choice.quest;
@@ -119,8 +125,8 @@ protected:
         const auto answer =
             Await(QvApi::Call_quest_sneak, Request_quest_Sneak(Await(QvApi::Call_quest_tokenCreate)->questToken));
         QvApi::AuthInfo().questHash = answer->hash;
-        Hub().SetNormalQuestRes(*answer);
-        Hub().OnChangeScene(SceneNames::GetCurrentScene(), SceneNames::BattleStandby);
+        BattleStartHub().SetNormalQuestRes(*answer);
+        SceneHub().OnChangeScene(SceneNames::GetCurrentScene(), SceneNames::BattleStandby);
         StepUntil([] { return BattleManager::IsExist() && battle().IsOnStagePlayerUI(); });
     }
 
@@ -129,7 +135,7 @@ protected:
         const QuestChoice& choice = quests[draw() % quests.size()];
         DrawParty(draw);
         SCOPED_TRACE(testing::Message() << "quest " << choice.quest->id << ", party "
-                                        << DescribeParty(*Hub().GetPartyData()));
+                                        << DescribeParty(*PartyHub().GetPartyData()));
         OpenBattle(choice);
         BattleManager& manager = battle();
         manager.SetChangeAutoPlay(true);

@@ -11,6 +11,7 @@
 #include "battle/story_battle_fixture.h"
 #include "engine/effects/lumo_instance.h"
 #include "engine/ui/image.h"
+#include "shell/shared_objects_battle_data.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {
@@ -26,7 +27,7 @@ protected:
         server.Command("cleared 1052");
         Refresh();
         OpenStoryBattle(2, 4);
-        BattleInfo& info = *Hub().battleInfo;
+        BattleInfo& info = CurrentBattle();
 
         GameStatus& status = *battle().BattleGameStatus();
         while (status.sessionIndex < status.maxSessionIndex) {
@@ -74,7 +75,7 @@ TEST_F(BossWave, ARaidBossShowsItsHpInLayersThatDrainOneAfterAnother) {
     ASSERT_TRUE(plate.IsRaidHpGauge());
     const Ref<HpGaugeController> layers = plate.object().GetComponentInTree<HpGaugeController>();
     ASSERT_TRUE(layers && layers->object().activeInHierarchy());
-    const int64_t layer = Hub().battleParam->raidHpGaugeParam.oneGaugeValue;
+    const int64_t layer = BattleDataHub().battleParam->raidHpGaugeParam.oneGaugeValue;
     // A raid boss's HP is many layers deep: four and a half here.
     const int64_t hpMax = 4 * layer + layer / 2;
     boss->charaStatus()->hpNode.SetMaxHp(hpMax);
@@ -96,7 +97,7 @@ TEST_F(BossWave, ARaidBossShowsItsHpInLayersThatDrainOneAfterAnother) {
     EXPECT_EQ(layers->DamageBar(0)->amount(), 0);
     StepUntil([&] { return layers->DamageBar(1)->amount() == layers->HpBar(1)->amount(); });
     // The colours take turns: the bar in play and the background beneath it differ.
-    const auto& colours = Hub().battleParam->raidHpGaugeParam.gaugeColor;
+    const auto& colours = BattleDataHub().battleParam->raidHpGaugeParam.gaugeColor;
     ASSERT_GE(colours.size(), 2u);
     EXPECT_NE(layers->HpBar(1)->color(), layers->Background()->color());
 

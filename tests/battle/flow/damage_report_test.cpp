@@ -6,6 +6,8 @@
 #include "battle/rules/game_status.h"
 #include "battle/story_battle_fixture.h"
 #include "shell/scene_names.h"
+#include "shell/shared_objects_battle.h"
+#include "shell/shared_objects_scenes.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_param.h"
 
@@ -95,21 +97,21 @@ TEST_F(ReportedDamage, EveryHitOfShiftsSkillsWavesAndAResumeIsInTheReportAsInThe
         }
         if (status().sessionIndex > 0 && !resumed) {
             // A client killed in the second wave comes back to its last snapshot, with what was dealt before it.
-            const int64_t before = Hub().battleInfo->totalDamage();
+            const int64_t before = CurrentBattle().totalDamage();
             ASSERT_GT(before, 0);
             battle().SaveBattleMilestone();
-            Hub().OnChangeScene(SceneNames::BattleMain, SceneNames::BattleStandby);
+            SceneHub().OnChangeScene(SceneNames::BattleMain, SceneNames::BattleStandby);
             StepUntil([] { return IsPlayersTurn(); });
-            ASSERT_EQ(Hub().battleInfo->totalDamage(), before);
+            ASSERT_EQ(CurrentBattle().totalDamage(), before);
             resumed = true;
         }
         PlayTurn(turn);
     }
     ASSERT_TRUE(resumed);
     EXPECT_EQ(std::pair(shifts, skills), std::pair(2, 1));
-    ASSERT_TRUE(Hub().battleClearData);
-    const BattleClearData& report = *Hub().battleClearData;
-    EXPECT_EQ(report.GetPlayerTotalDamage(), Hub().battleInfo->totalDamage());
+    ASSERT_TRUE(BattleHub().battleClearData);
+    const BattleClearData& report = *BattleHub().battleClearData;
+    EXPECT_EQ(report.GetPlayerTotalDamage(), CurrentBattle().totalDamage());
     EXPECT_GT(report.GetPlayerTotalDamage(), 0);
     // Each unit that stood in front has its share, and one that never did has none.
     for (const CharaBattleRecord& record : report.GetPlayerRecord()) {

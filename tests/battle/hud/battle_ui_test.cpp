@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_space.h"
+#include "shell/shared_objects_battle_data.h"
 #include "story/player/story_manager.h"
 #include "story/player/story_part.h"
 #include "story/quests/drops/drop_item_num.h"
@@ -242,7 +243,7 @@ TEST_F(BattleScreen, AWaveWithFewerEnemiesLetsGoOfThePlatesItDoesNotUse) {
     ASSERT_GE(enemies.charaStatuses.size(), 2u);
     const Ref<EnemyPanel> spare = ui().enemyPanels().at(1);
     ASSERT_TRUE(spare->battleActor);
-    PlayerStatus fewer(PlayerSide::Second, PlayerType::AI);
+    PlayerStatus fewer(PlayerSide::Second, PlayerType::AI, enemies.useShiftPoint);
     fewer.charaStatuses = {enemies.charaStatuses.front()};
     const auto cursors = [] {
         return battle().effectRoots().damageNumbers->GetComponentsInTree<BodyPartCursor>(Include::Inactive).size();
@@ -259,7 +260,7 @@ TEST_F(BattleScreen, AWaveWithFewerEnemiesLetsGoOfThePlatesItDoesNotUse) {
 }
 
 TEST_F(BattleScreen, TheEndTurnCountdownShowsInTheChosenDisplay) {
-    BattleParam& param = *Hub().battleParam;
+    BattleParam& param = *BattleDataHub().battleParam;
     const EndTurnProgressType kept = param.endTurnProgressType;
     const auto find = [&](const char* name) { return ui().object().FindInTree(name); };
     struct Case {

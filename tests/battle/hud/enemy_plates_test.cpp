@@ -18,6 +18,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
+#include "shell/shared_objects_master_data.h"
 #include "units/attachments/attachment_icon.h"
 #include "units/params/chara_param.h"
 
@@ -178,7 +179,7 @@ TEST_F(EnemyPlates, AttachmentsFillTheirSlotsBreakGreyAndListBrokenFirst) {
     BattleActor& enemy = *panel.battleActor;
     const Ref<BreakAttachmentUI> row = panel.attachmentRow();
     ASSERT_TRUE(row);
-    const auto& abilities = Hub().masterDataHolder->abilityInfos;
+    const auto& abilities = MasterDataHub().masterDataHolder->abilityInfos;
     enemy.charaParam->breakAbilityInfos = {abilities.Find(40001), abilities.Find(40002)};
     ASSERT_TRUE(enemy.charaParam->breakAbilityInfos[0] && enemy.charaParam->breakAbilityInfos[1]);
     enemy.attachmentCountMax = 2;

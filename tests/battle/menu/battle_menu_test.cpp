@@ -126,7 +126,7 @@ protected:
 
     using ContinueState = BattleContinueManager::State;
     static BattleContinueManager& flow() { return *battle().continueFlow(); }
-    static int stones() { return Hub().playerData->userData.jewel; }
+    static int stones() { return Player().userData.jewel; }
 };
 
 TEST_F(Defeat, AContinueSpendsAStoneAndRevivesThePartyAfterTheWhiteFade) {
@@ -166,7 +166,7 @@ TEST_F(Defeat, RefusingAsksToGiveUpAndNoBringsTheOfferBack) {
 
 TEST_F(Defeat, TheGiveUpQuestionShowsTheDropsWonAndTheBackKeyAsksAgain) {
     // Two drops were won; a record that names no drop of the hand-over shows nothing.
-    BattleInfo& info = *Hub().battleInfo;
+    BattleInfo& info = CurrentBattle();
     info.sessionSettingList.assign(1, {});
     info.sessionSettingList[0].dropList = {{1, 0, 0, 4, 0, 0, 100}, {2, 0, 0, 4, 0, 0, 7}};
     battle().questDropMilestone = {{0, 1}, {0, 9}, {0, 0}};
@@ -188,7 +188,7 @@ TEST_F(Defeat, TheGiveUpQuestionShowsTheDropsWonAndTheBackKeyAsksAgain) {
 
 TEST_F(Defeat, TheGiveUpQuestionSaysSoWhenNothingHasDropped) {
     // Only a stale record, which names no drop of the hand-over: no icon, and the line that nothing has dropped.
-    BattleInfo& info = *Hub().battleInfo;
+    BattleInfo& info = CurrentBattle();
     info.sessionSettingList.assign(1, {});
     battle().questDropMilestone = {{0, 3}};
     flow().OnAnswerContinue(1);

@@ -6,7 +6,7 @@
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/screen_scaler.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle_managers.h"
 #include "support/master_data_fixture.h"
 
 namespace drevan {
@@ -47,7 +47,7 @@ protected:
     }
 
     static EffectManager& effects() { return EffectManager::Instance(); }
-    static AnimationManager& productions() { return *Hub().animManager; }
+    static AnimationManager& productions() { return *BattleManagersHub().animManager; }
 
     /// How many frames it took; 600 when it never held.
     int FramesUntil(const Callback<bool()>& condition) {

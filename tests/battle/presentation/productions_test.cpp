@@ -9,6 +9,7 @@
 #include "engine/core/json.h"
 
 #include "engine/ui/image.h"
+#include "shell/shared_objects_downloads.h"
 #include "ui/widgets/alpha_mask_graphic.h"
 #include "units/master/master_unit_resource_info.h"
 
@@ -84,7 +85,7 @@ TEST_F(Productions, ALoadThatTheLoaderDeclinesEndsTheLoading) {
                   [](const ABData& archive) { return archive.m_ABName == "2dproduction/battle/gameclear"; });
     AssetBundleManager::SetAssetBundleManifestObject(
         AssetBundleManifestExManager::Create(manifest, int(SaveData::Get().Language())));
-    Hub().abLoadManager->ListupBatchDLDownloadAssetBundle(true);
+    DownloadHub().abLoadManager->ListupBatchDLDownloadAssetBundle(true);
     RunToEnd(engine, productions().LoadBattleAnim());
 
     productions().PlayGameOver(Note("over"), {});

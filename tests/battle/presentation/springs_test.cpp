@@ -7,7 +7,7 @@
 #include "engine/physics/hinge.h"
 #include "engine/render/material.h"
 #include "engine/scene/engine.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_startup.h"
 
 namespace drevan {
 namespace {
@@ -18,7 +18,7 @@ using namespace SimplePhysics;
 class SwingingParts : public testing::Test {
 protected:
     SwingingParts() {
-        SharedObjects::Create();
+        StartupHubPart::Create();
         bone->SetLocalPosition({0, 1, 0});
         tip->SetLocalPosition({0.5f, 0, 0});
         data.bones = {{.transformName = "missing"},

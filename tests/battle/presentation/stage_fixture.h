@@ -1,7 +1,6 @@
 #pragma once
 
 #include "battle/presentation/characters/view_actor.h"
-#include "shell/shared_objects.h"
 #include "support/master_data_fixture.h"
 #include "units/params/chara_param.h"
 #include "units/params/chara_resource.h"
@@ -15,11 +14,8 @@ protected:
         return CharaParam::CreateWithDispBonus(PlayerUnitInfo::CreatePreviewUnit(id, 1));
     }
 
-    void Load(const CharaParam::Ptr& unit) {
-        const auto resource = std::make_shared<CharaResource>();
-        resource->Register(unit, CharaResource::Attr::AllModel);
-        RunToEnd(engine, Hub().LoadChara3D(resource, false));
-    }
+    /// Loads its models through the hub, as a battle does.
+    void Load(const CharaParam::Ptr& unit);
 
     Ref<ViewActor> Spawn(const CharaParam::Ptr& unit) {
         Load(unit);

@@ -5,6 +5,7 @@
 #include "battle/presentation/viewer/chara_3d_view_player.h"
 #include "battle/presentation/viewer/model_viewer_camera_controller.h"
 #include "engine/archives/missing_assets.h"
+#include "shell/shared_objects.h"
 
 namespace drevan {
 namespace {

@@ -3,7 +3,7 @@
 #include "battle/skills/skill_manager.h"
 #include "data/master/master_data_holder.h"
 #include "engine/core/random.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_master_data.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
 
@@ -142,7 +142,7 @@ TEST_F(SkillTargets, AnAwakeningSkillTurnsItsUserAwake) {
     // Unit 9 has an awake form, and the skills 10090 to 10092.
     const Ref<BattleActor> awakening = Add(PlayerSide::First, Pos::Left, {0, 0, 0, 0}, 9);
     ASSERT_TRUE(awakening->charaParam->isAbleToAwake());
-    const auto skill = Hub().masterDataHolder->GetSkillInfo(10090);
+    const auto skill = MasterDataHub().masterDataHolder->GetSkillInfo(10090);
     ASSERT_TRUE(skill && skill->kind == Kind::Awakening);
     EXPECT_FALSE(awakening->isAwaking());
     skills.Apply(awakening, enemyLeader, -1, skill.get(), -1);

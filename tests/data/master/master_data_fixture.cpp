@@ -9,7 +9,9 @@
 #include "engine/core/files.h"
 #include "engine/core/json.h"
 #include "engine/storage/paths.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_guides.h"
+#include "shell/shared_objects_master_data.h"
+#include "shell/shared_objects_startup.h"
 #include "title/tutorial/tutorial_manager.h"
 
 namespace drevan {
@@ -33,7 +35,7 @@ void CachePackedArchives() {
         std::filesystem::create_symlink(content / "archives" / (archive.m_ABName + ".zip"),
                                         Paths::Cache() / "archives" / archive.GetHash().text(), alreadyThere);
     }
-    SharedObjects::Create();
+    StartupHubPart::Create();
     AssetBundleManager::SetAssetBundleManifestObject(
         AssetBundleManifestExManager::Create(manifest, int(SaveData::Get().Language())));
 }
@@ -41,9 +43,9 @@ void CachePackedArchives() {
 void LoadPackedMasterData(Engine& engine) {
     CachePackedArchives();
     // The player is past the tutorial.
-    Hub().tutorialManager->SetTutorialID(7);
-    Hub().tutorialManager->IsGashaEnd = true;
-    RunToEnd(engine, Hub().LoadAndInitializeMasterData());
+    GuideHub().tutorialManager->SetTutorialID(7);
+    GuideHub().tutorialManager->IsGashaEnd = true;
+    RunToEnd(engine, MasterDataHub().LoadAndInitializeMasterData());
 }
 
 } // namespace drevan

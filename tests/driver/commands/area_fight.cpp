@@ -6,7 +6,8 @@
 #include "driver/command.h"
 #include "engine/core/build_info.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_area_fight.h"
+#include "shell/shared_objects_scenes.h"
 #include "units/params/chara_param.h"
 
 namespace drevan::drive {
@@ -52,13 +53,13 @@ void StartPractice(int stageId) {
         opponent.deckUnits.push_back(unit);
     }
     Player().SetAreaFightPartyData({deck});
-    AreaFightDataInfo& info = *Hub().areaFightData;
+    AreaFightDataInfo& info = *AreaFightHub().areaFightData;
     info.partyIndex = 0;
     info.ApplyOpponent(AreaFight::MatchType::Practice, PracticeMatchUtility::MatchOpponent::Standard, opponent);
     info.stageId = stageId;
     info.mapInfo = nullptr;
     info.mapBgInfo = nullptr;
-    Hub().OnChangeScene(SceneNames::GetActiveScene(), SceneNames::AreaFightStandby);
+    SceneHub().OnChangeScene(SceneNames::GetActiveScene(), SceneNames::AreaFightStandby);
 }
 
 const Command areaFightPractice("area-fight-practice [stage=N]",

@@ -7,7 +7,10 @@
 #include "driver/client.h"
 #include "driver/command.h"
 #include "home/home_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle.h"
+#include "shell/shared_objects_battle_start.h"
+#include "shell/shared_objects_home.h"
+#include "shell/shared_objects_scenes.h"
 #include "story/quests/quest_calls.h"
 #include "story/quests/quest_data.h"
 
@@ -16,8 +19,8 @@ namespace {
 
 // Starts a story episode with the sandbox, as the quest pages do, and goes straight to the battle.
 void StartEpisode(size_t chapter, size_t index) {
-    const auto quest = Hub().homeData->questData->storyQuest.at(chapter)->normal.at(index);
-    BattleInfo& battle = *Hub().battleInfo;
+    const auto quest = HomeHub().homeData->questData->storyQuest.at(chapter)->normal.at(index);
+    BattleInfo& battle = *BattleHub().battleInfo;
     battle.questId = quest->id;
     battle.questGroupId = quest->questGroupId;
     battle.questData = quest;
@@ -34,12 +37,12 @@ void StartEpisode(size_t chapter, size_t index) {
                 }
                 QvApi::AuthInfo().questToken = questToken;
                 QvApi::AuthInfo().questHash = answer->hash;
-                Hub().SetNormalQuestRes(*answer);
+                BattleStartHub().SetNormalQuestRes(*answer);
                 // The battle's first snapshot, which replaces that of any earlier battle.
                 BattleMilestone milestone;
-                milestone.SetQuestData(Hub().battleInfo, questToken, answer->hash);
+                milestone.SetQuestData(BattleHub().battleInfo, questToken, answer->hash);
                 milestone.SaveNow();
-                Hub().OnChangeScene(SceneNames::GetActiveScene(), SceneNames::BattleStandby);
+                SceneHub().OnChangeScene(SceneNames::GetActiveScene(), SceneNames::BattleStandby);
             });
     });
 }

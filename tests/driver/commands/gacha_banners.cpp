@@ -8,7 +8,9 @@
 #include "engine/ui/raw_image.h"
 #include "gacha/gasha_data.h"
 #include "home/home_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_exists.h"
+#include "shell/shared_objects_home.h"
+#include "shell/shared_objects_managers.h"
 
 #include <fmt/format.h>
 
@@ -18,10 +20,10 @@ namespace {
 /// The addresses of the gacha's banners and page pictures that contain `fragment`.
 std::vector<std::string> Addresses(std::string_view fragment) {
     std::vector<std::string> found;
-    if (!SharedObjects::IsExist() || !Hub().homeData) {
+    if (!HubExists() || !HomeHub().homeData) {
         return found;
     }
-    for (const auto& gasha : Hub().homeData->gashaDatas) {
+    for (const auto& gasha : HomeHub().homeData->gashaDatas) {
         for (const std::string* url : {&gasha->bannerURL, &gasha->promotionBannerURL}) {
             if (url->find(fragment) != std::string::npos) {
                 found.push_back(*url);
@@ -38,7 +40,7 @@ bool ShowsOneOf(const Match& match, const std::vector<std::string>& addresses) {
         throw Failure(fmt::format("{} is no picture", match.object->name()));
     }
     return image->texture() && image->color() == kWhite && std::ranges::any_of(addresses, [&](const auto& url) {
-               return Hub().bannerUtill->TryGetValue(url) == image->texture();
+               return ManagerHub().bannerUtill->TryGetValue(url) == image->texture();
            });
 }
 

@@ -4,7 +4,8 @@
 #include "driver/client.h"
 #include "driver/command.h"
 #include "engine/audio/sound_source.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_exists.h"
+#include "shell/shared_objects_managers.h"
 
 #include <fmt/format.h>
 
@@ -13,10 +14,10 @@ namespace {
 
 /// The playing of the music, 0 for none.
 int PlayingBgm() {
-    if (!SharedObjects::IsExist() || !Hub().soundManager) {
+    if (!HubExists() || !ManagerHub().soundManager) {
         return 0;
     }
-    for (const Ref<SoundSource>& source : Hub().soundManager->object().GetComponents<SoundSource>()) {
+    for (const Ref<SoundSource>& source : ManagerHub().soundManager->object().GetComponents<SoundSource>()) {
         if (source->sheetName == "QV_BGM" && source->sounding()) {
             return source->lastPlayback().id;
         }

@@ -10,6 +10,7 @@
 #include "invasion/event_fixture.h"
 #include "shell/game_manager.h"
 #include "shell/graphics_level.h"
+#include "shell/shared_objects.h"
 
 namespace drevan {
 namespace {

@@ -13,6 +13,7 @@
 #include "invasion/model/invasion_info.h"
 #include "raid/raid_cut_in_anim_controller.h"
 #include "shell/game_manager.h"
+#include "shell/shared_objects.h"
 #include "units/params/chara_param.h"
 
 #include <gmock/gmock.h>

@@ -6,7 +6,8 @@
 #include "battle/rules/battle_param.h"
 #include "battle/rules/chara_setting_param.h"
 #include "data/master/master_data_holder.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle_data.h"
+#include "shell/shared_objects_exists.h"
 #include "units/master/master_unit_resource_info.h"
 #include "units/params/chara_param.h"
 
@@ -25,7 +26,7 @@ T NearestEntry(const std::vector<T>& table, int index) {
 } // namespace
 
 const BattleParam& CharaActor::battleParam() {
-    return *Hub().battleParam;
+    return *BattleDataHub().battleParam;
 }
 
 bool CharaActor::isUseAwakingModel() const {
@@ -37,7 +38,7 @@ const MasterUnitResourceInfo& CharaActor::GetResourceInfo() const {
 }
 
 float CharaActor::GetBaseModelHeight(BaseModelType baseModelType) const {
-    const BaseModelHeight& base = *Hub().baseModelHeight;
+    const BaseModelHeight& base = *BattleDataHub().baseModelHeight;
     return NearestEntry(base.heights, int(baseModelType) - 1) + base.hairHeight;
 }
 
@@ -111,7 +112,7 @@ void CharaActor::PlaySubActionVoice() {
 
 void CharaActor::OnDestroy() {
     Super::OnDestroy();
-    if (std::exchange(isCreateVoiceInfo, false) && SharedObjects::IsExist()) {
+    if (std::exchange(isCreateVoiceInfo, false) && HubExists()) {
         Sound().DisposeCueInfo(charaParam->GetAllVoiceTable(), charaParam->charaId());
     }
 }

@@ -5,7 +5,7 @@
 #include "engine/effects/lumo_system.h"
 #include "engine/render/camera.h"
 #include "engine/scene/ui_rect.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle_data.h"
 
 namespace drevan {
 namespace {
@@ -33,7 +33,7 @@ Ref<UIVFXInstanceLumo> Kicked(Ref<UIVFXInstanceLumo> instance, int trigger) {
 } // namespace
 
 int EffectManager::UIBreakDelayFrame() {
-    return Hub().battleParam->breakUIEffectDelayFrame;
+    return BattleDataHub().battleParam->breakUIEffectDelayFrame;
 }
 
 std::shared_ptr<BattleEffectLumo> EffectManager::CreateEffect(const std::string& effectName, Ref<SceneObject> parent,

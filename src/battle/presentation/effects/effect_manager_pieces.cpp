@@ -12,7 +12,7 @@
 #include "engine/ui/drawing/canvas_batches.h"
 #include "engine/ui/prepare_pictures.h"
 #include "engine/ui/text/glyph_atlas.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle_data.h"
 #include "shell/util/objects.h"
 
 #include <set>
@@ -100,7 +100,7 @@ std::shared_ptr<BattleEffect> EffectManager::CreateStatusDisp(Ref<SceneObject> t
 
 void EffectManager::PrepareGlyphs() {
     const Ref<SceneObject> root = battleManager->effectRoots().damageNumbers;
-    const BattleParam& param = *Hub().battleParam;
+    const BattleParam& param = *BattleDataHub().battleParam;
     // What the menus left in the atlas is not shown in battle. The numbers at each of their sizes fill more than half
     // of the smallest atlas, of 1024 texels a side, a shelf for every height, so the battle starts with one a size
     // larger, whatever size the menus grew theirs to.
@@ -158,7 +158,7 @@ EffectManager::SkillBanners EffectManager::CreateSkillName(const SkillInfo& skil
 EffectManager::SkillBanners EffectManager::CreateSkillName(const std::string& skillNameText,
                                                            const std::string& skillInfoText) {
     const Ref<SceneObject> canvas = battleManager->effectRoots().skillNames;
-    const BattleParam& param = *Hub().battleParam;
+    const BattleParam& param = *BattleDataHub().battleParam;
     SkillBanners banners{CreateSkillName(skillNameText, canvas, float(param.skillNamePositionY)),
                          CreateSkillInfo(skillInfoText, canvas, float(param.skillInfoPositionY))};
     std::erase(banners, nullptr);

@@ -2,7 +2,7 @@
 
 #include "battle/presentation/effects/effect_manager.h"
 #include "battle/rules/battle_param.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle_data.h"
 
 namespace drevan {
 
@@ -46,7 +46,7 @@ void StatusEffectQueue::ExecQueue() {
 }
 
 int StatusEffectQueue::NextFrame() {
-    return Hub().battleParam->statusEffectInterval;
+    return BattleDataHub().battleParam->statusEffectInterval;
 }
 
 } // namespace drevan

@@ -5,7 +5,7 @@
 #include "battle/presentation/effects/battle_effect.h"
 #include "battle/presentation/effects/effect_manager.h"
 #include "engine/render/mesh_drawer.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_exists.h"
 
 namespace drevan {
 
@@ -42,8 +42,8 @@ void BGEffect::OnFrame() {
         if (place->name().find("Effect__") != std::string::npos) {
             PlayBGEffect(place->name(), *place);
         }
-        if (place->name().find(AssetBundleNames::EffectWeather) != std::string::npos && SharedObjects::IsExist()) {
-            PlayWeatherEffect(Hub().battleInfo->skyboxId, *place);
+        if (place->name().find(AssetBundleNames::EffectWeather) != std::string::npos && HubExists()) {
+            PlayWeatherEffect(CurrentBattle().skyboxId, *place);
         }
     }
 }

@@ -1,8 +1,12 @@
 #include "battle/presentation/models/model_manager.h"
 
-#include "shell/shared_objects.h"
+#include "assets/ondemand/on_demand_manager.h"
+#include "assets/sound/sound_manager.h"
+#include "shell/shared_objects_battle_managers.h"
+#include "shell/shared_objects_managers.h"
 #include "units/master/master_unit_resource_info.h"
 #include "units/params/chara_param_base.h"
+#include "units/params/chara_resource.h"
 
 namespace drevan {
 
@@ -11,7 +15,7 @@ using AssetBundleNames::ModelType;
 using AssetBundleNames::WeaponModelABNPrefix;
 
 ModelManager& Models() {
-    return *Hub().modelManager;
+    return *BattleManagersHub().modelManager;
 }
 
 Routine ModelManager::LoadChara(std::shared_ptr<const CharaParamBase> charaParam) {
@@ -83,6 +87,19 @@ void ModelManager::UnloadAll() {
 void ModelManager::UnloadAllScene() {
     modelManager.UnloadAll();
     motionManager.UnloadAllScene();
+}
+
+Routine BattleManagersHubPart::LoadChara3D(std::shared_ptr<CharaResource> charaResource, bool onDemand,
+                                           std::shared_ptr<ModelManager> mm) {
+    if (!mm) {
+        mm = modelManager;
+    }
+    if (onDemand) {
+        co_await OnDemandManager::Fetch(charaResource);
+    }
+    co_await mm->LoadCharaAnimator(charaResource->AnimationControllerNames());
+    co_await mm->LoadModelsFromIdList(charaResource->CharaModels(), charaResource->WeaponIds());
+    co_await ManagerHub().soundManager->LoadCharacterVoiceFromCharaParams(charaResource->CharaVoices());
 }
 
 } // namespace drevan

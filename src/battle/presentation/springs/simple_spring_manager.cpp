@@ -2,7 +2,7 @@
 
 #include "battle/rules/battle_param.h"
 #include "engine/core/log.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle_data.h"
 
 #include <map>
 
@@ -136,7 +136,7 @@ void SimpleSpringManager::ForceUpdate() {
     const float target = enableDynamicRatio                   ? editorDynamicRatio
                          : springType == eSpringType::Control ? dynamicRatio
                                                               : 1;
-    currentDynamicRatio = Lerp(currentDynamicRatio, Clamp01(target), Hub().battleParam->springLerpRate);
+    currentDynamicRatio = Lerp(currentDynamicRatio, Clamp01(target), BattleDataHub().battleParam->springLerpRate);
     const Vec3 origin = object().position();
     for (SimpleSpringBone& bone : SpringBones) {
         bone.UpdateSpring(origin, currentDynamicRatio);

@@ -1,6 +1,9 @@
 #include "battle/presentation/viewer/chara_3d_view_manager.h"
 
 #include "battle/presentation/viewer/chara_3d_view_player.h"
+#include "data/master/master_data_holder.h"
+#include "data/master/runtime_asset_data.h"
+#include "shell/shared_objects.h"
 #include "ui/pages/transition_manager.h"
 #include "units/params/chara_param.h"
 
@@ -31,6 +34,12 @@ Routine Chara3DViewManager::LoadAsyncAddCharaViewer(Chara3DViewAssetData assetDa
     Guarded("closing the viewer", onFinish);
     co_await PostOrder(NAME_SCENE_CHARA3D, Attr::None);
     _isOpen = false;
+}
+
+void LoaderHubPart::OnPlay3DCharaViewAdditive(int unitId, Callback<void()> onLoad, Callback<void()> onFinish) {
+    const auto options = MasterData().RuntimeAssets().Chara3DAsset();
+    Hub().StartRoutine(Hub().object().GetOrAddComponent<Chara3DViewManager>()->LoadAsyncAddCharaViewer(
+        options ? *options : Chara3DViewAssetData(), unitId, onLoad, onFinish));
 }
 
 } // namespace drevan

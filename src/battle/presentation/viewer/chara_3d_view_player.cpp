@@ -9,7 +9,7 @@
 #include "battle/presentation/models/model_manager.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas_group.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle_managers.h"
 #include "ui/pages/tween.h"
 #include "units/params/chara_param.h"
 #include "units/params/chara_resource.h"
@@ -62,7 +62,7 @@ Routine Chara3DViewPlayer::OnPlay(std::shared_ptr<CharaParam> charaParam, Callba
         needs->Packed(map);
     }
     co_await OnDemandManager::Fetch(needs);
-    co_await Hub().LoadChara3D(resource, false);
+    co_await BattleManagersHub().LoadChara3D(resource, false);
     if (Models().GetCharaModel(charaParam->resourceInfo->modelID)) {
         co_await Show(charaParam, onLoad);
     }

@@ -16,9 +16,14 @@
 #include "raid/raid_data.h"
 #include "raid/raid_data_info.h"
 #include "shell/player/game_params.h"
+#include "shell/player/player_data.h"
 #include "shell/player/player_data_call.h"
 #include "shell/player/user_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_login.h"
+#include "shell/shared_objects_marquee.h"
+#include "shell/shared_objects_player.h"
+#include "shell/shared_objects_raid.h"
+#include "shell/shared_objects_user_info.h"
 #include "shell/util/objects.h"
 #include "shell/web/web_view_dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
@@ -55,7 +60,7 @@ Ref<FlexibleDialog> SmallDialog() {
 
 const ShopParams& Params() {
     static const ShopParams none;
-    return Hub().gameParams ? Hub().gameParams->shop : none;
+    return PlayerHub().gameParams ? PlayerHub().gameParams->shop : none;
 }
 
 } // namespace
@@ -71,11 +76,11 @@ void ShopCatalog::SetData(const Response_shop_catalogList& data, ShopCatagoryTyp
     case ShopCatagoryType::PvP:
     case ShopCatagoryType::Edit:
     case ShopCatagoryType::Recover:
-        Hub().SetMarquee(Localize(MarqueeKey(categoryType)));
+        MarqueeHub().SetMarquee(Localize(MarqueeKey(categoryType)));
         _houreiDialog->SetData(true, true);
         break;
     case ShopCatagoryType::Extension:
-        Hub().SetMarquee(Localize(MarqueeKey(categoryType)));
+        MarqueeHub().SetMarquee(Localize(MarqueeKey(categoryType)));
         _houreiDialog->SetData(true, true);
         if (_emptyText) {
             _emptyText->SetText({});
@@ -157,7 +162,7 @@ void ShopCatalog::CreatePurchaseConfirmationDialog(const ShopItemData& itemData,
         return;
     }
     const std::string stoneName = Localize("HO_SHP_MRW_01");
-    const int stones = Hub().UserInfoData().jewel;
+    const int stones = Player().userData.jewel;
     if (stones < itemData.price) {
         if (isToShop) {
             OpenDialogToShop();
@@ -166,7 +171,7 @@ void ShopCatalog::CreatePurchaseConfirmationDialog(const ShopItemData& itemData,
         }
         return;
     }
-    const UserData& user = Hub().UserInfoData();
+    const UserData& user = Player().userData;
     std::string title = itemData.shopItem.name;
     std::string detail;
     std::string soulMessage;
@@ -200,7 +205,7 @@ void ShopCatalog::CreatePurchaseConfirmationDialog(const ShopItemData& itemData,
 }
 
 bool ShopCatalog::ExtensionCheck() {
-    if (Hub().UserInfoData().jewel > 0) {
+    if (Player().userData.jewel > 0) {
         return MaxExtensionValueCheck();
     }
     StandardErrorMessage({}, Localize("HO_SHP_53", Localize("HO_SHP_MRW_01")));
@@ -208,7 +213,7 @@ bool ShopCatalog::ExtensionCheck() {
 }
 
 bool ShopCatalog::MaxExtensionValueCheck() {
-    const UserData& user = Hub().UserInfoData();
+    const UserData& user = Player().userData;
     bool atMost = false;
     switch (_purchaseItem.shopItem.id) {
     case FriendExtension: atMost = user.friendMaxNo >= Params().expandMaxFriend; break;
@@ -261,7 +266,7 @@ void ShopCatalog::SetSoulTarget(ApiController::Request_purchase_common& request)
         return;
     }
     if (ward->openEventType == EventCategory::RaidEvent) {
-        const auto raid = Hub().raidInfo ? Hub().raidInfo->CurrentRaid() : nullptr;
+        const auto raid = RaidHub().raidInfo ? RaidHub().raidInfo->CurrentRaid() : nullptr;
         request.targetContentType = 2;
         request.targetContentId = raid ? raid->adventRaidId : 0;
     } else if (ward->openEventType == EventCategory::PvPEvent && !ward->eventId.empty()) {
@@ -304,8 +309,8 @@ void ShopCatalog::RequestShopPurchase() {
             QvApi::Call_login_home(QvApi::Create_login_home(),
                                    Bind([this](bool success, std::shared_ptr<Response_home_login> response) {
                                        if (success && response) {
-                                           Hub().ApplyGetPlayerData(*response);
-                                           Hub().UpdateUserInfo();
+                                           LoginHub().ApplyGetPlayerData(*response);
+                                           UserInfoHub().UpdateUserInfo();
                                            if (_stoneView) {
                                                _stoneView->UpdateValue();
                                            }

@@ -8,8 +8,9 @@
 #include "gacha/shop/model/shop_utility.h"
 #include "home/home_scene.h"
 #include "shell/player/game_params.h"
+#include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_player.h"
 #include "shell/util/template_create.h"
 #include "ui/pages/transit_mode.h"
 #include "units/items/item_create.h"
@@ -26,12 +27,12 @@ SCHEMA(ShopCatalogSelectDialog,
 namespace {
 
 int Stones() {
-    return Hub().UserInfoData().jewel;
+    return Player().userData.jewel;
 }
 
 const ShopParams& Params() {
     static const ShopParams none;
-    return Hub().gameParams ? Hub().gameParams->shop : none;
+    return PlayerHub().gameParams ? PlayerHub().gameParams->shop : none;
 }
 
 } // namespace
@@ -57,7 +58,7 @@ void ShopCatalogSelectDialog::SetData(const ShopItemData& itemData, int amount, 
 }
 
 void ShopCatalogSelectDialog::InitExchangeUI() {
-    const UserData& user = Hub().UserInfoData();
+    const UserData& user = Player().userData;
     _titleText->SetText(_shopItemData.shopItem.name);
     _costTitleText->SetText(Localize("HO_SHP_EXP_12"));
     _costBeforeText->SetText(std::to_string(Stones()));
@@ -90,7 +91,7 @@ void ShopCatalogSelectDialog::UpdateMessage() {
 }
 
 void ShopCatalogSelectDialog::InitMaxExpand() {
-    const UserData& user = Hub().UserInfoData();
+    const UserData& user = Player().userData;
     switch (_shopItemData.shopItem.id) {
     case ShopCatalog::FriendExtension: m_MaxExchange = Params().expandMaxFriend - user.friendMaxNo; break;
     case ShopCatalog::UnitExtension: m_MaxExchange = Params().expandMaxUnit - user.unitMaxNo; break;
@@ -103,7 +104,7 @@ int ShopCatalogSelectDialog::UpperBound() const {
 }
 
 void ShopCatalogSelectDialog::UpdateConsumeItems() {
-    const UserData& user = Hub().UserInfoData();
+    const UserData& user = Player().userData;
     // Fewer than five free slots make no whole step: nothing may be bought, and the state after stays as it is now.
     const int upper = UpperBound();
     if (upper < 1) {

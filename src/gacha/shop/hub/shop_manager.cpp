@@ -13,7 +13,9 @@
 #include "invasion/model/invasion_info.h"
 #include "pvp/pvp_data_info.h"
 #include "shell/player/game_params.h"
-#include "shell/shared_objects.h"
+#include "shell/player/player_data.h"
+#include "shell/shared_objects_player.h"
+#include "shell/shared_objects_pvp.h"
 #include "ui/pages/transit_mode.h"
 
 namespace drevan {
@@ -25,8 +27,8 @@ SCHEMA(ShopManager, FIELDS(_shopTopManager, _shopCatalog, _pointShopTop, _itemSh
 void ShopManager::Open() {
     Super::Open();
     homeScene().DispHeaderFooter(true);
-    userData = Hub().UserInfoData();
-    shopParams = Hub().gameParams ? Hub().gameParams->shop : ShopParams{};
+    userData = Player().userData;
+    shopParams = PlayerHub().gameParams ? PlayerHub().gameParams->shop : ShopParams{};
     IsBackKeyEnable = false;
     if (const Ref<HomeFooterManager> footer = homeScene().FotterManager()) {
         footer->ChangeBackButtonActive(true);
@@ -166,7 +168,7 @@ bool ShopManager::isPvpAvailable() {
 }
 
 bool ShopManager::isPvpJoined() {
-    return Hub().pvpInfo && Hub().pvpInfo->status != PvPStatus::NonJoin;
+    return PvPHub().pvpInfo && PvPHub().pvpInfo->status != PvPStatus::NonJoin;
 }
 
 } // namespace drevan

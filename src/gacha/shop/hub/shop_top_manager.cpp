@@ -10,7 +10,9 @@
 #include "gacha/shop/point/point_shop_entrance_ui.h"
 #include "home/footer/home_footer_manager.h"
 #include "home/home_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_home.h"
+#include "shell/shared_objects_marquee.h"
+#include "shell/shared_objects_shop.h"
 #include "title/tutorial/tutorial_state.h"
 
 namespace drevan {
@@ -31,11 +33,11 @@ void ShopTopManager::Initialize() {
 void ShopTopManager::Open() {
     Super::Open();
     Initialize();
-    Hub().SetMarquee(Localize("HO_SHP_MQ_01"));
+    MarqueeHub().SetMarquee(Localize("HO_SHP_MQ_01"));
     categoryShopButton->SetActive(true);
     categoryItemShopButton->SetActive(MasterData().RuntimeAssets().IsOpenItemShop());
     _onBackCallback = [] { HomeFooterManager::ButtonCallbackStart(TopSceneMode::HomeTop); };
-    SetPointShop(Hub().homeData->exchangeInfos);
+    SetPointShop(HomeHub().homeData->exchangeInfos);
     UpdateCampaign();
 }
 
@@ -69,7 +71,7 @@ void ShopTopManager::SetPointShop(PointShopEntranceUI& entrance, const ExchangeR
 
 void ShopTopManager::UpdateCampaign() {
     if (campaignIcon) {
-        campaignIcon->object().SetActive(Hub().IsShopCampaign(int(ShopCampaignCategory::MorrowGem)));
+        campaignIcon->object().SetActive(ShopHub().IsShopCampaign(int(ShopCampaignCategory::MorrowGem)));
     }
 }
 

@@ -10,7 +10,9 @@
 #include "gacha/shop/model/shop_utility.h"
 #include "gacha/top/gasha_top_manager.h"
 #include "home/home_scene.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_login.h"
+#include "shell/shared_objects_marquee.h"
+#include "shell/shared_objects_user_info.h"
 #include "shell/web/web_view_dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/transit_mode.h"
@@ -66,7 +68,7 @@ void ItemShopTop::SetData(Callback<void()> onBack) {
         SetPossessCurrency();
         HomeScene::Instance().TransitTo(TransitMode::Shop_ItemShop);
         SetExhangeShopItems();
-        Hub().SetMarquee(Localize("HO_SHP_ITM_MQ_01"));
+        MarqueeHub().SetMarquee(Localize("HO_SHP_ITM_MQ_01"));
     }));
 }
 
@@ -91,8 +93,8 @@ void ItemShopTop::RequestItemShopPurchase(int productId, Callback<void(bool)> en
                                      if (code != ResponseCode::SUCCESS || !res) {
                                          return;
                                      }
-                                     Hub().ApplyGetPlayerData(*res);
-                                     Hub().UpdateUserInfo();
+                                     LoginHub().ApplyGetPlayerData(*res);
+                                     UserInfoHub().UpdateUserInfo();
                                      if (endCallback) {
                                          endCallback(UpdateItemList(res->exchange, res->userExchangeInfo));
                                      }

@@ -2,7 +2,7 @@
 
 #include "api/time/time_manager.h"
 #include "gacha/shop/model/shop_utility.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_player.h"
 
 namespace drevan {
 
@@ -47,7 +47,7 @@ void ItemShopProduct::Sort(const DateTime& now) {
 
 bool ItemShopUtility::IsPurchase(const Shop::ItemShopItem& product) {
     const ItemData& price = product.consumeItemPackage;
-    return Hub().GetPossess(price.category, -1).num - price.num >= 0;
+    return PlayerHub().GetPossess(price.category, -1).num - price.num >= 0;
 }
 
 bool ItemShopUtility::IsPossess(const Shop::ItemShopItem& product) {

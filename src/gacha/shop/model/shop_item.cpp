@@ -3,7 +3,7 @@
 #include "api/time/time_manager.h"
 #include "assets/loaders/sprites.h"
 #include "data/text/localize.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_player.h"
 
 namespace drevan {
 
@@ -101,7 +101,7 @@ ItemShopItem::ItemShopItem(const Response_item_getlist::ShopItemList& row, int n
 void ItemShopItem::SetDescription() {
     const bool bundle = displayItem.category == ItemKind::Various;
     for (const ItemData& item : getItemPackage) {
-        const int owned = Hub().GetPossess(item.category, item.id).num;
+        const int owned = PlayerHub().GetPossess(item.category, item.id).num;
         displayItem.AppendDescription(bundle ? "\n" + Localize("HO_SHP_ITM_03", owned, item.name, item.num)
                                              : Localize("HO_SHP_ITM_02", owned, ""));
     }

@@ -4,7 +4,7 @@
 #include "data/text/localize.h"
 #include "engine/core/enum.h"
 #include "engine/core/log.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_player.h"
 #include "units/master/master_unit_info.h"
 
 namespace drevan {
@@ -40,7 +40,7 @@ bool ShopUtility::IsDispItemDetail(ItemKind category) {
 }
 
 int ShopUtility::GetCurrentPossess(const ItemData& item) {
-    return Hub().GetPossess(item.category, item.id).num;
+    return PlayerHub().GetPossess(item.category, item.id).num;
 }
 
 int ShopUtility::GetAfterPossess(const ItemData& item, int purchaseNum) {
@@ -52,13 +52,13 @@ int ShopUtility::GetRemainPossess(const ItemData& item) {
     if (item.num <= 0) {
         return 0;
     }
-    const int room = Hub().GetMaxDisplayPossess(item.category) - GetCurrentPossess(item);
+    const int room = PlayerHub().GetMaxDisplayPossess(item.category) - GetCurrentPossess(item);
     return int(std::floor(float(room) / float(item.num)));
 }
 
 std::string ShopUtility::GetPossessText(const ItemData& item, int purchaseNum) {
     const int after = GetAfterPossess(item, purchaseNum);
-    const int cap = Hub().GetMaxDisplayPossess(item.category);
+    const int cap = PlayerHub().GetMaxDisplayPossess(item.category);
     return Format(after == cap ? "<color=red>{0}</color> / {1}" : "{0} / {1}", after, cap);
 }
 
@@ -127,7 +127,7 @@ int GetMaxPurchase(const Shop::ExchangeShopItem& item) {
     int most = MAX_SELECT_NUM;
     for (const ItemData& price : item.consumeItemPackage) {
         if (price.num != 0) {
-            const int owned = Hub().GetPossess(price.category, price.id).num;
+            const int owned = PlayerHub().GetPossess(price.category, price.id).num;
             most = std::min(most, int(std::floor(float(owned) / float(price.num))));
         }
     }

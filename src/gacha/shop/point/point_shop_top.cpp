@@ -13,7 +13,11 @@
 #include "gacha/shop/model/shop_utility.h"
 #include "gacha/shop/point/point_shop_dialogs.h"
 #include "home/home_scene.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_guides.h"
+#include "shell/shared_objects_login.h"
+#include "shell/shared_objects_marquee.h"
+#include "shell/shared_objects_player.h"
+#include "shell/shared_objects_user_info.h"
 #include "title/guides/description_manager.h"
 #include "ui/pages/transit_mode.h"
 #include "units/items/item_create.h"
@@ -111,7 +115,7 @@ void PointShopTop::SetData(int tabId, Callback<void()> onBack) {
                                    }
                                    HomeScene::Instance().TransitTo(TransitMode::Shop_PointShop);
                                    SetItemList();
-                                   Hub().SetMarquee(Localize("HO_SHP_PNT_MQ_01"));
+                                   MarqueeHub().SetMarquee(Localize("HO_SHP_PNT_MQ_01"));
                                }));
 }
 
@@ -188,8 +192,8 @@ void PointShopTop::RequestExchangeShopPurchase(int productId, int purchaseNum, C
             if (code != ResponseCode::SUCCESS || !res) {
                 return;
             }
-            Hub().ApplyGetPlayerData(*res);
-            Hub().UpdateUserInfo();
+            LoginHub().ApplyGetPlayerData(*res);
+            UserInfoHub().UpdateUserInfo();
             if (endCallback) {
                 endCallback(UpdateItemList(res->exchange, res->userExchangeInfo));
             }
@@ -236,7 +240,8 @@ void PointShopTop::SetPossessCurrency(const std::vector<Shop::ExchangeShopItem>&
             icon->ResetIcon();
             continue;
         }
-        icon->SetIcon(Hub().GetItemPossess(ItemKind::ZoPoint, *id++), 1, PointShopExchangeIcon::Condition::Normal);
+        icon->SetIcon(PlayerHub().GetItemPossess(ItemKind::ZoPoint, *id++), 1,
+                      PointShopExchangeIcon::Condition::Normal);
     }
     m_PossessBackground->SetEnabled(!ids.empty());
     m_PossessPtText->SetText(ids.empty() ? std::string() : Localize("HO_SHP_PNT_07"));
@@ -278,8 +283,8 @@ void PointShopTop::UpdateFilter(Filter filter) {
 }
 
 void PointShopTop::OnClickDescription() {
-    if (Hub().descriptionManager) {
-        Hub().descriptionManager->PlayDescriptionDisplayEvent(m_PointShopAssets.DescriptionId(), true);
+    if (GuideHub().descriptionManager) {
+        GuideHub().descriptionManager->PlayDescriptionDisplayEvent(m_PointShopAssets.DescriptionId(), true);
     }
 }
 

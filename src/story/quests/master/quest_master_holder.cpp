@@ -2,7 +2,6 @@
 
 #include "battle/rules/enemy_group_info.h"
 #include "battle/rules/enemy_unit_info.h"
-#include "shell/shared_objects.h"
 #include "story/quests/quest_data.h"
 
 namespace drevan {
@@ -31,10 +30,6 @@ int GetValidMaxIndex(const QuestMasterHolder::Groups& chapters, const std::vecto
 }
 
 } // namespace
-
-QuestMasterHolder& QuestMasters() {
-    return *Hub().questMasterHolder;
-}
 
 Routine QuestMasterHolder::LoadMasterTables() {
     co_await LoadMasterTableAll();

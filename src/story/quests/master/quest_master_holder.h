@@ -6,6 +6,7 @@
 
 namespace drevan {
 
+struct BattleInfo;
 struct DifficultyQuestData;
 struct EnemyGroupInfo;
 struct EnemyUnitInfo;
@@ -43,11 +44,14 @@ public:
     Enemies GetQuestGroupBossUnits(int questGroupId) const;
     bool HasWeakpointQuestBoss(int questId) const;
 
-    // Battle parameters (quest_param.cpp). `episode` is a quest id.
+    // Battle parameters (quest_param.cpp). `episode` is a quest id; `battle` is the battle they are for, whose raid
+    // gives its boss the raid's values.
     std::shared_ptr<QuestParam> LoadQuestData(int chapter, int episode,
-                                              const std::vector<SessionSetting>& sessionSettings) const;
+                                              const std::vector<SessionSetting>& sessionSettings,
+                                              const BattleInfo& battle) const;
     /// Null when a row or a setting is missing.
-    std::shared_ptr<QuestParam> LoadQuestParam(int id, const std::vector<SessionSetting>& sessionSettings) const;
+    std::shared_ptr<QuestParam> LoadQuestParam(int id, const std::vector<SessionSetting>& sessionSettings,
+                                               const BattleInfo& battle) const;
     /// Whether the quest has every row and setting that `LoadQuestParam` needs, found without building it: a build
     /// draws on the random source, which a battle's course then depends on.
     bool CanLoadQuestParam(int id, const std::vector<SessionSetting>& sessionSettings) const;
@@ -73,8 +77,8 @@ public:
     MasterTable<EnemyUnitInfo> enemies;
 
 private:
-    std::shared_ptr<QuestParam> LoadQuestParamInternal(int id,
-                                                       const std::vector<SessionSetting>& sessionSettings) const;
+    std::shared_ptr<QuestParam> LoadQuestParamInternal(int id, const std::vector<SessionSetting>& sessionSettings,
+                                                       const BattleInfo& battle) const;
     int ValidMaxIndex(QuestStoryType type, DifficaltyType difficalty) const;
 
     std::map<int, QuestGroupDropList> questDropDics;

@@ -5,7 +5,7 @@
 #include "battle/rules/enemy_group_info.h"
 #include "battle/rules/enemy_unit_info.h"
 #include "engine/core/format.h"
-#include "shell/shared_objects.h"
+#include "engine/core/log.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_param.h"
@@ -30,8 +30,7 @@ void Scale(CharaParam& unit, const RaidBoostData& percent) {
     unit.SetDef(Percent(unit.def(), percent.def));
 }
 
-void ScaleForBattle(CharaParam& unit, const SessionInfo& session) {
-    const BattleInfo& battle = *Hub().battleInfo;
+void ScaleForBattle(CharaParam& unit, const SessionInfo& session, const BattleInfo& battle) {
     if (unit.isBoss() && battle.IsRaid()) {
         if (!battle.raidBossParam) {
             throw Fault("the raid has no boss values");
@@ -62,15 +61,17 @@ BGData QuestParam::SessionInfo::CreateBgData() const {
 }
 
 std::shared_ptr<QuestParam> QuestMasterHolder::LoadQuestData(int, int episode,
-                                                             const std::vector<SessionSetting>& sessionSettings) const {
-    const auto param = LoadQuestParam(episode, sessionSettings);
-    return param ? param : LoadQuestParam(kFallbackQuestId, {});
+                                                             const std::vector<SessionSetting>& sessionSettings,
+                                                             const BattleInfo& battle) const {
+    const auto param = LoadQuestParam(episode, sessionSettings, battle);
+    return param ? param : LoadQuestParam(kFallbackQuestId, {}, battle);
 }
 
-std::shared_ptr<QuestParam>
-QuestMasterHolder::LoadQuestParam(int id, const std::vector<SessionSetting>& sessionSettings) const {
+std::shared_ptr<QuestParam> QuestMasterHolder::LoadQuestParam(int id,
+                                                              const std::vector<SessionSetting>& sessionSettings,
+                                                              const BattleInfo& battle) const {
     try {
-        return LoadQuestParamInternal(id, sessionSettings);
+        return LoadQuestParamInternal(id, sessionSettings, battle);
     } catch (const std::exception& error) {
         Log::Warning("quest {} cannot be built: {}", id, error.what());
         return nullptr;
@@ -96,7 +97,8 @@ bool QuestMasterHolder::CanLoadQuestParam(int id, const std::vector<SessionSetti
 }
 
 std::shared_ptr<QuestParam>
-QuestMasterHolder::LoadQuestParamInternal(int id, const std::vector<SessionSetting>& sessionSettings) const {
+QuestMasterHolder::LoadQuestParamInternal(int id, const std::vector<SessionSetting>& sessionSettings,
+                                          const BattleInfo& battle) const {
     const auto quest = GetQuestInfo(id);
     if (!quest) {
         return nullptr;
@@ -112,7 +114,7 @@ QuestMasterHolder::LoadQuestParamInternal(int id, const std::vector<SessionSetti
                 const auto unit = std::make_shared<CharaParam>(*Need(enemies, "EnemyUnitTable", enemyId, sessionId),
                                                                PlayerUnitInfo::CreateEnemySeqNo(index, slot),
                                                                session->weaponLevel, PartyPosType(slot));
-                ScaleForBattle(*unit, *session);
+                ScaleForBattle(*unit, *session, battle);
                 wave.enemyInfos.push_back(unit);
             }
         }

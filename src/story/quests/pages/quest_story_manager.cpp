@@ -10,8 +10,10 @@
 #include "home/footer/home_footer_manager.h"
 #include "home/home_info.h"
 #include "home/home_scene.h"
+#include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_home.h"
+#include "shell/shared_objects_marquee.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/pages/quest_chapter.h"
 #include "story/quests/pages/quest_chapter_tab.h"
@@ -88,16 +90,16 @@ void QuestStoryManager::SetData(QuestGroupDataList questData, Callback<void()>, 
     _questData = std::move(questData);
     _onSelect = std::move(selectCallBack);
     _storyMode = QuestStoryMode::Chapter;
-    Hub().SetMarquee(Localize("HO_STR_EVE_MQ_01"));
+    MarqueeHub().SetMarquee(Localize("HO_STR_EVE_MQ_01"));
     _selectedDifficultyTab.fill(DifficaltyType::Normal);
-    _storyType = Hub().battleInfo->questType;
+    _storyType = CurrentBattle().questType;
     if (_questTop) {
         TransitTo(TransitMode::Home_QuestStoryTop);
     }
-    Hub().UserInfoData().MaxSearchPossession();
+    Player().userData.MaxSearchPossession();
     if (!GameLink::Get().tutorial().isUser) {
         CheckOpenReleaseDialog();
-        const HomeInfo& home = *Hub().homeInfo;
+        const HomeInfo& home = *HomeHub().homeInfo;
         if (QusetSearch(home.nextQuestId) || QusetSearch(home.battleQuestID)) {
             return;
         }
@@ -170,8 +172,8 @@ bool QuestStoryManager::QusetSearch(int questId) {
         InitChapterTab(_storyType);
         ChangeStoryMode(QuestStoryMode::Catalog, questId);
     }
-    Hub().homeInfo->nextQuestId = 0;
-    Hub().homeInfo->battleQuestID = 0;
+    HomeHub().homeInfo->nextQuestId = 0;
+    HomeHub().homeInfo->battleQuestID = 0;
     return true;
 }
 
@@ -217,7 +219,7 @@ std::vector<int> QuestStoryManager::GetDifficultyTabState(const QuestGroupData& 
 
 void QuestStoryManager::OpenStoryChapter(QuestStoryType storyType) {
     _storyType = storyType;
-    Hub().battleInfo->questType = storyType;
+    CurrentBattle().questType = storyType;
     InitChapterTab(storyType);
     _releaseQuestId = 0;
     ChangeStoryMode(QuestStoryMode::Chapter, 0);
@@ -261,7 +263,7 @@ void QuestStoryManager::ConfirmBattle(std::shared_ptr<QuestData> episode) {
     if (!episode || !_chapterData) {
         return;
     }
-    BattleInfo& battle = *Hub().battleInfo;
+    BattleInfo& battle = CurrentBattle();
     battle.questGroupIndex = _chapterData->index;
     battle.questGroupId = episode->questGroupId;
     battle.questId = episode->id;
@@ -269,7 +271,7 @@ void QuestStoryManager::ConfirmBattle(std::shared_ptr<QuestData> episode) {
     battle.questDifficulty = int(SelectedDifficultyTab());
     battle.questData = episode;
 
-    HomeInfo& home = *Hub().homeInfo;
+    HomeInfo& home = *HomeHub().homeInfo;
     home.firstDispMode = QuestMode::Story;
     home.firstDispTopSceneMode = TopSceneMode::StoryTop;
     home.battleQuestID = episode->id;
@@ -285,7 +287,7 @@ void QuestStoryManager::ConfirmBattle(std::shared_ptr<QuestData> episode) {
 }
 
 void QuestStoryManager::ResetInfo() {
-    BattleInfo& battle = *Hub().battleInfo;
+    BattleInfo& battle = CurrentBattle();
     battle.questGroupIndex = 0;
     battle.questGroupId = 0;
     battle.questId = 0;
@@ -293,7 +295,7 @@ void QuestStoryManager::ResetInfo() {
     battle.questDifficulty = 0;
     battle.questData = nullptr;
     battle.questType = QuestStoryType::First;
-    HomeInfo& home = *Hub().homeInfo;
+    HomeInfo& home = *HomeHub().homeInfo;
     home.battleQuestID = 0;
     home.firstDispMode = QuestMode::Top;
     home.nextQuestId = 0;

@@ -4,7 +4,7 @@
 #include "home/home_data.h"
 #include "home/home_info.h"
 #include "shell/header/user_info_manager.h"
-#include "shell/shared_objects.h"
+#include "shell/shared_objects_home.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/pages/new_story_release_dialog.h"
 #include "story/quests/pages/quest_chapter.h"
@@ -42,12 +42,12 @@ const QuestDataList* QuestsOf(const QuestGroupData& group, int difficulty) {
 } // namespace
 
 void QuestStoryManager::CheckOpenReleaseDialog() {
-    HomeInfo& home = *Hub().homeInfo;
+    HomeInfo& home = *HomeHub().homeInfo;
     home.InitNewRelease();
     const int q = home.nextQuestId >= 1 ? home.nextQuestId : home.battleQuestID;
     int d = 0;
     if (q >= 1 && SelectedTabIndex() == 0) {
-        const int fought = Hub().battleInfo->questDifficulty;
+        const int fought = CurrentBattle().questDifficulty;
         d = fought >= 1 && fought <= 3 ? fought : int(SelectedDifficultyTab());
         const auto groups = QuestChapter::GetNowStoryTypeData(_questData, DifficaltyType(d), _storyType);
         SetSelectedTabIndex(CalcTabIndex(groups, q, home.battleQuestID));
@@ -113,7 +113,7 @@ bool QuestStoryManager::HoldsAny(const QuestGroupData& group, int questId) {
 }
 
 bool QuestStoryManager::CheckNewDifficulty(int clearedId) {
-    HomeInfo& home = *Hub().homeInfo;
+    HomeInfo& home = *HomeHub().homeInfo;
     for (const auto& group : _questData) {
         for (const DifficaltyType difficulty : {DifficaltyType::Hell, DifficaltyType::Hard}) {
             for (const auto& quest : *QuestsOf(*group, int(difficulty))) {
@@ -128,22 +128,22 @@ bool QuestStoryManager::CheckNewDifficulty(int clearedId) {
 }
 
 bool QuestStoryManager::IsExistNewReleaseDialog() const {
-    const HomeInfo& home = *Hub().homeInfo;
+    const HomeInfo& home = *HomeHub().homeInfo;
     return home.newReleaseStoryNo != QuestStoryType::None ||
            std::ranges::any_of(home.newReleaseChapterNo, [](int chapter) { return chapter >= 1; });
 }
 
 bool QuestStoryManager::IsExistNewUnlockEffect() const {
-    return std::ranges::any_of(Hub().homeInfo->newReleaseNextChapterNo, [](int chapter) { return chapter > 0; });
+    return std::ranges::any_of(HomeHub().homeInfo->newReleaseNextChapterNo, [](int chapter) { return chapter > 0; });
 }
 
 bool QuestStoryManager::IsExistNewReleaseDifficultyTab() const {
-    const DifficaltyType type = Hub().homeInfo->newReleaseDifficaltyType;
+    const DifficaltyType type = HomeHub().homeInfo->newReleaseDifficaltyType;
     return type == DifficaltyType::Hard || type == DifficaltyType::Hell;
 }
 
 bool QuestStoryManager::IsExistNewReleaseChapterTab() const {
-    return Hub().homeInfo->newReleaseChapterTabNo > 0;
+    return HomeHub().homeInfo->newReleaseChapterTabNo > 0;
 }
 
 bool QuestStoryManager::IsExistNewRelease() const {
@@ -166,7 +166,7 @@ bool QuestStoryManager::CheckPlayUnlockEffect() {
     if (!IsExistNewRelease()) {
         return false;
     }
-    const int releaseQuest = _releaseFirstChapter ? 0 : Hub().homeInfo->nextQuestId;
+    const int releaseQuest = _releaseFirstChapter ? 0 : HomeHub().homeInfo->nextQuestId;
     InitChapterTab(_storyType);
     _releaseQuestId = releaseQuest;
     ChangeStoryMode(QuestStoryMode::Chapter, 0);
@@ -177,7 +177,7 @@ bool QuestStoryManager::CheckPlayUnlockEffect() {
 Routine QuestStoryManager::PlayUnlockEffect() {
     SetPlayingEffect(true);
     co_await Seconds(1);
-    HomeInfo& home = *Hub().homeInfo;
+    HomeInfo& home = *HomeHub().homeInfo;
     if (IsExistNewReleaseChapterTab()) {
         _questChapterTab->PlayEffect();
         home.newReleaseChapterTabNo = -1;
@@ -218,7 +218,7 @@ bool QuestStoryManager::SerachFinishQuest(int difficulty) const {
         }
         noted.push_back(quests->front()->questGroupId);
     }
-    const auto& offered = Hub().homeData->questData->activeQuestGroupIds;
+    const auto& offered = HomeHub().homeData->questData->activeQuestGroupIds;
     const auto masters = QuestMasters().GetQuestGroupInfoList(DifficaltyType(difficulty));
     const auto onOffer = std::ranges::count_if(masters, [&](const auto& info) {
         return info->enable && std::ranges::find(offered, info->id) != offered.end();

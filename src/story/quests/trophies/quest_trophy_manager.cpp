@@ -2,7 +2,6 @@
 
 #include "battle/flow/battle_info.h"
 #include "data/master/master_data_holder.h"
-#include "shell/shared_objects.h"
 #include "shell/util/collections.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_data.h"
@@ -53,7 +52,7 @@ bool IsMet(const QuestTrophyInfo& trophy, std::span<const int> values) {
 
 void QuestTrophyManager::Initialize() {
     contentList.clear();
-    const BattleInfo& battle = *Hub().battleInfo;
+    const BattleInfo& battle = CurrentBattle();
     const auto quest = QuestMasters().GetQuestInfo(battle.questId);
     if (!quest || !battle.questData) {
         return;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+namespace drevan {
+
+class BaseModelHeight;
+class BattleParam;
+class MotionScriptLoader;
+
+/// The battle's tuning and its units' scripts. A part of the hub: see `BattleDataHub()`.
+struct BattleDataHubPart {
+    static constexpr std::string_view battleParamResourcePath = "Param/BattleParam";
+    static constexpr std::string_view baseModelHeightResourcePath = "Param/BaseModelHeight";
+
+    std::shared_ptr<MotionScriptLoader> motionScriptLoader;
+    std::shared_ptr<BattleParam> battleParam;
+    std::shared_ptr<BaseModelHeight> baseModelHeight;
+};
+
+/// The hub as `BattleDataHubPart`: include this header alone where a file needs no more of the hub.
+BattleDataHubPart& BattleDataHub();
+
+} // namespace drevan

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/callback.h"
+#include "engine/core/enum.h"
+#include "engine/core/routine.h"
+
+#include <memory>
+
+namespace drevan {
+
+enum class TransitMode;
+class AssetBundleLoadManager;
+class IOnDemand;
+
+/// The manifest and the downloads of archives (shared_objects_downloads.cpp). A part of the hub: see `DownloadHub()`.
+struct DownloadHubPart {
+    NESTED_ENUM(ManifestDownloadResult, None, Running, Success, Failure);
+
+    std::shared_ptr<AssetBundleLoadManager> abLoadManager;
+    ManifestDownloadResult manifestDownloadResult = ManifestDownloadResult::None;
+    bool isDownloadAssetBundle = false;
+
+    void FixedAssetBundleURL();
+    Routine DownloadManifest(bool forceRetry);
+    int ListupDownloadAssetBundle(TransitMode transitMode, bool reset);
+    int ListupDownloadAssetBundle(IOnDemand& onDemand);
+    Routine DownloadFull(TransitMode transitMode, Callback<void()> onAccept, Callback<void()> onNoDL,
+                         Callback<void()> onCancel, Callback<void()> onErrorManifest);
+    Routine DownloadAssetBundleFull();
+    Routine DownloadOnDemand(std::shared_ptr<IOnDemand> onDemand);
+    void CleanCache();
+};
+
+/// The hub as `DownloadHubPart`: include this header alone where a file needs no more of the hub.
+DownloadHubPart& DownloadHub();
+
+} // namespace drevan

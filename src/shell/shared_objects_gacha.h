@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/routine.h"
+
+#include <memory>
+
+namespace drevan {
+
+class GashaInfo;
+
+/// What the gacha scene is handed, and the pictures it shares (shared_objects_loaders.cpp, shared_objects_scenes.cpp).
+/// A part of the hub: see `GachaHub()`.
+struct GachaHubPart {
+    std::shared_ptr<GashaInfo> gashaInfo;
+
+    Routine LoadGashaEffectTexture();
+    Routine LoadGashaBannerURL();
+    void UnloadGashaBanner();
+};
+
+/// The hub as `GachaHubPart`: include this header alone where a file needs no more of the hub.
+GachaHubPart& GachaHub();
+
+} // namespace drevan

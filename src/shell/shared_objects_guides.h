@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/ref.h"
+
+namespace drevan {
+
+enum class TransitMode;
+class DescriptionManager;
+class TutorialManager;
+
+/// The tutorial and the guide pop-ups. A part of the hub: see `GuideHub()`.
+struct GuideHubPart {
+    Ref<TutorialManager> tutorialManager;
+    Ref<DescriptionManager> descriptionManager;
+
+    /// shared_objects_responses.cpp
+    void RecallDescriptionPopups(TransitMode transitMode);
+};
+
+/// The hub as `GuideHubPart`: include this header alone where a file needs no more of the hub.
+GuideHubPart& GuideHub();
+
+} // namespace drevan

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/routine.h"
+
+#include <memory>
+
+namespace drevan {
+
+class MasterDataHolder;
+class QuestMasterHolder;
+
+/// The master data, and its load (shared_objects_downloads.cpp). A part of the hub: see `MasterDataHub()`.
+struct MasterDataHubPart {
+    std::shared_ptr<MasterDataHolder> masterDataHolder;
+    std::shared_ptr<QuestMasterHolder> questMasterHolder;
+    bool isMasterDataLoaded = false;
+
+    Routine LoadAndInitializeMasterData();
+};
+
+/// The hub as `MasterDataHubPart`: include this header alone where a file needs no more of the hub.
+MasterDataHubPart& MasterDataHub();
+
+} // namespace drevan

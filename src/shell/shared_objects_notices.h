@@ -1,0 +1,28 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+
+namespace drevan {
+
+class Notification;
+class Response_login_startup;
+class UpdateNotice;
+
+/// The update notice and the queue of notifications (shared_objects_notifications.cpp, shared_objects_responses.cpp). A
+/// part of the hub: see `NoticeHub()`.
+struct NoticeHubPart {
+    std::shared_ptr<drevan::UpdateNotice> updateNotice;
+    std::deque<std::shared_ptr<Notification>> notifications;
+
+    void UpdateNotice(std::shared_ptr<drevan::UpdateNotice> notice);
+    void ApplyNotification(const Response_login_startup& res);
+    /// Null when the queue is empty.
+    std::shared_ptr<Notification> PeekNotification() const;
+    void DequeueNotification();
+};
+
+/// The hub as `NoticeHubPart`: include this header alone where a file needs no more of the hub.
+NoticeHubPart& NoticeHub();
+
+} // namespace drevan

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace drevan {
+
+enum class ItemKind;
+class GameParams;
+class ItemData;
+class PlayerData;
+
+/// The player as the server last sent it, and what they possess (shared_objects_possessions.cpp). A part of the hub:
+/// see `PlayerHub()`.
+struct PlayerHubPart {
+    std::shared_ptr<PlayerData> playerData;
+    std::shared_ptr<GameParams> gameParams;
+
+    ItemData GetPossess(ItemKind kind, int id) const;
+    ItemData GetItemPossess(ItemKind kind, int id) const;
+    std::vector<ItemData> GetItem(const std::vector<ItemKind>& kinds) const;
+    int GetPossessZoPoint() const;
+    int GetPossessResonanceItemNum() const;
+    int GetMaxDisplayPossess(ItemKind kind) const;
+    int GetMaxDisplayValue(ItemKind kind, int value) const;
+    std::string GetUnitPossessionNum(bool isSplitView) const;
+    int GetLaboNeedItemCount(const ItemData* item) const;
+};
+
+/// The hub as `PlayerHubPart`: include this header alone where a file needs no more of the hub.
+PlayerHubPart& PlayerHub();
+
+} // namespace drevan
