@@ -5,9 +5,12 @@
 #include "invasion/event_fixture.h"
 #include "invasion/lists/invasion_list_sort_dialog.h"
 #include "invasion/lists/invasion_order_list_window.h"
+#include "invasion/windows/dispatch_anims.h"
+#include "invasion/windows/invasion_contents.h"
 #include "invasion/windows/result_multi_list_window.h"
 #include "invasion/windows/result_parts.h"
 #include "lists/icons/icon_array_folder.h"
+#include "shell/game_manager.h"
 #include "shell/shared_objects_invasion.h"
 #include "units/params/chara_param.h"
 
@@ -162,6 +165,27 @@ TEST_F(OrderResultsTest, AListRefilledWhenAnOrderEndsKeepsItsSortAndEachRowsOwnW
         EXPECT_EQ(mark->GetComponent<Image>()->sprite(), IconArrayFolder::GetQuestDifficultySprite(level).Load())
             << "ward " << row->wardData()->wardNumber;
         EXPECT_EQ(mark->rect()->width(), mark->rect()->height());
+    }
+}
+
+TEST_F(OrderResultsTest, TheEndAnimationGivesInputBackWhenThePointPageCannotOpen) {
+    // No home scene stands here, so the change to the point page is refused, as a guard of the page host refuses it
+    // when a new data revision or the date line has shown its dialog: the player must be able to answer that dialog.
+    const auto contents = Make<InvasionContents>("invasion/windows/contents");
+    contents->Initialize({});
+    const auto endAnim = contents->object().GetComponentInTree<DispatchEndAnim>(Include::Inactive);
+    Invasion().dispatchManager->UpdateMultiResult(Invasion().GetWardByNumber(1), InvOrderResult{}, {}, false);
+    for (const bool success : {true, false}) {
+        GameManager::Instance().SetEventSystem(true);
+        if (success) {
+            contents->ToFinishSuccess(false);
+        } else {
+            contents->ToFinishFailed(false);
+        }
+        EXPECT_FALSE(GameManager::Instance().GetEventSystem()) << "while the end animation plays";
+        ASSERT_TRUE(contents->IsAnimPlay());
+        endAnim->OnFinish();
+        EXPECT_TRUE(GameManager::Instance().GetEventSystem()) << (success ? "success" : "failure");
     }
 }
 

@@ -318,6 +318,14 @@ void InvasionOrderListWindow::AddSelectWardData(const std::shared_ptr<WardData>&
         }
         return;
     }
+    if (!DispatchManager::HasOrderLevel(*ward)) {
+        if (!isAutoSelect) {
+            Sound().PlaySeCancel();
+            DispatchManager::OpenWarningDialog("HO_DIS_NO_LEVEL");
+            InitOrderItems();
+        }
+        return;
+    }
     const auto dispatch = DispatchManager::CreateAutoDispatchData(*ward, TickedDispatches());
     if (!dispatch->targetParams.empty()) {
         _multiDispatchDic[ward->wardNumber] = dispatch;

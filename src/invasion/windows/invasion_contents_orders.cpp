@@ -240,6 +240,7 @@ void InvasionContents::OpenWardCharaSelect(int wardNumber) {
     const auto ward = invasionInfo->GetWardByNumber(wardNumber);
     if (!ward || !DispatchManager::HasOrderLevel(*ward)) {
         Sound().PlaySeCancel();
+        DispatchManager::OpenWarningDialog("HO_DIS_NO_LEVEL");
         return;
     }
     invasionInfo->SetLastSelectWard(wardNumber);

@@ -178,8 +178,13 @@ void WardSelectWindow::UpdateWindow(std::shared_ptr<WardData> wardData) {
 }
 
 void WardSelectWindow::OnClickOnlySelectBtton() {
-    if (!selectWardData || !selectWardData->IsOrderReady() || !DispatchManager::HasOrderLevel(*selectWardData)) {
+    if (!selectWardData || !selectWardData->IsOrderReady()) {
         Sound().PlaySeCancel();
+        return;
+    }
+    if (!DispatchManager::HasOrderLevel(*selectWardData)) {
+        Sound().PlaySeCancel();
+        DispatchManager::OpenWarningDialog("HO_DIS_NO_LEVEL");
         return;
     }
     Sound().PlaySeOk();
@@ -195,7 +200,12 @@ void WardSelectWindow::OnClickAnySelectBtton() {
 }
 
 void WardSelectWindow::NextButton() {
-    if (!selectWardData || !selectWardData->IsOrderReady() || !DispatchManager::HasOrderLevel(*selectWardData)) {
+    if (!selectWardData || !selectWardData->IsOrderReady()) {
+        return;
+    }
+    if (!DispatchManager::HasOrderLevel(*selectWardData)) {
+        Sound().PlaySeCancel();
+        DispatchManager::OpenWarningDialog("HO_DIS_NO_LEVEL");
         return;
     }
     invasionInfo->dispatchManager->GetDispatchData()->targetWardNum = selectWardData->wardNumber;

@@ -1,5 +1,6 @@
 #include "sandbox/invasion/orders.h"
 
+#include "sandbox/core/command.h"
 #include "sandbox/core/contributions.h"
 #include "sandbox/core/credentials.h"
 #include "sandbox/core/route.h"
@@ -48,10 +49,32 @@ const Json* LevelOf(World& world, int difficulty) {
     return nullptr;
 }
 
-int DifficultyOf(World& world, int ward) {
-    const Json* settings = FindWard(world, ward);
+/// The order difficulty that a ward has for one player in place of its own, by ward number: a test's lever for a level
+/// that the tables lack.
+struct WardLevels {
+    std::map<int, int> levels;
+};
+STORED(WardLevels, levels);
+
+int DifficultyOf(const Account& account, int ward) {
+    const auto& levels = account.State<WardLevels>().levels;
+    if (const auto set = levels.find(ward); set != levels.end()) {
+        return set->second;
+    }
+    const Json* settings = FindWard(account.world(), ward);
     return settings ? settings->value("difficulty", 0) : 0;
 }
+
+// "ward-level WARD LEVEL": the player's orders there are of that difficulty, whether the tables know it or not.
+std::string SetWardLevel(World& world, Words& words) {
+    const int ward = words.Int();
+    Require(FindWard(world, ward) != nullptr, Malformed, "no ward has that number");
+    CurrentAccount(world).State<WardLevels>().levels[ward] = words.Int();
+    return "";
+}
+
+const Command wardLevel("ward-level WARD LEVEL", "gives the player's orders in a ward that difficulty, known or not",
+                        SetWardLevel);
 
 float FromKey(const Json& rows, int key) {
     for (const Json& row : rows) {
@@ -323,7 +346,7 @@ const Route routes[] = {
 
 void CheckUnits(Account& account, int ward, const std::vector<std::int64_t>& units) {
     Require(!units.empty(), Code::UnitUnusable, "no unit is sent");
-    const Json* level = LevelOf(account.world(), DifficultyOf(account.world(), ward));
+    const Json* level = LevelOf(account.world(), DifficultyOf(account, ward));
     Require(level && std::ssize(units) <= level->value("orderMaxUnitNum", 0), Code::TooManyUnits);
     std::set<std::int64_t> seen;
     for (const std::int64_t no : units) {
@@ -398,7 +421,7 @@ std::optional<OrderFigures> DispatchFigures(Account& account, int ward, const st
     World& world = account.world();
     // The rescue kinds follow the order kinds, five further on.
     const int shift = isRescue ? RescueShift : 0;
-    const Json* level = LevelOf(world, DifficultyOf(world, ward));
+    const Json* level = LevelOf(world, DifficultyOf(account, ward));
     if (!level) {
         return std::nullopt;
     }
@@ -476,7 +499,7 @@ void AddOrders(const Account& account, Json& invasion) {
     const OrderBook& book = Orders(account);
     for (const Json& ward : InvasionSettings(world).at("wards")) {
         const int number = ward.at("number");
-        const Json& level = ward.at("difficulty");
+        const int level = DifficultyOf(account, number);
         Json order = {
             {"areaNumber", number},
             {"endUtcTime", 0},
