@@ -468,6 +468,31 @@ void PartyEditManager::SetUnitComparison() {
     // TODO(areafight): in AreaFightEdit its deck page answers.
     _isPartyEdit = _partyManager && _partyManager->Comparison();
     _headerCallback = _isPartyEdit ? Callback<void()>(Bind(&PartyEditManager::PartyBackSetData)) : nullptr;
+    GuardFooter();
+}
+
+void PartyEditManager::GuardFooter() {
+    // While a party holds unsaved changes, the footer's next tap comes here first, as the back key does.
+    const bool edited = _partyManager && _partyManager->Comparison();
+    HomeFooterManager::SetClickFlash(TopSceneMode::PartyEditTop,
+                                     edited ? Callback<void()>(Bind(&PartyEditManager::OnFooterLeave)) : nullptr);
+}
+
+void PartyEditManager::OnFooterLeave() {
+    HomeFooterManager::SetClickFlash(TopSceneMode::PartyEditTop, nullptr);
+    const Callback<void()> leave = Bind([this] {
+        if (_headerCallback) {
+            const auto discard = _headerCallback;
+            discard();
+        }
+        _headerCallback = nullptr;
+        HomeFooterManager::NextMove();
+    });
+    if (!_partyManager || !_partyManager->Comparison()) {
+        return leave();
+    }
+    Sound().PlaySeCancel();
+    AskLeaveUnsaved(leave, Bind(&PartyEditManager::GuardFooter));
 }
 
 void PartyEditManager::ActivePartyComparison(int partyIndex) {
@@ -503,7 +528,7 @@ void PartyEditManager::OnBackTop() {
     // Leaving the deck page throws its copies away: a party changed and not saved is asked about first, so that
     // a back key pressed out of habit loses nothing.
     if (_partyEditMode == TransitMode::Party_PartyManager && _partyManager && _partyManager->Comparison()) {
-        return AskLeaveUnsaved();
+        return AskLeaveUnsaved(Bind(&PartyEditManager::LeaveToTop), {});
     }
     LeaveToTop();
 }
@@ -513,16 +538,18 @@ void PartyEditManager::LeaveToTop() {
         const auto discard = _headerCallback;
         discard();
     }
+    HomeFooterManager::SetClickFlash(TopSceneMode::PartyEditTop, nullptr);
     ChangePartyEditMode(TransitMode::Party_PartyEditTop);
 }
 
-void PartyEditManager::AskLeaveUnsaved() {
+void PartyEditManager::AskLeaveUnsaved(Callback<void()> leave, Callback<void()> stay) {
     DialogManager::CreateDialog(DialogSizeType::S)
-        ->CreateYesNoDialog("", Localize("PARTY_LEAVE_UNSAVED"), Bind([this](int button) {
-                                if (button == ClickType::Yes) {
-                                    LeaveToTop();
-                                }
-                            }));
+        ->CreateYesNoDialog("", Localize("PARTY_LEAVE_UNSAVED"), [leave, stay](int button) {
+            const auto then = button == ClickType::Yes ? leave : stay;
+            if (then) {
+                then();
+            }
+        });
 }
 
 void PartyEditManager::BackPartyManager() {

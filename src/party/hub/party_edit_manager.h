@@ -83,8 +83,12 @@ public:
     void OnBackTop();
     /// Discards the deck copies when edited, then opens the top.
     void LeaveToTop();
-    /// Asks whether to leave the deck page without saving its edits.
-    void AskLeaveUnsaved();
+    /// Asks whether to leave the deck page without saving its edits: `leave` on yes, `stay` on no.
+    void AskLeaveUnsaved(Callback<void()> leave, Callback<void()> stay);
+    /// Arms the footer to ask before it leaves a party with unsaved changes, or disarms it when there are none.
+    void GuardFooter();
+    /// The footer tap that the guard took: asks, then goes where it was tapped or stays.
+    void OnFooterLeave();
     void BackPartyManager();
     void BackAreaFightPartyManager();
     void FinishSwapParty();
