@@ -57,7 +57,7 @@ public:
     static void RequestPvPCradleMix(int baseType, int baseNo, int materialType, int materialNo,
                                     Done<Response_pvp_treasure_mix> endCallback);
     static void RequestPvPCradleOpen(int invasionId, int pvpId, int treasureNo,
-                                     Done<Response_pvp_treasure_open> endCallback);
+                                     Done<Response_pvp_treasure_open> endCallback, Failed failedCallback = {});
     static void RequestUseItem(int category, int id, int amount, Callback<void()> endCallback);
     static void RequestPvPRanking(int pvpId, PvPRankingType category, Done<Response_pvp_ranking> endCallback);
     static void RequestPvPHistory(Done<Response_pvp_history> endCallback);

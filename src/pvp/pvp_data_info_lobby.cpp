@@ -77,7 +77,7 @@ void PvPDataInfo::RequestPvPCradleMix(int baseType, int baseNo, int materialType
 }
 
 void PvPDataInfo::RequestPvPCradleOpen(int invasionId, int pvpId, int treasureNo,
-                                       Done<Response_pvp_treasure_open> endCallback) {
+                                       Done<Response_pvp_treasure_open> endCallback, Failed failedCallback) {
     const auto apply = [](const Response_pvp_treasure_open& response) {
         Response_pvp_getdata& state = ChangeUserData();
         ApplyCounters(response.player, state.player);
@@ -85,7 +85,8 @@ void PvPDataInfo::RequestPvPCradleOpen(int invasionId, int pvpId, int treasureNo
         Player().SetUnitList(response.units);
         state.pvpTreasures = response.pvpTreasures;
     };
-    Call_pvp_treasure_open({SeasonRequest(pvpId, invasionId), treasureNo}, ApplyOnSuccess(apply, endCallback));
+    Call_pvp_treasure_open({SeasonRequest(pvpId, invasionId), treasureNo},
+                           ApplyOnSuccess(apply, endCallback, failedCallback));
 }
 
 void PvPDataInfo::RequestUseItem(int category, int id, int amount, Callback<void()> endCallback) {

@@ -16,7 +16,8 @@ namespace drevan {
 SCHEMA(ResultManager,
        FIELDS(_storyResultFirstScene, _invationResultFirstScene, _storyResultScene, _resultScene, _storyFirstResultRoot,
               _invationFirstResultRoot, _storyResultRoot, _resultSceneRoot),
-       OPTIONAL_FIELDS(_resultType, _closeObj, _effectCameraFront, _effectCameraBack, _unitDetail, _raidResultRoot));
+       OPTIONAL_FIELDS(_resultType, _closeObj, _effectCameraFront, _effectCameraBack, _unitDetail, _raidResultRoot,
+                       _pvpResultRoot));
 
 void ResultManager::OnAwake() {
     Super::OnAwake();
@@ -48,7 +49,7 @@ void ResultManager::Init() {
     }
     _storyResultScene->SetEnabled(story);
     _resultScene->SetEnabled(_resultType == QuestType::Event);
-    // TODO(pvp), TODO(areafight): their second pages are switched on for their own kind here.
+    // TODO(areafight): its second page is switched on for its own kind here.
 
     switch (_resultType) {
     case QuestType::Story:
@@ -60,9 +61,8 @@ void ResultManager::Init() {
         _invationResultFirstScene->StartResultScene(QuestType::Event, _resultSceneRoot);
         break;
     case QuestType::PvP:
-        // TODO(pvp): the PvP result page is handed over as the page that follows.
         TransitTo(TransitMode::Result_ResultManagerPvP);
-        _invationResultFirstScene->StartResultScene(QuestType::PvP, {});
+        _invationResultFirstScene->StartResultScene(QuestType::PvP, _pvpResultRoot);
         break;
     case QuestType::Raid:
         TransitTo(TransitMode::Result_ResultManagerRaidBoss);

@@ -40,6 +40,7 @@ private:
     std::vector<Ref<SceneObject>> _storyResultRoot;
     std::vector<Ref<SceneObject>> _resultSceneRoot;
     std::vector<Ref<SceneObject>> _raidResultRoot;
+    std::vector<Ref<SceneObject>> _pvpResultRoot;
     std::vector<Ref<SceneObject>> _closeObj;
     Ref<Camera> _effectCameraFront;
     Ref<Camera> _effectCameraBack;

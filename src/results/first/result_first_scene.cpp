@@ -25,6 +25,7 @@
 #include "lists/icons/icon_atlas_manager.h"
 #include "party/growth/party_buildup_anim_controller.h"
 #include "pvp/pvp_data_info.h"
+#include "pvp/result/pvp_result_scene.h"
 #include "pvp/server/pvp_battle_calls.h"
 #include "raid/raid_boss_result_scene.h"
 #include "raid/raid_calls.h"
@@ -73,7 +74,7 @@ SCHEMA(ResultFirstScene,
                        _countUpRewardInvasionPoint, _affiliationGauge, _header, _questNameText, _questGroupNumText,
                        _questRankText, _normalImage, _hardImage, _hellImage, _questImage, _abilityReleaseAnim,
                        _rewardUnitExpF, _preparationRewardArea, _prepartionUnitExpArea, _affiliationAnimPos,
-                       _affiliationAnimAlpha, _rewardGoldImage, _raidResult),
+                       _affiliationAnimAlpha, _rewardGoldImage, _raidResult, _pvpResult),
        HANDLERS(NextPage, OnClickTotalDamage));
 
 void ResultFirstScene::StartResultScene(QuestType questType, std::vector<Ref<SceneObject>> nextPage) {
@@ -328,10 +329,15 @@ void ResultFirstScene::InitHeader() {
         _header->SetRaidResultData(_afterRaid.get(), ward, ids(_resultData.applyItemEffects),
                                    ids(_resultData.applyInvasionBonus), ids(_resultData.applyAreaEffects));
         break;
-    default:
-        // TODO(pvp): its header takes the season here.
-        _header->Init();
+    case QuestType::PvP:
+        if (const auto season = PvPHub().pvpInfo->CurrentPvP()) {
+            _header->SetPvPResultData(*season, ward, ids(_resultData.applyItemEffects),
+                                      ids(_resultData.applyInvasionBonus), ids(_resultData.applyAreaEffects));
+        } else {
+            _header->Init();
+        }
         break;
+    default: _header->Init(); break;
     }
 }
 

@@ -19,6 +19,7 @@ class Image;
 class CharaParam;
 class RawImage;
 class ResultPartyUnit;
+class PvPResultScene;
 class RaidBossResultScene;
 class ResultScene;
 class ResultTotalDamageDialog;
@@ -59,6 +60,8 @@ public:
     void Close() override;
     /// Whether the raid's page follows this one.
     bool IsRaidPage() const;
+    /// Whether the PvP page follows this one.
+    bool IsPvPPage() const;
     void BackKeyClose() override;
     void OnFrame() override;
     void OnLateFrame() override;
@@ -154,6 +157,8 @@ private:
     Ref<ResultScene> _storyResult;
     /// The raid's page, which follows this one after a raid.
     Ref<RaidBossResultScene> _raidResult;
+    /// The PvP page, which follows this one after a PvP battle.
+    Ref<PvPResultScene> _pvpResult;
     bool _isStoryResult = false;
     Ref<Text> _questNameText;
     Ref<Text> _questGroupNumText;

@@ -1,5 +1,6 @@
 #include "results/first/result_first_scene.h"
 
+#include "pvp/result/pvp_result_scene.h"
 #include "raid/raid_boss_result_scene.h"
 
 #include "ui/animation/all_alpha_animation.h"
@@ -203,6 +204,9 @@ void ResultFirstScene::NextPage() {
     if (IsRaidPage()) {
         placeRight(_raidResult->object());
     }
+    if (IsPvPPage()) {
+        placeRight(_pvpResult->object());
+    }
     _destPosition = {-width, _initialPosition.y};
     _animationStart = Clock::time();
     _isAnimating = true;
@@ -214,6 +218,8 @@ void ResultFirstScene::NextPage() {
     }
     if (IsRaidPage()) {
         _raidResult->Init(_raidData, _afterRaid);
+    } else if (IsPvPPage()) {
+        _pvpResult->Init(_pvpData);
     } else if (_storyResult && _storyData) {
         _storyResult->Init(_storyData, _resultType);
         if (_resultType == QuestType::Story) {
@@ -235,6 +241,8 @@ void ResultFirstScene::OnLateFrame() {
         _isAnimating = false;
         if (IsRaidPage()) {
             _raidResult->DispStart();
+        } else if (IsPvPPage()) {
+            _pvpResult->DispStart();
         } else if (_storyResult) {
             _storyResult->DispStart();
         }
@@ -260,9 +268,16 @@ bool ResultFirstScene::IsRaidPage() const {
     return _resultType == QuestType::Raid && _raidResult && _raidData;
 }
 
+bool ResultFirstScene::IsPvPPage() const {
+    return _resultType == QuestType::PvP && _pvpResult && _pvpData;
+}
+
 void ResultFirstScene::BackKeyClose() {
     if (IsRaidPage() && _raidResult->object().activeInHierarchy()) {
         _raidResult->BackKeyClose();
+        return;
+    }
+    if (IsPvPPage() && _pvpResult->object().activeInHierarchy() && _pvpResult->BackKeyClose()) {
         return;
     }
     if (_storyResult && std::ranges::any_of(_nextPageObj, [](const auto& page) { return page->active(); }) &&

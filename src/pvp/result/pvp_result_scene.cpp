@@ -1,0 +1,612 @@
+#include "pvp/result/pvp_result_scene.h"
+
+#include "api/records.h"
+#include "api/time/time_manager.h"
+#include "api/time/time_util.h"
+#include "assets/sound/sound_manager.h"
+#include "battle/flow/battle_info.h"
+#include "battle/presentation/effects/effect_manager.h"
+#include "data/text/localize.h"
+#include "engine/core/clock.h"
+#include "engine/device/input.h"
+#include "engine/render/camera.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "home/home_info.h"
+#include "home/home_scene.h"
+#include "invasion/model/invasion_info.h"
+#include "invasion/top/affiliation_gauge.h"
+#include "lists/icons/icon_array_folder.h"
+#include "pvp/master/pvp_master_holder.h"
+#include "pvp/pvp_data_info.h"
+#include "pvp/result/pvp_cradle_dialogs.h"
+#include "pvp/result/pvp_reward_dialogs.h"
+#include "results/dialogs/result_dialog.h"
+#include "results/result_manager.h"
+#include "shell/shared_objects_battle.h"
+#include "shell/shared_objects_home.h"
+#include "shell/shared_objects_invasion.h"
+#include "shell/shared_objects_notices.h"
+#include "shell/shared_objects_pvp.h"
+#include "shell/shared_objects_scenes.h"
+#include "ui/animation/all_alpha_animation.h"
+#include "ui/animation/placement_animations.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/pages/transition_manager.h"
+#include "ui/widgets/text_fade_changer.h"
+#include "ui/widgets/text_utility.h"
+
+namespace drevan {
+
+SCHEMA(PvPResultScene,
+       FIELDS(_cradleBonusDialog, _cradleBonusDetailsDialog, _currentMedalText, _gainMedalText, _rankingText,
+              _cradlePointText, _cradleMaxText, _cradleGainText, _winCountText, _medalRateText, _medalBonusText,
+              _cradleImage, _cradleSlider, _cradleDispAnimations, _openedCradleObjs, _openedCradleTexts, _winCountRoot,
+              _assaultLevelIcons, _bottomButtonObj),
+       OPTIONAL_FIELDS(_uiCamera, _selectEnemyDialog, _battleContinueDialog, _newCradleDialog,
+                       _battleContinueItemTemplate, _battleContinueItemRoot, _gaugeTemplate, _appearTimeText,
+                       _awakeTimeText, _cradlePop, _openedCradleImages),
+       HANDLERS(ResultEndButton));
+SCHEMA(PvPResultDialog, OPTIONAL_FIELDS(_medalText, _gainMedalText, _beforeRankingText, _afterRankingText));
+
+namespace {
+
+constexpr float kFadeTime = 0.5f;
+constexpr float kEffectSize = 0.4f;
+
+PvPDataInfo& Pvp() {
+    return *PvPHub().pvpInfo;
+}
+
+bool Won() {
+    return Pvp().battleWinLose == int(PvPDataInfo::PvPBattleResult::Win);
+}
+
+template <class T>
+const T* First(const std::vector<T>& list) {
+    return list.empty() ? nullptr : &list.front();
+}
+
+} // namespace
+
+int PvPResultScene::CradleKey(int rewardMasterId) {
+    const auto& holder = PvPHub().pvpMasterHolder;
+    const auto row = holder ? holder->cradleRewardInfos.Find(rewardMasterId) : nullptr;
+    return row ? row->key : 0;
+}
+
+void PvPResultScene::SetCradleSprite(int treasureId, const Ref<Image>& cradleImage) {
+    if (treasureId >= 1 && treasureId <= 3) {
+        IconArrayFolder::GetItemUISprite(fmt::format("cradle{:03}", treasureId)).PutOn(cradleImage);
+    }
+}
+
+std::string PvPResultScene::MedalRateText(int percent) {
+    const int fraction = percent % 100;
+    const std::string decimals = fraction % 10 == 0 ? std::to_string(fraction / 10) : fmt::format("{:02}", fraction);
+    return Format("{0}.{1}", percent / 100, decimals);
+}
+
+// The cradle at rest: the fight's before any opening, the player's new one after it. While the gauge fills, each
+// opened cradle of the answer is shown in turn in its place.
+const PvpTreasureData* PvPResultScene::ShownCradle() const {
+    if (!_tresureDate) {
+        return First(_resultData->pvpTreasures);
+    }
+    return First(_tresureDate->pvpTreasures);
+}
+
+void PvPResultScene::ShowCradle(int point, int gained, int key, int treasureId) {
+    _cradlePointText->SetText(std::to_string(point));
+    _cradleGainText->SetText(std::to_string(gained));
+    _cradleMaxText->SetText(std::to_string(key));
+    _cradleSlider->SetRange(0, float(key));
+    _cradleSlider->SetValue(float(point));
+    SetCradleSprite(treasureId, _cradleImage);
+}
+
+void PvPResultScene::ShowOpened(int treasureId) {
+    const int kind = treasureId - 1;
+    if (kind < 0 || kind >= int(_openCradleSizeNum.size())) {
+        return;
+    }
+    ++_openCradleSizeNum[size_t(kind)];
+    if (size_t(kind) < _openedCradleObjs.size()) {
+        _openedCradleObjs[size_t(kind)]->SetActive(true);
+    }
+    if (size_t(kind) < _openedCradleTexts.size()) {
+        _openedCradleTexts[size_t(kind)]->SetText(TextUtility::GetxNum(_openCradleSizeNum[size_t(kind)]));
+    }
+}
+
+// Preparing and starting.
+
+void PvPResultScene::Init(std::shared_ptr<Response_pvp_battleresult> resultDate) {
+    _resultData = std::move(resultDate);
+    _tresureDate = nullptr;
+    _openCradleCnt = 0;
+    _gainMedalText->SetText("");
+    _resultBonusTextCreat.SetPvPResultDate(_resultData);
+    _medalBonusText->SetDate(_resultBonusTextCreat.getPvPBonusTextList(ResultBonusText::RewardType::medal));
+    _medalBonusText->object().SetActive(false);
+    _rankingText->SetText("");
+    _currentMedalText->object().SetActive(false);
+
+    const PvpTreasureData* cradle = ShownCradle();
+    ShowCradle(_nowTreasuresPoint, _getTreasuresPoint, cradle ? CradleKey(cradle->rewardMasterId) : 0,
+               cradle ? cradle->treasureId : 0);
+    _cradleSlider->SetValue(float(_nowTreasuresPoint));
+    for (const auto& anim : _cradleDispAnimations) {
+        anim->object().SetActive(false);
+    }
+    for (const auto& slot : _openedCradleObjs) {
+        slot->SetActive(false);
+    }
+    for (size_t i = 0; i < _openedCradleImages.size(); ++i) {
+        SetCradleSprite(int(i) + 1, _openedCradleImages[i]);
+    }
+
+    _winCountRoot->SetActive(true);
+    const int wins = _resultData->chainBattleStatus ? _resultData->chainBattleStatus->winCount : 0;
+    _winCountText->SetText(Localize("HO_PVP_WIN_02", wins));
+
+    InitAffiliationGauge();
+
+    using enum Progress;
+    _stateMachine = std::make_unique<StateMachine<Progress>>();
+    _progressList = {DispPvpResult, Cradle, DispPvpResultEnd, DispWinCountArea, End};
+    _stateMachine->AddState(None, [] { return None; }, [] { return None; });
+    _stateMachine->AddState(DispPvpResult, Bind(&PvPResultScene::ResultAreaEnter),
+                            Bind(&PvPResultScene::ResultAreaUpdate));
+    _stateMachine->AddState(Cradle, Bind(&PvPResultScene::CradleEnter), Bind(&PvPResultScene::CradleUpdate));
+    _stateMachine->AddState(DispPvpResultEnd, Bind(&PvPResultScene::RewardEnter), Bind(&PvPResultScene::RewardUpdate));
+    _stateMachine->AddState(DispWinCountArea, Bind(&PvPResultScene::WinCountEnter),
+                            Bind(&PvPResultScene::WinCountUpdate));
+    _stateMachine->AddState(End, Bind(&PvPResultScene::EndEnter), [] { return End; });
+    _bottomButtonObj->SetActive(false);
+}
+
+void PvPResultScene::InitAffiliationGauge() {
+    if (!affiliationGauge) {
+        affiliationGauge = _gaugeTemplate;
+        if (affiliationGauge && InvasionHub().invasionInfo) {
+            affiliationGauge->Initialize(InvasionHub().invasionInfo->GetForceSettings(), AffiliationGauge::SymbolSize);
+        }
+    }
+    if (!affiliationGauge) {
+        return;
+    }
+    uint64_t drevan = 0;
+    uint64_t pelm = 0;
+    for (const InvResDispCondition& side : _resultData->invasionCondition) {
+        if (side.forceType == InvasionSide::Drevan) {
+            drevan = side.point;
+        } else if (side.forceType == InvasionSide::Human) {
+            pelm = side.point;
+        }
+    }
+    affiliationGauge->SetSymbol(AffiliationGauge::SymbolCharaPos::None);
+    affiliationGauge->SetPoint(drevan, pelm);
+    affiliationGauge->SetDisp("");
+}
+
+void PvPResultScene::DispStart() {
+    if (!_stateMachine) {
+        return;
+    }
+    _isDispStart = true;
+    _stateMachine->ChangeState(_stateMachine->Start(_progressList.front()));
+}
+
+void PvPResultScene::OnFrame() {
+    if (!_isDispStart || _isDialogDisp || !_stateMachine) {
+        return;
+    }
+    if (_isSkip && Input::primaryPressed()) {
+        _inputSkip = true;
+    }
+    TimeUpdate();
+    _stateMachine->UpdateState();
+}
+
+PvPResultScene::Progress PvPResultScene::NextProgress() const {
+    const auto current = std::ranges::find(_progressList, CurrentProgress());
+    return current == _progressList.end() || current + 1 == _progressList.end() ? Progress::None : *(current + 1);
+}
+
+// The medals and the place.
+
+PvPResultScene::Progress PvPResultScene::ResultAreaEnter() {
+    _currentMedalText->SetText(Localize("HO_PVP_REW_ARR_04", _resultData->resultPvPMedal));
+    _gainMedalText->SetText(Format("+{0}", _resultData->gainPvPMedal));
+    _medalBonusText->object().SetActive(true);
+    _medalBonusText->UpdateText();
+    _rankingText->SetText(Localize("HO_PVP_CSO_OPY_RNK_01", Pvp().userData->player.pvpRanking));
+    _rankingText->object().SetActive(false);
+    Sound().PlaySeWindowOpen();
+    waitTime = kStateWait;
+    _isSkip = true;
+    return Progress::DispPvpResult;
+}
+
+PvPResultScene::Progress PvPResultScene::ResultAreaUpdate() {
+    if (std::exchange(_inputSkip, false)) {
+        _isSkip = false;
+        return ShowResultArea();
+    }
+    if (waitTime >= 0) {
+        waitTime -= Clock::delta();
+        return Progress::DispPvpResult;
+    }
+    _isSkip = false;
+    Sound().PlaySeWindowOpen();
+    return ShowResultArea();
+}
+
+PvPResultScene::Progress PvPResultScene::ShowResultArea() {
+    _rankingText->object().SetActive(true);
+    _currentMedalText->object().SetActive(true);
+    return NextProgress();
+}
+
+// The cradle.
+
+PvPResultScene::Progress PvPResultScene::CradleEnter() {
+    _isCradleRequest = false;
+    _openCradleCnt = 0;
+    for (size_t i = 0; i < _openedCradleObjs.size(); ++i) {
+        _openedCradleObjs[i]->SetActive(false);
+        if (i < _openedCradleTexts.size()) {
+            _openedCradleTexts[i]->SetText("0");
+        }
+    }
+    _openCradleSizeNum = {};
+    step = CradleStep::request;
+    waitTime = kStateWait;
+    cradleGaugeWait = 0;
+    cradleDialogWait = kStateWait;
+    _isSkip = true;
+    return Progress::Cradle;
+}
+
+PvPResultScene::Progress PvPResultScene::CradleUpdate() {
+    if (std::exchange(_inputSkip, false) && _isCradleRequest) {
+        _isSkip = false;
+        CradleSkip();
+        if (!_isCradleMax) {
+            step = CradleStep::End;
+            return NextProgress();
+        }
+        step = CradleStep::Dialog;
+    }
+    if (waitTime >= 0) {
+        waitTime -= Clock::delta();
+        return Progress::Cradle;
+    }
+    switch (step) {
+    case CradleStep::request:
+        step = CradleStep::display;
+        RequestOpenTresuerApiCall(Bind([this] { _isCradleRequest = true; }));
+        break;
+    case CradleStep::display:
+        if (_isCradleRequest) {
+            step = CradleStep::setting;
+            for (const auto& anim : _cradleDispAnimations) {
+                anim->object().SetActive(true);
+                anim->Play(false);
+            }
+        }
+        break;
+    case CradleStep::setting: {
+        const auto opened = _tresureDate && size_t(_openCradleCnt) < _tresureDate->openTreasures.size()
+                                ? &_tresureDate->openTreasures[size_t(_openCradleCnt)]
+                                : nullptr;
+        const PvpTreasureData* cradle = ShownCradle();
+        const int masterId = opened ? opened->rewardMasterId : cradle ? cradle->rewardMasterId : 0;
+        const int treasureId = opened ? opened->treasureId : cradle ? cradle->treasureId : 0;
+        cradleMaxNum = CradleKey(masterId);
+        // A float step, so that a gain below 120 points still moves the gauge.
+        addGaugeNum = float(_getTreasuresPoint) / kFillFrames;
+        currentNum = float(_nowTreasuresPoint);
+        getNum = float(_getTreasuresPoint);
+        ShowCradle(_nowTreasuresPoint, _getTreasuresPoint, cradleMaxNum, treasureId);
+        Sound().PlaySeResultCountUp();
+        step = CradleStep::slideUp;
+        break;
+    }
+    case CradleStep::slideUp: return SlideUp();
+    case CradleStep::Delay:
+        if (cradleGaugeWait <= kFillPause) {
+            cradleGaugeWait += Clock::delta();
+        } else {
+            cradleGaugeWait = 0;
+            step = CradleStep::setting;
+        }
+        break;
+    case CradleStep::Dialog:
+        if (cradleDialogWait > 0) {
+            cradleDialogWait -= Clock::delta();
+        } else {
+            step = CradleStep::End;
+            AfterCradleMax();
+        }
+        break;
+    case CradleStep::End: break;
+    }
+    return Progress::Cradle;
+}
+
+PvPResultScene::Progress PvPResultScene::SlideUp() {
+    currentNum += addGaugeNum;
+    getNum -= addGaugeNum;
+    _cradlePointText->SetText(std::to_string(int(currentNum)));
+    _cradleGainText->SetText(std::to_string(int(getNum)));
+    _cradleSlider->SetValue(currentNum);
+    // A fill needs a key and an opened cradle of the answer to show: the gauge stops short of a cradle that the
+    // server did not open, which the top page opens later.
+    const bool canFill =
+        cradleMaxNum > 0 && _tresureDate && size_t(_openCradleCnt) < _tresureDate->openTreasures.size();
+    if (canFill && currentNum >= float(cradleMaxNum)) {
+        const Ref<Camera> camera = _uiCamera                  ? _uiCamera
+                                   : ResultManager::IsExist() ? ResultManager::Instance().EffectCameraFront()
+                                                              : nullptr;
+        if (camera) {
+            EffectManager::Instance().CreateEffect("eff_u00601_01", camera, _cradleImage->object().rect(),
+                                                   UIVFXLayer::BattleMainFrontOfUI, kEffectSize);
+        }
+        if (_cradlePop) {
+            _cradlePop->Play(false);
+        }
+        Sound().PlaySeResultLevelUp();
+        _getTreasuresPoint += _nowTreasuresPoint - cradleMaxNum;
+        _nowTreasuresPoint = 0;
+        currentNum = float(cradleMaxNum);
+        _cradlePointText->SetText(std::to_string(cradleMaxNum));
+        _cradleGainText->SetText(std::to_string(_getTreasuresPoint));
+        _cradleSlider->SetValue(currentNum);
+        ShowOpened(_tresureDate->openTreasures[size_t(_openCradleCnt)].treasureId);
+        ++_openCradleCnt;
+        step = CradleStep::Delay;
+        return Progress::Cradle;
+    }
+    const bool stopped = cradleMaxNum > 0 && currentNum >= float(cradleMaxNum);
+    if (getNum <= 0 || stopped) {
+        _isSkip = false;
+        CradleSkip();
+        if (_openCradleCnt < 1) {
+            return NextProgress();
+        }
+        step = CradleStep::Dialog;
+    }
+    return Progress::Cradle;
+}
+
+void PvPResultScene::RequestOpenTresuerApiCall(Callback<void()> onComplete) {
+    const PvpTreasureData* cradle = First(_resultData->pvpTreasures);
+    const int key = cradle ? CradleKey(cradle->rewardMasterId) : 0;
+    const PvPDataInfo& pvp = Pvp();
+    const PvpTreasureData* before = pvp.pastUserData ? First(pvp.pastUserData->pvpTreasures) : nullptr;
+    _nowTreasuresPoint = before ? before->point : 0;
+    _getTreasuresPoint = _resultData->gainTreasurePoint;
+    // Without a cradle or a key there is nothing to open.
+    _isCradleMax = key > 0 && _nowTreasuresPoint + _getTreasuresPoint >= key;
+    if (!_isCradleMax) {
+        return onComplete();
+    }
+    const PvpTreasureData* held = First(pvp.userData->pvpTreasures);
+    PvPDataInfo::RequestPvPCradleOpen(CurrentBattle().invasionBattleInfo.invasionId, pvp.pvpId,
+                                      held ? held->no : cradle->no,
+                                      Bind([this, onComplete](std::shared_ptr<Response_pvp_treasure_open> answer) {
+                                          _tresureDate = std::move(answer);
+                                          _isCradleMax = !_tresureDate->openTreasures.empty();
+                                          onComplete();
+                                      }),
+                                      // A refused opening goes on without one: the cradle stays full for the top page.
+                                      Bind([this, onComplete] {
+                                          _isCradleMax = false;
+                                          onComplete();
+                                      }));
+}
+
+void PvPResultScene::CradleSkip() {
+    const PvpTreasureData* cradle = ShownCradle();
+    _getTreasuresPoint = 0;
+    const int key = cradle ? CradleKey(cradle->rewardMasterId) : 0;
+    ShowCradle(cradle ? cradle->point : 0, 0, key, cradle ? cradle->treasureId : 0);
+    _openCradleSizeNum = {};
+    if (_tresureDate) {
+        for (const auto& opened : _tresureDate->openTreasures) {
+            ShowOpened(opened.treasureId);
+        }
+        _openCradleCnt = int(_tresureDate->openTreasures.size());
+    } else {
+        _openCradleCnt = 0;
+    }
+    for (const auto& anim : _cradleDispAnimations) {
+        anim->object().SetActive(true);
+        anim->FlashAnim(true);
+    }
+    Sound().StopSe();
+}
+
+void PvPResultScene::AfterCradleMax() {
+    _isDialogDisp = true;
+    _cradleBonusDialog->Open(Bind([this] {
+        _isDialogDisp = false;
+        _stateMachine->ChangeState(NextProgress());
+    }));
+    if (const auto dialog = _cradleBonusDialog->object().GetComponentInTree<PvPCradleBonusDialog>(Include::Inactive)) {
+        dialog->SetData(_tresureDate->subject, _tresureDate->body, _tresureDate->itemIcons,
+                        Bind(&PvPResultScene::OpenCradleBonusDetails));
+    }
+    Sound().PlayJingle(JingleInfoId::GashaNoraml);
+}
+
+void PvPResultScene::OpenCradleBonusDetails() {
+    _cradleBonusDetailsDialog->Open();
+    if (const auto dialog =
+            _cradleBonusDetailsDialog->object().GetComponentInTree<PvPCradleBonusDetailsDialog>(Include::Inactive)) {
+        dialog->SetData(_tresureDate->openTreasures);
+    }
+}
+
+// The rewards that the medals have reached.
+
+PvPResultScene::Progress PvPResultScene::RewardEnter() {
+    waitTime = kStateWait;
+    _isRequestMedalReward = false;
+    _isSkip = false;
+    return Progress::DispPvpResultEnd;
+}
+
+PvPResultScene::Progress PvPResultScene::RewardUpdate() {
+    if (!_isRequestMedalReward) {
+        if (waitTime > 0) {
+            waitTime -= Clock::delta();
+        } else {
+            _isRequestMedalReward = true;
+            RequestPvPRecieveReward(Bind(&PvPResultScene::OpenMedalRewardDialog));
+        }
+        return Progress::DispPvpResultEnd;
+    }
+    // The claim is not waited for: its dialogs show over the next steps when it answers late.
+    return _isOpenMedalRewardDialog ? Progress::DispPvpResultEnd : NextProgress();
+}
+
+void PvPResultScene::RequestPvPRecieveReward(Callback<void()> onComplete) {
+    const auto& notice = NoticeHub().updateNotice;
+    if (!notice || notice->canGetPvPReward != 1) {
+        return onComplete();
+    }
+    PvPDataInfo::RequestPvPRecieveReward(CurrentBattle().invasionBattleInfo.invasionId, Pvp().pvpId,
+                                         Bind([this, onComplete](std::shared_ptr<Response_pvp_getreward> answer) {
+                                             _isOpenMedalRewardDialog = !answer->reachedReward.empty();
+                                             if (_isOpenMedalRewardDialog) {
+                                                 _medalRewardInfo = answer->reachedReward;
+                                             }
+                                             _medalRewardInfoCount = 0;
+                                             onComplete();
+                                         }));
+}
+
+void PvPResultScene::OpenMedalRewardDialog() {
+    if (!_isOpenMedalRewardDialog) {
+        return;
+    }
+    if (size_t(_medalRewardInfoCount) >= _medalRewardInfo.size()) {
+        _isOpenMedalRewardDialog = false;
+        return;
+    }
+    if (const auto dialog = DialogManager::CreatePvPGetRewardDialog()) {
+        dialog->CreatDialog(_medalRewardInfo[size_t(_medalRewardInfoCount)], _resultData->player.pvpMedal,
+                            Bind(&PvPResultScene::OpenMedalRewardDialog));
+    }
+    Sound().PlayJingle(JingleInfoId::GashaNoraml);
+    ++_medalRewardInfoCount;
+}
+
+// The run of wins.
+
+PvPResultScene::Progress PvPResultScene::WinCountEnter() {
+    const PvpChainBattleStatus chain = _resultData->chainBattleStatus.value_or(PvpChainBattleStatus{});
+    _winCountText->SetText(Localize("HO_PVP_WIN_02", chain.winCount));
+    for (size_t i = 0; i < _assaultLevelIcons.size(); ++i) {
+        _assaultLevelIcons[i]->SetActive(int(i) < chain.assaultLevel);
+    }
+    _medalRateText->SetText(Localize("HO_PVP_WIN_03", MedalRateText(_resultData->winCountMedalBonusPercent)));
+    if (Won()) {
+        waitTime = kStateWait;
+    } else {
+        _medalRateText->object().SetActive(false);
+        _isSkip = true;
+    }
+    return Progress::DispWinCountArea;
+}
+
+PvPResultScene::Progress PvPResultScene::WinCountUpdate() {
+    if (std::exchange(_inputSkip, false)) {
+        _isSkip = false;
+        return NextProgress();
+    }
+    if (waitTime <= 0) {
+        return NextProgress();
+    }
+    waitTime -= Clock::delta();
+    return Progress::DispWinCountArea;
+}
+
+PvPResultScene::Progress PvPResultScene::EndEnter() {
+    _isSkip = false;
+    _bottomButtonObj->SetActive(true);
+    return Progress::End;
+}
+
+void PvPResultScene::TimeUpdate() {
+    const auto show = [](const std::optional<BoostData>& boost, const Ref<Text>& text) {
+        if (!boost || !text) {
+            return;
+        }
+        const int remaining = boost->endUtcTime - TimeManager::GetNowUtcTime();
+        text->SetText(Localize("HO_PVP_38") + "\n" +
+                      (remaining < 1
+                           ? Localize("HO_PVP_52")
+                           : TimeUtil::GetTimeString(remaining, TimeUtil::TimeStringFlag::MinuteAndSecond, false)));
+    };
+    show(Pvp().appearItemData, _appearTimeText);
+    show(Pvp().awakeItemData, _awakeTimeText);
+}
+
+// The two ways out.
+
+void PvPResultScene::ResultEndButton() {
+    if (std::exchange(_isPushEndButton, true)) {
+        return;
+    }
+    ToHome(Won());
+}
+
+void PvPResultScene::ToHome(bool isRequestRevive) {
+    Sound().PlaySeOk();
+    PvPDataInfo& pvp = Pvp();
+    pvp.isRequestPvPResultAfter = true;
+    if (!isRequestRevive && pvp.pvpBattleCategory == PvPDataInfo::PvPBattleCategory::Escape) {
+        pvp.isPlayResurrectionAnim = true;
+    }
+    TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::Transit, kFadeTime, [] {
+        HomeHub().homeInfo->firstDispMode = QuestMode::PvP;
+        SceneHub().OnChangeScene(SceneNames::Result, SceneNames::Home);
+    });
+}
+
+bool PvPResultScene::BackKeyClose() {
+    for (const auto& dialog :
+         {_cradleBonusDetailsDialog, _cradleBonusDialog, _newCradleDialog, _battleContinueDialog}) {
+        if (dialog && dialog->IsShown()) {
+            dialog->Close();
+            return true;
+        }
+    }
+    if (_bottomButtonObj->activeInHierarchy()) {
+        ResultEndButton();
+        return true;
+    }
+    return false;
+}
+
+// The little panel.
+
+void PvPResultDialog::SetData(int medal, const std::string& gainMedal, int beforeRanking, int afterRanking) {
+    const auto set = [](const Ref<Text>& text, const std::string& value) {
+        if (text) {
+            text->SetText(value);
+        }
+    };
+    set(_medalText, Format("{0:#,0}", medal));
+    set(_gainMedalText, gainMedal);
+    set(_beforeRankingText, Format("{0:#,0}", beforeRanking));
+    set(_afterRankingText, Format("{0:#,0}", afterRanking));
+}
+
+} // namespace drevan
