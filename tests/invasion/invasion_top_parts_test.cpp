@@ -56,7 +56,7 @@ TEST_F(InvasionTopParts, TheCounterCountsDispatchesOutAndDoneOfTheWardsThatTakeO
     state.orders[2].jailedUnitList = {{3, Now() + 600}};
     Apply();
     // The captive's ward takes no order until its units are free.
-    EXPECT_EQ(FooterInvasionSubMenu::OrderInfoText(Invasion()), "2/22");
+    EXPECT_EQ(FooterInvasionSubMenu::OrderInfoText(Invasion()), "2/19");
     EXPECT_TRUE(FooterInvasionSubMenu::IsOrderBadge(Invasion()));
     EXPECT_TRUE(FooterInvasionSubMenu::IsRescueBadge(Invasion()));
 }

@@ -188,6 +188,7 @@ Json InvasionJson(const Account& account) {
     AddEvents(world, invasion);
     AddTimedBonuses(account, invasion);
     AddRaids(account, invasion);
+    invasion = InvasionShare::AddAll(account, std::move(invasion));
     // Until rewards can be claimed, every one reached waits.
     const std::uint64_t points = account.State<Invader>().points;
     invasion["reachRewardBadge"] = std::ranges::count_if(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sandbox/core/account.h"
+#include "sandbox/core/contributions.h"
 
 // The running invasion: its wards, both sides' points in them, and each player's part. Its settings are the document
 // content/invasion/sandbox_invasion.json.
@@ -36,6 +37,9 @@ std::uint64_t SidePoints(World& world, int ward, int side);
 void AddInvasionPoints(Account& account, int ward, std::uint64_t points);
 /// The abilities that a side has earned by leading wards.
 std::vector<int> BonusAbilities(World& world, int side);
+
+/// What another feature adds to the invasion's state, such as the seasons it holds and their wards' events.
+using InvasionShare = Contribution<struct InvasionTag, const Account>;
 
 /// "invasionInfo", of the player data and of the invasion's own answers.
 Json InvasionJson(const Account& account);

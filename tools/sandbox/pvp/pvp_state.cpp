@@ -1,0 +1,275 @@
+#include "sandbox/pvp/pvp_state.h"
+
+#include "sandbox/core/contributions.h"
+#include "sandbox/core/refusal.h"
+#include "sandbox/core/tables.h"
+#include "sandbox/core/world.h"
+#include "sandbox/invasion/war.h"
+#include "sandbox/player/goods.h"
+
+namespace drevan::sandbox {
+namespace {
+
+constexpr int kDay = 86'400;
+constexpr int kZoneOffset = 9 * 3'600;
+constexpr int kPvPEvent = 2;
+
+const Json& Season(World& world) {
+    return PvPSettings(world).at("season");
+}
+
+/// The season turns over every so many days, at the game's midnight.
+std::pair<int, int> SeasonPeriod(World& world) {
+    const int days = Season(world).at("days");
+    const int start = world.today() / days * days * kDay - kZoneOffset;
+    return {start, start + days * kDay - 1};
+}
+
+/// A rival's party: six of the roster, at the rival's level, the first its leader.
+Account& MakeRival(World& world, const Json& settings) {
+    Account& rival = PrepareAccount(world, "new");
+    rival.name = settings.at("name");
+    rival.rank = settings.at("rank");
+    rival.units.clear();
+    rival.currentDeck() = {};
+    const std::vector<int> roster = settings.at("roster");
+    // The wire's order of a deck: leader, sub-leader, left, sub-left, right, sub-right; fill the front row first.
+    constexpr std::array kFillOrder = {0, 2, 4, 1, 3, 5};
+    for (std::size_t i = 0; i < roster.size() && i < kFillOrder.size(); ++i) {
+        const Unit& unit = AddUnit(rival, roster[i], settings.at("level"));
+        rival.currentDeck()[static_cast<std::size_t>(kFillOrder[i])] = unit.no;
+    }
+    rival.leaderUnitNo = rival.currentDeck().front();
+    PvPPlayer& pvp = PlayerOf(rival);
+    pvp.status = 1;
+    pvp.area = settings.at("area");
+    pvp.medals = settings.at("medals");
+    return rival;
+}
+
+/// The fight's strength beside the player's: 3 strong, 2 even, 1 weak, by the levels of both parties.
+int Strength(Account& player, Account& rival) {
+    const auto levels = [](Account& account) {
+        int sum = 0;
+        for (const std::int64_t no : account.currentDeck()) {
+            if (no != 0 && account.units.contains(no)) {
+                sum += account.units.at(no).level;
+            }
+        }
+        return sum;
+    };
+    const int mine = levels(player), theirs = levels(rival);
+    return theirs * 10 > mine * 12 ? 3 : theirs * 10 < mine * 8 ? 1 : 2;
+}
+
+/// The season's list of the invasion: with its running campaigns' times, and its wards as PvP events.
+void AddSeason(const Account& account, Json& invasion) {
+    World& world = account.world();
+    invasion["pvp"].push_back(SeasonJson(world));
+    for (const Json& ward : Season(world).at("wards")) {
+        invasion["events"].push_back(
+            {{"forceType", 0}, {"eventType", kPvPEvent}, {"eventId", SeasonId(world)}, {"areaNumber", ward}});
+    }
+}
+
+const InvasionShare seasons(AddSeason);
+const PlayerDataShare itemEffects([](Account& account, Json& data) { data["itemEffects"] = ItemEffectsJson(account); });
+
+/// Rewards for medals wait to be claimed from the top page.
+const NoticeShare notice([](Account& account, Json& data) {
+    data["canGetPvPReward"] = WaitingReachedRewards(account).empty() ? 0 : 1;
+});
+
+} // namespace
+
+const Json& PvPSettings(World& world) {
+    return world.tables().Document("sandbox_pvp");
+}
+
+Json SeasonJson(World& world) {
+    const Json& settings = Season(world);
+    const auto [start, end] = SeasonPeriod(world);
+    Json season = {{"pvpId", settings.at("pvpId")},
+                   {"bannerURL", world.Url(settings.at("banner").get<std::string>() + "_" + world.language() + ".png")},
+                   {"exchangeTabId", settings.at("exchangeTabId")},
+                   {"releaseUtcTime", start},
+                   {"expireUtcTime", end}};
+    for (const char* list : {"assaultLevelMedalBonus", "assaultLevelInvasionPointBonus", "winCountMedalBonus",
+                             "winCountInvasionPointBonus", "treasureIdPickups"}) {
+        season[list] = settings.at(list);
+    }
+    season["campaigns"] = Json::array();
+    for (const Json& campaign : settings.at("campaigns")) {
+        const int days = campaign.at("days");
+        season["campaigns"].push_back(
+            {{"pvpCampaignIdList", campaign.at("pvpCampaignIdList")},
+             {"assaultLevelSetting", campaign.at("assaultLevelSetting")},
+             {"releaseTimeList",
+              Json::array({{{"releaseUtcTime", start}, {"expireUtcTime", start + days * kDay - 1}}})}});
+    }
+    return season;
+}
+
+int SeasonId(World& world) {
+    return Season(world).at("pvpId");
+}
+
+void RequireSeason(World& world, int pvpId) {
+    Require(pvpId == SeasonId(world), PvPCode::NotOpen, "no such season is running");
+}
+
+bool IsPvPWard(World& world, int ward) {
+    const Json& wards = Season(world).at("wards");
+    return std::ranges::find(wards, Json(ward)) != wards.end();
+}
+
+PvPPlayer& PlayerOf(Account& account) {
+    PvPPlayer& pvp = account.State<PvPPlayer>();
+    const int season = SeasonId(account.world());
+    if (pvp.pvpId != season) {
+        const int nextCradle = pvp.cradle.no + (pvp.pvpId == 0 ? 0 : 1);
+        pvp = {.pvpId = season, .cradle = {.no = nextCradle}};
+    }
+    return pvp;
+}
+
+int PlaceOf(Account& account) {
+    if (PlayerOf(account).status == 0) {
+        return 0;
+    }
+    World& world = account.world();
+    Rivals(world);
+    int place = 1;
+    for (const std::int64_t id : world.AccountIds()) {
+        Account* other = world.FindAccount(id);
+        if (other && other->id != account.id) {
+            const PvPPlayer& theirs = other->State<PvPPlayer>();
+            place += theirs.pvpId == SeasonId(world) && theirs.status != 0 && theirs.medals > PlayerOf(account).medals;
+        }
+    }
+    return place;
+}
+
+const PvPItemEffect* ItemEffectInForce(Account& account, int category) {
+    const auto& inUse = account.State<PvPItemEffects>().inUse;
+    const auto found = inUse.find(category);
+    return found != inUse.end() && found->second.endUtcTime > account.world().now() ? &found->second : nullptr;
+}
+
+Json ItemEffectsJson(Account& account) {
+    Json effects = Json::array();
+    for (const auto& [category, effect] : account.State<PvPItemEffects>().inUse) {
+        if (ItemEffectInForce(account, category)) {
+            effects.push_back(effect);
+        }
+    }
+    return effects;
+}
+
+Json PvPPlayerJson(Account& account) {
+    const PvPPlayer& pvp = PlayerOf(account);
+    Json player = {{"pvpRate", pvp.rate},           {"pvpPreviousRate", pvp.previousRate},
+                   {"areaNumber", pvp.area},        {"pvpStatus", pvp.status},
+                   {"rescueRequestNum", 0},         {"rescueRequestExpireUtcTime", 0},
+                   {"friendTryRescueNum", 0},       {"pvpMedal", pvp.medals},
+                   {"pvpRanking", PlaceOf(account)}};
+    if (pvp.winCount > 0) {
+        player["chainBattleStatus"] = {{"winCount", pvp.winCount}, {"assaultLevel", pvp.assaultLevel}};
+    }
+    return player;
+}
+
+int CradleKey(World& world, int treasureId) {
+    const Json* row = world.tables().Find("CradleRewardTable", treasureId);
+    return row ? row->value("key", 0) : 0;
+}
+
+Json TreasuresJson(Account& account) {
+    const PvPCradle& cradle = PlayerOf(account).cradle;
+    return Json::array({{{"no", cradle.no},
+                         {"treasureId", cradle.treasureId},
+                         {"rewardMasterId", cradle.treasureId},
+                         {"point", cradle.point}}});
+}
+
+Json NextReachedRewardJson(Account& account) {
+    const int medals = PlayerOf(account).medals;
+    for (const Json& reward : PvPSettings(account.world()).at("reachedRewards")) {
+        if (reward.at("medals") > medals) {
+            return {{"medal", reward.at("medals")}, {"rewards", reward.at("rewards")}};
+        }
+    }
+    return nullptr;
+}
+
+std::vector<Json> WaitingReachedRewards(Account& account) {
+    const PvPPlayer& pvp = PlayerOf(account);
+    std::vector<Json> waiting;
+    for (const Json& reward : PvPSettings(account.world()).at("reachedRewards")) {
+        const int medals = reward.at("medals");
+        if (pvp.status != 0 && medals <= pvp.medals && !pvp.claimedReached.contains(medals)) {
+            waiting.push_back(reward);
+        }
+    }
+    return waiting;
+}
+
+Json DeckUnitsJson(Account& owner, const Deck& deck) {
+    Json units = Json::array();
+    for (std::size_t place = 0; place < deck.size(); ++place) {
+        Json entry = {{"positionId", place + 1}, {"kind", 0},      {"unitId", 0}, {"experience", 0}, {"level", 0},
+                      {"resonanceCount", 0},     {"equipLevel", 0}};
+        if (const auto unit = owner.units.find(deck[place]); deck[place] != 0 && unit != owner.units.end()) {
+            const Json* row = owner.world().tables().Find("UnitTable", unit->second.unitId);
+            entry.update({{"kind", row ? row->value("kind", 0) : 0},
+                          {"unitId", unit->second.unitId},
+                          {"experience", unit->second.experience},
+                          {"level", unit->second.level},
+                          {"resonanceCount", unit->second.resonanceCount},
+                          {"equipLevel", unit->second.equipLevel}});
+        }
+        units.push_back(entry);
+    }
+    return units;
+}
+
+Json OpponentJson(Account& player, Account& rival) {
+    const PvPPlayer& theirs = PlayerOf(rival);
+    return {{"userId", rival.id},
+            {"name", rival.name},
+            {"rank", rival.rank},
+            {"areaNumber", theirs.area},
+            {"pvpRate", theirs.rate},
+            {"pvpRanking", PlaceOf(rival)},
+            {"pvpMedal", theirs.medals},
+            {"strength", Strength(player, rival)},
+            {"deckUnits", DeckUnitsJson(rival, rival.currentDeck())}};
+}
+
+std::vector<Account*> Rivals(World& world) {
+    PvPRivals& rivals = world.Shared<PvPRivals>();
+    if (rivals.ids.empty()) {
+        for (const Json& settings : PvPSettings(world).at("rivals")) {
+            rivals.ids.push_back(MakeRival(world, settings).id);
+        }
+    }
+    std::vector<Account*> accounts;
+    for (const std::int64_t id : rivals.ids) {
+        if (Account* rival = world.FindAccount(id)) {
+            accounts.push_back(rival);
+        }
+    }
+    return accounts;
+}
+
+std::string PvPTokenKind(int tokenType) {
+    return "pvp/" + std::to_string(tokenType);
+}
+
+PvPFight& RunningFight(Account& account, const std::string& hash) {
+    PvPFight& fight = account.State<PvPFight>();
+    Require(!fight.hash.empty() && fight.hash == hash, PvPCode::NoSuchFight, "no such fight is under way");
+    return fight;
+}
+
+} // namespace drevan::sandbox
