@@ -80,8 +80,9 @@ void LoginBonusManager::SetData_Normal(CLoginBonus data, const std::string& desc
                                        bool fast) {
     _isInHome = isHome;
     onCloseHandler = std::move(onClose);
+    // Nothing to show: leave as the back key would, so that at Home the header and footer come back.
     if (data.reward.empty()) {
-        OnClickClose();
+        BackKeyClose();
         return;
     }
     std::ranges::stable_sort(data.reward, {}, &LoginBonusReward::day);

@@ -2,9 +2,13 @@
 
 #include "api/login/login_bonus.h"
 #include "data/text/localize.h"
+#include "engine/core/enum.h"
+#include "engine/core/log.h"
 #include "engine/ui/text.h"
 #include "ui/widgets/text_utility.h"
+#include "units/enums/item_kind.h"
 #include "units/items/item_create.h"
+#include "units/items/item_data.h"
 
 namespace drevan {
 
@@ -20,6 +24,12 @@ void LoginBonusUnitItem::SetItemData(const LoginBonusReward& reward) {
         return;
     }
     const LoginBonusItem& first = reward.item.front();
+    // What the game data lacks has no icon; the day shows without it.
+    if (!ItemData::IsKnown(ItemKind(first.category), first.id)) {
+        Log::Warning("The login bonus leaves out day {}'s {} {}, which the game data lacks", reward.day,
+                     EnumName(ItemKind(first.category)), first.id);
+        return;
+    }
     _icon->object().SetActive(true);
     _icon->SetData(ItemData(first.category, first.id, first.amount), false);
     if (first.amount > 1) {
