@@ -30,8 +30,9 @@ inline constexpr int NUM_PAWN = 5;
 inline constexpr int FRAMERATE_GAME = 60;
 inline constexpr int NUM_GROUP_MEMBER = 3;
 inline constexpr int NUM_DISPATCH = NUM_GROUP_MEMBER - 1;
-inline constexpr Color COLOR_ALLY{222.0f / 255, 0, 1, 1};
-inline constexpr Color COLOR_ENEMY{1, 114.0f / 255, 0, 1};
+/// The player's side in the pelm teal of the palette, the opponent's in its drevan violet.
+inline constexpr Color COLOR_ALLY = Color::FromBytes(0x35, 0xD0, 0xC5);
+inline constexpr Color COLOR_ENEMY = Color::FromBytes(0xB0, 0x6C, 0xFF);
 inline constexpr Color COLOR_DREVAN{1, 0, 0, 1};
 inline constexpr Color COLOR_HUMAN{0, 30.0f / 255, 1, 1};
 constexpr Color GetLegionColor(bool isMySide) {

@@ -4,6 +4,8 @@
 #include "areafight/area_fight_data_info.h"
 #include "areafight/area_fight_milestone.h"
 #include "areafight/master/area_fight_master_holder.h"
+#include "areafight/overlay/area_fight_panels.h"
+#include "areafight/overlay/area_fight_ui.h"
 #include "areafight/replay/area_fight_recording.h"
 #include "assets/archive/asset_bundle_load_manager.h"
 #include "assets/archive/asset_bundle_names.h"
@@ -12,13 +14,18 @@
 #include "data/master/master_data_holder.h"
 #include "data/save/save_data.h"
 #include "data/save/slot_data.h"
+#include "data/text/localize.h"
+#include "engine/animation/animator.h"
 #include "engine/archives/resources.h"
 #include "engine/core/clock.h"
+#include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
+#include "lists/icons/icon_atlas_manager.h"
+#include "shell/player/player_data.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_battle_data.h"
 #include "shell/shared_objects_managers.h"
@@ -31,38 +38,197 @@ namespace drevan {
 
 using namespace AreaFight;
 
-SCHEMA(AreaFightFieldUnitIcon, FIELDS(_disc, _hp, _ring, _crown, _arrow, _condition, _conditionMark),
+SCHEMA(AreaFightFieldUnitIcon,
+       FIELDS(hpGauge, _face, _frame, _ring, _attackRange, _crown, _arrow, _arrowImage, _condition, _conditionMark,
+              _supporters),
        HANDLERS(OnClick));
+SCHEMA(AreaFightDamageIndicator, FIELDS(m_Indicator));
+SCHEMA(AreaFightFieldCameraController, FIELDS(m_CameraAnimator), HANDLERS(OnFinish));
 SCHEMA(AreaFightField,
-       FIELDS(_field, _background, _iconTemplate, _bulletTemplate, _time, _remain, _speed, _caption, _skillName));
+       FIELDS(_field, _shakeRoot, _background, _iconTemplate, _bulletTemplate, _markTemplate, _camera, _indicator));
 SCHEMA(AreaFightStandby);
 
 namespace {
 
 constexpr Color kGood = Color::FromBytes(0x6B, 0xDB, 0x7B);
 constexpr Color kBad = Color::FromBytes(0xFF, 0x63, 0x63);
+constexpr Color kAccent = Color::FromBytes(0xFF, 0xB5, 0x3D);
+constexpr Color kDim = Color::FromBytes(0x9A, 0xA7, 0xC2);
 constexpr float kConditionSeconds = 1.2f;
-constexpr float kCaptionSeconds = 1.2f;
 constexpr float kFlashSeconds = 0.12f;
+constexpr int kMarkTicks = 60;
+/// A death shakes the field this much, dying away.
+constexpr float kDeathShake = 10;
+constexpr int kDeathShakeFrames = 24;
 
 } // namespace
+
+namespace AreaFight {
+
+// The arrow.
+
+float DirArrow::ToDegrees(int hexRotate) {
+    return std::floor(float(hexRotate & 0xFFFF) * 360.0f / 65535.0f);
+}
+
+void DirArrow::SetRotation(int hexRotate) {
+    _degrees = ToDegrees(hexRotate);
+    if (m_ArrowRoot) {
+        m_ArrowRoot->SetLocalEuler({0, 0, _degrees});
+    }
+}
+
+// The shortest way round, a tenth of it.
+void DirArrow::UpdateRotation(int hexRotate) {
+    const float target = ToDegrees(hexRotate);
+    const float turn = std::remainder(target - _degrees, 360.0f);
+    _degrees = std::fmod(_degrees + turn * RATE_ROT_SMOOTH + 360.0f, 360.0f);
+    if (m_ArrowRoot) {
+        m_ArrowRoot->SetLocalEuler({0, 0, _degrees});
+    }
+}
+
+void DirArrow::SetEnable(bool on) {
+    if (m_ArrowRoot) {
+        m_ArrowRoot->SetActive(on);
+    }
+}
+
+// The shake.
+
+void MapShake::SetRoot(Ref<SceneObject> root) {
+    m_BaseRoot = std::move(root);
+    m_BasePosition = m_BaseRoot ? m_BaseRoot->localPosition() : Vec3(0);
+}
+
+void MapShake::SetShake(float x, float y, int frames, Process process) {
+    m_ShakeX = x;
+    m_ShakeY = y;
+    m_Process = process;
+    frame = 0;
+    lifeFrame = frames;
+    ResetPosition();
+    m_PlayStatus = PlayStatus::Playing;
+}
+
+void MapShake::ResetPosition() {
+    if (m_BaseRoot) {
+        m_BaseRoot->SetLocalPosition(m_BasePosition);
+    }
+}
+
+bool MapShake::Update() {
+    if (m_PlayStatus == PlayStatus::Stop) {
+        return false;
+    }
+    ++frame;
+    if (lifeFrame >= 0 && frame >= lifeFrame) {
+        ResetPosition();
+        m_PlayStatus = PlayStatus::Stop;
+        return false;
+    }
+    const float r = lifeFrame > 0 ? float(frame) / float(lifeFrame) : 0;
+    float x = m_ShakeX;
+    float y = m_ShakeY;
+    if (m_Process == Process::Forte) {
+        x = Lerp(0, m_ShakeX, r);
+        y = Lerp(0, m_ShakeY, r);
+    } else if (m_Process == Process::Decr) {
+        x = Lerp(m_ShakeX, 0, r);
+        y = Lerp(m_ShakeY, 0, r);
+    }
+    // Shown only: the game's own random source, never the fight's.
+    if (m_BaseRoot) {
+        m_BaseRoot->SetLocalPosition(m_BasePosition +
+                                     Vec3(Random::Decor::Range(0.0f, x), Random::Decor::Range(0.0f, y), 0));
+    }
+    return true;
+}
+
+} // namespace AreaFight
+
+// The edge tint.
+
+Color AreaFightDamageIndicator::GetColor(float hpRatio) {
+    // The palette's red and teal at the strength of a tint.
+    static const std::array<std::pair<float, Color>, 2> colors = {{
+        {0.3f, Color::FromBytes(0xFF, 0x63, 0x63, 100)},
+        {1.0f, Color::FromBytes(0x35, 0xD0, 0xC5, 100)},
+    }};
+    for (const auto& [key, color] : colors) {
+        if (key >= hpRatio) {
+            return color;
+        }
+    }
+    return colors.front().second;
+}
+
+void AreaFightDamageIndicator::InitIndicator() {
+    m_Color = GetColor(1.0f);
+    m_Indicator->SetColor(m_Color);
+}
+
+void AreaFightDamageIndicator::OnLateFrame() {
+    const Color now = m_Indicator->color();
+    m_Indicator->SetColor({Mix(now.r, m_Color.r, 0.1f), Mix(now.g, m_Color.g, 0.1f), Mix(now.b, m_Color.b, 0.1f),
+                           Mix(now.a, m_Color.a, 0.1f)});
+}
+
+// The camera.
+
+void AreaFightFieldCameraController::PlayAnimation(AnimationId animIndex, Callback<void()> callback) {
+    m_AnimationCallback = std::move(callback);
+    if (!m_CameraAnimator->initialized()) {
+        m_CameraAnimator->Rebind();
+    }
+    m_CameraAnimator->SetInt(INDEX_ANIMKEY, int(animIndex));
+}
+
+void AreaFightFieldCameraController::OnFinish(int nextAnimationId) {
+    if (nextAnimationId != 0) {
+        m_CameraAnimator->SetInt(INDEX_ANIMKEY, nextAnimationId);
+        return;
+    }
+    // The end of the chain is seen one frame later.
+    CallAfter(0.0f, [this] { OnCallback(); });
+}
+
+void AreaFightFieldCameraController::OnCallback() {
+    m_CameraAnimator->SetInt(INDEX_ANIMKEY, 0);
+    if (auto callback = std::exchange(m_AnimationCallback, nullptr)) {
+        callback();
+    }
+}
+
+bool AreaFightFieldCameraController::IsAnimation() {
+    return m_CameraAnimator->GetInt(INDEX_ANIMKEY) != 0;
+}
+
+void AreaFightFieldCameraController::SetSpeed(float speed) {
+    m_CameraAnimator->speed = speed;
+}
 
 // A legion's mark.
 
 void AreaFightFieldUnitIcon::Init(const Legion& legion, Vec2 fieldSize) {
     _legion = &legion;
     _fieldSize = fieldSize;
-    _sideColor = Common::GetLegionColor(legion.IsMyPlayer());
-    _disc->SetColor(_sideColor);
-    _hp->SetColor(legion.IsMyPlayer() ? kGood : kBad);
-    if (_arrow) {
-        _arrow->SetActive(false);
-    }
-    if (_ring) {
-        _ring->object().SetActive(false);
-    }
-    if (_condition) {
-        _condition->SetActive(false);
+    const Color side = Common::GetLegionColor(legion.IsMyPlayer());
+    _frame->SetColor(side);
+    _arrowImage->SetColor(side);
+    IconAtlasManager::SetFaceTexture(_face, legion.AFCharaParam().icon());
+    hpGauge.SetDisp(legion.Hp().ratioDisp(), true);
+    _dirArrow.Bind(_arrow);
+    _dirArrow.SetEnable(false);
+    _ring->object().SetActive(false);
+    _attackRange->object().SetActive(false);
+    _condition->SetActive(false);
+    const auto& supporters = legion.Supporters();
+    for (size_t i = 0; i < _supporters.size(); ++i) {
+        _supporters[i]->object().SetActive(false);
+        if (i < supporters.size() && supporters[i]) {
+            IconAtlasManager::SetFaceTexture(_supporters[i], supporters[i]->icon());
+        }
     }
     Refresh();
 }
@@ -74,14 +240,7 @@ void AreaFightFieldUnitIcon::Refresh() {
     const Vec2 p = _legion->ToDispPosition();
     // Row 0, the player's side, is at the bottom.
     object().rect()->SetAnchoredPosition({p.x - _fieldSize.x / 2, p.y - _fieldSize.y / 2});
-    const HpNode& hp = _legion->Hp();
-    _hp->SetAmount(hp.hpMax > 0 ? float(hp.hpDisp()) / float(hp.hpMax) : 0);
-    if (_crown) {
-        _crown->SetActive(_legion->IsLeader());
-    }
-    if (_arrow && _arrow->active()) {
-        _arrow->SetLocalEuler({0, 0, float(_legion->Rotation()) * 360.0f / 65536.0f - 90});
-    }
+    _crown->SetActive(_legion->IsLeader());
 }
 
 void AreaFightFieldUnitIcon::OnClick() {
@@ -91,10 +250,17 @@ void AreaFightFieldUnitIcon::OnClick() {
 }
 
 void AreaFightFieldUnitIcon::StartGameDisp() {
-    if (_arrow) {
-        _arrow->SetActive(true);
-    }
+    _dirArrow.SetRotation(_legion ? _legion->Rotation() : 0);
+    _dirArrow.SetEnable(true);
     Refresh();
+}
+
+void AreaFightFieldUnitIcon::OnDamage(int) {
+    hpGauge.SetDisp(_legion->Hp().ratioDisp(), false);
+}
+
+void AreaFightFieldUnitIcon::OnRecover(int) {
+    hpGauge.SetDisp(_legion->Hp().ratioDisp(), true);
 }
 
 void AreaFightFieldUnitIcon::OnDead() {
@@ -102,15 +268,11 @@ void AreaFightFieldUnitIcon::OnDead() {
 }
 
 void AreaFightFieldUnitIcon::OnSelect(bool selected) {
-    if (_ring) {
-        _ring->object().SetActive(selected);
-    }
+    _ring->object().SetActive(selected);
+    _attackRange->object().SetActive(selected);
 }
 
 void AreaFightFieldUnitIcon::ShowCondition(bool raises) {
-    if (!_condition || !_conditionMark) {
-        return;
-    }
     _condition->SetActive(true);
     _conditionMark->SetText(raises ? "▲" : "▼");
     _conditionMark->SetColor(raises ? kGood : kBad);
@@ -118,18 +280,70 @@ void AreaFightFieldUnitIcon::ShowCondition(bool raises) {
 }
 
 void AreaFightFieldUnitIcon::Flash() {
-    _disc->SetColor(kWhite);
+    _face->SetColor(kBad);
     _flashTime = kFlashSeconds;
+}
+
+bool AreaFightFieldUnitIcon::IsExistSupporter() const {
+    return _legion && std::ranges::any_of(_legion->Supporters(), [](const auto& s) { return s != nullptr; });
+}
+
+bool AreaFightFieldUnitIcon::StartSupportersSwings() {
+    if (!IsExistSupporter()) {
+        return false;
+    }
+    _swingTime = 0;
+    UpdateSupportersSwings();
+    return true;
+}
+
+// Each supporter starts 150 units out, on one side or the other, and spirals half a turn into its leader.
+bool AreaFightFieldUnitIcon::UpdateSupportersSwings() {
+    if (_swingTime < 0) {
+        return false;
+    }
+    _swingTime = std::min(TIME_SWING, _swingTime + Clock::kFixedStep);
+    const float t = _swingTime / TIME_SWING;
+    const float e = t * t * t;
+    const auto& supporters = _legion->Supporters();
+    int shown = 0;
+    for (size_t i = 0; i < _supporters.size(); ++i) {
+        const bool has = i < supporters.size() && supporters[i];
+        _supporters[i]->object().SetActive(has && t < 1);
+        if (!has) {
+            continue;
+        }
+        const float start = float(std::numbers::pi) + float(shown) * float(std::numbers::pi);
+        const float angle = Mix(start, start + float(std::numbers::pi), e);
+        const float distance = Mix(float(DISTANCE_SWING), 0, e);
+        _supporters[i]->object().rect()->SetAnchoredPosition({std::cos(angle) * distance, std::sin(angle) * distance});
+        ++shown;
+    }
+    if (t >= 1) {
+        _swingTime = -1;
+        return false;
+    }
+    return true;
 }
 
 void AreaFightFieldUnitIcon::Tick(float seconds) {
     if (_flashTime > 0 && (_flashTime -= seconds) <= 0) {
-        _disc->SetColor(_sideColor);
+        _face->SetColor(kWhite);
     }
-    if (_conditionTime > 0 && (_conditionTime -= seconds) <= 0 && _condition) {
+    if (_conditionTime > 0 && (_conditionTime -= seconds) <= 0) {
         _condition->SetActive(false);
     }
     Refresh();
+    if (_legion) {
+        if (_arrow->active()) {
+            _dirArrow.UpdateRotation(_legion->Rotation());
+        }
+        hpGauge.UpdateDisp();
+        if (_attackRange->object().active()) {
+            const float size = 2.0f * float(_legion->GetAttackRange());
+            _attackRange->object().rect()->SetSize({size, size});
+        }
+    }
 }
 
 // The field.
@@ -139,11 +353,27 @@ void AreaFightStandby::OnBegin() {
 }
 
 void AreaFightField::OnBegin() {
+    _shake.SetRoot(_shakeRoot);
+    // The close-up holds its first frame until the map is shown.
+    _camera->PlayAnimation(AreaFightFieldCameraController::AnimationId::CloseUp, nullptr);
+    _camera->SetSpeed(0);
     StartRoutine(StartFight());
 }
 
 void AreaFightField::Cleanup() {
     _manager.reset();
+}
+
+Routine AreaFightField::LoadOverlay() {
+    const std::string sceneName = SceneNames::GetSceneName(SceneNames::AreaFightUI);
+    if (!Scenes::IsLoaded(sceneName)) {
+        co_await Scenes::Load(sceneName, SceneMode::Additive);
+    }
+    const Ref<SceneObject> root = Scenes::FindObject("AreaFightUI");
+    if (!root) {
+        throw Fault("the area fight's overlay has no object named AreaFightUI");
+    }
+    _ui = root->GetComponent<AreaFightUI>();
 }
 
 Routine AreaFightField::StartFight() {
@@ -169,6 +399,7 @@ Routine AreaFightField::StartFight() {
                 _background->SetTexture(std::move(texture));
             }
         });
+    co_await LoadOverlay();
 
     AreaFightSetup setup;
     setup.decks = {AreaFight::Party::CreateParty(true), AreaFight::Party::CreateParty(false)};
@@ -184,6 +415,7 @@ Routine AreaFightField::StartFight() {
     setup.currentFormationId = SaveData::Get().GetFormationId();
     setup.enemyFormationId = info.opponentData ? info.opponentData->formationId : 0;
     setup.gameSpeed = SaveData::Get().GetAreaFightSpeed();
+    // The overlay must be ready before the manager first reports the formations.
     _manager = std::make_unique<AreaFightManager>(std::move(setup), this);
     for (const auto& legion : _manager->charaManagerRef().Legions()) {
         if (auto* icon = IconOf(*legion)) {
@@ -192,9 +424,31 @@ Routine AreaFightField::StartFight() {
             icon->onTap = [this, target = legion.get()] { SelectByTap(*target); };
         }
     }
-    SetRemainEnemy(_manager->charaManagerRef().GetAllies(1, true).Count);
-    SetLimitTime(_manager->gameRestFrame());
+    SetUpOverlay();
+    _indicator->InitIndicator();
     TransitionManager::Instance().FadeIn(0);
+}
+
+void AreaFightField::SetUpOverlay() {
+    AreaFightManager& manager = *_manager;
+    _ui->Init(manager);
+    _ui->InitSkillButton(manager.GetLeader(0));
+    _ui->CreateBenchCharacter(manager.charaManagerRef().GetAllies(0));
+    const AreaFightDataInfo& info = *AreaFightHub().areaFightData;
+    _ui->SetUserInfo(0, Player().userData.name, info.playerData);
+    if (info.opponentData) {
+        _ui->SetUserInfo(1, info.opponentData->name, info.opponentData->player);
+    }
+    for (int playerNo = 0; playerNo < 2; ++playerNo) {
+        if (const auto* formation = manager.GetFormation(playerNo); formation && formation->formation) {
+            OnFormation(playerNo, *formation->formation, false);
+        }
+        if (Legion* selected = manager.selectedLegion(playerNo)) {
+            _ui->SelectPanel(*selected);
+        }
+    }
+    SetRemainEnemy(manager.charaManagerRef().GetAllies(1, true).Count);
+    SetLimitTime(manager.gameRestFrame());
 }
 
 // A normal match that was interrupted starts again from its briefing, with the same opponent and the same hash, and so
@@ -223,7 +477,7 @@ void AreaFightField::RestoreAreaFightMilestone() {
 
 // Tap selection, in the briefing and the fight: the confirm sound and the legion's panel.
 void AreaFightField::SelectByTap(Legion& legion) {
-    if (!_manager || legion.IsDead() || !(_manager->IsBriefing() || _manager->IsPlayGame())) {
+    if (!_manager || legion.IsDead() || !(_manager->IsBriefing() || _manager->IsPlayGame()) || IsFrozen()) {
         return;
     }
     if (ManagerHub().soundManager) {
@@ -251,14 +505,26 @@ IAFUnitIcon* AreaFightField::GetFieldUnitIcon(int playerNo, int originIndex) {
     return found == _icons.end() ? nullptr : found->second.get();
 }
 
+bool AreaFightField::IsFrozen() const {
+    return _ui && _ui->IsOpenedMenu();
+}
+
 Vec2 AreaFightField::ToField(Vec2 mapPosition) const {
     const Vec2 size = _field->rect()->size();
     return {mapPosition.x - size.x / 2, mapPosition.y - size.y / 2};
 }
 
 void AreaFightField::OnFixedStep() {
-    if (_manager) {
-        _manager->FixedUpdate();
+    if (!_manager) {
+        return;
+    }
+    _manager->FixedUpdate();
+    const int ticks = _manager->tick() - std::exchange(_lastTick, _manager->tick());
+    if (ticks > 0) {
+        StepMarks(ticks);
+        for (int i = 0; i < ticks; ++i) {
+            _shake.Update();
+        }
     }
 }
 
@@ -281,57 +547,105 @@ void AreaFightField::OnFrame() {
             _bulletMarks[i]->rect()->SetAnchoredPosition(ToField(bullets[i].Position()));
         }
     }
-    if (_speed) {
-        _speed->SetText("x" + std::to_string(AreaFightManager::GameSpeed[size_t(_manager->CurrentGameSpeedMode())]));
-    }
+}
+
+// Numbers and marks over the legions, which live their ticks of game time.
+
+void AreaFightField::AddMark(const Legion& over, const std::string& text, Color color, float lift, int fontSize) {
+    const Ref<SceneObject> made = Instantiate(_markTemplate, _field);
+    made->SetActive(true);
+    const Ref<Text> label = made->GetComponent<Text>();
+    label->SetText(text);
+    label->SetColor(color);
+    label->SetFontSize(fontSize);
+    const Vec2 base = ToField(over.ToDispPosition()) + Vec2(0, lift);
+    made->rect()->SetAnchoredPosition(base);
+    _marks.push_back({made, base, 10, 0});
+}
+
+void AreaFightField::StepMarks(int ticks) {
+    std::erase_if(_marks, [ticks](FloatingMark& mark) {
+        mark.frame += ticks;
+        if (!mark.object || mark.frame >= kMarkTicks) {
+            if (mark.object) {
+                Destroy(mark.object);
+            }
+            return true;
+        }
+        const float r = float(mark.frame) / float(kMarkTicks);
+        mark.object->rect()->SetAnchoredPosition(mark.base + Vec2(0, mark.rise * 4 * r));
+        if (const Ref<Text> label = mark.object->GetComponent<Text>()) {
+            Color color = label->color();
+            color.a = std::clamp(1 - r * r * r, 0.0f, 1.0f);
+            label->SetColor(color);
+        }
+        return false;
+    });
 }
 
 // Productions.
 
-void AreaFightField::ShowCaption(const std::string& key, float seconds, Done done) {
-    if (_caption) {
-        _caption->SetKey(key);
-        _caption->object().SetActive(true);
-    }
-    CallAfter(seconds, [this, done = std::move(done)] {
-        if (_caption && _outcome.empty()) {
-            _caption->object().SetActive(false);
-        }
-        done();
+void AreaFightField::PlayOpening(Done done) {
+    // The close-up eases out to the whole map; then the briefing's words.
+    _camera->SetSpeed(1);
+    _camera->SetCallback([this, done = std::move(done)]() mutable {
+        _ui->PlayTextAnimation("BAT_CONFLICT_TEXTURE_01", int(AreaFightTextAnimController::TextAnimIndex::Briefing),
+                               std::move(done));
     });
+    if (!_camera->IsAnimation()) {
+        _camera->OnFinish(0);
+    }
 }
 
-void AreaFightField::PlayOpening(Done done) {
-    ShowCaption("BAT_CONFLICT_TEXTURE_01", kCaptionSeconds, std::move(done));
+void AreaFightField::OnBriefing() {
+    _ui->ShowBrefingUI();
+}
+
+void AreaFightField::HideBriefing() {
+    _ui->HideBrefingUI();
+}
+
+bool AreaFightField::StartSupportersSwings() {
+    bool any = false;
+    for (auto& [key, icon] : _icons) {
+        any = (icon && icon->StartSupportersSwings()) || any;
+    }
+    return any;
+}
+
+bool AreaFightField::UpdateSupportersSwings() {
+    bool moving = false;
+    for (auto& [key, icon] : _icons) {
+        moving = (icon && icon->UpdateSupportersSwings()) || moving;
+    }
+    return moving;
+}
+
+void AreaFightField::OnGameMain() {
+    for (int playerNo = 0; playerNo < 2; ++playerNo) {
+        if (Legion* selected = _manager->selectedLegion(playerNo)) {
+            _ui->SelectPanel(*selected);
+        }
+    }
 }
 
 void AreaFightField::PlayTimeOver(Done done) {
-    ShowCaption("BAT_CONFLICT_TEXTURE_03", kCaptionSeconds, std::move(done));
+    _ui->PlayTextAnimation("BAT_CONFLICT_TEXTURE_03", int(AreaFightTextAnimController::TextAnimIndex::TimeOver),
+                           std::move(done));
 }
 
 void AreaFightField::PlaySkillCutIn(Legion& leader, Callback<void()> done) {
-    if (_skillName) {
-        const auto& skill = leader.AFCharaParam().mainSkillInfo;
-        _skillName->SetKey(skill ? skill->nameTag : "");
-        _skillName->SetColor(Common::GetLegionColor(leader.IsMyPlayer()));
-        _skillName->object().SetActive(true);
-    }
-    CallAfter(0.6f, [this, done = std::move(done)] {
-        if (_skillName) {
-            _skillName->object().SetActive(false);
-        }
-        done();
-    });
+    _ui->PlaySkillCutIn(leader, std::move(done));
 }
 
-void AreaFightField::PlayWin(Legion&, Done done) {
+void AreaFightField::PlayWin(Legion& lastAttacker, Done done) {
     _outcome = "AF_RESULT_WIN";
-    ShowCaption(_outcome, 2, std::move(done));
+    _ui->PlayVictory(lastAttacker, std::move(done));
 }
 
 void AreaFightField::PlayLose(Done done) {
     _outcome = "AF_RESULT_LOSE";
-    ShowCaption(_outcome, 2, std::move(done));
+    _ui->PlayDefeat(std::move(done));
 }
 
 void AreaFightField::OnGiveUp() {
@@ -353,38 +667,88 @@ void AreaFightField::GameEnd(SceneNames::Scene target) {
 
 // What follows the rules.
 
+void AreaFightField::OnFormation(int playerNo, const Formation& formation, bool) {
+    if (!_ui || !_manager) {
+        return;
+    }
+    _ui->SetFormation(playerNo, formation);
+    if (playerNo == _manager->GetMyPlayerNo()) {
+        _ui->UpdateFormationButton(_manager->possessFormationIndex(), int(_manager->possessFormations().size()));
+    }
+}
+
 void AreaFightField::OnHit(const AttackCommand& command) {
     if (!command.defender || !command.damageResult) {
         return;
     }
     PlaySe(Global::Chara::GetNameHitTypeSe(command.hitType));
-    if (command.damageResult->damageActionType != DamageActionType::Avoid) {
-        if (auto* icon = IconOf(*command.defender)) {
-            icon->Flash();
+    const Legion& defender = *command.defender;
+    switch (command.damageResult->damageActionType) {
+    case DamageActionType::Avoid: AddMark(defender, GetLocalizedString("AF_MARK_AVOID"), kDim, 50, 26); return;
+    case DamageActionType::Shield: AddMark(defender, GetLocalizedString("AF_MARK_GUARD"), kAccent, 50, 26); break;
+    default: break;
+    }
+    if (auto* icon = IconOf(defender)) {
+        icon->Flash();
+    }
+    if (const int damage = command.damageResult->damageDisp; damage > 0) {
+        const bool critical = command.damageResult->damageActionType == DamageActionType::Critical;
+        AddMark(defender, std::to_string(damage), critical ? kAccent : kWhite, 0, critical ? 40 : 32);
+    }
+    if (_ui) {
+        _ui->OnDamage(defender, command.damageResult->damageDisp);
+        if (AreaFightPanelController* panel = _ui->GetSelectedPanel(defender.PlayerNo());
+            panel && panel->ManagedChara() == &defender) {
+            panel->OnDamage(command.damageResult->damageDisp);
         }
     }
 }
 
 void AreaFightField::OnDead(Legion& legion) {
+    _shake.SetShake(kDeathShake, kDeathShake, kDeathShakeFrames, MapShake::Process::Decr);
     if (!legion.IsMyPlayer()) {
         SetRemainEnemy(_manager ? _manager->charaManagerRef().GetAllies(1, true).Count : 0);
     }
 }
 
-void AreaFightField::OnSkill(Legion&) {}
+void AreaFightField::OnRecover(Legion& legion, int value) {
+    AddMark(legion, "+" + std::to_string(value), kGood, 0, 28);
+    if (_ui) {
+        _ui->OnRecover(legion, value);
+        if (AreaFightPanelController* panel = _ui->GetSelectedPanel(legion.PlayerNo());
+            panel && panel->ManagedChara() == &legion) {
+            panel->OnRecover(value);
+        }
+    }
+}
 
-void AreaFightField::OnSelect(Legion&) {}
+void AreaFightField::OnSkill(Legion& caster) {
+    if (_ui && !caster.IsMyPlayer()) {
+        _ui->ShowSkillName(caster, 1);
+    }
+}
+
+void AreaFightField::OnSelect(Legion& legion) {
+    if (_ui) {
+        _ui->SelectPanel(legion);
+    }
+}
+
+void AreaFightField::UpdateDamageIndicator(int64_t hp, int64_t maxHp) {
+    if (_indicator && maxHp > 0) {
+        _indicator->UpdateIndicator(float(double(hp) / double(maxHp)));
+    }
+}
 
 void AreaFightField::SetLimitTime(int restFrame) {
-    if (_time) {
-        const int seconds = AreaFightManager::FrameToRoundUpSecond(restFrame);
-        _time->SetText(std::to_string(seconds));
+    if (_ui) {
+        _ui->SetLimitTime(restFrame);
     }
 }
 
 void AreaFightField::SetRemainEnemy(int remain) {
-    if (_remain) {
-        _remain->SetText(std::to_string(remain));
+    if (_ui) {
+        _ui->SetRemainEnemy(remain);
     }
 }
 

@@ -1,32 +1,124 @@
 #pragma once
 
 #include "areafight/manager/area_fight_manager.h"
+#include "areafight/overlay/area_fight_gauges.h"
 #include "shell/single_component.h"
 
 namespace drevan {
 
+class Animator;
+class AreaFightUI;
 class Image;
 class RawImage;
 class Text;
 
-/// A legion on the field, drawn as our own mark: a disc in its side's colour, a crown on the side's leader, its HP
-/// under it and an arrow for where it faces.
+namespace AreaFight {
+
+/// The arrow of where a legion faces, turning a tenth of the way each frame.
+class DirArrow {
+public:
+    static constexpr float RATE_ROT_SMOOTH = 0.1f;
+
+    void Bind(Ref<SceneObject> root) { m_ArrowRoot = std::move(root); }
+    /// Whole degrees of a 16-bit angle.
+    static float ToDegrees(int hexRotate);
+    void SetRotation(int hexRotate);
+    void UpdateRotation(int hexRotate);
+    void SetEnable(bool on);
+    float degrees() const { return _degrees; }
+
+private:
+    Ref<SceneObject> m_ArrowRoot;
+    float _degrees = 0;
+};
+
+/// A shake of the field: Random keeps its amplitude, Forte grows to it, Decr dies from it.
+class MapShake {
+public:
+    NESTED_ENUM(PlayStatus, Stop, Playing);
+    NESTED_ENUM(Process, Random, Forte, Decr);
+
+    void SetRoot(Ref<SceneObject> root);
+    void SetShake(float x, float y, int frames, Process process);
+    /// One step; false once stopped.
+    bool Update();
+    void ResetPosition();
+    bool IsPlayStatus(PlayStatus status) const { return m_PlayStatus == status; }
+
+private:
+    Ref<SceneObject> m_BaseRoot;
+    Vec3 m_BasePosition{0};
+    PlayStatus m_PlayStatus = PlayStatus::Stop;
+    float m_ShakeX = 0;
+    float m_ShakeY = 0;
+    Process m_Process = Process::Random;
+    int frame = 0;
+    int lifeFrame = 0;
+};
+
+} // namespace AreaFight
+
+/// The tint at the screen's edge: cyan while the player's side is sound, red once it is low.
+class AreaFightDamageIndicator final : public Component {
+public:
+    static Color GetColor(float hpRatio);
+    void InitIndicator();
+    void UpdateIndicator(float hpRatio) { m_Color = GetColor(hpRatio); }
+
+private:
+    COMPONENT(AreaFightDamageIndicator, Component);
+    void OnLateFrame() override;
+
+    Ref<Image> m_Indicator;
+    Color m_Color{};
+};
+
+/// The field's camera: the close-up of the opening, whose clip ends by calling `OnFinish`.
+class AreaFightFieldCameraController final : public Component {
+public:
+    NESTED_ENUM(AnimationId, Idle = 0, CloseUp = 100);
+    static constexpr const char* INDEX_ANIMKEY = "ANIMATION_ID";
+
+    void PlayAnimation(AnimationId animIndex, Callback<void()> callback);
+    /// The clip's end: a next clip, or 0 for the end of the chain.
+    void OnFinish(int nextAnimationId);
+    bool IsAnimation();
+    void SetSpeed(float speed);
+    void SetCallback(Callback<void()> callback) { m_AnimationCallback = std::move(callback); }
+
+private:
+    COMPONENT(AreaFightFieldCameraController, Component);
+    void OnCallback();
+
+    Ref<Animator> m_CameraAnimator;
+    Callback<void()> m_AnimationCallback;
+};
+
+/// A legion on the field: its leader's face in its side's colour, a crown on each side's leader, the HP under it, an
+/// arrow for where it faces, its reach while selected, and its supporters swinging in before the fight.
 class AreaFightFieldUnitIcon final : public Component, public IAFUnitIcon {
 public:
+    static constexpr int DISTANCE_SWING = 150;
+    static constexpr float TIME_SWING = 0.8f;
+
     void Init(const AreaFight::Legion& legion, Vec2 fieldSize);
     void Refresh();
 
     void StartGameDisp() override;
     void UpdatePosition() override { Refresh(); }
-    void OnDamage(int) override { Refresh(); }
-    void OnRecover(int) override { Refresh(); }
+    void OnDamage(int) override;
+    void OnRecover(int) override;
     void OnDead() override;
     void OnSelect(bool selected) override;
     /// Shows a condition's mark for a while: up or down, in the colour of good or bad.
     void ShowCondition(bool raises);
-    /// A hit that landed: the disc flashes.
+    /// A hit that landed: the face flashes.
     void Flash();
     void Tick(float seconds);
+    bool IsExistSupporter() const;
+    bool StartSupportersSwings();
+    /// One fixed step of the swing; false once it has ended.
+    bool UpdateSupportersSwings();
 
     const AreaFight::Legion* ManagedChara() const { return _legion; }
     /// A tap on the mark.
@@ -40,39 +132,54 @@ private:
     Vec2 _fieldSize{};
     float _conditionTime = 0;
     float _flashTime = 0;
-    Color _sideColor;
-    Ref<Image> _disc;
-    Ref<Image> _hp;
+    float _swingTime = -1;
+    AreaFight::DirArrow _dirArrow;
+    AreaFight::MeterGauge hpGauge;
+    Ref<RawImage> _face;
+    Ref<Image> _frame;
     Ref<Image> _ring;
+    Ref<Image> _attackRange;
     Ref<SceneObject> _crown;
     Ref<SceneObject> _arrow;
+    Ref<Image> _arrowImage;
     Ref<SceneObject> _condition;
     Ref<Text> _conditionMark;
+    std::vector<Ref<RawImage>> _supporters;
 };
 
 /// The field of the area fight's main scene: it runs the fight in the fixed step and draws what the rules do. The
-/// overlay of buttons and panels comes beside it.
+/// overlay of buttons and panels stands over it in a scene of its own.
 class AreaFightField final : public SingleComponent<AreaFightField>, public AreaFightScreen {
 public:
     /// Null until the fight is set up.
     AreaFightManager* manager() { return _manager.get(); }
+    AreaFightUI* overlay() const { return _ui.get(); }
     /// The outcome as shown: empty while the fight goes on.
     const std::string& shownOutcome() const { return _outcome; }
 
     // AreaFightScreen.
 
     IAFUnitIcon* GetFieldUnitIcon(int playerNo, int originIndex) override;
+    bool IsFrozen() const override;
     void PlayOpening(Done done) override;
+    void OnBriefing() override;
+    void HideBriefing() override;
+    bool StartSupportersSwings() override;
+    bool UpdateSupportersSwings() override;
+    void OnGameMain() override;
     void PlayTimeOver(Done done) override;
     void PlaySkillCutIn(AreaFight::Legion& leader, Callback<void()> done) override;
     void PlayWin(AreaFight::Legion& lastAttacker, Done done) override;
     void PlayLose(Done done) override;
     void OnGiveUp() override;
     void GameEnd(SceneNames::Scene target) override;
+    void OnFormation(int playerNo, const Formation& formation, bool isChange) override;
     void OnHit(const AreaFight::AttackCommand& command) override;
     void OnDead(AreaFight::Legion& legion) override;
+    void OnRecover(AreaFight::Legion& legion, int value) override;
     void OnSkill(AreaFight::Legion& caster) override;
     void OnSelect(AreaFight::Legion& legion) override;
+    void UpdateDamageIndicator(int64_t hp, int64_t maxHp) override;
     void SetLimitTime(int restFrame) override;
     void SetRemainEnemy(int remain) override;
     void CreateStatusEffect(AreaFight::Legion& legion, ConditionKind kind) override;
@@ -82,31 +189,45 @@ public:
 private:
     COMPONENT(AreaFightField, SingleComponent<AreaFightField>);
 
+    /// A number or mark over a legion that rises and fades for its ticks of game time.
+    struct FloatingMark {
+        Ref<SceneObject> object;
+        Vec2 base{};
+        float rise = 10;
+        int frame = 0;
+    };
+
     void OnBegin() override;
     void OnFixedStep() override;
     void OnFrame() override;
     void Cleanup() override;
     Routine StartFight();
+    Routine LoadOverlay();
+    void SetUpOverlay();
     void RestoreAreaFightMilestone();
     void SelectByTap(AreaFight::Legion& legion);
-    void ShowCaption(const std::string& key, float seconds, Done done);
     AreaFightFieldUnitIcon* IconOf(const AreaFight::Legion& legion);
     Vec2 ToField(Vec2 mapPosition) const;
+    void AddMark(const AreaFight::Legion& over, const std::string& text, Color color, float lift, int fontSize);
+    void StepMarks(int ticks);
 
     std::unique_ptr<AreaFightManager> _manager;
+    Ref<AreaFightUI> _ui;
     std::map<std::pair<int, int>, Ref<AreaFightFieldUnitIcon>> _icons;
     std::vector<Ref<SceneObject>> _bulletMarks;
+    std::vector<FloatingMark> _marks;
     std::string _outcome;
+    AreaFight::MapShake _shake;
+    int _lastTick = 0;
 
     Ref<SceneObject> _field;
+    Ref<SceneObject> _shakeRoot;
     Ref<RawImage> _background;
     Ref<SceneObject> _iconTemplate;
     Ref<SceneObject> _bulletTemplate;
-    Ref<Text> _time;
-    Ref<Text> _remain;
-    Ref<Text> _speed;
-    Ref<Text> _caption;
-    Ref<Text> _skillName;
+    Ref<SceneObject> _markTemplate;
+    Ref<AreaFightFieldCameraController> _camera;
+    Ref<AreaFightDamageIndicator> _indicator;
 };
 
 /// Only moves on to the main scene, through the download of what the fight still lacks.

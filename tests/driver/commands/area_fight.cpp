@@ -134,6 +134,52 @@ const Command expectAreaFightSkill("expect-area-fight-skill [within=TIME]",
                                        }
                                    });
 
+// The menu and the dialogs hold the fight: not a tick passes while they are open.
+const Command expectAreaFightStill("expect-area-fight-still [for=TIME]",
+                                   "checks that the fight runs no tick for that long (1 s by default)",
+                                   [](Client& client, const Line& line) {
+                                       AreaFightManager& fight = Fight(client, line);
+                                       const int tick = fight.tick();
+                                       const int rest = fight.gameRestFrame();
+                                       client.Step(ReadFrames(line.Option("for", "1s")));
+                                       if (fight.tick() != tick || fight.gameRestFrame() != rest) {
+                                           throw Failure("the fight ran " + std::to_string(fight.tick() - tick) +
+                                                         " ticks");
+                                       }
+                                   });
+
+const Command expectAreaFightRunning("expect-area-fight-running [within=TIME]",
+                                     "waits until the fight has run a tick more than when the line began",
+                                     [](Client& client, const Line& line) {
+                                         AreaFightManager& fight = Fight(client, line);
+                                         const int tick = fight.tick();
+                                         if (!client.WaitUntil(Client::Patience(line),
+                                                               [&] { return fight.tick() > tick; })) {
+                                             throw Failure("the fight stands still");
+                                         }
+                                     });
+
+// A legion by its place in the deck (0 is the leader), as the bench's drag leaves it.
+const Command expectAreaFightOrder("expect-area-fight-order ORIGIN INDEX [within=TIME]",
+                                   "waits until the player's legion of deck place ORIGIN has group INDEX",
+                                   [](Client& client, const Line& line) {
+                                       AreaFightManager& fight = Fight(client, line);
+                                       const int origin = ReadInt(line.words.at(0).text);
+                                       const int wanted = ReadInt(line.words.at(1).text);
+                                       int found = -1;
+                                       const auto matches = [&] {
+                                           fight.GetAlliesForMenu().ForEach([&](const AreaFight::Legion& legion) {
+                                               if (legion.OriginIndex() == origin) {
+                                                   found = legion.Index();
+                                               }
+                                           });
+                                           return found == wanted;
+                                       };
+                                       if (!client.WaitUntil(Client::Patience(line), matches)) {
+                                           throw Failure("that legion has group " + std::to_string(found));
+                                       }
+                                   });
+
 // A whole recorded fight with nothing drawn, played in the client from its start to its end, twenty times: its fight
 // time over the wall time, the median.
 void MeasureSpeed(Client& client, const Line& line) {

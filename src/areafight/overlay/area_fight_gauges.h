@@ -1,0 +1,167 @@
+#pragma once
+
+#include "engine/core/callback.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/schema.h"
+#include "engine/scene/component.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace drevan {
+
+class Animator;
+class Image;
+class RawImage;
+class Text;
+struct Sprite;
+
+namespace AreaFight {
+
+/// The colour of an HP bar: green while the legion is sound, amber past half, red when it is nearly down.
+Color HpBarColor(float ratio);
+
+/// Two bars of one value: the bright one shows it at once, the trail behind it follows a fall after a wait.
+struct MeterGauge {
+    static constexpr int COUNT_ANIM_FRAME = 20;
+    static constexpr int COUNT_WAIT_ANIM_FRAME = 20;
+    static constexpr float RATE_BAR_SMOOTH = 0.1f;
+
+    /// A rise, or `immediate`, moves both bars.
+    void SetDisp(float rate, bool immediate);
+    /// Once a rendered frame.
+    void UpdateDisp();
+    void SetFrame(int count) { m_WaitAnimFrameCount = count; }
+    void ResetCurrentFrame() { m_CurrentFrame = 0; }
+    int IncrementCurrentFrame();
+    /// False with 0 when the bars agree.
+    bool TryGetCurrent(float& ratio) const;
+    float shown() const;
+    float trailing() const;
+
+    Ref<Image> m_DispMeter;
+    Ref<Image> m_AnimMeter;
+    /// The bright bar takes the colour of its value.
+    bool colorByValue = true;
+    int m_WaitAnimFrameCount = COUNT_WAIT_ANIM_FRAME;
+    int m_CurrentFrame = 0;
+
+    RECORD(MeterGauge);
+};
+
+} // namespace AreaFight
+
+/// The seconds left, in digit pictures, right-aligned; red in the last ten.
+class AreaFightLimitTime final : public Component {
+public:
+    static constexpr int HURRY_UP_TIME = 10;
+    static constexpr int LIMIT_TIME = 5940;
+
+    void Init();
+    void SetLimitTime(int restFrame);
+    /// One frame less; true once none is left.
+    bool UpdateTime();
+    int restFrame() const { return gameRestFrame; }
+    int shownSeconds() const { return lastLimitTimeSecond; }
+
+private:
+    COMPONENT(AreaFightLimitTime, Component);
+
+    std::vector<Ref<Image>> limitTimeImage;
+    std::vector<std::shared_ptr<Sprite>> limitTimeSourceSprite;
+    int gameRestFrame = LIMIT_TIME;
+    int lastLimitTimeSecond = 0;
+};
+
+/// "Foes left: N", on the opposing side's colour.
+class AreaFightRemainEnemyUI final : public Component {
+public:
+    void Initialize();
+    void SetRemain(int remain);
+    void SetActive(bool on);
+
+private:
+    COMPONENT(AreaFightRemainEnemyUI, Component);
+
+    Ref<Image> m_Bg;
+    Ref<Text> m_Text;
+};
+
+/// The player's side in the running invasion, shown during the briefing.
+class AreaFightAffiliationUI final : public Component {
+public:
+    /// False outside a running schedule, in its preparation, or for a player of no side.
+    bool Initialize();
+    void SetActive(bool on);
+
+private:
+    COMPONENT(AreaFightAffiliationUI, Component);
+
+    Ref<Image> m_Bg;
+    Ref<Text> m_Text;
+};
+
+/// The big words of the briefing and of the time-over, played under the overlay's production root; the animation
+/// calls `OnFinish` at its end.
+class AreaFightTextAnimController final : public Component {
+public:
+    NESTED_ENUM(TextAnimIndex, None, Briefing, TimeOver, Victory, Defeat, SkillCutIn);
+    static constexpr const char* INDEX_ANIMKEY = "animIndex";
+    static constexpr const char* INDEX_ANIMTRIGGER = "animTrigger";
+
+    void SetParent(Ref<SceneObject> root);
+    void PlayAnimation(const std::string& text, TextAnimIndex animIndex, Callback<void()> finished);
+    void SetText(const std::string& value);
+    /// The face of the legion that the words are about; none hides it.
+    void SetFace(const std::string& iconId, Color side);
+    void SetAnimation(TextAnimIndex animIndex);
+
+    // Animation events.
+    void OnFinish();
+    void PlaySe(int seId);
+
+private:
+    COMPONENT(AreaFightTextAnimController, Component);
+
+    Ref<Text> text;
+    Ref<Animator> animator;
+    Ref<RawImage> face;
+    Ref<Image> band;
+    Callback<void()> _finished;
+};
+
+/// The window that names a skill while it is aimed or used: it appears, stays for its keep time (or until the keep
+/// time is set when it is -1), disappears and destroys itself.
+class AreaFightMessageWindowAnimController final : public Component {
+public:
+    static constexpr float INFINITE_TIME = -1;
+    static constexpr const char* INDEX_ANIM_TRIGGER = "animTrigger";
+    static constexpr const char* NAME_APPEAR = "Appear";
+    static constexpr const char* NAME_DISAPPEAR = "Disapper";
+
+    void SetParent(Ref<SceneObject> root);
+    void Run(bool isMyPlayer, const std::string& title, const std::string& description, float keepTime);
+    void SetDisplayTime(float seconds) { m_KeepTime = seconds; }
+    void UpdateEffImage(bool isMyPlayer);
+    /// Ends it at once.
+    void Release();
+
+private:
+    COMPONENT(AreaFightMessageWindowAnimController, Component);
+    void OnFrame() override;
+    /// One step; false once it has ended.
+    bool Step();
+
+    Ref<Animator> m_Animator;
+    Ref<Image> m_EffImage;
+    Ref<Text> m_Title;
+    Ref<Text> m_Description;
+    NESTED_ENUM(Stage, Idle, Appear, Keep, Disappear);
+    Stage _stage = Stage::Idle;
+    float m_KeepTime = 1;
+    double _keptFrom = 0;
+};
+
+} // namespace drevan

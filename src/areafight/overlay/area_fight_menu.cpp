@@ -1,0 +1,199 @@
+#include "areafight/overlay/area_fight_menu.h"
+
+#include "areafight/area_fight_data_info.h"
+#include "areafight/manager/area_fight_manager.h"
+#include "areafight/overlay/area_fight_ui.h"
+#include "areafight/rules/legion.h"
+#include "areafight/units/area_fight_chara_param.h"
+#include "assets/sound/sound_manager.h"
+#include "data/text/localize.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
+#include "lists/icons/icon_atlas_manager.h"
+#include "shell/shared_objects_area_fight.h"
+#include "shell/shared_objects_managers.h"
+
+namespace drevan {
+
+using AreaFight::Legion;
+
+SCHEMA(AreaFightMenuCharacterStatus, FIELDS(_battleUnitIcon, _dispatchUnitIcon, _deadIcon, _charaIcon, _hpNumText,
+                                            _hpMaxNumText, _atkNumText, _grdNumText));
+SCHEMA(AreaFightDialogUI,
+       FIELDS(_menuTop, _questInfo, _giveUp, _giveUpText, _questStage, _questOpponent, _questFormation, _charaStatus),
+       HANDLERS(OnClickBackButton, ReturnToTop, ToQuestInfo, ToGiveUp, GiveUpYes, GiveUpNo));
+
+namespace {
+
+constexpr Color kDeadTint{0.35f, 0.35f, 0.35f, 1};
+
+} // namespace
+
+// A card.
+
+void AreaFightMenuCharacterStatus::NotSetCharacter() {
+    _charaIcon->SetActive(false);
+    _deadIcon->SetActive(false);
+    for (const Ref<Text>& text : {_hpNumText, _hpMaxNumText, _atkNumText, _grdNumText}) {
+        text->SetEnabled(false);
+    }
+}
+
+void AreaFightMenuCharacterStatus::SetData(const Legion* legion) {
+    if (!legion) {
+        NotSetCharacter();
+        return;
+    }
+    _charaIcon->SetActive(true);
+    const bool dead = legion->Hp().IsDeadDisp();
+    IconAtlasManager::SetFaceTexture(_battleUnitIcon, legion->AFCharaParam().icon());
+    _battleUnitIcon->SetColor(dead ? kDeadTint : kWhite);
+    _deadIcon->SetActive(dead);
+    for (const Ref<RawImage>& icon : _dispatchUnitIcon) {
+        icon->object().SetActive(false);
+    }
+    for (const auto& supporter : legion->Supporters()) {
+        if (supporter && supporter->Index >= 0 && size_t(supporter->Index) < _dispatchUnitIcon.size()) {
+            const Ref<RawImage>& icon = _dispatchUnitIcon[size_t(supporter->Index)];
+            icon->object().SetActive(true);
+            IconAtlasManager::SetFaceTexture(icon, supporter->icon());
+            icon->SetColor(dead ? kDeadTint : kWhite);
+        }
+    }
+    for (const Ref<Text>& text : {_hpNumText, _hpMaxNumText, _atkNumText, _grdNumText}) {
+        text->SetEnabled(true);
+    }
+    _hpNumText->SetText(Format("{0}/", legion->Hp().hpDisp()));
+    _hpMaxNumText->SetText(std::to_string(legion->Hp().hpMax));
+    _atkNumText->SetText(std::to_string(legion->GetAtkInt()));
+    _grdNumText->SetText(std::to_string(legion->GetDefInt()));
+}
+
+// The menu.
+
+void AreaFightDialogUI::Initialize() {
+    menuList = {_menuTop, _questInfo, _giveUp};
+}
+
+bool AreaFightDialogUI::IsOpen() const {
+    return std::ranges::any_of(menuList, [](const Ref<SceneObject>& panel) { return panel && panel->active(); });
+}
+
+void AreaFightDialogUI::PlaySe(int seId) {
+    if (ManagerHub().soundManager) {
+        ManagerHub().soundManager->PlaySe(seId);
+    }
+}
+
+void AreaFightDialogUI::Open(DialogState state) {
+    if (menuList.empty()) {
+        Initialize();
+    }
+    const bool wasOpen = IsOpen();
+    for (const auto& panel : menuList) {
+        panel->SetActive(false);
+    }
+    _dialogState = state;
+    object().SetActive(true);
+    menuList[size_t(state)]->SetActive(true);
+    if (state == DialogState::MenuTop) {
+        RefreshTop();
+    }
+    if (!wasOpen && _areaFightUI) {
+        _areaFightUI->SetOpenedMenu(true);
+    }
+}
+
+void AreaFightDialogUI::Close() {
+    if (menuList.empty()) {
+        Initialize();
+    }
+    const bool wasOpen = IsOpen();
+    for (const auto& panel : menuList) {
+        panel->SetActive(false);
+    }
+    object().SetActive(false);
+    if (wasOpen && _areaFightUI) {
+        _areaFightUI->SetOpenedMenu(false);
+    }
+}
+
+void AreaFightDialogUI::RefreshTop() {
+    if (!_areaFightUI) {
+        return;
+    }
+    std::array<const Legion*, 6> byOrigin{};
+    _areaFightUI->GetAlliesForMenu().ForEach([&](const Legion& legion) {
+        if (legion.OriginIndex() >= 0 && size_t(legion.OriginIndex()) < byOrigin.size()) {
+            byOrigin[size_t(legion.OriginIndex())] = &legion;
+        }
+    });
+    for (size_t i = 0; i < _charaStatus.size(); ++i) {
+        _charaStatus[i]->SetData(byOrigin[i]);
+    }
+}
+
+void AreaFightDialogUI::OnClickBackButton() {
+    if (ManagerHub().soundManager) {
+        ManagerHub().soundManager->PlaySeCancel();
+    }
+    Close();
+}
+
+void AreaFightDialogUI::ReturnToTop() {
+    if (ManagerHub().soundManager) {
+        ManagerHub().soundManager->PlaySeCancel();
+    }
+    Open(DialogState::MenuTop);
+}
+
+void AreaFightDialogUI::ToQuestInfo() {
+    if (ManagerHub().soundManager) {
+        ManagerHub().soundManager->PlaySeWindowOpen();
+    }
+    const AreaFightDataInfo& info = *AreaFightHub().areaFightData;
+    _questStage->SetText(Localize("AF_MENU_STAGE", info.stageId));
+    _questOpponent->SetText(info.opponentData ? info.opponentData->name : "");
+    _questFormation->SetText(_areaFightUI ? _areaFightUI->CurrentFormationName() : "");
+    Open(DialogState::QuestInfo);
+}
+
+void AreaFightDialogUI::ToGiveUp() {
+    if (ManagerHub().soundManager) {
+        ManagerHub().soundManager->PlaySeWindowOpen();
+    }
+    _giveUpText->SetText(GetLocalizedString("BAT_CONFLICT_PLANNIG_18"));
+    Open(DialogState::GiveUp);
+}
+
+void AreaFightDialogUI::GiveUpYes() {
+    if (ManagerHub().soundManager) {
+        ManagerHub().soundManager->PlaySeOk();
+    }
+    Close();
+    if (_areaFightUI) {
+        _areaFightUI->GiveUp();
+    }
+}
+
+void AreaFightDialogUI::GiveUpNo() {
+    if (ManagerHub().soundManager) {
+        ManagerHub().soundManager->PlaySeCancel();
+    }
+    Close();
+}
+
+bool AreaFightDialogUI::IsDialogEnable() {
+    if (!IsOpen()) {
+        return false;
+    }
+    if (_dialogState == DialogState::MenuTop) {
+        OnClickBackButton();
+    } else {
+        ReturnToTop();
+    }
+    return true;
+}
+
+} // namespace drevan

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+#include <array>
+#include <vector>
+
+namespace drevan {
+
+class AreaFightUI;
+class Button;
+class Image;
+class RawImage;
+class Text;
+
+namespace AreaFight {
+class Legion;
+}
+
+/// One legion's card on the menu's top page: its leader and supporters, its HP, attack and guard.
+class AreaFightMenuCharacterStatus final : public Component {
+public:
+    void SetData(const AreaFight::Legion* legion);
+    void NotSetCharacter();
+
+private:
+    COMPONENT(AreaFightMenuCharacterStatus, Component);
+
+    Ref<RawImage> _battleUnitIcon;
+    std::vector<Ref<RawImage>> _dispatchUnitIcon;
+    Ref<SceneObject> _deadIcon;
+    Ref<SceneObject> _charaIcon;
+    Ref<Text> _hpNumText;
+    Ref<Text> _hpMaxNumText;
+    Ref<Text> _atkNumText;
+    Ref<Text> _grdNumText;
+};
+
+/// The in-fight menu: its top page with a card for each of the side's legions, the match's information and the
+/// give-up confirmation. While it is open the fight stands still.
+class AreaFightDialogUI final : public Component {
+public:
+    NESTED_ENUM(DialogState, MenuTop, QuestInfo, GiveUp);
+
+    void SetOwner(AreaFightUI* owner) { _areaFightUI = owner; }
+    void Open(DialogState state);
+    void Close();
+    bool IsOpen() const;
+    DialogState dialogState() const { return _dialogState; }
+
+    // Buttons.
+    void OnClickBackButton();
+    void ReturnToTop();
+    void ToQuestInfo();
+    void ToGiveUp();
+    void GiveUpYes();
+    void GiveUpNo();
+
+    /// The back key: false when no panel is open.
+    bool IsDialogEnable();
+
+private:
+    COMPONENT(AreaFightDialogUI, Component);
+    void Initialize();
+    void RefreshTop();
+    void PlaySe(int seId);
+
+    AreaFightUI* _areaFightUI = nullptr;
+    Ref<SceneObject> _menuTop;
+    Ref<SceneObject> _questInfo;
+    Ref<SceneObject> _giveUp;
+    Ref<Text> _giveUpText;
+    Ref<Text> _questStage;
+    Ref<Text> _questOpponent;
+    Ref<Text> _questFormation;
+    std::array<Ref<AreaFightMenuCharacterStatus>, 6> _charaStatus;
+    std::vector<Ref<SceneObject>> menuList;
+    DialogState _dialogState = DialogState::MenuTop;
+};
+
+} // namespace drevan

@@ -1,0 +1,533 @@
+#include "areafight/overlay/area_fight_ui.h"
+
+#include "areafight/manager/area_fight_manager.h"
+#include "areafight/master/area_fight_master_holder.h"
+#include "areafight/overlay/area_fight_menu.h"
+#include "areafight/overlay/area_fight_panels.h"
+#include "areafight/overlay/briefing_ui.h"
+#include "areafight/overlay/skill_button.h"
+#include "areafight/rules/legion.h"
+#include "assets/sound/sound_manager.h"
+#include "battle/hud/status_icon.h"
+#include "data/text/localize.h"
+#include "engine/animation/animator.h"
+#include "engine/device/input.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "shell/shared_objects_area_fight.h"
+#include "shell/shared_objects_managers.h"
+
+namespace drevan {
+
+using AreaFight::Legion;
+
+SCHEMA(AreaFightUI,
+       FIELDS(briefingFieldUI, dialogUI, playerInfoPanel, enemyInfoPanel, _battleUIResourceManager, skillButtonTemplate,
+              skillButtonRoot, dummySkillButtonRoot, benchRoot, benchUnitIcon, limitTime, remainEnemyAreaRoot,
+              affiliationAreaRoot, battleSpeedIconRect, skillAreaRoot, formationAreaRoot, limitTimeRoot,
+              attributeUIAreaRoot, changePositionRoot, colliderMask, formationButtonText, battle2DProduction,
+              textAnimTemplate, messageWindowTemplate, messageWindowRoot, uiAnimator),
+       OPTIONAL_FIELDS(benchIconWidth, benchIconInterval, battleSpeedText),
+       HANDLERS(OnClickBattleSpeed, OnClickMenu, CloseMenu, OnChangeFormation, OnPressPopEnd, BriefToBattle));
+
+namespace {
+
+/// The speed mark's width per step of speed, in canvas units.
+constexpr float kSpeedMarkWidth = 22;
+
+void PlaySe(int seId) {
+    if (ManagerHub().soundManager) {
+        ManagerHub().soundManager->PlaySe(seId);
+    }
+}
+
+} // namespace
+
+const std::shared_ptr<StatusIconSprite>& AreaFightUI::statusIcons() const {
+    return _battleUIResourceManager->statusIcons();
+}
+
+void AreaFightUI::Init(AreaFightManager& manager) {
+    _manager = &manager;
+    briefingFieldUI->Initialize(manager.GetMyPlayerNo(), manager.GetPlayerCount());
+    playerInfoPanel->Init(statusIcons());
+    enemyInfoPanel->Init(statusIcons());
+    infoPanels = {enemyInfoPanel, enemyInfoPanel};
+    if (const int mine = manager.GetMyPlayerNo(); mine >= 0 && size_t(mine) < infoPanels.size()) {
+        infoPanels[size_t(mine)] = playerInfoPanel;
+    }
+    remainEnemyAreaRoot->Initialize();
+    limitTime->Init();
+    dialogUI->SetOwner(this);
+    dialogUI->Close();
+    colliderMask->SetActive(false);
+    SetBattleSpeed(int(manager.CurrentGameSpeedMode()));
+    UpdatePhaseMask(int(PhaseMaskAttr::Briefing));
+}
+
+void AreaFightUI::UpdatePhaseMask(int attr) {
+    _phaseMask = attr;
+    skillAreaRoot->SetActive(IsPhaseMask(attr, int(PhaseMaskAttr::SkillBtn)));
+    formationAreaRoot->SetActive(IsPhaseMask(attr, int(PhaseMaskAttr::FormationBtn)));
+    limitTimeRoot->SetActive(IsPhaseMask(attr, int(PhaseMaskAttr::TimeGauge)));
+    affiliationAreaRoot->SetActive(IsPhaseMask(attr, int(PhaseMaskAttr::Affiliation)));
+    remainEnemyAreaRoot->SetActive(IsPhaseMask(attr, int(PhaseMaskAttr::RemainEnemy)));
+    attributeUIAreaRoot->SetActive(IsPhaseMask(attr, int(PhaseMaskAttr::AttributeUI)));
+    changePositionRoot->SetActive(IsPhaseMask(attr, int(PhaseMaskAttr::ChangePositionUI)));
+    if (dummyBenchIcon) {
+        dummyBenchIcon->object().SetActive(IsPhaseMask(attr, int(PhaseMaskAttr::DummyBench)));
+    }
+}
+
+void AreaFightUI::InitSkillButton(Legion* playerLeader) {
+    const auto make = [this](const Ref<SceneObject>& parent) {
+        const Ref<SceneObject> made = Instantiate(skillButtonTemplate, parent);
+        made->SetActive(true);
+        return made->GetComponentInTree<SkillButton>();
+    };
+    skillButtonTemplate->SetActive(false);
+    _skillButton = make(skillButtonRoot);
+    _dummySkillButton = make(dummySkillButtonRoot);
+    _dummySkillButton->SetLegion(playerLeader);
+    _skillButton->SetLegion(playerLeader);
+    _skillButton->SetManagedUI(_manager);
+    _skillButton->SetDummyRoot(dummySkillButtonRoot);
+    _skillButton->onButtonEvent = [this](std::optional<bool> pressed) {
+        // A press names the skill until the finger lifts; a drag that aims takes the name away.
+        if (pressed.has_value()) {
+            ReleaseSkillName();
+            if (*pressed && _skillButton && _skillButton->ManagedChara()) {
+                ShowSkillName(*_skillButton->ManagedChara(), AreaFightMessageWindowAnimController::INFINITE_TIME);
+            }
+        } else if (_skillButton && (_skillButton->CurrentPhase() == SkillButton::Phase::SkillDrag ||
+                                    _skillButton->CurrentPhase() == SkillButton::Phase::SkillStart)) {
+            ReleaseSkillName();
+        }
+    };
+    dummySkillButtonRoot->SetActive(false);
+}
+
+// The bench.
+
+void AreaFightUI::CreateBenchCharacter(const AreaFight::ActorMask& legions) {
+    benchIconList = {};
+    benchUnitIcon->SetActive(false);
+    legions.ForEach([this](Legion& legion) {
+        const int index = legion.Index();
+        if (index <= 0 || index > kBenchEntries) {
+            return;
+        }
+        const Ref<SceneObject> made = Instantiate(benchUnitIcon, Ref<SceneObject>(&benchRoot->object()));
+        made->SetActive(true);
+        const Ref<AreaFightBenchIcon> icon = made->GetComponent<AreaFightBenchIcon>();
+        icon->Init(
+            this, index, &legion, [this](bool isUp) { PointGrid(isUp); },
+            [this](int unit, float dx) { DragGrid(unit, dx); },
+            [this](int unit, float dx) { return DropGrid(unit, dx); });
+        const Vec2 at = GetBenchPosition(index - 1);
+        icon->SetPosition(at.x, at.y);
+        benchIconList[size_t(index - 1)] = icon;
+    });
+    const Ref<SceneObject> ghost = Instantiate(benchUnitIcon, Ref<SceneObject>(&benchRoot->object()));
+    ghost->SetActive(false);
+    dummyBenchIcon = ghost->GetComponent<AreaFightBenchIcon>();
+    ghost->AddComponent<CanvasGroup>()->interactable = false;
+    benchConverter = {0, 0, 1, 2, 3, 4};
+    SetActiveChangePositionUI(true);
+}
+
+float AreaFightUI::BenchLeft() const {
+    return (benchIconWidth - benchRoot->size().x) / 2;
+}
+
+Vec2 AreaFightUI::GetBenchPosition(int benchNo) const {
+    return {BenchLeft() + float(benchNo) * benchIconInterval, 0};
+}
+
+int AreaFightUI::SlotOfUnitIndex(int unitIndex) const {
+    return unitIndex >= 0 && size_t(unitIndex) < benchConverter.size() ? benchConverter[size_t(unitIndex)] : 0;
+}
+
+int AreaFightUI::UnitIndexInSlot(int slot) const {
+    for (int u = 1; u <= kBenchEntries; ++u) {
+        if (benchConverter[size_t(u)] == slot) {
+            return u;
+        }
+    }
+    return 0;
+}
+
+AreaFightBenchIcon* AreaFightUI::BenchIconOf(int unitIndex) const {
+    const int entry = unitIndex - 1;
+    return benchIconList[entry >= 0 && entry < kBenchEntries ? size_t(entry) : 0].get();
+}
+
+Vec2 AreaFightUI::GetBenchPositionFromUnitIndex(int unitIndex) const {
+    return GetBenchPosition(SlotOfUnitIndex(unitIndex));
+}
+
+int AreaFightUI::GetTargetBenchNo(int slot, float dx) const {
+    const float sign = dx >= 0 ? 1.0f : -1.0f;
+    const int steps = int(std::floor((benchIconInterval / 2 + std::abs(dx)) / benchIconInterval));
+    return std::clamp(slot + int(sign) * steps, 0, kBenchEntries - 1);
+}
+
+Vec2 AreaFightUI::GetAdjustBenchPosition(int, float moveX, float) const {
+    const float left = BenchLeft();
+    return {left + std::clamp(moveX - left, 0.0f, float(kBenchEntries - 1) * benchIconInterval), 0};
+}
+
+bool AreaFightUI::AllowBenchDrag() const {
+    return _manager && _manager->IsBriefing();
+}
+
+bool AreaFightUI::IsPlayableBench() const {
+    if (!_manager) {
+        return false;
+    }
+    const auto state = _manager->GetState();
+    return state == AreaFightManager::State::GroupSwitch || state == AreaFightManager::State::GameMain;
+}
+
+void AreaFightUI::SetActiveChangePositionUI(bool active) {
+    const bool any = std::ranges::any_of(benchIconList, [](const auto& icon) { return bool(icon); });
+    changePositionRoot->SetActive(active && any);
+}
+
+void AreaFightUI::PointGrid(bool isUp) {
+    if (!AllowBenchDrag() || !dummyBenchIcon) {
+        return;
+    }
+    if (isUp) {
+        dummyBenchIcon->object().SetActive(false);
+        SetActiveChangePositionUI(true);
+    } else {
+        dummyBenchIcon->object().SetActive(true);
+        dummyBenchIcon->Hide();
+        _ghostLegion = nullptr;
+        changePositionRoot->SetActive(false);
+    }
+}
+
+void AreaFightUI::DragGrid(int unitIndex, float dx) {
+    if (!dummyBenchIcon) {
+        return;
+    }
+    const int slot = SlotOfUnitIndex(unitIndex);
+    const int target = GetTargetBenchNo(slot, dx);
+    const int other = UnitIndexInSlot(target);
+    AreaFightBenchIcon* icon = other > 0 ? BenchIconOf(other) : nullptr;
+    if (icon && other > 0 && benchIconList[size_t(other - 1)]) {
+        dummyBenchIcon->Copy(*icon);
+        if (icon->ManagedChara() != _ghostLegion && target != slot) {
+            PlaySe(int(SeId::SE_COM_01));
+        }
+        _ghostLegion = icon->ManagedChara();
+        const Vec2 at = GetBenchPosition(slot);
+        dummyBenchIcon->SetPosition(at.x, at.y);
+        dummyBenchIcon->SetAlpha(target == slot ? 0 : 0.5f);
+    } else {
+        dummyBenchIcon->SetAlpha(0);
+    }
+}
+
+bool AreaFightUI::DropGrid(int unitIndex, float dx) {
+    SetActiveChangePositionUI(true);
+    const int slot = SlotOfUnitIndex(unitIndex);
+    const int target = GetTargetBenchNo(slot, dx);
+    if (slot == target) {
+        return false;
+    }
+    const int moved = UnitIndexInSlot(slot);
+    const int other = UnitIndexInSlot(target);
+    if (moved > 0 && benchIconList[size_t(moved - 1)]) {
+        const Vec2 at = GetBenchPosition(target);
+        benchIconList[size_t(moved - 1)]->SetPosition(at.x, at.y);
+    }
+    if (other > 0 && benchIconList[size_t(other - 1)]) {
+        const Vec2 at = GetBenchPosition(slot);
+        benchIconList[size_t(other - 1)]->SetPosition(at.x, at.y);
+    }
+    if (_manager) {
+        _manager->OnSwapIndex(slot + 1, target + 1);
+    }
+    if (moved > 0 && other > 0) {
+        std::swap(benchConverter[size_t(moved)], benchConverter[size_t(other)]);
+    } else if (moved > 0) {
+        benchConverter[size_t(moved)] = target;
+    }
+    if (dummyBenchIcon) {
+        dummyBenchIcon->object().SetActive(false);
+    }
+    return true;
+}
+
+bool AreaFightUI::DrawBenchCharacter(int benchIndex) {
+    if (benchIndex >= 0 && benchIndex < kBenchEntries && benchIconList[size_t(benchIndex)]) {
+        benchIconList[size_t(benchIndex)]->object().SetActive(true);
+    }
+    return true;
+}
+
+// A swap in the briefing changes the legions' indexes, so the bench finds a legion by itself.
+AreaFightBenchIcon* AreaFightUI::BenchIconShowing(const Legion& legion) const {
+    if (!legion.IsMyPlayer() || legion.IsLeader()) {
+        return nullptr;
+    }
+    for (const auto& icon : benchIconList) {
+        if (icon && icon->ManagedChara() == &legion) {
+            return icon.get();
+        }
+    }
+    return nullptr;
+}
+
+void AreaFightUI::OnDamage(const Legion& defender, int damage) {
+    if (AreaFightBenchIcon* icon = BenchIconShowing(defender)) {
+        icon->OnDamage(damage);
+    }
+}
+
+void AreaFightUI::OnRecover(const Legion& defender, int recover) {
+    if (AreaFightBenchIcon* icon = BenchIconShowing(defender)) {
+        icon->OnRecover(recover);
+    }
+}
+
+// The briefing.
+
+void AreaFightUI::SetUserInfo(int playerNo, const std::string& userName, const AreaFightUserData& userData) {
+    briefingFieldUI->SetUserInfo(playerNo, userName, userData);
+}
+
+void AreaFightUI::SetFormation(int playerNo, const Formation& formation) {
+    briefingFieldUI->SetFormation(playerNo, formation);
+}
+
+void AreaFightUI::UpdateFormationButton(int index, int count) {
+    formationButtonText->SetText(
+        Format("{0}\n{1}/{2}", GetLocalizedString("BAT_CONFLICT_PLANNIG_02"), index + 1, std::max(count, 1)));
+}
+
+void AreaFightUI::ShowBrefingUI() {
+    briefingFieldUI->PlayAnimationShow();
+}
+
+void AreaFightUI::HideBrefingUI() {
+    briefingFieldUI->PlayAnimationHide();
+    if (!uiAnimator->initialized()) {
+        uiAnimator->Rebind();
+    }
+    uiAnimator->RaiseFlag("animTrigger");
+    uiAnimator->SetInt("animIndex", 1);
+}
+
+void AreaFightUI::BriefToBattle() {
+    UpdatePhaseMask(int(PhaseMaskAttr::Battle));
+}
+
+void AreaFightUI::OnPressPopEnd() {
+    if (_isPopEnd || !_manager || !_manager->IsBriefing()) {
+        return;
+    }
+    _isPopEnd = true;
+    _manager->OnPressPopEnd();
+}
+
+void AreaFightUI::OnChangeFormation() {
+    if (!_manager || !_manager->IsBriefing()) {
+        return;
+    }
+    PlaySe(int(SeId::SE_COM_05));
+    const auto& offered = _manager->possessFormations();
+    if (AreaFightFormationSeam::open) {
+        AreaFightFormationSeam::open(offered, _manager->possessFormationIndex(),
+                                     [this](int index) { ChooseFormation(index); });
+        return;
+    }
+    // Until a dialog offers them, each press takes the next formation.
+    if (!offered.empty()) {
+        ChooseFormation((_manager->possessFormationIndex() + 1) % int(offered.size()));
+    }
+}
+
+void AreaFightUI::ChooseFormation(int index) {
+    if (_manager && _manager->IsBriefing()) {
+        _manager->ChooseFormation(index);
+    }
+}
+
+std::string AreaFightUI::CurrentFormationName() const {
+    const auto* formation = _manager ? _manager->GetFormation(_manager->GetMyPlayerNo()) : nullptr;
+    return formation && formation->formation ? GetLocalizedString(formation->formation->name) : "";
+}
+
+// The counters.
+
+void AreaFightUI::SetRemainEnemy(int remain) {
+    remainEnemyAreaRoot->SetRemain(remain);
+}
+
+void AreaFightUI::SetLimitTime(int restFrame) {
+    limitTime->SetLimitTime(restFrame);
+}
+
+void AreaFightUI::SetBattleSpeed(int speedMode) {
+    _shownSpeed = speedMode;
+    const int multiplier = AreaFightManager::GameSpeed[size_t(std::clamp(speedMode, 0, 2))];
+    battleSpeedIconRect->SetSize({kSpeedMarkWidth * float(multiplier), battleSpeedIconRect->size().y});
+    if (battleSpeedText) {
+        battleSpeedText->SetText("x" + std::to_string(multiplier));
+    }
+}
+
+void AreaFightUI::OnClickBattleSpeed() {
+    if (!_manager) {
+        return;
+    }
+    PlaySe(int(SeId::SE_COM_01));
+    SetBattleSpeed(_manager->OnChangeGameSpeed());
+}
+
+// Panels.
+
+void AreaFightUI::SelectPanel(Legion& legion) {
+    if (AreaFightPanelController* panel = GetSelectedPanel(legion.PlayerNo())) {
+        panel->SetData(&legion);
+    }
+}
+
+AreaFightPanelController* AreaFightUI::GetSelectedPanel(int playerNo) const {
+    return playerNo >= 0 && size_t(playerNo) < infoPanels.size() ? infoPanels[size_t(playerNo)].get() : nullptr;
+}
+
+// The menu.
+
+void AreaFightUI::OnClickMenu() {
+    OpenMenu();
+}
+
+void AreaFightUI::OpenMenu() {
+    if (!_manager || !_manager->IsOpenableMenu() || dialogUI->IsOpen()) {
+        return;
+    }
+    PlaySe(int(SeId::SE_COM_05));
+    dialogUI->Open(AreaFightDialogUI::DialogState::MenuTop);
+}
+
+void AreaFightUI::CloseMenu() {
+    dialogUI->Close();
+}
+
+void AreaFightUI::BackKeyClose() {
+    if (!dialogUI->IsDialogEnable()) {
+        OpenMenu();
+    }
+}
+
+void AreaFightUI::SetOpenedMenu(bool flag) {
+    if (_manager) {
+        _manager->OnOpenMenu(flag);
+    }
+    if (flag) {
+        ReleaseSkillName();
+    }
+    isOpenedMenu = flag;
+}
+
+void AreaFightUI::GiveUp() {
+    if (_manager && _manager->IsOpenableMenu()) {
+        _manager->GiveUp();
+    }
+}
+
+AreaFight::ActorMask AreaFightUI::GetAlliesForMenu() const {
+    return _manager ? _manager->GetAlliesForMenu() : AreaFight::ActorMask();
+}
+
+int AreaFightUI::GetMyPlayerNo() const {
+    return _manager ? _manager->GetMyPlayerNo() : 0;
+}
+
+void AreaFightUI::SetEnableColliderMask(bool enable) {
+    colliderMask->SetActive(enable);
+}
+
+// Productions.
+
+void AreaFightUI::PlayTextAnimation(const std::string& key, int animIndex, Callback<void()> finished,
+                                    const Legion* about) {
+    const Ref<SceneObject> made = Instantiate(textAnimTemplate, battle2DProduction);
+    made->SetActive(true);
+    const Ref<AreaFightTextAnimController> production = made->GetComponent<AreaFightTextAnimController>();
+    production->SetFace(about ? about->AFCharaParam().icon() : "",
+                        AreaFight::Common::GetLegionColor(!about || about->IsMyPlayer()));
+    production->PlayAnimation(GetLocalizedString(key), AreaFightTextAnimController::TextAnimIndex(animIndex),
+                              [made, finished = std::move(finished)] {
+                                  Destroy(made);
+                                  if (finished) {
+                                      finished();
+                                  }
+                              });
+}
+
+void AreaFightUI::PlaySkillCutIn(const Legion& leader, Callback<void()> finished) {
+    const auto& skill = leader.AFCharaParam().mainSkillInfo;
+    PlayTextAnimation(skill ? skill->nameTag : "", int(AreaFightTextAnimController::TextAnimIndex::SkillCutIn),
+                      std::move(finished), &leader);
+}
+
+void AreaFightUI::PlayVictory(const Legion& lastAttacker, Callback<void()> finished) {
+    ReleaseSkillName();
+    PlayTextAnimation("AF_RESULT_WIN", int(AreaFightTextAnimController::TextAnimIndex::Victory), std::move(finished),
+                      &lastAttacker);
+}
+
+void AreaFightUI::PlayDefeat(Callback<void()> finished) {
+    ReleaseSkillName();
+    PlayTextAnimation("AF_RESULT_LOSE", int(AreaFightTextAnimController::TextAnimIndex::Defeat), std::move(finished));
+}
+
+void AreaFightUI::ShowSkillName(const Legion& caster, float keepTime) {
+    ReleaseSkillName();
+    const auto& skill = caster.AFCharaParam().mainSkillInfo;
+    if (!skill) {
+        return;
+    }
+    const Ref<SceneObject> made = Instantiate(messageWindowTemplate, messageWindowRoot);
+    made->SetActive(true);
+    _messageWindow = made->GetComponent<AreaFightMessageWindowAnimController>();
+    _messageWindow->Run(caster.IsMyPlayer(), GetLocalizedString(skill->nameTag), GetLocalizedString(skill->textTag),
+                        keepTime);
+}
+
+void AreaFightUI::SetSkillNameKeepTime(float keepTime) {
+    if (_messageWindow) {
+        _messageWindow->SetDisplayTime(keepTime);
+    }
+}
+
+void AreaFightUI::ReleaseSkillName() {
+    if (_messageWindow) {
+        _messageWindow->Release();
+    }
+    _messageWindow = nullptr;
+}
+
+void AreaFightUI::OnFrame() {
+    if (!_manager) {
+        return;
+    }
+    if (Input::backPressed()) {
+        BackKeyClose();
+    }
+    // The speed may also change from elsewhere than the button: a resumed fight keeps the last one.
+    if (const int mode = int(_manager->CurrentGameSpeedMode()); mode != _shownSpeed) {
+        SetBattleSpeed(mode);
+    }
+}
+
+} // namespace drevan

@@ -1,0 +1,179 @@
+#pragma once
+
+#include "areafight/overlay/area_fight_gauges.h"
+#include "areafight/rules/actor_mask.h"
+
+#include <array>
+#include <optional>
+
+namespace drevan {
+
+class AreaFightBenchIcon;
+class AreaFightDialogUI;
+class AreaFightManager;
+class AreaFightPanelController;
+class BattleUIResourceManager;
+class BriefingUIManager;
+class Button;
+class CanvasGroup;
+class Image;
+class SkillButton;
+class StatusIconSprite;
+class Text;
+class UiRect;
+struct AreaFightUserData;
+struct Formation;
+
+namespace AreaFight {
+class Legion;
+}
+
+/// Where the overlay asks for the formation dialog: the lobby's dialog fills it. `chosen` gets the index picked in
+/// `formationIds`; a dialog that is cancelled does not call it.
+struct AreaFightFormationSeam {
+    using Chosen = Callback<void(int index)>;
+    static inline Callback<void(const std::vector<int>& formationIds, int currentIndex, Chosen chosen)> open;
+};
+
+/// The overlay of an area fight, in its own scene over the field: the briefing, the two legion panels, the bench
+/// with its drag to change places, the leader's skill button, the speed switch, the menu, the time, the foes left and
+/// the big words. It decides nothing: every change is asked of the manager.
+class AreaFightUI final : public Component {
+public:
+    NESTED_ENUM(PhaseMaskAttr, None = 0, SkillBtn = 1, FormationBtn = 2, TimeGauge = 4, Affiliation = 8,
+                RemainEnemy = 16, AttributeUI = 32, ChangePositionUI = 64, DummyBench = 128, Briefing = 42,
+                Battle = 21);
+    static constexpr int kBenchEntries = 5;
+
+    static bool IsPhaseMask(int attr, int mask) { return (attr & mask) != 0; }
+    static int CreateFieldUnitKey(int playerNo, int index) { return (playerNo << 16) | index; }
+    static int GroupNoToBenchNo(int groupNo) { return groupNo - 1; }
+
+    // Set-up, by the field.
+
+    void Init(AreaFightManager& manager);
+    void InitSkillButton(AreaFight::Legion* playerLeader);
+    void CreateBenchCharacter(const AreaFight::ActorMask& legions);
+    void SetUserInfo(int playerNo, const std::string& userName, const AreaFightUserData& userData);
+    void SetFormation(int playerNo, const Formation& formation);
+    void UpdateFormationButton(int index, int count);
+
+    // What the manager's states ask.
+
+    void ShowBrefingUI();
+    void HideBrefingUI();
+    void SetActiveChangePositionUI(bool active);
+    void SetRemainEnemy(int remain);
+    void SetLimitTime(int restFrame);
+    void SelectPanel(AreaFight::Legion& legion);
+    AreaFightPanelController* GetSelectedPanel(int playerNo) const;
+    void SetBattleSpeed(int speedMode);
+    void OnDamage(const AreaFight::Legion& defender, int damage);
+    void OnRecover(const AreaFight::Legion& defender, int recover);
+    void SetEnableColliderMask(bool enable);
+    /// The big words of the briefing or the time-over; `finished` when they have played.
+    void PlayTextAnimation(const std::string& key, int animIndex, Callback<void()> finished,
+                           const AreaFight::Legion* about = nullptr);
+    /// The leader's portrait sweeps across with the skill's name; `finished` when it has gone.
+    void PlaySkillCutIn(const AreaFight::Legion& leader, Callback<void()> finished);
+    /// The winner's face with the victory; the words of a defeat.
+    void PlayVictory(const AreaFight::Legion& lastAttacker, Callback<void()> finished);
+    void PlayDefeat(Callback<void()> finished);
+    /// The window with a skill's name, over the field; -1 keeps it until `ReleaseSkillName` or a new keep time.
+    void ShowSkillName(const AreaFight::Legion& caster, float keepTime);
+    void SetSkillNameKeepTime(float keepTime);
+    void ReleaseSkillName();
+    Ref<SceneObject> Battle2DProduction() const { return battle2DProduction; }
+
+    // The bench.
+
+    Vec2 GetAdjustBenchPosition(int unitIndex, float moveX, float moveY) const;
+    Vec2 GetBenchPositionFromUnitIndex(int unitIndex) const;
+    Vec2 GetBenchPosition(int benchNo) const;
+    int GetTargetBenchNo(int slot, float dx) const;
+    int UnitIndexInSlot(int slot) const;
+    int SlotOfUnitIndex(int unitIndex) const;
+    AreaFightBenchIcon* BenchIconOf(int unitIndex) const;
+    AreaFightBenchIcon* BenchIconShowing(const AreaFight::Legion& legion) const;
+    bool AllowBenchDrag() const;
+    bool IsPlayableBench() const;
+    void PointGrid(bool isUp);
+    void DragGrid(int unitIndex, float dx);
+    bool DropGrid(int unitIndex, float dx);
+    bool DrawBenchCharacter(int benchIndex);
+
+    // Controls.
+
+    void OnClickBattleSpeed();
+    void OnClickMenu();
+    void OpenMenu();
+    void CloseMenu();
+    void BackKeyClose();
+    void SetOpenedMenu(bool flag);
+    void GiveUp();
+    void OnChangeFormation();
+    void OnPressPopEnd();
+    void BriefToBattle();
+    AreaFight::ActorMask GetAlliesForMenu() const;
+    int GetMyPlayerNo() const;
+    std::string CurrentFormationName() const;
+
+    bool IsPopEnd() const { return _isPopEnd; }
+    bool IsOpenedMenu() const { return isOpenedMenu; }
+    int phaseMask() const { return _phaseMask; }
+    SkillButton* skillButton() const { return _skillButton.get(); }
+    const std::shared_ptr<StatusIconSprite>& statusIcons() const;
+
+private:
+    COMPONENT(AreaFightUI, Component);
+    void OnFrame() override;
+    void UpdatePhaseMask(int attr);
+    float BenchLeft() const;
+    void ChooseFormation(int index);
+
+    Ref<BriefingUIManager> briefingFieldUI;
+    Ref<AreaFightDialogUI> dialogUI;
+    Ref<AreaFightPanelController> playerInfoPanel;
+    Ref<AreaFightPanelController> enemyInfoPanel;
+    Ref<BattleUIResourceManager> _battleUIResourceManager;
+    Ref<SceneObject> skillButtonTemplate;
+    Ref<SceneObject> skillButtonRoot;
+    Ref<SceneObject> dummySkillButtonRoot;
+    Ref<UiRect> benchRoot;
+    Ref<SceneObject> benchUnitIcon;
+    float benchIconWidth = 120;
+    float benchIconInterval = 128;
+    Ref<AreaFightLimitTime> limitTime;
+    Ref<AreaFightRemainEnemyUI> remainEnemyAreaRoot;
+    Ref<AreaFightAffiliationUI> affiliationAreaRoot;
+    Ref<UiRect> battleSpeedIconRect;
+    Ref<Text> battleSpeedText;
+    Ref<SceneObject> skillAreaRoot;
+    Ref<SceneObject> formationAreaRoot;
+    Ref<SceneObject> limitTimeRoot;
+    Ref<SceneObject> attributeUIAreaRoot;
+    Ref<SceneObject> changePositionRoot;
+    Ref<SceneObject> colliderMask;
+    Ref<Text> formationButtonText;
+    Ref<SceneObject> battle2DProduction;
+    Ref<SceneObject> textAnimTemplate;
+    Ref<SceneObject> messageWindowTemplate;
+    Ref<SceneObject> messageWindowRoot;
+    Ref<Animator> uiAnimator;
+
+    AreaFightManager* _manager = nullptr;
+    std::array<Ref<AreaFightPanelController>, 2> infoPanels;
+    std::array<int, 6> benchConverter{};
+    std::array<Ref<AreaFightBenchIcon>, kBenchEntries> benchIconList;
+    Ref<AreaFightBenchIcon> dummyBenchIcon;
+    Ref<SkillButton> _skillButton;
+    Ref<SkillButton> _dummySkillButton;
+    Ref<AreaFightMessageWindowAnimController> _messageWindow;
+    const AreaFight::Legion* _ghostLegion = nullptr;
+    int _phaseMask = 0;
+    int _shownSpeed = -1;
+    bool isOpenedMenu = false;
+    bool _isPopEnd = false;
+};
+
+} // namespace drevan

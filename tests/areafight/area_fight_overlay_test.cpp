@@ -1,0 +1,186 @@
+#include "areafight/overlay/area_fight_gauges.h"
+#include "areafight/overlay/area_fight_panels.h"
+#include "areafight/overlay/area_fight_ui.h"
+#include "areafight/overlay/skill_button.h"
+#include "areafight/scene/area_fight_field.h"
+#include "engine/core/random.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
+#include "support/ui_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace drevan {
+namespace {
+
+using AreaFight::DirArrow;
+using AreaFight::MapShake;
+using AreaFight::MeterGauge;
+
+class AreaFightOverlayTest : public UiFixture {};
+
+// Two drag events within one frame have no time between them: the speed of the earlier one stands, where a division
+// by the zero time would fling the copy at an infinite speed.
+TEST_F(AreaFightOverlayTest, ADragInTheSameInstantKeepsTheLastSpeed) {
+    const Ref<SkillButton> button = AddHittable<SkillButton>(canvas, {0, 0, 150, 150});
+    button->DragBy(100, 1.0f);
+    const float first = button->lastVelocityPerFrame();
+    EXPECT_FLOAT_EQ(first, 100 * 0.04f / 1.0f / 60);
+    button->DragBy(100, 1.0f);
+    EXPECT_FLOAT_EQ(button->lastVelocityPerFrame(), first);
+    button->DragBy(100, 0.5f);
+    EXPECT_FLOAT_EQ(button->lastVelocityPerFrame(), first);
+    EXPECT_TRUE(std::isfinite(button->lastVelocityPerFrame()));
+}
+
+TEST_F(AreaFightOverlayTest, AFallShowsAtOnceAndItsTrailFollowsAfterAWait) {
+    const Ref<Image> shown = AddBox(canvas, {0, 0, 100, 10});
+    const Ref<Image> trail = AddBox(canvas, {0, 0, 100, 10});
+    MeterGauge meter;
+    meter.m_DispMeter = shown;
+    meter.m_AnimMeter = trail;
+    meter.SetDisp(1, true);
+    meter.SetDisp(0.4f, false);
+    EXPECT_FLOAT_EQ(shown->amount(), 0.4f);
+    EXPECT_EQ(shown->color(), AreaFight::HpBarColor(0.4f));
+    for (int frame = 1; frame < MeterGauge::COUNT_WAIT_ANIM_FRAME; ++frame) {
+        meter.UpdateDisp();
+        EXPECT_FLOAT_EQ(trail->amount(), 1) << frame;
+    }
+    meter.UpdateDisp();
+    EXPECT_FLOAT_EQ(trail->amount(), 1 + (0.4f - 1) * 0.1f);
+    // A second fall right after eases at once; a rise moves both bars.
+    meter.SetDisp(0.2f, false);
+    const float before = trail->amount();
+    meter.UpdateDisp();
+    EXPECT_LT(trail->amount(), before);
+    meter.SetDisp(0.9f, false);
+    EXPECT_FLOAT_EQ(trail->amount(), 0.9f);
+    float ratio = -1;
+    EXPECT_FALSE(meter.TryGetCurrent(ratio));
+    EXPECT_EQ(ratio, 0);
+}
+
+TEST(AreaFightHpBar, TurnsAmberPastHalfAndRedNearTheEnd) {
+    EXPECT_EQ(AreaFight::HpBarColor(1), AreaFight::HpBarColor(0.51f));
+    EXPECT_NE(AreaFight::HpBarColor(0.5f), AreaFight::HpBarColor(0.51f));
+    EXPECT_EQ(AreaFight::HpBarColor(0.5f), AreaFight::HpBarColor(0.26f));
+    EXPECT_NE(AreaFight::HpBarColor(0.25f), AreaFight::HpBarColor(0.26f));
+    EXPECT_EQ(AreaFight::HpBarColor(0.25f), AreaFight::HpBarColor(0));
+}
+
+TEST_F(AreaFightOverlayTest, TheTimeShowsWholeSecondsRoundedUpAndTurnsRedInTheLastTen) {
+    const Ref<SceneObject> root = Build(R"(
+        <Row><AreaFightLimitTime limitTimeImage="#digit*"/><Image id="digit0"/><Image id="digit1"/></Row>)");
+    const Ref<AreaFightLimitTime> time = root->GetComponent<AreaFightLimitTime>();
+    const auto digit = [&](int i) { return root->child(size_t(i))->GetComponent<Image>(); };
+    const Color red = Color::FromBytes(0xFF, 0x63, 0x63);
+    struct Case {
+        int frames, seconds;
+        bool twoDigits;
+        Color color;
+    };
+    for (const Case& c : {Case{5940, 99, true, kWhite}, Case{600, 10, true, kWhite}, Case{541, 10, true, kWhite},
+                          Case{540, 9, false, red}, Case{59, 1, false, red}, Case{0, 0, false, red}}) {
+        time->SetLimitTime(c.frames);
+        EXPECT_EQ(time->shownSeconds(), c.seconds) << c.frames;
+        EXPECT_EQ(digit(0)->object().active(), c.twoDigits) << c.frames;
+        EXPECT_TRUE(digit(1)->object().active()) << c.frames;
+        EXPECT_EQ(digit(1)->color(), c.color) << c.frames;
+    }
+    time->Init();
+    EXPECT_FALSE(time->UpdateTime());
+    EXPECT_EQ(time->restFrame(), AreaFightLimitTime::LIMIT_TIME - 1);
+}
+
+TEST(AreaFightDamageIndicator, TintsRedUpToThreeTenthsAndTealAbove) {
+    const Color red = AreaFightDamageIndicator::GetColor(0.3f);
+    const Color teal = AreaFightDamageIndicator::GetColor(0.31f);
+    EXPECT_NE(red, teal);
+    EXPECT_EQ(AreaFightDamageIndicator::GetColor(0), red);
+    EXPECT_EQ(AreaFightDamageIndicator::GetColor(1), teal);
+    // Above every key falls back to the first.
+    EXPECT_EQ(AreaFightDamageIndicator::GetColor(1.2f), red);
+    EXPECT_FLOAT_EQ(red.a, 100.0f / 255);
+}
+
+TEST_F(AreaFightOverlayTest, AShakeMovesTheFieldForItsLifeAndPutsItBack) {
+    const Random::Script fixed([] { return 1.0f; });
+    const Ref<SceneObject> root = SceneObject::Create("root");
+    root->SetLocalPosition({5, 6, 0});
+    MapShake shake;
+    shake.SetRoot(root);
+    for (const int life : {0, 1}) {
+        shake.SetShake(10, 10, life, MapShake::Process::Random);
+        EXPECT_FALSE(shake.Update()) << life;
+        EXPECT_EQ(root->localPosition(), Vec3(5, 6, 0)) << life;
+    }
+    // Dying away: the whole amplitude at first, less each step, never below the place itself.
+    shake.SetShake(10, 4, 4, MapShake::Process::Decr);
+    std::vector<float> offsets;
+    while (shake.Update()) {
+        offsets.push_back(root->localPosition().x - 5);
+        EXPECT_GE(root->localPosition().y, 6);
+    }
+    EXPECT_EQ(offsets, (std::vector<float>{7.5f, 5, 2.5f}));
+    EXPECT_TRUE(shake.IsPlayStatus(MapShake::PlayStatus::Stop));
+    EXPECT_EQ(root->localPosition(), Vec3(5, 6, 0));
+}
+
+TEST(AreaFightDirArrow, TurnsATenthOfTheShortestWayToWholeDegrees) {
+    EXPECT_EQ(DirArrow::ToDegrees(16384), 90);
+    EXPECT_EQ(DirArrow::ToDegrees(65536 + 16384), 90);
+    DirArrow arrow;
+    arrow.SetRotation(int(350.0f * 65535 / 360) + 1);
+    ASSERT_EQ(arrow.degrees(), 350);
+    // From 350 to 10 the short way is through 0: 20 degrees, of which a tenth.
+    arrow.UpdateRotation(int(10.0f * 65535 / 360) + 1);
+    EXPECT_NEAR(arrow.degrees(), 352, 1e-3);
+}
+
+class AreaFightBenchTest : public UiFixture {
+protected:
+    AreaFightBenchTest() {
+        SetField(ui, "benchRoot", AddBox(canvas, {0, 0, 568, 118})->object().rect());
+        SetField(ui, "changePositionRoot", SceneObject::Create("hint"));
+        SetField(ui, "benchIconWidth", "104");
+        SetField(ui, "benchIconInterval", "112");
+        const Ref<SceneObject> icon = SceneObject::Create("benchIcon");
+        icon->AddComponent<AreaFightBenchIcon>();
+        SetField(ui, "benchUnitIcon", icon);
+    }
+
+    Ref<AreaFightUI> ui = SceneObject::Create("ui")->AddComponent<AreaFightUI>();
+};
+
+TEST_F(AreaFightBenchTest, HalfAnIntervalReachesTheNextPlaceAndTheEndsHold) {
+    struct Case {
+        int slot;
+        float intervals;
+        int target;
+    };
+    for (const Case& c :
+         {Case{1, 0.4f, 1}, Case{1, 0.5f, 2}, Case{1, 10, 4}, Case{1, -0.5f, 0}, Case{3, -10, 0}, Case{0, 0, 0}}) {
+        EXPECT_EQ(ui->GetTargetBenchNo(c.slot, c.intervals * 112), c.target) << c.slot << " " << c.intervals;
+    }
+    // The dragged icon slides between the first and the last place only.
+    const float left = (104 - 568) / 2.0f;
+    EXPECT_EQ(ui->GetAdjustBenchPosition(1, -1000, 50), Vec2(left, 0));
+    EXPECT_EQ(ui->GetAdjustBenchPosition(1, 1000, 50), Vec2(left + 4 * 112, 0));
+    EXPECT_EQ(ui->GetBenchPosition(2), Vec2(left + 2 * 112, 0));
+}
+
+TEST_F(AreaFightBenchTest, ADropTradesPlacesOrMovesToAnEmptyOne) {
+    ui->CreateBenchCharacter(AreaFight::ActorMask());
+    EXPECT_FALSE(ui->DropGrid(2, 0.4f * 112));
+    EXPECT_EQ(ui->SlotOfUnitIndex(2), 1);
+    // Unit 2 in slot 1 dropped on slot 3: unit 4, which stood there, takes slot 1.
+    EXPECT_TRUE(ui->DropGrid(2, 2 * 112));
+    EXPECT_EQ(ui->SlotOfUnitIndex(2), 3);
+    EXPECT_EQ(ui->SlotOfUnitIndex(4), 1);
+    EXPECT_EQ(ui->UnitIndexInSlot(1), 4);
+    EXPECT_EQ(ui->UnitIndexInSlot(3), 2);
+}
+
+} // namespace
+} // namespace drevan
