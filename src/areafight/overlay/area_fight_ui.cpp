@@ -1,5 +1,6 @@
 #include "areafight/overlay/area_fight_ui.h"
 
+#include "areafight/lobby/formation/formation_dialog.h"
 #include "areafight/manager/area_fight_manager.h"
 #include "areafight/master/area_fight_master_holder.h"
 #include "areafight/overlay/area_fight_menu.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/text.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_managers.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace drevan {
 
@@ -31,7 +33,8 @@ SCHEMA(AreaFightUI,
               attributeUIAreaRoot, changePositionRoot, colliderMask, formationButtonText, battle2DProduction,
               textAnimTemplate, messageWindowTemplate, messageWindowRoot, uiAnimator),
        OPTIONAL_FIELDS(benchIconWidth, benchIconInterval, battleSpeedText),
-       HANDLERS(OnClickBattleSpeed, OnClickMenu, CloseMenu, OnChangeFormation, OnPressPopEnd, BriefToBattle));
+       HANDLERS(OnClickBattleSpeed, OnClickMenu, CloseMenu, OnChangeFormation, OnOpenEnemyFormation, OnPressPopEnd,
+                BriefToBattle));
 
 namespace {
 
@@ -342,16 +345,33 @@ void AreaFightUI::OnChangeFormation() {
         return;
     }
     PlaySe(int(SeId::SE_COM_05));
-    const auto& offered = _manager->possessFormations();
-    if (AreaFightFormationSeam::open) {
-        AreaFightFormationSeam::open(offered, _manager->possessFormationIndex(),
-                                     [this](int index) { ChooseFormation(index); });
+    std::vector<EntangledInt> ids;
+    for (const int id : _manager->possessFormations()) {
+        ids.emplace_back(id);
+    }
+    DialogManager::CreateFormationDialog()->OpenPlayerFormation(ids, _manager->possessFormationIndex(),
+                                                                LeadersByPlace(_manager->GetMyPlayerNo()),
+                                                                [this](int index) { ChooseFormation(index); });
+}
+
+void AreaFightUI::OnOpenEnemyFormation() {
+    if (!_manager || !_manager->IsBriefing()) {
         return;
     }
-    // Until a dialog offers them, each press takes the next formation.
-    if (!offered.empty()) {
-        ChooseFormation((_manager->possessFormationIndex() + 1) % int(offered.size()));
-    }
+    PlaySe(int(SeId::SE_COM_05));
+    const int enemy = _manager->GetMyPlayerNo() == 0 ? 1 : 0;
+    DialogManager::CreateFormationDialog()->OpenEnemyFormation(EntangledInt(_manager->enemyFormationId()),
+                                                               LeadersByPlace(enemy));
+}
+
+std::vector<std::shared_ptr<AreaFightLeaderParam>> AreaFightUI::LeadersByPlace(int playerNo) const {
+    std::vector<std::shared_ptr<AreaFightLeaderParam>> leaders(6);
+    _manager->charaManagerRef().GetAllies(playerNo).ForEach([&](const Legion& legion) {
+        if (legion.Index() >= 0 && size_t(legion.Index()) < leaders.size()) {
+            leaders[size_t(legion.Index())] = legion.leaderParam();
+        }
+    });
+    return leaders;
 }
 
 void AreaFightUI::ChooseFormation(int index) {

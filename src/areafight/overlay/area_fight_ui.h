@@ -10,6 +10,7 @@ namespace drevan {
 
 class AreaFightBenchIcon;
 class AreaFightDialogUI;
+class AreaFightLeaderParam;
 class AreaFightManager;
 class AreaFightPanelController;
 class BattleUIResourceManager;
@@ -27,13 +28,6 @@ struct Formation;
 namespace AreaFight {
 class Legion;
 }
-
-/// Where the overlay asks for the formation dialog: the lobby's dialog fills it. `chosen` gets the index picked in
-/// `formationIds`; a dialog that is cancelled does not call it.
-struct AreaFightFormationSeam {
-    using Chosen = Callback<void(int index)>;
-    static inline Callback<void(const std::vector<int>& formationIds, int currentIndex, Chosen chosen)> open;
-};
 
 /// The overlay of an area fight, in its own scene over the field: the briefing, the two legion panels, the bench
 /// with its drag to change places, the leader's skill button, the speed switch, the menu, the time, the foes left and
@@ -112,6 +106,7 @@ public:
     void SetOpenedMenu(bool flag);
     void GiveUp();
     void OnChangeFormation();
+    void OnOpenEnemyFormation();
     void OnPressPopEnd();
     void BriefToBattle();
     AreaFight::ActorMask GetAlliesForMenu() const;
@@ -130,6 +125,8 @@ private:
     void UpdatePhaseMask(int attr);
     float BenchLeft() const;
     void ChooseFormation(int index);
+    /// The leaders of a side by their places, for the formation dialog.
+    std::vector<std::shared_ptr<AreaFightLeaderParam>> LeadersByPlace(int playerNo) const;
 
     Ref<BriefingUIManager> briefingFieldUI;
     Ref<AreaFightDialogUI> dialogUI;

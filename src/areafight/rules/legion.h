@@ -270,6 +270,7 @@ public:
     Vec2 ToDispPosition() const override { return MapPosition; }
     int Rotation() const override { return _rotation; }
     const AreaFightLeaderParam& AFCharaParam() const override { return *_leader; }
+    const std::shared_ptr<AreaFightLeaderParam>& leaderParam() const { return _leader; }
     const std::vector<std::shared_ptr<AreaFightSupportParam>>& Supporters() const override { return _supporters; }
     void SetSelectedLegion() override { IBManager.SetSelectedLegion(*this); }
     int GetAttackRange() const override { return AttackRange() + int(Radius); }
