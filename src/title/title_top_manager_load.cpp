@@ -129,7 +129,6 @@ void TitleTopManager::HandOver() {
         _titleScene->ChangeTitleMode(TransitMode::Title_TitleBattleMilestone);
         return;
     }
-    // TODO(areafight): put a TitleAreaFightMilestone in the title's layout, as _titleAreaFightMilestone.
     if (KeepIfValid<AreaFightMilestone>(slot)) {
         _titleScene->ChangeTitleMode(TransitMode::Title_TitleAreaFightMilestone);
         return;
