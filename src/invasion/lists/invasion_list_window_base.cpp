@@ -449,8 +449,8 @@ void InvasionListWindowBase::OnFilterButton() {
 
 void InvasionListWindowBase::OnBattlePlanButton() {
     Sound().PlaySeOk();
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().TransitToInvasionForBoost(BoostCategoryOf(_listType));
+    if (uiPartsManager) {
+        uiPartsManager->TransitBoostWindow(BoostCategoryOf(_listType));
     }
 }
 

@@ -108,8 +108,8 @@ void InvasionScene::AllCloseDialog() {
     invasionContents->AllCloseDialog();
 }
 
-void InvasionScene::TransitToBoost(BoostCategory) {
-    // TODO(dispatch): the window hub's TransitBoostWindow.
+void InvasionScene::TransitToBoost(BoostCategory category) {
+    invasionContents->TransitBoostWindow(category);
 }
 
 void InvasionScene::CloseSubTopMenu() {
@@ -207,8 +207,8 @@ void InvasionScene::OnButtonCapture() {
 }
 
 void InvasionScene::OnButtonBoost() {
-    // TODO(dispatch): the hub's boost window of every category, with the swipe sound.
-    Sound().PlaySeCancel();
+    Sound().PlaySeSwipe();
+    invasionContents->TransitBoostWindow();
 }
 
 void InvasionScene::OnButtonInvasionRanking() {

@@ -119,9 +119,8 @@ void DispatchCheckWindow::SetWindow() {
         dispatchCheckUI = InvasionContents::InstantiateUIPart(uiPartsManager->dispatchCheckTemplate(), &object());
         dispatchCheckUI->Initialize(
             invasionInfo, Bind([this](std::shared_ptr<WardData> ward) { OnClickDispatchCancel(std::move(ward)); }),
-            // Ending at once is bought with a special boost, whose purchase comes with the boost screens; until then
-            // the layout keeps that button off.
-            {}, Bind([this](std::vector<std::shared_ptr<CharaParam>> units) { OnClickCharaList(std::move(units)); }));
+            Bind([this](std::shared_ptr<WardData> ward) { OnClickDispatchForceEnd(std::move(ward)); }),
+            Bind([this](std::vector<std::shared_ptr<CharaParam>> units) { OnClickCharaList(std::move(units)); }));
         dispatchCheckUI->SetPosition({0, -104});
         SetTitleText(Localize("HO_DIS_TIT_13"));
         SetButtonText("", Localize("HO_INV_COM_30"));
@@ -149,6 +148,15 @@ void DispatchCheckWindow::OnClickDispatchCancel(std::shared_ptr<WardData> ward) 
                                                  }));
                                              }),
                                              Bind([this] { uiPartsManager->CloseDispatchCancelDialog(); }));
+}
+
+void DispatchCheckWindow::OnClickDispatchForceEnd(std::shared_ptr<WardData> ward) {
+    if (!ward) {
+        return;
+    }
+    uiPartsManager->OpenUseSpecialBoostDialog(
+        BoostType::ForceReturn, Bind([this](const InvasionSpecialBoostItemData& item) { OnClickForceEndNext(item); }),
+        Bind([this] { OnClickForceEndCancel(); }));
 }
 
 void DispatchCheckWindow::OnClickForceEndNext(const InvasionSpecialBoostItemData&) {

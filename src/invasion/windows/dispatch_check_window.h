@@ -60,6 +60,7 @@ public:
     void OnClickDispatchCancel(std::shared_ptr<WardData> ward);
     /// Once the special boost that ends it is bought: the dispatch ends at once.
     void OnClickForceEndNext(const InvasionSpecialBoostItemData& item);
+    void OnClickDispatchForceEnd(std::shared_ptr<WardData> ward);
     void OnClickForceEndCancel();
 
 protected:

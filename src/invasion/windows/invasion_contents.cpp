@@ -6,6 +6,8 @@
 #include "engine/ui/image.h"
 #include "home/footer/home_footer_manager.h"
 #include "home/home_scene.h"
+#include "invasion/boosts/boost_dialogs.h"
+#include "invasion/boosts/boost_window.h"
 #include "invasion/information/information_area_ui_part.h"
 #include "invasion/information/information_nodes.h"
 #include "invasion/information/information_window.h"
@@ -53,7 +55,7 @@ SCHEMA(InvasionContents,
                        dispatchCancelDialog, dispatchFailedDialog, getItemListDialog, _orderListWindow,
                        _rescueListWindow, _eventListWindow, _pvpListWindow, _raidListWindow, _areaFightListWindow,
                        resultOrderList, dispatchCheck, rescueInformation, dispatchInformationNode, dispatchControl,
-                       newInfoListDialog));
+                       newInfoListDialog, boostItemList, useBoostDialog, usedBoostInfoDialog));
 
 namespace {
 
@@ -129,8 +131,9 @@ void InvasionContents::Initialize(Ref<Camera> camera) {
         Wire(ListWindow(type), invasionInfo, self, {}, backFromList, {});
     }
     if (const auto orders = _orderListWindow.As<InvasionOrderListWindow>()) {
-        // TODO(rankings): the forced return with a special boost, and the units out in a ward.
-        orders->SetCallback(Bind([this](int ward) { SelectWard(ward); }), {}, {},
+        // TODO(rankings): the units out in a ward.
+        orders->SetCallback(Bind([this](int ward) { SelectWard(ward); }),
+                            Bind([this](int ward) { OpenForcedReturnDialog(ward); }), {},
                             Bind([this](int ward) { OpenWardCharaSelect(ward); }),
                             Bind([this](DispatchDataList datas) { SelectMultiWardChara(datas); }),
                             Bind([this](std::vector<int> wards) { TransitDispatchMultiResult(wards); }));
@@ -139,8 +142,8 @@ void InvasionContents::Initialize(Ref<Camera> camera) {
         _eventListWindow->SetItemCallback(Bind([this](int number) { OpenEventDetail(number); }), {}, {});
     }
     if (_rescueListWindow) {
-        // TODO(rankings): the second action, the forced rescue's purchase.
-        _rescueListWindow->SetItemCallback(Bind([this](int ward) { OpenRescueCharaSelect(ward); }), {},
+        _rescueListWindow->SetItemCallback(Bind([this](int ward) { OpenRescueCharaSelect(ward); }),
+                                           Bind([this](int ward) { OpenRescueForcedReturnDialog(ward); }),
                                            Bind([this](int ward) { OpenCaptureCharaSelect(ward); }));
     }
     if (_raidListWindow) {
@@ -380,7 +383,7 @@ void InvasionContents::ToInvasionList(TransitMode transit, bool isReload) {
     case TransitMode::Home_InvasionList_PvP: ToInvasionList_PvP(false); break;
     case TransitMode::Home_InvasionList_Raid: ToInvasionList_Raid(false, isReload); break;
     case TransitMode::Home_InvasionList_AreaFight: ToInvasionList_AreaFight(false); break;
-    // TODO(rankings): the boost window of dispatches (149).
+    case TransitMode::Home_InvasionBoost: TransitBoostWindow(BoostCategory::Dispatch); break;
     default: break;
     }
 }

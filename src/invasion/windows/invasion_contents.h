@@ -18,6 +18,7 @@ namespace drevan {
 
 class AddCostUIPart;
 class AddCostWindow;
+class BoostItemListUIPart;
 class BaseInvasionDialog;
 class BaseInvasionWindow;
 class Camera;
@@ -59,13 +60,18 @@ class NewInfoListDialog;
 class RescueInformationUIPart;
 class ResultMultiOrderUiPart;
 class SituationInformationNode;
+class SpecialBoostWindow;
 class StartWindow;
+class UseBoostWindow;
+class UsedBoostInfoWindow;
 class WardEffectUIPart;
 class WardImageUIPart;
 class WardSelectWindow;
 class WardSituationUIPart;
 class WardData;
 struct DispatchData;
+struct InvasionBoostItemData;
+struct InvasionBoostShopData;
 struct InvasionSpecialBoostItemData;
 struct InvResInvasion;
 struct ItemData;
@@ -119,6 +125,7 @@ public:
     Ref<DispatchCheckUIPart> dispatchCheckTemplate() const { return dispatchCheck; }
     Ref<RescueInformationUIPart> rescueInformationTemplate() const { return rescueInformation; }
     Ref<DispatchControlUIPart> dispatchControlTemplate() const { return dispatchControl; }
+    Ref<BoostItemListUIPart> boostItemListTemplate() const { return boostItemList; }
     Ref<Camera> GetEffectCamera() const { return effectCamera; }
     /// When the steps of an order result's show begin.
     ResultEffectParam resultEffectParam;
@@ -188,6 +195,25 @@ public:
     /// The units that a rescue freed, over its result.
     void OpenRescueChara(const Units& units);
 
+    // The boosts (invasion_contents_boosts.cpp).
+
+    /// The boost shop at that category, which comes back to the page shown now.
+    void TransitBoostWindow(BoostCategory category);
+    /// The boost shop with its offers asked for afresh; it opens when they come.
+    void TransitBoostWindow();
+    /// Buys a boost of the shop; on success `callback` gets the boost now in use and the offer.
+    void
+    UseBoost(std::shared_ptr<InvasionBoostShopData> boostData,
+             Callback<void(std::shared_ptr<InvasionBoostItemData>, std::shared_ptr<InvasionBoostShopData>)> callback);
+    void OpenUseBoostDialog(std::shared_ptr<InvasionBoostShopData> boostData,
+                            Callback<void(std::shared_ptr<InvasionBoostShopData>)> next, Callback<void()> back);
+    void OpenUsedBoostInfoDialog(std::shared_ptr<InvasionBoostItemData> boostData,
+                                 std::shared_ptr<InvasionBoostShopData> shopData,
+                                 Callback<void(std::shared_ptr<InvasionBoostItemData>)> next, Callback<void()> back);
+    bool IsOpenUsedBoostInfoDialog() const;
+    void CloseUseBoostDialog() { CheckOpenDialog(); }
+    void CloseUsedBoostInfoDialog() { CheckOpenDialog(); }
+
     // The special boosts, which end a dispatch or free a ward's units at once.
 
     /// Whether the special boost dialog is there to open.
@@ -196,6 +222,12 @@ public:
     void OpenUseSpecialBoostDialog(BoostType type, Callback<void(const InvasionSpecialBoostItemData&)> next,
                                    Callback<void()> back);
     void CloseUseSpecialBoostDialog() { CheckOpenDialog(); }
+    /// The dispatch list's forced return of that ward's dispatch.
+    void OpenForcedReturnDialog(int wardNumber);
+    /// The rescue list's forced rescue of that ward's units.
+    void OpenRescueForcedReturnDialog(int wardNumber);
+    void OnClickForceEndNext(const InvasionSpecialBoostItemData& item);
+    void OnClickRescueForceEndNext(const InvasionSpecialBoostItemData& item);
 
     // The road of a dispatch (invasion_contents_orders.cpp).
 
@@ -370,9 +402,12 @@ private:
     Ref<BaseInvasionDialog> dispatchCancelDialog;
     Ref<BaseInvasionDialog> dispatchFailedDialog;
     Ref<GetItemListDialog> getItemListDialog;
-    // TODO(rankings): the boost, ranking, reward and friend request windows and dialogs.
+    // TODO(rankings): the ranking, reward and friend request windows and dialogs.
+    Ref<BoostItemListUIPart> boostItemList;
+    Ref<UseBoostWindow> useBoostDialog;
+    Ref<UsedBoostInfoWindow> usedBoostInfoDialog;
     /// The special boost dialog; it takes the boost's type, its next and its back as it opens.
-    Ref<BaseInvasionDialog> specialBoostDialog;
+    Ref<SpecialBoostWindow> specialBoostDialog;
 
     Ref<InvasionListWindowBase> _orderListWindow;
     Ref<InvasionListWindowBase> _rescueListWindow;

@@ -45,10 +45,6 @@ void InvasionContents::ToRescueResultFailedExp(bool isBackIn) {
     ShowWindow(rescueResultFailedExpWindow, isBackIn, TransitMode::Home_DispatchRescueFailedExp);
 }
 
-void InvasionContents::ToBoostList(bool isBackIn) {
-    ShowWindow(boostListWindow, isBackIn, TransitMode::Home_InvasionBoost);
-}
-
 void InvasionContents::OpenCaptureCharaSelect(int wardNumber) {
     if (const auto ward = invasionInfo->GetWardByNumber(wardNumber)) {
         OpenCharaListDialog(CharaListType::Jailed, ward->dispatchStatus.GetJailedUnits(),
@@ -58,19 +54,6 @@ void InvasionContents::OpenCaptureCharaSelect(int wardNumber) {
 
 void InvasionContents::OpenRescueChara(const Units& units) {
     OpenCharaListDialog(CharaListType::Return, units, Bind([this] { CloseCharaListDialog(); }));
-}
-
-void InvasionContents::OpenUseSpecialBoostDialog(BoostType type,
-                                                 Callback<void(const InvasionSpecialBoostItemData&)> next,
-                                                 Callback<void()> back) {
-    const auto boost = invasionInfo->GetSpecialBoostItemData(type);
-    if (!boost || boost->costItem.empty() || !specialBoostDialog) {
-        return;
-    }
-    // TODO(rankings): the special boost dialog's own opening with the boost, `next` and `back`.
-    (void)next;
-    (void)back;
-    OpenDialog(specialBoostDialog);
 }
 
 void InvasionContents::OpenRescueCharaSelect(int wardNumber) {

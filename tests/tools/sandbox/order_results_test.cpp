@@ -72,12 +72,17 @@ TEST_F(OrderSettlingTest, AnOrderThatIsOverCannotBeCalledOff) {
     Ok("order/result/single", {{"areaNumber", kWard}});
 }
 
-TEST_F(OrderSettlingTest, EndingAnOrderAtOnceCostsStonesAndSettlesIt) {
-    const int stones = Ok("player/getdata").at("player").at("jewel");
+TEST_F(OrderSettlingTest, EndingAnOrderAtOnceCostsItsSpecialBoostAndSettlesIt) {
+    // One shortcut map with less than an hour left, two with more, as the client shows it.
+    constexpr int kMap = 8001;
+    const int maps = Held(kMap);
+    const Json info = Ok("invasion/info/get");
+    const int left = Order(info).at("endUtcTime").get<int>() - info.at("serverUtcTime").get<int>();
     server.Command("order-outcome success");
     const Json answer = Ok("order/force/result", {{"areaNumber", kWard}});
     EXPECT_EQ(answer.at("orderResult").at("result"), 1);
-    EXPECT_LT(answer.at("player").at("jewel").get<int>(), stones);
+    Refresh();
+    EXPECT_EQ(Held(kMap), maps - (left >= 3600 ? 2 : 1));
     EXPECT_EQ(Code("order/force/result", {{"areaNumber", kWard}}), kNoOrder);
 }
 

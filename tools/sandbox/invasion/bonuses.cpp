@@ -4,6 +4,8 @@
 #include "sandbox/core/refusal.h"
 #include "sandbox/invasion/war.h"
 
+#include <algorithm>
+
 namespace drevan::sandbox {
 namespace {
 
@@ -11,8 +13,10 @@ struct TimedEffect {
     int target = 0;
     int ability = 0;
     int expireUtcTime = 0;
+    /// The shop's offer that a boost was bought from; 0 for one given by the `boost` command.
+    int shopId = 0;
 };
-STORED(TimedEffect, target, ability, expireUtcTime);
+STORED(TimedEffect, target, ability, expireUtcTime, shopId);
 
 /// By ward number.
 struct WardEffects {
@@ -68,13 +72,13 @@ void AddTimedBonuses(const Account& account, Json& invasion) {
                 {{"areaNumber", effect.target}, {"effectId", effect.ability}, {"expireUtcTime", effect.expireUtcTime}});
         }
     }
-    int shopId = 0;
+    int index = 0;
     for (const TimedEffect& inUse : account.State<BoostsInUse>().boosts) {
-        ++shopId;
+        ++index;
         if (inUse.expireUtcTime > world.now()) {
             invasion["itemEffects"].push_back({{"contentId", inUse.target},
                                                {"effectId", inUse.ability},
-                                               {"effectShopId", shopId},
+                                               {"effectShopId", inUse.shopId != 0 ? inUse.shopId : index},
                                                {"expireUtcTime", inUse.expireUtcTime}});
         }
     }
@@ -92,6 +96,19 @@ std::vector<int> WardEffectAbilities(World& world, int ward) {
 
 void AddWardEffect(World& world, int ward, int ability, int untilUtcTime) {
     world.Shared<WardEffects>().effects.push_back({ward, ability, untilUtcTime});
+}
+
+void AddBoostInUse(Account& account, int category, int ability, int shopId, int untilUtcTime) {
+    auto& boosts = account.State<BoostsInUse>().boosts;
+    // Those that have run out are of no more use.
+    std::erase_if(boosts, [&](const TimedEffect& inUse) { return inUse.expireUtcTime <= account.world().now(); });
+    boosts.push_back({category, ability, untilUtcTime, shopId});
+}
+
+bool IsBoostInUse(const Account& account, int shopId) {
+    return std::ranges::any_of(account.State<BoostsInUse>().boosts, [&](const TimedEffect& inUse) {
+        return inUse.shopId == shopId && inUse.expireUtcTime > account.world().now();
+    });
 }
 
 std::vector<int> BoostAbilities(const Account& account, int category) {

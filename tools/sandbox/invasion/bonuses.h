@@ -11,6 +11,10 @@ void AddTimedBonuses(const Account& account, Json& invasion);
 void AddWardEffect(World& world, int ward, int ability, int untilUtcTime);
 /// The abilities of the effects that a ward holds now.
 std::vector<int> WardEffectAbilities(World& world, int ward);
+/// A boost bought from the shop's offer `shopId`, in use until then.
+void AddBoostInUse(Account& account, int category, int ability, int shopId, int untilUtcTime);
+/// Whether a boost bought from that offer is still in use.
+bool IsBoostInUse(const Account& account, int shopId);
 /// The abilities of the player's boosts in use for that kind of content (4: dispatches).
 std::vector<int> BoostAbilities(const Account& account, int category);
 

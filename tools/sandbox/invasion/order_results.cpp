@@ -219,28 +219,47 @@ Json Cancel(Call& call) {
 }
 
 /// The stones that ending an order at once costs: the dearer tier for the longer wait.
-int ForceEndPrice(World& world, int secondsLeft) {
-    int price = 0;
-    for (const Json& tier : ResultSettings(world).at("forceEndStones")) {
-        if (secondsLeft >= tier.at("remaining").get<int>()) {
-            price = std::max(price, tier.at("stones").get<int>());
+// The special boosts by their type.
+constexpr int kForceReturn = 1;
+constexpr int kForceRescue = 2;
+
+/// What a special boost costs, as the client shows it: a forced return pays the last tier, in list order, whose
+/// condition the time left still reaches, or else the first; every other boost its first tier.
+Goods SpecialBoostPrice(World& world, int type, int secondsLeft) {
+    for (const Json& boost : InvasionSettings(world).at("announced").at("exclusiveItemEffects")) {
+        if (boost.at("type") != type) {
+            continue;
         }
+        const Json& tiers = boost.at("consumeItem");
+        Require(!tiers.empty(), Malformed, "the special boost has no price");
+        const Json* paid = &tiers.front();
+        if (type == kForceReturn) {
+            for (const Json& tier : tiers) {
+                if (tier.value("condition", 0) <= secondsLeft) {
+                    paid = &tier;
+                }
+            }
+        }
+        return {paid->at("consumeItemCategory"), paid->value("consumeItemId", 0), paid->at("consumeItemAmount")};
     }
-    return price;
+    Require(false, Malformed, "the event has no such special boost");
+    return {};
+}
+
+void PaySpecialBoost(Account& account, int type, int secondsLeft) {
+    const Goods price = SpecialBoostPrice(account.world(), type, secondsLeft);
+    Spend(account, price, price.category == Category::Stone ? Code::ShortOfStones : Code::ShortOfItems);
 }
 
 Json ForceEnd(Call& call) {
     Account& account = call.account();
     const int ward = call.Int("areaNumber");
     const Order order = TakeOrder(account, ward);
-    const int secondsLeft = std::max(0, order.endUtcTime - call.now());
-    Spend(account, {Category::Stone, 0, ForceEndPrice(call, secondsLeft)}, Code::ShortOfStones);
+    PaySpecialBoost(account, kForceReturn, std::max(0, order.endUtcTime - call.now()));
     return ResultAnswer(account, Settle(account, ward, order));
 }
 
 constexpr char kRescueToken[] = "rescue-start";
-/// The special boost that frees a ward's units at once.
-constexpr int kForceRescue = 2;
 
 std::vector<std::int64_t> HeldUnits(const Account& account, int ward) {
     std::vector<std::int64_t> units;
@@ -301,39 +320,11 @@ Json RescueStart(Call& call) {
     return ResultAnswer(account, Settle(account, preview.ward, rescue, true));
 }
 
-/// The price of freeing a ward at once: the special boost's dearest tier that the wait still reaches.
-Goods ForceRescuePrice(World& world, int secondsLeft) {
-    const Json& boosts = InvasionSettings(world).at("announced").at("exclusiveItemEffects");
-    for (const Json& boost : boosts) {
-        if (boost.at("type") != kForceRescue) {
-            continue;
-        }
-        Goods price;
-        int reached = -1;
-        for (const Json& tier : boost.at("consumeItem")) {
-            const int condition = tier.value("condition", 0);
-            if (secondsLeft >= condition && condition > reached) {
-                reached = condition;
-                price = {tier.at("consumeItemCategory"), tier.value("consumeItemId", 0), tier.at("consumeItemAmount")};
-            }
-        }
-        Require(reached >= 0, Malformed, "the special boost has no price for that wait");
-        return price;
-    }
-    Require(false, Malformed, "no special boost frees units");
-    return {};
-}
-
 Json ForceRescue(Call& call) {
     Account& account = call.account();
     const int ward = call.Int("areaNumber");
     CheckRescueWard(account, ward);
-    int lastEscape = call.now();
-    for (const Captive& captive : CaptivesIn(account, ward)) {
-        lastEscape = std::max(lastEscape, captive.escapeUtcTime);
-    }
-    const Goods price = ForceRescuePrice(call, lastEscape - call.now());
-    Spend(account, price, price.category == Category::Stone ? Code::ShortOfStones : Code::ShortOfItems);
+    PaySpecialBoost(account, kForceRescue, 0);
     Json result = {{"areaNumber", ward},
                    {"result", Success},
                    {"gainCoin", 0},

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "invasion/server/boost_records.h"
+#include "invasion/server/invasion_calls.h"
+#include "shell/player/player_records.h"
+#include "shell/player/user_data.h"
+
+// The boost shop: what it offers, and a purchase, which puts the boost in use at once.
+namespace drevan {
+
+struct InvasionBoostShopData;
+
+using Request_boostlist = QvApiRequestBase;
+
+struct Response_boostlist : QvApiResponseBase {
+    /// In the order that the shop lists them.
+    std::vector<InvResBoostShopItemEffect> itemEffects;
+    RECORD(Response_boostlist, QvApiResponseBase);
+};
+
+struct Request_useboost : InvasionRequest {
+    int effectShopId = 0;
+    RECORD(Request_useboost, InvasionRequest);
+};
+
+/// With the player's counters and items after paying; of the event's state only the boosts in use count.
+struct Response_useboost : QvApiResponseBase {
+    int coin = 0;
+    UserData player;
+    ServerItemList items;
+    InvResInvasion invasionInfo;
+    RECORD(Response_useboost, QvApiResponseBase);
+};
+
+namespace QvApi {
+
+inline Request_boostlist Create_boostlist() {
+    return {};
+}
+inline constexpr Endpoint<Request_boostlist, Response_boostlist> Call_boostlist{"/itemeffectshop/getlist"};
+
+Request_useboost Create_useboost(const InvasionBoostShopData& offer);
+inline constexpr Endpoint<Request_useboost, Response_useboost> Call_useboost{"/itemeffectshop/deal"};
+
+} // namespace QvApi
+
+} // namespace drevan

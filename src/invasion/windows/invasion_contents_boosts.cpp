@@ -1,0 +1,173 @@
+// The hub's part in the boosts: the shop, its purchase dialogs, and the special boosts that end a dispatch or free a
+// ward's units at once.
+#include "api/gateway.h"
+#include "home/home_scene.h"
+#include "invasion/boosts/boost_dialogs.h"
+#include "invasion/boosts/boost_window.h"
+#include "invasion/lists/invasion_list_window_base.h"
+#include "invasion/model/invasion_info.h"
+#include "invasion/model/ward_data.h"
+#include "invasion/server/boost_shop_calls.h"
+#include "invasion/server/order_calls.h"
+#include "invasion/windows/dispatch_anims.h"
+#include "invasion/windows/invasion_contents.h"
+
+namespace drevan {
+
+void InvasionContents::ToBoostList(bool isBackIn) {
+    ShowWindow(boostListWindow, isBackIn, TransitMode::Home_InvasionBoost);
+}
+
+void InvasionContents::TransitBoostWindow(BoostCategory category) {
+    if (const auto window = boostListWindow.As<BoostWindow>()) {
+        window->SetFirstViewCategory(category);
+        if (HomeScene::IsExist()) {
+            window->SetLastPage(HomeScene::Instance().transitMode());
+        }
+    }
+    TransitBoostWindow();
+}
+
+void InvasionContents::TransitBoostWindow() {
+    QvApi::Call_boostlist(QvApi::Create_boostlist(),
+                          Bind([this](bool success, std::shared_ptr<Response_boostlist> res) {
+                              if (!success) {
+                                  return;
+                              }
+                              invasionInfo->UpdateBoostShopData(res->itemEffects);
+                              ToBoostList(false);
+                              if (HomeScene::IsExist()) {
+                                  HomeScene::Instance().SetFooterActive(false);
+                              }
+                          }));
+}
+
+void InvasionContents::UseBoost(
+    std::shared_ptr<InvasionBoostShopData> boostData,
+    Callback<void(std::shared_ptr<InvasionBoostItemData>, std::shared_ptr<InvasionBoostShopData>)> callback) {
+    if (!boostData) {
+        return;
+    }
+    QvApi::Call_useboost(QvApi::Create_useboost(*boostData),
+                         Bind([this, boostData, callback](bool success, std::shared_ptr<Response_useboost> res) {
+                             if (!success) {
+                                 return;
+                             }
+                             UpdateUserInfo(res->player.coin, res->player.jewel, res->player.purchaseJewel, res->items);
+                             invasionInfo->UpdateUsedBoostData(res->invasionInfo.itemEffects);
+                             if (callback) {
+                                 callback(invasionInfo->GetUsedBoostData(boostData->boostShopDataId), boostData);
+                             }
+                         }));
+}
+
+void InvasionContents::OpenUseBoostDialog(std::shared_ptr<InvasionBoostShopData> boostData,
+                                          Callback<void(std::shared_ptr<InvasionBoostShopData>)> next,
+                                          Callback<void()> back) {
+    if (!useBoostDialog) {
+        return;
+    }
+    useBoostDialog->Initialize(std::move(boostData), std::move(next), std::move(back),
+                               Bind([this] { TransitBoostWindow(); }), Bind([] { OpenCautionDialog(); }));
+    OpenDialog(useBoostDialog);
+}
+
+void InvasionContents::OpenUsedBoostInfoDialog(std::shared_ptr<InvasionBoostItemData> boostData,
+                                               std::shared_ptr<InvasionBoostShopData> shopData,
+                                               Callback<void(std::shared_ptr<InvasionBoostItemData>)> next,
+                                               Callback<void()> back) {
+    if (!usedBoostInfoDialog) {
+        return;
+    }
+    usedBoostInfoDialog->Initialize(std::move(boostData), std::move(shopData), std::move(next), std::move(back));
+    OpenDialog(usedBoostInfoDialog);
+}
+
+bool InvasionContents::IsOpenUsedBoostInfoDialog() const {
+    return usedBoostInfoDialog && usedBoostInfoDialog->IsOpen();
+}
+
+void InvasionContents::OpenUseSpecialBoostDialog(BoostType type,
+                                                 Callback<void(const InvasionSpecialBoostItemData&)> next,
+                                                 Callback<void()> back) {
+    // An event without that boost, or a boost without a price, has nothing to sell.
+    const auto boost = invasionInfo->GetSpecialBoostItemData(type);
+    if (!boost || boost->costItem.empty() || !specialBoostDialog) {
+        return;
+    }
+    Callback<void()> shopBack;
+    if (type == BoostType::ForceReturn) {
+        shopBack = Bind([this] { ToInvasionList_Dispatch(true); });
+    } else if (type == BoostType::ForceRescue) {
+        shopBack = Bind([this] { ToInvasionList_Rescue(true); });
+    }
+    specialBoostDialog->Initialize(boost, std::move(next), std::move(back), std::move(shopBack),
+                                   Bind([] { OpenCautionDialog(); }));
+    OpenDialog(specialBoostDialog);
+}
+
+void InvasionContents::OpenForcedReturnDialog(int wardNumber) {
+    if (_orderListWindow && !_orderListWindow->IsFinishTween()) {
+        return;
+    }
+    invasionInfo->SetLastSelectWard(wardNumber);
+    OpenUseSpecialBoostDialog(BoostType::ForceReturn, Bind(&InvasionContents::OnClickForceEndNext),
+                              Bind([this] { CloseUseSpecialBoostDialog(); }));
+}
+
+void InvasionContents::OpenRescueForcedReturnDialog(int wardNumber) {
+    invasionInfo->SetLastSelectWard(wardNumber);
+    OpenUseSpecialBoostDialog(BoostType::ForceRescue, Bind(&InvasionContents::OnClickRescueForceEndNext),
+                              Bind([this] { CloseUseSpecialBoostDialog(); }));
+}
+
+void InvasionContents::OnClickForceEndNext(const InvasionSpecialBoostItemData&) {
+    const auto ward = invasionInfo->GetSelectedWardData();
+    if (!ward) {
+        return;
+    }
+    QvApi::Call_order_forceend(QvApi::Create_order_forceend(*ward),
+                               Bind([this](bool success, std::shared_ptr<Response_order_forceend> res) {
+                                   if (!success) {
+                                       return;
+                                   }
+                                   _isMultiResult = false;
+                                   DispatchEndProcess(*res);
+                                   CheckOpenDialog();
+                               }));
+}
+
+void InvasionContents::OnClickRescueForceEndNext(const InvasionSpecialBoostItemData&) {
+    const auto ward = invasionInfo->GetSelectedWardData();
+    if (!ward) {
+        return;
+    }
+    const int wardNumber = ward->wardNumber;
+    QvApi::Call_rescue_forceend(QvApi::Create_rescue_forceend(*ward),
+                                Bind([this, wardNumber](bool success, std::shared_ptr<Response_rescue_forceend> res) {
+                                    if (!success) {
+                                        return;
+                                    }
+                                    invasionInfo->UpdateInvasionInfo(res->invasionInfo);
+                                    // The item that paid for it leaves the player's items, as every other end does.
+                                    UpdateUserInfo(res->player.coin, res->player.jewel, res->player.purchaseJewel,
+                                                   res->items);
+                                    CheckOpenDialog();
+                                    const bool othersHeld = invasionInfo->IsEnableRescueWard();
+                                    if (!rescueAnim) {
+                                        othersHeld ? ToInvasionList_Rescue(false) : ToInvasionTop(false);
+                                        return;
+                                    }
+                                    rescueAnim->SetWard(wardNumber);
+                                    rescueAnim->Play();
+                                    rescueAnim->SetData(Bind([this, othersHeld] {
+                                        if (othersHeld) {
+                                            ToInvasionList_Rescue(false);
+                                        } else {
+                                            ToInvasionTop(false);
+                                        }
+                                    }));
+                                }));
+}
+
+} // namespace drevan
