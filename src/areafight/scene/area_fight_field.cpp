@@ -28,9 +28,12 @@
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_battle_data.h"
+#include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_managers.h"
 #include "shell/shared_objects_master_data.h"
 #include "shell/shared_objects_scenes.h"
+#include "title/guides/description_manager.h"
+#include "ui/pages/transit_mode.h"
 #include "ui/pages/transition_manager.h"
 #include "units/master/master_unit_resource_info.h"
 
@@ -400,6 +403,10 @@ Routine AreaFightField::StartFight() {
             }
         });
     co_await LoadOverlay();
+    if (const Ref<DescriptionManager>& guides = GuideHub().descriptionManager;
+        guides && !guides->IsLoadedDescriptionDataList()) {
+        co_await guides->LoadDescriptionDataList();
+    }
 
     AreaFightSetup setup;
     setup.decks = {AreaFight::Party::CreateParty(true), AreaFight::Party::CreateParty(false)};
@@ -425,6 +432,7 @@ Routine AreaFightField::StartFight() {
         }
     }
     SetUpOverlay();
+    SetUpGuides();
     _indicator->InitIndicator();
     TransitionManager::Instance().FadeIn(0);
 }
@@ -449,6 +457,33 @@ void AreaFightField::SetUpOverlay() {
     }
     SetRemainEnemy(manager.charaManagerRef().GetAllies(1, true).Count);
     SetLimitTime(manager.gameRestFrame());
+}
+
+void AreaFightField::SetUpGuides() {
+    const Ref<DescriptionManager>& guides = GuideHub().descriptionManager;
+    if (!guides) {
+        return;
+    }
+    for (const TransitMode mode : {TransitMode::Ingame_AreaFightBreifing, TransitMode::Ingame_AreaFightSkillCharge}) {
+        if (guides->IsExistPlayableDescriptionData(mode)) {
+            _manager->descriptions.push_back(int(mode));
+        }
+    }
+    _manager->onDescription = [this](int mode) { ShowGuide(mode); };
+}
+
+void AreaFightField::ShowGuide(int mode) {
+    const Ref<DescriptionManager>& guides = GuideHub().descriptionManager;
+    // A guide that cannot show now would never call back, and the fight would wait for ever.
+    if (!guides || !guides->IsPlayable()) {
+        _manager->OnDescriptionClosed();
+        return;
+    }
+    guides->PlayDescriptionDisplayEvent(TransitMode(mode), [this] {
+        if (_manager) {
+            _manager->OnDescriptionClosed();
+        }
+    });
 }
 
 // A normal match that was interrupted starts again from its briefing, with the same opponent and the same hash, and so

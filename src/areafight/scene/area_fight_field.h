@@ -204,6 +204,9 @@ private:
     Routine StartFight();
     Routine LoadOverlay();
     void SetUpOverlay();
+    /// The guide pop-ups of the briefing and of the first full gauge, each once, while the fight waits.
+    void SetUpGuides();
+    void ShowGuide(int mode);
     void RestoreAreaFightMilestone();
     void SelectByTap(AreaFight::Legion& legion);
     AreaFightFieldUnitIcon* IconOf(const AreaFight::Legion& legion);
