@@ -13,6 +13,8 @@
 #include "invasion/model/invasion_info.h"
 #include "party/deck/party_manager.h"
 #include "pvp/pvp_data_info.h"
+#include "pvp/result/pvp_history.h"
+#include "pvp/result/pvp_ranking_dialog.h"
 #include "raid/raid_boss_top_manager.h"
 #include "raid/raid_data_info.h"
 #include "results/achievements/home_achievement_top.h"
@@ -34,7 +36,7 @@
 namespace drevan {
 
 SCHEMA(HomeManager, OPTIONAL_FIELDS(_homeTop, _questStory, _questEvent, _raidBossTop, _partySelect, _unitCatalog,
-                                    _achievementManager));
+                                    _pvpRankingDialog, _pvpHistory, _achievementManager));
 
 namespace {
 

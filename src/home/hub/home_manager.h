@@ -16,6 +16,8 @@ class HomeAchievementManager;
 class HomeTopManager;
 class PartyData;
 class PartyManager;
+class PvPHistory;
+class PvPRankingDialog;
 class QuestEventManager;
 class RaidBossTopManager;
 class QuestStoryManager;
@@ -113,6 +115,14 @@ public:
     void SelectExercisesBattle();
     void StartEscapeBattle();
 
+    // PvP rankings, rewards and past seasons (home_manager_pvp_records.cpp).
+    void OpenRankingDialog(int pvpId);
+    /// The rewards open in the ranking's page, on its reward tab; `openTab` is not used.
+    void OpenPvPReward(int pvpId, int openTab);
+    void OpenPvPHistory(bool isFromPvpTop);
+    /// Back from those pages: from a past season's ranking to the history, else to the PvP top.
+    void OnClickBackButtonPvP();
+
     /// Newest group first, standing left and right in turn from the oldest, each arrow pointing at the next.
     static std::vector<QuestGroupData> AlignmentStoryData(std::vector<QuestGroupData> data);
 
@@ -148,6 +158,8 @@ private:
     // TODO(areafight): the mode AreaFightPartySelect, with its deck page.
     Ref<UnitCatalog> _unitCatalog;
     Ref<HomeAchievementManager> _achievementManager;
+    Ref<PvPRankingDialog> _pvpRankingDialog;
+    Ref<PvPHistory> _pvpHistory;
 
     QuestMode _questMode = QuestMode::Max;
     QuestMode _beforeMode = QuestMode::Max;

@@ -1,0 +1,54 @@
+#include "assets/sound/sound_manager.h"
+#include "home/home_scene.h"
+#include "home/hub/home_manager.h"
+#include "pvp/pvp_data_info.h"
+#include "pvp/result/pvp_history.h"
+#include "pvp/result/pvp_ranking_dialog.h"
+#include "shell/shared_objects_pvp.h"
+#include "ui/pages/transit_mode.h"
+
+namespace drevan {
+
+void HomeManager::OpenRankingDialog(int pvpId) {
+    if (!_pvpRankingDialog) {
+        return;
+    }
+    Sound().PlaySeWindowOpen();
+    HomeScene::Instance().TransitTo(TransitMode::PvP_PvPRankingDialog);
+    _pvpRankingDialog->SetData(pvpId, Bind(&HomeManager::OnClickBackButtonPvP));
+}
+
+void HomeManager::OpenPvPReward(int pvpId, int) {
+    if (!_pvpRankingDialog) {
+        return;
+    }
+    Sound().PlaySeWindowOpen();
+    HomeScene::Instance().TransitTo(TransitMode::PvP_Reward);
+    _pvpRankingDialog->SetData(pvpId, Bind(&HomeManager::OnClickBackButtonPvP));
+    _pvpRankingDialog->ChangeTab(PvPRankingDialog::RankingType::Reward);
+}
+
+void HomeManager::OpenPvPHistory(bool isFromPvpTop) {
+    if (!_pvpHistory) {
+        return;
+    }
+    Sound().PlaySeWindowOpen();
+    HomeScene::Instance().TransitTo(TransitMode::PvP_PvPHistory);
+    _pvpHistory->SetData(Bind(&HomeManager::OnClickBackButtonPvP), Bind(&HomeManager::OpenRankingDialog), isFromPvpTop);
+}
+
+void HomeManager::OnClickBackButtonPvP() {
+    const bool ranking = _pvpRankingDialog && _pvpRankingDialog->object().activeInHierarchy();
+    const bool history = _pvpHistory && _pvpHistory->object().activeInHierarchy();
+    PvPDataInfo& pvp = *PvPHub().pvpInfo;
+    if (ranking && pvp.CurrentSelectHistoryPvPId != -1) {
+        pvp.CurrentSelectHistoryPvPId = -1;
+        return OpenPvPHistory(false);
+    }
+    if (ranking || history) {
+        Sound().PlaySeCancel();
+    }
+    ChangeQuestMode(QuestMode::PvP, true);
+}
+
+} // namespace drevan
