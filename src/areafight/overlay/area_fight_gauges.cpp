@@ -4,6 +4,8 @@
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
 #include "engine/animation/animator.h"
+#include "engine/archives/object_template.h"
+#include "engine/archives/resources.h"
 #include "engine/core/clock.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/ui_rect.h"
@@ -21,7 +23,7 @@ SCHEMA(AreaFight::MeterGauge, FIELDS(m_DispMeter), OPTIONAL_FIELDS(m_AnimMeter, 
 SCHEMA(AreaFightLimitTime, FIELDS(limitTimeImage, limitTimeSourceSprite));
 SCHEMA(AreaFightRemainEnemyUI, FIELDS(m_Bg, m_Text));
 SCHEMA(AreaFightAffiliationUI, FIELDS(m_Bg, m_Text));
-SCHEMA(AreaFightTextAnimController, FIELDS(text, animator), OPTIONAL_FIELDS(face, band), HANDLERS(OnFinish, PlaySe));
+SCHEMA(AreaFightTextAnimController, FIELDS(text), OPTIONAL_FIELDS(face, band));
 SCHEMA(AreaFightMessageWindowAnimController, FIELDS(m_Animator, m_EffImage, m_Title, m_Description));
 
 namespace AreaFight {
@@ -183,19 +185,28 @@ void AreaFightAffiliationUI::SetActive(bool on) {
     object().SetActive(on && Initialize());
 }
 
-// The text production.
+// The productions.
 
-void AreaFightTextAnimController::SetParent(Ref<SceneObject> root) {
-    object().SetParent(root);
-    object().SetLocalPosition({0, 0, 0});
-    object().SetLocalScale({1, 1, 1});
+namespace AreaFight {
+
+std::shared_ptr<ObjectTemplate> PVAnimation::LoadVictoryCutInAnimController() {
+    return Resources::Load<ObjectTemplate>(PATH_VICTORY_CUTIN);
 }
 
-void AreaFightTextAnimController::PlayAnimation(const std::string& value, TextAnimIndex animIndex,
-                                                Callback<void()> finished) {
-    _finished = std::move(finished);
+std::shared_ptr<ObjectTemplate> PVAnimation::LoadTextAnimController() {
+    return Resources::Load<ObjectTemplate>(PATH_TEXTANIM);
+}
+
+std::shared_ptr<ObjectTemplate> PVAnimation::LoadMessageWindowAnimController() {
+    return Resources::Load<ObjectTemplate>(PATH_MESSAGE_WINDOW);
+}
+
+} // namespace AreaFight
+
+void AreaFightTextAnimController::PlayAnimation(const std::string& value, TextAnimIndex animIndex) {
     SetText(value);
     SetAnimation(animIndex);
+    OnStart();
 }
 
 void AreaFightTextAnimController::SetText(const std::string& value) {
@@ -221,18 +232,6 @@ void AreaFightTextAnimController::SetAnimation(TextAnimIndex animIndex) {
     }
     animator->RaiseFlag(INDEX_ANIMTRIGGER);
     animator->SetInt(INDEX_ANIMKEY, int(animIndex));
-}
-
-void AreaFightTextAnimController::OnFinish() {
-    if (auto finished = std::exchange(_finished, nullptr)) {
-        finished();
-    }
-}
-
-void AreaFightTextAnimController::PlaySe(int seId) {
-    if (ManagerHub().soundManager) {
-        ManagerHub().soundManager->PlaySe(seId);
-    }
 }
 
 // The skill's message window.

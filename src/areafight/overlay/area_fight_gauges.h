@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/productions/area_fight_anim_controller_base.h"
 #include "engine/core/callback.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -13,6 +14,7 @@
 namespace drevan {
 
 class Animator;
+class ObjectTemplate;
 class Image;
 class RawImage;
 class Text;
@@ -103,33 +105,42 @@ private:
     Ref<Text> m_Text;
 };
 
-/// The big words of the briefing and of the time-over, played under the overlay's production root; the animation
-/// calls `OnFinish` at its end.
-class AreaFightTextAnimController final : public Component {
+namespace AreaFight {
+
+/// The area fight's productions, built into the game.
+struct PVAnimation {
+    static constexpr const char* PATH_VICTORY_CUTIN = "2DProductions/AreaFight/ConflictVictoryAnim_Revised";
+    static constexpr const char* PATH_TEXTANIM = "2DProductions/AreaFight/ConflictTextAnim";
+    static constexpr const char* PATH_MESSAGE_WINDOW = "2DProductions/AreaFight/SkillMessageWindow";
+
+    /// The caller makes the copy.
+    static std::shared_ptr<ObjectTemplate> LoadVictoryCutInAnimController();
+    static std::shared_ptr<ObjectTemplate> LoadTextAnimController();
+    static std::shared_ptr<ObjectTemplate> LoadMessageWindowAnimController();
+};
+
+} // namespace AreaFight
+
+/// The big words of the fight on a band: the briefing, the time-over, a defeat, and a skill's cut-in with its
+/// leader's face. Its animation calls `OnFinish` at its end, which is what the fight waits for.
+class AreaFightTextAnimController final : public AreaFightAnimControllerBase {
 public:
     NESTED_ENUM(TextAnimIndex, None, Briefing, TimeOver, Victory, Defeat, SkillCutIn);
     static constexpr const char* INDEX_ANIMKEY = "animIndex";
     static constexpr const char* INDEX_ANIMTRIGGER = "animTrigger";
 
-    void SetParent(Ref<SceneObject> root);
-    void PlayAnimation(const std::string& text, TextAnimIndex animIndex, Callback<void()> finished);
+    void PlayAnimation(const std::string& value, TextAnimIndex animIndex);
     void SetText(const std::string& value);
     /// The face of the legion that the words are about; none hides it.
     void SetFace(const std::string& iconId, Color side);
     void SetAnimation(TextAnimIndex animIndex);
 
-    // Animation events.
-    void OnFinish();
-    void PlaySe(int seId);
-
 private:
-    COMPONENT(AreaFightTextAnimController, Component);
+    COMPONENT(AreaFightTextAnimController, AreaFightAnimControllerBase);
 
     Ref<Text> text;
-    Ref<Animator> animator;
     Ref<RawImage> face;
     Ref<Image> band;
-    Callback<void()> _finished;
 };
 
 /// The window that names a skill while it is aimed or used: it appears, stays for its keep time (or until the keep

@@ -10,8 +10,10 @@
 #include "areafight/rules/legion.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/hud/status_icon.h"
+#include "battle/presentation/productions/cut_in_anim_controller.h"
 #include "data/text/localize.h"
 #include "engine/animation/animator.h"
+#include "engine/archives/object_template.h"
 #include "engine/device/input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/ui_rect.h"
@@ -31,7 +33,7 @@ SCHEMA(AreaFightUI,
               skillButtonRoot, dummySkillButtonRoot, benchRoot, benchUnitIcon, limitTime, remainEnemyAreaRoot,
               affiliationAreaRoot, battleSpeedIconRect, skillAreaRoot, formationAreaRoot, limitTimeRoot,
               attributeUIAreaRoot, changePositionRoot, colliderMask, formationButtonText, battle2DProduction,
-              textAnimTemplate, messageWindowTemplate, messageWindowRoot, uiAnimator),
+              messageWindowRoot, uiAnimator),
        OPTIONAL_FIELDS(benchIconWidth, benchIconInterval, battleSpeedText),
        HANDLERS(OnClickBattleSpeed, OnClickMenu, CloseMenu, OnChangeFormation, OnOpenEnemyFormation, OnPressPopEnd,
                 BriefToBattle));
@@ -480,18 +482,13 @@ void AreaFightUI::SetEnableColliderMask(bool enable) {
 
 void AreaFightUI::PlayTextAnimation(const std::string& key, int animIndex, Callback<void()> finished,
                                     const Legion* about) {
-    const Ref<SceneObject> made = Instantiate(textAnimTemplate, battle2DProduction);
-    made->SetActive(true);
+    const Ref<SceneObject> made = AreaFight::PVAnimation::LoadTextAnimController()->Instantiate(battle2DProduction);
     const Ref<AreaFightTextAnimController> production = made->GetComponent<AreaFightTextAnimController>();
+    production->SetParent(battle2DProduction);
     production->SetFace(about ? about->AFCharaParam().icon() : "",
                         AreaFight::Common::GetLegionColor(!about || about->IsMyPlayer()));
-    production->PlayAnimation(GetLocalizedString(key), AreaFightTextAnimController::TextAnimIndex(animIndex),
-                              [made, finished = std::move(finished)] {
-                                  Destroy(made);
-                                  if (finished) {
-                                      finished();
-                                  }
-                              });
+    production->SetAnimFinichCallBack(std::move(finished));
+    production->PlayAnimation(GetLocalizedString(key), AreaFightTextAnimController::TextAnimIndex(animIndex));
 }
 
 void AreaFightUI::PlaySkillCutIn(const Legion& leader, Callback<void()> finished) {
@@ -502,8 +499,13 @@ void AreaFightUI::PlaySkillCutIn(const Legion& leader, Callback<void()> finished
 
 void AreaFightUI::PlayVictory(const Legion& lastAttacker, Callback<void()> finished) {
     ReleaseSkillName();
-    PlayTextAnimation("AF_RESULT_WIN", int(AreaFightTextAnimController::TextAnimIndex::Victory), std::move(finished),
-                      &lastAttacker);
+    const Ref<SceneObject> made =
+        AreaFight::PVAnimation::LoadVictoryCutInAnimController()->Instantiate(battle2DProduction);
+    const Ref<VictoryCutInAnimController> production = made->GetComponent<VictoryCutInAnimController>();
+    production->SetParent(battle2DProduction);
+    production->SetCharacter(*lastAttacker.AFCharaParam().resourceInfo);
+    production->SetAnimFinichCallBack(std::move(finished));
+    production->OnStart();
 }
 
 void AreaFightUI::PlayDefeat(Callback<void()> finished) {
@@ -517,8 +519,8 @@ void AreaFightUI::ShowSkillName(const Legion& caster, float keepTime) {
     if (!skill) {
         return;
     }
-    const Ref<SceneObject> made = Instantiate(messageWindowTemplate, messageWindowRoot);
-    made->SetActive(true);
+    const Ref<SceneObject> made =
+        AreaFight::PVAnimation::LoadMessageWindowAnimController()->Instantiate(messageWindowRoot);
     _messageWindow = made->GetComponent<AreaFightMessageWindowAnimController>();
     _messageWindow->Run(caster.IsMyPlayer(), GetLocalizedString(skill->nameTag), GetLocalizedString(skill->textTag),
                         keepTime);

@@ -153,8 +153,6 @@ private:
     Ref<SceneObject> colliderMask;
     Ref<Text> formationButtonText;
     Ref<SceneObject> battle2DProduction;
-    Ref<SceneObject> textAnimTemplate;
-    Ref<SceneObject> messageWindowTemplate;
     Ref<SceneObject> messageWindowRoot;
     Ref<Animator> uiAnimator;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/productions/area_fight_anim_controller_base.h"
 #include "battle/productions/base_anim_controller.h"
 #include "units/enums/unit_attribute.h"
 
@@ -29,13 +30,12 @@ private:
 };
 
 /// The portrait of the winner of an area fight.
-// TODO(areafight): derive it from AreaFightAnimControllerBase.
-class VictoryCutInAnimController final : public BaseAnimController {
+class VictoryCutInAnimController final : public AreaFightAnimControllerBase {
 public:
     void SetCharacter(const MasterUnitResourceInfo& resourceInfo);
 
 private:
-    COMPONENT(VictoryCutInAnimController, BaseAnimController);
+    COMPONENT(VictoryCutInAnimController, AreaFightAnimControllerBase);
 
     Ref<Portrait2DBehavior> behavior;
 };
