@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/enum.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace drevan {
+
+class BattleActor;
+struct BattleInfo;
+struct ConditionInfo;
+struct SkillInfo;
+struct AttackCommand;
+
+/// A developer's text log of a battle: one entry per battle command, written line by line and stored when the command
+/// is done. Recording is off until `SetDumping(true)`.
+namespace BattleTracker {
+
+ENUM(Verb, Attack, BreakDamage, Damage, Guard, Avoid, Dead, Max);
+ENUM(Event, CreateChara, ChangeTurn, ChangeSession, Max);
+
+bool IsDump();
+bool IsAddNew();
+int NumCommand();
+const std::vector<std::string>& DumpList();
+
+/// A new, empty list; the next command may open an entry.
+void Initialize();
+void SetDumping(bool on);
+void Clear();
+/// Opens the entry of the next command, while recording.
+void AddNew();
+void AppendLine(const std::string& text);
+/// Stores the lines into the entry opened last.
+void Apply();
+/// A copy of every entry in order.
+void Dump(std::vector<std::string>& copy);
+
+// Where the battle would record. They record nothing.
+void InsertErrorTag(const std::string& error);
+void InsertSV(const BattleActor& subject, Verb verb);
+void InsertSVM(const BattleActor& subject, Verb verb, const std::string& modifier);
+void InsertSOV(const BattleActor& subject, const BattleActor& object, Verb verb);
+void InsertSOV(const BattleActor& subject, const BattleActor& object, const AttackCommand& command);
+void InsertUseSkill(const BattleActor& subject, const std::vector<const BattleActor*>& targets, const SkillInfo& skill);
+void InsertQuest(const BattleInfo& battle);
+void InsertUnitDetail(const BattleActor& unit);
+void InsertEvent(Event event, const std::vector<std::string>& arguments);
+void InsertBattleCondition();
+
+/// "味方(index)name" for the first side, "敵(index)" for the other.
+std::string GetActorName(const BattleActor& unit);
+/// A coloured heading and a line of the unit's figures, each ended by a line break.
+std::string GetActorDetails(const BattleActor& unit);
+/// Empty for a kind that a condition can carry; the enumerator's name for the kinds from `Max` on.
+std::string GetConditionName(const ConditionInfo& condition);
+std::string GetCommandName(const AttackCommand& command);
+std::string GetEventName(Event event, const std::vector<std::string>& arguments);
+std::string GetVerbName(Verb verb);
+/// The text of a key of the string table, or the key itself before the game has one.
+std::string GetString(const std::string& tag);
+
+} // namespace BattleTracker
+
+} // namespace drevan

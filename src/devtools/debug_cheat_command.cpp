@@ -1,0 +1,65 @@
+#include "devtools/devtools_build.h"
+#if DREVAN_DEVTOOLS
+
+#include "devtools/debug_cheat_command.h"
+
+#include "api/codec/obfuscator.h"
+#include "api/transport/api_adapter.h"
+#include "engine/core/json.h"
+#include "engine/core/strings.h"
+#include "engine/net/http.h"
+
+namespace drevan {
+
+SCHEMA(DebugCheatCommand::ResponseDebugCommand, FIELDS(res));
+SCHEMA(DebugCheatCommand);
+
+bool IsAccessKeyField(std::string_view key) {
+    return EqualsIgnoreCase(key, "accessKey");
+}
+
+std::string DebugCheatCommand::EncodeForm(const DebugForm& form) {
+    HttpFields fields;
+    for (const auto& [key, value] : form) {
+        // The key would otherwise travel in the clear, where every other call hides it.
+        fields.emplace_back(key, IsAccessKeyField(key) ? Obfuscator::Encrypt(value) : value);
+    }
+    return Http::EncodeForm(fields);
+}
+
+std::string DebugCheatCommand::ReplyMessage(const std::string& body) {
+    const auto reply = body.empty() || !body.starts_with('{') ? std::nullopt : TryFromJson<ResponseDebugCommand>(body);
+    if (!reply) {
+        return "通信エラーが発生";
+    }
+    if (reply->res == kSuccessCode) {
+        return "データを更新しました ";
+    }
+    return "データを更新に失敗しました code:" + reply->res;
+}
+
+void DebugCheatCommand::SendCommand(const std::string& address, const DebugForm& form, OnSubmit onSubmit) {
+    callbackOnSend = std::move(onSubmit);
+    HttpRequest request;
+    request.url = ApiAdapter::GetApiUrl(address);
+    request.body = EncodeForm(form);
+    StartRoutine(SendDebugCommand(Http::Send(std::move(request))));
+}
+
+Routine DebugCheatCommand::SendDebugCommand(std::shared_ptr<HttpTransfer> transfer) {
+    co_await transfer;
+    bool success = false;
+    std::string message;
+    if (transfer->failed()) {
+        co_await NextFrame();
+        message = "データ送信に失敗しました";
+    } else {
+        success = true;
+        message = ReplyMessage(transfer->body());
+    }
+    callbackOnSend(success, message);
+}
+
+} // namespace drevan
+
+#endif

@@ -1,0 +1,169 @@
+#include "devtools/devtools_build.h"
+#if DREVAN_DEVTOOLS
+
+#include "devtools/battle_tracker.h"
+#include "devtools/cheat_forms.h"
+#include "devtools/debug_cheat_command.h"
+#include "devtools/debug_flags.h"
+#include "devtools/test_performance.h"
+#include "engine/scene/engine.h"
+#include "engine/storage/preferences.h"
+#include "story/quests/master/quest_info.h"
+
+#include <gmock/gmock.h>
+
+namespace drevan {
+namespace {
+
+using testing::ElementsAre;
+using testing::MatchesRegex;
+
+std::shared_ptr<const QuestInfo> Quest(int id, std::vector<int> before = {}) {
+    auto quest = std::make_shared<QuestInfo>();
+    quest->id = id;
+    quest->openingNext = std::move(before);
+    return quest;
+}
+
+TEST(CheatForms, QuestLabelsFollowTheThousandsAndTheFirstChapter) {
+    const std::pair<int, const char*> cases[] = {{1013, "NORMAL 1-3"}, {1014, "NORMAL 1-1"}, {1015, "NORMAL 1-2"},
+                                                 {1017, "NORMAL 1-7"}, {2035, "HARD 3-5"},   {3100, "HELL 10-0"}};
+    for (const auto& [id, label] : cases) {
+        EXPECT_EQ(CheatForms::QuestLabel(id), label) << id;
+    }
+}
+
+TEST(CheatForms, ClearingAHardQuestFollowsItsChainIntoTheNormalOnes) {
+    const std::vector quests = {Quest(1010),         Quest(1020),         Quest(1050),        Quest(1060),
+                                Quest(2010, {1050}), Quest(2020, {2010}), Quest(2030, {2020})};
+    EXPECT_THAT(CheatForms::QuestClearIds(quests, 5), ElementsAre(1010, 1020, 1050, 2010, 2020));
+    // A NORMAL quest clears the NORMAL ones up to it and nothing more.
+    EXPECT_THAT(CheatForms::QuestClearIds(quests, 1), ElementsAre(1010, 1020));
+}
+
+TEST(CheatForms, AChainThatLoopsOrLeavesTheListClearsNothing) {
+    // Each walk would never end, or overrun a table of four thousands, without its guard.
+    EXPECT_THAT(CheatForms::QuestClearIds({Quest(2010, {2020}), Quest(2020, {2010})}, 1), testing::IsEmpty());
+    EXPECT_THAT(CheatForms::QuestClearIds({Quest(2010, {1999})}, 0), testing::IsEmpty());
+    // Ids of 4000 and above are a thousand like any other.
+    EXPECT_THAT(CheatForms::QuestClearIds({Quest(3010), Quest(4010, {3010}), Quest(4020, {4010})}, 2),
+                ElementsAre(3010, 4010, 4020));
+    // Without a quest before it, only its own thousand.
+    EXPECT_THAT(CheatForms::QuestClearIds({Quest(1010), Quest(2010)}, 1), ElementsAre(2010));
+}
+
+TEST(CheatForms, TheTypedUnitIdIsANumberOrOneOfTheTwoWords) {
+    int id = 0;
+    EXPECT_EQ(CheatForms::ReadTypedUnitId("IDを選択", id), CheatForms::TypedUnit::Nothing);
+    EXPECT_EQ(CheatForms::ReadTypedUnitId("一括追加", id), CheatForms::TypedUnit::Everything);
+    EXPECT_EQ(CheatForms::ReadTypedUnitId("1}],[{\"id\":9", id), CheatForms::TypedUnit::NotANumber);
+    EXPECT_EQ(CheatForms::ReadTypedUnitId(" 12 ", id), CheatForms::TypedUnit::One);
+    EXPECT_EQ(id, 12);
+}
+
+TEST(CheatForms, JsonFieldsHaveTheirMembersInOrderAndNoBlanks) {
+    EXPECT_EQ(CheatForms::UnitsJson({{.id = 7, .level = 99, .equipLevel = 99, .resonanceCount = 10000, .amount = 2}}),
+              R"([{"id":7,"level":99,"equipLevel":99,"resonanceCount":10000,"amount":2}])");
+    EXPECT_EQ(CheatForms::ItemsJson({}), "[]");
+    EXPECT_EQ(CheatForms::ItemsJson({{4001, 13, 5}}), R"([{"id":4001,"category":13,"amount":5}])");
+    EXPECT_EQ(CheatForms::FixedUnitModification(),
+              R"([{"no":1,"experience":0,"level":1,"mixCount":2,"resonanceCount":0,"releaseCount":0,)"
+              R"("releaseMaxUp":5,"hpBonus":60,"attackBonus":70,"breakBonus":80,"breakDefenseBonus":90}])");
+    EXPECT_EQ(CheatForms::AchievementsJson({{.id = 3, .progress = 12, .status = 1}}),
+              R"([{"id":3,"progress":12,"border":0,"priority":0,"status":1,"releaseUtcTime":0,"expireUtcTime":0}])");
+}
+
+TEST(DebugCheatCommand, TheReplyNamesTheServersCode) {
+    EXPECT_EQ(DebugCheatCommand::ReplyMessage(R"({"res":"09900"})"), "データを更新しました ");
+    EXPECT_EQ(DebugCheatCommand::ReplyMessage(R"({"res":10001})"), "データを更新に失敗しました code:10001");
+    EXPECT_EQ(DebugCheatCommand::ReplyMessage(R"({"info":""})"), "データを更新に失敗しました code:");
+    EXPECT_EQ(DebugCheatCommand::ReplyMessage(""), "通信エラーが発生");
+    EXPECT_EQ(DebugCheatCommand::ReplyMessage("<html>"), "通信エラーが発生");
+}
+
+TEST(DebugCheatCommand, TheFormKeepsItsOrderAndHidesTheAccessKey) {
+    const std::string body = DebugCheatCommand::EncodeForm({{"userId", "5"}, {"accessKey", "secret"}, {"b", "1 2"}});
+    EXPECT_THAT(body, MatchesRegex("userId=5&accessKey=[^&]+&b=1(%20|\\+)2"));
+    EXPECT_EQ(body.find("secret"), std::string::npos);
+    EXPECT_EQ(DebugCheatCommand::EncodeForm({}), "");
+}
+
+class DebugFlagsTest : public testing::Test {
+protected:
+    Engine engine;
+};
+
+TEST_F(DebugFlagsTest, ASwitchReadsItsInitialValueAndWritesNothing) {
+    EXPECT_EQ(DebugFlags::AI::AutoPlay::WaitFramesBeforeAllIdle(), 45);
+    EXPECT_TRUE(DebugFlags::LogFilter::AI::OnSetAIType());
+    EXPECT_FALSE(Preferences::Has("DebugFlags.AI.AutoPlay.WaitFramesBeforeAllIdle"));
+}
+
+TEST_F(DebugFlagsTest, AWriteComparesWithTheStoredValue) {
+    Preferences::SetInt("DebugFlags.AI.AutoPlay.WaitFramesBeforeAllIdle", 30);
+    DebugFlags::AI::AutoPlay::WaitFramesBeforeAllIdle(45);
+    EXPECT_EQ(Preferences::GetInt("DebugFlags.AI.AutoPlay.WaitFramesBeforeAllIdle"), 45);
+
+    // Already that value: nothing is written, so a value put in the store behind its back stays.
+    Preferences::SetInt("DebugFlags.AI.AutoPlay.WaitFramesBeforeAllIdle", 7);
+    DebugFlags::AI::AutoPlay::WaitFramesBeforeAllIdle(45);
+    EXPECT_EQ(Preferences::GetInt("DebugFlags.AI.AutoPlay.WaitFramesBeforeAllIdle"), 7);
+
+    DebugFlags::LogFilter::AI::OnSetAIType(false);
+    DebugFlags::LogFilter::AI::OnSetAIType_Reset();
+    EXPECT_EQ(Preferences::GetInt("DebugFlags.LogFilter.AI.OnSetAIType"), 1);
+}
+
+TEST_F(DebugFlagsTest, StoredFormsReadBack) {
+    Preferences::SetInt("DebugFlags.UIVFX.ShowBattleTopUIScroller", 2);
+    EXPECT_TRUE(DebugFlags::UIVFX::ShowBattleTopUIScroller());
+    float value = 0;
+    bool loaded = false;
+    DebugFlagsUtil::SmartSet(value, loaded, 0.1f, "float");
+    float read = 0;
+    EXPECT_EQ(DebugFlagsUtil::LoadFloat(read, "float"), 0.1f);
+    std::string text = "a";
+    bool textLoaded = false;
+    EXPECT_EQ(DebugFlagsUtil::SmartGet(text, textLoaded, "missing"), "a");
+}
+
+class BattleTrackerTest : public testing::Test {
+protected:
+    BattleTrackerTest() {
+        BattleTracker::Initialize();
+        BattleTracker::Clear();
+    }
+    Engine engine;
+};
+
+TEST_F(BattleTrackerTest, AnEntryHoldsTheLinesOfItsCommand) {
+    BattleTracker::Apply(); // nothing open: nothing stored
+    EXPECT_TRUE(BattleTracker::DumpList().empty());
+    BattleTracker::AppendLine("lost"); // not recording
+    BattleTracker::SetDumping(true);
+    BattleTracker::AddNew();
+    BattleTracker::AddNew();
+    BattleTracker::AppendLine("one");
+    BattleTracker::AppendLine("two");
+    BattleTracker::Apply();
+    std::vector<std::string> copy;
+    BattleTracker::Dump(copy);
+    EXPECT_THAT(copy, ElementsAre("", "one\ntwo\n"));
+    copy.clear();
+    EXPECT_EQ(BattleTracker::DumpList().size(), 2u);
+}
+
+TEST(TestPerformance, EachBenchmarkReportsItsNameTimeAndResult) {
+    TestPerformance test;
+    EXPECT_THAT(test.Measure(TestPerformance::Type::None), MatchesRegex("None [0-9]+\\.[0-9][0-9]\\[ms\\] 0"));
+    EXPECT_THAT(test.Measure(TestPerformance::Type(40)), MatchesRegex("40 [0-9.]+\\[ms\\] 0"));
+    EXPECT_NEAR(TestPerformance::AddF(), -4.0f, 0.05f);
+    EXPECT_NEAR(TestPerformance::SqrMag(), TestPerformance::SqrMagEx(), std::abs(TestPerformance::SqrMag()) * 1e-5f);
+    // Single precision drifts from the double sum, but only in the fourth digit.
+    EXPECT_NEAR(TestPerformance::SinF(), TestPerformance::SinD(), TestPerformance::SinD() * 1e-3f);
+}
+
+} // namespace
+} // namespace drevan
+
+#endif
