@@ -52,10 +52,12 @@ size_t Append(char* data, size_t size, size_t count, std::string* text) {
 
 } // namespace
 
-SandboxProcess::SandboxProcess(std::filesystem::path dataDirectory, int seed, std::filesystem::path content)
+SandboxProcess::SandboxProcess(std::filesystem::path dataDirectory, int seed, std::filesystem::path content,
+                               std::vector<std::string> switches)
     : _dataDirectory(std::move(dataDirectory)),
       _seed(seed),
-      _content(content.empty() ? BuildInfo::PackedContentDirectory() : std::move(content)) {
+      _content(content.empty() ? BuildInfo::PackedContentDirectory() : std::move(content)),
+      _switches(std::move(switches)) {
     Start();
 }
 
@@ -68,10 +70,11 @@ void SandboxProcess::Start() {
         return;
     }
     const std::string program = BuildInfo::ProgramDirectory() / "drevan-sandbox";
-    const std::string line =
-        SpawnAndReadLine({program, "--exit-with-parent", "--port", _port, "--data-dir", _dataDirectory, "--content",
-                          _content, "--seed", std::to_string(_seed), "--time", std::to_string(kStartTime)},
-                         _process);
+    std::vector<std::string> arguments = {program,      "--exit-with-parent",  "--port",    _port,
+                                          "--data-dir", _dataDirectory,        "--content", _content,
+                                          "--seed",     std::to_string(_seed), "--time",    std::to_string(kStartTime)};
+    arguments.insert(arguments.end(), _switches.begin(), _switches.end());
+    const std::string line = SpawnAndReadLine(arguments, _process);
     if (!line.starts_with("listening on ")) {
         Stop();
         throw std::runtime_error(program + " did not start");

@@ -30,8 +30,9 @@ public:
         std::string name;
     };
 
-    /// An empty `content` is the build's own.
-    explicit SandboxProcess(std::filesystem::path dataDirectory, int seed = 1, std::filesystem::path content = {});
+    /// An empty `content` is the build's own. `switches` go to the program, such as "--debug-commands".
+    explicit SandboxProcess(std::filesystem::path dataDirectory, int seed = 1, std::filesystem::path content = {},
+                            std::vector<std::string> switches = {});
     SandboxProcess(const SandboxProcess&) = delete;
     SandboxProcess& operator=(const SandboxProcess&) = delete;
     ~SandboxProcess();
@@ -57,6 +58,7 @@ private:
     std::filesystem::path _dataDirectory;
     int _seed;
     std::filesystem::path _content;
+    std::vector<std::string> _switches;
     pid_t _process = 0;
     std::string _port = "0";
     std::string _url;

@@ -25,6 +25,7 @@ struct Options {
     std::optional<int> time;
     bool exitWithParent = false;
     bool verbose = false;
+    bool debugCommands = false;
 };
 
 void Run(const Options& options) {
@@ -42,6 +43,7 @@ void Run(const Options& options) {
     const auto database = std::filesystem::path(options.dataDirectory) / "sandbox.sqlite";
     const bool isNew = !std::filesystem::exists(database);
     Host host(database, options.content);
+    host.debugCommands = options.debugCommands;
     if (isNew && options.time) {
         World world(host, "");
         world.SetNow(*options.time);
@@ -73,6 +75,8 @@ int main(int argc, char** argv) {
     app.add_option("--time", options.time, "The Unix time at which the clock of a new data folder starts");
     app.add_flag("--exit-with-parent", options.exitWithParent, "End when the starting program does");
     app.add_flag("--verbose", options.verbose, "Print every request");
+    app.add_flag("--debug-commands", options.debugCommands,
+                 "Serve the developers' commands, which change an account at will");
     CLI11_PARSE(app, argc, argv);
 
     try {

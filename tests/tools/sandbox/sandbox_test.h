@@ -12,7 +12,8 @@ namespace drevan::sandbox {
 class SandboxTest : public testing::Test {
 protected:
     /// An empty `content` is the build's own.
-    explicit SandboxTest(const std::filesystem::path& content = {}) : server(_data.path(), 1, content) {}
+    explicit SandboxTest(const std::filesystem::path& content = {}, std::vector<std::string> switches = {})
+        : server(_data.path(), 1, content, std::move(switches)) {}
 
     /// Prepares an account of that kind and logs in to it.
     SandboxProcess::Account SignIn(const std::string& kind = "ranked");

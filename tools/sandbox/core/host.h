@@ -17,6 +17,8 @@ struct Host {
     const std::filesystem::path content;
     /// This server's address, ending in "/".
     std::string url;
+    /// Whether the developers' commands are served: only when the sandbox is started so.
+    bool debugCommands = false;
     std::mutex mutex;
     Store store;
     Tables tables;

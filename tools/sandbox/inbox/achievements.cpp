@@ -1,3 +1,5 @@
+#include "sandbox/inbox/achievements.h"
+
 #include <fmt/format.h>
 
 #include "sandbox/core/command.h"
@@ -184,4 +186,15 @@ std::string Count(World& world, Words& words) {
 const Command count("achieve-count ID N", "set what the server has counted for that achievement", Count);
 
 } // namespace
+
+void SetAchievement(Account& account, int id, std::int64_t progress, int status) {
+    auto& book = account.State<AchievementBook>();
+    book.counted[id] = progress;
+    if (status == Received) {
+        book.received.insert(id);
+    } else {
+        book.received.erase(id);
+    }
+}
+
 } // namespace drevan::sandbox

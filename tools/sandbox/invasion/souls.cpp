@@ -25,14 +25,12 @@ int SecondsEach(World& world) {
 }
 
 // "souls N": the player has that many souls, as if they had just been spent down to it.
-std::string SetSouls(World& world, Words& words) {
-    const int count = words.Int();
-    Require(count >= 0, Malformed, "souls are not negative");
-    CurrentAccount(world).State<SoulStock>() = {true, count, world.now()};
+std::string SoulsCommand(World& world, Words& words) {
+    SetSouls(CurrentAccount(world), words.Int());
     return "";
 }
 
-const Command soulsCommand("souls N", "the player's souls, as if just spent down to that many", SetSouls);
+const Command soulsCommand("souls N", "the player's souls, as if just spent down to that many", SoulsCommand);
 
 } // namespace
 
@@ -44,6 +42,11 @@ int SoulsNow(const Account& account) {
     }
     const int recovered = souls.stock + (world.now() - souls.spendUtcTime) / SecondsEach(world);
     return souls.stock >= Most(world) ? souls.stock : std::min(recovered, Most(world));
+}
+
+void SetSouls(Account& account, int count) {
+    Require(count >= 0, Malformed, "souls are not negative");
+    account.State<SoulStock>() = {true, count, account.world().now()};
 }
 
 void SpendSouls(Account& account, int count, int codeIfShort) {

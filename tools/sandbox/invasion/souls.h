@@ -10,6 +10,8 @@ namespace drevan::sandbox {
 int SoulsNow(const Account& account);
 /// Refuses with that code when the stock is short.
 void SpendSouls(Account& account, int count, int codeIfShort);
+/// The player has that many, as if they had just been spent down to it.
+void SetSouls(Account& account, int count);
 /// "pvpTicket", "pvpTicketMax" and "pvpTicketSpendUtcTime" of the invasion's user record.
 void AddSoulsJson(const Account& account, Json& user);
 

@@ -6,6 +6,8 @@
 #include "sandbox/core/command.h"
 #include "sandbox/core/contributions.h"
 #include "sandbox/core/route.h"
+#include "sandbox/debug/debug_command.h"
+#include "sandbox/debug/debug_endpoints.h"
 #include "sandbox/server/endpoints.h"
 #include "sandbox/server/site.h"
 
@@ -73,6 +75,9 @@ Outgoing Server::Answer(const Incoming& request) {
 }
 
 Outgoing Server::Act(const Incoming& request) {
+    if (request.isPost && IsDebugPath(request.path)) {
+        return CallDebugCommand(_host, request);
+    }
     return request.isPost ? CallEndpoint(_host, request) : ServeSite(_host, request);
 }
 

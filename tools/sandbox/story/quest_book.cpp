@@ -99,6 +99,12 @@ bool IsUnlocked(const Account& account, const Json& quest) {
                                [&](int id) { return done.contains(id); });
 }
 
+void SetDailyPlaysLeft(Account& account, int left) {
+    QuestBook& book = account.State<QuestBook>();
+    book.dailyDay = account.world().today();
+    book.dailyPlays = kPlaysADay - std::max(left, 0);
+}
+
 int DailyPlaysLeft(const Account& account) {
     QuestBook& book = account.State<QuestBook>();
     if (book.dailyDay != account.world().today()) {

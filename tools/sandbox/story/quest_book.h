@@ -34,6 +34,8 @@ bool IsDaily(const Json& group);
 /// Whether its group is on offer to the player and all the quests that it follows are cleared.
 bool IsUnlocked(const Account& account, const Json& quest);
 int DailyPlaysLeft(const Account& account);
+/// As if the player had played the daily quests down to that many plays left today; no fewer than none.
+void SetDailyPlaysLeft(Account& account, int left);
 
 /// "quests", of the player data, of a clear and of the invasion.
 Json QuestsJson(const Account& account);

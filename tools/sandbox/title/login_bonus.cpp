@@ -1,3 +1,5 @@
+#include "sandbox/title/login_bonus.h"
+
 #include <chrono>
 
 #include "sandbox/core/contributions.h"
@@ -112,4 +114,11 @@ const AccountShare ranked("ranked", [](Account& account) {
 });
 
 } // namespace
+
+void SetLoginRecord(Account& account, int goBackDays, std::optional<int> totalDays, std::optional<int> daysThisMonth) {
+    auto& state = account.State<LoginBonusState>();
+    state.lastDay = account.world().today() - goBackDays;
+    state.totalDays = std::max(totalDays.value_or(state.totalDays), 0);
+    state.daysThisMonth = std::max(daysThisMonth.value_or(state.daysThisMonth), 0);
+}
 } // namespace drevan::sandbox

@@ -1,0 +1,120 @@
+#include "api/codec/obfuscator.h"
+#include "engine/core/encoding.h"
+#include "sandbox_test.h"
+
+namespace drevan::sandbox {
+namespace {
+
+/// Every path that the developers' pages post.
+const char* const kDebugPaths[] = {"debug/unit/addunits",
+                                   "debug/unit/modunits",
+                                   "debug/unit/delnotusedunits",
+                                   "debug/item",
+                                   "debug/preset",
+                                   "debug/user/modcoin",
+                                   "debug/user/modfriendpoint",
+                                   "debug/user/modjewel",
+                                   "debug/invasion",
+                                   "debug/quest/modDailySneakCount",
+                                   "debug/loginbonus/modloginbonusstatus",
+                                   "debug/user",
+                                   "debug/storyquest/clear",
+                                   "debug/storyquest/allclear",
+                                   "debug/storyquest/allnoplay",
+                                   "debug/tutorial/updatestep/4",
+                                   "debug/invasiontutorial/allfinish",
+                                   "debug/invasiontutorial/allnotfinish",
+                                   "debug/achieve",
+                                   "debug/invasionforce/join",
+                                   "debug/order/endorder",
+                                   "debug/areafight",
+                                   "debug/pvp"};
+
+class DebugCommandsTest : public SandboxTest {
+protected:
+    explicit DebugCommandsTest(std::vector<std::string> switches = {"--debug-commands"})
+        : SandboxTest({}, std::move(switches)) {
+        SignIn("ranked");
+    }
+
+    /// Posts a plain form as the developers' pages do, with the user id of the last login first; the HTTP status and
+    /// the reply's code.
+    std::pair<int, std::string> Debug(const std::string& path,
+                                      const std::vector<std::pair<std::string, std::string>>& form) {
+        std::string body = "userId=" + identity.at("userId").dump();
+        for (const auto& [key, value] : form) {
+            body += "&" + UrlEncode(key) + "=" + UrlEncode(value);
+        }
+        const auto answer = server.Post(path, body);
+        if (answer.status != 200) {
+            return {answer.status, ""};
+        }
+        return {answer.status, Json::parse(answer.body).at("res").get<std::string>()};
+    }
+
+    std::string Done(const std::string& path, const std::vector<std::pair<std::string, std::string>>& form = {}) {
+        return Debug(path, form).second;
+    }
+
+    std::string AccessKey() const { return Obfuscator::Encrypt(identity.at("accessKey").get<std::string>()); }
+
+    Json Player() { return Ok("player/getdata"); }
+};
+
+TEST_F(DebugCommandsTest, CommandsChangeTheAccountAsTheirPagesSay) {
+    EXPECT_EQ(Done("debug/user/modcoin", {{"coin", "4321"}}), "09900");
+    EXPECT_EQ(Done("debug/user", {{"unitMaxNo", "345"}, {"friendPoint", "77"}}), "09900");
+    const std::size_t units = Player().at("units").size();
+    EXPECT_EQ(Done("debug/unit/addunits",
+                   {{"unitsJson", R"([{"id":1,"level":20,"equipLevel":3,"resonanceCount":200,"amount":2}])"}}),
+              "09900");
+    EXPECT_EQ(Done("debug/item", {{"itemsJson", R"([{"id":4001,"category":13,"amount":9}])"}}), "09900");
+
+    const Json data = Player();
+    EXPECT_EQ(data.at("player").at("coin"), 4321);
+    EXPECT_EQ(data.at("player").at("unitMaxNo"), 345);
+    EXPECT_EQ(data.at("player").at("friendPoint"), 77);
+    ASSERT_EQ(data.at("units").size(), units + 2);
+    EXPECT_EQ(data.at("units").back().at("level"), 20);
+    EXPECT_EQ(ItemAmount(data.at("items"), 4001), 9);
+}
+
+TEST_F(DebugCommandsTest, QuestsAndTutorialsMoveAsTold) {
+    EXPECT_EQ(Done("debug/storyquest/allnoplay"), "09900");
+    EXPECT_EQ(Done("debug/storyquest/clear", {{"questsIdJson", "[1011,1012]"}}), "09900");
+    EXPECT_EQ(Done("debug/tutorial/updatestep/2"), "09900");
+    EXPECT_EQ(Ok("tutorial").at("step"), 2);
+    // A quest that is no story quest is refused, and the command changes nothing.
+    EXPECT_EQ(Done("debug/storyquest/clear", {{"questsIdJson", "[1013,99999]"}}), "1");
+    EXPECT_EQ(Done("debug/tutorial/updatestep/x"), "5");
+}
+
+TEST_F(DebugCommandsTest, AnAccessKeyThatComesMustBeTheRightOne) {
+    EXPECT_EQ(Done("debug/user/modjewel", {{"uuid", identity.at("uuid")}, {"accesskey", AccessKey()}, {"jewel", "70"}}),
+              "09900");
+    EXPECT_EQ(Done("debug/user/modjewel", {{"accesskey", Obfuscator::Encrypt("guess")}, {"jewel", "99999"}}), "102");
+    const Json player = Player().at("player");
+    EXPECT_EQ(player.at("jewel").get<int>() - player.at("purchaseJewel").get<int>(), 70);
+    // A user that is not there.
+    EXPECT_EQ(server.Post("debug/user/modcoin", "userId=999999&coin=5").body, R"({"res":"100"})");
+}
+
+class LockedDebugCommandsTest : public DebugCommandsTest {
+protected:
+    LockedDebugCommandsTest() : DebugCommandsTest({}) {}
+};
+
+TEST_F(LockedDebugCommandsTest, WithoutItsSwitchTheSandboxServesNoCommandAndChangesNothing) {
+    const Json before = Player();
+    for (const char* path : kDebugPaths) {
+        EXPECT_EQ(Debug(path, {{"coin", "1"}, {"questsIdJson", "[1010]"}, {"unitMaxNo", "1"}}).first, 404) << path;
+        EXPECT_EQ(Debug(std::string("/") + path, {}).first, 404) << path;
+    }
+    const Json after = Player();
+    EXPECT_EQ(after.at("player"), before.at("player"));
+    EXPECT_EQ(after.at("units"), before.at("units"));
+    EXPECT_EQ(after.at("quests"), before.at("quests"));
+}
+
+} // namespace
+} // namespace drevan::sandbox

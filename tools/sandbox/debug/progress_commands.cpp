@@ -1,0 +1,131 @@
+// Developer commands on the player's progress: quests, tutorials, the login record, achievements and the invasion.
+
+#include "engine/core/strings.h"
+#include "sandbox/debug/debug_command.h"
+#include "sandbox/inbox/achievements.h"
+#include "sandbox/invasion/orders.h"
+#include "sandbox/invasion/souls.h"
+#include "sandbox/invasion/war.h"
+#include "sandbox/story/quest_book.h"
+#include "sandbox/title/login_bonus.h"
+
+namespace drevan::sandbox {
+namespace {
+
+constexpr int kNoSuchThing = 1;
+
+struct AchievementEdit {
+    int id = 0;
+    std::int64_t progress = 0;
+    int status = 0;
+};
+STORED(AchievementEdit, id, progress, status);
+
+bool IsStory(World& world, const Json& quest) {
+    return GroupOf(world, quest).at("category") == QuestCategory::Story;
+}
+
+void ClearQuests(Call& call) {
+    QuestBook& book = call.account().State<QuestBook>();
+    for (const int id : call.Parse<std::vector<int>>("questsIdJson")) {
+        const Json* quest = call.tables().Find("QuestTable", id);
+        Require(quest && IsStory(call, *quest), kNoSuchThing, "no such story quest");
+        book.started.insert(id);
+        book.cleared.insert(id);
+    }
+}
+
+template <bool cleared>
+void SetEveryStoryQuest(Call& call) {
+    QuestBook& book = call.account().State<QuestBook>();
+    for (const Json& quest : call.tables().Rows("QuestTable")) {
+        if (!IsStory(call, quest)) {
+            continue;
+        }
+        const int id = quest.at("id");
+        if (cleared) {
+            book.started.insert(id);
+            book.cleared.insert(id);
+        } else {
+            book.started.erase(id);
+            book.cleared.erase(id);
+            book.trophies.erase(id);
+        }
+    }
+}
+
+void SetTutorialStep(Call& call) {
+    const auto step = ParseInt(call.pathTail());
+    Require(step && *step >= 0 && *step <= 7, Malformed, "no such step");
+    call.account().State<TutorialProgress>().step = *step;
+}
+
+template <bool finished>
+void SetInvasionTutorial(Call& call) {
+    auto& guides = call.account().State<Invader>().guides;
+    guides.clear();
+    if (finished) {
+        guides = call.tables().Document("sandbox_debug").at("invasionGuides").get<std::set<int>>();
+    }
+}
+
+void SetDailyCount(Call& call) {
+    SetDailyPlaysLeft(call.account(), call.Int("dailySneakCount", 0, 100));
+}
+
+std::optional<int> OptionalCount(const Call& call, const std::string& field) {
+    return call.String(field).empty() ? std::nullopt : std::optional(call.Int(field, 0, 100'000));
+}
+
+void SetLoginRecordCommand(Call& call) {
+    SetLoginRecord(call.account(), call.Int("goBackDays", 0, 10'000), OptionalCount(call, "totalLoginCount"),
+                   OptionalCount(call, "continousLoginCount"));
+}
+
+void SetAchievements(Call& call) {
+    for (const AchievementEdit& edit : call.Parse<std::vector<AchievementEdit>>("achieveJson")) {
+        Require(call.tables().Find("AchievementTable", edit.id) != nullptr, kNoSuchThing, "no such achievement");
+        SetAchievement(call.account(), edit.id, std::max<std::int64_t>(edit.progress, 0), edit.status);
+    }
+}
+
+void RequireInvasion(Call& call) {
+    Require(call.Int("invasionId") == InvasionId(call), kNoSuchThing, "another invasion");
+}
+
+void SetSoulsCommand(Call& call) {
+    RequireInvasion(call);
+    SetSouls(call.account(), call.Int("pvpTicket", 0, 1000));
+}
+
+void JoinSide(Call& call) {
+    RequireInvasion(call);
+    call.account().State<Invader>().side = call.Int("forceType", 0, Side::Human);
+}
+
+void EndOrders(Call& call) {
+    RequireInvasion(call);
+    for (const int ward : call.Parse<std::vector<int>>("areaNumberList")) {
+        if (FindOrder(call.account(), ward)) {
+            EndOrder(call.account(), ward);
+        }
+    }
+}
+
+const DebugCommand commands[] = {
+    {"debug/storyquest/clear", ClearQuests},
+    {"debug/storyquest/allclear", SetEveryStoryQuest<true>},
+    {"debug/storyquest/allnoplay", SetEveryStoryQuest<false>},
+    {"debug/tutorial/updatestep/*", SetTutorialStep},
+    {"debug/invasiontutorial/allfinish", SetInvasionTutorial<true>},
+    {"debug/invasiontutorial/allnotfinish", SetInvasionTutorial<false>},
+    {"debug/quest/modDailySneakCount", SetDailyCount},
+    {"debug/loginbonus/modloginbonusstatus", SetLoginRecordCommand},
+    {"debug/achieve", SetAchievements},
+    {"debug/invasion", SetSoulsCommand},
+    {"debug/invasionforce/join", JoinSide},
+    {"debug/order/endorder", EndOrders},
+};
+
+} // namespace
+} // namespace drevan::sandbox
