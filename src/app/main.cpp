@@ -24,6 +24,10 @@ void Describe(CLI::App& program, LaunchOptions& options) {
         return options.SetSize(size) ? "" : "expected a size such as 540x960";
     });
     program.add_flag("--verbose", options.verbose, "Log everything");
+#ifndef NDEBUG
+    // Release builds have no developer tools at all.
+    program.add_flag("--cheat-menu", options.cheatMenu, "Offer the developers' cheat menu over Home");
+#endif
 }
 
 /// False when the game ended because it could not go on.

@@ -7,6 +7,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/paths.h"
+#include "shell/launch_hooks.h"
 
 namespace drevan {
 namespace {
@@ -42,6 +43,7 @@ void Application::RequireContent() {
 
 void Application::Launch() {
     Scenes::LoadNow("Launch");
+    LaunchHook::RunAll(_options);
 }
 
 } // namespace drevan

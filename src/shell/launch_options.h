@@ -18,6 +18,8 @@ struct LaunchOptions {
     int width = 0;
     int height = 0;
     bool verbose = false;
+    /// A development build offers its cheat menu over Home.
+    bool cheatMenu = false;
 
     /// Reads "WxH". False, with nothing changed, for anything that is no usable size.
     bool SetSize(std::string_view text);

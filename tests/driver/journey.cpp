@@ -205,9 +205,17 @@ OwnDisk& Journey::disk() {
 
 SandboxProcess& Journey::sandbox() {
     if (!_sandbox) {
-        _sandbox = std::make_unique<SandboxProcess>(_folder.path() / "server");
+        _sandbox =
+            std::make_unique<SandboxProcess>(_folder.path() / "server", 1, std::filesystem::path(), _sandboxSwitches);
     }
     return *_sandbox;
+}
+
+void Journey::AddSandboxSwitch(const std::string& name) {
+    if (_sandbox) {
+        throw Failure("a switch of the sandbox comes before anything that starts it");
+    }
+    _sandboxSwitches.push_back(name);
 }
 
 ClientProcess& Journey::client() {

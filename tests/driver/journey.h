@@ -85,6 +85,8 @@ public:
 
     /// Started on first use.
     SandboxProcess& sandbox();
+    /// A switch that the sandbox starts with, given before it starts.
+    void AddSandboxSwitch(const std::string& name);
     ClientProcess& client();
     const DriveOptions& options() const { return _options; }
 
@@ -95,6 +97,7 @@ private:
     /// Before the clients, so that a disk outlasts the client that writes to it.
     std::map<std::string, std::unique_ptr<OwnDisk>> _disks;
     std::unique_ptr<SandboxProcess> _sandbox;
+    std::vector<std::string> _sandboxSwitches;
     std::map<std::string, std::unique_ptr<ClientProcess>> _clients;
     /// The profile that a plain `start` launches is the current one from the first line on.
     std::string _profile = "A";

@@ -58,6 +58,7 @@ void Describe(CLI::App& program, Request& request) {
     program.add_option("--server", request.launch.server)->group("");
     program.add_option("--data-dir", request.launch.dataDirectory)->group("");
     program.add_option("--kept-pictures", request.keptPictures)->group("");
+    program.add_flag("--cheat-menu", request.launch.cheatMenu)->group("");
     program.footer("Commands:\n" + Command::Help());
 }
 

@@ -11,11 +11,15 @@ namespace {
 
 void Start(Journey& journey, const Line& line) {
     const DriveOptions& defaults = journey.options();
-    journey.Start(line.Option("profile", "A"),
-                  {"--server", journey.sandbox().url(), "--language", line.Option("language", defaults.language),
-                   "--size", line.Option("size", defaults.size), "--seed",
-                   std::to_string(line.IntOption("seed", defaults.seed)), "--kept-pictures",
-                   std::to_string(line.IntOption("pictures", 0))});
+    std::vector<std::string> arguments = {"--server",        journey.sandbox().url(),
+                                          "--language",      line.Option("language", defaults.language),
+                                          "--size",          line.Option("size", defaults.size),
+                                          "--seed",          std::to_string(line.IntOption("seed", defaults.seed)),
+                                          "--kept-pictures", std::to_string(line.IntOption("pictures", 0))};
+    if (line.Option("cheats") == "on") {
+        arguments.emplace_back("--cheat-menu");
+    }
+    journey.Start(line.Option("profile", "A"), std::move(arguments));
     if (line.options.contains("account")) {
         const SandboxProcess::Account account = journey.sandbox().PrepareAccount(line.Option("account"));
         journey.client().Run(fmt::format("adopt-account {} {} {}", account.userId, account.uuid, Quoted(account.name)));
@@ -43,11 +47,12 @@ void Server(Journey& journey, const Line& line) {
     }
 }
 
-const Command start("start [account=NAME] [language=CODE] [size=WxH] [profile=NAME] [seed=N] [save=damaged] "
-                    "[version=TEXT] [pictures=MB]",
-                    "launches a client on the data its profile had before, or with its save slot damaged, or as "
-                    "another version of the game, or with a GPU that keeps fewer pictures undrawn",
-                    Start);
+const Command
+    start("start [account=NAME] [language=CODE] [size=WxH] [profile=NAME] [seed=N] [save=damaged] "
+          "[version=TEXT] [pictures=MB] [cheats=on]",
+          "launches a client on the data its profile had before, or with its save slot damaged, or as "
+          "another version of the game, or with a GPU that keeps fewer pictures undrawn, or with the cheat menu",
+          Start);
 
 const Command preview("preview LAYOUT [language=CODE] [size=WxH] [profile=NAME]",
                       "launches a client that shows one layout, with only the engine's components running", Preview);
@@ -56,6 +61,10 @@ const Command kill("kill", "ends the client abruptly", [](Journey& journey, cons
 
 const Command use("use PROFILE", "turns to another running client",
                   [](Journey& journey, const Line& line) { journey.Use(line.words[0].text); });
+
+const Command sandboxSwitch("sandbox-switch SWITCH",
+                            "starts the sandbox with that switch, such as --debug-commands; before it starts",
+                            [](Journey& journey, const Line& line) { journey.AddSandboxSwitch(line.words[0].text); });
 
 const Command server("server COMMAND ...", "passes the line to the sandbox; `server help` lists its commands", Server);
 

@@ -1,0 +1,64 @@
+#include "devtools/devtools_build.h"
+#if DREVAN_DEVTOOLS
+
+#include "devtools/sound_test.h"
+
+#include "assets/sound/sound_manager.h"
+#include "engine/core/format.h"
+#include "engine/core/strings.h"
+#include "engine/ui/controls/input_field.h"
+#include "engine/ui/text.h"
+
+namespace drevan {
+
+SCHEMA(SoundTestItem, FIELDS(_titleText, _cueNameText, _cueIdText), HANDLERS(PlayCueName, PlayCueId, DestroyItem));
+SCHEMA(SoundTest, FIELDS(_cueSheetText, _content, _itemTemplate),
+       HANDLERS(Open, Close, OnClickBackButton, OnClickCreateButton));
+
+void SoundTestItem::SetData(const std::string& sheetName, int infoId) {
+    _sheetName = sheetName;
+    _infoId = infoId;
+    _titleText->SetText(sheetName);
+}
+
+void SoundTestItem::PlayCueName() {
+    Sound().PlayCueInfo(_sheetName, _cueNameText->text(), _infoId);
+}
+
+void SoundTestItem::PlayCueId() {
+    if (const auto id = ParseInt(Trim(_cueIdText->text()))) {
+        Sound().PlayCueInfo(_sheetName, *id, _infoId);
+    }
+}
+
+void SoundTestItem::DestroyItem() {
+    Sound().DisposeCueInfo(_sheetName, _infoId);
+    Destroy(object());
+}
+
+void SoundTest::Open() {
+    object().SetActive(true);
+}
+
+void SoundTest::Close() {
+    object().SetActive(false);
+}
+
+void SoundTest::OnClickBackButton() {
+    Sound().PlaySeCancel();
+    Close();
+}
+
+void SoundTest::OnClickCreateButton() {
+    const std::string name = _cueSheetText->text();
+    Sound().CreateCueInfo(name, registerId);
+    const Ref<SceneObject> row = Instantiate(_itemTemplate, _content);
+    row->SetActive(true);
+    row->SetName(Format("SoundTestItem({0})", name));
+    row->GetComponent<SoundTestItem>()->SetData(name, registerId);
+    ++registerId;
+}
+
+} // namespace drevan
+
+#endif

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace drevan {
+
+class InputField;
+class Text;
+
+/// One loaded cue sheet of the sound test, whose cues play by name or by id.
+class SoundTestItem : public Component {
+public:
+    void SetData(const std::string& sheetName, int infoId);
+    void PlayCueName();
+    /// Plays nothing when the typed id is not a whole number.
+    void PlayCueId();
+    /// Gives the sheet back to the sound manager and goes.
+    void DestroyItem();
+
+    const std::string& sheetName() const { return _sheetName; }
+    int infoId() const { return _infoId; }
+
+private:
+    COMPONENT(SoundTestItem, Component);
+
+    Ref<Text> _titleText;
+    Ref<InputField> _cueNameText;
+    Ref<InputField> _cueIdText;
+    std::string _sheetName;
+    int _infoId = 0;
+};
+
+/// The developers' sound test: loads cue sheets by name and lists one row for each.
+class SoundTest : public Component {
+public:
+    void Open();
+    void Close();
+    void OnClickBackButton();
+    void OnClickCreateButton();
+
+    int registerId = 0;
+
+private:
+    COMPONENT(SoundTest, Component);
+
+    Ref<InputField> _cueSheetText;
+    Ref<SceneObject> _content;
+    Ref<SceneObject> _itemTemplate;
+};
+
+} // namespace drevan
