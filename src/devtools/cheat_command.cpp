@@ -185,6 +185,8 @@ void CheatCommand::Open() {
         SetUp();
     }
     DialogManager::AllCloseDialog();
+    // It opens on its list of groups, wherever it was closed.
+    OnclickDebugMenuButton();
     InitAreaFightButton();
     freshUserData = &UserInfoHub().UserInfoData();
 }
