@@ -38,6 +38,12 @@ if(TARGET drevan)
         COMMAND ${PROJECT_SOURCE_DIR}/tests/app/launch_without_content.sh $<TARGET_FILE:drevan>)
 endif()
 
+# A release build leaves the developer tools out; a build that has them proves it on its own sources.
+if(TARGET drevan AND NOT DREVAN_FLAGS MATCHES "NDEBUG")
+    add_test(NAME devtools-release-lock COMMAND ${PROJECT_SOURCE_DIR}/tests/devtools/release_lock.sh ${CMAKE_BINARY_DIR})
+    set_tests_properties(devtools-release-lock PROPERTIES LABELS unit)
+endif()
+
 if(TARGET drevan-drive)
     add_test(NAME driver COMMAND ${PROJECT_SOURCE_DIR}/tests/driver/self_test.sh $<TARGET_FILE:drevan-drive>)
     set_tests_properties(driver PROPERTIES TIMEOUT 600 LABELS journey COST 10)
