@@ -3,16 +3,43 @@
 #include "areafight/rules/managed_chara.h"
 #include "engine/core/schema.h"
 
+#include <string>
+#include <vector>
+
 namespace drevan {
+
+/// The texts of the fixed changes of speed, reach and skill charge, by how large they are.
+struct AreaFightMenuBuffData {
+    struct Param {
+        int lowNum = 0;
+        std::string upString;
+        std::string downString;
+        RECORD(Param);
+    };
+
+    /// The row of the largest `lowNum` not above |v| (the first row when none is), its down text for a negative v.
+    static std::string GetParamString(const std::vector<Param>& table, float v);
+    std::string GetAttackSpeedString(float v) const { return GetParamString(attackSpeed, v); }
+    std::string GetMoveSpeedString(float v) const { return GetParamString(moveSpeed, v); }
+    std::string GetAttackRangeString(float v) const { return GetParamString(attackRange, v); }
+    std::string GetSkillChargeString(float v) const { return GetParamString(skillCharge, v); }
+
+    std::vector<Param> attackSpeed;
+    std::vector<Param> moveSpeed;
+    std::vector<Param> attackRange;
+    std::vector<Param> skillCharge;
+    RECORD(AreaFightMenuBuffData);
+};
 
 /// The tuning of the area fight that can change without a new client.
 struct AreaFightAssetData {
     /// How legions look for opponents.
     AreaFight::AIParam m_AIParam;
-    // TODO(areafight): m_BuffData (AreaFightMenuBuffData), the menu's texts, with its values in
-    // content/data/playerParam.json.
+    /// The menu's texts of fixed changes.
+    AreaFightMenuBuffData m_BuffData;
 
     const AreaFight::AIParam& AIParam() const { return m_AIParam; }
+    const AreaFightMenuBuffData& BuffData() const { return m_BuffData; }
     RECORD(AreaFightAssetData);
 };
 

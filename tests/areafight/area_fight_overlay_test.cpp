@@ -1,6 +1,7 @@
 #include "areafight/overlay/area_fight_gauges.h"
 #include "areafight/overlay/area_fight_panels.h"
 #include "areafight/overlay/area_fight_ui.h"
+#include "areafight/overlay/area_fight_unit_detail.h"
 #include "areafight/overlay/skill_button.h"
 #include "areafight/scene/area_fight_field.h"
 #include "engine/core/random.h"
@@ -180,6 +181,60 @@ TEST_F(AreaFightBenchTest, ADropTradesPlacesOrMovesToAnEmptyOne) {
     EXPECT_EQ(ui->SlotOfUnitIndex(4), 1);
     EXPECT_EQ(ui->UnitIndexInSlot(1), 4);
     EXPECT_EQ(ui->UnitIndexInSlot(3), 2);
+}
+
+TEST(AreaFightBuffData, TakesTheLargestRowNotAboveTheMagnitudeAndTheFirstBelowThemAll) {
+    using Param = AreaFightMenuBuffData::Param;
+    const std::vector<Param> table = {{10, "up1", "down1"}, {20, "up2", "down2"}, {40, "up3", "down3"}};
+    struct Case {
+        float v;
+        const char* key;
+    };
+    for (const Case& c : {Case{15, "up1"}, Case{-15, "down1"}, Case{20, "up2"}, Case{39, "up2"}, Case{-40, "down3"},
+                          Case{3, "up1"}, Case{0, "up1"}}) {
+        EXPECT_EQ(AreaFightMenuBuffData::GetParamString(table, c.v), c.key) << c.v;
+    }
+    EXPECT_EQ(AreaFightMenuBuffData::GetParamString({}, 5), "");
+}
+
+// The lines of one quantity: rates as factors where the kind shows factors, else as percentages; a damage cut shows
+// what it takes away, worked out in decimals so that 1 - 0.8 is exactly 0.2.
+TEST(AreaFightUnitDetail, RatesShowAsFactorsOrPercentagesAndACutAsWhatItTakesAway) {
+    using Detail = AreaFightMenuUnitDetail;
+    const AreaFightMenuBuffData buff{.attackSpeed = {{0, "AF_BUFF_ATTACKSPEED_UP_1", "AF_BUFF_ATTACKSPEED_DOWN_1"}},
+                                     .moveSpeed = {},
+                                     .attackRange = {},
+                                     .skillCharge = {}};
+    const auto lines = [&](Detail::StateValue value, ConditionKind up, ConditionKind down, bool inverted) {
+        std::vector<Detail::Line> made;
+        Detail::SetCreateItems(made, value, up, down, inverted, buff);
+        return made;
+    };
+    EXPECT_TRUE(lines({}, ConditionKind::AttackUp, ConditionKind::AttackDown, false).empty());
+
+    auto attack = lines({._NonFixedUpValue = 1.2f}, ConditionKind::AttackUp, ConditionKind::AttackDown, false);
+    ASSERT_EQ(attack.size(), 1u);
+    EXPECT_FLOAT_EQ(attack[0].value, 1.2f);
+    EXPECT_FALSE(attack[0].isFixed);
+
+    auto fixed = lines({._FixedUpValue = 30}, ConditionKind::AttackUp, ConditionKind::AttackDown, false);
+    ASSERT_EQ(fixed.size(), 1u);
+    EXPECT_TRUE(fixed[0].isFixed);
+    EXPECT_FLOAT_EQ(fixed[0].value, 30);
+
+    auto avoid = lines({._NonFixedUpValue = 1.1f}, ConditionKind::AvoidUp, ConditionKind::AvoidDown, false);
+    ASSERT_EQ(avoid.size(), 1u);
+    EXPECT_FLOAT_EQ(avoid[0].value, 110);
+
+    // The damage cut's row has its rates swapped already: a cut to 0.8 is the up rate, a rise to 1.25 the down one,
+    // which the defence-down text shows as it is.
+    auto cut = lines({._NonFixedUpValue = 0.8f, ._NonFixedDownValue = 1.25f}, ConditionKind::DamageCutAtk,
+                     ConditionKind::DefDown, true);
+    ASSERT_EQ(cut.size(), 2u);
+    EXPECT_EQ(cut[0].value, 20);
+    EXPECT_EQ(cut[0].kind, ConditionKind::DamageCutAtk);
+    EXPECT_FLOAT_EQ(cut[1].value, 1.25f);
+    EXPECT_EQ(cut[1].kind, ConditionKind::DefDown);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "areafight/area_fight_data_info.h"
 #include "areafight/manager/area_fight_manager.h"
 #include "areafight/overlay/area_fight_ui.h"
+#include "areafight/overlay/area_fight_unit_detail.h"
 #include "areafight/rules/legion.h"
 #include "areafight/units/area_fight_chara_param.h"
 #include "assets/sound/sound_manager.h"
@@ -18,10 +19,13 @@ namespace drevan {
 
 using AreaFight::Legion;
 
-SCHEMA(AreaFightMenuCharacterStatus, FIELDS(_battleUnitIcon, _dispatchUnitIcon, _deadIcon, _charaIcon, _hpNumText,
-                                            _hpMaxNumText, _atkNumText, _grdNumText));
+SCHEMA(AreaFightMenuCharacterStatus,
+       FIELDS(_battleUnitIcon, _dispatchUnitIcon, _deadIcon, _charaIcon, _hpNumText, _hpMaxNumText, _atkNumText,
+              _grdNumText, _detileButton),
+       HANDLERS(OnClickDetailButton));
 SCHEMA(AreaFightDialogUI,
-       FIELDS(_menuTop, _questInfo, _giveUp, _giveUpText, _questStage, _questOpponent, _questFormation, _charaStatus),
+       FIELDS(_menuTop, _questInfo, _giveUp, _charaDetail, _unitDetail, _giveUpText, _questStage, _questOpponent,
+              _questFormation, _charaStatus),
        HANDLERS(OnClickBackButton, ReturnToTop, ToQuestInfo, ToGiveUp, GiveUpYes, GiveUpNo));
 
 namespace {
@@ -33,6 +37,8 @@ constexpr Color kDeadTint{0.35f, 0.35f, 0.35f, 1};
 // A card.
 
 void AreaFightMenuCharacterStatus::NotSetCharacter() {
+    _battleActor = nullptr;
+    _detileButton->SetActive(false);
     _charaIcon->SetActive(false);
     _deadIcon->SetActive(false);
     for (const Ref<Text>& text : {_hpNumText, _hpMaxNumText, _atkNumText, _grdNumText}) {
@@ -40,11 +46,13 @@ void AreaFightMenuCharacterStatus::NotSetCharacter() {
     }
 }
 
-void AreaFightMenuCharacterStatus::SetData(const Legion* legion) {
+void AreaFightMenuCharacterStatus::SetData(Legion* legion) {
     if (!legion) {
         NotSetCharacter();
         return;
     }
+    _battleActor = legion;
+    _detileButton->SetActive(true);
     _charaIcon->SetActive(true);
     const bool dead = legion->Hp().IsDeadDisp();
     IconAtlasManager::SetFaceTexture(_battleUnitIcon, legion->AFCharaParam().icon());
@@ -70,20 +78,20 @@ void AreaFightMenuCharacterStatus::SetData(const Legion* legion) {
     _grdNumText->SetText(std::to_string(legion->GetDefInt()));
 }
 
+void AreaFightMenuCharacterStatus::OnClickDetailButton() {
+    if (_dialog && _battleActor) {
+        _dialog->OpenCharaDetail(_battleActor);
+    }
+}
+
 // The menu.
 
 void AreaFightDialogUI::Initialize() {
-    menuList = {_menuTop, _questInfo, _giveUp};
+    menuList = {_menuTop, _questInfo, _giveUp, _charaDetail};
 }
 
 bool AreaFightDialogUI::IsOpen() const {
     return std::ranges::any_of(menuList, [](const Ref<SceneObject>& panel) { return panel && panel->active(); });
-}
-
-void AreaFightDialogUI::PlaySe(int seId) {
-    if (ManagerHub().soundManager) {
-        ManagerHub().soundManager->PlaySe(seId);
-    }
 }
 
 void AreaFightDialogUI::Open(DialogState state) {
@@ -123,13 +131,14 @@ void AreaFightDialogUI::RefreshTop() {
     if (!_areaFightUI) {
         return;
     }
-    std::array<const Legion*, 6> byOrigin{};
-    _areaFightUI->GetAlliesForMenu().ForEach([&](const Legion& legion) {
+    std::array<Legion*, 6> byOrigin{};
+    _areaFightUI->GetAlliesForMenu().ForEach([&](Legion& legion) {
         if (legion.OriginIndex() >= 0 && size_t(legion.OriginIndex()) < byOrigin.size()) {
             byOrigin[size_t(legion.OriginIndex())] = &legion;
         }
     });
     for (size_t i = 0; i < _charaStatus.size(); ++i) {
+        _charaStatus[i]->SetDetailObj(this);
         _charaStatus[i]->SetData(byOrigin[i]);
     }
 }
@@ -182,6 +191,14 @@ void AreaFightDialogUI::GiveUpNo() {
         ManagerHub().soundManager->PlaySeCancel();
     }
     Close();
+}
+
+void AreaFightDialogUI::OpenCharaDetail(Legion* legion) {
+    if (ManagerHub().soundManager) {
+        ManagerHub().soundManager->PlaySeWindowOpen();
+    }
+    _unitDetail->SetData(legion, _areaFightUI ? _areaFightUI->statusIcons() : nullptr);
+    Open(DialogState::CharaDetail);
 }
 
 bool AreaFightDialogUI::IsDialogEnable() {

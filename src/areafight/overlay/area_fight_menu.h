@@ -7,6 +7,8 @@
 
 namespace drevan {
 
+class AreaFightDialogUI;
+class AreaFightMenuUnitDetail;
 class AreaFightUI;
 class Button;
 class Image;
@@ -20,11 +22,18 @@ class Legion;
 /// One legion's card on the menu's top page: its leader and supporters, its HP, attack and guard.
 class AreaFightMenuCharacterStatus final : public Component {
 public:
-    void SetData(const AreaFight::Legion* legion);
+    void SetData(AreaFight::Legion* legion);
     void NotSetCharacter();
+    /// The menu that opens the legion's detail.
+    void SetDetailObj(AreaFightDialogUI* dialog) { _dialog = dialog; }
+    void OnClickDetailButton();
 
 private:
     COMPONENT(AreaFightMenuCharacterStatus, Component);
+
+    AreaFightDialogUI* _dialog = nullptr;
+    AreaFight::Legion* _battleActor = nullptr;
+    Ref<SceneObject> _detileButton;
 
     Ref<RawImage> _battleUnitIcon;
     std::vector<Ref<RawImage>> _dispatchUnitIcon;
@@ -40,7 +49,7 @@ private:
 /// give-up confirmation. While it is open the fight stands still.
 class AreaFightDialogUI final : public Component {
 public:
-    NESTED_ENUM(DialogState, MenuTop, QuestInfo, GiveUp);
+    NESTED_ENUM(DialogState, MenuTop, QuestInfo, GiveUp, CharaDetail);
 
     void SetOwner(AreaFightUI* owner) { _areaFightUI = owner; }
     void Open(DialogState state);
@@ -55,6 +64,7 @@ public:
     void ToGiveUp();
     void GiveUpYes();
     void GiveUpNo();
+    void OpenCharaDetail(AreaFight::Legion* legion);
 
     /// The back key: false when no panel is open.
     bool IsDialogEnable();
@@ -63,12 +73,13 @@ private:
     COMPONENT(AreaFightDialogUI, Component);
     void Initialize();
     void RefreshTop();
-    void PlaySe(int seId);
 
     AreaFightUI* _areaFightUI = nullptr;
     Ref<SceneObject> _menuTop;
     Ref<SceneObject> _questInfo;
     Ref<SceneObject> _giveUp;
+    Ref<SceneObject> _charaDetail;
+    Ref<AreaFightMenuUnitDetail> _unitDetail;
     Ref<Text> _giveUpText;
     Ref<Text> _questStage;
     Ref<Text> _questOpponent;

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "areafight/area_fight_asset_data.h"
+#include "battle/conditions/condition_kind.h"
+#include "battle/menu/menu_unit_detail_base.h"
+#include "engine/scene/component.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace drevan {
+
+class RawImage;
+class StatusIconSprite;
+class Text;
+
+namespace AreaFight {
+class Legion;
+}
+
+/// One legion in detail, from the menu: its leader, and a line for each quantity that its conditions and abilities
+/// raise or lower, with the kind's icon.
+class AreaFightMenuUnitDetail final : public Component {
+public:
+    using StateValue = MenuUnitDetailBase::StateValue;
+    /// One shown line.
+    struct Line {
+        ConditionKind kind{};
+        /// As the text shows it: a percentage, a factor or a fixed amount.
+        float value = 0;
+        std::string message;
+        bool isFixed = false;
+    };
+
+    void SetData(AreaFight::Legion* legion, std::shared_ptr<const StatusIconSprite> sprites);
+    /// The lines for a legion, in the order shown; what `SetData` draws.
+    static std::vector<Line> CreateStatusList(const AreaFight::Legion& legion, const AreaFightMenuBuffData& buffData);
+    static void GetStatusValue(StateValue& value, const AreaFight::Legion& legion, ConditionKind kind, bool isAbility);
+    static void SetCreateItems(std::vector<Line>& lines, const StateValue& value, ConditionKind upKind,
+                               ConditionKind downKind, bool isInverted, const AreaFightMenuBuffData& buffData);
+    static Line CreateItem(bool isFixed, ConditionKind kind, float value, const AreaFightMenuBuffData& buffData);
+    /// The game's own buff texts.
+    static const AreaFightMenuBuffData& BuffData();
+
+private:
+    COMPONENT(AreaFightMenuUnitDetail, Component);
+    void CreateStatusItem(int index, const Line& line);
+
+    Ref<RawImage> _face;
+    Ref<Text> _name;
+    Ref<SceneObject> _statusContent;
+    Ref<SceneObject> _statusItemTemplate;
+    Ref<SceneObject> _noneText;
+    std::vector<Ref<SceneObject>> _statusItemList;
+    AreaFight::Legion* _owner = nullptr;
+    std::shared_ptr<const StatusIconSprite> _sprites;
+};
+
+} // namespace drevan
