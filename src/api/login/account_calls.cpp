@@ -26,7 +26,7 @@ void QvApi::Call_player_namechange(const std::string& newUserName, CodeCallback<
     Request_player_namechange request;
     request.name = newUserName;
     ApiGateway<Response_player_namechange>("player/namechange", request, [onComp](ResponseCode code, auto response) {
-        if (code == ResponseCode::SUCCESS) {
+        if (code == ResponseCode::SUCCESS || code == ResponseCode::USER_NAMENGWORD) {
             onComp(code, response);
         }
     });

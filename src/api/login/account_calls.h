@@ -77,7 +77,7 @@ inline constexpr Endpoint<Request_login_signup_createtoken, Response_login_signu
 inline constexpr Endpoint<Request_login_signup, Response_login_signup> Call_login_signup{"login/signup"};
 
 void Call_login_signup_namecheck(const std::string& inputName, CodeCallback<Response_login_signup_namecheck> onComp);
-/// Calls back only on success.
+/// Calls back on success, and on a refused name, which has no dialog of its own.
 void Call_player_namechange(const std::string& newUserName, CodeCallback<Response_player_namechange> onComp);
 
 } // namespace QvApi

@@ -98,8 +98,12 @@ void MenuPageChangeName::OnConfirmNameDialog(bool ok, const std::string& checked
                      }));
         return;
     }
+    ShowNameRefused(checkedName, rescode);
+}
+
+void MenuPageChangeName::ShowNameRefused(const std::string& name, ResponseCode rescode) {
     const bool refused = rescode == ResponseCode::USER_NAMENGWORD;
-    const std::string message = refused ? checkedName + Localize("BO_UNE_10") : Localize("ER_CNT_TIT_01");
+    const std::string message = refused ? name + Localize("BO_UNE_10") : Localize("ER_CNT_TIT_01");
     MessageBox{.anchor = TextAlign::Top, .message = message, .plain = refused}.Show(Bind([this] {
         inputField->SetText("");
         FocusInput();
@@ -107,14 +111,19 @@ void MenuPageChangeName::OnConfirmNameDialog(bool ok, const std::string& checked
 }
 
 void MenuPageChangeName::ChangeName(const std::string& name) {
-    QvApi::Call_player_namechange(name,
-                                  Bind([this](ResponseCode, std::shared_ptr<Response_player_namechange> response) {
-                                      QvApi::AuthInfo().userName = response->name;
-                                      Player().userData.name = response->name;
-                                      UserInfoHub().UpdateUserInfo();
-                                      LocalSavedObjects::SaveUserName(response->name);
-                                      OnClickClose();
-                                  }));
+    QvApi::Call_player_namechange(
+        name, Bind([this, name](ResponseCode code, std::shared_ptr<Response_player_namechange> response) {
+            // The check let the name pass, but the change may still refuse it.
+            if (code != ResponseCode::SUCCESS || !response) {
+                ShowNameRefused(name, code);
+                return;
+            }
+            QvApi::AuthInfo().userName = response->name;
+            Player().userData.name = response->name;
+            UserInfoHub().UpdateUserInfo();
+            LocalSavedObjects::SaveUserName(response->name);
+            OnClickClose();
+        }));
 }
 
 } // namespace drevan

@@ -46,6 +46,8 @@ private:
     COMPONENT(MenuPageChangeName, HomeUIBase);
     void OnBegin() override;
     void ChangeName(const std::string& name);
+    /// The message of a name that the server would not take, after which the field is emptied for another.
+    void ShowNameRefused(const std::string& name, ResponseCode rescode);
 
     Ref<Text> inputUserNameText;
     Ref<InputField> inputField;
