@@ -5,7 +5,6 @@
 #include "assets/sound/sound_manager.h"
 #include "engine/core/encoding.h"
 #include "engine/core/strings.h"
-#include "engine/device/desktop.h"
 #include "engine/net/url.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/canvas_group.h"
@@ -16,6 +15,7 @@
 #include "shell/util/objects.h"
 #include "shell/web/transit_utility.h"
 #include "shell/web/web_view_dialog_manager.h"
+#include "ui/web/web_page.h"
 
 namespace drevan {
 namespace {
@@ -72,7 +72,7 @@ void HomeBannerInfiniteItem::OnEndPress() {
             WebViewDialogManager::OpenNewsDetail(UrlEncode(fields[1]));
         }
     } else if (fields.size() > 1 && IsWebUrl(fields[1])) {
-        Desktop::OpenUrl(fields[1]);
+        OpenWebPage(fields[1]);
     }
 }
 

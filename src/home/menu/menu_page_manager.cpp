@@ -5,7 +5,6 @@
 #include "assets/archive/asset_bundle_manager.h"
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
-#include "engine/device/desktop.h"
 #include "engine/net/url.h"
 #include "home/footer/home_footer_manager.h"
 #include "home/help/help_dialog.h"
@@ -28,6 +27,7 @@
 #include "ui/dialogs/feature_dialogs.h"
 #include "ui/pages/transit_mode.h"
 #include "ui/pages/transition_manager.h"
+#include "ui/web/web_page.h"
 
 namespace drevan {
 
@@ -155,7 +155,7 @@ namespace {
 /// The address comes from the server: only a web page goes to the browser.
 void OpenWebAddress(const std::string& url) {
     if (IsWebUrl(url)) {
-        Desktop::OpenUrl(url);
+        OpenWebPage(url);
     }
 }
 

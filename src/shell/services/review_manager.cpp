@@ -2,8 +2,8 @@
 
 #include "api/boot_info.h"
 #include "data/text/localize.h"
-#include "engine/device/desktop.h"
 #include "title/message_box.h"
+#include "ui/web/web_page.h"
 
 namespace drevan {
 
@@ -18,9 +18,9 @@ void ReviewManager::Open(Callback<void()> callbackClose) {
 
 void ReviewManager::OnClickApplicationCloseDialog(int index) {
     if (index == ClickType::Yes) {
-        Desktop::OpenUrl(BootInfo::Get().supportUrl);
+        OpenWebPage(BootInfo::Get().supportUrl);
     } else if (index == ClickType::No) {
-        Desktop::OpenUrl(BootInfo::Get().storeUrl);
+        OpenWebPage(BootInfo::Get().storeUrl);
     }
     onClose();
 }

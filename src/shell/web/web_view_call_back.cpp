@@ -3,7 +3,6 @@
 #include "data/master/master_data_holder.h"
 #include "engine/core/encoding.h"
 #include "engine/core/strings.h"
-#include "engine/device/desktop.h"
 #include "engine/web/address.h"
 #include "shell/scene_names.h"
 #include "shell/shared_objects_loaders.h"
@@ -11,6 +10,7 @@
 #include "shell/web/transit_utility.h"
 #include "shell/web/web_view_object.h"
 #include "ui/pages/transit_mode.h"
+#include "ui/web/web_page.h"
 #include "units/master/master_unit_info.h"
 
 namespace drevan {
@@ -42,7 +42,7 @@ void WebViewCallBack::onOpenURL(const std::string& url) {
     }
     const std::vector<std::string> words = Split(url, ',');
     if (words.size() == 1) {
-        Desktop::OpenUrl(url);
+        OpenWebPage(url);
         return;
     }
     const std::optional<Transit> kind = ParseEnum<Transit>(words[0]);
@@ -52,7 +52,7 @@ void WebViewCallBack::onOpenURL(const std::string& url) {
     switch (*kind) {
     case Transit::CharaView: RunChara3DView(words[1]); break;
     case Transit::TransitTo: RunTransitTo(words, 1); break;
-    case Transit::EncodeURL: Desktop::OpenUrl(EscapeAddress(UnescapeAddress(UnescapeAddress(words[1])))); break;
+    case Transit::EncodeURL: OpenWebPage(EscapeAddress(UnescapeAddress(UnescapeAddress(words[1])))); break;
     }
 }
 

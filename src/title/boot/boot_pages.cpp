@@ -3,10 +3,10 @@
 #include "api/gateway.h"
 #include "data/text/localize.h"
 #include "engine/core/strings.h"
-#include "engine/device/desktop.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "ui/pages/transition_manager.h"
+#include "ui/web/web_page.h"
 
 namespace drevan {
 namespace {
@@ -51,7 +51,7 @@ void BootMaintenance::Open() {
 }
 
 void BootNewVersion::OnClickGotoStore() {
-    Desktop::OpenUrl(store);
+    OpenWebPage(store);
 }
 
 } // namespace drevan

@@ -2,9 +2,9 @@
 
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
-#include "engine/device/desktop.h"
 #include "shell/web/web_view_dialog_manager.h"
 #include "ui/animation/all_alpha_animation.h"
+#include "ui/web/web_page.h"
 
 namespace drevan {
 
@@ -36,7 +36,7 @@ void BootTermsAndConditions::OnClickTermOfUse() {
 void BootTermsAndConditions::OnClickPrivacyPolicy() {
     if (!_busy) {
         Sound().PlaySeWindowOpen();
-        Desktop::OpenUrl(url_PrivacyPolicy);
+        OpenWebPage(url_PrivacyPolicy);
     }
 }
 
