@@ -47,8 +47,9 @@ SCHEMA(AreaFightFieldUnitIcon,
        HANDLERS(OnClick));
 SCHEMA(AreaFightDamageIndicator, FIELDS(m_Indicator));
 SCHEMA(AreaFightFieldCameraController, FIELDS(m_CameraAnimator), HANDLERS(OnFinish));
-SCHEMA(AreaFightField,
-       FIELDS(_field, _shakeRoot, _background, _iconTemplate, _bulletTemplate, _markTemplate, _camera, _indicator));
+SCHEMA(AreaFightFieldFormationIcon, FIELDS(baseIcon, abilityMark));
+SCHEMA(AreaFightField, FIELDS(_field, _shakeRoot, _background, _iconTemplate, _bulletTemplate, _markTemplate,
+                              _formationIconTemplate, _camera, _indicator));
 SCHEMA(AreaFightStandby);
 
 namespace {
@@ -349,6 +350,16 @@ void AreaFightFieldUnitIcon::Tick(float seconds) {
     }
 }
 
+// A formation's place.
+
+void AreaFightFieldFormationIcon::Init(const Formation::PlaceInfo& place, Vec2 fieldSize) {
+    _formationInfo = place;
+    const Vec2 p = Global::Map::ToPosition(place.ToIntPosition());
+    object().rect()->SetAnchoredPosition({p.x - fieldSize.x / 2, p.y - fieldSize.y / 2});
+    object().rect()->SetSize({74, 74});
+    abilityMark->SetActive(place.IsAddAbility());
+}
+
 // The field.
 
 void AreaFightStandby::OnBegin() {
@@ -638,6 +649,7 @@ void AreaFightField::OnBriefing() {
 
 void AreaFightField::HideBriefing() {
     _ui->HideBrefingUI();
+    DestroyFieldFormation();
 }
 
 bool AreaFightField::StartSupportersSwings() {
@@ -709,7 +721,32 @@ void AreaFightField::OnFormation(int playerNo, const Formation& formation, bool)
     _ui->SetFormation(playerNo, formation);
     if (playerNo == _manager->GetMyPlayerNo()) {
         _ui->UpdateFormationButton(_manager->possessFormationIndex(), int(_manager->possessFormations().size()));
+        if (const auto* shown = _manager->GetFormation(playerNo);
+            shown && _manager->GetState() <= AreaFightManager::State::GroupSwitch) {
+            InitFieldFormations(shown->places);
+        }
     }
+}
+
+void AreaFightField::InitFieldFormations(const Formation::Places& places) {
+    DestroyFieldFormation();
+    for (const Formation::PlaceInfo& place : places) {
+        const Ref<SceneObject> made = Instantiate(_formationIconTemplate, _field);
+        // Over the stage's picture, beneath the legions.
+        made->SetSiblingIndex(1);
+        const Ref<AreaFightFieldFormationIcon> icon = made->GetComponent<AreaFightFieldFormationIcon>();
+        icon->Init(place, _field->rect()->size());
+        _formationIcons.push_back(icon);
+    }
+}
+
+void AreaFightField::DestroyFieldFormation() {
+    for (const Ref<AreaFightFieldFormationIcon>& icon : _formationIcons) {
+        if (icon) {
+            Destroy(Ref<SceneObject>(&icon->object()));
+        }
+    }
+    _formationIcons.clear();
 }
 
 void AreaFightField::OnHit(const AttackCommand& command) {

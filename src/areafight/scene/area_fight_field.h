@@ -147,6 +147,20 @@ private:
     std::vector<Ref<RawImage>> _supporters;
 };
 
+/// A place of the player's formation on the field during the briefing; a place that grants abilities is marked.
+class AreaFightFieldFormationIcon final : public Component {
+public:
+    void Init(const Formation::PlaceInfo& place, Vec2 fieldSize);
+    const Formation::PlaceInfo& formationInfo() const { return _formationInfo; }
+
+private:
+    COMPONENT(AreaFightFieldFormationIcon, Component);
+
+    Ref<Image> baseIcon;
+    Ref<SceneObject> abilityMark;
+    Formation::PlaceInfo _formationInfo;
+};
+
 /// The field of the area fight's main scene: it runs the fight in the fixed step and draws what the rules do. The
 /// overlay of buttons and panels stands over it in a scene of its own.
 class AreaFightField final : public SingleComponent<AreaFightField>, public AreaFightScreen {
@@ -211,6 +225,9 @@ private:
     void SelectByTap(AreaFight::Legion& legion);
     AreaFightFieldUnitIcon* IconOf(const AreaFight::Legion& legion);
     Vec2 ToField(Vec2 mapPosition) const;
+    /// The markers of the player's formation places, beneath the legions.
+    void InitFieldFormations(const Formation::Places& places);
+    void DestroyFieldFormation();
     void AddMark(const AreaFight::Legion& over, const std::string& text, Color color, float lift, int fontSize);
     void StepMarks(int ticks);
 
@@ -219,6 +236,7 @@ private:
     std::map<std::pair<int, int>, Ref<AreaFightFieldUnitIcon>> _icons;
     std::vector<Ref<SceneObject>> _bulletMarks;
     std::vector<FloatingMark> _marks;
+    std::vector<Ref<AreaFightFieldFormationIcon>> _formationIcons;
     std::string _outcome;
     AreaFight::MapShake _shake;
     int _lastTick = 0;
@@ -229,6 +247,7 @@ private:
     Ref<SceneObject> _iconTemplate;
     Ref<SceneObject> _bulletTemplate;
     Ref<SceneObject> _markTemplate;
+    Ref<SceneObject> _formationIconTemplate;
     Ref<AreaFightFieldCameraController> _camera;
     Ref<AreaFightDamageIndicator> _indicator;
 };
