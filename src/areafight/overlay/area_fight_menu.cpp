@@ -25,7 +25,8 @@ SCHEMA(AreaFightMenuCharacterStatus,
        HANDLERS(OnClickDetailButton));
 SCHEMA(AreaFightDialogUI,
        FIELDS(_menuTop, _questInfo, _giveUp, _charaDetail, _unitDetail, _giveUpText, _questStage, _questOpponent,
-              _questFormation, _charaStatus),
+              _questFormation, _charaStatus, _subMenuButtons),
+       OPTIONAL_FIELDS(_isPlayer),
        HANDLERS(OnClickBackButton, ReturnToTop, ToQuestInfo, ToGiveUp, GiveUpYes, GiveUpNo));
 
 namespace {
@@ -106,6 +107,7 @@ void AreaFightDialogUI::Open(DialogState state) {
     object().SetActive(true);
     menuList[size_t(state)]->SetActive(true);
     if (state == DialogState::MenuTop) {
+        _subMenuButtons->SetActive(_isPlayer);
         RefreshTop();
     }
     if (!wasOpen && _areaFightUI) {
@@ -132,7 +134,7 @@ void AreaFightDialogUI::RefreshTop() {
         return;
     }
     std::array<Legion*, 6> byOrigin{};
-    _areaFightUI->GetAlliesForMenu().ForEach([&](Legion& legion) {
+    _areaFightUI->GetLegionsForMenu(_isPlayer).ForEach([&](Legion& legion) {
         if (legion.OriginIndex() >= 0 && size_t(legion.OriginIndex()) < byOrigin.size()) {
             byOrigin[size_t(legion.OriginIndex())] = &legion;
         }
@@ -201,11 +203,17 @@ void AreaFightDialogUI::OpenCharaDetail(Legion* legion) {
     Open(DialogState::CharaDetail);
 }
 
+void AreaFightDialogUI::OpenByInfo() {
+    Open(DialogState::MenuTop);
+    _subMenuButtons->SetActive(false);
+}
+
 bool AreaFightDialogUI::IsDialogEnable() {
     if (!IsOpen()) {
         return false;
     }
-    if (_dialogState == DialogState::MenuTop) {
+    // The opponent's detail has no top page to go back to.
+    if (_dialogState == DialogState::MenuTop || (_dialogState == DialogState::CharaDetail && !_isPlayer)) {
         OnClickBackButton();
     } else {
         ReturnToTop();

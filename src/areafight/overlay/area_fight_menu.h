@@ -66,6 +66,10 @@ public:
     void GiveUpNo();
     void OpenCharaDetail(AreaFight::Legion* legion);
 
+    /// The top page without the match and the give-up: what a tap on a side's panel opens.
+    void OpenByInfo();
+    bool isPlayer() const { return _isPlayer; }
+
     /// The back key: false when no panel is open.
     bool IsDialogEnable();
 
@@ -75,6 +79,8 @@ private:
     void RefreshTop();
 
     AreaFightUI* _areaFightUI = nullptr;
+    bool _isPlayer = true;
+    Ref<SceneObject> _subMenuButtons;
     Ref<SceneObject> _menuTop;
     Ref<SceneObject> _questInfo;
     Ref<SceneObject> _giveUp;

@@ -29,14 +29,14 @@ namespace drevan {
 using AreaFight::Legion;
 
 SCHEMA(AreaFightUI,
-       FIELDS(briefingFieldUI, dialogUI, playerInfoPanel, enemyInfoPanel, _battleUIResourceManager, skillButtonTemplate,
-              skillButtonRoot, dummySkillButtonRoot, benchRoot, benchUnitIcon, limitTime, remainEnemyAreaRoot,
-              affiliationAreaRoot, battleSpeedIconRect, skillAreaRoot, formationAreaRoot, limitTimeRoot,
-              attributeUIAreaRoot, changePositionRoot, colliderMask, formationButtonText, battle2DProduction,
-              messageWindowRoot, uiAnimator),
+       FIELDS(briefingFieldUI, dialogUI, enemydialogUI, playerInfoPanel, enemyInfoPanel, _battleUIResourceManager,
+              skillButtonTemplate, skillButtonRoot, dummySkillButtonRoot, benchRoot, benchUnitIcon, limitTime,
+              remainEnemyAreaRoot, affiliationAreaRoot, battleSpeedIconRect, skillAreaRoot, formationAreaRoot,
+              limitTimeRoot, attributeUIAreaRoot, changePositionRoot, colliderMask, formationButtonText,
+              battle2DProduction, messageWindowRoot, uiAnimator),
        OPTIONAL_FIELDS(benchIconWidth, benchIconInterval, battleSpeedText),
-       HANDLERS(OnClickBattleSpeed, OnClickMenu, CloseMenu, OnChangeFormation, OnOpenEnemyFormation, OnPressPopEnd,
-                BriefToBattle));
+       HANDLERS(OnClickBattleSpeed, OnClickMenu, OpenInfoMenu, CloseMenu, OnChangeFormation, OnOpenEnemyFormation,
+                OnPressPopEnd, BriefToBattle));
 
 namespace {
 
@@ -66,8 +66,10 @@ void AreaFightUI::Init(AreaFightManager& manager) {
     }
     remainEnemyAreaRoot->Initialize();
     limitTime->Init();
-    dialogUI->SetOwner(this);
-    dialogUI->Close();
+    for (const Ref<AreaFightDialogUI>& menu : {dialogUI, enemydialogUI}) {
+        menu->SetOwner(this);
+        menu->Close();
+    }
     colliderMask->SetActive(false);
     SetBattleSpeed(int(manager.CurrentGameSpeedMode()));
     UpdatePhaseMask(int(PhaseMaskAttr::Briefing));
@@ -432,8 +434,16 @@ void AreaFightUI::OnClickMenu() {
     OpenMenu();
 }
 
+void AreaFightUI::OpenInfoMenu(int playerNo) {
+    if (!_manager || !_manager->IsOpenableMenu() || dialogUI->IsOpen() || enemydialogUI->IsOpen()) {
+        return;
+    }
+    PlaySe(int(SeId::SE_COM_05));
+    (playerNo == GetMyPlayerNo() ? dialogUI : enemydialogUI)->OpenByInfo();
+}
+
 void AreaFightUI::OpenMenu() {
-    if (!_manager || !_manager->IsOpenableMenu() || dialogUI->IsOpen()) {
+    if (!_manager || !_manager->IsOpenableMenu() || dialogUI->IsOpen() || enemydialogUI->IsOpen()) {
         return;
     }
     PlaySe(int(SeId::SE_COM_05));
@@ -442,10 +452,11 @@ void AreaFightUI::OpenMenu() {
 
 void AreaFightUI::CloseMenu() {
     dialogUI->Close();
+    enemydialogUI->Close();
 }
 
 void AreaFightUI::BackKeyClose() {
-    if (!dialogUI->IsDialogEnable()) {
+    if (!dialogUI->IsDialogEnable() && !enemydialogUI->IsDialogEnable()) {
         OpenMenu();
     }
 }
@@ -468,6 +479,14 @@ void AreaFightUI::GiveUp() {
 
 AreaFight::ActorMask AreaFightUI::GetAlliesForMenu() const {
     return _manager ? _manager->GetAlliesForMenu() : AreaFight::ActorMask();
+}
+
+AreaFight::ActorMask AreaFightUI::GetLegionsForMenu(bool isPlayer) const {
+    if (!_manager) {
+        return {};
+    }
+    const int mine = _manager->GetMyPlayerNo();
+    return _manager->charaManagerRef().GetAllies(isPlayer ? mine : 1 - mine);
 }
 
 int AreaFightUI::GetMyPlayerNo() const {

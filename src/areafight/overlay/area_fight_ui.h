@@ -110,6 +110,10 @@ public:
     void OnPressPopEnd();
     void BriefToBattle();
     AreaFight::ActorMask GetAlliesForMenu() const;
+    /// The legions whose cards a side's menu shows, the fallen too.
+    AreaFight::ActorMask GetLegionsForMenu(bool isPlayer) const;
+    /// A tap on a side's panel: that side's menu in its information form.
+    void OpenInfoMenu(int playerNo);
     int GetMyPlayerNo() const;
     std::string CurrentFormationName() const;
 
@@ -130,6 +134,7 @@ private:
 
     Ref<BriefingUIManager> briefingFieldUI;
     Ref<AreaFightDialogUI> dialogUI;
+    Ref<AreaFightDialogUI> enemydialogUI;
     Ref<AreaFightPanelController> playerInfoPanel;
     Ref<AreaFightPanelController> enemyInfoPanel;
     Ref<BattleUIResourceManager> _battleUIResourceManager;
