@@ -43,6 +43,8 @@ protected:
         const Ref<PvPRankingDialog> page = Make<PvPRankingDialog>("pvp/result/ranking_page");
         page->object().SetActive(true);
         page->SetData(pvpId, {});
+        // The place pictures load first, then the ranking is asked for.
+        StepUntil([&] { return !page->rows().empty() || page->isAggregate(); });
         Settle();
         return page;
     }
@@ -96,6 +98,34 @@ TEST_F(PvpRecordsTest, ARewardRowShowsItsRangeAndOnlyTheSlotsItFills) {
     EXPECT_FALSE(Shown(row, "slot2"));
     EXPECT_TRUE(Shown(row, "mine"));
     EXPECT_EQ(TextOf(Ref<SceneObject>(row->object()), "count0"), "500");
+}
+
+TEST_F(PvpRecordsTest, TheRewardsPageFetchesEachTabOnceAVisit) {
+    const Ref<PvPReward> page = Make<PvPReward>("pvp/result/reward_page");
+    page->object().SetActive(true);
+    Answer("pvp/rewardlist/reached", R"("myPlace":0,"myMedals":0,"reachedRewardList":[{"medals":100}])");
+    page->SetData({}, {}, PvPReward::RewardType::Arrival, false, 1);
+    Settle();
+    EXPECT_EQ(TextOf(Ref<SceneObject>(page->object()), "now"), "-") << "a player who has not taken part";
+    Answer("pvp/rewardlist/ranking", R"("myPlace":0,"rankingRewardList":[{"minPlace":1,"maxPlace":3}])");
+    page->ChangeTab(PvPReward::RewardType::Ranking);
+    Settle();
+    EXPECT_TRUE(Shown(page, "notJoined"));
+    page->ChangeTab(PvPReward::RewardType::Arrival);
+    page->ChangeTab(PvPReward::RewardType::Ranking);
+    Settle();
+    server.Command("count pvp/rewardlist/ranking 1");
+    server.Command("count pvp/rewardlist/reached 1");
+
+    // A past season has no cradle tab.
+    Answer("pvp/rewardlist/ranking",
+           R"("myPlace":2,"pvpName":"Old","rankingRewardList":[{"minPlace":1,"maxPlace":3}])");
+    page->SetData({}, {}, PvPReward::RewardType::Ranking, true, 9);
+    Settle();
+    page->ChangeTab(PvPReward::RewardType::Cradle);
+    EXPECT_FALSE(Shown(page, "cradle"));
+    EXPECT_EQ(TextOf(Ref<SceneObject>(page->object()), "season"), "Old");
+    EXPECT_TRUE(Shown(page, "placeRow"));
 }
 
 TEST_F(PvpRecordsTest, TheCurrentSeasonOpensAtThePlayersPlace) {

@@ -287,8 +287,10 @@ void PvPRankingDialog::SetList() {
         return;
     }
     _infiniteScroll->SetData(itemDataList);
-    if (_currentRankingType != RankingType::Friend) {
+    if (_currentRankingType != RankingType::Friend && PlayerIndex() >= 0) {
         SetCenterMyRankingItem();
+        // The rows slide in again from where the player's row stands.
+        _infiniteScroll->InitScroll(true);
     }
 }
 

@@ -87,8 +87,8 @@ TEST_F(PvPResultsTest, AWinPaysOnceAndOnlyWithItsProof) {
     EXPECT_EQ(result.at("resultPvPMedal"), medals + result.at("gainPvPMedal").get<int>());
     EXPECT_EQ(result.at("chainBattleStatus").at("winCount"), 1);
     EXPECT_EQ(result.at("chainBattleStatus").at("assaultLevel"), 2);
-    EXPECT_EQ(result.at("gainTreasurePoint"), 80);
-    EXPECT_EQ(result.at("pvpTreasures").at(0).at("point"), 80);
+    EXPECT_EQ(result.at("gainTreasurePoint"), 100);
+    EXPECT_EQ(result.at("pvpTreasures").at(0).at("point"), 100);
     EXPECT_EQ(result.at("player").at("pvpMedal"), result.at("resultPvPMedal"));
     EXPECT_EQ(result.at("units").size(), Ok("player/getdata").at("units").size()) << "all units";
     EXPECT_EQ(result.at("invasionCondition").size(), 2u);
@@ -118,10 +118,10 @@ TEST_F(PvPResultsTest, ARunGoesOnFromTheLastWinAndALossEndsIt) {
 // another; the opening must agree.
 TEST_F(PvPResultsTest, OpeningAFullCradleAgreesWithTheGaugesArithmetic) {
     EXPECT_EQ(Code("pvp/treasure/open", With({{"treasureNo", 1}})), 1107) << "not full yet";
-    // Three souls bring 120 points to a first cradle whose key is 100.
+    // Three souls bring 150 points to a first cradle whose key is 100.
     const Json result = Report(Start(3), 1);
     const Json& cradle = result.at("pvpTreasures").at(0);
-    ASSERT_EQ(cradle.at("point"), 120);
+    ASSERT_EQ(cradle.at("point"), 150);
     const int coins = Ok("player/getdata").at("player").at("coin");
     EXPECT_EQ(Code("pvp/treasure/open", With({{"treasureNo", 2}})), 5) << "not the player's cradle";
 
@@ -130,7 +130,7 @@ TEST_F(PvPResultsTest, OpeningAFullCradleAgreesWithTheGaugesArithmetic) {
     EXPECT_EQ(opened.at("openTreasures").at(0).at("treasureId"), 1);
     EXPECT_EQ(opened.at("openTreasures").at(0).at("rewardMasterId"), 1);
     const Json& next = opened.at("pvpTreasures").at(0);
-    EXPECT_EQ(next.at("point"), 20) << "what is left after the key";
+    EXPECT_EQ(next.at("point"), 50) << "what is left after the key";
     EXPECT_EQ(next.at("no"), cradle.at("no").get<int>() + 1);
     EXPECT_GT(next.at("treasureId"), 0);
     EXPECT_FALSE(opened.at("itemIcons").empty());
@@ -141,10 +141,8 @@ TEST_F(PvPResultsTest, OpeningAFullCradleAgreesWithTheGaugesArithmetic) {
 
 TEST_F(PvPResultsTest, ReachedRewardsAreClaimedOnceAndClearTheNotice) {
     EXPECT_EQ(Ok("player/getdata").at("updateNotice").at("canGetPvPReward"), 0);
-    // Five souls bring 450 medals, and the second win in a row 495.
-    const std::string hash = Start(5);
-    Report(hash, 1);
-    Report(Start(5, hash), 1);
+    // Five souls bring 750 medals.
+    Report(Start(5), 1);
     const int medals = GetData().at("player").at("pvpMedal");
     ASSERT_GE(medals, 500) << "two thresholds reached";
     EXPECT_EQ(Ok("player/getdata").at("updateNotice").at("canGetPvPReward"), 1);

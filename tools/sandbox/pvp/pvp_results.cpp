@@ -21,7 +21,7 @@ namespace {
 constexpr int kCradleNotFull = 1107;
 constexpr int kCradleAppearanceRate = 15, kCradleOpenRate = 16;
 /// What a won fight pays for each soul it took, before its bonuses.
-constexpr int kMedalsPerSoul = 30, kTreasurePointsPerSoul = 40, kCoinsPerSoul = 500;
+constexpr int kMedalsPerSoul = 50, kTreasurePointsPerSoul = 50, kCoinsPerSoul = 500;
 constexpr int kUserExperience = 40, kUnitExperience = 120;
 
 std::string Proof(std::int64_t opponent, int win, const std::string& hash) {
