@@ -10,6 +10,7 @@
 #include "battle/skills/skill_info.h"
 #include "data/text/localize.h"
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/core/service.h"
 #include "shell/shared_objects_exists.h"
 #include "units/params/chara_param.h"
@@ -91,6 +92,9 @@ void Apply() {
     TrackerState& state = State();
     if (!state.dumpList.empty()) {
         state.dumpList.at(size_t(state.numCommand)) = state.lines;
+        if (state.isDump) {
+            Log::Info("battle tracker [{}]: {}", state.numCommand, state.lines);
+        }
     }
     state.isAddNew = true;
 }

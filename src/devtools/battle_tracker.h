@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devtools/devtools_build.h"
 #include "engine/core/enum.h"
 
 #include <memory>
@@ -33,7 +34,7 @@ void Clear();
 /// Opens the entry of the next command, while recording.
 void AddNew();
 void AppendLine(const std::string& text);
-/// Stores the lines into the entry opened last.
+/// Stores the lines into the entry opened last; while recording, the entry also goes to the log.
 void Apply();
 /// A copy of every entry in order.
 void Dump(std::vector<std::string>& copy);
@@ -43,7 +44,12 @@ void InsertErrorTag(const std::string& error);
 void InsertSV(const BattleActor& subject, Verb verb);
 void InsertSVM(const BattleActor& subject, Verb verb, const std::string& modifier);
 void InsertSOV(const BattleActor& subject, const BattleActor& object, Verb verb);
+#if DREVAN_DEVTOOLS
+/// The battle records each command here, as it is issued.
 void InsertSOV(const BattleActor& subject, const BattleActor& object, const AttackCommand& command);
+#else
+inline void InsertSOV(const BattleActor&, const BattleActor&, const AttackCommand&) {}
+#endif
 void InsertUseSkill(const BattleActor& subject, const std::vector<const BattleActor*>& targets, const SkillInfo& skill);
 void InsertQuest(const BattleInfo& battle);
 void InsertUnitDetail(const BattleActor& unit);

@@ -13,6 +13,7 @@
 #include "battle/skills/action_command.h"
 #include "battle/skills/skill_info.h"
 #include "data/master/master_data_holder.h"
+#include "devtools/battle_tracker.h"
 #include "shell/shared_objects_master_data.h"
 #include "units/params/chara_param.h"
 
@@ -60,6 +61,9 @@ std::shared_ptr<AttackCommand> AttackCommandManager::InvokeAttackCommand(Ref<Bat
 
 std::shared_ptr<AttackCommand> AttackCommandManager::InvokeAttackCommand(std::shared_ptr<AttackCommand> ac) {
     BattleActor& attacker = *ac->attacker;
+    if (ac->defender) {
+        BattleTracker::InsertSOV(attacker, *ac->defender, *ac);
+    }
     if (ac->IsCommand(CommandType::Attack) || ac->IsCommand(CommandType::AttackNoHit)) {
         const float baseAtk = attacker.GetAtk();
         float baseBrk = attacker.GetBrk();
