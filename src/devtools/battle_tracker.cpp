@@ -120,6 +120,9 @@ void InsertSOV(const BattleActor& subject, const BattleActor& object, Verb verb)
 }
 
 void InsertSOV(const BattleActor& subject, const BattleActor& object, const AttackCommand& command) {
+    if (!IsDump()) {
+        return;
+    }
     Record(GetActorName(subject) + " " + GetCommandName(command) + " " + GetActorName(object));
 }
 

@@ -62,10 +62,11 @@ SCHEMA(CheatCommand,
                 OnClickServerCloseButton, OnClick_QuestClear, OnClick_QuestFullComp, OnClick_QuestClearReset,
                 OnClick_ModItemWaku, OnClick_TutorialOneSkip, OnClick_TutorialTwoSkip, OnClick_TutorialAllSkip,
                 OnClick_InvasionTutorialAllSkip, OnClick_InvasionTutorialInitialize,
-                OnClick_TutorialAllSkipIncludeInvasion, OnClickDebugBattle, OnclickPerformanceButton,
-                OnClick_DebugAchievement, OnclickPVPButton, OnClickInvasionDrevanJoin, OnClickInvasionHumanJoin,
-                OnClickInvasionNotJoin, OnClickDebugEndOrder, EndChainWinCount, EndAreaFightText,
-                OnClickAreaFightMenu_ChangeRate, OnClickAreaFightMenu_Rate, OnClickAreaFightMenuTop_UpdateButton));
+                OnClick_TutorialAllSkipIncludeInvasion, OnClickDebugBattle, OnclickStoryTestButton, OnclickHPTestButton,
+                OnclickPerformanceButton, OnClick_DebugAchievement, OnclickPVPButton, OnClickInvasionDrevanJoin,
+                OnClickInvasionHumanJoin, OnClickInvasionNotJoin, OnClickDebugEndOrder, EndChainWinCount,
+                EndAreaFightText, OnClickAreaFightMenu_ChangeRate, OnClickAreaFightMenu_Rate,
+                OnClickAreaFightMenuTop_UpdateButton));
 
 void CheatCommand::OnCreate() {
     if (!_isSetUp) {

@@ -173,6 +173,11 @@ public:
     void OnClick_TutorialAllSkipIncludeInvasion();
     /// Leaves the menu for the developers' battle scene.
     void OnClickDebugBattle();
+    // The test pages that stand beside the system pages.
+    void OnclickStoryTestButton() { ShowGroupPage(debugSystemMenuTop, debugSystemMenu, kStoryTestPage); }
+    void OnclickHPTestButton() { ShowGroupPage(debugSystemMenuTop, debugSystemMenu, kHPTestPage); }
+    static constexpr int kStoryTestPage = 5;
+    static constexpr int kHPTestPage = 6;
 
     // Achievements, PvP, the invasion and the area fight.
     void OnclickPerformanceButton();

@@ -10,6 +10,7 @@
 #include "shell/launch_hooks.h"
 #include "shell/launch_options.h"
 #include "shell/scene_names.h"
+#include "story/player/story_manager.h"
 
 namespace drevan {
 
@@ -32,7 +33,9 @@ const LaunchHook offerCheatMenu([](const LaunchOptions& options) {
 
 void CheatMenuEntry::OnFrame() {
     const Ref<CheatCommand> menu = OpenMenu();
-    _button->SetActive(SceneNames::IsScene("Home") && !(menu && menu->object().activeInHierarchy()));
+    // Not over the menu itself, nor over a story, whose buttons lie where it stands.
+    _button->SetActive(SceneNames::IsScene("Home") && !(menu && menu->object().activeInHierarchy()) &&
+                       !Scenes::FindComponent<StoryManager>());
 }
 
 void CheatMenuEntry::OpenCheatMenu() {

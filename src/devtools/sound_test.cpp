@@ -18,16 +18,17 @@ SCHEMA(SoundTest, FIELDS(_cueSheetText, _content, _itemTemplate),
 void SoundTestItem::SetData(const std::string& sheetName, int infoId) {
     _sheetName = sheetName;
     _infoId = infoId;
-    _titleText->SetText(sheetName);
+    // With its info id, which tells two rows of one sheet apart.
+    _titleText->SetText(Format("{0}  #{1}", sheetName, infoId));
 }
 
 void SoundTestItem::PlayCueName() {
-    Sound().PlayCueInfo(_sheetName, _cueNameText->text(), _infoId);
+    _playback = Sound().PlayCueInfo(_sheetName, _cueNameText->text(), _infoId);
 }
 
 void SoundTestItem::PlayCueId() {
     if (const auto id = ParseInt(Trim(_cueIdText->text()))) {
-        Sound().PlayCueInfo(_sheetName, *id, _infoId);
+        _playback = Sound().PlayCueInfo(_sheetName, *id, _infoId);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/playback.h"
 #include "engine/scene/component.h"
 
 namespace drevan {
@@ -18,6 +19,8 @@ public:
     void DestroyItem();
 
     const std::string& sheetName() const { return _sheetName; }
+    /// Whether the cue it played last still sounds.
+    bool IsPlaying() const { return _playback.sounding(); }
     int infoId() const { return _infoId; }
 
 private:
@@ -28,6 +31,7 @@ private:
     Ref<InputField> _cueIdText;
     std::string _sheetName;
     int _infoId = 0;
+    Playback _playback;
 };
 
 /// The developers' sound test: loads cue sheets by name and lists one row for each.

@@ -1,8 +1,10 @@
 // Checks of the developers' tools.
 
 #include "devtools/battle_tracker.h"
+#include "devtools/sound_test.h"
 #include "driver/client.h"
 #include "driver/command.h"
+#include "engine/scene/scene.h"
 
 namespace drevan::drive {
 namespace {
@@ -21,6 +23,21 @@ const Command expectTracked("expect-tracked TEXT [within=TIME]",
                                     throw Failure("the battle tracker's log holds no entry with " + wanted);
                                 }
                             });
+
+const Command expectSoundTest("expect-sound-test SHEET [within=TIME]",
+                              "waits until the sound test's row of that cue sheet sounds the cue it played last",
+                              [](Client& client, const Line& line) {
+                                  const std::string& sheet = line.words[0].text;
+                                  const auto sounds = [&] {
+                                      return std::ranges::any_of(
+                                          Scenes::FindComponents<SoundTestItem>(), [&](const Ref<SoundTestItem>& item) {
+                                              return item->sheetName() == sheet && item->IsPlaying();
+                                          });
+                                  };
+                                  if (!client.WaitUntil(Client::Patience(line), sounds)) {
+                                      throw Failure("the sound test plays nothing of " + sheet);
+                                  }
+                              });
 
 } // namespace
 } // namespace drevan::drive
