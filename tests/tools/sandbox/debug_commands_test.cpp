@@ -99,6 +99,28 @@ TEST_F(DebugCommandsTest, AnAccessKeyThatComesMustBeTheRightOne) {
     EXPECT_EQ(server.Post("debug/user/modcoin", "userId=999999&coin=5").body, R"({"res":"100"})");
 }
 
+TEST_F(DebugCommandsTest, ThePvPPageSetsTheStandingOfTheRunningSeason) {
+    const int season = 1; // content/pvp/sandbox_pvp.json
+    const std::vector<std::pair<std::string, std::string>> form = {{"pvpId", std::to_string(season)},
+                                                                   {"pvpCurrentRate", "5"},
+                                                                   {"pvpPreviousRate", "3"},
+                                                                   {"pvpStatus", "0"},
+                                                                   {"pvpTicket", "2"},
+                                                                   {"pvpMedal", "77"},
+                                                                   {"pvpTreasureId", "2"},
+                                                                   {"pvpTreasureAssaultLevel", "1"},
+                                                                   {"pvpTreasurePoint", "4"}};
+    ASSERT_EQ(Done("debug/pvp", form), "09900");
+    const Json player = Ok("pvp/getdata", {{"pvpId", season}, {"invasionId", 3}}).at("player");
+    EXPECT_EQ(player.at("pvpRate"), 5);
+    EXPECT_EQ(player.at("pvpPreviousRate"), 3);
+    EXPECT_EQ(player.at("pvpMedal"), 77);
+    // Another season's id is refused.
+    auto other = form;
+    other.front().second = std::to_string(season + 1);
+    EXPECT_NE(Done("debug/pvp", other), "09900");
+}
+
 class LockedDebugCommandsTest : public DebugCommandsTest {
 protected:
     LockedDebugCommandsTest() : DebugCommandsTest({}) {}

@@ -6,6 +6,7 @@
 #include "sandbox/invasion/orders.h"
 #include "sandbox/invasion/souls.h"
 #include "sandbox/invasion/war.h"
+#include "sandbox/pvp/pvp_state.h"
 #include "sandbox/story/quest_book.h"
 #include "sandbox/title/login_bonus.h"
 
@@ -112,6 +113,28 @@ void EndOrders(Call& call) {
     }
 }
 
+/// The PvP data page's standing. Its status choice lists "taking part" first and "not taking part" second.
+void SetPvPStanding(Call& call) {
+    RequireSeason(call, call.Int("pvpId"));
+    Account& account = call.account();
+    PvPPlayer& player = PlayerOf(account);
+    const bool joined = call.Int("pvpStatus", 0, 1) == 0;
+    player.status = joined ? 1 : 0;
+    if (!joined) {
+        player.area = 0;
+    }
+    player.rate = call.Int("pvpCurrentRate", 1, 1000);
+    player.previousRate = call.Int("pvpPreviousRate", 1, 1000);
+    player.medals = call.Int("pvpMedal", 0, 99'999'999);
+    SetSouls(account, call.Int("pvpTicket", 0, 1000));
+    const int treasure = call.Int("pvpTreasureId", 0, 3);
+    if (treasure > 0) {
+        player.cradle.treasureId = treasure;
+    }
+    player.cradle.point = call.Int("pvpTreasurePoint", 0, CradleKey(call, player.cradle.treasureId));
+    player.assaultLevel = call.Int("pvpTreasureAssaultLevel", 0, 10);
+}
+
 const DebugCommand commands[] = {
     {"debug/storyquest/clear", ClearQuests},
     {"debug/storyquest/allclear", SetEveryStoryQuest<true>},
@@ -125,6 +148,7 @@ const DebugCommand commands[] = {
     {"debug/invasion", SetSoulsCommand},
     {"debug/invasionforce/join", JoinSide},
     {"debug/order/endorder", EndOrders},
+    {"debug/pvp", SetPvPStanding},
 };
 
 } // namespace
