@@ -23,7 +23,7 @@ void SoundTestItem::SetData(const std::string& sheetName, int infoId) {
 }
 
 void SoundTestItem::PlayCueName() {
-    _playback = Sound().PlayCueInfo(_sheetName, _cueNameText->text(), _infoId);
+    _playback = Sound().PlayCueInfo(_sheetName, ToUpper(Trim(_cueNameText->text())), _infoId);
 }
 
 void SoundTestItem::PlayCueId() {
@@ -51,7 +51,8 @@ void SoundTest::OnClickBackButton() {
 }
 
 void SoundTest::OnClickCreateButton() {
-    const std::string name = _cueSheetText->text();
+    // Sheets and cues are named in upper case; the developer may type them in either.
+    const std::string name = ToUpper(Trim(_cueSheetText->text()));
     Sound().CreateCueInfo(name, registerId);
     const Ref<SceneObject> row = Instantiate(_itemTemplate, _content);
     row->SetActive(true);

@@ -9,7 +9,6 @@
 #include "engine/device/desktop.h"
 #include "engine/device/screen.h"
 #include "engine/render/window.h"
-#include "engine/ui/controls/input_field.h"
 #include "engine/ui/text.h"
 #include "ui/widgets/tap_effect_manager.h"
 
@@ -23,10 +22,7 @@ void CheckNoRawKeys() {
     static const std::regex key("[A-Z]{2,}(_[A-Za-z0-9]+)+");
     for (const Sight& sight : Look()) {
         const auto* text = dynamic_cast<const Text*>(sight.graphic);
-        // What a field holds was typed, and may look like a key without being one.
-        const bool typed = sight.object->GetComponentAbove<InputField>() != nullptr;
-        if (text && !typed &&
-            (text->showsRawKey() || (Contains(sight.text, "_") && std::regex_match(sight.text, key)))) {
+        if (text && (text->showsRawKey() || (Contains(sight.text, "_") && std::regex_match(sight.text, key)))) {
             throw Failure(fmt::format("the raw text key {} shows in {}", sight.text, sight.object->path()));
         }
     }
