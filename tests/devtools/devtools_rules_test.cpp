@@ -5,10 +5,13 @@
 #include "devtools/cheat_forms.h"
 #include "devtools/debug_cheat_command.h"
 #include "devtools/debug_flags.h"
+#include "devtools/debug_records.h"
 #include "devtools/test_performance.h"
 #include "engine/scene/engine.h"
 #include "engine/storage/preferences.h"
+#include "results/friends/friend_data.h"
 #include "story/quests/master/quest_info.h"
+#include "support/master_data_fixture.h"
 
 #include <gmock/gmock.h>
 
@@ -161,6 +164,33 @@ TEST(TestPerformance, EachBenchmarkReportsItsNameTimeAndResult) {
     EXPECT_NEAR(TestPerformance::SqrMag(), TestPerformance::SqrMagEx(), std::abs(TestPerformance::SqrMag()) * 1e-5f);
     // Single precision drifts from the double sum, but only in the fourth digit.
     EXPECT_NEAR(TestPerformance::SinF(), TestPerformance::SinD(), TestPerformance::SinD() * 1e-3f);
+}
+
+TEST(DebugRecords, ALegionDeckClonesDeepAndClearsWithOrWithoutItsUnitIds) {
+    DebugAllLegion source;
+    source.players[0].legions[2].units[1] = {.unitID = 7, .unitLevel = 30, .name = "a", .skill = {4}};
+    const auto copy = source.Clone();
+    copy->players[0].legions[2].units[1].skill[0] = 9;
+    EXPECT_EQ(source.players[0].legions[2].units[1].skill[0], 4);
+
+    DebugLegionUnit unit = source.players[0].legions[2].units[1];
+    unit.Clear(false);
+    EXPECT_EQ(unit.unitID, 7);
+    EXPECT_EQ(unit.unitLevel, 0);
+    EXPECT_EQ(unit.skill, std::vector<int>{0});
+    unit.Clear(true);
+    EXPECT_EQ(unit.unitID, 0);
+}
+
+using DebugSampleData = MasterDataFixture;
+
+TEST_F(DebugSampleData, SampleFriendsFillThreeListsOfTen) {
+    const UserFriendListData friends = DebugUserData::GetFriendData();
+    ASSERT_EQ(friends.requestList.size(), 10u);
+    EXPECT_EQ(friends.approvalList.at(3)->name, "ユーザー3");
+    EXPECT_EQ(friends.requestList.at(9)->rank, 10);
+    EXPECT_GT(friends.friendList.at(0)->latestAccessUtcTime, 1000);
+    EXPECT_EQ(DebugStoryData::GetstoriesData().size(), 22u);
 }
 
 } // namespace
