@@ -23,6 +23,7 @@ SCHEMA(AreaFight::MeterGauge, FIELDS(m_DispMeter), OPTIONAL_FIELDS(m_AnimMeter, 
 SCHEMA(AreaFightLimitTime, FIELDS(limitTimeImage, limitTimeSourceSprite));
 SCHEMA(AreaFightRemainEnemyUI, FIELDS(m_Bg, m_Text));
 SCHEMA(AreaFightAffiliationUI, FIELDS(m_Bg, m_Text));
+SCHEMA(AreaText, FIELDS(areaNumberText));
 SCHEMA(AreaFightTextAnimController, FIELDS(text), OPTIONAL_FIELDS(face, band));
 SCHEMA(AreaFightMessageWindowAnimController, FIELDS(m_Animator, m_EffImage, m_Title, m_Description));
 
@@ -158,6 +159,10 @@ void AreaFightRemainEnemyUI::SetRemain(int remain) {
 
 void AreaFightRemainEnemyUI::SetActive(bool on) {
     object().SetActive(on);
+}
+
+void AreaText::SetAreaNumber(int areaNumber) {
+    areaNumberText->SetText(Localize("HO_INV_HAR_09", areaNumber));
 }
 
 bool AreaFightAffiliationUI::Initialize() {

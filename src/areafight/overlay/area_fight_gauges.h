@@ -91,6 +91,17 @@ private:
     Ref<Text> m_Text;
 };
 
+/// "Ward N": the number of a ward of the invasion's map.
+class AreaText final : public Component {
+public:
+    void SetAreaNumber(int areaNumber);
+
+private:
+    COMPONENT(AreaText, Component);
+
+    Ref<Text> areaNumberText;
+};
+
 /// The player's side in the running invasion, shown during the briefing.
 class AreaFightAffiliationUI final : public Component {
 public:

@@ -40,6 +40,12 @@ public:
 
     void SetRoot(Ref<SceneObject> root);
     void SetShake(float x, float y, int frames, Process process);
+    void SetShake(float xy, int frames, Process process) { SetShake(xy, xy, frames, process); }
+    void SetLifeframe(int frames) {
+        lifeFrame = frames;
+        frame = 0;
+    }
+    void SetPlayStatus(PlayStatus status) { m_PlayStatus = status; }
     /// One step; false once stopped.
     bool Update();
     void ResetPosition();
