@@ -10,11 +10,13 @@
 #include "areafight/rules/legion.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/hud/status_icon.h"
+#include "battle/presentation/effects/effect_manager.h"
 #include "battle/presentation/productions/cut_in_anim_controller.h"
 #include "data/text/localize.h"
 #include "engine/animation/animator.h"
 #include "engine/archives/object_template.h"
 #include "engine/device/input.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/canvas_group.h"
@@ -34,7 +36,7 @@ SCHEMA(AreaFightUI,
               remainEnemyAreaRoot, affiliationAreaRoot, battleSpeedIconRect, skillAreaRoot, formationAreaRoot,
               limitTimeRoot, attributeUIAreaRoot, changePositionRoot, colliderMask, formationButtonText,
               battle2DProduction, messageWindowRoot, uiAnimator),
-       OPTIONAL_FIELDS(benchIconWidth, benchIconInterval, battleSpeedText),
+       OPTIONAL_FIELDS(benchIconWidth, benchIconInterval, battleSpeedText, effectFrontCamera),
        HANDLERS(OnClickBattleSpeed, OnClickMenu, OpenInfoMenu, CloseMenu, OnChangeFormation, OnOpenEnemyFormation,
                 OnPressPopEnd, BriefToBattle));
 
@@ -73,6 +75,9 @@ void AreaFightUI::Init(AreaFightManager& manager) {
     colliderMask->SetActive(false);
     SetBattleSpeed(int(manager.CurrentGameSpeedMode()));
     UpdatePhaseMask(int(PhaseMaskAttr::Briefing));
+    AreaFightAnimControllerBase::createEffect = [this](const std::string& effectId, Ref<SceneObject> over) {
+        CreateUIEffectFront(effectId, over ? over->rect() : nullptr, 1);
+    };
 }
 
 void AreaFightUI::UpdatePhaseMask(int attr) {
@@ -102,6 +107,9 @@ void AreaFightUI::InitSkillButton(Legion* playerLeader) {
     _skillButton->SetLegion(playerLeader);
     _skillButton->SetManagedUI(_manager);
     _skillButton->SetDummyRoot(dummySkillButtonRoot);
+    _skillButton->createEffect = [this](const std::string& name, Ref<UiRect> rect, float scale) {
+        return CreateUIEffectFront(name, std::move(rect), scale);
+    };
     _skillButton->onButtonEvent = [this](std::optional<bool> pressed) {
         // A press names the skill until the finger lifts; a drag that aims takes the name away.
         if (pressed.has_value()) {
@@ -468,6 +476,7 @@ void AreaFightUI::SetOpenedMenu(bool flag) {
     if (flag) {
         ReleaseSkillName();
     }
+    DispEffectCamera(!flag);
     isOpenedMenu = flag;
 }
 
@@ -491,6 +500,20 @@ AreaFight::ActorMask AreaFightUI::GetLegionsForMenu(bool isPlayer) const {
 
 int AreaFightUI::GetMyPlayerNo() const {
     return _manager ? _manager->GetMyPlayerNo() : 0;
+}
+
+Ref<LumoInstance> AreaFightUI::CreateUIEffectFront(const std::string& effectName, Ref<UiRect> rect, float scale) {
+    if (!effectFrontCamera || !rect || isOpenedMenu || !EffectManager::IsExist()) {
+        return nullptr;
+    }
+    return EffectManager::Instance().CreateEffect(effectName, effectFrontCamera, std::move(rect),
+                                                  UIVFXLayer::BattleMainFrontOfUI, scale);
+}
+
+void AreaFightUI::DispEffectCamera(bool enable) {
+    if (effectFrontCamera) {
+        effectFrontCamera->SetEnabled(enable);
+    }
 }
 
 void AreaFightUI::SetEnableColliderMask(bool enable) {

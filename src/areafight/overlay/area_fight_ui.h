@@ -17,7 +17,9 @@ class BattleUIResourceManager;
 class BriefingUIManager;
 class Button;
 class CanvasGroup;
+class Camera;
 class Image;
+class LumoInstance;
 class SkillButton;
 class StatusIconSprite;
 class Text;
@@ -78,6 +80,11 @@ public:
     void SetSkillNameKeepTime(float keepTime);
     void ReleaseSkillName();
     Ref<SceneObject> Battle2DProduction() const { return battle2DProduction; }
+    /// An effect over a rectangle of the field or the overlay, drawn in front of the overlay; none while a menu is
+    /// open or when the effect is unknown.
+    Ref<LumoInstance> CreateUIEffectFront(const std::string& effectName, Ref<UiRect> rect, float scale);
+    /// Whether the effects are drawn: not while a menu is open.
+    void DispEffectCamera(bool enable);
 
     // The bench.
 
@@ -160,6 +167,7 @@ private:
     Ref<SceneObject> battle2DProduction;
     Ref<SceneObject> messageWindowRoot;
     Ref<Animator> uiAnimator;
+    Ref<Camera> effectFrontCamera;
 
     AreaFightManager* _manager = nullptr;
     std::array<Ref<AreaFightPanelController>, 2> infoPanels;

@@ -5,6 +5,7 @@
 #include "battle/rules/battle_param.h"
 #include "data/text/localize.h"
 #include "engine/core/clock.h"
+#include "engine/effects/lumo_instance.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/image.h"
@@ -225,6 +226,15 @@ void SkillButton::ShowFullLook() {
     if (fullGlow) {
         fullGlow->SetActive(true);
     }
+    // Only the real button, which moves the copy, shows the effects.
+    if (!dummyRoot || !createEffect) {
+        return;
+    }
+    eff_skill = createEffect("eff_co_ui_skl_01_02", gauge->object().rect(), 1);
+    eff_skillarrow = createEffect("eff_bu_cm_skn01_02", rectObject, 0.36f);
+    if (eff_skillarrow) {
+        eff_skillarrow->KickTrigger(1);
+    }
 }
 
 void SkillButton::ShowNotFullLook() {
@@ -234,6 +244,12 @@ void SkillButton::ShowNotFullLook() {
     _fullShown = false;
     if (fullGlow) {
         fullGlow->SetActive(false);
+    }
+    for (Ref<LumoInstance>* effect : {&eff_skill, &eff_skillarrow}) {
+        if (*effect) {
+            Destroy(Ref<SceneObject>(&(*effect)->object()));
+        }
+        *effect = nullptr;
     }
     rawImageFace->SetColor({GRAY_COLOR_RATE, GRAY_COLOR_RATE, GRAY_COLOR_RATE, 1});
     SkillText->SetText(GetLocalizedString("BAT_CONFLICT_PLANNIG_19"));

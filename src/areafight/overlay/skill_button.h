@@ -9,6 +9,7 @@ namespace drevan {
 
 class IAFManagedUI;
 class Image;
+class LumoInstance;
 class RawImage;
 class Text;
 class UiRect;
@@ -57,6 +58,8 @@ public:
     Callback<void(std::optional<bool>)> onButtonEvent;
     /// The request to fire; by default the leader's own manager's.
     Callback<void(AreaFight::Legion&)> onInvoke;
+    /// Makes the full gauge's effects over the button's rectangles.
+    Callback<Ref<LumoInstance>(const std::string& name, Ref<UiRect> rect, float scale)> createEffect;
 
     void OnPointerDown(PointerEvent& event) override;
     void OnPointerUp(PointerEvent& event) override;
@@ -81,6 +84,8 @@ private:
     Ref<Text> SkillText;
     Ref<UiRect> rectObject;
     Ref<SceneObject> fullGlow;
+    Ref<LumoInstance> eff_skill;
+    Ref<LumoInstance> eff_skillarrow;
     bool isDispDeadIcon = false;
 
     Phase phase = Phase::Idle;

@@ -10,6 +10,7 @@
 #include "assets/archive/asset_bundle_load_manager.h"
 #include "assets/archive/asset_bundle_names.h"
 #include "assets/sound/sound_manager.h"
+#include "battle/presentation/effects/effect_manager.h"
 #include "battle/rules/battle_param.h"
 #include "data/master/master_data_holder.h"
 #include "data/save/save_data.h"
@@ -19,6 +20,7 @@
 #include "engine/archives/resources.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
+#include "engine/effects/lumo_instance.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/image.h"
@@ -64,6 +66,14 @@ constexpr int kMarkTicks = 60;
 /// A death shakes the field this much, dying away.
 constexpr float kDeathShake = 10;
 constexpr int kDeathShakeFrames = 24;
+// The effects over the legions' marks.
+constexpr std::string_view kHitEffect = "eff_co_bt_dmg01_01";
+constexpr std::string_view kDeathEffect = "eff_co_bt_ded01_01";
+constexpr std::string_view kRecoverEffect = "eff_co_bt_hel01_01";
+constexpr std::string_view kBuffEffect = "eff_co_bt_buf01_01";
+constexpr std::string_view kDebuffEffect = "eff_co_bt_dff01_01";
+constexpr std::string_view kSwingEffect = "eff_co_bt_syn01_01";
+constexpr std::string_view kSwungEffect = "eff_co_bt_buf01_01";
 
 } // namespace
 
@@ -325,6 +335,7 @@ bool AreaFightFieldUnitIcon::UpdateSupportersSwings() {
     }
     if (t >= 1) {
         _swingTime = -1;
+        _justSwung = true;
         return false;
     }
     return true;
@@ -414,6 +425,7 @@ Routine AreaFightField::StartFight() {
             }
         });
     co_await LoadOverlay();
+    co_await EffectManager::Instance().LoadAllAsync(EffectManager::EffectType::AreaFight);
     if (const Ref<DescriptionManager>& guides = GuideHub().descriptionManager;
         guides && !guides->IsLoadedDescriptionDataList()) {
         co_await guides->LoadDescriptionDataList();
@@ -655,15 +667,26 @@ void AreaFightField::HideBriefing() {
 bool AreaFightField::StartSupportersSwings() {
     bool any = false;
     for (auto& [key, icon] : _icons) {
-        any = (icon && icon->StartSupportersSwings()) || any;
+        if (icon && icon->StartSupportersSwings()) {
+            PlayEffectOn(*icon->ManagedChara(), kSwingEffect);
+            any = true;
+        }
     }
     return any;
 }
 
+// A swing that has just ended gets its buff's flash.
 bool AreaFightField::UpdateSupportersSwings() {
     bool moving = false;
     for (auto& [key, icon] : _icons) {
-        moving = (icon && icon->UpdateSupportersSwings()) || moving;
+        if (!icon || !icon->IsExistSupporter()) {
+            continue;
+        }
+        if (icon->UpdateSupportersSwings()) {
+            moving = true;
+        } else if (icon->swung()) {
+            PlayEffectOn(*icon->ManagedChara(), kSwungEffect);
+        }
     }
     return moving;
 }
@@ -763,6 +786,7 @@ void AreaFightField::OnHit(const AttackCommand& command) {
     if (auto* icon = IconOf(defender)) {
         icon->Flash();
     }
+    PlayEffectOn(defender, kHitEffect);
     if (const int damage = command.damageResult->damageDisp; damage > 0) {
         const bool critical = command.damageResult->damageActionType == DamageActionType::Critical;
         AddMark(defender, std::to_string(damage), critical ? kAccent : kWhite, 0, critical ? 40 : 32);
@@ -778,6 +802,7 @@ void AreaFightField::OnHit(const AttackCommand& command) {
 
 void AreaFightField::OnDead(Legion& legion) {
     _shake.SetShake(kDeathShake, kDeathShake, kDeathShakeFrames, MapShake::Process::Decr);
+    PlayEffectOn(legion, kDeathEffect, 1, legion.IsMyPlayer() ? 2 : 1);
     if (!legion.IsMyPlayer()) {
         SetRemainEnemy(_manager ? _manager->charaManagerRef().GetAllies(1, true).Count : 0);
     }
@@ -785,6 +810,7 @@ void AreaFightField::OnDead(Legion& legion) {
 
 void AreaFightField::OnRecover(Legion& legion, int value) {
     AddMark(legion, "+" + std::to_string(value), kGood, 0, 28);
+    PlayEffectOn(legion, kRecoverEffect);
     if (_ui) {
         _ui->OnRecover(legion, value);
         if (AreaFightPanelController* panel = _ui->GetSelectedPanel(legion.PlayerNo());
@@ -825,8 +851,25 @@ void AreaFightField::SetRemainEnemy(int remain) {
 }
 
 void AreaFightField::CreateStatusEffect(Legion& legion, ConditionKind kind) {
+    const bool raises = ConditionInfo::GetKindDownType(kind) != ConditionInfo::ParamActionType::Down;
     if (auto* icon = IconOf(legion)) {
-        icon->ShowCondition(ConditionInfo::GetKindDownType(kind) != ConditionInfo::ParamActionType::Down);
+        icon->ShowCondition(raises);
+    }
+    PlayEffectOn(legion, raises ? kBuffEffect : kDebuffEffect);
+}
+
+void AreaFightField::CreateFieldEffect(Legion& legion, std::string_view name, float) {
+    PlayEffectOn(legion, name);
+}
+
+void AreaFightField::PlayEffectOn(const Legion& legion, std::string_view name, float scale, int trigger) {
+    auto* icon = _ui ? IconOf(legion) : nullptr;
+    if (!icon || !icon->object().activeInHierarchy()) {
+        return;
+    }
+    if (const Ref<LumoInstance> effect = _ui->CreateUIEffectFront(std::string(name), icon->object().rect(), scale);
+        effect && trigger > 0) {
+        effect->KickTrigger(trigger);
     }
 }
 

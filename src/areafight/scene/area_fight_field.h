@@ -125,6 +125,8 @@ public:
     bool StartSupportersSwings();
     /// One fixed step of the swing; false once it has ended.
     bool UpdateSupportersSwings();
+    /// Whether the swing has just ended; true once.
+    bool swung() { return std::exchange(_justSwung, false); }
 
     const AreaFight::Legion* ManagedChara() const { return _legion; }
     /// A tap on the mark.
@@ -139,6 +141,7 @@ private:
     float _conditionTime = 0;
     float _flashTime = 0;
     float _swingTime = -1;
+    bool _justSwung = false;
     AreaFight::DirArrow _dirArrow;
     AreaFight::MeterGauge hpGauge;
     Ref<RawImage> _face;
@@ -203,6 +206,7 @@ public:
     void SetLimitTime(int restFrame) override;
     void SetRemainEnemy(int remain) override;
     void CreateStatusEffect(AreaFight::Legion& legion, ConditionKind kind) override;
+    void CreateFieldEffect(AreaFight::Legion& legion, std::string_view name, float scale) override;
     void PlaySe(int seId) override;
     void PlayBgm(int bgmId) override;
 
@@ -234,6 +238,8 @@ private:
     /// The markers of the player's formation places, beneath the legions.
     void InitFieldFormations(const Formation::Places& places);
     void DestroyFieldFormation();
+    /// An effect over a legion's mark; `trigger` above 0 picks a variant.
+    void PlayEffectOn(const AreaFight::Legion& legion, std::string_view name, float scale = 1, int trigger = 0);
     void AddMark(const AreaFight::Legion& over, const std::string& text, Color color, float lift, int fontSize);
     void StepMarks(int ticks);
 
