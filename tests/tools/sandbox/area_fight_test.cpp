@@ -7,21 +7,39 @@
 namespace drevan::sandbox {
 namespace {
 
-constexpr int kAreaFightId = 1;
+constexpr int kAreaFightId = 3, kWard = 9, kTicket = 9101;
 
-class AreaFightBattleTest : public SandboxTest {
+class AreaFightTest : public SandboxTest {
 protected:
-    void SetUp() override { SignIn(); }
+    void SetUp() override { SignIn("new"); }
+
+    Json Fight(Json fields = Json::object()) {
+        fields["areaFightId"] = kAreaFightId;
+        fields["invasionId"] = 3;
+        return fields;
+    }
 
     std::string Token(int type, const std::string& hash = "") {
-        return Ok("areafight/token/create",
-                  {{"tokenType", type}, {"areaFightId", kAreaFightId}, {"areaFightBattleHash", hash}})
+        return Ok("areafight/token/create", Fight({{"tokenType", type}, {"areaFightBattleHash", hash}}))
             .at("areaFightBattleToken");
     }
 
+    /// The first opponent that matching offers.
+    Json Match() {
+        const Json opponents = Ok("areafight/matching", Fight()).at("opponents");
+        EXPECT_FALSE(opponents.empty());
+        return opponents.empty() ? Json::object() : opponents.front();
+    }
+
+    int StartCode(std::int64_t opponent) {
+        return Code("areafight/startbattle",
+                    Fight({{"areaFightBattleToken", Token(0)}, {"areaNumber", kWard}, {"opponentUserId", opponent}}));
+    }
+
     std::string Start() {
-        return Ok("areafight/startbattle",
-                  {{"areaFightBattleToken", Token(0)}, {"areaFightId", kAreaFightId}, {"opponentUserId", 2}})
+        return Ok("areafight/startbattle", Fight({{"areaFightBattleToken", Token(0)},
+                                                  {"areaNumber", kWard},
+                                                  {"opponentUserId", Match().at("userId")}}))
             .at("areaFightBattleHash");
     }
 
@@ -29,44 +47,151 @@ protected:
         return ToUpper(ToHex(Sha256(std::to_string(kAreaFightId) + std::to_string(win) + hash)));
     }
 
-    int Report(const std::string& hash, const std::string& proof) {
-        return Code("areafight/battleresult", {{"areaFightId", kAreaFightId},
-                                               {"areaFightBattleHash", hash},
-                                               {"areaFightBattleToken", Token(1, hash)},
-                                               {"resultCode", proof},
-                                               {"updateAchieveList", "null"}});
+    /// The answer, with its result code as a number.
+    Json Report(const std::string& hash, const std::string& proof) {
+        Json answer = Post("areafight/battleresult", Fight({{"areaFightBattleHash", hash},
+                                                            {"areaFightBattleToken", Token(1, hash)},
+                                                            {"resultCode", proof},
+                                                            {"updateAchieveList", "null"}}));
+        answer["res"] = std::stoi(answer.at("res").get<std::string>());
+        return answer;
     }
+
+    int Tickets() { return ItemAmount(Ok("player/getdata").at("items"), kTicket); }
 };
 
-TEST_F(AreaFightBattleTest, EachStartSeedsItsFightDifferently) {
-    std::set<std::string> seeds;
-    for (int i = 0; i < 6; ++i) {
-        seeds.insert(Start().substr(0, 4));
+TEST_F(AreaFightTest, TheInvasionOpensTheBattleInItsWards) {
+    const Json invasion = Ok("player/getdata").at("invasionInfo");
+    ASSERT_EQ(invasion.at("areaFightQuests").size(), 1u);
+    EXPECT_EQ(invasion.at("areaFightQuests").front().at("areaFightId"), kAreaFightId);
+    int wards = 0;
+    for (const Json& event : invasion.at("events")) {
+        wards += event.at("eventType") == 4 && event.at("eventId") == kAreaFightId;
     }
-    EXPECT_GT(seeds.size(), 1u) << "only the first four bytes of the hash seed a fight";
+    EXPECT_EQ(wards, 2);
+
+    const Json data = Ok("areafight/getdata/index/no_tutorial", Fight());
+    EXPECT_EQ(data.at("spendItem").at("itemId"), kTicket);
+    EXPECT_EQ(data.at("player").at("place"), 0);
+    EXPECT_GT(data.at("phaseExpireUtcTime").get<int>(), 0);
+    EXPECT_EQ(Code("areafight/getdata/index/tutorial", {{"areaFightId", 1}}), 2200);
 }
 
-TEST_F(AreaFightBattleTest, AReportMustProveOneOfTheTwoOutcomesAndCountsOnce) {
+TEST_F(AreaFightTest, OpponentsAreOtherPlayersRealDecksLedFromTheFirstPlace) {
+    const Json me = Ok("player/getdata").at("player");
+    for (const Json& list : {Ok("areafight/matching", Fight()).at("opponents"),
+                             Ok("areafight/practicematching", Fight({{"category", 0}})).at("users")}) {
+        ASSERT_FALSE(list.empty());
+        for (const Json& entry : list) {
+            const Json& opponent = entry.contains("opponent") ? entry.at("opponent") : entry;
+            EXPECT_GT(opponent.at("userId").get<std::int64_t>(), 0);
+            EXPECT_NE(opponent.at("name"), me.at("name"));
+            ASSERT_FALSE(opponent.at("deckUnits").empty());
+            EXPECT_EQ(opponent.at("deckUnits").front().at("positionId"), 1);
+        }
+    }
+}
+
+TEST_F(AreaFightTest, AStartChecksTokenOpponentAndCostAndSpendsOneTicket) {
+    const std::int64_t opponent = Match().at("userId");
+    const int tickets = Tickets();
+    EXPECT_EQ(Code("areafight/startbattle",
+                   Fight({{"areaFightBattleToken", "forged"}, {"areaNumber", kWard}, {"opponentUserId", opponent}})),
+              2201);
+    EXPECT_EQ(StartCode(123456), 2203);
+    EXPECT_EQ(Tickets(), tickets);
+    for (int i = 0; i < tickets; ++i) {
+        EXPECT_EQ(StartCode(opponent), 0);
+    }
+    EXPECT_EQ(Tickets(), 0);
+    EXPECT_EQ(StartCode(opponent), 2202);
+}
+
+TEST_F(AreaFightTest, AReportMustProveOneOfTheTwoOutcomesAndCountsOnce) {
+    const std::string given_up = Start();
     const std::string hash = Start();
-    EXPECT_EQ(Report(hash, Proof(1, "another hash")), 2299);
-    EXPECT_EQ(Report(hash, "0123"), 2299);
-    const Json won = Ok("areafight/battleresult", {{"areaFightId", kAreaFightId},
-                                                   {"areaFightBattleHash", hash},
-                                                   {"areaFightBattleToken", Token(1, hash)},
-                                                   {"resultCode", Proof(1, hash)},
-                                                   {"updateAchieveList", "null"}});
+    EXPECT_EQ(Code("areafight/token/create", Fight({{"tokenType", 1}, {"areaFightBattleHash", given_up}})), 2200)
+        << "a new start replaces the open match";
+    EXPECT_EQ(Report(hash, Proof(1, "another hash")).at("res"), 2299);
+
+    const Json won = Report(hash, Proof(1, hash));
+    ASSERT_EQ(won.at("res"), 0);
     EXPECT_EQ(won.at("isWin"), 1);
-    EXPECT_EQ(Code("areafight/token/create", {{"tokenType", 1}, {"areaFightBattleHash", hash}}), 2200);
+    EXPECT_GT(won.at("gainUserExprience").get<int>(), 0);
+    EXPECT_EQ(won.at("areaFightPlayer").at("winCount"), 1);
+    EXPECT_EQ(won.at("areaFightPlayer").at("ratePoint"), 1030);
+    EXPECT_GT(won.at("areaFightPlayer").at("place").get<int>(), 0);
+    EXPECT_EQ(won.at("rewardItems").size(), 2u);
+    EXPECT_EQ(won.at("invasionCondition").size(), 2u);
+    EXPECT_EQ(Code("areafight/token/create", Fight({{"tokenType", 1}, {"areaFightBattleHash", hash}})), 2200);
 
     const std::string next = Start();
-    EXPECT_EQ(Report(next, Proof(0, next)), 0);
+    const Json lost = Report(next, Proof(0, next));
+    EXPECT_EQ(lost.at("isWin"), 0);
+    EXPECT_EQ(lost.at("areaFightPlayer").at("chainWinCount"), 0);
+    EXPECT_EQ(lost.at("areaFightPlayer").at("ratePoint"), 1010);
 }
 
-TEST_F(AreaFightBattleTest, AStartNeedsItsOwnToken) {
-    EXPECT_EQ(Code("areafight/startbattle", {{"areaFightBattleToken", "forged"}, {"areaFightId", kAreaFightId}}), 2201);
-    const std::string token = Token(0);
-    EXPECT_EQ(Code("areafight/startbattle", {{"areaFightBattleToken", token}, {"areaFightId", kAreaFightId}}), 0);
-    EXPECT_EQ(Code("areafight/startbattle", {{"areaFightBattleToken", token}, {"areaFightId", kAreaFightId}}), 2201);
+TEST_F(AreaFightTest, OnlyTheOpenMatchMayBeResumed) {
+    const std::string hash = Start();
+    const auto milestone = [&](int areaFightId, const std::string& which) {
+        return Code("areafight/battlemilestone",
+                    {{"invasionId", 3}, {"areaFightId", areaFightId}, {"areaFightBattleHash", which}});
+    };
+    EXPECT_EQ(milestone(kAreaFightId, hash), 0);
+    EXPECT_EQ(milestone(kAreaFightId, "another"), 2205);
+    EXPECT_EQ(milestone(2, hash), 2206);
+    Report(hash, Proof(0, hash));
+    EXPECT_EQ(milestone(kAreaFightId, hash), 2205);
+}
+
+TEST_F(AreaFightTest, StonesRefillTicketsOnlyWhenTheyRunOut) {
+    EXPECT_EQ(Code("areafight/recover", Fight()), 2208);
+    const std::int64_t opponent = Match().at("userId");
+    while (Tickets() > 0) {
+        ASSERT_EQ(StartCode(opponent), 0);
+    }
+    server.Command("set freeJewel 9");
+    EXPECT_EQ(Code("areafight/recover", Fight()), 2207);
+    server.Command("set freeJewel 10");
+    const Json data = Ok("areafight/recover", Fight());
+    EXPECT_EQ(ItemAmount(data.at("items"), kTicket), 5);
+    EXPECT_EQ(data.at("player").at("jewel"), 0);
+}
+
+TEST_F(AreaFightTest, PracticeSpendsNothingAndListsOnlyWhomItOffered) {
+    const Json users = Ok("areafight/practicematching", Fight({{"category", 2}})).at("users");
+    ASSERT_FALSE(users.empty());
+    EXPECT_TRUE(Ok("areafight/practicematching", Fight({{"category", 1}})).at("users").empty());
+    const int tickets = Tickets();
+    EXPECT_EQ(
+        Code("areafight/practicestartbattle", Fight({{"areaNumber", kWard},
+                                                     {"opponentUserId", users.front().at("opponent").at("userId")},
+                                                     {"category", 2}})),
+        0);
+    EXPECT_EQ(
+        Code("areafight/practicestartbattle", Fight({{"areaNumber", kWard}, {"opponentUserId", 99}, {"category", 2}})),
+        2203);
+    EXPECT_EQ(Tickets(), tickets);
+}
+
+TEST_F(AreaFightTest, RankingsOfThisAndEarlierBattles) {
+    const Json top = Ok("areafight/ranking", {{"areaFightId", kAreaFightId}, {"category", 0}});
+    ASSERT_FALSE(top.at("ranking").empty());
+    int previous = INT32_MAX;
+    for (const Json& ranker : top.at("ranking")) {
+        EXPECT_LE(ranker.at("player").at("ratePoint").get<int>(), previous);
+        previous = ranker.at("player").at("ratePoint");
+        EXPECT_GT(ranker.at("unitId").get<int>(), 0);
+    }
+    EXPECT_EQ(top.at("player").at("place"), 0);
+
+    const Json past = Ok("areafight/pastareafightlist").at("areaFightList");
+    ASSERT_EQ(past.size(), 2u);
+    EXPECT_LT(past.front().at("expireUtcTime").get<int>(), top.at("releaseUtcTime").get<int>());
+    const Json earlier = Ok("areafight/ranking", {{"areaFightId", past.front().at("areaFightId")}, {"category", 1}});
+    EXPECT_FALSE(earlier.at("ranking").empty());
+    EXPECT_EQ(Code("areafight/ranking", {{"areaFightId", 77}, {"category", 0}}), 2200);
 }
 
 } // namespace

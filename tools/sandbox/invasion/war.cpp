@@ -196,4 +196,8 @@ Json InvasionJson(const Account& account) {
     return invasion;
 }
 
+std::pair<int, int> InvasionPeriod(World& world) {
+    return PeriodOf(world, InvasionSettings(world).at("days"));
+}
+
 } // namespace drevan::sandbox

@@ -41,6 +41,9 @@ std::vector<int> BonusAbilities(World& world, int side);
 /// What another feature adds to the invasion's state, such as the seasons it holds and their wards' events.
 using InvasionShare = Contribution<struct InvasionTag, const Account>;
 
+/// The first and the last second of the event.
+std::pair<int, int> InvasionPeriod(World& world);
+
 /// "invasionInfo", of the player data and of the invasion's own answers.
 Json InvasionJson(const Account& account);
 

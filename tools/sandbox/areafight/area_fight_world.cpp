@@ -1,0 +1,212 @@
+#include "sandbox/areafight/area_fight_world.h"
+
+#include "sandbox/core/contributions.h"
+#include "sandbox/core/tables.h"
+#include "sandbox/core/world.h"
+#include "sandbox/invasion/war.h"
+#include "sandbox/player/goods.h"
+
+namespace drevan::sandbox {
+namespace {
+
+constexpr int kAreaFightEvent = 4;
+constexpr int kUnitKind = 1;
+
+/// The rivals of the settings, made once for the whole city.
+struct AreaFightRivals {
+    std::vector<std::int64_t> ids;
+};
+STORED(AreaFightRivals, ids);
+
+const AreaFightDeck& CurrentAreaFightDeck(const Account& account) {
+    return account.areaFightDecks.at(static_cast<std::size_t>(std::clamp(account.currentAreaFightDeckNo, 1, 5) - 1));
+}
+
+Json DeckUnitJson(const Account& owner, std::int64_t no, int positionId) {
+    const auto found = owner.units.find(no);
+    if (found == owner.units.end()) {
+        return nullptr;
+    }
+    const Unit& unit = found->second;
+    return {{"positionId", positionId},      {"kind", kUnitKind},   {"unitId", unit.unitId},
+            {"experience", unit.experience}, {"level", unit.level}, {"resonanceCount", unit.resonanceCount},
+            {"equipLevel", unit.equipLevel}};
+}
+
+void MakeRivals(World& world) {
+    AreaFightRivals& rivals = world.Shared<AreaFightRivals>();
+    if (!rivals.ids.empty()) {
+        return;
+    }
+    const Json& settings = AreaFightSettings(world);
+    const int current = CurrentAreaFightId(world);
+    const int past = settings.at("past").empty() ? 0 : settings.at("past").front().at("areaFightId").get<int>();
+    const auto roster = world.tables().Document("accounts").at("roster").get<std::vector<int>>();
+    std::size_t index = 0;
+    for (const Json& each : settings.at("rivals")) {
+        Account& rival = PrepareAccount(world, "new");
+        rival.name = each.at("name");
+        rival.rank = each.at("rank");
+        AreaFightDeck& deck = rival.areaFightDecks.front();
+        // Each leads with a unit of their own, and the first legion has a supporter.
+        if (!roster.empty()) {
+            const int unitId = roster[(index * 3 + 1) % roster.size()];
+            if (world.tables().Find("UnitTable", unitId)) {
+                deck.leaders.front() = AddUnit(rival, unitId, std::clamp(rival.rank + 5, 1, 30)).no;
+            }
+        }
+        for (auto& [no, unit] : rival.units) {
+            unit.level = std::clamp(rival.rank, 1, 30);
+        }
+        AreaFightRecord& record = rival.State<AreaFightRecord>();
+        const int wins = each.at("wins"), losses = each.at("losses");
+        record.standings[current] = {.winCount = wins,
+                                     .loseCount = losses,
+                                     .chainWinCount = wins > losses ? 2 : 0,
+                                     .ratePoint = each.at("ratePoint")};
+        if (past != 0 && each.value("pastRatePoint", 0) > 0) {
+            record.standings[past] = {
+                .winCount = wins / 2, .loseCount = losses / 2, .ratePoint = each.at("pastRatePoint")};
+        }
+        rivals.ids.push_back(rival.id);
+        ++index;
+    }
+}
+
+const InvasionShare areaFights(AddAreaFights);
+
+} // namespace
+
+const Json& AreaFightSettings(World& world) {
+    return world.tables().Document("sandbox_area_fight");
+}
+
+int CurrentAreaFightId(World& world) {
+    return AreaFightSettings(world).at("areaFight").at("areaFightId");
+}
+
+bool IsAreaFightWard(World& world, int ward) {
+    const Json& wards = AreaFightSettings(world).at("areaFight").at("wards");
+    return std::ranges::any_of(wards, [ward](const Json& each) { return each.get<int>() == ward; });
+}
+
+void AddAreaFights(const Account& account, Json& invasion) {
+    World& world = account.world();
+    const Json& fight = AreaFightSettings(world).at("areaFight");
+    const auto [start, end] = InvasionPeriod(world);
+    invasion["areaFightQuests"] =
+        Json::array({{{"areaFightId", fight.at("areaFightId")},
+                      {"stageId", fight.at("stageId")},
+                      {"bannerURL", world.Url(fight.at("banner").get<std::string>() + ".png")},
+                      {"spendItem", AreaFightSettings(world).at("spendItem")},
+                      {"releaseUtcTime", start},
+                      {"expireUtcTime", end},
+                      {"rewardPickups", Json::array()}}});
+    for (const Json& ward : fight.at("wards")) {
+        invasion["events"].push_back({{"forceType", 0},
+                                      {"eventType", kAreaFightEvent},
+                                      {"eventId", fight.at("areaFightId")},
+                                      {"areaNumber", ward}});
+    }
+}
+
+int RateRankOf(World& world, int ratePoint) {
+    int rank = 0;
+    for (const Json& each : AreaFightSettings(world).at("rateRanks")) {
+        if (ratePoint >= each.at("point").get<int>()) {
+            rank = each.at("rank");
+        }
+    }
+    return rank;
+}
+
+std::vector<Account*> Ranked(World& world, int areaFightId) {
+    MakeRivals(world);
+    std::vector<Account*> ranked;
+    for (const std::int64_t id : world.AccountIds()) {
+        Account* other = world.FindAccount(id);
+        if (other && other->State<AreaFightRecord>().standings.contains(areaFightId)) {
+            ranked.push_back(other);
+        }
+    }
+    const auto points = [areaFightId](const Account* one) {
+        return one->State<AreaFightRecord>().standings.at(areaFightId).ratePoint;
+    };
+    std::ranges::stable_sort(ranked, [&](const Account* a, const Account* b) { return points(a) > points(b); });
+    return ranked;
+}
+
+Json StandingJson(const Account& account, int areaFightId) {
+    World& world = account.world();
+    const auto& standings = account.State<AreaFightRecord>().standings;
+    const auto found = standings.find(areaFightId);
+    const AreaFightStanding standing =
+        found != standings.end() ? found->second
+                                 : AreaFightStanding{.ratePoint = AreaFightSettings(world).at("startRatePoint")};
+    int place = 0;
+    if (found != standings.end()) {
+        const std::vector<Account*> ranked = Ranked(world, areaFightId);
+        place = int(std::ranges::find(ranked, &account) - ranked.begin()) + 1;
+    }
+    int next = 0;
+    for (const Json& each : AreaFightSettings(world).at("rateRanks")) {
+        if (each.at("point").get<int>() > standing.ratePoint) {
+            next = each.at("point");
+            break;
+        }
+    }
+    return {{"winCount", standing.winCount},
+            {"loseCount", standing.loseCount},
+            {"chainWinCount", standing.chainWinCount},
+            {"totalBattleCount", standing.winCount + standing.loseCount},
+            {"rateRank", RateRankOf(world, standing.ratePoint)},
+            {"ratePoint", standing.ratePoint},
+            {"place", place},
+            {"nextRateRankPoint", next}};
+}
+
+bool CanFight(const Account& other) {
+    const std::int64_t leader = CurrentAreaFightDeck(other).leaders.front();
+    return leader != 0 && other.units.contains(leader);
+}
+
+Json OpponentJson(const Account& other, int areaFightId) {
+    const AreaFightDeck& deck = CurrentAreaFightDeck(other);
+    Json legions = Json::array();
+    int strength = 0;
+    for (std::size_t place = 0; place < deck.leaders.size(); ++place) {
+        Json legion = DeckUnitJson(other, deck.leaders[place], int(place) + 1);
+        if (legion.is_null()) {
+            continue;
+        }
+        strength += legion.at("level").get<int>() * 100;
+        legion["supportUnits"] = Json::array();
+        for (std::size_t slot = 0; slot < deck.supporters[place].size(); ++slot) {
+            Json supporter = DeckUnitJson(other, deck.supporters[place][slot], int(slot) + 1);
+            if (!supporter.is_null()) {
+                strength += supporter.at("level").get<int>() * 50;
+                legion["supportUnits"].push_back(std::move(supporter));
+            }
+        }
+        legions.push_back(std::move(legion));
+    }
+    return {{"userId", other.id},   {"name", other.name},
+            {"rank", other.rank},   {"formationId", 1 + int(other.id % 3)},
+            {"strength", strength}, {"player", StandingJson(other, areaFightId)},
+            {"deckUnits", legions}};
+}
+
+std::vector<Account*> OpponentsOf(Account& account) {
+    World& world = account.world();
+    MakeRivals(world);
+    std::vector<Account*> opponents;
+    for (const std::int64_t id : world.AccountIds()) {
+        Account* other = world.FindAccount(id);
+        if (other && other->id != account.id && CanFight(*other)) {
+            opponents.push_back(other);
+        }
+    }
+    return opponents;
+}
+
+} // namespace drevan::sandbox
