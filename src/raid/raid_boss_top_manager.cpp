@@ -16,6 +16,7 @@
 #include "gacha/shop/hub/shop_manager.h"
 #include "home/footer/home_footer_manager.h"
 #include "home/home_scene.h"
+#include "home/invasion_pages.h"
 #include "invasion/footer/footer_invasion_sub_menu.h"
 #include "invasion/header/invasion_header.h"
 #include "invasion/model/invasion_info.h"
@@ -83,28 +84,14 @@ void RaidBossDifficultyButton::SetFontSize(int size) {
 }
 
 void RaidBossTopManager::Open() {
-    if (HomeFooterManager::IsExist()) {
-        HomeFooterManager::Instance().ChangeBackButtonActive(true);
-        HomeFooterManager::Instance().SetScrollPos(0);
-    }
-    if (Bg2DManager::IsExist()) {
-        Bg2DManager::Instance().SetBgFromCache(Bg2DManager::Bg::InvasionBg, Bg2DManager::Layer::Bg_1);
-    }
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().SetEnableInvasionHeader(true);
-    }
+    InvasionPages::OnOpen();
     Super::Open();
 }
 
 void RaidBossTopManager::Close() {
     _attachmentDialog->object().SetActive(false);
     _soulRecoveryDialog->object().SetActive(false);
-    if (HubExists()) {
-        UserInfoHub().EnableUserInfo(true);
-    }
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().SetEnableInvasionHeader(false);
-    }
+    InvasionPages::OnClose();
     Super::Close();
 }
 

@@ -162,14 +162,16 @@ TEST_F(AreaFightTest, RequestsNameTheOpenFightOfTheSelectedWard) {
     state.areaFightQuests = {
         std::make_shared<AreaFightData>(AreaFightData{.areaFightId = 7, .stageId = 2}),
         std::make_shared<AreaFightData>(AreaFightData{.areaFightId = 7, .stageId = 3, .expireUtcTime = Now() + 600})};
-    Place(9, EventCategory::AreaFight, 7);
+    // Ward 10: the sandbox's own legion battle stands in 9 and 14.
+    Place(10, EventCategory::AreaFight, 7);
     Apply();
-    Invasion().SetLastSelectWard(9);
+    Invasion().SetLastSelectWard(10);
     const auto fields = ApiAdapter::ConvertClassToDictionary(
         Request_areafight_practicestartbattle(PracticeMatchUtility::MatchOpponent::Ranking));
     using testing::Pair;
-    EXPECT_THAT(fields, testing::IsSupersetOf({Pair("areaFightId", "7"), Pair("areaNumber", "9"), Pair("category", "2"),
-                                               Pair("invasionId", "3"), Pair("opponentUserId", "0")}));
+    EXPECT_THAT(fields,
+                testing::IsSupersetOf({Pair("areaFightId", "7"), Pair("areaNumber", "10"), Pair("category", "2"),
+                                       Pair("invasionId", "3"), Pair("opponentUserId", "0")}));
     EXPECT_EQ(AreaFightHub().areaFightData->stageId, 3);
     EXPECT_EQ(Request_areafight_result(3, 7, 0, "h", "token", {}).resultCode, QvApi::GetSHA256String("70h"));
 }

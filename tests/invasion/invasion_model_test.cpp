@@ -30,12 +30,13 @@ TEST_F(InvasionTest, LoginBringsARunningInvasion) {
     const InvasionInfo& invasion = Invasion();
     EXPECT_EQ(invasion.GetBgmId(), BgmId::BGM_INV_HUMAN);
     EXPECT_TRUE(invasion.IsWarStatusEnable());
-    EXPECT_EQ(invasion.GetOrderWard().size(), 20u) << "the PvP season's three wards take no orders";
+    EXPECT_EQ(invasion.GetOrderWard().size(), 18u)
+        << "the PvP season's three wards and the legion battle's two take no orders";
     EXPECT_GT(invasion.GetAllWardCondition().drevanPoint, 0u);
     EXPECT_THAT(Numbers(invasion.SearchWardData(EventCategory::QuestEvent, 901, false)), ElementsAre(4));
     EXPECT_TRUE(invasion.IsOpenRaid()) << "the sandbox's two raid bosses";
     EXPECT_TRUE(invasion.IsOpenPVP()) << "the sandbox's season";
-    EXPECT_FALSE(invasion.IsOpenAreaFight());
+    EXPECT_TRUE(invasion.IsOpenAreaFight()) << "the sandbox's legion battle";
     EXPECT_EQ(invasion.GetInvasionBonus().size(), size_t(invasion.GetBonusLevel()));
     for (const auto& ward : invasion.GetOrderWard()) {
         EXPECT_GT(invasion.GetDispatchCount(*ward), 0) << ward->wardNumber;
@@ -139,7 +140,7 @@ TEST_F(InvasionTest, OrdersMarkUnitsAndSortWardsEvenAfterTheUnitsAreReplaced) {
     EXPECT_EQ(Ward(1).dispatchStatus.dispatchUnits.size(), 1u);
     EXPECT_THAT(Numbers(Invasion().GetWardDatas(Dispatch | Capture)), ElementsAre(1));
     EXPECT_THAT(Numbers(Invasion().GetWardDatas(FinishDipatch)), ElementsAre(2));
-    EXPECT_EQ(Invasion().GetOrderWard().size(), 17u);
+    EXPECT_EQ(Invasion().GetOrderWard().size(), 15u);
 
     Refresh();
     EXPECT_EQ(Player().GetCharaParam(1)->GetUnitState(), InvasionUnitState::None);

@@ -55,8 +55,8 @@ TEST_F(InvasionTopParts, TheCounterCountsDispatchesOutAndDoneOfTheWardsThatTakeO
     state.orders[1].endUtcTime = Now() - 1;
     state.orders[2].jailedUnitList = {{3, Now() + 600}};
     Apply();
-    // The captive's ward takes no order until its units are free.
-    EXPECT_EQ(FooterInvasionSubMenu::OrderInfoText(Invasion()), "2/19");
+    // The captive's ward takes no order until its units are free, nor do the wards of PvP and the legion battle.
+    EXPECT_EQ(FooterInvasionSubMenu::OrderInfoText(Invasion()), "2/17");
     EXPECT_TRUE(FooterInvasionSubMenu::IsOrderBadge(Invasion()));
     EXPECT_TRUE(FooterInvasionSubMenu::IsRescueBadge(Invasion()));
 }

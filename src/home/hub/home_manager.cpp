@@ -2,6 +2,8 @@
 #include "lists/catalog/unit_catalog.h"
 
 #include "areafight/area_fight_data_info.h"
+#include "areafight/lobby/deck/area_fight_party_manager.h"
+#include "areafight/lobby/top/area_fight_top_manager.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/flow/battle_info.h"
 #include "battle/presentation/backgrounds/bg2d_manager.h"
@@ -36,7 +38,8 @@
 namespace drevan {
 
 SCHEMA(HomeManager, OPTIONAL_FIELDS(_homeTop, _questStory, _questEvent, _raidBossTop, _partySelect, _unitCatalog,
-                                    _pvpRankingDialog, _pvpHistory, _achievementManager));
+                                    _pvpRankingDialog, _pvpHistory, _achievementManager, _areaFightTop,
+                                    _areaFightPartySelect));
 
 namespace {
 
@@ -128,6 +131,8 @@ bool HomeManager::HasMode(QuestMode mode) const {
     case QuestMode::PartySelect: return bool(_partySelect);
     case QuestMode::Achievement: return bool(_achievementManager);
     case QuestMode::RaidBoss: return bool(_raidBossTop);
+    case QuestMode::AreaFightTop: return bool(_areaFightTop);
+    case QuestMode::AreaFightPartySelect: return bool(_areaFightPartySelect);
     default: return false;
     }
 }
@@ -211,8 +216,9 @@ void HomeManager::ChangeQuestMode(QuestMode mode, bool isTransit) {
                                   Bind(&HomeManager::RaidPartySelect));
         }
         break;
-    // TODO(areafight): AreaFightPartySelect, with its deck page.
-    // TODO(pvp), TODO(areafight): their hubs, once they are in this scene.
+    case QuestMode::AreaFightTop: OpenAreaFightTop(); break;
+    case QuestMode::AreaFightPartySelect: SetAreaFightPartySelect(); break;
+    // TODO(pvp): its hub, once it is in this scene.
     default: break;
     }
 }
@@ -332,8 +338,12 @@ void HomeManager::OnClickBackButton() {
             _questEvent->OnClickBack();
         }
         break;
-    case QuestMode::UnitCatalog: ChangeQuestMode(QuestMode::PartySelect, true); break;
-    // TODO(areafight): AreaFightPartySelect.
+    case QuestMode::UnitCatalog:
+        ChangeQuestMode(_beforeMode == QuestMode::AreaFightPartySelect ? QuestMode::AreaFightPartySelect
+                                                                       : QuestMode::PartySelect,
+                        true);
+        break;
+    case QuestMode::AreaFightPartySelect: ChangeQuestMode(QuestMode::AreaFightTop, true); break;
     default: break;
     }
 }

@@ -8,6 +8,9 @@
 
 namespace drevan {
 
+class AreaFightPartyData;
+class AreaFightPartyManager;
+class AreaFightTopManager;
 class CharaParam;
 class CharaParamBase;
 struct AreaFightOpponentMatch;
@@ -103,6 +106,12 @@ public:
     /// Gives the party page its start action again, after a start that the server refused.
     void RearmPartyStart();
 
+    // The area fight (home_manager_area_fight.cpp).
+    /// The top page's start: the deck page for a ranked match.
+    void AreaFightPartySelect();
+    /// Saves the decks when they were edited, then goes on to the match.
+    void RequestAreaFightPartySave(AreaFight::MatchType matchType);
+
     // PvP battles (home_manager_pvp.cpp).
     void SelectEnemyPlayer(int id, const OpponentData& data);
     void OpenPvPConfirmSelectEnemyDiaog();
@@ -146,16 +155,24 @@ private:
     void SelectUnit(std::shared_ptr<PartyDataBase> party, std::shared_ptr<CharaParamBase> unit);
     void SelectPartyEdit(std::shared_ptr<PartyDataBase> party);
     void UpdateBaseUnitList(const std::shared_ptr<PartyDataBase>& party);
+    /// Back to the deck page that handed the slot over, with the deck marked as edited.
+    void ReturnFromUnitCatalog(const std::shared_ptr<PartyDataBase>& party);
     /// The launch of the party mode; false when it has none.
     bool RunLaunch();
     void BackFromPartySelect();
+    void OpenAreaFightTop();
+    void SetAreaFightPartySelect();
+    void SetAreaFightPartyCallbacks();
+    void ResetAreaFightSelection(AreaFight::MatchType matchType);
+    void ActiveAreaFightComparison(int partyNo);
 
     Ref<HomeTopManager> _homeTop;
     Ref<QuestStoryManager> _questStory;
     Ref<QuestEventManager> _questEvent;
     Ref<RaidBossTopManager> _raidBossTop;
     Ref<PartyManager> _partySelect;
-    // TODO(areafight): the mode AreaFightPartySelect, with its deck page.
+    Ref<AreaFightTopManager> _areaFightTop;
+    Ref<AreaFightPartyManager> _areaFightPartySelect;
     Ref<UnitCatalog> _unitCatalog;
     Ref<HomeAchievementManager> _achievementManager;
     Ref<PvPRankingDialog> _pvpRankingDialog;
@@ -174,6 +191,9 @@ private:
     std::optional<std::vector<std::shared_ptr<CharaParam>>> _baseUnitList;
     std::optional<std::vector<std::shared_ptr<CharaParam>>> _editUnitList;
     bool _isPartyEdit = false;
+    std::vector<std::shared_ptr<AreaFightPartyData>> _areaFightParties;
+    int _areaFightPartyNo = 1;
+    bool _isAreaFightPartyEdit = false;
     bool _isBattleDataInit = true;
 };
 

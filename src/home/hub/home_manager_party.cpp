@@ -1,4 +1,5 @@
 #include "areafight/area_fight_data_info.h"
+#include "areafight/deck/area_fight_party_data.h"
 #include "areafight/server/area_fight_calls.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/flow/battle_info.h"
@@ -90,9 +91,15 @@ void HomeManager::SetUnitCatalog() {
     }
     HomeScene::Instance().TransitTo(TransitMode::Home_UnitCatalog);
     PartyEditManager::InitEditUnitList(_editUnitList, _baseUnitList);
-    // TODO(areafight): the area-fight deck when the picker was opened from its deck page.
-    const std::shared_ptr<PartyData> party =
-        _partyIndex >= 1 && _partyIndex <= int(_parties.size()) ? _parties[size_t(_partyIndex - 1)] : nullptr;
+    // The area-fight deck page hands over a slot of one of its own decks.
+    std::shared_ptr<PartyDataBase> party;
+    if (_partyMode == PartyMode::AreaFightSelect) {
+        party = _partyIndex >= 1 && _partyIndex <= int(_areaFightParties.size())
+                    ? _areaFightParties[size_t(_partyIndex - 1)]
+                    : nullptr;
+    } else {
+        party = _partyIndex >= 1 && _partyIndex <= int(_parties.size()) ? _parties[size_t(_partyIndex - 1)] : nullptr;
+    }
     const auto& units = *_editUnitList;
     if (_isAllChangeUnit) {
         return _unitCatalog->SetAllChangeParty(
@@ -129,6 +136,15 @@ void HomeManager::SelectUnit(std::shared_ptr<PartyDataBase> party, std::shared_p
         return;
     }
     PartyEditManager::PutIntoSlot(*party, _selectPartyUnit, unit.get());
+    ReturnFromUnitCatalog(party);
+}
+
+void HomeManager::ReturnFromUnitCatalog(const std::shared_ptr<PartyDataBase>& party) {
+    if (_partyMode == PartyMode::AreaFightSelect) {
+        _isAreaFightPartyEdit = true;
+        ChangeQuestMode(QuestMode::AreaFightPartySelect, true);
+        return;
+    }
     UpdateBaseUnitList(party);
     SetUnitComparison();
     ChangeQuestMode(QuestMode::PartySelect, true);
@@ -139,9 +155,7 @@ void HomeManager::SelectPartyEdit(std::shared_ptr<PartyDataBase> party) {
     if (!party) {
         return;
     }
-    UpdateBaseUnitList(party);
-    SetUnitComparison();
-    ChangeQuestMode(QuestMode::PartySelect, true);
+    ReturnFromUnitCatalog(party);
 }
 
 void HomeManager::UpdateBaseUnitList(const std::shared_ptr<PartyDataBase>& party) {

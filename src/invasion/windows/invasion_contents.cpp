@@ -149,7 +149,10 @@ void InvasionContents::Initialize(Ref<Camera> camera) {
     if (_raidListWindow) {
         _raidListWindow->SetItemCallback(Bind([this](int number) { OpenRaid(number); }), {}, {});
     }
-    // TODO(rankings): the PvP and area-fight lists' ward contents.
+    if (_areaFightListWindow) {
+        _areaFightListWindow->SetItemCallback(Bind([this](int number) { OpenAreaFight(number); }), {}, {});
+    }
+    // TODO(rankings): the PvP list's ward contents.
 
     informationWindow->Initialize(invasionInfo, this, toTop, toTop, {});
     const auto closeInformation = Bind([this] { informationWindow->Close(); });
@@ -209,6 +212,13 @@ void InvasionContents::OpenRaid(int wardNumber) {
     invasionInfo->SetLastSelectWard(wardNumber);
     if (HomeScene::IsExist()) {
         HomeScene::Instance().TransitToRaid();
+    }
+}
+
+void InvasionContents::OpenAreaFight(int wardNumber) {
+    invasionInfo->SetLastSelectWard(wardNumber);
+    if (HomeScene::IsExist()) {
+        HomeScene::Instance().TransitToAreaFight();
     }
 }
 

@@ -315,6 +315,7 @@ public:
     void OpenEventDetail(int wardNumber);
     /// The raid boss's page of that ward.
     void OpenRaid(int wardNumber);
+    void OpenAreaFight(int wardNumber);
     /// The activity list of that mode, or none.
     Ref<InvasionListWindowBase> GetListWindow(TransitMode mode) const;
 

@@ -221,12 +221,14 @@ std::string PartyManagerBase::DefaultPartyName() const {
 }
 
 std::string PartyManagerBase::GetSelectPartyName() const {
-    const std::string saved = SaveData::Get().GetPartyName(_selectIndex, PartyMode::QuestEdit);
+    // The area fight's decks have names of their own; every other page shares the story decks'.
+    const PartyMode names = IsAreaFightMode(_mode) ? PartyMode::AreaFightEdit : PartyMode::QuestEdit;
+    const std::string saved = SaveData::Get().GetPartyName(_selectIndex, names);
     if (!saved.empty()) {
         return saved;
     }
     const std::string name = DefaultPartyName();
-    SaveData::Get().SetPartyName(_selectIndex, name, PartyMode::QuestEdit);
+    SaveData::Get().SetPartyName(_selectIndex, name, names);
     return name;
 }
 

@@ -62,8 +62,7 @@ void PartyInfiniteScroll::SetDataCatalog(const std::vector<PartyDataPtr>& datas,
         ++i;
     }
     SimpleMoveItem(selectIndex);
-    _dragBeforeIndex = selectIndex;
-    _beforePos = std::abs(anchoredPosition());
+    _snap.Reset(*this, selectIndex);
 }
 
 void PartyInfiniteScroll::SetActiveUnitIcons(bool isActive) {
@@ -87,8 +86,7 @@ void PartyInfiniteScroll::OnFrame() {
     }
     Super::OnFrame();
     UpdateRate();
-    SnapPage();
-    _beforeMode = mode();
+    _snap.Frame(*this, int(_dataList.size()), _scrollDistance);
 }
 
 void PartyInfiniteScroll::UpdateRate() {
@@ -104,35 +102,6 @@ void PartyInfiniteScroll::UpdateRate() {
             banner->SetRate(spacing / (spacing + std::abs(content - along(view))));
         }
     }
-}
-
-void PartyInfiniteScroll::SnapPage() {
-    if (_dataList.empty()) {
-        return;
-    }
-    if (mode() != ScrollMode::Wait) {
-        return;
-    }
-    // A glide that another caller started (the page's arrows) moves the rest along, or the next drag would be
-    // measured from the page the list rested on before it.
-    if (_beforeMode == ScrollMode::AutoMove) {
-        _dragBeforeIndex = GetPageIndex();
-        _beforePos = std::abs(anchoredPosition());
-        return;
-    }
-    if (_beforeMode != ScrollMode::DragMove && _beforeMode != ScrollMode::DragEnd) {
-        return;
-    }
-    const float delta = std::abs(anchoredPosition()) - _beforePos;
-    const int pageIndex = GetPageIndex();
-    const int last = int(_dataList.size()) - 1;
-    if (delta > _scrollDistance) {
-        _dragBeforeIndex = _dragBeforeIndex == pageIndex ? std::min(_dragBeforeIndex + 1, last) : pageIndex;
-    } else if (delta < -_scrollDistance) {
-        _dragBeforeIndex = _dragBeforeIndex == pageIndex ? std::max(_dragBeforeIndex - 1, 0) : pageIndex;
-    }
-    MoveItemForIndex(_dragBeforeIndex, false);
-    _beforePos = std::abs(destPosition());
 }
 
 } // namespace drevan

@@ -3,6 +3,7 @@
 #include "party/party_mode.h"
 #include "party/widgets/party_view_mode.h"
 #include "ui/lists/infinite_scroll.h"
+#include "ui/lists/page_snap.h"
 
 #include <memory>
 
@@ -52,19 +53,16 @@ public:
     /// The card that shows the deck numbered `partyIndex + 1`; none when no card shows it.
     Ref<PartyItem> GetPartyItem(int partyIndex) const;
     /// The page the list rests on.
-    int restIndex() const { return _dragBeforeIndex; }
+    int restIndex() const { return _snap.restIndex; }
 
     void OnFrame() override;
 
 private:
     COMPONENT(PartyInfiniteScroll, InfiniteScroll<PartyDataPtr>);
     void UpdateRate();
-    void SnapPage();
 
     float _scrollDistance = 80;
-    ScrollMode _beforeMode = ScrollMode::Wait;
-    int _dragBeforeIndex = 0;
-    float _beforePos = 0;
+    PageSnap _snap;
 };
 
 } // namespace drevan

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "areafight/deck/area_fight_party_widgets.h"
+#include "party/deck/party_manager_base.h"
+
+#include <optional>
+
+namespace drevan {
+
+class Badge;
+class Text;
+
+/// The page of the five area-fight decks, one a page. Before a fight it chooses the deck and starts the match; in
+/// the party scene it edits the decks and saves them. It changes a deck through the list's taps and the swap dialog.
+class AreaFightPartyManager : public PartyManagerBase {
+public:
+    using Decks = std::vector<std::shared_ptr<AreaFightPartyData>>;
+    using ViewMode = AreaFightPartyItem::ViewMode;
+
+    NESTED_ENUM(TransitMask, Bonus);
+    NESTED_ENUM(TransitMaskAttr, None = 0, Standard = 1, Practice = 2, Bonus = 1);
+
+    /// `partyNo` counts from 1.
+    void SetData(Decks parties, Decks editParties, int partyNo, PartyMode mode, bool isEdit);
+
+    void Open() override;
+    void BackKeyClose() override;
+    bool IsTransitMode(TransitMode transitMode) const override;
+    bool IsInvasionUI() const override { return _mode == PartyMode::AreaFightSelect; }
+    std::string titleTextTag() const override;
+    void InitUI() override;
+    bool Comparison() const override;
+    void OnClickStart() override;
+    void OnChangeStatus() override;
+    void OnAllSelect() override;
+    void OnClickNextScroll() override;
+    void OnClickBackScroll() override;
+
+    static bool IsReflectSpecialEffectMode(PartyMode mode) { return mode == PartyMode::AreaFightSelect; }
+    void CreateItems();
+    void SetActiveUnitIcons(bool isActive);
+    void UpdateTeamHeader();
+    void InitSpecialEffectBonusBadge();
+    void UpdateTransitMask();
+    static bool IsTransitMask(TransitMaskAttr attr, TransitMask mask) { return (int(attr) & (1 << int(mask))) != 0; }
+    void EnableEditButton(bool isEnable);
+    void UpdateScroll(int index);
+    void FinishScroll(int index);
+    void SelectUnit(SelectPartyUnit unit);
+    void OnUpdateParty(Ref<AreaFightPartyItem> item);
+    void SwapPartyUnit(int swapUnitIndex, int baseUnitIndex);
+    void OnAutoEdit() {}
+
+    const Decks& editParties() const { return _editParties; }
+    ViewMode viewMode() const { return _viewMode; }
+
+private:
+    COMPONENT(AreaFightPartyManager, PartyManagerBase);
+    std::optional<TransitMaskAttr> TryGetTransitMask() const;
+    const std::shared_ptr<AreaFightPartyData>* Shown() const;
+
+    Ref<AreaFightPartyInfiniteScroll> _infiniteScroll;
+    Ref<Badge> _specialEffectBonusBadge;
+    Ref<Text> _nextButtonText;
+
+    Decks _parties;
+    Decks _editParties;
+    ViewMode _viewMode = ViewMode::BaseStatus;
+    bool _hasDecks = false;
+};
+
+} // namespace drevan

@@ -1,0 +1,114 @@
+#include "areafight/area_fight_data_info.h"
+#include "areafight/deck/area_fight_deck_call.h"
+#include "areafight/deck/area_fight_party_data.h"
+#include "areafight/lobby/deck/area_fight_party_manager.h"
+#include "areafight/lobby/top/area_fight_top_manager.h"
+#include "assets/sound/sound_manager.h"
+#include "home/footer/home_footer_manager.h"
+#include "home/home_scene.h"
+#include "home/hub/home_manager.h"
+#include "shell/player/player_data.h"
+#include "shell/shared_objects_area_fight.h"
+#include "shell/shared_objects_parties.h"
+#include "shell/shared_objects_player.h"
+#include "ui/pages/transit_mode.h"
+
+// The quest hub's way into the area fight: its top page, and the deck page before a match.
+namespace drevan {
+namespace {
+
+std::vector<std::shared_ptr<AreaFightPartyData>>
+ClonesOf(const std::vector<std::shared_ptr<AreaFightPartyData>>& decks) {
+    std::vector<std::shared_ptr<AreaFightPartyData>> clones;
+    for (const auto& deck : decks) {
+        clones.push_back(deck ? deck->Clone() : nullptr);
+    }
+    return clones;
+}
+
+} // namespace
+
+void HomeManager::OpenAreaFightTop() {
+    if (!_areaFightTop) {
+        return;
+    }
+    HomeScene::Instance().DispHeaderFooter(true);
+    _areaFightTop->SetData(Bind(&HomeManager::AreaFightPartySelect), {}, {}, {});
+}
+
+void HomeManager::ResetAreaFightSelection(AreaFight::MatchType matchType) {
+    Player().ResetAreaFightPartyPos();
+    _areaFightParties = ClonesOf(Player().AreaFightPartyDatas);
+    _isAreaFightPartyEdit = false;
+    AreaFightHub().areaFightData->ResetOpponent();
+    AreaFightHub().areaFightData->matchType = matchType;
+    _partyMode = PartyMode::AreaFightSelect;
+    _areaFightPartyNo = PartyHub().GetPartyIndex(PartyMode::AreaFightSelect);
+}
+
+void HomeManager::AreaFightPartySelect() {
+    Sound().PlaySeOk();
+    ResetAreaFightSelection(AreaFight::MatchType::Normal);
+    ChangeQuestMode(QuestMode::AreaFightPartySelect, true);
+}
+
+void HomeManager::SetAreaFightPartyCallbacks() {
+    _areaFightPartySelect->SetCallback(Bind([this] {
+                                           Sound().PlaySeOk();
+                                           RequestAreaFightPartySave(AreaFightHub().areaFightData->matchType);
+                                       }),
+                                       Bind(&HomeManager::ChangePartyUnit), Bind(&HomeManager::AllChangePartyUnit),
+                                       Bind(&HomeManager::ActiveAreaFightComparison), {},
+                                       Bind(&HomeManager::OnClickBackButton), {}, {});
+}
+
+void HomeManager::SetAreaFightPartySelect() {
+    if (!_areaFightPartySelect) {
+        return;
+    }
+    SetAreaFightPartyCallbacks();
+    _areaFightPartySelect->SetData(Player().AreaFightPartyDatas, _areaFightParties, _areaFightPartyNo,
+                                   PartyMode::AreaFightSelect, _isAreaFightPartyEdit);
+    HomeScene::Instance().TransitTo(AreaFight::IsPractice(AreaFightHub().areaFightData->matchType)
+                                        ? TransitMode::Home_AreaFightPracticeMatchParty
+                                        : TransitMode::Home_AreaFightParty);
+}
+
+void HomeManager::ActiveAreaFightComparison(int partyNo) {
+    _areaFightPartyNo = partyNo;
+    _isAreaFightPartyEdit = (_areaFightPartySelect && _areaFightPartySelect->Comparison()) ||
+                            partyNo != Player().userData.currentAreaFightDeckNo;
+}
+
+void HomeManager::RequestAreaFightPartySave(AreaFight::MatchType matchType) {
+    // The deck number is not stored before the server has taken it: a save that fails is sent again at the next start.
+    const bool edited = _isAreaFightPartyEdit || (_areaFightPartySelect && _areaFightPartySelect->Comparison()) ||
+                        _areaFightPartyNo != Player().userData.currentAreaFightDeckNo;
+    if (!edited) {
+        OnPostRequestAreaFightPartySave(matchType);
+        return;
+    }
+    const auto decks = _areaFightParties;
+    const int deckNo = _areaFightPartyNo;
+    auto stored = std::exchange(Player().AreaFightPartyDatas, decks);
+    const Request_areaFightParty_saveParty request(deckNo);
+    Player().AreaFightPartyDatas = std::move(stored);
+    QvApi::Call_player_saveAreaFightDeck(
+        request, Bind([this, decks, deckNo, matchType](bool success,
+                                                       std::shared_ptr<Responce_areaFightParty_saveParty> response) {
+            if (!success) {
+                SetAreaFightPartyCallbacks();
+                return;
+            }
+            _isAreaFightPartyEdit = false;
+            Player().AreaFightPartyDatas = decks;
+            Player().userData.currentAreaFightDeckNo = deckNo;
+            Player().ResetAreaFightPartyPos();
+            Player().SetAreaFightPartyData(response->areaFightDecks);
+            _areaFightParties = ClonesOf(Player().AreaFightPartyDatas);
+            SetAreaFightPartyCallbacks();
+            OnPostRequestAreaFightPartySave(matchType);
+        }));
+}
+
+} // namespace drevan
