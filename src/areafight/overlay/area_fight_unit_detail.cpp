@@ -4,6 +4,7 @@
 #include "areafight/rules/chara_manager.h"
 #include "areafight/rules/legion.h"
 #include "areafight/units/area_fight_chara_param.h"
+#include "assets/sound/sound_manager.h"
 #include "battle/conditions/breakdown/status_icon_sprite.h"
 #include "battle/menu/battle_menu_unit_detail.h"
 #include "data/master/master_data_holder.h"
@@ -14,6 +15,8 @@
 #include "engine/ui/text.h"
 #include "lists/icons/icon_atlas_manager.h"
 #include "shell/shared_objects_master_data.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/dialogs/viewing_content_dialog.h"
 
 namespace drevan {
 
@@ -23,6 +26,7 @@ using Param = LegionConditionParam;
 using Direction = ConditionInfo::ParamActionType;
 using StateValue = MenuUnitDetailBase::StateValue;
 
+SCHEMA(AreaFightMenuStatusItem, FIELDS(_icon), OPTIONAL_FIELDS(_text), HANDLERS(CreateAbilityBreakdown));
 SCHEMA(AreaFightMenuUnitDetail, FIELDS(_face, _name, _statusContent, _statusItemTemplate, _noneText));
 
 namespace {
@@ -68,6 +72,31 @@ StateValue DamageCutValue(const Legion& legion) {
 }
 
 } // namespace
+
+void AreaFightMenuStatusItem::SetData(ConditionKind kind, const std::string& message, const StatusIconSprite* sprites) {
+    _kind = kind;
+    _icon->SetSprite(sprites ? sprites->GetSprite(kind) : nullptr);
+    if (_text) {
+        _text->SetText(message);
+    }
+}
+
+void AreaFightMenuStatusItem::SetImageColor(Color color) {
+    _icon->SetColor(color);
+}
+
+// The fight gives the dialog no content: it has its title and its close button.
+void AreaFightMenuStatusItem::CreateAbilityBreakdown() {
+    if (!BattleMenuStatusItem::HasBreakdown(_kind)) {
+        return;
+    }
+    Sound().PlaySeOk();
+    const auto dialog = DialogManager::CreateViewingContentDialog();
+    dialog->SetSize(DialogSizeType::M);
+    dialog->SetWindowStyle(ViewingContentDialog::WindowStyle::Common);
+    dialog->CreateCloseDialog(Localize("BAT_TXT_04"), Localize("HO_BTN_04"), nullptr);
+    dialog->SetTextAnchor(TextAlign::Center);
+}
 
 const AreaFightMenuBuffData& AreaFightMenuUnitDetail::BuffData() {
     return MasterData().AreaFightAssets().BuffData();
@@ -192,11 +221,8 @@ void AreaFightMenuUnitDetail::CreateStatusItem(int index, const Line& line) {
     const Ref<SceneObject>& item = _statusItemList[size_t(index)];
     item->SetActive(true);
     item->SetSiblingIndex(index);
-    if (const Ref<Image> icon = item->GetComponentInTree<Image>(Include::Inactive)) {
-        icon->SetSprite(_sprites ? _sprites->GetSprite(line.kind) : nullptr);
-    }
-    if (const Ref<Text> text = item->GetComponentInTree<Text>(Include::Inactive)) {
-        text->SetText(line.message);
+    if (const Ref<AreaFightMenuStatusItem> status = item->GetComponent<AreaFightMenuStatusItem>()) {
+        status->SetData(line.kind, line.message, _sprites.get());
     }
 }
 

@@ -11,6 +11,7 @@
 
 namespace drevan {
 
+class Image;
 class RawImage;
 class StatusIconSprite;
 class Text;
@@ -18,6 +19,22 @@ class Text;
 namespace AreaFight {
 class Legion;
 }
+
+/// One line of a legion's detail: the kind's icon and its text; a tap opens the kind's breakdown.
+class AreaFightMenuStatusItem final : public Component {
+public:
+    void SetData(ConditionKind kind, const std::string& message, const StatusIconSprite* sprites);
+    void SetImageColor(Color color);
+    /// The breakdown dialog, for every kind but those that have none.
+    void CreateAbilityBreakdown();
+
+private:
+    COMPONENT(AreaFightMenuStatusItem, Component);
+
+    Ref<Image> _icon;
+    Ref<Text> _text;
+    ConditionKind _kind{};
+};
 
 /// One legion in detail, from the menu: its leader, and a line for each quantity that its conditions and abilities
 /// raise or lower, with the kind's icon.

@@ -67,7 +67,6 @@ constexpr int kMarkTicks = 60;
 constexpr float kDeathShake = 10;
 constexpr int kDeathShakeFrames = 24;
 // The effects over the legions' marks.
-constexpr std::string_view kHitEffect = "eff_co_bt_dmg01_01";
 constexpr std::string_view kDeathEffect = "eff_co_bt_ded01_01";
 constexpr std::string_view kRecoverEffect = "eff_co_bt_hel01_01";
 constexpr std::string_view kBuffEffect = "eff_co_bt_buf01_01";
@@ -786,7 +785,6 @@ void AreaFightField::OnHit(const AttackCommand& command) {
     if (auto* icon = IconOf(defender)) {
         icon->Flash();
     }
-    PlayEffectOn(defender, kHitEffect);
     if (const int damage = command.damageResult->damageDisp; damage > 0) {
         const bool critical = command.damageResult->damageActionType == DamageActionType::Critical;
         AddMark(defender, std::to_string(damage), critical ? kAccent : kWhite, 0, critical ? 40 : 32);
