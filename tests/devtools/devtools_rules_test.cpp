@@ -4,6 +4,7 @@
 #include "devtools/battle_tracker.h"
 #include "devtools/cheat_forms.h"
 #include "devtools/debug_cheat_command.h"
+#include "devtools/debug_drawing.h"
 #include "devtools/debug_flags.h"
 #include "devtools/debug_records.h"
 #include "devtools/test_performance.h"
@@ -164,6 +165,21 @@ TEST(TestPerformance, EachBenchmarkReportsItsNameTimeAndResult) {
     EXPECT_NEAR(TestPerformance::SqrMag(), TestPerformance::SqrMagEx(), std::abs(TestPerformance::SqrMag()) * 1e-5f);
     // Single precision drifts from the double sum, but only in the fourth digit.
     EXPECT_NEAR(TestPerformance::SinF(), TestPerformance::SinD(), TestPerformance::SinD() * 1e-3f);
+}
+
+TEST_F(DebugFlagsTest, DrawingScopesRestoreWhatTheyFound) {
+    {
+        DebugPageUtility::GUIColor tint(1, 0, 0, 1);
+        DebugPageUtility::GUIEnabled off(false);
+        {
+            // Inside a scope that turned input off, another cannot turn it on.
+            DebugPageUtility::GUIEnabled on(true);
+            EXPECT_FALSE(DebugDrawingState::Get().enabled);
+        }
+        EXPECT_EQ(DebugDrawingState::Get().color, Color(1, 0, 0, 1));
+    }
+    EXPECT_TRUE(DebugDrawingState::Get().enabled);
+    EXPECT_EQ(DebugDrawingState::Get().color, kWhite);
 }
 
 TEST(DebugRecords, ALegionDeckClonesDeepAndClearsWithOrWithoutItsUnitIds) {

@@ -8,7 +8,7 @@ set -euo pipefail
 build=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-tools='DebugUserData|DebugAllLegion|CheatCommand|DebugCheatCommand|CheatMenuEntry|CheatForms|BattleDebug|BattleCheatUI|BattleTracker|DebugFlags|TestPerformance|SoundTest|PVPDataInput|StoryTestScene|HPTest'
+tools='DebugDrawingState|DebugUserData|DebugAllLegion|CheatCommand|DebugCheatCommand|CheatMenuEntry|CheatForms|BattleDebug|BattleCheatUI|BattleTracker|DebugFlags|TestPerformance|SoundTest|PVPDataInput|StoryTestScene|HPTest'
 
 python3 - "$build/compile_commands.json" "$work" <<'PY'
 import json, os, re, shlex, sys
