@@ -111,7 +111,7 @@ void CheatCommand::SetUp() {
     commandSender = GetComponent<DebugCheatCommand>();
     for (int i = 0; i < 3; ++i) {
         unitRareFilterState.at(size_t(i)) = true;
-        ShowRareFilter(i);
+        FilterButtonImage_Color(i);
     }
     unitDB = MasterData().masterUnitInfos.rows();
     // Each listed unit keeps its id and its label together, so that option k names the unit that it adds.

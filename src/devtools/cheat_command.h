@@ -222,7 +222,8 @@ private:
     void ShowTop(DebugTopPageType page, const std::vector<Ref<SceneObject>>& groupTop);
     void ToggleRareFilter(int index);
     void SetRareFilters(bool on);
-    void ShowRareFilter(int index);
+    /// The filter button of that flag white while it lets its rarity through, red while it does not.
+    void FilterButtonImage_Color(int index);
     /// Lists the units of both kinds that pass `passes`, in set-up order.
     void RebuildUnitLists(bool (*passes)(const CheatCommand&, const MasterUnitInfo&));
     int AmountOf(AddUnitUpdate_type kind) const;

@@ -153,7 +153,7 @@ void CheatCommand::Onclick_GetAllUnitButton() {
     Onclick_unitFilterUpdateButton();
 }
 
-void CheatCommand::ShowRareFilter(int index) {
+void CheatCommand::FilterButtonImage_Color(int index) {
     const bool on = unitRareFilterState.at(size_t(index));
     FilterButton_Image.at(size_t(index))->SetColor(on ? kWhite : kFilterOff);
     UnitReraIconFilter.at(size_t(index))->SetActive(!on);
@@ -161,14 +161,14 @@ void CheatCommand::ShowRareFilter(int index) {
 
 void CheatCommand::ToggleRareFilter(int index) {
     unitRareFilterState.at(size_t(index)) = !unitRareFilterState.at(size_t(index));
-    ShowRareFilter(index);
+    FilterButtonImage_Color(index);
     Onclick_unitFilterUpdateButton();
 }
 
 void CheatCommand::SetRareFilters(bool on) {
     for (int i = 0; i < 3; ++i) {
         unitRareFilterState.at(size_t(i)) = on;
-        ShowRareFilter(i);
+        FilterButtonImage_Color(i);
     }
     Onclick_unitFilterUpdateButton();
 }

@@ -22,6 +22,7 @@ struct DebugPartyUnit {
 struct DebugPartyParam : Asset {
     /// In the order of `kPartyPositions`.
     std::vector<DebugPartyUnit> partyInfo = std::vector<DebugPartyUnit>(6);
+    const std::vector<DebugPartyUnit>& PartyInfo() const { return partyInfo; }
     RECORD(DebugPartyParam);
 };
 
