@@ -121,6 +121,22 @@ TEST_F(DebugCommandsTest, ThePvPPageSetsTheStandingOfTheRunningSeason) {
     EXPECT_NE(Done("debug/pvp", other), "09900");
 }
 
+TEST_F(DebugCommandsTest, TheInvasionsCommandsNameTheRunningEvent) {
+    const auto join = [&](const std::string& invasion, const std::string& side) {
+        return Done(
+            "debug/invasionforce/join",
+            {{"accessKey", AccessKey()}, {"uuid", identity.at("uuid")}, {"invasionId", invasion}, {"forceType", side}});
+    };
+    EXPECT_EQ(join("3", "1"), "09900"); // content/invasion/sandbox_invasion.json
+    EXPECT_EQ(join("4", "2"), "1");
+    EXPECT_EQ(join("3", "7"), "5");
+    EXPECT_EQ(Done("debug/order/endorder", {{"accessKey", AccessKey()},
+                                            {"uuid", identity.at("uuid")},
+                                            {"invasionId", "3"},
+                                            {"areaNumberList", "[1,2,3]"}}),
+              "09900");
+}
+
 class LockedDebugCommandsTest : public DebugCommandsTest {
 protected:
     LockedDebugCommandsTest() : DebugCommandsTest({}) {}
