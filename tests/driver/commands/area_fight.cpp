@@ -5,10 +5,13 @@
 #include "driver/client.h"
 #include "driver/command.h"
 #include "engine/core/build_info.h"
+#include "engine/storage/paths.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_scenes.h"
 #include "units/params/chara_param.h"
+
+#include <fstream>
 
 namespace drevan::drive {
 namespace {
@@ -179,6 +182,51 @@ const Command expectAreaFightOrder("expect-area-fight-order ORIGIN INDEX [within
                                            throw Failure("that legion has group " + std::to_string(found));
                                        }
                                    });
+
+// A fight's digest at a tick, kept in the profile's data folder, which outlives the client: a resumed fight, given the
+// same inputs, must come to the same digest.
+std::filesystem::path DigestFile(int tick) {
+    return Paths::Data() / ("journey-area-fight-digest-" + std::to_string(tick));
+}
+
+/// Waits for the tick and answers the digest after it.
+uint64_t DigestAt(Client& client, const Line& line, int tick) {
+    AreaFightManager& fight = Fight(client, line);
+    auto digest = std::make_shared<std::optional<uint64_t>>();
+    auto earlier = std::make_shared<Callback<void(int)>>(fight.onTickEnd);
+    fight.onTickEnd = [&fight, digest, earlier, tick](int now) {
+        if (now == tick) {
+            *digest = fight.StateHash();
+        }
+        if (*earlier) {
+            (*earlier)(now);
+        }
+    };
+    if (!client.WaitUntil(Client::Patience(line), [&] { return digest->has_value(); })) {
+        throw Failure("the fight did not reach tick " + std::to_string(tick));
+    }
+    return **digest;
+}
+
+const Command areaFightNoteDigest("area-fight-note-digest TICK [within=TIME]",
+                                  "keeps the fight's digest after that tick, for a later expect-area-fight-digest",
+                                  [](Client& client, const Line& line) {
+                                      const int tick = ReadInt(line.words.at(0).text);
+                                      std::ofstream(DigestFile(tick)) << DigestAt(client, line, tick);
+                                  });
+
+const Command expectAreaFightDigest("expect-area-fight-digest TICK [within=TIME]",
+                                    "checks that the fight's digest after that tick is the one kept before",
+                                    [](Client& client, const Line& line) {
+                                        const int tick = ReadInt(line.words.at(0).text);
+                                        uint64_t kept = 0;
+                                        if (!(std::ifstream(DigestFile(tick)) >> kept)) {
+                                            throw Failure("no digest was kept for tick " + std::to_string(tick));
+                                        }
+                                        if (DigestAt(client, line, tick) != kept) {
+                                            throw Failure("the fight went otherwise by tick " + std::to_string(tick));
+                                        }
+                                    });
 
 // A whole recorded fight with nothing drawn, played in the client from its start to its end, twenty times: its fight
 // time over the wall time, the median.
