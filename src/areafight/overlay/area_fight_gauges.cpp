@@ -1,5 +1,6 @@
 #include "areafight/overlay/area_fight_gauges.h"
 
+#include "areafight/overlay/area_fight_ui.h"
 #include "areafight/rules/legion.h"
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
@@ -24,6 +25,8 @@ SCHEMA(AreaFightLimitTime, FIELDS(limitTimeImage, limitTimeSourceSprite));
 SCHEMA(AreaFightRemainEnemyUI, FIELDS(m_Bg, m_Text));
 SCHEMA(AreaFightAffiliationUI, FIELDS(m_Bg, m_Text));
 SCHEMA(AreaText, FIELDS(areaNumberText));
+SCHEMA(AreaFightUIAnimator, FIELDS(m_Animator), HANDLERS(OnFinish, OnBriefToBattle));
+SCHEMA(AreaFightFormationButton, FIELDS(m_Text));
 SCHEMA(AreaFightTextAnimController, FIELDS(text), OPTIONAL_FIELDS(face, band));
 SCHEMA(AreaFightMessageWindowAnimController, FIELDS(m_Animator, m_EffImage, m_Title, m_Description));
 
@@ -159,6 +162,32 @@ void AreaFightRemainEnemyUI::SetRemain(int remain) {
 
 void AreaFightRemainEnemyUI::SetActive(bool on) {
     object().SetActive(on);
+}
+
+void AreaFightUIAnimator::PlayAnimation(AnimationId animIndex, Callback<void()> callback) {
+    m_AnimationCallback = std::move(callback);
+    if (!m_Animator->initialized()) {
+        m_Animator->Rebind();
+    }
+    m_Animator->RaiseFlag(INDEX_ANIMTRIGGER);
+    m_Animator->SetInt(INDEX_ANIMKEY, int(animIndex));
+}
+
+void AreaFightUIAnimator::OnFinish() {
+    if (auto callback = m_AnimationCallback) {
+        callback();
+    }
+}
+
+void AreaFightUIAnimator::OnBriefToBattle() {
+    if (m_Sender) {
+        m_Sender->BriefToBattle();
+    }
+}
+
+void AreaFightFormationButton::UpdateFormationName(int currentIndex, int maxFormation) {
+    m_Text->SetText(
+        Format("{0}\n{1}/{2}", GetLocalizedString("BAT_CONFLICT_PLANNIG_02"), currentIndex + 1, maxFormation));
 }
 
 void AreaText::SetAreaNumber(int areaNumber) {

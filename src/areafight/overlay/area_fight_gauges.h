@@ -91,6 +91,42 @@ private:
     Ref<Text> m_Text;
 };
 
+class AreaFightUI;
+
+/// The overlay's change from the briefing to the fight; its animation calls `OnBriefToBattle` and `OnFinish`.
+class AreaFightUIAnimator final : public Component {
+public:
+    NESTED_ENUM(AnimationId, Idle, BriefingToBattle);
+    static constexpr const char* INDEX_ANIMKEY = "animIndex";
+    static constexpr const char* INDEX_ANIMTRIGGER = "animTrigger";
+
+    void Initialize(AreaFightUI* owner) { m_Sender = owner; }
+    void PlayAnimation(AnimationId animIndex, Callback<void()> callback);
+    void SetCallback(Callback<void()> callback) { m_AnimationCallback = std::move(callback); }
+
+    // Animation events.
+    void OnFinish();
+    void OnBriefToBattle();
+
+private:
+    COMPONENT(AreaFightUIAnimator, Component);
+
+    Ref<Animator> m_Animator;
+    AreaFightUI* m_Sender = nullptr;
+    Callback<void()> m_AnimationCallback;
+};
+
+/// The briefing's formation button: "Formation", and which of the offered ones is chosen.
+class AreaFightFormationButton final : public Component {
+public:
+    void UpdateFormationName(int currentIndex, int maxFormation);
+
+private:
+    COMPONENT(AreaFightFormationButton, Component);
+
+    Ref<Text> m_Text;
+};
+
 /// "Ward N": the number of a ward of the invasion's map.
 class AreaText final : public Component {
 public:

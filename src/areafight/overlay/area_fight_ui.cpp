@@ -34,7 +34,7 @@ SCHEMA(AreaFightUI,
        FIELDS(briefingFieldUI, dialogUI, enemydialogUI, playerInfoPanel, enemyInfoPanel, _battleUIResourceManager,
               skillButtonTemplate, skillButtonRoot, dummySkillButtonRoot, benchRoot, benchUnitIcon, limitTime,
               remainEnemyAreaRoot, affiliationAreaRoot, battleSpeedIconRect, skillAreaRoot, formationAreaRoot,
-              limitTimeRoot, attributeUIAreaRoot, changePositionRoot, colliderMask, formationButtonText,
+              limitTimeRoot, attributeUIAreaRoot, changePositionRoot, colliderMask, changeFormationButton,
               battle2DProduction, messageWindowRoot, uiAnimator),
        OPTIONAL_FIELDS(benchIconWidth, benchIconInterval, battleSpeedText, effectFrontCamera),
        HANDLERS(OnClickBattleSpeed, OnClickMenu, OpenInfoMenu, CloseMenu, OnChangeFormation, OnOpenEnemyFormation,
@@ -67,6 +67,7 @@ void AreaFightUI::Init(AreaFightManager& manager) {
         infoPanels[size_t(mine)] = playerInfoPanel;
     }
     remainEnemyAreaRoot->Initialize();
+    uiAnimator->Initialize(this);
     limitTime->Init();
     for (const Ref<AreaFightDialogUI>& menu : {dialogUI, enemydialogUI}) {
         menu->SetOwner(this);
@@ -323,8 +324,7 @@ void AreaFightUI::SetFormation(int playerNo, const Formation& formation) {
 }
 
 void AreaFightUI::UpdateFormationButton(int index, int count) {
-    formationButtonText->SetText(
-        Format("{0}\n{1}/{2}", GetLocalizedString("BAT_CONFLICT_PLANNIG_02"), index + 1, std::max(count, 1)));
+    changeFormationButton->UpdateFormationName(index, std::max(count, 1));
 }
 
 void AreaFightUI::ShowBrefingUI() {
@@ -333,11 +333,7 @@ void AreaFightUI::ShowBrefingUI() {
 
 void AreaFightUI::HideBrefingUI() {
     briefingFieldUI->PlayAnimationHide();
-    if (!uiAnimator->initialized()) {
-        uiAnimator->Rebind();
-    }
-    uiAnimator->RaiseFlag("animTrigger");
-    uiAnimator->SetInt("animIndex", 1);
+    uiAnimator->PlayAnimation(AreaFightUIAnimator::AnimationId::BriefingToBattle, nullptr);
 }
 
 void AreaFightUI::BriefToBattle() {

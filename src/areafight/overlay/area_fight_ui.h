@@ -163,10 +163,10 @@ private:
     Ref<SceneObject> attributeUIAreaRoot;
     Ref<SceneObject> changePositionRoot;
     Ref<SceneObject> colliderMask;
-    Ref<Text> formationButtonText;
+    Ref<AreaFightFormationButton> changeFormationButton;
     Ref<SceneObject> battle2DProduction;
     Ref<SceneObject> messageWindowRoot;
-    Ref<Animator> uiAnimator;
+    Ref<AreaFightUIAnimator> uiAnimator;
     Ref<Camera> effectFrontCamera;
 
     AreaFightManager* _manager = nullptr;
