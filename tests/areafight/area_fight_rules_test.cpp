@@ -1,5 +1,6 @@
 #include "areafight/fight_fixture.h"
 #include "areafight/master/area_fight_master_holder.h"
+#include "areafight/overlay/area_fight_unit_detail.h"
 #include "areafight/rules/rnd.h"
 #include "battle/rules/battle_param.h"
 #include "data/master/master_data_holder.h"
@@ -567,6 +568,32 @@ TEST_F(AreaFightRulesTest, ASupporterSlotWithoutAUnitIsSkippedAndTheOthersKeepTh
     EXPECT_EQ(legion.Supporters()[0]->Index, 1);
     EXPECT_GT(legion.AFCharaParam().leaderHp(), legion.AFCharaParam().hp()) << "its HP joins the leader's";
     EXPECT_TRUE(At(1, 0).Supporters().empty());
+}
+
+// The menu's detail of a legion: a line for each quantity raised or lowered, from what is in force on it.
+TEST_F(AreaFightRulesTest, TheDetailListsWhatIsInForceAsRatesPercentagesAndFixedAmounts) {
+    Fight({1}, {9});
+    Legion& legion = At(0, 0);
+    const AreaFightMenuBuffData buff;
+    EXPECT_TRUE(AreaFightMenuUnitDetail::CreateStatusList(legion, buff).empty());
+
+    PutOn(legion, PutCondition(Kind::AttackUp, 1.2f, false));
+    PutOn(legion, PutCondition(Kind::AvoidUp, 1.1f, false));
+    PutOn(legion, PutCondition(Kind::DefUp, 30, true));
+    const auto lines = AreaFightMenuUnitDetail::CreateStatusList(legion, buff);
+    const auto find = [&](Kind kind, bool fixed) {
+        const auto found =
+            std::ranges::find_if(lines, [&](const auto& line) { return line.kind == kind && line.isFixed == fixed; });
+        return found == lines.end() ? -1.0f : found->value;
+    };
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_FLOAT_EQ(find(Kind::AttackUp, false), 1.2f) << "the attack shows its factor";
+    EXPECT_FLOAT_EQ(find(Kind::AvoidUp, false), 110) << "the dodge its percentage";
+    EXPECT_FLOAT_EQ(find(Kind::DefUp, true), 30);
+    // The rows come in their order: attack, defence, then dodge.
+    EXPECT_EQ(lines[0].kind, Kind::AttackUp);
+    EXPECT_EQ(lines[1].kind, Kind::DefUp);
+    EXPECT_EQ(lines[2].kind, Kind::AvoidUp);
 }
 
 // Outside the fight.

@@ -113,8 +113,9 @@ void AreaFightMenuUnitDetail::GetStatusValue(StateValue& value, const Legion& le
         }
         const float a = condition->amount;
         float b = a;
-        if (!isAbility) {
-            b = a * static_cast<const AreaFight::LegionCondition::SkillContent&>(*content).optionRate;
+        if (const auto* skill = dynamic_cast<const AreaFight::LegionCondition::SkillContent*>(content.get());
+            skill && !isAbility) {
+            b = a * skill->optionRate;
         }
         const bool fixed = content->IsFixed();
         if (fixed && a > 0) {
