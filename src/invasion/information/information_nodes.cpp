@@ -1,5 +1,6 @@
 #include "invasion/information/information_nodes.h"
 
+#include "assets/sound/sound_manager.h"
 #include "engine/ui/canvas_group.h"
 #include "invasion/information/information_area_ui_part.h"
 #include "invasion/information/information_window.h"
@@ -16,6 +17,13 @@ SCHEMA(SituationInformationNode);
 SCHEMA(JailInformationNode);
 SCHEMA(DispatchInformationNode);
 SCHEMA(EventInformationNode);
+SCHEMA(SpecialInformationNode);
+SCHEMA(SpecialEffectListButton, FIELDS(category), HANDLERS(OnClick));
+
+void SpecialEffectListButton::OnClick() {
+    Sound().PlaySeOk();
+    InvasionContents::OpenSpecialEffectList(category);
+}
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "home/home_ui_base.h"
+#include "invasion/model/invasion_enums.h"
 #include "ui/pages/transit_mode.h"
 
 namespace drevan {
@@ -103,6 +104,28 @@ public:
 
 private:
     COMPONENT(EventInformationNode, BaseInformationNode);
+};
+
+/// The special effects of the invasion's battles; its content is in its layout.
+class SpecialInformationNode : public BaseInformationNode {
+public:
+    bool isOnTransitMode(TransitMode mode) const override {
+        return mode == TransitMode::Home_InvasionInformationSpecial;
+    }
+    std::string titleTextTag() const override { return "HO_DIS_TIT_12"; }
+
+private:
+    COMPONENT(SpecialInformationNode, BaseInformationNode);
+};
+
+/// A button of that page: the special-effect window of one kind of content.
+class SpecialEffectListButton : public Component {
+public:
+    void OnClick();
+
+private:
+    COMPONENT(SpecialEffectListButton, Component);
+    EventCategory category = EventCategory::QuestEvent;
 };
 
 } // namespace drevan

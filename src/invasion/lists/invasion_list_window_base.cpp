@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "home/home_scene.h"
+#include "invasion/effects/special_effect_window.h"
 #include "invasion/lists/invasion_list_sort_dialog.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/top/affiliation_gauge.h"
@@ -22,6 +23,7 @@
 #include "title/guides/description_manager.h"
 #include "ui/animation/color_animations.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/dialogs/feature_dialogs.h"
 #include "ui/lists/scroll_manager.h"
 #include "ui/widgets/text_fade_changer.h"
 
@@ -33,7 +35,7 @@ SCHEMA(InvasionListItemBase, FIELDS(_wardText),
        HANDLERS(OnFirstButton, OnSecondButton, OnThirdButton));
 SCHEMA(InvasionListWindowBase, FIELDS(_scrollManager, _itemTemplate, _content, _listType),
        OPTIONAL_FIELDS(_invasionBonusTextChanger, _sortText, _blindObj, _blindText),
-       HANDLERS(OnFilterButton, OnBattlePlanButton));
+       HANDLERS(OnFilterButton, OnBattlePlanButton, OnSpecialEffectButton));
 
 namespace {
 
@@ -451,6 +453,23 @@ void InvasionListWindowBase::OnBattlePlanButton() {
     Sound().PlaySeOk();
     if (uiPartsManager) {
         uiPartsManager->TransitBoostWindow(BoostCategoryOf(_listType));
+    }
+}
+
+EventCategory InvasionListWindowBase::SpecialEffectCategoryOf(ListType type) {
+    switch (type) {
+    case ListType::Event: return EventCategory::QuestEvent;
+    case ListType::Raid: return EventCategory::RaidEvent;
+    case ListType::AreaFight: return EventCategory::AreaFight;
+    default: return EventCategory::Disable;
+    }
+}
+
+void InvasionListWindowBase::OnSpecialEffectButton() {
+    Sound().PlaySeOk();
+    if (const Ref<SpecialEffectWindow> window = FeatureDialogs::CreateSpecialEffectDialog()) {
+        window->Initialize(SpecialEffectCategoryOf(_listType), Bind([this] { CloseSpecialEffectDaialog(); }),
+                           Bind([this] { OpenSpecialEffectDaialog(); }), 0);
     }
 }
 

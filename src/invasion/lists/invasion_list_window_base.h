@@ -104,6 +104,9 @@ public:
 
     void OnFilterButton();
     void OnBattlePlanButton();
+    /// The special effects of the page's content: none for PvP.
+    void OnSpecialEffectButton();
+    static EventCategory SpecialEffectCategoryOf(ListType type);
     /// The special-effect window of a content opens and closes over the page with these.
     void OpenSpecialEffectDaialog() { isOpenDialog = true; }
     void CloseSpecialEffectDaialog() { isOpenDialog = false; }

@@ -9,6 +9,7 @@
 #include "home/home_scene.h"
 #include "invasion/dispatch/dispatch_manager.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/scene/invasion_scene.h"
 #include "lists/icons/icon_array_folder.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_marquee.h"
@@ -29,7 +30,7 @@ SCHEMA(InvasionOrderListItem,
 SCHEMA(InvasionOrderListWindow, FIELDS(_orderButton, _allRemoveButton, _allFinishButton),
        OPTIONAL_FIELDS(_orderButtonTextAlphaAnim, _memberAreaObj, _memberText, _allRemoveButtonTextAlphaAnim,
                        _allFinishButtonTextAlphaAnim),
-       HANDLERS(OnOrder, OnAutoSelectOrder, OnAllRemove, OnAllFinish));
+       HANDLERS(OnOrder, OnAutoSelectOrder, OnAllRemove, OnAllFinish, OnClickWardSelect));
 
 namespace {
 
@@ -220,6 +221,15 @@ void InvasionOrderListWindow::SetCallback(Action selectCallback, Action returnCa
     _multiFinishCallback = std::move(multiFinishCallback);
     SetItemCallback(Bind([this](int number) { OnSelect(number); }), std::move(returnCallback),
                     std::move(confirmCallback));
+}
+
+void InvasionOrderListWindow::OnClickWardSelect() {
+    if (!IsFinishTween() || !HomeScene::IsExist()) {
+        return;
+    }
+    if (const auto scene = HomeScene::Instance().GetInvasionScene()) {
+        scene->OnButtonDispatch();
+    }
 }
 
 void InvasionOrderListWindow::SetWindow() {

@@ -87,6 +87,9 @@ public:
     void OnAutoSelectOrder();
     void OnAllRemove();
     void OnAllFinish();
+    /// The scene's dispatch button: the chosen ward's dispatch collected or checked, or else the ward select, from
+    /// which several wards can be ticked on the map.
+    void OnClickWardSelect();
 
     const std::map<int, std::shared_ptr<DispatchData>>& ticked() const { return _multiDispatchDic; }
 

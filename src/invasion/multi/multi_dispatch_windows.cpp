@@ -51,6 +51,8 @@ Routine MultiWardSelectWindow::Create() {
         mapImage = InvasionContents::InstantiateUIPart(uiPartsManager->mapImageTemplate(), object());
         mapImage->Initialize(invasionInfo);
         mapImage->SetPosition({0, 260});
+        // Drawn a little smaller, as on the rescue's ward select, so that it stays clear of the title.
+        mapImage->SetScale({0.8f, 0.8f});
         wardSituation = InvasionContents::InstantiateUIPart(uiPartsManager->wardSituationTemplate(), object());
         wardSituation->SetPosition({0, -280});
         SetTitleText(Localize("HO_DIS_TIT_01"));

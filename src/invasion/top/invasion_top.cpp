@@ -1,5 +1,7 @@
 #include "invasion/top/invasion_top.h"
 
+#include "invasion/windows/invasion_contents.h"
+
 #include "api/time/time_manager.h"
 #include "assets/sound/sound_manager.h"
 #include "engine/scene/ui_rect.h"
@@ -40,7 +42,7 @@ SCHEMA(InvasionTop,
               raidEventSpriteDrevan, raidEventSpriteHuman, raidEventSpriteJestwood, areafightSprite),
        OPTIONAL_FIELDS(subTop, invasionTweener, backLayer, bannerInfiniteScroll, storyButton, battlePlanBadge,
                        battlePlanText, eventInfoWindow, _reachedRewardButton),
-       HANDLERS(OnClickAllWardUpdate, OnClickStoryButton, OnBattlePlan, OnClickInformation));
+       HANDLERS(OnClickAllWardUpdate, OnClickStoryButton, OnBattlePlan, OnClickInformation, OnClickSpecialEffect));
 
 void InvasionTop::Initialize(std::shared_ptr<InvasionInfo> info, TransitAction action,
                              Callback<void()> onOpenAchivement, Callback<void()> onBack) {
@@ -281,6 +283,11 @@ void InvasionTop::OnClickInformation() {
     if (const Ref<InvasionScene> scene = HomeScene::Instance().GetInvasionScene()) {
         scene->OnButtonInformation();
     }
+}
+
+void InvasionTop::OnClickSpecialEffect() {
+    Sound().PlaySeOk();
+    InvasionContents::OpenSpecialEffectList(EventCategory::QuestEvent);
 }
 
 void InvasionTop::OnBattlePlan() {

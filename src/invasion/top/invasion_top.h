@@ -57,6 +57,7 @@ public:
     void OnClickAllWardUpdate();
     void OnClickStoryButton();
     void OnBattlePlan();
+    void OnClickSpecialEffect();
     /// The invasion's information pages.
     void OnClickInformation();
 

@@ -55,6 +55,18 @@ void BasicWindowUIPart::SetCloseButton(Callback<void()> closeCallback) {
     closeButtonCallback = std::move(closeCallback);
 }
 
+void BasicWindowUIPart::ReplaceButtons(Callback<void()> onNext, Callback<void()> onBack) {
+    if (nextButton) {
+        nextButton->onClick.RemoveListeners();
+        nextButton->onClick.Add(std::move(onNext));
+    }
+    if (backButton) {
+        backButton->onClick.RemoveListeners();
+        backButton->onClick.Add(std::move(onBack));
+    }
+    SetCloseButton({});
+}
+
 void BasicWindowUIPart::OnClose() {
     Sound().PlaySeCancel();
     const auto close = closeButtonCallback;

@@ -33,6 +33,9 @@ public:
     void UpdateButtonType();
     /// Without an action the close button is hidden.
     void SetCloseButton(Callback<void()> closeCallback);
+    /// For a dialog's frame: next and back run only these, whatever an earlier opening gave them, and the close
+    /// button is hidden. The frame shows the buttons of its type.
+    void ReplaceButtons(Callback<void()> onNext, Callback<void()> onBack);
     void OnClose();
 
     void SetTitleText(const std::string& text);

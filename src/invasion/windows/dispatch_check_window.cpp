@@ -36,20 +36,6 @@ void SetText(const Ref<Text>& text, const std::string& value) {
     }
 }
 
-/// Next and back of a dialog's frame run only these, whatever an earlier opening gave them.
-void ReplaceButtons(BasicWindowUIPart& frame, Callback<void()> onNext, Callback<void()> onBack) {
-    frame.SetButton(BasicWindowUIPart::ButtonType::NextAndBack);
-    if (frame.nextButton) {
-        frame.nextButton->onClick.RemoveListeners();
-        frame.nextButton->onClick.Add(std::move(onNext));
-    }
-    if (frame.backButton) {
-        frame.backButton->onClick.RemoveListeners();
-        frame.backButton->onClick.Add(std::move(onBack));
-    }
-    frame.SetCloseButton({});
-}
-
 } // namespace
 
 // The running dispatch.
@@ -190,7 +176,8 @@ void DispatchCancelDialog::OnBegin() {
 void DispatchCancelDialog::Initialize(Callback<void()> next, Callback<void()> back) {
     nextCallback = std::move(next);
     backCallback = std::move(back);
-    ReplaceButtons(*basicWindow, Bind([this] { OnClickNextButton(); }), Bind([this] { OnClickBackButton(); }));
+    basicWindow->SetButton(BasicWindowUIPart::ButtonType::NextAndBack);
+    basicWindow->ReplaceButtons(Bind([this] { OnClickNextButton(); }), Bind([this] { OnClickBackButton(); }));
     SetText();
 }
 
@@ -237,7 +224,8 @@ void DispatchFailedDialog::Initialize(Callback<void()> next, Callback<void()> ba
     nextCallback = std::move(next);
     backCallback = std::move(back);
     backKeyCallback = Bind([this] { OnClickBackButton(); });
-    ReplaceButtons(*basicWindow, Bind([this] { OnClickNextButton(); }), Bind([this] { OnClickBackButton(); }));
+    basicWindow->SetButton(BasicWindowUIPart::ButtonType::NextAndBack);
+    basicWindow->ReplaceButtons(Bind([this] { OnClickNextButton(); }), Bind([this] { OnClickBackButton(); }));
     const auto result =
         InvasionHub().invasionInfo ? InvasionHub().invasionInfo->dispatchManager->GetDispatchResult() : nullptr;
     const bool held = result && !result->jailedUnitList.empty();

@@ -162,8 +162,8 @@ void FriendSelectWindow::UpdateFriend(Callback<void()> callback) {
                              }));
 }
 
-void FriendSelectWindow::RequestFriend(Ref<FriendBonusListItem>) {
-    // TODO(join): the hub's friend request to the helper's player.
+void FriendSelectWindow::RequestFriend(Ref<FriendBonusListItem> item) {
+    uiPartsManager->OpenFriendRequest(std::move(item));
 }
 
 // The added credit.

@@ -8,6 +8,7 @@
 #include "home/home_scene.h"
 #include "invasion/boosts/boost_dialogs.h"
 #include "invasion/boosts/boost_window.h"
+#include "invasion/effects/special_effect_window.h"
 #include "invasion/information/information_area_ui_part.h"
 #include "invasion/information/information_nodes.h"
 #include "invasion/information/information_window.h"
@@ -21,6 +22,7 @@
 #include "invasion/windows/dispatch_check_window.h"
 #include "invasion/windows/dispatch_info_parts.h"
 #include "invasion/windows/dispatch_step_windows.h"
+#include "invasion/windows/friend_request_dialogs.h"
 #include "invasion/windows/get_item_list_dialog.h"
 #include "invasion/windows/jail_control_ui_part.h"
 #include "invasion/windows/result_multi_list_window.h"
@@ -55,7 +57,8 @@ SCHEMA(InvasionContents,
                        dispatchCancelDialog, dispatchFailedDialog, getItemListDialog, _orderListWindow,
                        _rescueListWindow, _eventListWindow, _pvpListWindow, _raidListWindow, _areaFightListWindow,
                        resultOrderList, dispatchCheck, rescueInformation, dispatchInformationNode, dispatchControl,
-                       newInfoListDialog, boostItemList, useBoostDialog, usedBoostInfoDialog));
+                       newInfoListDialog, boostItemList, useBoostDialog, usedBoostInfoDialog, friendRequestDialog,
+                       friendRequestConfirmDialog, specialInformationNode));
 
 namespace {
 
@@ -131,12 +134,11 @@ void InvasionContents::Initialize(Ref<Camera> camera) {
         Wire(ListWindow(type), invasionInfo, self, {}, backFromList, {});
     }
     if (const auto orders = _orderListWindow.As<InvasionOrderListWindow>()) {
-        // TODO(rankings): the units out in a ward.
-        orders->SetCallback(Bind([this](int ward) { SelectWard(ward); }),
-                            Bind([this](int ward) { OpenForcedReturnDialog(ward); }), {},
-                            Bind([this](int ward) { OpenWardCharaSelect(ward); }),
-                            Bind([this](DispatchDataList datas) { SelectMultiWardChara(datas); }),
-                            Bind([this](std::vector<int> wards) { TransitDispatchMultiResult(wards); }));
+        orders->SetCallback(
+            Bind([this](int ward) { SelectWard(ward); }), Bind([this](int ward) { OpenForcedReturnDialog(ward); }),
+            Bind([this](int ward) { OpenJailedInfo(ward); }), Bind([this](int ward) { OpenWardCharaSelect(ward); }),
+            Bind([this](DispatchDataList datas) { SelectMultiWardChara(datas); }),
+            Bind([this](std::vector<int> wards) { TransitDispatchMultiResult(wards); }));
     }
     if (_eventListWindow) {
         _eventListWindow->SetItemCallback(Bind([this](int number) { OpenEventDetail(number); }), {}, {});
@@ -149,10 +151,12 @@ void InvasionContents::Initialize(Ref<Camera> camera) {
     if (_raidListWindow) {
         _raidListWindow->SetItemCallback(Bind([this](int number) { OpenRaid(number); }), {}, {});
     }
+    if (_pvpListWindow) {
+        _pvpListWindow->SetItemCallback(Bind([this](int number) { OpenPvPDetail(number); }), {}, {});
+    }
     if (_areaFightListWindow) {
         _areaFightListWindow->SetItemCallback(Bind([this](int number) { OpenAreaFight(number); }), {}, {});
     }
-    // TODO(rankings): the PvP list's ward contents.
 
     informationWindow->Initialize(invasionInfo, this, toTop, toTop, {});
     const auto closeInformation = Bind([this] { informationWindow->Close(); });
@@ -164,6 +168,9 @@ void InvasionContents::Initialize(Ref<Camera> camera) {
     }
     if (eventInformationNode) {
         eventInformationNode->Initialize(invasionInfo, this, informationWindow, closeInformation);
+    }
+    if (specialInformationNode) {
+        specialInformationNode->Initialize(invasionInfo, this, informationWindow, closeInformation);
     }
     if (charaListWindow) {
         charaListWindow->Initialize(invasionInfo, this, {}, {}, {});
@@ -205,6 +212,13 @@ void InvasionContents::OpenEventDetail(int wardNumber) {
     invasionInfo->SetLastSelectWard(wardNumber);
     if (HomeScene::IsExist()) {
         HomeScene::Instance().TransitToEvent();
+    }
+}
+
+void InvasionContents::OpenPvPDetail(int wardNumber) {
+    invasionInfo->SetLastSelectWard(wardNumber);
+    if (HomeScene::IsExist()) {
+        HomeScene::Instance().TransitToPvP();
     }
 }
 
@@ -486,6 +500,34 @@ void InvasionContents::OpenCharaListDialog(CharaListType type, const Units& unit
     }
     charaListDialog->Initialize(type, units, std::move(close), Bind(&InvasionContents::ToUnitDeteilForCharaListDialog));
     OpenDialog(charaListDialog);
+}
+
+void InvasionContents::OpenJailedInfo(int wardNumber) {
+    if (_orderListWindow && !_orderListWindow->IsFinishTween()) {
+        return;
+    }
+    if (const auto ward = invasionInfo->GetWardByNumber(wardNumber)) {
+        OpenCharaListDialog(CharaListType::Dispatch, ward->dispatchStatus.GetDispatchUnits(), Bind([this] {
+                                CloseCharaListDialog();
+                                ToInvasionList_Dispatch(true);
+                            }));
+    }
+}
+
+void InvasionContents::OpenJailedInfo(const Units& jailedUnits) {
+    OpenCharaListDialog(CharaListType::Jailed, jailedUnits, Bind([this] { CloseCharaListDialog(); }));
+}
+
+void InvasionContents::ToItemDetail(const std::shared_ptr<ItemData>& data) {
+    if (data) {
+        ItemData::ShowItemData(*data, true, false);
+    }
+}
+
+void InvasionContents::OpenSpecialEffectList(EventCategory category) {
+    if (const Ref<SpecialEffectWindow> window = FeatureDialogs::CreateSpecialEffectDialog()) {
+        window->Initialize(category, {}, {}, 0);
+    }
 }
 
 void InvasionContents::OnClickDispatchCharaList() {

@@ -37,6 +37,9 @@ class DispatchInfoConfirmSoloUIPart;
 class DispatchInfoUIPart;
 class DispatchStartAnim;
 class EventInformationNode;
+class FriendBonusListItem;
+class InvasionFriendRequestConfirmDialog;
+class InvasionFriendRequestDialog;
 class FriendSelectUIPart;
 class FriendSelectWindow;
 class GetItemListDialog;
@@ -60,6 +63,7 @@ class NewInfoListDialog;
 class RescueInformationUIPart;
 class ResultMultiOrderUiPart;
 class SituationInformationNode;
+class SpecialInformationNode;
 class SpecialBoostWindow;
 class StartWindow;
 class UseBoostWindow;
@@ -70,6 +74,7 @@ class WardSelectWindow;
 class WardSituationUIPart;
 class WardData;
 struct DispatchData;
+struct FriendData;
 struct InvasionBoostItemData;
 struct InvasionBoostShopData;
 struct InvasionSpecialBoostItemData;
@@ -309,6 +314,24 @@ public:
     /// The legal notice, for the boost dialogs and the PvP and raid tops.
     static void OpenCautionDialog();
 
+    /// An item's detail, with where it drops.
+    static void ToItemDetail(const std::shared_ptr<ItemData>& data);
+    /// The special effects of that content over the whole city.
+    static void OpenSpecialEffectList(EventCategory category);
+    /// The units out in that ward, from the dispatch list.
+    void OpenJailedInfo(int wardNumber);
+    /// The units that one result left captured.
+    void OpenJailedInfo(const Units& jailedUnits);
+
+    // A friend request to a helper's player (invasion_contents_friends.cpp).
+
+    void OpenFriendRequest(Ref<FriendBonusListItem> item);
+    void CloseFriendRequest() { CheckOpenDialog(); }
+    void OpenFriendRequestConfirm(const FriendData& friendData);
+    void CloseFriendRequestConfirm() { CheckOpenDialog(); }
+    /// Sends the request; on success the confirmation follows and the row shows the request as sent.
+    void RequestFriend(Ref<FriendBonusListItem> item);
+
     /// Whether the list or boost window of that mode is built and wired here.
     bool HasListWindow(TransitMode mode) const { return bool(GetListWindow(mode)); }
     /// The event quests of that ward, which becomes the selected one.
@@ -316,6 +339,8 @@ public:
     /// The raid boss's page of that ward.
     void OpenRaid(int wardNumber);
     void OpenAreaFight(int wardNumber);
+    /// The PvP top of that ward.
+    void OpenPvPDetail(int wardNumber);
     /// The activity list of that mode, or none.
     Ref<InvasionListWindowBase> GetListWindow(TransitMode mode) const;
 
@@ -396,6 +421,7 @@ private:
     Ref<JailInformationNode> jailInformationNode;
     Ref<DispatchInformationNode> dispatchInformationNode;
     Ref<EventInformationNode> eventInformationNode;
+    Ref<SpecialInformationNode> specialInformationNode;
     Ref<CharaListWindow> charaListWindow;
 
     Ref<Image> dialogBg;
@@ -403,7 +429,9 @@ private:
     Ref<BaseInvasionDialog> dispatchCancelDialog;
     Ref<BaseInvasionDialog> dispatchFailedDialog;
     Ref<GetItemListDialog> getItemListDialog;
-    // TODO(rankings): the ranking, reward and friend request windows and dialogs.
+    // TODO(rankings): the ranking and reward windows and dialogs.
+    Ref<InvasionFriendRequestDialog> friendRequestDialog;
+    Ref<InvasionFriendRequestConfirmDialog> friendRequestConfirmDialog;
     Ref<BoostItemListUIPart> boostItemList;
     Ref<UseBoostWindow> useBoostDialog;
     Ref<UsedBoostInfoWindow> usedBoostInfoDialog;

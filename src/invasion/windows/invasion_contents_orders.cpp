@@ -187,9 +187,7 @@ void InvasionContents::ToMultiResult(bool isBackIn) {
     if (const auto window = resultMultiWindow.As<ResultMultiListWindow>()) {
         window->SetData(
             _multiResultList, Bind([this](InvOrderResult result) { ToResultPointForMulti(result); }),
-            Bind([this](Units units) {
-                OpenCharaListDialog(CharaListType::Jailed, units, Bind([this] { CloseCharaListDialog(); }));
-            }),
+            Bind([this](Units units) { OpenJailedInfo(units); }),
             Bind([this](std::vector<ItemData> items) { OpenGetItemDialog(items); }),
             Bind([this](QuestNewsByWard quests, EffectNewsByWard effects) { OpenNewInfoDialog(quests, effects); }));
     }

@@ -47,8 +47,10 @@ void InvasionContents::ToRescueResultFailedExp(bool isBackIn) {
 
 void InvasionContents::OpenCaptureCharaSelect(int wardNumber) {
     if (const auto ward = invasionInfo->GetWardByNumber(wardNumber)) {
-        OpenCharaListDialog(CharaListType::Jailed, ward->dispatchStatus.GetJailedUnits(),
-                            Bind([this] { CloseCharaListDialog(); }));
+        OpenCharaListDialog(CharaListType::Jailed, ward->dispatchStatus.GetJailedUnits(), Bind([this] {
+                                CloseCharaListDialog();
+                                ToInvasionList_Rescue(true);
+                            }));
     }
 }
 

@@ -13,7 +13,9 @@
 #include "home/home_scene.h"
 #include "home/menu/menu_page_change_name.h"
 #include "invasion/bonus/invasion_bonus_dialog.h"
+#include "invasion/effects/special_effect_window.h"
 #include "invasion/header/invasion_header.h"
+#include "invasion/model/invasion_info.h"
 #include "shell/util/objects.h"
 #include "title/message_box.h"
 #include "ui/animation/placement_animations.h"
@@ -154,8 +156,9 @@ void PartyManagerBase::OnSpecialEffectBonus() {
         return;
     }
     Sound().PlaySeOk();
-    // TODO(raid): the special-effect window of the raid, event and area-fight parties, with the event category of the
-    // mode. The party layout has no button for it until then.
+    if (const Ref<SpecialEffectWindow> window = FeatureDialogs::CreateSpecialEffectDialog()) {
+        window->Initialize(InvasionInfo::ConvertToEventCategory(_mode), {}, {}, 0);
+    }
 }
 
 void PartyManagerBase::OnChangePage() {
