@@ -1,5 +1,7 @@
 #include "results/result_manager.h"
 
+#include "areafight/result/area_fight_result_scene.h"
+
 #include "assets/sound/sound_manager.h"
 #include "battle/flow/battle_info.h"
 #include "battle/presentation/effects/effect_manager.h"
@@ -17,7 +19,7 @@ SCHEMA(ResultManager,
        FIELDS(_storyResultFirstScene, _invationResultFirstScene, _storyResultScene, _resultScene, _storyFirstResultRoot,
               _invationFirstResultRoot, _storyResultRoot, _resultSceneRoot),
        OPTIONAL_FIELDS(_resultType, _closeObj, _effectCameraFront, _effectCameraBack, _unitDetail, _raidResultRoot,
-                       _pvpResultRoot));
+                       _pvpResultRoot, _areaFightResult));
 
 void ResultManager::OnAwake() {
     Super::OnAwake();
@@ -43,13 +45,17 @@ void ResultManager::Init() {
         }
     }
     const bool story = _resultType == QuestType::Story;
+    if (_resultType == QuestType::AreaFight && _areaFightResult) {
+        TransitTo(TransitMode::Result_ResultManagerAreaFight);
+        _areaFightResult->StartResultScene();
+        return;
+    }
     (story ? _storyResultFirstScene : _invationResultFirstScene)->SetEnabled(true);
     for (const auto& root : story ? _storyFirstResultRoot : _invationFirstResultRoot) {
         root->SetActive(true);
     }
     _storyResultScene->SetEnabled(story);
     _resultScene->SetEnabled(_resultType == QuestType::Event);
-    // TODO(areafight): its second page is switched on for its own kind here.
 
     switch (_resultType) {
     case QuestType::Story:
@@ -67,10 +73,6 @@ void ResultManager::Init() {
     case QuestType::Raid:
         TransitTo(TransitMode::Result_ResultManagerRaidBoss);
         _invationResultFirstScene->StartResultScene(QuestType::Raid, _raidResultRoot);
-        break;
-    case QuestType::AreaFight:
-        // TODO(areafight): the area-fight result starts here, without a first page of ours.
-        TransitTo(TransitMode::Result_ResultManagerAreaFight);
         break;
     default: break;
     }

@@ -5,6 +5,7 @@
 
 namespace drevan {
 
+class AreaFightResultScene;
 class Camera;
 class ItemData;
 class ResultFirstScene;
@@ -45,6 +46,8 @@ private:
     Ref<Camera> _effectCameraFront;
     Ref<Camera> _effectCameraBack;
     Ref<UnitDetail> _unitDetail;
+    /// The area fight's two pages, which report and show its result by themselves.
+    Ref<AreaFightResultScene> _areaFightResult;
 };
 
 } // namespace drevan
