@@ -594,6 +594,9 @@ TEST_F(AreaFightRulesTest, TheDetailListsWhatIsInForceAsRatesPercentagesAndFixed
     EXPECT_EQ(lines[0].kind, Kind::AttackUp);
     EXPECT_EQ(lines[1].kind, Kind::DefUp);
     EXPECT_EQ(lines[2].kind, Kind::AvoidUp);
+    // The game's own texts for fixed changes of speed, reach and charge.
+    EXPECT_EQ(AreaFightMenuUnitDetail::BuffData().attackSpeed.size(), 2u);
+    EXPECT_EQ(AreaFightMenuUnitDetail::BuffData().skillCharge.size(), 2u);
 }
 
 // Outside the fight.
