@@ -49,6 +49,17 @@ TEST_F(BoostShopTest, ABoostIsPaidOnceAndRunsOut) {
     EXPECT_EQ(InUse(Ok("itemeffectshop/deal", Deal(kMapPlan))), std::vector<int>{kMapPlan});
 }
 
+TEST_F(BoostShopTest, ATimePlanShortensTheNextDispatch) {
+    const Json form = {{"areaNumber", 3},
+                       {"orderUnitsNoJson", Json(Spares(2)).dump()},
+                       {"costCredit", 0},
+                       {"successRate", 0},
+                       {"additionalCostCreditNum", 0}};
+    const int before = Ok("order/start/single/preview", form).at("returnMinutes");
+    Ok("itemeffectshop/deal", Deal(kMapPlan));
+    EXPECT_LT(Ok("order/start/single/preview", form).at("returnMinutes").get<int>(), before);
+}
+
 TEST_F(BoostShopTest, APurchaseRefusedSpendsNothing) {
     server.Command("set freeJewel 10");
     server.Command("set purchaseJewel 0");
