@@ -11,12 +11,14 @@
 #include "assets/archive/asset_bundle_names.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/presentation/effects/effect_manager.h"
+#include "battle/presentation/productions/status_disp.h"
 #include "battle/rules/battle_param.h"
 #include "data/master/master_data_holder.h"
 #include "data/save/save_data.h"
 #include "data/save/slot_data.h"
 #include "data/text/localize.h"
 #include "engine/animation/animator.h"
+#include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
@@ -44,8 +46,7 @@ namespace drevan {
 using namespace AreaFight;
 
 SCHEMA(AreaFightFieldUnitIcon,
-       FIELDS(hpGauge, _face, _frame, _ring, _attackRange, _crown, _arrow, _arrowImage, _condition, _conditionMark,
-              _supporters),
+       FIELDS(hpGauge, _face, _frame, _ring, _attackRange, _crown, _arrow, _arrowImage, _supporters),
        HANDLERS(OnClick));
 SCHEMA(AreaFightDamageIndicator, FIELDS(m_Indicator));
 SCHEMA(AreaFightFieldCameraController, FIELDS(m_CameraAnimator), HANDLERS(OnFinish));
@@ -60,7 +61,6 @@ constexpr Color kGood = Color::FromBytes(0x6B, 0xDB, 0x7B);
 constexpr Color kBad = Color::FromBytes(0xFF, 0x63, 0x63);
 constexpr Color kAccent = Color::FromBytes(0xFF, 0xB5, 0x3D);
 constexpr Color kDim = Color::FromBytes(0x9A, 0xA7, 0xC2);
-constexpr float kConditionSeconds = 1.2f;
 constexpr float kFlashSeconds = 0.12f;
 constexpr int kMarkTicks = 60;
 /// A death shakes the field this much, dying away.
@@ -73,6 +73,7 @@ constexpr std::string_view kBuffEffect = "eff_co_bt_buf01_01";
 constexpr std::string_view kDebuffEffect = "eff_co_bt_dff01_01";
 constexpr std::string_view kSwingEffect = "eff_co_bt_syn01_01";
 constexpr std::string_view kSwungEffect = "eff_co_bt_buf01_01";
+constexpr const char* kStatusDisplay = "effects/pieces/status_display";
 
 } // namespace
 
@@ -158,6 +159,26 @@ bool MapShake::Update() {
     return true;
 }
 
+// A production that lives while it plays.
+
+AreaFightBattleUIEffect::AreaFightBattleUIEffect(Ref<BattleEffectProductionBase> effect) : _effect(std::move(effect)) {
+    if (_effect) {
+        _effect->object().SetActive(false);
+        _effect->object().SetActive(true);
+    }
+}
+
+bool AreaFightBattleUIEffect::Update() {
+    ++frame;
+    return _effect && _effect->IsPlaying();
+}
+
+void AreaFightBattleUIEffect::Delete() {
+    if (_effect) {
+        Destroy(Ref<SceneObject>(&_effect->object()));
+    }
+}
+
 } // namespace AreaFight
 
 // The edge tint.
@@ -235,7 +256,6 @@ void AreaFightFieldUnitIcon::Init(const Legion& legion, Vec2 fieldSize) {
     _dirArrow.SetEnable(false);
     _ring->object().SetActive(false);
     _attackRange->object().SetActive(false);
-    _condition->SetActive(false);
     const auto& supporters = legion.Supporters();
     for (size_t i = 0; i < _supporters.size(); ++i) {
         _supporters[i]->object().SetActive(false);
@@ -283,13 +303,6 @@ void AreaFightFieldUnitIcon::OnDead() {
 void AreaFightFieldUnitIcon::OnSelect(bool selected) {
     _ring->object().SetActive(selected);
     _attackRange->object().SetActive(selected);
-}
-
-void AreaFightFieldUnitIcon::ShowCondition(bool raises) {
-    _condition->SetActive(true);
-    _conditionMark->SetText(raises ? "▲" : "▼");
-    _conditionMark->SetColor(raises ? kGood : kBad);
-    _conditionTime = kConditionSeconds;
 }
 
 void AreaFightFieldUnitIcon::Flash() {
@@ -343,9 +356,6 @@ bool AreaFightFieldUnitIcon::UpdateSupportersSwings() {
 void AreaFightFieldUnitIcon::Tick(float seconds) {
     if (_flashTime > 0 && (_flashTime -= seconds) <= 0) {
         _face->SetColor(kWhite);
-    }
-    if (_conditionTime > 0 && (_conditionTime -= seconds) <= 0) {
-        _condition->SetActive(false);
     }
     Refresh();
     if (_legion) {
@@ -589,6 +599,13 @@ void AreaFightField::OnFrame() {
     if (!_manager) {
         return;
     }
+    std::erase_if(_statusEffects, [](AreaFightBattleUIEffect& effect) {
+        if (effect.Update()) {
+            return false;
+        }
+        effect.Delete();
+        return true;
+    });
     for (auto& [key, icon] : _icons) {
         if (icon) {
             icon->Tick(1.0f / 60);
@@ -850,8 +867,17 @@ void AreaFightField::SetRemainEnemy(int remain) {
 
 void AreaFightField::CreateStatusEffect(Legion& legion, ConditionKind kind) {
     const bool raises = ConditionInfo::GetKindDownType(kind) != ConditionInfo::ParamActionType::Down;
-    if (auto* icon = IconOf(legion)) {
-        icon->ShowCondition(raises);
+    auto* icon = IconOf(legion);
+    // The condition's own icon rises over the legion, or sinks for one that lowers.
+    if (const auto display = Resources::Load<ObjectTemplate>(kStatusDisplay); display && icon) {
+        const Ref<SceneObject> made = display->Instantiate(_field);
+        // The piece stands by its parent's lower left corner; the marks by its middle.
+        made->rect()->SetAnchoredPosition(icon->object().rect()->anchoredPosition() + _field->rect()->size() / 2.0f +
+                                          Vec2(0, 40));
+        const Ref<StatusDisp> status = made->GetComponent<StatusDisp>();
+        AreaFightBattleUIEffect effect(status);
+        status->Set(kind);
+        _statusEffects.push_back(effect);
     }
     PlayEffectOn(legion, raises ? kBuffEffect : kDebuffEffect);
 }

@@ -116,8 +116,6 @@ public:
     void OnRecover(int) override;
     void OnDead() override;
     void OnSelect(bool selected) override;
-    /// Shows a condition's mark for a while: up or down, in the colour of good or bad.
-    void ShowCondition(bool raises);
     /// A hit that landed: the face flashes.
     void Flash();
     void Tick(float seconds);
@@ -138,7 +136,6 @@ private:
 
     const AreaFight::Legion* _legion = nullptr;
     Vec2 _fieldSize{};
-    float _conditionTime = 0;
     float _flashTime = 0;
     float _swingTime = -1;
     bool _justSwung = false;
@@ -151,8 +148,6 @@ private:
     Ref<SceneObject> _crown;
     Ref<SceneObject> _arrow;
     Ref<Image> _arrowImage;
-    Ref<SceneObject> _condition;
-    Ref<Text> _conditionMark;
     std::vector<Ref<RawImage>> _supporters;
 };
 
@@ -169,6 +164,26 @@ private:
     Ref<SceneObject> abilityMark;
     Formation::PlaceInfo _formationInfo;
 };
+
+class BattleEffectProductionBase;
+
+namespace AreaFight {
+
+/// A 2D production over the field that lives while it plays: the rising icon of a condition put on a legion.
+class AreaFightBattleUIEffect {
+public:
+    /// Starts it again from its beginning.
+    explicit AreaFightBattleUIEffect(Ref<BattleEffectProductionBase> effect);
+    /// False once it has played; the caller then deletes it.
+    bool Update();
+    void Delete();
+
+private:
+    Ref<BattleEffectProductionBase> _effect;
+    int frame = 0;
+};
+
+} // namespace AreaFight
 
 /// The field of the area fight's main scene: it runs the fight in the fixed step and draws what the rules do. The
 /// overlay of buttons and panels stands over it in a scene of its own.
@@ -248,6 +263,7 @@ private:
     std::map<std::pair<int, int>, Ref<AreaFightFieldUnitIcon>> _icons;
     std::vector<Ref<SceneObject>> _bulletMarks;
     std::vector<FloatingMark> _marks;
+    std::vector<AreaFight::AreaFightBattleUIEffect> _statusEffects;
     std::vector<Ref<AreaFightFieldFormationIcon>> _formationIcons;
     std::string _outcome;
     AreaFight::MapShake _shake;
