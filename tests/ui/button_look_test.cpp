@@ -11,19 +11,19 @@ namespace {
 
 using ButtonLook = UiFixture;
 
-// A button that takes no taps shows the theme's flat face and dim words, whatever its own style, and its own look
-// again once it takes them; a face that draws nothing, and the words of a control inside it, keep theirs.
+// A button that takes no taps sinks to the ink with faded words, whatever its own style, and takes its own look
+// back once it takes them; a face that draws nothing, and the words of a control inside it, keep theirs.
 TEST_F(ButtonLook, ADisabledButtonTurnsFlatWithDimWordsAndTakesItsOwnLookBack) {
     const auto root = Build(R"(<Panel size="700 400">
         <Button id="go" text="Start" style="accent" anchor="top" width="300"/>
         <Button id="edit" style="icon" icon="edit" anchor="bottom-left">
           <Button id="inner" text="Inner" style="small" width="100"/>
         </Button>
-        <Image id="panel" color="panel" active="false"/>
-        <Image id="dim" color="dim" active="false"/>
+        <Image id="ink" color="ink" active="false"/>
+        <Image id="faded" color="#67748F" active="false"/>
       </Panel>)");
-    const Color panel = root->FindChild("panel")->GetComponent<Image>()->color();
-    const Color dim = root->FindChild("dim")->GetComponent<Image>()->color();
+    const Color ink = root->FindChild("ink")->GetComponent<Image>()->color();
+    const Color faded = root->FindChild("faded")->GetComponent<Image>()->color();
     const auto go = root->FindChild("go")->GetComponent<Button>();
     const auto face = go->GetComponent<Image>();
     const auto label = root->FindChild("go/label")->GetComponent<Text>();
@@ -35,10 +35,10 @@ TEST_F(ButtonLook, ADisabledButtonTurnsFlatWithDimWordsAndTakesItsOwnLookBack) {
     go->SetInteractable(false);
     edit->SetInteractable(false);
     engine.StepFrames(2);
-    EXPECT_EQ(face->stateColor(), panel);
-    EXPECT_EQ(label->stateColor(), dim);
+    EXPECT_EQ(face->stateColor(), ink);
+    EXPECT_EQ(label->stateColor(), faded);
     EXPECT_EQ(label->color(), ownLabel);
-    EXPECT_EQ(icon->stateColor(), dim);
+    EXPECT_EQ(icon->stateColor(), faded);
     EXPECT_FALSE(edit->GetComponent<Image>()->stateColor()) << "an icon button has no face to show";
     EXPECT_FALSE(inner->stateColor()) << "another control's words are its own";
 
@@ -78,9 +78,9 @@ TEST_F(ButtonLook, ADisabledButtonDimsTheWordsOnItsFaceWhateverTheirNames) {
           </Image>
           <Badge id="badge" text="!"/>
         </Button>
-        <Image id="dim" color="dim" active="false"/>
+        <Image id="faded" color="#67748F" active="false"/>
       </Panel>)");
-    const Color dim = root->FindChild("dim")->GetComponent<Image>()->color();
+    const Color dim = root->FindChild("faded")->GetComponent<Image>()->color();
     const auto mode = root->FindChild("mode")->GetComponent<Button>();
     const auto word = [&](const char* path) { return mode->object().FindChild(path)->GetComponent<Graphic>(); };
     const auto icon = word("frame/icon0");
