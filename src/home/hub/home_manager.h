@@ -10,6 +10,8 @@ namespace drevan {
 
 class AreaFightPartyData;
 class AreaFightPartyManager;
+class AreaFightRankingHistory;
+class AreaFightRankingTop;
 class AreaFightTopManager;
 class CharaParam;
 class CharaParamBase;
@@ -165,6 +167,8 @@ private:
     void SetAreaFightPartyCallbacks();
     void ResetAreaFightSelection(AreaFight::MatchType matchType);
     void ActiveAreaFightComparison(int partyNo);
+    void OpenAreaFightRanking(int areaFightId, Callback<void()> onBack);
+    void OpenAreaFightHistory(Callback<void()> onBack);
 
     Ref<HomeTopManager> _homeTop;
     Ref<QuestStoryManager> _questStory;
@@ -173,6 +177,8 @@ private:
     Ref<PartyManager> _partySelect;
     Ref<AreaFightTopManager> _areaFightTop;
     Ref<AreaFightPartyManager> _areaFightPartySelect;
+    Ref<AreaFightRankingTop> _areaFightRanking;
+    Ref<AreaFightRankingHistory> _areaFightHistory;
     Ref<UnitCatalog> _unitCatalog;
     Ref<HomeAchievementManager> _achievementManager;
     Ref<PvPRankingDialog> _pvpRankingDialog;

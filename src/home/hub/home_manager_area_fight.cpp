@@ -2,6 +2,7 @@
 #include "areafight/deck/area_fight_deck_call.h"
 #include "areafight/deck/area_fight_party_data.h"
 #include "areafight/lobby/deck/area_fight_party_manager.h"
+#include "areafight/lobby/rankings/area_fight_rankings.h"
 #include "areafight/lobby/top/area_fight_top_manager.h"
 #include "assets/sound/sound_manager.h"
 #include "home/footer/home_footer_manager.h"
@@ -33,7 +34,25 @@ void HomeManager::OpenAreaFightTop() {
         return;
     }
     HomeScene::Instance().DispHeaderFooter(true);
-    _areaFightTop->SetData(Bind(&HomeManager::AreaFightPartySelect), {}, {}, {});
+    _areaFightTop->SetData(Bind(&HomeManager::AreaFightPartySelect), {}, Bind(&HomeManager::OpenAreaFightRanking),
+                           Bind(&HomeManager::OpenAreaFightHistory));
+}
+
+void HomeManager::OpenAreaFightRanking(int areaFightId, Callback<void()> onBack) {
+    if (_areaFightRanking) {
+        _areaFightRanking->SetData(areaFightId, std::move(onBack));
+    }
+}
+
+// A past battle chosen in the history opens its ranking, whose back opens the history again.
+void HomeManager::OpenAreaFightHistory(Callback<void()> onBack) {
+    if (!_areaFightHistory) {
+        return;
+    }
+    _areaFightHistory->SetData(onBack, Bind([this, onBack](int areaFightId) {
+                                   OpenAreaFightRanking(areaFightId,
+                                                        Bind([this, onBack] { OpenAreaFightHistory(onBack); }));
+                               }));
 }
 
 void HomeManager::ResetAreaFightSelection(AreaFight::MatchType matchType) {

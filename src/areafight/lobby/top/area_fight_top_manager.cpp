@@ -129,8 +129,18 @@ void AreaFightTopManager::ShowPage() {
     SetBackTransitMode();
 }
 
+// The battle may have closed while the ranking, the history or the practice list was open: with none left, back
+// leads to the invasion's top rather than to the standing of a battle that is not there.
 void AreaFightTopManager::OnBackToTop() {
-    AreaFightHub().areaFightData->isRequestAreaFightTop = true;
+    AreaFightDataInfo& fight = *AreaFightHub().areaFightData;
+    fight.SetCurrentAreaFightData();
+    if (!fight.CurrentAreaFight()) {
+        if (HomeScene::IsExist()) {
+            HomeScene::Instance().TransitToInvasion(true);
+        }
+        return;
+    }
+    fight.isRequestAreaFightTop = true;
     Init();
 }
 
