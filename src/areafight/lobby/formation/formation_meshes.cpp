@@ -43,11 +43,15 @@ Vec2 FormationMeshes::GetPosition(int x, int y) const {
 
 Vec2 FormationMeshes::Offset() const {
     const Vec2 size = RectSize();
-    return {-float(int(size.x) / 2), -float(int(size.y) / 2)};
+    // Whole pixels, as the grid's places are laid out.
+    const int halfWidth = int(size.x) / 2;
+    const int halfHeight = int(size.y) / 2;
+    return {-float(halfWidth), -float(halfHeight)};
 }
 
 Vec2 FormationMeshes::GetLocalPosition(int x, int y) const {
-    const float half = float(m_GridSize / 2);
+    const int halfCell = m_GridSize / 2;
+    const auto half = float(halfCell);
     return Offset() + GetPosition(x, y) + Vec2(half, half);
 }
 

@@ -164,7 +164,8 @@ void FormationPlaceAbility::SetAbilities(const Formation& formation, int index, 
 void FormationPlaceAbility::SetArea(FormationPlaceIcon::FormatSize size, int count) {
     const int gap = size.bgSize - size.faceSize;
     m_Padding = float(gap);
-    m_LayoutGroup->SetPadding({.top = float(gap / 2), .right = 0, .bottom = 0, .left = float(gap)});
+    const int halfGap = gap / 2;
+    m_LayoutGroup->SetPadding({.top = float(halfGap), .right = 0, .bottom = 0, .left = float(gap)});
     m_LayoutGroup->SetGap(float(gap));
     m_Area->SetSize({float(size.faceSize * count + gap * (count + 1)), float(size.faceSize)});
 }
