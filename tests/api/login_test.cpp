@@ -232,10 +232,13 @@ TEST_F(Login, TheSmallCallsReachTheirEndpoints) {
     server.Command("consent 1");
     std::vector<std::string> names;
     for (const char* name : {"admin", "Pim"}) {
-        QvApi::Call_player_namechange(name, [&](ResponseCode, auto response) { names.push_back(response->name); });
+        QvApi::Call_player_namechange(name, [&](ResponseCode code, auto response) {
+            names.push_back(code == ResponseCode::SUCCESS ? response->name : "refused");
+        });
         Settle();
     }
-    EXPECT_THAT(names, ElementsAre("Pim"));
+    // A refused name calls back too, so that the name's page can say so.
+    EXPECT_THAT(names, ElementsAre("refused", "Pim"));
 
     QvApi::Call_is_maintenance({});
     Settle();
