@@ -11,6 +11,8 @@
 #include "assets/archive/asset_bundle_names.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/presentation/effects/effect_manager.h"
+#include "battle/presentation/productions/damage_number.h"
+#include "battle/presentation/productions/effect_productions.h"
 #include "battle/presentation/productions/status_disp.h"
 #include "battle/rules/battle_param.h"
 #include "data/master/master_data_holder.h"
@@ -634,7 +636,48 @@ void AreaFightField::AddMark(const Legion& over, const std::string& text, Color 
     label->SetFontSize(fontSize);
     const Vec2 base = ToField(over.ToDispPosition()) + Vec2(0, lift);
     made->rect()->SetAnchoredPosition(base);
-    _marks.push_back({made, base, 10, 0});
+    _marks.push_back({made, base, 40, 0, nullptr});
+}
+
+void AreaFightField::ShowHit(const Legion& defender, DamageActionType action, int damage) {
+    auto* icon = IconOf(defender);
+    const Ref<UiRect> rect = icon ? icon->object().rect() : nullptr;
+    const bool pieces = rect && EffectManager::IsExist();
+    const auto track = [this](Ref<SceneObject> object, float rise, Callback<void(float)> fade) {
+        _marks.push_back({object, object->rect()->anchoredPosition(), rise, 0, std::move(fade)});
+    };
+    if (action == DamageActionType::Avoid || action == DamageActionType::Shield) {
+        const bool avoid = action == DamageActionType::Avoid;
+        Ref<Effect2DProduction> mark;
+        if (pieces) {
+            mark = avoid ? Ref<Effect2DProduction>(EffectManager::Instance().CreateAvoid(rect))
+                         : Ref<Effect2DProduction>(EffectManager::Instance().CreateGuard(rect));
+        }
+        if (mark) {
+            track(Ref<SceneObject>(&mark->object()), 0, [mark](float alpha) { mark->SetAlpha(alpha); });
+        } else {
+            AddMark(defender, GetLocalizedString(avoid ? "AF_MARK_AVOID" : "AF_MARK_GUARD"), avoid ? kDim : kAccent, 50,
+                    26);
+        }
+        if (avoid) {
+            return;
+        }
+    }
+    if (damage <= 0) {
+        return;
+    }
+    const bool critical = action == DamageActionType::Critical;
+    const BattleParam* tuning = BattleDataHub().battleParam.get();
+    Ref<DamageNumberPack> number;
+    if (pieces && tuning) {
+        number = EffectManager::Instance().CreateDamageNumber(
+            rect, damage, critical ? tuning->damageNumberParamCritical : tuning->damageNumberParamNormal);
+    }
+    if (number) {
+        track(Ref<SceneObject>(&number->object()), 10, [number](float alpha) { number->SetAlpha(alpha); });
+    } else {
+        AddMark(defender, std::to_string(damage), critical ? kAccent : kWhite, 0, critical ? 40 : 32);
+    }
 }
 
 void AreaFightField::StepMarks(int ticks) {
@@ -647,10 +690,13 @@ void AreaFightField::StepMarks(int ticks) {
             return true;
         }
         const float r = float(mark.frame) / float(kMarkTicks);
-        mark.object->rect()->SetAnchoredPosition(mark.base + Vec2(0, mark.rise * 4 * r));
-        if (const Ref<Text> label = mark.object->GetComponent<Text>()) {
+        mark.object->rect()->SetAnchoredPosition(mark.base + Vec2(0, mark.rise * r));
+        const float alpha = std::clamp(1 - r * r * r, 0.0f, 1.0f);
+        if (mark.fade) {
+            mark.fade(alpha);
+        } else if (const Ref<Text> label = mark.object->GetComponent<Text>()) {
             Color color = label->color();
-            color.a = std::clamp(1 - r * r * r, 0.0f, 1.0f);
+            color.a = alpha;
             label->SetColor(color);
         }
         return false;
@@ -794,17 +840,15 @@ void AreaFightField::OnHit(const AttackCommand& command) {
     }
     PlaySe(Global::Chara::GetNameHitTypeSe(command.hitType));
     const Legion& defender = *command.defender;
-    switch (command.damageResult->damageActionType) {
-    case DamageActionType::Avoid: AddMark(defender, GetLocalizedString("AF_MARK_AVOID"), kDim, 50, 26); return;
-    case DamageActionType::Shield: AddMark(defender, GetLocalizedString("AF_MARK_GUARD"), kAccent, 50, 26); break;
-    default: break;
+    const DamageActionType action = command.damageResult->damageActionType;
+    if (action != DamageActionType::Avoid) {
+        if (auto* icon = IconOf(defender)) {
+            icon->Flash();
+        }
     }
-    if (auto* icon = IconOf(defender)) {
-        icon->Flash();
-    }
-    if (const int damage = command.damageResult->damageDisp; damage > 0) {
-        const bool critical = command.damageResult->damageActionType == DamageActionType::Critical;
-        AddMark(defender, std::to_string(damage), critical ? kAccent : kWhite, 0, critical ? 40 : 32);
+    ShowHit(defender, action, command.damageResult->damageDisp);
+    if (action == DamageActionType::Avoid) {
+        return;
     }
     if (_ui) {
         _ui->OnDamage(defender, command.damageResult->damageDisp);

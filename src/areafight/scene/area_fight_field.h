@@ -234,6 +234,8 @@ private:
         Vec2 base{};
         float rise = 10;
         int frame = 0;
+        /// Takes its opacity; a mark of words has its text's.
+        Callback<void(float alpha)> fade;
     };
 
     void OnBegin() override;
@@ -256,6 +258,9 @@ private:
     /// An effect over a legion's mark; `trigger` above 0 picks a variant.
     void PlayEffectOn(const AreaFight::Legion& legion, std::string_view name, float scale = 1, int trigger = 0);
     void AddMark(const AreaFight::Legion& over, const std::string& text, Color color, float lift, int fontSize);
+    /// The damage number of a hit, and the guard and miss marks, from the effect service's pieces; words of our own
+    /// when it has none.
+    void ShowHit(const AreaFight::Legion& defender, DamageActionType action, int damage);
     void StepMarks(int ticks);
 
     std::unique_ptr<AreaFightManager> _manager;

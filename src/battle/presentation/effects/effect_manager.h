@@ -115,8 +115,7 @@ public:
     std::shared_ptr<BattleEffectSkillName> CreateSkillInfo(const std::string& text, Ref<SceneObject> parent,
                                                            float posY);
 
-    // The same pieces on the icon of a legion.
-    // TODO(areafight): register them with the area fight's own live effects, which move and end them.
+    // The same pieces on the icon of a legion: the area fight's field moves them and ends them.
 
     Ref<Avoid> CreateAvoid(Ref<UiRect> attachIcon);
     Ref<Guard> CreateGuard(Ref<UiRect> attachIcon);
