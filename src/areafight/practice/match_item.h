@@ -13,6 +13,7 @@ namespace PracticeMatch {
 
 /// One opponent of a practice-match tab, with the standing that the answer gave them.
 struct MatchItem {
+    MatchItem() = default;
     MatchItem(PracticeMatchUtility::MatchOpponent dispType, std::shared_ptr<AreaFightLeaderParam> leader,
               const ServerMatchItem& entry, int index)
         : DispType(dispType), Index(index), m_Leader(std::move(leader)), m_OpponentData(entry.opponent) {
@@ -23,7 +24,7 @@ struct MatchItem {
     const AreaFightOpponentMatch& OpponentData() const { return m_OpponentData; }
     const AreaFightUserData& UserData() const { return m_OpponentData.player; }
 
-    PracticeMatchUtility::MatchOpponent DispType;
+    PracticeMatchUtility::MatchOpponent DispType = PracticeMatchUtility::MatchOpponent::Standard;
     /// Its place in the answer, from 0.
     int Index = 0;
 

@@ -3,6 +3,7 @@
 
 #include "areafight/area_fight_data_info.h"
 #include "areafight/lobby/deck/area_fight_party_manager.h"
+#include "areafight/lobby/practice/area_fight_practice_match_top.h"
 #include "areafight/lobby/rankings/area_fight_rankings.h"
 #include "areafight/lobby/top/area_fight_top_manager.h"
 #include "assets/sound/sound_manager.h"
@@ -40,7 +41,7 @@ namespace drevan {
 
 SCHEMA(HomeManager, OPTIONAL_FIELDS(_homeTop, _questStory, _questEvent, _raidBossTop, _partySelect, _unitCatalog,
                                     _pvpRankingDialog, _pvpHistory, _achievementManager, _areaFightTop,
-                                    _areaFightPartySelect, _areaFightRanking, _areaFightHistory));
+                                    _areaFightPartySelect, _areaFightRanking, _areaFightHistory, _areaFightPractice));
 
 namespace {
 

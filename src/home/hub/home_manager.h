@@ -10,6 +10,7 @@ namespace drevan {
 
 class AreaFightPartyData;
 class AreaFightPartyManager;
+class AreaFightPracticeMatchTop;
 class AreaFightRankingHistory;
 class AreaFightRankingTop;
 class AreaFightTopManager;
@@ -17,6 +18,9 @@ class CharaParam;
 class CharaParamBase;
 struct AreaFightOpponentMatch;
 struct OpponentData;
+namespace PracticeMatch {
+struct MatchItem;
+}
 class HomeAchievementManager;
 class HomeTopManager;
 class PartyData;
@@ -169,6 +173,8 @@ private:
     void ActiveAreaFightComparison(int partyNo);
     void OpenAreaFightRanking(int areaFightId, Callback<void()> onBack);
     void OpenAreaFightHistory(Callback<void()> onBack);
+    /// A practice opponent was confirmed: the deck page for a practice match against them.
+    void AreaFightPracticeMatchPartySelect(const PracticeMatch::MatchItem& match);
 
     Ref<HomeTopManager> _homeTop;
     Ref<QuestStoryManager> _questStory;
@@ -179,6 +185,7 @@ private:
     Ref<AreaFightPartyManager> _areaFightPartySelect;
     Ref<AreaFightRankingTop> _areaFightRanking;
     Ref<AreaFightRankingHistory> _areaFightHistory;
+    Ref<AreaFightPracticeMatchTop> _areaFightPractice;
     Ref<UnitCatalog> _unitCatalog;
     Ref<HomeAchievementManager> _achievementManager;
     Ref<PvPRankingDialog> _pvpRankingDialog;

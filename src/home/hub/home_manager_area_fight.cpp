@@ -2,6 +2,7 @@
 #include "areafight/deck/area_fight_deck_call.h"
 #include "areafight/deck/area_fight_party_data.h"
 #include "areafight/lobby/deck/area_fight_party_manager.h"
+#include "areafight/lobby/practice/area_fight_practice_match_top.h"
 #include "areafight/lobby/rankings/area_fight_rankings.h"
 #include "areafight/lobby/top/area_fight_top_manager.h"
 #include "assets/sound/sound_manager.h"
@@ -34,8 +35,10 @@ void HomeManager::OpenAreaFightTop() {
         return;
     }
     HomeScene::Instance().DispHeaderFooter(true);
-    _areaFightTop->SetData(Bind(&HomeManager::AreaFightPartySelect), {}, Bind(&HomeManager::OpenAreaFightRanking),
-                           Bind(&HomeManager::OpenAreaFightHistory));
+    _areaFightTop->SetPracticeMatchTop(_areaFightPractice);
+    _areaFightTop->SetData(Bind(&HomeManager::AreaFightPartySelect),
+                           Bind(&HomeManager::AreaFightPracticeMatchPartySelect),
+                           Bind(&HomeManager::OpenAreaFightRanking), Bind(&HomeManager::OpenAreaFightHistory));
 }
 
 void HomeManager::OpenAreaFightRanking(int areaFightId, Callback<void()> onBack) {
@@ -68,6 +71,13 @@ void HomeManager::ResetAreaFightSelection(AreaFight::MatchType matchType) {
 void HomeManager::AreaFightPartySelect() {
     Sound().PlaySeOk();
     ResetAreaFightSelection(AreaFight::MatchType::Normal);
+    ChangeQuestMode(QuestMode::AreaFightPartySelect, true);
+}
+
+void HomeManager::AreaFightPracticeMatchPartySelect(const PracticeMatch::MatchItem& match) {
+    Sound().PlaySeOk();
+    ResetAreaFightSelection(AreaFight::MatchType::Practice);
+    AreaFightHub().areaFightData->ApplyOpponent(AreaFight::MatchType::Practice, match.DispType, match.OpponentData());
     ChangeQuestMode(QuestMode::AreaFightPartySelect, true);
 }
 

@@ -1,5 +1,7 @@
 #include "areafight/lobby/rankings/area_fight_rankings.h"
 
+#include "areafight/practice/match_item.h"
+
 #include "api/addresses.h"
 #include "api/time/time_manager.h"
 #include "api/time/time_util.h"
@@ -101,6 +103,7 @@ void AreaFightUserViewInfiniteScrollItem<T>::OnClickDataItem() {
 }
 
 template class AreaFightUserViewInfiniteScrollItem<AreaFightRanking::RankingItem>;
+template class AreaFightUserViewInfiniteScrollItem<PracticeMatch::MatchItem>;
 
 void AreaFightRankingInfiniteScrollItem::SetData(const AreaFightRanking::RankingItem& data) {
     SetUnit(data.LeaderData(), {}, {});

@@ -4,6 +4,7 @@
 #include "api/time/time_manager.h"
 #include "api/time/time_util.h"
 #include "areafight/area_fight_data_info.h"
+#include "areafight/lobby/practice/area_fight_practice_match_top.h"
 #include "areafight/server/area_fight_calls.h"
 #include "areafight/units/area_fight_chara_param.h"
 #include "assets/sound/sound_manager.h"
@@ -45,9 +46,9 @@ SCHEMA(AreaFightTopManager,
        FIELDS(_mainBannerImage, _affiliationCreate, _affiliasionDispAreaText, _termText, _rankText, _ratePointText,
               _recordText, _rateRankImage, _statusText, _possessItemCreate, _spendItemCreate, _spendItemText,
               _spendItemTotalText, _startBtn),
-       OPTIONAL_FIELDS(_battlePlanBadge, _battlePlanText),
-       HANDLERS(OnBattleStart, OnCurrentRankingButton, OnHistoryButton, OnClickReward, OnClickBattlePlan,
-                OnAffiliasionGaugeSwitch, OnClickBack));
+       OPTIONAL_FIELDS(_battlePlanBadge, _battlePlanText, _practiceMatchTop),
+       HANDLERS(OnBattleStart, OnPracticeMatchButton, OnCurrentRankingButton, OnHistoryButton, OnClickReward,
+                OnClickBattlePlan, OnAffiliasionGaugeSwitch, OnClickBack));
 
 namespace {
 
@@ -332,6 +333,13 @@ void AreaFightTopManager::Recover() {
                                         }
                                     }));
         })));
+}
+
+void AreaFightTopManager::OnPracticeMatchButton() {
+    Sound().PlaySeOk();
+    if (_practiceMatchTop) {
+        _practiceMatchTop->SetData(Bind(&AreaFightTopManager::OnBackPracticeMatch), _onClickPracticeMatch);
+    }
 }
 
 void AreaFightTopManager::OnCurrentRankingButton() {

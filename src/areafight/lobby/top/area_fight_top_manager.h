@@ -10,6 +10,7 @@
 namespace drevan {
 
 class AffiliationGauge;
+class AreaFightPracticeMatchTop;
 class AreaFightDataInfo;
 class Button;
 class Image;
@@ -44,6 +45,9 @@ public:
     bool isOnTransitMode(TransitMode transitMode) const override;
 
     void OnBattleStart();
+    /// The practice page, which stands beside this one in the hub.
+    void SetPracticeMatchTop(Ref<AreaFightPracticeMatchTop> page) { _practiceMatchTop = std::move(page); }
+    void OnPracticeMatchButton();
     void OnCurrentRankingButton();
     void OnHistoryButton();
     void OnBackPracticeMatch() { OnBackToTop(); }
@@ -97,6 +101,7 @@ private:
     Ref<Text> _spendItemText;
     Ref<Text> _spendItemTotalText;
     Ref<Button> _startBtn;
+    Ref<AreaFightPracticeMatchTop> _practiceMatchTop;
 
     Ref<AffiliationGauge> _affiliationGauge;
     AreaFightDataInfo* _areaFightInfo = nullptr;
