@@ -1,10 +1,13 @@
 #include "home/invasion_pages.h"
 
+#include "assets/sound/sound_manager.h"
 #include "battle/presentation/backgrounds/bg2d_manager.h"
 #include "home/footer/home_footer_manager.h"
 #include "home/home_scene.h"
+#include "invasion/model/invasion_info.h"
 #include "shell/shared_objects_exists.h"
 #include "shell/shared_objects_user_info.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan::InvasionPages {
 
@@ -27,6 +30,27 @@ void OnClose() {
     }
     if (HomeScene::IsExist()) {
         HomeScene::Instance().SetEnableInvasionHeader(false);
+    }
+}
+
+TransitMode BackMode(TransitMode previous, TransitMode contentList, TransitMode kept) {
+    if (previous == TransitMode::Home_InvasionTop || previous == contentList) {
+        return previous;
+    }
+    if (previous == InvasionInfo::GetHomeInitTransiMode() ||
+        !InvasionInfo::IsInvasionContentsPartyTransitMode(previous)) {
+        return TransitMode::Home_InvasionTop;
+    }
+    return kept;
+}
+
+void GoBack(TransitMode back) {
+    Sound().PlaySeCancel();
+    HomeScene& home = HomeScene::Instance();
+    if (back == TransitMode::Home_InvasionTop) {
+        home.TransitToInvasion(true);
+    } else {
+        home.TransitTo(back);
     }
 }
 

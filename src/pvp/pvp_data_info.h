@@ -47,6 +47,8 @@ public:
     void ApplyBattle(const Response_pvp_startbattle& response, std::string opponent);
     void ApplyRescueBattle(const Response_pvp_startbattle_rescue& response, std::string opponent);
     void PlayAnimRateChange(RateChangeType type);
+    PvPStatus Status() const { return status; }
+    void SetStatus(PvPStatus value) { status = value; }
 
     // The lobby (pvp_data_info_lobby.cpp).
 

@@ -452,15 +452,11 @@ void RaidBossTopManager::CreateDefeatDialog() {
 
 void RaidBossTopManager::SetBackTransitMode() {
     // The page that opened this one.
-    const TransitMode current = HomeScene::IsExist() ? HomeScene::Instance().previousTransitMode() : _backTransitMode;
-    if (std::exchange(_isOpenBattlePlan, false)) {
-        _backTransitMode = _saveBackTransitMode;
-    } else if (current == TransitMode::Home_InvasionTop || current == TransitMode::Home_InvasionList_Raid) {
-        _backTransitMode = current;
-    } else if (current == InvasionInfo::GetHomeInitTransiMode() ||
-               !InvasionInfo::IsInvasionContentsPartyTransitMode(current)) {
-        _backTransitMode = TransitMode::Home_InvasionTop;
-    }
+    const TransitMode previous =
+        HomeScene::IsExist() ? HomeScene::Instance().previousTransitMode() : TransitMode::Home_InvasionTop;
+    _backTransitMode = std::exchange(_isOpenBattlePlan, false)
+                           ? _saveBackTransitMode
+                           : InvasionPages::BackMode(previous, TransitMode::Home_InvasionList_Raid, _backTransitMode);
 }
 
 void RaidBossTopManager::OnClickBackButton() {
@@ -468,13 +464,7 @@ void RaidBossTopManager::OnClickBackButton() {
 }
 
 void RaidBossTopManager::OnClickBack() {
-    Sound().PlaySeCancel();
-    HomeScene& home = HomeScene::Instance();
-    if (_backTransitMode == TransitMode::Home_InvasionTop) {
-        home.TransitToInvasion(true);
-    } else {
-        home.TransitTo(_backTransitMode);
-    }
+    InvasionPages::GoBack(_backTransitMode);
 }
 
 void RaidBossTopManager::OnClickAttachmentButton() {

@@ -28,8 +28,11 @@
 #include "engine/device/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "pvp/master/pvp_master_rows.h"
+#include "pvp/pvp_data_info.h"
 #include "shell/shared_objects_battle_data.h"
 #include "shell/shared_objects_battle_managers.h"
+#include "shell/shared_objects_pvp.h"
 #include "story/quests/master/quest_param.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "units/params/chara_param.h"
@@ -661,7 +664,10 @@ void BattleManager::InitTurn(int currentTurn) {
 
 void BattleManager::PlayBGM() {
     if (IsPvP()) {
-        // TODO(pvp): the match's own music plays here once PvP battles have their record.
+        if (const auto match = PvPHub().pvpInfo ? PvPHub().pvpInfo->CurrentInfo() : nullptr) {
+            Sound().StopJingle();
+            Sound().PlayBgm(match->bgmId);
+        }
         return;
     }
     const auto& sessions = _gameStatus->questParam->sessionInfos;

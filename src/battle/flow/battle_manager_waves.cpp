@@ -22,9 +22,11 @@
 #include "battle/rules/game_status.h"
 #include "engine/archives/object_template.h"
 #include "engine/scene/scene_object.h"
+#include "pvp/master/pvp_master_rows.h"
 #include "pvp/pvp_data_info.h"
 #include "shell/shared_objects_battle_data.h"
 #include "shell/shared_objects_battle_managers.h"
+#include "shell/shared_objects_pvp.h"
 #include "story/quests/drops/drop_item.h"
 #include "story/quests/drops/drop_item_info.h"
 #include "story/quests/master/quest_param.h"
@@ -184,15 +186,22 @@ Routine BattleManager::LoadSessionModels(bool player, bool enemy) {
     int bgId = -1;
     int skyboxId = -1;
     const QuestParam* quest = _gameStatus ? _gameStatus->questParam.get() : nullptr;
+    std::optional<QuestParam::SessionInfo> stage;
     if (quest && size_t(_gameStatus->sessionIndex) < quest->sessionInfos.size()) {
-        const QuestParam::SessionInfo& session = quest->sessionInfos[size_t(_gameStatus->sessionIndex)];
-        bgId = session.bgID;
-        skyboxId = session.skyboxID;
-        shadowAngles.x = float(session.shadowX);
-        shadowAngles.y = float(session.shadowY);
-        shadowColor = GetColorFromHexString(session.shadowColor);
+        stage = quest->sessionInfos[size_t(_gameStatus->sessionIndex)];
+    } else if (IsPvP()) {
+        // A PvP battle is fought on the stage of the season's row.
+        if (const auto match = PvPHub().pvpInfo ? PvPHub().pvpInfo->CurrentInfo() : nullptr) {
+            stage = QuestParam::SessionInfo::CreateSessionInfo(*match);
+        }
     }
-    // TODO(pvp): a PvP battle takes its look from the current match.
+    if (stage) {
+        bgId = stage->bgID;
+        skyboxId = stage->skyboxID;
+        shadowAngles.x = float(stage->shadowX);
+        shadowAngles.y = float(stage->shadowY);
+        shadowColor = GetColorFromHexString(stage->shadowColor);
+    }
     BgManager& bg = *BgManager::instance();
     co_await bg.LoadSkybox(skyboxId);
     bg.UnloadSkyBoxAssetBundle();

@@ -15,7 +15,11 @@
 #include "engine/animation/tweens.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
+#include "pvp/master/pvp_master_holder.h"
+#include "pvp/master/pvp_master_rows.h"
+#include "pvp/pvp_data_info.h"
 #include "shell/shared_objects_master_data.h"
+#include "shell/shared_objects_pvp.h"
 #include "shell/util/objects.h"
 #include "shell/util/template_create.h"
 #include "ui/animation/placement_animations.h"
@@ -70,7 +74,12 @@ void AbilityPopUp::UpdateAbility(BattleActor& unit, bool isHeld, bool checkAppli
     queue.erase(queue.begin());
     const auto ability = std::dynamic_pointer_cast<BattleActorCondition::AbilityContent>(head);
     if (!ability) {
-        // TODO(pvp): the label of an arena's area effect, named by the arena's area record.
+        if (const auto area = std::dynamic_pointer_cast<BattleActorCondition::PvPAreaContent>(head)) {
+            isPlayingAbility = true;
+            PlayAreaEffect(area->IsPlayerAreaInfo(), playIndex);
+            playIndex = (playIndex + 1) % abilityRoots.size();
+            StartRoutine(PlayAbilityTime());
+        }
         return;
     }
     if (!ability->IsActive()) {
@@ -86,7 +95,7 @@ void AbilityPopUp::UpdateAbility(BattleActor& unit, bool isHeld, bool checkAppli
     StartRoutine(PlayAbilityTime());
 }
 
-void AbilityPopUp::PlayAbility(int abilityId, bool special, size_t index) {
+void AbilityPopUp::StartSlot(size_t index) {
     abilityRoots[index]->SetActive(true);
     if (AlphaTween* fade = At(alphaAnimAbility, index)) {
         fade->onFinished.RemoveListeners();
@@ -98,6 +107,28 @@ void AbilityPopUp::PlayAbility(int abilityId, bool special, size_t index) {
         rise->SetEnabled(true);
         rise->Restart();
     }
+}
+
+void AbilityPopUp::PlayAreaEffect(bool isPlayerArea, size_t index) {
+    StartSlot(index);
+    if (SceneObject* highlight = At(rootSpecialEffect, index)) {
+        highlight->SetActive(false);
+    }
+    if (AttachmentIcon* icon = At(_attachmentIcons, index)) {
+        icon->object().SetActive(false);
+    }
+    if (Text* label = At(textAbility, index)) {
+        const PvPHubPart& pvp = PvPHub();
+        const auto area = pvp.pvpMasterHolder && pvp.pvpInfo
+                              ? pvp.pvpMasterHolder->GetAreaInfo(pvp.pvpInfo->pvpId, pvp.GetPvPAreaNumber(isPlayerArea))
+                              : nullptr;
+        label->SetText(Localize(area ? area->nameTag : ""));
+    }
+    Sound().PlaySeSkillGauge3();
+}
+
+void AbilityPopUp::PlayAbility(int abilityId, bool special, size_t index) {
+    StartSlot(index);
     if (SceneObject* highlight = At(rootSpecialEffect, index)) {
         highlight->SetActive(special);
         if (special) {

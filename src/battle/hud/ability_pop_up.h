@@ -36,8 +36,14 @@ private:
     void OnDisable() override { isPlayingAbility = false; }
 
     void PlayAbility(int abilityId, bool special, size_t index);
+
+    /// An effect of the PvP area of either side: the area's name, without an icon.
+
+    void PlayAreaEffect(bool isPlayerArea, size_t index);
     Routine PlayAbilityTime();
     void ResetSlot(size_t index);
+    /// Shows the slot and starts its fade and rise.
+    void StartSlot(size_t index);
 
     std::vector<Ref<SceneObject>> abilityRoots;
     std::vector<Ref<Text>> textAbility;

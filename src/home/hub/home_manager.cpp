@@ -16,9 +16,12 @@
 #include "home/top/home_top_manager.h"
 #include "invasion/model/invasion_info.h"
 #include "party/deck/party_manager.h"
+#include "pvp/dialogs/pvp_dialog.h"
+#include "pvp/opponents/pvp_enemy_player_select.h"
 #include "pvp/pvp_data_info.h"
 #include "pvp/result/pvp_history.h"
 #include "pvp/result/pvp_ranking_dialog.h"
+#include "pvp/top/pvp_top_manager.h"
 #include "raid/raid_boss_top_manager.h"
 #include "raid/raid_data_info.h"
 #include "results/achievements/home_achievement_top.h"
@@ -39,9 +42,10 @@
 
 namespace drevan {
 
-SCHEMA(HomeManager, OPTIONAL_FIELDS(_homeTop, _questStory, _questEvent, _raidBossTop, _partySelect, _unitCatalog,
-                                    _pvpRankingDialog, _pvpHistory, _achievementManager, _areaFightTop,
-                                    _areaFightPartySelect, _areaFightRanking, _areaFightHistory, _areaFightPractice));
+SCHEMA(HomeManager,
+       OPTIONAL_FIELDS(_homeTop, _questStory, _questEvent, _raidBossTop, _pvpTop, _pvpEnemySelect, _pvpAreaInfo,
+                       _pvpRankingDialog, _pvpHistory, _partySelect, _unitCatalog, _achievementManager, _areaFightTop,
+                       _areaFightPartySelect, _areaFightRanking, _areaFightHistory, _areaFightPractice));
 
 namespace {
 
@@ -135,6 +139,8 @@ bool HomeManager::HasMode(QuestMode mode) const {
     case QuestMode::RaidBoss: return bool(_raidBossTop);
     case QuestMode::AreaFightTop: return bool(_areaFightTop);
     case QuestMode::AreaFightPartySelect: return bool(_areaFightPartySelect);
+    case QuestMode::PvP: return bool(_pvpTop);
+    case QuestMode::PvPEnemyPlayerSelect: return bool(_pvpEnemySelect);
     default: return false;
     }
 }
@@ -220,7 +226,8 @@ void HomeManager::ChangeQuestMode(QuestMode mode, bool isTransit) {
         break;
     case QuestMode::AreaFightTop: OpenAreaFightTop(); break;
     case QuestMode::AreaFightPartySelect: SetAreaFightPartySelect(); break;
-    // TODO(pvp): its hub, once it is in this scene.
+    case QuestMode::PvP: OpenPvPTop(); break;
+    case QuestMode::PvPEnemyPlayerSelect: OpenPvPEnemySelect(); break;
     default: break;
     }
 }
@@ -320,6 +327,11 @@ void HomeManager::OnClickBackButton() {
             _raidBossTop->OnClickBack();
         } else {
             HomeScene::Instance().TransitToInvasion(false);
+        }
+        break;
+    case QuestMode::PvP:
+        if (_pvpTop) {
+            _pvpTop->OnClickBack();
         }
         break;
     case QuestMode::PvPRestraintMenu:

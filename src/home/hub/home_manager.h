@@ -15,6 +15,7 @@ class AreaFightRankingHistory;
 class AreaFightRankingTop;
 class AreaFightTopManager;
 class CharaParam;
+enum class PvPStatus;
 class CharaParamBase;
 struct AreaFightOpponentMatch;
 struct OpponentData;
@@ -25,8 +26,11 @@ class HomeAchievementManager;
 class HomeTopManager;
 class PartyData;
 class PartyManager;
+class PvPAreaInfoDialogPage;
+class PvPEnemyPlayerSelect;
 class PvPHistory;
 class PvPRankingDialog;
+class PvPTopManager;
 class QuestEventManager;
 class RaidBossTopManager;
 class QuestStoryManager;
@@ -129,6 +133,10 @@ public:
     void StartPvPBattle();
     void SelectExercisesBattle();
     void StartEscapeBattle();
+    /// The PvP top's battle button: party selection for a player who has joined, else the area selection.
+    void OnPvPButton(PvPStatus status);
+    void OnClickAreaSelectButton();
+    void OpenAreaInfoDialog(int playerArea);
 
     // PvP rankings, rewards and past seasons (home_manager_pvp_records.cpp).
     void OpenRankingDialog(int pvpId);
@@ -175,11 +183,18 @@ private:
     void OpenAreaFightHistory(Callback<void()> onBack);
     /// A practice opponent was confirmed: the deck page for a practice match against them.
     void AreaFightPracticeMatchPartySelect(const PracticeMatch::MatchItem& match);
+    void OpenPvPTop();
+    void OpenPvPEnemySelect();
 
     Ref<HomeTopManager> _homeTop;
     Ref<QuestStoryManager> _questStory;
     Ref<QuestEventManager> _questEvent;
     Ref<RaidBossTopManager> _raidBossTop;
+    Ref<PvPTopManager> _pvpTop;
+    Ref<PvPEnemyPlayerSelect> _pvpEnemySelect;
+    Ref<PvPAreaInfoDialogPage> _pvpAreaInfo;
+    Ref<PvPRankingDialog> _pvpRankingDialog;
+    Ref<PvPHistory> _pvpHistory;
     Ref<PartyManager> _partySelect;
     Ref<AreaFightTopManager> _areaFightTop;
     Ref<AreaFightPartyManager> _areaFightPartySelect;
@@ -188,8 +203,6 @@ private:
     Ref<AreaFightPracticeMatchTop> _areaFightPractice;
     Ref<UnitCatalog> _unitCatalog;
     Ref<HomeAchievementManager> _achievementManager;
-    Ref<PvPRankingDialog> _pvpRankingDialog;
-    Ref<PvPHistory> _pvpHistory;
 
     QuestMode _questMode = QuestMode::Max;
     QuestMode _beforeMode = QuestMode::Max;

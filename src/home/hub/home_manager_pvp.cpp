@@ -2,9 +2,15 @@
 #include "battle/flow/battle_info.h"
 #include "home/home_scene.h"
 #include "home/hub/home_manager.h"
+#include "invasion/model/invasion_info.h"
+#include "pvp/area/pvp_area_select.h"
+#include "pvp/dialogs/pvp_dialog.h"
+#include "pvp/opponents/pvp_enemy_player_select.h"
 #include "pvp/pvp_data_info.h"
 #include "pvp/server/pvp_battle_calls.h"
 #include "pvp/server/pvp_lobby_calls.h"
+#include "pvp/top/pvp_top_manager.h"
+#include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_pvp.h"
 #include "shell/shared_objects_scenes.h"
 #include "ui/pages/transition_manager.h"
@@ -15,6 +21,59 @@ namespace {
 using Category = PvPDataInfo::PvPBattleCategory;
 
 } // namespace
+
+void HomeManager::OpenPvPTop() {
+    HomeScene& home = HomeScene::Instance();
+    if (!_pvpTop || !home.TransitTo(TransitMode::PvP_PvPTop)) {
+        return;
+    }
+    home.DispHeaderFooter(true);
+    _pvpTop->SetData(Bind(&HomeManager::OnPvPButton), Bind(&HomeManager::OnClickAreaSelectButton),
+                     Bind(&HomeManager::OpenAreaInfoDialog), Bind(&HomeManager::OpenRankingDialog),
+                     Bind([this](int pvpId, PvPTopManager::RewardType type) { OpenPvPReward(pvpId, int(type)); }),
+                     Bind(&HomeManager::OpenPvPHistory));
+}
+
+void HomeManager::OpenPvPEnemySelect() {
+    HomeScene& home = HomeScene::Instance();
+    if (!_pvpEnemySelect || !home.TransitTo(TransitMode::PvP_PvPEnemyPlayerSelect)) {
+        return;
+    }
+    home.DispHeaderFooter(true);
+    _pvpEnemySelect->SetData(Bind(&HomeManager::OnClickBackButton), Bind(&HomeManager::SelectEnemyPlayer),
+                             Bind([this] { ChangeQuestMode(QuestMode::PvP, true); }));
+}
+
+void HomeManager::OnPvPButton(PvPStatus status) {
+    Sound().PlaySeOk();
+    const InvasionInfo* invasion = InvasionHub().invasionInfo.get();
+    const int souls = invasion ? invasion->invasionSoul.nowPvPTicket : 0;
+    if (souls == 0 || souls < std::atoi(PvPHub().pvpInfo->pvpAssultLevel.c_str())) {
+        return;
+    }
+    if (status == PvPStatus::Join) {
+        PvPPartySelect();
+    } else {
+        ChangeQuestMode(QuestMode::PvPAreaSelect, true);
+    }
+}
+
+void HomeManager::OnClickAreaSelectButton() {
+    Sound().PlaySeOk();
+    ChangeQuestMode(QuestMode::PvPAreaSelect, true);
+}
+
+void HomeManager::OpenAreaInfoDialog(int playerArea) {
+    if (!_pvpAreaInfo) {
+        return;
+    }
+    Sound().PlaySeWindowOpen();
+    _pvpAreaInfo->Open(Bind(&HomeManager::OnClickBackButtonPvP), Bind(&HomeManager::OnClickBackButtonPvP),
+                       TransitMode::PvP_PvPAreaInfoDialog);
+    if (const Ref<PvPAreaInfoDialog> content = _pvpAreaInfo->object().GetComponentInTree<PvPAreaInfoDialog>()) {
+        content->SetData(playerArea);
+    }
+}
 
 void HomeManager::SelectEnemyPlayer(int, const OpponentData& data) {
     Sound().PlaySeOk();

@@ -35,7 +35,6 @@ public:
     /// One event's quests.
     void SetEventData(std::shared_ptr<QuestGroupData> groupData, Callback<void()> proCallback,
                       Callback<void()> epiCallback, Callback<void()> errorCallback);
-    // TODO(pvp): the PvP top and its opponent selection put the bar in the PvP mode once they are built.
     /// The PvP top while no season runs.
     void SetNotPvPData(Callback<void()> buttonCallback);
     void SetEnablePvPData(const PvpData& pvpData, Callback<void()> buttonCallback, Callback<void()> errorCallback);

@@ -7,7 +7,6 @@ namespace drevan {
 class Text;
 
 /// The offer to restore souls, placed on the screens that spend them. Yes leads to the shop's soul recovery.
-// TODO(pvp): the PvP top opens it with the text of "PVP_015" once that page is built.
 class SoulRecovertDialog : public Component {
 public:
     void SetData(const std::string& message, Callback<void()> onClickYes, Callback<void()> onClickNo,

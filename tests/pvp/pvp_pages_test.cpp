@@ -1,0 +1,167 @@
+#include "data/save/save_data.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "home/home_data.h"
+#include "invasion/event_fixture.h"
+#include "pvp/dialogs/pvp_dialog.h"
+#include "pvp/opponents/pvp_enemy_player_select.h"
+#include "pvp/pvp_data_info.h"
+#include "pvp/top/pvp_soul_manager.h"
+#include "shell/shared_objects_home.h"
+#include "shell/shared_objects_invasion.h"
+#include "shell/shared_objects_player.h"
+#include "shell/shared_objects_pvp.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "units/items/item_info.h"
+
+namespace drevan {
+namespace {
+
+class PvpPagesTest : public EventFixture {
+protected:
+    PvPDataInfo& pvp = *PvPHub().pvpInfo;
+    InvasionSoul& souls = InvasionHub().invasionInfo->invasionSoul;
+};
+
+TEST_F(PvpPagesTest, TheBackKeyOfANoticeRunsItsNoActionFirstAndWithoutActionsNothing) {
+    const Ref<PvPAreaInfoDialogPage> page = Make<PvPAreaInfoDialogPage>("pvp/area_info");
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->isOnTransitMode(TransitMode::PvP_PvPAreaInfoDialog));
+    EXPECT_FALSE(page->isOnTransitMode(TransitMode::PvP_PvPAreaDialog));
+
+    std::vector<std::string> ran;
+    page->Open([&] { ran.push_back("ok"); }, [&] { ran.push_back("no"); }, TransitMode::PvP_PvPAreaInfoDialog);
+    page->BackKeyClose();
+    page->Open([&] { ran.push_back("ok"); }, {}, TransitMode::PvP_PvPAreaInfoDialog);
+    page->BackKeyClose();
+    page->Open({}, {}, TransitMode::PvP_PvPAreaInfoDialog);
+    page->BackKeyClose();
+    page->OnClickOk();
+    EXPECT_EQ(ran, (std::vector<std::string>{"no", "ok"}));
+}
+
+TEST_F(PvpPagesTest, TheSoulChoiceStartsWithinTheSoulsOwnedAndWrapsBothWays) {
+    for (const auto& [percent, text] :
+         {std::pair{150, "1.5"}, {125, "1.25"}, {105, "1.05"}, {200, "2.0"}, {0, "0.0"}}) {
+        EXPECT_EQ(PvPSoulManager::RateText(percent), text) << percent;
+    }
+    SaveData::Get().SetPVPAssaultLevel(5);
+    souls = {.pvpTicket = 3, .pvpTicketMax = 5, .pvpTicketSpendUtcTime = Now(), .nowPvPTicket = 3};
+    const Ref<PvPSoulManager> widget = Make<PvPSoulManager>("pvp/souls");
+    int changes = 0;
+    widget->Init([&] { ++changes; });
+    EXPECT_EQ(widget->nowRateSoul(), 3);
+    EXPECT_EQ(pvp.pvpAssultLevel, "3");
+
+    std::vector<int> cycled;
+    for (int i = 0; i < 3; ++i) {
+        widget->SoulButton();
+        cycled.push_back(widget->nowRateSoul());
+    }
+    EXPECT_EQ(cycled, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(changes, 0) << "the cycle tells no one";
+
+    widget->SoulButton(-1);
+    widget->SoulButton(-1);
+    widget->SoulButton(-1);
+    EXPECT_EQ(widget->nowRateSoul(), 5) << "from 1 down to the most one can hold";
+    widget->SoulButton(1);
+    EXPECT_EQ(widget->nowRateSoul(), 1);
+    EXPECT_EQ(changes, 4);
+    EXPECT_EQ(SaveData::Get().GetPVPAssaultLevel(), 1);
+}
+
+TEST_F(PvpPagesTest, SoulsComeBackWithTimeAndOnesAboveTheMostStay) {
+    const Ref<PvPSoulManager> widget = Make<PvPSoulManager>("pvp/souls");
+    const int step = 1800;
+    souls = {.pvpTicket = 2, .pvpTicketMax = 5, .pvpTicketSpendUtcTime = Now() - step * 2 - step / 2};
+    engine.StepFrames(2);
+    EXPECT_EQ(souls.nowPvPTicket, 4);
+    EXPECT_EQ(souls.pvpTicketRecoveryTime, step / 2);
+    EXPECT_EQ(TextOf(Ref<SceneObject>(widget->object()), "count"), "×4");
+
+    souls = {.pvpTicket = 7, .pvpTicketMax = 5, .pvpTicketSpendUtcTime = Now()};
+    engine.StepFrames(2);
+    EXPECT_EQ(souls.nowPvPTicket, 7);
+    EXPECT_EQ(souls.pvpTicketRecoveryTime, 0);
+}
+
+TEST_F(PvpPagesTest, OpponentsWithoutUnitsAreLeftOutAndNoneLeadsBack) {
+    const Ref<PvPEnemyPlayerSelect> page = Make<PvPEnemyPlayerSelect>("pvp/opponents");
+    int backs = 0;
+    Answer("pvp/matching", R"("opponents":[{"name":"Empty","deckUnits":[{"positionId":1}]},)"
+                           R"({"name":"Wren","deckUnits":[{"positionId":1,"unitId":1,"level":5}]}])");
+    page->SetData([&] { ++backs; }, {}, {});
+    Settle();
+    ASSERT_EQ(page->rows().size(), 1u);
+    EXPECT_EQ(page->rows()[0]->id(), 0);
+    EXPECT_EQ(page->rows()[0]->opponentData().name, "Wren");
+    EXPECT_FALSE(DialogManager::IsOpenDialog());
+
+    Answer("pvp/matching", R"("opponents":[{"name":"Empty","deckUnits":[]}])");
+    page->SetData([&] { ++backs; }, {}, {});
+    Settle();
+    EXPECT_FALSE(page->rows()[0]->object().active()) << "the old opponent is not offered again";
+    ASSERT_TRUE(DialogManager::IsOpenDialog()) << "PVP_019";
+    DialogManager::GetActiveDialog()->onClickClose();
+    StepUntil([&] { return backs == 1; });
+}
+
+TEST_F(PvpPagesTest, ARunOfWinsShowsItsDigitsUpTo999AndTheConfirmationHoldsOneOpponent) {
+    const Ref<PvPEnemyPlayerSelect> page = Make<PvPEnemyPlayerSelect>("pvp/opponents");
+    const auto digits = [&] {
+        std::string shown;
+        for (const char* name : {"hundreds", "tens", "ones"}) {
+            const auto image = Ref<SceneObject>(page->object())->FindInTree(name);
+            shown += image->active() ? name[0] : '-';
+        }
+        return shown;
+    };
+    for (const auto& [wins, shown, text] :
+         {std::tuple{1000, "hto", "999"}, {7, "--o", "7"}, {120, "hto", "120"}, {12, "-to", "12"}}) {
+        pvp.userData->player.chainBattleStatus = PvpChainBattleStatus{.winCount = wins};
+        page->OnWinCountArea();
+        EXPECT_EQ(digits(), shown) << wins;
+        EXPECT_EQ(TextOf(Ref<SceneObject>(page->object()), "streakValue"), text);
+    }
+
+    OpponentData opponent{.name = "Ash", .areaNumber = 12, .deckUnits = {DeckUnitDetail{.positionId = 1, .unitId = 1}}};
+    page->OnSelect(0, opponent);
+    page->OnSelect(0, opponent);
+    engine.StepFrames(2);
+    const int alive = Ref<SceneObject>(page->object())->FindInTree("confirmRow")->childCount();
+    EXPECT_EQ(alive, 1) << "a new selection replaces the row of the last";
+    EXPECT_EQ(TextOf(Ref<SceneObject>(page->object()), "message"), "Fight on to the next win?");
+}
+
+TEST_F(PvpPagesTest, ACradleBoostIsUsedAfterItsQuestionAndASecondWarnsThatItReplacesTheFirst) {
+    HomeHub().homeData->SetEffectItems({});
+    const Ref<PvPItemDialog> dialog = Make<PvPItemDialog>("pvp/top");
+    std::vector<int> used;
+    std::vector<int> replaced;
+    const auto use = [&](const ItemData& item) { used.push_back(item.id); };
+    const auto reuse = [&](const BoostData& running, const ItemInfo&, Callback<void()> send) {
+        replaced.push_back(running.itemId);
+        send();
+    };
+    dialog->SetData(use, reuse);
+    ASSERT_EQ(dialog->rows().size(), 2u) << "one row for each kind of cradle boost the player owns";
+    const Ref<PvPItemListItem> appearance = dialog->rows()[0];
+
+    appearance->OnClickUseButton();
+    ASSERT_TRUE(DialogManager::IsOpenDialog()) << "HO_PVP_56";
+    DialogManager::GetActiveDialog()->onClickYes();
+    StepUntil([&] { return used.size() == 1; });
+    EXPECT_EQ(used, std::vector<int>{7001});
+    EXPECT_TRUE(replaced.empty());
+    ASSERT_EQ(HomeHub().homeData->GetEffectItems(ItemKind::CradleAppearanceRate).size(), 1u);
+
+    appearance->OnClickUseButton();
+    StepUntil([&] { return used.size() == 2; });
+    EXPECT_EQ(replaced, std::vector<int>{7001}) << "asked through the overwrite warning";
+    EXPECT_EQ(HomeHub().homeData->GetEffectItems(ItemKind::CradleAppearanceRate).size(), 1u) << "replaced, not added";
+    EXPECT_EQ(PlayerHub().GetItemPossess(ItemKind::CradleAppearanceRate, 7001).num, 48);
+}
+
+} // namespace
+} // namespace drevan
