@@ -114,10 +114,10 @@ TEST_F(PvpTest, RewardsChangeOnlyWhatTheAnswerBrings) {
 
 TEST_F(PvpTest, TheTablesAndTheTuningLoad) {
     PvPMasterHolder& tables = *PvPHub().pvpMasterHolder;
-    const auto effect = tables.GetAreaEffectInfo(tables.GetAreaInfo(1, 14)->effectIDs.at(0));
+    const auto effect = tables.GetAreaEffectInfo(tables.GetAreaInfo(1, 15)->effectIDs.at(0));
     EXPECT_EQ(effect->effect_param.ToString(), "type = Atk, calcType = Ratio, value = 1.2");
     EXPECT_THAT(effect->Ids(), ElementsAre(4, 5));
-    EXPECT_FALSE(tables.GetAreaInfo(2, 14));
+    EXPECT_FALSE(tables.GetAreaInfo(2, 15));
 
     Run(tables.LoadPvPParamMaster());
     EXPECT_FLOAT_EQ(tables.pvpParamData->GetValue(UnitAttribute::Speed, TypeBoost::Param::Brk), 1.1f);
