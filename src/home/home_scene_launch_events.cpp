@@ -113,6 +113,7 @@ void HomeScene::RequestAreaFightPracticeMatchStart() {
         Request_areafight_practicestartbattle(AreaFightHub().areaFightData->opponentType),
         Bind([this](bool success, std::shared_ptr<Response_areafight_practicestartBattle>) {
             if (!success) {
+                StayOnPartyPage();
                 return;
             }
             PlayStartJingle();
@@ -125,9 +126,11 @@ void HomeScene::RequestAreaFightTokenCreate() {
     QvApi::Call_areafight_tokenCreate(
         Request_areafight_tokenCreate(Request_areafight_tokenCreate::TokenType::Start, ""),
         Bind([this](bool success, std::shared_ptr<Response_areafight_tokenCreate> response) {
-            if (success) {
-                RequestAreaFightBattleStart(response->areaFightBattleToken);
+            if (!success) {
+                StayOnPartyPage();
+                return;
             }
+            RequestAreaFightBattleStart(response->areaFightBattleToken);
         }));
 }
 
@@ -142,6 +145,7 @@ void HomeScene::RequestAreaFightBattleStart(const std::string& token) {
     QvApi::Call_areafight_startbattle(
         request, Bind([this, token](bool success, std::shared_ptr<Response_areafight_startBattle> response) {
             if (!success) {
+                StayOnPartyPage();
                 return;
             }
             QvApi::AuthInfo().questToken = token;

@@ -1,5 +1,6 @@
 #include "areafight/area_fight_data_info.h"
 #include "areafight/deck/area_fight_party_data.h"
+#include "areafight/lobby/deck/area_fight_party_manager.h"
 #include "areafight/server/area_fight_calls.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/flow/battle_info.h"
@@ -185,6 +186,10 @@ void HomeManager::SetPartySelect() {
 }
 
 void HomeManager::RearmPartyStart() {
+    if (_areaFightPartySelect && _questMode == QuestMode::AreaFightPartySelect) {
+        SetAreaFightPartyCallbacks();
+        return;
+    }
     if (_partySelect && _questMode == QuestMode::PartySelect) {
         SetPartyCallbacks();
     }
@@ -388,8 +393,9 @@ void HomeManager::OnPostRequestAreaFightPartySave(AreaFight::MatchType matchType
 void HomeManager::RequestAreaFightMatching() {
     QvApi::Call_areafight_matching(
         Request_areafight_matching(), Bind([this](bool success, std::shared_ptr<Response_areafight_matching> response) {
-            // A matching that brings no opponent starts nothing.
+            // A matching that brings no opponent starts nothing; the deck page takes its start again.
             if (!success || response->opponents.empty()) {
+                RearmPartyStart();
                 return;
             }
             SetAreaFightOpponentDeck(AreaFight::MatchType::Normal, PracticeMatchUtility::MatchOpponent::Standard,
