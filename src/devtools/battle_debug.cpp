@@ -38,8 +38,10 @@ namespace drevan {
 SCHEMA(InputDebugParty, FIELDS(name, id, level, equipLevel, equipResonance, firstAbility, secondAbility));
 SCHEMA(BattleDebug,
        FIELDS(inputDebugParty, warningText, missionIdText, serverDialog, idListDropdown, serverUrl, confirmDialog),
-       HANDLERS(PressStart, PressTitle, OnSetPartyUnitID, OnServerSettings_Open, OnServerSettings_Apply,
-                OnServerSettings_Close, OnAccountDeleteTry, OnAccountDeleteExecute, OnAccountDeleteCancel));
+       OPTIONAL_FIELDS(_unitEditor),
+       HANDLERS(PressStart, PressTitle, OnSetPartyUnitID, OnShowUnitValues, OnServerSettings_Open,
+                OnServerSettings_Apply, OnServerSettings_Close, OnAccountDeleteTry, OnAccountDeleteExecute,
+                OnAccountDeleteCancel));
 SCHEMA(BattleCheatUI, FIELDS(unitSelect_quest, unitSelect_pvp, switch_quest, switch_pvp, dataValue),
        HANDLERS(Open, Close, OnChangeToggle, OnChangeUnit_quest, OnChangeUnit_pvp, Update_hpBonus, Update_AtkBonus,
                 Update_brkBonus, Update_brkDfBonus, OnGoToBattle));
@@ -161,6 +163,31 @@ void BattleDebug::OnSetPartyUnitID() {
         row.name->SetText(GetUnitName(*id));
         warningText->SetText("");
     }
+}
+
+void BattleDebug::OnShowUnitValues() {
+    if (_unitEditor) {
+        _unitEditor->Open();
+        StartRoutine(ListUnits());
+    }
+}
+
+Routine BattleDebug::ListUnits() {
+    // The editor empties its lists at the end of the frame in which it opens.
+    co_await EndOfFrame();
+    co_await NextFrame();
+    for (size_t k = 0; k < inputDebugParty.size(); ++k) {
+        const auto id = Positive(inputDebugParty[k].id);
+        const auto level = Positive(inputDebugParty[k].level);
+        if (!id || !level || !MasterData().masterUnitInfos.Find(*id)) {
+            continue;
+        }
+        auto unit = CharaParam::CreateWithDispBonus(PlayerUnitInfo::CreatePreviewUnit(*id, *level));
+        if (_unitEditor->AddSeleson(int(k) + 1, unit, true)) {
+            _unitEditor->unit_quest_dic.push_back(unit);
+        }
+    }
+    _unitEditor->OnChangeUnit_quest();
 }
 
 void BattleDebug::OnServerSettings_Open() {

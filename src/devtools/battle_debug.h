@@ -30,6 +30,8 @@ struct InputDebugParty {
 
 /// The developers' battle launcher of the `DebugBattle` scene: a mission id and a row for each unit of the party,
 /// starting from the developer party, start a battle without the quest screens.
+class BattleCheatUI;
+
 class BattleDebug : public Component {
 public:
     static constexpr const char* debugPartyParamsResourcePath = "Param/DebugPartyParam";
@@ -37,6 +39,8 @@ public:
     void PressStart();
     void PressTitle();
     void OnSetPartyUnitID();
+    /// Shows the battle values of the rows' units in the unit editor.
+    void OnShowUnitValues();
     void OnServerSettings_Open();
     void OnServerSettings_Apply();
     void OnServerSettings_Close();
@@ -50,6 +54,7 @@ public:
 private:
     COMPONENT(BattleDebug, Component);
     void OnBegin() override;
+    Routine ListUnits();
 
     std::vector<InputDebugParty> inputDebugParty = std::vector<InputDebugParty>(4);
     Ref<Text> warningText;
@@ -60,6 +65,7 @@ private:
     Ref<SceneObject> confirmDialog;
     std::vector<std::shared_ptr<const MasterUnitInfo>> _unitMasterList;
     std::shared_ptr<DebugPartyParam> _partyParam;
+    Ref<BattleCheatUI> _unitEditor;
 };
 
 /// A panel of a unit's battle values, chosen from a quest list or a PvP list, with a way from the standby scene into
