@@ -117,7 +117,7 @@ TEST_F(PvPResultsTest, ARunGoesOnFromTheLastWinAndALossEndsIt) {
 // The client fills its gauge from the cradle's point before the fight by the points gained, one cradle's key after
 // another; the opening must agree.
 TEST_F(PvPResultsTest, OpeningAFullCradleAgreesWithTheGaugesArithmetic) {
-    EXPECT_EQ(Code("pvp/treasure/open", With({{"treasureNo", 1}})), 1107) << "not full yet";
+    EXPECT_EQ(Code("pvp/treasure/open", With({{"treasureNo", 1}})), 1199) << "not full yet";
     // Three souls bring 150 points to a first cradle whose key is 100.
     const Json result = Report(Start(3), 1);
     const Json& cradle = result.at("pvpTreasures").at(0);
@@ -136,7 +136,7 @@ TEST_F(PvPResultsTest, OpeningAFullCradleAgreesWithTheGaugesArithmetic) {
     EXPECT_FALSE(opened.at("itemIcons").empty());
     EXPECT_FALSE(opened.at("subject").get<std::string>().empty());
     EXPECT_EQ(opened.at("player").at("coin"), coins + 3000) << "the first cradle's coins";
-    EXPECT_EQ(Code("pvp/treasure/open", With({{"treasureNo", next.at("no")}})), 1107) << "opened once";
+    EXPECT_EQ(Code("pvp/treasure/open", With({{"treasureNo", next.at("no")}})), 1199) << "opened once";
 }
 
 TEST_F(PvPResultsTest, ReachedRewardsAreClaimedOnceAndClearTheNotice) {

@@ -18,7 +18,7 @@
 namespace drevan::sandbox {
 namespace {
 
-constexpr int kCradleNotFull = 1107;
+constexpr int kCradleNotFull = 1199;
 constexpr int kCradleAppearanceRate = 15, kCradleOpenRate = 16;
 /// What a won fight pays for each soul it took, before its bonuses.
 constexpr int kMedalsPerSoul = 50, kTreasurePointsPerSoul = 50, kCoinsPerSoul = 500;
