@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 #include "invasion/event_fixture.h"
+#include "pvp/opponents/pvp_enemy_player_select.h"
 #include "pvp/pvp_data_info.h"
 #include "pvp/result/pvp_cradle_dialogs.h"
 #include "pvp/result/pvp_history.h"
@@ -220,6 +221,32 @@ TEST_F(PvpRecordsTest, TheHistoryAsksAgainOnlyFromThePvPTop) {
     item->OnClickButton();
     EXPECT_EQ(chosen, 4);
     EXPECT_EQ(pvp.CurrentSelectHistoryPvPId, 4);
+}
+
+TEST_F(PvpRecordsTest, TheOpponentsOfTheNextMatchHideThoseOfAnEarlierList) {
+    const Ref<SceneObject> page = Ref<SceneObject>(Make<PvPResultScene>("pvp/result/result_page")->object());
+    const Ref<SelectEnemyDialog> dialog = page->GetComponentInTree<SelectEnemyDialog>(Include::Inactive);
+    const auto opponent = [](int64_t id, bool withDeck) {
+        OpponentData data;
+        data.userId = id;
+        if (withDeck) {
+            data.deckUnits.resize(6);
+        }
+        return data;
+    };
+    dialog->SetData({opponent(1, true), opponent(2, false), opponent(3, true)}, {});
+    const auto rows = [&] {
+        std::vector<std::pair<int, int64_t>> shown;
+        for (const auto& row : Ref<SceneObject>(dialog->object())->GetComponentsInTree<PvPEnemyPlayerListItem>()) {
+            shown.emplace_back(row->id(), row->opponentData().userId);
+        }
+        return shown;
+    };
+    EXPECT_EQ(rows(), (std::vector<std::pair<int, int64_t>>{{0, 1}, {1, 3}})) << "an empty deck is left out";
+    dialog->SetData({opponent(4, true)}, {});
+    EXPECT_EQ(rows(), (std::vector<std::pair<int, int64_t>>{{0, 4}})) << "the second row of the first list is hidden";
+    dialog->SetData({opponent(5, true), opponent(6, true), opponent(7, true)}, {});
+    EXPECT_EQ(rows().size(), 3u);
 }
 
 TEST_F(PvpRecordsTest, CradleDialogsShowOnlyTheirLatestFill) {

@@ -162,6 +162,24 @@ TEST_F(PvpResultTest, ReachedRewardsShowOneAfterAnother) {
     EXPECT_FALSE(Ref<SceneObject>(page->object())->FindInTree("level3")->active());
 }
 
+TEST_F(PvpResultTest, ALostEscapeLeavesTheTopItsResurrectionAndNoMedalRate) {
+    pvp.battleWinLose = 0;
+    pvp.pvpBattleCategory = PvPDataInfo::PvPBattleCategory::Escape;
+    BoostData expired;
+    expired.endUtcTime = Now() - 5;
+    pvp.appearItemData = expired;
+    pvp.awakeItemData = std::nullopt;
+    const Ref<PvPResultScene> page = Show(0, 0);
+    EXPECT_FALSE(page->BackKeyClose()) << "nothing open and no buttons yet: the result page takes the key";
+    StepUntil([&] { return page->CurrentProgress() == Progress::End; });
+    EXPECT_FALSE(Ref<SceneObject>(page->object())->FindInTree("rate")->active());
+    EXPECT_EQ(TextOf(Ref<SceneObject>(page->object()), "appearTime"), "Time left: \nended");
+    EXPECT_EQ(TextOf(Ref<SceneObject>(page->object()), "awakeTime"), " ") << "no boost leaves its text alone";
+    page->ToHome(false);
+    EXPECT_TRUE(pvp.isPlayResurrectionAnim);
+    EXPECT_TRUE(pvp.isRequestPvPResultAfter);
+}
+
 TEST_F(PvpResultTest, WonItemsAreShownStonesFirst) {
     const auto sorted = PvPCradleBonusDialog::Sorted({{.itemId = 1, .category = int(ItemKind::Unit)},
                                                       {.itemId = 2, .category = int(ItemKind::ChargeStone)},

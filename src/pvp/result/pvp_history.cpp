@@ -5,6 +5,7 @@
 #include "assets/sound/sound_manager.h"
 #include "engine/core/format.h"
 #include "engine/ui/text.h"
+#include "pvp/opponents/pvp_enemy_player_select.h"
 #include "pvp/pvp_data_info.h"
 #include "shell/shared_objects_marquee.h"
 #include "shell/shared_objects_pvp.h"
@@ -16,6 +17,7 @@ SCHEMA(PvPHistoryItem, FIELDS(_nameText), HANDLERS(OnClickButton));
 SCHEMA(PvPHistoryInfiniteScrollItem, FIELDS(historyItem));
 SCHEMA(PvPHistoryInfiniteScroll);
 SCHEMA(PvPHistory, FIELDS(_infiniteScroll), OPTIONAL_FIELDS(_emptyText));
+SCHEMA(SelectEnemyDialog, FIELDS(_pvpEnemyPlayerListItemTemplate, _pvpEnemyPlayerListRoot));
 
 std::string PvPHistoryItem::PeriodText(const PvpHistoryData& data) {
     const auto local = [](int utc) { return DateTimeExtensions::ParseYMD(TimeManager::CalcTimeDifference(utc)); };
@@ -87,6 +89,35 @@ void PvPHistory::BackKeyClose() {
     if (_onBack) {
         _onBack();
     }
+}
+
+void SelectEnemyDialog::SetData(const std::vector<OpponentData>& opponents,
+                                Callback<void(int, const OpponentData&)> onSelectCallBack) {
+    size_t filled = 0;
+    for (const OpponentData& opponent : opponents) {
+        if (opponent.deckUnits.empty()) {
+            continue;
+        }
+        if (filled == _pvpEnemyPlayerListItem.size()) {
+            const Ref<SceneObject> row = Instantiate(_pvpEnemyPlayerListItemTemplate, _pvpEnemyPlayerListRoot);
+            row->SetLocalPosition(Vec3(0));
+            row->SetLocalScale(Vec3(1));
+            _pvpEnemyPlayerListItem.push_back(row->GetComponentInTree<PvPEnemyPlayerListItem>(Include::Inactive));
+        }
+        const Ref<PvPEnemyPlayerListItem>& item = _pvpEnemyPlayerListItem[filled];
+        item->object().SetActive(true);
+        item->SetData(int(filled), opponent, onSelectCallBack);
+        ++filled;
+    }
+    // Rows of an earlier, longer list would offer opponents that this matching did not.
+    for (size_t i = filled; i < _pvpEnemyPlayerListItem.size(); ++i) {
+        _pvpEnemyPlayerListItem[i]->object().SetActive(false);
+    }
+}
+
+size_t SelectEnemyDialog::shownRows() const {
+    return size_t(
+        std::ranges::count_if(_pvpEnemyPlayerListItem, [](const auto& row) { return row->object().active(); }));
 }
 
 } // namespace drevan

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "home/home_ui_base.h"
+#include "pvp/opponent_data.h"
 #include "pvp/result/pvp_staggered_scroll.h"
 #include "pvp/server/pvp_ranking_calls.h"
 
 namespace drevan {
 
+class PvPEnemyPlayerListItem;
 class Text;
 
 /// One past season: its name and when it ran. Choosing it opens that season's record.
@@ -66,6 +68,21 @@ private:
     Callback<void()> _onBack;
     Callback<void(int)> _buttonCallback;
     std::shared_ptr<Response_pvp_history> _cashRes;
+};
+
+/// The opponents of a matching, one row each, for the next match of a run. A row of an earlier, longer list is
+/// hidden.
+class SelectEnemyDialog : public Component {
+public:
+    void SetData(const std::vector<OpponentData>& opponents, Callback<void(int, const OpponentData&)> onSelectCallBack);
+    size_t shownRows() const;
+
+private:
+    COMPONENT(SelectEnemyDialog, Component);
+
+    Ref<SceneObject> _pvpEnemyPlayerListItemTemplate;
+    Ref<SceneObject> _pvpEnemyPlayerListRoot;
+    std::vector<Ref<PvPEnemyPlayerListItem>> _pvpEnemyPlayerListItem;
 };
 
 } // namespace drevan

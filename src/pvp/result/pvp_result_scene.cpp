@@ -20,8 +20,10 @@
 #include "invasion/top/affiliation_gauge.h"
 #include "lists/icons/icon_array_folder.h"
 #include "pvp/master/pvp_master_holder.h"
+#include "pvp/opponents/pvp_enemy_player_select.h"
 #include "pvp/pvp_data_info.h"
 #include "pvp/result/pvp_cradle_dialogs.h"
+#include "pvp/result/pvp_history.h"
 #include "pvp/result/pvp_reward_dialogs.h"
 #include "results/dialogs/result_dialog.h"
 #include "results/result_manager.h"
@@ -47,8 +49,9 @@ SCHEMA(PvPResultScene,
               _assaultLevelIcons, _bottomButtonObj),
        OPTIONAL_FIELDS(_uiCamera, _selectEnemyDialog, _battleContinueDialog, _newCradleDialog,
                        _battleContinueItemTemplate, _battleContinueItemRoot, _gaugeTemplate, _appearTimeText,
-                       _awakeTimeText, _cradlePop, _openedCradleImages),
-       HANDLERS(ResultEndButton));
+                       _awakeTimeText, _cradlePop, _openedCradleImages, _restartButtonObj, _openBurst, _openBurstFade,
+                       _cradleGlow),
+       HANDLERS(ResultEndButton, RestartBattleButton, RestartBattleYesButton));
 SCHEMA(PvPResultDialog, OPTIONAL_FIELDS(_medalText, _gainMedalText, _beforeRankingText, _afterRankingText));
 
 namespace {
@@ -104,7 +107,34 @@ void PvPResultScene::ShowCradle(int point, int gained, int key, int treasureId) 
     _cradleMaxText->SetText(std::to_string(key));
     _cradleSlider->SetRange(0, float(key));
     _cradleSlider->SetValue(float(point));
+    SwellGlow(float(point), float(key));
     SetCradleSprite(treasureId, _cradleImage);
+}
+
+void PvPResultScene::SwellGlow(float point, float key) {
+    if (_cradleGlow) {
+        const float fraction = key > 0 ? Clamp(point / key, 0.0f, 1.0f) : 0.0f;
+        _cradleGlow->SetLocalScale(Vec3(0.7f + 0.55f * fraction));
+    }
+}
+
+void PvPResultScene::PlayOpening() {
+    const Ref<Camera> camera = _uiCamera                  ? _uiCamera
+                               : ResultManager::IsExist() ? ResultManager::Instance().EffectCameraFront()
+                                                          : nullptr;
+    if (camera) {
+        EffectManager::Instance().CreateEffect("eff_u00601_01", camera, _cradleImage->object().rect(),
+                                               UIVFXLayer::BattleMainFrontOfUI, kEffectSize);
+    }
+    if (_cradlePop) {
+        _cradlePop->Play(false);
+    }
+    if (_openBurst && _openBurstFade) {
+        _openBurst->object().SetActive(true);
+        _openBurst->Play(false);
+        _openBurstFade->Play(false);
+    }
+    Sound().PlaySeResultLevelUp();
 }
 
 void PvPResultScene::ShowOpened(int treasureId) {
@@ -344,22 +374,13 @@ PvPResultScene::Progress PvPResultScene::SlideUp() {
     _cradlePointText->SetText(std::to_string(int(currentNum)));
     _cradleGainText->SetText(std::to_string(int(getNum)));
     _cradleSlider->SetValue(currentNum);
+    SwellGlow(currentNum, float(cradleMaxNum));
     // A fill needs a key and an opened cradle of the answer to show: the gauge stops short of a cradle that the
     // server did not open, which the top page opens later.
     const bool canFill =
         cradleMaxNum > 0 && _tresureDate && size_t(_openCradleCnt) < _tresureDate->openTreasures.size();
     if (canFill && currentNum >= float(cradleMaxNum)) {
-        const Ref<Camera> camera = _uiCamera                  ? _uiCamera
-                                   : ResultManager::IsExist() ? ResultManager::Instance().EffectCameraFront()
-                                                              : nullptr;
-        if (camera) {
-            EffectManager::Instance().CreateEffect("eff_u00601_01", camera, _cradleImage->object().rect(),
-                                                   UIVFXLayer::BattleMainFrontOfUI, kEffectSize);
-        }
-        if (_cradlePop) {
-            _cradlePop->Play(false);
-        }
-        Sound().PlaySeResultLevelUp();
+        PlayOpening();
         _getTreasuresPoint += _nowTreasuresPoint - cradleMaxNum;
         _nowTreasuresPoint = 0;
         currentNum = float(cradleMaxNum);
@@ -540,6 +561,10 @@ PvPResultScene::Progress PvPResultScene::WinCountUpdate() {
 PvPResultScene::Progress PvPResultScene::EndEnter() {
     _isSkip = false;
     _bottomButtonObj->SetActive(true);
+    // Only a run of wins goes on.
+    if (_restartButtonObj) {
+        _restartButtonObj->SetActive(_resultData->chainBattleStatus && _resultData->chainBattleStatus->winCount > 0);
+    }
     return Progress::End;
 }
 
@@ -578,6 +603,82 @@ void PvPResultScene::ToHome(bool isRequestRevive) {
         HomeHub().homeInfo->firstDispMode = QuestMode::PvP;
         SceneHub().OnChangeScene(SceneNames::Result, SceneNames::Home);
     });
+}
+
+void PvPResultScene::RestartBattleButton() {
+    if (std::exchange(_isPushRestartBattleButton, true)) {
+        return;
+    }
+    Sound().PlaySeOk();
+    PvPDataInfo::RequestPvPMatching(PvPDataInfo::PvPBattleCategory::Continue,
+                                    Bind(&PvPResultScene::OpenSelectEnemyDialog),
+                                    // A refused matching lets the button be pressed again.
+                                    Bind([this] { _isPushRestartBattleButton = false; }));
+}
+
+void PvPResultScene::OpenSelectEnemyDialog(std::shared_ptr<Response_pvp_matching> response) {
+    if (!_selectEnemyDialog) {
+        _isPushRestartBattleButton = false;
+        return;
+    }
+    _selectEnemyDialog->Open(Bind([this] { _isPushRestartBattleButton = false; }));
+    if (const auto dialog = _selectEnemyDialog->object().GetComponentInTree<SelectEnemyDialog>(Include::Inactive)) {
+        dialog->SetData(response->opponents, Bind(&PvPResultScene::OpenBattleContinueDialog));
+    }
+}
+
+void PvPResultScene::OpenBattleContinueDialog(int, const OpponentData& opponentData) {
+    Pvp().pvpOpponentData = opponentData;
+    if (!_battleContinueDialog) {
+        return;
+    }
+    _battleContinueDialog->Open(Callback<void()>([] {}));
+    if (const auto question =
+            _battleContinueDialog->object().GetComponentInTree<BattleContinueDialog>(Include::Inactive)) {
+        question->SetData(true, opponentData.areaNumber);
+    }
+    if (!_battleContinueItem && _battleContinueItemTemplate && _battleContinueItemRoot) {
+        _battleContinueItem = Instantiate(_battleContinueItemTemplate, _battleContinueItemRoot);
+        _battleContinueItem->SetLocalPosition(Vec3(0));
+        _battleContinueItem->SetActive(true);
+    }
+    if (_battleContinueItem) {
+        if (const auto row = _battleContinueItem->GetComponentInTree<PvPEnemyPlayerListItem>(Include::Inactive)) {
+            row->SetData(0, opponentData, {});
+        }
+    }
+}
+
+void PvPResultScene::RestartBattleYesButton() {
+    Sound().PlaySeOk();
+    StartContinueBattle();
+}
+
+void PvPResultScene::StartContinueBattle() {
+    using Category = PvPDataInfo::PvPBattleCategory;
+    const std::string hash = Pvp().pvpHash;
+    const std::string opponent = std::to_string(Pvp().pvpOpponentData.userId);
+    const auto failed = Bind([this] { _isPushRestartBattleButton = false; });
+    PvPDataInfo::RequestPvPTokenCreate(
+        Category::Continue, PvPDataInfo::PvPTokenType::Start, hash,
+        Bind([this, hash, opponent, failed](std::shared_ptr<Response_pvp_token_create> token) {
+            Pvp().pvpToken = token->pvpBattleToken;
+            PvPDataInfo::RequestPvPStartBattle(Category::Continue, token->pvpBattleToken, hash, opponent, std::nullopt,
+                                               Bind([this](std::shared_ptr<Response_pvp_startbattle>) {
+                                                   HomeScene::PlayStartJingle();
+                                                   TransitionManager::Instance().StartTransition(
+                                                       TransitionManager::TransitionType::Fade, Transition::Mode::Out,
+                                                       kFadeTime, Bind(&PvPResultScene::ToBattle));
+                                               }),
+                                               failed);
+        }),
+        failed);
+}
+
+void PvPResultScene::ToBattle() {
+    Pvp().pvpBattleCategory = PvPDataInfo::PvPBattleCategory::Continue;
+    BattleHub().battleInfo->ToPVPBattle();
+    SceneHub().OnChangeScene(SceneNames::Result, SceneNames::BattleStandby);
 }
 
 bool PvPResultScene::BackKeyClose() {

@@ -76,6 +76,8 @@ private:
     const PvpTreasureData* ShownCradle() const;
     void ShowCradle(int point, int gained, int key, int treasureId);
     void ShowOpened(int treasureId);
+    void SwellGlow(float point, float key);
+    void PlayOpening();
 
     Progress ResultAreaEnter();
     Progress ResultAreaUpdate();
@@ -121,8 +123,12 @@ private:
     Ref<TextFadeChanger> _medalBonusText;
     Ref<Image> _cradleImage;
     Ref<Slider> _cradleSlider;
-    /// The cradle's bounce at each opening.
+    /// The cradle's bounce at each opening, and the burst of light and pearls around it.
     Ref<ScaleAnimation> _cradlePop;
+    Ref<ScaleAnimation> _openBurst;
+    Ref<AllAlphaAnimation> _openBurstFade;
+    /// Swells as the gauge fills.
+    Ref<SceneObject> _cradleGlow;
     std::vector<Ref<AllAlphaAnimation>> _cradleDispAnimations;
     std::vector<Ref<SceneObject>> _openedCradleObjs;
     std::vector<Ref<Text>> _openedCradleTexts;
@@ -130,6 +136,7 @@ private:
     Ref<SceneObject> _winCountRoot;
     std::vector<Ref<SceneObject>> _assaultLevelIcons;
     Ref<SceneObject> _bottomButtonObj;
+    Ref<SceneObject> _restartButtonObj;
 
     std::unique_ptr<StateMachine<Progress>> _stateMachine;
     std::vector<Progress> _progressList;
