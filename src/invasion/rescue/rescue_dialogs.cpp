@@ -1,0 +1,8 @@
+#include "invasion/rescue/rescue_dialogs.h"
+
+namespace drevan {
+
+SCHEMA(RescueDialog);
+SCHEMA(RescueEndDialog);
+
+} // namespace drevan
