@@ -106,17 +106,10 @@ std::string CheatCommand::GetQuestLabel(int questId, int groupId) {
     return IsQuestStory(groupId) ? CheatForms::QuestLabel(questId) : std::string();
 }
 
-void CheatCommand::SetUp() {
-    _isSetUp = true;
-    commandSender = GetComponent<DebugCheatCommand>();
-    for (int i = 0; i < 3; ++i) {
-        unitRareFilterState.at(size_t(i)) = true;
-        FilterButtonImage_Color(i);
-    }
-    unitDB = MasterData().masterUnitInfos.rows();
+std::pair<CheatCommand::UnitRows, CheatCommand::UnitRows> CheatCommand::ListUnits(const UnitRows& rows) {
     // Each listed unit keeps its id and its label together, so that option k names the unit that it adds.
-    std::vector<std::shared_ptr<const MasterUnitInfo>> party, order;
-    for (const auto& unit : unitDB) {
+    UnitRows party, order;
+    for (const auto& unit : rows) {
         if (!unit->enable || unit->picutureBookId < 1) {
             continue;
         }
@@ -129,8 +122,18 @@ void CheatCommand::SetUp() {
     const auto byId = [](const auto& unit) { return unit->id; };
     std::ranges::stable_sort(party, {}, byId);
     std::ranges::stable_sort(order, {}, byId);
-    _partyRows = party;
-    _orderRows = order;
+    return {party, order};
+}
+
+void CheatCommand::SetUp() {
+    _isSetUp = true;
+    commandSender = GetComponent<DebugCheatCommand>();
+    for (int i = 0; i < 3; ++i) {
+        unitRareFilterState.at(size_t(i)) = true;
+        FilterButtonImage_Color(i);
+    }
+    unitDB = MasterData().masterUnitInfos.rows();
+    std::tie(_partyRows, _orderRows) = ListUnits(unitDB);
     RebuildUnitLists([](const CheatCommand&, const MasterUnitInfo&) { return true; });
     // The set-up names the bulk entry so; a rebuild through the filter names it otherwise.
     for (const Ref<Dropdown>& choice : {originalUnitIdSelect, orderUnitIdSelect}) {
@@ -149,15 +152,11 @@ void CheatCommand::SetUp() {
     questSelect->SetValue(0);
 }
 
-namespace {
-
-std::string UnitLabel(const MasterUnitInfo& unit) {
+std::string CheatCommand::UnitLabel(const MasterUnitInfo& unit) {
     return CheatCommand::GetLocalizedString(unit.nameTag, "") + " [" +
            CheatCommand::GetLocalizedString(unit.aliasTag, "") + "] [ID：" + std::to_string(unit.id) + "] [" +
            EnumName(unit.rarity) + "]";
 }
-
-} // namespace
 
 void CheatCommand::RebuildUnitLists(bool (*passes)(const CheatCommand&, const MasterUnitInfo&)) {
     const auto rebuild = [&](const auto& rows, auto& kept, auto& ids, auto& labels, const Ref<Dropdown>& choice) {

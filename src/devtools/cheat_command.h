@@ -67,6 +67,11 @@ public:
     void SendDebugContinuousCommand(const std::string& path, const DebugForm& form, Action followUp = {});
     void MessageBox(const std::string& message, Action onClose);
     static std::string GetLocalizedString(const std::string& tag, const std::string& text);
+    using UnitRows = std::vector<std::shared_ptr<const MasterUnitInfo>>;
+    /// The party units and the order units of the master rows, each in ascending id.
+    static std::pair<UnitRows, UnitRows> ListUnits(const UnitRows& rows);
+    /// "name [alias] [ID：id] [rarity]".
+    static std::string UnitLabel(const MasterUnitInfo& unit);
     static std::vector<std::shared_ptr<const QuestInfo>> GetQuestInfoList();
     static bool IsQuestStory(int groupId);
     static std::string GetQuestLabel(int questId, int groupId);

@@ -2,6 +2,7 @@
 #if DREVAN_DEVTOOLS
 
 #include "devtools/battle_tracker.h"
+#include "devtools/cheat_command.h"
 #include "devtools/cheat_forms.h"
 #include "devtools/debug_cheat_command.h"
 #include "devtools/debug_drawing.h"
@@ -13,6 +14,7 @@
 #include "results/friends/friend_data.h"
 #include "story/quests/master/quest_info.h"
 #include "support/master_data_fixture.h"
+#include "units/master/master_unit_info.h"
 
 #include <gmock/gmock.h>
 
@@ -180,6 +182,29 @@ TEST_F(DebugFlagsTest, DrawingScopesRestoreWhatTheyFound) {
     }
     EXPECT_TRUE(DebugDrawingState::Get().enabled);
     EXPECT_EQ(DebugDrawingState::Get().color, kWhite);
+}
+
+using CheatMenuTest = DebugFlagsTest;
+
+TEST_F(CheatMenuTest, TheUnitChoicesListTheirUnitsByIdWithTheirOwnLabels) {
+    const auto row = [](int id, MasterUnitInfo::Role role, bool enable = true, int book = 1) {
+        auto unit = std::make_shared<MasterUnitInfo>();
+        unit->id = id;
+        unit->role = role;
+        unit->enable = enable;
+        unit->picutureBookId = book;
+        unit->rarity = Rarity::SRare;
+        return std::shared_ptr<const MasterUnitInfo>(unit);
+    };
+    using enum MasterUnitInfo::Role;
+    // Out of order in the table, as a label list that kept the table's order would betray.
+    const auto [party, order] = CheatCommand::ListUnits(
+        {row(9, PartyEdit), row(17, Order), row(2, PartyEdit), row(5, PartyEdit, false), row(6, PartyEdit, true, 0)});
+    ASSERT_EQ(party.size(), 2u);
+    EXPECT_EQ(party[0]->id, 2);
+    EXPECT_EQ(CheatCommand::UnitLabel(*party[1]), "【】 [【】] [ID：9] [SRare]");
+    ASSERT_EQ(order.size(), 1u);
+    EXPECT_EQ(order[0]->id, 17);
 }
 
 TEST(DebugRecords, ALegionDeckClonesDeepAndClearsWithOrWithoutItsUnitIds) {
