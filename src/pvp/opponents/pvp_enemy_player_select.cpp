@@ -62,7 +62,11 @@ std::string Pick(std::initializer_list<const char*> keys, int index) {
 
 std::shared_ptr<CharaParam> PvPEnemyPlayerListItem::GetCharaParam(int unitId, int level, int equipLevel,
                                                                   int resonance) {
-    const auto master = MasterData().GetMasterUnitInfo(unitId);
+    // A unit the game data does not know is shown as none.
+    const auto master = MasterData().masterUnitInfos.Find(unitId);
+    if (!master) {
+        return nullptr;
+    }
     const auto owned = PlayerUnitInfo::CreatePreviewUnit(master.get(), equipLevel, resonance, level);
     if (!owned) {
         return nullptr;

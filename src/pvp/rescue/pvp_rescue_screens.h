@@ -1,0 +1,171 @@
+#pragma once
+
+#include "home/home_ui_base.h"
+#include "pvp/server/pvp_rescue_calls.h"
+#include "ui/pages/transit_mode.h"
+
+namespace drevan {
+
+class Button;
+class CharaParam;
+class RawImage;
+class Text;
+
+/// The menu of a player held after a lost match: ask for rescue, escape, escape with an item, or start again.
+class PvPRestraintMenu : public HomeUIBase {
+public:
+    void SetData(Callback<void()> onBack, Callback<void()> onRescue, Callback<void()> onEscape,
+                 Callback<void()> onSpecialEscape, Callback<void()> onReboot);
+    void OnClickBackButton() { Run(_onBackCallback); }
+    void OnClickRescueButton() { Run(_onRescue); }
+    void OnClickEscapeButton() { Run(_onEscape); }
+    void OnClickSpecialEscapeButton() { Run(_onSpecialEscape); }
+    void OnClickRebootButton() { Run(_onReboot); }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::PvP_PvPRestraintMenu; }
+
+private:
+    COMPONENT(PvPRestraintMenu, HomeUIBase);
+    static void Run(const Callback<void()>& action) {
+        if (action) {
+            action();
+        }
+    }
+
+    Ref<Button> _rescueButton;
+    Callback<void()> _onRescue;
+    Callback<void()> _onEscape;
+    Callback<void()> _onSpecialEscape;
+    Callback<void()> _onReboot;
+};
+
+/// A held player's call for rescue: the time it has left and how many friends tried.
+class PvPRescueMenu : public HomeUIBase {
+public:
+    void SetData(Callback<void()> onBack, Callback<void()> onCancelRescue, Callback<void()> onExercisesBattle,
+                 Callback<void()> onDetail);
+    void InitUI();
+    void SetResetTime();
+    void OnClickBackButton() { Run(_onBackCallback); }
+    void OnClickCancelRescue() { Run(_onCancelRescue); }
+    void OnClickExercisesBattle() { Run(_onExercisesBattle); }
+    void OnClickDetailButton() { Run(_onDetail); }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::PvP_PvPRescueMenu; }
+
+private:
+    COMPONENT(PvPRescueMenu, HomeUIBase);
+    void OnBegin() override;
+    static void Run(const Callback<void()>& action) {
+        if (action) {
+            action();
+        }
+    }
+
+    Ref<Text> _timeText;
+    Ref<Text> _friendRescueCountText;
+    Callback<void()> _onCancelRescue;
+    Callback<void()> _onExercisesBattle;
+    Callback<void()> _onDetail;
+};
+
+using WreckedUser = Response_pvp_rescue_getlist::WreckedUser;
+
+/// What the rescue row and dialog share of a held player: the grade index of their rate, and a preview of their leader.
+namespace PvPRescueUser {
+int Grade(const WreckedUser& user);
+std::shared_ptr<CharaParam> GetCharaParam(int unitId, int level);
+/// H:M:S of the time left on the call, none below zero.
+std::string TimeLeft(const WreckedUser& user);
+} // namespace PvPRescueUser
+
+/// A held player who asked for rescue: their leader, name, rank, side and grade, and the time left.
+class PvPRescuePlayerListItem : public Component {
+public:
+    PvPRescuePlayerListItem();
+
+    void SetData(Callback<void(const WreckedUser&)> onClick, const WreckedUser& user);
+    void SetResetTime();
+    void OnClick();
+
+private:
+    COMPONENT(PvPRescuePlayerListItem, Component);
+    void OnBegin() override;
+
+    std::vector<std::string> _sideNames;
+    std::vector<std::string> _drevanGrades;
+    std::vector<std::string> _pelmTitles;
+    Ref<Text> _userNameText;
+    Ref<Text> _rankText;
+    Ref<Text> _detailText;
+    Ref<Text> _timeText;
+    Ref<SceneObject> _unitIconRoot;
+    Ref<SceneObject> _unitIconTemplate;
+    Callback<void(const WreckedUser&)> _onClick;
+    std::optional<WreckedUser> _user;
+    Ref<SceneObject> _unitIcon;
+};
+
+/// The held players who asked for rescue, fetched from the server.
+class PvPRescueList : public HomeUIBase {
+public:
+    void SetData(Callback<void(const WreckedUser&)> onClickItem, Callback<void()> onBack);
+    void CreateItems(const std::vector<WreckedUser>& users);
+    void OnClickUpdate();
+    void OnClickRule();
+    void OnClickBack();
+    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::PvP_PvPRescueList; }
+    const std::vector<Ref<PvPRescuePlayerListItem>>& rows() const { return _items; }
+
+private:
+    COMPONENT(PvPRescueList, HomeUIBase);
+
+    Ref<PvPRescuePlayerListItem> _itemTemplate;
+    Ref<SceneObject> _contentRoot;
+    Callback<void(const WreckedUser&)> _onClickItem;
+    std::vector<Ref<PvPRescuePlayerListItem>> _items;
+};
+
+/// The content of the rescue dialog page: one held player.
+class PvPRescueDialog : public Component {
+public:
+    void SetData(const WreckedUser& user);
+    void SetResetTime();
+    static std::string GetUserType(int type);
+    static std::string GetDrevanRank(int grade);
+    static std::string GetPelmRank(int grade);
+
+private:
+    COMPONENT(PvPRescueDialog, Component);
+    void OnBegin() override;
+
+    Ref<Text> _userNameText;
+    Ref<Text> _rankText;
+    Ref<Text> _sideText;
+    Ref<Text> _gradeText;
+    Ref<Text> _timeText;
+    Ref<SceneObject> _unitIconRoot;
+    Ref<SceneObject> _unitIconTemplate;
+    Ref<SceneObject> _unitIcon;
+    std::optional<WreckedUser> _user;
+};
+
+/// One text of rescue history.
+class PvPRescueHistory : public Component {
+public:
+    void SetData(const std::string& text);
+
+private:
+    COMPONENT(PvPRescueHistory, Component);
+    Ref<Text> _historyText;
+};
+
+/// The content of the special escape page.
+class PvPSpecialEscapeDialog : public Component {
+public:
+    void SetData();
+
+private:
+    COMPONENT(PvPSpecialEscapeDialog, Component);
+    Ref<Text> _messageText;
+};
+
+} // namespace drevan
