@@ -137,6 +137,32 @@ TEST_F(DebugCommandsTest, TheInvasionsCommandsNameTheRunningEvent) {
               "09900");
 }
 
+TEST_F(DebugCommandsTest, TheAreaFightCommandSetsTheStandingOfTheRunningBattle) {
+    // content/areafight/sandbox_area_fight.json runs battle 3 in invasion 3.
+    const auto set = [&](const std::string& fight, const std::string& rate, const std::string& chain) {
+        return Done("debug/areafight", {{"accessKey", AccessKey()},
+                                        {"uuid", identity.at("uuid")},
+                                        {"invasionId", "3"},
+                                        {"areaFightId", fight},
+                                        {"ratePoint", rate},
+                                        {"winCount", "10"},
+                                        {"loseCount", "4"},
+                                        {"chainWinCount", chain}});
+    };
+    ASSERT_EQ(set("3", "1601", "7"), "09900");
+    const Json player = Ok("areafight/getdata/index/no_tutorial", {{"invasionId", 3}, {"areaFightId", 3}}).at("player");
+    EXPECT_EQ(player.at("ratePoint"), 1601);
+    EXPECT_EQ(player.at("winCount"), 10);
+    EXPECT_EQ(player.at("loseCount"), 4);
+    EXPECT_EQ(player.at("chainWinCount"), 7);
+    EXPECT_GT(player.at("place").get<int>(), 0);
+    // An earlier battle, a rate below 1 and a chain longer than the wins are refused and change nothing.
+    EXPECT_EQ(set("2", "500", "1"), "2200");
+    EXPECT_NE(set("3", "0", "1"), "09900");
+    EXPECT_NE(set("3", "500", "11"), "09900");
+    EXPECT_EQ(Ok("areafight/getdata/index/no_tutorial", {{"invasionId", 3}, {"areaFightId", 3}}).at("player"), player);
+}
+
 class LockedDebugCommandsTest : public DebugCommandsTest {
 protected:
     LockedDebugCommandsTest() : DebugCommandsTest({}) {}

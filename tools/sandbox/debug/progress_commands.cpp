@@ -1,6 +1,9 @@
-// Developer commands on the player's progress: quests, tutorials, the login record, achievements and the invasion.
+// Developer commands on the player's progress: quests, tutorials, the login record, achievements, the invasion and its
+// legion battle.
 
 #include "engine/core/strings.h"
+#include "sandbox/areafight/area_fight_lobby.h"
+#include "sandbox/areafight/area_fight_world.h"
 #include "sandbox/debug/debug_command.h"
 #include "sandbox/inbox/achievements.h"
 #include "sandbox/invasion/orders.h"
@@ -113,6 +116,18 @@ void EndOrders(Call& call) {
     }
 }
 
+/// The area-fight page's record of the running legion battle. A chain of wins longer than the wins is refused.
+void SetAreaFightStanding(Call& call) {
+    RequireInvasion(call);
+    const int id = call.Int("areaFightId");
+    RequireOpen(call, id);
+    const int wins = call.Int("winCount", 0, 99'999);
+    call.account().State<AreaFightRecord>().standings[id] = {.winCount = wins,
+                                                             .loseCount = call.Int("loseCount", 0, 99'999),
+                                                             .chainWinCount = call.Int("chainWinCount", 0, wins),
+                                                             .ratePoint = call.Int("ratePoint", 1, 99'999)};
+}
+
 /// The PvP data page's standing. Its status choice lists "taking part" first and "not taking part" second.
 void SetPvPStanding(Call& call) {
     RequireSeason(call, call.Int("pvpId"));
@@ -148,6 +163,7 @@ const DebugCommand commands[] = {
     {"debug/invasion", SetSoulsCommand},
     {"debug/invasionforce/join", JoinSide},
     {"debug/order/endorder", EndOrders},
+    {"debug/areafight", SetAreaFightStanding},
     {"debug/pvp", SetPvPStanding},
 };
 
