@@ -12,7 +12,7 @@ class WardData;
 struct PvPInfo;
 
 /// Whether the player has chosen an area in the present season.
-ENUM(PvPStatus, NonJoin, Join);
+ENUM(PvPStatus, NonJoin, Join, StatusNum);
 
 /// The player's PvP state, and the way to every PvP call. It is `Hub().pvpInfo`, which a resumed battle replaces with
 /// the copy in its snapshot; an answer always goes to the one that the hub holds by then.

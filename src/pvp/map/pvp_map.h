@@ -68,7 +68,7 @@ private:
 /// A 2D production that says when it stops.
 class PvPBuildupAnimController : public BaseAnimController {
 public:
-    void SetEndCallBack(Callback<void()> action) { _endCallBack = std::move(action); }
+    void EndCallBack(Callback<void()> action) { _endCallBack = std::move(action); }
     void AnimStart() {}
     void Stop() override;
 

@@ -7,6 +7,13 @@
 namespace drevan {
 
 class Button;
+
+/// Runs a button's action when it was given one.
+inline void RunIfSet(const Callback<void()>& action) {
+    if (action) {
+        action();
+    }
+}
 class CharaParam;
 class RawImage;
 class Text;
@@ -16,20 +23,15 @@ class PvPRestraintMenu : public HomeUIBase {
 public:
     void SetData(Callback<void()> onBack, Callback<void()> onRescue, Callback<void()> onEscape,
                  Callback<void()> onSpecialEscape, Callback<void()> onReboot);
-    void OnClickBackButton() { Run(_onBackCallback); }
-    void OnClickRescueButton() { Run(_onRescue); }
-    void OnClickEscapeButton() { Run(_onEscape); }
-    void OnClickSpecialEscapeButton() { Run(_onSpecialEscape); }
-    void OnClickRebootButton() { Run(_onReboot); }
+    void OnClickBackButton() { RunIfSet(_onBackCallback); }
+    void OnClickRescueButton() { RunIfSet(_onRescue); }
+    void OnClickEscapeButton() { RunIfSet(_onEscape); }
+    void OnClickSpecialEscapeButton() { RunIfSet(_onSpecialEscape); }
+    void OnClickRebootButton() { RunIfSet(_onReboot); }
     bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::PvP_PvPRestraintMenu; }
 
 private:
     COMPONENT(PvPRestraintMenu, HomeUIBase);
-    static void Run(const Callback<void()>& action) {
-        if (action) {
-            action();
-        }
-    }
 
     Ref<Button> _rescueButton;
     Callback<void()> _onRescue;
@@ -45,20 +47,15 @@ public:
                  Callback<void()> onDetail);
     void InitUI();
     void SetResetTime();
-    void OnClickBackButton() { Run(_onBackCallback); }
-    void OnClickCancelRescue() { Run(_onCancelRescue); }
-    void OnClickExercisesBattle() { Run(_onExercisesBattle); }
-    void OnClickDetailButton() { Run(_onDetail); }
+    void OnClickBackButton() { RunIfSet(_onBackCallback); }
+    void OnClickCancelRescue() { RunIfSet(_onCancelRescue); }
+    void OnClickExercisesBattle() { RunIfSet(_onExercisesBattle); }
+    void OnClickDetailButton() { RunIfSet(_onDetail); }
     bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::PvP_PvPRescueMenu; }
 
 private:
     COMPONENT(PvPRescueMenu, HomeUIBase);
     void OnBegin() override;
-    static void Run(const Callback<void()>& action) {
-        if (action) {
-            action();
-        }
-    }
 
     Ref<Text> _timeText;
     Ref<Text> _friendRescueCountText;

@@ -621,6 +621,10 @@ void PvPTopManager::OnClickRuleButton() {
 }
 
 void PvPTopManager::OnClickRanking() {
+    CreateRankingDialog();
+}
+
+void PvPTopManager::CreateRankingDialog() {
     const Ref<FlexibleDialog> dialog = DialogManager::CreateDialog(DialogSizeType::M);
     if (!dialog) {
         return;

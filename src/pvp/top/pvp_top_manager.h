@@ -50,6 +50,8 @@ public:
     void OnClickPartyEdit();
     void OnClickRuleButton();
     void OnClickRanking();
+    /// A placeholder of the ranking, which the ranking page has replaced: nothing calls it but `OnClickRanking`.
+    static void CreateRankingDialog();
     void OnClickAcceptanceButton() { RequestRecieveReward(); }
     void OnClickItemButton();
     void OnClickBattlePlan();
