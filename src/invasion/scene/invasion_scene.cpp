@@ -212,8 +212,8 @@ void InvasionScene::OnButtonBoost() {
 }
 
 void InvasionScene::OnButtonInvasionRanking() {
-    // TODO(rankings): the hub's ranking window of the footer.
-    Sound().PlaySeCancel();
+    Sound().PlaySeOk();
+    invasionContents->ToFooterRanking();
 }
 
 void InvasionScene::OnButtonInvasionContent() {

@@ -44,6 +44,19 @@ SCHEMA(InvasionTop,
                        battlePlanText, eventInfoWindow, _reachedRewardButton),
        HANDLERS(OnClickAllWardUpdate, OnClickStoryButton, OnBattlePlan, OnClickInformation, OnClickSpecialEffect));
 
+namespace {
+
+/// The hub of the invasion's windows, while the invasion scene is there.
+Ref<InvasionContents> InvasionHubWindows() {
+    if (!HomeScene::IsExist()) {
+        return {};
+    }
+    const Ref<InvasionScene> scene = HomeScene::Instance().GetInvasionScene();
+    return scene ? scene->GetInvasionContents() : Ref<InvasionContents>{};
+}
+
+} // namespace
+
 void InvasionTop::Initialize(std::shared_ptr<InvasionInfo> info, TransitAction action,
                              Callback<void()> onOpenAchivement, Callback<void()> onBack) {
     invasionInfo = std::move(info);
@@ -69,9 +82,19 @@ void InvasionTop::Initialize(std::shared_ptr<InvasionInfo> info, TransitAction a
                                    onOpenAchivement();
                                }
                            }),
-                           // TODO(rankings): the ranking reward window and the ranking history, whose buttons stay
-                           // disabled until then.
-                           {}, {}, Bind([this] {
+                           Bind([this] {
+                               isUpdateMenu = false;
+                               if (const auto hub = InvasionHubWindows()) {
+                                   hub->OpenRankingRewardWindow();
+                               }
+                           }),
+                           Bind([this] {
+                               isUpdateMenu = false;
+                               if (const auto hub = InvasionHubWindows()) {
+                                   hub->OpenRankingHistory();
+                               }
+                           }),
+                           Bind([this] {
                                isUpdateMenu = false;
                                HomeScene::Instance().TransitToInvasion(false);
                            }),

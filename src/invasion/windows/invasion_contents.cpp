@@ -15,6 +15,8 @@
 #include "invasion/lists/invasion_order_list_window.h"
 #include "invasion/map/map_ui.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/rankings/invasion_ranking_windows.h"
+#include "invasion/rankings/ranking_history.h"
 #include "invasion/rescue/rescue_windows.h"
 #include "invasion/windows/base_invasion_dialog.h"
 #include "invasion/windows/chara_select_window.h"
@@ -54,11 +56,11 @@ SCHEMA(InvasionContents,
                        rescueCharaSelectWindow, rescueAddCostWindow, rescueConfirmWindow, rescueResultPointWindow,
                        rescueResultExpWindow, rescueResultFailedPointWindow, rescueResultFailedExpWindow,
                        boostListWindow, rescueAnim, specialBoostDialog, eventInformationNode, charaListWindow,
-                       dispatchCancelDialog, dispatchFailedDialog, getItemListDialog, _orderListWindow,
-                       _rescueListWindow, _eventListWindow, _pvpListWindow, _raidListWindow, _areaFightListWindow,
-                       resultOrderList, dispatchCheck, rescueInformation, dispatchInformationNode, dispatchControl,
-                       newInfoListDialog, boostItemList, useBoostDialog, usedBoostInfoDialog, friendRequestDialog,
-                       friendRequestConfirmDialog, specialInformationNode));
+                       dispatchCancelDialog, dispatchFailedDialog, getItemListDialog, invRanking, rankingHistory,
+                       _orderListWindow, _rescueListWindow, _eventListWindow, _pvpListWindow, _raidListWindow,
+                       _areaFightListWindow, resultOrderList, dispatchCheck, rescueInformation, dispatchInformationNode,
+                       dispatchControl, newInfoListDialog, boostItemList, useBoostDialog, usedBoostInfoDialog,
+                       friendRequestDialog, friendRequestConfirmDialog, specialInformationNode));
 
 namespace {
 
@@ -123,6 +125,7 @@ void InvasionContents::Initialize(Ref<Camera> camera) {
     Wire(multiConfirmWindow, invasionInfo, self, to(&InvasionContents::ToStart), to(&InvasionContents::ToMultiAddCost),
          close);
     WireRescue(close);
+    WireRankings(close);
     if (const auto units = rescueCharaSelectWindow.As<RescueCharaSelectWindow>()) {
         units->SetData(Bind([](Callback<void()> callback) { ToSortFilter(std::move(callback)); }));
     }

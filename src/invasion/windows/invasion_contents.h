@@ -48,6 +48,9 @@ class InformationAreaUIPart;
 class InformationWindow;
 class InvasionInfo;
 class InvasionListWindowBase;
+class InvasionRankingManager;
+class InvRanking;
+class RankingHistory;
 class JailControlUIPart;
 class JailInformationNode;
 class DispatchInformationNode;
@@ -332,8 +335,25 @@ public:
     /// Sends the request; on success the confirmation follows and the row shows the request as sent.
     void RequestFriend(Ref<FriendBonusListItem> item);
 
+    // The rankings and their rewards (rankings/invasion_contents_rankings.cpp).
+
+    /// Fetches the ranking and the rewards of that event, gives them to the ranking pages and goes to `transit`;
+    /// to the side rewards only when the event has some.
+    void SetRankingData(int invasionId, TransitMode transit);
+    /// The ranking of the event the top offers, or of that one.
+    void OpenRankingRewardWindow();
+    void OpenRankingRewardWindow(int invasionId);
+    /// The events that are over, whose rankings can be opened.
+    void OpenRankingHistory();
+    /// The ranking of an event of the history.
+    void SelectPastInvasion(int id);
+    /// Back to the ranking page, as it was left.
+    void ToRankingRewardWindow();
+    void ToFooterRanking() { OpenRankingHistory(); }
+
     /// Whether the list or boost window of that mode is built and wired here.
     bool HasListWindow(TransitMode mode) const { return bool(GetListWindow(mode)); }
+    void WireRankings(Callback<void()> close);
     /// The event quests of that ward, which becomes the selected one.
     void OpenEventDetail(int wardNumber);
     /// The raid boss's page of that ward.
@@ -429,7 +449,10 @@ private:
     Ref<BaseInvasionDialog> dispatchCancelDialog;
     Ref<BaseInvasionDialog> dispatchFailedDialog;
     Ref<GetItemListDialog> getItemListDialog;
-    // TODO(rankings): the ranking and reward windows and dialogs.
+    Ref<InvRanking> invRanking;
+    Ref<RankingHistory> rankingHistory;
+    /// The event that the ranking pages' own buttons work on.
+    int targetRankingInvasionId = 0;
     Ref<InvasionFriendRequestDialog> friendRequestDialog;
     Ref<InvasionFriendRequestConfirmDialog> friendRequestConfirmDialog;
     Ref<BoostItemListUIPart> boostItemList;

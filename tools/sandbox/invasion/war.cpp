@@ -5,6 +5,7 @@
 #include "sandbox/invasion/bonuses.h"
 #include "sandbox/invasion/orders.h"
 #include "sandbox/invasion/raids.h"
+#include "sandbox/invasion/rankings.h"
 #include "sandbox/invasion/souls.h"
 #include "sandbox/story/quest_book.h"
 
@@ -94,7 +95,8 @@ void AddEvents(World& world, Json& invasion) {
 }
 
 int PlaceOf(const Account& account) {
-    int place = 1;
+    // Behind the invented rivals of the rankings too.
+    int place = 1 + RivalsAhead(account.world(), account.State<Invader>().points);
     for (const std::int64_t id : account.world().AccountIds()) {
         place += account.world().FindAccount(id)->State<Invader>().points > account.State<Invader>().points;
     }
@@ -189,10 +191,7 @@ Json InvasionJson(const Account& account) {
     AddTimedBonuses(account, invasion);
     AddRaids(account, invasion);
     invasion = InvasionShare::AddAll(account, std::move(invasion));
-    // Until rewards can be claimed, every one reached waits.
-    const std::uint64_t points = account.State<Invader>().points;
-    invasion["reachRewardBadge"] = std::ranges::count_if(
-        settings.at("reachedRewards"), [&](const Json& reward) { return reward.at("invasionPoint") <= points; });
+    invasion["reachRewardBadge"] = WaitingReachedRewards(account);
     return invasion;
 }
 

@@ -1,0 +1,412 @@
+#include "invasion/rankings/invasion_ranking_windows.h"
+
+#include "assets/sound/sound_manager.h"
+#include "data/text/localize.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "invasion/windows/invasion_contents.h"
+#include "lists/icons/home_unit_icon.h"
+#include "shell/util/template_create.h"
+#include "ui/pages/transit_mode.h"
+#include "ui/pages/tween.h"
+#include "units/items/item_create.h"
+#include "units/items/item_data.h"
+#include "units/master/player_unit_info.h"
+#include "units/params/chara_param.h"
+
+namespace drevan {
+
+SCHEMA(InvasionRankingItem, FIELDS(_rankObjs, _rankingText, _userNameText, _winLoseText, _medalText, _myUserImage,
+                                   _myUserIcon, _unitIconRoot, _unitIconTemplate, forceTypeText, pointText));
+SCHEMA(InvasionRankingInfiniteScrollItem, FIELDS(rankingItem));
+SCHEMA(InvasionRankingInfiniteScroll);
+SCHEMA(InvasionRewardItem,
+       FIELDS(_compensationNumberText, _userPlaceFrame, _complateIcon, _rewardNumObj, _numText, _itemTemplates),
+       OPTIONAL_FIELDS(_complateFade, enableButtonSprite, disableButtonSprite, getRewardButtonImage,
+                       getRewardButtonText),
+       HANDLERS(OnClickGetRewardButton, OnClickItem));
+SCHEMA(InvasionRewardInfiniteScroll);
+SCHEMA(BaseInvasionRankingWindow, OPTIONAL_FIELDS(titleText), HANDLERS(OnClickButtonClose));
+SCHEMA(InvRanking,
+       FIELDS(myInvasionPointTitleText, myInvasionPointText, myRankTitleText, myRankText, changeButtonObj, aggregateObj,
+              topRankingTabObj, myRankingTabObj, rankingRewardTabObj, reachedRewardButtonObj, invasionRankingScroll,
+              invasionRewardScroll, rankingParentObj, rewardParentObj, nextButton, backButton),
+       HANDLERS(OnClickTopRankingTab, OnClickNearRankingTab, OnClickRankingRewardTab, OnClickRightButton,
+                OnClickLeftButton, OnClickReachedRewardButton, OnClickForceRewardButton));
+
+namespace {
+
+std::string SideText(InvasionSide side) {
+    return Localize(side == InvasionSide::Drevan ? "HO_INV_COM_14" : "HO_INV_COM_15");
+}
+
+/// The player's place, "-" for none.
+std::string RankText(int place) {
+    return place == 0 ? Localize("HO_RNK_22", "-") : Localize("HO_RNK_22", place);
+}
+
+} // namespace
+
+// A player's row.
+
+void InvasionRankingItem::SetData(const InvasionRankingUserData& data) {
+    _rankNum = data.place;
+    for (size_t i = 0; i < _rankObjs.size(); ++i) {
+        _rankObjs[i]->SetActive(int(i) + 1 == data.place);
+    }
+    _userNameText->SetText(data.name);
+    const bool ranked = data.place >= 1;
+    _rankingText->object().SetActive(ranked && data.place > int(_rankObjs.size()));
+    _winLoseText->SetText(ranked ? "" : Localize("HO_PVP_RNK_04"));
+    _medalText->SetText(ranked ? "" : "-");
+    _rankingText->SetText(ranked ? Localize("HO_PVP_CSO_OPY_RNK_01", data.place) : "");
+    forceTypeText->SetText(SideText(data.forceType));
+    pointText->SetText(Localize("HO_RNK_21", data.point));
+    _myUserImage->SetActive(data.isPlayer);
+    _myUserIcon->SetActive(data.isPlayer);
+
+    if (_unitIconObj) {
+        Destroy(_unitIconObj);
+        _unitIconObj = {};
+    }
+    const auto owned = PlayerUnitInfo::CreatePreviewUnit(data.unitId, 1);
+    if (!owned) {
+        return;
+    }
+    _unitIconObj = Instantiate(_unitIconTemplate, _unitIconRoot);
+    _unitIconObj->SetLocalPosition({0, 0, 0});
+    _unitIconObj->SetLocalScale({1, 1, 1});
+    _unitIconObj->SetActive(true);
+    if (const auto icon = _unitIconObj->GetComponentInTree<HomeUnitIcon>()) {
+        icon->SetData(std::make_shared<CharaParam>(owned), false, false, HomeUnitIcon::IconMode::Ranking);
+    }
+}
+
+void InvasionRankingInfiniteScrollItem::UpdateContent(const InvasionRankingUserData& data, Callback<void(int)> onClick,
+                                                      Callback<void(InvasionRankingUserData)> onClickData) {
+    rankingItem->SetData(data);
+    Super::UpdateContent(data, std::move(onClick), std::move(onClickData));
+}
+
+void InvasionRankingInfiniteScroll::SetData(std::vector<InvasionRankingUserData> datas, int index) {
+    if (datas.empty()) {
+        ResetData();
+        return;
+    }
+    InfiniteScrollEx2::SetData(std::move(datas), {}, {}, index);
+}
+
+// A reward line.
+
+void InvasionRewardItem::UpdateContent(const InvasionRewardNodeData& data, Callback<void(int)> onClick,
+                                       Callback<void(InvasionRewardNodeData)> onClickData) {
+    getRewardCallback = onClickData;
+    SetData(data);
+    Super::UpdateContent(data, std::move(onClick), std::move(onClickData));
+}
+
+void InvasionRewardItem::SetData(const InvasionRewardNodeData& data) {
+    _data = data;
+    if (_itemCreate.size() != _itemTemplates.size()) {
+        _itemCreate.assign(_itemTemplates.size(), {});
+        _itemData.assign(_itemTemplates.size(), nullptr);
+    }
+    SetHeader(data);
+    SetItems(data.rewards);
+}
+
+void InvasionRewardItem::SetHeader(const InvasionRewardNodeData& data) {
+    if (data.targetRewardType == InvasionRewardType::Point) {
+        _compensationNumberText->SetText(Localize("HO_RNK_21", data.arrivalValue));
+    } else if (data.minValue == data.maxValue) {
+        _compensationNumberText->SetText(Localize("HO_PVP_CSO_OPY_RNK_01", data.minValue));
+    } else {
+        _compensationNumberText->SetText(Localize("HO_PVP_RAW_RNK_02", data.minValue, data.maxValue));
+    }
+    const bool completed = data.targetRewardState == InvasionRewardState::Completed;
+    _userPlaceFrame->SetActive(!completed && data.targetRewardState == InvasionRewardState::UserPosition &&
+                               data.targetRewardType == InvasionRewardType::Ranking);
+    _complateIcon->SetActive(completed);
+    // Only lines for points have a claim button; it reads whether the line waits or has been paid.
+    const bool claimable = data.targetRewardType == InvasionRewardType::Point;
+    if (getRewardButtonImage) {
+        getRewardButtonImage->object().SetActive(claimable && completed);
+        getRewardButtonImage->SetSprite(data.isReceivable ? enableButtonSprite : disableButtonSprite);
+    }
+    if (getRewardButtonText) {
+        getRewardButtonText->SetText(Localize(data.isReceivable ? "HO_ACM_06" : "HO_ACM_07"));
+    }
+    if (_complateFade) {
+        _complateFade->SetActive(claimable && completed && !data.isReceivable);
+    }
+}
+
+void InvasionRewardItem::SetItems(const std::vector<InvResRewardItem>& rewards) {
+    for (size_t k = 0; k < _numText.size(); ++k) {
+        const bool shown = k < rewards.size();
+        if (k < _rewardNumObj.size() && _rewardNumObj[k]) {
+            _rewardNumObj[k]->SetActive(shown);
+        }
+        if (!shown) {
+            continue;
+        }
+        const InvResRewardItem& reward = rewards[k];
+        const auto item =
+            std::make_shared<ItemData>(reward.itemCategory, reward.itemId, reward.amount, reward.itemLevel);
+        if (k < _itemData.size()) {
+            _itemData[k] = item;
+        }
+        if (_numText[k]) {
+            _numText[k]->SetText(Localize("HO_GSA_12") + std::to_string(reward.amount));
+        }
+        if (k >= _itemTemplates.size() || !_itemTemplates[k]) {
+            continue;
+        }
+        if (!_itemCreate[k]) {
+            const Ref<SceneObject> created = _itemTemplates[k]->Create();
+            _itemCreate[k] = created ? created->GetComponentInTree<ItemCreate>() : Ref<ItemCreate>{};
+        }
+        if (const Ref<ItemCreate>& widget = _itemCreate[k]) {
+            const int slot = int(k);
+            widget->SetOnClickCallback(
+                Bind([this, slot](Ref<HomeUnitIcon>, std::shared_ptr<CharaParamBase>) { OnClickItem(slot); }),
+                Bind([this, slot](std::shared_ptr<CharaParamBase>) { OnClickItem(slot); }),
+                Bind([this, slot](const ItemData&) { OnClickItem(slot); }), {});
+            widget->SetData(*item, false);
+        }
+    }
+}
+
+void InvasionRewardItem::OnClickItem(int slot) {
+    if (slot < 0 || slot >= int(_itemData.size()) || !_itemData[size_t(slot)]) {
+        return;
+    }
+    const ItemData& item = *_itemData[size_t(slot)];
+    if (item.IsKind(ItemKind::Unit)) {
+        Sound().PlaySeWindowOpen();
+    }
+    ItemData::ShowItemData(item);
+}
+
+void InvasionRewardItem::OnClickGetRewardButton() {
+    if (getRewardCallback && _data.isReceivable) {
+        getRewardCallback(_data);
+    }
+}
+
+void InvasionRewardInfiniteScroll::SetData(std::vector<InvasionRewardNodeData> datas,
+                                           Callback<void(int)> getRewardCallback) {
+    if (datas.empty()) {
+        ResetData();
+        return;
+    }
+    Callback<void(InvasionRewardNodeData)> claim;
+    if (getRewardCallback) {
+        claim = [getRewardCallback](InvasionRewardNodeData line) { getRewardCallback(line.rewardId); };
+    }
+    InfiniteScrollEx::SetData(std::move(datas), {}, std::move(claim), false);
+}
+
+// The pages' base.
+
+void BaseInvasionRankingWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> content,
+                                           Callback<void()> close) {
+    invasionInfo = std::move(info);
+    pageTween = GetComponent<Vosk::Tween>();
+    canvasGroup = GetComponent<CanvasGroup>();
+    invasionContent = content;
+    onCloseCallback = std::move(close);
+}
+
+void BaseInvasionRankingWindow::SetTitleText(const std::string& text) {
+    if (titleText) {
+        titleText->SetText(text);
+    }
+}
+
+void BaseInvasionRankingWindow::Open() {
+    if (pageTween) {
+        pageTween->SetEnabled(false);
+        pageTween->SetEnabled(true);
+        pageTween->SetStartIn(isBackIn ? Vosk::Tween::Type::Left : Vosk::Tween::Type::Right);
+        pageTween->outType = Vosk::Tween::Type::Left;
+    }
+    HomeUIBase::Open();
+}
+
+void BaseInvasionRankingWindow::OnFrame() {
+    HomeUIBase::OnFrame();
+    if (pageTween && canvasGroup) {
+        canvasGroup->SetAlpha(pageTween->GetProgress());
+    }
+}
+
+void BaseInvasionRankingWindow::Close() {
+    if (!pageTween || !object().activeInHierarchy()) {
+        HomeUIBase::Close();
+        return;
+    }
+    pageTween->callWhenTweenOut = Bind([this] { HomeUIBase::Close(); });
+    pageTween->SetStartOut(Vosk::Tween::Type::Right);
+}
+
+void BaseInvasionRankingWindow::BackKeyClose() {
+    HomeUIBase::BackKeyClose();
+    if (invasionContent) {
+        invasionContent->ToInvasionTop(true);
+    }
+}
+
+void BaseInvasionRankingWindow::OnClickButtonClose() {
+    Sound().PlaySeCancel();
+    if (const auto close = onCloseCallback) {
+        close();
+    }
+}
+
+// The ranking page.
+
+bool InvRanking::isOnTransitMode(TransitMode mode) const {
+    return mode == TransitMode::Home_InvasionRanking;
+}
+
+void InvRanking::SetCallback(ManagerCallback forceReward, ManagerCallback reachedReward) {
+    forceRewardCallback = std::move(forceReward);
+    reachedRewardCallback = std::move(reachedReward);
+}
+
+void InvRanking::SetData(std::shared_ptr<InvasionRankingManager> invRankingManager) {
+    rankingManager = std::move(invRankingManager);
+    SetData();
+}
+
+void InvRanking::SetData() {
+    if (!rankingManager) {
+        return;
+    }
+    using Status = InvasionRankingManager::RankingStatus;
+    rankingRewardTabObj->object().SetActive(rankingManager->IsEnableDisp(Status::RankingReward));
+    // A button whose page is not wired leads nowhere, and is not shown.
+    reachedRewardButtonObj->SetActive(rankingManager->IsEnableDisp(Status::ReachedReward) && reachedRewardCallback);
+    changeButtonObj->SetActive(rankingManager->IsEnableDisp(Status::ForceReward) && forceRewardCallback);
+    targetRankingIndex = 0;
+    targetTabType = RankingTabType::Top;
+    rankingTabType = InvasionPointRankingTabType::Top;
+    SetDisp();
+    topRankingTabObj->SetIsOnQuietly(true);
+    myRankingTabObj->SetIsOnQuietly(false);
+    rankingRewardTabObj->SetIsOnQuietly(false);
+    const bool several = rankingManager->GetEnableRankingType().size() > 1;
+    nextButton->SetActive(several);
+    backButton->SetActive(several);
+}
+
+InvasionPointRankingType InvRanking::rankingType() const {
+    if (!rankingManager || rankingManager->GetEnableRankingType().empty()) {
+        return InvasionPointRankingType::AllRanking;
+    }
+    const auto& types = rankingManager->GetEnableRankingType();
+    return types[size_t(targetRankingIndex) % types.size()];
+}
+
+void InvRanking::SetDisp() {
+    const bool reward = targetTabType == RankingTabType::Reward;
+    rewardParentObj->SetActive(reward);
+    rankingParentObj->SetActive(!reward);
+    if (reward) {
+        SetRewardType(rankingType());
+    } else {
+        SetRankingType(rankingType(), rankingTabType);
+    }
+}
+
+void InvRanking::SetRankingType(InvasionPointRankingType type, InvasionPointRankingTabType tabType) {
+    invasionRankingScroll->ResetData();
+    myInvasionPointTitleText->SetText(Localize("HO_RNK_19"));
+    myRankTitleText->SetText(Localize("HO_RNK_20"));
+    SetTitleText(Localize(InvasionRankingManager::RankingTitleKey(type)));
+    const InvasionRankingData* data = rankingManager ? rankingManager->GetRankingData(type, tabType) : nullptr;
+    if (!data || data->otherRankingDatas.empty()) {
+        aggregateObj->SetActive(true);
+        return;
+    }
+    myInvasionPointText->SetText(Localize("HO_RNK_21", data->myRankingData.point));
+    myRankText->SetText(RankText(data->myRankingData.place));
+    aggregateObj->SetActive(false);
+    const int index = data->PlayerIndex().value_or(0);
+    (tabType == InvasionPointRankingTabType::Top ? topIndex : nearIndex) = index;
+    invasionRankingScroll->SetData(data->otherRankingDatas, index);
+}
+
+void InvRanking::SetRewardType(InvasionPointRankingType type) {
+    invasionRewardScroll->ResetData();
+    myInvasionPointTitleText->SetText(Localize("HO_RNK_19"));
+    myRankTitleText->SetText(Localize("HO_RNK_20"));
+    SetTitleText(Localize(InvasionRankingManager::RewardTitleKey(type)));
+    const InvasionRewardData* data = rankingManager ? rankingManager->GetRankingRewardData(type) : nullptr;
+    if (!data || data->rewardNodeDatas.empty()) {
+        return;
+    }
+    invasionRewardScroll->SetData(data->rewardNodeDatas, {});
+    myInvasionPointText->SetText(Localize("HO_RNK_21", data->myPoint));
+    myRankText->SetText(RankText(data->myRank));
+}
+
+void InvRanking::SelectTab(RankingTabType tab) {
+    Sound().PlaySeOk();
+    targetTabType = tab;
+    if (tab != RankingTabType::Reward) {
+        rankingTabType =
+            tab == RankingTabType::Around ? InvasionPointRankingTabType::Around : InvasionPointRankingTabType::Top;
+    }
+    SetDisp();
+}
+
+void InvRanking::OnClickTopRankingTab() {
+    SelectTab(RankingTabType::Top);
+}
+
+void InvRanking::OnClickNearRankingTab() {
+    SelectTab(RankingTabType::Around);
+}
+
+void InvRanking::OnClickRankingRewardTab() {
+    SelectTab(RankingTabType::Reward);
+}
+
+void InvRanking::OnClickRightButton() {
+    Sound().PlaySeOk();
+    const int count = rankingManager ? int(rankingManager->GetEnableRankingType().size()) : 1;
+    targetRankingIndex = (targetRankingIndex + 1) % std::max(count, 1);
+    SetDisp();
+}
+
+void InvRanking::OnClickLeftButton() {
+    Sound().PlaySeOk();
+    const int count = rankingManager ? int(rankingManager->GetEnableRankingType().size()) : 1;
+    targetRankingIndex = targetRankingIndex - 1 < 0 ? std::max(count, 1) - 1 : targetRankingIndex - 1;
+    SetDisp();
+}
+
+void InvRanking::OnClickReachedRewardButton() {
+    Sound().PlaySeOk();
+    if (const auto open = reachedRewardCallback) {
+        open(rankingManager);
+    }
+}
+
+void InvRanking::OnClickForceRewardButton() {
+    Sound().PlaySeOk();
+    if (const auto open = forceRewardCallback) {
+        open(rankingManager);
+    }
+}
+
+void InvRanking::BackKeyClose() {
+    BaseInvasionRankingWindow::BackKeyClose();
+    Sound().PlaySeOk();
+}
+
+} // namespace drevan

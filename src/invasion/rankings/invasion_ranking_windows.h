@@ -1,0 +1,200 @@
+#pragma once
+
+#include "home/home_ui_base.h"
+#include "invasion/rankings/invasion_ranking_manager.h"
+#include "ui/lists/infinite_scroll_ex.h"
+
+#include <memory>
+
+namespace drevan {
+
+class CanvasGroup;
+class InvasionContents;
+class InvasionInfo;
+class ItemCreate;
+class Image;
+class ItemData;
+class Sprite;
+class TemplateCreate;
+class Text;
+class Toggle;
+namespace Vosk {
+class Tween;
+}
+
+/// A row of a ranking: medal or place, name, side, points, the unit they show, and a mark on the player's own.
+class InvasionRankingItem : public Component {
+public:
+    void SetData(const InvasionRankingUserData& data);
+    int rankNum() const { return _rankNum; }
+
+private:
+    COMPONENT(InvasionRankingItem, Component);
+
+    std::vector<Ref<SceneObject>> _rankObjs;
+    Ref<Text> _rankingText;
+    Ref<Text> _userNameText;
+    Ref<Text> _winLoseText;
+    Ref<Text> _medalText;
+    Ref<SceneObject> _myUserImage;
+    Ref<SceneObject> _myUserIcon;
+    Ref<SceneObject> _unitIconRoot;
+    Ref<SceneObject> _unitIconTemplate;
+    Ref<Text> forceTypeText;
+    Ref<Text> pointText;
+    Ref<SceneObject> _unitIconObj;
+    int _rankNum = 0;
+};
+
+class InvasionRankingInfiniteScrollItem : public InfiniteScrollItem<InvasionRankingUserData> {
+public:
+    void UpdateContent(const InvasionRankingUserData& data, Callback<void(int)> onClick,
+                       Callback<void(InvasionRankingUserData)> onClickData) override;
+
+private:
+    COMPONENT(InvasionRankingInfiniteScrollItem, InfiniteScrollItem<InvasionRankingUserData>);
+
+    Ref<InvasionRankingItem> rankingItem;
+};
+
+/// The players of a ranking, whose rows slide in one after another, 0.1 s apart, opened at one of them.
+class InvasionRankingInfiniteScroll : public InfiniteScrollEx2<InvasionRankingUserData> {
+public:
+    static constexpr float INTERVAL_DELAY = 0.1f;
+
+    /// None clears the list.
+    void SetData(std::vector<InvasionRankingUserData> datas, int index);
+
+private:
+    COMPONENT(InvasionRankingInfiniteScroll, InfiniteScrollEx2<InvasionRankingUserData>);
+};
+
+/// A reward line: its places or points, up to as many rewards as it has slots, and for points its claim button.
+class InvasionRewardItem : public InfiniteScrollItem<InvasionRewardNodeData> {
+public:
+    void UpdateContent(const InvasionRewardNodeData& data, Callback<void(int)> onClick,
+                       Callback<void(InvasionRewardNodeData)> onClickData) override;
+    void SetData(const InvasionRewardNodeData& data);
+    void OnClickGetRewardButton();
+    void OnClickItem(int slot);
+
+private:
+    COMPONENT(InvasionRewardItem, InfiniteScrollItem<InvasionRewardNodeData>);
+    void SetHeader(const InvasionRewardNodeData& data);
+    void SetItems(const std::vector<InvResRewardItem>& rewards);
+
+    Ref<Text> _compensationNumberText;
+    Ref<SceneObject> _userPlaceFrame;
+    Ref<SceneObject> _complateIcon;
+    Ref<SceneObject> _complateFade;
+    std::vector<Ref<SceneObject>> _rewardNumObj;
+    std::vector<Ref<Text>> _numText;
+    std::vector<Ref<TemplateCreate>> _itemTemplates;
+    std::shared_ptr<Sprite> enableButtonSprite;
+    std::shared_ptr<Sprite> disableButtonSprite;
+    Ref<Image> getRewardButtonImage;
+    Ref<Text> getRewardButtonText;
+
+    InvasionRewardNodeData _data;
+    std::vector<Ref<ItemCreate>> _itemCreate;
+    std::vector<std::shared_ptr<ItemData>> _itemData;
+    Callback<void(InvasionRewardNodeData)> getRewardCallback;
+};
+
+/// Reward lines; a line for points can be claimed from its row when the list has a claim action.
+class InvasionRewardInfiniteScroll : public InfiniteScrollEx<InvasionRewardNodeData> {
+public:
+    void SetData(std::vector<InvasionRewardNodeData> datas, Callback<void(int)> getRewardCallback);
+
+private:
+    COMPONENT(InvasionRewardInfiniteScroll, InfiniteScrollEx<InvasionRewardNodeData>);
+};
+
+/// Base of the ranking and reward pages: they slide in from the right, fade with their slide, and go back to the
+/// invasion's top on the back key.
+class BaseInvasionRankingWindow : public HomeUIBase {
+public:
+    /// Called once by the hub.
+    virtual void Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> content, Callback<void()> close);
+    void SetTitleText(const std::string& text);
+
+    void Open() override;
+    void Close() override;
+    void BackKeyClose() override;
+    void OnFrame() override;
+    void OnClickButtonClose();
+
+protected:
+    Ref<Text> titleText;
+    Callback<void()> onCloseCallback;
+    std::shared_ptr<InvasionInfo> invasionInfo;
+    Ref<InvasionContents> invasionContent;
+    bool isBackIn = false;
+    Ref<Vosk::Tween> pageTween;
+    Ref<CanvasGroup> canvasGroup;
+
+private:
+    COMPONENT(BaseInvasionRankingWindow, HomeUIBase);
+};
+
+/// An event's rankings, from the top or around the player, a kind at a time, and their rewards by place.
+class InvRanking : public BaseInvasionRankingWindow {
+public:
+    NESTED_ENUM(RankingTabType, Top, Around, Reward);
+    using ManagerCallback = Callback<void(std::shared_ptr<InvasionRankingManager>)>;
+
+    void SetCallback(ManagerCallback forceReward, ManagerCallback reachedReward);
+    void SetData(std::shared_ptr<InvasionRankingManager> invRankingManager);
+    /// Again with the manager it holds.
+    void SetData();
+
+    void OnClickTopRankingTab();
+    void OnClickNearRankingTab();
+    void OnClickRankingRewardTab();
+    void OnClickRightButton();
+    void OnClickLeftButton();
+    void OnClickReachedRewardButton();
+    void OnClickForceRewardButton();
+
+    void BackKeyClose() override;
+    bool isOnTransitMode(TransitMode mode) const override;
+
+    RankingTabType tabType() const { return targetTabType; }
+    InvasionPointRankingType rankingType() const;
+    int playerIndex() const { return rankingTabType == InvasionPointRankingTabType::Top ? topIndex : nearIndex; }
+
+private:
+    COMPONENT(InvRanking, BaseInvasionRankingWindow);
+    void SetDisp();
+    void SetRankingType(InvasionPointRankingType type, InvasionPointRankingTabType tabType);
+    void SetRewardType(InvasionPointRankingType type);
+    void SelectTab(RankingTabType tab);
+
+    Ref<Text> myInvasionPointTitleText;
+    Ref<Text> myInvasionPointText;
+    Ref<Text> myRankTitleText;
+    Ref<Text> myRankText;
+    Ref<SceneObject> changeButtonObj;
+    Ref<SceneObject> aggregateObj;
+    Ref<Toggle> topRankingTabObj;
+    Ref<Toggle> myRankingTabObj;
+    Ref<Toggle> rankingRewardTabObj;
+    Ref<SceneObject> reachedRewardButtonObj;
+    Ref<InvasionRankingInfiniteScroll> invasionRankingScroll;
+    Ref<InvasionRewardInfiniteScroll> invasionRewardScroll;
+    Ref<SceneObject> rankingParentObj;
+    Ref<SceneObject> rewardParentObj;
+    Ref<SceneObject> nextButton;
+    Ref<SceneObject> backButton;
+
+    std::shared_ptr<InvasionRankingManager> rankingManager;
+    int nearIndex = 0;
+    int topIndex = 0;
+    int targetRankingIndex = 0;
+    RankingTabType targetTabType = RankingTabType::Top;
+    InvasionPointRankingTabType rankingTabType = InvasionPointRankingTabType::Top;
+    ManagerCallback forceRewardCallback;
+    ManagerCallback reachedRewardCallback;
+};
+
+} // namespace drevan

@@ -1,0 +1,71 @@
+#include "sandbox_test.h"
+
+namespace drevan::sandbox {
+namespace {
+
+constexpr int kEvent = 3;
+
+TEST_F(SandboxTest, EveryKindOfRankingIsInAllThreeListsWithThePlayerAmongTheRivals) {
+    SignIn("ranked");
+    server.Command("points 30500");
+    const Json res = Ok("invasion/ranking", {{"invasionId", kEvent}});
+    for (const char* list : {"topRanking", "nearRanking"}) {
+        ASSERT_EQ(res.at(list).size(), 4u) << list;
+        for (int kind = 1; kind <= 4; ++kind) {
+            EXPECT_EQ(res.at(list).at(kind - 1).at("rankType"), kind) << list;
+        }
+    }
+    ASSERT_EQ(res.at("myRanking").at("myRankingList").size(), 4u);
+    const Json& mine = res.at("myRanking").at("myRankingList").at(0);
+    EXPECT_EQ(mine.at("place"), 31);
+    // Around the player: ten on either side, the player in the middle.
+    const Json& near = res.at("nearRanking").at(0).at("users");
+    ASSERT_EQ(near.size(), 21u);
+    EXPECT_EQ(near.at(10).at("userId"), res.at("myRanking").at("userId"));
+    EXPECT_EQ(near.at(10).at("place"), 31);
+    // The invasion's own rank agrees.
+    EXPECT_EQ(Ok("invasion/info/get").at("invasionInfo").at("user").at("invasionPointRank"), 31);
+    EXPECT_EQ(Code("invasion/ranking", {{"invasionId", 99}}), 3001);
+}
+
+TEST_F(SandboxTest, AReachedRewardIsPaidOnceWhetherClaimedAloneOrWithTheRest) {
+    SignIn("ranked");
+    server.Command("points 10000");
+    const auto waiting = [&] { return Ok("invasion/info/get").at("invasionInfo").at("reachRewardBadge").get<int>(); };
+    EXPECT_EQ(waiting(), 3);
+    EXPECT_EQ(Code("invasion/ranking/getspecifiedreward", {{"invasionId", kEvent}, {"reachRewardId", 4}}), 3102);
+
+    const Json one = Ok("invasion/ranking/getspecifiedreward", {{"invasionId", kEvent}, {"reachRewardId", 2}});
+    ASSERT_EQ(one.at("reachRewardList").at("reachReward").size(), 1u);
+    EXPECT_EQ(one.at("reachRewardList").at("reachReward").at(0).at("rewardId"), 2);
+    EXPECT_EQ(waiting(), 2);
+    EXPECT_EQ(Code("invasion/ranking/getspecifiedreward", {{"invasionId", kEvent}, {"reachRewardId", 2}}), 3101);
+
+    const Json rest = Ok("invasion/ranking/getreward", {{"invasionId", kEvent}});
+    EXPECT_EQ(rest.at("reachRewardList").at("reachReward").size(), 2u);
+    EXPECT_EQ(waiting(), 0);
+    EXPECT_TRUE(
+        Ok("invasion/ranking/getreward", {{"invasionId", kEvent}}).at("reachRewardList").at("reachReward").empty());
+
+    const Json rewards = Ok("invasion/ranking/reward", {{"invasionId", kEvent}});
+    for (const Json& node : rewards.at("reachedRewardList").at("reachReward")) {
+        EXPECT_EQ(node.at("isReceivable"), 0) << node.dump();
+    }
+    EXPECT_EQ(rewards.at("rankingList").size(), 4u);
+}
+
+TEST_F(SandboxTest, PastEventsAreListedAndRanked) {
+    SignIn("ranked");
+    const Json past = Ok("invasion/info/get").at("invasionInfo").at("invasionPastSchedule");
+    ASSERT_EQ(past.size(), 2u);
+    const int id = past.at(0).at("invasionId");
+    EXPECT_EQ(Ok("invasion/ranking", {{"invasionId", id}}).at("myRanking").at("myRankingList").at(0).at("point"),
+              18400);
+    EXPECT_EQ(Ok("invasion/ranking/reward", {{"invasionId", id}}).at("forcereward").at(0).at("winForceType"), 1);
+    // Once the event is over, it leads the history.
+    server.Command("invasion preparation");
+    EXPECT_EQ(Ok("invasion/info/get").at("invasionInfo").at("invasionPastSchedule").at(0).at("invasionId"), kEvent);
+}
+
+} // namespace
+} // namespace drevan::sandbox
