@@ -67,6 +67,15 @@ TEST_F(Banners, WhatIsNoPictureOnTheWebIsAnError) {
     EXPECT_THAT(answers, ElementsAre(kError, kError, kError));
 }
 
+TEST_F(Banners, ComeWithoutAnErrorActionToo) {
+    banners().PutImageFromUrl(Url(2), [this](std::shared_ptr<Texture> picture) { answers.push_back(picture->width()); },
+                              {});
+    banners().PutImageFromUrl(Url(9), [this](std::shared_ptr<Texture>) { answers.push_back(0); }, {});
+    engine.StepFrames(5);
+    EXPECT_THAT(answers, ElementsAre(2));
+    EXPECT_TRUE(banners().IsLoaded(Url(2)));
+}
+
 TEST_F(Banners, AFailedPictureStopsItsSpinnerAndLeavesTheImageAsItWasWhileLoading) {
     const Ref<RawImage> queued = image;
     Hub().PutImageFromUrl(Url(9), queued, [] {}, spinner);

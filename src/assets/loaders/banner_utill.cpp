@@ -83,7 +83,8 @@ Routine BannerUtill::Download(std::shared_ptr<Task> task) {
     CircleLoading::Start(task->circleLoading);
     const auto download = WWWExtention::DownloadNoCache(task->url);
     co_await download;
-    const bool answered = task->onSuccess && task->onError;
+    // A caller that gives no error action still wants the picture; one without a success action wants nothing.
+    const bool answered = bool(task->onSuccess);
     const auto texture = answered ? PictureOf(*download) : nullptr;
     // Once the download is over nothing is loading any more, even when no picture came. A cancelled request that
     // failed leaves the spinner alone: it may be turning for the request that replaced this one.
