@@ -67,8 +67,13 @@ void RetrieveLocalSavedPrimeKeys() {
     SetAuthInfo(std::move(identity));
 }
 
+/// An empty list names no address, and leaves the one known as an absent list does.
+bool NamesAssetAddresses(const Response_login_startup& response) {
+    return response.assetUrlList && !response.assetUrlList->empty();
+}
+
 void ParseStartupResponse(const Response_login_startup& response) {
-    if (response.assetUrlList) {
+    if (NamesAssetAddresses(response)) {
         SetAssetBundleUrlList(*response.assetUrlList);
     }
     BootInfo& boot = BootInfo::Get();
@@ -105,6 +110,12 @@ void CallStartup(const StartupReceiver& startupResponse, const StartupCallback& 
         if (SwitchBaseUrl(response->baseUrl)) {
             return switches < kMostBaseUrlSwitches ? CallStartup(startupResponse, onBootApi, switches + 1)
                                                    : onBootApi(FAILURE, "");
+        }
+        // Without any address of the assets the game cannot load: a start-up that leaves it so has failed, and the
+        // next one may name one.
+        if (!NamesAssetAddresses(*response) && assetBundleUrlList().empty()) {
+            SetIndicator(false);
+            return onBootApi(FAILURE, "");
         }
         Guarded("the receiver of the start-up", [&] { startupResponse(response); });
         ParseStartupResponse(*response);
