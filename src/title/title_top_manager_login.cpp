@@ -1,4 +1,5 @@
 #include "api/boot_info.h"
+#include "api/errors/error_dialogs.h"
 #include "api/login/startup_calls.h"
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
@@ -53,10 +54,14 @@ void TitleTopManager::PollingNotifications(Callback<void()> onComp) {
         return;
     }
     const auto onRead = Bind([this, onComp](bool success, std::shared_ptr<Response_login_readnotification>) {
+        // The notice has been shown: one that the server will not mark as read comes again at the next launch, not
+        // at every tap of this one.
+        NoticeHub().DequeueNotification();
         if (success) {
-            NoticeHub().DequeueNotification();
             PollingNotifications(onComp);
+            return;
         }
+        _titleScene->StartRoutine(QvApi::AfterErrorDialog(Bind([this, onComp] { PollingNotifications(onComp); })));
     });
     MessageBox{.size = DialogSizeType::L, .title = notice->title, .message = notice->body}.Show(
         [request, onRead] { QvApi::Call_login_readnotification(request, onRead); });
