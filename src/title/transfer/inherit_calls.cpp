@@ -1,5 +1,6 @@
 #include "title/transfer/inherit_calls.h"
 
+#include "engine/core/json.h"
 #include "engine/device/device.h"
 
 namespace drevan {
@@ -14,6 +15,25 @@ SCHEMA(Response_facebookinherit_check, FIELDS(status));
 SCHEMA(Request_facebookinherit_save, FIELDS(accessKey));
 SCHEMA(Request_facebookinherit_load, FIELDS(facebookKey));
 SCHEMA(Response_facebookinherit_load, FIELDS(userId, uuid));
+
+namespace {
+
+void CheckTakenAccount(const QvApiResponseBase& response, bool hasUser, const std::string& uuid) {
+    // An error's answer names no account.
+    if (response.res == "0" && (!hasUser || uuid.empty())) {
+        throw JsonError("the take-over names no account");
+    }
+}
+
+} // namespace
+
+void Response_inherit_input::CheckWhole() const {
+    CheckTakenAccount(*this, userId > 0, uuid);
+}
+
+void Response_facebookinherit_load::CheckWhole() const {
+    CheckTakenAccount(*this, !userId.empty() && userId != "0", uuid);
+}
 
 TakeOverRequest::TakeOverRequest() : deviceModel(Device::Model()), osVersion(Device::OperatingSystem()) {}
 

@@ -36,6 +36,9 @@ struct Request_inherit_input : TakeOverRequest {
 };
 
 struct Response_inherit_input : QvApiResponseBase {
+    /// A take-over that names no account to take cannot be read: the device keeps the account it has.
+    void CheckWhole() const;
+
     int64_t userId = 0;
     std::string uuid;
     RECORD(Response_inherit_input, QvApiResponseBase);
@@ -69,6 +72,9 @@ struct Request_facebookinherit_load : TakeOverRequest {
 };
 
 struct Response_facebookinherit_load : QvApiResponseBase {
+    /// As for a take-over by code.
+    void CheckWhole() const;
+
     std::string userId;
     std::string uuid;
     RECORD(Response_facebookinherit_load, QvApiResponseBase);
