@@ -17,6 +17,8 @@
 #include "ui/widgets/text_fade_changer.h"
 #include "units/params/chara_param.h"
 
+#include <algorithm>
+
 namespace drevan {
 
 namespace {
@@ -174,6 +176,13 @@ ResultFirstScene::Progress ResultFirstScene::UpdateUnitExp() {
             row->Skip();
         }
         _inputSkip = false;
+        // A skipped row reports its end; a skipped total does not, so that without any unit's row the page goes on
+        // here.
+        if (std::ranges::none_of(_resultPartyUnit, [](const auto& row) { return row->IsActive(); })) {
+            _isSkip = false;
+            _stateMachine->ChangeState(NextProgress(false));
+            return _stateMachine->CurrentState();
+        }
     }
     if (_unitResonanceMaxCheck) {
         ResonanceMaxCheck();
