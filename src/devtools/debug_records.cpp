@@ -108,23 +108,39 @@ std::shared_ptr<PlayerData> GetPlayerData() {
 
 namespace DebugGashaData {
 
+const std::array<const char*, 3> bannerName = {"無料ガシャ", "プレミアムガシャ", "イベントガシャ"};
+
 std::vector<std::shared_ptr<GashaData>> GetGashaData() {
-    const std::tuple<int, const char*, GashaType> rows[] = {{1, "プレミアムガシャ", GashaType::Premium},
-                                                            {2, "イベントガシャ", GashaType::Event},
-                                                            {3, "ノーマルガシャ", GashaType::Friend}};
+    // Stones pay for the premium and event gachas, friend points for the normal one.
+    const std::tuple<int, const char*, GashaType, GashaCategory> rows[] = {
+        {1, "プレミアムガシャ", GashaType::Premium, GashaCategory::Jewel},
+        {2, "イベントガシャ", GashaType::Event, GashaCategory::Jewel},
+        {3, "ノーマルガシャ", GashaType::Friend, GashaCategory::Friend}};
     std::vector<std::shared_ptr<GashaData>> gachas;
-    for (const auto& [no, name, category] : rows) {
+    for (const auto& [no, name, category, spend] : rows) {
         auto gacha = std::make_shared<GashaData>();
         gacha->no = no;
         gacha->type = 1;
         gacha->name = name;
         gacha->category = category;
+        gacha->button1.spendItemCategory = spend;
+        gacha->button1.spendItemCount = 50;
+        gacha->button2.spendItemCategory = spend;
+        gacha->button2.spendItemCount = 500;
         for (const auto& [order, itemId] : {std::pair{1, 1}, {2, 9}, {3, 14}}) {
             gacha->pickups.push_back({.displayOrder = order, .itemCategory = GashaItemType::Unit, .itemId = itemId});
         }
         gachas.push_back(std::move(gacha));
     }
     return gachas;
+}
+
+std::vector<GashaBannerData> GetBannerData() {
+    std::vector<GashaBannerData> banners;
+    for (size_t i = 0; i < bannerName.size(); ++i) {
+        banners.push_back({.id = int(i), .name = bannerName[i]});
+    }
+    return banners;
 }
 
 } // namespace DebugGashaData

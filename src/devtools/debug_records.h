@@ -83,9 +83,18 @@ namespace DebugPlayerData {
 std::shared_ptr<PlayerData> GetPlayerData();
 }
 
+/// A gacha banner of the sample data.
+struct GashaBannerData {
+    int id = 0;
+    std::string name;
+};
+
 namespace DebugGashaData {
+/// The banners' names, in the order of their ids.
+extern const std::array<const char*, 3> bannerName;
 std::vector<std::shared_ptr<GashaData>> GetGashaData();
-}
+std::vector<GashaBannerData> GetBannerData();
+} // namespace DebugGashaData
 
 namespace DebugStoryData {
 /// The opening story's narration, a line a slot.

@@ -11,6 +11,7 @@
 #include "devtools/test_performance.h"
 #include "engine/scene/engine.h"
 #include "engine/storage/preferences.h"
+#include "gacha/gasha_data.h"
 #include "results/friends/friend_data.h"
 #include "story/quests/master/quest_info.h"
 #include "support/master_data_fixture.h"
@@ -232,6 +233,25 @@ TEST_F(DebugSampleData, SampleFriendsFillThreeListsOfTen) {
     EXPECT_EQ(friends.requestList.at(9)->rank, 10);
     EXPECT_GT(friends.friendList.at(0)->latestAccessUtcTime, 1000);
     EXPECT_EQ(DebugStoryData::GetstoriesData().size(), 22u);
+}
+
+TEST(DebugRecords, SampleGachasAreEachPaidForAndTheBannersNamed) {
+    const auto gachas = DebugGashaData::GetGashaData();
+    ASSERT_EQ(gachas.size(), 3u);
+    const std::pair<GashaCategory, int> expected[] = {
+        {GashaCategory::Jewel, 1}, {GashaCategory::Jewel, 2}, {GashaCategory::Friend, 3}};
+    for (size_t i = 0; i < gachas.size(); ++i) {
+        EXPECT_EQ(gachas[i]->no, expected[i].second);
+        EXPECT_EQ(gachas[i]->button1.spendItemCategory, expected[i].first);
+        EXPECT_EQ(gachas[i]->button2.spendItemCategory, expected[i].first);
+        EXPECT_EQ(gachas[i]->button1.spendItemCount, 50);
+        EXPECT_EQ(gachas[i]->button2.spendItemCount, 500);
+    }
+    const auto banners = DebugGashaData::GetBannerData();
+    ASSERT_EQ(banners.size(), 3u);
+    EXPECT_EQ(banners[0].id, 0);
+    EXPECT_EQ(banners[2].id, 2);
+    EXPECT_EQ(banners[1].name, "プレミアムガシャ");
 }
 
 } // namespace
