@@ -1,6 +1,7 @@
 #include "areafight/lobby/deck/area_fight_party_manager.h"
 
 #include "areafight/area_fight_data_info.h"
+#include "areafight/lobby/deck/area_fight_party_swap_chara_dialog.h"
 #include "assets/sound/sound_manager.h"
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
@@ -24,7 +25,8 @@
 
 namespace drevan {
 
-SCHEMA(AreaFightPartyManager, FIELDS(_infiniteScroll, _nextButtonText), OPTIONAL_FIELDS(_specialEffectBonusBadge));
+SCHEMA(AreaFightPartyManager, FIELDS(_infiniteScroll, _partySwapCharaDialog, _nextButtonText),
+       OPTIONAL_FIELDS(_specialEffectBonusBadge));
 
 bool AreaFightPartyManager::IsTransitMode(TransitMode transitMode) const {
     if (!_hasDecks) {
@@ -61,6 +63,8 @@ void AreaFightPartyManager::SetData(Decks parties, Decks editParties, int partyN
         Localize(select ? (practice ? "HO_CONFLICT_MARKER_05" : "HO_SAL_MQ_01") : "HO_TEA_HEN_MQ_01"));
     _nextButtonText->SetText(Localize(select ? "HO_CONFLICT_04" : "HO_BTN_06"));
     _nextButton->SetInteractable(select || isEdit);
+    _partySwapCharaDialog->SetActiveContent(false);
+    _partySwapCharaDialog->SetOpenCallback(Bind(&AreaFightPartyManager::OnPartyUnitSwapMode));
     SetActiveUnitIcons(true);
     InitUI();
     UpdateTeamHeader();
@@ -83,7 +87,19 @@ void AreaFightPartyManager::Open() {
     PartyManagerBase::Open();
 }
 
+void AreaFightPartyManager::Close() {
+    if (_partySwapCharaDialog->IsContentActive()) {
+        _partySwapCharaDialog->Close();
+    }
+    PartyManagerBase::Close();
+}
+
 void AreaFightPartyManager::BackKeyClose() {
+    if (_partySwapCharaDialog->IsContentActive()) {
+        _partySwapCharaDialog->Close();
+        Sound().PlaySeOk();
+        return;
+    }
     if (_onBackCallback) {
         Sound().PlaySeCancel();
         const auto back = _onBackCallback;
@@ -250,12 +266,27 @@ void AreaFightPartyManager::OnUpdateParty(Ref<AreaFightPartyItem> item) {
     item->ChangeViewMode(_viewMode);
 }
 
+void AreaFightPartyManager::OnPartyUnitSwapMode() {
+    const auto* shown = Shown();
+    if (!shown) {
+        return;
+    }
+    AreaFightPartySwapCharaDialog& dialog = *_partySwapCharaDialog;
+    dialog.SetData(*shown, _infiniteScroll->GetPartyItem(_selectIndex), _selectIndex, _viewMode);
+    dialog.SetBaseData(_mode, Bind(&AreaFightPartyManager::SwapPartyUnit),
+                       Bind(&AreaFightPartyManager::SetActiveUnitIcons));
+    dialog.ClearSelection();
+    dialog.SetActiveContent(true);
+    SetActiveUnitIcons(false);
+}
+
 void AreaFightPartyManager::SwapPartyUnit(int swapUnitIndex, int baseUnitIndex) {
     if (!IsActivePos(swapUnitIndex) || !IsActivePos(baseUnitIndex)) {
         return;
     }
     _infiniteScroll->RefreshItems();
     FinishScroll(_selectIndex);
+    _partySwapCharaDialog->UpdatePartyItem(_infiniteScroll->GetPartyItem(_selectIndex));
     if (_onFinishSwapCallback) {
         _onFinishSwapCallback();
     }

@@ -7,6 +7,7 @@
 
 namespace drevan {
 
+class AreaFightPartySwapCharaDialog;
 class Badge;
 class Text;
 
@@ -24,6 +25,7 @@ public:
     void SetData(Decks parties, Decks editParties, int partyNo, PartyMode mode, bool isEdit);
 
     void Open() override;
+    void Close() override;
     void BackKeyClose() override;
     bool IsTransitMode(TransitMode transitMode) const override;
     bool IsInvasionUI() const override { return _mode == PartyMode::AreaFightSelect; }
@@ -48,6 +50,8 @@ public:
     void FinishScroll(int index);
     void SelectUnit(SelectPartyUnit unit);
     void OnUpdateParty(Ref<AreaFightPartyItem> item);
+    /// The swap button opens the swap dialog on the deck shown.
+    void OnPartyUnitSwapMode();
     void SwapPartyUnit(int swapUnitIndex, int baseUnitIndex);
     void OnAutoEdit() {}
 
@@ -60,6 +64,7 @@ private:
     const std::shared_ptr<AreaFightPartyData>* Shown() const;
 
     Ref<AreaFightPartyInfiniteScroll> _infiniteScroll;
+    Ref<AreaFightPartySwapCharaDialog> _partySwapCharaDialog;
     Ref<Badge> _specialEffectBonusBadge;
     Ref<Text> _nextButtonText;
 
