@@ -29,12 +29,13 @@ SCHEMA(EventObject, FIELDS(image, timeText, timeObj),
        HANDLERS(OnClickEvent, OnPointerEnter, OnPointerExit));
 
 void EventObject::OnBegin() {
-    // Markers bob out of step. A raid's marker draws its step from the decor's stream, so that the raids standing on
-    // the map change nothing that a battle draws later.
+    // Markers bob out of step. A raid's marker and a PvP season's draw their step from the decor's stream, so that the
+    // raids and seasons standing on the map change nothing that a battle draws later.
     if (tweenPosY) {
         int bossId = 0;
-        const bool raid = targetWardData && IsRaid(*targetWardData, bossId);
-        tweenPosY->delay = raid ? Random::Decor::Range(0.0f, 1.0f) : Random::Range(0.0f, 1.0f);
+        const bool decor = targetWardData && (IsRaid(*targetWardData, bossId) ||
+                                              targetWardData->openEventType == EventCategory::PvPEvent);
+        tweenPosY->delay = decor ? Random::Decor::Range(0.0f, 1.0f) : Random::Range(0.0f, 1.0f);
     }
     dispExpireTime = 0;
     timeObj->SetActive(false);
