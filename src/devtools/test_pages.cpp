@@ -4,8 +4,8 @@
 #include "devtools/test_pages.h"
 
 #include "battle/rules/battle_param.h"
+#include "data/text/localize.h"
 #include "devtools/cheat_command.h"
-#include "engine/core/format.h"
 #include "engine/core/strings.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/image.h"
@@ -92,7 +92,7 @@ void HPTest::Show() {
             _bars[i]->object().MakeLastSibling();
         }
     }
-    _label->SetText(Format("HP {0} / {1}", hp, nowTargetGauge));
+    _label->SetText(Localize("DEV_GAUGE_STATE", hp, nowTargetGauge));
 }
 
 } // namespace drevan
