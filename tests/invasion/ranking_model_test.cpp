@@ -127,3 +127,58 @@ TEST(InvasionRankingModel, NoWinnerIsADrawForBothSides) {
 
 } // namespace
 } // namespace drevan
+
+#include "invasion/rankings/invasion_get_reward_dialog.h"
+#include "invasion/rankings/invasion_ranking_windows.h"
+
+namespace drevan {
+namespace {
+
+InvasionRewardData Lines(uint64_t myPoint, std::vector<std::pair<uint64_t, bool>> lines) {
+    InvasionRewardData data;
+    data.myPoint = myPoint;
+    for (const auto& [threshold, receivable] : lines) {
+        InvasionRewardNodeData& line = data.rewardNodeDatas.emplace_back();
+        line.arrivalValue = threshold;
+        line.isReceivable = receivable;
+    }
+    return data;
+}
+
+TEST(InvasionReachedRewards, TheListOpensAtTheFirstClaimableLineElseTheLastReached) {
+    struct Case {
+        uint64_t points;
+        std::vector<std::pair<uint64_t, bool>> lines;
+        int index;
+        bool claimable;
+    };
+    const Case cases[] = {
+        {700, {{100, false}, {500, true}, {1000, false}}, 1, true},
+        {700, {{100, false}, {500, false}, {1000, false}}, 1, false},
+        {50, {{100, false}, {500, false}}, 0, false},
+        {2000, {{100, true}, {500, true}, {1000, false}}, 0, true},
+    };
+    for (const Case& c : cases) {
+        const auto [index, claimable] = InvasionReachedRewardWindow::ScanLines(Lines(c.points, c.lines));
+        EXPECT_EQ(index, c.index) << c.points;
+        EXPECT_EQ(claimable, c.claimable) << c.points;
+    }
+}
+
+TEST(InvasionReachedRewards, APaidClaimIsMergedByItemInOrderOfFirstAppearance) {
+    Response_getreward_invasion res;
+    res.reachRewardList.reachReward = {{100, 0, 1, {{4, 1, 3, 100}}}, {500, 0, 2, {{4, 1, 0, 50}, {1, 10234, 0, 1}}}};
+    const InvasionGetRewardInfo paid(res);
+    ASSERT_EQ(paid.rewardData.size(), 2u);
+    EXPECT_EQ(paid.rewardData[1].rewardId, 2);
+    const std::vector<SeverItemData> merged = paid.MergedItems();
+    ASSERT_EQ(merged.size(), 2u);
+    EXPECT_EQ(merged[0].category, 4);
+    EXPECT_EQ(merged[0].amount, 150);
+    EXPECT_EQ(merged[0].itemLevel, 1);
+    EXPECT_EQ(merged[1].itemId, 10234);
+    EXPECT_EQ(merged[1].amount, 1);
+}
+
+} // namespace
+} // namespace drevan

@@ -3,6 +3,7 @@
 #include "assets/sound/sound_manager.h"
 #include "home/home_scene.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/rankings/invasion_get_reward_dialog.h"
 #include "invasion/rankings/invasion_ranking_manager.h"
 #include "invasion/rankings/invasion_ranking_windows.h"
 #include "invasion/rankings/ranking_history.h"
@@ -14,8 +15,13 @@ namespace drevan {
 void InvasionContents::WireRankings(Callback<void()> close) {
     if (invRanking) {
         invRanking->Initialize(invasionInfo, this, close);
-        // The side rewards and the rewards for points follow once their pages are there.
-        invRanking->SetCallback({}, {});
+        // The side rewards follow once their page is there.
+        invRanking->SetCallback({}, Bind([this](std::shared_ptr<InvasionRankingManager> manager) {
+                                    ToReachedRewardWindow(std::move(manager));
+                                }));
+    }
+    if (reachedRewardWindow) {
+        reachedRewardWindow->Initialize(invasionInfo, this, close);
     }
 }
 
@@ -36,6 +42,9 @@ void InvasionContents::SetRankingData(int invasionId, TransitMode transit) {
                     manager->SetData(invasionId, *ranking, *reward);
                     if (invRanking) {
                         invRanking->SetData(manager);
+                    }
+                    if (reachedRewardWindow) {
+                        reachedRewardWindow->SetRewardData(invasionId, manager->GetReachedRewardInfo());
                     }
                     if (transit == TransitMode::Home_InvasionForceReward && !manager->GetForceRewardInfo().IsEnable()) {
                         return;
@@ -78,6 +87,46 @@ void InvasionContents::ToRankingRewardWindow() {
     }
     if (invRanking) {
         invRanking->SetData();
+    }
+}
+
+void InvasionContents::OpenReachedRewardWindow() {
+    SetRankingData(invasionInfo->targetRankingInvasionId, TransitMode::Home_InvasionReachedReward);
+}
+
+void InvasionContents::ToReachedRewardWindow(std::shared_ptr<InvasionRankingManager> manager) {
+    if (!manager || !reachedRewardWindow || !HomeScene::IsExist()) {
+        return;
+    }
+    HomeScene::Instance().TransitTo(TransitMode::Home_InvasionReachedReward);
+    reachedRewardWindow->SetRewardData(manager->invasionId(), manager->GetReachedRewardInfo());
+}
+
+void InvasionContents::OpenGetRewardDialog(int invasionId, Callback<void(const InvasionGetRewardInfo&)> callback) {
+    if (getRewardDialog) {
+        getRewardDialog->StartGetProcess(invasionId, std::move(callback),
+                                         Bind([this] { OpenDialog(getRewardDialog); }));
+    }
+}
+
+void InvasionContents::OpenGetRewardDialog(int invasionId, int rewardId,
+                                           Callback<void(const InvasionGetRewardInfo&)> callback) {
+    if (getRewardDialog) {
+        getRewardDialog->StartGetProcess(invasionId, rewardId, std::move(callback),
+                                         Bind([this] { OpenDialog(getRewardDialog); }));
+    }
+}
+
+bool InvasionContents::IsOpenGetRewardDialog() const {
+    return getRewardDialog && getRewardDialog->IsOpen();
+}
+
+void InvasionContents::CloseGetRewardDialog() {
+    if (IsOpenGetRewardDialog()) {
+        CheckOpenDialog();
+        if (HomeScene::IsExist()) {
+            HomeScene::Instance().SetFooterActive(false);
+        }
     }
 }
 

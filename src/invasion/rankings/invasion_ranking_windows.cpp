@@ -6,6 +6,7 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "invasion/rankings/invasion_get_reward_dialog.h"
 #include "invasion/windows/invasion_contents.h"
 #include "lists/icons/home_unit_icon.h"
 #include "shell/util/template_create.h"
@@ -407,6 +408,109 @@ void InvRanking::OnClickForceRewardButton() {
 void InvRanking::BackKeyClose() {
     BaseInvasionRankingWindow::BackKeyClose();
     Sound().PlaySeOk();
+}
+
+} // namespace drevan
+
+namespace drevan {
+
+SCHEMA(InvasionReachedRewardWindow,
+       FIELDS(invasionRewardScroll, invasionPointText, invasionPointTitleText, invasionRankText, invasionRankTitleText,
+              getRewardButtonImage),
+       OPTIONAL_FIELDS(enableButtonSprite, disableButtonSprite), HANDLERS(OnClickGetAllReward, OnClickChange));
+
+bool InvasionReachedRewardWindow::isOnTransitMode(TransitMode mode) const {
+    return mode == TransitMode::Home_InvasionReachedReward;
+}
+
+void InvasionReachedRewardWindow::SetRewardData(int invasionId, const InvasionReachedRewardInfo& reachedRewardInfo) {
+    targetInvasionId = invasionId;
+    invasionReachedRewardInfo = reachedRewardInfo;
+    SetRewardType();
+}
+
+std::pair<int, bool> InvasionReachedRewardWindow::ScanLines(const InvasionRewardData& data) {
+    const auto& lines = data.rewardNodeDatas;
+    int lastReached = 0;
+    int firstReceivable = int(lines.size());
+    // Each scan starts from nothing to claim, so a window shown again after its last claim no longer offers one.
+    bool receivable = false;
+    for (int i = 0; i < int(lines.size()); ++i) {
+        if (lines[size_t(i)].arrivalValue > data.myPoint) {
+            continue;
+        }
+        lastReached = i;
+        if (lines[size_t(i)].isReceivable) {
+            receivable = true;
+            firstReceivable = std::min(firstReceivable, i);
+        }
+    }
+    return {std::min(lastReached, firstReceivable), receivable};
+}
+
+void InvasionReachedRewardWindow::SetRewardType() {
+    invasionRewardScroll->ResetData();
+    invasionPointTitleText->SetText(Localize("HO_RNK_19"));
+    invasionRankTitleText->SetText(Localize("HO_RNK_20"));
+    SetTitleText(Localize("HO_RNK_30"));
+    const InvasionRewardData& data = invasionReachedRewardInfo.reachedRewardData;
+    isGetRewardButtonEnable = false;
+    if (!data.rewardNodeDatas.empty()) {
+        std::tie(_openIndex, isGetRewardButtonEnable) = ScanLines(data);
+        invasionRewardScroll->SetData(data.rewardNodeDatas, Bind([this](int id) { GetRewardSingle(id); }));
+        invasionRewardScroll->SimpleMoveItemInRect(_openIndex);
+    }
+    if (enableButtonSprite && disableButtonSprite) {
+        getRewardButtonImage->SetSprite(isGetRewardButtonEnable ? enableButtonSprite : disableButtonSprite);
+    }
+    getRewardButtonImage->SetColor(isGetRewardButtonEnable ? Color(1, 1, 1, 1) : Color(0.55f, 0.55f, 0.55f, 1));
+    invasionPointText->SetText(Localize("HO_RNK_21", data.myPoint));
+    invasionRankText->SetText(RankText(data.myRank));
+}
+
+void InvasionReachedRewardWindow::UpdateReachedReward(const InvasionGetRewardInfo& getReward) {
+    for (InvasionRewardNodeData& line : invasionReachedRewardInfo.reachedRewardData.rewardNodeDatas) {
+        if (std::ranges::any_of(getReward.rewardData,
+                                [&](const InvasionRewardNodeData& paid) { return paid.rewardId == line.rewardId; })) {
+            line.isReceivable = false;
+        }
+    }
+    SetRewardType();
+}
+
+void InvasionReachedRewardWindow::OnClickGetAllReward() {
+    if (!isGetRewardButtonEnable) {
+        Sound().PlaySeCancel();
+        return;
+    }
+    Sound().PlaySeOk();
+    if (invasionContent) {
+        invasionContent->OpenGetRewardDialog(
+            targetInvasionId, Bind([this](const InvasionGetRewardInfo& paid) { UpdateReachedReward(paid); }));
+    }
+}
+
+void InvasionReachedRewardWindow::GetRewardSingle(int rewardId) {
+    Sound().PlaySeOk();
+    if (invasionContent) {
+        invasionContent->OpenGetRewardDialog(
+            targetInvasionId, rewardId, Bind([this](const InvasionGetRewardInfo& paid) { UpdateReachedReward(paid); }));
+    }
+}
+
+void InvasionReachedRewardWindow::OnClickChange() {
+    Sound().PlaySeOk();
+    if (invasionContent) {
+        invasionContent->ToRankingRewardWindow();
+    }
+}
+
+void InvasionReachedRewardWindow::BackKeyClose() {
+    if (invasionContent && invasionContent->IsOpenGetRewardDialog()) {
+        invasionContent->CloseGetRewardDialog();
+        return;
+    }
+    BaseInvasionRankingWindow::BackKeyClose();
 }
 
 } // namespace drevan

@@ -198,3 +198,48 @@ private:
 };
 
 } // namespace drevan
+
+namespace drevan {
+
+struct InvasionGetRewardInfo;
+
+/// The rewards for reaching points: the lines, which of them are reached, and their claims, one by one or all at once.
+class InvasionReachedRewardWindow : public BaseInvasionRankingWindow {
+public:
+    void SetRewardData(int invasionId, const InvasionReachedRewardInfo& reachedRewardInfo);
+    /// What a claim paid: those lines can no longer be claimed.
+    void UpdateReachedReward(const InvasionGetRewardInfo& getReward);
+    void GetRewardSingle(int rewardId);
+    void OnClickGetAllReward();
+    void OnClickChange();
+
+    void BackKeyClose() override;
+    bool isOnTransitMode(TransitMode mode) const override;
+
+    bool isGetRewardButtonEnabled() const { return isGetRewardButtonEnable; }
+    /// The line the list opened at.
+    int openIndex() const { return _openIndex; }
+
+    /// The line to open at: the first that can be claimed, else the last reached; and whether any can be claimed.
+    static std::pair<int, bool> ScanLines(const InvasionRewardData& data);
+
+private:
+    COMPONENT(InvasionReachedRewardWindow, BaseInvasionRankingWindow);
+    void SetRewardType();
+
+    std::shared_ptr<Sprite> enableButtonSprite;
+    std::shared_ptr<Sprite> disableButtonSprite;
+    Ref<InvasionRewardInfiniteScroll> invasionRewardScroll;
+    Ref<Text> invasionPointText;
+    Ref<Text> invasionPointTitleText;
+    Ref<Text> invasionRankText;
+    Ref<Text> invasionRankTitleText;
+    Ref<Image> getRewardButtonImage;
+
+    InvasionReachedRewardInfo invasionReachedRewardInfo;
+    int targetInvasionId = 0;
+    bool isGetRewardButtonEnable = false;
+    int _openIndex = 0;
+};
+
+} // namespace drevan

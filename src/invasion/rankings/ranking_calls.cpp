@@ -18,6 +18,8 @@ SCHEMA(InvResReachedRewardInfo, FIELDS(myPoint, myRank, rankingType, reachReward
 SCHEMA(InvResForceRewardNode, FIELDS(forceType, invasionPoint, invasionAreaNum, rewards));
 SCHEMA(InvResForceRewardInfo, FIELDS(winForceType, myForceType, condition));
 SCHEMA(Response_invasion_reward, FIELDS(rankingList, reachedRewardList, forcereward, forceSetting));
+SCHEMA(Response_getreward_invasion, FIELDS(reachRewardList));
+SCHEMA(Request_getreward_getspecifiedreward, FIELDS(reachRewardId));
 
 std::vector<InvasionPointRankingType> Response_invasion_ranking::GetRankingTypes() const {
     std::vector<InvasionPointRankingType> types;
@@ -32,6 +34,17 @@ std::vector<InvasionPointRankingType> Response_invasion_ranking::GetRankingTypes
 Request_invasion_ranking QvApi::Create_invasion_ranking(int invasionId) {
     Request_invasion_ranking request;
     request.invasionId = invasionId;
+    return request;
+}
+
+Request_getreward_invasion QvApi::Create_invasion_getreward(int invasionId) {
+    return Create_invasion_ranking(invasionId);
+}
+
+Request_getreward_getspecifiedreward QvApi::Create_invasion_getspecifiedreward(int invasionId, int rewardId) {
+    Request_getreward_getspecifiedreward request;
+    request.invasionId = invasionId;
+    request.reachRewardId = rewardId;
     return request;
 }
 

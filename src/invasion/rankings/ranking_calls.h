@@ -127,6 +127,21 @@ struct Response_invasion_reward : InvasionSeasonResponse {
     RECORD(Response_invasion_reward, InvasionSeasonResponse);
 };
 
+/// What a claim of rewards for points paid: `reachReward` lists the lines paid by it.
+struct Response_getreward_invasion : InvasionSeasonResponse {
+    InvResReachedRewardInfo reachRewardList;
+    RECORD(Response_getreward_invasion, InvasionSeasonResponse);
+};
+using Response_getreward_getspecifiedreward = Response_getreward_invasion;
+
+using Request_getreward_invasion = InvasionRequest;
+
+struct Request_getreward_getspecifiedreward : InvasionRequest {
+    /// The one line claimed.
+    int reachRewardId = 0;
+    RECORD(Request_getreward_getspecifiedreward, InvasionRequest);
+};
+
 using Request_invasion_ranking = InvasionRequest;
 using Request_invasion_reward = InvasionRequest;
 
@@ -139,6 +154,13 @@ inline constexpr Endpoint<Request_invasion_ranking, Response_invasion_ranking> C
 inline constexpr auto& Create_invasion_reward = Create_invasion_ranking;
 inline constexpr Endpoint<Request_invasion_reward, Response_invasion_reward> Call_invasion_reward{
     "/invasion/ranking/reward"};
+
+Request_getreward_invasion Create_invasion_getreward(int invasionId);
+inline constexpr Endpoint<Request_getreward_invasion, Response_getreward_invasion> Call_invasion_getreward{
+    "/invasion/ranking/getreward"};
+Request_getreward_getspecifiedreward Create_invasion_getspecifiedreward(int invasionId, int rewardId);
+inline constexpr Endpoint<Request_getreward_getspecifiedreward, Response_getreward_getspecifiedreward>
+    Call_invasion_getspecifiedreward{"/invasion/ranking/getspecifiedreward"};
 
 } // namespace QvApi
 

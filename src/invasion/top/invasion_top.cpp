@@ -42,7 +42,8 @@ SCHEMA(InvasionTop,
               raidEventSpriteDrevan, raidEventSpriteHuman, raidEventSpriteJestwood, areafightSprite),
        OPTIONAL_FIELDS(subTop, invasionTweener, backLayer, bannerInfiniteScroll, storyButton, battlePlanBadge,
                        battlePlanText, eventInfoWindow, _reachedRewardButton),
-       HANDLERS(OnClickAllWardUpdate, OnClickStoryButton, OnBattlePlan, OnClickInformation, OnClickSpecialEffect));
+       HANDLERS(OnClickAllWardUpdate, OnClickStoryButton, OnBattlePlan, OnClickInformation, OnClickSpecialEffect,
+                OnClickRankingReward));
 
 namespace {
 
@@ -290,6 +291,13 @@ void InvasionTop::UpdateActiveReachedRewardButton() {
     _reachedRewardButton->SetBadge(invasionInfo->reachedRewardCount);
     if (subTop) {
         subTop->UpdateRankingBadge();
+    }
+}
+
+void InvasionTop::OnClickRankingReward() {
+    Sound().PlaySeOk();
+    if (const auto hub = InvasionHubWindows()) {
+        hub->OpenReachedRewardWindow();
     }
 }
 

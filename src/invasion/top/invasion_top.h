@@ -51,9 +51,9 @@ public:
     void OnPointerEnterEventObj(const WardData& ward);
     void OnPointerExitEventObj(const WardData& ward);
     /// Shown while there is an event whose rewards can be claimed, with the count of those waiting.
-    /// TODO(rankings): its tap, OnClickRankingReward, opens the reached-reward window through the hub once that
-    /// window is built; until then the button is shown disabled.
     void UpdateActiveReachedRewardButton();
+    /// The rewards for points of that event.
+    void OnClickRankingReward();
     void OnClickAllWardUpdate();
     void OnClickStoryButton();
     void OnBattlePlan();

@@ -15,6 +15,7 @@
 #include "invasion/lists/invasion_order_list_window.h"
 #include "invasion/map/map_ui.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/rankings/invasion_get_reward_dialog.h"
 #include "invasion/rankings/invasion_ranking_windows.h"
 #include "invasion/rankings/ranking_history.h"
 #include "invasion/rescue/rescue_windows.h"
@@ -57,10 +58,11 @@ SCHEMA(InvasionContents,
                        rescueResultExpWindow, rescueResultFailedPointWindow, rescueResultFailedExpWindow,
                        boostListWindow, rescueAnim, specialBoostDialog, eventInformationNode, charaListWindow,
                        dispatchCancelDialog, dispatchFailedDialog, getItemListDialog, invRanking, rankingHistory,
-                       _orderListWindow, _rescueListWindow, _eventListWindow, _pvpListWindow, _raidListWindow,
-                       _areaFightListWindow, resultOrderList, dispatchCheck, rescueInformation, dispatchInformationNode,
-                       dispatchControl, newInfoListDialog, boostItemList, useBoostDialog, usedBoostInfoDialog,
-                       friendRequestDialog, friendRequestConfirmDialog, specialInformationNode));
+                       reachedRewardWindow, getRewardDialog, _orderListWindow, _rescueListWindow, _eventListWindow,
+                       _pvpListWindow, _raidListWindow, _areaFightListWindow, resultOrderList, dispatchCheck,
+                       rescueInformation, dispatchInformationNode, dispatchControl, newInfoListDialog, boostItemList,
+                       useBoostDialog, usedBoostInfoDialog, friendRequestDialog, friendRequestConfirmDialog,
+                       specialInformationNode));
 
 namespace {
 

@@ -50,6 +50,9 @@ class InvasionInfo;
 class InvasionListWindowBase;
 class InvasionRankingManager;
 class InvRanking;
+class InvasionGetRewardDialog;
+class InvasionReachedRewardWindow;
+struct InvasionGetRewardInfo;
 class RankingHistory;
 class JailControlUIPart;
 class JailInformationNode;
@@ -350,6 +353,14 @@ public:
     /// Back to the ranking page, as it was left.
     void ToRankingRewardWindow();
     void ToFooterRanking() { OpenRankingHistory(); }
+    /// The rewards for points of the event the top offers.
+    void OpenReachedRewardWindow();
+    void ToReachedRewardWindow(std::shared_ptr<InvasionRankingManager> manager);
+    /// Claims every reward for points of the event, or one; `callback` hears what was paid.
+    void OpenGetRewardDialog(int invasionId, Callback<void(const InvasionGetRewardInfo&)> callback);
+    void OpenGetRewardDialog(int invasionId, int rewardId, Callback<void(const InvasionGetRewardInfo&)> callback);
+    bool IsOpenGetRewardDialog() const;
+    void CloseGetRewardDialog();
 
     /// Whether the list or boost window of that mode is built and wired here.
     bool HasListWindow(TransitMode mode) const { return bool(GetListWindow(mode)); }
@@ -451,6 +462,8 @@ private:
     Ref<GetItemListDialog> getItemListDialog;
     Ref<InvRanking> invRanking;
     Ref<RankingHistory> rankingHistory;
+    Ref<InvasionReachedRewardWindow> reachedRewardWindow;
+    Ref<InvasionGetRewardDialog> getRewardDialog;
     /// The event that the ranking pages' own buttons work on.
     int targetRankingInvasionId = 0;
     Ref<InvasionFriendRequestDialog> friendRequestDialog;

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "invasion/rankings/invasion_ranking_manager.h"
+#include "invasion/windows/base_invasion_dialog.h"
+#include "ui/lists/infinite_scroll.h"
+#include "units/items/sever_item_data.h"
+
+namespace drevan {
+
+class ItemCreate;
+class TemplateCreate;
+class Text;
+
+/// What a claim of rewards for points paid.
+struct InvasionGetRewardInfo {
+    InvasionGetRewardInfo() = default;
+    explicit InvasionGetRewardInfo(const Response_getreward_invasion& res);
+
+    /// Every reward of every paid line, one entry an item, in the order each first appears, amounts summed, level 1.
+    std::vector<SeverItemData> MergedItems() const;
+
+    std::vector<InvasionRewardNodeData> rewardData;
+    std::string invasionName;
+    int releaseUtcTime = 0;
+    int expireUtcTime = 0;
+};
+
+/// One merged reward: the item, its name and how many.
+class InvasionGetRewardInfiniteScrollItem : public InfiniteScrollItem<SeverItemData> {
+public:
+    void UpdateContent(const SeverItemData& data, Callback<void(int)> onClick,
+                       Callback<void(SeverItemData)> onClickData) override;
+    void SetData(const SeverItemData& item);
+
+private:
+    COMPONENT(InvasionGetRewardInfiniteScrollItem, InfiniteScrollItem<SeverItemData>);
+
+    Ref<TemplateCreate> _itemTemplate;
+    Ref<Text> _itemText;
+    Ref<Text> _numText;
+    Ref<ItemCreate> _itemCreate;
+};
+
+class InvasionGetRewardInfiniteScroll : public InfiniteScroll<SeverItemData> {
+public:
+    void SetData(std::vector<SeverItemData> datas);
+
+private:
+    COMPONENT(InvasionGetRewardInfiniteScroll, InfiniteScroll<SeverItemData>);
+};
+
+/// Claims rewards for points from the server, reports what was paid and shows it merged by item.
+class InvasionGetRewardDialog : public BaseInvasionDialog {
+public:
+    using Report = Callback<void(const InvasionGetRewardInfo&)>;
+
+    /// Everything that can be claimed; `open` shows the dialog over the hub's dim when something was paid.
+    void StartGetProcess(int invasionId, Report callback, Callback<void()> open);
+    /// One line.
+    void StartGetProcess(int invasionId, int rewardId, Report callback, Callback<void()> open);
+    void OpenDialog(bool getAll);
+    void OnClickClose();
+    const InvasionGetRewardInfo& getRewardData() const { return _getRewardData; }
+
+private:
+    COMPONENT(InvasionGetRewardDialog, BaseInvasionDialog);
+    void Finish(const InvasionGetRewardInfo& paid, bool getAll, const Report& callback, const Callback<void()>& open);
+
+    Ref<Text> _titleText;
+    Ref<Text> _bodyText;
+    Ref<InvasionGetRewardInfiniteScroll> scroll;
+    Callback<void()> _onClose;
+    InvasionGetRewardInfo _getRewardData;
+};
+
+} // namespace drevan
