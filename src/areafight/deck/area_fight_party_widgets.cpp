@@ -131,7 +131,7 @@ void AreaFightPartyUnitItem::UpdateUnitIcon(const AreaFightParty& party) {
     if (built) {
         _leaderDisplayStatus.SetData(built.get(), true, true, black);
     } else {
-        _leaderDisplayStatus.AraeFightEmpty(black);
+        _leaderDisplayStatus.Empty(black);
     }
     // Before the supporters and after: a shorter time between attacks is a rise.
     const AreaFightLeaderParam* before = party.leader.get();
@@ -145,7 +145,7 @@ void AreaFightPartyUnitItem::UpdateUnitIcon(const AreaFightParty& party) {
         if (supporter) {
             _supportDisplayStatus[slot].SetData(supporter.get(), true, true, black);
         } else {
-            _supportDisplayStatus[slot].AraeFightEmpty(black);
+            _supportDisplayStatus[slot].Empty(black);
         }
         SafeActive(slot < _supportEmptyObj.size() ? _supportEmptyObj[slot] : Ref<SceneObject>(), !supporter);
         if (slot < _specialEffectBadges.size()) {

@@ -9,6 +9,7 @@
 #include "home/footer/home_footer_manager.h"
 #include "home/home_scene.h"
 #include "home/hub/home_manager.h"
+#include "party/hub/party_edit_manager.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_parties.h"
@@ -61,6 +62,8 @@ void HomeManager::OpenAreaFightHistory(Callback<void()> onBack) {
 void HomeManager::ResetAreaFightSelection(AreaFight::MatchType matchType) {
     Player().ResetAreaFightPartyPos();
     _areaFightParties = ClonesOf(Player().AreaFightPartyDatas);
+    // The unit list offers copies of the owned units, bound to these decks when the deck page first shows.
+    PartyEditManager::ResetPartyUnitList(_editUnitList, _baseUnitList);
     _isAreaFightPartyEdit = false;
     AreaFightHub().areaFightData->ResetOpponent();
     AreaFightHub().areaFightData->matchType = matchType;
@@ -96,6 +99,9 @@ void HomeManager::SetAreaFightPartySelect() {
         return;
     }
     SetAreaFightPartyCallbacks();
+    if (!_baseUnitList) {
+        PartyEditManager::InitAreaFightBaseUnitList(_baseUnitList, _areaFightParties, {});
+    }
     _areaFightPartySelect->SetData(Player().AreaFightPartyDatas, _areaFightParties, _areaFightPartyNo,
                                    PartyMode::AreaFightSelect, _isAreaFightPartyEdit);
     HomeScene::Instance().TransitTo(AreaFight::IsPractice(AreaFightHub().areaFightData->matchType)

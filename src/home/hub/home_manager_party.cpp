@@ -20,6 +20,7 @@
 #include "shell/shared_objects_home.h"
 #include "shell/shared_objects_parties.h"
 #include "shell/shared_objects_pvp.h"
+#include "shell/util/objects.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_state.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -142,6 +143,11 @@ void HomeManager::SelectUnit(std::shared_ptr<PartyDataBase> party, std::shared_p
 
 void HomeManager::ReturnFromUnitCatalog(const std::shared_ptr<PartyDataBase>& party) {
     if (_partyMode == PartyMode::AreaFightSelect) {
+        // The list edited its own copy of the deck: that copy becomes the deck page's.
+        if (IsValidIndex(_areaFightParties, _partyIndex - 1)) {
+            PartyEditManager::UpdateAreaFightBaseUnitList(party, _areaFightParties[size_t(_partyIndex - 1)],
+                                                          _editUnitList, _baseUnitList);
+        }
         _isAreaFightPartyEdit = true;
         ChangeQuestMode(QuestMode::AreaFightPartySelect, true);
         return;
