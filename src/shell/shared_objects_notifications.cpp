@@ -1,5 +1,6 @@
 #include "api/login/startup_calls.h"
-#include "shell/shared_objects.h"
+#include "engine/core/log.h"
+#include "shell/shared_objects_notices.h"
 
 namespace drevan {
 

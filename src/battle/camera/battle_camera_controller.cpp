@@ -13,11 +13,16 @@
 #include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
 #include "shell/shared_objects_battle.h"
+#include "shell/shared_objects_battle_data.h"
 #include "shell/shared_objects_exists.h"
 #include "units/master/master_unit_resource_info.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {
+
+const BattleParam* camera_controller::Tuning() {
+    return HubExists() ? BattleDataHub().battleParam.get() : nullptr;
+}
 
 SCHEMA(BattleCameraController,
        FIELDS(_cameraParent, _commonCameraParam, _idleShortCameraParam, _idleLongCameraParam,

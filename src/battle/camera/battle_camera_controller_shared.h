@@ -5,8 +5,6 @@
 #include "battle/actors/battle_actor.h"
 #include "battle/rules/battle_param.h"
 #include "engine/scene/scene_object.h"
-#include "shell/shared_objects_battle_data.h"
-#include "shell/shared_objects_exists.h"
 #include "units/master/master_unit_resource_info.h"
 #include "units/params/chara_param.h"
 
@@ -17,9 +15,8 @@ constexpr int kQuestCategoryRaid = 4;
 constexpr int kSkillKindBuff = 7;
 constexpr int kActionTypeStance = 1;
 
-inline const BattleParam* Tuning() {
-    return HubExists() ? BattleDataHub().battleParam.get() : nullptr;
-}
+// The battle's tuning, or none while no hub is up.
+const BattleParam* Tuning();
 
 // The unit's height and base model type, by which the result shots are scaled.
 inline std::pair<float, int> ModelSize(const BattleActor* actor) {

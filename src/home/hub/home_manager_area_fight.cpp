@@ -13,7 +13,6 @@
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_parties.h"
-#include "shell/shared_objects_player.h"
 #include "ui/pages/transit_mode.h"
 
 // The quest hub's way into the area fight: its top page, and the deck page before a match.

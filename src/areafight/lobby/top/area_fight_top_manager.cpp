@@ -29,7 +29,6 @@
 #include "shell/shared_objects_loaders.h"
 #include "shell/shared_objects_login.h"
 #include "shell/shared_objects_marquee.h"
-#include "shell/shared_objects_player.h"
 #include "shell/shared_objects_user_info.h"
 #include "shell/util/template_create.h"
 #include "shell/web/web_view_dialog_manager.h"
