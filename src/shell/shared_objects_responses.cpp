@@ -9,7 +9,6 @@
 #include "shell/player/player_data.h"
 #include "shell/player/player_data_call.h"
 #include "shell/shared_objects.h"
-#include "story/quests/campaign_data.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_calls.h"
 #include "story/quests/quest_utill.h"

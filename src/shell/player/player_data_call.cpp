@@ -4,7 +4,6 @@
 #include "invasion/server/invasion_records.h"
 #include "shell/player/game_params.h"
 #include "story/quests/campaign_data.h"
-#include "story/quests/quest_data.h"
 
 namespace drevan {
 
