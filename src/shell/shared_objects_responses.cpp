@@ -49,6 +49,7 @@ void ApplyPossessions(PlayerData& player, const Response_home_login& res) {
 
 std::shared_ptr<QuestManagerData> ConvertQuests(const QuestManagerData& quests) {
     const auto data = std::make_shared<QuestManagerData>();
+    // Taken from the server rather than left at 0: at 0 the event pages would refuse every daily group.
     data->lastDailySneakLimit = quests.lastDailySneakLimit;
     data->storyQuest = quests.storyQuest;
     data->activeQuestGroupIds = QuestMasters().GetValidActiveQuestGroupIds(quests.activeQuestGroupIds);

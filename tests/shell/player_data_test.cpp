@@ -44,6 +44,7 @@ TEST_F(PlayerDataTest, ALoginFillsTheHub) {
     EXPECT_EQ(UnitIds(Hub().GetPartyCharaParam()), (std::vector{1, 3, 5, 7, 11, 13}));
 
     const QuestManagerData& quests = *Hub().homeData->questData;
+    // Kept from the server, not left at 0, else every daily group would be refused.
     EXPECT_EQ(quests.lastDailySneakLimit, 3);
     ASSERT_EQ(quests.storyQuest.size(), 2);
     const QuestGroupData& chapter = *quests.storyQuest.front();

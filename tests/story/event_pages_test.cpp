@@ -199,13 +199,13 @@ TEST_F(EventPagesTest, TheTrophyPanelShowsEachRewardAndTheAllClearLineOnlyWhenAs
                            ->Instantiate()
                            ->GetComponent<QuestAchievement>();
     const auto trophy = [](int id, int count) {
-        QuestTrophyInfo info;
-        info.id = id;
-        info.nameTag = "QUEST_TROPHY_1";
+        auto info = std::make_shared<QuestTrophyInfo>();
+        info->id = id;
+        info->nameTag = "QUEST_TROPHY_1";
         if (count >= 0) {
-            info.itemInfos.push_back({});
-            info.itemInfos.back().category = int(ItemKind::Money);
-            info.itemInfos.back().count = count;
+            info->itemInfos.push_back({});
+            info->itemInfos.back().category = int(ItemKind::Money);
+            info->itemInfos.back().count = count;
         }
         return info;
     };

@@ -153,6 +153,16 @@ TEST_F(QuestTest, TheSampleQuestsFormWholeLinesOfBattlesThatCanBeBuilt) {
             EXPECT_TRUE(QuestMasters().LoadQuestParam(quest->id, waves, battle()));
         }
     }
+    // A trophy id without a row keeps its place, empty, so that the others stay beside their slots.
+    const auto& rows = QuestMasters().questInfoList();
+    QuestInfo row = **std::ranges::find_if(rows, [](const auto& quest) { return !quest->trophyIDs.empty(); });
+    row.trophyIDs = {row.trophyIDs.front(), 999'999, row.trophyIDs.front()};
+    QuestData data;
+    data.CastQuestInfo(row);
+    ASSERT_EQ(data.trophyDatas.size(), 3u);
+    EXPECT_TRUE(data.trophyDatas[0] && data.trophyDatas[2]);
+    EXPECT_FALSE(data.trophyDatas[1]);
+    EXPECT_EQ(data.trophyDatas[2]->id, row.trophyIDs.front());
     EXPECT_TRUE(QuestMasters().HasWeakpointQuestBoss(1043));
     EXPECT_EQ(QuestMasters().GetQuestGroupBossUnits(105).at(0)->unitID, 301);
     EXPECT_EQ(QuestMasters().GetQuestDrop({101, 902}, ItemData(ItemKind::Unit, 402, 1, 0)).at(0)->id, 9021);
@@ -172,7 +182,7 @@ TEST_F(QuestTest, TheHandOverRecordSurvivesBeingStored) {
     EXPECT_TRUE(restored.isAuto);
     EXPECT_EQ(restored.totalDamage(), 5'000'000'000);
     EXPECT_EQ(restored.sessionStartedTurn, (std::vector{1, 4}));
-    EXPECT_EQ(restored.questData->trophyDatas.at(1).itemInfos.at(0).count, 500);
+    EXPECT_EQ(restored.questData->trophyDatas.at(1)->itemInfos.at(0).count, 500);
     EXPECT_TRUE(restored.GetQuestParam());
 }
 

@@ -67,8 +67,8 @@ TEST(StoryPageRules, ATabIsMarkedOnlyWhenItsFourChaptersHaveEveryTrophy) {
         for (QuestGroupDataDx& chapter : list) {
             chapter.questDataMaxCount = 1;
             QuestData& quest = *chapter.questData.emplace_back(std::make_shared<QuestData>());
-            quest.trophyDatas.resize(1);
-            quest.trophyDatas[0].id = 7;
+            quest.trophyDatas = {std::make_shared<QuestTrophyInfo>()};
+            quest.trophyDatas[0]->id = 7;
             quest.clearedTrophyList = {7};
         }
         if (!allWon) {
@@ -264,7 +264,7 @@ TEST_F(StoryPagesTest, TheTrophyDialogTicksTheWonTrophiesAndHidesUnusedRows) {
     Open();
     QuestData quest = *Episode(1011);
     ASSERT_EQ(quest.trophyDatas.size(), 3u);
-    quest.clearedTrophyList = {quest.trophyDatas[1].id};
+    quest.clearedTrophyList = {quest.trophyDatas[1]->id};
     const auto dialog = DialogManager::CreateTrophyDialog();
     dialog->SetData(quest);
     const auto toggle = [&](const std::string& name) {
@@ -277,11 +277,13 @@ TEST_F(StoryPagesTest, TheTrophyDialogTicksTheWonTrophiesAndHidesUnusedRows) {
     EXPECT_TRUE(toggle("row1"));
     EXPECT_FALSE(toggle("allClear"));
 
-    quest.trophyDatas.resize(1);
-    quest.clearedTrophyList = {quest.trophyDatas[0].id};
+    quest.trophyDatas.resize(2);
+    quest.clearedTrophyList = {quest.trophyDatas[0]->id};
+    quest.trophyDatas[1] = nullptr;
     dialog->SetData(quest);
-    EXPECT_FALSE(shown("row1")) << "rows of the quest before are hidden";
-    EXPECT_TRUE(toggle("allClear"));
+    EXPECT_FALSE(shown("row1")) << "rows of the quest before are hidden, and so is a trophy without a row";
+    EXPECT_TRUE(shown("row0"));
+    EXPECT_TRUE(toggle("allClear")) << "a trophy without a row cannot keep the quest from being all clear";
 }
 
 TEST_F(StoryPagesTest, TwoBooksGetTabsAndArrowsThatSkipAMissingOne) {

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "shell/shared_objects_startup.h"
+#include "story/quests/quest_data.h"
 #include "title/tutorial/tutorial_confirm_dialog.h"
 #include "ui/dialogs/canvas_group_dialog.h"
 #include "ui/dialogs/caution_dialog.h"
@@ -49,6 +50,23 @@ TEST_F(Dialogs, ADoubleTapAnswersOnceAndTheDialogGoesAfterItsFade) {
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(dialog);
     EXPECT_THAT(DialogManager::Instance().DialogList(), IsEmpty());
+}
+
+TEST_F(Dialogs, TheDailyRecoveryNoticeCallsBackOnceOnItsButton) {
+    int called = 0;
+    for (const bool withCallback : {true, false}) {
+        if (withCallback) {
+            QuestManagerData::OpenDailyRecoveryDialog([&] { ++called; });
+        } else {
+            QuestManagerData::OpenDailyRecoveryDialog();
+        }
+        engine.StepFrames(kSettle);
+        ASSERT_EQ(DialogManager::Instance().DialogList().size(), 1u);
+        TapPart(DialogManager::Instance().DialogList().front(), "close");
+        engine.StepFrames(kSettle);
+        EXPECT_EQ(called, 1) << withCallback;
+        EXPECT_THAT(DialogManager::Instance().DialogList(), IsEmpty());
+    }
 }
 
 TEST_F(Dialogs, TheBackKeyPressesTheButtonOfTheMode) {

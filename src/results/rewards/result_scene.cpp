@@ -88,15 +88,17 @@ void ResultScene::Init(std::shared_ptr<Response_quest_clear> clearData, QuestTyp
     achieveNum = quest ? std::min({quest->trophyDatas.size(), _achievementTextObjs.size(), _rewardIcon.size()}) : 0;
     _trophyIds.assign(achieveNum, 0);
     for (size_t j = 0; j < achieveNum; ++j) {
-        const QuestTrophyInfo& trophy = quest->trophyDatas[j];
-        _trophyIds[j] = trophy.id;
-        _achievementTextObjs[j]->SetActive(true);
-        _achievementText[j]->SetText(Localize(trophy.nameTag));
-        _achievementItemNumTextObjs[j]->SetActive(true);
+        // A trophy without a row keeps its row hidden; its icon still takes part in the reveal.
         SeverItemData reward;
-        if (!trophy.itemInfos.empty()) {
-            const DropItemInfo& first = trophy.itemInfos.front();
-            reward = {first.content, first.category, first.count, 0};
+        if (const auto& trophy = quest->trophyDatas[j]) {
+            _trophyIds[j] = trophy->id;
+            _achievementTextObjs[j]->SetActive(true);
+            _achievementText[j]->SetText(Localize(trophy->nameTag));
+            _achievementItemNumTextObjs[j]->SetActive(true);
+            if (!trophy->itemInfos.empty()) {
+                const DropItemInfo& first = trophy->itemInfos.front();
+                reward = {first.content, first.category, first.count, 0};
+            }
         }
         _rewardIcon[j]->SetData(reward, Bind([this] { isNextAnim = true; }), {}, false);
     }

@@ -32,7 +32,11 @@ void TrophyDialog::InitTrophy(const QuestData& data) {
     const size_t rows =
         std::min({data.trophyDatas.size(), _clearTrophyObjs.size(), _clearToggles.size(), _clealrTexts.size()});
     for (size_t i = 0; i < rows; ++i) {
-        const QuestTrophyInfo& trophy = data.trophyDatas[i];
+        // A trophy without a row leaves its row hidden.
+        if (!data.trophyDatas[i]) {
+            continue;
+        }
+        const QuestTrophyInfo& trophy = *data.trophyDatas[i];
         _clearTrophyObjs[i]->SetActive(true);
         _clearToggles[i]->SetIsOnQuietly(data.IsTrophyClear(trophy.id));
         _clealrTexts[i]->SetText(Localize(trophy.nameTag));

@@ -18,7 +18,8 @@ QuestDataList SameQuests(const QuestDataList& own, const QuestDataList& masters)
 
 SCHEMA(QuestData, FIELDS(questGroupId, questId, difficulty, unlockType, isCleared, clearedTrophyList, releaseTimeList,
                          releaseSetting, isNew, isStory, id, name, stamina, coin, questIndex, expRank, expUnit,
-                         achivementCrearJewelNum, openingNextIds, sessionList, trophyDatas));
+                         achivementCrearJewelNum, openingNextIds, sessionList, trophyDatas, achievementData, fieldID,
+                         position, nextID1, nextID2, nextID3));
 SCHEMA(QuestGroupData,
        FIELDS(id, index, bannerURL, name, storyCategory, category, playOnceOnly, questDetails, normal, hard, hell,
               difficulty, isNew, isClear, isComplete, bonusIndex, period, limit, unitName, eventInfo));
@@ -50,7 +51,9 @@ bool QuestData::IsTrophyClear(int trophyId) const {
 }
 
 bool QuestData::IsAllTrophyClear() const {
-    return std::ranges::all_of(trophyDatas, [this](const QuestTrophyInfo& trophy) { return IsTrophyClear(trophy.id); });
+    // A trophy without a row can never be cleared, so it does not keep the quest from being all clear.
+    return std::ranges::all_of(trophyDatas,
+                               [this](const auto& trophy) { return !trophy || IsTrophyClear(trophy->id); });
 }
 
 bool QuestGroupData::IsValid() const {

@@ -48,8 +48,17 @@ struct QuestData {
     int achivementCrearJewelNum = 0;
     std::vector<int> openingNextIds;
     std::vector<int> sessionList;
-    /// Those that have a row.
-    std::vector<QuestTrophyInfo> trophyDatas;
+    /// One entry for each of the row's trophy ids, in order; null where the trophy has no row, so that the
+    /// entries keep their places beside the quest's trophy slots.
+    std::vector<std::shared_ptr<QuestTrophyInfo>> trophyDatas;
+
+    // Set by the pages, carried with the quest.
+    QuestAchievementGroupData achievementData;
+    std::string fieldID;
+    int position = 0;
+    int nextID1 = 0;
+    int nextID2 = 0;
+    int nextID3 = 0;
     RECORD(QuestData);
 };
 

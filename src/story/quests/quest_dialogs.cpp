@@ -17,8 +17,14 @@ Ref<FlexibleDialog> CreateSmallDialog() {
 } // namespace
 
 void QuestManagerData::OpenDailyRecoveryDialog(Callback<void()> closeCallback) {
+    // The one button of this dialog answers Close: waiting for a Yes, as a two-button dialog would give, would
+    // leave the callback never run, so it runs on the answer the dialog can give.
     CreateSmallDialog()->CreateCloseDialog("", Localize("HO_EVE_06"), Localize("HO_BTN_04"),
-                                           [closeCallback](int) { closeCallback(); });
+                                           [closeCallback](int button) {
+                                               if (button == ClickType::Close && closeCallback) {
+                                                   closeCallback();
+                                               }
+                                           });
 }
 
 QuestGroupDataList QuestUtill::GetOpenQuest() {

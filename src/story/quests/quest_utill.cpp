@@ -19,9 +19,8 @@ void QuestData::CastQuestInfo(const QuestInfo& info) {
     achivementCrearJewelNum = info.rewardJewel;
     trophyDatas.clear();
     for (const int trophyId : info.trophyIDs) {
-        if (const auto trophy = MasterData().GetTrophyInfo(trophyId)) {
-            trophyDatas.push_back(*trophy);
-        }
+        const auto trophy = MasterData().GetTrophyInfo(trophyId);
+        trophyDatas.push_back(trophy ? std::make_shared<QuestTrophyInfo>(*trophy) : nullptr);
     }
     sessionList = info.sessionIDs;
     std::erase_if(sessionList, [](int sessionId) { return sessionId <= 0; });

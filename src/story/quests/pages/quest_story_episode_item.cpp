@@ -52,7 +52,11 @@ void QuestStoryEpisodeItem::InitAcievment() {
     }
     bool all = true;
     for (size_t k = 0; k < _data->trophyDatas.size(); ++k) {
-        const bool cleared = _data->IsTrophyClear(_data->trophyDatas[k].id);
+        // A trophy without a row leaves its mark hidden.
+        if (!_data->trophyDatas[k]) {
+            continue;
+        }
+        const bool cleared = _data->IsTrophyClear(_data->trophyDatas[k]->id);
         all = all && cleared;
         if (k < _clearToggles.size()) {
             _clearToggles[k]->object().SetActive(true);

@@ -82,11 +82,12 @@ void QuestAchievement::Init() {
     bool allCleared = true;
     const auto& trophies = _data->trophyDatas;
     for (size_t i = 0; i < trophies.size() && i < MaxAchievementNum; ++i) {
-        const QuestTrophyInfo& trophy = trophies[i];
-        // A trophy without a reward has nothing to show, and does not keep the all-clear mark away.
-        if (trophy.itemInfos.empty() || trophy.itemInfos.front().count <= 0) {
+        // A trophy without a row or without a reward has nothing to show, and does not keep the all-clear mark
+        // away.
+        if (!trophies[i] || trophies[i]->itemInfos.empty() || trophies[i]->itemInfos.front().count <= 0) {
             continue;
         }
+        const QuestTrophyInfo& trophy = *trophies[i];
         const DropItemInfo& reward = trophy.itemInfos.front();
         const ItemData item(reward.category, reward.content, reward.count, 0);
         const bool cleared = _data->IsTrophyClear(trophy.id);

@@ -3,6 +3,8 @@
 namespace drevan {
 
 SCHEMA(QuestTrophyInfo, FIELDS(id, nameTag, condition, parameters, itemInfos));
+SCHEMA(QuestAchievementData, FIELDS(title, deatil, rate, reward, rewardNum, isClear));
+SCHEMA(QuestAchievementGroupData, FIELDS(allClearAchievement, clearAchievements));
 
 void QuestTrophyInfo::LoadRecord(const TableRow& row) {
     id = row.Int("id");
