@@ -201,5 +201,21 @@ TEST(StatisticsData, ConditionCountsIgnoreKindsBeyondTheirTable) {
     }
 }
 
+TEST(StatisticsData, AClonesCountsAreItsOwnAndInitializeClearsEveryCounter) {
+    StatisticsData stats;
+    stats.SkillCount = 4;
+    stats.TotalDamage = 9'000'000'000;
+    stats.AddConditionCount(ConditionKind(7), 3);
+    StatisticsData copy = stats.Clone();
+    copy.AddConditionCount(ConditionKind(7), 1);
+    EXPECT_EQ(copy.SkillCount, 4);
+    EXPECT_EQ(copy.ConditionChangeCount(7), 4);
+    EXPECT_EQ(stats.ConditionChangeCount(7), 3);
+
+    stats.Initialize();
+    EXPECT_EQ(stats.ToString(), StatisticsData{}.ToString());
+    EXPECT_EQ(copy.SkillCount, 4);
+}
+
 } // namespace
 } // namespace drevan

@@ -28,14 +28,26 @@ float FourPasses(float value, ConditionParam general, ConditionParam typeParam, 
 } // namespace
 
 void DamageCalculation::Initialize() {
+    // Without the resource this holds none, and the next call tries again.
     if (!_damageParam) {
-        _damageParam = Resources::Load<DamageCalcParam>("Param/DamageCalcParam");
+        _damageParam = Resources::Find<DamageCalcParam>("Param/DamageCalcParam");
     }
 }
 
 const DamageCalcParam& DamageCalculation::damageParam() {
     Initialize();
-    return *_damageParam;
+    if (_damageParam) {
+        return *_damageParam;
+    }
+    // A battle without its tuning goes on with every attribute neutral and no combo rows, rather than failing.
+    static const DamageCalcParam neutral = [] {
+        DamageCalcParam param;
+        for (auto& row : param.attributeMatrix) {
+            row.vector.fill(1.0f);
+        }
+        return param;
+    }();
+    return neutral;
 }
 
 void DamageCalculation::SetDamageParam(std::shared_ptr<const DamageCalcParam> param) {

@@ -94,7 +94,7 @@ bool BattleManager::RestoreBattleMilestone() {
     restoreInfo.usageCount = milestone->usageCount;
 
     // The snapshot does not keep the counts of conditions given: they start again at zero.
-    *_statisticsData = milestone->statisticsData;
+    *_statisticsData = milestone->statisticsData.Clone();
     questDropMilestone.insert(questDropMilestone.end(), milestone->questDropMilestone.begin(),
                               milestone->questDropMilestone.end());
     return true;

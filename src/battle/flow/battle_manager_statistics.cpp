@@ -14,24 +14,6 @@
 
 namespace drevan {
 
-namespace {
-
-/// The achievement kinds that a battle counts.
-enum class AchievementCondition {
-    Skill_Total = 10,
-    Break_Total = 11,
-    Critical_Total = 12,
-    OverKill_Total = 13,
-    Shift_Total = 14,
-    ConditionChange_Total = 15,
-    OneTurnKillAll_Clear = 16,
-    HpMax_Clear = 17,
-    DontUseSkill_Clear = 18,
-    TotalDamage_Clear = 51,
-};
-
-} // namespace
-
 void BattleManager::StatisticsUpdateTrophy() {
     using Condition = QuestTrophyInfo::Condition;
     const StatisticsData& stats = *_statisticsData;
@@ -79,22 +61,23 @@ void BattleManager::StatisticsUpdateTrophy() {
 int64_t BattleManager::GetAchievementValue(const AchievementInfo& info) const {
     const StatisticsData& stats = *_statisticsData;
     const PlayerStatus& player = *_gameStatus->GetPlayerStatus(PlayerSide::First);
-    switch (AchievementCondition(info.conditionType)) {
-    case AchievementCondition::Skill_Total: return stats.SkillCount;
-    case AchievementCondition::Break_Total: return stats.BreakCount;
-    case AchievementCondition::Critical_Total: return stats.CriticalCount;
-    case AchievementCondition::OverKill_Total: return stats.OverkillCount;
-    case AchievementCondition::Shift_Total: return stats.ShiftCount;
-    case AchievementCondition::ConditionChange_Total:
+    using enum AchievementInfo::ConditionType;
+    // The other kinds are not counted by a battle.
+    switch (AchievementInfo::ConditionType(info.conditionType)) {
+    case Skill_Total: return stats.SkillCount;
+    case Break_Total: return stats.BreakCount;
+    case Critical_Total: return stats.CriticalCount;
+    case OverKill_Total: return stats.OverkillCount;
+    case Shift_Total: return stats.ShiftCount;
+    case ConditionChange_Total:
         // A kind that the counts do not cover counts nothing.
         return info.parameters2.size() > 1 ? stats.ConditionChangeCount(int(info.parameters2[1])) : 0;
-    case AchievementCondition::OneTurnKillAll_Clear:
-        return _gameStatus->turn < int(CurrentBattle().sessionSettingList.size()) ? 1 : 0;
-    case AchievementCondition::HpMax_Clear: return player.GetTotalHp() == player.GetTotalHpMax() ? 1 : 0;
-    case AchievementCondition::DontUseSkill_Clear: return stats.SkillCount == 0 ? 1 : 0;
-    case AchievementCondition::TotalDamage_Clear: return stats.TotalDamage;
+    case OneTurnKillAll_Clear: return _gameStatus->turn < int(CurrentBattle().sessionSettingList.size()) ? 1 : 0;
+    case HpMax_Clear: return player.GetTotalHp() == player.GetTotalHpMax() ? 1 : 0;
+    case DontUseSkill_Clear: return stats.SkillCount == 0 ? 1 : 0;
+    case TotalDamage_Clear: return stats.TotalDamage;
+    default: return 0;
     }
-    return 0;
 }
 
 std::vector<std::pair<int, int64_t>> BattleManager::GetStatisticsAchievement(const std::vector<int>& ids) const {

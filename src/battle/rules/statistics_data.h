@@ -9,6 +9,10 @@ namespace drevan {
 
 /// What the player did in one battle, for trophies and achievements. The snapshot keeps all but the condition counts.
 struct StatisticsData {
+    /// Every counter back to 0, for a battle that starts again.
+    void Initialize() { *this = StatisticsData{}; }
+    /// A copy with counts of its own.
+    StatisticsData Clone() const { return *this; }
     /// Kinds above 50 are not counted.
     void AddConditionCount(ConditionKind kind, int add);
     /// How often a skill put that kind on an enemy.
