@@ -1,6 +1,7 @@
 #include "party/hub/party_edit_manager.h"
 
 #include "areafight/deck/area_fight_party_data.h"
+#include "areafight/lobby/deck/area_fight_party_manager.h"
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
 #include "engine/render/camera.h"
@@ -29,9 +30,9 @@
 namespace drevan {
 
 SCHEMA(PartyEditManager, FIELDS(_topManager, _partyManager, _unitCatalog),
-       OPTIONAL_FIELDS(_partyBuildupTop, _partyBuildup, _partyBuildupSelect, _equipBuildup, _partyLabo, _partyLaboItems,
-                       _effectBackCamera, _effectFrontCamera, _effectScaleArea, _partySellUnit, _catalogList,
-                       _partyPictureBook));
+       OPTIONAL_FIELDS(_areaFightParty, _partyBuildupTop, _partyBuildup, _partyBuildupSelect, _equipBuildup, _partyLabo,
+                       _partyLaboItems, _effectBackCamera, _effectFrontCamera, _effectScaleArea, _partySellUnit,
+                       _catalogList, _partyPictureBook));
 
 namespace {
 
@@ -272,7 +273,16 @@ void PartyEditManager::ChangePartyEditMode(TransitMode mode) {
         }
         break;
     case TransitMode::Party_Labo: OpenLaboPage(); break;
-    // TODO(areafight): the area fight's deck page (226).
+    case TransitMode::Party_AreaFightParty:
+        _partyMode = PartyMode::AreaFightEdit;
+        InitAreaFightBaseUnitList(_baseUnitList, _areaFightParties, _selectPartyUnit);
+        if (_areaFightParty) {
+            SetAreaFightPartyCallback();
+            _areaFightParty->SetData(Player().AreaFightPartyDatas, _areaFightParties, _areaFightPartyIndex, _partyMode,
+                                     _isPartyEdit);
+            TransitTo(mode);
+        }
+        break;
     default: break;
     }
 }
@@ -388,15 +398,54 @@ void PartyEditManager::OpenPartyUnitList(TransitMode previous) {
 }
 
 void PartyEditManager::SetPartyManagerCallback() {
-    _partyManager->SetCallback(Bind([this] {
-                                   Sound().PlaySeOk();
-                                   RequestPartySave(true);
-                               }),
-                               Bind(&PartyEditManager::ChangePartyUnit), Bind(&PartyEditManager::AllChangePartyUnit),
-                               Bind(&PartyEditManager::ActivePartyComparison),
-                               Bind(&PartyEditManager::UpdateCharaListFavorite), Bind(&PartyEditManager::OnBackTop),
-                               Bind(&PartyEditManager::OpenAreaFightPartyEdit),
-                               Bind(&PartyEditManager::FinishSwapParty));
+    SetDeckPageCallback(*_partyManager, &PartyEditManager::RequestPartySave, &PartyEditManager::OpenAreaFightPartyEdit);
+}
+
+void PartyEditManager::SetAreaFightPartyCallback() {
+    SetDeckPageCallback(*_areaFightParty, &PartyEditManager::RequestAreaFightPartySave,
+                        &PartyEditManager::OpenPartyEdit);
+}
+
+// The two deck pages differ only in how they save and which page their switch opens.
+void PartyEditManager::SetDeckPageCallback(PartyManagerBase& page, void (PartyEditManager::*save)(bool),
+                                           void (PartyEditManager::*other)()) {
+    page.SetCallback(Bind([this, save] {
+                         Sound().PlaySeOk();
+                         (this->*save)(true);
+                     }),
+                     Bind(&PartyEditManager::ChangePartyUnit), Bind(&PartyEditManager::AllChangePartyUnit),
+                     Bind(&PartyEditManager::ActivePartyComparison), Bind(&PartyEditManager::UpdateCharaListFavorite),
+                     Bind(&PartyEditManager::OnBackTop), Bind([this, other] { SwitchDeckPage(other); }),
+                     Bind(&PartyEditManager::FinishSwapParty));
+}
+
+void PartyEditManager::SwitchDeckPage(void (PartyEditManager::*open)()) {
+    // The other deck page starts from the saved decks, so edits on this one are asked about first.
+    if (!DecksEdited()) {
+        return (this->*open)();
+    }
+    Sound().PlaySeCancel();
+    AskLeaveUnsaved(Bind([this, open] { (this->*open)(); }), {});
+}
+
+Ref<PartyManagerBase> PartyEditManager::DeckPage() const {
+    if (_partyMode == PartyMode::AreaFightEdit) {
+        return _areaFightParty;
+    }
+    return _partyManager;
+}
+
+bool PartyEditManager::DecksEdited() const {
+    const Ref<PartyManagerBase> page = DeckPage();
+    return page && page->Comparison();
+}
+
+void PartyEditManager::SetPickedDeck(int partyId) {
+    if (_areaFightParty && _mpb && _areaFightParty->isOnTransitMode(_mpb->transitMode())) {
+        _areaFightPartyIndex = partyId;
+    } else {
+        _partyIndex = partyId;
+    }
 }
 
 void PartyEditManager::ToDirectBuildupUnit(std::shared_ptr<CharaParam> unit) {
@@ -465,15 +514,14 @@ void PartyEditManager::UpdateBaseUnitList(const std::shared_ptr<PartyDataBase>& 
 }
 
 void PartyEditManager::SetUnitComparison() {
-    // TODO(areafight): in AreaFightEdit its deck page answers.
-    _isPartyEdit = _partyManager && _partyManager->Comparison();
+    _isPartyEdit = DecksEdited();
     _headerCallback = _isPartyEdit ? Callback<void()>(Bind(&PartyEditManager::PartyBackSetData)) : nullptr;
     GuardFooter();
 }
 
 void PartyEditManager::GuardFooter() {
     // While a party holds unsaved changes, the footer's next tap comes here first, as the back key does.
-    const bool edited = _partyManager && _partyManager->Comparison();
+    const bool edited = DecksEdited();
     HomeFooterManager::SetClickFlash(TopSceneMode::PartyEditTop,
                                      edited ? Callback<void()>(Bind(&PartyEditManager::OnFooterLeave)) : nullptr);
 }
@@ -488,7 +536,7 @@ void PartyEditManager::OnFooterLeave() {
         _headerCallback = nullptr;
         HomeFooterManager::NextMove();
     });
-    if (!_partyManager || !_partyManager->Comparison()) {
+    if (!DecksEdited()) {
         return leave();
     }
     Sound().PlaySeCancel();
@@ -497,12 +545,19 @@ void PartyEditManager::OnFooterLeave() {
 
 void PartyEditManager::ActivePartyComparison(int partyIndex) {
     SetUnitComparison();
-    _partyIndex = partyIndex;
-    if (_partyIndex != Player().userData.currentDeckNo) {
-        _isPartyEdit = true;
-    }
-    if (_partyManager) {
-        _partyManager->EnableEditButton(_isPartyEdit);
+    // Showing another deck than the current one is an edit too: saving makes it current.
+    if (_partyMode == PartyMode::AreaFightEdit) {
+        _areaFightPartyIndex = partyIndex;
+        _isPartyEdit = _isPartyEdit || partyIndex != Player().userData.currentAreaFightDeckNo;
+        if (_areaFightParty) {
+            _areaFightParty->EnableEditButton(_isPartyEdit);
+        }
+    } else {
+        _partyIndex = partyIndex;
+        _isPartyEdit = _isPartyEdit || partyIndex != Player().userData.currentDeckNo;
+        if (_partyManager) {
+            _partyManager->EnableEditButton(_isPartyEdit);
+        }
     }
     _headerCallback = _isPartyEdit ? Callback<void()>(Bind(&PartyEditManager::PartyBackSetData)) : nullptr;
 }
@@ -527,7 +582,9 @@ void PartyEditManager::OnBackTop() {
     Sound().PlaySeCancel();
     // Leaving the deck page throws its copies away: a party changed and not saved is asked about first, so that
     // a back key pressed out of habit loses nothing.
-    if (_partyEditMode == TransitMode::Party_PartyManager && _partyManager && _partyManager->Comparison()) {
+    const bool onDeckPage =
+        _partyEditMode == TransitMode::Party_PartyManager || _partyEditMode == TransitMode::Party_AreaFightParty;
+    if (onDeckPage && DecksEdited()) {
         return AskLeaveUnsaved(Bind(&PartyEditManager::LeaveToTop), {});
     }
     LeaveToTop();

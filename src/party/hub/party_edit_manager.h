@@ -12,6 +12,7 @@
 namespace drevan {
 
 class AreaFightPartyData;
+class AreaFightPartyManager;
 class Camera;
 class CharaParam;
 class CharaParamBase;
@@ -24,6 +25,7 @@ class PartyLabo;
 class PartyLaboItems;
 class PartyBuildupTop;
 class PartyManager;
+class PartyManagerBase;
 class PartySellUnit;
 class CatalogList;
 class PartyPictureBook;
@@ -164,6 +166,16 @@ private:
     COMPONENT(PartyEditManager, PartyUnitPicker);
     void TransitTo(TransitMode mode);
     void SetPartyManagerCallback();
+    void SetAreaFightPartyCallback();
+    void SetDeckPageCallback(PartyManagerBase& page, void (PartyEditManager::*save)(bool),
+                             void (PartyEditManager::*other)());
+    /// The deck page of the present party mode: the story decks' or the area fight's.
+    Ref<PartyManagerBase> DeckPage() const;
+    /// Whether that page's copies differ from the saved decks.
+    bool DecksEdited() const;
+    /// Opens the other deck page, asking first when this one holds unsaved edits.
+    void SwitchDeckPage(void (PartyEditManager::*open)());
+    void SetPickedDeck(int partyId) override;
     /// The picker for `_selectPartyUnit`, on the deck that the page before it showed.
     void OpenPartyUnitList(TransitMode previous);
     void ShowPartyUnitList() override;
@@ -190,6 +202,7 @@ private:
 
     Ref<PartyTopManager> _topManager;
     Ref<PartyManager> _partyManager;
+    Ref<AreaFightPartyManager> _areaFightParty;
     Ref<PartyUnitCatalog> _unitCatalog;
     Ref<PartyBuildupTop> _partyBuildupTop;
     Ref<EquipBuildup> _equipBuildup;

@@ -1,6 +1,7 @@
 #include "api/response_code.h"
 #include "areafight/deck/area_fight_deck_call.h"
 #include "areafight/deck/area_fight_party_data.h"
+#include "areafight/lobby/deck/area_fight_party_manager.h"
 #include "data/text/localize.h"
 #include "home/footer/home_footer_manager.h"
 #include "party/hub/party_calls.h"
@@ -74,6 +75,9 @@ void PartyEditManager::RequestAreaFightPartySave(bool isPartyEditScene) {
             Player().SetAreaFightPartyData(response->areaFightDecks);
             AfterPartySave(isPartyEditScene ? TransitMode::Party_AreaFightParty : TransitMode::Party_PartyEditTop);
         }));
+    if (_areaFightParty) {
+        SetAreaFightPartyCallback();
+    }
 }
 
 void PartyEditManager::AfterPartySave(TransitMode next) {

@@ -20,8 +20,7 @@ void PartyUnitPicker::TransitPartyUnitList(SelectPartyUnit partyUnit, PartyMode 
     Sound().PlaySeOk();
     _partyMode = mode;
     _selectPartyUnit = partyUnit;
-    // TODO(areafight): its deck page claims the current mode, and then the slot names an area-fight deck.
-    _partyIndex = partyUnit._partyId;
+    SetPickedDeck(partyUnit._partyId);
     ShowPartyUnitList();
 }
 

@@ -27,6 +27,8 @@ protected:
     explicit PartyUnitPicker(PartyMode partyMode) : _partyMode(partyMode) {}
     /// Opens the catalogue on the slot recorded.
     virtual void ShowPartyUnitList() = 0;
+    /// Records which deck the slot belongs to; a hub with decks of two kinds tells them apart by the page in view.
+    virtual void SetPickedDeck(int partyId) { _partyIndex = partyId; }
 
 private:
     COMPONENT(PartyUnitPicker, UIBase);
