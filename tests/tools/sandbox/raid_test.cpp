@@ -124,6 +124,20 @@ TEST_F(RaidRoadTest, SoulsRunOutAndTheRaidsEndIsToldToAResumption) {
     EXPECT_TRUE(Ok("player/getraiddata", {{"raidId", kRaid}}).at("raid").empty());
 }
 
+TEST_F(RaidRoadTest, UnderTheUnlimitedSoulsBoostOfRaidsAFightSpendsNone) {
+    const int souls = Souls();
+    // The same bonus bought for PvP, or another raid boost, leaves the raid's cost as it is.
+    server.Command("boost pvp 43007 60");
+    server.Command("boost raid 43008 60");
+    Started(3);
+    EXPECT_EQ(Souls(), souls - 3);
+    server.Command("boost raid 43007 60");
+    for (int i = 0; i < 3; ++i) {
+        Started(3);
+    }
+    EXPECT_EQ(Souls(), souls - 3);
+}
+
 TEST_F(RaidRoadTest, AFightIsStartedByItsOwnTokenOnlyOnAQuestOfTheRaid) {
     EXPECT_EQ(
         Code(

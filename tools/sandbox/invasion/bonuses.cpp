@@ -2,6 +2,7 @@
 
 #include "sandbox/core/command.h"
 #include "sandbox/core/refusal.h"
+#include "sandbox/core/tables.h"
 #include "sandbox/invasion/war.h"
 
 #include <algorithm>
@@ -119,6 +120,18 @@ std::vector<int> BoostAbilities(const Account& account, int category) {
         }
     }
     return abilities;
+}
+
+bool HasOutGameBoost(const Account& account, int category, int outGameKind) {
+    constexpr int kOutGame = 8;
+    return std::ranges::any_of(BoostAbilities(account, category), [&](int id) {
+        const Json* ability = account.world().tables().Find("AbilityTable", id);
+        if (!ability || ability->value("kind", 0) != kOutGame) {
+            return false;
+        }
+        const Json args = ability->value("args", Json::array());
+        return !args.empty() && args[0] == outGameKind;
+    });
 }
 
 } // namespace drevan::sandbox

@@ -17,5 +17,7 @@ void AddBoostInUse(Account& account, int category, int ability, int shopId, int 
 bool IsBoostInUse(const Account& account, int shopId);
 /// The abilities of the player's boosts in use for that kind of content (4: dispatches).
 std::vector<int> BoostAbilities(const Account& account, int category);
+/// Whether one of those is a bonus outside battle of that kind (15: the fights of that content spend no souls).
+bool HasOutGameBoost(const Account& account, int category, int outGameKind);
 
 } // namespace drevan::sandbox

@@ -3,6 +3,7 @@
 #include "sandbox/core/chance.h"
 #include "sandbox/core/credentials.h"
 #include "sandbox/core/route.h"
+#include "sandbox/invasion/bonuses.h"
 #include "sandbox/invasion/souls.h"
 #include "sandbox/invasion/war.h"
 #include "sandbox/player/goods.h"
@@ -14,14 +15,19 @@
 
 #include <cctype>
 
-// A raid fight: a token, then the start, which spends the souls of its difficulty; the report, whose outcome only the
-// fight's hash can prove, takes the damage off the boss once; and the question whether a fight may be resumed.
+// A raid fight: a token, then the start, which spends the souls of its difficulty unless a boost waives them; the
+// report, whose outcome only the fight's hash can prove, takes the damage off the boss once; and the question whether a
+// fight may be resumed.
 namespace drevan::sandbox {
 namespace {
 
 namespace RaidCode {
 enum { BadToken = 1500, ShortOfSouls = 1501, NotOpen = 1502, NoSuchFight = 1503, NotOpenAnyMore = 1506 };
 }
+
+/// The boosts of raids, and the bonus among them under which a fight spends no souls.
+constexpr int kRaidBoosts = 3;
+constexpr int kSoulInfinity = 15;
 
 /// The fight that a player has started and not yet reported. It outlasts a login.
 struct RaidFight {
@@ -89,7 +95,9 @@ Json Sneak(Call& call) {
     Require(quest && quest->at("questGroup") == boss.raidId, Malformed, "the quest is not of that raid");
     Require(!IsUnitBoxFull(account), 1504);
     const Json& difficulty = Difficulty(call, quest->at("questIndex"));
-    SpendSouls(account, difficulty.at("spendPvPTicket"), RaidCode::ShortOfSouls);
+    if (!HasOutGameBoost(account, kRaidBoosts, kSoulInfinity)) {
+        SpendSouls(account, difficulty.at("spendPvPTicket"), RaidCode::ShortOfSouls);
+    }
 
     const RaidFight& fight = account.State<RaidFight>() = {.hash = NewSecret(),
                                                            .raidId = boss.raidId,
