@@ -1,6 +1,7 @@
 #include "data/save/save_data.h"
 #include "engine/render/texture.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/mesh_effects.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
@@ -85,6 +86,27 @@ TEST_F(UnitIcon, AUnitNeitherDispatchedNorCapturedHasAWhiteOutlineAndNoAreaText)
     icon->SetInvasionStatus();
     EXPECT_EQ(outline->color, kWhite);
     EXPECT_TRUE(icon->GetComponent<Button>()->enabled());
+}
+
+TEST_F(UnitIcon, TheWeaponBadgeIsMadeOnceFromItsTemplateAndHiddenOnRequest) {
+    RunToEnd(engine, IconAtlasManager::InitCharaIconCombiner());
+    const auto icon = IconAtlasManager::CreateHomeUnitIcon(nullptr)->GetComponent<HomeUnitIcon>();
+    icon->DisableWeaponIcon();
+    icon->UpdateWeaponIcon();
+    EXPECT_FALSE(icon->object().FindInTree("WeaponAttrIcon(Clone)")) << "no unit, no badge";
+
+    icon->SetData(std::make_shared<CharaParam>(std::make_shared<PlayerUnitInfo>(5, 1, 12)), false, false,
+                  IconMode::Catalog);
+    icon->UpdateWeaponIcon();
+    icon->UpdateWeaponIcon();
+    const Ref<SceneObject> badge = icon->object().FindInTree("WeaponAttrIcon(Clone)");
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->parent()->childCount(), 1);
+    EXPECT_TRUE(badge->active());
+    EXPECT_TRUE(badge->FindInTree("icon")->GetComponent<Image>()->sprite());
+
+    icon->DisableWeaponIcon();
+    EXPECT_FALSE(badge->active());
 }
 
 } // namespace

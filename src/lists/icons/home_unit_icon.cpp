@@ -11,9 +11,11 @@
 #include "lists/icons/unit_rank_text.h"
 #include "shell/player/player_data.h"
 #include "shell/util/objects.h"
+#include "shell/util/template_create.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_param_base.h"
 #include "units/params/chara_utill.h"
+#include "units/weapons/weapon_widgets.h"
 
 namespace drevan {
 
@@ -22,8 +24,8 @@ SCHEMA(HomeUnitIcon,
               _levelText, _levelIconImage, _rankText, _starObj, _newIconObj, _resonanceObj, _unwonObj, _setIconObj,
               _removeImage, _allResonanceImage, _mixAlertImage, _mixAlertReady, _selectAreaObj, _selectNumberText,
               _selectImageObj, _selectInvasionObj, _selectTeamObj, _invasionAreaObj, _captureObj, _disparchObj,
-              _invasionText, _invasionTextQutLine, _areaText, _weaponIcon, _weaponTypes, _blindColor),
-       HANDLERS(OnClick, OnLongPress));
+              _invasionText, _invasionTextQutLine, _areaText, _blindColor),
+       OPTIONAL_FIELDS(_weaponIconCreate), HANDLERS(OnClick, OnLongPress));
 
 namespace {
 

@@ -10,8 +10,10 @@ class CharaParamBase;
 class Image;
 class Outline;
 class RawImage;
+class TemplateCreate;
 class Text;
 class UnitRankText;
+class WeaponAttrIcon;
 
 /// A unit's face in its frame, with its level or sort value and its marks. Its layout is "lists/icons/unit_icon",
 /// which takes any size.
@@ -90,6 +92,8 @@ public:
     void SetNewObj(bool isActive) { _newIconObj->SetActive(isActive); }
     void SetResonance(bool isResonance) { _resonanceObj->SetActive(isResonance); }
     void UpdateMixAlert(MixAlertStatus type);
+    /// Makes the weapon badge from its template the first time it is wanted.
+    void CreateWeaponIcon();
     void UpdateWeaponIcon();
     void DisableWeaponIcon();
     void SetWeaponIconColor(Color color);
@@ -141,9 +145,8 @@ private:
     Ref<Text> _invasionText;
     Ref<Outline> _invasionTextQutLine;
     Ref<Text> _areaText;
-    /// The weapon's types, one picture each.
-    Ref<SceneObject> _weaponIcon;
-    std::vector<Ref<Image>> _weaponTypes;
+    Ref<TemplateCreate> _weaponIconCreate;
+    Ref<WeaponAttrIcon> _weaponIcon;
     Color _blindColor = kGray;
 
     Unit _data;

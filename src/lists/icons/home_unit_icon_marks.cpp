@@ -11,7 +11,9 @@
 #include "lists/icons/unit_rank_text.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/util/objects.h"
+#include "shell/util/template_create.h"
 #include "units/params/chara_param_base.h"
+#include "units/weapons/weapon_widgets.h"
 
 namespace drevan {
 
@@ -230,25 +232,32 @@ void HomeUnitIcon::UpdateMixAlert(MixAlertStatus type) {
     }
 }
 
+void HomeUnitIcon::CreateWeaponIcon() {
+    if (!_weaponIcon && _weaponIconCreate) {
+        _weaponIcon = _weaponIconCreate->Create()->GetComponentInTree<WeaponAttrIcon>();
+    }
+}
+
 void HomeUnitIcon::UpdateWeaponIcon() {
     if (!_data) {
         return;
     }
-    const auto sprites = IconArrayFolder::GetWeaponAttrImageIconSprite(_data->weapon.attrib());
-    _weaponIcon->SetActive(true);
-    for (size_t i = 0; i < _weaponTypes.size(); ++i) {
-        SafeActive(_weaponTypes[i], i < sprites.size());
-        _weaponTypes[i]->SetSprite(i < sprites.size() ? sprites[i] : nullptr);
+    CreateWeaponIcon();
+    if (_weaponIcon) {
+        _weaponIcon->object().SetActive(true);
+        _weaponIcon->SetData(*_data);
     }
 }
 
 void HomeUnitIcon::DisableWeaponIcon() {
-    _weaponIcon->SetActive(false);
+    if (_weaponIcon) {
+        _weaponIcon->object().SetActive(false);
+    }
 }
 
 void HomeUnitIcon::SetWeaponIconColor(Color color) {
-    for (const auto& picture : _weaponTypes) {
-        picture->SetColor(color);
+    if (_weaponIcon) {
+        _weaponIcon->SetColor(color);
     }
 }
 
