@@ -35,6 +35,7 @@ void StoryManager::StartStory(std::shared_ptr<StoryDataManager> data, std::share
     _loader = loader ? std::move(loader) : std::make_shared<StoryManagerLoadServer>();
     _endCallback = std::move(endCallback);
     _isFinish = false;
+    _isLoop = false;
     SetEventIndex(0);
     SetPlaying(false);
     UserInfoManager::SetActive(false);
@@ -49,19 +50,29 @@ Routine StoryManager::Create() {
     // This runs on the on-demand manager, so the page may go at any wait.
     const Ref<StoryManager> self = this;
     SceneHub().storyManager = nullptr;
-    if (!currentEvent()) {
-        ChangeScene();
-        co_return;
-    }
-    co_await StartRoutine(LoadTextureList());
-    if (self) {
-        co_await StartRoutine(LoadVoiceList());
+    if (!_storyData) {
+        co_await NextFrame();
     }
     if (!self) {
         co_return;
     }
+    co_await StartRoutine(LoadTextureList());
+    if (!self) {
+        co_return;
+    }
+    if (!_storyData || _storyData->_eventList.empty()) {
+        ChangeScene();
+        co_return;
+    }
+    co_await StartRoutine(LoadVoiceList());
+    if (!self) {
+        co_return;
+    }
     Show();
-    LoadEvent(_eventIndex);
+    if (currentEvent()) {
+        LoadEvent(_eventIndex);
+        _storyPart->Pause(true);
+    }
     if (IsPlayOverray()) {
         SetPlaying(true);
     } else {
@@ -71,18 +82,27 @@ Routine StoryManager::Create() {
 
 Routine StoryManager::LoadTextureList() {
     _textureList.clear();
-    std::vector<Routine> loads;
-    for (const auto& event : _storyData->_eventList) {
+    const auto data = _storyData;
+    const auto loader = _loader;
+    if (!data) {
+        co_return;
+    }
+    // In turn, so that a picture that cannot be had ends the loading: it and those after it show no texture.
+    for (const auto& event : data->_eventList) {
         for (const StoryImageData& image : event->_imageData) {
-            if (const std::string key = image.CreateTextureKey();
-                image.HasImage() && _textureList.try_emplace(key).second) {
-                loads.push_back(_loader->LoadTexture(image, Bind([this, key](std::shared_ptr<Texture> texture) {
-                                                         _textureList[key] = std::move(texture);
-                                                     })));
+            const std::string key = image.CreateTextureKey();
+            if (!image.HasImage() || _textureList.contains(key)) {
+                continue;
             }
+            std::shared_ptr<Texture> texture;
+            co_await loader->LoadTexture(image,
+                                         [&texture](std::shared_ptr<Texture> loaded) { texture = std::move(loaded); });
+            if (!texture) {
+                co_return;
+            }
+            _textureList[key] = std::move(texture);
         }
     }
-    co_await WhenAll(std::move(loads));
 }
 
 Routine StoryManager::LoadVoiceList() {
@@ -105,13 +125,15 @@ const StoryEventData* StoryManager::currentEvent() const {
 }
 
 void StoryManager::SetPlaying(bool playing) {
-    _isPlaying = playing;
+    _timeLineData.isPlaying = playing;
     _storyPart->Pause(!playing);
 }
 
 void StoryManager::LoadEvent(int index) {
     SetEventIndex(index);
-    _currentFrame = 0;
+    _timeLineData.currentFrame = 0;
+    _timeLineData.currentSubFrame = 0;
+    _timeLineData.endFrame = currentEvent()->_totalFrame;
     LoadImage(*currentEvent());
     _storyPart->SetData(*currentEvent(), Bind(&StoryManager::NextPart));
     UpdateFrame(0);
@@ -194,29 +216,39 @@ void StoryManager::Hide() {
 }
 
 void StoryManager::OnClickSkipButton() {
+    CreateDialog();
+}
+
+void StoryManager::CreateDialog() {
     if (_isFinish) {
         return;
     }
     SetPlaying(false);
     DialogManager::CreateDialog(DialogSizeType::S)
-        ->CreateYesNoDialog("", Localize("HO_STR_08"), Bind([this](int button) {
-                                if (button == ClickType::Yes) {
-                                    EndScene();
-                                } else {
-                                    SetPlaying(true);
-                                }
-                            }));
+        ->CreateYesNoDialog("", Localize("HO_STR_08"), Localize("HO_BTN_02"), Localize("HO_BTN_01"),
+                            Bind(&StoryManager::DialogCallBack), true);
+}
+
+void StoryManager::DialogCallBack(int index) {
+    if (index == int(ClickType::Yes)) {
+        EndScene();
+    } else if (index == int(ClickType::No)) {
+        SetPlaying(true);
+    }
 }
 
 void StoryManager::OnClickLogButton() {
-    if (!_logWindow || IsPlayOverray() || _isFinish) {
+    if (_isFinish) {
         return;
     }
     Sound().PlaySeOk();
+    // Without a log window the story stays paused until a skip is turned down.
     SetPlaying(false);
-    _mpb->TransitTo(TransitMode::Story_LogWindow);
-    _logWindow->Open();
-    _logWindow->SetData(*_storyData, _eventIndex, Bind(&StoryManager::SetPlaying, true));
+    if (_logWindow && !IsPlayOverray()) {
+        _mpb->TransitTo(TransitMode::Story_LogWindow);
+        _logWindow->Open();
+        _logWindow->SetData(*_storyData, _eventIndex, Bind(&StoryManager::SetPlaying, true));
+    }
 }
 
 bool StoryManager::isOnTransitMode(TransitMode mode) const {

@@ -47,10 +47,29 @@ public:
     void Open() override;
     void BackKeyClose() override;
 
+    /// The clock of the current event, in frames of 1/60 s.
+    struct timeLineData {
+        int currentFrame = 0;
+        /// The part of a frame not yet counted.
+        float currentSubFrame = 0;
+        int startFrame = 0;
+        int endFrame = 240;
+        /// Frames added for each 1/60 s.
+        float playSpeed = 1;
+        bool isPlaying = false;
+    };
+
     // The time line, for authoring tools (story_manager_frames.cpp).
 
     void SetEventIndex(int index);
-    void SetFrame(int frame) { _currentFrame = frame; }
+    void SetFrame(int frame) { _timeLineData.currentFrame = frame; }
+    /// A looping clock runs from the first frame to the last and round again; a story always starts without.
+    void SetLoop(bool isLoop) { _isLoop = isLoop; }
+    void SetPlaySpeed(float speed) { _timeLineData.playSpeed = speed; }
+    const timeLineData& timeLine() const { return _timeLineData; }
+    int totalFrame() const { return _timeLineData.endFrame; }
+    /// Moves the clock on by that many frames, wrapping or stopping at the end.
+    void AddFrame(float addFrame);
     /// Shows that frame of the current event and fires its triggers, each once.
     void UpdateFrame(float time);
     /// An object's present look as the value of a curve.
@@ -68,6 +87,8 @@ private:
     void LoadEvent(int index);
     void LoadImage(const StoryEventData& event);
     void NextPart();
+    void CreateDialog();
+    void DialogCallBack(int index);
     void EndScene();
     void ChangeScene();
 
@@ -99,11 +120,11 @@ private:
     std::vector<std::string> _voiceList;
 
     int _eventIndex = 0;
-    int _currentFrame = 0;
+    timeLineData _timeLineData;
     float _soundFrame = DEFAULT_SOUND_FRAME;
     /// Seconds not yet turned into frames.
-    float _unspentTime = 0;
-    bool _isPlaying = false;
+    float deltaTime = 0;
+    bool _isLoop = false;
     bool _isFinish = false;
 };
 

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "assets/sound/sound_manager.h"
 #include "engine/render/material.h"
 #include "engine/scene/ui_rect.h"
@@ -40,13 +42,32 @@ void StoryManager::SetEventIndex(int index) {
 }
 
 void StoryManager::UpdateTime() {
-    if (!_isPlaying || !currentEvent()) {
+    if (!_timeLineData.isPlaying || !_storyData) {
         return;
     }
-    for (_unspentTime += Clock::delta(); _unspentTime > kFrameSeconds; _unspentTime -= kFrameSeconds) {
-        _currentFrame = Clamp(_currentFrame + 1, 0, std::max(currentEvent()->_totalFrame, 0));
-        UpdateFrame(float(_currentFrame));
+    // Strictly more than a frame: a frame of exactly 1/60 s counts on the next one.
+    for (deltaTime += Clock::delta(); deltaTime > kFrameSeconds; deltaTime -= kFrameSeconds) {
+        AddFrame(_timeLineData.playSpeed);
+        UpdateFrame(float(_timeLineData.currentFrame));
     }
+}
+
+void StoryManager::AddFrame(float addFrame) {
+    timeLineData& clock = _timeLineData;
+    clock.currentSubFrame += addFrame;
+    const float whole = std::floor(clock.currentSubFrame);
+    clock.currentFrame += int(whole);
+    clock.currentSubFrame -= whole;
+    if (clock.endFrame < 1) {
+        clock.currentFrame = clock.startFrame;
+        return;
+    }
+    int offset = clock.currentFrame - clock.startFrame;
+    if (_isLoop) {
+        const int length = clock.endFrame - clock.startFrame + 1;
+        offset -= int(std::floor(float(offset) / float(length))) * length;
+    }
+    clock.currentFrame = Clamp(offset + clock.startFrame, clock.startFrame, clock.endFrame);
 }
 
 void StoryManager::UpdateFrame(float time) {
