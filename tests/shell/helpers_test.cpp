@@ -82,6 +82,7 @@ TEST(Helpers, EnumerationsParseAndStepRound) {
 
 TEST(Hyphenation, KeepsClosingMarksOffTheStartOfALine) {
     EXPECT_EQ(HyphenationJpn::GetFormatedText("あ\n」。い\n"), "あ」\n。い\n");
+    EXPECT_EQ(HyphenationJpn::GetFormatedText("」あ\r\n。い\r\n「う"), "」あ。\r\nい\r\n「う");
     EXPECT_THAT(HyphenateJpnExp::GetWordList("日本語abc。"), ElementsAre("日", "本", "語abc。"));
     const auto byBytes = [](const std::string& word) { return float(word.size()); };
     EXPECT_EQ(HyphenateJpnExp::Wrap("あいう。\nえ", 9, byBytes), "あい\nう。\nえ");

@@ -52,8 +52,13 @@ std::string HyphenationJpn::GetFormatedText(std::string_view message) {
     const std::u32string characters = DecodeUtf8(message);
     std::u32string result;
     for (size_t i = 0; i < characters.size(); ++i) {
-        const bool pulledUp = i > 0 && characters[i - 1] == U'\n' && IsIn(HYP_FRONT, characters[i]);
-        result.insert(result.size() - (pulledUp ? 1 : 0), 1, characters[i]);
+        if (i == 0 || characters[i - 1] != U'\n' || !IsIn(HYP_FRONT, characters[i])) {
+            result += characters[i];
+            continue;
+        }
+        // Texts from the string table end their lines with "\r\n": the mark goes before both.
+        const size_t lineEnd = result.size() - (result.ends_with(U"\r\n") ? 2 : 1);
+        result.insert(lineEnd, 1, characters[i]);
     }
     return EncodeUtf8(result);
 }

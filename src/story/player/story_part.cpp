@@ -2,6 +2,7 @@
 
 #include "engine/core/utf8.h"
 #include "engine/ui/text.h"
+#include "shell/util/hyphenation.h"
 #include "story/player/story_data.h"
 
 namespace drevan {
@@ -30,7 +31,14 @@ std::string StoryPart::RevealedText(std::u32string_view message, int revealed) {
 
 void StoryPart::SetData(const StoryEventData& data, Callback<void()> nextCallBack) {
     _finishPartCallback = std::move(nextCallBack);
-    _dataText = DecodeUtf8(data._textData.getText());
+    // A message's written line breaks keep Japanese closing marks off the start of a line; the label's own wrapping
+    // keeps the same rules where it breaks a line itself.
+    const std::string message = data._textData.getText();
+    const Ref<HyphenationJpn> hyphenation = _partText->GetComponent<HyphenationJpn>();
+    if (hyphenation) {
+        hyphenation->SetText(message);
+    }
+    _dataText = DecodeUtf8(hyphenation ? HyphenationJpn::GetFormatedText(message) : message);
     _speed = data._textData._speed;
     _partIndex = -1;
     _clickFlg = false;
