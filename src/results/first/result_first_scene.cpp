@@ -33,6 +33,7 @@
 #include "raid/raid_data_info.h"
 #include "results/bonus/result_bonus_text.h"
 #include "results/dialogs/result_total_damage_dialog.h"
+#include "results/first/result_growth.h"
 #include "results/first/result_party_unit.h"
 #include "results/header/result_invasion_header.h"
 #include "results/rewards/result_scene.h"
@@ -63,6 +64,21 @@
 #include "units/params/chara_utill.h"
 
 namespace drevan {
+
+namespace {
+
+/// The rank that a report gives the player, when it says one.
+template <class Player>
+std::optional<int> ReportedRank(const Player& player) {
+    return player.rank;
+}
+
+template <class Player>
+std::optional<int> ReportedRank(const std::optional<Player>& player) {
+    return player ? std::optional(player->rank) : std::nullopt;
+}
+
+} // namespace
 
 SCHEMA(ResultFirstScene,
        FIELDS(_contentRectTransform, _bottomButton, _rewardRoot, _rewardGold, _rewardExp, _rewardUnitExp,
@@ -210,7 +226,7 @@ void ResultFirstScene::FillResultData(const Response& response, int gainUserExpe
     _resultData.gainUserExperience = gainUserExperience;
     _resultData.gainUnitExperience = gainUnitExperience;
     _resultData.gainInvasionPoint = response.gainInvasionPoint;
-    _resultData.playerRank = response.player.rank;
+    _resultData.playerRank = ReportedRank(response.player).value_or(PlayerRankGrowth().level);
     _resultData.unitBonusResult = response.unitBonusResult;
     _resultData.campaignList = response.campaignActiveList;
     _resultData.applyItemEffects = response.applyItemEffects;

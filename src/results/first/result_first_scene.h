@@ -8,6 +8,8 @@
 
 namespace drevan {
 
+struct Growth;
+
 class AffiliationGauge;
 class AllAlphaAnimation;
 class PositionAnimation;
@@ -108,6 +110,8 @@ private:
     Progress UpdateExp();
     void NextCount();
     void SkipCountUpRewardExp();
+    /// Where the gain takes the player's rank by the rank table, from the figures before the battle.
+    Growth PlayerRankGrowth() const;
     void ShowNextRank(int rest, int max);
     Routine PlayRankUpAnimation();
     Ref<Camera> EffectCamera() const;

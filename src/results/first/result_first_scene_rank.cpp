@@ -131,12 +131,16 @@ void ResultFirstScene::NextCount() {
     _countUpRewardExpNext->CountStart(max, std::max(max - end, 0), -kLaterRankStep, kCountInterval, {}, "{0}", false);
 }
 
+Growth ResultFirstScene::PlayerRankGrowth() const {
+    return GrowPlayerRank(_beforePlayerRank, _beforePlayerRankExp, _resultData.gainUserExperience,
+                          [](int rank) -> std::optional<int> {
+                              const auto info = MasterDataHub().masterDataHolder->GetUserRankInfo(rank);
+                              return info ? std::optional(info->exp) : std::nullopt;
+                          });
+}
+
 void ResultFirstScene::SkipCountUpRewardExp() {
-    const Growth growth = GrowPlayerRank(_beforePlayerRank, _beforePlayerRankExp, _resultData.gainUserExperience,
-                                         [](int rank) -> std::optional<int> {
-                                             const auto info = MasterDataHub().masterDataHolder->GetUserRankInfo(rank);
-                                             return info ? std::optional(info->exp) : std::nullopt;
-                                         });
+    const Growth growth = PlayerRankGrowth();
     _currentPlayerRank = growth.level;
     _playerRankText->SetText(std::to_string(growth.level));
     _countUpRewardExp->Skip();

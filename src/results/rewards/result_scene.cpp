@@ -444,12 +444,14 @@ void ResultScene::UpdateUserData() {
         return;
     }
     const Response_quest_clear& clear = *_clearData;
-    UserData& user = Player().userData;
-    user.rank = clear.player.rank;
-    user.experience = clear.player.experience;
-    user.jewel = clear.player.jewel;
-    user.coin = clear.player.coin;
-    user.friendPoint = clear.player.friendPoint;
+    if (clear.player) {
+        UserData& user = Player().userData;
+        user.rank = clear.player->rank;
+        user.experience = clear.player->experience;
+        user.jewel = clear.player->jewel;
+        user.coin = clear.player->coin;
+        user.friendPoint = clear.player->friendPoint;
+    }
     Player().SetUnitList(clear.units);
     Player().SetItemList(clear.items);
     if (clear.quests) {

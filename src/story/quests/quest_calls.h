@@ -167,7 +167,8 @@ struct Response_quest_clear : QvApiResponseBase {
     std::vector<CclearQuestTrophies> clearQuestTrophies;
     std::vector<SeverItemData> dropUnits;
     std::vector<SeverItemData> dropItems;
-    Cplayer player;
+    /// Absent when the server leaves it out: the player's own figures then stand as they were.
+    std::optional<Cplayer> player;
     ServerUnitList units;
     std::vector<userAttachmentData> attachments;
     ServerItemList items;
