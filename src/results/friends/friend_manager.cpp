@@ -455,10 +455,16 @@ void FriendManager::RequestFriendSearch(int64_t userId) {
     AfterLogin(Bind([this, userId] {
         QvApi::Call_friend_search(Request_friend_search(userId),
                                   Bind([this](bool success, std::shared_ptr<Response_friend_search> response) {
-                                      if (success && response->friendData) {
-                                          _selectFriend = response->friendData;
-                                          ChangeMode(Friend_FriendDetail, false);
+                                      if (!success) {
+                                          return;
                                       }
+                                      // An answer that names nobody is told as the server tells an unknown id.
+                                      if (!response->friendData) {
+                                          OpenNotice("ER_TXT_008");
+                                          return;
+                                      }
+                                      _selectFriend = response->friendData;
+                                      ChangeMode(Friend_FriendDetail, false);
                                   }));
     }));
 }
