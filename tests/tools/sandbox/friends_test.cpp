@@ -45,5 +45,21 @@ TEST_F(FriendsTest, AcceptRejectAndRemoveChangeBothPlayers) {
     EXPECT_EQ(Code("friend/cancel", With(asked)), 406);
 }
 
+TEST_F(FriendsTest, TheControlMakesANewPlayerAskEachTime) {
+    SignIn("ranked");
+    const std::int64_t first = std::stoll(server.Command("friend-request"));
+    const std::int64_t second = std::stoll(server.Command("friend-request"));
+    EXPECT_NE(first, second);
+    const Json received = Ok("friend/getlist").at("receiveFriends");
+    ASSERT_EQ(received.size(), 3u);
+    for (const std::int64_t id : {first, second}) {
+        EXPECT_TRUE(std::ranges::any_of(received, [&](const Json& asker) {
+            return asker.at("userId") == id && asker.at("leaderUnit").is_object();
+        })) << id;
+    }
+    EXPECT_EQ(Ok("friend/reject", With(first)).at("receiveFriends").size(), 2u);
+    EXPECT_EQ(Ok("friend/accept", With(second)).at("friends").size(), 4u);
+}
+
 } // namespace
 } // namespace drevan::sandbox

@@ -213,14 +213,23 @@ const AccountShare ranked("ranked", [](Account& account) {
     Ask(account, Neighbour(world, "Quill Aren", 31, 1, 12));
 });
 
+/// Without an id, a new player of the city asks, one of a few in turn; the reply is the asker's id.
 std::string AskCommand(World& world, Words& words) {
-    Account* from = world.FindAccount(std::stoll(words.Next()));
+    Account& to = CurrentAccount(world);
+    Account* from = nullptr;
+    if (words.empty()) {
+        static constexpr const char* names[] = {"Sela Brun", "Oren Pask", "Lio Thorne", "Marta Quell"};
+        const std::size_t turn = BookOf(to).received.size();
+        from = &Neighbour(world, names[turn % std::size(names)], 8 + int(turn % 20), 3, turn + 2);
+    } else {
+        from = world.FindAccount(std::stoll(words.Next()));
+    }
     Require(from != nullptr, Failure, "no such player");
-    Ask(*from, CurrentAccount(world));
-    return "";
+    Ask(*from, to);
+    return std::to_string(from->id);
 }
 
-const Command ask("friend-request FROMID", "that player asks the account to be friends", AskCommand);
+const Command ask("friend-request [FROMID]", "that player, or a new one, asks the account to be friends", AskCommand);
 
 } // namespace
 } // namespace drevan::sandbox
