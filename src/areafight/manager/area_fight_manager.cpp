@@ -352,23 +352,24 @@ State AreaFightManager::OnEnterAppearMap() {
 }
 
 State AreaFightManager::OnUpdateAppearMap() {
-    switch (_stateMachine.CurrentIndex()) {
-    case 0:
+    using Step = MapAppearState;
+    switch (SubStep<Step>()) {
+    case Step::Wait:
         if (_stateMachine.CurrentFrame() >= 90) {
             _screen->PlaySe(SE_BAT_36);
-            _stateMachine.SetIndex(1);
+            SetSubStep(Step::MapAnim);
         }
         break;
-    case 1:
-        _stateMachine.SetIndex(2);
+    case Step::MapAnim:
+        SetSubStep(Step::TextAnim);
         _screen->PlayOpening([this] {
             if (GetState() == State::AppearMap) {
-                _stateMachine.SetIndex(3);
+                SetSubStep(Step::Popup);
             }
         });
         break;
-    case 3: return State::GroupSwitch;
-    default: break;
+    case Step::Popup: return State::GroupSwitch;
+    case Step::TextAnim: break;
     }
     return State::AppearMap;
 }
@@ -387,49 +388,51 @@ State AreaFightManager::OnEnterGameStart() {
     const Legion* enemy = GetLeader(1);
     const bool human = enemy && enemy->Kind() == UnitKind::Investigator;
     _screen->PlayBgm(human ? BGM_AREAFIGHT_HUMAN : BGM_AREAFIGHT_DREVAN);
-    _stateMachine.SetIndex(1);
+    SetSubStep(BattleStartState::StartOutBriefing);
     return State::GameStart;
 }
 
 State AreaFightManager::OnUpdateGameStart() {
-    switch (_stateMachine.CurrentIndex()) {
-    case 1:
+    using Step = BattleStartState;
+    switch (SubStep<Step>()) {
+    case Step::StartOutBriefing:
         _stateMachine.ResetFrame();
         _screen->PlaySe(SE_BAT_54);
         _screen->HideBriefing();
-        _stateMachine.SetIndex(2);
+        SetSubStep(Step::WaitBriefing);
         break;
-    case 2:
+    case Step::WaitBriefing:
         if (_stateMachine.CurrentFrame() >= 30) {
-            _stateMachine.SetIndex(4);
+            SetSubStep(Step::SupportAnim);
         }
         break;
-    case 4:
+    case Step::SupportAnim:
         if (_screen->StartSupportersSwings()) {
             _screen->PlaySe(SE_BAT_42);
-            _stateMachine.SetIndex(5);
+            SetSubStep(Step::WaitSupportAnim);
         } else {
-            _stateMachine.SetIndex(7);
+            SetSubStep(Step::Sync);
         }
         break;
-    case 5:
+    case Step::WaitSupportAnim:
         if (!_screen->UpdateSupportersSwings()) {
-            _stateMachine.SetIndex(6, true);
+            SetSubStep(Step::WaitSupportEff, true);
             _screen->PlaySe(SE_BAT_29);
         }
         break;
-    case 6:
+    case Step::WaitSupportEff:
         if (_stateMachine.CurrentFrame() >= 20) {
-            _stateMachine.SetIndex(7);
+            SetSubStep(Step::Sync);
         }
         break;
-    case 7: _stateMachine.SetIndex(8); break;
-    case 8:
+    case Step::Sync: SetSubStep(Step::AllFinish); break;
+    case Step::AllFinish:
         if (const Legion* leader = GetLeader(0)) {
             leader->PlayVoice(int(VoiceCueId::start));
         }
         return State::GameMain;
-    default: break;
+    case Step::None:
+    case Step::TextAnim: break;
     }
     return State::GameStart;
 }
@@ -515,15 +518,15 @@ State AreaFightManager::OnEnterWin() {
     }
     if (_lastAttacker) {
         _lastAttacker->PlayVoice(int(VoiceCueId::win));
-        _screen->PlayWin(*_lastAttacker, [this] { _stateMachine.SetIndex(1); });
+        _screen->PlayWin(*_lastAttacker, [this] { SetSubStep(WinState::Finish); });
     } else {
-        _stateMachine.SetIndex(1);
+        SetSubStep(WinState::Finish);
     }
     return State::Win;
 }
 
 State AreaFightManager::OnUpdateWin() {
-    if (_stateMachine.CurrentIndex() == 1) {
+    if (SubStep<WinState>() == WinState::Finish) {
         GameEndProcess(SceneNames::Result);
         return State::None;
     }
@@ -536,24 +539,25 @@ State AreaFightManager::OnEnterGameOver() {
 }
 
 State AreaFightManager::OnUpdateGameOver() {
-    switch (_stateMachine.CurrentIndex()) {
-    case 0:
+    using Step = LoseState;
+    switch (SubStep<Step>()) {
+    case Step::PlayLose:
         if (!_charaManager->FixedUpdateDeadDispLegions()) {
-            _stateMachine.SetIndex(1);
+            SetSubStep(Step::WaitAnim);
             _screen->PlayLose([this] {
                 if (GetState() == State::GameOver) {
-                    _stateMachine.SetIndex(_isGiveUp ? 3 : 2, true);
+                    SetSubStep(_isGiveUp ? Step::Finish : Step::WaitTips, true);
                 }
             });
         }
         break;
-    case 2:
+    case Step::WaitTips:
         if (_stateMachine.CurrentFrame() >= 180) {
-            _stateMachine.SetIndex(3);
+            SetSubStep(Step::Finish);
         }
         break;
-    case 3: GameEndProcess(_isGiveUp ? SceneNames::Home : SceneNames::Result); break;
-    default: break;
+    case Step::Finish: GameEndProcess(_isGiveUp ? SceneNames::Home : SceneNames::Result); break;
+    case Step::WaitAnim: break;
     }
     return State::GameOver;
 }
@@ -561,14 +565,14 @@ State AreaFightManager::OnUpdateGameOver() {
 State AreaFightManager::OnEnterTimeOut() {
     _screen->PlayTimeOver([this] {
         if (GetState() == State::TimeOut) {
-            _stateMachine.SetIndex(1);
+            SetSubStep(TimeOutState::Finish);
         }
     });
     return State::TimeOut;
 }
 
 State AreaFightManager::OnUpdateTimeOut() {
-    if (_stateMachine.CurrentIndex() != 1) {
+    if (SubStep<TimeOutState>() != TimeOutState::Finish) {
         return State::TimeOut;
     }
     return IsSatisfiedTimeOverClear() ? State::AllClear : State::GameOver;

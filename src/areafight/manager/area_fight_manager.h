@@ -77,6 +77,13 @@ public:
     NESTED_ENUM(GameSpeedMode, Speedx1, Speedx2, Speedx4, Max);
     NESTED_ENUM(PacketType, None, InvokeSkill);
     NESTED_ENUM(WinLose, Lose, Win);
+    // The steps inside the states that play out over several fixed steps.
+    NESTED_ENUM(MapAppearState, Wait, MapAnim, TextAnim, Popup);
+    NESTED_ENUM(BattleStartState, None, StartOutBriefing, WaitBriefing, TextAnim, SupportAnim, WaitSupportAnim,
+                WaitSupportEff, Sync, AllFinish);
+    NESTED_ENUM(WinState, Waiting, Finish);
+    NESTED_ENUM(LoseState, PlayLose, WaitAnim, WaitTips, Finish);
+    NESTED_ENUM(TimeOutState, Wait, Finish);
 
     /// Ticks in a fixed step, by `GameSpeedMode`.
     static constexpr std::array GameSpeed = {1, 2, 4};
@@ -242,6 +249,15 @@ private:
     void OnUpdateDead(bool isMyPlayer);
     void GameEndProcess(SceneNames::Scene transitScene);
     State CheckDeath() const;
+    /// The current state's step, which the state machine keeps as its index.
+    template <class Step>
+    Step SubStep() const {
+        return Step(_stateMachine.CurrentIndex());
+    }
+    template <class Step>
+    void SetSubStep(Step step, bool resetFrame = false) {
+        _stateMachine.SetIndex(int(step), resetFrame);
+    }
 
     State OnEnterAppearMap();
     State OnUpdateAppearMap();
