@@ -11,8 +11,8 @@ SCHEMA(MapGrid, FIELDS(m_BaseMaterial, m_MapGrid));
 void MapGrid::SetDefaultGridShader() {
     SetGridShader(m_BaseMaterial);
     if (m_BaseMaterial) {
-        m_BaseMaterial->Set("DivX", float(Global::Map::NUM_MAPCHIP_X));
-        m_BaseMaterial->Set("DivY", float(Global::Map::NUM_MAPCHIP_Y));
+        m_BaseMaterial->SetInt("DivX", Global::Map::NUM_MAPCHIP_X);
+        m_BaseMaterial->SetInt("DivY", Global::Map::NUM_MAPCHIP_Y);
     }
 }
 

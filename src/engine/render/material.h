@@ -41,6 +41,9 @@ public:
     void Set(std::string_view property, Vec4 value);
     void Set(std::string_view property, float value) { Set(property, Vec4(value, 0, 0, 0)); }
     void Set(std::string_view property, Color value) { Set(property, Vec4(value.r, value.g, value.b, value.a)); }
+    /// An integer property, such as a count of divisions. It shares the store of numbers, exact to 2^24.
+    void SetInt(std::string_view property, int value) { Set(property, float(value)); }
+    int integer(std::string_view property) const { return ToInt(number(property)); }
     /// The main colour, "_Color".
     void SetColor(Color value) { Set("_Color", value); }
 
