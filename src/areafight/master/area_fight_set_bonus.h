@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/master/base_info.h"
-#include "ui/pages/comp_type.h"
+#include "shell/comp_type.h"
 #include "units/enums/unit_attribute.h"
 
 namespace drevan {

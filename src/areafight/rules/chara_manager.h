@@ -1,7 +1,7 @@
 #pragma once
 
 #include "areafight/rules/legion.h"
-#include "ui/pages/comp_type.h"
+#include "shell/comp_type.h"
 
 namespace drevan::AreaFight {
 

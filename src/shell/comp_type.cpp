@@ -1,4 +1,4 @@
-#include "ui/pages/comp_type.h"
+#include "shell/comp_type.h"
 
 #include "engine/core/log.h"
 
