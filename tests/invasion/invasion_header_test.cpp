@@ -92,7 +92,7 @@ TEST_F(InvasionHeaderTest, ThePreparationNoticeReadsAsOneSentence) {
     ASSERT_TRUE(Shown("preparation"));
     const std::string release = Invasion().GetNextInvSchedule().GetReleaseRemainingDate();
     ASSERT_FALSE(release.empty());
-    EXPECT_EQ(TextOf(header->object(), "preparationValue"), "Next invasion in " + release);
+    EXPECT_EQ(TextOf(header->object(), "preparationValue"), "Next invasion: " + release);
 }
 
 TEST_F(InvasionHeaderTest, ThePanelShowsThePeriodAndTheSidesStanding) {

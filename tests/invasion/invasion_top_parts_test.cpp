@@ -144,6 +144,55 @@ TEST_F(InvasionTopParts, TheJoinPageStandsWithoutTheWholeCity) {
     EXPECT_TRUE(join->UpdateButtonImage(InvasionSide::Human));
 }
 
+TEST_F(InvasionTopParts, TheJoinPageShowsTheSideThePlayerHasOrIsGivenAndAlwaysHasAWayOn) {
+    struct Case {
+        InvasionStatus status;
+        InvasionSide side;
+        bool checkScreen;
+        const char* line;
+        std::string information;
+    };
+    const std::string drevan = Localize("HO_INV_COM_14"), pelm = Localize("HO_INV_COM_15");
+    const Case cases[] = {
+        {InvasionStatus::Preparation, InvasionSide::None, false, "hintLine", Localize("HO_INV_JOI_06", drevan)},
+        {InvasionStatus::Preparation, InvasionSide::Human, true, "checkLine", Localize("HO_INV_JOI_13", pelm)},
+        {InvasionStatus::Enable, InvasionSide::Human, true, "checkLine", Localize("HO_INV_JOI_13", pelm)},
+        // Nobody is without a side at a running event: the side the city names for them is theirs.
+        {InvasionStatus::Enable, InvasionSide::None, true, "checkLine", Localize("HO_INV_JOI_13", drevan)},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(int(each.status) * 10 + int(each.side));
+        state.invasionSchedule.front().status = each.status;
+        state.user.forceType = each.side;
+        state.joinLimit = {InvasionSide::Drevan};
+        Apply();
+        const Ref<InvasionJoin> join = Make<InvasionJoin>("invasion/join/join");
+        join->Initialize(InvasionHub().invasionInfo, {});
+        int continued = 0;
+        join->SetOpenSetting([&] { ++continued; });
+        const Ref<SceneObject> page = join->object();
+        EXPECT_EQ(page->FindInTree("checkScreen")->active(), each.checkScreen);
+        EXPECT_EQ(page->FindInTree("selectScreen")->active(), !each.checkScreen);
+        EXPECT_EQ(TextOf(page, "information"), each.information);
+        if (each.checkScreen) {
+            const bool running = each.status == InvasionStatus::Enable;
+            EXPECT_FALSE(TextOf(page, "checkLine").empty());
+            EXPECT_EQ(page->FindInTree("start")->active(), running);
+            EXPECT_EQ(page->FindInTree("close")->active(), !running);
+            if (running) {
+                EXPECT_EQ(TextOf(page, "checkLine"), Localize("HO_INV_JOI_14"));
+            }
+        } else {
+            EXPECT_EQ(TextOf(page, "hintLine"), Localize("HO_INV_JOI_12"));
+        }
+        EXPECT_EQ(continued, 0);
+        // No voice was loaded here: the page goes on at once, and only once a tap.
+        join->OnClickCheck();
+        EXPECT_EQ(continued, 1);
+        Destroy(page);
+    }
+}
+
 TEST_F(InvasionTopParts, OnlyAVoiceThatTheManifestListsIsFetched) {
     const std::pair<const char*, bool> cases[] = {
         {"vo_high", true}, {"../vo_high", false}, {"vo_high/../../x", false}, {"nowhere", false}, {"", false}};

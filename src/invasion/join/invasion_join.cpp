@@ -2,18 +2,38 @@
 
 #include "assets/archive/asset_bundle_manager.h"
 #include "assets/archive/manifest.h"
+#include "assets/loaders/banner_utill.h"
 #include "assets/sound/sound_manager.h"
+#include "data/text/localize.h"
+#include "engine/archives/object_template.h"
+#include "engine/archives/resources.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
 #include "invasion/map/map_ui.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/top/affiliation_gauge.h"
+#include "invasion/windows/base_invasion_window.h"
 #include "invasion/windows/invasion_contents.h"
+#include "shell/game_manager.h"
+#include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_loaders.h"
+#include "shell/shared_objects_managers.h"
+#include "title/guides/description_manager.h"
 
 namespace drevan {
 
-SCHEMA(InvasionJoin, FIELDS(mapUI, gauge, drevanImage, humanImage), OPTIONAL_FIELDS(bannerImage));
+SCHEMA(InvasionJoin,
+       FIELDS(mapUI, gauge, drevanImage, humanImage, nextButton, informationText, selectUIObj, checkUIObj,
+              checkScreenText, joinLScreenText, joinSScreenText, checkJoinText, checkJoinForceText, checkStartButton,
+              checkStartButtonText, checkCloseButton, checkCloseButtonText, checkScreenObj, checkTypeBg),
+       OPTIONAL_FIELDS(bannerImage, backButton, forceSpriteDrevan, forceSpriteHuman, openingRoot),
+       HANDLERS(OnClickDrevanButton, OnClickHumanButton, OnClickStart, OnClickCheck, OnClickBack, OnClickDescription));
+SCHEMA(JoinDialog, FIELDS(basicWindow, checkJoinText, checkJoinForceText, infoText),
+       OPTIONAL_FIELDS(affiliationBG, forceSpriteDrevan, forceSpriteHuman));
+SCHEMA(InvasionOpeningAnimController, HANDLERS(PlaySe));
 
 namespace {
 
@@ -88,6 +108,185 @@ void InvasionJoin::UpdateDisp() {
     UpdateButtonImage(affiliation);
 }
 
+std::string InvasionJoin::SideName(Affiliation side) {
+    return Localize(side == Affiliation::Drevan ? "HO_INV_COM_14" : "HO_INV_COM_15");
+}
+
+void InvasionJoin::SetOpenSetting(Callback<void()> callback) {
+    callbackJoin = std::move(callback);
+    affiliation = Affiliation::None;
+    const bool preparation = invasionInfo->IsPreparation();
+    const bool joined = !invasionInfo->IsNonAffiliation();
+    const Affiliation shown = joined ? invasionInfo->GetAffiliation() : invasionInfo->joinlimit;
+    UpdateButtonImage(shown);
+    if (shown == Affiliation::Human && forceSpriteHuman) {
+        checkTypeBg->SetSprite(forceSpriteHuman);
+    } else if (shown == Affiliation::Drevan && forceSpriteDrevan) {
+        checkTypeBg->SetSprite(forceSpriteDrevan);
+    }
+    if (preparation && !joined) {
+        SetObjActive(false, true);
+        joinLScreenText->SetText(GetDateText());
+        joinSScreenText->SetText(Localize("HO_INV_JOI_12"));
+        informationText->SetText(GetInformationText(shown, false));
+    } else {
+        // A running event holds no player without a side: the server has assigned the one it names as their
+        // limit, so the page shows that side as theirs. Running the join step here and applying these settings
+        // again would only meet the same model, for ever.
+        SetObjActive(true, preparation);
+        checkScreenText->SetText(preparation ? GetDateText() : Localize("HO_INV_JOI_14"));
+        SetCheckJoinForceText(shown);
+        informationText->SetText(GetInformationText(shown, true));
+    }
+    UpdateButtonImage(shown);
+    UpdateDisp();
+}
+
+void InvasionJoin::Open() {
+    Super::Open();
+    SetButtonState(!invasionInfo->IsPreparation());
+    PlayOpening();
+    Sound().PlayBgm(invasionInfo->GetBgmId());
+}
+
+void InvasionJoin::Close() {
+    Super::Close();
+    if (invasionInfo && ManagerHub().bannerUtill) {
+        ManagerHub().bannerUtill->Unload(invasionInfo->eventBannerUrl);
+    }
+    UnloadVoiceList();
+}
+
+void InvasionJoin::BackKeyClose() {
+    Super::BackKeyClose();
+    OnClickCheck();
+}
+
+void InvasionJoin::OnFrame() {
+    Super::OnFrame();
+    soundController.Update();
+}
+
+void InvasionJoin::SetButtonState(bool isMustSelect) {
+    if (backButton) {
+        backButton->object().SetActive(!isMustSelect);
+    }
+}
+
+void InvasionJoin::PlayOpening() {
+    GameManager::Instance().SetEventSystem(false);
+    InvasionOpeningAnimController::Play(openingRoot ? openingRoot : Ref<SceneObject>(&object()),
+                                        [] { GameManager::Instance().SetEventSystem(true); });
+}
+
+void InvasionJoin::OnClickSideButton(Affiliation side) {
+    if (!UpdateButtonImage(side)) {
+        return;
+    }
+    PlayVoice(side);
+    informationText->SetText(Localize("HO_INV_JOI_06", SideName(side)));
+}
+
+void InvasionJoin::PlayVoice(Affiliation side) {
+    StopVoice({side});
+    PlayVoice(side, VoiceCueId::shift, {});
+}
+
+void InvasionJoin::StopVoice(std::initializer_list<Affiliation> white) {
+    for (const auto& [side, cueSheet] : voiceTable) {
+        if (std::ranges::find(white, side) == white.end()) {
+            Sound().StopVoice(cueSheet, int(side) + ChannelInvasionJoinId);
+        }
+    }
+}
+
+void InvasionJoin::PlayVoice(Affiliation side, VoiceCueId voice, Callback<void()> callback) {
+    const auto found = voiceTable.find(side);
+    if (found == voiceTable.end()) {
+        if (callback) {
+            callback();
+        }
+        return;
+    }
+    Playback playback = Sound().PlayVoice(found->second, voice, int(side) + ChannelInvasionJoinId);
+    if (callback) {
+        soundController = SoundPlayBackController(std::move(playback), std::move(callback));
+    }
+}
+
+bool InvasionJoin::IsButtonEnable() const {
+    return !soundController.IsPlaying();
+}
+
+void InvasionJoin::OnClickStart() {
+    if (affiliation == Affiliation::None) {
+        Sound().PlaySeCancel();
+        return;
+    }
+    PlayVoice(affiliation, VoiceCueId::start, {});
+    UnloadVoiceList();
+    invasionContents->OpenJoinDialog(affiliation, Bind(&InvasionJoin::JoinProcess),
+                                     Bind([this] { invasionContents->CloseJoinDialog(); }));
+}
+
+void InvasionJoin::JoinProcess() {
+    JoinApi(Bind([this] {
+        invasionContents->CheckOpenDialog();
+        SetOpenSetting(callbackJoin);
+    }));
+}
+
+void InvasionJoin::JoinApi(Callback<void()> action) {
+    // The server has assigned the side already: joining sends nothing.
+    UnloadVoiceList();
+    action();
+}
+
+void InvasionJoin::OnClickCheck() {
+    if (!IsButtonEnable()) {
+        return;
+    }
+    PlayVoice(affiliation, VoiceCueId::start, callbackJoin);
+}
+
+void InvasionJoin::OnClickDescription() {
+    if (IsButtonEnable()) {
+        GuideHub().descriptionManager->PlayDescriptionDisplayEvent(InvasionInfo::DescriptionJoinID, true);
+    }
+}
+
+void InvasionJoin::SetObjActive(bool isJoin, bool isPreparation) {
+    selectUIObj->SetActive(!isJoin);
+    checkUIObj->SetActive(isJoin);
+    checkScreenObj->SetActive(isPreparation);
+    if (isJoin) {
+        SetButtonStatus(isPreparation);
+    }
+}
+
+void InvasionJoin::SetButtonStatus(bool isPreparation) {
+    checkStartButton->object().SetActive(!isPreparation);
+    checkCloseButton->object().SetActive(isPreparation);
+    if (isPreparation) {
+        checkCloseButtonText->SetText(Localize("HO_INV_COM_30"));
+    } else {
+        checkStartButtonText->SetText(Localize("HO_INV_COM_21"));
+    }
+}
+
+std::string InvasionJoin::GetDateText() const {
+    return Localize("HO_INV_JOI_10") + invasionInfo->GetNextInvSchedule().GetReleaseRemainingDate();
+}
+
+std::string InvasionJoin::GetInformationText(Affiliation target, bool isJoin) {
+    return Localize(isJoin ? "HO_INV_JOI_13" : "HO_INV_JOI_06", SideName(target));
+}
+
+void InvasionJoin::SetCheckJoinForceText(Affiliation target) {
+    checkJoinText->SetText(Localize("HO_INV_JOI_08"));
+    checkJoinForceText->SetText(SideName(target));
+}
+
 bool InvasionJoin::UpdateButtonImage(Affiliation aff) {
     if (aff == affiliation) {
         return false;
@@ -97,6 +296,64 @@ bool InvasionJoin::UpdateButtonImage(Affiliation aff) {
     humanImage->SetColor(aff == Affiliation::Human ? kChosen : kOther);
     gauge->SetTweenTarget(aff);
     return true;
+}
+
+void JoinDialog::OnBegin() {
+    infoText->SetText(Localize("HO_INV_JOI_09"));
+    basicWindow->SetTitleText(Localize("HO_INV_JOI_07"));
+    basicWindow->SetButtonText(Localize("HO_INV_COM_31"), Localize("HO_INV_COM_27"));
+    checkJoinText->SetText(Localize("HO_INV_JOI_08"));
+}
+
+void JoinDialog::Initialize(InvasionSide target, Callback<void()> next, Callback<void()> back) {
+    basicWindow->SetButton(BasicWindowUIPart::ButtonType::NextAndBack);
+    nextCallback = std::move(next);
+    backCallback = std::move(back);
+    targetAffiliation = target;
+    const bool drevan = target == InvasionSide::Drevan;
+    if (drevan || target == InvasionSide::Human) {
+        if (affiliationBG && (drevan ? forceSpriteDrevan : forceSpriteHuman)) {
+            affiliationBG->SetSprite(drevan ? forceSpriteDrevan : forceSpriteHuman);
+        }
+        checkJoinForceText->SetText(Localize(drevan ? "HO_INV_COM_14" : "HO_INV_COM_15"));
+    }
+    basicWindow->ReplaceButtons(Bind(&JoinDialog::OnClickNextButton), Bind(&JoinDialog::OnClickBackButton));
+}
+
+void JoinDialog::OnClickNextButton() {
+    Sound().PlaySeOk();
+    if (const auto next = nextCallback) {
+        next();
+    }
+}
+
+void JoinDialog::OnClickBackButton() {
+    Sound().PlaySeCancel();
+    if (const auto back = backCallback) {
+        back();
+    }
+}
+
+void InvasionOpeningAnimController::Play(Ref<SceneObject> parent, Callback<void()> callback) {
+    const auto original = Resources::Find<ObjectTemplate>(PATH_INVASION_OPENING);
+    if (!original || !parent) {
+        callback();
+        return;
+    }
+    const Ref<SceneObject> copy = original->Instantiate(parent);
+    const Ref<InvasionOpeningAnimController> production = copy->GetComponent<InvasionOpeningAnimController>();
+    if (!production) {
+        Destroy(copy);
+        callback();
+        return;
+    }
+    production->SetAnimFinichCallBack(std::move(callback));
+    copy->rect()->SetAnchoredPosition(Vec2(0));
+    copy->SetLocalScale(Vec3(1));
+}
+
+void InvasionOpeningAnimController::PlaySe(SeId seId) {
+    Sound().PlaySe(seId);
 }
 
 } // namespace drevan

@@ -65,8 +65,17 @@ void InvasionScene::OnInvasionPV() {
 }
 
 void InvasionScene::ToInvasionJoin() {
-    // TODO(join): the join page, with OnButtonJoin as its continuation. Until it exists the top opens.
-    OnButtonJoin();
+    TransitJoin(Bind(&InvasionScene::OnButtonJoin));
+}
+
+void InvasionScene::ToInvasionFooterJoin() {
+    TransitJoin(Bind(&InvasionScene::OnClickJoinNext));
+}
+
+void InvasionScene::TransitJoin(Callback<void()> joinNext) {
+    invasionJoin->SetOpenSetting(std::move(joinNext));
+    homeScene->TransitTo(TransitMode::Home_InvasionJoin);
+    homeScene->DispHeaderFooter(false);
 }
 
 void InvasionScene::TransitToInvasionContents(EventCategory eventCategory, int eventGroupId, int eventQuestId) {
@@ -224,6 +233,10 @@ void InvasionScene::OnButtonInvasionContent() {
 
 void InvasionScene::OnButtonJoin() {
     homeScene->TransitToInvasion(true);
+}
+
+void InvasionScene::OnClickJoinNext() {
+    invasionContents->ToInvasionTop(false);
 }
 
 } // namespace drevan

@@ -27,7 +27,10 @@ public:
     /// After every refresh of the invasion's state.
     void UpdateInvasion() {}
     void OnInvasionPV();
+    /// The join page, which ends by reloading the invasion and showing its top.
     void ToInvasionJoin();
+    /// The join page with `joinNext` as what follows it.
+    void TransitJoin(Callback<void()> joinNext);
     /// Opens the screen of an event, or the invasion top when no ward holds it.
     void TransitToInvasionContents(EventCategory eventCategory, int eventGroupId, int eventQuestId);
     void TransitToList(TransitMode transit, bool isReload);
@@ -45,6 +48,8 @@ public:
     void OnTransitStory();
     void OnTransitAchivement();
     void OnButtonJoin();
+    /// Back to the invasion's top, from the join page.
+    void OnClickJoinNext();
     /// The invasion's information pages, from the top.
     void OnButtonInformation();
 
@@ -55,7 +60,7 @@ public:
     /// The rescue of the selected ward's captives, or the warning that there are none.
     void OnButtonCapture();
     void OnButtonBoost();
-    void ToInvasionFooterJoin() { ToInvasionJoin(); }
+    void ToInvasionFooterJoin();
     void OnButtonInvasionRanking();
     /// The screen of the selected ward's open event.
     void OnButtonInvasionContent();

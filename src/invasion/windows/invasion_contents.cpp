@@ -12,6 +12,7 @@
 #include "invasion/information/information_area_ui_part.h"
 #include "invasion/information/information_nodes.h"
 #include "invasion/information/information_window.h"
+#include "invasion/join/invasion_join.h"
 #include "invasion/lists/invasion_order_list_window.h"
 #include "invasion/map/map_ui.h"
 #include "invasion/model/invasion_info.h"
@@ -57,12 +58,12 @@ SCHEMA(InvasionContents,
                        rescueCharaSelectWindow, rescueAddCostWindow, rescueConfirmWindow, rescueResultPointWindow,
                        rescueResultExpWindow, rescueResultFailedPointWindow, rescueResultFailedExpWindow,
                        boostListWindow, rescueAnim, specialBoostDialog, eventInformationNode, charaListWindow,
-                       dispatchCancelDialog, dispatchFailedDialog, getItemListDialog, invRanking, rankingHistory,
-                       reachedRewardWindow, getRewardDialog, _orderListWindow, _rescueListWindow, _eventListWindow,
-                       _pvpListWindow, _raidListWindow, _areaFightListWindow, resultOrderList, dispatchCheck,
-                       rescueInformation, dispatchInformationNode, dispatchControl, newInfoListDialog, boostItemList,
-                       useBoostDialog, usedBoostInfoDialog, friendRequestDialog, friendRequestConfirmDialog,
-                       specialInformationNode));
+                       dispatchCancelDialog, joinDialog, dispatchFailedDialog, getItemListDialog, invRanking,
+                       rankingHistory, reachedRewardWindow, getRewardDialog, _orderListWindow, _rescueListWindow,
+                       _eventListWindow, _pvpListWindow, _raidListWindow, _areaFightListWindow, resultOrderList,
+                       dispatchCheck, rescueInformation, dispatchInformationNode, dispatchControl, newInfoListDialog,
+                       boostItemList, useBoostDialog, usedBoostInfoDialog, friendRequestDialog,
+                       friendRequestConfirmDialog, specialInformationNode));
 
 namespace {
 
@@ -476,6 +477,15 @@ void InvasionContents::AllCloseDialog() {
         dialogBg->object().SetActive(false);
     }
     openDialogList.clear();
+}
+
+void InvasionContents::OpenJoinDialog(InvasionSide affiliation, Callback<void()> next, Callback<void()> back) {
+    const auto dialog = joinDialog.As<JoinDialog>();
+    if (!dialog) {
+        return;
+    }
+    dialog->Initialize(affiliation, std::move(next), std::move(back));
+    OpenDialog(dialog);
 }
 
 void InvasionContents::OpenDispatchCancelDialog(Callback<void()> next, Callback<void()> back) {

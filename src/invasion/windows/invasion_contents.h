@@ -283,6 +283,9 @@ public:
     /// Closes the oldest open dialog: the back key's first use on every window.
     bool CheckOpenDialog();
     void AllCloseDialog();
+    /// Asks the player to confirm the side they join.
+    void OpenJoinDialog(InvasionSide affiliation, Callback<void()> next, Callback<void()> back);
+    void CloseJoinDialog() { CheckOpenDialog(); }
     /// The cancel dialog of a running dispatch.
     void OpenDispatchCancelDialog(Callback<void()> next, Callback<void()> back);
     /// The news of several results by ward. When that list is already shown, it closes instead.
@@ -458,6 +461,7 @@ private:
     Ref<Image> dialogBg;
     Ref<CharaListDialog> charaListDialog;
     Ref<BaseInvasionDialog> dispatchCancelDialog;
+    Ref<BaseInvasionDialog> joinDialog;
     Ref<BaseInvasionDialog> dispatchFailedDialog;
     Ref<GetItemListDialog> getItemListDialog;
     Ref<InvRanking> invRanking;

@@ -4,6 +4,8 @@
 #include "sandbox/invasion/activity_log.h"
 #include "sandbox/invasion/war.h"
 
+#include <utility>
+
 namespace drevan::sandbox {
 namespace {
 
@@ -52,7 +54,15 @@ const Route routes[] = {
 const PlayerDataShare share([](Account& account, Json& data) {
     data["invasionId"] = InvasionId(account.world());
     data["invasionInfo"] = InvasionJson(account);
+    // The joining is offered once: the player sees it on the home login after their side was given.
+    constexpr int kJoinMovie = 1;
+    if (std::exchange(account.State<Invader>().awaitsJoin, false)) {
+        data["movieFlg"] = Json::array({kJoinMovie});
+    }
 });
+
+/// A player past the tutorial who has not yet been shown the side that the event gave them.
+const AccountKind newcomer("newcomer", "new", [](Account& account) { account.State<Invader>().awaitsJoin = true; });
 
 const Command side("side drevan|pelm", "puts the player on that side of the invasion", ChangeSide);
 const Command phase("invasion preparation|running", "ends the event and announces the next, or runs it again",

@@ -17,8 +17,10 @@ struct Invader {
     std::uint64_t points = 0;
     /// The guides that they have seen.
     std::set<int> guides;
+    /// New to the event: the next home login shows them the side they were given.
+    bool awaitsJoin = false;
 };
-STORED(Invader, side, points, guides);
+STORED(Invader, side, points, guides, awaitsJoin);
 
 /// Whether the event is over and the next one is only announced.
 struct WarPhase {
