@@ -1,7 +1,9 @@
 #include "shell/web/web_view_gdpr_dialog.h"
 
 #include "api/boot_info.h"
+#include "api/errors/error_dialogs.h"
 #include "assets/sound/sound_manager.h"
+#include "engine/core/routine.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
@@ -128,6 +130,14 @@ void WebViewGDPRDialog::OnClickAcceptSelected() {
     }
     BootInfo::Get().gdprManager->RequestReadGDPRAgreement(answers, Bind(&WebViewGDPRDialog::OnSuccessReadGDPR),
                                                           Bind(&WebViewGDPRDialog::OnErrorReadGDPR));
+    StartRoutine(CloseForErrorDialog());
+}
+
+Routine WebViewGDPRDialog::CloseForErrorDialog() {
+    // An answer that is lost or cannot be read calls nothing back; its connection dialog would open under this one,
+    // out of sight, and leave the player tapping at agreements. It is a failed request, so the dialog goes.
+    co_await Until([] { return QvApi::isErrorDialogShow(); });
+    OnErrorReadGDPR();
 }
 
 void WebViewGDPRDialog::BackKeyClose() {

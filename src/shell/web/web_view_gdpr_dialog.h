@@ -64,6 +64,8 @@ private:
     void OnSuccessReadGDPR() { onClickClose(); }
     /// Counts as backing out, which gives the player a title to tap again.
     void OnErrorReadGDPR() { BackKeyClose(); }
+    /// Closes as for a failure once an error dialog opens while the agreements are being marked read.
+    Routine CloseForErrorDialog();
 
     Ref<Button> _acceptSelectedButton, _acceptAllButton, _rejectAllButton;
     DialogCheckButton _acceptCheckButton;
