@@ -122,6 +122,11 @@ bool InvasionContents::IsOpenGetRewardDialog() const {
 }
 
 void InvasionContents::CloseGetRewardDialog() {
+    // The lines one by one lie over the dialog and go first, leaving it on the stack.
+    if (getRewardDialog && getRewardDialog->CloseDetail()) {
+        Sound().PlaySeCancel();
+        return;
+    }
     if (IsOpenGetRewardDialog()) {
         CheckOpenDialog();
         if (HomeScene::IsExist()) {

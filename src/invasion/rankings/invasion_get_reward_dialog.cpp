@@ -3,11 +3,13 @@
 #include "api/gateway.h"
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
+#include "engine/core/format.h"
 #include "engine/ui/text.h"
 #include "home/home_scene.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/scene/invasion_scene.h"
 #include "invasion/windows/invasion_contents.h"
+#include "shell/player/player_data.h"
 #include "shell/shared_objects_invasion.h"
 #include "shell/util/template_create.h"
 #include "units/items/item_create.h"
@@ -19,7 +21,11 @@ namespace drevan {
 
 SCHEMA(InvasionGetRewardInfiniteScrollItem, FIELDS(_itemTemplate, _itemText, _numText));
 SCHEMA(InvasionGetRewardInfiniteScroll);
-SCHEMA(InvasionGetRewardDialog, FIELDS(_titleText, _bodyText, scroll), HANDLERS(OnClickClose));
+SCHEMA(InvasionGetRewardDetialInfiniteScrollItem, FIELDS(_pointText, _itemNameTexts, _itemNumTexts));
+SCHEMA(InvasionGetRewardDetialInfiniteScroll);
+SCHEMA(InvasionGetRewardDetialDialog, FIELDS(_titleText, scroll), HANDLERS(OnClickClose));
+SCHEMA(InvasionGetRewardDialog, FIELDS(_titleText, _bodyText, scroll, _detialButton, _detialDialog),
+       HANDLERS(OnClickClose, OnClickDetail, OnClickButton));
 
 InvasionGetRewardInfo::InvasionGetRewardInfo(const Response_getreward_invasion& res)
     : invasionName(res.invasionName), releaseUtcTime(res.releaseUtcTime), expireUtcTime(res.expireUtcTime) {
@@ -73,12 +79,59 @@ void InvasionGetRewardInfiniteScroll::SetData(std::vector<SeverItemData> datas) 
     Init();
 }
 
+void InvasionGetRewardDetialInfiniteScrollItem::UpdateContent(const InvasionRewardNodeData& data,
+                                                              Callback<void(int)> onClick,
+                                                              Callback<void(InvasionRewardNodeData)> onClickData) {
+    SetData(data);
+    Super::UpdateContent(data, std::move(onClick), std::move(onClickData));
+}
+
+void InvasionGetRewardDetialInfiniteScrollItem::SetData(const InvasionRewardNodeData& rewardData) {
+    _pointText->SetText(Localize("HO_RNK_21", rewardData.arrivalValue));
+    const size_t shown = std::min(rewardData.rewards.size(), size_t(MAX_VIEW_ITEM));
+    for (size_t k = 0; k < std::max(_itemNameTexts.size(), _itemNumTexts.size()); ++k) {
+        std::string name, amount;
+        if (k < shown) {
+            const InvResRewardItem& reward = rewardData.rewards[k];
+            name = ItemData(reward.itemCategory, reward.itemId, reward.amount, reward.itemLevel).name;
+            amount = Format("{0} ", Localize("HO_GSA_12")) + std::to_string(reward.amount);
+        }
+        if (k < _itemNameTexts.size()) {
+            _itemNameTexts[k]->SetText(name);
+        }
+        if (k < _itemNumTexts.size()) {
+            _itemNumTexts[k]->SetText(amount);
+        }
+    }
+}
+
+void InvasionGetRewardDetialInfiniteScroll::SetData(std::vector<InvasionRewardNodeData> datas) {
+    if (datas.empty()) {
+        dataReset();
+        return;
+    }
+    _dataList = std::move(datas);
+    Init();
+}
+
+void InvasionGetRewardDetialDialog::SetData(const InvasionGetRewardInfo& rewardInfo) {
+    Open();
+    _titleText->SetText(Localize("HO_RNK_42"));
+    scroll->dataReset();
+    scroll->SetData(rewardInfo.rewardData);
+}
+
+void InvasionGetRewardDetialDialog::OnClickClose() {
+    Sound().PlaySeOk();
+    Close();
+}
+
 void InvasionGetRewardDialog::StartGetProcess(int invasionId, Report callback, Callback<void()> open) {
     QvApi::Call_invasion_getreward(
         QvApi::Create_invasion_getreward(invasionId),
         Bind([this, callback, open](bool success, std::shared_ptr<Response_getreward_invasion> res) {
             if (success) {
-                Finish(InvasionGetRewardInfo(*res), true, callback, open);
+                Finish(*res, true, callback, open);
             }
         }));
 }
@@ -88,13 +141,20 @@ void InvasionGetRewardDialog::StartGetProcess(int invasionId, int rewardId, Repo
         QvApi::Create_invasion_getspecifiedreward(invasionId, rewardId),
         Bind([this, callback, open](bool success, std::shared_ptr<Response_getreward_getspecifiedreward> res) {
             if (success) {
-                Finish(InvasionGetRewardInfo(*res), false, callback, open);
+                Finish(*res, false, callback, open);
             }
         }));
 }
 
-void InvasionGetRewardDialog::Finish(const InvasionGetRewardInfo& paid, bool getAll, const Report& callback,
+void InvasionGetRewardDialog::Finish(const Response_getreward_invasion& res, bool getAll, const Report& callback,
                                      const Callback<void()>& open) {
+    // What was paid is the player's now: the header's currencies and the item counts follow at once.
+    if (res.player) {
+        InvasionContents::UpdateUserInfo(res.player->coin, res.player->jewel, res.player->purchaseJewel, res.items);
+    } else if (res.items) {
+        Player().SetItemList(res.items);
+    }
+    const InvasionGetRewardInfo paid(res);
     _getRewardData = paid;
     if (callback) {
         callback(paid);
@@ -111,14 +171,33 @@ void InvasionGetRewardDialog::Finish(const InvasionGetRewardInfo& paid, bool get
     OpenDialog(getAll);
 }
 
-void InvasionGetRewardDialog::OpenDialog(bool) {
+void InvasionGetRewardDialog::OpenDialog(bool getAll) {
     _titleText->SetText(Localize("HO_RNK_30"));
     _bodyText->SetText(Localize("HO_RNK_41"));
     scroll->dataReset();
     scroll->SetData(_getRewardData.MergedItems());
+    _detialButton->SetActive(getAll);
+    _detialDialog->object().SetActive(false);
     if (HomeScene::IsExist()) {
         HomeScene::Instance().SetFooterActive(false);
     }
+}
+
+void InvasionGetRewardDialog::OnClickDetail() {
+    Sound().PlaySeOk();
+    _detialDialog->SetData(_getRewardData);
+}
+
+bool InvasionGetRewardDialog::IsOpenDetail() const {
+    return _detialDialog && _detialDialog->IsOpen();
+}
+
+bool InvasionGetRewardDialog::CloseDetail() {
+    if (!IsOpenDetail()) {
+        return false;
+    }
+    _detialDialog->Close();
+    return true;
 }
 
 void InvasionGetRewardDialog::OnClickClose() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/sound/sound_manager.h"
 #include "invasion/rankings/invasion_ranking_manager.h"
 #include "invasion/windows/base_invasion_dialog.h"
 #include "ui/lists/infinite_scroll.h"
@@ -49,6 +50,44 @@ private:
     COMPONENT(InvasionGetRewardInfiniteScroll, InfiniteScroll<SeverItemData>);
 };
 
+/// One paid line: its threshold and up to six of its rewards by name and amount.
+class InvasionGetRewardDetialInfiniteScrollItem : public InfiniteScrollItem<InvasionRewardNodeData> {
+public:
+    static constexpr int MAX_VIEW_ITEM = 6;
+
+    void UpdateContent(const InvasionRewardNodeData& data, Callback<void(int)> onClick,
+                       Callback<void(InvasionRewardNodeData)> onClickData) override;
+    void SetData(const InvasionRewardNodeData& rewardData);
+
+private:
+    COMPONENT(InvasionGetRewardDetialInfiniteScrollItem, InfiniteScrollItem<InvasionRewardNodeData>);
+
+    Ref<Text> _pointText;
+    std::vector<Ref<Text>> _itemNameTexts;
+    std::vector<Ref<Text>> _itemNumTexts;
+};
+
+class InvasionGetRewardDetialInfiniteScroll : public InfiniteScroll<InvasionRewardNodeData> {
+public:
+    void SetData(std::vector<InvasionRewardNodeData> datas);
+
+private:
+    COMPONENT(InvasionGetRewardDetialInfiniteScroll, InfiniteScroll<InvasionRewardNodeData>);
+};
+
+/// The lines of a claim one by one, over the merged list.
+class InvasionGetRewardDetialDialog : public BaseInvasionDialog {
+public:
+    void SetData(const InvasionGetRewardInfo& rewardInfo);
+    void OnClickClose();
+
+private:
+    COMPONENT(InvasionGetRewardDetialDialog, BaseInvasionDialog);
+
+    Ref<Text> _titleText;
+    Ref<InvasionGetRewardDetialInfiniteScroll> scroll;
+};
+
 /// Claims rewards for points from the server, reports what was paid and shows it merged by item.
 class InvasionGetRewardDialog : public BaseInvasionDialog {
 public:
@@ -60,16 +99,23 @@ public:
     void StartGetProcess(int invasionId, int rewardId, Report callback, Callback<void()> open);
     void OpenDialog(bool getAll);
     void OnClickClose();
+    void OnClickDetail();
+    void OnClickButton() { Sound().PlaySeOk(); }
+    bool IsOpenDetail() const;
+    /// Closes the lines over the merged list, if they are open.
+    bool CloseDetail();
     const InvasionGetRewardInfo& getRewardData() const { return _getRewardData; }
 
 private:
     COMPONENT(InvasionGetRewardDialog, BaseInvasionDialog);
-    void Finish(const InvasionGetRewardInfo& paid, bool getAll, const Report& callback, const Callback<void()>& open);
+    void Finish(const Response_getreward_invasion& res, bool getAll, const Report& callback,
+                const Callback<void()>& open);
 
     Ref<Text> _titleText;
     Ref<Text> _bodyText;
     Ref<InvasionGetRewardInfiniteScroll> scroll;
-    Callback<void()> _onClose;
+    Ref<SceneObject> _detialButton;
+    Ref<InvasionGetRewardDetialDialog> _detialDialog;
     InvasionGetRewardInfo _getRewardData;
 };
 

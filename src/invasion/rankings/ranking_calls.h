@@ -3,6 +3,8 @@
 #include "api/gateway.h"
 #include "invasion/server/invasion_records.h"
 #include "invasion/server/invasion_request.h"
+#include "shell/player/player_records.h"
+#include "shell/player/user_data.h"
 
 namespace drevan {
 
@@ -127,9 +129,12 @@ struct Response_invasion_reward : InvasionSeasonResponse {
     RECORD(Response_invasion_reward, InvasionSeasonResponse);
 };
 
-/// What a claim of rewards for points paid: `reachReward` lists the lines paid by it.
+/// What a claim of rewards for points paid: `reachReward` lists the lines paid by it; the player's currencies and
+/// items as the payment left them.
 struct Response_getreward_invasion : InvasionSeasonResponse {
     InvResReachedRewardInfo reachRewardList;
+    std::optional<UserData> player;
+    ServerItemList items;
     RECORD(Response_getreward_invasion, InvasionSeasonResponse);
 };
 using Response_getreward_getspecifiedreward = Response_getreward_invasion;

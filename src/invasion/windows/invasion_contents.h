@@ -254,7 +254,8 @@ public:
     void UpdateOrderResult(const Response_order_result& res);
     void UpdateOrderMultiResult(const Response_order_multi_result& res);
     void UpdateResult(const UserData& user, const InvResInvasion& invInfo);
-    void UpdateUserInfo(int coin, int jewel, int purchaseJewel, const ServerItemList& items);
+    /// The player's currencies and items as an answer left them; items that are absent stay as they were.
+    static void UpdateUserInfo(int coin, int jewel, int purchaseJewel, const ServerItemList& items);
     void ToFinishSuccess(bool isBackIn);
     void ToFinishFailed(bool isBackIn);
     void ToMultiFinish(bool isBackIn);

@@ -1,0 +1,38 @@
+#include "invasion/event_fixture.h"
+#include "invasion/rankings/invasion_get_reward_dialog.h"
+#include "shell/player/player_data.h"
+#include "shell/shared_objects_invasion.h"
+
+namespace drevan {
+namespace {
+
+using RewardClaim = EventFixture;
+
+TEST_F(RewardClaim, WhatAClaimPaysIsThePlayersAtOnceAndIsPaidOnce) {
+    server.Command("points 10500");
+    const Ref<InvasionGetRewardDialog> dialog = Make<InvasionGetRewardDialog>("invasion/rankings/get_reward_dialog");
+    const int coin = Player().userData.coin, jewel = Player().userData.jewel;
+    const int material = Player().GetItemPossessionFromId(5011);
+    int reports = 0;
+    dialog->StartGetProcess(state.user.invasionId, [&](const InvasionGetRewardInfo&) { ++reports; }, {});
+    Settle();
+    // The lines at 1,000, 5,000 and 10,000 points.
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(Player().userData.coin, coin + 30000);
+    EXPECT_EQ(Player().userData.jewel, jewel + 20);
+    EXPECT_EQ(Player().GetItemPossessionFromId(5011), material + 5);
+
+    dialog->StartGetProcess(state.user.invasionId,
+                            [&](const InvasionGetRewardInfo& paid) {
+                                ++reports;
+                                EXPECT_TRUE(paid.rewardData.empty());
+                            },
+                            {});
+    Settle();
+    EXPECT_EQ(reports, 2);
+    EXPECT_EQ(Player().userData.coin, coin + 30000);
+    EXPECT_EQ(Player().GetItemPossessionFromId(5011), material + 5);
+}
+
+} // namespace
+} // namespace drevan
