@@ -30,11 +30,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
+#include "home/home_info.h"
+#include "home/home_modes.h"
 #include "lists/icons/icon_atlas_manager.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_battle_data.h"
 #include "shell/shared_objects_guides.h"
+#include "shell/shared_objects_home.h"
 #include "shell/shared_objects_managers.h"
 #include "shell/shared_objects_master_data.h"
 #include "shell/shared_objects_scenes.h"
@@ -792,6 +795,10 @@ void AreaFightField::GameEnd(SceneNames::Scene target) {
         }
         SaveData::Get().SetAreaFightSpeed(int(_manager->CurrentGameSpeedMode()));
         AreaFightHub().areaFightData->battleWinLose = AreaFightDataInfo::WinLose(int(_manager->battleWinLose()));
+        // A loss, a give-up and every practice come back to the battle's page; a win reaches it through the result.
+        if (target == SceneNames::Home || _manager->battleWinLose() == AreaFightManager::WinLose::Lose) {
+            HomeHub().homeInfo->firstDispMode = QuestMode::AreaFightTop;
+        }
     }
     TransitionManager::Instance().FadeOut(0.5f,
                                           [target] { SceneHub().OnChangeScene(SceneNames::AreaFightMain, target); });

@@ -4,6 +4,9 @@
 #include "areafight/scene/area_fight_field.h"
 #include "driver/client.h"
 #include "driver/command.h"
+#include "driver/gestures.h"
+#include "driver/target.h"
+#include "driver/view.h"
 #include "engine/core/build_info.h"
 #include "engine/storage/paths.h"
 #include "shell/player/player_data.h"
@@ -136,6 +139,39 @@ const Command expectAreaFightSkill("expect-area-fight-skill [within=TIME]",
                                            throw Failure("the leader's skill did not fire");
                                        }
                                    });
+
+// A player whose drag the fight let pass, while the opponent's cut-in held the button, drags again: so does this, with
+// real pointer events on the button, until the player's leader has fired.
+void DragSkill(Client& client, const Line& line) {
+    AreaFightManager& fight = Fight(client, line);
+    const auto uses = [&fight] {
+        const AreaFight::Legion* leader = fight.GetLeader(0);
+        return leader ? leader->SkillUseCount : 0;
+    };
+    const int before = uses();
+    const Vec2 offset = ParsePoint(line.Option("by", "0,-420")).value_or(Vec2(0, -420));
+    const Target button(Word{.text = "skillHolder/SkillButton"});
+    const bool fired = client.WaitUntil(Client::Patience(line), [&] {
+        std::string obstacle;
+        if (uses() == before && fight.GetState() == State::GameMain) {
+            if (const auto point = button.Aim(obstacle)) {
+                Press(client, *point);
+                Slide(client, UnitsToScreen(ScreenToUnits(*point) + offset), 15);
+                client.Step(12);
+                Release(client);
+            }
+        }
+        return uses() > before;
+    });
+    if (!fired) {
+        throw Failure("the leader's skill did not fire");
+    }
+}
+
+const Command areaFightDragSkill("area-fight-drag-skill [by=DX,DY] [within=TIME]",
+                                 "drags the leader's skill button up, again while the fight lets the drag pass, "
+                                 "until the skill fires",
+                                 DragSkill);
 
 // The menu and the dialogs hold the fight: not a tick passes while they are open.
 const Command expectAreaFightStill("expect-area-fight-still [for=TIME]",
