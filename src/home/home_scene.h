@@ -131,6 +131,10 @@ public:
     void TransitToRaid();
     void TransitToAreaFight();
     void TransitAchivement();
+    /// The past PvP seasons, from elsewhere than the PvP top, with that way back.
+    void TransitToPvPHistory(Callback<void()> backCallback);
+    /// The past legion battles, with that way back.
+    void TransitToAreaFightHistory(Callback<void()> backCallback);
     /// To the page that the achievement's task is about.
     void TransitTo(const AchievementInfo& achieve);
     void GotoShopTop();

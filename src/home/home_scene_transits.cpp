@@ -174,6 +174,14 @@ void HomeScene::TransitAchivement() {
     EnterHub([](HomeManager& hub) { hub.OnClickOpenAchievemnt(); });
 }
 
+void HomeScene::TransitToPvPHistory(Callback<void()> backCallback) {
+    EnterHub([&](HomeManager& hub) { hub.OpenPvPHistory(false, std::move(backCallback)); });
+}
+
+void HomeScene::TransitToAreaFightHistory(Callback<void()> backCallback) {
+    EnterHub([&](HomeManager& hub) { hub.OpenAreaFightHistory(std::move(backCallback)); });
+}
+
 void HomeScene::GotoShopTop() {
     if (!HasArea(TopSceneMode::ShopTop)) {
         return;

@@ -143,8 +143,12 @@ public:
     /// The rewards open in the ranking's page, on its reward tab; `openTab` is not used.
     void OpenPvPReward(int pvpId, int openTab);
     void OpenPvPHistory(bool isFromPvpTop);
+    /// The history with its own way back, which a past season's ranking also returns through.
+    void OpenPvPHistory(bool isFromPvpTop, Callback<void()> back);
     /// Back from those pages: from a past season's ranking to the history, else to the PvP top.
     void OnClickBackButtonPvP();
+    /// The past legion battles; a chosen one opens its ranking, whose back opens the history again.
+    void OpenAreaFightHistory(Callback<void()> onBack);
 
     /// Newest group first, standing left and right in turn from the oldest, each arrow pointing at the next.
     static std::vector<QuestGroupData> AlignmentStoryData(std::vector<QuestGroupData> data);
@@ -180,7 +184,6 @@ private:
     void ResetAreaFightSelection(AreaFight::MatchType matchType);
     void ActiveAreaFightComparison(int partyNo);
     void OpenAreaFightRanking(int areaFightId, Callback<void()> onBack);
-    void OpenAreaFightHistory(Callback<void()> onBack);
     /// A practice opponent was confirmed: the deck page for a practice match against them.
     void AreaFightPracticeMatchPartySelect(const PracticeMatch::MatchItem& match);
     void OpenPvPTop();
@@ -213,6 +216,7 @@ private:
     Ref<SceneObject> _childObj;
 
     Callback<void()> _headerCallback;
+    Callback<void()> _backHistoryCallback;
     std::vector<std::shared_ptr<PartyData>> _parties;
     std::optional<std::vector<std::shared_ptr<CharaParam>>> _baseUnitList;
     std::optional<std::vector<std::shared_ptr<CharaParam>>> _editUnitList;

@@ -31,7 +31,7 @@ void HomeManager::OpenPvPTop() {
     _pvpTop->SetData(Bind(&HomeManager::OnPvPButton), Bind(&HomeManager::OnClickAreaSelectButton),
                      Bind(&HomeManager::OpenAreaInfoDialog), Bind(&HomeManager::OpenRankingDialog),
                      Bind([this](int pvpId, PvPTopManager::RewardType type) { OpenPvPReward(pvpId, int(type)); }),
-                     Bind(&HomeManager::OpenPvPHistory));
+                     Bind([this](bool isFromPvpTop) { OpenPvPHistory(isFromPvpTop); }));
 }
 
 void HomeManager::OpenPvPEnemySelect() {

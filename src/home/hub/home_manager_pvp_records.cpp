@@ -29,12 +29,17 @@ void HomeManager::OpenPvPReward(int pvpId, int) {
 }
 
 void HomeManager::OpenPvPHistory(bool isFromPvpTop) {
+    OpenPvPHistory(isFromPvpTop, Bind(&HomeManager::OnClickBackButtonPvP));
+}
+
+void HomeManager::OpenPvPHistory(bool isFromPvpTop, Callback<void()> back) {
+    _backHistoryCallback = back;
     if (!_pvpHistory) {
         return;
     }
     Sound().PlaySeWindowOpen();
     HomeScene::Instance().TransitTo(TransitMode::PvP_PvPHistory);
-    _pvpHistory->SetData(Bind(&HomeManager::OnClickBackButtonPvP), Bind(&HomeManager::OpenRankingDialog), isFromPvpTop);
+    _pvpHistory->SetData(std::move(back), Bind(&HomeManager::OpenRankingDialog), isFromPvpTop);
 }
 
 void HomeManager::OnClickBackButtonPvP() {
@@ -43,7 +48,7 @@ void HomeManager::OnClickBackButtonPvP() {
     PvPDataInfo& pvp = *PvPHub().pvpInfo;
     if (ranking && pvp.CurrentSelectHistoryPvPId != -1) {
         pvp.CurrentSelectHistoryPvPId = -1;
-        return OpenPvPHistory(false);
+        return OpenPvPHistory(false, _backHistoryCallback);
     }
     if (ranking || history) {
         Sound().PlaySeCancel();

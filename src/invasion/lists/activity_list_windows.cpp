@@ -3,6 +3,7 @@
 #include "api/time/time_manager.h"
 #include "api/time/time_util.h"
 #include "areafight/area_fight_data.h"
+#include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/text.h"
@@ -41,9 +42,9 @@ SCHEMA(InvasionRescueListWindow);
 SCHEMA(InvasionEventListItem, FIELDS(_infoText, _guerillaObj));
 SCHEMA(InvasionEventListWindow);
 SCHEMA(InvasionPvPListItem);
-SCHEMA(InvasionPvPListWindow, FIELDS(_sessionText, _timeText, _histroyButtonObj));
+SCHEMA(InvasionPvPListWindow, FIELDS(_sessionText, _timeText, _histroyButtonObj), HANDLERS(OnPvPHistroy));
 SCHEMA(InvasionAreaFightListItem);
-SCHEMA(InvasionAreaFightListWindow, FIELDS(_historyButtonObj));
+SCHEMA(InvasionAreaFightListWindow, FIELDS(_historyButtonObj), HANDLERS(OnAreaFightHistory));
 
 namespace {
 
@@ -318,6 +319,15 @@ void InvasionPvPListWindow::HistroyButtonEnable() {
     _histroyButtonObj->SetActive(invasionInfo->IsPreparation());
 }
 
+void InvasionPvPListWindow::OnPvPHistroy() {
+    // The button shows only between two events, when asking for this list again would open the history in its
+    // place: back goes straight to the list the player left.
+    HomeScene::Instance().TransitToPvPHistory(ReturnAction(Bind([this] {
+        SetOpenType(true);
+        HomeScene::Instance().TransitTo(TransitMode::Home_InvasionList_PvP);
+    })));
+}
+
 void InvasionPvPListWindow::OnFrame() {
     InvasionListWindowBase::OnFrame();
     SetTimeText();
@@ -373,6 +383,12 @@ void InvasionAreaFightListWindow::CloseSortDialog() {
 void InvasionAreaFightListWindow::EnableBlind(bool isEnable) {
     InvasionListWindowBase::EnableBlind(isEnable);
     _historyButtonObj->SetActive(isEnable);
+}
+
+void InvasionAreaFightListWindow::OnAreaFightHistory() {
+    Sound().PlaySeOk();
+    HomeScene::Instance().TransitToAreaFightHistory(ReturnAction(
+        [] { HomeScene::Instance().TransitToInvasionForSubMenu(TransitMode::Home_InvasionList_AreaFight, false); }));
 }
 
 int InvasionAreaFightListWindow::GetOnlyWardNumber() const {

@@ -135,6 +135,8 @@ public:
     bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_InvasionList_PvP; }
     void SetSession();
     void HistroyButtonEnable();
+    /// The past seasons, whose back returns to this list as it was.
+    void OnPvPHistroy();
 
 protected:
     void OnFrame() override;
@@ -170,6 +172,8 @@ public:
     void CloseSortDialog() override;
     /// The ward's number when one ward alone is listed, else 0.
     int GetOnlyWardNumber() const;
+    /// The past legion battles, whose back opens this list again.
+    void OnAreaFightHistory();
 
 protected:
     void SetWindow() override;

@@ -438,6 +438,10 @@ void InvasionListWindowBase::UpdateEffectItem() {
 
 void InvasionListWindowBase::OnFrame() {
     Super::OnFrame();
+    // Once the switch back to the list is done, which records the page left as the way back.
+    if (_backModeOnReturn && HomeScene::IsExist() && isOnTransitMode(HomeScene::Instance().transitMode())) {
+        HomeScene::Instance().SetBackTransitMode(*std::exchange(_backModeOnReturn, std::nullopt));
+    }
     UpdateEffectItem();
 }
 
@@ -483,6 +487,16 @@ void InvasionListWindowBase::Open() {
     if (HomeScene::IsExist()) {
         HomeScene::Instance().SetFooterActive(true);
     }
+}
+
+Callback<void()> InvasionListWindowBase::ReturnAction(Callback<void()> reopen) {
+    const TransitMode back = HomeScene::Instance().backTransitMode();
+    return Bind([this, back, reopen] {
+        _backModeOnReturn = back;
+        if (reopen) {
+            reopen();
+        }
+    });
 }
 
 void InvasionListWindowBase::BackKeyClose() {

@@ -128,6 +128,9 @@ protected:
     int GetListCount() const;
     void InitBonusText();
     void UpdateEffectItem();
+    /// The back action of a page opened over the list: `reopen` brings the list back, and the list then keeps the way
+    /// back it had, so that its back does not lead into that page again.
+    Callback<void()> ReturnAction(Callback<void()> reopen);
 
     Ref<ScrollManager> _scrollManager;
     Ref<InvasionListItemBase> _itemTemplate;
@@ -152,6 +155,8 @@ protected:
 
 private:
     COMPONENT(InvasionListWindowBase, BaseInvasionWindow);
+
+    std::optional<TransitMode> _backModeOnReturn;
 };
 
 } // namespace drevan

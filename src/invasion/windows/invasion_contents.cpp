@@ -357,8 +357,10 @@ bool InvasionContents::OpenList(InvasionListType type, TransitMode mode, bool is
     if (shut) {
         if (type != InvasionListType::PvP) {
             OpenWarrningDialog(type);
+        } else if (HomeScene::IsExist()) {
+            // Between two events the PvP list gives way to the past seasons, and back leads to the map.
+            HomeScene::Instance().TransitToPvPHistory([] { HomeScene::Instance().TransitToInvasion(true); });
         }
-        // PvP would show its history instead, which is not built yet.
         return false;
     }
     if (!list) {

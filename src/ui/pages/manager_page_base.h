@@ -40,6 +40,7 @@ public:
     bool TransitTo(TransitMode transitMode) override;
     bool IsProcessTransit() const override { return transitFrame > 0; }
     virtual void BackTransitTo() { TransitTo(_backTransitMode); }
+    TransitMode backTransitMode() const { return _backTransitMode; }
     void SetBackTransitMode(TransitMode transitMode) { _backTransitMode = transitMode; }
     void StackPreviousTransitMode(TransitMode transitMode, const StackPreviousTransitModeCallback& callback);
     virtual bool IsOverlapMode() const { return false; }

@@ -1,5 +1,6 @@
 #include "sandbox/areafight/area_fight_world.h"
 
+#include "sandbox/core/command.h"
 #include "sandbox/core/contributions.h"
 #include "sandbox/core/tables.h"
 #include "sandbox/core/world.h"
@@ -17,6 +18,12 @@ struct AreaFightRivals {
     std::vector<std::int64_t> ids;
 };
 STORED(AreaFightRivals, ids);
+
+/// When the legion battle was ended early, as its time running out would; 0 while it runs its course.
+struct AreaFightClosing {
+    int closedAt = 0;
+};
+STORED(AreaFightClosing, closedAt);
 
 const AreaFightDeck& CurrentAreaFightDeck(const Account& account) {
     return account.areaFightDecks.at(static_cast<std::size_t>(std::clamp(account.currentAreaFightDeckNo, 1, 5) - 1));
@@ -75,6 +82,13 @@ void MakeRivals(World& world) {
 
 const InvasionShare areaFights(AddAreaFights);
 
+std::string CloseAreaFight(World& world, Words&) {
+    world.Shared<AreaFightClosing>().closedAt = world.now();
+    return "";
+}
+
+const Command close("area-fight-close", "ends the legion battle, as its time running out would", CloseAreaFight);
+
 } // namespace
 
 const Json& AreaFightSettings(World& world) {
@@ -93,7 +107,9 @@ bool IsAreaFightWard(World& world, int ward) {
 void AddAreaFights(const Account& account, Json& invasion) {
     World& world = account.world();
     const Json& fight = AreaFightSettings(world).at("areaFight");
-    const auto [start, end] = InvasionPeriod(world);
+    const auto [start, period] = InvasionPeriod(world);
+    const int closedAt = world.Shared<AreaFightClosing>().closedAt;
+    const int end = closedAt > 0 ? std::min(period, closedAt - 1) : period;
     invasion["areaFightQuests"] =
         Json::array({{{"areaFightId", fight.at("areaFightId")},
                       {"stageId", fight.at("stageId")},
