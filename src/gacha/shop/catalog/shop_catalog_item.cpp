@@ -23,7 +23,7 @@ void ShopCatalogItem::SetData(const ShopItemData& data, Callback<void(ShopItemDa
         _priceText->SetText(Localize("HO_SHP_41", Localize("ITM_001"), data.price));
     }
     if (_countText) {
-        _countText->SetText(Localize("HO_PVP_06", data.shopItem.num));
+        _countText->SetText(Localize("HO_PVP_06_QTY", data.shopItem.num));
     }
     if (!_itemCreate && _iconTemplate) {
         if (const Ref<SceneObject> icon = _iconTemplate->Create()) {
