@@ -152,7 +152,9 @@ void PvPTopManager::SetData(Callback<void(Status)> pvpButton, Callback<void()> o
         InitUI();
         return;
     }
-    if (std::exchange(_pvpData->isRequestPvPTop, false)) {
+    if (std::exchange(_pvpData->isRequestPvPBattleAfter, false)) {
+        ReportUnfinishedBattle();
+    } else if (std::exchange(_pvpData->isRequestPvPTop, false)) {
         RequestPvPGetDataApiCall(Bind(&PvPTopManager::RequestRecieveReward));
     } else {
         _pvpData->isRequestPvPResultAfter = false;
@@ -185,6 +187,10 @@ void PvPTopManager::RequestPvPGetDataApiCall(Callback<void()> endCallback) {
             }
             _pvpData->_isPlayedAnimRateChange = false;
             const int ward = _pvpData->wardData ? _pvpData->wardData->wardNumber : 0;
+            if (_pvpData->isRequestPvPBattleAfter) {
+                // The unreported fight is settled first; its report leads on.
+                return;
+            }
             if (std::exchange(_pvpData->isRequestPvPResultAfter, false)) {
                 if (InvasionOrNull()) {
                     InvasionOrNull()->SetLastSelectWard(response->player.areaNumber);
@@ -200,6 +206,30 @@ void PvPTopManager::RequestPvPGetDataApiCall(Callback<void()> endCallback) {
             if (endCallback) {
                 endCallback();
             }
+        }));
+}
+
+void PvPTopManager::ReportUnfinishedBattle() {
+    const PvPDataInfo::PvPBattleCategory category = _pvpData->pvpBattleCategory;
+    const std::string hash = _pvpData->pvpHash;
+    const std::string opponent = std::to_string(_pvpData->pvpOpponentData.userId);
+    PvPDataInfo::RequestPvPTokenCreate(
+        category, PvPDataInfo::PvPTokenType::End, hash,
+        Bind([this, category, hash, opponent](std::shared_ptr<Response_pvp_token_create> token) {
+            _pvpData->pvpToken = token->pvpBattleToken;
+            PvPDataInfo::RequestPvPResult(
+                InvasionId(), EventId(), _pvpData->pvpToken, int(PvPDataInfo::PvPBattleResult::Lose), opponent, hash,
+                Bind([this, category](std::shared_ptr<Response_pvp_battleresult>) {
+                    if (category == PvPDataInfo::PvPBattleCategory::Escape) {
+                        _pvpData->SetStatus(Status::Join);
+                        _pvpData->isPlayRebootAnim = true;
+                        auto retire = std::make_shared<Response_pvp_escape_retire>();
+                        const int before = _pvpData->pastUserData ? _pvpData->pastUserData->player.pvpMedal : 0;
+                        retire->losePvPMedal = before - _pvpData->userData->player.pvpMedal;
+                        _pvpData->ResEscapeRetire = std::move(retire);
+                    }
+                    RequestRecieveReward();
+                }));
         }));
 }
 

@@ -81,6 +81,8 @@ private:
 
     void SetBackTransitMode();
     void RequestPvPGetDataApiCall(Callback<void()> endCallback);
+    /// A fight that was started and never reported counts as lost; the reward chain follows the report.
+    void ReportUnfinishedBattle();
     /// The chain of reward notices, each step going on to the next when it has nothing to show.
     void RequestRecieveReward();
     void OpenCounterRewardDialog();
