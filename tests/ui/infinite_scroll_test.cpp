@@ -154,6 +154,21 @@ TEST_F(RecycledList, JumpsAndGlidesOfAListWithEndsStayInsideIt) {
     EXPECT_EQ(Shown(), "1@110 2@220 3@330 4@440 5@550 ");
 }
 
+TEST_F(RecycledList, AFingerHoldsAGlideUntilItLiftsOverTheItemItPressed) {
+    MakeColumn(10);
+    list->MoveItemForIndex(6, false);
+    engine.StepFrames(3);
+    Press({150, 340});
+    const float held = list->anchoredPosition();
+    engine.StepFrames(30);
+    EXPECT_EQ(list->anchoredPosition(), held);
+    EXPECT_TRUE(list->arrivals.empty());
+    Lift();
+    EXPECT_EQ(list->clicks.size(), 1u) << "the item stayed under the finger";
+    engine.StepFrames(30);
+    EXPECT_EQ(list->arrivals, std::vector{6}) << "the glide goes on once the finger is up";
+}
+
 TEST_F(RecycledList, RowsHideTheItemsBeyondTheData) {
     MakeColumn(7,
                R"(<NumberRow _itemObjs="#cell*"/><Repeat count="3"><Panel id="cell$i"><NumberItem/></Panel></Repeat>)");

@@ -10,12 +10,15 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/ui_space.h"
 #include "shell/shared_objects_loaders.h"
 #include "shell/shared_objects_managers.h"
 #include "shell/util/objects.h"
 #include "shell/web/transit_utility.h"
 #include "shell/web/web_view_dialog_manager.h"
 #include "ui/web/web_page.h"
+
+#include <limits>
 
 namespace drevan {
 namespace {
@@ -115,6 +118,29 @@ void HomeBannerInfiniteScroll::OnFrame() {
 void HomeBannerInfiniteScroll::OnDragEnd(PointerEvent& event) {
     Super::OnDragEnd(event);
     MoveItemForIndex(GetPageIndex(), false);
+}
+
+void HomeBannerInfiniteScroll::OnPointerClick(PointerEvent& event) {
+    // The strip takes its own drags too: a swipe is no tap.
+    if (event.dragging) {
+        return;
+    }
+    Ref<HomeBannerInfiniteItem> nearest;
+    float nearestGap = std::numeric_limits<float>::max();
+    for (const auto& item : items()) {
+        if (!item->object().activeInHierarchy()) {
+            continue;
+        }
+        const Rect bounds = ScreenBounds(item->object());
+        const float gap = std::abs(Clamp(event.position.x, bounds.x, bounds.max().x) - event.position.x);
+        if (gap < nearestGap) {
+            nearestGap = gap;
+            nearest = item.As<HomeBannerInfiniteItem>();
+        }
+    }
+    if (nearest) {
+        nearest->OnEndPress();
+    }
 }
 
 void HomeBannerInfiniteScroll::CalcRate() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/events/listeners.h"
 #include "home/banners/banner_data.h"
 #include "ui/lists/infinite_scroll.h"
 
@@ -29,7 +30,9 @@ private:
 };
 
 /// An endless strip of the banners that are open, which moves on by itself. Its layout is "home/banners/strip".
-class HomeBannerInfiniteScroll : public InfiniteScroll<BannerData> {
+class HomeBannerInfiniteScroll : public InfiniteScroll<BannerData>,
+                                 public PointerDownListener,
+                                 public PointerClickListener {
 public:
     void SetData(const std::vector<BannerData>& datas, Callback<void(int)> onClick, bool isTitle);
     /// By falling priority, and numbered. The title has only those that lead to the web, twice over if they are few.
@@ -40,6 +43,10 @@ public:
 
     void OnFrame() override;
     void OnDragEnd(PointerEvent& event) override;
+    /// A press between two banners is the strip's, not that of the page behind it.
+    void OnPointerDown(PointerEvent&) override {}
+    /// A tap between two banners, where they stand apart or shrink as the strip glides on, opens the nearer one.
+    void OnPointerClick(PointerEvent& event) override;
 
 private:
     COMPONENT(HomeBannerInfiniteScroll, InfiniteScroll<BannerData>);

@@ -1,5 +1,6 @@
 #include "ui/lists/infinite_scroll_base.h"
 
+#include "engine/device/input.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "ui/lists/glide.h"
@@ -174,6 +175,13 @@ void InfiniteScrollBase::OnFrame() {
     if (dataCount() == 1 && _scrollRect) {
         _scrollRect->horizontal = _scrollRect->vertical = false;
     }
+    if (_isGlideHeld && !Input::primaryHeld()) {
+        // On from where it was held, to where it was going.
+        _isGlideHeld = false;
+        _animationCurve = GlideCurve(kGlideSeconds);
+        _startPosition = rectTransform()->anchoredPosition();
+        _isScrollAnimation = true;
+    }
     if (_isScrollAnimation) {
         ForcedRemoval();
     }
@@ -276,6 +284,7 @@ void InfiniteScrollBase::MoveItemForIndex(int index, bool) {
     _destPosition = -(reference + stride() * float(steps));
     _startPosition = rectTransform()->anchoredPosition();
     _isScrollAnimation = true;
+    _isGlideHeld = false;
     _scrollMode = ScrollMode::AutoMove;
 }
 
@@ -297,9 +306,17 @@ void InfiniteScrollBase::SimpleMoveItemInRect(int index) {
     SetAnchoredPosition(std::max(0.0f, std::min(float(index) * pitch(), overflow)));
 }
 
+void InfiniteScrollBase::OnDragReady(PointerEvent&) {
+    if (_isScrollAnimation) {
+        _isScrollAnimation = false;
+        _isGlideHeld = true;
+    }
+}
+
 void InfiniteScrollBase::OnDragBegin(PointerEvent& event) {
     _scrollMode = ScrollMode::DragMove;
     _isScrollAnimation = false;
+    _isGlideHeld = false;
     _shortDrag.Begin(event.position);
 }
 

@@ -56,6 +56,8 @@ public:
     float destPosition() const { return _destPosition[axis()]; }
 
     void OnReleaseButton(Ref<InfiniteScrollItemBase> item) { _shortDrag.Release(item); }
+    /// A finger put on a gliding list holds it where it is until it lifts, so that it lifts over what it pressed.
+    void OnDragReady(PointerEvent& event) override;
     void OnDragBegin(PointerEvent& event) override;
     void OnDragEnd(PointerEvent& event) override;
     void OnPointerCancel(PointerEvent& event) override;
@@ -125,6 +127,8 @@ private:
     Vec2 _startPosition{0};
     Vec2 _destPosition{0};
     bool _isScrollAnimation = false;
+    /// A glide that a finger holds.
+    bool _isGlideHeld = false;
     ShortDrag<InfiniteScrollItemBase> _shortDrag;
 };
 
