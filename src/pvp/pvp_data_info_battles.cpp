@@ -143,12 +143,13 @@ void PvPDataInfo::RequestPvPResult(int invasionId, int pvpId, std::string token,
 }
 
 void PvPDataInfo::ApplyResult(const Response_pvp_battleresult& response) {
-    response.player.ApplyToUser();
-
     Response_pvp_getdata& state = ChangeUserData();
-    state.player.pvpRanking = response.player.pvpRanking;
-    state.player.pvpMedal = response.player.pvpMedal;
-    state.player.pvpStatus = response.player.pvpStatus;
+    if (response.player) {
+        response.player->ApplyToUser();
+        state.player.pvpRanking = response.player->pvpRanking;
+        state.player.pvpMedal = response.player->pvpMedal;
+        state.player.pvpStatus = response.player->pvpStatus;
+    }
     state.player.chainBattleStatus = response.chainBattleStatus;
     state.pvpTreasures = response.pvpTreasures;
     state.nextReachedReward = response.nextReachedReward;

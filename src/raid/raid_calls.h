@@ -111,7 +111,8 @@ struct Response_raid_battleresult : InvasionBattleResponse {
     int appraisalBonus = 0;
     RaidData::RaidStatus beforeRaidStatus;
     std::vector<Response_quest_clear::CunitBonusResult> unitBonusResult;
-    PlayerPvp player;
+    /// Absent when the server leaves it out: the player's own figures then stand as they were.
+    std::optional<PlayerPvp> player;
     ServerUnitList units;
     ServerItemList items;
     RaidList raid;

@@ -52,7 +52,9 @@ void ResetNewUnitMarks(const ServerUnitList& units) {
 }
 
 void ApplyResult(const Response_raid_battleresult& response) {
-    response.player.ApplyToUser();
+    if (response.player) {
+        response.player->ApplyToUser();
+    }
     Player().SetUnitList(response.units);
     Player().ResetPartyData();
     Player().SetItemList(response.items);

@@ -521,7 +521,8 @@ void PvPResultScene::OpenMedalRewardDialog() {
         return;
     }
     if (const auto dialog = DialogManager::CreatePvPGetRewardDialog()) {
-        dialog->CreatDialog(_medalRewardInfo[size_t(_medalRewardInfoCount)], _resultData->player.pvpMedal,
+        dialog->CreatDialog(_medalRewardInfo[size_t(_medalRewardInfoCount)],
+                            _resultData->player ? _resultData->player->pvpMedal : _resultData->resultPvPMedal,
                             Bind(&PvPResultScene::OpenMedalRewardDialog));
     }
     Sound().PlayJingle(JingleInfoId::GashaNoraml);

@@ -126,7 +126,8 @@ struct Response_pvp_battleresult : InvasionBattleResponse {
     std::vector<TresureData> dropTreasure;
     std::optional<ChainBattleStatus> chainBattleStatus;
     std::optional<NextReachedReward> nextReachedReward;
-    PlayerPvp player;
+    /// Absent when the server leaves it out: the player's own figures then stand as they were.
+    std::optional<PlayerPvp> player;
     std::vector<CradleData> pvpTreasures;
     Response_quest_clear::CampaignActiveList campaignActiveList;
     RECORD(Response_pvp_battleresult, InvasionBattleResponse);
