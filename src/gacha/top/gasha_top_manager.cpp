@@ -3,6 +3,7 @@
 #include "api/addresses.h"
 #include "api/time/time_manager.h"
 #include "api/time/time_util.h"
+#include "assets/loaders/auto_banner_loader.h"
 #include "assets/loaders/sprites.h"
 #include "assets/sound/sound_manager.h"
 #include "data/master/master_data_holder.h"
@@ -39,10 +40,10 @@ namespace drevan {
 
 SCHEMA(GashaTopButton, FIELDS(root, icon, count, profit, title));
 SCHEMA(GashaTopManager,
-       FIELDS(_banner, _bannerDateText, _underText1, _underText2, _friendPointGroup, _friendPointText, _ticketGroup,
-              _ticketNameText, _ticketCountText, _ticketIcon, _stoneGroup, _stoneView, _gashaDialog, _buttons,
-              _pickupButton, _canvasRect, _marqueeObj, _marqueeText, _infoObj, _infoText, _infoImage, _badgeImage,
-              _badgeText),
+       FIELDS(_bannerLoader, _bannerDateText, _underText1, _underText2, _friendPointGroup, _friendPointText,
+              _ticketGroup, _ticketNameText, _ticketCountText, _ticketIcon, _stoneGroup, _stoneView, _gashaDialog,
+              _buttons, _pickupButton, _canvasRect, _marqueeObj, _marqueeText, _infoObj, _infoText, _infoImage,
+              _badgeImage, _badgeText),
        OPTIONAL_FIELDS(_cautionDialog, _detailDialog, _attachmentArea, _attachmentItemCreate),
        HANDLERS(OnPlaySingleGasha, OnPlayMultiGasha, OnPlayGashaCenter, OnChangeNextGasha, OnChangeBackGasha,
                 OnChangeTicketGasha, OnWarning, OnGashaOffer, OnDetail));
@@ -405,8 +406,10 @@ void GashaTopManager::OnFrame() {
 }
 
 void GashaTopManager::UpdateGashaTop() {
-    if (!_bannerURL.empty()) {
-        LoaderHub().PutImageFromUrl(_bannerURL, _banner, [] {});
+    if (_bannerURL.empty()) {
+        _bannerLoader->ResetTexture();
+    } else {
+        _bannerLoader->LoadBanner(_bannerURL);
     }
 }
 

@@ -6,6 +6,7 @@
 
 namespace drevan {
 
+class AutoBannerLoader;
 class CautionDialog;
 class CharaParam;
 class GashaDetailDialog;
@@ -111,7 +112,7 @@ private:
     float _marqueeTime = 0;
     bool _marqueeWaitFlg = false;
 
-    Ref<RawImage> _banner;
+    Ref<AutoBannerLoader> _bannerLoader;
     Ref<Text> _bannerDateText;
     Ref<Text> _underText1;
     Ref<Text> _underText2;
