@@ -1,5 +1,8 @@
 #include "battle/presentation/cutscenes/cutscene_data.h"
 
+#include "assets/loaders/resource_unloader.h"
+#include "engine/effects/lumo_instance.h"
+
 namespace drevan::SimpleCutscene {
 
 SCHEMA(CutsceneKeyFrame, FIELDS(frame, value, easingType));
@@ -16,6 +19,8 @@ SCHEMA(CutsceneEnv, FIELDS(isFloor, fog, fogColor, fogMode, fogDensity, fogStart
                            ambientLight, ambientIntensity, startFade, endFade));
 SCHEMA(CutsceneData, FIELDS(actors, cuts, effects, camera, env));
 SCHEMA(CutsceneRig);
+SCHEMA(CutsceneReplaceActor, FIELDS(actor, weapon, isReplaceWeapon, scaleMode, weaponParentName));
+SCHEMA(Cutscene, FIELDS(mainReplaceActor, subReplaceActors, env));
 
 float CutsceneGraph::GetValue(int frame) const {
     if (keyFrames.empty()) {
@@ -61,6 +66,12 @@ bool CutsceneData::IsAvailableConvert() const {
            std::ranges::all_of(cuts, [](const CutsceneCut& cut) { return cut.cameraMotion != nullptr; });
 }
 
+void CutsceneEffect::Unload() {
+    if (effectTemplate && effectTemplate->root()->GetComponent<LumoInstance>()) {
+        ResourceUnloader::Unload(effectTemplate);
+    }
+}
+
 void CutsceneRig::Initialize(std::shared_ptr<CutsceneRigData> data) {
     rigData = std::move(data);
     rigData->Set(object());
@@ -73,3 +84,22 @@ void CutsceneRig::OnFrame() {
 }
 
 } // namespace drevan::SimpleCutscene
+
+namespace drevan::ResourceUnloader {
+
+void UnloadCutscene(SimpleCutscene::CutsceneData& cutsceneData) {
+    for (SimpleCutscene::CutsceneActor& actor : cutsceneData.actors) {
+        Unload(actor.actorModel);
+        std::ranges::for_each(actor.weaponModels, [](auto& model) { Unload(model); });
+    }
+    std::ranges::for_each(cutsceneData.effects, &SimpleCutscene::CutsceneEffect::Unload);
+    for (SimpleCutscene::CutsceneCut& cut : cutsceneData.cuts) {
+        Unload(cut.cameraMotion);
+        for (SimpleCutscene::CutsceneActorMotion& motion : cut.actorMotions) {
+            Unload(motion.actorMotion);
+            std::ranges::for_each(motion.weaponMotions, [](auto& clip) { Unload(clip); });
+        }
+    }
+}
+
+} // namespace drevan::ResourceUnloader

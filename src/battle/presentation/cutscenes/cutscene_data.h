@@ -81,6 +81,9 @@ struct CutsceneEffect {
     int attachWeaponIndex = 0;
     std::string attachName;
     CutsceneRigData attachRigData;
+
+    /// Lets go of the effect's template, whose looks go with it once nothing else shows them.
+    void Unload();
     RECORD(CutsceneEffect);
 };
 
@@ -143,6 +146,30 @@ struct CutsceneData : Asset {
     RECORD(CutsceneData);
 };
 
+/// For authoring: a unit of the battle that stands in for one of the scene's figures.
+struct CutsceneReplaceActor {
+    NESTED_ENUM(ScaleMode, ScaleByOne, ScaleByMainActor);
+
+    Ref<SceneObject> actor;
+    Ref<SceneObject> weapon;
+    bool isReplaceWeapon = false;
+    ScaleMode scaleMode = ScaleMode::ScaleByOne;
+    std::string weaponParentName;
+    RECORD(CutsceneReplaceActor);
+};
+
+/// For authoring: the scene in which a cut-scene is made, with the units that stand in and the environment that the
+/// asset takes over. The player reads the asset, never this.
+class Cutscene : public Component {
+public:
+    CutsceneReplaceActor mainReplaceActor;
+    std::vector<CutsceneReplaceActor> subReplaceActors;
+    CutsceneEnv env;
+
+private:
+    COMPONENT(Cutscene, Component);
+};
+
 /// For authoring: moving its object edits the record.
 class CutsceneRig : public Component {
 public:
@@ -156,3 +183,10 @@ private:
 };
 
 } // namespace drevan::SimpleCutscene
+
+namespace drevan::ResourceUnloader {
+
+/// Lets go of the models, effects and clips that the cut-scene names.
+void UnloadCutscene(SimpleCutscene::CutsceneData& cutsceneData);
+
+} // namespace drevan::ResourceUnloader

@@ -46,7 +46,12 @@ const std::shared_ptr<CutsceneData>& CutsceneManager::GetCutsceneData(const std:
 }
 
 void CutsceneManager::UnloadAll() {
-    _cutsceneAssets.clear();
+    for (const auto& [id, cutscene] : std::exchange(_cutsceneAssets, {})) {
+        ResourceUnloader::UnloadCutscene(*cutscene);
+    }
+    if (_cutscene) {
+        ResourceUnloader::UnloadCutscene(*_cutscene);
+    }
     Resources::ReleaseUnused();
 }
 
