@@ -13,6 +13,7 @@
 #include "battle/conditions/ability_manager.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_milestone.h"
+#include "battle/hud/battle_cutscene.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/menu/battle_continue_manager.h"
 #include "battle/presentation/effects/battle_effect_camera.h"
@@ -99,6 +100,9 @@ Routine BattleManager::Start() {
     renderCamera->layerMask = 0;
     InitializeGameStatus();
     co_await LoadSubModules();
+    if (_battleUI && _battleUI->cutscenes()) {
+        co_await _battleUI->cutscenes()->Load();
+    }
 
     co_await IconAtlasManager::InitCharaIconCombiner();
     co_await IconAtlasManager::InitAttachmentIconCombiner();

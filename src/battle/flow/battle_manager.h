@@ -447,6 +447,11 @@ public:
     Ref<BattleActor> lastAttackActor;
     Ref<BattleActor> skillChara;
     PlayerSkillPhase playerSkillPhase = PlayerSkillPhase::Waiting;
+    /// Each plays once in a battle.
+    bool _isLeaderFinishShown = false;
+    bool _isBossEntranceShown = false;
+    /// The session's start waits while the boss comes on.
+    bool _isBossEntrancePlaying = false;
     std::vector<std::shared_ptr<BattleEffect>> battleEffectSkillNames;
     std::deque<std::shared_ptr<DyingSkillCommand>> dyingSkillQueue;
     int dyingSkillWaitFrame = 0;
@@ -548,6 +553,10 @@ private:
     State OnUpdatePlayerControl();
     void OnExitPlayerControl();
     State OnEnterPlayerSkill();
+    void PlayLeaderFinish();
+    Ref<BattleActor> FindBoss() const;
+    void ReserveBossEntrance();
+    void PlayBossEntrance(Callback<void()> onEnd);
     State OnUpdatePlayerSkill();
     State OnEnterBreakBody();
     State OnUpdateBreakBody();

@@ -11,6 +11,7 @@
 #include "battle/conditions/battle_actor_condition.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
+#include "battle/hud/battle_cutscene.h"
 #include "battle/hud/battle_total_damage.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/hud/enemy_panel.h"
@@ -235,16 +236,24 @@ BattleManager::State BattleManager::OnEnterSessionStart() {
             productions.PlayRaidBossProduction(ui, canvas, [] { Sound().PlaySeTargetEmerge(); }, cameraExit);
         } else if (std::string prologue; TryGetPlayBossPrologue(prologue)) {
             _battleUI->ReserveStoryState();
+            ReserveBossEntrance();
             productions.PlayBossProduction(
                 ui, canvas, [] { Sound().PlaySeTargetEmerge(); }, Bind([this, prologue, cameraExit] {
                     cameraExit();
                     CurrentBattle().ClearBossPrologue();
-                    if (_battleUI) {
-                        _battleUI->PlayStory(prologue, {});
-                    }
+                    PlayBossEntrance(Bind([this, prologue] {
+                        if (_battleUI) {
+                            _battleUI->PlayStory(prologue, {});
+                        }
+                    }));
                 }));
         } else {
-            productions.PlayBossProduction(ui, canvas, [] { Sound().PlaySeTargetEmerge(); }, cameraExit);
+            ReserveBossEntrance();
+            productions.PlayBossProduction(
+                ui, canvas, [] { Sound().PlaySeTargetEmerge(); }, Bind([this, cameraExit] {
+                    cameraExit();
+                    PlayBossEntrance({});
+                }));
         }
     }
     PlayBGM();
@@ -277,7 +286,7 @@ BattleManager::State BattleManager::OnEnterSessionStart() {
 }
 
 BattleManager::State BattleManager::OnUpdateSessionStart() {
-    if (_battleUI && _battleUI->IsNowStory()) {
+    if (_isBossEntrancePlaying || (_battleUI && _battleUI->IsNowStory())) {
         _stateFrame = kSessionStartBannerFrame - 1;
         return State::SessionStart;
     }
@@ -411,13 +420,58 @@ BattleManager::State BattleManager::OnEnterPlayerSkill() {
     }
     if (skillChara && skillChara->side() == PlayerSide::First && _battleUI && BattleManagersHub().animManager) {
         Sound().PlayCutinSE();
-        BattleManagersHub().animManager->PlayCutinAnimation(
-            *skillChara->charaParam->resourceInfo, skillChara->ActorAttribute(), _battleUI->cameraUI(), {},
-            Bind([this] { playerSkillPhase = PlayerSkillPhase::PreAction; }));
+        BattleManagersHub().animManager->PlayCutinAnimation(*skillChara->charaParam->resourceInfo,
+                                                            skillChara->ActorAttribute(), _battleUI->cameraUI(), {},
+                                                            Bind(&BattleManager::PlayLeaderFinish));
     } else {
         playerSkillPhase = PlayerSkillPhase::PreAction;
     }
     return State::PlayerSkill;
+}
+
+// A boss that is on the field comes on in a cut-scene of its own after its banner, once in a battle, before its
+// prologue; the session's start waits for it.
+Ref<BattleActor> BattleManager::FindBoss() const {
+    for (const Ref<BattleActor>& enemy : _charaManager->GetActors(PlayerSide::Second)) {
+        if (enemy && enemy->charaParam && enemy->charaParam->isBoss() && enemy->isAlive()) {
+            return enemy;
+        }
+    }
+    return nullptr;
+}
+
+void BattleManager::ReserveBossEntrance() {
+    _isBossEntrancePlaying = !_isBossEntranceShown && _battleUI && _battleUI->cutscenes() && FindBoss();
+}
+
+void BattleManager::PlayBossEntrance(Callback<void()> onEnd) {
+    const Callback<void()> end = Bind([this, onEnd] {
+        _isBossEntrancePlaying = false;
+        onEnd();
+    });
+    if (!_isBossEntrancePlaying) {
+        end();
+        return;
+    }
+    _isBossEntranceShown = true;
+    if (!_battleUI->cutscenes()->Play(BattleCutscene::BossEntrance, {FindBoss()}, end)) {
+        end();
+    }
+}
+
+// The first time in a battle that the leader uses its skill, the cut-scene of its finishing skill comes between the
+// cut-in and the skill; the tutorial's battles go straight on.
+void BattleManager::PlayLeaderFinish() {
+    const Callback<void()> goOn = Bind([this] { playerSkillPhase = PlayerSkillPhase::PreAction; });
+    const bool isLeader = skillChara && skillChara == GetChara(PlayerSide::First, PartyPosType::Leader);
+    if (_isLeaderFinishShown || !isLeader || !_battleUI || !_battleUI->cutscenes() || IsTutorialUser()) {
+        goOn();
+        return;
+    }
+    _isLeaderFinishShown = true;
+    if (!_battleUI->cutscenes()->Play(BattleCutscene::LeaderFinish, {skillChara}, goOn)) {
+        goOn();
+    }
 }
 
 BattleManager::State BattleManager::OnUpdatePlayerSkill() {

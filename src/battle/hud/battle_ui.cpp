@@ -1,5 +1,7 @@
 #include "battle/hud/battle_ui.h"
 
+#include "battle/hud/battle_cutscene.h"
+
 #include "battle/hud/attack_button.h"
 #include "battle/hud/battle_combo.h"
 #include "battle/hud/battle_story_manager.h"
@@ -47,7 +49,7 @@ SCHEMA(BattleUI,
                        enemyPanelPointsWithBreakAttachment, enemyShiftGauge, itemNumTemplate, itemNumRoot,
                        EnemydialogUI, confirmGiveUpTemplate, CautionDialog, bodyPartPanels, bodyPartTreeImage,
                        bodyPartTreeInAnim, enemyAttachmentDialog, breakAttachmentUIEffect, _totalDamagePointWithBoss,
-                       _totalDamagePointOverlook, _comboPointWithBoss, _breakStampPoint),
+                       _totalDamagePointOverlook, _comboPointWithBoss, _breakStampPoint, _cutscenes),
        HANDLERS(OnClickEndTurn, OnClickMenu, OnClickAutoPlay, OnClickAutoUseSkill, OnClickBattleSpeed,
                 OnClickChangeCamera, FinishTween, CreateGiveUpDialog, CloseMenu));
 SCHEMA(BattleViewUI, FIELDS(_battleUI, dragStartLength));

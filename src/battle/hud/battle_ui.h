@@ -23,6 +23,7 @@ class BattleTotalDamage;
 class BattleDialogUI;
 class BattleUIResourceManager;
 class BattleCameraController;
+class BattleCutscene;
 class BattleManager;
 class BattleStoryManager;
 class BodyPartCursor;
@@ -78,6 +79,8 @@ public:
     bool IsPlayable() const { return !isOpenedMenu; }
     bool IsNowCutScene() const { return _isNowCutScene; }
     bool IsNowStory() const;
+    /// Null on a screen that plays no cut-scenes.
+    const Ref<BattleCutscene>& cutscenes() const { return _cutscenes; }
 
     // Set-up, in this order at the start of the battle and of each further wave.
 
@@ -430,6 +433,8 @@ private:
     Ref<Image> imageEndTurnProgressButtonRadial;
     Ref<Image> imageEndTurnProgressButtonVertical;
     Ref<BattleStoryManager> storyManager;
+    /// Absent on screens that play none.
+    Ref<BattleCutscene> _cutscenes;
     /// The in-battle menu, and its twin that shows the enemy's side.
     Ref<BattleDialogUI> dialogUI;
     Ref<BattleDialogUI> EnemydialogUI;

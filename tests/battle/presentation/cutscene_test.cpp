@@ -76,5 +76,27 @@ TEST_F(Cutscenes, ASkipEndsItWhenTheFadeHas) {
     EXPECT_EQ(player->currentFrame(), from + 19);
 }
 
+TEST_F(Cutscenes, TheBattlesOwnLoadWithTheirClipsAndGoWhenAllAreUnloaded) {
+    for (const char* id : {"finish", "boss"}) {
+        RunToEnd(engine, player->Load(id, {}));
+        ASSERT_TRUE(player->CheckLoad(id)) << id;
+        const CutsceneData& data = *player->GetCutsceneData(id);
+        EXPECT_GT(data.GetTotalFrame(), data.env.endFade.FadeOutFrame()) << id;
+        for (const CutsceneCut& cut : data.cuts) {
+            EXPECT_TRUE(cut.cameraMotion) << id;
+            ASSERT_EQ(cut.actorMotions.size(), data.actors.size()) << id;
+            EXPECT_TRUE(cut.actorMotions[0].actorMotion) << id;
+        }
+    }
+    const std::shared_ptr<CutsceneData> finish = player->GetCutsceneData("finish");
+    ASSERT_TRUE(finish->effects.at(0).effectTemplate);
+
+    player->UnloadAll();
+    EXPECT_FALSE(player->CheckLoad("finish"));
+    EXPECT_FALSE(finish->cuts[0].cameraMotion);
+    EXPECT_FALSE(finish->cuts[0].actorMotions[0].actorMotion);
+    EXPECT_FALSE(finish->effects[0].effectTemplate);
+}
+
 } // namespace
 } // namespace drevan::SimpleCutscene
