@@ -11,6 +11,7 @@
 #include "assets/sound/sound_manager.h"
 #include "battle/hud/status_icon.h"
 #include "battle/presentation/effects/effect_manager.h"
+#include "battle/presentation/effects/lumo_camera.h"
 #include "battle/presentation/productions/cut_in_anim_controller.h"
 #include "data/text/localize.h"
 #include "engine/animation/animator.h"
@@ -36,7 +37,7 @@ SCHEMA(AreaFightUI,
               remainEnemyAreaRoot, affiliationAreaRoot, battleSpeedIconRect, skillAreaRoot, formationAreaRoot,
               limitTimeRoot, attributeUIAreaRoot, changePositionRoot, colliderMask, changeFormationButton,
               battle2DProduction, messageWindowRoot, uiAnimator),
-       OPTIONAL_FIELDS(benchIconWidth, benchIconInterval, battleSpeedText, effectFrontCamera),
+       OPTIONAL_FIELDS(benchIconWidth, benchIconInterval, battleSpeedText, effectFrontCamera, uiEffectCameraLayers),
        HANDLERS(OnClickBattleSpeed, OnClickMenu, OpenInfoMenu, CloseMenu, OnChangeFormation, OnOpenEnemyFormation,
                 OnPressPopEnd, BriefToBattle));
 
@@ -507,8 +508,14 @@ Ref<LumoInstance> AreaFightUI::CreateUIEffectFront(const std::string& effectName
 }
 
 void AreaFightUI::DispEffectCamera(bool enable) {
-    if (effectFrontCamera) {
-        effectFrontCamera->SetEnabled(enable);
+    for (const Ref<LumoLayerBattle>& layers : uiEffectCameraLayers) {
+        layers->SetDisp(enable ? LumoLayerBattle::LayerAttr::All : LumoLayerBattle::LayerAttr::None);
+    }
+}
+
+void AreaFightUI::DispBattleEffectCamera(bool enable) {
+    for (const Ref<LumoLayerBattle>& layers : uiEffectCameraLayers) {
+        layers->SetDisp(enable ? LumoLayerBattle::LayerAttr::All : LumoLayerBattle::LayerAttr::System);
     }
 }
 

@@ -18,6 +18,7 @@ class BriefingUIManager;
 class Button;
 class CanvasGroup;
 class Camera;
+class LumoLayerBattle;
 class Image;
 class LumoInstance;
 class SkillButton;
@@ -84,7 +85,10 @@ public:
     /// open or when the effect is unknown.
     Ref<LumoInstance> CreateUIEffectFront(const std::string& effectName, Ref<UiRect> rect, float scale);
     /// Whether the effects are drawn: not while a menu is open.
+    /// Every effect camera of the overlay draws all its layers, or none.
     void DispEffectCamera(bool enable);
+    /// All its layers, or only those of the menus.
+    void DispBattleEffectCamera(bool enable);
 
     // The bench.
 
@@ -168,6 +172,8 @@ private:
     Ref<SceneObject> messageWindowRoot;
     Ref<AreaFightUIAnimator> uiAnimator;
     Ref<Camera> effectFrontCamera;
+    /// Of the effect cameras that have one, the front first.
+    std::vector<Ref<LumoLayerBattle>> uiEffectCameraLayers;
 
     AreaFightManager* _manager = nullptr;
     std::array<Ref<AreaFightPanelController>, 2> infoPanels;

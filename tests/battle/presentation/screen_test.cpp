@@ -60,6 +60,20 @@ TEST_F(FieldScreen, ATallScreenWidensTheViewAndShrinksEffects) {
     EXPECT_NEAR(small->cameraRender->fieldOfView, 71.6f, 0.05f);
 }
 
+TEST_F(FieldScreen, ALayerSelectorDrawsTheFightsLayersThenThoseOfItsMenus) {
+    const auto root = Build(R"(<Object><Camera/><LumoCamera/>
+                               <LumoLayerBattle DrawLayersBattle="5 6" DrawLayersSystem="8"/></Object>)");
+    using Attr = LumoLayerBattle::LayerAttr;
+    using enum eDrawLayer;
+    for (const auto& [attr, drawn] : {std::pair{Attr::All, std::vector{_06, _07, _09}},
+                                      {Attr::Battle, {_06, _07}},
+                                      {Attr::System, {_09}},
+                                      {Attr::None, {}}}) {
+        root->GetComponent<LumoLayerBattle>()->SetDisp(attr);
+        EXPECT_EQ(root->GetComponent<LumoCamera>()->DrawLayerTable, drawn) << int(attr);
+    }
+}
+
 TEST_F(FieldScreen, TheTargetIsNeverTallerThanTheScreen) {
     const auto root = Build(R"(<RawImage><Camera/><ScreenScaler/>
                                <RenderSmall cameraRender="#this" rawImageScreen="#this" canvasScaler="#this"
