@@ -38,7 +38,7 @@ std::shared_ptr<Material> ReadMaterial(std::string_view json, std::string_view d
                     throw DamagedData("there is no texture " + value.dump());
                 }
                 material->Set(key, std::move(texture));
-            } else if (key.starts_with('_')) {
+            } else if (key.starts_with('_') || material->Has(key)) {
                 material->Set(key, ReadValue(value));
             }
         }

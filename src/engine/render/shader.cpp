@@ -32,6 +32,7 @@ const std::vector<Shader>& Shader::All() {
         Blended("UI/Additive", BlendMode::Additive),
         Blended("UI/Grey", BlendMode::Alpha, {{"_Amount", Vec4(1)}}),
         Blended("UI/ScreenImage", BlendMode::Alpha, {{"_LerpValue"}}),
+        Blended("UI/Grid", BlendMode::Alpha, {{"DivX", Vec4(1)}, {"DivY", Vec4(1)}}),
         {.name = "UI/AlphaMask", .properties = {kMainColor}, .textures = {"_MainTex", "_Mask"}},
         {.name = "UI/Blur", .properties = {kMainColor, {"_Size", Vec4(1)}}, .readsBackdrop = true},
         {.name = "UI/Scroll",

@@ -26,6 +26,11 @@ TEST(Material, IsReadFromJsonOrRefused) {
     EXPECT_EQ(material->color(), kBlue);
     EXPECT_EQ(material->number("_UOffset"), 0.5f);
     EXPECT_EQ(material->texture("_Main2Tex"), Texture::White());
+    // A shader's own properties need no "_"; other such keys are passed over.
+    const auto grid = ReadMaterial(R"({"shader": "UI/Grid", "DivX": 10, "DivY": 13, "note": 2})", "Toon", find);
+    EXPECT_EQ(grid->integer("DivX"), 10);
+    EXPECT_EQ(grid->integer("DivY"), 13);
+    EXPECT_FALSE(grid->Has("note"));
     for (const char* text : {"{", "[]", R"({"_Color": "#12"})", R"({"_MainTex": "none"})", R"({"_Rim": [null]})"}) {
         EXPECT_THROW(ReadMaterial(text, "Toon", find), DamagedData) << text;
     }

@@ -169,6 +169,8 @@ struct Body {
 constexpr Body kBodies[] = {
     {"UI/Default", kTinted},
     {"UI/Additive", kTinted},
+    // The lines are the mesh's: its graphic divides its rectangle by the integer properties.
+    {"UI/Grid", kTinted},
     {"UI/Grey", R"(
         vec4 texel = MainAt(vUv) * Premultiply(vColor);
         return vec4(mix(texel.rgb, vec3(Luminance(texel.rgb)), _Amount.x), texel.a) * Premultiply(_Color);)"},
