@@ -90,7 +90,8 @@ void AreaFightManager::InitializeStates() {
     }
     add(State::PlayerSkill, nullptr, &AreaFightManager::OnUpdatePlayerSkill, nullptr);
     add(State::AppearMap, &AreaFightManager::OnEnterAppearMap, &AreaFightManager::OnUpdateAppearMap, nullptr);
-    add(State::GroupSwitch, &AreaFightManager::OnEnterGroupSwitch, &AreaFightManager::OnUpdateGroupSwitch, nullptr);
+    add(State::GroupSwitch, &AreaFightManager::OnEnterGroupSwitch, &AreaFightManager::OnUpdateGroupSwitch,
+        &AreaFightManager::OnExitGroupSwitch);
     add(State::GameStart, &AreaFightManager::OnEnterGameStart, &AreaFightManager::OnUpdateGameStart,
         &AreaFightManager::OnExitGameStart);
     add(State::GameMain, nullptr, &AreaFightManager::OnUpdateGameMain, nullptr);
@@ -382,6 +383,10 @@ State AreaFightManager::OnEnterGroupSwitch() {
 
 State AreaFightManager::OnUpdateGroupSwitch() {
     return _isPopEnd ? State::GameStart : State::GroupSwitch;
+}
+
+void AreaFightManager::OnExitGroupSwitch() {
+    _screen->EndBriefing();
 }
 
 State AreaFightManager::OnEnterGameStart() {

@@ -263,6 +263,7 @@ private:
     State OnUpdateAppearMap();
     State OnEnterGroupSwitch();
     State OnUpdateGroupSwitch();
+    void OnExitGroupSwitch();
     State OnEnterGameStart();
     State OnUpdateGameStart();
     void OnExitGameStart();

@@ -31,6 +31,8 @@ public:
     /// The field's opening move, then the briefing's caption and its panel.
     virtual void PlayOpening(Done done) { done(); }
     virtual void OnBriefing() {}
+    /// The briefing is left: its marks go, and the grid is the plain one again.
+    virtual void EndBriefing() {}
     virtual void HideBriefing() {}
     /// Whether any legion's supporters swing in.
     virtual bool StartSupportersSwings() { return false; }

@@ -3,6 +3,7 @@
 #include "areafight/area_fight_asset_data.h"
 #include "areafight/area_fight_data_info.h"
 #include "areafight/area_fight_milestone.h"
+#include "areafight/map/map_grid.h"
 #include "areafight/master/area_fight_master_holder.h"
 #include "areafight/overlay/area_fight_panels.h"
 #include "areafight/overlay/area_fight_ui.h"
@@ -24,6 +25,7 @@
 #include "engine/archives/resources.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
+#include "engine/core/strings.h"
 #include "engine/effects/lumo_instance.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/ui_rect.h"
@@ -33,6 +35,7 @@
 #include "home/home_info.h"
 #include "home/home_modes.h"
 #include "lists/icons/icon_atlas_manager.h"
+#include "shell/graphics_level.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_battle_data.h"
@@ -57,7 +60,7 @@ SCHEMA(AreaFightDamageIndicator, FIELDS(m_Indicator));
 SCHEMA(AreaFightFieldCameraController, FIELDS(m_CameraAnimator), HANDLERS(OnFinish));
 SCHEMA(AreaFightFieldFormationIcon, FIELDS(baseIcon, abilityMark));
 SCHEMA(AreaFightField, FIELDS(_field, _shakeRoot, _background, _iconTemplate, _bulletTemplate, _markTemplate,
-                              _formationIconTemplate, _camera, _indicator));
+                              _formationIconTemplate, _camera, _indicator, _mapGrid));
 SCHEMA(AreaFightStandby);
 
 namespace {
@@ -438,6 +441,7 @@ Routine AreaFightField::StartFight() {
                 _background->SetTexture(std::move(texture));
             }
         });
+    co_await LoadMapGrid(ToLower(mapBgInfo->GetGridName()));
     co_await LoadOverlay();
     co_await EffectManager::Instance().LoadAllAsync(EffectManager::EffectType::AreaFight);
     if (const Ref<DescriptionManager>& guides = GuideHub().descriptionManager;
@@ -472,6 +476,20 @@ Routine AreaFightField::StartFight() {
     SetUpGuides();
     _indicator->InitIndicator();
     TransitionManager::Instance().FadeIn(0);
+}
+
+Routine AreaFightField::LoadMapGrid(std::string gridName) {
+    if (!_mapGrid) {
+        co_return;
+    }
+    _mapGrid->SetEnable(false);
+    if (!GraphicsLevel::IsMapGridEffect()) {
+        _mapGrid->SetDefaultGridShader();
+        co_return;
+    }
+    co_await AssetBundleLoadManager::LoadAreaFightMapGrid(
+        std::string(AssetBundleNames::AFMapGridABNPrefix) + gridName, gridName,
+        [this](std::shared_ptr<Material> material) { _mapGrid->SetGridShader(std::move(material)); });
 }
 
 void AreaFightField::SetUpOverlay() {
@@ -721,12 +739,21 @@ void AreaFightField::PlayOpening(Done done) {
 }
 
 void AreaFightField::OnBriefing() {
+    if (_mapGrid) {
+        _mapGrid->SetEnable(true);
+    }
     _ui->ShowBrefingUI();
+}
+
+void AreaFightField::EndBriefing() {
+    DestroyFieldFormation();
+    if (_mapGrid) {
+        _mapGrid->SetDefaultGridShader();
+    }
 }
 
 void AreaFightField::HideBriefing() {
     _ui->HideBrefingUI();
-    DestroyFieldFormation();
 }
 
 bool AreaFightField::StartSupportersSwings() {
@@ -824,8 +851,8 @@ void AreaFightField::InitFieldFormations(const Formation::Places& places) {
     DestroyFieldFormation();
     for (const Formation::PlaceInfo& place : places) {
         const Ref<SceneObject> made = Instantiate(_formationIconTemplate, _field);
-        // Over the stage's picture, beneath the legions.
-        made->SetSiblingIndex(1);
+        // Over the stage's picture and its grid, beneath the legions.
+        made->SetSiblingIndex(2);
         const Ref<AreaFightFieldFormationIcon> icon = made->GetComponent<AreaFightFieldFormationIcon>();
         icon->Init(place, _field->rect()->size());
         _formationIcons.push_back(icon);

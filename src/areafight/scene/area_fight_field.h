@@ -9,10 +9,13 @@ namespace drevan {
 class Animator;
 class AreaFightUI;
 class Image;
+class Material;
 class RawImage;
 class Text;
 
 namespace AreaFight {
+
+class MapGrid;
 
 /// The arrow of where a legion faces, turning a tenth of the way each frame.
 class DirArrow {
@@ -201,6 +204,7 @@ public:
     bool IsFrozen() const override;
     void PlayOpening(Done done) override;
     void OnBriefing() override;
+    void EndBriefing() override;
     void HideBriefing() override;
     bool StartSupportersSwings() override;
     bool UpdateSupportersSwings() override;
@@ -244,6 +248,9 @@ private:
     void Cleanup() override;
     Routine StartFight();
     Routine LoadOverlay();
+    /// The stage's own grid, or the default one where the graphics level leaves the grid plain. It shows from the
+    /// briefing on.
+    Routine LoadMapGrid(std::string gridName);
     void SetUpOverlay();
     /// The guide pop-ups of the briefing and of the first full gauge, each once, while the fight waits.
     void SetUpGuides();
@@ -283,6 +290,7 @@ private:
     Ref<SceneObject> _formationIconTemplate;
     Ref<AreaFightFieldCameraController> _camera;
     Ref<AreaFightDamageIndicator> _indicator;
+    Ref<AreaFight::MapGrid> _mapGrid;
 };
 
 /// Only moves on to the main scene, through the download of what the fight still lacks.
