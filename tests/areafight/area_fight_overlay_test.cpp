@@ -1,3 +1,4 @@
+#include "areafight/map/map_grid.h"
 #include "areafight/overlay/area_fight_gauges.h"
 #include "areafight/overlay/area_fight_panels.h"
 #include "areafight/overlay/area_fight_ui.h"
@@ -5,8 +6,11 @@
 #include "areafight/overlay/skill_button.h"
 #include "areafight/scene/area_fight_field.h"
 #include "engine/core/random.h"
+#include "engine/render/material.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mesh/ui_mesh.h"
+#include "engine/ui/text/glyph_atlas.h"
 #include "support/ui_fixture.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +23,41 @@ using AreaFight::MapShake;
 using AreaFight::MeterGauge;
 
 class AreaFightOverlayTest : public UiFixture {};
+
+// A line on each edge of every cell, so one more than the divisions each way, drawn inside the field; a stage's own
+// material goes as soon as another takes its place, and with none the grid draws nothing.
+TEST_F(AreaFightOverlayTest, TheGridLaysALineOnEachEdgeOfItsMaterialsCells) {
+    const Ref<SceneObject> field = Build(R"(<Panel size="740 962">
+        <Panel name="Lines"><MapGridLines id="lines" lineWidth="2"/></Panel>
+        <MapGrid m_MapGrid="#lines"/>
+      </Panel>)");
+    const Ref<AreaFight::MapGrid> grid = field->GetComponent<AreaFight::MapGrid>();
+    const Ref<AreaFight::MapGridLines> lines = field->FindChild("Lines")->GetComponent<AreaFight::MapGridLines>();
+    GlyphAtlas atlas;
+    const auto lineCount = [&] { return lines->MeshFor(1, atlas).indices.size() / 6; };
+
+    auto stage = std::make_shared<Material>("UI/Grid");
+    stage->SetInt("DivX", 10);
+    stage->SetInt("DivY", 13);
+    const std::weak_ptr<Material> first = stage;
+    grid->SetGridShader(std::move(stage));
+    EXPECT_EQ(lineCount(), 11u + 14u);
+    const Rect bounds = lines->MeshFor(1, atlas).Bounds();
+    EXPECT_FLOAT_EQ(bounds.width, 740);
+    EXPECT_FLOAT_EQ(bounds.height, 962);
+    EXPECT_TRUE(grid->IsUnloadMaterial());
+
+    auto coarse = std::make_shared<Material>("UI/Grid");
+    coarse->SetInt("DivX", 2);
+    coarse->SetInt("DivY", 1);
+    grid->SetGridShader(coarse);
+    EXPECT_TRUE(first.expired());
+    EXPECT_EQ(lineCount(), 3u + 2u);
+
+    // No default material was given to this one.
+    grid->SetDefaultGridShader();
+    EXPECT_EQ(lineCount(), 0u);
+}
 
 // Two drag events within one frame have no time between them: the speed of the earlier one stands, where a division
 // by the zero time would fling the copy at an infinite speed.
