@@ -7,6 +7,7 @@
 #include "pvp/opponents/pvp_enemy_player_select.h"
 #include "pvp/pvp_data_info.h"
 #include "pvp/top/pvp_soul_manager.h"
+#include "pvp/top/pvp_top_manager.h"
 #include "shell/shared_objects_home.h"
 #include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_player.h"
@@ -161,6 +162,37 @@ TEST_F(PvpPagesTest, ACradleBoostIsUsedAfterItsQuestionAndASecondWarnsThatItRepl
     EXPECT_EQ(replaced, std::vector<int>{7001}) << "asked through the overwrite warning";
     EXPECT_EQ(HomeHub().homeData->GetEffectItems(ItemKind::CradleAppearanceRate).size(), 1u) << "replaced, not added";
     EXPECT_EQ(PlayerHub().GetItemPossess(ItemKind::CradleAppearanceRate, 7001).num, 48);
+}
+
+TEST_F(PvpPagesTest, AFightLeftUnreportedIsReportedLostFirstAndAnEscapeComesBack) {
+    Invasion().SetLastSelectWard(18);
+    pvp.SetCurrentPvPInfo();
+    ASSERT_TRUE(pvp.CurrentPvP());
+    pvp.isRequestPvPBattleAfter = true;
+    pvp.isRequestPvPTop = true;
+    pvp.pvpBattleCategory = PvPDataInfo::PvPBattleCategory::Escape;
+    pvp.pvpHash = "abc";
+    pvp.pvpOpponentData.userId = 4321;
+    pvp.userData->player.pvpMedal = 30;
+    Answer("pvp/token/create", R"("pvpBattleToken":"end-token")");
+    Answer("pvp/battleresult", R"("player":{"pvpMedal":22,"pvpStatus":0},"units":[{"no":1,"unitId":1,"level":2}])");
+    Answer("pvp/getreward", R"("counterReward":{"subject":"","body":""},"reachedReward":[])");
+    server.Command("log clear");
+
+    const Ref<PvPTopManager> top = Make<PvPTopManager>("pvp/top");
+    ASSERT_TRUE(top);
+    top->SetData({}, {}, {}, {}, {}, {});
+    Settle();
+
+    EXPECT_FALSE(pvp.isRequestPvPBattleAfter);
+    EXPECT_TRUE(pvp.isRequestPvPTop) << "the season is not loaded again first";
+    EXPECT_EQ(server.Command("log"), "pvp/token/create=replied\npvp/battleresult=replied\npvp/getreward=replied\n")
+        << "the loss is reported before the rewards, and no area is saved";
+    EXPECT_EQ(pvp.pvpToken, "end-token");
+    EXPECT_EQ(pvp.Status(), PvPStatus::Join);
+    EXPECT_TRUE(pvp.isPlayRebootAnim);
+    ASSERT_TRUE(pvp.ResEscapeRetire);
+    EXPECT_EQ(pvp.ResEscapeRetire->losePvPMedal, 8);
 }
 
 } // namespace
