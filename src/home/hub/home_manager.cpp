@@ -25,6 +25,7 @@
 #include "raid/raid_boss_top_manager.h"
 #include "raid/raid_data_info.h"
 #include "results/achievements/home_achievement_top.h"
+#include "results/dialogs/result_dialog.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_home.h"
@@ -42,10 +43,10 @@
 
 namespace drevan {
 
-SCHEMA(HomeManager,
-       OPTIONAL_FIELDS(_homeTop, _questStory, _questEvent, _raidBossTop, _pvpTop, _pvpEnemySelect, _pvpAreaInfo,
-                       _pvpRankingDialog, _pvpHistory, _partySelect, _unitCatalog, _achievementManager, _areaFightTop,
-                       _areaFightPartySelect, _areaFightRanking, _areaFightHistory, _areaFightPractice));
+SCHEMA(HomeManager, OPTIONAL_FIELDS(_homeTop, _questStory, _questEvent, _raidBossTop, _pvpTop, _pvpEnemySelect,
+                                    _pvpAreaInfo, _pvpRankingDialog, _pvpHistory, _pvpCradleBonusAfterDialog,
+                                    _partySelect, _unitCatalog, _achievementManager, _areaFightTop,
+                                    _areaFightPartySelect, _areaFightRanking, _areaFightHistory, _areaFightPractice));
 
 namespace {
 
@@ -314,6 +315,10 @@ void HomeManager::OnClickChangeButton() {
 
 void HomeManager::OnClickBackButton() {
     Sound().PlaySeCancel();
+    if (_pvpCradleBonusAfterDialog && _pvpCradleBonusAfterDialog->IsShown()) {
+        _pvpCradleBonusAfterDialog->onClickClose();
+        return;
+    }
     switch (_questMode) {
     case QuestMode::Achievement:
         if (HomeFooterManager::IsExist() && HomeFooterManager::Instance().IsOpenHome()) {

@@ -3,6 +3,7 @@
 #include "areafight/match_type.h"
 #include "home/home_modes.h"
 #include "party/hub/party_unit_picker.h"
+#include "pvp/server/pvp_lobby_calls.h"
 
 #include <optional>
 
@@ -33,6 +34,7 @@ class PvPRankingDialog;
 class PvPTopManager;
 class QuestEventManager;
 class RaidBossTopManager;
+class ResultDialog;
 class QuestStoryManager;
 class UnitCatalog;
 struct QuestGroupData;
@@ -149,6 +151,8 @@ public:
     void OnClickBackButtonPvP();
     /// The past legion battles; a chosen one opens its ranking, whose back opens the history again.
     void OpenAreaFightHistory(Callback<void()> onBack);
+    /// The player's next cradle over the PvP top; closing it reopens the top.
+    void OpenCradleBonusAfterDialog(const Response_pvp_treasure_open::OpenTreasure& treasureIcon);
 
     /// Newest group first, standing left and right in turn from the oldest, each arrow pointing at the next.
     static std::vector<QuestGroupData> AlignmentStoryData(std::vector<QuestGroupData> data);
@@ -198,6 +202,7 @@ private:
     Ref<PvPAreaInfoDialogPage> _pvpAreaInfo;
     Ref<PvPRankingDialog> _pvpRankingDialog;
     Ref<PvPHistory> _pvpHistory;
+    Ref<ResultDialog> _pvpCradleBonusAfterDialog;
     Ref<PartyManager> _partySelect;
     Ref<AreaFightTopManager> _areaFightTop;
     Ref<AreaFightPartyManager> _areaFightPartySelect;

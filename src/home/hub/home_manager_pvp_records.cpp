@@ -2,8 +2,10 @@
 #include "home/home_scene.h"
 #include "home/hub/home_manager.h"
 #include "pvp/pvp_data_info.h"
+#include "pvp/result/pvp_cradle_dialogs.h"
 #include "pvp/result/pvp_history.h"
 #include "pvp/result/pvp_ranking_dialog.h"
+#include "results/dialogs/result_dialog.h"
 #include "shell/shared_objects_pvp.h"
 #include "ui/pages/transit_mode.h"
 
@@ -40,6 +42,17 @@ void HomeManager::OpenPvPHistory(bool isFromPvpTop, Callback<void()> back) {
     Sound().PlaySeWindowOpen();
     HomeScene::Instance().TransitTo(TransitMode::PvP_PvPHistory);
     _pvpHistory->SetData(std::move(back), Bind(&HomeManager::OpenRankingDialog), isFromPvpTop);
+}
+
+void HomeManager::OpenCradleBonusAfterDialog(const Response_pvp_treasure_open::OpenTreasure& treasureIcon) {
+    if (!_pvpCradleBonusAfterDialog) {
+        return;
+    }
+    _pvpCradleBonusAfterDialog->Open(Bind([this] { ChangeQuestMode(QuestMode::PvP, true); }));
+    if (const auto dialog =
+            _pvpCradleBonusAfterDialog->object().GetComponentInTree<PvPNewZoDialog>(Include::Inactive)) {
+        dialog->SetData(&treasureIcon, 0, 0);
+    }
 }
 
 void HomeManager::OnClickBackButtonPvP() {
