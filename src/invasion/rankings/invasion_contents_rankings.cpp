@@ -6,6 +6,7 @@
 #include "invasion/rankings/invasion_get_reward_dialog.h"
 #include "invasion/rankings/invasion_ranking_manager.h"
 #include "invasion/rankings/invasion_ranking_windows.h"
+#include "invasion/rankings/invasion_reward_windows.h"
 #include "invasion/rankings/ranking_history.h"
 #include "invasion/windows/invasion_contents.h"
 #include "ui/pages/transit_mode.h"
@@ -15,13 +16,18 @@ namespace drevan {
 void InvasionContents::WireRankings(Callback<void()> close) {
     if (invRanking) {
         invRanking->Initialize(invasionInfo, this, close);
-        // The side rewards follow once their page is there.
-        invRanking->SetCallback({}, Bind([this](std::shared_ptr<InvasionRankingManager> manager) {
-                                    ToReachedRewardWindow(std::move(manager));
-                                }));
+        invRanking->SetCallback(
+            Bind([this](std::shared_ptr<InvasionRankingManager> manager) { ToForceReward(std::move(manager)); }),
+            Bind([this](std::shared_ptr<InvasionRankingManager> manager) {
+                ToReachedRewardWindow(std::move(manager));
+            }));
     }
-    if (reachedRewardWindow) {
-        reachedRewardWindow->Initialize(invasionInfo, this, close);
+    const Ref<BaseInvasionRankingWindow> others[] = {reachedRewardWindow, forceRewardWindow, rewardWindow,
+                                                     rankingWindow};
+    for (const Ref<BaseInvasionRankingWindow>& window : others) {
+        if (window) {
+            window->Initialize(invasionInfo, this, close);
+        }
     }
 }
 
@@ -46,8 +52,11 @@ void InvasionContents::SetRankingData(int invasionId, TransitMode transit) {
                     if (reachedRewardWindow) {
                         reachedRewardWindow->SetRewardData(invasionId, manager->GetReachedRewardInfo());
                     }
-                    if (transit == TransitMode::Home_InvasionForceReward && !manager->GetForceRewardInfo().IsEnable()) {
-                        return;
+                    if (transit == TransitMode::Home_InvasionForceReward) {
+                        if (!manager->GetForceRewardInfo().IsEnable() || !forceRewardWindow) {
+                            return;
+                        }
+                        forceRewardWindow->SetRewardData(manager->GetForceRewardInfo());
                     }
                     if (HomeScene::IsExist()) {
                         HomeScene::Instance().TransitTo(transit);
@@ -78,7 +87,101 @@ void InvasionContents::OpenRankingHistory() {
 void InvasionContents::SelectPastInvasion(int id) {
     Sound().PlaySeOk();
     targetRankingInvasionId = id;
+    if (rankingWindow) {
+        rankingWindow->SetChangeCallback(Bind([this] { ToForceReward(); }));
+        rankingWindow->SetChangeButtonTag("HO_RNK_33");
+    }
     SetRankingData(id, TransitMode::Home_InvasionRanking);
+}
+
+void InvasionContents::ToInvasionOpenRanking() {
+    targetRankingInvasionId = invasionInfo->GetNowInvShcedule().invasionId;
+    if (rankingWindow) {
+        rankingWindow->SetChangeCallback(Bind([this] { ToReachedRewardWindow(); }));
+        rankingWindow->SetChangeButtonTag("HO_RNK_32");
+    }
+    ToRanking();
+}
+
+namespace {
+
+void ShowPage(TransitMode mode) {
+    if (HomeScene::IsExist()) {
+        HomeScene::Instance().TransitTo(mode);
+        HomeScene::Instance().SetFooterActive(false);
+    }
+}
+
+} // namespace
+
+void InvasionContents::ToRanking() {
+    QvApi::Call_invasion_ranking(QvApi::Create_invasion_ranking(targetRankingInvasionId),
+                                 Bind([this](bool success, std::shared_ptr<Response_invasion_ranking> res) {
+                                     if (!success) {
+                                         return;
+                                     }
+                                     ShowPage(TransitMode::Home_InvasionRanking);
+                                     if (rankingWindow) {
+                                         InvasionRankingInfo info;
+                                         info.InitializeRankingData(*res);
+                                         rankingWindow->SetRankingData(info);
+                                     }
+                                 }));
+}
+
+/// Asks for the rewards of that event and, when they come and the page is there, shows `mode` and fills the page.
+void InvasionContents::FetchRewards(int invasionId, TransitMode mode, Ref<BaseInvasionRankingWindow> page,
+                                    std::function<void(const Response_invasion_reward&)> fill) {
+    QvApi::Call_invasion_reward(
+        QvApi::Create_invasion_reward(invasionId),
+        [mode, page, fill = std::move(fill)](bool success, std::shared_ptr<Response_invasion_reward> res) {
+            if (success && page) {
+                ShowPage(mode);
+                fill(*res);
+            }
+        });
+}
+
+void InvasionContents::ToReward() {
+    FetchRewards(targetRankingInvasionId, TransitMode::Home_InvasionReward, rewardWindow,
+                 [page = rewardWindow](const Response_invasion_reward& res) {
+                     InvasionRewardInfo info;
+                     info.InitializeRewardData(res);
+                     page->SetRewardData(InvasionRewardWindow::RewardWindowType::NowReward, info);
+                 });
+}
+
+void InvasionContents::ToReachedRewardWindow() {
+    targetRankingInvasionId = invasionInfo->targetRankingInvasionId;
+    FetchRewards(targetRankingInvasionId, TransitMode::Home_InvasionReachedReward, reachedRewardWindow,
+                 [page = reachedRewardWindow, id = targetRankingInvasionId](const Response_invasion_reward& res) {
+                     InvasionReachedRewardInfo info;
+                     info.InitializeReachedRewardData(res);
+                     page->SetRewardData(id, info);
+                 });
+}
+
+void InvasionContents::ToForceReward() {
+    FetchRewards(targetRankingInvasionId, TransitMode::Home_InvasionForceReward, forceRewardWindow,
+                 [page = forceRewardWindow](const Response_invasion_reward& res) {
+                     InvasionForceRewardInfo info;
+                     if (!res.forcereward.empty()) {
+                         info.InitializeForceRewardInfo(res.forcereward.front(), res.forceSetting);
+                     }
+                     page->SetRewardData(info);
+                 });
+}
+
+void InvasionContents::ToForceReward(std::shared_ptr<InvasionRankingManager> manager) {
+    if (!manager || !forceRewardWindow) {
+        return;
+    }
+    ShowPage(TransitMode::Home_InvasionForceReward);
+    forceRewardWindow->SetRewardData(manager->GetForceRewardInfo());
+}
+
+void InvasionContents::OpenForceRewardWindow() {
+    SetRankingData(invasionInfo->targetRankingInvasionId, TransitMode::Home_InvasionForceReward);
 }
 
 void InvasionContents::ToRankingRewardWindow() {

@@ -36,6 +36,12 @@ SCHEMA(InvRanking,
               invasionRewardScroll, rankingParentObj, rewardParentObj, nextButton, backButton),
        HANDLERS(OnClickTopRankingTab, OnClickNearRankingTab, OnClickRankingRewardTab, OnClickRightButton,
                 OnClickLeftButton, OnClickReachedRewardButton, OnClickForceRewardButton));
+SCHEMA(InvasionRankingWindow,
+       FIELDS(myInvasionPointTitleText, myInvasionPointText, myRankTitleText, myRankText, aggregateObj,
+              invasionRankingScroll),
+       OPTIONAL_FIELDS(changeButtonText),
+       HANDLERS(OnClickNextRanking, OnClickBackRanking, OnClickTabTopRanking, OnClickTabMyRanking, OnClickToReward,
+                OnClickChange));
 
 namespace {
 
@@ -110,12 +116,9 @@ void InvasionRewardItem::UpdateContent(const InvasionRewardNodeData& data, Callb
 
 void InvasionRewardItem::SetData(const InvasionRewardNodeData& data) {
     _data = data;
-    if (_itemCreate.size() != _itemTemplates.size()) {
-        _itemCreate.assign(_itemTemplates.size(), {});
-        _itemData.assign(_itemTemplates.size(), nullptr);
-    }
     SetHeader(data);
-    SetItems(data.rewards);
+    SetItems(data.rewards, _rewardNumObj, _numText, _itemTemplates, _itemCreate, _itemData,
+             Bind([this](int slot) { OnClickItem(slot); }));
 }
 
 void InvasionRewardItem::SetHeader(const InvasionRewardNodeData& data) {
@@ -144,11 +147,19 @@ void InvasionRewardItem::SetHeader(const InvasionRewardNodeData& data) {
     }
 }
 
-void InvasionRewardItem::SetItems(const std::vector<InvResRewardItem>& rewards) {
-    for (size_t k = 0; k < _numText.size(); ++k) {
+void InvasionRewardItem::SetItems(const std::vector<InvResRewardItem>& rewards,
+                                  const std::vector<Ref<SceneObject>>& groups, const std::vector<Ref<Text>>& numbers,
+                                  const std::vector<Ref<TemplateCreate>>& templates,
+                                  std::vector<Ref<ItemCreate>>& widgets, std::vector<std::shared_ptr<ItemData>>& items,
+                                  const std::function<void(int)>& onTap) {
+    if (widgets.size() != templates.size()) {
+        widgets.assign(templates.size(), {});
+        items.assign(templates.size(), nullptr);
+    }
+    for (size_t k = 0; k < numbers.size(); ++k) {
         const bool shown = k < rewards.size();
-        if (k < _rewardNumObj.size() && _rewardNumObj[k]) {
-            _rewardNumObj[k]->SetActive(shown);
+        if (k < groups.size() && groups[k]) {
+            groups[k]->SetActive(shown);
         }
         if (!shown) {
             continue;
@@ -156,25 +167,25 @@ void InvasionRewardItem::SetItems(const std::vector<InvResRewardItem>& rewards) 
         const InvResRewardItem& reward = rewards[k];
         const auto item =
             std::make_shared<ItemData>(reward.itemCategory, reward.itemId, reward.amount, reward.itemLevel);
-        if (k < _itemData.size()) {
-            _itemData[k] = item;
+        if (k < items.size()) {
+            items[k] = item;
         }
-        if (_numText[k]) {
-            _numText[k]->SetText(Localize("HO_GSA_12") + std::to_string(reward.amount));
+        if (numbers[k]) {
+            numbers[k]->SetText(Localize("HO_GSA_12") + std::to_string(reward.amount));
         }
-        if (k >= _itemTemplates.size() || !_itemTemplates[k]) {
+        if (k >= templates.size() || !templates[k]) {
             continue;
         }
-        if (!_itemCreate[k]) {
-            const Ref<SceneObject> created = _itemTemplates[k]->Create();
-            _itemCreate[k] = created ? created->GetComponentInTree<ItemCreate>() : Ref<ItemCreate>{};
+        if (!widgets[k]) {
+            const Ref<SceneObject> created = templates[k]->Create();
+            widgets[k] = created ? created->GetComponentInTree<ItemCreate>() : Ref<ItemCreate>{};
         }
-        if (const Ref<ItemCreate>& widget = _itemCreate[k]) {
+        if (const Ref<ItemCreate>& widget = widgets[k]) {
             const int slot = int(k);
             widget->SetOnClickCallback(
-                Bind([this, slot](Ref<HomeUnitIcon>, std::shared_ptr<CharaParamBase>) { OnClickItem(slot); }),
-                Bind([this, slot](std::shared_ptr<CharaParamBase>) { OnClickItem(slot); }),
-                Bind([this, slot](const ItemData&) { OnClickItem(slot); }), {});
+                [onTap, slot](Ref<HomeUnitIcon>, std::shared_ptr<CharaParamBase>) { onTap(slot); },
+                [onTap, slot](std::shared_ptr<CharaParamBase>) { onTap(slot); },
+                [onTap, slot](const ItemData&) { onTap(slot); }, {});
             widget->SetData(*item, false);
         }
     }
@@ -260,6 +271,40 @@ void BaseInvasionRankingWindow::BackKeyClose() {
     }
 }
 
+void BaseInvasionRankingWindow::SetStandingTitles(Text& pointTitle, Text& rankTitle) {
+    pointTitle.SetText(Localize("HO_RNK_19"));
+    rankTitle.SetText(Localize("HO_RNK_20"));
+}
+
+void BaseInvasionRankingWindow::SetStanding(Text& point, Text& rank, uint64_t points, int place, bool dashForNone) {
+    point.SetText(Localize("HO_RNK_21", points));
+    rank.SetText(dashForNone ? RankText(place) : Localize("HO_RNK_22", place));
+}
+
+std::optional<int> BaseInvasionRankingWindow::ShowRanking(const InvasionRankingData* data,
+                                                          InvasionRankingInfiniteScroll& list, SceneObject& aggregate,
+                                                          Text& point, Text& rank, bool dashForNone) {
+    if (!data || data->otherRankingDatas.empty()) {
+        aggregate.SetActive(true);
+        return std::nullopt;
+    }
+    SetStanding(point, rank, data->myRankingData.point, data->myRankingData.place, dashForNone);
+    aggregate.SetActive(false);
+    const int index = data->PlayerIndex().value_or(0);
+    list.SetData(data->otherRankingDatas, index);
+    return index;
+}
+
+bool BaseInvasionRankingWindow::ShowRankRewards(const InvasionRewardData* data, InvasionRewardInfiniteScroll& list,
+                                                Text& point, Text& rank, bool dashForNone) {
+    if (!data || data->rewardNodeDatas.empty()) {
+        return false;
+    }
+    list.SetData(data->rewardNodeDatas, {});
+    SetStanding(point, rank, data->myPoint, data->myRank, dashForNone);
+    return true;
+}
+
 void BaseInvasionRankingWindow::OnClickButtonClose() {
     Sound().PlaySeCancel();
     if (const auto close = onCloseCallback) {
@@ -325,34 +370,21 @@ void InvRanking::SetDisp() {
 
 void InvRanking::SetRankingType(InvasionPointRankingType type, InvasionPointRankingTabType tabType) {
     invasionRankingScroll->ResetData();
-    myInvasionPointTitleText->SetText(Localize("HO_RNK_19"));
-    myRankTitleText->SetText(Localize("HO_RNK_20"));
+    SetStandingTitles(*myInvasionPointTitleText, *myRankTitleText);
     SetTitleText(Localize(InvasionRankingManager::RankingTitleKey(type)));
     const InvasionRankingData* data = rankingManager ? rankingManager->GetRankingData(type, tabType) : nullptr;
-    if (!data || data->otherRankingDatas.empty()) {
-        aggregateObj->SetActive(true);
-        return;
+    if (const auto index =
+            ShowRanking(data, *invasionRankingScroll, *aggregateObj, *myInvasionPointText, *myRankText, true)) {
+        (tabType == InvasionPointRankingTabType::Top ? topIndex : nearIndex) = *index;
     }
-    myInvasionPointText->SetText(Localize("HO_RNK_21", data->myRankingData.point));
-    myRankText->SetText(RankText(data->myRankingData.place));
-    aggregateObj->SetActive(false);
-    const int index = data->PlayerIndex().value_or(0);
-    (tabType == InvasionPointRankingTabType::Top ? topIndex : nearIndex) = index;
-    invasionRankingScroll->SetData(data->otherRankingDatas, index);
 }
 
 void InvRanking::SetRewardType(InvasionPointRankingType type) {
     invasionRewardScroll->ResetData();
-    myInvasionPointTitleText->SetText(Localize("HO_RNK_19"));
-    myRankTitleText->SetText(Localize("HO_RNK_20"));
+    SetStandingTitles(*myInvasionPointTitleText, *myRankTitleText);
     SetTitleText(Localize(InvasionRankingManager::RewardTitleKey(type)));
     const InvasionRewardData* data = rankingManager ? rankingManager->GetRankingRewardData(type) : nullptr;
-    if (!data || data->rewardNodeDatas.empty()) {
-        return;
-    }
-    invasionRewardScroll->SetData(data->rewardNodeDatas, {});
-    myInvasionPointText->SetText(Localize("HO_RNK_21", data->myPoint));
-    myRankText->SetText(RankText(data->myRank));
+    ShowRankRewards(data, *invasionRewardScroll, *myInvasionPointText, *myRankText, true);
 }
 
 void InvRanking::SelectTab(RankingTabType tab) {
@@ -410,6 +442,71 @@ void InvRanking::BackKeyClose() {
     Sound().PlaySeOk();
 }
 
+// The ranking page without rewards.
+
+void InvasionRankingWindow::SetRankingData(const InvasionRankingInfo& rankingInfo) {
+    invasionRankingInfo = rankingInfo;
+    targetRankingIndex = 0;
+    SetRankingType(rankingType(), InvasionPointRankingTabType::Top);
+}
+
+void InvasionRankingWindow::SetRankingType(InvasionPointRankingType type, InvasionPointRankingTabType tabType) {
+    rankingTabType = tabType;
+    invasionRankingScroll->ResetData();
+    SetStandingTitles(*myInvasionPointTitleText, *myRankTitleText);
+    SetTitleText(Localize(InvasionRankingManager::RankingTitleKey(type)));
+    if (const auto index =
+            ShowRanking(invasionRankingInfo.GetInvasionRankingData(type, tabType), *invasionRankingScroll,
+                        *aggregateObj, *myInvasionPointText, *myRankText, false)) {
+        (tabType == InvasionPointRankingTabType::Top ? topIndex : nearIndex) = *index;
+    }
+}
+
+void InvasionRankingWindow::SetChangeButtonTag(const std::string& tag) {
+    if (changeButtonText) {
+        changeButtonText->SetText(Localize(tag));
+    }
+}
+
+void InvasionRankingWindow::Page(int step) {
+    Sound().PlaySeOk();
+    constexpr int count = int(std::size(rankingTypes));
+    targetRankingIndex = (targetRankingIndex + step + count) % count;
+    SetRankingType(rankingType(), InvasionPointRankingTabType::Top);
+}
+
+void InvasionRankingWindow::OnClickNextRanking() {
+    Page(1);
+}
+
+void InvasionRankingWindow::OnClickBackRanking() {
+    Page(-1);
+}
+
+void InvasionRankingWindow::OnClickTabTopRanking() {
+    Sound().PlaySeOk();
+    SetRankingType(rankingType(), InvasionPointRankingTabType::Top);
+}
+
+void InvasionRankingWindow::OnClickTabMyRanking() {
+    Sound().PlaySeOk();
+    SetRankingType(rankingType(), InvasionPointRankingTabType::Around);
+}
+
+void InvasionRankingWindow::OnClickToReward() {
+    Sound().PlaySeOk();
+    if (invasionContent) {
+        invasionContent->ToReward();
+    }
+}
+
+void InvasionRankingWindow::OnClickChange() {
+    Sound().PlaySeOk();
+    if (const auto change = OnChangeCallback) {
+        change();
+    }
+}
+
 } // namespace drevan
 
 namespace drevan {
@@ -450,8 +547,7 @@ std::pair<int, bool> InvasionReachedRewardWindow::ScanLines(const InvasionReward
 
 void InvasionReachedRewardWindow::SetRewardType() {
     invasionRewardScroll->ResetData();
-    invasionPointTitleText->SetText(Localize("HO_RNK_19"));
-    invasionRankTitleText->SetText(Localize("HO_RNK_20"));
+    SetStandingTitles(*invasionPointTitleText, *invasionRankTitleText);
     SetTitleText(Localize("HO_RNK_30"));
     const InvasionRewardData& data = invasionReachedRewardInfo.reachedRewardData;
     isGetRewardButtonEnable = false;
@@ -464,8 +560,7 @@ void InvasionReachedRewardWindow::SetRewardType() {
         getRewardButtonImage->SetSprite(isGetRewardButtonEnable ? enableButtonSprite : disableButtonSprite);
     }
     getRewardButtonImage->SetColor(isGetRewardButtonEnable ? Color(1, 1, 1, 1) : Color(0.55f, 0.55f, 0.55f, 1));
-    invasionPointText->SetText(Localize("HO_RNK_21", data.myPoint));
-    invasionRankText->SetText(RankText(data.myRank));
+    SetStanding(*invasionPointText, *invasionRankText, data.myPoint, data.myRank, true);
 }
 
 void InvasionReachedRewardWindow::UpdateReachedReward(const InvasionGetRewardInfo& getReward) {

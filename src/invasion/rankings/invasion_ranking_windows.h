@@ -4,7 +4,9 @@
 #include "invasion/rankings/invasion_ranking_manager.h"
 #include "ui/lists/infinite_scroll_ex.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace drevan {
 
@@ -78,10 +80,16 @@ public:
     void OnClickGetRewardButton();
     void OnClickItem(int slot);
 
+    /// The slots of a reward row: slot k shows reward k in a widget made from its template on first use, with its
+    /// amount; the slots past the rewards are hidden. A tap on a slot runs `onTap` with its index.
+    static void SetItems(const std::vector<InvResRewardItem>& rewards, const std::vector<Ref<SceneObject>>& groups,
+                         const std::vector<Ref<Text>>& numbers, const std::vector<Ref<TemplateCreate>>& templates,
+                         std::vector<Ref<ItemCreate>>& widgets, std::vector<std::shared_ptr<ItemData>>& items,
+                         const std::function<void(int)>& onTap);
+
 private:
     COMPONENT(InvasionRewardItem, InfiniteScrollItem<InvasionRewardNodeData>);
     void SetHeader(const InvasionRewardNodeData& data);
-    void SetItems(const std::vector<InvResRewardItem>& rewards);
 
     Ref<Text> _compensationNumberText;
     Ref<SceneObject> _userPlaceFrame;
@@ -125,6 +133,18 @@ public:
     void OnClickButtonClose();
 
 protected:
+    /// The titles over the player's own points and place.
+    static void SetStandingTitles(Text& pointTitle, Text& rankTitle);
+    /// The player's points and place; a place of 0 reads "-" when `dashForNone`, else as the number.
+    static void SetStanding(Text& point, Text& rank, uint64_t points, int place, bool dashForNone);
+    /// A ranking in `list` opened at the player's row, or the tally notice when nobody is listed; answers the index
+    /// of the player's row, none when the ranking was not shown.
+    static std::optional<int> ShowRanking(const InvasionRankingData* data, InvasionRankingInfiniteScroll& list,
+                                          SceneObject& aggregate, Text& point, Text& rank, bool dashForNone);
+    /// The rank rewards of a ranking in `list`, without claims; false when there are none.
+    static bool ShowRankRewards(const InvasionRewardData* data, InvasionRewardInfiniteScroll& list, Text& point,
+                                Text& rank, bool dashForNone);
+
     Ref<Text> titleText;
     Callback<void()> onCloseCallback;
     std::shared_ptr<InvasionInfo> invasionInfo;
@@ -195,6 +215,48 @@ private:
     InvasionPointRankingTabType rankingTabType = InvasionPointRankingTabType::Top;
     ManagerCallback forceRewardCallback;
     ManagerCallback reachedRewardCallback;
+};
+
+/// A ranking page that takes no page mode of its own: the hub fills it when it fetches a ranking without its
+/// rewards, and pages it through the four kinds.
+class InvasionRankingWindow : public BaseInvasionRankingWindow {
+public:
+    static constexpr InvasionPointRankingType rankingTypes[] = {
+        InvasionPointRankingType::AllRanking, InvasionPointRankingType::DispatchRanking,
+        InvasionPointRankingType::EventRanking, InvasionPointRankingType::RaidRanking};
+
+    void SetRankingData(const InvasionRankingInfo& rankingInfo);
+    void SetRankingType(InvasionPointRankingType type, InvasionPointRankingTabType tabType);
+    void SetChangeButtonTag(const std::string& tag);
+    void SetChangeCallback(Callback<void()> action) { OnChangeCallback = std::move(action); }
+
+    void OnClickNextRanking();
+    void OnClickBackRanking();
+    void OnClickTabTopRanking();
+    void OnClickTabMyRanking();
+    void OnClickToReward();
+    void OnClickChange();
+
+    bool isOnTransitMode(TransitMode) const override { return false; }
+    InvasionPointRankingType rankingType() const { return rankingTypes[size_t(targetRankingIndex)]; }
+
+private:
+    COMPONENT(InvasionRankingWindow, BaseInvasionRankingWindow);
+    void Page(int step);
+
+    int targetRankingIndex = 0;
+    Ref<Text> myInvasionPointTitleText;
+    Ref<Text> myInvasionPointText;
+    Ref<Text> myRankTitleText;
+    Ref<Text> myRankText;
+    Ref<Text> changeButtonText;
+    Ref<SceneObject> aggregateObj;
+    Ref<InvasionRankingInfiniteScroll> invasionRankingScroll;
+    InvasionRankingInfo invasionRankingInfo;
+    InvasionPointRankingTabType rankingTabType = InvasionPointRankingTabType::Top;
+    int nearIndex = 0;
+    int topIndex = 0;
+    Callback<void()> OnChangeCallback;
 };
 
 } // namespace drevan

@@ -135,7 +135,14 @@ void InvasionTop::Open() {
         FooterInvasionSubMenu::EnableBattlePlanBadge(*invasionInfo, battlePlanBadge ? &*battlePlanBadge : nullptr,
                                                      battlePlanText ? &*battlePlanText : nullptr);
     }
-    // TODO(rankings): the force reward window at the end of a preparation.
+    // An event that has ended shows its sides' rewards once, the first time the top opens after it.
+    if (invasionInfo && !IsTutorialUser() && !IsTutorialPlay() && invasionInfo->IsPreparation() &&
+        invasionInfo->IsInvasionFinishMovieFlg()) {
+        if (const Ref<InvasionContents> hub = InvasionHubWindows()) {
+            hub->OpenForceRewardWindow();
+        }
+        invasionInfo->ClearInvasionFinishMovieFlg();
+    }
 }
 
 void InvasionTop::Close() {

@@ -18,6 +18,7 @@
 #include "invasion/model/invasion_info.h"
 #include "invasion/rankings/invasion_get_reward_dialog.h"
 #include "invasion/rankings/invasion_ranking_windows.h"
+#include "invasion/rankings/invasion_reward_windows.h"
 #include "invasion/rankings/ranking_history.h"
 #include "invasion/rescue/rescue_windows.h"
 #include "invasion/windows/base_invasion_dialog.h"
@@ -59,11 +60,11 @@ SCHEMA(InvasionContents,
                        rescueResultExpWindow, rescueResultFailedPointWindow, rescueResultFailedExpWindow,
                        boostListWindow, rescueAnim, specialBoostDialog, eventInformationNode, charaListWindow,
                        dispatchCancelDialog, joinDialog, dispatchFailedDialog, getItemListDialog, invRanking,
-                       rankingHistory, reachedRewardWindow, getRewardDialog, _orderListWindow, _rescueListWindow,
-                       _eventListWindow, _pvpListWindow, _raidListWindow, _areaFightListWindow, resultOrderList,
-                       dispatchCheck, rescueInformation, dispatchInformationNode, dispatchControl, newInfoListDialog,
-                       boostItemList, useBoostDialog, usedBoostInfoDialog, friendRequestDialog,
-                       friendRequestConfirmDialog, specialInformationNode));
+                       rankingHistory, reachedRewardWindow, forceRewardWindow, rewardWindow, rankingWindow,
+                       getRewardDialog, _orderListWindow, _rescueListWindow, _eventListWindow, _pvpListWindow,
+                       _raidListWindow, _areaFightListWindow, resultOrderList, dispatchCheck, rescueInformation,
+                       dispatchInformationNode, dispatchControl, newInfoListDialog, boostItemList, useBoostDialog,
+                       usedBoostInfoDialog, friendRequestDialog, friendRequestConfirmDialog, specialInformationNode));
 
 namespace {
 

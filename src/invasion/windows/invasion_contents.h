@@ -11,6 +11,7 @@
 #include "shell/player/player_records.h"
 #include "ui/pages/transit_mode.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -52,6 +53,11 @@ class InvasionRankingManager;
 class InvRanking;
 class InvasionGetRewardDialog;
 class InvasionReachedRewardWindow;
+class BaseInvasionRankingWindow;
+struct Response_invasion_reward;
+class InvasionForceRewardWindow;
+class InvasionRewardWindow;
+class InvasionRankingWindow;
 struct InvasionGetRewardInfo;
 class RankingHistory;
 class JailControlUIPart;
@@ -360,6 +366,19 @@ public:
     /// The rewards for points of the event the top offers.
     void OpenReachedRewardWindow();
     void ToReachedRewardWindow(std::shared_ptr<InvasionRankingManager> manager);
+    /// Fetches the rewards for points of the event the top offers, and shows them.
+    void ToReachedRewardWindow();
+    /// The sides' rewards of the event the top offers; only when it has some.
+    void OpenForceRewardWindow();
+    void ToForceReward(std::shared_ptr<InvasionRankingManager> manager);
+    /// Fetches the sides' rewards of the event the ranking pages work on, and shows them.
+    void ToForceReward();
+    /// Fetches the ranking alone of the event the ranking pages work on.
+    void ToRanking();
+    /// Fetches the rewards by place of the event the ranking pages work on, and shows them.
+    void ToReward();
+    /// The current event's ranking alone, whose change button leads to its rewards for points.
+    void ToInvasionOpenRanking();
     /// Claims every reward for points of the event, or one; `callback` hears what was paid.
     void OpenGetRewardDialog(int invasionId, Callback<void(const InvasionGetRewardInfo&)> callback);
     void OpenGetRewardDialog(int invasionId, int rewardId, Callback<void(const InvasionGetRewardInfo&)> callback);
@@ -369,6 +388,8 @@ public:
     /// Whether the list or boost window of that mode is built and wired here.
     bool HasListWindow(TransitMode mode) const { return bool(GetListWindow(mode)); }
     void WireRankings(Callback<void()> close);
+    static void FetchRewards(int invasionId, TransitMode mode, Ref<BaseInvasionRankingWindow> page,
+                             std::function<void(const Response_invasion_reward&)> fill);
     /// The event quests of that ward, which becomes the selected one.
     void OpenEventDetail(int wardNumber);
     /// The raid boss's page of that ward.
@@ -468,6 +489,9 @@ private:
     Ref<InvRanking> invRanking;
     Ref<RankingHistory> rankingHistory;
     Ref<InvasionReachedRewardWindow> reachedRewardWindow;
+    Ref<InvasionForceRewardWindow> forceRewardWindow;
+    Ref<InvasionRewardWindow> rewardWindow;
+    Ref<InvasionRankingWindow> rankingWindow;
     Ref<InvasionGetRewardDialog> getRewardDialog;
     /// The event that the ranking pages' own buttons work on.
     int targetRankingInvasionId = 0;

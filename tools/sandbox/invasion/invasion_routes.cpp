@@ -40,8 +40,9 @@ std::string SetPoints(World& world, Words& words) {
 
 std::string SetPhase(World& world, Words& words) {
     const std::string phase = words.Next();
-    Require(phase == "preparation" || phase == "running", Malformed, "the phases are preparation and running");
-    world.Shared<WarPhase>().preparing = phase == "preparation";
+    Require(phase == "preparation" || phase == "ended" || phase == "running", Malformed,
+            "the phases are preparation, ended and running");
+    world.Shared<WarPhase>() = {.preparing = phase != "running", .showsEnd = phase == "ended"};
     return "";
 }
 
@@ -54,10 +55,20 @@ const Route routes[] = {
 const PlayerDataShare share([](Account& account, Json& data) {
     data["invasionId"] = InvasionId(account.world());
     data["invasionInfo"] = InvasionJson(account);
-    // The joining is offered once: the player sees it on the home login after their side was given.
-    constexpr int kJoinMovie = 1;
-    if (std::exchange(account.State<Invader>().awaitsJoin, false)) {
-        data["movieFlg"] = Json::array({kJoinMovie});
+    // The joining is offered once, on the home login after the side was given; so is an event's end, after it.
+    constexpr int kJoinMovie = 1, kFinishMovie = 2;
+    Invader& invader = account.State<Invader>();
+    Json flags = Json::array();
+    if (std::exchange(invader.awaitsJoin, false)) {
+        flags.push_back(kJoinMovie);
+    }
+    const WarPhase& phase = account.world().Shared<WarPhase>();
+    if (phase.showsEnd && invader.endSeen != InvasionId(account.world())) {
+        invader.endSeen = InvasionId(account.world());
+        flags.push_back(kFinishMovie);
+    }
+    if (!flags.empty()) {
+        data["movieFlg"] = flags;
     }
 });
 
@@ -65,7 +76,9 @@ const PlayerDataShare share([](Account& account, Json& data) {
 const AccountKind newcomer("newcomer", "new", [](Account& account) { account.State<Invader>().awaitsJoin = true; });
 
 const Command side("side drevan|pelm", "puts the player on that side of the invasion", ChangeSide);
-const Command phase("invasion preparation|running", "ends the event and announces the next, or runs it again",
+const Command phase("invasion preparation|ended|running",
+                    "ends the event and announces the next (with `ended`, showing every player its end once), or "
+                    "runs it again",
                     SetPhase);
 const Command points("points N", "gives the player that many invasion points of their own", SetPoints);
 

@@ -19,14 +19,17 @@ struct Invader {
     std::set<int> guides;
     /// New to the event: the next home login shows them the side they were given.
     bool awaitsJoin = false;
+    /// The last event whose end they were shown.
+    int endSeen = 0;
 };
-STORED(Invader, side, points, guides, awaitsJoin);
+STORED(Invader, side, points, guides, awaitsJoin, endSeen);
 
-/// Whether the event is over and the next one is only announced.
+/// Whether the event is over and the next one is only announced, and whether its end is shown to the players.
 struct WarPhase {
     bool preparing = false;
+    bool showsEnd = false;
 };
-STORED(WarPhase, preparing);
+STORED(WarPhase, preparing, showsEnd);
 
 const Json& InvasionSettings(World& world);
 int InvasionId(World& world);

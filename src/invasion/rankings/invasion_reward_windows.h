@@ -1,0 +1,97 @@
+#pragma once
+
+#include "invasion/rankings/invasion_ranking_windows.h"
+
+namespace drevan {
+
+class AffiliationGauge;
+
+/// A side's line of the side rewards: won, lost or drawn, the side, and its rewards.
+class InvasionForceRewardItem : public InfiniteScrollItem<InvasionForceRewardData> {
+public:
+    void UpdateContent(const InvasionForceRewardData& data, Callback<void(int)> onClick,
+                       Callback<void(InvasionForceRewardData)> onClickData) override;
+    void SetData(const InvasionForceRewardData& data);
+    void OnClickItem(int slot);
+
+private:
+    COMPONENT(InvasionForceRewardItem, InfiniteScrollItem<InvasionForceRewardData>);
+    void SetHeader(const InvasionForceRewardData& data);
+
+    Ref<Text> _titleText;
+    Ref<Text> _forceText;
+    std::vector<Ref<SceneObject>> _rewardNumObj;
+    std::vector<Ref<Text>> _numText;
+    std::vector<Ref<TemplateCreate>> _itemTemplates;
+
+    InvasionForceRewardData _data;
+    std::vector<Ref<ItemCreate>> _itemCreate;
+    std::vector<std::shared_ptr<ItemData>> _itemData;
+};
+
+class InvasionForceRewardInfiniteScroll : public InfiniteScrollEx<InvasionForceRewardData> {
+public:
+    /// None clears the list.
+    void SetData(std::vector<InvasionForceRewardData> datas);
+
+private:
+    COMPONENT(InvasionForceRewardInfiniteScroll, InfiniteScrollEx<InvasionForceRewardData>);
+};
+
+/// The rewards of an event's two sides by its outcome, with the final standing and which side won.
+class InvasionForceRewardWindow : public BaseInvasionRankingWindow {
+public:
+    /// An info without side lines leaves the page as it was.
+    void SetRewardData(const InvasionForceRewardInfo& forceRewardInfo);
+    void OnClickToRanking();
+
+    bool isOnTransitMode(TransitMode mode) const override;
+    const InvasionForceRewardInfo& info() const { return invasionForceRewardInfo; }
+
+private:
+    COMPONENT(InvasionForceRewardWindow, BaseInvasionRankingWindow);
+    void OnBegin() override;
+
+    Ref<InvasionForceRewardInfiniteScroll> invasionRewardScroll;
+    Ref<Text> affiliationTitleText;
+    Ref<Text> affiliationText;
+    Ref<AffiliationGauge> gauge;
+    Ref<SceneObject> winImage;
+    Ref<SceneObject> loseImage;
+    Ref<SceneObject> drawImage;
+    Ref<Text> winText;
+    Ref<Text> loseText;
+    Ref<Text> drawText;
+    InvasionForceRewardInfo invasionForceRewardInfo;
+};
+
+/// The rewards by final place of each of the four rankings, a kind at a time.
+class InvasionRewardWindow : public BaseInvasionRankingWindow {
+public:
+    NESTED_ENUM(RewardWindowType, NowReward, PastReward);
+
+    void SetRewardData(RewardWindowType rewardWindowType, const InvasionRewardInfo& rewardInfo);
+    void SetRewardType(InvasionPointRankingType type);
+    void OnClickNext();
+    void OnClickBack();
+    void OnClickToRanking();
+
+    bool isOnTransitMode(TransitMode mode) const override;
+    InvasionPointRankingType rankingType() const {
+        return InvasionRankingWindow::rankingTypes[size_t(targetRankingIndex)];
+    }
+
+private:
+    COMPONENT(InvasionRewardWindow, BaseInvasionRankingWindow);
+    void Page(int step);
+
+    int targetRankingIndex = 0;
+    Ref<InvasionRewardInfiniteScroll> invasionRewardScroll;
+    Ref<Text> invasionPointText;
+    Ref<Text> invasionPointTitleText;
+    Ref<Text> invasionRankText;
+    Ref<Text> invasionRankTitleText;
+    InvasionRewardInfo invasionRewardInfo;
+};
+
+} // namespace drevan
