@@ -80,6 +80,10 @@ void MapUI::ForceUpdate() {
     SetEventDisp();
     if (created) {
         SortEventObj();
+        // The markers are added behind the key to the colours, which stands over the map's foot and must stay legible.
+        if (indicatorRoot) {
+            indicatorRoot->object().MakeLastSibling();
+        }
     }
     UpdateMapUISituation(*invasionInfo);
 
