@@ -2,18 +2,28 @@
 
 #include "areafight/area_fight_data_info.h"
 #include "areafight/manager/area_fight_manager.h"
+#include "areafight/master/area_fight_master_holder.h"
+#include "areafight/overlay/area_fight_panels.h"
 #include "areafight/overlay/area_fight_ui.h"
 #include "areafight/overlay/area_fight_unit_detail.h"
 #include "areafight/rules/legion.h"
 #include "areafight/units/area_fight_chara_param.h"
 #include "assets/sound/sound_manager.h"
+#include "battle/conditions/breakdown/status_icon_sprite.h"
+#include "battle/hud/status_icon.h"
 #include "data/text/localize.h"
+#include "engine/core/format.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
+#include "home/menu/menu_page_config.h"
 #include "lists/icons/icon_atlas_manager.h"
+#include "lists/icons/unit_rank_text.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_managers.h"
+#include "shell/util/objects.h"
+#include "shell/util/template_create.h"
 
 namespace drevan {
 
@@ -22,12 +32,14 @@ using AreaFight::Legion;
 SCHEMA(AreaFightMenuCharacterStatus,
        FIELDS(_battleUnitIcon, _dispatchUnitIcon, _deadIcon, _charaIcon, _hpNumText, _hpMaxNumText, _atkNumText,
               _grdNumText, _detileButton),
+       OPTIONAL_FIELDS(_attackSpeedRankText, _moveSpeedRankText, _attackRangeRankText, _skillChargeRankText,
+                       _statusIconObj, _statusMoreText),
        HANDLERS(OnClickDetailButton));
 SCHEMA(AreaFightDialogUI,
        FIELDS(_menuTop, _questInfo, _giveUp, _charaDetail, _unitDetail, _giveUpText, _questStage, _questOpponent,
               _questFormation, _charaStatus, _subMenuButtons),
-       OPTIONAL_FIELDS(_isPlayer),
-       HANDLERS(OnClickBackButton, ReturnToTop, ToQuestInfo, ToGiveUp, GiveUpYes, GiveUpNo));
+       OPTIONAL_FIELDS(_isPlayer, _optionCreate),
+       HANDLERS(OnClickBackButton, ReturnToTop, ToQuestInfo, ToOption, ToGiveUp, GiveUpYes, GiveUpNo));
 
 namespace {
 
@@ -45,9 +57,19 @@ void AreaFightMenuCharacterStatus::NotSetCharacter() {
     for (const Ref<Text>& text : {_hpNumText, _hpMaxNumText, _atkNumText, _grdNumText}) {
         text->SetEnabled(false);
     }
+    for (const Ref<UnitRankText>& rank :
+         {_attackSpeedRankText, _moveSpeedRankText, _attackRangeRankText, _skillChargeRankText}) {
+        if (rank) {
+            rank->Disable();
+        }
+    }
+    for (const Ref<Image>& icon : _statusIconObj) {
+        icon->SetEnabled(false);
+    }
+    SafeActive(_statusMoreText ? Ref<SceneObject>(&_statusMoreText->object()) : nullptr, false);
 }
 
-void AreaFightMenuCharacterStatus::SetData(Legion* legion) {
+void AreaFightMenuCharacterStatus::SetData(Legion* legion, const StatusIconSprite* sprites) {
     if (!legion) {
         NotSetCharacter();
         return;
@@ -77,6 +99,49 @@ void AreaFightMenuCharacterStatus::SetData(Legion* legion) {
     _hpMaxNumText->SetText(std::to_string(legion->Hp().hpMax));
     _atkNumText->SetText(std::to_string(legion->GetAtkInt()));
     _grdNumText->SetText(std::to_string(legion->GetDefInt()));
+    SetRankTexts(*legion);
+    SetStatusIcons(*legion, sprites);
+}
+
+void AreaFightMenuCharacterStatus::SetRankTexts(const Legion& legion) {
+    using ParamType = AreaFightParamInfo::ParamType;
+    const AreaFightMasterHolder* master = AreaFightHub().areaFightMasterHolder.get();
+    const auto show = [master](const Ref<UnitRankText>& rank, ParamType type, int value) {
+        if (rank && master) {
+            rank->Enable();
+            rank->SetData(master->GetRankTextData(type, value));
+        }
+    };
+    show(_attackSpeedRankText, ParamType::AttackSpeed, legion.AttackSpeed());
+    show(_moveSpeedRankText, ParamType::MoveSpeed, legion.MoveSpeed());
+    show(_attackRangeRankText, ParamType::AttackRange, legion.AttackRange());
+    show(_skillChargeRankText, ParamType::SkillGaugeCharge, legion.SkillCharge());
+}
+
+void AreaFightMenuCharacterStatus::SetStatusIcons(const Legion& legion, const StatusIconSprite* sprites) {
+    std::vector<ConditionKind> shown;
+    for (const ConditionKind kind : StatusIcon::kinds) {
+        if (AreaFightPanelController::ShowsCondition(legion.legionCondition(), kind)) {
+            shown.push_back(kind);
+        }
+    }
+    // The menu holds the fight, so the card shows what fits at once; the detail lists every condition.
+    const size_t slots = _statusIconObj.size();
+    const size_t icons = std::min(slots, shown.size());
+    const bool more = shown.size() > icons;
+    for (size_t i = 0; i < slots; ++i) {
+        const Ref<Image>& icon = _statusIconObj[i];
+        icon->SetEnabled(i < icons);
+        if (i < icons) {
+            icon->SetSprite(sprites ? sprites->GetSprite(shown[i]) : nullptr);
+        }
+    }
+    if (_statusMoreText) {
+        _statusMoreText->object().SetActive(more);
+        if (more) {
+            _statusMoreText->SetText(Format("+{0}", shown.size() - icons));
+        }
+    }
 }
 
 void AreaFightMenuCharacterStatus::OnClickDetailButton() {
@@ -88,7 +153,11 @@ void AreaFightMenuCharacterStatus::OnClickDetailButton() {
 // The menu.
 
 void AreaFightDialogUI::Initialize() {
-    menuList = {_menuTop, _questInfo, _giveUp, _charaDetail};
+    if (_optionCreate && !_config) {
+        _config = MenuPageConfig::CreateForBattleMenu(*_optionCreate, Bind(&AreaFightDialogUI::ReturnToTop), false);
+        _option = _optionCreate->object();
+    }
+    menuList = {_menuTop, _questInfo, _option, _giveUp, _charaDetail};
 }
 
 bool AreaFightDialogUI::IsOpen() const {
@@ -101,11 +170,11 @@ void AreaFightDialogUI::Open(DialogState state) {
     }
     const bool wasOpen = IsOpen();
     for (const auto& panel : menuList) {
-        panel->SetActive(false);
+        SafeActive(panel, false);
     }
     _dialogState = state;
     object().SetActive(true);
-    menuList[size_t(state)]->SetActive(true);
+    SafeActive(menuList[size_t(state)], true);
     if (state == DialogState::MenuTop) {
         _subMenuButtons->SetActive(_isPlayer);
         RefreshTop();
@@ -121,7 +190,7 @@ void AreaFightDialogUI::Close() {
     }
     const bool wasOpen = IsOpen();
     for (const auto& panel : menuList) {
-        panel->SetActive(false);
+        SafeActive(panel, false);
     }
     object().SetActive(false);
     if (wasOpen && _areaFightUI) {
@@ -141,7 +210,7 @@ void AreaFightDialogUI::RefreshTop() {
     });
     for (size_t i = 0; i < _charaStatus.size(); ++i) {
         _charaStatus[i]->SetDetailObj(this);
-        _charaStatus[i]->SetData(byOrigin[i]);
+        _charaStatus[i]->SetData(byOrigin[i], _areaFightUI->statusIcons().get());
     }
 }
 
@@ -168,6 +237,17 @@ void AreaFightDialogUI::ToQuestInfo() {
     _questOpponent->SetText(info.opponentData ? info.opponentData->name : "");
     _questFormation->SetText(_areaFightUI ? _areaFightUI->CurrentFormationName() : "");
     Open(DialogState::QuestInfo);
+}
+
+void AreaFightDialogUI::ToOption() {
+    if (menuList.empty()) {
+        Initialize();
+    }
+    if (!_config) {
+        return;
+    }
+    Open(DialogState::Option);
+    _config->Open();
 }
 
 void AreaFightDialogUI::ToGiveUp() {
@@ -211,6 +291,11 @@ void AreaFightDialogUI::OpenByInfo() {
 bool AreaFightDialogUI::IsDialogEnable() {
     if (!IsOpen()) {
         return false;
+    }
+    // The settings page closes as by its own button, keeping what was set.
+    if (_dialogState == DialogState::Option && _config) {
+        _config->BackKeyClose();
+        return true;
     }
     // The opponent's detail has no top page to go back to.
     if (_dialogState == DialogState::MenuTop || (_dialogState == DialogState::CharaDetail && !_isPlayer)) {

@@ -13,16 +13,21 @@ class AreaFightUI;
 class Button;
 class Image;
 class RawImage;
+class MenuPageConfig;
+class StatusIconSprite;
+class TemplateCreate;
 class Text;
+class UnitRankText;
 
 namespace AreaFight {
 class Legion;
 }
 
-/// One legion's card on the menu's top page: its leader and supporters, its HP, attack and guard.
+/// One legion's card on the menu's top page: its leader and supporters, its HP, attack and guard, the ranks of its
+/// speeds, reach and charge, and the conditions on it.
 class AreaFightMenuCharacterStatus final : public Component {
 public:
-    void SetData(AreaFight::Legion* legion);
+    void SetData(AreaFight::Legion* legion, const StatusIconSprite* sprites);
     void NotSetCharacter();
     /// The menu that opens the legion's detail.
     void SetDetailObj(AreaFightDialogUI* dialog) { _dialog = dialog; }
@@ -43,13 +48,22 @@ private:
     Ref<Text> _hpMaxNumText;
     Ref<Text> _atkNumText;
     Ref<Text> _grdNumText;
+    Ref<UnitRankText> _attackSpeedRankText;
+    Ref<UnitRankText> _moveSpeedRankText;
+    Ref<UnitRankText> _attackRangeRankText;
+    Ref<UnitRankText> _skillChargeRankText;
+    /// As many conditions as there are icons, and after them how many more there are.
+    std::vector<Ref<Image>> _statusIconObj;
+    Ref<Text> _statusMoreText;
+    void SetRankTexts(const AreaFight::Legion& legion);
+    void SetStatusIcons(const AreaFight::Legion& legion, const StatusIconSprite* sprites);
 };
 
-/// The in-fight menu: its top page with a card for each of the side's legions, the match's information and the
-/// give-up confirmation. While it is open the fight stands still.
+/// The in-fight menu: its top page with a card for each of the side's legions, the match's information, the settings
+/// and the give-up confirmation. While it is open the fight stands still.
 class AreaFightDialogUI final : public Component {
 public:
-    NESTED_ENUM(DialogState, MenuTop, QuestInfo, GiveUp, CharaDetail);
+    NESTED_ENUM(DialogState, MenuTop, QuestInfo, Option, GiveUp, CharaDetail);
 
     void SetOwner(AreaFightUI* owner) { _areaFightUI = owner; }
     void Open(DialogState state);
@@ -61,6 +75,7 @@ public:
     void OnClickBackButton();
     void ReturnToTop();
     void ToQuestInfo();
+    void ToOption();
     void ToGiveUp();
     void GiveUpYes();
     void GiveUpNo();
@@ -83,6 +98,10 @@ private:
     Ref<SceneObject> _subMenuButtons;
     Ref<SceneObject> _menuTop;
     Ref<SceneObject> _questInfo;
+    Ref<SceneObject> _option;
+    /// Makes the settings page on the first opening.
+    Ref<TemplateCreate> _optionCreate;
+    Ref<MenuPageConfig> _config;
     Ref<SceneObject> _giveUp;
     Ref<SceneObject> _charaDetail;
     Ref<AreaFightMenuUnitDetail> _unitDetail;

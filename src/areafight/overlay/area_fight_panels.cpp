@@ -291,6 +291,10 @@ void AreaFightPanelController::SetData(Legion* legion) {
     ChangeStatusIcons();
 }
 
+bool AreaFightPanelController::ShowsCondition(const AreaFight::LegionCondition& condition, ConditionKind kind) {
+    return condition.isInvested(kind) && (kind != ConditionKind::DefUp || condition.IsInvestedCondition(kind));
+}
+
 void AreaFightPanelController::ChangeStatusIcons() {
     UpdateStatusIconTimer();
     m_ActiveList.fill(0);
@@ -302,10 +306,7 @@ void AreaFightPanelController::ChangeStatusIcons() {
     const int count = int(StatusIcon::kinds.size());
     for (int p = m_CurrentInvestedKindNo; p < count; ++p) {
         const ConditionKind kind = StatusIcon::kinds[size_t(p)];
-        bool inForce = condition.isInvested(kind);
-        if (kind == ConditionKind::DefUp) {
-            inForce = inForce && condition.IsInvestedCondition(kind);
-        }
+        const bool inForce = ShowsCondition(condition, kind);
         if (inForce && shown == DISP_ICON_NUM) {
             m_CurrentInvestedKindNo = p;
             if (!m_IsPlayingTweenAnim) {

@@ -15,10 +15,12 @@ class Image;
 class RawImage;
 class StatusIconSprite;
 class Text;
+enum class ConditionKind;
 
 namespace AreaFight {
 class Legion;
-}
+class LegionCondition;
+} // namespace AreaFight
 
 /// A unit's face on a panel, with the panel's switch.
 class AreaFightPanelBase : public Component {
@@ -114,6 +116,8 @@ public:
     static constexpr float INTERVAL_STATUSDISP = 2.0f;
 
     void Init(std::shared_ptr<const StatusIconSprite> statusIcons);
+    /// Whether a legion's condition of that kind shows as an icon: a guard raised only by its supporters does not.
+    static bool ShowsCondition(const AreaFight::LegionCondition& condition, ConditionKind kind);
     void SetStatusIcons(std::shared_ptr<const StatusIconSprite> statusIcons) { m_StatusIcons = std::move(statusIcons); }
     void SetData(AreaFight::Legion* legion);
     void SetManagedChara(AreaFight::Legion* legion) { m_ManagedChara = legion; }

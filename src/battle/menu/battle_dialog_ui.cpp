@@ -74,21 +74,15 @@ void BattleDialogUI::Initialize(DialogState startState) {
     _menuTop->statusUI()->SetHost(_battleUI, this);
     _questInfo->GetComponentInTree<BattleMenuQuestInfoUI>(Include::Inactive)->SetBattleUI(_battleUI);
     if (_optionCreate && !_config) {
-        _config = _optionCreate->Create()->GetComponent<MenuPageConfig>();
-        // Its slide belongs to the home scene's page host; here the menu shows and hides it.
-        if (const auto slide = _config->object().GetComponent<Vosk::Tween>()) {
-            DestroyNow(slide);
-        }
         // What the page may have changed shows on the battle screen once it closes.
-        _config->Initialize(MenuPageConfig::MenuType::Battle, Bind([this] {
-                                if (_battleUI && _battleUI->battleManager) {
-                                    _battleUI->battleManager->UpdateMenuConfigInfo();
-                                }
-                                Open(DialogState::MenuTop);
-                            }),
-                            true);
+        _config = MenuPageConfig::CreateForBattleMenu(*_optionCreate, Bind([this] {
+            if (_battleUI && _battleUI->battleManager) {
+                _battleUI->battleManager->UpdateMenuConfigInfo();
+            }
+            Open(DialogState::MenuTop);
+        }),
+                                                      true);
         _option = _optionCreate->object();
-        _option->SetActive(false);
     }
     menuList = {Ref<SceneObject>(_menuTop->object()), _questInfo, _option, _giveUp, _charaDetail};
     if (_enemyCharaDetail) {

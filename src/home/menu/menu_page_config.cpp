@@ -11,7 +11,9 @@
 #include "engine/ui/text.h"
 #include "home/home_scene.h"
 #include "shell/graphics_level.h"
+#include "shell/util/template_create.h"
 #include "ui/pages/transit_mode.h"
+#include "ui/pages/tween.h"
 
 namespace drevan {
 namespace {
@@ -37,6 +39,17 @@ SCHEMA(MenuPageConfig,
 void MenuPageConfig::Initialize(MenuType, Callback<void()> onClose, bool isDispBattle) {
     _onCloseCallback = std::move(onClose);
     _battleTab->SetActive(isDispBattle);
+}
+
+Ref<MenuPageConfig> MenuPageConfig::CreateForBattleMenu(TemplateCreate& create, Callback<void()> onClose,
+                                                        bool isDispBattle) {
+    const Ref<MenuPageConfig> config = create.Create()->GetComponent<MenuPageConfig>();
+    if (const auto slide = config->object().GetComponent<Vosk::Tween>()) {
+        DestroyNow(slide);
+    }
+    config->Initialize(MenuType::Battle, std::move(onClose), isDispBattle);
+    create.object().SetActive(false);
+    return config;
 }
 
 void MenuPageConfig::Open() {

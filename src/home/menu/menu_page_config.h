@@ -8,6 +8,7 @@ namespace drevan {
 
 class CanvasGroup;
 class Slider;
+class TemplateCreate;
 class Text;
 class Toggle;
 
@@ -20,6 +21,9 @@ public:
 
     /// Once, before it first opens. `onClose` runs after the close button; `menu` changes nothing.
     void Initialize(MenuType menu, Callback<void()> onClose, bool isDispBattle);
+    /// A battle menu's own page, made from `create` and left hidden: the menu shows and hides it, so it drops the
+    /// slide that belongs to the home scene's page host.
+    static Ref<MenuPageConfig> CreateForBattleMenu(TemplateCreate& create, Callback<void()> onClose, bool isDispBattle);
 
     bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Menu_MenuPageConfig; }
     void Open() override;
