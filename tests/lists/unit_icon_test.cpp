@@ -102,7 +102,7 @@ TEST_F(UnitIcon, TheWeaponBadgeIsMadeOnceFromItsTemplateAndHiddenOnRequest) {
     const Ref<SceneObject> badge = icon->object().FindInTree("WeaponAttrIcon(Clone)");
     ASSERT_TRUE(badge);
     EXPECT_EQ(badge->parent()->childCount(), 1);
-    EXPECT_TRUE(badge->active());
+    EXPECT_TRUE(badge->activeInHierarchy());
     EXPECT_TRUE(badge->FindInTree("icon")->GetComponent<Image>()->sprite());
 
     icon->DisableWeaponIcon();

@@ -244,6 +244,8 @@ void HomeUnitIcon::UpdateWeaponIcon() {
     }
     CreateWeaponIcon();
     if (_weaponIcon) {
+        // Filling the icon hides its holder with the other marks.
+        _weaponIconCreate->object().SetActive(true);
         _weaponIcon->object().SetActive(true);
         _weaponIcon->SetData(*_data);
     }
