@@ -154,8 +154,14 @@ void InvasionOrderListItem::CreateItem(const std::vector<SeverItemData>& rewards
 }
 
 void InvasionOrderListItem::InitDifficult() {
-    if (_difficultImage) {
-        IconArrayFolder::GetQuestDifficultySprite(_data->dispatchStatus.OrderDifficulty()).PutOn(_difficultImage);
+    if (!_difficultImage) {
+        return;
+    }
+    // A ward that the last answer named no order for has no difficulty, and no picture for it.
+    const int difficulty = _data->dispatchStatus.OrderDifficulty();
+    _difficultImage->object().SetActive(difficulty > 0);
+    if (difficulty > 0) {
+        IconArrayFolder::GetQuestDifficultySprite(difficulty).PutOn(_difficultImage);
     }
 }
 

@@ -274,11 +274,13 @@ void MultiConfirmWindow::NextButton() {
                                          return;
                                      }
                                      invasionInfo->UpdateDispatch(res->invasionInfo.orders);
-                                     UserData& user = UserInfoHub().UserInfoData();
-                                     user.coin = res->player.coin;
-                                     user.jewel = res->player.jewel;
-                                     user.purchaseJewel = res->player.purchaseJewel;
-                                     UserInfoHub().UpdateUserInfo();
+                                     if (res->player) {
+                                         UserData& user = UserInfoHub().UserInfoData();
+                                         user.coin = res->player->coin;
+                                         user.jewel = res->player->jewel;
+                                         user.purchaseJewel = res->player->purchaseJewel;
+                                         UserInfoHub().UpdateUserInfo();
+                                     }
                                      OnNextCallback();
                                  }));
 }

@@ -150,7 +150,7 @@ void InvasionGetRewardDialog::Finish(const Response_getreward_invasion& res, boo
                                      const Callback<void()>& open) {
     // What was paid is the player's now: the header's currencies and the item counts follow at once.
     if (res.player) {
-        InvasionContents::UpdateUserInfo(res.player->coin, res.player->jewel, res.player->purchaseJewel, res.items);
+        InvasionContents::UpdateUserInfo(res.player, res.items);
     } else if (res.items) {
         Player().SetItemList(res.items);
     }

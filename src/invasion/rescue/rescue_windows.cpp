@@ -129,7 +129,7 @@ void RescueWardSelectWindow::ApplyForceRescue(const Response_rescue_forceend& re
     invasionInfo->UpdateInvasionInfo(res.invasionInfo);
     uiPartsManager->CloseUseSpecialBoostDialog();
     // The boost that paid for it leaves the player's items as every other end does.
-    uiPartsManager->UpdateUserInfo(res.player.coin, res.player.jewel, res.player.purchaseJewel, res.items);
+    uiPartsManager->UpdateUserInfo(res.player, res.items);
     uiPartsManager->ToInvasionTop(false);
 }
 
@@ -332,8 +332,7 @@ void RescueConfirmWindow::NextButton() {
                                  if (ward) {
                                      uiPartsManager->UpdateRescueResult(*ward, *res);
                                  }
-                                 uiPartsManager->UpdateUserInfo(res->player.coin, res->player.jewel,
-                                                                res->player.purchaseJewel, res->items);
+                                 uiPartsManager->UpdateUserInfo(res->player, res->items);
                                  OnNextCallback();
                              }));
 }

@@ -26,7 +26,8 @@ struct Request_useboost : InvasionRequest {
 /// With the player's counters and items after paying; of the event's state only the boosts in use count.
 struct Response_useboost : QvApiResponseBase {
     int coin = 0;
-    UserData player;
+    /// Absent when the server leaves it out: the player's own counters then stand as they were.
+    std::optional<UserData> player;
     ServerItemList items;
     InvResInvasion invasionInfo;
     RECORD(Response_useboost, QvApiResponseBase);

@@ -73,9 +73,9 @@ struct Request_order_start : InvasionRequest {
     RECORD(Request_order_start, InvasionRequest);
 };
 
-/// With the player's counters after paying.
+/// With the player's counters after paying; without them, the player's own stand as they were.
 struct Response_order_start : InvasionResponse {
-    UserData player;
+    std::optional<UserData> player;
     RECORD(Response_order_start, InvasionResponse);
 };
 

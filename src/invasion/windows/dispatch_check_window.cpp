@@ -157,8 +157,7 @@ void DispatchCheckWindow::OnClickForceEndNext(const InvasionSpecialBoostItemData
                                    uiPartsManager->UpdateOrderResult(*res);
                                    OnClickForceEndCancel();
                                    // The boost that was spent leaves the player's items as the other ends do.
-                                   uiPartsManager->UpdateUserInfo(res->player.coin, res->player.jewel,
-                                                                  res->player.purchaseJewel, res->items);
+                                   uiPartsManager->UpdateUserInfo(res->player, res->items);
                                }));
 }
 

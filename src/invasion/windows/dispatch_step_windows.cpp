@@ -432,11 +432,13 @@ void ConfirmWindow::NextButton() {
 
 void ConfirmWindow::ApplyOrderStart(const Response_order_start& res) {
     invasionInfo->UpdateDispatch(res.invasionInfo.orders);
-    UserData& user = Player().userData;
-    user.coin = res.player.coin;
-    user.jewel = res.player.jewel;
-    user.purchaseJewel = res.player.purchaseJewel;
-    UserInfoHub().UpdateUserInfo();
+    if (res.player) {
+        UserData& user = Player().userData;
+        user.coin = res.player->coin;
+        user.jewel = res.player->jewel;
+        user.purchaseJewel = res.player->purchaseJewel;
+        UserInfoHub().UpdateUserInfo();
+    }
     OnNextCallback();
 }
 

@@ -259,9 +259,10 @@ public:
     /// The model, the units and the result to show; then the end animation.
     void UpdateOrderResult(const Response_order_result& res);
     void UpdateOrderMultiResult(const Response_order_multi_result& res);
-    void UpdateResult(const UserData& user, const InvResInvasion& invInfo);
+    void UpdateResult(const std::optional<UserData>& user, const InvResInvasion& invInfo);
     /// The player's currencies and items as an answer left them; items that are absent stay as they were.
-    static void UpdateUserInfo(int coin, int jewel, int purchaseJewel, const ServerItemList& items);
+    /// The player's currencies after a payment, when the answer gives them, and the items.
+    static void UpdateUserInfo(const std::optional<UserData>& player, const ServerItemList& items);
     void ToFinishSuccess(bool isBackIn);
     void ToFinishFailed(bool isBackIn);
     void ToMultiFinish(bool isBackIn);

@@ -53,7 +53,7 @@ void InvasionContents::UseBoost(
                              if (!success) {
                                  return;
                              }
-                             UpdateUserInfo(res->player.coin, res->player.jewel, res->player.purchaseJewel, res->items);
+                             UpdateUserInfo(res->player, res->items);
                              invasionInfo->UpdateUsedBoostData(res->invasionInfo.itemEffects);
                              if (callback) {
                                  callback(invasionInfo->GetUsedBoostData(boostData->boostShopDataId), boostData);
@@ -150,8 +150,7 @@ void InvasionContents::OnClickRescueForceEndNext(const InvasionSpecialBoostItemD
                                     }
                                     invasionInfo->UpdateInvasionInfo(res->invasionInfo);
                                     // The item that paid for it leaves the player's items, as every other end does.
-                                    UpdateUserInfo(res->player.coin, res->player.jewel, res->player.purchaseJewel,
-                                                   res->items);
+                                    UpdateUserInfo(res->player, res->items);
                                     CheckOpenDialog();
                                     const bool othersHeld = invasionInfo->IsEnableRescueWard();
                                     if (!rescueAnim) {

@@ -79,7 +79,7 @@ void InvasionContents::TransitDispatchResult() {
 
 void InvasionContents::DispatchEndProcess(const Response_order_result& res) {
     UpdateOrderResult(res);
-    UpdateUserInfo(res.player.coin, res.player.jewel, res.player.purchaseJewel, res.items);
+    UpdateUserInfo(res.player, res.items);
 }
 
 InvasionContents::Units InvasionContents::BeforeUnits(const InvOrderResult& result) {
@@ -102,27 +102,29 @@ void InvasionContents::UpdateOrderResult(const Response_order_result& res) {
     invasionInfo->dispatchManager->UpdateMultiResult(invasionInfo->GetSelectedWardData(), res.orderResult,
                                                      std::move(before), false);
     ShowFooter(false);
-    switch (res.orderResult.result) {
-    case DipatchResultStatus::Failed: ToFinishFailed(false); break;
-    case DipatchResultStatus::Success:
-    case DipatchResultStatus::GreatSuccess:
-    case DipatchResultStatus::PerfectSuccess: ToFinishSuccess(false); break;
-    default: break;
+    if (invasionInfo->dispatchManager->GetDispatchResult()->GetSuccessStatus() == DipatchResultStatus::Failed) {
+        ToFinishFailed(false);
+    } else {
+        ToFinishSuccess(false);
     }
 }
 
-void InvasionContents::UpdateResult(const UserData& user, const InvResInvasion& invInfo) {
-    UserInfoHub().SetUserInfoData(user);
+void InvasionContents::UpdateResult(const std::optional<UserData>& user, const InvResInvasion& invInfo) {
+    if (user) {
+        UserInfoHub().SetUserInfoData(*user);
+    }
     invasionInfo->UpdateInvasionInfo(invInfo);
     invasionInfo->UpdateDispatch(invInfo.orders);
 }
 
-void InvasionContents::UpdateUserInfo(int coin, int jewel, int purchaseJewel, const ServerItemList& items) {
-    UserData& shared = Player().userData;
-    shared.coin = coin;
-    shared.jewel = jewel;
-    shared.purchaseJewel = purchaseJewel;
-    UserInfoHub().UpdateUserInfo();
+void InvasionContents::UpdateUserInfo(const std::optional<UserData>& player, const ServerItemList& items) {
+    if (player) {
+        UserData& shared = Player().userData;
+        shared.coin = player->coin;
+        shared.jewel = player->jewel;
+        shared.purchaseJewel = player->purchaseJewel;
+        UserInfoHub().UpdateUserInfo();
+    }
     Player().SetItemList(items);
 }
 
@@ -172,7 +174,7 @@ void InvasionContents::UpdateOrderMultiResult(const Response_order_multi_result&
     Player().SetUnitList(res.units);
     ShowFooter(false);
     ToMultiFinish(false);
-    UpdateUserInfo(res.player.coin, res.player.jewel, res.player.purchaseJewel, res.items);
+    UpdateUserInfo(res.player, res.items);
 }
 
 void InvasionContents::ToMultiFinish(bool) {
