@@ -108,9 +108,9 @@ TEST_F(InvasionHeaderTest, ThePanelShowsThePeriodAndTheSidesStanding) {
     EXPECT_EQ(TextOf(root, "ward"), Localize("HO_INV_COM_07", Invasion().GetSelectedWardNumber()));
     EXPECT_EQ(TextOf(root, "points"), Localize("HO_RNK_21", Invasion().invasionPoint));
     EXPECT_FALSE(Shown("notRunning"));
-    // The event list tells no effects, and no screen takes the rewards button yet.
+    // The event list tells no effects; the button beside the points leads to the rewards that they reach.
     EXPECT_FALSE(Shown("area"));
-    EXPECT_FALSE(root->FindInTree("check")->GetComponent<Button>()->interactable());
+    EXPECT_TRUE(root->FindInTree("check")->GetComponent<Button>()->interactable());
 }
 
 TEST_F(InvasionHeaderTest, EachModeShowsItsBannerAndOnlySomeTellTheWardsEffect) {

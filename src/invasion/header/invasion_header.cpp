@@ -11,9 +11,12 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
+#include "home/home_scene.h"
 #include "invasion/boosts/boost_data.h"
 #include "invasion/header/inv_header_info.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/scene/invasion_scene.h"
+#include "invasion/windows/invasion_contents.h"
 #include "pvp/master/pvp_master_holder.h"
 #include "pvp/master/pvp_master_rows.h"
 #include "pvp/pvp_data.h"
@@ -195,8 +198,7 @@ void InvasionHeader::SetData() {
         }
     }
     if (_totalPointCheckButton) {
-        // TODO(rankings): the rewards for points open from here once their window is built.
-        _totalPointCheckButton->SetInteractable(bool(onClickRewardCallback));
+        _totalPointCheckButton->SetInteractable(bool(onClickRewardCallback) || info->IsValidTargetRankingInvasionId());
     }
     if (invasionAreaObj->activeInHierarchy()) {
         _bonusTextList.clear();
@@ -270,7 +272,16 @@ void InvasionHeader::SetPvPWinCountBonusData(const std::vector<std::string>& tex
 
 void InvasionHeader::OnClickReward() {
     Sound().PlaySeOk();
-    Run(onClickRewardCallback);
+    if (onClickRewardCallback) {
+        Run(onClickRewardCallback);
+        return;
+    }
+    // Beside the points stand the rewards that they reach, of the event whose rankings are open.
+    if (HomeScene::IsExist() && InvasionHub().invasionInfo && Invasion().IsValidTargetRankingInvasionId()) {
+        if (const Ref<InvasionScene> scene = HomeScene::Instance().GetInvasionScene()) {
+            scene->GetInvasionContents()->OpenReachedRewardWindow();
+        }
+    }
 }
 
 void InvasionHeader::OnClickArea() {

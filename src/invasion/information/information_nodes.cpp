@@ -117,8 +117,7 @@ void DispatchInformationNode::SetCallback(WardAction dispatchStop, WardAction di
 void DispatchInformationNode::SetWindow() {
     if (!isInitialized) {
         informationArea = CreateArea(int(InformationAreaUIPart::LayoutType::dispatch));
-        // The stop button calls the ward's dispatch off by itself; the page then shows the ward afresh. A call-back
-        // at once is bought with a special boost, which comes with the boost screens.
+        // The stop button calls the ward's dispatch off by itself; the page then shows the ward afresh.
         WardAction stop = dispatchStopCallback;
         if (!stop) {
             stop = Bind([this](const WardData& ward) { informationArea->UpdateDisp(ward); });

@@ -172,6 +172,14 @@ void InvasionContents::Initialize(Ref<Camera> camera) {
     if (dispatchInformationNode) {
         dispatchInformationNode->Initialize(invasionInfo, this, informationWindow, closeInformation);
         dispatchInformationNode->SetCharaListCallback(Bind(&InvasionContents::OnClickDispatchCharaList));
+        // A running order is called back at once with a special boost, as from its row on the dispatch list.
+        dispatchInformationNode->SetCallback({}, Bind([this](const WardData& ward) {
+                                                 if (!ward.dispatchStatus.IsStartOrder()) {
+                                                     Sound().PlaySeCancel();
+                                                     return;
+                                                 }
+                                                 OpenForcedReturnDialog(ward.wardNumber);
+                                             }));
     }
     if (eventInformationNode) {
         eventInformationNode->Initialize(invasionInfo, this, informationWindow, closeInformation);
