@@ -249,7 +249,7 @@ void AreaFightResultScene::FillResultData(const Response_areafight_result& respo
     data.gainInvasionPoint = response.gainInvasionPoint;
     data.gainCoin = response.gainCoin;
     data.gainUserExperience = response.gainUserExprience;
-    data.playerRank = response.player.rank;
+    data.playerRank = response.player ? response.player->rank : _beforePlayerRank;
     data.applyItemEffects = response.applyItemEffects;
     data.applyInvasionBonus = response.applyInvasionBonus;
     data.applyAreaEffects = response.applyAreaEffects;

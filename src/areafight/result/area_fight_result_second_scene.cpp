@@ -171,11 +171,13 @@ void AreaFightResultSecondScene::UpdateUserData() {
     if (!_areafightData) {
         return;
     }
-    UserData& user = Player().userData;
-    user.rank = _areafightData->player.rank;
-    user.experience = _areafightData->player.experience;
-    user.jewel = _areafightData->player.jewel;
-    user.coin = _areafightData->player.coin;
+    if (const auto& player = _areafightData->player) {
+        UserData& user = Player().userData;
+        user.rank = player->rank;
+        user.experience = player->experience;
+        user.jewel = player->jewel;
+        user.coin = player->coin;
+    }
     if (!_areafightData->units.empty()) {
         Player().SetUnitList(_areafightData->units);
     }

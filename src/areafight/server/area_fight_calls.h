@@ -126,7 +126,8 @@ struct Request_areafight_result : AreaFightRequest {
 };
 
 struct Response_areafight_result : InvasionBattleResponse {
-    PlayerPvp player;
+    /// Absent when the server leaves it out: the player's own figures then stand as they were.
+    std::optional<PlayerPvp> player;
     ServerUnitList units;
     ServerItemList items;
     int isWin = 0;

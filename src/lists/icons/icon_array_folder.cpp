@@ -1,5 +1,6 @@
 #include "lists/icons/icon_array_folder.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 
 #include "data/master/master_data_holder.h"
@@ -167,7 +168,9 @@ std::string GetAreaFightResultRankName(int rank) {
 }
 
 NamedSprite GetAreaFightRateRankSprite(int rate) {
-    return {LoadAreaFightRateSprite, GetAreaFightResultRankName(rate)};
+    // The pictures run from the lowest rate rank to the highest; a rank past either end shows the nearest.
+    constexpr int kHighestRateRank = 5;
+    return {LoadAreaFightRateSprite, GetAreaFightResultRankName(std::clamp(rate, 0, kHighestRateRank))};
 }
 
 } // namespace drevan::IconArrayFolder
