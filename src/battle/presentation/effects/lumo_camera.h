@@ -7,6 +7,9 @@
 namespace drevan {
 
 /// What the components that draw effects for the camera beside them have in common.
+///
+/// Every render target of the engine is drawn the same way up, and no effect tests or reads the depth of the picture,
+/// so these cameras have no vertical reversal by graphics family, no depth copy and no projection rendering.
 class LumoCameraBase : public Component {
 public:
     Ref<Camera> RefCamera;
