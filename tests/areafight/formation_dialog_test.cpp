@@ -5,6 +5,8 @@
 #include "engine/ui/text.h"
 #include "support/master_data_fixture.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "units/attachments/attachment_data.h"
+#include "units/attachments/attachment_dialog.h"
 #include "units/attachments/attachment_icon.h"
 
 namespace drevan {
@@ -124,6 +126,31 @@ TEST_F(FormationDialogTest, ThePopUpTakesTheTextsWidthUpToItsMost) {
     EXPECT_FLOAT_EQ(popup->object().rect()->width(), text->PreferredWidth() + 40);
     popup->SetText(std::string(200, 'W'));
     EXPECT_FLOAT_EQ(popup->object().rect()->width(), FormationPopupMessage::MAX_WIDTH_WINDOW);
+}
+
+// The detail of an attachment whose ability grants a formation offers that formation, read-only; another
+// attachment offers none.
+TEST_F(FormationDialogTest, AFormationAbilitysDetailOpensItsFormation) {
+    std::shared_ptr<AttachmentData> streetMap;
+    std::shared_ptr<AttachmentData> plain;
+    ASSERT_TRUE(AttachmentData::TryGetAttachmentData(42008, streetMap));
+    ASSERT_TRUE(AttachmentData::TryGetAttachmentData(40002, plain));
+
+    const auto other = DialogManager::OpenAttachmentDialog(plain, [] {}, AttachmentDialog::DetailMode::PictureBook);
+    EXPECT_FALSE(Shown(other->object().FindInTree("formationInfo", Include::Inactive)));
+    other->onClickClose();
+
+    const auto detail =
+        DialogManager::OpenAttachmentDialog(streetMap, [] {}, AttachmentDialog::DetailMode::PictureBook);
+    EXPECT_TRUE(Shown(detail->object().FindInTree("formationInfo", Include::Inactive)));
+    detail->OnFormationInfo();
+    const auto shown = DialogManager::GetActiveDialog(
+        [](DialogBase& dialog) { return bool(dialog.object().GetComponent<FormationDialog>()); });
+    ASSERT_TRUE(shown);
+    const auto formation = shown->object().GetComponent<FormationDialog>();
+    EXPECT_EQ(formation->CurrentFormation()->id, 4);
+    EXPECT_TRUE(Shown(Part(formation, "close")));
+    EXPECT_FALSE(Shown(Part(formation, "yes")));
 }
 
 } // namespace

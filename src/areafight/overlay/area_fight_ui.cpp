@@ -12,6 +12,7 @@
 #include "battle/hud/status_icon.h"
 #include "battle/presentation/effects/effect_manager.h"
 #include "battle/presentation/effects/lumo_camera.h"
+#include "battle/presentation/effects/lumo_helpers.h"
 #include "battle/presentation/productions/cut_in_anim_controller.h"
 #include "data/text/localize.h"
 #include "engine/animation/animator.h"
@@ -109,8 +110,11 @@ void AreaFightUI::InitSkillButton(Legion* playerLeader) {
     _skillButton->SetLegion(playerLeader);
     _skillButton->SetManagedUI(_manager);
     _skillButton->SetDummyRoot(dummySkillButtonRoot);
+    // The button's effects are made for the standard canvas; on another shape they shrink to fit the screen.
     _skillButton->createEffect = [this](const std::string& name, Ref<UiRect> rect, float scale) {
-        return CreateUIEffectFront(name, std::move(rect), scale);
+        const Ref<UiRect> canvas = object().rect();
+        const float fit = canvas ? LumoClampScreen::Clamp(*canvas, LumoClampScreen::Shrink) : 1.0f;
+        return CreateUIEffectFront(name, std::move(rect), scale * fit);
     };
     _skillButton->onButtonEvent = [this](std::optional<bool> pressed) {
         // A press names the skill until the finger lifts; a drag that aims takes the name away.

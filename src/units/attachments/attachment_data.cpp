@@ -57,4 +57,10 @@ void AttachmentData::AbilityClone() {
     }
 }
 
+int AttachmentData::FormationId() const {
+    const auto* formation =
+        abilityInfo && abilityInfo->IsFormation() ? abilityInfo->parameters.formationInfo() : nullptr;
+    return formation ? formation->GetFormationId() : 0;
+}
+
 } // namespace drevan

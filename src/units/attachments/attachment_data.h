@@ -39,6 +39,8 @@ public:
     /// 0 without a row.
     int attachmentId() const { return attachmentInfo ? attachmentInfo->id : 0; }
     bool isAbility() const { return abilityInfo != nullptr; }
+    /// The area-fight formation that its ability grants, or 0.
+    int FormationId() const;
     bool isStatusUpper() const { return statusUpperInfo != nullptr; }
     bool favorite() const { return false; }
     int TotalCost() const;

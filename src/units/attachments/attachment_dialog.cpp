@@ -21,7 +21,7 @@ namespace drevan {
 SCHEMA(AttachmentDialog,
        FIELDS(_titleText, _nameText, _detailText, _attachmentIconCreate, _itemIconCreate, _dropInfoObj,
               _formationInfoObj),
-       OPTIONAL_FIELDS(_headerObj, _infoRowObj), HANDLERS(OnChangeFavorite, OnDropInfo));
+       OPTIONAL_FIELDS(_headerObj, _infoRowObj), HANDLERS(OnChangeFavorite, OnDropInfo, OnFormationInfo));
 
 void AttachmentDialog::Open() {
     OpenAtOnce(ButtonMode::Close);
@@ -52,8 +52,7 @@ void AttachmentDialog::SetData(std::shared_ptr<AttachmentData> attachment, Callb
     const auto row = _attachment ? _attachment->attachmentInfo : nullptr;
     _nameText->SetText(row ? Localize(row->name) : "");
     _detailText->SetText(row ? Localize(row->text) : "");
-    // TODO(areafight): shown for a formation ability, and leading to the area fight's formation dialog.
-    ShowDropInfo(false);
+    ShowInfoButtons(false, FormationId() > 0 && FormationOpener());
 }
 
 void AttachmentDialog::SetItemData(const std::optional<ItemData>& data, bool isOpenDrop) {
@@ -70,7 +69,7 @@ void AttachmentDialog::SetItemData(const std::optional<ItemData>& data, bool isO
 
 void AttachmentDialog::ShowItemIcon(const ItemData& data, bool isOpenDrop) {
     _item = data;
-    ShowDropInfo(isOpenDrop && ItemData::IsViewDropSpot(&data));
+    ShowInfoButtons(isOpenDrop && ItemData::IsViewDropSpot(&data), false);
     if (!_itemIcon) {
         _itemIcon = _itemIconCreate->Create()->GetComponentInTree<ItemIcon>();
         _itemIcon->SetDetailtDialogData(data, {});
@@ -94,7 +93,7 @@ void AttachmentDialog::SetSkillLevelUpData(std::shared_ptr<CharaParamBase> unit,
     _onBack = std::move(onBack);
     Open();
     ShowIcons(false, false);
-    ShowDropInfo(false);
+    ShowInfoButtons(false, false);
     SetTitle(Localize("HO_TEA_STR_CHA_TRA_37"));
     // A unit may have no main skill; its texts are then empty.
     const auto& skill = unit->mainSkillInfo;
@@ -112,10 +111,25 @@ void AttachmentDialog::ShowIcons(bool attachment, bool item) {
     _itemIconCreate->object().SetActive(item);
 }
 
-void AttachmentDialog::ShowDropInfo(bool shown) {
-    _dropInfoObj->SetActive(shown);
-    _formationInfoObj->SetActive(false);
-    SafeActive(_infoRowObj, shown);
+void AttachmentDialog::ShowInfoButtons(bool drop, bool formation) {
+    _dropInfoObj->SetActive(drop);
+    _formationInfoObj->SetActive(formation);
+    SafeActive(_infoRowObj, drop || formation);
+}
+
+int AttachmentDialog::FormationId() const {
+    return _attachment ? _attachment->FormationId() : 0;
+}
+
+std::function<void(int)>& AttachmentDialog::FormationOpener() {
+    static std::function<void(int)> opener;
+    return opener;
+}
+
+void AttachmentDialog::OnFormationInfo() {
+    if (const int id = FormationId(); id > 0 && FormationOpener()) {
+        FormationOpener()(id);
+    }
 }
 
 void AttachmentDialog::OnChangeFavorite() {

@@ -3,6 +3,8 @@
 #include "ui/dialogs/dialog_base.h"
 #include "units/items/item_data.h"
 
+#include <functional>
+
 namespace drevan {
 
 class AttachmentData;
@@ -29,6 +31,11 @@ public:
 
     /// Where the item drops.
     void OnDropInfo();
+    /// The formation that the attachment's formation ability grants.
+    void OnFormationInfo();
+    /// Shows a formation by its id, read-only. The area fight, which owns formations and their dialog, sets it;
+    /// without it the formation button stays hidden.
+    static std::function<void(int formationId)>& FormationOpener();
     void OnChangeFavorite();
 
 private:
@@ -37,8 +44,10 @@ private:
     void SetTitle(const std::string& title);
     /// Shows the attachment's icon, the item's or neither: the column of icons is as tall as the one shown.
     void ShowIcons(bool attachment, bool item);
-    /// Shows the drop spots' button or not; the formation's stays hidden, and the row of both with nothing in it.
-    void ShowDropInfo(bool shown);
+    /// Shows the drop spots' button and the formation's, or not, and the row of both with nothing in it.
+    void ShowInfoButtons(bool drop, bool formation);
+    /// The formation that the attachment's ability grants, or 0.
+    int FormationId() const;
 
     Ref<Text> _titleText;
     /// The title's line, hidden with an empty title.

@@ -8,11 +8,29 @@
 #include "engine/core/format.h"
 #include "engine/ui/text.h"
 #include "shell/shared_objects_battle_data.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "units/attachments/attachment_dialog.h"
 
 namespace drevan {
 
 SCHEMA(FormationDialog, FIELDS(m_Title, m_View, m_Pager, m_CloseButton, m_OkButton),
        HANDLERS(IncrementPage, DecrementPage));
+
+namespace {
+
+// An attachment's detail shows the formation that its formation ability grants; a formation unknown here, nothing.
+const bool kAttachmentsShowFormations = [] {
+    AttachmentDialog::FormationOpener() = [](int formationId) {
+        if (const auto formation = MasterData().GetFormationInfo(formationId, {})) {
+            if (const Ref<FormationDialog> dialog = DialogManager::CreateFormationDialog()) {
+                dialog->Open(*formation);
+            }
+        }
+    };
+    return true;
+}();
+
+} // namespace
 
 FormationDialog::FormationPtr FormationDialog::LoadFormation(int formationId) {
     const auto& param = BattleDataHub().battleParam;
