@@ -1,6 +1,7 @@
 #include "invasion/rankings/invasion_ranking_windows.h"
 
 #include "assets/sound/sound_manager.h"
+#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/toggle.h"
@@ -78,7 +79,9 @@ void InvasionRankingItem::SetData(const InvasionRankingUserData& data) {
         Destroy(_unitIconObj);
         _unitIconObj = {};
     }
-    const auto owned = PlayerUnitInfo::CreatePreviewUnit(data.unitId, 1);
+    // The server names the unit: one that the game data lacks shows no icon.
+    const auto master = MasterData().masterUnitInfos.Find(data.unitId);
+    const auto owned = master ? PlayerUnitInfo::CreatePreviewUnit(master.get(), 1) : nullptr;
     if (!owned) {
         return;
     }
