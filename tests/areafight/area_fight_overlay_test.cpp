@@ -276,5 +276,20 @@ TEST(AreaFightUnitDetail, RatesShowAsFactorsOrPercentagesAndACutAsWhatItTakesAwa
     EXPECT_EQ(cut[1].kind, ConditionKind::DefDown);
 }
 
+// A field mark answers for the points on it and for none beside it, and an effect over it stands at its middle.
+TEST_F(AreaFightOverlayTest, AFieldMarkIsTouchedWithinItsRectangle) {
+    const Ref<SceneObject> mark = Build(R"(<Panel size="100 80" anchor="top-left" pos="200 -300"/>)");
+    const Ref<AreaFightFieldUnitIcon> icon = mark->AddComponent<AreaFightFieldUnitIcon>();
+    engine.Step();
+    const Vec2 middle = Middle(icon);
+    EXPECT_TRUE(icon->IsTouch(nullptr, middle));
+    EXPECT_TRUE(icon->IsTouch(nullptr, middle + Vec2(48, 38)));
+    EXPECT_FALSE(icon->IsTouch(nullptr, middle + Vec2(52, 0)));
+    EXPECT_FALSE(icon->IsTouch(nullptr, middle + Vec2(0, -42)));
+    const Vec3 effect = icon->GetEffectPosition(nullptr);
+    EXPECT_NEAR(effect.x, mark->position().x, 0.01f);
+    EXPECT_NEAR(effect.y, mark->position().y, 0.01f);
+}
+
 } // namespace
 } // namespace drevan

@@ -32,6 +32,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_space.h"
 #include "home/home_info.h"
 #include "home/home_modes.h"
 #include "lists/icons/icon_atlas_manager.h"
@@ -282,6 +283,15 @@ void AreaFightFieldUnitIcon::Refresh() {
     // Row 0, the player's side, is at the bottom.
     object().rect()->SetAnchoredPosition({p.x - _fieldSize.x / 2, p.y - _fieldSize.y / 2});
     _crown->SetActive(_legion->IsLeader());
+}
+
+Vec3 AreaFightFieldUnitIcon::GetEffectPosition(const Camera* camera) const {
+    const Vec3 middle = object().position();
+    return ScreenToWorld(object(), WorldToScreen(camera, middle), camera).value_or(middle);
+}
+
+bool AreaFightFieldUnitIcon::IsTouch(const Camera* camera, Vec2 screenPoint) const {
+    return RectContains(object(), screenPoint, camera);
 }
 
 void AreaFightFieldUnitIcon::OnClick() {

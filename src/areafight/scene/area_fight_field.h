@@ -6,6 +6,8 @@
 
 namespace drevan {
 
+class Camera;
+
 class Animator;
 class AreaFightUI;
 class Image;
@@ -130,6 +132,10 @@ public:
     bool swung() { return std::exchange(_justSwung, false); }
 
     const AreaFight::Legion* ManagedChara() const { return _legion; }
+    /// Where an effect over the mark stands: its middle seen through the camera, on the plane of its rectangle.
+    Vec3 GetEffectPosition(const Camera* camera) const;
+    /// Whether a screen point seen through the camera falls on the mark.
+    bool IsTouch(const Camera* camera, Vec2 screenPoint) const;
     /// A tap on the mark.
     Callback<void()> onTap;
 
