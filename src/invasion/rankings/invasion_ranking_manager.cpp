@@ -67,7 +67,10 @@ void InvasionRankingInfo::InitializeRankingData(const Response_invasion_ranking&
     unitId = res.myRanking.unitId;
     const auto tops = FirstOfEachType(res.topRanking, &InvResRanking::rankType);
     for (const InvResRanking& ranking : res.topRanking) {
-        if (std::ranges::count(targetRankingTypeList, ranking.rankType) == 0) {
+        // A kind that this game does not know has no title to show it under.
+        const bool known = ranking.rankType >= InvasionPointRankingType::AllRanking &&
+                           ranking.rankType <= InvasionPointRankingType::RaidRanking;
+        if (known && std::ranges::count(targetRankingTypeList, ranking.rankType) == 0) {
             targetRankingTypeList.push_back(ranking.rankType);
         }
     }
