@@ -11,11 +11,11 @@ namespace drevan {
 
 SCHEMA(InvasionMessageWindowAnimController, FIELDS(_text, _window), OPTIONAL_FIELDS(_animator));
 
-void InvasionMessageWindowAnimController::Run(std::string text, float keepTime, bool adjust) {
+void InvasionMessageWindowAnimController::Run(std::string text, float keepTime, bool isAdjustMsgWindow) {
     _text->SetText(std::move(text));
     const float width = std::min(_text->PreferredWidth() + InnerMargin * 2, MaxWidth);
     _window->SetSizeDelta(Vec2(width, _window->sizeDelta().y));
-    if (adjust) {
+    if (isAdjustMsgWindow) {
         KeepInsideCanvas();
     }
     StartRoutine(Play(keepTime));

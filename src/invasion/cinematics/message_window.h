@@ -17,8 +17,8 @@ public:
     static constexpr float CanvasMargin = 10;
     static constexpr const char* kDisappear = "Disapper";
 
-    /// Stays `keepTime` seconds of real time; with `adjust`, keeps inside its canvas from side to side.
-    void Run(std::string text, float keepTime, bool adjust);
+    /// Stays `keepTime` seconds of real time; with `isAdjustMsgWindow`, keeps inside its canvas from side to side.
+    void Run(std::string text, float keepTime, bool isAdjustMsgWindow);
 
 private:
     COMPONENT(InvasionMessageWindowAnimController, Component);

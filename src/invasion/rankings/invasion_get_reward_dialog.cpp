@@ -35,20 +35,20 @@ InvasionGetRewardInfo::InvasionGetRewardInfo(const Response_getreward_invasion& 
 }
 
 std::vector<SeverItemData> InvasionGetRewardInfo::MergedItems() const {
-    std::vector<SeverItemData> merged;
+    std::vector<InvResRewardItem> merged;
     for (const InvasionRewardNodeData& line : rewardData) {
         for (const InvResRewardItem& reward : line.rewards) {
-            const auto same = std::ranges::find_if(merged, [&](const SeverItemData& item) {
-                return item.category == reward.itemCategory && item.itemId == reward.itemId;
+            const auto same = std::ranges::find_if(merged, [&](const InvResRewardItem& item) {
+                return item.itemCategory == reward.itemCategory && item.itemId == reward.itemId;
             });
             if (same != merged.end()) {
                 same->amount += reward.amount;
             } else {
-                merged.push_back({reward.itemId, reward.itemCategory, reward.amount, 1});
+                merged.push_back({reward.itemCategory, reward.itemId, 1, reward.amount});
             }
         }
     }
-    return merged;
+    return InvasionGetRewardDialog::ConvertItemDatas(merged);
 }
 
 void InvasionGetRewardInfiniteScrollItem::UpdateContent(const SeverItemData& data, Callback<void(int)> onClick,
@@ -174,13 +174,29 @@ void InvasionGetRewardDialog::Finish(const Response_getreward_invasion& res, boo
 void InvasionGetRewardDialog::OpenDialog(bool getAll) {
     _titleText->SetText(Localize("HO_RNK_30"));
     _bodyText->SetText(Localize("HO_RNK_41"));
-    scroll->dataReset();
-    scroll->SetData(_getRewardData.MergedItems());
+    SetScrollItem();
     _detialButton->SetActive(getAll);
     _detialDialog->object().SetActive(false);
     if (HomeScene::IsExist()) {
         HomeScene::Instance().SetFooterActive(false);
     }
+}
+
+void InvasionGetRewardDialog::SetScrollItem() {
+    scroll->dataReset();
+    scroll->SetData(_getRewardData.MergedItems());
+}
+
+SeverItemData InvasionGetRewardDialog::ConvertItemData(const InvResRewardItem& item) {
+    return {item.itemId, item.itemCategory, item.amount, item.itemLevel};
+}
+
+std::vector<SeverItemData> InvasionGetRewardDialog::ConvertItemDatas(const std::vector<InvResRewardItem>& items) {
+    std::vector<SeverItemData> converted;
+    for (const InvResRewardItem& item : items) {
+        converted.push_back(ConvertItemData(item));
+    }
+    return converted;
 }
 
 void InvasionGetRewardDialog::OnClickDetail() {

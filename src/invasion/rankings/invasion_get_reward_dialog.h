@@ -98,6 +98,10 @@ public:
     /// One line.
     void StartGetProcess(int invasionId, int rewardId, Report callback, Callback<void()> open);
     void OpenDialog(bool getAll);
+    /// The paid rewards, merged by item.
+    void SetScrollItem();
+    static SeverItemData ConvertItemData(const InvResRewardItem& item);
+    static std::vector<SeverItemData> ConvertItemDatas(const std::vector<InvResRewardItem>& items);
     void OnClickClose();
     void OnClickDetail();
     void OnClickButton() { Sound().PlaySeOk(); }

@@ -112,7 +112,7 @@ void InvasionRankingInfiniteScroll::SetData(std::vector<InvasionRankingUserData>
 
 void InvasionRewardItem::UpdateContent(const InvasionRewardNodeData& data, Callback<void(int)> onClick,
                                        Callback<void(InvasionRewardNodeData)> onClickData) {
-    getRewardCallback = onClickData;
+    SetGetRewardCallback(onClickData);
     SetData(data);
     Super::UpdateContent(data, std::move(onClick), std::move(onClickData));
 }

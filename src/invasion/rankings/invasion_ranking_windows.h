@@ -77,6 +77,10 @@ public:
     void UpdateContent(const InvasionRewardNodeData& data, Callback<void(int)> onClick,
                        Callback<void(InvasionRewardNodeData)> onClickData) override;
     void SetData(const InvasionRewardNodeData& data);
+    /// What the claim button does with a receivable line.
+    void SetGetRewardCallback(Callback<void(InvasionRewardNodeData)> callback) {
+        getRewardCallback = std::move(callback);
+    }
     void OnClickGetRewardButton();
     void OnClickItem(int slot);
 
