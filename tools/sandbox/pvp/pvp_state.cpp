@@ -7,12 +7,18 @@
 #include "sandbox/invasion/war.h"
 #include "sandbox/player/goods.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
+
 namespace drevan::sandbox {
 namespace {
 
 constexpr int kDay = 86'400;
 constexpr int kZoneOffset = 9 * 3'600;
 constexpr int kPvPEvent = 2;
+/// The role of the units that fight in parties.
+constexpr int kPartyRole = 1;
 
 const Json& Season(World& world) {
     return PvPSettings(world).at("season");
@@ -36,6 +42,11 @@ Account& MakeRival(World& world, const Json& settings) {
     // The wire's order of a deck: leader, sub-leader, left, sub-left, right, sub-right; fill the front row first.
     constexpr std::array kFillOrder = {0, 2, 4, 1, 3, 5};
     for (std::size_t i = 0; i < roster.size() && i < kFillOrder.size(); ++i) {
+        // A party that no player could field would show an opponent whose leader cannot fight.
+        if (world.tables().Row("UnitTable", roster[i]).value("role", 0) != kPartyRole) {
+            throw std::logic_error(
+                fmt::format("the rival {} fields unit {}, which does not fight in parties", rival.name, roster[i]));
+        }
         const Unit& unit = AddUnit(rival, roster[i], settings.at("level"));
         rival.currentDeck()[static_cast<std::size_t>(kFillOrder[i])] = unit.no;
     }
