@@ -26,8 +26,7 @@ void HomeManager::OpenPvPReward(int pvpId, int) {
     }
     Sound().PlaySeWindowOpen();
     HomeScene::Instance().TransitTo(TransitMode::PvP_Reward);
-    _pvpRankingDialog->SetData(pvpId, Bind(&HomeManager::OnClickBackButtonPvP));
-    _pvpRankingDialog->ChangeTab(PvPRankingDialog::RankingType::Reward);
+    _pvpRankingDialog->SetData(pvpId, Bind(&HomeManager::OnClickBackButtonPvP), PvPRankingDialog::RankingType::Reward);
 }
 
 void HomeManager::OpenPvPHistory(bool isFromPvpTop) {

@@ -102,7 +102,7 @@ void PvPRankingInfiniteScrollItem::UpdateContent(const PvPRankingItemData& data,
 
 // The dialog.
 
-void PvPRankingDialog::SetData(int pvpId, Callback<void()> onBackCalback) {
+void PvPRankingDialog::SetData(int pvpId, Callback<void()> onBackCalback, RankingType openTab) {
     _onBack = std::move(onBackCalback);
     _currentPvpId = pvpId;
     const auto season = PvPHub().pvpInfo ? PvPHub().pvpInfo->CurrentPvP() : nullptr;
@@ -120,7 +120,7 @@ void PvPRankingDialog::SetData(int pvpId, Callback<void()> onBackCalback) {
     _rankingRewardRequested = false;
     _rankingFirstOpen = true;
     _topRankIndex = _nearRankIndex = -1;
-    _currentRankingType = RankingType::Top;
+    _currentRankingType = openTab;
     SwitchToggle();
     for (const RankingType type : {RankingType::My, RankingType::Friend}) {
         if (size_t(type) < _tabToggles.size()) {
@@ -128,7 +128,8 @@ void PvPRankingDialog::SetData(int pvpId, Callback<void()> onBackCalback) {
             _tabToggles[size_t(type)]->SetInteractable(!_isHistory);
         }
     }
-    StartRoutine(LoadPlaceImages(Bind([this] { ShowTab(RankingType::Top); })));
+    // The tab is chosen only after the pictures load, which may take frames.
+    StartRoutine(LoadPlaceImages(Bind([this, openTab] { ShowTab(openTab); })));
 }
 
 Routine PvPRankingDialog::LoadPlaceImages(Callback<void()> then) {

@@ -68,7 +68,8 @@ public:
                                                                         "language/{0}/texture/text/ranking_2",
                                                                         "language/{0}/texture/text/ranking_3"};
 
-    void SetData(int pvpId, Callback<void()> onBackCalback);
+    /// Fills the dialog for a season and shows `openTab` once the place pictures are loaded.
+    void SetData(int pvpId, Callback<void()> onBackCalback, RankingType openTab = RankingType::Top);
     void OnClickTopRankingTab();
     void OnClickMyRankingTab();
     void OnClickFriendTab();
