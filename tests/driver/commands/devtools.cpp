@@ -1,4 +1,7 @@
-// Checks of the developers' tools.
+// Checks of the developers' tools, which the release build leaves out.
+
+#include "devtools/devtools_build.h"
+#if DREVAN_DEVTOOLS
 
 #include "devtools/battle_tracker.h"
 #include "devtools/sound_test.h"
@@ -41,3 +44,5 @@ const Command expectSoundTest("expect-sound-test SHEET [within=TIME]",
 
 } // namespace
 } // namespace drevan::drive
+
+#endif
