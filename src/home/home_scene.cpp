@@ -25,7 +25,15 @@
 #include "shell/header/user_info_manager.h"
 #include "shell/shared_objects_pvp.h"
 #include "story/player/story_manager.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/friend.h"
+#include "ui/pages/modes/gacha.h"
+#include "ui/pages/modes/home.h"
+#include "ui/pages/modes/invasion.h"
+#include "ui/pages/modes/party.h"
+#include "ui/pages/modes/present_box.h"
+#include "ui/pages/modes/pvp.h"
+#include "ui/pages/modes/quest.h"
+#include "ui/pages/modes/shop.h"
 #include "units/detail/unit_detail.h"
 
 namespace drevan {
@@ -37,7 +45,7 @@ SCHEMA(HomeScene, FIELDS(_homeScrollObj, _footerManager),
 
 namespace {
 
-using enum TransitMode;
+using namespace transit;
 
 /// Pages on which a new day sends the player back to the title, when left.
 bool ChecksDateOnLeaving(TransitMode mode) {

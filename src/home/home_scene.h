@@ -5,6 +5,7 @@
 #include "home/home_modes.h"
 #include "invasion/model/invasion_enums.h"
 #include "ui/pages/manager_page_base.h"
+#include "ui/pages/transit_mode.h"
 #include "units/detail/unit_detail_mode.h"
 
 namespace drevan {

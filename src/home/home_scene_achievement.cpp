@@ -3,12 +3,19 @@
 #include "results/achievements/achievement_info.h"
 #include "story/quests/master/quest_info.h"
 #include "story/quests/master/quest_master_holder.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/area_fight.h"
+#include "ui/pages/modes/friend.h"
+#include "ui/pages/modes/gacha.h"
+#include "ui/pages/modes/invasion.h"
+#include "ui/pages/modes/party.h"
+#include "ui/pages/modes/pvp.h"
+#include "ui/pages/modes/quest.h"
+#include "ui/pages/modes/raid_boss.h"
 
 namespace drevan {
 
 void HomeScene::TransitTo(const AchievementInfo& achieve) {
-    using enum TransitMode;
+    using namespace transit;
     switch (const TransitMode target = achieve.TransitTo()) {
     case Home_QuestEvent:
     case Home_QuestEventEpisode: {

@@ -42,7 +42,12 @@
 #include "title/guides/description_manager.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_state.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/friend.h"
+#include "ui/pages/modes/gacha.h"
+#include "ui/pages/modes/home.h"
+#include "ui/pages/modes/menu.h"
+#include "ui/pages/modes/shop.h"
+#include "ui/pages/modes/story.h"
 #include "ui/pages/transition_manager.h"
 #include "units/detail/unit_detail.h"
 
@@ -259,7 +264,7 @@ void HomeScene::ChangeTopMode(TopSceneMode mode) {
     ChangeBGM();
     switch (mode) {
     case TopSceneMode::HomeTop:
-        TransitTo(TransitMode::Home_HomeTop);
+        TransitTo(transit::Home_HomeTop);
         if (_homeManager) {
             _homeManager->ResetUnitList();
             _homeManager->SetData(LaunchActions(), Bind(&HomeScene::OnSelectRaid), Bind(&HomeScene::OnSelectAreaFight),
@@ -287,7 +292,7 @@ void HomeScene::ChangeTopMode(TopSceneMode mode) {
     case TopSceneMode::GashaTop:
         if (_gashaManager) {
             HideFrontBackground();
-            TransitTo(TransitMode::Gasha_GashaTop);
+            TransitTo(transit::Gasha_GashaTop);
             _gashaManager->SetData(HomeHub().homeData->gashaDatas, HomeHub().homeData->gachaDrawToken,
                                    Bind([this](bool active) { SetFooterActive(active); }));
             MarqueeHub().MarqueeDisable();
@@ -296,14 +301,14 @@ void HomeScene::ChangeTopMode(TopSceneMode mode) {
     case TopSceneMode::FriendTop:
         if (_friendManager) {
             _friendManager->CreateFirstPage();
-            TransitTo(TransitMode::Friend_ListManager);
+            TransitTo(transit::Friend_ListManager);
             _friendManager->InitRequest();
         }
         break;
     case TopSceneMode::ShopTop:
         if (_shopManager) {
             HideFrontBackground();
-            TransitTo(TransitMode::Shop_ShopTop);
+            TransitTo(transit::Shop_ShopTop);
             _shopManager->Init();
         }
         break;
@@ -395,7 +400,7 @@ void HomeScene::OnMenuView() {
         _menuManager->SetBackMenuTransit(transitMode());
         // A sub-menu left by the footer must not make the top's back lead to the top again.
         _menuManager->ResetDispSubMenuFlag();
-        TransitTo(TransitMode::Menu_MenuPageTop);
+        TransitTo(transit::Menu_MenuPageTop);
     } else {
         Sound().PlaySeCancel();
         TransitTo(_menuManager->backMenuTransit());
@@ -417,7 +422,7 @@ void HomeScene::TransitToFriendTop() {
 
 void HomeScene::PlayStory(std::shared_ptr<StoryDataManager> story, Callback<void()> callback) {
     CloseAllScene();
-    TransitTo(TransitMode::Story_Manager);
+    TransitTo(transit::Story_Manager);
     if (_storyManager) {
         SceneHub().storyManager = _storyManager;
         _storyManager->StartStory(std::move(story), std::make_shared<StoryManagerLoadServer>(), std::move(callback));

@@ -12,7 +12,7 @@
 #include "shell/shared_objects_home.h"
 #include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_user_info.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/invasion.h"
 #include "ui/pages/transition_manager.h"
 
 namespace drevan {
@@ -83,12 +83,12 @@ void HomeScene::TransitToInvasion(EventCategory eventCategory, int eventGroupId,
 
 bool HomeScene::IsEnableInvasionList() const {
     switch (transitMode()) {
-    case TransitMode::Home_InvasionList_Dispatch:
-    case TransitMode::Home_InvasionList_Rescue:
-    case TransitMode::Home_InvasionList_Event:
-    case TransitMode::Home_InvasionList_PvP:
-    case TransitMode::Home_InvasionList_Raid:
-    case TransitMode::Home_InvasionList_AreaFight: return true;
+    case transit::Home_InvasionList_Dispatch:
+    case transit::Home_InvasionList_Rescue:
+    case transit::Home_InvasionList_Event:
+    case transit::Home_InvasionList_PvP:
+    case transit::Home_InvasionList_Raid:
+    case transit::Home_InvasionList_AreaFight: return true;
     default: return false;
     }
 }

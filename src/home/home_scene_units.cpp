@@ -1,7 +1,7 @@
 #include "home/footer/home_footer_manager.h"
 #include "home/home_scene.h"
 #include "ui/dialogs/dialog_manager.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/home.h"
 #include "units/detail/unit_detail.h"
 #include "units/mix_alert/mix_alert_dialog.h"
 #include "units/mix_alert/mix_alert_manager.h"
@@ -26,7 +26,7 @@ bool HomeScene::OpenUnitDetail(const CharaParamBase& unit, UnitDetailMode mode, 
                         }
                     }),
                     mode, true);
-    TransitTo(TransitMode::Home_HomeUnitDetail);
+    TransitTo(transit::Home_HomeUnitDetail);
     return true;
 }
 

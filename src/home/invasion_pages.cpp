@@ -7,7 +7,7 @@
 #include "invasion/model/invasion_info.h"
 #include "shell/shared_objects_exists.h"
 #include "shell/shared_objects_user_info.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/invasion.h"
 
 namespace drevan::InvasionPages {
 
@@ -34,12 +34,12 @@ void OnClose() {
 }
 
 TransitMode BackMode(TransitMode previous, TransitMode contentList, TransitMode kept) {
-    if (previous == TransitMode::Home_InvasionTop || previous == contentList) {
+    if (previous == transit::Home_InvasionTop || previous == contentList) {
         return previous;
     }
     if (previous == InvasionInfo::GetHomeInitTransiMode() ||
         !InvasionInfo::IsInvasionContentsPartyTransitMode(previous)) {
-        return TransitMode::Home_InvasionTop;
+        return transit::Home_InvasionTop;
     }
     return kept;
 }
@@ -47,7 +47,7 @@ TransitMode BackMode(TransitMode previous, TransitMode contentList, TransitMode 
 void GoBack(TransitMode back) {
     Sound().PlaySeCancel();
     HomeScene& home = HomeScene::Instance();
-    if (back == TransitMode::Home_InvasionTop) {
+    if (back == transit::Home_InvasionTop) {
         home.TransitToInvasion(true);
     } else {
         home.TransitTo(back);

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "ui/pages/transit_mode.h"
+
 // What every page of the invasion's own content (a raid, the legion battle) does as it opens and closes: the
 // invasion's backdrop and header over it, and the footer's back button and first entry.
-namespace drevan {
-enum class TransitMode;
-}
-
 namespace drevan::InvasionPages {
 
 void OnOpen();

@@ -39,6 +39,8 @@
 #include "ui/dialogs/caution_dialog_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
+#include "ui/pages/modes/invasion.h"
+#include "ui/pages/modes/raid_boss.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -124,7 +126,7 @@ std::shared_ptr<RaidData> RaidBossTopManager::CurrentRaid() const {
 
 void RaidBossTopManager::TransitToPage() {
     if (HomeScene::IsExist()) {
-        HomeScene::Instance().TransitTo(TransitMode::RaidBoss_Top);
+        HomeScene::Instance().TransitTo(transit::RaidBoss_Top);
     }
 }
 
@@ -453,10 +455,10 @@ void RaidBossTopManager::CreateDefeatDialog() {
 void RaidBossTopManager::SetBackTransitMode() {
     // The page that opened this one.
     const TransitMode previous =
-        HomeScene::IsExist() ? HomeScene::Instance().previousTransitMode() : TransitMode::Home_InvasionTop;
+        HomeScene::IsExist() ? HomeScene::Instance().previousTransitMode() : transit::Home_InvasionTop;
     _backTransitMode = std::exchange(_isOpenBattlePlan, false)
                            ? _saveBackTransitMode
-                           : InvasionPages::BackMode(previous, TransitMode::Home_InvasionList_Raid, _backTransitMode);
+                           : InvasionPages::BackMode(previous, transit::Home_InvasionList_Raid, _backTransitMode);
 }
 
 void RaidBossTopManager::OnClickBackButton() {

@@ -2,7 +2,8 @@
 
 #include "home/home_ui_base.h"
 #include "raid/raid_data.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/invasion.h"
+#include "ui/pages/modes/raid_boss.h"
 
 namespace drevan {
 
@@ -88,7 +89,7 @@ public:
     int currentButtonId() const { return _currentButtonId; }
     bool isRefreshing() const { return _isRefreshing; }
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::RaidBoss_Top; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::RaidBoss_Top; }
     void Open() override;
     void Close() override;
     void BackKeyClose() override;
@@ -133,8 +134,8 @@ private:
     int _costSoul = 0;
     std::vector<std::shared_ptr<const QuestInfo>> _questList;
     bool _isOpenBattlePlan = false;
-    TransitMode _saveBackTransitMode = TransitMode::Home_InvasionTop;
-    TransitMode _backTransitMode = TransitMode::Home_InvasionTop;
+    TransitMode _saveBackTransitMode = transit::Home_InvasionTop;
+    TransitMode _backTransitMode = transit::Home_InvasionTop;
     bool _isRefreshing = false;
 };
 

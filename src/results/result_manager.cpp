@@ -8,7 +8,7 @@
 #include "engine/render/camera.h"
 #include "results/first/result_first_scene.h"
 #include "results/rewards/result_scene.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/result.h"
 #include "ui/pages/transition_manager.h"
 #include "units/detail/unit_detail.h"
 #include "units/items/item_data.h"
@@ -46,7 +46,7 @@ void ResultManager::Init() {
     }
     const bool story = _resultType == QuestType::Story;
     if (_resultType == QuestType::AreaFight && _areaFightResult) {
-        TransitTo(TransitMode::Result_ResultManagerAreaFight);
+        TransitTo(transit::Result_ResultManagerAreaFight);
         _areaFightResult->StartResultScene();
         return;
     }
@@ -59,19 +59,19 @@ void ResultManager::Init() {
 
     switch (_resultType) {
     case QuestType::Story:
-        TransitTo(TransitMode::Result_ResultManagerStory);
+        TransitTo(transit::Result_ResultManagerStory);
         _storyResultFirstScene->StartResultScene(QuestType::Story, _storyResultRoot);
         break;
     case QuestType::Event:
-        TransitTo(TransitMode::Result_ResultManagerEvent);
+        TransitTo(transit::Result_ResultManagerEvent);
         _invationResultFirstScene->StartResultScene(QuestType::Event, _resultSceneRoot);
         break;
     case QuestType::PvP:
-        TransitTo(TransitMode::Result_ResultManagerPvP);
+        TransitTo(transit::Result_ResultManagerPvP);
         _invationResultFirstScene->StartResultScene(QuestType::PvP, _pvpResultRoot);
         break;
     case QuestType::Raid:
-        TransitTo(TransitMode::Result_ResultManagerRaidBoss);
+        TransitTo(transit::Result_ResultManagerRaidBoss);
         _invationResultFirstScene->StartResultScene(QuestType::Raid, _raidResultRoot);
         break;
     default: break;
@@ -80,7 +80,7 @@ void ResultManager::Init() {
 
 void ResultManager::ShowItemData(const ItemData& item, Callback<void()> back) {
     Sound().PlaySeWindowOpen();
-    ItemData::ShowItemData(item, Bind([this] { TransitTo(TransitMode::Result_ResultUnitDetail); }),
+    ItemData::ShowItemData(item, Bind([this] { TransitTo(transit::Result_ResultUnitDetail); }),
                            UnitDetailMode::PicutreBook, _unitDetail, std::move(back), false, true);
 }
 

@@ -15,7 +15,7 @@
 #include "shell/shared_objects_pvp.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "ui/dialogs/dialog_types.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/title.h"
 
 namespace drevan {
 
@@ -37,8 +37,8 @@ Routine DownloadHubPart::DownloadManifest(bool forceRetry) {
 
 int DownloadHubPart::ListupDownloadAssetBundle(TransitMode transitMode, bool reset) {
     switch (transitMode) {
-    case TransitMode::Title_TitleDownloadFullData: return abLoadManager->ListupFullDownloadAssetBundle(reset);
-    case TransitMode::Title_TitleDownloadData: return abLoadManager->ListupBatchDLDownloadAssetBundle(reset);
+    case transit::Title_TitleDownloadFullData: return abLoadManager->ListupFullDownloadAssetBundle(reset);
+    case transit::Title_TitleDownloadData: return abLoadManager->ListupBatchDLDownloadAssetBundle(reset);
     default: return 0;
     }
 }

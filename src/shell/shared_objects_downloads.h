@@ -3,12 +3,12 @@
 #include "engine/core/callback.h"
 #include "engine/core/enum.h"
 #include "engine/core/routine.h"
+#include "ui/pages/transit_mode.h"
 
 #include <memory>
 
 namespace drevan {
 
-enum class TransitMode;
 class AssetBundleLoadManager;
 class IOnDemand;
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/ref.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 
-enum class TransitMode;
 class DescriptionManager;
 class TutorialManager;
 

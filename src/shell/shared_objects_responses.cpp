@@ -13,6 +13,7 @@
 #include "story/quests/quest_calls.h"
 #include "story/quests/quest_utill.h"
 #include "title/guides/description_manager.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 namespace {

@@ -21,7 +21,8 @@
 #include "title/transfer/title_inherit.h"
 #include "title/transfer/title_inherit_issue_facebook.h"
 #include "title/transfer/title_inherit_top.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/story.h"
+#include "ui/pages/modes/title.h"
 #include "ui/pages/transition_manager.h"
 
 namespace drevan {
@@ -66,7 +67,7 @@ Routine TitleScene::FirstShow() {
         SoftReset(false);
         // Nothing on this road would take the cover away, and it hides the dialogs that ask the player.
         cover.FadeIn(_FadeTime);
-        ChangeTitleMode(TransitMode::Title_TitleDownloadData);
+        ChangeTitleMode(transit::Title_TitleDownloadData);
         co_return;
     }
 
@@ -78,7 +79,7 @@ Routine TitleScene::FirstShow() {
     QvApi::Initialize();
     tryCount = 0;
     BootStartup();
-    ChangeTitleMode(TransitMode::Title_TitleAttention);
+    ChangeTitleMode(transit::Title_TitleAttention);
     cover.FadeIn(_FadeTime);
     co_await Bg2DManager::Instance().OnLoadScene(SceneNames::Title);
     BootInfo::Get().misc.sceneLoaded_Title = true;
@@ -100,7 +101,7 @@ void TitleScene::ChangeTitleMode(TransitMode mode, const std::string& optionData
         return bool(page);
     };
 
-    using enum TransitMode;
+    using namespace transit;
     switch (mode) {
     case Title_TitleTop: ShowTop(); break;
     case Title_TitleAttention: ShowAttention(); break;
@@ -142,7 +143,7 @@ void TitleScene::ChangeTitleMode(TransitMode mode, const std::string& optionData
 
 void TitleScene::OnBackClick() {
     Sound().PlaySeCancel();
-    ChangeTitleMode(TransitMode::Title_TitleTop);
+    ChangeTitleMode(transit::Title_TitleTop);
 }
 
 void TitleScene::BootStartup() {
@@ -165,14 +166,14 @@ void TitleScene::OnBootStartup(BootLoginResultCode code, const std::vector<std::
     switch (code) {
     case Ok:
         if (std::exchange(nowMaintenance, false)) {
-            ChangeTitleMode(TransitMode::Title_TitleTop);
+            ChangeTitleMode(transit::Title_TitleTop);
         }
         DownloadHub().FixedAssetBundleURL();
         break;
     case Update_app:
-        ChangeTitleMode(TransitMode::Title_BootNewVersion, first.empty() ? BootInfo::Get().storeUrl : first);
+        ChangeTitleMode(transit::Title_BootNewVersion, first.empty() ? BootInfo::Get().storeUrl : first);
         break;
-    case Maintenance: ChangeTitleMode(TransitMode::Title_BootMaintenance, first); break;
+    case Maintenance: ChangeTitleMode(transit::Title_BootMaintenance, first); break;
     case Maintenance_Registration:
     case ProtocolError:
     case Error: CallAfter(attentionViewFinish ? 1.6f : 3.6f, Bind(&TitleScene::RetryBootDialog)); break;
@@ -196,7 +197,7 @@ void TitleScene::ShowAttention() {
     Sound().StopJingle();
     Sound().StopBgm();
     if (_attention) {
-        TransitTo(TransitMode::Title_TitleAttention);
+        TransitTo(transit::Title_TitleAttention);
         _attention->SetData(Bind([this] { StartRoutine(AttentionViewEnd()); }));
         attentionViewFinish = false;
     }
@@ -207,7 +208,7 @@ Routine TitleScene::AttentionViewEnd() {
     co_await Seconds(_FadeTime);
     TransitionManager::Instance().ChangeLoadingEnabled(false);
     co_await NextFrame();
-    ChangeTitleMode(TransitMode::Title_TitleTop);
+    ChangeTitleMode(transit::Title_TitleTop);
     TransitionManager::Instance().FadeIn(_FadeTime);
     co_await Seconds(_FadeTime * 0.5f);
 
@@ -220,7 +221,7 @@ Routine TitleScene::AttentionViewEnd() {
         co_await NextFrame();
     }
     Sound().DisposeCueInfo(kTitleCallSheet, 0);
-    if (transitMode() != TransitMode::Story_GamePrologue) {
+    if (transitMode() != transit::Story_GamePrologue) {
         Sound().PlayBgm(0);
     }
     PushNotifications& push = PushNotifications::Get();
@@ -230,15 +231,15 @@ Routine TitleScene::AttentionViewEnd() {
 }
 
 void TitleScene::ShowTop(Callback<void()> onShown) {
-    _titleMode = TransitMode::Title_TitleTop;
+    _titleMode = transit::Title_TitleTop;
     if (!_topManager) {
         return;
     }
     DownloadMainVisual(Bind([this, onShown](std::shared_ptr<Texture> visual) {
         // Another page may have been asked for while the picture was on its way.
-        if (_titleMode == TransitMode::Title_TitleTop) {
+        if (_titleMode == transit::Title_TitleTop) {
             _topManager->SetData(_topBannerDatas, std::move(visual));
-            TransitTo(TransitMode::Title_TitleTop);
+            TransitTo(transit::Title_TitleTop);
             onShown();
         }
     }));

@@ -3,7 +3,7 @@
 #include "api/login/login.h"
 #include "home/banners/banner_data.h"
 #include "ui/pages/manager_page_base.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/title.h"
 
 namespace drevan {
 
@@ -35,8 +35,8 @@ public:
 
     void BootStartup();
     void OnBackClick();
-    void OpenCodeInherit() { ChangeTitleMode(TransitMode::Title_TitleInherit); }
-    void OpenFBInherit() { ChangeTitleMode(TransitMode::Title_InheritFacebook); }
+    void OpenCodeInherit() { ChangeTitleMode(transit::Title_TitleInherit); }
+    void OpenFBInherit() { ChangeTitleMode(transit::Title_InheritFacebook); }
     void PlayGamePrologue(Callback<void()> callback);
 
     // What follows a download, and what follows when there was nothing to download.
@@ -75,7 +75,7 @@ private:
     Ref<TitleInheritIssueFacebook> _titleInheritFacebook;
 
     bool isInitialized = false;
-    TransitMode _titleMode = TransitMode::Title_TitleTop;
+    TransitMode _titleMode = transit::Title_TitleTop;
     bool nowMaintenance = false;
     bool attentionViewFinish = false;
     int tryCount = 0;

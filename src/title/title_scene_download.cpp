@@ -7,7 +7,7 @@
 #include "title/message_box.h"
 #include "title/title_scene.h"
 #include "title/title_top_manager.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/title.h"
 
 namespace drevan {
 namespace {
@@ -53,7 +53,7 @@ void TitleScene::StartDownload(TransitMode mode) {
 
 Callback<void()> TitleScene::CreateDownloadCallback(TransitMode mode) {
     switch (mode) {
-    case TransitMode::Title_TitleDownloadData:
+    case transit::Title_TitleDownloadData:
         // Opening the top page takes its cover off, so the loading starts only after that.
         return Bind([this] {
             ShowTop(Bind([this] {
@@ -61,14 +61,14 @@ Callback<void()> TitleScene::CreateDownloadCallback(TransitMode mode) {
                 _topManager->StartLoadCallback();
             }));
         });
-    case TransitMode::Title_TitleDownloadFullData: return Bind([this] { ShowTop(); });
+    case transit::Title_TitleDownloadFullData: return Bind([this] { ShowTop(); });
     default: return {};
     }
 }
 
 Callback<void()> TitleScene::CreateDownloadNoItemCallback(TransitMode mode) {
     const Callback<void()> next = CreateDownloadCallback(mode);
-    if (mode != TransitMode::Title_TitleDownloadFullData) {
+    if (mode != transit::Title_TitleDownloadFullData) {
         return next;
     }
     return [next] { MessageBox{.message = Localize("TI_DOWNLOAD_09"), .buttonKey = "HO_BTN_03"}.Show(next); };

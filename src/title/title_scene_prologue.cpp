@@ -3,7 +3,7 @@
 #include "shell/shared_objects_scenes.h"
 #include "story/player/story_manager.h"
 #include "title/title_scene.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/story.h"
 #include "ui/pages/transition_manager.h"
 
 namespace drevan {
@@ -24,7 +24,7 @@ void TitleScene::StartPrologue(Callback<void()> callback) {
     SceneHub().storyManager = object().GetComponentInTree<StoryManager>(Include::Inactive);
     SceneHub().storyManager->StartStory(std::make_shared<StoryDataManager>(StoryManagerLoadLocal::NAME_GAMEPROLOGUE),
                                         std::make_shared<StoryManagerLoadLocal>(), onEnd);
-    TransitTo(TransitMode::Story_GamePrologue);
+    TransitTo(transit::Story_GamePrologue);
 }
 
 } // namespace drevan

@@ -15,7 +15,7 @@
 #include "title/message_box.h"
 #include "title/title_scene.h"
 #include "title/transfer/title_inherit.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/title.h"
 
 namespace drevan {
 
@@ -33,11 +33,11 @@ void TitleTopManager::SetData(std::vector<BannerData> bannerDatas, std::shared_p
 }
 
 bool TitleTopManager::IsTouch() const {
-    return QvApi::IsStable() && _titleScene->titleMode() == TransitMode::Title_TitleTop;
+    return QvApi::IsStable() && _titleScene->titleMode() == transit::Title_TitleTop;
 }
 
 bool TitleTopManager::isOnTransitMode(TransitMode mode) const {
-    using enum TransitMode;
+    using namespace transit;
     return mode == Title_TitleTop || mode == Title_TermOfUse || mode == Title_GDPR;
 }
 
@@ -69,7 +69,7 @@ void TitleTopManager::Close() {
 }
 
 void TitleTopManager::BackKeyClose() {
-    if (_titleScene->transitMode() != TransitMode::Title_TitleTop) {
+    if (_titleScene->transitMode() != transit::Title_TitleTop) {
         return;
     }
     CreateAlignedDialog(DialogSizeType::S)
@@ -99,7 +99,7 @@ void TitleTopManager::OnClickFullDownload() {
     if (AcceptPress()) {
         QvApi::Call_is_maintenance({}, Bind([this](bool success, std::shared_ptr<Response_is_maintenance>) {
                                        if (success) {
-                                           _titleScene->ChangeTitleMode(TransitMode::Title_TitleDownloadFullData);
+                                           _titleScene->ChangeTitleMode(transit::Title_TitleDownloadFullData);
                                        }
                                    }));
     }
@@ -107,18 +107,18 @@ void TitleTopManager::OnClickFullDownload() {
 
 void TitleTopManager::OnClickCashClear_Confirm() {
     if (AcceptPress()) {
-        _titleScene->ChangeTitleMode(TransitMode::Title_TitleCacheClear);
+        _titleScene->ChangeTitleMode(transit::Title_TitleCacheClear);
     }
 }
 
 void TitleTopManager::OnClickTakeOver() {
     if (AcceptPress()) {
-        _titleScene->ChangeTitleMode(TransitMode::Title_InheritTop);
+        _titleScene->ChangeTitleMode(transit::Title_InheritTop);
     }
 }
 
 void TitleTopManager::OnClickDownload() {
-    _titleScene->ChangeTitleMode(TransitMode::Title_TitleDownloadData);
+    _titleScene->ChangeTitleMode(transit::Title_TitleDownloadData);
 }
 
 void TitleTopManager::NextToDownload() {

@@ -2,6 +2,7 @@
 
 #include "api/login/login.h"
 #include "home/banners/banner_data.h"
+#include "ui/pages/transit_mode.h"
 #include "ui/pages/ui_base.h"
 
 namespace drevan {

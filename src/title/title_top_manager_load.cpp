@@ -20,7 +20,7 @@
 #include "title/title_scene.h"
 #include "title/title_top_manager.h"
 #include "title/tutorial/tutorial_manager.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/title.h"
 #include "ui/pages/transition_manager.h"
 #include "units/mix_alert/mix_alert_manager.h"
 
@@ -93,7 +93,7 @@ void TitleTopManager::ShowNews() {
     IsBackKeyEnable = true;
     if (GuideHub().tutorialManager->TakeNaviCharaLoadError()) {
         DownloadHub().abLoadManager->OpenErrorWindow(
-            Bind([this] { _titleScene->ChangeTitleMode(TransitMode::Title_TitleTop); }));
+            Bind([this] { _titleScene->ChangeTitleMode(transit::Title_TitleTop); }));
     } else {
         _loginScreen->DisplayNewsWebView(Bind(&TitleTopManager::GetPlayerData));
     }
@@ -126,11 +126,11 @@ void TitleTopManager::OnPostGetPlayerData(const Response_home_login& res) {
 void TitleTopManager::HandOver() {
     const int slot = SlotData::LoadSlotInfo();
     if (KeepIfValid<BattleMilestone>(slot)) {
-        _titleScene->ChangeTitleMode(TransitMode::Title_TitleBattleMilestone);
+        _titleScene->ChangeTitleMode(transit::Title_TitleBattleMilestone);
         return;
     }
     if (KeepIfValid<AreaFightMilestone>(slot)) {
-        _titleScene->ChangeTitleMode(TransitMode::Title_TitleAreaFightMilestone);
+        _titleScene->ChangeTitleMode(transit::Title_TitleAreaFightMilestone);
         return;
     }
     TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::Transit, 0.5f,

@@ -10,7 +10,7 @@
 #include "title/title_scene.h"
 #include "title/title_top_manager.h"
 #include "title/transfer/title_inherit.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/title.h"
 #include "ui/pages/transition_manager.h"
 
 namespace drevan {
@@ -87,7 +87,7 @@ void TitleTopManager::OnLogin(bool signup, BootLoginResultCode result) {
     switch (result) {
     case Ok: PrepareForNewGame(signup, Bind(&TitleTopManager::ContinueAfterLogin)); break;
     case Signup_required:
-        _titleScene->TransitTo(TransitMode::Title_BootInputUserName);
+        _titleScene->TransitTo(transit::Title_BootInputUserName);
         _loginScreen->RegisterNewPlayer();
         break;
     case Update_app:
@@ -120,7 +120,7 @@ void TitleTopManager::PrepareForNewGame(bool signup, Callback<void()> onCloseInh
         Bind([this, onCloseInherit] { _titleScene->PlayGamePrologue(onCloseInherit); });
     if (signup) {
         SaveData::Get().SaveFlag(SaveData::SaveFlagType::GamePrologue);
-        _titleScene->ChangeTitleMode(TransitMode::Title_TitleInherit);
+        _titleScene->ChangeTitleMode(transit::Title_TitleInherit);
         _inherit->SetData(playPrologue);
     } else if (SaveData::Get().GetFlag(SaveData::SaveFlagType::GamePrologue)) {
         playPrologue();

@@ -1,7 +1,7 @@
 #include "engine/ui/raw_image.h"
 #include "home/distribution/distribution_data.h"
 #include "support/ui_fixture.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/menu.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 DistributionData WithEntries(int count) {
     DistributionData data;
     for (int i = 0; i < count; ++i) {
-        data.m_InfoDescriptionList.push_back({TransitMode::Menu_MenuPageTop, i});
+        data.m_InfoDescriptionList.push_back({transit::Menu_MenuPageTop, i});
     }
     return data;
 }

@@ -9,6 +9,7 @@
 #include "home/menu/menu_page_crystal_confirm.h"
 #include "home/menu/menu_page_manager.h"
 #include "support/ui_fixture.h"
+#include "ui/pages/transit_mode.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

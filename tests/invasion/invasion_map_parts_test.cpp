@@ -13,7 +13,7 @@
 #include "invasion/windows/start_window.h"
 #include "raid/raid_data.h"
 #include "shell/shared_objects_invasion.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/dispatch.h"
 
 namespace drevan {
 namespace {
@@ -139,8 +139,8 @@ TEST_F(InvasionMapParts, TheGainedItemsListOpensOverTheDimAndASecondAskClosesIt)
 TEST_F(InvasionMapParts, TheStartWindowIsTheWardSelectionsAndReadyAtOnce) {
     const Ref<SceneObject> object = SceneObject::Create("Start", canvas);
     const Ref<StartWindow> window = object->AddComponent<StartWindow>();
-    EXPECT_TRUE(window->isOnTransitMode(TransitMode::Home_DispatchWardSelect));
-    EXPECT_FALSE(window->isOnTransitMode(TransitMode::Home_DispatchFinish));
+    EXPECT_TRUE(window->isOnTransitMode(transit::Home_DispatchWardSelect));
+    EXPECT_FALSE(window->isOnTransitMode(transit::Home_DispatchFinish));
     window->Initialize(InvasionHub().invasionInfo, {}, {}, {}, {});
     EXPECT_FALSE(window->IsReady());
     window->Open();

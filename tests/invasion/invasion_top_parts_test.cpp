@@ -17,12 +17,13 @@
 #include "pvp/pvp_data.h"
 #include "raid/raid_data.h"
 #include "shell/shared_objects_invasion.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/dispatch.h"
+#include "ui/pages/modes/invasion.h"
 
 namespace drevan {
 namespace {
 
-using enum TransitMode;
+using namespace transit;
 using SubFooterMode = FooterInvasionSubMenu::SubFooterMode;
 
 /// The logged-in player's invasion, with the top's parts made from their layouts.

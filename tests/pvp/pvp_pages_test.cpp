@@ -13,6 +13,7 @@
 #include "shell/shared_objects_player.h"
 #include "shell/shared_objects_pvp.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/pages/modes/pvp.h"
 #include "units/items/item_info.h"
 
 namespace drevan {
@@ -27,15 +28,15 @@ protected:
 TEST_F(PvpPagesTest, TheBackKeyOfANoticeRunsItsNoActionFirstAndWithoutActionsNothing) {
     const Ref<PvPAreaInfoDialogPage> page = Make<PvPAreaInfoDialogPage>("pvp/area_info");
     ASSERT_TRUE(page);
-    EXPECT_TRUE(page->isOnTransitMode(TransitMode::PvP_PvPAreaInfoDialog));
-    EXPECT_FALSE(page->isOnTransitMode(TransitMode::PvP_PvPAreaDialog));
+    EXPECT_TRUE(page->isOnTransitMode(transit::PvP_PvPAreaInfoDialog));
+    EXPECT_FALSE(page->isOnTransitMode(transit::PvP_PvPAreaDialog));
 
     std::vector<std::string> ran;
-    page->Open([&] { ran.push_back("ok"); }, [&] { ran.push_back("no"); }, TransitMode::PvP_PvPAreaInfoDialog);
+    page->Open([&] { ran.push_back("ok"); }, [&] { ran.push_back("no"); }, transit::PvP_PvPAreaInfoDialog);
     page->BackKeyClose();
-    page->Open([&] { ran.push_back("ok"); }, {}, TransitMode::PvP_PvPAreaInfoDialog);
+    page->Open([&] { ran.push_back("ok"); }, {}, transit::PvP_PvPAreaInfoDialog);
     page->BackKeyClose();
-    page->Open({}, {}, TransitMode::PvP_PvPAreaInfoDialog);
+    page->Open({}, {}, transit::PvP_PvPAreaInfoDialog);
     page->BackKeyClose();
     page->OnClickOk();
     EXPECT_EQ(ran, (std::vector<std::string>{"no", "ok"}));

@@ -1,6 +1,8 @@
 #include "results/achievements/achievement_categorize.h"
 #include "results/achievements/home_achievement_top.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/friend.h"
+#include "ui/pages/modes/menu.h"
+#include "ui/pages/modes/quest.h"
 
 #include <gtest/gtest.h>
 
@@ -51,9 +53,9 @@ std::vector<int> Ids(const std::vector<AchievementCategorize::PackedAchievement>
 }
 
 TEST(AchievementInfoTest, ConditionsLeadToTheirPagesAndParametersAreChecked) {
-    EXPECT_EQ(Info(1, 2, Condition::QuestClear).TransitTo(), TransitMode::Home_QuestEvent);
-    EXPECT_EQ(Info(1, 1, Condition::FriendCount).TransitTo(), TransitMode::Friend_ListManager);
-    EXPECT_EQ(Info(1, 1, Condition::ConfirmInheritId).TransitTo(), TransitMode::Menu_MenuPageInheritTop);
+    EXPECT_EQ(Info(1, 2, Condition::QuestClear).TransitTo(), transit::Home_QuestEvent);
+    EXPECT_EQ(Info(1, 1, Condition::FriendCount).TransitTo(), transit::Friend_ListManager);
+    EXPECT_EQ(Info(1, 1, Condition::ConfirmInheritId).TransitTo(), transit::Menu_MenuPageInheritTop);
     EXPECT_FALSE(Info(1, 1, Condition::SumLogin).IsTransit());
     AchievementInfo outside = Info(1, 1, Condition::None);
     for (const int condition : {-1, 62, 99}) {

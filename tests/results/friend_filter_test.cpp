@@ -5,7 +5,7 @@
 #include "shell/shared_objects_filters.h"
 #include "shell/shared_objects_startup.h"
 #include "support/ui_fixture.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/friend.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ TEST_F(FriendFilterTest, TogglesChangeTheStoredFilterAtOnceAndOnlyThreeRaritiesA
     StartupHubPart::Create();
     const Ref<SceneObject> root = Panel();
     FriendListFilter& filter = *root->GetComponent<FriendListFilter>();
-    filter.SetData(TransitMode::Friend_ListManager);
+    filter.SetData(transit::Friend_ListManager);
     int shown = 0;
     for (int i = 0; i < 8; ++i) {
         shown += root->FindInTree("rar" + std::to_string(i))->active() ? 1 : 0;

@@ -1,6 +1,6 @@
 #include "results/friends/friend_calls.h"
 #include "results/friends/friend_pages.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/friend.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +23,10 @@ TEST(FriendPagesTest, OnlyTwelveDigitsWithoutALeadingZeroNameAPlayer) {
 }
 
 TEST(FriendPagesTest, EmptyListsSayWhyAndFavouritesShareTheLow32Bits) {
-    EXPECT_EQ(FriendListManager::EmptyTextKey(0x3FFE, TransitMode::Friend_ListManager), "HO_TEA_FRD_48");
-    EXPECT_EQ(FriendListManager::EmptyTextKey(0x3FFE, TransitMode::Friend_ListApporoval), "HO_TEA_FRD_49");
-    EXPECT_EQ(FriendListManager::EmptyTextKey(0x3FFE, TransitMode::Friend_ListRequest), "HO_TEA_FRD_50");
-    EXPECT_EQ(FriendListManager::EmptyTextKey(0x3FFE - 1024, TransitMode::Friend_ListManager), "HO_TEA_FRD_51");
+    EXPECT_EQ(FriendListManager::EmptyTextKey(0x3FFE, transit::Friend_ListManager), "HO_TEA_FRD_48");
+    EXPECT_EQ(FriendListManager::EmptyTextKey(0x3FFE, transit::Friend_ListApporoval), "HO_TEA_FRD_49");
+    EXPECT_EQ(FriendListManager::EmptyTextKey(0x3FFE, transit::Friend_ListRequest), "HO_TEA_FRD_50");
+    EXPECT_EQ(FriendListManager::EmptyTextKey(0x3FFE - 1024, transit::Friend_ListManager), "HO_TEA_FRD_51");
     EXPECT_EQ(FriendDetail::FavoriteKey((int64_t(7) << 32) + 5), FriendDetail::FavoriteKey(5));
     EXPECT_EQ(FriendDetail::FavoriteKey(0xFFFFFFFF), -1);
 }

@@ -10,7 +10,7 @@
 #include "story/quests/quest_data.h"
 #include "support/expected_errors.h"
 #include "ui/dialogs/dialog_manager.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/title.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
 
@@ -173,7 +173,7 @@ TEST_F(PlayerDataTest, OnlyABoxThatHasRunOverStopsThePlayer) {
 
 class FullDownloadTest : public LoggedInFixture {
 protected:
-    void Begin(TransitMode mode = TransitMode::Title_TitleDownloadData) {
+    void Begin(TransitMode mode = transit::Title_TitleDownloadData) {
         const auto note = [this](const char* word) { return [this, word] { calls += word; }; };
         Hub().StartRoutine(
             Hub().DownloadFull(mode, note("accept "), note("nothing "), note("cancel "), note("error ")));
@@ -215,7 +215,7 @@ TEST_F(FullDownloadTest, AManifestOrTablesThatCannotBeHadEndInTheErrorWindow) {
 
     server.Command("mend");
     server.Command("http assets/table 404 always");
-    Begin(TransitMode::Transit_None);
+    Begin(transit::Transit_None);
     Answer(&DialogBase::onClickClose);
     EXPECT_EQ(calls, "error nothing error ");
     EXPECT_FALSE(Hub().isMasterDataLoaded);

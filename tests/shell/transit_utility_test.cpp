@@ -2,7 +2,10 @@
 #include "shell/header/user_info.h"
 #include "shell/web/transit_utility.h"
 #include "support/master_data_fixture.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/gacha.h"
+#include "ui/pages/modes/home.h"
+#include "ui/pages/modes/quest.h"
+#include "ui/pages/modes/shop.h"
 
 namespace drevan {
 namespace {
@@ -15,10 +18,10 @@ TEST(TransitUtility, ReadsAPageByNameInAnyCaseOrByNumberAndANumberAfterIt) {
         std::optional<TransitMode> page;
         std::optional<int> argument;
     } cases[] = {
-        {{"Shop_PointShop", "3"}, 0, TransitMode::Shop_PointShop, 3},
-        {{"shop_shoptop"}, 0, TransitMode::Shop_ShopTop, std::nullopt},
-        {{"TransitTo", "400", "12"}, 1, TransitMode::Gasha_GashaTop, 12},
-        {{"Home_QuestEvent", "-1"}, 0, TransitMode::Home_QuestEvent, -1},
+        {{"Shop_PointShop", "3"}, 0, transit::Shop_PointShop, 3},
+        {{"shop_shoptop"}, 0, transit::Shop_ShopTop, std::nullopt},
+        {{"TransitTo", "400", "12"}, 1, transit::Gasha_GashaTop, 12},
+        {{"Home_QuestEvent", "-1"}, 0, transit::Home_QuestEvent, -1},
         {{"Gasha_GashaTop", "twelve"}, 0, std::nullopt, std::nullopt}, // an argument that is not a number
         {{"NoSuchPage"}, 0, std::nullopt, std::nullopt},
         {{"Shop_ShopTop"}, 1, std::nullopt, std::nullopt}, // nothing at the start
@@ -50,7 +53,7 @@ TEST_F(HomeJumps, TheHeaderButtonsRestOnlyOnTheDispatchAndRescueResults) {
         home->SetTransitMode(TransitMode(page));
         EXPECT_EQ(UserInfo::IsEnableClickHeaderButton(), !isResult) << "page " << page;
     }
-    home->SetTransitMode(TransitMode::Home_HomeTop);
+    home->SetTransitMode(transit::Home_HomeTop);
     EXPECT_TRUE(UserInfo::IsEnableClickHeaderButton());
 }
 

@@ -3,7 +3,7 @@
 #include "shell/shared_objects_guides.h"
 #include "title/guides/description_manager.h"
 #include "ui/dialogs/dialog_manager.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/home.h"
 
 namespace drevan {
 namespace {
@@ -14,8 +14,8 @@ TEST_F(GuideReport, ASequencePopUpWithoutATutorialIsReportedViewedOnCloseAndNotC
     LogIn();
     DescriptionManager& guides = *GuideHub().descriptionManager;
     guides.SetDescriptionDataList(
-        {{.id = 7, .sequenceId = 1, .pageData = {.transitModeList = {TransitMode::Home_HomeTop}, .isSequence = true}}});
-    guides.PlayDescriptionDisplayEvent(TransitMode::Home_HomeTop, Callback<void()>([] {}));
+        {{.id = 7, .sequenceId = 1, .pageData = {.transitModeList = {transit::Home_HomeTop}, .isSequence = true}}});
+    guides.PlayDescriptionDisplayEvent(transit::Home_HomeTop, Callback<void()>([] {}));
     StepUntil([] { return DialogManager::GetActiveDialog() != nullptr; });
     const auto dialog = DialogManager::GetActiveDialog();
     ASSERT_TRUE(dialog->object().GetComponent<HelpDialog>());
@@ -24,7 +24,7 @@ TEST_F(GuideReport, ASequencePopUpWithoutATutorialIsReportedViewedOnCloseAndNotC
     StepUntil(QvApi::IsStable);
 
     server.Command("count invasion/tutorial/finish 1");
-    EXPECT_EQ(guides.GetPlayableSequenceDescriptionData(TransitMode::Home_HomeTop), nullptr);
+    EXPECT_EQ(guides.GetPlayableSequenceDescriptionData(transit::Home_HomeTop), nullptr);
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 #include "title/guides/description_manager.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/home.h"
 
 namespace drevan {
 namespace {
@@ -108,12 +108,12 @@ TEST_F(Tutorial, ASequenceOfGuidesGoesInOrderAndCountsAGroupOnce) {
                         .sequenceId = id,
                         .playGroupId = group,
                         .isSkip = true,
-                        .pageData = {.transitModeList = {TransitMode::Home_HomeTop}, .isSequence = true}});
+                        .pageData = {.transitModeList = {transit::Home_HomeTop}, .isSequence = true}});
     }
     guides.SetDescriptionDataList(list);
-    EXPECT_EQ(guides.GetPlayableSequenceDescriptionData(TransitMode::Home_HomeTop)->id, 1);
+    EXPECT_EQ(guides.GetPlayableSequenceDescriptionData(transit::Home_HomeTop)->id, 1);
     guides.UpdateServerDescriptionDataList({1, 2});
-    const auto* last = guides.GetPlayableSequenceDescriptionData(TransitMode::Home_HomeTop);
+    const auto* last = guides.GetPlayableSequenceDescriptionData(transit::Home_HomeTop);
     EXPECT_EQ(last->id, 3);
     EXPECT_EQ(guides.GetPageNumber(*last).position, 2);
     EXPECT_EQ(guides.GetPageNumber(*last).count, 2);

@@ -9,7 +9,9 @@
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/hex16bit_angle.h"
 #include "ui/pages/manager_page_base.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/gacha.h"
+#include "ui/pages/modes/home.h"
+#include "ui/pages/modes/shop.h"
 #include "ui/pages/transition_manager.h"
 #include "ui/pages/tween.h"
 #include "ui/pages/ui_base.h"
@@ -19,7 +21,7 @@ namespace drevan {
 namespace {
 
 using testing::ElementsAre;
-using enum TransitMode;
+using namespace transit;
 
 class TestHost : public ManagerPageBase<TestHost> {
     COMPONENT(TestHost, ManagerPageBase<TestHost>);

@@ -8,7 +8,7 @@
 #include "invasion/model/invasion_info.h"
 #include "shell/shared_objects_invasion.h"
 #include "shell/util/objects.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/home.h"
 #include "units/detail/unit_detail.h"
 #include "units/party/party_data_base.h"
 #include "units/status/change_status_anim.h"
@@ -205,7 +205,7 @@ void AreaFightPartyUnitItem::ShowDetail(std::shared_ptr<CharaParamBase> unit) {
                         }
                     }),
                     UnitDetailMode::PlayerUnit, UnitDetail::ViewTabMode::AreaFightStatus, true);
-    home.TransitTo(TransitMode::Home_HomeUnitDetail);
+    home.TransitTo(transit::Home_HomeUnitDetail);
 }
 
 void AreaFightPartyUnitItem::OnLongPress() {

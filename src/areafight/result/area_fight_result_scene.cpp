@@ -31,7 +31,7 @@
 #include "ui/animation/placement_animations.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/result.h"
 #include "ui/widgets/auto_count_up.h"
 #include "ui/widgets/text_fade_changer.h"
 
@@ -74,7 +74,7 @@ float Ease(float t) {
 } // namespace
 
 bool AreaFightResultScene::isOnTransitMode(TransitMode mode) const {
-    return mode == TransitMode::Result_ResultManagerAreaFight;
+    return mode == transit::Result_ResultManagerAreaFight;
 }
 
 AreaFightResultScene::RankJump AreaFightResultScene::JumpRanks(int rank, int experience,

@@ -4,6 +4,7 @@
 #include "engine/core/routine.h"
 #include "results/first/result_gains.h"
 #include "shell/state_machine.h"
+#include "ui/pages/transit_mode.h"
 #include "ui/pages/ui_base.h"
 
 #include <optional>

@@ -46,7 +46,7 @@
 #include "shell/shared_objects_master_data.h"
 #include "shell/shared_objects_scenes.h"
 #include "title/guides/description_manager.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/area_fight.h"
 #include "ui/pages/transition_manager.h"
 #include "units/master/master_unit_resource_info.h"
 
@@ -529,7 +529,7 @@ void AreaFightField::SetUpGuides() {
     if (!guides) {
         return;
     }
-    for (const TransitMode mode : {TransitMode::Ingame_AreaFightBreifing, TransitMode::Ingame_AreaFightSkillCharge}) {
+    for (const TransitMode mode : {transit::Ingame_AreaFightBreifing, transit::Ingame_AreaFightSkillCharge}) {
         if (guides->IsExistPlayableDescriptionData(mode)) {
             _manager->descriptions.push_back(int(mode));
         }

@@ -5,6 +5,7 @@
 #include "battle/presentation/models/battle_model_manager.h"
 #include "lists/portraits/portrait_asset_holder.h"
 #include "shell/util/collections.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

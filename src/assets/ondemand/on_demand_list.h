@@ -5,11 +5,11 @@
 #include "assets/ondemand/on_demand_source.h"
 #include "engine/core/routine.h"
 #include "shell/scene_names.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 
 enum class ItemKind;
-enum class TransitMode;
 
 /// The archives of several sources.
 class PackedOnDemand : public IOnDemand {

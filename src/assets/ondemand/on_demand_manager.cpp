@@ -6,6 +6,7 @@
 #include "shell/shared_objects_scenes.h"
 #include "shell/util/scope_exit.h"
 #include "ui/pages/i_manager_page_base.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

@@ -2,6 +2,7 @@
 
 #include "assets/ondemand/on_demand_list.h"
 #include "shell/single_component.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

@@ -5,7 +5,7 @@
 #include "shell/shared_objects_scenes.h"
 #include "story/player/story_data_manager.h"
 #include "story/player/story_manager.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/story.h"
 
 namespace drevan {
 
@@ -36,7 +36,7 @@ void BattleStoryManager::PlayStory(const std::string& fileName, Callback<void()>
                                Bind([this, callback] { OnStoryEnd(callback); }));
     m_StoryManager->Open();
     // The story's list loads the file, fetches its pictures and voices, and starts it.
-    OnDemandManager::Instance().OnDemand(TransitMode::Story_Manager, [] {});
+    OnDemandManager::Instance().OnDemand(transit::Story_Manager, [] {});
 }
 
 void BattleStoryManager::OnStoryEnd(Callback<void()> callback) {

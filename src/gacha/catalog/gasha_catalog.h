@@ -4,7 +4,7 @@
 
 #include "gacha/gasha_data.h"
 #include "home/home_ui_base.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/gacha.h"
 
 namespace drevan {
 
@@ -21,7 +21,7 @@ public:
     static std::optional<std::string> TextTextureName(GashaType category);
 
     std::string titleTextTag() const override { return "HO_GSA_TOP_01"; }
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Gasha_GashaCatalog; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Gasha_GashaCatalog; }
     void BackKeyClose() override;
 
     const GashaDataList& openGashaDataList() const { return _openGashaDataList; }

@@ -9,7 +9,7 @@
 #include "home/home_scene.h"
 #include "shell/shared_objects_master_data.h"
 #include "shell/util/template_create.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/gacha.h"
 #include "units/items/item_data.h"
 
 namespace drevan {
@@ -70,7 +70,7 @@ void GashaDialog::onClickBackButton() {
     const auto answer = _onClickCallBack;
     answer(int(ButtonType::Back));
     Sound().PlaySeCancel();
-    HomeScene::Instance().TransitTo(TransitMode::Gasha_GashaTop);
+    HomeScene::Instance().TransitTo(transit::Gasha_GashaTop);
 }
 
 void GashaDialog::Open() {

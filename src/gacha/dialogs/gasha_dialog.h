@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/gacha.h"
 #include "ui/pages/ui_base.h"
 
 namespace drevan {
@@ -26,7 +26,7 @@ public:
     void onClickBackButton();
 
     /// Only 402.
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Gasha_GashaDialog; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Gasha_GashaDialog; }
     void Open() override;
     void Close() override;
 

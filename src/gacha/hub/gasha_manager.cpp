@@ -22,7 +22,8 @@
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/lists/pager_manager.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/gacha.h"
+#include "ui/pages/modes/title.h"
 
 namespace drevan {
 
@@ -82,10 +83,10 @@ void GashaManager::SetData(const GashaDataList& data, const std::string& gachato
     // A draw that used up or closed the only gacha leaves nothing to show on the top page: the catalog says so.
     if ((!homeData.gashaPlay && !found) || _gashaDatas.empty()) {
         homeData.gashaPlay = false;
-        ChangeGashaMode(TransitMode::Gasha_GashaCatalog);
+        ChangeGashaMode(transit::Gasha_GashaCatalog);
     } else {
         homeData.gashaPlay = false;
-        ChangeGashaMode(TransitMode::Gasha_GashaTop);
+        ChangeGashaMode(transit::Gasha_GashaTop);
     }
 }
 
@@ -126,19 +127,19 @@ void GashaManager::SelectTicketGasha(int no) {
 
 void GashaManager::ChangeGashaMode(TransitMode mode) {
     switch (mode) {
-    case TransitMode::Title_TitleTop: SceneHub().OnChangeScene(SceneNames::Home, SceneNames::Title); break;
-    case TransitMode::Gasha_GashaTop:
+    case transit::Title_TitleTop: SceneHub().OnChangeScene(SceneNames::Home, SceneNames::Title); break;
+    case transit::Gasha_GashaTop:
         if (_gashaTopManager) {
             OpenGashaTop();
         }
         break;
-    case TransitMode::Gasha_GashaCatalog:
+    case transit::Gasha_GashaCatalog:
         if (_gashaCatalog) {
-            HomeScene::Instance().TransitTo(TransitMode::Gasha_GashaCatalog);
+            HomeScene::Instance().TransitTo(transit::Gasha_GashaCatalog);
             _gashaCatalog->SetData(_gashaDatas, Bind([this](int no) { OpenGashaTop(no); }));
         }
         break;
-    case TransitMode::Gasha_GashaProduct: ToProduct(); break;
+    case transit::Gasha_GashaProduct: ToProduct(); break;
     default: break;
     }
 }
@@ -146,16 +147,16 @@ void GashaManager::ChangeGashaMode(TransitMode mode) {
 void GashaManager::OpenGashaTop() {
     const auto data = GetGashaData(_gashaIndex);
     if (!data) {
-        ChangeGashaMode(TransitMode::Gasha_GashaCatalog);
+        ChangeGashaMode(transit::Gasha_GashaCatalog);
         return;
     }
-    HomeScene::Instance().TransitTo(TransitMode::Gasha_GashaTop);
+    HomeScene::Instance().TransitTo(transit::Gasha_GashaTop);
     _gashaTopManager->SetData(data, data->promotionBannerURL,
                               Bind([this](std::shared_ptr<GashaData> gasha, int m) { RequestPlayGasha(gasha, m); }),
                               Bind(&GashaManager::NextGashaTop), Bind(&GashaManager::BackGashaTop),
                               Bind([this](int add) { ChangeTicketGashaTop(add); }),
                               Bind([this](std::shared_ptr<CharaParam> unit) { SelectUnit(std::move(unit)); }),
-                              Bind([this] { ChangeGashaMode(TransitMode::Gasha_GashaCatalog); }));
+                              Bind([this] { ChangeGashaMode(transit::Gasha_GashaCatalog); }));
     if (_ticketSelectObject) {
         _ticketSelectObject->SetActive(_ticketGashaDatas.size() >= 2 && IsTicketGasha(data->category));
     }
@@ -244,8 +245,8 @@ void GashaManager::OpenGashaBonusDialog(const GachaBonus& bonus) {
 }
 
 bool GashaManager::isOnTransitMode(TransitMode mode) const {
-    return mode == TransitMode::Gasha_GashaTop || mode == TransitMode::Gasha_GashaCatalog ||
-           mode == TransitMode::Gasha_GashaDialog || mode == TransitMode::Gasha_GashaTopUnitDetail;
+    return mode == transit::Gasha_GashaTop || mode == transit::Gasha_GashaCatalog ||
+           mode == transit::Gasha_GashaDialog || mode == transit::Gasha_GashaTopUnitDetail;
 }
 
 void GashaManager::Open() {

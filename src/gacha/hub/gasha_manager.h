@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gacha/gasha_data.h"
+#include "ui/pages/transit_mode.h"
 #include "ui/pages/ui_base.h"
 
 namespace drevan {

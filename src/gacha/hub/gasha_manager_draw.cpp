@@ -24,7 +24,8 @@
 #include "shell/shared_objects_user_info.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_state.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/gacha.h"
+#include "ui/pages/modes/title.h"
 #include "ui/pages/transition_manager.h"
 #include "units/detail/unit_detail_mode.h"
 #include "units/enums/item_kind.h"
@@ -67,7 +68,7 @@ void GashaManager::RequestPlayGasha(std::shared_ptr<GashaData> data, int mode) {
 
 void GashaManager::RequestPlayGashaResult(bool success, std::shared_ptr<Response_gasha_Play> res) {
     if (!success || !res) {
-        HomeScene::Instance().TransitTo(TransitMode::Gasha_GashaTop);
+        HomeScene::Instance().TransitTo(transit::Gasha_GashaTop);
         return;
     }
     TransitionManager::Instance().FadeOut(kFadeTime, Bind([this, res] {
@@ -79,8 +80,8 @@ void GashaManager::RequestPlayGashaResult(bool success, std::shared_ptr<Response
                                               }
                                               ResponcePlayGasha(*res);
                                               OnDemandManager::Instance().OnDemand(
-                                                  TransitMode::Gasha_GashaProduct,
-                                                  Bind([this] { ChangeGashaMode(TransitMode::Gasha_GashaProduct); }));
+                                                  transit::Gasha_GashaProduct,
+                                                  Bind([this] { ChangeGashaMode(transit::Gasha_GashaProduct); }));
                                           }));
 }
 
@@ -199,9 +200,9 @@ void GashaManager::PlayGashaFinish() {
                                               footer(true);
                                               if (IsTutorialUser()) {
                                                   GuideHub().tutorialManager->tutorialActiveGashaPlay = true;
-                                                  ChangeGashaMode(TransitMode::Title_TitleTop);
+                                                  ChangeGashaMode(transit::Title_TitleTop);
                                               } else {
-                                                  ChangeGashaMode(TransitMode::Gasha_GashaTop);
+                                                  ChangeGashaMode(transit::Gasha_GashaTop);
                                               }
                                           }));
 }

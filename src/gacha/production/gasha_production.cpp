@@ -21,7 +21,7 @@
 #include "shell/shared_objects_managers.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_state.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/gacha.h"
 #include "ui/pages/transition_manager.h"
 #include "units/detail/unit_detail.h"
 #include "units/items/item_create.h"
@@ -316,7 +316,7 @@ void GashaProduction::SetupUnitData(int index, UnitDetailStep step) {
         // hears the key once its page is shown (see the NEXT step).
         _unitDetail->IsBackKeyEnable = false;
         if (const Ref<GashaScene> scene = GashaScene::Existing()) {
-            scene->TransitTo(TransitMode::Gasha_GashaUnitDetail);
+            scene->TransitTo(transit::Gasha_GashaUnitDetail);
         }
         return;
     }
@@ -345,7 +345,7 @@ void GashaProduction::OnClickDetailClose() {
     IsBackKeyEnable = true;
     _timer = 0;
     if (const Ref<GashaScene> scene = GashaScene::Existing(); scene && _unitDetail) {
-        scene->TransitTo(TransitMode::Gasha_GashaProduct);
+        scene->TransitTo(transit::Gasha_GashaProduct);
     }
     if (_isResultSkip) {
         ++_appearanceIndex;
@@ -401,7 +401,7 @@ std::shared_ptr<const ItemInfo> GashaProduction::getItemData(int gashaItemIndex)
 }
 
 bool GashaProduction::isOnTransitMode(TransitMode mode) const {
-    return mode == TransitMode::Gasha_GashaProduct || mode == TransitMode::Gasha_GashaUnitDetail;
+    return mode == transit::Gasha_GashaProduct || mode == transit::Gasha_GashaUnitDetail;
 }
 
 void GashaProduction::Close() {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "gacha/gasha_data.h"
+#include "ui/pages/transit_mode.h"
 #include "ui/pages/ui_base.h"
 #include "units/enums/rarity.h"
 

@@ -12,7 +12,7 @@
 #include "shell/shared_objects_scenes.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_state.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/gacha.h"
 #include "ui/pages/transition_manager.h"
 #include "units/detail/unit_detail.h"
 #include "units/params/chara_param.h"
@@ -43,7 +43,7 @@ Routine GashaScene::StartGasha() {
         co_await effects->LoadAllAsync(EffectManager::EffectType::Home);
     }
     const Ref<UnitDetail> unitDetail = GetUnitDetailInstance();
-    TransitTo(TransitMode::Gasha_GashaProduct);
+    TransitTo(transit::Gasha_GashaProduct);
     const GashaInfo& info = *GachaHub().gashaInfo;
     _gashaProduction->SetData(int(info.gashaCategory), info.gashaResultDataList, unitDetail,
                               Bind(&GashaScene::PlayGashaFinish));

@@ -29,7 +29,7 @@
 #include "ui/dialogs/caution_dialog.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/gacha.h"
 #include "ui/widgets/text_utility.h"
 #include "units/attachments/attachment_data.h"
 #include "units/items/item_create.h"
@@ -238,7 +238,7 @@ void GashaTopManager::OnPlayGasha(const std::string& name, GashaCategory categor
     }
     const int owned = GetUserItemCount(category, id);
     const int cost = drawNum == -1 ? count * GetGashaCount(owned, count) : count;
-    HomeScene::Instance().TransitTo(TransitMode::Gasha_GashaDialog);
+    HomeScene::Instance().TransitTo(transit::Gasha_GashaDialog);
     _gashaDialog->openGashaDialog(name, 0, cost, owned, _userItem, Bind([this](int index) { OnClickDialog(index); }));
 }
 
@@ -414,8 +414,8 @@ void GashaTopManager::UpdateGashaTop() {
 }
 
 bool GashaTopManager::isOnTransitMode(TransitMode mode) const {
-    return mode == TransitMode::Gasha_GashaTop || mode == TransitMode::Gasha_GashaDialog ||
-           mode == TransitMode::Gasha_GashaTopUnitDetail;
+    return mode == transit::Gasha_GashaTop || mode == transit::Gasha_GashaDialog ||
+           mode == transit::Gasha_GashaTopUnitDetail;
 }
 
 void GashaTopManager::Open() {
@@ -435,7 +435,7 @@ void GashaTopManager::Close() {
 }
 
 void GashaTopManager::BackKeyClose() {
-    if (HomeScene::Instance().transitMode() == TransitMode::Gasha_GashaTopUnitDetail) {
+    if (HomeScene::Instance().transitMode() == transit::Gasha_GashaTopUnitDetail) {
         return;
     }
     if (_detailDialog && _detailDialog->isOpen()) {

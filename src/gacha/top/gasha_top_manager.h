@@ -2,6 +2,7 @@
 
 #include "gacha/gasha_data.h"
 #include "home/home_ui_base.h"
+#include "ui/pages/transit_mode.h"
 #include "units/items/item_data.h"
 
 namespace drevan {

@@ -3,10 +3,9 @@
 #include "engine/core/asset.h"
 #include "engine/core/schema.h"
 #include "engine/scene/component.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
-
-enum class TransitMode;
 
 /// The guide that a page's information button opens.
 struct DistributionDescription {

@@ -5,7 +5,7 @@
 #include "engine/ui/text.h"
 #include "home/menu/menu_list.h"
 #include "shell/shared_objects_marquee.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/menu.h"
 
 namespace drevan {
 
@@ -58,7 +58,7 @@ void MenuPageHelp::Close() {
 
 void MenuPageHelp::OnClickBackButton() {
     Sound().PlaySeCancel();
-    _mpb->TransitTo(TransitMode::Menu_MenuPageHelpSub);
+    _mpb->TransitTo(transit::Menu_MenuPageHelpSub);
 }
 
 } // namespace drevan

@@ -2,7 +2,7 @@
 
 #include "home/help/help_directory.h"
 #include "home/menu/menu_list_page.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/menu.h"
 
 namespace drevan {
 
@@ -13,7 +13,7 @@ public:
     void SetData(const std::vector<HelpMainDirectory>& mainDirectory, Callback<void(int)> onOpenHelpSub,
                  Callback<void()> onClose);
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Menu_MenuPageHelpList; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Menu_MenuPageHelpList; }
 
 private:
     COMPONENT(MenuPageHelpList, MenuListPage);
@@ -26,7 +26,7 @@ public:
     void SetData(const std::vector<HelpSubDirectory>& subDirectory, Callback<void(int)> onOpenHelpSub,
                  Callback<void()> onClose);
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Menu_MenuPageHelpSub; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Menu_MenuPageHelpSub; }
 
 private:
     COMPONENT(MenuPageHelpSub, MenuListPage);
@@ -47,7 +47,7 @@ public:
     void CreateHelpDescriptionObject(std::vector<HelpDescriptionObject> list);
     void OnClickBackButton();
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Menu_MenuPageHelp; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Menu_MenuPageHelp; }
     void Close() override;
     void BackKeyClose() override { OnClickBackButton(); }
 

@@ -37,7 +37,9 @@
 #include "story/events/quest_event_manager.h"
 #include "story/quests/pages/quest_story_manager.h"
 #include "story/quests/quest_data.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/home.h"
+#include "ui/pages/modes/invasion.h"
+#include "ui/pages/modes/quest.h"
 
 #include <algorithm>
 
@@ -177,7 +179,7 @@ void HomeManager::ChangeQuestMode(QuestMode mode, bool isTransit) {
             if (HomeFooterManager::IsExist()) {
                 HomeFooterManager::Instance().SetScrollPos(1);
             }
-            home.TransitTo(TransitMode::Home_QuestStory);
+            home.TransitTo(transit::Home_QuestStory);
             const auto& quests = HomeHub().homeData->questData;
             _questStory->SetData(quests ? quests->storyQuest : QuestGroupDataList(),
                                  Bind(&HomeManager::OnClickChangeButton), Bind(&HomeManager::OnSelectStoryQuest));
@@ -185,7 +187,7 @@ void HomeManager::ChangeQuestMode(QuestMode mode, bool isTransit) {
         break;
     case QuestMode::Event:
         if (_questEvent) {
-            home.TransitTo(TransitMode::Home_QuestEvent);
+            home.TransitTo(transit::Home_QuestEvent);
             _questEvent->SetData(Bind(&HomeManager::ResetMode), Bind(&HomeManager::OnSelectEventQuest),
                                  Bind(&HomeManager::OnBannerError));
         }
@@ -202,7 +204,7 @@ void HomeManager::ChangeQuestMode(QuestMode mode, bool isTransit) {
         if (InvasionHub().invasionInfo) {
             Sound().PlayBgm(Invasion().GetBgmId());
         }
-        if (isTransit && home.TransitTo(TransitMode::Home_InvasionTop)) {
+        if (isTransit && home.TransitTo(transit::Home_InvasionTop)) {
             ShowInvasionBackground();
             if (_pvStartCallback) {
                 const auto start = _pvStartCallback;
@@ -214,7 +216,7 @@ void HomeManager::ChangeQuestMode(QuestMode mode, bool isTransit) {
     case QuestMode::PartySelect: SetPartySelect(); break;
     case QuestMode::UnitCatalog: SetUnitCatalog(); break;
     case QuestMode::Achievement:
-        if (_achievementManager && home.TransitTo(TransitMode::Home_AchievementTop)) {
+        if (_achievementManager && home.TransitTo(transit::Home_AchievementTop)) {
             _achievementManager->SetData(Bind(&HomeManager::OnClickBackButton));
         }
         break;

@@ -4,6 +4,7 @@
 #include "home/home_modes.h"
 #include "party/hub/party_unit_picker.h"
 #include "pvp/server/pvp_lobby_calls.h"
+#include "ui/pages/transit_mode.h"
 
 #include <optional>
 

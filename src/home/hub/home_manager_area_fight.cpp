@@ -13,7 +13,7 @@
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_parties.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/area_fight.h"
 
 // The quest hub's way into the area fight: its top page, and the deck page before a match.
 namespace drevan {
@@ -104,8 +104,8 @@ void HomeManager::SetAreaFightPartySelect() {
     _areaFightPartySelect->SetData(Player().AreaFightPartyDatas, _areaFightParties, _areaFightPartyNo,
                                    PartyMode::AreaFightSelect, _isAreaFightPartyEdit);
     HomeScene::Instance().TransitTo(AreaFight::IsPractice(AreaFightHub().areaFightData->matchType)
-                                        ? TransitMode::Home_AreaFightPracticeMatchParty
-                                        : TransitMode::Home_AreaFightParty);
+                                        ? transit::Home_AreaFightPracticeMatchParty
+                                        : transit::Home_AreaFightParty);
 }
 
 void HomeManager::ActiveAreaFightComparison(int partyNo) {

@@ -24,7 +24,7 @@
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_state.h"
 #include "ui/dialogs/dialog_manager.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/home.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
 
@@ -91,7 +91,7 @@ void HomeManager::SetUnitCatalog() {
     if (!_unitCatalog) {
         return;
     }
-    HomeScene::Instance().TransitTo(TransitMode::Home_UnitCatalog);
+    HomeScene::Instance().TransitTo(transit::Home_UnitCatalog);
     PartyEditManager::InitEditUnitList(_editUnitList, _baseUnitList);
     // The area-fight deck page hands over a slot of one of its own decks.
     std::shared_ptr<PartyDataBase> party;
@@ -188,7 +188,7 @@ void HomeManager::SetPartySelect() {
     const bool invasionPage = _partyMode == PartyMode::PvPSelect || _partyMode == PartyMode::PvPEdit ||
                               _partyMode == PartyMode::PvPSceneEdit || _partyMode == PartyMode::RaidSceneEdit ||
                               _partyMode == PartyMode::RaidSelect;
-    HomeScene::Instance().TransitTo(invasionPage ? TransitMode::Home_PvPPartySelect : TransitMode::Home_PartySelect);
+    HomeScene::Instance().TransitTo(invasionPage ? transit::Home_PvPPartySelect : transit::Home_PartySelect);
 }
 
 void HomeManager::RearmPartyStart() {

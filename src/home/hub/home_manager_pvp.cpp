@@ -13,6 +13,7 @@
 #include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_pvp.h"
 #include "shell/shared_objects_scenes.h"
+#include "ui/pages/modes/pvp.h"
 #include "ui/pages/transition_manager.h"
 
 namespace drevan {
@@ -24,7 +25,7 @@ using Category = PvPDataInfo::PvPBattleCategory;
 
 void HomeManager::OpenPvPTop() {
     HomeScene& home = HomeScene::Instance();
-    if (!_pvpTop || !home.TransitTo(TransitMode::PvP_PvPTop)) {
+    if (!_pvpTop || !home.TransitTo(transit::PvP_PvPTop)) {
         return;
     }
     home.DispHeaderFooter(true);
@@ -36,7 +37,7 @@ void HomeManager::OpenPvPTop() {
 
 void HomeManager::OpenPvPEnemySelect() {
     HomeScene& home = HomeScene::Instance();
-    if (!_pvpEnemySelect || !home.TransitTo(TransitMode::PvP_PvPEnemyPlayerSelect)) {
+    if (!_pvpEnemySelect || !home.TransitTo(transit::PvP_PvPEnemyPlayerSelect)) {
         return;
     }
     home.DispHeaderFooter(true);
@@ -69,7 +70,7 @@ void HomeManager::OpenAreaInfoDialog(int playerArea) {
     }
     Sound().PlaySeWindowOpen();
     _pvpAreaInfo->Open(Bind(&HomeManager::OnClickBackButtonPvP), Bind(&HomeManager::OnClickBackButtonPvP),
-                       TransitMode::PvP_PvPAreaInfoDialog);
+                       transit::PvP_PvPAreaInfoDialog);
     if (const Ref<PvPAreaInfoDialog> content = _pvpAreaInfo->object().GetComponentInTree<PvPAreaInfoDialog>()) {
         content->SetData(playerArea);
     }

@@ -7,7 +7,7 @@
 #include "pvp/result/pvp_ranking_dialog.h"
 #include "results/dialogs/result_dialog.h"
 #include "shell/shared_objects_pvp.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/pvp.h"
 
 namespace drevan {
 
@@ -16,7 +16,7 @@ void HomeManager::OpenRankingDialog(int pvpId) {
         return;
     }
     Sound().PlaySeWindowOpen();
-    HomeScene::Instance().TransitTo(TransitMode::PvP_PvPRankingDialog);
+    HomeScene::Instance().TransitTo(transit::PvP_PvPRankingDialog);
     _pvpRankingDialog->SetData(pvpId, Bind(&HomeManager::OnClickBackButtonPvP));
 }
 
@@ -25,7 +25,7 @@ void HomeManager::OpenPvPReward(int pvpId, int) {
         return;
     }
     Sound().PlaySeWindowOpen();
-    HomeScene::Instance().TransitTo(TransitMode::PvP_Reward);
+    HomeScene::Instance().TransitTo(transit::PvP_Reward);
     _pvpRankingDialog->SetData(pvpId, Bind(&HomeManager::OnClickBackButtonPvP), PvPRankingDialog::RankingType::Reward);
 }
 
@@ -39,7 +39,7 @@ void HomeManager::OpenPvPHistory(bool isFromPvpTop, Callback<void()> back) {
         return;
     }
     Sound().PlaySeWindowOpen();
-    HomeScene::Instance().TransitTo(TransitMode::PvP_PvPHistory);
+    HomeScene::Instance().TransitTo(transit::PvP_PvPHistory);
     _pvpHistory->SetData(std::move(back), Bind(&HomeManager::OpenRankingDialog), isFromPvpTop);
 }
 

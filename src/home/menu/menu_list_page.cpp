@@ -8,7 +8,7 @@
 #include "shell/shared_objects_login.h"
 #include "shell/shared_objects_marquee.h"
 #include "shell/web/web_view_dialog_manager.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/menu.h"
 
 namespace drevan {
 namespace {
@@ -129,7 +129,7 @@ void MenuPageUserPolicy::Open() {
 
 void MenuPageUserPolicy::OnClickClose() {
     Sound().PlaySeCancel();
-    _mpb->TransitTo(TransitMode::Menu_MenuPageRight);
+    _mpb->TransitTo(transit::Menu_MenuPageRight);
 }
 
 } // namespace drevan

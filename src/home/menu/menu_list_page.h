@@ -1,7 +1,7 @@
 #pragma once
 
 #include "home/home_ui_base.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/menu.h"
 
 namespace drevan {
 
@@ -35,7 +35,7 @@ public:
                  Callback<void()> onOpenRight, Callback<void()> onClose);
 
     std::string titleTextTag() const override { return "HO_MNU_01"; }
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Menu_MenuPageTop; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Menu_MenuPageTop; }
 
 private:
     COMPONENT(MenuPageTop, MenuListPage);
@@ -48,7 +48,7 @@ public:
     void SetData(Callback<void()> onOpenLoginConfirm, Callback<void()> onOpenMonthlyLoginConfirm,
                  Callback<void()> onOpenChangeUserName, Callback<void()> onClose);
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Menu_MenuPageUserInfo; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Menu_MenuPageUserInfo; }
 
 private:
     COMPONENT(MenuPageUserInfo, MenuListPage);
@@ -65,7 +65,7 @@ public:
     void OpenPSADialog();
     void OpenOptoutDialog();
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Menu_MenuPageRight; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Menu_MenuPageRight; }
 
 private:
     COMPONENT(MenuPageRight, MenuListPage);
@@ -79,7 +79,7 @@ public:
     void OnClickPSA();
     void OnClickClose();
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Menu_MenuPageUserPolicy; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Menu_MenuPageUserPolicy; }
     void Open() override;
     void BackKeyClose() override { OnClickClose(); }
 

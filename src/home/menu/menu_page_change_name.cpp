@@ -12,7 +12,7 @@
 #include "shell/player/user_data.h"
 #include "shell/shared_objects_user_info.h"
 #include "title/message_box.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/menu.h"
 
 namespace drevan {
 
@@ -63,8 +63,8 @@ void MenuPageChangeName::Open() {
 
 void MenuPageChangeName::OnClickClose() {
     Sound().PlaySeCancel();
-    if (_mpb && _mpb->transitMode() == TransitMode::Menu_MenuChangeName) {
-        _mpb->TransitTo(TransitMode::Menu_MenuPageUserInfo);
+    if (_mpb && _mpb->transitMode() == transit::Menu_MenuChangeName) {
+        _mpb->TransitTo(transit::Menu_MenuPageUserInfo);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "api/response_code.h"
 #include "home/home_ui_base.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/menu.h"
 
 namespace drevan {
 
@@ -32,7 +32,7 @@ public:
     /// Fills and opens the question whether to take that name.
     static void AskToConfirm(FlexibleDialog& dialog, const std::string& checkedName, Callback<void(int)> onClick);
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Menu_MenuChangeName; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Menu_MenuChangeName; }
     void Open() override;
     void BackKeyClose() override { OnClickClose(); }
 

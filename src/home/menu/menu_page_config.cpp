@@ -12,7 +12,7 @@
 #include "home/home_scene.h"
 #include "shell/graphics_level.h"
 #include "shell/util/template_create.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/menu.h"
 #include "ui/pages/tween.h"
 
 namespace drevan {
@@ -156,7 +156,7 @@ void MenuPageConfig::OnClickClose() {
     save.SetBattleTotalDamage(_toggleBattleTotalDamageOn->isOn());
     save.SetSkillNavi(_toggleBattleSkillNaviOn->isOn());
     if (HomeScene::IsExist()) {
-        HomeScene::Instance().TransitTo(TransitMode::Menu_MenuPageTop);
+        HomeScene::Instance().TransitTo(transit::Menu_MenuPageTop);
     } else {
         Close();
     }

@@ -2,7 +2,7 @@
 
 #include "engine/audio/playback.h"
 #include "home/home_ui_base.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/menu.h"
 
 namespace drevan {
 
@@ -25,7 +25,7 @@ public:
     /// slide that belongs to the home scene's page host.
     static Ref<MenuPageConfig> CreateForBattleMenu(TemplateCreate& create, Callback<void()> onClose, bool isDispBattle);
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Menu_MenuPageConfig; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Menu_MenuPageConfig; }
     void Open() override;
     /// Gives the sound the stored volumes again, undoing what was not saved.
     void Close() override;

@@ -4,7 +4,7 @@
 #include "data/text/localize.h"
 #include "engine/ui/text.h"
 #include "home/menu/menu_stone_calls.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/menu.h"
 
 namespace drevan {
 
@@ -47,7 +47,7 @@ void MenuStoneHistory::Open() {
 
 void MenuStoneHistory::OnClickClose() {
     Sound().PlaySeCancel();
-    _mpb->TransitTo(TransitMode::Menu_MenuPageCrystalConfirm);
+    _mpb->TransitTo(transit::Menu_MenuPageCrystalConfirm);
 }
 
 void MenuPageCrystalConfirm::Open() {
@@ -80,12 +80,12 @@ void MenuPageCrystalConfirm::OnClickStoneHirtory() {
     }
     _menuStoneHistory->SetData(_res->message);
     // A page of its own, since the menu's panels close in any mode that is not theirs.
-    _mpb->TransitTo(TransitMode::Menu_MenuStoneHistory);
+    _mpb->TransitTo(transit::Menu_MenuStoneHistory);
 }
 
 void MenuPageCrystalConfirm::OnClickClose() {
     Sound().PlaySeCancel();
-    _mpb->TransitTo(TransitMode::Menu_MenuPageRight);
+    _mpb->TransitTo(transit::Menu_MenuPageRight);
 }
 
 } // namespace drevan

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "home/home_ui_base.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/menu.h"
 
 namespace drevan {
 
@@ -18,7 +18,7 @@ public:
     static std::string HistoryText(const std::vector<std::string>& history);
     void OnClickClose();
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Menu_MenuStoneHistory; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Menu_MenuStoneHistory; }
     void Open() override;
     void BackKeyClose() override { OnClickClose(); }
 
@@ -36,7 +36,7 @@ public:
     void OnClickStoneHirtory();
     void OnClickClose();
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Menu_MenuPageCrystalConfirm; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Menu_MenuPageCrystalConfirm; }
     void Open() override;
     void BackKeyClose() override { OnClickClose(); }
 

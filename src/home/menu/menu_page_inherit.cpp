@@ -10,14 +10,14 @@
 #include "title/transfer/facebook_back_up_menu.h"
 #include "title/transfer/inherit_calls.h"
 #include "title/transfer/inherit_menu.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/menu.h"
 
 namespace drevan {
 namespace {
 
 void ToMenuTop(Vosk::IManagerPageBase& host) {
     Sound().PlaySeCancel();
-    host.TransitTo(TransitMode::Menu_MenuPageTop);
+    host.TransitTo(transit::Menu_MenuPageTop);
 }
 
 /// A yes/no question of the social login; `onYes` runs on yes and `onOther` on any other button.
@@ -71,7 +71,7 @@ void MenuPageBackup::SetData(Callback<void()> onBackCallback) {
 }
 
 void MenuPageBackup::OnClickDoBackup() {
-    OnLogin(Bind([this](bool) { _mpb->TransitTo(TransitMode::Menu_MenuPageInheritIssue); }));
+    OnLogin(Bind([this](bool) { _mpb->TransitTo(transit::Menu_MenuPageInheritIssue); }));
 }
 
 void MenuPageBackup::OnClickClose() {

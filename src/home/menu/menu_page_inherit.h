@@ -2,7 +2,7 @@
 
 #include "home/home_ui_base.h"
 #include "title/transfer/title_inherit.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/menu.h"
 
 namespace drevan {
 
@@ -18,7 +18,7 @@ public:
     static void OnClickFacebookInherit(Callback<void(int)> fbCallback);
     void OnClickClose();
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Menu_MenuPageInheritTop; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Menu_MenuPageInheritTop; }
     void Open() override;
     void BackKeyClose() override { OnClickClose(); }
 
@@ -45,7 +45,7 @@ public:
     static void CancelFacebook();
 
     bool isOnTransitMode(TransitMode mode) const override {
-        return mode == TransitMode::Menu_MenuPageBackup || mode == TransitMode::Menu_MenuPageInheritIssue;
+        return mode == transit::Menu_MenuPageBackup || mode == transit::Menu_MenuPageInheritIssue;
     }
     void BackKeyClose() override { OnClickClose(); }
 
@@ -56,7 +56,7 @@ private:
 /// The view of an issued code, over the transfer-code page.
 class MenuPageInheritIssue : public UIBase {
 public:
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Menu_MenuPageInheritIssue; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Menu_MenuPageInheritIssue; }
 
 private:
     COMPONENT(MenuPageInheritIssue, UIBase);
@@ -72,9 +72,7 @@ public:
     void SetLoginState(int state);
     void OnClickClose();
 
-    bool isOnTransitMode(TransitMode mode) const override {
-        return mode == TransitMode::Menu_MenuPageFacebookInheritIssue;
-    }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Menu_MenuPageFacebookInheritIssue; }
     void BackKeyClose() override { OnClickClose(); }
 
 private:

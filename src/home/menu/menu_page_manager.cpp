@@ -25,7 +25,7 @@
 #include "title/message_box.h"
 #include "ui/animation/all_alpha_animation.h"
 #include "ui/dialogs/feature_dialogs.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/menu.h"
 #include "ui/pages/transition_manager.h"
 #include "ui/web/web_page.h"
 
@@ -79,8 +79,8 @@ void MenuPageManager::WirePages() {
 
 bool MenuPageManager::isOnTransitMode(TransitMode mode) const {
     const int value = int(mode);
-    return (value >= int(TransitMode::Menu_MenuPageTop) && value <= int(TransitMode::Menu_MenuPageHelp)) ||
-           mode == TransitMode::Menu_MenuPageFacebookInheritIssue || mode == TransitMode::Menu_MenuPageInheritTop;
+    return (value >= int(transit::Menu_MenuPageTop) && value <= int(transit::Menu_MenuPageHelp)) ||
+           mode == transit::Menu_MenuPageFacebookInheritIssue || mode == transit::Menu_MenuPageInheritTop;
 }
 
 void MenuPageManager::Open() {
@@ -146,7 +146,7 @@ Routine MenuPageManager::LoadHelpData() {
 
 void MenuPageManager::OnClickConfig() {
     if (_configPage) {
-        GoTo(TransitMode::Menu_MenuPageConfig);
+        GoTo(transit::Menu_MenuPageConfig);
     }
 }
 
@@ -170,7 +170,7 @@ void MenuPageManager::OnClickPrivacyPolicy() {
 }
 
 void MenuPageManager::OnClickHelp() {
-    OpenSubMenu(TransitMode::Menu_MenuPageHelpList);
+    OpenSubMenu(transit::Menu_MenuPageHelpList);
     if (_menuPageHelpList) {
         // Before the help has come, the list stays empty until it does.
         static const std::vector<HelpMainDirectory> none;
@@ -187,7 +187,7 @@ void MenuPageManager::OnClickHelpButton(int idx) {
         return;
     }
     _helpMainIndex = idx;
-    OpenSubMenu(TransitMode::Menu_MenuPageHelpSub);
+    OpenSubMenu(transit::Menu_MenuPageHelpSub);
     if (_menuPageHelpSub) {
         _menuPageHelpSub->SetData(_helpDirectory->m_mainDirectory[size_t(idx)].GetList(),
                                   Bind(&MenuPageManager::OnClickHelpView), Bind(&MenuPageManager::OnClickHelp));
@@ -205,21 +205,21 @@ void MenuPageManager::OnClickHelpView(int idx) {
 }
 
 void MenuPageManager::OnClickInheritMenuTop() {
-    GoTo(TransitMode::Menu_MenuPageInheritTop);
+    GoTo(transit::Menu_MenuPageInheritTop);
 }
 
 void MenuPageManager::OnClickBackup() {
     if (!_backupPage) {
         return;
     }
-    _backupPage->SetData(Bind([this] { GoTo(TransitMode::Menu_MenuPageInheritIssue); }));
-    GoTo(TransitMode::Menu_MenuPageBackup);
+    _backupPage->SetData(Bind([this] { GoTo(transit::Menu_MenuPageInheritIssue); }));
+    GoTo(transit::Menu_MenuPageBackup);
 }
 
 void MenuPageManager::OnClickFacebookInherit(int state) {
     if (_facebookInherit) {
         _facebookInherit->SetLoginState(state);
-        GoTo(TransitMode::Menu_MenuPageFacebookInheritIssue);
+        GoTo(transit::Menu_MenuPageFacebookInheritIssue);
     }
 }
 
@@ -241,11 +241,11 @@ void MenuPageManager::OnClickReturnTitle() {
 }
 
 void MenuPageManager::OnClickSubMenuUserInfo() {
-    OpenSubMenu(TransitMode::Menu_MenuPageUserInfo);
+    OpenSubMenu(transit::Menu_MenuPageUserInfo);
 }
 
 void MenuPageManager::OnClickSubMenuRight() {
-    OpenSubMenu(TransitMode::Menu_MenuPageRight);
+    OpenSubMenu(transit::Menu_MenuPageRight);
 }
 
 template <class Request, class Response>
@@ -263,7 +263,7 @@ void MenuPageManager::ShowLoginBonus(const auto& call) {
              if (HomeFooterManager::IsExist()) {
                  HomeFooterManager::Instance().OnHide();
              }
-             GoTo(TransitMode::Menu_LoginBonusManager);
+             GoTo(transit::Menu_LoginBonusManager);
              const CLoginBonus& bonus = response->loginBonus;
              _loginBonusPage->SetData_Normal(bonus, bonus.body, Bind(&MenuPageManager::OnClickSubMenuUserInfo), true,
                                              true);
@@ -282,19 +282,19 @@ void MenuPageManager::OnClickMonthlyLoginConfirm() {
 
 void MenuPageManager::OnClickChangeUserName() {
     if (_changeNamePage) {
-        GoTo(TransitMode::Menu_MenuChangeName);
+        GoTo(transit::Menu_MenuChangeName);
     }
 }
 
 void MenuPageManager::OnClickStoneConfirm() {
     if (_crystalPage) {
-        GoTo(TransitMode::Menu_MenuPageCrystalConfirm);
+        GoTo(transit::Menu_MenuPageCrystalConfirm);
     }
 }
 
 void MenuPageManager::OnClickUserPolicy() {
     if (_userPolicyPage) {
-        GoTo(TransitMode::Menu_MenuPageUserPolicy);
+        GoTo(transit::Menu_MenuPageUserPolicy);
     }
 }
 
@@ -326,7 +326,7 @@ void MenuPageManager::OnClickSubMenu(const std::vector<Ref<SceneObject>>& openBu
 void MenuPageManager::OnClickBack() {
     Sound().PlaySeCancel();
     if (isDispSubMenu) {
-        GoTo(TransitMode::Menu_MenuPageTop);
+        GoTo(transit::Menu_MenuPageTop);
         isDispSubMenu = false;
     } else if (homeScene()) {
         GoTo(_backMenuTransit);

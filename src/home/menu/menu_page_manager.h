@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "home/help/help_directory.h"
+#include "ui/pages/transit_mode.h"
 #include "ui/pages/ui_base.h"
 
 namespace drevan {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "home/home_ui_base.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/home.h"
 
 namespace drevan {
 
@@ -33,7 +33,7 @@ public:
     /// The question whether to quit the game, also asked on the invasion top.
     static void OpenApplicationCloseDialog();
 
-    bool isOnTransitMode(TransitMode transitMode) const override { return transitMode == TransitMode::Home_HomeTop; }
+    bool isOnTransitMode(TransitMode transitMode) const override { return transitMode == transit::Home_HomeTop; }
     void BackKeyClose() override { OpenApplicationCloseDialog(); }
 
 private:

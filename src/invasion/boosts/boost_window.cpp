@@ -20,6 +20,11 @@
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_pvp.h"
 #include "shell/util/template_create.h"
+#include "ui/pages/modes/area_fight.h"
+#include "ui/pages/modes/invasion.h"
+#include "ui/pages/modes/pvp.h"
+#include "ui/pages/modes/quest.h"
+#include "ui/pages/modes/raid_boss.h"
 #include "units/items/item_create.h"
 
 namespace drevan {
@@ -337,26 +342,26 @@ void BoostWindow::BackButton() {
     HomeScene& home = HomeScene::Instance();
     const auto& battle = BattleHub().battleInfo;
     switch (lastPage) {
-    case TransitMode::Home_QuestEventEpisode:
+    case transit::Home_QuestEventEpisode:
         home.TransitToInvasion(EventCategory::QuestEvent, battle ? battle->questGroupId : 0,
                                battle ? battle->questId : 0);
         break;
-    case TransitMode::Home_InvasionList_Dispatch:
-    case TransitMode::Home_InvasionList_Rescue:
-    case TransitMode::Home_InvasionList_Event:
-    case TransitMode::Home_InvasionList_PvP:
-    case TransitMode::Home_InvasionList_Raid:
-    case TransitMode::Home_InvasionList_AreaFight: home.TransitToInvasionForSubMenu(lastPage, false); break;
-    case TransitMode::Home_AreaFightTop: {
+    case transit::Home_InvasionList_Dispatch:
+    case transit::Home_InvasionList_Rescue:
+    case transit::Home_InvasionList_Event:
+    case transit::Home_InvasionList_PvP:
+    case transit::Home_InvasionList_Raid:
+    case transit::Home_InvasionList_AreaFight: home.TransitToInvasionForSubMenu(lastPage, false); break;
+    case transit::Home_AreaFightTop: {
         const auto& data = AreaFightHub().areaFightData;
         const auto fight = data ? data->CurrentAreaFight() : nullptr;
         home.TransitToInvasion(EventCategory::AreaFight, fight ? fight->areaFightId : 0, fight ? fight->stageId : 0);
         break;
     }
-    case TransitMode::PvP_PvPTop:
+    case transit::PvP_PvPTop:
         home.TransitToInvasion(EventCategory::PvPEvent, PvPHub().pvpInfo ? PvPHub().pvpInfo->pvpId : 0, 0);
         break;
-    case TransitMode::RaidBoss_Top:
+    case transit::RaidBoss_Top:
         home.TransitToInvasion(EventCategory::RaidEvent, battle ? battle->questGroupId : 0,
                                battle ? battle->questId : 0);
         break;

@@ -3,7 +3,7 @@
 #include "invasion/boosts/boost_data.h"
 #include "invasion/windows/base_invasion_window.h"
 #include "ui/lists/infinite_scroll.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/invasion.h"
 
 #include <array>
 
@@ -142,7 +142,7 @@ class BoostWindow : public BaseInvasionWindow {
 public:
     using Category = BoostCategory;
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_InvasionBoost; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_InvasionBoost; }
     void SetFirstViewCategory(Category category) { firstViewCategory = lastViewCategory = category; }
     void SetLastPage(TransitMode page) { lastPage = page; }
     void BackButton() override;
@@ -174,7 +174,7 @@ private:
     Ref<BoostItemListUIPart> boostItemListPart;
     Category firstViewCategory = Category::Dispatch;
     Category lastViewCategory = Category::Dispatch;
-    TransitMode lastPage = TransitMode::Home_InvasionTop;
+    TransitMode lastPage = transit::Home_InvasionTop;
 };
 
 } // namespace drevan

@@ -17,7 +17,7 @@
 #include "invasion/top/invasion_top.h"
 #include "shell/game_manager.h"
 #include "shell/shared_objects.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/invasion.h"
 #include "ui/pages/tween.h"
 
 namespace drevan {
@@ -234,7 +234,7 @@ void InvasionPVManager::EndCinematics() {
     SetCinematicMode(false);
     RunAsyncTaskQueue();
     if (SharedObjects::IsExist()) {
-        Hub().RecallDescriptionPopups(TransitMode::Home_InvasionTop);
+        Hub().RecallDescriptionPopups(transit::Home_InvasionTop);
     }
 }
 

@@ -13,7 +13,7 @@
 #include "shell/shared_objects_master_data.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/feature_dialogs.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/home.h"
 #include "ui/pages/tween.h"
 #include "units/attachments/attachment_data.h"
 #include "units/attachments/attachment_dialog.h"
@@ -163,7 +163,7 @@ void SpecialEffectInfiniteScrollItem::SelectUnit(Ref<HomeUnitIcon>, std::shared_
     if (const auto open = _openCallback) {
         open(unit->masterInfo ? unit->masterInfo->id : 0);
     }
-    home.TransitTo(TransitMode::Home_HomeUnitDetail);
+    home.TransitTo(transit::Home_HomeUnitDetail);
     const bool isOrder = unit->masterInfo && unit->masterInfo->IsOrder();
     detail->SetBase(
         *unit,

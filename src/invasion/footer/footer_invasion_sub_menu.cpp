@@ -17,7 +17,7 @@
 #include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_player.h"
 #include "story/quests/quest_data.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/invasion.h"
 #include "units/items/item_data.h"
 
 #include <algorithm>
@@ -38,9 +38,8 @@ constexpr Color kPlainOutline(0, 0, 0, 1);
 constexpr Color kPreparationGrey(0x70 / 255.0f, 0x70 / 255.0f, 0x70 / 255.0f, 1);
 
 constexpr TransitMode kListModes[] = {
-    TransitMode::Home_InvasionList_Dispatch, TransitMode::Home_InvasionList_Rescue,
-    TransitMode::Home_InvasionList_Event,    TransitMode::Home_InvasionList_PvP,
-    TransitMode::Home_InvasionList_Raid,     TransitMode::Home_InvasionList_AreaFight,
+    transit::Home_InvasionList_Dispatch, transit::Home_InvasionList_Rescue, transit::Home_InvasionList_Event,
+    transit::Home_InvasionList_PvP,      transit::Home_InvasionList_Raid,   transit::Home_InvasionList_AreaFight,
 };
 
 /// Whether this build has the list window that the menu's item `item` opens.
@@ -62,9 +61,9 @@ void FooterInvasionSubMenuItem::UpdateEnable(bool isView) {
 }
 
 bool FooterInvasionSubMenu::isOnTransitMode(TransitMode mode) const {
-    return mode == TransitMode::Home_InvasionTop ||
-           (mode >= TransitMode::Home_InvasionList_Dispatch && mode <= TransitMode::Home_InvasionList_Raid) ||
-           mode == TransitMode::Home_InvasionList_AreaFight;
+    return mode == transit::Home_InvasionTop ||
+           (mode >= transit::Home_InvasionList_Dispatch && mode <= transit::Home_InvasionList_Raid) ||
+           mode == transit::Home_InvasionList_AreaFight;
 }
 
 void FooterInvasionSubMenu::Open() {
@@ -89,7 +88,7 @@ void FooterInvasionSubMenu::OnFrame() {
 FooterInvasionSubMenu::SubFooterMode FooterInvasionSubMenu::SelectedIndex(TransitMode mode) {
     // From 155: dispatch, rescue, event, PvP, raid, then two pages of no button, then the legion battle.
     constexpr int kByMode[] = {0, 1, 2, 3, 4, -1, -1, 5};
-    const int offset = int(mode) - int(TransitMode::Home_InvasionList_Dispatch);
+    const int offset = int(mode) - int(transit::Home_InvasionList_Dispatch);
     return offset >= 0 && offset < int(std::size(kByMode)) ? SubFooterMode(kByMode[offset]) : SubFooterMode::None;
 }
 

@@ -2,7 +2,7 @@
 
 #include "home/home_ui_base.h"
 #include "invasion/model/ward_data.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/invasion.h"
 
 #include <array>
 
@@ -44,12 +44,12 @@ public:
     void UpdateOrderInfo();
     void UpdateEnableButton();
 
-    void OnOrder() { OnOpen(TransitMode::Home_InvasionList_Dispatch, SubFooterMode::Order); }
-    void OnRescue() { OnOpen(TransitMode::Home_InvasionList_Rescue, SubFooterMode::Rescue); }
-    void OnEvent() { OnOpen(TransitMode::Home_InvasionList_Event, SubFooterMode::Event); }
-    void OnPvP() { OnOpen(TransitMode::Home_InvasionList_PvP, SubFooterMode::PvP); }
-    void OnRaid() { OnOpen(TransitMode::Home_InvasionList_Raid, SubFooterMode::Raid); }
-    void OnAreaFight() { OnOpen(TransitMode::Home_InvasionList_AreaFight, SubFooterMode::AreaFight); }
+    void OnOrder() { OnOpen(transit::Home_InvasionList_Dispatch, SubFooterMode::Order); }
+    void OnRescue() { OnOpen(transit::Home_InvasionList_Rescue, SubFooterMode::Rescue); }
+    void OnEvent() { OnOpen(transit::Home_InvasionList_Event, SubFooterMode::Event); }
+    void OnPvP() { OnOpen(transit::Home_InvasionList_PvP, SubFooterMode::PvP); }
+    void OnRaid() { OnOpen(transit::Home_InvasionList_Raid, SubFooterMode::Raid); }
+    void OnAreaFight() { OnOpen(transit::Home_InvasionList_AreaFight, SubFooterMode::AreaFight); }
     void OnSelect(SubFooterMode footerMode);
 
     /// The badge of the battle-plan button: the number of boosts in use, shown when there is one.

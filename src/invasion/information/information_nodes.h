@@ -2,7 +2,7 @@
 
 #include "home/home_ui_base.h"
 #include "invasion/model/invasion_enums.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/invasion.h"
 
 namespace drevan {
 
@@ -46,9 +46,7 @@ private:
 class SituationInformationNode : public BaseInformationNode {
 public:
     void SetWindow() override;
-    bool isOnTransitMode(TransitMode mode) const override {
-        return mode == TransitMode::Home_InvasionInformationSituation;
-    }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_InvasionInformationSituation; }
     std::string titleTextTag() const override { return "HO_DIS_TIT_12"; }
 
 private:
@@ -64,7 +62,7 @@ public:
     void SetCharaListCallback(Callback<void()> charalist) { charaListCallback = std::move(charalist); }
     /// Closes the window first.
     void ToRescue(const WardData& ward);
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_InvasionInformationJail; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_InvasionInformationJail; }
     std::string titleTextTag() const override { return "HO_DIS_TIT_12"; }
 
 private:
@@ -83,9 +81,7 @@ public:
     void UpdateWindow() {}
     void SetCallback(WardAction dispatchStop, WardAction dispatchForce);
     void SetCharaListCallback(Callback<void()> charaList) { charaListCallback = std::move(charaList); }
-    bool isOnTransitMode(TransitMode mode) const override {
-        return mode == TransitMode::Home_InvasionInformationDispatch;
-    }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_InvasionInformationDispatch; }
     std::string titleTextTag() const override { return "HO_DIS_TIT_12"; }
 
 private:
@@ -99,7 +95,7 @@ private:
 /// How the events of the invasion work; its content is all in its layout.
 class EventInformationNode : public BaseInformationNode {
 public:
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_InvasionInformationEvent; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_InvasionInformationEvent; }
     std::string titleTextTag() const override { return "HO_DIS_TIT_12"; }
 
 private:
@@ -109,9 +105,7 @@ private:
 /// The special effects of the invasion's battles; its content is in its layout.
 class SpecialInformationNode : public BaseInformationNode {
 public:
-    bool isOnTransitMode(TransitMode mode) const override {
-        return mode == TransitMode::Home_InvasionInformationSpecial;
-    }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_InvasionInformationSpecial; }
     std::string titleTextTag() const override { return "HO_DIS_TIT_12"; }
 
 private:

@@ -5,6 +5,7 @@
 #include "engine/ui/controls/toggle.h"
 #include "home/home_scene.h"
 #include "invasion/windows/invasion_contents.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

@@ -2,7 +2,7 @@
 
 #include "invasion/windows/base_invasion_dialog.h"
 #include "invasion/windows/base_invasion_window.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/invasion.h"
 
 namespace drevan {
 
@@ -46,11 +46,11 @@ public:
     }
     void SetWardSymbol(bool enable, const std::string& symbol) { basicWindowPart->SetWardSymbol(enable, symbol); }
 
-    void OnSituationButton() { TransitTab(TransitMode::Home_InvasionInformationSituation); }
-    void OnDispatchButton() { TransitTab(TransitMode::Home_InvasionInformationDispatch); }
-    void OnJaileButton() { TransitTab(TransitMode::Home_InvasionInformationJail); }
-    void OnSpecialButton() { TransitTab(TransitMode::Home_InvasionInformationSpecial); }
-    void OnEventButton() { TransitTab(TransitMode::Home_InvasionInformationEvent); }
+    void OnSituationButton() { TransitTab(transit::Home_InvasionInformationSituation); }
+    void OnDispatchButton() { TransitTab(transit::Home_InvasionInformationDispatch); }
+    void OnJaileButton() { TransitTab(transit::Home_InvasionInformationJail); }
+    void OnSpecialButton() { TransitTab(transit::Home_InvasionInformationSpecial); }
+    void OnEventButton() { TransitTab(transit::Home_InvasionInformationEvent); }
     /// The unit list window with the units away.
     void OnCharaListButton();
 

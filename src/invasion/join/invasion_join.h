@@ -6,7 +6,7 @@
 #include "home/home_ui_base.h"
 #include "invasion/model/invasion_enums.h"
 #include "invasion/windows/base_invasion_dialog.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/invasion.h"
 
 #include <map>
 
@@ -57,9 +57,7 @@ public:
     void Close() override;
     void BackKeyClose() override;
     void OnFrame() override;
-    bool isOnTransitMode(TransitMode transitMode) const override {
-        return transitMode == TransitMode::Home_InvasionJoin;
-    }
+    bool isOnTransitMode(TransitMode transitMode) const override { return transitMode == transit::Home_InvasionJoin; }
 
     /// Without `isMustSelect` the player may also step back.
     void SetButtonState(bool isMustSelect);

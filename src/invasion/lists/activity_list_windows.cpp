@@ -29,7 +29,7 @@
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/invasion.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {
@@ -136,7 +136,7 @@ bool InvasionRaidListItem::CheckOpen() {
 }
 
 void InvasionRaidListItem::ResetList() {
-    HomeScene::Instance().TransitToInvasionForSubMenu(TransitMode::Home_InvasionList_Raid, true);
+    HomeScene::Instance().TransitToInvasionForSubMenu(transit::Home_InvasionList_Raid, true);
 }
 
 void InvasionRaidListWindow::SetWindow() {
@@ -193,7 +193,7 @@ void InvasionRaidListWindow::CreateDialog(bool isAction) {
 }
 
 void InvasionRaidListWindow::OnClickCreateDialog(int) {
-    HomeScene::Instance().TransitToInvasionForSubMenu(TransitMode::Home_InvasionList_Raid, true);
+    HomeScene::Instance().TransitToInvasionForSubMenu(transit::Home_InvasionList_Raid, true);
 }
 
 // Rescues.
@@ -244,7 +244,7 @@ void InvasionRescueListWindow::CreateDialog() {
 
 void InvasionRescueListWindow::OnClickCreateDialog(int) {
     if (uiPartsManager) {
-        uiPartsManager->ToInvasionList(TransitMode::Home_InvasionList_Rescue, false);
+        uiPartsManager->ToInvasionList(transit::Home_InvasionList_Rescue, false);
     }
 }
 
@@ -289,7 +289,7 @@ bool InvasionPvPListItem::CheckOpen() {
 }
 
 void InvasionPvPListItem::ResetList() {
-    HomeScene::Instance().TransitToInvasionForSubMenu(TransitMode::Home_InvasionList_PvP, false);
+    HomeScene::Instance().TransitToInvasionForSubMenu(transit::Home_InvasionList_PvP, false);
 }
 
 void InvasionPvPListWindow::SetWindow() {
@@ -324,7 +324,7 @@ void InvasionPvPListWindow::OnPvPHistroy() {
     // place: back goes straight to the list the player left.
     HomeScene::Instance().TransitToPvPHistory(ReturnAction(Bind([this] {
         SetOpenType(true);
-        HomeScene::Instance().TransitTo(TransitMode::Home_InvasionList_PvP);
+        HomeScene::Instance().TransitTo(transit::Home_InvasionList_PvP);
     })));
 }
 
@@ -357,7 +357,7 @@ bool InvasionAreaFightListItem::CheckOpen() {
 }
 
 void InvasionAreaFightListItem::ResetList() {
-    HomeScene::Instance().TransitToInvasionForSubMenu(TransitMode::Home_InvasionList_AreaFight, false);
+    HomeScene::Instance().TransitToInvasionForSubMenu(transit::Home_InvasionList_AreaFight, false);
 }
 
 void InvasionAreaFightListWindow::SetWindow() {
@@ -388,7 +388,7 @@ void InvasionAreaFightListWindow::EnableBlind(bool isEnable) {
 void InvasionAreaFightListWindow::OnAreaFightHistory() {
     Sound().PlaySeOk();
     HomeScene::Instance().TransitToAreaFightHistory(ReturnAction(
-        [] { HomeScene::Instance().TransitToInvasionForSubMenu(TransitMode::Home_InvasionList_AreaFight, false); }));
+        [] { HomeScene::Instance().TransitToInvasionForSubMenu(transit::Home_InvasionList_AreaFight, false); }));
 }
 
 int InvasionAreaFightListWindow::GetOnlyWardNumber() const {

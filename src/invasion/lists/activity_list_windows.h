@@ -1,7 +1,7 @@
 #pragma once
 
 #include "invasion/lists/invasion_list_window_base.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/invasion.h"
 
 namespace drevan {
 
@@ -45,7 +45,7 @@ private:
 /// The raid list. When a listed raid moves or ends while it is shown, a notice fetches the list again.
 class InvasionRaidListWindow : public InvasionListWindowBase {
 public:
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_InvasionList_Raid; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_InvasionList_Raid; }
     void CloseSortDialog() override;
     void CreateDialog(bool isAction);
     void OnClickCreateDialog(int);
@@ -80,7 +80,7 @@ private:
 /// The rescue list. When held units slip free while it is shown, a notice brings the list up to date.
 class InvasionRescueListWindow : public InvasionListWindowBase {
 public:
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_InvasionList_Rescue; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_InvasionList_Rescue; }
     void CreateDialog();
     void OnClickCreateDialog(int);
 
@@ -108,7 +108,7 @@ private:
 
 class InvasionEventListWindow : public InvasionListWindowBase {
 public:
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_InvasionList_Event; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_InvasionList_Event; }
 
 protected:
     void SetWindow() override;
@@ -132,7 +132,7 @@ private:
 /// The PvP list, with the open season's dates and the time it has left.
 class InvasionPvPListWindow : public InvasionListWindowBase {
 public:
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_InvasionList_PvP; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_InvasionList_PvP; }
     void SetSession();
     void HistroyButtonEnable();
     /// The past seasons, whose back returns to this list as it was.
@@ -167,7 +167,7 @@ private:
 
 class InvasionAreaFightListWindow : public InvasionListWindowBase {
 public:
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_InvasionList_AreaFight; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_InvasionList_AreaFight; }
     void EnableBlind(bool isEnable) override;
     void CloseSortDialog() override;
     /// The ward's number when one ward alone is listed, else 0.

@@ -25,6 +25,7 @@
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/feature_dialogs.h"
 #include "ui/lists/scroll_manager.h"
+#include "ui/pages/transit_mode.h"
 #include "ui/widgets/text_fade_changer.h"
 
 namespace drevan {

@@ -5,6 +5,7 @@
 #include "invasion/model/invasion_enums.h"
 #include "invasion/windows/base_invasion_window.h"
 #include "ui/lists/scroll_manager_item.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

@@ -2,7 +2,7 @@
 
 #include "invasion/dispatch/dispatch_data.h"
 #include "invasion/lists/invasion_list_window_base.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/invasion.h"
 
 #include <map>
 
@@ -71,7 +71,7 @@ private:
 /// finished order collected together.
 class InvasionOrderListWindow : public InvasionListWindowBase {
 public:
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_InvasionList_Dispatch; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_InvasionList_Dispatch; }
 
     void SetCallback(Action selectCallback, Action returnCallback, Action confirmCallback, Action orderCallback,
                      Callback<void(DispatchDataList)> multiOrderCallback,

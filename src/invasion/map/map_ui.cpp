@@ -10,7 +10,7 @@
 #include "shell/game_manager.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_state.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/invasion.h"
 #include "ui/pages/tween.h"
 
 #include <algorithm>
@@ -264,8 +264,7 @@ bool MapUI::IsGesture() const {
 }
 
 bool MapUI::IsControlled() const {
-    if (!isEnableControl || !HomeScene::IsExist() ||
-        HomeScene::Instance().transitMode() != TransitMode::Home_InvasionTop) {
+    if (!isEnableControl || !HomeScene::IsExist() || HomeScene::Instance().transitMode() != transit::Home_InvasionTop) {
         return false;
     }
     if (GameManager::IsExist() && !GameManager::Instance().IsPlayableGameStatus()) {

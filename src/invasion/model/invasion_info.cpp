@@ -12,7 +12,8 @@
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_player.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/area_fight.h"
+#include "ui/pages/modes/home.h"
 
 namespace drevan {
 namespace {
@@ -58,12 +59,12 @@ BgmId InvasionInfo::GetBgmId() const {
 }
 
 TransitMode InvasionInfo::GetHomeInitTransiMode() {
-    return TransitMode::Home_HomeTop;
+    return transit::Home_HomeTop;
 }
 
 bool InvasionInfo::IsInvasionContentsPartyTransitMode(TransitMode mode) {
-    return mode == TransitMode::Home_PartySelect || mode == TransitMode::Home_PvPPartySelect ||
-           mode == TransitMode::Home_AreaFightParty;
+    return mode == transit::Home_PartySelect || mode == transit::Home_PvPPartySelect ||
+           mode == transit::Home_AreaFightParty;
 }
 
 int InvasionInfo::SecondsUntil(int time) {

@@ -8,6 +8,7 @@
 #include "invasion/model/ward_data.h"
 #include "invasion/rankings/invasion_ranking_history_data.h"
 #include "invasion/server/dispatch_tables.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 
@@ -15,7 +16,6 @@ class DispatchManager;
 enum class BgmId;
 enum class PartyMode;
 enum class QuestType;
-enum class TransitMode;
 struct InvResInvSchedule;
 struct InvResInvasion;
 struct InvResUser;

@@ -2,7 +2,7 @@
 
 #include "invasion/dispatch/dispatch_manager.h"
 #include "invasion/windows/base_invasion_window.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/dispatch.h"
 
 #include <map>
 #include <memory>
@@ -24,7 +24,7 @@ class WardSituationUIPart;
 /// those that no other ticked ward takes.
 class MultiWardSelectWindow : public BaseInvasionWindow {
 public:
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_DispatchMultiWardSelect; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchMultiWardSelect; }
     void Open() override;
     void UpdateWindow(std::shared_ptr<WardData> ward);
     /// Ticks the shown ward, or unticks it.
@@ -56,7 +56,7 @@ class MultiAddCostWindow : public BaseInvasionWindow {
 public:
     using Units = std::vector<std::shared_ptr<CharaParam>>;
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_DispatchMultiAddCost; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchMultiAddCost; }
     void Open() override;
     void OnChangeCost();
     void OnClickCharaList(Units units);
@@ -79,7 +79,7 @@ class MultiConfirmWindow : public BaseInvasionWindow {
 public:
     using Units = std::vector<std::shared_ptr<CharaParam>>;
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_DispatchMultiConfirm; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchMultiConfirm; }
     void OnClickCharaList(Units units);
     void NextButton() override;
     void OnClickFriendChange();

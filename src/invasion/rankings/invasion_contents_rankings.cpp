@@ -9,7 +9,7 @@
 #include "invasion/rankings/invasion_reward_windows.h"
 #include "invasion/rankings/ranking_history.h"
 #include "invasion/windows/invasion_contents.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/invasion.h"
 
 namespace drevan {
 
@@ -52,7 +52,7 @@ void InvasionContents::SetRankingData(int invasionId, TransitMode transit) {
                     if (reachedRewardWindow) {
                         reachedRewardWindow->SetRewardData(invasionId, manager->GetReachedRewardInfo());
                     }
-                    if (transit == TransitMode::Home_InvasionForceReward) {
+                    if (transit == transit::Home_InvasionForceReward) {
                         if (!manager->GetForceRewardInfo().IsEnable() || !forceRewardWindow) {
                             return;
                         }
@@ -71,14 +71,14 @@ void InvasionContents::OpenRankingRewardWindow() {
 }
 
 void InvasionContents::OpenRankingRewardWindow(int invasionId) {
-    SetRankingData(invasionId, TransitMode::Home_InvasionRanking);
+    SetRankingData(invasionId, transit::Home_InvasionRanking);
 }
 
 void InvasionContents::OpenRankingHistory() {
     if (!rankingHistory || !HomeScene::IsExist()) {
         return;
     }
-    HomeScene::Instance().TransitTo(TransitMode::Home_InvasionRankingHistory);
+    HomeScene::Instance().TransitTo(transit::Home_InvasionRankingHistory);
     HomeScene::Instance().SetFooterActive(false);
     rankingHistory->SetData(Bind([this] { ToInvasionTop(true); }), Bind([this](int id) { SelectPastInvasion(id); }),
                             invasionInfo->invasionHistory);
@@ -91,7 +91,7 @@ void InvasionContents::SelectPastInvasion(int id) {
         rankingWindow->SetChangeCallback(Bind([this] { ToForceReward(); }));
         rankingWindow->SetChangeButtonTag("HO_RNK_33");
     }
-    SetRankingData(id, TransitMode::Home_InvasionRanking);
+    SetRankingData(id, transit::Home_InvasionRanking);
 }
 
 void InvasionContents::ToInvasionOpenRanking() {
@@ -120,7 +120,7 @@ void InvasionContents::ToRanking() {
                                      if (!success) {
                                          return;
                                      }
-                                     ShowPage(TransitMode::Home_InvasionRanking);
+                                     ShowPage(transit::Home_InvasionRanking);
                                      if (rankingWindow) {
                                          InvasionRankingInfo info;
                                          info.InitializeRankingData(*res);
@@ -143,7 +143,7 @@ void InvasionContents::FetchRewards(int invasionId, TransitMode mode, Ref<BaseIn
 }
 
 void InvasionContents::ToReward() {
-    FetchRewards(targetRankingInvasionId, TransitMode::Home_InvasionReward, rewardWindow,
+    FetchRewards(targetRankingInvasionId, transit::Home_InvasionReward, rewardWindow,
                  [page = rewardWindow](const Response_invasion_reward& res) {
                      InvasionRewardInfo info;
                      info.InitializeRewardData(res);
@@ -153,7 +153,7 @@ void InvasionContents::ToReward() {
 
 void InvasionContents::ToReachedRewardWindow() {
     targetRankingInvasionId = invasionInfo->targetRankingInvasionId;
-    FetchRewards(targetRankingInvasionId, TransitMode::Home_InvasionReachedReward, reachedRewardWindow,
+    FetchRewards(targetRankingInvasionId, transit::Home_InvasionReachedReward, reachedRewardWindow,
                  [page = reachedRewardWindow, id = targetRankingInvasionId](const Response_invasion_reward& res) {
                      InvasionReachedRewardInfo info;
                      info.InitializeReachedRewardData(res);
@@ -162,7 +162,7 @@ void InvasionContents::ToReachedRewardWindow() {
 }
 
 void InvasionContents::ToForceReward() {
-    FetchRewards(targetRankingInvasionId, TransitMode::Home_InvasionForceReward, forceRewardWindow,
+    FetchRewards(targetRankingInvasionId, transit::Home_InvasionForceReward, forceRewardWindow,
                  [page = forceRewardWindow](const Response_invasion_reward& res) {
                      InvasionForceRewardInfo info;
                      if (!res.forcereward.empty()) {
@@ -176,17 +176,17 @@ void InvasionContents::ToForceReward(std::shared_ptr<InvasionRankingManager> man
     if (!manager || !forceRewardWindow) {
         return;
     }
-    ShowPage(TransitMode::Home_InvasionForceReward);
+    ShowPage(transit::Home_InvasionForceReward);
     forceRewardWindow->SetRewardData(manager->GetForceRewardInfo());
 }
 
 void InvasionContents::OpenForceRewardWindow() {
-    SetRankingData(invasionInfo->targetRankingInvasionId, TransitMode::Home_InvasionForceReward);
+    SetRankingData(invasionInfo->targetRankingInvasionId, transit::Home_InvasionForceReward);
 }
 
 void InvasionContents::ToRankingRewardWindow() {
     if (HomeScene::IsExist()) {
-        HomeScene::Instance().TransitTo(TransitMode::Home_InvasionRanking);
+        HomeScene::Instance().TransitTo(transit::Home_InvasionRanking);
     }
     if (invRanking) {
         invRanking->SetData();
@@ -194,14 +194,14 @@ void InvasionContents::ToRankingRewardWindow() {
 }
 
 void InvasionContents::OpenReachedRewardWindow() {
-    SetRankingData(invasionInfo->targetRankingInvasionId, TransitMode::Home_InvasionReachedReward);
+    SetRankingData(invasionInfo->targetRankingInvasionId, transit::Home_InvasionReachedReward);
 }
 
 void InvasionContents::ToReachedRewardWindow(std::shared_ptr<InvasionRankingManager> manager) {
     if (!manager || !reachedRewardWindow || !HomeScene::IsExist()) {
         return;
     }
-    HomeScene::Instance().TransitTo(TransitMode::Home_InvasionReachedReward);
+    HomeScene::Instance().TransitTo(transit::Home_InvasionReachedReward);
     reachedRewardWindow->SetRewardData(manager->invasionId(), manager->GetReachedRewardInfo());
 }
 

@@ -11,7 +11,7 @@
 #include "invasion/windows/invasion_contents.h"
 #include "lists/icons/home_unit_icon.h"
 #include "shell/util/template_create.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/invasion.h"
 #include "ui/pages/tween.h"
 #include "units/items/item_create.h"
 #include "units/items/item_data.h"
@@ -318,7 +318,7 @@ void BaseInvasionRankingWindow::OnClickButtonClose() {
 // The ranking page.
 
 bool InvRanking::isOnTransitMode(TransitMode mode) const {
-    return mode == TransitMode::Home_InvasionRanking;
+    return mode == transit::Home_InvasionRanking;
 }
 
 void InvRanking::SetCallback(ManagerCallback forceReward, ManagerCallback reachedReward) {
@@ -520,7 +520,7 @@ SCHEMA(InvasionReachedRewardWindow,
        OPTIONAL_FIELDS(enableButtonSprite, disableButtonSprite), HANDLERS(OnClickGetAllReward, OnClickChange));
 
 bool InvasionReachedRewardWindow::isOnTransitMode(TransitMode mode) const {
-    return mode == TransitMode::Home_InvasionReachedReward;
+    return mode == transit::Home_InvasionReachedReward;
 }
 
 void InvasionReachedRewardWindow::SetRewardData(int invasionId, const InvasionReachedRewardInfo& reachedRewardInfo) {

@@ -3,6 +3,7 @@
 #include "home/home_ui_base.h"
 #include "invasion/rankings/invasion_ranking_manager.h"
 #include "ui/lists/infinite_scroll_ex.h"
+#include "ui/pages/transit_mode.h"
 
 #include <functional>
 #include <memory>

@@ -8,7 +8,7 @@
 #include "invasion/top/affiliation_gauge.h"
 #include "invasion/windows/invasion_contents.h"
 #include "shell/util/template_create.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/invasion.h"
 #include "units/items/item_create.h"
 #include "units/items/item_data.h"
 
@@ -74,7 +74,7 @@ void InvasionForceRewardInfiniteScroll::SetData(std::vector<InvasionForceRewardD
 // The side rewards.
 
 bool InvasionForceRewardWindow::isOnTransitMode(TransitMode mode) const {
-    return mode == TransitMode::Home_InvasionForceReward;
+    return mode == transit::Home_InvasionForceReward;
 }
 
 void InvasionForceRewardWindow::OnBegin() {
@@ -141,7 +141,7 @@ void InvasionForceRewardWindow::OnClickToRanking() {
 // The rank rewards.
 
 bool InvasionRewardWindow::isOnTransitMode(TransitMode mode) const {
-    return mode == TransitMode::Home_InvasionReward;
+    return mode == transit::Home_InvasionReward;
 }
 
 void InvasionRewardWindow::SetRewardData(RewardWindowType, const InvasionRewardInfo& rewardInfo) {

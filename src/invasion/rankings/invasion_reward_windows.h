@@ -1,6 +1,7 @@
 #pragma once
 
 #include "invasion/rankings/invasion_ranking_windows.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

@@ -5,7 +5,7 @@
 #include "assets/sound/sound_manager.h"
 #include "engine/core/format.h"
 #include "engine/ui/text.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/invasion.h"
 
 namespace drevan {
 
@@ -51,7 +51,7 @@ void RankingHistoryInfiniteScroll::SetData(std::vector<InvasionRankingHistoryDat
 }
 
 bool RankingHistory::isOnTransitMode(TransitMode mode) const {
-    return mode == TransitMode::Home_InvasionRankingHistory;
+    return mode == transit::Home_InvasionRankingHistory;
 }
 
 void RankingHistory::SetData(Callback<void()> onBackCalback, Callback<void(int)> onButtonClick,

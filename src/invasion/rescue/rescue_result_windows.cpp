@@ -7,7 +7,7 @@
 #include "invasion/model/invasion_info.h"
 #include "invasion/windows/invasion_contents.h"
 #include "invasion/windows/result_parts.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/dispatch.h"
 
 namespace drevan {
 
@@ -47,7 +47,7 @@ void RescueResultExpWindow::SetWindow() {
     isInitialized = true;
     OnFinishSetWindow();
     // The host opens a page before it takes the new mode: this is the mode being left.
-    if (HomeScene::IsExist() && HomeScene::Instance().transitMode() == TransitMode::Home_DispatchRescueResultExp) {
+    if (HomeScene::IsExist() && HomeScene::Instance().transitMode() == transit::Home_DispatchRescueResultExp) {
         return;
     }
     if (const auto result = invasionInfo->dispatchManager->GetDispatchResult()) {

@@ -1,16 +1,14 @@
 #pragma once
 
 #include "invasion/windows/result_windows.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/dispatch.h"
 
 namespace drevan {
 
 /// The points of a rescue that freed its units. The home footer stays as it is.
 class RescueResultPointWindow : public BaseResultPointWindow {
 public:
-    bool isOnTransitMode(TransitMode mode) const override {
-        return mode == TransitMode::Home_DispatchRescueResultPoint;
-    }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchRescueResultPoint; }
 
 protected:
     void SetWindow() override;
@@ -22,9 +20,7 @@ private:
 /// The points of a rescue that failed.
 class RescueResultFailedPointWindow : public BaseResultPointWindow {
 public:
-    bool isOnTransitMode(TransitMode mode) const override {
-        return mode == TransitMode::Home_DispatchRescueFailedPoint;
-    }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchRescueFailedPoint; }
 
 protected:
     void SetWindow() override;
@@ -37,7 +33,7 @@ private:
 /// keeps its show where it was.
 class RescueResultExpWindow : public BaseResultExpWindow {
 public:
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_DispatchRescueResultExp; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchRescueResultExp; }
     /// The units freed, once the show is over.
     void OpenRescueCharaList();
 
@@ -51,7 +47,7 @@ private:
 /// The experience of a rescue that failed. The back key acts only once the show is over.
 class RescueResultFailedExpWindow : public BaseResultExpWindow {
 public:
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_DispatchRescueFailedExp; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchRescueFailedExp; }
     void BackKeyClose() override { NextButton(); }
 
 protected:

@@ -2,7 +2,7 @@
 
 #include "invasion/dispatch/invasion_calculation.h"
 #include "invasion/windows/base_invasion_window.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/dispatch.h"
 
 #include <memory>
 #include <vector>
@@ -30,7 +30,7 @@ class RescueWardSelectWindow : public BaseInvasionWindow {
 public:
     using Units = std::vector<std::shared_ptr<CharaParam>>;
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_DispatchRescueWardSelect; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchRescueWardSelect; }
     void Open() override;
     void UpdateWindow(std::shared_ptr<WardData> ward);
     void NextButton() override;
@@ -58,9 +58,7 @@ class RescueCharaSelectWindow : public BaseInvasionWindow {
 public:
     using Units = std::vector<std::shared_ptr<CharaParam>>;
 
-    bool isOnTransitMode(TransitMode mode) const override {
-        return mode == TransitMode::Home_DispatchRescueCharaSelect;
-    }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchRescueCharaSelect; }
     void Open() override;
     void SetData(Callback<void(Callback<void()>)> onSortFilter) { onSortFilterCallback = std::move(onSortFilter); }
     void OnChangeCalc(Units units);
@@ -87,7 +85,7 @@ class RescueAddCostWindow : public BaseInvasionWindow {
 public:
     using Units = std::vector<std::shared_ptr<CharaParam>>;
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_DispatchRescueAddCost; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchRescueAddCost; }
     void OnChangeCost();
     void OnClickCharaList(Units units);
     void NextButton() override;
@@ -109,7 +107,7 @@ class RescueConfirmWindow : public BaseInvasionWindow {
 public:
     using Units = std::vector<std::shared_ptr<CharaParam>>;
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_DispatchRescueConfirm; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchRescueConfirm; }
     void OnClickCharaList(Units units);
     void NextButton() override;
 

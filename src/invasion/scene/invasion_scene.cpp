@@ -18,6 +18,7 @@
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_home.h"
 #include "shell/shared_objects_invasion.h"
+#include "ui/pages/modes/invasion.h"
 
 #include <algorithm>
 
@@ -74,7 +75,7 @@ void InvasionScene::ToInvasionFooterJoin() {
 
 void InvasionScene::TransitJoin(Callback<void()> joinNext) {
     invasionJoin->SetOpenSetting(std::move(joinNext));
-    homeScene->TransitTo(TransitMode::Home_InvasionJoin);
+    homeScene->TransitTo(transit::Home_InvasionJoin);
     homeScene->DispHeaderFooter(false);
 }
 

@@ -2,10 +2,9 @@
 
 #include "invasion/model/invasion_enums.h"
 #include "title/tutorial/tutorial_button_event.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
-
-enum class TransitMode;
 
 class Camera;
 class Canvas;

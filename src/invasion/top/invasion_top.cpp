@@ -33,7 +33,7 @@
 #include "title/guides/description_manager.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_state.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/invasion.h"
 
 namespace drevan {
 
@@ -330,7 +330,7 @@ void InvasionTop::OnClickSpecialEffect() {
 
 void InvasionTop::OnBattlePlan() {
     Sound().PlaySeOk();
-    HomeScene::Instance().TransitToInvasionForSubMenu(TransitMode::Home_InvasionBoost, false);
+    HomeScene::Instance().TransitToInvasionForSubMenu(transit::Home_InvasionBoost, false);
 }
 
 } // namespace drevan

@@ -2,7 +2,7 @@
 
 #include "home/home_ui_base.h"
 #include "invasion/model/invasion_enums.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/invasion.h"
 
 namespace drevan {
 
@@ -63,9 +63,7 @@ public:
 
     void Open() override;
     void Close() override;
-    bool isOnTransitMode(TransitMode transitMode) const override {
-        return transitMode == TransitMode::Home_InvasionTop;
-    }
+    bool isOnTransitMode(TransitMode transitMode) const override { return transitMode == transit::Home_InvasionTop; }
     void BackKeyClose() override;
 
 private:

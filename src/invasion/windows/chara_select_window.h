@@ -6,7 +6,7 @@
 #include "invasion/windows/base_invasion_window.h"
 #include "invasion/windows/chara_list_type.h"
 #include "lists/icons/home_unit_icon.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/dispatch.h"
 
 #include <memory>
 #include <vector>
@@ -88,7 +88,7 @@ class CharaSelectWindow : public BaseInvasionWindow {
 public:
     using Units = CharaSelectUIPart::Units;
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_DispatchCharaSelect; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchCharaSelect; }
     void Open() override;
     void SetData(Callback<void(Callback<void()>)> onSortFilter) { onSortFilterCallback = std::move(onSortFilter); }
     void OnChangeCalc(Units charaParams);

@@ -2,7 +2,7 @@
 
 #include "invasion/windows/base_invasion_dialog.h"
 #include "invasion/windows/base_invasion_window.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/dispatch.h"
 
 namespace drevan {
 
@@ -54,7 +54,7 @@ private:
 /// The window of a running dispatch, for the selected ward.
 class DispatchCheckWindow : public BaseInvasionWindow {
 public:
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_DispatchCheck; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchCheck; }
 
     void OnClickCharaList(std::vector<std::shared_ptr<CharaParam>> units);
     void OnClickDispatchCancel(std::shared_ptr<WardData> ward);

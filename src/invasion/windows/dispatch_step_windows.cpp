@@ -17,7 +17,7 @@
 #include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_user_info.h"
 #include "title/guides/description_manager.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/dispatch.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {
@@ -90,7 +90,7 @@ void FriendSelectWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<Inva
 
 void FriendSelectWindow::SetWindow() {
     // The host opens a page before it takes the new mode: this is the mode being left.
-    isMulti = HomeScene::IsExist() && HomeScene::Instance().transitMode() == TransitMode::Home_DispatchMultiConfirm;
+    isMulti = HomeScene::IsExist() && HomeScene::Instance().transitMode() == transit::Home_DispatchMultiConfirm;
     if (!isInitialized) {
         dispatchInfo = InvasionContents::InstantiateUIPart(uiPartsManager->dispatchInfoTemplate(), object());
         dispatchInfo->SetPosition({0, 420});

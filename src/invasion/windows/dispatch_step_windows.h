@@ -3,7 +3,7 @@
 #include "invasion/dispatch/invasion_calculation.h"
 #include "invasion/windows/base_invasion_window.h"
 #include "ui/input/long_press_controller.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/dispatch.h"
 
 #include <memory>
 #include <vector>
@@ -48,7 +48,7 @@ private:
 /// The third step of a dispatch, and the change of helper of a dispatch to several wards: a tap on a helper goes on.
 class FriendSelectWindow : public BaseInvasionWindow {
 public:
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_DispatchFriendSelect; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchFriendSelect; }
     void Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts, Callback<void(bool)> next,
                     Callback<void(bool)> back, Callback<void()> close) override;
     void OnClickSelectFriend(std::shared_ptr<FriendData> data);
@@ -129,7 +129,7 @@ class AddCostWindow : public BaseInvasionWindow {
 public:
     using Units = std::vector<std::shared_ptr<CharaParam>>;
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_DispatchAddCost; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchAddCost; }
     void OnChangeCost();
     void OnClickCharaList(Units units);
     void NextButton() override;
@@ -164,7 +164,7 @@ class ConfirmWindow : public BaseInvasionWindow {
 public:
     using Units = std::vector<std::shared_ptr<CharaParam>>;
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_DispatchConfirm; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchConfirm; }
     void OnClickCharaList(Units units);
     void NextButton() override;
     void ApplyOrderStart(const Response_order_start& res);

@@ -42,7 +42,8 @@
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/feature_dialogs.h"
 #include "ui/dialogs/flexible_dialog.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/dispatch.h"
+#include "ui/pages/modes/invasion.h"
 #include "units/detail/unit_detail_mode.h"
 
 namespace drevan {
@@ -72,9 +73,8 @@ namespace {
 bool IsFlowStep(TransitMode from, TransitMode list) {
     const int mode = int(from);
     return from == list ||
-           (mode >= int(TransitMode::Home_DispatchWardSelect) &&
-            mode <= int(TransitMode::Home_DispatchRescueFailedExp)) ||
-           from == TransitMode::Home_DispatchMultiResult;
+           (mode >= int(transit::Home_DispatchWardSelect) && mode <= int(transit::Home_DispatchRescueFailedExp)) ||
+           from == transit::Home_DispatchMultiResult;
 }
 
 template <class Window>
@@ -261,63 +261,63 @@ bool InvasionContents::ShowWindow(const Ref<BaseInvasionWindow>& window, bool is
 }
 
 void InvasionContents::ToWardSelect(bool isBackIn) {
-    ShowWindow(wardSelectWindow, isBackIn, TransitMode::Home_DispatchWardSelect);
+    ShowWindow(wardSelectWindow, isBackIn, transit::Home_DispatchWardSelect);
 }
 
 void InvasionContents::ToCharaSelect(bool isBackIn) {
-    ShowWindow(charaSelectWindow, isBackIn, TransitMode::Home_DispatchCharaSelect);
+    ShowWindow(charaSelectWindow, isBackIn, transit::Home_DispatchCharaSelect);
 }
 
 void InvasionContents::ToFriendSelect(bool isBackIn) {
     friendSelectWindow->SetButtonCallback(Bind([this](bool back) { ToAddCost(back); }),
                                           Bind([this](bool back) { ToCharaSelect(back); }));
-    ShowWindow(friendSelectWindow, isBackIn, TransitMode::Home_DispatchFriendSelect);
+    ShowWindow(friendSelectWindow, isBackIn, transit::Home_DispatchFriendSelect);
 }
 
 void InvasionContents::ToMultiFriendWindow(bool isBackIn) {
     const auto toConfirm = Bind([this](bool back) { ToMultiConfirm(back); });
     friendSelectWindow->SetButtonCallback(toConfirm, toConfirm);
-    ShowWindow(friendSelectWindow, isBackIn, TransitMode::Home_DispatchFriendSelect);
+    ShowWindow(friendSelectWindow, isBackIn, transit::Home_DispatchFriendSelect);
 }
 
 void InvasionContents::ToAddCost(bool isBackIn) {
-    ShowWindow(addCostWindow, isBackIn, TransitMode::Home_DispatchAddCost);
+    ShowWindow(addCostWindow, isBackIn, transit::Home_DispatchAddCost);
 }
 
 void InvasionContents::ToConfirm(bool isBackIn) {
-    ShowWindow(confirmWindow, isBackIn, TransitMode::Home_DispatchConfirm);
+    ShowWindow(confirmWindow, isBackIn, transit::Home_DispatchConfirm);
 }
 
 void InvasionContents::ToDispatchCheck(bool isBackIn) {
-    ShowWindow(dispatchCheckWindow, isBackIn, TransitMode::Home_DispatchCheck);
+    ShowWindow(dispatchCheckWindow, isBackIn, transit::Home_DispatchCheck);
 }
 
 void InvasionContents::ToMultiWardSelect(bool isBackIn) {
-    ShowWindow(multiWardSelectWindow, isBackIn, TransitMode::Home_DispatchMultiWardSelect);
+    ShowWindow(multiWardSelectWindow, isBackIn, transit::Home_DispatchMultiWardSelect);
 }
 
 void InvasionContents::ToMultiAddCost(bool isBackIn) {
-    ShowWindow(multiAddCostWindow, isBackIn, TransitMode::Home_DispatchMultiAddCost);
+    ShowWindow(multiAddCostWindow, isBackIn, transit::Home_DispatchMultiAddCost);
 }
 
 void InvasionContents::ToMultiConfirm(bool isBackIn) {
-    ShowWindow(multiConfirmWindow, isBackIn, TransitMode::Home_DispatchMultiConfirm);
+    ShowWindow(multiConfirmWindow, isBackIn, transit::Home_DispatchMultiConfirm);
 }
 
 void InvasionContents::ToResultPoint(bool isBackIn) {
-    ShowWindow(resultPointWindow, isBackIn, TransitMode::Home_DispatchResultPoint);
+    ShowWindow(resultPointWindow, isBackIn, transit::Home_DispatchResultPoint);
 }
 
 void InvasionContents::ToResultExp(bool isBackIn) {
-    ShowWindow(resultExpWindow, isBackIn, TransitMode::Home_DispatchResultExp);
+    ShowWindow(resultExpWindow, isBackIn, transit::Home_DispatchResultExp);
 }
 
 void InvasionContents::ToResultFailedPoint(bool isBackIn) {
-    ShowWindow(resultFailedPointWindow, isBackIn, TransitMode::Home_DispatchResultFailedPoint);
+    ShowWindow(resultFailedPointWindow, isBackIn, transit::Home_DispatchResultFailedPoint);
 }
 
 void InvasionContents::ToResultFailedExp(bool isBackIn) {
-    ShowWindow(resultFailedExpWindow, isBackIn, TransitMode::Home_DispatchResultFailedExp);
+    ShowWindow(resultFailedExpWindow, isBackIn, transit::Home_DispatchResultFailedExp);
 }
 
 void InvasionContents::ToInvasionTop(bool) {
@@ -330,7 +330,7 @@ void InvasionContents::ToInvasionTop(bool) {
 
 void InvasionContents::ToInformation(bool) {
     if (HomeScene::IsExist()) {
-        HomeScene::Instance().TransitTo(TransitMode::Home_InvasionInformationSituation);
+        HomeScene::Instance().TransitTo(transit::Home_InvasionInformationSituation);
     }
 }
 
@@ -348,12 +348,12 @@ Ref<InvasionListWindowBase> InvasionContents::ListWindow(InvasionListType type) 
 
 Ref<InvasionListWindowBase> InvasionContents::GetListWindow(TransitMode mode) const {
     switch (mode) {
-    case TransitMode::Home_InvasionList_Dispatch: return _orderListWindow;
-    case TransitMode::Home_InvasionList_Rescue: return _rescueListWindow;
-    case TransitMode::Home_InvasionList_Event: return _eventListWindow;
-    case TransitMode::Home_InvasionList_PvP: return _pvpListWindow;
-    case TransitMode::Home_InvasionList_Raid: return _raidListWindow;
-    case TransitMode::Home_InvasionList_AreaFight: return _areaFightListWindow;
+    case transit::Home_InvasionList_Dispatch: return _orderListWindow;
+    case transit::Home_InvasionList_Rescue: return _rescueListWindow;
+    case transit::Home_InvasionList_Event: return _eventListWindow;
+    case transit::Home_InvasionList_PvP: return _pvpListWindow;
+    case transit::Home_InvasionList_Raid: return _raidListWindow;
+    case transit::Home_InvasionList_AreaFight: return _areaFightListWindow;
     default: return {};
     }
 }
@@ -384,47 +384,47 @@ bool InvasionContents::OpenList(InvasionListType type, TransitMode mode, bool is
     const TransitMode from = home.transitMode();
     if (home.TransitTo(mode) && IsFlowStep(from, mode)) {
         // The steps of an order behind it are spent: back from the list leads to the map, not into them.
-        home.SetBackTransitMode(TransitMode::Home_InvasionTop);
+        home.SetBackTransitMode(transit::Home_InvasionTop);
     }
     return true;
 }
 
 void InvasionContents::ToInvasionList_Dispatch(bool isBackIn) {
-    OpenList(InvasionListType::Dispatch, TransitMode::Home_InvasionList_Dispatch, isBackIn);
+    OpenList(InvasionListType::Dispatch, transit::Home_InvasionList_Dispatch, isBackIn);
 }
 
 void InvasionContents::ToInvasionList_Rescue(bool isBackIn) {
-    if (OpenList(InvasionListType::Rescue, TransitMode::Home_InvasionList_Rescue, isBackIn) && HomeScene::IsExist() &&
+    if (OpenList(InvasionListType::Rescue, transit::Home_InvasionList_Rescue, isBackIn) && HomeScene::IsExist() &&
         HomeScene::Instance().FotterManager()) {
         HomeScene::Instance().FotterManager()->SetScrollPos(0);
     }
 }
 
 void InvasionContents::ToInvasionList_Event(bool isBackIn) {
-    OpenList(InvasionListType::Event, TransitMode::Home_InvasionList_Event, isBackIn);
+    OpenList(InvasionListType::Event, transit::Home_InvasionList_Event, isBackIn);
 }
 
 void InvasionContents::ToInvasionList_PvP(bool isBackIn) {
-    OpenList(InvasionListType::PvP, TransitMode::Home_InvasionList_PvP, isBackIn);
+    OpenList(InvasionListType::PvP, transit::Home_InvasionList_PvP, isBackIn);
 }
 
 void InvasionContents::ToInvasionList_Raid(bool isBackIn, bool) {
-    OpenList(InvasionListType::Raid, TransitMode::Home_InvasionList_Raid, isBackIn);
+    OpenList(InvasionListType::Raid, transit::Home_InvasionList_Raid, isBackIn);
 }
 
 void InvasionContents::ToInvasionList_AreaFight(bool isBackIn) {
-    OpenList(InvasionListType::AreaFight, TransitMode::Home_InvasionList_AreaFight, isBackIn);
+    OpenList(InvasionListType::AreaFight, transit::Home_InvasionList_AreaFight, isBackIn);
 }
 
 void InvasionContents::ToInvasionList(TransitMode transit, bool isReload) {
     switch (transit) {
-    case TransitMode::Home_InvasionList_Dispatch: ToInvasionList_Dispatch(false); break;
-    case TransitMode::Home_InvasionList_Rescue: ToInvasionList_Rescue(false); break;
-    case TransitMode::Home_InvasionList_Event: ToInvasionList_Event(false); break;
-    case TransitMode::Home_InvasionList_PvP: ToInvasionList_PvP(false); break;
-    case TransitMode::Home_InvasionList_Raid: ToInvasionList_Raid(false, isReload); break;
-    case TransitMode::Home_InvasionList_AreaFight: ToInvasionList_AreaFight(false); break;
-    case TransitMode::Home_InvasionBoost: TransitBoostWindow(BoostCategory::Dispatch); break;
+    case transit::Home_InvasionList_Dispatch: ToInvasionList_Dispatch(false); break;
+    case transit::Home_InvasionList_Rescue: ToInvasionList_Rescue(false); break;
+    case transit::Home_InvasionList_Event: ToInvasionList_Event(false); break;
+    case transit::Home_InvasionList_PvP: ToInvasionList_PvP(false); break;
+    case transit::Home_InvasionList_Raid: ToInvasionList_Raid(false, isReload); break;
+    case transit::Home_InvasionList_AreaFight: ToInvasionList_AreaFight(false); break;
+    case transit::Home_InvasionBoost: TransitBoostWindow(BoostCategory::Dispatch); break;
     default: break;
     }
 }
@@ -438,8 +438,8 @@ void InvasionContents::BackTransit(bool) {
         // with, and one shown again would offer a spent preview or a result already collected.
         const TransitMode before = HomeScene::Instance().previousTransitMode();
         const bool afterSteps =
-            (before >= TransitMode::Home_DispatchWardSelect && before <= TransitMode::Home_DispatchRescueFailedExp) ||
-            before == TransitMode::Home_DispatchMultiResult;
+            (before >= transit::Home_DispatchWardSelect && before <= transit::Home_DispatchRescueFailedExp) ||
+            before == transit::Home_DispatchMultiResult;
         if (afterSteps) {
             ToInvasionTop(true);
             return;

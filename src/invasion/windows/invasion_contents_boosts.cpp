@@ -11,11 +11,12 @@
 #include "invasion/server/order_calls.h"
 #include "invasion/windows/dispatch_anims.h"
 #include "invasion/windows/invasion_contents.h"
+#include "ui/pages/modes/invasion.h"
 
 namespace drevan {
 
 void InvasionContents::ToBoostList(bool isBackIn) {
-    ShowWindow(boostListWindow, isBackIn, TransitMode::Home_InvasionBoost);
+    ShowWindow(boostListWindow, isBackIn, transit::Home_InvasionBoost);
 }
 
 void InvasionContents::TransitBoostWindow(BoostCategory category) {

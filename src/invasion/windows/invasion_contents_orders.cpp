@@ -15,7 +15,7 @@
 #include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_user_info.h"
 #include "title/guides/description_manager.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/dispatch.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {
@@ -141,7 +141,7 @@ void InvasionContents::ToFinishSuccess(bool) {
     PlayEndAnim(result->wardData ? result->wardData->wardNumber : 0, Bind([this] {
                     // The result page gives input back once it is open; when the page could not be changed, nothing
                     // would.
-                    if (!ShowWindow(resultPointWindow, false, TransitMode::Home_DispatchResultPoint)) {
+                    if (!ShowWindow(resultPointWindow, false, transit::Home_DispatchResultPoint)) {
                         SetEventSystem(true);
                     }
                 }));
@@ -150,7 +150,7 @@ void InvasionContents::ToFinishSuccess(bool) {
 void InvasionContents::ToFinishFailed(bool) {
     const auto result = invasionInfo->dispatchManager->GetDispatchResult();
     PlayEndAnim(result->wardData ? result->wardData->wardNumber : 0, Bind([this] {
-                    if (!ShowWindow(resultFailedPointWindow, false, TransitMode::Home_DispatchResultFailedPoint)) {
+                    if (!ShowWindow(resultFailedPointWindow, false, transit::Home_DispatchResultFailedPoint)) {
                         SetEventSystem(true);
                     }
                 }));
@@ -193,7 +193,7 @@ void InvasionContents::ToMultiResult(bool isBackIn) {
             Bind([this](std::vector<ItemData> items) { OpenGetItemDialog(items); }),
             Bind([this](QuestNewsByWard quests, EffectNewsByWard effects) { OpenNewInfoDialog(quests, effects); }));
     }
-    ShowWindow(resultMultiWindow, isBackIn, TransitMode::Home_DispatchMultiResult);
+    ShowWindow(resultMultiWindow, isBackIn, transit::Home_DispatchMultiResult);
 }
 
 void InvasionContents::CloseMultiResult(bool) {

@@ -9,40 +9,40 @@
 #include "invasion/windows/dispatch_anims.h"
 #include "invasion/windows/invasion_contents.h"
 #include "shell/player/player_data.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/dispatch.h"
 
 namespace drevan {
 
 void InvasionContents::ToRescueWardSelect(bool isBackIn) {
-    ShowWindow(rescueWardSelectWindow, isBackIn, TransitMode::Home_DispatchRescueWardSelect);
+    ShowWindow(rescueWardSelectWindow, isBackIn, transit::Home_DispatchRescueWardSelect);
 }
 
 void InvasionContents::ToRescueCharaSelect(bool isBackIn) {
-    ShowWindow(rescueCharaSelectWindow, isBackIn, TransitMode::Home_DispatchRescueCharaSelect);
+    ShowWindow(rescueCharaSelectWindow, isBackIn, transit::Home_DispatchRescueCharaSelect);
 }
 
 void InvasionContents::ToRescueAddCost(bool isBackIn) {
-    ShowWindow(rescueAddCostWindow, isBackIn, TransitMode::Home_DispatchRescueAddCost);
+    ShowWindow(rescueAddCostWindow, isBackIn, transit::Home_DispatchRescueAddCost);
 }
 
 void InvasionContents::ToRescueConfirm(bool isBackIn) {
-    ShowWindow(rescueConfirmWindow, isBackIn, TransitMode::Home_DispatchRescueConfirm);
+    ShowWindow(rescueConfirmWindow, isBackIn, transit::Home_DispatchRescueConfirm);
 }
 
 void InvasionContents::ToRescueResultPoint(bool isBackIn) {
-    ShowWindow(rescueResultPointWindow, isBackIn, TransitMode::Home_DispatchRescueResultPoint);
+    ShowWindow(rescueResultPointWindow, isBackIn, transit::Home_DispatchRescueResultPoint);
 }
 
 void InvasionContents::ToRescueResultExp(bool isBackIn) {
-    ShowWindow(rescueResultExpWindow, isBackIn, TransitMode::Home_DispatchRescueResultExp);
+    ShowWindow(rescueResultExpWindow, isBackIn, transit::Home_DispatchRescueResultExp);
 }
 
 void InvasionContents::ToRescueResultFailedPoint(bool isBackIn) {
-    ShowWindow(rescueResultFailedPointWindow, isBackIn, TransitMode::Home_DispatchRescueFailedPoint);
+    ShowWindow(rescueResultFailedPointWindow, isBackIn, transit::Home_DispatchRescueFailedPoint);
 }
 
 void InvasionContents::ToRescueResultFailedExp(bool isBackIn) {
-    ShowWindow(rescueResultFailedExpWindow, isBackIn, TransitMode::Home_DispatchRescueFailedExp);
+    ShowWindow(rescueResultFailedExpWindow, isBackIn, transit::Home_DispatchRescueFailedExp);
 }
 
 void InvasionContents::OpenCaptureCharaSelect(int wardNumber) {

@@ -4,7 +4,7 @@
 #include "invasion/windows/base_invasion_dialog.h"
 #include "invasion/windows/base_invasion_window.h"
 #include "ui/lists/scroll_manager_item.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/dispatch.h"
 #include "units/items/item_data.h"
 
 #include <map>
@@ -99,7 +99,7 @@ class ResultMultiListWindow : public BaseInvasionWindow {
 public:
     using SelectAction = ResultMultiOrderUiPart::SelectAction;
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_DispatchMultiResult; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchMultiResult; }
     void Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts, Callback<void(bool)> next,
                     Callback<void(bool)> back, Callback<void()> close) override;
     void SetData(std::vector<InvOrderResult> datas, SelectAction onSelect,

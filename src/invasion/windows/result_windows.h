@@ -3,7 +3,7 @@
 #include "invasion/windows/base_invasion_window.h"
 #include "invasion/windows/result_effect_param.h"
 #include "shell/state_machine.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/dispatch.h"
 
 namespace drevan {
 
@@ -86,7 +86,7 @@ private:
 /// The points of an order that went well.
 class ResultPointWindow : public BaseResultPointWindow {
 public:
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_DispatchResultPoint; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchResultPoint; }
     void Open() override;
 
 private:
@@ -96,9 +96,7 @@ private:
 /// The points of an order that failed.
 class ResultFailedPointWindow : public BaseResultPointWindow {
 public:
-    bool isOnTransitMode(TransitMode mode) const override {
-        return mode == TransitMode::Home_DispatchResultFailedPoint;
-    }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchResultFailedPoint; }
 
 private:
     COMPONENT(ResultFailedPointWindow, BaseResultPointWindow);
@@ -107,7 +105,7 @@ private:
 /// The experience of an order that went well. The back key moves on at once.
 class ResultExpWindow : public BaseResultExpWindow {
 public:
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_DispatchResultExp; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchResultExp; }
     void BackKeyClose() override { OnNextCallback(); }
 
 private:
@@ -117,7 +115,7 @@ private:
 /// The experience of an order that failed. The back key acts only once the show is over.
 class ResultFailedExpWindow : public BaseResultExpWindow {
 public:
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_DispatchResultFailedExp; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchResultFailedExp; }
     void BackKeyClose() override { NextButton(); }
 
 private:
@@ -128,7 +126,7 @@ private:
 /// road opens it.
 class ResultFailedWindow : public BaseInvasionWindow {
 public:
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_DispatchWardSelect; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchWardSelect; }
 
 protected:
     void SetWindow() override;

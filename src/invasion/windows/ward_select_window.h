@@ -2,7 +2,7 @@
 
 #include "invasion/model/invasion_enums.h"
 #include "invasion/windows/base_invasion_window.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/dispatch.h"
 
 #include <memory>
 #include <vector>
@@ -95,7 +95,7 @@ std::string WardEffectLines(const WardData& ward);
 /// The first step of a dispatch: the map, the wards that can take one, and the choice of one ward or several.
 class WardSelectWindow : public BaseInvasionWindow {
 public:
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_DispatchWardSelect; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_DispatchWardSelect; }
     void Initialize(std::shared_ptr<InvasionInfo> info, Ref<InvasionContents> uiParts, Callback<void(bool)> next,
                     Callback<void(bool)> back, Callback<void()> close) override;
     void SetDispatchTypeButtonCallback(Callback<void(bool)> onlySelect, Callback<void(bool)> anySelect);

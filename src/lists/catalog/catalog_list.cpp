@@ -20,7 +20,7 @@
 #include "shell/shared_objects_player.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/lists/grid_scroll_manager.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/party.h"
 #include "units/attachments/attachment_dialog.h"
 #include "units/items/item_data.h"
 #include "units/items/item_icon.h"
@@ -75,11 +75,11 @@ void CatalogList::SetData(CatalogMode mode, Callback<void(Unit)> onClick, Callba
 }
 
 bool CatalogList::isOnTransitMode(TransitMode transitMode) const {
-    return transitMode == TransitMode::Party_CatalogList;
+    return transitMode == transit::Party_CatalogList;
 }
 
 void CatalogList::Open() {
-    const bool again = _mpb && _mpb->transitMode() == TransitMode::Party_CatalogList;
+    const bool again = _mpb && _mpb->transitMode() == transit::Party_CatalogList;
     Super::Open();
     if (again) {
         return;

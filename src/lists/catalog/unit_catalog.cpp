@@ -20,7 +20,8 @@
 #include "shell/shared_objects_marquee.h"
 #include "shell/shared_objects_player.h"
 #include "shell/util/template_create.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/home.h"
+#include "ui/pages/modes/party.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
@@ -321,13 +322,13 @@ std::string UnitCatalog::titleTextTag() const {
 }
 
 bool UnitCatalog::isOnTransitMode(TransitMode transitMode) const {
-    return transitMode == TransitMode::Home_UnitCatalog;
+    return transitMode == transit::Home_UnitCatalog;
 }
 
 bool PartyUnitCatalog::isOnTransitMode(TransitMode transitMode) const {
     // The quest hub has its own picker on Home_UnitCatalog, in the same scene.
-    return transitMode == TransitMode::Party_UnitList || transitMode == TransitMode::Party_PartyUnitCatalog ||
-           transitMode == TransitMode::Party_PartySetAttachmentSelect;
+    return transitMode == transit::Party_UnitList || transitMode == transit::Party_PartyUnitCatalog ||
+           transitMode == transit::Party_PartySetAttachmentSelect;
 }
 
 void UnitCatalog::Open() {

@@ -2,6 +2,7 @@
 
 #include "lists/catalog/catalog_list_base.h"
 #include "lists/icons/home_unit_icon.h"
+#include "ui/pages/transit_mode.h"
 #include "units/party/party_data_base.h"
 
 #include <memory>

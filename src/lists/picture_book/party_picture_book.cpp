@@ -12,7 +12,7 @@
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_filters.h"
 #include "shell/shared_objects_marquee.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/party.h"
 #include "units/params/chara_param.h"
 
 #include <algorithm>
@@ -49,7 +49,7 @@ void PartyPictureBook::SetData(PictureMode mode, Callback<void(Entry)> onClickCa
 }
 
 bool PartyPictureBook::isOnTransitMode(TransitMode transitMode) const {
-    return transitMode == TransitMode::Party_PartyPictureBook;
+    return transitMode == transit::Party_PartyPictureBook;
 }
 
 void PartyPictureBook::BackKeyClose() {

@@ -17,7 +17,7 @@
 #include "shell/shared_objects_filters.h"
 #include "shell/shared_objects_marquee.h"
 #include "shell/shared_objects_player.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/party.h"
 #include "units/detail/unit_detail_mode.h"
 #include "units/params/chara_param.h"
 
@@ -136,7 +136,7 @@ void PartySellUnit::InitIcon() {
 }
 
 bool PartySellUnit::isOnTransitMode(TransitMode transitMode) const {
-    return transitMode == TransitMode::Party_PartySellUnit;
+    return transitMode == transit::Party_PartySellUnit;
 }
 
 void PartySellUnit::Open() {

@@ -3,6 +3,7 @@
 #include "lists/catalog/catalog_list_base.h"
 #include "lists/icons/home_unit_icon.h"
 #include "party/hub/buildup_result.h"
+#include "ui/pages/transit_mode.h"
 
 #include <memory>
 #include <vector>

@@ -13,7 +13,8 @@
 #include "shell/shared_objects_parties.h"
 #include "shell/util/objects.h"
 #include "story/quests/pages/story_switch_button.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/home.h"
+#include "ui/pages/modes/party.h"
 #include "units/party/party_data.h"
 
 namespace drevan {
@@ -35,20 +36,18 @@ struct ModeSettings {
 
 ModeSettings SettingsOf(PartyMode mode) {
     switch (mode) {
-    case PartyMode::QuestSelect:
-        return {TransitMode::Home_PartySelect, "HO_SRT_TSL_01", "HO_SAL_MQ_01", "HO_TEA_HEN_11"};
-    case PartyMode::PvPSelect: return {TransitMode::Home_PvPPartySelect, "", "HO_SAL_MQ_01", "PVP_029"};
-    case PartyMode::QuestEdit:
-        return {TransitMode::Party_PartyManager, "HO_TEA_HEN_01", "HO_TEA_HEN_MQ_01", "HO_BTN_06"};
+    case PartyMode::QuestSelect: return {transit::Home_PartySelect, "HO_SRT_TSL_01", "HO_SAL_MQ_01", "HO_TEA_HEN_11"};
+    case PartyMode::PvPSelect: return {transit::Home_PvPPartySelect, "", "HO_SAL_MQ_01", "PVP_029"};
+    case PartyMode::QuestEdit: return {transit::Party_PartyManager, "HO_TEA_HEN_01", "HO_TEA_HEN_MQ_01", "HO_BTN_06"};
     case PartyMode::PvPEdit:
     case PartyMode::PvPSceneEdit:
     case PartyMode::RaidSceneEdit:
-        return {TransitMode::Home_PvPPartySelect, "HO_TEA_HEN_01", "HO_TEA_HEN_MQ_01", "HO_BTN_06"};
-    case PartyMode::RaidSelect: return {TransitMode::Home_PvPPartySelect, "", "HO_SAL_MQ_01", "HO_RAID_29"};
+        return {transit::Home_PvPPartySelect, "HO_TEA_HEN_01", "HO_TEA_HEN_MQ_01", "HO_BTN_06"};
+    case PartyMode::RaidSelect: return {transit::Home_PvPPartySelect, "", "HO_SAL_MQ_01", "HO_RAID_29"};
     // The event's pages before it are titled as the event, and the header's help button stands in that title's
     // strip: without one it would stand alone over the event's bar.
-    case PartyMode::EventSelect: return {TransitMode::Home_PartySelect, "HO_EVE_01", "HO_SAL_MQ_01", "HO_TEA_HEN_11"};
-    default: return {TransitMode::Transit_None, "", "", ""};
+    case PartyMode::EventSelect: return {transit::Home_PartySelect, "HO_EVE_01", "HO_SAL_MQ_01", "HO_TEA_HEN_11"};
+    default: return {transit::Transit_None, "", "", ""};
     }
 }
 
@@ -63,7 +62,7 @@ bool PartyManager::IsTransitMode(TransitMode transitMode) const {
     // The party area's own deck page would otherwise answer for the story's deck choice before it is ever opened,
     // and open over the hub's page with that mode's title.
     const TransitMode own = SettingsOf(_mode).transitMode;
-    return _hasDecks && own != TransitMode::Transit_None && own == transitMode;
+    return _hasDecks && own != transit::Transit_None && own == transitMode;
 }
 
 bool PartyManager::IsInvasionUI() const {

@@ -2,6 +2,7 @@
 
 #include "party/deck/party_manager_base.h"
 #include "party/widgets/party_view_mode.h"
+#include "ui/pages/transit_mode.h"
 
 #include <memory>
 

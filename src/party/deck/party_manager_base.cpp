@@ -21,7 +21,9 @@
 #include "ui/animation/placement_animations.h"
 #include "ui/dialogs/dialog_types.h"
 #include "ui/dialogs/feature_dialogs.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/area_fight.h"
+#include "ui/pages/modes/home.h"
+#include "ui/pages/modes/party.h"
 #include "ui/pages/tween.h"
 #include "units/party/party_data_base.h"
 
@@ -167,12 +169,12 @@ void PartyManagerBase::OnChangePage() {
 
 bool PartyManagerBase::IsAnimTransit() const {
     // While a panel opens, its host still has the mode that it comes from.
-    const TransitMode from = _mpb ? _mpb->transitMode() : TransitMode::Transit_None;
+    const TransitMode from = _mpb ? _mpb->transitMode() : transit::Transit_None;
     switch (from) {
-    case TransitMode::Home_UnitCatalog:
-    case TransitMode::Home_AreaFightParty:
-    case TransitMode::Party_UnitList:
-    case TransitMode::Party_AreaFightParty: return false;
+    case transit::Home_UnitCatalog:
+    case transit::Home_AreaFightParty:
+    case transit::Party_UnitList:
+    case transit::Party_AreaFightParty: return false;
     default: return !isOnTransitMode(from);
     }
 }

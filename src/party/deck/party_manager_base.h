@@ -2,6 +2,7 @@
 
 #include "home/home_ui_base.h"
 #include "party/party_mode.h"
+#include "ui/pages/transit_mode.h"
 
 #include <vector>
 

@@ -31,7 +31,7 @@
 #include "title/tutorial/tutorial_state.h"
 #include "ui/dialogs/dialog_types.h"
 #include "ui/dialogs/feature_dialogs.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/party.h"
 #include "ui/widgets/auto_count_up.h"
 #include "units/attachments/attachment_data.h"
 #include "units/attachments/attachment_dialog.h"
@@ -544,14 +544,14 @@ void PartyBuildup::SelectResonanceItem() {
         return;
     }
     Sound().PlaySeOk();
-    HomeScene::Instance().TransitTo(TransitMode::Party_PartyBuildupItemSelect);
+    HomeScene::Instance().TransitTo(transit::Party_PartyBuildupItemSelect);
     _partyItemSelectDialog->SetData(
-        _selectUnit, *item, 0, [] { HomeScene::Instance().TransitTo(TransitMode::Party_PartyBuildup); },
+        _selectUnit, *item, 0, [] { HomeScene::Instance().TransitTo(transit::Party_PartyBuildup); },
         Bind(&PartyBuildup::EnterItemDialog));
 }
 
 void PartyBuildup::EnterItemDialog(ItemData item, int count) {
-    HomeScene::Instance().TransitTo(TransitMode::Party_PartyBuildup);
+    HomeScene::Instance().TransitTo(transit::Party_PartyBuildup);
     _selectItem = item;
     _selectItemNum = count;
     OnClickResonanceConfirm();

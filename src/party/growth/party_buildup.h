@@ -2,7 +2,7 @@
 
 #include "home/home_ui_base.h"
 #include "party/hub/buildup_result.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/party.h"
 #include "units/items/item_data.h"
 #include "units/status/display_chara_status.h"
 #include "units/weapons/weapon_param.h"
@@ -52,7 +52,7 @@ public:
 
     std::string titleTextTag() const override { return "HO_TEA_STR_CHA_TRA_01"; }
     bool isOnTransitMode(TransitMode mode) const override {
-        return mode == TransitMode::Party_PartyBuildup || mode == TransitMode::Party_PartyBuildupItemSelect;
+        return mode == transit::Party_PartyBuildup || mode == transit::Party_PartyBuildupItemSelect;
     }
     void Open() override;
     void Close() override;

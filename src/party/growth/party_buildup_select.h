@@ -1,7 +1,7 @@
 #pragma once
 
 #include "home/home_ui_base.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/party.h"
 
 #include <memory>
 #include <vector>
@@ -33,7 +33,7 @@ public:
                  MaterialsCallback openFilterSortDialog);
 
     std::string titleTextTag() const override { return "HO_TEA_STR_CHA_TRA_01"; }
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Party_PartyBuildupSelect; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Party_PartyBuildupSelect; }
     void Open() override { Super::Open(); }
     void Close() override { Super::Close(); }
     void BackKeyClose() override { OnClickBuildup(); }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "home/home_ui_base.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/party.h"
 #include "units/status/display_chara_status.h"
 #include "units/status/display_equip_status.h"
 
@@ -25,7 +25,7 @@ public:
                  Callback<void()> onEquipBuildup, Callback<void()> onBackCallback);
 
     std::string titleTextTag() const override { return "HO_TEA_STR_CHA_01"; }
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Party_PartyBuildupTop; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Party_PartyBuildupTop; }
     void Open() override { Super::Open(); }
     void Close() override { Super::Close(); }
     void BackKeyClose() override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/party.h"
 #include "ui/pages/ui_base.h"
 #include "units/items/item_data.h"
 
@@ -23,7 +23,7 @@ public:
     void SetData(std::shared_ptr<CharaParam> data, const ItemData& item, int count, Callback<void()> onCloseCallback,
                  Callback<void(ItemData, int)> onEnterCallback);
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Party_PartyBuildupItemSelect; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Party_PartyBuildupItemSelect; }
     void Open() override { Super::Open(); }
     void Close() override { Super::Close(); }
     void OnFrame() override;

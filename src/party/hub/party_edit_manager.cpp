@@ -23,7 +23,7 @@
 #include "shell/player/player_data.h"
 #include "shell/util/objects.h"
 #include "ui/dialogs/flexible_dialog.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/party.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
 
@@ -48,10 +48,10 @@ std::vector<std::shared_ptr<Deck>> ClonesOf(const std::vector<std::shared_ptr<De
 } // namespace
 
 PartyEditManager::PartyEditManager()
-    : PartyUnitPicker(PartyMode::QuestEdit), _partyEditMode(TransitMode::Party_PartyEditTop) {}
+    : PartyUnitPicker(PartyMode::QuestEdit), _partyEditMode(transit::Party_PartyEditTop) {}
 
 void PartyEditManager::Init(Callback<void()> onSaveCallback) {
-    _partyEditMode = TransitMode::Party_PartyEditTop;
+    _partyEditMode = transit::Party_PartyEditTop;
     _unitsList = Player().CharaParamList();
     _onSaveCallback = std::move(onSaveCallback);
     if (!_isPartyEdit) {
@@ -100,41 +100,41 @@ void PartyEditManager::ResetPartyUnitList() {
 }
 
 void PartyEditManager::OpenPartyTop() {
-    ChangePartyEditMode(TransitMode::Party_PartyEditTop);
+    ChangePartyEditMode(transit::Party_PartyEditTop);
 }
 
 void PartyEditManager::OpenPartyEdit() {
     ResetPartyUnitList();
-    ChangePartyEditMode(TransitMode::Party_PartyManager);
+    ChangePartyEditMode(transit::Party_PartyManager);
 }
 
 void PartyEditManager::OpenAreaFightPartyEdit() {
     ResetPartyUnitList();
-    ChangePartyEditMode(TransitMode::Party_AreaFightParty);
+    ChangePartyEditMode(transit::Party_AreaFightParty);
 }
 
 void PartyEditManager::OpenBuildup() {
-    ChangePartyEditMode(TransitMode::Party_PartyUnitCatalog);
+    ChangePartyEditMode(transit::Party_PartyUnitCatalog);
 }
 
 void PartyEditManager::OpenLabo() {
-    ChangePartyEditMode(TransitMode::Party_Labo);
+    ChangePartyEditMode(transit::Party_Labo);
 }
 
 void PartyEditManager::OpenUnitSell() {
-    ChangePartyEditMode(TransitMode::Party_PartySellUnit);
+    ChangePartyEditMode(transit::Party_PartySellUnit);
 }
 
 void PartyEditManager::OpenUnitList() {
-    ChangePartyEditMode(TransitMode::Party_CatalogList);
+    ChangePartyEditMode(transit::Party_CatalogList);
 }
 
 void PartyEditManager::OpenPictureBook() {
-    ChangePartyEditMode(TransitMode::Party_PartyPictureBook);
+    ChangePartyEditMode(transit::Party_PartyPictureBook);
 }
 
 void PartyEditManager::OpenAttachmentList() {
-    ChangePartyEditMode(TransitMode::Party_PartySetAttachmentSelect);
+    ChangePartyEditMode(transit::Party_PartySetAttachmentSelect);
 }
 
 void PartyEditManager::Open() {
@@ -179,13 +179,13 @@ void PartyEditManager::TransitTo(TransitMode mode) {
 }
 
 void PartyEditManager::ShowPartyUnitList() {
-    ChangePartyEditMode(TransitMode::Party_UnitList);
+    ChangePartyEditMode(transit::Party_UnitList);
 }
 
 void PartyEditManager::ChangePartyEditMode(TransitMode mode) {
     const TransitMode previous = std::exchange(_partyEditMode, mode);
     switch (mode) {
-    case TransitMode::Party_PartyEditTop:
+    case transit::Party_PartyEditTop:
         _materialUnitList.reset();
         _selectUnit = nullptr;
         ResetUnitList();
@@ -199,7 +199,7 @@ void PartyEditManager::ChangePartyEditMode(TransitMode mode) {
             _catalogList->PreparePictures();
         }
         break;
-    case TransitMode::Party_PartyManager:
+    case transit::Party_PartyManager:
         _partyMode = PartyMode::QuestEdit;
         InitBattleBaseUnitList(_baseUnitList, _parties);
         if (_partyManager) {
@@ -208,9 +208,9 @@ void PartyEditManager::ChangePartyEditMode(TransitMode mode) {
             TransitTo(mode);
         }
         break;
-    case TransitMode::Party_UnitList: OpenPartyUnitList(previous); break;
-    case TransitMode::Party_PartyUnitCatalog: OpenBuildupUnitCatalog(); break;
-    case TransitMode::Party_PartySellUnit:
+    case transit::Party_UnitList: OpenPartyUnitList(previous); break;
+    case transit::Party_PartyUnitCatalog: OpenBuildupUnitCatalog(); break;
+    case transit::Party_PartySellUnit:
         if (_partySellUnit) {
             TransitTo(mode);
             _partySellUnit->SetData(_sellMode, Bind(&PartyEditManager::RequestSellUnit),
@@ -218,14 +218,14 @@ void PartyEditManager::ChangePartyEditMode(TransitMode mode) {
                                     Bind(&PartyEditManager::OpenSellFilterSort), Bind(&PartyEditManager::OnBackTop));
         }
         break;
-    case TransitMode::Party_CatalogList:
+    case transit::Party_CatalogList:
         if (_catalogList) {
             TransitTo(mode);
             _catalogList->SetData(_catalogMode, Bind(&PartyEditManager::SelectUnit),
                                   Bind(&PartyEditManager::OpenCatalogFilterSort), Bind(&PartyEditManager::OnBackTop));
         }
         break;
-    case TransitMode::Party_PartyPictureBook:
+    case transit::Party_PartyPictureBook:
         if (_partyPictureBook) {
             TransitTo(mode);
             _partyPictureBook->SetData(_pictureBookMode, Bind(&PartyEditManager::SelectDetailUnit),
@@ -237,34 +237,34 @@ void PartyEditManager::ChangePartyEditMode(TransitMode mode) {
                                        }));
         }
         break;
-    case TransitMode::Party_PartyBuildupTop:
+    case transit::Party_PartyBuildupTop:
         _materialUnitList.reset();
         if (_partyBuildupTop) {
             TransitTo(mode);
             _partyBuildupTop->SetData(_selectUnit, Bind(&PartyEditManager::SelectUnit), Bind([this] {
                                           Sound().PlaySeOk();
-                                          ChangePartyEditMode(TransitMode::Party_PartyBuildup);
+                                          ChangePartyEditMode(transit::Party_PartyBuildup);
                                       }),
                                       Bind([this] {
                                           Sound().PlaySeOk();
-                                          ChangePartyEditMode(TransitMode::Party_EquipBuildup);
+                                          ChangePartyEditMode(transit::Party_EquipBuildup);
                                       }),
                                       Bind([this] {
                                           Sound().PlaySeCancel();
-                                          ChangePartyEditMode(TransitMode::Party_PartyUnitCatalog);
+                                          ChangePartyEditMode(transit::Party_PartyUnitCatalog);
                                       }));
         }
         break;
-    case TransitMode::Party_EquipBuildup: OpenEquipBuildup(); break;
-    case TransitMode::Party_PartyBuildup: OpenPartyBuildup(); break;
-    case TransitMode::Party_PartyBuildupSelect:
+    case transit::Party_EquipBuildup: OpenEquipBuildup(); break;
+    case transit::Party_PartyBuildup: OpenPartyBuildup(); break;
+    case transit::Party_PartyBuildupSelect:
         if (_partyBuildupSelect) {
             TransitTo(mode);
             _partyBuildupSelect->SetData(_selectUnit, _unitsList, !_materialUnitList,
                                          Bind([this](std::vector<std::shared_ptr<CharaParamBase>> materials) {
                                              _materialUnitList = std::move(materials);
                                              Sound().PlaySeCancel();
-                                             ChangePartyEditMode(TransitMode::Party_PartyBuildup);
+                                             ChangePartyEditMode(transit::Party_PartyBuildup);
                                          }),
                                          {}, Bind([this, previous](std::vector<std::shared_ptr<CharaParamBase>>) {
                                              _materialUnitList.reset();
@@ -272,8 +272,8 @@ void PartyEditManager::ChangePartyEditMode(TransitMode mode) {
                                          }));
         }
         break;
-    case TransitMode::Party_Labo: OpenLaboPage(); break;
-    case TransitMode::Party_AreaFightParty:
+    case transit::Party_Labo: OpenLaboPage(); break;
+    case transit::Party_AreaFightParty:
         _partyMode = PartyMode::AreaFightEdit;
         InitAreaFightBaseUnitList(_baseUnitList, _areaFightParties, _selectPartyUnit);
         if (_areaFightParty) {
@@ -295,7 +295,7 @@ void PartyEditManager::OpenEquipBuildup() {
     if (!_equipBuildup || !_selectUnit) {
         return;
     }
-    TransitTo(TransitMode::Party_EquipBuildup);
+    TransitTo(transit::Party_EquipBuildup);
     _equipBuildup->SetData(_selectUnit, _effectBackCamera, _effectFrontCamera, EffectScaleArea(),
                            Bind([this](int64_t unitNo, int afterLevel) {
                                Sound().PlaySeOk();
@@ -303,7 +303,7 @@ void PartyEditManager::OpenEquipBuildup() {
                            }),
                            Bind([this] {
                                Sound().PlaySeCancel();
-                               ChangePartyEditMode(TransitMode::Party_PartyBuildupTop);
+                               ChangePartyEditMode(transit::Party_PartyBuildupTop);
                            }),
                            std::exchange(_buildupResult, BuildupResult::None));
 }
@@ -312,10 +312,10 @@ void PartyEditManager::OpenPartyBuildup() {
     if (!_partyBuildup) {
         return;
     }
-    TransitTo(TransitMode::Party_PartyBuildup);
+    TransitTo(transit::Party_PartyBuildup);
     _partyBuildup->SetData(_selectUnit, _materialUnitList, Bind([this] {
                                Sound().PlaySeOk();
-                               ChangePartyEditMode(TransitMode::Party_PartyBuildupSelect);
+                               ChangePartyEditMode(transit::Party_PartyBuildupSelect);
                            }),
                            Bind([this] { _materialUnitList.reset(); }), Bind(&PartyEditManager::RequestBuildup),
                            Bind([this](int64_t unit, std::vector<ItemData> items) { RequestBuildupItem(unit, items); }),
@@ -323,7 +323,7 @@ void PartyEditManager::OpenPartyBuildup() {
                            Bind([this] {
                                Sound().PlaySeCancel();
                                _materialUnitList.reset();
-                               ChangePartyEditMode(TransitMode::Party_PartyBuildupTop);
+                               ChangePartyEditMode(transit::Party_PartyBuildupTop);
                            }),
                            _effectBackCamera, _effectFrontCamera, EffectScaleArea(), _buildupResult);
     _buildupResult = BuildupResult::None;
@@ -333,10 +333,10 @@ void PartyEditManager::OpenLaboPage() {
     if (!_partyLabo) {
         return;
     }
-    TransitTo(TransitMode::Party_Labo);
+    TransitTo(transit::Party_Labo);
     _partyLabo->SetData(_partyLaboItems, Bind(&PartyEditManager::OpenLaboFilterSort), Bind([this] {
                             Sound().PlaySeCancel();
-                            ChangePartyEditMode(TransitMode::Party_PartyEditTop);
+                            ChangePartyEditMode(transit::Party_PartyEditTop);
                         }),
                         _effectBackCamera, _effectFrontCamera, EffectScaleArea());
 }
@@ -345,7 +345,7 @@ void PartyEditManager::OpenBuildupUnitCatalog() {
     if (!_unitCatalog) {
         return;
     }
-    TransitTo(TransitMode::Party_PartyUnitCatalog);
+    TransitTo(transit::Party_PartyUnitCatalog);
     _unitCatalog->SetBuildupData(
         _selectUnit, Bind([this](std::shared_ptr<CharaParam> unit, UnitCatalog::SelectMode mode) {
             SelectBuildupUnit(std::move(unit), mode == UnitCatalog::SelectMode::OrderCatalog
@@ -354,7 +354,7 @@ void PartyEditManager::OpenBuildupUnitCatalog() {
         }),
         Bind(&PartyEditManager::SelectUnit), Bind([this] {
             Sound().PlaySeCancel();
-            ChangePartyEditMode(TransitMode::Party_PartyEditTop);
+            ChangePartyEditMode(transit::Party_PartyEditTop);
         }),
         Bind([this](UnitCatalog::SelectMode mode) {
             OpenBuildupFilterSort(mode == UnitCatalog::SelectMode::OrderCatalog ? BuildupSelectMode::OrderCatalog
@@ -368,13 +368,13 @@ void PartyEditManager::OpenPartyUnitList(TransitMode previous) {
     if (!_unitCatalog) {
         return;
     }
-    TransitTo(TransitMode::Party_UnitList);
+    TransitTo(transit::Party_UnitList);
     if (!_editUnitList) {
         InitEditList(_editUnitList, _baseUnitList);
     }
     std::shared_ptr<PartyDataBase> party;
     Callback<void()> back;
-    if (previous == TransitMode::Party_PartyManager) {
+    if (previous == transit::Party_PartyManager) {
         if (IsValidIndex(_parties, _partyIndex - 1)) {
             party = _parties[size_t(_partyIndex - 1)];
         }
@@ -449,16 +449,16 @@ void PartyEditManager::SetPickedDeck(int partyId) {
 }
 
 void PartyEditManager::ToDirectBuildupUnit(std::shared_ptr<CharaParam> unit) {
-    ChangePartyEditMode(TransitMode::Party_PartyUnitCatalog);
+    ChangePartyEditMode(transit::Party_PartyUnitCatalog);
     _selectUnit = std::move(unit);
     _buildupSelectMode = BuildupSelectMode::UnitCatalog;
-    ChangePartyEditMode(TransitMode::Party_EquipBuildup);
+    ChangePartyEditMode(transit::Party_EquipBuildup);
 }
 
 void PartyEditManager::SelectUnit(std::shared_ptr<CharaParamBase> unit) {
     Sound().PlaySeOk();
     if (unit && HomeScene::IsExist()) {
-        const bool pictureBook = _mpb && _mpb->transitMode() == TransitMode::Party_PartyPictureBook;
+        const bool pictureBook = _mpb && _mpb->transitMode() == transit::Party_PartyPictureBook;
         HomeScene::Instance().OpenUnitDetail(
             *unit, pictureBook ? UnitDetailMode::PicutreBook : UnitDetailMode::PlayerUnit, nullptr);
     }
@@ -473,7 +473,7 @@ void PartyEditManager::SelectBuildupUnit(std::shared_ptr<CharaParam> unit, Build
     Sound().PlaySeOk();
     _selectUnit = std::move(unit);
     _buildupSelectMode = selectMode;
-    ChangePartyEditMode(TransitMode::Party_PartyBuildupTop);
+    ChangePartyEditMode(transit::Party_PartyBuildupTop);
 }
 
 void PartyEditManager::SelectPartyEditUnit(std::shared_ptr<PartyDataBase> party, std::shared_ptr<CharaParamBase> unit) {
@@ -481,7 +481,7 @@ void PartyEditManager::SelectPartyEditUnit(std::shared_ptr<PartyDataBase> party,
     PutIntoSlot(*party, _selectPartyUnit, unit.get());
     UpdateBaseUnitList(party);
     SetUnitComparison();
-    ChangePartyEditMode(party->IsBattleParty() ? TransitMode::Party_PartyManager : TransitMode::Party_AreaFightParty);
+    ChangePartyEditMode(party->IsBattleParty() ? transit::Party_PartyManager : transit::Party_AreaFightParty);
 }
 
 void PartyEditManager::PutIntoSlot(PartyDataBase& party, const SelectPartyUnit& slot, const CharaParamBase* unit) {
@@ -499,7 +499,7 @@ void PartyEditManager::SelectPartyEdit(std::shared_ptr<PartyDataBase> party) {
     Sound().PlaySeOk();
     UpdateBaseUnitList(party);
     SetUnitComparison();
-    ChangePartyEditMode(party->IsBattleParty() ? TransitMode::Party_PartyManager : TransitMode::Party_AreaFightParty);
+    ChangePartyEditMode(party->IsBattleParty() ? transit::Party_PartyManager : transit::Party_AreaFightParty);
 }
 
 void PartyEditManager::UpdateBaseUnitList(const std::shared_ptr<PartyDataBase>& party) {
@@ -583,7 +583,7 @@ void PartyEditManager::OnBackTop() {
     // Leaving the deck page throws its copies away: a party changed and not saved is asked about first, so that
     // a back key pressed out of habit loses nothing.
     const bool onDeckPage =
-        _partyEditMode == TransitMode::Party_PartyManager || _partyEditMode == TransitMode::Party_AreaFightParty;
+        _partyEditMode == transit::Party_PartyManager || _partyEditMode == transit::Party_AreaFightParty;
     if (onDeckPage && DecksEdited()) {
         return AskLeaveUnsaved(Bind(&PartyEditManager::LeaveToTop), {});
     }
@@ -596,7 +596,7 @@ void PartyEditManager::LeaveToTop() {
         discard();
     }
     HomeFooterManager::SetClickFlash(TopSceneMode::PartyEditTop, nullptr);
-    ChangePartyEditMode(TransitMode::Party_PartyEditTop);
+    ChangePartyEditMode(transit::Party_PartyEditTop);
 }
 
 void PartyEditManager::AskLeaveUnsaved(Callback<void()> leave, Callback<void()> stay) {
@@ -612,13 +612,13 @@ void PartyEditManager::AskLeaveUnsaved(Callback<void()> leave, Callback<void()> 
 void PartyEditManager::BackPartyManager() {
     Sound().PlaySeCancel();
     EditListInBaseListClone(_editUnitList, _baseUnitList);
-    ChangePartyEditMode(TransitMode::Party_PartyManager);
+    ChangePartyEditMode(transit::Party_PartyManager);
 }
 
 void PartyEditManager::BackAreaFightPartyManager() {
     Sound().PlaySeCancel();
     EditListInBaseListClone(_editUnitList, _baseUnitList);
-    ChangePartyEditMode(TransitMode::Party_AreaFightParty);
+    ChangePartyEditMode(transit::Party_AreaFightParty);
 }
 
 void PartyEditManager::FinishSwapParty() {

@@ -4,6 +4,7 @@
 #include "party/hub/buildup_result.h"
 #include "party/hub/party_unit_picker.h"
 #include "shell/player/player_records.h"
+#include "ui/pages/transit_mode.h"
 
 #include <memory>
 #include <optional>

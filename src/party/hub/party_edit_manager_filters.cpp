@@ -4,42 +4,42 @@
 #include "party/hub/party_edit_manager.h"
 #include "party/labo/party_labo_items.h"
 #include "ui/dialogs/dialog_manager.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/party.h"
 
 namespace drevan {
 
 void PartyEditManager::OpenBuildupFilterSort(BuildupSelectMode selectMode) {
     _buildupSelectMode = selectMode;
-    OpenFilterSort(TransitMode::Party_UnitList);
+    OpenFilterSort(transit::Party_UnitList);
 }
 
 void PartyEditManager::OpenSellFilterSort(PartySellMode sellMode) {
     _sellMode = sellMode;
-    OpenFilterSort(TransitMode::Party_UnitList);
+    OpenFilterSort(transit::Party_UnitList);
 }
 
 void PartyEditManager::OpenCatalogFilterSort(CatalogListMode catalogMode) {
     _catalogMode = catalogMode;
-    OpenFilterSort(TransitMode::Party_UnitList);
+    OpenFilterSort(transit::Party_UnitList);
 }
 
 void PartyEditManager::OpenPictureBookUnitFilterSort() {
     _pictureBookMode = PictureBookMode::Unit;
-    OpenFilterSort(TransitMode::Party_UnitList);
+    OpenFilterSort(transit::Party_UnitList);
 }
 
 void PartyEditManager::OpenPictureBookOrderFilterSort() {
     _pictureBookMode = PictureBookMode::Order;
-    OpenFilterSort(TransitMode::Party_UnitList);
+    OpenFilterSort(transit::Party_UnitList);
 }
 
 void PartyEditManager::OpenLaboFilterSort() {
-    OpenFilterSort(TransitMode::Party_UnitList);
+    OpenFilterSort(transit::Party_UnitList);
 }
 
 void PartyEditManager::OpenFilterSort(TransitMode before) {
     using ViewMode = ItemListFilterSortDialog::ViewMode;
-    using enum TransitMode;
+    using namespace transit;
     const TransitMode current = _partyEditMode;
     ViewMode viewMode = ViewMode::UnitSell;
     // Closing reopens the page; `ChangePartyEditMode` rebuilds its list with the new settings.

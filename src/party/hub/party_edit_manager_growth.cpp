@@ -5,7 +5,7 @@
 #include "party/hub/party_edit_manager.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_user_info.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/party.h"
 #include "units/items/item_data.h"
 #include "units/params/chara_param.h"
 
@@ -64,7 +64,7 @@ void PartyEditManager::RequestBuildup(int64_t selectUnit, std::vector<int64_t> m
                                     UserInfoHub().UpdateUserInfo();
                                     AfterGrowth(response->units, nullptr);
                                     _buildupResult = ResultOf(response->mixBonus);
-                                    ChangePartyEditMode(TransitMode::Party_PartyBuildup);
+                                    ChangePartyEditMode(transit::Party_PartyBuildup);
                                 }));
     }));
 }
@@ -84,7 +84,7 @@ void PartyEditManager::RequestBuildupItem(int64_t selectUnit, const std::vector<
                                           UserInfoHub().UpdateUserInfo();
                                           AfterGrowth(response->units, &response->items);
                                           _buildupResult = ResultOf(response->mixBonus);
-                                          ChangePartyEditMode(TransitMode::Party_PartyBuildup);
+                                          ChangePartyEditMode(transit::Party_PartyBuildup);
                                       }));
     }));
 }
@@ -106,7 +106,7 @@ void PartyEditManager::RequestResonance(int64_t selectUnit, const std::vector<It
                                       UserInfoHub().UpdateUserInfo();
                                       AfterGrowth(response->units, &response->items);
                                       _buildupResult = BuildupResult::Resonance;
-                                      ChangePartyEditMode(TransitMode::Party_PartyBuildup);
+                                      ChangePartyEditMode(transit::Party_PartyBuildup);
                                   }));
     }));
 }
@@ -125,7 +125,7 @@ void PartyEditManager::RequestEquipBuildup(int64_t selectUnit, int afterLevel) {
                 AfterGrowth(response->units, &response->items);
                 _buildupResult = BuildupResult::Success;
                 OnMixAlertCleanupGarbage(selectUnit);
-                ChangePartyEditMode(TransitMode::Party_EquipBuildup);
+                ChangePartyEditMode(transit::Party_EquipBuildup);
             }));
     }));
 }
@@ -147,7 +147,7 @@ void PartyEditManager::RequestSellUnit(std::vector<int64_t> selsectIds) {
                                        OnMixAlertCleanupGarbage();
                                        _unitsList = Player().CharaParamList();
                                        _sellMode = PartySellMode::Chara;
-                                       ChangePartyEditMode(TransitMode::Party_PartySellUnit);
+                                       ChangePartyEditMode(transit::Party_PartySellUnit);
                                    }));
     }));
 }
@@ -165,7 +165,7 @@ void PartyEditManager::RequestSellAttachment(std::vector<int64_t> selsectIds, Pa
                 Player().userData.coin = response->coin;
                 UserInfoHub().UpdateUserInfo();
                 _sellMode = sellMode;
-                ChangePartyEditMode(TransitMode::Party_PartySellUnit);
+                ChangePartyEditMode(transit::Party_PartySellUnit);
             }));
     }));
 }

@@ -10,7 +10,7 @@
 #include "shell/shared_objects_guides.h"
 #include "title/message_box.h"
 #include "title/tutorial/tutorial_manager.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/party.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
 
@@ -56,7 +56,7 @@ void PartyEditManager::OnPartySaved(const Decks& decks, int deckNo, bool isParty
     Player().userData.currentDeckNo = deckNo;
     Player().ResetPartyPos();
     Player().SetPartyData(serverDecks);
-    AfterPartySave(isPartyEditScene ? TransitMode::Party_PartyManager : TransitMode::Party_PartyEditTop);
+    AfterPartySave(isPartyEditScene ? transit::Party_PartyManager : transit::Party_PartyEditTop);
 }
 
 void PartyEditManager::RequestAreaFightPartySave(bool isPartyEditScene) {
@@ -73,7 +73,7 @@ void PartyEditManager::RequestAreaFightPartySave(bool isPartyEditScene) {
             Player().userData.currentAreaFightDeckNo = deckNo;
             Player().ResetAreaFightPartyPos();
             Player().SetAreaFightPartyData(response->areaFightDecks);
-            AfterPartySave(isPartyEditScene ? TransitMode::Party_AreaFightParty : TransitMode::Party_PartyEditTop);
+            AfterPartySave(isPartyEditScene ? transit::Party_AreaFightParty : transit::Party_PartyEditTop);
         }));
     if (_areaFightParty) {
         SetAreaFightPartyCallback();
@@ -88,7 +88,7 @@ void PartyEditManager::AfterPartySave(TransitMode next) {
     _headerCallback = nullptr;
     _onSaveCallback();
     ChangePartyEditMode(next);
-    if (next != TransitMode::Party_PartyEditTop) {
+    if (next != transit::Party_PartyEditTop) {
         OpenSavePartyDialog();
     }
 }

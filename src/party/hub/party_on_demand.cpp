@@ -2,7 +2,7 @@
 #include "battle/presentation/backgrounds/bg2d_manager.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_player.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/party.h"
 #include "units/party/party_data.h"
 
 namespace drevan::OnDemand {
@@ -23,7 +23,7 @@ public:
     }
 };
 
-const Hook<OnDemandListParty> party(TransitMode::Party_PartyEditTop);
+const Hook<OnDemandListParty> party(transit::Party_PartyEditTop);
 
 } // namespace
 } // namespace drevan::OnDemand

@@ -21,7 +21,7 @@
 #include "shell/web/web_view_dialog_manager.h"
 #include "ui/animation/all_alpha_animation.h"
 #include "ui/dialogs/dialog_manager.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/party.h"
 #include "units/items/item_icon.h"
 
 namespace drevan {
@@ -89,7 +89,7 @@ void PartyLabo::OpenLaboItem(int buttonNo, bool isRegist) {
     if (!_partyLaboItems) {
         return;
     }
-    TransitTo(TransitMode::Party_LaboItems);
+    TransitTo(transit::Party_LaboItems);
     _partyLaboItems->SetData(
         buttonNo, isRegist, _registeredItem,
         Bind([this](std::optional<ItemData> item, int slot) { SelectItem(std::move(item), slot); }), _clickFilterSort);
@@ -119,7 +119,7 @@ void PartyLabo::SelectItem(std::optional<ItemData> selectedItem, int buttonNo) {
     }
     UpdateIcon();
     UpdateComposeButton();
-    TransitTo(TransitMode::Party_Labo);
+    TransitTo(transit::Party_Labo);
 }
 
 void PartyLabo::UpdateComposeButton() {
@@ -269,11 +269,11 @@ void PartyLabo::FinishAnim() {
 
 void PartyLabo::OpenResultDialog(const SeverItemData& item) {
     Sound().PlaySeOk();
-    TransitTo(TransitMode::Party_LaboResultDialog);
+    TransitTo(transit::Party_LaboResultDialog);
     _resultSelectAction = Bind([this] {
         _resultSelectAction = nullptr;
         _resultRoot->SetActive(false);
-        TransitTo(TransitMode::Party_Labo);
+        TransitTo(transit::Party_Labo);
     });
     _resultDialog->SetData(ItemData(item), _resultSelectAction);
 }

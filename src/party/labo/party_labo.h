@@ -1,7 +1,7 @@
 #pragma once
 
 #include "home/home_ui_base.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/party.h"
 #include "units/items/item_confirm_common_dialog.h"
 #include "units/items/item_data.h"
 
@@ -38,7 +38,7 @@ public:
 
     std::string titleTextTag() const override { return "HO_TEA_TOP_07"; }
     bool isOnTransitMode(TransitMode mode) const override {
-        return mode == TransitMode::Party_Labo || mode == TransitMode::Party_LaboResultDialog;
+        return mode == transit::Party_Labo || mode == transit::Party_LaboResultDialog;
     }
     void Open() override;
     void Close() override;

@@ -14,7 +14,7 @@
 #include "shell/shared_objects_player.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/input/long_press.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/party.h"
 #include "units/attachments/attachment_dialog.h"
 #include "units/items/item_icon.h"
 
@@ -105,7 +105,7 @@ void PartyLaboItems::BackKeyClose() {
         return;
     }
     Sound().PlaySeCancel();
-    TransitTo(TransitMode::Party_Labo);
+    TransitTo(transit::Party_Labo);
 }
 
 void PartyLaboItems::TransitTo(TransitMode mode) {
@@ -211,10 +211,10 @@ void PartyLaboItems::InputItemCount(const ItemData& item) {
                                select();
                            }),
                            Bind([this] {
-                               TransitTo(TransitMode::Party_LaboItems);
+                               TransitTo(transit::Party_LaboItems);
                                _infoSelectAction = nullptr;
                            }));
-    TransitTo(TransitMode::Party_LaboItemDialog);
+    TransitTo(transit::Party_LaboItemDialog);
 }
 
 void PartyLaboItems::RemoveItem(const ItemData& /*item*/) {

@@ -2,7 +2,7 @@
 
 #include "home/home_ui_base.h"
 #include "party/labo/party_labo.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/party.h"
 
 namespace drevan {
 
@@ -17,7 +17,7 @@ class PartyLaboSelectDialog : public UIBase {
 public:
     void SetData(const ItemData& item, int materialNeedCount, Callback<void(const ItemData&)> onEnterCallback,
                  Callback<void()> onCancelCallback);
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Party_LaboItemDialog; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Party_LaboItemDialog; }
     bool selectable() const;
 
     void OnEnter();
@@ -45,7 +45,7 @@ public:
 
     std::string titleTextTag() const override { return "HO_LABO_05"; }
     bool isOnTransitMode(TransitMode mode) const override {
-        return mode == TransitMode::Party_LaboItems || mode == TransitMode::Party_LaboItemDialog;
+        return mode == transit::Party_LaboItems || mode == transit::Party_LaboItemDialog;
     }
     void Open() override;
     void Close() override;
@@ -94,7 +94,7 @@ private:
 class PartyLaboResultDialog : public UIBase {
 public:
     void SetData(const ItemData& item, Callback<void()> onEnterCallback);
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Party_LaboResultDialog; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Party_LaboResultDialog; }
     void OnClose();
 
 private:

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "home/home_ui_base.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/party.h"
 
 #include <memory>
 
@@ -24,7 +24,7 @@ public:
                  Callback<void()> openUnitList, Callback<void()> openAttachment, Callback<void()> openPictureBook);
 
     std::string titleTextTag() const override { return "HO_TEA_01"; }
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Party_PartyEditTop; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Party_PartyEditTop; }
     void Open() override;
     void Close() override;
     void BackKeyClose() override;

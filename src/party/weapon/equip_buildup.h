@@ -2,7 +2,7 @@
 
 #include "home/home_ui_base.h"
 #include "party/hub/buildup_result.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/party.h"
 #include "units/status/display_chara_status.h"
 #include "units/status/display_equip_status.h"
 #include "units/weapons/weapon_param.h"
@@ -39,7 +39,7 @@ public:
 
     std::string titleTextTag() const override { return "HO_TEA_STR_EUP_TRA_01"; }
     bool isOnTransitMode(TransitMode mode) const override {
-        return mode == TransitMode::Party_EquipBuildup || mode == TransitMode::Party_EquipBuildupSelectDialog;
+        return mode == transit::Party_EquipBuildup || mode == transit::Party_EquipBuildupSelectDialog;
     }
     void Close() override;
     void BackKeyClose() override;

@@ -2,7 +2,7 @@
 
 #include "home/home_ui_base.h"
 #include "ui/lists/scroll_manager_item.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/pvp.h"
 
 namespace drevan {
 
@@ -61,7 +61,7 @@ public:
 
     int selectAreaId() const { return _selectAreaId; }
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::PvP_PvPAreaSelect; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::PvP_PvPAreaSelect; }
     void BackKeyClose() override;
 
 private:

@@ -5,6 +5,7 @@
 #include "home/home_scene.h"
 #include "shell/header/user_info_manager.h"
 #include "ui/animation/all_alpha_animation.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

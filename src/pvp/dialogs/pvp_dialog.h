@@ -1,7 +1,7 @@
 #pragma once
 
 #include "home/home_ui_base.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/pvp.h"
 
 namespace drevan {
 
@@ -38,7 +38,7 @@ private:
     class Name : public PvPDialog {                                                                                    \
     public:                                                                                                            \
         bool isOnTransitMode(TransitMode mode) const override {                                                        \
-            return mode == TransitMode::Mode;                                                                          \
+            return mode == transit::Mode;                                                                              \
         }                                                                                                              \
                                                                                                                        \
     private:                                                                                                           \

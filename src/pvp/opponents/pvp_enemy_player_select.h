@@ -2,7 +2,7 @@
 
 #include "home/home_ui_base.h"
 #include "pvp/opponent_data.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/pvp.h"
 #include "units/status/display_chara_status.h"
 #include "units/status/display_equip_status.h"
 
@@ -82,7 +82,7 @@ public:
     void Open() override;
     void Close() override;
     void BackKeyClose() override;
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::PvP_PvPEnemyPlayerSelect; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::PvP_PvPEnemyPlayerSelect; }
 
     void OnClickBackButton();
     void OnSelect(int id, const OpponentData& opponent);

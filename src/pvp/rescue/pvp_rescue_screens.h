@@ -2,7 +2,7 @@
 
 #include "home/home_ui_base.h"
 #include "pvp/server/pvp_rescue_calls.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/pvp.h"
 
 namespace drevan {
 
@@ -28,7 +28,7 @@ public:
     void OnClickEscapeButton() { RunIfSet(_onEscape); }
     void OnClickSpecialEscapeButton() { RunIfSet(_onSpecialEscape); }
     void OnClickRebootButton() { RunIfSet(_onReboot); }
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::PvP_PvPRestraintMenu; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::PvP_PvPRestraintMenu; }
 
 private:
     COMPONENT(PvPRestraintMenu, HomeUIBase);
@@ -51,7 +51,7 @@ public:
     void OnClickCancelRescue() { RunIfSet(_onCancelRescue); }
     void OnClickExercisesBattle() { RunIfSet(_onExercisesBattle); }
     void OnClickDetailButton() { RunIfSet(_onDetail); }
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::PvP_PvPRescueMenu; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::PvP_PvPRescueMenu; }
 
 private:
     COMPONENT(PvPRescueMenu, HomeUIBase);
@@ -109,7 +109,7 @@ public:
     void OnClickUpdate();
     void OnClickRule();
     void OnClickBack();
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::PvP_PvPRescueList; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::PvP_PvPRescueList; }
     const std::vector<Ref<PvPRescuePlayerListItem>>& rows() const { return _items; }
 
 private:

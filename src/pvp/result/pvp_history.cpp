@@ -9,7 +9,7 @@
 #include "pvp/pvp_data_info.h"
 #include "shell/shared_objects_marquee.h"
 #include "shell/shared_objects_pvp.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/pvp.h"
 
 namespace drevan {
 
@@ -81,7 +81,7 @@ void PvPHistory::Open() {
 }
 
 bool PvPHistory::isOnTransitMode(TransitMode mode) const {
-    return mode == TransitMode::PvP_PvPHistory;
+    return mode == transit::PvP_PvPHistory;
 }
 
 void PvPHistory::BackKeyClose() {

@@ -4,6 +4,7 @@
 #include "pvp/opponent_data.h"
 #include "pvp/result/pvp_staggered_scroll.h"
 #include "pvp/server/pvp_ranking_calls.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

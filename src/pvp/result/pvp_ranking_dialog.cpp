@@ -14,7 +14,7 @@
 #include "shell/game_manager.h"
 #include "shell/shared_objects_marquee.h"
 #include "shell/shared_objects_pvp.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/pvp.h"
 #include "units/params/chara_param.h"
 
 #include <cmath>
@@ -363,7 +363,7 @@ void PvPRankingDialog::Close() {
 
 bool PvPRankingDialog::isOnTransitMode(TransitMode mode) const {
     // The top page's reward buttons open the ranking's reward tab under the mode of the rewards.
-    return mode == TransitMode::PvP_PvPRankingDialog || mode == TransitMode::PvP_Reward;
+    return mode == transit::PvP_PvPRankingDialog || mode == transit::PvP_Reward;
 }
 
 void PvPRankingDialog::BackKeyClose() {

@@ -4,6 +4,7 @@
 #include "home/home_ui_base.h"
 #include "pvp/pvp_list_items.h"
 #include "pvp/result/pvp_staggered_scroll.h"
+#include "ui/pages/transit_mode.h"
 
 #include <array>
 

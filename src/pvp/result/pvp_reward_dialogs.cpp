@@ -9,7 +9,7 @@
 #include "pvp/pvp_data_info.h"
 #include "pvp/result/pvp_cradle_dialogs.h"
 #include "shell/shared_objects_invasion.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/pvp.h"
 #include "units/items/item_create.h"
 
 namespace drevan {
@@ -394,7 +394,7 @@ void PvPReward::OnClickClose() {
 }
 
 bool PvPReward::isOnTransitMode(TransitMode mode) const {
-    return mode == TransitMode::PvP_Reward;
+    return mode == transit::PvP_Reward;
 }
 
 void PvPReward::BackKeyClose() {

@@ -4,6 +4,7 @@
 #include "pvp/pvp_list_items.h"
 #include "pvp/result/pvp_staggered_scroll.h"
 #include "ui/dialogs/dialog_base.h"
+#include "ui/pages/transit_mode.h"
 #include "units/items/item_data.h"
 
 namespace drevan {

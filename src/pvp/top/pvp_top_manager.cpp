@@ -44,6 +44,7 @@
 #include "ui/dialogs/caution_dialog_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
+#include "ui/pages/modes/invasion.h"
 #include "ui/widgets/text_utility.h"
 #include "units/attachments/attachment_dialog.h"
 #include "units/items/item_create.h"
@@ -571,10 +572,10 @@ void PvPTopManager::BoostItemUI() {
 void PvPTopManager::SetBackTransitMode() {
     // The page that opened this one.
     const TransitMode previous =
-        HomeScene::IsExist() ? HomeScene::Instance().previousTransitMode() : TransitMode::Home_InvasionTop;
+        HomeScene::IsExist() ? HomeScene::Instance().previousTransitMode() : transit::Home_InvasionTop;
     _backTransitMode = std::exchange(_isOpenBattlePlan, false)
                            ? _saveBackTransitMode
-                           : InvasionPages::BackMode(previous, TransitMode::Home_InvasionList_PvP, _backTransitMode);
+                           : InvasionPages::BackMode(previous, transit::Home_InvasionList_PvP, _backTransitMode);
 }
 
 // Buttons.

@@ -2,7 +2,8 @@
 
 #include "home/home_ui_base.h"
 #include "pvp/pvp_data_info.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/invasion.h"
+#include "ui/pages/modes/pvp.h"
 #include "units/items/boost_data.h"
 #include "units/items/item_data.h"
 
@@ -37,7 +38,7 @@ public:
     void Open() override;
     void Close() override;
     void BackKeyClose() override;
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::PvP_PvPTop; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::PvP_PvPTop; }
 
     // The buttons.
     void OnClickPvPButton();
@@ -153,8 +154,8 @@ private:
     Ref<AffiliationGauge> _affiliationGauge;
     bool _affiliasionGaugeAllArea = true;
     bool _isOpenBattlePlan = false;
-    TransitMode _saveBackTransitMode = TransitMode::Home_InvasionTop;
-    TransitMode _backTransitMode = TransitMode::Home_InvasionTop;
+    TransitMode _saveBackTransitMode = transit::Home_InvasionTop;
+    TransitMode _backTransitMode = transit::Home_InvasionTop;
     Ref<PvPSoulManager> _soulManager;
     std::vector<BoostData> _boostDataList;
 };

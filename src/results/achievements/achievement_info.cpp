@@ -2,7 +2,15 @@
 
 #include "data/master/master_data_holder.h"
 #include "engine/core/format.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/area_fight.h"
+#include "ui/pages/modes/friend.h"
+#include "ui/pages/modes/gacha.h"
+#include "ui/pages/modes/invasion.h"
+#include "ui/pages/modes/menu.h"
+#include "ui/pages/modes/party.h"
+#include "ui/pages/modes/pvp.h"
+#include "ui/pages/modes/quest.h"
+#include "ui/pages/modes/raid_boss.h"
 
 #include <array>
 
@@ -13,7 +21,7 @@ SCHEMA(AchievementInfo,
 
 namespace {
 
-using enum TransitMode;
+using namespace transit;
 using Condition = AchievementInfo::ConditionType;
 
 /// The page that each condition leads to.
@@ -80,19 +88,19 @@ void AchievementInfo::LoadRecord(const TableRow& row) {
 }
 
 bool AchievementInfo::IsTransit() const {
-    return TransitTo() != TransitMode::Transit_None;
+    return TransitTo() != transit::Transit_None;
 }
 
 int AchievementInfo::GetQuestId() const {
-    return ParamFor(TransitMode::Home_QuestEvent);
+    return ParamFor(transit::Home_QuestEvent);
 }
 
 int AchievementInfo::GetPvPId() const {
-    return ParamFor(TransitMode::PvP_PvPTop);
+    return ParamFor(transit::PvP_PvPTop);
 }
 
 int AchievementInfo::GetRaidId() const {
-    return ParamFor(TransitMode::RaidBoss_Top);
+    return ParamFor(transit::RaidBoss_Top);
 }
 
 TransitMode AchievementInfo::TransitTo() const {

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "data/master/base_info.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
-
-enum class TransitMode;
 
 /// A row of "AchievementTable": a goal that the server tracks, and its reward.
 struct AchievementInfo : BaseInfo {

@@ -3,7 +3,7 @@
 #include "home/home_ui_base.h"
 #include "results/achievements/achievement_categorize.h"
 #include "ui/lists/infinite_scroll.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/home.h"
 
 #include <map>
 
@@ -115,7 +115,7 @@ public:
     void Open() override;
     void Close() override;
     void BackKeyClose() override;
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_AchievementTop; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_AchievementTop; }
     std::string titleTextTag() const override { return "HO_ACM_02"; }
 
     void SetData(Callback<void()> onBack);
@@ -154,7 +154,7 @@ private:
 class HomeAchievementManager : public HomeUIBase {
 public:
     void OnCreate() override;
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_AchievementTop; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_AchievementTop; }
     void SetData(Callback<void()> onBack);
 
 private:

@@ -56,7 +56,7 @@
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/animation/all_alpha_animation.h"
 #include "ui/animation/placement_animations.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/result.h"
 #include "ui/pages/transition_manager.h"
 #include "ui/widgets/auto_count_up.h"
 #include "ui/widgets/text_fade_changer.h"
@@ -478,11 +478,11 @@ bool ResultFirstScene::isOnTransitMode(TransitMode mode) const {
         return false;
     }
     switch (mode) {
-    case TransitMode::Result_ResultManagerStory:
-    case TransitMode::Result_ResultManagerEvent:
-    case TransitMode::Result_ResultManagerPvP:
-    case TransitMode::Result_ResultManagerAreaFight:
-    case TransitMode::Result_ResultManagerRaidBoss: return true;
+    case transit::Result_ResultManagerStory:
+    case transit::Result_ResultManagerEvent:
+    case transit::Result_ResultManagerPvP:
+    case transit::Result_ResultManagerAreaFight:
+    case transit::Result_ResultManagerRaidBoss: return true;
     default: return false;
     }
 }

@@ -4,6 +4,7 @@
 #include "results/bonus/result_bonus_text.h"
 #include "shell/state_machine.h"
 #include "story/quests/quest_enums.h"
+#include "ui/pages/transit_mode.h"
 #include "ui/pages/ui_base.h"
 
 namespace drevan {

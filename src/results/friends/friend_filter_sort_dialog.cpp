@@ -8,7 +8,8 @@
 #include "lists/sorting/filter_sort_items.h"
 #include "lists/sorting/unit_filter_flg.h"
 #include "shell/shared_objects_filters.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/friend.h"
+#include "ui/pages/modes/home.h"
 
 namespace drevan {
 
@@ -205,7 +206,7 @@ void FriendListSort::OnDescending() {
 }
 
 bool FriendFilterSortDialog::isOnTransitMode(TransitMode mode) const {
-    return mode == TransitMode::Home_FriendSortDialog || mode == TransitMode::Friend_FriendSortDialog;
+    return mode == transit::Home_FriendSortDialog || mode == transit::Friend_FriendSortDialog;
 }
 
 void FriendFilterSortDialog::Open() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "home/home_ui_base.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

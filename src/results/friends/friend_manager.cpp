@@ -19,7 +19,7 @@
 #include "shell/shared_objects_marquee.h"
 #include "shell/shared_objects_player.h"
 #include "ui/dialogs/flexible_dialog.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/friend.h"
 #include "units/detail/unit_detail_mode.h"
 #include "units/params/chara_param.h"
 
@@ -29,7 +29,7 @@ SCHEMA(FriendManager, HANDLERS(OnModeChange, OpenAllRejectConfirmDialog));
 
 namespace {
 
-using enum TransitMode;
+using namespace transit;
 
 /// Runs `then` once the login check has passed; otherwise nothing happens.
 void AfterLogin(Callback<void()> then) {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "results/friends/friend_data.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/friend.h"
+#include "ui/pages/modes/home.h"
 #include "ui/pages/ui_base.h"
 
 namespace drevan {
@@ -87,12 +88,12 @@ private:
     Ref<FriendDetail> _friendDetail;
     Ref<FriendHeader> _friendHeader;
     bool _isFirstCreate = false;
-    TransitMode _mode = TransitMode::Friend_ListManager;
+    TransitMode _mode = transit::Friend_ListManager;
     FriendDialogMode _dialogMode = FriendDialogMode::Request;
     std::shared_ptr<FriendData> _selectFriend;
     int64_t _serachUserId = 0;
     std::shared_ptr<UserFriendListData> _friendDatas;
-    TransitMode _backTransit = TransitMode::Home_HomeTop;
+    TransitMode _backTransit = transit::Home_HomeTop;
     Ref<SceneObject> _childObj;
 };
 

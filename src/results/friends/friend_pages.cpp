@@ -24,7 +24,7 @@
 #include "ui/animation/color_animations.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/lists/scroll_manager.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/friend.h"
 #include "units/attachments/equip_attachment_area.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
@@ -45,7 +45,7 @@ SCHEMA(FriendDetail, FIELDS(_userIdText, _friendReleaseAnim, _friendItem, _frien
 
 namespace {
 
-using enum TransitMode;
+using namespace transit;
 
 // Player ids read in groups of four, as the title and the transfer page show them.
 std::string GroupedUserId(std::string_view id) {

@@ -2,7 +2,7 @@
 
 #include "home/home_ui_base.h"
 #include "results/friends/friend_data.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/friend.h"
 #include "units/status/display_chara_status.h"
 
 namespace drevan {
@@ -87,7 +87,7 @@ private:
 
     Ref<FriendListItemInfo> _friendInfo;
     std::shared_ptr<FriendData> _data;
-    TransitMode _friendMode = TransitMode::Friend_ListManager;
+    TransitMode _friendMode = transit::Friend_ListManager;
     UnitCallback _onCharaDetail;
 };
 
@@ -144,7 +144,7 @@ class FriendSearchManager : public HomeUIBase {
 public:
     static constexpr int USER_ID_DIGIT = 12;
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Friend_FriendSearch; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Friend_FriendSearch; }
     std::string titleTextTag() const override { return "HO_TEA_FRD_01"; }
     void BackKeyClose() override;
 
@@ -169,7 +169,7 @@ private:
 /// One player found by the search, with the friend request and the favourite mark.
 class FriendDetail : public HomeUIBase {
 public:
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Friend_FriendDetail; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Friend_FriendDetail; }
     std::string titleTextTag() const override { return "HO_TEA_FRD_01"; }
     void BackKeyClose() override;
 
@@ -192,7 +192,7 @@ private:
     Ref<FriendListItem> _friendItem;
     Ref<SceneObject> _friendRequestbuttonObj;
     std::shared_ptr<FriendData> _data;
-    TransitMode _friendMode = TransitMode::Friend_FriendSearch;
+    TransitMode _friendMode = transit::Friend_FriendSearch;
     Callback<void()> _onSelectCallback;
     Callback<void(int64_t)> _requestCallback;
 };

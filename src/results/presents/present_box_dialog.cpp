@@ -9,7 +9,7 @@
 #include "engine/ui/text.h"
 #include "lists/icons/home_unit_icon.h"
 #include "shell/player/player_data.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/present_box.h"
 #include "ui/widgets/text_utility.h"
 #include "units/items/item_create.h"
 #include "units/items/item_data.h"
@@ -88,7 +88,7 @@ void PresentBoxDialog::Close() {
 }
 
 bool PresentBoxDialog::isOnTransitMode(TransitMode mode) const {
-    return mode == TransitMode::PresentBox_PresentBoxDialog || mode == TransitMode::PresentBox_PresentBoxFilter;
+    return mode == transit::PresentBox_PresentBoxDialog || mode == transit::PresentBox_PresentBoxFilter;
 }
 
 void PresentBoxDialog::BackKeyClose() {

@@ -2,6 +2,7 @@
 
 #include "results/presents/present_data.h"
 #include "ui/lists/infinite_scroll.h"
+#include "ui/pages/transit_mode.h"
 #include "ui/pages/ui_base.h"
 
 namespace drevan {

@@ -4,7 +4,7 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/text.h"
 #include "results/presents/present_data.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/present_box.h"
 
 namespace drevan {
 
@@ -50,7 +50,7 @@ void PresentBoxFilter::Close() {
 }
 
 bool PresentBoxFilter::isOnTransitMode(TransitMode mode) const {
-    return mode == TransitMode::PresentBox_PresentBoxFilter;
+    return mode == transit::PresentBox_PresentBoxFilter;
 }
 
 void PresentBoxFilter::SetData(int filter, Callback<void(int)> closeCallback) {

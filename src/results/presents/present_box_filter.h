@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/pages/transit_mode.h"
 #include "ui/pages/ui_base.h"
 
 namespace drevan {

@@ -11,7 +11,7 @@
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_filters.h"
 #include "ui/dialogs/flexible_dialog.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/present_box.h"
 #include "units/enums/item_kind.h"
 #include "units/items/item_data.h"
 
@@ -69,7 +69,7 @@ void PresentBoxManager::Close() {
 }
 
 bool PresentBoxManager::isOnTransitMode(TransitMode mode) const {
-    return mode == TransitMode::PresentBox_PresentBoxDialog || mode == TransitMode::PresentBox_PresentBoxFilter;
+    return mode == transit::PresentBox_PresentBoxDialog || mode == transit::PresentBox_PresentBoxFilter;
 }
 
 void PresentBoxManager::RequestPresentBox() {
@@ -77,7 +77,7 @@ void PresentBoxManager::RequestPresentBox() {
                                     if (!success) {
                                         return;
                                     }
-                                    HomeScene::Instance().TransitTo(TransitMode::PresentBox_PresentBoxDialog);
+                                    HomeScene::Instance().TransitTo(transit::PresentBox_PresentBoxDialog);
                                     _presentDatas = Showable(response->presents);
                                     if (_presentDatas.empty()) {
                                         CreateWarningDialog();
@@ -140,7 +140,7 @@ void PresentBoxManager::OpenFilter() {
     if (!_filterDialog) {
         return;
     }
-    HomeScene::Instance().TransitTo(TransitMode::PresentBox_PresentBoxFilter);
+    HomeScene::Instance().TransitTo(transit::PresentBox_PresentBoxFilter);
     _filterDialog->SetData(_filterFlg, Bind(&PresentBoxManager::SetFilter));
 }
 

@@ -27,7 +27,7 @@
 #include "title/guides/description_manager.h"
 #include "title/tutorial/tutorial_state.h"
 #include "ui/dialogs/flexible_dialog.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/dispatch.h"
 #include "ui/pages/transition_manager.h"
 
 namespace drevan {
@@ -41,7 +41,7 @@ void ReturnToTitle() {
 
 } // namespace
 
-UserInfo::UserInfo() : _targetTransit(TransitMode::Transit_None) {}
+UserInfo::UserInfo() : _targetTransit(transit::Transit_None) {}
 
 SCHEMA(UserInfo,
        FIELDS(_userName, _userRank, _crystalValue, _moneyValue, _expSlider_NotInvasion, _expSlider_InvasionDrevan,
@@ -153,7 +153,7 @@ void UserInfo::MarqueeEnable() {
 
 void UserInfo::SetMarqueeAndBackKey(TransitMode transitMode) {
     const auto* page = TransitionManager::Instance().GetTransitModeData(transitMode);
-    const bool hasNotice = page && page->to != TransitMode::Transit_None && !page->marqueeId.empty();
+    const bool hasNotice = page && page->to != transit::Transit_None && !page->marqueeId.empty();
     SetMarqueeText(hasNotice ? Localize(page->marqueeId) : std::string());
 }
 
@@ -206,8 +206,8 @@ bool UserInfo::IsEnableClickHeaderButton() {
     }
     const int page = int(HomeScene::Instance().transitMode());
     const auto within = [page](TransitMode first, TransitMode last) { return int(first) <= page && page <= int(last); };
-    return !within(TransitMode::Home_DispatchResultPoint, TransitMode::Home_DispatchResultFailedExp) &&
-           !within(TransitMode::Home_DispatchRescueResultPoint, TransitMode::Home_DispatchRescueFailedExp);
+    return !within(transit::Home_DispatchResultPoint, transit::Home_DispatchResultFailedExp) &&
+           !within(transit::Home_DispatchRescueResultPoint, transit::Home_DispatchRescueFailedExp);
 }
 
 void UserInfo::OnDownExpArea() {

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "ui/pages/transit_mode.h"
 
 #include <map>
 
 namespace drevan {
-
-enum class TransitMode;
 
 class AlphaTween;
 class Button;

@@ -6,7 +6,13 @@
 #include "home/home_info.h"
 #include "home/home_scene.h"
 #include "shell/shared_objects_home.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/area_fight.h"
+#include "ui/pages/modes/gacha.h"
+#include "ui/pages/modes/invasion.h"
+#include "ui/pages/modes/pvp.h"
+#include "ui/pages/modes/quest.h"
+#include "ui/pages/modes/raid_boss.h"
+#include "ui/pages/modes/shop.h"
 
 namespace drevan::TransitUtility {
 namespace {
@@ -42,20 +48,20 @@ bool TransitTo(const std::vector<std::string>& parse, size_t startIndex) {
     }
     HomeScene& home = HomeScene::Instance();
     switch (jump->page) {
-    case TransitMode::Home_QuestStory: home.TransitToStory(); break;
-    case TransitMode::Home_QuestEvent:
+    case transit::Home_QuestStory: home.TransitToStory(); break;
+    case transit::Home_QuestEvent:
         home.TransitToInvasion(EventCategory::QuestEvent, jump->argument.value_or(-1), 0);
         break;
-    case TransitMode::Home_InvasionTop: home.TransitToInvasion(true); break;
-    case TransitMode::Home_AreaFightTop: home.TransitToInvasion(EventCategory::AreaFight, -1, 0); break;
-    case TransitMode::PvP_PvPTop: home.TransitToInvasion(EventCategory::PvPEvent, -1, 0); break;
-    case TransitMode::RaidBoss_Top: home.TransitToInvasion(EventCategory::RaidEvent, -1, 0); break;
-    case TransitMode::Gasha_GashaTop:
+    case transit::Home_InvasionTop: home.TransitToInvasion(true); break;
+    case transit::Home_AreaFightTop: home.TransitToInvasion(EventCategory::AreaFight, -1, 0); break;
+    case transit::PvP_PvPTop: home.TransitToInvasion(EventCategory::PvPEvent, -1, 0); break;
+    case transit::RaidBoss_Top: home.TransitToInvasion(EventCategory::RaidEvent, -1, 0); break;
+    case transit::Gasha_GashaTop:
         HomeHub().homeInfo->firstGashaNo = jump->argument.value_or(0);
         HomeFooterManager::ButtonCallbackStart(TopSceneMode::GashaTop);
         break;
-    case TransitMode::Shop_ShopTop: home.GotoShopTop(); break;
-    case TransitMode::Shop_PointShop:
+    case transit::Shop_ShopTop: home.GotoShopTop(); break;
+    case transit::Shop_PointShop:
         if (const Ref<ShopManager> shop = home.GetShopInstance()) {
             shop->RequestPointShopCatalog(jump->argument.value_or(1), [] {
                 if (HomeScene::IsExist()) {

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "ui/pages/transit_mode.h"
+
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace drevan {
-enum class TransitMode;
-}
 
 /// The jumps into the home scene that links and banners ask for.
 namespace drevan::TransitUtility {

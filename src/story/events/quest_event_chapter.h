@@ -2,7 +2,7 @@
 
 #include "home/home_ui_base.h"
 #include "story/quests/quest_data.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/quest.h"
 
 namespace drevan {
 
@@ -25,7 +25,7 @@ public:
     /// The rows in use, from the top.
     std::vector<Ref<QuestEventChapterItem>> shownItems() const;
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_QuestEventChapter; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_QuestEventChapter; }
     std::string titleTextTag() const override { return "HO_EVE_01"; }
     void Open() override;
     void Close() override;

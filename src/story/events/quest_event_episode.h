@@ -2,7 +2,7 @@
 
 #include "home/home_ui_base.h"
 #include "story/quests/quest_data.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/quest.h"
 
 namespace drevan {
 
@@ -45,7 +45,7 @@ public:
     std::vector<Ref<QuestEpisodeItem>> shownItems() const;
     const std::shared_ptr<QuestData>& selectQuest() const { return _selectQuest; }
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_QuestEventEpisode; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_QuestEventEpisode; }
     std::string titleTextTag() const override { return "HO_EVE_01"; }
     void Open() override;
     void Close() override;

@@ -18,7 +18,10 @@
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_utill.h"
 #include "ui/pages/i_manager_page_base.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/area_fight.h"
+#include "ui/pages/modes/home.h"
+#include "ui/pages/modes/invasion.h"
+#include "ui/pages/modes/quest.h"
 
 namespace drevan {
 
@@ -26,7 +29,7 @@ SCHEMA(QuestEventManager, FIELDS(_questChapter, _questEpisode), HANDLERS(OnClick
 
 namespace {
 
-using enum TransitMode;
+using namespace transit;
 
 bool HoldsQuest(const QuestGroupDataList& groups, int questId) {
     return std::ranges::any_of(groups, [&](const auto& group) {

@@ -2,7 +2,7 @@
 
 #include "home/home_ui_base.h"
 #include "story/quests/quest_data.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/invasion.h"
 
 namespace drevan {
 
@@ -49,7 +49,7 @@ private:
     int _chapterIndex = -1;
     bool _isReloadInvasionTop = false;
     QuestStoryode _storyMode = QuestStoryode::Chapter;
-    TransitMode _backTransitMode = TransitMode::Home_InvasionTop;
+    TransitMode _backTransitMode = transit::Home_InvasionTop;
 };
 
 } // namespace drevan

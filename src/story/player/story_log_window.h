@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/story.h"
 #include "ui/pages/ui_base.h"
 
 namespace drevan {
@@ -16,7 +16,7 @@ public:
     void SetData(const StoryDataManager& datas, int index, Callback<void()> closeCallback);
     void OnClick();
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Story_LogWindow; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Story_LogWindow; }
     void BackKeyClose() override { OnClick(); }
 
 private:

@@ -13,7 +13,7 @@
 #include "story/player/story_log_window.h"
 #include "story/player/story_part.h"
 #include "ui/dialogs/flexible_dialog.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/story.h"
 #include "ui/pages/transition_manager.h"
 
 namespace drevan {
@@ -245,15 +245,14 @@ void StoryManager::OnClickLogButton() {
     // Without a log window the story stays paused until a skip is turned down.
     SetPlaying(false);
     if (_logWindow && !IsPlayOverray()) {
-        _mpb->TransitTo(TransitMode::Story_LogWindow);
+        _mpb->TransitTo(transit::Story_LogWindow);
         _logWindow->Open();
         _logWindow->SetData(*_storyData, _eventIndex, Bind(&StoryManager::SetPlaying, true));
     }
 }
 
 bool StoryManager::isOnTransitMode(TransitMode mode) const {
-    return mode == TransitMode::Story_Manager || mode == TransitMode::Story_LogWindow ||
-           mode == TransitMode::Story_GamePrologue;
+    return mode == transit::Story_Manager || mode == transit::Story_LogWindow || mode == transit::Story_GamePrologue;
 }
 
 void StoryManager::Open() {

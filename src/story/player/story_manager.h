@@ -3,6 +3,7 @@
 #include <map>
 
 #include "story/player/story_data_manager.h"
+#include "ui/pages/transit_mode.h"
 #include "ui/pages/ui_base.h"
 
 namespace drevan {

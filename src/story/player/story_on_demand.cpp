@@ -1,7 +1,7 @@
 #include "assets/ondemand/on_demand_list.h"
 #include "shell/shared_objects_scenes.h"
 #include "story/player/story_manager.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/story.h"
 
 namespace drevan::OnDemand {
 namespace {
@@ -24,8 +24,8 @@ public:
     std::shared_ptr<IOnDemand> GetAssetBundleLists() override { return nullptr; }
 };
 
-const Hook<OnDemandListStory> story(TransitMode::Story_Manager);
-const Hook<OnDemandListPrologueStory> prologue(TransitMode::Story_GamePrologue);
+const Hook<OnDemandListStory> story(transit::Story_Manager);
+const Hook<OnDemandListPrologueStory> prologue(transit::Story_GamePrologue);
 
 } // namespace
 } // namespace drevan::OnDemand

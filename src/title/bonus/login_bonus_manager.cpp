@@ -11,7 +11,8 @@
 #include "title/bonus/login_bonus_unit_item.h"
 #include "title/message_box.h"
 #include "ui/animation/ui_animation.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/menu.h"
+#include "ui/pages/modes/title.h"
 
 namespace drevan {
 namespace {
@@ -29,7 +30,7 @@ SCHEMA(LoginBonusManager,
        HANDLERS(OnClickClose, OnClickCloseInHome, StampEnd));
 
 bool LoginBonusManager::isOnTransitMode(TransitMode mode) const {
-    return mode == TransitMode::Title_LoginBonus || mode == TransitMode::Menu_LoginBonusManager;
+    return mode == transit::Title_LoginBonus || mode == transit::Menu_LoginBonusManager;
 }
 
 void LoginBonusManager::Open() {

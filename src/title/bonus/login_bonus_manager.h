@@ -2,6 +2,7 @@
 
 #include "api/login/login_bonus.h"
 #include "home/home_ui_base.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/title.h"
 #include "ui/pages/ui_base.h"
 
 // The pages that stand in front of the title until the start-up call has succeeded.
@@ -14,7 +14,7 @@ class TitleAttention : public UIBase {
 public:
     void SetData(Callback<void()> countDownFinishCallback);
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Title_TitleAttention; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Title_TitleAttention; }
     void Open() override;
     void OnFrame() override;
 
@@ -34,7 +34,7 @@ public:
     void SetData(const std::string& msg, Callback<void()> onClose);
     void OnBackButton() { onClickBack(); }
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Title_BootMaintenance; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Title_BootMaintenance; }
     void Open() override;
 
 private:
@@ -51,7 +51,7 @@ public:
     void SetData(std::string storeLink) { store = std::move(storeLink); }
     void OnClickGotoStore();
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Title_BootNewVersion; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Title_BootNewVersion; }
 
 private:
     COMPONENT(BootNewVersion, UIBase);

@@ -11,7 +11,7 @@
 #include "shell/shared_objects_master_data.h"
 #include "ui/input/swipe_flick_manager.h"
 #include "ui/lists/pager_manager.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/title.h"
 
 namespace drevan {
 namespace {
@@ -24,7 +24,7 @@ SCHEMA(TitleAllDownload, FIELDS(_tipsImage, _pager, _progress, _downloadPercent,
        HANDLERS(OnClickBack));
 
 bool TitleAllDownload::isOnTransitMode(TransitMode mode) const {
-    return mode == TransitMode::Title_TitleDownloadData || mode == TransitMode::Title_TitleDownloadFullData;
+    return mode == transit::Title_TitleDownloadData || mode == transit::Title_TitleDownloadFullData;
 }
 
 void TitleAllDownload::SetData(Callback<void()> onBackCallback, Callback<void()> onNextCallback) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/title.h"
 #include "ui/pages/ui_base.h"
 
 namespace drevan {
@@ -14,7 +14,7 @@ public:
     void OnClickYes();
     void OnClickBack();
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Title_TitleCacheClear; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Title_TitleCacheClear; }
     void Open() override;
     void BackKeyClose() override { OnClickBack(); }
 

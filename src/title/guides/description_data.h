@@ -2,10 +2,9 @@
 
 #include "data/text/localized_define.h"
 #include "engine/core/schema.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
-
-enum class TransitMode;
 
 /// Where and when a guide pop-up may appear.
 struct DescriptionDisplayPageData {

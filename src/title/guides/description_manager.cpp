@@ -19,6 +19,7 @@
 #include "title/tutorial/tutorial_confirm_dialog.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/dialogs/feature_dialogs.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

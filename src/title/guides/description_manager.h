@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "title/guides/description_data.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

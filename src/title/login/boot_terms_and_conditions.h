@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/title.h"
 #include "ui/pages/ui_base.h"
 
 namespace drevan {
@@ -16,7 +16,7 @@ public:
     void OnClickCancel();
     void OnClickCloseDocument();
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Title_TermOfUse; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Title_TermOfUse; }
     void Open() override;
     void BackKeyClose() override { OnClickCancel(); }
 

@@ -18,7 +18,7 @@
 #include "title/message_box.h"
 #include "title/title_scene.h"
 #include "title/tutorial/tutorial_state.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/title.h"
 
 namespace drevan {
 namespace {
@@ -33,7 +33,7 @@ SCHEMA(TitleLoginScreen,
        OPTIONAL_FIELDS(messageText), HANDLERS(OnEnterPlayerName));
 
 bool TitleLoginScreen::isOnTransitMode(TransitMode mode) const {
-    using enum TransitMode;
+    using namespace transit;
     return mode == Title_TitleLoginScreen || mode == Title_TermOfUse || mode == Title_LoginBonus ||
            mode == Title_BootInputUserName || mode == Title_GDPR;
 }
@@ -44,7 +44,7 @@ void TitleLoginScreen::Open() {
 }
 
 void TitleLoginScreen::DisplayConditionForSignup(Callback<void(bool)> onYesNo) {
-    _mpb->TransitTo(TransitMode::Title_TermOfUse);
+    _mpb->TransitTo(transit::Title_TermOfUse);
     const BootInfo& boot = BootInfo::Get();
     termsAndConditionsManager->SetData(boot.termOfUseUrl, boot.privacyPolicyUrl, onYesNo ? onYesNo : OnAgreeCondition);
 }
@@ -57,12 +57,12 @@ void TitleLoginScreen::OnAgreeCondition(bool agree) {
 }
 
 void TitleLoginScreen::DisplayGDPR(Callback<void()> onClose) {
-    _mpb->TransitTo(TransitMode::Title_GDPR);
+    _mpb->TransitTo(transit::Title_GDPR);
     const bool hadInput = GameManager::Instance().GetEventSystem();
     GameManager::Instance().SetEventSystem(false);
 
     const std::shared_ptr<GDPRManager> consent = BootInfo::Get().gdprManager;
-    const auto onBack = Bind([this] { _mpb->TransitTo(TransitMode::Title_TitleTop); });
+    const auto onBack = Bind([this] { _mpb->TransitTo(transit::Title_TitleTop); });
     const Callback<void(int)> onStatus = Bind([=](int status) {
         if (status == kHttpOk) {
             WebViewDialogManager::OpenGDPR([onClose](int) { onClose(); }, onBack);
@@ -120,7 +120,7 @@ Routine TitleLoginScreen::BonusSequence(Response_login_loginbonus_get all_bonus,
     for (const CLoginBonus& bonus : all_bonus.loginBonus) {
         if (bonus.HasStamps()) {
             bonusDlgEnd = false;
-            _mpb->TransitTo(TransitMode::Title_LoginBonus);
+            _mpb->TransitTo(transit::Title_LoginBonus);
             loginBonusManager->SetData_Normal(bonus, bonus.body, onClosed, false, false);
             co_await Until([this] { return bonusDlgEnd; });
         }

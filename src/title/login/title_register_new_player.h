@@ -1,7 +1,7 @@
 #pragma once
 
 #include "home/menu/menu_page_change_name.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/title.h"
 
 namespace drevan {
 
@@ -10,7 +10,7 @@ class TitleRegisterNewPlayer : public MenuPageChangeName {
 public:
     void SetData(Callback<void()> onBack) { _onBack = std::move(onBack); }
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Title_BootInputUserName; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Title_BootInputUserName; }
     void BackKeyClose() override;
 
 private:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/title.h"
 #include "ui/pages/ui_base.h"
 
 namespace drevan {
@@ -16,7 +16,7 @@ public:
     static constexpr const char* TEXT_01 = "BO_SUS_CONFLICT_01";
     static constexpr const char* TEXT_02 = "BO_SUS_CONFLICT_02";
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Title_TitleAreaFightMilestone; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Title_TitleAreaFightMilestone; }
     /// Shows nothing until the server has answered.
     void Open() override;
 

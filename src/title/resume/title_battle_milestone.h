@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/title.h"
 #include "ui/pages/ui_base.h"
 
 namespace drevan {
@@ -12,7 +12,7 @@ struct BattleMilestone;
 /// Offers to resume the battle that the last run left unfinished, if the server still has it open.
 class TitleBattleMilestone : public UIBase {
 public:
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Title_TitleBattleMilestone; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Title_TitleBattleMilestone; }
     /// Shows nothing until the server has answered.
     void Open() override;
 

@@ -17,7 +17,7 @@
 #include "title/message_box.h"
 #include "title/transfer/inherit_calls.h"
 #include "title/tutorial/tutorial_manager.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/title.h"
 
 namespace drevan {
 namespace {
@@ -67,7 +67,7 @@ void TitleInherit::SetData(Callback<void()> onBackCallback) {
     textTitle->SetText(Localize("BO_IHT_RESTORE_TIT_01"));
     textDesc->SetText(Localize("BO_IHT_RESTORE_TXT_01"));
     OnLogin(Bind([this](bool issued) {
-        _mpb->TransitTo(issued ? TransitMode::Title_TitleInheritIssue : TransitMode::Title_TitleInheritContinue);
+        _mpb->TransitTo(issued ? transit::Title_TitleInheritIssue : transit::Title_TitleInheritContinue);
     }));
     UpdateEnterEnable();
 }

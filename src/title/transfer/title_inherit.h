@@ -3,7 +3,7 @@
 #include "api/response_code.h"
 #include "engine/core/event.h"
 #include "home/home_ui_base.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/title.h"
 
 namespace drevan {
 
@@ -37,7 +37,7 @@ public:
     void OnClickCopy();
     void OnClickBack();
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Title_TitleInherit; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Title_TitleInherit; }
     void Open() override;
     void Close() override;
 
@@ -69,7 +69,7 @@ private:
 /// The view that shows a code.
 class TitleInheritIssue : public UIBase {
 public:
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Title_TitleInheritIssue; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Title_TitleInheritIssue; }
     void BackKeyClose() override { _event(); }
 
 private:
@@ -80,7 +80,7 @@ private:
 /// The view that takes a code.
 class TitleInheritContinue : public UIBase {
 public:
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Title_TitleInheritContinue; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Title_TitleInheritContinue; }
     void BackKeyClose() override { _event(); }
 
 private:

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "api/response_code.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/title.h"
 #include "ui/pages/ui_base.h"
 
 namespace drevan {
@@ -20,7 +20,7 @@ public:
     static void ErrorMismatch();
     static void CancelFacebook();
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Title_InheritFacebook; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Title_InheritFacebook; }
     void Open() override;
     void BackKeyClose() override { _onBackCallback(); }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/title.h"
 #include "ui/pages/ui_base.h"
 
 namespace drevan {
@@ -14,7 +14,7 @@ public:
     void Initialize(Callback<void()> codeInherit, Callback<void()> fbInherit, Callback<void()> onClose);
     void OnClose();
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Title_InheritTop; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Title_InheritTop; }
     void Open() override;
     void BackKeyClose() override { OnClose(); }
 

@@ -10,7 +10,8 @@
 #include "title/tutorial/tutorial_calls.h"
 #include "title/tutorial/whole_body_dialog.h"
 #include "ui/dialogs/flexible_dialog.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/story.h"
+#include "ui/pages/modes/title.h"
 
 namespace drevan {
 
@@ -39,7 +40,7 @@ bool TutorialManager::isTutorialPlay() const {
 }
 
 bool TutorialManager::isTutorialPlayPage(TransitMode transitMode) {
-    using enum TransitMode;
+    using namespace transit;
     const bool beforeLogin = transitMode >= Title_TitleTop && transitMode <= Title_BootInputUserName;
     return !beforeLogin && transitMode != Title_TitleDownloadData && transitMode != Title_BootMaintenance &&
            transitMode != Title_BootNewVersion && transitMode != Title_TitleDownloadFullData &&

@@ -8,10 +8,10 @@
 #include "engine/scene/component.h"
 #include "title/tutorial/tutorial_data.h"
 #include "title/tutorial/tutorial_state.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 
-enum class TransitMode;
 class CharaParam;
 class PartyData;
 class PlayerUnitInfo;

@@ -1,9 +1,6 @@
 #pragma once
 
-namespace drevan {
-/// Its values are in "ui/pages/transit_mode.h": include that only where a value is named.
-enum class TransitMode;
-} // namespace drevan
+#include "ui/pages/transit_mode.h"
 
 namespace drevan::Vosk {
 

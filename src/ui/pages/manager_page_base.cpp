@@ -6,17 +6,17 @@
 #include "shell/shared_objects_exists.h"
 #include "shell/shared_objects_guides.h"
 #include "title/tutorial/tutorial_manager.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/title.h"
 #include "ui/pages/tween.h"
 #include "ui/pages/ui_base.h"
 
 namespace drevan::Vosk {
 
 PageHost::PageHost()
-    : startTransitMode(TransitMode::Title_TitleTop),
-      _backTransitMode(TransitMode::Title_TitleTop),
-      _transitMode(TransitMode::Title_TitleTop),
-      _previousTransitMode(TransitMode::Title_TitleTop) {}
+    : startTransitMode(transit::Title_TitleTop),
+      _backTransitMode(transit::Title_TitleTop),
+      _transitMode(transit::Title_TitleTop),
+      _previousTransitMode(transit::Title_TitleTop) {}
 
 void PageHost::CollectPanels() {
     const ComponentsByKind<UIBase, Button> found(hostComponent().object());

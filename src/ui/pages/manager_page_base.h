@@ -2,6 +2,7 @@
 
 #include "shell/single_component.h"
 #include "ui/pages/page.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan::Vosk {
 

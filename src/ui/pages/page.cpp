@@ -1,5 +1,6 @@
 #include "ui/pages/page.h"
 
+#include "ui/pages/transit_mode.h"
 #include "ui/pages/tween.h"
 #include "ui/pages/ui_base.h"
 

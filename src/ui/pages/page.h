@@ -2,6 +2,7 @@
 
 #include "engine/core/ref.h"
 #include "ui/pages/i_manager_page_base.h"
+#include "ui/pages/transit_mode.h"
 
 #include <memory>
 

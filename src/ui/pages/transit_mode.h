@@ -1,214 +1,24 @@
 #pragma once
 
-#include "engine/core/enum.h"
-
 namespace drevan {
 
-/// Every page of every scene, in numbered blocks. Tutorial and guide data refer to the numbers.
-// clang-format off
-ENUM(TransitMode,
-    Transit_None = -1,
+struct EnumSource;
 
-    Title_TitleTop = 0,
-    Title_TitleCacheClear = 1,
-    Title_TitleAttention = 2,
-    Title_TitleInherit = 3,
-    Title_TitleInheritIssue = 4,
-    Title_TitleInheritContinue = 5,
-    Title_TitleBattleMilestone = 6,
-    Title_TitleLoginScreen = 7,
-    Title_TermOfUse = 8,
-    Title_LoginBonus = 9,
-    Title_BootInputUserName = 10,
-    Title_TitleDownloadData = 15,
-    Title_BootMaintenance = 16,
-    Title_BootNewVersion = 17,
-    Title_GDPR = 18,
-    Title_InheritTop = 19,
-    Title_InheritFacebook = 20,
-    Title_TitleDownloadFullData = 21,
-    Title_TitleAreaFightMilestone = 164,
+/// Every page of every scene. The values are numbered in blocks by scene (title 0, home 100, party 200, ...), and
+/// tutorial and guide data refer to the numbers. Each block's values are named in its header of `ui/pages/modes/`,
+/// as `transit::Home_HomeTop`, so that a new page recompiles only the files that name a value of its block.
+enum class TransitMode : int;
 
-    Home_HomeTop = 100,
-    Home_QuestStory = 101,
-    Home_QuestStoryTop = 102,
-    Home_QuestStoryChapter = 103,
-    Home_QuestStoryEpisode = 104,
-    Home_QuestEvent = 105,
-    Home_QuestEventChapter = 106,
-    Home_QuestEventEpisode = 107,
-    Home_PartySelect = 108,
-    Home_PvPPartySelect = 109,
-    Home_UnitCatalog = 110,
-    Home_FriendSortDialog = 112,
-    Home_AchievementTop = 114,
-    Home_HomeUnitDetail = 116,
-    Home_InvasionTop = 117,
-    Home_InvasionJoin = 118,
-    Home_InvasionDispatch = 119,
-    Home_DispatchWardSelect = 120,
-    Home_DispatchCharaSelect = 121,
-    Home_DispatchFriendSelect = 122,
-    Home_DispatchAddCost = 123,
-    Home_DispatchConfirm = 124,
-    Home_DispatchStart = 125,
-    Home_DispatchCheck = 126,
-    Home_DispatchMultiWardSelect = 127,
-    Home_DispatchMultiAddCost = 128,
-    Home_DispatchMultiConfirm = 129,
-    Home_DispatchFinish = 130,
-    Home_DispatchResultPoint = 131,
-    Home_DispatchResultExp = 132,
-    Home_DispatchResultFailedPoint = 133,
-    Home_DispatchResultFailedExp = 134,
-    Home_DispatchRescueWardSelect = 135,
-    Home_DispatchRescueCharaSelect = 136,
-    Home_DispatchRescueAddCost = 137,
-    Home_DispatchRescueConfirm = 138,
-    Home_DispatchRescueResultPoint = 139,
-    Home_DispatchRescueResultExp = 140,
-    Home_DispatchRescueFailedPoint = 141,
-    Home_DispatchRescueFailedExp = 142,
-    Home_InvasionInformationSituation = 143,
-    Home_InvasionInformationDispatch = 144,
-    Home_InvasionInformationJail = 145,
-    Home_InvasionInformationSpecial = 146,
-    Home_InvasionInformationEvent = 147,
-    Home_InvasionInformationCharaList = 148,
-    Home_InvasionBoost = 149,
-    Home_InvasionRanking = 150,
-    Home_InvasionReward = 151,
-    Home_InvasionReachedReward = 152,
-    Home_InvasionForceReward = 153,
-    Home_InvasionRankingHistory = 154,
-    Home_InvasionList_Dispatch = 155,
-    Home_InvasionList_Rescue = 156,
-    Home_InvasionList_Event = 157,
-    Home_InvasionList_PvP = 158,
-    Home_InvasionList_Raid = 159,
-    Home_DispatchMultiResult = 160,
-    Home_AreaFightParty = 161,
-    Home_InvasionList_AreaFight = 162,
-    Home_AreaFightTop = 163,
-    Home_AreaFightPracticeMatchTop = 165,
-    Home_AreaFightPracticeMatchParty = 166,
-    Home_AreaFightRankingTop = 167,
-    Home_AreaFightRankingHistory = 168,
+/// The names and values of every mode, for schemas, the journeys and logs. It is declared here, with the type, so that
+/// a `TransitMode` field is read and written by name wherever the type is seen.
+EnumSource DescribeEnum(TransitMode);
 
-    Party_PartyEditTop = 200,
-    Party_PartyManager = 201,
-    Party_UnitList = 202,
-    Party_PartyUnitCatalog = 203,
-    Party_PartySelect = 204,
-    Party_PartyBuildup = 205,
-    Party_PartyBuildupItemSelect = 206,
-    Party_PartyBuildupSelect = 207,
-    Party_PartyBuildupTop = 208,
-    Party_EquipBuildup = 209,
-    Party_EquipBuildupSelectDialog = 210,
-    Party_PartySetAttachmentSelect = 211,
-    Party_PartyEquipment = 212,
-    Party_PartySellUnit = 213,
-    Party_PartyFrameRelease = 214,
-    Party_SetAttachment = 215,
-    Party_StatusBuildup = 216,
-    Party_PartyAttachmentList = 217,
-    Party_ItemCatalogList = 218,
-    Party_ItemCatalogListDialog = 219,
-    Party_CatalogList = 220,
-    Party_PartyPictureBook = 221,
-    Party_Labo = 222,
-    Party_LaboItems = 223,
-    Party_LaboItemDialog = 224,
-    Party_LaboResultDialog = 225,
-    Party_AreaFightParty = 226,
+namespace transit {
 
-    Friend_ListManager = 300,
-    Friend_ListApporoval = 301,
-    Friend_ListRequest = 302,
-    Friend_FriendSearch = 303,
-    Friend_FriendDetail = 304,
-    Friend_FriendSortDialog = 305,
+/// No page.
+inline constexpr TransitMode Transit_None{-1};
 
-    Gasha_GashaTop = 400,
-    Gasha_GashaCatalog = 401,
-    Gasha_GashaDialog = 402,
-    Gasha_GashaProduct = 403,
-    Gasha_GashaUnitDetail = 404,
-    Gasha_GashaTopUnitDetail = 405,
-
-    Shop_ShopTop = 501,
-    Shop_ShopCatalog = 502,
-    Shop_ShopCatalogSelectDialog = 503,
-    Shop_PointShop = 509,
-    Shop_PointShopSelectItemDialog = 510,
-    Shop_PointShopConfirmItemDialog = 511,
-    Shop_PointShopUnitDetail = 512,
-    Shop_PointShopFilterDialog = 513,
-    Shop_ItemShop = 514,
-    Shop_ItemShopConfirmItemDialog = 515,
-
-    PvP_PvPTop = 600,
-    PvP_PvPAreaSelect = 601,
-    PvP_PvPAreaDialog = 602,
-    PvP_PvPEnemyPlayerSelect = 603,
-    PvP_SoulWarningDialog = 604,
-    PvP_PvPRestraintMenu = 605,
-    PvP_PvPRescueMenu = 607,
-    PvP_PvPRescueDialog = 608,
-    PvP_EscapeDialog = 609,
-    PvP_ResurrectionBonusDialog = 610,
-    PvP_SpecialEscapeDialog = 611,
-    PvP_RebootDialog = 612,
-    PvP_RebootPenaltyDialog = 613,
-    PvP_PvPRescueList = 614,
-    PvP_RescueDialog = 615,
-    PvP_RescueEndDialog = 616,
-    PvP_RescueBonusDialog = 617,
-    PvP_PvPAreaInfoDialog = 618,
-    PvP_PvPRankingDialog = 619,
-    PvP_PvPCradleBonusDialog = 620,
-    PvP_PvPArrivalCompensationDialog = 621,
-    PvP_PvPHistory = 622,
-    PvP_Reward = 623,
-
-    PresentBox_PresentBoxDialog = 700,
-    PresentBox_PresentBoxFilter = 701,
-
-    Menu_MenuPageTop = 900,
-    Menu_MenuPageUserInfo = 901,
-    Menu_MenuPageRight = 902,
-    Menu_MenuPageConfig = 903,
-    Menu_MenuPageCrystalConfirm = 904,
-    Menu_LoginBonusManager = 905,
-    Menu_MenuChangeName = 906,
-    Menu_MenuPageBackup = 907,
-    Menu_MenuPageInheritIssue = 908,
-    Menu_MenuPageUserPolicy = 912,
-    Menu_MenuPageHelpList = 913,
-    Menu_MenuPageHelpSub = 914,
-    Menu_MenuPageHelp = 915,
-    Menu_MenuStoneHistory = 916,
-    Menu_SoundTest = 917,
-    Menu_MenuPageFacebookInheritIssue = 918,
-    Menu_MenuPageInheritTop = 919,
-
-    Result_ResultManagerStory = 1000,
-    Result_ResultUnitDetail = 1001,
-    Result_ResultManagerEvent = 1050,
-    Result_ResultManagerPvP = 1100,
-    Result_ResultManagerAreaFight = 1150,
-    Result_ResultManagerRaidBoss = 1300,
-
-    RaidBoss_Top = 1200,
-
-    Story_Manager = 1400,
-    Story_LogWindow = 1401,
-    Story_GamePrologue = 1402,
-
-    Ingame_AreaFightBreifing = 5000,
-    Ingame_AreaFightSkillCharge = 5001);
-// clang-format on
+} // namespace transit
 
 /// Both ends included.
 constexpr bool IsBetween(TransitMode mode, TransitMode first, TransitMode last) {
@@ -216,3 +26,12 @@ constexpr bool IsBetween(TransitMode mode, TransitMode first, TransitMode last) 
 }
 
 } // namespace drevan
+
+#define TRANSIT_MODE_CONSTANT(name, value) inline constexpr ::drevan::TransitMode name{value};
+
+/// Declares the constants of one block of modes, `LIST(MODE)` giving `MODE(name, value)` for each.
+#define DECLARE_TRANSIT_MODES(LIST)                                                                                    \
+    namespace drevan::transit {                                                                                        \
+    LIST(TRANSIT_MODE_CONSTANT)                                                                                        \
+    }                                                                                                                  \
+    static_assert(true)

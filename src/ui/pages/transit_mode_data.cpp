@@ -7,7 +7,7 @@
 namespace drevan {
 
 TransitModeData::TransitModeParamData::TransitModeParamData()
-    : from(TransitMode::Transit_None), to(TransitMode::Transit_None) {}
+    : from(transit::Transit_None), to(transit::Transit_None) {}
 
 SCHEMA(TransitModeData::TransitModeParamData, FIELDS(from, to, marqueeId));
 SCHEMA(TransitModeData, FIELDS(transitModeDataList));

@@ -2,10 +2,9 @@
 
 #include "engine/core/asset.h"
 #include "engine/core/schema.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
-
-enum class TransitMode;
 
 /// The notice line that the header shows on each page.
 struct TransitModeData : Asset {

@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "home/tips/tips_manager.h"
 #include "shell/shared_objects_home.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

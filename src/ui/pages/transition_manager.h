@@ -2,6 +2,7 @@
 
 #include "home/tips/tips.h"
 #include "shell/single_component.h"
+#include "ui/pages/transit_mode.h"
 #include "ui/pages/transit_mode_data.h"
 
 namespace drevan {

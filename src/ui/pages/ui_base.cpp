@@ -29,13 +29,13 @@ bool InputManager::IsInputBackKey() {
     return Input::backPressed();
 }
 
-UIBase::UIBase() : _previousTransitMode(TransitMode::Transit_None) {}
+UIBase::UIBase() : _previousTransitMode(transit::Transit_None) {}
 
 void UIBase::onStarted(TransitMode transitMode, TransitMode previousTransitMode) {
     if (std::exchange(_isStarted, true)) {
         return;
     }
-    if (_previousTransitMode == TransitMode::Transit_None) {
+    if (_previousTransitMode == transit::Transit_None) {
         _previousTransitMode = previousTransitMode;
     }
     if (HubExists() && TutorialManager::isTutorialPlayPage(transitMode)) {

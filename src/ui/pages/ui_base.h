@@ -2,6 +2,7 @@
 
 #include "ui/lists/scroll_manager_item.h"
 #include "ui/pages/i_manager_page_base.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

@@ -13,6 +13,7 @@
 #include "lists/portraits/portrait2d_behavior.h"
 #include "shell/shared_objects_parties.h"
 #include "shell/util/objects.h"
+#include "ui/pages/transit_mode.h"
 #include "ui/pages/tween.h"
 #include "units/attachments/equip_attachment_area.h"
 #include "units/master/master_unit_info.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/enum.h"
+#include "ui/pages/transit_mode.h"
 #include "ui/pages/ui_base.h"
 #include "ui/widgets/rect_best_fit.h"
 #include "units/detail/unit_detail_mode.h"

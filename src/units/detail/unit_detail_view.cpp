@@ -20,7 +20,10 @@
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/feature_dialogs.h"
 #include "ui/dialogs/flexible_dialog.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/gacha.h"
+#include "ui/pages/modes/home.h"
+#include "ui/pages/modes/result.h"
+#include "ui/pages/modes/shop.h"
 #include "ui/pages/tween.h"
 #include "units/detail/unit_detail.h"
 #include "units/master/master_unit_info.h"
@@ -98,11 +101,11 @@ void UnitDetail::BackKeyClose() {
 
 bool UnitDetail::isOnTransitMode(TransitMode transitMode) const {
     switch (transitMode) {
-    case TransitMode::Home_HomeUnitDetail:
-    case TransitMode::Gasha_GashaUnitDetail:
-    case TransitMode::Gasha_GashaTopUnitDetail:
-    case TransitMode::Shop_PointShopUnitDetail:
-    case TransitMode::Result_ResultUnitDetail: return true;
+    case transit::Home_HomeUnitDetail:
+    case transit::Gasha_GashaUnitDetail:
+    case transit::Gasha_GashaTopUnitDetail:
+    case transit::Shop_PointShopUnitDetail:
+    case transit::Result_ResultUnitDetail: return true;
     default: return false;
     }
 }

@@ -1,6 +1,6 @@
 #include "home/home_scene.h"
 #include "ui/dialogs/dialog_manager.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/shop.h"
 #include "units/attachments/attachment_dialog.h"
 #include "units/detail/unit_detail.h"
 #include "units/items/item_data.h"
@@ -57,7 +57,7 @@ void ItemData::ShowItemData(const ItemData& item, Callback<void()> closeCallback
     }
     HomeScene& home = HomeScene::Instance();
     ShowItemData(
-        item, [] { HomeScene::Instance().TransitTo(TransitMode::Shop_PointShopUnitDetail); }, UnitDetailMode::PointShop,
+        item, [] { HomeScene::Instance().TransitTo(transit::Shop_PointShopUnitDetail); }, UnitDetailMode::PointShop,
         home.GetUnitDetailInstance(),
         [closeCallback = std::move(closeCallback)] {
             if (HomeScene::IsExist()) {

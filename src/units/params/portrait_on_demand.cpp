@@ -1,6 +1,9 @@
 #include "assets/ondemand/on_demand_list.h"
 #include "shell/shared_objects_parties.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/gacha.h"
+#include "ui/pages/modes/home.h"
+#include "ui/pages/modes/result.h"
+#include "ui/pages/modes/shop.h"
 #include "units/params/chara_param.h"
 #include "units/params/chara_resource.h"
 
@@ -22,7 +25,7 @@ public:
     }
 };
 
-using enum TransitMode;
+using namespace transit;
 const Hook<OnDemandListSelectedPortrait> details(Home_HomeUnitDetail, Gasha_GashaUnitDetail, Gasha_GashaTopUnitDetail,
                                                  Result_ResultUnitDetail, Shop_PointShopUnitDetail);
 

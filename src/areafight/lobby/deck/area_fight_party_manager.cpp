@@ -19,7 +19,8 @@
 #include "shell/shared_objects_parties.h"
 #include "shell/util/objects.h"
 #include "title/message_box.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/area_fight.h"
+#include "ui/pages/modes/party.h"
 #include "ui/widgets/badge.h"
 #include "units/party/party_data_base.h"
 
@@ -34,9 +35,8 @@ bool AreaFightPartyManager::IsTransitMode(TransitMode transitMode) const {
     }
     switch (_mode) {
     case PartyMode::AreaFightSelect:
-        return transitMode == TransitMode::Home_AreaFightParty ||
-               transitMode == TransitMode::Home_AreaFightPracticeMatchParty;
-    case PartyMode::AreaFightEdit: return transitMode == TransitMode::Party_AreaFightParty;
+        return transitMode == transit::Home_AreaFightParty || transitMode == transit::Home_AreaFightPracticeMatchParty;
+    case PartyMode::AreaFightEdit: return transitMode == transit::Party_AreaFightParty;
     default: return false;
     }
 }
@@ -212,8 +212,8 @@ std::optional<AreaFightPartyManager::TransitMaskAttr> AreaFightPartyManager::Try
         return std::nullopt;
     }
     switch (HomeScene::Instance().startTransitMode) {
-    case TransitMode::Home_AreaFightPracticeMatchParty: return TransitMaskAttr::Practice;
-    case TransitMode::Home_AreaFightParty: return TransitMaskAttr::Standard;
+    case transit::Home_AreaFightPracticeMatchParty: return TransitMaskAttr::Practice;
+    case transit::Home_AreaFightParty: return TransitMaskAttr::Standard;
     default: return std::nullopt;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "areafight/deck/area_fight_party_widgets.h"
 #include "party/deck/party_manager_base.h"
+#include "ui/pages/transit_mode.h"
 
 #include <optional>
 

@@ -16,7 +16,8 @@
 #include "shell/shared_objects_filters.h"
 #include "shell/shared_objects_marquee.h"
 #include "ui/dialogs/dialog_manager.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/area_fight.h"
+#include "ui/pages/modes/home.h"
 #include "units/detail/unit_detail.h"
 
 namespace drevan {
@@ -73,7 +74,7 @@ void AreaFightPracticeMatchInfiniteScrollItem::OnClickItem() {
 // The page.
 
 bool AreaFightPracticeMatchTop::isOnTransitMode(TransitMode transitMode) const {
-    return transitMode == TransitMode::Home_AreaFightPracticeMatchTop;
+    return transitMode == transit::Home_AreaFightPracticeMatchTop;
 }
 
 void AreaFightPracticeMatchTop::SetData(Callback<void()> onBack, NextCallback onNext) {
@@ -83,7 +84,7 @@ void AreaFightPracticeMatchTop::SetData(Callback<void()> onBack, NextCallback on
     m_InfiniteScroll->ResetData();
     Fetch(m_CurrentTab, Bind([] {
               if (HomeScene::IsExist()) {
-                  HomeScene::Instance().TransitTo(TransitMode::Home_AreaFightPracticeMatchTop);
+                  HomeScene::Instance().TransitTo(transit::Home_AreaFightPracticeMatchTop);
               }
           }));
 }
@@ -186,9 +187,9 @@ void AreaFightPracticeMatchTop::OnClickItem(int itemIndex) {
             return;
         }
         detail->SetData(UnitDetail::CreateCharaParam(*match.LeaderData()), match.LeaderData(),
-                        Bind([] { HomeScene::Instance().TransitTo(TransitMode::Home_AreaFightPracticeMatchTop); }),
+                        Bind([] { HomeScene::Instance().TransitTo(transit::Home_AreaFightPracticeMatchTop); }),
                         UnitDetailMode::FriendUnit, UnitDetail::ViewTabMode::AreaFightStatus, true);
-        HomeScene::Instance().TransitTo(TransitMode::Home_HomeUnitDetail);
+        HomeScene::Instance().TransitTo(transit::Home_HomeUnitDetail);
         return;
     }
 }

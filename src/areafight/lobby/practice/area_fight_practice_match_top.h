@@ -2,6 +2,7 @@
 
 #include "areafight/lobby/rankings/area_fight_rankings.h"
 #include "areafight/practice/match_item.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

@@ -15,7 +15,7 @@
 #include "invasion/header/invasion_header.h"
 #include "shell/shared_objects_marquee.h"
 #include "shell/web/web_view_dialog_manager.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/area_fight.h"
 
 namespace drevan {
 
@@ -115,7 +115,7 @@ void AreaFightRankingInfiniteScrollItem::SetData(const AreaFightRanking::Ranking
 // The ranking page.
 
 bool AreaFightRankingTop::isOnTransitMode(TransitMode mode) const {
-    return mode == TransitMode::Home_AreaFightRankingTop;
+    return mode == transit::Home_AreaFightRankingTop;
 }
 
 void AreaFightRankingTop::SetData(int areafightId, Callback<void()> onBack) {
@@ -125,7 +125,7 @@ void AreaFightRankingTop::SetData(int areafightId, Callback<void()> onBack) {
     m_InfiniteScroll->ResetData();
     RequestRankingList(m_CurrentTab, Bind([] {
                            if (HomeScene::IsExist()) {
-                               HomeScene::Instance().TransitTo(TransitMode::Home_AreaFightRankingTop);
+                               HomeScene::Instance().TransitTo(transit::Home_AreaFightRankingTop);
                            }
                        }));
 }
@@ -249,7 +249,7 @@ void AreaFightRankingHistoryInfiniteScrollItem::OnClickButton() {
 }
 
 bool AreaFightRankingHistory::isOnTransitMode(TransitMode mode) const {
-    return mode == TransitMode::Home_AreaFightRankingHistory;
+    return mode == transit::Home_AreaFightRankingHistory;
 }
 
 void AreaFightRankingHistory::SetData(Callback<void()> onBack, Callback<void(int)> onClick) {
@@ -258,7 +258,7 @@ void AreaFightRankingHistory::SetData(Callback<void()> onBack, Callback<void(int
     m_InfiniteScroll->ResetData();
     RequestHistoryList(Bind([] {
         if (HomeScene::IsExist()) {
-            HomeScene::Instance().TransitTo(TransitMode::Home_AreaFightRankingHistory);
+            HomeScene::Instance().TransitTo(transit::Home_AreaFightRankingHistory);
         }
     }));
 }

@@ -5,6 +5,7 @@
 #include "lists/icons/home_unit_icon.h"
 #include "shell/util/template_create.h"
 #include "ui/lists/infinite_scroll_ex.h"
+#include "ui/pages/transit_mode.h"
 
 #include <map>
 

@@ -34,7 +34,9 @@
 #include "shell/web/web_view_dialog_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/area_fight.h"
+#include "ui/pages/modes/home.h"
+#include "ui/pages/modes/invasion.h"
 #include "units/items/item_create.h"
 
 #include <fmt/format.h>
@@ -64,10 +66,10 @@ std::string LocalTime(int utc) {
 } // namespace
 
 AreaFightTopManager::AreaFightTopManager()
-    : _saveBackTransitMode(TransitMode::Home_InvasionTop), _backTransitMode(TransitMode::Home_InvasionTop) {}
+    : _saveBackTransitMode(transit::Home_InvasionTop), _backTransitMode(transit::Home_InvasionTop) {}
 
 bool AreaFightTopManager::isOnTransitMode(TransitMode transitMode) const {
-    return transitMode == TransitMode::Home_AreaFightTop;
+    return transitMode == transit::Home_AreaFightTop;
 }
 
 void AreaFightTopManager::SetData(Callback<void()> onClickBattleStart, PracticeCallback onClickPracticeMatch,
@@ -122,7 +124,7 @@ void AreaFightTopManager::Init() {
 
 void AreaFightTopManager::ShowPage() {
     if (HomeScene::IsExist()) {
-        HomeScene::Instance().TransitTo(TransitMode::Home_AreaFightTop);
+        HomeScene::Instance().TransitTo(transit::Home_AreaFightTop);
     }
     InitAreaFightUI();
     InitInvasionInfo();
@@ -295,12 +297,12 @@ void AreaFightTopManager::SetBackTransitMode() {
         return;
     }
     const TransitMode mode = HomeScene::Instance().transitMode();
-    if (mode == TransitMode::Home_InvasionTop || mode == TransitMode::Home_InvasionList_AreaFight) {
+    if (mode == transit::Home_InvasionTop || mode == transit::Home_InvasionList_AreaFight) {
         _backTransitMode = mode;
     } else if (mode == InvasionInfo::GetHomeInitTransiMode() ||
-               (mode != TransitMode::Home_PartySelect && mode != TransitMode::Home_PvPPartySelect &&
-                mode != TransitMode::Home_AreaFightParty)) {
-        _backTransitMode = TransitMode::Home_InvasionTop;
+               (mode != transit::Home_PartySelect && mode != transit::Home_PvPPartySelect &&
+                mode != transit::Home_AreaFightParty)) {
+        _backTransitMode = transit::Home_InvasionTop;
     }
 }
 
@@ -387,7 +389,7 @@ void AreaFightTopManager::OnClickBack() {
     if (!HomeScene::IsExist()) {
         return;
     }
-    if (_backTransitMode == TransitMode::Home_InvasionTop) {
+    if (_backTransitMode == transit::Home_InvasionTop) {
         HomeScene::Instance().TransitToInvasion(true);
     } else {
         HomeScene::Instance().TransitTo(_backTransitMode);

@@ -2,6 +2,7 @@
 
 #include "areafight/server/area_fight_records.h"
 #include "home/home_ui_base.h"
+#include "ui/pages/transit_mode.h"
 #include "units/items/item_data.h"
 
 #include <map>
@@ -18,7 +19,6 @@ class ItemCreate;
 class RawImage;
 class TemplateCreate;
 class Text;
-enum class TransitMode;
 namespace PracticeMatch {
 struct MatchItem;
 }

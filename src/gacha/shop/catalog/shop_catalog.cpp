@@ -28,7 +28,7 @@
 #include "shell/web/web_view_dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/lists/scroll_manager.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/shop.h"
 
 namespace drevan {
 
@@ -153,7 +153,7 @@ void ShopCatalog::CreatePurchaseConfirmationDialog(const ShopItemData& itemData,
         if (ExtensionCheck()) {
             return;
         }
-        HomeScene::Instance().TransitTo(TransitMode::Shop_ShopCatalogSelectDialog);
+        HomeScene::Instance().TransitTo(transit::Shop_ShopCatalogSelectDialog);
         _shopCatalogSelectDialog->SetData(itemData, _extenAmount, Bind([this, itemData](int amount) {
                                               _extenAmount = amount;
                                               CreatePurchaseConfirmationDialog(itemData, false, true);
@@ -343,7 +343,7 @@ void ShopCatalog::OnClickClose() {
 }
 
 void ShopCatalog::BackKeyClose() {
-    if (HomeScene::Instance().transitMode() != TransitMode::Shop_ShopCatalog) {
+    if (HomeScene::Instance().transitMode() != transit::Shop_ShopCatalog) {
         return;
     }
     Sound().PlaySeCancel();

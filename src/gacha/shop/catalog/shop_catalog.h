@@ -4,7 +4,7 @@
 
 #include "gacha/shop/model/shop_catalog_list.h"
 #include "home/home_ui_base.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/shop.h"
 
 namespace drevan {
 
@@ -65,7 +65,7 @@ public:
 
     void Close() override;
     bool isOnTransitMode(TransitMode mode) const override {
-        return mode == TransitMode::Shop_ShopCatalog || mode == TransitMode::Shop_ShopCatalogSelectDialog;
+        return mode == transit::Shop_ShopCatalog || mode == transit::Shop_ShopCatalogSelectDialog;
     }
     std::string titleTextTag() const override;
 

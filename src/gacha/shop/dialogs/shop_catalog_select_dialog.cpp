@@ -12,7 +12,7 @@
 #include "shell/player/user_data.h"
 #include "shell/shared_objects_player.h"
 #include "shell/util/template_create.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/shop.h"
 #include "units/items/item_create.h"
 
 namespace drevan {
@@ -154,7 +154,7 @@ void ShopCatalogSelectDialog::OnDecide() {
         return;
     }
     Sound().PlaySeOk();
-    HomeScene::Instance().TransitTo(TransitMode::Shop_ShopCatalog);
+    HomeScene::Instance().TransitTo(transit::Shop_ShopCatalog);
     if (const auto decide = _decideCallback) {
         decide(_totalAmount);
     }
@@ -162,14 +162,14 @@ void ShopCatalogSelectDialog::OnDecide() {
 
 void ShopCatalogSelectDialog::OnCancel() {
     Sound().PlaySeCancel();
-    HomeScene::Instance().TransitTo(TransitMode::Shop_ShopCatalog);
+    HomeScene::Instance().TransitTo(transit::Shop_ShopCatalog);
     if (const auto cancel = _canselCallback) {
         cancel();
     }
 }
 
 void ShopCatalogSelectDialog::BackKeyClose() {
-    if (HomeScene::Instance().transitMode() == TransitMode::Shop_ShopCatalogSelectDialog) {
+    if (HomeScene::Instance().transitMode() == transit::Shop_ShopCatalogSelectDialog) {
         OnCancel();
     }
 }

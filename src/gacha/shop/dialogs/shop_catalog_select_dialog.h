@@ -3,7 +3,7 @@
 #include "gacha/shop/model/shop_catalog_list.h"
 #include "home/home_ui_base.h"
 #include "ui/input/long_press_controller.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/shop.h"
 
 namespace drevan {
 
@@ -39,7 +39,7 @@ public:
     void OnCancel();
 
     void BackKeyClose() override;
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Shop_ShopCatalogSelectDialog; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Shop_ShopCatalogSelectDialog; }
 
     int totalAmount() const { return _totalAmount; }
     int maxExchange() const { return m_MaxExchange; }

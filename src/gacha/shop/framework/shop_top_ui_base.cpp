@@ -4,7 +4,7 @@
 #include "gacha/shop/model/shop_utility.h"
 #include "home/home_scene.h"
 #include "ui/dialogs/flexible_dialog.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/shop.h"
 
 namespace drevan {
 
@@ -31,7 +31,7 @@ void TransitTo(TransitMode mode) {
 } // namespace
 
 void ShopTopUIBase::SetNoProductsDialog() {
-    Show({}, Localize("HO_SHP_PNT_19"), [] { TransitTo(TransitMode::Shop_ShopTop); });
+    Show({}, Localize("HO_SHP_PNT_19"), [] { TransitTo(transit::Shop_ShopTop); });
 }
 
 void ShopTopUIBase::OnSuccessPurchaseDialog(TransitMode backMode, const ItemData& item, int purchaseNum) {

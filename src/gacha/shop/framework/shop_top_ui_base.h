@@ -2,6 +2,7 @@
 
 #include "gacha/shop/model/shop_item.h"
 #include "home/home_ui_base.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

@@ -16,7 +16,7 @@
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_player.h"
 #include "shell/shared_objects_pvp.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/shop.h"
 
 namespace drevan {
 
@@ -44,15 +44,15 @@ void ShopManager::Close() {
 
 bool ShopManager::isOnTransitMode(TransitMode mode) const {
     switch (mode) {
-    case TransitMode::Shop_ShopTop:
-    case TransitMode::Shop_ShopCatalog:
-    case TransitMode::Shop_ShopCatalogSelectDialog:
-    case TransitMode::Shop_PointShop:
-    case TransitMode::Shop_PointShopSelectItemDialog:
-    case TransitMode::Shop_PointShopConfirmItemDialog:
-    case TransitMode::Shop_PointShopFilterDialog:
-    case TransitMode::Shop_ItemShop:
-    case TransitMode::Shop_ItemShopConfirmItemDialog: return true;
+    case transit::Shop_ShopTop:
+    case transit::Shop_ShopCatalog:
+    case transit::Shop_ShopCatalogSelectDialog:
+    case transit::Shop_PointShop:
+    case transit::Shop_PointShopSelectItemDialog:
+    case transit::Shop_PointShopConfirmItemDialog:
+    case transit::Shop_PointShopFilterDialog:
+    case transit::Shop_ItemShop:
+    case transit::Shop_ItemShopConfirmItemDialog: return true;
     default: return false;
     }
 }
@@ -95,7 +95,7 @@ void ShopManager::RequestShopCatalog(ShopCatagoryType category) {
 }
 
 Callback<void()> ShopManager::BackToShopTop() {
-    return Bind([this] { homeScene().TransitTo(TransitMode::Shop_ShopTop); });
+    return Bind([this] { homeScene().TransitTo(transit::Shop_ShopTop); });
 }
 
 void ShopManager::OpenCatalog(std::shared_ptr<Shop_catalogList> data) {
@@ -103,7 +103,7 @@ void ShopManager::OpenCatalog(std::shared_ptr<Shop_catalogList> data) {
         return;
     }
     _shopCatalog->SetData(*data, _categoryType, BackToShopTop());
-    homeScene().TransitTo(TransitMode::Shop_ShopCatalog);
+    homeScene().TransitTo(transit::Shop_ShopCatalog);
 }
 
 void ShopManager::OnClickCategory(ShopCatagoryType category) {

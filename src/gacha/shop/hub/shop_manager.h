@@ -5,6 +5,7 @@
 #include "gacha/shop/shop_records.h"
 #include "home/home_ui_base.h"
 #include "shell/player/user_data.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

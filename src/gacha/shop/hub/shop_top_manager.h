@@ -3,7 +3,7 @@
 #include "gacha/shop/point/point_shop_entrance_ui.h"
 #include "gacha/shop/shop_records.h"
 #include "home/home_ui_base.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/shop.h"
 
 namespace drevan {
 
@@ -23,7 +23,7 @@ public:
     void Open() override;
     void Close() override { Super::Close(); }
     void BackKeyClose() override;
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Shop_ShopTop; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Shop_ShopTop; }
     std::string titleTextTag() const override { return "HO_SHP_01"; }
 
     /// An entrance for every shop that is open now, in the given order.

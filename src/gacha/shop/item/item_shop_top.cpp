@@ -15,7 +15,7 @@
 #include "shell/shared_objects_user_info.h"
 #include "shell/web/web_view_dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/shop.h"
 #include "units/items/item_create.h"
 
 namespace drevan {
@@ -66,7 +66,7 @@ void ItemShopTop::SetData(Callback<void()> onBack) {
             return;
         }
         SetPossessCurrency();
-        HomeScene::Instance().TransitTo(TransitMode::Shop_ItemShop);
+        HomeScene::Instance().TransitTo(transit::Shop_ItemShop);
         SetExhangeShopItems();
         MarqueeHub().SetMarquee(Localize("HO_SHP_ITM_MQ_01"));
     }));
@@ -158,7 +158,7 @@ void ItemShopTop::OnPurchase(const Shop::ItemShopItem& p) {
     const VariousItemData shown = p.displayItem;
     RequestItemShopPurchase(p.exchangeItemId, [shown](bool refreshed) {
         if (refreshed) {
-            OnSuccessPurchaseDialog(TransitMode::Shop_ItemShop, shown, 1);
+            OnSuccessPurchaseDialog(transit::Shop_ItemShop, shown, 1);
         } else {
             SetNoProductsDialog();
         }
@@ -166,7 +166,7 @@ void ItemShopTop::OnPurchase(const Shop::ItemShopItem& p) {
 }
 
 void ItemShopTop::BackKeyClose() {
-    if (HomeScene::Instance().transitMode() != TransitMode::Shop_ItemShop || !_onBackCallback) {
+    if (HomeScene::Instance().transitMode() != transit::Shop_ItemShop || !_onBackCallback) {
         return;
     }
     Sound().PlaySeCancel();
@@ -216,7 +216,7 @@ void ItemShopConfirmItemDialog::SetData(const Shop::ItemShopItem& p) {
     m_ItemText->SetText(PointShopUtility::GetPurchaseItemNameText(p.displayItem, 1));
     m_ItemComfirm->SetText(Localize("HO_SHP_PNT_10"));
     m_ExchangeIcons.SetData({p.consumeItemPackage}, 1, PointShopExchangeIcon::Condition::Normal);
-    HomeScene::Instance().TransitTo(TransitMode::Shop_ItemShopConfirmItemDialog);
+    HomeScene::Instance().TransitTo(transit::Shop_ItemShopConfirmItemDialog);
 }
 
 void ItemShopConfirmItemDialog::OnDecide() {
@@ -228,11 +228,11 @@ void ItemShopConfirmItemDialog::OnDecide() {
 
 void ItemShopConfirmItemDialog::OnCancel() {
     Sound().PlaySeCancel();
-    HomeScene::Instance().TransitTo(TransitMode::Shop_ItemShop);
+    HomeScene::Instance().TransitTo(transit::Shop_ItemShop);
 }
 
 void ItemShopConfirmItemDialog::BackKeyClose() {
-    if (HomeScene::Instance().transitMode() == TransitMode::Shop_ItemShopConfirmItemDialog) {
+    if (HomeScene::Instance().transitMode() == transit::Shop_ItemShopConfirmItemDialog) {
         OnCancel();
     }
 }

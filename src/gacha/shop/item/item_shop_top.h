@@ -5,7 +5,7 @@
 #include "gacha/shop/framework/shop_infinite_scroll.h"
 #include "gacha/shop/framework/shop_top_ui_base.h"
 #include "gacha/shop/model/item_shop_product.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/shop.h"
 
 namespace drevan {
 
@@ -40,7 +40,7 @@ public:
     void SetData(Callback<void()> onBack);
 
     bool isOnTransitMode(TransitMode mode) const override {
-        return mode == TransitMode::Shop_ItemShop || mode == TransitMode::Shop_ItemShopConfirmItemDialog;
+        return mode == transit::Shop_ItemShop || mode == transit::Shop_ItemShopConfirmItemDialog;
     }
     std::string titleTextTag() const override { return "HO_SHP_ITM_01"; }
     void Close() override;
@@ -87,9 +87,7 @@ public:
     void OnDecide();
     void OnCancel();
     void BackKeyClose() override;
-    bool isOnTransitMode(TransitMode mode) const override {
-        return mode == TransitMode::Shop_ItemShopConfirmItemDialog;
-    }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Shop_ItemShopConfirmItemDialog; }
 
 private:
     COMPONENT(ItemShopConfirmItemDialog, HomeUIBase);

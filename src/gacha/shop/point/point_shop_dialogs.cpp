@@ -9,7 +9,7 @@
 #include "home/home_scene.h"
 #include "shell/util/objects.h"
 #include "shell/util/template_create.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/shop.h"
 #include "units/items/item_create.h"
 
 namespace drevan {
@@ -82,7 +82,7 @@ void PointShopFilterDialog::OpenDialog(Filter filter, int buttonAttr, Callback<v
     SetFilter(filter);
     SetActiveButton(buttonAttr);
     SetCallback(std::move(callback));
-    HomeScene::Instance().TransitTo(TransitMode::Shop_PointShopFilterDialog);
+    HomeScene::Instance().TransitTo(transit::Shop_PointShopFilterDialog);
 }
 
 void PointShopFilterDialog::SetFilter(Filter filter) {
@@ -103,7 +103,7 @@ void PointShopFilterDialog::OnDecide() {
     Sound().PlaySeOk();
     const auto callback = m_Callback;
     // Back to the page first, so that a new list is built on a shown page.
-    TransitTo(TransitMode::Shop_PointShop);
+    TransitTo(transit::Shop_PointShop);
     if (callback) {
         callback(m_FilterMode);
     }
@@ -127,7 +127,7 @@ void PointShopSelectItemDialog::SetData(const Shop::ExchangeShopItem& item) {
     m_ExchangeIcons.SetData(item.consumeItemPackage, 1, PriceCondition(item));
     InitExchangeUI(item);
     _longPress.ResetPress();
-    TransitTo(TransitMode::Shop_PointShopSelectItemDialog);
+    TransitTo(transit::Shop_PointShopSelectItemDialog);
 }
 
 void PointShopSelectItemDialog::InitExchangeUI(const Shop::ExchangeShopItem& item) {
@@ -173,11 +173,11 @@ void PointShopSelectItemDialog::OnDecide() {
 
 void PointShopSelectItemDialog::OnCancel() {
     Sound().PlaySeCancel();
-    TransitTo(TransitMode::Shop_PointShop);
+    TransitTo(transit::Shop_PointShop);
 }
 
 void PointShopSelectItemDialog::BackKeyClose() {
-    if (HomeScene::Instance().transitMode() == TransitMode::Shop_PointShopSelectItemDialog) {
+    if (HomeScene::Instance().transitMode() == transit::Shop_PointShopSelectItemDialog) {
         OnCancel();
     }
 }
@@ -195,7 +195,7 @@ void PointShopConfirmItemDialog::SetData(const Shop::ExchangeShopItem& item, int
     m_ItemText->SetText(PointShopUtility::GetPurchaseItemNameText(item.getItemPackage, purchaseNum));
     m_ItemComfirm->SetText(Localize("HO_SHP_PNT_10"));
     m_ExchangeIcons.SetData(item.consumeItemPackage, purchaseNum, PriceCondition(item));
-    TransitTo(TransitMode::Shop_PointShopConfirmItemDialog);
+    TransitTo(transit::Shop_PointShopConfirmItemDialog);
 }
 
 void PointShopConfirmItemDialog::OnDecide() {
@@ -207,11 +207,11 @@ void PointShopConfirmItemDialog::OnDecide() {
 
 void PointShopConfirmItemDialog::OnCancel() {
     Sound().PlaySeCancel();
-    TransitTo(TransitMode::Shop_PointShopSelectItemDialog);
+    TransitTo(transit::Shop_PointShopSelectItemDialog);
 }
 
 void PointShopConfirmItemDialog::BackKeyClose() {
-    if (HomeScene::Instance().transitMode() == TransitMode::Shop_PointShopConfirmItemDialog) {
+    if (HomeScene::Instance().transitMode() == transit::Shop_PointShopConfirmItemDialog) {
         OnCancel();
     }
 }

@@ -7,7 +7,7 @@
 #include "gacha/shop/model/shop_utility.h"
 #include "home/home_ui_base.h"
 #include "ui/input/long_press_controller.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/shop.h"
 
 namespace drevan {
 
@@ -52,7 +52,7 @@ public:
     void SetCallback(Callback<void(Filter)> callback) { m_Callback = std::move(callback); }
     void OnDecide();
     void BackKeyClose() override { OnDecide(); }
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Shop_PointShopFilterDialog; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Shop_PointShopFilterDialog; }
 
 private:
     COMPONENT(PointShopFilterDialog, UIBase);
@@ -85,9 +85,7 @@ public:
     void OnCancel();
 
     void BackKeyClose() override;
-    bool isOnTransitMode(TransitMode mode) const override {
-        return mode == TransitMode::Shop_PointShopSelectItemDialog;
-    }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Shop_PointShopSelectItemDialog; }
 
     int maxExchange() const { return m_MaxExchange; }
 
@@ -123,9 +121,7 @@ public:
     void OnDecide();
     void OnCancel();
     void BackKeyClose() override;
-    bool isOnTransitMode(TransitMode mode) const override {
-        return mode == TransitMode::Shop_PointShopConfirmItemDialog;
-    }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Shop_PointShopConfirmItemDialog; }
 
 private:
     COMPONENT(PointShopConfirmItemDialog, HomeUIBase);

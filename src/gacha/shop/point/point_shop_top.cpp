@@ -19,7 +19,7 @@
 #include "shell/shared_objects_player.h"
 #include "shell/shared_objects_user_info.h"
 #include "title/guides/description_manager.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/shop.h"
 #include "units/items/item_create.h"
 
 namespace drevan {
@@ -78,8 +78,8 @@ void PointShopInfiniteScrollItem::OnFrame() {
 // The page.
 
 bool PointShopTop::isOnTransitMode(TransitMode mode) const {
-    return mode == TransitMode::Shop_PointShop || mode == TransitMode::Shop_PointShopSelectItemDialog ||
-           mode == TransitMode::Shop_PointShopConfirmItemDialog || mode == TransitMode::Shop_PointShopFilterDialog;
+    return mode == transit::Shop_PointShop || mode == transit::Shop_PointShopSelectItemDialog ||
+           mode == transit::Shop_PointShopConfirmItemDialog || mode == transit::Shop_PointShopFilterDialog;
 }
 
 std::string PointShopTop::titleTextTag() const {
@@ -113,7 +113,7 @@ void PointShopTop::SetData(int tabId, Callback<void()> onBack) {
                                    if (m_TitleText) {
                                        m_TitleText->SetText(Localize(titleTextTag()));
                                    }
-                                   HomeScene::Instance().TransitTo(TransitMode::Shop_PointShop);
+                                   HomeScene::Instance().TransitTo(transit::Shop_PointShop);
                                    SetItemList();
                                    MarqueeHub().SetMarquee(Localize("HO_SHP_PNT_MQ_01"));
                                }));
@@ -176,7 +176,7 @@ void PointShopTop::OnPurchase(const Shop::ExchangeShopItem& item, int purchaseNu
     const ItemData got = item.getItemPackage;
     RequestExchangeShopPurchase(item.exchangeItemId, purchaseNum, [got, purchaseNum](bool refreshed) {
         if (refreshed) {
-            OnSuccessPurchaseDialog(TransitMode::Shop_PointShop, got, purchaseNum);
+            OnSuccessPurchaseDialog(transit::Shop_PointShop, got, purchaseNum);
         } else {
             SetNoProductsDialog();
         }
@@ -289,7 +289,7 @@ void PointShopTop::OnClickDescription() {
 }
 
 void PointShopTop::BackKeyClose() {
-    if (HomeScene::Instance().transitMode() != TransitMode::Shop_PointShop || !_onBackCallback) {
+    if (HomeScene::Instance().transitMode() != transit::Shop_PointShop || !_onBackCallback) {
         return;
     }
     Sound().PlaySeCancel();

@@ -8,6 +8,7 @@
 #include "gacha/shop/model/exchange_shop_product.h"
 #include "gacha/shop/model/shop_utility.h"
 #include "gacha/shop/shop_asset_data.h"
+#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 

@@ -11,7 +11,7 @@
 #include "story/quests/pages/quest_story_manager.h"
 #include "story/quests/quest_const.h"
 #include "ui/pages/i_manager_page_base.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/quest.h"
 
 namespace drevan {
 
@@ -20,12 +20,11 @@ SCHEMA(NewStoryReleaseDialog, FIELDS(m_noticeLabel, _numLabel, _nameLabel, m_cha
 SCHEMA(QuestStoryEffectMask, OPTIONAL_FIELDS(_questStoryManager));
 
 bool QuestStoryEffectMask::isOnTransitMode(TransitMode mode) const {
-    return mode == TransitMode::Home_QuestStoryChapter && _questStoryManager && _questStoryManager->IsPlayingEffect();
+    return mode == transit::Home_QuestStoryChapter && _questStoryManager && _questStoryManager->IsPlayingEffect();
 }
 
 bool NewStoryReleaseDialog::isOnTransitMode(TransitMode mode) const {
-    return mode == TransitMode::Home_QuestStoryChapter && _questStoryManager &&
-           _questStoryManager->IsReleaseDialogOpen();
+    return mode == transit::Home_QuestStoryChapter && _questStoryManager && _questStoryManager->IsReleaseDialogOpen();
 }
 
 void NewStoryReleaseDialog::Init(const QuestGroupDataList& groups) {
@@ -118,7 +117,7 @@ void NewStoryReleaseDialog::OnDecide() {
 }
 
 void NewStoryReleaseDialog::BackKeyClose() {
-    if (_mpb && _mpb->transitMode() == TransitMode::Home_QuestStoryChapter) {
+    if (_mpb && _mpb->transitMode() == transit::Home_QuestStoryChapter) {
         OnDecide();
     }
 }

@@ -2,7 +2,7 @@
 
 #include "home/home_ui_base.h"
 #include "story/quests/quest_data.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/quest.h"
 
 #include <array>
 #include <map>
@@ -43,7 +43,7 @@ public:
     void ReleaseEffect();
     void ResetArrow() { _chapterArrowAnime = {}; }
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_QuestStoryChapter; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_QuestStoryChapter; }
     std::string titleTextTag() const override { return "HO_STR_01"; }
     void BackKeyClose() override;
 

@@ -9,7 +9,7 @@
 #include "story/quests/pages/quest_story_manager.h"
 #include "story/quests/pages/story_effects.h"
 #include "ui/pages/i_manager_page_base.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/quest.h"
 
 namespace drevan {
 
@@ -91,7 +91,7 @@ void QuestChapterTab::DeleteChapterTab() {
 }
 
 bool QuestChapterTab::IsSameTransitMode() const {
-    return _mpb && _mpb->previousTransitMode() == TransitMode::Home_QuestStoryChapter;
+    return _mpb && _mpb->previousTransitMode() == transit::Home_QuestStoryChapter;
 }
 
 void QuestChapterTab::PlayEffect() {

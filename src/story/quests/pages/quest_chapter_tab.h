@@ -1,7 +1,7 @@
 #pragma once
 
 #include "story/quests/pages/quest_chapter.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/quest.h"
 #include "ui/pages/ui_base.h"
 
 namespace drevan {
@@ -34,7 +34,7 @@ public:
     const std::vector<int>& chapterTabCount() const { return _chapterTabCount; }
     Ref<ChapterTab> TabAt(int index) const;
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_QuestStoryChapter; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_QuestStoryChapter; }
     void Close() override;
 
 private:

@@ -2,7 +2,7 @@
 
 #include "home/home_ui_base.h"
 #include "story/quests/quest_data.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/quest.h"
 
 namespace drevan {
 
@@ -23,7 +23,7 @@ public:
     /// The rows in use, from the top.
     std::vector<Ref<QuestStoryEpisodeItem>> shownItems() const;
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_QuestStoryEpisode; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_QuestStoryEpisode; }
     std::string titleTextTag() const override { return "HO_STR_01"; }
     void BackKeyClose() override { _onBackCallback(); }
     void OnLateFrame() override;

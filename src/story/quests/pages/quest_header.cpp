@@ -8,7 +8,7 @@
 #include "shell/shared_objects_home.h"
 #include "story/quests/pages/quest_story_manager.h"
 #include "story/quests/pages/story_effects.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/quest.h"
 
 namespace drevan {
 
@@ -27,8 +27,8 @@ int At(const std::vector<int>& list, size_t i) {
 } // namespace
 
 bool QuestHeader::isOnTransitMode(TransitMode mode) const {
-    return mode == TransitMode::Home_QuestStory || mode == TransitMode::Home_QuestStoryChapter ||
-           mode == TransitMode::Home_QuestStoryEpisode;
+    return mode == transit::Home_QuestStory || mode == transit::Home_QuestStoryChapter ||
+           mode == transit::Home_QuestStoryEpisode;
 }
 
 void QuestHeader::Open() {

@@ -23,7 +23,7 @@
 #include "story/quests/quest_utill.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/pages/i_manager_page_base.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/quest.h"
 
 namespace drevan {
 
@@ -55,8 +55,8 @@ bool HoldsQuest(const QuestGroupDataList& groups, int questId) {
 } // namespace
 
 bool QuestStoryManager::isOnTransitMode(TransitMode mode) const {
-    return mode == TransitMode::Home_QuestStory || mode == TransitMode::Home_QuestStoryTop ||
-           mode == TransitMode::Home_QuestStoryChapter || mode == TransitMode::Home_QuestStoryEpisode;
+    return mode == transit::Home_QuestStory || mode == transit::Home_QuestStoryTop ||
+           mode == transit::Home_QuestStoryChapter || mode == transit::Home_QuestStoryEpisode;
 }
 
 Ref<Camera> QuestStoryManager::EffectCamera() const {
@@ -94,7 +94,7 @@ void QuestStoryManager::SetData(QuestGroupDataList questData, Callback<void()>, 
     _selectedDifficultyTab.fill(DifficaltyType::Normal);
     _storyType = CurrentBattle().questType;
     if (_questTop) {
-        TransitTo(TransitMode::Home_QuestStoryTop);
+        TransitTo(transit::Home_QuestStoryTop);
     }
     Player().userData.MaxSearchPossession();
     if (!GameLink::Get().tutorial().isUser) {
@@ -122,7 +122,7 @@ void QuestStoryManager::ChangeStoryMode(QuestStoryMode mode, int openEpisode) {
             _questHeader->SetStoryDifficulty(difficulty, Bind(&QuestStoryManager::ChangeDifficulty), false,
                                              GetDifficultyTabState(*_chapterData));
         }
-        TransitTo(TransitMode::Home_QuestStoryEpisode);
+        TransitTo(transit::Home_QuestStoryEpisode);
         _questEpisode->SetData(QuestsOf(*_chapterData, difficulty), openEpisode, *_chapterData, difficulty,
                                Bind(&QuestStoryManager::ConfirmBattle), Bind(&QuestStoryManager::OnClickBack));
         break;
@@ -131,7 +131,7 @@ void QuestStoryManager::ChangeStoryMode(QuestStoryMode mode, int openEpisode) {
         if (_questHeader) {
             _questHeader->SetStoryDifficulty(difficulty, Bind(&QuestStoryManager::ChangeDifficulty), true, {});
         }
-        TransitTo(TransitMode::Home_QuestStoryChapter);
+        TransitTo(transit::Home_QuestStoryChapter);
         const auto groups = QuestChapter::GetNowStoryTypeData(_questData, difficulty, _storyType);
         _questChapterTab->SetChapterTab(difficulty, SelectedTabIndex(), Bind(&QuestStoryManager::ChangeChapterTab));
         _questChapter->SetData(difficulty, _storyType, SelectedTabIndex(), groups,
@@ -140,7 +140,7 @@ void QuestStoryManager::ChangeStoryMode(QuestStoryMode mode, int openEpisode) {
         break;
     }
     case QuestStoryMode::Top:
-        TransitTo(TransitMode::Home_QuestStoryTop);
+        TransitTo(transit::Home_QuestStoryTop);
         _questTop->SetData(_questData, _storyType, Bind(&QuestStoryManager::OpenStoryChapter),
                            Bind(&QuestStoryManager::OnClickBack));
         break;

@@ -2,6 +2,7 @@
 
 #include "home/home_ui_base.h"
 #include "story/quests/quest_data.h"
+#include "ui/pages/transit_mode.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 #include "home/home_ui_base.h"
 #include "story/quests/quest_data.h"
-#include "ui/pages/transit_mode.h"
+#include "ui/pages/modes/quest.h"
 
 #include <map>
 
@@ -45,7 +45,7 @@ public:
     /// The chapter that each picture shows, by the picture's name.
     const std::map<std::string, int>& viewIcons() const { return _viewIconDic; }
 
-    bool isOnTransitMode(TransitMode mode) const override { return mode == TransitMode::Home_QuestStoryTop; }
+    bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Home_QuestStoryTop; }
     std::string titleTextTag() const override { return "HO_STR_01"; }
     void BackKeyClose() override;
     void Open() override;

@@ -1,0 +1,77 @@
+#include "engine/core/enum.h"
+#include "engine/core/json.h"
+#include "ui/pages/modes/area_fight.h"
+#include "ui/pages/modes/dispatch.h"
+#include "ui/pages/modes/friend.h"
+#include "ui/pages/modes/gacha.h"
+#include "ui/pages/modes/home.h"
+#include "ui/pages/modes/invasion.h"
+#include "ui/pages/modes/menu.h"
+#include "ui/pages/modes/party.h"
+#include "ui/pages/modes/present_box.h"
+#include "ui/pages/modes/pvp.h"
+#include "ui/pages/modes/quest.h"
+#include "ui/pages/modes/raid_boss.h"
+#include "ui/pages/modes/result.h"
+#include "ui/pages/modes/shop.h"
+#include "ui/pages/modes/story.h"
+#include "ui/pages/modes/title.h"
+#include "ui/pages/transit_mode_data.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace drevan {
+namespace {
+
+struct NamedMode {
+    std::string_view name;
+    TransitMode mode;
+};
+
+#define NAMED_MODE(name, value) NamedMode{#name, transit::name},
+// clang-format off
+const NamedMode kEveryMode[] = {
+    TRANSIT_MODES_TITLE(NAMED_MODE)
+    TRANSIT_MODES_HOME(NAMED_MODE)
+    TRANSIT_MODES_QUEST(NAMED_MODE)
+    TRANSIT_MODES_INVASION(NAMED_MODE)
+    TRANSIT_MODES_DISPATCH(NAMED_MODE)
+    TRANSIT_MODES_AREA_FIGHT(NAMED_MODE)
+    TRANSIT_MODES_PARTY(NAMED_MODE)
+    TRANSIT_MODES_FRIEND(NAMED_MODE)
+    TRANSIT_MODES_GACHA(NAMED_MODE)
+    TRANSIT_MODES_SHOP(NAMED_MODE)
+    TRANSIT_MODES_PVP(NAMED_MODE)
+    TRANSIT_MODES_PRESENT_BOX(NAMED_MODE)
+    TRANSIT_MODES_MENU(NAMED_MODE)
+    TRANSIT_MODES_RESULT(NAMED_MODE)
+    TRANSIT_MODES_RAID_BOSS(NAMED_MODE)
+    TRANSIT_MODES_STORY(NAMED_MODE)
+};
+// clang-format on
+#undef NAMED_MODE
+
+TEST(TransitModes, EveryModeOfEveryBlockIsNamedInTheTableAndNoTwoShareANumber) {
+    std::set<int> numbers;
+    for (const auto& [name, mode] : kEveryMode) {
+        EXPECT_EQ(EnumName(mode), name);
+        EXPECT_EQ(ParseEnum<TransitMode>(name), mode) << name;
+        EXPECT_TRUE(numbers.insert(static_cast<int>(mode)).second) << name << " repeats a number";
+    }
+    EXPECT_EQ(EnumName(transit::Transit_None), "Transit_None");
+    // The table holds nothing but these: every block's header is in it, and it in the list above.
+    EXPECT_EQ(EnumTableOf<TransitMode>().entries().size(), std::size(kEveryMode) + 1);
+}
+
+TEST(TransitModes, ARecordReadsItsModesByNameOrNumber) {
+    using Row = TransitModeData::TransitModeParamData;
+    const auto row = FromJson<Row>(R"({"from":"Home_HomeTop","to":"Transit_None","marqueeId":"notice"})");
+    EXPECT_EQ(row.from, transit::Home_HomeTop);
+    EXPECT_EQ(row.to, transit::Transit_None);
+    EXPECT_EQ(FromJson<Row>(R"({"from":400})").from, transit::Gasha_GashaTop);
+    EXPECT_THROW(FromJson<Row>(R"({"from":"Home_NoSuchPage"})"), JsonError);
+}
+
+} // namespace
+} // namespace drevan
