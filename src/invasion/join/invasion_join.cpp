@@ -19,6 +19,7 @@
 #include "invasion/windows/invasion_contents.h"
 #include "shell/game_manager.h"
 #include "shell/shared_objects_guides.h"
+#include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_loaders.h"
 #include "shell/shared_objects_managers.h"
 #include "title/guides/description_manager.h"
@@ -44,10 +45,12 @@ constexpr Color kOther(0.5f, 0.5f, 0.5f, 1);
 
 Routine InvasionJoin::InitializeJoin(std::vector<ForceSetting> fs) {
     co_await LoadVoiceList(std::move(fs));
-    if (bannerImage && invasionInfo && !invasionInfo->eventBannerUrl.empty()) {
+    // The scene prepares the page only after this, so the model is the hub's.
+    const std::shared_ptr<InvasionInfo> info = InvasionHub().invasionInfo;
+    if (bannerImage && info && !info->eventBannerUrl.empty()) {
         // A banner that does not come leaves the place empty.
         LoaderHub().PutImageFromUrl(
-            invasionInfo->eventBannerUrl,
+            info->eventBannerUrl,
             [banner = bannerImage](std::shared_ptr<Texture> texture) {
                 if (banner) {
                     banner->SetTexture(std::move(texture));
