@@ -143,6 +143,14 @@ TEST_F(StoryPlayer, TheLogButtonWithoutALogWindowKeepsTheStoryPaused) {
     EXPECT_TRUE(player->storyPart().IsPause());
 }
 
+TEST_F(StoryPlayer, WithoutAStoryCreateWaitsAFrameAndThenHandsBackWithoutAFade) {
+    player->StartStory(nullptr, std::make_shared<PictureLoader>(), [this] { ++ends; });
+    StartFreeRoutine(player->Create());
+    EXPECT_EQ(ends, 0);
+    engine.StepFrames(2);
+    EXPECT_EQ(ends, 1);
+}
+
 TEST_F(StoryPlayer, PicturesLoadInTurnAndTheFirstThatFailsEndsTheLoading) {
     auto data = std::make_shared<StoryDataManager>();
     auto event = std::make_shared<StoryEventData>();

@@ -242,7 +242,8 @@ void StoryManager::OnClickLogButton() {
         return;
     }
     Sound().PlaySeOk();
-    // Without a log window the story stays paused until a skip is turned down.
+    // Without a log window the story stays paused until a skip is turned down; an overlay has no page host to show
+    // one on.
     SetPlaying(false);
     if (_logWindow && !IsPlayOverray()) {
         _mpb->TransitTo(transit::Story_LogWindow);
