@@ -258,6 +258,12 @@ void InvasionJoin::OnClickDescription() {
     }
 }
 
+void InvasionJoin::SetSafeActive(const Ref<Button>& button, bool enable) {
+    if (button) {
+        button->SetEnabled(enable);
+    }
+}
+
 void InvasionJoin::SetObjActive(bool isJoin, bool isPreparation) {
     selectUIObj->SetActive(!isJoin);
     checkUIObj->SetActive(isJoin);

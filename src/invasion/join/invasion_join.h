@@ -79,6 +79,8 @@ public:
     void PlayVoice(Affiliation side, VoiceCueId voice, Callback<void()> callback);
     void StopVoice(std::initializer_list<Affiliation> white);
 
+    /// Lets a button take taps or not; a page without that button is left as it is.
+    static void SetSafeActive(const Ref<Button>& button, bool enable);
     void SetObjActive(bool isJoin, bool isPreparation);
     void SetButtonStatus(bool isPreparation);
     std::string GetDateText() const;
