@@ -80,7 +80,9 @@ void PvPDataInfo::RequestPvPCradleOpen(int invasionId, int pvpId, int treasureNo
                                        Done<Response_pvp_treasure_open> endCallback, Failed failedCallback) {
     const auto apply = [](const Response_pvp_treasure_open& response) {
         Response_pvp_getdata& state = ChangeUserData();
-        ApplyCounters(response.player, state.player);
+        if (response.player) {
+            ApplyCounters(*response.player, state.player);
+        }
         Player().SetItemList(response.items);
         Player().SetUnitList(response.units);
         state.pvpTreasures = response.pvpTreasures;

@@ -102,7 +102,8 @@ struct Response_pvp_treasure_open : Response_pvp_treasure_mix {
     std::string body;
     std::vector<OpenTreasure> openTreasures;
     std::vector<SeverItemData> itemIcons;
-    PvpPlayerCounters player;
+    /// Absent when the server leaves it out: the player's own counters then stand as they were.
+    std::optional<PvpPlayerCounters> player;
     ServerItemList items;
     ServerUnitList units;
     std::vector<userAttachmentData> attachments;

@@ -322,9 +322,9 @@ void PvPTopManager::OpenCradleBonusDialog() {
                                              _cradleDetailsContent->SetData(opened);
                                          }));
             Sound().PlayJingle(JingleInfoId::GashaNoraml);
-            if (InvasionOrNull()) {
-                InvasionOrNull()->UpdateInvasionSoul(response->player.pvpTicket,
-                                                     response->player.pvpTicketSpendUtcTime);
+            if (InvasionOrNull() && response->player) {
+                InvasionOrNull()->UpdateInvasionSoul(response->player->pvpTicket,
+                                                     response->player->pvpTicketSpendUtcTime);
             }
         }));
 }
