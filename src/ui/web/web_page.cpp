@@ -13,7 +13,7 @@ void OpenWebPage(const std::string& url) {
         dialog->SetTextAnchor(TextAlign::Center);
         // The address may hold anything that looks like a tag.
         dialog->SetMessagePlain();
-        dialog->CreateCloseDialog("", Localize("UI_WEB_NOT_OPENED", url));
+        dialog->CreateCloseDialog(Localize("UI_WEB_NOT_OPENED_TITLE"), Localize("UI_WEB_NOT_OPENED", url));
     });
 }
 
