@@ -120,6 +120,17 @@ void AreaFightPartyUnitSimpleItem::SetUnitIconData(const std::shared_ptr<CharaPa
     if (data) {
         _unitIcon->SetSimpleData(data);
         IconArrayFolder::GetTypeSprite(data->attribute()).PutOn(_typeImage);
+        FitUnitIcon();
+    }
+}
+
+// The icon is made at its own size; it takes the size of the slot it stands in, a leader's or a supporter's.
+void AreaFightPartyUnitSimpleItem::FitUnitIcon() {
+    const Ref<UiRect> slot = _unitIconCreator->object().rect();
+    const Ref<UiRect> icon = _unitIcon->object().rect();
+    if (slot && icon && icon->size().x > 0 && slot->size().x > 0) {
+        const float scale = std::min(slot->size().x / icon->size().x, slot->size().y / icon->size().y);
+        _unitIcon->object().SetLocalScale(Vec3{scale, scale, 1});
     }
 }
 

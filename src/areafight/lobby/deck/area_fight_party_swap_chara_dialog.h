@@ -87,6 +87,7 @@ private:
     Callback<void()> _onExitTargetUnit;
     /// Made on the first set-up.
     Ref<HomeUnitIcon> _unitIcon;
+    void FitUnitIcon();
     Color _alphaColor = kWhite;
 };
 
