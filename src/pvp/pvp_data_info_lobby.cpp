@@ -93,8 +93,10 @@ void PvPDataInfo::RequestPvPCradleOpen(int invasionId, int pvpId, int treasureNo
 
 void PvPDataInfo::RequestUseItem(int category, int id, int amount, Callback<void()> endCallback) {
     const auto apply = [endCallback](std::shared_ptr<Response_player_useitem_common> response) {
-        Player().userData = response->player;
-        UserInfoHub().UpdateUserInfo();
+        if (response->player) {
+            Player().userData = *response->player;
+            UserInfoHub().UpdateUserInfo();
+        }
         Player().SetItemList(response->items);
         HomeHub().homeData->SetEffectItems(response->itemEffects);
         endCallback();

@@ -1,8 +1,10 @@
 #include "api/user_auth_info.h"
 #include "engine/core/json.h"
+#include "home/home_data.h"
 #include "invasion/event_fixture.h"
 #include "pvp/master/pvp_master_holder.h"
 #include "pvp/pvp_data_info.h"
+#include "shell/shared_objects_home.h"
 #include "shell/shared_objects_pvp.h"
 
 namespace drevan {
@@ -110,6 +112,32 @@ TEST_F(PvpTest, RewardsChangeOnlyWhatTheAnswerBrings) {
     EXPECT_EQ(calls, 3);
     EXPECT_EQ(Player().userData.jewel, 9);
     EXPECT_GT(Player().GetUnitListCount(), 0);
+}
+
+TEST_F(PvpTest, AnItemUsedKeepsThePlayersFiguresWhereTheAnswerLeavesThemOut) {
+    if (!HomeHub().homeData) {
+        HomeHub().homeData = std::make_shared<HomeData>();
+    }
+    const auto use = [&](const std::string& members) {
+        bool done = false;
+        Answer("player/useitem/common", members);
+        PvPDataInfo::RequestUseItem(15, 1, 1, [&] { done = true; });
+        Settle();
+        return done;
+    };
+    Player().userData.coin = 77;
+    Player().userData.jewel = 12;
+    const UserData before = Player().userData;
+    ASSERT_FALSE(before.name.empty());
+    EXPECT_TRUE(use(R"("player":null,"items":null,"itemEffects":[])"));
+    EXPECT_EQ(Player().userData.name, before.name);
+    EXPECT_EQ(Player().userData.rank, before.rank);
+    EXPECT_EQ(Player().userData.coin, 77);
+    EXPECT_EQ(Player().userData.jewel, 12);
+
+    EXPECT_TRUE(use(R"("player":{"coin":5,"jewel":3},"itemEffects":[])"));
+    EXPECT_EQ(Player().userData.coin, 5);
+    EXPECT_EQ(Player().userData.jewel, 3);
 }
 
 TEST_F(PvpTest, TheTablesAndTheTuningLoad) {

@@ -16,7 +16,8 @@ struct Request_player_useitem_common : QvApiRequestBase {
 
 /// All that the player has, and all the effects in force, after using an item.
 struct Response_player_useitem_common : QvApiResponseBase {
-    UserData player;
+    /// Absent when the server leaves it out: the player's own counters then stand as they were.
+    std::optional<UserData> player;
     ServerItemList items;
     std::vector<BoostData> itemEffects;
     RECORD(Response_player_useitem_common, QvApiResponseBase);
