@@ -21,6 +21,7 @@
 #include "pvp/pvp_data_info.h"
 #include "pvp/result/pvp_history.h"
 #include "pvp/result/pvp_ranking_dialog.h"
+#include "pvp/result/pvp_reward_dialogs.h"
 #include "pvp/top/pvp_top_manager.h"
 #include "raid/raid_boss_top_manager.h"
 #include "raid/raid_data_info.h"
@@ -45,10 +46,11 @@
 
 namespace drevan {
 
-SCHEMA(HomeManager, OPTIONAL_FIELDS(_homeTop, _questStory, _questEvent, _raidBossTop, _pvpTop, _pvpEnemySelect,
-                                    _pvpAreaInfo, _pvpRankingDialog, _pvpHistory, _pvpCradleBonusAfterDialog,
-                                    _partySelect, _unitCatalog, _achievementManager, _areaFightTop,
-                                    _areaFightPartySelect, _areaFightRanking, _areaFightHistory, _areaFightPractice));
+SCHEMA(HomeManager,
+       OPTIONAL_FIELDS(_homeTop, _questStory, _questEvent, _raidBossTop, _pvpTop, _pvpEnemySelect, _pvpAreaInfo,
+                       _pvpRankingDialog, _pvpReward, _pvpHistory, _pvpCradleBonusAfterDialog, _partySelect,
+                       _unitCatalog, _achievementManager, _areaFightTop, _areaFightPartySelect, _areaFightRanking,
+                       _areaFightHistory, _areaFightPractice));
 
 namespace {
 

@@ -32,6 +32,7 @@ class PvPAreaInfoDialogPage;
 class PvPEnemyPlayerSelect;
 class PvPHistory;
 class PvPRankingDialog;
+class PvPReward;
 class PvPTopManager;
 class QuestEventManager;
 class RaidBossTopManager;
@@ -143,7 +144,8 @@ public:
 
     // PvP rankings, rewards and past seasons (home_manager_pvp_records.cpp).
     void OpenRankingDialog(int pvpId);
-    /// The rewards open in the ranking's page, on its reward tab; `openTab` is not used.
+    /// The rewards by place open in the ranking's page, on its reward tab; the rewards by medals, and what a cradle can
+    /// hold, in the page of the season's rewards.
     void OpenPvPReward(int pvpId, int openTab);
     void OpenPvPHistory(bool isFromPvpTop);
     /// The history with its own way back, which a past season's ranking also returns through.
@@ -202,6 +204,7 @@ private:
     Ref<PvPEnemyPlayerSelect> _pvpEnemySelect;
     Ref<PvPAreaInfoDialogPage> _pvpAreaInfo;
     Ref<PvPRankingDialog> _pvpRankingDialog;
+    Ref<PvPReward> _pvpReward;
     Ref<PvPHistory> _pvpHistory;
     Ref<ResultDialog> _pvpCradleBonusAfterDialog;
     Ref<PartyManager> _partySelect;

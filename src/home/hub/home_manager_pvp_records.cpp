@@ -5,6 +5,7 @@
 #include "pvp/result/pvp_cradle_dialogs.h"
 #include "pvp/result/pvp_history.h"
 #include "pvp/result/pvp_ranking_dialog.h"
+#include "pvp/result/pvp_reward_dialogs.h"
 #include "results/dialogs/result_dialog.h"
 #include "shell/shared_objects_pvp.h"
 #include "ui/pages/modes/pvp.h"
@@ -20,13 +21,26 @@ void HomeManager::OpenRankingDialog(int pvpId) {
     _pvpRankingDialog->SetData(pvpId, Bind(&HomeManager::OnClickBackButtonPvP));
 }
 
-void HomeManager::OpenPvPReward(int pvpId, int) {
-    if (!_pvpRankingDialog) {
+void HomeManager::OpenPvPReward(int pvpId, int openTab) {
+    const auto tab = static_cast<PvPReward::RewardType>(openTab);
+    const bool byPlace = tab == PvPReward::RewardType::Ranking;
+    if (!_pvpRankingDialog || (!byPlace && !_pvpReward)) {
         return;
+    }
+    // Both pages live under the mode of the rewards; only the one asked for takes it.
+    _pvpRankingDialog->SetShownForRewards(byPlace);
+    if (_pvpReward) {
+        _pvpReward->SetShownForRewards(!byPlace);
     }
     Sound().PlaySeWindowOpen();
     HomeScene::Instance().TransitTo(transit::PvP_Reward);
-    _pvpRankingDialog->SetData(pvpId, Bind(&HomeManager::OnClickBackButtonPvP), PvPRankingDialog::RankingType::Reward);
+    if (byPlace) {
+        _pvpRankingDialog->SetData(pvpId, Bind(&HomeManager::OnClickBackButtonPvP),
+                                   PvPRankingDialog::RankingType::Reward);
+    } else {
+        _pvpReward->SetData(Bind(&HomeManager::OnClickBackButtonPvP), Bind(&HomeManager::OpenRankingDialog), tab, false,
+                            pvpId);
+    }
 }
 
 void HomeManager::OpenPvPHistory(bool isFromPvpTop) {
@@ -62,7 +76,8 @@ void HomeManager::OnClickBackButtonPvP() {
         pvp.CurrentSelectHistoryPvPId = -1;
         return OpenPvPHistory(false, _backHistoryCallback);
     }
-    if (ranking || history) {
+    const bool rewards = _pvpReward && _pvpReward->object().activeInHierarchy();
+    if (ranking || history || rewards) {
         Sound().PlaySeCancel();
     }
     ChangeQuestMode(QuestMode::PvP, true);

@@ -362,8 +362,8 @@ void PvPRankingDialog::Close() {
 }
 
 bool PvPRankingDialog::isOnTransitMode(TransitMode mode) const {
-    // The top page's reward buttons open the ranking's reward tab under the mode of the rewards.
-    return mode == transit::PvP_PvPRankingDialog || mode == transit::PvP_Reward;
+    // The top page's rewards by place open the ranking's reward tab under the mode of the rewards.
+    return mode == transit::PvP_PvPRankingDialog || (mode == transit::PvP_Reward && _shownForRewards);
 }
 
 void PvPRankingDialog::BackKeyClose() {

@@ -82,6 +82,8 @@ public:
     static float CenterPosition(float viewSize, float itemSize, float spaceSize, float contentSize, int index);
     void SetCenterItem(float viewSize, float itemSize, float spaceSize, const Ref<SceneObject>& content, int index);
 
+    /// Whether the dialog also takes the mode of the rewards, for the rewards by place.
+    void SetShownForRewards(bool shown) { _shownForRewards = shown; }
     void Open() override;
     void Close() override;
     bool isOnTransitMode(TransitMode mode) const override;
@@ -128,6 +130,7 @@ private:
     int _currentPvpId = 0;
     bool _isHistory = false;
     bool _isAggregate = false;
+    bool _shownForRewards = true;
     std::string _pvpName;
     int _userRankNum = 0;
     std::vector<PvPRankingItemData> itemDataList;

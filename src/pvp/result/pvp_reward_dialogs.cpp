@@ -99,15 +99,6 @@ void PvPRewardItem::OnClickItem(int slot) {
     ShowPvPRewardDetail(item);
 }
 
-void PvPArrivalCompensationInfiniteScroll::SetData(std::vector<PvPRewardData> datas) {
-    if (datas.empty()) {
-        dataReset();
-        return;
-    }
-    _dataList = std::move(datas);
-    Init();
-}
-
 // The reached reward.
 
 void PvPArrivalCompensationDialog::CreatDialog(const CounterReward& rewardData, int currentMedalNum,
@@ -199,7 +190,7 @@ void PvPReward::SetData(Callback<void()> onBack, Callback<void(int)> onClickRank
     _playerRank->SetActive(false);
     _playerNotJoinText->SetActive(false);
     _rankingInfiniteScroll->ResetData();
-    _arrivalInfiniteScroll->dataReset();
+    _arrivalInfiniteScroll->ResetData();
     _cradleInfiniteScroll->dataReset();
     for (const auto& info : _infoObj) {
         info->SetActive(false);
@@ -330,7 +321,7 @@ void PvPReward::InitList() {
         list->SetEnabled(true);
     }
     _rankingInfiniteScroll->ResetData();
-    _arrivalInfiniteScroll->dataReset();
+    _arrivalInfiniteScroll->ResetData();
     _cradleInfiniteScroll->dataReset();
     _cradleListBg->SetActive(false);
     _rankingInfiniteScroll->object().SetActive(_rewardType == RewardType::Ranking);
@@ -394,7 +385,7 @@ void PvPReward::OnClickClose() {
 }
 
 bool PvPReward::isOnTransitMode(TransitMode mode) const {
-    return mode == transit::PvP_Reward;
+    return mode == transit::PvP_Reward && _shownForRewards;
 }
 
 void PvPReward::BackKeyClose() {

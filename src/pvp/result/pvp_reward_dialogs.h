@@ -38,13 +38,9 @@ private:
     std::vector<std::optional<ItemData>> _itemData;
 };
 
-/// The rewards by medals.
-class PvPArrivalCompensationInfiniteScroll : public InfiniteScroll<PvPRewardData> {
-public:
-    void SetData(std::vector<PvPRewardData> datas);
-
-private:
-    COMPONENT(PvPArrivalCompensationInfiniteScroll, InfiniteScroll<PvPRewardData>);
+/// The rewards by medals. Its rows are those of the rewards by place, so they slide in the same way.
+class PvPArrivalCompensationInfiniteScroll : public PvPStaggeredScroll<PvPRewardData> {
+    COMPONENT(PvPArrivalCompensationInfiniteScroll, PvPStaggeredScroll<PvPRewardData>);
 };
 
 /// The rewards by place, sliding in.
@@ -98,6 +94,8 @@ public:
     void OnClickArrivalInfo();
     void OnClickClose();
 
+    /// Whether the page takes the mode of the rewards; the rewards by place may open in the ranking instead.
+    void SetShownForRewards(bool shown) { _shownForRewards = shown; }
     bool isOnTransitMode(TransitMode mode) const override;
     void BackKeyClose() override;
     std::string titleTextTag() const override { return "HO_PVP_RWA_01"; }
@@ -134,6 +132,7 @@ private:
     std::string _pvpName;
     RewardType _rewardType = RewardType::Arrival;
     bool _isRecord = false;
+    bool _shownForRewards = true;
     std::vector<PvPRewardData> _rankingRewardData;
     bool _rankingRewardRequested = false;
     bool _rankingFirstOpen = true;

@@ -117,10 +117,46 @@ Json RankingRewards(Call& call) {
             {"rankingRewardList", RankingSettings(call).at("rankingRewards")}};
 }
 
+/// The rewards for reaching counts of medals, for the running season; another season lists none.
+Json ReachedRewards(Call& call) {
+    call.Int("invasionId");
+    const int pvpId = call.Int("pvpId");
+    const Json season = SeasonJson(call);
+    const bool running = pvpId == SeasonId(call);
+    Account& me = call.account();
+    return {{"pvpName", SeasonName(call, pvpId)},
+            {"releaseUtxTime", season.at("releaseUtcTime")},
+            {"expireUtcTime", season.at("expireUtcTime")},
+            {"myPlace", running ? PlaceOf(me) : 0},
+            {"myMedals", running ? PlayerOf(me).medals : 0},
+            {"reachedRewardList", running ? PvPSettings(call).at("reachedRewards") : Json::array()}};
+}
+
+/// Everything a cradle of the running season can hold.
+Json CradleRewards(Call& call) {
+    call.Int("invasionId");
+    const int pvpId = call.Int("pvpId");
+    const Json season = SeasonJson(call);
+    Json rewards = Json::array();
+    if (pvpId == SeasonId(call)) {
+        for (const Json& pickup : season.at("treasureIdPickups")) {
+            for (const Json& reward : pickup.at("rewards")) {
+                rewards.push_back(reward);
+            }
+        }
+    }
+    return {{"pvpName", SeasonName(call, pvpId)},
+            {"releaseUtxTime", season.at("releaseUtcTime")},
+            {"expireUtcTime", season.at("expireUtcTime")},
+            {"rewards", rewards}};
+}
+
 const Route routes[] = {
     {"pvp/ranking", Ranking},
     {"pvp/pastpvplist", PastSeasons},
     {"pvp/rewardlist/ranking", RankingRewards},
+    {"pvp/rewardlist/reached", ReachedRewards},
+    {"pvp/rewardlist/treasure", CradleRewards},
 };
 
 } // namespace
