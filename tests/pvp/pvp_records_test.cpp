@@ -1,5 +1,9 @@
+#include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
+#include "home/home_scene.h"
+#include "home/hub/home_manager.h"
 #include "invasion/event_fixture.h"
+#include "invasion/lists/activity_list_windows.h"
 #include "pvp/opponents/pvp_enemy_player_select.h"
 #include "pvp/pvp_data_info.h"
 #include "pvp/result/pvp_cradle_dialogs.h"
@@ -48,6 +52,13 @@ protected:
         StepUntil([&] { return !page->rows().empty() || page->isAggregate(); });
         Settle();
         return page;
+    }
+
+    /// Sets a field of the schema as a layout would.
+    static void Wire(const Ref<Component>& component, std::string_view name, const Ref<Component>& value) {
+        const Field* field = component->schema().FindField(name);
+        ASSERT_TRUE(field) << name;
+        ASSERT_TRUE(field->type->setReference(field->In(component->schemaData()), value.life().target())) << name;
     }
 
     static bool Shown(const Ref<Component>& page, const char* name) {
@@ -221,6 +232,29 @@ TEST_F(PvpRecordsTest, TheHistoryAsksAgainOnlyFromThePvPTop) {
     item->OnClickButton();
     EXPECT_EQ(chosen, 4);
     EXPECT_EQ(pvp.CurrentSelectHistoryPvPId, 4);
+}
+
+TEST_F(PvpRecordsTest, ThePvPListsHistoryButtonOpensTheHistoryAndItsBackReturnsToTheList) {
+    // A home of its own whose hub holds only the history page.
+    const Ref<HomeScene> home = SceneObject::Create("home")->AddComponent<HomeScene>();
+    home->SetEnabled(false); // no launch of its own
+    const Ref<HomeManager> hub = SceneObject::Create("hub")->AddComponent<HomeManager>();
+    const Ref<PvPHistory> history = Make<PvPHistory>("pvp/result/history_page");
+    Wire(home, "_homeManager", hub);
+    Wire(hub, "_pvpHistory", history);
+    const Ref<InvasionPvPListWindow> list = Make<InvasionPvPListWindow>("invasion/lists/pvp_list");
+    home->SetTransitMode(transit::Home_InvasionList_PvP);
+
+    Answer("pvp/pastpvplist", R"("pvpInfo":[{"pvpId":4,"pvpName":"Spring","releaseUtcTime":0,"expireUtcTime":9}])");
+    const auto button = Ref<SceneObject>(list->object())->FindInTree("history")->GetComponent<Button>();
+    ASSERT_TRUE(button);
+    button->onClick();
+    Settle();
+    EXPECT_EQ(home->transitMode(), transit::PvP_PvPHistory);
+    EXPECT_EQ(QvApi::lastUrl(), "pvp/pastpvplist") << "the history asks for the seasons afresh";
+
+    history->BackKeyClose();
+    EXPECT_EQ(home->transitMode(), transit::Home_InvasionList_PvP);
 }
 
 TEST_F(PvpRecordsTest, TheOpponentsOfTheNextMatchHideThoseOfAnEarlierList) {
