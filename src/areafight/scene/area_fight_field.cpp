@@ -211,6 +211,10 @@ void AreaFightDamageIndicator::InitIndicator() {
     m_Indicator->SetColor(m_Color);
 }
 
+void AreaFightDamageIndicator::SetActiveDamageIndicator(bool isActive) {
+    m_Indicator->SetEnabled(isActive);
+}
+
 void AreaFightDamageIndicator::OnLateFrame() {
     const Color now = m_Indicator->color();
     m_Indicator->SetColor({Mix(now.r, m_Color.r, 0.1f), Mix(now.g, m_Color.g, 0.1f), Mix(now.b, m_Color.b, 0.1f),
@@ -485,6 +489,8 @@ Routine AreaFightField::StartFight() {
     SetUpOverlay();
     SetUpGuides();
     _indicator->InitIndicator();
+    // The tint shows from the briefing on, with the grid.
+    _indicator->SetActiveDamageIndicator(false);
     TransitionManager::Instance().FadeIn(0);
 }
 
@@ -752,6 +758,7 @@ void AreaFightField::OnBriefing() {
     if (_mapGrid) {
         _mapGrid->SetEnable(true);
     }
+    _indicator->SetActiveDamageIndicator(true);
     _ui->ShowBrefingUI();
 }
 

@@ -75,6 +75,7 @@ public:
     static Color GetColor(float hpRatio);
     void InitIndicator();
     void UpdateIndicator(float hpRatio) { m_Color = GetColor(hpRatio); }
+    void SetActiveDamageIndicator(bool isActive);
 
 private:
     COMPONENT(AreaFightDamageIndicator, Component);
