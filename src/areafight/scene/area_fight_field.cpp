@@ -46,6 +46,7 @@
 #include "shell/shared_objects_master_data.h"
 #include "shell/shared_objects_scenes.h"
 #include "title/guides/description_manager.h"
+#include "ui/dialogs/dialog_manager.h"
 #include "ui/pages/modes/area_fight.h"
 #include "ui/pages/transition_manager.h"
 #include "units/master/master_unit_resource_info.h"
@@ -55,8 +56,7 @@ namespace drevan {
 using namespace AreaFight;
 
 SCHEMA(AreaFightFieldUnitIcon,
-       FIELDS(hpGauge, _face, _frame, _ring, _attackRange, _crown, _arrow, _arrowImage, _supporters),
-       HANDLERS(OnClick));
+       FIELDS(hpGauge, _face, _frame, _ring, _attackRange, _crown, _arrow, _arrowImage, _supporters));
 SCHEMA(AreaFightDamageIndicator, FIELDS(m_Indicator));
 SCHEMA(AreaFightFieldCameraController, FIELDS(m_CameraAnimator), HANDLERS(OnFinish));
 SCHEMA(AreaFightFieldFormationIcon, FIELDS(baseIcon, abilityMark));
@@ -298,12 +298,6 @@ bool AreaFightFieldUnitIcon::IsTouch(const Camera* camera, Vec2 screenPoint) con
     return RectContains(object(), screenPoint, camera);
 }
 
-void AreaFightFieldUnitIcon::OnClick() {
-    if (onTap) {
-        onTap();
-    }
-}
-
 void AreaFightFieldUnitIcon::StartGameDisp() {
     _dirArrow.SetRotation(_legion ? _legion->Rotation() : 0);
     _dirArrow.SetEnable(true);
@@ -483,7 +477,6 @@ Routine AreaFightField::StartFight() {
         if (auto* icon = IconOf(*legion)) {
             icon->Init(*legion, _field->rect()->size());
             icon->OnSelect(_manager->selectedLegion(legion->PlayerNo()) == legion.get());
-            icon->onTap = [this, target = legion.get()] { SelectByTap(*target); };
         }
     }
     SetUpOverlay();
@@ -581,15 +574,38 @@ void AreaFightField::RestoreAreaFightMilestone() {
     }
 }
 
-// Tap selection, in the briefing and the fight: the confirm sound and the legion's panel.
-void AreaFightField::SelectByTap(Legion& legion) {
-    if (!_manager || legion.IsDead() || !(_manager->IsBriefing() || _manager->IsPlayGame()) || IsFrozen()) {
+// Tap selection, in the briefing and the fight: a finger that comes down on the stage picks the first living legion
+// in roster order whose icon lies under it, with the confirm sound and the legion's panel.
+void AreaFightField::UpdateInputGameMain() {
+    _gesture.Update();
+    const Zb::DataInput& input = _gesture.inputData();
+    if (!input.IsTouch || !_manager || !(_manager->IsBriefing() || _manager->IsPlayGame()) || IsFrozen() ||
+        DialogManager::IsOpenDialog()) {
         return;
     }
-    if (ManagerHub().soundManager) {
-        ManagerHub().soundManager->PlaySeOk();
+    const Camera* renderCamera = UiCameraOf(*_field);
+    for (int i = 0; i < input.TouchCount; ++i) {
+        if (input.TouchPhase[size_t(i)] != FingerPhase::Began) {
+            continue;
+        }
+        const Vec2 point = input.TouchPos[size_t(i)];
+        if (!RectContains(*_field, point, renderCamera)) {
+            continue;
+        }
+        for (const auto& legion : _manager->charaManagerRef().Legions()) {
+            const auto found = _icons.find({legion->PlayerNo(), legion->OriginIndex()});
+            const AreaFightFieldUnitIcon* icon =
+                legion->IsDead() || found == _icons.end() ? nullptr : found->second.get();
+            if (icon && icon->object().activeInHierarchy() && icon->IsTouch(renderCamera, point)) {
+                if (ManagerHub().soundManager) {
+                    ManagerHub().soundManager->PlaySeOk();
+                }
+                _manager->SetSelectedLegion(*legion);
+                return;
+            }
+        }
+        return;
     }
-    _manager->SetSelectedLegion(legion);
 }
 
 AreaFightFieldUnitIcon* AreaFightField::IconOf(const Legion& legion) {
@@ -638,6 +654,8 @@ void AreaFightField::OnFrame() {
     if (!_manager) {
         return;
     }
+    // Read once a frame, so that no finger's first frame falls between two fixed steps.
+    UpdateInputGameMain();
     std::erase_if(_statusEffects, [](AreaFightBattleUIEffect& effect) {
         if (effect.Update()) {
             return false;

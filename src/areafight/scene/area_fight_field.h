@@ -3,6 +3,7 @@
 #include "areafight/manager/area_fight_manager.h"
 #include "areafight/overlay/area_fight_gauges.h"
 #include "shell/single_component.h"
+#include "ui/input/ui_gesture.h"
 
 namespace drevan {
 
@@ -137,12 +138,9 @@ public:
     Vec3 GetEffectPosition(const Camera* camera) const;
     /// Whether a screen point seen through the camera falls on the mark.
     bool IsTouch(const Camera* camera, Vec2 screenPoint) const;
-    /// A tap on the mark.
-    Callback<void()> onTap;
 
 private:
     COMPONENT(AreaFightFieldUnitIcon, Component);
-    void OnClick();
 
     const AreaFight::Legion* _legion = nullptr;
     Vec2 _fieldSize{};
@@ -263,7 +261,7 @@ private:
     void SetUpGuides();
     void ShowGuide(int mode);
     void RestoreAreaFightMilestone();
-    void SelectByTap(AreaFight::Legion& legion);
+    void UpdateInputGameMain();
     AreaFightFieldUnitIcon* IconOf(const AreaFight::Legion& legion);
     Vec2 ToField(Vec2 mapPosition) const;
     /// The markers of the player's formation places, beneath the legions.
@@ -279,6 +277,7 @@ private:
 
     std::unique_ptr<AreaFightManager> _manager;
     Ref<AreaFightUI> _ui;
+    Zb::UIGesture _gesture;
     std::map<std::pair<int, int>, Ref<AreaFightFieldUnitIcon>> _icons;
     std::vector<Ref<SceneObject>> _bulletMarks;
     std::vector<FloatingMark> _marks;

@@ -40,7 +40,7 @@ public:
     void SetEnablePvPData(const PvpData& pvpData, Callback<void()> buttonCallback, Callback<void()> errorCallback);
     /// The raid boss's page, with the raid's banner.
     void SetRaidData(const RaidData* raidData, Callback<void()> buttonCallback, Callback<void()> errorCallback);
-    // TODO(areafight): the legion battle's top.
+    /// The legion battle's top: its button only, as no record of the battle shows here.
     void SetAreaFightData(const AreaFightData* areaFightData, Callback<void()> buttonCallback);
 
     void ChangeQuestType(QuestType questType);
