@@ -42,7 +42,7 @@ void ApplyPossessions(PlayerData& player, const Response_home_login& res) {
     }
     player.SetIsAnnouncement(res.isAnnouncement);
     player.SetItemList(res.items);
-    player.SetUnitList(res.units);
+    player.SetUnitList(res.units.value_or(ServerUnitList()));
     player.SetPartyData(res.decks);
     player.SetAreaFightPartyData(res.areaFightDecks);
     player.PictureBooks = res.pictureBooks;
@@ -76,11 +76,14 @@ void LoginHubPart::ApplyGetPlayerData(const Response_home_login& res) {
         hub.ApplyGetInvasionInfo(*res.invasionInfo);
     }
 
-    std::vector<int64_t> serials;
-    for (const auto& unit : res.units) {
-        serials.push_back(unit ? unit->no : 0);
+    // Without the list nothing says which units are gone, so every weapon-material mark stays.
+    if (res.units) {
+        std::vector<int64_t> serials;
+        for (const auto& unit : *res.units) {
+            serials.push_back(unit ? unit->no : 0);
+        }
+        SaveData::Get().ClampMixAlert(serials);
     }
-    SaveData::Get().ClampMixAlert(serials);
 }
 
 void HomeHubPart::ReloadHome() {

@@ -132,7 +132,7 @@ TEST_F(InvasionTest, OrdersMarkUnitsAndSortWardsEvenAfterTheUnitsAreReplaced) {
     state.orders[1].endUtcTime = Now() - 1;
     state.orders[2].jailedUnitList = {{3, Now() - 1}};
     Apply();
-    Player().SetUnitList(Await(QvApi::Call_login_home)->units);
+    Player().SetUnitList(Await(QvApi::Call_login_home)->units.value());
 
     EXPECT_EQ(Player().GetCharaParam(1)->GetUnitState(), Dispatch);
     EXPECT_EQ(Player().GetCharaParam(3)->GetUnitState(), Capture);

@@ -65,11 +65,18 @@ TEST_F(PlayerDataTest, AnAnswerWithPartsMissingKeepsWhatWasThere) {
     answer->items.reset();
     answer->player->currentAreaFightDeckNo = 9;
     answer->player->currentDeckNo = 2;
+    const int64_t gone = 987'654'321;
+    SaveData::Get().AddMixAlert(gone);
+    auto withoutUnits = *answer;
+    withoutUnits.units.reset();
+    Hub().ApplyGetPlayerData(withoutUnits);
+    EXPECT_TRUE(SaveData::Get().IsMixAlert(gone)) << "no list of units says that one is gone";
     Hub().ApplyGetPlayerData(*answer);
 
     EXPECT_EQ(Hub().homeData->questData, quests);
     EXPECT_EQ(Hub().GetPossessZoPoint(), 50);
     EXPECT_EQ(Player().SelectQuestPartyData(), Player().PartyDatas.at(1));
+    EXPECT_FALSE(SaveData::Get().IsMixAlert(gone)) << "the answer's units leave that one out";
 }
 
 // Without the player the answer would make one of rank 0 who can hold no unit, and the box would seem to run over.

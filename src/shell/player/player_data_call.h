@@ -24,7 +24,8 @@ struct Response_home_login : QvApiResponseBase {
     void CheckWhole() const;
 
     std::optional<UserData> player;
-    ServerUnitList units;
+    /// Absent when the answer leaves the owned units out.
+    std::optional<ServerUnitList> units;
     ServerItemList items;
     std::vector<ServerPartyData> decks;
     std::vector<ServerAreaFightPartyData> areaFightDecks;
