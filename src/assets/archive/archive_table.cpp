@@ -8,6 +8,8 @@
 namespace drevan {
 namespace {
 
+// A second attempt waits longer after each failure, so that a server that is down is not hammered. A copy that keeps
+// arriving damaged is given up after a few, since then the server's own file is at fault and no attempt would mend it.
 constexpr int kMaxDamagedCopies = 3;
 constexpr double kFirstRetryDelay = 0.25;
 constexpr int kMaxDelayDoublings = 4;

@@ -93,6 +93,7 @@ std::string AssetBundleLoadManager::GetByteString(int64_t size) {
 }
 
 float AssetBundleLoadManager::loadProgress() const {
+    // A run with nothing to fetch has made no progress, rather than a progress that is not a number.
     return _requestCount == 0 ? 0 : static_cast<float>(_loadedCount) / static_cast<float>(_requestCount);
 }
 

@@ -121,6 +121,7 @@ void AssetBundleLoadManager::CollectEnded(Run& run) {
         } else {
             std::ranges::for_each(infos, [&](const auto& info) { info.onSuccessCallback(operation); });
             _abCache.SaveCache(_validDataTable.at(name));
+            // Counted one by one, so that archives that end in the same frame all count.
             ++_loadedCount;
         }
         transfer = run.inFlight.erase(transfer);

@@ -28,6 +28,7 @@ void UnloadEffect(const Ref<SceneObject>& effect);
 void UnloadImage(const Ref<RawImage>& rawImage);
 /// The texture of every active raw image under the object.
 void UnloadImage(const Ref<SceneObject>& object);
+// There is nothing to release for a text: texts draw with the built-in faces, which no archive delivers.
 
 } // namespace ResourceUnloader
 
