@@ -8,6 +8,7 @@
 #include "api/user_auth_info.h"
 #include "areafight/units/area_fight_chara_param.h"
 #include "assets/sound/sound_manager.h"
+#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/core/format.h"
 #include "engine/ui/text.h"
@@ -60,8 +61,11 @@ void GoBack(const Callback<void()>& onBack) {
 AreaFightRanking::PackedRankingItem::PackedRankingItem(const Response_areafight_ranking& response) {
     int index = 0;
     for (const AreaFightOpponentUser& entry : response.ranking) {
-        Rankers.emplace_back(std::make_shared<AreaFightLeaderParam>(entry.unitId), entry.name, entry.userId,
-                             entry.player, index++);
+        // A leader that the game data lacks leaves the row without its face, not the page unopened.
+        auto leader = MasterData().masterUnitInfos.Find(entry.unitId)
+                          ? std::make_shared<AreaFightLeaderParam>(entry.unitId)
+                          : nullptr;
+        Rankers.emplace_back(std::move(leader), entry.name, entry.userId, entry.player, index++);
     }
 }
 
