@@ -41,6 +41,7 @@ RawText::Tokens RawText::TokenizeExcelSheet(char delimiter) const {
 }
 
 RawText RawText::DetokenizeExcelSheet(const Tokens& tokens, char delimiter) {
+    // A cell with a double quote is enclosed too: bare, its doubled quotes would read back as a quoted cell and fail.
     const std::string needsQuotes = std::string(" ,\t\n\"") + delimiter;
     RawText sheet;
     for (std::vector<std::string> cells : tokens) {
