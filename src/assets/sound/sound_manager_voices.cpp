@@ -27,6 +27,8 @@ void SoundManager::CreateCueInfo(const std::string& cueSheetName, int infoId, co
 }
 
 void SoundManager::CreateCueInfo(const std::string& cueSheetName, int infoId, std::span<const std::byte> bytes) {
+    // A load that ends after another one of the same sheet still makes a holder, with a voice of its own: its user
+    // releases the sheet like any other, and would otherwise take it from the first one.
     if (_se.source && CueInfo::Register(cueSheetName, {reinterpret_cast<const char*>(bytes.data()), bytes.size()})) {
         Hold(cueSheetName, infoId);
     }
