@@ -83,6 +83,7 @@ void OnAnswer(const GatewayCall& call, int renewals, ApiAdapter::InternalResultC
     if (code == BASE_ACCESS_KEY_DISABLE) {
         BootInfo::Get().misc.isLoggedIn = false;
         if (call.path == Call_login_auth.path) {
+            // The request event put the loading indicator up; without its answer it would stay up for good.
             QvNotify_ResponseEvent(call.path, FAILURE);
             gateway.status = GatewayStat::ready;
             return call.onComp(FAILURE, nullptr);

@@ -57,7 +57,7 @@ void PvPDataInfo::RequestPvPSaveArea(int area, Done<Response_pvp_save_area> endC
         Get().status = PvPStatus(response->player.pvpStatus);
         endCallback(response);
     };
-    Call_pvp_savearea({SeasonRequest(ward->GetEventId(0)), area}, OnSuccess<Response_pvp_save_area>(apply));
+    Call_pvp_save_area({SeasonRequest(ward->GetEventId(0)), area}, OnSuccess<Response_pvp_save_area>(apply));
 }
 
 void PvPDataInfo::RequestPvPRecieveReward(int invasionId, int pvpId, Done<Response_pvp_getreward> endCallback) {
@@ -109,19 +109,19 @@ void PvPDataInfo::RequestPvPRanking(int pvpId, PvPRankingType category, Done<Res
 }
 
 void PvPDataInfo::RequestPvPHistory(Done<Response_pvp_history> endCallback) {
-    Call_pvp_pastpvplist({}, OnSuccess(endCallback));
+    Call_pvp_history({}, OnSuccess(endCallback));
 }
 
 void PvPDataInfo::RequestPvPRankingRewardList(int pvpId, Done<Response_pvp_rankingRewardList> callback) {
-    Call_pvp_rewardlist_ranking(SeasonRequest(pvpId), OnSuccess(callback));
+    Call_pvp_rankingRewardList(SeasonRequest(pvpId), OnSuccess(callback));
 }
 
 void PvPDataInfo::RequestPvPArrivalRewardList(int pvpId, Done<Response_pvp_reachedRewardList> callback) {
-    Call_pvp_rewardlist_reached(SeasonRequest(pvpId), OnSuccess(callback));
+    Call_pvp_reachedRewardList(SeasonRequest(pvpId), OnSuccess(callback));
 }
 
 void PvPDataInfo::RequestPvPCradleRewardList(int pvpId, Done<Response_pvp_cradleRewardList> callback) {
-    Call_pvp_rewardlist_treasure(SeasonRequest(pvpId), OnSuccess(callback));
+    Call_pvp_CradleRewardList(SeasonRequest(pvpId), OnSuccess(callback));
 }
 
 } // namespace drevan

@@ -65,6 +65,8 @@ std::string GetUntilTimeString(const DateTime& dateTime) {
 }
 
 std::string GetDigitalTimeString(int seconds) {
+    // Once a larger unit is written, every smaller one follows, zero or not: leaving out the zero minutes of an hour
+    // and a second would write it as "01:01", which reads as a minute and a second.
     std::string text;
     for (const Unit& unit : kLargeUnits) {
         const int count = Take(seconds, unit.length);

@@ -73,15 +73,15 @@ Request_rescue_startpreview Create_rescue_startpreview(const DispatchData& dispa
             dispatch.addCostCount};
 }
 
-Request_order_startpreview Create_order_startpreview(const DispatchData& dispatch) {
+Request_order_startpreview SetParam_order_startpreview(const DispatchData& dispatch) {
     return {Create_rescue_startpreview(dispatch), HelperId(dispatch), dispatch.time};
 }
 
-Request_order_start Create_order_start(const DispatchData& dispatch) {
+Request_order_start SetParam_order_start(const DispatchData& dispatch) {
     return {{}, dispatch.token};
 }
 
-Request_order_result Create_order_result(const WardData& ward) {
+Request_order_result SetParam_order_result(const WardData& ward) {
     return {{}, ward.wardNumber};
 }
 

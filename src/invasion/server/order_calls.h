@@ -132,18 +132,24 @@ inline constexpr Endpoint<Request_order_helper, Response_order_helper> Call_orde
 
 // The tutorial's calls take the same requests as the ordinary ones.
 
-Request_order_startpreview Create_order_startpreview(const DispatchData& dispatch);
+Request_order_startpreview SetParam_order_startpreview(const DispatchData& dispatch);
+inline constexpr auto& Create_order_startpreview = SetParam_order_startpreview;
+inline constexpr auto& Create_order_startpreview_for_tutorial = SetParam_order_startpreview;
 inline constexpr Endpoint<Request_order_startpreview, Response_order_startpreview> Call_order_startpreview{
     "/order/start/single/preview"};
 inline constexpr decltype(Call_order_startpreview) Call_order_startpreview_for_tutorial{
     "/order/start/single/preview/tutorial"};
 
-Request_order_start Create_order_start(const DispatchData& dispatch);
+Request_order_start SetParam_order_start(const DispatchData& dispatch);
+inline constexpr auto& Create_order_start = SetParam_order_start;
+inline constexpr auto& Create_order_start_for_tutorial = SetParam_order_start;
 inline constexpr Endpoint<Request_order_start, Response_order_start> Call_order_start{"/order/start/single"};
 inline constexpr Endpoint<Request_order_start, Response_order_start_for_tutorial> Call_order_start_for_tutorial{
     "/order/start/single/start/tutorial"};
 
-Request_order_result Create_order_result(const WardData& ward);
+Request_order_result SetParam_order_result(const WardData& ward);
+inline constexpr auto& Create_order_result = SetParam_order_result;
+inline constexpr auto& Create_order_result_for_tutorial = SetParam_order_result;
 inline constexpr Endpoint<Request_order_result, Response_order_result> Call_order_result{"/order/result/single"};
 inline constexpr Endpoint<Request_order_result, Response_order_result_for_tutorial> Call_order_result_for_tutorial{
     "/order/result/single/result/tutorial"};

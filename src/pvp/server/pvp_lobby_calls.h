@@ -114,7 +114,7 @@ struct Response_pvp_treasure_open : Response_pvp_treasure_mix {
 
 namespace QvApi {
 inline constexpr Endpoint<Request_pvp_getdata, Response_pvp_getdata> Call_pvp_getdata{"pvp/getdata"};
-inline constexpr Endpoint<Request_pvp_save_area, Response_pvp_save_area> Call_pvp_savearea{"pvp/savearea"};
+inline constexpr Endpoint<Request_pvp_save_area, Response_pvp_save_area> Call_pvp_save_area{"pvp/savearea"};
 inline constexpr Endpoint<Request_pvp_getreward, Response_pvp_getreward> Call_pvp_getreward{"pvp/getreward"};
 inline constexpr Endpoint<Request_pvp_treasure_mix, Response_pvp_treasure_mix> Call_pvp_treasure_mix{
     "pvp/treasure/mix"};

@@ -97,12 +97,12 @@ struct Response_pvp_cradleRewardList : PvpRewardListResponse {
 
 namespace QvApi {
 inline constexpr Endpoint<Request_pvp_ranking, Response_pvp_ranking> Call_pvp_ranking{"pvp/ranking"};
-inline constexpr Endpoint<Request_pvp_history, Response_pvp_history> Call_pvp_pastpvplist{"pvp/pastpvplist"};
-inline constexpr Endpoint<Request_pvp_rewardList, Response_pvp_rankingRewardList> Call_pvp_rewardlist_ranking{
+inline constexpr Endpoint<Request_pvp_history, Response_pvp_history> Call_pvp_history{"pvp/pastpvplist"};
+inline constexpr Endpoint<Request_pvp_rewardList, Response_pvp_rankingRewardList> Call_pvp_rankingRewardList{
     "pvp/rewardlist/ranking"};
-inline constexpr Endpoint<Request_pvp_rewardList, Response_pvp_reachedRewardList> Call_pvp_rewardlist_reached{
+inline constexpr Endpoint<Request_pvp_rewardList, Response_pvp_reachedRewardList> Call_pvp_reachedRewardList{
     "pvp/rewardlist/reached"};
-inline constexpr Endpoint<Request_pvp_rewardList, Response_pvp_cradleRewardList> Call_pvp_rewardlist_treasure{
+inline constexpr Endpoint<Request_pvp_rewardList, Response_pvp_cradleRewardList> Call_pvp_CradleRewardList{
     "pvp/rewardlist/treasure"};
 } // namespace QvApi
 
