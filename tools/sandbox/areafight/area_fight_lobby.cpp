@@ -202,7 +202,8 @@ std::optional<Json> FindAreaFight(World& world, int areaFightId) {
 }
 
 void RequireOpen(World& world, int areaFightId) {
-    Require(areaFightId == CurrentAreaFightId(world), kNotOpen, "that legion battle is not open");
+    Require(areaFightId == CurrentAreaFightId(world) && IsAreaFightOpen(world), kNotOpen,
+            "that legion battle is not open");
 }
 
 } // namespace drevan::sandbox

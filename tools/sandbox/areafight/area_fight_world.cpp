@@ -99,6 +99,11 @@ int CurrentAreaFightId(World& world) {
     return AreaFightSettings(world).at("areaFight").at("areaFightId");
 }
 
+bool IsAreaFightOpen(World& world) {
+    const int closedAt = world.Shared<AreaFightClosing>().closedAt;
+    return (closedAt == 0 || world.now() < closedAt) && world.now() <= InvasionPeriod(world).second;
+}
+
 bool IsAreaFightWard(World& world, int ward) {
     const Json& wards = AreaFightSettings(world).at("areaFight").at("wards");
     return std::ranges::any_of(wards, [ward](const Json& each) { return each.get<int>() == ward; });

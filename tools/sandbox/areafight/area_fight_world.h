@@ -23,6 +23,8 @@ STORED(AreaFightRecord, standings);
 
 const Json& AreaFightSettings(World& world);
 int CurrentAreaFightId(World& world);
+/// Until its term runs out, or `area-fight-close` ends it sooner.
+bool IsAreaFightOpen(World& world);
 bool IsAreaFightWard(World& world, int ward);
 /// "areaFightQuests" and the wards' events of the invasion's answer, which it adds by itself.
 void AddAreaFights(const Account& account, Json& invasion);
