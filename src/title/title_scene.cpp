@@ -175,6 +175,8 @@ void TitleScene::OnBootStartup(BootLoginResultCode code, const std::vector<std::
         break;
     case Maintenance: ChangeTitleMode(transit::Title_BootMaintenance, first); break;
     case Maintenance_Registration:
+    // A protocol error would otherwise leave the title silent, and each tap that logs in would meet it again with
+    // nothing said: it offers the retry, as any other failed start-up does.
     case ProtocolError:
     case Error: CallAfter(attentionViewFinish ? 1.6f : 3.6f, Bind(&TitleScene::RetryBootDialog)); break;
     default: break;
