@@ -77,6 +77,8 @@ int AbilityInfo::getSideBit(PlayerSide side) {
 }
 
 int AbilityInfo::getPosBit(PartyPosType pos) {
+    // The two back places after the first keep bits of their own too: with none, what a unit there gives would
+    // share its identity with what the unit beside it gives, and one would replace the other.
     return IsActivePos(pos) ? int(pos) * int(posBit::Leader) : int(posBit::None);
 }
 
