@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/conditions/ability_info.h"
+#include "data/master/binary_record.h"
 
 namespace drevan {
 namespace {
@@ -81,6 +82,51 @@ TEST(AbilityInfo, IdentityBitsCoverEveryIndex) {
     EXPECT_EQ(AbilityInfo::getPosBit(PartyPosType::None), 0);
     EXPECT_NE(AbilityInfo::getPosBit(PartyPosType::SubLeft), AbilityInfo::getPosBit(PartyPosType::SubRight));
     EXPECT_EQ(AbilityInfo::getSideBit(PlayerSide::Second), 0x20000);
+}
+
+AbilityTrigger Trigger(AbilityTrigger::Kind kind, std::string_view values) {
+    AbilityTrigger trigger;
+    trigger.LoadRecord(kind, values);
+    return trigger;
+}
+
+TEST(AbilityTrigger, EachKindLaysOutItsValues) {
+    using TK = AbilityTrigger::Kind;
+    const auto match = *Trigger(TK::TypeMatch, "1:1001:0:0:0:0").param.typeMatch();
+    EXPECT_EQ(match.matchType, AbilityTargetKind::Character);
+    EXPECT_EQ(match.id, (std::array{1001, 0, 0, 0}));
+    EXPECT_EQ(match.targetType, AbilityRange::Own);
+    EXPECT_EQ(Trigger(TK::TypeMatch, "1:1001:0:0:0:-1").param.typeMatch()->targetType, AbilityRange::Own);
+    EXPECT_EQ(Trigger(TK::TypeMatch, "1:1001:0:0:0:5").param.typeMatch()->targetType, AbilityRange::EnemyAll);
+
+    const auto gauge = *Trigger(TK::ShiftGauge, "2:10:x:30").param.shiftGauge();
+    EXPECT_FALSE(gauge.match);
+    EXPECT_EQ(gauge.counts, (std::array{10, -1, 30}));
+    EXPECT_TRUE(Trigger(TK::ShiftGauge, "1:0:0:0").param.shiftGauge()->match);
+
+    EXPECT_EQ(Trigger(TK::HpRatio, "30").param.pinch()->hpRatio, 30);
+    EXPECT_EQ(Trigger(TK::TurnPassing, "2:4").param.turnPassing()->triggerTurns, (std::vector{2, 4}));
+    for (const TK plain : {TK::StartUp, TK::Critical}) {
+        EXPECT_EQ(Trigger(plain, "1:2").param.commonInfo.index(), 0u) << EnumName(plain);
+    }
+    const std::pair<TK, std::vector<int>> shortLists[] = {
+        {TK::Pinch, {}}, {TK::TypeMatch, {1, 2, 3, 4, 5}}, {TK::ShiftGauge, {1, 2, 3}}};
+    for (const auto& [kind, values] : shortLists) {
+        AbilityTrigger trigger{.kind = kind, .srcValues = values};
+        EXPECT_THROW(trigger.LayoutParams(), std::out_of_range) << EnumName(kind);
+    }
+}
+
+TEST(AbilityTrigger, ReadsBackItsBinaryForm) {
+    RecordWriter writer;
+    Trigger(AbilityTrigger::Kind::SkillCount, "3:6").WriteToStream(writer);
+    ByteArrayReader reader(writer.bytes);
+    AbilityTrigger back;
+    back.ReadFromByteArray(reader);
+    EXPECT_EQ(back.kind, AbilityTrigger::Kind::SkillCount);
+    EXPECT_EQ(back.srcValues, (std::vector{3, 6}));
+    ASSERT_NE(back.param.skillCount(), nullptr);
+    EXPECT_EQ(back.param.skillCount()->triggerLaps, (std::vector{3, 6}));
 }
 
 } // namespace
