@@ -1,4 +1,6 @@
 #include "data/save/save_data.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_drawer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
@@ -52,6 +54,29 @@ TEST_F(UnitIcon, EverySpriteOfTheTablesExists) {
     EXPECT_EQ(GetFrameSprite(Rarity::RarePlus).name, "iconframe_01");
     EXPECT_EQ(GetAttachmentFixedIconSprite(Rarity::SRarePlus).name, "PersonalAttachIcon1_005");
     EXPECT_EQ(GetWeaponAttrImageName(WeaponAttribute::Unknown), "icon_thrane_05");
+}
+
+TEST_F(UnitIcon, AChapterPictureOnAMeshShowsTheSameCellAsOnAnImage) {
+    RunToEnd(engine, IconAtlasManager::InitQuestIconCombiner());
+    ASSERT_TRUE(IconAtlasManager::IsLoaded(IconAtlasManager::QuestPortrate));
+    const auto image = SceneObject::Create("image")->AddComponent<RawImage>();
+    IconAtlasManager::SetQuestIcon(image, "2");
+    const auto mesh = SceneObject::Create("mesh")->AddComponent<MeshDrawer>();
+    mesh->SetEnabled(false);
+
+    IconAtlasManager::SetQuestIcon(mesh, "2");
+    ASSERT_TRUE(mesh->enabled());
+    const Material::Slot* picture = mesh->materials.at(0)->FindSlot("_MainTex");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->texture, image->texture());
+    EXPECT_EQ(picture->offset, image->uv.min());
+    EXPECT_EQ(picture->scale, image->uv.size());
+    EXPECT_NE(picture->offset, Vec2(0)) << "the second chapter is not the first cell";
+
+    const auto first = mesh->materials.at(0);
+    IconAtlasManager::SetQuestIcon(mesh, "2");
+    EXPECT_NE(mesh->materials.at(0), first) << "each call gives the drawer a material of its own";
+    IconAtlasManager::SetQuestIcon(Ref<MeshDrawer>(), "2");
 }
 
 TEST_F(UnitIcon, ARecycledIconShowsItsListsSortValueAndNothingOfTheUnitBefore) {

@@ -6,6 +6,7 @@
 #include "engine/archives/text_asset.h"
 #include "engine/core/service.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_drawer.h"
 #include "engine/render/prepared_textures.h"
 #include "engine/render/texture.h"
 #include "engine/ui/raw_image.h"
@@ -54,13 +55,14 @@ Routine InitIconCombiner(TextureNamesType type) {
     if (pages.empty()) {
         co_return;
     }
-    co_await AssetBundleLoadManager::LoadAsset<TextAsset>(
-        "idlist", family.NamedIdList, [type, family, pages](std::shared_ptr<TextAsset> ids) {
-            if (ids) {
-                AtlasOf(type).Init(pages, family.IconWidth, family.IconHeight);
-                AtlasOf(type).InitIds(ids->bytes);
-            }
-        });
+    // The pages go in first: without its id list the atlas is not loaded, but an icon shows the first cell.
+    AtlasOf(type).Init(pages, family.IconWidth, family.IconHeight);
+    co_await AssetBundleLoadManager::LoadAsset<TextAsset>("idlist", family.NamedIdList,
+                                                          [type](std::shared_ptr<TextAsset> ids) {
+                                                              if (ids) {
+                                                                  AtlasOf(type).InitIds(ids->bytes);
+                                                              }
+                                                          });
 }
 
 bool IsLoaded(TextureNamesType type) {
@@ -89,6 +91,14 @@ std::shared_ptr<Material> CreateMaterial(TextureNamesType type, const std::strin
     material->SetTexture(AtlasOf(type).GetPage(icon));
     material->SetTiling("_MainTex", cell.size(), cell.min());
     return material;
+}
+
+void SetIcon(TextureNamesType type, const Ref<MeshDrawer>& mesh, const std::string& icon) {
+    if (!mesh) {
+        return;
+    }
+    mesh->SetEnabled(true);
+    mesh->SetMaterial(CreateMaterial(type, icon));
 }
 
 Ref<SceneObject> CreateUnitRawImage(Ref<SceneObject> parent) {

@@ -5,6 +5,7 @@
 namespace drevan {
 
 class Material;
+class MeshDrawer;
 class RawImage;
 
 /// The packed atlases of faces, attachments, weapons, chapter pictures and weapon materials. Once built they stay
@@ -56,6 +57,11 @@ inline void SetEquipMaterialIcon(const Ref<RawImage>& image, const std::string& 
 }
 /// An unlit material that shows the icon on a mesh.
 std::shared_ptr<Material> CreateMaterial(TextureNamesType type, const std::string& icon);
+/// Enables the drawer and gives it a material of its own that shows the icon; nothing without a drawer.
+void SetIcon(TextureNamesType type, const Ref<MeshDrawer>& mesh, const std::string& icon);
+inline void SetQuestIcon(const Ref<MeshDrawer>& mesh, const std::string& icon) {
+    SetIcon(QuestPortrate, mesh, icon);
+}
 
 Ref<SceneObject> CreateUnitRawImage(Ref<SceneObject> parent);
 Ref<SceneObject> CreateHomeUnitIcon(Ref<SceneObject> parent);
