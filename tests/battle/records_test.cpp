@@ -92,6 +92,69 @@ TEST(AbilityRecords, ATriggerSurvivesItsBinaryForm) {
     EXPECT_THROW(read.LoadRecord(AbilityTrigger::Kind::ShiftGauge, "1:2"), std::out_of_range);
 }
 
+TEST(AbilityRecords, ABuffNamesItsTargetsOnlyWhenItSelectsThem) {
+    const auto plain = *Ability("1", "77", "50:-1:0:4:9").parameters.buffInfo();
+    EXPECT_EQ(std::tuple(plain.id, plain.prob, plain.sustainTurn, plain.targetSelect), std::tuple(77, 50, -1, false));
+    EXPECT_EQ(plain.targetType, AbilityRange{});
+    EXPECT_TRUE(plain.targets.empty());
+
+    const auto chosen = *Ability("1", "77", "50:3:2:4:1:3").parameters.buffInfo();
+    EXPECT_EQ(chosen.targetType, AbilityRange::FriendAll);
+    EXPECT_EQ(chosen.targetKind, AbilityTargetKind::Attribute);
+    EXPECT_THAT(chosen.targets, ElementsAre(1, 3));
+    EXPECT_TRUE(Ability("1", "77", "50:3:2:4").parameters.buffInfo()->targets.empty());
+    EXPECT_EQ(Ability("7", "x", "").parameters.multipleInfo()->ids[0], -1);
+    EXPECT_EQ(Ability("9", "", "").parameters.formationInfo()->GetFormationId(), -1);
+}
+
+TEST(AbilityRecords, TooFewNumbersAreRefused) {
+    const std::pair<const char*, const char*> shortRows[] = {
+        {"1", "50:3"}, {"1", "50:3:1"}, {"2", "2:4:1:3:-1"}, {"3", "1:2"}, {"4", "2"}, {"6", "1:2:3"}, {"8", "14"},
+    };
+    for (const auto& [kind, args] : shortRows) {
+        EXPECT_THROW(Ability(kind, "1", args), std::out_of_range) << kind << " " << args;
+    }
+}
+
+TEST(AbilityRecords, IdentityBitsCoverEveryIndex) {
+    const std::pair<int, int> parts[] = {{0, 2304}, {1, 256}, {5, 1280}, {6, 2304}, {-1, 2304}};
+    for (const auto& [index, bit] : parts) {
+        EXPECT_EQ(AbilityInfo::getPartsBit(index), bit) << index;
+    }
+    const std::pair<int, int> types[] = {{0, 16}, {1, 16}, {2, 32}, {6, 96}, {7, 16}, {-3, 16}};
+    for (const auto& [index, bit] : types) {
+        EXPECT_EQ(AbilityInfo::getAbilityTypeBit(index), bit) << index;
+    }
+    EXPECT_EQ(AbilityInfo::getPosBit(PartyPosType::Left), 8192);
+    EXPECT_EQ(AbilityInfo::getPosBit(PartyPosType::None), 0);
+    EXPECT_EQ(AbilityInfo::getSideBit(PlayerSide::Second), 0x20000);
+}
+
+TEST(AbilityRecords, EachTriggerKindLaysOutItsValues) {
+    using TK = AbilityTrigger::Kind;
+    const auto trigger = [](TK kind, std::string_view values) {
+        AbilityTrigger made;
+        made.LoadRecord(kind, values);
+        return made.param;
+    };
+    EXPECT_EQ(trigger(TK::TypeMatch, "1:1001:0:0:0:5").typeMatch()->targetType, AbilityRange::EnemyAll);
+    EXPECT_EQ(trigger(TK::TypeMatch, "1:1001:0:0:0:0").typeMatch()->matchType, AbilityTargetKind::Character);
+    const auto gauge = *trigger(TK::ShiftGauge, "2:10:x:30").shiftGauge();
+    EXPECT_FALSE(gauge.match);
+    EXPECT_THAT(gauge.counts, ElementsAre(10, -1, 30));
+    EXPECT_TRUE(trigger(TK::ShiftGauge, "1:0:0:0").shiftGauge()->match);
+    EXPECT_EQ(trigger(TK::HpRatio, "30").pinch()->hpRatio, 30);
+    EXPECT_THAT(trigger(TK::TurnPassing, "2:4").turnPassing()->triggerTurns, ElementsAre(2, 4));
+    for (const TK plain : {TK::StartUp, TK::Critical}) {
+        EXPECT_EQ(trigger(plain, "1:2").commonInfo.index(), 0u) << EnumName(plain);
+    }
+    const std::pair<TK, std::vector<int>> shortLists[] = {{TK::Pinch, {}}, {TK::TypeMatch, {1, 2, 3, 4, 5}}};
+    for (const auto& [kind, values] : shortLists) {
+        AbilityTrigger made{.kind = kind, .srcValues = values};
+        EXPECT_THROW(made.LayoutParams(), std::out_of_range) << EnumName(kind);
+    }
+}
+
 TEST(ConditionRecords, TheKindDecidesWhatARowHolds) {
     const auto row = [](const char* kind, const char* param) {
         return FromRow<ConditionInfo>({{"kind", kind}, {"param", param}});
@@ -102,6 +165,46 @@ TEST(ConditionRecords, TheKindDecidesWhatARowHolds) {
     EXPECT_THAT([&] { row("1", "2:5"); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Bleed")));
     EXPECT_EQ(ConditionInfo::getCategory(ConditionKind(92)), ConditionInfo::Category::Ability);
     EXPECT_EQ(ConditionInfo::getCategory(ConditionKind::DefDownInBreaked), ConditionInfo::Category::None);
+}
+
+TEST(ConditionRecords, EachKindIsClassifiedByItsRow) {
+    using Kind = ConditionKind;
+    using Way = ConditionInfo::ParamActionType;
+    using Category = ConditionInfo::Category;
+    struct Case {
+        int kind;
+        Category category;
+        ConditionParam param;
+        Way way;
+        ConditionParam abnormality;
+        LegionConditionParam legion;
+    };
+    const Case cases[] = {
+        {0, Category::Ability, ConditionParam::None, Way::None, ConditionParam::None, LegionConditionParam::None},
+        {14, Category::Advantageous, ConditionParam::None, Way::None, ConditionParam::None, LegionConditionParam::None},
+        {20, Category::Status, ConditionParam::Bleed, Way::Up, ConditionParam::None, LegionConditionParam::Sp},
+        {29, Category::Status, ConditionParam::Def, Way::Up, ConditionParam::None, LegionConditionParam::Def},
+        {31, Category::Abnormality, ConditionParam::Weakening, Way::None, ConditionParam::Weakening,
+         LegionConditionParam::None},
+        {34, Category::Abnormality, ConditionParam::None, Way::None, ConditionParam::Ap, LegionConditionParam::None},
+        {48, Category::Status, ConditionParam::AvoidRate, Way::Down, ConditionParam::None,
+         LegionConditionParam::AvoidRate},
+        {49, Category::Status, ConditionParam::GuardRate, Way::Down, ConditionParam::None,
+         LegionConditionParam::GuardRate},
+        {91, Category::None, ConditionParam::None, Way::None, ConditionParam::None, LegionConditionParam::None},
+        {95, Category::Ability, ConditionParam::None, Way::None, ConditionParam::None, LegionConditionParam::None},
+    };
+    for (const Case& c : cases) {
+        const auto kind = Kind(c.kind);
+        EXPECT_EQ(ConditionInfo::getCategory(kind), c.category) << c.kind;
+        EXPECT_EQ(ConditionInfo::GetKindParam(kind), c.param) << c.kind;
+        EXPECT_EQ(ConditionInfo::GetKindDownType(kind), c.way) << c.kind;
+        EXPECT_EQ(ConditionInfo::ConvParamBattleActorCondition(kind), c.abnormality) << c.kind;
+        EXPECT_EQ(ConditionInfo::GetKindLegionConditionParam(kind), c.legion) << c.kind;
+    }
+    EXPECT_EQ(ConditionInfo::GetSoundId(Kind::NewParalysed), ConditionInfo::GetSoundId(Kind::Paralysed));
+    EXPECT_EQ(ConditionInfo::GetSoundId(Kind::BreakDefUp), std::nullopt);
+    EXPECT_EQ(ConditionInfo::GetSoundId(Kind::SpGaugeDown), ConditionInfo::GetSoundId(Kind::AttackDown));
 }
 
 TEST(EnemyRecords, ListsSkipWhatIsEmpty) {
