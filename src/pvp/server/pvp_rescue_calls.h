@@ -12,6 +12,14 @@ struct PvpRescueRequest : QvApiRequestBase {
     RECORD(PvpRescueRequest, QvApiRequestBase);
 };
 
+using Request_pvp_rescue_getlist = PvpRescueRequest;
+using Request_pvp_rescue_request = PvpRescueRequest;
+using Request_pvp_rescue_cancel = PvpRescueRequest;
+using Request_pvp_rescue_history = PvpRescueRequest;
+using Request_pvp_escape_revive = PvpRescueRequest;
+using Request_pvp_escape_retire = PvpRescueRequest;
+using Request_pvp_escape_special = PvpRescueRequest;
+
 struct Response_pvp_rescue_getlist : QvApiResponseBase {
     /// A friend who has called for help.
     struct WreckedUser {
@@ -68,13 +76,20 @@ struct Response_pvp_escape_retire : PvpEscapeResponse {
 };
 
 namespace QvApi {
-inline constexpr Endpoint<PvpRescueRequest, Response_pvp_rescue_getlist> Call_pvp_rescue_getlist{"pvp/rescue/getlist"};
-inline constexpr Endpoint<PvpRescueRequest, Response_pvp_rescue_request> Call_pvp_rescue_request{"pvp/rescue/request"};
-inline constexpr Endpoint<PvpRescueRequest, Response_pvp_rescue_cancel> Call_pvp_rescue_cancel{"pvp/rescue/cancel"};
-inline constexpr Endpoint<PvpRescueRequest, Response_pvp_rescue_history> Call_pvp_rescue_history{"pvp/rescue/history"};
-inline constexpr Endpoint<PvpRescueRequest, Response_pvp_escape_revive> Call_pvp_escape_revive{"pvp/escape/revive"};
-inline constexpr Endpoint<PvpRescueRequest, Response_pvp_escape_retire> Call_pvp_escape_retire{"pvp/escape/retire"};
-inline constexpr Endpoint<PvpRescueRequest, Response_pvp_escape_special> Call_pvp_escape_special{"pvp/escape/special"};
+inline constexpr Endpoint<Request_pvp_rescue_getlist, Response_pvp_rescue_getlist> Call_pvp_rescue_getlist{
+    "pvp/rescue/getlist"};
+inline constexpr Endpoint<Request_pvp_rescue_request, Response_pvp_rescue_request> Call_pvp_rescue_request{
+    "pvp/rescue/request"};
+inline constexpr Endpoint<Request_pvp_rescue_cancel, Response_pvp_rescue_cancel> Call_pvp_rescue_cancel{
+    "pvp/rescue/cancel"};
+inline constexpr Endpoint<Request_pvp_rescue_history, Response_pvp_rescue_history> Call_pvp_rescue_history{
+    "pvp/rescue/history"};
+inline constexpr Endpoint<Request_pvp_escape_revive, Response_pvp_escape_revive> Call_pvp_escape_revive{
+    "pvp/escape/revive"};
+inline constexpr Endpoint<Request_pvp_escape_retire, Response_pvp_escape_retire> Call_pvp_escape_retire{
+    "pvp/escape/retire"};
+inline constexpr Endpoint<Request_pvp_escape_special, Response_pvp_escape_special> Call_pvp_escape_special{
+    "pvp/escape/special"};
 } // namespace QvApi
 
 } // namespace drevan
