@@ -56,6 +56,39 @@ TEST_F(UnitIcon, EverySpriteOfTheTablesExists) {
     EXPECT_EQ(GetWeaponAttrImageName(WeaponAttribute::Unknown), "icon_thrane_05");
 }
 
+TEST(IconArrayFolder, KeysOutsideATableShowItsFirstEntry) {
+    using namespace IconArrayFolder;
+    const std::pair<std::string, std::string> cases[] = {
+        {GetRaritySprite(Rarity::SSRarePlus).name, "rarity008"},
+        {GetRaritySprite(Rarity(9)).name, "rarity101"},
+        {GetRaritySprite(Rarity(10)).name, "rarity001"},
+        {GetFrameSprite(Rarity::RarePlus).name, "iconframe_01"},
+        {GetFrameSprite(Rarity::SSRare).name, "iconframe_03"},
+        {GetFrameSprite(Rarity(9)).name, "iconframe_04"},
+        {GetFrameSprite(Rarity(10)).name, "iconframe_01"},
+        {GetOrderFrameSprite(Rarity::SSRarePlus).name, "iconframe_08"},
+        {GetOrderFrameSprite(Rarity(10)).name, "iconframe_06"},
+        {GetTypeSprite(UnitAttribute(0)).name, "type001"},
+        {GetRaceSprite(UnitKind(3)).name, "UnitDetail-race001"},
+        {GetPointShopTitleSprite(-3).name, "btnicon_zopoint"},
+        {GetPointShopTitleSprite(12).name, "ShopTop-PtBtnText12"},
+        {GetUnitSortTitleSprite(UnitSortType::Rarity).name, "frl_06"},
+        {GetUnitSortTitleSprite(UnitSortType::MultiAtk).name, "frl_10"},
+        {GetSelectAchievementIconSprite(8).name, "recordicon_story_02"},
+        {GetAreaFightResultRankName(3), "rate_text_03"},
+        {GetQuestDifficultySprite(2).name, "icon_rank_02"},
+        {GetWeaponAttrImageName(WeaponAttribute(7)), "icon_thrane_05"},
+        {GetWeaponAttrImageName(WeaponAttribute(11)), ""},
+        {GetStatusIconSpriteName(34), "buff02"},
+        {GetStatusIconSpriteName(50), ""},
+        // A rank past the drawn pictures shows the nearest one, not an empty badge.
+        {GetAreaFightRateRankSprite(9).name, "rate_text_05"},
+    };
+    for (const auto& [name, expected] : cases) {
+        EXPECT_EQ(name, expected);
+    }
+}
+
 TEST_F(UnitIcon, AChapterPictureOnAMeshShowsTheSameCellAsOnAnImage) {
     RunToEnd(engine, IconAtlasManager::InitQuestIconCombiner());
     ASSERT_TRUE(IconAtlasManager::IsLoaded(IconAtlasManager::QuestPortrate));

@@ -49,13 +49,15 @@ NamedSprite GetRaceSprite(UnitKind kind) {
 }
 
 NamedSprite GetFrameSprite(Rarity rarity) {
-    return {LoadCommonSprite, Pick((int(rarity) + 1) / 2, 1,
-                                   {"iconframe_01", "iconframe_01", "iconframe_02", "iconframe_03", "iconframe_04"})};
+    return {LoadCommonSprite, Pick(rarity, 1,
+                                   {"iconframe_01", "iconframe_01", "iconframe_01", "iconframe_01", "iconframe_02",
+                                    "iconframe_02", "iconframe_03", "iconframe_03", "iconframe_04"})};
 }
 
 NamedSprite GetOrderFrameSprite(Rarity rarity) {
-    return {LoadCommonSprite, Pick((int(rarity) + 1) / 2, 1,
-                                   {"iconframe_06", "iconframe_06", "iconframe_07", "iconframe_08", "iconframe_08"})};
+    return {LoadCommonSprite, Pick(rarity, 1,
+                                   {"iconframe_06", "iconframe_06", "iconframe_06", "iconframe_06", "iconframe_07",
+                                    "iconframe_07", "iconframe_08", "iconframe_08", "iconframe_08"})};
 }
 
 NamedSprite GetUnitBaseSprite(bool isOrder) {
