@@ -7,9 +7,9 @@
 #include "battle/presentation/backgrounds/bg2d_manager.h"
 #include "data/save/local_saved_objects.h"
 #include "data/text/localize.h"
+#include "engine/core/format.h"
 #include "engine/device/desktop.h"
 #include "home/banners/home_banner_infinite_scroll.h"
-#include "shell/util/texts.h"
 #include "shell/version_info.h"
 #include "title/login/title_login_screen.h"
 #include "title/message_box.h"
@@ -46,8 +46,7 @@ void TitleTopManager::OnBegin() {
     if (LocalSavedObjects::RetrieveUuid().empty()) {
         _userIdText->SetText("");
     } else if (!userId.empty()) {
-        // Grouped in fours, as the transfer page shows it and asks for it.
-        _userIdText->SetText(Format("{0} {1}", Localize("BO_IHT_UID_01"), DigitUtil::SetDigit(userId, " ", 4)));
+        _userIdText->SetText(Format("{0} {1}", Localize("BO_IHT_UID_01"), userId));
     }
     _versionInfoText->SetText(Format("Version {0}", VersionInfo::Load()->Version));
     _InfiniteScroll->SetData(_bannerDatas, {}, true);
