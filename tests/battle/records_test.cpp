@@ -62,6 +62,31 @@ TEST(SkillRecords, EachKindReadsItsOwnCells) {
     EXPECT_EQ(skill.attr, -1);
 }
 
+TEST(SkillRecords, TargetsAndKindsFallIntoTheirFamilies) {
+    using T = SkillInfo::Target;
+    using Side = SkillInfo::TargetType;
+    const std::pair<int, Side> targets[] = {{0, Side::Friend}, {5, Side::Friend}, {7, Side::All},  {11, Side::Enemy},
+                                            {18, Side::Enemy}, {21, Side::All},   {25, Side::All}, {26, Side::Friend},
+                                            {27, Side::Enemy}, {28, Side::All},   {37, Side::All}};
+    for (const auto& [target, side] : targets) {
+        EXPECT_EQ(SkillInfo::GetTargetType(T(target)), side) << target;
+    }
+
+    const auto skill = [](const std::string& kind, const std::string& param) {
+        return FromRow<SkillInfo>({{"kind", kind}, {"param", param}});
+    };
+    const SkillInfo ratio = skill("14", "0:0:50:10");
+    EXPECT_EQ(ratio.parameters.ratioAttack()->fixedType, SkillParam::FixedType::Normal);
+    EXPECT_EQ(ratio.parameters.ratioAttack()->ratioType, SkillParamRatioAttack::RatioType::NowHP);
+    EXPECT_TRUE(ratio.IsAttackCharaSkill());
+    EXPECT_EQ(ratio.hitCount, 1);
+    const SkillInfo sp = skill("18", "99:3:3");
+    EXPECT_FALSE(sp.IsAttackCharaSkill());
+    EXPECT_THROW(sp.GetSkillparam(SkillInfo::Kind::SpRecover), std::exception);
+    EXPECT_FALSE(skill("13", "0:0:0:101:102").IsAttackCharaSkill());
+    EXPECT_NE(skill("9", "0:30:30:1").GetSkillparam(SkillInfo::Kind::SuperRecover), nullptr);
+}
+
 TEST(AbilityRecords, AmountsFollowTheKind) {
     const AbilityInfo anti = Ability("2_Anti", "120", "2:4:1:3:-1:27");
     EXPECT_THAT(anti.parameters.antiInfo()->targets, ElementsAre(1, 3));
