@@ -43,8 +43,8 @@ std::string EncodeFromBin(std::string_view bytes, uint32_t seed) {
 }
 
 std::string EncodeFromBin(std::string_view bytes) {
-    const auto low = static_cast<uint32_t>(Random::Range(0, 65536));
-    const auto high = static_cast<uint32_t>(Random::Range(0, 65536));
+    const auto low = static_cast<uint32_t>(Random::Mask::Range(0, 65536));
+    const auto high = static_cast<uint32_t>(Random::Mask::Range(0, 65536));
     return EncodeFromBin(bytes, high << 16 | low);
 }
 

@@ -8,7 +8,7 @@ namespace {
 constexpr int kMaskBits = 31;
 
 int DrawMask() {
-    return Random::Range(0, std::numeric_limits<int>::max());
+    return Random::Mask::Range(0, std::numeric_limits<int>::max());
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 #include "engine/core/schema.h"
 
 // The numbers that decide a battle are never in memory in plain form, where a memory editor could search for them.
-// Making a holder draws its mask from the global random source; copying, reading and writing draw nothing.
+// Making a holder draws its mask from the random stream kept for masks, so that it never moves a battle's draws;
+// copying, reading and writing draw nothing.
 namespace drevan {
 
 /// A masked 32-bit number. One draw.

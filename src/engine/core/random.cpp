@@ -10,15 +10,16 @@ namespace {
 // The standard fixes this generator's output but not that of its distributions, so ranges are mapped by hand.
 std::mt19937_64 generator(std::random_device{}());
 std::mt19937_64 decor(std::random_device{}());
+std::mt19937_64 mask(std::random_device{}());
 Callback<float()> script;
 
-int RangeOf(std::mt19937_64& source, int min, int max) {
+int RangeOf(std::mt19937_64& source, int min, int max, bool scripted = true) {
     if (max <= min) {
         return min;
     }
     const int64_t count = int64_t(max) - min;
     const int64_t offset =
-        script ? std::min(ToInt64(double(script()) * double(count)), count - 1) : int64_t(source() % count);
+        script && scripted ? std::min(ToInt64(double(script()) * double(count)), count - 1) : int64_t(source() % count);
     return int(min + offset);
 }
 
@@ -51,6 +52,10 @@ int Decor::Range(int min, int max) {
 
 float Decor::Range(float min, float max) {
     return Mix(min, max, ValueOf(decor));
+}
+
+int Mask::Range(int min, int max) {
+    return RangeOf(mask, min, max, false);
 }
 
 Vec3 InsideUnitSphere() {

@@ -23,7 +23,14 @@ int Range(int min, int max);
 float Range(float min, float max);
 } // namespace Decor
 
-/// For tests: while one lives, every draw takes its place in its range (0..1) from `draw`.
+/// A stream for the masks and keys that only hide numbers in memory, drawn whenever data loads or a masked number is
+/// made. Nothing reads a mask but the number it hides, so neither `Seed` nor a `Script` reaches this stream, and its
+/// draws never move the two above: a longer table of units leaves a battle's draws as they were.
+namespace Mask {
+int Range(int min, int max);
+} // namespace Mask
+
+/// For tests: while one lives, every draw but a mask's takes its place in its range (0..1) from `draw`.
 class Script {
 public:
     explicit Script(Callback<float()> draw);

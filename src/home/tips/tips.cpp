@@ -38,12 +38,13 @@ std::vector<TipsParam> TipsController::GetTips(Tips::DispAreaAttr area) const {
 void TipsController::ResourceLoadTipsRandom(Tips::DispAreaAttr area, std::string_view language,
                                             const Callback<void(std::shared_ptr<Texture>)>& callback) const {
     const auto tips = GetTips(area);
-    Tips::ResourceLoadTips(tips.empty() ? 1 : tips[Random::Range(0, int(tips.size()))].TipsNo(), language, callback);
+    Tips::ResourceLoadTips(tips.empty() ? 1 : tips[Random::Decor::Range(0, int(tips.size()))].TipsNo(), language,
+                           callback);
 }
 
 void TipsController::ResourceLoadLoseAreaFightTipsRandom(const Callback<void(const TipsTextParam&)>& callback) const {
     const auto& tips = TipsLoseAreaFightTexts();
-    callback(tips.empty() ? TipsTextParam() : tips[Random::Range(0, int(tips.size()))]);
+    callback(tips.empty() ? TipsTextParam() : tips[Random::Decor::Range(0, int(tips.size()))]);
 }
 
 } // namespace drevan

@@ -45,7 +45,7 @@ void WardData::SetEventData(const std::vector<InvResEvent>& events) {
     eventId = IdsOf(events);
     if (!events.empty()) {
         openEventType = events.front().eventType;
-        viewEventIndex = Random::Range(0, int(events.size()));
+        viewEventIndex = Random::Decor::Range(0, int(events.size()));
     }
 }
 

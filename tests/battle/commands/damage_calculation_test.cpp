@@ -64,13 +64,11 @@ struct Unit final : DamageCalculation::Combatant {
     bool AllowBreakDamage(AttackCommand&) override { return allowBreak; }
 };
 
-/// Plays the named draws in order after the three that mask the result's numbers; integer draws of [0, 100) are
+/// Plays the named draws in order (the masks of the result's numbers draw none of them); integer draws of [0, 100) are
 /// given as the number drawn.
 class Draws {
 public:
-    explicit Draws(std::vector<float> draws) : _draws(draws.begin(), draws.end()) {
-        _draws.insert(_draws.begin(), {0, 0, 0});
-    }
+    explicit Draws(std::vector<float> draws) : _draws(draws.begin(), draws.end()) {}
 
     float Next() {
         if (_draws.empty()) {

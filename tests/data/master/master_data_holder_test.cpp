@@ -4,6 +4,7 @@
 #include "data/master/user_rank_info.h"
 #include "engine/archives/text_asset.h"
 #include "engine/core/json.h"
+#include "engine/core/random.h"
 #include "support/master_data_fixture.h"
 #include "units/items/item_info.h"
 #include "units/weapons/weapon_param.h"
@@ -109,6 +110,29 @@ TEST(MasterDataHolder, AMaterialLiesOnItsFamilysIconUnlessItIsThatIcon) {
             FromJson<ItemInfo>(fmt::format(R"({{"id":{},"kind":17,"parameters":[1,7,0]}})", id)));
         EXPECT_EQ(icons.main + "/" + icons.sub, expected);
     }
+}
+
+TEST(MasterDataHolder, MoreRowsLeaveTheDrawsOfALaterBattleAsTheyWere) {
+    const auto drawsAfterLoading = [](int rows) {
+        std::string units;
+        std::string weapons;
+        for (int id = 1; id <= rows; ++id) {
+            units +=
+                fmt::format(R"({}{{"id":{},"hpCurve":{{"min":{},"max":{}}}}})", id > 1 ? "," : "", id, id, 10 * id);
+            weapons += fmt::format(R"({}{{"id":{}}})", id > 1 ? "," : "", id);
+        }
+        Random::Seed(7);
+        const MasterDataHolder holder =
+            Decoded({{"UnitTable", R"({"ms":[)" + units + "]}"}, {"EquipTable", R"({"ms":[)" + weapons + "]}"}});
+        EXPECT_EQ(holder.masterUnitInfos.size(), size_t(rows));
+        std::vector<int> draws;
+        for (int i = 0; i < 4; ++i) {
+            draws.push_back(Random::Range(0, 1 << 30));
+            draws.push_back(Random::Decor::Range(0, 1 << 30));
+        }
+        return draws;
+    };
+    EXPECT_EQ(drawsAfterLoading(1), drawsAfterLoading(60));
 }
 
 TEST_F(MasterDataFixture, LoadsTheDocumentsBesideTheTables) {
