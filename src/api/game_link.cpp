@@ -10,7 +10,6 @@
 #include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_home.h"
 #include "shell/shared_objects_notices.h"
-#include "shell/shared_objects_pvp.h"
 #include "shell/shared_objects_scenes.h"
 #include "shell/web/gdpr_manager.h"
 #include "title/tutorial/tutorial_manager.h"
@@ -84,7 +83,7 @@ void GameLink::Reload(Page page) {
     case Page::HomeTop: HomeFooterManager::ButtonCallbackStart(TopSceneMode::HomeTop); break;
     case Page::FriendTop: HomeFooterManager::ButtonCallbackStart(TopSceneMode::FriendTop); break;
     case Page::PvpTop:
-        PvPHub().pvpInfo->isRequestPvPTop = true;
+        PvP().isRequestPvPTop = true;
         HomeScene::Instance().ChangeQuestMode(QuestMode::PvP, true);
         break;
     case Page::Invasion: HomeScene::Instance().TransitToInvasion(true); break;

@@ -19,7 +19,6 @@
 #include "invasion/model/invasion_info.h"
 #include "shell/player/player_data_call.h"
 #include "shell/shared_objects_guides.h"
-#include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_login.h"
 #include "shell/shared_objects_user_info.h"
 #include "story/quests/master/quest_master_holder.h"
@@ -192,7 +191,7 @@ void CheatCommand::Open() {
 }
 
 void CheatCommand::InitAreaFightButton() {
-    const auto& invasion = InvasionHub().invasionInfo;
+    const auto& invasion = SharedInvasion();
     areaFightTopButton->SetInteractable(invasion && !invasion->GetAreaFight().empty());
 }
 

@@ -29,7 +29,6 @@
 #include "shell/services/tracking_manager.h"
 #include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_home.h"
-#include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_player.h"
 #include "shell/shared_objects_scenes.h"
 #include "shell/shared_objects_user_info.h"
@@ -51,7 +50,7 @@ std::optional<int> NumberOf(const Ref<InputField>& field) {
 }
 
 int InvasionId() {
-    const auto& invasion = InvasionHub().invasionInfo;
+    const auto& invasion = SharedInvasion();
     return invasion ? invasion->invasionId : 0;
 }
 
@@ -61,7 +60,7 @@ int InvasionId() {
 
 void CheatCommand::Initialize() {
     const UserData& user = *freshUserData;
-    const auto& invasion = InvasionHub().invasionInfo;
+    const auto& invasion = SharedInvasion();
     const auto& home = HomeHub().homeData;
     const int values[] = {user.coin,
                           user.friendPoint,
@@ -390,7 +389,7 @@ void CheatCommand::DebugJoin(int side) {
 
 void CheatCommand::OnClickDebugEndOrder() {
     std::vector<int> wards;
-    if (const auto& invasion = InvasionHub().invasionInfo) {
+    if (const auto& invasion = SharedInvasion()) {
         for (const auto& ward : invasion->GetWardDatas(false, false)) {
             wards.push_back(ward->wardNumber);
         }
@@ -404,7 +403,7 @@ void CheatCommand::OnClickDebugEndOrder() {
 // The area fight.
 
 void CheatCommand::InitAreaFightMenuTop() {
-    const auto& invasion = InvasionHub().invasionInfo;
+    const auto& invasion = SharedInvasion();
     if (!invasion) {
         return;
     }

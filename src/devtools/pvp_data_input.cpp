@@ -15,8 +15,6 @@
 #include "pvp/server/pvp_lobby_calls.h"
 #include "shell/player/player_data_call.h"
 #include "shell/scene_names.h"
-#include "shell/shared_objects_invasion.h"
-#include "shell/shared_objects_pvp.h"
 #include "shell/shared_objects_scenes.h"
 #include "title/title_scene.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -43,7 +41,7 @@ void PVPDataInput::OnBegin() {
 
 void PVPDataInput::ReloadHomeData() {
     QvApi::Call_login_home(QvApi::Create_login_home(), Bind([](bool, std::shared_ptr<Response_home_login>) {}));
-    playerPVPData = PvPHub().pvpInfo;
+    playerPVPData = SharedPvP();
 }
 
 void PVPDataInput::SetNumber(size_t index, const std::string& text) {
@@ -61,7 +59,7 @@ void PVPDataInput::InputButtonInitialValue() {
     inputButtonValue.at(1)->SetValue(data->player.pvpRate - 1);
     inputButtonValue.at(2)->SetValue(data->player.pvpPreviousRate - 1);
     inputButtonValue.at(0)->SetValue(0);
-    const auto& invasion = InvasionHub().invasionInfo;
+    const auto& invasion = SharedInvasion();
     SetNumber(0, std::to_string(invasion ? invasion->invasionSoul.pvpTicket : 0));
     SetNumber(1, std::to_string(data->player.pvpMedal));
     const bool hasTreasure = !data->pvpTreasures.empty();
@@ -135,7 +133,7 @@ void PVPDataInput::OnclickPVPStateInputButton() {
 }
 
 void PVPDataInput::On_CheatPvp() {
-    PvPDataInfo& pvp = *PvPHub().pvpInfo;
+    PvPDataInfo& pvp = PvP();
     if (!pvp.CurrentPvP()) {
         pvp.SetCurrentPvPInfo();
     }

@@ -1,5 +1,7 @@
 #include "home/home_data.h"
 
+#include "shell/shared_objects_home.h"
+
 namespace drevan {
 
 GachaBonus HomeData::DequeueGashaBonus() {
@@ -14,6 +16,10 @@ std::vector<BoostData> HomeData::GetEffectItems(ItemKind category) const {
     std::erase_if(
         inForce, [&](const BoostData& effect) { return !effect.IsOpen(now) || ItemKind(effect.category) != category; });
     return inForce;
+}
+
+HomeData& HomeContents() {
+    return *HomeHub().homeData;
 }
 
 } // namespace drevan

@@ -42,4 +42,7 @@ private:
     std::vector<BoostData> effectItems;
 };
 
+/// The hub's.
+HomeData& HomeContents();
+
 } // namespace drevan

@@ -1,5 +1,7 @@
 #include "home/home_info.h"
 
+#include "shell/shared_objects_home.h"
+
 namespace drevan {
 
 void HomeInfo::Reset() {
@@ -29,6 +31,10 @@ void HomeInfo::InitNewRelease() {
     newReleaseChapterNo.clear();
     newReleaseChapterDifficulty.clear();
     newReleaseNextChapterNo.clear();
+}
+
+HomeInfo& NextHome() {
+    return *HomeHub().homeInfo;
 }
 
 } // namespace drevan

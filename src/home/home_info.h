@@ -33,4 +33,7 @@ struct HomeInfo {
     std::vector<int> newReleaseNextChapterNo;
 };
 
+/// The hub's.
+HomeInfo& NextHome();
+
 } // namespace drevan

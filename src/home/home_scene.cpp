@@ -23,7 +23,6 @@
 #include "pvp/pvp_data_info.h"
 #include "results/bonus/result_bonus_text.h"
 #include "shell/header/user_info_manager.h"
-#include "shell/shared_objects_pvp.h"
 #include "story/player/story_manager.h"
 #include "ui/pages/modes/friend.h"
 #include "ui/pages/modes/gacha.h"
@@ -163,7 +162,7 @@ void HomeScene::ResetSortFliter() {
 namespace {
 
 std::vector<std::string> WinCountBonusLines(int winCount) {
-    const auto season = PvPHub().pvpInfo ? PvPHub().pvpInfo->CurrentPvP() : nullptr;
+    const auto season = SharedPvP() ? PvP().CurrentPvP() : nullptr;
     if (!season) {
         return {};
     }

@@ -10,7 +10,6 @@
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_start.h"
-#include "shell/shared_objects_home.h"
 #include "shell/shared_objects_master_data.h"
 #include "shell/shared_objects_scenes.h"
 #include "story/player/story_data_manager.h"
@@ -63,7 +62,7 @@ void HomeScene::RequestQuestTokenCreate() {
                                           return;
                                       }
                                       Player().ResetAllPartyData();
-                                      HomeHub().homeInfo->firstDispMode = QuestMode::Top;
+                                      NextHome().firstDispMode = QuestMode::Top;
                                       ChangeTopMode(TopSceneMode::HomeTop);
                                   }));
 }

@@ -18,8 +18,6 @@
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_start.h"
-#include "shell/shared_objects_home.h"
-#include "shell/shared_objects_pvp.h"
 #include "shell/shared_objects_raid.h"
 #include "shell/shared_objects_scenes.h"
 #include "shell/shared_objects_user_info.h"
@@ -48,7 +46,7 @@ void HomeScene::RequestRaidTokenCreate() {
         request, Bind([this](bool success, std::shared_ptr<Response_raid_token_create> response) {
             if (!success) {
                 Player().ResetAllPartyData();
-                HomeHub().homeInfo->firstDispMode = QuestMode::Top;
+                NextHome().firstDispMode = QuestMode::Top;
                 ChangeTopMode(TopSceneMode::HomeTop);
                 return;
             }
@@ -80,8 +78,8 @@ void HomeScene::OnRaidSneak(const std::string& token, const Responce_raidquest_s
     QvApi::AuthInfo().questToken = token;
     QvApi::AuthInfo().questHash = response.hash;
     UserInfoHub().UpdateUserInfo();
-    if (PvPHub().pvpInfo->userData) {
-        PvPHub().pvpInfo->pastUserData = PvPHub().pvpInfo->userData->Copy();
+    if (PvP().userData) {
+        PvP().pastUserData = PvP().userData->Copy();
     }
     BattleStartHub().SetRaidQuestRes(response);
     CharaUtill::DeleteKeyFlg();

@@ -20,6 +20,7 @@
 #include "lists/icons/icon_atlas_manager.h"
 #include "party/hub/party_edit_manager.h"
 #include "shell/game_manager.h"
+#include "shell/header/marquee.h"
 #include "shell/header/user_info_manager.h"
 #include "shell/player/player_data.h"
 #include "shell/player/player_data_call.h"
@@ -28,8 +29,6 @@
 #include "shell/shared_objects_gacha.h"
 #include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_home.h"
-#include "shell/shared_objects_invasion.h"
-#include "shell/shared_objects_marquee.h"
 #include "shell/shared_objects_master_data.h"
 #include "shell/shared_objects_player.h"
 #include "shell/shared_objects_scenes.h"
@@ -163,8 +162,8 @@ Routine HomeScene::Init() {
                                 HomeHub().eventMassageData ? *HomeHub().eventMassageData : FooterMessageData{});
     MarkAbsentAreas();
 
-    HomeInfo& homeInfo = *HomeHub().homeInfo;
-    if (!IsTutorialUser() && InvasionHub().invasionInfo && Invasion().IsTransitJoin()) {
+    HomeInfo& homeInfo = NextHome();
+    if (!IsTutorialUser() && SharedInvasion() && Invasion().IsTransitJoin()) {
         homeInfo.firstDispTopSceneMode = TopSceneMode::InvasionStartTop;
         Invasion().SetTransitJoinFlg();
     }
@@ -197,7 +196,7 @@ bool HomeScene::IsStartOpenFade(TopSceneMode topMode) {
         return false;
     }
     if ((topMode == TopSceneMode::HomeTop || topMode == TopSceneMode::StoryTop) &&
-        IsInvasionQuestMode(HomeHub().homeInfo->firstDispMode)) {
+        IsInvasionQuestMode(NextHome().firstDispMode)) {
         return false;
     }
     return true;
@@ -221,7 +220,7 @@ void HomeScene::TopInit() {
                                                     Bind(&HomeScene::OnClickFriendTopButton));
         UserInfoManager::Instance().SetMenuAvailable(bool(_menuManager));
     }
-    HomeInfo& homeInfo = *HomeHub().homeInfo;
+    HomeInfo& homeInfo = NextHome();
     _footerManager->SetScrollPos(static_cast<int>(homeInfo.firstDispTopSceneMode));
     _footerManager->FlashSizeAnim(static_cast<int>(homeInfo.firstDispTopSceneMode), false);
     ChangeTopMode(homeInfo.firstDispTopSceneMode);
@@ -293,9 +292,9 @@ void HomeScene::ChangeTopMode(TopSceneMode mode) {
         if (_gashaManager) {
             HideFrontBackground();
             TransitTo(transit::Gasha_GashaTop);
-            _gashaManager->SetData(HomeHub().homeData->gashaDatas, HomeHub().homeData->gachaDrawToken,
+            _gashaManager->SetData(HomeContents().gashaDatas, HomeContents().gachaDrawToken,
                                    Bind([this](bool active) { SetFooterActive(active); }));
-            MarqueeHub().MarqueeDisable();
+            Marquee::Disable();
         }
         break;
     case TopSceneMode::FriendTop:
@@ -339,9 +338,7 @@ void HomeScene::CloseTop() {
 
 void HomeScene::ChangeBGM() {
     switch (_topSceneMode) {
-    case TopSceneMode::HomeTop:
-        Sound().PlayBgm(InvasionHub().invasionInfo ? Invasion().GetBgmId() : BgmId::BGM_HOM_01);
-        break;
+    case TopSceneMode::HomeTop: Sound().PlayBgm(SharedInvasion() ? Invasion().GetBgmId() : BgmId::BGM_HOM_01); break;
     case TopSceneMode::PartyEditTop: Sound().PlayBgm(BgmId::BGM_HOM_01); break;
     case TopSceneMode::ShopTop: Sound().PlayBgm(BgmId::BGM_HOM_03); break;
     default: break;

@@ -9,7 +9,6 @@
 #include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
 #include "shell/shared_objects_battle_start.h"
-#include "shell/shared_objects_home.h"
 #include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_user_info.h"
 #include "ui/pages/modes/invasion.h"
@@ -19,7 +18,7 @@ namespace drevan {
 
 void HomeScene::RequestInvasion(Callback<void()> onSuccess, Callback<void()> onError, bool isNotResetInfo) {
     // Coming back from an invasion battle, the return point is needed until the new state has come.
-    const bool isReturnFromBattle = IsInvasionQuestMode(HomeHub().homeInfo->firstDispMode);
+    const bool isReturnFromBattle = IsInvasionQuestMode(NextHome().firstDispMode);
     if (!isReturnFromBattle && !isNotResetInfo) {
         BattleStartHub().ResetBattleQuestInfo();
     }

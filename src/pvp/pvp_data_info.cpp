@@ -82,8 +82,16 @@ void PvPDataInfo::PlayAnimRateChange(RateChangeType type) {
     isPlayAnimRateChange = true;
 }
 
-PvPDataInfo& PvPDataInfo::Get() {
+PvPDataInfo& PvP() {
     return *PvPHub().pvpInfo;
+}
+
+const std::shared_ptr<PvPDataInfo>& SharedPvP() {
+    return PvPHub().pvpInfo;
+}
+
+PvPDataInfo& PvPDataInfo::Get() {
+    return PvP();
 }
 
 Response_pvp_getdata& PvPDataInfo::ChangeUserData() {

@@ -160,4 +160,9 @@ private:
     std::vector<float> _addAssaultLevelRate;
 };
 
+/// The hub's.
+PvPDataInfo& PvP();
+/// The same, null before the first PvP data.
+const std::shared_ptr<PvPDataInfo>& SharedPvP();
+
 } // namespace drevan

@@ -9,7 +9,6 @@
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_start.h"
-#include "shell/shared_objects_home.h"
 #include "shell/shared_objects_pvp.h"
 #include "shell/shared_objects_user_info.h"
 #include "title/tutorial/tutorial_state.h"
@@ -25,7 +24,7 @@ std::string NumberText(Enum value) {
 }
 
 std::optional<BoostData> ItemInForce(ItemKind kind) {
-    const std::vector<BoostData> items = HomeHub().homeData->GetEffectItems(kind);
+    const std::vector<BoostData> items = HomeContents().GetEffectItems(kind);
     if (items.empty() || items.front().endUtcTime <= TimeManager::GetNowUtcTime()) {
         return std::nullopt;
     }
@@ -34,7 +33,7 @@ std::optional<BoostData> ItemInForce(ItemKind kind) {
 
 void SaveSnapshot() {
     BattleMilestone snapshot;
-    snapshot.SetPvPData(BattleHub().battleInfo, PvPHub().pvpInfo);
+    snapshot.SetPvPData(BattleHub().battleInfo, SharedPvP());
     snapshot.SaveNow();
 }
 
@@ -164,7 +163,7 @@ void PvPDataInfo::RequestPvPBattlemilestone(std::string hash, int pvpId,
 }
 
 void BattleStartHubPart::SetPvpQuestRes(const Response_pvp_startbattle& res, const std::string& opponentUserId) {
-    PvPHub().pvpInfo->ApplyBattle(res, opponentUserId);
+    PvP().ApplyBattle(res, opponentUserId);
     CurrentBattle().targetAchieveList = res.targetAchieveIdList;
     CurrentBattle().questKind = QuestKind::Normal;
 }

@@ -4,8 +4,6 @@
 #include "invasion/model/invasion_info.h"
 #include "pvp/pvp_data_info.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects_home.h"
-#include "shell/shared_objects_pvp.h"
 #include "shell/shared_objects_user_info.h"
 #include "units/items/use_item_call.h"
 
@@ -29,7 +27,7 @@ void ApplyReward(const Response_pvp_getreward& response) {
         return;
     }
     const PvpUpdateInfo& update = *response.updateInfo;
-    Response_pvp_getdata& state = *PvPHub().pvpInfo->userData;
+    Response_pvp_getdata& state = *PvP().userData;
     if (update.player) {
         ApplyCounters(*update.player, state.player);
     }
@@ -98,7 +96,7 @@ void PvPDataInfo::RequestUseItem(int category, int id, int amount, Callback<void
             UserInfoHub().UpdateUserInfo();
         }
         Player().SetItemList(response->items);
-        HomeHub().homeData->SetEffectItems(response->itemEffects);
+        HomeContents().SetEffectItems(response->itemEffects);
         endCallback();
     };
     Call_player_useitem_common({{}, category, id, amount}, OnSuccess<Response_player_useitem_common>(apply));

@@ -13,7 +13,6 @@
 #include "invasion/top/affiliation_gauge.h"
 #include "lists/icons/icon_array_folder.h"
 #include "raid/raid_data.h"
-#include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_loaders.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "units/attachments/attachment_data.h"
@@ -56,11 +55,11 @@ void RaidBossDefeatDialog::CreateDialog(const RaidData& raidData, uint64_t dreva
     // Whatever health is stored, the fallen boss shows none.
     _hpStatusText->SetText(fmt::format("0/{}", raidData.raidStatus.maxHp));
     _hpStatusSlider->SetValue(0);
-    if (InvasionHub().invasionInfo) {
+    if (SharedInvasion()) {
         if (!std::exchange(_isGaugeInitialized, true)) {
             std::vector<ForceSetting> settings;
             for (const InvasionSide side : {InvasionSide::Drevan, InvasionSide::Human}) {
-                if (const ForceSetting* setting = InvasionHub().invasionInfo->GetTargetForceSetting(side)) {
+                if (const ForceSetting* setting = Invasion().GetTargetForceSetting(side)) {
                     settings.push_back(*setting);
                 }
             }

@@ -25,8 +25,6 @@
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_start.h"
-#include "shell/shared_objects_home.h"
-#include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_loaders.h"
 #include "shell/shared_objects_raid.h"
 #include "shell/shared_objects_scenes.h"
@@ -144,12 +142,12 @@ std::pair<uint64_t, uint64_t> RaidBossResultScene::WardPoints() const {
 
 void RaidBossResultScene::InitAffiliationGauge() {
     _gauge = _gaugePreafab;
-    if (!InvasionHub().invasionInfo) {
+    if (!SharedInvasion()) {
         return;
     }
     std::vector<ForceSetting> settings;
     for (const InvasionSide side : {InvasionSide::Drevan, InvasionSide::Human}) {
-        if (const ForceSetting* setting = InvasionHub().invasionInfo->GetTargetForceSetting(side)) {
+        if (const ForceSetting* setting = Invasion().GetTargetForceSetting(side)) {
             settings.push_back(*setting);
         }
     }
@@ -565,7 +563,7 @@ void RaidBossResultScene::ResultEndButton() {
     Sound().PlaySeOk();
     UpdateObjEnable(false);
     TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::Transit, kFadeTime, [] {
-        HomeHub().homeInfo->firstDispMode = QuestMode::RaidBoss;
+        NextHome().firstDispMode = QuestMode::RaidBoss;
         SceneHub().OnChangeScene(SceneNames::Result, SceneNames::Home);
     });
 }
@@ -595,7 +593,7 @@ void RaidBossResultScene::RequestRaidTokenCraete() {
                                   BattleHub().battleInfo->invasionBattleInfo.wardNumber, RaidHub().raidInfo->raidLevel,
                                   response->raidBattleToken);
         }),
-        [] { HomeHub().homeInfo->firstDispMode = QuestMode::Top; });
+        [] { NextHome().firstDispMode = QuestMode::Top; });
 }
 
 void RaidBossResultScene::RequestRaidQuestSneak(int raidId, int adventId, int areaNumber, int level,

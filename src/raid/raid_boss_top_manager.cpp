@@ -23,12 +23,11 @@
 #include "invasion/top/affiliation_gauge.h"
 #include "raid/raid_boss_dialogs.h"
 #include "raid/raid_data_info.h"
+#include "shell/header/marquee.h"
 #include "shell/player/game_params.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_exists.h"
-#include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_loaders.h"
-#include "shell/shared_objects_marquee.h"
 #include "shell/shared_objects_player.h"
 #include "shell/shared_objects_raid.h"
 #include "shell/shared_objects_user_info.h"
@@ -136,9 +135,8 @@ void RaidBossTopManager::SetData(Callback<void()>, Callback<void()> onClickParty
     _onClickPartyEdit = std::move(onClickPartyEdit);
     _onClickBattleStart = std::move(onClickBattleStart);
     _raidInfo = RaidHub().raidInfo.get();
-    if (_battlePlanBadge && _battlePlanText && InvasionHub().invasionInfo) {
-        FooterInvasionSubMenu::EnableBattlePlanBadge(*InvasionHub().invasionInfo, &*_battlePlanBadge,
-                                                     &*_battlePlanText);
+    if (_battlePlanBadge && _battlePlanText && SharedInvasion()) {
+        FooterInvasionSubMenu::EnableBattlePlanBadge(Invasion(), &*_battlePlanBadge, &*_battlePlanText);
     }
     if (IsClose()) {
         TransitToPage();
@@ -190,7 +188,7 @@ void RaidBossTopManager::InitUI(int currentButtonId) {
     }
     _blackBG->SetActive(false);
     _difficultyArea->SetActive(true);
-    MarqueeHub().SetMarquee(Localize("HO_RAID_MQ_01"));
+    Marquee::Set(Localize("HO_RAID_MQ_01"));
 
     _mainBannerImage->object().SetActive(false);
     LoaderHub().PutImageFromUrl(raid->bannerURL, Bind([this](std::shared_ptr<Texture> texture) {
@@ -241,10 +239,10 @@ void RaidBossTopManager::InitHeader() {
 }
 
 void RaidBossTopManager::InitAffiliationGauge() {
-    if (!InvasionHub().invasionInfo) {
+    if (!SharedInvasion()) {
         return;
     }
-    const InvasionInfo& invasion = *InvasionHub().invasionInfo;
+    const InvasionInfo& invasion = Invasion();
     if (!std::exchange(_isGaugeInitialized, true)) {
         std::vector<ForceSetting> settings;
         for (const InvasionSide side : {InvasionSide::Drevan, InvasionSide::Human}) {
@@ -291,10 +289,10 @@ std::string RaidBossTopManager::ChangeDamageBonusText(int damageBonus) {
 }
 
 void RaidBossTopManager::UpdateSoul() {
-    if (!HubExists() || !InvasionHub().invasionInfo) {
+    if (!HubExists() || !SharedInvasion()) {
         return;
     }
-    InvasionSoul& soul = InvasionHub().invasionInfo->invasionSoul;
+    InvasionSoul& soul = Invasion().invasionSoul;
     const int elapsed = TimeManager::GetNowUtcTime() - soul.pvpTicketSpendUtcTime;
     const int step = PlayerHub().gameParams && PlayerHub().gameParams->player.secondPerPvPTicket > 0
                          ? PlayerHub().gameParams->player.secondPerPvPTicket
@@ -322,7 +320,7 @@ void RaidBossTopManager::OnClickDifficultyButton(int id) {
 }
 
 void RaidBossTopManager::OnClickBattleStart() {
-    const InvasionInfo* invasion = InvasionHub().invasionInfo.get();
+    const InvasionInfo* invasion = SharedInvasion().get();
     const bool unlimited = invasion && invasion->IsUseBoostSoulInfinity(BoostCategory(RaidBoostCategory));
     if (invasion && invasion->invasionSoul.nowPvPTicket < _costSoul && !unlimited) {
         CreateRecoverSoul(true);
@@ -443,7 +441,7 @@ void RaidBossTopManager::CreateDefeatDialog() {
     if (!raid || raid->raidStatus.hp > 0) {
         return;
     }
-    const auto ward = InvasionHub().invasionInfo ? InvasionHub().invasionInfo->GetSelectedWardData() : nullptr;
+    const auto ward = SharedInvasion() ? Invasion().GetSelectedWardData() : nullptr;
     RaidBossDefeatDialog::Open(*raid, ward ? ward->condition.drevanPoint : 0, ward ? ward->condition.humanPoint : 0,
                                [] {
                                    HomeScene& home = HomeScene::Instance();

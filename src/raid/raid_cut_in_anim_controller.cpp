@@ -4,7 +4,6 @@
 #include "invasion/model/invasion_info.h"
 #include "lists/portraits/portrait2d_behavior.h"
 #include "shell/shared_objects_exists.h"
-#include "shell/shared_objects_invasion.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {
@@ -19,7 +18,7 @@ void RaidCutInAnimController::SetCharacter(const CharaParam& charaParam, Invasio
 }
 
 void RaidCutInAnimController::SetEnableDownloads(InvasionSide targetAffiliation) {
-    if (!HubExists() || !InvasionHub().invasionInfo || targetAffiliation == Invasion().GetAffiliation()) {
+    if (!HubExists() || !SharedInvasion() || targetAffiliation == Invasion().GetAffiliation()) {
         return;
     }
     const std::string name = GetDownloadsAssetBundleName(targetAffiliation);

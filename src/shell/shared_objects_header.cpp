@@ -1,3 +1,4 @@
+#include "shell/header/marquee.h"
 #include "shell/header/user_info_manager.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_marquee.h"
@@ -33,23 +34,43 @@ void UserInfoHubPart::EnableUserInfo(bool isEnable) {
 }
 
 void MarqueeHubPart::SetMarquee(const std::string& text) {
+    Marquee::Set(text);
+}
+
+void MarqueeHubPart::SetMarquee(const std::vector<std::string>& texts) {
+    Marquee::Set(texts);
+}
+
+void MarqueeHubPart::MarqueeEnable() {
+    Marquee::Enable();
+}
+
+void MarqueeHubPart::MarqueeDisable() {
+    Marquee::Disable();
+}
+
+namespace Marquee {
+
+void Set(const std::string& text) {
     if (UserInfoManager::IsExist()) {
         Bar().SetMarqueeText(text);
     }
 }
 
-void MarqueeHubPart::SetMarquee(const std::vector<std::string>& texts) {
+void Set(const std::vector<std::string>& texts) {
     if (UserInfoManager::IsExist()) {
         Bar().SetMarqueeText(texts);
     }
 }
 
-void MarqueeHubPart::MarqueeEnable() {
+void Enable() {
     Bar().MarqueeEnable();
 }
 
-void MarqueeHubPart::MarqueeDisable() {
+void Disable() {
     Bar().MarqueeDisable();
 }
+
+} // namespace Marquee
 
 } // namespace drevan

@@ -3,7 +3,6 @@
 #include "invasion/event_fixture.h"
 #include "pvp/pvp_data.h"
 #include "pvp/pvp_data_info.h"
-#include "shell/shared_objects_pvp.h"
 
 namespace drevan {
 namespace {
@@ -16,7 +15,7 @@ protected:
         state.pvp->push_back(
             std::make_shared<PvpData>(PvpData{.pvpId = 1, .expireUtcTime = TimeManager::PermanentTime}));
         Apply();
-        PvPHub().pvpInfo->SetCurrentPvPInfo();
+        PvP().SetCurrentPvPInfo();
         hub = SceneObject::Create("hub")->AddComponent<HomeManager>();
     }
 
@@ -28,7 +27,7 @@ TEST_F(EmptyMatching, APracticeBattleWithoutOpponentsAsksForNoToken) {
     hub->SelectExercisesBattle();
     Settle();
     EXPECT_EQ(QvApi::lastUrl(), "pvp/matching");
-    EXPECT_EQ(PvPHub().pvpInfo->pvpOpponentData.userId, 0);
+    EXPECT_EQ(PvP().pvpOpponentData.userId, 0);
 }
 
 TEST_F(EmptyMatching, AnAreaFightWithoutOpponentsStartsNothing) {

@@ -3,7 +3,6 @@
 #include "invasion/event_fixture.h"
 #include "pvp/pvp_data.h"
 #include "pvp/pvp_data_info.h"
-#include "shell/shared_objects_pvp.h"
 
 namespace drevan {
 namespace {
@@ -17,7 +16,7 @@ protected:
         state.pvp.emplace();
         state.pvp->push_back(std::make_shared<PvpData>(season));
         Apply();
-        PvPHub().pvpInfo->SetCurrentPvPInfo();
+        PvP().SetCurrentPvPInfo();
     }
 
     static std::vector<std::string> Line(const std::string& multiplier) {
@@ -50,7 +49,7 @@ TEST_F(WinCountBonus, NoSeasonNoLine) {
     Announce({{0, 150}}, {{0, 5}});
     state.pvp->clear();
     Apply();
-    PvPHub().pvpInfo->SetCurrentPvPInfo();
+    PvP().SetCurrentPvPInfo();
     EXPECT_TRUE(HomeScene::SetWinCountBonus(10).empty());
 }
 

@@ -7,7 +7,6 @@
 #include "pvp/pvp_data_info.h"
 #include "raid/raid_data.h"
 #include "raid/raid_data_info.h"
-#include "shell/shared_objects_pvp.h"
 #include "shell/shared_objects_raid.h"
 
 namespace drevan {
@@ -48,7 +47,7 @@ protected:
         state.pvp.emplace();
         state.pvp->push_back(std::make_shared<PvpData>(season));
         Apply();
-        PvPHub().pvpInfo->SetCurrentPvPInfo();
+        PvP().SetCurrentPvPInfo();
     }
 
     int sideBonuses = 0;
@@ -102,7 +101,7 @@ TEST_F(BonusList, PvPRatesFollowTheLastReachedThresholds) {
         {7, "3.0"}, // both medal entries: the later one counts
     };
     for (const auto& each : cases) {
-        PvPHub().pvpInfo->userData->player.chainBattleStatus = PvpChainBattleStatus{.winCount = each.wins};
+        PvP().userData->player.chainBattleStatus = PvpChainBattleStatus{.winCount = each.wins};
         rows = pvp();
         ASSERT_EQ(Types(rows), Expected({BonusType::WinCountBonus, BonusType::WinCountBonus})) << each.wins;
         EXPECT_EQ(rows[rows.size() - 2].effect, Localize("HO_PVP_77", each.medals)) << each.wins;
@@ -110,7 +109,7 @@ TEST_F(BonusList, PvPRatesFollowTheLastReachedThresholds) {
 
     // A point threshold reached without a medal one multiplies the medals by one, not by a hundredth.
     Season({{9, 300}}, {{0, 10}}, {});
-    PvPHub().pvpInfo->userData->player.chainBattleStatus.reset();
+    PvP().userData->player.chainBattleStatus.reset();
     rows = pvp();
     ASSERT_EQ(Types(rows), Expected({BonusType::WinCountBonus, BonusType::WinCountBonus}));
     EXPECT_EQ(rows[rows.size() - 2].effect, Localize("HO_PVP_77", "1.0"));

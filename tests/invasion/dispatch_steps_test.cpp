@@ -1,10 +1,10 @@
 #include "data/master/master_data_holder.h"
 #include "invasion/dispatch/dispatch_manager.h"
 #include "invasion/event_fixture.h"
+#include "invasion/model/invasion_info.h"
 #include "invasion/windows/dispatch_anims.h"
 #include "invasion/windows/dispatch_info_parts.h"
 #include "invasion/windows/dispatch_step_windows.h"
-#include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_user_info.h"
 
 namespace drevan {
@@ -21,7 +21,7 @@ protected:
         }
         const Ref<AddCostUIPart> part = Make<AddCostUIPart>("invasion/dispatch/add_cost");
         part->object().SetActive(true);
-        part->Initialize(InvasionHub().invasionInfo, targets, [this] { ++changes; }, 100);
+        part->Initialize(SharedInvasion(), targets, [this] { ++changes; }, 100);
         part->Reset();
         return part;
     }

@@ -5,7 +5,7 @@
 #include "engine/ui/sprite.h"
 #include "invasion/event_fixture.h"
 #include "invasion/footer/invasion_footer.h"
-#include "shell/shared_objects_invasion.h"
+#include "invasion/model/invasion_info.h"
 
 namespace drevan {
 namespace {
@@ -21,7 +21,7 @@ protected:
     InvasionFooterTest() {
         Apply();
         footer = Make<InvasionFooter>("invasion/footer/invasion_footer");
-        footer->Initialize(InvasionHub().invasionInfo);
+        footer->Initialize(SharedInvasion());
         Invasion().selectedWardIndex = 2;
     }
 
@@ -43,7 +43,7 @@ protected:
     template <class T = InvasionFooterItem>
     Ref<T> Item(int index, FooterMode mode) {
         const Ref<T> item = footer->object().FindInTree(fmt::format("item{}", index))->GetComponent<T>();
-        item->Init(InvasionHub().invasionInfo, mode);
+        item->Init(SharedInvasion(), mode);
         return item;
     }
 
@@ -137,7 +137,7 @@ TEST_F(InvasionFooterTest, TheContentButtonTakesTheLookOfTheWardsEvent) {
     content->UpdateItem();
     EXPECT_FALSE(footer->object().FindInTree("content")->active());
     // Only in its own mode.
-    content->Init(InvasionHub().invasionInfo, FooterMode::Ranking);
+    content->Init(SharedInvasion(), FooterMode::Ranking);
     ward.openEventType = EventCategory::QuestEvent;
     content->UpdateItem();
     EXPECT_FALSE(footer->object().FindInTree("content")->active());

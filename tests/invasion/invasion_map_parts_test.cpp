@@ -6,13 +6,13 @@
 #include "invasion/event_fixture.h"
 #include "invasion/map/event_object.h"
 #include "invasion/map/map_ui.h"
+#include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
 #include "invasion/windows/get_item_list_dialog.h"
 #include "invasion/windows/invasion_contents.h"
 #include "invasion/windows/jail_control_ui_part.h"
 #include "invasion/windows/start_window.h"
 #include "raid/raid_data.h"
-#include "shell/shared_objects_invasion.h"
 #include "ui/pages/modes/dispatch.h"
 
 namespace drevan {
@@ -49,8 +49,8 @@ TEST_F(InvasionMapParts, AMarkerShowsARaidsBossAndTheHealthOfOneThatTheOtherSide
     Apply();
     const Ref<MapUI> map = Make<MapUI>("invasion/map/ward_map");
     const auto picture = Resources::Load<Sprite>("Texture/Invasion/MapAtlas/marker_event");
-    map->Initialize(InvasionHub().invasionInfo, false, false, [picture](const WardData&, bool) { return picture; }, {},
-                    {}, {}, {});
+    map->Initialize(SharedInvasion(), false, false, [picture](const WardData&, bool) { return picture; }, {}, {}, {},
+                    {});
 
     const Ref<EventObject> theirs = map->GetEventObject(7);
     ASSERT_TRUE(theirs);
@@ -77,7 +77,7 @@ TEST_F(InvasionMapParts, AMarkerShowsARaidsBossAndTheHealthOfOneThatTheOtherSide
 
 TEST_F(InvasionMapParts, AStillMapPaintsTheWardsItIsGivenAndEveryOtherGrey) {
     const Ref<MapImageUIPart> part = Make<MapImageUIPart>("invasion/windows/map_image");
-    part->Initialize(InvasionHub().invasionInfo);
+    part->Initialize(SharedInvasion());
     const auto colourOf = [&](int ward) {
         return part->object().FindInTree("ward" + std::to_string(ward - 1))->GetComponent<Image>()->color();
     };
@@ -141,7 +141,7 @@ TEST_F(InvasionMapParts, TheStartWindowIsTheWardSelectionsAndReadyAtOnce) {
     const Ref<StartWindow> window = object->AddComponent<StartWindow>();
     EXPECT_TRUE(window->isOnTransitMode(transit::Home_DispatchWardSelect));
     EXPECT_FALSE(window->isOnTransitMode(transit::Home_DispatchFinish));
-    window->Initialize(InvasionHub().invasionInfo, {}, {}, {}, {});
+    window->Initialize(SharedInvasion(), {}, {}, {}, {});
     EXPECT_FALSE(window->IsReady());
     window->Open();
     EXPECT_TRUE(window->IsReady());

@@ -11,12 +11,12 @@
 #include "invasion/information/event_info_window.h"
 #include "invasion/information/information_area_ui_part.h"
 #include "invasion/join/invasion_join.h"
+#include "invasion/model/invasion_info.h"
 #include "invasion/rankings/ranking_button_obj.h"
 #include "invasion/top/affiliation_gauge.h"
 #include "invasion/windows/ward_select.h"
 #include "pvp/pvp_data.h"
 #include "raid/raid_data.h"
-#include "shell/shared_objects_invasion.h"
 #include "ui/pages/modes/dispatch.h"
 #include "ui/pages/modes/invasion.h"
 
@@ -83,7 +83,7 @@ TEST_F(InvasionTopParts, ARaidBadgeNeedsHpLeftAndNoPvPBadgeLightsInThePreparatio
 
 TEST_F(InvasionTopParts, AWardShowsAllItsEffectsAndTheLastOnesTimeAndTheCityTheEventsEnd) {
     const Ref<InformationAreaUIPart> area = Make<InformationAreaUIPart>("invasion/information/area");
-    area->Initialize(InvasionHub().invasionInfo, InformationAreaUIPart::LayoutType::rescue);
+    area->Initialize(SharedInvasion(), InformationAreaUIPart::LayoutType::rescue);
     engine.Step();
     WardData ward(5);
     ward.wardEffectData = {{.infoTag = "HO_DIS_32", .expireTime = Now() + 100},
@@ -107,7 +107,7 @@ TEST_F(InvasionTopParts, TheSelectorsWardIsTheOneShownNotTheMapsChoice) {
     Apply();
     Invasion().SetLastSelectWard(1);
     const Ref<InformationAreaUIPart> area = Make<InformationAreaUIPart>("invasion/information/area");
-    area->Initialize(InvasionHub().invasionInfo, InformationAreaUIPart::LayoutType::rescue);
+    area->Initialize(SharedInvasion(), InformationAreaUIPart::LayoutType::rescue);
     area->UpdateDisp(Ward(3));
     EXPECT_EQ(TextOf(area->object(), "count"), "2");
     area->object().GetComponentInTree<WardSelect>()->OnLeftButton();
@@ -117,7 +117,7 @@ TEST_F(InvasionTopParts, TheSelectorsWardIsTheOneShownNotTheMapsChoice) {
 
 TEST_F(InvasionTopParts, EachLayoutShowsOnlyItsOwnButtons) {
     const Ref<InformationAreaUIPart> area = Make<InformationAreaUIPart>("invasion/information/area");
-    area->Initialize(InvasionHub().invasionInfo, InformationAreaUIPart::LayoutType::invasion);
+    area->Initialize(SharedInvasion(), InformationAreaUIPart::LayoutType::invasion);
     const auto shown = [&](const char* name) { return area->object().FindInTree(name)->activeInHierarchy(); };
     EXPECT_TRUE(shown("invasion") && !shown("dispatch"));
     area->SetLayout(InformationAreaUIPart::LayoutType::rescue);
@@ -138,7 +138,7 @@ TEST_F(InvasionTopParts, TheJoinPageStandsWithoutTheWholeCity) {
     Apply();
     ASSERT_FALSE(Invasion().GetAllWardData());
     const Ref<InvasionJoin> join = Make<InvasionJoin>("invasion/join/join");
-    join->Initialize(InvasionHub().invasionInfo, {});
+    join->Initialize(SharedInvasion(), {});
     EXPECT_FLOAT_EQ(join->object().GetComponentInTree<AffiliationGauge>()->targetValue(), 0.5f);
     EXPECT_EQ(join->shownAffiliation(), InvasionSide::Drevan);
     EXPECT_FALSE(join->UpdateButtonImage(InvasionSide::Drevan));
@@ -168,7 +168,7 @@ TEST_F(InvasionTopParts, TheJoinPageShowsTheSideThePlayerHasOrIsGivenAndAlwaysHa
         state.joinLimit = {InvasionSide::Drevan};
         Apply();
         const Ref<InvasionJoin> join = Make<InvasionJoin>("invasion/join/join");
-        join->Initialize(InvasionHub().invasionInfo, {});
+        join->Initialize(SharedInvasion(), {});
         int continued = 0;
         join->SetOpenSetting([&] { ++continued; });
         const Ref<SceneObject> page = join->object();

@@ -5,13 +5,13 @@
 #include "invasion/event_fixture.h"
 #include "invasion/lists/invasion_list_sort_dialog.h"
 #include "invasion/lists/invasion_order_list_window.h"
+#include "invasion/model/invasion_info.h"
 #include "invasion/windows/dispatch_anims.h"
 #include "invasion/windows/invasion_contents.h"
 #include "invasion/windows/result_multi_list_window.h"
 #include "invasion/windows/result_parts.h"
 #include "lists/icons/icon_array_folder.h"
 #include "shell/game_manager.h"
-#include "shell/shared_objects_invasion.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {
@@ -136,7 +136,7 @@ TEST_F(OrderResultsTest, AListRefilledWhenAnOrderEndsKeepsItsSortAndEachRowsOwnW
     SaveData::Get().SetSort(SortedList::OrderList, int(SortType::AreaNumber));
     SaveData::Get().SetSortOrder(SortedList::OrderList, 1);
     const auto list = Make<InvasionOrderListWindow>("invasion/lists/order_list");
-    list->Initialize(InvasionHub().invasionInfo, {}, {}, {}, {});
+    list->Initialize(SharedInvasion(), {}, {}, {}, {});
     list->SetListType(ListType::Dispatch);
     list->Open();
     StepUntil([&] { return list->IsReady(); });

@@ -7,11 +7,11 @@
 #include "engine/ui/screen_scaler.h"
 #include "engine/ui/text.h"
 #include "invasion/event_fixture.h"
+#include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
 #include "invasion/top/invasion_menu.h"
 #include "invasion/top/invasion_sub_top.h"
 #include "invasion/top/sub_top_panels.h"
-#include "shell/shared_objects_invasion.h"
 
 namespace drevan {
 namespace {
@@ -35,7 +35,7 @@ protected:
 
 TEST_F(SubTop, TheMenuSlidesItsRailOutAndTurnsItsArrowUntilItIsFoldedIn) {
     const Ref<InvasionSubTop> subTop = Make<InvasionSubTop>("invasion/top/sub_top");
-    subTop->Initialize(InvasionHub().invasionInfo, {}, {}, {}, {}, {});
+    subTop->Initialize(SharedInvasion(), {}, {}, {}, {}, {});
     const Ref<InvasionMenu> menu = Part(*subTop, "menu")->GetComponent<InvasionMenu>();
     const Ref<SceneObject> arrow = Part(*subTop, "fold")->FindInTree("icon");
     const auto railHeight = [&] { return Part(*subTop, "rail")->rect()->height(); };
@@ -58,7 +58,7 @@ TEST_F(SubTop, TheMenuSlidesItsRailOutAndTurnsItsArrowUntilItIsFoldedIn) {
 
 TEST_F(SubTop, TheFoldEndsWhollyOpaqueOpenAndWhollyClearShut) {
     const Ref<InvasionSubTop> subTop = Make<InvasionSubTop>("invasion/top/sub_top");
-    subTop->Initialize(InvasionHub().invasionInfo, {}, {}, {}, {}, {});
+    subTop->Initialize(SharedInvasion(), {}, {}, {}, {}, {});
     const Ref<CanvasGroup> body = Part(*subTop, "body")->GetComponent<CanvasGroup>();
     // Frames that do not divide the fold's time, so that its last step falls short of the end.
     for (const float frame : {0.03f, 0.045f, 0.07f}) {
@@ -84,7 +84,7 @@ TEST_F(SubTop, APreparationWhoseNextEventHasNoDateShowsItsPanelWithoutText) {
     Apply();
     ASSERT_TRUE(Invasion().IsPreparation());
     const Ref<InvasionSubTop> subTop = Make<InvasionSubTop>("invasion/top/sub_top");
-    subTop->InitializeSubTop(InvasionHub().invasionInfo);
+    subTop->InitializeSubTop(SharedInvasion());
     engine.StepFrames(2);
 
     EXPECT_TRUE(Part(*subTop, "preparation")->activeInHierarchy());

@@ -3,15 +3,13 @@
 #include "engine/ui/text.h"
 #include "home/home_data.h"
 #include "invasion/event_fixture.h"
+#include "invasion/model/invasion_info.h"
 #include "pvp/dialogs/pvp_dialog.h"
 #include "pvp/opponents/pvp_enemy_player_select.h"
 #include "pvp/pvp_data_info.h"
 #include "pvp/top/pvp_soul_manager.h"
 #include "pvp/top/pvp_top_manager.h"
-#include "shell/shared_objects_home.h"
-#include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_player.h"
-#include "shell/shared_objects_pvp.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/pages/modes/pvp.h"
 #include "units/items/item_info.h"
@@ -21,8 +19,8 @@ namespace {
 
 class PvpPagesTest : public EventFixture {
 protected:
-    PvPDataInfo& pvp = *PvPHub().pvpInfo;
-    InvasionSoul& souls = InvasionHub().invasionInfo->invasionSoul;
+    PvPDataInfo& pvp = PvP();
+    InvasionSoul& souls = Invasion().invasionSoul;
 };
 
 TEST_F(PvpPagesTest, TheBackKeyOfANoticeRunsItsNoActionFirstAndWithoutActionsNothing) {
@@ -137,7 +135,7 @@ TEST_F(PvpPagesTest, ARunOfWinsShowsItsDigitsUpTo999AndTheConfirmationHoldsOneOp
 }
 
 TEST_F(PvpPagesTest, ACradleBoostIsUsedAfterItsQuestionAndASecondWarnsThatItReplacesTheFirst) {
-    HomeHub().homeData->SetEffectItems({});
+    HomeContents().SetEffectItems({});
     const Ref<PvPItemDialog> dialog = Make<PvPItemDialog>("pvp/top");
     std::vector<int> used;
     std::vector<int> replaced;
@@ -156,12 +154,12 @@ TEST_F(PvpPagesTest, ACradleBoostIsUsedAfterItsQuestionAndASecondWarnsThatItRepl
     StepUntil([&] { return used.size() == 1; });
     EXPECT_EQ(used, std::vector<int>{7001});
     EXPECT_TRUE(replaced.empty());
-    ASSERT_EQ(HomeHub().homeData->GetEffectItems(ItemKind::CradleAppearanceRate).size(), 1u);
+    ASSERT_EQ(HomeContents().GetEffectItems(ItemKind::CradleAppearanceRate).size(), 1u);
 
     appearance->OnClickUseButton();
     StepUntil([&] { return used.size() == 2; });
     EXPECT_EQ(replaced, std::vector<int>{7001}) << "asked through the overwrite warning";
-    EXPECT_EQ(HomeHub().homeData->GetEffectItems(ItemKind::CradleAppearanceRate).size(), 1u) << "replaced, not added";
+    EXPECT_EQ(HomeContents().GetEffectItems(ItemKind::CradleAppearanceRate).size(), 1u) << "replaced, not added";
     EXPECT_EQ(PlayerHub().GetItemPossess(ItemKind::CradleAppearanceRate, 7001).num, 48);
 }
 

@@ -11,7 +11,6 @@
 #include "pvp/result/pvp_ranking_dialog.h"
 #include "pvp/result/pvp_result_scene.h"
 #include "pvp/result/pvp_reward_dialogs.h"
-#include "shell/shared_objects_pvp.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/pages/tween.h"
 
@@ -65,7 +64,7 @@ protected:
         return Ref<SceneObject>(page->object())->FindInTree(name)->activeInHierarchy();
     }
 
-    PvPDataInfo& pvp = *PvPHub().pvpInfo;
+    PvPDataInfo& pvp = PvP();
 };
 
 TEST_F(PvpRecordsTest, TheMedalRewardsMarkWhatIsReachedAndTheNextTarget) {

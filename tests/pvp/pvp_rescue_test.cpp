@@ -4,7 +4,6 @@
 #include "pvp/map/pvp_map.h"
 #include "pvp/pvp_data_info.h"
 #include "pvp/rescue/pvp_rescue_screens.h"
-#include "shell/shared_objects_pvp.h"
 
 namespace drevan {
 namespace {
@@ -40,11 +39,11 @@ TEST_F(PvpRescueTest, AHeldPlayerShowsTheirSideAndGradeAndTheTimeLeftNeverBelowZ
 
 TEST_F(PvpRescueTest, TheRescueButtonWaitsWhileARequestIsOpen) {
     const Ref<PvPRestraintMenu> menu = Make<PvPRestraintMenu>("pvp/rescue_pages");
-    PvPHub().pvpInfo->userData->player.rescueRequestNum = 1;
+    PvP().userData->player.rescueRequestNum = 1;
     menu->SetData({}, {}, {}, {}, {});
     const auto ask = Ref<SceneObject>(menu->object())->FindInTree("ask");
     EXPECT_FALSE(ask->GetComponent<Button>()->interactable());
-    PvPHub().pvpInfo->userData->player.rescueRequestNum = 0;
+    PvP().userData->player.rescueRequestNum = 0;
     menu->SetData({}, {}, {}, {}, {});
     EXPECT_TRUE(ask->GetComponent<Button>()->interactable());
 }

@@ -8,7 +8,6 @@
 #include "pvp/result/pvp_reward_dialogs.h"
 #include "results/dialogs/result_dialog.h"
 #include "shell/shared_objects_notices.h"
-#include "shell/shared_objects_pvp.h"
 #include "ui/dialogs/dialog_manager.h"
 
 namespace drevan {
@@ -55,7 +54,7 @@ protected:
         Input::Push(InputEvent::FingerUp(0, {10, 10}));
     }
 
-    PvPDataInfo& pvp = *PvPHub().pvpInfo;
+    PvPDataInfo& pvp = PvP();
     std::shared_ptr<Response_pvp_battleresult> result = std::make_shared<Response_pvp_battleresult>();
 };
 

@@ -26,7 +26,7 @@ protected:
 
     static PvpData Season(int id, int end = TimeManager::PermanentTime) { return {.pvpId = id, .expireUtcTime = end}; }
 
-    PvPDataInfo& pvp = *PvPHub().pvpInfo;
+    PvPDataInfo& pvp = PvP();
 };
 
 TEST_F(PvpTest, TheLastRunningSeasonIsCurrentAndItsCampaignsAddUp) {

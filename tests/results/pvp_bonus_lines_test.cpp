@@ -3,7 +3,6 @@
 #include "pvp/pvp_data_info.h"
 #include "pvp/server/pvp_battle_calls.h"
 #include "results/bonus/result_bonus_text.h"
-#include "shell/shared_objects_pvp.h"
 
 namespace drevan {
 namespace {
@@ -20,7 +19,7 @@ protected:
         state.pvp.emplace();
         state.pvp->push_back(std::make_shared<PvpData>(season));
         Apply();
-        PvPHub().pvpInfo->SetCurrentPvPInfo();
+        PvP().SetCurrentPvPInfo();
     }
 
     static std::shared_ptr<Response_pvp_battleresult> Battle(int assaultLevel, int strength, int assault, int wins) {

@@ -10,10 +10,10 @@
 #include "engine/ui/screen_scaler.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_space.h"
+#include "shell/header/marquee.h"
 #include "shell/header/user_info_manager.h"
 #include "shell/logged_in_fixture.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects_marquee.h"
 #include "shell/shared_objects_user_info.h"
 #include "ui/dialogs/dialog_manager.h"
 
@@ -64,18 +64,18 @@ TEST_F(HeaderTest, ItShowsTheProfileAndItsExperienceWhileHeld) {
 
 TEST_F(HeaderTest, NoticesRunInTurnAndAShorterListStartsFromItsFirst) {
     const std::string notice = "top/strip/notice/noticeText";
-    MarqueeHub().SetMarquee(std::vector<std::string>{"one", "two"});
+    Marquee::Set(std::vector<std::string>{"one", "two"});
     engine.StepFrames(60);
     // A second after it starts at the lane's right edge, a notice has moved two and a half font sizes.
     const float lane = Part("top/strip/notice").rect()->width();
     EXPECT_NEAR(Part(notice).rect()->anchoredPosition().x, lane - 22 * 2.5f, 1);
     StepUntil([&] { return Words(notice) == "two"; });
 
-    MarqueeHub().SetMarquee("three");
+    Marquee::Set("three");
     EXPECT_EQ(Words(notice), "three");
-    MarqueeHub().SetMarquee(std::vector<std::string>());
+    Marquee::Set(std::vector<std::string>());
     EXPECT_FALSE(Part(notice).activeInHierarchy());
-    MarqueeHub().MarqueeEnable();
+    Marquee::Enable();
     EXPECT_TRUE(Part(notice).activeInHierarchy());
 }
 

@@ -9,7 +9,6 @@
 #include "home/home_info.h"
 #include "invasion/model/invasion_info.h"
 #include "shell/logged_in_fixture.h"
-#include "shell/shared_objects_home.h"
 #include "story/events/quest_episode_item.h"
 #include "story/events/quest_event_chapter.h"
 #include "story/events/quest_event_chapter_item.h"
@@ -134,7 +133,7 @@ TEST_F(EventPagesTest, AWardWithTwoEventsListsThemAndOneWithASingleEventOpensIts
     Episodes()->OnClickButton();
     EXPECT_EQ(selected, 1);
     EXPECT_EQ(CurrentBattle().questGroupId, 901);
-    EXPECT_EQ(HomeHub().homeInfo->firstDispMode, QuestMode::Event);
+    EXPECT_EQ(NextHome().firstDispMode, QuestMode::Event);
 
     Open(2);
     EXPECT_EQ(_pages->storyMode(), Mode::Catalog);

@@ -168,7 +168,7 @@ protected:
                          ->Instantiate()
                          ->GetComponent<QuestStoryManager>();
         }
-        _pages->SetData(HomeHub().homeData->questData->storyQuest, {}, [this] { ++selected; });
+        _pages->SetData(HomeContents().questData->storyQuest, {}, [this] { ++selected; });
         engine.StepFrames(2);
     }
 
@@ -201,7 +201,7 @@ protected:
         return ids;
     }
 
-    HomeInfo& home() { return *HomeHub().homeInfo; }
+    HomeInfo& home() { return NextHome(); }
 
     Ref<QuestStoryManager> _pages;
     int selected = 0;
@@ -289,7 +289,7 @@ TEST_F(StoryPagesTest, TheTrophyDialogTicksTheWonTrophiesAndHidesUnusedRows) {
 TEST_F(StoryPagesTest, TwoBooksGetTabsAndArrowsThatSkipAMissingOne) {
     LogIn("ranked");
     Open();
-    QuestGroupDataList groups = HomeHub().homeData->questData->storyQuest;
+    QuestGroupDataList groups = HomeContents().questData->storyQuest;
     groups.push_back(std::make_shared<QuestGroupData>());
     groups.back()->index = 41;
     groups.back()->storyCategory = QuestStoryType::Orsk;
@@ -316,7 +316,7 @@ TEST_F(StoryPagesTest, LeavingTheBooksWhileTheirTitlesLoadGivesInputBack) {
     _pages = Resources::Load<ObjectTemplate>("story/quests/pages/story_pages")
                  ->Instantiate()
                  ->GetComponent<QuestStoryManager>();
-    _pages->SetData(HomeHub().homeData->questData->storyQuest, {}, {});
+    _pages->SetData(HomeContents().questData->storyQuest, {}, {});
     ASSERT_FALSE(GameManager::Instance().GetEventSystem()) << "input waits for the titles";
     _pages->object().GetComponentInTree<QuestStoryTop>(Include::Inactive)->Close();
     EXPECT_TRUE(GameManager::Instance().GetEventSystem());
@@ -325,7 +325,7 @@ TEST_F(StoryPagesTest, LeavingTheBooksWhileTheirTitlesLoadGivesInputBack) {
 TEST_F(StoryPagesTest, ATabWhoseChaptersHaveNoMasterRowShowsNoPanel) {
     LogIn("ranked");
     // Closed chapters stand in as the master's locked ones, and no master chapter has these numbers.
-    for (const auto& group : HomeHub().homeData->questData->storyQuest) {
+    for (const auto& group : HomeContents().questData->storyQuest) {
         group->index += 90;
         for (const auto* quests : {&group->normal, &group->hard, &group->hell}) {
             for (const auto& quest : *quests) {

@@ -1,7 +1,6 @@
 #include "engine/core/json.h"
 #include "pvp/pvp_data_info.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects_pvp.h"
 #include "support/master_data_fixture.h"
 #include "units/params/chara_param.h"
 #include "units/party/party.h"
@@ -134,7 +133,7 @@ TEST_F(PartyTest, ABattleGetsTheChosenDeckTheOpponentsOrTheDeveloperParty) {
     Player().PartyDatas = {std::make_shared<PartyData>(Deck({7, 0, 3, 0, 0, 0}))};
     EXPECT_THAT(Members(false), ElementsAre(Pair(7, Leader), Pair(3, Right)));
 
-    auto& opponent = PvPHub().pvpInfo->pvpOpponentData.deckUnits;
+    auto& opponent = PvP().pvpOpponentData.deckUnits;
     FromJson(
         R"([{"positionId":1,"unitId":4}, {"positionId":2,"unitId":5}, {"positionId":3,"unitId":6}, {}, {"positionId":9}, {}])",
         opponent);

@@ -45,7 +45,7 @@ std::shared_ptr<AreaFightLeaderParam> BuiltLeader(const AreaFightParty& legion) 
 }
 
 bool HasSpecialEffect(const std::shared_ptr<AreaFightSupportParam>& supporter) {
-    if (!supporter || !InvasionHub().specialEffectData || !InvasionHub().invasionInfo) {
+    if (!supporter || !InvasionHub().specialEffectData || !SharedInvasion()) {
         return false;
     }
     return bool(InvasionHub().specialEffectData->GetSpecialEffectTarget(EventCategory::AreaFight, supporter->charaId(),
@@ -246,7 +246,7 @@ void AreaFightPartyItem::SetData(std::shared_ptr<AreaFightPartyData> data, int i
 }
 
 void AreaFightPartyItem::InitEffect() {
-    if (!_data || !InvasionHub().invasionInfo) {
+    if (!_data || !SharedInvasion()) {
         return;
     }
     for (AreaFightParty& legion : _data->units) {

@@ -15,7 +15,6 @@
 #include "engine/ui/text.h"
 #include "invasion/model/invasion_info.h"
 #include "lists/icons/icon_atlas_manager.h"
-#include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_managers.h"
 
 namespace drevan {
@@ -195,7 +194,7 @@ void AreaText::SetAreaNumber(int areaNumber) {
 }
 
 bool AreaFightAffiliationUI::Initialize() {
-    const auto& info = InvasionHub().invasionInfo;
+    const auto& info = SharedInvasion();
     if (!info || info->GetInvasionStatus() != InvasionStatus::Enable) {
         return false;
     }

@@ -24,7 +24,6 @@
 #include "results/result_manager.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_area_fight.h"
-#include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_master_data.h"
 #include "shell/util/template_create.h"
 #include "ui/animation/all_alpha_animation.h"
@@ -98,7 +97,7 @@ bool AreaFightResultScene::IsUserRankMax(int rank) const {
 
 void AreaFightResultScene::StartResultScene() {
     _stateMachine = std::make_unique<StateMachine<Progress>>();
-    _isHeld = !(InvasionHub().invasionInfo && Invasion().IsPreparation());
+    _isHeld = !(SharedInvasion() && Invasion().IsPreparation());
     _progressList.clear();
     if (_isHeld) {
         _progressList = {Progress::Affiliation, Progress::RewardInvasionPoint};

@@ -14,7 +14,6 @@
 #include "results/result_manager.h"
 #include "results/rewards/reward_icon.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects_home.h"
 #include "shell/shared_objects_scenes.h"
 #include "ui/animation/all_alpha_animation.h"
 #include "ui/pages/transition_manager.h"
@@ -198,7 +197,7 @@ bool AreaFightResultSecondScene::BackKeyClose() {
 void AreaFightResultSecondScene::OnResultEndButton() {
     Sound().PlaySeOk();
     TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::Transit, 0.5f, [] {
-        HomeHub().homeInfo->firstDispMode = QuestMode::AreaFightTop;
+        NextHome().firstDispMode = QuestMode::AreaFightTop;
         SceneHub().OnChangeScene(SceneNames::Result, SceneNames::Home);
     });
 }

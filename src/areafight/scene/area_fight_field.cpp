@@ -41,7 +41,6 @@
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_battle_data.h"
 #include "shell/shared_objects_guides.h"
-#include "shell/shared_objects_home.h"
 #include "shell/shared_objects_managers.h"
 #include "shell/shared_objects_master_data.h"
 #include "shell/shared_objects_scenes.h"
@@ -859,7 +858,7 @@ void AreaFightField::GameEnd(SceneNames::Scene target) {
         AreaFightHub().areaFightData->battleWinLose = AreaFightDataInfo::WinLose(int(_manager->battleWinLose()));
         // A loss, a give-up and every practice come back to the battle's page; a win reaches it through the result.
         if (target == SceneNames::Home || _manager->battleWinLose() == AreaFightManager::WinLose::Lose) {
-            HomeHub().homeInfo->firstDispMode = QuestMode::AreaFightTop;
+            NextHome().firstDispMode = QuestMode::AreaFightTop;
         }
     }
     TransitionManager::Instance().FadeOut(0.5f,

@@ -12,7 +12,6 @@
 #include "pvp/pvp_data_info.h"
 #include "shell/easing.h"
 #include "shell/shared_objects_battle.h"
-#include "shell/shared_objects_pvp.h"
 #include "story/quests/drops/drop_item_info.h"
 #include "units/params/chara_param.h"
 
@@ -115,8 +114,8 @@ void BattleActor::CreateDropItem(int) {
     int category = 0;
     if (!bm->IsPvP()) {
         category = bm->GetDropItemCategory(posType());
-    } else if (bm->pvpDroppedItemCount == 0 && PvPHub().pvpInfo) {
-        category = PvPHub().pvpInfo->dropCategory;
+    } else if (bm->pvpDroppedItemCount == 0 && SharedPvP()) {
+        category = PvP().dropCategory;
     }
     if (DropItemInfo::IsEnableDrop(ItemKind(category))) {
         bm->AddDropItem(Vec3{position.x, 0, position.z}, category);

@@ -36,9 +36,6 @@
 #include "shell/shared_objects_battle_data.h"
 #include "shell/shared_objects_battle_managers.h"
 #include "shell/shared_objects_exists.h"
-#include "shell/shared_objects_home.h"
-#include "shell/shared_objects_invasion.h"
-#include "shell/shared_objects_pvp.h"
 #include "shell/shared_objects_raid.h"
 #include "shell/shared_objects_scenes.h"
 #include "story/quests/quest_calls.h"
@@ -217,8 +214,8 @@ void BattleManager::OnGameClear() {
     }
     SaveBattleConfig();
     ShowTapEffectCamera();
-    if (IsPvP() && PvPHub().pvpInfo) {
-        PvPHub().pvpInfo->battleWinLose = 1;
+    if (IsPvP() && SharedPvP()) {
+        PvP().battleWinLose = 1;
     }
     if (!_battleUI) {
         GameEndProcess(SceneNames::Result);
@@ -265,7 +262,7 @@ BattleManager::State BattleManager::OnEnterGameOver() {
 }
 
 void BattleManager::DeadProduction() {
-    if (IsPvP() && PvPHub().pvpInfo && PvPHub().pvpInfo->pvpBattleCategory == PvPDataInfo::PvPBattleCategory::Normal) {
+    if (IsPvP() && SharedPvP() && PvP().pvpBattleCategory == PvPDataInfo::PvPBattleCategory::Normal) {
         StartRoutine(PlayLoseSoulSE());
     }
 }
@@ -402,8 +399,8 @@ Routine BattleManager::ExitGameOverPvP() {
     co_await NextFrame();
     Player().ResetAllPartyData();
     BattleMilestone::Delete(CurrentSlot());
-    if (PvPHub().pvpInfo) {
-        PvPHub().pvpInfo->battleWinLose = 0;
+    if (SharedPvP()) {
+        PvP().battleWinLose = 0;
     }
     SaveBattleConfig();
     ShowTapEffectCamera();
@@ -455,8 +452,8 @@ void BattleManager::ExitGameOverRaid() {
     const BattleInfo& info = *BattleHub().battleInfo;
     RaidDataInfo& raid = *RaidHub().raidInfo;
     // The raid is chosen anew in the ward that it was fought in.
-    if (InvasionHub().invasionInfo) {
-        InvasionHub().invasionInfo->SetLastSelectWard(info.invasionBattleInfo.wardNumber);
+    if (SharedInvasion()) {
+        Invasion().SetLastSelectWard(info.invasionBattleInfo.wardNumber);
     }
     raid.SetCurrentRaidData();
     const auto leave = [this] {
@@ -464,7 +461,7 @@ void BattleManager::ExitGameOverRaid() {
         BattleMilestone::Delete(CurrentSlot());
         SaveBattleConfig();
         ShowTapEffectCamera();
-        HomeHub().homeInfo->firstDispMode = QuestMode::RaidBoss;
+        NextHome().firstDispMode = QuestMode::RaidBoss;
         GameEndProcess(SceneNames::Home);
     };
     if (!raid.CurrentRaid()) {

@@ -33,7 +33,6 @@
 #include "pvp/pvp_data_info.h"
 #include "shell/shared_objects_battle_data.h"
 #include "shell/shared_objects_battle_managers.h"
-#include "shell/shared_objects_pvp.h"
 #include "story/quests/master/quest_param.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "units/params/chara_param.h"
@@ -718,7 +717,7 @@ void BattleManager::InitTurn(int currentTurn) {
 
 void BattleManager::PlayBGM() {
     if (IsPvP()) {
-        if (const auto match = PvPHub().pvpInfo ? PvPHub().pvpInfo->CurrentInfo() : nullptr) {
+        if (const auto match = SharedPvP() ? PvP().CurrentInfo() : nullptr) {
             Sound().StopJingle();
             Sound().PlayBgm(match->bgmId);
         }

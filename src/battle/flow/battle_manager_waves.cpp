@@ -26,7 +26,6 @@
 #include "pvp/pvp_data_info.h"
 #include "shell/shared_objects_battle_data.h"
 #include "shell/shared_objects_battle_managers.h"
-#include "shell/shared_objects_pvp.h"
 #include "story/quests/drops/drop_item.h"
 #include "story/quests/drops/drop_item_info.h"
 #include "story/quests/master/quest_param.h"
@@ -191,7 +190,7 @@ Routine BattleManager::LoadSessionModels(bool player, bool enemy) {
         stage = quest->sessionInfos[size_t(_gameStatus->sessionIndex)];
     } else if (IsPvP()) {
         // A PvP battle is fought on the stage of the season's row.
-        if (const auto match = PvPHub().pvpInfo ? PvPHub().pvpInfo->CurrentInfo() : nullptr) {
+        if (const auto match = SharedPvP() ? PvP().CurrentInfo() : nullptr) {
             stage = QuestParam::SessionInfo::CreateSessionInfo(*match);
         }
     }

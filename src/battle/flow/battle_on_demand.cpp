@@ -3,7 +3,6 @@
 #include "battle/presentation/backgrounds/bg_data.h"
 #include "pvp/master/pvp_master_rows.h"
 #include "pvp/pvp_data_info.h"
-#include "shell/shared_objects_pvp.h"
 #include "story/quests/drops/drop_item_info.h"
 #include "story/quests/master/quest_param.h"
 #include "units/enums/item_kind.h"
@@ -36,7 +35,7 @@ public:
         }
 
         if (info.IsPvP()) {
-            const auto& pvp = PvPHub().pvpInfo;
+            const auto& pvp = SharedPvP();
             if (const auto match = pvp ? pvp->CurrentInfo() : nullptr) {
                 packed->Packed(QuestParam::SessionInfo::CreateSessionInfo(*match).CreateBgData());
             }

@@ -23,8 +23,8 @@ std::string BattleMenuQuestInfoUI::StoryQuestName(int questId, int difficulty) {
     std::string name;
     int groupIndex = 0;
     int questIndex = 0;
-    if (HomeHub().homeData && HomeHub().homeData->questData) {
-        for (const std::shared_ptr<QuestGroupData>& group : HomeHub().homeData->questData->storyQuest) {
+    if (HomeHub().homeData && HomeContents().questData) {
+        for (const std::shared_ptr<QuestGroupData>& group : HomeContents().questData->storyQuest) {
             const QuestDataList* quests = difficulty == 1   ? &group->normal
                                           : difficulty == 2 ? &group->hard
                                           : difficulty == 3 ? &group->hell

@@ -15,7 +15,6 @@
 #include "home/home_scene.h"
 #include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
-#include "shell/shared_objects_home.h"
 #include "shell/shared_objects_scenes.h"
 #include "shell/util/template_create.h"
 #include "title/tutorial/tutorial_state.h"
@@ -55,7 +54,7 @@ void GashaManager::SetData(const GashaDataList& data, const std::string& gachato
     _ticketGashaIndex = 0;
     _footerChangeActive = std::move(footerChangeActive);
 
-    HomeInfo& homeInfo = *HomeHub().homeInfo;
+    HomeInfo& homeInfo = NextHome();
     bool found = false;
     for (int i = 0; i < int(_gashaDatas.size()); ++i) {
         if (_gashaDatas[size_t(i)]->no == homeInfo.firstGashaNo) {
@@ -79,7 +78,7 @@ void GashaManager::SetData(const GashaDataList& data, const std::string& gachato
     }
     ResetTicketPager();
 
-    HomeData& homeData = *HomeHub().homeData;
+    HomeData& homeData = HomeContents();
     // A draw that used up or closed the only gacha leaves nothing to show on the top page: the catalog says so.
     if ((!homeData.gashaPlay && !found) || _gashaDatas.empty()) {
         homeData.gashaPlay = false;
@@ -226,7 +225,7 @@ void GashaManager::MoveGashaTop(int index, bool) {
 }
 
 void GashaManager::PollingDialog() {
-    HomeData& homeData = *HomeHub().homeData;
+    HomeData& homeData = HomeContents();
     if (homeData.PeekGashaBonus()) {
         OpenGashaBonusDialog(homeData.DequeueGashaBonus());
         return;

@@ -49,7 +49,7 @@ void GashaManager::RequestPlayGasha(std::shared_ptr<GashaData> data, int mode) {
     if (!data) {
         return;
     }
-    HomeHub().homeInfo->firstGashaNo = data->no;
+    NextHome().firstGashaNo = data->no;
     QvApi::Boot_Login(Bind([this, data, mode](BootLoginResultCode result, const std::vector<std::string>&) {
         if (result != BootLoginResultCode::Ok) {
             return;
@@ -76,7 +76,7 @@ void GashaManager::RequestPlayGashaResult(bool success, std::shared_ptr<Response
                                               if (IsTutorialUser()) {
                                                   AdjustManager::TutorialEvent();
                                               } else {
-                                                  HomeHub().homeData->gashaPlay = true;
+                                                  HomeContents().gashaPlay = true;
                                               }
                                               ResponcePlayGasha(*res);
                                               OnDemandManager::Instance().OnDemand(
@@ -100,7 +100,7 @@ void GashaManager::ResponcePlayGasha(const Response_gasha_Play& res) {
     });
     PartyHub().SetSelectedCharacter(_gachaItems);
     _isTransitReview = res.isEnableReviewInduction == 1;
-    HomeHub().homeData->EnqueueGashaBonus(res.gachaBonus);
+    HomeContents().EnqueueGashaBonus(res.gachaBonus);
     _getUtcTime = res.serverUtcTime;
     CharaUtill::DeleteKeyFlg();
 
@@ -146,7 +146,7 @@ void GashaManager::ResponcePlayGasha(const Response_gasha_Play& res) {
     user.coin = res.coin;
     Player().SetItemList(res.items);
 
-    HomeData& homeData = *HomeHub().homeData;
+    HomeData& homeData = HomeContents();
     homeData.gashaDatas = res.gachas;
     homeData.gachaDrawToken = res.gachaDrawToken;
     if (HomeHub().eventMassageData) {

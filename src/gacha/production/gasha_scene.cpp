@@ -8,7 +8,6 @@
 #include "home/home_info.h"
 #include "shell/shared_objects_gacha.h"
 #include "shell/shared_objects_guides.h"
-#include "shell/shared_objects_home.h"
 #include "shell/shared_objects_scenes.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_state.h"
@@ -56,7 +55,7 @@ Ref<UnitDetail> GashaScene::GetUnitDetailInstance() const {
 }
 
 void GashaScene::PlayGashaFinish() {
-    HomeInfo& homeInfo = *HomeHub().homeInfo;
+    HomeInfo& homeInfo = NextHome();
     if (_isTutorialUserBeforeStartGasha) {
         _isTutorialUserBeforeStartGasha = false;
         homeInfo.firstDispTopSceneMode = TopSceneMode::HomeTop;

@@ -6,9 +6,9 @@
 #include "engine/ui/image.h"
 #include "home/footer/home_footer_item.h"
 #include "home/home_scene.h"
+#include "shell/header/marquee.h"
 #include "shell/shared_objects_exists.h"
 #include "shell/shared_objects_guides.h"
-#include "shell/shared_objects_marquee.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/pages/tween.h"
 
@@ -153,7 +153,7 @@ void HomeFooterManager::SetHomeData(Callback<void()> teamTopCallback, Callback<v
         item.NextSceneMode = Bind([this, mode = wire.mode, hides = wire.hidesNotice] {
             _nextMode = mode;
             if (hides && HubExists()) {
-                MarqueeHub().MarqueeDisable();
+                Marquee::Disable();
             }
         });
         item.SetCampaignData(*wire.campaign);

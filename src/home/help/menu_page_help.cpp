@@ -4,7 +4,7 @@
 #include "data/text/localize.h"
 #include "engine/ui/text.h"
 #include "home/menu/menu_list.h"
-#include "shell/shared_objects_marquee.h"
+#include "shell/header/marquee.h"
 #include "ui/pages/modes/menu.h"
 
 namespace drevan {
@@ -15,7 +15,7 @@ SCHEMA(MenuPageHelp, FIELDS(_content, _labelTemplate, _imageTemplate), HANDLERS(
 
 void MenuPageHelpList::SetData(const std::vector<HelpMainDirectory>& mainDirectory, Callback<void(int)> onOpenHelpSub,
                                Callback<void()> onClose) {
-    MarqueeHub().SetMarquee(Localize("HO_MNU_MQ_01"));
+    Marquee::Set(Localize("HO_MNU_MQ_01"));
     MenuList& list = NewList(std::move(onClose));
     for (const HelpMainDirectory& topic : mainDirectory) {
         list.AddMenuListItem(Localize(topic.LangId()), onOpenHelpSub);
@@ -24,7 +24,7 @@ void MenuPageHelpList::SetData(const std::vector<HelpMainDirectory>& mainDirecto
 
 void MenuPageHelpSub::SetData(const std::vector<HelpSubDirectory>& subDirectory, Callback<void(int)> onOpenHelpSub,
                               Callback<void()> onClose) {
-    MarqueeHub().SetMarquee(Localize("HO_MNU_MQ_01"));
+    Marquee::Set(Localize("HO_MNU_MQ_01"));
     MenuList& list = NewList(std::move(onClose));
     for (const HelpSubDirectory& page : subDirectory) {
         list.AddMenuListItem(Localize(page.TitleLangId()), onOpenHelpSub);

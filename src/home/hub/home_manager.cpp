@@ -27,13 +27,10 @@
 #include "raid/raid_data_info.h"
 #include "results/achievements/home_achievement_top.h"
 #include "results/dialogs/result_dialog.h"
+#include "shell/header/marquee.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_area_fight.h"
-#include "shell/shared_objects_home.h"
-#include "shell/shared_objects_invasion.h"
-#include "shell/shared_objects_marquee.h"
 #include "shell/shared_objects_parties.h"
-#include "shell/shared_objects_pvp.h"
 #include "shell/shared_objects_raid.h"
 #include "story/events/quest_event_manager.h"
 #include "story/quests/pages/quest_story_manager.h"
@@ -113,13 +110,13 @@ void HomeManager::SetData(LaunchCallback selectCallback, LaunchCallback selectRa
                           AreaFightLaunch selectAreaFightCallback, LaunchCallback pvStartCallback) {
     Init(std::move(selectCallback), std::move(selectRaidCallback), std::move(selectAreaFightCallback),
          std::move(pvStartCallback));
-    HomeInfo& homeInfo = *HomeHub().homeInfo;
+    HomeInfo& homeInfo = NextHome();
     HomeScene& home = HomeScene::Instance();
     switch (homeInfo.firstDispMode) {
     case QuestMode::Event:
         home.TransitToInvasion(EventCategory::QuestEvent, CurrentBattle().questGroupId, homeInfo.battleQuestID);
         break;
-    case QuestMode::PvP: home.TransitToInvasion(EventCategory::PvPEvent, PvPHub().pvpInfo->pvpId, 0); break;
+    case QuestMode::PvP: home.TransitToInvasion(EventCategory::PvPEvent, PvP().pvpId, 0); break;
     case QuestMode::RaidBoss:
         home.TransitToInvasion(EventCategory::RaidEvent, CurrentBattle().questGroupId, CurrentBattle().questId);
         break;
@@ -167,7 +164,7 @@ void HomeManager::ChangeQuestMode(QuestMode mode, bool isTransit) {
     const QuestMode leftBehind = fromSelection ? _beforeMode : _questMode;
     _questMode = mode;
     _beforeMode = leftBehind;
-    MarqueeHub().MarqueeDisable();
+    Marquee::Disable();
 
     HomeScene& home = HomeScene::Instance();
     switch (mode) {
@@ -182,7 +179,7 @@ void HomeManager::ChangeQuestMode(QuestMode mode, bool isTransit) {
                 HomeFooterManager::Instance().SetScrollPos(1);
             }
             home.TransitTo(transit::Home_QuestStory);
-            const auto& quests = HomeHub().homeData->questData;
+            const auto& quests = HomeContents().questData;
             _questStory->SetData(quests ? quests->storyQuest : QuestGroupDataList(),
                                  Bind(&HomeManager::OnClickChangeButton), Bind(&HomeManager::OnSelectStoryQuest));
         }
@@ -195,7 +192,7 @@ void HomeManager::ChangeQuestMode(QuestMode mode, bool isTransit) {
         }
         break;
     case QuestMode::InvasionTop: {
-        HomeInfo& homeInfo = *HomeHub().homeInfo;
+        HomeInfo& homeInfo = NextHome();
         homeInfo.openQuestGroupId = 0;
         homeInfo.firstDispMode = QuestMode::InvasionTop;
         homeInfo.battleQuestID = 0;
@@ -203,7 +200,7 @@ void HomeManager::ChangeQuestMode(QuestMode mode, bool isTransit) {
         ResetUnitList();
         SetTopData();
         home.DispHeaderFooter(true);
-        if (InvasionHub().invasionInfo) {
+        if (SharedInvasion()) {
             Sound().PlayBgm(Invasion().GetBgmId());
         }
         if (isTransit && home.TransitTo(transit::Home_InvasionTop)) {
@@ -253,7 +250,7 @@ bool HomeManager::IsRadeScene() const {
 }
 
 void HomeManager::OnClickOpenPvP() {
-    PvPHub().pvpInfo->isRequestPvPTop = true;
+    PvP().isRequestPvPTop = true;
     ChangeQuestMode(QuestMode::PvP, true);
 }
 
@@ -274,7 +271,7 @@ void HomeManager::OnClickOpenAreaFight() {
 }
 
 void HomeManager::Reload_PvpTop() {
-    PvPHub().pvpInfo->isRequestPvPTop = true;
+    PvP().isRequestPvPTop = true;
     ChangeQuestMode(QuestMode::PvP, true);
 }
 
@@ -348,7 +345,7 @@ void HomeManager::OnClickBackButton() {
     case QuestMode::PvPRescueList: ChangeQuestMode(QuestMode::PvP, true); break;
     case QuestMode::PvPEnemyPlayerSelect: ChangeQuestMode(QuestMode::PartySelect, true); break;
     case QuestMode::PvPAreaSelect:
-        ChangeQuestMode(PvPHub().pvpInfo->status != PvPStatus::NonJoin ? QuestMode::PvP : QuestMode::Top, true);
+        ChangeQuestMode(PvP().status != PvPStatus::NonJoin ? QuestMode::PvP : QuestMode::Top, true);
         break;
     case QuestMode::Story:
         if (_questStory) {

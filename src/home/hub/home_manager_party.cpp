@@ -17,9 +17,7 @@
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_guides.h"
-#include "shell/shared_objects_home.h"
 #include "shell/shared_objects_parties.h"
-#include "shell/shared_objects_pvp.h"
 #include "shell/util/objects.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_state.h"
@@ -271,7 +269,7 @@ void HomeManager::ClearChosenQuest() {
     battle.questCategory = QuestType::None;
     battle.questDifficulty = 0;
     battle.questData = nullptr;
-    HomeInfo& homeInfo = *HomeHub().homeInfo;
+    HomeInfo& homeInfo = NextHome();
     homeInfo.battleQuestID = 0;
     homeInfo.nextQuestId = 0;
     homeInfo.firstDispMode = QuestMode::Top;
@@ -356,7 +354,7 @@ void EnterPartySelect(HomeManager& hub, PartyMode mode, bool keepsDeck, int& par
 void HomeManager::PvPPartySelect() {
     ResetPartyUnitList();
     _partyMode = PartyMode::PvPSelect;
-    PvPHub().pvpInfo->isPvPPartySelect = true;
+    PvP().isPvPPartySelect = true;
     EnterPartySelect(*this, _partyMode, false, _partyIndex);
 }
 

@@ -10,8 +10,6 @@
 #include "pvp/server/pvp_battle_calls.h"
 #include "pvp/server/pvp_lobby_calls.h"
 #include "pvp/top/pvp_top_manager.h"
-#include "shell/shared_objects_invasion.h"
-#include "shell/shared_objects_pvp.h"
 #include "shell/shared_objects_scenes.h"
 #include "ui/pages/modes/pvp.h"
 #include "ui/pages/transition_manager.h"
@@ -47,9 +45,9 @@ void HomeManager::OpenPvPEnemySelect() {
 
 void HomeManager::OnPvPButton(PvPStatus status) {
     Sound().PlaySeOk();
-    const InvasionInfo* invasion = InvasionHub().invasionInfo.get();
+    const InvasionInfo* invasion = SharedInvasion().get();
     const int souls = invasion ? invasion->invasionSoul.nowPvPTicket : 0;
-    if (souls == 0 || souls < std::atoi(PvPHub().pvpInfo->pvpAssultLevel.c_str())) {
+    if (souls == 0 || souls < std::atoi(PvP().pvpAssultLevel.c_str())) {
         return;
     }
     if (status == PvPStatus::Join) {
@@ -78,7 +76,7 @@ void HomeManager::OpenAreaInfoDialog(int playerArea) {
 
 void HomeManager::SelectEnemyPlayer(int, const OpponentData& data) {
     Sound().PlaySeOk();
-    PvPHub().pvpInfo->pvpOpponentData = data;
+    PvP().pvpOpponentData = data;
     PvPBattle();
 }
 
@@ -87,7 +85,7 @@ void HomeManager::OpenPvPConfirmSelectEnemyDiaog() {
 }
 
 void HomeManager::PvPBattle() {
-    PvPDataInfo& pvp = *PvPHub().pvpInfo;
+    PvPDataInfo& pvp = PvP();
     const auto& chain = pvp.userData ? pvp.userData->player.chainBattleStatus : std::nullopt;
     pvp.pvpBattleCategory = chain && chain->winCount >= 1 ? Category::Continue : Category::Normal;
     PvPBattleRequest(int(pvp.pvpBattleCategory), pvp.pvpOpponentData.userId, pvp.pvpAssultLevel);
@@ -98,7 +96,7 @@ void HomeManager::PvPBattleRequest(int categoryNumber, int64_t opponentUserId, c
     PvPDataInfo::RequestPvPTokenCreate(
         category, PvPDataInfo::PvPTokenType::Start, std::nullopt,
         Bind([this, category, opponentUserId, assultLevel](std::shared_ptr<Response_pvp_token_create> token) {
-            PvPHub().pvpInfo->pvpToken = token->pvpBattleToken;
+            PvP().pvpToken = token->pvpBattleToken;
             PvPDataInfo::RequestPvPStartBattle(category, token->pvpBattleToken, std::nullopt,
                                                std::to_string(opponentUserId), assultLevel,
                                                Bind([this](std::shared_ptr<Response_pvp_startbattle>) {
@@ -120,25 +118,25 @@ void HomeManager::StartPvPBattle() {
 
 void HomeManager::SelectExercisesBattle() {
     Sound().PlaySeOk();
-    PvPHub().pvpInfo->pvpBattleCategory = Category::Exercises;
+    PvP().pvpBattleCategory = Category::Exercises;
     PvPDataInfo::RequestPvPMatching(Category::Exercises, Bind([this](std::shared_ptr<Response_pvp_matching> match) {
                                         // A matching without opponents starts nothing.
                                         if (match->opponents.empty()) {
                                             return;
                                         }
-                                        PvPHub().pvpInfo->pvpOpponentData = match->opponents.front();
+                                        PvP().pvpOpponentData = match->opponents.front();
                                         PvPBattleRequest(int(Category::Exercises), match->opponents.front().userId,
                                                          "0");
                                     }));
 }
 
 void HomeManager::StartEscapeBattle() {
-    PvPHub().pvpInfo->pvpBattleCategory = Category::Escape;
+    PvP().pvpBattleCategory = Category::Escape;
     PvPDataInfo::RequestPvPMatching(Category::Escape, Bind([this](std::shared_ptr<Response_pvp_matching> match) {
                                         if (match->opponents.empty()) {
                                             return;
                                         }
-                                        PvPHub().pvpInfo->pvpOpponentData = match->opponents.front();
+                                        PvP().pvpOpponentData = match->opponents.front();
                                         const std::string opponent = std::to_string(match->opponents.front().userId);
                                         PvPDataInfo::RequestPvPTokenCreate(
                                             Category::Escape, PvPDataInfo::PvPTokenType::Start, std::nullopt,

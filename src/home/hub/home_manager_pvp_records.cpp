@@ -7,7 +7,6 @@
 #include "pvp/result/pvp_ranking_dialog.h"
 #include "pvp/result/pvp_reward_dialogs.h"
 #include "results/dialogs/result_dialog.h"
-#include "shell/shared_objects_pvp.h"
 #include "ui/pages/modes/pvp.h"
 
 namespace drevan {
@@ -71,7 +70,7 @@ void HomeManager::OpenCradleBonusAfterDialog(const Response_pvp_treasure_open::O
 void HomeManager::OnClickBackButtonPvP() {
     const bool ranking = _pvpRankingDialog && _pvpRankingDialog->object().activeInHierarchy();
     const bool history = _pvpHistory && _pvpHistory->object().activeInHierarchy();
-    PvPDataInfo& pvp = *PvPHub().pvpInfo;
+    PvPDataInfo& pvp = PvP();
     if (ranking && pvp.CurrentSelectHistoryPvPId != -1) {
         pvp.CurrentSelectHistoryPvPId = -1;
         return OpenPvPHistory(false, _backHistoryCallback);

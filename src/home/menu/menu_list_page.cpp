@@ -5,8 +5,8 @@
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
 #include "home/menu/menu_list.h"
+#include "shell/header/marquee.h"
 #include "shell/shared_objects_login.h"
-#include "shell/shared_objects_marquee.h"
 #include "shell/web/web_view_dialog_manager.h"
 #include "ui/pages/modes/menu.h"
 
@@ -51,7 +51,7 @@ MenuList& MenuListPage::NewList(Callback<void()> onClose) {
 
 void MenuListPage::Close() {
     Super::Close();
-    MarqueeHub().MarqueeDisable();
+    Marquee::Disable();
 }
 
 void MenuListPage::BackKeyClose() {
@@ -84,7 +84,7 @@ void MenuPageUserInfo::SetData(Callback<void()> onOpenLoginConfirm, Callback<voi
 
 void MenuPageRight::SetData(Callback<void()> onOpenPrivacyPolicy, Callback<void()> onOpenCopyright,
                             Callback<void()> onClose) {
-    MarqueeHub().SetMarquee(Localize("HO_MNU_MQ_01"));
+    Marquee::Set(Localize("HO_MNU_MQ_01"));
     MenuList& list = NewList(std::move(onClose));
     list.AddMenuListItem(Localize("TI_CONTRACT_06"), Bind(&MenuPageRight::OpenTOSDialog));
     list.AddMenuListItem(Localize("HO_MNU_CTR_03"), std::move(onOpenPrivacyPolicy));

@@ -15,8 +15,8 @@
 #include "home/menu/menu_page_config.h"
 #include "home/menu/menu_page_crystal_confirm.h"
 #include "home/menu/menu_page_inherit.h"
+#include "shell/header/marquee.h"
 #include "shell/header/user_info_manager.h"
-#include "shell/shared_objects_marquee.h"
 #include "shell/shared_objects_scenes.h"
 #include "shell/util/template_create.h"
 #include "shell/web/web_view_dialog_manager.h"
@@ -91,7 +91,7 @@ void MenuPageManager::Open() {
     if (!_helpDirectory && !_isLoadingHelp) {
         StartRoutine(LoadHelpData());
     }
-    MarqueeHub().SetMarquee(Localize("HO_MNU_MQ_01"));
+    Marquee::Set(Localize("HO_MNU_MQ_01"));
 }
 
 void MenuPageManager::Close() {
@@ -99,7 +99,7 @@ void MenuPageManager::Close() {
     if (const auto home = homeScene()) {
         home->DispHeaderFooter(true);
     }
-    MarqueeHub().MarqueeDisable();
+    Marquee::Disable();
 }
 
 Ref<HomeScene> MenuPageManager::homeScene() {

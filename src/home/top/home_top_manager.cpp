@@ -6,9 +6,9 @@
 #include "engine/ui/text.h"
 #include "home/top/home_top_button.h"
 #include "results/achievements/popup_achievement_manager.h"
+#include "shell/header/marquee.h"
 #include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
-#include "shell/shared_objects_marquee.h"
 #include "ui/dialogs/flexible_dialog.h"
 
 namespace drevan {
@@ -23,7 +23,7 @@ void HomeTopManager::SetData(Callback<void()> onStory, Callback<void()> onEvent,
     _onPvPCallback = std::move(onPvP);
     _onRaidBossCallback = std::move(onRaidBoss);
     _onAreaFightCallback = std::move(onAreaFight);
-    MarqueeHub().MarqueeDisable();
+    Marquee::Disable();
     if (PopupAchievementManager::IsExist()) {
         PopupAchievementManager::Instance().CheckUpdateNotice();
     }

@@ -17,7 +17,6 @@
 #include "raid/raid_data_info.h"
 #include "results/bonus/result_bonus_text.h"
 #include "shell/shared_objects_battle.h"
-#include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_pvp.h"
 #include "shell/shared_objects_raid.h"
 #include "story/quests/master/quest_info.h"
@@ -172,7 +171,7 @@ void InvasionBonusDialog::InitBonusData() {
 
 std::vector<InvasionBonusItemData> InvasionBonusDialog::BonusesFor(BoostCategory boostCategory) {
     std::vector<InvasionBonusItemData> rows;
-    const auto info = InvasionHub().invasionInfo;
+    const auto info = SharedInvasion();
     if (!info) {
         return rows;
     }

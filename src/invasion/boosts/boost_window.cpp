@@ -18,7 +18,6 @@
 #include "pvp/pvp_data_info.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_battle.h"
-#include "shell/shared_objects_pvp.h"
 #include "shell/util/template_create.h"
 #include "ui/pages/modes/area_fight.h"
 #include "ui/pages/modes/invasion.h"
@@ -358,9 +357,7 @@ void BoostWindow::BackButton() {
         home.TransitToInvasion(EventCategory::AreaFight, fight ? fight->areaFightId : 0, fight ? fight->stageId : 0);
         break;
     }
-    case transit::PvP_PvPTop:
-        home.TransitToInvasion(EventCategory::PvPEvent, PvPHub().pvpInfo ? PvPHub().pvpInfo->pvpId : 0, 0);
-        break;
+    case transit::PvP_PvPTop: home.TransitToInvasion(EventCategory::PvPEvent, SharedPvP() ? PvP().pvpId : 0, 0); break;
     case transit::RaidBoss_Top:
         home.TransitToInvasion(EventCategory::RaidEvent, battle ? battle->questGroupId : 0,
                                battle ? battle->questId : 0);

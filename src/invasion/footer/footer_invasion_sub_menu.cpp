@@ -14,7 +14,6 @@
 #include "pvp/pvp_data.h"
 #include "raid/raid_data.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_player.h"
 #include "story/quests/quest_data.h"
 #include "ui/pages/modes/invasion.h"
@@ -149,7 +148,7 @@ bool FooterInvasionSubMenu::IsAreaFightBadge(const InvasionInfo& info) {
 }
 
 void FooterInvasionSubMenu::UpdateEnableBadge() {
-    const auto info = InvasionHub().invasionInfo;
+    const auto info = SharedInvasion();
     if (!info) {
         return;
     }
@@ -169,7 +168,7 @@ std::string FooterInvasionSubMenu::OrderInfoText(const InvasionInfo& info) {
 }
 
 void FooterInvasionSubMenu::UpdateOrderInfo() {
-    const auto info = InvasionHub().invasionInfo;
+    const auto info = SharedInvasion();
     if (!info || info->IsPreparation()) {
         _orderInfoObj->SetActive(false);
         _wardDispatchList.clear();
@@ -181,7 +180,7 @@ void FooterInvasionSubMenu::UpdateOrderInfo() {
 }
 
 void FooterInvasionSubMenu::UpdateEnableButton() {
-    const auto info = InvasionHub().invasionInfo;
+    const auto info = SharedInvasion();
     const Color tint = info && info->IsPreparation() ? kPreparationGrey : Color(1, 1, 1, 1);
     _orderButtonImage->SetColor(tint);
     _rescueButtonImage->SetColor(tint);

@@ -4,7 +4,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "invasion/model/invasion_info.h"
-#include "shell/shared_objects_invasion.h"
 #include "ui/widgets/text_initial_upper.h"
 
 namespace drevan {
@@ -16,7 +15,7 @@ SCHEMA(InvHeaderInfo,
 namespace {
 
 bool IsPreparation() {
-    return InvasionHub().invasionInfo && Invasion().IsPreparation();
+    return SharedInvasion() && Invasion().IsPreparation();
 }
 
 } // namespace

@@ -20,7 +20,6 @@
 #include "pvp/master/pvp_master_holder.h"
 #include "pvp/master/pvp_master_rows.h"
 #include "pvp/pvp_data.h"
-#include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_loaders.h"
 #include "shell/shared_objects_pvp.h"
 #include "story/quests/quest_data.h"
@@ -71,7 +70,7 @@ void InvasionHeader::SetInvasionData(Callback<void()> rewardCallback) {
     ChangeQuestType(QuestType::None);
     onClickRewardCallback = std::move(rewardCallback);
     SetData();
-    const bool isPreparation = InvasionHub().invasionInfo && Invasion().IsPreparation();
+    const bool isPreparation = SharedInvasion() && Invasion().IsPreparation();
     if (_invasionPreparationObj) {
         _invasionPreparationObj->SetActive(isPreparation);
     }
@@ -111,7 +110,7 @@ void InvasionHeader::SetEnablePvPData(const PvpData& pvpData, Callback<void()> b
     ChangeBanner(QuestType::PvP, pvpData.bannerURL, std::move(errorCallback));
     _buttonCallback = std::move(buttonCallback);
     SetData();
-    const auto& info = InvasionHub().invasionInfo;
+    const auto& info = SharedInvasion();
     const int ward = info ? info->GetSelectedWardNumber() : 0;
     if (const auto area =
             PvPHub().pvpMasterHolder ? PvPHub().pvpMasterHolder->GetAreaInfo(pvpData.pvpId, ward) : nullptr) {
@@ -170,7 +169,7 @@ void InvasionHeader::ChangeBanner(QuestType questType, const std::string& url, C
 }
 
 void InvasionHeader::SetData() {
-    const auto& info = InvasionHub().invasionInfo;
+    const auto& info = SharedInvasion();
     if (!info) {
         return;
     }
@@ -239,7 +238,7 @@ void InvasionHeader::AddBoostTexts() {
 }
 
 void InvasionHeader::AddEffectTexts() {
-    const InvasionInfo& info = *InvasionHub().invasionInfo;
+    const InvasionInfo& info = Invasion();
     if (info.IsPreparation()) {
         return;
     }
@@ -277,7 +276,7 @@ void InvasionHeader::OnClickReward() {
         return;
     }
     // Beside the points stand the rewards that they reach, of the event whose rankings are open.
-    if (HomeScene::IsExist() && InvasionHub().invasionInfo && Invasion().IsValidTargetRankingInvasionId()) {
+    if (HomeScene::IsExist() && SharedInvasion() && Invasion().IsValidTargetRankingInvasionId()) {
         if (const Ref<InvasionScene> scene = HomeScene::Instance().GetInvasionScene()) {
             scene->GetInvasionContents()->OpenReachedRewardWindow();
         }

@@ -17,10 +17,10 @@
 #include "pvp/pvp_data_info.h"
 #include "raid/raid_data.h"
 #include "raid/raid_data_info.h"
+#include "shell/header/marquee.h"
 #include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
 #include "shell/shared_objects_guides.h"
-#include "shell/shared_objects_marquee.h"
 #include "shell/shared_objects_pvp.h"
 #include "shell/util/template_create.h"
 #include "story/quests/master/quest_info.h"
@@ -53,7 +53,7 @@ bool IsOpenNow(int release, int expire) {
 }
 
 void SetMarquee(const char* key) {
-    MarqueeHub().SetMarquee(std::vector<std::string>{Localize(key)});
+    Marquee::Set(std::vector<std::string>{Localize(key)});
 }
 
 /// A medium notice with one close button, whose close runs `onClose`.
@@ -274,7 +274,7 @@ void InvasionPvPListItem::SetData(std::shared_ptr<WardData> data, InvasionSide a
                                   Action first, Action second, Action third) {
     InvasionListItemBase::SetData(std::move(data), affiliation, listType, std::move(first), std::move(second),
                                   std::move(third));
-    const auto season = PvPHub().pvpInfo ? PvPHub().pvpInfo->CurrentPvP() : nullptr;
+    const auto season = SharedPvP() ? PvP().CurrentPvP() : nullptr;
     const auto area = season && PvPHub().pvpMasterHolder
                           ? PvPHub().pvpMasterHolder->GetAreaInfo(season->pvpId, wardNumber())
                           : nullptr;

@@ -11,8 +11,8 @@
 #include "invasion/model/invasion_info.h"
 #include "invasion/scene/invasion_scene.h"
 #include "lists/icons/icon_array_folder.h"
+#include "shell/header/marquee.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects_marquee.h"
 #include "ui/animation/color_animations.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "units/attachments/attachment_dialog.h"
@@ -245,7 +245,7 @@ void InvasionOrderListWindow::SetWindow() {
     if (!isBackIn) {
         _multiDispatchDic.clear();
     }
-    MarqueeHub().SetMarquee(std::vector<std::string>{Localize("HO_DIS_TIT_14")});
+    Marquee::Set(std::vector<std::string>{Localize("HO_DIS_TIT_14")});
     InvasionListWindowBase::SetWindow();
     UpdateOrderInfo();
 }

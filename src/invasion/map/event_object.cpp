@@ -14,7 +14,6 @@
 #include "invasion/model/ward_data.h"
 #include "lists/icons/icon_atlas_manager.h"
 #include "raid/raid_data.h"
-#include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_loaders.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_data.h"
@@ -64,7 +63,7 @@ void EventObject::SetFriendRaid(const WardData& ward) {
         return;
     }
     const bool friendRaid = ward.openEventType == EventCategory::None && ward.IsFriendRaid();
-    const auto raid = friendRaid && !ward.subEventId.empty() && InvasionHub().invasionInfo
+    const auto raid = friendRaid && !ward.subEventId.empty() && SharedInvasion()
                           ? Invasion().GetRaid(ward.subEventId.front())
                           : nullptr;
     hpObj->SetActive(raid != nullptr);
@@ -112,7 +111,7 @@ void EventObject::SetPreparationEventIcon(const WardData& ward) {
         return;
     }
     preparationEventObj->SetActive(false);
-    const auto info = InvasionHub().invasionInfo;
+    const auto info = SharedInvasion();
     if (!info || !info->IsPreparation() || ward.openEventType != EventCategory::QuestEvent || ward.viewEventIndex < 0 ||
         ward.viewEventIndex >= int(ward.eventId.size())) {
         return;

@@ -30,6 +30,10 @@ InvasionInfo& Invasion() {
     return *InvasionHub().invasionInfo;
 }
 
+const std::shared_ptr<InvasionInfo>& SharedInvasion() {
+    return InvasionHub().invasionInfo;
+}
+
 InvasionInfo::InvasionInfo() : dispatchManager(std::make_shared<DispatchManager>()) {}
 
 InvasionSide InvasionInfo::GetEnemyAffiliation() const {

@@ -294,5 +294,7 @@ private:
 
 /// The hub's.
 InvasionInfo& Invasion();
+/// The same, null until the server has told of an invasion.
+const std::shared_ptr<InvasionInfo>& SharedInvasion();
 
 } // namespace drevan

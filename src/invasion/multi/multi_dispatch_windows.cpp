@@ -15,8 +15,8 @@
 #include "invasion/windows/ward_select_window.h"
 #include "results/friends/friend_calls.h"
 #include "results/friends/friend_data.h"
+#include "shell/header/marquee.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects_marquee.h"
 #include "shell/shared_objects_user_info.h"
 
 namespace drevan {
@@ -161,7 +161,7 @@ void MultiWardSelectWindow::NextButton() {
 void MultiAddCostWindow::Open() {
     BaseInvasionWindow::Open();
     HideFooter();
-    MarqueeHub().SetMarquee(Localize("HO_DIS_TIT_20"));
+    Marquee::Set(Localize("HO_DIS_TIT_20"));
 }
 
 void MultiAddCostWindow::SetWindow() {

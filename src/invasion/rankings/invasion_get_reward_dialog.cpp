@@ -10,7 +10,6 @@
 #include "invasion/scene/invasion_scene.h"
 #include "invasion/windows/invasion_contents.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects_invasion.h"
 #include "shell/util/template_create.h"
 #include "units/items/item_create.h"
 #include "units/items/item_data.h"
@@ -162,7 +161,7 @@ void InvasionGetRewardDialog::Finish(const Response_getreward_invasion& res, boo
     if (paid.rewardData.empty()) {
         return;
     }
-    if (const std::shared_ptr<InvasionInfo>& info = InvasionHub().invasionInfo) {
+    if (const std::shared_ptr<InvasionInfo>& info = SharedInvasion()) {
         info->reachedRewardCount = getAll ? 0 : std::max(0, info->reachedRewardCount - int(paid.rewardData.size()));
     }
     if (open) {

@@ -5,7 +5,6 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "invasion/model/invasion_info.h"
-#include "shell/shared_objects_invasion.h"
 #include "ui/widgets/badge.h"
 
 namespace drevan {
@@ -14,7 +13,7 @@ SCHEMA(RankingButtonObj, FIELDS(rankingButtonText, historyButtonText, rankingBut
        HANDLERS(OnClickRankingButton, OnClickHistoryButton));
 
 void RankingButtonObj::OnBegin() {
-    const bool preparing = InvasionHub().invasionInfo && Invasion().IsPreparation();
+    const bool preparing = SharedInvasion() && Invasion().IsPreparation();
     rankingButtonText->SetText(Localize(preparing ? "HO_RNK_34" : "HO_INV_COM_37"));
     historyButtonText->SetText(Localize("HO_PVP_REC_01"));
 }

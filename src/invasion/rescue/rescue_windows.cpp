@@ -15,8 +15,8 @@
 #include "invasion/windows/dispatch_step_windows.h"
 #include "invasion/windows/invasion_contents.h"
 #include "invasion/windows/ward_select_window.h"
+#include "shell/header/marquee.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects_marquee.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {
@@ -142,7 +142,7 @@ void RescueWardSelectWindow::OnClickForceEndCancel() {
 void RescueCharaSelectWindow::Open() {
     BaseInvasionWindow::Open();
     HideFooter();
-    MarqueeHub().SetMarquee(Localize("HO_DIS_TIT_21"));
+    Marquee::Set(Localize("HO_DIS_TIT_21"));
 }
 
 void RescueCharaSelectWindow::SetWindow() {

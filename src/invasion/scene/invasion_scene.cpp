@@ -16,8 +16,6 @@
 #include "invasion/top/invasion_top.h"
 #include "invasion/windows/invasion_contents.h"
 #include "shell/shared_objects_area_fight.h"
-#include "shell/shared_objects_home.h"
-#include "shell/shared_objects_invasion.h"
 #include "ui/pages/modes/invasion.h"
 
 #include <algorithm>
@@ -41,10 +39,10 @@ Routine InvasionScene::Initialize(Ref<HomeScene> home, Ref<Camera> uiCameraFront
     homeScene = home;
     InitFooter();
     UpdateInvasion();
-    invasionTop->Initialize(InvasionHub().invasionInfo, Bind(&InvasionScene::OnTransit),
+    invasionTop->Initialize(SharedInvasion(), Bind(&InvasionScene::OnTransit),
                             Bind(&InvasionScene::OnTransitAchivement), Bind(&InvasionScene::OnTransitHome));
     invasionContents->Initialize(home->EffectCameraBack());
-    const std::shared_ptr<InvasionInfo> info = InvasionHub().invasionInfo;
+    const std::shared_ptr<InvasionInfo> info = SharedInvasion();
     if (info->IsJoinMovieFlg()) {
         std::vector<ForceSetting> settings;
         for (const InvasionSide side : {InvasionSide::Drevan, InvasionSide::Human}) {
@@ -80,7 +78,7 @@ void InvasionScene::TransitJoin(Callback<void()> joinNext) {
 }
 
 void InvasionScene::TransitToInvasionContents(EventCategory eventCategory, int eventGroupId, int eventQuestId) {
-    const InvasionInfo& info = *InvasionHub().invasionInfo;
+    const InvasionInfo& info = Invasion();
     if (info.SearchWardData(eventCategory, eventGroupId, true).empty()) {
         homeScene->ChangeQuestMode(QuestMode::InvasionTop, true);
         return;
@@ -88,7 +86,7 @@ void InvasionScene::TransitToInvasionContents(EventCategory eventCategory, int e
     switch (eventCategory) {
     case EventCategory::AreaFight: AreaFightHub().areaFightData->areaFightId = eventGroupId; break;
     case EventCategory::RaidEvent: CurrentBattle().questId = eventQuestId; break;
-    case EventCategory::QuestEvent: HomeHub().homeInfo->battleQuestID = eventQuestId; break;
+    case EventCategory::QuestEvent: NextHome().battleQuestID = eventQuestId; break;
     default: break;
     }
     SetTransitSelectWard(eventCategory, eventGroupId);
@@ -96,7 +94,7 @@ void InvasionScene::TransitToInvasionContents(EventCategory eventCategory, int e
 }
 
 void InvasionScene::SetTransitSelectWard(EventCategory eventCategory, int eventGroupId) {
-    InvasionInfo& info = *InvasionHub().invasionInfo;
+    InvasionInfo& info = Invasion();
     const std::shared_ptr<WardData> selected = info.GetSelectedWardData();
     if (!selected) {
         return;
@@ -171,9 +169,9 @@ void InvasionScene::InitFooter() {
         {Mode::Ranking, &InvasionScene::OnButtonInvasionRanking},
         {Mode::InvContent, &InvasionScene::OnButtonInvasionContent},
     };
-    invasionFooter->Initialize(InvasionHub().invasionInfo);
+    invasionFooter->Initialize(SharedInvasion());
     for (const Ref<InvasionFooterItem>& item : invasionFooter->items()) {
-        item->Init(InvasionHub().invasionInfo, item->mode());
+        item->Init(SharedInvasion(), item->mode());
         if (const auto action =
                 std::ranges::find(actions, item->mode(), &std::pair<Mode, void (InvasionScene::*)()>::first);
             action != std::end(actions)) {

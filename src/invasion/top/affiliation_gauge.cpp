@@ -11,7 +11,6 @@
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
 #include "shell/shared_objects_exists.h"
-#include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_loaders.h"
 #include "ui/animation/float_tweens.h"
 
@@ -159,8 +158,7 @@ void AffiliationGauge::SetTweenTarget(InvasionSide affiliation) {
 }
 
 void AffiliationGauge::SetPositionTween(bool isInTween) {
-    const bool drevan =
-        HubExists() && InvasionHub().invasionInfo && Invasion().GetAffiliation() == InvasionSide::Drevan;
+    const bool drevan = HubExists() && SharedInvasion() && Invasion().GetAffiliation() == InvasionSide::Drevan;
     const Ref<PositionTween>& tween = drevan ? drevanObjPositionTween : humanObjPositionTween;
     if (!tween) {
         return;
@@ -186,7 +184,7 @@ void AffiliationGauge::SetGaugeDisableColor() {
 }
 
 void AffiliationGauge::UpdateGaugeColor() {
-    if (HubExists() && InvasionHub().invasionInfo && Invasion().IsPreparation()) {
+    if (HubExists() && SharedInvasion() && Invasion().IsPreparation()) {
         SetGaugeDisableColor();
     }
 }

@@ -27,9 +27,9 @@
 #include "pvp/pvp_data.h"
 #include "raid/raid_data.h"
 #include "shell/game_manager.h"
+#include "shell/header/marquee.h"
 #include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_home.h"
-#include "shell/shared_objects_marquee.h"
 #include "title/guides/description_manager.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_state.h"
@@ -107,7 +107,7 @@ void InvasionTop::Initialize(std::shared_ptr<InvasionInfo> info, TransitAction a
 
 void InvasionTop::BannerScrollCreate() {
     if (bannerInfiniteScroll && HomeHub().homeData) {
-        bannerInfiniteScroll->SetData(HomeHub().homeData->HomeBanner, {}, false);
+        bannerInfiniteScroll->SetData(HomeContents().HomeBanner, {}, false);
     }
 }
 
@@ -126,7 +126,7 @@ void InvasionTop::Open() {
     }
     isUpdateMenu = true;
     if (invasionInfo) {
-        MarqueeHub().SetMarquee(invasionInfo->UpdateActivityText());
+        Marquee::Set(invasionInfo->UpdateActivityText());
     }
     if (HomeFooterManager::IsExist()) {
         HomeFooterManager::Instance().ChangeBackButtonActive(false);

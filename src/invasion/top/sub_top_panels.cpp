@@ -9,7 +9,6 @@
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
 #include "invasion/top/affiliation_gauge.h"
-#include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_loaders.h"
 
 namespace drevan {
@@ -41,7 +40,7 @@ std::vector<ForceSetting> SideSettings() {
 } // namespace
 
 void InvAllStatus::OnCreate() {
-    if (InvasionHub().invasionInfo) {
+    if (SharedInvasion()) {
         gauge->Initialize(SideSettings(), AffiliationGauge::MenuSymbolSize);
     }
 }
@@ -91,12 +90,12 @@ void InvAllStatus::OnClickChange() {
 }
 
 void InvMenuInfo::SetBonus(int bonusLevel) {
-    const bool preparing = InvasionHub().invasionInfo && Invasion().IsPreparation();
+    const bool preparing = SharedInvasion() && Invasion().IsPreparation();
     bonusValueText->SetText(preparing ? "-" : std::to_string(bonusLevel));
 }
 
 void InvMenuInfo::OnFrame() {
-    if (!hasSchedule || (InvasionHub().invasionInfo && Invasion().IsPreparation())) {
+    if (!hasSchedule || (SharedInvasion() && Invasion().IsPreparation())) {
         periodValueText->SetText("-");
         return;
     }
@@ -160,7 +159,7 @@ void PreparationObj::SetTextEnable(bool enable) {
 
 void AllWardStatus::OnBegin() {
     gauge->SetSymbol(AffiliationGauge::SymbolCharaPos::None);
-    if (InvasionHub().invasionInfo) {
+    if (SharedInvasion()) {
         gauge->Initialize(SideSettings(), kAllWardSymbolSize);
     }
     updateTimeTitleText->object().SetActive(false);

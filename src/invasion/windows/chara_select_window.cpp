@@ -16,9 +16,9 @@
 #include "lists/catalog/unit_infinite_scroll.h"
 #include "lists/sorting/filter_sort_util.h"
 #include "results/friends/friend_calls.h"
+#include "shell/header/marquee.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_filters.h"
-#include "shell/shared_objects_marquee.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
 
@@ -248,7 +248,7 @@ void CharaSelectWindow::Open() {
     if (HomeScene::IsExist() && HomeScene::Instance().FotterManager()) {
         HomeScene::Instance().SetFooterActive(false);
     }
-    MarqueeHub().SetMarquee(Localize("HO_DIS_TIT_19"));
+    Marquee::Set(Localize("HO_DIS_TIT_19"));
 }
 
 void CharaSelectWindow::SetWindow() {

@@ -12,7 +12,6 @@
 #include "invasion/windows/chara_list_type.h"
 #include "invasion/windows/invasion_contents.h"
 #include "shell/player/user_data.h"
-#include "shell/shared_objects_invasion.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {
@@ -181,7 +180,7 @@ void DispatchCancelDialog::Initialize(Callback<void()> next, Callback<void()> ba
 }
 
 void DispatchCancelDialog::SetText() {
-    const auto ward = InvasionHub().invasionInfo ? InvasionHub().invasionInfo->GetSelectedWardData() : nullptr;
+    const auto ward = SharedInvasion() ? Invasion().GetSelectedWardData() : nullptr;
     if (ward) {
         infoText->SetText(
             Localize("HO_DIS_CHK_CANCEL_BODY", ward->dispatchStatus.successRate, ward->dispatchStatus.cost));
@@ -225,8 +224,7 @@ void DispatchFailedDialog::Initialize(Callback<void()> next, Callback<void()> ba
     backKeyCallback = Bind([this] { OnClickBackButton(); });
     basicWindow->SetButton(BasicWindowUIPart::ButtonType::NextAndBack);
     basicWindow->ReplaceButtons(Bind([this] { OnClickNextButton(); }), Bind([this] { OnClickBackButton(); }));
-    const auto result =
-        InvasionHub().invasionInfo ? InvasionHub().invasionInfo->dispatchManager->GetDispatchResult() : nullptr;
+    const auto result = SharedInvasion() ? Invasion().dispatchManager->GetDispatchResult() : nullptr;
     const bool held = result && !result->jailedUnitList.empty();
     rescueInfoPart->SetEscapeTime(held ? result->jailedUnitList.front().escapeUtcTime : 0);
 }
@@ -253,8 +251,8 @@ void DispatchControlUIPart::Initialize(Callback<void()> left, Callback<void()> c
     leftButtonCallback = std::move(left);
     centerButtonCallback = std::move(center);
     rightButtonCallback = std::move(right);
-    if (InvasionHub().invasionInfo) {
-        if (const auto ward = InvasionHub().invasionInfo->GetSelectedWardData()) {
+    if (SharedInvasion()) {
+        if (const auto ward = Invasion().GetSelectedWardData()) {
             UpdateInformation(*ward);
         }
     }

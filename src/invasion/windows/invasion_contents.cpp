@@ -37,7 +37,6 @@
 #include "invasion/windows/ward_select_window.h"
 #include "lists/sorting/item_list_filter_sort_dialog.h"
 #include "shell/game_manager.h"
-#include "shell/shared_objects_invasion.h"
 #include "ui/dialogs/caution_dialog_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/feature_dialogs.h"
@@ -89,7 +88,7 @@ void Wire(const Ref<Window>& window, const std::shared_ptr<InvasionInfo>& info, 
 
 void InvasionContents::Initialize(Ref<Camera> camera) {
     effectCamera = camera;
-    invasionInfo = InvasionHub().invasionInfo;
+    invasionInfo = SharedInvasion();
     const Ref<InvasionContents> self = this;
     const auto to = [this](void (InvasionContents::*step)(bool)) {
         return Bind([this, step](bool isBackIn) { (this->*step)(isBackIn); });

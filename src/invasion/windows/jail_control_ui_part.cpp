@@ -5,7 +5,6 @@
 #include "engine/ui/text.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
-#include "shell/shared_objects_invasion.h"
 
 namespace drevan {
 
@@ -18,7 +17,7 @@ void JailControlUIPart::Initialize(Callback<void()> leftCallback, Callback<void(
     rightText->SetText(Localize("HO_DIS_44"));
     leftButtonCallback = std::move(leftCallback);
     rightButtonCallback = std::move(rightCallback);
-    if (InvasionHub().invasionInfo) {
+    if (SharedInvasion()) {
         if (const auto ward = Invasion().GetSelectedWardData()) {
             UpdateInformation(*ward);
         }

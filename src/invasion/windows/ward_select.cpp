@@ -8,7 +8,6 @@
 #include "engine/ui/text.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/top/affiliation_gauge.h"
-#include "shell/shared_objects_invasion.h"
 
 namespace drevan {
 
@@ -18,7 +17,7 @@ SCHEMA(WardSelect, FIELDS(areaText),
 
 void WardSelect::Initialize(Ref<AffiliationGauge> ag, WardList targetWards, int) {
     gauge = ag;
-    invasionInfo = InvasionHub().invasionInfo;
+    invasionInfo = SharedInvasion();
     wardController.Initialize(std::move(targetWards), Bind(&WardSelect::OnChangeSelectedWard));
 }
 

@@ -12,7 +12,6 @@
 #include "invasion/top/affiliation_gauge.h"
 #include "invasion/windows/invasion_contents.h"
 #include "invasion/windows/ward_select.h"
-#include "shell/shared_objects_invasion.h"
 
 namespace drevan {
 
@@ -34,7 +33,7 @@ std::string WardEffectLines(const WardData& ward) {
 }
 
 void WardSituationUIPart::Initialize(bool isrescue, InvasionUnitState targetWardState) {
-    const InvasionInfo& info = *InvasionHub().invasionInfo;
+    const InvasionInfo& info = Invasion();
     wardSelect->Initialize(gauge, info.GetWardDatas(targetWardState), 0);
     buttonParent->SetActive(!isrescue);
     rescueParent->SetActive(isrescue);

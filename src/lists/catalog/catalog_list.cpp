@@ -14,9 +14,9 @@
 #include "lists/icons/icon_array_folder.h"
 #include "lists/icons/icon_atlas_manager.h"
 #include "lists/sorting/filter_sort_util.h"
+#include "shell/header/marquee.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_filters.h"
-#include "shell/shared_objects_marquee.h"
 #include "shell/shared_objects_player.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/lists/grid_scroll_manager.h"
@@ -181,7 +181,7 @@ std::vector<CatalogList::Unit> CatalogList::GetUnitList() const {
 
 void CatalogList::InitUnitCatalog(bool isOrder) {
     SetShown(_possessionAreaObj, true);
-    MarqueeHub().SetMarquee(Localize("HO_TEA_CLS_MQ_01"));
+    Marquee::Set(Localize("HO_TEA_CLS_MQ_01"));
     std::vector<Unit> units = GetUnitList();
     SetShown(_itemScrollManager, false);
     std::erase_if(units, [isOrder](const Unit& unit) { return !unit || unit->masterInfo->IsOrder() != isOrder; });
@@ -217,7 +217,7 @@ std::vector<ItemData> CatalogList::CreateMasterList(bool isBuildUpItem) {
 }
 
 void CatalogList::InitItemCatalog(bool isBuildUpItem) {
-    MarqueeHub().SetMarquee(Localize("HO_TEA_ITEM_MQ_01"));
+    Marquee::Set(Localize("HO_TEA_ITEM_MQ_01"));
     SetShown(_possessionAreaObj, false);
     if (_possessionText) {
         _possessionText->SetText("");

@@ -15,9 +15,9 @@
 #include "lists/catalog/unit_infinite_scroll.h"
 #include "lists/sorting/filter_sort_util.h"
 #include "party/hub/party_edit_manager.h"
+#include "shell/header/marquee.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_filters.h"
-#include "shell/shared_objects_marquee.h"
 #include "shell/shared_objects_player.h"
 #include "shell/util/template_create.h"
 #include "ui/pages/modes/home.h"
@@ -106,7 +106,7 @@ void UnitCatalog::Init(const Units* unitList, UnitCallback onLongPress, Callback
     _init = true;
     if (_mode == CatalogMode::BuildupSelect) {
         _iconMode = _selectMode == SelectMode::OrderCatalog ? IconMode::OrderBuildupSelect : IconMode::BuildupSelect;
-        MarqueeHub().SetMarquee(Localize("HO_TEA_STR_MQ_01"));
+        Marquee::Set(Localize("HO_TEA_STR_MQ_01"));
     } else if (_mode == CatalogMode::PartyEdit) {
         _iconMode = !IsAreaFightParty()         ? IconMode::PartyEdit
                     : _selectUnit.IsSupporter() ? IconMode::SupportPartyEdit

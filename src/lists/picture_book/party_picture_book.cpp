@@ -9,9 +9,9 @@
 #include "engine/ui/text.h"
 #include "lists/catalog/unit_infinite_scroll.h"
 #include "lists/sorting/filter_sort_util.h"
+#include "shell/header/marquee.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_filters.h"
-#include "shell/shared_objects_marquee.h"
 #include "ui/pages/modes/party.h"
 #include "units/params/chara_param.h"
 
@@ -44,7 +44,7 @@ void PartyPictureBook::SetData(PictureMode mode, Callback<void(Entry)> onClickCa
     _onClickOrderFilterSort = std::move(onClickOrderFilterSort);
     _onSetModeCallback = std::move(onSetMode);
     _onBackCallback = std::move(onBackCallback);
-    MarqueeHub().SetMarquee(Localize("HO_TEA_PIC_MQ_01"));
+    Marquee::Set(Localize("HO_TEA_PIC_MQ_01"));
     Init();
 }
 

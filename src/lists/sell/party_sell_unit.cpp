@@ -13,9 +13,9 @@
 #include "lists/catalog/unit_infinite_scroll.h"
 #include "lists/sell/party_sell_auto_select.h"
 #include "lists/sorting/filter_sort_util.h"
+#include "shell/header/marquee.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_filters.h"
-#include "shell/shared_objects_marquee.h"
 #include "shell/shared_objects_player.h"
 #include "ui/pages/modes/party.h"
 #include "units/detail/unit_detail_mode.h"
@@ -113,7 +113,7 @@ void PartySellUnit::SetData(SellMode mode, Callback<void(std::vector<int64_t>)> 
 }
 
 void PartySellUnit::InitText() {
-    MarqueeHub().SetMarquee(Localize("HO_TEA_BUY_MQ_01"));
+    Marquee::Set(Localize("HO_TEA_BUY_MQ_01"));
     UpdateSelectText();
     SetText(_totalSellText, "0");
     SetText(_totalZoSellText, "0");

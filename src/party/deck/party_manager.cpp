@@ -9,7 +9,7 @@
 #include "party/swap/party_swap_chara_dialog.h"
 #include "party/widgets/party_infinite_scroll.h"
 #include "party/widgets/party_item.h"
-#include "shell/shared_objects_marquee.h"
+#include "shell/header/marquee.h"
 #include "shell/shared_objects_parties.h"
 #include "shell/util/objects.h"
 #include "story/quests/pages/story_switch_button.h"
@@ -80,7 +80,7 @@ void PartyManager::SetData(Decks partiesData, Decks editPartiesData, int partyIn
     _hasDecks = true;
     PartyManagerBase::SetData(partyIndex, mode);
     const ModeSettings settings = SettingsOf(mode);
-    MarqueeHub().SetMarquee(Localize(settings.marqueeKey));
+    Marquee::Set(Localize(settings.marqueeKey));
     _nextButtonText->SetText(Localize(settings.startKey));
     _nextButton->SetInteractable(IsSelectMode() || isEdit);
     _partySwapCharaDialog->SetActiveContent(false);

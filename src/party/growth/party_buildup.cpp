@@ -21,10 +21,10 @@
 #include "party/growth/party_buildup_anim_controller.h"
 #include "party/growth/party_item_select_dialog.h"
 #include "shell/game_manager.h"
+#include "shell/header/marquee.h"
 #include "shell/header/user_info_manager.h"
 #include "shell/player/game_params.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects_marquee.h"
 #include "shell/shared_objects_player.h"
 #include "shell/util/objects.h"
 #include "title/tutorial/tutorial_manager.h"
@@ -83,7 +83,7 @@ void PartyBuildup::SetData(std::shared_ptr<CharaParam> selectUnit, std::optional
     _resultType = resultType;
     _addResonanceCount = 0;
     _isLeaderUnit = !_selectUnit->masterInfo->IsOrder();
-    MarqueeHub().SetMarquee(Localize("HO_TEA_STR_CHA_TRA_MQ01"));
+    Marquee::Set(Localize("HO_TEA_STR_CHA_TRA_MQ01"));
     if (resultType == BuildupResult::None) {
         _itemToggle->SetIsOnQuietly(true);
         _beforeBuildupUnit = nullptr;

@@ -13,10 +13,10 @@
 #include "party/growth/buildup_rules.h"
 #include "party/growth/growth_dialogs.h"
 #include "party/growth/growth_params.h"
+#include "shell/header/marquee.h"
 #include "shell/player/game_params.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_filters.h"
-#include "shell/shared_objects_marquee.h"
 #include "shell/shared_objects_player.h"
 #include "shell/util/objects.h"
 #include "title/tutorial/tutorial_state.h"
@@ -56,7 +56,7 @@ void PartyBuildupSelect::SetData(std::shared_ptr<CharaParam> selectUnit, const U
     _resonanceCount = _selectUnit->weaponResonance;
     InitUnitList();
     _selectTitleText->SetText(Localize("HO_TEA_STR_CHA_TRA_11"));
-    MarqueeHub().SetMarquee(Localize("HO_TEA_STR_CHA_TRA_MQ01"));
+    Marquee::Set(Localize("HO_TEA_STR_CHA_TRA_MQ01"));
     const auto sort = UnitSortType(SaveData::Get().GetSort(SortedList::BuildupMaterial));
     _sortButtonText->SetText(FilterSortUtil::GetSortTypeName(sort));
     _possessionText->SetText(

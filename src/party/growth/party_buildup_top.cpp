@@ -5,7 +5,7 @@
 #include "engine/ui/arrange/stack.h"
 #include "engine/ui/text.h"
 #include "party/growth/buildup_confirm_dialog.h"
-#include "shell/shared_objects_marquee.h"
+#include "shell/header/marquee.h"
 #include "shell/util/objects.h"
 #include "ui/dialogs/feature_dialogs.h"
 #include "units/attachments/attachment_utill.h"
@@ -43,7 +43,7 @@ void PartyBuildupTop::BackKeyClose() {
 }
 
 void PartyBuildupTop::InitLocalizedString() {
-    MarqueeHub().SetMarquee(Localize("HO_TEA_STR_MQ_02"));
+    Marquee::Set(Localize("HO_TEA_STR_MQ_02"));
 }
 
 void PartyBuildupTop::InitCharaStatus() {

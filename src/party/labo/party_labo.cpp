@@ -14,8 +14,8 @@
 #include "party/labo/labo_calls.h"
 #include "party/labo/party_labo_items.h"
 #include "shell/game_manager.h"
+#include "shell/header/marquee.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects_marquee.h"
 #include "shell/shared_objects_player.h"
 #include "shell/util/objects.h"
 #include "shell/web/web_view_dialog_manager.h"
@@ -45,7 +45,7 @@ void PartyLabo::SetData(Ref<PartyLaboItems> partyLaboItems, FilterSortCallback c
     _effectScaleCanvas = std::move(effectScaleCanvas);
     ClearSelectedItem();
     UpdateComposeButton();
-    MarqueeHub().SetMarquee(Localize("HO_LABO_19"));
+    Marquee::Set(Localize("HO_LABO_19"));
 }
 
 void PartyLabo::Open() {

@@ -8,9 +8,9 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/text.h"
 #include "lists/sorting/filter_sort_util.h"
+#include "shell/header/marquee.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_filters.h"
-#include "shell/shared_objects_marquee.h"
 #include "shell/shared_objects_player.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/input/long_press.h"
@@ -177,7 +177,7 @@ void PartyLaboItems::AddLongPressEvent(const Ref<ItemIcon>& icon) {
 }
 
 void PartyLaboItems::InitItemCatalog(bool isBuildUpItem) {
-    MarqueeHub().SetMarquee(Localize("HO_LABO_20"));
+    Marquee::Set(Localize("HO_LABO_20"));
     const std::vector<ItemData> list = CreateMasterList(isBuildUpItem);
     UpdateEmpty(list.empty());
     _scrollView->object().SetActive(true);

@@ -7,11 +7,11 @@
 #include "home/footer/home_footer_manager.h"
 #include "home/home_scene.h"
 #include "lists/portraits/portrait2d_behavior.h"
+#include "shell/header/marquee.h"
 #include "shell/header/user_info_manager.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_loaders.h"
-#include "shell/shared_objects_marquee.h"
 #include "shell/shared_objects_player.h"
 #include "shell/util/objects.h"
 #include "title/tutorial/tutorial_manager.h"
@@ -38,7 +38,7 @@ void PartyTopManager::SetData(Callback<void()> openPartyEdit, Callback<void()> o
     _onOpenAttachment = std::move(openAttachment);
     _onOpenPictreBook = std::move(openPictureBook);
     _onBackCallback = [] { HomeFooterManager::ButtonCallbackStart(TopSceneMode::HomeTop); };
-    MarqueeHub().SetMarquee(Localize("HO_TEA_MQ_01"));
+    Marquee::Set(Localize("HO_TEA_MQ_01"));
     const auto party = SelectParty();
     const bool several = party && party->GetSetNum() > 1;
     _nextButtonObj->SetActive(several);

@@ -13,7 +13,7 @@
 #include "party/growth/buildup_confirm_dialog.h"
 #include "party/growth/party_buildup_anim_controller.h"
 #include "shell/game_manager.h"
-#include "shell/shared_objects_marquee.h"
+#include "shell/header/marquee.h"
 #include "shell/util/objects.h"
 #include "ui/animation/all_alpha_animation.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -48,7 +48,7 @@ void EquipBuildup::SetData(std::shared_ptr<CharaParam> unit, Ref<Camera> effectB
     _onBackCallback = std::move(onBackCallback);
     _afterLevel = _data->weapon.Level + 1;
     _resultType = resultType;
-    MarqueeHub().SetMarquee(Localize("HO_TEA_STR_MQ_02"));
+    Marquee::Set(Localize("HO_TEA_STR_MQ_02"));
     _weaponData = _data->weapon;
     StartRoutine(InitAnim());
 }

@@ -2,7 +2,6 @@
 
 #include "invasion/model/invasion_info.h"
 #include "party/widgets/party_unit_item.h"
-#include "shell/shared_objects_invasion.h"
 #include "shell/util/objects.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
@@ -44,7 +43,7 @@ void PartyItem::SetData(std::shared_ptr<PartyData> data, int index, PartyMode pa
             _itemDic[position++] = *panel;
         }
     }
-    const int ward = InvasionHub().invasionInfo ? Invasion().beforeWardNumber : 0;
+    const int ward = SharedInvasion() ? Invasion().beforeWardNumber : 0;
     for (const auto& unit : _data->units) {
         if (unit) {
             unit->CreateSpecialEffectBonus(BonusCategory(_partyMode), ward);

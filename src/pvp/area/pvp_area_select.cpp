@@ -11,8 +11,7 @@
 #include "home/help/help_dialog.h"
 #include "pvp/master/pvp_master_rows.h"
 #include "pvp/pvp_data_info.h"
-#include "shell/shared_objects_marquee.h"
-#include "shell/shared_objects_pvp.h"
+#include "shell/header/marquee.h"
 #include "shell/web/web_view_dialog_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
@@ -31,7 +30,7 @@ SCHEMA(PvPAreaInfoDialog);
 namespace {
 
 PvPDataInfo& Pvp() {
-    return *PvPHub().pvpInfo;
+    return PvP();
 }
 
 std::string LocalTime(int utc, std::string_view pattern = {}) {
@@ -77,7 +76,7 @@ void PvPAreaSelect::SetData(Callback<void()> onBackCallback, OnSelectArea) {
     if (const auto season = Pvp().CurrentPvP()) {
         _termText->SetText(Localize("HO_PVP_16", LocalTime(season->releaseUtcTime), LocalTime(season->expireUtcTime)));
     }
-    MarqueeHub().SetMarquee(Localize("HO_PVP_MQ_01"));
+    Marquee::Set(Localize("HO_PVP_MQ_01"));
     for (const Ref<PvPAreaSelectItem>& item : _itemList) {
         item->object().SetActive(false);
     }

@@ -97,7 +97,7 @@ void PvPMapManager::SetData(const Response_pvp_getdata*, int playerAreaId) {
         _currentAreaText->SetText(std::to_string(playerAreaId));
     }
     if (_currentEffectText) {
-        const auto season = PvPHub().pvpInfo->CurrentPvP();
+        const auto season = PvP().CurrentPvP();
         const auto area = season && PvPHub().pvpMasterHolder
                               ? PvPHub().pvpMasterHolder->GetAreaInfo(season->pvpId, playerAreaId)
                               : nullptr;

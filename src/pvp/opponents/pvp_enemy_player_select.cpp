@@ -14,7 +14,7 @@
 #include "pvp/master/pvp_master_rows.h"
 #include "pvp/pvp_data_info.h"
 #include "results/dialogs/result_dialog.h"
-#include "shell/shared_objects_marquee.h"
+#include "shell/header/marquee.h"
 #include "shell/shared_objects_pvp.h"
 #include "shell/web/web_view_dialog_manager.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -39,7 +39,7 @@ namespace {
 using Category = PvPDataInfo::PvPBattleCategory;
 
 PvPDataInfo& Pvp() {
-    return *PvPHub().pvpInfo;
+    return PvP();
 }
 
 int ChainWins() {
@@ -184,7 +184,7 @@ void PvPEnemyPlayerSelect::SetData(Callback<void()> onBackCallback, PvPEnemyPlay
                                    Callback<void()>) {
     _onBackCallback = std::move(onBackCallback);
     _onSelectCallback = std::move(onSelectCallBack);
-    MarqueeHub().SetMarquee(Localize("HO_PVP_CSO_MQ_01"));
+    Marquee::Set(Localize("HO_PVP_CSO_MQ_01"));
     InitInvasionHeader();
     for (const Ref<PvPEnemyPlayerListItem>& row : _pvpEnemyPlayerListItem) {
         row->object().SetActive(false);

@@ -12,7 +12,6 @@
 #include "lists/icons/home_unit_icon.h"
 #include "pvp/opponents/pvp_enemy_player_select.h"
 #include "pvp/pvp_data_info.h"
-#include "shell/shared_objects_pvp.h"
 #include "shell/web/web_view_dialog_manager.h"
 #include "units/params/chara_param.h"
 
@@ -44,7 +43,7 @@ Routine EveryTick(Callback<void()> action) {
 }
 
 const PvpPlayerData& Player() {
-    return PvPHub().pvpInfo->userData->player;
+    return PvP().userData->player;
 }
 
 std::string TimeLeftUntil(int expireUtcTime) {
@@ -197,7 +196,7 @@ void PvPRescueList::CreateItems(const std::vector<WreckedUser>& users) {
 }
 
 void PvPRescueList::OnClickRule() {
-    const int pvpId = PvPHub().pvpInfo->CurrentPvP() ? PvPHub().pvpInfo->pvpId : 0;
+    const int pvpId = PvP().CurrentPvP() ? PvP().pvpId : 0;
     WebViewDialogManager::CreateCloseDialog(
         QvApi::MakeWebViewURL("info/pvp/pvprule", QvApi::WebViewArgs{{"pvpId", std::to_string(pvpId)}}),
         DialogSizeType::L, Localize("PVP_026"));

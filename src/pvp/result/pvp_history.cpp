@@ -7,8 +7,7 @@
 #include "engine/ui/text.h"
 #include "pvp/opponents/pvp_enemy_player_select.h"
 #include "pvp/pvp_data_info.h"
-#include "shell/shared_objects_marquee.h"
-#include "shell/shared_objects_pvp.h"
+#include "shell/header/marquee.h"
 #include "ui/pages/modes/pvp.h"
 
 namespace drevan {
@@ -33,7 +32,7 @@ void PvPHistoryItem::OnClickButton() {
     if (!_buttonCallback) {
         return;
     }
-    PvPHub().pvpInfo->CurrentSelectHistoryPvPId = _data.pvpId;
+    PvP().CurrentSelectHistoryPvPId = _data.pvpId;
     _buttonCallback(_data.pvpId);
 }
 
@@ -77,7 +76,7 @@ void PvPHistory::CreateList(const std::vector<PvpHistoryData>& data) {
 
 void PvPHistory::Open() {
     Super::Open();
-    MarqueeHub().MarqueeDisable();
+    Marquee::Disable();
 }
 
 bool PvPHistory::isOnTransitMode(TransitMode mode) const {

@@ -12,8 +12,7 @@
 #include "pvp/pvp_data_info.h"
 #include "pvp/result/pvp_reward_dialogs.h"
 #include "shell/game_manager.h"
-#include "shell/shared_objects_marquee.h"
-#include "shell/shared_objects_pvp.h"
+#include "shell/header/marquee.h"
 #include "ui/pages/modes/pvp.h"
 #include "units/params/chara_param.h"
 
@@ -105,7 +104,7 @@ void PvPRankingInfiniteScrollItem::UpdateContent(const PvPRankingItemData& data,
 void PvPRankingDialog::SetData(int pvpId, Callback<void()> onBackCalback, RankingType openTab) {
     _onBack = std::move(onBackCalback);
     _currentPvpId = pvpId;
-    const auto season = PvPHub().pvpInfo ? PvPHub().pvpInfo->CurrentPvP() : nullptr;
+    const auto season = SharedPvP() ? PvP().CurrentPvP() : nullptr;
     _isHistory =
         !season || season->pvpId != pvpId ||
         !PvPDataInfo::IsWithinTheTime(TimeManager::GetNowUtcTime(), season->releaseUtcTime, season->expireUtcTime);
@@ -353,7 +352,7 @@ void PvPRankingDialog::SetCenterItem(float viewSize, float itemSize, float space
 
 void PvPRankingDialog::Open() {
     Super::Open();
-    MarqueeHub().MarqueeDisable();
+    Marquee::Disable();
 }
 
 void PvPRankingDialog::Close() {

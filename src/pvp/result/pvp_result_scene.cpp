@@ -28,8 +28,6 @@
 #include "results/dialogs/result_dialog.h"
 #include "results/result_manager.h"
 #include "shell/shared_objects_battle.h"
-#include "shell/shared_objects_home.h"
-#include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_notices.h"
 #include "shell/shared_objects_pvp.h"
 #include "shell/shared_objects_scenes.h"
@@ -60,7 +58,7 @@ constexpr float kFadeTime = 0.5f;
 constexpr float kEffectSize = 0.4f;
 
 PvPDataInfo& Pvp() {
-    return *PvPHub().pvpInfo;
+    return PvP();
 }
 
 bool Won() {
@@ -201,8 +199,8 @@ void PvPResultScene::Init(std::shared_ptr<Response_pvp_battleresult> resultDate)
 void PvPResultScene::InitAffiliationGauge() {
     if (!affiliationGauge) {
         affiliationGauge = _gaugeTemplate;
-        if (affiliationGauge && InvasionHub().invasionInfo) {
-            affiliationGauge->Initialize(InvasionHub().invasionInfo->GetForceSettings(), AffiliationGauge::SymbolSize);
+        if (affiliationGauge && SharedInvasion()) {
+            affiliationGauge->Initialize(Invasion().GetForceSettings(), AffiliationGauge::SymbolSize);
         }
     }
     if (!affiliationGauge) {
@@ -601,7 +599,7 @@ void PvPResultScene::ToHome(bool isRequestRevive) {
         pvp.isPlayResurrectionAnim = true;
     }
     TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::Transit, kFadeTime, [] {
-        HomeHub().homeInfo->firstDispMode = QuestMode::PvP;
+        NextHome().firstDispMode = QuestMode::PvP;
         SceneHub().OnChangeScene(SceneNames::Result, SceneNames::Home);
     });
 }

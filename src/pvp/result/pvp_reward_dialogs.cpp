@@ -8,7 +8,6 @@
 #include "invasion/model/ward_data.h"
 #include "pvp/pvp_data_info.h"
 #include "pvp/result/pvp_cradle_dialogs.h"
-#include "shell/shared_objects_invasion.h"
 #include "ui/pages/modes/pvp.h"
 #include "units/items/item_create.h"
 
@@ -222,7 +221,7 @@ int PvPReward::AskedPvpId() const {
     if (_isRecord) {
         return _pvpId;
     }
-    if (!InvasionHub().invasionInfo) {
+    if (!SharedInvasion()) {
         return 0;
     }
     const auto ward = Invasion().GetSelectedWardData();

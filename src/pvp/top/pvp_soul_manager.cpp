@@ -15,9 +15,7 @@
 #include "pvp/pvp_data_info.h"
 #include "shell/player/game_params.h"
 #include "shell/shared_objects_home.h"
-#include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_player.h"
-#include "shell/shared_objects_pvp.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/widgets/text_fade_changer.h"
@@ -39,7 +37,7 @@ namespace {
 constexpr std::array kCradleBoosts = {ItemKind::CradleAppearanceRate, ItemKind::CradleOpenRate};
 
 InvasionSoul* Souls() {
-    return InvasionHub().invasionInfo ? &InvasionHub().invasionInfo->invasionSoul : nullptr;
+    return SharedInvasion() ? &Invasion().invasionSoul : nullptr;
 }
 
 } // namespace
@@ -65,7 +63,7 @@ void PvPSoulManager::Init(Callback<void()> rateChangeCallback) {
 
 void PvPSoulManager::SetRateSoul() {
     _dispRateSoulNum = std::max(_dispRateSoulNum, 1);
-    PvPDataInfo& pvp = *PvPHub().pvpInfo;
+    PvPDataInfo& pvp = PvP();
     pvp.pvpAssultLevel = std::to_string(_dispRateSoulNum);
     SaveData::Get().SetPVPAssaultLevel(_dispRateSoulNum);
     for (std::size_t i = 0; i < _soulObjs.size(); ++i) {
@@ -201,7 +199,7 @@ void PvPItemDialog::OnClickToStore() {
     }
     if (const Ref<ShopManager> shop = HomeScene::Instance().GetShopInstance()) {
         shop->RequestItemShopCatalog([] {
-            PvPHub().pvpInfo->isOpenItemDialog = true;
+            PvP().isOpenItemDialog = true;
             HomeScene::Instance().TransitToPvP();
         });
     }
@@ -220,8 +218,7 @@ void PvPItemListItem::SetData(std::shared_ptr<const ItemInfo> info, const ItemDa
 }
 
 void PvPItemListItem::OnClickUseButton() {
-    const auto running =
-        HomeHub().homeData ? HomeHub().homeData->GetEffectItems(_data.category) : std::vector<BoostData>();
+    const auto running = HomeHub().homeData ? HomeContents().GetEffectItems(_data.category) : std::vector<BoostData>();
     if (!running.empty() && running.front().endUtcTime > TimeManager::GetNowUtcTime() && _onReuseItemCallback) {
         _onReuseItemCallback(running.front(), *_info, Bind(&PvPItemListItem::RequestUseItem));
         return;

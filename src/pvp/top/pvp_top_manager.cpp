@@ -25,16 +25,16 @@
 #include "invasion/top/affiliation_gauge.h"
 #include "pvp/master/pvp_master_holder.h"
 #include "pvp/master/pvp_master_rows.h"
+#include "pvp/pvp_data_info.h"
 #include "pvp/result/pvp_cradle_dialogs.h"
 #include "pvp/result/pvp_reward_dialogs.h"
 #include "pvp/top/pvp_soul_manager.h"
 #include "results/dialogs/result_dialog.h"
+#include "shell/header/marquee.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_home.h"
-#include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_loaders.h"
-#include "shell/shared_objects_marquee.h"
 #include "shell/shared_objects_notices.h"
 #include "shell/shared_objects_player.h"
 #include "shell/shared_objects_pvp.h"
@@ -72,7 +72,7 @@ namespace {
 constexpr int kGaugeSize = 256;
 
 InvasionInfo* InvasionOrNull() {
-    return InvasionHub().invasionInfo.get();
+    return SharedInvasion().get();
 }
 
 Ref<InvasionHeader> Header() {
@@ -131,11 +131,11 @@ void PvPTopManager::SetData(Callback<void(Status)> pvpButton, Callback<void()> o
     _onRewardCallback = std::move(onRewardButtonCallback);
     _onHistoryCallback = std::move(onHistoryCallback);
     _onBackCallback = Bind(&PvPTopManager::OnClickBack);
-    _pvpData = PvPHub().pvpInfo.get();
+    _pvpData = SharedPvP().get();
     _isOpenCounterRewardDialog = _isOpenMedalRewardDialog = false;
     _isOpenRankingRewardDialog = _isOpenRateBonusRewardDialog = false;
 
-    MarqueeHub().SetMarquee(Localize("HO_DIS_TIT_23"));
+    Marquee::Set(Localize("HO_DIS_TIT_23"));
     _blackCover->SetActive(true);
     SetBackTransitMode();
     if (_battlePlanBadge && _battlePlanText && InvasionOrNull()) {
@@ -559,7 +559,7 @@ void PvPTopManager::BoostItemUI() {
     }
     const int now = TimeManager::GetNowUtcTime();
     for (const ItemKind kind : {ItemKind::CradleAppearanceRate, ItemKind::CradleOpenRate}) {
-        for (const BoostData& effect : HomeHub().homeData->GetEffectItems(kind)) {
+        for (const BoostData& effect : HomeContents().GetEffectItems(kind)) {
             if (effect.endUtcTime > now) {
                 _boostDataList.push_back(effect);
             }

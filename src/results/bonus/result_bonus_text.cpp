@@ -9,7 +9,6 @@
 #include "pvp/pvp_data_info.h"
 #include "pvp/server/pvp_battle_calls.h"
 #include "shell/shared_objects_master_data.h"
-#include "shell/shared_objects_pvp.h"
 #include "ui/widgets/text_utility.h"
 
 namespace drevan {
@@ -84,7 +83,7 @@ std::vector<std::string> ResultBonusText::getBonusTextList(const ResultGains& da
 }
 
 void ResultBonusText::AddPvPInvasionPointLines(std::vector<std::string>& list) const {
-    const auto season = PvPHub().pvpInfo ? PvPHub().pvpInfo->CurrentPvP() : nullptr;
+    const auto season = SharedPvP() ? PvP().CurrentPvP() : nullptr;
     const int assaultLevel =
         _pvpResultData && _pvpResultData->chainBattleStatus ? _pvpResultData->chainBattleStatus->assaultLevel : 0;
     int percent = 0;

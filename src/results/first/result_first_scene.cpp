@@ -42,10 +42,8 @@
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_home.h"
-#include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_master_data.h"
 #include "shell/shared_objects_parties.h"
-#include "shell/shared_objects_pvp.h"
 #include "shell/shared_objects_raid.h"
 #include "shell/shared_objects_scenes.h"
 #include "story/events/quest_episode_item.h"
@@ -99,7 +97,7 @@ void ResultFirstScene::StartResultScene(QuestType questType, std::vector<Ref<Sce
     if (_rewardGoldImage) {
         LoadItemSprite(CommonUIKey::CREDIT_001, _rewardGoldImage);
     }
-    _isHeld = InvasionHub().invasionInfo && !Invasion().IsPreparation();
+    _isHeld = SharedInvasion() && !Invasion().IsPreparation();
 
     _progressList.clear();
     if (_resultType != QuestType::Story && _isHeld) {
@@ -188,8 +186,8 @@ void ResultFirstScene::LeaveAfterFailure(ResponseCode code) {
     // Home once the player has read the dialog: the scene change would close it.
     StartRoutine(QvApi::AfterErrorDialog([] {
         TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::Transit, 0.5f, [] {
-            HomeHub().homeInfo->firstDispTopSceneMode = TopSceneMode::HomeTop;
-            HomeHub().homeInfo->firstDispMode = QuestMode::Top;
+            NextHome().firstDispTopSceneMode = TopSceneMode::HomeTop;
+            NextHome().firstDispMode = QuestMode::Top;
             SceneHub().OnChangeScene(SceneNames::Result, SceneNames::Home);
         });
     }));
@@ -236,12 +234,12 @@ void ResultFirstScene::FillResultData(const Response& response, int gainUserExpe
 }
 
 void ResultFirstScene::RequestPvPResultApiCall(Callback<void()> endCallback) {
-    PvPDataInfo& pvp = *PvPHub().pvpInfo;
+    PvPDataInfo& pvp = PvP();
     const std::string hash = pvp.pvpHash;
     PvPDataInfo::RequestPvPTokenCreate(
         pvp.pvpBattleCategory, PvPDataInfo::PvPTokenType::End, hash,
         Bind([this, endCallback, hash](std::shared_ptr<Response_pvp_token_create> token) {
-            PvPDataInfo& pvp = *PvPHub().pvpInfo;
+            PvPDataInfo& pvp = PvP();
             pvp.pvpToken = token->pvpBattleToken;
             PvPDataInfo::RequestPvPResult(CurrentBattle().invasionBattleInfo.invasionId, pvp.pvpId, pvp.pvpToken,
                                           pvp.battleWinLose, std::to_string(pvp.pvpOpponentData.userId), hash,
@@ -249,7 +247,7 @@ void ResultFirstScene::RequestPvPResultApiCall(Callback<void()> endCallback) {
                                               _pvpData = result;
                                               FillResultData(*result, result->gainUserExperience,
                                                              result->gainUnitExperience);
-                                              PvPHub().pvpInfo->PvPBattleResultResponse = result;
+                                              PvP().PvPBattleResultResponse = result;
                                               endCallback();
                                           }),
                                           Bind(&ResultFirstScene::LeaveAfterLastFailure));
@@ -346,7 +344,7 @@ void ResultFirstScene::InitHeader() {
                                    ids(_resultData.applyInvasionBonus), ids(_resultData.applyAreaEffects));
         break;
     case QuestType::PvP:
-        if (const auto season = PvPHub().pvpInfo->CurrentPvP()) {
+        if (const auto season = PvP().CurrentPvP()) {
             _header->SetPvPResultData(*season, ward, ids(_resultData.applyItemEffects),
                                       ids(_resultData.applyInvasionBonus), ids(_resultData.applyAreaEffects));
         } else {
@@ -359,7 +357,7 @@ void ResultFirstScene::InitHeader() {
 
 void ResultFirstScene::InitInvasion() {
     InitHeader();
-    if (InvasionHub().invasionInfo && Invasion().IsPreparation()) {
+    if (SharedInvasion() && Invasion().IsPreparation()) {
         // Without the gauge and the points the rewards close up. The areas share their places' anchors.
         const auto takePlace = [](const Ref<SceneObject>& area, const Ref<UiRect>& place) {
             if (area && place) {
@@ -412,11 +410,11 @@ void ResultFirstScene::InitInvasion() {
 void ResultFirstScene::InitStoryData() {
     const std::shared_ptr<QuestData> quest = CurrentBattle().questData;
     _questgroupNumStr.clear();
-    if (quest && HomeHub().homeData && HomeHub().homeData->questData) {
+    if (quest && HomeHub().homeData && HomeContents().questData) {
         const auto matches = [&](const QuestDataList& list) {
             return std::ranges::any_of(list, [&](const auto& each) { return each && each->id == quest->id; });
         };
-        for (const auto& group : HomeHub().homeData->questData->storyQuest) {
+        for (const auto& group : HomeContents().questData->storyQuest) {
             if (group && (matches(group->normal) || matches(group->hard) || matches(group->hell))) {
                 _questgroupNumStr = Localize("HO_TOP_03", group->index);
                 _questImageStr = std::to_string(group->index);
@@ -450,7 +448,7 @@ void ResultFirstScene::InitStoryData() {
 
 std::shared_ptr<QuestGroupData> ResultFirstScene::FindEventGroup() const {
     const std::shared_ptr<QuestData> played = CurrentBattle().questData;
-    if (!played || !InvasionHub().invasionInfo) {
+    if (!played || !SharedInvasion()) {
         return nullptr;
     }
     for (const auto& group : Invasion().GetEventQuests()) {

@@ -13,10 +13,9 @@
 #include "results/friends/friend_calls.h"
 #include "results/friends/friend_filter_sort_dialog.h"
 #include "results/friends/friend_pages.h"
+#include "shell/header/marquee.h"
 #include "shell/player/game_params.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects_home.h"
-#include "shell/shared_objects_marquee.h"
 #include "shell/shared_objects_player.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/modes/friend.h"
@@ -150,7 +149,7 @@ void FriendManager::RequestGetFriendList() {
     AfterLogin(Bind([this] {
         QvApi::Call_friend_getList({}, Bind([this](bool success, std::shared_ptr<Response_friend_getList> response) {
                                        if (!success) {
-                                           HomeHub().homeInfo->firstDispMode = QuestMode::Top;
+                                           NextHome().firstDispMode = QuestMode::Top;
                                            HomeFooterManager::ButtonCallbackStart(TopSceneMode::HomeTop);
                                            return;
                                        }
@@ -174,7 +173,7 @@ void FriendManager::Init() {
     if (_friendHeader) {
         _friendHeader->_changeMode = Bind(&FriendManager::ChangeMode);
     }
-    MarqueeHub().SetMarquee(Localize("HO_TEA_FRD_MQ_01"));
+    Marquee::Set(Localize("HO_TEA_FRD_MQ_01"));
     ChangeMode(Friend_ListManager, true);
 }
 
@@ -269,7 +268,7 @@ void FriendManager::SelectFriend(std::shared_ptr<FriendData> data) {
 
 void FriendManager::OnClickBack() {
     Sound().PlaySeCancel();
-    MarqueeHub().MarqueeDisable();
+    Marquee::Disable();
     Host().TransitTo(_backTransit);
 }
 

@@ -10,7 +10,6 @@
 #include "pvp/master/pvp_master_holder.h"
 #include "pvp/master/pvp_master_rows.h"
 #include "pvp/pvp_data.h"
-#include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_loaders.h"
 #include "shell/shared_objects_master_data.h"
 #include "shell/shared_objects_pvp.h"
@@ -41,7 +40,7 @@ void ResultInvasionHeader::Init() {
     }
     _bonusTextList.clear();
     AddEffectLines(_bonusTextList, _itemEffectIdArray, "HO_INV_HED_07");
-    if (InvasionHub().invasionInfo && !Invasion().IsPreparation()) {
+    if (SharedInvasion() && !Invasion().IsPreparation()) {
         if (_invasionBonusIdArray.empty()) {
             _bonusTextList.push_back(Localize("HO_INV_HED_04"));
         } else {

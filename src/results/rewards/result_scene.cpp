@@ -20,7 +20,6 @@
 #include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
 #include "shell/shared_objects_guides.h"
-#include "shell/shared_objects_home.h"
 #include "shell/shared_objects_loaders.h"
 #include "shell/shared_objects_master_data.h"
 #include "shell/shared_objects_scenes.h"
@@ -455,7 +454,7 @@ void ResultScene::UpdateUserData() {
     Player().SetUnitList(clear.units);
     Player().SetItemList(clear.items);
     if (clear.quests) {
-        HomeHub().homeData->questData = QuestUtill::GetServerDataConvert(clear.quests);
+        HomeContents().questData = QuestUtill::GetServerDataConvert(clear.quests);
     }
 }
 
@@ -475,7 +474,7 @@ bool ResultScene::BackKeyClose() {
 }
 
 void ResultScene::LastNextButton(Ref<Button> button) {
-    HomeInfo& home = *HomeHub().homeInfo;
+    HomeInfo& home = NextHome();
     const bool tutorial = GuideHub().tutorialManager->isTutorialUser();
     if (const auto quest = MasterDataHub().questMasterHolder->GetQuestInfo(CurrentBattle().questId)) {
         if (!quest->epilogueEventID.empty()) {
@@ -510,16 +509,16 @@ void ResultScene::OkButton() {
         return;
     }
     if (GuideHub().tutorialManager->isTutorialUser()) {
-        HomeHub().homeInfo->firstDispTopSceneMode = TopSceneMode::HomeTop;
-        HomeHub().homeInfo->firstDispMode = QuestMode::Top;
+        NextHome().firstDispTopSceneMode = TopSceneMode::HomeTop;
+        NextHome().firstDispMode = QuestMode::Top;
     }
     ToHome();
 }
 
 void ResultScene::ToHomeTop() {
-    HomeHub().homeInfo->firstDispTopSceneMode = TopSceneMode::HomeTop;
-    HomeHub().homeInfo->firstDispMode = QuestMode::Top;
-    HomeHub().homeInfo->battleQuestID = 0;
+    NextHome().firstDispTopSceneMode = TopSceneMode::HomeTop;
+    NextHome().firstDispMode = QuestMode::Top;
+    NextHome().battleQuestID = 0;
     ToHome();
 }
 
@@ -540,7 +539,7 @@ void ResultScene::ShopButton() {
 void ResultScene::ToShop() {
     ResetParty();
     Sound().PlaySeOk();
-    HomeHub().homeInfo->firstDispTopSceneMode = TopSceneMode::ShopTop;
+    NextHome().firstDispTopSceneMode = TopSceneMode::ShopTop;
     SceneHub().OnChangeScene(SceneNames::Result, SceneNames::Home);
 }
 
@@ -571,7 +570,7 @@ void ResultScene::RequestDailyQuestRecovery() {
 
 void ResultScene::UpdateQuestData() {
     BattleInfo& battle = CurrentBattle();
-    const auto& quests = HomeHub().homeData->questData;
+    const auto& quests = HomeContents().questData;
     if (!battle.questData || !quests) {
         return;
     }

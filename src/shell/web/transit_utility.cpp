@@ -5,7 +5,6 @@
 #include "home/footer/home_footer_manager.h"
 #include "home/home_info.h"
 #include "home/home_scene.h"
-#include "shell/shared_objects_home.h"
 #include "ui/pages/modes/area_fight.h"
 #include "ui/pages/modes/gacha.h"
 #include "ui/pages/modes/invasion.h"
@@ -57,7 +56,7 @@ bool TransitTo(const std::vector<std::string>& parse, size_t startIndex) {
     case transit::PvP_PvPTop: home.TransitToInvasion(EventCategory::PvPEvent, -1, 0); break;
     case transit::RaidBoss_Top: home.TransitToInvasion(EventCategory::RaidEvent, -1, 0); break;
     case transit::Gasha_GashaTop:
-        HomeHub().homeInfo->firstGashaNo = jump->argument.value_or(0);
+        NextHome().firstGashaNo = jump->argument.value_or(0);
         HomeFooterManager::ButtonCallbackStart(TopSceneMode::GashaTop);
         break;
     case transit::Shop_ShopTop: home.GotoShopTop(); break;

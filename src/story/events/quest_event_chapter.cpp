@@ -5,8 +5,7 @@
 #include "invasion/header/invasion_header.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/top/affiliation_gauge.h"
-#include "shell/shared_objects_invasion.h"
-#include "shell/shared_objects_marquee.h"
+#include "shell/header/marquee.h"
 #include "story/events/quest_event_chapter_item.h"
 #include "story/quests/quest_utill.h"
 #include "ui/lists/scroll_manager.h"
@@ -51,11 +50,11 @@ void QuestEventChapter::SetData(QuestGroupDataList datas, int selectId, Callback
         header->SetEventCatalogData();
     }
     CreateItems();
-    MarqueeHub().SetMarquee(Localize("HO_STR_EVE_MQ_02"));
+    Marquee::Set(Localize("HO_STR_EVE_MQ_02"));
 }
 
 void QuestEventChapter::SetGauge(AffiliationGauge& gauge, bool& isInitialized) {
-    const auto& info = InvasionHub().invasionInfo;
+    const auto& info = SharedInvasion();
     if (!info) {
         return;
     }

@@ -12,9 +12,7 @@
 #include "invasion/header/invasion_header.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/top/affiliation_gauge.h"
-#include "shell/shared_objects_home.h"
-#include "shell/shared_objects_invasion.h"
-#include "shell/shared_objects_marquee.h"
+#include "shell/header/marquee.h"
 #include "story/events/quest_episode_create.h"
 #include "story/events/quest_episode_item.h"
 #include "story/events/quest_event_chapter.h"
@@ -85,7 +83,7 @@ void QuestEventEpisode::SetData(const QuestDataList& datas, int openEpisode,
     const QuestDataList listed = CreateEpisoce(datas);
     _battleButton->SetInteractable(!listed.empty() && !listed.front()->IsSatisfiedCondition());
     const int row = SelectRow(listed, openEpisode);
-    MarqueeHub().SetMarquee(Localize("HO_DIS_TIT_22"));
+    Marquee::Set(Localize("HO_DIS_TIT_22"));
     if (row < 0) {
         // Nothing of the event can be played: say so instead of choosing a quest that is not there.
         _selectQuest = nullptr;
@@ -174,9 +172,8 @@ void QuestEventEpisode::ChangeQuest(std::shared_ptr<QuestData> data, int index) 
 }
 
 void QuestEventEpisode::SetBattlePlanBadge() {
-    if (InvasionHub().invasionInfo) {
-        FooterInvasionSubMenu::EnableBattlePlanBadge(*InvasionHub().invasionInfo, &*_battlePlanBadge,
-                                                     &*_battlePlanText);
+    if (SharedInvasion()) {
+        FooterInvasionSubMenu::EnableBattlePlanBadge(Invasion(), &*_battlePlanBadge, &*_battlePlanText);
     }
 }
 
@@ -209,7 +206,7 @@ void QuestEventEpisode::SaveNowQuestData() {
 }
 
 void QuestEventEpisode::SaveQuestData(const QuestGroupData& group, std::shared_ptr<QuestData> quest) {
-    HomeInfo& home = *HomeHub().homeInfo;
+    HomeInfo& home = NextHome();
     home.firstDispMode = QuestMode::Event;
     home.battleQuestID = quest->id;
     BattleInfo& battle = CurrentBattle();

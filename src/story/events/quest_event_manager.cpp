@@ -11,8 +11,6 @@
 #include "invasion/model/invasion_info.h"
 #include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
-#include "shell/shared_objects_home.h"
-#include "shell/shared_objects_invasion.h"
 #include "story/events/quest_event_chapter.h"
 #include "story/events/quest_event_episode.h"
 #include "story/quests/master/quest_master_holder.h"
@@ -70,12 +68,12 @@ void QuestEventManager::SetData(Callback<void()> onClickBack, Callback<void()> o
     _onSelect = std::move(onSelect);
     _onBannerError = std::move(onBannerError);
 
-    const auto ward = InvasionHub().invasionInfo ? Invasion().GetSelectedWardData() : nullptr;
+    const auto ward = SharedInvasion() ? Invasion().GetSelectedWardData() : nullptr;
     _questData = ward ? ward->GetEventGroup(true) : QuestGroupDataList();
     SetBackTransitMode(HomeScene::IsExist() ? HomeScene::Instance().previousTransitMode() : Home_HomeTop);
     Player().userData.MaxSearchPossession();
 
-    HomeInfo& home = *HomeHub().homeInfo;
+    HomeInfo& home = NextHome();
     if (_questData.size() == 1) {
         _chapterData = _questData.front();
         ChangeStoryMode(QuestStoryode::Catalog, home.battleQuestID);
@@ -101,7 +99,7 @@ void QuestEventManager::SetBackTransitMode(TransitMode previous) {
 
 bool QuestEventManager::IsDailyLimitOver(const QuestGroupData& group) {
     const auto info = QuestMasters().GetQuestGroupInfo(group.id);
-    const auto& quests = HomeHub().homeData->questData;
+    const auto& quests = HomeContents().questData;
     return info && info->category2 == QuestGroupInfo::kDailyCategory2 && (!quests || quests->lastDailySneakLimit < 1);
 }
 
@@ -114,8 +112,8 @@ bool QuestEventManager::QusetSearch(int questId) {
         }
         _chapterData = group;
         ChangeStoryMode(QuestStoryode::Catalog, questId);
-        HomeHub().homeInfo->nextQuestId = 0;
-        HomeHub().homeInfo->battleQuestID = 0;
+        NextHome().nextQuestId = 0;
+        NextHome().battleQuestID = 0;
         return !IsDailyLimitOver(*group);
     }
     return false;
@@ -129,7 +127,7 @@ bool QuestEventManager::QusetGroupSearch(int groupId) {
     }
     _chapterData = *group;
     ChangeStoryMode(QuestStoryode::Catalog, 0);
-    HomeHub().homeInfo->openQuestGroupId = 0;
+    NextHome().openQuestGroupId = 0;
     return true;
 }
 
@@ -174,7 +172,7 @@ void QuestEventManager::ConfirmBattle(std::shared_ptr<QuestData> episodeData) {
         return;
     }
     QuestEventEpisode::SaveQuestData(*_chapterData, episodeData);
-    HomeInfo& home = *HomeHub().homeInfo;
+    HomeInfo& home = NextHome();
     const int next = QuestUtill::GetNextQuestID(episodeData->id);
     home.nextQuestId = HoldsQuest(_questData, next) ? episodeData->id : next;
     // A footer button pressed from here on forgets the choice.

@@ -14,7 +14,6 @@
 #include "invasion/server/invasion_calls.h"
 #include "shell/game_manager.h"
 #include "shell/shared_objects_guides.h"
-#include "shell/shared_objects_invasion.h"
 #include "shell/util/collections.h"
 #include "title/tutorial/tutorial_confirm_dialog.h"
 #include "title/tutorial/tutorial_manager.h"
@@ -32,7 +31,7 @@ using CollectionsExtensions::IndexOf;
 
 /// None unless the selected ward's open event is a PvP one.
 std::optional<bool> SelectedWardHasPvP() {
-    const InvasionInfo& invasion = *InvasionHub().invasionInfo;
+    const InvasionInfo& invasion = Invasion();
     const auto ward = invasion.GetSelectedWardData();
     if (!ward || ward->openEventType != EventCategory::PvPEvent) {
         return std::nullopt;

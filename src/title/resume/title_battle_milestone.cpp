@@ -13,7 +13,6 @@
 #include "pvp/pvp_data_info.h"
 #include "raid/raid_data_info.h"
 #include "shell/shared_objects_battle.h"
-#include "shell/shared_objects_home.h"
 #include "shell/shared_objects_pvp.h"
 #include "shell/shared_objects_raid.h"
 #include "shell/shared_objects_scenes.h"
@@ -47,7 +46,7 @@ void DeleteAndGoHome() {
 
 /// Null for a quest that the player's story lists do not have yet.
 std::shared_ptr<QuestData> FindStoryQuest(int questId) {
-    if (const auto quests = HomeHub().homeData->questData) {
+    if (const auto quests = HomeContents().questData) {
         for (const auto& group : quests->storyQuest) {
             for (const QuestDataList* list : {&group->normal, &group->hard, &group->hell}) {
                 const auto quest = std::ranges::find(*list, questId, &QuestData::id);
@@ -224,7 +223,7 @@ void TitleBattleMilestone::SetQuestHomeInfo(int questId) {
     }
     const int nextId = QuestUtill::GetNextQuestID(questId);
     const std::shared_ptr<QuestData> quest = FindStoryQuest(questId);
-    HomeInfo& home = *HomeHub().homeInfo;
+    HomeInfo& home = NextHome();
     home.nextQuestId = FindStoryQuest(nextId) ? questId : nextId;
     home.nowQuestIsCleared = quest && quest->IsCleared();
     home.battleQuestID = questId;

@@ -9,7 +9,6 @@
 #include "engine/ui/text.h"
 #include "home/home_data.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects_home.h"
 
 namespace drevan {
 
@@ -75,7 +74,7 @@ void ItemUseResultDialog::SetData(const ItemData& data, int usedNum) {
     const ItemData* held = Player().GetItemFromId(data.id);
     _restNumText->SetText(Format(Localize("HO_PVP_59"), held ? held->num : 0));
     _boostData.reset();
-    for (const BoostData& effect : HomeHub().homeData->GetEffectItems(data.category)) {
+    for (const BoostData& effect : HomeContents().GetEffectItems(data.category)) {
         if (effect.category == int(data.category) && effect.itemId == data.id) {
             _boostData = effect;
             break;

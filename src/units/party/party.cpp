@@ -7,7 +7,6 @@
 #include "invasion/model/invasion_info.h"
 #include "pvp/pvp_data_info.h"
 #include "shell/shared_objects_parties.h"
-#include "shell/shared_objects_pvp.h"
 #include "story/quests/master/quest_param.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
@@ -20,7 +19,7 @@ namespace {
 using Lineup = std::array<PlayerUnitInfo::Ptr, PartyData::MaxPartyUnitNum>;
 
 std::optional<Lineup> OpponentLineup() {
-    const auto& deck = PvPHub().pvpInfo->pvpOpponentData.deckUnits;
+    const auto& deck = PvP().pvpOpponentData.deckUnits;
     if (deck.size() != PartyData::MaxPartyUnitNum) {
         return std::nullopt;
     }

@@ -23,7 +23,7 @@ std::vector<std::string> Addresses(std::string_view fragment) {
     if (!HubExists() || !HomeHub().homeData) {
         return found;
     }
-    for (const auto& gasha : HomeHub().homeData->gashaDatas) {
+    for (const auto& gasha : HomeContents().gashaDatas) {
         for (const std::string* url : {&gasha->bannerURL, &gasha->promotionBannerURL}) {
             if (url->find(fragment) != std::string::npos) {
                 found.push_back(*url);

@@ -13,9 +13,9 @@
 #include "invasion/effects/special_effect_view_manager.h"
 #include "invasion/header/invasion_header.h"
 #include "invasion/model/invasion_info.h"
+#include "shell/header/marquee.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_invasion.h"
-#include "shell/shared_objects_marquee.h"
 #include "shell/shared_objects_parties.h"
 #include "shell/util/objects.h"
 #include "title/message_box.h"
@@ -59,8 +59,7 @@ void AreaFightPartyManager::SetData(Decks parties, Decks editParties, int partyN
     PartyManagerBase::SetData(partyNo, mode);
     const bool select = mode == PartyMode::AreaFightSelect;
     const bool practice = AreaFight::IsPractice(AreaFightHub().areaFightData->matchType);
-    MarqueeHub().SetMarquee(
-        Localize(select ? (practice ? "HO_CONFLICT_MARKER_05" : "HO_SAL_MQ_01") : "HO_TEA_HEN_MQ_01"));
+    Marquee::Set(Localize(select ? (practice ? "HO_CONFLICT_MARKER_05" : "HO_SAL_MQ_01") : "HO_TEA_HEN_MQ_01"));
     _nextButtonText->SetText(Localize(select ? "HO_CONFLICT_04" : "HO_BTN_06"));
     _nextButton->SetInteractable(select || isEdit);
     _partySwapCharaDialog->SetActiveContent(false);
@@ -193,7 +192,7 @@ void AreaFightPartyManager::UpdateTeamHeader() {
 void AreaFightPartyManager::InitSpecialEffectBonusBadge() {
     int count = 0;
     const auto* shown = Shown();
-    if (_mode == PartyMode::AreaFightSelect && shown && InvasionHub().specialEffectData && InvasionHub().invasionInfo) {
+    if (_mode == PartyMode::AreaFightSelect && shown && InvasionHub().specialEffectData && SharedInvasion()) {
         for (const AreaFightParty& legion : (*shown)->units) {
             for (const auto& supporter : legion.supporter) {
                 count += supporter && InvasionHub().specialEffectData->GetSpecialEffectTarget(

@@ -12,9 +12,9 @@
 #include "lists/sorting/filter_sort_util.h"
 #include "lists/sorting/item_list_filter_sort_dialog.h"
 #include "lists/sorting/unit_filter_flg.h"
+#include "shell/header/marquee.h"
 #include "shell/list_filters.h"
 #include "shell/shared_objects_filters.h"
-#include "shell/shared_objects_marquee.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/pages/modes/area_fight.h"
 #include "ui/pages/modes/home.h"
@@ -224,7 +224,7 @@ void AreaFightPracticeMatchTop::Open() {
         }
         HomeScene::Instance().SetEnableInvasionHeader(true);
     }
-    MarqueeHub().SetMarquee(Localize("HO_CONFLICT_MARKER_06"));
+    Marquee::Set(Localize("HO_CONFLICT_MARKER_06"));
     Super::Open();
 }
 

@@ -14,7 +14,7 @@
 #include "engine/ui/text.h"
 #include "home/home_scene.h"
 #include "invasion/header/invasion_header.h"
-#include "shell/shared_objects_marquee.h"
+#include "shell/header/marquee.h"
 #include "shell/web/web_view_dialog_manager.h"
 #include "ui/pages/modes/area_fight.h"
 
@@ -44,7 +44,7 @@ void HideHeaders() {
         }
         HomeScene::Instance().SetEnableInvasionHeader(false);
     }
-    MarqueeHub().MarqueeDisable();
+    Marquee::Disable();
 }
 
 /// A copy runs, since the page it leads to may give this one another back action.

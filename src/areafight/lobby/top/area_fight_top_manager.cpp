@@ -22,13 +22,12 @@
 #include "invasion/model/invasion_info.h"
 #include "invasion/top/affiliation_gauge.h"
 #include "lists/icons/icon_array_folder.h"
+#include "shell/header/marquee.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_exists.h"
-#include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_loaders.h"
 #include "shell/shared_objects_login.h"
-#include "shell/shared_objects_marquee.h"
 #include "shell/shared_objects_user_info.h"
 #include "shell/util/template_create.h"
 #include "shell/web/web_view_dialog_manager.h"
@@ -103,7 +102,7 @@ void AreaFightTopManager::OnFrame() {
 void AreaFightTopManager::Init() {
     AreaFightHub().areaFightData->SetCurrentAreaFightData();
     _areaFightInfo = AreaFightHub().areaFightData.get();
-    MarqueeHub().SetMarquee(Localize("HO_CONFLICT_MARKER_04"));
+    Marquee::Set(Localize("HO_CONFLICT_MARKER_04"));
     if (const Ref<InvasionHeader> header = Header()) {
         header->SetAreaFightData(_areaFightInfo->CurrentAreaFight().get(), Bind(&AreaFightTopManager::OnRuleButton));
     }
@@ -254,19 +253,18 @@ void AreaFightTopManager::InitInvasionInfo() {
     if (const Ref<InvasionHeader> header = Header()) {
         header->SetAreaFightData(_areaFightInfo->CurrentAreaFight().get(), Bind(&AreaFightTopManager::OnRuleButton));
     }
-    if (_battlePlanBadge && _battlePlanText && InvasionHub().invasionInfo) {
-        FooterInvasionSubMenu::EnableBattlePlanBadge(*InvasionHub().invasionInfo, &*_battlePlanBadge,
-                                                     &*_battlePlanText);
+    if (_battlePlanBadge && _battlePlanText && SharedInvasion()) {
+        FooterInvasionSubMenu::EnableBattlePlanBadge(Invasion(), &*_battlePlanBadge, &*_battlePlanText);
     }
     _affiliasionGaugeAllArea = true;
     InitAffiliationGauge();
 }
 
 void AreaFightTopManager::InitAffiliationGauge() {
-    if (!InvasionHub().invasionInfo) {
+    if (!SharedInvasion()) {
         return;
     }
-    const InvasionInfo& invasion = *InvasionHub().invasionInfo;
+    const InvasionInfo& invasion = Invasion();
     if (!_affiliationGauge) {
         _affiliationGauge = _affiliationCreate->Create()->GetComponentInTree<AffiliationGauge>(Include::Inactive);
         std::vector<ForceSetting> settings;

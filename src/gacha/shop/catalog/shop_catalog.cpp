@@ -15,12 +15,12 @@
 #include "invasion/model/invasion_info.h"
 #include "raid/raid_data.h"
 #include "raid/raid_data_info.h"
+#include "shell/header/marquee.h"
 #include "shell/player/game_params.h"
 #include "shell/player/player_data.h"
 #include "shell/player/player_data_call.h"
 #include "shell/player/user_data.h"
 #include "shell/shared_objects_login.h"
-#include "shell/shared_objects_marquee.h"
 #include "shell/shared_objects_player.h"
 #include "shell/shared_objects_raid.h"
 #include "shell/shared_objects_user_info.h"
@@ -76,11 +76,11 @@ void ShopCatalog::SetData(const Response_shop_catalogList& data, ShopCatagoryTyp
     case ShopCatagoryType::PvP:
     case ShopCatagoryType::Edit:
     case ShopCatagoryType::Recover:
-        MarqueeHub().SetMarquee(Localize(MarqueeKey(categoryType)));
+        Marquee::Set(Localize(MarqueeKey(categoryType)));
         _houreiDialog->SetData(true, true);
         break;
     case ShopCatagoryType::Extension:
-        MarqueeHub().SetMarquee(Localize(MarqueeKey(categoryType)));
+        Marquee::Set(Localize(MarqueeKey(categoryType)));
         _houreiDialog->SetData(true, true);
         if (_emptyText) {
             _emptyText->SetText({});

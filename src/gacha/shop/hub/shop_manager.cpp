@@ -15,7 +15,6 @@
 #include "shell/player/game_params.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_player.h"
-#include "shell/shared_objects_pvp.h"
 #include "ui/pages/modes/shop.h"
 
 namespace drevan {
@@ -168,7 +167,7 @@ bool ShopManager::isPvpAvailable() {
 }
 
 bool ShopManager::isPvpJoined() {
-    return PvPHub().pvpInfo && PvPHub().pvpInfo->status != PvPStatus::NonJoin;
+    return SharedPvP() && PvP().status != PvPStatus::NonJoin;
 }
 
 } // namespace drevan

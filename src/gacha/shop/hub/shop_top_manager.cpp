@@ -10,8 +10,7 @@
 #include "gacha/shop/point/point_shop_entrance_ui.h"
 #include "home/footer/home_footer_manager.h"
 #include "home/home_data.h"
-#include "shell/shared_objects_home.h"
-#include "shell/shared_objects_marquee.h"
+#include "shell/header/marquee.h"
 #include "shell/shared_objects_shop.h"
 #include "title/tutorial/tutorial_state.h"
 
@@ -33,11 +32,11 @@ void ShopTopManager::Initialize() {
 void ShopTopManager::Open() {
     Super::Open();
     Initialize();
-    MarqueeHub().SetMarquee(Localize("HO_SHP_MQ_01"));
+    Marquee::Set(Localize("HO_SHP_MQ_01"));
     categoryShopButton->SetActive(true);
     categoryItemShopButton->SetActive(MasterData().RuntimeAssets().IsOpenItemShop());
     _onBackCallback = [] { HomeFooterManager::ButtonCallbackStart(TopSceneMode::HomeTop); };
-    SetPointShop(HomeHub().homeData->exchangeInfos);
+    SetPointShop(HomeContents().exchangeInfos);
     UpdateCampaign();
 }
 

@@ -10,8 +10,8 @@
 #include "gacha/shop/model/shop_utility.h"
 #include "gacha/top/gasha_top_manager.h"
 #include "home/home_scene.h"
+#include "shell/header/marquee.h"
 #include "shell/shared_objects_login.h"
-#include "shell/shared_objects_marquee.h"
 #include "shell/shared_objects_user_info.h"
 #include "shell/web/web_view_dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
@@ -68,7 +68,7 @@ void ItemShopTop::SetData(Callback<void()> onBack) {
         SetPossessCurrency();
         HomeScene::Instance().TransitTo(transit::Shop_ItemShop);
         SetExhangeShopItems();
-        MarqueeHub().SetMarquee(Localize("HO_SHP_ITM_MQ_01"));
+        Marquee::Set(Localize("HO_SHP_ITM_MQ_01"));
     }));
 }
 

@@ -13,9 +13,9 @@
 #include "gacha/shop/model/shop_utility.h"
 #include "gacha/shop/point/point_shop_dialogs.h"
 #include "home/home_scene.h"
+#include "shell/header/marquee.h"
 #include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_login.h"
-#include "shell/shared_objects_marquee.h"
 #include "shell/shared_objects_player.h"
 #include "shell/shared_objects_user_info.h"
 #include "title/guides/description_manager.h"
@@ -115,7 +115,7 @@ void PointShopTop::SetData(int tabId, Callback<void()> onBack) {
                                    }
                                    HomeScene::Instance().TransitTo(transit::Shop_PointShop);
                                    SetItemList();
-                                   MarqueeHub().SetMarquee(Localize("HO_SHP_PNT_MQ_01"));
+                                   Marquee::Set(Localize("HO_SHP_PNT_MQ_01"));
                                }));
 }
 

@@ -15,7 +15,6 @@
 #include "invasion/model/invasion_info.h"
 #include "lists/icons/icon_array_folder.h"
 #include "raid/raid_data.h"
-#include "shell/shared_objects_invasion.h"
 #include "story/events/quest_event_chapter_item.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_data.h"
@@ -91,7 +90,7 @@ void DropInfoDialog::SetData(const ItemData& item) {
 }
 
 void DropInfoDialog::CreateListItem() {
-    const auto& info = InvasionHub().invasionInfo;
+    const auto& info = SharedInvasion();
     std::vector<std::shared_ptr<RaidData>> raids;
     std::vector<std::pair<std::shared_ptr<const QuestInfo>, std::shared_ptr<QuestGroupData>>> quests;
     if (info) {

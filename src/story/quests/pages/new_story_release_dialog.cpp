@@ -7,7 +7,6 @@
 #include "engine/ui/text.h"
 #include "home/home_info.h"
 #include "lists/icons/icon_atlas_manager.h"
-#include "shell/shared_objects_home.h"
 #include "story/quests/pages/quest_story_manager.h"
 #include "story/quests/quest_const.h"
 #include "ui/pages/i_manager_page_base.h"
@@ -35,7 +34,7 @@ void NewStoryReleaseDialog::Init(const QuestGroupDataList& groups) {
 }
 
 void NewStoryReleaseDialog::DrawData() {
-    HomeInfo& home = *HomeHub().homeInfo;
+    HomeInfo& home = NextHome();
     std::string notice;
     int picture = 0;
     if (home.newReleaseStoryNo == QuestStoryType::Orsk) {

@@ -4,7 +4,6 @@
 
 #include "assets/sound/sound_manager.h"
 #include "home/home_info.h"
-#include "shell/shared_objects_home.h"
 #include "story/quests/pages/chapter_tab.h"
 #include "story/quests/pages/quest_story_manager.h"
 #include "story/quests/pages/story_effects.h"
@@ -59,7 +58,7 @@ void QuestChapterTab::SetChapterTab(DifficaltyType difficulty, int selectedTabIn
     const int masterTabs = std::min(_chapterTabCount[int(difficulty) + 2], NUM_CHAPTER_TAB);
     const std::vector<bool>& marks = _trophyList[difficulty];
     _onClick = std::move(onClick);
-    const int newTab = HomeHub().homeInfo->newReleaseChapterTabNo;
+    const int newTab = NextHome().newReleaseChapterTabNo;
     const auto& tabTemplate = _tabTemplates.at(int(difficulty) - 1);
     for (int i = 0; i < masterTabs; ++i) {
         if (!_chapterTab[i]) {
@@ -95,7 +94,7 @@ bool QuestChapterTab::IsSameTransitMode() const {
 }
 
 void QuestChapterTab::PlayEffect() {
-    const int index = HomeHub().homeInfo->newReleaseChapterTabNo;
+    const int index = NextHome().newReleaseChapterTabNo;
     const Ref<ChapterTab> tab = TabAt(index);
     if (!tab) {
         return;

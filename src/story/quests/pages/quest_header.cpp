@@ -5,7 +5,6 @@
 #include "data/text/localize.h"
 #include "engine/ui/text.h"
 #include "home/home_info.h"
-#include "shell/shared_objects_home.h"
 #include "story/quests/pages/quest_story_manager.h"
 #include "story/quests/pages/story_effects.h"
 #include "ui/pages/modes/quest.h"
@@ -40,7 +39,7 @@ void QuestHeader::Open() {
 
 void QuestHeader::InitChapterTabCount(std::vector<int> counts) {
     _chapterTabCountForChapter = std::move(counts);
-    const DifficaltyType upcoming = HomeHub().homeInfo->newReleaseDifficaltyType;
+    const DifficaltyType upcoming = NextHome().newReleaseDifficaltyType;
     for (int t = 0; t < 3; ++t) {
         DrawTab(t, At(_chapterTabCountForChapter, t + 3) > 0,
                 At(_chapterTabCountForChapter, t) > 0 && int(upcoming) != t + 1);
@@ -102,7 +101,7 @@ void QuestHeader::OnClickCommon(DifficaltyType difficulty) {
 }
 
 void QuestHeader::PlayEffect() {
-    const DifficaltyType upcoming = HomeHub().homeInfo->newReleaseDifficaltyType;
+    const DifficaltyType upcoming = NextHome().newReleaseDifficaltyType;
     const int tab = upcoming == DifficaltyType::Hard ? 1 : upcoming == DifficaltyType::Hell ? 2 : 0;
     if (tab < std::ssize(_bgImageObjs) && _questStoryManager) {
         StoryEffects::CreateOver("eff_hm_st_ulk_01_01", _questStoryManager->EffectCamera(), _bgImageObjs[tab]->rect(),

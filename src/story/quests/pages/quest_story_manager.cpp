@@ -10,10 +10,9 @@
 #include "home/footer/home_footer_manager.h"
 #include "home/home_info.h"
 #include "home/home_scene.h"
+#include "shell/header/marquee.h"
 #include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
-#include "shell/shared_objects_home.h"
-#include "shell/shared_objects_marquee.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/pages/quest_chapter.h"
 #include "story/quests/pages/quest_chapter_tab.h"
@@ -90,7 +89,7 @@ void QuestStoryManager::SetData(QuestGroupDataList questData, Callback<void()>, 
     _questData = std::move(questData);
     _onSelect = std::move(selectCallBack);
     _storyMode = QuestStoryMode::Chapter;
-    MarqueeHub().SetMarquee(Localize("HO_STR_EVE_MQ_01"));
+    Marquee::Set(Localize("HO_STR_EVE_MQ_01"));
     _selectedDifficultyTab.fill(DifficaltyType::Normal);
     _storyType = CurrentBattle().questType;
     if (_questTop) {
@@ -99,7 +98,7 @@ void QuestStoryManager::SetData(QuestGroupDataList questData, Callback<void()>, 
     Player().userData.MaxSearchPossession();
     if (!GameLink::Get().tutorial().isUser) {
         CheckOpenReleaseDialog();
-        const HomeInfo& home = *HomeHub().homeInfo;
+        const HomeInfo& home = NextHome();
         if (QusetSearch(home.nextQuestId) || QusetSearch(home.battleQuestID)) {
             return;
         }
@@ -172,8 +171,8 @@ bool QuestStoryManager::QusetSearch(int questId) {
         InitChapterTab(_storyType);
         ChangeStoryMode(QuestStoryMode::Catalog, questId);
     }
-    HomeHub().homeInfo->nextQuestId = 0;
-    HomeHub().homeInfo->battleQuestID = 0;
+    NextHome().nextQuestId = 0;
+    NextHome().battleQuestID = 0;
     return true;
 }
 
@@ -271,7 +270,7 @@ void QuestStoryManager::ConfirmBattle(std::shared_ptr<QuestData> episode) {
     battle.questDifficulty = int(SelectedDifficultyTab());
     battle.questData = episode;
 
-    HomeInfo& home = *HomeHub().homeInfo;
+    HomeInfo& home = NextHome();
     home.firstDispMode = QuestMode::Story;
     home.firstDispTopSceneMode = TopSceneMode::StoryTop;
     home.battleQuestID = episode->id;
@@ -295,7 +294,7 @@ void QuestStoryManager::ResetInfo() {
     battle.questDifficulty = 0;
     battle.questData = nullptr;
     battle.questType = QuestStoryType::First;
-    HomeInfo& home = *HomeHub().homeInfo;
+    HomeInfo& home = NextHome();
     home.battleQuestID = 0;
     home.firstDispMode = QuestMode::Top;
     home.nextQuestId = 0;

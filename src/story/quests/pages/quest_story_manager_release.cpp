@@ -4,7 +4,6 @@
 #include "home/home_data.h"
 #include "home/home_info.h"
 #include "shell/header/user_info_manager.h"
-#include "shell/shared_objects_home.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/pages/new_story_release_dialog.h"
 #include "story/quests/pages/quest_chapter.h"
@@ -42,7 +41,7 @@ const QuestDataList* QuestsOf(const QuestGroupData& group, int difficulty) {
 } // namespace
 
 void QuestStoryManager::CheckOpenReleaseDialog() {
-    HomeInfo& home = *HomeHub().homeInfo;
+    HomeInfo& home = NextHome();
     home.InitNewRelease();
     const int q = home.nextQuestId >= 1 ? home.nextQuestId : home.battleQuestID;
     int d = 0;
@@ -113,7 +112,7 @@ bool QuestStoryManager::HoldsAny(const QuestGroupData& group, int questId) {
 }
 
 bool QuestStoryManager::CheckNewDifficulty(int clearedId) {
-    HomeInfo& home = *HomeHub().homeInfo;
+    HomeInfo& home = NextHome();
     for (const auto& group : _questData) {
         for (const DifficaltyType difficulty : {DifficaltyType::Hell, DifficaltyType::Hard}) {
             for (const auto& quest : *QuestsOf(*group, int(difficulty))) {
@@ -128,22 +127,22 @@ bool QuestStoryManager::CheckNewDifficulty(int clearedId) {
 }
 
 bool QuestStoryManager::IsExistNewReleaseDialog() const {
-    const HomeInfo& home = *HomeHub().homeInfo;
+    const HomeInfo& home = NextHome();
     return home.newReleaseStoryNo != QuestStoryType::None ||
            std::ranges::any_of(home.newReleaseChapterNo, [](int chapter) { return chapter >= 1; });
 }
 
 bool QuestStoryManager::IsExistNewUnlockEffect() const {
-    return std::ranges::any_of(HomeHub().homeInfo->newReleaseNextChapterNo, [](int chapter) { return chapter > 0; });
+    return std::ranges::any_of(NextHome().newReleaseNextChapterNo, [](int chapter) { return chapter > 0; });
 }
 
 bool QuestStoryManager::IsExistNewReleaseDifficultyTab() const {
-    const DifficaltyType type = HomeHub().homeInfo->newReleaseDifficaltyType;
+    const DifficaltyType type = NextHome().newReleaseDifficaltyType;
     return type == DifficaltyType::Hard || type == DifficaltyType::Hell;
 }
 
 bool QuestStoryManager::IsExistNewReleaseChapterTab() const {
-    return HomeHub().homeInfo->newReleaseChapterTabNo > 0;
+    return NextHome().newReleaseChapterTabNo > 0;
 }
 
 bool QuestStoryManager::IsExistNewRelease() const {
@@ -166,7 +165,7 @@ bool QuestStoryManager::CheckPlayUnlockEffect() {
     if (!IsExistNewRelease()) {
         return false;
     }
-    const int releaseQuest = _releaseFirstChapter ? 0 : HomeHub().homeInfo->nextQuestId;
+    const int releaseQuest = _releaseFirstChapter ? 0 : NextHome().nextQuestId;
     InitChapterTab(_storyType);
     _releaseQuestId = releaseQuest;
     ChangeStoryMode(QuestStoryMode::Chapter, 0);
@@ -177,7 +176,7 @@ bool QuestStoryManager::CheckPlayUnlockEffect() {
 Routine QuestStoryManager::PlayUnlockEffect() {
     SetPlayingEffect(true);
     co_await Seconds(1);
-    HomeInfo& home = *HomeHub().homeInfo;
+    HomeInfo& home = NextHome();
     if (IsExistNewReleaseChapterTab()) {
         _questChapterTab->PlayEffect();
         home.newReleaseChapterTabNo = -1;
@@ -218,7 +217,7 @@ bool QuestStoryManager::SerachFinishQuest(int difficulty) const {
         }
         noted.push_back(quests->front()->questGroupId);
     }
-    const auto& offered = HomeHub().homeData->questData->activeQuestGroupIds;
+    const auto& offered = HomeContents().questData->activeQuestGroupIds;
     const auto masters = QuestMasters().GetQuestGroupInfoList(DifficaltyType(difficulty));
     const auto onOffer = std::ranges::count_if(masters, [&](const auto& info) {
         return info->enable && std::ranges::find(offered, info->id) != offered.end();

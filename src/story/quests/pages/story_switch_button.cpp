@@ -6,7 +6,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "invasion/model/invasion_info.h"
-#include "shell/shared_objects_invasion.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_data.h"
 
@@ -50,7 +49,7 @@ void StorySwitchButton::UpdateButton(const QuestData* quest) {
         SetActive(false);
         SetButtonStatus(ButtonStat::On);
     } else if (category == int(QuestType::Event)) {
-        const auto event = InvasionHub().invasionInfo ? Invasion().GetEventQuest(quest->questGroupId) : nullptr;
+        const auto event = SharedInvasion() ? Invasion().GetEventQuest(quest->questGroupId) : nullptr;
         const bool mustPlay = IsNeedPlayEventStory(event.get(), *info);
         SetActive(!mustPlay);
         SetButtonStatus(mustPlay ? ButtonStat::On : ButtonStat::Off);
