@@ -19,7 +19,6 @@
 #include "invasion/windows/invasion_contents.h"
 #include "shell/game_manager.h"
 #include "shell/shared_objects_guides.h"
-#include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_loaders.h"
 #include "shell/shared_objects_managers.h"
 #include "title/guides/description_manager.h"
@@ -46,7 +45,7 @@ constexpr Color kOther(0.5f, 0.5f, 0.5f, 1);
 Routine InvasionJoin::InitializeJoin(std::vector<ForceSetting> fs) {
     co_await LoadVoiceList(std::move(fs));
     // The scene prepares the page only after this, so the model is the hub's.
-    const std::shared_ptr<InvasionInfo> info = InvasionHub().invasionInfo;
+    const std::shared_ptr<InvasionInfo> info = SharedInvasion();
     if (bannerImage && info && !info->eventBannerUrl.empty()) {
         // A banner that does not come leaves the place empty.
         LoaderHub().PutImageFromUrl(
