@@ -12,6 +12,8 @@
 #include "pvp/result/pvp_result_scene.h"
 #include "pvp/result/pvp_reward_dialogs.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/pages/modes/invasion.h"
+#include "ui/pages/modes/pvp.h"
 #include "ui/pages/tween.h"
 
 namespace drevan {
