@@ -146,6 +146,26 @@ TEST_F(UnitIcon, AUnitNeitherDispatchedNorCapturedHasAWhiteOutlineAndNoAreaText)
     EXPECT_TRUE(icon->GetComponent<Button>()->enabled());
 }
 
+TEST_F(UnitIcon, AnEmptyMaterialSlotShowsTheSetMarkAndADashWhereACatalogCellShowsNothing) {
+    const auto icon = IconAtlasManager::CreateHomeUnitIcon(nullptr)->GetComponent<HomeUnitIcon>();
+    const auto shown = [&](const char* part) { return icon->object().FindInTree(part)->active(); };
+    const auto unit = std::make_shared<CharaParam>(std::make_shared<PlayerUnitInfo>(5, 1, 12));
+
+    icon->SetData(unit, false, false, IconMode::Catalog);
+    icon->SetData(nullptr, false, false, IconMode::BuildupMaterialCatalog);
+    EXPECT_TRUE(shown("set"));
+    EXPECT_TRUE(shown("level"));
+    EXPECT_EQ(icon->object().FindInTree("level")->GetComponent<Text>()->text(), "-");
+    EXPECT_FALSE(shown("frame"));
+    EXPECT_FALSE(shown("levelBase"));
+
+    icon->SetData(unit, false, false, IconMode::Catalog);
+    icon->SetData(nullptr, false, false, IconMode::Catalog);
+    for (const char* part : {"set", "level", "frame", "face", "base", "type"}) {
+        EXPECT_FALSE(shown(part)) << part;
+    }
+}
+
 TEST_F(UnitIcon, TheWeaponBadgeIsMadeOnceFromItsTemplateAndHiddenOnRequest) {
     RunToEnd(engine, IconAtlasManager::InitCharaIconCombiner());
     const auto icon = IconAtlasManager::CreateHomeUnitIcon(nullptr)->GetComponent<HomeUnitIcon>();

@@ -95,7 +95,9 @@ void HomeUnitIcon::SetData(Unit data, bool isBlind, bool isResonance, IconMode m
 
 void HomeUnitIcon::ShowEmptyCell(IconMode mode) {
     if (mode == IconMode::BuildupMaterialCatalog) {
-        SetShown(true, _setIconObj);
+        // The slot a material goes into: the set mark, and a dash where the level goes.
+        SetShown(true, _setIconObj, _levelText);
+        _levelText->SetText("-");
     } else if (mode == IconMode::PictureBook || mode == IconMode::OrderPictureBook) {
         SetShown(true, _unwonObj);
     }
