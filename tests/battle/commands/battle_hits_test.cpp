@@ -100,6 +100,26 @@ TEST_F(BattleHits, ASkillEmptiesTheGaugeAndHitsAtItsTimings) {
     EXPECT_LT(after, enemyHp);
 }
 
+TEST_F(BattleHits, ASkillThatRestoresGaugeKeepsWhatItsFinalHitGave) {
+    const Ref<BattleActor> leader = At(PlayerSide::First, Leader);
+    ASSERT_TRUE(leader && leader->GetMainSkillInfo());
+    auto restore = std::make_shared<SkillInfo>();
+    restore->kind = SkillInfo::Kind::SpRecover;
+    restore->target = SkillInfo::Target::Own;
+    restore->paramArgs = {"99", "3", "3"};
+    restore->Initialize();
+    leader->SetFullSp(false);
+    ASSERT_TRUE(battle().OnSkill(Leader, battle().targetEnemyPosType(), -1));
+    const auto command = leader->PeekAttackCommand();
+    ASSERT_TRUE(command);
+    command->usedSkillInfos = {leader->GetMainSkillInfo(), restore};
+    StepUntil([] { return battle().CurrentState() == State::PlayerSkill; });
+    StepUntil([] { return battle().CurrentState() == State::PlayerControl; });
+    StepUntilCalm();
+    EXPECT_GT(leader->charaStatus()->sp(), 0);
+    EXPECT_EQ(leader->SkillUseCount(), 1);
+}
+
 TEST_F(BattleHits, AShiftBringsTheBackUnitForwardAndSendsTheFrontOneBack) {
     const Ref<BattleActor> front = At(PlayerSide::First, Leader);
     const Ref<BattleActor> back = At(PlayerSide::First, SubLeader);
