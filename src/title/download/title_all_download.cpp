@@ -9,7 +9,6 @@
 #include "shell/shared_objects_downloads.h"
 #include "shell/shared_objects_home.h"
 #include "shell/shared_objects_master_data.h"
-#include "ui/input/swipe_flick_manager.h"
 #include "ui/lists/pager_manager.h"
 #include "ui/pages/modes/title.h"
 
@@ -34,15 +33,16 @@ void TitleAllDownload::SetData(Callback<void()> onBackCallback, Callback<void()>
     LoadTips();
     ShowTips(0);
 
-    using Direction = SwipeFlickManager::DirectionType;
     _swipeManager->SetData(SwipeFlickManager::ModeType::FourDirectionFlick, kFlickDistance,
-                           Bind([this](Direction direction, Vec2) {
-                               if (direction == Direction::Right) {
-                                   ShowTips(_tipsIndex - 1);
-                               } else if (direction == Direction::Left) {
-                                   ShowTips(_tipsIndex + 1);
-                               }
-                           }));
+                           Bind(&TitleAllDownload::moveTips));
+}
+
+void TitleAllDownload::moveTips(SwipeFlickManager::DirectionType direction, Vec2) {
+    if (direction == SwipeFlickManager::DirectionType::Right) {
+        ShowTips(_tipsIndex - 1);
+    } else if (direction == SwipeFlickManager::DirectionType::Left) {
+        ShowTips(_tipsIndex + 1);
+    }
 }
 
 void TitleAllDownload::LoadTips() {

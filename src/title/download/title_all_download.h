@@ -1,6 +1,7 @@
 #pragma once
 
 #include "home/tips/tips.h"
+#include "ui/input/swipe_flick_manager.h"
 #include "ui/pages/transit_mode.h"
 #include "ui/pages/ui_base.h"
 
@@ -9,7 +10,6 @@ namespace drevan {
 class Image;
 class PagerManager;
 class RawImage;
-class SwipeFlickManager;
 class Text;
 
 /// Shows the progress of the title's download under a carousel of tips, until the master data is loaded.
@@ -28,6 +28,8 @@ private:
     void LoadTips();
     /// The index wraps round.
     void ShowTips(int index);
+    /// A flick to the right goes back a tip, one to the left on.
+    void moveTips(SwipeFlickManager::DirectionType direction, Vec2 move);
     void ShowProgress();
 
     Ref<RawImage> _tipsImage;
