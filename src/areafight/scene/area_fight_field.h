@@ -1,181 +1,20 @@
 #pragma once
 
 #include "areafight/manager/area_fight_manager.h"
-#include "areafight/overlay/area_fight_gauges.h"
+#include "areafight/scene/area_fight_field_icons.h"
+#include "areafight/scene/area_fight_stage_view.h"
 #include "shell/single_component.h"
 #include "ui/input/ui_gesture.h"
 
 namespace drevan {
 
-class Camera;
-
-class Animator;
 class AreaFightUI;
-class Image;
-class Material;
+class BattleEffectProductionBase;
 class RawImage;
-class Text;
 
 namespace AreaFight {
 
 class MapGrid;
-
-/// The arrow of where a legion faces, turning a tenth of the way each frame.
-class DirArrow {
-public:
-    static constexpr float RATE_ROT_SMOOTH = 0.1f;
-
-    void Bind(Ref<SceneObject> root) { m_ArrowRoot = std::move(root); }
-    /// Whole degrees of a 16-bit angle.
-    static float ToDegrees(int hexRotate);
-    void SetRotation(int hexRotate);
-    void UpdateRotation(int hexRotate);
-    void SetEnable(bool on);
-    float degrees() const { return _degrees; }
-
-private:
-    Ref<SceneObject> m_ArrowRoot;
-    float _degrees = 0;
-};
-
-/// A shake of the field: Random keeps its amplitude, Forte grows to it, Decr dies from it.
-class MapShake {
-public:
-    NESTED_ENUM(PlayStatus, Stop, Playing);
-    NESTED_ENUM(Process, Random, Forte, Decr);
-
-    void SetRoot(Ref<SceneObject> root);
-    void SetShake(float x, float y, int frames, Process process);
-    void SetShake(float xy, int frames, Process process) { SetShake(xy, xy, frames, process); }
-    void SetLifeframe(int frames) {
-        lifeFrame = frames;
-        frame = 0;
-    }
-    void SetPlayStatus(PlayStatus status) { m_PlayStatus = status; }
-    /// One step; false once stopped.
-    bool Update();
-    void ResetPosition();
-    bool IsPlayStatus(PlayStatus status) const { return m_PlayStatus == status; }
-
-private:
-    Ref<SceneObject> m_BaseRoot;
-    Vec3 m_BasePosition{0};
-    PlayStatus m_PlayStatus = PlayStatus::Stop;
-    float m_ShakeX = 0;
-    float m_ShakeY = 0;
-    Process m_Process = Process::Random;
-    int frame = 0;
-    int lifeFrame = 0;
-};
-
-} // namespace AreaFight
-
-/// The tint at the screen's edge: cyan while the player's side is sound, red once it is low.
-class AreaFightDamageIndicator final : public Component {
-public:
-    static Color GetColor(float hpRatio);
-    void InitIndicator();
-    void UpdateIndicator(float hpRatio) { m_Color = GetColor(hpRatio); }
-    void SetActiveDamageIndicator(bool isActive);
-
-private:
-    COMPONENT(AreaFightDamageIndicator, Component);
-    void OnLateFrame() override;
-
-    Ref<Image> m_Indicator;
-    Color m_Color{};
-};
-
-/// The field's camera: the close-up of the opening, whose clip ends by calling `OnFinish`.
-class AreaFightFieldCameraController final : public Component {
-public:
-    NESTED_ENUM(AnimationId, Idle = 0, CloseUp = 100);
-    static constexpr const char* INDEX_ANIMKEY = "ANIMATION_ID";
-
-    void PlayAnimation(AnimationId animIndex, Callback<void()> callback);
-    /// The clip's end: a next clip, or 0 for the end of the chain.
-    void OnFinish(int nextAnimationId);
-    bool IsAnimation();
-    void SetSpeed(float speed);
-    void SetCallback(Callback<void()> callback) { m_AnimationCallback = std::move(callback); }
-
-private:
-    COMPONENT(AreaFightFieldCameraController, Component);
-    void OnCallback();
-
-    Ref<Animator> m_CameraAnimator;
-    Callback<void()> m_AnimationCallback;
-};
-
-/// A legion on the field: its leader's face in its side's colour, a crown on each side's leader, the HP under it, an
-/// arrow for where it faces, its reach while selected, and its supporters swinging in before the fight.
-class AreaFightFieldUnitIcon final : public Component, public IAFUnitIcon {
-public:
-    static constexpr int DISTANCE_SWING = 150;
-    static constexpr float TIME_SWING = 0.8f;
-
-    void Init(const AreaFight::Legion& legion, Vec2 fieldSize);
-    void Refresh();
-
-    void StartGameDisp() override;
-    void UpdatePosition() override { Refresh(); }
-    void OnDamage(int) override;
-    void OnRecover(int) override;
-    void OnDead() override;
-    void OnSelect(bool selected) override;
-    /// A hit that landed: the face flashes.
-    void Flash();
-    void Tick(float seconds);
-    bool IsExistSupporter() const;
-    bool StartSupportersSwings();
-    /// One fixed step of the swing; false once it has ended.
-    bool UpdateSupportersSwings();
-    /// Whether the swing has just ended; true once.
-    bool swung() { return std::exchange(_justSwung, false); }
-
-    const AreaFight::Legion* ManagedChara() const { return _legion; }
-    /// Where an effect over the mark stands: its middle seen through the camera, on the plane of its rectangle.
-    Vec3 GetEffectPosition(const Camera* camera) const;
-    /// Whether a screen point seen through the camera falls on the mark.
-    bool IsTouch(const Camera* camera, Vec2 screenPoint) const;
-
-private:
-    COMPONENT(AreaFightFieldUnitIcon, Component);
-
-    const AreaFight::Legion* _legion = nullptr;
-    Vec2 _fieldSize{};
-    float _flashTime = 0;
-    float _swingTime = -1;
-    bool _justSwung = false;
-    AreaFight::DirArrow _dirArrow;
-    AreaFight::MeterGauge hpGauge;
-    Ref<RawImage> _face;
-    Ref<Image> _frame;
-    Ref<Image> _ring;
-    Ref<Image> _attackRange;
-    Ref<SceneObject> _crown;
-    Ref<SceneObject> _arrow;
-    Ref<Image> _arrowImage;
-    std::vector<Ref<RawImage>> _supporters;
-};
-
-/// A place of the player's formation on the field during the briefing; a place that grants abilities is marked.
-class AreaFightFieldFormationIcon final : public Component {
-public:
-    void Init(const Formation::PlaceInfo& place, Vec2 fieldSize);
-    const Formation::PlaceInfo& formationInfo() const { return _formationInfo; }
-
-private:
-    COMPONENT(AreaFightFieldFormationIcon, Component);
-
-    Ref<Image> baseIcon;
-    Ref<SceneObject> abilityMark;
-    Formation::PlaceInfo _formationInfo;
-};
-
-class BattleEffectProductionBase;
-
-namespace AreaFight {
 
 /// A 2D production over the field that lives while it plays: the rising icon of a condition put on a legion.
 class AreaFightBattleUIEffect {

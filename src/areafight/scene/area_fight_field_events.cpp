@@ -1,0 +1,269 @@
+#include "areafight/area_fight_data_info.h"
+#include "areafight/area_fight_milestone.h"
+#include "areafight/map/map_grid.h"
+#include "areafight/overlay/area_fight_panels.h"
+#include "areafight/overlay/area_fight_ui.h"
+#include "areafight/scene/area_fight_field.h"
+#include "assets/sound/sound_manager.h"
+#include "data/save/save_data.h"
+#include "data/save/slot_data.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/ui_rect.h"
+#include "home/home_info.h"
+#include "home/home_modes.h"
+#include "shell/shared_objects_area_fight.h"
+#include "shell/shared_objects_managers.h"
+#include "shell/shared_objects_scenes.h"
+#include "ui/pages/transition_manager.h"
+
+namespace drevan {
+
+using namespace AreaFight;
+
+namespace {
+
+constexpr Color kGood = Color::FromBytes(0x6B, 0xDB, 0x7B);
+/// A death shakes the field this much, dying away.
+constexpr float kDeathShake = 10;
+constexpr int kDeathShakeFrames = 24;
+// The effects over the legions' marks.
+constexpr std::string_view kDeathEffect = "eff_co_bt_ded01_01";
+constexpr std::string_view kRecoverEffect = "eff_co_bt_hel01_01";
+constexpr std::string_view kSwingEffect = "eff_co_bt_syn01_01";
+constexpr std::string_view kSwungEffect = "eff_co_bt_buf01_01";
+
+} // namespace
+
+// Productions.
+
+void AreaFightField::PlayOpening(Done done) {
+    // The close-up eases out to the whole map; then the briefing's words.
+    _camera->SetSpeed(1);
+    _camera->SetCallback([this, done = std::move(done)]() mutable {
+        _ui->PlayTextAnimation("BAT_CONFLICT_TEXTURE_01", int(AreaFightTextAnimController::TextAnimIndex::Briefing),
+                               std::move(done));
+    });
+    if (!_camera->IsAnimation()) {
+        _camera->OnFinish(0);
+    }
+}
+
+void AreaFightField::OnBriefing() {
+    if (_mapGrid) {
+        _mapGrid->SetEnable(true);
+    }
+    _indicator->SetActiveDamageIndicator(true);
+    _ui->ShowBrefingUI();
+}
+
+void AreaFightField::EndBriefing() {
+    DestroyFieldFormation();
+    if (_mapGrid) {
+        _mapGrid->SetDefaultGridShader();
+    }
+}
+
+void AreaFightField::HideBriefing() {
+    _ui->HideBrefingUI();
+}
+
+bool AreaFightField::StartSupportersSwings() {
+    bool any = false;
+    for (auto& [key, icon] : _icons) {
+        if (icon && icon->StartSupportersSwings()) {
+            PlayEffectOn(*icon->ManagedChara(), kSwingEffect);
+            any = true;
+        }
+    }
+    return any;
+}
+
+// A swing that has just ended gets its buff's flash.
+bool AreaFightField::UpdateSupportersSwings() {
+    bool moving = false;
+    for (auto& [key, icon] : _icons) {
+        if (!icon || !icon->IsExistSupporter()) {
+            continue;
+        }
+        if (icon->UpdateSupportersSwings()) {
+            moving = true;
+        } else if (icon->swung()) {
+            PlayEffectOn(*icon->ManagedChara(), kSwungEffect);
+        }
+    }
+    return moving;
+}
+
+void AreaFightField::OnGameMain() {
+    for (int playerNo = 0; playerNo < 2; ++playerNo) {
+        if (Legion* selected = _manager->selectedLegion(playerNo)) {
+            _ui->SelectPanel(*selected);
+        }
+    }
+}
+
+void AreaFightField::PlayTimeOver(Done done) {
+    _ui->PlayTextAnimation("BAT_CONFLICT_TEXTURE_03", int(AreaFightTextAnimController::TextAnimIndex::TimeOver),
+                           std::move(done));
+}
+
+void AreaFightField::PlaySkillCutIn(Legion& leader, Callback<void()> done) {
+    _ui->PlaySkillCutIn(leader, std::move(done));
+}
+
+void AreaFightField::PlayWin(Legion& lastAttacker, Done done) {
+    _outcome = "AF_RESULT_WIN";
+    _ui->PlayVictory(lastAttacker, std::move(done));
+}
+
+void AreaFightField::PlayLose(Done done) {
+    _outcome = "AF_RESULT_LOSE";
+    _ui->PlayDefeat(std::move(done));
+}
+
+void AreaFightField::OnGiveUp() {
+    AreaFightMilestone::Delete(SlotData::LoadSlotInfo());
+}
+
+void AreaFightField::GameEnd(SceneNames::Scene target) {
+    if (_manager) {
+        const auto& offered = _manager->possessFormations();
+        if (const int index = _manager->possessFormationIndex(); index >= 0 && size_t(index) < offered.size()) {
+            SaveData::Get().SetFormationId(offered[size_t(index)]);
+        }
+        SaveData::Get().SetAreaFightSpeed(int(_manager->CurrentGameSpeedMode()));
+        AreaFightHub().areaFightData->battleWinLose = AreaFightDataInfo::WinLose(int(_manager->battleWinLose()));
+        // A loss, a give-up and every practice come back to the battle's page; a win reaches it through the result.
+        if (target == SceneNames::Home || _manager->battleWinLose() == AreaFightManager::WinLose::Lose) {
+            NextHome().firstDispMode = QuestMode::AreaFightTop;
+        }
+    }
+    TransitionManager::Instance().FadeOut(0.5f,
+                                          [target] { SceneHub().OnChangeScene(SceneNames::AreaFightMain, target); });
+}
+
+// What follows the rules.
+
+void AreaFightField::OnFormation(int playerNo, const Formation& formation, bool) {
+    if (!_ui || !_manager) {
+        return;
+    }
+    _ui->SetFormation(playerNo, formation);
+    if (playerNo == _manager->GetMyPlayerNo()) {
+        _ui->UpdateFormationButton(_manager->possessFormationIndex(), int(_manager->possessFormations().size()));
+        if (const auto* shown = _manager->GetFormation(playerNo);
+            shown && _manager->GetState() <= AreaFightManager::State::GroupSwitch) {
+            InitFieldFormations(shown->places);
+        }
+    }
+}
+
+void AreaFightField::InitFieldFormations(const Formation::Places& places) {
+    DestroyFieldFormation();
+    for (const Formation::PlaceInfo& place : places) {
+        const Ref<SceneObject> made = Instantiate(_formationIconTemplate, _field);
+        // Over the stage's picture and its grid, beneath the legions.
+        made->SetSiblingIndex(2);
+        const Ref<AreaFightFieldFormationIcon> icon = made->GetComponent<AreaFightFieldFormationIcon>();
+        icon->Init(place, _field->rect()->size());
+        _formationIcons.push_back(icon);
+    }
+}
+
+void AreaFightField::DestroyFieldFormation() {
+    for (const Ref<AreaFightFieldFormationIcon>& icon : _formationIcons) {
+        if (icon) {
+            Destroy(Ref<SceneObject>(&icon->object()));
+        }
+    }
+    _formationIcons.clear();
+}
+
+void AreaFightField::OnHit(const AttackCommand& command) {
+    if (!command.defender || !command.damageResult) {
+        return;
+    }
+    PlaySe(Global::Chara::GetNameHitTypeSe(command.hitType));
+    const Legion& defender = *command.defender;
+    const DamageActionType action = command.damageResult->damageActionType;
+    if (action != DamageActionType::Avoid) {
+        if (auto* icon = IconOf(defender)) {
+            icon->Flash();
+        }
+    }
+    ShowHit(defender, action, command.damageResult->damageDisp);
+    if (action == DamageActionType::Avoid) {
+        return;
+    }
+    if (_ui) {
+        _ui->OnDamage(defender, command.damageResult->damageDisp);
+        if (AreaFightPanelController* panel = _ui->GetSelectedPanel(defender.PlayerNo());
+            panel && panel->ManagedChara() == &defender) {
+            panel->OnDamage(command.damageResult->damageDisp);
+        }
+    }
+}
+
+void AreaFightField::OnDead(Legion& legion) {
+    _shake.SetShake(kDeathShake, kDeathShake, kDeathShakeFrames, MapShake::Process::Decr);
+    PlayEffectOn(legion, kDeathEffect, 1, legion.IsMyPlayer() ? 2 : 1);
+    if (!legion.IsMyPlayer()) {
+        SetRemainEnemy(_manager ? _manager->charaManagerRef().GetAllies(1, true).Count : 0);
+    }
+}
+
+void AreaFightField::OnRecover(Legion& legion, int value) {
+    AddMark(legion, "+" + std::to_string(value), kGood, 0, 28);
+    PlayEffectOn(legion, kRecoverEffect);
+    if (_ui) {
+        _ui->OnRecover(legion, value);
+        if (AreaFightPanelController* panel = _ui->GetSelectedPanel(legion.PlayerNo());
+            panel && panel->ManagedChara() == &legion) {
+            panel->OnRecover(value);
+        }
+    }
+}
+
+void AreaFightField::OnSkill(Legion& caster) {
+    if (_ui && !caster.IsMyPlayer()) {
+        _ui->ShowSkillName(caster, 1);
+    }
+}
+
+void AreaFightField::OnSelect(Legion& legion) {
+    if (_ui) {
+        _ui->SelectPanel(legion);
+    }
+}
+
+void AreaFightField::UpdateDamageIndicator(int64_t hp, int64_t maxHp) {
+    if (_indicator && maxHp > 0) {
+        _indicator->UpdateIndicator(float(double(hp) / double(maxHp)));
+    }
+}
+
+void AreaFightField::SetLimitTime(int restFrame) {
+    if (_ui) {
+        _ui->SetLimitTime(restFrame);
+    }
+}
+
+void AreaFightField::SetRemainEnemy(int remain) {
+    if (_ui) {
+        _ui->SetRemainEnemy(remain);
+    }
+}
+
+void AreaFightField::PlaySe(int seId) {
+    if (ManagerHub().soundManager) {
+        ManagerHub().soundManager->PlaySe(seId);
+    }
+}
+
+void AreaFightField::PlayBgm(int bgmId) {
+    if (ManagerHub().soundManager) {
+        ManagerHub().soundManager->PlayBgm(bgmId);
+    }
+}
+
+} // namespace drevan

@@ -1,0 +1,135 @@
+#include "areafight/scene/area_fight_stage_view.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/random.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
+
+namespace drevan {
+
+using namespace AreaFight;
+
+SCHEMA(AreaFightDamageIndicator, FIELDS(m_Indicator));
+SCHEMA(AreaFightFieldCameraController, FIELDS(m_CameraAnimator), HANDLERS(OnFinish));
+
+namespace AreaFight {
+
+// The shake.
+
+void MapShake::SetRoot(Ref<SceneObject> root) {
+    m_BaseRoot = std::move(root);
+    m_BasePosition = m_BaseRoot ? m_BaseRoot->localPosition() : Vec3(0);
+}
+
+void MapShake::SetShake(float x, float y, int frames, Process process) {
+    m_ShakeX = x;
+    m_ShakeY = y;
+    m_Process = process;
+    frame = 0;
+    lifeFrame = frames;
+    ResetPosition();
+    m_PlayStatus = PlayStatus::Playing;
+}
+
+void MapShake::ResetPosition() {
+    if (m_BaseRoot) {
+        m_BaseRoot->SetLocalPosition(m_BasePosition);
+    }
+}
+
+bool MapShake::Update() {
+    if (m_PlayStatus == PlayStatus::Stop) {
+        return false;
+    }
+    ++frame;
+    if (lifeFrame >= 0 && frame >= lifeFrame) {
+        ResetPosition();
+        m_PlayStatus = PlayStatus::Stop;
+        return false;
+    }
+    const float r = lifeFrame > 0 ? float(frame) / float(lifeFrame) : 0;
+    float x = m_ShakeX;
+    float y = m_ShakeY;
+    if (m_Process == Process::Forte) {
+        x = Lerp(0, m_ShakeX, r);
+        y = Lerp(0, m_ShakeY, r);
+    } else if (m_Process == Process::Decr) {
+        x = Lerp(m_ShakeX, 0, r);
+        y = Lerp(m_ShakeY, 0, r);
+    }
+    // Shown only: the game's own random source, never the fight's.
+    if (m_BaseRoot) {
+        m_BaseRoot->SetLocalPosition(m_BasePosition +
+                                     Vec3(Random::Decor::Range(0.0f, x), Random::Decor::Range(0.0f, y), 0));
+    }
+    return true;
+}
+
+} // namespace AreaFight
+
+// The edge tint.
+
+Color AreaFightDamageIndicator::GetColor(float hpRatio) {
+    // The palette's red and teal at the strength of a tint.
+    static const std::array<std::pair<float, Color>, 2> colors = {{
+        {0.3f, Color::FromBytes(0xFF, 0x63, 0x63, 100)},
+        {1.0f, Color::FromBytes(0x35, 0xD0, 0xC5, 100)},
+    }};
+    for (const auto& [key, color] : colors) {
+        if (key >= hpRatio) {
+            return color;
+        }
+    }
+    return colors.front().second;
+}
+
+void AreaFightDamageIndicator::InitIndicator() {
+    m_Color = GetColor(1.0f);
+    m_Indicator->SetColor(m_Color);
+}
+
+void AreaFightDamageIndicator::SetActiveDamageIndicator(bool isActive) {
+    m_Indicator->SetEnabled(isActive);
+}
+
+void AreaFightDamageIndicator::OnLateFrame() {
+    const Color now = m_Indicator->color();
+    m_Indicator->SetColor({Mix(now.r, m_Color.r, 0.1f), Mix(now.g, m_Color.g, 0.1f), Mix(now.b, m_Color.b, 0.1f),
+                           Mix(now.a, m_Color.a, 0.1f)});
+}
+
+// The camera.
+
+void AreaFightFieldCameraController::PlayAnimation(AnimationId animIndex, Callback<void()> callback) {
+    m_AnimationCallback = std::move(callback);
+    if (!m_CameraAnimator->initialized()) {
+        m_CameraAnimator->Rebind();
+    }
+    m_CameraAnimator->SetInt(INDEX_ANIMKEY, int(animIndex));
+}
+
+void AreaFightFieldCameraController::OnFinish(int nextAnimationId) {
+    if (nextAnimationId != 0) {
+        m_CameraAnimator->SetInt(INDEX_ANIMKEY, nextAnimationId);
+        return;
+    }
+    // The end of the chain is seen one frame later.
+    CallAfter(0.0f, [this] { OnCallback(); });
+}
+
+void AreaFightFieldCameraController::OnCallback() {
+    m_CameraAnimator->SetInt(INDEX_ANIMKEY, 0);
+    if (auto callback = std::exchange(m_AnimationCallback, nullptr)) {
+        callback();
+    }
+}
+
+bool AreaFightFieldCameraController::IsAnimation() {
+    return m_CameraAnimator->GetInt(INDEX_ANIMKEY) != 0;
+}
+
+void AreaFightFieldCameraController::SetSpeed(float speed) {
+    m_CameraAnimator->speed = speed;
+}
+
+} // namespace drevan

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/core/callback.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/schema.h"
+#include "engine/scene/component.h"
+
+namespace drevan {
+
+class Animator;
+class Image;
+class SceneObject;
+
+namespace AreaFight {
+
+/// A shake of the field: Random keeps its amplitude, Forte grows to it, Decr dies from it.
+class MapShake {
+public:
+    NESTED_ENUM(PlayStatus, Stop, Playing);
+    NESTED_ENUM(Process, Random, Forte, Decr);
+
+    void SetRoot(Ref<SceneObject> root);
+    void SetShake(float x, float y, int frames, Process process);
+    void SetShake(float xy, int frames, Process process) { SetShake(xy, xy, frames, process); }
+    void SetLifeframe(int frames) {
+        lifeFrame = frames;
+        frame = 0;
+    }
+    void SetPlayStatus(PlayStatus status) { m_PlayStatus = status; }
+    /// One step; false once stopped.
+    bool Update();
+    void ResetPosition();
+    bool IsPlayStatus(PlayStatus status) const { return m_PlayStatus == status; }
+
+private:
+    Ref<SceneObject> m_BaseRoot;
+    Vec3 m_BasePosition{0};
+    PlayStatus m_PlayStatus = PlayStatus::Stop;
+    float m_ShakeX = 0;
+    float m_ShakeY = 0;
+    Process m_Process = Process::Random;
+    int frame = 0;
+    int lifeFrame = 0;
+};
+
+} // namespace AreaFight
+
+/// The tint at the screen's edge: cyan while the player's side is sound, red once it is low.
+class AreaFightDamageIndicator final : public Component {
+public:
+    static Color GetColor(float hpRatio);
+    void InitIndicator();
+    void UpdateIndicator(float hpRatio) { m_Color = GetColor(hpRatio); }
+    void SetActiveDamageIndicator(bool isActive);
+
+private:
+    COMPONENT(AreaFightDamageIndicator, Component);
+    void OnLateFrame() override;
+
+    Ref<Image> m_Indicator;
+    Color m_Color{};
+};
+
+/// The field's camera: the close-up of the opening, whose clip ends by calling `OnFinish`.
+class AreaFightFieldCameraController final : public Component {
+public:
+    NESTED_ENUM(AnimationId, Idle = 0, CloseUp = 100);
+    static constexpr const char* INDEX_ANIMKEY = "ANIMATION_ID";
+
+    void PlayAnimation(AnimationId animIndex, Callback<void()> callback);
+    /// The clip's end: a next clip, or 0 for the end of the chain.
+    void OnFinish(int nextAnimationId);
+    bool IsAnimation();
+    void SetSpeed(float speed);
+    void SetCallback(Callback<void()> callback) { m_AnimationCallback = std::move(callback); }
+
+private:
+    COMPONENT(AreaFightFieldCameraController, Component);
+    void OnCallback();
+
+    Ref<Animator> m_CameraAnimator;
+    Callback<void()> m_AnimationCallback;
+};
+
+} // namespace drevan
