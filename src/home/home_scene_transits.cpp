@@ -11,7 +11,7 @@
 #include "shell/shared_objects_battle_start.h"
 #include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_user_info.h"
-#include "ui/pages/modes/invasion.h"
+#include "ui/pages/modes/invasion_list.h"
 #include "ui/pages/transition_manager.h"
 
 namespace drevan {

@@ -39,6 +39,7 @@
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/modes/invasion.h"
+#include "ui/pages/modes/invasion_list.h"
 #include "ui/pages/modes/raid_boss.h"
 
 #include <algorithm>

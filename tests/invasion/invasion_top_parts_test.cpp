@@ -19,6 +19,7 @@
 #include "raid/raid_data.h"
 #include "ui/pages/modes/dispatch.h"
 #include "ui/pages/modes/invasion.h"
+#include "ui/pages/modes/invasion_list.h"
 
 namespace drevan {
 namespace {

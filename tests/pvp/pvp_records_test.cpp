@@ -12,7 +12,7 @@
 #include "pvp/result/pvp_result_scene.h"
 #include "pvp/result/pvp_reward_dialogs.h"
 #include "ui/dialogs/dialog_manager.h"
-#include "ui/pages/modes/invasion.h"
+#include "ui/pages/modes/invasion_list.h"
 #include "ui/pages/modes/pvp.h"
 #include "ui/pages/tween.h"
 

@@ -6,6 +6,7 @@
 #include "ui/pages/modes/gacha.h"
 #include "ui/pages/modes/home.h"
 #include "ui/pages/modes/invasion.h"
+#include "ui/pages/modes/invasion_list.h"
 #include "ui/pages/modes/menu.h"
 #include "ui/pages/modes/party.h"
 #include "ui/pages/modes/present_box.h"
@@ -36,6 +37,7 @@ const NamedMode kEveryMode[] = {
     TRANSIT_MODES_HOME(NAMED_MODE)
     TRANSIT_MODES_QUEST(NAMED_MODE)
     TRANSIT_MODES_INVASION(NAMED_MODE)
+    TRANSIT_MODES_INVASION_LIST(NAMED_MODE)
     TRANSIT_MODES_DISPATCH(NAMED_MODE)
     TRANSIT_MODES_AREA_FIGHT(NAMED_MODE)
     TRANSIT_MODES_PARTY(NAMED_MODE)

@@ -20,7 +20,7 @@
 #include "shell/shared_objects_battle.h"
 #include "shell/util/template_create.h"
 #include "ui/pages/modes/area_fight.h"
-#include "ui/pages/modes/invasion.h"
+#include "ui/pages/modes/invasion_list.h"
 #include "ui/pages/modes/pvp.h"
 #include "ui/pages/modes/quest.h"
 #include "ui/pages/modes/raid_boss.h"

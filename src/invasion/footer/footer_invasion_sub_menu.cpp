@@ -17,6 +17,7 @@
 #include "shell/shared_objects_player.h"
 #include "story/quests/quest_data.h"
 #include "ui/pages/modes/invasion.h"
+#include "ui/pages/modes/invasion_list.h"
 #include "units/items/item_data.h"
 
 #include <algorithm>

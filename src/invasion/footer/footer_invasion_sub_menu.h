@@ -2,7 +2,7 @@
 
 #include "home/home_ui_base.h"
 #include "invasion/model/ward_data.h"
-#include "ui/pages/modes/invasion.h"
+#include "ui/pages/modes/invasion_list.h"
 
 #include <array>
 

@@ -29,7 +29,7 @@
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
-#include "ui/pages/modes/invasion.h"
+#include "ui/pages/modes/invasion_list.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "invasion/lists/invasion_list_window_base.h"
-#include "ui/pages/modes/invasion.h"
+#include "ui/pages/modes/invasion_list.h"
 
 namespace drevan {
 

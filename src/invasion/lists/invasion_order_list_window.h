@@ -2,7 +2,7 @@
 
 #include "invasion/dispatch/dispatch_data.h"
 #include "invasion/lists/invasion_list_window_base.h"
-#include "ui/pages/modes/invasion.h"
+#include "ui/pages/modes/invasion_list.h"
 
 #include <map>
 

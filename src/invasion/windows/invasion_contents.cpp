@@ -43,6 +43,7 @@
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/modes/dispatch.h"
 #include "ui/pages/modes/invasion.h"
+#include "ui/pages/modes/invasion_list.h"
 #include "units/detail/unit_detail_mode.h"
 
 namespace drevan {

@@ -45,6 +45,7 @@
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/modes/invasion.h"
+#include "ui/pages/modes/invasion_list.h"
 #include "ui/widgets/text_utility.h"
 #include "units/attachments/attachment_dialog.h"
 #include "units/items/item_create.h"

@@ -19,6 +19,7 @@
 #include "ui/pages/modes/area_fight.h"
 #include "ui/pages/modes/home.h"
 #include "ui/pages/modes/invasion.h"
+#include "ui/pages/modes/invasion_list.h"
 #include "ui/pages/modes/quest.h"
 
 namespace drevan {

@@ -7,6 +7,7 @@
 #include "ui/pages/modes/gacha.h"
 #include "ui/pages/modes/home.h"
 #include "ui/pages/modes/invasion.h"
+#include "ui/pages/modes/invasion_list.h"
 #include "ui/pages/modes/menu.h"
 #include "ui/pages/modes/party.h"
 #include "ui/pages/modes/present_box.h"
@@ -30,6 +31,7 @@ EnumSource DescribeEnum(TransitMode) {
         TRANSIT_MODES_HOME(TRANSIT_MODE_TEXT)
         TRANSIT_MODES_QUEST(TRANSIT_MODE_TEXT)
         TRANSIT_MODES_INVASION(TRANSIT_MODE_TEXT)
+        TRANSIT_MODES_INVASION_LIST(TRANSIT_MODE_TEXT)
         TRANSIT_MODES_DISPATCH(TRANSIT_MODE_TEXT)
         TRANSIT_MODES_AREA_FIGHT(TRANSIT_MODE_TEXT)
         TRANSIT_MODES_PARTY(TRANSIT_MODE_TEXT)

@@ -36,6 +36,7 @@
 #include "ui/pages/modes/area_fight.h"
 #include "ui/pages/modes/home.h"
 #include "ui/pages/modes/invasion.h"
+#include "ui/pages/modes/invasion_list.h"
 #include "units/items/item_create.h"
 
 #include <fmt/format.h>

@@ -2,7 +2,8 @@
 
 #include "ui/pages/transit_mode.h"
 
-/// The invasion's pages in the home scene: its top, lists, information, boosts, rankings and rewards.
+/// The invasion's pages in the home scene: its top, information, boosts, rankings and rewards (its lists of what the
+/// wards offer have a block of their own, in `invasion_list.h`).
 // clang-format off
 #define TRANSIT_MODES_INVASION(MODE)             \
     MODE(Home_InvasionTop, 117)                  \
@@ -19,13 +20,7 @@
     MODE(Home_InvasionReward, 151)               \
     MODE(Home_InvasionReachedReward, 152)        \
     MODE(Home_InvasionForceReward, 153)          \
-    MODE(Home_InvasionRankingHistory, 154)       \
-    MODE(Home_InvasionList_Dispatch, 155)        \
-    MODE(Home_InvasionList_Rescue, 156)          \
-    MODE(Home_InvasionList_Event, 157)           \
-    MODE(Home_InvasionList_PvP, 158)             \
-    MODE(Home_InvasionList_Raid, 159)            \
-    MODE(Home_InvasionList_AreaFight, 162)
+    MODE(Home_InvasionRankingHistory, 154)
 // clang-format on
 
 DECLARE_TRANSIT_MODES(TRANSIT_MODES_INVASION);
