@@ -337,5 +337,80 @@ TEST_F(BattleHits, ABreakRefillsTheSidesActionPointsAndPutsTheBreakConditionsOn)
     }
 }
 
+TEST_F(BattleHits, AnApAttackSpendsTheGaugeAtItsFirstHitAndEveryHitCountsWhatItHeld) {
+    const Ref<BattleActor> leader = At(PlayerSide::First, Leader);
+    const Ref<BattleActor> target = At(PlayerSide::Second, battle().targetEnemyPosType());
+    ASSERT_TRUE(leader && target);
+    target->SetHp(1000000);
+    leader->charaStatus()->SetAp(4);
+    // Fixed: a base of 100, half of it again for each point of AP held at the first hit.
+    auto skill = std::make_shared<SkillInfo>();
+    skill->kind = SkillInfo::Kind::ApAttack;
+    skill->target = SkillInfo::Target::Enemy;
+    skill->hitCount = 3;
+    skill->paramArgs = {"99", "100", "100", "0.5"};
+    skill->Initialize();
+    SkillActionCommand command(leader, target, -1, 3, 0);
+    command.usedSkillInfos = {skill};
+
+    const Random::Script high([] { return 0.99f; });
+    SkillManager& skills = *battle().skillManager();
+    for (const int hit : {3, 2, 1}) {
+        const int64_t before = target->charaStatus()->GetHp();
+        skills.OnInvoke(command, command.usedSkillInfos, leader, target, -1, hit);
+        EXPECT_EQ(leader->charaStatus()->ap(), 0) << hit;
+        EXPECT_EQ(skills.first_ap, 4) << hit;
+        EXPECT_EQ(before - target->charaStatus()->GetHp(), 300) << hit;
+    }
+}
+
+TEST_F(BattleHits, RecoveriesReachWhomTheirKindSays) {
+    const auto recovery = [](SkillInfo::Kind kind, SkillInfo::Target aim) {
+        auto info = std::make_shared<SkillInfo>();
+        info->kind = kind;
+        info->target = aim;
+        info->paramArgs = {"99", "500", "500", "0", "0", "0"};
+        info->Initialize();
+        return info;
+    };
+    const auto wound = [](const Ref<BattleActor>& unit) {
+        unit->SetHp(unit->charaStatus()->GetHpMax() / 2);
+        unit->charaStatus()->SetBp(1);
+        unit->charaStatus()->SetSp(0);
+    };
+    const auto healed = [](const Ref<BattleActor>& unit) {
+        return unit->charaStatus()->GetHp() - unit->charaStatus()->GetHpMax() / 2;
+    };
+    SkillManager& skills = *battle().skillManager();
+    const Ref<BattleActor> friends[] = {At(PlayerSide::First, Leader), At(PlayerSide::First, Left),
+                                        At(PlayerSide::First, Right)};
+    for (const auto& unit : friends) {
+        ASSERT_TRUE(unit);
+        wound(unit);
+    }
+    // A great recovery heals the first of a side but gives every one its whole break gauge back.
+    skills.Apply(friends[0], friends[0], -1,
+                 recovery(SkillInfo::Kind::SuperRecover, SkillInfo::Target::FriendAll).get(), -1);
+    EXPECT_EQ(healed(friends[0]), 500);
+    for (const auto& unit : friends) {
+        EXPECT_EQ(unit->charaStatus()->bp(), unit->charaStatus()->bpMax());
+    }
+    EXPECT_EQ(healed(friends[1]), 0);
+    EXPECT_EQ(healed(friends[2]), 0);
+
+    // Outside a match of two players an enemy's SP recovery restores HP to its side instead.
+    const Ref<BattleActor> enemy = At(PlayerSide::Second, battle().targetEnemyPosType());
+    ASSERT_TRUE(enemy);
+    wound(enemy);
+    skills.Apply(enemy, enemy, -1, recovery(SkillInfo::Kind::SpRecover, SkillInfo::Target::FriendAll).get(), -1);
+    EXPECT_EQ(healed(enemy), 500);
+    EXPECT_EQ(enemy->charaStatus()->sp(), 0);
+    // The player's side gains SP.
+    wound(friends[0]);
+    skills.Apply(friends[0], friends[0], -1, recovery(SkillInfo::Kind::SpRecover, SkillInfo::Target::Own).get(), -1);
+    EXPECT_EQ(healed(friends[0]), 0);
+    EXPECT_EQ(friends[0]->charaStatus()->sp(), std::min(500, friends[0]->charaStatus()->spMax()));
+}
+
 } // namespace
 } // namespace drevan
