@@ -1,5 +1,6 @@
 #include "battle/actors/battle_unit_fixture.h"
 #include "battle/conditions/battle_actor_condition.h"
+#include "battle/skills/dying_skill_command.h"
 #include "battle/skills/skill_manager.h"
 #include "data/master/master_data_holder.h"
 #include "engine/core/random.h"
@@ -163,6 +164,25 @@ TEST_F(SkillTargets, AManifoldSkillThatListsItselfRunsItsOtherSkillsOnce) {
     ASSERT_FALSE(leader->battleActorCondition().isInvested(ConditionKind::DefUp));
     skills.Apply(leader, enemyLeader, -1, manifold.get(), -1);
     EXPECT_TRUE(leader->battleActorCondition().isInvested(ConditionKind::DefUp));
+}
+
+TEST_F(SkillTargets, ADyingSkillAimsAtThePartsBreakerOnlyWhenItTargetsOneEnemy) {
+    // The leader's hit destroyed part 2 of the enemy leader.
+    const struct {
+        Target target;
+        Ref<BattleActor> aim;
+    } cases[] = {
+        {Target::Enemy, leader},          {Target::EnemyRoll, leader},
+        {Target::EnemyAll, enemyLeader},  {Target::EnemyVanguard, enemyLeader},
+        {Target::FriendAll, enemyLeader}, {Target::Own, enemyLeader},
+    };
+    for (const auto& [target, aim] : cases) {
+        DyingSkillCommand dying;
+        dying.SetInit(leader, enemyLeader, 2, MakeSkill(target));
+        EXPECT_EQ(dying.attacker(), aim) << EnumName(target);
+        EXPECT_EQ(dying.partOwner(), enemyLeader);
+        EXPECT_EQ(dying.bodyPartIndex(), 2);
+    }
 }
 
 } // namespace
