@@ -115,6 +115,10 @@ TEST(AIActionData, ViewsShareLittleEndianBytes) {
     EXPECT_EQ(data.GetSkillMotionIndex(), 1);
     EXPECT_EQ(int(data.GetSkillSpComsumption()), -1);
     EXPECT_THAT(data.GetMultiSkillId(), ElementsAre(770, 10));
+    ActionData skill;
+    skill.Write(ActionData::skillId, 12);
+    skill.Write(ActionData::multiSkillId(2), 40);
+    EXPECT_THAT(skill.GetMultiSkillId(), ElementsAre(12, 40));
 }
 
 TEST(AITransitions, ChooseTheTightestBoundThatHolds) {
@@ -228,6 +232,56 @@ TEST(AIController, NoBrokenPatternKeepsATurnFromEnding) {
             EXPECT_LE(PlayTurn(ai, chara).size(), 1u) << ToJson(states);
         }
     }
+}
+
+TEST(AIController, AStateLastsItsRepeatsAndAStopLeavesTheNextStateToTheUnitsNextStep) {
+    AIPatternDataList repeated = State(1, StateType::Init, {Does(AIAction::NormalAttack)}, {If(1, 2)});
+    repeated.m_Repeat = {2, 2};
+    const auto pattern = Pattern({repeated, State(2, StateType::None, {Does(AIAction::TurnEnd)})});
+    FakeChara chara;
+    AIPatternController ai(chara, pattern);
+    ai.OnFinishAction(true);
+    ai.UpdateState();
+    EXPECT_TRUE(ai.IsState(1)) << "one of two actions";
+    EXPECT_FALSE(ai.IsReserve());
+
+    ai.OnFinishAction(true);
+    EXPECT_TRUE(ai.IsReserve()) << "the next state is chosen when the reservation is applied";
+    EXPECT_TRUE(ai.IsState(1));
+    ai.OnFinishAction(true);
+    EXPECT_TRUE(ai.UpdateReserveState());
+    EXPECT_TRUE(ai.IsState(2));
+    EXPECT_FALSE(ai.UpdateReserveState()) << "the second finish left nothing more pending";
+
+    EXPECT_TRUE(ai.IsAttr(AttrBit::TurnEnd));
+    ai.OnFinishAction(false);
+    EXPECT_FALSE(ai.IsChangeState) << "a finished turn end does not count";
+    EXPECT_TRUE(ai.IsState(2));
+
+    for (const auto [place, count] : {std::pair(0.0f, 1), {0.5f, 2}, {0.99f, 3}}) {
+        const Random::Script draws([place] { return place; });
+        EXPECT_EQ((AIRepeat{1, 3}.GetRepeatCount()), count) << place;
+    }
+}
+
+TEST(AIController, EmptyStatesArePassedUntilTheWalkComesBackWhereItBegan) {
+    // The skill of state 3 is sealed, so states 2 and 3 have nothing to select.
+    const auto pattern = Pattern({State(1, StateType::Init, {Does(AIAction::NormalAttack)}, {If(1, 2)}),
+                                  State(2, StateType::None, {}, {If(1, 3)}),
+                                  State(3, StateType::None, {Does(AIAction::Skill)}, {If(1, 2)})});
+    FakeChara chara;
+    AIPatternController ai(chara, pattern);
+    const AIPatternData* attack = ai.GetCurrentSubState();
+    ai.OnFinishAction(false);
+    ai.UpdateState();
+    EXPECT_TRUE(ai.IsState(2));
+    EXPECT_EQ(ai.GetCurrentSubState(), attack) << "the last sub-state stays";
+    EXPECT_FALSE(ai.IsAttr(AttrBit::TurnEnd)) << "attacks end with the action points";
+
+    SkillCount count{.m_UseCount = 126};
+    count.Increment();
+    count.Increment();
+    EXPECT_EQ(count.m_UseCount, 127);
 }
 
 class AIPatterns : public AssetServerFixture {
