@@ -4,6 +4,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/masks.h"
 #include "engine/ui/mesh_effects.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
@@ -163,6 +164,34 @@ TEST_F(UnitIcon, AnEmptyMaterialSlotShowsTheSetMarkAndADashWhereACatalogCellShow
     icon->SetData(nullptr, false, false, IconMode::Catalog);
     for (const char* part : {"set", "level", "frame", "face", "base", "type"}) {
         EXPECT_FALSE(shown(part)) << part;
+    }
+}
+
+TEST_F(UnitIcon, OnlyAnOrdersFaceIsCutToTheDashedLineOfItsFrame) {
+    RunToEnd(engine, IconAtlasManager::InitCharaIconCombiner());
+    const auto icon = IconAtlasManager::CreateHomeUnitIcon(nullptr)->GetComponent<HomeUnitIcon>();
+    const Ref<SceneObject> mask = icon->object().FindInTree("orderMask");
+    for (const auto& [unitId, isOrder] : {std::pair{17, true}, {5, false}, {17, true}}) {
+        const auto unit = std::make_shared<CharaParam>(std::make_shared<PlayerUnitInfo>(1, unitId, 12));
+        icon->SetData(unit, false, false, IconMode::Catalog);
+        EXPECT_EQ(mask->GetComponent<ShapeMask>()->enabled(), isOrder) << unitId;
+        EXPECT_EQ(mask->GetComponent<Image>()->enabled(), isOrder) << unitId;
+        EXPECT_TRUE(mask->FindInTree("face")->activeInHierarchy());
+        icon->SetSimpleData(nullptr);
+        icon->SetSimpleData(unit);
+        EXPECT_EQ(mask->GetComponent<ShapeMask>()->enabled(), isOrder) << unitId << " alone";
+    }
+}
+
+TEST_F(UnitIcon, TheLevelReadsInOneLightColourAtHomeAndInTheInvasion) {
+    const auto icon = IconAtlasManager::CreateHomeUnitIcon(nullptr)->GetComponent<HomeUnitIcon>();
+    const auto level = icon->object().FindInTree("level")->GetComponent<Text>();
+    const auto unit = std::make_shared<CharaParam>(std::make_shared<PlayerUnitInfo>(1, 5, 12));
+    const Color light = level->color();
+    ASSERT_GT(light.r + light.g + light.b, 2.5f);
+    for (const IconMode mode : {IconMode::InvasionDispatch, IconMode::Catalog, IconMode::Sell}) {
+        icon->SetData(unit, false, false, mode);
+        EXPECT_EQ(level->color(), light) << int(mode);
     }
 }
 

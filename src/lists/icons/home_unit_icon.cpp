@@ -3,6 +3,7 @@
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/masks.h"
 #include "engine/ui/mesh_effects.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
@@ -20,11 +21,11 @@
 namespace drevan {
 
 SCHEMA(HomeUnitIcon,
-       FIELDS(_topObj, _faceImage, _faceButton, _baseSprite, _frameImage, _typeImage, _levelBaseObj, _levelObjs,
-              _levelText, _levelIconImage, _rankText, _starObj, _newIconObj, _resonanceObj, _unwonObj, _setIconObj,
-              _removeImage, _allResonanceImage, _mixAlertImage, _mixAlertReady, _selectAreaObj, _selectNumberText,
-              _selectImageObj, _selectInvasionObj, _selectTeamObj, _invasionAreaObj, _captureObj, _disparchObj,
-              _invasionText, _invasionTextQutLine, _areaText, _blindColor),
+       FIELDS(_topObj, _faceImage, _faceButton, _baseSprite, _frameImage, _typeImage, _orderMaskImage, _orderMask,
+              _levelBaseObj, _levelObjs, _levelText, _levelIconImage, _rankText, _starObj, _newIconObj, _resonanceObj,
+              _unwonObj, _setIconObj, _removeImage, _allResonanceImage, _mixAlertImage, _mixAlertReady, _selectAreaObj,
+              _selectNumberText, _selectImageObj, _selectInvasionObj, _selectTeamObj, _invasionAreaObj, _captureObj,
+              _disparchObj, _invasionText, _invasionTextQutLine, _areaText, _blindColor),
        OPTIONAL_FIELDS(_weaponIconCreate), HANDLERS(OnClick, OnLongPress));
 
 namespace {
@@ -50,7 +51,7 @@ void HomeUnitIcon::ObjDisable() {
     for (const auto& part : _topObj->children()) {
         part->SetActive(false);
     }
-    Hide(_selectNumberText, _captureObj, _disparchObj, _invasionText, _areaText);
+    Hide(_faceImage, _selectNumberText, _captureObj, _disparchObj, _invasionText, _areaText);
     SetBlind(false);
     Paint(kWhite);
     _faceButton->GetComponent<Graphic>()->hittable = true;
@@ -105,7 +106,9 @@ void HomeUnitIcon::ShowEmptyCell(IconMode mode) {
 
 void HomeUnitIcon::ShowFace() {
     const bool isOrder = _data->masterInfo->IsOrder();
-    SetShown(true, _baseSprite, _faceImage, _frameImage);
+    SetShown(true, _baseSprite, _orderMaskImage, _faceImage, _frameImage);
+    _orderMaskImage->SetEnabled(isOrder);
+    _orderMask->SetEnabled(isOrder);
     IconAtlasManager::SetFaceTexture(_faceImage, _data->icon());
     _faceImage->SetEnabled(_data->isView);
     IconArrayFolder::GetUnitBaseSprite(isOrder).PutOn(_baseSprite);
@@ -156,6 +159,8 @@ void HomeUnitIcon::ApplyMode() {
         ShowGashaNewMark();
         break;
     case PointShop: Hide(_newIconObj); break;
+    // The level is drawn on the same dark plate at home and in the invasion, so it keeps the layout's light colour in
+    // every mode: a dark level for the home lists would vanish on it.
     case InvasionDispatch: SetInvasionStatus(); break;
     case LeaderSelect:
         SetBlind(_isBlind);

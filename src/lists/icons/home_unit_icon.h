@@ -10,6 +10,7 @@ class CharaParamBase;
 class Image;
 class Outline;
 class RawImage;
+class ShapeMask;
 class TemplateCreate;
 class Text;
 class UnitRankText;
@@ -117,6 +118,8 @@ private:
     Ref<Image> _baseSprite;
     Ref<Image> _frameImage;
     Ref<Image> _typeImage;
+    Ref<Image> _orderMaskImage;
+    Ref<ShapeMask> _orderMask;
     Ref<SceneObject> _levelBaseObj;
     std::vector<Ref<SceneObject>> _levelObjs;
     Ref<Text> _levelText;
