@@ -132,6 +132,29 @@ TEST_F(UnitIcon, ARecycledIconShowsItsListsSortValueAndNothingOfTheUnitBefore) {
     EXPECT_FALSE(icon->object().FindInTree("select")->active());
 }
 
+TEST_F(UnitIcon, AListWithoutASortShowsTheLevelUnderItsTitleOnARecycledIcon) {
+    RunToEnd(engine, IconAtlasManager::InitCharaIconCombiner());
+    const auto icon = IconAtlasManager::CreateHomeUnitIcon(nullptr)->GetComponent<HomeUnitIcon>();
+    const auto caption = icon->object().FindInTree("level")->GetComponent<Text>();
+    const auto title = icon->object().FindInTree("levelIcon")->GetComponent<Image>();
+    const auto unit = std::make_shared<CharaParam>(std::make_shared<PlayerUnitInfo>(1, 5, 12));
+    SaveData::Get().SetSort(SortedList::UnitCatalog, int(UnitSortType::Level));
+    icon->SetData(unit, false, false, IconMode::Catalog);
+    const auto levelTitle = title->sprite();
+    ASSERT_TRUE(levelTitle);
+
+    for (const IconMode mode : {IconMode::GashaResult, IconMode::Friend, IconMode::Attachment, IconMode::Tutorial}) {
+        for (const UnitSortType before : {UnitSortType::HP, UnitSortType::AtkSpeed, UnitSortType::No}) {
+            SaveData::Get().SetSort(SortedList::UnitCatalog, int(before));
+            icon->SetData(unit, false, false, IconMode::Catalog);
+            icon->SetData(unit, false, false, mode);
+            EXPECT_EQ(caption->text(), "12") << int(mode) << " after " << int(before);
+            EXPECT_EQ(title->sprite(), levelTitle) << int(mode) << " after " << int(before);
+            EXPECT_FALSE(icon->object().FindInTree("rank")->active());
+        }
+    }
+}
+
 TEST_F(UnitIcon, AUnitNeitherDispatchedNorCapturedHasAWhiteOutlineAndNoAreaText) {
     RunToEnd(engine, IconAtlasManager::InitCharaIconCombiner());
     const auto icon = IconAtlasManager::CreateHomeUnitIcon(nullptr)->GetComponent<HomeUnitIcon>();

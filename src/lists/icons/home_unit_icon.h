@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lists/sorting/unit_sort_type.h"
 #include "ui/lists/scroll_manager_item.h"
 #include "units/enums/mix_alert_status.h"
 
@@ -69,6 +70,8 @@ public:
 
     /// Shows the value that the mode's list is sorted by.
     void SetSortName();
+    /// The area-fight ranks show in the rank text, with the level text empty.
+    void UpdateEnableLevelArea(UnitSortType sortType);
     std::string GetRariryName() const;
     std::string GetAttributeName() const;
     void SetInvasionStatus();

@@ -40,6 +40,8 @@ constexpr std::pair<IconMode, SortedList> kListOfMode[] = {
     {IconMode::SupportPartyEdit, SortedList::AreaFightSupportPartyEdit},
 };
 
+/// The lists of a mode that has none here (a gacha result, a friend's unit, the tutorial) show the level under its
+/// own title, never the caption that a row of another list left on a recycled icon.
 UnitSortType SortOf(IconMode mode) {
     for (const auto& [listMode, list] : kListOfMode) {
         if (listMode == mode) {
@@ -94,8 +96,8 @@ std::string HomeUnitIcon::LevelText() const {
 void HomeUnitIcon::SetSortName() {
     using enum UnitSortType;
     const UnitSortType key = SortOf(_iconMode);
+    UpdateEnableLevelArea(key);
     const auto* rank = RankOf(*_data, key);
-    SafeActive(_rankText, rank != nullptr);
     if (rank) {
         _rankText->SetData(*rank);
     }
@@ -106,6 +108,15 @@ void HomeUnitIcon::SetSortName() {
     _levelText->SetAlign(hasTitle ? TextAlign::Right : TextAlign::Center);
     for (const auto& part : _levelObjs) {
         part->SetActive(hasTitle);
+    }
+}
+
+void HomeUnitIcon::UpdateEnableLevelArea(UnitSortType sortType) {
+    const bool isRank =
+        sortType == UnitSortType::AtkSpeed || sortType == UnitSortType::MoveSpeed || sortType == UnitSortType::Range;
+    SafeActive(_rankText, isRank);
+    if (isRank) {
+        _levelText->SetText("");
     }
 }
 
