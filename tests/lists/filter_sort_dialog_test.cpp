@@ -107,6 +107,21 @@ TEST_F(FilterSortDialogTest, TheSortTabOffersTheListsKeysAndSavesTheChoice) {
     EXPECT_EQ(SaveData::Get().GetSort(SortedList::UnitPictureBook), 4);
 }
 
+TEST_F(FilterSortDialogTest, TheTabOfThePanelInViewIsOn) {
+    dialog->SetUnitData(ViewMode::UnitCatalog, {});
+    EXPECT_TRUE(Shown("sort"));
+    EXPECT_TRUE(ToggleOf("sortTab")->isOn());
+    EXPECT_FALSE(ToggleOf("filterTab")->isOn());
+    dialog->OnClickFilter();
+    EXPECT_TRUE(Shown("filter"));
+    EXPECT_FALSE(Shown("sort"));
+    EXPECT_FALSE(ToggleOf("sortTab")->isOn());
+    EXPECT_TRUE(ToggleOf("filterTab")->isOn());
+    dialog->OnClickSort();
+    EXPECT_TRUE(ToggleOf("sortTab")->isOn());
+    EXPECT_FALSE(Shown("filter"));
+}
+
 TEST_F(FilterSortDialogTest, AnItemListOpensOnItsFilterAlone) {
     dialog->SetItemData(ViewMode::LaboItems, {});
     EXPECT_TRUE(Shown("filter"));

@@ -43,7 +43,8 @@ void ItemListFilterSortDialog::ShowPanel(bool filter) {
     if (_itemSort) {
         filter ? _itemSort->Close() : _itemSort->Open();
     }
-    // The tab of the panel in view is the one that is on.
+    // The tab of the panel in view is the one that is on: the two are tabs over one area, and with both off the
+    // player could not tell which panel is showing.
     if (_filterChangeToggle) {
         _filterChangeToggle->SetIsOnQuietly(filter);
     }
