@@ -1,5 +1,6 @@
 #include "party/growth/party_buildup.h"
 
+#include "areafight/units/area_fight_chara_param.h"
 #include "assets/archive/asset_bundle_load_manager.h"
 #include "assets/loaders/resource_unloader.h"
 #include "assets/sound/sound_manager.h"
@@ -149,10 +150,22 @@ void PartyBuildup::BackKeyClose() {
 void PartyBuildup::SelectUnitInit() {
     _afterUnit = _selectUnit;
     const CharaParam& base = *_selectUnit;
-    // TODO(areafight): an order unit's panel shows its area-fight support values once they have a panel.
     // The values stay still: the page's own gain column beside them is where a "+" belongs.
-    _displayStatus.SetData(_selectUnit, nullptr, Bind([this](std::shared_ptr<CharaParamBase>) { OnSelectUnit(); }),
-                           false, true, true, true);
+    if (_isLeaderUnit) {
+        _displayStatus.SetData(_selectUnit, nullptr, Bind([this](std::shared_ptr<CharaParamBase>) { OnSelectUnit(); }),
+                               false, true, true, true);
+    } else {
+        // A unit that only supports has no battle values: its rows show what it lends its legion, and say so.
+        const AreaFightSupportParam supporter(_selectUnit->unitInfo);
+        _displayStatus.SetData(&supporter, false, true, true);
+        for (const auto& [title, key] : {std::pair{_displayStatus._hpTitleText, "GROWTH_SUPPORT_HP"},
+                                         {_displayStatus._atkTitleText, "GROWTH_SUPPORT_ATK"},
+                                         {_displayStatus._brdTitleText, "GROWTH_SUPPORT_DEF"}}) {
+            if (title) {
+                title->SetText(Localize(key));
+            }
+        }
+    }
     SafeActive(_skillArea, _isLeaderUnit);
     const auto& skill = base.mainSkillInfo;
     _skillTitleText->SetText(CharaUtill::CheckSkill(base, skill ? Localize(skill->nameTag) : ""));

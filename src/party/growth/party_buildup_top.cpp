@@ -1,5 +1,6 @@
 #include "party/growth/party_buildup_top.h"
 
+#include "areafight/units/area_fight_chara_param.h"
 #include "battle/skills/skill_info.h"
 #include "data/text/localize.h"
 #include "engine/ui/arrange/stack.h"
@@ -16,9 +17,9 @@
 namespace drevan {
 
 SCHEMA(PartyBuildupTop,
-       FIELDS(_displayStatus, _maxLevelText, _battleStatus, _areafightStatus, _displayEquip, _equipAttachmentArea,
-              _areafightEquipAttachmentArea, _resonanceAbilityTitleText, _resonanceAbilityDetailText,
-              _areafightResonanveAttachmentArea, _areafightResonanceAbilityTitleText,
+       FIELDS(_displayStatus, _areafightDisplayStatus, _maxLevelText, _battleStatus, _areafightStatus, _displayEquip,
+              _equipAttachmentArea, _areafightEquipAttachmentArea, _resonanceAbilityTitleText,
+              _resonanceAbilityDetailText, _areafightResonanveAttachmentArea, _areafightResonanceAbilityTitleText,
               _areafightResonanceAbilityDetailText, _skillArea, _skillTitleLayoutGroup, _skillObjs, _paddingValue,
               _skillTitleText, _skillDetailText, _resonanceText),
        HANDLERS(OnSelectUnit, OnBuildUp, OnEquipBuildUp, OnBuildUpConfirm));
@@ -52,7 +53,7 @@ void PartyBuildupTop::InitCharaStatus() {
     }
     const bool isOrder = _data->masterInfo->IsOrder();
     _displayStatus.SetData(_data, nullptr, nullptr, true, true, true, true);
-    // TODO(areafight): the panel shows the unit's area-fight leader or supporter values once they have a panel.
+    _areafightDisplayStatus.SetAreaFightData(*AreaFightCharaParam::CreateAreaFightCharaParam(*_data), true, true, true);
     SafeActive(_battleStatus, !isOrder);
     SafeActive(_areafightStatus, !isOrder);
     SafeActive(_skillArea, !isOrder);

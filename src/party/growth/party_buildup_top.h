@@ -51,6 +51,8 @@ private:
     Callback<void()> _onBackCallback;
 
     DisplayCharaStatus _displayStatus;
+    /// The rows of the unit as the area fight sees it, apart from its battle rows.
+    DisplayCharaStatus _areafightDisplayStatus;
     Ref<Text> _maxLevelText;
     Ref<SceneObject> _battleStatus;
     Ref<SceneObject> _areafightStatus;

@@ -1,5 +1,6 @@
 #include "party/weapon/equip_buildup.h"
 
+#include "areafight/units/area_fight_chara_param.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/presentation/effects/effect_manager.h"
 #include "battle/presentation/effects/lumo_helpers.h"
@@ -28,10 +29,10 @@
 namespace drevan {
 
 SCHEMA(EquipBuildup,
-       FIELDS(_displayStatus, _displayEquip, _battleStatusArea, _areafightStatusArea, _equipAttachmentArea,
-              _areafightEquipAttachmentArea, _buildupCountText, _equipApText, _equipEnergyText, _apPlusObj, _apPlusText,
-              _plusApScaleAnim, _energyPlusObj, _energyPlusText, _plusEnergyScaleAnim, _materials, _buildupButton,
-              _buildupButtonAlpha, _maxLevelObj, _successAnim),
+       FIELDS(_displayStatus, _areafightDisplayStatus, _displayEquip, _battleStatusArea, _areafightStatusArea,
+              _equipAttachmentArea, _areafightEquipAttachmentArea, _buildupCountText, _equipApText, _equipEnergyText,
+              _apPlusObj, _apPlusText, _plusApScaleAnim, _energyPlusObj, _energyPlusText, _plusEnergyScaleAnim,
+              _materials, _buildupButton, _buildupButtonAlpha, _maxLevelObj, _successAnim),
        OPTIONAL_FIELDS(_firstIntervalTime, _secondIntervalTime, _nextIntervalTime),
        HANDLERS(OnBuildUp, OnBuildUpConfirm, OnSelectUnit, OnLongUp, OnLongUpRelase, OnLongDown, OnLongDownRelase,
                 FinishSkillAnim));
@@ -93,8 +94,11 @@ void EquipBuildup::InitPage() {
 
 void EquipBuildup::InitCharaStatus() {
     _displayStatus.SetData(_data, {}, {}, true, true, true, true);
-    // TODO(areafight): a unit that is not an order unit also shows its area-fight leader values, once they exist.
     const bool showsStatus = !IsOrder();
+    if (showsStatus) {
+        const AreaFightLeaderParam leader(_data->unitInfo);
+        _areafightDisplayStatus.SetData(&leader, true, true, true);
+    }
     _battleStatusArea->SetActive(showsStatus);
     _areafightStatusArea->SetActive(showsStatus);
 }

@@ -99,6 +99,8 @@ private:
     void SetControls(bool active);
 
     DisplayCharaStatus _displayStatus;
+    /// The rows of the unit as the area fight sees it, apart from its battle rows.
+    DisplayCharaStatus _areafightDisplayStatus;
     DisplayEquipStatus _displayEquip;
     Ref<SceneObject> _battleStatusArea;
     Ref<SceneObject> _areafightStatusArea;

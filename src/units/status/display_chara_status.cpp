@@ -247,6 +247,15 @@ void DisplayCharaStatus::SetData(const AreaFightSupportParam* unit, bool isPlusA
     SetAreaFightSupportBase(unit, isBlackColor);
 }
 
+void DisplayCharaStatus::SetAreaFightData(const AreaFightCharaParam& unit, bool isPlusAnim, bool isTotalBonus,
+                                          bool isBlackColor) {
+    if (const auto* leader = dynamic_cast<const AreaFightLeaderParam*>(&unit)) {
+        SetData(leader, isPlusAnim, isTotalBonus, isBlackColor);
+    } else {
+        SetData(dynamic_cast<const AreaFightSupportParam*>(&unit), isPlusAnim, isTotalBonus, isBlackColor);
+    }
+}
+
 void DisplayCharaStatus::SetAreaFightLeaderBase(const AreaFightLeaderParam* unit, bool isPlusAnim, bool,
                                                 bool isBlackColor) {
     if (!unit) {

@@ -8,6 +8,7 @@
 
 namespace drevan {
 
+class AreaFightCharaParam;
 class AreaFightLeaderParam;
 class AreaFightSupportParam;
 class ChangeStatusAnim;
@@ -85,6 +86,8 @@ struct DisplayCharaStatus {
     void SetData(const AreaFightLeaderParam* unit, bool isPlusAnim, bool isTotalBonus, bool isBlackColor);
     /// A supporter, which has no legion values of its own.
     void SetData(const AreaFightSupportParam* unit, bool isPlusAnim, bool isTotalBonus, bool isBlackColor);
+    /// One of the two above, as the unit's kind has it.
+    void SetAreaFightData(const AreaFightCharaParam& unit, bool isPlusAnim, bool isTotalBonus, bool isBlackColor);
     void Empty(bool isBlackColor);
     void AraeFightEmpty(bool isBlackColor);
 
