@@ -197,12 +197,23 @@ TEST(SaveData, TheAccountOutlivesTheStoreAndGoesOnlyWithTheSlot) {
 }
 
 TEST(SaveData, TheVersionCheckRunsOnlyTheStepsThatAreDue) {
-    SaveData& save = WithStored(R"({"_version":1,"_friendSortFilter":{"_sort":3},"_unitSellSortFilter":{"_sort":3}})");
-    save.CheckVersion();
-    save.LoadSlot();
-    EXPECT_EQ(save.Version(), 2);
-    EXPECT_EQ(save.GetSort(SortedList::Friend), 2);
-    EXPECT_EQ(save.GetSort(SortedList::UnitSell), 3);
+    // Sort 3 where the defaults are 2 (friends) and 8 (units for sale), and one guide pop-up already shown.
+    const struct {
+        int format;
+        bool listsReset;
+        bool friendsReset;
+    } cases[] = {{0, true, true}, {-3, true, true}, {1, false, true}, {2, false, false}, {3, false, false}};
+    for (const auto& [format, listsReset, friendsReset] : cases) {
+        SaveData& save = WithStored(fmt::format(
+            R"({{"_version":{},"_friendSortFilter":{{"_sort":3}},"_unitSellSortFilter":{{"_sort":3}},"_descriptionPopup":[7]}})",
+            format));
+        save.CheckVersion();
+        save.LoadSlot();
+        EXPECT_EQ(save.Version(), 2) << format;
+        EXPECT_EQ(save.GetSort(SortedList::Friend), friendsReset ? 2 : 3) << format;
+        EXPECT_EQ(save.GetSort(SortedList::UnitSell), listsReset ? 8 : 3) << format;
+        EXPECT_EQ(save.GetDescriptionPopup(7), !listsReset) << format;
+    }
 }
 
 TEST(SaveData, MarksFollowWhatIsOwnedAndRead) {

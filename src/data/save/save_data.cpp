@@ -92,15 +92,23 @@ void SaveData::CheckVersion() {
     if (Version() == NowVersion) {
         return;
     }
-    if (Version() < 1) {
-        ResetSortFilter();
-        ResetDescriptionPopup();
-    }
-    if (Version() < 2) {
-        ResetFriendSort();
+    // Formats below 1 have no step of their own, so a very negative number costs nothing.
+    for (int format = std::max(Version() + 1, 1); format <= NowVersion; ++format) {
+        Reset(format);
     }
     SetVersion(NowVersion);
     SaveSlot();
+}
+
+void SaveData::Reset(int resetVersionId) {
+    switch (resetVersionId) {
+    case 1:
+        ResetSortFilter();
+        ResetDescriptionPopup();
+        break;
+    case 2: ResetFriendSort(); break;
+    default: break;
+    }
 }
 
 bool SaveData::SaveSlot() const {

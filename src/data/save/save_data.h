@@ -40,8 +40,10 @@ public:
     static inline Callback<void()> onRefused;
     /// Erases the slot and the resume records, and starts a fresh slot.
     void Delete(int slotInfo = kSlotInfo);
-    /// Brings an older slot up to `NowVersion`.
+    /// Brings an older slot up to `NowVersion`, by the reset step of every format after its own, and saves it.
     void CheckVersion();
+    /// The settings whose meaning changed with that format go back to their defaults.
+    void Reset(int resetVersionId);
 
     // Settings.
 
