@@ -225,6 +225,8 @@ void TitleBattleMilestone::SetQuestHomeInfo(int questId) {
     const std::shared_ptr<QuestData> quest = FindStoryQuest(questId);
     HomeInfo& home = NextHome();
     home.nextQuestId = FindStoryQuest(nextId) ? questId : nextId;
+    // The player's own quest tells whether it was cleared before, as when the episode is chosen on the story page: a
+    // quest made from its table row alone is never cleared, and the replay would announce releases made long ago.
     home.nowQuestIsCleared = quest && quest->IsCleared();
     home.battleQuestID = questId;
 }
