@@ -248,8 +248,7 @@ void RaidBossResultScene::OnFrame() {
 }
 
 RaidBossResultScene::Progress RaidBossResultScene::NextProgress() const {
-    const auto current = std::ranges::find(_progressList, CurrentProgress());
-    return current == _progressList.end() || current + 1 == _progressList.end() ? Progress::End : *(current + 1);
+    return StepAfter(_progressList, CurrentProgress(), Progress::End);
 }
 
 RaidBossResultScene::Progress RaidBossResultScene::NextAppraisalProgress() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "engine/core/callback.h"
 #include "engine/core/log.h"
@@ -100,5 +101,12 @@ private:
     Callback<void()> _onChangeState;
     Callback<bool(T, T)> _equalityComparer;
 };
+
+/// The step after `current` in a run of steps, or `otherwise` when `current` is the last of them or not among them.
+template <class T>
+T StepAfter(const std::vector<T>& steps, T current, T otherwise) {
+    const auto found = std::ranges::find(steps, current);
+    return found == steps.end() || found + 1 == steps.end() ? otherwise : *(found + 1);
+}
 
 } // namespace drevan

@@ -44,5 +44,14 @@ TEST(StateMachine, AHandlerMayJumpAndThenStay) {
     EXPECT_EQ(machine.CurrentState(), B);
 }
 
+TEST(StateMachine, StepAfterWalksARunOfStepsAndFallsBackPastItsEnd) {
+    const std::vector<Step> steps = {A, C, B};
+    EXPECT_EQ(StepAfter(steps, A, Unknown), C);
+    EXPECT_EQ(StepAfter(steps, C, Unknown), B);
+    EXPECT_EQ(StepAfter(steps, B, Unknown), Unknown) << "the last step";
+    EXPECT_EQ(StepAfter({A, C}, B, Unknown), Unknown) << "a step not in the run";
+    EXPECT_EQ(StepAfter({}, A, B), B);
+}
+
 } // namespace
 } // namespace drevan

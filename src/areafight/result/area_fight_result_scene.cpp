@@ -115,8 +115,7 @@ void AreaFightResultScene::StartResultScene() {
 }
 
 AreaFightResultScene::Progress AreaFightResultScene::NextProgress() const {
-    const auto current = std::ranges::find(_progressList, progress());
-    return current == _progressList.end() || current + 1 == _progressList.end() ? Progress::None : *(current + 1);
+    return StepAfter(_progressList, progress(), Progress::None);
 }
 
 void AreaFightResultScene::RegisterStates() {

@@ -82,8 +82,7 @@ void AreaFightResultSecondScene::InitProgressList() {
 }
 
 AreaFightResultSecondScene::Progress AreaFightResultSecondScene::NextProgress() const {
-    const auto current = std::ranges::find(_progressList, progress());
-    return current == _progressList.end() || current + 1 == _progressList.end() ? Progress::End : *(current + 1);
+    return StepAfter(_progressList, progress(), Progress::End);
 }
 
 void AreaFightResultSecondScene::DispStart() {

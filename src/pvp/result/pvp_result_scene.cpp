@@ -240,8 +240,7 @@ void PvPResultScene::OnFrame() {
 }
 
 PvPResultScene::Progress PvPResultScene::NextProgress() const {
-    const auto current = std::ranges::find(_progressList, CurrentProgress());
-    return current == _progressList.end() || current + 1 == _progressList.end() ? Progress::None : *(current + 1);
+    return StepAfter(_progressList, CurrentProgress(), Progress::None);
 }
 
 // The medals and the place.

@@ -49,9 +49,7 @@ void ResultFirstScene::RegisterStates() {
 }
 
 ResultFirstScene::Progress ResultFirstScene::NextProgress(bool skipWait) {
-    const Progress current = _stateMachine->CurrentState();
-    const auto found = std::ranges::find(_progressList, current);
-    _nextProgress = found == _progressList.end() || found + 1 == _progressList.end() ? Progress::None : *(found + 1);
+    _nextProgress = StepAfter(_progressList, _stateMachine->CurrentState(), Progress::None);
     return skipWait ? _nextProgress : Progress::Wait;
 }
 

@@ -220,8 +220,7 @@ void ResultScene::OnFrame() {
 }
 
 ResultScene::Progress ResultScene::NextProgress() const {
-    const auto found = std::ranges::find(_progressList, _stateMachine->CurrentState());
-    return found == _progressList.end() || found + 1 == _progressList.end() ? _progressList.front() : *(found + 1);
+    return StepAfter(_progressList, _stateMachine->CurrentState(), _progressList.front());
 }
 
 ResultScene::Progress ResultScene::StartDispAchievement() {
