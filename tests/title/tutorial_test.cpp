@@ -10,6 +10,8 @@
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/pages/modes/home.h"
+#include "ui/pages/modes/story.h"
+#include "ui/pages/modes/title.h"
 
 namespace drevan {
 namespace {
@@ -99,6 +101,37 @@ TEST_F(Tutorial, AFailedNavigatorIsToldOnceAndNeedsNoFreshStartToBeForgotten) {
     engine.StepFrames(30);
     EXPECT_TRUE(manager.TakeNaviCharaLoadError()) << "this run's portrait is in no archive";
     EXPECT_FALSE(manager.TakeNaviCharaLoadError()) << "the next login of the run goes on";
+}
+
+TEST_F(Tutorial, TheIdStaysInRangeAndTheGachaTutorialKeepsThePlayerInIt) {
+    EXPECT_TRUE(manager.isTutorialUser()) << "until the first start of the run, every player is one";
+    for (const auto [set, stored] : {std::pair(-5, 0), {12000, 9999}, {7, 7}}) {
+        manager.SetTutorialID(set);
+        EXPECT_EQ(manager.tutorialID(), stored) << set;
+    }
+    manager.Initialize();
+    EXPECT_FALSE(manager.isTutorialUser()) << "past the main tutorial";
+
+    using namespace transit;
+    for (const auto [mode, plays] : {std::pair(Title_TitleTop, false),
+                                     {Title_BootInputUserName, false},
+                                     {Title_TitleDownloadFullData, false},
+                                     {Story_GamePrologue, false},
+                                     {Title_GDPR, true},
+                                     {Title_InheritFacebook, true},
+                                     {Home_HomeTop, true}}) {
+        EXPECT_EQ(TutorialManager::isTutorialPlayPage(mode), plays) << int(mode);
+    }
+
+    // The end of the gacha tutorial leaves its id, and holds the player in the tutorial until the draw is shown.
+    manager.SetTutorialDataList({std::make_shared<TutorialData>(
+        FromJson<TutorialData>(R"({"tutorialId":2,"tutorialDataList":[{"category":"EndEvent"}]})"))});
+    manager.SetTutorialID(3);
+    manager.PlayTutorialEvent();
+    EXPECT_EQ(manager.tutorialID(), 3);
+    EXPECT_FALSE(manager.IsGashaEnd);
+    manager.SetTutorialID(40);
+    EXPECT_TRUE(manager.isTutorialUser());
 }
 
 TEST_F(Tutorial, ASequenceOfGuidesGoesInOrderAndCountsAGroupOnce) {
