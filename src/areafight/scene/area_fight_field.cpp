@@ -10,14 +10,18 @@
 #include "assets/archive/asset_bundle_names.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/presentation/effects/effect_manager.h"
+#include "battle/presentation/effects/render_small.h"
 #include "data/master/master_data_holder.h"
 #include "data/save/save_data.h"
 #include "data/save/slot_data.h"
 #include "engine/archives/resources.h"
 #include "engine/core/clock.h"
 #include "engine/core/strings.h"
+#include "engine/device/screen.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/ui_rect.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/ui_space.h"
 #include "lists/icons/icon_atlas_manager.h"
@@ -38,8 +42,9 @@ namespace drevan {
 
 using namespace AreaFight;
 
-SCHEMA(AreaFightField, FIELDS(_field, _shakeRoot, _background, _iconTemplate, _bulletTemplate, _markTemplate,
-                              _formationIconTemplate, _camera, _indicator, _mapGrid));
+SCHEMA(AreaFightField,
+       FIELDS(_field, _stageCenter, _shakeRoot, _background, _iconTemplate, _bulletTemplate, _markTemplate,
+              _formationIconTemplate, _camera, _indicator, _mapGrid, renderSmall, renderCamera, renderMask2D));
 SCHEMA(AreaFightStandby);
 
 // The field.
@@ -72,6 +77,19 @@ Routine AreaFightField::LoadOverlay() {
     _ui = root->GetComponent<AreaFightUI>();
 }
 
+void AreaFightField::InitRenderSmall() {
+    AimRenderCamera();
+    renderSmall->targetHeight = Screen::height();
+    ShowUnderMask(*renderSmall, *renderMask2D, *_stageCenter);
+}
+
+void AreaFightField::AimRenderCamera() {
+    if (const Canvas* canvas = Canvas::RootOf(*_field); renderCamera && canvas && Screen::size() != _aimedFor) {
+        _aimedFor = Screen::size();
+        AimAsOverlay(*renderCamera, canvas->distance);
+    }
+}
+
 Routine AreaFightField::StartFight() {
     while (!MasterDataHub().isMasterDataLoaded) {
         co_await NextFrame();
@@ -96,6 +114,7 @@ Routine AreaFightField::StartFight() {
             }
         });
     co_await LoadMapGrid(ToLower(mapBgInfo->GetGridName()));
+    InitRenderSmall();
     co_await LoadOverlay();
     co_await EffectManager::Instance().LoadAllAsync(EffectManager::EffectType::AreaFight);
     if (const Ref<DescriptionManager>& guides = GuideHub().descriptionManager;
@@ -119,6 +138,7 @@ Routine AreaFightField::StartFight() {
     setup.gameSpeed = SaveData::Get().GetAreaFightSpeed();
     // The overlay must be ready before the manager first reports the formations.
     _manager = std::make_unique<AreaFightManager>(std::move(setup), this);
+    renderCamera->layerMask = AreaFightManager::NormalLayerMask;
     for (const auto& legion : _manager->charaManagerRef().Legions()) {
         if (auto* icon = IconOf(*legion)) {
             icon->Init(*legion, _field->rect()->size());
@@ -229,20 +249,21 @@ void AreaFightField::UpdateInputGameMain() {
         DialogManager::IsOpenDialog()) {
         return;
     }
-    const Camera* renderCamera = UiCameraOf(*_field);
+    const Camera* camera = renderCamera.get();
     for (int i = 0; i < input.TouchCount; ++i) {
         if (input.TouchPhase[size_t(i)] != FingerPhase::Began) {
             continue;
         }
-        const Vec2 point = input.TouchPos[size_t(i)];
-        if (!RectContains(*_field, point, renderCamera)) {
+        // The field's picture covers the screen.
+        const Vec2 point = input.TouchPos[size_t(i)] / Screen::size() * camera->pixelSize();
+        if (!RectContains(*_field, point, camera)) {
             continue;
         }
         for (const auto& legion : _manager->charaManagerRef().Legions()) {
             const auto found = _icons.find({legion->PlayerNo(), legion->OriginIndex()});
             const AreaFightFieldUnitIcon* icon =
                 legion->IsDead() || found == _icons.end() ? nullptr : found->second.get();
-            if (icon && icon->object().activeInHierarchy() && icon->IsTouch(renderCamera, point)) {
+            if (icon && icon->object().activeInHierarchy() && icon->IsTouch(camera, point)) {
                 if (ManagerHub().soundManager) {
                     ManagerHub().soundManager->PlaySeOk();
                 }
@@ -297,6 +318,7 @@ void AreaFightField::OnFixedStep() {
 }
 
 void AreaFightField::OnFrame() {
+    AimRenderCamera();
     if (!_manager) {
         return;
     }

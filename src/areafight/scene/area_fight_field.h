@@ -10,7 +10,9 @@ namespace drevan {
 
 class AreaFightUI;
 class BattleEffectProductionBase;
+class Camera;
 class RawImage;
+class RenderSmall;
 
 namespace AreaFight {
 
@@ -92,6 +94,11 @@ private:
     void Cleanup() override;
     Routine StartFight();
     Routine LoadOverlay();
+    /// The field is drawn by its own camera into a picture of the screen's height, which the screen shows under the
+    /// stage's rectangle.
+    void InitRenderSmall();
+    /// Again whenever the screen's size changes.
+    void AimRenderCamera();
     /// The stage's own grid, or the default one where the graphics level leaves the grid plain. It shows from the
     /// briefing on.
     Routine LoadMapGrid(std::string gridName);
@@ -125,6 +132,14 @@ private:
     std::string _outcome;
     AreaFight::MapShake _shake;
     int _lastTick = 0;
+    Vec2 _aimedFor{0};
+
+    Ref<RenderSmall> renderSmall;
+    Ref<Camera> renderCamera;
+    /// Clips the field's picture to the stage.
+    Ref<SceneObject> renderMask2D;
+    /// The stage's middle at rest, which the close-up does not move.
+    Ref<SceneObject> _stageCenter;
 
     Ref<SceneObject> _field;
     Ref<SceneObject> _shakeRoot;

@@ -1,9 +1,14 @@
 #include "areafight/scene/area_fight_stage_view.h"
 
+#include "battle/presentation/effects/render_small.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
+#include "engine/device/screen.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 
 namespace drevan {
 
@@ -13,6 +18,28 @@ SCHEMA(AreaFightDamageIndicator, FIELDS(m_Indicator));
 SCHEMA(AreaFightFieldCameraController, FIELDS(m_CameraAnimator), HANDLERS(OnFinish));
 
 namespace AreaFight {
+
+// The field's picture.
+
+void AimAsOverlay(Camera& camera, float distance) {
+    const Vec2 screen = Screen::size();
+    camera.orthographic = true;
+    camera.halfHeight = screen.y / 2;
+    camera.nearPlane = distance / 2;
+    camera.farPlane = distance * 2;
+    camera.object().SetPosition({screen / 2.0f, -distance});
+    camera.object().SetRotation(kNoRotation);
+}
+
+void ShowUnderMask(RenderSmall& renderSmall, SceneObject& mask, const SceneObject& stageCenter) {
+    // Placed for where the camera stands now; the picture covers the screen, whatever the size of its target.
+    if (Canvas* canvas = Canvas::RootOf(stageCenter)) {
+        canvas->Fit();
+    }
+    const Vec2 middle = Vec2(renderSmall.cameraRender->WorldToViewport(stageCenter.position())) * Screen::size();
+    mask.SetPosition({middle, mask.position().z});
+    renderSmall.rawImageScreen->object().SetParent(Ref<SceneObject>(&mask), Keep::World);
+}
 
 // The shake.
 

@@ -9,10 +9,21 @@
 namespace drevan {
 
 class Animator;
+class Camera;
 class Image;
+class RenderSmall;
 class SceneObject;
 
 namespace AreaFight {
+
+/// Has the camera of a canvas of its own see the world as the screen's overlays do, a unit to a pixel from the
+/// screen's lower left corner, with the canvas `distance` ahead of it in the plane z = 0: what is placed in the world
+/// over an object of that canvas then stands where the object shows.
+void AimAsOverlay(Camera& camera, float distance);
+/// Shows the field that `renderSmall`'s camera draws under the mask: the mask moves over where `stageCenter` shows,
+/// and the picture goes under it without moving, still over the whole screen, so that each point of the field shows
+/// where that camera sees it.
+void ShowUnderMask(RenderSmall& renderSmall, SceneObject& mask, const SceneObject& stageCenter);
 
 /// A shake of the field: Random keeps its amplitude, Forte grows to it, Decr dies from it.
 class MapShake {

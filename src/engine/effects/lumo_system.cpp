@@ -92,6 +92,11 @@ Vec3 PointOver(const SceneObject& target, const Camera& camera, Vec3 offset) {
     if (canvas && canvas->isOverlay()) {
         return camera.ScreenToWorld({Vec2(target.position()), kOverlayDistance}) + offset;
     }
+    // A canvas that a camera of its own draws into a picture, which the screen shows a pixel to a pixel: the object
+    // shows where that camera sees it.
+    if (const Camera* own = canvas ? canvas->camera().get() : nullptr; own && own != &camera && own->target) {
+        return camera.ScreenToWorld({WorldToScreen(own, target.position()), kOverlayDistance}) + offset;
+    }
     const Vec3 point = target.position() + offset;
     return ScreenToWorld(target, WorldToScreen(&camera, point), &camera).value_or(point);
 }

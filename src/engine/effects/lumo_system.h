@@ -47,7 +47,7 @@ std::optional<Rect> BentArea(const Camera& camera, int layerFlags);
 void RenderingAll(Painter& painter, const Camera& camera, int layerFlags, const Options& options = {});
 
 /// Where an effect must stand for `camera` to show it over an object, moved by `offset` in the world. The object may
-/// be on any canvas, overlays included.
+/// be on any canvas, overlays included, and on one that another camera draws into a picture shown a pixel to a pixel.
 Vec3 PointOver(const SceneObject& target, const Camera& camera, Vec3 offset = Vec3(0));
 
 /// Gives every frame that length for effects; none returns to the scaled clock.
