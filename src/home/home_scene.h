@@ -153,7 +153,9 @@ public:
     Ref<UnitDetail> GetUnitDetailInstance() const;
     /// Shows a unit; the detail's back returns to the page that was showing, then calls `onBack`. False without the
     /// page.
-    bool OpenUnitDetail(const CharaParamBase& unit, UnitDetailMode mode, Callback<void()> onBack);
+    /// `onAreaFightStatus` opens it on the unit's area-fight values rather than its own.
+    bool OpenUnitDetail(const CharaParamBase& unit, UnitDetailMode mode, Callback<void()> onBack,
+                        bool onAreaFightStatus = false);
     /// A mark was set or cleared: the next page change checks the materials again.
     void OnUpdateMixAlert();
     /// Switches the footer's badge, when the marks or the player data changed since the last check.

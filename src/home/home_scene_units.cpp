@@ -13,19 +13,21 @@ Ref<UnitDetail> HomeScene::GetUnitDetailInstance() const {
     return _unitDetailManager ? _unitDetailManager->GetInstance() : Ref<UnitDetail>();
 }
 
-bool HomeScene::OpenUnitDetail(const CharaParamBase& unit, UnitDetailMode mode, Callback<void()> onBack) {
+bool HomeScene::OpenUnitDetail(const CharaParamBase& unit, UnitDetailMode mode, Callback<void()> onBack,
+                               bool onAreaFightStatus) {
     const Ref<UnitDetail> detail = GetUnitDetailInstance();
     if (!detail) {
         return false;
     }
     const TransitMode from = transitMode();
-    detail->SetBase(unit, Bind([this, from, onBack = std::move(onBack)] {
-                        TransitTo(from);
-                        if (onBack) {
-                            onBack();
-                        }
-                    }),
-                    mode, true);
+    detail->SetBase(
+        unit, Bind([this, from, onBack = std::move(onBack)] {
+            TransitTo(from);
+            if (onBack) {
+                onBack();
+            }
+        }),
+        mode, onAreaFightStatus ? UnitDetail::ViewTabMode::AreaFightStatus : UnitDetail::ViewTabMode::Status, true);
     TransitTo(transit::Home_HomeUnitDetail);
     return true;
 }

@@ -1,6 +1,8 @@
 #include "engine/scene/scene_object.h"
 #include "lists/catalog/unit_catalog.h"
 #include "support/master_data_fixture.h"
+#include "ui/pages/modes/home.h"
+#include "ui/pages/modes/party.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
@@ -122,6 +124,20 @@ TEST_F(UnitPicker, TheWholePartyChangeTakesMembersOutAndFillsTheFreeSlots) {
     picker->OnSelectParty();
     EXPECT_EQ(handed, picker->selectParty());
     EXPECT_FALSE(deck->GetUnitBase(Left)) << "nothing reaches the deck before OK";
+}
+
+// The home scene has the quest hub's picker on its unit list page, so the party scene's picker leaves that page to it.
+TEST_F(UnitPicker, TheQuestHubsPageBelongsToTheHomePickerAlone) {
+    const Ref<SceneObject> object = SceneObject::Create("Pickers");
+    const Ref<UnitCatalog> home = object->AddComponent<UnitCatalog>();
+    const Ref<UnitCatalog> party = object->AddComponent<PartyUnitCatalog>();
+    EXPECT_TRUE(home->isOnTransitMode(transit::Home_UnitCatalog));
+    EXPECT_FALSE(party->isOnTransitMode(transit::Home_UnitCatalog));
+    for (const TransitMode mode :
+         {transit::Party_UnitList, transit::Party_PartyUnitCatalog, transit::Party_PartySetAttachmentSelect}) {
+        EXPECT_TRUE(party->isOnTransitMode(mode));
+        EXPECT_FALSE(home->isOnTransitMode(mode));
+    }
 }
 
 } // namespace

@@ -386,8 +386,11 @@ void UnitCatalog::OnClickRemove(Unit) {
 void UnitCatalog::OnLongUnit(Unit unit) {
     Sound().PlaySeOk();
     if (unit && HomeScene::IsExist()) {
-        // The favourite and the weapon-material mark may change there.
-        HomeScene::Instance().OpenUnitDetail(*unit, UnitDetailMode::PlayerUnit, Bind(&UnitCatalog::OnReupdate));
+        // The favourite and the weapon-material mark may change there. A unit for an area-fight deck is shown with
+        // the values it fights with there.
+        const bool areaFight = _mode != CatalogMode::BuildupSelect && IsAreaFightParty();
+        HomeScene::Instance().OpenUnitDetail(*unit, UnitDetailMode::PlayerUnit, Bind(&UnitCatalog::OnReupdate),
+                                             areaFight);
     }
 }
 
