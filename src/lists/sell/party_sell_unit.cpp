@@ -416,11 +416,13 @@ void PartySellUnit::CreateConfirmDialog(bool isHighRarity) {
     SetShown(_resultDialogObj, false);
     SetShown(_confirmDialog, true);
     if (_sellMode == SellMode::Chara || _sellMode == SellMode::Order) {
+        // Every unit the sale takes is shown, in the unit list's order: filtered by the unit tab's filter, an order
+        // unit chosen on the other tab would be sold without appearing here.
         const SortedList list = SortedList::UnitSell;
         const SaveData& save = SaveData::Get();
         const std::vector<Unit> shown = FilterSortUtil::GetSortFilterBaseList(
-            _selectUnitList, UnitSortType(save.GetSort(list)), FiltersHub().filters.unitSellFilter,
-            _sellMode == SellMode::Chara, save.GetSortOrder(list));
+            _selectUnitList, UnitSortType(save.GetSort(list)), UnitFilterFlg::UnitAll, _sellMode == SellMode::Chara,
+            save.GetSortOrder(list));
         if (_confirmUnitScroll) {
             _confirmUnitScroll->object().SetActive(!shown.empty());
             if (!shown.empty()) {
