@@ -188,6 +188,16 @@ TEST_F(UnitIcon, AnEmptyMaterialSlotShowsTheSetMarkAndADashWhereACatalogCellShow
     for (const char* part : {"set", "level", "frame", "face", "base", "type"}) {
         EXPECT_FALSE(shown(part)) << part;
     }
+
+    // An empty book cell shows the mark of an entry not yet met, and nothing of the unit the cell held before.
+    for (const IconMode book : {IconMode::PictureBook, IconMode::OrderPictureBook}) {
+        icon->SetData(unit, false, false, IconMode::Catalog);
+        icon->SetData(nullptr, false, false, book);
+        EXPECT_TRUE(shown("unwon"));
+        for (const char* part : {"set", "level", "frame", "face", "base", "type", "star"}) {
+            EXPECT_FALSE(shown(part)) << part;
+        }
+    }
 }
 
 TEST_F(UnitIcon, OnlyAnOrdersFaceIsCutToTheDashedLineOfItsFrame) {

@@ -100,6 +100,8 @@ void HomeUnitIcon::ShowEmptyCell(IconMode mode) {
         SetShown(true, _setIconObj, _levelText);
         _levelText->SetText("-");
     } else if (mode == IconMode::PictureBook || mode == IconMode::OrderPictureBook) {
+        // An entry not yet met. Its face and level stay hidden: a recycled cell would otherwise show the face and
+        // level of the unit it held before.
         SetShown(true, _unwonObj);
     }
 }
