@@ -134,6 +134,31 @@ TEST_F(Tutorial, TheIdStaysInRangeAndTheGachaTutorialKeepsThePlayerInIt) {
     EXPECT_TRUE(manager.isTutorialUser());
 }
 
+TEST_F(Tutorial, AnAssetServesTheNextIdAndKnowsItsNavigatorsAndVoices) {
+    const auto first = std::make_shared<TutorialData>(FromJson<TutorialData>(R"({"tutorialId":0,"tutorialDataList":[
+        {"largeNaviLeftId":2,"isUseVoice":1,"voiceFileName":"cv_a"},{"largeNaviLeftId":1,"largeNaviRightId":2},
+        {"isUseVoice":1,"voiceFileName":"cv_a"},{"largeNaviRightId":5}]})"));
+    const auto second = std::make_shared<TutorialData>(FromJson<TutorialData>(R"({"tutorialId":1})"));
+    manager.SetTutorialDataList({first, second});
+    EXPECT_EQ(manager.GetTutorialData(0), nullptr);
+    EXPECT_EQ(manager.GetTutorialData(1), first);
+    EXPECT_EQ(manager.GetTutorialData(2), second);
+
+    // The tutorial battles' navigators come with the first two tutorials, which do not name them.
+    EXPECT_THAT(first->GetUseNaviIdList(), testing::ElementsAre(2, 1, 5, 4));
+    EXPECT_THAT(second->GetUseNaviIdList(), testing::ElementsAre(3));
+    EXPECT_THAT(first->GetUseVoiceList(), testing::ElementsAre("cv_a", "cv_a"));
+
+    using enum TutorialParamData::NeighborNavi;
+    const auto& steps = first->tutorialDataList;
+    EXPECT_EQ(steps[0].neighborNaviId[AfterLeft], 1);
+    EXPECT_EQ(steps[0].neighborNaviId[AfterRight], 2);
+    EXPECT_EQ(steps[1].neighborNaviId[BeforeLeft], 2);
+    EXPECT_EQ(steps[1].neighborNaviId[AfterLeft], 0) << "the next step shows nobody";
+    EXPECT_EQ(steps[3].neighborNaviId[BeforeLeft], 0);
+    EXPECT_EQ(steps[3].neighborNaviId[BeforeRight], 0);
+}
+
 TEST_F(Tutorial, ASequenceOfGuidesGoesInOrderAndCountsAGroupOnce) {
     std::vector<DescriptionDisplayData> list;
     for (const auto [id, group] : {std::pair{3, 0}, {1, 5}, {2, 5}}) {
