@@ -3,12 +3,15 @@
 #include "engine/core/json.h"
 #include "engine/device/input.h"
 #include "engine/scene/engine.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "shell/game_manager.h"
 #include "shell/shared_objects.h"
 #include "title/guides/description_manager.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/input/long_press.h"
+#include "ui/lists/scroll_manager_item.h"
 #include "ui/pages/modes/home.h"
 #include "ui/pages/modes/story.h"
 #include "ui/pages/modes/title.h"
@@ -157,6 +160,28 @@ TEST_F(Tutorial, AnAssetServesTheNextIdAndKnowsItsNavigatorsAndVoices) {
     EXPECT_EQ(steps[1].neighborNaviId[AfterLeft], 0) << "the next step shows nobody";
     EXPECT_EQ(steps[3].neighborNaviId[BeforeLeft], 0);
     EXPECT_EQ(steps[3].neighborNaviId[BeforeRight], 0);
+}
+
+TEST_F(Tutorial, AListItemHearsOnlyTheButtonsNotYetHeardAndHoldsItsLongPressesOffInTheTutorial) {
+    // The page host has heard the first button already.
+    const Ref<SceneObject> row = SceneObject::Create("Row");
+    row->SetActive(false);
+    const Ref<Button> heard = SceneObject::Create("heard", row)->AddComponent<Button>();
+    const Ref<Button> fresh = SceneObject::Create("fresh", row)->AddComponent<Button>();
+    const Ref<LongPress> on = SceneObject::Create("on", row)->AddComponent<LongPress>();
+    const Ref<LongPress> off = SceneObject::Create("off", row)->AddComponent<LongPress>();
+    off->SetEnabled(false);
+    ASSERT_TRUE(manager.AddListenerEvent(*heard));
+    ASSERT_TRUE(manager.isTutorialUser());
+
+    row->AddComponent<ScrollManagerItem>();
+    row->SetActive(true);
+    EXPECT_FALSE(manager.AddListenerEvent(*fresh)) << "the item registered it";
+    EXPECT_FALSE(on->enabled());
+    EXPECT_FALSE(off->enabled());
+    row->SetActive(false);
+    EXPECT_TRUE(on->enabled());
+    EXPECT_FALSE(off->enabled()) << "one that was off stays off";
 }
 
 TEST_F(Tutorial, ASequenceOfGuidesGoesInOrderAndCountsAGroupOnce) {
