@@ -58,6 +58,8 @@ TEST_F(Tutorial, TapsInsideTheFocusAdvanceAndTheEndMovesOnOnce) {
     EXPECT_EQ(Words(), "two");
     Tap({0, 0});
     EXPECT_EQ(Words(), "two");
+    Tap({-100, 567});
+    EXPECT_EQ(Words(), "two") << "the focus's edge is outside it";
     Tap({90, 567});
     EXPECT_EQ(Words(), "");
     EXPECT_EQ(manager.tutorialID(), 2);

@@ -318,8 +318,14 @@ void WholeBodyDialog::OnFrame() {
 }
 
 bool WholeBodyDialog::CheckTouchPosition() const {
+    if (!_focus) {
+        return true;
+    }
+    // Strictly inside: a release on the edge of the hole is a release on the mask.
     const auto point = ScreenToLocal(object(), Input::pointerPosition(), UiCameraOf(object()));
-    return !_focus || (point && _focus->Contains(*point));
+    const Vec2 low = _focus->min();
+    const Vec2 high = _focus->max();
+    return point && point->x > low.x && point->x < high.x && point->y > low.y && point->y < high.y;
 }
 
 } // namespace drevan
