@@ -4,6 +4,7 @@
 #include "engine/effects/lumo_instance.h"
 #include "engine/render/atmosphere.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
 #include "engine/ui/sprite.h"
 
 #include <limits>
@@ -30,7 +31,26 @@ EffectPainter::EffectPainter(Painter& painter, const Camera& camera, const Camer
       _facing(facing.object().rotation()),
       _frameCopy(options.frameCopy),
       _light(LightOf(painter.shading, options)) {
-    painter.view = {camera.worldToView(), camera.viewToClip(), &camera};
+    const Mat4 toClip = camera.viewToClip();
+    painter.view = {camera.worldToView(),
+                    options.verticalReverse ? glm::scale(Mat4(1), Vec3(1, -1, 1)) * toClip : toClip, &camera};
+    if (options.depth && options.depth->renderFormat() == RenderFormat::Float) {
+        ReadDepth(_soft.emplace("Effects/DepthFaded"), options, camera, DepthRead::Soft);
+        if (options.projection) {
+            ReadDepth(_laid.emplace("Effects/DepthFaded"), options, camera, DepthRead::Laid);
+        }
+    }
+}
+
+void EffectPainter::ReadDepth(Material& material, const LumoSystem::Options& options, const Camera& camera,
+                              DepthRead read) {
+    // How far from the scene a particle starts to fade, in the units of the world.
+    constexpr float kReach = 0.4f;
+    material.Set("_DepthTex", options.depth);
+    // The entries of the projection that turn a window depth back into a distance ahead, whichever the projection.
+    const Mat4 toClip = camera.viewToClip();
+    material.Set("_ZParams", Vec4(toClip[2][2], toClip[3][2], toClip[2][3], toClip[3][3]));
+    material.Set("_Reach", Vec4(kReach, read == DepthRead::Laid ? 1 : 0, 0, 0));
 }
 
 void EffectPainter::Add(const LumoInstance& effect) {
@@ -108,7 +128,12 @@ EffectPainter::Quad EffectPainter::Place(const Particle& particle, const Emitter
 
 void EffectPainter::AddPicture(const Quad& quad, const Emitter& emitter) {
     const Sprite& sprite = *emitter.sprite;
-    Use(sprite.texture.get(), emitter.blend, emitter.occluded || emitter.flat);
+    if (emitter.flat && _laid) {
+        Use(sprite.texture.get(), emitter.blend, false, DepthRead::Laid);
+    } else {
+        Use(sprite.texture.get(), emitter.blend, emitter.occluded || emitter.flat,
+            emitter.occluded && _soft ? DepthRead::Soft : DepthRead::None);
+    }
     const ByteColor color = ByteColor::From(quad.color);
     // Whole, as two triangles, even where much of the sprite is clear: the rasterizer shades the blocks of pixels
     // along every edge for each triangle beside it, so that drawing a particle in strips costs more than the clear
@@ -160,10 +185,12 @@ void EffectPainter::AddRipple(const Quad& quad) {
     }
 }
 
-uint32_t EffectPainter::Use(const Texture* texture, BlendMode blend, bool testsDepth) {
-    if (texture != _batch.texture || blend != _batch.blend || testsDepth != _batch.testsDepth) {
+uint32_t EffectPainter::Use(const Texture* texture, BlendMode blend, bool testsDepth, DepthRead read) {
+    const Material* material = read == DepthRead::Soft ? &*_soft : read == DepthRead::Laid ? &*_laid : nullptr;
+    if (texture != _batch.texture || blend != _batch.blend || testsDepth != _batch.testsDepth ||
+        material != _batch.material) {
         Flush();
-        _batch = {.texture = texture, .blend = blend, .testsDepth = testsDepth};
+        _batch = {.texture = texture, .material = material, .blend = blend, .testsDepth = testsDepth};
     }
     return uint32_t(_vertices.size());
 }

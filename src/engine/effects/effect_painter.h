@@ -2,6 +2,7 @@
 
 #include "engine/effects/lumo_system.h"
 #include "engine/effects/particles.h"
+#include "engine/render/material.h"
 #include "engine/render/painter.h"
 
 namespace drevan {
@@ -38,8 +39,12 @@ private:
     void AddPicture(const Quad& quad, const Emitter& emitter);
     void AddCaption(const Quad& quad, const Emitter& emitter, const std::string& key);
     void AddRipple(const Quad& quad);
+    /// How a batch meets the depth of the picture, beyond the depth test.
+    enum class DepthRead { None, Soft, Laid };
+
     /// Answers the index of the next vertex.
-    uint32_t Use(const Texture* texture, BlendMode blend, bool testsDepth);
+    uint32_t Use(const Texture* texture, BlendMode blend, bool testsDepth, DepthRead read = DepthRead::None);
+    static void ReadDepth(Material& material, const LumoSystem::Options& options, const Camera& camera, DepthRead read);
     void Flush();
 
     Painter& _painter;
@@ -48,6 +53,8 @@ private:
     const Quat _facing;
     const Texture* _frameCopy;
     Color _light;
+    /// With a copy of the depth: for the occluded particles, and for those laid on the scene.
+    std::optional<Material> _soft, _laid;
     Batch _batch;
     std::vector<BatchVertex> _vertices;
     std::vector<uint32_t> _indices;

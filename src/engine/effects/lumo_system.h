@@ -4,6 +4,7 @@
 #include "engine/core/ref.h"
 #include "engine/effects/draw_layer.h"
 
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -12,6 +13,7 @@ namespace drevan {
 class Camera;
 class Light;
 class Painter;
+class RenderTexture;
 class SceneObject;
 class Texture;
 
@@ -35,6 +37,17 @@ struct Options {
     float sceneAmbientScale = 1;
     /// The picture so far. Ripples bend it, and are left out without it.
     const Texture* frameCopy = nullptr;
+    /// A copy of the depth of the picture, one channel of window depths as `Hidden/CopyDepth` makes it. Occluded
+    /// particles fade out as they near what lies behind them, instead of being cut along it. A depth buffer itself
+    /// cannot be read while it is drawn into, so one that is no such copy is left unread: the target's depth still
+    /// hides the particles behind the scene.
+    std::shared_ptr<RenderTexture> depth;
+    /// Draws the effects upside down, for a picture that will be shown upside down; a `frameCopy` must then be
+    /// upside down too.
+    bool verticalReverse = false;
+    /// Given a `depth`, lays the particles that lie flat onto the scene, where it lies near their plane, so that they
+    /// follow uneven ground rather than being cut by it.
+    bool projection = false;
     eDebugInfoType debugInfo = eDebugInfoType::Disable;
 };
 

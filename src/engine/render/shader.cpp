@@ -63,6 +63,10 @@ const std::vector<Shader>& Shader::All() {
          .properties = {{"_Square", {0, 0, 1, 1}}},
          .fogs = true},
 
+        {.name = "Effects/DepthFaded",
+         .properties = {{"_ZParams"}, {"_Reach", {0.4f, 0, 0, 0}}},
+         .textures = {"_MainTex", "_DepthTex"}},
+
         Filter("Hidden/Copy"),
         Filter("Hidden/CopyFlipped"),
         Filter("Hidden/CopyDepth"),

@@ -269,6 +269,113 @@ TEST_F(EffectCameras, ARippleBendsTheSamePictureWhenOnlyWhatItReadsIsCopied) {
     }
 }
 
+/// An effect of one lasting particle of that colour, at `at`.
+Ref<LumoInstance> AddParticle(Vec3 at, Color color, void (*shape)(Emitter&) = nullptr) {
+    const auto look = std::make_shared<EffectLook>();
+    Emitter& emitter = look->emitters.emplace_back();
+    emitter.sprite = std::make_shared<Sprite>();
+    emitter.sprite->texture = Texture::White();
+    emitter.blend = BlendMode::Alpha;
+    emitter.life = {60, 60};
+    emitter.color = color;
+    emitter.fade = Curve::Linear(0, 1, 1, 1);
+    if (shape) {
+        shape(emitter);
+    }
+    const auto effect = SceneObject::Create("effect")->AddComponent<LumoInstance>();
+    effect->SetLook(look);
+    effect->object().SetPosition(at);
+    return effect;
+}
+
+TEST_F(EffectCameras, EffectsDrawnUpsideDownLandInTheMirroredPlace) {
+    AddSquare({0, -2, 0}, 1, kBlue);
+    AddParticle({0, 2, 0}, kGreen);
+    for (const bool reversed : {false, true}) {
+        for (const char* kind : {"LumoCamera", "LumoCameraEx"}) {
+            SceneObject& camera = AddCamera()->object();
+            Component& effects = *camera.AddComponent(*Schema::Find(kind));
+            if (auto* plain = dynamic_cast<LumoCamera*>(&effects)) {
+                plain->VerticalReverse = reversed;
+            } else {
+                dynamic_cast<LumoCameraEx&>(effects).ReverseH = reversed;
+            }
+            engine.Step();
+            const Picture picture = window.Capture();
+            EXPECT_EQ(Shows(picture, 30, 60, kGreen, 0.1f), !reversed) << kind << reversed;
+            EXPECT_TRUE(Shows(picture, 30, 20, reversed ? kGreen : kBlue, 0.1f)) << kind << reversed;
+            DestroyNow(camera);
+        }
+    }
+}
+
+TEST_F(EffectCameras, WithTheDepthParticlesFadeIntoTheSceneAndFlatOnesLieOnIt) {
+    // A wall, a particle just before it and one far before it, and a flat one just within it that faces the camera.
+    AddSquare({0, 0, 0}, 8, kBlue);
+    AddParticle({-1.5f, 2, -0.1f}, kGreen, [](Emitter& emitter) { emitter.occluded = true; });
+    AddParticle({1.5f, 2, -3}, kGreen, [](Emitter& emitter) { emitter.occluded = true; });
+    AddParticle({0, -2, 0.05f}, kRed, [](Emitter& emitter) { emitter.flat = true; })
+        ->object()
+        .SetRotation(Quat(Vec3(-90 * kDegreesToRadians, 0, 0)));
+    struct Case {
+        const char* flag;
+        bool fades, laid;
+    };
+    for (const auto& [flag, fades, laid] :
+         {Case{"", false, false}, Case{"EnableDepthbufferFx", true, false}, Case{"EnableProjectionMap", true, true}}) {
+        SceneObject& camera = AddCamera()->object();
+        const auto effects = camera.AddComponent<LumoCameraEx>();
+        effects->EnableDepthbufferFx = flag == std::string_view("EnableDepthbufferFx");
+        effects->EnableProjectionMap = flag == std::string_view("EnableProjectionMap");
+        engine.Step();
+        const Picture picture = window.Capture();
+        EXPECT_TRUE(Shows(picture, 45, 60, kGreen, 0.1f)) << flag;
+        EXPECT_EQ(Shows(picture, 15, 60, kGreen, 0.1f), !fades) << flag;
+        EXPECT_GT(picture.At(15, 60).g, 0.15f) << flag << ": faded, not gone";
+        EXPECT_EQ(Shows(picture, 30, 20, kRed, 0.1f), laid) << flag;
+        EXPECT_EQ(effects->EnableDepthBufferCopy, fades) << flag;
+        DestroyNow(camera);
+    }
+}
+
+TEST_F(EffectCameras, ThePictureReachesTheScreenThroughTheCopyMaterials) {
+    AddSquare({0, 2, 0}, 4, kRed);
+    AddSquare({0, -2, 0}, 4, kGreen);
+    // A ripple over the red half, which drawn upside down stands over the green one.
+    AddParticle({0, 1.8f, 0}, kWhite, [](Emitter& emitter) {
+        emitter.kind = Emitter::Kind::Ripple;
+        emitter.size = {3, 3};
+    });
+    const auto grey = std::make_shared<Material>("UI/Grey");
+    const auto greyish = [](Color color) { return color.r > 0.1f && color.g > 0.1f && color.b > 0.1f; };
+    for (const bool reversed : {false, true}) {
+        SceneObject& camera = AddCamera()->object();
+        const auto effects = camera.AddComponent<LumoCameraEx>();
+        effects->DrawLayersBefore.clear();
+        effects->DrawLayersAfter = {eDrawLayer::_04};
+        effects->EnableFramebufferFx = true;
+        effects->ReverseH = reversed;
+        effects->ReverseColorCopyMaterial = grey;
+        engine.Step();
+        Picture picture = window.Capture();
+        int greyed = 0;
+        for (int y = 0; y < 80; ++y) {
+            for (int x = 0; x < 60; ++x) {
+                greyed += greyish(picture.At(x, y)) ? (y < 40 ? 1 : -1000) : 0;
+            }
+        }
+        // The upside-down ripple reads the upside-down copy; the upright one the plain copy.
+        EXPECT_EQ(greyed > 20, reversed) << greyed;
+        EXPECT_GE(greyed, 0) << "only where the ripple stands";
+
+        effects->ColorCopyMaterial = grey;
+        effects->ReverseH = false;
+        picture = window.Capture();
+        EXPECT_TRUE(greyish(picture.At(30, 10)) && greyish(picture.At(30, 70))) << "all the picture is copied grey";
+        DestroyNow(camera);
+    }
+}
+
 /// A black picture of that size but for a few lone coloured texels: one in a corner, one inside, and one with blue
 /// alone.
 struct LoneTexels {

@@ -8,7 +8,8 @@
 
 namespace drevan {
 
-SCHEMA(BattleEffectCamera, FIELDS(DrawLayerTable, DebugInfoType, EnableBloom, BloomIntensity, BloomSize));
+SCHEMA(BattleEffectCamera,
+       FIELDS(DrawLayerTable, DebugInfoType, EnableBloom, BloomIntensity, BloomSize, RequireBillboardCamera));
 SCHEMA(IngameBloom, FIELDS(m_Intensity, m_BlurSize, m_BloomMaterial));
 
 namespace {
@@ -318,7 +319,7 @@ void BattleEffectCamera::OnFilterImage(Painter& painter, RenderTexture& source, 
         CopyArea(painter, destination, *RTCopy, *bent);
     }
     painter.SetTarget(&destination, &source);
-    Render(painter, DrawLayerTable, bent ? RTCopy.get() : nullptr, DebugInfoType);
+    Render(painter, DrawLayerTable, {.frameCopy = bent ? RTCopy.get() : nullptr, .debugInfo = DebugInfoType});
 }
 
 void IngameBloom::OnCreate() {

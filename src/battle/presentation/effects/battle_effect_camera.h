@@ -34,11 +34,13 @@ public:
     bool EnableBloom = true;
     float BloomIntensity = 1;
     float BloomSize = 4;
+    bool RequireBillboardCamera = false;
 
     void ReleaseTempRT();
 
 private:
     COMPONENT(BattleEffectCamera, LumoCameraBase);
+    bool RequiresBillboard() const override { return RequireBillboardCamera; }
     void OnDisable() override;
     void OnFilterImage(Painter& painter, RenderTexture& source, RenderTexture& destination) override;
     bool worksInPlace() const override { return true; }

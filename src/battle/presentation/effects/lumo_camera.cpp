@@ -4,8 +4,8 @@
 
 namespace drevan {
 
-SCHEMA(LumoCameraBase, OPTIONAL_FIELDS(TargetLight), FIELDS(SceneLightScale, SceneAmbientScale, BillboardCamera));
-SCHEMA(LumoCamera, FIELDS(DrawLayerTable));
+SCHEMA(LumoCameraBase, OPTIONAL_FIELDS(TargetLight), FIELDS(SceneLightScale, SceneAmbientScale));
+SCHEMA(LumoCamera, FIELDS(DrawLayerTable, BillboardCamera, VerticalReverse));
 SCHEMA(LumoOverlay, FIELDS(order));
 SCHEMA(LumoBillboard);
 SCHEMA(LumoLayerBattle, FIELDS(DrawLayersBattle, DrawLayersSystem));
@@ -16,7 +16,7 @@ void LumoCameraBase::OnCreate() {
 }
 
 void LumoCameraBase::OnEnable() {
-    RequiredBillboardCamera = BillboardCamera;
+    RequiredBillboardCamera = RequiresBillboard();
     if (RequiredBillboardCamera) {
         LumoSystem::PushBillboardCamera(RefCamera);
     }
@@ -28,10 +28,11 @@ void LumoCameraBase::OnDisable() {
     }
 }
 
-void LumoCameraBase::Render(Painter& painter, std::span<const eDrawLayer> layers, const Texture* frameCopy,
-                            eDebugInfoType debugInfo) const {
-    LumoSystem::RenderingAll(painter, *RefCamera, LumoSystem::GetDrawLayerFlag(layers),
-                             {TargetLight.get(), SceneLightScale, SceneAmbientScale, frameCopy, debugInfo});
+void LumoCameraBase::Render(Painter& painter, std::span<const eDrawLayer> layers, LumoSystem::Options options) const {
+    options.light = TargetLight.get();
+    options.sceneLightScale = SceneLightScale;
+    options.sceneAmbientScale = SceneAmbientScale;
+    LumoSystem::RenderingAll(painter, *RefCamera, LumoSystem::GetDrawLayerFlag(layers), options);
 }
 
 void LumoCamera::OnAfterRender(Camera&, Painter& painter) {

@@ -8,8 +8,8 @@ namespace drevan {
 
 /// What the components that draw effects for the camera beside them have in common.
 ///
-/// Every render target of the engine is drawn the same way up, and no effect tests or reads the depth of the picture,
-/// so these cameras have no vertical reversal by graphics family, no depth copy and no projection rendering.
+/// The engine has one back end, on which every render target is drawn the same way up as the screen, so these cameras
+/// choose no vertical reversal by graphics family; there are no such flags, nor a component that sets them.
 class LumoCameraBase : public Component {
 public:
     Ref<Camera> RefCamera;
@@ -20,11 +20,13 @@ public:
     bool BillboardCamera = false;
 
 protected:
+    /// Whether to register as billboard camera when enabled; the components that call it otherwise say so.
+    virtual bool RequiresBillboard() const { return BillboardCamera; }
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Render(Painter& painter, std::span<const eDrawLayer> layers, const Texture* frameCopy = nullptr,
-                eDebugInfoType debugInfo = eDebugInfoType::Disable) const;
+    /// Draws the effects of those layers with this component's light; `options` gives the rest.
+    void Render(Painter& painter, std::span<const eDrawLayer> layers, LumoSystem::Options options = {}) const;
 
 private:
     COMPONENT(LumoCameraBase, Component);
@@ -36,8 +38,10 @@ private:
 class LumoCamera final : public LumoCameraBase, public CameraListener {
 public:
     std::vector<eDrawLayer> DrawLayerTable{eDrawLayer::_04};
+    /// Draws the effects upside down, for a picture that is shown upside down.
+    bool VerticalReverse = false;
 
-    void Draw(Painter& painter) const { Render(painter, DrawLayerTable); }
+    void Draw(Painter& painter) const { Render(painter, DrawLayerTable, {.verticalReverse = VerticalReverse}); }
 
 private:
     COMPONENT(LumoCamera, LumoCameraBase);

@@ -235,6 +235,15 @@ constexpr Body kBodies[] = {
                       MainAt(clamp(vUv - across, _Square.xy, _Square.zw)).a;
         return Premultiply(vColor) * cover * 0.25 * Clearness();)"},
 
+    // A particle that reads the scene's depth from a copy: _ZParams turns that back into a distance ahead, and
+    // _Reach.x is how near the scene it fades; at _Reach.y 1 it shows only that near, on either side.
+    {"Effects/DepthFaded", R"(
+        float window = texture(_DepthTex, (gl_FragCoord.xy - uViewport.xy) / uViewport.zw).r * 2.0 - 1.0;
+        float scene = (_ZParams.y - window * _ZParams.w) / (window * _ZParams.z - _ZParams.x);
+        float gap = scene - vView.z;
+        float shown = _Reach.y > 0.5 ? Falling(0.0, _Reach.x, abs(gap)) : clamp(gap / _Reach.x, 0.0, 1.0);
+        return MainAt(vUv) * Premultiply(vColor) * shown;)"},
+
     {"Hidden/Copy", "return MainAt(vUv);"},
     {"Hidden/CopyFlipped", "return MainAt(vec2(vUv.x, 1.0 - vUv.y));"},
     {"Hidden/CopyDepth", "return vec4(MainAt(vUv).rrr, 1.0);"},
