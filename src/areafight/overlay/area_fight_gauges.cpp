@@ -3,6 +3,8 @@
 #include "areafight/overlay/area_fight_ui.h"
 #include "areafight/rules/legion.h"
 #include "assets/sound/sound_manager.h"
+#include "battle/presentation/effects/battle_effect_skill_name.h"
+#include "battle/presentation/effects/effect_manager.h"
 #include "data/text/localize.h"
 #include "engine/animation/animator.h"
 #include "engine/archives/object_template.h"
@@ -27,7 +29,7 @@ SCHEMA(AreaText, FIELDS(areaNumberText));
 SCHEMA(AreaFightUIAnimator, FIELDS(m_Animator), HANDLERS(OnFinish, OnBriefToBattle));
 SCHEMA(AreaFightFormationButton, FIELDS(m_Text));
 SCHEMA(AreaFightTextAnimController, FIELDS(text), OPTIONAL_FIELDS(face, band));
-SCHEMA(AreaFightMessageWindowAnimController, FIELDS(m_Animator, m_EffImage, m_Title, m_Description));
+SCHEMA(AreaFightMessageWindowAnimController, FIELDS(m_Animator, m_Window, m_TextRoot, m_EffImage));
 
 namespace AreaFight {
 
@@ -277,11 +279,10 @@ void AreaFightMessageWindowAnimController::SetParent(Ref<SceneObject> root) {
     }
 }
 
-void AreaFightMessageWindowAnimController::Run(bool isMyPlayer, const std::string& title,
-                                               const std::string& description, float keepTime) {
-    m_Title->SetText(title);
-    m_Description->SetText(description);
-    m_Description->object().SetActive(!description.empty());
+void AreaFightMessageWindowAnimController::Run(bool isMyPlayer,
+                                               std::vector<std::shared_ptr<BattleEffectSkillName>> texts,
+                                               float keepTime) {
+    m_Texts = std::move(texts);
     UpdateEffImage(isMyPlayer);
     m_KeepTime = keepTime;
     _stage = Stage::Appear;
@@ -293,6 +294,11 @@ void AreaFightMessageWindowAnimController::UpdateEffImage(bool isMyPlayer) {
 
 void AreaFightMessageWindowAnimController::Release() {
     _stage = Stage::Idle;
+    for (const auto& text : std::exchange(m_Texts, {})) {
+        if (EffectManager::IsExist()) {
+            EffectManager::Instance().Delete(text);
+        }
+    }
     Destroy(Ref<SceneObject>(&object()));
 }
 

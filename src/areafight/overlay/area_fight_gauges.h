@@ -14,6 +14,8 @@
 namespace drevan {
 
 class Animator;
+class BattleEffectSkillName;
+class UiRect;
 class ObjectTemplate;
 class Image;
 class RawImage;
@@ -191,7 +193,7 @@ private:
 };
 
 /// The window that names a skill while it is aimed or used: it appears, stays for its keep time (or until the keep
-/// time is set when it is -1), disappears and destroys itself.
+/// time is set when it is -1), disappears and destroys itself with the texts it holds.
 class AreaFightMessageWindowAnimController final : public Component {
 public:
     static constexpr float INFINITE_TIME = -1;
@@ -200,8 +202,10 @@ public:
     static constexpr const char* NAME_DISAPPEAR = "Disapper";
 
     void SetParent(Ref<SceneObject> root);
-    void Run(bool isMyPlayer, const std::string& title, const std::string& description, float keepTime);
+    /// The texts are effects made under `TextRoot`, which the window now owns.
+    void Run(bool isMyPlayer, std::vector<std::shared_ptr<BattleEffectSkillName>> texts, float keepTime);
     void SetDisplayTime(float seconds) { m_KeepTime = seconds; }
+    const Ref<SceneObject>& TextRoot() const { return m_TextRoot; }
     void UpdateEffImage(bool isMyPlayer);
     /// Ends it at once.
     void Release();
@@ -213,9 +217,10 @@ private:
     bool Step();
 
     Ref<Animator> m_Animator;
+    Ref<UiRect> m_Window;
+    Ref<SceneObject> m_TextRoot;
     Ref<Image> m_EffImage;
-    Ref<Text> m_Title;
-    Ref<Text> m_Description;
+    std::vector<std::shared_ptr<BattleEffectSkillName>> m_Texts;
     NESTED_ENUM(Stage, Idle, Appear, Keep, Disappear);
     Stage _stage = Stage::Idle;
     float m_KeepTime = 1;

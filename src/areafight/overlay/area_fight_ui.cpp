@@ -10,10 +10,12 @@
 #include "areafight/rules/legion.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/hud/status_icon.h"
+#include "battle/presentation/effects/battle_effect_skill_name.h"
 #include "battle/presentation/effects/effect_manager.h"
 #include "battle/presentation/effects/lumo_camera.h"
 #include "battle/presentation/effects/lumo_helpers.h"
 #include "battle/presentation/productions/cut_in_anim_controller.h"
+#include "battle/rules/battle_param.h"
 #include "data/text/localize.h"
 #include "engine/animation/animator.h"
 #include "engine/archives/object_template.h"
@@ -25,6 +27,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "shell/shared_objects_area_fight.h"
+#include "shell/shared_objects_battle_data.h"
 #include "shell/shared_objects_managers.h"
 #include "ui/dialogs/dialog_manager.h"
 
@@ -119,13 +122,13 @@ void AreaFightUI::InitSkillButton(Legion* playerLeader) {
     _skillButton->onButtonEvent = [this](std::optional<bool> pressed) {
         // A press names the skill until the finger lifts; a drag that aims takes the name away.
         if (pressed.has_value()) {
-            ReleaseSkillName();
+            ReleaseEffectSkillName();
             if (*pressed && _skillButton && _skillButton->ManagedChara()) {
-                ShowSkillName(*_skillButton->ManagedChara(), AreaFightMessageWindowAnimController::INFINITE_TIME);
+                CreateSkillWindow(*_skillButton->ManagedChara(), AreaFightMessageWindowAnimController::INFINITE_TIME);
             }
         } else if (_skillButton && (_skillButton->CurrentPhase() == SkillButton::Phase::SkillDrag ||
                                     _skillButton->CurrentPhase() == SkillButton::Phase::SkillStart)) {
-            ReleaseSkillName();
+            ReleaseEffectSkillName();
         }
     };
     dummySkillButtonRoot->SetActive(false);
@@ -475,7 +478,7 @@ void AreaFightUI::SetOpenedMenu(bool flag) {
         _manager->OnOpenMenu(flag);
     }
     if (flag) {
-        ReleaseSkillName();
+        ReleaseEffectSkillName();
     }
     DispEffectCamera(!flag);
     isOpenedMenu = flag;
@@ -547,7 +550,7 @@ void AreaFightUI::PlaySkillCutIn(const Legion& leader, Callback<void()> finished
 }
 
 void AreaFightUI::PlayVictory(const Legion& lastAttacker, Callback<void()> finished) {
-    ReleaseSkillName();
+    ReleaseEffectSkillName();
     const Ref<SceneObject> made =
         AreaFight::PVAnimation::LoadVictoryCutInAnimController()->Instantiate(battle2DProduction);
     const Ref<VictoryCutInAnimController> production = made->GetComponent<VictoryCutInAnimController>();
@@ -558,21 +561,30 @@ void AreaFightUI::PlayVictory(const Legion& lastAttacker, Callback<void()> finis
 }
 
 void AreaFightUI::PlayDefeat(Callback<void()> finished) {
-    ReleaseSkillName();
+    ReleaseEffectSkillName();
     PlayTextAnimation("AF_RESULT_LOSE", int(AreaFightTextAnimController::TextAnimIndex::Defeat), std::move(finished));
 }
 
-void AreaFightUI::ShowSkillName(const Legion& caster, float keepTime) {
-    ReleaseSkillName();
-    const auto& skill = caster.AFCharaParam().mainSkillInfo;
-    if (!skill) {
+// The name at the window's text root and what the skill does below it, as far below as the battle sets its own.
+void AreaFightUI::CreateSkillWindow(const Legion& legion, float keepTime) {
+    ReleaseEffectSkillName();
+    const std::shared_ptr<ObjectTemplate> window = AreaFight::PVAnimation::LoadMessageWindowAnimController();
+    const auto& skill = legion.AFCharaParam().mainSkillInfo;
+    const BattleParam* tuning = BattleDataHub().battleParam.get();
+    if (!window || !skill || !tuning || !EffectManager::IsExist()) {
         return;
     }
-    const Ref<SceneObject> made =
-        AreaFight::PVAnimation::LoadMessageWindowAnimController()->Instantiate(messageWindowRoot);
-    _messageWindow = made->GetComponent<AreaFightMessageWindowAnimController>();
-    _messageWindow->Run(caster.IsMyPlayer(), GetLocalizedString(skill->nameTag), GetLocalizedString(skill->textTag),
-                        keepTime);
+    _messageWindow = window->Instantiate(messageWindowRoot)->GetComponent<AreaFightMessageWindowAnimController>();
+    EffectManager& effects = EffectManager::Instance();
+    std::vector<std::shared_ptr<BattleEffectSkillName>> texts;
+    for (auto text : {effects.CreateSkillName(GetLocalizedString(skill->nameTag), _messageWindow->TextRoot(), 0),
+                      effects.CreateSkillInfo(GetLocalizedString(skill->textTag), _messageWindow->TextRoot(),
+                                              float(tuning->skillInfoPositionY - tuning->skillNamePositionY))}) {
+        if (text) {
+            texts.push_back(std::move(text));
+        }
+    }
+    _messageWindow->Run(legion.IsMyPlayer(), std::move(texts), keepTime);
 }
 
 void AreaFightUI::SetSkillNameKeepTime(float keepTime) {
@@ -581,7 +593,7 @@ void AreaFightUI::SetSkillNameKeepTime(float keepTime) {
     }
 }
 
-void AreaFightUI::ReleaseSkillName() {
+void AreaFightUI::ReleaseEffectSkillName() {
     if (_messageWindow) {
         _messageWindow->Release();
     }

@@ -76,10 +76,11 @@ public:
     /// The winner's face with the victory; the words of a defeat.
     void PlayVictory(const AreaFight::Legion& lastAttacker, Callback<void()> finished);
     void PlayDefeat(Callback<void()> finished);
-    /// The window with a skill's name, over the field; -1 keeps it until `ReleaseSkillName` or a new keep time.
-    void ShowSkillName(const AreaFight::Legion& caster, float keepTime);
+    /// The window with the name of a legion's skill and what it does, over the field, in the colour of its side; -1
+    /// keeps it until `ReleaseEffectSkillName` or a new keep time. None without the window's template.
+    void CreateSkillWindow(const AreaFight::Legion& legion, float keepTime);
     void SetSkillNameKeepTime(float keepTime);
-    void ReleaseSkillName();
+    void ReleaseEffectSkillName();
     Ref<SceneObject> Battle2DProduction() const { return battle2DProduction; }
     /// An effect over a rectangle of the field or the overlay, drawn in front of the overlay; none while a menu is
     /// open or when the effect is unknown.

@@ -311,9 +311,20 @@ void AreaFightField::OnFixedStep() {
     const int ticks = _manager->tick() - std::exchange(_lastTick, _manager->tick());
     if (ticks > 0) {
         StepMarks(ticks);
+        // The effects that the service runs, such as the skill window's texts, live in the fight's ticks.
+        const bool effects = EffectManager::IsExist();
         for (int i = 0; i < ticks; ++i) {
             _shake.Update();
+            if (effects) {
+                EffectManager::Instance().UpdateAll(false);
+            }
         }
+    }
+}
+
+void AreaFightField::OnLateFrame() {
+    if (_manager && EffectManager::IsExist()) {
+        EffectManager::Instance().LateUpdateAll();
     }
 }
 

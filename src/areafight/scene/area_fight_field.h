@@ -91,6 +91,7 @@ private:
     void OnBegin() override;
     void OnFixedStep() override;
     void OnFrame() override;
+    void OnLateFrame() override;
     void Cleanup() override;
     Routine StartFight();
     Routine LoadOverlay();

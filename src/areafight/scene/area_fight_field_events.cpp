@@ -226,7 +226,7 @@ void AreaFightField::OnRecover(Legion& legion, int value) {
 
 void AreaFightField::OnSkill(Legion& caster) {
     if (_ui && !caster.IsMyPlayer()) {
-        _ui->ShowSkillName(caster, 1);
+        _ui->CreateSkillWindow(caster, 1);
     }
 }
 
