@@ -178,14 +178,51 @@ TEST_F(AreaFightTest, RequestsNameTheOpenFightOfTheSelectedWard) {
 
 TEST(Formation, FlipsAboutItsFirstPlaceOrTheWholeArea) {
     using enum Formation::FlipType;
-    const auto second = [](Formation::FlipType type, IVector2 point) {
-        return Formation::Flip({{2, 1}, {4, 3}}, type, point)[1].ToIntPosition();
+    using Flip = Formation::Places (*)(Formation::Places, IVector2);
+    const Formation::Places places = {{2, 1, {7}}, {4, 3}};
+    struct Case {
+        const char* name;
+        Flip flip;
+        IVector2 point, first, second;
     };
-    EXPECT_EQ(second(XAxis, {}), IVector2(4, -2));
-    EXPECT_EQ(second(YAxis, {}), IVector2(-2, 3));
-    EXPECT_EQ(second(XY, {}), IVector2(-2, -2));
-    EXPECT_EQ(second(Area, {9, 12}), IVector2(5, 9));
-    EXPECT_EQ(second(Max, {9, 12}), IVector2(4, 3));
+    const Case cases[] = {
+        {"rows", Formation::FlipXAxis, {}, {2, 0}, {4, -2}},
+        {"columns", Formation::FlipYAxis, {}, {0, 1}, {-2, 3}},
+        {"both", Formation::FlipXY, {}, {0, 0}, {-2, -2}},
+        {"both, moved", Formation::FlipXY, {9, 12}, {9, 12}, {7, 10}},
+        {"the area",
+         [](auto p, IVector2 point) { return Formation::Flip(std::move(p), Area, point); },
+         {9, 12},
+         {7, 11},
+         {5, 9}},
+        {"none",
+         [](auto p, IVector2 point) { return Formation::Flip(std::move(p), None, point); },
+         {9, 12},
+         {2, 1},
+         {4, 3}},
+        {"past the kinds",
+         [](auto p, IVector2 point) { return Formation::Flip(std::move(p), Max, point); },
+         {9, 12},
+         {2, 1},
+         {4, 3}},
+    };
+    for (const Case& each : cases) {
+        const Formation::Places flipped = each.flip(places, each.point);
+        EXPECT_EQ(flipped[0].ToIntPosition(), each.first) << each.name;
+        EXPECT_EQ(flipped[1].ToIntPosition(), each.second) << each.name;
+        EXPECT_THAT(flipped[0].abilityIds, ElementsAre(7)) << each.name;
+    }
+    EXPECT_EQ(places[1].ToIntPosition(), IVector2(4, 3));
+
+    // The far corner of a 10 by 13 grid is the point of the opponent's flip.
+    const std::array<std::array<int, 13>, 10> grid{};
+    EXPECT_EQ(Formation::FlipXY(places, grid)[1].ToIntPosition(), IVector2(7, 10));
+
+    EXPECT_EQ(Formation::GetDefaultRotation(None), 0x4000);
+    EXPECT_EQ(Formation::GetDefaultRotation(XAxis), 0x4000);
+    EXPECT_EQ(Formation::GetDefaultRotation(YAxis), 0xC000);
+    EXPECT_EQ(Formation::GetDefaultRotation(Area), 0xC000);
+    EXPECT_EQ(Formation::GetDefaultRotation(Max), 0xC000);
 }
 
 TEST(AreaFightMap, CellsLeftOfTheFieldAreNegative) {

@@ -13,16 +13,45 @@ bool Formation::PlaceInfo::IsAddAbility() const {
     return std::ranges::any_of(abilityIds, [](int id) { return id > 0; });
 }
 
-Formation::Places Formation::Flip(Places places, FlipType type, IVector2 point) {
-    if (places.empty() || type <= FlipType::None || type >= FlipType::Max) {
-        return places;
-    }
-    const IVector2 pivot = type == FlipType::Area ? IVector2::zero : places.front().ToIntPosition();
-    for (PlaceInfo& place : places) {
-        place.x = point.x + (type == FlipType::XAxis ? place.x : pivot.x - place.x);
-        place.y = point.y + (type == FlipType::YAxis ? place.y : pivot.y - place.y);
+namespace {
+
+Formation::Places Mirror(Formation::Places places, IVector2 point, IVector2 pivot, bool columns, bool rows) {
+    for (Formation::PlaceInfo& place : places) {
+        place.x = point.x + (columns ? pivot.x - place.x : place.x);
+        place.y = point.y + (rows ? pivot.y - place.y : place.y);
     }
     return places;
+}
+
+IVector2 FirstPlace(const Formation::Places& places) {
+    return places.empty() ? IVector2::zero : places.front().ToIntPosition();
+}
+
+} // namespace
+
+Formation::Places Formation::Flip(Places places, FlipType type, IVector2 point) {
+    switch (type) {
+    case FlipType::XAxis: return FlipXAxis(std::move(places), point);
+    case FlipType::YAxis: return FlipYAxis(std::move(places), point);
+    case FlipType::XY: return FlipXY(std::move(places), point);
+    case FlipType::Area: return Mirror(std::move(places), point, IVector2::zero, true, true);
+    default: return places;
+    }
+}
+
+Formation::Places Formation::FlipXAxis(Places places, IVector2 point) {
+    const IVector2 first = FirstPlace(places);
+    return Mirror(std::move(places), point, first, false, true);
+}
+
+Formation::Places Formation::FlipYAxis(Places places, IVector2 point) {
+    const IVector2 first = FirstPlace(places);
+    return Mirror(std::move(places), point, first, true, false);
+}
+
+Formation::Places Formation::FlipXY(Places places, IVector2 point) {
+    const IVector2 first = FirstPlace(places);
+    return Mirror(std::move(places), point, first, true, true);
 }
 
 std::vector<std::shared_ptr<AttachmentData>> Formation::GetFormationAbilities(const Formation& formation, int index) {

@@ -3,6 +3,9 @@
 #include "areafight/map/ivector2.h"
 #include "data/master/base_info.h"
 
+#include <algorithm>
+#include <array>
+
 namespace drevan {
 
 class AttachmentData;
@@ -28,11 +31,25 @@ struct Formation : BaseInfo {
     int Count() const { return int(places.size()); }
     const PlaceInfo& operator[](int index) const { return places.at(size_t(index)); }
 
-    /// Mirrored, and then moved by `point`.
+    /// Which way legions face after each kind of flip, in 65,536ths of a turn: the far side faces back.
+    static constexpr std::array<uint16_t, 5> RotateDefault = {0x4000, 0x4000, 0xC000, 0xC000, 0xC000};
+
+    /// One of the flips below; `Area` turns the whole by half a turn about the middle of (0, 0) and `point`. `None`
+    /// and any other kind leave the places as they are.
     static Places Flip(Places places, FlipType type, IVector2 point);
-    /// Which way legions face after that flip, in 65,536ths of a turn.
+    // Each mirrors about the first place, then moves by `point`: the rows, the columns, or both.
+    static Places FlipXAxis(Places places, IVector2 point);
+    static Places FlipYAxis(Places places, IVector2 point);
+    static Places FlipXY(Places places, IVector2 point);
+    /// About the last cell of a grid indexed [x][y].
+    template <class Grid>
+    static Places FlipXY(Places places, const Grid& grid) {
+        const int width = int(std::size(grid));
+        return FlipXY(std::move(places), {width - 1, width > 0 ? int(std::size(grid[0])) - 1 : -1});
+    }
+    /// A kind past `Area` faces as `Area` does.
     static uint16_t GetDefaultRotation(FlipType type) {
-        return type == FlipType::None || type == FlipType::XAxis ? 0x4000 : 0xC000;
+        return RotateDefault[std::min(size_t(type), RotateDefault.size() - 1)];
     }
     /// Those of the whole formation, then those of the place.
     static std::vector<std::shared_ptr<AttachmentData>> GetFormationAbilities(const Formation& formation, int index);
