@@ -3,6 +3,7 @@
 #include "areafight/area_fight_milestone.h"
 #include "areafight/deck/area_fight_deck_call.h"
 #include "areafight/deck/area_fight_party_data.h"
+#include "areafight/deck/area_fight_party_widgets.h"
 #include "areafight/map/map_info.h"
 #include "areafight/master/area_fight_master_holder.h"
 #include "areafight/master/formation.h"
@@ -90,6 +91,26 @@ TEST_F(AreaFightTest, AMovedLeaderLosesItsSupportersButAReplacedOneLeavesThem) {
     EXPECT_FALSE(deck->AllChange(Owned(1), Slot(Pos::Leader)));
     EXPECT_TRUE(deck->AllChange(Owned(3), Slot(Pos::Leader)));
     EXPECT_FALSE(deck->IsValid());
+}
+
+TEST_F(AreaFightTest, ACardReadsTheMarksOfItsOwnDeckWhicheverItemObjectShowsIt) {
+    // In the second deck unit 3 leads, supported from the right by 12, which supports from the left in the first.
+    Player().SetAreaFightPartyData({{1, {{1, 1, {{11, 2}}}, {2, 3, {{12, 1}}}}}, {2, {{3, 1, {{12, 2}}}}}});
+    const Ref<AreaFightPartyItem> card = SceneObject::Create("card")->AddComponent<AreaFightPartyItem>();
+    std::vector<SelectPartyUnit> taps;
+    // The list's first item object shows the second deck, as a recycled one does after a page turn.
+    card->SetData(Player().AreaFightPartyDatas.at(1), 0, PartyMode::AreaFightEdit,
+                  AreaFightPartyItem::ViewMode::BaseStatus, [&](SelectPartyUnit tap) { taps.push_back(tap); }, {});
+    card->SelectSupportUnit(0, int(Pos::Leader), int(Support::Right));
+    card->SelectUnit(0, int(Pos::Leader));
+    ASSERT_EQ(taps.size(), 2u);
+    EXPECT_EQ(taps[0]._partyId, 2);
+    EXPECT_EQ(taps[0]._unitId, 12);
+    EXPECT_EQ(taps[0]._partyPos, int(Pos::Leader));
+    // Still a supporter's tap: the first deck's marks would make it the leader's, of a legion 3 does not lead there.
+    EXPECT_EQ(taps[0]._supportPos, int(Support::Right));
+    EXPECT_EQ(taps[1]._unitId, 3);
+    EXPECT_EQ(taps[1]._supportPos, 0);
 }
 
 TEST_F(AreaFightTest, SupportersBringValuesSetBonusesAndTheAbilitiesOfTheFightsOwnWard) {
