@@ -4,6 +4,7 @@
 #include "areafight/deck/area_fight_deck_call.h"
 #include "areafight/deck/area_fight_party_data.h"
 #include "areafight/deck/area_fight_party_widgets.h"
+#include "areafight/lobby/practice/area_fight_practice_match_top.h"
 #include "areafight/map/map_info.h"
 #include "areafight/master/area_fight_master_holder.h"
 #include "areafight/master/formation.h"
@@ -14,6 +15,7 @@
 #include "battle/rules/battle_param.h"
 #include "data/master/master_data_holder.h"
 #include "data/save/save_data.h"
+#include "engine/core/json.h"
 #include "engine/storage/preferences.h"
 #include "invasion/event_fixture.h"
 #include "shell/shared_objects_area_fight.h"
@@ -111,6 +113,50 @@ TEST_F(AreaFightTest, ACardReadsTheMarksOfItsOwnDeckWhicheverItemObjectShowsIt) 
     EXPECT_EQ(taps[0]._supportPos, int(Support::Right));
     EXPECT_EQ(taps[1]._unitId, 3);
     EXPECT_EQ(taps[1]._supportPos, 0);
+}
+
+TEST_F(AreaFightTest, WhatAnAnswerHoldsOutsideItsRangesIsLeftOutNeverIndexed) {
+    // An opponent's deck as the server sends it, and what is then found at `Leader`: an opponent's serials are the
+    // negated places of its units.
+    struct Case {
+        const char* opponent;
+        bool built;
+        int legions = 0;
+        int64_t leader = 0, left = 0, right = 0;
+    };
+    const Case cases[] = {
+        {R"({"userId":0,"deckUnits":[{"positionId":1,"unitId":3}]})", false},
+        {R"({"userId":-4,"deckUnits":[{"positionId":1,"unitId":3}]})", false},
+        {R"({"userId":7,"deckUnits":[{"positionId":0,"unitId":3},{"positionId":-1,"unitId":3},)"
+         R"({"positionId":7,"unitId":3},{"positionId":1,"unitId":2,"supportUnits":[{"positionId":3,"unitId":17},)"
+         R"({"positionId":0,"unitId":17},{"positionId":2,"unitId":17}]}]})",
+         true, 1, -1, 0, -2},
+        {R"({"userId":7,"deckUnits":[{"positionId":1,"unitId":0},{"positionId":3,"unitId":2}]})", true, 1},
+    };
+    for (const Case& each : cases) {
+        const auto deck = AreaFightPartyData::CreateParty(FromJson<AreaFightOpponentMatch>(each.opponent));
+        ASSERT_EQ(bool(deck), each.built) << each.opponent;
+        if (!deck) {
+            continue;
+        }
+        const auto serial = [&](Support slot) {
+            const auto unit = deck->GetUnitBase(Pos::Leader, slot);
+            return unit ? unit->id : 0;
+        };
+        EXPECT_EQ(deck->GetSetNum(), each.legions) << each.opponent;
+        EXPECT_EQ(serial(Support::None), each.leader) << each.opponent;
+        EXPECT_EQ(serial(Support::Left), each.left) << each.opponent;
+        EXPECT_EQ(serial(Support::Right), each.right) << each.opponent;
+    }
+
+    // A practice list leaves out an opponent with nobody at the first place; the others keep their place in the answer.
+    const auto answer = FromJson<Response_areafight_practicematching>(
+        R"({"users":[{"opponent":{"userId":5,"deckUnits":[{"positionId":3,"unitId":2}]}},)"
+        R"({"opponent":{"userId":6,"deckUnits":[{"positionId":1,"unitId":2}]}}]})");
+    const PracticeMatch::PackedMatchItem rows(PracticeMatchUtility::MatchOpponent::Ranking, answer);
+    ASSERT_EQ(rows.Matches.size(), 1u);
+    EXPECT_EQ(rows.Matches[0].Index, 1);
+    EXPECT_EQ(rows.Matches[0].OpponentData().userId, 6);
 }
 
 TEST_F(AreaFightTest, SupportersBringValuesSetBonusesAndTheAbilitiesOfTheFightsOwnWard) {
