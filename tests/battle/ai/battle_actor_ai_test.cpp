@@ -1,6 +1,8 @@
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
+#include "battle/ai/ai_data_manager.h"
 #include "battle/ai/battle_actor_ai.h"
+#include "battle/codec/ai_pattern.h"
 #include "battle/conditions/condition_fixture.h"
 #include "battle/flow/battle_actor_milestone.h"
 #include "battle/rules/battle_param.h"
@@ -9,6 +11,7 @@
 #include "battle/strategies/storategy.h"
 #include "engine/core/random.h"
 #include "shell/shared_objects_battle_data.h"
+#include "shell/shared_objects_battle_managers.h"
 
 #include <gtest/gtest.h>
 
@@ -254,6 +257,30 @@ TEST_F(BattleUnitAI, TheAutoSkillSwitchSendsAReadyUnitToItsSkill) {
     EXPECT_TRUE(ai.Step().isSkill);
     EXPECT_EQ(leader->GetAttackCommands().size(), 1u);
     EXPECT_FALSE(battle().IsEnqueueCommand(false)) << "skill time has begun";
+}
+
+TEST_F(BattleUnitAI, AFreeSkillFillsTheGaugeBeforeItIsIssued) {
+    // The wailer's wail costs nothing.
+    AIDataManager& patterns = *BattleManagersHub().aiDataManager;
+    Run(patterns.LoadAIData(202));
+    const auto list = patterns.GetAIData(202);
+    ASSERT_EQ(list->m_id, 202);
+    const auto wail = std::ranges::find_if(list->m_AIPatternList, [](const AIPattern::AIPatternDataList& state) {
+        return !state.m_AIPattenData.empty() &&
+               state.m_AIPattenData.front().m_Data.m_Action == AIPattern::AIAction::Skill;
+    });
+    ASSERT_NE(wail, list->m_AIPatternList.end());
+    ASSERT_FALSE(wail->m_AIPattenData.front().m_Data.IsUseSp());
+
+    const auto leader = At(PlayerSide::First, PartyPosType::Leader);
+    BattleActorAI& ai = *leader->ai;
+    ai.Initialize(202);
+    ai.Controller()->SetState(wail->m_SeqId);
+    leader->charaStatus()->SetSp(0);
+    ASSERT_TRUE(ai.Controller()->IsWaitUseSkill()) << "a free skill waits for no gauge";
+    ai.ImmediateFrame();
+    EXPECT_TRUE(ai.Step().isSkill);
+    EXPECT_EQ(leader->charaStatus()->sp(), leader->charaStatus()->spMax());
 }
 
 } // namespace
