@@ -226,21 +226,25 @@ TEST_F(EffectCameras, ARippleBendsTheSamePictureWhenOnlyWhatItReadsIsCopied) {
     ripple->SetLook(look);
     ripple->object().SetPosition({1, 0.9f, 0});
 
-    for (const bool rowsFromTop : {false, true}) {
+    // Upside down, the copy is too, so that the ripple still bends what lies under it.
+    for (const auto [rowsFromTop, reversed] : {std::pair{false, false}, {true, false}, {false, true}}) {
         const Ref<Camera> camera = AddCamera();
         camera->target = std::make_shared<RenderTexture>(120, 160, 24);
         camera->target->shownOnWindow = rowsFromTop;
         const auto effects = camera->object().AddComponent<BattleEffectCamera>();
         effects->EnableBloom = false;
+        effects->ReverseH = reversed;
         // Without the component: the picture copied whole, as the ripple's copy was made before.
         bool whole = false;
         Picture seen;
         const auto sketch = Overlay([&](Painter& painter) {
             if (whole) {
                 const auto copy = RenderTexture::Temporary(60, 80);
-                painter.Blit(*camera->target, copy.get());
+                const Material flipped("Hidden/CopyFlipped");
+                painter.Blit(*camera->target, copy.get(), reversed ? &flipped : nullptr);
                 painter.SetTarget(camera->target.get());
-                LumoSystem::RenderingAll(painter, *camera, 1 << 3, {.frameCopy = copy.get()});
+                LumoSystem::RenderingAll(painter, *camera, 1 << 3,
+                                         {.frameCopy = copy.get(), .verticalReverse = reversed});
             }
             seen = painter.ReadPixels(camera->target.get());
             painter.SetTarget(nullptr);
@@ -292,13 +296,15 @@ TEST_F(EffectCameras, EffectsDrawnUpsideDownLandInTheMirroredPlace) {
     AddSquare({0, -2, 0}, 1, kBlue);
     AddParticle({0, 2, 0}, kGreen);
     for (const bool reversed : {false, true}) {
-        for (const char* kind : {"LumoCamera", "LumoCameraEx"}) {
+        for (const char* kind : {"LumoCamera", "LumoCameraEx", "BattleEffectCamera"}) {
             SceneObject& camera = AddCamera()->object();
-            Component& effects = *camera.AddComponent(*Schema::Find(kind));
-            if (auto* plain = dynamic_cast<LumoCamera*>(&effects)) {
+            camera.AddComponent(*Schema::Find(kind));
+            if (const auto plain = camera.GetComponent<LumoCamera>()) {
                 plain->VerticalReverse = reversed;
+            } else if (const auto ex = camera.GetComponent<LumoCameraEx>()) {
+                ex->ReverseH = reversed;
             } else {
-                dynamic_cast<LumoCameraEx&>(effects).ReverseH = reversed;
+                camera.GetComponent<BattleEffectCamera>()->ReverseH = reversed;
             }
             engine.Step();
             const Picture picture = window.Capture();

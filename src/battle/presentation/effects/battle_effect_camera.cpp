@@ -9,7 +9,7 @@
 namespace drevan {
 
 SCHEMA(BattleEffectCamera,
-       FIELDS(DrawLayerTable, DebugInfoType, EnableBloom, BloomIntensity, BloomSize, RequireBillboardCamera));
+       FIELDS(DrawLayerTable, DebugInfoType, EnableBloom, BloomIntensity, BloomSize, RequireBillboardCamera, ReverseH));
 SCHEMA(IngameBloom, FIELDS(m_Intensity, m_BlurSize, m_BloomMaterial));
 
 namespace {
@@ -150,14 +150,16 @@ void DrawOver(Painter& painter, const Texture& source, RenderTexture& destinatio
 
 /// Copies what lies over `area` of `source`, in shares of it from its bottom left, into the same part of `copy`, with a
 /// texel more on each side for the bilinear reads at its edge. The rest of `copy` is left as it was.
-void CopyArea(Painter& painter, const RenderTexture& source, RenderTexture& copy, const Rect& area) {
+/// With `flipped`, the copy is upside down, and `area` is where it is read, not where it lies in `source`.
+void CopyArea(Painter& painter, const RenderTexture& source, RenderTexture& copy, const Rect& area, bool flipped) {
     static const Material plain("Hidden/Copy");
+    static const Material upsideDown("Hidden/CopyFlipped");
     const Vec2 size(copy.width(), copy.height());
     const Vec2 low = glm::max(glm::floor(area.min() * size) - 1.0f, Vec2(0));
     const Vec2 high = glm::min(glm::ceil(area.max() * size) + 1.0f, size);
     if (low.x < high.x && low.y < high.y) {
         const Rect texels[] = {Rect::FromCorners(low, high)};
-        DrawOver(painter, source, copy, plain, 0, texels);
+        DrawOver(painter, source, copy, flipped ? upsideDown : plain, 0, texels);
     }
 }
 
@@ -316,10 +318,11 @@ void BattleEffectCamera::OnFilterImage(Painter& painter, RenderTexture& source, 
     // Only ripples read the copy, and most frames have none: it holds what they read.
     const std::optional<Rect> bent = LumoSystem::BentArea(*RefCamera, LumoSystem::GetDrawLayerFlag(DrawLayerTable));
     if (bent) {
-        CopyArea(painter, destination, *RTCopy, *bent);
+        CopyArea(painter, destination, *RTCopy, *bent, ReverseH);
     }
     painter.SetTarget(&destination, &source);
-    Render(painter, DrawLayerTable, {.frameCopy = bent ? RTCopy.get() : nullptr, .debugInfo = DebugInfoType});
+    Render(painter, DrawLayerTable,
+           {.frameCopy = bent ? RTCopy.get() : nullptr, .verticalReverse = ReverseH, .debugInfo = DebugInfoType});
 }
 
 void IngameBloom::OnCreate() {

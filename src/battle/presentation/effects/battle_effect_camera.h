@@ -35,6 +35,8 @@ public:
     float BloomIntensity = 1;
     float BloomSize = 4;
     bool RequireBillboardCamera = false;
+    /// Draws the effects upside down; the copy that ripples read is then upside down too.
+    bool ReverseH = false;
 
     void ReleaseTempRT();
 
