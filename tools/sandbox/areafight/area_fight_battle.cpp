@@ -107,6 +107,9 @@ Json BattleResult(Call& call) {
     OpenAreaFight& open = account.State<OpenAreaFight>();
     Require(!open.hash.empty() && open.hash == call.String("areaFightBattleHash"), kNotOpen);
     UseToken(account, TokenKind(kFinishToken), call.String("areaFightBattleToken"), kBadToken);
+    // The claim is taken as the proof makes it, without playing the fight again: the report carries the outcome's
+    // proof alone, not the formation, the briefing's moves, the game speed or the ticks of the player's skills that
+    // decide the fight with the hash, and the sandbox shares no rules with the client, only its codecs.
     const std::string proof = call.String("resultCode");
     const bool win = proof == ProofOf(open.areaFightId, 1, open.hash);
     Require(win || proof == ProofOf(open.areaFightId, 0, open.hash), kBadReport, "the proof matches neither outcome");
