@@ -639,8 +639,7 @@ void AreaFightManager::CalculateDamage(AttackCommand& hit) {
     const DamageCalculation::Result& result = *hit.damageResult;
     _screen->OnHit(hit);
     defender.OnDamage(result.damage());
-    const size_t side = size_t(defender.PlayerNo() == 0 ? 0 : 1);
-    if (selectedLegions[side] == &defender && defender.IsDead() && !defender.IsLeader()) {
+    if (IsSelectedLegion(defender) && defender.IsDead() && !defender.IsLeader()) {
         if (Legion* leader = GetLeader(defender.PlayerNo())) {
             SetSelectedLegion(*leader);
         }
@@ -690,6 +689,10 @@ void AreaFightManager::OnUpdateDead(bool isMyPlayer) {
     if (!isMyPlayer) {
         _screen->SetRemainEnemy(_charaManager->GetAllies(1, true).Count);
     }
+}
+
+bool AreaFightManager::IsSelectedLegion(const Legion& legion) const {
+    return selectedLegions[size_t(legion.PlayerNo() == 0 ? 0 : 1)] == &legion;
 }
 
 void AreaFightManager::SetSelectedLegion(Legion& legion) {

@@ -161,6 +161,8 @@ public:
     const FormationParam* GetFormation(int playerNo) const;
     int enemyFormationId() const { return _enemyFormationId; }
     AreaFight::Legion* selectedLegion(int playerNo) const { return selectedLegions.at(size_t(playerNo)); }
+    /// Whether the legion is the one selected on its side.
+    bool IsSelectedLegion(const AreaFight::Legion& legion) const;
     AreaFight::Legion* lastAttacker() const { return _lastAttacker; }
     /// A digest of everything that the rules will read from now on.
     uint64_t StateHash() const;

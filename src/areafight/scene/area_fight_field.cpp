@@ -42,9 +42,9 @@ namespace drevan {
 
 using namespace AreaFight;
 
-SCHEMA(AreaFightField,
-       FIELDS(_field, _stageCenter, _shakeRoot, _background, _iconTemplate, _bulletTemplate, _markTemplate,
-              _formationIconTemplate, _camera, _indicator, _mapGrid, renderSmall, renderCamera, renderMask2D));
+SCHEMA(AreaFightField, FIELDS(_field, _stageCenter, _shakeRoot, _background, _iconTemplate, _bulletTemplate,
+                              _markTemplate, _formationIconTemplate, _camera, _indicator, _mapGrid, renderSmall,
+                              renderCamera, renderMask2D, deadShakeParam));
 SCHEMA(AreaFightStandby);
 
 // The field.

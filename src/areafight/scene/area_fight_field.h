@@ -74,6 +74,9 @@ public:
     void CreateFieldEffect(AreaFight::Legion& legion, std::string_view name, float scale) override;
     void PlaySe(int seId) override;
     void PlayBgm(int bgmId) override;
+    void SetMapShake(const AreaFight::ShakeParam& shakeParam);
+    /// The shake of an opponent's legion falling.
+    void DeadMapShake();
 
 private:
     COMPONENT(AreaFightField, SingleComponent<AreaFightField>);
@@ -135,6 +138,8 @@ private:
     int _lastTick = 0;
     Vec2 _aimedFor{0};
 
+    /// Set on the scene.
+    AreaFight::ShakeParam deadShakeParam;
     Ref<RenderSmall> renderSmall;
     Ref<Camera> renderCamera;
     /// Clips the field's picture to the stage.

@@ -23,9 +23,6 @@ using namespace AreaFight;
 namespace {
 
 constexpr Color kGood = Color::FromBytes(0x6B, 0xDB, 0x7B);
-/// A death shakes the field this much, dying away.
-constexpr float kDeathShake = 10;
-constexpr int kDeathShakeFrames = 24;
 // The effects over the legions' marks.
 constexpr std::string_view kDeathEffect = "eff_co_bt_ded01_01";
 constexpr std::string_view kRecoverEffect = "eff_co_bt_hel01_01";
@@ -204,12 +201,23 @@ void AreaFightField::OnHit(const AttackCommand& command) {
     }
 }
 
+// The field shakes when the opponent loses a legion, not when the player does.
 void AreaFightField::OnDead(Legion& legion) {
-    _shake.SetShake(kDeathShake, kDeathShake, kDeathShakeFrames, MapShake::Process::Decr);
+    if (!legion.IsMyPlayer()) {
+        DeadMapShake();
+    }
     PlayEffectOn(legion, kDeathEffect, 1, legion.IsMyPlayer() ? 2 : 1);
     if (!legion.IsMyPlayer()) {
         SetRemainEnemy(_manager ? _manager->charaManagerRef().GetAllies(1, true).Count : 0);
     }
+}
+
+void AreaFightField::SetMapShake(const ShakeParam& shakeParam) {
+    _shake.SetShake(float(shakeParam.shakePower), shakeParam.shakeFrame, shakeParam.type);
+}
+
+void AreaFightField::DeadMapShake() {
+    SetMapShake(deadShakeParam);
 }
 
 void AreaFightField::OnRecover(Legion& legion, int value) {

@@ -14,6 +14,7 @@ namespace drevan {
 
 using namespace AreaFight;
 
+SCHEMA(AreaFight::ShakeParam, FIELDS(shakePower, shakeFrame, type));
 SCHEMA(AreaFightDamageIndicator, FIELDS(m_Indicator));
 SCHEMA(AreaFightFieldCameraController, FIELDS(m_CameraAnimator), HANDLERS(OnFinish));
 

@@ -55,6 +55,14 @@ private:
     int lifeFrame = 0;
 };
 
+/// A shake as the scene sets it: its strength, its length in ticks and how it runs.
+struct ShakeParam {
+    int shakePower = 0;
+    int shakeFrame = 0;
+    MapShake::Process type = MapShake::Process::Random;
+    RECORD(ShakeParam);
+};
+
 } // namespace AreaFight
 
 /// The tint at the screen's edge: cyan while the player's side is sound, red once it is low.
