@@ -15,27 +15,34 @@ using Viewer = StageFixture;
 TEST_F(Viewer, ClosingRestoresTheScreenTheMusicAndWhatWasLoadedEvenWithNoMap) {
     Load(Unit(1));
     const auto models = Models().GetModelList();
-    Sound().PlayBgm(2);
-    std::string calls;
     const auto manager = Hub().object().AddComponent<Chara3DViewManager>();
-    const RoutineHandle open = manager->StartRoutine(manager->LoadAsyncAddCharaViewer(
-        {.m_BgmList = {3, -1}}, 9, [&] { calls += "load "; }, [&] { calls += "finish"; }));
-    engine.StepFrames(200);
-    ASSERT_EQ(calls, "load ");
-    EXPECT_FALSE(field->active());
-    EXPECT_TRUE(Scenes::FindComponent<ViewActor>()->isAwakingDisp());
-    for (const int music : {3, -1, 3}) {
-        Chara3DViewPlayer::Instance().OnChangeBgm();
-        EXPECT_EQ(Sound().GetPlayingBGMId(), music);
-    }
+    // With no music before, the viewer's own stops.
+    for (const int before : {2, -1}) {
+        if (before < 0) {
+            Sound().StopBgm();
+        } else {
+            Sound().PlayBgm(before);
+        }
+        std::string calls;
+        const RoutineHandle open = manager->StartRoutine(manager->LoadAsyncAddCharaViewer(
+            {.m_BgmList = {3, -1}}, 9, [&] { calls += "load "; }, [&] { calls += "finish"; }));
+        engine.StepFrames(200);
+        ASSERT_EQ(calls, "load ");
+        EXPECT_FALSE(field->active());
+        EXPECT_TRUE(Scenes::FindComponent<ViewActor>()->isAwakingDisp());
+        for (const int music : {3, -1, 3}) {
+            Chara3DViewPlayer::Instance().OnChangeBgm();
+            EXPECT_EQ(Sound().GetPlayingBGMId(), music);
+        }
 
-    Input::PushKeyStroke(Key::Escape);
-    engine.StepFrames(80);
-    EXPECT_FALSE(open.running());
-    EXPECT_EQ(calls, "load finish");
-    EXPECT_TRUE(field->active());
-    EXPECT_EQ(Sound().GetPlayingBGMId(), 2);
-    EXPECT_EQ(Models().GetModelList(), models);
+        Input::PushKeyStroke(Key::Escape);
+        engine.StepFrames(80);
+        EXPECT_FALSE(open.running());
+        EXPECT_EQ(calls, "load finish");
+        EXPECT_TRUE(field->active());
+        EXPECT_EQ(Sound().GetPlayingBGMId(), before);
+        EXPECT_EQ(Models().GetModelList(), models);
+    }
 }
 
 TEST_F(Viewer, ItClosesByItselfWhenTheModelIsMissing) {

@@ -95,6 +95,7 @@ Routine Chara3DViewPlayer::Show(std::shared_ptr<CharaParam> charaParam, Callback
 
     co_await Until([this] { return m_IsEnd; });
     co_await Fade2D(false);
+    // A screen that had no music gets its silence back, rather than the music chosen here.
     if (music < 0) {
         Sound().StopBgm();
     } else {
