@@ -61,6 +61,12 @@ TEST_F(Field, MarkersNameTheirEffectsAndLoseTheirMeshes) {
     effects->ready = true;
     engine.Step();
     EXPECT_FALSE(marker->GetComponent<MeshDrawer>());
+
+    // Under a dry sky the weather marker plays nothing, and still loses its mesh.
+    weather->AddComponent<MeshDrawer>();
+    BGEffect::PlayWeatherEffect(1, *weather);
+    engine.Step();
+    EXPECT_FALSE(weather->GetComponent<MeshDrawer>());
 }
 
 } // namespace

@@ -53,10 +53,7 @@ void BGEffect::PlayBGEffect(const std::string& n, SceneObject& t) {
 }
 
 void BGEffect::PlayEffect(const std::string& n, SceneObject& t) {
-    if (n.empty()) {
-        return;
-    }
-    if (const auto effect = EffectManager::Instance().CreateEffect(n, t, Vec3(0))) {
+    if (const auto effect = n.empty() ? nullptr : EffectManager::Instance().CreateEffect(n, t, Vec3(0))) {
         effect->isAttached = true;
     }
     Destroy(t.GetComponent<MeshDrawer>());
