@@ -98,6 +98,15 @@ TEST_F(SwingingParts, AWeaponsChainHangsFromTheHandInTheWindUntilItIsTakenOff) {
     EXPECT_FALSE(root->GetComponentInTree<PhysicsBody>() || root->GetComponentInTree<Hinge>());
 }
 
+TEST_F(SwingingParts, ABoneIsNeverHungBelowItself) {
+    WeaponPhysicsData physics;
+    physics.transforms = {{.transformName = "bone", .parentName = "tip", .localPosition = {0, 3, 0}}};
+    physics.Load(*root);
+    EXPECT_EQ(bone->parent(), root);
+    EXPECT_EQ(tip->parent(), bone);
+    EXPECT_EQ(bone->localPosition(), Vec3(0, 3, 0));
+}
+
 TEST_F(SwingingParts, BlinksSeededHalfATurnApartMirrorEachOther) {
     const std::array materials{std::make_shared<Material>("Toon"), std::make_shared<Material>("Toon")};
     bone->AddComponent<MaterialBlink>()->Init(materials[0], 0);

@@ -70,6 +70,7 @@ void WeaponPhysicsData::Load(SceneObject& root) const {
             continue;
         }
         const auto named = SearchTransform(root, entry.parentName);
+        // A parent that hangs below the bone would close a loop; the bone then stays where it hangs.
         if (const auto parent = named ? named : Ref(&root); !parent->IsWithin(*bone)) {
             bone->SetParent(parent);
         }
