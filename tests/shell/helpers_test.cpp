@@ -10,6 +10,7 @@
 #include "shell/util/hyphenation.h"
 #include "shell/util/long_math.h"
 #include "shell/util/object_pool.h"
+#include "shell/util/objects.h"
 #include "shell/util/texts.h"
 
 namespace drevan {
@@ -97,6 +98,14 @@ TEST(DebugLog, SplitsLongMessagesAndIndexesCapturedLines) {
     DebugLog::LogInternal("plain", "", DebugLog::LogType::Log);
     DebugLog::LogInternal("careful", "", DebugLog::LogType::Warning);
     EXPECT_EQ(DebugLog::GetLog(DebugLog::captured().linesWarning, 0), "<color=yellow>[line:1] careful</color>");
+}
+
+TEST(Helpers, AFullNameIsThePathFromTheRoot) {
+    const Engine engine;
+    const Ref<SceneObject> root = SceneObject::Create("Home");
+    const Ref<SceneObject> leaf = SceneObject::Create("icon", SceneObject::Create("row", root));
+    EXPECT_EQ(SceneObjectExtensions::GetFullName(*leaf), "Home/row/icon");
+    EXPECT_EQ(SceneObjectExtensions::GetFullName(*root), "Home");
 }
 
 TEST(ObjectPool, ReusesHiddenEntriesAndGrowsWithAHiddenOne) {

@@ -15,6 +15,11 @@ void CustomFormat::Identity(SceneObject& object, Ref<SceneObject> parent) {
     Identity(object);
 }
 
+std::string SceneObjectExtensions::GetFullName(const SceneObject& object) {
+    const Ref<SceneObject> parent = object.parent();
+    return parent ? GetFullName(*parent) + "/" + object.name() : object.name();
+}
+
 Ref<SceneObject> SceneObjectExtensions::Copy(Ref<SceneObject> original, Ref<SceneObject> parent, Vec3 localPosition,
                                              Vec3 localScale) {
     const Ref<SceneObject> copy = Instantiate(original, parent);

@@ -38,6 +38,9 @@ namespace SceneObjectExtensions {
 /// A copy under `parent` that is turned in the world as the original is.
 Ref<SceneObject> Copy(Ref<SceneObject> original, Ref<SceneObject> parent, Vec3 localPosition, Vec3 localScale);
 
+/// The names from the root down to the object, joined by "/".
+std::string GetFullName(const SceneObject& object);
+
 /// The first `T` in such a copy.
 template <class T>
 Ref<T> CopyAndGetPart(Ref<SceneObject> original, Ref<SceneObject> parent, Vec3 localPosition = Vec3(0),
