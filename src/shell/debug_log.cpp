@@ -45,6 +45,10 @@ void LogException(const std::exception& exception) {
     WritePieces(Level::Exception, exception.what());
 }
 
+void LogFormatted(std::string_view message) {
+    drevan::Log::Write(GetService<State>().quiet ? Level::Debug : Level::Info, message);
+}
+
 void LogSpliter(std::string_view message, const Callback<void(const std::string&)>& logger) {
     do {
         size_t end = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/callback.h"
+#include "engine/core/format.h"
 
 /// The game's log facade, and a store of captured lines for an on-screen viewer.
 namespace drevan::DebugLog {
@@ -21,6 +22,12 @@ void Log(std::string_view message);
 void LogWarning(std::string_view message);
 void LogError(std::string_view message);
 void LogException(const std::exception& exception);
+/// A message formatted as `Format` does, written whole and without the pieces' prefix.
+void LogFormatted(std::string_view message);
+template <class... Arguments>
+void LogFormat(std::string_view format, const Arguments&... args) {
+    LogFormatted(Format(format, args...));
+}
 /// Hands the message to `logger` in prefixed pieces.
 void LogSpliter(std::string_view message, const Callback<void(const std::string&)>& logger);
 
