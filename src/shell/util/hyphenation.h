@@ -42,7 +42,9 @@ private:
     std::string Reformat(const std::string& message) override { return GetFormatedText(message); }
 };
 
-/// Wraps a text to the width of its rectangle.
+/// Wraps a text to the width of its rectangle. No layout places it: every wrapping text of the game already wraps with
+/// the text's own line breaking, which keeps the full stops off the start of a line as this does, and the other closing
+/// marks and small kana too.
 class HyphenateJpnExp : public HyphenatedText {
 public:
     /// The pieces that are never broken.
