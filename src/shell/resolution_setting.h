@@ -20,6 +20,11 @@ public:
     static float ScreenRatioWidth();
     static float ScreenRatioHeight();
 
+    /// The cap of a phone's screen (1334 on iOS, 1280 on Android); a desktop window has none: 0 and false.
+    static bool GetResolution(int& target) {
+        target = 0;
+        return false;
+    }
     /// Gives the screen size with its longer side limited to `resolution`; true when that changed it.
     static bool CalcResolution(int& width, int& height, int resolution);
     void ChangeResolution(int resolution) const;
