@@ -61,20 +61,32 @@ protected:
 };
 
 TEST_F(AreaFightTest, TheInvasionOpensTheBattleInItsWards) {
+    const auto wards = [](const Json& invasion) {
+        int count = 0;
+        for (const Json& event : invasion.at("events")) {
+            count += event.at("eventType") == 4 && event.at("eventId") == kAreaFightId;
+        }
+        return count;
+    };
     const Json invasion = Ok("player/getdata").at("invasionInfo");
     ASSERT_EQ(invasion.at("areaFightQuests").size(), 1u);
     EXPECT_EQ(invasion.at("areaFightQuests").front().at("areaFightId"), kAreaFightId);
-    int wards = 0;
-    for (const Json& event : invasion.at("events")) {
-        wards += event.at("eventType") == 4 && event.at("eventId") == kAreaFightId;
-    }
-    EXPECT_EQ(wards, 2);
+    EXPECT_EQ(wards(invasion), 2);
 
     const Json data = Ok("areafight/getdata/index/no_tutorial", Fight());
     EXPECT_EQ(data.at("spendItem").at("itemId"), kTicket);
     EXPECT_EQ(data.at("player").at("place"), 0);
     EXPECT_GT(data.at("phaseExpireUtcTime").get<int>(), 0);
     EXPECT_EQ(Code("areafight/getdata/index/tutorial", {{"areaFightId", 1}}), 2200);
+
+    // Once it has ended its wards hold it no more, and its entry tells that it has expired.
+    server.Command("area-fight-close");
+    server.Command("clock +1");
+    const Json closed = Ok("player/getdata").at("invasionInfo");
+    EXPECT_EQ(wards(closed), 0);
+    ASSERT_EQ(closed.at("areaFightQuests").size(), 1u);
+    EXPECT_LT(closed.at("areaFightQuests").front().at("expireUtcTime").get<int>(),
+              invasion.at("areaFightQuests").front().at("expireUtcTime").get<int>());
 }
 
 TEST_F(AreaFightTest, OpponentsAreOtherPlayersRealDecksLedFromTheFirstPlace) {

@@ -123,6 +123,10 @@ void AddAreaFights(const Account& account, Json& invasion) {
                       {"releaseUtcTime", start},
                       {"expireUtcTime", end},
                       {"rewardPickups", Json::array()}}});
+    // A battle that has ended is no longer an event of its wards, so the map marks them no more.
+    if (!IsAreaFightOpen(world)) {
+        return;
+    }
     for (const Json& ward : fight.at("wards")) {
         invasion["events"].push_back({{"forceType", 0},
                                       {"eventType", kAreaFightEvent},
