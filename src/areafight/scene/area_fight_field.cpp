@@ -347,6 +347,7 @@ void AreaFightField::OnFrame() {
             icon->Tick(1.0f / 60);
         }
     }
+    StepBulletEffects();
     const auto& bullets = _manager->bullets();
     while (_bulletMarks.size() < bullets.size() && _bulletTemplate) {
         _bulletMarks.push_back(Instantiate(_bulletTemplate, _field));

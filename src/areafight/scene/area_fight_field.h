@@ -11,6 +11,7 @@ namespace drevan {
 class AreaFightUI;
 class BattleEffectProductionBase;
 class Camera;
+class LumoInstance;
 class RawImage;
 class RenderSmall;
 
@@ -65,13 +66,20 @@ public:
     void OnHit(const AreaFight::AttackCommand& command) override;
     void OnDead(AreaFight::Legion& legion) override;
     void OnRecover(AreaFight::Legion& legion, int value) override;
+    void OnBullet(const AreaFight::AttackCommand& command) override;
     void OnSkill(AreaFight::Legion& caster) override;
     void OnSelect(AreaFight::Legion& legion) override;
     void UpdateDamageIndicator(int64_t hp, int64_t maxHp) override;
     void SetLimitTime(int restFrame) override;
     void SetRemainEnemy(int remain) override;
     void CreateStatusEffect(AreaFight::Legion& legion, ConditionKind kind) override;
-    void CreateFieldEffect(AreaFight::Legion& legion, std::string_view name, float scale) override;
+    void CreateFieldEffect(AreaFight::Legion& legion, std::string_view name, float scale) override {
+        CreateFieldEffectInvScale(legion, name, scale);
+    }
+    /// An effect on the field where a legion's mark stands, at `scale` whatever the field's own scale, playing at the
+    /// game's speed. None while the mark is hidden or the effect unknown.
+    Ref<LumoInstance> CreateFieldEffectInvScale(const AreaFight::Legion& chara, std::string_view effectName,
+                                                float scale);
     void PlaySe(int seId) override;
     void PlayBgm(int bgmId) override;
     void SetMapShake(const AreaFight::ShakeParam& shakeParam);
@@ -117,8 +125,10 @@ private:
     /// The markers of the player's formation places, beneath the legions.
     void InitFieldFormations(const Formation::Places& places);
     void DestroyFieldFormation();
-    /// An effect over a legion's mark; `trigger` above 0 picks a variant.
+    /// A field effect kicked with `trigger`, when above 0, which picks its variant.
     void PlayEffectOn(const AreaFight::Legion& legion, std::string_view name, float scale = 1, int trigger = 0);
+    /// The bullets' effects follow them, and end with them.
+    void StepBulletEffects();
     void AddMark(const AreaFight::Legion& over, const std::string& text, Color color, float lift, int fontSize);
     /// The damage number of a hit, and the guard and miss marks, from the effect service's pieces; words of our own
     /// when it has none.
@@ -130,6 +140,7 @@ private:
     Zb::UIGesture _gesture;
     std::map<std::pair<int, int>, Ref<AreaFightFieldUnitIcon>> _icons;
     std::vector<Ref<SceneObject>> _bulletMarks;
+    std::vector<std::pair<const AreaFight::AttackCommand*, Ref<LumoInstance>>> _bulletEffects;
     std::vector<FloatingMark> _marks;
     std::vector<AreaFight::AreaFightBattleUIEffect> _statusEffects;
     std::vector<Ref<AreaFightFieldFormationIcon>> _formationIcons;

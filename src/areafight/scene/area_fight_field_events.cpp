@@ -4,9 +4,11 @@
 #include "areafight/overlay/area_fight_panels.h"
 #include "areafight/overlay/area_fight_ui.h"
 #include "areafight/scene/area_fight_field.h"
+#include "assets/sound/sound_ids.h"
 #include "assets/sound/sound_manager.h"
 #include "data/save/save_data.h"
 #include "data/save/slot_data.h"
+#include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/ui_rect.h"
 #include "home/home_info.h"
@@ -26,6 +28,9 @@ constexpr Color kGood = Color::FromBytes(0x6B, 0xDB, 0x7B);
 // The effects over the legions' marks.
 constexpr std::string_view kDeathEffect = "eff_co_bt_ded01_01";
 constexpr std::string_view kRecoverEffect = "eff_co_bt_hel01_01";
+constexpr std::string_view kShieldEffect = "eff_co_bt_dff01_01";
+/// A hit's flash plays at five times the size of its look.
+constexpr float kHitEffectScale = 5;
 constexpr std::string_view kSwingEffect = "eff_co_bt_syn01_01";
 constexpr std::string_view kSwungEffect = "eff_co_bt_buf01_01";
 
@@ -180,23 +185,34 @@ void AreaFightField::OnHit(const AttackCommand& command) {
     if (!command.defender || !command.damageResult) {
         return;
     }
-    PlaySe(Global::Chara::GetNameHitTypeSe(command.hitType));
     const Legion& defender = *command.defender;
-    const DamageActionType action = command.damageResult->damageActionType;
+    const DamageCalculation::Result& result = *command.damageResult;
+    const DamageActionType action = result.damageActionType;
+    // Which of a pair of sounds a guard or a miss makes is only shown, and drawn from the decorations' stream.
+    if (action == DamageActionType::Shield) {
+        PlaySe(int(SeId::SE_BAT_21) + Random::Decor::Range(0, 2));
+        PlayEffectOn(defender, kShieldEffect);
+    } else if (action == DamageActionType::Avoid) {
+        PlaySe(int(SeId::SE_BAT_23) + Random::Decor::Range(0, 2));
+    } else {
+        PlaySe(Global::Chara::GetNameHitTypeSe(command.hitType));
+        PlayEffectOn(defender, Global::Chara::GetNameHitTypeEffect(command.hitType), kHitEffectScale,
+                     result.GetHitKickTrigger());
+    }
     if (action != DamageActionType::Avoid) {
         if (auto* icon = IconOf(defender)) {
             icon->Flash();
         }
     }
-    ShowHit(defender, action, command.damageResult->damageDisp);
+    ShowHit(defender, action, result.damageDisp);
     if (action == DamageActionType::Avoid) {
         return;
     }
     if (_ui) {
-        _ui->OnDamage(defender, command.damageResult->damageDisp);
+        _ui->OnDamage(defender, result.damageDisp);
         if (AreaFightPanelController* panel = _ui->GetSelectedPanel(defender.PlayerNo());
             panel && panel->ManagedChara() == &defender) {
-            panel->OnDamage(command.damageResult->damageDisp);
+            panel->OnDamage(result.damageDisp);
         }
     }
 }
@@ -206,7 +222,7 @@ void AreaFightField::OnDead(Legion& legion) {
     if (!legion.IsMyPlayer()) {
         DeadMapShake();
     }
-    PlayEffectOn(legion, kDeathEffect, 1, legion.IsMyPlayer() ? 2 : 1);
+    PlayEffectOn(legion, kDeathEffect, 1, legion.IsLeader() ? 2 : 1);
     if (!legion.IsMyPlayer()) {
         SetRemainEnemy(_manager ? _manager->charaManagerRef().GetAllies(1, true).Count : 0);
     }
@@ -222,7 +238,9 @@ void AreaFightField::DeadMapShake() {
 
 void AreaFightField::OnRecover(Legion& legion, int value) {
     AddMark(legion, "+" + std::to_string(value), kGood, 0, 28);
-    PlayEffectOn(legion, kRecoverEffect);
+    if (value > 0) {
+        PlayEffectOn(legion, kRecoverEffect);
+    }
     if (_ui) {
         _ui->OnRecover(legion, value);
         if (AreaFightPanelController* panel = _ui->GetSelectedPanel(legion.PlayerNo());

@@ -8,7 +8,6 @@
 #include "data/text/localize.h"
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
-#include "engine/effects/lumo_instance.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/text.h"
@@ -148,21 +147,6 @@ void AreaFightField::CreateStatusEffect(Legion& legion, ConditionKind kind) {
         _statusEffects.push_back(effect);
     }
     PlayEffectOn(legion, raises ? kBuffEffect : kDebuffEffect);
-}
-
-void AreaFightField::CreateFieldEffect(Legion& legion, std::string_view name, float) {
-    PlayEffectOn(legion, name);
-}
-
-void AreaFightField::PlayEffectOn(const Legion& legion, std::string_view name, float scale, int trigger) {
-    auto* icon = _ui ? IconOf(legion) : nullptr;
-    if (!icon || !icon->object().activeInHierarchy()) {
-        return;
-    }
-    if (const Ref<LumoInstance> effect = _ui->CreateUIEffectFront(std::string(name), icon->object().rect(), scale);
-        effect && trigger > 0) {
-        effect->KickTrigger(trigger);
-    }
 }
 
 } // namespace drevan
