@@ -141,19 +141,30 @@ const Command expectAreaFightSkill("expect-area-fight-skill [within=TIME]",
                                    });
 
 // A player whose drag the fight let pass, while the opponent's cut-in held the button, drags again: so does this, with
-// real pointer events on the button, until the player's leader has fired.
+// real pointer events on the button, until the player's leader has fired. With `until`, the player keeps firing at
+// every full gauge until the fight is in that state: a fight played out by its skill alone.
 void DragSkill(Client& client, const Line& line) {
     AreaFightManager& fight = Fight(client, line);
     const auto uses = [&fight] {
         const AreaFight::Legion* leader = fight.GetLeader(0);
         return leader ? leader->SkillUseCount : 0;
     };
+    const std::string until = line.Option("until");
+    const auto reached = [&] {
+        const auto field = AreaFightField::Existing();
+        return !field || !field->manager() || EnumName(field->manager()->GetState()) == until;
+    };
     const int before = uses();
     const Vec2 offset = ParsePoint(line.Option("by", "0,-420")).value_or(Vec2(0, -420));
     const Target button(Word{.text = "skillHolder/SkillButton"});
     const bool fired = client.WaitUntil(Client::Patience(line), [&] {
+        if (!until.empty() && reached()) {
+            return true;
+        }
+        const AreaFight::Legion* leader = fight.GetLeader(0);
+        const bool again = !until.empty() && leader && leader->IsSpEnough();
         std::string obstacle;
-        if (uses() == before && fight.GetState() == State::GameMain) {
+        if ((uses() == before || again) && fight.GetState() == State::GameMain) {
             if (const auto point = button.Aim(obstacle)) {
                 Press(client, *point);
                 Slide(client, UnitsToScreen(ScreenToUnits(*point) + offset), 15);
@@ -161,16 +172,20 @@ void DragSkill(Client& client, const Line& line) {
                 Release(client);
             }
         }
-        return uses() > before;
+        return until.empty() && uses() > before;
     });
     if (!fired) {
-        throw Failure("the leader's skill did not fire");
+        throw Failure(until.empty() ? "the leader's skill did not fire" : "the fight did not come to " + until);
+    }
+    if (!until.empty() && uses() == before) {
+        throw Failure("the leader's skill never fired");
     }
 }
 
-const Command areaFightDragSkill("area-fight-drag-skill [by=DX,DY] [within=TIME]",
+const Command areaFightDragSkill("area-fight-drag-skill [by=DX,DY] [until=STATE] [within=TIME]",
                                  "drags the leader's skill button up, again while the fight lets the drag pass, "
-                                 "until the skill fires",
+                                 "until the skill fires; with until, at every full gauge until the fight is in that "
+                                 "state",
                                  DragSkill);
 
 // The menu and the dialogs hold the fight: not a tick passes while they are open.

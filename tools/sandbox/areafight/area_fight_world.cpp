@@ -2,6 +2,7 @@
 
 #include "sandbox/core/command.h"
 #include "sandbox/core/contributions.h"
+#include "sandbox/core/refusal.h"
 #include "sandbox/core/tables.h"
 #include "sandbox/core/world.h"
 #include "sandbox/invasion/war.h"
@@ -88,6 +89,43 @@ std::string CloseAreaFight(World& world, Words&) {
 }
 
 const Command close("area-fight-close", "ends the legion battle, as its time running out would", CloseAreaFight);
+
+/// The player, or the city's rival of that name.
+Account& DeckOwner(World& world, const std::string& name) {
+    if (name == "me") {
+        return CurrentAccount(world);
+    }
+    MakeRivals(world);
+    for (const std::int64_t id : world.Shared<AreaFightRivals>().ids) {
+        if (Account* rival = world.FindAccount(id); rival && rival->name == name) {
+            return *rival;
+        }
+    }
+    throw Refusal(Malformed, "no rival of the legion battle is called " + name);
+}
+
+// One legion alone, led by a new unit, with a supporter when one is named: the decks of a fight that a journey needs.
+std::string SetAreaFightDeck(World& world, Words& words) {
+    Account& owner = DeckOwner(world, words.Next());
+    const auto newUnit = [&] {
+        const int unitId = words.Int();
+        const int level = words.Int();
+        Require(world.tables().Find("UnitTable", unitId) != nullptr, Malformed, "there is no such unit");
+        return AddUnit(owner, unitId, std::clamp(level, 1, 99)).no;
+    };
+    AreaFightDeck deck;
+    deck.leaders.front() = newUnit();
+    if (!words.empty()) {
+        deck.supporters.front().front() = newUnit();
+    }
+    owner.areaFightDecks.at(static_cast<std::size_t>(std::clamp(owner.currentAreaFightDeckNo, 1, 5) - 1)) = deck;
+    return "";
+}
+
+const Command
+    deckCommand("area-fight-deck me|RIVAL UNIT LEVEL [SUPPORTER LEVEL]",
+                "the current legion deck of the player or of a rival: one legion, led by a new unit of that id",
+                SetAreaFightDeck);
 
 } // namespace
 
