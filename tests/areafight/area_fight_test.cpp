@@ -8,6 +8,7 @@
 #include "areafight/map/map_info.h"
 #include "areafight/master/area_fight_master_holder.h"
 #include "areafight/master/formation.h"
+#include "areafight/match_type.h"
 #include "areafight/rules/rnd.h"
 #include "areafight/server/area_fight_calls.h"
 #include "battle/conditions/ability_info.h"
@@ -306,6 +307,29 @@ TEST(AreaFightRnd, TheFirstFourBytesOfTheHashDecideTheFight) {
     const int first = Rnd::Range(0, 1'000'000);
     Rnd::SetRandomSeed("hash-two");
     EXPECT_EQ(Rnd::Range(0, 1'000'000), first);
+}
+
+// The practice page keeps each tab's rows under the tab: a tab is equal only to itself, and hashes to its number.
+TEST(PracticeMatchTabs, ATabIsItsOwnKeyAndHashesToItsNumber) {
+    using PracticeMatchUtility::MatchOpponent;
+    const PracticeMatchUtility::MatchOpponentComparer comparer;
+    const struct {
+        MatchOpponent a, b;
+        bool equal;
+    } cases[] = {
+        {MatchOpponent::Standard, MatchOpponent::Standard, true},
+        {MatchOpponent::Friend, MatchOpponent::Friend, true},
+        {MatchOpponent::Ranking, MatchOpponent::Ranking, true},
+        {MatchOpponent::Standard, MatchOpponent::Friend, false},
+        {MatchOpponent::Friend, MatchOpponent::Ranking, false},
+        {MatchOpponent::Ranking, MatchOpponent::Standard, false},
+    };
+    for (const auto& [a, b, equal] : cases) {
+        EXPECT_EQ(comparer(a, b), equal) << int(a) << " " << int(b);
+    }
+    for (const MatchOpponent tab : {MatchOpponent::Standard, MatchOpponent::Friend, MatchOpponent::Ranking}) {
+        EXPECT_EQ(comparer(tab), std::size_t(int(tab)));
+    }
 }
 
 } // namespace

@@ -87,15 +87,21 @@ void AreaFightPartyManager::Open() {
 }
 
 void AreaFightPartyManager::Close() {
-    if (_partySwapCharaDialog->IsContentActive()) {
-        _partySwapCharaDialog->Close();
-    }
+    CloseSwapDialog();
     PartyManagerBase::Close();
 }
 
+bool AreaFightPartyManager::CloseSwapDialog() {
+    if (!_partySwapCharaDialog->IsContentActive()) {
+        return false;
+    }
+    _partySwapCharaDialog->Close();
+    return true;
+}
+
 void AreaFightPartyManager::BackKeyClose() {
-    if (_partySwapCharaDialog->IsContentActive()) {
-        _partySwapCharaDialog->Close();
+    // The back key with the swap dialog open closes only the dialog.
+    if (CloseSwapDialog()) {
         Sound().PlaySeOk();
         return;
     }

@@ -28,6 +28,8 @@ public:
     void Open() override;
     void Close() override;
     void BackKeyClose() override;
+    /// Whether the swap dialog was open; it is closed now.
+    bool CloseSwapDialog();
     bool IsTransitMode(TransitMode transitMode) const override;
     bool IsInvasionUI() const override { return _mode == PartyMode::AreaFightSelect; }
     std::string titleTextTag() const override;

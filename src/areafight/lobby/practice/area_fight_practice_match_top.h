@@ -4,6 +4,8 @@
 #include "areafight/practice/match_item.h"
 #include "ui/pages/transit_mode.h"
 
+#include <unordered_map>
+
 namespace drevan {
 
 namespace PracticeMatch {
@@ -76,7 +78,9 @@ private:
     NextCallback m_OnNext;
     Callback<void()> _onBack;
     MatchOpponent m_CurrentTab = DefaultTab;
-    std::map<MatchOpponent, PracticeMatch::PackedMatchItem> m_PracticeMatchDics;
+    std::unordered_map<MatchOpponent, PracticeMatch::PackedMatchItem, PracticeMatchUtility::MatchOpponentComparer,
+                       PracticeMatchUtility::MatchOpponentComparer>
+        m_PracticeMatchDics;
 };
 
 } // namespace drevan
