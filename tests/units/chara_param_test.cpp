@@ -85,6 +85,29 @@ TEST_F(CharaParamTest, AStatusUpperOnTheWeaponIsListedButAddsNothing) {
     EXPECT_EQ(GrowthParam({stack, stack}).ParseParam(","), " HP +600, DEF +180");
 }
 
+TEST_F(CharaParamTest, ACharmIsNamedAfterItsFirstBonusOrAfterAllFour) {
+    struct Case {
+        const char* row;
+        GrowthParam::ParamAttr attr;
+        const char* name;
+    };
+    using enum GrowthParam::ParamAttr;
+    for (const auto& [row, attr, name] : std::initializer_list<Case>{
+             {R"({"id": 81})", None, ""},
+             {R"({"id": 82, "bent": 30})", Brd, "Poise Charm"},
+             {R"({"id": 83, "hp": 10, "bent": 30})", GrowthParam::ParamAttr(9), "Life Charm"},
+             {R"({"id": 84, "attack": -5, "breakPower": 4})", Bra, "Break Charm"},
+             {R"({"id": 85, "hp": 1, "attack": 1, "breakPower": 1, "bent": 1})", AllUpper, "Harbour Charm"}}) {
+        const auto upper = MasterData().statusUpperInfos.Put(FromJson<StatusUpperInfo>(row));
+        const auto charm = MasterData().attachmentInfos.Put(
+            FromJson<AttachmentInfo>(fmt::format(R"({{"id": {}, "type": 3, "param": {}}})", 9000 + upper->id, upper->id)));
+        const GrowthParam growth(AttachmentData(charm, 1));
+        EXPECT_EQ(growth.Attr(), attr) << row;
+        EXPECT_EQ(growth.ParseName(), name) << row;
+        EXPECT_EQ(GrowthParam::IsAttr(growth.Attr(), Hp), attr == GrowthParam::ParamAttr(9) || attr == AllUpper);
+    }
+}
+
 TEST_F(CharaParamTest, AnEnemyTakesItsNumbersFromItsRow) {
     const auto row =
         FromJson<EnemyUnitInfo>(R"({"unitID": 900, "enemyRank": 2, "hp": 5000, "atk": 3, "overKillHP": 70})");

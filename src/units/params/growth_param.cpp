@@ -16,8 +16,15 @@ std::array<int, 4> GrowthParam::Bonuses() const {
     return {m_GrowthParam.hpBonus, m_GrowthParam.atkBonus, m_GrowthParam.brkBonus, m_GrowthParam.brdBonus};
 }
 
-bool GrowthParam::IsAllUpper() const {
-    return std::ranges::min(Bonuses()) > 0;
+GrowthParam::ParamAttr GrowthParam::Attr() const {
+    int attr = 0;
+    const auto bonuses = Bonuses();
+    for (size_t type = 0; type < bonuses.size(); ++type) {
+        if (bonuses[type] > 0) {
+            attr |= 1 << type;
+        }
+    }
+    return ParamAttr(attr);
 }
 
 std::string GrowthParam::ParseName() const {

@@ -11,6 +11,8 @@ class GrowthParam {
 public:
     enum class ParamType { Hp, Atk, Bra, Brd, Max };
     enum class GrowthType { LifeUpper, AttackUpper, BreakUpper, BreakGuardUpper, AllUpper, Max };
+    /// Which bonuses are positive.
+    enum class ParamAttr { None = 0, Hp = 1, Atk = 2, Bra = 4, Brd = 8, AllUpper = 15 };
 
     static constexpr std::array ParamName = {"HO_PRM_06", "HO_PRM_07", "HO_PRM_08", "HO_PRM_09"};
     static constexpr std::array GrowthName = {"HO_TEA_STR_CHA_ATT_07", "HO_TEA_STR_CHA_ATT_08", "HO_TEA_STR_CHA_ATT_09",
@@ -33,13 +35,18 @@ public:
     /// Empty unless it has all four.
     std::string GetAllUpperDetailParam() const { return IsAllUpper() ? ParseParam(" ") : ""; }
 
+    /// The bonuses that are above 0.
+    ParamAttr Attr() const;
+    /// Whether `attr` has every flag of `comp`.
+    static constexpr bool IsAttr(ParamAttr attr, ParamAttr comp) { return (int(attr) & int(comp)) == int(comp); }
+
     static std::string GetString(ParamType type);
     static std::string GetString(GrowthType type);
 
 private:
     /// By `ParamType`.
     std::array<int, 4> Bonuses() const;
-    bool IsAllUpper() const;
+    bool IsAllUpper() const { return IsAttr(Attr(), ParamAttr::AllUpper); }
 
     ParameterBoost m_GrowthParam;
 };
