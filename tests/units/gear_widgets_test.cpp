@@ -8,6 +8,8 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "shell/player/player_data.h"
+#include "shell/shared_objects_player.h"
+#include "units/items/sever_item_data.h"
 #include "support/master_data_fixture.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "units/attachments/attachment_data.h"
@@ -21,6 +23,7 @@
 #include "units/master/status_upper_info.h"
 #include "units/params/chara_param.h"
 #include "units/weapons/equip_info.h"
+#include "units/weapons/equip_material_icon.h"
 #include "units/weapons/weapon_param.h"
 #include "units/weapons/weapon_widgets.h"
 
@@ -140,6 +143,23 @@ TEST_F(GearWidgets, AnEmptyItemCellIsASlotAndALabCellGreysWhenShort) {
     EXPECT_EQ(count->text(), Format(Localize("HO_LABO_17"), 5, 5));
     EXPECT_TRUE(cell->GetComponent<Button>()->interactable());
     EXPECT_EQ(cell->object().FindInTree("frame")->GetComponent<Image>()->color(), kWhite);
+}
+
+TEST_F(GearWidgets, AMaterialIsEnoughByTheCountItShows) {
+    const auto cell = Make<EquipMaterialIcon>("units/weapons/equip_material_icon");
+    const auto held = cell->object().FindInTree("count")->GetComponent<Text>();
+    const int shown = PlayerHub().GetMaxDisplayPossess(EquipMaterial);
+    struct Case {
+        int held, needed;
+        bool enough;
+    };
+    for (const auto& [owned, needed, enough] :
+         std::initializer_list<Case>{{7, 5, true}, {0, 5, false}, {5, 5, true}, {shown + 5, shown + 1, false}, {shown + 5, shown, true}}) {
+        Player().SetItemList(std::vector<SeverItemData>{{5011, 17, owned, 0}});
+        cell->SetData(ItemData(EquipMaterial, 5011, needed), {});
+        EXPECT_EQ(cell->IsItemEnough(), enough) << owned << " held, " << needed << " needed";
+        EXPECT_EQ(held->text(), std::to_string(std::min(owned, shown)));
+    }
 }
 
 TEST_F(GearWidgets, AConfirmationRowCountsDownAndItsYesLeavesTheDialogOpen) {

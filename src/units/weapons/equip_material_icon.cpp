@@ -23,7 +23,8 @@ void EquipMaterialIcon::SetData(const ItemData& item, ItemCallback onClickCallba
     Show(item, std::move(onClickCallback));
     const ItemData* held = Player().GetItemFromId(item.id);
     const int count = held ? held->GetNum(true) : 0;
-    _isEnough = (held ? held->num : 0) >= item.num;
+    // By the count as shown, as the mix alert counts it, so that the two never disagree about a step.
+    _isEnough = count >= item.num;
     SafeActive(_possessionObj, true);
     if (_possessionValueText) {
         _possessionValueText->SetText(std::to_string(count));
