@@ -99,8 +99,8 @@ TEST_F(CharaParamTest, ACharmIsNamedAfterItsFirstBonusOrAfterAllFour) {
              {R"({"id": 84, "attack": -5, "breakPower": 4})", Bra, "Break Charm"},
              {R"({"id": 85, "hp": 1, "attack": 1, "breakPower": 1, "bent": 1})", AllUpper, "Harbour Charm"}}) {
         const auto upper = MasterData().statusUpperInfos.Put(FromJson<StatusUpperInfo>(row));
-        const auto charm = MasterData().attachmentInfos.Put(
-            FromJson<AttachmentInfo>(fmt::format(R"({{"id": {}, "type": 3, "param": {}}})", 9000 + upper->id, upper->id)));
+        const auto charm = MasterData().attachmentInfos.Put(FromJson<AttachmentInfo>(
+            fmt::format(R"({{"id": {}, "type": 3, "param": {}}})", 9000 + upper->id, upper->id)));
         const GrowthParam growth(AttachmentData(charm, 1));
         EXPECT_EQ(growth.Attr(), attr) << row;
         EXPECT_EQ(growth.ParseName(), name) << row;

@@ -9,16 +9,17 @@
 #include "engine/ui/text.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_player.h"
-#include "units/items/sever_item_data.h"
 #include "support/master_data_fixture.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "units/attachments/attachment_data.h"
+#include "units/attachments/attachment_dialog.h"
 #include "units/attachments/attachment_icon.h"
 #include "units/attachments/equip_attachment_area.h"
 #include "units/items/item_confirm_common_dialog.h"
 #include "units/items/item_create.h"
 #include "units/items/item_effect_dialogs.h"
 #include "units/items/item_icon.h"
+#include "units/items/sever_item_data.h"
 #include "units/master/player_unit_info.h"
 #include "units/master/status_upper_info.h"
 #include "units/params/chara_param.h"
@@ -153,12 +154,31 @@ TEST_F(GearWidgets, AMaterialIsEnoughByTheCountItShows) {
         int held, needed;
         bool enough;
     };
-    for (const auto& [owned, needed, enough] :
-         std::initializer_list<Case>{{7, 5, true}, {0, 5, false}, {5, 5, true}, {shown + 5, shown + 1, false}, {shown + 5, shown, true}}) {
+    for (const auto& [owned, needed, enough] : std::initializer_list<Case>{
+             {7, 5, true}, {0, 5, false}, {5, 5, true}, {shown + 5, shown + 1, false}, {shown + 5, shown, true}}) {
         Player().SetItemList(std::vector<SeverItemData>{{5011, 17, owned, 0}});
         cell->SetData(ItemData(EquipMaterial, 5011, needed), {});
         EXPECT_EQ(cell->IsItemEnough(), enough) << owned << " held, " << needed << " needed";
         EXPECT_EQ(held->text(), std::to_string(std::min(owned, shown)));
+    }
+}
+
+TEST_F(GearWidgets, AnItemsDetailIsTheItemDialogForCountedThingsAndNothingForCurrencies) {
+    for (const auto& [kind, id, dialog] :
+         std::initializer_list<std::tuple<ItemKind, int, bool>>{{Ticket, 1001, true},
+                                                                {EquipMaterial, 5011, true},
+                                                                {AreaFightTicket, 1, true},
+                                                                {Various, 1, true},
+                                                                {Money, 0, false},
+                                                                {Stone, 0, false},
+                                                                {Extension, 21, false},
+                                                                {Recover, 101, false},
+                                                                {Unit, 1, false}}) {
+        ItemData::ShowItemData(ItemData(kind, id, 1), false, false);
+        const auto open = DialogManager::GetActiveDialog();
+        EXPECT_EQ(bool(open.As<AttachmentDialog>()), dialog) << EnumName(kind);
+        DialogManager::AllCloseDialog();
+        engine.Step();
     }
 }
 

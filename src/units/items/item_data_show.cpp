@@ -26,7 +26,8 @@ bool IsDialogItem(ItemKind kind) {
     case Promotor:
     case BuildupMaterial:
     case Instant:
-    case Extension: return true;
+    case AreaFightTicket:
+    case Various: return true;
     default: return false;
     }
 }
