@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "sandbox/core/command.h"
@@ -13,8 +15,10 @@ constexpr std::array kAgreements = {"statistics", "crashes", "notices"};
 struct ConsentState {
     /// The version in force of each agreement on offer.
     std::vector<int> versions;
+    /// The categories offered without a callback key: their choice is reported to nobody.
+    std::vector<int> keyless;
 };
-STORED(ConsentState, versions);
+STORED(ConsentState, versions, keyless);
 
 struct ReadAgreement {
     int category = 0;
@@ -24,14 +28,18 @@ STORED(ReadAgreement, category, agreementNo);
 
 void OfferAgreements(Call& call, Json& answer) {
     Json list = Json::array();
-    for (const int version : call.Shared<ConsentState>().versions) {
+    const ConsentState& state = call.Shared<ConsentState>();
+    for (const int version : state.versions) {
         const std::size_t category = list.size() + 1;
         const char* name = kAgreements.at(category - 1);
-        list.push_back({{"category", category},
-                        {"agreementNo", version},
-                        {"callbackParam", name},
-                        {"tabName", call.Text(fmt::format("SV_CONSENT_{}", category))},
-                        {"webviewUrl", call.PageUrl(fmt::format("info/consent/{}", name))}});
+        Json agreement = {{"category", category},
+                          {"agreementNo", version},
+                          {"tabName", call.Text(fmt::format("SV_CONSENT_{}", category))},
+                          {"webviewUrl", call.PageUrl(fmt::format("info/consent/{}", name))}};
+        if (std::ranges::count(state.keyless, int(category)) == 0) {
+            agreement["callbackParam"] = name;
+        }
+        list.push_back(std::move(agreement));
     }
     if (!list.empty()) {
         answer["gdprInfo"] = {{"topTabName", call.Text("SV_CONSENT_TOP")},
@@ -51,7 +59,11 @@ Json MarkRead(Call& call) {
 
 std::string Consent(World& world, Words& words) {
     auto& versions = world.Shared<ConsentState>().versions;
-    if (words.Take("raise")) {
+    if (words.Take("keyless")) {
+        const int category = words.Int();
+        Require(category >= 1 && category <= std::ssize(versions), Malformed, "no such agreement is on offer");
+        world.Shared<ConsentState>().keyless.push_back(category);
+    } else if (words.Take("raise")) {
         const int category = words.Int();
         Require(category >= 1 && category <= std::ssize(versions), Malformed, "no such agreement is on offer");
         ++versions[static_cast<std::size_t>(category - 1)];
@@ -65,7 +77,8 @@ std::string Consent(World& world, Words& words) {
 
 const StartupShare agreements(OfferAgreements);
 const Route route("login/readgdpragreement", MarkRead, Access::Application);
-const Command command("consent N|raise CATEGORY", "offer 0 to 3 agreements, or a new version of one", Consent);
+const Command command("consent N|raise CATEGORY|keyless CATEGORY",
+                      "offer 0 to 3 agreements, a new version of one, or one without a callback key", Consent);
 
 } // namespace
 } // namespace drevan::sandbox
