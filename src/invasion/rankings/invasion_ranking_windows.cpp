@@ -3,6 +3,7 @@
 #include "assets/sound/sound_manager.h"
 #include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
+#include "engine/core/format.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/image.h"
@@ -174,7 +175,9 @@ void InvasionRewardItem::SetItems(const std::vector<InvResRewardItem>& rewards,
             items[k] = item;
         }
         if (numbers[k]) {
-            numbers[k]->SetText(Localize("HO_GSA_12") + std::to_string(reward.amount));
+            // A line of the rewards for points can hold tens of thousands of coins: they read grouped, as the points
+            // do.
+            numbers[k]->SetText(Localize("HO_GSA_12") + Format("{0:#,0}", reward.amount));
         }
         if (k >= templates.size() || !templates[k]) {
             continue;
