@@ -66,8 +66,8 @@ std::shared_ptr<PlayerUnitInfo> GetFriendUnit() {
             ids.push_back(row->id);
         }
     }
-    auto unit =
-        PlayerUnitInfo::CreatePreviewUnit(ids.empty() ? 1 : ids.at(size_t(Random::Range(0, int(ids.size())))), 1);
+    auto unit = PlayerUnitInfo::CreatePreviewUnit(
+        ids.empty() ? 1 : ids.at(size_t(Random::Decor::Range(0, int(ids.size())))), 1);
     unit->level = 20;
     unit->resonanceCount = 2;
     unit->posInParty = std::vector<int>(10);
@@ -85,8 +85,8 @@ UserFriendListData GetFriendData() {
             friendData->userId = i;
             friendData->name = prefix + std::to_string(i);
             friendData->rank = i + 1;
-            friendData->latestAccessUtcTime = 1000 + Random::Range(1, 1000);
-            friendData->entryUtcTime = 1000 + Random::Range(1, 1000);
+            friendData->latestAccessUtcTime = 1000 + Random::Decor::Range(1, 1000);
+            friendData->entryUtcTime = 1000 + Random::Decor::Range(1, 1000);
             friendData->leaderUnit = GetFriendUnit();
             list->push_back(std::move(friendData));
         }

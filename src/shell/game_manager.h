@@ -19,7 +19,8 @@ public:
     void SetEventSystem(bool active) { eventSystem->SetActive(active); }
     bool GetEventSystem() const { return eventSystem->active(); }
 
-    /// In [min, max).
+    /// In [min, max), from the game's own stream, which the battle's rules draw from: a draw that only decorates
+    /// takes `Random::Decor` instead.
     static int RandomRange(int min, int max);
     static Ref<Scene> SearchScene(std::string_view sceneName) { return Scenes::Find(sceneName); }
 

@@ -6,6 +6,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/audio/sound_device.h"
 #include "engine/audio/sound_source.h"
+#include "engine/core/random.h"
 #include "shell/shared_objects_startup.h"
 
 namespace drevan {
@@ -100,6 +101,17 @@ TEST_F(SoundTest, AVoiceSheetLastsUntilItsLastHolderLetsGo) {
     Sound().DisposeCueInfo(sheet, 7);
     EXPECT_FALSE(Sound().IsLoadedCueSheet(sheet));
     EXPECT_FALSE(CueSheets::Find(sheet));
+}
+
+TEST_F(SoundTest, ASheetLoadedMidBattleLeavesTheBattlesDrawsAsTheyWere) {
+    const auto drawsAfter = [](const std::function<void()>& load) {
+        Random::Seed(11);
+        load();
+        return std::vector{Random::Range(0, 1 << 30), Random::Range(0, 1 << 30)};
+    };
+    const auto without = drawsAfter([] {});
+    EXPECT_EQ(drawsAfter([] { Sound().CreateCueInfo(SoundKey::TITLE_CALL, 3); }), without);
+    EXPECT_TRUE(Sound().IsLoadedCueSheet(SoundKey::TITLE_CALL));
 }
 
 TEST_F(SoundTest, TheDevicePlaysPackedCuesAndPassesOverUndecodableOnes) {

@@ -34,7 +34,7 @@ bool CueInfo::Register(const std::string& cueSheetName, std::string_view bytes) 
 void CueInfo::LoadCueSheet(SceneObject& owner, const std::string& cueSheetName) {
     _source = owner.AddComponent<SoundSource>();
     _source->sheetName = cueSheetName;
-    _source->SetSeed(Random::Range(0, 100));
+    _source->SetSeed(Random::Decor::Range(0, 100));
     _sheetData = CueSheets::Find(cueSheetName);
 }
 

@@ -78,7 +78,7 @@ void GashaProduction::SetData(int gashaCategory, std::vector<GachaItem> gashaDat
     SetTitleSprite(gashaCategory);
     setupFolder();
     // The waiting animation hints a lower rarity than the draw may hold; the opening tap tells the truth.
-    _animator->SetInt("rarity", _maxRarity > 1 ? Random::Range(1, _maxRarity) : 1);
+    _animator->SetInt("rarity", _maxRarity > 1 ? Random::Decor::Range(1, _maxRarity) : 1);
 }
 
 bool GashaProduction::IsInState(std::string_view state, float after) {

@@ -126,7 +126,7 @@ void ResultSituationUIPart::SetImageText() {
         return;
     }
     const bool failed = res->result == DipatchResultStatus::Failed;
-    const int draw = Random::Range(0, failed ? MaxImageTextNumberFailed : MaxImageTextNumberSuccess);
+    const int draw = Random::Decor::Range(0, failed ? MaxImageTextNumberFailed : MaxImageTextNumberSuccess);
     const InvasionSide side = invInfo ? invInfo->GetAffiliation() : InvasionSide::None;
     imageText->SetText(Localize(ImageTextKey(side, res->result, draw)));
 }

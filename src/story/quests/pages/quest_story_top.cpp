@@ -9,6 +9,7 @@
 #include "battle/presentation/effects/effect_manager.h"
 #include "data/text/localize.h"
 #include "engine/animation/tweens.h"
+#include "engine/core/random.h"
 #include "engine/effects/lumo_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
@@ -267,7 +268,8 @@ void QuestStoryTop::ChangeIcon(const Ref<RawImage>& picture) {
     if (candidates.empty()) {
         return;
     }
-    const int chapter = candidates[GameManager::RandomRange(0, int(candidates.size()))];
+    // Which chapter a picture shows only decorates the menu, so it leaves the battle's draws alone.
+    const int chapter = candidates[size_t(Random::Decor::Range(0, int(candidates.size())))];
     _viewIconDic[picture->object().name()] = chapter;
     IconAtlasManager::SetQuestIcon(picture, std::to_string(chapter));
 }
