@@ -1,10 +1,14 @@
 #include "battle/presentation/effects/ui_vfx_instance.h"
+#include "engine/archives/resources.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
+#include "invasion/cinematics/event_tables.h"
 #include "invasion/cinematics/pv_manager.h"
 #include "invasion/cinematics/tasks.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace drevan::InvasionPVTaskQueue {
 
@@ -72,15 +76,16 @@ TEST(CinematicStoredTasks, EntriesThatCannotBeReadAreLeftOutAndTheOthersKeepThei
     EXPECT_NE(again[0], tasks[0]);
 }
 
+constexpr std::string_view kKinds[] = {
+    "IPVMoveTo",        "IPVReturnCamera",       "IPVScaleTo",         "IPVShakeCamera",      "IPVSelectMap",
+    "IPVShowMapIcon",   "IPVPlayAnimateMapIcon", "IPVShowMarquee",     "IPVLoadModel",        "IPVAppearPoint",
+    "IPVUnloadModel",   "IPVPlayMotion",         "IPVPlayAnimate",     "IPVPlayAnimateChara", "IPVPlayEffect",
+    "IPVStopEffect",    "IPVEditEffectOpacity",  "IPVPlayBgm",         "IPVPlaySe",           "IPVPlayVoice",
+    "IPVMessageWindow", "IPVWaitTime",           "IPVWaitTimeRandom",  "IPVPlayEvent",        "IPVInputOn",
+    "IPVTemplete",      "IPVRaidCutIn",          "IPVRaidDamageNumber"};
+
 TEST(CinematicStoredTasks, EveryKindReadsFromItsStoredNameWithItsDefaults) {
-    constexpr std::string_view kinds[] = {
-        "IPVMoveTo",        "IPVReturnCamera",       "IPVScaleTo",         "IPVShakeCamera",      "IPVSelectMap",
-        "IPVShowMapIcon",   "IPVPlayAnimateMapIcon", "IPVShowMarquee",     "IPVLoadModel",        "IPVAppearPoint",
-        "IPVUnloadModel",   "IPVPlayMotion",         "IPVPlayAnimate",     "IPVPlayAnimateChara", "IPVPlayEffect",
-        "IPVStopEffect",    "IPVEditEffectOpacity",  "IPVPlayBgm",         "IPVPlaySe",           "IPVPlayVoice",
-        "IPVMessageWindow", "IPVWaitTime",           "IPVWaitTimeRandom",  "IPVPlayEvent",        "IPVInputOn",
-        "IPVTemplete",      "IPVRaidCutIn",          "IPVRaidDamageNumber"};
-    for (const std::string_view kind : kinds) {
+    for (const std::string_view kind : kKinds) {
         // The assembly's name after the comma is not read.
         const auto task = ReadTask("InvasionPVTaskQueue." + std::string(kind) + ", Elsewhere", "{}");
         ASSERT_TRUE(task) << kind;
@@ -97,6 +102,38 @@ TEST(CinematicStoredTasks, EveryKindReadsFromItsStoredNameWithItsDefaults) {
     EXPECT_EQ(ReadTask("InvasionPVTaskQueue.IPVAppearPoint", R"({"m_UnitId":7,"m_WardId":3})")->ToString(),
               "[IPVAppearPoint]UnitId=[7],AppearPoint=[3]");
     EXPECT_EQ(ReadTask("InvasionPVTaskQueue.IPVInputOn", "{}")->ToString(), "[IPVInputOn]");
+}
+
+// The built-in cinematics name every kind between them, each step of them reads, and a boss that enters or moves
+// shows its marker. Only the end of a skip, which the player adds itself, is in no table.
+TEST(CinematicStoredTasks, TheBuiltInTablesUseEveryKindAndEachOfTheirSteps) {
+    Engine engine;
+    std::set<std::string_view> used;
+    for (const std::string_view path :
+         {IPV::IPVEventList::PATH_RESOURCE_PRODUCT, IPV::IPVEventList::PATH_RESOURCE_EVENT}) {
+        const auto list = Resources::Load<IPV::IPVEventList>(path);
+        ASSERT_TRUE(list) << path;
+        const auto table = IPV::IPVEventController::Create(*list);
+        for (const IPV::IPVEventData& event : list->events) {
+            const auto tasks = table.GetEvent(event.id);
+            ASSERT_TRUE(tasks);
+            ASSERT_EQ(tasks->size(), event.data.serializedObjects.size()) << path << " " << event.id;
+            const auto names = Names(*tasks);
+            for (const std::string_view kind : kKinds) {
+                if (std::ranges::find(names, kind) != names.end()) {
+                    used.insert(kind);
+                }
+            }
+            const bool entersOrMoves =
+                path == IPV::IPVEventList::PATH_RESOURCE_PRODUCT && (event.id == 101 || event.id == 105);
+            if (entersOrMoves) {
+                EXPECT_THAT(names, testing::Contains("IPVShowMapIcon")) << event.id;
+            }
+        }
+    }
+    for (const std::string_view kind : kKinds) {
+        EXPECT_EQ(used.contains(kind), kind != "IPVTemplete") << kind;
+    }
 }
 
 TEST(CinematicStoredTasks, EventTablesAnswerNewTasksByIdAndRefuseARepeatedOne) {
