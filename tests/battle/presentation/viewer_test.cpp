@@ -1,5 +1,7 @@
 #include "assets/sound/sound_manager.h"
 #include "battle/presentation/models/model_manager.h"
+#include "battle/presentation/models/weapon.h"
+#include "battle/presentation/springs/weapon_physics_parts.h"
 #include "battle/presentation/stage_fixture.h"
 #include "battle/presentation/viewer/chara_3d_view_manager.h"
 #include "battle/presentation/viewer/chara_3d_view_player.h"
@@ -56,6 +58,22 @@ TEST_F(Viewer, ItClosesByItselfWhenTheModelIsMissing) {
                          {}, unit, [&] { calls += "load "; }, [&] { calls += "finish"; }));
     EXPECT_EQ(calls, "finish");
     EXPECT_TRUE(field->active());
+}
+
+TEST_F(Viewer, OneCallTakesThePhysicsOffEveryWeapon) {
+    // A unit with an awake form, whose weapons come twice.
+    const auto actor = Spawn(Unit(9));
+    int winds = 0;
+    for (const auto& weapon : actor->weapons) {
+        if (weapon) {
+            weapon->weaponObject->AddComponent<WeaponPhysicsWind>();
+            ++winds;
+        }
+    }
+    ASSERT_GE(winds, 2) << "two weapons show the fault";
+    actor->SetDisablePhysics();
+    engine.Step();
+    EXPECT_FALSE(actor->object().GetComponentInTree<WeaponPhysicsWind>(Include::Inactive));
 }
 
 TEST_F(Viewer, TheCameraTurnsAtABoundedSpeedAndStaysOutsideTheModel) {

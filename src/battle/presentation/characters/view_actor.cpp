@@ -32,6 +32,7 @@ void ViewActor::ResetWeaponMountPoints() {
 }
 
 void ViewActor::SetDisablePhysics() {
+    // Each weapon's own wind, so that one call takes off the physics of every weapon and not of one alone.
     for (const auto& weapon : weapons) {
         if (const auto wind = weapon ? weapon->object().GetComponentInTree<WeaponPhysicsWind>() : nullptr) {
             wind->Destroy();
