@@ -431,11 +431,7 @@ State AreaFightManager::OnUpdateGameStart() {
         }
         break;
     case Step::Sync: SetSubStep(Step::AllFinish); break;
-    case Step::AllFinish:
-        if (const Legion* leader = GetLeader(0)) {
-            leader->PlayVoice(int(VoiceCueId::start));
-        }
-        return State::GameMain;
+    case Step::AllFinish: PlayVoiceGameStart(); return State::GameMain;
     case Step::None:
     case Step::TextAnim: break;
     }
@@ -522,7 +518,7 @@ State AreaFightManager::OnEnterWin() {
         _lastAttacker = GetLeader(0);
     }
     if (_lastAttacker) {
-        _lastAttacker->PlayVoice(int(VoiceCueId::win));
+        PlayVoiceWin();
         _screen->PlayWin(*_lastAttacker, [this] { SetSubStep(WinState::Finish); });
     } else {
         SetSubStep(WinState::Finish);
@@ -688,6 +684,18 @@ void AreaFightManager::OnUpdateHp(bool isMyPlayer) {
 void AreaFightManager::OnUpdateDead(bool isMyPlayer) {
     if (!isMyPlayer) {
         _screen->SetRemainEnemy(_charaManager->GetAllies(1, true).Count);
+    }
+}
+
+void AreaFightManager::PlayVoiceGameStart() {
+    if (const Legion* leader = GetLeader(0)) {
+        leader->PlayVoice(int(VoiceCueId::start));
+    }
+}
+
+void AreaFightManager::PlayVoiceWin() {
+    if (_lastAttacker) {
+        _lastAttacker->PlayVoice(int(VoiceCueId::win));
     }
 }
 

@@ -224,6 +224,11 @@ public:
     void CreateSkillConditionEffect(AreaFight::Legion& legion, ConditionKind kind) override;
     void PlaySeRecovery() override;
 
+    /// The player's leader says its line for the start.
+    void PlayVoiceGameStart();
+    /// The legion that brought the opponent's last legion down says its line for the win.
+    void PlayVoiceWin();
+
     /// After each tick of the fight, with its number: a replay's digests and its player's skill come here.
     Callback<void(int tick)> onTickEnd;
 

@@ -37,6 +37,7 @@
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/pages/modes/area_fight.h"
 #include "ui/pages/transition_manager.h"
+#include "ui/widgets/tap_effect_manager.h"
 
 namespace drevan {
 
@@ -54,15 +55,23 @@ void AreaFightStandby::OnBegin() {
 }
 
 void AreaFightField::OnBegin() {
-    _shake.SetRoot(_shakeRoot);
+    InitScreenEffect();
     // The close-up holds its first frame until the map is shown.
     _camera->PlayAnimation(AreaFightFieldCameraController::AnimationId::CloseUp, nullptr);
     _camera->SetSpeed(0);
     StartRoutine(StartFight());
 }
 
+// Whichever way the scene is left, the sparkle under the finger comes back.
 void AreaFightField::Cleanup() {
+    ShowTapEffects(true);
     _manager.reset();
+}
+
+void AreaFightField::ShowTapEffects(bool show) {
+    if (TapEffectManager::IsExist()) {
+        TapEffectManager::Instance().DispCamera(show);
+    }
 }
 
 Routine AreaFightField::LoadOverlay() {
@@ -115,6 +124,8 @@ Routine AreaFightField::StartFight() {
         });
     co_await LoadMapGrid(ToLower(mapBgInfo->GetGridName()));
     InitRenderSmall();
+    // No sparkle under the finger while the fight is on.
+    ShowTapEffects(false);
     co_await LoadOverlay();
     co_await EffectManager::Instance().LoadAllAsync(EffectManager::EffectType::AreaFight);
     if (const Ref<DescriptionManager>& guides = GuideHub().descriptionManager;
@@ -133,9 +144,8 @@ Routine AreaFightField::StartFight() {
     setup.matchType = info.matchType;
     setup.seed = info.hash;
     setup.practiceSeed = uint32_t(Clock::realTime() * 1000);
-    setup.currentFormationId = SaveData::Get().GetFormationId();
     setup.enemyFormationId = info.opponentData ? info.opponentData->formationId : 0;
-    setup.gameSpeed = SaveData::Get().GetAreaFightSpeed();
+    RestoreSaveData(setup);
     // The overlay must be ready before the manager first reports the formations.
     _manager = std::make_unique<AreaFightManager>(std::move(setup), this);
     renderCamera->layerMask = AreaFightManager::NormalLayerMask;
@@ -227,17 +237,32 @@ void AreaFightField::RestoreAreaFightMilestone() {
     if (!milestone || !milestone->IsValid()) {
         return;
     }
-    const AreaFightDataInfo& stored = *milestone->areaFightDataInfo;
+    ApplyAreaFightDataInfo(*milestone);
+}
+
+void AreaFightField::ApplyAreaFightDataInfo(const AreaFightMilestone& milestone) {
+    AreaFightDataInfo& info = *AreaFightHub().areaFightData;
+    const AreaFightDataInfo& stored = *milestone.areaFightDataInfo;
     info.playerData = stored.playerData;
     info.opponentData = stored.opponentData;
-    info.token = milestone->token;
-    info.hash = milestone->hash;
+    info.token = milestone.token;
+    info.hash = milestone.hash;
     info.areaFightId = stored.areaFightId;
     if (info.stageId != stored.stageId) {
         info.stageId = stored.stageId;
         info.mapInfo = nullptr;
         info.mapBgInfo = nullptr;
     }
+}
+
+// The formation and the speed that the player chose last.
+void AreaFightField::RestoreSaveData(AreaFightSetup& setup) {
+    setup.currentFormationId = SaveData::Get().GetFormationId();
+    setup.gameSpeed = SaveData::Get().GetAreaFightSpeed();
+}
+
+void AreaFightField::InitScreenEffect() {
+    _shake.SetRoot(_shakeRoot);
 }
 
 // Tap selection, in the briefing and the fight: a finger that comes down on the stage picks the first living legion

@@ -9,6 +9,7 @@
 namespace drevan {
 
 class AreaFightUI;
+struct AreaFightMilestone;
 class BattleEffectProductionBase;
 class Camera;
 class LumoInstance;
@@ -119,6 +120,13 @@ private:
     void SetUpGuides();
     void ShowGuide(int mode);
     void RestoreAreaFightMilestone();
+    /// The record of the current fight takes the interrupted one's player, opponent, token, hash, fight and stage.
+    static void ApplyAreaFightDataInfo(const AreaFightMilestone& milestone);
+    static void RestoreSaveData(AreaFightSetup& setup);
+    /// The formation and the speed are kept for the next fight.
+    void SaveAreaFightConfig();
+    void InitScreenEffect();
+    static void ShowTapEffects(bool show);
     void UpdateInputGameMain();
     AreaFightFieldUnitIcon* IconOf(const AreaFight::Legion& legion);
     Vec2 ToField(Vec2 mapPosition) const;

@@ -127,13 +127,18 @@ void AreaFightField::OnGiveUp() {
     AreaFightMilestone::Delete(SlotData::LoadSlotInfo());
 }
 
+void AreaFightField::SaveAreaFightConfig() {
+    const auto& offered = _manager->possessFormations();
+    if (const int index = _manager->possessFormationIndex(); index >= 0 && size_t(index) < offered.size()) {
+        SaveData::Get().SetFormationId(offered[size_t(index)]);
+    }
+    SaveData::Get().SetAreaFightSpeed(int(_manager->CurrentGameSpeedMode()));
+}
+
 void AreaFightField::GameEnd(SceneNames::Scene target) {
+    ShowTapEffects(true);
     if (_manager) {
-        const auto& offered = _manager->possessFormations();
-        if (const int index = _manager->possessFormationIndex(); index >= 0 && size_t(index) < offered.size()) {
-            SaveData::Get().SetFormationId(offered[size_t(index)]);
-        }
-        SaveData::Get().SetAreaFightSpeed(int(_manager->CurrentGameSpeedMode()));
+        SaveAreaFightConfig();
         AreaFightHub().areaFightData->battleWinLose = AreaFightDataInfo::WinLose(int(_manager->battleWinLose()));
         // A loss, a give-up and every practice come back to the battle's page; a win reaches it through the result.
         if (target == SceneNames::Home || _manager->battleWinLose() == AreaFightManager::WinLose::Lose) {
