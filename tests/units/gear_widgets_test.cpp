@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "data/text/localize.h"
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
@@ -14,6 +16,8 @@
 #include "units/attachments/attachment_data.h"
 #include "units/attachments/attachment_dialog.h"
 #include "units/attachments/attachment_icon.h"
+#include "units/attachments/attachment_infinite_scroll.h"
+#include "units/attachments/attachment_info.h"
 #include "units/attachments/equip_attachment_area.h"
 #include "units/items/item_confirm_common_dialog.h"
 #include "units/items/item_create.h"
@@ -32,6 +36,7 @@ namespace drevan {
 namespace {
 
 using enum ItemKind;
+using testing::ElementsAre;
 using GearWidgets = MasterDataFixture;
 
 template <class T>
@@ -125,6 +130,46 @@ TEST_F(GearWidgets, ThePictureBookNumbersStatusUpperAttachmentsFromOne) {
     icon->PictureBookSetData(unknown, {});
     EXPECT_TRUE(Shown(*icon, "empty"));
     EXPECT_FALSE(Shown(*icon, "picture"));
+}
+
+TEST_F(GearWidgets, AnAttachmentListForAUnitLeavesOutWhatIsForSaleAndMarksTheChosenByTheirPlaceInTheWhole) {
+    const Ref<SceneObject> root =
+        Resources::Load<ObjectTemplate>("units/attachments/attachment_list")->Instantiate(nullptr);
+    const auto list = root->GetComponentInTree<AttachmentInfiniteScroll>();
+    const auto row = [](int id, int type) {
+        return std::make_shared<AttachmentData>(MasterData().attachmentInfos.Put(
+            FromJson<AttachmentInfo>(fmt::format(R"({{"id": {}, "type": {}, "param": 10001}})", id, type))));
+    };
+    const auto a = row(99001, 1), sale = row(99002, 99), b = row(99003, 1);
+    std::vector<std::pair<int64_t, int>> tapped;
+    const auto shown = [&] {
+        engine.Step();
+        std::vector<std::tuple<int, bool>> cells;
+        for (const auto& item : list->itemList()) {
+            if (item->object().activeInHierarchy() && item->Data) {
+                const auto cell = item.As<AttachmentInfiniteScrollItem>()->icon();
+                cells.emplace_back(item->Data->attachmentId(), Shown(*cell, "select"));
+            }
+        }
+        return cells;
+    };
+
+    list->SetDataUnitAttach(
+        {a, sale, b}, {2},
+        [&](AttachmentIcon::Attachment data, int index) { tapped.emplace_back(data->attachmentId(), index); }, {},
+        false);
+    EXPECT_THAT(shown(), ElementsAre(std::tuple(99001, false), std::tuple(99003, true)));
+    for (const auto& item : list->itemList()) {
+        if (item->Data == b) {
+            item.As<AttachmentInfiniteScrollItem>()->icon()->OnClick();
+        }
+    }
+    EXPECT_THAT(tapped, ElementsAre(std::pair<int64_t, int>(99003, 2)));
+
+    list->SetData({}, {});
+    EXPECT_TRUE(shown().empty());
+    list->Init();
+    EXPECT_EQ(shown().size(), 2U) << "an empty fill clears the view and keeps the data";
 }
 
 TEST_F(GearWidgets, AnEmptyItemCellIsASlotAndALabCellGreysWhenShort) {

@@ -54,6 +54,8 @@ public:
     const Attachment& attachment() const { return _data; }
     int NumberIndex() const { return _numberIndex; }
     void SetOnClickCallback(ClickCallback callback) { _onClickCallback = std::move(callback); }
+    /// The place that a tap reports.
+    void SetIndex(int index) { _index = index; }
     void SetOnIconCallback(IconCallback callback) { _onIconCallback = std::move(callback); }
     void SetOnSetCallback(IconCallback callback) { _onSetCallback = std::move(callback); }
 

@@ -20,6 +20,8 @@ void AttachmentInfiniteScrollItem::SetCallbackUnitAttach(int index, bool isSelec
     _index = index;
     _isSelect = isSelect;
     _selectAttachment = selectAttachment;
+    // The list has already filled the icon, with the place it had before: a tap reports the new one.
+    _attachmentIcon->SetIndex(index);
     _attachmentIcon->SetOnClickCallback(std::move(selectAttachment));
     _attachmentIcon->SelectEnabled(isSelect);
 }
