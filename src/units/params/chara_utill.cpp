@@ -59,6 +59,8 @@ void CharaUtill::OpenNewChara(const CharaParamBase& chara) {
 }
 
 void CharaUtill::GashaNewChara(const PlayerUnitInfo& chara) {
+    // The first drawn copy of a character keeps the mark, and the list holds one entry per character whatever the
+    // copies' times: a copy marked again after a later draw must not add a second one.
     if (!AnyDrawn([&chara](const DrawnUnit& drawn) { return drawn.unitId == chara.unitId; })) {
         const std::string entry = std::to_string(chara.unitId) + "," + std::to_string(chara.no);
         SaveData::Get().SetNewGashaUnit(Appended(SaveData::Get().GetNewGashaUnit(), entry));
