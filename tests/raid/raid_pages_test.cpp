@@ -1,4 +1,5 @@
 #include "battle/flow/battle_info.h"
+#include "data/text/localize.h"
 #include "engine/ui/text.h"
 #include "invasion/event_fixture.h"
 #include "raid/raid_boss_result_scene.h"
@@ -7,6 +8,7 @@
 #include "shell/player/game_params.h"
 #include "shell/shared_objects_player.h"
 #include "shell/shared_objects_raid.h"
+#include "ui/dialogs/dialog_base.h"
 #include "ui/dialogs/dialog_manager.h"
 
 namespace drevan {
@@ -51,6 +53,48 @@ TEST_F(RaidPagesTest, AFailedRefreshLetsThePageRefreshAgain) {
     EXPECT_FALSE(page->isRefreshing());
     EXPECT_EQ(TextOf(Ref<SceneObject>(page->object()), "hpText"), "1/1800000")
         << "a fallen boss shows 1 until it is gone";
+}
+
+// The answer to a report may list the fought raid no more, and the raid may close before a retry: the result shows
+// the raid as it was fought and refuses the retry with the closed notice. A first step with nothing to count hands
+// over at once, as every later step can.
+TEST_F(RaidPagesTest, AResultShowsTheRaidAsFoughtAndARetryOfAClosedRaidIsRefused) {
+    Invasion().SetLastSelectWard(6);
+    RaidHub().raidInfo->SetCurrentRaidData();
+    ASSERT_TRUE(RaidHub().raidInfo->CurrentRaid());
+    const auto report = [](uint64_t points) {
+        auto result = std::make_shared<Response_raid_battleresult>();
+        result->beforeRaidStatus.hp = 60000;
+        result->beforeRaidStatus.maxHp = 1800000;
+        result->addDamage = 9500;
+        result->gainInvasionPoint = points;
+        return result;
+    };
+
+    const Ref<RaidBossResultScene> lost = Make<RaidBossResultScene>("raid/result_page");
+    lost->Init(report(0), nullptr);
+    lost->DispStart();
+    EXPECT_EQ(lost->CurrentProgress(), RaidBossResultScene::Progress::DropItem) << "nothing to count down";
+    Destroy(lost->object());
+
+    const Ref<RaidBossResultScene> won = Make<RaidBossResultScene>("raid/result_page");
+    won->Init(report(40), nullptr);
+    won->DispStart();
+    EXPECT_EQ(won->CurrentProgress(), RaidBossResultScene::Progress::CountHP);
+    StepUntil([&] { return won->CurrentProgress() != RaidBossResultScene::Progress::CountHP; });
+    EXPECT_EQ(TextOf(won->object().FindInTree("plainHp"), "value"), "50500/1800000");
+
+    Invasion().SetLastSelectWard(1);
+    RaidHub().raidInfo->SetCurrentRaidData();
+    ASSERT_FALSE(RaidHub().raidInfo->CurrentRaid()) << "no boss stands in ward 1";
+    won->ResultRetryButton();
+    const Ref<DialogBase> notice = DialogManager::GetActiveDialog();
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(std::ranges::any_of(notice->object().GetComponentsInTree<Text>(Include::Inactive),
+                                    [](const auto& text) { return text->text() == Localize("HO_RAID_38"); }));
+    EXPECT_FALSE(won->object().FindInTree("retry")->active());
+    Settle();
+    server.Command("count raidquest/token/create 0");
 }
 
 TEST_F(RaidPagesTest, SoulsRecoverFromTheTimeTheyWereSpent) {
