@@ -19,6 +19,7 @@
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/dialogs/feature_dialogs.h"
 #include "ui/pages/transit_mode.h"
+#include "ui/widgets/set_canvas_bounds.h"
 
 namespace drevan {
 
@@ -204,8 +205,7 @@ void DescriptionManager::Ask(const Data& data, std::string_view questionKey, Cal
         });
     };
     const auto [position, count] = GetPageNumber(data);
-    _tutorialConfirmDialog = DialogManager::InstantiateDialog<TutorialConfirmDialog>(
-        "Prefabs/Dialog/TutorialConfirmDialog", DialogManager::Fit::NoOffsets);
+    _tutorialConfirmDialog = DialogManager::CreateTutorialConfirmDialog(SetCanvasBounds::RenderMode::StretchSafeArea);
     _tutorialConfirmDialog->CreateDialog(Localize("TUTORIAL_9999_INV03", position, count),
                                          Localize(questionKey, Localize(data.categoryLangId)), closeThen(onYes),
                                          closeThen(onNo));

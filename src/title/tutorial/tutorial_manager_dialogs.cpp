@@ -5,6 +5,7 @@
 #include "shell/util/scope_exit.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/whole_body_dialog.h"
+#include "ui/widgets/set_canvas_bounds.h"
 
 namespace drevan {
 
@@ -180,8 +181,7 @@ Routine TutorialManager::SetBattleDialog(TutorialParamData step, Callback<void()
 }
 
 void TutorialManager::OpenDialog() {
-    wholeBodyDialog = DialogManager::InstantiateDialog<WholeBodyDialog>("Prefabs/Dialog/WholeBodyDialog",
-                                                                        DialogManager::Fit::NoOffsets);
+    wholeBodyDialog = DialogManager::CreateWholeBodyDialog(SetCanvasBounds::RenderMode::StretchSafeArea);
 }
 
 Vec2 TutorialManager::Adjust(Vec2 point, FocusPivot pivotX, FocusPivotY pivotY) const {
