@@ -1,6 +1,9 @@
 #include "results/rewards/reward_icon.h"
 
+#include "battle/presentation/effects/effect_manager.h"
 #include "engine/core/format.h"
+#include "engine/effects/lumo_instance.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "results/anim/result_anim_controller.h"
@@ -32,6 +35,7 @@ void RewardIcon::SetData(const SeverItemData& item, Callback<void()> onShown, De
     if (_getEffect) {
         _getEffect->SetActive(false);
     }
+    DestroyEffect();
     DisableBonusObj();
 }
 
@@ -90,12 +94,35 @@ void RewardIcon::PlayEffect() {
     if (_getEffect) {
         _getEffect->SetActive(true);
     }
+    DestroyEffect();
+    if (!EffectManager::IsExist()) {
+        return;
+    }
+    // Under the icon, so that it pops in with it and hides with its page, but drawn where the icon shows and at one
+    // unit of the look to 133 canvas units whatever the window's size. In front of the interface: the cards under
+    // the icons are opaque and would hide an effect drawn behind it.
+    const Canvas* canvas = Canvas::RootOf(object());
+    const float pixels = canvas ? canvas->object().worldScale().x : 1;
+    _effect = EffectManager::Instance().CreateRewardEffect(ItemData(_item), UIVFXLayer::BattleMainFrontOfUI, object(),
+                                                           Vec3(0), kNoRotation, Vec3(pixels > 0 ? 1 / pixels : 1));
+    if (_effect) {
+        _effect->TargetTransform = object();
+    }
 }
 
 void RewardIcon::ResumeEffect() {
     if (_getEffect && _getEffect->active()) {
         _getEffect->SetActive(false);
         _getEffect->SetActive(true);
+    }
+    if (_effect) {
+        _effect->KickTrigger(int(EffectManager::GetRewardEffectTrigger(ItemData(_item))));
+    }
+}
+
+void RewardIcon::DestroyEffect() {
+    if (const auto effect = std::exchange(_effect, nullptr)) {
+        Destroy(effect->object());
     }
 }
 

@@ -7,6 +7,7 @@ namespace drevan {
 
 class Image;
 class ItemCreate;
+class LumoInstance;
 class ResultAnimController;
 class ItemData;
 class ScaleAnimation;
@@ -32,9 +33,11 @@ public:
     void PlayScaleIn();
     /// Ends the scale-in at once, its callback included. Nothing before the icon has been given a reward.
     void DispSkip();
+    /// Lights the frame and plays the reward's get effect, whose look follows the reward's rarity.
     void PlayEffect();
+    /// Plays the get effect again, after a page over the icon has hidden it.
     void ResumeEffect();
-    bool IsEffectEnable() const { return _getEffect && _getEffect->active(); }
+    bool IsEffectEnable() const { return _effect || (_getEffect && _getEffect->active()); }
     void OnClick();
     void OnShown();
 
@@ -48,13 +51,16 @@ public:
 private:
     COMPONENT(RewardIcon, Component);
     void ShowCount(int num, ValueColor vCol);
+    void DestroyEffect();
 
     Ref<ItemCreate> _itemCreate;
     /// Dims the picture until the reward is won.
     Ref<SceneObject> _notWonObj;
     Ref<Text> _countText;
     Ref<ScaleAnimation> _scaleIn;
+    /// The frame's glow.
     Ref<SceneObject> _getEffect;
+    Ref<LumoInstance> _effect;
     Ref<SceneObject> _arrowObj;
     Ref<SceneObject> _upObj;
     Ref<ResultAnimController> _bonusAnim;

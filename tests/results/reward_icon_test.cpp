@@ -1,0 +1,53 @@
+#include "results/rewards/reward_icon.h"
+
+#include "battle/presentation/effects_fixture.h"
+#include "engine/archives/object_template.h"
+#include "engine/effects/lumo_instance.h"
+#include "support/packed_layouts.h"
+#include "units/enums/item_kind.h"
+
+#include <gtest/gtest.h>
+
+namespace drevan {
+namespace {
+
+class RewardIconEffect : public EffectsFixture {
+protected:
+    RewardIconEffect() {
+        RunToEnd(engine, effects().LoadAllAsync(EffectManager::EffectType::Home));
+        icon = PackedLayouts().Load<ObjectTemplate>("results/reward_icon")->Instantiate(screen->object());
+        reward = icon->GetComponent<RewardIcon>();
+        reward->SetData({.itemId = 0, .category = int(ItemKind::Money), .amount = 3}, {}, {}, false);
+    }
+
+    std::vector<Ref<LumoInstance>> Effects() const { return icon->GetComponentsInTree<LumoInstance>(); }
+
+    Ref<SceneObject> icon;
+    Ref<RewardIcon> reward;
+};
+
+TEST_F(RewardIconEffect, TheGetEffectPlaysOnTheIconIsKickedAgainOnResumeAndGoesWithTheNextReward) {
+    EXPECT_FALSE(reward->IsEffectEnable());
+    reward->PlayEffect();
+    const auto played = Effects();
+    ASSERT_EQ(played.size(), 1u) << "the reward's get effect, on the icon and not on the row beside the others";
+    EXPECT_EQ(played[0]->object().parent(), icon);
+    EXPECT_EQ(played[0]->TargetTransform, icon) << "drawn where the icon shows";
+    EXPECT_TRUE(played[0]->TriggerValid() != 0);
+    EXPECT_TRUE(reward->IsEffectEnable());
+
+    engine.StepFrames(5);
+    reward->ResumeEffect();
+    EXPECT_EQ(Effects(), played) << "resuming kicks the same effect";
+
+    reward->PlayEffect();
+    engine.Step();
+    EXPECT_EQ(Effects().size(), 1u) << "playing again replaces it";
+
+    reward->SetData({.itemId = 0, .category = int(ItemKind::Money), .amount = 5}, {}, {}, false);
+    engine.Step();
+    EXPECT_TRUE(Effects().empty());
+}
+
+} // namespace
+} // namespace drevan
