@@ -250,6 +250,8 @@ bool InfiniteScrollBase::RecycleOne(bool forward) {
     return true;
 }
 
+// The distance is taken with the signs: comparing magnitudes alone would rank the object one pitch before the origin
+// with the one one pitch after it, and a carousel swiped back would report the page ahead of the one it shows.
 int InfiniteScrollBase::GetPageIndex() const {
     const float content = rectTransform()->anchoredPosition()[axis()];
     float best = kFarthestPage;
