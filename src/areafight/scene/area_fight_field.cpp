@@ -9,12 +9,12 @@
 #include "assets/archive/asset_bundle_load_manager.h"
 #include "assets/archive/asset_bundle_names.h"
 #include "assets/sound/sound_manager.h"
+#include "battle/flow/data_manager.h"
 #include "battle/presentation/effects/effect_manager.h"
 #include "battle/presentation/effects/render_small.h"
 #include "data/master/master_data_holder.h"
 #include "data/save/save_data.h"
 #include "data/save/slot_data.h"
-#include "engine/archives/resources.h"
 #include "engine/core/clock.h"
 #include "engine/core/strings.h"
 #include "engine/device/screen.h"
@@ -138,7 +138,11 @@ Routine AreaFightField::StartFight() {
     setup.mapInfo = *mapInfo;
     setup.mapBgInfo = *mapBgInfo;
     setup.battleParam = BattleDataHub().battleParam;
-    setup.damageParam = Resources::Load<DamageCalcParam>("Param/DamageCalcParam");
+    // Every fight reads the damage tuning afresh, as a battle does.
+    if (const Ref<DataManager>& data = ManagerHub().dataManager) {
+        data->UnloadParams();
+        setup.damageParam = data->LoadDamageParam();
+    }
     setup.masterHolder = AreaFightHub().areaFightMasterHolder;
     setup.aiParam = MasterData().AreaFightAssets().AIParam();
     setup.matchType = info.matchType;

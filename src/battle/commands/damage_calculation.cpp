@@ -27,15 +27,15 @@ float FourPasses(float value, ConditionParam general, ConditionParam typeParam, 
 
 } // namespace
 
-void DamageCalculation::Initialize() {
+void DamageCalculation::Initialize(std::shared_ptr<const DamageCalcParam> param) {
+    _damageParam = std::move(param);
+}
+
+const DamageCalcParam& DamageCalculation::damageParam() {
     // Without the resource this holds none, and the next call tries again.
     if (!_damageParam) {
         _damageParam = Resources::Find<DamageCalcParam>("Param/DamageCalcParam");
     }
-}
-
-const DamageCalcParam& DamageCalculation::damageParam() {
-    Initialize();
     if (_damageParam) {
         return *_damageParam;
     }
@@ -48,10 +48,6 @@ const DamageCalcParam& DamageCalculation::damageParam() {
         return param;
     }();
     return neutral;
-}
-
-void DamageCalculation::SetDamageParam(std::shared_ptr<const DamageCalcParam> param) {
-    _damageParam = std::move(param);
 }
 
 std::vector<UnitAttribute> DamageCalculation::GetGoodAttribute(UnitAttribute attribute) {

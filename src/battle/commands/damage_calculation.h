@@ -69,11 +69,12 @@ public:
         bool isRaid = false;
     };
 
-    /// Loads the tuning asset; called when a battle starts.
-    static void Initialize();
+    /// Takes the tuning asset for the battle that starts; with none, the built-in resource is looked for at the first
+    /// use, and while it is missing every attribute is neutral.
+    static void Initialize(std::shared_ptr<const DamageCalcParam> param);
     static const DamageCalcParam& damageParam();
     /// For tests.
-    static void SetDamageParam(std::shared_ptr<const DamageCalcParam> param);
+    static void SetDamageParam(std::shared_ptr<const DamageCalcParam> param) { Initialize(std::move(param)); }
 
     /// Settles `ac` between its attacker and defender as the battle stands. May clear `isAddChain`.
     static Result DamageCalc(AttackCommand& ac, int chainCount, float baseAtk, float baseBrk, bool& isAddChain);

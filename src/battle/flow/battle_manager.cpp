@@ -13,6 +13,7 @@
 #include "battle/conditions/ability_manager.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_milestone.h"
+#include "battle/flow/data_manager.h"
 #include "battle/hud/battle_cutscene.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/menu/battle_continue_manager.h"
@@ -39,6 +40,7 @@
 #include "shell/shared_objects_battle_managers.h"
 #include "shell/shared_objects_exists.h"
 #include "shell/shared_objects_guides.h"
+#include "shell/shared_objects_managers.h"
 #include "shell/shared_objects_master_data.h"
 #include "story/quests/trophies/quest_trophy_manager.h"
 #include "title/tutorial/tutorial_manager.h"
@@ -85,7 +87,13 @@ void BattleManager::OnBegin() {
 Routine BattleManager::Start() {
     InitializeStates();
     EffectManager::Instance().Initialize(Ref<BattleView>(this));
-    DamageCalculation::Initialize();
+    // Every battle reads the damage tuning afresh.
+    if (const Ref<DataManager>& data = ManagerHub().dataManager) {
+        data->UnloadParams();
+        DamageCalculation::Initialize(data->LoadDamageParam());
+    } else {
+        DamageCalculation::Initialize(nullptr);
+    }
     if (BattleManagersHub().animManager) {
         co_await BattleManagersHub().animManager->LoadBattleAnim();
     }
