@@ -10,6 +10,8 @@
 #include "data/master/user_rank_info.h"
 #include "data/save/slot_data.h"
 #include "data/text/localize.h"
+#include "engine/archives/object_template.h"
+#include "engine/archives/resources.h"
 #include "engine/core/clock.h"
 #include "engine/core/format.h"
 #include "engine/device/input.h"
@@ -19,6 +21,7 @@
 #include "invasion/model/invasion_info.h"
 #include "invasion/top/affiliation_gauge.h"
 #include "lists/icons/icon_array_folder.h"
+#include "results/anim/result_anim_controller.h"
 #include "results/bonus/result_bonus_text.h"
 #include "results/header/result_invasion_header.h"
 #include "results/result_manager.h"
@@ -41,7 +44,7 @@ SCHEMA(AreaFightResultScene,
               _countUpRewardInvasionPoint, _countUpRewardGold, _countUpRewardExp, _countUpRewardExpSlider,
               _countUpRewardExpNext, _rankUpAnimObj, _playerRankText, _buttonAreaObj, _contentRectTransform,
               _winLoseAssetBundleTexture, _countUpWinLosePoint, _countUpStraightWinPoint, _countUpTacticsEffectPercent,
-              _countUpSpecialEffectPercent, _countUpTotalEarningPoint, _countUpRateScore, _nextRateText, _rateRankImage,
+              _countUpSpecialEffectPercent, _countUpTotalEarningPoint, _countUpRateScore, _nextRateText, _rateAnimRoot,
               _resultSecond),
        OPTIONAL_FIELDS(_affiliationAnimPos, _affiliationAnimAlpha, _effectTextInvasionPoint, _effectTextGold,
                        _effectTextExp, _buttonAreaTween, _contentRectTransformF, _pageWidth),
@@ -633,16 +636,35 @@ AreaFightResultScene::Progress AreaFightResultScene::UpdateWaitTicks(bool tapSho
     return NextProgress();
 }
 
+std::shared_ptr<ObjectTemplate> AreaFightResultScene::LoadResultRatingAnim() {
+    return Resources::Load<ObjectTemplate>(std::string(PATH_RATING_ANIM));
+}
+
+// The rank before the fight; with a change, the animation on to the rank after it, up or down, whose end lets the
+// step go on.
 AreaFightResultScene::Progress AreaFightResultScene::EnterRateImage() {
     _isSkip = !_isRateChange;
-    // The rank before the fight, and then the rank after it.
-    IconArrayFolder::GetAreaFightRateRankSprite(_resultData.beforeRate).PutOn(_rateRankImage);
-    _rateRankImage->object().SetActive(true);
-    if (_isRateChange) {
-        IconArrayFolder::GetAreaFightRateRankSprite(_resultData.areaFightPlayer.rateRank).PutOn(_rateRankImage);
-        Sound().PlaySeResultLevelUp();
+    const auto anim = LoadResultRatingAnim();
+    if (!anim) {
+        Log::Error("the result has no rate rank animation at {}", PATH_RATING_ANIM);
         _isSkip = true;
+        return Progress::RateImage;
     }
+    const Ref<SceneObject> made = anim->Instantiate(_rateAnimRoot);
+    made->SetLocalPosition({0, -75, 0});
+    made->SetLocalScale(Vec3(1));
+    _resultAnimController = made->GetComponentInTree<ResultRPAnimController>();
+    const int before = _resultData.beforeRate;
+    const int after = _resultData.areaFightPlayer.rateRank;
+    const std::string current = IconArrayFolder::GetAreaFightRateRankSprite(before).name;
+    if (!_isRateChange) {
+        _resultAnimController->SetSprite(current, "");
+        return Progress::RateImage;
+    }
+    _resultAnimController->PlayAnimation(current, IconArrayFolder::GetAreaFightRateRankSprite(after).name,
+                                         before < after ? ResultRPAnimController::AnimIndex::RankUp
+                                                        : ResultRPAnimController::AnimIndex::RankDown,
+                                         Bind([this] { _isSkip = true; }));
     return Progress::RateImage;
 }
 

@@ -16,9 +16,11 @@ class AllAlphaAnimation;
 class AssetBundleTexture;
 class AutoCountUp;
 class Image;
+class ObjectTemplate;
 class PositionAnimation;
 class RewardIconGroup;
 class ResultInvasionHeader;
+class ResultRPAnimController;
 class TemplateCreate;
 class Text;
 class TextFadeChanger;
@@ -99,6 +101,8 @@ public:
     static constexpr std::string_view CountUpPlusDispText = "{0:+#;<color=red>-#</color>}";
     static constexpr std::string_view CountUpPlusHideText = "{0:#;<color=red>-#</color>}";
     static constexpr int WAIT_FOR_MULTIPLE = 40;
+    /// The built-in animation of the rate rank's change.
+    static constexpr std::string_view PATH_RATING_ANIM = "2DProductions/Result/ResultRatingAnim";
 
     void StartResultScene();
     bool isOnTransitMode(TransitMode mode) const override;
@@ -149,6 +153,7 @@ private:
     Progress ProcessMomentaryStartCommon(Ref<AutoCountUp> count, int value);
     Progress UpdateSkipKeep();
     Progress UpdateWaitTicks(bool tapShortens);
+    static std::shared_ptr<ObjectTemplate> LoadResultRatingAnim();
     Progress EnterRateImage();
     Progress EnterNextRate();
     Progress UpdatePageEnd();
@@ -184,7 +189,8 @@ private:
     Ref<AutoCountUp> _countUpTotalEarningPoint;
     Ref<AutoCountUp> _countUpRateScore;
     Ref<Text> _nextRateText;
-    Ref<Image> _rateRankImage;
+    Ref<SceneObject> _rateAnimRoot;
+    Ref<ResultRPAnimController> _resultAnimController;
     Ref<AreaFightResultSecondScene> _resultSecond;
 
     std::shared_ptr<Response_areafight_result> _areafightData;

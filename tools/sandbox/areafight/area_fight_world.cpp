@@ -122,6 +122,16 @@ std::string SetAreaFightDeck(World& world, Words& words) {
     return "";
 }
 
+// The player's rate points in the legion battle that runs, as if fought up to them: the next win may pass a rank.
+std::string SetRatePoints(World& world, Words& words) {
+    const int points = words.Int();
+    Require(points >= 0, Malformed, "rate points are not negative");
+    CurrentAccount(world).State<AreaFightRecord>().standings[CurrentAreaFightId(world)].ratePoint = points;
+    return "";
+}
+
+const Command rate("area-fight-rate N", "the player's rate points in the legion battle that runs", SetRatePoints);
+
 const Command
     deckCommand("area-fight-deck me|RIVAL UNIT LEVEL [SUPPORTER LEVEL]",
                 "the current legion deck of the player or of a rival: one legion, led by a new unit of that id",
