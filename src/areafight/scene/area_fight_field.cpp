@@ -3,11 +3,8 @@
 #include "areafight/area_fight_asset_data.h"
 #include "areafight/area_fight_data_info.h"
 #include "areafight/area_fight_milestone.h"
-#include "areafight/map/map_grid.h"
 #include "areafight/master/area_fight_master_holder.h"
 #include "areafight/overlay/area_fight_ui.h"
-#include "assets/archive/asset_bundle_load_manager.h"
-#include "assets/archive/asset_bundle_names.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/flow/data_manager.h"
 #include "battle/presentation/effects/effect_manager.h"
@@ -16,16 +13,13 @@
 #include "data/save/save_data.h"
 #include "data/save/slot_data.h"
 #include "engine/core/clock.h"
-#include "engine/core/strings.h"
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/raw_image.h"
 #include "engine/ui/ui_space.h"
 #include "lists/icons/icon_atlas_manager.h"
-#include "shell/graphics_level.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_battle_data.h"
@@ -43,9 +37,9 @@ namespace drevan {
 
 using namespace AreaFight;
 
-SCHEMA(AreaFightField, FIELDS(_field, _stageCenter, _shakeRoot, _background, _iconTemplate, _bulletTemplate,
-                              _markTemplate, _formationIconTemplate, _camera, _indicator, _mapGrid, renderSmall,
-                              renderCamera, renderMask2D, deadShakeParam));
+SCHEMA(AreaFightField,
+       FIELDS(_field, _stageCenter, _shakeRoot, _iconTemplate, _bulletTemplate, _markTemplate, _formationIconTemplate,
+              _camera, stageManager, renderSmall, renderCamera, renderMask2D, deadShakeParam));
 SCHEMA(AreaFightStandby);
 
 // The field.
@@ -115,14 +109,7 @@ Routine AreaFightField::StartFight() {
         GameEnd(SceneNames::Home);
         co_return;
     }
-    co_await AssetBundleLoadManager::LoadAreaFightMapBg(
-        std::string(AssetBundleNames::AFMapBgABNPrefix) + mapBgInfo->GetTextureName(), mapBgInfo->GetTextureName(),
-        [this](std::shared_ptr<Texture> texture) {
-            if (_background) {
-                _background->SetTexture(std::move(texture));
-            }
-        });
-    co_await LoadMapGrid(ToLower(mapBgInfo->GetGridName()));
+    co_await stageManager->LoadMap(mapInfo, mapBgInfo);
     InitRenderSmall();
     // No sparkle under the finger while the fight is on.
     ShowTapEffects(false);
@@ -161,24 +148,10 @@ Routine AreaFightField::StartFight() {
     }
     SetUpOverlay();
     SetUpGuides();
-    _indicator->InitIndicator();
+    stageManager->InitDamageIndicator();
     // The tint shows from the briefing on, with the grid.
-    _indicator->SetActiveDamageIndicator(false);
+    stageManager->SetActiveDamageIndicator(false);
     TransitionManager::Instance().FadeIn(0);
-}
-
-Routine AreaFightField::LoadMapGrid(std::string gridName) {
-    if (!_mapGrid) {
-        co_return;
-    }
-    _mapGrid->SetEnable(false);
-    if (!GraphicsLevel::IsMapGridEffect()) {
-        _mapGrid->SetDefaultGridShader();
-        co_return;
-    }
-    co_await AssetBundleLoadManager::LoadAreaFightMapGrid(
-        std::string(AssetBundleNames::AFMapGridABNPrefix) + gridName, gridName,
-        [this](std::shared_ptr<Material> material) { _mapGrid->SetGridShader(std::move(material)); });
 }
 
 void AreaFightField::SetUpOverlay() {

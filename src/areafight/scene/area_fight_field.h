@@ -112,9 +112,6 @@ private:
     void InitRenderSmall();
     /// Again whenever the screen's size changes.
     void AimRenderCamera();
-    /// The stage's own grid, or the default one where the graphics level leaves the grid plain. It shows from the
-    /// briefing on.
-    Routine LoadMapGrid(std::string gridName);
     void SetUpOverlay();
     /// The guide pop-ups of the briefing and of the first full gauge, each once, while the fight waits.
     void SetUpGuides();
@@ -168,14 +165,12 @@ private:
 
     Ref<SceneObject> _field;
     Ref<SceneObject> _shakeRoot;
-    Ref<RawImage> _background;
     Ref<SceneObject> _iconTemplate;
     Ref<SceneObject> _bulletTemplate;
     Ref<SceneObject> _markTemplate;
     Ref<SceneObject> _formationIconTemplate;
     Ref<AreaFightFieldCameraController> _camera;
-    Ref<AreaFightDamageIndicator> _indicator;
-    Ref<AreaFight::MapGrid> _mapGrid;
+    Ref<AreaFight::StageManager> stageManager;
 };
 
 /// Only moves on to the main scene, through the download of what the fight still lacks.

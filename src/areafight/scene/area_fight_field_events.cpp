@@ -1,6 +1,5 @@
 #include "areafight/area_fight_data_info.h"
 #include "areafight/area_fight_milestone.h"
-#include "areafight/map/map_grid.h"
 #include "areafight/overlay/area_fight_panels.h"
 #include "areafight/overlay/area_fight_ui.h"
 #include "areafight/scene/area_fight_field.h"
@@ -51,18 +50,14 @@ void AreaFightField::PlayOpening(Done done) {
 }
 
 void AreaFightField::OnBriefing() {
-    if (_mapGrid) {
-        _mapGrid->SetEnable(true);
-    }
-    _indicator->SetActiveDamageIndicator(true);
+    stageManager->SetMapGridEnable(true);
+    stageManager->SetActiveDamageIndicator(true);
     _ui->ShowBrefingUI();
 }
 
 void AreaFightField::EndBriefing() {
     DestroyFieldFormation();
-    if (_mapGrid) {
-        _mapGrid->SetDefaultGridShader();
-    }
+    stageManager->SetMapGridDefault();
 }
 
 void AreaFightField::HideBriefing() {
@@ -268,9 +263,7 @@ void AreaFightField::OnSelect(Legion& legion) {
 }
 
 void AreaFightField::UpdateDamageIndicator(int64_t hp, int64_t maxHp) {
-    if (_indicator && maxHp > 0) {
-        _indicator->UpdateIndicator(float(double(hp) / double(maxHp)));
-    }
+    stageManager->UpdateDamageIndicator(hp, maxHp);
 }
 
 void AreaFightField::SetLimitTime(int restFrame) {

@@ -1,14 +1,21 @@
 #include "areafight/scene/area_fight_stage_view.h"
 
+#include "areafight/map/map_grid.h"
+#include "areafight/map/map_info.h"
+#include "assets/archive/asset_bundle_load_manager.h"
+#include "assets/archive/asset_bundle_names.h"
 #include "battle/presentation/effects/render_small.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
+#include "engine/core/strings.h"
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/ui_rect.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
+#include "shell/graphics_level.h"
 
 namespace drevan {
 
@@ -159,5 +166,82 @@ bool AreaFightFieldCameraController::IsAnimation() {
 void AreaFightFieldCameraController::SetSpeed(float speed) {
     m_CameraAnimator->speed = speed;
 }
+
+// The stage.
+
+namespace AreaFight {
+
+SCHEMA(StageManager, FIELDS(m_FieldMapCenter, m_FieldMapOrigin, m_MapBg, m_MapGrid, m_DamageIndicator));
+
+Routine StageManager::LoadMap(std::shared_ptr<const MapInfo> mapInfo, std::shared_ptr<const MapBgInfo> mapBgInfo) {
+    const std::string texture = mapBgInfo->GetTextureName();
+    co_await AssetBundleLoadManager::LoadAreaFightMapBg(std::string(AssetBundleNames::AFMapBgABNPrefix) + texture,
+                                                        texture,
+                                                        [this](std::shared_ptr<Texture> loaded) { SetBg(loaded); });
+    m_MapGrid->SetEnable(false);
+    if (GraphicsLevel::IsMapGridEffect()) {
+        const std::string grid = ToLower(mapBgInfo->GetGridName());
+        co_await AssetBundleLoadManager::LoadAreaFightMapGrid(
+            std::string(AssetBundleNames::AFMapGridABNPrefix) + grid, grid,
+            [this](std::shared_ptr<Material> material) { m_MapGrid->SetGridShader(std::move(material)); });
+    } else {
+        m_MapGrid->SetDefaultGridShader();
+    }
+    _mapManager = std::make_unique<MapManager>();
+    _mapManager->Init(*mapInfo, *mapBgInfo);
+    m_FieldMapCenter->SetSize({float(MapSizeX), float(MapSizeY)});
+    InitDamageIndicator();
+}
+
+void StageManager::UnloadMap() {
+    if (m_MapBg) {
+        m_MapBg->SetTexture(nullptr);
+    }
+}
+
+void StageManager::SetBg(std::shared_ptr<Texture> texture) {
+    const bool shown = texture != nullptr;
+    m_MapBg->SetTexture(std::move(texture));
+    if (shown) {
+        m_MapBg->SetNativeSize();
+    }
+    SetBgEnable(shown);
+}
+
+void StageManager::SetBgEnable(bool enable) {
+    m_MapBg->SetEnabled(enable);
+}
+
+void StageManager::SetMapGridEnable(bool enable) {
+    m_MapGrid->SetEnable(enable);
+}
+
+void StageManager::SetMapGridDefault() {
+    m_MapGrid->SetDefaultGridShader();
+}
+
+void StageManager::InitDamageIndicator() {
+    m_DamageIndicator->InitIndicator();
+}
+
+void StageManager::UpdateDamageIndicator(int64_t hp, int64_t maxHp) {
+    if (maxHp > 0) {
+        m_DamageIndicator->UpdateIndicator(float(double(hp) / double(maxHp)));
+    }
+}
+
+void StageManager::SetActiveDamageIndicator(bool isActive) {
+    m_DamageIndicator->SetActiveDamageIndicator(isActive);
+}
+
+Global::Map::ClearCond StageManager::GetClearCondition() const {
+    return _mapManager ? _mapManager->ClearCond : Global::Map::ClearCond::DestroyLeader;
+}
+
+Global::Map::DefeatCond StageManager::GetDefeatCondition() const {
+    return _mapManager ? _mapManager->DefeatCond : Global::Map::DefeatCond::DestroyLeader;
+}
+
+} // namespace AreaFight
 
 } // namespace drevan

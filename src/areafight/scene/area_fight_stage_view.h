@@ -1,18 +1,25 @@
 #pragma once
 
+#include "areafight/map/map_manager.h"
 #include "engine/core/callback.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/core/schema.h"
 #include "engine/scene/component.h"
+#include "shell/single_component.h"
 
 namespace drevan {
 
 class Animator;
+class AreaFightDamageIndicator;
 class Camera;
 class Image;
+class RawImage;
 class RenderSmall;
 class SceneObject;
+class Texture;
+class UiRect;
 
 namespace AreaFight {
 
@@ -101,5 +108,51 @@ private:
     Ref<Animator> m_CameraAnimator;
     Callback<void()> m_AnimationCallback;
 };
+
+namespace AreaFight {
+
+class MapGrid;
+
+/// The stage under the fight: the field's rectangle and origin, the stage's picture, its grid and the tint at the
+/// screen's edge. Loading a stage makes a map of its own for what is shown; the rules keep theirs.
+class StageManager final : public SingleComponent<StageManager> {
+public:
+    static constexpr int NumChipX = Global::Map::NUM_MAPCHIP_X;
+    static constexpr int NumChipY = Global::Map::NUM_MAPCHIP_Y;
+    static constexpr int MapSizeX = NumChipX * Global::Map::SIZE_MAPCELL;
+    static constexpr int MapSizeY = NumChipY * Global::Map::SIZE_MAPCELL;
+
+    /// The picture, then the grid: the stage's own where the graphics level allows it, else the plain one. The field
+    /// is sized to the map.
+    Routine LoadMap(std::shared_ptr<const MapInfo> mapInfo, std::shared_ptr<const MapBgInfo> mapBgInfo);
+    void UnloadMap();
+    /// None hides the picture; a picture shows at its own size.
+    void SetBg(std::shared_ptr<Texture> texture);
+    void SetBgEnable(bool enable);
+    void SetMapGridEnable(bool enable);
+    void SetMapGridDefault();
+    void InitDamageIndicator();
+    void UpdateDamageIndicator(int64_t hp, int64_t maxHp);
+    void SetActiveDamageIndicator(bool isActive);
+    const Ref<UiRect>& GetFieldCenter() const { return m_FieldMapCenter; }
+    const Ref<SceneObject>& GetFieldOrigin() const { return m_FieldMapOrigin; }
+    /// Null until a stage is loaded.
+    const MapManager* mapManager() const { return _mapManager.get(); }
+    Global::Map::ClearCond GetClearCondition() const;
+    Global::Map::DefeatCond GetDefeatCondition() const;
+
+private:
+    COMPONENT(StageManager, SingleComponent<StageManager>);
+    void Cleanup() override { UnloadMap(); }
+
+    Ref<UiRect> m_FieldMapCenter;
+    Ref<SceneObject> m_FieldMapOrigin;
+    Ref<RawImage> m_MapBg;
+    Ref<MapGrid> m_MapGrid;
+    Ref<AreaFightDamageIndicator> m_DamageIndicator;
+    std::unique_ptr<MapManager> _mapManager;
+};
+
+} // namespace AreaFight
 
 } // namespace drevan
