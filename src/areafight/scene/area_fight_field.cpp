@@ -39,7 +39,7 @@ using namespace AreaFight;
 
 SCHEMA(AreaFightField,
        FIELDS(_field, _stageCenter, _shakeRoot, _iconTemplate, _bulletTemplate, _markTemplate, _formationIconTemplate,
-              _camera, stageManager, renderSmall, renderCamera, renderMask2D, deadShakeParam));
+              fieldCameraController, stageManager, renderSmall, renderCamera, renderMask2D, deadShakeParam));
 SCHEMA(AreaFightStandby);
 
 // The field.
@@ -51,8 +51,8 @@ void AreaFightStandby::OnBegin() {
 void AreaFightField::OnBegin() {
     InitScreenEffect();
     // The close-up holds its first frame until the map is shown.
-    _camera->PlayAnimation(AreaFightFieldCameraController::AnimationId::CloseUp, nullptr);
-    _camera->SetSpeed(0);
+    fieldCameraController->PlayAnimation(AreaFightFieldCameraController::AnimationId::CloseUp, nullptr);
+    fieldCameraController->SetSpeed(0);
     StartRoutine(StartFight());
 }
 
@@ -239,14 +239,14 @@ void AreaFightField::RestoreSaveData(AreaFightSetup& setup) {
 }
 
 void AreaFightField::InitScreenEffect() {
-    _shake.SetRoot(_shakeRoot);
+    mapShake.SetRoot(_shakeRoot);
 }
 
 // Tap selection, in the briefing and the fight: a finger that comes down on the stage picks the first living legion
 // in roster order whose icon lies under it, with the confirm sound and the legion's panel.
 void AreaFightField::UpdateInputGameMain() {
-    _gesture.Update();
-    const Zb::DataInput& input = _gesture.inputData();
+    inputManager.Update();
+    const Zb::DataInput& input = inputManager.inputData();
     if (!input.IsTouch || !_manager || !(_manager->IsBriefing() || _manager->IsPlayGame()) || IsFrozen() ||
         DialogManager::IsOpenDialog()) {
         return;
@@ -316,7 +316,7 @@ void AreaFightField::OnFixedStep() {
         // The effects that the service runs, such as the skill window's texts, live in the fight's ticks.
         const bool effects = EffectManager::IsExist();
         for (int i = 0; i < ticks; ++i) {
-            _shake.Update();
+            mapShake.Update();
             if (effects) {
                 EffectManager::Instance().UpdateAll(false);
             }

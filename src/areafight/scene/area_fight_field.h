@@ -142,7 +142,7 @@ private:
 
     std::unique_ptr<AreaFightManager> _manager;
     Ref<AreaFightUI> _ui;
-    Zb::UIGesture _gesture;
+    Zb::UIGesture inputManager;
     std::map<std::pair<int, int>, Ref<AreaFightFieldUnitIcon>> _icons;
     std::vector<Ref<SceneObject>> _bulletMarks;
     std::vector<std::pair<const AreaFight::AttackCommand*, Ref<LumoInstance>>> _bulletEffects;
@@ -150,7 +150,7 @@ private:
     std::vector<AreaFight::AreaFightBattleUIEffect> _statusEffects;
     std::vector<Ref<AreaFightFieldFormationIcon>> _formationIcons;
     std::string _outcome;
-    AreaFight::MapShake _shake;
+    AreaFight::MapShake mapShake;
     int _lastTick = 0;
     Vec2 _aimedFor{0};
 
@@ -169,7 +169,7 @@ private:
     Ref<SceneObject> _bulletTemplate;
     Ref<SceneObject> _markTemplate;
     Ref<SceneObject> _formationIconTemplate;
-    Ref<AreaFightFieldCameraController> _camera;
+    Ref<AreaFightFieldCameraController> fieldCameraController;
     Ref<AreaFight::StageManager> stageManager;
 };
 

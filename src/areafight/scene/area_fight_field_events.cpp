@@ -39,13 +39,13 @@ constexpr std::string_view kSwungEffect = "eff_co_bt_buf01_01";
 
 void AreaFightField::PlayOpening(Done done) {
     // The close-up eases out to the whole map; then the briefing's words.
-    _camera->SetSpeed(1);
-    _camera->SetCallback([this, done = std::move(done)]() mutable {
+    fieldCameraController->SetSpeed(1);
+    fieldCameraController->SetCallback([this, done = std::move(done)]() mutable {
         _ui->PlayTextAnimation("BAT_CONFLICT_TEXTURE_01", int(AreaFightTextAnimController::TextAnimIndex::Briefing),
                                std::move(done));
     });
-    if (!_camera->IsAnimation()) {
-        _camera->OnFinish(0);
+    if (!fieldCameraController->IsAnimation()) {
+        fieldCameraController->OnFinish(0);
     }
 }
 
@@ -229,7 +229,7 @@ void AreaFightField::OnDead(Legion& legion) {
 }
 
 void AreaFightField::SetMapShake(const ShakeParam& shakeParam) {
-    _shake.SetShake(float(shakeParam.shakePower), shakeParam.shakeFrame, shakeParam.type);
+    mapShake.SetShake(float(shakeParam.shakePower), shakeParam.shakeFrame, shakeParam.type);
 }
 
 void AreaFightField::DeadMapShake() {
