@@ -250,6 +250,23 @@ TEST_F(BattleUnits, ARaidBossLingersInDeathForItsOwnTime) {
     CurrentBattle().ToStoryBattle();
 }
 
+TEST_F(BattleUnits, AHeldEntranceStartsOnceItsDelayHasRun) {
+    const auto boss = Add(PlayerSide::Second, PartyPosType::Leader);
+    boss->PlayMotion(MotionIndex::Advent);
+    boss->PlayAdventMotion(false);
+    // The delay comes in the frame the unit is made, before its animator has brought it into the entrance.
+    boss->SetAdventStartDelay(4);
+    Step();
+    ASSERT_EQ(boss->stat(), Stat::Advent);
+    EXPECT_TRUE(boss->isMotionUpdateDisabled);
+    Step(2);
+    EXPECT_EQ(boss->animator()->GetFloat(BaseActor::AdventSpeedHash), 0) << "still held";
+    Step(2);
+    EXPECT_EQ(boss->animator()->GetFloat(BaseActor::AdventSpeedHash), 1);
+    EXPECT_FALSE(boss->isMotionUpdateDisabled);
+    EXPECT_EQ(boss->adventStartDelay, 0);
+}
+
 TEST_F(BattleUnits, AShiftWaitsHiddenThenRunsHomeAndEndsItsCommand) {
     const auto unit = Add(PlayerSide::First, PartyPosType::Leader, {0, 0, -3, 0});
     unit->position = {0, 0, -6};
