@@ -380,6 +380,36 @@ TEST_F(BattleUnits, WeakPointsDecideWhoMayBreakAUnit) {
     EXPECT_FALSE(bleeder->allowBreakDamage(*Command(attacker, bleeder, Type::Attack)));
 }
 
+TEST_F(BattleUnits, ASkillBreaksWithItsOwnAttributeOrElseTheCasters) {
+    const auto attacker = Add(PlayerSide::First, PartyPosType::Leader);
+    const int own = int(attacker->ActorAttribute());
+    const int other = own % 5 + 1;
+    const auto param = Unit(kRowan);
+    param->weak = {EnemyUnitInfo::Weak{EnemyUnitInfo::WeakType::Attribute, other}};
+    const auto weak = Add(PlayerSide::Second, PartyPosType::Leader, param);
+    const struct {
+        int skillAttr, weakPoint;
+        bool allowed;
+    } cases[] = {
+        {other, other, true},
+        {other, own, false},
+        {SkillInfo::kOwnAttribute, own, true},
+        {SkillInfo::kOwnAttribute, other, false},
+        // The table's 0 names no attribute: the skill strikes with its caster's, as for -1.
+        {0, own, true},
+        {0, other, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.skillAttr << " at " << test.weakPoint);
+        auto skill = std::make_shared<SkillInfo>();
+        skill->attr = test.skillAttr;
+        const auto command = Command(attacker, weak, Type::Skill);
+        command->usedSkillInfos = {skill};
+        command->skillIndex = 0;
+        EXPECT_EQ(weak->allowBreakDamageAttribute(*command, test.weakPoint), test.allowed);
+    }
+}
+
 TEST_F(BattleUnits, KindWeakPointsSetTheMonstrousKindAgainstTheRest) {
     const auto a = Add(PlayerSide::First, PartyPosType::Leader);
     const auto b = Add(PlayerSide::Second, PartyPosType::Leader);
