@@ -30,6 +30,11 @@ void MarkSource(BattleActorCondition::AbilityContent& content, PlayerSide side, 
     }
 }
 
+/// Buffs and sleeping abilities are announced when they take effect, the others when they are applied.
+bool IsAnnounced(const AbilityInfo& info) {
+    return !info.IsKind(AbilityInfo::Kind::Buff) && !info.IsKind(AbilityInfo::Kind::Sleep);
+}
+
 /// The kinds that a group of conditions stands for; any other kind stands for itself.
 std::vector<ConditionKind> KindsOf(ConditionKind kind) {
     using enum ConditionKind;
@@ -70,7 +75,7 @@ void BattleActor::ApplyAbility(Ref<BattleActor> caster, const std::shared_ptr<co
         return;
     }
     MarkSource(*content, itsSide, slotID, pos, breakAbility, awake, parentAbilityID);
-    if (abilityInfo->kind != Kind::Buff && abilityInfo->kind != Kind::Sleep) {
+    if (IsAnnounced(*abilityInfo)) {
         _condition->AddContentPlayList(content);
     }
 }
@@ -95,6 +100,9 @@ void BattleActor::ApplyInvationAbility(const std::shared_ptr<const AbilityInfo>&
         return;
     }
     MarkSource(*content, itsSide, slotID, pos, breakAbility, awake, parentAbilityID);
+    if (IsAnnounced(*abilityInfo)) {
+        _condition->AddContentPlayList(content);
+    }
 }
 
 void BattleActor::ApplyIdAbilitys(Ref<BattleActor> caster, const std::vector<int>& abilityIDs, PlayerSide itsSide,

@@ -1,4 +1,5 @@
 #include "battle/actors/battle_unit_fixture.h"
+#include "battle/conditions/ability_content.h"
 #include "battle/conditions/battle_actor_condition.h"
 #include "data/master/master_data_holder.h"
 #include "engine/archives/object_template.h"
@@ -167,6 +168,22 @@ TEST_F(Roster, AUnitsAbilitiesReachTheUnitsOfTheirRange) {
     fallen->SetHp(1);
     roster->ReviveAbility(fallen);
     EXPECT_EQ(supports(fallen), 1u);
+}
+
+TEST_F(Roster, AnEventsStandingAbilityIsAnnouncedAndItsBuffWaitsForItsTrigger) {
+    const auto unit = Add(PlayerSide::First, Pos::Leader);
+    const auto support = FindAbility(AbilityInfo::Kind::Support, AbilityRange::FriendAll);
+    const auto buff = std::ranges::find_if(MasterData().abilityInfos, [](const auto& row) {
+        return row->kind == AbilityInfo::Kind::Buff && row->parameters.buffInfo();
+    });
+    ASSERT_TRUE(support && buff != MasterData().abilityInfos.end());
+    unit->ApplyInvationAbility(*buff, PlayerSide::First, 0, Pos::Leader, false, false, -1);
+    EXPECT_TRUE(unit->battleActorCondition().GetContentPlayList().empty());
+    unit->ApplyInvationAbility(support, PlayerSide::First, 0, Pos::Leader, false, false, -1);
+    ASSERT_EQ(unit->battleActorCondition().GetContentPlayList().size(), 1u);
+    const auto& announced =
+        static_cast<const BattleActorCondition::AbilityContent&>(*unit->battleActorCondition().GetContentPlayList()[0]);
+    EXPECT_EQ(announced.abilityInfo(), support);
 }
 
 } // namespace
