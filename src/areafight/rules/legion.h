@@ -33,8 +33,9 @@ inline constexpr int NUM_DISPATCH = NUM_GROUP_MEMBER - 1;
 /// The player's side in the pelm teal of the palette, the opponent's in its drevan violet.
 inline constexpr Color COLOR_ALLY = Color::FromBytes(0x35, 0xD0, 0xC5);
 inline constexpr Color COLOR_ENEMY = Color::FromBytes(0xB0, 0x6C, 0xFF);
-inline constexpr Color COLOR_DREVAN{1, 0, 0, 1};
-inline constexpr Color COLOR_HUMAN{0, 30.0f / 255, 1, 1};
+/// The invasion's two sides in the palette's colours, as every invasion screen shows them.
+inline constexpr Color COLOR_DREVAN = Color::FromBytes(0xB0, 0x6C, 0xFF);
+inline constexpr Color COLOR_HUMAN = Color::FromBytes(0x35, 0xD0, 0xC5);
 constexpr Color GetLegionColor(bool isMySide) {
     return isMySide ? COLOR_ALLY : COLOR_ENEMY;
 }
