@@ -1,9 +1,10 @@
 #include "party/growth/growth_dialogs.h"
 
 #include "data/text/localize.h"
+#include "engine/ui/text.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
-#include "ui/widgets/auto_count_up.h"
+#include "ui/widgets/drumroll_counter.h"
 #include "units/weapons/weapon_param.h"
 
 namespace drevan::GrowthDialogs {
@@ -11,7 +12,6 @@ namespace drevan::GrowthDialogs {
 namespace {
 
 constexpr float kRollTime = 0.5f;
-constexpr int kRollSteps = 15;
 
 Ref<FlexibleDialog> Small() {
     const Ref<FlexibleDialog> dialog = DialogManager::CreateDialog(DialogSizeType::M);
@@ -41,14 +41,21 @@ std::string PercentText(int resonance) {
     return WeaponParam::ChangeResonanceForText(resonance) + "%";
 }
 
-void Roll(AutoCountUp& counter, int from, int to, Callback<void()> onEnd, const std::string& format) {
+void Roll(DrumrollCounter& counter, int from, int to, Callback<void()> onEnd, CountText text) {
+    if (!text) {
+        text = [](int count) { return std::to_string(count); };
+    }
     if (from == to) {
-        counter.Init(to, format);
+        Show(counter, text(to));
         onEnd();
         return;
     }
-    counter.CountStart(from, to, float(to - from) / kRollSteps, kRollTime / kRollSteps, std::move(onEnd), format,
-                       false);
+    counter.SetDecimalData(from, to, kRollTime, "", "", std::move(onEnd), std::move(text), false);
+}
+
+void Show(DrumrollCounter& counter, const std::string& text) {
+    counter.ResetData();
+    counter.countText()->SetText(text);
 }
 
 } // namespace drevan::GrowthDialogs

@@ -6,7 +6,7 @@
 
 namespace drevan {
 
-class AutoCountUp;
+class DrumrollCounter;
 
 /// The small pieces that the growth pages share.
 namespace GrowthDialogs {
@@ -16,11 +16,17 @@ void YesNo(const std::string& title, const std::string& message, Callback<void(i
 void Close(const std::string& title, const std::string& message, const std::string& button,
            Callback<void(int)> onClick);
 
-/// Rolls a counter from one number to another in half a second.
 /// A resonance as the pages write it, in percent.
 std::string PercentText(int resonance);
 
-void Roll(AutoCountUp& counter, int from, int to, Callback<void()> onEnd = {}, const std::string& format = "{0}");
+/// How a counter writes its number; by default as it is.
+using CountText = Callback<std::string(int)>;
+
+/// Rolls a counter from one number to another in half a second, and then calls `onEnd`. Equal numbers show the number
+/// and call `onEnd` at once, since the pages go on from there.
+void Roll(DrumrollCounter& counter, int from, int to, Callback<void()> onEnd = {}, CountText text = {});
+/// Stops the counter's roll and shows the text.
+void Show(DrumrollCounter& counter, const std::string& text);
 
 } // namespace GrowthDialogs
 

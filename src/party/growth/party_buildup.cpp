@@ -33,7 +33,7 @@
 #include "ui/dialogs/dialog_types.h"
 #include "ui/dialogs/feature_dialogs.h"
 #include "ui/pages/modes/party.h"
-#include "ui/widgets/auto_count_up.h"
+#include "ui/widgets/drumroll_counter.h"
 #include "units/attachments/attachment_data.h"
 #include "units/attachments/attachment_dialog.h"
 #include "units/attachments/equip_attachment_area.h"
@@ -59,6 +59,10 @@ namespace {
 
 MixParams Mix() {
     return PlayerHub().gameParams ? PlayerHub().gameParams->mix : MixParams{};
+}
+
+std::string Plus(int count) {
+    return "+" + std::to_string(count);
 }
 
 } // namespace
@@ -173,19 +177,19 @@ void PartyBuildup::SelectUnitInit() {
     _maxLevelText->SetText(std::to_string(base.maxLevel));
     for (size_t i = 0; i < _gainObjs.size(); ++i) {
         _gainObjs[i]->SetActive(false);
-        _gainCounters[i]->Init(0, "");
+        GrowthDialogs::Show(*_gainCounters[i], "");
     }
     _previewGains = {};
     _previewLevel = base.level;
     _afterLevelText->SetColor(kWhite);
-    _nextExpCounter->Init(0, "{0}");
+    GrowthDialogs::Show(*_nextExpCounter, "0");
     if (base.level < base.maxLevel) {
         _afterLevelText->SetText(std::to_string(base.level));
-        _nextExpCounter->Init(base.nextLevelExp - base.exp, "{0}");
+        GrowthDialogs::Show(*_nextExpCounter, std::to_string(base.nextLevelExp - base.exp));
         _expBar->SetAmount(base.nextLevelExp > 0 ? float(base.exp) / float(base.nextLevelExp) : 1);
     } else {
         _afterLevelText->SetText(Localize("HO_TEA_STR_CHA_TRA_14"));
-        _nextExpCounter->Init(0, "-");
+        GrowthDialogs::Show(*_nextExpCounter, "-");
         _expBar->SetAmount(1);
     }
     _addResonanceCount = _targetUnitList ? BuildupRules::ResonanceIncrement(base, *_targetUnitList) : 0;
@@ -222,14 +226,14 @@ void PartyBuildup::UpdateUnitStatus(const CharaParam& preview) {
         for (size_t i = 0; i < _gainObjs.size(); ++i) {
             if (_previewGains[i] > 0 || _previewLevel != base.level) {
                 const Ref<SceneObject> shown = _gainObjs[i];
-                const Ref<AutoCountUp> counter = _gainCounters[i];
+                const Ref<DrumrollCounter> counter = _gainCounters[i];
                 GrowthDialogs::Roll(
                     *counter, _previewGains[i], 0,
                     [shown, counter] {
                         shown->SetActive(false);
-                        counter->Init(0, "");
+                        GrowthDialogs::Show(*counter, "");
                     },
-                    "+{0}");
+                    Plus);
             }
         }
         _afterLevelText->SetColor(kWhite);
@@ -237,7 +241,7 @@ void PartyBuildup::UpdateUnitStatus(const CharaParam& preview) {
         _afterLevelText->SetColor(_levelGainColor);
         for (size_t i = 0; i < _gainObjs.size(); ++i) {
             _gainObjs[i]->SetActive(true);
-            GrowthDialogs::Roll(*_gainCounters[i], _previewGains[i], int(gains[i]), {}, "+{0}");
+            GrowthDialogs::Roll(*_gainCounters[i], _previewGains[i], int(gains[i]), {}, Plus);
         }
     }
     if (preview.level < preview.maxLevel) {
@@ -486,7 +490,7 @@ void PartyBuildup::UpdateResonance(int count) {
     const int plus = copy.Resonance - current.Resonance;
     _plusResonanceObj->SetActive(plus > 0);
     if (plus > 0) {
-        _plusResonanceCounter->Init(0, "+" + GrowthDialogs::PercentText(plus));
+        GrowthDialogs::Show(*_plusResonanceCounter, "+" + GrowthDialogs::PercentText(plus));
     }
     _resonanceText->SetText(GrowthDialogs::PercentText(current.Resonance));
 }

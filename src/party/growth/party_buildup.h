@@ -14,7 +14,7 @@
 
 namespace drevan {
 
-class AutoCountUp;
+class DrumrollCounter;
 class BuildupItemSelectDialog;
 class Button;
 class Camera;
@@ -156,19 +156,19 @@ private:
     DisplayCharaStatus _displayStatus;
     Ref<Text> _maxLevelText;
     Ref<Text> _afterLevelText;
-    Ref<AutoCountUp> _nextExpCounter;
+    Ref<DrumrollCounter> _nextExpCounter;
     Ref<Image> _expBar;
     Ref<SceneObject> _addExpObj;
     Ref<Text> _addExpText;
     std::vector<Ref<SceneObject>> _gainObjs;
-    std::vector<Ref<AutoCountUp>> _gainCounters;
+    std::vector<Ref<DrumrollCounter>> _gainCounters;
     Ref<SceneObject> _skillArea;
     Ref<Text> _skillTitleText;
     Ref<Text> _skillDetailText;
-    Ref<AutoCountUp> _resonanceCounter;
+    Ref<DrumrollCounter> _resonanceCounter;
     Ref<Text> _resonanceText;
     Ref<SceneObject> _plusResonanceObj;
-    Ref<AutoCountUp> _plusResonanceCounter;
+    Ref<DrumrollCounter> _plusResonanceCounter;
     Ref<EquipAttachmentArea> _equipAttachmentArea;
     Ref<EquipAttachmentArea> _areafightAttachmentArea;
     Ref<SceneObject> _materialArea;

@@ -30,7 +30,7 @@
 #include "title/tutorial/tutorial_state.h"
 #include "ui/dialogs/dialog_types.h"
 #include "ui/dialogs/feature_dialogs.h"
-#include "ui/widgets/auto_count_up.h"
+#include "ui/widgets/drumroll_counter.h"
 #include "units/attachments/attachment_data.h"
 #include "units/attachments/attachment_dialog.h"
 #include "units/attachments/equip_attachment_area.h"
@@ -249,23 +249,20 @@ void PartyBuildup::FinishAnim() {
 void PartyBuildup::StratResonance() {
     const int before = _beforeBuildupUnit ? _beforeBuildupUnit->weapon.Resonance : 0;
     const int after = _selectUnit->weapon.Resonance;
-    const int gain = after - before;
-    // The counters roll through whole percentages, at least one a step.
-    const int gainPercent = gain / 100;
-    const float step = std::max(1.f, float(gainPercent) / 15.f);
     Sound().PlaySeResultCountUp();
-    _resonanceCounter->CountStart(
-        before / 100, after / 100, step, 0.5f / 15.f,
-        Bind([this, after] { _resonanceCounter->Init(0, GrowthDialogs::PercentText(after)); }), "{0}%", false);
+    GrowthDialogs::Roll(*_resonanceCounter, before, after, Bind([this, after] {
+        GrowthDialogs::Show(*_resonanceCounter, GrowthDialogs::PercentText(after));
+    }),
+                        GrowthDialogs::PercentText);
     _plusResonanceObj->SetActive(true);
-    _plusResonanceCounter->CountStart(gainPercent, 0, -step, 0.5f / 15.f, Bind([this] {
-                                          Sound().StopSe();
-                                          _plusResonanceObj->SetActive(false);
-                                          _plusResonanceCounter->Init(0, "");
-                                          FinishAnim();
-                                          UpdateResonance(_addResonanceCount);
-                                      }),
-                                      "+{0}%", false);
+    GrowthDialogs::Roll(*_plusResonanceCounter, after - before, 0, Bind([this] {
+        Sound().StopSe();
+        _plusResonanceObj->SetActive(false);
+        GrowthDialogs::Show(*_plusResonanceCounter, "");
+        FinishAnim();
+        UpdateResonance(_addResonanceCount);
+    }),
+                        [](int resonance) { return "+" + GrowthDialogs::PercentText(resonance); });
 }
 
 void PartyBuildup::OpenAbilityChain() {

@@ -21,7 +21,7 @@
 #include "shell/util/objects.h"
 #include "title/tutorial/tutorial_state.h"
 #include "ui/dialogs/dialog_types.h"
-#include "ui/widgets/auto_count_up.h"
+#include "ui/widgets/drumroll_counter.h"
 #include "units/detail/unit_detail_mode.h"
 #include "units/params/chara_param.h"
 
@@ -134,8 +134,8 @@ void PartyBuildupSelect::SelectUnitInit() {
         _beforeLevelText->SetText(std::to_string(base.level));
         _afterLevelText->SetText(std::to_string(base.level));
         _levelArrowObj->SetActive(true);
-        _expCounter->Init(base.exp, "{0}");
-        _nextExpCounter->Init(base.nextLevelExp, "{0}");
+        GrowthDialogs::Show(*_expCounter, std::to_string(base.exp));
+        GrowthDialogs::Show(*_nextExpCounter, std::to_string(base.nextLevelExp));
         _expBar->SetAmount(base.nextLevelExp > 0 ? float(base.exp) / float(base.nextLevelExp) : 1);
         _previewExp = base.exp;
         _previewNext = base.nextLevelExp;
@@ -144,8 +144,8 @@ void PartyBuildupSelect::SelectUnitInit() {
         _beforeLevelText->SetText(Localize("HO_TEA_STR_CHA_TRA_14"));
         _levelArrowObj->SetActive(false);
         _afterLevelText->SetText("");
-        _expCounter->Init(last, "{0}");
-        _nextExpCounter->Init(last, "{0}");
+        GrowthDialogs::Show(*_expCounter, std::to_string(last));
+        GrowthDialogs::Show(*_nextExpCounter, std::to_string(last));
         _expBar->SetAmount(1);
         _previewExp = _previewNext = last;
     }

@@ -8,7 +8,7 @@
 
 namespace drevan {
 
-class AutoCountUp;
+class DrumrollCounter;
 class Button;
 class CharaParam;
 class CharaParamBase;
@@ -90,8 +90,8 @@ private:
     Ref<Text> _afterLevelText;
     Ref<SceneObject> _levelArrowObj;
     Ref<Text> _totalExpText;
-    Ref<AutoCountUp> _expCounter;
-    Ref<AutoCountUp> _nextExpCounter;
+    Ref<DrumrollCounter> _expCounter;
+    Ref<DrumrollCounter> _nextExpCounter;
     Ref<Image> _expBar;
     Ref<Text> _selectTitleText;
     Ref<Text> _selectCountText;
