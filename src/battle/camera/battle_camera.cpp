@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fmt/format.h>
 
+#include "battle/camera/camera_params.h"
 #include "battle/flow/battle_manager.h"
 #include "shell/shared_objects_battle_data.h"
 #include "shell/shared_objects_exists.h"
@@ -23,6 +24,9 @@ CameraLerpType CameraLerpTypeSetting() {
     return HubExists() && BattleDataHub().battleParam ? BattleDataHub().battleParam->cameraLerpType
                                                       : CameraLerpType::Normal;
 }
+
+BasicCameraParam::BasicCameraParam(const PresetCameraParam& preset)
+    : BasicCameraParam(preset.position, preset.rotation, preset.fieldOfView) {}
 
 BasicCameraParam BasicCameraParam::Lerp(const BasicCameraParam& src, const BasicCameraParam& dst, float t,
                                         LerpType type) {

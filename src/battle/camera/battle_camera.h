@@ -7,6 +7,8 @@
 
 namespace drevan {
 
+class PresetCameraParam;
+
 /// The field's yaw, and a direction turned by it; a straight field outside a battle.
 float CameraSlotAngle();
 Vec3 CameraSlotVector(Vec3 direction);
@@ -24,6 +26,10 @@ struct BasicCameraParam {
     BasicCameraParam() = default;
     BasicCameraParam(Vec3 position, Quat rotation, float fieldOfView)
         : position(position), rotation(rotation), fieldOfView(fieldOfView) {}
+    /// Position x, y, z, rotation x, y, z, w and the field of view.
+    BasicCameraParam(float px, float py, float pz, float rx, float ry, float rz, float rw, float fieldOfView)
+        : position(px, py, pz), rotation(rw, rx, ry, rz), fieldOfView(fieldOfView) {}
+    explicit BasicCameraParam(const PresetCameraParam& preset);
 
     static BasicCameraParam Lerp(const BasicCameraParam& src, const BasicCameraParam& dst, float t, LerpType type);
     static BasicCameraParam Lerp(const BasicCameraParam& src, const BasicCameraParam& dst, float t,

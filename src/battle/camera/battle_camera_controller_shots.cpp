@@ -57,10 +57,9 @@ void BattleCameraController::ShiftAttack(Ref<BattleActor> attacker, Ref<BattleAc
     }
     CreateModes();
     const bool jump = _currentType == CameraType::Overlook && _currentCamera == _overlookCamera.get();
-    StartAttackShot(GetPlayerAttacking(AttackingCameraType::Shift) && _currentTurn == Turn::PlayerSide
-                        ? GetPlayerAttacking(AttackingCameraType::Shift)
-                        : GetEnemyAttacking(AttackingCameraType::Shift),
-                    attacker, target, {}, true, jump);
+    const auto& list = TurnList();
+    const size_t shift = size_t(AttackingCameraType::Shift);
+    StartAttackShot(shift < list.size() ? list[shift] : nullptr, attacker, target, {}, true, jump);
     _currentAttackType = CameraAttackType::Shift;
     ChangeCurrentCamera(State::Attaking, _attackingCamera.get());
 }

@@ -3,6 +3,7 @@
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
 #include "battle/camera/battle_camera_controller.h"
+#include "battle/flow/battle_info.h"
 #include "battle/story_battle_fixture.h"
 #include "shell/shared_objects_battle_data.h"
 
@@ -134,6 +135,72 @@ TEST_F(BattleCamera, TheNearestFrontUnitAlongTheFieldIsFoundWithinItsLimit) {
     const Vec3 p = camera().GetPlayerPosition(Vec3(9, 0, 0), 0.1f);
     EXPECT_EQ(p.x, 9);
     EXPECT_EQ(p.z, camera().GetPlayerCenterPosition().z);
+}
+
+TEST_F(BattleCamera, ARaidBossEntranceHoldsItsShotGlidesToTheBossViewAndThenToIdle) {
+    BattleParam& tuning = *BattleDataHub().battleParam;
+    tuning.raidBossStartCameraFrame = 3;
+    tuning.raidBossEndCameraFrame = 0; // counts as one step
+    const auto tracking = [] { return dynamic_cast<const BattleCameraTracking*>(camera().currentCamera()); };
+    const auto fixed = [] { return dynamic_cast<const BattleCameraFixed*>(camera().currentCamera()); };
+
+    // Outside a raid the boss entrance is one fixed shot that waits for the wave's opening to end.
+    camera().StartBossSession(leader(), enemy(), camera().ListPlayer(), camera().ListEnemy());
+    engine.StepFrames(10);
+    EXPECT_EQ(camera().CurrentState(), State::AreaStartProduction);
+    ASSERT_NE(fixed(), nullptr);
+
+    const QuestType category = CurrentBattle().questCategory;
+    CurrentBattle().ToRaidBattle();
+    camera().StartBossSession(leader(), enemy(), camera().ListPlayer(), camera().ListEnemy());
+    CurrentBattle().questCategory = category;
+    // One metre in front of the boss, looking at it.
+    EXPECT_NEAR(glm::distance(fixed()->_pivot, enemy()->homePosition), 1, 1e-4);
+    engine.StepFrames(2);
+    ASSERT_NE(fixed(), nullptr);
+    engine.Step();
+    ASSERT_NE(tracking(), nullptr) << "the glide to the boss view starts when the first count runs out";
+    EXPECT_EQ(camera().CurrentState(), State::AreaStartProduction);
+    for (int step = 0; step < 600 && camera().CurrentState() != State::Idle; ++step) {
+        engine.Step();
+    }
+    EXPECT_EQ(camera().CurrentState(), State::Idle);
+}
+
+TEST_F(BattleCamera, ARaidBossDeathEndsOnTheWinShotAndOtherBattlesIgnoreIt) {
+    camera().BossDeath(leader(), enemy());
+    EXPECT_EQ(camera().CurrentState(), State::Idle);
+
+    BattleParam& tuning = *BattleDataHub().battleParam;
+    tuning.raidBossDeathStartCameraFrame = 2;
+    tuning.raidBossDeathEndCameraFrame = 2;
+    const QuestType category = CurrentBattle().questCategory;
+    CurrentBattle().ToRaidBattle();
+    camera().BossDeath(leader(), enemy());
+    CurrentBattle().questCategory = category;
+    EXPECT_EQ(camera().CurrentState(), State::BossDeath);
+    // A target change or a return to idle does not cut the sequence short.
+    camera().ToIdle(30);
+    camera().ChangeTarget(leader());
+    EXPECT_EQ(camera().CurrentState(), State::BossDeath);
+    for (int step = 0; step < 600 && camera().CurrentState() == State::BossDeath; ++step) {
+        engine.Step();
+    }
+    EXPECT_EQ(camera().CurrentState(), State::Result);
+    EXPECT_EQ(camera().currentResultType(), BattleCameraController::CameraResultType::Win);
+    EXPECT_TRUE(camera().IsPlayingWinCamera(false));
+}
+
+TEST_F(BattleCamera, TheOpeningShotHoldsFor120StepsUnlessSkipped) {
+    camera().Initialize(true);
+    EXPECT_TRUE(camera().isFinishedAnimation());
+    camera().Initialize(false);
+    EXPECT_EQ(camera().CurrentState(), State::BattleStartProduction);
+    // Making the shot current and the opening itself each take one of its steps.
+    engine.StepFrames(117);
+    EXPECT_FALSE(camera().isFinishedAnimation());
+    engine.Step();
+    EXPECT_TRUE(camera().isFinishedAnimation());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "battle/hud/attack_button.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/hud/enemy_panel.h"
+#include "battle/hud/hud_counters.h"
 #include "battle/presentation/productions/effect_productions.h"
 #include "battle/rules/battle_param.h"
 #include "battle/rules/game_status.h"
@@ -97,6 +98,19 @@ TEST_F(BattleScreen, ATapAttacksAndTheHpBarLagsBehindTheNumber) {
     engine.StepFrames(200);
     EXPECT_FLOAT_EQ(fill("hp"), fill("damage"));
     EXPECT_EQ(button(Leader).AP(), ap - 1);
+}
+
+TEST_F(BattleScreen, AnHpNumberTooLongForItsButtonIsNarrowed) {
+    const Ref<AdjustHpTextSize> adjust = button(Leader).object().GetComponentInTree<AdjustHpTextSize>();
+    ASSERT_TRUE(adjust);
+    const Ref<Text> hp = adjust->object().GetComponent<Text>();
+    ASSERT_TRUE(hp);
+    for (const auto& [text, scale] :
+         std::vector<std::pair<std::string, float>>{{"99999", 1}, {"1234567", 0.76f}, {"2712", 1}}) {
+        hp->SetText(text);
+        adjust->SetSize();
+        EXPECT_FLOAT_EQ(hp->object().localScale().x, scale) << text;
+    }
 }
 
 TEST_F(BattleScreen, ASkillFiresOnlyWhenAFullGaugeIsDraggedPastTheLine) {
