@@ -49,6 +49,7 @@ namespace {
 
 /// The speed mark's width per step of speed, in canvas units.
 constexpr float kSpeedMarkWidth = 22;
+constexpr std::string_view kBriefingEndEffect = "eff_co_ui_dig_01_01";
 
 void PlaySe(int seId) {
     if (ManagerHub().soundManager) {
@@ -119,18 +120,7 @@ void AreaFightUI::InitSkillButton(Legion* playerLeader) {
         const float fit = canvas ? LumoClampScreen::Clamp(*canvas, LumoClampScreen::Shrink) : 1.0f;
         return CreateUIEffectFront(name, std::move(rect), scale * fit);
     };
-    _skillButton->onButtonEvent = [this](std::optional<bool> pressed) {
-        // A press names the skill until the finger lifts; a drag that aims takes the name away.
-        if (pressed.has_value()) {
-            ReleaseEffectSkillName();
-            if (*pressed && _skillButton && _skillButton->ManagedChara()) {
-                CreateSkillWindow(*_skillButton->ManagedChara(), AreaFightMessageWindowAnimController::INFINITE_TIME);
-            }
-        } else if (_skillButton && (_skillButton->CurrentPhase() == SkillButton::Phase::SkillDrag ||
-                                    _skillButton->CurrentPhase() == SkillButton::Phase::SkillStart)) {
-            ReleaseEffectSkillName();
-        }
-    };
+    _skillButton->onButtonEvent = [this](std::optional<bool> pressed) { OnOpenSkill(*_skillButton, pressed); };
     dummySkillButtonRoot->SetActive(false);
 }
 
@@ -340,6 +330,8 @@ void AreaFightUI::ShowBrefingUI() {
 }
 
 void AreaFightUI::HideBrefingUI() {
+    // The briefing bursts away as the fight begins.
+    CreateUIEffectSystemFront(std::string(kBriefingEndEffect), briefingFieldUI->object().rect(), 0.85f);
     briefingFieldUI->PlayAnimationHide();
     uiAnimator->PlayAnimation(AreaFightUIAnimator::AnimationId::BriefingToBattle, nullptr);
 }
@@ -507,11 +499,19 @@ int AreaFightUI::GetMyPlayerNo() const {
 }
 
 Ref<LumoInstance> AreaFightUI::CreateUIEffectFront(const std::string& effectName, Ref<UiRect> rect, float scale) {
+    return CreateUIEffect(effectName, std::move(rect), scale, UIVFXLayer::BattleMainFrontOfUI);
+}
+
+Ref<LumoInstance> AreaFightUI::CreateUIEffectSystemFront(const std::string& effectName, Ref<UiRect> rect, float scale) {
+    return CreateUIEffect(effectName, std::move(rect), scale, UIVFXLayer::BattleSystemFrontOfUI);
+}
+
+Ref<LumoInstance> AreaFightUI::CreateUIEffect(const std::string& effectName, Ref<UiRect> rect, float scale,
+                                              UIVFXLayer layer) {
     if (!effectFrontCamera || !rect || isOpenedMenu || !EffectManager::IsExist()) {
         return nullptr;
     }
-    return EffectManager::Instance().CreateEffect(effectName, effectFrontCamera, std::move(rect),
-                                                  UIVFXLayer::BattleMainFrontOfUI, scale);
+    return EffectManager::Instance().CreateEffect(effectName, effectFrontCamera, std::move(rect), layer, scale);
 }
 
 void AreaFightUI::DispEffectCamera(bool enable) {
@@ -566,6 +566,19 @@ void AreaFightUI::PlayDefeat(Callback<void()> finished) {
 }
 
 // The name at the window's text root and what the skill does below it, as far below as the battle sets its own.
+// A press names the skill until the finger lifts; a drag that aims takes the name away.
+void AreaFightUI::OnOpenSkill(const SkillButton& skill, std::optional<bool> pressed) {
+    if (pressed.has_value()) {
+        ReleaseEffectSkillName();
+        if (*pressed && skill.ManagedChara()) {
+            CreateSkillWindow(*skill.ManagedChara(), AreaFightMessageWindowAnimController::INFINITE_TIME);
+        }
+    } else if (skill.CurrentPhase() == SkillButton::Phase::SkillDrag ||
+               skill.CurrentPhase() == SkillButton::Phase::SkillStart) {
+        ReleaseEffectSkillName();
+    }
+}
+
 void AreaFightUI::CreateSkillWindow(const Legion& legion, float keepTime) {
     ReleaseEffectSkillName();
     const std::shared_ptr<ObjectTemplate> window = AreaFight::PVAnimation::LoadMessageWindowAnimController();
@@ -574,30 +587,32 @@ void AreaFightUI::CreateSkillWindow(const Legion& legion, float keepTime) {
     if (!window || !skill || !tuning || !EffectManager::IsExist()) {
         return;
     }
-    _messageWindow = window->Instantiate(messageWindowRoot)->GetComponent<AreaFightMessageWindowAnimController>();
+    _battleEffectSkillName =
+        window->Instantiate(messageWindowRoot)->GetComponent<AreaFightMessageWindowAnimController>();
     EffectManager& effects = EffectManager::Instance();
     std::vector<std::shared_ptr<BattleEffectSkillName>> texts;
-    for (auto text : {effects.CreateSkillName(GetLocalizedString(skill->nameTag), _messageWindow->TextRoot(), 0),
-                      effects.CreateSkillInfo(GetLocalizedString(skill->textTag), _messageWindow->TextRoot(),
-                                              float(tuning->skillInfoPositionY - tuning->skillNamePositionY))}) {
+    for (auto text :
+         {effects.CreateSkillName(GetLocalizedString(skill->nameTag), _battleEffectSkillName->TextRoot(), 0),
+          effects.CreateSkillInfo(GetLocalizedString(skill->textTag), _battleEffectSkillName->TextRoot(),
+                                  float(tuning->skillInfoPositionY - tuning->skillNamePositionY))}) {
         if (text) {
             texts.push_back(std::move(text));
         }
     }
-    _messageWindow->Run(legion.IsMyPlayer(), std::move(texts), keepTime);
+    _battleEffectSkillName->Run(legion.IsMyPlayer(), std::move(texts), keepTime);
 }
 
 void AreaFightUI::SetSkillNameKeepTime(float keepTime) {
-    if (_messageWindow) {
-        _messageWindow->SetDisplayTime(keepTime);
+    if (_battleEffectSkillName) {
+        _battleEffectSkillName->SetDisplayTime(keepTime);
     }
 }
 
 void AreaFightUI::ReleaseEffectSkillName() {
-    if (_messageWindow) {
-        _messageWindow->Release();
+    if (_battleEffectSkillName) {
+        _battleEffectSkillName->Release();
     }
-    _messageWindow = nullptr;
+    _battleEffectSkillName = nullptr;
 }
 
 void AreaFightUI::OnFrame() {

@@ -2,6 +2,7 @@
 
 #include "areafight/overlay/area_fight_gauges.h"
 #include "areafight/rules/actor_mask.h"
+#include "battle/presentation/effects/ui_vfx_layer.h"
 
 #include <array>
 #include <optional>
@@ -85,6 +86,10 @@ public:
     /// An effect over a rectangle of the field or the overlay, drawn in front of the overlay; none while a menu is
     /// open or when the effect is unknown.
     Ref<LumoInstance> CreateUIEffectFront(const std::string& effectName, Ref<UiRect> rect, float scale);
+    /// The same in front of the menus too.
+    Ref<LumoInstance> CreateUIEffectSystemFront(const std::string& effectName, Ref<UiRect> rect, float scale);
+    /// The skill button pressed (true), let go (false) or dragged (none): its skill's window while it is held.
+    void OnOpenSkill(const SkillButton& skill, std::optional<bool> pressed);
     /// Whether the effects are drawn: not while a menu is open.
     /// Every effect camera of the overlay draws all its layers, or none.
     void DispEffectCamera(bool enable);
@@ -138,6 +143,7 @@ public:
 private:
     COMPONENT(AreaFightUI, Component);
     void OnFrame() override;
+    Ref<LumoInstance> CreateUIEffect(const std::string& effectName, Ref<UiRect> rect, float scale, UIVFXLayer layer);
     void UpdatePhaseMask(int attr);
     float BenchLeft() const;
     void ChooseFormation(int index);
@@ -183,7 +189,7 @@ private:
     Ref<AreaFightBenchIcon> dummyBenchIcon;
     Ref<SkillButton> _skillButton;
     Ref<SkillButton> _dummySkillButton;
-    Ref<AreaFightMessageWindowAnimController> _messageWindow;
+    Ref<AreaFightMessageWindowAnimController> _battleEffectSkillName;
     const AreaFight::Legion* _ghostLegion = nullptr;
     int _phaseMask = 0;
     int _shownSpeed = -1;

@@ -159,6 +159,7 @@ void AreaFightField::SetUpOverlay() {
     _ui->Init(manager);
     _ui->InitSkillButton(manager.GetLeader(0));
     _ui->CreateBenchCharacter(manager.charaManagerRef().GetAllies(0));
+    _ui->DispEffectCamera(true);
     const AreaFightDataInfo& info = *AreaFightHub().areaFightData;
     _ui->SetUserInfo(0, Player().userData.name, info.playerData);
     if (info.opponentData) {

@@ -108,13 +108,16 @@ void AreaFightField::PlaySkillCutIn(Legion& leader, Callback<void()> done) {
     _ui->PlaySkillCutIn(leader, std::move(done));
 }
 
+// At the end only the effects of the menus and of the outcome's own production still show.
 void AreaFightField::PlayWin(Legion& lastAttacker, Done done) {
     _outcome = "AF_RESULT_WIN";
+    _ui->DispBattleEffectCamera(false);
     _ui->PlayVictory(lastAttacker, std::move(done));
 }
 
 void AreaFightField::PlayLose(Done done) {
     _outcome = "AF_RESULT_LOSE";
+    _ui->DispBattleEffectCamera(false);
     _ui->PlayDefeat(std::move(done));
 }
 
