@@ -366,6 +366,8 @@ TEST_F(BattleUnits, WeakPointsDecideWhoMayBreakAUnit) {
     param->weak = {Weak{EnemyUnitInfo::WeakType::Attribute, other}, Weak{EnemyUnitInfo::WeakType::Attribute, own},
                    Weak{EnemyUnitInfo::WeakType::Attribute, own}};
     const auto weak = Add(PlayerSide::Second, PartyPosType::Left, param);
+    // As a snapshot of a unit that had fewer weak points leaves it.
+    weak->charaStatus()->dispWeakFlg = {false};
     const auto first = Command(attacker, weak, Type::Attack);
     EXPECT_TRUE(weak->allowBreakDamage(*first));
     EXPECT_EQ(weak->charaStatus()->dispWeakFlg, (std::vector<bool>{false, true, true}));
