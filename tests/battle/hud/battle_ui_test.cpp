@@ -3,6 +3,7 @@
 #include "battle/commands/chain_count.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/hud/attack_button.h"
+#include "battle/hud/battle_combo.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/hud/enemy_panel.h"
 #include "battle/hud/hud_counters.h"
@@ -111,6 +112,41 @@ TEST_F(BattleScreen, AnHpNumberTooLongForItsButtonIsNarrowed) {
         adjust->SetSize();
         EXPECT_FLOAT_EQ(hp->object().localScale().x, scale) << text;
     }
+}
+
+TEST_F(BattleScreen, TheChainCounterPopsByItsFactorsAndABrokenChainRedrawsWithoutAPop) {
+    BattleParam& tuning = *BattleDataHub().battleParam;
+    tuning.comboUpScaleSize = 1.2f;
+    tuning.comboScaleInterval = 5;
+    tuning.comboUpIntervalScaleSize = 1.5f;
+    tuning.comboEffectInterval = 10;
+    tuning.comboNumberDispInfo = {{1, kWhite, 1}, {10, Color(1, 0, 0, 1), 1.25f}};
+    BattleCombo& combo = *ui().chainCounter();
+    const Ref<ImageNumberCreate> number = combo.object().GetComponentInTree<ImageNumberCreate>(Include::Inactive);
+    ASSERT_TRUE(number);
+    const Ref<SceneObject> digits(&number->object());
+
+    // The pop settles a little above 1; a reset puts it at 1.
+    combo.ResetCombo();
+    combo.SetCombo(true, 9);
+    EXPECT_FALSE(combo.IsComboEffect);
+    // Ten is a multiple of both intervals: both factors, and the effect.
+    combo.SetCombo(true, 10);
+    EXPECT_TRUE(combo.IsComboEffect);
+    combo.IsComboEffect = false;
+    const float popped = 1.2f * 1.2f * 1.5f;
+    // A chain that falls back is drawn again in its own row's colour, and its pop is not raised.
+    combo.SetCombo(true, 7);
+    EXPECT_FALSE(combo.IsComboEffect);
+    engine.Step();
+    // One fixed step of settling: 0.901 of the pop plus 0.1.
+    EXPECT_NEAR(digits->localScale().x, 0.901f * popped + 0.1f, 1e-4);
+    std::string drawn;
+    for (const Ref<SceneObject>& child : digits->children()) {
+        drawn += child->name();
+        EXPECT_EQ(child->GetComponent<Image>()->color(), kWhite);
+    }
+    EXPECT_EQ(drawn, "Digit7");
 }
 
 TEST_F(BattleScreen, ASkillFiresOnlyWhenAFullGaugeIsDraggedPastTheLine) {
