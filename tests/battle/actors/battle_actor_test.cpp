@@ -108,6 +108,22 @@ TEST_F(BattleUnits, ACloseRangeAttackRunsInChainsAndStepsBack) {
     EXPECT_FALSE(attacker->isAttackSequence);
 }
 
+TEST_F(BattleUnits, AFinishingBlowWithoutItsOwnMotionScriptStillEndsItsCommand) {
+    const auto unit = Unit(kRowan);
+    unit->motionScripts.erase(CharaParam::Motion::FinishAttack);
+    const auto attacker = Add(PlayerSide::First, PartyPosType::Leader, unit, {0, 0, -3, 0});
+    const auto target = Add(PlayerSide::Second, PartyPosType::Leader, {0, 0, 3, 180});
+    const auto blow = Command(attacker, target, Type::Attack);
+    blow->damageResult->isFinishBlow = true;
+    attacker->EnqueueAttackCommand(blow);
+    attacker->StartAttack();
+    for (int frame = 0; frame < 600 && attacker->HasAttackCommand(); ++frame) {
+        Step();
+    }
+    EXPECT_FALSE(attacker->HasAttackCommand());
+    EXPECT_EQ(attacker->attackHitTimingStat, BattleActor::TimingStat::Done) << "its hit is due as the motion ends";
+}
+
 TEST_F(BattleUnits, AChainStopsAtTheUnitsLastAttackMotion) {
     const auto unit = Unit(kRowan);
     unit->motionScripts.erase(CharaParam::Motion::Attack1);
