@@ -6,6 +6,7 @@
 #include "areafight/overlay/skill_button.h"
 #include "areafight/scene/area_fight_field.h"
 #include "engine/core/random.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
@@ -289,6 +290,24 @@ TEST_F(AreaFightOverlayTest, AFieldMarkIsTouchedWithinItsRectangle) {
     const Vec3 effect = icon->GetEffectPosition(nullptr);
     EXPECT_NEAR(effect.x, mark->position().x, 0.01f);
     EXPECT_NEAR(effect.y, mark->position().y, 0.01f);
+}
+
+// An effect on the field keeps the size of its look through the close-up's zoom, and stands where it is put.
+TEST_F(AreaFightOverlayTest, AFieldEffectKeepsItsSizeWhateverTheFieldsZoom) {
+    const Ref<Camera> camera = SceneObject::Create("camera")->AddComponent<Camera>();
+    camera->orthographic = true;
+    camera->halfHeight = 667;
+    for (const float zoom : {1.0f, 2.2f, 0.5f}) {
+        const Ref<SceneObject> field = SceneObject::Create("field");
+        field->SetLocalScale(Vec3(zoom, zoom, 0));
+        const Ref<SceneObject> effect = SceneObject::Create("effect", *field);
+        AreaFight::PlaceFieldEffect(*effect, *camera, *field, {120, 340, 0}, 5);
+        const Vec3 shown = effect->worldScale();
+        EXPECT_NEAR(shown.x, 667.0f, 0.01f) << zoom;
+        EXPECT_NEAR(shown.y, 667.0f, 0.01f) << zoom;
+        EXPECT_NEAR(effect->position().x, 120, 0.01f) << zoom;
+        EXPECT_NEAR(effect->position().y, 340, 0.01f) << zoom;
+    }
 }
 
 } // namespace

@@ -13,8 +13,6 @@ using namespace AreaFight;
 namespace {
 
 constexpr std::string_view kBulletEffect = "eff_co_bt_atk01_01";
-/// Effects' looks are made for a camera that sees this much above and below its middle.
-constexpr float kLookHalfHeight = 5;
 
 } // namespace
 
@@ -32,14 +30,7 @@ Ref<LumoInstance> AreaFightField::CreateFieldEffectInvScale(const Legion& chara,
         return nullptr;
     }
     effect->PlaySpeed = float(_manager->CurrentGameSpeed());
-    SceneObject& placed = effect->object();
-    placed.SetPosition(icon->GetEffectPosition(renderCamera.get()));
-    // The field's own scale (the close-up's zoom, the canvas's fit to the screen) is taken back out, and the camera's
-    // view put in, so that an effect shows at the size its look gives on any screen and at any moment of the opening.
-    const float look = renderCamera->halfHeight / kLookHalfHeight * scale;
-    const Vec3 field = _field->worldScale();
-    const auto inverse = [look](float s) { return s != 0 ? look / s : look; };
-    placed.SetLocalScale(placed.localScale() * Vec3(inverse(field.x), inverse(field.y), look));
+    PlaceFieldEffect(effect->object(), *renderCamera, *_field, icon->GetEffectPosition(renderCamera.get()), scale);
     return effect;
 }
 

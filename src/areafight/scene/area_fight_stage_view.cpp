@@ -244,4 +244,15 @@ Global::Map::DefeatCond StageManager::GetDefeatCondition() const {
 
 } // namespace AreaFight
 
+void AreaFight::PlaceFieldEffect(SceneObject& effect, const Camera& camera, const SceneObject& field, Vec3 position,
+                                 float scale) {
+    // Effects' looks are made for a camera that sees 5 above and below its middle.
+    constexpr float kLookHalfHeight = 5;
+    effect.SetPosition(position);
+    const float look = camera.halfHeight / kLookHalfHeight * scale;
+    const Vec3 fieldScale = field.worldScale();
+    const auto inverse = [look](float s) { return s != 0 ? look / s : look; };
+    effect.SetLocalScale(effect.localScale() * Vec3(inverse(fieldScale.x), inverse(fieldScale.y), look));
+}
+
 } // namespace drevan

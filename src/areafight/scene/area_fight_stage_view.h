@@ -31,6 +31,10 @@ void AimAsOverlay(Camera& camera, float distance);
 /// and the picture goes under it without moving, still over the whole screen, so that each point of the field shows
 /// where that camera sees it.
 void ShowUnderMask(RenderSmall& renderSmall, SceneObject& mask, const SceneObject& stageCenter);
+/// Stands an effect, a child of the field, at a point of the world, at `scale` times the size its look has for a camera
+/// of half height 5 as `camera` sees it: the field's own scale, the close-up's zoom and the canvas's fit, is taken
+/// back out.
+void PlaceFieldEffect(SceneObject& effect, const Camera& camera, const SceneObject& field, Vec3 position, float scale);
 
 /// A shake of the field: Random keeps its amplitude, Forte grows to it, Decr dies from it.
 class MapShake {
