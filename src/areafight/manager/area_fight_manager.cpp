@@ -313,17 +313,18 @@ void AreaFightManager::InvokeSkill(Legion* leader) {
 // Guide pop-ups.
 
 void AreaFightManager::CallDescription(int mode) {
-    const auto pending = std::ranges::find(descriptions, mode);
-    if (pending == descriptions.end()) {
+    std::vector<int>& pendingModes = descriptionManager.descriptions;
+    const auto pending = std::ranges::find(pendingModes, mode);
+    if (pending == pendingModes.end()) {
         return;
     }
-    descriptions.erase(pending);
+    pendingModes.erase(pending);
     _descriptionState = int(GetState());
     if (IsPlayGame()) {
         _stateMachine.ChangeState(State::Tutorial);
     }
-    if (onDescription) {
-        onDescription(mode);
+    if (const auto show = descriptionManager.show) {
+        show(mode);
     } else {
         OnDescriptionClosed();
     }

@@ -232,9 +232,13 @@ public:
     /// After each tick of the fight, with its number: a replay's digests and its player's skill come here.
     Callback<void(int tick)> onTickEnd;
 
-    /// Pending guide pop-ups; a screen that can show them sets them, and calls `OnDescriptionClosed`.
-    std::vector<int> descriptions;
-    Callback<void(int mode)> onDescription;
+    /// The guide pop-ups still to show in this fight, each at most once. A screen that can show them fills the list,
+    /// shows each as it is called and calls `OnDescriptionClosed`; with none, a call ends at once.
+    struct IngameTutorialManager {
+        std::vector<int> descriptions;
+        Callback<void(int mode)> show;
+    };
+    IngameTutorialManager descriptionManager;
     void OnDescriptionClosed();
 
 private:

@@ -184,10 +184,10 @@ void AreaFightField::SetUpGuides() {
     }
     for (const TransitMode mode : {transit::Ingame_AreaFightBreifing, transit::Ingame_AreaFightSkillCharge}) {
         if (guides->IsExistPlayableDescriptionData(mode)) {
-            _manager->descriptions.push_back(int(mode));
+            _manager->descriptionManager.descriptions.push_back(int(mode));
         }
     }
-    _manager->onDescription = [this](int mode) { ShowGuide(mode); };
+    _manager->descriptionManager.show = [this](int mode) { ShowGuide(mode); };
 }
 
 void AreaFightField::ShowGuide(int mode) {
