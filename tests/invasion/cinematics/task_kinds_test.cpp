@@ -5,11 +5,14 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/effects/lumo_instance.h"
+#include "engine/layout/builder.h"
+#include "engine/layout/library.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/text.h"
 #include "invasion/cinematics/animation_receiver.h"
 #include "invasion/cinematics/message_window.h"
 #include "invasion/cinematics/tasks.h"
+#include "invasion/map/map_ui.h"
 #include "invasion/model/invasion_info.h"
 #include "raid/raid_cut_in_anim_controller.h"
 #include "shell/game_manager.h"
@@ -23,7 +26,8 @@ namespace {
 
 using testing::IsEmpty;
 
-/// A player with its roots on a canvas of its own, a ward 3 that has a place and settings, and no map.
+/// A player with its roots on a canvas of its own, a ward 3 that has a place and settings, and no map until a test
+/// puts one up.
 class Stage : public IInvasionPVManager {
 public:
     explicit Stage(Ref<SceneObject> canvas) {
@@ -49,7 +53,7 @@ public:
     SharedObjects& SharedObject() const override { return Hub(); }
     Ref<InvasionScene> InvScene() const override { return {}; }
     Ref<InvasionTop> InvTop() const override { return {}; }
-    Ref<MapUI> InvMap() const override { return {}; }
+    Ref<MapUI> InvMap() const override { return map; }
     const IPV::IPVConfigController::IPVConfigMap* GetWard(int wardId) const override {
         return wardConfig.GetMapConfig(wardId);
     }
@@ -64,6 +68,7 @@ public:
 
     bool skip = false;
     Ref<SceneObject> chara, effects, messages, wardPlace;
+    Ref<MapUI> map;
     IPV::IPVConfigController wardConfig;
 };
 
@@ -117,6 +122,27 @@ protected:
         return steps;
     }
 
+    /// A ward map of 700 x 620 with ward 3 at (100, 50) on its content.
+    Ref<UiRect> PutUpMap() {
+        const auto noAssets = [](const std::string&, std::type_index) { return nullptr; };
+        const auto pattern = layout::BuildTemplate(*layout::ParseDocument("map", R"(
+            <Panel size="700 620">
+              <MapUI mapUI="#this" mapObjeTransform="#content" eventObjOrigin="#marker"/>
+              <Panel id="content" size="700 620"/>
+              <Panel id="marker" active="false">
+                <EventObject image="#picture" timeText="#time" timeObj="#time"/>
+                <Image id="picture"/>
+                <Text id="time"/>
+              </Panel>
+            </Panel>)"),
+                                                   layout::Library::BuiltIn(), noAssets);
+        stage.map = Instantiate(pattern, screen->object())->GetComponent<MapUI>();
+        const Ref<UiRect> content = stage.map->MapObjTransform();
+        stage.wardPlace->SetParent(content->object());
+        stage.wardPlace->SetLocalPosition(Vec3(100, 50, 0));
+        return content;
+    }
+
     Stage stage;
     Playing event;
     std::shared_ptr<IPVActivityBase> activity;
@@ -151,6 +177,95 @@ TEST_F(CinematicTaskKinds, AnEffectGoesOnTheUnitOrTheWardAndIntoTheNearestChanne
     EXPECT_TRUE(event.channels[1]);
     Finish(Start("IPVStopEffect", R"({"m_Channel":1})"));
     EXPECT_FALSE(event.channels[1]) << "a stop runs while skipping";
+}
+
+TEST_F(CinematicTaskKinds, TheMapZoomsAndPansToAWardAndComesBackWhateverTheSkip) {
+    const Ref<UiRect> content = PutUpMap();
+    const auto scale = [&] { return content->object().localScale().x; };
+    const auto at = [&] { return Vec2(content->object().localPosition()); };
+
+    // Without a time a zoom is there at once, and a target past the map's range ends at its nearest.
+    EXPECT_EQ(Finish(Start("IPVScaleTo", R"({"m_ScaleTo":3})")), 1);
+    EXPECT_FLOAT_EQ(scale(), MapUI::MaxScale);
+    EXPECT_EQ(Finish(Start("IPVScaleTo", R"({"m_ScaleTo":0})")), 1);
+    EXPECT_FLOAT_EQ(scale(), MapUI::MinScale);
+
+    // A zoom and a pan side by side hold nothing back, and the pan still ends with the ward in the middle.
+    const auto zoom = Start("IPVScaleTo", R"({"m_ScaleTo":1.5,"m_Time":0.5})");
+    const auto pan = Start("IPVMoveTo", R"({"m_Time":0.5,"m_WardId":3})");
+    EXPECT_FALSE(zoom->IsWait());
+    EXPECT_FALSE(pan->IsWait());
+    int frames = 1;
+    for (; frames < 600; ++frames) {
+        const bool zooming = zoom->OnUpdate();
+        if (!(pan->OnUpdate() || zooming)) {
+            break;
+        }
+        if (frames == 10) {
+            EXPECT_GT(scale(), MapUI::MinScale);
+            EXPECT_LT(scale(), 1.5f);
+            EXPECT_LT(at().x, 0);
+            EXPECT_GT(at().x, -150);
+        }
+        engine.Step();
+    }
+    EXPECT_NEAR(frames, 31, 2);
+    EXPECT_FLOAT_EQ(scale(), 1.5f);
+    EXPECT_NEAR(at().x, -150, 1e-3f);
+    EXPECT_NEAR(at().y, -75, 1e-3f);
+
+    // A ward without a place on the map leaves the map where it is, as does one without a marker.
+    Finish(Start("IPVMoveTo", R"({"m_Time":0.2,"m_WardId":9})"));
+    EXPECT_NEAR(at().x, -150, 1e-3f);
+    EXPECT_NEAR(at().y, -75, 1e-3f);
+    EXPECT_EQ(Finish(Start("IPVPlayAnimateMapIcon", R"({"m_WardId":3})")), 1);
+    EXPECT_EQ(Finish(Start("IPVShowMapIcon", R"({"m_WardId":3})")), 1);
+
+    // A skip cuts a pan or a zoom short at its goal; the way back still takes its whole time.
+    stage.skip = true;
+    EXPECT_EQ(Finish(Start("IPVScaleTo", R"({"m_ScaleTo":2,"m_Time":5})")), 1);
+    EXPECT_FLOAT_EQ(scale(), 2.0f);
+    const auto back = Start("IPVReturnCamera", R"({"m_Time":0.25})");
+    EXPECT_TRUE(back->IsWait());
+    EXPECT_NEAR(Finish(back), 16, 2);
+    EXPECT_FLOAT_EQ(scale(), MapUI::MinScale);
+    EXPECT_EQ(at(), Vec2(0));
+}
+
+TEST_F(CinematicTaskKinds, AShakeDiesDownRightOfAndAboveTheMapsPlaceAndPutsItBack) {
+    PutUpMap();
+    SceneObject& widget = stage.map->object();
+    widget.SetLocalPosition(Vec3(5, 7, 0));
+    const auto shake = Start("IPVShakeCamera", R"({"m_ShakeX":10,"m_ShakeY":6,"m_Time":0.3,"m_Process":2})");
+    EXPECT_TRUE(shake->IsWait());
+    const double start = Clock::realTime();
+    int steps = 1;
+    bool moved = false;
+    for (; shake->OnUpdate() && steps < 600; ++steps) {
+        const Vec3 offset = widget.localPosition() - Vec3(5, 7, 0);
+        // From the third step on, the amplitude is what is left of the time.
+        const float left = steps < 3 ? 1 : 1 - float(Clock::realTime() - start) / 0.3f;
+        EXPECT_GE(offset.x, 0);
+        EXPECT_GE(offset.y, 0);
+        EXPECT_LE(offset.x, 10 * left + 1e-3f) << steps;
+        EXPECT_LE(offset.y, 6 * left + 1e-3f) << steps;
+        moved = moved || offset.x > 0;
+        engine.Step();
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_NEAR(steps, 20, 2);
+    EXPECT_EQ(widget.localPosition(), Vec3(5, 7, 0));
+
+    // Without a time it still gives up one frame; a skip puts the map back at the next step.
+    EXPECT_EQ(Finish(Start("IPVShakeCamera", R"({"m_ShakeX":10,"m_ShakeY":6})")), 2);
+    const auto skipped = Start("IPVShakeCamera", R"({"m_ShakeX":10,"m_ShakeY":6,"m_Time":30})");
+    EXPECT_TRUE(skipped->OnUpdate());
+    engine.Step();
+    EXPECT_TRUE(skipped->OnUpdate());
+    EXPECT_NE(widget.localPosition(), Vec3(5, 7, 0));
+    stage.skip = true;
+    EXPECT_FALSE(skipped->OnUpdate());
+    EXPECT_EQ(widget.localPosition(), Vec3(5, 7, 0));
 }
 
 TEST_F(CinematicTaskKinds, ARandomTriggerIsOneOfTheEffectsOwnAndASideFiresItsOwnOrNone) {
