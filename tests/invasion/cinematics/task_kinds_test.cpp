@@ -62,14 +62,27 @@ public:
     Ref<SceneObject> CharaEffectRoot() const override { return effects; }
     Ref<SceneObject> UIRoot() const override { return messages; }
     drevan::GameManager& GameManager() const override { return GameManager::Instance(); }
-    std::shared_ptr<ITaskQueueEvent> PlayEvent(int, std::shared_ptr<IPVActivityBase>, Callback<void()>) override {
-        return nullptr;
+    /// Only event 2 is in the table, and only once a test has given it a playing.
+    std::shared_ptr<ITaskQueueEvent> PlayEvent(int eventId, std::shared_ptr<IPVActivityBase> activity,
+                                               Callback<void()> onEnd) override {
+        if (eventId != 2 || !playing) {
+            return nullptr;
+        }
+        started.push_back({activity->GetWardID(0), std::move(onEnd)});
+        return playing;
     }
+
+    struct Started {
+        int ward;
+        Callback<void()> end;
+    };
 
     bool skip = false;
     Ref<SceneObject> chara, effects, messages, wardPlace;
     Ref<MapUI> map;
     IPV::IPVConfigController wardConfig;
+    std::shared_ptr<ITaskQueueEvent> playing;
+    std::vector<Started> started;
 };
 
 /// One playing event: its channels and its model, which no test here makes.
@@ -324,6 +337,65 @@ TEST_F(CinematicTaskKinds, WaitsAreRealTimeAndEndAtASkip) {
     EXPECT_TRUE(wait->OnUpdate());
     stage.skip = true;
     EXPECT_FALSE(wait->OnUpdate());
+}
+
+TEST_F(CinematicTaskKinds, AnEventPlaysOnEachWardItAimsAtOneAfterAnotherOrAllTogether) {
+    using InvasionPVActivity::WardActivity;
+    stage.playing = std::make_shared<Playing>(stage);
+    activity = std::make_shared<InvasionPVActivity::IPVActivityEmpty>(
+        1, InvasionPVActivity::WardInfos{{WardActivity::Attack, 4, InvasionSide::Drevan, 10},
+                                         {WardActivity::Occur, 5},
+                                         {WardActivity::Attack, 6, InvasionSide::Human, 20},
+                                         {WardActivity::Attack, 7, InvasionSide::Drevan, 30}});
+    const auto wards = [&] {
+        std::vector<int> played;
+        for (const auto& start : stage.started) {
+            played.push_back(start.ward);
+        }
+        return played;
+    };
+    const auto end = [&](size_t i) { Callback<void()>(stage.started.at(i).end)(); };
+
+    // One after another, each when the one before has ended; the steps behind wait for the last.
+    const auto single = Start("IPVPlayEvent", R"({"m_EventTarget":2,"m_EventHowToPlay":0,"m_EventId":2})");
+    EXPECT_FALSE(single->IsWait()) << "not before its first step";
+    EXPECT_TRUE(single->OnUpdate());
+    EXPECT_TRUE(single->IsWait());
+    EXPECT_TRUE(single->OnUpdate());
+    EXPECT_THAT(wards(), testing::ElementsAre(4));
+    end(0);
+    EXPECT_TRUE(single->OnUpdate());
+    end(1);
+    EXPECT_TRUE(single->OnUpdate());
+    EXPECT_THAT(wards(), testing::ElementsAre(4, 6, 7));
+    end(2);
+    EXPECT_FALSE(single->OnUpdate());
+    EXPECT_FALSE(single->IsWait());
+
+    // All at once, waiting until every one has ended; or not waiting at all.
+    stage.started.clear();
+    const auto allWait = Start("IPVPlayEvent", R"({"m_EventTarget":2,"m_EventHowToPlay":1,"m_EventId":2})");
+    EXPECT_TRUE(allWait->OnUpdate());
+    EXPECT_THAT(wards(), testing::ElementsAre(4, 6, 7));
+    end(0);
+    end(2);
+    EXPECT_TRUE(allWait->OnUpdate());
+    end(1);
+    EXPECT_FALSE(allWait->OnUpdate());
+    stage.started.clear();
+    const auto all = Start("IPVPlayEvent", R"({"m_EventTarget":1,"m_EventHowToPlay":2,"m_EventId":2})");
+    EXPECT_FALSE(all->OnUpdate());
+    EXPECT_FALSE(all->IsWait());
+    EXPECT_THAT(wards(), testing::ElementsAre(5));
+
+    // No ward of the kind, or an event the table lacks, starts nothing and holds nothing back; without a target
+    // the event plays once, for no ward of the entry.
+    stage.started.clear();
+    EXPECT_EQ(Finish(Start("IPVPlayEvent", R"({"m_EventTarget":3,"m_EventHowToPlay":0,"m_EventId":2})")), 1);
+    EXPECT_EQ(Finish(Start("IPVPlayEvent", R"({"m_EventTarget":2,"m_EventHowToPlay":0,"m_EventId":9})")), 1);
+    EXPECT_THAT(wards(), IsEmpty());
+    EXPECT_FALSE(Start("IPVPlayEvent", R"({"m_EventTarget":0,"m_EventHowToPlay":2,"m_EventId":2})")->OnUpdate());
+    EXPECT_THAT(wards(), testing::ElementsAre(1));
 }
 
 TEST_F(CinematicTaskKinds, InputComesBackAndTheStepsBehindWaitAFrame) {
