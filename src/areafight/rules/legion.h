@@ -307,6 +307,9 @@ private:
     void OnTriggerAI(Global::AI::EventTrigger trigger);
     Vec2 UpdateAIType();
     bool IsUpdateTarget() const;
+    using TargetSearch = Legion* (Legion::*)(float distance) const;
+    /// When it is time to look again, the target becomes what the search finds, if that changes it.
+    void UpdateTarget(TargetSearch search);
     Vec2 UpdateNavigation();
     void OnAttackTarget();
 

@@ -143,8 +143,7 @@ void Legion::OnTriggerAI(EventTrigger trigger) {
 // Targets and routes.
 
 Vec2 Legion::UpdateAIType() {
-    using Search = Legion* (Legion::*)(float) const;
-    Search search = &Legion::GetNearestOpponent;
+    TargetSearch search = &Legion::GetNearestOpponent;
     switch (m_AIType) {
     case AIType::Leader: return {0, 0};
     case AIType::OpponentLeader: search = &Legion::GetNearestOpponentLeader; break;
@@ -156,13 +155,17 @@ Vec2 Legion::UpdateAIType() {
         break;
     case AIType::Exterminate: break;
     }
+    UpdateTarget(search);
+    return UpdateNavigation();
+}
+
+void Legion::UpdateTarget(TargetSearch search) {
     if (IsUpdateTarget()) {
         Legion* found = (this->*search)(kSearchDistance);
         if (IsChangeTarget(found)) {
             m_TargetChara = found;
         }
     }
-    return UpdateNavigation();
 }
 
 bool Legion::IsUpdateTarget() const {
