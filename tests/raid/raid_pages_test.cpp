@@ -2,9 +2,11 @@
 #include "data/text/localize.h"
 #include "engine/ui/text.h"
 #include "invasion/event_fixture.h"
+#include "raid/raid_boss_dialogs.h"
 #include "raid/raid_boss_result_scene.h"
 #include "raid/raid_boss_top_manager.h"
 #include "raid/raid_data_info.h"
+#include "results/rewards/reward_icon.h"
 #include "shell/player/game_params.h"
 #include "shell/shared_objects_player.h"
 #include "shell/shared_objects_raid.h"
@@ -95,6 +97,81 @@ TEST_F(RaidPagesTest, AResultShowsTheRaidAsFoughtAndARetryOfAClosedRaidIsRefused
     EXPECT_FALSE(won->object().FindInTree("retry")->active());
     Settle();
     server.Command("count raidquest/token/create 0");
+}
+
+// A tap in the count shows the boss's health after the fight and every drop and goes on to the grade; a tap in the
+// grade shows it whole with the bonus, and marks the drops that the bonus raised. A boss felled in a fight without a
+// grade is announced at the end, and the buttons come, without the retry, once that is closed.
+TEST_F(RaidPagesTest, ATapShowsTheFightAsItEndedAndAFallenBossIsAnnouncedBeforeTheButtons) {
+    Invasion().SetLastSelectWard(6);
+    RaidHub().raidInfo->SetCurrentRaidData();
+    ASSERT_TRUE(RaidHub().raidInfo->CurrentRaid());
+    const auto report = [](int rank, int64_t after) {
+        auto result = std::make_shared<Response_raid_battleresult>();
+        result->beforeRaidStatus.hp = 60000;
+        result->beforeRaidStatus.maxHp = 1800000;
+        result->addDamage = 60000 - after;
+        result->gainInvasionPoint = 40;
+        result->damageBonusInfo.rank = rank;
+        result->damageBonusInfo.bonusPercent = 1234;
+        RaidDropServerItemData coins;
+        coins.category = int(ItemKind::Money);
+        coins.amount = 10;
+        coins.afterAmount = 12;
+        RaidDropServerItemData same = coins;
+        same.afterAmount = same.amount;
+        result->dropItems = {coins, same};
+        auto raid = std::make_shared<RaidData>(*RaidHub().raidInfo->CurrentRaid());
+        raid->raidStatus.hp = after;
+        raid->raidStatus.maxHp = 1800000;
+        return std::pair{result, raid};
+    };
+    using enum RaidBossResultScene::Progress;
+
+    const Ref<RaidBossResultScene> graded = Make<RaidBossResultScene>("raid/result_page");
+    const auto [result, after] = report(2, 50500);
+    graded->Init(result, after);
+    graded->DispStart();
+    engine.StepFrames(10);
+    EXPECT_FALSE(graded->BackKeyClose()) << "a tap, while the buttons are away";
+    engine.Step();
+    EXPECT_EQ(graded->CurrentProgress(), Damage) << "the boss stands: no defeat to announce";
+    EXPECT_EQ(TextOf(graded->object().FindInTree("appraisalHp"), "value"), "50500/1800000");
+    const auto icons = graded->object().FindInTree("dropRow")->GetComponentsInTree<RewardIcon>();
+    ASSERT_EQ(icons.size(), 2u);
+    EXPECT_TRUE(icons[0]->object().active() && icons[1]->object().active());
+    engine.StepFrames(10);
+    graded->BackKeyClose();
+    engine.Step();
+    EXPECT_EQ(graded->CurrentProgress(), End);
+    EXPECT_EQ(TextOf(Ref<SceneObject>(graded->object()), "damageValue"), "9500");
+    EXPECT_EQ(TextOf(Ref<SceneObject>(graded->object()), "bonusValue"), "+12.3%");
+    engine.Step();
+    EXPECT_TRUE(icons[0]->object().FindInTree("arrow")->active()) << "raised from 10 to 12";
+    EXPECT_FALSE(icons[1]->object().FindInTree("arrow")->active());
+    EXPECT_TRUE(graded->object().FindInTree("buttons")->active());
+    EXPECT_TRUE(graded->object().FindInTree("retry")->active());
+    Destroy(graded->object());
+
+    const Ref<RaidBossResultScene> felled = Make<RaidBossResultScene>("raid/result_page");
+    const auto [last, fallen] = report(0, 0);
+    felled->Init(last, fallen);
+    felled->DispStart();
+    for (int tap = 0; tap < 2; ++tap) {
+        engine.StepFrames(5);
+        felled->BackKeyClose();
+        engine.Step();
+    }
+    EXPECT_EQ(felled->CurrentProgress(), End);
+    EXPECT_EQ(TextOf(felled->object().FindInTree("plainHp"), "value"), "0/1800000");
+    EXPECT_FALSE(felled->object().FindInTree("buttons")->active()) << "not before the defeat is closed";
+    const Ref<DialogBase> defeat = DialogManager::GetActiveDialog();
+    ASSERT_TRUE(defeat);
+    const Ref<RaidBossDefeatDialog> dialog = defeat->object().GetComponent<RaidBossDefeatDialog>();
+    ASSERT_TRUE(dialog);
+    dialog->onClickClose();
+    EXPECT_TRUE(felled->object().FindInTree("buttons")->active());
+    EXPECT_FALSE(felled->object().FindInTree("retry")->active());
 }
 
 TEST_F(RaidPagesTest, SoulsRecoverFromTheTimeTheyWereSpent) {
