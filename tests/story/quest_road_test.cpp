@@ -175,8 +175,12 @@ TEST_F(QuestTest, TheHandOverRecordSurvivesBeingStored) {
     battle().InitializeSessionStarted(2);
     battle().SetSessionStartTurn(1, 4);
     battle().SetSessionStartTurn(-1, 9);
+    battle().skyboxId = 7;
 
-    auto restored = FromJson<BattleInfo>(ToJson(battle()));
+    const std::string stored = ToJson(battle());
+    EXPECT_EQ(stored.find("skyboxId"), std::string::npos);
+    auto restored = FromJson<BattleInfo>(stored);
+    EXPECT_EQ(restored.skyboxId, -1);
     restored.InitializeSessionStarted(2);
     EXPECT_TRUE(restored.isAuto);
     EXPECT_EQ(restored.totalDamage(), 5'000'000'000);

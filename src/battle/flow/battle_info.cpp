@@ -18,7 +18,7 @@ SCHEMA(BattleInfo,
               startSession, startTurn, sessionStartedTurn, startSide),
        FIELD_AS(isAuto, "auto"),
        FIELDS(autoUseSkill, gameSpeed, raidLevel, sessionSettingList, raidBoost, raidBossParam, _totalDamage,
-              _raidTotalDamage, isPlayStory, bossPrologue, bossEpilogue, questData, skyboxId));
+              _raidTotalDamage, isPlayStory, bossPrologue, bossEpilogue, questData));
 
 void BattleInfo::AddRaidTotalDamage(int64_t dmg) {
     if (IsRaid()) {

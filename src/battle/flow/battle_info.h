@@ -119,8 +119,10 @@ struct BattleInfo : BattleInfoBase {
     std::string bossPrologue;
     std::string bossEpilogue;
     std::shared_ptr<QuestData> questData;
-    int skyboxId = -1;
     RECORD(BattleInfo, BattleInfoBase);
+
+    /// The sky whose weather the field shows; -1 for none. The snapshot does not store it.
+    int skyboxId = -1;
 
 private:
     EntangledLong _totalDamage;
