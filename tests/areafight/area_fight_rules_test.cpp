@@ -621,3 +621,65 @@ TEST_F(AreaFightRulesTest, TheDeckShowsWhatTheSupportersAbilitiesAdd) {
 
 } // namespace
 } // namespace drevan
+
+namespace drevan {
+namespace {
+
+// What is heard at each hit, in order: the hit's outcome, then who of the two gave a hit's or a miss's cry in the same
+// tick, and which.
+struct HitVoices : AreaFightScreen {
+    void OnHit(const AttackCommand& command) override {
+        attacker = command.attacker;
+        defender = command.defender;
+        heard.push_back(std::string(EnumName(command.damageResult->damageActionType)));
+    }
+    void PlayVoice(const Legion& legion, std::string_view cue) override {
+        if (!attacker || (cue != "attack" && cue != "attack_s" && cue != "miss")) {
+            return;
+        }
+        heard.back() += &legion == attacker ? " attacker " : &legion == defender ? " defender " : " other ";
+        heard.back() += cue;
+        attacker = defender = nullptr;
+    }
+    const Legion* attacker = nullptr;
+    const Legion* defender = nullptr;
+    std::vector<std::string> heard;
+};
+
+TEST_F(AreaFightRulesTest, AHitsAttackerSpeaksAsOftenAsTheTuningSaysAndAMissedLegionSaysSo) {
+    for (const int rate : {100, 0}) {
+        SCOPED_TRACE(rate);
+        AreaFightRecording recording;
+        recording.player = {{1, {1, 30}, {}}, {2, {17, 30}, {}}};
+        recording.opponent = {{1, {9, 30}, {}}, {2, {17, 30}, {}}};
+        AreaFightSetup setup = SetupOf(recording);
+        auto tuning = std::make_shared<BattleParam>(*setup.battleParam);
+        tuning->areaFightVoiceRateAttack = rate;
+        tuning->areaFightVoiceRateCritical = rate;
+        setup.battleParam = tuning;
+        HitVoices screen;
+        AreaFightManager match(std::move(setup), &screen);
+        for (int step = 0; step < 6000 && !match.IsEnded(); ++step) {
+            if (match.IsBriefing()) {
+                match.OnPressPopEnd();
+            }
+            match.FixedUpdate();
+            screen.attacker = screen.defender = nullptr;
+        }
+        ASSERT_FALSE(screen.heard.empty());
+        for (const std::string& hit : screen.heard) {
+            if (hit.starts_with("Normal")) {
+                EXPECT_EQ(hit, rate ? "Normal attacker attack" : "Normal");
+            } else if (hit.starts_with("Critical")) {
+                EXPECT_EQ(hit, rate ? "Critical attacker attack_s" : "Critical");
+            } else if (hit.starts_with("Avoid")) {
+                EXPECT_EQ(hit, "Avoid defender miss");
+            } else {
+                EXPECT_EQ(hit, "Shield");
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace drevan

@@ -5,6 +5,7 @@
 #include "assets/sound/sound_ids.h"
 #include "battle/rules/battle_param.h"
 #include "data/master/master_data_holder.h"
+#include "engine/core/random.h"
 #include "shell/shared_objects_battle_data.h"
 #include "units/master/master_unit_info.h"
 
@@ -635,6 +636,7 @@ void AreaFightManager::CalculateDamage(AttackCommand& hit) {
     Legion& attacker = *hit.attacker;
     const DamageCalculation::Result& result = *hit.damageResult;
     _screen->OnHit(hit);
+    SpeakAtHit(hit);
     defender.OnDamage(result.damage());
     if (IsSelectedLegion(defender) && defender.IsDead() && !defender.IsLeader()) {
         if (Legion* leader = GetLeader(defender.PlayerNo())) {
@@ -656,6 +658,25 @@ void AreaFightManager::CalculateDamage(AttackCommand& hit) {
         }
     }
     OnUpdateHp(defender.IsMyPlayer());
+}
+
+// A missed legion says so; a hit one's attacker speaks as often as the tuning says. Who speaks is only heard, so the
+// draw is a decoration's and never moves the fight.
+void AreaFightManager::SpeakAtHit(const AttackCommand& hit) const {
+    const DamageActionType action = hit.damageResult->damageActionType;
+    if (action == DamageActionType::Avoid) {
+        hit.defender->PlayVoice("miss");
+        return;
+    }
+    if (action == DamageActionType::Shield) {
+        return;
+    }
+    const bool critical = action == DamageActionType::Critical;
+    const BattleParam& tuning = *_setup.battleParam;
+    const int rate = critical ? tuning.areaFightVoiceRateCritical : tuning.areaFightVoiceRateAttack;
+    if (Random::Decor::Range(0, 100) < rate) {
+        hit.attacker->PlayVoice(int(critical ? VoiceCueId::attack_s : VoiceCueId::attack));
+    }
 }
 
 void AreaFightManager::OnSkill(Legion& attacker, Legion* target) {

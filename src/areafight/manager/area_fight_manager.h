@@ -242,6 +242,7 @@ public:
     void OnDescriptionClosed();
 
 private:
+    void SpeakAtHit(const AreaFight::AttackCommand& hit) const;
     void InitializeStates();
     void CreateCharacterSide(int playerNo);
     void InitializeUI();
