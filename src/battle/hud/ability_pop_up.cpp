@@ -14,6 +14,7 @@
 #include "data/text/localize.h"
 #include "engine/animation/tweens.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/ui_rect.h"
 #include "engine/ui/text.h"
 #include "pvp/master/pvp_master_holder.h"
 #include "pvp/master/pvp_master_rows.h"
@@ -52,6 +53,14 @@ void Rewind(Tweener* tween) {
 void AbilityPopUp::OnBegin() {
     for (size_t i = 0; i < abilityRoots.size(); ++i) {
         ResetSlot(i);
+    }
+}
+
+void AbilityPopUp::PlaceSlots(Vec2 anchoredPosition) {
+    for (const Ref<SceneObject>& root : abilityRoots) {
+        if (const Ref<UiRect> rect = root ? root->rect() : nullptr) {
+            rect->SetAnchoredPosition(anchoredPosition);
+        }
     }
 }
 

@@ -26,6 +26,8 @@ public:
     /// `checkApplied`: a buff is shown only while what it gave still holds (enemy plates).
     void UpdateAbility(BattleActor& unit, bool isHeld, bool checkApplied);
     bool IsPlayingAbility() const { return isPlayingAbility; }
+    /// Moves every slot's root to that anchored position.
+    void PlaceSlots(Vec2 anchoredPosition);
 
     float abilityPlayIntervalTime = 0.5f;
 

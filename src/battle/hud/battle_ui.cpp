@@ -206,15 +206,6 @@ void BattleUI::SetContinueBGEnable(bool enable) {
     continueBgObj->SetActive(enable);
 }
 
-Ref<SceneObject> BattleUI::CreateContinueObject(const ObjectTemplate& original) {
-    const Ref<SceneObject> created = original.Instantiate(continueObjectsParent);
-    created->SetLocalPosition(Vec3(0));
-    created->SetLocalRotation(kNoRotation);
-    created->SetLocalScale(Vec3(1));
-    created->SetLayerOfTree(5);
-    return created;
-}
-
 Ref<AttackButton> BattleUI::GetAttackButton(PartyPosType pos) const {
     for (const Ref<AttackButton>& button : _attackButtons) {
         if (button && button->GetPos() == pos) {

@@ -183,7 +183,6 @@ public:
     void UpdateFade();
 
     void SetContinueBGEnable(bool enable);
-    Ref<SceneObject> CreateContinueObject(const ObjectTemplate& original);
     void CreateItemNum(const ItemData& item, Vec3 position, float delay);
     /// The production player keeps no break production that this would clear.
     void SetBreakScreenProduction(bool) {}

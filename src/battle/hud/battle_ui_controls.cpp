@@ -302,7 +302,16 @@ void BattleUI::BackKeyClose() {
 }
 
 Ref<SceneObject> BattleUI::CreateContinueObject(const Ref<SceneObject>& original) {
-    return original && continueObjectsParent ? Instantiate(original, continueObjectsParent) : nullptr;
+    if (!original || !continueObjectsParent) {
+        return nullptr;
+    }
+    // Whatever the template's own placement, the copy stands at the parent's origin and draws with the screen.
+    const Ref<SceneObject> created = Instantiate(original, continueObjectsParent);
+    created->SetLocalPosition(Vec3(0));
+    created->SetLocalRotation(kNoRotation);
+    created->SetLocalScale(Vec3(1));
+    created->SetLayerOfTree(continueObjectsParent->layer());
+    return created;
 }
 
 bool BattleUI::ShowConfirmGiveUp(Callback<void()> yes, Callback<void()> no) {

@@ -145,6 +145,7 @@ void BattleUI::UpdateDummyAttackButtons() {
         dummy->SetDispSkill();
         dummy->SetDispSubAction(true);
         dummy->SetDispBreak(battleManager->isRushTimeDisp());
+        dummy->SetStatus(unit, *_battleUIResourceManager->statusIcons());
         dummy->SetFaceImage(unit->charaParam->icon());
         dummy->SetVisibleCursor(status.sp() >= battleManager->GetNeedSp(dummy->GetPos(), PlayerSide::First));
     }

@@ -16,6 +16,7 @@
 #include "battle/hud/weak_points_ui.h"
 #include "battle/menu/battle_dialog_ui.h"
 #include "battle/rules/chara_status.h"
+#include "engine/core/format.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
@@ -23,6 +24,7 @@
 #include "lists/icons/icon_array_folder.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/util/objects.h"
+#include "ui/animation/color_animations.h"
 #include "ui/animation/placement_animations.h"
 #include "units/params/chara_param.h"
 
@@ -32,12 +34,35 @@ SCHEMA(EnemyPanel,
        FIELDS(imageHpBar, imageDamageBar, imageParamIcon, gaugeUI, targetCursorImage, deadIcon, statusIcon,
               abilityPopUp, paralysisText, rectObject, rectHpGauge, rectApGauge, rectStaminaGauge, rectSkillGauge,
               rectTypeAttr),
-       OPTIONAL_FIELDS(rawImageFace, _targetFrame, numAp, textAp, scaleAnim, downScaleAnim, _textName, minFillAmount,
+       OPTIONAL_FIELDS(rawImageFace, _targetFrame, numAp, textHp, hpMaxColor, hpDefaultColor, hpDangerColor,
+                       statusBG_hp, statusBG_status, alphaAnim, scaleAnim, downScaleAnim, _textName, minFillAmount,
                        gaugeWaitFrame, gaugeSpeedFrame, notSetCharacterDisableObj, scaleParamAnim, _targetGaugeTemplate,
                        weakPoints, breakAttachmentUI, raidHpController, normalBossHpObj, raidBossHpObj, _targetView,
                        _attachmentTargetView));
 SCHEMA(EnemyTargetViewUI, HANDLERS(OnLongPress));
 SCHEMA(EnemyBreakAttachmentTargetViewUI);
+
+namespace {
+
+bool IsPvPPlate(const Ref<BattleUI>& ui) {
+    return ui && ui->battleManager && ui->battleManager->IsPvP();
+}
+
+} // namespace
+
+void EnemyPanel::OnBegin() {
+    if (!IsPvPPlate(battleUI) || !isSetCharacter) {
+        return;
+    }
+    // A PvP plate is small: its skill gauge shows, and the pop-ups rise clear of the plates beside it.
+    gaugeUI->SetSkillGaugeActive(true);
+    switch (posType) {
+    case PartyPosType::Leader:
+    case PartyPosType::SubLeader: abilityPopUp->PlaceSlots({0, -80}); break;
+    case PartyPosType::Right: abilityPopUp->PlaceSlots({-50, -80}); break;
+    default: break;
+    }
+}
 
 void EnemyPanel::Initialize() {
     isRaidHpGauge = raidHpController && BattleHub().battleInfo && CurrentBattle().IsRaid();
@@ -241,6 +266,9 @@ void EnemyBreakAttachmentTargetViewUI::OnPointerUp(PointerEvent&) {
 void EnemyPanel::SetHpGauge(int64_t hp, int64_t hpMax) {
     if (isRaidHpGauge) {
         raidHpController->SetHpGauge(hp, hpMax);
+        if (textHp) {
+            textHp->SetText(FormatValue(hp, "#,0"));
+        }
     } else {
         // A living enemy's bar never looks empty.
         const float share = hp == 0 ? 0 : std::clamp(float(hp) / float(hpMax), minFillAmount, 1.0f);
@@ -251,6 +279,9 @@ void EnemyPanel::SetHpGauge(int64_t hp, int64_t hpMax) {
             imageHpBar->SetAmount(share);
             waitFrame = 0;
             gaugeDistance = imageDamageBar->amount() - imageHpBar->amount();
+        }
+        if (textHp && IsPvPPlate(battleUI)) {
+            SetHpText(hp);
         }
     }
     if (hp <= 0 && !isDispDeadIcon) {
@@ -263,6 +294,12 @@ void EnemyPanel::SetHpGauge(int64_t hp, int64_t hpMax) {
         isDispDeadIcon = false;
         deadIcon->object().SetActive(false);
     }
+}
+
+void EnemyPanel::SetHpText(int64_t hp) {
+    const float fill = imageHpBar->amount();
+    textHp->SetText(std::to_string(hp));
+    textHp->SetColor(fill >= 1 ? hpMaxColor : fill > hpColorBound ? hpDefaultColor : hpDangerColor);
 }
 
 void EnemyPanel::SetBreakGauge(int bp, int bpMax, bool) {
@@ -278,8 +315,16 @@ void EnemyPanel::SetAp(int ap) {
     if (!numAp) {
         return;
     }
+    if (battleActor && battleActor->isDeadStat()) {
+        lastAp = 0;
+        numAp->SetData(0);
+        return;
+    }
     if (ap != lastAp) {
         numAp->SetData(ap);
+        if (ap > lastAp && alphaAnim) {
+            alphaAnim->Play(false);
+        }
         const Ref<ScaleAnimation>& pop = ap > lastAp ? scaleAnim : downScaleAnim;
         if (pop) {
             pop->Play(false);
@@ -302,6 +347,13 @@ void EnemyPanel::DispTargetCursor(bool shown) {
 
 void EnemyPanel::UpdateCondition(Ref<BattleActor> actor, const StatusIconSprite& sprites) {
     statusIcon->UpdateCondition(actor, sprites);
+    const bool shown = statusIcon->DispStatus();
+    if (statusBG_status) {
+        statusBG_status->SetEnabled(shown);
+    }
+    if (statusBG_hp) {
+        statusBG_hp->SetEnabled(!shown);
+    }
 }
 
 void EnemyPanel::SetName(const std::string& name) {

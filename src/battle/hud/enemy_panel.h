@@ -96,8 +96,10 @@ public:
 
 private:
     COMPONENT(EnemyPanel, Component);
+    void OnBegin() override;
     void OnFrame() override;
     void AttributeChangePop(bool enter);
+    void SetHpText(int64_t hp);
 
     Ref<BattleUI> battleUI;
     Ref<EnemyTargetViewUI> _targetView;
@@ -112,7 +114,15 @@ private:
     int gaugeSpeedFrame = 60;
     Ref<GaugeUI> gaugeUI;
     Ref<ImageNumberCreate> numAp;
-    Ref<Text> textAp;
+    /// The HP number: a raid boss's with separators, a PvP unit's in plain digits; no other plate writes it.
+    Ref<Text> textHp;
+    Color hpMaxColor = Color::FromBytes(109, 255, 0);
+    Color hpDefaultColor = Color::FromBytes(255, 255, 255);
+    Color hpDangerColor = Color::FromBytes(255, 0, 0);
+    static constexpr float hpColorBound = 0.2f;
+    Ref<Image> statusBG_hp;
+    Ref<Image> statusBG_status;
+    Ref<AlphaAnimation> alphaAnim;
     Ref<ScaleAnimation> scaleAnim;
     Ref<ScaleAnimation> downScaleAnim;
     Ref<SceneObject> targetCursorImage;

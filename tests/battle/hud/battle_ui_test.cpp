@@ -1,12 +1,15 @@
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
 #include "battle/commands/chain_count.h"
+#include "battle/conditions/battle_actor_condition.h"
+#include "battle/conditions/condition_fixture.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/hud/attack_button.h"
 #include "battle/hud/battle_combo.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/hud/enemy_panel.h"
 #include "battle/hud/hud_counters.h"
+#include "battle/hud/status_icon.h"
 #include "battle/presentation/productions/effect_productions.h"
 #include "battle/rules/battle_param.h"
 #include "battle/rules/game_status.h"
@@ -286,6 +289,42 @@ TEST_F(BattleScreen, ASixtyFrameFadeEndsOnItsSixtiethFrameAndCallsBackOnce) {
     ui().StartFadeOut(kWhite, 2, nullptr);
     engine.StepFrames(3);
     EXPECT_FALSE(fade->object().active());
+}
+
+TEST_F(BattleScreen, AContinueObjectStandsAtItsParentsOriginOnItsLayer) {
+    // A template placed, scaled and layered elsewhere is brought home under the continue objects' parent.
+    const Ref<SceneObject> original = SceneObject::CreateTemplate("Original");
+    const Ref<SceneObject> part = SceneObject::Create("Part", original);
+    original->SetLocalPosition(Vec3(40, -12, 3));
+    original->SetLocalScale(Vec3(2));
+    part->SetLayer(17);
+    const Ref<SceneObject> made = ui().CreateContinueObject(original);
+    ASSERT_TRUE(made);
+    const Ref<SceneObject> parent = ui().object().FindInTree("ContinueObjects");
+    EXPECT_EQ(made->parent(), parent);
+    EXPECT_EQ(made->localPosition(), Vec3(0));
+    EXPECT_EQ(made->localScale(), Vec3(1));
+    EXPECT_EQ(made->FindInTree("Part")->layer(), parent->layer());
+    EXPECT_FALSE(ui().CreateContinueObject(nullptr));
+}
+
+TEST_F(BattleScreen, ADummyButtonShowsItsUnitsConditionsAsTheButtonDoes) {
+    // The twin that flies with the finger carries the same condition icons as the button it stands for.
+    ConditionRows::PutCondition(90450, ConditionKind::AttackUp, 450, 2, 1.2f);
+    ConditionRows::PutBuffSkill(91450, 90450, 3);
+    unit(Leader)->battleActorCondition().AddSkillInfo(ConditionRows::SkillContentOf(91450), false);
+    engine.StepFrames(2);
+    const auto icons = [](SceneObject& root) { return root.GetComponentInTree<StatusIcon>(Include::Inactive); };
+    ASSERT_TRUE(icons(button(Leader).object())->DispStatus());
+    Ref<AttackButton> dummy;
+    for (const Ref<AttackButton>& twin :
+         ui().object().FindInTree("Dummies")->GetComponentsInTree<AttackButton>(Include::Inactive)) {
+        if (twin->GetPos() == Leader) {
+            dummy = twin;
+        }
+    }
+    ASSERT_TRUE(dummy);
+    EXPECT_TRUE(icons(dummy->object())->DispStatus());
 }
 
 TEST_F(BattleScreen, AWaveWithFewerEnemiesLetsGoOfThePlatesItDoesNotUse) {

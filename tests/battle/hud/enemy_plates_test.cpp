@@ -2,6 +2,7 @@
 #include "battle/actors/chara_manager.h"
 #include "battle/conditions/ability_info.h"
 #include "battle/conditions/breakdown/status_icon_sprite.h"
+#include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/hud/attack_target_status_gauge.h"
 #include "battle/hud/battle_ui.h"
@@ -61,6 +62,35 @@ TEST_F(EnemyPlates, ALivingEnemysBarNeverLooksEmptyAndAFallenOnesIsEmptyAndMarke
     first.SetHpGauge(0, 1000000);
     EXPECT_EQ(bar(), 0);
     EXPECT_TRUE(dead->active());
+}
+
+TEST_F(EnemyPlates, TheHpNumberIsARaidBossesWithSeparatorsAPvPUnitsInPlainDigitsAndNoOneElses) {
+    BattleInfo& info = CurrentBattle();
+    const QuestType story = info.questCategory;
+    const auto number = [](EnemyPanel& panel) { return panel.object().FindInTree("hpNum")->GetComponent<Text>(); };
+    plate(0).SetHpGauge(1234, 5000);
+    EXPECT_EQ(number(plate(0))->text(), " ") << "a story plate writes no number";
+
+    info.questCategory = QuestType::PvP;
+    struct Case {
+        int64_t hp;
+        const char* shown;
+        Color color;
+    };
+    for (const Case& c : {Case{5000, "5000", Color::FromBytes(109, 255, 0)}, Case{2500, "2500", kWhite},
+                          Case{1000, "1000", Color::FromBytes(255, 0, 0)}}) {
+        plate(0).SetHpGauge(c.hp, 5000);
+        EXPECT_EQ(number(plate(0))->text(), c.shown);
+        EXPECT_EQ(number(plate(0))->color(), c.color) << c.hp;
+    }
+
+    info.questCategory = QuestType::Raid;
+    EnemyPanel& boss = *ui().bossPanel();
+    boss.Initialize();
+    ASSERT_TRUE(boss.IsRaidHpGauge());
+    boss.SetHpGauge(1234567, 2000000);
+    EXPECT_EQ(number(boss)->text(), "1,234,567");
+    info.questCategory = story;
 }
 
 TEST_F(EnemyPlates, AFallenEnemysRedBarRunsOutAtOnceAndALivingOnesWaits) {
