@@ -5,10 +5,13 @@
 #include "battle/hud/battle_ui.h"
 #include "battle/menu/drop_icons.h"
 #include "battle/rules/game_status.h"
+#include "data/text/localize.h"
 #include "engine/core/format.h"
 #include "engine/ui/text.h"
 #include "home/home_data.h"
 #include "shell/shared_objects_home.h"
+#include "story/quests/master/quest_info.h"
+#include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_data.h"
 #include "story/quests/trophies/quest_achievement.h"
 
@@ -53,6 +56,11 @@ void BattleMenuQuestInfoUI::SetData() {
         }
         break;
     case QuestType::Story: _questNameText->SetText(StoryQuestName(info.questId, info.questDifficulty)); break;
+    case QuestType::Raid:
+        if (const auto quest = QuestMasters().GetQuestInfo(info.questId)) {
+            _questNameText->SetText(Localize(quest->nameTag()));
+        }
+        break;
     default: break;
     }
     _questEpisodeNumText->SetText("");

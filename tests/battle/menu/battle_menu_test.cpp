@@ -12,9 +12,12 @@
 #include "battle/menu/drop_icons.h"
 #include "battle/rules/chara_status.h"
 #include "battle/story_battle_fixture.h"
+#include "data/text/localize.h"
 #include "engine/ui/text.h"
 #include "home/menu/menu_page_config.h"
 #include "shell/player/player_data.h"
+#include "story/quests/master/quest_info.h"
+#include "story/quests/master/quest_master_holder.h"
 #include "ui/widgets/text_utility.h"
 
 #include <gmock/gmock.h>
@@ -66,6 +69,24 @@ TEST_F(BattleMenu, PagesHoldTheMenuOpenAndTheBackKeyStepsBackToTheTopThenOut) {
     EXPECT_FALSE(ui().IsOpenedMenu());
     // With every page hidden the key is not the menu's.
     EXPECT_FALSE(menu().IsDialogEnable());
+}
+
+TEST_F(BattleMenu, TheQuestInformationNamesARaidByItsQuest) {
+    BattleInfo& info = CurrentBattle();
+    const QuestType story = info.questCategory;
+    const auto name = [] { return menu().object().FindInTree("questName", Include::Inactive)->GetComponent<Text>(); };
+    ui().OpenMenu();
+    menu().ToQuestInfo();
+    const std::string storyName = name()->text();
+    EXPECT_THAT(storyName, testing::HasSubstr(" #"));
+
+    info.questCategory = QuestType::Raid;
+    menu().ToQuestInfo();
+    const auto quest = QuestMasters().GetQuestInfo(info.questId);
+    ASSERT_TRUE(quest);
+    EXPECT_EQ(name()->text(), Localize(quest->nameTag()));
+    EXPECT_NE(name()->text(), storyName);
+    info.questCategory = story;
 }
 
 TEST_F(BattleMenu, TheCardsShowEachPlaceOfTheParty) {
