@@ -334,6 +334,10 @@ void HomeScene::CloseTop() {
     if (IsClearHomeQuestInfo(_topSceneMode)) {
         BattleStartHub().ResetBattleQuestInfo();
     }
+    // An area that is entered without a page change would otherwise leave the menu over it.
+    if (_menuManager && _menuManager->object().active()) {
+        _menuManager->Close();
+    }
 }
 
 void HomeScene::ChangeBGM() {
@@ -435,6 +439,15 @@ void HomeScene::CloseAllScene() {
     }
     if (_partyEditManager) {
         _partyEditManager->Close();
+    }
+    if (_gashaManager) {
+        _gashaManager->Close();
+    }
+    if (_shopManager) {
+        _shopManager->Close();
+    }
+    if (_friendManager) {
+        _friendManager->Close();
     }
     _homeScrollObj->SetActive(false);
 }
