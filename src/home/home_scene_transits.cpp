@@ -178,7 +178,7 @@ void HomeScene::TransitToPvPHistory(Callback<void()> backCallback) {
 }
 
 void HomeScene::TransitToAreaFightHistory(Callback<void()> backCallback) {
-    EnterHub([&](HomeManager& hub) { hub.OpenAreaFightHistory(std::move(backCallback)); });
+    EnterHub([&](HomeManager& hub) { hub.AreaFightHistorySelect(std::move(backCallback)); });
 }
 
 void HomeScene::GotoShopTop() {

@@ -16,6 +16,7 @@
 #include "home/top/home_top_manager.h"
 #include "invasion/model/invasion_info.h"
 #include "party/deck/party_manager.h"
+#include "party/hub/party_edit_manager.h"
 #include "pvp/dialogs/pvp_dialog.h"
 #include "pvp/opponents/pvp_enemy_player_select.h"
 #include "pvp/pvp_data_info.h"
@@ -35,6 +36,7 @@
 #include "story/events/quest_event_manager.h"
 #include "story/quests/pages/quest_story_manager.h"
 #include "story/quests/quest_data.h"
+#include "ui/pages/modes/area_fight.h"
 #include "ui/pages/modes/home.h"
 #include "ui/pages/modes/invasion.h"
 #include "ui/pages/modes/quest.h"
@@ -359,11 +361,22 @@ void HomeManager::OnClickBackButton() {
         }
         break;
     case QuestMode::UnitCatalog:
+        // Leaving the picker without a choice drops whatever it changed in its copies.
+        if (_baseUnitList) {
+            PartyEditManager::InitEditList(_editUnitList, _baseUnitList);
+        }
         ChangeQuestMode(_beforeMode == QuestMode::AreaFightPartySelect ? QuestMode::AreaFightPartySelect
                                                                        : QuestMode::PartySelect,
                         true);
         break;
-    case QuestMode::AreaFightPartySelect: ChangeQuestMode(QuestMode::AreaFightTop, true); break;
+    case QuestMode::AreaFightPartySelect:
+        // A practice deck was reached from the practice page, which still holds its opponents.
+        if (AreaFight::IsPractice(AreaFightHub().areaFightData->matchType)) {
+            HomeScene::Instance().TransitTo(transit::Home_AreaFightPracticeMatchTop);
+        } else {
+            ChangeQuestMode(QuestMode::AreaFightTop, true);
+        }
+        break;
     default: break;
     }
 }

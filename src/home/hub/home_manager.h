@@ -153,7 +153,7 @@ public:
     /// Back from those pages: from a past season's ranking to the history, else to the PvP top.
     void OnClickBackButtonPvP();
     /// The past legion battles; a chosen one opens its ranking, whose back opens the history again.
-    void OpenAreaFightHistory(Callback<void()> onBack);
+    void AreaFightHistorySelect(Callback<void()> onBack);
     /// The player's next cradle over the PvP top; closing it reopens the top.
     void OpenCradleBonusAfterDialog(const Response_pvp_treasure_open::OpenTreasure& treasureIcon);
 
@@ -190,7 +190,7 @@ private:
     void SetAreaFightPartyCallbacks();
     void ResetAreaFightSelection(AreaFight::MatchType matchType);
     void ActiveAreaFightComparison(int partyNo);
-    void OpenAreaFightRanking(int areaFightId, Callback<void()> onBack);
+    void AreaFightRankingSelect(int areaFightId, Callback<void()> onBack);
     /// A practice opponent was confirmed: the deck page for a practice match against them.
     void AreaFightPracticeMatchPartySelect(const PracticeMatch::MatchItem& match);
     void OpenPvPTop();

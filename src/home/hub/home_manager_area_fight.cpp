@@ -38,23 +38,23 @@ void HomeManager::OpenAreaFightTop() {
     _areaFightTop->SetPracticeMatchTop(_areaFightPractice);
     _areaFightTop->SetData(Bind(&HomeManager::AreaFightPartySelect),
                            Bind(&HomeManager::AreaFightPracticeMatchPartySelect),
-                           Bind(&HomeManager::OpenAreaFightRanking), Bind(&HomeManager::OpenAreaFightHistory));
+                           Bind(&HomeManager::AreaFightRankingSelect), Bind(&HomeManager::AreaFightHistorySelect));
 }
 
-void HomeManager::OpenAreaFightRanking(int areaFightId, Callback<void()> onBack) {
+void HomeManager::AreaFightRankingSelect(int areaFightId, Callback<void()> onBack) {
     if (_areaFightRanking) {
         _areaFightRanking->SetData(areaFightId, std::move(onBack));
     }
 }
 
 // A past battle chosen in the history opens its ranking, whose back opens the history again.
-void HomeManager::OpenAreaFightHistory(Callback<void()> onBack) {
+void HomeManager::AreaFightHistorySelect(Callback<void()> onBack) {
     if (!_areaFightHistory) {
         return;
     }
     _areaFightHistory->SetData(onBack, Bind([this, onBack](int areaFightId) {
-                                   OpenAreaFightRanking(areaFightId,
-                                                        Bind([this, onBack] { OpenAreaFightHistory(onBack); }));
+                                   AreaFightRankingSelect(areaFightId,
+                                                          Bind([this, onBack] { AreaFightHistorySelect(onBack); }));
                                }));
 }
 

@@ -331,7 +331,10 @@ void HomeManager::BackFromPartySelect() {
     case PartyMode::RaidSceneEdit:
     case PartyMode::RaidSelect: ChangeQuestMode(QuestMode::RaidBoss, true); break;
     case PartyMode::PvPSceneEdit: ChangeQuestMode(QuestMode::PvP, true); break;
-    case PartyMode::PvPSelect: ChangeQuestMode(QuestMode::PvP, true); break;
+    case PartyMode::PvPSelect:
+        PvP().isPvPPartySelect = false;
+        ChangeQuestMode(QuestMode::PvP, true);
+        break;
     default: ChangeQuestMode(_beforeMode, true); break;
     }
 }
