@@ -7,6 +7,7 @@ namespace drevan::sandbox {
 namespace {
 
 struct ActivityEntry {
+    /// A key of the string table, written in the asking client's language.
     std::string text;
     int dateUtcTime = 0;
     int mainId = 0;
@@ -40,13 +41,13 @@ std::string AddActivity(World& world, Words& words) {
     if (kind == "event") {
         const int ward = words.Int();
         const int quest = words.Int();
-        return Log(world, {"An event quest has opened.", 0, kEvent, kAppear, {quest, ward}});
+        return Log(world, {"SV_IPV_LOG_EVENT", 0, kEvent, kAppear, {quest, ward}});
     }
     if (kind == "raid-appear") {
         const int group = words.Int();
         const int ward = words.Int();
         const int side = words.Int();
-        return Log(world, {"A raid boss has appeared.", 0, kRaid, kAppear, {group, ward, side}});
+        return Log(world, {"SV_IPV_LOG_RAID_APPEAR", 0, kRaid, kAppear, {group, ward, side}});
     }
     Require(kind == "raid-attack", Malformed, "the kinds are event, raid-appear and raid-attack");
     const int group = words.Int();
@@ -58,7 +59,7 @@ std::string AddActivity(World& world, Words& words) {
     Require(attacks.size() % 3 == 0, Malformed, "each attack is a ward, a side and a damage");
     std::vector<int> param{group, ward, int(attacks.size() / 3)};
     param.insert(param.end(), attacks.begin(), attacks.end());
-    return Log(world, {"A raid boss has struck.", 0, kRaid, kAttack, std::move(param)});
+    return Log(world, {"SV_IPV_LOG_RAID_ATTACK", 0, kRaid, kAttack, std::move(param)});
 }
 
 const Command
@@ -67,11 +68,11 @@ const Command
 
 } // namespace
 
-Json ActivityLog(const Account& account, int since) {
+Json ActivityLog(const World& world, const Account& account, int since) {
     Json log = Json::array();
     for (const ActivityEntry& entry : account.State<ActivityState>().entries) {
         if (entry.dateUtcTime > since) {
-            log.push_back({{"text", entry.text},
+            log.push_back({{"text", world.Text(entry.text)},
                            {"dateUtcTime", entry.dateUtcTime},
                            {"additional", {{"mainId", entry.mainId}, {"subId", entry.subId}, {"param", entry.param}}}});
         }

@@ -10,9 +10,10 @@ namespace drevan::sandbox {
 namespace {
 
 Json GetInfo(Call& call) {
-    return {{"invasionInfo", InvasionJson(call.account())},
-            {"activity", ActivityLog(call.account(), call.Has("requestUtcTime") ? call.Int("requestUtcTime") : 0)},
-            {"popupInformations", Json::array()}};
+    return {
+        {"invasionInfo", InvasionJson(call.account())},
+        {"activity", ActivityLog(call, call.account(), call.Has("requestUtcTime") ? call.Int("requestUtcTime") : 0)},
+        {"popupInformations", Json::array()}};
 }
 
 Json GetSeenGuides(Call& call) {
