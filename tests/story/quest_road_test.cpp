@@ -203,6 +203,24 @@ TEST_F(QuestTest, EffectsThatCanActInABattleComeBeforeTheGroupsOwn) {
     EXPECT_EQ(battle().invasionBattleInfo.abilityIds, (std::vector{40002, 40003, 40001}));
 }
 
+TEST_F(QuestTest, EventGroupsThatShareAnIndexListTheQuestsOfBoth) {
+    LogIn();
+    QuestMasterHolder& masters = QuestMasters();
+    QuestGroupInfo second = *masters.GetQuestGroupInfo(901);
+    second.id = 951;
+    masters.groups.Put(second);
+    QuestInfo quest = *masters.GetQuestInfos(901).front();
+    quest.id = 9511;
+    quest.questGroup = 951;
+    quest.openingNext = {masters.GetQuestInfos(901).back()->id};
+    masters.quests.Put(quest);
+
+    const QuestDataList shared = QuestUtill::GetQuestGroup(9511);
+    EXPECT_EQ(std::ranges::count(shared, 9511, &QuestData::id), 1);
+    EXPECT_EQ(std::ranges::count(shared, masters.GetQuestInfos(901).front()->id, &QuestData::id), 1);
+    EXPECT_EQ(QuestUtill::GetNextQuestID(masters.GetQuestInfos(901).back()->id), 9511);
+}
+
 TEST_F(QuestTest, ADropBoxOpensAndThenStandsForItsSteps) {
     LogIn();
     const auto model = AssetBundleManager::LoadAssetAsync<ObjectTemplate>("dropitem/s00201", "s00201");

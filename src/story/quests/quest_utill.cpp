@@ -121,8 +121,9 @@ QuestGroupDataList GetLocalConvertGroupData() {
             (*group)->index = info->sortIndex;
             Describe(**group, *info);
         }
+        // Groups that share an index share the list: event groups may, and none of their quests is dropped.
         if (const QuestArray array = ArrayOf(*info)) {
-            (**group).*array = MasterQuests(info->id);
+            std::ranges::move(MasterQuests(info->id), std::back_inserter((**group).*array));
         }
     }
     return groups;
