@@ -50,6 +50,10 @@ TEST(QuestTimes, AnOpeningEndsWithTheFirstClosedHourOrDay) {
         EXPECT_EQ(QuestUtill::GetEventExpireTime(quest, utc(each.now)).ToString(), each.end.ToString());
         EXPECT_EQ(QuestUtill::QuestOpenSearch(group), each.isPlayable);
     }
+    // The masks read as text: '1' for open, '0' for closed, a day number past Saturday counting from Sunday again.
+    EXPECT_EQ((QuestReleaseSetting{Weekly, {{1, {}}, {9, {}}}}.LinqDayOfWeek()), "0110000");
+    EXPECT_EQ((QuestReleaseSetting{Guerilla, {{0, {0, 23}}}}.LinqHoursOfWeek()),
+              "1" + std::string(22, '0') + "1" + std::string(144, '0'));
 }
 
 TEST(QuestTimes, TheFirstRunningCampaignOfEachKindCounts) {

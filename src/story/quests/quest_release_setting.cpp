@@ -15,7 +15,7 @@ bool QuestReleaseSetting::IsOpen(bool isDow) const {
 }
 
 std::string QuestReleaseSetting::LinqHoursOfWeek() const {
-    std::string mask(size_t{7} * 24, '\0');
+    std::string mask(size_t{7} * 24, '0');
     for (const QuestTimeTable& day : timeTable) {
         for (const int hour : day.openTimeList) {
             if (day.weekDayNo >= 0 && hour >= 0 && hour < 24) {
@@ -27,7 +27,7 @@ std::string QuestReleaseSetting::LinqHoursOfWeek() const {
 }
 
 std::string QuestReleaseSetting::LinqDayOfWeek() const {
-    std::string mask(7, '\0');
+    std::string mask(7, '0');
     for (const QuestTimeTable& day : timeTable) {
         if (day.weekDayNo >= 0) {
             mask[day.weekDayNo % 7] = '1';
