@@ -7,6 +7,7 @@
 #include "engine/ui/raw_image.h"
 #include "shell/shared_objects_startup.h"
 #include "story/player/story_manager.h"
+#include "story/player/story_param.h"
 #include "story/player/story_part.h"
 #include "ui/dialogs/dialog_base.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -25,6 +26,17 @@ TEST(StoryPart, RevealsTagsWholeAndNeverLeavesOneOpen) {
         steps, testing::ElementsAre("<b></b>", "灯<b></b>", "灯<b></b>", "灯<b>り</b>", "灯<b>り</b>", "灯<b>り</b>!"));
     EXPECT_EQ(StoryPart::NextPart(U"a<b", 1), 3) << "an unclosed tag ends with the message";
     EXPECT_EQ(StoryPart::RevealedText(U"a<b", 1), "a");
+}
+
+TEST(StoryParam, StagingFallsBackToTheMiddleFacingFrontAndIdle) {
+    using namespace StoryParam;
+    EXPECT_EQ(GetStoryPos(StorySidePositionType::Right, StoryDepthPositionType::Fifth), Vec3(-0.5f, 0, -1.5f));
+    EXPECT_EQ(GetStoryPos(StorySidePositionType(7), StoryDepthPositionType(-1)), Vec3(0));
+    EXPECT_EQ(GetStoryRot(StoryRotationType::LeftBack), Vec3(0, -135, 0));
+    EXPECT_EQ(GetStoryRot(StoryRotationType(8)), Vec3(0));
+    EXPECT_EQ(GetStoryMotion("Dash"), MotionIndex::Dash);
+    EXPECT_EQ(GetStoryMotion("dash"), MotionIndex::Idle) << "names are matched exactly";
+    EXPECT_EQ(GetStoryMotion(""), MotionIndex::Idle);
 }
 
 /// A built-in story on a page of its own, played without a page host.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/presentation/characters/motion_index.h"
 #include "engine/core/enum.h"
 #include "engine/core/math.h"
 
@@ -22,6 +23,11 @@ inline Vec3 GetStoryPos(StorySidePositionType side, StoryDepthPositionType depth
 inline Vec3 GetStoryRot(StoryRotationType facing) {
     constexpr float kYaws[] = {0, -45, 45, -90, 90, -135, 135, 180};
     return {0, IsEnumerator(facing) ? kYaws[int(facing)] : 0, 0};
+}
+
+/// The motion that a story names; a name that is no motion's stands for the idle one.
+inline MotionIndex GetStoryMotion(std::string_view motionType) {
+    return ParseEnum<MotionIndex>(motionType).value_or(MotionIndex::Idle);
 }
 
 } // namespace drevan::StoryParam
