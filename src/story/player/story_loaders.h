@@ -37,6 +37,17 @@ public:
 class StoryManagerLoadLocal : public StoryManagerLoader {
 public:
     static constexpr const char* NAME_GAMEPROLOGUE = "StoryData_GamePrologue";
+    /// Resource paths: a story's head and events lie in a folder of its own, a portrait in its folder, and a
+    /// background stands alone.
+    static constexpr const char* PATH_STORY_DATA = "StoryData/{0}/{1}";
+    static constexpr const char* PATH_PORTRAIT = "{0}/{1}";
+    static constexpr const char* PATH_BG = "{0}";
+
+    static std::shared_ptr<StoryData> LoadLocalStoryData(const std::string& fileName);
+    static std::shared_ptr<StoryEventData> LoadLocalEventData(const std::string& assetBundleName,
+                                                              const std::string& fileName);
+    static std::shared_ptr<Texture> LoadLocalPortrait(const std::string& assetBundleName, const std::string& fileName);
+    static std::shared_ptr<Texture> LoadLocalBg(const std::string& fileName);
 
     Routine LoadStoryData(std::string fileName, Loaded<StoryData> callback) override;
     Routine LoadEventData(std::string fileName, std::string eventName, Loaded<StoryEventData> callback) override;

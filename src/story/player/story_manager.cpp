@@ -140,6 +140,7 @@ void StoryManager::LoadEvent(int index) {
 }
 
 void StoryManager::LoadImage(const StoryEventData& event) {
+    // Every event shows fresh copies of the template, so none keeps the layout or the blur of an earlier one.
     for (const auto& shown : _images->children()) {
         DestroyNow(shown);
     }
