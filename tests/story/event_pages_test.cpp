@@ -170,6 +170,33 @@ TEST_F(EventPagesTest, AnEventWithNothingToPlaySaysSoAndItsCloseLeavesThePage) {
     EXPECT_EQ(backs, 1);
 }
 
+TEST_F(EventPagesTest, AQuestTakesARowOnlyWhileOpenAndWithinItsDayOrHour) {
+    const auto page = OpenEpisodesOfWard4();
+    const auto quest = [](int id, QuestEventType kind, std::vector<QuestTimeTable> days, bool isOpen = true) {
+        auto made = Quest(id);
+        made->releaseSetting = {kind, std::move(days)};
+        if (!isOpen) {
+            made->releaseTimeList = {{0, 1}};
+        }
+        return made;
+    };
+    std::vector<QuestTimeTable> allWeek;
+    for (int day = 0; day < 7; ++day) {
+        allWeek.push_back({day, {}});
+    }
+    auto group = std::make_shared<QuestGroupData>();
+    group->id = 901;
+    group->questDetails = {quest(1, QuestEventType::Permanent, {}),   quest(2, QuestEventType::Guerilla, allWeek),
+                           quest(3, QuestEventType::Weekly, allWeek), quest(4, QuestEventType::Daily, {}, false),
+                           quest(5, QuestEventType(7), {}),           quest(6, QuestEventType(7), {}, false)};
+    page->SetData(group->questDetails, 0, group, {}, {}, {});
+    std::vector<int> rows;
+    for (const auto& item : page->shownItems()) {
+        rows.push_back(item->questData()->id);
+    }
+    EXPECT_EQ(rows, (std::vector{1, 3, 5})) << "a guerrilla quest without open hours and closed windows take none";
+}
+
 TEST_F(EventPagesTest, ALockedFirstQuestKeepsTheBattleShutAndItsRowNamesTheQuestsBeforeIt) {
     const auto page = OpenEpisodesOfWard4();
     auto group = std::make_shared<QuestGroupData>();

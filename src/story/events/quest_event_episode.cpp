@@ -35,6 +35,8 @@ Ref<InvasionHeader> Header() {
     return HomeScene::IsExist() ? HomeScene::Instance().invasionHeader() : nullptr;
 }
 
+/// A release kind that this client does not know is listed only while one of its windows is open, as the event list
+/// counts it: listed regardless, a closed quest could be chosen and would only be refused at the start.
 bool IsListed(const QuestData& quest) {
     if (!quest.IsQuestOpen()) {
         return false;
