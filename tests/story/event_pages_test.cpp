@@ -15,6 +15,7 @@
 #include "story/events/quest_event_episode.h"
 #include "story/events/quest_event_manager.h"
 #include "story/quests/drops/drop_info_dialog.h"
+#include "story/quests/master/quest_master_holder.h"
 #include "story/quests/trophies/quest_achievement.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
@@ -283,6 +284,31 @@ TEST_F(EventPagesTest, TheDropPlacesAreTheEventQuestsThatHaveTheItem) {
     engine.StepFrames(2);
     EXPECT_TRUE(dialog->shownItems().empty());
     EXPECT_TRUE(dialog->object().FindInTree("none")->activeInHierarchy());
+}
+
+TEST_F(EventPagesTest, ARaidIsOneDropPlaceShownWithTheBossOfItsFirstQuest) {
+    LogIn("ranked");
+    ASSERT_FALSE(Invasion().GetRaidList().empty()) << "the ranked player has a raid open";
+    const int raidId = Invasion().GetRaidList().front()->raidId;
+    // A last quest without a wave: the face must come from the first one.
+    QuestInfo last = *QuestMasters().GetQuestInfos(raidId).back();
+    last.id += 10;
+    last.sessionIDs.clear();
+    QuestMasters().quests.Put(last);
+
+    const auto dialog = DialogManager::CreateDropInfoDialog();
+    dialog->SetData(ItemData(ItemKind::EquipMaterial, 5201, 1));
+    engine.StepFrames(2);
+    std::vector<Ref<DropInfoDialogItem>> raids;
+    std::ranges::copy_if(dialog->shownItems(), std::back_inserter(raids), [&](const auto& row) {
+        return row->infoMode() == DropInfoDialogItem::DropInfoMode::Raid &&
+               row->object().FindInTree("name")->template GetComponent<Text>()->text() ==
+                   Localize(QuestInfo::GetNameTag(raidId));
+    });
+    ASSERT_EQ(raids.size(), 1u) << "every difficulty of the raid drops it, and the raid is listed once";
+    const auto face = raids.front()->object().FindInTree("face", Include::Inactive);
+    ASSERT_TRUE(face);
+    EXPECT_TRUE(face->activeInHierarchy());
 }
 
 } // namespace

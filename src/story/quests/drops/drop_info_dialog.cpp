@@ -40,7 +40,10 @@ void DropInfoDialogItem::SetRaidData(std::shared_ptr<RaidData> raid) {
     }
     _nameText->SetText(Localize(QuestInfo::GetNameTag(_raidData->raidId)));
     if (_bossFace) {
-        const auto bosses = QuestMasters().GetQuestGroupBossUnits(_raidData->raidId);
+        // The raid stands for its first quest.
+        const auto quests = QuestMasters().GetQuestInfos(_raidData->raidId);
+        const auto bosses =
+            quests.empty() ? QuestMasterHolder::Enemies() : QuestMasters().GetQuestBossUnits(quests.front()->id);
         _bossFace->object().SetActive(!bosses.empty() && bosses.front());
         if (!bosses.empty() && bosses.front()) {
             const CharaParam boss(PlayerUnitInfo::CreatePreviewUnit(bosses.front()->unitID, 1));
