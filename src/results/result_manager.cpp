@@ -6,6 +6,8 @@
 #include "battle/flow/battle_info.h"
 #include "battle/presentation/effects/effect_manager.h"
 #include "engine/render/camera.h"
+#include "pvp/result/pvp_result_scene.h"
+#include "raid/raid_boss_result_scene.h"
 #include "results/first/result_first_scene.h"
 #include "results/rewards/result_scene.h"
 #include "ui/pages/modes/result.h"
@@ -18,8 +20,8 @@ namespace drevan {
 SCHEMA(ResultManager,
        FIELDS(_storyResultFirstScene, _invationResultFirstScene, _storyResultScene, _resultScene, _storyFirstResultRoot,
               _invationFirstResultRoot, _storyResultRoot, _resultSceneRoot),
-       OPTIONAL_FIELDS(_resultType, _closeObj, _effectCameraFront, _effectCameraBack, _unitDetail, _raidResultRoot,
-                       _pvpResultRoot, _areaFightResult));
+       OPTIONAL_FIELDS(_resultType, _closeObj, _effectCameraFront, _effectCameraBack, _unitDetail, _pvpResultScene,
+                       _raidBossResultScene, _pvpResultSceneRoot, _raidBossResultSceneRoot, _areafightResultScene));
 
 void ResultManager::OnAwake() {
     Super::OnAwake();
@@ -45,17 +47,25 @@ void ResultManager::Init() {
         }
     }
     const bool story = _resultType == QuestType::Story;
-    if (_resultType == QuestType::AreaFight && _areaFightResult) {
-        TransitTo(transit::Result_ResultManagerAreaFight);
-        _areaFightResult->StartResultScene();
-        return;
-    }
     (story ? _storyResultFirstScene : _invationResultFirstScene)->SetEnabled(true);
-    for (const auto& root : story ? _storyFirstResultRoot : _invationFirstResultRoot) {
-        root->SetActive(true);
+    // The area fight draws its whole result on its own pages; the other first page, which it never starts, keeps its
+    // root hidden so that no empty cards stand beneath them.
+    const bool ownPages = _resultType == QuestType::AreaFight && _areafightResultScene;
+    if (!ownPages) {
+        for (const auto& root : story ? _storyFirstResultRoot : _invationFirstResultRoot) {
+            root->SetActive(true);
+        }
     }
-    _storyResultScene->SetEnabled(story);
-    _resultScene->SetEnabled(_resultType == QuestType::Event);
+    const auto enableFor = [this](auto& page, QuestType type) {
+        if (page) {
+            page->SetEnabled(_resultType == type);
+        }
+    };
+    enableFor(_storyResultScene, QuestType::Story);
+    enableFor(_resultScene, QuestType::Event);
+    enableFor(_pvpResultScene, QuestType::PvP);
+    enableFor(_raidBossResultScene, QuestType::Raid);
+    enableFor(_areafightResultScene, QuestType::AreaFight);
 
     switch (_resultType) {
     case QuestType::Story:
@@ -68,11 +78,18 @@ void ResultManager::Init() {
         break;
     case QuestType::PvP:
         TransitTo(transit::Result_ResultManagerPvP);
-        _invationResultFirstScene->StartResultScene(QuestType::PvP, _pvpResultRoot);
+        _invationResultFirstScene->StartResultScene(QuestType::PvP, _pvpResultSceneRoot);
         break;
     case QuestType::Raid:
         TransitTo(transit::Result_ResultManagerRaidBoss);
-        _invationResultFirstScene->StartResultScene(QuestType::Raid, _raidResultRoot);
+        _invationResultFirstScene->StartResultScene(QuestType::Raid, _raidBossResultSceneRoot);
+        break;
+    case QuestType::AreaFight:
+        // The area fight's pages count and show its whole result; the other first page stays enabled but unstarted.
+        if (_areafightResultScene) {
+            TransitTo(transit::Result_ResultManagerAreaFight);
+            _areafightResultScene->StartResultScene();
+        }
         break;
     default: break;
     }

@@ -8,6 +8,8 @@ namespace drevan {
 class AreaFightResultScene;
 class Camera;
 class ItemData;
+class PvPResultScene;
+class RaidBossResultScene;
 class ResultFirstScene;
 class ResultScene;
 class UnitDetail;
@@ -40,14 +42,16 @@ private:
     std::vector<Ref<SceneObject>> _invationFirstResultRoot;
     std::vector<Ref<SceneObject>> _storyResultRoot;
     std::vector<Ref<SceneObject>> _resultSceneRoot;
-    std::vector<Ref<SceneObject>> _raidResultRoot;
-    std::vector<Ref<SceneObject>> _pvpResultRoot;
+    Ref<PvPResultScene> _pvpResultScene;
+    Ref<RaidBossResultScene> _raidBossResultScene;
+    std::vector<Ref<SceneObject>> _pvpResultSceneRoot;
+    std::vector<Ref<SceneObject>> _raidBossResultSceneRoot;
     std::vector<Ref<SceneObject>> _closeObj;
     Ref<Camera> _effectCameraFront;
     Ref<Camera> _effectCameraBack;
     Ref<UnitDetail> _unitDetail;
     /// The area fight's two pages, which report and show its result by themselves.
-    Ref<AreaFightResultScene> _areaFightResult;
+    Ref<AreaFightResultScene> _areafightResultScene;
 };
 
 } // namespace drevan

@@ -133,7 +133,6 @@ Routine ResultFirstScene::StartRoutineResult() {
 }
 
 void ResultFirstScene::RequestQuestClearApiCall(Callback<void()> endCallback) {
-    BattleInfo& battle = *BattleHub().battleInfo;
     CurrentBattle().SetRaidTotalDamage(0);
     const std::string questHash = QvApi::AuthInfo().questHash;
     // The lists stay with the battle until the server has taken them, so that a failed report can be made again
@@ -172,7 +171,6 @@ void ResultFirstScene::RequestQuestClearApiCall(Callback<void()> endCallback) {
                 QvApi::Call_quest_clear(request, answer);
             }
         }));
-    (void)battle;
 }
 
 void ResultFirstScene::LeaveAfterFailure(ResponseCode code) {
