@@ -330,9 +330,8 @@ void ResultFirstScene::InitHeader() {
     const int ward = battle.invasionBattleInfo.wardNumber;
     switch (_resultType) {
     case QuestType::Event: {
-        const auto group = FindEventGroup();
-        const std::string banner =
-            group && group->IsValid() && QuestUtill::QuestOpenSearch(*group) ? group->bannerURL : std::string();
+        const auto group = FindEventGroup(true);
+        const std::string banner = group ? group->bannerURL : std::string();
         _header->SetEventResultData(banner, "", ward, ids(_resultData.applyItemEffects),
                                     ids(_resultData.applyInvasionBonus), ids(_resultData.applyAreaEffects));
         break;
@@ -444,14 +443,17 @@ void ResultFirstScene::InitStoryData() {
     }
 }
 
-std::shared_ptr<QuestGroupData> ResultFirstScene::FindEventGroup() const {
+std::shared_ptr<QuestGroupData> ResultFirstScene::FindEventGroup(bool openOnly) const {
     const std::shared_ptr<QuestData> played = CurrentBattle().questData;
     if (!played || !SharedInvasion()) {
         return nullptr;
     }
     for (const auto& group : Invasion().GetEventQuests()) {
-        if (group && std::ranges::any_of(group->questDetails,
-                                         [&](const auto& quest) { return quest && quest->id == played->id; })) {
+        if (!group || (openOnly && !(group->IsValid() && QuestUtill::QuestOpenSearch(*group)))) {
+            continue;
+        }
+        if (std::ranges::any_of(group->questDetails,
+                                [&](const auto& quest) { return quest && quest->id == played->id; })) {
             return group;
         }
     }

@@ -83,7 +83,9 @@ private:
     void InitStoryData();
     void InitEventData();
     /// The event that holds the quest just played.
-    std::shared_ptr<QuestGroupData> FindEventGroup() const;
+    /// The first event group that holds the battle's quest; with `openOnly`, the first of them that is also valid
+    /// and open now.
+    std::shared_ptr<QuestGroupData> FindEventGroup(bool openOnly = false) const;
     void InitInvasion();
     void InitHeader();
     std::vector<std::string> GetBonusTextArray(ResultBonusText::RewardType type);
