@@ -29,6 +29,8 @@
 #include "support/master_data_fixture.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
+#include "ui/widgets/text_utility.h"
+#include "units/items/item_create.h"
 
 namespace drevan {
 namespace {
@@ -276,6 +278,17 @@ TEST_F(StoryPagesTest, TheTrophyDialogTicksTheWonTrophiesAndHidesUnusedRows) {
     EXPECT_FALSE(toggle("row0"));
     EXPECT_TRUE(toggle("row1"));
     EXPECT_FALSE(toggle("allClear"));
+    // Each row shows its trophy's reward, and the all-clear line the quest's jewels.
+    const auto text = [&](const std::string& name) {
+        return dialog->object().FindInTree(name)->GetComponent<Text>()->text();
+    };
+    const DropItemInfo& second = quest.trophyDatas[1]->itemInfos.front();
+    const auto rewards = dialog->object().GetComponentsInTree<ItemCreate>(Include::Inactive);
+    ASSERT_EQ(rewards.size(), 6u) << "five rows and the all-clear line";
+    EXPECT_EQ(rewards[1]->GetItemData().id, second.content);
+    EXPECT_EQ(rewards[5]->GetItemData().num, quest.achivementCrearJewelNum);
+    EXPECT_EQ(text("count1"), TextUtility::GetxNum(second.count));
+    EXPECT_EQ(text("allCount"), TextUtility::GetxNum(quest.achivementCrearJewelNum));
 
     quest.trophyDatas.resize(2);
     quest.clearedTrophyList = {quest.trophyDatas[0]->id};

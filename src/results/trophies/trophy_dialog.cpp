@@ -5,10 +5,13 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/text.h"
 #include "story/quests/quest_data.h"
+#include "ui/widgets/text_utility.h"
+#include "units/items/item_create.h"
 
 namespace drevan {
 
-SCHEMA(TrophyDialog, FIELDS(_allClearToggle, _allClealrText, _clearTrophyObjs, _clearToggles, _clealrTexts));
+SCHEMA(TrophyDialog, FIELDS(_allClearToggle, _allClealrText, _clearTrophyObjs, _clearToggles, _clealrTexts),
+       OPTIONAL_FIELDS(_rewardCreates, _allClearRewardCreate, _rewardCountTexts, _allClearCountText));
 
 void TrophyDialog::SetData(const QuestData& data) {
     Open();
@@ -40,9 +43,32 @@ void TrophyDialog::InitTrophy(const QuestData& data) {
         _clearTrophyObjs[i]->SetActive(true);
         _clearToggles[i]->SetIsOnQuietly(data.IsTrophyClear(trophy.id));
         _clealrTexts[i]->SetText(Localize(trophy.nameTag));
+        const DropItemInfo* reward = trophy.itemInfos.empty() ? nullptr : &trophy.itemInfos.front();
+        ShowReward(i, reward ? std::optional(ItemData(reward->category, reward->content, reward->count, 0))
+                             : std::nullopt);
     }
     _allClearToggle->SetIsOnQuietly(data.IsAllTrophyClear());
     _allClealrText->SetText(Localize("HO_STR_16"));
+    const ItemData jewels(ItemKind::Stone, 0, data.achivementCrearJewelNum, 0);
+    if (_allClearRewardCreate) {
+        _allClearRewardCreate->SetData(jewels, false);
+    }
+    if (_allClearCountText) {
+        _allClearCountText->SetText(TextUtility::GetxNum(jewels.num));
+    }
+}
+
+void TrophyDialog::ShowReward(size_t row, const std::optional<ItemData>& item) {
+    // A trophy without a reward shows none.
+    if (row < _rewardCreates.size()) {
+        _rewardCreates[row]->object().SetActive(item.has_value());
+        if (item) {
+            _rewardCreates[row]->SetData(*item, false);
+        }
+    }
+    if (row < _rewardCountTexts.size()) {
+        _rewardCountTexts[row]->SetText(item ? TextUtility::GetxNum(item->num) : std::string());
+    }
 }
 
 } // namespace drevan
