@@ -1,3 +1,4 @@
+#include "battle/presentation/characters/view_actor.h"
 #include "battle/presentation/effects/ui_vfx_instance.h"
 #include "battle/presentation/effects_fixture.h"
 #include "engine/archives/object_template.h"
@@ -7,6 +8,7 @@
 #include "engine/effects/lumo_instance.h"
 #include "engine/layout/builder.h"
 #include "engine/layout/library.h"
+#include "engine/render/mesh_drawer.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/text.h"
 #include "invasion/cinematics/animation_receiver.h"
@@ -94,7 +96,7 @@ public:
     void ViewModel(Ref<ViewActor> m) override { model = std::move(m); }
     Ref<ViewActor> ViewModel() const override { return model; }
     std::shared_ptr<TaskQueueBase> Peek() const override { return nullptr; }
-    void SetHide() override {}
+    void SetHide() override { hidden = true; }
     void SetEffectChannel(Ref<UIVFXInstanceLumo> effect, int channel) override {
         channels[size_t(std::clamp(channel, 0, 3))] = std::move(effect);
     }
@@ -104,6 +106,7 @@ public:
 
     Stage& stage;
     Ref<ViewActor> model;
+    bool hidden = false;
     std::array<Ref<UIVFXInstanceLumo>, 4> channels;
 };
 
@@ -404,6 +407,43 @@ TEST_F(CinematicTaskKinds, InputComesBackAndTheStepsBehindWaitAFrame) {
     EXPECT_TRUE(on->IsWait());
     EXPECT_FALSE(on->OnUpdate());
     EXPECT_TRUE(GameManager::Instance().GetEventSystem());
+}
+
+TEST_F(CinematicTaskKinds, AUnitComesOnOffTheMapForItsFirstPoseAndGoesWithEveryModel) {
+    EXPECT_LT(Finish(Start("IPVLoadModel", "{}")), 600);
+    const auto appear = Start("IPVAppearPoint", "{}");
+    EXPECT_FALSE(appear->IsWait());
+    EXPECT_TRUE(appear->OnUpdate());
+    const Ref<ViewActor> model = event.model;
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->object().parent(), stage.chara);
+    EXPECT_EQ(model->scale, Vec3(300));
+    EXPECT_EQ(model->position, Vec3(5000, 0, 0));
+    const auto meshes = stage.chara->GetComponentsInTree<SkinnedMeshDrawer>(Include::Inactive);
+    ASSERT_FALSE(meshes.empty());
+    for (const auto& mesh : meshes) {
+        EXPECT_EQ(mesh->object().layer(), 18);
+    }
+    engine.Step();
+    EXPECT_FALSE(appear->OnUpdate());
+    EXPECT_EQ(model->position, Vec3(0, 0, stage.chara->localPosition().z));
+    EXPECT_FALSE(event.hidden);
+    EXPECT_EQ(Finish(Start("IPVPlayMotion", R"({"m_MotionIndex":22})")), 1);
+
+    // It goes at once, and a second unload finds nothing to do.
+    EXPECT_EQ(Finish(Start("IPVUnloadModel", "{}")), 1);
+    EXPECT_FALSE(event.model);
+    EXPECT_EQ(Finish(Start("IPVUnloadModel", "{}")), 1);
+    engine.Step();
+    EXPECT_FALSE(model);
+
+    // While the player skips it is still made and placed, then hidden.
+    stage.skip = true;
+    Finish(Start("IPVLoadModel", "{}"));
+    Finish(Start("IPVAppearPoint", R"({"m_Scale":230,"m_Position":{"x":0,"y":-120}})"));
+    ASSERT_TRUE(event.model);
+    EXPECT_EQ(event.model->position, Vec3(0, -120, stage.chara->localPosition().z));
+    EXPECT_TRUE(event.hidden);
 }
 
 TEST_F(CinematicTaskKinds, AMessageStandsAtTheOriginWithoutAMarkerAndGoesWhenItHasClosed) {
