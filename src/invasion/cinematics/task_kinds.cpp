@@ -421,14 +421,15 @@ bool IPVRaidDamageNumber::SetParent(IPVBoundingNumber& number, ITaskQueueEvent& 
         object.SetPosition(icon->object().position());
         return true;
     }
-    const auto* ward = task.IPV().GetWard(GetWardID());
-    if (ward && ward->GetTransform()) {
-        object.SetPosition(ward->GetTransform()->position());
-    }
     object.SetLocalRotation(Quat(1, 0, 0, 0));
     object.SetLocalScale(Vec3(1));
     if (const Ref<UiRect> rect = object.rect()) {
         rect->SetAnchoredPosition(Vec2(0));
+    }
+    // Placed last, so that nothing above moves it off the ward again.
+    const auto* ward = task.IPV().GetWard(GetWardID());
+    if (ward && ward->GetTransform()) {
+        object.SetPosition(ward->GetTransform()->position());
     }
     return false;
 }

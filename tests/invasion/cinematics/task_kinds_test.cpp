@@ -479,6 +479,43 @@ TEST_F(CinematicTaskKinds, TheRaidCutInPlaysThroughAndGoes) {
     EXPECT_THAT(stage.effects->GetComponentsInTree<RaidCutInAnimController>(), IsEmpty());
 }
 
+TEST_F(CinematicTaskKinds, ADamageNumberFallsAtItsWardsPlaceOrWhereItIsMadeForAWardWithNone) {
+    using InvasionPVActivity::WardActivity;
+    activity = std::make_shared<InvasionPVActivity::IPVActivityEmpty>(
+        1, InvasionPVActivity::WardInfos{{WardActivity::Attack, 3, InvasionSide::Drevan, 450},
+                                         {WardActivity::Attack, 9, InvasionSide::Human, 300}});
+    const auto numbers = [&] { return stage.effects->GetComponentsInTree<IPVBoundingNumber>(); };
+    const auto text = [&] { return numbers().at(0)->object().GetComponentInTree<Text>()->text(); };
+
+    // At the ward's place and its offset, still, with no ranges to draw from.
+    const auto onWard = Start("IPVRaidDamageNumber", "{}");
+    EXPECT_TRUE(onWard->IsWait());
+    EXPECT_TRUE(onWard->OnUpdate());
+    ASSERT_EQ(numbers().size(), 1u);
+    EXPECT_EQ(text(), "450");
+    const Vec3 place = stage.effects->WorldToLocal(stage.wardPlace->position()) + Vec3(10, 20, 0);
+    const Vec3 at = numbers()[0]->object().localPosition();
+    EXPECT_NEAR(at.x, place.x, 1e-3f);
+    EXPECT_NEAR(at.y, place.y, 1e-3f);
+    EXPECT_LT(Finish(onWard), 600);
+    engine.Step();
+    EXPECT_THAT(numbers(), IsEmpty());
+
+    // Ward 9 has no place on the map: the number still falls, where it was made.
+    activity = activity->Clone();
+    activity->SetWardIndex(1);
+    const auto nowhere = Start("IPVRaidDamageNumber", "{}");
+    EXPECT_TRUE(nowhere->OnUpdate());
+    ASSERT_EQ(numbers().size(), 1u);
+    EXPECT_EQ(text(), "300");
+    EXPECT_EQ(numbers()[0]->object().localPosition(), Vec3(0));
+    EXPECT_LT(Finish(nowhere), 600);
+
+    // Past the entry's last ward there is nothing to show.
+    activity->SetWardIndex(2);
+    EXPECT_EQ(Finish(Start("IPVRaidDamageNumber", "{}")), 1);
+}
+
 TEST_F(CinematicTaskKinds, TheCutInDressesForTheSideGivenOrElseTheUnitsKind) {
     // Unit 1 is an investigator, the kind of the Human side.
     const CharaParam unit(0, 1);
