@@ -34,6 +34,7 @@
 #include "ui/pages/transition_manager.h"
 #include "ui/widgets/text_utility.h"
 #include "units/enums/item_kind.h"
+#include "units/items/item_create.h"
 #include "units/items/item_data.h"
 
 namespace drevan {
@@ -43,8 +44,8 @@ SCHEMA(ResultScene,
               _achievementClearIcons, _allAchievementDialog, _allAchievementText, _allAchievementImage,
               _rewardUnitIconGroup, _bonusUnitReward, _rewardUnitEmptyArea, _rewardItemIconGroup, _newMaterialDialog,
               _newMaterialText, _bonusItemReward, _rewardItemEmptyArea),
-       OPTIONAL_FIELDS(_newCharaDialog, _allAchievementNum, _questName, _questGroupNum, _questNum, _questRank,
-                       _normalImage, _hardImage, _hellImage, _questImage),
+       OPTIONAL_FIELDS(_newCharaDialog, _itemCreate, _allAchievementNum, _questName, _questGroupNum, _questNum,
+                       _questRank, _normalImage, _hardImage, _hellImage, _questImage),
        HANDLERS(OnBottomButton, OkButton, ShopButton, ToHomeTop, HideBottomButton, OpenErrorDialog,
                 RequestDailyQuestRecovery));
 
@@ -206,7 +207,8 @@ void ResultScene::DispStart() {
 }
 
 bool ResultScene::IsDialogShown() const {
-    return _allAchievementDialog->IsShown() || _newMaterialDialog->IsShown();
+    return _allAchievementDialog->IsShown() || (_newCharaDialog && _newCharaDialog->IsShown()) ||
+           _newMaterialDialog->IsShown();
 }
 
 void ResultScene::OnFrame() {
@@ -394,8 +396,12 @@ void ResultScene::FinishOpenItem() {
         const SeverItemData& drop = _clearData->dropItems[_dispItemIndex];
         if (ItemKind(drop.category) == ItemKind::Attachment &&
             !InPictureBook(Player().PictureBooks.attachment, drop.itemId)) {
+            const ItemData item(drop.category, drop.itemId, 1, 0);
             _newMaterialDialog->Open();
-            _newMaterialText->SetText(ItemData(drop.category, drop.itemId, 1, 0).name);
+            if (_itemCreate) {
+                _itemCreate->SetData(item, false);
+            }
+            _newMaterialText->SetText(item.name);
         }
     }
     isNextAnim = true;

@@ -12,6 +12,7 @@ class Button;
 class Image;
 class ItemData;
 class RawImage;
+class ItemCreate;
 class ResultDialog;
 class RewardIcon;
 class RewardIconGroup;
@@ -106,6 +107,8 @@ private:
     Ref<RewardIconGroup> _rewardItemIconGroup;
     Ref<ResultDialog> _newMaterialDialog;
     Ref<Text> _newMaterialText;
+    /// The new attachment itself, in the dialog that announces it.
+    Ref<ItemCreate> _itemCreate;
     Ref<TextFadeChanger> _bonusItemReward;
     Ref<SceneObject> _rewardItemEmptyArea;
     Ref<Text> _questName;
