@@ -56,11 +56,9 @@ void AbilityPopUp::OnBegin() {
     }
 }
 
-void AbilityPopUp::PlaceSlots(Vec2 anchoredPosition) {
-    for (const Ref<SceneObject>& root : abilityRoots) {
-        if (const Ref<UiRect> rect = root ? root->rect() : nullptr) {
-            rect->SetAnchoredPosition(anchoredPosition);
-        }
+void AbilityPopUp::ShiftSlots(Vec2 offset) {
+    if (const Ref<UiRect> rect = object().rect()) {
+        rect->SetAnchoredPosition(rect->anchoredPosition() + offset);
     }
 }
 

@@ -26,8 +26,9 @@ public:
     /// `checkApplied`: a buff is shown only while what it gave still holds (enemy plates).
     void UpdateAbility(BattleActor& unit, bool isHeld, bool checkApplied);
     bool IsPlayingAbility() const { return isPlayingAbility; }
-    /// Moves every slot's root to that anchored position.
-    void PlaceSlots(Vec2 anchoredPosition);
+    /// Moves the slots by `offset` from where they rest. Their rise animates them from the rest, so they move with
+    /// their parent.
+    void ShiftSlots(Vec2 offset);
 
     float abilityPlayIntervalTime = 0.5f;
 

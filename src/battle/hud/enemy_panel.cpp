@@ -58,8 +58,8 @@ void EnemyPanel::OnBegin() {
     gaugeUI->SetSkillGaugeActive(true);
     switch (posType) {
     case PartyPosType::Leader:
-    case PartyPosType::SubLeader: abilityPopUp->PlaceSlots({0, -80}); break;
-    case PartyPosType::Right: abilityPopUp->PlaceSlots({-50, -80}); break;
+    case PartyPosType::SubLeader: abilityPopUp->ShiftSlots({0, -80}); break;
+    case PartyPosType::Right: abilityPopUp->ShiftSlots({-50, -80}); break;
     default: break;
     }
 }

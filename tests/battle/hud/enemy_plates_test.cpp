@@ -4,6 +4,7 @@
 #include "battle/conditions/breakdown/status_icon_sprite.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
+#include "battle/hud/ability_pop_up.h"
 #include "battle/hud/attack_target_status_gauge.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/hud/break_attachment_ui.h"
@@ -15,6 +16,8 @@
 #include "battle/story_battle_fixture.h"
 #include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
+#include "engine/archives/object_template.h"
+#include "engine/archives/resources.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
@@ -91,6 +94,33 @@ TEST_F(EnemyPlates, TheHpNumberIsARaidBossesWithSeparatorsAPvPUnitsInPlainDigits
     boss.SetHpGauge(1234567, 2000000);
     EXPECT_EQ(number(boss)->text(), "1,234,567");
     info.questCategory = story;
+}
+
+TEST_F(EnemyPlates, APvPPlateShowsItsSkillGaugeAndMovesItsPopUpsByItsPlace) {
+    BattleInfo& info = CurrentBattle();
+    const QuestType story = info.questCategory;
+    info.questCategory = QuestType::PvP;
+    struct Case {
+        PartyPosType pos;
+        Vec2 shift;
+    };
+    using enum PartyPosType;
+    for (const Case& c : {Case{Leader, {0, -80}}, Case{Left, {0, 0}}, Case{Right, {-50, -80}},
+                          Case{SubLeader, {0, -80}}, Case{SubRight, {0, 0}}}) {
+        const Ref<SceneObject> made =
+            Resources::Load<ObjectTemplate>("battle/hud/enemy_plate")->Instantiate(plate(0).object().parent());
+        EnemyPanel& pvp = *made->GetComponent<EnemyPanel>();
+        pvp.SetBattleUI(&ui());
+        pvp.SetPosType(c.pos);
+        const Ref<UiRect> pops = made->GetComponentInTree<AbilityPopUp>(Include::Inactive)->object().rect();
+        const Vec2 rest = pops->anchoredPosition();
+        engine.Step();
+        EXPECT_EQ(pops->anchoredPosition() - rest, c.shift) << int(c.pos);
+        EXPECT_TRUE(made->FindInTree("skill")->active());
+        Destroy(made);
+    }
+    info.questCategory = story;
+    EXPECT_FALSE(plate(0).object().FindInTree("skill")->active()) << "a story plate shows no skill gauge";
 }
 
 TEST_F(EnemyPlates, AFallenEnemysRedBarRunsOutAtOnceAndALivingOnesWaits) {
