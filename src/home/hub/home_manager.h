@@ -188,7 +188,7 @@ private:
     void OpenAreaFightTop();
     void SetAreaFightPartySelect();
     void SetAreaFightPartyCallbacks();
-    void ResetAreaFightSelection(AreaFight::MatchType matchType);
+    void ResetAreaFightPartySelect(AreaFight::MatchType matchType);
     void ActiveAreaFightComparison(int partyNo);
     void AreaFightRankingSelect(int areaFightId, Callback<void()> onBack);
     /// A practice opponent was confirmed: the deck page for a practice match against them.

@@ -58,7 +58,7 @@ void HomeManager::AreaFightHistorySelect(Callback<void()> onBack) {
                                }));
 }
 
-void HomeManager::ResetAreaFightSelection(AreaFight::MatchType matchType) {
+void HomeManager::ResetAreaFightPartySelect(AreaFight::MatchType matchType) {
     Player().ResetAreaFightPartyPos();
     _areaFightParties = ClonesOf(Player().AreaFightPartyDatas);
     // The unit list offers copies of the owned units, bound to these decks when the deck page first shows.
@@ -72,13 +72,13 @@ void HomeManager::ResetAreaFightSelection(AreaFight::MatchType matchType) {
 
 void HomeManager::AreaFightPartySelect() {
     Sound().PlaySeOk();
-    ResetAreaFightSelection(AreaFight::MatchType::Normal);
+    ResetAreaFightPartySelect(AreaFight::MatchType::Normal);
     ChangeQuestMode(QuestMode::AreaFightPartySelect, true);
 }
 
+// The formation dialog's OK has sounded already.
 void HomeManager::AreaFightPracticeMatchPartySelect(const PracticeMatch::MatchItem& match) {
-    Sound().PlaySeOk();
-    ResetAreaFightSelection(AreaFight::MatchType::Practice);
+    ResetAreaFightPartySelect(AreaFight::MatchType::Practice);
     AreaFightHub().areaFightData->ApplyOpponent(AreaFight::MatchType::Practice, match.DispType, match.OpponentData());
     ChangeQuestMode(QuestMode::AreaFightPartySelect, true);
 }
