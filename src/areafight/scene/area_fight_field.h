@@ -150,6 +150,8 @@ private:
     std::vector<AreaFight::AreaFightBattleUIEffect> _statusEffects;
     std::vector<Ref<AreaFightFieldFormationIcon>> _formationIcons;
     std::string _outcome;
+    /// A losing tip already covers the field, so the way out needs no fade of its own.
+    bool _coveredByTip = false;
     AreaFight::MapShake mapShake;
     int _lastTick = 0;
     Vec2 _aimedFor{0};

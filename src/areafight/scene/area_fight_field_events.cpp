@@ -12,7 +12,9 @@
 #include "engine/scene/ui_rect.h"
 #include "home/home_info.h"
 #include "home/home_modes.h"
+#include "home/tips/tips.h"
 #include "shell/shared_objects_area_fight.h"
+#include "shell/shared_objects_home.h"
 #include "shell/shared_objects_managers.h"
 #include "shell/shared_objects_scenes.h"
 #include "ui/pages/transition_manager.h"
@@ -30,6 +32,7 @@ constexpr std::string_view kRecoverEffect = "eff_co_bt_hel01_01";
 constexpr std::string_view kShieldEffect = "eff_co_bt_dff01_01";
 /// A hit's flash plays at five times the size of its look.
 constexpr float kHitEffectScale = 5;
+constexpr float kLoseTipsFadeTime = 0.5f;
 constexpr std::string_view kSwingEffect = "eff_co_bt_syn01_01";
 constexpr std::string_view kSwungEffect = "eff_co_bt_buf01_01";
 
@@ -115,10 +118,17 @@ void AreaFightField::PlayWin(Legion& lastAttacker, Done done) {
     _ui->PlayVictory(lastAttacker, std::move(done));
 }
 
+// After the defeat's production one of the losing tips covers the field, and the battle goes on once it is in.
 void AreaFightField::PlayLose(Done done) {
     _outcome = "AF_RESULT_LOSE";
     _ui->DispBattleEffectCamera(false);
-    _ui->PlayDefeat(std::move(done));
+    _ui->PlayDefeat([this, done = std::move(done)] {
+        NextHome().firstDispMode = QuestMode::AreaFightTop;
+        HomeHub().tipsController->ResourceLoadLoseAreaFightTipsRandom([this, done](const TipsTextParam& tip) {
+            _coveredByTip = true;
+            TransitionManager::Instance().FadeOutTips(tip, kLoseTipsFadeTime, done);
+        });
+    });
 }
 
 void AreaFightField::OnGiveUp() {
@@ -143,7 +153,7 @@ void AreaFightField::GameEnd(SceneNames::Scene target) {
             NextHome().firstDispMode = QuestMode::AreaFightTop;
         }
     }
-    TransitionManager::Instance().FadeOut(0.5f,
+    TransitionManager::Instance().FadeOut(_coveredByTip ? 0.0f : 0.5f,
                                           [target] { SceneHub().OnChangeScene(SceneNames::AreaFightMain, target); });
 }
 
