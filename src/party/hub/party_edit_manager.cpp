@@ -61,9 +61,11 @@ void PartyEditManager::Init(Callback<void()> onSaveCallback) {
     _areaFightParties = ClonesOf(Player().AreaFightPartyDatas);
     _sellMode = PartySellMode::Chara;
     _buildupSelectMode = BuildupSelectMode::UnitCatalog;
+    _catalogMode = CatalogListMode::UnitCatalog;
     _partyMode = PartyMode::QuestEdit;
     _partyIndex = Player().userData.currentDeckNo;
     _areaFightPartyIndex = Player().userData.currentAreaFightDeckNo;
+    _pictureBookMode = PictureBookMode::None;
 }
 
 void PartyEditManager::ResetUnitList() {
