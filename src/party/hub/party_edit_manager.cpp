@@ -299,11 +299,7 @@ void PartyEditManager::OpenEquipBuildup() {
     }
     TransitTo(transit::Party_EquipBuildup);
     _equipBuildup->SetData(_selectUnit, _effectBackCamera, _effectFrontCamera, EffectScaleArea(),
-                           Bind([this](int64_t unitNo, int afterLevel) {
-                               Sound().PlaySeOk();
-                               RequestEquipBuildup(unitNo, afterLevel);
-                           }),
-                           Bind([this] {
+                           Bind(&PartyEditManager::RequestEquipBuildup), Bind([this] {
                                Sound().PlaySeCancel();
                                ChangePartyEditMode(transit::Party_PartyBuildupTop);
                            }),
