@@ -191,7 +191,8 @@ void FriendManager::ChangeMode(TransitMode mode, bool isReload) {
         Host().TransitTo(mode);
         _listManager->SetFriendData(list, mode, isReload, Bind(&FriendManager::SelectUnit), Bind(action),
                                     Bind(&FriendManager::OpenRejectConfirmDialog),
-                                    Bind(&FriendManager::OpenFilterDialog), Bind(&FriendManager::OnClickBack), {});
+                                    Bind(&FriendManager::OpenFilterDialog), Bind(&FriendManager::OnClickBack),
+                                    Bind(&FriendManager::OpenAllRejectConfirmDialog));
     };
     switch (mode) {
     case Friend_ListManager: showList(_friendDatas->friendList, &FriendManager::OpenFriendRemoveConfirmDialog); break;

@@ -37,7 +37,7 @@ SCHEMA(FriendListItemInfo, FIELDS(_nameText, _rankText, _rateText, _buttonObj, _
        OPTIONAL_FIELDS(_equipAttachmentArea), HANDLERS(OnSelectFriend));
 SCHEMA(FriendListItem, FIELDS(_friendInfo), HANDLERS(OnUnitDetail));
 SCHEMA(FriendListManager, FIELDS(_scrollManager, _itemTemplate, _content, _friendNumObj, _friendNumText, _emptyText),
-       OPTIONAL_FIELDS(_sortButtonText), HANDLERS(OnClickBack, OnOpenDialog));
+       OPTIONAL_FIELDS(_sortButtonText, _allRejectButtonObj), HANDLERS(OnClickBack, OnOpenDialog, OnAllReject));
 SCHEMA(FriendSearchManager, FIELDS(_inputField, _playerIDText, _searchButton, _searchButtonAnim),
        OPTIONAL_FIELDS(_userIdText), HANDLERS(OnEndInputText, OnSearchStart, OnIdCopy));
 SCHEMA(FriendDetail, FIELDS(_userIdText, _friendReleaseAnim, _friendItem, _friendRequestbuttonObj),
@@ -210,17 +210,19 @@ void FriendListManager::SetSortCaption() {
 void FriendListManager::SetFriendData(const FriendDataList& data, TransitMode mode, bool isInit,
                                       FriendListItem::UnitCallback onCharaDetailCallback, Select onSelectCallback,
                                       Select /*onSecondSelectCallback*/, Callback<void()> openDialogCallback,
-                                      Callback<void()> onBackCallback, Callback<void()> /*onAllRejectCallback*/) {
+                                      Callback<void()> onBackCallback, Callback<void()> onAllRejectCallback) {
     SetData(data, mode, isInit, std::move(onCharaDetailCallback), std::move(onSelectCallback),
-            std::move(openDialogCallback), BackToHomeTop, {});
+            std::move(openDialogCallback), BackToHomeTop, std::move(onAllRejectCallback));
     _onBackCallback = std::move(onBackCallback);
 }
 
 void FriendListManager::SetData(const FriendDataList& data, TransitMode mode, bool isInit,
                                 FriendListItem::UnitCallback onCharaDetailCallback, Select onSelectCallback,
                                 Callback<void()> openDialogCallback, Callback<void()> onBackCallback,
-                                Callback<void()> /*onAllRejectCallback*/) {
+                                Callback<void()> onAllRejectCallback) {
     _hasList = true;
+    // The received list offers declining every request at once, which no other control reaches.
+    _onAllRejectCallback = std::move(onAllRejectCallback);
     _openDialogCallback = std::move(openDialogCallback);
     _onBackCallback = std::move(onBackCallback);
     _selectId = 0;
@@ -242,6 +244,9 @@ void FriendListManager::SetData(const FriendDataList& data, TransitMode mode, bo
                                                 save.GetSortOrder(SortedList::Friend) > 0);
     CreateItems(std::move(onSelectCallback), std::move(onCharaDetailCallback), mode, isInit);
     UpdateEmpty(_data, mode);
+    if (_allRejectButtonObj) {
+        _allRejectButtonObj->SetActive(mode == Friend_ListApporoval && !data.empty() && _onAllRejectCallback);
+    }
 }
 
 void FriendListManager::CreateItems(Select onSelect, FriendListItem::UnitCallback onCharaDetailCallback,
@@ -287,6 +292,13 @@ void FriendListManager::OnOpenDialog() {
     if (_openDialogCallback) {
         const auto open = _openDialogCallback;
         open();
+    }
+}
+
+void FriendListManager::OnAllReject() {
+    if (_onAllRejectCallback) {
+        const auto reject = _onAllRejectCallback;
+        reject();
     }
 }
 

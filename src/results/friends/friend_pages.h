@@ -116,6 +116,8 @@ public:
     void UpdateEmpty(const FriendDataList& viewData, TransitMode mode);
     void OnClickBack() { BackKeyClose(); }
     void OnOpenDialog();
+    /// The decline-all button: what the host gave for it.
+    void OnAllReject();
     void OnLateFrame() override;
 
     /// The key of the empty list's text.
@@ -132,11 +134,14 @@ private:
     Ref<SceneObject> _friendNumObj;
     Ref<Text> _friendNumText;
     Ref<Text> _emptyText;
+    /// Declines every request received; shown on that list while it has any.
+    Ref<SceneObject> _allRejectButtonObj;
     FriendDataList _data;
     std::vector<Ref<FriendListItem>> _items;
     bool _hasList = false;
     int _selectId = -1;
     Callback<void()> _openDialogCallback;
+    Callback<void()> _onAllRejectCallback;
 };
 
 /// The search page: the player's own id to share, and a twelve-digit id to look for.
