@@ -23,6 +23,7 @@
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_battle_data.h"
+#include "shell/shared_objects_exists.h"
 #include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_managers.h"
 #include "shell/shared_objects_master_data.h"
@@ -60,6 +61,32 @@ void AreaFightField::OnBegin() {
 void AreaFightField::Cleanup() {
     ShowTapEffects(true);
     _manager.reset();
+    UnloadVoices();
+}
+
+// Each legion speaks with its leader's voice.
+Routine AreaFightField::LoadVoices(const std::array<std::shared_ptr<AreaFightPartyData>, 2>& decks) {
+    for (const auto& deck : decks) {
+        if (deck) {
+            for (auto& leader : deck->GetLeaderUnitList()) {
+                if (leader) {
+                    _voicedLeaders.push_back(std::move(leader));
+                }
+            }
+        }
+    }
+    if (ManagerHub().soundManager) {
+        co_await ManagerHub().soundManager->LoadCharacterVoiceFromCharaParams(_voicedLeaders);
+    }
+}
+
+void AreaFightField::UnloadVoices() {
+    if (HubExists() && ManagerHub().soundManager) {
+        for (const auto& leader : _voicedLeaders) {
+            ManagerHub().soundManager->DisposeCueInfo(leader->GetAllVoiceTable(), leader->charaId());
+        }
+    }
+    _voicedLeaders.clear();
 }
 
 void AreaFightField::ShowTapEffects(bool show) {
@@ -122,6 +149,7 @@ Routine AreaFightField::StartFight() {
 
     AreaFightSetup setup;
     setup.decks = {AreaFight::Party::CreateParty(true), AreaFight::Party::CreateParty(false)};
+    co_await LoadVoices(setup.decks);
     setup.mapInfo = *mapInfo;
     setup.mapBgInfo = *mapBgInfo;
     setup.battleParam = BattleDataHub().battleParam;

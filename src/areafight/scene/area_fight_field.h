@@ -81,6 +81,7 @@ public:
     /// game's speed. None while the mark is hidden or the effect unknown.
     Ref<LumoInstance> CreateFieldEffectInvScale(const AreaFight::Legion& chara, std::string_view effectName,
                                                 float scale);
+    void PlayVoice(const AreaFight::Legion& legion, std::string_view cue) override;
     void PlaySe(int seId) override;
     void PlayBgm(int bgmId) override;
     void SetMapShake(const AreaFight::ShakeParam& shakeParam);
@@ -107,6 +108,8 @@ private:
     void Cleanup() override;
     Routine StartFight();
     Routine LoadOverlay();
+    Routine LoadVoices(const std::array<std::shared_ptr<AreaFightPartyData>, 2>& decks);
+    void UnloadVoices();
     /// The field is drawn by its own camera into a picture of the screen's height, which the screen shows under the
     /// stage's rectangle.
     void InitRenderSmall();
@@ -152,6 +155,8 @@ private:
     std::string _outcome;
     /// A losing tip already covers the field, so the way out needs no fade of its own.
     bool _coveredByTip = false;
+    /// The leaders of both sides, whose voice sheets the fight holds until the scene is left.
+    std::vector<std::shared_ptr<CharaParamBase>> _voicedLeaders;
     AreaFight::MapShake mapShake;
     int _lastTick = 0;
     Vec2 _aimedFor{0};

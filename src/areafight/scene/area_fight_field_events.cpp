@@ -297,6 +297,13 @@ void AreaFightField::PlaySe(int seId) {
     }
 }
 
+void AreaFightField::PlayVoice(const Legion& legion, std::string_view cue) {
+    const CharaParamBase& leader = legion.AFCharaParam();
+    if (ManagerHub().soundManager && leader.resourceInfo && !cue.empty()) {
+        ManagerHub().soundManager->PlayVoice(leader.resourceInfo->voiceTable, cue, leader.charaId());
+    }
+}
+
 void AreaFightField::PlayBgm(int bgmId) {
     if (ManagerHub().soundManager) {
         ManagerHub().soundManager->PlayBgm(bgmId);

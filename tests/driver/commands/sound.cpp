@@ -38,6 +38,27 @@ void ExpectBgm(Client& client, const Line& line) {
     remembered = playing;
 }
 
+/// A character's voice sounding: a source of a sheet that the sound manager holds for a speaker.
+bool VoiceSounding() {
+    if (!HubExists() || !ManagerHub().soundManager) {
+        return false;
+    }
+    const SoundManager& sound = *ManagerHub().soundManager;
+    for (const Ref<SoundSource>& source : sound.object().GetComponents<SoundSource>()) {
+        if (source->sounding() && sound.IsLoadedCueSheet(source->sheetName)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const Command expectVoice("expect-voice [within=TIME]", "waits until a character's voice is heard",
+                          [](Client& client, const Line& line) {
+                              if (!client.WaitUntil(Client::Patience(line), [] { return VoiceSounding(); })) {
+                                  throw Failure("no voice is heard");
+                              }
+                          });
+
 const Command expectBgm("expect-bgm ID [kept] [within=TIME]",
                         "waits until that music plays; with `kept`, it must be the same playing as at the last check",
                         ExpectBgm);
