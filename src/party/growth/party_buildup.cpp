@@ -181,6 +181,8 @@ void PartyBuildup::SelectUnitInit() {
     }
     _previewGains = {};
     _previewLevel = base.level;
+    // The level stands on the page's dark plate, where black would vanish: it reads in the light text colour, and a
+    // gained level in the theme's green (`_levelGainColor`) rather than a dark one.
     _afterLevelText->SetColor(kWhite);
     GrowthDialogs::Show(*_nextExpCounter, "0");
     if (base.level < base.maxLevel) {

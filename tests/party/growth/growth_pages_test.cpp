@@ -1,5 +1,6 @@
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
+#include "engine/ui/text.h"
 #include "party/growth/buildup_item_select_dialog.h"
 #include "party/growth/buildup_rules.h"
 #include "party/growth/party_buildup.h"
@@ -96,6 +97,24 @@ TEST_F(GrowthPagesTest, ResultsQueueInTheirOrderAndAResonanceRequestHasNoSuccess
     EXPECT_EQ(queue.back(), OpenAbility);
     EXPECT_EQ(PartyBuildup::AnimQueue(Resonance, *before, *after).front(), LimitBreak);
     EXPECT_TRUE(PartyBuildup::AnimQueue(Resonance, *before, *before).empty()) << "nothing raised, nothing shown";
+}
+
+// The level stands on the page's dark plate: it reads in a light colour, and a gained level in a light green.
+TEST_F(GrowthPagesTest, TheAfterLevelReadsLightOnItsPlateWithAndWithoutAGain) {
+    LogIn();
+    const auto page = Page<PartyBuildup>("party/growth/buildup");
+    const Ref<Text> level = page->object().FindInTree("afterLevel")->GetComponent<Text>();
+    const auto lightness = [&] {
+        const Color c = level->color();
+        return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+    };
+    const auto base = Unit(9001, 5, 30);
+    page->SetData(base, std::nullopt, {}, {}, {}, {}, {}, {}, nullptr, nullptr, nullptr, BuildupResult::None);
+    EXPECT_GT(lightness(), 0.6f) << "no gain";
+    page->UpdateBuildupMaterial(Unit(9001, 5, 35), 5000);
+    ASSERT_EQ(level->text(), "35") << "the items raise the level";
+    EXPECT_GT(level->color().g, level->color().r) << "a gain is green";
+    EXPECT_GT(lightness(), 0.4f) << "and light enough to read";
 }
 
 TEST_F(GrowthPagesTest, MaterialsStopAtTenAndWastedCopiesAskFirst) {
