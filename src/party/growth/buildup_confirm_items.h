@@ -49,6 +49,8 @@ private:
     Ref<EquipAttachmentArea> _equipAttachmentArea;
     Ref<SceneObject> _openObj;
     Ref<SceneObject> _blindObj;
+    // The rows stand on the dialog's dark plate, where black and a dark green would vanish: a gain reads in a light
+    // green, no gain in the dim light text colour.
     Color _gainColor = Color(0.42f, 0.86f, 0.48f, 1);
     Color _noGainColor = Color(0.6f, 0.65f, 0.76f, 1);
 };
@@ -86,6 +88,7 @@ private:
     Ref<Text> _skillText;
     Ref<Text> _effectText;
     Ref<SceneObject> _openObj;
+    // A new motion reads in its teal; any other step in the dim light text colour, not black on the dark plate.
     Color _newMotionColor = Color(0.016f, 0.635f, 0.541f, 1);
     Color _plainColor = Color(0.95f, 0.94f, 0.9f, 1);
 };

@@ -82,6 +82,30 @@ TEST_F(BuildupConfirmDialogTest, ResonanceRowsAreTheStepsThatBringSomethingAndFu
     EXPECT_FALSE(dialog->object().FindInTree("typeTabs", Include::ActiveOnly)) << "only an order unit has them";
 }
 
+// The rows stand on a dark plate: a gain, no gain and the motion line all read in light colours.
+TEST_F(BuildupConfirmDialogTest, GainsAndTheMotionLineReadLightOnTheDarkRows) {
+    LogIn();
+    const auto unit = UnitOf(6, 12, 0);
+    const auto dialog = FeatureDialogs::CreateBuildupConfirmDialog();
+    dialog->SetData(unit, BuildupConfirmDialog::UnitTypeMode::Battle);
+    engine.StepFrames(2);
+    const auto colourOf = [](const Ref<SceneObject>& row, const char* name) {
+        return row->FindInTree(name, Include::Inactive)->GetComponent<Text>()->color();
+    };
+    const auto lightness = [](const Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+    const auto& rows = dialog->buildupItems();
+    // The weapon's energy rises on its step 3 -> 4 alone.
+    const auto raises = std::ranges::find_if(rows, [](const auto& row) { return row->level() == 3; });
+    ASSERT_NE(raises, rows.end());
+    const Color gain = colourOf((*raises)->object(), "energyValue");
+    const Color none = colourOf(rows.back()->object(), "energyValue");
+    EXPECT_GT(gain.g, gain.r) << "a gain is green";
+    EXPECT_NE(gain, none) << "no gain reads apart from a gain";
+    for (const Color& c : {gain, none, colourOf(dialog->resonanceItems()[0]->object(), "effect")}) {
+        EXPECT_GT(lightness(c), 0.4f);
+    }
+}
+
 TEST_F(BuildupConfirmDialogTest, ABannerRunsItsNextStepOnceThenOnlyHides) {
     LogIn();
     const auto banner = Resources::Load<ObjectTemplate>("party/growth/buildup_banner")
