@@ -119,8 +119,9 @@ float BattleActor::GetDefRatio() const {
     if (NearlyEqual(value, float(baseDef()))) {
         return 1;
     }
+    // A unit with no base defence is measured against the floor of 1 that GetDef keeps, not divided by zero.
     const float positive = std::max(value, 0.0f);
-    return NearlyEqual(positive, 0) ? 0 : positive / float(baseDef());
+    return NearlyEqual(positive, 0) ? 0 : positive / std::max(float(baseDef()), 1.0f);
 }
 
 float BattleActor::GetBrk() const {

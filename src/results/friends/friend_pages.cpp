@@ -103,8 +103,11 @@ void FriendListItemInfo::SetFriendData(std::shared_ptr<FriendData> data, Transit
     _data = std::move(data);
     _onSelect = std::move(onSelect);
     SetNameAndRank();
-    _rateText->SetText(TimeUtil::GetPastTimeString(TimeManager::GetNowUtcTime() - _data->latestAccessUtcTime,
-                                                   TimeUtil::TimeStringFlag::All));
+    // A player the server sends without a last access has none to count from: the time since 1970 would show.
+    _rateText->SetText(_data->latestAccessUtcTime > 0
+                           ? TimeUtil::GetPastTimeString(TimeManager::GetNowUtcTime() - _data->latestAccessUtcTime,
+                                                         TimeUtil::TimeStringFlag::All)
+                           : std::string());
     SetLeaderUnit(_data);
     const bool hasButton =
         friendMode == Friend_ListManager || friendMode == Friend_ListRequest || friendMode == Friend_ListApporoval;

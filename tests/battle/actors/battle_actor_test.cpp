@@ -1,5 +1,6 @@
 #include "battle/actors/battle_unit_fixture.h"
 #include "battle/commands/damage_result.h"
+#include "battle/conditions/condition_fixture.h"
 #include "battle/flow/battle_info.h"
 #include "battle/skills/action_command.h"
 #include "battle/skills/skill_info.h"
@@ -547,6 +548,27 @@ TEST_F(BattleUnits, ValuesComeFromTheParametersWithFloors) {
     EXPECT_EQ(unit->baseAddSp(), 1);
     EXPECT_EQ(BattleActor::ComboCount::GetComboFrame(0), 120);
     EXPECT_EQ(BattleActor::ComboCount::GetComboFrame(20), 60);
+}
+
+TEST_F(BattleUnits, TheDefenceRatioComparesTheRaisedDefenceWithTheBase) {
+    struct Case {
+        int base;
+        float added; // 0: no condition
+        float ratio;
+    };
+    for (const Case c : {Case{50, 25, 1.5f}, Case{50, -60, 0}, Case{50, 0, 1}, Case{0, 0, 1}, Case{0, 5, 5}}) {
+        SCOPED_TRACE(testing::Message() << c.base << " + " << c.added);
+        const auto param = Unit(kRowan);
+        param->SetDef(c.base);
+        const auto unit = Add(PlayerSide::First, PartyPosType::Leader, param);
+        if (c.added != 0) {
+            ConditionRows::PutCondition(95001, c.added > 0 ? ConditionKind::DefUp : ConditionKind::DefDown, 5001, 1,
+                                        c.added);
+            unit->battleActorCondition().RegisterConditionInfo(nullptr, ConditionRows::PutBuffAbility(95011, 95001, 3),
+                                                               0, false, 0, 1);
+        }
+        EXPECT_FLOAT_EQ(unit->GetDefRatio(), c.ratio);
+    }
 }
 
 } // namespace
