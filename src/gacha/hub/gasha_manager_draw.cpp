@@ -33,6 +33,7 @@
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
 #include "units/params/chara_utill.h"
+#include "units/params/portrait_on_demand.h"
 
 // The draw: the request, what the answer changes, and the way to the draw scene and back.
 namespace drevan {
@@ -79,8 +80,10 @@ void GashaManager::RequestPlayGashaResult(bool success, std::shared_ptr<Response
                                                   HomeContents().gashaPlay = true;
                                               }
                                               ResponcePlayGasha(*res);
+                                              // The drawn units' portraits are there before the draw scene
+                                              // shows them.
                                               OnDemandManager::Instance().OnDemand(
-                                                  transit::Gasha_GashaProduct,
+                                                  OnDemand::SelectedPortraits(),
                                                   Bind([this] { ChangeGashaMode(transit::Gasha_GashaProduct); }));
                                           }));
 }

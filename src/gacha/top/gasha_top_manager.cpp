@@ -5,6 +5,7 @@
 #include "api/time/time_util.h"
 #include "assets/loaders/auto_banner_loader.h"
 #include "assets/loaders/sprites.h"
+#include "assets/ondemand/on_demand_manager.h"
 #include "assets/sound/sound_manager.h"
 #include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
@@ -35,6 +36,7 @@
 #include "units/items/item_create.h"
 #include "units/items/item_info.h"
 #include "units/master/player_unit_info.h"
+#include "units/params/portrait_on_demand.h"
 
 namespace drevan {
 
@@ -347,8 +349,10 @@ void GashaTopManager::OnDetail() {
     }
     Sound().PlaySeOk();
     PartyHub().SetSelectedCharacter(_gashaData->pickups);
-    _detailDialog->Open();
-    _detailDialog->SetData(_gashaData->pickups, _onDetailUnitCallback);
+    OnDemandManager::Instance().OnDemand(OnDemand::SelectedPortraits(), Bind([this] {
+                                             _detailDialog->Open();
+                                             _detailDialog->SetData(_gashaData->pickups, _onDetailUnitCallback);
+                                         }));
 }
 
 void GashaTopManager::UpdateDetailDialog() {

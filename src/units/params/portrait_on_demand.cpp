@@ -1,4 +1,4 @@
-#include "assets/ondemand/on_demand_list.h"
+#include "units/params/portrait_on_demand.h"
 #include "shell/shared_objects_parties.h"
 #include "ui/pages/modes/gacha.h"
 #include "ui/pages/modes/home.h"
@@ -30,4 +30,9 @@ const Hook<OnDemandListSelectedPortrait> details(Home_HomeUnitDetail, Gasha_Gash
                                                  Result_ResultUnitDetail, Shop_PointShopUnitDetail);
 
 } // namespace
+
+std::shared_ptr<OnDemandListBase> SelectedPortraits() {
+    return std::make_shared<OnDemandListSelectedPortrait>();
+}
+
 } // namespace drevan::OnDemand

@@ -23,6 +23,7 @@ void ShopCatalogItem::SetData(const ShopItemData& data, Callback<void(ShopItemDa
         _priceText->SetText(Localize("HO_SHP_41", Localize("ITM_001"), data.price));
     }
     if (_countText) {
+        // The PvP top's "HO_PVP_06" reads the amount as medals; a product's amount is a plain quantity.
         _countText->SetText(Localize("HO_PVP_06_QTY", data.shopItem.num));
     }
     if (!_itemCreate && _iconTemplate) {
