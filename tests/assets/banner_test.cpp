@@ -1,3 +1,4 @@
+#include "api/time/time_manager.h"
 #include "assets/asset_server_fixture.h"
 #include "assets/loaders/auto_banner_loader.h"
 #include "assets/loaders/banner_utill.h"
@@ -7,11 +8,16 @@
 #include "engine/core/json.h"
 #include "engine/net/http.h"
 #include "engine/render/texture.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "gacha/gasha_data.h"
+#include "home/banners/home_banner_infinite_scroll.h"
 #include "home/home_data.h"
 #include "shell/shared_objects.h"
+
+#include <limits>
+#include <tuple>
 
 namespace drevan {
 namespace {
@@ -197,6 +203,47 @@ TEST_F(Banners, TheSpinnerFillsDotByDot) {
         }
     }
     EXPECT_THAT(eighths, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 0, 1));
+}
+
+TEST_F(Banners, AStripBannerFadesAndShrinksByItsRateAndAFailedOneKeepsAnEmptyFrameInStep) {
+    TimeManager::UpdateServerTime(1000);
+    std::vector<BannerData> datas(2);
+    for (int i = 0; i < 2; ++i) {
+        datas[i].id = i + 1;
+        datas[i].priority = 2 - i;
+        datas[i].bannerURL = i == 0 ? Url(1) : Url(9);
+        datas[i].releaseTimeList = {ReleaseTime{0, TimeManager::PermanentTime}};
+    }
+    const Ref<SceneObject> strip = Resources::Load<ObjectTemplate>("home/banners/strip")->Instantiate();
+    strip->GetComponent<HomeBannerInfiniteScroll>()->SetData(datas, {}, false);
+    const auto shown = [&](int id) {
+        for (const auto& item : strip->GetComponentsInTree<HomeBannerInfiniteItem>()) {
+            if (item->object().activeInHierarchy() && item->Data.id == id) {
+                return item;
+            }
+        }
+        return Ref<HomeBannerInfiniteItem>();
+    };
+    StepUntil([&] {
+        return banners().IsLoaded(Url(1)) && shown(2) && shown(2)->object().FindInTree("failed")->activeInHierarchy();
+    });
+    const auto loaded = shown(1), failed = shown(2);
+    const auto picture = loaded->object().FindInTree("picture")->GetComponent<RawImage>();
+    const auto frame = failed->object().FindInTree("failed")->GetComponent<CanvasGroup>();
+    const float unloadedAlpha = failed->object().FindInTree("picture")->GetComponent<RawImage>()->alpha();
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    for (const auto [rate, scale, alpha] :
+         {std::tuple{0.5f, 0.8f, 0.5f}, {0.9f, 0.9f, 0.9f}, {1.f, 1.f, 1.f}, {inf, 0.8f, 0.f}, {nan, 0.8f, 0.f}}) {
+        SCOPED_TRACE(rate);
+        loaded->SetRate(rate);
+        failed->SetRate(rate);
+        EXPECT_EQ(loaded->object().localScale(), Vec3(scale, scale, 1));
+        EXPECT_EQ(failed->object().localScale(), Vec3(scale, scale, 1));
+        EXPECT_FLOAT_EQ(picture->alpha(), alpha);
+        EXPECT_FLOAT_EQ(frame->alpha(), alpha);
+        // A picture that never came is not faded in.
+        EXPECT_FLOAT_EQ(failed->object().FindInTree("picture")->GetComponent<RawImage>()->alpha(), unloadedAlpha);
+    }
 }
 
 } // namespace
