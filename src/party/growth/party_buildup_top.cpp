@@ -3,6 +3,7 @@
 #include "areafight/units/area_fight_chara_param.h"
 #include "battle/skills/skill_info.h"
 #include "data/text/localize.h"
+#include "engine/scene/ui_rect.h"
 #include "engine/ui/arrange/stack.h"
 #include "engine/ui/text.h"
 #include "party/growth/buildup_confirm_dialog.h"
@@ -17,11 +18,11 @@
 namespace drevan {
 
 SCHEMA(PartyBuildupTop,
-       FIELDS(_displayStatus, _areafightDisplayStatus, _maxLevelText, _battleStatus, _areafightStatus, _displayEquip,
-              _equipAttachmentArea, _areafightEquipAttachmentArea, _resonanceAbilityTitleText,
-              _resonanceAbilityDetailText, _areafightResonanveAttachmentArea, _areafightResonanceAbilityTitleText,
-              _areafightResonanceAbilityDetailText, _skillArea, _skillTitleLayoutGroup, _skillObjs, _paddingValue,
-              _skillTitleText, _skillDetailText, _resonanceText),
+       FIELDS(_displayStatus, _areafightDisplayStatus, _maxLevelText, _unitCard, _orderUnitCardHeight, _battleStatus,
+              _areafightStatus, _displayEquip, _equipAttachmentArea, _areafightEquipAttachmentArea,
+              _resonanceAbilityTitleText, _resonanceAbilityDetailText, _areafightResonanveAttachmentArea,
+              _areafightResonanceAbilityTitleText, _areafightResonanceAbilityDetailText, _skillArea,
+              _skillTitleLayoutGroup, _skillObjs, _paddingValue, _skillTitleText, _skillDetailText, _resonanceText),
        HANDLERS(OnSelectUnit, OnBuildUp, OnEquipBuildUp, OnBuildUpConfirm));
 
 void PartyBuildupTop::SetData(std::shared_ptr<CharaParam> unit, UnitCallback onClick, Callback<void()> onBuildup,
@@ -55,6 +56,12 @@ void PartyBuildupTop::InitCharaStatus() {
     _displayStatus.SetData(_data, nullptr, nullptr, true, true, true, true);
     _areafightDisplayStatus.SetAreaFightData(*AreaFightCharaParam::CreateAreaFightCharaParam(*_data), true, true, true);
     SafeActive(_battleStatus, !isOrder);
+    if (_unitCard) {
+        if (_unitCardHeight == 0) {
+            _unitCardHeight = _unitCard->height();
+        }
+        _unitCard->SetHeight(isOrder ? _orderUnitCardHeight : _unitCardHeight);
+    }
     SafeActive(_areafightStatus, !isOrder);
     SafeActive(_skillArea, !isOrder);
     if (_skillTitleLayoutGroup) {

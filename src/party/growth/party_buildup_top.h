@@ -54,6 +54,10 @@ private:
     /// The rows of the unit as the area fight sees it, apart from its battle rows.
     DisplayCharaStatus _areafightDisplayStatus;
     Ref<Text> _maxLevelText;
+    /// The unit's card, as tall as its rows: an order unit's has no battle rows, only its icon beside its name.
+    Ref<UiRect> _unitCard;
+    float _orderUnitCardHeight = 0;
+    float _unitCardHeight = 0;
     Ref<SceneObject> _battleStatus;
     Ref<SceneObject> _areafightStatus;
     DisplayEquipStatus _displayEquip;
