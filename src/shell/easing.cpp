@@ -79,4 +79,131 @@ float GetEase(EasingType type, float currentStep, float totalSteps, float startV
     return GetEase(type, Fold(currentStep, totalSteps, wrap), totalSteps, startValue, endValue);
 }
 
+// The per-curve equations, with t the step, d the step count, b the start and c the change.
+
+float LINEAR(float t, float d, float b, float c) {
+    return c * t / d + b;
+}
+
+float SIN_IN(float t, float d, float b, float c) {
+    return -c * std::cos(t / d * (kPi / 2)) + c + b;
+}
+
+float SIN_OUT(float t, float d, float b, float c) {
+    return c * std::sin(t / d * (kPi / 2)) + b;
+}
+
+float SIN_IN_OUT(float t, float d, float b, float c) {
+    return -c / 2 * (std::cos(kPi * t / d) - 1) + b;
+}
+
+float QUADRATIC_IN(float t, float d, float b, float c) {
+    t /= d;
+    return c * t * t + b;
+}
+
+float QUADRATIC_OUT(float t, float d, float b, float c) {
+    t /= d;
+    return -c * t * (t - 2) + b;
+}
+
+float QUADRATIC_IN_OUT(float t, float d, float b, float c) {
+    t /= d / 2;
+    if (t < 1) {
+        return c / 2 * t * t + b;
+    }
+    --t;
+    return -c / 2 * (t * (t - 2) - 1) + b;
+}
+
+float CUBIC_IN(float t, float d, float b, float c) {
+    t /= d;
+    return c * t * t * t + b;
+}
+
+float CUBIC_OUT(float t, float d, float b, float c) {
+    t = t / d - 1;
+    return c * (t * t * t + 1) + b;
+}
+
+float CUBIC_IN_OUT(float t, float d, float b, float c) {
+    t /= d / 2;
+    if (t < 1) {
+        return c / 2 * t * t * t + b;
+    }
+    t -= 2;
+    return c / 2 * (t * t * t + 2) + b;
+}
+
+float QUARTIC_IN(float t, float d, float b, float c) {
+    t /= d;
+    return c * t * t * t * t + b;
+}
+
+float QUARTIC_OUT(float t, float d, float b, float c) {
+    t = t / d - 1;
+    return -c * (t * t * t * t - 1) + b;
+}
+
+float QUARTIC_IN_OUT(float t, float d, float b, float c) {
+    t /= d / 2;
+    if (t < 1) {
+        return c / 2 * t * t * t * t + b;
+    }
+    t -= 2;
+    return -c / 2 * (t * t * t * t - 2) + b;
+}
+
+float QUINTIC_IN(float t, float d, float b, float c) {
+    t /= d;
+    return c * t * t * t * t * t + b;
+}
+
+float QUINTIC_OUT(float t, float d, float b, float c) {
+    t = t / d - 1;
+    return c * (t * t * t * t * t + 1) + b;
+}
+
+float QUINTIC_IN_OUT(float t, float d, float b, float c) {
+    t /= d / 2;
+    if (t < 1) {
+        return c / 2 * t * t * t * t * t + b;
+    }
+    t -= 2;
+    return c / 2 * (t * t * t * t * t + 2) + b;
+}
+
+float EXPONENTIAL_IN(float t, float d, float b, float c) {
+    return t == 0 ? b : c * std::exp2(10 * (t / d - 1)) + b;
+}
+
+float EXPONENTIAL_OUT(float t, float d, float b, float c) {
+    return t == d ? b + c : c * (1 - std::exp2(-10 * t / d)) + b;
+}
+
+float EXPONENTIAL_IN_OUT(float t, float d, float b, float c) {
+    if (t == 0) {
+        return b;
+    }
+    if (t == d) {
+        return b + c;
+    }
+    t /= d / 2;
+    if (t < 1) {
+        return c / 2 * std::exp2(10 * (t - 1)) + b;
+    }
+    --t;
+    return c / 2 * (2 - std::exp2(-10 * t)) + b;
+}
+
+float CIRCULAR_IN(float t, float d, float b, float c) {
+    t /= d;
+    return -c * (std::sqrt(1 - t * t) - 1) + b;
+}
+
+float CIRCULAR_OUT(float t, float d, float b, float c) {
+    t = t / d - 1;
+    return c * std::sqrt(1 - t * t) + b;
+}
+
 } // namespace drevan::Easing

@@ -23,6 +23,30 @@ inline float GetEaseNormal(EasingType type, float currentStep, EasingWrap wrap) 
     return GetEase(type, currentStep, 1, 0, 1, wrap);
 }
 
+// Each curve on its own, over step `currentStep` of `totalSteps` from `startValue` by `valueChange` (the end value
+// minus the start value). These are the equations as written per curve; `GetEase` gives the same values by type.
+float LINEAR(float currentStep, float totalSteps, float startValue, float valueChange);
+float SIN_IN(float currentStep, float totalSteps, float startValue, float valueChange);
+float SIN_OUT(float currentStep, float totalSteps, float startValue, float valueChange);
+float SIN_IN_OUT(float currentStep, float totalSteps, float startValue, float valueChange);
+float QUADRATIC_IN(float currentStep, float totalSteps, float startValue, float valueChange);
+float QUADRATIC_OUT(float currentStep, float totalSteps, float startValue, float valueChange);
+float QUADRATIC_IN_OUT(float currentStep, float totalSteps, float startValue, float valueChange);
+float CUBIC_IN(float currentStep, float totalSteps, float startValue, float valueChange);
+float CUBIC_OUT(float currentStep, float totalSteps, float startValue, float valueChange);
+float CUBIC_IN_OUT(float currentStep, float totalSteps, float startValue, float valueChange);
+float QUARTIC_IN(float currentStep, float totalSteps, float startValue, float valueChange);
+float QUARTIC_OUT(float currentStep, float totalSteps, float startValue, float valueChange);
+float QUARTIC_IN_OUT(float currentStep, float totalSteps, float startValue, float valueChange);
+float QUINTIC_IN(float currentStep, float totalSteps, float startValue, float valueChange);
+float QUINTIC_OUT(float currentStep, float totalSteps, float startValue, float valueChange);
+float QUINTIC_IN_OUT(float currentStep, float totalSteps, float startValue, float valueChange);
+float EXPONENTIAL_IN(float currentStep, float totalSteps, float startValue, float valueChange);
+float EXPONENTIAL_OUT(float currentStep, float totalSteps, float startValue, float valueChange);
+float EXPONENTIAL_IN_OUT(float currentStep, float totalSteps, float startValue, float valueChange);
+float CIRCULAR_IN(float currentStep, float totalSteps, float startValue, float valueChange);
+float CIRCULAR_OUT(float currentStep, float totalSteps, float startValue, float valueChange);
+
 } // namespace Easing
 
 } // namespace drevan
