@@ -1,5 +1,7 @@
 #include "shell/device_options.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/device/desktop.h"
@@ -47,6 +49,16 @@ std::string FormatTimeZone(std::string_view standardName, int utcOffset) {
     const int seconds = std::abs(utcOffset);
     return fmt::format("{} {}{:02}:{:02}:{:02}", standardName, utcOffset < 0 ? "-" : "", seconds / 3600,
                        seconds / 60 % 60, seconds % 60);
+}
+
+AndroidInstalledStorageType GetAndroidInstalledStorageType(std::string_view dataPath) {
+    std::string path(dataPath);
+    std::ranges::replace(path, '\\', '/');
+    if (path.find("/data/app/") != std::string::npos) {
+        return AndroidInstalledStorageType::InternalStorage;
+    }
+    return path.find("/data/asec/") != std::string::npos ? AndroidInstalledStorageType::ExternalStorage
+                                                         : AndroidInstalledStorageType::UnknownStorage;
 }
 
 int64_t GetInstalledStorageFreeSpaceSize() {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/enum.h"
+
 /// What the game asks about the device, in the forms that the server expects.
 namespace drevan::DeviceOptions {
 
@@ -17,6 +19,10 @@ std::string GetTimeZoneStandardName();
 /// "JST 09:00:00".
 std::string GetTimeZoneData();
 std::string FormatTimeZone(std::string_view standardName, int utcOffset);
+
+ENUM(AndroidInstalledStorageType, NotAndroid, InternalStorage, ExternalStorage, UnknownStorage);
+/// Where a phone installed the application, told by its data path (either kind of separator).
+AndroidInstalledStorageType GetAndroidInstalledStorageType(std::string_view dataPath);
 
 int64_t GetInstalledStorageFreeSpaceSize();
 float GetBatteryLevel();

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/archives/text_asset.h"
 #include "engine/scene/engine.h"
 #include "shell/debug_log.h"
 #include "shell/device_options.h"
@@ -43,6 +47,51 @@ TEST(Easing, ShapesAndWraps) {
     EXPECT_EQ(Easing::GetEaseNormal(Linear, -1, EasingWrap::Clamp), 0);
 }
 
+// Each curve's own function against GetEase of its type, inside and outside the steps, and its value a quarter of
+// the way (start 10, change 20, 8 steps).
+TEST(Easing, EachCurveOnItsOwnIsGetEaseOfItsType) {
+    using enum EasingType;
+    using Curve = float (*)(float, float, float, float);
+    const std::tuple<EasingType, Curve, float> curves[] = {
+        {Linear, Easing::LINEAR, 0.25f},
+        {SinIn, Easing::SIN_IN, 0.0761205f},
+        {SinOut, Easing::SIN_OUT, 0.3826834f},
+        {SinInOut, Easing::SIN_IN_OUT, 0.1464466f},
+        {QuadraticIn, Easing::QUADRATIC_IN, 0.0625f},
+        {QuadraticOut, Easing::QUADRATIC_OUT, 0.4375f},
+        {QuadraticInOut, Easing::QUADRATIC_IN_OUT, 0.125f},
+        {CubicIn, Easing::CUBIC_IN, 0.015625f},
+        {CubicOut, Easing::CUBIC_OUT, 0.578125f},
+        {CubicInOut, Easing::CUBIC_IN_OUT, 0.0625f},
+        {QuarticIn, Easing::QUARTIC_IN, 0.00390625f},
+        {QuarticOut, Easing::QUARTIC_OUT, 0.68359375f},
+        {QuarticInOut, Easing::QUARTIC_IN_OUT, 0.03125f},
+        {QuinticIn, Easing::QUINTIC_IN, 0.0009765625f},
+        {QuinticOut, Easing::QUINTIC_OUT, 0.7626953f},
+        {QuinticInOut, Easing::QUINTIC_IN_OUT, 0.015625f},
+        {ExponentialIn, Easing::EXPONENTIAL_IN, 0.0055243f},
+        {ExponentialOut, Easing::EXPONENTIAL_OUT, 0.8232233f},
+        {ExponentialInOut, Easing::EXPONENTIAL_IN_OUT, 0.015625f},
+        {CircularIn, Easing::CIRCULAR_IN, 0.0317542f},
+        {CircularOut, Easing::CIRCULAR_OUT, 0.6614378f},
+    };
+    for (const auto& [type, curve, quarter] : curves) {
+        EXPECT_NEAR(curve(2, 8, 10, 20), 10 + 20 * quarter, 1e-4) << EnumName(type);
+        EXPECT_EQ(curve(0, 8, 10, 20), 10) << EnumName(type);
+        for (const float step : {-4.f, -1.f, 1.f, 3.f, 4.f, 5.f, 7.f, 8.f, 9.f, 12.f}) {
+            const float own = curve(step, 8, 10, 20);
+            const float byType = Easing::GetEase(type, step, 8, 10, 30);
+            if (std::isnan(byType)) {
+                EXPECT_TRUE(std::isnan(own)) << EnumName(type) << " at " << step;
+            } else {
+                EXPECT_NEAR(own, byType, 1e-4f * std::max(1.f, std::abs(byType))) << EnumName(type) << " at " << step;
+            }
+        }
+    }
+    EXPECT_EQ(Easing::EXPONENTIAL_OUT(8, 8, 10, 20), 30);
+    EXPECT_EQ(Easing::EXPONENTIAL_IN_OUT(8, 8, 10, 20), 30);
+}
+
 TEST(Helpers, NumbersAsText) {
     EXPECT_EQ(DigitUtil::SetDigit("123456"), "123,456");
     EXPECT_EQ(DigitUtil::SetDigit("12345", " ", 4), "1 2345");
@@ -55,6 +104,15 @@ TEST(Helpers, NumbersAsText) {
         EXPECT_EQ(ReadableBytes::ToStringKB(bytes, places), text);
     }
     EXPECT_EQ(DeviceOptions::FormatTimeZone("NST", -12600), "NST -03:30:00");
+    using enum DeviceOptions::AndroidInstalledStorageType;
+    const std::pair<const char*, DeviceOptions::AndroidInstalledStorageType> installs[] = {
+        {"\\data\\app\\drevan-1/base.apk", InternalStorage},
+        {"/mnt/data/asec/drevan-1/data/app/x", InternalStorage},
+        {"/mnt/data/asec/drevan-1/pkg.apk", ExternalStorage},
+        {"/home/player/drevan", UnknownStorage}};
+    for (const auto& [path, type] : installs) {
+        EXPECT_EQ(DeviceOptions::GetAndroidInstalledStorageType(path), type) << path;
+    }
 }
 
 TEST(Helpers, LongArithmeticAtItsLimits) {
@@ -70,12 +128,22 @@ TEST(Helpers, RoundTrips) {
     }
     EXPECT_EQ(Cryptor::Encript("Ant").text, u"Bou");
     EXPECT_EQ(Cryptor::Decript(Cryptor::Encript("灯\uD7FF🌙")), "灯\uD7FF🌙");
+    TextAsset stored;
+    stored.bytes = "Bou灯";
+    Cryptor::Cipher loaded;
+    loaded.Load(stored);
+    EXPECT_EQ(Cryptor::Decript(loaded), "Ant\u706E");
 }
 
 TEST(Helpers, EnumerationsParseAndStepRound) {
     using Scenes = Enum<SceneNames::Scene>;
     EXPECT_EQ(Scenes::Iterator::GetNext(SceneNames::AreaFightUI), SceneNames::Invalid);
     EXPECT_EQ(Scenes::Iterator::GetPreview(SceneNames::Launch), SceneNames::Invalid);
+    const Scenes::Iterator stepper;
+    EXPECT_EQ(stepper.Next(SceneNames::Invalid), SceneNames::Launch);
+    EXPECT_EQ(stepper.Preview(SceneNames::Launch), SceneNames::Invalid);
+    EXPECT_EQ(stepper.Next(SceneNames::Scene(999)), SceneNames::Launch);
+    EXPECT_EQ(stepper.Preview(SceneNames::Scene(999)), stepper.values.at(stepper.values.size() - 2));
     EXPECT_EQ(Scenes::SafeParse("2", SceneNames::Title), SceneNames::Home);
     EXPECT_EQ(Scenes::SafeParse("", SceneNames::Title), SceneNames::Title);
     EXPECT_EQ(SceneNames::GetScene("2"), SceneNames::Invalid);

@@ -43,8 +43,14 @@ struct Enum {
         throw Fault(fmt::format("\"{}\" is no {}", text, EnumTableOf<T>().name()));
     }
 
-    /// Steps through the values, round and round.
+    /// Steps through the values, round and round; an instance keeps the values it was made with.
     struct Iterator {
+        std::vector<T> values = GetValues();
+
+        T Next(T value) const { return Get(value, values, 1); }
+        T Preview(T value) const { return Get(value, values, -1); }
+
+        /// A value outside `values` counts as standing just before the first.
         static T Get(T value, const std::vector<T>& values, int delta) {
             const int count = int(values.size());
             return values.at(((delta + CollectionsExtensions::IndexOf(values, value)) % count + count) % count);

@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 
+#include "engine/archives/text_asset.h"
 #include "engine/core/build_info.h"
 #include "engine/core/crypto.h"
 #include "engine/core/encoding.h"
@@ -49,8 +50,20 @@ std::string LocalHash::ComputeHash(std::string_view encode, std::string_view key
     return ToLower(ToHex(HmacSha256(keyCode, encode)));
 }
 
+namespace {
+
+std::u16string Utf16(std::string_view text) {
+    return std::filesystem::path(std::u8string(text.begin(), text.end())).u16string();
+}
+
+} // namespace
+
+void Cryptor::Cipher::Load(const TextAsset& resource) {
+    text = Utf16(resource.bytes);
+}
+
 Cryptor::Cipher Cryptor::Encript(std::string_view rawText) {
-    Cipher cipher{std::filesystem::path(std::u8string(rawText.begin(), rawText.end())).u16string()};
+    Cipher cipher{Utf16(rawText)};
     for (char16_t& unit : cipher.text) {
         ++unit;
     }

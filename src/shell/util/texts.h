@@ -6,6 +6,8 @@
 
 namespace drevan {
 
+class TextAsset;
+
 namespace DigitUtil {
 
 /// Puts `separater` between groups of `n` characters, counted from the right.
@@ -33,6 +35,9 @@ namespace Cryptor {
 
 struct Cipher {
     std::u16string text;
+
+    /// Takes a stored cipher text, read as UTF-8.
+    void Load(const TextAsset& resource);
 };
 
 Cipher Encript(std::string_view rawText);
