@@ -3,8 +3,12 @@
 #include "data/text/localize.h"
 #include "data/text/localized_strings.h"
 #include "engine/core/build_info.h"
+#include "engine/core/service.h"
+#include "engine/device/services/attribution.h"
 #include "engine/scene/engine.h"
 #include "shell/game_manager.h"
+#include "shell/services/adjust_manager.h"
+#include "shell/services/tracking_manager.h"
 #include "shell/shared_objects.h"
 #include "shell/version_info.h"
 
@@ -40,6 +44,34 @@ TEST(Hub, ARebootForgetsWhatALoginLoaded) {
 TEST(VersionInfo, AgreesWithTheProgram) {
     const Engine engine;
     EXPECT_EQ(VersionInfo::Load()->Version, BuildInfo::Version());
+}
+
+TEST(Attribution, EventsCarryWhatThePlayerDid) {
+    const Engine engine;
+    const auto& sent = GetService<LocalAttribution>();
+    TrackingManager::SendEvent_Purchase("before", 5'000'000, "JPY");
+    EXPECT_TRUE(sent.events.empty());
+
+    AdjustManager::Initialize();
+    AdjustManager::Initialize();
+    EXPECT_EQ(AdjustManager::Instance().object().name(), "AdjustManager");
+    EXPECT_EQ(sent.config->environment, AttributionConfig::Environment::Production);
+    TrackingManager::SendEvent_Purchase("t1", 1'500'000, "JPY");
+    TrackingManager::SendEvent_Purchase("t2", 999'999, "USD");
+    AdjustManager::GDPREvent({{"", true}, {"terms", true}, {"mail", false}});
+    AdjustManager::GDPREvent({{"", true}});
+    ASSERT_EQ(sent.events.size(), 4u);
+    EXPECT_EQ(sent.events[0].revenue->amount, 1.0);
+    EXPECT_EQ(sent.events[0].transactionId, "t1");
+    EXPECT_EQ(sent.events[1].revenue->amount, 0.0);
+    using Parameters = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(sent.events[2].callbackParameters, (Parameters{{"terms", "1"}, {"mail", "0"}}));
+    EXPECT_TRUE(sent.events[3].callbackParameters.empty());
+    EXPECT_EQ(sent.events[2].token, sent.events[3].token);
+
+    TrackingManager::SendUserId("u1");
+    TrackingManager::SendUserId("u2");
+    EXPECT_EQ(sent.sessionParameters, (std::map<std::string, std::string>{{"app_user_id", "u2"}}));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
 #include "engine/storage/settings.h"
+#include "shell/util/objects.h"
 
 namespace drevan {
 
@@ -10,7 +11,9 @@ SCHEMA(AdjustManager);
 
 void AdjustManager::Initialize() {
     if (!IsExist()) {
-        Resources::Load<ObjectTemplate>("shell/services/attribution")->Instantiate()->SetName("AdjustManager");
+        const auto made = Resources::Load<ObjectTemplate>("shell/services/attribution")->Instantiate();
+        made->SetName("AdjustManager");
+        CustomFormat::Identity(*made);
     }
 }
 
