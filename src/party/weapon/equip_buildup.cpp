@@ -107,6 +107,7 @@ void EquipBuildup::InitEquipData() {
     _displayEquip.SetData(*_data, true, true, true);
     _buildupCountText->SetText(std::to_string(_weaponData.Level));
     const bool canBattle = _data->masterInfo->CanBattle();
+    // The two values keep the layout's light colour: they stand on the page's dark plate, where black would vanish.
     _equipApText->SetText(canBattle ? std::to_string(_data->dispAp()) : "-");
     _equipEnergyText->SetText(canBattle ? std::to_string(_data->dispBrd()) : "-");
 }

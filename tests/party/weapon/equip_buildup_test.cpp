@@ -2,6 +2,7 @@
 #include "engine/archives/resources.h"
 #include "engine/core/json.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/text.h"
 #include "party/weapon/equip_buildup.h"
 #include "shell/player/player_data.h"
 #include "support/master_data_fixture.h"
@@ -55,6 +56,15 @@ TEST_F(EquipBuildupTest, TheTargetCyclesBetweenTheNextLevelAndTheCap) {
     EXPECT_EQ(page->afterLevel(), 10);
     page->LevelDown();
     EXPECT_EQ(page->afterLevel(), 10);
+}
+
+// The weapon's AP and energy stand on the page's dark plate: they read in a light colour, not black.
+TEST_F(EquipBuildupTest, TheWeaponsValuesReadLightOnTheirPlate) {
+    Open(5);
+    for (const char* row : {"ap", "energy"}) {
+        const Color c = page->object().FindInTree(row)->FindInTree("value")->GetComponent<Text>()->color();
+        EXPECT_GT(0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b, 0.6f) << row;
+    }
 }
 
 TEST_F(EquipBuildupTest, EveryStepsMaterialsAddUpAndShortOnesLockTheButton) {
