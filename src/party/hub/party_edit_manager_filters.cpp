@@ -34,7 +34,8 @@ void PartyEditManager::OpenPictureBookOrderFilterSort() {
 }
 
 void PartyEditManager::OpenLaboFilterSort() {
-    OpenFilterSort(transit::Party_UnitList);
+    // The laboratory lists materials: the unit list, opened later in the same visit, shows its materials as well.
+    OpenCatalogFilterSort(CatalogListMode::BuildupItemCatalog);
 }
 
 void PartyEditManager::OpenFilterSort(TransitMode before) {
