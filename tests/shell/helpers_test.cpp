@@ -45,6 +45,9 @@ TEST(Easing, ShapesAndWraps) {
     EXPECT_EQ(Easing::GetEaseNormal(Linear, 1.25f, EasingWrap::Repeat), 0.25f);
     EXPECT_EQ(Easing::GetEaseNormal(Linear, 1.25f, EasingWrap::Mirror), 0.75f);
     EXPECT_EQ(Easing::GetEaseNormal(Linear, -1, EasingWrap::Clamp), 0);
+    // No steps to take: at the end, not a division by zero.
+    EXPECT_EQ(Easing::GetEase(QuadraticIn, 3, 0, 10, 30), 30);
+    EXPECT_EQ(Easing::GetEase(Linear, 3, -2, 10, 30, EasingWrap::Repeat), 30);
 }
 
 // Each curve's own function against GetEase of its type, inside and outside the steps, and its value a quarter of
