@@ -299,9 +299,16 @@ void AreaFightField::PlaySe(int seId) {
 
 void AreaFightField::PlayVoice(const Legion& legion, std::string_view cue) {
     const CharaParamBase& leader = legion.AFCharaParam();
-    if (ManagerHub().soundManager && leader.resourceInfo && !cue.empty()) {
-        ManagerHub().soundManager->PlayVoice(leader.resourceInfo->voiceTable, cue, leader.charaId());
+    if (!ManagerHub().soundManager || !leader.resourceInfo || cue.empty()) {
+        return;
     }
+    SoundManager& sound = *ManagerHub().soundManager;
+    const std::string& sheet = leader.resourceInfo->voiceTable;
+    // The skill's call cuts off whatever the leader was saying.
+    if (cue == leader.resourceInfo->skillVoiceCue) {
+        sound.StopVoice(sheet, leader.charaId());
+    }
+    sound.PlayVoice(sheet, cue, leader.charaId());
 }
 
 void AreaFightField::PlayBgm(int bgmId) {
