@@ -3,6 +3,7 @@
 #include "battle/presentation/effects_fixture.h"
 #include "engine/archives/object_template.h"
 #include "engine/effects/lumo_instance.h"
+#include "results/dialogs/result_dialog.h"
 #include "support/packed_layouts.h"
 #include "units/enums/item_kind.h"
 
@@ -47,6 +48,21 @@ TEST_F(RewardIconEffect, TheGetEffectPlaysOnTheIconIsKickedAgainOnResumeAndGoesW
     reward->SetData({.itemId = 0, .category = int(ItemKind::Money), .amount = 5}, {}, {}, false);
     engine.Step();
     EXPECT_TRUE(Effects().empty());
+}
+
+TEST_F(RewardIconEffect, ADialogOverThePageHidesTheEffectUntilItCloses) {
+    reward->PlayEffect();
+    ASSERT_EQ(Effects().size(), 1u);
+    const Ref<LumoInstance> effect = Effects()[0];
+    const auto dialog = SceneObject::Create("dialog", screen->object());
+    dialog->AddComponent<ResultDialog>();
+    engine.Step();
+    EXPECT_FALSE(effect->object().active()) << "drawn in front of the interface, it would stand over the dialog";
+
+    dialog->SetActive(false);
+    engine.Step();
+    EXPECT_TRUE(effect->object().active());
+    Destroy(dialog);
 }
 
 } // namespace

@@ -14,10 +14,14 @@ public:
     void Close();
     void onClickClose() { Close(); }
     bool IsShown() const { return object().active(); }
+    /// Whether a result dialog of that scene is open: what is drawn in front of the interface keeps out of its way.
+    static bool IsAnyShown(const Scene& scene);
 
 private:
     COMPONENT(ResultDialog, Component);
     Ref<AllAlphaAnimation> Fade();
+    void OnEnable() override;
+    void OnDisable() override;
 
     Ref<AllAlphaAnimation> _alphaAnim;
     bool _isClose = false;

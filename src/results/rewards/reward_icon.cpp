@@ -7,7 +7,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "results/anim/result_anim_controller.h"
+#include "results/dialogs/result_dialog.h"
 #include "ui/animation/placement_animations.h"
+#include "ui/dialogs/dialog_manager.h"
 #include "ui/widgets/text_utility.h"
 #include "units/enums/item_kind.h"
 #include "units/items/item_create.h"
@@ -117,6 +119,13 @@ void RewardIcon::ResumeEffect() {
     }
     if (_effect) {
         _effect->KickTrigger(int(EffectManager::GetRewardEffectTrigger(ItemData(_item))));
+    }
+}
+
+void RewardIcon::OnLateFrame() {
+    // The effect is drawn in front of the whole interface, so a dialog over the page would not cover it.
+    if (_effect) {
+        _effect->object().SetActive(!ResultDialog::IsAnyShown(object().scene()) && !DialogManager::IsOpenDialog());
     }
 }
 

@@ -50,6 +50,7 @@ public:
 
 private:
     COMPONENT(RewardIcon, Component);
+    void OnLateFrame() override;
     void ShowCount(int num, ValueColor vCol);
     void DestroyEffect();
 
