@@ -5,6 +5,7 @@
 #include "battle/presentation/effects/effect_manager.h"
 #include "battle/presentation/effects/lumo_camera.h"
 #include "battle/presentation/field/bg_manager.h"
+#include "data/master/master_data_holder.h"
 #include "engine/render/filters.h"
 #include "engine/render/window.h"
 #include "shell/shared_objects_battle_managers.h"
@@ -91,7 +92,8 @@ public:
 
 private:
     void AddActor(const Role& role, ShadowType shadow) {
-        const auto unit = CharaParam::CreateWithDispBonus(PlayerUnitInfo::CreatePreviewUnit(role.unit, 1));
+        const auto unit =
+            CharaParam::CreateWithDispBonus(PlayerUnitInfo::CreatePreviewUnit(role.unit, 1, MasterData()));
         const auto needs = std::make_shared<CharaResource>();
         needs->Register(unit, CharaResource::Attr::AllModel);
         RunToEnd(_engine, BattleManagersHub().LoadChara3D(needs, false));

@@ -122,7 +122,7 @@ void BattleDebug::PressStart() {
             warningText->SetText("ユニット全ての値を1以上にしてください");
             return;
         }
-        auto unit = PlayerUnitInfo::CreatePreviewUnit(*id, 1);
+        auto unit = PlayerUnitInfo::CreatePreviewUnit(*id, 1, MasterData());
         unit->level = *level;
         unit->posInParty.at(0) = int(k) + 1;
         units.push_back(std::move(unit));
@@ -182,7 +182,7 @@ Routine BattleDebug::ListUnits() {
         if (!id || !level || !MasterData().masterUnitInfos.Find(*id)) {
             continue;
         }
-        auto unit = CharaParam::CreateWithDispBonus(PlayerUnitInfo::CreatePreviewUnit(*id, *level));
+        auto unit = CharaParam::CreateWithDispBonus(PlayerUnitInfo::CreatePreviewUnit(*id, *level, MasterData()));
         if (_unitEditor->AddSeleson(int(k) + 1, unit, true)) {
             _unitEditor->unit_quest_dic.push_back(unit);
         }

@@ -67,7 +67,7 @@ std::shared_ptr<PlayerUnitInfo> GetFriendUnit() {
         }
     }
     auto unit = PlayerUnitInfo::CreatePreviewUnit(
-        ids.empty() ? 1 : ids.at(size_t(Random::Decor::Range(0, int(ids.size())))), 1);
+        ids.empty() ? 1 : ids.at(size_t(Random::Decor::Range(0, int(ids.size())))), 1, MasterData());
     unit->level = 20;
     unit->resonanceCount = 2;
     unit->posInParty = std::vector<int>(10);

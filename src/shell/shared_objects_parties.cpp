@@ -1,5 +1,6 @@
 #include "shell/shared_objects_parties.h"
 #include "battle/flow/battle_info.h"
+#include "data/master/master_data_holder.h"
 #include "data/save/save_data.h"
 #include "home/home_data.h"
 #include "home/home_info.h"
@@ -40,7 +41,8 @@ PlayerData::CharaParams PreviewUnits(const std::vector<Entry>& entries) {
     PlayerData::CharaParams units;
     for (const Entry& entry : entries) {
         if (entry.itemCategory == GashaItemType::Unit) {
-            units.push_back(std::make_shared<CharaParam>(PlayerUnitInfo::CreatePreviewUnit(entry.itemId, 1)));
+            units.push_back(
+                std::make_shared<CharaParam>(PlayerUnitInfo::CreatePreviewUnit(entry.itemId, 1, MasterData())));
         }
     }
     return units;

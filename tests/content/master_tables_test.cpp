@@ -1,3 +1,4 @@
+#include "data/master/master_data_holder.h"
 #include "support/master_data_fixture.h"
 
 #include "battle/conditions/ability_info.h"
@@ -39,9 +40,9 @@ using SampleTables = MasterDataFixture;
 TEST_F(SampleTables, EveryUnitCanFightAtEveryStageOfGrowth) {
     for (const auto& row : MasterData().masterUnitInfos) {
         SCOPED_TRACE(row->id);
-        for (const auto& owned :
-             {PlayerUnitInfo::CreatePreviewUnit(row->id, 1), PlayerUnitInfo::CreatePreviewUnit(row.get(), 15, 4000, 10),
-              PlayerUnitInfo::CreatePreviewMaxBuidupUnit(row->id)}) {
+        for (const auto& owned : {PlayerUnitInfo::CreatePreviewUnit(row->id, 1, MasterData()),
+                                  PlayerUnitInfo::CreatePreviewUnit(row.get(), 15, 4000, 10),
+                                  PlayerUnitInfo::CreatePreviewMaxBuidupUnit(row->id, MasterData())}) {
             const CharaParam unit(owned);
             ASSERT_EQ(unit.charaId(), row->id);
             ASSERT_EQ(unit.weapon.ID(), row->weaponId);

@@ -2,6 +2,7 @@
 #include "assets/archive/asset_bundle_manager.h"
 #include "battle/flow/battle_info.h"
 #include "battle/rules/enemy_unit_info.h"
+#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/animation/animator.h"
 #include "engine/archives/object_template.h"
@@ -98,7 +99,8 @@ TEST_F(QuestTest, TheServerLevelsUnitsUpAsTheResultPageCounts) {
         ASSERT_EQ(result.unitNo, party[i]->unitInfo->no);
         int spent = result.experience;
         for (int level = 1; level < result.level; ++level) {
-            spent += CharaParam(PlayerUnitInfo::CreatePreviewUnit(party[i]->unitInfo->unitId, level)).nextLevelExp;
+            spent += CharaParam(PlayerUnitInfo::CreatePreviewUnit(party[i]->unitInfo->unitId, level, MasterData()))
+                         .nextLevelExp;
         }
         EXPECT_GT(result.level, 2);
         EXPECT_EQ(spent, result.gainExperience);

@@ -1,4 +1,5 @@
 #include "battle/conditions/ability_info.h"
+#include "data/master/master_data_holder.h"
 #include "data/save/save_data.h"
 #include "engine/core/json.h"
 #include "invasion/effects/special_effect_view_manager.h"
@@ -37,6 +38,25 @@ TEST(PlayerUnitInfo, OrdersSerialsHoweverFarApart) {
         EXPECT_EQ(PlayerUnitInfo(no, 1, 1).CompareTo(low), 1);
     }
     EXPECT_EQ(low.CompareTo(*low.Clone()), 0);
+}
+
+TEST(PlayerUnitInfo, UnitsAreMadeFromTheTablesTheyAreGiven) {
+    MasterDataHolder masters;
+    MasterUnitInfo row;
+    row.id = 77;
+    masters.masterUnitInfos.Put(row);
+
+    const auto enemy =
+        PlayerUnitInfo::CreateEnemyUnit(FromJson<EnemyUnitInfo>(R"({"unitID": 77})"), -5, 3, 12, masters);
+    EXPECT_THAT(
+        (std::array<int64_t, 5>{enemy->no, enemy->unitId, enemy->level, enemy->equipLevel, enemy->resonanceCount}),
+        ElementsAre(-5, 77, 12, 3, UnitInfo::MaxResonance));
+    const auto stranger =
+        PlayerUnitInfo::CreateEnemyUnit(FromJson<EnemyUnitInfo>(R"({"unitID": 78})"), -6, 3, 12, masters);
+    EXPECT_THAT((std::array<int64_t, 3>{stranger->no, stranger->unitId, stranger->level}), ElementsAre(-6, 1, 1));
+
+    EXPECT_EQ(PlayerUnitInfo::CreatePreviewUnit(77, 4, masters)->level, 4);
+    EXPECT_ANY_THROW(PlayerUnitInfo::CreatePreviewUnit(78, 4, masters));
 }
 
 class CharaParamTest : public MasterDataFixture {
@@ -119,7 +139,7 @@ TEST_F(CharaParamTest, AnEnemyTakesItsNumbersFromItsRow) {
 
 TEST_F(CharaParamTest, AnEnemyWithoutAMasterRowStandsInAsUnitOneAtLevelOne) {
     const auto row = FromJson<EnemyUnitInfo>(R"({"unitID": 12345, "hp": 800})");
-    const auto unit = PlayerUnitInfo::CreateEnemyUnit(row, -3, 4, 20);
+    const auto unit = PlayerUnitInfo::CreateEnemyUnit(row, -3, 4, 20, MasterData());
     EXPECT_THAT((std::array<int64_t, 5>{unit->no, unit->unitId, unit->level, unit->equipLevel, unit->resonanceCount}),
                 ElementsAre(-3, 1, 1, 4, 10000));
     const CharaParam enemy(row, -3, 4, PartyPosType::Left);

@@ -62,7 +62,7 @@ AreaFightLeaderParam::AreaFightLeaderParam(std::shared_ptr<PlayerUnitInfo> owned
 }
 
 AreaFightLeaderParam::AreaFightLeaderParam(int masterUnitId)
-    : AreaFightLeaderParam(PlayerUnitInfo::CreatePreviewUnit(masterUnitId, 1)) {}
+    : AreaFightLeaderParam(PlayerUnitInfo::CreatePreviewUnit(masterUnitId, 1, MasterData())) {}
 
 void AreaFightLeaderParam::InitializeAreaFightInfo(const MasterUnitInfo& unit) {
     using enum AreaFightParamInfo::ParamType;

@@ -1,20 +1,22 @@
 #include "battle/presentation/models/model_mappings.h"
 #include "battle/rules/enemy_unit_info.h"
-#include "data/master/master_data_holder.h"
 #include "engine/core/log.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {
 
-EnemyUnitInfo::BodyPartInfo::BodyPartInfo(std::shared_ptr<const EnemyUnitInfo> row, int transformId)
-    : info(std::move(row)) {
+EnemyUnitInfo::BodyPartInfo::BodyPartInfo(std::shared_ptr<const EnemyUnitInfo> row, const BodyPartMappingInfo* mapping,
+                                          std::shared_ptr<CharaParam> param)
+    : info(std::move(row)), charaParam(std::move(param)) {
     if (!info) {
         throw Fault("a body part has no enemy row");
     }
-    if (const BodyPartMappingInfo* mapping = MasterData().GetBodyPartMappingInfo(transformId)) {
+    if (!charaParam) {
+        throw Fault("a body part has no parameters");
+    }
+    if (mapping) {
         transformName = mapping->transformName;
     }
-    charaParam = std::make_shared<CharaParam>(*info, info->id, 0, PartyPosType::Leader);
 }
 
 int64_t EnemyUnitInfo::BodyPartInfo::hp() const {

@@ -7,6 +7,7 @@ namespace drevan {
 
 class CharaParam;
 class IDamageCalcAttribute;
+struct BodyPartMappingInfo;
 
 /// A row of "EnemyUnitTable": a unit with the numbers that it has as an enemy.
 struct EnemyUnitInfo : UnitInfo {
@@ -38,11 +39,13 @@ struct EnemyUnitInfo : UnitInfo {
         RECORD(BodyPartData);
     };
 
-    /// A body part, ready for a battle.
+    /// A body part, ready for a battle. The enemy's own `CharaParam` builds it: it looks up the part's row in the
+    /// quest tables and its bone in the body-part mappings, and makes the part's parameters from the row.
     struct BodyPartInfo {
         BodyPartInfo() = default;
-        /// Throws when there is no row.
-        BodyPartInfo(std::shared_ptr<const EnemyUnitInfo> row, int transformId);
+        /// Throws when there is no row or no parameters. Without a mapping the bone has no name.
+        BodyPartInfo(std::shared_ptr<const EnemyUnitInfo> row, const BodyPartMappingInfo* mapping,
+                     std::shared_ptr<CharaParam> charaParam);
 
         int64_t hp() const;
         int atk() const;

@@ -1,6 +1,7 @@
 #include "gacha/dialogs/gasha_detail_dialog.h"
 
 #include "assets/sound/sound_manager.h"
+#include "data/master/master_data_holder.h"
 #include "engine/core/format.h"
 #include "engine/ui/text.h"
 #include "home/home_scene.h"
@@ -76,7 +77,8 @@ void GashaDetailDialog::InitUnitList(const std::vector<GashaPickup>& pickups) {
         if (pickup.itemCategory != GashaItemType::Unit) {
             continue;
         }
-        auto unit = std::make_shared<CharaParam>(PlayerUnitInfo::CreatePreviewMaxBuidupUnit(pickup.itemId));
+        auto unit =
+            std::make_shared<CharaParam>(PlayerUnitInfo::CreatePreviewMaxBuidupUnit(pickup.itemId, MasterData()));
         unit->CreateDispBonus();
         _unitList.push_back(std::move(unit));
     }

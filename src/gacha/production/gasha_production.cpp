@@ -388,7 +388,8 @@ std::shared_ptr<CharaParam> GashaProduction::getCharaParam(int gashaItemIndex) c
     if (item.itemIndex >= 0 && item.itemIndex < int(owned.size())) {
         return owned[size_t(item.itemIndex)];
     }
-    auto preview = std::make_shared<CharaParam>(PlayerUnitInfo::CreatePreviewUnit(item.itemId, item.itemLevel));
+    auto preview =
+        std::make_shared<CharaParam>(PlayerUnitInfo::CreatePreviewUnit(item.itemId, item.itemLevel, MasterData()));
     preview->level = item.itemLevel;
     return preview;
 }

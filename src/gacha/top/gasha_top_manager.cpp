@@ -261,7 +261,7 @@ std::string GashaTopManager::GetPrefixText(ItemKind kind) {
 }
 
 std::shared_ptr<PlayerUnitInfo> GashaTopManager::getPlayerUnitInfo(int unitid) {
-    return PlayerUnitInfo::CreatePreviewUnit(unitid, 1);
+    return PlayerUnitInfo::CreatePreviewUnit(unitid, 1, MasterData());
 }
 
 std::string GashaTopManager::GetItemSprite(GashaCategory category, int itemId) {

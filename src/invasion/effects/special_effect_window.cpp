@@ -57,7 +57,7 @@ void SpecialEffectInfiniteScrollItem::UpdateContent(const SpecialEffectAreaTarge
 
 std::shared_ptr<CharaParam> SpecialEffectInfiniteScrollItem::GetCharaParam(int unitId,
                                                                            drevan::EventCategory eventType) {
-    const auto owned = PlayerUnitInfo::CreatePreviewMaxBuidupUnit(unitId);
+    const auto owned = PlayerUnitInfo::CreatePreviewMaxBuidupUnit(unitId, MasterData());
     if (!owned) {
         return nullptr;
     }

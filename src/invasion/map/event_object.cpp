@@ -2,6 +2,7 @@
 
 #include "api/time/time_manager.h"
 #include "battle/rules/enemy_unit_info.h"
+#include "data/master/master_data_holder.h"
 #include "engine/animation/tweens.h"
 #include "engine/core/random.h"
 #include "engine/ui/controls/button.h"
@@ -100,7 +101,7 @@ void EventObject::SetRaidIcon(const WardData& ward) {
     int bossId = 0;
     const bool found = IsRaid(ward, bossId);
     if (found) {
-        const CharaParam boss(PlayerUnitInfo::CreatePreviewUnit(bossId, 1));
+        const CharaParam boss(PlayerUnitInfo::CreatePreviewUnit(bossId, 1, MasterData()));
         IconAtlasManager::SetFaceTexture(icon, boss.icon());
     }
     icon->object().SetActive(found);

@@ -90,7 +90,8 @@ void PartyPictureBook::LoadChara() {
         if (!master || master->picutureBookId < 1) {
             continue;
         }
-        const auto entry = CharaParam::CreateWithDispBonus(PlayerUnitInfo::CreatePreviewMaxBuidupUnit(master->id));
+        const auto entry =
+            CharaParam::CreateWithDispBonus(PlayerUnitInfo::CreatePreviewMaxBuidupUnit(master->id, MasterData()));
         entry->isView = std::ranges::count(seen, master->id) > 0;
         entry->no = row;
         const bool order = master->IsOrder();

@@ -120,7 +120,7 @@ std::shared_ptr<CharaParam> PvPRescueUser::GetCharaParam(int unitId, int level) 
     if (!MasterData().masterUnitInfos.Find(unitId)) {
         return nullptr;
     }
-    const auto owned = PlayerUnitInfo::CreatePreviewUnit(unitId, level);
+    const auto owned = PlayerUnitInfo::CreatePreviewUnit(unitId, level, MasterData());
     return owned ? std::make_shared<CharaParam>(owned) : nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "assets/sound/sound_manager.h"
 #include "battle/flow/battle_clear_data.h"
+#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/core/format.h"
 #include "engine/ui/controls/slider.h"
@@ -35,7 +36,7 @@ void ResultTotalDamageNode::Init(const CharaBattleRecord& targetBattleRecord,
                                  const CharaBattleRecord& maxBattleRecord) {
     battleRecord = targetBattleRecord;
     auto param = std::make_shared<CharaParam>(
-        PlayerUnitInfo::CreatePreviewUnit(targetBattleRecord.unitID(), targetBattleRecord.level()));
+        PlayerUnitInfo::CreatePreviewUnit(targetBattleRecord.unitID(), targetBattleRecord.level(), MasterData()));
     param->CreateDispBonus();
     unitIcon->SetSimpleData(param);
     damageSlider->SetRange(0, float(std::max<int64_t>(maxBattleRecord.atkDamage(), 1)));

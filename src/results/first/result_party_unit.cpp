@@ -37,7 +37,7 @@ std::string ExpFormat(int nextLevelExp) {
 } // namespace
 
 ResultPartyUnit::Unit ResultPartyUnit::GetCharaParam(int unitId, int level, const Unit& like) {
-    auto param = std::make_shared<CharaParam>(PlayerUnitInfo::CreatePreviewUnit(unitId, level));
+    auto param = std::make_shared<CharaParam>(PlayerUnitInfo::CreatePreviewUnit(unitId, level, MasterData()));
     param->favorite = like->favorite;
     return param;
 }

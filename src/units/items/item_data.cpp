@@ -30,7 +30,8 @@ std::shared_ptr<const ItemInfo> ItemData::GetItemInfo() const {
 }
 
 std::shared_ptr<CharaParam> ItemData::GetCharaParam() const {
-    return IsKind(Unit) ? std::make_shared<CharaParam>(PlayerUnitInfo::CreatePreviewUnit(id, level)) : nullptr;
+    return IsKind(Unit) ? std::make_shared<CharaParam>(PlayerUnitInfo::CreatePreviewUnit(id, level, MasterData()))
+                        : nullptr;
 }
 
 std::shared_ptr<AttachmentData> ItemData::GetAttachment() const {

@@ -18,8 +18,8 @@ PlayerUnitInfo::PlayerUnitInfo(const DeckUnitDetail& deck)
       equipLevel(deck.equipLevel),
       resonanceCount(deck.resonanceCount) {}
 
-PlayerUnitInfo::Ptr PlayerUnitInfo::CreatePreviewUnit(int unitId, int level) {
-    return CreatePreviewUnit(MasterData().GetMasterUnitInfo(unitId).get(), level);
+PlayerUnitInfo::Ptr PlayerUnitInfo::CreatePreviewUnit(int unitId, int level, const MasterDataHolder& masters) {
+    return CreatePreviewUnit(masters.GetMasterUnitInfo(unitId).get(), level);
 }
 
 PlayerUnitInfo::Ptr PlayerUnitInfo::CreatePreviewUnit(const MasterUnitInfo* masterUnitInfo, int level) {
@@ -39,17 +39,17 @@ PlayerUnitInfo::Ptr PlayerUnitInfo::CreatePreviewUnit(const MasterUnitInfo* mast
     return unit;
 }
 
-PlayerUnitInfo::Ptr PlayerUnitInfo::CreatePreviewMaxBuidupUnit(int unitID) {
-    const auto master = MasterData().GetMasterUnitInfo(unitID);
-    const int equipLevel = MasterData().GetWeaponParam(master->weaponId).MaxBuildLevel();
+PlayerUnitInfo::Ptr PlayerUnitInfo::CreatePreviewMaxBuidupUnit(int unitID, const MasterDataHolder& masters) {
+    const auto master = masters.GetMasterUnitInfo(unitID);
+    const int equipLevel = masters.GetWeaponParam(master->weaponId).MaxBuildLevel();
     return CreatePreviewUnit(master.get(), equipLevel, MaxResonance, master->levelMax);
 }
 
 PlayerUnitInfo::Ptr PlayerUnitInfo::CreateEnemyUnit(const EnemyUnitInfo& enemyUnitInfo, int64_t no, int weaponLevel,
-                                                    int level) {
+                                                    int level, const MasterDataHolder& masters) {
     // Without a master row the enemy stands in as unit 1 at level 1. It keeps its serial all the same: the battle
     // finds its units by serial, and enemies that all had serial 0 would answer for one another.
-    const auto master = MasterData().masterUnitInfos.Find(enemyUnitInfo.unitID);
+    const auto master = masters.masterUnitInfos.Find(enemyUnitInfo.unitID);
     const auto unit = CreatePreviewUnit(master.get(), weaponLevel, MaxResonance, level);
     unit->no = no;
     return unit;

@@ -4,6 +4,7 @@
 
 namespace drevan {
 
+class MasterDataHolder;
 struct EnemyUnitInfo;
 struct MasterUnitInfo;
 
@@ -44,16 +45,17 @@ struct PlayerUnitInfo : UnitInfo {
     PlayerUnitInfo(int64_t no, int unitId, int level) : no(no), unitId(unitId), level(level) {}
     explicit PlayerUnitInfo(const DeckUnitDetail& deck);
 
-    /// Throws for an unknown id.
-    static Ptr CreatePreviewUnit(int unitId, int level);
+    /// Throws for an id that `masters` lacks.
+    static Ptr CreatePreviewUnit(int unitId, int level, const MasterDataHolder& masters);
     // Without a row, these give unit 1 at level 1.
     static Ptr CreatePreviewUnit(const MasterUnitInfo* masterUnitInfo, int level);
     static Ptr CreatePreviewUnit(const MasterUnitInfo* masterUnitInfo, int equipLevel, int level);
     static Ptr CreatePreviewUnit(const MasterUnitInfo* masterUnitInfo, int equipLevel, int resonance, int level);
     /// A copy grown as far as it goes.
-    static Ptr CreatePreviewMaxBuidupUnit(int unitID);
+    static Ptr CreatePreviewMaxBuidupUnit(int unitID, const MasterDataHolder& masters);
     /// At full resonance.
-    static Ptr CreateEnemyUnit(const EnemyUnitInfo& enemyUnitInfo, int64_t no, int weaponLevel, int level);
+    static Ptr CreateEnemyUnit(const EnemyUnitInfo& enemyUnitInfo, int64_t no, int weaponLevel, int level,
+                               const MasterDataHolder& masters);
 
     /// The serial of an enemy, from its wave (from 0) and its place (from 1).
     static int64_t CreateEnemySeqNo(int sessionId, int basePos) { return -int64_t{sessionId << 16 | basePos}; }

@@ -1,5 +1,6 @@
 #include "units/params/chara_param.h"
 
+#include "data/master/master_data_holder.h"
 #include "invasion/effects/special_effect_view_manager.h"
 #include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
@@ -19,10 +20,10 @@ CharaParam::CharaParam(std::shared_ptr<PlayerUnitInfo> owned) {
 }
 
 CharaParam::CharaParam(int64_t playerUnitId, int masterUnitID)
-    : CharaParam(PlayerUnitInfo::CreatePreviewUnit(masterUnitID, 1)) {}
+    : CharaParam(PlayerUnitInfo::CreatePreviewUnit(masterUnitID, 1, MasterData())) {}
 
 CharaParam::CharaParam(const EnemyUnitInfo& info, int64_t no, int weaponLevel, PartyPosType pos)
-    : CharaParam(PlayerUnitInfo::CreateEnemyUnit(info, no, weaponLevel, 1)) {
+    : CharaParam(PlayerUnitInfo::CreateEnemyUnit(info, no, weaponLevel, 1, MasterData())) {
     SetHp(info.hp);
     SetAtk(info.atk);
     SetBrk(0);
@@ -31,8 +32,13 @@ CharaParam::CharaParam(const EnemyUnitInfo& info, int64_t no, int weaponLevel, P
     posType = pos;
     enemyRank = info.enemyRank;
     weak = info.weakData;
+    const MasterDataHolder& masters = MasterData();
     for (const EnemyUnitInfo::BodyPartData& part : info.bodyPartData) {
-        bodyPartInfos.emplace_back(QuestMasters().GetEnemyInfo(part.enemyUnitId), part.transformId);
+        auto row = QuestMasters().GetEnemyInfo(part.enemyUnitId);
+        // A part without a row is refused as it is made.
+        auto partParam = row ? std::make_shared<CharaParam>(*row, row->id, 0, PartyPosType::Leader) : nullptr;
+        bodyPartInfos.emplace_back(std::move(row), masters.GetBodyPartMappingInfo(part.transformId),
+                                   std::move(partParam));
     }
 }
 

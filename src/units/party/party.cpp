@@ -1,6 +1,7 @@
 #include "units/party/party.h"
 
 #include "battle/flow/battle_info.h"
+#include "data/master/master_data_holder.h"
 #include "devtools/debug_party_param.h"
 #include "engine/archives/resources.h"
 #include "engine/core/log.h"
@@ -51,7 +52,7 @@ Lineup DeveloperLineup() {
     Lineup lineup;
     for (size_t i = 0; i < lineup.size(); ++i) {
         const DebugPartyUnit& entry = asset->partyInfo.at(i < asset->partyInfo.size() ? i : 1);
-        lineup[i] = PlayerUnitInfo::CreatePreviewUnit(entry.unitID, entry.unitLevel);
+        lineup[i] = PlayerUnitInfo::CreatePreviewUnit(entry.unitID, entry.unitLevel, MasterData());
         lineup[i]->equipLevel = entry.equipLevel;
         lineup[i]->resonanceCount = entry.equipResonance * UnitInfo::ResonanceDigit;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/presentation/characters/view_actor.h"
+#include "data/master/master_data_holder.h"
 #include "support/master_data_fixture.h"
 #include "units/params/chara_param.h"
 #include "units/params/chara_resource.h"
@@ -11,7 +12,7 @@ namespace drevan {
 class StageFixture : public MasterDataFixture {
 protected:
     static CharaParam::Ptr Unit(int id) {
-        return CharaParam::CreateWithDispBonus(PlayerUnitInfo::CreatePreviewUnit(id, 1));
+        return CharaParam::CreateWithDispBonus(PlayerUnitInfo::CreatePreviewUnit(id, 1, MasterData()));
     }
 
     /// Loads its models through the hub, as a battle does.

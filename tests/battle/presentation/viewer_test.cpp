@@ -6,6 +6,7 @@
 #include "battle/presentation/viewer/chara_3d_view_manager.h"
 #include "battle/presentation/viewer/chara_3d_view_player.h"
 #include "battle/presentation/viewer/model_viewer_camera_controller.h"
+#include "data/master/master_data_holder.h"
 #include "engine/archives/missing_assets.h"
 #include "shell/shared_objects.h"
 
@@ -48,7 +49,7 @@ TEST_F(Viewer, ClosingRestoresTheScreenTheMusicAndWhatWasLoadedEvenWithNoMap) {
 }
 
 TEST_F(Viewer, ItClosesByItselfWhenTheModelIsMissing) {
-    const auto unit = CharaParam::Create3DViewPlayer(PlayerUnitInfo::CreatePreviewUnit(1, 1));
+    const auto unit = CharaParam::Create3DViewPlayer(PlayerUnitInfo::CreatePreviewUnit(1, 1, MasterData()));
     const auto row = std::make_shared<MasterUnitResourceInfo>(*unit->resourceInfo);
     row->modelID = "c9999";
     unit->resourceInfo = row;

@@ -13,7 +13,7 @@ SCHEMA(Chara3DViewManager);
 
 Routine Chara3DViewManager::LoadAsyncAddCharaViewer(Chara3DViewAssetData assetData, int unitId, Callback<void()> onLoad,
                                                     Callback<void()> onFinish) {
-    const auto unit = CharaParam::Create3DViewPlayer(PlayerUnitInfo::CreatePreviewUnit(unitId, 1));
+    const auto unit = CharaParam::Create3DViewPlayer(PlayerUnitInfo::CreatePreviewUnit(unitId, 1, MasterData()));
     return LoadAsyncAddCharaViewer(std::move(assetData), unit, onLoad, onFinish);
 }
 

@@ -1,5 +1,6 @@
 #include "story/quests/drops/drop_info_dialog.h"
 #include "battle/rules/enemy_unit_info.h"
+#include "data/master/master_data_holder.h"
 #include "engine/ui/raw_image.h"
 #include "lists/icons/icon_atlas_manager.h"
 #include "units/master/player_unit_info.h"
@@ -46,7 +47,7 @@ void DropInfoDialogItem::SetRaidData(std::shared_ptr<RaidData> raid) {
             quests.empty() ? QuestMasterHolder::Enemies() : QuestMasters().GetQuestBossUnits(quests.front()->id);
         _bossFace->object().SetActive(!bosses.empty() && bosses.front());
         if (!bosses.empty() && bosses.front()) {
-            const CharaParam boss(PlayerUnitInfo::CreatePreviewUnit(bosses.front()->unitID, 1));
+            const CharaParam boss(PlayerUnitInfo::CreatePreviewUnit(bosses.front()->unitID, 1, MasterData()));
             IconAtlasManager::SetFaceTexture(_bossFace, boss.icon());
         }
     }
