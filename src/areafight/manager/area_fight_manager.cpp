@@ -755,6 +755,10 @@ std::shared_ptr<const ConditionInfo> AreaFightManager::GetConditionInfo(int id) 
     return MasterData().GetConditionInfo(id);
 }
 
+const MasterDataHolder& AreaFightManager::GetMasterData() const {
+    return MasterData();
+}
+
 int AreaFightManager::CalculateParam(AreaFightParamInfo::ParamType type, int value) const {
     return _setup.masterHolder ? _setup.masterHolder->ClampParam(type, value) : value;
 }

@@ -207,6 +207,7 @@ public:
     void OnSkill(AreaFight::Legion& attacker, AreaFight::Legion* target) override;
     const AreaFight::AIParam& GetAIParam() const override { return _setup.aiParam; }
     std::shared_ptr<const ConditionInfo> GetConditionInfo(int id) const override;
+    const MasterDataHolder& GetMasterData() const override;
     int CalculateParam(AreaFightParamInfo::ParamType type, int value) const override;
     void CreateUIStatusEffect(AreaFight::Legion& legion, ConditionKind kind) override;
     void PlayLegionVoice(const AreaFight::Legion& legion, std::string_view cue) override;

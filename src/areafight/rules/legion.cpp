@@ -50,6 +50,8 @@ namespace {
 /// The fight as a legion outside it sees it: nobody else, and values as they are.
 class OutgameManaged final : public IAFManagedChara {
 public:
+    explicit OutgameManaged(const MasterDataHolder& masters) : _masters(masters) {}
+
     MapManager& GetMapManager() override { throw Fault("a legion outside the fight has no map"); }
     CharaManager& GetCharaManager() override { return _nobody; }
     IVector2 GetFormationPosition(int, int) const override { return IVector2::zero; }
@@ -62,24 +64,38 @@ public:
     void OnSkill(Legion&, Legion*) override {}
     const AIParam& GetAIParam() const override { return _aiParam; }
     std::shared_ptr<const ConditionInfo> GetConditionInfo(int id) const override {
-        return MasterData().GetConditionInfo(id);
+        return _masters.GetConditionInfo(id);
     }
+    const MasterDataHolder& GetMasterData() const override { return _masters; }
     int CalculateParam(AreaFightParamInfo::ParamType, int value) const override { return value; }
     void CreateUIStatusEffect(Legion&, ConditionKind) override {}
     void PlayLegionVoice(const Legion&, std::string_view) override {}
     void PlayConditionSound(ConditionKind) override {}
 
 private:
+    const MasterDataHolder& _masters;
     CharaManager _nobody;
     BattleParam _battleParam;
     AIParam _aiParam;
 };
 
+/// Holds the legion's manager, made before the legion that refers to it.
+struct OutgameManagedHolder {
+    OutgameManaged outgame;
+};
+
+/// A legion that brings its own manager.
+class OutgameLegion final : private OutgameManagedHolder, public Legion {
+public:
+    explicit OutgameLegion(const MasterDataHolder& masters)
+        : OutgameManagedHolder{OutgameManaged(masters)}, Legion(outgame, 0) {}
+};
+
 } // namespace
 
-std::unique_ptr<Legion> Legion::CreateOutgameLegion(std::shared_ptr<AreaFightLeaderParam> leader) {
-    static OutgameManaged outgame;
-    auto legion = std::make_unique<Legion>(outgame, 0);
+std::unique_ptr<Legion> Legion::CreateOutgameLegion(std::shared_ptr<AreaFightLeaderParam> leader,
+                                                    const MasterDataHolder& masters) {
+    auto legion = std::make_unique<OutgameLegion>(masters);
     legion->_leader = std::move(leader);
     return legion;
 }

@@ -82,7 +82,7 @@ public:
 };
 
 /// A leader and its supporters, moving as one disc of radius 36 over the map, under its own AI.
-class Legion final : public IAFChara {
+class Legion : public IAFChara {
 public:
     using State = Global::AI::State;
     using AIType = Global::AI::Type;
@@ -125,7 +125,8 @@ public:
     Legion& operator=(const Legion&) = delete;
 
     /// One that only previews abilities outside the fight; it is never set up nor updated.
-    static std::unique_ptr<Legion> CreateOutgameLegion(std::shared_ptr<AreaFightLeaderParam> leader);
+    static std::unique_ptr<Legion> CreateOutgameLegion(std::shared_ptr<AreaFightLeaderParam> leader,
+                                                       const MasterDataHolder& masters);
 
     // Set-up.
 

@@ -15,11 +15,12 @@ using CalcType = BaseInfo::CalcType;
 
 namespace {
 
+/// Through the caster's fight, whose tables these are; without a caster there is none.
 std::shared_ptr<const ConditionInfo> LookUpCondition(const Legion* via, int id) {
-    if (id < 0) {
+    if (id < 0 || !via) {
         return nullptr;
     }
-    return via ? via->Manager().GetConditionInfo(id) : MasterData().GetConditionInfo(id);
+    return via->Manager().GetConditionInfo(id);
 }
 
 bool IsAbnormal(Kind kind) {
@@ -371,7 +372,8 @@ bool LegionCondition::AbilityContent::IsWeaponAtterApply(const Legion* legion, c
         return false;
     }
     const int attribute = legion->WeaponAttribute();
-    return std::ranges::any_of(targets, [attribute](int id) { return MasterData().GetWeaponAttr(id, attribute); });
+    const MasterDataHolder& masters = legion->Manager().GetMasterData();
+    return std::ranges::any_of(targets, [&](int id) { return masters.GetWeaponAttr(id, attribute); });
 }
 
 void LegionCondition::AbilityContent::Reset() {

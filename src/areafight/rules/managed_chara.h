@@ -8,6 +8,7 @@
 namespace drevan {
 
 class BattleParam;
+class MasterDataHolder;
 struct ConditionInfo;
 
 namespace AreaFight {
@@ -68,6 +69,8 @@ public:
     virtual const AreaFight::AIParam& GetAIParam() const = 0;
     /// Null for an unknown id.
     virtual std::shared_ptr<const ConditionInfo> GetConditionInfo(int id) const = 0;
+    /// The master tables that the fight reads its skills and weapon types from.
+    virtual const MasterDataHolder& GetMasterData() const = 0;
     virtual int CalculateParam(AreaFightParamInfo::ParamType type, int value) const = 0;
 
     // What is only shown or heard.

@@ -106,7 +106,7 @@ SkillManager::SkillManager(ISkillOwner& battleManager) : _battleManager(battleMa
             if (std::from_chars(text.data(), text.data() + text.size(), id).ec != std::errc() || id <= 0) {
                 continue;
             }
-            const auto sub = MasterData().GetSkillInfo(id);
+            const auto sub = caster.Manager().GetMasterData().GetSkillInfo(id);
             if (!sub) {
                 continue;
             }

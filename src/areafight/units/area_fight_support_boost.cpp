@@ -1,4 +1,5 @@
 #include "areafight/rules/legion.h"
+#include "data/master/master_data_holder.h"
 #include "units/params/boost_param_generator.h"
 
 namespace drevan {
@@ -8,7 +9,7 @@ namespace drevan {
 ParameterBoost BoostParamGenerator::CreateAreaFightSupportAbilityBoost(const AreaFightLeaderParam& leader) {
     using Param = LegionConditionParam;
     auto copy = std::make_shared<AreaFightLeaderParam>(leader);
-    const auto legion = AreaFight::Legion::CreateOutgameLegion(copy);
+    const auto legion = AreaFight::Legion::CreateOutgameLegion(copy, MasterData());
     AreaFight::LegionCondition& store = legion->Conditions();
     for (const Abilities* abilities : {&leader.supportAbilityInfos, &leader.setBonusAbilityInfos}) {
         for (const auto& support : SupportAbilities(*abilities)) {
