@@ -201,6 +201,8 @@ Routine BattleManager::LoadSessionModels(bool player, bool enemy) {
         shadowAngles.y = float(stage->shadowY);
         shadowColor = GetColorFromHexString(stage->shadowColor);
     }
+    // The stage's weather effects read the sky from the hand-over record.
+    CurrentBattle().skyboxId = skyboxId;
     BgManager& bg = *BgManager::instance();
     co_await bg.LoadSkybox(skyboxId);
     bg.UnloadSkyBoxAssetBundle();

@@ -11,6 +11,7 @@
 #include "engine/core/clock.h"
 #include "results/achievements/achievement_info.h"
 #include "shell/shared_objects_battle_data.h"
+#include "story/quests/master/quest_param.h"
 
 namespace drevan {
 namespace {
@@ -50,6 +51,9 @@ TEST_F(BattleRoad, AStoryBattleLoadsRefusesWhatIsNotAllowedAndHandsTheTurnOver) 
     EXPECT_GT(manager.charaManager()->GetActors(PlayerSide::Second).size(), 0u);
     const PartyPosType target = manager.targetEnemyPosType();
     ASSERT_TRUE(At(PlayerSide::Second, target));
+    const auto& stage = status().questParam->sessionInfos.at(size_t(status().sessionIndex));
+    EXPECT_NE(stage.skyboxID, -1);
+    EXPECT_EQ(CurrentBattle().skyboxId, stage.skyboxID) << "the stage's sky, by which its weather rains or snows";
 
     // Back places neither attack nor shift; a place without a unit orders nothing.
     EXPECT_FALSE(manager.OnAttack(SubLeft, target, -1));
