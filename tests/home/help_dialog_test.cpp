@@ -1,6 +1,7 @@
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
 #include "engine/core/log.h"
+#include "engine/scene/ui_rect.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
@@ -66,6 +67,22 @@ TEST_F(HelpDialogTest, TheCloseButtonOfALongerGuideIsReleasedOnItsLastPageForGoo
     dialog->NextDescriptionPage();
     dialog->NextDescriptionPage();
     EXPECT_EQ(dialog->descriptionIndex(), 0);
+}
+
+TEST_F(HelpDialogTest, ThePageStandsBeforeTheFadeAndTheDialogClosesUpOnAShortOne) {
+    const auto dialog =
+        Resources::Load<ObjectTemplate>("Prefabs/Dialog/HelpDialog")->Instantiate(nullptr)->GetComponent<HelpDialog>();
+    const Ref<UiRect> body = dialog->object().FindInTree("scroll")->rect();
+    const float most = body->height();
+    DescriptionDisplayData guide;
+    guide.textData.push_back({"GUIDE_MENU_1_TITLE", "GUIDE_MENU_1_TEXT"});
+    dialog->SetData(guide);
+    // Built at once, so that the dialog fades in at the height of its page.
+    EXPECT_FALSE(dialog->blocks().empty());
+    EXPECT_TRUE(dialog->object().FindInTree("title")->active());
+    engine.StepFrames(30);
+    EXPECT_GT(body->height(), 0);
+    EXPECT_LT(body->height(), most) << "a short page closes the dialog up";
 }
 
 TEST_F(HelpDialogTest, ClosingRunsTheCloseCallbackOnce) {
