@@ -81,6 +81,33 @@ TEST_F(QuestTest, AQuestIsStartedContinuedAndClearedAgainstTheSandbox) {
     Await(QvApi::Call_quest_giveup, Request_quest_giveup(Token(QuestTokenType::Giveup)));
 }
 
+TEST_F(QuestTest, TheQuestRecordsTakeTheRunningBattleAndTheIdentity) {
+    const Request_quest_continue beforeLogin;
+    EXPECT_FALSE(beforeLogin.userId.has_value());
+    EXPECT_EQ(beforeLogin.category, "");
+    Authenticate();
+
+    battle().questCategory = QuestType::Tutorial;
+    const Request_quest_Sneak tutorial("start");
+    EXPECT_EQ(tutorial.questCategory, int(QuestType::Story));
+    EXPECT_EQ(battle().questCategory, QuestType::Story) << "the battle becomes a story battle too";
+    EXPECT_EQ(tutorial.invasionId, 0);
+    EXPECT_EQ(tutorial.areaNumber, 0);
+    EXPECT_EQ(tutorial.questToken, "start");
+    EXPECT_EQ(tutorial.userId, QvApi::AuthInfo().userId);
+
+    battle().questCategory = QuestType::Event;
+    battle().questGroupId = 120;
+    battle().questId = 12005;
+    QvApi::AuthInfo().questToken = "token";
+    QvApi::AuthInfo().questHash = "hash";
+    const Request_quest_continue again;
+    EXPECT_EQ(std::tie(again.category, again.questGroupId, again.questId, again.questToken, again.hash),
+              std::tie("2", "120", "12005", "token", "hash"));
+    EXPECT_EQ(Request_quest_giveup("given").hash, "hash");
+    EXPECT_EQ(ToJson(std::vector<DropResultData>{}), "[]") << "a clear without drops";
+}
+
 TEST_F(QuestTest, TheServerLevelsUnitsUpAsTheResultPageCounts) {
     LogIn("new");
     server.Command("tutorial 7");
