@@ -32,6 +32,8 @@
 #include "ui/widgets/text_utility.h"
 #include "units/items/item_create.h"
 
+#include <set>
+
 namespace drevan {
 namespace {
 
@@ -321,6 +323,31 @@ TEST_F(StoryPagesTest, TwoBooksGetTabsAndArrowsThatSkipAMissingOne) {
     EXPECT_EQ(top->storyType(), QuestStoryType::First);
     EXPECT_FALSE(shown("left"));
     EXPECT_TRUE(shown("right"));
+}
+
+TEST_F(StoryPagesTest, NoChapterIsPicturedTwiceAsThePicturesChange) {
+    LogIn("ranked");
+    Open();
+    engine.StepFrames(30);
+    const auto top = _pages->object().GetComponentInTree<QuestStoryTop>(Include::Inactive);
+    const auto pictured = [&] {
+        std::set<int> chapters;
+        for (const auto& [picture, chapter] : top->viewIcons()) {
+            chapters.insert(chapter);
+        }
+        return chapters;
+    };
+    const size_t pictures = top->viewIcons().size();
+    ASSERT_EQ(pictures, size_t(QuestStoryTop::VIEW_ICON_NUM)) << "the first book has more chapters than slots";
+    EXPECT_EQ(pictured().size(), pictures);
+    top->FinishPosAnim();
+    std::set<int> seen = pictured();
+    for (int fade = 0; fade < 12; ++fade) {
+        top->FinishAnim(fade % QuestStoryTop::VIEW_ICON_NUM);
+        ASSERT_EQ(pictured().size(), top->viewIcons().size()) << "after fade " << fade;
+        seen.merge(pictured());
+    }
+    EXPECT_GT(seen.size(), pictures) << "each fade brings in a chapter that no picture showed";
 }
 
 TEST_F(StoryPagesTest, LeavingTheBooksWhileTheirTitlesLoadGivesInputBack) {
