@@ -3,6 +3,7 @@
 #include "engine/core/json.h"
 #include "engine/device/input.h"
 #include "engine/scene/engine.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "shell/game_manager.h"
@@ -63,6 +64,23 @@ TEST_F(Tutorial, TapsInsideTheFocusAdvanceAndTheEndMovesOnOnce) {
     Tap({90, 567});
     EXPECT_EQ(Words(), "");
     EXPECT_EQ(manager.tutorialID(), 2);
+}
+
+TEST_F(Tutorial, TheNextStepShowsInTheSameGuideWithoutFadingItInAgain) {
+    Play(R"({"category":"StartEvent"},
+            {"category":"TouchEvent","navigateLangId":"one"},
+            {"category":"TouchEvent","navigateLangId":"two"},
+            {"category":"StartEvent"},{"category":"EndEvent"})");
+    const auto guide = DialogManager::GetActiveDialog();
+    ASSERT_TRUE(guide);
+    Input::Push(InputEvent::FingerDown(0, {375, 667}));
+    Input::Push(InputEvent::FingerUp(0, {375, 667}));
+    for (int frame = 0; frame < 40 && Words() != "two"; ++frame) {
+        engine.Step();
+        ASSERT_EQ(DialogManager::GetActiveDialog(), guide);
+        ASSERT_EQ(guide->object().GetComponent<CanvasGroup>()->alpha(), 1) << "a fade at every step would flicker";
+    }
+    EXPECT_EQ(Words(), "two");
 }
 
 TEST_F(Tutorial, AButtonAdvancesOneStepAndAPageStepWaitsForThePage) {
