@@ -1,5 +1,7 @@
+#include "battle/presentation/effects/effect_manager.h"
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
+#include "engine/effects/lumo_instance.h"
 #include "engine/ui/image.h"
 #include "invasion/dispatch/dispatch_manager.h"
 #include "invasion/event_fixture.h"
@@ -12,6 +14,7 @@
 #include "invasion/windows/result_parts.h"
 #include "lists/icons/icon_array_folder.h"
 #include "shell/game_manager.h"
+#include "support/master_data_fixture.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {
@@ -55,6 +58,21 @@ TEST_F(OrderResultsTest, TheRewardPartShowsWhatFitsAndTheGaugeStartsBeforeTheOrd
     reward->Skip(false);
     EXPECT_TRUE(reward->IsFinishedItem);
     EXPECT_EQ(reward->effectCount(), 5u) << "a skip does not make the popped items' effects twice";
+}
+
+TEST_F(OrderResultsTest, AWonItemsEffectIsDrawnWhereItsIconShowsAtTheSizeOfTheLook) {
+    RunToEnd(engine, EffectManager::Instance().LoadAllAsync(EffectManager::EffectType::Home));
+    const auto reward = Make<ResultRewardUIPart>("invasion/windows/results/reward");
+    engine.StepFrames(2);
+    DispatchResult result;
+    result.wardData = Invasion().GetWardByNumber(1);
+    result.gainItems.push_back(Gained(ItemKind::EquipMaterial, 5011, 1));
+    reward->SetRewardAll(result);
+    ASSERT_TRUE(reward->PlayItemAnim(0));
+    const auto effects = reward->object().GetComponentsInTree<LumoInstance>();
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_TRUE(effects[0]->TargetTransform) << "an effect not told where its icon is draws nothing there";
+    EXPECT_LT(effects[0]->object().localScale().x, 2) << "one unit of the look to some canvas units, not hundreds";
 }
 
 TEST_F(OrderResultsTest, GainedItemsMergeByKindAndIdAlone) {

@@ -12,6 +12,8 @@
 #include "engine/animation/tweens.h"
 #include "engine/core/format.h"
 #include "engine/core/random.h"
+#include "engine/effects/lumo_instance.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
@@ -311,8 +313,16 @@ Ref<LumoInstance> ResultRewardUIPart::PlayRewardEffect(const ItemCreate& icon, R
     if (!EffectManager::IsExist()) {
         return {};
     }
-    return EffectManager::Instance().CreateRewardEffect(icon.GetItemData(), UIVFXLayer::HomeFrontOfUI, parent,
-                                                        {0, 0, 0}, kNoRotation, {550, 550, 550});
+    // As on the battle's result pages: drawn where the icon shows, at one unit of the look to 133 canvas units
+    // whatever the window's size, in front of the opaque cards under the icons.
+    const Canvas* canvas = parent ? Canvas::RootOf(*parent) : nullptr;
+    const float pixels = canvas ? canvas->object().worldScale().x : 1;
+    const Ref<LumoInstance> effect = EffectManager::Instance().CreateRewardEffect(
+        icon.GetItemData(), UIVFXLayer::HomeFrontOfUI, parent, Vec3(0), kNoRotation, Vec3(pixels > 0 ? 1 / pixels : 1));
+    if (effect) {
+        effect->TargetTransform = parent;
+    }
+    return effect;
 }
 
 void ResultRewardUIPart::ResumePlayEffect() {
