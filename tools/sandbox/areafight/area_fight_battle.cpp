@@ -59,7 +59,7 @@ Json StartBattle(Call& call) {
             "that player was not among those matched");
     Spend(account, GoodsOf(AreaFightSettings(call).at("spendItem")), kShortOfCost);
     OpenAreaFight& open = account.State<OpenAreaFight>() = {
-        .hash = NewSecret(64), .areaFightId = id, .areaNumber = ward, .opponentUserId = opponent};
+        .hash = DrawSecret(64), .areaFightId = id, .areaNumber = ward, .opponentUserId = opponent};
     return {{"areaFightBattleHash", open.hash}, {"targetAchieveIdList", Json::array()}, {"items", ItemsJson(account)}};
 }
 

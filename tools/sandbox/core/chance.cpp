@@ -12,6 +12,9 @@ namespace {
 /// Requests take turns, so it needs no lock.
 std::mt19937_64 generator;
 
+/// Upper-case letters and digits that are easy to tell apart.
+constexpr std::string_view kSecretAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+
 } // namespace
 
 void SeedChance(std::uint64_t seed) {
@@ -41,10 +44,17 @@ const Json& PickWeighted(const Json& rows, const char* weight) {
 }
 
 std::string NewSecret(int length) {
-    constexpr std::string_view kAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
     std::string secret = RandomBytes(static_cast<std::size_t>(length));
     for (char& character : secret) {
-        character = kAlphabet[static_cast<unsigned char>(character) % kAlphabet.size()];
+        character = kSecretAlphabet[static_cast<unsigned char>(character) % kSecretAlphabet.size()];
+    }
+    return secret;
+}
+
+std::string DrawSecret(int length) {
+    std::string secret(static_cast<std::size_t>(length), ' ');
+    for (char& character : secret) {
+        character = kSecretAlphabet[static_cast<std::size_t>(Roll(0, static_cast<int>(kSecretAlphabet.size())))];
     }
     return secret;
 }

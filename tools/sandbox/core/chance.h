@@ -18,6 +18,9 @@ const Json& PickWeighted(const Json& rows, const char* weight = "weight");
 
 /// Upper-case letters and digits that are easy to tell apart. Never follows the seed.
 std::string NewSecret(int length = 32);
+/// Like a secret, but drawn from the seeded source, so that a seeded sandbox hands out the same one each run: for what
+/// decides an outcome that a test must see again, such as the seed of a match, never for what guards an account.
+std::string DrawSecret(int length);
 /// What is kept in place of a secret that only has to be recognised.
 std::string Digest(std::string_view secret);
 
