@@ -65,7 +65,7 @@ void AreaFightField::Cleanup() {
 }
 
 // Each legion speaks with its leader's voice.
-Routine AreaFightField::LoadVoices(const std::array<std::shared_ptr<AreaFightPartyData>, 2>& decks) {
+Routine AreaFightField::LoadVoices(std::array<std::shared_ptr<AreaFightPartyData>, 2> decks) {
     for (const auto& deck : decks) {
         if (deck) {
             for (auto& leader : deck->GetLeaderUnitList()) {

@@ -108,7 +108,7 @@ private:
     void Cleanup() override;
     Routine StartFight();
     Routine LoadOverlay();
-    Routine LoadVoices(const std::array<std::shared_ptr<AreaFightPartyData>, 2>& decks);
+    Routine LoadVoices(std::array<std::shared_ptr<AreaFightPartyData>, 2> decks);
     void UnloadVoices();
     /// The field is drawn by its own camera into a picture of the screen's height, which the screen shows under the
     /// stage's rectangle.
