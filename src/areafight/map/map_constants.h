@@ -30,10 +30,6 @@ constexpr int GetMapCost(Attr attr) {
     return CostAttr[std::clamp(int(attr), 0, int(CostAttr.size()) - 1)];
 }
 
-constexpr bool IsHeavyMoveAttr(Attr attr) {
-    return GetMapCost(attr) > 0;
-}
-
 /// The middle of a cell.
 inline Vec2 ToPosition(IVector2 cell) {
     return Vec2(cell * SIZE_MAPCELL + IVector2::one * HSIZE_MAPCELL);
@@ -44,3 +40,25 @@ inline IVector2 ToIntPosition(Vec2 position) {
 }
 
 } // namespace drevan::AreaFight::Global::Map
+
+namespace drevan::AreaFight::ChipExtension {
+
+/// Only a wall stops a legion; the map's edge does not.
+constexpr bool IsMovableChip(Global::Map::Chip chip) {
+    return chip != Global::Map::Chip::Wall;
+}
+
+constexpr bool IsDismovableChip(Global::Map::Chip chip) {
+    return !IsMovableChip(chip);
+}
+
+} // namespace drevan::AreaFight::ChipExtension
+
+namespace drevan::AreaFight::AttrExtension {
+
+/// A cell that costs more to cross, which a straight walk may not pass through.
+constexpr bool IsHeavyMoveAttr(Global::Map::Attr attr) {
+    return Global::Map::GetMapCost(attr) > 0;
+}
+
+} // namespace drevan::AreaFight::AttrExtension

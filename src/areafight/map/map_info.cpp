@@ -5,6 +5,22 @@
 
 namespace drevan::AreaFight {
 
+std::string Global::Map::GetMapInfoName(int stageId) {
+    return Format("Map_{0}", stageId);
+}
+
+std::string Global::Map::GetMapBgName(int mapBgDataId) {
+    return Format("MapBg_{0}", mapBgDataId);
+}
+
+std::string Global::Map::GetMapBgTextureName(int mapBgId) {
+    return Format("afbg{0:D4}", mapBgId);
+}
+
+std::string Global::Map::GetMapGridName(int mapGridId) {
+    return Format("MapGrid{0:D2}", mapGridId);
+}
+
 SCHEMA(MapLine, FIELDS(m_Chips));
 SCHEMA(MapArray, FIELDS(m_Lines));
 SCHEMA(MapInfo, FIELDS(m_MapBgDataId, m_Map, m_ClearCond, m_DefeatCond));
@@ -20,16 +36,9 @@ MapArray::Grid MapArray::ToArray() const {
     return grid;
 }
 
-std::string MapBgInfo::GetTextureName() const {
-    return Format("afbg{0:D4}", m_MapBgId);
-}
-
-std::string MapBgInfo::GetGridName() const {
-    return Format("MapGrid{0:D2}", m_MapGridId);
-}
-
 std::vector<std::string> MapBgInfo::GetAssetBundles() const {
-    return {"texture/areafightbg/" + GetTextureName(), "texture/areafightmapgrid/" + ToLower(GetGridName())};
+    return {"texture/areafightbg/" + Global::Map::GetMapBgTextureName(m_MapBgId),
+            "texture/areafightmapgrid/" + ToLower(Global::Map::GetMapGridName(m_MapGridId))};
 }
 
 } // namespace drevan::AreaFight

@@ -4,6 +4,16 @@
 #include "assets/ondemand/on_demand_source.h"
 #include "engine/core/schema.h"
 
+namespace drevan::AreaFight::Global::Map {
+
+// What a stage's parts are called in their archives, by the ids that its records hold.
+std::string GetMapInfoName(int stageId);
+std::string GetMapBgName(int mapBgDataId);
+std::string GetMapBgTextureName(int mapBgId);
+std::string GetMapGridName(int mapGridId);
+
+} // namespace drevan::AreaFight::Global::Map
+
 namespace drevan::AreaFight {
 
 /// One row of cells.
@@ -28,8 +38,6 @@ struct MapArray {
 
 /// A stage: the `Chip` of each cell.
 struct MapInfo {
-    static std::string GetAssetName(int stageId) { return "Map_" + std::to_string(stageId); }
-
     int m_MapBgDataId = 0;
     MapArray m_Map;
     Global::Map::ClearCond m_ClearCond{};
@@ -39,9 +47,6 @@ struct MapInfo {
 
 /// What a stage looks like, and the `Attr` of each cell.
 struct MapBgInfo : IOnDemand {
-    static std::string GetAssetName(int mapBgDataId) { return "MapBg_" + std::to_string(mapBgDataId); }
-    std::string GetTextureName() const;
-    std::string GetGridName() const;
     std::vector<std::string> GetAssetBundles() const override;
 
     int m_MapBgId = 0;

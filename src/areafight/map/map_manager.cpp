@@ -42,10 +42,14 @@ float AStar::DistanceBetweenNodes(const AStarNode& a, const AStarNode& b) {
     return std::sqrt(float(dx * dx + dy * dy));
 }
 
-bool AStar::FindPath(AStarNode& start, AStarNode& end) {
+void AStar::ResetNodes() {
     for (AStarNode* node : Nodes) {
         node->Reset();
     }
+}
+
+bool AStar::FindPath(AStarNode& start, AStarNode& end) {
+    ResetNodes();
     m_Path.clear();
     _open.assign(1, &start);
     start.IsOpen = true;
@@ -59,8 +63,7 @@ bool AStar::FindPath(AStarNode& start, AStarNode& end) {
     };
     while (!_open.empty()) {
         // Stable, so that equal scores keep the order in which they were opened and every run takes the same one.
-        std::ranges::stable_sort(
-            _open, [](const AStarNode* a, const AStarNode* b) { return CompareNodesByFScore(*a, *b) < 0; });
+        std::ranges::stable_sort(_open, FScoreComparison);
         AStarNode& current = *_open.front();
         _open.erase(_open.begin());
         current.IsOpen = false;
@@ -153,7 +156,7 @@ void NavigationManager::ResetDynamicAttribute(IVector2 cell) {
 bool NavigationManager::IsMovableNavigationDirect(int x0, int y0, int x1, int y1, IVector2& blocking) const {
     const MapManager& map = *m_MapManager;
     const auto wall = [&map](int x, int y) { return map.IsHit(x, y); };
-    const auto heavy = [&map](int x, int y) { return IsHeavyMoveAttr(map.GetAttr(x, y)); };
+    const auto heavy = [&map](int x, int y) { return AttrExtension::IsHeavyMoveAttr(map.GetAttr(x, y)); };
     const auto stop = [&blocking](int x, int y) {
         blocking = {x, y};
         return false;

@@ -31,9 +31,12 @@ struct AStarNode {
 class AStar {
 public:
     static int CompareNodesByFScore(const AStarNode& x, const AStarNode& y);
+    /// The order of the open list: lowest score first.
+    static bool FScoreComparison(const AStarNode* x, const AStarNode* y) { return CompareNodesByFScore(*x, *y) < 0; }
 
-    /// Every node of the map, which each search resets.
+    /// Every node of the map. Each search starts by resetting them, so that nothing of the last one is left.
     std::vector<AStarNode*> Nodes;
+    void ResetNodes();
     /// The destination first, the start last; empty when the last search found none.
     const std::vector<AStarNode*>& Path() const { return m_Path; }
     void ResetPath() { m_Path.clear(); }
@@ -85,9 +88,11 @@ public:
     /// `Outer` off the map.
     Chip GetMap(int x, int y) const { return GetMap(x, y, Map); }
     Chip GetMap(IVector2 cell) const { return GetMap(cell.x, cell.y); }
-    static bool IsHit(Chip chip) { return chip == Chip::Wall; }
+    Chip GetMap(Vec2 position) const { return GetMap(Global::Map::ToIntPosition(position)); }
+    static bool IsHit(Chip chip) { return ChipExtension::IsDismovableChip(chip); }
     bool IsHit(int x, int y) const { return IsHit(GetMap(x, y)); }
     bool IsHit(IVector2 cell) const { return IsHit(cell.x, cell.y); }
+    bool IsHit(Vec2 position) const { return IsHit(Global::Map::ToIntPosition(position)); }
     static bool IsEnter(Chip chip) { return int(chip) >= 24 && int(chip) <= 30; }
     static bool IsPut(Chip chip) { return int(chip) >= 16 && int(chip) <= 22; }
     static bool IsFloor(Chip chip) { return chip != Chip::Wall && chip != Chip::Outer; }
@@ -101,6 +106,7 @@ public:
     /// Coordinates off the map read and write its nearest cell.
     Global::Map::Attr GetAttr(int x, int y) const;
     Global::Map::Attr GetAttr(IVector2 cell) const { return GetAttr(cell.x, cell.y); }
+    Global::Map::Attr GetAttr(Vec2 position) const { return GetAttr(Global::Map::ToIntPosition(position)); }
     void OverrideAttr(Global::Map::Attr attr, int x, int y);
     int GetMoveCost(int x, int y) const { return Global::Map::GetMapCost(GetAttr(x, y)); }
     float GetAttrBilinear(Vec2 position, Global::Map::Attr attr) const;

@@ -140,11 +140,11 @@ Routine LoadAreaFightStageRecords(
     std::shared_ptr<AreaFight::MapInfo> mapInfo;
     std::shared_ptr<AreaFight::MapBgInfo> mapBgInfo;
     co_await AssetBundleLoadManager::LoadAreaFightMapInfo<AreaFight::MapInfo>(
-        std::string(AssetBundleNames::AFMapInfoABN), AreaFight::MapInfo::GetAssetName(stageId),
+        std::string(AssetBundleNames::AFMapInfoABN), AreaFight::Global::Map::GetMapInfoName(stageId),
         [&mapInfo](std::shared_ptr<AreaFight::MapInfo> record) { mapInfo = std::move(record); });
     if (mapInfo) {
         co_await AssetBundleLoadManager::LoadAreaFightMapBgData<AreaFight::MapBgInfo>(
-            std::string(AssetBundleNames::AFMapBgInfoABN), AreaFight::MapBgInfo::GetAssetName(mapInfo->m_MapBgDataId),
+            std::string(AssetBundleNames::AFMapBgInfoABN), AreaFight::Global::Map::GetMapBgName(mapInfo->m_MapBgDataId),
             [&mapBgInfo](std::shared_ptr<AreaFight::MapBgInfo> record) { mapBgInfo = std::move(record); });
     }
     loaded(mapInfo, mapBgInfo);

@@ -25,7 +25,8 @@ public:
         auto packed = std::make_shared<PackedOnDemand>();
         packed->Packed(units);
         if (const auto& background = AreaFightHub().areaFightData->mapBgInfo) {
-            packed->Add(std::string(AssetBundleNames::AFMapBgABNPrefix) + background->GetTextureName());
+            packed->Add(std::string(AssetBundleNames::AFMapBgABNPrefix) +
+                        AreaFight::Global::Map::GetMapBgTextureName(background->m_MapBgId));
         }
         return packed;
     }
