@@ -204,5 +204,16 @@ TEST_F(InvasionWindows, AnAnimationsActionRunsOnceWhenItsClipHasEnded) {
     EXPECT_EQ(ended, 1);
 }
 
+TEST_F(InvasionWindows, TheInformationTabsKeepTheMarginOfTheButtonsBelowThem) {
+    const Ref<SceneObject> window = hub->object().FindInTree("InformationWindow");
+    ASSERT_TRUE(window);
+    window->SetActive(true);
+    engine.Step();
+    const Rect first = ScreenBounds(*window->FindInTree("tab0"));
+    const Rect last = ScreenBounds(*window->FindInTree("tab4"));
+    EXPECT_FLOAT_EQ(first.min().x, ScreenBounds(*window->FindInTree("back")).min().x);
+    EXPECT_FLOAT_EQ(last.max().x, ScreenBounds(*window->FindInTree("units")).max().x);
+}
+
 } // namespace
 } // namespace drevan
