@@ -334,7 +334,7 @@ void RaidBossTopManager::OnClickBattleStart() {
 }
 
 void RaidBossTopManager::OnClickRecoverSoul() {
-    Sound().PlaySeOk();
+    // The prompt sounds its own opening.
     CreateRecoverSoul(false);
 }
 

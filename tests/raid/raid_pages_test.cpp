@@ -1,6 +1,9 @@
+#include "assets/sound/sound_manager.h"
 #include "battle/flow/battle_info.h"
 #include "data/text/localize.h"
+#include "engine/audio/sound_source.h"
 #include "engine/ui/text.h"
+#include "gacha/shop/dialogs/soul_recovert_dialog.h"
 #include "invasion/event_fixture.h"
 #include "raid/raid_boss_dialogs.h"
 #include "raid/raid_boss_result_scene.h"
@@ -187,6 +190,36 @@ TEST_F(RaidPagesTest, SoulsRecoverFromTheTimeTheyWereSpent) {
         page->UpdateSoul();
         EXPECT_EQ(souls.nowPvPTicket, count) << stock << " of " << most;
         EXPECT_EQ(souls.pvpTicketRecoveryTime, recovery) << stock << " of " << most;
+    }
+}
+
+TEST_F(RaidPagesTest, TheSoulPromptSoundsOnceAsItOpensAndOnceAsItIsRefused) {
+    Invasion().SetLastSelectWard(6);
+    RaidHub().raidInfo->SetCurrentRaidData();
+    const Ref<RaidBossTopManager> page = Make<RaidBossTopManager>("raid/raid_top");
+    page->InitUI(2);
+    const Ref<SoulRecovertDialog> prompt = page->object().GetComponentInTree<SoulRecovertDialog>(Include::Inactive);
+    ASSERT_TRUE(prompt);
+    const auto effects = Sound().object().GetComponents<SoundSource>();
+    const SoundSource& se = **std::ranges::find(effects, "QV_SE", [](const auto& source) { return source->sheetName; });
+    // Each playing takes the next number: the difference is how many sounded since the last look.
+    int seen = se.lastPlayback().id;
+    const auto sounded = [&] {
+        const int before = std::exchange(seen, se.lastPlayback().id);
+        return seen - before;
+    };
+    for (const auto& [way, open] : {std::pair{"the soul button", &RaidBossTopManager::OnClickRecoverSoul},
+                                    {"a fight with too few souls", &RaidBossTopManager::OnClickBattleStart}}) {
+        Invasion().invasionSoul.nowPvPTicket = 0;
+        sounded();
+        ((*page).*open)();
+        ASSERT_TRUE(prompt->object().active()) << way;
+        EXPECT_EQ(sounded(), 1) << way;
+        EXPECT_EQ(se.cueName(), "SE_COM_01") << way;
+        prompt->OnClickNo();
+        EXPECT_FALSE(prompt->object().active()) << way;
+        EXPECT_EQ(sounded(), 1) << way;
+        EXPECT_EQ(se.cueName(), "SE_COM_02") << way;
     }
 }
 

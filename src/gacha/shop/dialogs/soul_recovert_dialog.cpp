@@ -38,6 +38,10 @@ void SoulRecovertDialog::OnClickDetail() {
 }
 
 void SoulRecovertDialog::Close() {
+    // The callers' no closes the prompt itself before no does: one cancel sound, not two.
+    if (!object().active()) {
+        return;
+    }
     Sound().PlaySeCancel();
     object().SetActive(false);
 }

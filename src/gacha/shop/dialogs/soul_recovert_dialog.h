@@ -15,6 +15,7 @@ public:
     void OnClickNo();
     /// The dialog stays open.
     void OnClickDetail();
+    /// Closing a prompt that is already hidden does nothing.
     void Close();
 
 private:
