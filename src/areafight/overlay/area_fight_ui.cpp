@@ -50,6 +50,7 @@ namespace {
 /// The speed mark's width per step of speed, in canvas units.
 constexpr float kSpeedMarkWidth = 22;
 constexpr std::string_view kBriefingEndEffect = "eff_co_ui_dig_01_01";
+constexpr float kVictoryCutInRise = 100;
 
 void PlaySe(int seId) {
     if (ManagerHub().soundManager) {
@@ -549,15 +550,19 @@ void AreaFightUI::PlaySkillCutIn(const Legion& leader, Callback<void()> finished
                       std::move(finished), &leader);
 }
 
-void AreaFightUI::PlayVictory(const Legion& lastAttacker, Callback<void()> finished) {
+Ref<SceneObject> AreaFightUI::PlayVictoryCutIn(const Legion& lastAttacker) {
     ReleaseEffectSkillName();
     const Ref<SceneObject> made =
         AreaFight::PVAnimation::LoadVictoryCutInAnimController()->Instantiate(battle2DProduction);
     const Ref<VictoryCutInAnimController> production = made->GetComponent<VictoryCutInAnimController>();
     production->SetParent(battle2DProduction);
+    // Above the clear production's band, which stands below the middle.
+    if (const Ref<UiRect> rect = made->rect()) {
+        rect->SetAnchoredPosition(rect->anchoredPosition() + Vec2(0, kVictoryCutInRise));
+    }
     production->SetCharacter(*lastAttacker.AFCharaParam().resourceInfo);
-    production->SetAnimFinichCallBack(std::move(finished));
     production->OnStart();
+    return made;
 }
 
 void AreaFightUI::PlayDefeat(Callback<void()> finished) {

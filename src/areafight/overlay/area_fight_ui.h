@@ -74,8 +74,9 @@ public:
                            const AreaFight::Legion* about = nullptr);
     /// The leader's portrait sweeps across with the skill's name; `finished` when it has gone.
     void PlaySkillCutIn(const AreaFight::Legion& leader, Callback<void()> finished);
-    /// The winner's face with the victory; the words of a defeat.
-    void PlayVictory(const AreaFight::Legion& lastAttacker, Callback<void()> finished);
+    /// The portrait of the winner sweeps in above the middle, and stays until whoever asked takes it away.
+    Ref<SceneObject> PlayVictoryCutIn(const AreaFight::Legion& lastAttacker);
+    /// The words of a defeat.
     void PlayDefeat(Callback<void()> finished);
     /// The window with the name of a legion's skill and what it does, over the field, in the colour of its side; -1
     /// keeps it until `ReleaseEffectSkillName` or a new keep time. None without the window's template.
@@ -83,6 +84,8 @@ public:
     void SetSkillNameKeepTime(float keepTime);
     void ReleaseEffectSkillName();
     Ref<SceneObject> Battle2DProduction() const { return battle2DProduction; }
+    /// The camera that places effects over the overlay.
+    Ref<Camera> GetUiCamera() const { return effectFrontCamera; }
     /// An effect over a rectangle of the field or the overlay, drawn in front of the overlay; none while a menu is
     /// open or when the effect is unknown.
     Ref<LumoInstance> CreateUIEffectFront(const std::string& effectName, Ref<UiRect> rect, float scale);

@@ -9,6 +9,7 @@
 #include "battle/flow/data_manager.h"
 #include "battle/presentation/effects/effect_manager.h"
 #include "battle/presentation/effects/render_small.h"
+#include "battle/presentation/productions/animation_manager.h"
 #include "data/master/master_data_holder.h"
 #include "data/save/save_data.h"
 #include "data/save/slot_data.h"
@@ -23,6 +24,7 @@
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_battle_data.h"
+#include "shell/shared_objects_battle_managers.h"
 #include "shell/shared_objects_exists.h"
 #include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_managers.h"
@@ -141,6 +143,10 @@ Routine AreaFightField::StartFight() {
     // No sparkle under the finger while the fight is on.
     ShowTapEffects(false);
     co_await LoadOverlay();
+    if (const Ref<AnimationManager>& productions = BattleManagersHub().animManager) {
+        co_await productions->LoadBattleAnim();
+        productions->areaFightProductionRoot = _ui->Battle2DProduction();
+    }
     co_await EffectManager::Instance().LoadAllAsync(EffectManager::EffectType::AreaFight);
     if (const Ref<DescriptionManager>& guides = GuideHub().descriptionManager;
         guides && !guides->IsLoadedDescriptionDataList()) {

@@ -61,6 +61,8 @@ public:
     void PlaySkillCutIn(AreaFight::Legion& leader, Callback<void()> done) override;
     void PlayWin(AreaFight::Legion& lastAttacker, Done done) override;
     void PlayLose(Done done) override;
+    /// The clear production over the overlay; at its end `callback`, then `done`.
+    void PlayGameClearAnim(Callback<void()> callback, Done done);
     void OnGiveUp() override;
     void GameEnd(SceneNames::Scene target) override;
     void OnFormation(int playerNo, const Formation& formation, bool isChange) override;

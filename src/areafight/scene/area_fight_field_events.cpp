@@ -5,6 +5,7 @@
 #include "areafight/scene/area_fight_field.h"
 #include "assets/sound/sound_ids.h"
 #include "assets/sound/sound_manager.h"
+#include "battle/presentation/productions/animation_manager.h"
 #include "data/save/save_data.h"
 #include "data/save/slot_data.h"
 #include "engine/core/random.h"
@@ -14,6 +15,7 @@
 #include "home/home_modes.h"
 #include "home/tips/tips.h"
 #include "shell/shared_objects_area_fight.h"
+#include "shell/shared_objects_battle_managers.h"
 #include "shell/shared_objects_home.h"
 #include "shell/shared_objects_managers.h"
 #include "shell/shared_objects_scenes.h"
@@ -111,11 +113,41 @@ void AreaFightField::PlaySkillCutIn(Legion& leader, Callback<void()> done) {
     _ui->PlaySkillCutIn(leader, std::move(done));
 }
 
-// At the end only the effects of the menus and of the outcome's own production still show.
+// At the end only the effects of the menus and of the outcome's own production still show. The winner's portrait goes
+// with the clear production that it stands above.
 void AreaFightField::PlayWin(Legion& lastAttacker, Done done) {
     _outcome = "AF_RESULT_WIN";
     _ui->DispBattleEffectCamera(false);
-    _ui->PlayVictory(lastAttacker, std::move(done));
+    const Ref<SceneObject> cutIn = _ui->PlayVictoryCutIn(lastAttacker);
+    PlayGameClearAnim(
+        [cutIn] {
+            if (cutIn) {
+                Destroy(cutIn);
+            }
+        },
+        std::move(done));
+}
+
+// The battle's clear production, edged above and below only, as the stage fills the screen's width; once it has
+// gone, a tap reaches nothing of the fight.
+void AreaFightField::PlayGameClearAnim(Callback<void()> callback, Done done) {
+    const Ref<AreaFightUI> ui = _ui;
+    Callback<void()> finished = [ui, callback, done] {
+        if (callback) {
+            callback();
+        }
+        if (ui) {
+            ui->SetEnableColliderMask(true);
+        }
+        done();
+    };
+    const Ref<AnimationManager>& productions = BattleManagersHub().animManager;
+    if (!productions) {
+        finished();
+        return;
+    }
+    productions->PlayGameClear(_ui->GetUiCamera(), _ui->Battle2DProduction()->rect(), std::move(finished),
+                               AnimationManager::Root::AreaFight, QuestClearAnimController::EdgeAttr::TU);
 }
 
 // After the defeat's production one of the losing tips covers the field, and the battle goes on once it is in.
