@@ -361,6 +361,52 @@ TEST_F(AreaFightRulesTest, AValueStaysCachedUntilItsContentsChange) {
     EXPECT_FLOAT_EQ(store.GetValue(LegionConditionParam::Atk, 100, targets), 150) << "a new support clears it";
 }
 
+// A value starts from the leader's own, as the table clamps it, and is that again once its condition has run out.
+TEST_F(AreaFightRulesTest, EveryValueComesBackToItsBaseWhenItsConditionRunsOut) {
+    Fight({1}, {9});
+    Legion& legion = At(0, 0);
+    const auto clamp = [this](AreaFightParamInfo::ParamType type, int value) {
+        return float(fight->CalculateParam(type, value));
+    };
+    using T = AreaFightParamInfo::ParamType;
+    EXPECT_EQ(legion.GetMaxHp(), int64_t(legion.BaseMaxHp()));
+    EXPECT_EQ(legion.SkillCharge(), clamp(T::SkillGaugeCharge, legion.BaseSkillCharge()));
+    EXPECT_EQ(legion.GetKnockbackHp(), legion.BaseKnockbackHp());
+
+    struct Case {
+        const char* name;
+        Kind kind;
+        float amount;
+        bool fixed;
+        float (*value)(const Legion&);
+        float base;
+    };
+    const Case cases[] = {
+        {"attack", Kind::AttackUp, 100, true, [](const Legion& l) { return l.GetAtk(); }, legion.BaseAttack()},
+        {"defence", Kind::DefUp, 100, true, [](const Legion& l) { return l.GetDef(); }, legion.BaseDef()},
+        {"critical", Kind::CriticalUp, 20, true, [](const Legion& l) { return float(l.GetCritical()); },
+         std::clamp(float(ToInt(legion.BaseCritical())), 0.0f, 100.0f)},
+        {"avoid", Kind::AvoidUp, 20, true, [](const Legion& l) { return float(l.GetAvoidRate()); }, 0},
+        {"guard", Kind::GuardUp, 20, true, [](const Legion& l) { return float(l.GetGuardRate()); }, 0},
+        {"attack speed", Kind::AttackSpeedUp, 2, false, [](const Legion& l) { return float(l.AttackSpeed()); },
+         clamp(T::AttackSpeed, legion.BaseAttackSpeed())},
+        {"move speed", Kind::MoveSpeedUp, 1.5f, false, [](const Legion& l) { return float(l.MoveSpeed()); },
+         clamp(T::MoveSpeed, legion.BaseMoveSpeed())},
+        {"range", Kind::AttackRangeUp, 30, true, [](const Legion& l) { return float(l.AttackRange()); },
+         clamp(T::AttackRange, legion.BaseAttackRange())},
+        {"attacks", Kind::MultiAttackNumUp, 1, true, [](const Legion& l) { return float(l.NumMultiAttack()); },
+         float(legion.BaseNumMultiAttack())},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(each.value(legion), each.base) << each.name;
+        PutOn(legion, PutCondition(each.kind, each.amount, each.fixed), 2);
+        EXPECT_NE(each.value(legion), each.base) << each.name;
+        legion.OnEndTurn();
+        legion.OnEndTurn();
+        EXPECT_EQ(each.value(legion), each.base) << each.name << ": taken off again";
+    }
+}
+
 // Skills.
 
 TEST_F(AreaFightRulesTest, EverySkillKindActsOnItsTargets) {

@@ -93,7 +93,7 @@ bool AStar::FindPath(AStarNode& start, AStarNode& end) {
 
 // The graph.
 
-void NavigationManager::Init(MapManager& map) {
+void NavigationManager::Init(IMapManager& map) {
     m_MapManager = &map;
     m_AStarAlgorithm = AStar();
     for (int x = 0; x < NUM_MAPCHIP_X; ++x) {
@@ -124,10 +124,10 @@ void NavigationManager::UpdateMapMoveCost(int x, int y) {
 
 bool NavigationManager::Connect(int x, int y, int tx, int ty) {
     const auto onMap = [](int cx, int cy) { return cx >= 0 && cx < NUM_MAPCHIP_X && cy >= 0 && cy < NUM_MAPCHIP_Y; };
-    if (!onMap(x, y) || !onMap(tx, ty) || m_MapManager->IsHit(x, y) || m_MapManager->IsHit(tx, ty)) {
+    if (!onMap(x, y) || !onMap(tx, ty) || m_MapManager->IsHit({x, y}) || m_MapManager->IsHit({tx, ty})) {
         return false;
     }
-    if (x != tx && y != ty && (m_MapManager->IsHit(x, ty) || m_MapManager->IsHit(tx, y))) {
+    if (x != tx && y != ty && (m_MapManager->IsHit({x, ty}) || m_MapManager->IsHit({tx, y}))) {
         return false;
     }
     Node(x, y).Connections.push_back(&Node(tx, ty));
@@ -154,8 +154,8 @@ void NavigationManager::ResetDynamicAttribute(IVector2 cell) {
 }
 
 bool NavigationManager::IsMovableNavigationDirect(int x0, int y0, int x1, int y1, IVector2& blocking) const {
-    const MapManager& map = *m_MapManager;
-    const auto wall = [&map](int x, int y) { return map.IsHit(x, y); };
+    const IMapManager& map = *m_MapManager;
+    const auto wall = [&map](int x, int y) { return map.IsHit({x, y}); };
     const auto heavy = [&map](int x, int y) { return AttrExtension::IsHeavyMoveAttr(map.GetAttr(x, y)); };
     const auto stop = [&blocking](int x, int y) {
         blocking = {x, y};
@@ -241,7 +241,7 @@ bool NavigationManager::IsMovableNavigationDirect(Vec2 start, Vec2 end) const {
 bool NavigationManager::FindNavigationRoute(int x0, int y0, int x1, int y1) {
     m_AStarAlgorithm.ResetPath();
     const auto onMap = [](int x, int y) { return x >= 0 && x < NUM_MAPCHIP_X && y >= 0 && y < NUM_MAPCHIP_Y; };
-    if (!onMap(x0, y0) || !onMap(x1, y1) || m_MapManager->IsHit(x1, y1)) {
+    if (!onMap(x0, y0) || !onMap(x1, y1) || m_MapManager->IsHit({x1, y1})) {
         return false;
     }
     return m_AStarAlgorithm.FindPath(Node(x0, y0), Node(x1, y1));
@@ -252,8 +252,8 @@ bool NavigationManager::FindNavigationRoute(int x0, int y0, int x1, int y1) {
 void MapManager::Init(const MapInfo& mapInfo, const MapBgInfo& mapBgInfo) {
     ClearCond = mapInfo.m_ClearCond;
     DefeatCond = mapInfo.m_DefeatCond;
-    Map = mapInfo.m_Map.ToArray();
-    Attr = mapBgInfo.m_Attr.ToArray();
+    _map = mapInfo.m_Map.ToArray();
+    _attr = mapBgInfo.m_Attr.ToArray();
     InitMapping();
     _navi = std::make_unique<NavigationManager>();
     _navi->Init(*this);
@@ -263,8 +263,8 @@ void MapManager::InitMapping() {
     int numbered = 0;
     for (int y = 0; y < NUM_MAPCHIP_Y; ++y) {
         for (int x = 0; x < NUM_MAPCHIP_X; ++x) {
-            if (Map[x][y] == int(Chip::DeployFloor)) {
-                Map[x][y] = numbered < 6 ? int(Chip::DeployFloor1) + numbered : int(Chip::Floor);
+            if (_map[x][y] == int(Chip::DeployFloor)) {
+                _map[x][y] = numbered < 6 ? int(Chip::DeployFloor1) + numbered : int(Chip::Floor);
                 ++numbered;
             }
         }
@@ -316,11 +316,11 @@ void MapManager::ToIntPositionRangeY(float coordinate, int& low, int& high) {
 
 Attr MapManager::GetAttr(int x, int y) const {
     return Global::Map::Attr(
-        Attr[size_t(std::clamp(x, 0, NUM_MAPCHIP_X - 1))][size_t(std::clamp(y, 0, NUM_MAPCHIP_Y - 1))]);
+        _attr[size_t(std::clamp(x, 0, NUM_MAPCHIP_X - 1))][size_t(std::clamp(y, 0, NUM_MAPCHIP_Y - 1))]);
 }
 
 void MapManager::OverrideAttr(Global::Map::Attr attr, int x, int y) {
-    Attr[size_t(std::clamp(x, 0, NUM_MAPCHIP_X - 1))][size_t(std::clamp(y, 0, NUM_MAPCHIP_Y - 1))] = int(attr);
+    _attr[size_t(std::clamp(x, 0, NUM_MAPCHIP_X - 1))][size_t(std::clamp(y, 0, NUM_MAPCHIP_Y - 1))] = int(attr);
 }
 
 float MapManager::GetAttrBilinear(Vec2 position, Global::Map::Attr attr) const {
@@ -341,7 +341,7 @@ std::vector<IVector2> MapManager::GetEnterPositions(int enterId) const {
     std::vector<IVector2> cells;
     for (int y = 0; y < NUM_MAPCHIP_Y; ++y) {
         for (int x = 0; x < NUM_MAPCHIP_X; ++x) {
-            const int chip = Map[x][y];
+            const int chip = _map[x][y];
             if (chip == int(Chip::Enter) || chip == int(Chip::Enter) + enterId) {
                 cells.emplace_back(x, y);
             }

@@ -6,7 +6,22 @@
 
 namespace drevan::AreaFight {
 
-class MapManager;
+class NavigationManager;
+
+/// A loaded map as the legions and its route graph see it: what lies in a cell, what crossing it costs, and moves.
+class IMapManager {
+public:
+    virtual ~IMapManager() = default;
+    /// The chips, indexed [x][y].
+    virtual const MapArray::Grid& Map() const = 0;
+    virtual void OverrideAttr(Global::Map::Attr attr, int x, int y) = 0;
+    virtual Global::Map::Chip GetMap(int x, int y) const = 0;
+    virtual Global::Map::Attr GetAttr(int x, int y) const = 0;
+    virtual int GetMoveCost(int x, int y) const = 0;
+    virtual bool IsHit(IVector2 cell) const = 0;
+    virtual NavigationManager& Navi() = 0;
+    virtual Vec2 MoveCircle(Vec2 position, Vec2 move, float radius) const = 0;
+};
 
 /// The cell of a map as the route search sees it.
 struct AStarNode {
@@ -51,7 +66,7 @@ private:
 /// The cells of a map as a graph, and the two questions that the legions ask of it.
 class NavigationManager {
 public:
-    void Init(MapManager& map);
+    void Init(IMapManager& map);
     void UpdateMapMoveCost(int x, int y);
     bool Connect(int x, int y, int tx, int ty);
     Global::Map::Chip GetMapchip(int x, int y) const;
@@ -71,11 +86,11 @@ public:
 private:
     AStar m_AStarAlgorithm;
     std::array<std::array<AStarNode, Global::Map::NUM_MAPCHIP_Y>, Global::Map::NUM_MAPCHIP_X> m_AStarNodes{};
-    MapManager* m_MapManager = nullptr;
+    IMapManager* m_MapManager = nullptr;
 };
 
 /// A loaded map: what lies in each cell, which cells cost more to cross, and circles that slide along the walls.
-class MapManager {
+class MapManager final : public IMapManager {
 public:
     using Chip = Global::Map::Chip;
     using Grid = MapArray::Grid;
@@ -84,14 +99,18 @@ public:
     void Init(const MapInfo& mapInfo, const MapBgInfo& mapBgInfo);
     void InitMapping();
 
+    const Grid& Map() const override { return _map; }
+    /// The attributes, indexed [x][y]; they change while legions hold their cells.
+    const Grid& Attr() const { return _attr; }
+
     static Chip GetMap(int x, int y, const Grid& grid);
     /// `Outer` off the map.
-    Chip GetMap(int x, int y) const { return GetMap(x, y, Map); }
+    Chip GetMap(int x, int y) const override { return GetMap(x, y, _map); }
     Chip GetMap(IVector2 cell) const { return GetMap(cell.x, cell.y); }
     Chip GetMap(Vec2 position) const { return GetMap(Global::Map::ToIntPosition(position)); }
     static bool IsHit(Chip chip) { return ChipExtension::IsDismovableChip(chip); }
     bool IsHit(int x, int y) const { return IsHit(GetMap(x, y)); }
-    bool IsHit(IVector2 cell) const { return IsHit(cell.x, cell.y); }
+    bool IsHit(IVector2 cell) const override { return IsHit(cell.x, cell.y); }
     bool IsHit(Vec2 position) const { return IsHit(Global::Map::ToIntPosition(position)); }
     static bool IsEnter(Chip chip) { return int(chip) >= 24 && int(chip) <= 30; }
     static bool IsPut(Chip chip) { return int(chip) >= 16 && int(chip) <= 22; }
@@ -104,31 +123,31 @@ public:
     static void ToIntPositionRangeY(float coordinate, int& low, int& high);
 
     /// Coordinates off the map read and write its nearest cell.
-    Global::Map::Attr GetAttr(int x, int y) const;
+    Global::Map::Attr GetAttr(int x, int y) const override;
     Global::Map::Attr GetAttr(IVector2 cell) const { return GetAttr(cell.x, cell.y); }
     Global::Map::Attr GetAttr(Vec2 position) const { return GetAttr(Global::Map::ToIntPosition(position)); }
-    void OverrideAttr(Global::Map::Attr attr, int x, int y);
-    int GetMoveCost(int x, int y) const { return Global::Map::GetMapCost(GetAttr(x, y)); }
+    void OverrideAttr(Global::Map::Attr attr, int x, int y) override;
+    int GetMoveCost(int x, int y) const override { return Global::Map::GetMapCost(GetAttr(x, y)); }
     float GetAttrBilinear(Vec2 position, Global::Map::Attr attr) const;
     std::vector<IVector2> GetEnterPositions(int enterId) const;
 
     /// The move that a circle can make of `move`: taken in steps of at most 24, each pushed out of the walls.
-    Vec2 MoveCircle(Vec2 position, Vec2 move, float radius) const;
+    Vec2 MoveCircle(Vec2 position, Vec2 move, float radius) const override;
     /// What frees a circle from the walls.
     Vec2 IsHitCircle(Vec2 position, float radius) const;
     static std::vector<Vec2> GetCrossLineAndCircle(Vec2 p0, Vec2 p1, Vec2 center, float radius);
     /// Whether that list would hold a point; it makes none.
     static bool IsCrossLineAndCircle(Vec2 p0, Vec2 p1, Vec2 center, float radius);
 
-    NavigationManager& Navi() { return *_navi; }
+    NavigationManager& Navi() override { return *_navi; }
 
     int MapId = 0;
     Global::Map::ClearCond ClearCond{};
     Global::Map::DefeatCond DefeatCond{};
-    Grid Map{};
-    Grid Attr{};
 
 private:
+    Grid _map{};
+    Grid _attr{};
     std::unique_ptr<NavigationManager> _navi;
 };
 

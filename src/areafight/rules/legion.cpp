@@ -52,7 +52,7 @@ class OutgameManaged final : public IAFManagedChara {
 public:
     explicit OutgameManaged(const MasterDataHolder& masters) : _masters(masters) {}
 
-    MapManager& GetMapManager() override { throw Fault("a legion outside the fight has no map"); }
+    IMapManager& GetMapManager() override { throw Fault("a legion outside the fight has no map"); }
     CharaManager& GetCharaManager() override { return _nobody; }
     IVector2 GetFormationPosition(int, int) const override { return IVector2::zero; }
     const BattleParam& GetBattleParam() const override { return _battleParam; }
@@ -121,7 +121,7 @@ void Legion::SetUnits(std::shared_ptr<AreaFightLeaderParam> leader, const AreaFi
 }
 
 void Legion::InitParameter() {
-    KnockBackHp.SetValue(AFCharaParam().areaFightKnockbackHp());
+    KnockBackHp.SetValue(BaseKnockbackHp());
     _maxHp = AFCharaParam().leaderHp();
     _hp = std::make_unique<HpNode>(_maxHp);
     _hp->SetFull();
@@ -332,11 +332,15 @@ float Legion::GetDef() const {
 }
 
 int64_t Legion::GetMaxHp() const {
-    return int64_t(std::floor(std::max(ConditionValue(Param::Hp, float(AFCharaParam().leaderHp())), 1.0f)));
+    return int64_t(std::floor(std::max(ConditionValue(Param::Hp, BaseMaxHp()), 1.0f)));
+}
+
+float Legion::BaseCritical() const {
+    return AFCharaParam().masterInfo->critical;
 }
 
 int Legion::GetCritical() const {
-    return Clamp(ToInt(ConditionValue(Param::Critical, AFCharaParam().masterInfo->critical)), 0, 100);
+    return Clamp(ToInt(ConditionValue(Param::Critical, BaseCritical())), 0, 100);
 }
 
 int Legion::GetAvoidRate() const {
@@ -349,35 +353,30 @@ int Legion::GetGuardRate() const {
 
 int Legion::AttackSpeed() const {
     using T = AreaFightParamInfo::ParamType;
-    return ClampParam(T::AttackSpeed,
-                      ToInt(ConditionValue(Param::AttackSpeed, float(AFCharaParam().areaFightAttackSpeed()), true)));
+    return ClampParam(T::AttackSpeed, ToInt(ConditionValue(Param::AttackSpeed, float(BaseAttackSpeed()), true)));
 }
 
 int Legion::MoveSpeed() const {
     using T = AreaFightParamInfo::ParamType;
-    return ClampParam(T::MoveSpeed,
-                      ToInt(ConditionValue(Param::MoveSpeed, float(AFCharaParam().areaFightMoveSpeed()))));
+    return ClampParam(T::MoveSpeed, ToInt(ConditionValue(Param::MoveSpeed, float(BaseMoveSpeed()))));
 }
 
 int Legion::AttackRange() const {
     using T = AreaFightParamInfo::ParamType;
-    return ClampParam(T::AttackRange,
-                      ToInt(ConditionValue(Param::AttackRange, float(AFCharaParam().areaFightAttackRange()))));
+    return ClampParam(T::AttackRange, ToInt(ConditionValue(Param::AttackRange, float(BaseAttackRange()))));
 }
 
 int Legion::SkillCharge() const {
     using T = AreaFightParamInfo::ParamType;
-    return ClampParam(T::SkillGaugeCharge,
-                      ToInt(ConditionValue(Param::SkillCharge, float(AFCharaParam().areaFightSkillCharge()))));
+    return ClampParam(T::SkillGaugeCharge, ToInt(ConditionValue(Param::SkillCharge, float(BaseSkillCharge()))));
 }
 
 int Legion::NumMultiAttack() const {
-    const float base = float(std::max(1, AFCharaParam().areaFightMultiAttackNum()));
-    return std::max(ToInt(ConditionValue(Param::MultiAttackNum, base)), 1);
+    return std::max(ToInt(ConditionValue(Param::MultiAttackNum, float(BaseNumMultiAttack()))), 1);
 }
 
 int Legion::GetKnockbackHp() const {
-    return ToInt(ConditionValue(Param::KnockbackHp, float(AFCharaParam().areaFightKnockbackHp())));
+    return ToInt(ConditionValue(Param::KnockbackHp, float(BaseKnockbackHp())));
 }
 
 float Legion::GetRegist(ConditionInfo::Kind kind) const {

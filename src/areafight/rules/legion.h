@@ -14,6 +14,7 @@ struct Formation;
 namespace AreaFight {
 
 struct AStarNode;
+class NavigationManager;
 
 namespace Global::AI {
 ENUM(State, Idle, Attack, Skill, Dead);
@@ -211,8 +212,20 @@ public:
     float GetDefRatio() const;
     float Speed() const { return Common::ToOneFrame(float(MoveSpeed())); }
 
+    // What the values above start from before conditions and supports change them: the leader's own, with what its
+    // supporters lend it. Nothing is ever written back, so a value returns to these once its conditions are gone.
+
     float BaseAttack() const { return float(AFCharaParam().leaderAtk()); }
     float BaseDef() const { return float(AFCharaParam().leaderDef()); }
+    float BaseMaxHp() const { return float(AFCharaParam().leaderHp()); }
+    float BaseCritical() const;
+    int BaseAttackSpeed() const { return AFCharaParam().areaFightAttackSpeed(); }
+    int BaseMoveSpeed() const { return AFCharaParam().areaFightMoveSpeed(); }
+    int BaseAttackRange() const { return AFCharaParam().areaFightAttackRange(); }
+    int BaseSkillCharge() const { return AFCharaParam().areaFightSkillCharge(); }
+    int BaseNumMultiAttack() const { return std::max(1, AFCharaParam().areaFightMultiAttackNum()); }
+    int BaseKnockbackHp() const { return AFCharaParam().areaFightKnockbackHp(); }
+
     UnitAttribute ActorAttribute() const { return AFCharaParam().attribute(); }
     UnitKind Kind() const { return AFCharaParam().kind(); }
     int CharacterGroup() const { return AFCharaParam().characterGroup(); }
@@ -225,6 +238,8 @@ public:
     AIType GetAIType() const { return m_AIType; }
     bool IsAIType(AIType type) const { return m_AIType == type; }
     IAFManagedChara& Manager() const { return IBManager; }
+    /// The route graph of the fight's map.
+    NavigationManager& MapNavi() const;
     ActorMask GetSupportTargets() const;
     LegionCondition& Conditions() { return _condition; }
 

@@ -116,7 +116,7 @@ void Legion::SkillInvoke() {
 }
 
 void Legion::OnTriggerAI(EventTrigger trigger) {
-    NavigationManager& navi = IBManager.GetMapManager().Navi();
+    NavigationManager& navi = MapNavi();
     switch (trigger) {
     case EventTrigger::OnStart:
         if (m_AIType == AIType::Stay) {
@@ -201,6 +201,10 @@ Vec2 Legion::UpdateNavigation() {
     return m_Navi.IsNavigation() ? m_Navi.GetAimVector() : Vec2(0, 0);
 }
 
+NavigationManager& Legion::MapNavi() const {
+    return IBManager.GetMapManager().Navi();
+}
+
 void Legion::SetLockOn(Legion* lockOn) {
     if (lockOn == m_Navi.CurrentTarget()) {
         return;
@@ -209,7 +213,7 @@ void Legion::SetLockOn(Legion* lockOn) {
     if (!lockOn) {
         return;
     }
-    NavigationManager& navi = IBManager.GetMapManager().Navi();
+    NavigationManager& navi = MapNavi();
     const IVector2 from = ToIntPosition();
     const IVector2 to = lockOn->ToIntPosition();
     std::vector<const AStarNode*> route;

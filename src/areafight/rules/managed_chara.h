@@ -14,9 +14,9 @@ struct ConditionInfo;
 namespace AreaFight {
 
 class AttackCommand;
-class CharaManager;
+class ICharaManager;
+class IMapManager;
 class Legion;
-class MapManager;
 
 /// How the legion AI looks for opponents.
 struct AIParam {
@@ -51,8 +51,8 @@ public:
 class IAFManagedChara {
 public:
     virtual ~IAFManagedChara() = default;
-    virtual AreaFight::MapManager& GetMapManager() = 0;
-    virtual AreaFight::CharaManager& GetCharaManager() = 0;
+    virtual AreaFight::IMapManager& GetMapManager() = 0;
+    virtual AreaFight::ICharaManager& GetCharaManager() = 0;
     /// The cell of a place of the side's formation; (0, 0) without one.
     virtual IVector2 GetFormationPosition(int playerNo, int slot) const = 0;
     virtual const BattleParam& GetBattleParam() const = 0;
