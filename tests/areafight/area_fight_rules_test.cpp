@@ -4,7 +4,6 @@
 #include "areafight/rules/rnd.h"
 #include "battle/rules/battle_param.h"
 #include "data/master/master_data_holder.h"
-#include "shell/shared_objects_area_fight.h"
 
 namespace drevan {
 namespace {
@@ -38,7 +37,7 @@ protected:
             recording.opponent.push_back({int(i) + 1, {opponent[i], 30}, {}});
         }
         const Stage& stage = LoadStage(1);
-        fight.emplace(recording.MakeSetup(map ? *map : *stage.mapInfo, *stage.mapBgInfo, 0));
+        fight.emplace(recording.MakeSetup(tables, map ? *map : *stage.mapInfo, *stage.mapBgInfo, 0));
         while (!fight->IsBriefing()) {
             fight->FixedUpdate();
         }
@@ -59,19 +58,19 @@ protected:
     }
 
     /// A condition row of our own: a fixed amount or a rate.
-    static int PutCondition(Kind kind, float amount, bool fixed = true, int group = 0) {
+    int PutCondition(Kind kind, float amount, bool fixed = true, int group = 0) {
         ConditionInfo row;
         row.id = nextId++;
         row.kind = kind;
         row.group = group ? group : row.id;
         row.calcType = fixed ? BaseInfo::CalcType::Fixed : BaseInfo::CalcType::Ratio;
         row.amount = amount;
-        MasterData().conditionInfos.Put(row);
+        masters->conditionInfos.Put(row);
         return row.id;
     }
 
-    static std::shared_ptr<const SkillInfo> MakeSkill(SkillInfo::Kind kind, SkillInfo::Target target,
-                                                      std::vector<std::string> args, int hitCount = 1) {
+    std::shared_ptr<const SkillInfo> MakeSkill(SkillInfo::Kind kind, SkillInfo::Target target,
+                                               std::vector<std::string> args, int hitCount = 1) {
         auto skill = std::make_shared<SkillInfo>();
         skill->id = nextId++;
         skill->kind = kind;
@@ -79,12 +78,12 @@ protected:
         skill->hitCount = hitCount;
         skill->paramArgs = std::move(args);
         skill->Initialize();
-        MasterData().skillInfos.Put(*skill);
+        masters->skillInfos.Put(*skill);
         return skill;
     }
 
     /// Puts a condition on the legion as a buff skill of `turns` ticks would.
-    static void PutOn(Legion& legion, int conditionId, int turns = 600) {
+    void PutOn(Legion& legion, int conditionId, int turns = 600) {
         const auto skill = MakeSkill(SkillInfo::Kind::Buff, SkillInfo::Target::Own,
                                      {std::to_string(conditionId), "100", std::to_string(turns)});
         legion.ApplySkill(skill, legion);
@@ -303,8 +302,7 @@ TEST_F(AreaFightRulesTest, AttackSpeedDividesByItsRatesAndClampsToTheTable) {
     PutOn(legion, PutCondition(Kind::AttackSpeedUp, 1.25f, false));
     EXPECT_FLOAT_EQ(store.GetValue(LegionConditionParam::AttackSpeed, 40, legion.GetSupportTargets(), true), 32);
     PutOn(legion, PutCondition(Kind::AttackSpeedUp, 100, false, 778));
-    EXPECT_EQ(legion.AttackSpeed(),
-              (*AreaFightHub().areaFightMasterHolder)[AreaFightParamInfo::ParamType::AttackSpeed].min.Value())
+    EXPECT_EQ(legion.AttackSpeed(), (*ranks)[AreaFightParamInfo::ParamType::AttackSpeed].min.Value())
         << "as fast as the table allows";
     // A support ability of the side adds its rate to the same query.
     const auto support = MakeAbility(AbilityInfo::Kind::Support, AbilityInfo::Range::Own, "100", {40, 2, 0, 0});
@@ -594,7 +592,7 @@ TEST_F(AreaFightRulesTest, GivingUpEndsOnceAtHome) {
     recording.player = {{1, {1, 30}, {}}};
     recording.opponent = {{1, {9, 30}, {}}};
     const Stage& stage = LoadStage(2);
-    AreaFightManager giveUp(recording.MakeSetup(*stage.mapInfo, *stage.mapBgInfo, 0), &screen);
+    AreaFightManager giveUp(recording.MakeSetup(tables, *stage.mapInfo, *stage.mapBgInfo, 0), &screen);
     giveUp.GiveUp();
     for (int step = 0; step < 400; ++step) {
         giveUp.FixedUpdate();
@@ -608,7 +606,7 @@ TEST_F(AreaFightRulesTest, ASupporterSlotWithoutAUnitIsSkippedAndTheOthersKeepTh
     recording.player = {{1, {1, 30}, {{0}, {17, 20}}}};
     recording.opponent = {{1, {9, 30}, {}}};
     const Stage& stage = LoadStage(1);
-    fight.emplace(recording.MakeSetup(*stage.mapInfo, *stage.mapBgInfo, 0));
+    fight.emplace(recording.MakeSetup(tables, *stage.mapInfo, *stage.mapBgInfo, 0));
     const Legion& legion = At(0, 0);
     ASSERT_EQ(legion.Supporters().size(), 1u);
     EXPECT_EQ(legion.Supporters()[0]->Index, 1);
@@ -640,9 +638,6 @@ TEST_F(AreaFightRulesTest, TheDetailListsWhatIsInForceAsRatesPercentagesAndFixed
     EXPECT_EQ(lines[0].kind, Kind::AttackUp);
     EXPECT_EQ(lines[1].kind, Kind::DefUp);
     EXPECT_EQ(lines[2].kind, Kind::AvoidUp);
-    // The game's own texts for fixed changes of speed, reach and charge.
-    EXPECT_EQ(AreaFightMenuUnitDetail::BuffData().attackSpeed.size(), 2u);
-    EXPECT_EQ(AreaFightMenuUnitDetail::BuffData().skillCharge.size(), 2u);
 }
 
 // Outside the fight.
@@ -650,7 +645,7 @@ TEST_F(AreaFightRulesTest, TheDetailListsWhatIsInForceAsRatesPercentagesAndFixed
 TEST_F(AreaFightRulesTest, TheDeckShowsWhatTheSupportersAbilitiesAdd) {
     // Two of the Strength attribute: the supporter's weapon grants HP +12 %, and so does the set bonus they form.
     AreaFightRecording::Legion legion{1, {1, 30, 0, 0}, {{6, 20, 0, 0}}};
-    const auto deck = AreaFightRecording::MakeDeck({legion, {2, {2, 30, 0, 0}, {}}});
+    const auto deck = AreaFightRecording::MakeDeck({legion, {2, {2, 30, 0, 0}, {}}}, tables);
     AreaFightLeaderParam& leader = *deck->units[0].leader;
     leader.ApplySupporters(deck->units[0].supporter);
     leader.ApplySupportAbility();

@@ -9,6 +9,7 @@
 #include "areafight/master/area_fight_master_holder.h"
 #include "areafight/master/formation.h"
 #include "areafight/match_type.h"
+#include "areafight/overlay/area_fight_unit_detail.h"
 #include "areafight/rules/rnd.h"
 #include "areafight/server/area_fight_calls.h"
 #include "battle/conditions/ability_info.h"
@@ -197,9 +198,15 @@ TEST_F(AreaFightTest, EveryUnitHasRanksAndValuesFallIntoThem) {
                 ElementsAre(1, 2, 3));
     EXPECT_EQ(ranks.ClampParam(AttackSpeed, 0), ranks.GetValue(AttackSpeed, 7));
     EXPECT_EQ(Formation::GetFormationAbilities(
-                  *MasterData().GetFormationInfo(12345, BattleDataHub().battleParam->areaFightDefaultFormationIds), 1)
+                  *MasterData().GetFormationInfo(12345, BattleDataHub().battleParam->areaFightDefaultFormationIds), 1,
+                  MasterData())
                   .size(),
               1u);
+}
+
+TEST_F(AreaFightTest, TheMenuHasTheGamesOwnTextsForFixedChangesOfSpeedAndCharge) {
+    EXPECT_EQ(AreaFightMenuUnitDetail::BuffData().attackSpeed.size(), 2u);
+    EXPECT_EQ(AreaFightMenuUnitDetail::BuffData().skillCharge.size(), 2u);
 }
 
 TEST_F(AreaFightTest, AMatchIsResumedFromItsOwnSlotUntilTheSaveIsErased) {

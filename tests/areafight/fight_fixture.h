@@ -1,36 +1,42 @@
 #pragma once
 
+#include "areafight/master/area_fight_master_holder.h"
 #include "areafight/replay/area_fight_recording.h"
-#include "support/master_data_fixture.h"
+#include "data/master/master_data_holder.h"
+#include "engine/scene/engine.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
 
 namespace drevan {
 
-/// The game's master data and the three sample stages, for fights with nothing drawn.
-class AreaFightFightFixture : public MasterDataFixture {
+/// The game's packed tables, the fight's own and the three sample stages, read straight from their archives, for
+/// fights with nothing drawn. It makes no hub: a fight is handed all that it reads, and one that reaches for the hub
+/// fails the test. Rows of a test's own go into `masters`.
+class AreaFightFightFixture : public testing::Test {
 protected:
     struct Stage {
         std::shared_ptr<AreaFight::MapInfo> mapInfo;
         std::shared_ptr<AreaFight::MapBgInfo> mapBgInfo;
     };
 
-    const Stage& LoadStage(int stageId) {
-        Stage& stage = stages[stageId];
-        if (!stage.mapInfo) {
-            RunToEnd(engine, LoadAreaFightStageRecords(stageId, [&stage](auto mapInfo, auto mapBgInfo) {
-                         stage = {std::move(mapInfo), std::move(mapBgInfo)};
-                     }));
-            if (!stage.mapInfo || !stage.mapBgInfo) {
-                throw std::runtime_error("stage " + std::to_string(stageId) + " is not packed");
-            }
-        }
-        return stage;
-    }
+    AreaFightFightFixture();
+
+    void SetUp() override;
+    void TearDown() override;
+
+    const Stage& LoadStage(int stageId);
 
     AreaFightSetup SetupOf(const AreaFightRecording& recording, int gameSpeed = 0) {
         const Stage& stage = LoadStage(recording.stage);
-        return recording.MakeSetup(*stage.mapInfo, *stage.mapBgInfo, gameSpeed);
+        return recording.MakeSetup(tables, *stage.mapInfo, *stage.mapBgInfo, gameSpeed);
     }
 
+    Engine engine;
+    std::shared_ptr<MasterDataHolder> masters;
+    std::shared_ptr<AreaFightMasterHolder> ranks;
+    AreaFightRecording::Tables tables;
     std::map<int, Stage> stages;
 };
 

@@ -273,11 +273,11 @@ IAFUnitIcon* AreaFightManager::GetUnitIcon(int playerNo, int originIndex) {
 }
 
 std::shared_ptr<const ConditionInfo> AreaFightManager::GetConditionInfo(int id) const {
-    return MasterData().GetConditionInfo(id);
+    return _setup.masterData->GetConditionInfo(id);
 }
 
 const MasterDataHolder& AreaFightManager::GetMasterData() const {
-    return MasterData();
+    return *_setup.masterData;
 }
 
 int AreaFightManager::CalculateParam(AreaFightParamInfo::ParamType type, int value) const {

@@ -11,14 +11,18 @@ namespace drevan {
 
 class AreaFightMasterHolder;
 class BattleParam;
+class MasterDataHolder;
 
-/// What a fight is played from: both decks, the map, the tuning, and the seed. Only `seed`'s first four bytes count.
+/// What a fight is played from: both decks, the map, the tables and the tuning, and the seed. Only `seed`'s first four
+/// bytes count.
 struct AreaFightSetup {
     std::array<std::shared_ptr<AreaFightPartyData>, 2> decks;
     AreaFight::MapInfo mapInfo;
     AreaFight::MapBgInfo mapBgInfo;
     std::shared_ptr<const BattleParam> battleParam;
     std::shared_ptr<const DamageCalcParam> damageParam;
+    /// The game's tables, where the legions find their formations, skills and conditions.
+    std::shared_ptr<const MasterDataHolder> masterData;
     std::shared_ptr<const AreaFightMasterHolder> masterHolder;
     AreaFight::AIParam aiParam;
     /// The battle hash of a ranked match; a practice match takes `practiceSeed`.

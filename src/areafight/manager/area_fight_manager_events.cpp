@@ -2,7 +2,6 @@
 
 #include "battle/rules/battle_param.h"
 #include "data/master/master_data_holder.h"
-#include "shell/shared_objects_battle_data.h"
 
 namespace drevan {
 
@@ -55,7 +54,7 @@ void AreaFightManager::InitFormation() {
 
 void AreaFightManager::SetFormation(int playerNo, int formationId, bool isChange) {
     std::shared_ptr<const Formation> formation =
-        MasterData().GetFormationInfo(formationId, BattleDataHub().battleParam->areaFightDefaultFormationIds);
+        _setup.masterData->GetFormationInfo(formationId, _setup.battleParam->areaFightDefaultFormationIds);
     if (!formation) {
         formation = std::make_shared<const Formation>(Formation::CreateDefaultFormation());
     }

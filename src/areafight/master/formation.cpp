@@ -54,11 +54,13 @@ Formation::Places Formation::FlipXY(Places places, IVector2 point) {
     return Mirror(std::move(places), point, first, true, true);
 }
 
-std::vector<std::shared_ptr<AttachmentData>> Formation::GetFormationAbilities(const Formation& formation, int index) {
+std::vector<std::shared_ptr<AttachmentData>> Formation::GetFormationAbilities(const Formation& formation, int index,
+                                                                              const MasterDataHolder& masters) {
     std::vector<std::shared_ptr<AttachmentData>> attachments;
     for (const auto* ids : {&formation.abilityIds, &formation[index].abilityIds}) {
         for (const int id : *ids) {
-            if (std::shared_ptr<AttachmentData> attachment; AttachmentData::TryGetAttachmentData(id, attachment)) {
+            if (std::shared_ptr<AttachmentData> attachment;
+                AttachmentData::TryGetAttachmentData(id, attachment, masters)) {
                 attachments.push_back(std::move(attachment));
             }
         }

@@ -9,6 +9,7 @@
 namespace drevan {
 
 class AttachmentData;
+class MasterDataHolder;
 
 /// A row of "AreaFightFormationTable": where the six legions of a side start, and what each place grants.
 struct Formation : BaseInfo {
@@ -51,8 +52,9 @@ struct Formation : BaseInfo {
     static uint16_t GetDefaultRotation(FlipType type) {
         return RotateDefault[std::min(size_t(type), RotateDefault.size() - 1)];
     }
-    /// Those of the whole formation, then those of the place.
-    static std::vector<std::shared_ptr<AttachmentData>> GetFormationAbilities(const Formation& formation, int index);
+    /// Those of the whole formation, then those of the place, as the tables given know them.
+    static std::vector<std::shared_ptr<AttachmentData>> GetFormationAbilities(const Formation& formation, int index,
+                                                                              const MasterDataHolder& masters);
     static Formation CreateDefaultFormation();
 
     int id = 0;

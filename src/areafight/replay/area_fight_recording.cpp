@@ -1,6 +1,5 @@
 #include "areafight/replay/area_fight_recording.h"
 
-#include "areafight/area_fight_asset_data.h"
 #include "areafight/master/area_fight_master_holder.h"
 #include "assets/archive/asset_bundle_load_manager.h"
 #include "assets/archive/asset_bundle_names.h"
@@ -9,8 +8,6 @@
 #include "engine/archives/resources.h"
 #include "engine/core/files.h"
 #include "engine/core/json.h"
-#include "shell/shared_objects_area_fight.h"
-#include "shell/shared_objects_battle_data.h"
 #include "units/master/master_unit_info.h"
 
 namespace drevan {
@@ -38,8 +35,8 @@ void AreaFightRecording::Save(const std::filesystem::path& path) const {
 
 namespace {
 
-PlayerUnitInfo::Ptr MakeUnit(const AreaFightRecording::Unit& unit, int64_t serial) {
-    const auto master = MasterData().GetMasterUnitInfo(unit.unit);
+PlayerUnitInfo::Ptr MakeUnit(const AreaFightRecording::Unit& unit, int64_t serial, const MasterDataHolder& masters) {
+    const auto master = masters.GetMasterUnitInfo(unit.unit);
     auto owned = PlayerUnitInfo::CreatePreviewUnit(master.get(), unit.weaponLevel, unit.resonance, unit.level);
     owned->no = serial;
     return owned;
@@ -47,7 +44,8 @@ PlayerUnitInfo::Ptr MakeUnit(const AreaFightRecording::Unit& unit, int64_t seria
 
 } // namespace
 
-std::shared_ptr<AreaFightPartyData> AreaFightRecording::MakeDeck(const std::vector<Legion>& legions) {
+std::shared_ptr<AreaFightPartyData> AreaFightRecording::MakeDeck(const std::vector<Legion>& legions,
+                                                                 const Tables& tables) {
     auto deck = std::make_shared<AreaFightPartyData>();
     int64_t serial = 1;
     for (const Legion& legion : legions) {
@@ -55,26 +53,29 @@ std::shared_ptr<AreaFightPartyData> AreaFightRecording::MakeDeck(const std::vect
             continue;
         }
         AreaFightParty& slot = deck->units[size_t(legion.position - 1)];
-        slot.leader = std::make_shared<AreaFightLeaderParam>(MakeUnit(legion.leader, serial++));
+        slot.leader = std::make_shared<AreaFightLeaderParam>(MakeUnit(legion.leader, serial++, *tables.masterData),
+                                                             tables.masterData, tables.masterHolder);
         for (size_t i = 0; i < legion.supporters.size() && i < slot.supporter.size(); ++i) {
             if (legion.supporters[i].unit > 0) {
-                slot.supporter[i] = std::make_shared<AreaFightSupportParam>(MakeUnit(legion.supporters[i], serial++));
+                slot.supporter[i] = std::make_shared<AreaFightSupportParam>(
+                    MakeUnit(legion.supporters[i], serial++, *tables.masterData), tables.masterData);
             }
         }
     }
     return deck;
 }
 
-AreaFightSetup AreaFightRecording::MakeSetup(const AreaFight::MapInfo& mapInfo, const AreaFight::MapBgInfo& mapBgInfo,
-                                             int gameSpeed) const {
+AreaFightSetup AreaFightRecording::MakeSetup(const Tables& tables, const AreaFight::MapInfo& mapInfo,
+                                             const AreaFight::MapBgInfo& mapBgInfo, int gameSpeed) const {
     AreaFightSetup setup;
-    setup.decks = {MakeDeck(player), MakeDeck(opponent)};
+    setup.decks = {MakeDeck(player, tables), MakeDeck(opponent, tables)};
     setup.mapInfo = mapInfo;
     setup.mapBgInfo = mapBgInfo;
-    setup.battleParam = BattleDataHub().battleParam;
+    setup.battleParam = tables.battleParam;
     setup.damageParam = Resources::Load<DamageCalcParam>("Param/DamageCalcParam");
-    setup.masterHolder = AreaFightHub().areaFightMasterHolder;
-    setup.aiParam = MasterData().AreaFightAssets().AIParam();
+    setup.masterData = tables.masterData;
+    setup.masterHolder = tables.masterHolder;
+    setup.aiParam = tables.aiParam;
     setup.seed = hash;
     setup.currentFormationId = formation;
     setup.enemyFormationId = enemyFormation;

@@ -63,13 +63,22 @@ struct AreaFightRecording {
     Outcome outcome;
     RECORD(AreaFightRecording);
 
+    /// What a recording is played with, handed in by whoever holds it: the game's tables, the fight's ranks and set
+    /// bonuses, the battle's tuning and how legions look for opponents.
+    struct Tables {
+        std::shared_ptr<const MasterDataHolder> masterData;
+        std::shared_ptr<const AreaFightMasterHolder> masterHolder;
+        std::shared_ptr<const BattleParam> battleParam;
+        AreaFight::AIParam aiParam;
+    };
+
     static AreaFightRecording Load(const std::filesystem::path& path);
     void Save(const std::filesystem::path& path) const;
 
-    static std::shared_ptr<AreaFightPartyData> MakeDeck(const std::vector<Legion>& legions);
-    /// The setup of the fight on a stage whose records are loaded; the tuning comes from the hub.
-    AreaFightSetup MakeSetup(const AreaFight::MapInfo& mapInfo, const AreaFight::MapBgInfo& mapBgInfo,
-                             int gameSpeed) const;
+    static std::shared_ptr<AreaFightPartyData> MakeDeck(const std::vector<Legion>& legions, const Tables& tables);
+    /// The setup of the fight on a stage whose records are loaded.
+    AreaFightSetup MakeSetup(const Tables& tables, const AreaFight::MapInfo& mapInfo,
+                             const AreaFight::MapBgInfo& mapBgInfo, int gameSpeed) const;
     /// Plays it with nothing drawn, to the end of the fight. `onCheckpoint` sees each digest as it is taken and may
     /// stop the play by answering false.
     Outcome Play(AreaFightSetup setup, Callback<bool(int tick, const std::string& hash)> onCheckpoint = {}) const;

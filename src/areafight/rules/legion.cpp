@@ -246,7 +246,7 @@ void Legion::ApplyFormationAbilities(const Formation& formation) {
     if (_index < 0 || _index >= formation.Count()) {
         return;
     }
-    for (const auto& attachment : Formation::GetFormationAbilities(formation, _index)) {
+    for (const auto& attachment : Formation::GetFormationAbilities(formation, _index, IBManager.GetMasterData())) {
         if (attachment->abilityInfo) {
             _leader->abilityInfos.push_back(attachment->abilityInfo);
         }

@@ -164,6 +164,7 @@ Routine AreaFightField::StartFight() {
         data->UnloadParams();
         setup.damageParam = data->LoadDamageParam();
     }
+    setup.masterData = MasterDataHub().masterDataHolder;
     setup.masterHolder = AreaFightHub().areaFightMasterHolder;
     setup.aiParam = MasterData().AreaFightAssets().AIParam();
     setup.matchType = info.matchType;

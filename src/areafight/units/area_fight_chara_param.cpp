@@ -6,6 +6,7 @@
 #include "invasion/effects/special_effect_view_manager.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_invasion.h"
+#include "shell/shared_objects_master_data.h"
 #include "shell/util/picking.h"
 #include "units/attachments/attachment_data.h"
 
@@ -18,10 +19,11 @@ void Append(Abilities& list, const Abilities& more) {
     list.insert(list.end(), more.begin(), more.end());
 }
 
-void ApplyAttachments(const std::vector<int>& ids, ParameterBoost& bonus, Abilities& abilities) {
+void ApplyAttachments(const MasterDataHolder& masters, const std::vector<int>& ids, ParameterBoost& bonus,
+                      Abilities& abilities) {
     for (const int id : ids) {
-        if (auto row = MasterData().GetAttachmentInfo(id)) {
-            CharaParamBase::Apply(bonus, abilities, AttachmentData(std::move(row)));
+        if (auto row = masters.GetAttachmentInfo(id)) {
+            CharaParamBase::Apply(bonus, abilities, AttachmentData(std::move(row), masters));
         }
     }
 }
@@ -51,22 +53,31 @@ void AreaFightSupportParam::CreateSpecialEffectBonus(EventCategory category, int
     const auto target = InvasionHub().specialEffectData->GetSpecialEffectTarget(category, charaId(), areaNo);
     if (target && target->HasAddAbility()) {
         _hasSpecialEffect = true;
-        ApplyAttachments(target->addAbilityIdList, specialEffectBonus, specialEffectAbilityInfos);
+        ApplyAttachments(*Masters(), target->addAbilityIdList, specialEffectBonus, specialEffectAbilityInfos);
         abilityInfos.insert(abilityInfos.begin(), specialEffectAbilityInfos.begin(), specialEffectAbilityInfos.end());
     }
 }
 
-AreaFightLeaderParam::AreaFightLeaderParam(std::shared_ptr<PlayerUnitInfo> owned) {
-    Initialize(std::move(owned));
+AreaFightSupportParam::AreaFightSupportParam(std::shared_ptr<PlayerUnitInfo> owned)
+    : AreaFightSupportParam(std::move(owned), MasterDataHub().masterDataHolder) {}
+
+AreaFightLeaderParam::AreaFightLeaderParam(std::shared_ptr<PlayerUnitInfo> owned,
+                                           std::shared_ptr<const MasterDataHolder> masters,
+                                           std::shared_ptr<const AreaFightMasterHolder> ranks)
+    : _ranks(std::move(ranks)) {
+    Initialize(std::move(owned), std::move(masters));
     InitializeAreaFightInfo(*masterInfo);
 }
+
+AreaFightLeaderParam::AreaFightLeaderParam(std::shared_ptr<PlayerUnitInfo> owned)
+    : AreaFightLeaderParam(std::move(owned), MasterDataHub().masterDataHolder, AreaFightHub().areaFightMasterHolder) {}
 
 AreaFightLeaderParam::AreaFightLeaderParam(int masterUnitId)
     : AreaFightLeaderParam(PlayerUnitInfo::CreatePreviewUnit(masterUnitId, 1, MasterData())) {}
 
 void AreaFightLeaderParam::InitializeAreaFightInfo(const MasterUnitInfo& unit) {
     using enum AreaFightParamInfo::ParamType;
-    const AreaFightMasterHolder& ranks = *AreaFightHub().areaFightMasterHolder;
+    const AreaFightMasterHolder& ranks = *_ranks;
     _areaFightAttackSpeed.SetValue(ranks.GetValue(AttackSpeed, unit.areaFightAttackSpeedRank));
     _areaFightMoveSpeed.SetValue(ranks.GetValue(MoveSpeed, unit.areaFightMoveSpeedRank));
     _areaFightAttackRange.SetValue(ranks.GetValue(AttackRange, unit.areaFightAttackRangeRank));
@@ -100,10 +111,10 @@ void AreaFightLeaderParam::CreateSupportBonus(const AreaFightSupporters& support
 }
 
 void AreaFightLeaderParam::CreateSetBonus(const AreaFightSupporters& supporters) {
-    setBonusInfos = AreaFightSetBonusViewManager::Apply(*this, supporters);
+    setBonusInfos = AreaFightSetBonusViewManager::Apply(*this, supporters, *_ranks);
     setBonusAbilityInfos.clear();
     for (const auto& bonus : setBonusInfos) {
-        ApplyAttachments(bonus->abilityIds, attachmentBonus, setBonusAbilityInfos);
+        ApplyAttachments(*Masters(), bonus->abilityIds, attachmentBonus, setBonusAbilityInfos);
     }
 }
 
@@ -123,16 +134,16 @@ int AreaFightLeaderParam::GetEnemyFormation(int defaultFormationId) const {
 }
 
 AreaFightLeaderParam::SetBonuses AreaFightSetBonusViewManager::Apply(const CharaParamBase& leader,
-                                                                     const AreaFightSupporters& supporters) {
+                                                                     const AreaFightSupporters& supporters,
+                                                                     const AreaFightMasterHolder& ranks) {
     std::vector<UnitAttribute> attributes;
     for (const auto& supporter : supporters) {
         if (supporter) {
             attributes.push_back(supporter->attribute());
         }
     }
-    return Where(
-        AreaFightHub().areaFightMasterHolder->GetAreaFightSetBonusLookup(AreaFight::SetBonus::ConditionType::Attr),
-        [&](const auto& bonus) { return bonus->HoldsFor(leader.attribute(), attributes); });
+    return Where(ranks.GetAreaFightSetBonusLookup(AreaFight::SetBonus::ConditionType::Attr),
+                 [&](const auto& bonus) { return bonus->HoldsFor(leader.attribute(), attributes); });
 }
 
 } // namespace drevan

@@ -5,6 +5,7 @@
 
 namespace drevan {
 
+class AreaFightMasterHolder;
 struct AreaFightSetBonus;
 
 /// A unit as the area fight sees it: the leader of a legion, or one of its supporters.
@@ -13,7 +14,7 @@ public:
     /// Clerks only support; everybody else leads.
     static bool IsAreaFightLeader(const CharaParamBase& unit) { return !unit.masterInfo->IsOrder(); }
     bool IsLeader() const { return IsAreaFightLeader(*this); }
-    /// Of the kind that suits the unit.
+    /// Of the kind that suits the unit, with the game's tables.
     static std::shared_ptr<AreaFightCharaParam> CreateAreaFightCharaParam(const CharaParamBase& unit);
 
     virtual void ResetSpecialEffect();
@@ -22,7 +23,11 @@ public:
 /// Lends its values and its abilities to a leader.
 class AreaFightSupportParam : public AreaFightCharaParam {
 public:
-    explicit AreaFightSupportParam(std::shared_ptr<PlayerUnitInfo> owned) { Initialize(std::move(owned)); }
+    AreaFightSupportParam(std::shared_ptr<PlayerUnitInfo> owned, std::shared_ptr<const MasterDataHolder> masters) {
+        Initialize(std::move(owned), std::move(masters));
+    }
+    /// With the game's tables.
+    explicit AreaFightSupportParam(std::shared_ptr<PlayerUnitInfo> owned);
 
     /// Puts the ward's added abilities before its own, in place of those of any earlier call.
     void CreateSpecialEffectBonus(EventCategory category, int areaNo) override;
@@ -51,9 +56,13 @@ class AreaFightLeaderParam : public AreaFightCharaParam {
 public:
     using SetBonuses = std::vector<std::shared_ptr<const AreaFightSetBonus>>;
 
-    /// Throws when one of the unit's ranks is not in the table.
+    /// From the tables given, which it keeps for its supporters and set bonuses. Throws when one of the unit's ranks
+    /// is not in `ranks`.
+    AreaFightLeaderParam(std::shared_ptr<PlayerUnitInfo> owned, std::shared_ptr<const MasterDataHolder> masters,
+                         std::shared_ptr<const AreaFightMasterHolder> ranks);
+    /// With the game's tables.
     explicit AreaFightLeaderParam(std::shared_ptr<PlayerUnitInfo> owned);
-    /// A preview at level 1.
+    /// A preview at level 1, with the game's tables.
     explicit AreaFightLeaderParam(int masterUnitId);
 
     /// Call it once on a new record: a second call counts the supporters' values again.
@@ -129,11 +138,13 @@ private:
     EntangledInt _areaFightSkillCharge;
     EntangledInt _areaFightKnockbackHp;
     EntangledInt _areaFightKnockbackPower;
+    std::shared_ptr<const AreaFightMasterHolder> _ranks;
 };
 
 namespace AreaFightSetBonusViewManager {
-/// The set bonuses that hold for this legion, in table order.
-AreaFightLeaderParam::SetBonuses Apply(const CharaParamBase& leader, const AreaFightSupporters& supporters);
+/// The set bonuses of `ranks` that hold for this legion, in table order.
+AreaFightLeaderParam::SetBonuses Apply(const CharaParamBase& leader, const AreaFightSupporters& supporters,
+                                       const AreaFightMasterHolder& ranks);
 } // namespace AreaFightSetBonusViewManager
 
 } // namespace drevan

@@ -9,7 +9,7 @@ namespace drevan {
 ParameterBoost BoostParamGenerator::CreateAreaFightSupportAbilityBoost(const AreaFightLeaderParam& leader) {
     using Param = LegionConditionParam;
     auto copy = std::make_shared<AreaFightLeaderParam>(leader);
-    const auto legion = AreaFight::Legion::CreateOutgameLegion(copy, MasterData());
+    const auto legion = AreaFight::Legion::CreateOutgameLegion(copy, *leader.Masters());
     AreaFight::LegionCondition& store = legion->Conditions();
     for (const Abilities* abilities : {&leader.supportAbilityInfos, &leader.setBonusAbilityInfos}) {
         for (const auto& support : SupportAbilities(*abilities)) {

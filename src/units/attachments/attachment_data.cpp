@@ -5,14 +5,18 @@
 
 namespace drevan {
 
-AttachmentData::AttachmentData(std::shared_ptr<const AttachmentInfo> info, int setCount)
+AttachmentData::AttachmentData(std::shared_ptr<const AttachmentInfo> info, const MasterDataHolder& masters,
+                               int setCount)
     : attachmentInfo(std::move(info)), setCount(setCount) {
     if (attachmentInfo && attachmentInfo->IsAbility()) {
-        abilityInfo = MasterData().GetAbilityInfo(attachmentInfo->param);
+        abilityInfo = masters.GetAbilityInfo(attachmentInfo->param);
     } else if (attachmentInfo && attachmentInfo->IsStatusUpper()) {
-        statusUpperInfo = MasterData().GetStatusUpperInfo(attachmentInfo->param);
+        statusUpperInfo = masters.GetStatusUpperInfo(attachmentInfo->param);
     }
 }
+
+AttachmentData::AttachmentData(std::shared_ptr<const AttachmentInfo> info, int setCount)
+    : AttachmentData(std::move(info), MasterData(), setCount) {}
 
 AttachmentData::AttachmentData(const UnitInfo::PlayerUnitAttachmentData& slot)
     : AttachmentData(MasterData().GetAttachmentInfo(slot.attachmentId), slot.setCount) {
@@ -27,10 +31,15 @@ AttachmentData::AttachmentData(const userAttachmentData& owned)
     getUtcTime = owned.getUtcTime;
 }
 
-bool AttachmentData::TryGetAttachmentData(int64_t attachmentId, std::shared_ptr<AttachmentData>& attachmentData) {
-    const auto info = attachmentId > 0 ? MasterData().GetAttachmentInfo(attachmentId) : nullptr;
-    attachmentData = info ? std::make_shared<AttachmentData>(info) : nullptr;
+bool AttachmentData::TryGetAttachmentData(int64_t attachmentId, std::shared_ptr<AttachmentData>& attachmentData,
+                                          const MasterDataHolder& masters) {
+    const auto info = attachmentId > 0 ? masters.GetAttachmentInfo(attachmentId) : nullptr;
+    attachmentData = info ? std::make_shared<AttachmentData>(info, masters) : nullptr;
     return attachmentData && attachmentData->isAbility();
+}
+
+bool AttachmentData::TryGetAttachmentData(int64_t attachmentId, std::shared_ptr<AttachmentData>& attachmentData) {
+    return TryGetAttachmentData(attachmentId, attachmentData, MasterData());
 }
 
 int AttachmentData::TotalCost() const {

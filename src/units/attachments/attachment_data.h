@@ -7,6 +7,7 @@
 
 namespace drevan {
 
+class MasterDataHolder;
 struct AbilityInfo;
 
 /// An attachment as units, lists and dialogs see it: its row, what that grants, and where the copy sits.
@@ -14,12 +15,17 @@ class AttachmentData {
 public:
     NESTED_ENUM(SlotType, Ability = 1, StatusUpper);
 
-    /// The row is null for an unknown id; such an attachment grants nothing.
+    /// The row is null for an unknown id; such an attachment grants nothing. What it grants is found in `masters`.
+    AttachmentData(std::shared_ptr<const AttachmentInfo> info, const MasterDataHolder& masters, int setCount = 0);
+    /// The same with the game's tables.
     explicit AttachmentData(std::shared_ptr<const AttachmentInfo> info, int setCount = 0);
     explicit AttachmentData(const UnitInfo::PlayerUnitAttachmentData& slot);
     explicit AttachmentData(const userAttachmentData& owned);
 
-    /// Fills `attachmentData` for any known id, and answers whether it grants an ability.
+    /// Fills `attachmentData` for any id known to `masters`, and answers whether it grants an ability.
+    static bool TryGetAttachmentData(int64_t attachmentId, std::shared_ptr<AttachmentData>& attachmentData,
+                                     const MasterDataHolder& masters);
+    /// The same with the game's tables.
     static bool TryGetAttachmentData(int64_t attachmentId, std::shared_ptr<AttachmentData>& attachmentData);
 
     std::shared_ptr<const AttachmentInfo> attachmentInfo;

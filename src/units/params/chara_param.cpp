@@ -5,13 +5,14 @@
 #include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
 #include "shell/shared_objects_invasion.h"
+#include "shell/shared_objects_master_data.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "units/params/boost_param_generator.h"
 
 namespace drevan {
 
 CharaParam::CharaParam(std::shared_ptr<PlayerUnitInfo> owned) {
-    Initialize(std::move(owned));
+    Initialize(std::move(owned), MasterDataHub().masterDataHolder);
     ai = masterInfo->aiType;
     SetBrk(brkBonus());
     SetBrd(brdBonus());
@@ -54,7 +55,7 @@ CharaParam::CharaParam(std::shared_ptr<PlayerUnitInfo> owned, EventCategory cate
 
 CharaParam::Ptr CharaParam::Create3DViewPlayer(std::shared_ptr<PlayerUnitInfo> owned) {
     const auto param = std::make_shared<CharaParam>();
-    param->InitializeMasterInfo(std::move(owned));
+    param->InitializeMasterInfo(std::move(owned), MasterDataHub().masterDataHolder);
     param->InitializeWeaponInfo();
     param->Load3DViewerMotionScripts();
     return param;

@@ -14,8 +14,9 @@ constexpr int kFallbackUnitId = 1;
 
 } // namespace
 
-void CharaParamBase::Initialize(std::shared_ptr<PlayerUnitInfo> owned) {
-    InitializeMasterInfo(std::move(owned));
+void CharaParamBase::Initialize(std::shared_ptr<PlayerUnitInfo> owned,
+                                std::shared_ptr<const MasterDataHolder> masters) {
+    InitializeMasterInfo(std::move(owned), std::move(masters));
     const MasterUnitInfo& master = *masterInfo;
     id = unitInfo->no;
     favorite = IsFavorite();
@@ -42,18 +43,20 @@ void CharaParamBase::Initialize(std::shared_ptr<PlayerUnitInfo> owned) {
     UpdateIsPartyFlg();
 }
 
-void CharaParamBase::InitializeMasterInfo(std::shared_ptr<PlayerUnitInfo> owned) {
-    const MasterDataHolder& masters = MasterData();
+void CharaParamBase::InitializeMasterInfo(std::shared_ptr<PlayerUnitInfo> owned,
+                                          std::shared_ptr<const MasterDataHolder> masters) {
+    _masters = std::move(masters);
+    const MasterDataHolder& tables = *_masters;
     unitInfo = std::move(owned);
-    masterInfo = masters.masterUnitInfos.Find(unitInfo->unitId);
-    if (!masterInfo || !masters.unitResourceInfos.Find(masterInfo->resId)) {
-        masterInfo = masters.GetMasterUnitInfo(kFallbackUnitId);
+    masterInfo = tables.masterUnitInfos.Find(unitInfo->unitId);
+    if (!masterInfo || !tables.unitResourceInfos.Find(masterInfo->resId)) {
+        masterInfo = tables.GetMasterUnitInfo(kFallbackUnitId);
     }
-    resourceInfo = masters.GetMasterUnitResourceInfo(*masterInfo);
+    resourceInfo = tables.GetMasterUnitResourceInfo(*masterInfo);
 }
 
 void CharaParamBase::InitializeWeaponInfo() {
-    const MasterDataHolder& masters = MasterData();
+    const MasterDataHolder& masters = *_masters;
     weaponId = masterInfo->weaponId;
     weapon = SetUpWeapon(weaponId);
     SetSkill(weapon, skillInfos, mainSkillInfo);
@@ -69,7 +72,7 @@ void CharaParamBase::InitializeWeaponInfo() {
 }
 
 WeaponParam CharaParamBase::SetUpWeapon(int equipId) const {
-    WeaponParam wp = MasterData().GetWeaponParam(equipId);
+    WeaponParam wp = _masters->GetWeaponParam(equipId);
     wp.SetData(unitInfo->equipLevel, unitInfo->resonanceCount);
     return wp;
 }
@@ -78,7 +81,7 @@ void CharaParamBase::SetSkill(const WeaponParam& wp, Skills& skills,
                               std::shared_ptr<const SkillInfo>& mainSkill) const {
     skills.clear();
     for (const int skillId : GetSkillIds(wp)) {
-        skills.push_back(MasterData().GetSkillInfo(skillId));
+        skills.push_back(_masters->GetSkillInfo(skillId));
     }
     mainSkill = skills.empty() ? nullptr : skills.front();
 }
@@ -90,12 +93,13 @@ void CharaParamBase::InitializeAbilityInfo() {
     }
     // These have a set count of 0, so a status-upper row on a weapon adds nothing.
     for (const EquipOpenAttachment& slot : attachments->open) {
-        attachmentInfos.push_back(std::make_shared<AttachmentData>(MasterData().GetAttachmentInfo(slot.attachmentId)));
+        attachmentInfos.push_back(
+            std::make_shared<AttachmentData>(_masters->GetAttachmentInfo(slot.attachmentId), *_masters));
         Apply(attachmentBonus, abilityInfos, *attachmentInfos.back());
     }
     if (weapon.IsMaxResonance()) {
         Apply(attachmentBonus, abilityInfos,
-              AttachmentData(MasterData().GetAttachmentInfo(attachments->resonanceAttachmentId)));
+              AttachmentData(_masters->GetAttachmentInfo(attachments->resonanceAttachmentId), *_masters));
     }
 }
 

@@ -11,6 +11,7 @@
 namespace drevan {
 
 class AbilityInfo;
+class MasterDataHolder;
 struct SkillInfo;
 struct SubActionInfo;
 
@@ -99,6 +100,9 @@ public:
     // Whether the awakened form looks different.
     bool isAwakeModel() const;
     bool isAwakePortrait() const { return isAbleToAwake() && awakeResourceInfo->portrait != portrait(); }
+
+    /// The tables that it was built from; null for a record that was never built.
+    const std::shared_ptr<const MasterDataHolder>& Masters() const { return _masters; }
 
     // Values.
 
@@ -189,10 +193,11 @@ protected:
     CharaParamBase(const CharaParamBase&) = default;
     CharaParamBase& operator=(const CharaParamBase&) = default;
 
-    /// Builds the whole record. A derived constructor calls it, because it asks the two hooks below.
-    void Initialize(std::shared_ptr<PlayerUnitInfo> owned);
-    /// An unknown unit becomes unit 1.
-    void InitializeMasterInfo(std::shared_ptr<PlayerUnitInfo> owned);
+    /// Builds the whole record from the tables given, which it keeps. A derived constructor calls it, because it asks
+    /// the two hooks below.
+    void Initialize(std::shared_ptr<PlayerUnitInfo> owned, std::shared_ptr<const MasterDataHolder> masters);
+    /// An unknown unit becomes unit 1. The first step of building, which keeps the tables for the others.
+    void InitializeMasterInfo(std::shared_ptr<PlayerUnitInfo> owned, std::shared_ptr<const MasterDataHolder> masters);
     void InitializeWeaponInfo();
     void InitializeAbilityInfo();
 
@@ -210,6 +215,7 @@ private:
     WeaponParam SetUpWeapon(int equipId) const;
     void SetSkill(const WeaponParam& wp, Skills& skills, std::shared_ptr<const SkillInfo>& mainSkill) const;
 
+    std::shared_ptr<const MasterDataHolder> _masters;
     /// A copy of the record shares them.
     std::shared_ptr<MaskedValues> _masked = std::make_shared<MaskedValues>();
     bool isParty = false;

@@ -1,7 +1,9 @@
+#include "areafight/area_fight_asset_data.h"
 #include "areafight/area_fight_data_info.h"
 #include "areafight/deck/area_fight_deck_records.h"
 #include "areafight/replay/area_fight_recording.h"
 #include "areafight/scene/area_fight_field.h"
+#include "data/master/master_data_holder.h"
 #include "driver/client.h"
 #include "driver/command.h"
 #include "driver/gestures.h"
@@ -11,6 +13,8 @@
 #include "engine/storage/paths.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_area_fight.h"
+#include "shell/shared_objects_battle_data.h"
+#include "shell/shared_objects_master_data.h"
 #include "shell/shared_objects_scenes.h"
 #include "units/params/chara_param.h"
 
@@ -296,9 +300,12 @@ void MeasureSpeed(Client& client, const Line& line) {
     if (!client.WaitUntil(Client::Patience(line), [&] { return loaded; }) || !mapInfo || !mapBgInfo) {
         throw Failure("the recording's stage could not be loaded");
     }
+    // The client's own tables, as a fight in the game has them.
+    const AreaFightRecording::Tables tables{MasterDataHub().masterDataHolder, AreaFightHub().areaFightMasterHolder,
+                                            BattleDataHub().battleParam, MasterData().AreaFightAssets().AIParam()};
     std::vector<double> speeds;
     for (int run = 0; run < 20; ++run) {
-        const AreaFightSetup setup = recording.MakeSetup(*mapInfo, *mapBgInfo, recording.speed);
+        const AreaFightSetup setup = recording.MakeSetup(tables, *mapInfo, *mapBgInfo, recording.speed);
         const auto start = std::chrono::steady_clock::now();
         const auto outcome = recording.Play(setup);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -6,6 +6,7 @@
 #include "areafight/units/area_fight_chara_param.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/conditions/ability_info.h"
+#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/arrange/stack.h"
@@ -147,7 +148,7 @@ void FormationPlaceAbility::SetActive(int index, bool active) {
 
 void FormationPlaceAbility::SetAbilities(const Formation& formation, int index, FormationPlaceIcon::FormatSize size) {
     m_DispSize = float(size.faceSize);
-    const auto abilities = Formation::GetFormationAbilities(formation, index);
+    const auto abilities = Formation::GetFormationAbilities(formation, index, MasterData());
     _count = int(abilities.size());
     for (int i = 0; i < _count; ++i) {
         const Ref<AttachmentIcon> icon = GetAttachmentIcon(i);
