@@ -148,6 +148,9 @@ TEST(AreaFightMap, ASearchAfterOneThatFoundNothingStartsAfresh) {
     EXPECT_THAT(cells, testing::ElementsAre(IVector2(3, 3), IVector2(2, 2), IVector2(1, 1)))
         << "the destination first, along the diagonal";
     EXPECT_EQ(navi.Path().back()->Parent, nullptr);
+    const auto path = navi.Path();
+    ASSERT_TRUE(navi.FindNavigationRoute(Vec2(140, 80), Vec2(222, 259))) << "from the cells of two positions";
+    EXPECT_EQ(navi.Path(), path);
 }
 
 TEST(AreaFightMap, AStagesPartsAreNamedByTheirIds) {

@@ -80,6 +80,10 @@ public:
     bool FindNavigationRoute(IVector2 start, IVector2 end) {
         return FindNavigationRoute(start.x, start.y, end.x, end.y);
     }
+    /// Between the cells of two field positions.
+    bool FindNavigationRoute(Vec2 start, Vec2 end) {
+        return FindNavigationRoute(Global::Map::ToIntPosition(start), Global::Map::ToIntPosition(end));
+    }
     const std::vector<AStarNode*>& Path() const { return m_AStarAlgorithm.Path(); }
     AStarNode& Node(int x, int y) { return m_AStarNodes[size_t(x)][size_t(y)]; }
 
