@@ -17,21 +17,25 @@ namespace {
 
 class BuildupConfirmDialogTest : public LoggedInFixture {
 protected:
-    std::shared_ptr<CharaParam> UnitOf(int unitId, int weaponLevel, int resonance) {
-        auto owned = std::make_shared<PlayerUnitInfo>(9001, unitId, 10);
+    /// Logs in and opens the dialog on unit 6 as a battle unit with that weapon level and resonance, its rows built.
+    void Open(int weaponLevel, int resonance) {
+        LogIn();
+        auto owned = std::make_shared<PlayerUnitInfo>(9001, 6, 10);
         owned->equipLevel = weaponLevel;
         owned->resonanceCount = resonance;
-        return std::make_shared<CharaParam>(owned);
+        unit = std::make_shared<CharaParam>(owned);
+        dialog = FeatureDialogs::CreateBuildupConfirmDialog();
+        ASSERT_TRUE(dialog);
+        dialog->SetData(unit, BuildupConfirmDialog::UnitTypeMode::Battle);
+        engine.StepFrames(2);
     }
+
+    std::shared_ptr<CharaParam> unit;
+    Ref<BuildupConfirmDialog> dialog;
 };
 
 TEST_F(BuildupConfirmDialogTest, EveryLevelStepIsARowAfterTheCoveredBaseRow) {
-    LogIn();
-    const auto unit = UnitOf(6, 12, 4500);
-    const auto dialog = FeatureDialogs::CreateBuildupConfirmDialog();
-    ASSERT_TRUE(dialog);
-    dialog->SetData(unit, BuildupConfirmDialog::UnitTypeMode::Battle);
-    engine.StepFrames(2);
+    ASSERT_NO_FATAL_FAILURE(Open(12, 4500));
 
     // The weapon opens a slot at level 0, so a base row stands before the steps 0 -> 1 ... 29 -> 30.
     ASSERT_EQ(dialog->buildupRowCount(), unit->weapon.MaxBuildLevel() + 1);
@@ -57,11 +61,7 @@ TEST_F(BuildupConfirmDialogTest, EveryLevelStepIsARowAfterTheCoveredBaseRow) {
 }
 
 TEST_F(BuildupConfirmDialogTest, ResonanceRowsAreTheStepsThatBringSomethingAndFullResonanceIsLast) {
-    LogIn();
-    const auto unit = UnitOf(6, 12, 4500);
-    const auto dialog = FeatureDialogs::CreateBuildupConfirmDialog();
-    dialog->SetData(unit, BuildupConfirmDialog::UnitTypeMode::Battle);
-    engine.StepFrames(2);
+    ASSERT_NO_FATAL_FAILURE(Open(12, 4500));
     std::vector<int> steps;
     for (int i = 0; i < dialog->resonanceRowCount(); ++i) {
         steps.push_back(dialog->resonanceItems()[size_t(i)]->resonance());
@@ -84,11 +84,7 @@ TEST_F(BuildupConfirmDialogTest, ResonanceRowsAreTheStepsThatBringSomethingAndFu
 
 // The rows stand on a dark plate: a gain, no gain and the motion line all read in light colours.
 TEST_F(BuildupConfirmDialogTest, GainsAndTheMotionLineReadLightOnTheDarkRows) {
-    LogIn();
-    const auto unit = UnitOf(6, 12, 0);
-    const auto dialog = FeatureDialogs::CreateBuildupConfirmDialog();
-    dialog->SetData(unit, BuildupConfirmDialog::UnitTypeMode::Battle);
-    engine.StepFrames(2);
+    ASSERT_NO_FATAL_FAILURE(Open(12, 0));
     const auto colourOf = [](const Ref<SceneObject>& row, const char* name) {
         return row->FindInTree(name, Include::Inactive)->GetComponent<Text>()->color();
     };
