@@ -3,6 +3,7 @@
 #include "data/text/localize.h"
 #include "engine/effects/lumo_instance.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_space.h"
 #include "invasion/dispatch/dispatch_manager.h"
 #include "invasion/event_fixture.h"
 #include "invasion/lists/invasion_list_sort_dialog.h"
@@ -73,6 +74,26 @@ TEST_F(OrderResultsTest, AWonItemsEffectIsDrawnWhereItsIconShowsAtTheSizeOfTheLo
     ASSERT_EQ(effects.size(), 1u);
     EXPECT_TRUE(effects[0]->TargetTransform) << "an effect not told where its icon is draws nothing there";
     EXPECT_LT(effects[0]->object().localScale().x, 2) << "one unit of the look to some canvas units, not hundreds";
+
+    // However many came back, each item's glint stands on its own icon, popped or skipped to.
+    for (const int count : {3, 7}) {
+        reward->OnFinish();
+        result.gainItems.assign(size_t(count), Gained(ItemKind::EquipMaterial, 5011, 1));
+        reward->SetRewardAll(result);
+        reward->PlayItemAnim(0);
+        reward->Skip(false);
+        engine.StepFrames(2);
+        ASSERT_EQ(reward->effectCount(), size_t(std::min(count, 5)));
+        for (int i = 0; i < std::min(count, 5); ++i) {
+            const Ref<SceneObject> glint = reward->object().FindInTree(fmt::format("glint{}", i));
+            const auto placed = glint->GetComponentsInTree<LumoInstance>();
+            ASSERT_EQ(placed.size(), 1u) << i << " of " << count;
+            EXPECT_TRUE(placed[0]->TargetTransform == glint) << i << " of " << count;
+            EXPECT_TRUE(ScreenBounds(*reward->object().FindInTree(fmt::format("slot{}", i)))
+                            .Contains(ScreenBounds(*glint).center()))
+                << i << " of " << count;
+        }
+    }
 }
 
 TEST_F(OrderResultsTest, GainedItemsMergeByKindAndIdAlone) {
