@@ -5,13 +5,18 @@
 #include "areafight/overlay/area_fight_unit_detail.h"
 #include "areafight/overlay/skill_button.h"
 #include "areafight/scene/area_fight_field.h"
+#include "battle/presentation/effects/lumo_camera.h"
+#include "battle/presentation/effects/ui_vfx_layer.h"
+#include "engine/archives/object_template.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mesh/ui_mesh.h"
 #include "engine/ui/text/glyph_atlas.h"
+#include "support/packed_layouts.h"
 #include "support/ui_fixture.h"
 
 #include <gtest/gtest.h>
@@ -308,6 +313,40 @@ TEST_F(AreaFightOverlayTest, AFieldEffectKeepsItsSizeWhateverTheFieldsZoom) {
         EXPECT_NEAR(effect->position().x, 120, 0.01f) << zoom;
         EXPECT_NEAR(effect->position().y, 340, 0.01f) << zoom;
     }
+}
+
+// The overlay's effects are drawn by two cameras among the overlay canvases: those behind it under every panel and
+// button, those in front over them; each keeps the layer of the menus' effects for when only those show.
+TEST_F(AreaFightOverlayTest, EffectsBehindTheOverlayDrawUnderItsPanelsAndThoseInFrontOverThem) {
+    const PackedLayouts layouts;
+    const auto overlay = layouts.Load<ObjectTemplate>("areafight/overlay/area_fight_ui");
+    ASSERT_TRUE(overlay);
+    SceneObject& root = *overlay->root();
+    const auto drawnAt = [&](UIVFXLayer layer) -> std::optional<int> {
+        for (const Ref<LumoCamera>& camera : root.GetComponentsInTree<LumoCamera>(Include::Inactive)) {
+            if (std::ranges::count(camera->DrawLayerTable, eDrawLayer(int(layer))) > 0) {
+                return camera->GetComponent<LumoOverlay>()->order;
+            }
+        }
+        return std::nullopt;
+    };
+    const auto systemLayer = [&](UIVFXLayer battle) -> std::optional<eDrawLayer> {
+        for (const Ref<LumoLayerBattle>& layers : root.GetComponentsInTree<LumoLayerBattle>(Include::Inactive)) {
+            if (std::ranges::count(layers->DrawLayersBattle, eDrawLayer(int(battle))) > 0) {
+                return layers->DrawLayersSystem.at(0);
+            }
+        }
+        return std::nullopt;
+    };
+    const Ref<Canvas> hud = root.GetComponentInTree<AreaFightUI>(Include::Inactive)->GetComponent<Canvas>();
+    ASSERT_TRUE(hud);
+    const auto back = drawnAt(UIVFXLayer::BattleMainBackOfUI);
+    const auto front = drawnAt(UIVFXLayer::BattleMainFrontOfUI);
+    ASSERT_TRUE(back && front);
+    EXPECT_LT(*back, hud->order);
+    EXPECT_GT(*front, hud->order);
+    EXPECT_EQ(systemLayer(UIVFXLayer::BattleMainBackOfUI), eDrawLayer(int(UIVFXLayer::BattleSystemBackOfUI)));
+    EXPECT_EQ(systemLayer(UIVFXLayer::BattleMainFrontOfUI), eDrawLayer(int(UIVFXLayer::BattleSystemFrontOfUI)));
 }
 
 } // namespace

@@ -503,6 +503,10 @@ Ref<LumoInstance> AreaFightUI::CreateUIEffectFront(const std::string& effectName
     return CreateUIEffect(effectName, std::move(rect), scale, UIVFXLayer::BattleMainFrontOfUI);
 }
 
+Ref<LumoInstance> AreaFightUI::CreateUIEffectBack(const std::string& effectName, Ref<UiRect> rect, float scale) {
+    return CreateUIEffect(effectName, std::move(rect), scale, UIVFXLayer::BattleMainBackOfUI);
+}
+
 Ref<LumoInstance> AreaFightUI::CreateUIEffectSystemFront(const std::string& effectName, Ref<UiRect> rect, float scale) {
     return CreateUIEffect(effectName, std::move(rect), scale, UIVFXLayer::BattleSystemFrontOfUI);
 }

@@ -89,6 +89,8 @@ public:
     /// An effect over a rectangle of the field or the overlay, drawn in front of the overlay; none while a menu is
     /// open or when the effect is unknown.
     Ref<LumoInstance> CreateUIEffectFront(const std::string& effectName, Ref<UiRect> rect, float scale);
+    /// The same behind the overlay's panels and buttons, still over the field.
+    Ref<LumoInstance> CreateUIEffectBack(const std::string& effectName, Ref<UiRect> rect, float scale);
     /// The same in front of the menus too.
     Ref<LumoInstance> CreateUIEffectSystemFront(const std::string& effectName, Ref<UiRect> rect, float scale);
     /// The skill button pressed (true), let go (false) or dragged (none): its skill's window while it is held.
