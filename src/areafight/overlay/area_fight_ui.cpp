@@ -83,9 +83,11 @@ void AreaFightUI::Init(AreaFightManager& manager) {
     colliderMask->SetActive(false);
     SetBattleSpeed(int(manager.CurrentGameSpeedMode()));
     UpdatePhaseMask(int(PhaseMaskAttr::Briefing));
-    AreaFightAnimControllerBase::createEffect = [this](const std::string& effectId, Ref<SceneObject> over) {
-        CreateUIEffectFront(effectId, over ? over->rect() : nullptr, 1);
-    };
+    // The productions' own effects are of the system's layer, which still shows at the outcome; the callback outlives
+    // the overlay, so it checks that the overlay is still there.
+    AreaFightAnimControllerBase::createEffect = Bind([this](const std::string& effectId, Ref<SceneObject> over) {
+        CreateUIEffectSystemFront(effectId, over ? over->rect() : nullptr, 1);
+    });
 }
 
 void AreaFightUI::UpdatePhaseMask(int attr) {
