@@ -571,11 +571,6 @@ Ref<SceneObject> AreaFightUI::PlayVictoryCutIn(const Legion& lastAttacker) {
     return made;
 }
 
-void AreaFightUI::PlayDefeat(Callback<void()> finished) {
-    ReleaseEffectSkillName();
-    PlayTextAnimation("AF_RESULT_LOSE", int(AreaFightTextAnimController::TextAnimIndex::Defeat), std::move(finished));
-}
-
 // The name at the window's text root and what the skill does below it, as far below as the battle sets its own.
 // A press names the skill until the finger lifts; a drag that aims takes the name away.
 void AreaFightUI::OnOpenSkill(const SkillButton& skill, std::optional<bool> pressed) {

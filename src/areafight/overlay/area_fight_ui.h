@@ -76,8 +76,6 @@ public:
     void PlaySkillCutIn(const AreaFight::Legion& leader, Callback<void()> finished);
     /// The portrait of the winner sweeps in above the middle, and stays until whoever asked takes it away.
     Ref<SceneObject> PlayVictoryCutIn(const AreaFight::Legion& lastAttacker);
-    /// The words of a defeat.
-    void PlayDefeat(Callback<void()> finished);
     /// The window with the name of a legion's skill and what it does, over the field, in the colour of its side; -1
     /// keeps it until `ReleaseEffectSkillName` or a new keep time. None without the window's template.
     void CreateSkillWindow(const AreaFight::Legion& legion, float keepTime);

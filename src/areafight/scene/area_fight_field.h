@@ -144,6 +144,8 @@ private:
     /// when it has none.
     void ShowHit(const AreaFight::Legion& defender, DamageActionType action, int damage);
     void StepMarks(int ticks);
+    /// A losing tip fades in over the field; `done` once it covers it.
+    void ShowLosingTip(Done done);
 
     std::unique_ptr<AreaFightManager> _manager;
     Ref<AreaFightUI> _ui;

@@ -150,16 +150,31 @@ void AreaFightField::PlayGameClearAnim(Callback<void()> callback, Done done) {
                                AnimationManager::Root::AreaFight, QuestClearAnimController::EdgeAttr::TU);
 }
 
-// After the defeat's production one of the losing tips covers the field, and the battle goes on once it is in.
+// The battle's defeat, then its failure once nothing of the fight takes a tap; then one of the losing tips covers the
+// field, and the battle goes on once it is in.
 void AreaFightField::PlayLose(Done done) {
     _outcome = "AF_RESULT_LOSE";
     _ui->DispBattleEffectCamera(false);
-    _ui->PlayDefeat([this, done = std::move(done)] {
-        NextHome().firstDispMode = QuestMode::AreaFightTop;
-        HomeHub().tipsController->ResourceLoadLoseAreaFightTipsRandom([this, done](const TipsTextParam& tip) {
-            _coveredByTip = true;
-            TransitionManager::Instance().FadeOutTips(tip, kLoseTipsFadeTime, done);
-        });
+    _ui->ReleaseEffectSkillName();
+    const Ref<AnimationManager>& productions = BattleManagersHub().animManager;
+    if (!productions) {
+        ShowLosingTip(std::move(done));
+        return;
+    }
+    productions->PlayGameOver(Bind([this, done] {
+                                  _ui->SetEnableColliderMask(true);
+                                  BattleManagersHub().animManager->PlayGameFailed(
+                                      {}, Bind([this, done] { ShowLosingTip(done); }),
+                                      AnimationManager::Root::AreaFight);
+                              }),
+                              AnimationManager::Root::AreaFight);
+}
+
+void AreaFightField::ShowLosingTip(Done done) {
+    NextHome().firstDispMode = QuestMode::AreaFightTop;
+    HomeHub().tipsController->ResourceLoadLoseAreaFightTipsRandom([this, done](const TipsTextParam& tip) {
+        _coveredByTip = true;
+        TransitionManager::Instance().FadeOutTips(tip, kLoseTipsFadeTime, done);
     });
 }
 
