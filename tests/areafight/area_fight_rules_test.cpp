@@ -2,6 +2,7 @@
 #include "areafight/master/area_fight_master_holder.h"
 #include "areafight/overlay/area_fight_unit_detail.h"
 #include "areafight/rules/rnd.h"
+#include "assets/sound/sound_ids.h"
 #include "battle/rules/battle_param.h"
 #include "data/master/master_data_holder.h"
 
@@ -27,7 +28,8 @@ protected:
     }
 
     /// Leaders of the given units at level 30, one legion for each, on the quay unless a map is given.
-    AreaFightManager& Fight(std::vector<int> player, std::vector<int> opponent, std::optional<MapInfo> map = {}) {
+    AreaFightManager& Fight(std::vector<int> player, std::vector<int> opponent, std::optional<MapInfo> map = {},
+                            AreaFightScreen* screen = nullptr) {
         AreaFightRecording recording;
         recording.hash = "rule";
         for (size_t i = 0; i < player.size(); ++i) {
@@ -37,7 +39,7 @@ protected:
             recording.opponent.push_back({int(i) + 1, {opponent[i], 30}, {}});
         }
         const Stage& stage = LoadStage(1);
-        fight.emplace(recording.MakeSetup(tables, map ? *map : *stage.mapInfo, *stage.mapBgInfo, 0));
+        fight.emplace(recording.MakeSetup(tables, map ? *map : *stage.mapInfo, *stage.mapBgInfo, 0), screen);
         while (!fight->IsBriefing()) {
             fight->FixedUpdate();
         }
@@ -569,7 +571,16 @@ TEST_F(AreaFightRulesTest, ASkillRequestWaitsForTheNextTickAndOneSideHasOneOnIts
 }
 
 TEST_F(AreaFightRulesTest, TheTimeRunsOutBeforeTheLastTickMovesAnyone) {
-    Fight({3}, {11});
+    struct Heard : AreaFightScreen {
+        void PlayJingle(int jingleId) override { heard.push_back(std::string(EnumName(JingleInfoId(jingleId)))); }
+        void PlayVoice(const Legion& legion, std::string_view cue) override {
+            if (cue == "win") {
+                heard.push_back(fmt::format("{} {}", legion.PlayerNo(), cue));
+            }
+        }
+        std::vector<std::string> heard;
+    } screen;
+    Fight({3}, {11}, {}, &screen);
     while (fight->GetState() != AreaFightManager::State::TimeOut && !fight->IsEnded()) {
         At(0, 0).Hp().SetHp(At(0, 0).MaxHp());
         At(1, 0).Hp().SetHp(At(1, 0).MaxHp() / 2);
@@ -581,6 +592,7 @@ TEST_F(AreaFightRulesTest, TheTimeRunsOutBeforeTheLastTickMovesAnyone) {
         fight->FixedUpdate();
     }
     EXPECT_EQ(fight->battleWinLose(), AreaFightManager::WinLose::Win) << "the better leader's HP wins";
+    EXPECT_THAT(screen.heard, testing::ElementsAre("BattleWin", "0 win")) << "with no fallen foe, the player's leader";
 }
 
 TEST_F(AreaFightRulesTest, GivingUpEndsOnceAtHome) {

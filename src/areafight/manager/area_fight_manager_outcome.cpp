@@ -1,5 +1,7 @@
 #include "areafight/manager/area_fight_manager.h"
 
+#include "assets/sound/sound_ids.h"
+
 namespace drevan {
 
 using namespace AreaFight;
@@ -43,6 +45,7 @@ State AreaFightManager::OnEnterWin() {
     if (!_lastAttacker) {
         _lastAttacker = GetLeader(0);
     }
+    _screen->PlayJingle(int(JingleInfoId::BattleWin));
     if (_lastAttacker) {
         PlayVoiceWin();
         _screen->PlayWin(*_lastAttacker, [this] { SetSubStep(WinState::Finish); });

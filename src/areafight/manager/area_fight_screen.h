@@ -65,6 +65,7 @@ public:
     virtual void PlayVoice(const AreaFight::Legion& /*legion*/, std::string_view /*cue*/) {}
     virtual void PlaySe(int /*seId*/) {}
     virtual void PlayBgm(int /*bgmId*/) {}
+    virtual void PlayJingle(int /*jingleId*/) {}
 };
 
 } // namespace drevan

@@ -86,6 +86,7 @@ public:
     void PlayVoice(const AreaFight::Legion& legion, std::string_view cue) override;
     void PlaySe(int seId) override;
     void PlayBgm(int bgmId) override;
+    void PlayJingle(int jingleId) override;
     void SetMapShake(const AreaFight::ShakeParam& shakeParam);
     /// The shake of an opponent's legion falling.
     void DeadMapShake();

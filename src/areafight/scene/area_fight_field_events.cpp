@@ -364,4 +364,10 @@ void AreaFightField::PlayBgm(int bgmId) {
     }
 }
 
+void AreaFightField::PlayJingle(int jingleId) {
+    if (ManagerHub().soundManager) {
+        ManagerHub().soundManager->PlayJingle(JingleInfoId(jingleId));
+    }
+}
+
 } // namespace drevan
