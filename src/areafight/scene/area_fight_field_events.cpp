@@ -35,6 +35,7 @@ constexpr std::string_view kShieldEffect = "eff_co_bt_dff01_01";
 /// A hit's flash plays at five times the size of its look.
 constexpr float kHitEffectScale = 5;
 constexpr float kLoseTipsFadeTime = 0.5f;
+constexpr float kLeaveFadeTime = 0.5f;
 constexpr std::string_view kSwingEffect = "eff_co_bt_syn01_01";
 constexpr std::string_view kSwungEffect = "eff_co_bt_buf01_01";
 
@@ -200,8 +201,13 @@ void AreaFightField::GameEnd(SceneNames::Scene target) {
             NextHome().firstDispMode = QuestMode::AreaFightTop;
         }
     }
-    TransitionManager::Instance().FadeOut(_coveredByTip ? 0.0f : 0.5f,
-                                          [target] { SceneHub().OnChangeScene(SceneNames::AreaFightMain, target); });
+    const auto leave = [target] { SceneHub().OnChangeScene(SceneNames::AreaFightMain, target); };
+    if (_coveredByTip) {
+        TransitionManager::Instance().FadeOut(0, leave);
+    } else {
+        // A win leaves under one of the fight's loading tips.
+        TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::AreaFight, kLeaveFadeTime, leave);
+    }
 }
 
 // What follows the rules.
