@@ -1,4 +1,5 @@
 #include "areafight/map/map_manager.h"
+#include "engine/core/json.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -153,14 +154,82 @@ TEST(AreaFightMap, ASearchAfterOneThatFoundNothingStartsAfresh) {
     EXPECT_EQ(navi.Path(), path);
 }
 
+// A stage as it is stored, by the names of its members: what the loaded map and the stage's parts are made from.
+TEST(AreaFightMap, AStoredStageAnswersByItsRecordsAndAShortRowIsRefused) {
+    // Thirteen rows of floor, with a 1 at (7, 3) when asked.
+    const auto lines = [](bool withOne) {
+        std::string rows;
+        for (int y = 0; y < 13; ++y) {
+            rows += std::string(y ? "," : "") + (withOne && y == 3 ? R"({"m_Chips": [0, 0, 0, 0, 0, 0, 0, 1, 0, 0]})"
+                                                                   : R"({"m_Chips": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0]})");
+        }
+        return rows;
+    };
+    const auto info =
+        FromJson<MapInfo>(R"({"m_MapBgDataId": 4, "m_ClearCond": 0, "m_Map": {"m_Lines": [)" + lines(true) + "]}}");
+    EXPECT_EQ(info.MapBgDataId(), 4);
+    EXPECT_EQ(info.ClearCond(), Global::Map::ClearCond::DestroyLeader);
+    ASSERT_EQ(info.Map().Lines().size(), 13u);
+    EXPECT_EQ(info.Map().Lines()[3].Chips()[7], 1);
+    EXPECT_EQ(info.Map().ToArray()[7][3], 1) << "indexed [x][y]";
+
+    const auto bg =
+        FromJson<MapBgInfo>(R"({"m_MapBgId": 12, "m_MapGridId": 3, "m_Attr": {"m_Lines": [)" + lines(false) + "]}}");
+    EXPECT_EQ(bg.MapBgId(), 12);
+    EXPECT_EQ(bg.MapGridId(), 3);
+    MapManager map;
+    map.Init(info, bg);
+    EXPECT_EQ(map.GetMap(7, 3), Chip::Wall);
+    EXPECT_EQ(map.GetAttr(7, 3), Attr::None);
+
+    // A row with fewer cells than the map is wide fails the load instead of being read past its end.
+    MapInfo shortRow = info;
+    shortRow.m_Map.Lines()[5].Chips().resize(9);
+    EXPECT_THROW(MapManager().Init(shortRow, bg), std::out_of_range);
+}
+
+// A legion that holds its post marks its cell costly and clears it again, by the cell or by its two coordinates; a
+// cell off the map stands for its nearest one, as the attributes are read.
+TEST(AreaFightMap, ACellMarkedCostlyIsClearedByEitherFormOfReset) {
+    struct Case {
+        const char* name;
+        IVector2 marked;
+        IVector2 reset;
+        bool byCoordinates;
+        IVector2 cell;
+        bool cleared;
+    };
+    const Case cases[] = {
+        {"by its cell", {5, 6}, {5, 6}, false, {5, 6}, true},
+        {"by x and y", {5, 6}, {5, 6}, true, {5, 6}, true},
+        {"another cell", {5, 6}, {5, 7}, true, {5, 6}, false},
+        {"off the map", {-3, 40}, {-1, 13}, true, {0, 12}, true},
+        {"beyond the last column", {12, 2}, {9, 2}, false, {9, 2}, true},
+    };
+    for (const Case& each : cases) {
+        MapManager map;
+        map.Init(RingedMap(), MapBgInfo());
+        NavigationManager& navi = map.Navi();
+        navi.SetDynamicAttribute(Attr::Throne, each.marked);
+        ASSERT_EQ(navi.Node(each.cell.x, each.cell.y).Cost, 5) << each.name;
+        if (each.byCoordinates) {
+            navi.ResetDynamicAttribute(each.reset.x, each.reset.y);
+        } else {
+            navi.ResetDynamicAttribute(each.reset);
+        }
+        EXPECT_EQ(navi.GetMapAttr(each.cell.x, each.cell.y), each.cleared ? Attr::None : Attr::Throne) << each.name;
+        EXPECT_EQ(navi.Node(each.cell.x, each.cell.y).Cost, each.cleared ? 0 : 5) << each.name;
+    }
+}
+
 TEST(AreaFightMap, AStagesPartsAreNamedByTheirIds) {
     EXPECT_EQ(Global::Map::GetMapInfoName(3), "Map_3");
     EXPECT_EQ(Global::Map::GetMapBgName(12), "MapBg_12");
     EXPECT_EQ(Global::Map::GetMapBgTextureName(3), "afbg0003");
     EXPECT_EQ(Global::Map::GetMapGridName(1), "MapGrid01");
     MapBgInfo bg;
-    bg.m_MapBgId = 3;
-    bg.m_MapGridId = 1;
+    bg.SetMapBgId(3);
+    bg.SetMapGridId(1);
     EXPECT_THAT(bg.GetAssetBundles(),
                 testing::ElementsAre("texture/areafightbg/afbg0003", "texture/areafightmapgrid/mapgrid01"));
 }

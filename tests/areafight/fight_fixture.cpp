@@ -64,7 +64,7 @@ const AreaFightFightFixture::Stage& AreaFightFightFixture::LoadStage(int stageId
             ReadDocument<AreaFight::MapInfo>("areafightmapinfo", AreaFight::Global::Map::GetMapInfoName(stageId));
         stage.mapBgInfo =
             stage.mapInfo ? ReadDocument<AreaFight::MapBgInfo>(
-                                "areafightmapbg", AreaFight::Global::Map::GetMapBgName(stage.mapInfo->m_MapBgDataId))
+                                "areafightmapbg", AreaFight::Global::Map::GetMapBgName(stage.mapInfo->MapBgDataId()))
                           : nullptr;
         if (!stage.mapInfo || !stage.mapBgInfo) {
             throw std::runtime_error("stage " + std::to_string(stageId) + " is not packed");

@@ -37,8 +37,8 @@ MapArray::Grid MapArray::ToArray() const {
 }
 
 std::vector<std::string> MapBgInfo::GetAssetBundles() const {
-    return {"texture/areafightbg/" + Global::Map::GetMapBgTextureName(m_MapBgId),
-            "texture/areafightmapgrid/" + ToLower(Global::Map::GetMapGridName(m_MapGridId))};
+    return {"texture/areafightbg/" + Global::Map::GetMapBgTextureName(MapBgId()),
+            "texture/areafightmapgrid/" + ToLower(Global::Map::GetMapGridName(MapGridId()))};
 }
 
 } // namespace drevan::AreaFight

@@ -149,8 +149,8 @@ void NavigationManager::SetDynamicAttribute(Attr attr, IVector2 cell) {
     UpdateMapMoveCost(x, y);
 }
 
-void NavigationManager::ResetDynamicAttribute(IVector2 cell) {
-    SetDynamicAttribute(Attr::None, cell);
+void NavigationManager::ResetDynamicAttribute(int x, int y) {
+    SetDynamicAttribute(Attr::None, {x, y});
 }
 
 bool NavigationManager::IsMovableNavigationDirect(int x0, int y0, int x1, int y1, IVector2& blocking) const {
@@ -250,10 +250,10 @@ bool NavigationManager::FindNavigationRoute(int x0, int y0, int x1, int y1) {
 // The map.
 
 void MapManager::Init(const MapInfo& mapInfo, const MapBgInfo& mapBgInfo) {
-    ClearCond = mapInfo.m_ClearCond;
-    DefeatCond = mapInfo.m_DefeatCond;
-    _map = mapInfo.m_Map.ToArray();
-    _attr = mapBgInfo.m_Attr.ToArray();
+    ClearCond = mapInfo.ClearCond();
+    DefeatCond = mapInfo.DefeatCond();
+    _map = mapInfo.Map().ToArray();
+    _attr = mapBgInfo.Attr().ToArray();
     InitMapping();
     _navi = std::make_unique<NavigationManager>();
     _navi->Init(*this);

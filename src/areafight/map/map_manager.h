@@ -71,8 +71,10 @@ public:
     bool Connect(int x, int y, int tx, int ty);
     Global::Map::Chip GetMapchip(int x, int y) const;
     Global::Map::Attr GetMapAttr(int x, int y) const;
+    /// A cell off the map marks its nearest one.
     void SetDynamicAttribute(Global::Map::Attr attr, IVector2 cell);
-    void ResetDynamicAttribute(IVector2 cell);
+    void ResetDynamicAttribute(int x, int y);
+    void ResetDynamicAttribute(IVector2 cell) { ResetDynamicAttribute(cell.x, cell.y); }
     /// Whether the straight walk of cells meets no wall, nor a costly cell between its ends.
     bool IsMovableNavigationDirect(int x0, int y0, int x1, int y1, IVector2& blocking) const;
     bool IsMovableNavigationDirect(Vec2 start, Vec2 end) const;

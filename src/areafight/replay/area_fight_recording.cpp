@@ -145,7 +145,7 @@ Routine LoadAreaFightStageRecords(
         [&mapInfo](std::shared_ptr<AreaFight::MapInfo> record) { mapInfo = std::move(record); });
     if (mapInfo) {
         co_await AssetBundleLoadManager::LoadAreaFightMapBgData<AreaFight::MapBgInfo>(
-            std::string(AssetBundleNames::AFMapBgInfoABN), AreaFight::Global::Map::GetMapBgName(mapInfo->m_MapBgDataId),
+            std::string(AssetBundleNames::AFMapBgInfoABN), AreaFight::Global::Map::GetMapBgName(mapInfo->MapBgDataId()),
             [&mapBgInfo](std::shared_ptr<AreaFight::MapBgInfo> record) { mapBgInfo = std::move(record); });
     }
     loaded(mapInfo, mapBgInfo);

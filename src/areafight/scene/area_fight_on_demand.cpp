@@ -26,7 +26,7 @@ public:
         packed->Packed(units);
         if (const auto& background = AreaFightHub().areaFightData->mapBgInfo) {
             packed->Add(std::string(AssetBundleNames::AFMapBgABNPrefix) +
-                        AreaFight::Global::Map::GetMapBgTextureName(background->m_MapBgId));
+                        AreaFight::Global::Map::GetMapBgTextureName(background->MapBgId()));
         }
         return packed;
     }

@@ -174,13 +174,13 @@ namespace AreaFight {
 SCHEMA(StageManager, FIELDS(m_FieldMapCenter, m_FieldMapOrigin, m_MapBg, m_MapGrid, m_DamageIndicator));
 
 Routine StageManager::LoadMap(std::shared_ptr<const MapInfo> mapInfo, std::shared_ptr<const MapBgInfo> mapBgInfo) {
-    const std::string texture = Global::Map::GetMapBgTextureName(mapBgInfo->m_MapBgId);
+    const std::string texture = Global::Map::GetMapBgTextureName(mapBgInfo->MapBgId());
     co_await AssetBundleLoadManager::LoadAreaFightMapBg(std::string(AssetBundleNames::AFMapBgABNPrefix) + texture,
                                                         texture,
                                                         [this](std::shared_ptr<Texture> loaded) { SetBg(loaded); });
     m_MapGrid->SetEnable(false);
     if (GraphicsLevel::IsMapGridEffect()) {
-        const std::string grid = ToLower(Global::Map::GetMapGridName(mapBgInfo->m_MapGridId));
+        const std::string grid = ToLower(Global::Map::GetMapGridName(mapBgInfo->MapGridId()));
         co_await AssetBundleLoadManager::LoadAreaFightMapGrid(
             std::string(AssetBundleNames::AFMapGridABNPrefix) + grid, grid,
             [this](std::shared_ptr<Material> material) { m_MapGrid->SetGridShader(std::move(material)); });
