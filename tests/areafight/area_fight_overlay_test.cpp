@@ -313,6 +313,14 @@ TEST_F(AreaFightOverlayTest, AFieldEffectKeepsItsSizeWhateverTheFieldsZoom) {
         EXPECT_NEAR(effect->position().x, 120, 0.01f) << zoom;
         EXPECT_NEAR(effect->position().y, 340, 0.01f) << zoom;
     }
+    // A field squashed to nothing across leaves the effect's own scale finite.
+    const Ref<SceneObject> flat = SceneObject::Create("field");
+    flat->SetLocalScale(Vec3(0, 1, 1));
+    const Ref<SceneObject> effect = SceneObject::Create("effect", *flat);
+    AreaFight::PlaceFieldEffect(*effect, *camera, *flat, {120, 340, 0}, 5);
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(effect->localScale()[axis], 667.0f, 0.01f) << axis;
+    }
 }
 
 // The overlay's effects are drawn by two cameras among the overlay canvases: those behind it under every panel and

@@ -2,6 +2,7 @@
 
 #include "areafight/map/map_grid.h"
 #include "areafight/map/map_info.h"
+#include "areafight/map/vector3_extension.h"
 #include "assets/archive/asset_bundle_load_manager.h"
 #include "assets/archive/asset_bundle_names.h"
 #include "battle/presentation/effects/render_small.h"
@@ -250,9 +251,11 @@ void AreaFight::PlaceFieldEffect(SceneObject& effect, const Camera& camera, cons
     constexpr float kLookHalfHeight = 5;
     effect.SetPosition(position);
     const float look = camera.halfHeight / kLookHalfHeight * scale;
+    // A field squashed flat on an axis leaves the effect's size on it alone; the field's depth never counts.
     const Vec3 fieldScale = field.worldScale();
-    const auto inverse = [look](float s) { return s != 0 ? look / s : look; };
-    effect.SetLocalScale(effect.localScale() * Vec3(inverse(fieldScale.x), inverse(fieldScale.y), look));
+    const auto divisor = [](float s) { return s != 0 ? s : 1.0f; };
+    const Vec3 correction = Vector3Extension::Devide(Vec3(look), Vec3(divisor(fieldScale.x), divisor(fieldScale.y), 1));
+    effect.SetLocalScale(Vector3Extension::Mul(effect.localScale(), correction));
 }
 
 } // namespace drevan
