@@ -14,6 +14,7 @@
 #include "home/home_info.h"
 #include "home/home_modes.h"
 #include "home/tips/tips.h"
+#include "lists/portraits/portrait_asset_holder.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_battle_managers.h"
 #include "shell/shared_objects_home.h"
@@ -114,19 +115,34 @@ void AreaFightField::PlaySkillCutIn(Legion& leader, Callback<void()> done) {
     _ui->PlaySkillCutIn(leader, std::move(done));
 }
 
-// At the end only the effects of the menus and of the outcome's own production still show. The winner's portrait goes
-// with the clear production that it stands above.
+// At the end only the effects of the menus and of the outcome's own production still show. The winner's portrait is
+// had first: it sweeps in above the clear production, which takes it away as it ends; without it the clear production
+// plays alone.
 void AreaFightField::PlayWin(Legion& lastAttacker, Done done) {
     _outcome = "AF_RESULT_WIN";
     _ui->DispBattleEffectCamera(false);
-    const Ref<SceneObject> cutIn = _ui->PlayVictoryCutIn(lastAttacker);
-    PlayGameClearAnim(
-        [cutIn] {
-            if (cutIn) {
-                Destroy(cutIn);
-            }
-        },
-        std::move(done));
+    const Ref<PortraitAssetHolder>& portraits = ManagerHub().charaPictureManager;
+    const auto& resource = lastAttacker.AFCharaParam().resourceInfo;
+    if (!portraits || !resource) {
+        PlayGameClearAnim(nullptr, std::move(done));
+        return;
+    }
+    const Legion* winner = &lastAttacker;
+    portraits->LoadAsset(resource->portrait, Bind([this, winner, done](const std::shared_ptr<Material>& portrait) {
+                             if (!portrait) {
+                                 PlayGameClearAnim(nullptr, done);
+                                 return;
+                             }
+                             const Ref<SceneObject> cutIn = _ui->PlayVictoryCutIn(*winner);
+                             PlayGameClearAnim(
+                                 [cutIn] {
+                                     if (cutIn) {
+                                         Destroy(cutIn);
+                                     }
+                                 },
+                                 done);
+                         }),
+                         Bind([this, done] { PlayGameClearAnim(nullptr, done); }));
 }
 
 // The battle's clear production, edged above and below only, as the stage fills the screen's width; once it has
