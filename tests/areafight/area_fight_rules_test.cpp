@@ -573,6 +573,11 @@ TEST_F(AreaFightRulesTest, ASkillRequestWaitsForTheNextTickAndOneSideHasOneOnIts
 TEST_F(AreaFightRulesTest, TheTimeRunsOutBeforeTheLastTickMovesAnyone) {
     struct Heard : AreaFightScreen {
         void PlayJingle(int jingleId) override { heard.push_back(std::string(EnumName(JingleInfoId(jingleId)))); }
+        void PlaySe(int seId) override {
+            if (seId == int(SeId::SE_BAT_54)) {
+                heard.push_back(std::string(EnumName(SeId(seId))));
+            }
+        }
         void PlayVoice(const Legion& legion, std::string_view cue) override {
             if (cue == "win") {
                 heard.push_back(fmt::format("{} {}", legion.PlayerNo(), cue));
@@ -581,6 +586,7 @@ TEST_F(AreaFightRulesTest, TheTimeRunsOutBeforeTheLastTickMovesAnyone) {
         std::vector<std::string> heard;
     } screen;
     Fight({3}, {11}, {}, &screen);
+    screen.heard.clear();
     while (fight->GetState() != AreaFightManager::State::TimeOut && !fight->IsEnded()) {
         At(0, 0).Hp().SetHp(At(0, 0).MaxHp());
         At(1, 0).Hp().SetHp(At(1, 0).MaxHp() / 2);
@@ -592,7 +598,8 @@ TEST_F(AreaFightRulesTest, TheTimeRunsOutBeforeTheLastTickMovesAnyone) {
         fight->FixedUpdate();
     }
     EXPECT_EQ(fight->battleWinLose(), AreaFightManager::WinLose::Win) << "the better leader's HP wins";
-    EXPECT_THAT(screen.heard, testing::ElementsAre("BattleWin", "0 win")) << "with no fallen foe, the player's leader";
+    EXPECT_THAT(screen.heard, testing::ElementsAre("SE_BAT_54", "BattleWin", "0 win"))
+        << "the time-over's words with their sound; then, with no fallen foe, the player's leader";
 }
 
 TEST_F(AreaFightRulesTest, GivingUpEndsOnceAtHome) {

@@ -93,6 +93,7 @@ State AreaFightManager::OnUpdateGameOver() {
 }
 
 State AreaFightManager::OnEnterTimeOut() {
+    _screen->PlaySe(int(SeId::SE_BAT_54));
     _screen->PlayTimeOver([this] {
         if (GetState() == State::TimeOut) {
             SetSubStep(TimeOutState::Finish);

@@ -48,6 +48,7 @@ void AreaFightField::PlayOpening(Done done) {
     // The close-up eases out to the whole map; then the briefing's words.
     fieldCameraController->SetSpeed(1);
     fieldCameraController->SetCallback([this, done = std::move(done)]() mutable {
+        PlaySe(int(SeId::SE_BAT_54));
         _ui->PlayTextAnimation("BAT_CONFLICT_TEXTURE_01", int(AreaFightTextAnimController::TextAnimIndex::Briefing),
                                std::move(done));
     });
