@@ -112,7 +112,9 @@ void AreaFightField::PlayTimeOver(Done done) {
                            std::move(done));
 }
 
+// A window still naming a skill goes before the cut-in, the one that the player's finger holds too.
 void AreaFightField::PlaySkillCutIn(Legion& leader, Callback<void()> done) {
+    _ui->ReleaseEffectSkillName();
     _ui->PlaySkillCutIn(leader, std::move(done));
 }
 
@@ -333,8 +335,9 @@ void AreaFightField::OnRecover(Legion& legion, int value) {
     }
 }
 
+// Whichever side's leader it was, its skill is named for a second as it takes effect.
 void AreaFightField::OnSkill(Legion& caster) {
-    if (_ui && !caster.IsMyPlayer()) {
+    if (_ui) {
         _ui->CreateSkillWindow(caster, 1);
     }
 }
