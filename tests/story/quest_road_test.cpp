@@ -139,7 +139,7 @@ TEST_F(QuestTest, OnlyRegularEnemiesFollowTheWaveAndOnlyARaidScalesABoss) {
     QuestMasterHolder& masters = QuestMasters();
     const auto hpOf = [&](int enemyId) { return masters.GetEnemyInfo(enemyId)->hp; };
     const std::vector<SessionSetting> waves = {{.enemyGroupId = 1051}, {.enemyGroupId = 1155}, {.enemyGroupId = 1105}};
-    auto param = masters.LoadQuestParam(1053, waves, battle());
+    auto param = masters.LoadQuestParam(1053, waves, battle(), UnitTables::Game());
     ASSERT_TRUE(param);
     const auto& second = param->sessionInfos[1].enemyInfos;
     EXPECT_EQ(second[0]->hp(), hpOf(1155));
@@ -150,11 +150,12 @@ TEST_F(QuestTest, OnlyRegularEnemiesFollowTheWaveAndOnlyARaidScalesABoss) {
     battle().ToRaidBattle();
     battle().raidBossParam = std::make_shared<RaidBossParam>(10, 1, 5'000'000'000);
     battle().raidBoost = {200, 100, 100, 100, 100};
-    const auto boss = masters.LoadQuestParam(1053, waves, battle())->sessionInfos[2].enemyInfos[0];
+    const auto boss = masters.LoadQuestParam(1053, waves, battle(), UnitTables::Game())->sessionInfos[2].enemyInfos[0];
     EXPECT_EQ(boss->hp(), 5'000'000'000);
     EXPECT_EQ(boss->bodyPartInfos.at(0).hp(), hpOf(1115) * 2);
 
-    EXPECT_FALSE(masters.LoadQuestData(0, 1053, {waves[0]}, battle())) << "a wave without its setting";
+    EXPECT_FALSE(masters.LoadQuestData(0, 1053, {waves[0]}, battle(), UnitTables::Game()))
+        << "a wave without its setting";
 }
 
 TEST_F(QuestTest, TheSampleQuestsFormWholeLinesOfBattlesThatCanBeBuilt) {
@@ -178,7 +179,7 @@ TEST_F(QuestTest, TheSampleQuestsFormWholeLinesOfBattlesThatCanBeBuilt) {
                 const auto groups = QuestMasters().GetSessionInfo(sessionId)->GetValidEnemyGroupIds();
                 waves.push_back({.enemyGroupId = pick == 0 ? groups.at(0) : groups.back()});
             }
-            EXPECT_TRUE(QuestMasters().LoadQuestParam(quest->id, waves, battle()));
+            EXPECT_TRUE(QuestMasters().LoadQuestParam(quest->id, waves, battle(), UnitTables::Game()));
         }
     }
     // A trophy id without a row keeps its place, empty, so that the others stay beside their slots.

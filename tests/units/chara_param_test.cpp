@@ -1,10 +1,12 @@
 #include "battle/conditions/ability_info.h"
+#include "battle/motion/motion_script_loader.h"
 #include "data/master/master_data_holder.h"
 #include "data/save/save_data.h"
 #include "engine/core/json.h"
 #include "invasion/effects/special_effect_view_manager.h"
 #include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
+#include "shell/shared_objects_exists.h"
 #include "shell/shared_objects_invasion.h"
 #include "support/master_data_fixture.h"
 #include "units/attachments/attachment_data.h"
@@ -13,6 +15,7 @@
 #include "units/params/chara_resource.h"
 #include "units/params/chara_utill.h"
 #include "units/params/growth_param.h"
+#include "units/weapons/weapon_param.h"
 
 #include <gmock/gmock.h>
 
@@ -57,6 +60,35 @@ TEST(PlayerUnitInfo, UnitsAreMadeFromTheTablesTheyAreGiven) {
 
     EXPECT_EQ(PlayerUnitInfo::CreatePreviewUnit(77, 4, masters)->level, 4);
     EXPECT_ANY_THROW(PlayerUnitInfo::CreatePreviewUnit(78, 4, masters));
+}
+
+TEST(CharaParam, AnEnemyAndItsBodyPartsAreMadeFromTheTablesTheyAreGiven) {
+    const auto masters = std::make_shared<MasterDataHolder>();
+    MasterUnitInfo row;
+    row.id = 77;
+    row.resId = 77;
+    row.levelMax = 10;
+    row.Entangle();
+    masters->masterUnitInfos.Put(row);
+    MasterUnitResourceInfo look;
+    look.id = 77;
+    masters->unitResourceInfos.Put(look);
+    masters->weaponParams.push_back(std::make_shared<WeaponParam>());
+    MasterTable<EnemyUnitInfo> enemies;
+    enemies.Put(FromJson<EnemyUnitInfo>(R"({"id": 501, "unitID": 77, "hp": 40})"));
+    const UnitTables tables{masters, &enemies, std::make_shared<MotionScriptLoader>()};
+
+    const auto boss =
+        FromJson<EnemyUnitInfo>(R"({"id": 500, "unitID": 77, "hp": 1234, "bodyPartData": [{"enemyUnitId": 501}]})");
+    const CharaParam unit(boss, -3, 2, PartyPosType(1), tables);
+    EXPECT_THAT((std::array<int64_t, 3>{unit.charaId(), unit.hp(), unit.id}), ElementsAre(77, 1234, -3));
+    EXPECT_EQ(unit.Masters(), masters);
+    ASSERT_EQ(unit.bodyPartInfos.size(), 1u);
+    EXPECT_EQ(unit.bodyPartInfos[0].charaParam->hp(), 40) << "a part has the numbers of its own row";
+    EXPECT_EQ(unit.bodyPartInfos[0].charaParam->Masters(), masters);
+    const auto stray = FromJson<EnemyUnitInfo>(R"({"id": 503, "unitID": 77, "bodyPartData": [{"enemyUnitId": 502}]})");
+    EXPECT_ANY_THROW(CharaParam(stray, -4, 2, PartyPosType(1), tables)) << "a part without a row in the tables given";
+    EXPECT_FALSE(HubExists());
 }
 
 class CharaParamTest : public MasterDataFixture {

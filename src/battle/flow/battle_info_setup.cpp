@@ -4,6 +4,7 @@
 #include "invasion/model/invasion_info.h"
 #include "invasion/server/battle_records.h"
 #include "story/quests/master/quest_master_holder.h"
+#include "units/params/chara_param.h"
 
 namespace drevan {
 
@@ -36,8 +37,9 @@ std::shared_ptr<QuestParam> BattleInfo::GetQuestParam(const QuestParamBuilder& b
     if (IsPvP()) {
         return nullptr;
     }
-    return builder ? builder(questGroupIndex, questId, sessionSettingList)
-                   : QuestMasters().LoadQuestData(questGroupIndex, questId, sessionSettingList, *this);
+    return builder
+               ? builder(questGroupIndex, questId, sessionSettingList)
+               : QuestMasters().LoadQuestData(questGroupIndex, questId, sessionSettingList, *this, UnitTables::Game());
 }
 
 } // namespace drevan

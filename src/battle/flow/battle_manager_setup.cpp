@@ -43,7 +43,7 @@ void BattleManager::InitializeGameStatus() {
         const auto holder = MasterDataHub().questMasterHolder;
         quest =
             info.GetQuestParam([holder, &info](int chapter, int episode, const std::vector<SessionSetting>& sessions) {
-                return holder->LoadQuestData(chapter, episode, sessions, info);
+                return holder->LoadQuestData(chapter, episode, sessions, info, UnitTables::Game());
             });
     } else {
         quest = info.GetQuestParam();

@@ -4,6 +4,7 @@
 #include "invasion/effects/special_effect_view_manager.h"
 #include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
+#include "shell/shared_objects_battle_data.h"
 #include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_master_data.h"
 #include "story/quests/master/quest_master_holder.h"
@@ -11,20 +12,27 @@
 
 namespace drevan {
 
-CharaParam::CharaParam(std::shared_ptr<PlayerUnitInfo> owned) {
-    Initialize(std::move(owned), MasterDataHub().masterDataHolder);
+UnitTables UnitTables::Game() {
+    return {MasterDataHub().masterDataHolder, &QuestMasters().enemies, BattleDataHub().motionScriptLoader};
+}
+
+CharaParam::CharaParam(std::shared_ptr<PlayerUnitInfo> owned, const UnitTables& tables) {
+    Initialize(std::move(owned), tables.masters);
     ai = masterInfo->aiType;
     SetBrk(brkBonus());
     SetBrd(brdBonus());
     SetAp(weapon.ap());
-    LoadMotionScripts();
+    LoadMotionScripts(*tables.motionScripts);
 }
+
+CharaParam::CharaParam(std::shared_ptr<PlayerUnitInfo> owned) : CharaParam(std::move(owned), UnitTables::Game()) {}
 
 CharaParam::CharaParam(int64_t playerUnitId, int masterUnitID)
     : CharaParam(PlayerUnitInfo::CreatePreviewUnit(masterUnitID, 1, MasterData())) {}
 
-CharaParam::CharaParam(const EnemyUnitInfo& info, int64_t no, int weaponLevel, PartyPosType pos)
-    : CharaParam(PlayerUnitInfo::CreateEnemyUnit(info, no, weaponLevel, 1, MasterData())) {
+CharaParam::CharaParam(const EnemyUnitInfo& info, int64_t no, int weaponLevel, PartyPosType pos,
+                       const UnitTables& tables)
+    : CharaParam(PlayerUnitInfo::CreateEnemyUnit(info, no, weaponLevel, 1, *tables.masters), tables) {
     SetHp(info.hp);
     SetAtk(info.atk);
     SetBrk(0);
@@ -33,15 +41,17 @@ CharaParam::CharaParam(const EnemyUnitInfo& info, int64_t no, int weaponLevel, P
     posType = pos;
     enemyRank = info.enemyRank;
     weak = info.weakData;
-    const MasterDataHolder& masters = MasterData();
     for (const EnemyUnitInfo::BodyPartData& part : info.bodyPartData) {
-        auto row = QuestMasters().GetEnemyInfo(part.enemyUnitId);
+        auto row = tables.enemies->Find(part.enemyUnitId);
         // A part without a row is refused as it is made.
-        auto partParam = row ? std::make_shared<CharaParam>(*row, row->id, 0, PartyPosType::Leader) : nullptr;
-        bodyPartInfos.emplace_back(std::move(row), masters.GetBodyPartMappingInfo(part.transformId),
+        auto partParam = row ? std::make_shared<CharaParam>(*row, row->id, 0, PartyPosType::Leader, tables) : nullptr;
+        bodyPartInfos.emplace_back(std::move(row), tables.masters->GetBodyPartMappingInfo(part.transformId),
                                    std::move(partParam));
     }
 }
+
+CharaParam::CharaParam(const EnemyUnitInfo& info, int64_t no, int weaponLevel, PartyPosType pos)
+    : CharaParam(info, no, weaponLevel, pos, UnitTables::Game()) {}
 
 CharaParam::CharaParam(std::shared_ptr<PlayerUnitInfo> owned, EventCategory category, int areaNo)
     : CharaParam(std::move(owned)) {

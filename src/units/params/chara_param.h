@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/rules/enemy_unit_info.h"
+#include "data/master/master_table.h"
 #include "invasion/model/invasion_unit_info.h"
 #include "units/enums/chara_motion.h"
 #include "units/params/chara_param_base.h"
@@ -8,7 +9,19 @@
 
 namespace drevan {
 
+class MotionScriptLoader;
 struct MotionScript;
+
+/// What a unit for the battle and the unit screens is built from, handed in by the caller that holds it: the game's
+/// tables, the enemies' rows that an enemy's body parts are made from, and the motion scripts.
+struct UnitTables {
+    std::shared_ptr<const MasterDataHolder> masters;
+    const MasterTable<EnemyUnitInfo>* enemies = nullptr;
+    std::shared_ptr<const MotionScriptLoader> motionScripts;
+
+    /// The game's own, from the hub.
+    static UnitTables Game();
+};
 
 /// A unit for the battle and for every unit screen. The motion scripts must be loaded before one is built.
 class CharaParam : public CharaParamBase {
@@ -23,10 +36,14 @@ public:
     static constexpr int NUM_SKILL_MOTION = 3;
 
     CharaParam() = default;
+    CharaParam(std::shared_ptr<PlayerUnitInfo> owned, const UnitTables& tables);
+    /// With the game's tables.
     explicit CharaParam(std::shared_ptr<PlayerUnitInfo> owned);
     /// A preview at level 1. Throws for an unknown unit.
     CharaParam(int64_t playerUnitId, int masterUnitID);
-    /// An enemy, with its weapon at full resonance.
+    /// An enemy, with its weapon at full resonance, and its body parts made from the rows of `tables.enemies`.
+    CharaParam(const EnemyUnitInfo& info, int64_t no, int weaponLevel, PartyPosType pos, const UnitTables& tables);
+    /// With the game's tables.
     CharaParam(const EnemyUnitInfo& info, int64_t no, int weaponLevel, PartyPosType pos);
     /// With the special effect of that event and ward added into its values.
     CharaParam(std::shared_ptr<PlayerUnitInfo> owned, EventCategory category, int areaNo);
@@ -107,12 +124,19 @@ public:
 
     // Motions (chara_param_motions.cpp).
 
-    void LoadMotionScripts();
+    /// Those of its rows, found in `scripts`.
+    void LoadMotionScripts(const MotionScriptLoader& scripts);
     void Load3DViewerMotionScripts();
     /// An empty name adds nothing.
+    static void AddMotionScript(MotionTable& table, Motion motion, const std::string& msName,
+                                const MotionScriptLoader& scripts);
+    /// The same with the game's scripts.
     static void AddMotionScript(MotionTable& table, Motion motion, const std::string& msName);
     /// Gives `motion` the script of `replace`, if the table has that.
     static void ReplaceMotionScripts(MotionTable& table, Motion motion, Motion replace);
+    static bool IsOverrideAttackMotion(int atkIndex, const MasterUnitResourceInfo& resource, const WeaponParam& wp,
+                                       const MasterDataHolder& masters);
+    /// The same with the game's tables.
     static bool IsOverrideAttackMotion(int atkIndex, const MasterUnitResourceInfo& resource, const WeaponParam& wp);
     /// The first voice cue of the script of that name.
     static std::optional<std::string> TryGetMSVoice(const std::string& mss);
@@ -132,7 +156,8 @@ private:
         EntangledInt ap;
     };
 
-    static MotionTable LoadMotionScriptsSub(const MasterUnitResourceInfo& resource, const WeaponParam& wp);
+    MotionTable LoadMotionScriptsSub(const MasterUnitResourceInfo& resource, const WeaponParam& wp,
+                                     const MotionScriptLoader& scripts) const;
 
     std::shared_ptr<BattleValues> _battleValues = std::make_shared<BattleValues>();
 };

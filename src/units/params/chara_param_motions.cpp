@@ -13,12 +13,13 @@ namespace drevan {
 namespace {
 
 /// Adds a family of motions under the keys from `first` on.
-void AddFamily(CharaParam::MotionTable& table, CharaMotion first, const std::vector<std::string>& names) {
+void AddFamily(CharaParam::MotionTable& table, CharaMotion first, const std::vector<std::string>& names,
+               const MotionScriptLoader& scripts) {
     if (std::ssize(names) > CharaParam::NUM_SKILL_MOTION) {
         throw Fault(fmt::format("the motions from {} on are too many for {}", names.front(), EnumName(first)));
     }
     for (int i = 0; i < std::ssize(names); ++i) {
-        CharaParam::AddMotionScript(table, first + i, names[i]);
+        CharaParam::AddMotionScript(table, first + i, names[i], scripts);
     }
 }
 
@@ -31,10 +32,11 @@ CharaParam::MotionTable ViewerMotions(const MasterUnitResourceInfo& resource) {
 
 } // namespace
 
-void CharaParam::LoadMotionScripts() {
+void CharaParam::LoadMotionScripts(const MotionScriptLoader& scripts) {
     animatorName = AssetBundleNames::MotionAnimConCharaABN;
-    motionScripts = LoadMotionScriptsSub(*resourceInfo, weapon);
-    awakeMotionScripts = isAbleToAwake() ? LoadMotionScriptsSub(*awakeResourceInfo, *awakeWeapon) : MotionTable();
+    motionScripts = LoadMotionScriptsSub(*resourceInfo, weapon, scripts);
+    awakeMotionScripts =
+        isAbleToAwake() ? LoadMotionScriptsSub(*awakeResourceInfo, *awakeWeapon, scripts) : MotionTable();
 }
 
 void CharaParam::Load3DViewerMotionScripts() {
@@ -43,49 +45,54 @@ void CharaParam::Load3DViewerMotionScripts() {
     awakeMotionScripts = isAbleToAwake() ? ViewerMotions(*awakeResourceInfo) : MotionTable();
 }
 
-CharaParam::MotionTable CharaParam::LoadMotionScriptsSub(const MasterUnitResourceInfo& resource,
-                                                         const WeaponParam& wp) {
+CharaParam::MotionTable CharaParam::LoadMotionScriptsSub(const MasterUnitResourceInfo& resource, const WeaponParam& wp,
+                                                         const MotionScriptLoader& scripts) const {
     std::vector<std::string> attacks = resource.attackMotions;
     for (int i = 0; i < std::ssize(attacks); ++i) {
-        if (IsOverrideAttackMotion(i, resource, wp)) {
+        if (IsOverrideAttackMotion(i, resource, wp, *Masters())) {
             attacks[i] = resource.attackExMotions[i];
         }
     }
 
     using enum CharaMotion;
     MotionTable table;
-    AddMotionScript(table, Idle, resource.idleMotion);
-    AddMotionScript(table, PreShield, resource.preShieldMotion);
-    AddMotionScript(table, Avoid, resource.avoidMotion);
-    AddMotionScript(table, Shield, resource.shieldMotion);
-    AddMotionScript(table, BackStep, resource.backstepMotion);
-    AddMotionScript(table, Dash, resource.dashMotion);
-    AddFamily(table, Attack0, attacks);
-    AddMotionScript(table, ShiftDash, resource.shiftMoveMotion);
-    AddFamily(table, Skill0, resource.skillMotions);
-    AddFamily(table, CacheMotion_00, resource.skillMotions);
-    AddFamily(table, CacheMotion_10, resource.skillExMotions);
-    AddMotionScript(table, SmallDamage, resource.smallDmgMotion);
-    AddMotionScript(table, LargeDamage, resource.largeDmgMotion);
-    AddMotionScript(table, Break, resource.breakMotion);
-    AddMotionScript(table, BlowOff, resource.blowOffMotion);
-    AddMotionScript(table, Landing, resource.landingMotion);
-    AddMotionScript(table, Win, resource.winMotion);
-    AddMotionScript(table, Death, resource.deathMotion);
-    AddMotionScript(table, IdleBlend, resource.squatIdleMotion);
-    AddMotionScript(table, Buff, resource.buffMotion);
-    AddMotionScript(table, Debuff, resource.debuffMotion);
-    AddMotionScript(table, FinishAttack, resource.finishAttackMotion);
-    AddMotionScript(table, BlowOffDead, resource.blowOffDeadMotion);
-    AddFamily(table, CacheMotion_20, resource.subActionMotions);
-    AddMotionScript(table, Advent, resource.adventMotion);
+    AddMotionScript(table, Idle, resource.idleMotion, scripts);
+    AddMotionScript(table, PreShield, resource.preShieldMotion, scripts);
+    AddMotionScript(table, Avoid, resource.avoidMotion, scripts);
+    AddMotionScript(table, Shield, resource.shieldMotion, scripts);
+    AddMotionScript(table, BackStep, resource.backstepMotion, scripts);
+    AddMotionScript(table, Dash, resource.dashMotion, scripts);
+    AddFamily(table, Attack0, attacks, scripts);
+    AddMotionScript(table, ShiftDash, resource.shiftMoveMotion, scripts);
+    AddFamily(table, Skill0, resource.skillMotions, scripts);
+    AddFamily(table, CacheMotion_00, resource.skillMotions, scripts);
+    AddFamily(table, CacheMotion_10, resource.skillExMotions, scripts);
+    AddMotionScript(table, SmallDamage, resource.smallDmgMotion, scripts);
+    AddMotionScript(table, LargeDamage, resource.largeDmgMotion, scripts);
+    AddMotionScript(table, Break, resource.breakMotion, scripts);
+    AddMotionScript(table, BlowOff, resource.blowOffMotion, scripts);
+    AddMotionScript(table, Landing, resource.landingMotion, scripts);
+    AddMotionScript(table, Win, resource.winMotion, scripts);
+    AddMotionScript(table, Death, resource.deathMotion, scripts);
+    AddMotionScript(table, IdleBlend, resource.squatIdleMotion, scripts);
+    AddMotionScript(table, Buff, resource.buffMotion, scripts);
+    AddMotionScript(table, Debuff, resource.debuffMotion, scripts);
+    AddMotionScript(table, FinishAttack, resource.finishAttackMotion, scripts);
+    AddMotionScript(table, BlowOffDead, resource.blowOffDeadMotion, scripts);
+    AddFamily(table, CacheMotion_20, resource.subActionMotions, scripts);
+    AddMotionScript(table, Advent, resource.adventMotion, scripts);
     return table;
 }
 
-void CharaParam::AddMotionScript(MotionTable& table, Motion motion, const std::string& msName) {
+void CharaParam::AddMotionScript(MotionTable& table, Motion motion, const std::string& msName,
+                                 const MotionScriptLoader& scripts) {
     if (!msName.empty()) {
-        table.try_emplace(motion, BattleDataHub().motionScriptLoader->Find(msName));
+        table.try_emplace(motion, scripts.Find(msName));
     }
+}
+
+void CharaParam::AddMotionScript(MotionTable& table, Motion motion, const std::string& msName) {
+    AddMotionScript(table, motion, msName, *BattleDataHub().motionScriptLoader);
 }
 
 void CharaParam::ReplaceMotionScripts(MotionTable& table, Motion motion, Motion replace) {
@@ -94,9 +101,14 @@ void CharaParam::ReplaceMotionScripts(MotionTable& table, Motion motion, Motion 
     }
 }
 
-bool CharaParam::IsOverrideAttackMotion(int atkIndex, const MasterUnitResourceInfo& resource, const WeaponParam& wp) {
+bool CharaParam::IsOverrideAttackMotion(int atkIndex, const MasterUnitResourceInfo& resource, const WeaponParam& wp,
+                                        const MasterDataHolder& masters) {
     return resource.IsExtraMotions(atkIndex) &&
-           MasterData().WeaponAssets().IsOverrideAttackMotion(atkIndex, wp.ResonanceInteger());
+           masters.WeaponAssets().IsOverrideAttackMotion(atkIndex, wp.ResonanceInteger());
+}
+
+bool CharaParam::IsOverrideAttackMotion(int atkIndex, const MasterUnitResourceInfo& resource, const WeaponParam& wp) {
+    return IsOverrideAttackMotion(atkIndex, resource, wp, MasterData());
 }
 
 std::optional<std::string> CharaParam::TryGetMSVoice(const std::string& mss) {

@@ -12,6 +12,7 @@ struct EnemyGroupInfo;
 struct EnemyUnitInfo;
 struct QuestParam;
 struct SessionSetting;
+struct UnitTables;
 
 /// The master tables of quests, their waves, enemies and drops. Reach it with `QuestMasters()`.
 /// A row that is not there is null, and a list of rows empty.
@@ -45,13 +46,14 @@ public:
     bool HasWeakpointQuestBoss(int questId) const;
 
     // Battle parameters (quest_param.cpp). `episode` is a quest id; `battle` is the battle they are for, whose raid
-    // gives its boss the raid's values.
+    // gives its boss the raid's values. The enemies are built with `units`, and their body parts from this holder's
+    // enemy rows.
     std::shared_ptr<QuestParam> LoadQuestData(int chapter, int episode,
                                               const std::vector<SessionSetting>& sessionSettings,
-                                              const BattleInfo& battle) const;
+                                              const BattleInfo& battle, const UnitTables& units) const;
     /// Null when a row or a setting is missing.
     std::shared_ptr<QuestParam> LoadQuestParam(int id, const std::vector<SessionSetting>& sessionSettings,
-                                               const BattleInfo& battle) const;
+                                               const BattleInfo& battle, const UnitTables& units) const;
     /// Whether the quest has every row and setting that `LoadQuestParam` needs, found without building it: a build
     /// draws on the random source, which a battle's course then depends on.
     bool CanLoadQuestParam(int id, const std::vector<SessionSetting>& sessionSettings) const;
@@ -78,7 +80,7 @@ public:
 
 private:
     std::shared_ptr<QuestParam> LoadQuestParamInternal(int id, const std::vector<SessionSetting>& sessionSettings,
-                                                       const BattleInfo& battle) const;
+                                                       const BattleInfo& battle, const UnitTables& units) const;
     int ValidMaxIndex(QuestStoryType type, DifficaltyType difficalty) const;
 
     std::map<int, QuestGroupDropList> questDropDics;

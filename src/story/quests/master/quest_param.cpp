@@ -62,16 +62,16 @@ BGData QuestParam::SessionInfo::CreateBgData() const {
 
 std::shared_ptr<QuestParam> QuestMasterHolder::LoadQuestData(int, int episode,
                                                              const std::vector<SessionSetting>& sessionSettings,
-                                                             const BattleInfo& battle) const {
-    const auto param = LoadQuestParam(episode, sessionSettings, battle);
-    return param ? param : LoadQuestParam(kFallbackQuestId, {}, battle);
+                                                             const BattleInfo& battle, const UnitTables& units) const {
+    const auto param = LoadQuestParam(episode, sessionSettings, battle, units);
+    return param ? param : LoadQuestParam(kFallbackQuestId, {}, battle, units);
 }
 
 std::shared_ptr<QuestParam> QuestMasterHolder::LoadQuestParam(int id,
                                                               const std::vector<SessionSetting>& sessionSettings,
-                                                              const BattleInfo& battle) const {
+                                                              const BattleInfo& battle, const UnitTables& units) const {
     try {
-        return LoadQuestParamInternal(id, sessionSettings, battle);
+        return LoadQuestParamInternal(id, sessionSettings, battle, units);
     } catch (const std::exception& error) {
         Log::Warning("quest {} cannot be built: {}", id, error.what());
         return nullptr;
@@ -98,11 +98,13 @@ bool QuestMasterHolder::CanLoadQuestParam(int id, const std::vector<SessionSetti
 
 std::shared_ptr<QuestParam>
 QuestMasterHolder::LoadQuestParamInternal(int id, const std::vector<SessionSetting>& sessionSettings,
-                                          const BattleInfo& battle) const {
+                                          const BattleInfo& battle, const UnitTables& units) const {
     const auto quest = GetQuestInfo(id);
     if (!quest) {
         return nullptr;
     }
+    UnitTables tables = units;
+    tables.enemies = &enemies;
     const auto param = std::make_shared<QuestParam>();
     for (const int sessionId : quest->GetSessionIds()) {
         const int index = int(param->sessionInfos.size());
@@ -113,7 +115,7 @@ QuestMasterHolder::LoadQuestParamInternal(int id, const std::vector<SessionSetti
             if (const int enemyId = group->enemies[slot - 1]; enemyId >= 0) {
                 const auto unit = std::make_shared<CharaParam>(*Need(enemies, "EnemyUnitTable", enemyId, sessionId),
                                                                PlayerUnitInfo::CreateEnemySeqNo(index, slot),
-                                                               session->weaponLevel, PartyPosType(slot));
+                                                               session->weaponLevel, PartyPosType(slot), tables);
                 ScaleForBattle(*unit, *session, battle);
                 wave.enemyInfos.push_back(unit);
             }
