@@ -43,8 +43,6 @@ public:
     /// Null until the fight is set up.
     AreaFightManager* manager() { return _manager.get(); }
     AreaFightUI* overlay() const { return _ui.get(); }
-    /// The outcome as shown: empty while the fight goes on.
-    const std::string& shownOutcome() const { return _outcome; }
 
     // AreaFightScreen.
 
@@ -157,7 +155,6 @@ private:
     std::vector<FloatingMark> _marks;
     std::vector<AreaFight::AreaFightBattleUIEffect> _statusEffects;
     std::vector<Ref<AreaFightFieldFormationIcon>> _formationIcons;
-    std::string _outcome;
     /// A losing tip already covers the field, so the way out needs no fade of its own.
     bool _coveredByTip = false;
     /// The leaders of both sides, whose voice sheets the fight holds until the scene is left.

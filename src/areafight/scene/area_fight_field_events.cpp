@@ -122,7 +122,6 @@ void AreaFightField::PlaySkillCutIn(Legion& leader, Callback<void()> done) {
 // had first: it sweeps in above the clear production, which takes it away as it ends; without it the clear production
 // plays alone.
 void AreaFightField::PlayWin(Legion& lastAttacker, Done done) {
-    _outcome = "AF_RESULT_WIN";
     _ui->DispBattleEffectCamera(false);
     const Ref<PortraitAssetHolder>& portraits = ManagerHub().charaPictureManager;
     const auto& resource = lastAttacker.AFCharaParam().resourceInfo;
@@ -173,7 +172,6 @@ void AreaFightField::PlayGameClearAnim(Callback<void()> callback, Done done) {
 // The battle's defeat, then its failure once nothing of the fight takes a tap; then one of the losing tips covers the
 // field, and the battle goes on once it is in.
 void AreaFightField::PlayLose(Done done) {
-    _outcome = "AF_RESULT_LOSE";
     _ui->DispBattleEffectCamera(false);
     _ui->ReleaseEffectSkillName();
     const Ref<AnimationManager>& productions = BattleManagersHub().animManager;
