@@ -12,6 +12,7 @@
 #include "areafight/overlay/area_fight_unit_detail.h"
 #include "areafight/rules/rnd.h"
 #include "areafight/server/area_fight_calls.h"
+#include "assets/ondemand/on_demand_list.h"
 #include "battle/conditions/ability_info.h"
 #include "battle/flow/battle_info.h"
 #include "battle/rules/battle_param.h"
@@ -231,6 +232,17 @@ TEST_F(AreaFightTest, AMatchIsResumedFromItsOwnSlotUntilTheSaveIsErased) {
     }
     SaveData::Get().Delete();
     EXPECT_FALSE(AreaFightMilestone::IsExist(SaveData::kSlotInfo));
+}
+
+TEST_F(AreaFightTest, TheFightsSceneWaitsForItsStagesPictureAndGrid) {
+    auto background = std::make_shared<AreaFight::MapBgInfo>();
+    background->m_MapBgId = 3;
+    background->m_MapGridId = 1;
+    AreaFightHub().areaFightData->mapBgInfo = background;
+    const auto list = OnDemand::ListOf(SceneNames::AreaFightMain);
+    ASSERT_TRUE(list);
+    EXPECT_THAT(list->GetAssetBundleLists()->GetAssetBundles(),
+                testing::IsSupersetOf({"texture/areafightbg/afbg0003", "texture/areafightmapgrid/mapgrid01"}));
 }
 
 TEST_F(AreaFightTest, RequestsNameTheOpenFightOfTheSelectedWard) {

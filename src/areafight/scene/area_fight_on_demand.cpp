@@ -1,7 +1,6 @@
 #include "areafight/area_fight_data_info.h"
 #include "areafight/deck/area_fight_party_data.h"
 #include "areafight/map/map_info.h"
-#include "assets/archive/asset_bundle_names.h"
 #include "assets/ondemand/on_demand_list.h"
 #include "shell/shared_objects_area_fight.h"
 #include "units/params/chara_resource.h"
@@ -10,7 +9,7 @@ namespace drevan::OnDemand {
 namespace {
 
 /// Before the fight's scene: its stage, both sides' portraits and voices (the cut-ins and the victory show them),
-/// and the stage's picture.
+/// and the stage's picture and grid.
 class OnDemandListAreaFight : public OnDemandListBase {
 public:
     Routine OnPrepare() override { return AreaFightHub().LoadAreaFightStage(AreaFightHub().areaFightData->stageId); }
@@ -25,8 +24,7 @@ public:
         auto packed = std::make_shared<PackedOnDemand>();
         packed->Packed(units);
         if (const auto& background = AreaFightHub().areaFightData->mapBgInfo) {
-            packed->Add(std::string(AssetBundleNames::AFMapBgABNPrefix) +
-                        AreaFight::Global::Map::GetMapBgTextureName(background->MapBgId()));
+            packed->Packed(*background);
         }
         return packed;
     }

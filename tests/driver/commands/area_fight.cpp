@@ -35,8 +35,9 @@ AreaFightManager& Fight(Client& client, const Line& line) {
 }
 
 // A practice match of the player's first six units, three a side, as the lobby would start one: the player's deck of
-// the first three with the fourth in support, against the next three under somebody else's name.
-void StartPractice(int stageId) {
+// the first three with the seventh in support, against the next three under somebody else's name; `swapped`, the
+// player takes the next three and the opponent the first.
+void StartPractice(int stageId, bool swapped) {
     const auto& units = Player().CharaParamList();
     if (units.size() < 7) {
         throw Failure("the player needs seven units for a practice match");
@@ -47,14 +48,16 @@ void StartPractice(int stageId) {
     AreaFightOpponentMatch opponent;
     opponent.userId = 2;
     opponent.name = "Practice";
+    const size_t mine = swapped ? 3 : 0;
+    const size_t theirsFrom = swapped ? 0 : 3;
     for (size_t i = 0; i < 3; ++i) {
         ServerAreaFightPartyUnitsData legion{
-            .unitNo = int(units[i]->unitInfo->no), .positionId = kServerPositions[i], .supportUnits = {}};
+            .unitNo = int(units[mine + i]->unitInfo->no), .positionId = kServerPositions[i], .supportUnits = {}};
         if (i == 0) {
             legion.supportUnits.push_back({.unitNo = int(units[6]->unitInfo->no), .positionId = 1});
         }
         deck.units.push_back(legion);
-        const PlayerUnitInfo& theirs = *units[3 + i]->unitInfo;
+        const PlayerUnitInfo& theirs = *units[theirsFrom + i]->unitInfo;
         AreaFightOpponentsDeckUnit unit;
         unit.positionId = kServerPositions[i];
         unit.unitId = theirs.unitId;
@@ -72,10 +75,12 @@ void StartPractice(int stageId) {
     SceneHub().OnChangeScene(SceneNames::GetActiveScene(), SceneNames::AreaFightStandby);
 }
 
-const Command areaFightPractice("area-fight-practice [stage=N]",
+const Command areaFightPractice("area-fight-practice [stage=N] [swapped]",
                                 "starts a practice area fight of the player's first units on stage N (1 by default), "
-                                "as the lobby would, and opens its field",
-                                [](Client&, const Line& line) { StartPractice(line.IntOption("stage", 1)); });
+                                "as the lobby would, and opens its field; swapped, the two sides' units change places",
+                                [](Client&, const Line& line) {
+                                    StartPractice(line.IntOption("stage", 1), line.Has("swapped"));
+                                });
 
 const Command areaFightStart("area-fight-start", "waits for the briefing and starts the fight as its start button does",
                              [](Client& client, const Line& line) {

@@ -122,6 +122,7 @@ TEST_F(AreaFightTest, AStartChecksTokenOpponentAndCostAndSpendsOneTicket) {
 TEST_F(AreaFightTest, AReportMustProveOneOfTheTwoOutcomesAndCountsOnce) {
     const std::string given_up = Start();
     const std::string hash = Start();
+    EXPECT_NE(given_up.substr(0, 4), hash.substr(0, 4)) << "only a hash's first four bytes seed the fight";
     EXPECT_EQ(Code("areafight/token/create", Fight({{"tokenType", 1}, {"areaFightBattleHash", given_up}})), 2200)
         << "a new start replaces the open match";
     EXPECT_EQ(Report(hash, Proof(1, "another hash")).at("res"), 2299);
