@@ -620,6 +620,30 @@ TEST_F(AreaFightRulesTest, GivingUpEndsOnceAtHome) {
     EXPECT_EQ(giveUp.battleWinLose(), AreaFightManager::WinLose::Lose);
 }
 
+TEST_F(AreaFightRulesTest, TheBriefingsOwnFormationChosenAgainChangesNothingAndSoundsTheCancel) {
+    struct Sounds : AreaFightScreen {
+        void PlaySe(int seId) override { played.push_back(seId); }
+        std::vector<int> played;
+    } screen;
+    AreaFightRecording recording;
+    recording.player = {{1, {1, 30}, {}}, {2, {2, 30}, {}}};
+    recording.opponent = {{1, {9, 30}, {}}};
+    const Stage& stage = LoadStage(1);
+    AreaFightManager briefing(recording.MakeSetup(tables, *stage.mapInfo, *stage.mapBgInfo, 0), &screen);
+    while (!briefing.IsBriefing()) {
+        briefing.FixedUpdate();
+    }
+    ASSERT_GE(briefing.possessFormations().size(), 2u);
+    const IVector2 place = briefing.GetFormationPosition(0, 1);
+    screen.played.clear();
+    EXPECT_FALSE(briefing.ChooseFormation(briefing.possessFormationIndex()));
+    EXPECT_EQ(briefing.GetFormationPosition(0, 1), place);
+    EXPECT_THAT(screen.played, testing::ElementsAre(int(SeId::SE_COM_02)));
+    screen.played.clear();
+    EXPECT_TRUE(briefing.ChooseFormation(briefing.possessFormationIndex() + 1));
+    EXPECT_THAT(screen.played, testing::ElementsAre(int(SeId::SE_COM_03)));
+}
+
 TEST_F(AreaFightRulesTest, ASupporterSlotWithoutAUnitIsSkippedAndTheOthersKeepTheirSlots) {
     AreaFightRecording recording;
     recording.player = {{1, {1, 30}, {{0}, {17, 20}}}};

@@ -177,7 +177,7 @@ public:
     void ResetGameSpeed() { gameSpeed = GameSpeedMode::Speedx1; }
     /// The briefing's start button.
     void OnPressPopEnd() { _isPopEnd = true; }
-    /// The formation dialog's choice; the same index changes nothing.
+    /// The formation dialog's choice; the same index changes nothing but sounds the cancel.
     bool ChooseFormation(int index);
     /// The skill button: the player's leader's skill, through the same events as the opponent's.
     bool RequestPlayerSkill();

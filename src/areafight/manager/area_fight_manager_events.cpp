@@ -10,6 +10,7 @@ using State = AreaFightManager::State;
 
 namespace {
 
+constexpr int SE_COM_02 = 1;
 constexpr int SE_COM_03 = 2;
 
 constexpr std::string_view kFormationEffect = "eff_co_bt_jin01_01";
@@ -92,6 +93,7 @@ bool AreaFightManager::ChooseFormation(int index) {
         return false;
     }
     if (index == _possessFormationIndex) {
+        _screen->PlaySe(SE_COM_02);
         return false;
     }
     _screen->PlaySe(SE_COM_03);
