@@ -59,6 +59,27 @@ const Command expectVoice("expect-voice [within=TIME]", "waits until a character
                               }
                           });
 
+/// The cue of the jingle that sounds, empty for none.
+std::string SoundingJingle() {
+    if (HubExists() && ManagerHub().soundManager) {
+        for (const Ref<SoundSource>& source : ManagerHub().soundManager->object().GetComponents<SoundSource>()) {
+            if (source->sheetName == "QV_JINGLE" && source->sounding()) {
+                return source->cueName();
+            }
+        }
+    }
+    return {};
+}
+
+const Command expectJingle("expect-jingle CUE [within=TIME]", "waits until that jingle sounds, by its cue's name",
+                           [](Client& client, const Line& line) {
+                               const std::string& cue = line.words[0].text;
+                               if (!client.WaitUntil(Client::Patience(line), [&] { return SoundingJingle() == cue; })) {
+                                   const std::string sounding = SoundingJingle();
+                                   throw Failure(sounding.empty() ? "no jingle sounds" : "the jingle is " + sounding);
+                               }
+                           });
+
 const Command expectBgm("expect-bgm ID [kept] [within=TIME]",
                         "waits until that music plays; with `kept`, it must be the same playing as at the last check",
                         ExpectBgm);
