@@ -332,8 +332,9 @@ IAFUnitIcon* AreaFightField::GetFieldUnitIcon(int playerNo, int originIndex) {
     return found == _icons.end() ? nullptr : found->second.get();
 }
 
+// The menu and every dialog hold the fight, its productions' waits included.
 bool AreaFightField::IsFrozen() const {
-    return _ui && _ui->IsOpenedMenu();
+    return (_ui && _ui->IsOpenedMenu()) || DialogManager::IsOpenDialog();
 }
 
 Vec2 AreaFightField::ToField(Vec2 mapPosition) const {
