@@ -12,6 +12,7 @@
 
 namespace drevan {
 
+// The one reader of the hub's motion scripts among the units' files.
 UnitTables UnitTables::Game() {
     return {MasterDataHub().masterDataHolder, &QuestMasters().enemies, BattleDataHub().motionScriptLoader};
 }

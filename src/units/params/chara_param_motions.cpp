@@ -5,7 +5,6 @@
 #include "battle/presentation/models/weapon_asset_data.h"
 #include "data/master/master_data_holder.h"
 #include "engine/core/log.h"
-#include "shell/shared_objects_battle_data.h"
 #include "shell/util/collections.h"
 
 namespace drevan {
@@ -92,7 +91,7 @@ void CharaParam::AddMotionScript(MotionTable& table, Motion motion, const std::s
 }
 
 void CharaParam::AddMotionScript(MotionTable& table, Motion motion, const std::string& msName) {
-    AddMotionScript(table, motion, msName, *BattleDataHub().motionScriptLoader);
+    AddMotionScript(table, motion, msName, *UnitTables::Game().motionScripts);
 }
 
 void CharaParam::ReplaceMotionScripts(MotionTable& table, Motion motion, Motion replace) {
@@ -112,7 +111,7 @@ bool CharaParam::IsOverrideAttackMotion(int atkIndex, const MasterUnitResourceIn
 }
 
 std::optional<std::string> CharaParam::TryGetMSVoice(const std::string& mss) {
-    const auto script = BattleDataHub().motionScriptLoader->Find(mss);
+    const auto script = UnitTables::Game().motionScripts->Find(mss);
     const Names cues = script ? script->GetVoice() : Names();
     return cues.empty() ? std::nullopt : std::optional(cues.front());
 }
