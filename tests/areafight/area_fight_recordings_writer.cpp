@@ -83,7 +83,7 @@ TEST_F(AreaFightRecordingsWriter, DISABLED_WriteRecordings) {
     add("compulsory-vs-penetration", 2, Side({2, 7, 8}, 30), Side({5, 12, 13}, 30), {400, 2000});
     add("recover-vs-buff-attack", 3, Side({3, 1, 6}, 35), Side({4, 14, 15}, 30), {900});
     add("guard-up-vs-heavy-attack", 1, Side({6, 5, 4}, 30), Side({13, 9, 16}, 30), {300, 1500}, 2, 3);
-    add("move-speed-up-vs-anti-kind", 2, Side({7, 1, 2}, 30), Side({15, 10, 12}, 30), {1200}, 3, 2);
+    add("move-speed-up-vs-anti-kind", 2, Side({7, 1, 2}, 30), Side({15, 10, 12}, 30), {240, 360, 480, 1200}, 3, 2);
     add("attack-up-vs-recover", 3, Side({8, 3, 5}, 30), Side({11, 9, 13}, 30), {700, 2500}, 4, 4);
     add("def-up-vs-attack-down", 1, Side({10, 11, 12}, 30), Side({12, 6, 7}, 30), {500});
     add("attack-speed-up-vs-move-speed-down", 2, Side({14, 15, 16}, 30), Side({16, 1, 3}, 30), {800, 2400});

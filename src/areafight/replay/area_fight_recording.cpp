@@ -84,8 +84,9 @@ AreaFightSetup AreaFightRecording::MakeSetup(const Tables& tables, const AreaFig
 }
 
 AreaFightRecording::Outcome AreaFightRecording::Play(AreaFightSetup setup,
-                                                     Callback<bool(int, const std::string&)> onCheckpoint) const {
-    AreaFightManager fight(std::move(setup));
+                                                     Callback<bool(int, const std::string&)> onCheckpoint,
+                                                     AreaFightScreen* screen) const {
+    AreaFightManager fight(std::move(setup), screen);
     Outcome played;
     bool stopped = false;
     size_t nextSkill = 0;

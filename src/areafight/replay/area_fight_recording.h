@@ -80,8 +80,9 @@ struct AreaFightRecording {
     AreaFightSetup MakeSetup(const Tables& tables, const AreaFight::MapInfo& mapInfo,
                              const AreaFight::MapBgInfo& mapBgInfo, int gameSpeed) const;
     /// Plays it with nothing drawn, to the end of the fight. `onCheckpoint` sees each digest as it is taken and may
-    /// stop the play by answering false.
-    Outcome Play(AreaFightSetup setup, Callback<bool(int tick, const std::string& hash)> onCheckpoint = {}) const;
+    /// stop the play by answering false; `screen`, when given, is told what happens as a drawn field would be.
+    Outcome Play(AreaFightSetup setup, Callback<bool(int tick, const std::string& hash)> onCheckpoint = {},
+                 AreaFightScreen* screen = nullptr) const;
 };
 
 /// Loads the two records of a stage from their archives; null for one that could not be had.
