@@ -168,8 +168,6 @@ TEST_F(AreaFightTest, SupportersBringValuesSetBonusesAndTheAbilitiesOfTheFightsO
     CurrentBattle().invasionBattleInfo.wardNumber = 9;
     const auto formations = [] {
         const AreaFightParty legion = AreaFight::Party::CreateParty(true)->GetUnit(Pos::Leader);
-        legion.supporter[1]->CreateSpecialEffectBonus(EventCategory::AreaFight,
-                                                      AreaFightHub().areaFightData->GetWardNumber());
         legion.leader->ApplySupporters(legion.supporter);
         EXPECT_EQ(legion.leader->leaderHp(), legion.leader->hp() + legion.supporter[1]->hp());
         EXPECT_THAT(legion.leader->setBonusAbilityInfos, ElementsAre(MasterData().GetAbilityInfo(42002)));
