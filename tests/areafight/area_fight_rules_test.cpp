@@ -703,6 +703,56 @@ TEST_F(AreaFightRulesTest, TheDeckShowsWhatTheSupportersAbilitiesAdd) {
     EXPECT_EQ(alone.dispBonus.hpBonus, 0);
 }
 
+// A set bonus counts the leader and the supporters whose attributes it takes, and compares its persons with that.
+TEST_F(AreaFightRulesTest, ASetBonusCountsTheLeaderAndTheSupportersOfTheAttributesItTakes) {
+    using Cond = AreaFight::SetBonus::AttrCondition;
+    using Comp = Vosk::CompType::Type;
+    const auto supporter = [this](int unit) {
+        return unit ? std::make_shared<AreaFightSupportParam>(PlayerUnitInfo::CreatePreviewUnit(unit, 1, *masters),
+                                                              masters)
+                    : nullptr;
+    };
+    const auto leaderOf = [this](int unit) {
+        return AreaFightLeaderParam(PlayerUnitInfo::CreatePreviewUnit(unit, 1, *masters), masters, ranks);
+    };
+    // Units 1 and 6 are of Strength (bit 2), 2 of Speed (bit 4) and 3 of Wisdom (bit 8).
+    struct Case {
+        const char* name;
+        int leader;
+        std::array<int, 2> supporters;
+        int mask;
+        Cond cond;
+        Comp comp;
+        int persons;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"the leader's attribute is not in the set", 1, {6, 6}, 4 | 8, Cond::Any, Comp::LessThanEquals, 1, false},
+        {"same: another attribute of the set counts not", 1, {2, 6}, 2 | 4, Cond::Same, Comp::LessThanEquals, 3, false},
+        {"any: it counts", 1, {2, 6}, 2 | 4, Cond::Any, Comp::LessThanEquals, 3, true},
+        {"any: an attribute outside the set counts not", 1, {3, 6}, 2 | 4, Cond::Any, Comp::LessThanEquals, 3, false},
+        {"an empty slot counts nobody", 1, {6, 0}, 2, Cond::Same, Comp::Equals, 2, true},
+        {"the persons stand on the left", 1, {6, 0}, 2, Cond::Same, Comp::GreaterThan, 3, true},
+    };
+    for (const Case& c : cases) {
+        AreaFightSetBonus bonus;
+        bonus.condition.int0 = c.mask | int(c.cond) << 16;
+        bonus.compType = c.comp;
+        bonus.persons = c.persons;
+        const AreaFightLeaderParam leader = leaderOf(c.leader);
+        const AreaFightSupporters supporters = {supporter(c.supporters[0]), supporter(c.supporters[1])};
+        EXPECT_EQ(AreaFightSetBonusViewManager::IsApplyAttribute(leader, supporters, bonus), c.holds) << c.name;
+    }
+
+    // The sample bonuses want two or three of a kind: a leader alone forms none, and without a leader there is none.
+    AreaFightLeaderParam alone = leaderOf(1);
+    alone.ApplySupporters({});
+    EXPECT_TRUE(alone.setBonusInfos.empty());
+    const AreaFightSupporters two = {supporter(6), supporter(6)};
+    EXPECT_FALSE(AreaFightSetBonusViewManager::Apply(&alone, &two, *ranks).empty());
+    EXPECT_TRUE(AreaFightSetBonusViewManager::Apply(nullptr, &two, *ranks).empty());
+}
+
 } // namespace
 } // namespace drevan
 

@@ -2,7 +2,6 @@
 
 #include "data/master/base_info.h"
 #include "shell/comp_type.h"
-#include "units/enums/unit_attribute.h"
 
 namespace drevan {
 
@@ -28,8 +27,6 @@ struct Condition {
 
 /// A row of "AreaFightSetBonusTable": what a legion gains when its members' attributes match.
 struct AreaFightSetBonus : BaseInfo {
-    bool HoldsFor(UnitAttribute leader, const std::vector<UnitAttribute>& supporters) const;
-
     int id = 0;
     bool enable = false;
     std::string name;

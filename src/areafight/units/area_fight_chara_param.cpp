@@ -7,7 +7,6 @@
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_master_data.h"
-#include "shell/util/picking.h"
 #include "units/attachments/attachment_data.h"
 
 namespace drevan {
@@ -111,7 +110,7 @@ void AreaFightLeaderParam::CreateSupportBonus(const AreaFightSupporters& support
 }
 
 void AreaFightLeaderParam::CreateSetBonus(const AreaFightSupporters& supporters) {
-    setBonusInfos = AreaFightSetBonusViewManager::Apply(*this, supporters, *_ranks);
+    setBonusInfos = AreaFightSetBonusViewManager::Apply(this, &supporters, *_ranks);
     setBonusAbilityInfos.clear();
     for (const auto& bonus : setBonusInfos) {
         ApplyAttachments(*Masters(), bonus->abilityIds, attachmentBonus, setBonusAbilityInfos);
@@ -133,17 +132,46 @@ int AreaFightLeaderParam::GetEnemyFormation(int defaultFormationId) const {
     return ids.empty() ? defaultFormationId : ids.front();
 }
 
-AreaFightLeaderParam::SetBonuses AreaFightSetBonusViewManager::Apply(const CharaParamBase& leader,
-                                                                     const AreaFightSupporters& supporters,
+AreaFightLeaderParam::SetBonuses AreaFightSetBonusViewManager::Apply(const CharaParamBase* leader,
+                                                                     const AreaFightSupporters* supporters,
                                                                      const AreaFightMasterHolder& ranks) {
-    std::vector<UnitAttribute> attributes;
-    for (const auto& supporter : supporters) {
-        if (supporter) {
-            attributes.push_back(supporter->attribute());
+    AreaFightLeaderParam::SetBonuses result;
+    if (IsApply(leader, supporters)) {
+        ApplyAttribute(*leader, *supporters, ranks.GetAreaFightSetBonusLookup(AreaFight::SetBonus::ConditionType::Attr),
+                       result);
+    }
+    return result;
+}
+
+bool AreaFightSetBonusViewManager::IsApply(const CharaParamBase* leader, const AreaFightSupporters* supporters) {
+    return leader && supporters && !supporters->empty();
+}
+
+void AreaFightSetBonusViewManager::ApplyAttribute(const CharaParamBase& leader, const AreaFightSupporters& supporters,
+                                                  const AreaFightLeaderParam::SetBonuses& bonuses,
+                                                  AreaFightLeaderParam::SetBonuses& result) {
+    for (const auto& bonus : bonuses) {
+        if (IsApplyAttribute(leader, supporters, *bonus)) {
+            result.push_back(bonus);
         }
     }
-    return Where(ranks.GetAreaFightSetBonusLookup(AreaFight::SetBonus::ConditionType::Attr),
-                 [&](const auto& bonus) { return bonus->HoldsFor(leader.attribute(), attributes); });
+}
+
+bool AreaFightSetBonusViewManager::IsApplyAttribute(const CharaParamBase& leader, const AreaFightSupporters& supporters,
+                                                    const AreaFightSetBonus& bonus) {
+    const auto bit = [](UnitAttribute attribute) { return 1u << unsigned(attribute) % 32; };
+    const unsigned leaderBit = bit(leader.attribute());
+    const unsigned mask = bonus.condition.GetAttribute();
+    if ((mask & leaderBit) == 0) {
+        return false;
+    }
+    const bool takesAny = bonus.condition.GetAttrCondition() == AreaFight::SetBonus::AttrCondition::Any;
+    const unsigned wanted = takesAny ? mask : leaderBit;
+    int count = 1;
+    for (const auto& supporter : supporters) {
+        count += supporter && (wanted & bit(supporter->attribute())) != 0 ? 1 : 0;
+    }
+    return Vosk::CompType::ExecuteCompare(bonus.compType, bonus.persons, count);
 }
 
 } // namespace drevan

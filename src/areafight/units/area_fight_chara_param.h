@@ -141,10 +141,20 @@ private:
     std::shared_ptr<const AreaFightMasterHolder> _ranks;
 };
 
+/// Which set bonuses a legion's members form by their attributes.
 namespace AreaFightSetBonusViewManager {
 /// The set bonuses of `ranks` that hold for this legion, in table order.
-AreaFightLeaderParam::SetBonuses Apply(const CharaParamBase& leader, const AreaFightSupporters& supporters,
+AreaFightLeaderParam::SetBonuses Apply(const CharaParamBase* leader, const AreaFightSupporters* supporters,
                                        const AreaFightMasterHolder& ranks);
+/// Whether there is a legion to look at: a leader and its supporter slots.
+bool IsApply(const CharaParamBase* leader, const AreaFightSupporters* supporters);
+/// Appends those of the group that hold, in the group's order.
+void ApplyAttribute(const CharaParamBase& leader, const AreaFightSupporters& supporters,
+                    const AreaFightLeaderParam::SetBonuses& bonuses, AreaFightLeaderParam::SetBonuses& result);
+/// The leader must have an attribute of the bonus's set; it counts, and so does each supporter of the leader's own
+/// attribute, or with `Any` of any attribute of the set. `persons` is then compared with that count.
+bool IsApplyAttribute(const CharaParamBase& leader, const AreaFightSupporters& supporters,
+                      const AreaFightSetBonus& bonus);
 } // namespace AreaFightSetBonusViewManager
 
 } // namespace drevan
