@@ -37,7 +37,8 @@ void AreaFightDataInfo::SetCurrentAreaFightData() {
 }
 
 int AreaFightDataInfo::GetWardNumber() const {
-    return IsPractice(matchType) ? Invasion().GetSelectedWardNumber() : invasionBattleInfo.wardNumber;
+    return AreaFight::MatchTypeExtension::IsPractice(matchType) ? Invasion().GetSelectedWardNumber()
+                                                                : invasionBattleInfo.wardNumber;
 }
 
 void AreaFightDataInfo::ResetOpponent() {

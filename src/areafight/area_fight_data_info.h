@@ -29,7 +29,7 @@ public:
     void SetCurrentAreaFightData();
 
     int64_t opponentUserId() const { return opponentData ? opponentData->userId : 0; }
-    bool IsEnableMilestone() const { return !IsPractice(matchType); }
+    bool IsEnableMilestone() const { return !AreaFight::MatchTypeExtension::IsPractice(matchType); }
     /// Where the fight takes place. The server names no ward for a practice match.
     int GetWardNumber() const;
 

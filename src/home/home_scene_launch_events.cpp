@@ -99,7 +99,7 @@ void HomeScene::StartRaidBattle() {
 }
 
 void HomeScene::OnSelectAreaFight(AreaFight::MatchType matchType) {
-    if (AreaFight::IsPractice(matchType)) {
+    if (AreaFight::MatchTypeExtension::IsPractice(matchType)) {
         RequestAreaFightPracticeMatchStart();
     } else {
         RequestAreaFightTokenCreate();

@@ -108,7 +108,7 @@ void AreaFightManager::InitializeUI() {
 }
 
 void AreaFightManager::StartGameSession() {
-    if (IsPractice(_setup.matchType)) {
+    if (MatchTypeExtension::IsPractice(_setup.matchType)) {
         Rnd::SetRandomSeed(_setup.practiceSeed);
     } else {
         Rnd::SetRandomSeed(_setup.seed);

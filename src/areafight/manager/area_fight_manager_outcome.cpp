@@ -121,6 +121,6 @@ void AreaFightManager::GameEndProcess(SceneNames::Scene transitScene) {
         return;
     }
     _ended = true;
-    _screen->GameEnd(IsPractice(_setup.matchType) ? SceneNames::Home : transitScene);
+    _screen->GameEnd(MatchTypeExtension::IsPractice(_setup.matchType) ? SceneNames::Home : transitScene);
 }
 } // namespace drevan

@@ -371,7 +371,7 @@ void HomeManager::OnClickBackButton() {
         break;
     case QuestMode::AreaFightPartySelect:
         // A practice deck was reached from the practice page, which still holds its opponents.
-        if (AreaFight::IsPractice(AreaFightHub().areaFightData->matchType)) {
+        if (AreaFight::MatchTypeExtension::IsPractice(AreaFightHub().areaFightData->matchType)) {
             HomeScene::Instance().TransitTo(transit::Home_AreaFightPracticeMatchTop);
         } else {
             ChangeQuestMode(QuestMode::AreaFightTop, true);

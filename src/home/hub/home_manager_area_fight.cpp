@@ -103,7 +103,7 @@ void HomeManager::SetAreaFightPartySelect() {
     }
     _areaFightPartySelect->SetData(Player().AreaFightPartyDatas, _areaFightParties, _areaFightPartyNo,
                                    PartyMode::AreaFightSelect, _isAreaFightPartyEdit);
-    HomeScene::Instance().TransitTo(AreaFight::IsPractice(AreaFightHub().areaFightData->matchType)
+    HomeScene::Instance().TransitTo(AreaFight::MatchTypeExtension::IsPractice(AreaFightHub().areaFightData->matchType)
                                         ? transit::Home_AreaFightPracticeMatchParty
                                         : transit::Home_AreaFightParty);
 }

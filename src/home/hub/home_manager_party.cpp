@@ -388,7 +388,7 @@ void HomeManager::SetAreaFightOpponentDeck(AreaFight::MatchType matchType,
 }
 
 void HomeManager::OnPostRequestAreaFightPartySave(AreaFight::MatchType matchType) {
-    if (AreaFight::IsPractice(matchType)) {
+    if (AreaFight::MatchTypeExtension::IsPractice(matchType)) {
         if (_onSelectAreaFight) {
             _onSelectAreaFight(matchType);
         }

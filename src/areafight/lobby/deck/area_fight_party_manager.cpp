@@ -58,7 +58,7 @@ void AreaFightPartyManager::SetData(Decks parties, Decks editParties, int partyN
     _hasDecks = true;
     PartyManagerBase::SetData(partyNo, mode);
     const bool select = mode == PartyMode::AreaFightSelect;
-    const bool practice = AreaFight::IsPractice(AreaFightHub().areaFightData->matchType);
+    const bool practice = AreaFight::MatchTypeExtension::IsPractice(AreaFightHub().areaFightData->matchType);
     Marquee::Set(Localize(select ? (practice ? "HO_CONFLICT_MARKER_05" : "HO_SAL_MQ_01") : "HO_TEA_HEN_MQ_01"));
     _nextButtonText->SetText(Localize(select ? "HO_CONFLICT_04" : "HO_BTN_06"));
     _nextButton->SetInteractable(select || isEdit);
