@@ -407,6 +407,53 @@ TEST_F(AreaFightRulesTest, EveryValueComesBackToItsBaseWhenItsConditionRunsOut) 
     }
 }
 
+TEST_F(AreaFightRulesTest, ASkillsConditionLastsItsTicksAndTurnExtendSupportsLengthenOnlyTheirKind) {
+    Fight({1}, {9});
+    Legion& caster = At(0, 0);
+    const int bleed = PutCondition(Kind::Bleed, 10, false);
+    ConditionInfo capped = *masters->GetConditionInfo(bleed);
+    capped.cap = 3000;
+    masters->conditionInfos.Put(capped);
+    const int weaker = PutCondition(Kind::AttackDown, 0.5f, false);
+    const auto bleeding =
+        MakeSkill(SkillInfo::Kind::Buff, SkillInfo::Target::EnemyAll, {std::to_string(bleed), "100", "180"});
+    const auto weakening = MakeSkill(SkillInfo::Kind::BuffAttack, SkillInfo::Target::EnemyAll,
+                                     {"0", "100", "100", std::to_string(weaker), "100", "90"});
+    const auto ticks = [&](const auto& skill, Kind kind) {
+        return LegionCondition::SkillContent(skill, 0, &caster, kind).RemainingTurn;
+    };
+    EXPECT_EQ(ticks(bleeding, Kind::Bleed), 180);
+    EXPECT_EQ(ticks(weakening, Kind::AttackDown), 90);
+    EXPECT_EQ(LegionCondition::SkillContent(bleeding, 30, &caster, Kind::Bleed).RemainingTurn, 30) << "an override";
+    // A fixed 60 ticks more for bleeding, twice; a rate starts from nothing and adds nothing.
+    const auto extend = [&](const char* gain, int calcType) {
+        caster.Conditions().AddSupportInfo(&caster,
+                                           MakeAbility(AbilityInfo::Kind::Support, AbilityInfo::Range::Own, gain,
+                                                       {int(AbilityInfo::Division::TurnExtend), calcType,
+                                                        int(AbilityTargetKind::Condition), int(Kind::Bleed)}));
+    };
+    extend("50", 2);
+    extend("60", 1);
+    extend("60", 1);
+    EXPECT_EQ(ticks(bleeding, Kind::Bleed), 300);
+    EXPECT_EQ(ticks(weakening, Kind::AttackDown), 90) << "not an abnormal state";
+    EXPECT_EQ(LegionCondition::SkillContent(bleeding, 0, nullptr, Kind::Bleed).RemainingTurn, 180) << "no caster";
+
+    // It counts down a tick at a time, and the bleed's amount is a share of the HP, at least 1 and at most its cap.
+    LegionCondition::SkillContent content(bleeding, 2, &caster, Kind::Bleed);
+    EXPECT_EQ(content.Export(), std::to_string(bleeding->id) + "/2/0/1");
+    content.OnEndTurn();
+    EXPECT_TRUE(content.IsApply(caster));
+    content.OnEndTurn();
+    content.OnEndTurn();
+    EXPECT_TRUE(content.IsFinish());
+    EXPECT_EQ(content.RemainingTurn, 0);
+    EXPECT_EQ(content.GetBleedDamage(5), 1);
+    EXPECT_EQ(content.GetBleedDamage(1000), 100);
+    EXPECT_EQ(content.GetBleedDamage(100000), 3000);
+    EXPECT_EQ(content.GetTrunRecovery(1000), 0) << "not a regeneration";
+}
+
 // Skills.
 
 TEST_F(AreaFightRulesTest, EverySkillKindActsOnItsTargets) {
@@ -489,6 +536,50 @@ TEST_F(AreaFightRulesTest, ASkillFindsNobodyInAnEmptyPlace) {
     EXPECT_TRUE(skills.GetSkillTargetCharas(At(0, 0), *leader).empty()) << "the leader fell";
 }
 
+TEST_F(AreaFightRulesTest, ASkillDrawsForItsValueAndEachChanceInTheOrderOfItsTargets) {
+    using K = SkillInfo::Kind;
+    using T = SkillInfo::Target;
+    const int defDown = PutCondition(Kind::DefDown, 0.5f, false);
+    const std::string id = std::to_string(defDown);
+    Fight({1, 2}, {9, 10});
+    Legion& caster = At(0, 0);
+    PutOn(caster, PutCondition(Kind::CriticalUp, -100));
+    // A hit that is neither avoided nor critical rolls twice, then takes its samples.
+    const uint64_t hit = 2 + uint64_t(std::max(DamageCalculation::damageParam().randomSampleCount, 1));
+    struct Case {
+        const char* name;
+        std::shared_ptr<const SkillInfo> skill;
+        uint64_t draws;
+        bool conditions;
+    };
+    const Case cases[] = {
+        {"a value between two bounds, then a hit", MakeSkill(K::Attack, T::Enemy, {"0", "150", "200"}), 1 + hit, false},
+        {"a fixed value draws nothing", MakeSkill(K::Attack, T::Enemy, {"99", "150", "200"}), hit, false},
+        {"a sure buff draws for each target", MakeSkill(K::Buff, T::EnemyAll, {id, "100", "60"}), 2, true},
+        {"an impossible one draws all the same", MakeSkill(K::Buff, T::EnemyAll, {id, "0", "60"}), 2, false},
+        {"no condition, no draw", MakeSkill(K::Buff, T::EnemyAll, {"-1", "100", "60"}), 0, false},
+        {"a recovery draws for each target", MakeSkill(K::Recover, T::FriendAll, {"0", "10", "20", "99"}), 2, false},
+        {"a super recovery once", MakeSkill(K::SuperRecover, T::FriendAll, {"0", "10", "20", "99"}), 1, false},
+    };
+    SkillManager skills(*fight);
+    for (const Case& c : cases) {
+        At(1, 0).Release(Kind::DeBuff);
+        At(1, 1).Release(Kind::DeBuff);
+        const SkillManager::Targets targets = skills.GetSkillTargetCharas(caster, *c.skill);
+        const uint64_t before = Rnd::DrawCount();
+        skills.Apply(&caster, &targets, 1, c.skill);
+        EXPECT_EQ(Rnd::DrawCount() - before, c.draws) << c.name;
+        EXPECT_EQ(At(1, 1).legionCondition().IsInvestedCondition(Kind::DefDown), c.conditions) << c.name;
+    }
+    // A super recovery heals the first of its targets that still stands, and nobody when all have fallen.
+    const auto superRecover = MakeSkill(K::SuperRecover, T::FriendAll, {"0", "10", "20", "99"});
+    Legion& fallen = At(0, 1);
+    fallen.OnDamage(int(fallen.Hp().hp()));
+    const SkillManager::Targets nobody = {&fallen};
+    skills.Apply(&caster, &nobody, 1, superRecover);
+    EXPECT_EQ(fallen.Hp().hp(), 0);
+}
+
 // Abilities.
 
 TEST_F(AreaFightRulesTest, EachTriggerFiresOnItsOwnEvent) {
@@ -548,6 +639,38 @@ TEST_F(AreaFightRulesTest, AnAbilityAppliesToItsRangeAndASupportCountsItsMatches
     fight->charaManager().ApplyAbility(leader);
     EXPECT_EQ(At(0, 2).legionCondition().GetSupportContents().size(), held + 1);
     EXPECT_TRUE(At(1, 0).legionCondition().GetSupportContents().empty());
+}
+
+TEST_F(AreaFightRulesTest, AnAbilitysAmountFollowsItsRecordAgainstTheLegionsItNames) {
+    Fight({1}, {9, 12});
+    Legion& owner = At(0, 0);
+    using Division = AbilityInfo::Division;
+    using P = LegionConditionParam;
+    const ActorMask both = fight->charaManagerRef().GetAllies(1, true);
+    const ActorMask dark(At(1, 0));
+    // Against opponents of Wisdom (unit 12), a ratio of 120 on the hits dealt.
+    const auto anti = MakeAbility(AbilityInfo::Kind::Anti, AbilityInfo::Range::Own, "120",
+                                  {2, int(AbilityTargetKind::Attribute), int(UnitAttribute::Wizdom), 0, -1, 0});
+    const LegionCondition::AbilityContent versus(&owner, anti, -1, false, 0, 1);
+    EXPECT_TRUE(versus.IsAttr(owner, both));
+    EXPECT_FALSE(versus.IsAttr(owner, dark));
+    EXPECT_FLOAT_EQ(versus.GetValue(owner, P::Atk, 100, both), 120);
+    EXPECT_FLOAT_EQ(versus.GetValue(owner, P::Atk, 100, dark), 100);
+    EXPECT_FALSE(versus.IsFixed()) << "an anti ability takes part in the rates";
+    // A fixed cut of 30 on the damage taken from anyone, and on nothing else.
+    const auto guard = MakeAbility(AbilityInfo::Kind::Guard, AbilityInfo::Range::Own, "-30",
+                                   {1, int(AbilityTargetKind::All), 0, 0, -1, int(Division::DamageCut)});
+    const LegionCondition::AbilityContent cut(&owner, guard, -1, false, 0, 1);
+    EXPECT_TRUE(cut.IsFixed());
+    EXPECT_FLOAT_EQ(cut.GetValue(owner, P::DamageCutAtk, 100, dark), 70);
+    EXPECT_FLOAT_EQ(cut.GetValue(owner, P::Atk, 100, dark), 100);
+    // All of the status: the first gain for the HP, the second for the attack.
+    const auto status =
+        MakeAbility(AbilityInfo::Kind::Support, AbilityInfo::Range::Own, "10:20", {int(Division::StatusALL), 2, 0, 0});
+    const LegionCondition::AbilityContent all(&owner, status, Division::StatusALL, false);
+    EXPECT_FLOAT_EQ(all.GetValue(owner, P::Hp, 100, dark), 110);
+    EXPECT_FLOAT_EQ(all.GetValue(owner, P::Atk, 100, dark), 120);
+    EXPECT_FLOAT_EQ(all.GetValue(owner, P::Def, 100, dark), 100);
 }
 
 // The fight.
