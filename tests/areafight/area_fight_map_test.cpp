@@ -53,6 +53,8 @@ TEST(AreaFightMap, CellsOffTheMapAreOuterForChipsAndTheNearestEdgeForAttributes)
     EXPECT_EQ(map.GetMap(-1, 5), Chip::Outer);
     EXPECT_EQ(map.GetMap(10, 0), Chip::Outer);
     EXPECT_FALSE(map.IsHit(-1, 5)) << "the edge of the map is no wall";
+    EXPECT_FALSE(MapManager::IsHit(-1, 5, map.Map()));
+    EXPECT_TRUE(MapManager::IsHit(4, 4, map.Map()));
     EXPECT_TRUE(map.IsHit(0, 5));
     EXPECT_EQ(map.GetMap(Vec2(-1, 400)), Chip::Outer) << "a position left of the field";
     EXPECT_TRUE(map.IsHit(Vec2(300, 300)));
@@ -62,6 +64,13 @@ TEST(AreaFightMap, CellsOffTheMapAreOuterForChipsAndTheNearestEdgeForAttributes)
     EXPECT_EQ(map.GetMoveCost(12, 20), 5);
     map.OverrideAttr(Attr::Throne, -3, 40);
     EXPECT_EQ(map.GetAttr(0, 12), Attr::Throne) << "written to (0, 12)";
+
+    // The weight of a cell's bits about a position: 1 at a cell's corner that holds them, blended towards its
+    // neighbours; a bit that the cell does not hold weighs nothing.
+    map.OverrideAttr(Attr::Throne, 2, 2);
+    EXPECT_FLOAT_EQ(map.GetAttrBilinear({148, 148}, Attr::None), 1);
+    EXPECT_FLOAT_EQ(map.GetAttrBilinear({185, 185}, Attr::None), 0.25f);
+    EXPECT_FLOAT_EQ(map.GetAttrBilinear({148, 148}, Attr::Throne), 0);
 
     // The walls around a cell, the upper left one in the highest bit; beyond the edge nothing counts.
     EXPECT_EQ(map.GetHits(5, 5), 0b1000'0000);
@@ -74,6 +83,11 @@ TEST(AreaFightMap, PositionsAndCellsConvertBothWays) {
     EXPECT_EQ(Global::Map::ToPosition({0, 1}), Vec2(37, 111));
     EXPECT_EQ(IVector2(7, -7) / 2, IVector2(3, -3));
     EXPECT_EQ(IVector2(Vec2(-1.7f, 2.9f)), IVector2(-1, 2));
+    EXPECT_EQ(IVector2(3, -1).ToString(), "(3.0, -1.0)");
+    EXPECT_EQ(IVector2(3, -1).ToString("00"), "(03, -01)");
+    EXPECT_FLOAT_EQ(IVector2(3, 4).magnitude(), 5);
+    EXPECT_EQ(IVector2(3, -4).axisDistance(), 7);
+    EXPECT_NE(std::hash<IVector2>()({1, 2}), std::hash<IVector2>()({2, 1}));
 
     // A coordinate's cell and the neighbour nearer to it, held within the map.
     struct Range {
@@ -149,6 +163,10 @@ TEST(AreaFightMap, ASearchAfterOneThatFoundNothingStartsAfresh) {
     EXPECT_THAT(cells, testing::ElementsAre(IVector2(3, 3), IVector2(2, 2), IVector2(1, 1)))
         << "the destination first, along the diagonal";
     EXPECT_EQ(navi.Path().back()->Parent, nullptr);
+    // By (2, 1) or by (2, 2) costs the same: the cell that entered the open list first is taken.
+    ASSERT_TRUE(navi.FindNavigationRoute(1, 1, 3, 2));
+    EXPECT_EQ(IVector2(navi.Path()[1]->X, navi.Path()[1]->Y), IVector2(2, 1));
+    ASSERT_TRUE(navi.FindNavigationRoute(1, 1, 3, 3));
     const auto path = navi.Path();
     ASSERT_TRUE(navi.FindNavigationRoute(Vec2(140, 80), Vec2(222, 259))) << "from the cells of two positions";
     EXPECT_EQ(navi.Path(), path);

@@ -2,7 +2,9 @@
 
 #include "engine/core/math.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace drevan {
 
@@ -27,7 +29,10 @@ struct IVector2 {
 
     float magnitude() const { return std::sqrt(float(x * x + y * y)); }
     int axisDistance() const { return std::abs(x) + std::abs(y); }
-    std::string ToString() const { return "(" + std::to_string(x) + ".0, " + std::to_string(y) + ".0)"; }
+    /// As the float vector reads: "(3.0, -1.0)".
+    std::string ToString() const { return ToString("F1"); }
+    /// Each component in a number format of the string table's, such as "F2" or "00".
+    std::string ToString(std::string_view format) const;
 
     int x = 0;
     int y = 0;
@@ -36,3 +41,10 @@ struct IVector2 {
 inline constexpr IVector2 IVector2::zero{0, 0}, IVector2::one{1, 1}, IVector2::right{1, 0}, IVector2::up{0, 1};
 
 } // namespace drevan
+
+template <>
+struct std::hash<drevan::IVector2> {
+    size_t operator()(drevan::IVector2 cell) const noexcept {
+        return std::hash<uint64_t>()(uint64_t(uint32_t(cell.x)) << 32 | uint32_t(cell.y));
+    }
+};

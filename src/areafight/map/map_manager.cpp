@@ -62,7 +62,8 @@ bool AStar::FindPath(AStarNode& start, AStarNode& end) {
         node.FScore = node.HScore + node.GScore;
     };
     while (!_open.empty()) {
-        // Stable, so that equal scores keep the order in which they were opened and every run takes the same one.
+        // Stable, so that equal scores keep their order in the list, where new cells join at the end, and every run
+        // takes the same one.
         std::ranges::stable_sort(_open, FScoreComparison);
         AStarNode& current = *_open.front();
         _open.erase(_open.begin());

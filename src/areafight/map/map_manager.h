@@ -42,7 +42,7 @@ struct AStarNode {
     void Reset();
 };
 
-/// A* over the nodes of one map. Among open nodes of equal score the one opened first is taken.
+/// A* over the nodes of one map. Among open nodes of equal score the one that stands first in the open list is taken.
 class AStar {
 public:
     static int CompareNodesByFScore(const AStarNode& x, const AStarNode& y);
@@ -115,6 +115,7 @@ public:
     Chip GetMap(IVector2 cell) const { return GetMap(cell.x, cell.y); }
     Chip GetMap(Vec2 position) const { return GetMap(Global::Map::ToIntPosition(position)); }
     static bool IsHit(Chip chip) { return ChipExtension::IsDismovableChip(chip); }
+    static bool IsHit(int x, int y, const Grid& grid) { return IsHit(GetMap(x, y, grid)); }
     bool IsHit(int x, int y) const { return IsHit(GetMap(x, y)); }
     bool IsHit(IVector2 cell) const override { return IsHit(cell.x, cell.y); }
     bool IsHit(Vec2 position) const { return IsHit(Global::Map::ToIntPosition(position)); }
