@@ -1,6 +1,10 @@
 #include "areafight/fight_fixture.h"
 #include "engine/core/build_info.h"
 
+#include <fmt/format.h>
+
+#include <set>
+
 namespace drevan {
 namespace {
 
@@ -81,6 +85,47 @@ std::string NameOf(const testing::TestParamInfo<Replay>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Recorded, AreaFightReplayTest, testing::ValuesIn(Replays()), NameOf);
+
+/// The recorded decks on their stages, left to their AI from the briefing to the end: after every tick each legion,
+/// living or dead, stands on a cell of the field that is no wall, however it was pushed or knocked back.
+class AreaFightWallsTest : public AreaFightFightFixture {};
+
+TEST_F(AreaFightWallsTest, NoLegionEverStandsInAWallOrOffTheField) {
+    std::set<int> stagesSeen;
+    for (const Replay& replay : Replays()) {
+        if (replay.speedMode != 0) {
+            continue;
+        }
+        const AreaFightRecording recording = AreaFightRecording::Load(replay.file);
+        stagesSeen.insert(recording.stage);
+        AreaFightManager fight(SetupOf(recording));
+        const AreaFight::MapManager& map = fight.GetMapManager();
+        std::string fault;
+        fight.onTickEnd = [&](int tick) {
+            for (const auto& legion : fight.charaManagerRef().Legions()) {
+                const IVector2 cell = legion->ToIntPosition();
+                const auto chip = map.GetMap(cell);
+                if (fault.empty() &&
+                    (chip == AreaFight::Global::Map::Chip::Wall || AreaFight::MapManager::IsOutside(chip))) {
+                    fault =
+                        fmt::format("tick {}: legion {} of side {} at ({}, {}) in cell {}", tick, legion->OriginIndex(),
+                                    legion->PlayerNo(), legion->MapPosition.x, legion->MapPosition.y, cell.ToString());
+                }
+            }
+        };
+        int ticks = 0;
+        for (int step = 0; step < 20000 && !fight.IsEnded() && fault.empty(); ++step) {
+            if (fight.IsBriefing()) {
+                fight.OnPressPopEnd();
+            }
+            fight.FixedUpdate();
+            ticks = fight.tick();
+        }
+        EXPECT_TRUE(fault.empty()) << replay.file.filename() << ", stage " << recording.stage << ": " << fault;
+        EXPECT_GT(ticks, 60) << replay.file.filename() << ": the fight ran";
+    }
+    EXPECT_EQ(stagesSeen, (std::set<int>{1, 2, 3})) << "every sample stage";
+}
 
 } // namespace
 } // namespace drevan

@@ -780,6 +780,139 @@ TEST_F(AreaFightRulesTest, ASupporterSlotWithoutAUnitIsSkippedAndTheOthersKeepTh
     EXPECT_TRUE(At(1, 0).Supporters().empty());
 }
 
+// The legion and the roster.
+
+// A hit that empties HP turns the AI to Dead at once, and the death shows on the 21st update after it: the dying legion
+// is left out of every living set from that hit on, and the roster stops updating it once its death has shown.
+TEST_F(AreaFightRulesTest, AFallenLegionIsShownDeadTwentyOneUpdatesLaterAndThenLeftAlone) {
+    Fight({1, 2}, {9});
+    CharaManager& roster = fight->charaManager();
+    Legion& fallen = At(0, 1);
+    fallen.OnDamage(int(fallen.MaxHp()));
+    EXPECT_EQ(fallen.CurrentState(), Legion::State::Dead);
+    const ActorMask living = roster.GetAllCharas(true);
+    EXPECT_EQ(living.Count, 2);
+    EXPECT_EQ(living.Mask, 0b101) << "the fallen one's bit is cleared";
+    EXPECT_EQ(roster.GetAllies(0, false).Count, 1) << "dead only";
+    for (int update = 1; update <= 21; ++update) {
+        ASSERT_FALSE(fallen.IsDeadDisp()) << update;
+        EXPECT_TRUE(roster.FixedUpdateDeadDispLegions()) << update;
+    }
+    EXPECT_TRUE(fallen.IsDeadDisp());
+    EXPECT_EQ(fallen.CurrentState(), Legion::State::Idle);
+    EXPECT_FALSE(roster.FixedUpdateDeadDispLegions()) << "every death has shown";
+    fallen.Velocity = {10, 0};
+    roster.FixedUpdateLegions();
+    EXPECT_EQ(fallen.Velocity, Vec2(10, 0)) << "not updated any more";
+}
+
+// Sets keep roster order and describe the slots as they stand now; a one-legion set has that legion at every index;
+// the range filters keep a member at exactly the distance.
+TEST_F(AreaFightRulesTest, TheRosterAnswersWithSetsInItsOwnOrder) {
+    Fight({1, 2, 3}, {9});
+    CharaManager& roster = fight->charaManager();
+    EXPECT_EQ(roster.GetAllyLeader(0), &At(0, 0));
+    At(0, 0).SetIndex(2);
+    At(0, 2).SetIndex(0);
+    EXPECT_EQ(roster.GetAllyLeader(0), &At(0, 2)) << "the one in the leader's place now";
+    EXPECT_EQ(roster.GetOpponentLeader(0), &At(1, 0));
+    EXPECT_EQ(roster.GetLeaders().Mask, 0b1100);
+
+    ActorMask one(At(0, 1));
+    int visits = 0;
+    one.ForEach([&](Legion& member) {
+        EXPECT_EQ(&member, &At(0, 1));
+        ++visits;
+    });
+    EXPECT_EQ(visits, 1);
+    EXPECT_EQ(one[5], &At(0, 1));
+    EXPECT_EQ(roster.GetAllies(0)[1], &At(0, 1));
+    EXPECT_EQ(roster.GetAllies(0)[3], nullptr);
+    EXPECT_EQ(ActorMask::Null[0], nullptr);
+
+    const Vec2 centre(300, 300);
+    At(0, 0).MapPosition = centre + Vec2(30, 40);
+    At(0, 1).MapPosition = centre + Vec2(30, 41);
+    At(0, 2).MapPosition = centre;
+    ActorMask near = roster.GetAllies(0);
+    near.AddMaskInSqrRange(centre, 2500);
+    EXPECT_EQ(near.Mask, 0b101) << "50 away stays, a little farther goes";
+    EXPECT_EQ(near.Count, 2);
+    ActorMask reach = roster.GetAllies(0);
+    reach.AddMaskInAttackRange(centre, 14);
+    EXPECT_EQ(reach.Mask, 0b101) << "a reach of 14 to a member's edge";
+}
+
+// The gauge stays within 0 and its top; the player hears of a full gauge only from the change that fills it, and the
+// opponent never; supporting legions do not charge.
+TEST_F(AreaFightRulesTest, TheGaugeFillsToItsTopAndSaysSoOnceOnThePlayersSide) {
+    Fight({1, 2}, {9});
+    std::vector<int> shown;
+    fight->descriptionManager.descriptions.assign(5, 5001);
+    fight->descriptionManager.show = [&](int mode) {
+        shown.push_back(mode);
+        fight->OnDescriptionClosed();
+    };
+    Legion& leader = At(0, 0);
+    const int top = leader.SpMax();
+    ASSERT_GT(top, 1);
+    leader.SetZeroSp(false);
+    leader.AddSp(top - 1, false);
+    EXPECT_TRUE(shown.empty());
+    leader.AddSp(5, false);
+    EXPECT_EQ(leader.Sp(), top);
+    EXPECT_FLOAT_EQ(leader.GetSkillPointRatio(), 1);
+    leader.AddSp(5, true);
+    EXPECT_THAT(shown, testing::ElementsAre(5001)) << "already full";
+    At(1, 0).SetFullSp(false);
+    EXPECT_THAT(shown, testing::ElementsAre(5001)) << "the opponent's leader";
+    leader.AddSp(-3 * top, false);
+    EXPECT_EQ(leader.Sp(), 0);
+
+    Legion& supporter = At(0, 1);
+    supporter.IncrementSkillGauge();
+    EXPECT_EQ(supporter.Sp(), 0);
+    leader.IncrementSkillGauge();
+    EXPECT_EQ(leader.Sp(), std::min(leader.SkillCharge(), top));
+}
+
+// What names a row that the tables do not have adds nothing: a skill's condition, a formation's attachment, an ability.
+TEST_F(AreaFightRulesTest, WhatNamesNoRowAddsNothing) {
+    Fight({1, 2}, {9});
+    Legion& legion = At(0, 1);
+    const size_t conditions = legion.legionCondition().GetActiveContents().size();
+    PutOn(legion, 999999);
+    EXPECT_EQ(legion.legionCondition().GetActiveContents().size(), conditions) << "a buff of no condition";
+
+    const size_t abilities = legion.GetAbilityInfos().size();
+    Formation formation;
+    formation.abilityIds = {999999};
+    formation.places = {{4, 1, {999998}}, {3, 2, {999997, 0}}};
+    legion.ApplyFormationAbilities(formation);
+    legion.SetIndex(4);
+    legion.ApplyFormationAbilities(formation);
+    EXPECT_EQ(legion.GetAbilityInfos().size(), abilities) << "attachments of no row, and a place the formation lacks";
+
+    auto& list = const_cast<CharaParamBase::Abilities&>(legion.GetAbilityInfos());
+    list = {nullptr, MakeAbility(AbilityInfo::Kind::Support, AbilityInfo::Range::Own, "50", {2, 2, 0, 0})};
+    const size_t supports = legion.legionCondition().GetSupportContents().size();
+    fight->charaManager().ApplyAbility(legion);
+    EXPECT_EQ(legion.legionCondition().GetSupportContents().size(), supports + 1) << "past an empty entry";
+}
+
+// Conditions may drive attack and defence down to nothing, but a legion keeps 1 of each; its defence ratio is then 0.
+TEST_F(AreaFightRulesTest, AttackAndDefenceNeverFallBelowOne) {
+    Fight({1}, {9});
+    Legion& legion = At(0, 0);
+    EXPECT_FLOAT_EQ(legion.GetDefRatio(), 1);
+    PutOn(legion, PutCondition(Kind::AttackDown, -1e6f));
+    PutOn(legion, PutCondition(Kind::DefDown, -1e6f));
+    EXPECT_FLOAT_EQ(legion.GetAtk(), 1);
+    EXPECT_EQ(legion.GetAtkInt(), 1);
+    EXPECT_FLOAT_EQ(legion.GetDef(), 1);
+    EXPECT_FLOAT_EQ(legion.GetDefRatio(), 0);
+}
+
 // The menu's detail of a legion: a line for each quantity raised or lowered, from what is in force on it.
 TEST_F(AreaFightRulesTest, TheDetailListsWhatIsInForceAsRatesPercentagesAndFixedAmounts) {
     Fight({1}, {9});
