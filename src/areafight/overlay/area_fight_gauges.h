@@ -174,7 +174,7 @@ struct PVAnimation {
 /// leader's face. Its animation calls `OnFinish` at its end, which is what the fight waits for.
 class AreaFightTextAnimController final : public AreaFightAnimControllerBase {
 public:
-    NESTED_ENUM(TextAnimIndex, None, Briefing, TimeOver, Victory, Defeat, SkillCutIn);
+    NESTED_ENUM(TextAnimIndex, None, Briefing, TimeOver, Victory, Defeat);
     static constexpr const char* INDEX_ANIMKEY = "animIndex";
     static constexpr const char* INDEX_ANIMTRIGGER = "animTrigger";
 

@@ -550,12 +550,6 @@ void AreaFightUI::PlayTextAnimation(const std::string& key, int animIndex, Callb
     production->PlayAnimation(GetLocalizedString(key), AreaFightTextAnimController::TextAnimIndex(animIndex));
 }
 
-void AreaFightUI::PlaySkillCutIn(const Legion& leader, Callback<void()> finished) {
-    const auto& skill = leader.AFCharaParam().mainSkillInfo;
-    PlayTextAnimation(skill ? skill->nameTag : "", int(AreaFightTextAnimController::TextAnimIndex::SkillCutIn),
-                      std::move(finished), &leader);
-}
-
 Ref<SceneObject> AreaFightUI::PlayVictoryCutIn(const Legion& lastAttacker) {
     ReleaseEffectSkillName();
     const Ref<SceneObject> made =

@@ -72,8 +72,6 @@ public:
     /// The big words of the briefing or the time-over; `finished` when they have played.
     void PlayTextAnimation(const std::string& key, int animIndex, Callback<void()> finished,
                            const AreaFight::Legion* about = nullptr);
-    /// The leader's portrait sweeps across with the skill's name; `finished` when it has gone.
-    void PlaySkillCutIn(const AreaFight::Legion& leader, Callback<void()> finished);
     /// The portrait of the winner sweeps in above the middle, and stays until whoever asked takes it away.
     Ref<SceneObject> PlayVictoryCutIn(const AreaFight::Legion& lastAttacker);
     /// The window with the name of a legion's skill and what it does, over the field, in the colour of its side; -1

@@ -112,10 +112,31 @@ void AreaFightField::PlayTimeOver(Done done) {
                            std::move(done));
 }
 
-// A window still naming a skill goes before the cut-in, the one that the player's finger holds too.
+// A window still naming a skill goes before the cut-in, the one that the player's finger holds too. The cut-in is the
+// battle's, of the leader's portrait with its sound; without the portrait the skill goes on at once.
 void AreaFightField::PlaySkillCutIn(Legion& leader, Callback<void()> done) {
     _ui->ReleaseEffectSkillName();
-    _ui->PlaySkillCutIn(leader, std::move(done));
+    const Ref<PortraitAssetHolder>& portraits = ManagerHub().charaPictureManager;
+    const auto& resource = leader.AFCharaParam().resourceInfo;
+    if (!portraits || !resource || !BattleManagersHub().animManager) {
+        done();
+        return;
+    }
+    const Legion* caster = &leader;
+    portraits->LoadAsset(resource->portrait, Bind([this, caster, done](const std::shared_ptr<Material>& portrait) {
+                             const Ref<AnimationManager>& productions = BattleManagersHub().animManager;
+                             if (!portrait || !productions) {
+                                 done();
+                                 return;
+                             }
+                             if (ManagerHub().soundManager) {
+                                 ManagerHub().soundManager->PlayCutinSE();
+                             }
+                             const CharaParamBase& param = caster->AFCharaParam();
+                             productions->PlayCutinAnimation(*param.resourceInfo, param.attribute(), _ui->GetUiCamera(),
+                                                             {}, done, AnimationManager::Root::AreaFight);
+                         }),
+                         Bind([done] { done(); }));
 }
 
 // At the end only the effects of the menus and of the outcome's own production still show. The winner's portrait is
