@@ -261,6 +261,28 @@ TEST_F(AreaFightTest, RequestsNameTheOpenFightOfTheSelectedWard) {
     EXPECT_EQ(Request_areafight_result(3, 7, 0, "h", "token", {}).resultCode, QvApi::GetSHA256String("70h"));
 }
 
+// A value has the last rank whose threshold it reaches: the waits fall from rank to rank, the other values rise.
+TEST(AreaFightMasterHolder, AValueFallsIntoTheLastRankItReachesAndIsClampedToTheRanks) {
+    AreaFightMasterHolder ranks;
+    EXPECT_EQ(ranks.ClampParam(AreaFightParamInfo::ParamType::AttackRange, 12), 12) << "before the table";
+    std::vector<AreaFightParamInfo> rows(3);
+    for (int i = 0; i < 3; ++i) {
+        rows[size_t(i)].id = i + 1;
+        rows[size_t(i)].param = {.AttackSpeed = 60 - 10 * i, .MoveSpeed = 10 + 10 * i, .AttackRange = 1 + 4 * i};
+    }
+    ranks.SetParamInfos(rows);
+    const auto moveRank = [&](int value) { return ranks.GetParamInfoMoveSpeed(value).id; };
+    const auto waitRank = [&](int value) { return ranks.GetParamInfoAttackSpeed(value).id; };
+    EXPECT_THAT((std::array{moveRank(5), moveRank(19), moveRank(20), moveRank(35)}), ElementsAre(1, 1, 2, 3));
+    EXPECT_THAT((std::array{waitRank(70), waitRank(51), waitRank(50), waitRank(30)}), ElementsAre(1, 1, 2, 3));
+    EXPECT_EQ(ranks.ClampParam(AreaFightParamInfo::ParamType::AttackRange, 12), 9);
+    EXPECT_EQ(ranks.ClampParam(AreaFightParamInfo::ParamType::AttackRange, 0), 1);
+    EXPECT_EQ(ranks.ClampParam(AreaFightParamInfo::ParamType::AttackSpeed, 70), 60);
+    EXPECT_EQ(ranks.GetAreaFightMoveSpeed(2), 20);
+    EXPECT_FALSE(ranks.GetAreaFightParamInfo(4));
+    EXPECT_THROW(ranks.GetAreaFightMoveSpeed(4), std::out_of_range);
+}
+
 TEST(Formation, FlipsAboutItsFirstPlaceOrTheWholeArea) {
     using enum Formation::FlipType;
     using Flip = Formation::Places (*)(Formation::Places, IVector2);

@@ -5,9 +5,17 @@
 namespace drevan {
 
 Routine AreaFightMasterHolder::LoadMasterTables() {
-    co_await LoadMaterTable<AreaFightParamInfo>(
+    co_await LoadAreaFightParam();
+    co_await LoadAreaFightSetBonus();
+}
+
+Routine AreaFightMasterHolder::LoadAreaFightParam() {
+    return LoadMaterTable<AreaFightParamInfo>(
         "AreaFightParamTable", [this](std::vector<AreaFightParamInfo> rows) { SetParamInfos(std::move(rows)); });
-    co_await LoadMaterTable("AreaFightSetBonusTable", areaFightSetBonusInfos);
+}
+
+Routine AreaFightMasterHolder::LoadAreaFightSetBonus() {
+    return LoadMaterTable("AreaFightSetBonusTable", areaFightSetBonusInfos);
 }
 
 void AreaFightMasterHolder::SetParamInfos(std::vector<AreaFightParamInfo> rows) {

@@ -15,6 +15,8 @@ public:
 
     /// Throws when a table is missing or damaged, or when there are no ranks.
     Routine LoadMasterTables();
+    Routine LoadAreaFightParam();
+    Routine LoadAreaFightSetBonus();
     /// They must come in the order of their ranks.
     void SetParamInfos(std::vector<AreaFightParamInfo> rows);
 
@@ -28,6 +30,44 @@ public:
     const AreaFightParamInfo& GetParamInfo(ParamType type, int value) const;
     const AreaFightParamInfo::TextData& GetRankTextData(ParamType type, int value) const {
         return GetParamInfo(type, value).textData;
+    }
+
+    // The same, one value at a time.
+    int GetAreaFightAttackSpeed(int rank) const { return GetValue(ParamType::AttackSpeed, rank); }
+    int GetAreaFightMoveSpeed(int rank) const { return GetValue(ParamType::MoveSpeed, rank); }
+    int GetAreaFightAttackRange(int rank) const { return GetValue(ParamType::AttackRange, rank); }
+    int GetAreaFightSkillCharge(int rank) const { return GetValue(ParamType::SkillGaugeCharge, rank); }
+    int GetAreaFightKnockbackPower(int rank) const { return GetValue(ParamType::KnockbackPower, rank); }
+    const AreaFightParamInfo& GetParamInfoAttackSpeed(int value) const {
+        return GetParamInfo(ParamType::AttackSpeed, value);
+    }
+    const AreaFightParamInfo& GetParamInfoMoveSpeed(int value) const {
+        return GetParamInfo(ParamType::MoveSpeed, value);
+    }
+    const AreaFightParamInfo& GetParamInfoAttackRange(int value) const {
+        return GetParamInfo(ParamType::AttackRange, value);
+    }
+    const AreaFightParamInfo& GetParamInfoSkillCharge(int value) const {
+        return GetParamInfo(ParamType::SkillGaugeCharge, value);
+    }
+    const AreaFightParamInfo& GetParamInfoKnockbackPower(int value) const {
+        return GetParamInfo(ParamType::KnockbackPower, value);
+    }
+    using TextData = AreaFightParamInfo::TextData;
+    const TextData& GetAreaFightAttackSpeedRankTextData(int value) const {
+        return GetRankTextData(ParamType::AttackSpeed, value);
+    }
+    const TextData& GetAreaFightMoveSpeedRankTextData(int value) const {
+        return GetRankTextData(ParamType::MoveSpeed, value);
+    }
+    const TextData& GetAreaFightAttackRangeRankTextData(int value) const {
+        return GetRankTextData(ParamType::AttackRange, value);
+    }
+    const TextData& GetAreaFightSkillChargeRankTextData(int value) const {
+        return GetRankTextData(ParamType::SkillGaugeCharge, value);
+    }
+    const TextData& GetAreaFightKnockbackPowerRankTextData(int value) const {
+        return GetRankTextData(ParamType::KnockbackPower, value);
     }
 
     /// From the lowest rank's value to the highest's.
