@@ -13,9 +13,12 @@ ENUM(AttrCondition, Any, Same, Max);
 
 /// As the table packs it.
 struct Condition {
+    // Two views of the first number: its low half, and the byte above it.
+    uint16_t attr0() const { return uint16_t(int0); }
+    uint8_t attr0Cond() const { return uint8_t(int0 >> 16 & 0xFF); }
     /// Bit n stands for attribute n.
-    uint16_t GetAttribute() const { return uint16_t(int0); }
-    AttrCondition GetAttrCondition() const { return AttrCondition(int0 >> 16 & 0xFF); }
+    uint16_t GetAttribute() const { return attr0(); }
+    AttrCondition GetAttrCondition() const { return AttrCondition(attr0Cond()); }
 
     int int0 = 0;
     int int1 = 0;
