@@ -293,6 +293,22 @@ TEST_F(AreaFightRulesTest, TheStraightWalkStopsAtAWallOrACostlyCellBetweenItsEnd
     EXPECT_FALSE(navi.IsMovableNavigationDirect(1, 1, 4, 4, blocking)) << "the end of a slope is tested";
     EXPECT_FALSE(navi.IsMovableNavigationDirect(1, 1, 9, 1, blocking));
     EXPECT_EQ(blocking, IVector2(9, 1));
+
+    // From (1, 1) to (5, 2) the walk goes (2, 1), steps up to (2, 2) when its error reaches a half, then along row 2:
+    // only the start and the cell it steps up to in the end's row are spared the cost.
+    struct Case {
+        IVector2 costly;
+        bool clear;
+    };
+    for (const Case c : {Case{{1, 1}, true}, Case{{2, 2}, true}, Case{{2, 1}, false}, Case{{3, 2}, false},
+                         Case{{5, 2}, false}, Case{{3, 1}, true}}) {
+        MapManager slope;
+        slope.Init(OpenMap(), MapBgInfo());
+        slope.Navi().SetDynamicAttribute(Global::Map::Attr::Throne, c.costly);
+        blocking = {-1, -1};
+        EXPECT_EQ(slope.Navi().IsMovableNavigationDirect(1, 1, 5, 2, blocking), c.clear) << c.costly.x << c.costly.y;
+        EXPECT_EQ(blocking, c.clear ? IVector2(-1, -1) : c.costly) << c.costly.x << c.costly.y;
+    }
 }
 
 // Conditions.
