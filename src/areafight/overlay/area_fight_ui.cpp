@@ -365,12 +365,13 @@ void AreaFightUI::OnChangeFormation() {
                                                                 [this](int index) { ChooseFormation(index); });
 }
 
+// Only a side that has a leader shows its formation.
 void AreaFightUI::OnOpenEnemyFormation() {
-    if (!_manager || !_manager->IsBriefing()) {
+    const int enemy = _manager && _manager->GetMyPlayerNo() == 0 ? 1 : 0;
+    if (!_manager || !_manager->IsBriefing() || !_manager->GetLeader(enemy)) {
         return;
     }
     PlaySe(int(SeId::SE_COM_05));
-    const int enemy = _manager->GetMyPlayerNo() == 0 ? 1 : 0;
     DialogManager::CreateFormationDialog()->OpenEnemyFormation(EntangledInt(_manager->enemyFormationId()),
                                                                LeadersByPlace(enemy));
 }
@@ -567,14 +568,14 @@ Ref<SceneObject> AreaFightUI::PlayVictoryCutIn(const Legion& lastAttacker) {
 
 // The name at the window's text root and what the skill does below it, as far below as the battle sets its own.
 // A press names the skill until the finger lifts; a drag that aims takes the name away.
-void AreaFightUI::OnOpenSkill(const SkillButton& skill, std::optional<bool> pressed) {
+void AreaFightUI::OnOpenSkill(const ISkillButton& skill, std::optional<bool> pressed) {
     if (pressed.has_value()) {
         ReleaseEffectSkillName();
         if (*pressed && skill.ManagedChara()) {
             CreateSkillWindow(*skill.ManagedChara(), AreaFightMessageWindowAnimController::INFINITE_TIME);
         }
-    } else if (skill.CurrentPhase() == SkillButton::Phase::SkillDrag ||
-               skill.CurrentPhase() == SkillButton::Phase::SkillStart) {
+    } else if (skill.CurrentPhase() == ISkillButton::Phase::SkillDrag ||
+               skill.CurrentPhase() == ISkillButton::Phase::SkillStart) {
         ReleaseEffectSkillName();
     }
 }

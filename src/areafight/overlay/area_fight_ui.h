@@ -22,6 +22,7 @@ class Camera;
 class LumoLayerBattle;
 class Image;
 class LumoInstance;
+class ISkillButton;
 class SkillButton;
 class StatusIconSprite;
 class Text;
@@ -90,7 +91,7 @@ public:
     /// The same in front of the menus too.
     Ref<LumoInstance> CreateUIEffectSystemFront(const std::string& effectName, Ref<UiRect> rect, float scale);
     /// The skill button pressed (true), let go (false) or dragged (none): its skill's window while it is held.
-    void OnOpenSkill(const SkillButton& skill, std::optional<bool> pressed);
+    void OnOpenSkill(const ISkillButton& skill, std::optional<bool> pressed);
     /// Whether the effects are drawn: not while a menu is open.
     /// Every effect camera of the overlay draws all its layers, or none.
     void DispEffectCamera(bool enable);

@@ -61,6 +61,10 @@ float SkillButton::skillPointRatio() const {
     return leader ? leader->GetSkillPointRatio() : 0;
 }
 
+Ref<UiRect> SkillButton::RectSkillGauge() const {
+    return gauge ? gauge->object().rect() : nullptr;
+}
+
 bool SkillButton::IsUseSkillPointRatio() const {
     return leader && leader->GetSkillPointRatio() == 1;
 }
@@ -230,8 +234,8 @@ void SkillButton::ShowFullLook() {
     if (!dummyRoot || !createEffect) {
         return;
     }
-    eff_skill = createEffect("eff_co_ui_skl_01_02", gauge->object().rect(), 1);
-    eff_skillarrow = createEffect("eff_bu_cm_skn01_02", rectObject, 0.36f);
+    eff_skill = createEffect("eff_co_ui_skl_01_02", RectSkillGauge(), 1);
+    eff_skillarrow = createEffect("eff_bu_cm_skn01_02", RectTransform(), 0.36f);
     if (eff_skillarrow) {
         eff_skillarrow->KickTrigger(1);
     }

@@ -18,15 +18,26 @@ namespace AreaFight {
 class Legion;
 }
 
+/// What the overlay reads of the skill button while it names the skill.
+class ISkillButton {
+public:
+    NESTED_ENUM(Phase, Idle, Press, Hold, SkillDrag, SkillStart);
+
+    virtual ~ISkillButton() = default;
+    virtual AreaFight::Legion* ManagedChara() const = 0;
+    virtual Phase CurrentPhase() const = 0;
+};
+
 /// The leader's skill: the button shows the leader's face and skill gauge, and a copy of it, dragged (or flung) up
 /// past a line with a full gauge, fires the skill. The real button moves its dummy copy's container; the copy is
 /// what the player sees rise.
 class SkillButton final : public PointerEventUI,
+                          public ISkillButton,
                           public PointerDownListener,
                           public PointerUpListener,
                           public DragListener {
 public:
-    NESTED_ENUM(Phase, Idle, Press, Hold, SkillDrag, SkillStart);
+    using Phase = ISkillButton::Phase;
 
     static constexpr float GRAY_COLOR_RATE = 0.5f;
     static constexpr float ENABLE_COLOR_RATE = 1;
@@ -48,8 +59,11 @@ public:
     void SetIsSetCharacter(bool value) { isSetCharacter = value; }
     float skillPointRatio() const;
     bool IsUseSkillPointRatio() const;
-    AreaFight::Legion* ManagedChara() const { return leader; }
-    Phase CurrentPhase() const { return phase; }
+    AreaFight::Legion* ManagedChara() const override { return leader; }
+    Phase CurrentPhase() const override { return phase; }
+    /// Where the full gauge's effects stand: over the button, and over its gauge.
+    Ref<UiRect> RectTransform() const { return rectObject; }
+    Ref<UiRect> RectSkillGauge() const;
     bool IsButtonActive() const;
     float positionY() const { return position.y; }
     float lastVelocityPerFrame() const { return lastVelocity; }
