@@ -208,7 +208,7 @@ TEST(AreaFightMap, AStoredStageAnswersByItsRecordsAndAShortRowIsRefused) {
 
 // A legion that holds its post marks its cell costly and clears it again, by the cell or by its two coordinates; a
 // cell off the map stands for its nearest one, as the attributes are read.
-TEST(AreaFightMap, ACellMarkedCostlyIsClearedByEitherFormOfReset) {
+TEST(AreaFightMap, ACellMarkedCostlyByEitherFormIsClearedByEither) {
     struct Case {
         const char* name;
         IVector2 marked;
@@ -228,7 +228,11 @@ TEST(AreaFightMap, ACellMarkedCostlyIsClearedByEitherFormOfReset) {
         MapManager map;
         map.Init(RingedMap(), MapBgInfo());
         NavigationManager& navi = map.Navi();
-        navi.SetDynamicAttribute(Attr::Throne, each.marked);
+        if (each.byCoordinates) {
+            navi.SetDynamicAttribute(Attr::Throne, each.marked.x, each.marked.y);
+        } else {
+            navi.SetDynamicAttribute(Attr::Throne, each.marked);
+        }
         ASSERT_EQ(navi.Node(each.cell.x, each.cell.y).Cost, 5) << each.name;
         if (each.byCoordinates) {
             navi.ResetDynamicAttribute(each.reset.x, each.reset.y);

@@ -1,4 +1,6 @@
 #include "areafight/fight_fixture.h"
+#include "areafight/map/map_manager.h"
+#include "areafight/master/formation.h"
 #include "engine/core/build_info.h"
 
 #include <fmt/format.h>
@@ -86,10 +88,43 @@ std::string NameOf(const testing::TestParamInfo<Replay>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Recorded, AreaFightReplayTest, testing::ValuesIn(Replays()), NameOf);
 
-/// The recorded decks on their stages, left to their AI from the briefing to the end: after every tick each legion,
-/// living or dead, stands on a cell of the field that is no wall, however it was pushed or knocked back.
 class AreaFightWallsTest : public AreaFightFightFixture {};
 
+/// Each sample stage is walled round, for the map's edge stops nobody, and has walls and costly cells of its own; every
+/// formation of the table puts both sides' legions on open cells inside that ring.
+TEST_F(AreaFightWallsTest, EveryStageIsWalledRoundAndEveryFormationStandsInsideIt) {
+    using AreaFight::Global::Map::Chip;
+    std::set<std::pair<AreaFight::MapArray::Grid, AreaFight::MapArray::Grid>> looks;
+    for (const int stageId : {1, 2, 3}) {
+        const Stage& stage = LoadStage(stageId);
+        ASSERT_TRUE(stage.mapInfo && stage.mapBgInfo) << stageId;
+        AreaFight::MapManager map;
+        map.Init(*stage.mapInfo, *stage.mapBgInfo);
+        looks.insert({map.Map(), map.Attr()});
+        for (int x = 0; x < 10; ++x) {
+            for (int y = 0; y < 13; ++y) {
+                const bool edge = x == 0 || x == 9 || y == 0 || y == 12;
+                EXPECT_TRUE(!edge || map.GetMap(x, y) == Chip::Wall) << "stage " << stageId << " at " << x << ", " << y;
+            }
+        }
+        ASSERT_FALSE(masters->formationInfos.empty());
+        for (const auto& formation : masters->formationInfos) {
+            const auto far = Formation::Flip(formation->places, Formation::FlipType::Area, {9, 12});
+            for (const auto* places : {&formation->places, &far}) {
+                for (const auto& place : *places) {
+                    const Chip chip = map.GetMap(place.ToIntPosition());
+                    EXPECT_TRUE(chip != Chip::Wall && !AreaFight::MapManager::IsOutside(chip))
+                        << "stage " << stageId << ", formation " << formation->id << " at "
+                        << place.ToIntPosition().ToString();
+                }
+            }
+        }
+    }
+    EXPECT_EQ(looks.size(), 3u) << "three stages, each with walls and costly cells of its own";
+}
+
+/// The recorded decks on their stages, left to their AI from the briefing to the end: after every tick each legion,
+/// living or dead, stands on a cell of the field that is no wall, however it was pushed or knocked back.
 TEST_F(AreaFightWallsTest, NoLegionEverStandsInAWallOrOffTheField) {
     std::set<int> stagesSeen;
     for (const Replay& replay : Replays()) {

@@ -73,6 +73,7 @@ public:
     Global::Map::Attr GetMapAttr(int x, int y) const;
     /// A cell off the map marks its nearest one.
     void SetDynamicAttribute(Global::Map::Attr attr, IVector2 cell);
+    void SetDynamicAttribute(Global::Map::Attr attr, int x, int y) { SetDynamicAttribute(attr, {x, y}); }
     void ResetDynamicAttribute(int x, int y);
     void ResetDynamicAttribute(IVector2 cell) { ResetDynamicAttribute(cell.x, cell.y); }
     /// Whether the straight walk of cells meets no wall, nor a costly cell between its ends.
