@@ -25,6 +25,8 @@
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_data.h"
 
+#include <set>
+
 namespace drevan {
 namespace {
 
@@ -342,6 +344,19 @@ TEST(AreaFightMap, CellsLeftOfTheFieldAreNegative) {
 TEST(AreaFightRnd, TheFirstFourBytesOfTheHashDecideTheFight) {
     using namespace AreaFight;
     EXPECT_EQ(Rnd::GenerateSeed("abc"), 0x636261u);
+    EXPECT_EQ(Rnd::GenerateSeed(""), 0u);
+    Rnd::SetRandomSeed(7u);
+    std::set<int> seen;
+    for (int i = 0; i < 3000; ++i) {
+        seen.insert(Rnd::Range(1, 101));
+        EXPECT_EQ(Rnd::Range(5, 6), 5);
+    }
+    EXPECT_EQ(seen.size(), 100u);
+    EXPECT_EQ(*seen.begin(), 1);
+    EXPECT_EQ(*seen.rbegin(), 100);
+    const uint64_t before = Rnd::DrawCount();
+    Rnd::Range(2.0f, 2.0f);
+    EXPECT_EQ(Rnd::DrawCount() - before, 1u) << "equal bounds draw all the same";
     Rnd::SetRandomSeed("hash-one");
     const int first = Rnd::Range(0, 1'000'000);
     Rnd::SetRandomSeed("hash-two");
