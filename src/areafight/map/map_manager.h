@@ -63,9 +63,14 @@ private:
     std::vector<AStarNode*> _open;
 };
 
-/// The cells of a map as a graph, and the two questions that the legions ask of it.
+/// The cells of a map as a graph, and the two questions that the legions ask of it. Its nodes point at each other, so
+/// it stays where it was made.
 class NavigationManager {
 public:
+    NavigationManager() = default;
+    NavigationManager(const NavigationManager&) = delete;
+    NavigationManager& operator=(const NavigationManager&) = delete;
+
     void Init(IMapManager& map);
     void UpdateMapMoveCost(int x, int y);
     bool Connect(int x, int y, int tx, int ty);
@@ -101,6 +106,11 @@ class MapManager final : public IMapManager {
 public:
     using Chip = Global::Map::Chip;
     using Grid = MapArray::Grid;
+
+    // Its route graph refers back to it.
+    MapManager() = default;
+    MapManager(const MapManager&) = delete;
+    MapManager& operator=(const MapManager&) = delete;
 
     /// Throws without a map.
     void Init(const MapInfo& mapInfo, const MapBgInfo& mapBgInfo);
