@@ -163,19 +163,21 @@ void DrawCameraOf(Painter& painter, Camera& camera, const Drawables& drawables) 
 
 void DrawFrame(Painter& painter) {
     const Drawables drawables = RosterEntry<Drawable>::Running();
-    // What is drawn only over the cameras is made ready after the cameras that come first and draw into textures,
-    // whose work is sent on before: the rasterizer draws their pictures while the overlays' meshes are brought up to
-    // date. Everything else is made ready before any camera.
+    // What is drawn only over the cameras is made ready after the cameras that come first and draw into textures have
+    // sent their work on, or at their first wait for it: the rasterizer draws their pictures while the overlays'
+    // meshes are brought up to date. Everything else is made ready before any camera.
     Drawables prepared = drawables;
     const auto overlaysOnly = std::ranges::stable_partition(prepared, std::not_fn(DrawsOnlyOverScreen));
     Prepare(painter, {prepared.begin(), overlaysOnly.begin()});
     const std::vector<Ref<Camera>> cameras = Camera::All();
     auto camera = cameras.begin();
+    // A camera that reads back what it drew, as the battle's bloom does, makes them ready while its picture is drawn.
+    painter.workWhileDrawn = [&] { Prepare(painter, overlaysOnly); };
     for (; camera != cameras.end() && *camera && (*camera)->target; ++camera) {
         DrawCameraOf(painter, **camera, drawables);
     }
     painter.Send();
-    Prepare(painter, overlaysOnly);
+    painter.DoWorkWhileDrawn();
     const View screen{Mat4(1), ComposeMatrix({-1, -1, 0}, kNoRotation, Vec3(2.0f / Screen::size(), 0)), nullptr};
     painter.view = screen;
     const std::vector<StageEntry> overlays = InStage(painter, drawables, DrawStage::Overlay);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "engine/core/math.h"
 #include "engine/render/batch.h"
@@ -66,6 +68,18 @@ public:
     virtual Picture ReadPixels(const RenderTexture* source) = 0;
     /// Hands what has been drawn so far on to be drawn, without waiting for it.
     virtual void Send() {}
+    /// Does the work set aside for the first wait of the frame, if it is still there. A back end that draws apart
+    /// sends what is drawn first, so that it is drawn meanwhile, and keeps its target and area as they were.
+    virtual void DoWorkWhileDrawn() {
+        if (workWhileDrawn) {
+            std::exchange(workWhileDrawn, {})();
+        }
+    }
+
+    /// Work of the frame that needs nothing drawn so far and comes before what is drawn on the screen. The first
+    /// reading of pixels does it first, as it would otherwise wait for the rasterizer with nothing to do; whoever set
+    /// it does it, if it is still there, before it draws on.
+    std::function<void()> workWhileDrawn;
 
     /// The point of view of the draws that follow.
     View view;

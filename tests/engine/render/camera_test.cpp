@@ -120,6 +120,53 @@ TEST_F(CameraTest, ATargetOnlyBlittedIntoUntilNowStillTestsDepth) {
     }
 }
 
+/// An overlay made ready by drawing a picture of its own, as a canvas with cached layers is.
+class PreparedSketch : public Sketch {
+public:
+    std::function<void(Painter&)> prepare;
+
+    void PrepareToDraw(Painter& painter) override { prepare(painter); }
+};
+
+TEST_F(CameraTest, OverlaysAreMadeReadyWhileACameraWaitsToReadItsPictureWhichThenDrawsOnAsBefore) {
+    const auto camera = AddCamera();
+    camera->background = kBlue;
+    camera->target = std::make_shared<RenderTexture>(60, 80, 24);
+    std::vector<std::string> steps;
+    const auto reader = SceneObject::Create("reader")->AddComponent<Sketch>();
+    reader->stage = DrawStage::Blended;
+    reader->paint = [&](Painter& painter) {
+        painter.SetArea({0, 0, 30, 80});
+        painter.view = View();
+        EXPECT_TRUE(Shows(painter.ReadPixels(camera->target.get()), 40, 40, kBlue));
+        steps.emplace_back("read");
+        Fill(painter, {-1, -1, 2, 2}, kRed);
+    };
+    const RenderTexture picture(8, 8);
+    const auto overlay = SceneObject::Create("overlay")->AddComponent<PreparedSketch>();
+    overlay->prepare = [&](Painter& painter) {
+        painter.SetTarget(&picture);
+        painter.Clear(kGreen, false);
+        painter.view.viewToClip = Mat4(0);
+        steps.emplace_back("prepared");
+    };
+    overlay->paint = [&](Painter& painter) { Fill(painter, {0, 0, 10, 10}, kWhite, {.texture = &picture}); };
+
+    Picture shown = window.Capture();
+    EXPECT_EQ(steps, (std::vector<std::string>{"prepared", "read"}));
+    EXPECT_TRUE(Shows(shown, 5, 5, kGreen));
+    const Picture drawn = window.painter().ReadPixels(camera->target.get());
+    EXPECT_TRUE(Shows(drawn, 10, 40, kRed));
+    EXPECT_TRUE(Shows(drawn, 40, 40, kBlue));
+
+    // With nothing read back, the overlays are made ready all the same, once a frame.
+    DestroyNow(reader->object());
+    steps.clear();
+    shown = window.Capture();
+    EXPECT_EQ(steps, std::vector<std::string>{"prepared"});
+    EXPECT_TRUE(Shows(shown, 5, 5, kGreen));
+}
+
 TEST_F(CameraTest, SkyShowsWhereNothingStandsWhicheverWayItLooks) {
     const auto camera = AddCamera();
     camera->orthographic = false;

@@ -201,6 +201,8 @@ struct Bloom {
             over.Set("_Parameter", Vec4(0, 0, 0, intensity));
             const glm::ivec2 size(destination.width(), destination.height());
             DrawOver(painter, *blurred, destination, over, 0, BloomedCells(blur, size, kPictureCell));
+            // Drawn while the effects over it are laid.
+            painter.Send();
             return;
         }
         material.Set("_Bloom", blurred);

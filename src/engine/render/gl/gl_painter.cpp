@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include <GLES3/gl3.h>
 #include <glm/gtc/type_ptr.hpp>
@@ -15,6 +16,9 @@ namespace {
 /// Triangles drawn into one target before its work is sent on. A software driver rasterizes a target's triangles only
 /// once they are sent, on threads of its own: sent in parts, they are rasterized while the next are still being laid.
 constexpr int kTrianglesSentAtOnce = 8000;
+/// The same for the screen, whose overlays are laid last, while the rasterizer has nothing else to draw: sent in
+/// smaller parts, they are mostly drawn by the time the frame ends.
+constexpr int kWindowTrianglesSentAtOnce = 2000;
 
 void CheckPass(const Material* material, int pass) {
     if (pass < 0 || pass >= (material ? material->shader().passes : 1)) {
@@ -98,6 +102,7 @@ GlPainter::GlPainter(size_t keptPictureBytes) : _copies(stats, keptPictureBytes)
 
 void GlPainter::BeginFrame(const PixelArea& window, const PixelArea& screen) {
     stats = {};
+    workWhileDrawn = {};
     _window = window;
     _windowUncleared = {.color = true, .depthAndStencil = true};
     _screen = screen;
@@ -157,6 +162,7 @@ void GlPainter::SetScissor(const PixelArea& area) const {
 }
 
 void GlPainter::EndFrame() {
+    workWhileDrawn = {};
     ClearWindow({.color = true});
 }
 
@@ -396,13 +402,34 @@ void GlPainter::Send() {
     _unsentTriangles = 0;
 }
 
+void GlPainter::DoWorkWhileDrawn() {
+    if (!workWhileDrawn) {
+        return;
+    }
+    Send();
+    const RenderTexture* target = _target;
+    const RenderTexture* depth = _depth;
+    const std::optional<PixelArea> area = _area;
+    const View keptView = view;
+    const Shading keptShading = shading;
+    Painter::DoWorkWhileDrawn();
+    view = keptView;
+    shading = keptShading;
+    SetTarget(target, depth);
+    if (area) {
+        _area = area;
+        const PixelArea drawn = InGl(*area);
+        glViewport(drawn.x, drawn.y, drawn.width, drawn.height);
+    }
+}
+
 void GlPainter::DrawIndices(unsigned mode, uint32_t first, size_t count) {
     glDrawElements(mode, static_cast<GLsizei>(count), GL_UNSIGNED_INT, BufferOffset(first * sizeof(uint32_t)));
     ++stats.draws;
     const int triangles = mode == GL_TRIANGLES ? static_cast<int>(count / 3) : 0;
     stats.triangles += triangles;
     _unsentTriangles += triangles;
-    if (_unsentTriangles >= kTrianglesSentAtOnce) {
+    if (_unsentTriangles >= (_target ? kTrianglesSentAtOnce : kWindowTrianglesSentAtOnce)) {
         Send();
     }
     if (_target) {
@@ -500,6 +527,7 @@ void GlPainter::CopyTarget(const RenderTexture& destination) {
 }
 
 Picture GlPainter::ReadPixels(const RenderTexture* source) {
+    DoWorkWhileDrawn();
     const PixelArea area = AreaOf(source);
     Picture picture{area.width, area.height, std::vector<uint8_t>(size_t{4} * area.width * area.height)};
     if (!source) {

@@ -48,6 +48,7 @@ public:
     void CopyTarget(const RenderTexture& destination) override;
     Picture ReadPixels(const RenderTexture* source) override;
     void Send() override;
+    void DoWorkWhileDrawn() override;
 
 private:
     PixelArea AreaOf(const RenderTexture* target) const;
