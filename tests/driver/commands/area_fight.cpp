@@ -4,6 +4,7 @@
 #include "areafight/replay/area_fight_recording.h"
 #include "areafight/scene/area_fight_field.h"
 #include "data/master/master_data_holder.h"
+#include "data/save/save_data.h"
 #include "driver/client.h"
 #include "driver/command.h"
 #include "driver/gestures.h"
@@ -81,6 +82,152 @@ const Command areaFightPractice("area-fight-practice [stage=N] [swapped]",
                                 [](Client&, const Line& line) {
                                     StartPractice(line.IntOption("stage", 1), line.Has("swapped"));
                                 });
+
+/// A recorded fight being played on the field: the player's skill at the recorded ticks, and the digests compared as
+/// the fight takes them.
+struct RecordedPlay {
+    AreaFightRecording recording;
+    size_t nextSkill = 0;
+    size_t checked = 0;
+    std::string differs;
+};
+
+std::shared_ptr<RecordedPlay>& Recorded() {
+    static std::shared_ptr<RecordedPlay> play;
+    return play;
+}
+
+std::filesystem::path RecordingFile(const std::string& name) {
+    return BuildInfo::SourceDirectory() / "tests/areafight/replays" / (name + ".json");
+}
+
+// A recorded fight as the lobby would start a ranked one, seeded by its hash: the player owns its units for the while,
+// the opponent's deck is its other side, and its formations and speed are the ones chosen last.
+void StartRecorded(const std::string& name) {
+    auto play = std::make_shared<RecordedPlay>();
+    play->recording = AreaFightRecording::Load(RecordingFile(name));
+    const AreaFightRecording& recording = play->recording;
+    ServerUnitList owned;
+    for (const auto& param : Player().CharaParamList()) {
+        owned.push_back(param->unitInfo);
+    }
+    int serial = 900'000;
+    const auto own = [&](const AreaFightRecording::Unit& unit) {
+        auto copy = PlayerUnitInfo::CreatePreviewUnit(MasterData().GetMasterUnitInfo(unit.unit).get(), unit.weaponLevel,
+                                                      unit.resonance, unit.level);
+        copy->no = ++serial;
+        owned.push_back(copy);
+        return serial;
+    };
+    const auto serverPosition = [](int position) {
+        for (int id = 1; id <= 6; ++id) {
+            if (FromServerPosition(id) == PartyPosType(position)) {
+                return id;
+            }
+        }
+        return 0;
+    };
+    ServerAreaFightPartyData deck{.deckNo = 1, .units = {}};
+    for (const auto& legion : recording.player) {
+        ServerAreaFightPartyUnitsData unit{
+            .unitNo = own(legion.leader), .positionId = serverPosition(legion.position), .supportUnits = {}};
+        for (size_t slot = 0; slot < legion.supporters.size(); ++slot) {
+            if (legion.supporters[slot].unit > 0) {
+                unit.supportUnits.push_back({.unitNo = own(legion.supporters[slot]), .positionId = int(slot) + 1});
+            }
+        }
+        deck.units.push_back(unit);
+    }
+    AreaFightOpponentMatch opponent;
+    opponent.userId = 2;
+    opponent.name = "Recorded";
+    opponent.formationId = recording.enemyFormation;
+    const auto detail = [](const AreaFightRecording::Unit& unit, int positionId) {
+        DeckUnitDetail made;
+        made.positionId = positionId;
+        made.unitId = unit.unit;
+        made.level = unit.level;
+        made.equipLevel = unit.weaponLevel;
+        return made;
+    };
+    for (const auto& legion : recording.opponent) {
+        AreaFightOpponentsDeckUnit unit;
+        static_cast<DeckUnitDetail&>(unit) = detail(legion.leader, serverPosition(legion.position));
+        for (size_t slot = 0; slot < legion.supporters.size(); ++slot) {
+            if (legion.supporters[slot].unit > 0) {
+                unit.supportUnits.push_back(detail(legion.supporters[slot], int(slot) + 1));
+            }
+        }
+        opponent.deckUnits.push_back(unit);
+    }
+    Player().SetUnitList(owned);
+    Player().SetAreaFightPartyData({deck});
+    SaveData::Get().SetFormationId(recording.formation);
+    SaveData::Get().SetAreaFightSpeed(recording.speed);
+    AreaFightDataInfo& info = *AreaFightHub().areaFightData;
+    info.partyIndex = 0;
+    info.ApplyOpponent(AreaFight::MatchType::Normal, PracticeMatchUtility::MatchOpponent::Standard, opponent);
+    info.hash = recording.hash;
+    info.stageId = recording.stage;
+    info.mapInfo = nullptr;
+    info.mapBgInfo = nullptr;
+    Recorded() = play;
+    SceneHub().OnChangeScene(SceneNames::GetActiveScene(), SceneNames::AreaFightStandby);
+}
+
+// Once the fight is set up: the skill at its ticks and the digest at every 60th, as the recording was played.
+void FollowRecorded(AreaFightManager& fight) {
+    const std::shared_ptr<RecordedPlay> play = Recorded();
+    fight.onTickEnd = [&fight, play](int tick) {
+        const AreaFightRecording& recording = play->recording;
+        if (tick % AreaFightRecording::kHashInterval == 0 && play->differs.empty()) {
+            const std::string digest = ToHashText(fight.StateHash());
+            const auto& hashes = recording.outcome.hashes;
+            if (play->checked < hashes.size() && hashes[play->checked] != digest) {
+                play->differs =
+                    fmt::format("tick {}: {} where the recording has {}", tick, digest, hashes[play->checked]);
+            }
+            ++play->checked;
+        }
+        while (play->nextSkill < recording.skillTicks.size() && recording.skillTicks[play->nextSkill] <= tick) {
+            if (const AreaFight::Legion* leader = fight.GetLeader(0); leader && leader->IsSpEnough()) {
+                fight.RequestPlayerSkill();
+            }
+            ++play->nextSkill;
+        }
+    };
+}
+
+const Command areaFightRecorded("area-fight-recorded NAME",
+                                "starts the recorded fight NAME of tests/areafight/replays on the field, as a ranked "
+                                "match of its decks and hash, and plays the player's skill at its ticks",
+                                [](Client& client, const Line& line) {
+                                    StartRecorded(line.words.at(0).text);
+                                    FollowRecorded(Fight(client, line));
+                                });
+
+const Command expectAreaFightAsRecorded(
+    "expect-area-fight-as-recorded [within=TIME]",
+    "waits for the end of the recorded fight and checks that it went as recorded: each digest, and how it ended",
+    [](Client& client, const Line& line) {
+        AreaFightManager& fight = Fight(client, line);
+        const std::shared_ptr<RecordedPlay> play = Recorded();
+        if (!play) {
+            throw Failure("no recorded fight was started");
+        }
+        const std::string& end = play->recording.outcome.end;
+        const auto ended = [&] { return !play->differs.empty() || EnumName(fight.GetState()) == end; };
+        if (!client.WaitUntil(Client::Patience(line), ended)) {
+            throw Failure("the fight is at " + EnumName(fight.GetState()) + ", not " + end);
+        }
+        if (!play->differs.empty()) {
+            throw Failure("the fight went otherwise at " + play->differs);
+        }
+        if (play->checked != play->recording.outcome.hashes.size()) {
+            throw Failure(
+                fmt::format("{} digests of {} were taken", play->checked, play->recording.outcome.hashes.size()));
+        }
+    });
 
 const Command areaFightStart("area-fight-start", "waits for the briefing and starts the fight as its start button does",
                              [](Client& client, const Line& line) {
