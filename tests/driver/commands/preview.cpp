@@ -2,6 +2,7 @@
 
 #include "driver/client.h"
 #include "driver/command.h"
+#include "driver/text_fit.h"
 #include "driver/view.h"
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
@@ -165,9 +166,6 @@ const SceneObject* BoxAround(const SceneObject& object) {
     return nullptr;
 }
 
-/// Best fit may make a text this small, and no smaller, for it still to be read on the smallest screen.
-constexpr int kSmallestReadable = 18;
-
 /// How far `inner`, in the space of `from`, reaches out of `outer`, in the space of `to`.
 Vec2 Overreach(const Rect& inner, const SceneObject& from, const Rect& outer, const SceneObject& to) {
     Vec2 low(std::numeric_limits<float>::infinity());
@@ -198,11 +196,8 @@ std::vector<std::string> OverflowingTexts(const std::string& path, const ObjectT
             continue;
         }
         const SceneObject& object = text->object();
-        // A text that would be cut with an ellipsis is measured whole: the words that do not fit are words lost.
         const bool cuts = text->truncate();
-        text->SetTruncate(false);
-        const Rect words = text->TextBounds();
-        text->SetTruncate(cuts);
+        const Rect words = WholeWords(*text);
 
         const auto report = [&](std::string_view what, Vec2 size) {
             found.push_back(fmt::format("{}: {} \"{}\" is {:.0f} x {:.0f}, its {} {:.0f} x {:.0f}", path, object.path(),
@@ -213,7 +208,7 @@ std::vector<std::string> OverflowingTexts(const std::string& path, const ObjectT
         const auto outOf = [&](const SceneObject& outer) {
             return Overreach(words, object, outer.rect()->bounds(), outer);
         };
-        if (text->shownSize() < std::min(text->maxSize(), kSmallestReadable)) {
+        if (ShrunkPastReading(*text)) {
             report(fmt::format("size {} of {} in", text->shownSize(), text->maxSize()), own.size());
         } else if (glm::any(glm::greaterThan(outOf(object), Vec2(1)))) {
             report(cuts ? "cut to" : "rectangle", own.size());
