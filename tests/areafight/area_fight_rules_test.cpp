@@ -709,6 +709,30 @@ TEST_F(AreaFightRulesTest, ASkillRequestWaitsForTheNextTickAndOneSideHasOneOnIts
     EXPECT_TRUE(fight->RequestPlayerSkill());
 }
 
+// The skill guide pauses the fight in the tick where the player's gauge fills; a leader who is down by then still ends
+// the fight at that step's end, and the guide's close does not take the outcome back.
+TEST_F(AreaFightRulesTest, AGuideThatPausesTheLastTickLeavesTheEndToTheSameStep) {
+    for (const bool falls : {false, true}) {
+        SCOPED_TRACE(falls);
+        Fight({1}, {9});
+        std::vector<int> shown;
+        fight->descriptionManager.descriptions = {5001};
+        fight->descriptionManager.show = [&shown](int mode) { shown.push_back(mode); };
+        Legion& leader = At(0, 0);
+        leader.SetZeroSp(false);
+        leader.AddSp(leader.SpMax() - 1, false);
+        if (falls) {
+            At(1, 0).OnDamage(int(At(1, 0).Hp().hp()));
+        }
+        fight->FixedUpdate();
+        EXPECT_THAT(shown, testing::ElementsAre(5001));
+        const auto state = falls ? AreaFightManager::State::AllClear : AreaFightManager::State::Tutorial;
+        EXPECT_EQ(fight->GetState(), state);
+        fight->OnDescriptionClosed();
+        EXPECT_EQ(fight->GetState(), falls ? state : AreaFightManager::State::GameMain);
+    }
+}
+
 TEST_F(AreaFightRulesTest, TheTimeRunsOutBeforeTheLastTickMovesAnyone) {
     struct Heard : AreaFightScreen {
         void PlayJingle(int jingleId) override { heard.push_back(std::string(EnumName(JingleInfoId(jingleId)))); }

@@ -258,7 +258,9 @@ State AreaFightManager::OnUpdateGameMain() {
             onTickEnd(_tick);
         }
     }
-    return IsPlayGame() ? CheckDeath() : GetState();
+    // Also when a guide paused the fight in the step's last tick: a leader that fell in the step decides it now, and
+    // the guide's close leaves the outcome alone.
+    return CheckDeath();
 }
 
 int AreaFightManager::OnChangeGameSpeed() {
