@@ -2,6 +2,7 @@
 #include "areafight/master/area_fight_master_holder.h"
 #include "areafight/overlay/area_fight_unit_detail.h"
 #include "areafight/rules/rnd.h"
+#include "areafight/scene/area_fight_field.h"
 #include "assets/sound/sound_ids.h"
 #include "battle/rules/battle_param.h"
 #include "data/master/master_data_holder.h"
@@ -707,6 +708,42 @@ TEST_F(AreaFightRulesTest, ASkillRequestWaitsForTheNextTickAndOneSideHasOneOnIts
     EXPECT_EQ(leader.SkillUseCount, 1);
     EXPECT_EQ(fight->GetState(), AreaFightManager::State::GameMain);
     EXPECT_TRUE(fight->RequestPlayerSkill());
+}
+
+// Fingers that come down together: the first one that touches a legion on the stage selects it, whatever the ones
+// before it touched; a finger already down, one beside the stage and a fallen legion are passed over.
+TEST_F(AreaFightRulesTest, OfFingersThatComeDownTogetherTheFirstOnALegionSelectsIt) {
+    Fight({1, 2, 3}, {9});
+    const LegionList& legions = fight->charaManagerRef().Legions();
+    legions[2]->OnDamage(int(legions[2]->Hp().hp()));
+    // Legion i of the roster lies under the point (i, 0), and nobody beyond; the stage ends at x = 10.
+    const auto onStage = [](Vec2 point) { return point.x < 10; };
+    const auto touches = [&](const Legion& legion, Vec2 point) {
+        return size_t(point.x) < legions.size() && legions[size_t(point.x)].get() == &legion;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::pair<FingerPhase, float>> fingers;
+        int selected;
+    };
+    const Case cases[] = {
+        {"the first on a legion", {{FingerPhase::Began, 1}, {FingerPhase::Began, 3}}, 1},
+        {"after one beside the stage and one on nobody",
+         {{FingerPhase::Began, 12}, {FingerPhase::Began, 5}, {FingerPhase::Began, 3}},
+         3},
+        {"not one already down", {{FingerPhase::Moved, 1}, {FingerPhase::Began, 0}}, 0},
+        {"not a fallen legion", {{FingerPhase::Began, 2}}, -1},
+    };
+    for (const Case& c : cases) {
+        Zb::DataInput input;
+        input.TouchCount = int(c.fingers.size());
+        for (size_t i = 0; i < c.fingers.size(); ++i) {
+            input.TouchPhase[i] = c.fingers[i].first;
+            input.TouchPos[i] = {c.fingers[i].second, 0};
+        }
+        const Legion* selected = AreaFightField::TouchedLegion(input, legions, onStage, touches);
+        EXPECT_EQ(selected, c.selected < 0 ? nullptr : legions[size_t(c.selected)].get()) << c.name;
+    }
 }
 
 // The skill guide pauses the fight in the tick where the player's gauge fills; a leader who is down by then still ends

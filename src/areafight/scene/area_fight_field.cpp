@@ -288,29 +288,37 @@ void AreaFightField::UpdateInputGameMain() {
         return;
     }
     const Camera* camera = renderCamera.get();
+    // The field's picture covers the screen.
+    const auto toField = [camera](Vec2 point) { return point / Screen::size() * camera->pixelSize(); };
+    const auto onStage = [&](Vec2 point) { return RectContains(*_field, toField(point), camera); };
+    const auto touches = [&](const Legion& legion, Vec2 point) {
+        const auto found = _icons.find({legion.PlayerNo(), legion.OriginIndex()});
+        const AreaFightFieldUnitIcon* icon = found == _icons.end() ? nullptr : found->second.get();
+        return icon && icon->object().activeInHierarchy() && icon->IsTouch(camera, toField(point));
+    };
+    if (Legion* legion = TouchedLegion(input, _manager->charaManagerRef().Legions(), onStage, touches)) {
+        if (ManagerHub().soundManager) {
+            ManagerHub().soundManager->PlaySeOk();
+        }
+        _manager->SetSelectedLegion(*legion);
+    }
+}
+
+Legion* AreaFightField::TouchedLegion(const Zb::DataInput& input, const LegionList& legions,
+                                      FunctionRef<bool(Vec2 point)> onStage,
+                                      FunctionRef<bool(const Legion&, Vec2 point)> touches) {
     for (int i = 0; i < input.TouchCount; ++i) {
-        if (input.TouchPhase[size_t(i)] != FingerPhase::Began) {
+        const Vec2 point = input.TouchPos[size_t(i)];
+        if (input.TouchPhase[size_t(i)] != FingerPhase::Began || !onStage(point)) {
             continue;
         }
-        // The field's picture covers the screen.
-        const Vec2 point = input.TouchPos[size_t(i)] / Screen::size() * camera->pixelSize();
-        if (!RectContains(*_field, point, camera)) {
-            continue;
-        }
-        for (const auto& legion : _manager->charaManagerRef().Legions()) {
-            const auto found = _icons.find({legion->PlayerNo(), legion->OriginIndex()});
-            const AreaFightFieldUnitIcon* icon =
-                legion->IsDead() || found == _icons.end() ? nullptr : found->second.get();
-            if (icon && icon->object().activeInHierarchy() && icon->IsTouch(camera, point)) {
-                if (ManagerHub().soundManager) {
-                    ManagerHub().soundManager->PlaySeOk();
-                }
-                _manager->SetSelectedLegion(*legion);
-                return;
+        for (const auto& legion : legions) {
+            if (!legion->IsDead() && touches(*legion, point)) {
+                return legion.get();
             }
         }
-        return;
     }
+    return nullptr;
 }
 
 AreaFightFieldUnitIcon* AreaFightField::IconOf(const Legion& legion) {

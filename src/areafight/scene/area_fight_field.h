@@ -3,6 +3,7 @@
 #include "areafight/manager/area_fight_manager.h"
 #include "areafight/scene/area_fight_field_icons.h"
 #include "areafight/scene/area_fight_stage_view.h"
+#include "engine/core/function_ref.h"
 #include "shell/single_component.h"
 #include "ui/input/ui_gesture.h"
 
@@ -43,6 +44,12 @@ public:
     /// Null until the fight is set up.
     AreaFightManager* manager() { return _manager.get(); }
     AreaFightUI* overlay() const { return _ui.get(); }
+
+    /// Of the fingers that come down now, in order, the first one on the stage that touches a living legion, and of
+    /// those the first in roster order: the legion that a tap selects, or null.
+    static AreaFight::Legion* TouchedLegion(const Zb::DataInput& input, const AreaFight::LegionList& legions,
+                                            FunctionRef<bool(Vec2 point)> onStage,
+                                            FunctionRef<bool(const AreaFight::Legion&, Vec2 point)> touches);
 
     // AreaFightScreen.
 
