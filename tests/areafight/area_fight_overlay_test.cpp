@@ -18,6 +18,8 @@
 #include "engine/ui/text/glyph_atlas.h"
 #include "support/packed_layouts.h"
 #include "support/ui_fixture.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/dialogs/flexible_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -280,6 +282,16 @@ TEST(AreaFightUnitDetail, RatesShowAsFactorsOrPercentagesAndACutAsWhatItTakesAwa
     EXPECT_EQ(cut[0].kind, ConditionKind::DamageCutAtk);
     EXPECT_FLOAT_EQ(cut[1].value, 1.25f);
     EXPECT_EQ(cut[1].kind, ConditionKind::DefDown);
+}
+
+// The fight stands still under any dialog, a guide among them, as it does under its menu.
+TEST_F(AreaFightOverlayTest, AnyDialogHoldsTheFight) {
+    const Ref<AreaFightField> field = SceneObject::Create("field")->AddComponent<AreaFightField>();
+    EXPECT_FALSE(field->IsFrozen());
+    DialogManager::CreateDialog()->CreateYesNoDialog("Title", "Sure?", [](int) {});
+    EXPECT_TRUE(field->IsFrozen());
+    DialogManager::AllCloseDialog();
+    EXPECT_FALSE(field->IsFrozen());
 }
 
 // A field mark answers for the points on it and for none beside it, and an effect over it stands at its middle.
