@@ -283,8 +283,7 @@ void AreaFightField::InitScreenEffect() {
 void AreaFightField::UpdateInputGameMain() {
     inputManager.Update();
     const Zb::DataInput& input = inputManager.inputData();
-    if (!input.IsTouch || !_manager || !(_manager->IsBriefing() || _manager->IsPlayGame()) || IsFrozen() ||
-        DialogManager::IsOpenDialog()) {
+    if (!input.IsTouch || !_manager || !(_manager->IsBriefing() || _manager->IsPlayGame()) || IsFrozen()) {
         return;
     }
     const Camera* camera = renderCamera.get();
