@@ -37,10 +37,10 @@ using AreaFight::Legion;
 
 SCHEMA(AreaFightUI,
        FIELDS(briefingFieldUI, dialogUI, enemydialogUI, playerInfoPanel, enemyInfoPanel, _battleUIResourceManager,
-              skillButtonTemplate, skillButtonRoot, dummySkillButtonRoot, benchRoot, benchUnitIcon, limitTime,
-              remainEnemyAreaRoot, affiliationAreaRoot, battleSpeedIconRect, skillAreaRoot, formationAreaRoot,
-              limitTimeRoot, attributeUIAreaRoot, changePositionRoot, colliderMask, changeFormationButton,
-              battle2DProduction, messageWindowRoot, uiAnimator),
+              skillButtonTemplate, dummySkillButtonTemplate, skillButtonRoot, dummySkillButtonRoot, benchRoot,
+              benchUnitIcon, limitTime, remainEnemyAreaRoot, affiliationAreaRoot, battleSpeedIconRect, skillAreaRoot,
+              formationAreaRoot, limitTimeRoot, attributeUIAreaRoot, changePositionRoot, colliderMask,
+              changeFormationButton, battle2DProduction, messageWindowRoot, uiAnimator),
        OPTIONAL_FIELDS(benchIconWidth, benchIconInterval, battleSpeedText, effectFrontCamera, uiEffectCameraLayers),
        HANDLERS(OnClickBattleSpeed, OnClickMenu, OpenInfoMenu, CloseMenu, OnChangeFormation, OnOpenEnemyFormation,
                 OnPressPopEnd, BriefToBattle));
@@ -105,14 +105,15 @@ void AreaFightUI::UpdatePhaseMask(int attr) {
 }
 
 void AreaFightUI::InitSkillButton(Legion* playerLeader) {
-    const auto make = [this](const Ref<SceneObject>& parent) {
-        const Ref<SceneObject> made = Instantiate(skillButtonTemplate, parent);
+    const auto make = [](const Ref<SceneObject>& from, const Ref<SceneObject>& parent) {
+        const Ref<SceneObject> made = Instantiate(from, parent);
         made->SetActive(true);
         return made->GetComponentInTree<SkillButton>();
     };
     skillButtonTemplate->SetActive(false);
-    _skillButton = make(skillButtonRoot);
-    _dummySkillButton = make(dummySkillButtonRoot);
+    dummySkillButtonTemplate->SetActive(false);
+    _skillButton = make(skillButtonTemplate, skillButtonRoot);
+    _dummySkillButton = make(dummySkillButtonTemplate, dummySkillButtonRoot);
     _dummySkillButton->SetLegion(playerLeader);
     _skillButton->SetLegion(playerLeader);
     _skillButton->SetManagedUI(_manager);

@@ -159,6 +159,7 @@ private:
     Ref<AreaFightPanelController> enemyInfoPanel;
     Ref<BattleUIResourceManager> _battleUIResourceManager;
     Ref<SceneObject> skillButtonTemplate;
+    Ref<SceneObject> dummySkillButtonTemplate;
     Ref<SceneObject> skillButtonRoot;
     Ref<SceneObject> dummySkillButtonRoot;
     Ref<UiRect> benchRoot;
