@@ -10,7 +10,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects_player.h"
+#include "shell/player/user_data.h"
 #include "support/master_data_fixture.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "units/attachments/attachment_data.h"
@@ -194,7 +194,8 @@ TEST_F(GearWidgets, AnEmptyItemCellIsASlotAndALabCellGreysWhenShort) {
 TEST_F(GearWidgets, AMaterialIsEnoughByTheCountItShows) {
     const auto cell = Make<EquipMaterialIcon>("units/weapons/equip_material_icon");
     const auto held = cell->object().FindInTree("count")->GetComponent<Text>();
-    const int shown = PlayerHub().GetMaxDisplayPossess(EquipMaterial);
+    // A count of a material shows at most the game's item limit.
+    const int shown = UserData::MAX_ITEM;
     struct Case {
         int held, needed;
         bool enough;
