@@ -97,7 +97,8 @@ Uses ContentUses(const MasterDataHolder& masters, const AreaFightMasterHolder& r
 }
 
 /// What the recorded fights put to work, seen as they play: every skill that a leader fires, every condition in force
-/// on a legion that hits or is hit, and every ability held there, a buff ability only once it has fired.
+/// on a legion that hits or is hit, every ability held there, a buff ability only once it has fired, and whether one
+/// of them still slides from a knock-back.
 struct Watch : AreaFightScreen {
     explicit Watch(const MasterDataHolder& masters) : uses(masters) {}
 
@@ -108,6 +109,8 @@ struct Watch : AreaFightScreen {
     }
     void OnHit(const AreaFight::AttackCommand& command) override {
         for (const Legion* legion : {command.attacker, command.defender}) {
+            // Only a knock-back sets a legion moving by itself.
+            knockedBack |= !AreaFight::Equals(legion->Velocity, {0, 0});
             const AreaFight::LegionCondition& store = legion->legionCondition();
             for (const auto& content : store.GetActiveContents()) {
                 if (const ConditionInfo* condition = content->Condition()) {
@@ -127,6 +130,7 @@ struct Watch : AreaFightScreen {
         }
     }
     Uses uses;
+    bool knockedBack = false;
 };
 
 std::vector<std::string> Missing(const std::set<std::string>& wanted, const std::set<std::string>& seen) {
@@ -157,6 +161,7 @@ TEST_F(AreaFightReplayCoverageTest, TheRecordingsPutToWorkAllThatTheSampleConten
     EXPECT_GE(recordings, 20);
     EXPECT_TRUE(timeOut);
     EXPECT_TRUE(doubleKnockOut);
+    EXPECT_TRUE(watch.knockedBack) << "a hit that empties a legion's knock-back resistance";
 
     const Uses content = ContentUses(*masters, *ranks);
     ASSERT_FALSE(content.skills.empty());

@@ -108,6 +108,16 @@ protected:
         return ability;
     }
 
+    /// How many points of knock-back resistance the legion has left, found by taking them one by one.
+    static int ResistanceLeft(Legion& legion) {
+        int left = 0;
+        while (!legion.IsKnockbackStatus()) {
+            legion.OnKnockbackDamage(1);
+            ++left;
+        }
+        return left;
+    }
+
     static inline int nextId = 90000;
     std::optional<AreaFightManager> fight;
 };
@@ -181,6 +191,81 @@ TEST_F(AreaFightRulesTest, AHitThatEmptiesTheKnockBackResistancePushesTheDefende
     EXPECT_TRUE(AreaFight::Equals(defender.Velocity, away));
     EXPECT_FALSE(defender.IsKnockbackStatus());
     EXPECT_EQ(defender.GetAIType(), Legion::AIType::Exterminate) << "a hit wakes a leader that held its post";
+}
+
+// A hit pushes its defender only once the hit has used up the defender's knock-back resistance; the push runs straight
+// away from the attacker at the attacker's power, dies down by a tenth a tick, and ends at a wall or another legion.
+TEST_F(AreaFightRulesTest, AKnockBackComesWhenTheResistanceRunsOutAndStopsAtAWallOrALegion) {
+    enum class Beyond { Nothing, Wall, Legion };
+    struct Case {
+        const char* name;
+        int resistanceLeft;
+        int knockbackDamage;
+        bool kills;
+        Beyond beyond;
+        bool pushed;
+    };
+    const Case cases[] = {
+        {"the resistance outlasts the hit", 10, 4, false, Beyond::Nothing, false},
+        {"the hit takes the last of it", 4, 4, false, Beyond::Nothing, true},
+        {"the hit is more than is left", 1, 10, false, Beyond::Nothing, true},
+        {"a hit that kills pushes nothing", 1, 10, true, Beyond::Nothing, false},
+        {"into a wall", 1, 10, false, Beyond::Wall, true},
+        {"into another legion", 1, 10, false, Beyond::Legion, true},
+    };
+    constexpr Vec2 kFrom(200, 480);
+    constexpr Vec2 kAt(300, 480);
+    // The wall's cell (6, 6) spans 444 to 518 across, over the defender's row; the other legion stands at 450.
+    constexpr float kWallFace = 6 * 74;
+    constexpr Vec2 kOther(450, 480);
+    for (const Case& c : cases) {
+        MapInfo map = OpenMap();
+        if (c.beyond == Beyond::Wall) {
+            map.m_Map(6, 6) = 1;
+        }
+        Fight({1}, {9, 10}, map);
+        Legion& attacker = At(0, 0);
+        Legion& defender = At(1, 1);
+        Legion& other = At(1, 0);
+        attacker.MapPosition = kFrom;
+        defender.MapPosition = kAt;
+        other.MapPosition = c.beyond == Beyond::Legion ? kOther : Vec2(200, 850);
+        const int full = defender.GetKnockbackHp();
+        ASSERT_GE(full, c.resistanceLeft) << c.name;
+        defender.OnKnockbackDamage(full - c.resistanceLeft);
+
+        AttackCommand hit(&attacker, &defender, Global::Chara::HitType::Slash, Type::Attack, 1, 0);
+        hit.damageResult.emplace();
+        hit.damageResult->_damage.SetValue(c.kills ? int(defender.Hp().hp()) : 1);
+        hit.damageResult->_knockbackDamage.SetValue(c.knockbackDamage);
+        fight->CalculateDamage(hit);
+
+        const float power = float(attacker.KnockbackPower());
+        ASSERT_GT(power, 0) << c.name;
+        EXPECT_TRUE(AreaFight::Equals(defender.Velocity, c.pushed ? Vec2(power, 0) : Vec2(0, 0))) << c.name;
+        // A push fills the resistance again; a hit that kills leaves it as it was.
+        const int resistance = c.kills ? c.resistanceLeft : c.pushed ? full : c.resistanceLeft - c.knockbackDamage;
+        EXPECT_EQ(ResistanceLeft(defender), resistance) << c.name;
+
+        // The push's own share of each tick: it dies down, then carries the legion.
+        float slide = 0;
+        Vec2 velocity = defender.Velocity;
+        for (int tick = 0; tick < 60; ++tick) {
+            defender.UpdateVelocity();
+            defender.UpdateMove({0, 0});
+            velocity = velocity * Legion::DECAY_VELOCITY_RATIO;
+            slide += velocity.x;
+        }
+        EXPECT_NEAR(defender.MapPosition.y, kAt.y, 1e-3) << c.name;
+        switch (c.beyond) {
+        case Beyond::Nothing: EXPECT_NEAR(defender.MapPosition.x, kAt.x + slide, 0.01f) << c.name; break;
+        case Beyond::Wall: EXPECT_NEAR(defender.MapPosition.x, kWallFace - Legion::Radius, 0.05f) << c.name; break;
+        case Beyond::Legion:
+            EXPECT_NEAR(defender.MapPosition.x, kOther.x - 72, 0.05f) << c.name;
+            EXPECT_EQ(other.MapPosition, kOther) << "the legion in the way is not pushed in its turn";
+            break;
+        }
+    }
 }
 
 TEST_F(AreaFightRulesTest, ABulletWhoseDefenderFellOnTheWayAppliesNothing) {
