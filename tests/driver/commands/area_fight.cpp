@@ -2,7 +2,9 @@
 #include "areafight/area_fight_data_info.h"
 #include "areafight/deck/area_fight_deck_records.h"
 #include "areafight/replay/area_fight_recording.h"
+#include "areafight/rules/legion.h"
 #include "areafight/scene/area_fight_field.h"
+#include "areafight/scene/area_fight_field_icons.h"
 #include "data/master/master_data_holder.h"
 #include "data/save/save_data.h"
 #include "driver/client.h"
@@ -11,6 +13,8 @@
 #include "driver/target.h"
 #include "driver/view.h"
 #include "engine/core/build_info.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/ui_rect.h"
 #include "engine/storage/paths.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_area_fight.h"
@@ -20,6 +24,7 @@
 #include "units/params/chara_param.h"
 
 #include <fstream>
+#include <map>
 
 namespace drevan::drive {
 namespace {
@@ -434,6 +439,64 @@ const Command expectAreaFightDigest("expect-area-fight-digest TICK [within=TIME]
                                             throw Failure("the fight went otherwise by tick " + std::to_string(tick));
                                         }
                                     });
+
+// A knock-back as the field draws it: the first legion that a hit sets moving faster than it was, and its mark, which
+// must slide with it, as far as the legion goes, until it has come `by` units from where the push found it.
+const Command expectAreaFightKnockBack(
+    "expect-area-fight-knock-back [by=N] [within=TIME]",
+    "waits for a hit that knocks a legion back, then until its mark on the field has slid N (40) units with it",
+    [](Client& client, const Line& line) {
+        AreaFightManager& fight = Fight(client, line);
+        struct Pushed {
+            const AreaFight::Legion* legion = nullptr;
+            std::map<const AreaFight::Legion*, float> speeds;
+        };
+        auto pushed = std::make_shared<Pushed>();
+        auto earlier = std::make_shared<Callback<void(int)>>(fight.onTickEnd);
+        fight.onTickEnd = [&fight, pushed, earlier](int now) {
+            for (const auto& legion : fight.charaManagerRef().Legions()) {
+                const float speed = AreaFight::Magnitude(legion->Velocity);
+                float& before = pushed->speeds[legion.get()];
+                if (!pushed->legion && !legion->IsDead() && speed > before + 0.01f) {
+                    pushed->legion = legion.get();
+                }
+                before = speed;
+            }
+            if (*earlier) {
+                (*earlier)(now);
+            }
+        };
+        if (!client.WaitUntil(Client::Patience(line), [&] { return pushed->legion != nullptr; })) {
+            throw Failure("no legion was knocked back");
+        }
+        const AreaFight::Legion& legion = *pushed->legion;
+        const auto* icon = dynamic_cast<const AreaFightFieldUnitIcon*>(
+            AreaFightField::Existing()->GetFieldUnitIcon(legion.PlayerNo(), legion.OriginIndex()));
+        if (!icon) {
+            throw Failure("the legion knocked back has no mark on the field");
+        }
+        const auto mark = [icon] { return icon->object().rect()->anchoredPosition(); };
+        const Vec2 legionFrom = legion.ToDispPosition();
+        const Vec2 markFrom = mark();
+        const float by = float(line.IntOption("by", 40));
+        std::string apart;
+        const auto slid = [&] {
+            const Vec2 moved = mark() - markFrom;
+            if (AreaFight::Magnitude(moved - (legion.ToDispPosition() - legionFrom)) > 1) {
+                apart =
+                    fmt::format("its mark moved {:.0f},{:.0f} where the legion moved {:.0f},{:.0f}", moved.x, moved.y,
+                                legion.ToDispPosition().x - legionFrom.x, legion.ToDispPosition().y - legionFrom.y);
+            }
+            return !apart.empty() || AreaFight::Magnitude(moved) >= by;
+        };
+        if (!client.WaitUntil(Client::Patience(line), slid)) {
+            throw Failure(fmt::format("the legion knocked back came only {:.0f} units",
+                                      AreaFight::Magnitude(legion.ToDispPosition() - legionFrom)));
+        }
+        if (!apart.empty()) {
+            throw Failure(apart);
+        }
+    });
 
 // A whole recorded fight with nothing drawn, played in the client from its start to its end, twenty times: its fight
 // time over the wall time, the median.
