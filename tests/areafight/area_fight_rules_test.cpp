@@ -329,6 +329,55 @@ TEST_F(AreaFightRulesTest, AStayLeaderNeverMovesEvenWhenPushed) {
     EXPECT_EQ(leader.MapPosition, start);
 }
 
+// A legion hits the nearest of the opponents within its reach, as many as it may, and of two at the same distance the
+// one first in the roster first.
+TEST_F(AreaFightRulesTest, AnAttackGoesToTheNearestInReachAndEqualOnesKeepTheRosterOrder) {
+    Fight({1}, {9, 10, 11, 12});
+    Legion& attacker = At(0, 0);
+    attacker.MapPosition = {370, 480};
+    At(1, 0).MapPosition = attacker.MapPosition + Vec2(40, 0);
+    At(1, 1).MapPosition = attacker.MapPosition + Vec2(0, 40);
+    At(1, 2).MapPosition = attacker.MapPosition + Vec2(0, -30);
+    At(1, 3).MapPosition = attacker.MapPosition + Vec2(0, float(attacker.AttackRange() + 72 + 10));
+    const auto opponents = [&] {
+        std::vector<int> found;
+        for (const Legion* each : attacker.GetAttackRangeOpponents()) {
+            found.push_back(each ? each->OriginIndex() : -1);
+        }
+        return found;
+    };
+    ASSERT_EQ(attacker.NumMultiAttack(), 1);
+    EXPECT_THAT(opponents(), testing::ElementsAre(2));
+    PutOn(attacker, PutCondition(Kind::MultiAttackNumUp, 4));
+    EXPECT_THAT(opponents(), testing::ElementsAre(2, 0, 1)) << "three in reach, the fourth beyond it";
+}
+
+// The opponent's leader asks for its skill by itself on the (d + 2)-th tick of a full gauge, d drawn on the first;
+// the player's never does, and a gauge short of full starts the count again.
+TEST_F(AreaFightRulesTest, TheOpponentsLeaderAsksForItsSkillSomeDrawnTicksAfterItsGaugeFills) {
+    Fight({1}, {9});
+    Legion& theirs = At(1, 0);
+    Legion& mine = At(0, 0);
+    const int delay = fight->GetBattleParam().areaFightSkillDelay;
+    Rnd::SetRandomSeed(7u);
+    const int drawn = Rnd::Range(1, delay);
+    Rnd::SetRandomSeed(7u);
+    theirs.SetFullSp(false);
+    mine.SetFullSp(false);
+    int ticks = 1;
+    while (!theirs.IsSkillFrame() && ticks < 1000) {
+        EXPECT_FALSE(mine.IsSkillFrame());
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, drawn + 2);
+    EXPECT_EQ(theirs.SkillKeepFrame, 0) << "counted from the start again";
+    theirs.SetFullSp(false);
+    EXPECT_FALSE(theirs.IsSkillFrame());
+    theirs.AddSp(-1, false);
+    EXPECT_FALSE(theirs.IsSkillFrame());
+    EXPECT_EQ(theirs.SkillKeepFrame, 0);
+}
+
 // Routes.
 
 TEST_F(AreaFightRulesTest, RoutesGoRoundWallsAndCostlyCellsAndNeverCutACorner) {
