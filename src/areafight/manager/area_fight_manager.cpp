@@ -149,7 +149,7 @@ State AreaFightManager::OnUpdateAppearMap() {
             }
         });
         break;
-    case Step::Popup: return State::GroupSwitch;
+    case Step::Popup: _screen->ShowChangePosition(); return State::GroupSwitch;
     case Step::TextAnim: break;
     }
     return State::AppearMap;

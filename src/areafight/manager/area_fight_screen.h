@@ -30,6 +30,8 @@ public:
 
     /// The field's opening move, then the briefing's caption and its panel.
     virtual void PlayOpening(Done done) { done(); }
+    /// The briefing's controls to change the legions' places, once its caption has gone.
+    virtual void ShowChangePosition() {}
     virtual void OnBriefing() {}
     /// The briefing is left: its marks go, and the grid is the plain one again.
     virtual void EndBriefing() {}

@@ -154,7 +154,8 @@ void AreaFightUI::CreateBenchCharacter(const AreaFight::ActorMask& legions) {
     dummyBenchIcon = ghost->GetComponent<AreaFightBenchIcon>();
     ghost->AddComponent<CanvasGroup>()->interactable = false;
     benchConverter = {0, 0, 1, 2, 3, 4};
-    SetActiveChangePositionUI(true);
+    // Shown once the briefing's caption has gone.
+    SetActiveChangePositionUI(false);
 }
 
 float AreaFightUI::BenchLeft() const {

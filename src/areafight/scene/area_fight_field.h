@@ -56,6 +56,7 @@ public:
     IAFUnitIcon* GetFieldUnitIcon(int playerNo, int originIndex) override;
     bool IsFrozen() const override;
     void PlayOpening(Done done) override;
+    void ShowChangePosition() override;
     void OnBriefing() override;
     void EndBriefing() override;
     void HideBriefing() override;

@@ -57,6 +57,10 @@ void AreaFightField::PlayOpening(Done done) {
     }
 }
 
+void AreaFightField::ShowChangePosition() {
+    _ui->SetActiveChangePositionUI(true);
+}
+
 void AreaFightField::OnBriefing() {
     stageManager->SetMapGridEnable(true);
     stageManager->SetActiveDamageIndicator(true);
