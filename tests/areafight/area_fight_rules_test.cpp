@@ -268,6 +268,24 @@ TEST_F(AreaFightRulesTest, AKnockBackComesWhenTheResistanceRunsOutAndStopsAtAWal
     }
 }
 
+// What a hit shows, the panels among it, reads the HP that the hit leaves.
+TEST_F(AreaFightRulesTest, AHitIsShownWithTheHpItLeaves) {
+    struct Seen : AreaFightScreen {
+        void OnHit(const AttackCommand& command) override { hp = command.defender->Hp().hp(); }
+        int64_t hp = -1;
+    } screen;
+    Fight({1}, {9}, {}, &screen);
+    Legion& attacker = At(0, 0);
+    Legion& defender = At(1, 0);
+    PutOn(attacker, PutCondition(Kind::CriticalUp, 100));
+    AttackCommand hit(&attacker, &defender, Global::Chara::HitType::Slash, Type::Attack, 1, 0);
+    hit.damageResult = DamageCalculation::DamageCalc(hit, attacker.GetAtk());
+    ASSERT_GT(hit.damageResult->damage(), 0);
+    const int64_t before = defender.Hp().hp();
+    fight->CalculateDamage(hit);
+    EXPECT_EQ(screen.hp, before - hit.damageResult->damage());
+}
+
 TEST_F(AreaFightRulesTest, ABulletWhoseDefenderFellOnTheWayAppliesNothing) {
     Fight({2}, {9, 10});
     Legion& attacker = At(0, 0);

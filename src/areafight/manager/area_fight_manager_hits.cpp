@@ -56,9 +56,10 @@ void AreaFightManager::CalculateDamage(AttackCommand& hit) {
     Legion& defender = *hit.defender;
     Legion& attacker = *hit.attacker;
     const DamageCalculation::Result& result = *hit.damageResult;
+    defender.OnDamage(result.damage());
+    // Shown once taken, so that the panels read the HP that the hit leaves.
     _screen->OnHit(hit);
     SpeakAtHit(hit);
-    defender.OnDamage(result.damage());
     if (IsSelectedLegion(defender) && defender.IsDead() && !defender.IsLeader()) {
         if (Legion* leader = GetLeader(defender.PlayerNo())) {
             SetSelectedLegion(*leader);
