@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 
 namespace drevan::drive {
 namespace {
@@ -92,6 +93,43 @@ void ExpectScreen(Client& client, const Line& line) {
     }
 }
 
+/// The first block of `area` whose every pixel is white, as a picture drawn where its texture was missing, or a light
+/// laid again and again on what was never cleared, shows; none when there is no such block.
+std::optional<std::pair<int, int>> WhiteBlock(const Picture& now, const Rect& area) {
+    const int left = std::max(int(area.x), 0);
+    const int top = std::max(int(area.y), 0);
+    const int right = std::min(int(area.x + area.width), now.width);
+    const int bottom = std::min(int(area.y + area.height), now.height);
+    constexpr int kWhite = 250;
+    for (int blockTop = top; blockTop + kBlock <= bottom; blockTop += kBlock / 2) {
+        for (int blockLeft = left; blockLeft + kBlock <= right; blockLeft += kBlock / 2) {
+            bool white = true;
+            for (int y = blockTop; white && y < blockTop + kBlock; ++y) {
+                for (int x = blockLeft; white && x < blockLeft + kBlock; ++x) {
+                    const size_t pixel = (size_t{1} * y * now.width + x) * 4;
+                    white = now.pixels[pixel] >= kWhite && now.pixels[pixel + 1] >= kWhite &&
+                            now.pixels[pixel + 2] >= kWhite;
+                }
+            }
+            if (white) {
+                return std::pair(blockLeft, blockTop);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void ExpectNoWhiteBlock(Client& client, const Line& line) {
+    const std::vector<Match> found = Target(line.words[0], line.Option("in")).Find();
+    if (found.empty() || found.front().bounds.empty()) {
+        throw Failure(line.words[0].text + " is not on the screen");
+    }
+    const Picture now = client.window().Capture();
+    if (const auto block = WhiteBlock(now, found.front().bounds)) {
+        throw Failure(fmt::format("the block of {} pixels at {},{} is all white", kBlock, block->first, block->second));
+    }
+}
+
 const Command rememberScreen("remember-screen NAME", "draws the screen now and keeps the picture as NAME",
                              RememberScreen);
 
@@ -100,6 +138,11 @@ const Command expectScreen("expect-screen NAME [of=TARGET] [in=PATH] [by=N]",
                            "differs from the one remembered as NAME by more than N (24) of 255 in its mean colour: "
                            "pictures that came back blank or stale",
                            ExpectScreen);
+
+const Command expectNoWhiteBlock("expect-no-white-block TARGET [in=PATH]",
+                                 "draws the screen now and checks that no block of its pixels over the target is all "
+                                 "white: a picture whose texture is missing, or light heaped up where nothing clears",
+                                 ExpectNoWhiteBlock);
 
 } // namespace
 } // namespace drevan::drive
