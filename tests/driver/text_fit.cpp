@@ -1,5 +1,7 @@
 #include "driver/text_fit.h"
 
+#include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 
 #include <algorithm>
@@ -14,8 +16,17 @@ Rect WholeWords(Text& text) {
     return words;
 }
 
+float DrawnSize(const Text& text) {
+    // The outermost canvas turns canvas units into pixels; only the scales below it shrink the glyphs on the page.
+    const Canvas* canvas = Canvas::RootOf(text.object());
+    const float canvasScale = canvas ? canvas->object().worldScale().y : 1.0f;
+    const float scale = canvasScale != 0 ? text.object().worldScale().y / canvasScale : 1.0f;
+    return float(text.shownSize()) * scale;
+}
+
 bool ShrunkPastReading(const Text& text) {
-    return text.shownSize() < std::min(text.maxSize(), kSmallestReadable);
+    // Half a unit is rounding, not shrinking: a page scaled by 0.999 still shows its 18s at 18.
+    return DrawnSize(text) + 0.5f < float(std::min(text.maxSize(), kSmallestReadable));
 }
 
 } // namespace drevan::drive

@@ -14,7 +14,11 @@ constexpr int kSmallestReadable = 18;
 /// Where a text's words would be drawn if none were cut with an ellipsis: the words that do not fit are words lost.
 Rect WholeWords(Text& text);
 
-/// Whether best fit made the text smaller than may still be read.
+/// The size at which the text's glyphs are drawn, in canvas units: best fit's size times what the objects around it
+/// scale it by, as a page that shrinks to its room does.
+float DrawnSize(const Text& text);
+
+/// Whether best fit, or a page shrunk around it, made the text smaller than may still be read.
 bool ShrunkPastReading(const Text& text);
 
 } // namespace drevan::drive

@@ -209,7 +209,7 @@ std::vector<std::string> OverflowingTexts(const std::string& path, const ObjectT
             return Overreach(words, object, outer.rect()->bounds(), outer);
         };
         if (ShrunkPastReading(*text)) {
-            report(fmt::format("size {} of {} in", text->shownSize(), text->maxSize()), own.size());
+            report(fmt::format("size {:.1f} of {} in", DrawnSize(*text), text->maxSize()), own.size());
         } else if (glm::any(glm::greaterThan(outOf(object), Vec2(1)))) {
             report(cuts ? "cut to" : "rectangle", own.size());
         } else if (box && HangsOver(own, object, *box) && glm::any(glm::greaterThan(outOf(*box), Vec2(1)))) {
