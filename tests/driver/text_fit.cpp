@@ -25,8 +25,12 @@ float DrawnSize(const Text& text) {
 }
 
 bool ShrunkPastReading(const Text& text) {
-    // Half a unit is rounding, not shrinking: a page scaled by 0.999 still shows its 18s at 18.
-    return DrawnSize(text) + 0.5f < float(std::min(text.maxSize(), kSmallestReadable));
+    return text.shownSize() < std::min(text.maxSize(), kSmallestReadable);
+}
+
+bool DrawnPastReading(const Text& text) {
+    // A hair below is rounding, not shrinking: a page scaled by 0.999 still shows its 18s at 18.
+    return DrawnSize(text) + 0.05f < float(std::min(text.maxSize(), kSmallestReadable));
 }
 
 } // namespace drevan::drive

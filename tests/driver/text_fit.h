@@ -18,7 +18,10 @@ Rect WholeWords(Text& text);
 /// scale it by, as a page that shrinks to its room does.
 float DrawnSize(const Text& text);
 
-/// Whether best fit, or a page shrunk around it, made the text smaller than may still be read.
+/// Whether best fit made the text smaller than may still be read.
 bool ShrunkPastReading(const Text& text);
+
+/// Whether best fit, or a page shrunk around it, draws the text smaller than may still be read.
+bool DrawnPastReading(const Text& text);
 
 } // namespace drevan::drive

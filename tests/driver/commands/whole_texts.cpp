@@ -20,7 +20,7 @@ constexpr int kRestFrames = 4;
 
 /// What is wrong with how the text shows its words, or nothing.
 std::string Fault(Text& text) {
-    if (ShrunkPastReading(text)) {
+    if (DrawnPastReading(text)) {
         return fmt::format("is drawn at {:.1f} of {}", DrawnSize(text), text.maxSize());
     }
     const Rect own = text.object().rect()->bounds();
