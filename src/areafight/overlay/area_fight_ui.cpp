@@ -345,8 +345,10 @@ void AreaFightUI::BriefToBattle() {
     UpdatePhaseMask(int(PhaseMaskAttr::Battle));
 }
 
+// Start is live while the briefing's panel takes touches: from its coming, under the briefing's words, until the fight
+// starts. A press under the words is kept and starts the fight as soon as the briefing begins.
 void AreaFightUI::OnPressPopEnd() {
-    if (_isPopEnd || !_manager || !_manager->IsBriefing()) {
+    if (_isPopEnd || !_manager || !briefingFieldUI->takesInput()) {
         return;
     }
     _isPopEnd = true;

@@ -45,12 +45,13 @@ constexpr std::string_view kSwungEffect = "eff_co_bt_buf01_01";
 // Productions.
 
 void AreaFightField::PlayOpening(Done done) {
-    // The close-up eases out to the whole map; then the briefing's words.
+    // The close-up eases out to the whole map; then the briefing's words, with its panel.
     fieldCameraController->SetSpeed(1);
     fieldCameraController->SetCallback([this, done = std::move(done)]() mutable {
         PlaySe(int(SeId::SE_BAT_54));
         _ui->PlayTextAnimation("BAT_CONFLICT_TEXTURE_01", int(AreaFightTextAnimController::TextAnimIndex::Briefing),
                                std::move(done));
+        _ui->ShowBrefingUI();
     });
     if (!fieldCameraController->IsAnimation()) {
         fieldCameraController->OnFinish(0);
@@ -64,7 +65,6 @@ void AreaFightField::ShowChangePosition() {
 void AreaFightField::OnBriefing() {
     stageManager->SetMapGridEnable(true);
     stageManager->SetActiveDamageIndicator(true);
-    _ui->ShowBrefingUI();
 }
 
 void AreaFightField::EndBriefing() {
