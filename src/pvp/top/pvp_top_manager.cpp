@@ -9,6 +9,7 @@
 #include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/core/format.h"
+#include "engine/core/strings.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
@@ -360,8 +361,9 @@ void PvPTopManager::InitUI() {
 
     const int ward = _pvpData->wardData ? _pvpData->wardData->wardNumber : 0;
     _wardAreaText->SetText(Localize("HO_INV_COM_07", ward));
+    // Each bonus name ends its line; kept, the last break would shrink the two names to fit a third, empty line.
     _wardBonusText->SetText(
-        Localize("HO_INV_COM_08", InvasionOrNull() ? InvasionOrNull()->GetInvasionBonusText() : ""));
+        Localize("HO_INV_COM_08", InvasionOrNull() ? TrimEnd(InvasionOrNull()->GetInvasionBonusText()) : ""));
     const auto area = PvPHub().pvpMasterHolder ? PvPHub().pvpMasterHolder->GetAreaInfo(season->pvpId, ward) : nullptr;
     _wardEffectText->SetText(
         Localize("HO_INV_COM_09", area ? Localize(area->nameTag) + "\n" + Localize(area->textTag) : std::string()));
