@@ -227,16 +227,18 @@ void AreaFightField::SetUpGuides() {
 
 void AreaFightField::ShowGuide(int mode) {
     const Ref<DescriptionManager>& guides = GuideHub().descriptionManager;
-    // A guide that cannot show now would never call back, and the fight would wait for ever.
-    if (!guides || !guides->IsPlayable()) {
+    if (!guides) {
         _manager->OnDescriptionClosed();
         return;
     }
-    guides->PlayDescriptionDisplayEvent(TransitMode(mode), [this] {
+    // A guide that does not call back when it is done says so, or the fight would wait for it for ever. Under a
+    // question or a tutorial the fight stands still all the same, as under any dialog.
+    const auto resume = Bind([this] {
         if (_manager) {
             _manager->OnDescriptionClosed();
         }
     });
+    guides->PlayDescriptionDisplayEvent(TransitMode(mode), resume, resume);
 }
 
 // A normal match that was interrupted starts again from its briefing, with the same opponent and the same hash, and so

@@ -168,8 +168,10 @@ DescriptionManager::PageNumber DescriptionManager::GetPageNumber(const Data& dat
     return {1 + int(earlier.size()), int(questions.size())};
 }
 
-void DescriptionManager::PlayDescriptionDisplayEvent(TransitMode transitMode, Callback<void()> onFinishDescription) {
+void DescriptionManager::PlayDescriptionDisplayEvent(TransitMode transitMode, Callback<void()> onFinishDescription,
+                                                     Callback<void()> onDeclined) {
     if (_playingDescriptionData || _tutorialConfirmDialog || !IsPlayable()) {
+        onDeclined();
         return;
     }
     const Data* due = GetPlayableSequenceDescriptionData(transitMode);
@@ -177,14 +179,18 @@ void DescriptionManager::PlayDescriptionDisplayEvent(TransitMode transitMode, Ca
     if (!due) {
         onFinishDescription();
     } else if (!NeedsAsking(*due)) {
-        Show(*due, transitMode, onFinishDescription);
-    } else if (GuideHub().tutorialManager->IsExistTutorialData(due->tutorialId + 1)) {
-        const auto play = Bind([this, data = *due, transitMode] { Show(data, transitMode, nullptr); });
-        const auto offerSkip = Bind([this, data = *due] {
-            Ask(data, "TUTORIAL_9999_INV02", Bind([this, data] { RequestInvasionTutorialFinish(data, true); }),
-                RecallHomePopups);
-        });
-        Ask(*due, "TUTORIAL_9999_INV01", play, offerSkip);
+        Show(*due, transitMode, onFinishDescription, onDeclined);
+    } else {
+        if (GuideHub().tutorialManager->IsExistTutorialData(due->tutorialId + 1)) {
+            const auto play = Bind([this, data = *due, transitMode] { Show(data, transitMode, nullptr, nullptr); });
+            const auto offerSkip = Bind([this, data = *due] {
+                Ask(data, "TUTORIAL_9999_INV02", Bind([this, data] { RequestInvasionTutorialFinish(data, true); }),
+                    RecallHomePopups);
+            });
+            Ask(*due, "TUTORIAL_9999_INV01", play, offerSkip);
+        }
+        // Whatever the answer, nothing comes back to the page.
+        onDeclined();
     }
 }
 
@@ -211,7 +217,8 @@ void DescriptionManager::Ask(const Data& data, std::string_view questionKey, Cal
                                          closeThen(onNo));
 }
 
-void DescriptionManager::Show(const Data& data, TransitMode transitMode, Callback<void()> callback) {
+void DescriptionManager::Show(const Data& data, TransitMode transitMode, Callback<void()> callback,
+                              Callback<void()> onDeclined) {
     _playingDescriptionData = data;
     GuideHub().tutorialManager->SetTutorialID(data.tutorialId + 1);
     if (!data.IsSequence()) {
@@ -219,15 +226,17 @@ void DescriptionManager::Show(const Data& data, TransitMode transitMode, Callbac
     }
     if (data.tutorialId >= 0) {
         StartRoutine(StartTutorial(data));
+        onDeclined();
         return;
     }
-    OpenDescriptionDialog(data, false, Bind([this, data, transitMode, callback] {
+    OpenDescriptionDialog(data, false, Bind([this, data, transitMode, callback, onDeclined] {
                               // Only the server remembers a sequence's pop-ups: unreported, this one would be chosen
                               // again for ever.
                               if (data.IsSequence()) {
                                   RequestInvasionTutorialFinish(data, false);
+                                  onDeclined();
                               } else {
-                                  PlayDescriptionDisplayEvent(transitMode, callback);
+                                  PlayDescriptionDisplayEvent(transitMode, callback, onDeclined);
                               }
                           }));
 }

@@ -25,8 +25,10 @@ public:
     bool IsLoadedDescriptionDataList() const { return _datalist.has_value(); }
 
     /// Plays what is due on the page, one after another, and calls back when nothing is left. While a pop-up is
-    /// showing, or none may be played, nothing happens and there is no call.
-    void PlayDescriptionDisplayEvent(TransitMode transitMode, Callback<void()> onFinishDescription);
+    /// showing, or none may be played, nothing happens and there is no call. Nor is there one after a question or a
+    /// tutorial, or after a sequence's pop-up: `onDeclined` comes instead then, so that a caller who waits is told.
+    void PlayDescriptionDisplayEvent(TransitMode transitMode, Callback<void()> onFinishDescription,
+                                     Callback<void()> onDeclined = {});
     /// Shows one record's pages, and remembers nothing.
     void PlayDescriptionDisplayEvent(int id, bool isCloseImmediate);
     void ClearDescriptionDisplayData() { _playingDescriptionData.reset(); }
@@ -69,7 +71,7 @@ private:
     std::vector<const Data*> GetSamePlayGroupData(const Data& data) const;
     bool NeedsAsking(const Data& data) const;
 
-    void Show(const Data& data, TransitMode transitMode, Callback<void()> callback);
+    void Show(const Data& data, TransitMode transitMode, Callback<void()> callback, Callback<void()> onDeclined);
     Routine StartTutorial(Data data);
     void Ask(const Data& data, std::string_view questionKey, Callback<void()> onYes, Callback<void()> onNo);
 
