@@ -2,12 +2,15 @@
 
 #include "battle/rules/body_part.h"
 #include "battle/rules/chara_status.h"
+#include "support/no_hub_test.h"
 #include "units/master/master_unit_info.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {
 namespace {
+
+using CharaStatusTest = NoHubTest;
 
 struct Holder final : Tracked, CharaStatus::Owner {
     float brd = 50.9f;
@@ -17,7 +20,7 @@ struct Holder final : Tracked, CharaStatus::Owner {
     PartyPosType CurrentPosType() const override { return PartyPosType::Left; }
 };
 
-TEST(CharaStatus, TheGaugesFollowTheOwnersMaximum) {
+TEST_F(CharaStatusTest, TheGaugesFollowTheOwnersMaximum) {
     MasterUnitInfo master;
     master.spMax = 8;
     CharaParam param;
@@ -42,7 +45,7 @@ TEST(CharaStatus, TheGaugesFollowTheOwnersMaximum) {
     EXPECT_EQ(status.bp(), 1);
 }
 
-TEST(CharaStatus, APartHealsFromNothingAndARecordIgnoresNegativeDamage) {
+TEST_F(CharaStatusTest, APartHealsFromNothingAndARecordIgnoresNegativeDamage) {
     BodyPart part{.hpMax = 30, .bpMax = 50};
     part.AddHp(10);
     part.RecoverBp(0.01f);

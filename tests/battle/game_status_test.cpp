@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "battle/rules/game_status.h"
+#include "support/no_hub_test.h"
 
 namespace drevan {
 namespace {
 
+using GameStatusTest = NoHubTest;
+
 // The rules get what the battle's tuning says from their caller, so they run with no hub.
-TEST(GameStatus, AShiftNeedsAndSpendsTheCostItWasGiven) {
+TEST_F(GameStatusTest, AShiftNeedsAndSpendsTheCostItWasGiven) {
     struct Case {
         int cost;
         int gauge;
