@@ -9,7 +9,6 @@
 #include "engine/archives/text_asset.h"
 #include "engine/core/build_info.h"
 #include "engine/core/json.h"
-#include "shell/shared_objects_exists.h"
 
 namespace drevan {
 namespace {
@@ -47,14 +46,6 @@ AreaFightFightFixture::AreaFightFightFixture()
         throw std::runtime_error("the packed archive playerparam has no playerParam");
     }
     tables = {masters, ranks, Resources::Load<BattleParam>("Param/BattleParam"), tuning->m_AreaFightAsset.AIParam()};
-}
-
-void AreaFightFightFixture::SetUp() {
-    ASSERT_FALSE(HubExists()) << "a test before this one left the hub behind";
-}
-
-void AreaFightFightFixture::TearDown() {
-    EXPECT_FALSE(HubExists()) << "the fight made the hub, which it should not need";
 }
 
 const AreaFightFightFixture::Stage& AreaFightFightFixture::LoadStage(int stageId) {

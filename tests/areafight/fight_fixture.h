@@ -4,8 +4,7 @@
 #include "areafight/replay/area_fight_recording.h"
 #include "data/master/master_data_holder.h"
 #include "engine/scene/engine.h"
-
-#include <gtest/gtest.h>
+#include "support/no_hub_test.h"
 
 #include <map>
 
@@ -14,7 +13,7 @@ namespace drevan {
 /// The game's packed tables, the fight's own and the three sample stages, read straight from their archives, for
 /// fights with nothing drawn. It makes no hub: a fight is handed all that it reads, and one that reaches for the hub
 /// fails the test. Rows of a test's own go into `masters`.
-class AreaFightFightFixture : public testing::Test {
+class AreaFightFightFixture : public NoHubTest {
 protected:
     struct Stage {
         std::shared_ptr<AreaFight::MapInfo> mapInfo;
@@ -22,9 +21,6 @@ protected:
     };
 
     AreaFightFightFixture();
-
-    void SetUp() override;
-    void TearDown() override;
 
     const Stage& LoadStage(int stageId);
 

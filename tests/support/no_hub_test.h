@@ -10,7 +10,9 @@ namespace drevan {
 class NoHubTest : public testing::Test {
 protected:
     void SetUp() override { ASSERT_FALSE(HubExists()) << "a test before this one left the hub behind"; }
-    void TearDown() override { EXPECT_FALSE(HubExists()) << "the rules made the hub, which they should not need"; }
+    void TearDown() override {
+        EXPECT_FALSE(HubExists()) << "the code under test made the hub, which it should not need";
+    }
 };
 
 } // namespace drevan
