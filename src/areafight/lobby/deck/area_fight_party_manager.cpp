@@ -1,10 +1,14 @@
 #include "areafight/lobby/deck/area_fight_party_manager.h"
 
+#include <algorithm>
+
 #include "areafight/area_fight_data_info.h"
 #include "areafight/lobby/deck/area_fight_party_swap_chara_dialog.h"
 #include "assets/sound/sound_manager.h"
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/ui/arrange/arranger.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/image.h"
@@ -84,6 +88,18 @@ void AreaFightPartyManager::Open() {
     InitAnim();
     CreateItems();
     PartyManagerBase::Open();
+    CentreInBody();
+}
+
+void AreaFightPartyManager::CentreInBody() {
+    // The card stands at the page's foot so that the invasion header takes only the room it lacks; without the header
+    // it stands in the middle of the page's body, between the title and the buttons.
+    if (IsInvasionUI() || !_headerRoom || !_headerRoom->parent()) {
+        return;
+    }
+    ArrangeNow();
+    const float spare = _headerRoom->parent()->rect()->size().y - _headerRoom->rect()->size().y;
+    _headerRoom->rect()->SetAnchoredPosition(Vec2(0, std::max(0.0f, spare / 2)));
 }
 
 void AreaFightPartyManager::Close() {

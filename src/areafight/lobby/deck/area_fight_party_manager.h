@@ -63,6 +63,8 @@ public:
 
 private:
     COMPONENT(AreaFightPartyManager, PartyManagerBase);
+    /// Away from the invasion header the deck card stands in the middle of the page's body.
+    void CentreInBody();
     std::optional<TransitMaskAttr> TryGetTransitMask() const;
     const std::shared_ptr<AreaFightPartyData>* Shown() const;
 
