@@ -1,3 +1,4 @@
+#include "areafight/area_fight_data.h"
 #include "data/text/localize.h"
 #include "engine/ui/controls/button.h"
 #include "invasion/boosts/boost_data.h"
@@ -5,6 +6,7 @@
 #include "invasion/header/inv_header_info.h"
 #include "invasion/header/invasion_header.h"
 #include "pvp/pvp_data.h"
+#include "raid/raid_data.h"
 #include "story/quests/quest_data.h"
 
 namespace drevan {
@@ -117,6 +119,9 @@ TEST_F(InvasionHeaderTest, EachModeShowsItsBannerAndOnlySomeTellTheWardsEffect) 
     Apply();
     PvpData pvp;
     pvp.pvpId = 1;
+    RaidData raid;
+    raid.bannerURL = "banner/raid_1.png";
+    AreaFightData legions;
     const auto callback = [] {};
     struct Case {
         const char* mode;
@@ -126,8 +131,8 @@ TEST_F(InvasionHeaderTest, EachModeShowsItsBannerAndOnlySomeTellTheWardsEffect) 
     const Case cases[] = {
         {"event", [&] { ShowEvent(); }, true, false, true, false},
         {"pvp", [&] { header->SetEnablePvPData(pvp, callback, {}); }, false, true, false, true},
-        {"raid", [&] { header->SetRaidData(nullptr, callback, {}); }, false, false, true, true},
-        {"legions", [&] { header->SetAreaFightData(nullptr, {}); }, false, false, false, false},
+        {"raid", [&] { header->SetRaidData(&raid, callback, {}); }, false, false, true, true},
+        {"legions", [&] { header->SetAreaFightData(&legions, {}); }, false, false, false, false},
     };
     for (const Case& each : cases) {
         each.enter();

@@ -1,6 +1,7 @@
 #include "data/text/localize.h"
 #include "engine/scene/ui_rect.h"
 #include "invasion/event_fixture.h"
+#include "invasion/rankings/invasion_ranking_windows.h"
 #include "invasion/rankings/invasion_reward_windows.h"
 #include "invasion/top/affiliation_gauge.h"
 
@@ -52,6 +53,40 @@ TEST_F(RewardWindows, TheSidesStandByWardsUnlessLevelAndTheMarksStandOverTheirEn
     // Without side lines the page keeps what it showed.
     window->SetRewardData({});
     EXPECT_EQ(window->info().forceRewardData.size(), 2u);
+}
+
+TEST_F(RewardWindows, ARankingRowShowsItsPlaceFromTheFirstWithAMedalOnTheFirstThree) {
+    const Ref<InvRanking> window = Make<InvRanking>("invasion/rankings/ranking");
+    const Ref<InvasionRankingItem> item = window->object().GetComponentInTree<InvasionRankingItem>(Include::Inactive);
+    const Ref<SceneObject> row = item->object();
+    row->SetActive(true);
+    struct Case {
+        int place;
+        int medal; // 0 for none
+        std::string rank, unranked, dash;
+    };
+    const Case cases[] = {
+        {1, 1, Localize("HO_PVP_CSO_OPY_RNK_01", 1), "", ""}, {2, 2, Localize("HO_PVP_CSO_OPY_RNK_01", 2), "", ""},
+        {4, 0, Localize("HO_PVP_CSO_OPY_RNK_01", 4), "", ""}, {0, 0, "", Localize("HO_PVP_RNK_04"), "-"},
+        {3, 3, Localize("HO_PVP_CSO_OPY_RNK_01", 3), "", ""},
+    };
+    for (const Case& each : cases) {
+        InvasionRankingUserData data;
+        data.place = each.place;
+        data.forceType = InvasionSide::Human;
+        data.point = 1200;
+        item->SetData(data);
+        for (int medal = 1; medal <= 3; ++medal) {
+            EXPECT_EQ(row->FindInTree(fmt::format("crown{}", medal - 1).c_str())->active(), medal == each.medal)
+                << each.place << " " << medal;
+        }
+        EXPECT_EQ(TextOf(row, "place"), each.rank) << each.place;
+        EXPECT_EQ(row->FindInTree("place")->active(), each.place >= 1) << each.place;
+        EXPECT_EQ(TextOf(row, "unranked"), each.unranked) << each.place;
+        EXPECT_EQ(TextOf(row, "dash"), each.dash) << each.place;
+        EXPECT_EQ(TextOf(row, "side"), Localize("HO_INV_COM_15"));
+        EXPECT_EQ(TextOf(row, "points"), Localize("HO_RNK_21", 1200));
+    }
 }
 
 TEST_F(RewardWindows, TheRankRewardsPageThroughTheFourRankingsBothWays) {

@@ -1,3 +1,4 @@
+#include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
@@ -12,6 +13,8 @@
 #include "invasion/top/invasion_menu.h"
 #include "invasion/top/invasion_sub_top.h"
 #include "invasion/top/sub_top_panels.h"
+#include "shell/player/player_data.h"
+#include "shell/shared_objects_player.h"
 
 namespace drevan {
 namespace {
@@ -129,6 +132,69 @@ TEST_F(SubTop, TheWholeCitysPanelCountsDownToTheNextStandingsAndPassesItsButtons
     panel->OnClickSpecialEffect();
     EXPECT_EQ(updates, 1);
     EXPECT_EQ(effects, 2);
+}
+
+TEST_F(SubTop, TheMenusBadgesFollowThePlayerAndTheSummaryBadgeFollowsThem) {
+    const Ref<InvasionMenu> menu = Make<InvasionMenu>("invasion/top/sub_top");
+    PlayerData& player = *PlayerHub().playerData;
+    player.SetNotReceivedPresentData(0);
+    player.SetAchievementNum(0);
+    player.SetIsAnnouncement(false);
+    player.ReceiveFriendData(0);
+    menu->SetData({}, MenuCatalog::HomeTop, {});
+    const auto shown = [&](const char* name) { return Part(*menu, name)->active(); };
+    EXPECT_FALSE(shown("menuBadge"));
+
+    player.SetNotReceivedPresentData(150);
+    EXPECT_EQ(Part(*menu, "presentBadge")->FindInTree("label")->GetComponent<Text>()->text(), "99+");
+    EXPECT_TRUE(shown("menuBadge"));
+    player.SetNotReceivedPresentData(0);
+    EXPECT_FALSE(shown("presentBadge"));
+    EXPECT_FALSE(shown("menuBadge"));
+
+    // A negative count is no count: the badge keeps what it had.
+    player.SetAchievementNum(3);
+    player.SetAchievementNum(-1);
+    EXPECT_TRUE(shown("achievementBadge"));
+    player.SetAchievementNum(0);
+
+    player.ReceiveFriendData(1);
+    EXPECT_TRUE(shown("friendBadge"));
+    EXPECT_TRUE(shown("menuBadge"));
+    player.ReceiveFriendData(0);
+    EXPECT_FALSE(shown("menuBadge"));
+}
+
+TEST_F(SubTop, ALockedOrFoldedMenuIgnoresWhatWouldMoveIt) {
+    const Ref<InvasionMenu> menu = Make<InvasionMenu>("invasion/top/sub_top");
+    menu->SetData({}, MenuCatalog::HomeTop, {});
+    menu->ForceClose();
+    EXPECT_FALSE(menu->isOut());
+    Sound().PlaySeCancel();
+    menu->SetEnableMoveMenu(true);
+    menu->OnClickCatalogMove();
+    EXPECT_FALSE(menu->isOut());
+    EXPECT_FALSE(Sound().IsLastPlaySe(int(SeId::SE_COM_01)));
+    menu->SetEnableMoveMenu(false);
+    menu->OnClickCatalogMove();
+    EXPECT_TRUE(menu->isOut());
+    EXPECT_TRUE(Sound().IsLastPlaySe(int(SeId::SE_COM_01)));
+}
+
+TEST_F(SubTop, TheAchievementButtonRunsTheClickActionThenSoundsThenOpensAndTheLeaderButtonRunsNoClickAction) {
+    const Ref<InvasionMenu> menu = Make<InvasionMenu>("invasion/top/sub_top");
+    std::vector<std::string> steps;
+    const auto ok = [] { return Sound().IsLastPlaySe(int(SeId::SE_COM_01)); };
+    menu->SetData([&] { steps.push_back(ok() ? "open after the sound" : "open before the sound"); },
+                  MenuCatalog::HomeTop, [&] { steps.push_back(ok() ? "click after the sound" : "click"); });
+    Sound().PlaySeCancel();
+    menu->OnClickAchievement();
+    EXPECT_THAT(steps, testing::ElementsAre("click", "open after the sound"));
+
+    // The leader's dialog opens over the menu, which stays as it is.
+    steps.clear();
+    menu->OnClickUnitChange();
+    EXPECT_TRUE(steps.empty());
 }
 
 } // namespace

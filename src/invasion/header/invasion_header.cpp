@@ -1,7 +1,5 @@
 #include "invasion/header/invasion_header.h"
 
-#include "raid/raid_data.h"
-
 #include "api/time/time_manager.h"
 #include "api/time/time_util.h"
 #include "assets/loaders/circle_loading.h"
@@ -120,12 +118,9 @@ void InvasionHeader::SetEnablePvPData(const PvpData& pvpData, Callback<void()> b
     }
 }
 
-void InvasionHeader::SetRaidData(const RaidData* raidData, Callback<void()> buttonCallback,
-                                 Callback<void()> errorCallback) {
+// The raid boss's page shows the raid's banner large in its own body, so the bar shows none.
+void InvasionHeader::SetRaidData(const RaidData*, Callback<void()> buttonCallback, Callback<void()>) {
     ChangeQuestType(QuestType::Raid);
-    if (raidData) {
-        ChangeBanner(QuestType::Raid, raidData->bannerURL, std::move(errorCallback));
-    }
     _buttonCallback = std::move(buttonCallback);
     SetData();
 }

@@ -38,7 +38,7 @@ public:
     /// The PvP top while no season runs.
     void SetNotPvPData(Callback<void()> buttonCallback);
     void SetEnablePvPData(const PvpData& pvpData, Callback<void()> buttonCallback, Callback<void()> errorCallback);
-    /// The raid boss's page, with the raid's banner.
+    /// The raid boss's page: its button only, as the page shows its banner itself.
     void SetRaidData(const RaidData* raidData, Callback<void()> buttonCallback, Callback<void()> errorCallback);
     /// The legion battle's top: its button only, as no record of the battle shows here.
     void SetAreaFightData(const AreaFightData* areaFightData, Callback<void()> buttonCallback);

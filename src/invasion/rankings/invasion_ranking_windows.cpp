@@ -66,8 +66,9 @@ void InvasionRankingItem::SetData(const InvasionRankingUserData& data) {
         _rankObjs[i]->SetActive(int(i) + 1 == data.place);
     }
     _userNameText->SetText(data.name);
+    // The place reads as a number from the first on; the first three stand under their medal as well.
     const bool ranked = data.place >= 1;
-    _rankingText->object().SetActive(ranked && data.place > int(_rankObjs.size()));
+    _rankingText->object().SetActive(ranked);
     _winLoseText->SetText(ranked ? "" : Localize("HO_PVP_RNK_04"));
     _medalText->SetText(ranked ? "" : "-");
     _rankingText->SetText(ranked ? Localize("HO_PVP_CSO_OPY_RNK_01", data.place) : "");

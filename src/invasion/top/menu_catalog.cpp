@@ -173,6 +173,7 @@ void MenuCatalog::OnClickAchievement() {
         const auto process = _clickProcess;
         process();
     }
+    Sound().PlaySeOk();
     if (_onAchivementCallback) {
         const auto action = _onAchivementCallback;
         action();
@@ -202,10 +203,7 @@ void MenuCatalog::OnClickFriend() {
 }
 
 void MenuCatalog::OnClickUnitChange() {
-    if (_clickProcess) {
-        const auto process = _clickProcess;
-        process();
-    }
+    Sound().PlaySeOk();
     if (const auto dialog = FeatureDialogs::CreateLeaderSelectDialog()) {
         dialog->Init();
     }
