@@ -135,6 +135,19 @@ TEST_F(OrderTest, TheHelpersComeFromTheCacheUnlessAskedAfresh) {
     EXPECT_EQ(Ok("order/helpers", {{"useCache", 0}}).at("helpers").size(), helpers.size());
 }
 
+TEST_F(SandboxTest, ANewPlayerWithNoFriendIsOfferedThePlayersOfTheCity) {
+    SignIn("new");
+    const Json helpers = Ok("order/helpers", {{"useCache", 1}}).at("helpers");
+    ASSERT_EQ(helpers.size(), 3u);
+    for (const Json& helper : helpers) {
+        EXPECT_EQ(helper.at("isFriend"), 0);
+        EXPECT_FALSE(helper.at("leaderUnit").is_null());
+    }
+    // Asked by a second new player, the same players come along: the city is made once.
+    SignIn("new");
+    EXPECT_EQ(Ok("order/helpers", {{"useCache", 0}}).at("helpers").at(0).at("userId"), helpers.at(0).at("userId"));
+}
+
 TEST_F(OrderTest, TheTutorialsStartNamesTheGuidesSeen) {
     Ok("invasion/tutorial/finish", {{"descriptionIdsJson", "[3,5]"}});
     const Json preview = Ok("order/start/single/preview/tutorial", Fields(2, Spares(1), 0, 0));

@@ -163,6 +163,30 @@ Json Figures(const OrderFigures& figures, const std::string& token, Account& acc
             {"invasionInfo", InvasionJson(account)}};
 }
 
+/// The players of the city who lend their leader to anybody: made the first time that helpers are asked for.
+struct CityHelpers {
+    std::vector<std::int64_t> ids;
+};
+STORED(CityHelpers, ids);
+
+std::vector<std::int64_t> CityHelperIds(World& world) {
+    CityHelpers& city = world.Shared<CityHelpers>();
+    if (city.ids.empty()) {
+        for (const Json& settings : InvasionSettings(world).at("helpers")) {
+            Account& helper = PrepareAccount(world, "new");
+            helper.name = settings.at("name");
+            helper.rank = settings.at("rank");
+            helper.units.clear();
+            helper.leaderUnitNo = AddUnit(helper, settings.at("leader"), settings.at("level")).no;
+            helper.currentDeck() = {};
+            helper.currentDeck().front() = helper.leaderUnitNo;
+            city.ids.push_back(helper.id);
+        }
+    }
+    return city.ids;
+}
+
+/// Friends first, then the city's helpers, then any other player: a new player with no friend has company too.
 std::vector<std::int64_t> OfferedHelpers(Account& account) {
     World& world = account.world();
     std::vector<std::int64_t> helpers;
@@ -171,7 +195,9 @@ std::vector<std::int64_t> OfferedHelpers(Account& account) {
             helpers.push_back(id);
         }
     }
-    for (const std::int64_t id : world.AccountIds()) {
+    std::vector<std::int64_t> others = CityHelperIds(world);
+    std::ranges::copy(world.AccountIds(), std::back_inserter(others));
+    for (const std::int64_t id : others) {
         if (id != account.id && std::ranges::find(helpers, id) == helpers.end() && std::ssize(helpers) < kMaxHelpers) {
             helpers.push_back(id);
         }
