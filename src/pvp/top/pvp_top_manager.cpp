@@ -365,8 +365,7 @@ void PvPTopManager::InitUI() {
     _wardBonusText->SetText(
         Localize("HO_INV_COM_08", InvasionOrNull() ? TrimEnd(InvasionOrNull()->GetInvasionBonusText()) : ""));
     const auto area = PvPHub().pvpMasterHolder ? PvPHub().pvpMasterHolder->GetAreaInfo(season->pvpId, ward) : nullptr;
-    _wardEffectText->SetText(
-        Localize("HO_INV_COM_09", area ? Localize(area->nameTag) + "\n" + Localize(area->textTag) : std::string()));
+    _wardEffectText->SetText(Localize("HO_INV_COM_09", area ? Localize(area->textTag) : std::string()));
     _bannerImage->object().SetActive(false);
     LoaderHub().PutImageFromUrl(season->bannerURL, Bind([this](std::shared_ptr<Texture> texture) {
                                     _bannerImage->SetTexture(texture);
