@@ -5,6 +5,7 @@
 
 #include "battle/actors/battle_actor.h"
 #include "battle/commands/attack_command.h"
+#include "battle/conditions/condition_contents.h"
 #include "battle/conditions/condition_info.h"
 #include "battle/flow/battle_info.h"
 #include "battle/skills/skill_info.h"
@@ -139,6 +140,19 @@ void InsertQuest(const BattleInfo& battle) {
     Record(Format("Quest[{0}]", battle.questId));
 }
 
+void InsertOnEnchant(const BattleActor& subject, const BattleActorCondition::TriggerContent& content) {
+    Record(GetActorName(subject) + " OnEnchant " + GetTriggerContentName(content));
+}
+
+void InsertOnEnchant(const BattleActor& subject, const BattleActorCondition::SkillContent& content) {
+    Record(Format("{0} OnEnchant {1} Skill[{2}]", GetActorName(subject), GetTriggerContentName(content),
+                  content.skillInfo() ? content.skillInfo()->id : 0));
+}
+
+void InsertOnEnchantFinish(const BattleActor& subject, const BattleActorCondition::TriggerContent& content) {
+    Record(GetActorName(subject) + " OnEnchantFinish " + GetTriggerContentName(content));
+}
+
 void InsertUnitDetail(const BattleActor& unit) {
     if (!IsDump()) {
         return;
@@ -191,6 +205,10 @@ std::string GetEventName(Event event, const std::vector<std::string>& arguments)
 
 std::string GetVerbName(Verb verb) {
     return std::string(EnumName(verb));
+}
+
+std::string GetTriggerContentName(const BattleActorCondition::TriggerContent& content) {
+    return content.condition() ? std::string(EnumName(content.condition()->kind)) : std::string();
 }
 
 std::string GetString(const std::string& tag) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/conditions/battle_actor_condition.h"
 #include "devtools/devtools_build.h"
 #include "engine/core/enum.h"
 
@@ -39,7 +40,7 @@ void Apply();
 /// A copy of every entry in order.
 void Dump(std::vector<std::string>& copy);
 
-// Where the battle would record. They record nothing.
+// Where the battle records, while recording is on: each call stores one entry of one line.
 void InsertErrorTag(const std::string& error);
 void InsertSV(const BattleActor& subject, Verb verb);
 void InsertSVM(const BattleActor& subject, Verb verb, const std::string& modifier);
@@ -52,6 +53,10 @@ inline void InsertSOV(const BattleActor&, const BattleActor&, const AttackComman
 #endif
 void InsertUseSkill(const BattleActor& subject, const std::vector<const BattleActor*>& targets, const SkillInfo& skill);
 void InsertQuest(const BattleInfo& battle);
+/// A condition taking hold on the unit; a skill's condition is told by its skill.
+void InsertOnEnchant(const BattleActor& subject, const BattleActorCondition::TriggerContent& content);
+void InsertOnEnchant(const BattleActor& subject, const BattleActorCondition::SkillContent& content);
+void InsertOnEnchantFinish(const BattleActor& subject, const BattleActorCondition::TriggerContent& content);
 void InsertUnitDetail(const BattleActor& unit);
 void InsertEvent(Event event, const std::vector<std::string>& arguments);
 void InsertBattleCondition();
@@ -65,6 +70,8 @@ std::string GetConditionName(const ConditionInfo& condition);
 std::string GetCommandName(const AttackCommand& command);
 std::string GetEventName(Event event, const std::vector<std::string>& arguments);
 std::string GetVerbName(Verb verb);
+/// The kind of the condition record behind it, empty for a content without one (the awake form, an area's effect).
+std::string GetTriggerContentName(const BattleActorCondition::TriggerContent& content);
 /// The text of a key of the string table, or the key itself before the game has one.
 std::string GetString(const std::string& tag);
 

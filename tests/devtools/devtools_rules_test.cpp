@@ -158,6 +158,15 @@ TEST_F(BattleTrackerTest, AnEntryHoldsTheLinesOfItsCommand) {
     EXPECT_THAT(copy, ElementsAre("", "one\ntwo\n"));
     copy.clear();
     EXPECT_EQ(BattleTracker::DumpList().size(), 2u);
+    // A line given while recording is off is not kept for when it is on again.
+    BattleTracker::SetDumping(false);
+    BattleTracker::AppendLine("lost");
+    BattleTracker::SetDumping(true);
+    BattleTracker::Apply();
+    EXPECT_EQ(BattleTracker::DumpList().back(), "one\ntwo\n");
+    BattleTracker::SetDumping(false);
+    // Before the game has its texts a key stands for itself.
+    EXPECT_EQ(BattleTracker::GetString("HO_BTN_01"), "HO_BTN_01");
 }
 
 TEST(TestPerformance, EachBenchmarkReportsItsNameTimeAndResult) {
