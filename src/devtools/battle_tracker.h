@@ -67,6 +67,7 @@ std::string GetActorName(const BattleActor& unit);
 std::string GetActorDetails(const BattleActor& unit);
 /// Empty for a kind that a condition can carry; the enumerator's name for the kinds from `Max` on.
 std::string GetConditionName(const ConditionInfo& condition);
+/// The names of a command, an event with its arguments and a verb, so that the entries read.
 std::string GetCommandName(const AttackCommand& command);
 std::string GetEventName(Event event, const std::vector<std::string>& arguments);
 std::string GetVerbName(Verb verb);
