@@ -1,9 +1,11 @@
+#include "areafight/area_fight_data.h"
 #include "data/text/localize.h"
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/screen_scaler.h"
 #include "engine/ui/text.h"
 #include "invasion/event_fixture.h"
@@ -17,9 +19,12 @@
 #include "invasion/windows/ward_select.h"
 #include "pvp/pvp_data.h"
 #include "raid/raid_data.h"
+#include "shell/player/player_data.h"
+#include "shell/shared_objects_player.h"
 #include "ui/pages/modes/dispatch.h"
 #include "ui/pages/modes/invasion.h"
 #include "ui/pages/modes/invasion_list.h"
+#include "units/items/item_data.h"
 
 namespace drevan {
 namespace {
@@ -80,6 +85,60 @@ TEST_F(InvasionTopParts, ARaidBadgeNeedsHpLeftAndNoPvPBadgeLightsInThePreparatio
     state.invasionSchedule[0].status = InvasionStatus::Preparation;
     Apply();
     EXPECT_FALSE(FooterInvasionSubMenu::IsPvPBadge(Invasion()));
+}
+
+TEST_F(InvasionTopParts, ALegionBattleBadgeNeedsTheEntryItemInHand) {
+    const ItemData* held = PlayerHub().playerData->GetItemFromId(8001);
+    ASSERT_TRUE(held);
+    auto fight = std::make_shared<AreaFightData>();
+    fight->areaFightId = 9;
+    fight->releaseUtcTime = Now() - 60;
+    fight->expireUtcTime = Now() + 3600;
+    Place(10, EventCategory::AreaFight, 9);
+    state.areaFightQuests = {fight};
+    for (const auto& [amount, lit] : {std::pair{held->num, true}, {held->num + 1, false}}) {
+        fight->spendItem = {.itemId = 8001, .category = 18, .amount = amount};
+        Apply();
+        EXPECT_EQ(FooterInvasionSubMenu::IsAreaFightBadge(Invasion()), lit) << amount;
+    }
+}
+
+TEST_F(InvasionTopParts, TheSubMenuGreysItsButtonsInThePreparationAndCountsAgainAsADispatchEnds) {
+    const Ref<FooterInvasionSubMenu> menu = Make<FooterInvasionSubMenu>("invasion/footer/sub_menu");
+    menu->object().SetActive(true);
+    const auto tint = [&](const char* icon) {
+        return menu->object().FindInTree(icon)->GetComponent<Graphic>()->color();
+    };
+    const Color grey(0x70 / 255.0f, 0x70 / 255.0f, 0x70 / 255.0f, 1);
+
+    state.invasionSchedule[0].status = InvasionStatus::Preparation;
+    Apply();
+    menu->UpdateOrderInfo();
+    menu->UpdateEnableButton();
+    for (const char* icon : {"icon0", "icon1", "icon4"}) {
+        EXPECT_EQ(tint(icon), grey) << icon;
+    }
+    EXPECT_FALSE(menu->object().FindInTree("count")->active());
+
+    state.invasionSchedule[0].status = InvasionStatus::Enable;
+    state.orders[0].endUtcTime = Now() + 600;
+    state.orders[0].unitList = {{1}};
+    Apply();
+    menu->UpdateOrderInfo();
+    menu->UpdateEnableButton();
+    EXPECT_EQ(tint("icon0"), Color(1, 1, 1, 1));
+    const auto counter = [&] { return TextOf(menu->object().FindInTree("count"), "label"); };
+    const std::string counted = counter();
+    EXPECT_EQ(counted, FooterInvasionSubMenu::OrderInfoText(Invasion()));
+
+    // Another ward's dispatch comes home unseen; the counter counts again once the one it watches ends.
+    Ward(state.orders[1].areaNumber).dispatchStatus.orderEndDate = Now() - 5;
+    engine.Step();
+    EXPECT_EQ(counter(), counted);
+    Ward(state.orders[0].areaNumber).dispatchStatus.orderEndDate = Now();
+    engine.Step();
+    EXPECT_EQ(counter(), FooterInvasionSubMenu::OrderInfoText(Invasion()));
+    EXPECT_NE(counter(), counted);
 }
 
 TEST_F(InvasionTopParts, AWardShowsAllItsEffectsAndTheLastOnesTimeAndTheCityTheEventsEnd) {

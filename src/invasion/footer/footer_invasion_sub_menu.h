@@ -85,6 +85,7 @@ private:
     Ref<Graphic> _raidButtonImage;
     Ref<SceneObject> _raidBadge;
     Ref<SceneObject> _areaFightBadge;
+    /// Each item marks itself as the page shown, so the buttons hold no selection mark of their own.
     std::array<Ref<FooterInvasionSubMenuItem>, 6> _menuItems;
     WardList _wardDispatchList;
 };
