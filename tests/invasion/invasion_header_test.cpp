@@ -147,6 +147,34 @@ TEST_F(InvasionHeaderTest, EachModeShowsItsBannerAndOnlySomeTellTheWardsEffect) 
     }
 }
 
+TEST_F(InvasionHeaderTest, ASuddenEventCountsDownInItsLargestUnitAndFallsSilentAtItsEnd) {
+    Apply();
+    const auto groups = Invasion().GetEventQuests();
+    const auto sudden = std::ranges::find_if(groups, [](const auto& group) { return group->IsOpenSuddenEvent(); });
+    ASSERT_NE(sudden, groups.end());
+    QuestData& quest = *(*sudden)->questDetails.front();
+    ASSERT_EQ(quest.releaseTimeList.size(), 1u);
+    const auto endIn = [&](int seconds) { quest.releaseTimeList.front().expireUtcTime = Now() + seconds; };
+
+    endIn(90);
+    header->SetEventData(*sudden, {}, {}, {});
+    EXPECT_EQ(TextOf(header->object(), "period"), "Sudden event: 1m left");
+    endIn(59);
+    engine.Step();
+    EXPECT_EQ(TextOf(header->object(), "period"), "Sudden event: 59s left");
+    endIn(0);
+    engine.Step();
+    EXPECT_EQ(TextOf(header->object(), "period"), "");
+
+    // A group without a sudden event tells no countdown.
+    endIn(90);
+    const auto plain = std::ranges::find_if(groups, [](const auto& group) { return !group->IsOpenSuddenEvent(); });
+    ASSERT_NE(plain, groups.end());
+    header->SetEventData(*plain, {}, {}, {});
+    engine.Step();
+    EXPECT_EQ(TextOf(header->object(), "period"), "");
+}
+
 TEST_F(InvasionHeaderTest, ASecondCallOfTheSameModeKeepsWhatTheFirstSet) {
     Apply();
     PvpData pvp;
