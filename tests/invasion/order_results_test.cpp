@@ -3,6 +3,7 @@
 #include "data/text/localize.h"
 #include "engine/effects/lumo_instance.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mesh_effects.h"
 #include "engine/ui/ui_space.h"
 #include "invasion/dispatch/dispatch_manager.h"
 #include "invasion/event_fixture.h"
@@ -226,6 +227,36 @@ TEST_F(OrderResultsTest, TheEndAnimationGivesInputBackWhenThePointPageCannotOpen
         endAnim->OnFinish();
         EXPECT_TRUE(GameManager::Instance().GetEventSystem()) << (success ? "success" : "failure");
     }
+}
+
+TEST_F(OrderResultsTest, AnAnimationForOneWardAfterOneForSeveralShowsTheWardAgainInItsOwnColours) {
+    const Ref<DispatchStartAnim> start = Make<DispatchStartAnim>("invasion/dispatch/dispatch_anims");
+    const Ref<SceneObject> root = start->object();
+    const auto [several, offInto] = SplitTwoLines(Localize("HO_DIS_127"));
+    ASSERT_FALSE(offInto.empty());
+    start->SetMultiWard();
+    EXPECT_FALSE(root->FindInTree("sWardBlock")->active());
+    EXPECT_EQ(TextOf(root, "sMulti"), several);
+    EXPECT_EQ(TextOf(root, "sMessage"), offInto);
+    const Color multiColour = root->FindInTree("sMessage")->GetComponent<VertexGradient>()->bottom;
+
+    start->SetWard(5);
+    EXPECT_TRUE(root->FindInTree("sWardBlock")->active());
+    EXPECT_FALSE(root->FindInTree("sMulti")->active());
+    EXPECT_EQ(TextOf(root, "sNumber"), Localize("HO_INV_HAR_10", 5));
+    EXPECT_EQ(TextOf(root, "sMessage"), Localize("HO_DIS_68"));
+    EXPECT_NE(root->FindInTree("sMessage")->GetComponent<VertexGradient>()->bottom, multiColour);
+
+    const Ref<DispatchEndAnim> end = root->parent()->GetComponentInTree<DispatchEndAnim>(Include::Inactive);
+    const auto [fromSeveral, back] = SplitTwoLines(Localize("HO_DIS_128"));
+    for (const int ward : {0, -1}) {
+        end->SetWard(ward);
+        EXPECT_EQ(TextOf(end->object(), "eNumber"), fromSeveral) << ward;
+        EXPECT_EQ(TextOf(end->object(), "eMessage"), back) << ward;
+    }
+    end->SetWard(3);
+    EXPECT_EQ(TextOf(end->object(), "eNumber"), Localize("HO_INV_HAR_10", 3));
+    EXPECT_EQ(TextOf(end->object(), "eMessage"), Localize("HO_DIS_69"));
 }
 
 } // namespace
