@@ -175,9 +175,17 @@ TEST_F(AreaFightTest, SupportersBringValuesSetBonusesAndTheAbilitiesOfTheFightsO
         EXPECT_THAT(legion.leader->setBonusAbilityInfos, ElementsAre(MasterData().GetAbilityInfo(42002)));
         return legion.leader->GetPossessFormations();
     };
+    // An opponent's legion takes its leader's first formation, else the one the fight gives.
+    const auto enemyFormation = [] {
+        const AreaFightParty legion = AreaFight::Party::CreateParty(true)->GetUnit(Pos::Leader);
+        legion.leader->ApplySupporters(legion.supporter);
+        return legion.leader->GetEnemyFormation(7);
+    };
     EXPECT_THAT(formations(), ElementsAre());
+    EXPECT_EQ(enemyFormation(), 7);
     AreaFightHub().areaFightData->invasionBattleInfo.wardNumber = 9;
     EXPECT_THAT(formations(), ElementsAre(4));
+    EXPECT_EQ(enemyFormation(), 4);
     AreaFightHub().areaFightData->matchType = AreaFight::MatchType::Practice;
     EXPECT_THAT(formations(), ElementsAre());
     Invasion().SetLastSelectWard(9);
