@@ -220,7 +220,6 @@ void InvasionScene::OnButtonBoost() {
 }
 
 void InvasionScene::OnButtonInvasionRanking() {
-    Sound().PlaySeOk();
     invasionContents->ToFooterRanking();
 }
 

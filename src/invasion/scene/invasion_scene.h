@@ -23,7 +23,8 @@ public:
     /// Every panel below it, hidden ones too.
     std::vector<Ref<UIBase>> GetUIBaseList();
     Routine Initialize(Ref<HomeScene> home, Ref<Camera> uiCameraFront, Ref<Camera> uiCameraBack);
-    /// After every refresh of the invasion's state.
+    /// After every refresh of the invasion's state. The footer's items hold the one model that the hub keeps and
+    /// refreshes in place, so there is nothing to hand them again.
     void UpdateInvasion() {}
     void OnInvasionPV();
     /// The join page, which ends by reloading the invasion and showing its top.
