@@ -16,6 +16,7 @@
 #include "invasion/model/invasion_info.h"
 #include "invasion/rankings/ranking_button_obj.h"
 #include "invasion/top/affiliation_gauge.h"
+#include "invasion/top/invasion_top.h"
 #include "invasion/windows/ward_select.h"
 #include "pvp/pvp_data.h"
 #include "raid/raid_data.h"
@@ -139,6 +140,42 @@ TEST_F(InvasionTopParts, TheSubMenuGreysItsButtonsInThePreparationAndCountsAgain
     engine.Step();
     EXPECT_EQ(counter(), FooterInvasionSubMenu::OrderInfoText(Invasion()));
     EXPECT_NE(counter(), counted);
+}
+
+TEST_F(InvasionTopParts, AMarkersPictureFollowsItsRaidsSideAndItsPvPsHours) {
+    const auto raid = [](int id, InvasionSide side) {
+        auto made = Raid(id, 10);
+        made->forceType = side;
+        return made;
+    };
+    state.raid = {raid(7, InvasionSide(99)), raid(8, InvasionSide::Human), raid(9, InvasionSide::Drevan)};
+    const auto pvp = [](int id, int expire) {
+        auto made = std::make_shared<PvpData>();
+        made->pvpId = id;
+        made->releaseUtcTime = Now() - 600;
+        made->expireUtcTime = expire;
+        return made;
+    };
+    state.pvp = PvpList{pvp(31, Now() - 1), pvp(32, Now() + 600)};
+    Apply();
+    const Ref<InvasionTop> top = Make<InvasionTop>("invasion/top/top");
+    top->Initialize(SharedInvasion(), {}, {}, {});
+    const auto sprite = [&](EventCategory open, int id) {
+        WardData ward(3);
+        ward.openEventType = open;
+        ward.eventId = {id};
+        return top->GetEventSprite(ward, false);
+    };
+    const auto drevan = sprite(EventCategory::RaidEvent, 9);
+    ASSERT_TRUE(drevan);
+    EXPECT_NE(sprite(EventCategory::RaidEvent, 7), drevan);
+    EXPECT_NE(sprite(EventCategory::RaidEvent, 7), sprite(EventCategory::RaidEvent, 8));
+    // A raid that the event does not hold is drawn as the Drevan's.
+    EXPECT_EQ(sprite(EventCategory::RaidEvent, 404), drevan);
+    // A PvP that ended a second ago is drawn closed, as one the event does not hold.
+    EXPECT_NE(sprite(EventCategory::PvPEvent, 31), sprite(EventCategory::PvPEvent, 32));
+    EXPECT_EQ(sprite(EventCategory::PvPEvent, 31), sprite(EventCategory::PvPEvent, 404));
+    EXPECT_EQ(sprite(EventCategory::None, 0), nullptr);
 }
 
 TEST_F(InvasionTopParts, AWardShowsAllItsEffectsAndTheLastOnesTimeAndTheCityTheEventsEnd) {

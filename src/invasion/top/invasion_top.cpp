@@ -285,6 +285,13 @@ void InvasionTop::OnClickMapEventIcon(const WardData& ward) {
     }
 }
 
+void InvasionTop::OnChangeWardSelect(const WardData& ward) {
+    mapUI->OnChangeSelect(ward);
+    if (invasionInfo) {
+        invasionInfo->SetLastSelectWard(ward.wardNumber);
+    }
+}
+
 void InvasionTop::OnPointerEnterEventObj(const WardData& ward) {
     if (!eventInfoWindow || !invasionInfo) {
         return;

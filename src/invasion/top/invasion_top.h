@@ -48,6 +48,8 @@ public:
     Ref<MapUI> GetMapUI() const { return mapUI; }
 
     void OnClickMapEventIcon(const WardData& ward);
+    /// The map marks the ward, which becomes the one last chosen.
+    void OnChangeWardSelect(const WardData& ward);
     void OnPointerEnterEventObj(const WardData& ward);
     void OnPointerExitEventObj(const WardData& ward);
     /// Shown while there is an event whose rewards can be claimed, with the count of those waiting.
