@@ -170,6 +170,7 @@ void InvasionJoin::OnFrame() {
 }
 
 void InvasionJoin::SetButtonState(bool isMustSelect) {
+    // The next button takes the rest of its row, so without the back button it stands across the whole row.
     if (backButton) {
         backButton->object().SetActive(!isMustSelect);
     }
@@ -205,6 +206,8 @@ void InvasionJoin::StopVoice(std::initializer_list<Affiliation> white) {
 void InvasionJoin::PlayVoice(Affiliation side, VoiceCueId voice, Callback<void()> callback) {
     const auto found = voiceTable.find(side);
     if (found == voiceTable.end()) {
+        // A side without its voices goes on at once: waiting for a voice that never sounds would leave the page
+        // without a way out.
         if (callback) {
             callback();
         }
