@@ -105,6 +105,12 @@ void AffiliationGauge::SetPoint(const std::vector<std::shared_ptr<WardData>>& wa
     drevanAddPointValue = humanAddPointValue = 0;
 }
 
+void AffiliationGauge::SetPoint(const WardData& wardData) {
+    condition = {};
+    condition.AddWardCondition(wardData.condition);
+    drevanAddPointValue = humanAddPointValue = 0;
+}
+
 void AffiliationGauge::SetPoint(uint64_t drevan, uint64_t human) {
     condition.drevanPoint = drevan;
     condition.humanPoint = human;

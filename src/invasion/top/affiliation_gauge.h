@@ -31,6 +31,7 @@ public:
     void SetSymbol(SymbolCharaPos symbolPos);
     void SetText(bool disp);
     void SetPoint(const std::vector<std::shared_ptr<WardData>>& wardDatas);
+    void SetPoint(const WardData& wardData);
     void SetPoint(uint64_t drevan, uint64_t human);
     /// The texts count from the old totals up to the new ones.
     void SetPoint(uint64_t drevan, uint64_t drevanAddPoint, uint64_t human, uint64_t humanAddPoint);

@@ -175,7 +175,7 @@ void AllWardStatus::Initialize(const InvasionWarStatus& warstatusinfo, Callback<
 
 void AllWardStatus::SetUpdateAllWard(const WardData& ward) {
     gauge->SetSymbol(AffiliationGauge::SymbolCharaPos::None);
-    gauge->SetPoint(ward.condition.drevanPoint, ward.condition.humanPoint);
+    gauge->SetPoint(ward);
     gauge->SetDisp("");
 }
 
