@@ -13,6 +13,8 @@
 #include "invasion/information/event_info_window.h"
 #include "invasion/information/information_area_ui_part.h"
 #include "invasion/join/invasion_join.h"
+#include "invasion/map/event_object.h"
+#include "invasion/map/map_ui.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/rankings/ranking_button_obj.h"
 #include "invasion/top/affiliation_gauge.h"
@@ -176,6 +178,32 @@ TEST_F(InvasionTopParts, AMarkersPictureFollowsItsRaidsSideAndItsPvPsHours) {
     EXPECT_NE(sprite(EventCategory::PvPEvent, 31), sprite(EventCategory::PvPEvent, 32));
     EXPECT_EQ(sprite(EventCategory::PvPEvent, 31), sprite(EventCategory::PvPEvent, 404));
     EXPECT_EQ(sprite(EventCategory::None, 0), nullptr);
+}
+
+TEST_F(InvasionTopParts, AWardsMarkerStandsOnItsAnchorAndGoesWithAQuestTheEventNoLongerHolds) {
+    Place(14, EventCategory::QuestEvent, 901);
+    int free = 1;
+    while (std::ranges::count(state.events, free, &InvResEvent::areaNumber) > 0) {
+        ++free;
+    }
+    Place(free, EventCategory::QuestEvent, 99999);
+    Apply();
+    const Ref<InvasionTop> top = Make<InvasionTop>("invasion/top/top");
+    top->Initialize(SharedInvasion(), {}, {}, {});
+    const Ref<MapUI> map = top->GetMapUI();
+    const auto lift = [&](int ward) {
+        const Ref<SceneObject> anchor = map->WardObjTransforms()[size_t(ward - 1)];
+        const Ref<SceneObject> marker = map->GetEventObject(ward)->object();
+        return marker->localPosition() - marker->parent()->WorldToLocal(anchor->position());
+    };
+    EXPECT_NEAR(lift(14).y, 28, 1e-3f);
+    EXPECT_NEAR(lift(14).x, 0, 1e-3f);
+    EXPECT_NEAR(glm::length(lift(1)), 0, 1e-3f);
+
+    // A ward whose quests the event no longer lists has no quest left to show.
+    EXPECT_EQ(Ward(free).openEventType, EventCategory::None);
+    EXPECT_FALSE(map->GetEventObject(free)->object().active());
+    EXPECT_TRUE(map->GetEventObject(14)->object().active());
 }
 
 TEST_F(InvasionTopParts, AWardShowsAllItsEffectsAndTheLastOnesTimeAndTheCityTheEventsEnd) {
