@@ -136,16 +136,29 @@ TEST_F(OrderTest, TheHelpersComeFromTheCacheUnlessAskedAfresh) {
 }
 
 TEST_F(SandboxTest, ANewPlayerWithNoFriendIsOfferedThePlayersOfTheCity) {
-    SignIn("new");
+    const std::string first = SignIn("new").userId;
     const Json helpers = Ok("order/helpers", {{"useCache", 1}}).at("helpers");
     ASSERT_EQ(helpers.size(), 3u);
     for (const Json& helper : helpers) {
         EXPECT_EQ(helper.at("isFriend"), 0);
         EXPECT_FALSE(helper.at("leaderUnit").is_null());
     }
-    // Asked by a second new player, the same players come along: the city is made once.
+    // A second new player meets the first, and then the same players of the city: they are made once.
     SignIn("new");
-    EXPECT_EQ(Ok("order/helpers", {{"useCache", 0}}).at("helpers").at(0).at("userId"), helpers.at(0).at("userId"));
+    const Json second = Ok("order/helpers", {{"useCache", 0}}).at("helpers");
+    ASSERT_EQ(second.size(), 4u);
+    EXPECT_EQ(std::to_string(second.at(0).at("userId").get<std::int64_t>()), first);
+    for (std::size_t i = 0; i < helpers.size(); ++i) {
+        EXPECT_EQ(second.at(i + 1).at("userId"), helpers.at(i).at("userId"));
+    }
+}
+
+TEST_F(OrderTest, APlayerWithFriendsMeetsNoHelperOfTheCity) {
+    for (const Json& helper : helpers) {
+        EXPECT_EQ(std::ranges::count(std::vector<std::string>{"Ansel Brae", "Corva Lind", "Idris Vale"},
+                                     helper.at("name").get<std::string>()),
+                  0);
+    }
 }
 
 TEST_F(OrderTest, TheTutorialsStartNamesTheGuidesSeen) {

@@ -28,7 +28,7 @@ enum {
 
 constexpr char kPreviewToken[] = "order-start";
 constexpr int kDispatchBoosts = 4;
-constexpr int kMaxHelpers = 10;
+constexpr int kMaxHelpers = 10, kFewHelpers = 3;
 constexpr int kMaxPercent = 100;
 
 // The out-game kinds that a dispatch reads, and how an ability's gain is counted.
@@ -186,21 +186,26 @@ std::vector<std::int64_t> CityHelperIds(World& world) {
     return city.ids;
 }
 
-/// Friends first, then the city's helpers, then any other player: a new player with no friend has company too.
+/// Friends first, then any other player; a player who has fewer than a few to take along, as a new one with no friend
+/// does, is offered the city's helpers as well.
 std::vector<std::int64_t> OfferedHelpers(Account& account) {
     World& world = account.world();
     std::vector<std::int64_t> helpers;
-    for (const std::int64_t id : account.State<FriendBook>().friends) {
-        if (world.FindAccount(id) && std::ssize(helpers) < kMaxHelpers) {
+    const auto offer = [&](std::int64_t id) {
+        if (id != account.id && world.FindAccount(id) && std::ranges::find(helpers, id) == helpers.end() &&
+            std::ssize(helpers) < kMaxHelpers) {
             helpers.push_back(id);
+        }
+    };
+    const std::vector<std::int64_t>& city = world.Shared<CityHelpers>().ids;
+    std::ranges::for_each(account.State<FriendBook>().friends, offer);
+    for (const std::int64_t id : world.AccountIds()) {
+        if (std::ranges::find(city, id) == city.end()) {
+            offer(id);
         }
     }
-    std::vector<std::int64_t> others = CityHelperIds(world);
-    std::ranges::copy(world.AccountIds(), std::back_inserter(others));
-    for (const std::int64_t id : others) {
-        if (id != account.id && std::ranges::find(helpers, id) == helpers.end() && std::ssize(helpers) < kMaxHelpers) {
-            helpers.push_back(id);
-        }
+    if (std::ssize(helpers) < kFewHelpers) {
+        std::ranges::for_each(CityHelperIds(world), offer);
     }
     return helpers;
 }
