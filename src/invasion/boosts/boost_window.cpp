@@ -110,7 +110,8 @@ void BoostListItem::SetText(const InvasionBoostShopData& data, std::shared_ptr<I
 }
 
 void BoostListItem::SetTimeText() {
-    // A boost not in use shows a time already past.
+    // A boost not in use shows a time already past, 00:00:00 under its "Time left": the shop's rows keep one shape,
+    // in use or not, and only the yellow of a running time and the disabled button tell the two apart.
     effectTimeText->SetText(
         InvasionInfo::GetConvertedRemainingTime(_usedBoostData ? _usedBoostData->expireTime : 0, true, true));
 }

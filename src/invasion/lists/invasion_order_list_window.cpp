@@ -35,6 +35,7 @@ SCHEMA(InvasionOrderListWindow, FIELDS(_orderButton, _allRemoveButton, _allFinis
 namespace {
 
 constexpr Color kSuperiorityColor = Color::FromBytes(0xf1, 0xef, 0x20);
+constexpr Color kBackColor = Color::FromBytes(0x6b, 0xdb, 0x7b);
 constexpr Color kInferiorityColor = Color::FromBytes(0x20, 0xef, 0xf1);
 
 void SetActive(const Ref<SceneObject>& object, bool active) {
@@ -84,8 +85,9 @@ void InvasionOrderListItem::InitFinish() {
     SetActive(_finishBtnObj, true);
     SetActive(_orderObj, false);
     _timeText->SetText(Localize("HO_TIME_30"));
-    _infoText->SetText(Localize("HO_DIS_35"));
-    _infoText->SetColor(kWhite);
+    // The units are back and only their result waits: "Away" here read as if they were still out, with no time left.
+    _infoText->SetText(Localize("HO_DIS_LIST_BACK"));
+    _infoText->SetColor(kBackColor);
     if (_orderText) {
         _orderText->SetText("");
     }
