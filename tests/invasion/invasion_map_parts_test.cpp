@@ -75,6 +75,32 @@ TEST_F(InvasionMapParts, AMarkerShowsARaidsBossAndTheHealthOfOneThatTheOtherSide
     EXPECT_TRUE(map->GetIndicatorTween());
 }
 
+TEST_F(InvasionMapParts, AMarkerCountsDownToEachEndInTurnAndAsksForARebuildAfterTheLast) {
+    Apply();
+    const Ref<MapUI> map = Make<MapUI>("invasion/map/ward_map");
+    const auto picture = Resources::Load<Sprite>("Texture/Invasion/MapAtlas/marker_event");
+    map->Initialize(SharedInvasion(), false, false, [picture](const WardData&, bool) { return picture; }, {}, {}, {},
+                    {});
+    const Ref<EventObject> marker = map->GetEventObject(5);
+    ASSERT_TRUE(marker);
+    const int first = Now() + 1;
+    const int second = Now() + 8;
+    Ward(5).eventExpireTimes = {first, second};
+    const auto shown = [&] { return TextOf(marker->object(), "timeLabel"); };
+    const auto counting = [&] { return marker->object().FindInTree("time", Include::Inactive)->active(); };
+
+    marker->Init();
+    EXPECT_FALSE(marker->UpdateObject());
+    EXPECT_TRUE(counting());
+    EXPECT_EQ(shown(), InvasionInfo::GetConvertedRemainingTime(first, false, true));
+    engine.StepFrames(int(Clock::kFrameRate) * 3);
+    EXPECT_FALSE(marker->UpdateObject()) << "the second end follows without a rebuild";
+    EXPECT_EQ(shown(), InvasionInfo::GetConvertedRemainingTime(second, false, true));
+    engine.StepFrames(int(Clock::kFrameRate) * 7);
+    EXPECT_TRUE(marker->UpdateObject());
+    EXPECT_FALSE(counting());
+}
+
 TEST_F(InvasionMapParts, AStillMapPaintsTheWardsItIsGivenAndEveryOtherGrey) {
     const Ref<MapImageUIPart> part = Make<MapImageUIPart>("invasion/windows/map_image");
     part->Initialize(SharedInvasion());
