@@ -1,4 +1,5 @@
 #include "invasion/event_fixture.h"
+#include "invasion/model/invasion_info.h"
 #include "invasion/rankings/invasion_get_reward_dialog.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_invasion.h"
@@ -32,6 +33,28 @@ TEST_F(RewardClaim, WhatAClaimPaysIsThePlayersAtOnceAndIsPaidOnce) {
     EXPECT_EQ(reports, 2);
     EXPECT_EQ(Player().userData.coin, coin + 30000);
     EXPECT_EQ(Player().GetItemPossessionFromId(5011), material + 5);
+}
+
+TEST_F(RewardClaim, AClaimOfOneLineLowersTheCountByOneAndOfEverythingClearsIt) {
+    server.Command("points 10500");
+    const Ref<InvasionGetRewardDialog> dialog = Make<InvasionGetRewardDialog>("invasion/rankings/get_reward_dialog");
+    const Ref<SceneObject> detail = dialog->object().FindInTree("detail", Include::Inactive);
+    ASSERT_TRUE(detail);
+    Invasion().reachedRewardCount = 3;
+    dialog->StartGetProcess(state.user.invasionId, 2, {}, {});
+    Settle();
+    EXPECT_EQ(Invasion().reachedRewardCount, 2);
+    EXPECT_FALSE(detail->active()) << "one line has nothing to detail";
+
+    dialog->StartGetProcess(state.user.invasionId, {}, {});
+    Settle();
+    EXPECT_EQ(Invasion().reachedRewardCount, 0);
+    EXPECT_TRUE(detail->active());
+    // What is left to claim is nothing: the count stays.
+    Invasion().reachedRewardCount = 1;
+    dialog->StartGetProcess(state.user.invasionId, {}, {});
+    Settle();
+    EXPECT_EQ(Invasion().reachedRewardCount, 1);
 }
 
 } // namespace
