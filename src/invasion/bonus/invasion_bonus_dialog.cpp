@@ -13,6 +13,7 @@
 #include "pvp/master/pvp_master_holder.h"
 #include "pvp/pvp_data.h"
 #include "pvp/pvp_data_info.h"
+#include "raid/raid_boss_top_manager.h"
 #include "raid/raid_data.h"
 #include "raid/raid_data_info.h"
 #include "results/bonus/result_bonus_text.h"
@@ -94,8 +95,7 @@ void AddRaidBonus(std::vector<InvasionBonusItemData>& rows) {
     if (const auto raid = RaidHub().raidInfo ? RaidHub().raidInfo->CurrentRaid() : nullptr) {
         for (const RaidData::RaidDifficultyInfo& level : raid->raidStatus.perDifficultyInfo) {
             if (level.difficulty == index + 1) {
-                effect =
-                    Localize("HO_INV_BO_09", Localize("HO_GSA_12") + Format("{0}", float(level.addDamageBonus) / 10));
+                effect = Localize("HO_INV_BO_09", RaidBossTopManager::ChangeDamageBonusText(level.addDamageBonus));
             }
         }
     }
