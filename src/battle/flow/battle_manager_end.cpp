@@ -182,9 +182,12 @@ BattleManager::State BattleManager::OnUpdateWin() {
     if (_battleUI) {
         _battleUI->objectsParent()->SetActive(false);
         if (BattleManagersHub().animManager) {
+            // A raid's turn limit ends it as a clear, yet the boss still stands: the screen tells the damage dealt.
+            const std::optional<int64_t> raidDamage =
+                isRaidEscape ? std::optional<int64_t>(info.raidTotalDamage()) : std::nullopt;
             BattleManagersHub().animManager->PlayGameClear(
                 _battleUI->cameraUI(), _battleUI->battleUIEffectCanvas(), Bind(&BattleManager::OnGameClear),
-                AnimationManager::Root::Battle, QuestClearAnimController::EdgeAttr::ALL);
+                AnimationManager::Root::Battle, QuestClearAnimController::EdgeAttr::ALL, raidDamage);
         } else {
             OnGameClear();
         }

@@ -249,9 +249,11 @@ void BattleUI::PlaceTotals() {
     if (!_totalDamageBasePosition) {
         _totalDamageBasePosition = totals->anchoredPosition();
     }
-    const Ref<SceneObject> point = IsFieldSeenFromAbove()           ? _totalDamagePointOverlook
-                                   : _isBossWave || _isPlatePointed ? _totalDamagePointWithBoss
-                                                                    : nullptr;
+    // A PvP match's two rows of plates, like a boss's plate and those beneath it, fill the place of the totals.
+    const bool platesBelow = _isBossWave || _isPlatePointed || IsPvP();
+    const Ref<SceneObject> point = IsFieldSeenFromAbove() ? _totalDamagePointOverlook
+                                   : platesBelow          ? _totalDamagePointWithBoss
+                                                          : nullptr;
     totals->SetAnchoredPosition(point && point->rect() ? point->rect()->anchoredPosition() : *_totalDamageBasePosition);
 }
 

@@ -48,7 +48,7 @@ SCHEMA(PvPResultScene,
        OPTIONAL_FIELDS(_uiCamera, _selectEnemyDialog, _battleContinueDialog, _newCradleDialog,
                        _battleContinueItemTemplate, _battleContinueItemRoot, _gaugeTemplate, _appearTimeText,
                        _awakeTimeText, _cradlePop, _openedCradleImages, _restartButtonObj, _openBurst, _openBurstFade,
-                       _cradleGlow),
+                       _cradleGlow, _openedRow),
        HANDLERS(ResultEndButton, RestartBattleButton, RestartBattleYesButton));
 SCHEMA(PvPResultDialog, OPTIONAL_FIELDS(_medalText, _gainMedalText, _beforeRankingText, _afterRankingText));
 
@@ -147,6 +147,14 @@ void PvPResultScene::ShowOpened(int treasureId) {
     if (size_t(kind) < _openedCradleTexts.size()) {
         _openedCradleTexts[size_t(kind)]->SetText(TextUtility::GetxNum(_openCradleSizeNum[size_t(kind)]));
     }
+    ShowOpenedRow();
+}
+
+void PvPResultScene::ShowOpenedRow() {
+    // The caption of the opened cradles stands only over cradles opened, not under one that is still filling.
+    if (_openedRow) {
+        _openedRow->SetActive(std::ranges::any_of(_openedCradleObjs, [](const auto& slot) { return slot->active(); }));
+    }
 }
 
 // Preparing and starting.
@@ -172,6 +180,7 @@ void PvPResultScene::Init(std::shared_ptr<Response_pvp_battleresult> resultDate)
     for (const auto& slot : _openedCradleObjs) {
         slot->SetActive(false);
     }
+    ShowOpenedRow();
     for (size_t i = 0; i < _openedCradleImages.size(); ++i) {
         SetCradleSprite(int(i) + 1, _openedCradleImages[i]);
     }
@@ -289,6 +298,7 @@ PvPResultScene::Progress PvPResultScene::CradleEnter() {
             _openedCradleTexts[i]->SetText("0");
         }
     }
+    ShowOpenedRow();
     _openCradleSizeNum = {};
     step = CradleStep::request;
     waitTime = kStateWait;

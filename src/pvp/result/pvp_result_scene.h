@@ -76,6 +76,7 @@ private:
     const PvpTreasureData* ShownCradle() const;
     void ShowCradle(int point, int gained, int key, int treasureId);
     void ShowOpened(int treasureId);
+    void ShowOpenedRow();
     void SwellGlow(float point, float key);
     void PlayOpening();
 
@@ -131,6 +132,7 @@ private:
     Ref<SceneObject> _cradleGlow;
     std::vector<Ref<AllAlphaAnimation>> _cradleDispAnimations;
     std::vector<Ref<SceneObject>> _openedCradleObjs;
+    Ref<SceneObject> _openedRow;
     std::vector<Ref<Text>> _openedCradleTexts;
     std::vector<Ref<Image>> _openedCradleImages;
     Ref<SceneObject> _winCountRoot;

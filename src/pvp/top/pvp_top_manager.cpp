@@ -63,7 +63,7 @@ SCHEMA(PvPTopManager,
               _pickupItemCreates, _pickupCountTexts, _cradleObjs, _ruleButton, _itemButtonObj, _soulRecoveryButton,
               _itemDialog, _itemDialogContent, _cradleBonusDialog, _cradleBonusContent, _cradleDetailsDialog,
               _cradleDetailsContent, _soulRecoveryDialog),
-       OPTIONAL_FIELDS(_battlePlanBadge, _battlePlanText),
+       OPTIONAL_FIELDS(_battlePlanBadge, _battlePlanText, _noCradleNote),
        HANDLERS(OnClickPvPButton, OnClickSoulRecovery, OnClickAreaSelectButton, OnClickAreaButton, OnClickRankingButton,
                 OnClickReward, OnClickArrivalCompensationButton, OnClickPartyEdit, OnClickRuleButton, OnClickRanking,
                 OnClickAcceptanceButton, OnClickItemButton, OnClickBattlePlan, OnClickBack,
@@ -383,11 +383,17 @@ void PvPTopManager::InitUI() {
 
     const PvpPlayerData& player = _pvpData->userData->player;
     const bool joined = player.pvpStatus != 0;
+    // Until the player's first match of the season they have no place and no medals to tell: a dash stands for each.
     _rankText->SetText(Localize("HO_PVP_71", joined ? Format("{0:#,0}", player.pvpRanking) : std::string("-")));
     _medalText->SetText(Localize("HO_PVP_72", joined ? Format("{0:#,0}", player.pvpMedal) : std::string("-")));
 
     const auto& treasures = _pvpData->userData->pvpTreasures;
-    if (!treasures.empty() && joined) {
+    const bool hasCradle = !treasures.empty() && joined;
+    // A player who has no cradle yet reads how one comes, in place of an empty gauge.
+    if (_noCradleNote) {
+        _noCradleNote->SetActive(!hasCradle);
+    }
+    if (hasCradle) {
         const PvpTreasureData& cradle = treasures.front();
         for (std::size_t i = 0; i < _cradleObjs.size(); ++i) {
             _cradleObjs[i]->SetActive(int(i) == cradle.treasureId - 1);
@@ -443,7 +449,7 @@ void PvPTopManager::InitUI() {
         for (const Ref<SceneObject>& slot : _pickupObjs) {
             slot->SetActive(false);
         }
-        _cradlePointText->SetText("- / -");
+        _cradlePointText->SetText("");
     }
 
     _battleButtonObj->SetActive(true);
@@ -481,6 +487,9 @@ void PvPTopManager::ClosePvPUI() {
         cradle->SetActive(false);
     }
     _cradlePointText->SetText("- / -");
+    if (_noCradleNote) {
+        _noCradleNote->SetActive(false);
+    }
     for (const Ref<SceneObject>& slot : _pickupObjs) {
         slot->SetActive(false);
     }

@@ -131,6 +131,7 @@ private:
     Ref<SoulRecovertDialog> _soulRecoveryDialog;
     Ref<SceneObject> _battlePlanBadge;
     Ref<Text> _battlePlanText;
+    Ref<SceneObject> _noCradleNote;
 
     PvPDataInfo* _pvpData = nullptr;
     Callback<void(Status)> _onPvPButtonCallback;

@@ -88,7 +88,7 @@ SCHEMA(ResultFirstScene,
                        _countUpRewardInvasionPoint, _affiliationGauge, _header, _questNameText, _questGroupNumText,
                        _questRankText, _normalImage, _hardImage, _hellImage, _questImage, _abilityReleaseAnim,
                        _rewardUnitExpF, _preparationRewardArea, _prepartionUnitExpArea, _affiliationAnimPos,
-                       _affiliationAnimAlpha, _rewardGoldImage, _raidResult, _pvpResult),
+                       _affiliationAnimAlpha, _rewardGoldImage, _raidResult, _pvpResult, _noUnitExpNote),
        HANDLERS(NextPage, OnClickTotalDamage));
 
 void ResultFirstScene::StartResultScene(QuestType questType, std::vector<Ref<SceneObject>> nextPage) {

@@ -145,6 +145,7 @@ private:
     Ref<SceneObject> _rewardGold;
     /// The coin beside the credit, the same picture as the header's.
     Ref<Image> _rewardGoldImage;
+    Ref<SceneObject> _noUnitExpNote;
     Ref<SceneObject> _rewardExp;
     Ref<SceneObject> _rewardUnitExp;
     Ref<SceneObject> _rewardUnitExpF;

@@ -131,6 +131,8 @@ ResultFirstScene::Progress ResultFirstScene::EnterInvasionPoint() {
 ResultFirstScene::Progress ResultFirstScene::EnterGold() {
     const int total = _resultData.gainCoin;
     if (total < 1) {
+        // No coins: the count says 0, as the invasion points do, rather than leaving the caption without a number.
+        _countUpRewardGold->CountStart(0, 0, 1, kCountInterval, {}, "{0}", false);
         _inputSkip = false;
         return NextProgress(true);
     }

@@ -51,6 +51,10 @@ void ResultFirstScene::InitUnits() {
             }
         }
     }
+    // A battle that gave the party nothing, such as a lost match, lists no empty rows: a line says so.
+    if (_noUnitExpNote) {
+        _noUnitExpNote->SetActive(next == 0);
+    }
 }
 
 ResultFirstScene::Progress ResultFirstScene::EnterUnitExp() {

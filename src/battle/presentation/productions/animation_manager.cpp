@@ -156,11 +156,14 @@ void AnimationManager::PlayGameFailed(Action stopCallback, Action finishCallback
 }
 
 void AnimationManager::PlayGameClear(Ref<Camera> uiCamera, Ref<UiRect> target, Action finishCallback, Root root,
-                                     QuestClearAnimController::EdgeAttr edges) {
+                                     QuestClearAnimController::EdgeAttr edges, std::optional<int64_t> raidDamageDealt) {
     const auto production = LoadAnim(ProductionBattle::Clear, root, nullptr, finishCallback);
     if (const auto clear = production.As<QuestClearAnimController>()) {
         clear->SetEffectDate({uiCamera, target});
         clear->SetEnable(edges);
+        if (raidDamageDealt) {
+            clear->SetRaidEscape(*raidDamageDealt);
+        }
     }
     Enqueue(production);
 }

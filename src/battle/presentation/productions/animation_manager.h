@@ -4,6 +4,7 @@
 #include "units/enums/unit_attribute.h"
 
 #include <deque>
+#include <optional>
 
 namespace drevan {
 
@@ -43,8 +44,9 @@ public:
 
     void PlayGameOver(Action finishCallback, Root root);
     void PlayGameFailed(Action stopCallback, Action finishCallback, Root root);
+    /// With `raidDamageDealt`, the raid ran out of turns and the screen tells that damage in place of a victory.
     void PlayGameClear(Ref<Camera> uiCamera, Ref<UiRect> target, Action finishCallback, Root root,
-                       QuestClearAnimController::EdgeAttr edges);
+                       QuestClearAnimController::EdgeAttr edges, std::optional<int64_t> raidDamageDealt = {});
     /// `area` counts from 1.
     void PlaySessionStart(int area, int allArea, Ref<Camera> uiCamera, Ref<UiRect> target, Action startCallback,
                           Action finishCallback);

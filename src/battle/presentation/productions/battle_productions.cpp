@@ -1,9 +1,11 @@
 #include "battle/presentation/productions/battle_productions.h"
 
 #include "battle/presentation/effects/effect_manager.h"
+#include "data/text/localize.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace drevan {
 
@@ -12,7 +14,8 @@ SCHEMA(EffectAnimController, FIELDS(effectName));
 SCHEMA(GameFailedAnimController, HANDLERS(OnAnimationStop));
 SCHEMA(NumberAnimController, FIELDS(areaImage, allAreaImage, numberSpritesRed, numberSpritesBlack),
        HANDLERS(PlayEffect));
-SCHEMA(QuestClearAnimController, FIELDS(_edgeL, _edgeR, _edgeT, _edgeU), HANDLERS(PlayEffect, OnClickQuestClear));
+SCHEMA(QuestClearAnimController, FIELDS(_edgeL, _edgeR, _edgeT, _edgeU), OPTIONAL_FIELDS(_title, _note, _cup),
+       HANDLERS(PlayEffect, OnClickQuestClear));
 
 Ref<LumoInstance> EffectPlace::Play(const std::string& effectName, Vec3 offset) const {
     if (!uiCamera || !target) {
@@ -65,6 +68,19 @@ void QuestClearAnimController::SetEnable(EdgeAttr attr) {
     _edgeR->SetActive(IsAttr(attr, EdgeAttr::R));
     _edgeT->SetActive(IsAttr(attr, EdgeAttr::T));
     _edgeU->SetActive(IsAttr(attr, EdgeAttr::U));
+}
+
+void QuestClearAnimController::SetRaidEscape(int64_t damageDealt) {
+    if (_title) {
+        _title->SetText(Localize("FX_RAID_TURNS_OVER"));
+    }
+    if (_note) {
+        _note->SetText(Localize("FX_RAID_DAMAGE_DEALT", damageDealt));
+        _note->object().SetActive(true);
+    }
+    if (_cup) {
+        _cup->SetActive(false);
+    }
 }
 
 void QuestClearAnimController::OnClickQuestClear() {

@@ -7,6 +7,7 @@ namespace drevan {
 
 class Camera;
 class Image;
+class Text;
 class LumoInstance;
 struct Sprite;
 
@@ -92,6 +93,8 @@ public:
     static bool IsAttr(EdgeAttr attr, EdgeAttr comp) { return (int(attr) & int(comp)) == int(comp); }
     void SetEffectDate(EffectPlace place) { _place = place; }
     void SetEnable(EdgeAttr attr);
+    /// A raid that ran out of turns has not beaten its boss: the screen tells the damage dealt, not a victory.
+    void SetRaidEscape(int64_t damageDealt);
     void PlayEffect() { _place.Play("eff_bu_cm_qtc01_01"); }
     void OnClickQuestClear();
     bool OnBackkeyClose() override;
@@ -100,6 +103,8 @@ private:
     COMPONENT(QuestClearAnimController, BaseAnimController);
 
     Ref<SceneObject> _edgeL, _edgeR, _edgeT, _edgeU;
+    Ref<Text> _title, _note;
+    Ref<SceneObject> _cup;
     EffectPlace _place;
 };
 
