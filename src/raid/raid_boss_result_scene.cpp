@@ -76,6 +76,7 @@ float Progress01(float start, float speed) {
 void ResultRaidHp::SetData(int64_t nowHp, int64_t maxHp) {
     _hpSlider->SetRange(0, 1);
     _hpSlider->SetValue(GetPercent(nowHp, maxHp));
+    // Plain digits, unclamped, as the raid top writes the same health.
     _hpText->SetText(fmt::format("{}/{}", nowHp, maxHp));
 }
 

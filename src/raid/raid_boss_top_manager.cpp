@@ -221,6 +221,8 @@ void RaidBossTopManager::InitUI(int currentButtonId) {
     }
 
     const int64_t hp = raid->raidStatus.hp > 0 ? raid->raidStatus.hp : 1;
+    // The boss's health is written in plain digits, "1800000/1800000", as the server's figures stand: the raid pages
+    // all write it so, unlike the grouped figures of lists.
     _hpStatusText->SetText(fmt::format("{}/{}", hp, raid->raidStatus.maxHp));
     _hpStatusSlider->object().SetActive(true);
     _hpStatusSlider->SetRange(0, 1);
