@@ -285,7 +285,14 @@ void AreaFightMessageWindowAnimController::Run(bool isMyPlayer,
     m_Texts = std::move(texts);
     UpdateEffImage(isMyPlayer);
     m_KeepTime = keepTime;
-    _stage = Stage::Appear;
+    // An empty frame over the field would read as a broken window: it waits, hidden, for its words.
+    m_Window->object().SetActive(false);
+    _stage = Stage::WaitTexts;
+}
+
+bool AreaFightMessageWindowAnimController::AreTextsShown() {
+    const auto texts = m_TextRoot->GetComponentsInTree<Text>();
+    return m_Texts.empty() || std::ranges::any_of(texts, [](const Ref<Text>& text) { return text->color().a > 0; });
 }
 
 void AreaFightMessageWindowAnimController::UpdateEffImage(bool isMyPlayer) {
@@ -311,6 +318,14 @@ void AreaFightMessageWindowAnimController::OnFrame() {
 // Real time throughout: the window keeps its time at any game speed.
 bool AreaFightMessageWindowAnimController::Step() {
     switch (_stage) {
+    case Stage::WaitTexts:
+        if (!AreTextsShown()) {
+            return true;
+        }
+        m_Window->object().SetActive(true);
+        m_Animator->Play(NAME_APPEAR, 0, 0);
+        _stage = Stage::Appear;
+        return true;
     case Stage::Appear: {
         const auto state = m_Animator->currentState();
         if (state.Is(NAME_APPEAR) && state.normalizedTime <= 0.9f) {

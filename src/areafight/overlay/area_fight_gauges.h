@@ -192,8 +192,8 @@ private:
     Ref<Image> band;
 };
 
-/// The window that names a skill while it is aimed or used: it appears, stays for its keep time (or until the keep
-/// time is set when it is -1), disappears and destroys itself with the texts it holds.
+/// The window that names a skill while it is aimed or used: it appears with its words, stays for its keep time (or
+/// until the keep time is set when it is -1), disappears and destroys itself with the texts it holds.
 class AreaFightMessageWindowAnimController final : public Component {
 public:
     static constexpr float INFINITE_TIME = -1;
@@ -215,13 +215,15 @@ private:
     void OnFrame() override;
     /// One step; false once it has ended.
     bool Step();
+    /// Whether a word of its texts is drawn yet: they fade in after a delay of the battle's ticks.
+    bool AreTextsShown();
 
     Ref<Animator> m_Animator;
     Ref<UiRect> m_Window;
     Ref<SceneObject> m_TextRoot;
     Ref<Image> m_EffImage;
     std::vector<std::shared_ptr<BattleEffectSkillName>> m_Texts;
-    NESTED_ENUM(Stage, Idle, Appear, Keep, Disappear);
+    NESTED_ENUM(Stage, Idle, WaitTexts, Appear, Keep, Disappear);
     Stage _stage = Stage::Idle;
     float m_KeepTime = 1;
     double _keptFrom = 0;

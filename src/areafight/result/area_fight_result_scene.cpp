@@ -53,7 +53,9 @@ SCHEMA(AreaFightResultScene,
 namespace {
 
 constexpr float kCountInterval = 0.01f;
-constexpr float kCountSteps = 120;
+// A count takes one step a frame, however short its interval: twelve steps show each figure whole within a fifth of a
+// second, so that the page stands complete in a few seconds untouched and at once under taps.
+constexpr float kCountSteps = 12;
 /// Ranks after the first fill at a pace of their own.
 constexpr float kLaterRankStep = 3;
 constexpr float kPageScrollTime = 0.3f;
@@ -580,6 +582,8 @@ AreaFightResultScene::Progress AreaFightResultScene::UpdateRankUpDialog() {
 void AreaFightResultScene::OpenRankUpDialog() {
     const auto before = MasterData().GetUserRankInfo(_beforePlayerRank);
     const auto after = MasterData().GetUserRankInfo(_resultData.playerRank);
+    // The friend limit is told before and after even when the new rank adds no place, as every other rank does: the
+    // line then reads the same number twice, which is the limit the player keeps.
     const int friends = Player().userData.friendMaxNo;
     constexpr std::string_view rise = "    {0}  <color=MAGENTA>>>></color>  <color=RED>{1}</color>";
     const std::string message =

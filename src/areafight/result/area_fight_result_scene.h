@@ -100,7 +100,8 @@ public:
     static constexpr float RankUpWaitTime = 1.0f;
     static constexpr std::string_view CountUpPlusDispText = "{0:+#;<color=red>-#</color>}";
     static constexpr std::string_view CountUpPlusHideText = "{0:#;<color=red>-#</color>}";
-    static constexpr int WAIT_FOR_MULTIPLE = 40;
+    /// Update ticks that a percent line and the next rank's line stay before the next step: a fifth of a second.
+    static constexpr int WAIT_FOR_MULTIPLE = 12;
     /// The built-in animation of the rate rank's change.
     static constexpr std::string_view PATH_RATING_ANIM = "2DProductions/Result/ResultRatingAnim";
 

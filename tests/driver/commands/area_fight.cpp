@@ -7,6 +7,7 @@
 #include "areafight/scene/area_fight_field_icons.h"
 #include "data/master/master_data_holder.h"
 #include "data/save/save_data.h"
+#include "data/text/localize.h"
 #include "driver/client.h"
 #include "driver/command.h"
 #include "driver/gestures.h"
@@ -53,7 +54,7 @@ void StartPractice(int stageId, bool swapped) {
     ServerAreaFightPartyData deck{.deckNo = 1, .units = {}};
     AreaFightOpponentMatch opponent;
     opponent.userId = 2;
-    opponent.name = "Practice";
+    opponent.name = Localize("HO_CONFLICT_PRACTICE_RIVAL");
     const size_t mine = swapped ? 3 : 0;
     const size_t theirsFrom = swapped ? 0 : 3;
     for (size_t i = 0; i < 3; ++i) {
