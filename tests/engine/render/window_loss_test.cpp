@@ -19,6 +19,9 @@
 namespace drevan {
 namespace {
 
+/// The X server of the test's own, for a test that must end at once.
+pid_t ownServer = 0;
+
 /// A virtual X server of the test's own, when no display is named and Xvfb is installed.
 class OwnDisplay {
 public:
@@ -46,11 +49,14 @@ public:
         if (!number.empty()) {
             setenv("DISPLAY", (":" + number).c_str(), 1);
         }
+        ownServer = _server;
     }
     ~OwnDisplay() {
         if (_server) {
             ::kill(_server, SIGTERM);
             ::waitpid(_server, nullptr, 0);
+            unsetenv("DISPLAY");
+            ownServer = 0;
         }
     }
     OwnDisplay(const OwnDisplay&) = delete;
@@ -67,6 +73,10 @@ protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) {
             GTEST_SKIP() << "needs an X display, or Xvfb to make one";
+        }
+        if (SDL_WasInit(SDL_INIT_VIDEO)) {
+            GTEST_SKIP()
+                << "a window lost before in this process keeps SDL's video: run each test alone, as ctest does";
         }
         window.emplace(WindowOptions{.width = 120, .height = 200});
         SDL_SysWMinfo info;
@@ -85,12 +95,15 @@ protected:
         XCloseDisplay(other);
     }
 
-    /// Runs frames as the game does, until it is asked to end or two seconds have passed.
-    void PlayUntilQuit() {
+    /// Runs frames as the game does, until it is asked to end or two seconds have passed. A still screen draws
+    /// nothing new, and so nothing that could fail on a lost window.
+    void PlayUntilQuit(bool draw = true) {
         for (int frame = 0; frame < 200 && !Desktop::quitRequested(); ++frame) {
             PumpEvents();
             engine.Step();
-            window->Present();
+            if (draw) {
+                window->Present();
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
@@ -101,6 +114,22 @@ protected:
     ::Window xWindow = 0;
 };
 
+/// Ends the test process, and its X server, when the code that it runs waits for ever: a teardown that hangs fails
+/// soon, and not at the test's time-out.
+void WithinSeconds(unsigned seconds, const std::function<void()>& act) {
+    std::signal(SIGALRM, [](int) {
+        constexpr std::string_view kMessage = "the window's teardown hangs\n";
+        (void)::write(STDERR_FILENO, kMessage.data(), kMessage.size());
+        if (ownServer) {
+            ::kill(ownServer, SIGTERM);
+        }
+        _exit(1);
+    });
+    alarm(seconds);
+    act();
+    alarm(0);
+}
+
 TEST_F(WindowLoss, ADestroyedWindowEndsTheGameAsItsOwnCloseDoes) {
     PlayUntilQuit();
     EXPECT_FALSE(Desktop::quitRequested());
@@ -109,8 +138,24 @@ TEST_F(WindowLoss, ADestroyedWindowEndsTheGameAsItsOwnCloseDoes) {
     EXPECT_TRUE(window->lost());
     EXPECT_TRUE(Desktop::quitRequested());
     EXPECT_FALSE(Desktop::quitFailing());
-    // The teardown destroys the window again and closes the display: both must pass quietly.
-    window.reset();
+    // The teardown must pass quietly, and soon.
+    WithinSeconds(5, [this] { window.reset(); });
+}
+
+TEST_F(WindowLoss, AWindowDestroyedInsideAnotherProgramsFrameEndsTheGameAndItsTeardown) {
+    // As a window manager does: the frame is another client's, and the game's window goes with it unannounced, so
+    // that SDL still takes it for shown.
+    FromOutside([this](Display* other) {
+        const ::Window frame = XCreateSimpleWindow(other, DefaultRootWindow(other), 0, 0, 300, 300, 0, 0, 0);
+        XMapWindow(other, frame);
+        XReparentWindow(other, xWindow, frame, 0, 0);
+        XSync(other, False);
+        XDestroyWindow(other, frame);
+    });
+    PlayUntilQuit(false);
+    EXPECT_TRUE(window->lost());
+    EXPECT_TRUE(Desktop::quitRequested());
+    WithinSeconds(5, [this] { window.reset(); });
 }
 
 TEST_F(WindowLoss, AConnectionClosedByTheServerEndsTheGameToo) {

@@ -110,9 +110,10 @@ struct Window::State {
         watch.Watch(window.get());
     }
     ~State() {
-        if (watch.connectionLost()) {
-            // SDL's teardown waits for answers that a closed connection never brings: the window, its context and
-            // the display are left to the end of the process.
+        if (watch.lost()) {
+            // SDL's teardown waits for answers that never come: over a closed connection, and for a window that is
+            // gone, the end of its mapping, where it still takes it for shown. The window, its context and the
+            // display are left to the end of the process.
             (void)context.release();
             (void)window.release();
             video.Abandon();

@@ -39,6 +39,19 @@ int OnConnectionLost(Display* display) {
     return watched.previousIo ? watched.previousIo(display) : 0;
 }
 
+/// The window's own destruction, reported by the server whoever destroyed it: also when it went as a part of another
+/// client's window, such as a window manager's frame, which brings no error until the game draws, and none at all to a
+/// game that draws nothing new.
+int OnEvent(void* /*data*/, SDL_Event* event) {
+    if (event->type == SDL_SYSWMEVENT && event->syswm.msg->subsystem == SDL_SYSWM_X11) {
+        const XEvent& message = event->syswm.msg->msg.x11.event;
+        if (message.type == DestroyNotify && message.xdestroywindow.window == watched.window) {
+            watched.lost = true;
+        }
+    }
+    return 0;
+}
+
 /// Called in place of Xlib's exit; returning lets the game go on to its end. Xlib then makes every later call on
 /// this display fail quietly.
 void OnConnectionLostExit(Display* /*display*/, void* /*data*/) {
@@ -58,20 +71,20 @@ void X11WindowWatch::Watch(SDL_Window* window) {
     watched.previous = XSetErrorHandler(OnError);
     watched.previousIo = XSetIOErrorHandler(OnConnectionLost);
     XSetIOErrorExitHandler(watched.display, OnConnectionLostExit, nullptr);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    SDL_AddEventWatch(OnEvent, nullptr);
 }
 
 bool X11WindowWatch::lost() const {
     return watched.lost;
 }
 
-bool X11WindowWatch::connectionLost() const {
-    return watched.connectionLost;
-}
-
 X11WindowWatch::~X11WindowWatch() {
     if (!watched.display) {
         return;
     }
+    SDL_DelEventWatch(OnEvent, nullptr);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
     if (!watched.connectionLost) {
         // The errors of the window's destruction arrive with the next reply: take them in here rather than let
         // them reach the handler that SDL puts back when it closes the display.

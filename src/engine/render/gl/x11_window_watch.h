@@ -7,7 +7,8 @@ namespace drevan {
 /// Notices when the X server takes the window away: destroyed by another client or a window manager, or the whole
 /// connection closed on the game. Xlib's own answer to either is to print the error and end the process at once,
 /// before the save and everything else is shut down. While this watch lives, the errors about the lost window are
-/// swallowed and `lost` turns true, so that the game can end as after its own close. Outside X it watches nothing.
+/// swallowed and `lost` turns true, as it does when the server reports the window destroyed, so that the game can end
+/// as after its own close. Outside X it watches nothing.
 class X11WindowWatch {
 public:
     X11WindowWatch() = default;
@@ -18,9 +19,8 @@ public:
 
     /// Starts watching that window. One window at a time.
     void Watch(SDL_Window* window);
+    /// Gone, with the window alone or the whole connection: SDL can tear down nothing of it any more.
     bool lost() const;
-    /// The whole connection to the X server is gone; nothing of the window can be torn down any more.
-    bool connectionLost() const;
 };
 
 } // namespace drevan
