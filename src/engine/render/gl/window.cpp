@@ -32,6 +32,9 @@ public:
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         }
+        // SDL drops a click that comes within a few milliseconds of the focus, as a window manager's click to
+        // focus does: every click counts.
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         const bool offscreenAskedFor = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             Fail("there is no display to open a window on");

@@ -1,5 +1,6 @@
 #include "engine/device/desktop.h"
 #include "engine/device/event_pump.h"
+#include "engine/device/input.h"
 #include "engine/render/window.h"
 #include "engine/scene/engine.h"
 
@@ -66,9 +67,8 @@ private:
     pid_t _server = 0;
 };
 
-/// A real window on an X display, taken away by another client. Xlib's own handling of that ends the process at
-/// once with exit code 1, which fails the test as well.
-class WindowLoss : public testing::Test {
+/// A real window on an X display, which another client acts on.
+class OnX : public testing::Test {
 protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) {
@@ -130,6 +130,11 @@ void WithinSeconds(unsigned seconds, const std::function<void()>& act) {
     alarm(0);
 }
 
+/// The window taken away by another client. Xlib's own handling of that ends the process at once with exit code 1,
+/// which fails the test as well.
+using WindowLoss = OnX;
+using WindowFocus = OnX;
+
 TEST_F(WindowLoss, ADestroyedWindowEndsTheGameAsItsOwnCloseDoes) {
     PlayUntilQuit();
     EXPECT_FALSE(Desktop::quitRequested());
@@ -164,6 +169,33 @@ TEST_F(WindowLoss, AConnectionClosedByTheServerEndsTheGameToo) {
     EXPECT_TRUE(window->lost());
     EXPECT_TRUE(Desktop::quitRequested());
     window.reset();
+}
+
+TEST_F(WindowFocus, TheClickThatGivesTheWindowFocusCounts) {
+    PlayUntilQuit();
+    FromOutside([this](Display* other) {
+        XSetInputFocus(other, None, RevertToNone, CurrentTime);
+        XSync(other, False);
+        // A window manager hands the focus on a click and then lets the click through, a moment later.
+        XSetInputFocus(other, xWindow, RevertToParent, CurrentTime);
+        XEvent click{};
+        click.xbutton = {.type = ButtonPress,
+                         .display = other,
+                         .window = xWindow,
+                         .root = DefaultRootWindow(other),
+                         .x = 60,
+                         .y = 100,
+                         .button = Button1,
+                         .same_screen = True};
+        XSendEvent(other, xWindow, False, ButtonPressMask, &click);
+    });
+    for (int frame = 0; frame < 50 && Input::fingers().empty(); ++frame) {
+        PumpEvents();
+        engine.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(Input::fingers().size(), 1);
+    EXPECT_TRUE(Input::focused());
 }
 
 } // namespace
