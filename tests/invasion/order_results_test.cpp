@@ -14,6 +14,7 @@
 #include "invasion/windows/invasion_contents.h"
 #include "invasion/windows/result_multi_list_window.h"
 #include "invasion/windows/result_parts.h"
+#include "invasion/windows/result_windows.h"
 #include "lists/icons/icon_array_folder.h"
 #include "shell/game_manager.h"
 #include "support/master_data_fixture.h"
@@ -257,6 +258,35 @@ TEST_F(OrderResultsTest, AnAnimationForOneWardAfterOneForSeveralShowsTheWardAgai
     end->SetWard(3);
     EXPECT_EQ(TextOf(end->object(), "eNumber"), Localize("HO_INV_HAR_10", 3));
     EXPECT_EQ(TextOf(end->object(), "eMessage"), Localize("HO_DIS_69"));
+}
+
+TEST_F(OrderResultsTest, TheNewsOfAnOrderPlaysItsEffectForSixFramesThenFadesInOverSixty) {
+    const auto contents = Make<InvasionContents>("invasion/windows/contents");
+    contents->Initialize({});
+    InvOrderResult order;
+    order.areaNumber = 1;
+    order.result = DipatchResultStatus::Success;
+    order.gainAreaEffect = {{1, 43003, Now() + 3600}};
+    Invasion().dispatchManager->UpdateMultiResult(Invasion().GetWardByNumber(1), order, {}, false);
+    const auto window = contents->object().GetComponentInTree<ResultExpWindow>(Include::Inactive);
+    ASSERT_TRUE(window);
+    window->object().SetActive(true);
+    window->Open();
+    using State = BaseResultExpWindow::ResultState;
+    const auto framesIn = [&](State state) {
+        int frames = 0;
+        while (window->state() == state && frames < 600) {
+            engine.Step();
+            ++frames;
+        }
+        return frames;
+    };
+    framesIn(State::EXP);
+    ASSERT_EQ(window->state(), State::NewInfoEffect) << "no experience was gained: the news comes next";
+    EXPECT_EQ(framesIn(State::NewInfoEffect), 6);
+    ASSERT_EQ(window->state(), State::NewInfoText);
+    EXPECT_EQ(framesIn(State::NewInfoText), 60);
+    EXPECT_EQ(window->state(), State::Finish);
 }
 
 } // namespace
