@@ -322,6 +322,26 @@ TEST_F(AreaFightRulesTest, ACircleIsPushedOutOfWallsAndMovesInStepsOfAtMost24) {
     EXPECT_NEAR(moved.y, 10, 1e-3);
 }
 
+TEST_F(AreaFightRulesTest, AMoveOf48IsTakenAsThreeStepsOf16AroundACorner) {
+    MapManager map;
+    MapInfo info = OpenMap();
+    info.m_Map(5, 5) = 1;
+    map.Init(info, MapBgInfo());
+    // Moves in a row, each short enough to be a single step, pushed out of the wall after each.
+    const auto inSteps = [&](Vec2 from, Vec2 step, int count) {
+        Vec2 total(0, 0);
+        for (int i = 0; i < count; ++i) {
+            total += map.MoveCircle(from + total, step, 36);
+        }
+        return total;
+    };
+    // Past the wall's corner, where the path's shape depends on where the circle is pushed on the way.
+    const Vec2 from(360, 348);
+    const Vec2 moved = map.MoveCircle(from, {0, 48}, 36);
+    EXPECT_TRUE(AreaFight::Equals(moved, inSteps(from, {0, 16}, 3)));
+    EXPECT_FALSE(AreaFight::Equals(moved, inSteps(from, {0, 24}, 2))) << "the corner tells the steps apart";
+}
+
 TEST_F(AreaFightRulesTest, LegionsStepAroundEachOtherAndCoincidingOnesDrawTwoJitters) {
     Fight({1, 2}, {9}, OpenMap());
     Legion& mover = At(0, 1);
