@@ -289,5 +289,51 @@ TEST_F(OrderResultsTest, TheNewsOfAnOrderPlaysItsEffectForSixFramesThenFadesInOv
     EXPECT_EQ(window->state(), State::Finish);
 }
 
+TEST_F(OrderResultsTest, TheBackKeySkipsThePointsShowFirstAndLeavesEachExperienceWindowByItsOwnRule) {
+    const auto contents = Make<InvasionContents>("invasion/windows/contents");
+    contents->Initialize({});
+    InvOrderResult order;
+    order.areaNumber = 1;
+    order.result = DipatchResultStatus::Success;
+    Invasion().dispatchManager->UpdateMultiResult(Invasion().GetWardByNumber(1), order, {}, false);
+    int nexts = 0;
+    const auto open = [&]<class Window>(Ref<Window> window) {
+        window->Initialize(SharedInvasion(), contents, [&](bool) { ++nexts; }, {}, {});
+        window->object().SetActive(true);
+        window->Open();
+        engine.StepFrames(2);
+        nexts = 0;
+    };
+
+    // The points: a first press ends the show, a second goes on.
+    const auto points = contents->object().GetComponentInTree<ResultPointWindow>(Include::Inactive);
+    open(points);
+    for (int frame = 0; frame < 300 && points->state() == BaseResultPointWindow::ResultState::WindowOpen; ++frame) {
+        engine.Step();
+    }
+    ASSERT_NE(points->state(), BaseResultPointWindow::ResultState::Finish);
+    points->BackKeyClose();
+    EXPECT_EQ(points->state(), BaseResultPointWindow::ResultState::Finish);
+    EXPECT_EQ(nexts, 0);
+    points->BackKeyClose();
+    EXPECT_EQ(nexts, 1);
+
+    // The experience of a success goes on at once; that of a failure only once its show has ended.
+    const auto exp = contents->object().GetComponentInTree<ResultExpWindow>(Include::Inactive);
+    open(exp);
+    exp->BackKeyClose();
+    EXPECT_EQ(nexts, 1);
+    const auto failed = contents->object().GetComponentInTree<ResultFailedExpWindow>(Include::Inactive);
+    open(failed);
+    ASSERT_FALSE(failed->IsFinishState());
+    failed->BackKeyClose();
+    EXPECT_EQ(nexts, 0);
+    for (int frame = 0; frame < 300 && !failed->IsFinishState(); ++frame) {
+        engine.Step();
+    }
+    failed->BackKeyClose();
+    EXPECT_EQ(nexts, 1);
+}
+
 } // namespace
 } // namespace drevan
