@@ -34,7 +34,6 @@
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_state.h"
 #include "ui/pages/modes/invasion.h"
-#include "ui/pages/tween.h"
 
 namespace drevan {
 
@@ -47,9 +46,6 @@ SCHEMA(InvasionTop,
                 OnClickRankingReward));
 
 namespace {
-
-/// How far below the key to its colours the map's top starts: the pins of its top row stand above it.
-constexpr float kBelowKey = 36;
 
 /// The hub of the invasion's windows, while the invasion scene is there.
 Ref<InvasionContents> InvasionHubWindows() {
@@ -72,20 +68,6 @@ void InvasionTop::Initialize(std::shared_ptr<InvasionInfo> info, TransitAction a
     mapUI->Initialize(invasionInfo, true, false, Bind(&InvasionTop::GetEventSprite), Bind(&InvasionTop::GetFrameAnim),
                       Bind(&InvasionTop::OnClickMapEventIcon), Bind(&InvasionTop::OnPointerEnterEventObj),
                       Bind(&InvasionTop::OnPointerExitEventObj));
-    // The map starts moved down until its top stands just below the key to its colours, which stands over the map's
-    // top between the buttons of its upper corners (without a key, as far down as its bounds let it), and a little to
-    // the left when it is wider than the screen, so that ward 4's bobbing marker keeps clear of the fold-out button,
-    // though never so far that its right edge comes into a wide screen. The other maps of the wards are not moved.
-    const UiRect& map = *mapUI->MapObjTransform();
-    const UiRect& viewport = *mapUI->object().rect();
-    const float spare = (map.width() * mapUI->scale() - viewport.width()) / 2;
-    float down = map.height();
-    if (const Ref<Vosk::Tween> key = mapUI->GetIndicatorTween()) {
-        const float keyFoot = key->object().localPosition().y + key->object().rect()->bounds().y;
-        const float mapTop = map.object().localPosition().y + map.bounds().max().y * mapUI->scale();
-        down = mapTop - keyFoot + kBelowKey;
-    }
-    mapUI->UpdateMove(Vec2(-std::clamp(spare, 0.0f, 30.0f), -down));
     if (subTop) {
         // After one of its own actions the player comes back to the sub-top as it was left.
         subTop->Initialize(invasionInfo, Bind([this, onOpenAchivement] {
