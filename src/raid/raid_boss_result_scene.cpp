@@ -48,7 +48,7 @@ SCHEMA(RaidBossResultScene,
               _mainBannerImage, _notDropItemObj, _rewardIconGroup, _appraisalObj, _bossNameAreaObj, _bossNameText,
               _damageTitleObj, _damageText, _appraisalTitleObj, _appraisalImage, _appraisalAnim, _bonusTitleObj,
               _bonusValueText),
-       OPTIONAL_FIELDS(_buttonAreaTween, _bossType, _bonusTitleAnim),
+       OPTIONAL_FIELDS(_buttonAreaTween, _bossType, _bonusTitleAnim, _plainDamageObj, _plainDamageText),
        HANDLERS(ResultEndButton, ResultRetryButton, FinishAppraisalTitleAnim));
 
 namespace {
@@ -185,6 +185,13 @@ void RaidBossResultScene::InitProgressList() {
         _bossNameAreaObj->SetActive(false);
         _appraisalObj->SetActive(false);
         InitBossImage();
+        // An ungraded fight counts no damage, yet the player reads what their fight took from the boss at once: on a
+        // health of millions a few hundred would not show in the bar.
+        if (_plainDamageObj && _plainDamageText) {
+            const int64_t damage = std::max<int64_t>(0, _resultData->addDamage);
+            _plainDamageText->SetText(Localize("HO_RAID_RESULT_DAMAGE_DEALT", damage));
+            _plainDamageObj->SetActive(damage > 0);
+        }
     } else {
         _progressList = {CountHP,        DropItem,  Defeat, Damage, Appraisal, AppraisalBonusTitle,
                          AppraisalBonus, DropBonus, End};

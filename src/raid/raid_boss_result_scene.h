@@ -124,6 +124,8 @@ private:
     Ref<Text> _bossNameText;
     Ref<SceneObject> _damageTitleObj;
     Ref<Text> _damageText;
+    Ref<SceneObject> _plainDamageObj;
+    Ref<Text> _plainDamageText;
     Ref<SceneObject> _appraisalTitleObj;
     Ref<Image> _appraisalImage;
     Ref<ResultAnimController> _appraisalAnim;

@@ -99,6 +99,8 @@ void PvPEnemyPlayerListItem::SetData(int id, const OpponentData& oppData, OnSele
 void PvPEnemyPlayerListItem::InitUI() {
     const std::vector<DeckUnitDetail> units = _opponentData.GetUnits();
     _userNameText->SetText(_opponentData.name);
+    // The rank reads "Rank14", run together and the same in both languages: the row's fixed form, not a text of
+    // the string table.
     _rankText->SetText(Format("Rank{0}", _opponentData.rank));
     _detailText->SetText(Localize("HO_PVP_79", _opponentData.areaNumber));
     _rankingText->SetText(Format("{0:#,0}", _opponentData.pvpRanking));
