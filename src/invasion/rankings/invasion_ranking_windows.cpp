@@ -356,6 +356,11 @@ void InvRanking::SetData() {
     backButton->SetActive(several);
 }
 
+void InvRanking::SetRankingData(const InvasionRankingInfo&) {
+    targetRankingIndex = 0;
+    SetRankingType(rankingType(), InvasionPointRankingTabType::Top);
+}
+
 InvasionPointRankingType InvRanking::rankingType() const {
     if (!rankingManager || rankingManager->GetEnableRankingType().empty()) {
         return InvasionPointRankingType::AllRanking;

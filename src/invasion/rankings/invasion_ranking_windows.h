@@ -172,6 +172,8 @@ public:
     void SetData(std::shared_ptr<InvasionRankingManager> invRankingManager);
     /// Again with the manager it holds.
     void SetData();
+    /// The first kind from the top; the kinds are the manager's, whatever the record.
+    void SetRankingData(const InvasionRankingInfo& rankingInfo);
 
     void OnClickTopRankingTab();
     void OnClickNearRankingTab();
