@@ -99,6 +99,7 @@ public:
     static constexpr float AffiliationWaitTime = 0.5f;
     static constexpr float RankUpWaitTime = 1.0f;
     static constexpr std::string_view CountUpPlusDispText = "{0:+#;<color=red>-#</color>}";
+    /// The rate score's own form, which groups no thousands: a rate reads as one figure, as on the battle's page.
     static constexpr std::string_view CountUpPlusHideText = "{0:#;<color=red>-#</color>}";
     /// Update ticks that a percent line and the next rank's line stay before the next step: a fifth of a second.
     static constexpr int WAIT_FOR_MULTIPLE = 12;

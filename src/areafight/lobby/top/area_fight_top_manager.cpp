@@ -205,6 +205,7 @@ void AreaFightTopManager::InitRanking() {
         return;
     }
     const AreaFightUserData& user = _areaFightUserData;
+    // A player who has not fought in this battle has no place yet: the place's form then holds the placeholder.
     _rankText->SetText(Localize("HO_RNK_22", user.ToPlaceString()));
     std::string rate = std::to_string(user.ratePoint);
     if (user.nextRateRankPoint > 0) {
