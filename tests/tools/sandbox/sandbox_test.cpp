@@ -37,8 +37,8 @@ int SandboxTest::Code(const std::string& path, const Json& fields) {
     return std::stoi(Post(path, fields).at("res").get<std::string>());
 }
 
-std::string SandboxTest::Form(const Json& fields) const {
-    Json all = identity;
+std::string SandboxTest::FormOf(const Json& who, const Json& fields) {
+    Json all = who;
     all["appKey"] = Settings::Get("api.appKey");
     all.update(fields);
 

@@ -27,7 +27,9 @@ protected:
     /// `Post` for the result code alone.
     int Code(const std::string& path, const Json& fields = Json::object());
 
-    std::string Form(const Json& fields = Json::object()) const;
+    std::string Form(const Json& fields = Json::object()) const { return FormOf(identity, fields); }
+    /// The form of a call made as `who`: the user id, uuid and access key of a login, or nobody.
+    static std::string FormOf(const Json& who, const Json& fields);
     static Json Read(const SandboxProcess::Answer& answer);
 
 private:

@@ -121,7 +121,7 @@ Json BattleResult(Call& call) {
 
     const int id = open.areaFightId;
     const int ward = open.areaNumber;
-    const int beforeRateRank = StandingJson(account, id).at("rateRank");
+    const int beforeRateRank = RateRankOf(call, AreaFightBoard(call, id).StandingOf(account.id).ratePoint);
     const int battle = Score(account, id, win);
     const Json& outcome = AreaFightSettings(call).at(win ? "win" : "lose");
     const int coin = outcome.at("coin"), experience = outcome.at("experience");

@@ -44,41 +44,43 @@ Json Matching(Call& call) {
     const int id = call.Int("areaFightId");
     RequireOpen(call, id);
     Account& account = call.account();
-    std::vector<Account*> opponents = OpponentsOf(account);
-    // Those closest in rate points first.
-    const int own = StandingJson(account, id).at("ratePoint");
-    const auto distance = [&](const Account* other) {
-        return std::abs(StandingJson(*other, id).at("ratePoint").get<int>() - own);
-    };
-    std::ranges::stable_sort(opponents, [&](const Account* a, const Account* b) { return distance(a) < distance(b); });
+    const AreaFightBoard board(call, id);
+    // Those closest in rate points first, and of equal distance the first to have joined.
+    const int own = board.StandingOf(account.id).ratePoint;
+    std::vector<std::pair<int, std::int64_t>> byDistance;
+    for (const std::int64_t other : PlayerIds(call)) {
+        byDistance.emplace_back(std::abs(board.StandingOf(other).ratePoint - own), other);
+    }
+    std::ranges::sort(byDistance);
+    std::vector<std::int64_t> ids;
+    for (const auto& [distance, other] : byDistance) {
+        ids.push_back(other);
+    }
     MatchState& match = account.State<MatchState>();
     match.offered.clear();
     Json list = Json::array();
-    for (const Account* other : opponents) {
-        if (list.size() == kMatchOpponents) {
-            break;
-        }
+    for (const Account* other : OpponentsAmong(account, ids, kMatchOpponents)) {
         match.offered.insert(other->id);
-        list.push_back(OpponentJson(*other, id));
+        list.push_back(OpponentJson(*other, board));
     }
     return {{"opponents", list}};
 }
 
-std::vector<Account*> PracticeList(Call& call, int category, int id) {
+std::vector<const Account*> PracticeList(Call& call, int category, const AreaFightBoard& board) {
     Account& account = call.account();
-    std::vector<Account*> opponents = OpponentsOf(account);
+    std::vector<std::int64_t> ids;
+    if (category == kRanking) {
+        for (const auto& [other, standing] : board.ranked()) {
+            ids.push_back(other);
+        }
+    } else {
+        ids = PlayerIds(call);
+    }
     if (category == kFriend) {
         const FriendBook& book = account.State<FriendBook>();
-        std::erase_if(opponents, [&](const Account* other) { return !book.friends.contains(other->id); });
-    } else if (category == kRanking) {
-        std::vector<Account*> ranked = Ranked(call, id);
-        std::erase_if(ranked, [&](const Account* other) { return other->id == account.id || !CanFight(*other); });
-        opponents = ranked;
+        std::erase_if(ids, [&](std::int64_t other) { return !book.friends.contains(other); });
     }
-    if (opponents.size() > kListRows) {
-        opponents.resize(kListRows);
-    }
-    return opponents;
+    return OpponentsAmong(account, ids, kListRows);
 }
 
 Json PracticeMatching(Call& call) {
@@ -88,9 +90,10 @@ Json PracticeMatching(Call& call) {
     Account& account = call.account();
     MatchState& match = account.State<MatchState>();
     Json users = Json::array();
-    for (const Account* other : PracticeList(call, category, id)) {
+    const AreaFightBoard board(call, id);
+    for (const Account* other : PracticeList(call, category, board)) {
         match.practice.insert(other->id);
-        users.push_back({{"player", StandingJson(*other, id)}, {"opponent", OpponentJson(*other, id)}});
+        users.push_back({{"player", board.StandingJson(other->id)}, {"opponent", OpponentJson(*other, board)}});
     }
     return {{"users", users}};
 }
@@ -111,29 +114,33 @@ Json Ranking(Call& call) {
     const std::optional<Json> fight = FindAreaFight(call, id);
     Require(fight.has_value(), kNotOpen, "no such legion battle");
     Account& account = call.account();
-    const std::vector<Account*> ranked = Ranked(call, id);
+    const AreaFightBoard board(call, id);
+    const auto& ranked = board.ranked();
     std::size_t first = 0;
     std::size_t count = kListRows;
     if (category == kAround) {
-        const auto own = std::ranges::find(ranked, &account);
-        const std::size_t place = own == ranked.end() ? ranked.size() : std::size_t(own - ranked.begin());
-        first = place > kAroundRows ? place - kAroundRows : 0;
+        const int place = board.PlaceOf(account.id);
+        const std::size_t at = place == 0 ? ranked.size() : std::size_t(place - 1);
+        first = at > kAroundRows ? at - kAroundRows : 0;
         count = kAroundRows * 2 + 1;
     }
     Json list = Json::array();
     for (std::size_t i = first; i < ranked.size() && i < first + count; ++i) {
-        const Account& other = *ranked[i];
-        const std::int64_t leaderNo = other.areaFightDecks.front().leaders.front();
-        const auto leader = other.units.find(leaderNo != 0 ? leaderNo : other.leaderUnitNo);
-        list.push_back({{"userId", other.id},
-                        {"name", other.name},
-                        {"unitId", leader == other.units.end() ? 0 : leader->second.unitId},
-                        {"player", StandingJson(other, id)}});
+        const Account* other = call.Peek<Account>(ranked[i].first);
+        if (!other) {
+            continue;
+        }
+        const std::int64_t leaderNo = other->areaFightDecks.front().leaders.front();
+        const auto leader = other->units.find(leaderNo != 0 ? leaderNo : other->leaderUnitNo);
+        list.push_back({{"userId", other->id},
+                        {"name", other->name},
+                        {"unitId", leader == other->units.end() ? 0 : leader->second.unitId},
+                        {"player", board.StandingJson(other->id)}});
     }
     return {{"areaFightName", call.Text(fight->at("name"))},
             {"releaseUtcTime", fight->at("releaseUtcTime")},
             {"expireUtcTime", fight->at("expireUtcTime")},
-            {"player", StandingJson(account, id)},
+            {"player", board.StandingJson(account.id)},
             {"ranking", list}};
 }
 

@@ -193,36 +193,35 @@ int RateRankOf(World& world, int ratePoint) {
     return rank;
 }
 
-std::vector<Account*> Ranked(World& world, int areaFightId) {
+AreaFightBoard::AreaFightBoard(World& world, int areaFightId)
+    : _world(world), _startRatePoint(AreaFightSettings(world).at("startRatePoint")) {
     MakeRivals(world);
-    std::vector<Account*> ranked;
-    for (const std::int64_t id : world.AccountIds()) {
-        Account* other = world.FindAccount(id);
-        if (other && other->State<AreaFightRecord>().standings.contains(areaFightId)) {
-            ranked.push_back(other);
+    for (const auto& [id, record] : world.Everyone<AreaFightRecord>()) {
+        if (const auto found = record->standings.find(areaFightId); found != record->standings.end()) {
+            _ranked.emplace_back(id, found->second);
         }
     }
-    const auto points = [areaFightId](const Account* one) {
-        return one->State<AreaFightRecord>().standings.at(areaFightId).ratePoint;
-    };
-    std::ranges::stable_sort(ranked, [&](const Account* a, const Account* b) { return points(a) > points(b); });
-    return ranked;
+    // The records come by id, so that equal points keep that order.
+    std::ranges::stable_sort(_ranked, std::greater{}, [](const auto& entry) { return entry.second.ratePoint; });
+    for (std::size_t i = 0; i < _ranked.size(); ++i) {
+        _places.emplace(_ranked[i].first, i);
+    }
 }
 
-Json StandingJson(const Account& account, int areaFightId) {
-    World& world = account.world();
-    const auto& standings = account.State<AreaFightRecord>().standings;
-    const auto found = standings.find(areaFightId);
-    const AreaFightStanding standing =
-        found != standings.end() ? found->second
-                                 : AreaFightStanding{.ratePoint = AreaFightSettings(world).at("startRatePoint")};
-    int place = 0;
-    if (found != standings.end()) {
-        const std::vector<Account*> ranked = Ranked(world, areaFightId);
-        place = int(std::ranges::find(ranked, &account) - ranked.begin()) + 1;
-    }
+int AreaFightBoard::PlaceOf(std::int64_t id) const {
+    const auto found = _places.find(id);
+    return found == _places.end() ? 0 : int(found->second) + 1;
+}
+
+AreaFightStanding AreaFightBoard::StandingOf(std::int64_t id) const {
+    const auto found = _places.find(id);
+    return found == _places.end() ? AreaFightStanding{.ratePoint = _startRatePoint} : _ranked[found->second].second;
+}
+
+Json AreaFightBoard::StandingJson(std::int64_t id) const {
+    const AreaFightStanding standing = StandingOf(id);
     int next = 0;
-    for (const Json& each : AreaFightSettings(world).at("rateRanks")) {
+    for (const Json& each : AreaFightSettings(_world).at("rateRanks")) {
         if (each.at("point").get<int>() > standing.ratePoint) {
             next = each.at("point");
             break;
@@ -232,10 +231,14 @@ Json StandingJson(const Account& account, int areaFightId) {
             {"loseCount", standing.loseCount},
             {"chainWinCount", standing.chainWinCount},
             {"totalBattleCount", standing.winCount + standing.loseCount},
-            {"rateRank", RateRankOf(world, standing.ratePoint)},
+            {"rateRank", RateRankOf(_world, standing.ratePoint)},
             {"ratePoint", standing.ratePoint},
-            {"place", place},
+            {"place", PlaceOf(id)},
             {"nextRateRankPoint", next}};
+}
+
+Json StandingJson(const Account& account, int areaFightId) {
+    return AreaFightBoard(account.world(), areaFightId).StandingJson(account.id);
 }
 
 bool CanFight(const Account& other) {
@@ -243,7 +246,7 @@ bool CanFight(const Account& other) {
     return leader != 0 && other.units.contains(leader);
 }
 
-Json OpponentJson(const Account& other, int areaFightId) {
+Json OpponentJson(const Account& other, const AreaFightBoard& board) {
     const AreaFightDeck& deck = CurrentAreaFightDeck(other);
     Json legions = Json::array();
     int strength = 0;
@@ -265,17 +268,25 @@ Json OpponentJson(const Account& other, int areaFightId) {
     }
     return {{"userId", other.id},   {"name", other.name},
             {"rank", other.rank},   {"formationId", 1 + int(other.id % 3)},
-            {"strength", strength}, {"player", StandingJson(other, areaFightId)},
+            {"strength", strength}, {"player", board.StandingJson(other.id)},
             {"deckUnits", legions}};
 }
 
-std::vector<Account*> OpponentsOf(Account& account) {
+std::vector<std::int64_t> PlayerIds(World& world) {
+    MakeRivals(world);
+    return world.AccountIds();
+}
+
+std::vector<const Account*> OpponentsAmong(Account& account, const std::vector<std::int64_t>& ids, std::size_t count) {
     World& world = account.world();
     MakeRivals(world);
-    std::vector<Account*> opponents;
-    for (const std::int64_t id : world.AccountIds()) {
-        Account* other = world.FindAccount(id);
-        if (other && other->id != account.id && CanFight(*other)) {
+    std::vector<const Account*> opponents;
+    for (const std::int64_t id : ids) {
+        if (opponents.size() == count) {
+            break;
+        }
+        const Account* other = id == account.id ? nullptr : world.Peek<Account>(id);
+        if (other && CanFight(*other)) {
             opponents.push_back(other);
         }
     }

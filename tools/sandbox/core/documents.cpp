@@ -1,5 +1,6 @@
 #include "sandbox/core/documents.h"
 
+#include "sandbox/core/host.h"
 #include "sandbox/core/store.h"
 
 namespace drevan::sandbox {
@@ -7,18 +8,23 @@ namespace drevan::sandbox {
 std::any& Documents::Open(std::string_view name, Form form) {
     auto found = _open.find(name);
     if (found == _open.end()) {
-        std::string stored = _store.Read(_owner, name).value_or("{}");
-        std::any value = form.read(Json::parse(stored));
-        found = _open.emplace(name, Document{form, std::move(stored), std::move(value)}).first;
+        const RecordCache::Records* cached = _cache ? _cache->Find(name) : nullptr;
+        const auto record = cached ? cached->find(_owner) : RecordCache::Records::const_iterator();
+        std::any original = cached && record != cached->end()
+                                ? record->second
+                                : form.read(Json::parse(_store.Read(_owner, name).value_or("{}")));
+        std::any value = original;
+        found = _open.emplace(name, Document{form, std::move(original), std::move(value)}).first;
     }
     return found->second.value;
 }
 
 void Documents::Save() {
+    _written.clear();
     for (const auto& [name, document] : _open) {
-        const std::string json = document.form.write(document.value).dump();
-        if (json != document.stored) {
-            _store.Write(_owner, name, json);
+        if (!document.form.same(document.value, document.original)) {
+            _store.Write(_owner, name, document.form.write(document.value).dump());
+            _written.push_back(name);
         }
     }
 }

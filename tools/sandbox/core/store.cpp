@@ -59,6 +59,15 @@ std::vector<std::int64_t> Store::Owners(std::string_view name) {
     return owners;
 }
 
+std::vector<std::pair<std::int64_t, std::string>> Store::ReadAll(std::string_view name) {
+    std::vector<std::pair<std::int64_t, std::string>> documents;
+    Each("SELECT owner, json FROM documents WHERE name = ? ORDER BY owner", {name}, [&](sqlite3_stmt* statement) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
+        documents.emplace_back(sqlite3_column_int64(statement, 0), text ? text : "");
+    });
+    return documents;
+}
+
 std::optional<std::int64_t> Store::FindKey(std::string_view key) {
     const auto rows = Run("SELECT owner FROM keys WHERE key = ?", {key});
     return rows.empty() ? std::nullopt : std::optional<std::int64_t>(std::stoll(rows.front()));
@@ -73,6 +82,16 @@ void Store::RemoveKey(std::string_view key) {
 }
 
 std::vector<std::string> Store::Run(const char* sql, std::initializer_list<Argument> arguments) {
+    std::vector<std::string> rows;
+    Each(sql, arguments, [&](sqlite3_stmt* statement) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        rows.emplace_back(text ? text : "");
+    });
+    return rows;
+}
+
+void Store::Each(const char* sql, std::initializer_list<Argument> arguments,
+                 const std::function<void(sqlite3_stmt*)>& row) {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(_database, sql, -1, &statement, nullptr) != SQLITE_OK) {
         throw std::runtime_error(sqlite3_errmsg(_database));
@@ -88,15 +107,12 @@ std::vector<std::string> Store::Run(const char* sql, std::initializer_list<Argum
         }
     }
 
-    std::vector<std::string> rows;
     for (int status = sqlite3_step(statement); status != SQLITE_DONE; status = sqlite3_step(statement)) {
         if (status != SQLITE_ROW) {
             throw std::runtime_error(sqlite3_errmsg(_database));
         }
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-        rows.emplace_back(text ? text : "");
+        row(statement);
     }
-    return rows;
 }
 
 } // namespace drevan::sandbox

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace drevan::sandbox {
 
@@ -29,6 +31,8 @@ public:
     void Write(std::int64_t owner, std::string_view name, std::string_view json);
     /// Everybody who has a document of that name, ascending.
     std::vector<std::int64_t> Owners(std::string_view name);
+    /// Every document of that name with its owner, by ascending owner: one query in place of one for each.
+    std::vector<std::pair<std::int64_t, std::string>> ReadAll(std::string_view name);
 
     std::optional<std::int64_t> FindKey(std::string_view key);
     void SetKey(std::string_view key, std::int64_t owner);
@@ -39,6 +43,9 @@ private:
 
     /// Returns the first column of every row.
     std::vector<std::string> Run(const char* sql, std::initializer_list<Argument> arguments = {});
+    /// Hands every row to `row`.
+    void Each(const char* sql, std::initializer_list<Argument> arguments,
+              const std::function<void(sqlite3_stmt*)>& row);
 
     sqlite3* _database = nullptr;
 };

@@ -38,6 +38,10 @@ void World::Commit() {
         documents.Save();
     }
     _host.store.Commit();
+    for (auto& [id, documents] : _players) {
+        documents.ForEachWritten(
+            [&](std::string_view name, const std::any& value) { _host.records.Update(name, id, value); });
+    }
 }
 
 int World::today() const {
@@ -61,6 +65,7 @@ Account& World::AddAccount() {
     } while (FindAccount(id));
 
     _host.store.Write(id, kAccountDocument, "{}");
+    _added.insert(id);
     Account& account = Open(id);
     account.id = id;
     account.createdUtcTime = account.loginUtcTime = _now;
@@ -68,15 +73,28 @@ Account& World::AddAccount() {
 }
 
 Account* World::FindAccount(std::int64_t id) {
-    return _players.contains(id) || _host.store.Read(id, kAccountDocument) ? &Open(id) : nullptr;
+    if (_players.contains(id)) {
+        return &Open(id);
+    }
+    // Once every account is held parsed, that is where to look.
+    const RecordCache::Records* accounts = _host.records.Find(kAccountDocument);
+    const bool stored = accounts ? accounts->contains(id) : _host.store.Read(id, kAccountDocument).has_value();
+    return stored ? &Open(id) : nullptr;
 }
 
 std::vector<std::int64_t> World::AccountIds() {
     return _host.store.Owners(kAccountDocument);
 }
 
+std::vector<std::pair<std::int64_t, std::string>> World::StoredRecords(std::string_view name) {
+    auto records = _host.store.ReadAll(name);
+    std::erase_if(records,
+                  [&](const auto& record) { return record.first == kNobody || _added.contains(record.first); });
+    return records;
+}
+
 Account& World::Open(std::int64_t id) {
-    Documents& documents = _players.try_emplace(id, _host.store, id).first->second;
+    Documents& documents = _players.try_emplace(id, _host.store, id, &_host.records).first->second;
     auto& account = documents.Get<Account>();
     account._world = this;
     account._documents = &documents;

@@ -3,17 +3,17 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "sandbox/core/account.h"
+#include "sandbox/core/host.h"
 #include "sandbox/core/refusal.h"
 #include "sandbox/core/tables.h"
 
 namespace drevan::sandbox {
-
-struct Host;
 
 /// One request's view of the server, inside one transaction: unless it is committed, nothing has happened.
 class World {
@@ -45,6 +45,14 @@ public:
     Account& AddAccount();
     Account* FindAccount(std::int64_t id);
     std::vector<std::int64_t> AccountIds();
+    /// Every player's record of that type, as this request has it, by ascending id: for rankings and matchings, which
+    /// would otherwise open every account. A player who has none is missing. The pointers last as long as the request.
+    template <class T>
+    std::vector<std::pair<std::int64_t, const T*>> Everyone();
+    /// A player's record as this request has it, without opening their account: for a row of a list. None if they
+    /// have none.
+    template <class T>
+    const T* Peek(std::int64_t id);
 
     /// Makes an account findable by a secret or an outside name, such as a transfer code. Only its hash is kept.
     void SetKey(std::string_view kind, std::string_view key, const Account& account);
@@ -64,13 +72,63 @@ public:
 
 private:
     Account& Open(std::int64_t id);
+    /// The committed records of that name.
+    std::vector<std::pair<std::int64_t, std::string>> StoredRecords(std::string_view name);
+    template <class T>
+    const RecordCache::Records& Cached();
 
     Host& _host;
     std::lock_guard<std::mutex> _turn;
     std::string _language;
     Documents _shared;
     std::map<std::int64_t, Documents> _players;
+    /// The accounts that this request made, which are in the store before it commits.
+    std::set<std::int64_t> _added;
     int _now = 0;
 };
+
+template <class T>
+const RecordCache::Records& World::Cached() {
+    constexpr std::string_view name = StoredName(static_cast<const T*>(nullptr));
+    if (const RecordCache::Records* records = _host.records.Find(name)) {
+        return *records;
+    }
+    RecordCache::Records records;
+    for (const auto& [id, text] : StoredRecords(name)) {
+        records.emplace(id, Json::parse(text).template get<T>());
+    }
+    return _host.records.Load(name, std::move(records));
+}
+
+template <class T>
+std::vector<std::pair<std::int64_t, const T*>> World::Everyone() {
+    const RecordCache::Records& cached = Cached<T>();
+    std::vector<std::pair<std::int64_t, const T*>> records;
+    for (const auto& [id, value] : cached) {
+        const auto open = _players.find(id);
+        const T* changed = open == _players.end() ? nullptr : open->second.template Find<T>();
+        records.emplace_back(id, changed ? changed : &std::any_cast<const T&>(value));
+    }
+    for (const auto& [id, documents] : _players) {
+        const T* record = documents.template Find<T>();
+        if (record && !cached.contains(id)) {
+            records.emplace_back(id, record);
+        }
+    }
+    std::ranges::sort(records, {}, [](const auto& record) { return record.first; });
+    return records;
+}
+
+template <class T>
+const T* World::Peek(std::int64_t id) {
+    if (const auto open = _players.find(id); open != _players.end()) {
+        if (const T* record = open->second.template Find<T>()) {
+            return record;
+        }
+    }
+    const RecordCache::Records& cached = Cached<T>();
+    const auto found = cached.find(id);
+    return found == cached.end() ? nullptr : &std::any_cast<const T&>(found->second);
+}
 
 } // namespace drevan::sandbox

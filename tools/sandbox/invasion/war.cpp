@@ -27,21 +27,52 @@ int OtherSide(int side) {
     return side == Side::Drevan ? Side::Human : Side::Drevan;
 }
 
-/// A side leads once it is a tenth ahead.
-WardStatus StatusOf(World& world, int ward, int side) {
-    const std::uint64_t ours = SidePoints(world, ward, side);
-    const std::uint64_t theirs = SidePoints(world, ward, OtherSide(side));
-    if (ours * 10 > theirs * 11) {
-        return Superiority;
+/// Each ward's points by side, and the whole city's under `kWholeCity`: what the ward began with and what players
+/// have added. Worked out once for an answer that shows every ward.
+class Scores {
+public:
+    explicit Scores(World& world) {
+        const auto& added = world.Shared<WarScore>().added;
+        for (const Json& each : InvasionSettings(world).at("wards")) {
+            const int number = each.at("number");
+            const auto byWard = added.find(number);
+            for (const int side : kSides) {
+                std::uint64_t points = each.at("points").at(std::size_t(side - 1)).get<std::uint64_t>();
+                if (byWard != added.end()) {
+                    const auto bySide = byWard->second.find(side);
+                    points += bySide == byWard->second.end() ? 0 : bySide->second;
+                }
+                _points[number][std::size_t(side - 1)] += points;
+                _points[kWholeCity][std::size_t(side - 1)] += points;
+            }
+        }
     }
-    return theirs * 10 > ours * 11 ? Inferiority : Rivalry;
-}
 
-int WardsLed(World& world, int side) {
-    return int(std::ranges::count_if(InvasionSettings(world).at("wards"), [&](const Json& ward) {
-        return StatusOf(world, ward.at("number"), side) == Superiority;
-    }));
-}
+    /// None for a ward that the settings lack.
+    std::uint64_t Of(int ward, int side) const {
+        const auto found = _points.find(ward);
+        return found == _points.end() ? 0 : found->second[std::size_t(side - 1)];
+    }
+
+    /// A side leads once it is a tenth ahead.
+    WardStatus StatusOf(int ward, int side) const {
+        const std::uint64_t ours = Of(ward, side);
+        const std::uint64_t theirs = Of(ward, OtherSide(side));
+        if (ours * 10 > theirs * 11) {
+            return Superiority;
+        }
+        return theirs * 10 > ours * 11 ? Inferiority : Rivalry;
+    }
+
+    int WardsLed(int side) const {
+        return int(std::ranges::count_if(_points, [&](const auto& ward) {
+            return ward.first != kWholeCity && StatusOf(ward.first, side) == Superiority;
+        }));
+    }
+
+private:
+    std::map<int, std::array<std::uint64_t, 2>> _points;
+};
 
 /// The stretch of so many days that the present falls in. The event never ends: it only turns its calendar over.
 std::pair<int, int> PeriodOf(const World& world, int days) {
@@ -58,6 +89,7 @@ Json WarStatusJson(World& world) {
     numbers.push_back(kWholeCity);
 
     const auto [start, end] = PeriodOf(world, 1);
+    const Scores scores(world);
     Json status = {{"warStatusReleaseUtcTime", start}, {"warStatusExpireUtcTime", end}};
     for (const int number : numbers) {
         status["area"].push_back({{"id", number}, {"invasionId", InvasionId(world)}, {"areaNumber", number}});
@@ -66,8 +98,8 @@ Json WarStatusJson(World& world) {
         for (const int side : kSides) {
             status["condition"].push_back({{"areaNumber", number},
                                            {"forceType", side},
-                                           {"invasionPoint", SidePoints(world, number, side)},
-                                           {"warStatus", StatusOf(world, number, side)},
+                                           {"invasionPoint", scores.Of(number, side)},
+                                           {"warStatus", scores.StatusOf(number, side)},
                                            {"gainInvasionPointPercent", 100},
                                            {"orderCostCreditPercent", modifiers.value("costPercent", 100)},
                                            {"orderReturnMinutes", modifiers.value("minutes", 0)},
@@ -78,7 +110,7 @@ Json WarStatusJson(World& world) {
         const std::vector<int> abilities = BonusAbilities(world, side);
         status["invasionBonus"].push_back({{"forceType", side},
                                            {"effectIdList", abilities},
-                                           {"advantageAreaNum", WardsLed(world, side)},
+                                           {"advantageAreaNum", scores.WardsLed(side)},
                                            {"bonusLevel", abilities.size()}});
     }
     return status;
@@ -96,9 +128,10 @@ void AddEvents(World& world, Json& invasion) {
 
 int PlaceOf(const Account& account) {
     // Behind the invented rivals of the rankings too.
-    int place = 1 + RivalsAhead(account.world(), account.State<Invader>().points);
-    for (const std::int64_t id : account.world().AccountIds()) {
-        place += account.world().FindAccount(id)->State<Invader>().points > account.State<Invader>().points;
+    const std::uint64_t points = account.State<Invader>().points;
+    int place = 1 + RivalsAhead(account.world(), points);
+    for (const auto& [id, other] : account.world().Everyone<Invader>()) {
+        place += other->points > points;
     }
     return place;
 }
@@ -131,15 +164,7 @@ const Json* FindWard(World& world, int number) {
 }
 
 std::uint64_t SidePoints(World& world, int ward, int side) {
-    std::uint64_t points = 0;
-    for (const Json& each : InvasionSettings(world).at("wards")) {
-        const int number = each.at("number");
-        if (ward == number || ward == kWholeCity) {
-            points += each.at("points").at(std::size_t(side - 1)).get<std::uint64_t>();
-            points += world.Shared<WarScore>().added[number][side];
-        }
-    }
-    return points;
+    return Scores(world).Of(ward, side);
 }
 
 void AddInvasionPoints(Account& account, int ward, std::uint64_t points) {
@@ -149,7 +174,7 @@ void AddInvasionPoints(Account& account, int ward, std::uint64_t points) {
 }
 
 std::vector<int> BonusAbilities(World& world, int side) {
-    const int led = WardsLed(world, side);
+    const int led = Scores(world).WardsLed(side);
     std::vector<int> abilities;
     for (const Json& bonus : InvasionSettings(world).at("bonuses")) {
         if (led >= bonus.at("wards")) {

@@ -49,8 +49,9 @@ Json Matching(Call& call) {
     }
     Json opponents = Json::array();
     pvp.offered.clear();
+    const PvPBoard board(call);
     for (std::size_t i = 0; i < offered; ++i) {
-        opponents.push_back(OpponentJson(call.account(), *rivals[i]));
+        opponents.push_back(OpponentJson(call.account(), *rivals[i], board));
         pvp.offered.push_back(rivals[i]->id);
     }
     return {{"opponents", opponents}};

@@ -21,13 +21,12 @@ std::string SeasonName(World& world, int pvpId) {
 }
 
 /// One player's row. A player who has not joined has no place.
-Json RankerJson(Account& account) {
-    const PvPPlayer& pvp = PlayerOf(account);
+Json RankerJson(const Account& account, const PvPPlayer& pvp, int place) {
     const auto leader = account.units.find(account.leaderUnitNo);
     return {{"userId", account.id},
             {"name", account.name},
             {"unitId", leader != account.units.end() ? leader->second.unitId : 0},
-            {"place", PlaceOf(account)},
+            {"place", place},
             {"medals", pvp.medals},
             {"battleNum", pvp.battles},
             {"winNum", pvp.wins},
@@ -37,42 +36,32 @@ Json RankerJson(Account& account) {
             {"counterLoseNum", 0}};
 }
 
-/// Everyone who has joined the season, by place.
-std::vector<Account*> Standings(World& world) {
-    Rivals(world);
-    std::vector<Account*> joined;
-    for (const std::int64_t id : world.AccountIds()) {
-        Account* account = world.FindAccount(id);
-        if (account && PlayerOf(*account).status != 0) {
-            joined.push_back(account);
-        }
-    }
-    std::ranges::stable_sort(joined, std::greater{}, [](Account* account) { return PlayerOf(*account).medals; });
-    return joined;
-}
-
 Json Ranking(Call& call) {
     call.Int("invasionId");
     const int pvpId = call.Int("pvpId");
     const int category = call.Int("category", Top, Friends);
     Account& me = call.account();
+    const PvPBoard board(call);
     const Json season = SeasonJson(call);
     Json answer = {{"pvpName", SeasonName(call, pvpId)},
                    {"releaseUtcTime", season.at("releaseUtcTime")},
                    {"expireUtcTime", season.at("expireUtcTime")},
                    {"ranking", Json::array()},
-                   {"myRanking", RankerJson(me)}};
+                   {"myRanking", RankerJson(me, PlayerOf(me), board.PlaceOf(me))}};
     // Only the running season is kept: any other has no standings.
     if (pvpId != SeasonId(call)) {
         answer["myRanking"]["place"] = 0;
         return answer;
     }
-    std::vector<Account*> shown = Standings(call);
+    std::vector<std::int64_t> shown;
+    for (const auto& [id, medals] : board.joined()) {
+        shown.push_back(id);
+    }
     const Json& settings = RankingSettings(call);
     if (category == Top) {
         shown.resize(std::min(shown.size(), settings.at("topPlaces").get<std::size_t>()));
     } else if (category == Near) {
-        const auto mine = std::ranges::find(shown, &me);
+        const auto mine = std::ranges::find(shown, me.id);
         if (mine == shown.end()) {
             shown.clear();
         } else {
@@ -83,10 +72,15 @@ Json Ranking(Call& call) {
         }
     } else {
         const std::set<std::int64_t>& friends = me.State<FriendBook>().friends;
-        std::erase_if(shown, [&](Account* account) { return account != &me && !friends.contains(account->id); });
+        std::erase_if(shown, [&](std::int64_t id) { return id != me.id && !friends.contains(id); });
     }
-    for (Account* account : shown) {
-        answer["ranking"].push_back(RankerJson(*account));
+    // The others' rows are only looked at: a ranking opens no account but the caller's.
+    for (const std::int64_t id : shown) {
+        if (id == me.id) {
+            answer["ranking"].push_back(answer["myRanking"]);
+        } else if (const Account* account = call.Peek<Account>(id)) {
+            answer["ranking"].push_back(RankerJson(*account, *call.Peek<PvPPlayer>(id), board.PlaceOf(id)));
+        }
     }
     return answer;
 }

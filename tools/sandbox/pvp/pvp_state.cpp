@@ -144,21 +144,40 @@ PvPPlayer& PlayerOf(Account& account) {
     return pvp;
 }
 
-int PlaceOf(Account& account) {
-    if (PlayerOf(account).status == 0) {
-        return 0;
-    }
-    World& world = account.world();
+PvPBoard::PvPBoard(World& world) {
     Rivals(world);
-    int place = 1;
-    for (const std::int64_t id : world.AccountIds()) {
-        Account* other = world.FindAccount(id);
-        if (other && other->id != account.id) {
-            const PvPPlayer& theirs = other->State<PvPPlayer>();
-            place += theirs.pvpId == SeasonId(world) && theirs.status != 0 && theirs.medals > PlayerOf(account).medals;
+    const int season = SeasonId(world);
+    for (const auto& [id, pvp] : world.Everyone<PvPPlayer>()) {
+        if (pvp->pvpId == season && pvp->status != 0) {
+            _joined.emplace_back(id, pvp->medals);
         }
     }
-    return place;
+    // The records come by id, so that equal medals keep that order.
+    std::ranges::stable_sort(_joined, std::greater{}, [](const auto& entry) { return entry.second; });
+}
+
+int PvPBoard::PlaceOf(Account& account) const {
+    const PvPPlayer& pvp = PlayerOf(account);
+    if (pvp.status == 0) {
+        return 0;
+    }
+    const auto ahead =
+        std::ranges::partition_point(_joined, [&](const auto& entry) { return entry.second > pvp.medals; });
+    return int(ahead - _joined.begin()) + 1;
+}
+
+int PvPBoard::PlaceOf(std::int64_t id) const {
+    const auto entry = std::ranges::find(_joined, id, [](const auto& each) { return each.first; });
+    if (entry == _joined.end()) {
+        return 0;
+    }
+    const auto ahead =
+        std::ranges::partition_point(_joined, [&](const auto& each) { return each.second > entry->second; });
+    return int(ahead - _joined.begin()) + 1;
+}
+
+int PlaceOf(Account& account) {
+    return PvPBoard(account.world()).PlaceOf(account);
 }
 
 const PvPItemEffect* ItemEffectInForce(Account& account, int category) {
@@ -244,14 +263,14 @@ Json DeckUnitsJson(Account& owner, const Deck& deck) {
     return units;
 }
 
-Json OpponentJson(Account& player, Account& rival) {
+Json OpponentJson(Account& player, Account& rival, const PvPBoard& board) {
     const PvPPlayer& theirs = PlayerOf(rival);
     return {{"userId", rival.id},
             {"name", rival.name},
             {"rank", rival.rank},
             {"areaNumber", theirs.area},
             {"pvpRate", theirs.rate},
-            {"pvpRanking", PlaceOf(rival)},
+            {"pvpRanking", board.PlaceOf(rival)},
             {"pvpMedal", theirs.medals},
             {"strength", Strength(player, rival)},
             {"deckUnits", DeckUnitsJson(rival, rival.currentDeck())}};

@@ -108,7 +108,24 @@ bool IsPvPWard(World& world, int ward);
 
 /// The player's record in the running season; a player of an earlier season starts again, with a first cradle.
 PvPPlayer& PlayerOf(Account& account);
-/// The place among all players of the season by medals, from 1; 0 for one who has not joined.
+/// The medals of everyone who has joined the running season, read once for a request: one pass over the records and
+/// one sort, for as many places as an answer shows. Made after a fight is paid, it holds that fight.
+class PvPBoard {
+public:
+    explicit PvPBoard(World& world);
+
+    /// By place, the most medals first; players of equal medals by id.
+    const std::vector<std::pair<std::int64_t, int>>& joined() const { return _joined; }
+    /// From 1, shared by players of equal medals; 0 for one who has not joined.
+    int PlaceOf(Account& account) const;
+    /// The place of a player who has joined.
+    int PlaceOf(std::int64_t id) const;
+
+private:
+    std::vector<std::pair<std::int64_t, int>> _joined;
+};
+
+/// The place of one player, where only one is wanted.
 int PlaceOf(Account& account);
 
 /// The boost of that kind in force now, or none.
@@ -130,7 +147,7 @@ std::vector<Json> WaitingReachedRewards(Account& account);
 /// A deck of exactly six as another player sees it, leader first ("positionId" 1); an empty place has "unitId" 0.
 Json DeckUnitsJson(Account& owner, const Deck& deck);
 /// Another player as a matching offers them.
-Json OpponentJson(Account& player, Account& rival);
+Json OpponentJson(Account& player, Account& rival, const PvPBoard& board);
 /// The sample's rivals, made on first use.
 std::vector<Account*> Rivals(World& world);
 
