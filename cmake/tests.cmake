@@ -36,6 +36,8 @@ drevan_needs(engine-tests content)
 if(TARGET drevan)
     add_test(NAME launch-without-content
         COMMAND ${PROJECT_SOURCE_DIR}/tests/app/launch_without_content.sh $<TARGET_FILE:drevan>)
+    add_test(NAME desktop-session COMMAND ${PROJECT_SOURCE_DIR}/tests/app/desktop_session.sh $<TARGET_FILE:drevan>)
+    set_tests_properties(desktop-session PROPERTIES LABELS unit TIMEOUT 300 SKIP_RETURN_CODE 77)
 endif()
 
 # A release build leaves the developer tools out; a build that has them proves it on its own sources.

@@ -1,11 +1,15 @@
+#include "app/data_folder_lock.h"
 #include "app/frame_pacer.h"
 #include "engine/audio/sound_device.h"
 #include "engine/core/build_info.h"
 #include "engine/device/desktop.h"
 #include "engine/device/event_pump.h"
+#include "engine/device/process_signals.h"
 #include "engine/layout/library.h"
 #include "engine/layout/values.h"
+#include "engine/net/url.h"
 #include "engine/render/window.h"
+#include "engine/storage/paths.h"
 #include "shell/application.h"
 
 #include <CLI/CLI.hpp>
@@ -17,7 +21,13 @@ namespace {
 
 void Describe(CLI::App& program, LaunchOptions& options) {
     program.set_version_flag("--version", fmt::format("Drevan {}", BuildInfo::Version()));
-    program.add_option("--server", options.server, "The game server's address")->type_name("URL");
+    program.add_option("--server", options.server, "The game server's address")
+        ->type_name("URL")
+        ->check([](const std::string& url) {
+            return IsWebUrl(url) && url.find_first_not_of('/', url.find("://") + 3) != std::string::npos
+                       ? ""
+                       : "expected an address such as http://127.0.0.1:8080/";
+        });
     program.add_option("--data-dir", options.dataDirectory, "Where saves and downloads are kept")->type_name("DIR");
     program.add_option("--language", options.language, "The language of the texts")->check(CLI::IsMember({"en", "ja"}));
     program.add_option("--size", "The window's size")->type_name("WxH")->check([&options](const std::string& size) {
@@ -30,10 +40,23 @@ void Describe(CLI::App& program, LaunchOptions& options) {
 #endif
 }
 
+/// Longer than the game's end ever takes, for an end that waits on something that never comes.
+constexpr std::chrono::seconds kEndingPatience{3};
+
+/// Throws when another copy of the game runs on the data folder.
+void HoldDataFolder(const LaunchOptions& options) {
+    const std::filesystem::path folder = Paths::DataFolder(options.dataDirectory);
+    if (!TakeDataFolder(folder)) {
+        throw std::runtime_error("the game is already running with its data in " + folder.string());
+    }
+}
+
 /// False when the game ended because it could not go on.
 bool Play(const LaunchOptions& options) {
     using std::chrono::steady_clock;
     Application::RequireContent();
+    ProcessSignals::Install(kEndingPatience);
+    HoldDataFolder(options);
     // The window comes first and goes last: the engine's objects hold its textures.
     Window window({.width = options.width, .height = options.height});
     SoundDevice speaker;
@@ -51,6 +74,7 @@ bool Play(const LaunchOptions& options) {
             window.Present();
         }
     }
+    ProcessSignals::Ending();
     return !Desktop::quitFailing();
 }
 
@@ -61,8 +85,16 @@ int main(int argc, char** argv) {
     drevan::LaunchOptions options;
     CLI::App program("Drevan, an online role-playing game", "drevan");
     drevan::Describe(program, options);
+    bool dryRun = false;
+    // For ./play, which checks before its sandbox writes to the data folder.
+    program.add_flag("--dry-run", dryRun, "Check the options and that no other copy uses the data folder, and end")
+        ->group("");
     CLI11_PARSE(program, argc, argv);
     try {
+        if (dryRun) {
+            drevan::HoldDataFolder(options);
+            return 0;
+        }
         return drevan::Play(options) ? 0 : 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "drevan: {}\n", error.what());

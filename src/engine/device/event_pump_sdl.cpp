@@ -2,6 +2,7 @@
 
 #include "engine/core/service.h"
 #include "engine/device/input.h"
+#include "engine/device/process_signals.h"
 #include "engine/render/window.h"
 
 #include <SDL.h>
@@ -44,9 +45,13 @@ public:
         for (SDL_Event event; SDL_PollEvent(&event);) {
             Translate(event);
         }
-        if (Window::Current()->lost() && !_lostReported) {
-            _lostReported = true;
+        // The window's loss and a stop signal end the game as the window's close does.
+        if ((Window::Current()->lost() || ProcessSignals::stopAsked()) && !_endReported) {
+            _endReported = true;
             Push(InputEvent::Kind::Quit);
+        }
+        if (ProcessSignals::TakeRaiseRequest()) {
+            Window::Current()->Raise();
         }
     }
 
@@ -177,7 +182,7 @@ private:
 
     std::vector<std::optional<SDL_FingerID>> _touches;
     std::optional<Rect> _textEntryArea;
-    bool _lostReported = false;
+    bool _endReported = false;
 };
 
 } // namespace

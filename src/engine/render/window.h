@@ -44,6 +44,9 @@ public:
     /// game should end as after the window's own close.
     bool lost() const;
 
+    /// Brings the window to the front, restored if it was minimised.
+    void Raise();
+
     /// Takes over a changed size. Present does so too, for the next frame; call it when the system reports a resize.
     void RefreshSize();
     /// From the system's pointer coordinates (y down) to screen pixels (y up), and back.

@@ -59,10 +59,14 @@ Folders Current() {
 
 } // namespace
 
+fs::path DataFolder(const fs::path& dataDirectory) {
+    return MakePrivate(dataDirectory.empty() ? UserFolder("XDG_DATA_HOME", ".local/share") : dataDirectory);
+}
+
 void Open(const fs::path& dataDirectory) {
-    const Folders folders = dataDirectory.empty() ? Folders{MakePrivate(UserFolder("XDG_DATA_HOME", ".local/share")),
-                                                            MakePrivate(UserFolder("XDG_CACHE_HOME", ".cache"))}
-                                                  : Under(dataDirectory);
+    const Folders folders = dataDirectory.empty()
+                                ? Folders{DataFolder(), MakePrivate(UserFolder("XDG_CACHE_HOME", ".cache"))}
+                                : Under(dataDirectory);
     Settings::LoadOverrides(folders.data / "settings.conf");
     const std::lock_guard lock(mutex);
     opened = folders;

@@ -11,6 +11,9 @@ namespace drevan::Paths {
 /// and reads the user's settings.conf from the data folder. Throws if it cannot.
 void Open(const std::filesystem::path& dataDirectory = {});
 
+/// The data folder that `Open` uses for `dataDirectory`, made as it makes it; nothing is read.
+std::filesystem::path DataFolder(const std::filesystem::path& dataDirectory = {});
+
 /// Goes back to temporary folders, fresh and empty.
 void Close();
 bool isOpen();

@@ -189,6 +189,16 @@ Vec2 Window::ScreenToWindow(Vec2 point) const {
     return Vec2(point.x + float(_state->screen.x), float(_state->screen.height) - point.y) / _state->pixelsPerUnit;
 }
 
+void Window::Raise() {
+    if (lost()) {
+        return;
+    }
+    if (SDL_GetWindowFlags(_state->window.get()) & SDL_WINDOW_MINIMIZED) {
+        SDL_RestoreWindow(_state->window.get());
+    }
+    SDL_RaiseWindow(_state->window.get());
+}
+
 void Window::SetBackdrop(Color color) {
     _state->painter.SetBackdrop(color);
 }

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# The program in a real window, on an X server of its own: a bad server address is refused at the command line; a
+# second copy on the data folder of a running one says so and touches nothing; and SIGTERM, SIGINT and a window killed
+# by another program each end the game cleanly at once.
+# Usage: desktop_session.sh CLIENT
+set -u
+client=$1
+for program in Xvfb xdotool; do
+    command -v $program >/dev/null || { echo "needs $program (packages.txt)" && exit 77; }
+done
+place=$(mktemp -d)
+data=$place/data
+server=
+game=
+trap '[[ -z $game ]] || kill -KILL $game 2>/dev/null; [[ -z $server ]] || kill $server; rm -rf "$place"' EXIT
+failures=0
+
+fail() {
+    echo "FAILED: $*"
+    [[ ! -s $place/log ]] || sed 's/^/    /' "$place/log"
+    failures=$((failures + 1))
+}
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$place/display" 2>/dev/null &
+server=$!
+for _ in {1..100}; do
+    [[ ! -s $place/display ]] || break
+    sleep 0.1
+done
+export DISPLAY=:$(<"$place/display")
+
+# Starts the game; true once its window is there. No server answers it, which these cases never wait for.
+launch() {
+    "$client" --server http://127.0.0.1:9/ --data-dir "$data" --size 270x480 >"$place/log" 2>&1 &
+    game=$!
+    window=$(timeout 30 xdotool search --sync --onlyvisible --pid $game 2>/dev/null | head -1)
+    [[ -n $window ]]
+}
+
+# Waits for the game to end, for at most two seconds; true when it ended so, with status 0.
+ends_cleanly() {
+    (sleep 2 && kill -KILL $game 2>/dev/null) &
+    local watchdog=$! status
+    wait $game
+    status=$?
+    kill $watchdog 2>/dev/null
+    game=
+    ((status == 0))
+}
+
+output=$(timeout 20 "$client" --server notaurl 2>&1)
+[[ $? -ne 0 && $output == *"--server: expected an address such as http://"* ]] ||
+    fail "--server notaurl was not refused with the address's form: $output"
+
+if launch; then
+    sleep 2
+    snapshot() { find "$data" -printf '%p %s %T@\n' | sort; }
+    before=$(snapshot)
+    output=$(timeout 20 "$client" --data-dir "$data" --server http://127.0.0.1:9/ 2>&1)
+    status=$?
+    [[ $status -eq 1 && $output == "drevan: the game is already running with its data in $data" ]] ||
+        fail "a second copy did not say that the game runs (status $status): $output"
+    [[ $(snapshot) == "$before" ]] || fail "a second copy changed the data folder"
+    # It asked the first to come to the front, which a game without that handler would not survive.
+    sleep 0.5
+    kill -0 $game 2>/dev/null || fail "the first copy did not survive the second"
+    kill -TERM $game
+    ends_cleanly || fail "the game did not end cleanly on SIGTERM"
+else
+    fail "the game opened no window"
+fi
+
+for end in INT windowkill; do
+    if ! launch; then
+        fail "the game opened no window"
+        continue
+    fi
+    case $end in
+    windowkill) xdotool windowkill "$window" ;;
+    *) kill -$end $game ;;
+    esac
+    ends_cleanly || fail "the game did not end cleanly on $end"
+done
+
+((failures == 0))
