@@ -1,3 +1,4 @@
+#include "api/time/time_util.h"
 #include "battle/presentation/effects/effect_manager.h"
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
@@ -8,6 +9,7 @@
 #include "invasion/dispatch/dispatch_manager.h"
 #include "invasion/event_fixture.h"
 #include "invasion/lists/invasion_list_sort_dialog.h"
+#include "invasion/lists/invasion_list_window_base.h"
 #include "invasion/lists/invasion_order_list_window.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/windows/dispatch_anims.h"
@@ -206,6 +208,70 @@ TEST_F(OrderResultsTest, AListRefilledWhenAnOrderEndsKeepsItsSortAndEachRowsOwnW
         EXPECT_EQ(mark->GetComponent<Image>()->sprite(), IconArrayFolder::GetQuestDifficultySprite(level).Load())
             << "ward " << row->wardData()->wardNumber;
         EXPECT_EQ(mark->rect()->width(), mark->rect()->height());
+    }
+}
+
+TEST_F(OrderResultsTest, ARowsCountdownReadsByHowMuchTimeIsLeft) {
+    const int now = Now();
+    const auto hms = [](int h, int m, int s) {
+        return Localize("HO_TIME_10", fmt::format("{:02}:{:02}:{:02}", h, m, s));
+    };
+    const auto days = [](int seconds) {
+        return TimeUtil::GetRemainTimeString(seconds, TimeUtil::TimeStringFlag::All, true);
+    };
+    for (const auto& [expire, shown] :
+         {std::pair{TimeManager::PermanentTime, std::string()}, std::pair{now - 1, std::string("--:--:--")},
+          std::pair{now, hms(0, 0, 0)}, std::pair{now + 3661, hms(1, 1, 1)}, std::pair{now + 86399, hms(23, 59, 59)},
+          std::pair{now + 86400, days(86400)}}) {
+        EXPECT_EQ(InvasionListItemBase::TimeLeftText(expire), shown) << expire - now;
+    }
+}
+
+TEST_F(OrderResultsTest, TheBestSortHighlightsTheRowThatItsOrderPutsFirstAndARefillHighlightsNone) {
+    const auto list = Make<InvasionOrderListWindow>("invasion/lists/order_list");
+    list->Initialize(SharedInvasion(), {}, {}, {}, {});
+    list->SetListType(ListType::Dispatch);
+    const auto highlighted = [&] {
+        std::vector<int> rows;
+        const auto shown = list->shownItems();
+        for (size_t i = 0; i < shown.size(); ++i) {
+            if (shown[i]->isBestItem()) {
+                rows.push_back(int(i));
+            }
+        }
+        return rows;
+    };
+    SaveData::Get().SetSort(SortedList::OrderList, int(SortType::Best));
+    SaveData::Get().SetSortOrder(SortedList::OrderList, 1);
+    list->Open();
+    StepUntil([&] { return list->IsReady(); });
+    const int rows = int(list->shownItems().size());
+    ASSERT_GE(rows, 2);
+    EXPECT_THAT(highlighted(), ElementsAre(0));
+
+    SaveData::Get().SetSortOrder(SortedList::OrderList, 0);
+    list->CloseSortDialog();
+    EXPECT_THAT(highlighted(), ElementsAre(rows - 1));
+
+    SaveData::Get().SetSort(SortedList::OrderList, int(SortType::AreaNumber));
+    list->CloseSortDialog();
+    EXPECT_THAT(highlighted(), ElementsAre());
+}
+
+TEST_F(OrderResultsTest, BeforeTheEventProperOnlyTheEventAndAreaFightListsAreMade) {
+    state.invasionSchedule.front().status = InvasionStatus::Preparation;
+    Apply();
+    ASSERT_TRUE(Invasion().IsPreparation());
+    const auto list = Make<InvasionOrderListWindow>("invasion/lists/order_list");
+    list->Initialize(SharedInvasion(), {}, {}, {}, {});
+    for (const ListType type :
+         {ListType::Dispatch, ListType::Rescue, ListType::Event, ListType::PvP, ListType::Raid, ListType::AreaFight}) {
+        list->SetListType(type);
+        const bool made = type == ListType::Event || type == ListType::AreaFight;
+        EXPECT_EQ(list->IsNotListCreate(), !made) << EnumName(type);
+        if (!made) {
+            EXPECT_TRUE(list->wardDatas().empty()) << EnumName(type);
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 #include "ui/pages/transit_mode.h"
 
 /// The invasion's dispatches in the home scene: one, several at once and rescues, with their results.
+// Home_DispatchFinish keeps its number, but no page is built for it: no flow leads to a finish page, a dispatch
+// ends on its result pages.
 // clang-format off
 #define TRANSIT_MODES_DISPATCH(MODE)          \
     MODE(Home_DispatchWardSelect, 120)        \
