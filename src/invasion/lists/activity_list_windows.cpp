@@ -244,7 +244,8 @@ void InvasionRescueListWindow::CreateDialog() {
 
 void InvasionRescueListWindow::OnClickCreateDialog(int) {
     if (uiPartsManager) {
-        uiPartsManager->ToInvasionList(transit::Home_InvasionList_Rescue, false);
+        // The list comes back in from the side a back step takes, with its wards collected again.
+        uiPartsManager->ToInvasionList_Rescue(true);
     }
 }
 
