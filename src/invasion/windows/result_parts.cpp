@@ -37,7 +37,7 @@ SCHEMA(ResultSituationUIPart, FIELDS(wardText, imageText, resultRawImageAssetBun
        OPTIONAL_FIELDS(mapUI, resultRawImage, resultRawImageEffect, resultRawImageEffectSuperSuccess, textTweenAlpha),
        HANDLERS(OnFinishAnim, OnFinishAlpha));
 SCHEMA(ResultRewardUIPart, FIELDS(itemSlots, itemCountTexts, addPointText, gauge, tweenScales, itemParent),
-       OPTIONAL_FIELDS(invPointTitleText, rewardTitleText));
+       OPTIONAL_FIELDS(invPointTitleText, rewardTitleText, nothingObj));
 SCHEMA(ResultInformationUIPart, FIELDS(newInfoText, areaText, bannerImage, timeObj, timeText, getItemText, canvasGroup),
        OPTIONAL_FIELDS(infoTitleText, timeTitleText), HANDLERS(OnBanner));
 SCHEMA(ResultUnitInfiniteScrollItem, FIELDS(_resultUnitListItem));
@@ -252,6 +252,9 @@ void ResultRewardUIPart::SetRewardAll(const DispatchResult& result) {
         icon->SetOnPressItem(Bind([showDetail](const ItemData& pressed) { showDetail(pressed); }));
         icon->SetData(item, false);
         itemCountTexts[i]->SetText(TextUtility::GetxNum(gained.amount));
+    }
+    if (nothingObj) {
+        nothingObj->SetActive(_itemCount == 0);
     }
     for (size_t i = size_t(_itemCount); i < itemSlots.size(); ++i) {
         itemSlots[i]->object().SetActive(false);

@@ -102,6 +102,8 @@ private:
     Ref<Text> addPointText;
     Ref<Text> invPointTitleText;
     Ref<Text> rewardTitleText;
+    /// Stands over the empty slots when the order brought nothing back, so that they do not read as items missing.
+    Ref<SceneObject> nothingObj;
     Ref<AffiliationGauge> gauge;
     std::vector<Ref<ScaleTween>> tweenScales;
     std::vector<Ref<SceneObject>> itemParent;
