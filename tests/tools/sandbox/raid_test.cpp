@@ -107,6 +107,59 @@ TEST_F(RaidRoadTest, ALostFightCountsNothingAndAnUnprovedOneIsRefused) {
     EXPECT_EQ(Raid().at("raidStatus").at("hp"), hp);
 }
 
+// The figures of real fights, from the raid journeys, pass; any that the fight could not have reached are refused as a
+// bad request, and the boss keeps its health.
+TEST_F(RaidRoadTest, AReportedFightsFiguresAreBoundedByItsTurnsAndItsUnits) {
+    struct Case {
+        const char* what;
+        int difficulty;
+        Json figures;
+        int code;
+    };
+    const auto record = [](int unitId, std::int64_t most, std::int64_t total) {
+        return Json{{"unitId", unitId}, {"maxDamage", most}, {"totalDamage", total}}.dump();
+    };
+    const Case cases[] = {
+        {"a first turn's blows", 2, {{"addDamage", 10803}, {"turn", 1}, {"record", record(1, 1553, 4545)}}, 0},
+        {"three turns at the hardest", 3, {{"addDamage", 10185}, {"turn", 3}, {"record", record(1, 2972, 6892)}}, 0},
+        {"a fight to the last turn", 1, {{"addDamage", 531}, {"turn", 20}, {"record", record(1, 531, 531)}}, 0},
+        {"a million over twenty turns", 2, {{"addDamage", 1'000'000}, {"turn", 20}}, 0},
+        {"a million in one turn", 2, {{"addDamage", 1'000'000}, {"turn", 1}}, 5},
+        {"the boss's whole health", 3, {{"addDamage", 1'800'000}, {"turn", 2}}, 5},
+        {"negative damage", 1, {{"addDamage", -1}, {"turn", 1}}, 5},
+        {"no turn", 1, {{"addDamage", 100}, {"turn", 0}}, 5},
+        {"a turn past the last", 1, {{"addDamage", 100}, {"turn", 21}}, 5},
+        {"a unit that did not fight", 1, {{"addDamage", 100}, {"turn", 1}, {"record", record(999, 10, 10)}}, 5},
+        {"a hit above the unit's total", 1, {{"addDamage", 100}, {"turn", 1}, {"record", record(1, 20, 10)}}, 5},
+        {"a hit no unit could strike",
+         1,
+         {{"addDamage", 100}, {"turn", 20}, {"record", record(1, 1'000'000, 1'000'000)}},
+         5},
+        {"a record beyond any integer",
+         1,
+         {{"addDamage", 100}, {"turn", 1}, {"record", R"({"unitId":1,"maxDamage":1e300,"totalDamage":1e300})"}},
+         5},
+    };
+    server.Command("boost raid 43007 60"); // so that the fights spend no souls
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        server.Command("raid-hp 701 1800000");
+        Started(each.difficulty);
+        Json fields = ResultFields(1, 0);
+        fields.update(each.figures);
+        const Json answer = Post("raidquest/battleresult", fields);
+        EXPECT_EQ(std::stoi(answer.at("res").get<std::string>()), each.code);
+        const std::int64_t hp = Raid().at("raidStatus").at("hp");
+        if (each.code == 0) {
+            EXPECT_EQ(hp,
+                      1'800'000 - std::min(each.figures.at("addDamage").get<std::int64_t>(), std::int64_t{1'800'000}));
+        } else {
+            EXPECT_EQ(hp, 1'800'000) << "a refused report takes nothing off the boss";
+            Ok("raidquest/giveup");
+        }
+    }
+}
+
 TEST_F(RaidRoadTest, SoulsRunOutAndTheRaidsEndIsToldToAResumption) {
     for (int i = 0; i < 5; ++i) {
         ASSERT_EQ(Start(1), 0) << i;

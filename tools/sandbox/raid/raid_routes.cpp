@@ -131,6 +131,58 @@ Json ReportedList(Call& call, const std::string& field) {
     return list;
 }
 
+/// The hardest that each unit of a fight's deck can hit, by unit id: its attack at the end of its growth, awakened,
+/// raised by all that can raise one hit and by the difficulty's damage bonus (in percent).
+std::map<int, std::int64_t> HardestHits(Call& call, const RaidFight& fight, int bonusPercent) {
+    const Json& settings = call.tables().Document("sandbox_raids");
+    const double perHit = settings.at("mostDamagePerHit").get<double>() * bonusPercent / 100;
+    std::map<int, std::int64_t> hardest;
+    for (const std::int64_t no : fight.deck) {
+        const auto unit = call.account().units.find(no);
+        const Json* row =
+            unit == call.account().units.end() ? nullptr : call.tables().Find("UnitTable", unit->second.unitId);
+        if (row) {
+            const double attack = row->at("atkCurve").value("max", 0.0) * std::max(1.0, row->value("awakeAttack", 1.0));
+            hardest[unit->second.unitId] = std::int64_t(attack * perHit);
+        }
+    }
+    return hardest;
+}
+
+/// Refuses the figures of a report that the fight could not have reached: its turns, its damage to the boss and its
+/// first unit's record. The client reports them, and the server has no rules to play the fight again by.
+std::int64_t BoundedDamage(Call& call, const RaidFight& fight, int bonusPercent) {
+    const Json& settings = call.tables().Document("sandbox_raids");
+    const int turns = call.Int("turn", 1, settings.at("stintTurn"));
+    const std::int64_t hits = settings.at("mostHitsPerTurn").get<std::int64_t>() * turns;
+    const std::map<int, std::int64_t> hardest = HardestHits(call, fight, bonusPercent);
+    std::int64_t most = 0;
+    for (const auto& [unitId, hit] : hardest) {
+        most += hit * hits;
+    }
+    const std::int64_t damage = call.Long("addDamage");
+    Require(damage >= 0 && damage <= most, Malformed, "more damage than the fight could deal");
+
+    if (call.Has("record") && !call.String("record").empty()) {
+        const Json record = call.Parse<Json>("record");
+        if (!record.is_null()) {
+            const auto figure = [&](const char* name) {
+                const Json& value = record.at(name);
+                Require(value.is_number_integer(), Malformed,
+                        std::string("the record's ") + name + " is no whole number");
+                return value.get<std::int64_t>();
+            };
+            const auto unit = hardest.find(int(figure("unitId")));
+            Require(unit != hardest.end(), Malformed, "the record is of a unit that did not fight");
+            const std::int64_t maxDamage = figure("maxDamage"), totalDamage = figure("totalDamage");
+            Require(maxDamage >= 0 && maxDamage <= unit->second && maxDamage <= totalDamage &&
+                        totalDamage <= unit->second * hits,
+                    Malformed, "the record holds more than that unit could deal");
+        }
+    }
+    return damage;
+}
+
 /// The grade of a fight by the damage it dealt: none below five thousand.
 Json DamageBonus(std::int64_t damage, int difficulty) {
     const int rank = damage >= 40'000 ? 3 : damage >= 15'000 ? 2 : damage >= 5'000 ? 1 : 0;
@@ -150,6 +202,8 @@ Json BattleResult(Call& call) {
     const Json before = RaidJson(account, *boss).at("raidStatus");
     const Json& quest = call.tables().Row("QuestTable", fight.questId);
     const int difficulty = quest.at("questIndex");
+    const std::int64_t reported =
+        BoundedDamage(call, fight, Difficulty(call, difficulty).at("addDamageBonus").get<int>());
 
     Json answer = {{"gainCoin", 0},
                    {"gainUserExprience", 0},
@@ -160,7 +214,7 @@ Json BattleResult(Call& call) {
                    {"dropItems", Json::array()},
                    {"damageBonusInfo", {{"rank", 0}, {"bonusPercent", 0}}}};
     if (won) {
-        const std::int64_t damage = std::clamp<std::int64_t>(call.Long("addDamage"), 0, boss->hp);
+        const std::int64_t damage = std::min(reported, boss->hp);
         boss->hp -= damage;
         const int coins = quest.value("rewordCoin", 0);
         const int experience = quest.value("rewardUserExp", 0);
