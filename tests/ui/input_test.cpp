@@ -100,7 +100,9 @@ TEST_F(GameInput, PinchesAndTheWheelZoom) {
         gesture.Update();
         return gesture.inputData().IsPinch ? gesture.inputData().Zoom : 0;
     };
-    EXPECT_EQ(zoomAfter({InputEvent::Wheel({0, 3})}), 0.25f);
+    // The wheel turned forward zooms in, as fingers moving apart do; backward out.
+    EXPECT_EQ(zoomAfter({InputEvent::Wheel({0, 3})}), -0.25f);
+    EXPECT_EQ(zoomAfter({InputEvent::Wheel({0, -1})}), 0.25f);
     EXPECT_EQ(zoomAfter({InputEvent::FingerDown(0, {100, 0}), InputEvent::FingerDown(1, {200, 0})}), 0);
     EXPECT_EQ(zoomAfter({InputEvent::FingerMove(0, {90, 0}), InputEvent::FingerMove(1, {210, 0})}), -0.04f);
     EXPECT_EQ(zoomAfter({InputEvent::FingerMove(0, {95, 0}), InputEvent::FingerMove(1, {205, 0})}), 0.04f);

@@ -35,7 +35,8 @@ void UIGesture::Update() {
     if (CheckPinchTouch()) {
         ReadPinch(fingers[0], fingers[1]);
     } else if (Input::wheel().y != 0) {
-        data.Zoom = glm::sign(Input::wheel().y) * MOUSE_WHEEL_ZOOM_VALUE;
+        // Forward zooms in, as in map programs: as the fingers of a pinch moving apart do.
+        data.Zoom = -glm::sign(Input::wheel().y) * MOUSE_WHEEL_ZOOM_VALUE;
         data.IsPinch = true;
     }
 }
