@@ -31,7 +31,7 @@ export DISPLAY=:$(<"$place/display")
 
 # Starts the game; true once its window is there. No server answers it, which these cases never wait for.
 launch() {
-    "$client" --server http://127.0.0.1:9/ --data-dir "$data" --size 270x480 >"$place/log" 2>&1 &
+    "$client" --server http://127.0.0.1:9/ --data-dir "$data" --size "${1:-270x480}" >"$place/log" 2>&1 &
     game=$!
     window=$(timeout 30 xdotool search --sync --onlyvisible --pid $game 2>/dev/null | head -1)
     [[ -n $window ]]
@@ -64,6 +64,19 @@ if launch; then
     # It asked the first to come to the front, which a game without that handler would not survive.
     sleep 0.5
     kill -0 $game 2>/dev/null || fail "the first copy did not survive the second"
+    kill -TERM $game
+    ends_cleanly || fail "the game did not end cleanly on SIGTERM"
+else
+    fail "the game opened no window"
+fi
+
+# A window larger than the screen's work area (all of Xvfb's 1024 x 768, less the title bar's margin) opens as large
+# as it can, of the same shape, and the game says so.
+if launch 2000x3000; then
+    size=$(xdotool getwindowgeometry "$window" | grep -Po 'Geometry: \K\S+')
+    [[ $size == 470x706 ]] || fail "a window of 2000x3000 opened at $size on a screen of 1024x768"
+    grep -q "^warning: A window of 2000x3000 does not fit the screen's work area of 1024x706: it opens at 470x706$" \
+        "$place/log" || fail "the game did not say that the window was made smaller"
     kill -TERM $game
     ends_cleanly || fail "the game did not end cleanly on SIGTERM"
 else

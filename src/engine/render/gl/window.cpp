@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include "engine/core/log.h"
 #include "engine/device/screen.h"
 #include "engine/render/frame.h"
 #include "engine/render/gl/gl_painter.h"
@@ -61,17 +63,34 @@ private:
     bool _abandoned = false;
 };
 
-glm::ivec2 FirstSize(const WindowOptions& options) {
-    if (options.width > 0 && options.height > 0) {
-        return glm::min(glm::ivec2(options.width, options.height), kMaxPictureSide);
-    }
+/// What a window may take of the screen's work area, which leaves out the desktop's panels: the margin is for the
+/// title bar. None offscreen, or when the system does not say.
+std::optional<glm::ivec2> WorkArea() {
     SDL_Rect desktop{};
-    if (Video::isOffscreen() || SDL_GetDisplayUsableBounds(0, &desktop) != 0) {
+    if (Video::isOffscreen() || SDL_GetDisplayUsableBounds(0, &desktop) != 0 || desktop.w <= 0 || desktop.h <= 0) {
+        return std::nullopt;
+    }
+    return glm::ivec2(desktop.w, desktop.h * 92 / 100);
+}
+
+glm::ivec2 FirstSize(const WindowOptions& options) {
+    const std::optional<glm::ivec2> room = WorkArea();
+    if (options.width > 0 && options.height > 0) {
+        const glm::ivec2 asked = glm::min(glm::ivec2(options.width, options.height), kMaxPictureSide);
+        if (!room || glm::all(glm::lessThanEqual(asked, *room))) {
+            return asked;
+        }
+        // Of the same shape, so that a portrait window stays one.
+        const double scale = std::min(double(room->x) / asked.x, double(room->y) / asked.y);
+        const glm::ivec2 fitted = glm::max(glm::ivec2(glm::dvec2(asked) * scale), 1);
+        Log::Warning("A window of {}x{} does not fit the screen's work area of {}x{}: it opens at {}x{}", asked.x,
+                     asked.y, room->x, room->y, fitted.x, fitted.y);
+        return fitted;
+    }
+    if (!room) {
         return {kReferenceWidth, kReferenceHeight};
     }
-    // The margin is for the title bar.
-    const int height =
-        std::min({kReferenceHeight, desktop.h * 92 / 100, desktop.w * kReferenceHeight / kReferenceWidth});
+    const int height = std::min({kReferenceHeight, room->y, room->x * kReferenceHeight / kReferenceWidth});
     return {height * kReferenceWidth / kReferenceHeight, height};
 }
 
