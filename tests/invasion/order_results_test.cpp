@@ -8,6 +8,7 @@
 #include "engine/ui/ui_space.h"
 #include "invasion/dispatch/dispatch_manager.h"
 #include "invasion/event_fixture.h"
+#include "invasion/lists/activity_list_windows.h"
 #include "invasion/lists/invasion_list_sort_dialog.h"
 #include "invasion/lists/invasion_list_window_base.h"
 #include "invasion/lists/invasion_order_list_window.h"
@@ -18,6 +19,7 @@
 #include "invasion/windows/result_parts.h"
 #include "invasion/windows/result_windows.h"
 #include "lists/icons/icon_array_folder.h"
+#include "raid/raid_data.h"
 #include "shell/game_manager.h"
 #include "support/master_data_fixture.h"
 #include "units/params/chara_param.h"
@@ -272,6 +274,25 @@ TEST_F(OrderResultsTest, BeforeTheEventProperOnlyTheEventAndAreaFightListsAreMad
         if (!made) {
             EXPECT_TRUE(list->wardDatas().empty()) << EnumName(type);
         }
+    }
+}
+
+TEST_F(OrderResultsTest, TheRaidListsNoticeIsTheFirstRaidsAMoveThatHasHappenedBeforeAnEnd) {
+    const int now = Now();
+    const auto raid = [](int action, int expire) {
+        auto data = std::make_shared<RaidData>();
+        data->actionUtcTime = action;
+        data->expireUtcTime = expire;
+        return data;
+    };
+    using Notice = std::optional<bool>;
+    for (const auto& [raids, notice] :
+         std::vector<std::pair<RaidList, Notice>>{{{raid(now + 60, now - 1), raid(now - 1, now + 60)}, false},
+                                                  {{raid(now - 1, now - 1)}, true},
+                                                  {{raid(0, now + 60), raid(now - 1, now + 60)}, true},
+                                                  {{raid(0, now + 60), raid(now, now)}, std::nullopt},
+                                                  {{}, std::nullopt}}) {
+        EXPECT_EQ(InvasionRaidListWindow::DueNotice(raids, now), notice) << raids.size();
     }
 }
 

@@ -170,18 +170,25 @@ void InvasionRaidListWindow::UpdateRaidTime() {
     if (isOpenDialog || !invasionInfo) {
         return;
     }
-    const int now = TimeManager::GetNowUtcTime();
-    for (const auto& raid : invasionInfo->GetRaid()) {
+    if (const auto isAction = DueNotice(invasionInfo->GetRaid(), TimeManager::GetNowUtcTime())) {
+        CreateDialog(*isAction);
+    }
+}
+
+std::optional<bool> InvasionRaidListWindow::DueNotice(const RaidList& raids, int now) {
+    for (const auto& raid : raids) {
+        if (!raid) {
+            continue;
+        }
         // A raid with no move ahead has no action time; it never counts as a move that has happened.
         if (raid->actionUtcTime > 0 && raid->actionUtcTime < now) {
-            CreateDialog(true);
-            return;
+            return true;
         }
         if (raid->expireUtcTime < now) {
-            CreateDialog(false);
-            return;
+            return false;
         }
     }
+    return std::nullopt;
 }
 
 void InvasionRaidListWindow::CreateDialog(bool isAction) {

@@ -3,6 +3,10 @@
 #include "invasion/lists/invasion_list_window_base.h"
 #include "ui/pages/modes/invasion_list.h"
 
+#include <memory>
+#include <optional>
+#include <vector>
+
 namespace drevan {
 
 class HomeUnitIcon;
@@ -49,6 +53,9 @@ public:
     void CloseSortDialog() override;
     void CreateDialog(bool isAction);
     void OnClickCreateDialog(int);
+    /// The notice that the raids call for now, the first raid in order deciding: true when its move has happened,
+    /// false when it has ended, none while every raid runs on.
+    static std::optional<bool> DueNotice(const std::vector<std::shared_ptr<RaidData>>& raids, int now);
 
 protected:
     void OnFrame() override;
