@@ -83,14 +83,15 @@ else
     fail "the game opened no window"
 fi
 
-for end in INT windowkill; do
+# Ctrl+C in ./play's terminal reaches the game, and then ./play's own SIGTERM: the end goes on as the first began it.
+for end in INT "INT TERM" windowkill; do
     if ! launch; then
         fail "the game opened no window"
         continue
     fi
     case $end in
     windowkill) xdotool windowkill "$window" ;;
-    *) kill -$end $game ;;
+    *) for signal in $end; do kill -$signal $game; done ;;
     esac
     ends_cleanly || fail "the game did not end cleanly on $end"
 done

@@ -17,12 +17,13 @@ void Say(std::string_view line) {
     (void)::write(STDERR_FILENO, line.data(), line.size());
 }
 
-void OnStop(int signal) {
-    if (stopped || ending) {
-        _exit(128 + signal);
+/// The first asks for the end and sets its time limit. More of them change nothing: a terminal's Ctrl+C reaches
+/// ./play as well, which then sends its own SIGTERM, and the game's end must not be cut short by it.
+void OnStop(int /*signal*/) {
+    if (!stopped && !ending) {
+        alarm(patienceSeconds);
     }
     stopped = 1;
-    alarm(patienceSeconds);
 }
 
 void OnRaise(int /*signal*/) {

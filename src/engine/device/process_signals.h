@@ -7,14 +7,14 @@
 namespace drevan::ProcessSignals {
 
 /// From now on SIGTERM and SIGINT end the game as the window's close does, and SIGUSR1, which a second copy of the
-/// game sends, brings the window to the front. A second SIGTERM or SIGINT ends the process at once, and so does the
-/// first once the game is ending; the end that one asks for has `patience` before the process is ended anyway.
+/// game sends, brings the window to the front. An end that takes longer than `patience`, which never happens unless
+/// something waits for what never comes, is cut short by ending the process with a failure.
 void Install(std::chrono::seconds patience);
 /// Since when the game should end.
 bool stopAsked();
 /// Whether the window should come to the front; true once for each time that it was asked.
 bool TakeRaiseRequest();
-/// The main loop is over: what is left has `patience` to end, and a stop signal ends the process at once.
+/// The main loop is over: what is left has `patience` to end.
 void Ending();
 
 } // namespace drevan::ProcessSignals
