@@ -5,10 +5,12 @@
 #include "engine/core/encoding.h"
 #include "engine/core/files.h"
 #include "engine/core/jobs.h"
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/storage/paths.h"
 
 #include <algorithm>
+#include <cctype>
 #include <ctime>
 #include <fmt/core.h>
 #include <langinfo.h>
@@ -25,13 +27,38 @@ std::string FirstLineOf(const fs::path& file) {
     return Trim(Split(TryReadFile(file).value_or(""), '\n').front());
 }
 
-/// Owner-only, as is one kept by an older version that was not.
+/// Of the same shape as a fresh one: hexadecimal digits, with its dashes in the same places.
+bool SameShape(const std::string& kept, const std::string& fresh) {
+    return kept.size() == fresh.size() && std::ranges::equal(kept, fresh, [](char k, char f) {
+               return f == '-' ? k == '-' : std::isxdigit(static_cast<unsigned char>(k)) != 0;
+           });
+}
+
+/// Moves a damaged identifier out of the way, where it can still be looked at, so that a fresh one takes its place.
+void SetAside(const fs::path& file) {
+    const fs::path aside = fs::path(file) += ".damaged";
+    std::error_code error;
+    fs::remove_all(aside, error);
+    fs::rename(file, aside, error);
+    if (error) {
+        fs::remove_all(file, error);
+        Log::Warning("A damaged identifier could not be set aside, and is replaced: {}", file.string());
+    } else {
+        Log::Warning("A damaged identifier is kept as {}, and replaced", aside.string());
+    }
+}
+
+/// Owner-only, as is one kept by an older version that was not. One that is not of its shape (foreign bytes, a
+/// NUL, a folder in its place) would be sent as the server cannot read it back, so it counts as none.
 std::string KeptIdentifier(const char* fileName, const std::string& fresh) {
     const fs::path file = Paths::Data() / fileName;
-    if (std::string kept = FirstLineOf(file); kept.size() == fresh.size()) {
-        std::error_code unchanged;
-        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, unchanged);
+    std::error_code error;
+    if (std::string kept = FirstLineOf(file); SameShape(kept, fresh)) {
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, error);
         return kept;
+    }
+    if (fs::symlink_status(file, error).type() != fs::file_type::not_found && !error) {
+        SetAside(file);
     }
     WriteFileAtomic(file, fresh, Durability::Disk, Readers::Owner);
     return fresh;

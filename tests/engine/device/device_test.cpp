@@ -58,6 +58,35 @@ TEST(Device, IdsAreKeptOwnerOnlyWhateverTheFolderAllows) {
     }
 }
 
+TEST(Device, ADamagedIdIsSetAsideAndReplaced) {
+    namespace fs = std::filesystem;
+    const std::string good = "0f1e2d3c-4b5a-4978-8a6b-5c4d3e2f1a0b";
+    std::string nul = good;
+    nul[9] = '\0';
+    std::string foreign = good;
+    foreign.replace(0, 4, "\xff\xfe\xc3\x28");
+    for (const std::string& damaged : {nul, foreign, std::string("folder")}) {
+        const TemporaryDirectory folder;
+        const fs::path file = folder.path() / "advertising-id";
+        damaged == "folder" ? (void)fs::create_directories(file / "inside") : WriteFileAtomic(file, damaged);
+        Paths::Open(folder.path());
+        const std::string id = Device::AdvertisingId();
+        EXPECT_EQ(Device::AdvertisingId(), id);
+        Paths::Close();
+        EXPECT_EQ(id.size(), good.size());
+        EXPECT_EQ(id.find_first_not_of("0123456789abcdefABCDEF-"), std::string::npos) << id;
+        EXPECT_EQ(damaged == "folder" ? fs::is_directory(fs::path(file) += ".damaged")
+                                      : TryReadFile(fs::path(file) += ".damaged") == damaged,
+                  true);
+    }
+    const TemporaryDirectory folder;
+    WriteFileAtomic(folder.path() / "advertising-id", good + "\n");
+    Paths::Open(folder.path());
+    EXPECT_EQ(Device::AdvertisingId(), good);
+    Paths::Close();
+    EXPECT_FALSE(fs::exists(folder.path() / "advertising-id.damaged"));
+}
+
 TEST(Device, RegionComesFromTheLocale) {
     for (const auto& [locale, expected] :
          {std::pair{"ja_JP.UTF-8", "ja JP"}, {"de_AT@euro", "de AT"}, {"C.UTF-8", "en US"}}) {
