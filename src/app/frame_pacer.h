@@ -4,6 +4,9 @@
 
 namespace drevan {
 
+class Engine;
+class Window;
+
 /// Holds the loop to 60 frames a second on any display, because the game counts frames.
 class FramePacer {
 public:
@@ -23,6 +26,27 @@ public:
 
 private:
     Time _last;
+};
+
+/// The game's frames on the wall clock. Each waits for its time, hands on what the window system reported meanwhile,
+/// runs the engine's frame and shows it, unless the game is paused (minimised). A frame that would show what the
+/// window shows already draws nothing (`Window::Present`), so a still screen costs its logic and the print of its
+/// frame. While the player is away (`Input::away`) a still screen is looked at only every `kAwayLookEvery` frames:
+/// what changes by itself then, a countdown or an animation that a timer starts, shows within a tenth of a second,
+/// and everything runs as ever, since only the drawing waits.
+class FrameLoop {
+public:
+    static constexpr int kAwayLookEvery = 6;
+
+    FrameLoop(Engine& engine, Window& window);
+
+    void RunFrame();
+
+private:
+    Engine& _engine;
+    Window& _window;
+    FramePacer _pacer;
+    int _unlooked = 0;
 };
 
 } // namespace drevan

@@ -3,7 +3,6 @@
 #include "engine/audio/sound_device.h"
 #include "engine/core/build_info.h"
 #include "engine/device/desktop.h"
-#include "engine/device/event_pump.h"
 #include "engine/device/process_signals.h"
 #include "engine/layout/library.h"
 #include "engine/layout/values.h"
@@ -14,7 +13,6 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
-#include <thread>
 
 namespace drevan {
 namespace {
@@ -53,7 +51,6 @@ void HoldDataFolder(const LaunchOptions& options) {
 
 /// False when the game ended because it could not go on.
 bool Play(const LaunchOptions& options) {
-    using std::chrono::steady_clock;
     Application::RequireContent();
     ProcessSignals::Install(kEndingPatience);
     HoldDataFolder(options);
@@ -64,15 +61,9 @@ bool Play(const LaunchOptions& options) {
     application.Launch();
     // Beside the screen of a wide window lies the theme's ink, as behind the screens themselves.
     window.SetBackdrop(layout::ReadColor({.name = "backdrop", .value = "ink"}, layout::Library::BuiltIn()));
-    FramePacer pacer(steady_clock::now());
+    FrameLoop loop(application.engine(), window);
     while (!Desktop::quitRequested()) {
-        const FramePacer::Frame frame = pacer.Next(steady_clock::now());
-        std::this_thread::sleep_until(frame.start);
-        PumpEvents();
-        application.engine().Step(frame.seconds);
-        if (!application.engine().paused()) {
-            window.Present();
-        }
+        loop.RunFrame();
     }
     ProcessSignals::Ending();
     return !Desktop::quitFailing();

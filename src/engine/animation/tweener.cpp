@@ -1,10 +1,12 @@
 #include "engine/animation/tweener.h"
 
+#include "engine/device/input.h"
+
 #include <cmath>
 
 namespace drevan {
 
-SCHEMA(Tweener, FIELDS(duration, delay, ease, curve, repeat, unscaled, onFinished, callWhenFinished),
+SCHEMA(Tweener, FIELDS(duration, delay, ease, curve, repeat, unscaled, restsWhenIdle, onFinished, callWhenFinished),
        HANDLERS(PlayForward, PlayReverse, Restart, ResetToStart, ResetToEnd));
 
 namespace {
@@ -68,12 +70,20 @@ void Tweener::Advance() {
         return Finish();
     }
 
+    const bool rests = restsWhenIdle && repeat != Repeat::Once && Input::away();
+    if (rests && _factor == 0 && _forward) {
+        return;
+    }
     _factor += (_forward ? elapsed : -elapsed) / duration;
     if (_forward ? _factor >= 1 : _factor <= 0) {
         if (repeat == Repeat::Once) {
             return Finish();
         }
-        if (repeat == Repeat::Loop) {
+        const bool backAtStart = repeat == Repeat::Loop || !_forward;
+        if (rests && backAtStart) {
+            _factor = 0;
+            _forward = true;
+        } else if (repeat == Repeat::Loop) {
             _factor = Wrap(_factor, 1);
         } else {
             _factor = Clamp01(_forward ? 2 - _factor : -_factor);

@@ -22,6 +22,9 @@ public:
     Repeat repeat = Repeat::Once;
     /// Ignores the time scale.
     bool unscaled = false;
+    /// For a repeating decoration: while the player is away (`Input::away`), it ends the run it is in at its start
+    /// and rests there, so that a still screen draws nothing new, until they come back.
+    bool restsWhenIdle = false;
 
     /// At either end. The tween is disabled by then, so a listener can start it again.
     Event<> onFinished;

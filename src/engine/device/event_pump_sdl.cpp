@@ -170,6 +170,8 @@ private:
     void TranslateWindow(const SDL_WindowEvent& window) {
         switch (window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: return Window::Current()->RefreshSize();
+        // What was covered or hidden may have to be drawn again: a still screen draws nothing new by itself.
+        case SDL_WINDOWEVENT_EXPOSED: return Window::Current()->Redraw();
         case SDL_WINDOWEVENT_LEAVE: return Push(InputEvent::Kind::MouseLeave);
         case SDL_WINDOWEVENT_FOCUS_GAINED: return Push(InputEvent::Kind::FocusGained);
         case SDL_WINDOWEVENT_FOCUS_LOST: return Push(InputEvent::Kind::FocusLost);

@@ -61,6 +61,8 @@ public:
     bool mousePresent = false;
     bool back = false;
     bool focused = true;
+    /// When the player last did something, in unscaled seconds.
+    float lastActivity = 0;
 
 private:
     /// What is kept of a finger beyond its public record.
@@ -117,6 +119,10 @@ private:
 
     void Apply(const InputEvent& event) {
         using enum InputEvent::Kind;
+        // What the player does; the pointer leaving the window or the system's notices are not that.
+        if (event.kind <= Composition && event.kind != MouseLeave) {
+            lastActivity = Clock::unscaledTime();
+        }
         switch (event.kind) {
         case FingerDown: return PutDown(event);
         case FingerMove:
@@ -224,6 +230,14 @@ void Push(InputEvent event) {
 void PushKeyStroke(Key key) {
     Push(InputEvent::KeyDown(key));
     Push(InputEvent::KeyUp(key));
+}
+
+float idleSeconds() {
+    const InputState& state = State();
+    if (std::ranges::any_of(state.fingers, [](const Finger& finger) { return !finger.lifted(); })) {
+        return 0;
+    }
+    return std::max(0.0f, Clock::unscaledTime() - state.lastActivity);
 }
 
 bool drained() {

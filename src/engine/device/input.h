@@ -133,6 +133,15 @@ std::span<const InputEvent> typing();
 
 bool focused();
 
+/// Unscaled seconds since the player last touched, pointed, scrolled or typed; 0 while a finger is down.
+float idleSeconds();
+/// After this long untouched the player is away: decorations that would repeat for ever come to rest, and a still
+/// screen draws nothing new, until the player is back.
+inline constexpr float kAwaySeconds = 30;
+inline bool away() {
+    return idleSeconds() >= kAwaySeconds;
+}
+
 } // namespace Input
 
 } // namespace drevan

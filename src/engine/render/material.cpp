@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/render/frame_print.h"
 #include "engine/render/texture.h"
 
 namespace drevan {
@@ -69,6 +70,16 @@ const Material::Slot* Material::FindSlot(std::string_view property) const {
 Material::Slot& Material::SlotFor(std::string_view property) {
     const auto found = std::ranges::find(_slots, property, &Slot::name);
     return found == _slots.end() ? _slots.emplace_back(std::string(property), nullptr) : *found;
+}
+
+void Material::AddTo(FramePrint& print) const {
+    print.Add(_shader).Add(_values.size()).Add(_slots.size());
+    for (const Value& value : _values) {
+        print.AddText(value.name).Add(value.value);
+    }
+    for (const Slot& slot : _slots) {
+        print.AddText(slot.name).AddTexture(slot.texture.get()).Add(slot.scale).Add(slot.offset);
+    }
 }
 
 } // namespace drevan

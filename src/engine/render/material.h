@@ -11,6 +11,8 @@
 
 namespace drevan {
 
+class FramePrint;
+
 class Texture;
 
 /// A shader and values for its properties. Setting a property that the shader lacks is harmless, and reads back.
@@ -53,6 +55,8 @@ public:
     void SetTexture(std::shared_ptr<Texture> texture) { Set("_MainTex", std::move(texture)); }
     void SetTiling(std::string_view property, Vec2 scale, Vec2 offset = Vec2(0));
     const Slot* FindSlot(std::string_view property) const;
+    /// Adds its shader and every value and texture that drawing with it reads.
+    void AddTo(FramePrint& print) const;
 
 private:
     struct Value {

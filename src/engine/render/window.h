@@ -56,8 +56,14 @@ public:
     /// What a frame leaves uncovered shows, the bars beside the screen included. Black until set.
     void SetBackdrop(Color color);
 
-    /// Draws the current engine's frame and shows it.
+    /// Draws the current engine's frame and shows it. A frame that would show what the window shows already is left
+    /// undrawn: after a frame that was the same as the one before, the next is first only printed (see `FramePrint`),
+    /// which costs its preparation but no pixels.
     void Present();
+    /// Has the next `Present` draw, as after the system lost what the window showed.
+    void Redraw();
+    /// Whether the last frame shown was the same as the one before, so that the next is printed before it is drawn.
+    bool still() const;
     /// Draws the frame and waits until it is done, without showing it.
     void Draw();
     /// Draws the frame and reads it back, opaque and without the bars.
@@ -67,6 +73,8 @@ public:
 
     /// Of the last frame drawn.
     DrawStats stats() const;
+    /// How many frames `Present` has drawn and shown.
+    int framesShown() const;
     Painter& painter();
 
 private:

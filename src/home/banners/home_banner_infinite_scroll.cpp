@@ -5,6 +5,7 @@
 #include "assets/sound/sound_manager.h"
 #include "engine/core/encoding.h"
 #include "engine/core/strings.h"
+#include "engine/device/input.h"
 #include "engine/net/url.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/canvas_group.h"
@@ -156,6 +157,10 @@ void HomeBannerInfiniteScroll::ScrollAutoMove() {
         _countTime = 0;
         return;
     }
+    // While the player is away the strip stays on its banner, and the screen stays still.
+    if (Input::away()) {
+        return;
+    }
     _countTime += _ignoreTimeScale ? Clock::unscaledDelta() : Clock::delta();
     if (_countTime > _moveStartTime) {
         _countTime = 0;
@@ -187,6 +192,9 @@ void HomeBannerController::OnFrame() {
     if (mode != InfiniteScrollBase::ScrollMode::Wait) {
         _countTime = 0;
         _dragFlg = _dragFlg || mode == InfiniteScrollBase::ScrollMode::DragMove;
+        return;
+    }
+    if (Input::away()) {
         return;
     }
     _countTime += Clock::delta();

@@ -1,10 +1,12 @@
 // Commands that time the game for the benchmark run. Each prints a row `NAME VALUE UNIT` on the standard output.
 
+#include "app/frame_pacer.h"
 #include "battle/rules/enemy_group_info.h"
 #include "driver/client.h"
 #include "driver/command.h"
 #include "driver/gestures.h"
 #include "driver/target.h"
+#include "engine/core/clock.h"
 #include "engine/render/window.h"
 #include "story/quests/master/quest_master_holder.h"
 
@@ -343,6 +345,30 @@ void ShowMemory(Client&, const Line&) {
     }
 }
 
+/// Leaves the game to itself on the wall clock, in the loop of the game's own window, and prints the share of one
+/// core that the process took meanwhile, its drawing threads included.
+void IdleProcessor(Client& client, const Line& line) {
+    const double seconds = ReadFrames(line.Option("for", "10s")) / double(drevan::Clock::kFrameRate);
+    FrameLoop loop(client.application().engine(), client.window());
+    // The loop's first frame draws what the driver's own frames left undrawn.
+    loop.RunFrame();
+    loop.RunFrame();
+    const Clock::time_point start = Clock::now();
+    const double processorStart = ProcessMilliseconds();
+    const int shownStart = client.window().framesShown();
+    int frames = 0;
+    while (std::chrono::duration<double>(Clock::now() - start).count() < seconds) {
+        loop.RunFrame();
+        ++frames;
+    }
+    const double percent = (ProcessMilliseconds() - processorStart) / MillisecondsSince(start) * 100.0;
+    if (ShowsDetail()) {
+        fmt::print(stderr, "{} frames in {:.1f} s, {} drawn\n", frames, MillisecondsSince(start) / 1000.0,
+                   client.window().framesShown() - shownStart);
+    }
+    PrintRow(line.words[0].text, percent, "%");
+}
+
 /// The sample waves have up to five enemies; a full one has six. The rows were made for the tables, not shared as
 /// constants, so changing them in place is sound.
 void FillEnemyPlaces(Client&, const Line&) {
@@ -367,6 +393,10 @@ const Command measureSpeed("measure-speed ROW", "prints game time over wall time
 const Command measureFrames("measure-frames N P95ROW DRAWSROW",
                             "runs and draws N frames; prints the 95th percentile of their times and the most draws",
                             Frames);
+const Command measureIdle("measure-idle-processor ROW [for=TIME]",
+                          "runs the game on the wall clock for that long (10 s), as its window does, and prints the "
+                          "percentage of one core that it took",
+                          IdleProcessor);
 const Command measureDraws("measure-draws ROW", "draws the screen and prints how many draws it took", Draws);
 const Command measurePeak("measure-peak-memory ROW", "prints the most memory the client has held", PeakMemory);
 const Command markMemory("mark-memory", "remembers how much memory the client holds", MarkMemory);

@@ -1,4 +1,5 @@
 #include "engine/animation/tweens.h"
+#include "engine/device/input.h"
 #include "engine/ui/canvas_fixture.h"
 #include "engine/ui/canvas_group.h"
 
@@ -68,6 +69,33 @@ TEST_F(Tweens, RepeatsNeverFinishAndUnscaledOnesIgnoreAStoppedClock) {
         EXPECT_NEAR(box->alpha(), expected, 1e-3);
     }
     EXPECT_EQ(finishes, 0);
+}
+
+TEST_F(Tweens, ARepeatingDecorationRestsAtItsStartWhileThePlayerIsAwayAndGoesOnWhenTheyAreBack) {
+    constexpr int kAway = int(Input::kAwaySeconds) * Clock::kFrameRate;
+    for (const auto repeat : {Tweener::Repeat::Loop, Tweener::Repeat::PingPong}) {
+        tween->repeat = repeat;
+        tween->restsWhenIdle = true;
+        tween->Restart();
+        Input::Push(InputEvent::MouseMove({1, 1}));
+        engine.StepFrames(kAway - 10);
+        const float playing = box->alpha();
+        engine.Step();
+        EXPECT_NE(box->alpha(), playing) << EnumName(repeat);
+        // Away from then on; the run it is in lasts a second at most.
+        engine.StepFrames(10 + 60);
+        EXPECT_EQ(box->alpha(), 0) << EnumName(repeat);
+        engine.StepFrames(300);
+        EXPECT_EQ(box->alpha(), 0) << EnumName(repeat);
+
+        Input::Push(InputEvent::MouseMove({2, 2}));
+        engine.StepFrames(15);
+        EXPECT_NEAR(box->alpha(), 0.5, 1e-3) << EnumName(repeat);
+    }
+    // One that is no decoration goes on.
+    tween->restsWhenIdle = false;
+    engine.StepFrames(kAway + 7);
+    EXPECT_NE(box->alpha(), 0);
 }
 
 TEST_F(Tweens, EveryEaseRunsFromItsStartToItsEnd) {

@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/device/screen.h"
 #include "engine/render/frame.h"
+#include "engine/render/frame_print.h"
 #include "engine/render/gl/gl_painter.h"
 #include "engine/render/gl/x11_window_watch.h"
 #include "engine/scene/scene.h"
@@ -144,9 +145,10 @@ struct Window::State {
     State(const State&) = delete;
     State& operator=(const State&) = delete;
 
-    void DrawNow() {
+    /// Draws the frame through `drawer`: the painter, or one that hands its commands on to it.
+    void DrawNow(Painter& drawer) {
         painter.BeginFrame(whole, screen);
-        DrawFrame(painter);
+        DrawFrame(drawer);
         painter.EndFrame();
         // The pictures of the scene before, such as home's while a battle runs, stay loaded where something keeps
         // them, but the GPU keeps only what the first frame of a new scene shows.
@@ -154,6 +156,20 @@ struct Window::State {
             drawnSceneChanges = Scenes::changes();
             painter.ReleaseUndrawnTextures();
         }
+    }
+    void DrawNow() { DrawNow(painter); }
+
+    /// The print of the frame as things stand, drawn when `drawn`; else nothing reaches the GPU.
+    FramePrint Print(bool drawn) {
+        PrintingPainter printer(drawn ? &painter : nullptr);
+        printer.Describe(whole);
+        printer.Describe(screen);
+        if (drawn) {
+            DrawNow(printer);
+        } else {
+            DrawFrame(printer);
+        }
+        return printer.print();
     }
 
     Video video;
@@ -166,6 +182,12 @@ struct Window::State {
     PixelArea screen;
     Vec2 pixelsPerUnit{1};
     int drawnSceneChanges = 0;
+    /// The print of what the window shows; none when that is not known, as when the system has lost it.
+    std::optional<FramePrint> shown;
+    /// Whether the last frame shown was the same as the one before: from then on a frame is printed before it is
+    /// drawn, and left undrawn when it would show the same, until one differs.
+    bool still = false;
+    int framesShown = 0;
 };
 
 Window::Window(const WindowOptions& options) {
@@ -220,6 +242,12 @@ void Window::Raise() {
 
 void Window::SetBackdrop(Color color) {
     _state->painter.SetBackdrop(color);
+    Redraw();
+}
+
+void Window::Redraw() {
+    _state->shown.reset();
+    _state->still = false;
 }
 
 bool Window::lost() const {
@@ -230,9 +258,15 @@ void Window::Present() {
     if (lost()) {
         return;
     }
-    if ((SDL_GetWindowFlags(_state->window.get()) & SDL_WINDOW_MINIMIZED) == 0) {
-        _state->DrawNow();
-        SDL_GL_SwapWindow(_state->window.get());
+    State& state = *_state;
+    // A window that cannot be seen is not drawn; when it shows again, the system reports it exposed.
+    if ((SDL_GetWindowFlags(state.window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0 &&
+        !(state.still && state.Print(false) == state.shown)) {
+        const FramePrint print = state.Print(true);
+        SDL_GL_SwapWindow(state.window.get());
+        state.still = print == state.shown;
+        state.shown = print;
+        ++state.framesShown;
     }
     RefreshSize();
 }
@@ -259,6 +293,14 @@ void Window::SaveScreenshot(const std::string& path) {
 
 DrawStats Window::stats() const {
     return _state->painter.stats;
+}
+
+bool Window::still() const {
+    return _state->still;
+}
+
+int Window::framesShown() const {
+    return _state->framesShown;
 }
 
 Painter& Window::painter() {
