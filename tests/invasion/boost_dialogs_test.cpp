@@ -1,6 +1,8 @@
 #include "data/text/localize.h"
 #include "invasion/boosts/boost_dialogs.h"
+#include "invasion/boosts/boost_window.h"
 #include "invasion/event_fixture.h"
+#include "invasion/model/invasion_info.h"
 
 namespace drevan {
 namespace {
@@ -81,6 +83,33 @@ TEST_F(BoostDialogs, TheUseDialogComparesTheRealCountAndLeadsToTheShopWhenShort)
         EXPECT_EQ(root->FindInTree("costLine")->active(), c.pays);
         EXPECT_EQ(root->FindInTree("caution")->active(), c.caution);
     }
+}
+
+TEST_F(BoostDialogs, TheShopOpensAtTheFirstKindWithOffersWhenTheOneAskedForHasNone) {
+    const auto offer = [](int id, BoostCategory category) {
+        return InvResBoostShopItemEffect{.id = id,
+                                         .contentId = category,
+                                         .effectId = 43001,
+                                         .effectMinutes = 60,
+                                         .consumeItemCategory = ItemKind::BattlePlanMaterial,
+                                         .consumeItemId = kMap,
+                                         .consumeItemAmount = 1};
+    };
+    Invasion().UpdateBoostShopData({offer(1, BoostCategory::EventQuest), offer(2, BoostCategory::AreaFight)});
+    const Ref<BoostItemListUIPart> shop = Make<BoostItemListUIPart>("invasion/boosts/boost_list");
+    ASSERT_TRUE(shop);
+    using Category = BoostCategory;
+    for (const auto& [asked, shown] :
+         {std::pair{Category::Raid, Category::EventQuest}, std::pair{Category::Dispatch, Category::EventQuest},
+          std::pair{Category::AreaFight, Category::AreaFight}}) {
+        EXPECT_EQ(shop->CheckButtonState(Invasion(), asked), shown) << EnumName(asked);
+    }
+    for (const Category category : BoostItemListUIPart::boostCategoryList) {
+        const bool offered = category == Category::EventQuest || category == Category::AreaFight;
+        EXPECT_EQ(shop->GetObj(category)->active(), offered) << EnumName(category);
+    }
+    EXPECT_TRUE(BoostItemListUIPart::IsOpenCategory(Invasion(), Category::EventQuest));
+    EXPECT_EQ(BoostItemListUIPart::IsOpenCategory(Invasion(), Category::Dispatch), !Invasion().IsPreparation());
 }
 
 } // namespace
