@@ -22,7 +22,8 @@
 
 namespace drevan {
 
-SCHEMA(FriendSelectUIPart, FIELDS(unitScroll, friendSelectTitleText, friendUpdateButtonText), HANDLERS(OnClickUpdate));
+SCHEMA(FriendSelectUIPart, FIELDS(unitScroll, friendSelectTitleText, friendUpdateButtonText),
+       OPTIONAL_FIELDS(emptyText), HANDLERS(OnClickUpdate));
 SCHEMA(FriendSelectWindow);
 SCHEMA(AddCostUIPart,
        FIELDS(firstIntervalTime, secondIntervalTime, nextIntervalTime, costText, addCostTitleText, addCostTipsText),
@@ -69,6 +70,10 @@ void FriendSelectUIPart::Initialize(std::shared_ptr<InvasionInfo> info,
 
 void FriendSelectUIPart::SetHelpers(const Helpers& helpers) {
     unitScroll->SetData(helpers, onClickFriend, Bind(&FriendSelectUIPart::OnClickFriendRequest));
+    // An empty list says what the player can do, where it would otherwise be only an empty box.
+    if (emptyText) {
+        emptyText->object().SetActive(helpers.empty());
+    }
 }
 
 void FriendSelectUIPart::OnClickUpdate() {

@@ -39,6 +39,7 @@ private:
     Ref<FriendInfiniteScroll> unitScroll;
     Ref<Text> friendSelectTitleText;
     Ref<Text> friendUpdateButtonText;
+    Ref<Text> emptyText;
     Callback<void(Callback<void()>)> friendUpdateCallback;
     Callback<void(Ref<FriendBonusListItem>)> requestFriend;
     Callback<void(std::shared_ptr<FriendData>)> onClickFriend;

@@ -119,11 +119,11 @@ void FriendInfiniteScrollItem::UpdateContent(const std::shared_ptr<FriendData>& 
 }
 
 void FriendInfiniteScroll::SetFriendData(const FriendDataList& datas) {
+    // An empty list empties the rows: kept, the last data would be drawn again by the next build of the rows.
+    _dataList = datas;
     if (datas.empty()) {
         dataReset();
-        return;
     }
-    _dataList = datas;
 }
 
 void FriendInfiniteScroll::SetFriendRequestCallback(const FriendDataList& datas, RequestCallback callback) {
