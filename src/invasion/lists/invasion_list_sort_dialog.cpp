@@ -115,6 +115,8 @@ void InvasionListSortDialog::StoreOrder(int order) const {
     }
 }
 
+// The two direction toggles form one group, so a tap reports the one it turns off as well: only the one turned on
+// plays the sound and stores its order.
 void InvasionListSortDialog::OnAscending() {
     if (!_ascendingToggle->isOn()) {
         return;
