@@ -5,7 +5,7 @@
 # Usage: desktop_session.sh CLIENT
 set -u
 client=$1
-for program in Xvfb xdotool; do
+for program in Xvfb xdotool xwininfo; do
     command -v $program >/dev/null || { echo "needs $program (packages.txt)" && exit 77; }
 done
 place=$(mktemp -d)
@@ -52,8 +52,19 @@ output=$(timeout 20 "$client" --server notaurl 2>&1)
 [[ $? -ne 0 && $output == *"--server: expected an address such as http://"* ]] ||
     fail "--server notaurl was not refused with the address's form: $output"
 
+# The window on top of all, by its id as xdotool gives it.
+topmost() {
+    printf '%d' "$(xwininfo -root -children | grep -Pom1 '^\s+\K0x[0-9a-f]+')"
+}
+
 if launch; then
+    first=$window
+    # Another game, on a folder of its own, over the first one's window.
+    "$client" --server http://127.0.0.1:9/ --data-dir "$place/other" --size 600x700 >/dev/null 2>&1 &
+    cover=$!
+    timeout 30 xdotool search --sync --onlyvisible --pid $cover >/dev/null
     sleep 2
+    [[ $(topmost) != "$first" ]] || fail "the other game's window did not come over the first"
     snapshot() { find "$data" -printf '%p %s %T@\n' | sort; }
     before=$(snapshot)
     output=$(timeout 20 "$client" --data-dir "$data" --server http://127.0.0.1:9/ 2>&1)
@@ -61,9 +72,11 @@ if launch; then
     [[ $status -eq 1 && $output == "drevan: the game is already running with its data in $data" ]] ||
         fail "a second copy did not say that the game runs (status $status): $output"
     [[ $(snapshot) == "$before" ]] || fail "a second copy changed the data folder"
-    # It asked the first to come to the front, which a game without that handler would not survive.
-    sleep 0.5
+    sleep 1
     kill -0 $game 2>/dev/null || fail "the first copy did not survive the second"
+    [[ $(topmost) == "$first" ]] || fail "the second copy did not bring the first one's window to the front"
+    kill -TERM $cover
+    wait $cover
     kill -TERM $game
     ends_cleanly || fail "the game did not end cleanly on SIGTERM"
 else
