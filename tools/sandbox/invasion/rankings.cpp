@@ -88,19 +88,19 @@ std::uint64_t ShareOf(World& world, RankingKind kind, std::uint64_t points) {
 /// The rivals of one kind of ranking; each kind ranks them in another order, and past events likewise.
 std::vector<Ranker> Rivals(World& world, RankingKind kind, int invasionId) {
     const Json& settings = Settings(world);
-    const Json& names = settings.at("rivalNames");
-    const Json& units = settings.at("rivalUnits");
+    const auto names = settings.at("rivalNames").get<std::vector<std::string>>();
+    const auto units = settings.at("rivalUnits").get<std::vector<int>>();
     const int count = settings.at("rivalCount");
+    const auto top = settings.at("rivalTopPoints").get<std::uint64_t>();
+    const auto step = settings.at("rivalStep").get<std::uint64_t>();
+    const auto share = settings.at("shares").at(std::to_string(kind)).get<std::uint64_t>();
     std::vector<Ranker> rivals;
+    rivals.reserve(std::size_t(std::max(count, 0)));
     for (int i = 0; i < count; ++i) {
         const int who = (i * 7 + kind * 3 + invasionId * 5) % count;
-        const std::uint64_t points = settings.at("rivalTopPoints").get<std::uint64_t>() -
-                                     std::uint64_t(i) * settings.at("rivalStep").get<std::uint64_t>();
-        rivals.push_back(
-            {-1000 - who,
-             names.at(size_t(who) % names.size()).get<std::string>() + (who >= int(names.size()) ? " II" : ""),
-             units.at(size_t(i * 3 + kind) % units.size()), who % 2 == 0 ? Side::Drevan : Side::Human,
-             ShareOf(world, kind, points)});
+        rivals.push_back({-1000 - who, names.at(size_t(who) % names.size()) + (who >= int(names.size()) ? " II" : ""),
+                          units.at(size_t(i * 3 + kind) % units.size()), who % 2 == 0 ? Side::Drevan : Side::Human,
+                          (top - std::uint64_t(i) * step) * share / 100});
     }
     return rivals;
 }
