@@ -3,6 +3,7 @@
 #include "invasion/cinematics/activity.h"
 #include "invasion/effects/special_effect_view_manager.h"
 #include "invasion/event_fixture.h"
+#include "invasion/model/invasion_periods.h"
 #include "invasion/model/ward_controller.h"
 #include "invasion/server/invasion_calls.h"
 #include "shell/shared_objects_battle_start.h"
@@ -159,6 +160,17 @@ TEST_F(InvasionTest, BetweenEventsTheLastOneIsRankedAndNothingIsReplayed) {
     EXPECT_EQ(Invasion().GetBgmId(), BgmId::BGM_HOM_01);
     Invasion().UpdateActivity({{"news", 10}});
     EXPECT_THAT(Invasion().UpdateActivityText(), IsEmpty());
+}
+
+TEST_F(InvasionTest, TheWarPeriodRunsThirtySecondsPastItsEndBothEndsIncluded) {
+    const int now = Now();
+    for (const auto& [release, expire, open] :
+         {std::tuple{now - 100, now - 30, true}, std::tuple{now - 100, now - 31, false},
+          std::tuple{now, now + 10, true}, std::tuple{now + 1, now + 10, false}}) {
+        InvasionWarStatus war;
+        war.SetTime(release, expire);
+        EXPECT_EQ(war.IsEnable(), open) << release - now << ".." << expire - now;
+    }
 }
 
 TEST_F(InvasionTest, TheLogKeepsWhatIsNewAndPlaysItByKind) {
