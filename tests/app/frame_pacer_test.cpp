@@ -1,4 +1,6 @@
 #include "app/frame_pacer.h"
+#include "engine/device/input.h"
+#include "engine/render/drawing_test.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,50 @@ TEST(FramePacer, CountsAStallOnceAndDoesNotRushAfterIt) {
     FramePacer pacer({});
     EXPECT_DOUBLE_EQ(pacer.Next(late).seconds, 0.5);
     EXPECT_GT(pacer.Next(late).start, late);
+}
+
+class FrameLoops : public DrawingTest {
+protected:
+    FrameLoops() {
+        Overlay([this](Painter& painter) {
+            ++looks;
+            Fill(painter, {10, 10, 20, 20}, color);
+        });
+    }
+
+    /// How many times the frame was looked at, printed or drawn, over that many frames of the loop.
+    int LooksOver(int frames) {
+        const int before = looks;
+        for (int frame = 0; frame < frames; ++frame) {
+            loop.RunFrame();
+        }
+        return looks - before;
+    }
+
+    FrameLoop loop{engine, window};
+    Color color = kGreen;
+    int looks = 0;
+};
+
+TEST_F(FrameLoops, AStillScreenIsLookedAtEveryFrameAndWhileThePlayerIsAwayEverySixth) {
+    // Two frames drawn, the second the same as the first; from then on each is printed alone.
+    EXPECT_EQ(LooksOver(3), 3);
+    EXPECT_EQ(window.framesShown(), 2);
+
+    engine.StepFrames(int(Input::kAwaySeconds) * Clock::kFrameRate);
+    ASSERT_TRUE(Input::away());
+    EXPECT_EQ(LooksOver(2 * FrameLoop::kAwayLookEvery), 2);
+    // What changes by itself shows within six frames.
+    color = kBlue;
+    LooksOver(FrameLoop::kAwayLookEvery);
+    EXPECT_EQ(window.framesShown(), 3);
+    EXPECT_TRUE(Shows(window.Capture(), 15, 15, kBlue));
+
+    // The player is back at once.
+    LooksOver(2);
+    Input::Push(InputEvent::MouseMove({1, 1}));
+    EXPECT_EQ(LooksOver(1), 1);
+    EXPECT_FALSE(Input::away());
 }
 
 } // namespace
