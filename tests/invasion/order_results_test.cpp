@@ -296,6 +296,53 @@ TEST_F(OrderResultsTest, TheRaidListsNoticeIsTheFirstRaidsAMoveThatHasHappenedBe
     }
 }
 
+TEST_F(OrderResultsTest, TheUnitsLeftShowFromTheSecondTickAndTheOrderButtonGoesByHowManyAreTicked) {
+    const auto list = Make<InvasionOrderListWindow>("invasion/lists/order_list");
+    list->Initialize(SharedInvasion(), {}, {}, {}, {});
+    std::vector<int> single;
+    std::vector<size_t> several;
+    list->SetCallback(
+        {}, {}, {}, [&](int ward) { single.push_back(ward); },
+        [&](DispatchDataList dispatches) { several.push_back(dispatches.size()); }, {});
+    list->SetListType(ListType::Dispatch);
+    list->Open();
+    StepUntil([&] { return list->IsReady(); });
+    std::vector<int> ready;
+    for (const auto& ward : list->wardDatas()) {
+        if (ward->IsOrderReady() && DispatchManager::HasOrderLevel(*ward)) {
+            ready.push_back(ward->wardNumber);
+        }
+    }
+    ASSERT_GE(ready.size(), 2u);
+    const Ref<SceneObject> members = list->object().FindInTree("members", Include::Inactive);
+    const auto unitsLeft = [&] {
+        int planned = 0;
+        for (const auto& [number, dispatch] : list->ticked()) {
+            planned += int(dispatch->targetParams.size());
+        }
+        return InvasionOrderListWindow::GetUnitListNum() - planned;
+    };
+
+    list->OnSelect(ready[0]);
+    ASSERT_EQ(list->ticked().size(), 1u);
+    EXPECT_FALSE(members->active());
+    list->OnOrder();
+    EXPECT_THAT(single, ElementsAre(ready[0]));
+
+    list->OnSelect(ready[1]);
+    ASSERT_EQ(list->ticked().size(), 2u);
+    EXPECT_TRUE(members->active());
+    EXPECT_EQ(list->object().FindInTree("memberText", Include::Inactive)->GetComponent<Text>()->text(),
+              Localize("HO_DIS_97", unitsLeft()));
+    list->OnOrder();
+    EXPECT_THAT(several, ElementsAre(2u));
+    EXPECT_THAT(single, ElementsAre(ready[0]));
+
+    list->OnSelect(ready[0]);
+    EXPECT_EQ(list->ticked().size(), 1u);
+    EXPECT_FALSE(members->active());
+}
+
 TEST_F(OrderResultsTest, TheEndAnimationGivesInputBackWhenThePointPageCannotOpen) {
     // No home scene stands here, so the change to the point page is refused, as a guard of the page host refuses it
     // when a new data revision or the date line has shown its dialog: the player must be able to answer that dialog.
