@@ -7,12 +7,16 @@
 #include "api/time/time_manager.h"
 #include "api/user_auth_info.h"
 #include "data/text/localize.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/net/http.h"
 
 namespace drevan {
 namespace {
 
 using enum ResponseCode;
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -63,23 +67,37 @@ TEST_F(Gateway, AFailureInTransportShowsTheNetworkDialogAndNeverCallsBack) {
         const char* order;
         Transport outcome;
         int status;
+        const char* logged;
     } cases[] = {
-        {"http player/getdata 500", Transport::Error, 500},
-        {"drop player/getdata", Transport::Error, 408},
-        {"cut player/getdata", Transport::Error, 408},
-        {"garbage player/getdata", Transport::DeserializeError, 200},
-        {"reply player/getdata", Transport::DeserializeError, 200},
-        {R"(reply player/getdata {"res":"0"})", Transport::ProtocolError_Plain, 200},
-        {R"(patch player/getdata {"serverUtcTime":[1]})", Transport::DeserializeError, 200},
-        {"stop", Transport::Error, 408},
+        {"http player/getdata 500", Transport::Error, 500, "HTTP status 500"},
+        {"http player/getdata 404", Transport::Error, 404, "HTTP status 404"},
+        {"drop player/getdata", Transport::Error, 408, "cut short"},
+        {"cut player/getdata", Transport::Error, 408, "cut short"},
+        {"garbage player/getdata", Transport::DeserializeError, 200, "a page of"},
+        {"reply player/getdata", Transport::DeserializeError, 200, "the answer is empty"},
+        {R"(reply player/getdata {"res":"0"})", Transport::ProtocolError_Plain, 200, "plain answer"},
+        {R"(patch player/getdata {"serverUtcTime":[1]})", Transport::DeserializeError, 200, "cannot be read"},
+        {"stop", Transport::Error, 408, "no connection"},
     };
+    std::vector<std::string> logged;
+    const Log::Sink outer = Log::SetSink([&](Log::Level level, std::string_view message) {
+        if (level == Log::Level::Warning) {
+            logged.emplace_back(message);
+        }
+    });
     for (const auto& each : cases) {
         SCOPED_TRACE(each.order);
+        logged.clear();
+        const float started = Clock::unscaledTime();
         EXPECT_THAT(CallAfter(each.order), IsEmpty());
         EXPECT_EQ(Shown(), Localize("ER_CNT_TXT_01"));
         EXPECT_EQ(QvApi::GetlastErrorCode(), each.outcome);
         EXPECT_EQ(ApiAdapter::GetLastHttpStatus(), each.status);
+        EXPECT_THAT(logged, Contains(AllOf(HasSubstr("player/getdata: "), HasSubstr(each.logged))));
+        // Waiting would not mend any of these, so the dialog comes at once.
+        EXPECT_LT(Clock::unscaledTime() - started, 1.0F);
     }
+    Log::SetSink(outer);
     EXPECT_THAT(CallAfter("start"), ElementsAre(SUCCESS));
 }
 

@@ -11,6 +11,8 @@
 #include "engine/scene/component.h"
 #include "shell/device_options.h"
 
+#include <fmt/core.h>
+
 namespace drevan::ApiAdapter {
 namespace {
 
@@ -80,6 +82,42 @@ std::shared_ptr<Operation> DecodeOnWorker(std::string body, Reader read, std::sh
     });
 }
 
+/// Which of the faults that end a call it was, for the log: no connection, no answer in time, or the server's refusal.
+std::string FailureOf(const HttpTransfer& transfer) {
+    if (transfer.timedOut()) {
+        return fmt::format("no answer within {:g} seconds", TimeoutSec);
+    }
+    if (transfer.status() / 100 == 2) {
+        return fmt::format("the answer was cut short ({})", transfer.error());
+    }
+    if (transfer.status() != 0) {
+        return fmt::format("the server answered with HTTP status {}", transfer.status());
+    }
+    return fmt::format("no connection ({})", transfer.error());
+}
+
+bool IsWebPage(std::string_view body) {
+    const std::string start = ToLower(TrimStart(body).substr(0, 64));
+    return start.starts_with("<!doctype html") || start.starts_with("<html");
+}
+
+/// What came in place of an answer, without its words, which are the server's.
+std::string UnreadableAnswer(InternalResultCode code, bool isPage, size_t length) {
+    using enum InternalResultCode;
+    if (isPage) {
+        return fmt::format("a page of {} bytes came in place of an answer, as from a web server that is not the game's",
+                           length);
+    }
+    switch (code) {
+    case ProtocolError_Plain: return "a plain answer came where an encrypted one is due";
+    case ProtocolError_Secure: return "an encrypted answer came where a plain one is due";
+    case DeserializeError:
+        return length == 0 ? std::string("the answer is empty")
+                           : fmt::format("an answer of {} bytes cannot be read", length);
+    default: return "the answer cannot be read";
+    }
+}
+
 Routine DoCallApi(std::string address, Fields fields, bool asGet, Reader read, Completion onComplete) {
     const auto form = std::make_shared<std::string>();
     const auto encoding = EncodeOnWorker(std::move(fields), form);
@@ -95,13 +133,18 @@ Routine DoCallApi(std::string address, Fields fields, bool asGet, Reader read, C
     State().lastHttpStatus = !transfer->failed() ? 200 : refused ? transfer->status() : 408;
     Notify_ResponseEvent(address, State().lastHttpStatus);
     if (transfer->failed()) {
-        Log::Warning("{}: {}", address, transfer->error());
+        Log::Warning("{}: {}", address, FailureOf(*transfer));
         co_return onComplete(InternalResultCode::Error, nullptr);
     }
 
     ParseResponseHeader(transfer->headers());
+    const bool isPage = IsWebPage(transfer->body());
+    const size_t length = transfer->body().size();
     const auto answer = std::make_shared<Answer>();
     co_await DecodeOnWorker(transfer->TakeBody(), read, answer);
+    if (answer->code != InternalResultCode::Success || !answer->response) {
+        Log::Warning("{}: {}", address, UnreadableAnswer(answer->code, isPage, length));
+    }
     onComplete(answer->code, answer->response);
 }
 
