@@ -117,6 +117,9 @@ void DispatchInfoConfirmSoloUIPart::Initialize(std::shared_ptr<InvasionInfo> inf
     if (isRescue) {
         onlyTimeObj->SetActive(false);
     }
+    // No helper goes to a rescue: its block names no friend ability, where it would only ever say "-".
+    friendBonusTitleText->object().SetActive(!isRescue);
+    friendBonusText->object().SetActive(!isRescue);
 }
 
 void DispatchInfoConfirmSoloUIPart::UpdateTargetWard(const Wards& targetWards) {
