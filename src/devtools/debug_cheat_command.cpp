@@ -3,6 +3,8 @@
 
 #include "devtools/debug_cheat_command.h"
 
+#include <algorithm>
+
 #include "api/codec/obfuscator.h"
 #include "api/transport/api_adapter.h"
 #include "engine/core/json.h"
@@ -40,9 +42,14 @@ std::string DebugCheatCommand::ReplyMessage(const std::string& body) {
 
 void DebugCheatCommand::SendCommand(const std::string& address, const DebugForm& form, OnSubmit onSubmit) {
     callbackOnSend = std::move(onSubmit);
+    // The server lets a command change only the account whose access key it carries.
+    DebugForm sent = form;
+    if (std::ranges::none_of(form, [](const auto& field) { return IsAccessKeyField(field.first); })) {
+        sent.try_emplace("accessKey", ApiAdapter::GetAccessToken());
+    }
     HttpRequest request;
     request.url = ApiAdapter::GetApiUrl(address);
-    request.body = EncodeForm(form);
+    request.body = EncodeForm(sent);
     StartRoutine(SendDebugCommand(Http::Send(std::move(request))));
 }
 

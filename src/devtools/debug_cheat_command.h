@@ -25,7 +25,8 @@ public:
 
     static constexpr std::string_view kSuccessCode = "09900";
 
-    /// `address` is a path under the API's address, or an address already. The callback replaces any earlier one.
+    /// `address` is a path under the API's address, or an address already. A form without an access key gets the
+    /// signed-in player's. The callback replaces any earlier one.
     void SendCommand(const std::string& address, const DebugForm& form, OnSubmit onSubmit);
 
     /// The message for a reply body, and whether it came.

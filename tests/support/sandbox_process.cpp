@@ -72,7 +72,8 @@ void SandboxProcess::Start() {
     const std::string program = BuildInfo::ProgramDirectory() / "drevan-sandbox";
     std::vector<std::string> arguments = {program,      "--exit-with-parent",  "--port",    _port,
                                           "--data-dir", _dataDirectory,        "--content", _content,
-                                          "--seed",     std::to_string(_seed), "--time",    std::to_string(kStartTime)};
+                                          "--seed",     std::to_string(_seed), "--time",    std::to_string(kStartTime),
+                                          "--control"};
     arguments.insert(arguments.end(), _switches.begin(), _switches.end());
     const std::string line = SpawnAndReadLine(arguments, _process);
     if (!line.starts_with("listening on ")) {

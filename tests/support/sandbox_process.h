@@ -30,7 +30,8 @@ public:
         std::string name;
     };
 
-    /// An empty `content` is the build's own. `switches` go to the program, such as "--debug-commands".
+    /// An empty `content` is the build's own. `switches` go to the program, such as "--debug-commands"; it serves its
+    /// console, which `Command` needs, unless they say "--no-control".
     explicit SandboxProcess(std::filesystem::path dataDirectory, int seed = 1, std::filesystem::path content = {},
                             std::vector<std::string> switches = {});
     SandboxProcess(const SandboxProcess&) = delete;

@@ -26,6 +26,7 @@ struct Options {
     bool exitWithParent = false;
     bool verbose = false;
     bool debugCommands = false;
+    bool control = false;
 };
 
 void Run(const Options& options) {
@@ -44,6 +45,7 @@ void Run(const Options& options) {
     const bool isNew = !std::filesystem::exists(database);
     Host host(database, options.content);
     host.debugCommands = options.debugCommands;
+    host.control = options.control;
     if (isNew && options.time) {
         World world(host, "");
         world.SetNow(*options.time);
@@ -77,6 +79,8 @@ int main(int argc, char** argv) {
     app.add_flag("--verbose", options.verbose, "Print every request");
     app.add_flag("--debug-commands", options.debugCommands,
                  "Serve the developers' commands, which change an account at will");
+    app.add_flag("--control,!--no-control", options.control,
+                 "Serve POST /control, the commands of tests and journeys, which change anything at will");
     CLI11_PARSE(app, argc, argv);
 
     try {

@@ -1,5 +1,6 @@
 #include "api/codec/obfuscator.h"
 #include "engine/core/encoding.h"
+#include "engine/core/strings.h"
 #include "sandbox_test.h"
 
 namespace drevan::sandbox {
@@ -37,11 +38,14 @@ protected:
         SignIn("ranked");
     }
 
-    /// Posts a plain form as the developers' pages do, with the user id of the last login first; the HTTP status and
-    /// the reply's code.
+    /// Posts a plain form as the developers' pages do, with the user id of the last login first and its access key
+    /// unless the form has one; the HTTP status and the reply's code.
     std::pair<int, std::string> Debug(const std::string& path,
                                       const std::vector<std::pair<std::string, std::string>>& form) {
         std::string body = "userId=" + identity.at("userId").dump();
+        if (std::ranges::none_of(form, [](const auto& field) { return EqualsIgnoreCase(field.first, "accessKey"); })) {
+            body += "&accessKey=" + UrlEncode(AccessKey());
+        }
         for (const auto& [key, value] : form) {
             body += "&" + UrlEncode(key) + "=" + UrlEncode(value);
         }
@@ -89,12 +93,21 @@ TEST_F(DebugCommandsTest, QuestsAndTutorialsMoveAsTold) {
     EXPECT_EQ(Done("debug/tutorial/updatestep/x"), "5");
 }
 
-TEST_F(DebugCommandsTest, AnAccessKeyThatComesMustBeTheRightOne) {
+TEST_F(DebugCommandsTest, ACommandActsOnlyOnTheAccountWhoseKeyItCarries) {
     EXPECT_EQ(Done("debug/user/modjewel", {{"uuid", identity.at("uuid")}, {"accesskey", AccessKey()}, {"jewel", "70"}}),
               "09900");
     EXPECT_EQ(Done("debug/user/modjewel", {{"accesskey", Obfuscator::Encrypt("guess")}, {"jewel", "99999"}}), "102");
     const Json player = Player().at("player");
     EXPECT_EQ(player.at("jewel").get<int>() - player.at("purchaseJewel").get<int>(), 70);
+    // Another player, by id alone or with this player's key, is out of reach.
+    const SandboxProcess::Account other = server.PrepareAccount("ranked");
+    server.Command("use " + other.userId);
+    const std::string coin = server.Command("get coin");
+    for (const std::string& key : {std::string(), "&accessKey=" + UrlEncode(AccessKey())}) {
+        EXPECT_EQ(server.Post("debug/user/modcoin", "userId=" + other.userId + key + "&coin=5").body,
+                  R"({"res":"102"})");
+    }
+    EXPECT_EQ(server.Command("get coin"), coin);
     // A user that is not there.
     EXPECT_EQ(server.Post("debug/user/modcoin", "userId=999999&coin=5").body, R"({"res":"100"})");
 }

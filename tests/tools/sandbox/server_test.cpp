@@ -1,5 +1,6 @@
 #include <chrono>
 #include <future>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -82,27 +83,93 @@ TEST_F(SandboxServer, WhatIsTooLongOrTooDeepIsRefusedAndTheServerLivesOn) {
     Ok("player/getdata");
 }
 
-TEST_F(SandboxServer, IdleConnectionsAreClosedAndHoldUpNobody) {
-    const std::string& url = server.url();
-    const int port = std::stoi(url.substr(url.rfind(':') + 1));
+/// A raw connection to the sandbox; -1 when it cannot be made.
+int Connect(const std::string& url) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_port = htons(static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1))));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    std::vector<int> idle;
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        close(connection);
+        return -1;
+    }
+    const timeval wait = {.tv_sec = 10, .tv_usec = 0};
+    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    return connection;
+}
+
+/// What the server says before it closes the connection.
+std::string ReadToEnd(int connection) {
+    std::string text;
+    char buffer[512];
+    for (ssize_t length; (length = recv(connection, buffer, sizeof buffer, 0)) > 0;) {
+        text.append(buffer, static_cast<std::size_t>(length));
+    }
+    return text;
+}
+
+TEST_F(SandboxServer, SlowAndIdleClientsHoldUpNobody) {
+    const std::string head = "POST /login/startup HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\n\r\n";
+    std::vector<int> slow, idle;
     for (int i = 0; i < 60; ++i) {
-        idle.push_back(socket(AF_INET, SOCK_STREAM, 0));
-        ASSERT_EQ(connect(idle.back(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        slow.push_back(Connect(server.url()));
+        send(slow.back(), head.data(), 1, MSG_NOSIGNAL);
     }
+    for (int i = 0; i < 700; ++i) {
+        idle.push_back(Connect(server.url()));
+    }
+    // A byte of each slow one's head a second, more than long enough to keep a per-read time-out from firing.
     const auto start = std::chrono::steady_clock::now();
-    Ok("login/startup");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
-    // By now the server has given up on every one of them.
-    for (const int socket : idle) {
-        char byte = 0;
-        EXPECT_EQ(recv(socket, &byte, 1, 0), 0);
-        close(socket);
+    for (std::size_t sent = 1; std::chrono::steady_clock::now() - start < std::chrono::seconds(7); ++sent) {
+        for (const int connection : slow) {
+            send(connection, &head[sent % head.size()], 1, MSG_NOSIGNAL);
+        }
+        const auto asked = std::chrono::steady_clock::now();
+        Ok("login/startup");
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(500)) << sent;
+        std::this_thread::sleep_for(std::chrono::milliseconds(900));
     }
+    // By now the server has given up on every one of them, and told the slow ones why.
+    for (const int connection : slow) {
+        EXPECT_THAT(ReadToEnd(connection), testing::StartsWith("HTTP/1.1 408 "));
+        close(connection);
+    }
+    for (const int connection : idle) {
+        EXPECT_EQ(ReadToEnd(connection), "");
+        close(connection);
+    }
+
+    // Connections that have each begun a request fill the sandbox up, and the next one is told so.
+    std::vector<int> begun;
+    for (int i = 0; i < 600; ++i) {
+        begun.push_back(Connect(server.url()));
+        send(begun.back(), "P", 1, MSG_NOSIGNAL);
+    }
+    // One that the server has accepted and not yet read from counts as idle.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const int refused = Connect(server.url());
+    EXPECT_THAT(ReadToEnd(refused), HasSubstr("503 Service Unavailable"));
+    close(refused);
+    for (const int connection : begun) {
+        close(connection);
+    }
+    Ok("login/startup");
+}
+
+class PlayersSandbox : public SandboxTest {
+protected:
+    PlayersSandbox() : SandboxTest({}, {"--no-control"}) {}
+};
+
+TEST_F(PlayersSandbox, HasNoConsole) {
+    const int before = Ok("login/startup").at("serverUtcTime");
+    for (const char* command : {"clock +1d", "maintenance Closed", "help"}) {
+        const auto answer = server.Post("control", command);
+        EXPECT_EQ(answer.status, 404) << command;
+        EXPECT_THAT(answer.body, testing::Not(HasSubstr("clock"))) << command;
+    }
+    EXPECT_LT(Ok("login/startup").at("serverUtcTime").get<int>() - before, 60);
 }
 
 TEST_F(SandboxServer, FaultsHappenAsOftenAsOrderedAndOnlyLateOnesLetTheServerAct) {

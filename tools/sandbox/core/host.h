@@ -49,6 +49,8 @@ struct Host {
     std::string url;
     /// Whether the developers' commands are served: only when the sandbox is started so.
     bool debugCommands = false;
+    /// Whether `POST /control` is served: only when the sandbox is started for tests and journeys.
+    bool control = false;
     std::mutex mutex;
     Store store;
     RecordCache records;

@@ -10,7 +10,8 @@ namespace drevan::sandbox {
 /// A developer command: a plain form, without cipher or post hash, answered with {"res":"09900"} when done. The
 /// sandbox serves them only when started with `--debug-commands`; otherwise every such path is unknown.
 ///
-/// The call is signed in as the account of its "userId". A form that carries the access key must carry the right one.
+/// The call is signed in as the account of its "userId", and must carry that account's access key ("accessKey" or
+/// "accesskey", encrypted as the endpoints' values are): without it the command is refused with 102.
 struct DebugCommand : Registered<DebugCommand> {
     using Handler = void (*)(Call&);
 

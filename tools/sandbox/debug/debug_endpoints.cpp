@@ -38,8 +38,9 @@ std::optional<std::string> AccessKey(const Call& call) {
 void SignIn(Call& call) {
     Account* account = call.FindAccount(call.Long("userId"));
     Require(account != nullptr, AccountNotFound, "no such user");
+    // Whoever can reach the port can name any user id, and only that user's own key may change their account.
     const auto key = AccessKey(call);
-    Require(!key || IsAccessKey(*account, *key), AccessKeyExpired, "the access key is wrong");
+    Require(key && IsAccessKey(*account, *key), AccessKeyExpired, key ? "the access key is wrong" : "no access key");
     call.SignIn(*account);
 }
 

@@ -1,98 +1,438 @@
 #include "sandbox/server/http_server.h"
 
-#include <fmt/format.h>
-#include <httplib.h>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+#include <variant>
 
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "engine/core/encoding.h"
 #include "engine/core/strings.h"
 
 namespace drevan::sandbox {
 namespace {
 
-constexpr const char* kLoopback = "127.0.0.1";
-// An open connection holds a thread, and the client downloads over twenty at once.
-constexpr std::size_t kThreads = 48;
-constexpr std::size_t kLongestBody = 8 << 20;
-// A connection that sends nothing for this long is closed, so that idle ones cannot hold every thread.
-constexpr time_t kIdleSeconds = 1;
-constexpr time_t kReadSeconds = 2;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
 
-Incoming Receive(const httplib::Request& request) {
-    Incoming incoming;
-    incoming.isPost = request.method == "POST";
-    incoming.path = request.path.substr(request.path.starts_with('/') ? 1 : 0);
-    if (const auto mark = request.target.find('?'); mark != std::string::npos) {
-        incoming.query = request.target.substr(mark + 1);
+// Threads answer whole requests only: the connections waiting for one cost none, whatever their number.
+constexpr std::size_t kThreads = 48;
+// Past this many open connections the longest idle one is closed to make room, and when none is idle the newcomer
+// is refused. The client downloads over twenty at once.
+constexpr std::size_t kMostConnections = 512;
+constexpr std::size_t kLongestBody = 8 << 20;
+constexpr std::size_t kLongestHead = 64 << 10;
+// A connection that has sent nothing of a request for this long is closed.
+constexpr auto kIdleTime = 1s;
+// A request must arrive whole this long after its first byte, however slowly it trickles.
+constexpr auto kRequestTime = 5s;
+// An answer that the client does not take within this long is cut off.
+constexpr auto kSendTime = 30s;
+
+const char* Reason(int status) {
+    switch (status) {
+    case 100: return "Continue";
+    case 200: return "OK";
+    case 400: return "Bad Request";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    case 408: return "Request Timeout";
+    case 413: return "Payload Too Large";
+    case 431: return "Request Header Fields Too Large";
+    case 500: return "Internal Server Error";
+    case 501: return "Not Implemented";
+    case 503: return "Service Unavailable";
+    default: return "Status";
     }
-    for (const auto& [name, value] : request.headers) {
-        incoming.headers[ToLower(name)] = value;
-    }
-    return incoming;
 }
 
-void Send(Outgoing outgoing, httplib::Response& response) {
-    response.status = outgoing.status;
-    for (const auto& [name, value] : outgoing.headers) {
-        response.set_header(name, value);
+/// A plain answer for a connection that is then closed, written without waiting: it is short enough to fit.
+void Turn(int socket, int status, std::string_view why) {
+    const std::string text = fmt::format("HTTP/1.1 {} {}\r\nContent-Type: text/plain; charset=utf-8\r\n"
+                                         "Content-Length: {}\r\nConnection: close\r\n\r\n{}\n",
+                                         status, Reason(status), why.size() + 1, why);
+    [[maybe_unused]] const auto sent = send(socket, text.data(), text.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+}
+
+/// Writes all of `bytes` before `deadline`; false when the client has gone or takes too long.
+bool SendAll(int socket, std::string_view bytes, Clock::time_point deadline) {
+    while (!bytes.empty()) {
+        const auto sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent > 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(sent));
+            continue;
+        }
+        if (sent < 0 && errno != EAGAIN && errno != EINTR) {
+            return false;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        pollfd wait = {.fd = socket, .events = POLLOUT, .revents = 0};
+        if (left <= 0 || poll(&wait, 1, static_cast<int>(left)) <= 0) {
+            return false;
+        }
     }
-    // Text given to the library whole is compressed for any client that accepts it, which takes far longer than
-    // sending.
+    return true;
+}
+
+/// The response, whole, or cut as `outgoing` says: then its head promises more than follows.
+std::string Render(const Outgoing& outgoing, bool keepAlive) {
     const std::size_t promised = outgoing.body.size() + (outgoing.cut ? 1 : 0);
-    if (promised == 0) {
-        return;
+    std::string text = fmt::format("HTTP/1.1 {} {}\r\n", outgoing.status, Reason(outgoing.status));
+    if (promised > 0) {
+        text += fmt::format("Content-Type: {}\r\n", outgoing.contentType);
     }
-    response.set_content_provider(
-        promised, outgoing.contentType,
-        [cut = outgoing.cut, body = std::move(outgoing.body)](std::size_t from, std::size_t length, auto& sink) {
-            const std::string_view part = std::string_view(body).substr(std::min(from, body.size()), length);
-            sink.write(part.data(), cut ? part.size() / 2 : part.size());
-            return !cut && !part.empty();
-        });
+    text += fmt::format("Content-Length: {}\r\n", promised);
+    for (const auto& [name, value] : outgoing.headers) {
+        text += fmt::format("{}: {}\r\n", name, value);
+    }
+    text += keepAlive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
+    text.append(outgoing.body, 0, outgoing.cut ? outgoing.body.size() / 2 : outgoing.body.size());
+    return text;
+}
+
+/// What is known of a request once its head has come.
+struct Head {
+    Incoming incoming;
+    std::size_t headLength = 0;
+    std::size_t bodyLength = 0;
+    bool keepAlive = true;
+    bool wantsContinue = false;
+};
+
+/// Reads the head at the start of `bytes`: none while it is incomplete; an HTTP status when it cannot be served.
+std::variant<std::monostate, Head, int> ReadHead(std::string_view bytes) {
+    const std::size_t end = bytes.find("\r\n\r\n");
+    if (end == std::string_view::npos) {
+        return bytes.size() > kLongestHead ? std::variant<std::monostate, Head, int>(431) : std::monostate();
+    }
+    if (end > kLongestHead) {
+        return 431;
+    }
+    const std::vector<std::string> lines = Split(bytes.substr(0, end), "\r\n");
+    const std::vector<std::string> first = Split(lines.at(0), ' ');
+    if (first.size() != 3 || !first[2].starts_with("HTTP/1.") || !first[1].starts_with('/')) {
+        return 400;
+    }
+    Head head;
+    head.headLength = end + 4;
+    Incoming& incoming = head.incoming;
+    if (first[0] != "GET" && first[0] != "POST") {
+        return 405;
+    }
+    incoming.isPost = first[0] == "POST";
+    const std::string& target = first[1];
+    const std::size_t mark = target.find('?');
+    incoming.path = UrlDecode(target.substr(1, mark == std::string::npos ? std::string::npos : mark - 1));
+    if (mark != std::string::npos) {
+        incoming.query = target.substr(mark + 1);
+    }
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::size_t colon = lines[i].find(':');
+        if (colon == std::string::npos || colon == 0) {
+            return 400;
+        }
+        incoming.headers[ToLower(lines[i].substr(0, colon))] = Trim(lines[i].substr(colon + 1));
+    }
+    if (incoming.headers.contains("transfer-encoding")) {
+        return 501;
+    }
+    if (const std::string length = incoming.Header("content-length"); !length.empty()) {
+        const auto number = ParseUInt64(length);
+        if (!number) {
+            return 400;
+        }
+        head.bodyLength = *number;
+    }
+    // A body somewhat too long is read, so that its endpoint can say so in its own words.
+    if (head.bodyLength > 2 * kLongestBody) {
+        return 413;
+    }
+    if (incoming.isPost && ToLower(incoming.Header("content-type")).starts_with("multipart/form-data")) {
+        return 400;
+    }
+    const std::string connection = ToLower(incoming.Header("connection"));
+    head.keepAlive = first[2] == "HTTP/1.1" ? connection != "close" : connection == "keep-alive";
+    head.wantsContinue = EqualsIgnoreCase(incoming.Header("expect"), "100-continue");
+    return head;
+}
+
+struct Connection {
+    std::string received;
+    /// When it began to wait for its next request.
+    Clock::time_point since = Clock::now();
+    bool busy = false;
+    bool continued = false;
+};
+
+/// The answer to one request, and what becomes of its connection.
+struct Job {
+    int socket;
+    Incoming incoming;
+    bool keepAlive;
+};
+
+class HttpServer {
+public:
+    HttpServer(int listener, const std::function<Outgoing(const Incoming&)>& answer)
+        : _listener(listener), _answer(answer) {
+        _poll = epoll_create1(EPOLL_CLOEXEC);
+        _wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        Watch(_listener);
+        Watch(_wake);
+        for (std::size_t i = 0; i < kThreads; ++i) {
+            std::thread([this] { Work(); }).detach();
+        }
+    }
+
+    /// Runs until the program ends.
+    void Run() {
+        epoll_event events[256];
+        for (;;) {
+            const int count = epoll_wait(_poll, events, std::size(events), 100);
+            for (int i = 0; i < count; ++i) {
+                const int socket = events[i].data.fd;
+                if (socket == _listener) {
+                    Accept();
+                } else if (socket == _wake) {
+                    TakeBack();
+                } else if (_connections.contains(socket)) {
+                    // Not when an earlier event of the batch has closed it to make room.
+                    Read(socket);
+                }
+            }
+            Expire();
+        }
+    }
+
+private:
+    void Watch(int socket) {
+        epoll_event event = {.events = EPOLLIN, .data = {.fd = socket}};
+        epoll_ctl(_poll, EPOLL_CTL_ADD, socket, &event);
+    }
+
+    void Close(int socket) {
+        epoll_ctl(_poll, EPOLL_CTL_DEL, socket, nullptr);
+        close(socket);
+        _connections.erase(socket);
+    }
+
+    void Accept() {
+        for (;;) {
+            const int socket = accept4(_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (socket < 0) {
+                return;
+            }
+            if (_connections.size() >= kMostConnections && !CloseLongestIdle()) {
+                Turn(socket, 503, "the sandbox has too many connections open; try again soon");
+                close(socket);
+                continue;
+            }
+            const int on = 1;
+            setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+            _connections.emplace(socket, Connection{});
+            Watch(socket);
+        }
+    }
+
+    bool CloseLongestIdle() {
+        auto idlest = _connections.end();
+        for (auto it = _connections.begin(); it != _connections.end(); ++it) {
+            if (!it->second.busy && it->second.received.empty() &&
+                (idlest == _connections.end() || it->second.since < idlest->second.since)) {
+                idlest = it;
+            }
+        }
+        if (idlest == _connections.end()) {
+            return false;
+        }
+        Close(idlest->first);
+        return true;
+    }
+
+    void Read(int socket) {
+        Connection& connection = _connections.at(socket);
+        char buffer[64 << 10];
+        for (;;) {
+            const auto length = recv(socket, buffer, sizeof buffer, 0);
+            if (length > 0) {
+                if (connection.received.empty()) {
+                    connection.since = Clock::now();
+                }
+                connection.received.append(buffer, static_cast<std::size_t>(length));
+                if (connection.received.size() > kLongestHead + 2 * kLongestBody) {
+                    break;
+                }
+                continue;
+            }
+            if (length == 0 || (errno != EAGAIN && errno != EINTR)) {
+                Close(socket);
+                return;
+            }
+            if (errno == EAGAIN) {
+                break;
+            }
+        }
+        Consider(socket, connection);
+    }
+
+    /// Hands the request to a thread once it is whole.
+    void Consider(int socket, Connection& connection) {
+        auto read = ReadHead(connection.received);
+        if (const int* status = std::get_if<int>(&read)) {
+            Turn(socket, *status, "the request cannot be served");
+            Close(socket);
+            return;
+        }
+        Head* head = std::get_if<Head>(&read);
+        if (!head) {
+            return;
+        }
+        if (connection.received.size() < head->headLength + head->bodyLength) {
+            if (head->wantsContinue && !connection.continued) {
+                connection.continued = true;
+                constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+                [[maybe_unused]] const auto sent =
+                    send(socket, kContinue.data(), kContinue.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            }
+            return;
+        }
+        head->incoming.bodyTooLong = head->bodyLength > kLongestBody;
+        head->incoming.body = connection.received.substr(head->headLength, std::min(head->bodyLength, kLongestBody));
+        connection.received.erase(0, head->headLength + head->bodyLength);
+        connection.busy = true;
+        connection.continued = false;
+        epoll_ctl(_poll, EPOLL_CTL_DEL, socket, nullptr);
+        {
+            const std::lock_guard lock(_mutex);
+            _jobs.push_back({socket, std::move(head->incoming), head->keepAlive});
+        }
+        _work.notify_one();
+    }
+
+    /// Connections whose answer has gone out: kept for the next request, or closed.
+    void TakeBack() {
+        std::uint64_t count = 0;
+        [[maybe_unused]] const auto read = ::read(_wake, &count, sizeof count);
+        std::vector<std::pair<int, bool>> done;
+        {
+            const std::lock_guard lock(_mutex);
+            done.swap(_done);
+        }
+        for (const auto& [socket, keep] : done) {
+            if (!keep) {
+                close(socket);
+                _connections.erase(socket);
+                continue;
+            }
+            Connection& connection = _connections.at(socket);
+            connection.busy = false;
+            connection.since = Clock::now();
+            Watch(socket);
+            if (!connection.received.empty()) {
+                Consider(socket, connection);
+            }
+        }
+    }
+
+    void Expire() {
+        const auto now = Clock::now();
+        std::vector<int> late;
+        for (const auto& [socket, connection] : _connections) {
+            if (!connection.busy && now - connection.since > (connection.received.empty() ? kIdleTime : kRequestTime)) {
+                late.push_back(socket);
+            }
+        }
+        for (const int socket : late) {
+            if (!_connections.at(socket).received.empty()) {
+                Turn(socket, 408, "the request did not arrive in time");
+            }
+            Close(socket);
+        }
+    }
+
+    void Work() {
+        for (;;) {
+            std::unique_lock lock(_mutex);
+            _work.wait(lock, [this] { return !_jobs.empty(); });
+            Job job = std::move(_jobs.front());
+            _jobs.pop_front();
+            lock.unlock();
+
+            const Outgoing outgoing = _answer(job.incoming);
+            const bool keep = job.keepAlive && !outgoing.cut;
+            const bool sent = SendAll(job.socket, Render(outgoing, keep), Clock::now() + kSendTime);
+            if (!keep || !sent) {
+                shutdown(job.socket, SHUT_RDWR);
+            }
+            lock.lock();
+            _done.emplace_back(job.socket, keep && sent);
+            lock.unlock();
+            const std::uint64_t one = 1;
+            [[maybe_unused]] const auto written = write(_wake, &one, sizeof one);
+        }
+    }
+
+    int _listener;
+    int _poll;
+    int _wake;
+    const std::function<Outgoing(const Incoming&)>& _answer;
+    /// By socket; only the polling thread touches them.
+    std::map<int, Connection> _connections;
+
+    std::mutex _mutex;
+    std::condition_variable _work;
+    std::deque<Job> _jobs;
+    std::vector<std::pair<int, bool>> _done;
+};
+
+int Listen(int port, int& bound) {
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    // Lets a restarted sandbox have its port back at once; unlike SO_REUSEPORT, no second one can share it.
+    const int on = 1;
+    setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (listener < 0 || bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        listen(listener, SOMAXCONN) != 0 || getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        throw std::runtime_error(fmt::format("cannot listen on port {}", port));
+    }
+    bound = ntohs(address.sin_port);
+    return listener;
 }
 
 } // namespace
 
 void ServeHttp(int port, const std::function<void(int)>& onListening,
                const std::function<Outgoing(const Incoming&)>& answer) {
-    httplib::Server server;
-    server.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
-    server.set_tcp_nodelay(true);
-    server.set_payload_max_length(kLongestBody);
-    server.set_keep_alive_timeout(kIdleSeconds);
-    server.set_read_timeout(kReadSeconds);
-    int listener = -1;
-    // The library's default would let a second server share the port.
-    server.set_socket_options([&listener](int socket) {
-        listener = socket;
-        const int on = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    });
-
-    server.Get(".*", [&](const httplib::Request& request, httplib::Response& response) {
-        Send(answer(Receive(request)), response);
-    });
-    // Reading the body ourselves lifts the library's limit of 8 KB on forms.
-    server.Post(".*",
-                [&](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
-                    Incoming incoming = Receive(request);
-                    if (request.is_multipart_form_data()) {
-                        Send({.status = 400}, response);
-                        return;
-                    }
-                    incoming.bodyTooLong = !read([&](const char* data, std::size_t length) {
-                        incoming.body.append(data, length);
-                        return incoming.body.size() <= kLongestBody;
-                    });
-                    Send(answer(incoming), response);
-                });
-
-    const int bound = port == 0 ? server.bind_to_any_port(kLoopback) : server.bind_to_port(kLoopback, port) ? port : -1;
-    if (bound < 0) {
-        throw std::runtime_error(fmt::format("cannot listen on port {}", port));
+    // Every open connection takes a descriptor, and the cap must be reached before the system's limit is.
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
     }
-    // The library queues five connections, and one that finds no room waits a whole second to try again.
-    listen(listener, SOMAXCONN);
+    int bound = 0;
+    const int listener = Listen(port, bound);
+    HttpServer server(listener, answer);
     onListening(bound);
-    server.listen_after_bind();
+    server.Run();
 }
 
 } // namespace drevan::sandbox

@@ -61,7 +61,8 @@ Server::Server(Host& host, bool verbose) : _host(host), _verbose(verbose) {
 Outgoing Server::Answer(const Incoming& request) {
     const std::string name = RequestName(request);
     if (name == "control") {
-        return Control(request);
+        // A sandbox that a player meets has no console: the path is unknown there, as on a real server.
+        return _host.control ? Control(request) : Outgoing{.status = 404, .reason = "the console is off"};
     }
     Outgoing outgoing;
     try {
