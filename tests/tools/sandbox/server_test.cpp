@@ -2,6 +2,7 @@
 #include <future>
 #include <thread>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "data/codec/obfuscated_text.h"
@@ -81,6 +82,44 @@ TEST_F(SandboxServer, WhatIsTooLongOrTooDeepIsRefusedAndTheServerLivesOn) {
     const auto tooLong = server.Post("player/getdata", Form() + "&padding=" + std::string(9 << 20, 'x'));
     EXPECT_EQ(Read(tooLong).at("res"), "5");
     Ok("player/getdata");
+}
+
+TEST_F(SandboxServer, ANumberOutOfRangeIsMalformedWhereverItIsRead) {
+    SignIn();
+    const Json before = Ok("player/getdata");
+    const std::string base = before.at("units").back().at("no").dump();
+    const auto decks = [](const char* serial) {
+        std::string text = "[";
+        for (int no = 1; no <= 10; ++no) {
+            text += fmt::format(R"({}{{"deckNo":{},"unitsNo":{{"position1":{}}}}})", no > 1 ? "," : "", no, serial);
+        }
+        return text + "]";
+    };
+    const struct {
+        const char* path;
+        Json fields;
+    } cases[] = {
+        // Fields, JSON text read into records, and JSON text read member by member.
+        {"exchange/deal", {{"exchangeItemId", "1e300"}, {"exchangeItemNum", 1}}},
+        {"exchange/deal", {{"exchangeItemId", "99999999999999999999"}, {"exchangeItemNum", 1}}},
+        {"invasion/tutorial/finish", {{"descriptionIdsJson", "[1e300]"}}},
+        {"invasion/tutorial/finish", {{"descriptionIdsJson", "[-1e999]"}}},
+        {"invasion/tutorial/finish", {{"descriptionIdsJson", "[3000000000]"}}},
+        {"mix/sellunit", {{"unitsNoJson", "[9223372036854775808]"}}},
+        {"mix/sellunit", {{"unitsNoJson", "[1e19]"}}},
+        {"player/savedeck", {{"currentDeckNo", 1}, {"decksJson", decks("1e300")}}},
+        {"player/savedeck", {{"currentDeckNo", 1}, {"decksJson", decks("18446744073709551615")}}},
+        {"mix/powerup/spendmaterial", {{"baseUnitNo", base}, {"materialsJson", R"([{"itemId":1e300,"amount":1}])"}}},
+        // Once read as 1.
+        {"mix/powerup/spendmaterial",
+         {{"baseUnitNo", base}, {"materialsJson", R"([{"itemId":6002,"amount":4294967297}])"}}},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(Code(each.path, each.fields), 5) << each.path << " " << each.fields.dump();
+    }
+    const Json after = Ok("player/getdata");
+    EXPECT_EQ(after.at("items"), before.at("items"));
+    EXPECT_EQ(after.at("decks"), before.at("decks"));
 }
 
 /// A raw connection to the sandbox; -1 when it cannot be made.
