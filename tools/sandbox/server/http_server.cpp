@@ -373,7 +373,12 @@ private:
             _jobs.pop_front();
             lock.unlock();
 
-            const Outgoing outgoing = _answer(job.incoming);
+            Outgoing outgoing;
+            try {
+                outgoing = _answer(job.incoming);
+            } catch (const std::exception& error) {
+                outgoing = {.status = 500, .body = error.what()};
+            }
             const bool keep = job.keepAlive && !outgoing.cut;
             const bool sent = SendAll(job.socket, Render(outgoing, keep), Clock::now() + kSendTime);
             if (!keep || !sent) {
