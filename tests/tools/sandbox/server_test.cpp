@@ -155,6 +155,8 @@ TEST_F(SandboxServer, SlowAndIdleClientsHoldUpNobody) {
         slow.push_back(Connect(server.url()));
         send(slow.back(), head.data(), 1, MSG_NOSIGNAL);
     }
+    // Those have begun their requests by the time the idle ones come.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     for (int i = 0; i < 700; ++i) {
         idle.push_back(Connect(server.url()));
     }

@@ -1,5 +1,6 @@
 #include "sandbox/server/http_server.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -249,19 +250,23 @@ private:
         }
     }
 
+    /// One that has sent nothing yet; not one whose first bytes are waiting to be read.
     bool CloseLongestIdle() {
-        auto idlest = _connections.end();
-        for (auto it = _connections.begin(); it != _connections.end(); ++it) {
-            if (!it->second.busy && it->second.received.empty() &&
-                (idlest == _connections.end() || it->second.since < idlest->second.since)) {
-                idlest = it;
+        std::vector<std::pair<Clock::time_point, int>> idle;
+        for (const auto& [socket, connection] : _connections) {
+            if (!connection.busy && connection.received.empty()) {
+                idle.emplace_back(connection.since, socket);
             }
         }
-        if (idlest == _connections.end()) {
-            return false;
+        std::ranges::sort(idle);
+        for (const auto& [since, socket] : idle) {
+            char byte = 0;
+            if (recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) < 0 && errno == EAGAIN) {
+                Close(socket);
+                return true;
+            }
         }
-        Close(idlest->first);
-        return true;
+        return false;
     }
 
     void Read(int socket) {
@@ -359,6 +364,10 @@ private:
         }
         for (const int socket : late) {
             if (!_connections.at(socket).received.empty()) {
+                // What is left unread would make the close a reset, which can overtake the answer.
+                char buffer[4096];
+                while (recv(socket, buffer, sizeof buffer, MSG_DONTWAIT) > 0) {
+                }
                 Turn(socket, 408, "the request did not arrive in time");
             }
             Close(socket);
