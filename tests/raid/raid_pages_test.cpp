@@ -16,6 +16,8 @@
 #include "ui/dialogs/dialog_base.h"
 #include "ui/dialogs/dialog_manager.h"
 
+#include <fmt/format.h>
+
 namespace drevan {
 namespace {
 
@@ -175,6 +177,35 @@ TEST_F(RaidPagesTest, ATapShowsTheFightAsItEndedAndAFallenBossIsAnnouncedBeforeT
     dialog->onClickClose();
     EXPECT_TRUE(felled->object().FindInTree("buttons")->active());
     EXPECT_FALSE(felled->object().FindInTree("retry")->active());
+}
+
+// A countdown that runs out on the boss moving or bursting sends the player to the map with a notice of it; an
+// attack, or the same action reached by the refresh time, rebuilds the page in place.
+TEST_F(RaidPagesTest, ACountdownEndingOnAMoveOrABurstLeadsToTheMap) {
+    Invasion().SetLastSelectWard(6);
+    RaidHub().raidInfo->SetCurrentRaidData();
+    const Ref<RaidBossTopManager> page = Make<RaidBossTopManager>("raid/raid_top");
+    page->InitUI(0);
+    for (const auto& [action, fromCountdown, message] : {std::tuple{"move", true, "ER_TXT_115"},
+                                                         {"burst", true, "ER_TXT_133"},
+                                                         {"attack", true, ""},
+                                                         {"move", false, ""}}) {
+        server.Command(fmt::format("raid-action 701 {} 10", action));
+        page->RequestRefreshData(true);
+        Settle();
+        ASSERT_FALSE(DialogManager::GetActiveDialog()) << action;
+        page->RequestRefreshData(!fromCountdown);
+        Settle();
+        const Ref<DialogBase> notice = DialogManager::GetActiveDialog();
+        EXPECT_EQ(bool(notice), *message != 0) << action << fromCountdown;
+        if (notice) {
+            EXPECT_TRUE(std::ranges::any_of(notice->object().GetComponentsInTree<Text>(Include::Inactive),
+                                            [&](const auto& text) { return text->text() == Localize(message); }))
+                << action;
+        }
+        DialogManager::AllCloseDialog();
+        Settle();
+    }
 }
 
 TEST_F(RaidPagesTest, SoulsRecoverFromTheTimeTheyWereSpent) {
