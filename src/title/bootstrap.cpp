@@ -23,22 +23,29 @@ void CreateIfSet(Ref<SceneObject> original) {
     }
 }
 
+/// Set once the launch has said that nothing will be kept: the refusals that follow are the ones it spoke of.
+bool toldForTheRun = false;
+
 /// One dialog at a time, however many writes the disk refuses while it is open.
 void SayTheSaveIsRefused() {
     static Ref<FlexibleDialog> shown;
-    if (shown) {
+    if (shown || toldForTheRun) {
         return;
     }
     Guarded("the notice of a refused save", [] { shown = MessageBox{.message = Localize("SAVE_REFUSED")}.Show(); });
 }
 
-/// Without a place to keep the account the game says why and ends before the title.
-void QuitSaying(const std::string& message) {
-    Log::Warning("{}", message);
-    // The launch takes no taps of its own, but its dialog must be closed.
+/// The launch takes no taps of its own, but its dialogs must be closed.
+void TakeTaps() {
     const Ref<SceneObject> input = SceneObject::Create("EventSystem");
     input->AddComponent<EventSystem>();
     input->AddComponent<CustomInputModule>();
+}
+
+/// Without a place to keep the account the game says why and ends before the title.
+void QuitSaying(const std::string& message) {
+    Log::Warning("{}", message);
+    TakeTaps();
     MessageBox{.message = message}.Show(Desktop::QuitFailing);
 }
 
@@ -61,6 +68,14 @@ Routine Bootstrap::Launch() {
     if (const auto store = Preferences::UnusableFile()) {
         QuitSaying(Localize("SAVE_STORE_REFUSED", store->string()));
         co_return;
+    }
+    if (const auto store = Preferences::ReadOnlyFile()) {
+        // The game can go on with what the store holds, but no setting will outlast it: said once, here.
+        toldForTheRun = true;
+        TakeTaps();
+        MessageBox{.message = Localize("SAVE_STORE_READ_ONLY", store->string())}.Show(
+            Bind([this] { _isStoreNoticeRead = true; }));
+        co_await Until([this] { return _isStoreNoticeRead; });
     }
 
     CreateIfSet(_pushTemplate);

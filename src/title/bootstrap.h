@@ -15,6 +15,7 @@ private:
     Ref<SceneObject> _analyticsTemplate;
     Ref<SceneObject> _attributionTemplate;
     bool _isPermitted = false;
+    bool _isStoreNoticeRead = false;
 };
 
 } // namespace drevan

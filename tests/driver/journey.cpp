@@ -72,7 +72,16 @@ void OwnDisk::MakeReadOnly() {
     Mount(nullptr, _folder, nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV);
 }
 
+void OwnDisk::MakeReadOnly(const fs::path& file) {
+    Mount(file.c_str(), file, nullptr, MS_BIND);
+    Mount(nullptr, file, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY | MS_NOSUID | MS_NODEV);
+    _readOnlyFiles.push_back(file);
+}
+
 void OwnDisk::Mend() {
+    for (const fs::path& file : std::exchange(_readOnlyFiles, {})) {
+        umount2(file.c_str(), MNT_DETACH);
+    }
     Remount(std::string(kDiskSize));
 }
 

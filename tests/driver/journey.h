@@ -6,6 +6,7 @@
 
 #include <iosfwd>
 #include <memory>
+#include <vector>
 
 namespace drevan {
 class SandboxProcess;
@@ -29,6 +30,8 @@ public:
     void Fill();
     /// Refuses every write. A disk on which a file is open for writing cannot be turned, so the client must be down.
     void MakeReadOnly();
+    /// Refuses every write to that file of the folder, and only to it; the client must be down.
+    void MakeReadOnly(const std::filesystem::path& file);
     /// Writable, with room again.
     void Mend();
 
@@ -36,6 +39,7 @@ private:
     void Remount(const std::string& options);
 
     std::filesystem::path _folder;
+    std::vector<std::filesystem::path> _readOnlyFiles;
 };
 
 /// What the command line says about a run.

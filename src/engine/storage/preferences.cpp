@@ -37,6 +37,11 @@ public:
         }
         try {
             OpenFile(file);
+            if (sqlite3_db_readonly(_database.get(), "main") == 1) {
+                // SQLite opens a file that may not be written for reading only: every write is then refused.
+                Log::Warning("The preference store may only be read, so nothing is kept: {}", file.string());
+                _readOnly = file;
+            }
         } catch (const DamagedStore& error) {
             Recover(file, error);
         } catch (const Refused& error) {
@@ -51,6 +56,7 @@ public:
     }
 
     const std::optional<fs::path>& unusable() const { return _unusable; }
+    const std::optional<fs::path>& readOnly() const { return _readOnly; }
 
     const Value* Find(std::string_view key) const {
         const auto found = _values.find(key);
@@ -153,6 +159,7 @@ private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database{nullptr, sqlite3_close};
     std::map<std::string, Value, std::less<>> _values;
     std::optional<fs::path> _unusable;
+    std::optional<fs::path> _readOnly;
 };
 
 } // namespace
@@ -189,6 +196,10 @@ void DeleteAll() {
 
 std::optional<std::filesystem::path> UnusableFile() {
     return GetService<Store>().unusable();
+}
+
+std::optional<std::filesystem::path> ReadOnlyFile() {
+    return GetService<Store>().readOnly();
 }
 
 } // namespace drevan::Preferences

@@ -34,4 +34,7 @@ void DeleteAll();
 /// refuses every write.
 std::optional<std::filesystem::path> UnusableFile();
 
+/// The store's file when it opened but may only be read: what it held is there, and every write is refused.
+std::optional<std::filesystem::path> ReadOnlyFile();
+
 } // namespace drevan::Preferences

@@ -49,14 +49,17 @@ void Store(Journey& journey, const Line& line) {
         for (const char* name : kStoreFiles) {
             fs::remove_all(folder / name);
         }
+    } else if (state == "read-only") {
+        journey.disk().MakeReadOnly(folder / kStoreFiles[0]);
     } else {
-        throw Failure("the store is a folder or gone");
+        throw Failure("the store is a folder, read-only or gone");
     }
 }
 
-const Command store("store folder|gone",
-                    "with the client down, puts a folder where the current profile's preference store was, or "
-                    "takes the store or that folder away",
+const Command store("store folder|read-only|gone",
+                    "with the client down, puts a folder where the current profile's preference store was, makes the "
+                    "store's file read-only (on a disk of its own, as `disk` does; `disk fine` mends it), or takes "
+                    "the store or that folder away",
                     Store);
 
 } // namespace
