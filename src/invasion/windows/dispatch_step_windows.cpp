@@ -378,6 +378,8 @@ void AddCostWindow::ApplyOrderStartPreview(DispatchData& data, const BaseRespons
 void ConfirmUIPart::Initialize(bool isRescue) {
     titleText->SetText(Localize(isRescue ? "HO_DIS_64" : "HO_DIS_29"));
     subText->SetText(isRescue ? "" : Localize("HO_DIS_30"));
+    // The card is as tall as its lines: a rescue's question stands alone, not above an empty line.
+    subText->object().SetActive(!isRescue);
 }
 
 void ConfirmWindow::SetWindow() {
