@@ -1,15 +1,20 @@
 #include "data/save/save_data.h"
+#include "data/text/localize.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "home/home_data.h"
 #include "invasion/event_fixture.h"
 #include "invasion/model/invasion_info.h"
 #include "pvp/dialogs/pvp_dialog.h"
+#include "pvp/master/pvp_master_holder.h"
+#include "pvp/master/pvp_master_rows.h"
 #include "pvp/opponents/pvp_enemy_player_select.h"
 #include "pvp/pvp_data_info.h"
 #include "pvp/top/pvp_soul_manager.h"
 #include "pvp/top/pvp_top_manager.h"
 #include "shell/shared_objects_player.h"
+#include "shell/shared_objects_pvp.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/pages/modes/pvp.h"
 #include "units/items/item_info.h"
@@ -161,6 +166,42 @@ TEST_F(PvpPagesTest, ACradleBoostIsUsedAfterItsQuestionAndASecondWarnsThatItRepl
     EXPECT_EQ(replaced, std::vector<int>{7001}) << "asked through the overwrite warning";
     EXPECT_EQ(HomeContents().GetEffectItems(ItemKind::CradleAppearanceRate).size(), 1u) << "replaced, not added";
     EXPECT_EQ(PlayerHub().GetItemPossess(ItemKind::CradleAppearanceRate, 7001).num, 48);
+}
+
+// The top page opens the player's cradle once its points reach its key, and never on a key of 0; a ward whose first
+// event is not the season shows the closed page, with a dash for the place and the medals and no fight to start.
+TEST_F(PvpPagesTest, TheTopOpensOnlyAFullCradleAndAWardOutsideTheSeasonIsClosed) {
+    CradleRewardInfo keyless;
+    keyless.id = 9;
+    PvPHub().pvpMasterHolder->cradleRewardInfos.Put(keyless);
+    const Ref<PvPTopManager> top = Make<PvPTopManager>("pvp/top");
+    const Ref<SceneObject> page = top->object();
+    Invasion().SetLastSelectWard(18);
+    for (const auto& [row, point, opened] : {std::tuple{1, 99, false}, {1, 100, true}, {9, 5000, false}}) {
+        pvp.userData->player.pvpStatus = 1;
+        pvp.SetStatus(PvPStatus::Join);
+        pvp.userData->pvpTreasures = {{.no = 1, .treasureId = 1, .rewardMasterId = row, .point = point}};
+        Answer("pvp/getreward", R"("counterReward":{"subject":"","body":""},"reachedReward":[])");
+        server.Command("log clear");
+        top->SetData({}, {}, {}, {}, {}, {});
+        Settle();
+        EXPECT_EQ(server.Command("log").find("pvp/treasure/open") != std::string::npos, opened)
+            << point << " points of row " << row;
+        EXPECT_TRUE(page->FindInTree("battle")->active());
+        DialogManager::AllCloseDialog();
+        Settle();
+    }
+    EXPECT_EQ(TextOf(page, "cradlePoints"), "5000/0");
+
+    Invasion().SetLastSelectWard(1);
+    top->SetData({}, {}, {}, {}, {}, {});
+    Settle();
+    EXPECT_TRUE(page->FindInTree("closed")->active());
+    EXPECT_EQ(TextOf(page, "rank"), Localize("HO_PVP_CSO_OPY_RNK_01", "-"));
+    EXPECT_EQ(TextOf(page, "medals"), Localize("HO_PVP_06", "-"));
+    EXPECT_EQ(TextOf(page, "cradlePoints"), "- / -");
+    EXPECT_FALSE(page->FindInTree("battle")->active());
+    EXPECT_FALSE(page->FindInTree("rule")->GetComponent<Button>()->interactable());
 }
 
 TEST_F(PvpPagesTest, AFightLeftUnreportedIsReportedLostFirstAndAnEscapeComesBack) {
