@@ -4,7 +4,7 @@
 
 namespace drevan {
 
-SCHEMA(FitContent, FIELDS(fitWidth, fitHeight));
+SCHEMA(FitContent, FIELDS(fitWidth, fitHeight), OPTIONAL_FIELDS(maxHeight));
 
 void FitContent::SizeSelf(Axis axis) {
     const Ref<UiRect> rect = object().rect();
@@ -13,7 +13,7 @@ void FitContent::SizeSelf(Axis axis) {
     }
     if (const auto length = MeasureContent(object(), axis)) {
         Vec2 size = rect->size();
-        size[axis] = *length;
+        size[axis] = Limit(axis, *length);
         rect->SetSize(size);
     }
 }

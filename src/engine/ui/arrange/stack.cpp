@@ -36,6 +36,7 @@ Claim ClaimOf(UiRect& rect, Axis axis) {
 
     if (claim.hinted || (fit && fit->enabled() && fit->Fits(axis))) {
         claim.length = MeasureContent(rect.object(), axis).value_or(rect.size()[axis]);
+        claim.length = fit && fit->enabled() ? fit->Limit(axis, claim.length) : claim.length;
     } else if (claim.pinned) {
         claim.length = rect.sizeDelta()[axis];
     } else {
