@@ -1,3 +1,4 @@
+#include "data/text/localize.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "home/home_scene.h"
@@ -15,6 +16,7 @@
 #include "ui/pages/modes/invasion_list.h"
 #include "ui/pages/modes/pvp.h"
 #include "ui/pages/tween.h"
+#include "units/params/chara_param.h"
 
 namespace drevan {
 namespace {
@@ -159,6 +161,35 @@ TEST_F(PvpRecordsTest, APastSeasonShowsItsRecordWithThePlayerFirst) {
     EXPECT_FALSE(Shown(page, "tab1"));
     EXPECT_FALSE(Shown(page, "tab2"));
     EXPECT_EQ(TextOf(Ref<SceneObject>(page->object()), "season"), "Season");
+}
+
+// A ranking row: places 1 to 3 wear their crown without the place written, a later place is written out, and a
+// player without a place reads as such; the unit shows at the level it is asked for.
+TEST_F(PvpRecordsTest, ARankingRowCrownsTheFirstThreeAndWritesTheRest) {
+    const Ref<PvPRankingItem> row = Make<PvPRankingItem>("pvp/result/ranking_row");
+    ASSERT_TRUE(row);
+    const Ref<SceneObject> root = row->object();
+    for (const auto& [place, crown, placeText, record, medals] :
+         {std::tuple{1, 0, false, Localize("HO_PVP_RNK_03", 3, 1), Localize("HO_PVP_06", "1,200")},
+          {3, 2, false, Localize("HO_PVP_RNK_03", 3, 1), Localize("HO_PVP_06", "1,200")},
+          {4, -1, true, Localize("HO_PVP_RNK_03", 3, 1), Localize("HO_PVP_06", "1,200")},
+          {0, -1, false, Localize("HO_PVP_RNK_04"), std::string("-")}}) {
+        PvpRankerData ranker{.userId = 5, .name = "Ash", .unitId = 1, .place = place, .medals = 1200};
+        ranker.winNum = 3;
+        ranker.loseNum = 1;
+        row->SetData({ranker, PvpRankerData{.userId = 7}, {}});
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(root->FindInTree(fmt::format("crown{}", i).c_str())->active(), i == crown) << place;
+        }
+        EXPECT_EQ(root->FindInTree("place")->active() && !TextOf(root, "place").empty(), placeText) << place;
+        EXPECT_EQ(TextOf(root, "record"), record) << place;
+        EXPECT_EQ(TextOf(root, "medals"), medals) << place;
+        EXPECT_FALSE(root->FindInTree("mine")->active());
+    }
+    const auto unit = PvPRankingItem::GetCharaParam(1, 30);
+    ASSERT_TRUE(unit);
+    EXPECT_EQ(unit->level, 30);
+    EXPECT_FALSE(PvPRankingItem::GetCharaParam(987654, 1)) << "a unit the game data does not know";
 }
 
 TEST_F(PvpRecordsTest, AnEmptyRankingIsBeingTallied) {

@@ -3,6 +3,7 @@
 #include "api/time/time_manager.h"
 #include "assets/archive/asset_bundle_load_manager.h"
 #include "assets/sound/sound_manager.h"
+#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/controls/toggle.h"
@@ -14,6 +15,7 @@
 #include "shell/game_manager.h"
 #include "shell/header/marquee.h"
 #include "ui/pages/modes/pvp.h"
+#include "units/master/player_unit_info.h"
 #include "units/params/chara_param.h"
 
 #include <cmath>
@@ -35,13 +37,12 @@ SCHEMA(PvPRankingDialog,
 // A row.
 
 std::shared_ptr<CharaParam> PvPRankingItem::GetCharaParam(int unitId, int level) {
-    try {
-        auto unit = std::make_shared<CharaParam>(0, unitId);
-        (void)level; // A preview is always at level 1.
-        return unit;
-    } catch (const std::exception&) {
+    // A ranker whose unit the game data does not know shows no icon.
+    if (!MasterData().masterUnitInfos.Find(unitId)) {
         return nullptr;
     }
+    const auto owned = PlayerUnitInfo::CreatePreviewUnit(unitId, level, MasterData());
+    return owned ? std::make_shared<CharaParam>(owned) : nullptr;
 }
 
 void PvPRankingItem::SetData(const PvPRankingItemData& data) {
