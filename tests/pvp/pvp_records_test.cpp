@@ -292,15 +292,18 @@ TEST_F(PvpRecordsTest, ThePvPListsHistoryButtonOpensTheHistoryAndItsBackReturnsT
 TEST_F(PvpRecordsTest, TheOpponentsOfTheNextMatchHideThoseOfAnEarlierList) {
     const Ref<SceneObject> page = Ref<SceneObject>(Make<PvPResultScene>("pvp/result/result_page")->object());
     const Ref<SelectEnemyDialog> dialog = page->GetComponentInTree<SelectEnemyDialog>(Include::Inactive);
-    const auto opponent = [](int64_t id, bool withDeck) {
+    const auto opponent = [](int64_t id, bool withDeck, bool emptyPlaces = false) {
         OpponentData data;
         data.userId = id;
-        if (withDeck) {
+        if (withDeck || emptyPlaces) {
             data.deckUnits.resize(6);
+        }
+        if (withDeck) {
+            data.deckUnits[0] = DeckUnitDetail{.positionId = 1, .unitId = 1, .level = 5};
         }
         return data;
     };
-    dialog->SetData({opponent(1, true), opponent(2, false), opponent(3, true)}, {});
+    dialog->SetData({opponent(1, true), opponent(2, false), opponent(8, false, true), opponent(3, true)}, {});
     const auto rows = [&] {
         std::vector<std::pair<int, int64_t>> shown;
         for (const auto& row : Ref<SceneObject>(dialog->object())->GetComponentsInTree<PvPEnemyPlayerListItem>()) {
@@ -308,7 +311,8 @@ TEST_F(PvpRecordsTest, TheOpponentsOfTheNextMatchHideThoseOfAnEarlierList) {
         }
         return shown;
     };
-    EXPECT_EQ(rows(), (std::vector<std::pair<int, int64_t>>{{0, 1}, {1, 3}})) << "an empty deck is left out";
+    EXPECT_EQ(rows(), (std::vector<std::pair<int, int64_t>>{{0, 1}, {1, 3}}))
+        << "no deck, and a deck of empty places, are left out";
     dialog->SetData({opponent(4, true)}, {});
     EXPECT_EQ(rows(), (std::vector<std::pair<int, int64_t>>{{0, 4}})) << "the second row of the first list is hidden";
     dialog->SetData({opponent(5, true), opponent(6, true), opponent(7, true)}, {});

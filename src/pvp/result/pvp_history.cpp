@@ -94,7 +94,8 @@ void SelectEnemyDialog::SetData(const std::vector<OpponentData>& opponents,
                                 Callback<void(int, const OpponentData&)> onSelectCallBack) {
     size_t filled = 0;
     for (const OpponentData& opponent : opponents) {
-        if (opponent.deckUnits.empty()) {
+        // A deck of empty places is no deck: the opponent is left out, as on the first match's page.
+        if (opponent.GetUnits().empty()) {
             continue;
         }
         if (filled == _pvpEnemyPlayerListItem.size()) {
