@@ -196,6 +196,28 @@ TEST(SaveData, TheAccountOutlivesTheStoreAndGoesOnlyWithTheSlot) {
     Paths::Close();
 }
 
+TEST(SaveData, AnotherSaveKeyInTheDataFolderKeepsTheAccount) {
+    const TemporaryDirectory folder;
+    Paths::Open(folder.path());
+    {
+        const Engine engine;
+        Played();
+    }
+    Paths::Close();
+    // Another install's settings, copied in: the slot that the build's key wrote still reads, and is written anew.
+    WriteFileAtomic(folder.path() / "settings.conf", "save.key = Zx8@Lq4!Vn7#Rb2*\n");
+    for (int launch = 0; launch < 2; ++launch) {
+        Paths::Open(folder.path());
+        const Engine engine;
+        SaveData& save = SaveData::Get();
+        EXPECT_TRUE(save.LoadSlot());
+        ExpectTheAccount(save);
+        save.SetBGMVolume(0.25F);
+        Paths::Close();
+    }
+    Settings::ClearOverrides();
+}
+
 TEST(SaveData, TheVersionCheckRunsOnlyTheStepsThatAreDue) {
     // Sort 3 where the defaults are 2 (friends) and 8 (units for sale), and one guide pop-up already shown.
     const struct {

@@ -54,15 +54,32 @@ std::string Encrypt(std::string_view text) {
     return GameStateXML::EncryptRJ(text, Settings::Get("save.key"), Settings::Get("save.iv"));
 }
 
-/// The JSON text, or none when the stored text is not one that the slot's cipher made.
-std::optional<std::string> Decrypt(std::string_view stored) {
+std::optional<std::string> DecryptWith(std::string_view stored, const std::string& key, const std::string& iv) {
     try {
-        std::string text = GameStateXML::DecryptRJ(stored, Settings::Get("save.key"), Settings::Get("save.iv"));
+        std::string text = GameStateXML::DecryptRJ(stored, key, iv);
         text.erase(text.find_last_not_of('\0') + 1);
         return text;
     } catch (const std::invalid_argument&) {
         return std::nullopt;
     }
+}
+
+/// The JSON text, or none when the stored text is not one that the slot's cipher made. A save key overridden in the
+/// data folder (one copied from another install, say) does not open a slot that the build's own key wrote, which
+/// would leave the account behind and sign up a new one: such a slot is read with the build's key, and written with
+/// the override's from then on.
+std::optional<std::string> Decrypt(std::string_view stored) {
+    const auto text = DecryptWith(stored, Settings::Get("save.key"), Settings::Get("save.iv"));
+    if (text && nlohmann::json::accept(*text)) {
+        return text;
+    }
+    const std::string key = Settings::BuiltIn("save.key");
+    const std::string iv = Settings::BuiltIn("save.iv");
+    if (key == Settings::Get("save.key") && iv == Settings::Get("save.iv")) {
+        return text;
+    }
+    const auto builtIn = DecryptWith(stored, key, iv);
+    return builtIn && nlohmann::json::accept(*builtIn) ? builtIn : text;
 }
 
 /// Whether the stored text reads without a fault, and so is worth keeping as the slot before the next.

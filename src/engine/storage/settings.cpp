@@ -76,6 +76,14 @@ std::string Get(std::string_view name) {
     return found->second;
 }
 
+std::string BuiltIn(std::string_view name) {
+    const auto found = TheStore().defaults.find(name);
+    if (found == TheStore().defaults.end()) {
+        throw std::out_of_range(fmt::format("There is no setting \"{}\"", name));
+    }
+    return found->second;
+}
+
 void LoadOverrides(const std::filesystem::path& file) {
     SetOverrides(exists(file) ? Parse(ReadFile(file), file, &TheStore().defaults) : Values());
 }

@@ -10,6 +10,8 @@ namespace drevan::Settings {
 
 /// Throws std::out_of_range for a name that settings.conf does not have.
 std::string Get(std::string_view name);
+/// The value that the build carries, whatever the overrides say.
+std::string BuiltIn(std::string_view name);
 
 /// Replaces the overrides by those in the file; a missing file has none. A malformed line or an unknown name throws,
 /// naming the line but not its text, and changes nothing.
