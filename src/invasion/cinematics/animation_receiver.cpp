@@ -94,6 +94,8 @@ void IPVBoundingNumber::PlayBounding(float from_x, float from_y, float to_x, flo
 
 void IPVBoundingNumber::SetColor(InvasionSide affiliation) {
     const auto colour = COLOR_AFFILIATION.find(affiliation);
+    // The number's gradient runs from top to bottom only: the side's colour takes its lower end, where a corner
+    // gradient would take its right and lower edges.
     if (colour != COLOR_AFFILIATION.end() && m_GradientColor) {
         m_GradientColor->bottom = colour->second;
     }
