@@ -2,6 +2,7 @@
 
 #include "driver/command.h"
 #include "driver/journey.h"
+#include "engine/core/files.h"
 
 #include <filesystem>
 
@@ -56,11 +57,41 @@ void Store(Journey& journey, const Line& line) {
     }
 }
 
+/// The device's advertising id, spoilt as a disk or another program can: a NUL within it, bytes that are not UTF-8,
+/// or a folder in its place.
+void SpoilId(Journey& journey, const Line& line) {
+    namespace fs = std::filesystem;
+    if (journey.running()) {
+        throw Failure("the id changes only while no client uses it: `kill` it first");
+    }
+    const std::string& how = line.words[0].text;
+    const fs::path file = journey.dataFolder() / "advertising-id";
+    fs::remove_all(file);
+    if (how == "folder") {
+        fs::create_directories(file / "inside");
+        return;
+    }
+    std::string id = "0f1e2d3c-4b5a-4978-8a6b-5c4d3e2f1a0b";
+    if (how == "nul") {
+        id[9] = '\0';
+    } else if (how == "foreign") {
+        id.replace(0, 4, "\xff\xfe\xc3\x28");
+    } else {
+        throw Failure("the id holds a nul, foreign bytes or is a folder");
+    }
+    WriteFileAtomic(file, id);
+}
+
 const Command store("store folder|read-only|gone",
                     "with the client down, puts a folder where the current profile's preference store was, makes the "
                     "store's file read-only (on a disk of its own, as `disk` does; `disk fine` mends it), or takes "
                     "the store or that folder away",
                     Store);
+
+const Command spoilId("spoil-id nul|foreign|folder",
+                      "with the client down, spoils the current profile's advertising id: a NUL in it, bytes that are "
+                      "not UTF-8, or a folder in its place",
+                      SpoilId);
 
 } // namespace
 } // namespace drevan::drive
