@@ -14,6 +14,14 @@ WardInfos Occurring(int wardId, const WardInfos& further = {}) {
     return wards;
 }
 
+/// The entries that the count at `countIndex` announces, of `width` values each from `first`: no more than the log
+/// holds, so that a count beyond the entries sent reads nothing of its own making.
+size_t Counted(const InvasionActivityNode& node, size_t countIndex, size_t first, size_t width) {
+    const size_t held =
+        node.additional && node.additional->param.size() > first ? (node.additional->param.size() - first) / width : 0;
+    return std::min(size_t(std::max(0, node[countIndex])), held);
+}
+
 } // namespace
 
 IPVActivityBase::IPVActivityBase(int unitId, WardInfos wardInfos)
@@ -72,15 +80,16 @@ std::shared_ptr<IPVActivityBase> IPVActivityBase::CloneChild() const {
 
 WardInfos ReadWardList(const InvasionActivityNode& node, size_t countIndex) {
     WardInfos wards;
-    for (int i = 0; i < node[countIndex]; ++i) {
-        wards.emplace_back(node[countIndex + 1 + size_t(i)]);
+    const size_t count = Counted(node, countIndex, countIndex + 1, 1);
+    for (size_t i = 0; i < count; ++i) {
+        wards.emplace_back(node[countIndex + 1 + i]);
     }
     return wards;
 }
 
 WardInfos ReadRaidAttacks(const InvasionActivityNode& node) {
     WardInfos attacks;
-    for (size_t i = 0; i < size_t(std::max(0, node[2])); ++i) {
+    for (size_t i = 0; i < Counted(node, 2, 3, 3); ++i) {
         attacks.emplace_back(WardActivity::Attack, node[3 + 3 * i], InvasionSide(node[4 + 3 * i]), node[5 + 3 * i]);
     }
     return attacks;

@@ -90,6 +90,10 @@ TEST_F(CinematicsTest, EachKindOfEntryReadsItsUnitAndWards) {
     const auto pvp = Generate(Entry(1, 200, 1, {3, 2, 11, 12}));
     EXPECT_THAT(pvp->GetWardIDs(), ElementsAre(11, 12));
     EXPECT_EQ(pvp->GetUnitID(-1), -1);
+    // A count beyond the entries sent reads only those sent, however large.
+    EXPECT_THAT(describe(*Generate(Entry(1, 100, 4, {kRaidGroup, 5, 2000000000, 7, 1, 300}))),
+                ElementsAre("Occur 5 0 0", "Attack 7 1 300"));
+    EXPECT_THAT(Generate(Entry(1, 200, 1, {3, 9, 11, 12}))->GetWardIDs(), ElementsAre(11, 12));
     const auto noWards = Generate(Entry(1, 600, 1, {3, 0}));
     EXPECT_THAT(noWards->GetWardIDs(), IsEmpty());
     EXPECT_EQ(noWards->GetWardID(0), 1);
