@@ -12,8 +12,12 @@ function(drevan_unit_tests name)
     drevan_program(${name} PCH tests SOURCES ${arg_SOURCES} INCLUDES tests tools
         LIBRARIES ${arg_LIBRARIES} engine test-support engine-libraries sandbox-libraries gmock_main gmock gtest)
     if(TARGET ${name})
-        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+        # A suite named Timed... measures how long something takes, so it runs alone, where other tests running
+        # beside it cannot lengthen what it measures.
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES TEST_FILTER -Timed*
             WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES TIMEOUT 300 LABELS unit)
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES TEST_FILTER Timed*
+            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES TIMEOUT 300 LABELS unit RUN_SERIAL TRUE)
     endif()
 endfunction()
 

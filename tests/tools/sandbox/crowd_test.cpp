@@ -55,7 +55,7 @@ const std::vector<Visit>& Visits() {
 
 /// Two hundred players of one city, each with a PvP standing and a record in the legion battle, who all open every
 /// mode's lists at the same moment.
-class CrowdTest : public SandboxTest {
+class TimedCrowd : public SandboxTest {
 protected:
     void SetUp() override {
         for (int i = 0; i < kPlayers; ++i) {
@@ -70,7 +70,7 @@ protected:
     std::vector<Json> players;
 };
 
-TEST_F(CrowdTest, EveryModesListsAnswerTwoHundredPlayersAtOnceAndNoneWaitsLong) {
+TEST_F(TimedCrowd, EveryModesListsAnswerTwoHundredPlayersAtOnceAndNoneWaitsLong) {
     std::mutex mutex;
     std::vector<Clock::duration> waits;
     std::vector<std::string> failures;
