@@ -11,10 +11,12 @@
 #include "pvp/master/pvp_master_rows.h"
 #include "pvp/opponents/pvp_enemy_player_select.h"
 #include "pvp/pvp_data_info.h"
+#include "pvp/result/pvp_reward_dialogs.h"
 #include "pvp/top/pvp_soul_manager.h"
 #include "pvp/top/pvp_top_manager.h"
 #include "shell/shared_objects_player.h"
 #include "shell/shared_objects_pvp.h"
+#include "ui/dialogs/dialog_base.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/pages/modes/pvp.h"
 #include "units/items/item_info.h"
@@ -202,6 +204,35 @@ TEST_F(PvpPagesTest, TheTopOpensOnlyAFullCradleAndAWardOutsideTheSeasonIsClosed)
     EXPECT_EQ(TextOf(page, "cradlePoints"), "- / -");
     EXPECT_FALSE(page->FindInTree("battle")->active());
     EXPECT_FALSE(page->FindInTree("rule")->GetComponent<Button>()->interactable());
+}
+
+// The top page's notices come one after another: the counter reward, each reached reward, and only then the full
+// cradle's opening.
+TEST_F(PvpPagesTest, TheTopShowsItsRewardNoticesInTurnBeforeOpeningAFullCradle) {
+    Invasion().SetLastSelectWard(18);
+    pvp.SetStatus(PvPStatus::Join);
+    pvp.userData->player.pvpStatus = 1;
+    pvp.userData->pvpTreasures = {{.no = 1, .treasureId = 1, .rewardMasterId = 1, .point = 100}};
+    Answer("pvp/getreward", R"("counterReward":{"subject":"Counter","body":"won back"},)"
+                            R"("reachedReward":[{"subject":"A","body":"1"},{"subject":"B","body":"2"},)"
+                            R"({"subject":"C","body":"3"}])");
+    server.Command("log clear");
+    const Ref<PvPTopManager> top = Make<PvPTopManager>("pvp/top");
+    top->SetData({}, {}, {}, {}, {}, {});
+    Settle();
+    const Ref<DialogBase> counter = DialogManager::GetActiveDialog();
+    ASSERT_TRUE(counter);
+    EXPECT_FALSE(counter.As<PvPArrivalCompensationDialog>()) << "the counter reward comes first";
+    counter->onClickClose();
+    for (const char* subject : {"A", "B", "C"}) {
+        StepUntil([] { return bool(DialogManager::GetActiveDialog().As<PvPArrivalCompensationDialog>()); });
+        const auto dialog = DialogManager::GetActiveDialog().As<PvPArrivalCompensationDialog>();
+        EXPECT_EQ(TextOf(Ref<SceneObject>(dialog->object()), "subject"), subject);
+        EXPECT_EQ(server.Command("log").find("pvp/treasure/open"), std::string::npos) << "not before " << subject;
+        dialog->onClickClose();
+    }
+    Settle();
+    EXPECT_NE(server.Command("log").find("pvp/treasure/open"), std::string::npos) << "the full cradle opens last";
 }
 
 TEST_F(PvpPagesTest, AFightLeftUnreportedIsReportedLostFirstAndAnEscapeComesBack) {
