@@ -208,6 +208,24 @@ TEST_F(RaidPagesTest, ACountdownEndingOnAMoveOrABurstLeadsToTheMap) {
     }
 }
 
+// The defeat notice shows the fallen boss with no health left, whatever its record holds, and the points it gives
+// only when it gives some.
+TEST_F(RaidPagesTest, TheDefeatNoticeShowsNoHealthAndOnlyPointsGiven) {
+    for (const auto& [hp, points, shown] : {std::tuple{5000, 0, ""}, {0, 250, "250"}}) {
+        RaidData raid;
+        raid.raidStatus.hp = hp;
+        raid.raidStatus.maxHp = 1800000;
+        raid.rewardInvasionPoint = points;
+        const Ref<RaidBossDefeatDialog> dialog = RaidBossDefeatDialog::Open(raid, 10, 20, [] {});
+        ASSERT_TRUE(dialog);
+        const Ref<SceneObject> root = dialog->object();
+        EXPECT_EQ(TextOf(root, "hpText"), "0/1800000") << hp;
+        EXPECT_EQ(TextOf(root, "points"), shown) << points;
+        DialogManager::AllCloseDialog();
+        Settle();
+    }
+}
+
 TEST_F(RaidPagesTest, SoulsRecoverFromTheTimeTheyWereSpent) {
     Invasion().SetLastSelectWard(6);
     const Ref<RaidBossTopManager> page = Make<RaidBossTopManager>("raid/raid_top");
