@@ -226,6 +226,28 @@ TEST_F(RaidPagesTest, TheDefeatNoticeShowsNoHealthAndOnlyPointsGiven) {
     }
 }
 
+// A raid boost that makes souls unlimited starts a fight with none; without it the soul prompt opens instead.
+TEST_F(RaidPagesTest, UnlimitedSoulsStartAFightWithNone) {
+    for (const bool unlimited : {false, true}) {
+        state.itemEffects.clear();
+        if (unlimited) {
+            state.itemEffects = {{BoostCategory::Raid, 43007, 1, 0}};
+        }
+        Apply();
+        Invasion().SetLastSelectWard(6);
+        const Ref<RaidBossTopManager> page = Make<RaidBossTopManager>("raid/raid_top");
+        int started = 0;
+        page->SetData({}, {}, [&] { ++started; });
+        Settle();
+        Invasion().invasionSoul.nowPvPTicket = 0;
+        page->OnClickBattleStart();
+        const Ref<SoulRecovertDialog> prompt = page->object().GetComponentInTree<SoulRecovertDialog>(Include::Inactive);
+        EXPECT_EQ(started, unlimited ? 1 : 0) << unlimited;
+        EXPECT_EQ(prompt->object().active(), !unlimited) << unlimited;
+        Destroy(page->object());
+    }
+}
+
 TEST_F(RaidPagesTest, SoulsRecoverFromTheTimeTheyWereSpent) {
     Invasion().SetLastSelectWard(6);
     const Ref<RaidBossTopManager> page = Make<RaidBossTopManager>("raid/raid_top");
