@@ -235,6 +235,32 @@ TEST_F(PvpPagesTest, TheTopShowsItsRewardNoticesInTurnBeforeOpeningAFullCradle) 
     EXPECT_NE(server.Command("log").find("pvp/treasure/open"), std::string::npos) << "the full cradle opens last";
 }
 
+// A season loaded for another area than the ward chosen on the map saves the ward as the player's area before the
+// rewards are asked for; one back from a fight takes the fight's area as the chosen ward instead.
+TEST_F(PvpPagesTest, TheTopSavesTheChosenWardAsTheAreaUnlessBackFromAFight) {
+    const Ref<PvPTopManager> top = Make<PvPTopManager>("pvp/top");
+    for (const bool afterFight : {false, true}) {
+        Invasion().SetLastSelectWard(18);
+        pvp.isRequestPvPTop = true;
+        pvp.isRequestPvPResultAfter = afterFight;
+        Answer("pvp/getdata", R"("player":{"areaNumber":3,"pvpStatus":1})");
+        Answer("pvp/getreward", R"("counterReward":{"subject":"","body":""},"reachedReward":[])");
+        server.Command("log clear");
+        top->SetData({}, {}, {}, {}, {}, {});
+        Settle();
+        const std::string log = server.Command("log");
+        if (afterFight) {
+            EXPECT_EQ(log.find("pvp/savearea"), std::string::npos);
+            EXPECT_EQ(Invasion().GetSelectedWardNumber(), 3);
+        } else {
+            ASSERT_NE(log.find("pvp/savearea"), std::string::npos);
+            EXPECT_LT(log.find("pvp/savearea"), log.find("pvp/getreward"));
+        }
+        DialogManager::AllCloseDialog();
+        Settle();
+    }
+}
+
 TEST_F(PvpPagesTest, AFightLeftUnreportedIsReportedLostFirstAndAnEscapeComesBack) {
     Invasion().SetLastSelectWard(18);
     pvp.SetCurrentPvPInfo();
