@@ -1,12 +1,16 @@
 #include "areafight/map/map_grid.h"
+#include "areafight/master/formation.h"
 #include "areafight/overlay/area_fight_gauges.h"
 #include "areafight/overlay/area_fight_panels.h"
 #include "areafight/overlay/area_fight_ui.h"
 #include "areafight/overlay/area_fight_unit_detail.h"
+#include "areafight/overlay/briefing_ui.h"
 #include "areafight/overlay/skill_button.h"
 #include "areafight/scene/area_fight_field.h"
+#include "areafight/server/area_fight_records.h"
 #include "battle/presentation/effects/lumo_camera.h"
 #include "battle/presentation/effects/ui_vfx_layer.h"
+#include "data/text/localized_strings.h"
 #include "engine/archives/object_template.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
@@ -15,6 +19,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mesh/ui_mesh.h"
+#include "engine/ui/text.h"
 #include "engine/ui/text/glyph_atlas.h"
 #include "support/packed_layouts.h"
 #include "support/ui_fixture.h"
@@ -292,6 +297,52 @@ TEST_F(AreaFightOverlayTest, AnyDialogHoldsTheFight) {
     EXPECT_TRUE(field->IsFrozen());
     DialogManager::AllCloseDialog();
     EXPECT_FALSE(field->IsFrozen());
+}
+
+// Each player number reaches its own side's block, the player's own at its number and the opponent's at every other;
+// a name key missing from the table shows as itself, and a hidden panel takes no touch before its fade has run.
+TEST_F(AreaFightOverlayTest, TheBriefingFillsEachPlayersBlockAndTakesNoTouchOnceHidden) {
+    LocalizedStrings::Get().SetStringTable(
+        {{"BAT_CONFLICT_PLANNIG_17", "Formation"}, {"BAT_CONFLICT_PLANNIG_22", "Rate {0}"}});
+    const Ref<SceneObject> root = Build(R"(<Panel>
+        <BriefingUIManager m_Animator="#anim" m_PlayerFormation="#mine" m_EnemyFormation="#theirs"
+            m_CanvasGroup="#group"/>
+        <CanvasGroup id="group"/>
+        <Animator id="anim" ints="animIndex" flags="animTrigger"><State name="Idle" length="10"/></Animator>
+        <Repeat each="theirs, mine" as="part">
+          <Image id="$part" name="$part">
+            <BriefingFormationUI m_BaseLine="#${part}Line" m_Outline="#${part}Outline"
+                m_FormationName="#${part}Formation" m_UserName="#${part}User" m_RatePoint="#${part}Rate"/>
+            <Image id="${part}Outline"/><Image id="${part}Line"/>
+            <Text id="${part}User" name="${part}User"/><Text id="${part}Rate" name="${part}Rate"/>
+            <Text id="${part}Formation" name="${part}Formation"/>
+          </Image>
+        </Repeat>
+      </Panel>)");
+    const Ref<BriefingUIManager> briefing = root->GetComponent<BriefingUIManager>();
+    briefing->Initialize(1, 2);
+    EXPECT_FALSE(root->active());
+    const auto text = [&](const std::string& id) { return root->FindChild(id)->GetComponent<Text>()->text(); };
+
+    Formation formation;
+    formation.name = "AF_NO_SUCH_FORMATION";
+    briefing->SetFormation(1, formation);
+    briefing->SetUserInfo(1, "Tamsin", AreaFightUserData{});
+    AreaFightUserData rival;
+    rival.ratePoint = 1520;
+    briefing->SetUserInfo(0, "Rival", rival);
+    EXPECT_EQ(text("mine/mineFormation"), "Formation:AF_NO_SUCH_FORMATION");
+    EXPECT_EQ(text("mine/mineUser"), "Tamsin");
+    EXPECT_EQ(text("mine/mineRate"), "Rate 0");
+    EXPECT_EQ(text("theirs/theirsUser"), "Rival");
+    EXPECT_EQ(text("theirs/theirsRate"), "Rate 1520");
+
+    briefing->PlayAnimationShow();
+    EXPECT_TRUE(briefing->takesInput());
+    briefing->PlayAnimationHide();
+    EXPECT_TRUE(root->active()) << "the fade takes it away";
+    EXPECT_FALSE(briefing->takesInput());
+    LocalizedStrings::Get().SetStringTable({});
 }
 
 // A field mark answers for the points on it and for none beside it, and an effect over it stands at its middle.

@@ -431,6 +431,8 @@ Vec2 MapManager::IsHitCircle(Vec2 position, float radius) const {
             } else if (py >= y1 && px >= x1 && open(i + 1, j) && open(i, j + 1)) {
                 settled = corner({x1, y1});
             }
+            // A corner out of the circle's reach settles nothing: the circle lies wholly off this cell then, and the
+            // walls after it still push.
             if (settled) {
                 return *settled;
             }

@@ -16,6 +16,8 @@ SCHEMA(BriefingFormationUI, FIELDS(m_BaseLine, m_Outline, m_FormationName, m_Use
 SCHEMA(BriefingUIManager, FIELDS(m_Animator, m_PlayerFormation, m_EnemyFormation, m_CanvasGroup));
 
 void BriefingFormationUI::Initialize(bool isMyPlayer) {
+    // The side's pictured line lies flat, and this one stands upright beside the names: it takes the side's legion
+    // colour, as the outline does, for a tint instead.
     const Color side = AreaFight::Common::GetLegionColor(isMyPlayer);
     m_BaseLine->SetColor(side);
     m_Outline->SetColor(side);
@@ -70,6 +72,7 @@ void BriefingUIManager::OnHide() {
 
 void BriefingUIManager::PlayAnimationShow() {
     OnShow();
+    // A panel shown again after its hide takes touches again.
     m_CanvasGroup->interactable = true;
     m_CanvasGroup->blocksInput = true;
     SetPlayAnimation(BriefAnimIndex::Show);
