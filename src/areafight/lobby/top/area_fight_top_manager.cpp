@@ -156,6 +156,7 @@ void AreaFightTopManager::InitAreaFightUI() {
 
 void AreaFightTopManager::InitBanner() {
     const auto fight = _areaFightInfo->CurrentAreaFight();
+    // Hidden until this battle's banner has come, even when one is already held: it may be another battle's.
     _mainBannerImage->object().SetActive(false);
     if (!fight) {
         return;
