@@ -254,7 +254,9 @@ TEST_F(AreaFightTest, TheFightsSceneWaitsForItsStagesPictureAndGrid) {
 }
 
 TEST_F(AreaFightTest, RequestsNameTheOpenFightOfTheSelectedWard) {
+    // An open fight that the ward does not name, and a closed one that it does, go by.
     state.areaFightQuests = {
+        std::make_shared<AreaFightData>(AreaFightData{.areaFightId = 5, .stageId = 4, .expireUtcTime = Now() + 600}),
         std::make_shared<AreaFightData>(AreaFightData{.areaFightId = 7, .stageId = 2}),
         std::make_shared<AreaFightData>(AreaFightData{.areaFightId = 7, .stageId = 3, .expireUtcTime = Now() + 600})};
     // Ward 10: the sandbox's own legion battle stands in 9 and 14.
@@ -268,7 +270,25 @@ TEST_F(AreaFightTest, RequestsNameTheOpenFightOfTheSelectedWard) {
                 testing::IsSupersetOf({Pair("areaFightId", "7"), Pair("areaNumber", "10"), Pair("category", "2"),
                                        Pair("invasionId", "3"), Pair("opponentUserId", "0")}));
     EXPECT_EQ(AreaFightHub().areaFightData->stageId, 3);
+    EXPECT_EQ(AreaFightHub().areaFightData->CurrentAreaFightId(), 7);
     EXPECT_EQ(Request_areafight_result(3, 7, 0, "h", "token", {}).resultCode, QvApi::GetSHA256String("70h"));
+}
+
+// A new record stands on the first map with no opponent; only a normal match keeps a record to resume, and leaving
+// the opponent's choice forgets a practice rival.
+TEST(AreaFightDataInfo, ANewRecordHasNoOpponentAndOnlyANormalMatchKeepsAResumeRecord) {
+    AreaFightDataInfo record;
+    EXPECT_EQ(record.stageId, 1);
+    EXPECT_EQ(record.opponentUserId(), 0);
+    EXPECT_TRUE(record.IsEnableMilestone());
+    AreaFightOpponentMatch rival;
+    rival.userId = 42;
+    record.ApplyOpponent(AreaFight::MatchType::Practice, PracticeMatchUtility::MatchOpponent::Friend, rival);
+    EXPECT_EQ(record.opponentUserId(), 42);
+    EXPECT_FALSE(record.IsEnableMilestone());
+    record.ResetOpponent();
+    EXPECT_EQ(record.opponentUserId(), 0);
+    EXPECT_TRUE(record.IsEnableMilestone());
 }
 
 // A value has the last rank whose threshold it reaches: the waits fall from rank to rank, the other values rise.
