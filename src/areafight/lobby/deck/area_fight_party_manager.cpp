@@ -74,6 +74,7 @@ void AreaFightPartyManager::SetData(Decks parties, Decks editParties, int partyN
     InitSpecialEffectBonusBadge();
 }
 
+// Only the legion battle's own deck page shows the invasion header; the party page's editing has none to set.
 void AreaFightPartyManager::InitUI() {
     if (_mode == PartyMode::AreaFightSelect && HomeScene::IsExist()) {
         if (const auto header = HomeScene::Instance().invasionHeader()) {
