@@ -9,7 +9,9 @@
 #include "areafight/master/area_fight_master_holder.h"
 #include "areafight/master/formation.h"
 #include "areafight/match_type.h"
+#include "areafight/overlay/area_fight_gauges.h"
 #include "areafight/overlay/area_fight_unit_detail.h"
+#include "areafight/rules/legion.h"
 #include "areafight/rules/rnd.h"
 #include "areafight/server/area_fight_calls.h"
 #include "assets/ondemand/on_demand_list.h"
@@ -18,8 +20,11 @@
 #include "battle/rules/battle_param.h"
 #include "data/master/master_data_holder.h"
 #include "data/save/save_data.h"
+#include "data/text/localize.h"
 #include "engine/core/json.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "invasion/event_fixture.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_battle.h"
@@ -272,6 +277,36 @@ TEST_F(AreaFightTest, RequestsNameTheOpenFightOfTheSelectedWard) {
     EXPECT_EQ(AreaFightHub().areaFightData->stageId, 3);
     EXPECT_EQ(AreaFightHub().areaFightData->CurrentAreaFightId(), 7);
     EXPECT_EQ(Request_areafight_result(3, 7, 0, "h", "token", {}).resultCode, QvApi::GetSHA256String("70h"));
+}
+
+// The side label names the player's side in its colour while a schedule runs, and hides in its preparation, between
+// schedules and for a player of no side.
+TEST_F(AreaFightTest, TheSideLabelShowsOnlyTheSideOfARunningSchedule) {
+    const Ref<AreaFightAffiliationUI> label = Make<AreaFightAffiliationUI>("areafight/overlay/area_fight_ui");
+    struct Case {
+        InvasionStatus status;
+        InvasionSide force;
+        const char* key;
+    };
+    for (const auto& [status, force, key] : {Case{InvasionStatus::Enable, InvasionSide::Human, "HO_INV_COM_15"},
+                                             Case{InvasionStatus::Enable, InvasionSide::Drevan, "HO_INV_COM_14"},
+                                             Case{InvasionStatus::Preparation, InvasionSide::Human, nullptr},
+                                             Case{InvasionStatus::Disable, InvasionSide::Human, nullptr},
+                                             Case{InvasionStatus::Enable, InvasionSide::None, nullptr}}) {
+        state.invasionSchedule.front().status = status;
+        state.user.forceType = force;
+        Apply();
+        label->SetActive(true);
+        EXPECT_EQ(label->object().active(), key != nullptr) << int(status) << " " << int(force);
+        if (key) {
+            EXPECT_EQ(label->object().GetComponentInTree<Text>()->text(),
+                      fmt::format("{}:{}", GetLocalizedString("HO_INV_COM_36"), GetLocalizedString(key)));
+            EXPECT_EQ(label->object().GetComponent<Image>()->color(),
+                      force == InvasionSide::Human ? AreaFight::Common::COLOR_HUMAN : AreaFight::Common::COLOR_DREVAN);
+        }
+    }
+    label->SetActive(false);
+    EXPECT_FALSE(label->object().active());
 }
 
 // A new record stands on the first map with no opponent; only a normal match keeps a record to resume, and leaving
