@@ -9,6 +9,7 @@
 #include "battle/flow/battle_info.h"
 #include "data/master/master_data_holder.h"
 #include "data/save/local_saved_objects.h"
+#include "data/text/localize.h"
 #include "devtools/battle_tracker.h"
 #include "devtools/debug_party_param.h"
 #include "engine/archives/resources.h"
@@ -89,7 +90,7 @@ void BattleDebug::PressStart() {
     battle.partyIndex = partyIndex;
     const auto missionId = ParseInt(Trim(missionIdText->text()));
     if (!missionId) {
-        warningText->SetText("ミッションIDを入力してください");
+        warningText->SetText(Localize("DEV_BATTLE_NEED_MISSION"));
         return;
     }
     battle.questId = *missionId;
@@ -99,7 +100,7 @@ void BattleDebug::PressStart() {
     // No server rolls the waves of this battle: each takes the first enemy group that its wave may have.
     const auto quest = QuestMasters().GetQuestInfo(*missionId);
     if (!quest) {
-        warningText->SetText("ミッションIDを入力してください");
+        warningText->SetText(Localize("DEV_BATTLE_NEED_MISSION"));
         return;
     }
     battle.questGroupIndex = quest->questGroup;
@@ -119,7 +120,7 @@ void BattleDebug::PressStart() {
         const auto id = Positive(inputDebugParty[k].id);
         const auto level = Positive(inputDebugParty[k].level);
         if (!id || !level || !MasterData().masterUnitInfos.Find(*id)) {
-            warningText->SetText("ユニット全ての値を1以上にしてください");
+            warningText->SetText(Localize("DEV_BATTLE_NEED_VALUES"));
             return;
         }
         auto unit = PlayerUnitInfo::CreatePreviewUnit(*id, 1, MasterData());
@@ -157,7 +158,7 @@ void BattleDebug::OnSetPartyUnitID() {
     for (InputDebugParty& row : inputDebugParty) {
         const auto id = Positive(row.id);
         if (!id) {
-            warningText->SetText("ユニットのIDを1以上にしてください");
+            warningText->SetText(Localize("DEV_BATTLE_NEED_UNIT"));
             return;
         }
         row.name->SetText(GetUnitName(*id));
@@ -205,7 +206,7 @@ void BattleDebug::OnServerSettings_Open() {
 }
 
 void BattleDebug::OnServerSettings_Apply() {
-    serverUrl->SetText("この機能は廃止されました");
+    serverUrl->SetText(Localize("DEV_BATTLE_RETIRED"));
 }
 
 void BattleDebug::OnServerSettings_Close() {
@@ -257,10 +258,10 @@ void BattleCheatUI::OnChangeToggle() {
 
 std::string BattleCheatUI::PosName(int position) {
     switch (position) {
-    case 1: return "主";
-    case 2: return "左";
-    case 3: return "右";
-    case 4: return "後";
+    case 1: return Localize("DEV_POS_LEAD");
+    case 2: return Localize("DEV_POS_LEFT");
+    case 3: return Localize("DEV_POS_RIGHT");
+    case 4: return Localize("DEV_POS_BACK");
     default: return "N/A";
     }
 }
@@ -270,7 +271,7 @@ bool BattleCheatUI::AddSeleson(int position, const std::shared_ptr<CharaParam>& 
         return false;
     }
     (isQuest ? unitSelect_quest : unitSelect_pvp)
-        ->AddOption("[" + PosName(position) + "] " + unit->alias + " " + unit->name);
+        ->AddOption(Localize("DEV_UNIT_ROW", PosName(position), unit->alias, unit->name));
     return true;
 }
 

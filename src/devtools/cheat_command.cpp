@@ -26,6 +26,7 @@
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/transit_mode.h"
 #include "ui/pages/transition_manager.h"
+#include "ui/pages/ui_base.h"
 #include "units/master/master_unit_info.h"
 
 namespace drevan {
@@ -127,6 +128,7 @@ std::pair<CheatCommand::UnitRows, CheatCommand::UnitRows> CheatCommand::ListUnit
 void CheatCommand::SetUp() {
     _isSetUp = true;
     commandSender = GetComponent<DebugCheatCommand>();
+    UIBase::SetBackKeyOverlay(Bind(&CheatCommand::TakeBackKey));
     for (int i = 0; i < 3; ++i) {
         unitRareFilterState.at(size_t(i)) = true;
         FilterButtonImage_Color(i);
@@ -290,10 +292,38 @@ void CheatCommand::MessageBox(const std::string& message, Action onClose) {
     const Ref<Canvas> canvas = dialog->object().GetOrAddComponent<Canvas>();
     canvas->ownOrder = true;
     canvas->order = 14001;
-    dialog->CreateCloseDialog("確認", message, "OK", Bind([this, onClose](int) {
+    dialog->CreateCloseDialog(Localize("DEV_CONFIRM"), message, "OK", Bind([this, onClose](int) {
                                   semaphore = false;
                                   onClose();
                               }));
+}
+
+bool CheatCommand::TakeBackKey() {
+    if (!object().activeInHierarchy()) {
+        return false;
+    }
+    if (semaphore) {
+        return true;
+    }
+    for (const Ref<SceneObject>& panel : {_loginPanel, _confirmDialog, _serverPanel}) {
+        if (panel->active()) {
+            panel->SetActive(false);
+            return true;
+        }
+    }
+    for (const auto* groupTop : {&debugCharaMenuTop, &debugItemMenuTop, &debugQuestMenuTop, &debugPlayerStatusMenuTop,
+                                 &debugSystemMenuTop, &debugPVPMenuTop, &debugPerformanceMenuTop}) {
+        if (groupTop->size() > 1 && groupTop->at(1)->activeInHierarchy()) {
+            DebugDisplayActiveSwitch(*groupTop, 0);
+            return true;
+        }
+    }
+    if (!debugMenuTop.front()->active()) {
+        OnclickDebugMenuButton();
+        return true;
+    }
+    OnClickBack();
+    return true;
 }
 
 void CheatCommand::OnClickBack() {

@@ -221,6 +221,8 @@ private:
     COMPONENT(CheatCommand, Component);
     void OnCreate() override;
     void SetUp();
+    /// The back key over the menu: closes its open panel, else goes up a level, else closes the menu.
+    bool TakeBackKey();
     void ShowGroupPage(const std::vector<Ref<SceneObject>>& top, const std::vector<Ref<SceneObject>>& pages, int page);
     void ShowStatusPage(PlayerStatusMenuPageType page);
     void ShowSystemPage(SystemMenuPageType page);

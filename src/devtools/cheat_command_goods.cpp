@@ -132,7 +132,7 @@ void CheatCommand::Onclick_UnitIDInpuAddChara() {
         return;
     }
     if (typed == CheatForms::TypedUnit::NotANumber) {
-        MessageBox("ユニットIDを数字で入力してください", {});
+        MessageBox(Localize("DEV_UNIT_ID_NUMBER"), {});
         return;
     }
     const int level = UnitInputAddDropdown.at(0)->value() + 1;
@@ -297,13 +297,9 @@ void CheatCommand::OnClick_Preset() {
     if (!dialog) {
         return;
     }
-    dialog->CreateYesNoDialog(
-        "",
-        "以下の項目を更新します。\n・ユーザーランク\n・所持金\n・モローストーン\n・フレンドポイント\n"
-        "・ユニット所持枠\n・フレンド枠\n・所持ユニット（SSRユニットを全て最大強化で追加）\n"
-        "・所持アイテム全て",
-        drevan::GetLocalizedString("HO_BTN_02"), drevan::GetLocalizedString("HO_BTN_01"),
-        Bind([this](int button) { OnClickPresetConfirmationDialog(button); }), true);
+    dialog->CreateYesNoDialog("", Localize("DEV_PRESET_CONFIRM"), drevan::GetLocalizedString("HO_BTN_02"),
+                              drevan::GetLocalizedString("HO_BTN_01"),
+                              Bind([this](int button) { OnClickPresetConfirmationDialog(button); }), true);
 }
 
 void CheatCommand::OnClickPresetConfirmationDialog(int index) {

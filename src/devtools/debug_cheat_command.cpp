@@ -7,6 +7,7 @@
 
 #include "api/codec/obfuscator.h"
 #include "api/transport/api_adapter.h"
+#include "data/text/localize.h"
 #include "engine/core/json.h"
 #include "engine/core/strings.h"
 #include "engine/net/http.h"
@@ -32,12 +33,12 @@ std::string DebugCheatCommand::EncodeForm(const DebugForm& form) {
 std::string DebugCheatCommand::ReplyMessage(const std::string& body) {
     const auto reply = body.empty() || !body.starts_with('{') ? std::nullopt : TryFromJson<ResponseDebugCommand>(body);
     if (!reply) {
-        return "通信エラーが発生";
+        return Localize("DEV_REPLY_UNREADABLE");
     }
     if (reply->res == kSuccessCode) {
-        return "データを更新しました ";
+        return Localize("DEV_UPDATED");
     }
-    return "データを更新に失敗しました code:" + reply->res;
+    return Localize("DEV_UPDATE_FAILED", reply->res);
 }
 
 void DebugCheatCommand::SendCommand(const std::string& address, const DebugForm& form, OnSubmit onSubmit) {
@@ -59,7 +60,7 @@ Routine DebugCheatCommand::SendDebugCommand(std::shared_ptr<HttpTransfer> transf
     std::string message;
     if (transfer->failed()) {
         co_await NextFrame();
-        message = "データ送信に失敗しました";
+        message = Localize("DEV_SEND_FAILED");
     } else {
         success = true;
         message = ReplyMessage(transfer->body());

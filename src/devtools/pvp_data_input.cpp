@@ -4,6 +4,7 @@
 #include "devtools/pvp_data_input.h"
 
 #include "api/user_auth_info.h"
+#include "data/text/localize.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/dropdown.h"
@@ -115,7 +116,7 @@ void PVPDataInput::OnclickPVPStateInputButton() {
     };
     if (!PVPActiveSatet) {
         Late_PVP_Up->SetActive(false);
-        CautionText_text->SetText("PVP画面以外でデバック画面を開いております。PVP画面以外でPVP設定はできません");
+        CautionText_text->SetText(Localize("DEV_PVP_OUTSIDE"));
         fadeState = FadeState::Fade_On;
         FilterBg->SetActive(true);
         return;
@@ -124,7 +125,7 @@ void PVPDataInput::OnclickPVPStateInputButton() {
     if (inputButtonValue.at(0)->value() == kNotJoined) {
         fadeState = FadeState::Fade_On;
         FilterBg->SetActive(true);
-        CautionText_text->SetText("PVP状態変更が【未参加】の場合はレート変更以外は設定できません");
+        CautionText_text->SetText(Localize("DEV_PVP_NOT_JOINED"));
         zeroStanding();
     } else {
         fadeState = FadeState::Fade_Off;
@@ -186,7 +187,7 @@ void PVPDataInput::MessageBox(const std::string& message, Callback<void()> onClo
     semaphore = true;
     dialog->SetSize(DialogSizeType::S);
     dialog->SetTextAnchor(TextAlign::Center);
-    dialog->CreateCloseDialog("確認", message, "OK", Bind([this, onClose](int) {
+    dialog->CreateCloseDialog(Localize("DEV_CONFIRM"), message, "OK", Bind([this, onClose](int) {
                                   semaphore = false;
                                   onClose();
                               }));

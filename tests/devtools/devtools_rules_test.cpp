@@ -1,6 +1,7 @@
 #include "devtools/devtools_build.h"
 #if DREVAN_DEVTOOLS
 
+#include "data/text/localized_strings.h"
 #include "devtools/battle_tracker.h"
 #include "devtools/cheat_command.h"
 #include "devtools/cheat_forms.h"
@@ -80,12 +81,17 @@ TEST(CheatForms, JsonFieldsHaveTheirMembersInOrderAndNoBlanks) {
               R"([{"id":3,"progress":12,"border":0,"priority":0,"status":1,"releaseUtcTime":0,"expireUtcTime":0}])");
 }
 
-TEST(DebugCheatCommand, TheReplyNamesTheServersCode) {
+TEST(DebugCheatCommand, TheReplyNamesTheServersCodeInThePlayersLanguage) {
+    LocalizedStrings::Get().LoadLocalStringTable("ja");
     EXPECT_EQ(DebugCheatCommand::ReplyMessage(R"({"res":"09900"})"), "データを更新しました ");
     EXPECT_EQ(DebugCheatCommand::ReplyMessage(R"({"res":10001})"), "データを更新に失敗しました code:10001");
     EXPECT_EQ(DebugCheatCommand::ReplyMessage(R"({"info":""})"), "データを更新に失敗しました code:");
     EXPECT_EQ(DebugCheatCommand::ReplyMessage(""), "通信エラーが発生");
     EXPECT_EQ(DebugCheatCommand::ReplyMessage("<html>"), "通信エラーが発生");
+    LocalizedStrings::Get().LoadLocalStringTable("en");
+    EXPECT_EQ(DebugCheatCommand::ReplyMessage(R"({"res":"09900"})"), "The data is updated.");
+    EXPECT_EQ(DebugCheatCommand::ReplyMessage(R"({"res":10001})"), "The update failed (code 10001).");
+    EXPECT_EQ(DebugCheatCommand::ReplyMessage("<html>"), "The server's answer could not be read.");
 }
 
 TEST(DebugCheatCommand, TheFormKeepsItsOrderAndHidesTheAccessKey) {

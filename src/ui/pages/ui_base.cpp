@@ -19,6 +19,7 @@ namespace {
 /// Every active panel offers the same press to the dialogs; they must get it once.
 struct BackKeyUse : Service {
     int frame = -1;
+    Callback<bool()> overlay;
 };
 
 } // namespace
@@ -66,18 +67,24 @@ void UIBase::OnClickBackButton() {
 }
 
 bool UIBase::CheckCloseSystemDialog() {
-    int& usedInFrame = GetService<BackKeyUse>().frame;
+    BackKeyUse& use = GetService<BackKeyUse>();
+    int& usedInFrame = use.frame;
     if (usedInFrame == Clock::frame()) {
         return true;
     }
     const auto game = GameManager::Existing();
     if (game && game->IsGameStatus(GameManager::GameStatus::OnDemand)) {
         DialogManager::CheckCloseDialog(DialogBase::Categorize::Error);
-    } else if (!WebViewDialogManager::CheckCloseDialog() && !DialogManager::CheckCloseDialog()) {
+    } else if (!WebViewDialogManager::CheckCloseDialog() && !DialogManager::CheckCloseDialog() &&
+               !(use.overlay && use.overlay())) {
         return false;
     }
     usedInFrame = Clock::frame();
     return true;
+}
+
+void UIBase::SetBackKeyOverlay(Callback<bool()> take) {
+    GetService<BackKeyUse>().overlay = std::move(take);
 }
 
 void UIBase::Cleanup() {

@@ -42,6 +42,9 @@ public:
     void UpdateBackKey();
     /// Offers the back key to the dialogs. True when the panel is not to have it.
     static bool CheckCloseSystemDialog();
+    /// An overlay above every panel, such as a development build's menu, that is offered the back key after the
+    /// dialogs and before any panel: `take` closes what it shows and answers true, or answers false when closed.
+    static void SetBackKeyOverlay(Callback<bool()> take);
     /// For a back button: `BackKeyClose`, when the back key would be heard.
     void OnClickBackButton();
 
