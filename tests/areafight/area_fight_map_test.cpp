@@ -80,6 +80,9 @@ TEST(AreaFightMap, CellsOffTheMapAreOuterForChipsAndTheNearestEdgeForAttributes)
 
 TEST(AreaFightMap, PositionsAndCellsConvertBothWays) {
     EXPECT_EQ(Global::Map::ToIntPosition({73.9f, 74.0f}), IVector2(0, 1));
+    EXPECT_EQ(Global::Map::ToIntPosition({-0.5f, 10}), IVector2(-1, 0)) << "left of the field, not its first column";
+    EXPECT_EQ(Global::Map::ToIntPosition({739.9f, 961.9f}), IVector2(9, 12));
+    EXPECT_EQ(Global::Map::ToIntPosition({740, 0}), IVector2(10, 0));
     EXPECT_EQ(Global::Map::ToPosition({0, 1}), Vec2(37, 111));
     EXPECT_EQ(IVector2(7, -7) / 2, IVector2(3, -3));
     EXPECT_EQ(IVector2(Vec2(-1.7f, 2.9f)), IVector2(-1, 2));
