@@ -1,5 +1,10 @@
 #include "areafight/result/area_fight_result_scene.h"
 
+#include "battle/conditions/ability_info.h"
+#include "data/master/master_data_holder.h"
+#include "data/text/localized_strings.h"
+#include "support/master_data_fixture.h"
+
 #include <gmock/gmock.h>
 
 namespace drevan {
@@ -31,6 +36,37 @@ TEST(AreaFightResult, ATapJumpsToTheRankReachedAndNoFurther) {
         EXPECT_EQ(jump.rest, each.expected.rest) << each.rank << " " << each.experience;
         EXPECT_EQ(jump.passed, each.expected.passed) << each.rank << " " << each.experience;
     }
+}
+
+class AreaFightRewardUp : public MasterDataFixture {
+protected:
+    /// An ability that changes something outside the battle: `kind` 14 raises rewards by `gain`.
+    static void OutGame(int id, const std::string& nameTag, int kind, const std::string& gain) {
+        auto row = FromJson<AbilityInfo>(fmt::format(
+            R"({{"id": {}, "kind": 8, "nameTag": "{}", "param": "{}", "args": [{}, 0]}})", id, nameTag, gain, kind));
+        row.Initialize();
+        MasterData().abilityInfos.Put(row);
+    }
+};
+
+// The second page names the first item effect that raises rewards, and only that one.
+TEST_F(AreaFightRewardUp, TheFirstEffectThatRaisesRewardsIsNamed) {
+    LocalizedStrings::Get().LoadLocalStringTable("en");
+    OutGame(990001, "first", 14, "10");
+    OutGame(990002, "second", 14, "20");
+    OutGame(990003, "nothing gained", 14, "0");
+    OutGame(990004, "other kind", 13, "10");
+    const auto line = [](std::vector<int> ids) {
+        std::vector<InvResBattleInvasionEffect> effects;
+        for (const int id : ids) {
+            effects.push_back({.effectId = id});
+        }
+        return AreaFightResultSecondScene::CheckRewardUpItem(effects);
+    };
+    EXPECT_EQ(line({990001, 990002}), "【Reward up】first");
+    EXPECT_EQ(line({990003, 990004, 424242, 990002, 990001}), "【Reward up】second");
+    EXPECT_EQ(line({990003, 990004}), "");
+    EXPECT_EQ(line({}), "");
 }
 
 } // namespace

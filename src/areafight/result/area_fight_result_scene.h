@@ -54,11 +54,12 @@ public:
     void FinishItem() { _isNextAnim = true; }
     bool IsRewardUpItem() const { return !_rewardUpText.empty(); }
     Progress progress() const { return _stateMachine ? _stateMachine->CurrentState() : Progress::None; }
+    /// The reward-up line of the first item effect that raises rewards, or nothing.
+    static std::string CheckRewardUpItem(const std::vector<InvResBattleInvasionEffect>& effects);
 
 private:
     COMPONENT(AreaFightResultSecondScene, Component);
     void OnFrame() override;
-    std::string CheckRewardUpItem() const;
     void InitRewardItem();
     void InitProgressList();
     Progress NextProgress() const;

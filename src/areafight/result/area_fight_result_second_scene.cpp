@@ -36,14 +36,14 @@ void AreaFightResultSecondScene::Init(std::shared_ptr<Response_areafight_result>
                                       const AreaFightResultData& resultData) {
     _areafightData = std::move(areafightData);
     _resultData = resultData;
-    _rewardUpText = CheckRewardUpItem();
+    _rewardUpText = CheckRewardUpItem(_resultData.applyItemEffects);
     _tacticsEffectText->SetText(_rewardUpText);
     InitRewardItem();
     InitProgressList();
 }
 
-std::string AreaFightResultSecondScene::CheckRewardUpItem() const {
-    for (const auto& effect : _resultData.applyItemEffects) {
+std::string AreaFightResultSecondScene::CheckRewardUpItem(const std::vector<InvResBattleInvasionEffect>& effects) {
+    for (const auto& effect : effects) {
         const auto ability = MasterData().GetAbilityInfo(effect.effectId);
         const auto* outGame = ability ? ability->parameters.outgameInfo() : nullptr;
         if (outGame && outGame->IsRewardUp()) {
