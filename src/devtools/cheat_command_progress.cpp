@@ -436,9 +436,10 @@ void CheatCommand::EndChainWinCount() {
 
 void CheatCommand::EndAreaFightText() {
     for (size_t i = 0; i < inputAreaFightMenu.size(); ++i) {
+        // A field that holds no number is left to the server; the fields after it are still held to their least.
         const auto value = NumberOf(inputAreaFightMenu[i]);
         if (!value) {
-            return;
+            continue;
         }
         const int least = i == size_t(AreaFightMenuType::Rate) ? 1 : 0;
         if (*value < least) {
