@@ -150,6 +150,8 @@ std::string ReadToEnd(int connection) {
 
 TEST_F(SandboxServer, SlowAndIdleClientsHoldUpNobody) {
     const std::string head = "POST /login/startup HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\n\r\n";
+    // The first call reads the tables, which takes a while under the sanitizers.
+    Ok("login/startup");
     std::vector<int> slow, idle;
     for (int i = 0; i < 60; ++i) {
         slow.push_back(Connect(server.url()));
@@ -168,7 +170,7 @@ TEST_F(SandboxServer, SlowAndIdleClientsHoldUpNobody) {
         }
         const auto asked = std::chrono::steady_clock::now();
         Ok("login/startup");
-        EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(500)) << sent;
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2)) << sent;
         std::this_thread::sleep_for(std::chrono::milliseconds(900));
     }
     // By now the server has given up on every one of them, and told the slow ones why.

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <variant>
 
 #include <arpa/inet.h>
@@ -205,6 +206,7 @@ public:
         epoll_event events[256];
         for (;;) {
             const int count = epoll_wait(_poll, events, std::size(events), 100);
+            _askedAllThisRound = false;
             for (int i = 0; i < count; ++i) {
                 const int socket = events[i].data.fd;
                 if (socket == _listener) {
@@ -238,7 +240,7 @@ private:
             if (socket < 0) {
                 return;
             }
-            if (_connections.size() >= kMostConnections && !CloseLongestIdle()) {
+            if (_connections.size() >= kMostConnections && !CloseGone() && !CloseLongestIdle()) {
                 Turn(socket, 503, "the sandbox has too many connections open; try again soon");
                 close(socket);
                 continue;
@@ -248,6 +250,26 @@ private:
             _connections.emplace(socket, Connection{});
             Watch(socket);
         }
+    }
+
+    /// Those whose client has closed them, though the polling has not come to them yet. Once a round at most, as it
+    /// asks every connection.
+    bool CloseGone() {
+        if (std::exchange(_askedAllThisRound, true)) {
+            return false;
+        }
+        std::vector<int> gone;
+        for (const auto& [socket, connection] : _connections) {
+            char byte = 0;
+            const auto peeked = connection.busy ? 1 : recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+            if (peeked == 0 || (peeked < 0 && errno != EAGAIN && errno != EINTR)) {
+                gone.push_back(socket);
+            }
+        }
+        for (const int socket : gone) {
+            Close(socket);
+        }
+        return !gone.empty();
     }
 
     /// One that has sent nothing yet; not one whose first bytes are waiting to be read.
@@ -407,6 +429,7 @@ private:
     const std::function<Outgoing(const Incoming&)>& _answer;
     /// By socket; only the polling thread touches them.
     std::map<int, Connection> _connections;
+    bool _askedAllThisRound = false;
 
     std::mutex _mutex;
     std::condition_variable _work;
