@@ -158,6 +158,7 @@ void AreaFightRemainEnemyUI::Initialize() {
 }
 
 void AreaFightRemainEnemyUI::SetRemain(int remain) {
+    // "Foes left:6", run together in both languages: the counter's fixed form, not a text of the string table.
     m_Text->SetText(Format("{0}:{1}", GetLocalizedString("BAT_CONFLICT_PLANNIG_07"), remain));
 }
 
@@ -212,6 +213,7 @@ bool AreaFightAffiliationUI::Initialize() {
         break;
     default: return false;
     }
+    // "Your side:Pelm", run together in both languages: the badge's fixed form joins the two texts so.
     m_Text->SetText(Format("{0}:{1}", GetLocalizedString("HO_INV_COM_36"), GetLocalizedString(key)));
     return true;
 }

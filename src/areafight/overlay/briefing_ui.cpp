@@ -24,6 +24,7 @@ void BriefingFormationUI::Initialize(bool isMyPlayer) {
 }
 
 void BriefingFormationUI::SetFormation(const Formation& formationData) {
+    // "Formation:Harbour Wall", run together in both languages: the plate's fixed form joins the two texts so.
     m_FormationName->SetText(
         Format("{0}:{1}", GetLocalizedString("BAT_CONFLICT_PLANNIG_17"), GetLocalizedString(formationData.name)));
 }
