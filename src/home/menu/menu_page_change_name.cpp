@@ -85,6 +85,9 @@ void MenuPageChangeName::OnEnterPlayerName() {
     Sound().PlaySeOk();
     if (const std::string name = inputUserNameText->text(); !name.empty()) {
         QvApi::Request_UserNameValidate(name, Bind(&MenuPageChangeName::OnConfirmNameDialog));
+    } else {
+        // Nothing is asked of the server for an empty name; the caret in the field shows where one is to go.
+        FocusInput();
     }
 }
 
