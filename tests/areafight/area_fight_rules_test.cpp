@@ -163,6 +163,26 @@ TEST_F(AreaFightRulesTest, AHitIsSettledByItsRollsInOrderAndDrawsOnlyWhatItRolls
     }
 }
 
+// A hit's effect takes its own trigger for a critical or a plain hit, each in a stronger form on a favourable
+// attribute; a guarded or avoided hit takes none.
+TEST(AreaFightHitResult, AHitsEffectTriggerFollowsItsOutcomeAndAFavourableAttribute) {
+    struct Case {
+        DamageActionType action;
+        float attributeRate;
+        int trigger;
+    };
+    for (const auto& [action, rate, trigger] :
+         {Case{DamageActionType::Critical, 1.5f, 4}, Case{DamageActionType::Critical, 1, 2},
+          Case{DamageActionType::Normal, 1.5f, 3}, Case{DamageActionType::Normal, 1, 1},
+          Case{DamageActionType::Normal, 0.5f, 1}, Case{DamageActionType::Shield, 1.5f, 0},
+          Case{DamageActionType::Avoid, 1.5f, 0}}) {
+        DamageCalculation::Result result;
+        result.damageActionType = action;
+        result.attributeRate = rate;
+        EXPECT_EQ(result.GetHitKickTrigger(), trigger) << int(action) << " " << rate;
+    }
+}
+
 TEST_F(AreaFightRulesTest, ACriticalHitIgnoresDefenceAndAPlainOneAgainstMoreDefenceDealsOne) {
     Fight({1}, {9});
     Legion& attacker = At(0, 0);

@@ -81,6 +81,7 @@ Result DamageCalc(const AttackCommand& command, float baseAtk) {
     }
 
     float sum = 0;
+    // A tuning of no samples would average nothing: it takes one.
     const int samples = std::max(param.randomSampleCount, 1);
     for (int i = 0; i < samples; ++i) {
         sum += Rnd::value();
