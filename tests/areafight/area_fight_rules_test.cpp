@@ -306,6 +306,26 @@ TEST_F(AreaFightRulesTest, AHitIsShownWithTheHpItLeaves) {
     EXPECT_EQ(screen.hp, before - hit.damageResult->damage());
 }
 
+// A selected legion that falls hands its side's selection to its leader, unless it is the leader itself.
+TEST_F(AreaFightRulesTest, AFallenSelectedLegionHandsTheSelectionToItsLeader) {
+    Fight({1}, {9, 10});
+    Legion& attacker = At(0, 0);
+    Legion& leader = At(1, 0);
+    Legion& second = At(1, 1);
+    const auto fell = [&](Legion& defender) {
+        fight->SetSelectedLegion(defender);
+        AttackCommand hit(&attacker, &defender, Global::Chara::HitType::Slash, Type::Attack, 1, 0);
+        hit.damageResult = DamageCalculation::DamageCalc(hit, 1);
+        hit.damageResult->_damage.SetValue(int(defender.Hp().hp()));
+        fight->CalculateDamage(hit);
+        ASSERT_TRUE(defender.IsDead());
+    };
+    fell(second);
+    EXPECT_EQ(fight->selectedLegion(1), &leader);
+    fell(leader);
+    EXPECT_EQ(fight->selectedLegion(1), &leader) << "a fallen leader stays selected";
+}
+
 TEST_F(AreaFightRulesTest, ABulletWhoseDefenderFellOnTheWayAppliesNothing) {
     Fight({2}, {9, 10});
     Legion& attacker = At(0, 0);
