@@ -77,7 +77,8 @@ void SetRank(const Ref<UnitRankText>& rank, ParamType type, int value) {
     }
 }
 
-/// Starts the alternation of one value; the text's component is kept in `anim`.
+/// Starts the alternation of one value; the text's component is kept in `anim`. The value and its bonus take turns in
+/// the one text ("347", then a green "+37") on a fixed rhythm: the status rows' own form, which shows no sum.
 void StartPlusAnim(Ref<ChangeStatusAnim>& anim, const Ref<Text>& text, int64_t base, int64_t bonus, bool isBlackColor,
                    bool special) {
     anim = ChangeStatusAnim::CreateChangeStatusAnim(text);
