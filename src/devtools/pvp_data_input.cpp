@@ -83,6 +83,9 @@ void PVPDataInput::FadeStep() {
     };
     step(FadeBg, !on);
     step(CautionText, on);
+    // A form faded away, or fading, takes no taps: its controls would open lists from nowhere.
+    FadeBg->interactable = !on;
+    FadeBg->blocksInput = !on;
 }
 
 void PVPDataInput::OnFrame() {
