@@ -1,5 +1,6 @@
 #include "areafight/fight_fixture.h"
 #include "areafight/master/area_fight_master_holder.h"
+#include "areafight/overlay/area_fight_panels.h"
 #include "areafight/overlay/area_fight_unit_detail.h"
 #include "areafight/rules/rnd.h"
 #include "areafight/scene/area_fight_field.h"
@@ -324,6 +325,18 @@ TEST_F(AreaFightRulesTest, AFallenSelectedLegionHandsTheSelectionToItsLeader) {
     EXPECT_EQ(fight->selectedLegion(1), &leader);
     fell(leader);
     EXPECT_EQ(fight->selectedLegion(1), &leader) << "a fallen leader stays selected";
+}
+
+// The panel's defence-up icon stands for a defence-up condition of the legion's own: a defence raised by another
+// condition alone shows none.
+TEST_F(AreaFightRulesTest, TheDefenceUpIconNeedsADefenceUpCondition) {
+    Fight({1}, {9});
+    Legion& legion = At(0, 0);
+    PutOn(legion, PutCondition(Kind::BreakUp, 1.5f, false));
+    ASSERT_TRUE(legion.legionCondition().isInvested(Kind::DefUp)) << "the defence is raised";
+    EXPECT_FALSE(AreaFightPanelController::ShowsCondition(legion.legionCondition(), Kind::DefUp));
+    PutOn(legion, PutCondition(Kind::DefUp, 1.5f, false));
+    EXPECT_TRUE(AreaFightPanelController::ShowsCondition(legion.legionCondition(), Kind::DefUp));
 }
 
 TEST_F(AreaFightRulesTest, ABulletWhoseDefenderFellOnTheWayAppliesNothing) {
