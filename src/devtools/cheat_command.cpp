@@ -262,7 +262,8 @@ void CheatCommand::SendDebugCommand(const std::string& path, const DebugForm& fo
     commandSender->SendCommand(
         path, form, Bind([this, showResult, followUp = std::move(followUp)](bool success, const std::string& message) {
             semaphore = false;
-            dirtyFlag = success;
+            // A refused command leaves the player's data as an earlier accepted one left it to reload.
+            dirtyFlag = dirtyFlag || success;
             freshUserData = &UserInfoHub().UserInfoData();
             if (showResult) {
                 MessageBox(message, followUp);

@@ -4,6 +4,7 @@
 #include "devtools/debug_cheat_command.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "api/codec/obfuscator.h"
 #include "api/transport/api_adapter.h"
@@ -30,8 +31,24 @@ std::string DebugCheatCommand::EncodeForm(const DebugForm& form) {
     return Http::EncodeForm(fields);
 }
 
+namespace {
+
+std::optional<DebugCheatCommand::ResponseDebugCommand> ReadReply(const std::string& body) {
+    if (body.empty() || !body.starts_with('{')) {
+        return std::nullopt;
+    }
+    return TryFromJson<DebugCheatCommand::ResponseDebugCommand>(body);
+}
+
+} // namespace
+
+bool DebugCheatCommand::Accepted(const std::string& body) {
+    const auto reply = ReadReply(body);
+    return reply && reply->res == kSuccessCode;
+}
+
 std::string DebugCheatCommand::ReplyMessage(const std::string& body) {
-    const auto reply = body.empty() || !body.starts_with('{') ? std::nullopt : TryFromJson<ResponseDebugCommand>(body);
+    const auto reply = ReadReply(body);
     if (!reply) {
         return Localize("DEV_REPLY_UNREADABLE");
     }
@@ -62,7 +79,9 @@ Routine DebugCheatCommand::SendDebugCommand(std::shared_ptr<HttpTransfer> transf
         co_await NextFrame();
         message = Localize("DEV_SEND_FAILED");
     } else {
-        success = true;
+        // A refused or unreadable answer changed nothing on the server: the caller keeps its state and only the
+        // message names the refusal.
+        success = Accepted(transfer->body());
         message = ReplyMessage(transfer->body());
     }
     callbackOnSend(success, message);

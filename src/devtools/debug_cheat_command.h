@@ -11,8 +11,9 @@ namespace drevan {
 /// The fields of a developer command, sent in the order they were added.
 using DebugForm = OrderedMap<std::string, std::string>;
 
-/// Posts one developer command as a plain form and reports whether the exchange took place, with a message for the
-/// developer. A refused command is still an exchange: the message then names the server's code.
+/// Posts one developer command as a plain form and reports whether the server carried it out, with a message for the
+/// developer. A command that failed to travel, or that the server refused or answered unreadably, reports failure:
+/// the message then says which, with the server's code for a refusal.
 class DebugCheatCommand : public Component {
 public:
     using OnSubmit = Callback<void(bool success, std::string message)>;
@@ -31,6 +32,8 @@ public:
 
     /// The message for a reply body, and whether it came.
     static std::string ReplyMessage(const std::string& body);
+    /// Whether a reply body says the server carried the command out.
+    static bool Accepted(const std::string& body);
     /// The body of the form: the access key of the signed-in player goes under the cipher of every other request.
     static std::string EncodeForm(const DebugForm& form);
 

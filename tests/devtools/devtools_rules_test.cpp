@@ -94,6 +94,13 @@ TEST(DebugCheatCommand, TheReplyNamesTheServersCodeInThePlayersLanguage) {
     EXPECT_EQ(DebugCheatCommand::ReplyMessage("<html>"), "The server's answer could not be read.");
 }
 
+TEST(DebugCheatCommand, OnlyTheServersSuccessCodeReadsAsCarriedOut) {
+    EXPECT_TRUE(DebugCheatCommand::Accepted(R"({"res":"09900"})"));
+    for (const char* body : {R"({"res":10001})", R"({"res":"09901"})", R"({"info":""})", "", "<html>"}) {
+        EXPECT_FALSE(DebugCheatCommand::Accepted(body)) << body;
+    }
+}
+
 TEST(DebugCheatCommand, TheFormKeepsItsOrderAndHidesTheAccessKey) {
     const std::string body = DebugCheatCommand::EncodeForm({{"userId", "5"}, {"accessKey", "secret"}, {"b", "1 2"}});
     EXPECT_THAT(body, MatchesRegex("userId=5&accessKey=[^&]+&b=1(%20|\\+)2"));

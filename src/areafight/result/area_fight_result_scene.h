@@ -102,7 +102,9 @@ public:
     static constexpr std::string_view CountUpPlusDispText = "{0:+#;<color=red>-#</color>}";
     /// The rate score's own form, which groups no thousands: a rate reads as one figure, as on the battle's page.
     static constexpr std::string_view CountUpPlusHideText = "{0:#;<color=red>-#</color>}";
-    /// Update ticks that a percent line and the next rank's line stay before the next step: a fifth of a second.
+    /// Update ticks that a percent line and the next rank's line stay before the next step: a fifth of a second, short
+    /// like the counts' twelve steps, so that each figure of the result stands within half a second of its line and
+    /// the page does not keep the player waiting between them.
     static constexpr int WAIT_FOR_MULTIPLE = 12;
     /// The built-in animation of the rate rank's change.
     static constexpr std::string_view PATH_RATING_ANIM = "2DProductions/Result/ResultRatingAnim";
