@@ -21,7 +21,7 @@ struct Request {
     std::optional<std::string> sheet;
     std::optional<int> monkey;
     int steps = 300;
-    /// Where the monkey begins when there is no FILE: title, home or battle.
+    /// Where the monkey begins when there is no FILE: one of the places its command names.
     std::string from;
     /// Set when the driver starts this program again as one of its clients.
     bool client = false;
@@ -44,7 +44,10 @@ void Describe(CLI::App& program, Request& request) {
     program.add_option("--monkey", request.monkey, "After FILE, or a plain start, act at random and print a replay")
         ->type_name("SEED");
     program.add_option("--steps", request.steps, "How often the monkey acts");
-    program.add_option("--from", request.from, "Where the monkey begins, instead of FILE: title, home or battle")
+    program
+        .add_option("--from", request.from,
+                    "Where the monkey begins, instead of FILE: title, home, battle, invasion, dispatch, rescue, raid, "
+                    "raid-fight, pvp, pvp-match, areafight or areafight-fight")
         ->needs("--monkey")
         ->excludes("FILE");
     program.add_option("--preview", request.preview, "Save a picture of one layout")

@@ -119,20 +119,50 @@ std::string ChooseAct(std::mt19937& dice, std::optional<Vec2> opening) {
 /// What follows an act when it is the first in a scene.
 constexpr std::string_view kSceneComment = "  # in ";
 
-/// Where a run may begin, besides wherever the journey has left the game.
+/// Where a run may begin, besides wherever the journey has left the game. Home, while an invasion runs, is its top.
 const std::map<std::string, std::vector<std::string>> kBeginnings = {
     {"title", {"start"}},
     {"home", {"start account=ranked", "include title/to_home"}},
     {"battle",
      {"start account=ranked", "include title/to_home", "battle-episode 0",
       "expect-battle PlayerControl First within=60s"}},
+    {"invasion", {"start account=ranked", "include title/to_home", "tap menu/fold", "expect @HO_INV_COM_35"}},
+    {"dispatch",
+     {"start account=ranked", "include title/to_home", "tap SubMenu/item0", "tap InvasionOrderList/OrderRow0/tick",
+      "tap InvasionOrderList/order", "expect @HO_DIS_TIT_02"}},
+    {"rescue", {"start account=ranked", "include title/to_home", "include robust/to_rescue_list"}},
+    {"raid", {"start account=ranked", "include title/to_home", "tap marker6/bob/tap", "expect RaidBossTop"}},
+    {"raid-fight",
+     {"start account=ranked", "include title/to_home", "server souls 5", "tap marker6/bob/tap", "tap @HO_RAID_START",
+      "tap PartyDeck/start", "expect-scene BattleMain within=60s", "expect-battle PlayerControl First within=60s"}},
+    {"pvp", {"start account=ranked", "include title/to_home", "include pvp/to_top"}},
+    {"pvp-match",
+     {"start account=ranked", "include title/to_home", "include pvp/to_top", "server souls 5", "tap battle",
+      "tap PartyDeck/start", "tap PvPOpponents/row*", "tap @HO_PVP_OPP_FIGHT", "expect-scene BattleMain within=60s",
+      "expect-battle PlayerControl First within=60s"}},
+    {"areafight", {"start account=ranked", "include title/to_home", "include areafight/to_top"}},
+    {"areafight-fight",
+     {"start account=ranked", "include title/to_home", "include areafight/to_top", "tap AreaFightTop/start",
+      "tap AreaFightDeck/start", "expect-scene AreaFightMain within=60s", "include areafight/briefing_guide",
+      "area-fight-start", "expect-area-fight GameMain"}},
 };
+
+/// The beginnings' names, for a message: "title, home or battle".
+std::string Beginnings() {
+    std::vector<std::string> names;
+    for (const auto& [name, lines] : kBeginnings) {
+        names.push_back(name);
+    }
+    const std::string last = names.back();
+    names.pop_back();
+    return fmt::format("{} or {}", fmt::join(names, ", "), last);
+}
 
 void Monkey(Journey& journey, const Line& line) {
     if (line.options.contains("from")) {
         const auto beginning = kBeginnings.find(line.Option("from"));
         if (beginning == kBeginnings.end()) {
-            throw Failure("a monkey starts from title, home or battle");
+            throw Failure("a monkey starts from " + Beginnings());
         }
         for (const std::string& first : beginning->second) {
             journey.Run(first);
@@ -193,9 +223,11 @@ void Suggest(Client& client, const Line& line) {
     client.Answer(act);
 }
 
-const Command monkey("monkey SEED STEPS [from=title|home|battle] [stuck=TIME]",
-                     "acts at random, and starts the game again if that makes it quit; fails when for TIME (60 s) "
-                     "nothing takes a tap and nothing new is shown",
+const Command monkey("monkey SEED STEPS [from=PLACE] [stuck=TIME]",
+                     "acts at random, from where the journey stands or from PLACE (title, home, battle, invasion, "
+                     "dispatch, rescue, raid, raid-fight, pvp, pvp-match, areafight or areafight-fight), and starts "
+                     "the game again if that makes it quit; fails when for TIME (60 s) nothing takes a tap and nothing "
+                     "new is shown",
                      Monkey);
 const Command suggest("suggest SEED PATIENCE", "", Suggest);
 
