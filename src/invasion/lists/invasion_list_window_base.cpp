@@ -116,7 +116,13 @@ void InvasionListItemBase::InitWard() {
 
 void InvasionListItemBase::SetBonusText(const std::string& text) {
     if (_bonusText) {
-        _bonusText->SetText(text);
+        // The ward's effect text ends each effect with a line break; the row's line ends with its last effect, where
+        // the break left below it shrank the line to fit an empty second one.
+        std::string_view shown = text;
+        while (shown.ends_with('\n')) {
+            shown.remove_suffix(1);
+        }
+        _bonusText->SetText(std::string(shown));
     }
 }
 
