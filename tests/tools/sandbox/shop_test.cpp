@@ -36,11 +36,16 @@ TEST_F(ShopTest, ExtensionsCostAStoneAStepAndStopAtTheMost) {
     EXPECT_EQ(Player().at("jewel"), 237);
 }
 
-TEST_F(ShopTest, RecoveriesOfWhatIsAlwaysFullAreRefusedUnpaid) {
-    // Nothing spends stamina or souls: a stone spent on either would buy nothing.
+TEST_F(ShopTest, RecoveriesOfWhatIsFullAreRefusedUnpaid) {
+    // Nothing spends stamina, and souls never spent are full: a stone spent on either would buy nothing.
     EXPECT_EQ(Code("shop/recoverstamina", {{"productId", 6}}), 1306);
     EXPECT_EQ(Code("shop/recoverpvpticket", {{"productId", 6}, {"invasionId", 1}}), 1307);
     EXPECT_EQ(Player().at("jewel"), 250);
+    // Souls spent are filled for a stone, and once full are refused again.
+    server.Command("souls 1");
+    EXPECT_EQ(Ok("shop/recoverpvpticket", {{"productId", 6}, {"invasionId", 1}}).at("jewel"), 249);
+    EXPECT_EQ(Code("shop/recoverpvpticket", {{"productId", 6}, {"invasionId", 1}}), 1307);
+    EXPECT_EQ(Player().at("jewel"), 249);
     server.Command("set freeJewel 0");
     EXPECT_EQ(Code("shop/extendunitlist", {{"productId", 7}, {"amount", 1}}), 1302);
     EXPECT_EQ(Player().at("unitMaxNo"), 100);

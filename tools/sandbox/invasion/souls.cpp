@@ -44,6 +44,10 @@ int SoulsNow(const Account& account) {
     return souls.stock >= Most(world) ? souls.stock : std::min(recovered, Most(world));
 }
 
+int MostSouls(const Account& account) {
+    return Most(account.world());
+}
+
 void SetSouls(Account& account, int count) {
     Require(count >= 0, Malformed, "souls are not negative");
     account.State<SoulStock>() = {true, count, account.world().now()};

@@ -8,6 +8,8 @@ namespace drevan::sandbox {
 
 /// The stock now, recovered as time has passed.
 int SoulsNow(const Account& account);
+/// The most the stock holds, to which it recovers.
+int MostSouls(const Account& account);
 /// Refuses with that code when the stock is short.
 void SpendSouls(Account& account, int count, int codeIfShort);
 /// The player has that many, as if they had just been spent down to it.

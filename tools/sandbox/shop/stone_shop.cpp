@@ -1,9 +1,11 @@
 #include "sandbox/core/route.h"
+#include "sandbox/invasion/souls.h"
 #include "sandbox/player/game_params.h"
 #include "sandbox/player/goods.h"
 
 // The stone shop: list extensions bought in steps of five slots, and recoveries. One stone a step or a recovery.
-// Nothing in this game spends stamina or souls, so both are always full and a recovery is refused before it is paid.
+// Nothing in this game spends stamina, so it is always full and its recovery is refused before it is paid; souls are
+// spent by raids and PvP, and a recovery fills them unless they are full.
 namespace drevan::sandbox {
 namespace {
 
@@ -45,7 +47,11 @@ Json RecoverStamina(Call&) {
 
 Json RecoverPvpTicket(Call& call) {
     call.Int("invasionId");
-    throw Refusal(kSoulsFull);
+    Account& account = call.account();
+    Require(SoulsNow(account) < MostSouls(account), kSoulsFull);
+    Pay(account, kStonesPerStep);
+    SetSouls(account, MostSouls(account));
+    return {{"jewel", Owned(account, Category::Stone)}};
 }
 
 const Route routes[] = {
