@@ -83,9 +83,11 @@ void PVPDataInput::FadeStep() {
     };
     step(FadeBg, !on);
     step(CautionText, on);
-    // A form faded away, or fading, takes no taps: its controls would open lists from nowhere.
-    FadeBg->interactable = !on;
-    FadeBg->blocksInput = !on;
+    // Outside PvP the form faded away takes no taps: its controls would open lists from nowhere. A player set to not
+    // joined fades it too, but must still be able to choose another status, so there it stays live.
+    const bool closed = on && !PVPActiveSatet;
+    FadeBg->interactable = !closed;
+    FadeBg->blocksInput = !closed;
 }
 
 void PVPDataInput::OnFrame() {
