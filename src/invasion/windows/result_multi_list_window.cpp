@@ -5,6 +5,8 @@
 #include "battle/conditions/ability_info.h"
 #include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/ui/arrange/arranger.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
@@ -24,7 +26,8 @@ namespace drevan {
 
 SCHEMA(ResultOrderItem, FIELDS(_wardNumberText, _infoText, _resultRawImage), HANDLERS(OnClick));
 SCHEMA(ResultMultiOrderUiPart, FIELDS(_totalPointText, _scrollManager, _itemTemplate, _content, _jailedButton),
-       OPTIONAL_FIELDS(_jailedButtonTextAlphaAnim), HANDLERS(OnJailedInfo, OnDropItemInfo, OnNewInfo));
+       OPTIONAL_FIELDS(_jailedButtonTextAlphaAnim, _card, _listView),
+       HANDLERS(OnJailedInfo, OnDropItemInfo, OnNewInfo));
 SCHEMA(ResultMultiListWindow);
 SCHEMA(NewInfoQuestItemInfo, FIELDS(_bannerImage, _timeText), HANDLERS(OnBanner));
 SCHEMA(NewInfoEffectItemInfo, FIELDS(_newInfoText, _timeText));
@@ -205,6 +208,19 @@ void ResultMultiOrderUiPart::CreateListItems(const SelectAction& onSelect) {
         _items[i]->object().SetActive(false);
     }
     _scrollManager->SetData(0, {}, true, {});
+    FitCardToRows();
+}
+
+// Two wards back leave no empty card below them: the card is as tall as its rows, and only more rows than the part's
+// room holds make the list scroll.
+void ResultMultiOrderUiPart::FitCardToRows() {
+    if (!_card || !_listView) {
+        return;
+    }
+    ArrangeNow();
+    const float around = _card->rect()->height() - _listView->rect()->height();
+    const float rows = MeasureContent(*_content, kAxisY).value_or(_listView->rect()->height());
+    _card->rect()->SetHeight(std::min(object().rect()->height(), around + rows));
 }
 
 void ResultMultiOrderUiPart::InitAssetNameList() {

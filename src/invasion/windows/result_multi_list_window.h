@@ -73,6 +73,7 @@ private:
     void AreaEffectInit();
     void InitJailedBtn();
     void CreateListItems(const SelectAction& onSelect);
+    void FitCardToRows();
     void InitAssetNameList();
     void UpdateItemTexture();
 
@@ -82,6 +83,9 @@ private:
     Ref<SceneObject> _content;
     Ref<Button> _jailedButton;
     Ref<AlphaAnimation> _jailedButtonTextAlphaAnim;
+    /// The card, as tall as its rows within this part's room.
+    Ref<SceneObject> _card;
+    Ref<SceneObject> _listView;
     std::vector<Ref<ResultOrderItem>> _items;
     std::vector<InvOrderResult> _resultDataList;
     std::vector<std::shared_ptr<CharaParam>> _jailedUnitList;
