@@ -123,7 +123,9 @@ public:
     void OnClick_ItemClear();
     void OnClick_Preset();
     void CreateItemPage(ItemUpdateJASON_Type pageKind, int itemKind);
-    std::vector<CheatForms::SeverItemData_JSON> Debug_ItemGet(int amount) const;
+    /// One entry at `amount` for each enabled row of the kinds that the "all" commands set, in the rows' order.
+    static std::vector<CheatForms::SeverItemData_JSON>
+    Debug_ItemGet(const std::vector<std::shared_ptr<const struct ItemInfo>>& rows, int amount);
     void RequestGetItem(const std::vector<CheatForms::SeverItemData_JSON>& items);
     void OnClickPresetConfirmationDialog(int index);
     void GetPreset();

@@ -268,9 +268,10 @@ void CheatCommand::Onclick_DebugItem() {
     RequestGetItem(items);
 }
 
-std::vector<CheatForms::SeverItemData_JSON> CheatCommand::Debug_ItemGet(int amount) const {
+std::vector<CheatForms::SeverItemData_JSON>
+CheatCommand::Debug_ItemGet(const std::vector<std::shared_ptr<const ItemInfo>>& rows, int amount) {
     std::vector<CheatForms::SeverItemData_JSON> items;
-    for (const auto& item : MasterData().itemInfos.rows()) {
+    for (const auto& item : rows) {
         if (item->enable && std::ranges::find(kListedKinds, item->kind) != kListedKinds.end()) {
             items.push_back({item->id, int(item->kind), amount});
         }
@@ -285,11 +286,11 @@ void CheatCommand::RequestGetItem(const std::vector<CheatForms::SeverItemData_JS
 }
 
 void CheatCommand::OnClick_ItemAllGet() {
-    RequestGetItem(Debug_ItemGet(999));
+    RequestGetItem(Debug_ItemGet(MasterData().itemInfos.rows(), 999));
 }
 
 void CheatCommand::OnClick_ItemClear() {
-    RequestGetItem(Debug_ItemGet(0));
+    RequestGetItem(Debug_ItemGet(MasterData().itemInfos.rows(), 0));
 }
 
 void CheatCommand::OnClick_Preset() {
@@ -309,7 +310,7 @@ void CheatCommand::OnClickPresetConfirmationDialog(int index) {
 }
 
 void CheatCommand::GetPreset() {
-    const auto items = Debug_ItemGet(999);
+    const auto items = Debug_ItemGet(MasterData().itemInfos.rows(), 999);
     const auto& ranks = MasterData().userRankInfos.rows();
     const int rank = ranks.empty() ? 1 : ranks.back()->id;
     const int stamina = ranks.empty() ? 0 : ranks.back()->stamina;

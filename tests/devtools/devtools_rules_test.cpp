@@ -16,6 +16,7 @@
 #include "results/friends/friend_data.h"
 #include "story/quests/master/quest_info.h"
 #include "support/master_data_fixture.h"
+#include "units/items/item_info.h"
 #include "units/master/master_unit_info.h"
 
 #include <gmock/gmock.h>
@@ -228,6 +229,24 @@ TEST_F(CheatMenuTest, TheUnitChoicesListTheirUnitsByIdWithTheirOwnLabels) {
     EXPECT_EQ(CheatCommand::UnitLabel(*party[1]), "【】 [【】] [ID：9] [SRare]");
     ASSERT_EQ(order.size(), 1u);
     EXPECT_EQ(order[0]->id, 17);
+}
+
+TEST(CheatCommand, TheAllItemsCommandsSetEveryEnabledItemOfTheListedKindsInTheTablesOrder) {
+    const auto row = [](int id, ItemKind kind, bool enable = true) {
+        auto item = std::make_shared<ItemInfo>();
+        item->id = id;
+        item->kind = kind;
+        item->enable = enable;
+        return std::shared_ptr<const ItemInfo>(item);
+    };
+    // A promotor has no page of its own and is still set; an expendable, a disabled row and a status raiser are not.
+    const auto items = CheatCommand::Debug_ItemGet({row(30, ItemKind::AreaFightTicket), row(8, ItemKind::Promotor),
+                                                    row(9, ItemKind::Ticket, false), row(4, ItemKind::Expendable),
+                                                    row(5, ItemKind::Ticket), row(6, ItemKind::StatusUpeer)},
+                                                   999);
+    EXPECT_EQ(CheatForms::ItemsJson(items),
+              R"([{"id":30,"category":22,"amount":999},)"
+              R"({"id":8,"category":19,"amount":999},{"id":5,"category":7,"amount":999}])");
 }
 
 TEST(DebugRecords, ALegionDeckClonesDeepAndClearsWithOrWithoutItsUnitIds) {
