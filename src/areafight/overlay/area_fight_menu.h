@@ -63,6 +63,8 @@ private:
 /// and the give-up confirmation. While it is open the fight stands still.
 class AreaFightDialogUI final : public Component {
 public:
+    // The opponent's legion detail is the own detail panel: it shows the same rows, so one panel serves both sides
+    // and the side alone decides that back closes the opponent's menu.
     NESTED_ENUM(DialogState, MenuTop, QuestInfo, Option, GiveUp, CharaDetail);
 
     void SetOwner(AreaFightUI* owner) { _areaFightUI = owner; }

@@ -90,6 +90,7 @@ void AreaFightMenuStatusItem::CreateAbilityBreakdown() {
     if (!BattleMenuStatusItem::HasBreakdown(_kind)) {
         return;
     }
+    // A tap that opens the breakdown answers with the OK sound, as the battle's own condition line does.
     Sound().PlaySeOk();
     const auto dialog = DialogManager::CreateViewingContentDialog();
     dialog->SetSize(DialogSizeType::M);

@@ -341,7 +341,8 @@ IAFUnitIcon* AreaFightField::GetFieldUnitIcon(int playerNo, int originIndex) {
     return found == _icons.end() ? nullptr : found->second.get();
 }
 
-// The menu and every dialog hold the fight, its productions' waits included.
+// The menu and every dialog hold the fight, its productions' waits included: both cover the field, and a fight
+// that ran on unseen could be decided while the player reads a card or answers the give-up question.
 bool AreaFightField::IsFrozen() const {
     return (_ui && _ui->IsOpenedMenu()) || DialogManager::IsOpenDialog();
 }
