@@ -262,6 +262,7 @@ void CheatCommand::SendDebugCommand(const std::string& path, const DebugForm& fo
     commandSender->SendCommand(
         path, form, Bind([this, showResult, followUp = std::move(followUp)](bool success, const std::string& message) {
             semaphore = false;
+            lastCommandAccepted = success;
             // A refused command leaves the player's data as an earlier accepted one left it to reload.
             dirtyFlag = dirtyFlag || success;
             freshUserData = &UserInfoHub().UserInfoData();

@@ -205,6 +205,8 @@ public:
 
     bool semaphore = false;
     bool dirtyFlag = false;
+    /// Whether the server carried out the last command that came back.
+    bool lastCommandAccepted = false;
     UserData* freshUserData = nullptr;
     Ref<DebugCheatCommand> commandSender;
     std::vector<std::shared_ptr<const MasterUnitInfo>> unitDB;

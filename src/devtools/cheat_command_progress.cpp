@@ -131,10 +131,14 @@ void CheatCommand::OnClick_ModMorrowstone() {
     if (!n) {
         return;
     }
-    freshUserData->jewel = *n + freshUserData->purchaseJewel;
     DebugForm form = IdentityForm("accesskey");
     form.insert_or_assign("jewel", std::to_string(*n));
-    SendDebugCommand("debug/user/modjewel", form);
+    // The stones shown change only with the server's: a refused or dropped command leaves them as they were.
+    SendDebugCommand("debug/user/modjewel", form, Bind([this, n = *n] {
+                         if (lastCommandAccepted) {
+                             freshUserData->jewel = n + freshUserData->purchaseJewel;
+                         }
+                     }));
 }
 
 void CheatCommand::OnClick_Morrowstone() {
@@ -142,10 +146,13 @@ void CheatCommand::OnClick_Morrowstone() {
     if (!n) {
         return;
     }
-    freshUserData->purchaseJewel = *n;
     DebugForm form = IdentityForm("accesskey");
     form.insert_or_assign("purchasejewel", std::to_string(*n));
-    SendDebugCommand("debug/user/modjewel", form);
+    SendDebugCommand("debug/user/modjewel", form, Bind([this, n = *n] {
+                         if (lastCommandAccepted) {
+                             freshUserData->purchaseJewel = n;
+                         }
+                     }));
 }
 
 void CheatCommand::OnClick_SoulRecovery() {
