@@ -71,8 +71,11 @@ std::shared_ptr<RaidData> InvasionInfo::GetRaid(int raidId) const {
 
 RaidList InvasionInfo::GetRaidList() const {
     RaidList raids;
+    // A ward can still name a raid that the raids' own list no longer holds, once it has ended or moved on.
     for (const Ward& ward : GetWardDatas(EventCategory::RaidEvent, false)) {
-        raids.push_back(GetRaid(ward->GetEventId(0)));
+        if (auto raid = GetRaid(ward->GetEventId(0))) {
+            raids.push_back(std::move(raid));
+        }
     }
     return raids;
 }
