@@ -456,8 +456,12 @@ void CheatCommand::EndAreaFightText() {
 }
 
 void CheatCommand::OnClickAreaFightMenu_ChangeRate(int step) {
-    const int rate = NumberOf(inputAreaFightMenu.at(0)).value_or(0);
-    inputAreaFightMenu.at(0)->SetText(std::to_string(std::max(1, rate + step)));
+    // A rate that holds no number is not stepped: the developer sees what was typed, and the server judges it.
+    const auto rate = NumberOf(inputAreaFightMenu.at(0));
+    if (!rate) {
+        return;
+    }
+    inputAreaFightMenu.at(0)->SetText(std::to_string(std::max(1, *rate + step)));
 }
 
 void CheatCommand::OnClickAreaFightMenu_Rate(int presetIndex) {
