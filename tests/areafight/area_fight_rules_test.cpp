@@ -586,6 +586,42 @@ TEST_F(AreaFightRulesTest, ConditionsChainInTheOrderOfTheirSlotsAndAFreedSlotIsT
     EXPECT_TRUE(ids().empty()) << "AttackUp belongs to the buffs";
 }
 
+// A group kind releases its members and nothing else; the buffs and debuffs together release both groups.
+TEST_F(AreaFightRulesTest, AReleaseOfAGroupTakesOffItsMembersAndAnyOtherKindOnlyItself) {
+    const std::vector<Kind> all = {Kind::AttackUp,    Kind::BreakUp,      Kind::BreakDefUp, Kind::DefUp,
+                                   Kind::NormBreakUp, Kind::AttackDown,   Kind::BreakDown,  Kind::BreakDefDown,
+                                   Kind::DefDown,     Kind::Bleed,        Kind::Paralysed,  Kind::Confused,
+                                   Kind::Weakening,   Kind::NewParalysed, Kind::Regenerate};
+    const std::vector<Kind> buffs(all.begin(), all.begin() + 5);
+    const std::vector<Kind> debuffs(all.begin() + 5, all.begin() + 9);
+    const std::vector<Kind> abnormal(all.begin() + 9, all.begin() + 14);
+    std::vector<Kind> both = buffs;
+    both.insert(both.end(), debuffs.begin(), debuffs.end());
+    const std::vector<std::pair<Kind, std::vector<Kind>>> cases = {
+        {Kind::Buff, buffs},
+        {Kind::DeBuff, debuffs},
+        {Kind::BuffDeBuff, both},
+        {Kind::AllAbnormality, abnormal},
+        {Kind::Regenerate, {Kind::Regenerate}},
+    };
+    for (const auto& [group, released] : cases) {
+        Fight({1}, {9});
+        Legion& legion = At(0, 0);
+        for (const Kind kind : all) {
+            PutOn(legion, PutCondition(kind, 1));
+        }
+        legion.Release(group);
+        std::vector<Kind> left;
+        for (const auto& content : legion.Conditions().GetActiveContents()) {
+            left.push_back(content->Condition()->kind);
+        }
+        std::vector<Kind> expected;
+        std::ranges::copy_if(all, std::back_inserter(expected),
+                             [&](Kind kind) { return std::ranges::find(released, kind) == released.end(); });
+        EXPECT_THAT(left, testing::UnorderedElementsAreArray(expected)) << EnumName(group);
+    }
+}
+
 TEST_F(AreaFightRulesTest, AValueStaysCachedUntilItsContentsChange) {
     Fight({1}, {9});
     Legion& legion = At(0, 0);
