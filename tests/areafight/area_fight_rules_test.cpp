@@ -420,6 +420,29 @@ TEST_F(AreaFightRulesTest, AStayLeaderNeverMovesEvenWhenPushed) {
     EXPECT_EQ(leader.MapPosition, start);
 }
 
+// A step toward an edge of the map stops with the centre 37 inside it, on each of the four edges.
+TEST_F(AreaFightRulesTest, AStepOverTheMapsEdgeStopsWithTheCentreInside) {
+    struct Case {
+        Vec2 from, step, to;
+    };
+    const Case cases[] = {
+        {{45, 480}, {-20, 0}, {37, 480}},
+        {{695, 480}, {20, 0}, {703, 480}},
+        {{370, 45}, {0, -20}, {370, 37}},
+        {{370, 917}, {0, 20}, {370, 925}},
+    };
+    for (const Case& each : cases) {
+        Fight({1, 2}, {9});
+        At(0, 0).MapPosition = {370, 480};
+        At(1, 0).MapPosition = {600, 200};
+        Legion& walker = At(0, 1);
+        walker.MapPosition = each.from;
+        walker.UpdateMove(each.step);
+        EXPECT_NEAR(walker.MapPosition.x, each.to.x, 1e-3f) << each.from.x << "," << each.from.y;
+        EXPECT_NEAR(walker.MapPosition.y, each.to.y, 1e-3f) << each.from.x << "," << each.from.y;
+    }
+}
+
 // A legion hits the nearest of the opponents within its reach, as many as it may, and of two at the same distance the
 // one first in the roster first.
 TEST_F(AreaFightRulesTest, AnAttackGoesToTheNearestInReachAndEqualOnesKeepTheRosterOrder) {
