@@ -11,6 +11,7 @@
 #include "engine/device/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/ui_rect.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -25,6 +26,7 @@
 #include "pvp/result/pvp_cradle_dialogs.h"
 #include "pvp/result/pvp_history.h"
 #include "pvp/result/pvp_reward_dialogs.h"
+#include "pvp/top/pvp_soul_manager.h"
 #include "results/dialogs/result_dialog.h"
 #include "results/result_manager.h"
 #include "shell/shared_objects_battle.h"
@@ -63,6 +65,11 @@ PvPDataInfo& Pvp() {
 
 bool Won() {
     return Pvp().battleWinLose == int(PvPDataInfo::PvPBattleResult::Win);
+}
+
+// The souls that the next match of the run spends: those the run began with.
+int RunSouls(const Response_pvp_battleresult& result) {
+    return result.chainBattleStatus ? std::max(result.chainBattleStatus->assaultLevel, 1) : 1;
 }
 
 template <class T>
@@ -161,6 +168,7 @@ void PvPResultScene::ShowOpenedRow() {
 
 void PvPResultScene::Init(std::shared_ptr<Response_pvp_battleresult> resultDate) {
     _resultData = std::move(resultDate);
+    SpendRunSouls();
     _tresureDate = nullptr;
     _openCradleCnt = 0;
     _gainMedalText->SetText("");
@@ -572,8 +580,27 @@ PvPResultScene::Progress PvPResultScene::EndEnter() {
     // Only a run of wins goes on.
     if (_restartButtonObj) {
         _restartButtonObj->SetActive(_resultData->chainBattleStatus && _resultData->chainBattleStatus->winCount > 0);
+        // A player without the souls for the next match is not offered one: the server would only refuse it, and
+        // souls are restored on the PvP top, where the result's other button leads.
+        if (const Ref<Button> restart = _restartButtonObj->GetComponent<Button>()) {
+            restart->SetInteractable(!SharedInvasion() ||
+                                     Invasion().invasionSoul.nowPvPTicket >= RunSouls(*_resultData));
+        }
     }
     return Progress::End;
+}
+
+void PvPResultScene::SpendRunSouls() {
+    // The fight spent the souls of its run when it began, and no answer since has told the stock: count them off as
+    // the server does, so that this page and the next know what is left.
+    if (!SharedInvasion()) {
+        return;
+    }
+    InvasionSoul& souls = Invasion().invasionSoul;
+    PvPSoulManager::CountSouls(souls);
+    souls.pvpTicket = std::max(souls.nowPvPTicket - RunSouls(*_resultData), 0);
+    souls.pvpTicketSpendUtcTime = TimeManager::GetNowUtcTime();
+    PvPSoulManager::CountSouls(souls);
 }
 
 void PvPResultScene::TimeUpdate() {

@@ -91,6 +91,7 @@ private:
     Progress WinCountEnter();
     Progress WinCountUpdate();
     Progress EndEnter();
+    void SpendRunSouls();
 
     void RequestOpenTresuerApiCall(Callback<void()> onComplete);
     void CradleSkip();

@@ -105,22 +105,26 @@ void PvPSoulManager::SoulButton(int add) {
     }
 }
 
+void PvPSoulManager::CountSouls(InvasionSoul& souls) {
+    const int step = PlayerHub().gameParams && PlayerHub().gameParams->player.secondPerPvPTicket > 0
+                         ? PlayerHub().gameParams->player.secondPerPvPTicket
+                         : 1;
+    const int elapsed = TimeManager::GetNowUtcTime() - souls.pvpTicketSpendUtcTime;
+    if (souls.pvpTicket + elapsed / step < souls.pvpTicketMax) {
+        souls.pvpTicketRecoveryTime = step - elapsed % step;
+        souls.nowPvPTicket = souls.pvpTicket + elapsed / step;
+    } else {
+        souls.pvpTicketRecoveryTime = 0;
+        souls.nowPvPTicket = std::max(souls.pvpTicket, souls.pvpTicketMax);
+    }
+}
+
 void PvPSoulManager::OnFrame() {
     InvasionSoul* souls = Souls();
     if (!souls) {
         return;
     }
-    const int step = PlayerHub().gameParams && PlayerHub().gameParams->player.secondPerPvPTicket > 0
-                         ? PlayerHub().gameParams->player.secondPerPvPTicket
-                         : 1;
-    const int elapsed = TimeManager::GetNowUtcTime() - souls->pvpTicketSpendUtcTime;
-    if (souls->pvpTicket + elapsed / step < souls->pvpTicketMax) {
-        souls->pvpTicketRecoveryTime = step - elapsed % step;
-        souls->nowPvPTicket = souls->pvpTicket + elapsed / step;
-    } else {
-        souls->pvpTicketRecoveryTime = 0;
-        souls->nowPvPTicket = std::max(souls->pvpTicket, souls->pvpTicketMax);
-    }
+    CountSouls(*souls);
     SetHaveSoul(souls->nowPvPTicket);
     if (_recoveryTimeText) {
         _recoveryTimeText->SetText(souls->pvpTicketRecoveryTime < 1

@@ -10,6 +10,7 @@ class Image;
 class Text;
 class TextFadeChanger;
 struct ItemInfo;
+struct InvasionSoul;
 
 /// The souls of the PvP top: how many the player owns and when the next comes back, and how many a battle is to spend
 /// (the assault level), with the medal gain of that choice. The choice is kept in the save.
@@ -32,6 +33,9 @@ public:
     void SetRateSoul();
     void SetHaveSoul(int num);
     static void OpenSoulRecoveryDialog();
+    /// Works out the souls owned now and the seconds until the next comes back, as the server counts them: the stock
+    /// when souls were last spent and one more for each period since, up to the most one holds.
+    static void CountSouls(InvasionSoul& souls);
     /// "1.5" for 150 hundredths, "1.25" for 125, "2.0" for 200.
     static std::string RateText(int percent);
 
