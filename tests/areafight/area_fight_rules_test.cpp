@@ -507,10 +507,10 @@ TEST_F(AreaFightRulesTest, RoutesGoRoundWallsAndCostlyCellsAndNeverCutACorner) {
     EXPECT_FALSE(connected(2, 2, 3, 3)) << "past the wall beside the diagonal";
     EXPECT_TRUE(connected(2, 2, 1, 3));
 
-    EXPECT_FALSE(navi.FindNavigationRoute(1, 1, 3, 2)) << "to a wall";
-    EXPECT_TRUE(navi.Path().empty());
     ASSERT_TRUE(navi.FindNavigationRoute(4, 4, 4, 4));
     EXPECT_EQ(navi.Path().size(), 1u) << "to itself";
+    EXPECT_FALSE(navi.FindNavigationRoute(1, 1, 3, 2)) << "to a wall";
+    EXPECT_TRUE(navi.Path().empty()) << "the route before it is gone";
 
     // A costly cell between two others is gone round when the detour costs less than 5.
     navi.SetDynamicAttribute(Global::Map::Attr::Throne, {5, 6});
