@@ -148,7 +148,10 @@ std::string ReadToEnd(int connection) {
     return text;
 }
 
-TEST_F(SandboxServer, SlowAndIdleClientsHoldUpNobody) {
+/// It times a player's calls while others hold the sandbox up, so it runs alone.
+class TimedSandboxServer : public SandboxServer {};
+
+TEST_F(TimedSandboxServer, SlowAndIdleClientsHoldUpNobody) {
     const std::string head = "POST /login/startup HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\n\r\n";
     // The first call reads the tables, which takes a while under the sanitizers.
     Ok("login/startup");
@@ -197,7 +200,19 @@ TEST_F(SandboxServer, SlowAndIdleClientsHoldUpNobody) {
     for (const int connection : begun) {
         close(connection);
     }
-    Ok("login/startup");
+    // It lives on, and has room again once it has read what the closed ones had sent: on a busy machine that can take
+    // it a moment, and till then a newcomer is told, as the refused one was, to try again soon.
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);;) {
+        try {
+            Ok("login/startup");
+            break;
+        } catch (const std::exception&) {
+            if (std::chrono::steady_clock::now() > until) {
+                throw;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
 }
 
 class PlayersSandbox : public SandboxTest {
