@@ -15,14 +15,15 @@ using Clock = std::chrono::steady_clock;
 constexpr int kPlayers = 200;
 constexpr int kInvasion = 3, kSeason = 1, kPvPWard = 12, kAreaFight = 3, kRaid = 701;
 /// The longest that all but one in a hundred calls may wait, however many ask at once: a second for an optimised
-/// sandbox; one built to be debugged, or to be checked by the sanitizers, does the same work several times slower.
+/// sandbox, three for one built to be debugged. The sanitizers slow it some ten times (a median of 4.4 s and a p99 of
+/// 10.3 s were measured alone on 15 cores), so there the bound only catches a sandbox that stalls.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define DREVAN_CHECKED_BUILD
 #endif
 #endif
 #if defined(DREVAN_CHECKED_BUILD)
-constexpr auto kWorstWait = std::chrono::milliseconds(6000);
+constexpr auto kWorstWait = std::chrono::milliseconds(30000);
 #elif !defined(__OPTIMIZE__)
 constexpr auto kWorstWait = std::chrono::milliseconds(3000);
 #else
