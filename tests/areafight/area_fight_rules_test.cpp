@@ -443,6 +443,50 @@ TEST_F(AreaFightRulesTest, AStepOverTheMapsEdgeStopsWithTheCentreInside) {
     }
 }
 
+// A legion whose target stands well inside its reach backs straight away from it at half its pace, and still strikes
+// in the same tick: the target it has just found is struck at once. One a little beyond its reach walks up at full
+// pace.
+TEST_F(AreaFightRulesTest, ALegionTooCloseToItsTargetBacksAwayAtHalfPaceWhileStriking) {
+    struct Case {
+        const char* name;
+        float beyondReach;
+        float pace;
+        bool strikes;
+    };
+    const Case cases[] = {
+        {"too close", -80, 0.5f, true},
+        {"out of reach", 10, 1, false},
+    };
+    for (const Case& c : cases) {
+        Fight({1, 2}, {9}, OpenMap());
+        Legion& walker = At(0, 1);
+        Legion& target = At(1, 0);
+        At(0, 0).MapPosition = {100, 850};
+        walker.ChangeAIType(Legion::AIType::Exterminate);
+        walker.MapPosition = {150, 480};
+        walker.Velocity = {0, 0};
+        walker.ResetTargetChara();
+        while (!walker.IsAttackFrame()) {
+            walker.IncrementAttackFrame();
+        }
+        const float reach = float(walker.AttackRange() + 72);
+        ASSERT_GT(reach + c.beyondReach, 72.0f) << c.name << ": the two must not touch";
+        if (c.strikes) {
+            ASSERT_GT(-c.beyondReach, walker.Speed()) << "deep enough inside the reach to back away";
+        }
+        target.MapPosition = walker.MapPosition + Vec2(reach + c.beyondReach, 0);
+        const Vec2 from = walker.MapPosition;
+
+        walker.UpdateAI();
+        const Vec2 step = walker.MapPosition - from;
+        EXPECT_NEAR(Magnitude(step), walker.Speed() * c.pace, 1e-3f) << c.name;
+        EXPECT_EQ(step.x < 0, c.strikes) << c.name << ": away from the target when backing off";
+        EXPECT_EQ(walker.IsBackStep, c.strikes) << c.name;
+        EXPECT_EQ(!walker.IsAttackFrame(), c.strikes) << c.name << ": a strike starts the count again";
+        EXPECT_EQ(walker.TargetChara(), &target) << c.name;
+    }
+}
+
 // A legion hits the nearest of the opponents within its reach, as many as it may, and of two at the same distance the
 // one first in the roster first.
 TEST_F(AreaFightRulesTest, AnAttackGoesToTheNearestInReachAndEqualOnesKeepTheRosterOrder) {
@@ -660,6 +704,111 @@ TEST_F(AreaFightRulesTest, AValueStaysCachedUntilItsContentsChange) {
     EXPECT_FLOAT_EQ(store.GetValue(LegionConditionParam::Atk, 101, targets), 151.5f) << "another base";
     store.AddSupportInfo(&legion, MakeAbility(AbilityInfo::Kind::Support, AbilityInfo::Range::Own, "0", {5, 1, 0, 0}));
     EXPECT_FLOAT_EQ(store.GetValue(LegionConditionParam::Atk, 100, targets), 150) << "a new support clears it";
+}
+
+// The fixed amounts come first and stop at nothing; the rates then work on what is left, and with the rates dividing,
+// nothing stays nothing. A condition of a group already held takes that group's place, whatever its kind.
+TEST_F(AreaFightRulesTest, FixedAmountsStopAtNothingBeforeTheRatesAndAGroupHoldsOneCondition) {
+    Fight({1}, {9});
+    Legion& legion = At(0, 0);
+    LegionCondition store(legion);
+    const ActorMask own(legion);
+    const auto put = [&](int conditionId) {
+        const auto skill =
+            MakeSkill(SkillInfo::Kind::Buff, SkillInfo::Target::Own, {std::to_string(conditionId), "100", "600"});
+        store.AddSkillInfo(std::make_shared<LegionCondition::SkillContent>(
+            skill, 0, &legion, masters->GetConditionInfo(conditionId)->kind));
+    };
+    const auto atk = [&](float base, bool inversed = false) {
+        return store.GetValue(LegionConditionParam::Atk, base, own, inversed);
+    };
+    EXPECT_FLOAT_EQ(atk(7), 7);
+    EXPECT_FLOAT_EQ(atk(-7), 0);
+    put(PutCondition(Kind::AttackDown, -50, true, 801));
+    put(PutCondition(Kind::AttackUp, 2, false, 802));
+    EXPECT_FLOAT_EQ(atk(80), 60);
+    EXPECT_FLOAT_EQ(atk(30), 0);
+    EXPECT_FLOAT_EQ(atk(80, true), 15);
+    EXPECT_FLOAT_EQ(atk(30, true), 0) << "nothing is not divided";
+
+    const int defence = PutCondition(Kind::DefUp, 5, true, 801);
+    put(defence);
+    const auto held = store.GetActiveContents();
+    ASSERT_EQ(held.size(), 2u);
+    EXPECT_EQ(held[0]->Condition()->id, defence) << "in the place of the one it replaced";
+    EXPECT_FLOAT_EQ(atk(30), 60);
+}
+
+// A buff ability that several legions lend is held once. It stops applying when its trigger no longer holds, and goes
+// at the next event that looks, though the events that carry nothing leave it be.
+TEST_F(AreaFightRulesTest, ABuffAbilityIsHeldOnceAndGoesAtTheNextEventThatFindsItSpent) {
+    using TK = AbilityTrigger::Kind;
+    Fight({1, 2}, {9});
+    Legion& legion = At(0, 0);
+    LegionCondition store(legion);
+    const int up = PutCondition(Kind::AttackUp, 10);
+    const auto charged = MakeAbility(AbilityInfo::Kind::Buff, AbilityInfo::Range::FriendAll, std::to_string(up),
+                                     {100, -1, 0}, TK::SkillCharge, {50, 100});
+    const auto own = store.AddConditionInfo(&legion, charged, 0, false, 1);
+    const auto lent = store.AddConditionInfo(&At(0, 1), charged, 0, false, 1);
+    const auto atk = [&](float base) { return store.GetValue(LegionConditionParam::Atk, base, ActorMask(legion)); };
+    const auto held = [&] { return store.GetActiveContents().size(); };
+
+    const int low[] = {40, 30};
+    store.OnTrigger(TK::SkillCharge, low);
+    EXPECT_EQ(held(), 0u);
+    EXPECT_EQ(own->triggerParam, 40);
+    const int full[] = {60, 40};
+    store.OnTrigger(TK::SkillCharge, full);
+    EXPECT_TRUE(own->isTriggered && lent->isTriggered) << "both fire";
+    EXPECT_EQ(held(), 1u) << "the same ability, held once";
+    EXPECT_FLOAT_EQ(atk(100), 110);
+
+    // The skill empties the gauge.
+    const int spent[] = {0, 100};
+    store.OnTrigger(TK::SkillCharge, spent);
+    EXPECT_FALSE(own->IsApply(legion));
+    EXPECT_EQ(held(), 1u);
+    EXPECT_FLOAT_EQ(atk(100), 110) << "a trigger clears no cache";
+    EXPECT_FLOAT_EQ(atk(200), 200);
+    for (const TK nothing : {TK::Always, TK::Support}) {
+        const int zero[] = {0};
+        store.OnTrigger(nothing, zero);
+        EXPECT_EQ(held(), 1u) << EnumName(nothing);
+    }
+    const int count[] = {1};
+    store.OnTrigger(TK::SkillCount, count);
+    EXPECT_EQ(held(), 0u);
+    EXPECT_FLOAT_EQ(atk(100), 100);
+}
+
+// A cut of the damage taken counts as a defence raised, and a rise of it as a defence lowered.
+TEST_F(AreaFightRulesTest, ADamageCutCountsAsADefenceUpAndAnIncreaseAsADefenceDown) {
+    using Division = AbilityInfo::Division;
+    struct Case {
+        const char* name;
+        int calcType;
+        const char* gain;
+        bool cut, up, down;
+    };
+    const Case cases[] = {
+        {"a fixed cut", 1, "-30", true, true, false},
+        {"a rate below the whole", 2, "80", true, true, false},
+        {"a fixed increase", 1, "30", false, false, true},
+        {"a rate of the whole", 2, "100", false, false, false},
+    };
+    Fight({1}, {9});
+    Legion& legion = At(0, 0);
+    ASSERT_FLOAT_EQ(legion.GetDefRatio(), 1);
+    for (const Case& c : cases) {
+        LegionCondition store(legion);
+        store.AddGuardInfo(&legion,
+                           MakeAbility(AbilityInfo::Kind::Guard, AbilityInfo::Range::Own, c.gain,
+                                       {c.calcType, int(AbilityTargetKind::All), 0, 0, -1, int(Division::DamageCut)}));
+        EXPECT_EQ(store.isInvested(Kind::DamageCutAtk), c.cut) << c.name;
+        EXPECT_EQ(store.isInvested(Kind::DefUp), c.up) << c.name;
+        EXPECT_EQ(store.isInvested(Kind::DefDown), c.down) << c.name;
+    }
 }
 
 // A value starts from the leader's own, as the table clamps it, and is that again once its condition has run out.
@@ -902,6 +1051,15 @@ TEST_F(AreaFightRulesTest, EachTriggerFiresOnItsOwnEvent) {
         {"turns", TK::TurnPassing, {120}, -1, {{{60}, false}, {{120}, true}}},
         {"hp ratio upwards", TK::HpRatio, {50}, -1, {{{60, 40}, true}, {{70, 60}, false}, {{55, 45}, true}}},
         {"another event", TK::Critical, {}, -1, {{{1}, false}}},
+        // Anyone in the owner's range; a kind that no legion has.
+        {"type match", TK::TypeMatch, {int(AbilityTargetKind::All), 1, 0, 0, 0, 1}, -1, {{{0}, true}}},
+        {"type match of nobody",
+         TK::TypeMatch,
+         {int(AbilityTargetKind::Breed), 999, 999, 999, 999, 1},
+         -1,
+         {{{0}, false}}},
+        {"shift gauge exactly", TK::ShiftGauge, {1, 3, -1, -1}, -1, {{{4}, false}, {{3}, true}}},
+        {"shift gauge at least", TK::ShiftGauge, {0, 3, -1, -1}, -1, {{{2}, false}, {{4}, true}}},
     };
     Fight({1}, {9});
     Legion& legion = At(0, 0);
@@ -972,6 +1130,121 @@ TEST_F(AreaFightRulesTest, AnAbilitysAmountFollowsItsRecordAgainstTheLegionsItNa
     EXPECT_FLOAT_EQ(all.GetValue(owner, P::Hp, 100, dark), 110);
     EXPECT_FLOAT_EQ(all.GetValue(owner, P::Atk, 100, dark), 120);
     EXPECT_FLOAT_EQ(all.GetValue(owner, P::Def, 100, dark), 100);
+}
+
+// An ability changes the values that its division names and no other: a support or a dormant ability by its
+// division, a guard by its record's, an anti ability the attack whatever its record says.
+TEST_F(AreaFightRulesTest, AnAbilityChangesTheValuesOfItsDivisionAndNoOther) {
+    using AK = AbilityInfo::Kind;
+    using D = AbilityInfo::Division;
+    using P = LegionConditionParam;
+    struct Case {
+        AK kind;
+        D division;
+        std::vector<P> changed;
+    };
+    const Case cases[] = {
+        {AK::Support, D::HP, {P::Hp}},
+        {AK::Support, D::Attack, {P::Atk}},
+        {AK::Support, D::SkillGauge, {P::Sp}},
+        {AK::Support, D::Critical, {P::Critical}},
+        {AK::Support, D::Damage, {P::Critical}},
+        {AK::Support, D::Guard, {P::GuardRate}},
+        {AK::Support, D::Avoid, {P::AvoidRate}},
+        {AK::Support, D::Def, {P::Def}},
+        {AK::Support, D::StatusALL, {P::Hp, P::Atk}},
+        {AK::Support, D::CriticalDamage, {P::CriticalDamage}},
+        {AK::Support, D::DefDownResist, {P::DefDown}},
+        {AK::Support, D::Cure, {P::Cure}},
+        {AK::Support, D::AttackSpeed, {P::AttackSpeed}},
+        {AK::Support, D::MoveSpeed, {P::MoveSpeed}},
+        {AK::Support, D::AttackRange, {P::AttackRange}},
+        {AK::Support, D::MultiAttackNum, {P::MultiAttackNum}},
+        {AK::Support, D::SkillCharge, {P::SkillCharge}},
+        {AK::Support, D::KnockBack, {P::KnockbackHp}},
+        {AK::Support, D::TurnExtend, {}},
+        {AK::Sleep, D::HP, {P::Hp}},
+        {AK::Sleep, D::Cure, {P::Hp}},
+        {AK::Sleep, D::Damage, {P::Critical}},
+        {AK::Sleep, D::AttackSpeed, {}},
+        {AK::Guard, D::NormalAttack, {P::NormalAtk}},
+        {AK::Guard, D::DamageCut, {P::DamageCutAtk}},
+        {AK::Guard, D::ResistPenetration, {P::GuardRate, P::AvoidRate}},
+        {AK::Guard, D::SkillGuard, {}},
+        {AK::Guard, D::ShiftDamage, {}},
+        {AK::Guard, D::HP, {P::Atk}},
+        {AK::Anti, D::DamageCut, {P::Atk}},
+    };
+    Fight({1}, {9});
+    Legion& owner = At(0, 0);
+    const ActorMask own(owner);
+    for (const Case& c : cases) {
+        const bool both = c.division == D::StatusALL;
+        std::shared_ptr<const AbilityInfo> ability;
+        std::optional<LegionCondition::AbilityContent> content;
+        const std::string name = std::string(EnumName(c.kind)) + " " + std::string(EnumName(c.division));
+        // Each raises what it changes by half, against anyone.
+        switch (c.kind) {
+        case AK::Support:
+            ability = MakeAbility(c.kind, AbilityInfo::Range::Own, both ? "50:50" : "50", {int(c.division), 2, 0, 0});
+            content.emplace(&owner, ability, c.division, false);
+            break;
+        case AK::Sleep:
+            ability = MakeAbility(c.kind, AbilityInfo::Range::Own, "50", {int(c.division), 2, 1, 0, 0});
+            content.emplace(&owner, ability, c.division, true);
+            break;
+        default:
+            ability = MakeAbility(c.kind, AbilityInfo::Range::Own, "150", {2, 0, 0, 0, -1, int(c.division)});
+            content.emplace(&owner, ability, -1, false, 0, 1.0f);
+            break;
+        }
+        for (const P p : EnumValues<P>()) {
+            const bool changes = std::ranges::count(c.changed, p) > 0;
+            EXPECT_FLOAT_EQ(content->GetValue(owner, p, 100, own), changes ? 150 : 100) << name << ": " << EnumName(p);
+        }
+    }
+}
+
+// What an ability counts among the legions it looks at: a pair of a legion and an id for each match, but a single one
+// for "all"; an empty list of ids, or nobody to look at, counts none.
+TEST_F(AreaFightRulesTest, AnAbilityCountsEachLegionAndIdThatMatch) {
+    using TK = AbilityTargetKind;
+    Fight({1, 2, 3}, {9});
+    Legion& leader = At(0, 0);
+    PutOn(At(0, 2), PutCondition(Kind::AttackUp, 1));
+    const ActorMask allies = fight->charaManagerRef().GetAllies(0, true);
+    const auto countOf = [&](auto&& has) {
+        int n = 0;
+        allies.ForEach([&](const Legion& legion) { n += has(legion) ? 1 : 0; });
+        return n;
+    };
+    const int group = leader.CharacterGroup();
+    const int kind = int(leader.Kind());
+    const int attribute = int(leader.ActorAttribute());
+    struct Case {
+        const char* name;
+        TK targetKind;
+        std::vector<int> ids;
+        int count;
+    };
+    const Case cases[] = {
+        {"all", TK::All, {5, 6, 7}, 1},
+        {"a group named twice", TK::Character, {group, group}, 2 * countOf([&](const Legion& l) {
+                                                                   return l.CharacterGroup() == group;
+                                                               })},
+        {"a kind", TK::Breed, {kind}, countOf([&](const Legion& l) { return int(l.Kind()) == kind; })},
+        {"an attribute", TK::Attribute, {attribute}, countOf([&](const Legion& l) {
+             return int(l.ActorAttribute()) == attribute;
+         })},
+        {"a condition in force", TK::Condition, {int(Kind::AttackUp), int(Kind::DefUp)}, 1},
+        {"no affiliation", TK::Group, {0}, 0},
+        {"a style", TK::Style, {0, 1, 2}, 0},
+        {"no ids", TK::All, {}, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LegionCondition::AbilityContent::GetMatchCount(c.targetKind, allies, c.ids), c.count) << c.name;
+        EXPECT_EQ(LegionCondition::AbilityContent::GetMatchCount(c.targetKind, ActorMask::Null, c.ids), 0) << c.name;
+    }
 }
 
 // The fight.

@@ -151,6 +151,8 @@ bool LegionCondition::IsInvestedCondition(Kind kind) const {
     return found;
 }
 
+// As `IsInvestedCondition` does, it looks in the kind's own category and then among the abilities; a kind of the
+// abilities' own category is looked for there once, so that each content is listed once.
 std::vector<LegionCondition::Content> LegionCondition::GetContents(bool isAbility, Kind kind) const {
     std::vector<Content> contents;
     const auto visit = [&](int, const Content& content) {
