@@ -354,6 +354,31 @@ TEST_F(AreaFightRulesTest, ABulletWhoseDefenderFellOnTheWayAppliesNothing) {
     EXPECT_EQ(defender.Hp().hpDisp(), 0);
 }
 
+// A shot leaves the attacker's edge a step along its way and flies in equal steps, turned along its way, to the edge of
+// the defender as it stood when the shot left: there on the tick that the hit lands.
+TEST_F(AreaFightRulesTest, AShotFliesInEqualStepsBetweenTheEdgesOfTheTwoLegions) {
+    Fight({2}, {9, 10});
+    Legion& attacker = At(0, 0);
+    Legion& defender = At(1, 1);
+    attacker.MapPosition = {100, 200};
+    defender.MapPosition = {420, 200};
+    ASSERT_EQ(fight->OnAttack(attacker, defender)->attackCommandType, Type::Bullet);
+    BulletEffect bullet = fight->bullets().back();
+    defender.MapPosition = {420, 600};
+    const auto at = [&](int frame) {
+        bullet.frame = frame;
+        return bullet.Position();
+    };
+    EXPECT_NEAR(at(0).x, 144, 1e-3f);
+    EXPECT_NEAR(at(1).x - at(0).x, 8, 1e-3f);
+    EXPECT_NEAR(at(BulletEffect::kFlightTicks).x, 384, 1e-3f);
+    EXPECT_FLOAT_EQ(at(BulletEffect::kFlightTicks).y, 200) << "where the defender stood";
+    EXPECT_NEAR(bullet.Heading(), 0, 1e-3f);
+    attacker.MapPosition = {420, 300};
+    fight->OnAttack(attacker, defender);
+    EXPECT_NEAR(fight->bullets().back().Heading(), 90, 1e-3f) << "up the map";
+}
+
 // Moving.
 
 TEST_F(AreaFightRulesTest, ACircleIsPushedOutOfWallsAndMovesInStepsOfAtMost24) {

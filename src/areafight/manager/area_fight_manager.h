@@ -55,15 +55,21 @@ public:
 
 namespace AreaFight {
 
-/// A ranged attack on its way; its outcome was settled when it left.
+/// A ranged attack on its way; its outcome was settled when it left. It flies straight from the attacker's edge to the
+/// edge of the defender as it stood then, and the hit lands on its last tick.
 struct BulletEffect {
     static constexpr int kFlightTicks = 30;
 
-    /// Where it is, between the two legions.
-    Vec2 Position() const;
+    explicit BulletEffect(std::shared_ptr<AttackCommand> hit);
+    /// Where it is: a step along its way when it leaves, a step further each tick, and at its end on the last.
+    Vec2 Position() const { return start + velocity * float(frame + 1); }
+    /// The degrees of its way from the map's x axis.
+    float Heading() const;
 
     std::shared_ptr<AttackCommand> command;
-    Vec2 from{};
+    Vec2 start{};
+    /// Map units a tick.
+    Vec2 velocity{};
     int frame = 0;
 };
 

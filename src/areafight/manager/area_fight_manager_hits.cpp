@@ -17,11 +17,17 @@ constexpr int SE_BAT_32 = 54;
 
 // What the legions call back with in a tick: hits, bullets, recoveries, the HP on show and the selection.
 
-Vec2 BulletEffect::Position() const {
-    if (!command || !command->defender) {
-        return from;
-    }
-    return Mix(from, command->defender->ToPosition(), float(frame) / float(kFlightTicks));
+BulletEffect::BulletEffect(std::shared_ptr<AttackCommand> hit) : command(std::move(hit)) {
+    const Vec2 from = command->attacker->ToPosition();
+    const Vec2 to = command->defender->ToPosition();
+    const Vec2 dir = Normalize(to - from);
+    start = from + dir * Legion::Radius;
+    // One step more than its ticks, as the first is taken when it leaves.
+    velocity = (to - dir * Legion::Radius - start) / float(kFlightTicks + 1);
+}
+
+float BulletEffect::Heading() const {
+    return std::atan2(velocity.y, velocity.x) * 57.29578f;
 }
 
 std::shared_ptr<AttackCommand> AreaFightManager::OnAttack(Legion& attacker, Legion& defender) {
@@ -32,7 +38,7 @@ std::shared_ptr<AttackCommand> AreaFightManager::OnAttack(Legion& attacker, Legi
     }
     auto command =
         _attackCommandManager->InvokeAttackCommand(attacker, defender, Global::Chara::HitType::Slash, Type::Bullet);
-    _bullets.push_back({command, attacker.ToPosition(), 0});
+    _bullets.emplace_back(command);
     _screen->OnBullet(*command);
     return command;
 }

@@ -405,6 +405,7 @@ void AreaFightField::OnFrame() {
         _bulletMarks[i]->SetActive(i < bullets.size());
         if (i < bullets.size()) {
             _bulletMarks[i]->rect()->SetAnchoredPosition(ToField(bullets[i].Position()));
+            _bulletMarks[i]->SetLocalEuler({0, 0, bullets[i].Heading()});
         }
     }
 }

@@ -40,7 +40,7 @@ void AreaFightField::PlayEffectOn(const Legion& legion, std::string_view name, f
     }
 }
 
-// A ranged attack's shot flies from the attacker to its target, looping until it lands.
+// A ranged attack's shot flies from the attacker to its target, looping and turned along its way until it lands.
 void AreaFightField::OnBullet(const AttackCommand& command) {
     if (!command.attacker) {
         return;
@@ -67,6 +67,7 @@ void AreaFightField::StepBulletEffects() {
         if (const Ref<UiRect> rect = effect->object().rect()) {
             rect->SetAnchoredPosition(ToField(flying->Position()));
         }
+        effect->object().SetLocalEuler({0, 0, flying->Heading()});
         return false;
     });
 }
