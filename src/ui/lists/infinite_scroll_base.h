@@ -53,7 +53,8 @@ public:
     float anchoredPosition() const;
     /// Sets the content's x or y as it is given.
     void SetAnchoredPosition(float position);
-    float destPosition() const { return _destPosition[axis()]; }
+    /// Where the running glide ends, measured as `anchoredPosition` is.
+    float destPosition() const { return _isHorizontal ? _destPosition.x : -_destPosition.y; }
 
     void OnReleaseButton(Ref<InfiniteScrollItemBase> item) { _shortDrag.Release(item); }
     /// A finger put on a gliding list holds it where it is until it lifts, so that it lifts over what it pressed.

@@ -3,7 +3,6 @@
 #include "ui/lists/infinite_scroll_base.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace drevan {
 
@@ -15,7 +14,7 @@ struct PageSnap {
     /// Rests on `index`, at the list's present position.
     void Reset(const InfiniteScrollBase& list, int index) {
         restIndex = index;
-        restPos = std::abs(list.anchoredPosition());
+        restPos = Forward(list.anchoredPosition());
     }
 
     void Frame(InfiniteScrollBase& list, int pageCount, float distance) {
@@ -41,7 +40,7 @@ private:
         if (before != ScrollMode::DragMove && before != ScrollMode::DragEnd) {
             return;
         }
-        const float delta = std::abs(list.anchoredPosition()) - restPos;
+        const float delta = Forward(list.anchoredPosition()) - restPos;
         const int pageIndex = list.GetPageIndex();
         if (delta > distance) {
             restIndex = restIndex == pageIndex ? std::min(restIndex + 1, pageCount - 1) : pageIndex;
@@ -49,8 +48,12 @@ private:
             restIndex = restIndex == pageIndex ? std::max(restIndex - 1, 0) : pageIndex;
         }
         list.MoveItemForIndex(restIndex, false);
-        restPos = std::abs(list.destPosition());
+        restPos = Forward(list.destPosition());
     }
+
+    /// How far the content stands on from the first page. Signed: a drag back past the first page, which the list
+    /// lets the content follow for a while, measures as a drag back, not as one on.
+    static float Forward(float anchoredPosition) { return -anchoredPosition; }
 };
 
 } // namespace drevan
