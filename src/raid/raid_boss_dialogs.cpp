@@ -124,10 +124,13 @@ void RaidBossAttachmentItem::SetData(std::shared_ptr<AttachmentData> data,
     const AttachmentInfo& info = *data->attachmentInfo;
     _nameText->SetText(GetLocalizedString(info.name));
     _detailText->SetText(GetLocalizedString(info.text));
+    // One line an effect, an empty text too, so that each stands on the line of its place.
     std::string special;
+    bool first = true;
     for (const auto& each : effect) {
         if (each && each->attachmentInfo) {
-            special += (special.empty() ? "" : "\n") + GetLocalizedString(each->attachmentInfo->text);
+            special += (first ? "" : "\n") + GetLocalizedString(each->attachmentInfo->text);
+            first = false;
         }
     }
     _spDetailText->SetText(special);

@@ -1,9 +1,16 @@
 #include "api/user_auth_info.h"
 #include "battle/flow/battle_info.h"
+#include "data/master/master_data_holder.h"
+#include "engine/core/json.h"
+#include "engine/layout/builder.h"
+#include "engine/layout/library.h"
 #include "engine/ui/text.h"
 #include "invasion/event_fixture.h"
+#include "raid/raid_boss_dialogs.h"
 #include "raid/raid_data_info.h"
 #include "shell/shared_objects.h"
+#include "units/attachments/attachment_data.h"
+#include "units/attachments/attachment_info.h"
 
 namespace drevan {
 namespace {
@@ -47,6 +54,39 @@ TEST_F(RaidTest, TheCountdownAsksForARefreshOnlyOnceItHasRunOut) {
     EXPECT_FALSE(RaidDataInfo::UpdateTimeText(text, TimeManager::PermanentTime, 3));
     EXPECT_EQ(text.text(), "");
     EXPECT_TRUE(RaidDataInfo::UpdateTimeText(text, Now(), 3));
+}
+
+// An attachment row of the raid page: its effects' texts, one a line in their order, with a break between each two and
+// none after the last; a text that is empty still takes its line.
+TEST_F(RaidTest, AnAttachmentRowListsItsEffectsTextsOneALine) {
+    const auto pattern = layout::BuildTemplate(*layout::ParseDocument("row", R"(
+        <Panel>
+          <RaidBossAttachmentItem _nameText="#name" _detailText="#detail" _spDetailText="#special" _rarityImage="#rarity"/>
+          <Text id="name"/><Text id="detail"/><Text id="special"/><Image id="rarity"/>
+        </Panel>)"),
+                                               layout::Library::BuiltIn(),
+                                               [](const std::string&, std::type_index) { return nullptr; });
+    const Ref<SceneObject> root = Instantiate(pattern, nullptr);
+    const auto row = root->GetComponentInTree<RaidBossAttachmentItem>();
+    const auto special = root->FindInTree("special")->GetComponent<Text>();
+    const auto attachment = [](int id, const std::string& text) {
+        return std::make_shared<AttachmentData>(MasterData().attachmentInfos.Put(
+            FromJson<AttachmentInfo>(fmt::format(R"({{"id": {}, "name": "N", "text": "{}"}})", id, text))));
+    };
+    const auto shown = attachment(98001, "");
+    const struct {
+        std::vector<std::shared_ptr<AttachmentData>> effects;
+        std::string expected;
+    } cases[] = {
+        {{}, ""},
+        {{attachment(98002, "T1")}, "T1"},
+        {{attachment(98003, "T2"), attachment(98004, "T3"), attachment(98005, "T4")}, "T2\nT3\nT4"},
+        {{attachment(98006, ""), attachment(98007, "T5")}, "\nT5"},
+    };
+    for (const auto& each : cases) {
+        row->SetData(shown, each.effects);
+        EXPECT_EQ(special->text(), each.expected) << each.expected;
+    }
 }
 
 } // namespace
