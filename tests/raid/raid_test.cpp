@@ -59,13 +59,14 @@ TEST_F(RaidTest, TheCountdownAsksForARefreshOnlyOnceItHasRunOut) {
 // An attachment row of the raid page: its effects' texts, one a line in their order, with a break between each two and
 // none after the last; a text that is empty still takes its line.
 TEST_F(RaidTest, AnAttachmentRowListsItsEffectsTextsOneALine) {
-    const auto pattern = layout::BuildTemplate(*layout::ParseDocument("row", R"(
+    constexpr std::string_view kRow = R"(
         <Panel>
           <RaidBossAttachmentItem _nameText="#name" _detailText="#detail" _spDetailText="#special" _rarityImage="#rarity"/>
           <Text id="name"/><Text id="detail"/><Text id="special"/><Image id="rarity"/>
-        </Panel>)"),
-                                               layout::Library::BuiltIn(),
-                                               [](const std::string&, std::type_index) { return nullptr; });
+        </Panel>)";
+    const auto noAssets = [](const std::string&, std::type_index) { return nullptr; };
+    const auto pattern =
+        layout::BuildTemplate(*layout::ParseDocument("row", std::string(kRow)), layout::Library::BuiltIn(), noAssets);
     const Ref<SceneObject> root = Instantiate(pattern, nullptr);
     const auto row = root->GetComponentInTree<RaidBossAttachmentItem>();
     const auto special = root->FindInTree("special")->GetComponent<Text>();
