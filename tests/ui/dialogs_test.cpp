@@ -240,6 +240,31 @@ TEST_F(Dialogs, AnAlertCallsBackOnceWhileItStillShows) {
     EXPECT_THAT(answers, ElementsAre(1));
 }
 
+TEST_F(Dialogs, ACautionAndAnAlertCutALongMessageAndKeepTheirButtonsOnTheScreen) {
+    std::string longest;
+    while (longest.size() < 2000) {
+        longest += "Lamplighters ";
+    }
+    const auto alert = Placed<SystemAlert>("ui/dialogs/system_alert");
+    alert->PutAlertMessage(longest, "OK", [] {});
+    const auto caution = Make<CautionDialog>(
+        R"(<Include src="ui/dialogs/caution" message="HO_GSA_45" button2="HO_BTN_02" button3="HO_BTN_04"/>)");
+    Part(caution, "message")->GetComponent<Text>()->SetText(longest);
+    caution->openDialog(Record());
+    engine.StepFrames(kSettle);
+
+    const Rect screen = ScreenBounds(canvas->object());
+    for (const auto& [dialog, buttons] : {std::pair<Ref<Component>, std::vector<std::string_view>>{alert, {"ok"}},
+                                          {caution, {"button1", "button2", "button3"}}}) {
+        const Ref<SceneObject> message = Part(dialog, "message");
+        EXPECT_LE(ScreenBounds(*message).height, 440) << dialog->object().name();
+        for (const std::string_view button : buttons) {
+            const Rect place = ScreenBounds(*Part(dialog, button));
+            EXPECT_TRUE(screen.Intersection(place) == place) << dialog->object().name() << " " << button;
+        }
+    }
+}
+
 TEST_F(Dialogs, AGroupDialogCallsBackOncePerFade) {
     const auto panel = Make<CanvasGroupDialog>(
         R"(<Group active="false"><CanvasGroupDialog alphaAnim="#this"/><AlphaTween enabled="false"/></Group>)");
