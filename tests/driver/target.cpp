@@ -157,15 +157,17 @@ std::optional<Vec2> Target::Aim(std::string& obstacle) const {
     }
     obstacle = "it is not visible";
     std::optional<Vec2> inert;
+    const std::vector<PlacedGraphic> drawOrder = GraphicsInDrawOrder();
     // A heading and a button often read the same: the one that answers is meant.
     for (const Match& match : Find()) {
-        std::optional<Vec2> point = FindOpening(*match.object, match.bounds);
+        std::optional<Vec2> point = FindOpening(*match.object, match.bounds, drawOrder);
         if (_middle) {
-            point = Obstacle(*match.object, match.bounds.center()).empty() ? std::optional(match.bounds.center())
-                                                                           : std::nullopt;
+            point = Obstacle(*match.object, match.bounds.center(), drawOrder).empty()
+                        ? std::optional(match.bounds.center())
+                        : std::nullopt;
         }
         if (!point) {
-            obstacle = Obstacle(*match.object, match.bounds.center());
+            obstacle = Obstacle(*match.object, match.bounds.center(), drawOrder);
         } else if (Responder(match.object.get())) {
             return point;
         } else if (!inert) {

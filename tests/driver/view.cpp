@@ -55,8 +55,8 @@ bool IsDisabled(SceneObject& responder) {
 }
 
 /// Whether all that `hit` draws lies behind `object`.
-bool IsBehind(const SceneObject& hit, const SceneObject& object) {
-    for (const PlacedGraphic& placed : GraphicsInDrawOrder()) {
+bool IsBehind(const SceneObject& hit, const SceneObject& object, std::span<const PlacedGraphic> drawOrder) {
+    for (const PlacedGraphic& placed : drawOrder) {
         if (&placed.graphic->object() == &hit || placed.graphic->object().IsWithin(object)) {
             return &placed.graphic->object() == &hit;
         }
@@ -117,8 +117,12 @@ std::vector<std::string> DescribeTree(SceneObject& object, const std::vector<Sig
 } // namespace
 
 std::vector<Sight> Look() {
+    return Look(GraphicsInDrawOrder());
+}
+
+std::vector<Sight> Look(std::span<const PlacedGraphic> drawOrder) {
     std::vector<Sight> sights;
-    for (const PlacedGraphic& placed : GraphicsInDrawOrder()) {
+    for (const PlacedGraphic& placed : drawOrder) {
         const auto* text = dynamic_cast<const Text*>(placed.graphic);
         const auto* icon = dynamic_cast<const Icon*>(placed.graphic);
         const float alpha = placed.group.alpha * placed.graphic->alpha() * placed.graphic->tint().a;
@@ -149,14 +153,18 @@ SceneObject* Responder(SceneObject* object) {
 }
 
 std::string Obstacle(SceneObject& object, Vec2 point) {
+    return Obstacle(object, point, GraphicsInDrawOrder());
+}
+
+std::string Obstacle(SceneObject& object, Vec2 point, std::span<const PlacedGraphic> drawOrder) {
     if (!EventSystem::Current()) {
         return "pointer events are off";
     }
-    SceneObject* hit = HitTest(point).object.get();
+    SceneObject* hit = HitTest(point, drawOrder).object.get();
     SceneObject* own = Responder(&object);
     SceneObject* taker = Responder(hit);
     // What takes no pointers itself, such as a caption, leaves the tap to whatever lies behind it.
-    const bool lands = hit ? hit->IsWithin(object) || (own ? taker == own : IsBehind(*hit, object)) : !own;
+    const bool lands = hit ? hit->IsWithin(object) || (own ? taker == own : IsBehind(*hit, object, drawOrder)) : !own;
     if (!lands) {
         return hit ? "the tap would land on " + hit->path() : "it lets pointers pass";
     }
@@ -164,9 +172,16 @@ std::string Obstacle(SceneObject& object, Vec2 point) {
 }
 
 std::optional<Vec2> FindOpening(SceneObject& object, const Rect& bounds) {
+    return FindOpening(object, bounds, GraphicsInDrawOrder());
+}
+
+std::optional<Vec2> FindOpening(SceneObject& object, const Rect& bounds, std::span<const PlacedGraphic> drawOrder) {
+    if (bounds.empty()) {
+        return std::nullopt;
+    }
     for (const Vec2& part : {Vec2(0.5f), Vec2(0.2f, 0.5f), Vec2(0.8f, 0.5f), Vec2(0.5f, 0.85f), Vec2(0.5f, 0.15f)}) {
         const Vec2 point = bounds.min() + bounds.size() * part;
-        if (!bounds.empty() && Obstacle(object, point).empty()) {
+        if (Obstacle(object, point, drawOrder).empty()) {
             return point;
         }
     }

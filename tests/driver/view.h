@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/ui/ui_order.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,15 +31,20 @@ struct Sight {
 /// What the player is shown, back to front, leaving out what is faded away or behind an opaque box.
 /// The pointers hold until the next frame.
 std::vector<Sight> Look();
+/// The same from graphics that `GraphicsInDrawOrder` gave on this frame. A question that looks at the screen many
+/// times, as one for a place that a tap would reach, gathers them once.
+std::vector<Sight> Look(std::span<const PlacedGraphic> drawOrder);
 
 /// The object that would answer a pointer on `object`: the nearest one, itself or above, that listens. May be null.
 SceneObject* Responder(SceneObject* object);
 
 /// Why a pointer at `point` would not act on `object`; empty when it would.
 std::string Obstacle(SceneObject& object, Vec2 point);
+std::string Obstacle(SceneObject& object, Vec2 point, std::span<const PlacedGraphic> drawOrder);
 
 /// A point within `bounds`, the middle if possible, at which a pointer acts on `object`.
 std::optional<Vec2> FindOpening(SceneObject& object, const Rect& bounds);
+std::optional<Vec2> FindOpening(SceneObject& object, const Rect& bounds, std::span<const PlacedGraphic> drawOrder);
 
 /// The objects that show a text or answer a pointer, as an indented list.
 std::string DescribeView();

@@ -9,6 +9,7 @@
 #include "engine/ui/ui_space.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace drevan {
 namespace {
@@ -65,9 +66,16 @@ std::vector<PlacedGraphic> GraphicsInDrawOrder() {
 }
 
 std::vector<PlacedGraphic> GraphicsAt(Vec2 screenPoint) {
-    std::vector<PlacedGraphic> found = GraphicsInDrawOrder();
-    std::erase_if(found, [&](const PlacedGraphic& placed) { return !IsHit(placed, screenPoint); });
-    std::ranges::reverse(found);
+    return GraphicsAt(screenPoint, GraphicsInDrawOrder());
+}
+
+std::vector<PlacedGraphic> GraphicsAt(Vec2 screenPoint, std::span<const PlacedGraphic> drawOrder) {
+    std::vector<PlacedGraphic> found;
+    for (const PlacedGraphic& placed : drawOrder | std::views::reverse) {
+        if (IsHit(placed, screenPoint)) {
+            found.push_back(placed);
+        }
+    }
     return found;
 }
 

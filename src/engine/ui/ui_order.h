@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas_group.h"
 
+#include <span>
 #include <vector>
 
 namespace drevan {
@@ -20,6 +21,8 @@ struct PlacedGraphic {
 /// The hittable graphics under a screen point, front first, except where a mask cuts them or a group lets pointers
 /// pass.
 std::vector<PlacedGraphic> GraphicsAt(Vec2 screenPoint);
+/// The same among graphics that `GraphicsInDrawOrder` gave, for many points on a screen that has not changed since.
+std::vector<PlacedGraphic> GraphicsAt(Vec2 screenPoint, std::span<const PlacedGraphic> drawOrder);
 
 /// Every enabled graphic on an enabled canvas, back first, including the transparent and the masked.
 std::vector<PlacedGraphic> GraphicsInDrawOrder();

@@ -24,7 +24,8 @@ namespace {
 
 /// A place where a tap would reach something that answers it, chosen at random among all such things: the first of
 /// them, in an order the dice give, that a tap can reach. Finding every one first would cost most of a step.
-std::optional<Vec2> AnOpening(const std::vector<Sight>& sights, std::mt19937& dice) {
+std::optional<Vec2> AnOpening(const std::vector<Sight>& sights, std::span<const PlacedGraphic> drawOrder,
+                              std::mt19937& dice) {
     std::vector<const SceneObject*> responders;
     std::map<const SceneObject*, std::vector<const Sight*>> shown;
     for (const Sight& sight : sights) {
@@ -39,7 +40,7 @@ std::optional<Vec2> AnOpening(const std::vector<Sight>& sights, std::mt19937& di
     std::ranges::shuffle(responders, dice);
     for (const SceneObject* responder : responders) {
         for (const Sight* sight : shown[responder]) {
-            if (const auto place = FindOpening(*sight->object, sight->bounds)) {
+            if (const auto place = FindOpening(*sight->object, sight->bounds, drawOrder)) {
                 return place;
             }
         }
@@ -210,9 +211,11 @@ void Suggest(Client& client, const Line& line) {
         lastScene.clear();
         return client.Answer("");
     }
-    const std::vector<Sight> sights = Look();
+    // One frame's graphics serve every question below: gathering them is most of what a look costs.
+    const std::vector<PlacedGraphic> drawOrder = GraphicsInDrawOrder();
+    const std::vector<Sight> sights = Look(drawOrder);
     std::mt19937 dice(unsigned(ReadInt(line.words[0].text)));
-    const std::optional<Vec2> opening = AnOpening(sights, dice);
+    const std::optional<Vec2> opening = AnOpening(sights, drawOrder, dice);
     stillness.Check(sights, opening.has_value(), ReadInt(line.words[1].text));
     std::string act = ChooseAct(dice, opening);
     // The replay says where each scene begins, which makes a long one easier to read.

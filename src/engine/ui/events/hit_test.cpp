@@ -24,7 +24,11 @@ bool PassesFilters(Ref<SceneObject> object, Vec2 screenPoint, Camera* camera) {
 } // namespace
 
 UiHit HitTest(Vec2 screenPoint) {
-    for (const PlacedGraphic& placed : GraphicsAt(screenPoint)) {
+    return HitTest(screenPoint, GraphicsInDrawOrder());
+}
+
+UiHit HitTest(Vec2 screenPoint, std::span<const PlacedGraphic> drawOrder) {
+    for (const PlacedGraphic& placed : GraphicsAt(screenPoint, drawOrder)) {
         if (PassesFilters(placed.graphic->object(), screenPoint, placed.camera)) {
             return {placed.graphic->object(), placed.camera};
         }

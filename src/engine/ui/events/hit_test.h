@@ -2,6 +2,9 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/ui/ui_order.h"
+
+#include <span>
 
 namespace drevan {
 
@@ -16,6 +19,8 @@ struct UiHit {
 
 /// The topmost object that a pointer at this screen point would reach.
 UiHit HitTest(Vec2 screenPoint);
+/// The same among graphics that `GraphicsInDrawOrder` gave, for many points on a screen that has not changed since.
+UiHit HitTest(Vec2 screenPoint, std::span<const PlacedGraphic> drawOrder);
 
 /// Whether a tap on the middle of the object would land on it, or on something below it in the tree.
 bool IsReachable(SceneObject& object);
