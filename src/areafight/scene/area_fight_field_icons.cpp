@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/ui_space.h"
+#include "lists/icons/icon_array_folder.h"
 #include "lists/icons/icon_atlas_manager.h"
 
 namespace drevan {
@@ -55,6 +56,12 @@ void DirArrow::SetEnable(bool on) {
     }
 }
 
+void DirArrow::UpdateEffColor(bool isMyPlayer) {
+    if (m_ArrowImage) {
+        IconArrayFolder::GetAreaFightArrowIconSprite(isMyPlayer).PutOn(m_ArrowImage);
+    }
+}
+
 } // namespace AreaFight
 
 // A legion's mark.
@@ -64,10 +71,10 @@ void AreaFightFieldUnitIcon::Init(const Legion& legion, Vec2 fieldSize) {
     _fieldSize = fieldSize;
     const Color side = Common::GetLegionColor(legion.IsMyPlayer());
     _frame->SetColor(side);
-    _arrowImage->SetColor(side);
     IconAtlasManager::SetFaceTexture(_face, legion.AFCharaParam().icon());
     hpGauge.SetDisp(legion.Hp().ratioDisp(), true);
-    _dirArrow.Bind(_arrow);
+    _dirArrow.Bind(_arrow, _arrowImage);
+    _dirArrow.UpdateEffColor(legion.IsMyPlayer());
     _dirArrow.SetEnable(false);
     _ring->object().SetActive(false);
     _attackRange->object().SetActive(false);

@@ -18,16 +18,22 @@ class DirArrow {
 public:
     static constexpr float RATE_ROT_SMOOTH = 0.1f;
 
-    void Bind(Ref<SceneObject> root) { m_ArrowRoot = std::move(root); }
+    void Bind(Ref<SceneObject> root, Ref<Image> image) {
+        m_ArrowRoot = std::move(root);
+        m_ArrowImage = std::move(image);
+    }
     /// Whole degrees of a 16-bit angle.
     static float ToDegrees(int hexRotate);
     void SetRotation(int hexRotate);
     void UpdateRotation(int hexRotate);
     void SetEnable(bool on);
+    /// The arrow of the legion's side.
+    void UpdateEffColor(bool isMyPlayer);
     float degrees() const { return _degrees; }
 
 private:
     Ref<SceneObject> m_ArrowRoot;
+    Ref<Image> m_ArrowImage;
     float _degrees = 0;
 };
 
