@@ -1055,6 +1055,34 @@ TEST_F(AreaFightRulesTest, ASkillDrawsForItsValueAndEachChanceInTheOrderOfItsTar
     EXPECT_EQ(fallen.Hp().hp(), 0);
 }
 
+// A set of skills faces the opponents of its first skill that reaches any, else whom its first other skill reaches;
+// each legion is last hit by the attacking skill of the most hits that reaches it, the later of two such.
+TEST_F(AreaFightRulesTest, ASkillSetFacesItsOpponentsAndEachLegionIsLastHitByItsLongestAttack) {
+    using K = SkillInfo::Kind;
+    using T = SkillInfo::Target;
+    Fight({1, 2}, {9, 10});
+    Legion& caster = At(0, 0);
+    Legion& leader = At(1, 0);
+    Legion& unit = At(1, 1);
+    SkillManager skills(*fight);
+    const auto heal = MakeSkill(K::Recover, T::FriendAll, {"0", "10", "10", "99"});
+    const auto all = MakeSkill(K::Attack, T::EnemyAll, {"0", "100", "100"});
+    const auto atLeader = MakeSkill(K::Attack, T::Enemy, {"0", "100", "100"}, 2);
+    const auto atUnits = MakeSkill(K::Attack, T::EnemyUnits, {"0", "100", "100"}, 2);
+    const auto lasting = MakeSkill(K::Buff, T::EnemyAll, {"-1", "100", "60"}, 3);
+
+    EXPECT_THAT(skills.GetSkillLookAtTargetCharas(caster, heal.get(), {heal, atUnits, all}),
+                testing::ElementsAre(&unit));
+    EXPECT_THAT(skills.GetSkillLookAtTargetCharas(caster, all.get(), {heal}),
+                testing::UnorderedElementsAre(&caster, &At(0, 1)));
+    const std::map<Legion*, int> last = skills.GetLastHitSkillIndices(caster, {all, atLeader, atUnits, lasting});
+    EXPECT_THAT(last, testing::UnorderedElementsAre(testing::Pair(&leader, 1), testing::Pair(&unit, 2)));
+
+    unit.OnDamage(int(unit.Hp().hp()));
+    EXPECT_THAT(skills.GetSkillLookAtTargetCharas(caster, all.get(), {atUnits}), testing::ElementsAre(&leader))
+        << "none reaches anyone, so whom the main skill reaches";
+}
+
 // Abilities.
 
 TEST_F(AreaFightRulesTest, EachTriggerFiresOnItsOwnEvent) {

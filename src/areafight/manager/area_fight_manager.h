@@ -56,7 +56,8 @@ public:
 namespace AreaFight {
 
 /// A ranged attack on its way; its outcome was settled when it left. It flies straight from the attacker's edge to the
-/// edge of the defender as it stood then, and the hit lands on its last tick.
+/// edge of the defender as it stood then, and the hit lands on its last tick. The flight is the fight's own, so that a
+/// fight that shows nothing lands its hits on the same ticks: the effect on the field only follows it.
 struct BulletEffect {
     static constexpr int kFlightTicks = 30;
 
