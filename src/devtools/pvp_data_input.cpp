@@ -25,17 +25,23 @@ namespace drevan {
 
 SCHEMA(PVPDataInput,
        FIELDS(inputButtonValue, inputButton_text, inputButtonText, SoulAmaunt, MedalAmaunt, PointAmaunt,
-              DebugPVPMenuPage_obj, FadeBg, CautionText, FilterBg, CautionText_text, Late_PVP_Up),
+              DebugPVPMenuPage_obj, FadeBg, CautionText, FilterBg, CautionText_text, Late_PVP_Up, _form),
        HANDLERS(OnclickPVPStateInputButton, On_CheatPvp));
 
 namespace {
 
 constexpr float kFadeStep = 0.05f;
 constexpr int kNotJoined = 1;
+/// How much of the form shows while it takes no taps.
+constexpr float kDeafFormAlpha = 0.45f;
+/// The home scene's PvP screen, whose shown children tell that the menu was opened over PvP.
+constexpr std::string_view kPvPScreen = "PvPTop";
 
 } // namespace
 
 void PVPDataInput::OnBegin() {
+    // The status choice's option index is what the command sends: joined 0, not joined 1.
+    inputButtonValue.at(0)->SetOptions({Localize("DEV_PVP_JOINED"), Localize("DEV_PVP_NOT_JOINED_CHOICE")});
     ReloadHomeData();
     InputButtonInitialValue();
 }
@@ -83,11 +89,11 @@ void PVPDataInput::FadeStep() {
     };
     step(FadeBg, !on);
     step(CautionText, on);
-    // Outside PvP the form faded away takes no taps: its controls would open lists from nowhere. A player set to not
-    // joined fades it too, but must still be able to choose another status, so there it stays live.
+    // Outside PvP the caution says that nothing here can be set, so the form under it is dimmed and takes no taps. A
+    // player set to not joined must still be able to choose another status: there the cover holds only the standing.
     const bool closed = on && !PVPActiveSatet;
-    FadeBg->interactable = !closed;
-    FadeBg->blocksInput = !closed;
+    _form->SetAlpha(closed ? kDeafFormAlpha : 1);
+    _form->interactable = !closed;
 }
 
 void PVPDataInput::OnFrame() {
@@ -102,7 +108,7 @@ void PVPDataInput::OnFrame() {
     }
     UpdateState = 1;
     InputButtonInitialValue();
-    PVP_obj = Scenes::FindObject("HomeScene/SceneTop/Canvas(Back)/HomeTop/Top/PvP");
+    PVP_obj = Scenes::FindObject(kPvPScreen);
     PVPActiveSatet = false;
     if (PVP_obj) {
         for (const Ref<SceneObject>& child : PVP_obj->children()) {

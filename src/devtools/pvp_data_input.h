@@ -53,6 +53,8 @@ private:
     Ref<SceneObject> FilterBg;
     Ref<Text> CautionText_text;
     Ref<SceneObject> Late_PVP_Up;
+    /// The controls, apart from the page's background that `FadeBg` fades.
+    Ref<CanvasGroup> _form;
 };
 
 } // namespace drevan
