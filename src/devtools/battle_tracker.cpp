@@ -170,21 +170,20 @@ void InsertBattleCondition() {}
 
 std::string GetActorName(const BattleActor& unit) {
     if (unit.IsFirstSide()) {
-        return Format("味方({0}){1}", unit.charaIndex, unit.charaParam ? unit.charaParam->name : std::string());
+        return Localize("DEV_TRACK_OWN", unit.charaIndex, unit.charaParam ? unit.charaParam->name : std::string());
     }
-    return Format("敵({0})", unit.charaIndex);
+    return Localize("DEV_TRACK_FOE", unit.charaIndex);
 }
 
 std::string GetActorDetails(const BattleActor& unit) {
     const char* colour = unit.charaIndex % 2 != 0 ? "cyan" : "magenta";
     const int charaId = unit.charaParam ? unit.charaParam->charaId() : 0;
-    const std::string heading = unit.IsFirstSide() ? Format("味方({0}){1} / キャラID{2}", unit.charaIndex,
-                                                            unit.charaParam ? unit.charaParam->name : "", charaId)
-                                                   : Format("敵({0}) / キャラID{1}", unit.charaIndex, charaId);
+    const std::string heading = unit.IsFirstSide() ? Localize("DEV_TRACK_OWN_HEADING", unit.charaIndex,
+                                                              unit.charaParam ? unit.charaParam->name : "", charaId)
+                                                   : Localize("DEV_TRACK_FOE_HEADING", unit.charaIndex, charaId);
     return Format("<color={0}>{1}</color>", colour, heading) + "\n" +
-           Format("体力:[{0}] / 攻撃力:[{1}] / 防御力:[{2}] / ブレイク力:{3} / ブレイク耐久:{4} ", unit.GetMaxHp(),
-                  unit.GetAtk(), unit.GetDef(), unit.GetBrk(), unit.GetBrd()) +
-           "\n";
+           Localize("DEV_TRACK_FIGURES", unit.GetMaxHp(), unit.GetAtk(), unit.GetDef(), unit.GetBrk(), unit.GetBrd()) +
+           " \n";
 }
 
 std::string GetConditionName(const ConditionInfo& condition) {

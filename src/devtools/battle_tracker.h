@@ -61,7 +61,7 @@ void InsertUnitDetail(const BattleActor& unit);
 void InsertEvent(Event event, const std::vector<std::string>& arguments);
 void InsertBattleCondition();
 
-/// "味方(index)name" for the first side, "敵(index)" for the other.
+/// "Ally(index)name" for the first side, "Foe(index)" for the other, in the game's language.
 std::string GetActorName(const BattleActor& unit);
 /// A coloured heading and a line of the unit's figures, each ended by a line break.
 std::string GetActorDetails(const BattleActor& unit);

@@ -139,9 +139,10 @@ void CheatCommand::SetUp() {
     // The set-up names the bulk entry so; a rebuild through the filter names it otherwise.
     for (const Ref<Dropdown>& choice : {originalUnitIdSelect, orderUnitIdSelect}) {
         auto options = choice->options();
-        options.front() = "一括追加";
+        options.front() = Localize("DEV_UNIT_ADD_ALL");
         choice->SetOptions(options);
     }
+    UnitIDInputAmount->SetText(TypedUnitWords().prompt);
 
     questSelect->ClearOptions();
     questInfoList = GetQuestInfoList();
@@ -159,12 +160,16 @@ std::string CheatCommand::UnitLabel(const MasterUnitInfo& unit) {
            EnumName(unit.rarity) + "]";
 }
 
+CheatForms::TypedUnitWords CheatCommand::TypedUnitWords() {
+    return {.prompt = Localize("DEV_UNIT_ID_PROMPT"), .everything = Localize("DEV_UNIT_ID_ALL")};
+}
+
 void CheatCommand::RebuildUnitLists(bool (*passes)(const CheatCommand&, const MasterUnitInfo&)) {
     const auto rebuild = [&](const auto& rows, auto& kept, auto& ids, auto& labels, const Ref<Dropdown>& choice) {
         kept.clear();
         ids.clear();
         labels.clear();
-        std::vector<std::string> options = {"キャラ一括追加"};
+        std::vector<std::string> options = {Localize("DEV_UNIT_ADD_ALL_UNITS")};
         for (const auto& row : rows) {
             if (passes(*this, *row)) {
                 kept.push_back(row);

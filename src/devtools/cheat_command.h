@@ -72,6 +72,8 @@ public:
     static std::pair<UnitRows, UnitRows> ListUnits(const UnitRows& rows);
     /// "name [alias] [ID：id] [rarity]".
     static std::string UnitLabel(const MasterUnitInfo& unit);
+    /// The words of the field where a unit id is typed, in the game's language.
+    static CheatForms::TypedUnitWords TypedUnitWords();
     static std::vector<std::shared_ptr<const QuestInfo>> GetQuestInfoList();
     static bool IsQuestStory(int groupId);
     static std::string GetQuestLabel(int questId, int groupId);

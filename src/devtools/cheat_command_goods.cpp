@@ -127,7 +127,7 @@ void CheatCommand::OnClickAdd_OriginalUnit(AddUnitUpdate_type kind) {
 
 void CheatCommand::Onclick_UnitIDInpuAddChara() {
     int id = 0;
-    const auto typed = CheatForms::ReadTypedUnitId(UnitIDInputAmount->text(), id);
+    const auto typed = CheatForms::ReadTypedUnitId(UnitIDInputAmount->text(), TypedUnitWords(), id);
     if (typed == CheatForms::TypedUnit::Nothing) {
         return;
     }

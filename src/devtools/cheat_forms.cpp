@@ -58,11 +58,11 @@ std::string FixedUnitModification() {
     return ToJson(std::vector<UnitModification>(1));
 }
 
-TypedUnit ReadTypedUnitId(const std::string& text, int& id) {
-    if (text == "IDを選択") {
+TypedUnit ReadTypedUnitId(const std::string& text, const TypedUnitWords& words, int& id) {
+    if (text == words.prompt) {
         return TypedUnit::Nothing;
     }
-    if (Contains(text, "一括")) {
+    if (!words.everything.empty() && Contains(text, words.everything)) {
         return TypedUnit::Everything;
     }
     // The id goes into JSON, so it must be a number and nothing else.

@@ -54,10 +54,15 @@ std::string IntsJson(const std::vector<int>& values);
 /// The fixed change of the player's unit of serial 1.
 std::string FixedUnitModification();
 
-/// The typed unit id: none for the prompt "IDを選択", which sends nothing. A text holding "一括" stands for every unit;
-/// any other text must be a whole number, or it is refused as well.
+/// The typed unit id: none for the field's prompt, which sends nothing. A text holding the word for every unit stands
+/// for every unit; any other text must be a whole number, or it is refused as well.
 enum class TypedUnit { Nothing, Everything, One, NotANumber };
-TypedUnit ReadTypedUnitId(const std::string& text, int& id);
+/// The field's words in the game's language; these are the Japanese game's.
+struct TypedUnitWords {
+    std::string prompt = "IDを選択";
+    std::string everything = "一括";
+};
+TypedUnit ReadTypedUnitId(const std::string& text, const TypedUnitWords& words, int& id);
 
 /// "NORMAL 1-3", "HARD 3-5", "HELL 10-0" for a story quest.
 std::string QuestLabel(int questId);

@@ -4,6 +4,7 @@
 #include "battle/actors/battle_unit_fixture.h"
 #include "battle/conditions/condition_contents.h"
 #include "battle/skills/skill_info.h"
+#include "data/text/localized_strings.h"
 #include "devtools/battle_tracker.h"
 #include "units/params/chara_param.h"
 
@@ -38,19 +39,34 @@ TEST_F(BattleTrackerLines, AUnitIsNamedByItsSideAndIndexAndDescribedInTheColourO
     ASSERT_FALSE(name.empty());
     const int id = first->charaParam->charaId();
 
-    EXPECT_EQ(BattleTracker::GetActorName(*first), fmt::format("味方({}){}", first->charaIndex, name));
-    EXPECT_EQ(BattleTracker::GetActorName(*enemy), fmt::format("敵({})", enemy->charaIndex));
+    // The Japanese game keeps the tracker's own words; the English one has its own.
+    struct Words {
+        const char* language;
+        const char* own;
+        const char* foe;
+        const char* idLabel;
+        const char* figures;
+    };
+    const Words languages[] = {
+        {"ja", "味方", "敵", "キャラID", "体力:[{}] / 攻撃力:[{}] / 防御力:[{}] / ブレイク力:{} / ブレイク耐久:{} \n"},
+        {"en", "Ally", "Foe", "Unit ID ", "HP:[{}] / ATK:[{}] / DEF:[{}] / Break:{} / Break guard:{} \n"},
+    };
+    for (const Words& words : languages) {
+        LocalizedStrings::Get().LoadLocalStringTable(words.language);
+        EXPECT_EQ(BattleTracker::GetActorName(*first), fmt::format("{}({}){}", words.own, first->charaIndex, name));
+        EXPECT_EQ(BattleTracker::GetActorName(*enemy), fmt::format("{}({})", words.foe, enemy->charaIndex));
 
-    for (const Ref<BattleActor>& unit : {first, second, enemy}) {
-        const std::string details = BattleTracker::GetActorDetails(*unit);
-        const char* colour = unit->charaIndex % 2 != 0 ? "cyan" : "magenta";
-        const std::string heading = unit->IsFirstSide()
-                                        ? fmt::format("味方({}){} / キャラID{}", unit->charaIndex, name, id)
-                                        : fmt::format("敵({}) / キャラID{}", unit->charaIndex, id);
-        EXPECT_EQ(details, fmt::format("<color={}>{}</color>\n体力:[{}] / 攻撃力:[{}] / 防御力:[{}] / ブレイク力:{} / "
-                                       "ブレイク耐久:{} \n",
-                                       colour, heading, unit->GetMaxHp(), unit->GetAtk(), unit->GetDef(),
-                                       unit->GetBrk(), unit->GetBrd()));
+        for (const Ref<BattleActor>& unit : {first, second, enemy}) {
+            const std::string details = BattleTracker::GetActorDetails(*unit);
+            const char* colour = unit->charaIndex % 2 != 0 ? "cyan" : "magenta";
+            const std::string heading =
+                unit->IsFirstSide()
+                    ? fmt::format("{}({}){} / {}{}", words.own, unit->charaIndex, name, words.idLabel, id)
+                    : fmt::format("{}({}) / {}{}", words.foe, unit->charaIndex, words.idLabel, id);
+            const std::string figures = fmt::format(fmt::runtime(words.figures), unit->GetMaxHp(), unit->GetAtk(),
+                                                    unit->GetDef(), unit->GetBrk(), unit->GetBrd());
+            EXPECT_EQ(details, fmt::format("<color={}>{}</color>\n{}", colour, heading, figures)) << words.language;
+        }
     }
     EXPECT_NE(first->charaIndex % 2, second->charaIndex % 2) << "both colours are seen";
 }

@@ -61,12 +61,25 @@ TEST(CheatForms, AChainThatLoopsOrLeavesTheListClearsNothing) {
     EXPECT_THAT(CheatForms::QuestClearIds({Quest(1010), Quest(2010)}, 1), ElementsAre(2010));
 }
 
-TEST(CheatForms, TheTypedUnitIdIsANumberOrOneOfTheTwoWords) {
+TEST(CheatForms, TheTypedUnitIdIsANumberOrOneOfTheTwoWordsOfItsLanguage) {
+    using enum CheatForms::TypedUnit;
+    const CheatForms::TypedUnitWords japanese;
+    const CheatForms::TypedUnitWords english{.prompt = "Choose an id", .everything = "all"};
+    const std::tuple<const CheatForms::TypedUnitWords*, const char*, CheatForms::TypedUnit> cases[] = {
+        {&japanese, "IDを選択", Nothing},
+        {&japanese, "一括追加", Everything},
+        {&english, "Choose an id", Nothing},
+        {&english, "add all", Everything},
+        {&english, "IDを選択", NotANumber},
+        {&english, "1}],[{\"id\":9", NotANumber},
+        {&japanese, " 12 ", One},
+    };
+    for (const auto& [words, text, expected] : cases) {
+        int id = 0;
+        EXPECT_EQ(CheatForms::ReadTypedUnitId(text, *words, id), expected) << text;
+    }
     int id = 0;
-    EXPECT_EQ(CheatForms::ReadTypedUnitId("IDを選択", id), CheatForms::TypedUnit::Nothing);
-    EXPECT_EQ(CheatForms::ReadTypedUnitId("一括追加", id), CheatForms::TypedUnit::Everything);
-    EXPECT_EQ(CheatForms::ReadTypedUnitId("1}],[{\"id\":9", id), CheatForms::TypedUnit::NotANumber);
-    EXPECT_EQ(CheatForms::ReadTypedUnitId(" 12 ", id), CheatForms::TypedUnit::One);
+    CheatForms::ReadTypedUnitId(" 12 ", english, id);
     EXPECT_EQ(id, 12);
 }
 

@@ -72,6 +72,11 @@ std::string PatternOfKey(const std::string& target) {
     return OnOneLine(std::regex_replace(std::regex_replace(text, placeholder, "*"), tag, ""));
 }
 
+/// The pattern that a quoted word or an `@KEY` word stands for.
+std::string PatternOfWords(const Word& word) {
+    return word.quoted || !word.text.starts_with('@') ? OnOneLine(word.text) : PatternOfKey(word.text.substr(1));
+}
+
 /// Whether the names occur in that order on the way down to `object`, with any others between them.
 bool LiesUnder(const SceneObject* object, std::vector<std::string> names) {
     for (; object && !names.empty(); object = object->parent().get()) {
@@ -105,9 +110,7 @@ std::vector<Match> Target::Find() const {
 
 std::vector<Match> Target::FindWords() const {
     const bool byIcon = !_word.quoted && _word.text.starts_with(kIconPrefix);
-    const std::string pattern = _word.quoted ? OnOneLine(_word.text)
-                                : byIcon     ? _word.text.substr(kIconPrefix.size())
-                                             : PatternOfKey(_word.text.substr(1));
+    const std::string pattern = byIcon ? _word.text.substr(kIconPrefix.size()) : PatternOfWords(_word);
     std::vector<Match> matches;
     for (const Sight& sight : Look()) {
         const std::string shown = byIcon ? sight.icon : OnOneLine(sight.text);
@@ -210,6 +213,10 @@ std::optional<Vec2> ParsePoint(std::string_view text) {
     const auto x = ParseFloat(parts.front());
     const auto y = ParseFloat(parts.back());
     return parts.size() == 2 && x && y ? std::optional(Vec2(*x, *y)) : std::nullopt;
+}
+
+bool HoldsWords(const Word& word, std::string_view text) {
+    return Fits("*" + PatternOfWords(word) + "*", OnOneLine(text));
 }
 
 } // namespace drevan::drive

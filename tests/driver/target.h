@@ -55,4 +55,8 @@ private:
 /// Reads "x,y".
 std::optional<Vec2> ParsePoint(std::string_view text);
 
+/// Whether some part of the text, put on one line, is what a quoted word or an `@KEY` word names; a star in either
+/// stands for anything, as a key's placeholders do.
+bool HoldsWords(const Word& word, std::string_view text);
+
 } // namespace drevan::drive

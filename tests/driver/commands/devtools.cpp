@@ -7,23 +7,23 @@
 #include "devtools/sound_test.h"
 #include "driver/client.h"
 #include "driver/command.h"
+#include "driver/target.h"
 #include "engine/scene/scene.h"
 
 namespace drevan::drive {
 namespace {
 
 const Command expectTracked("expect-tracked TEXT [within=TIME]",
-                            "waits until an entry of the battle tracker's log holds the text",
+                            "waits until an entry of the battle tracker's log holds the text, or a key's words",
                             [](Client& client, const Line& line) {
-                                const std::string& wanted = line.words[0].text;
+                                const Word& wanted = line.words[0];
                                 const auto holds = [&] {
-                                    return std::ranges::any_of(BattleTracker::DumpList(),
-                                                               [&](const std::string& entry) {
-                                                                   return entry.find(wanted) != std::string::npos;
-                                                               });
+                                    return std::ranges::any_of(
+                                        BattleTracker::DumpList(),
+                                        [&](const std::string& entry) { return HoldsWords(wanted, entry); });
                                 };
                                 if (!client.WaitUntil(Client::Patience(line), holds)) {
-                                    throw Failure("the battle tracker's log holds no entry with " + wanted);
+                                    throw Failure("the battle tracker's log holds no entry with " + wanted.text);
                                 }
                             });
 
