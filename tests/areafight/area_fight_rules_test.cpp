@@ -5,8 +5,12 @@
 #include "areafight/rules/rnd.h"
 #include "areafight/scene/area_fight_field.h"
 #include "assets/sound/sound_ids.h"
+#include "battle/hud/status_icon.h"
 #include "battle/rules/battle_param.h"
 #include "data/master/master_data_holder.h"
+#include "engine/archives/object_template.h"
+#include "engine/scene/scene_object.h"
+#include "support/packed_layouts.h"
 
 namespace drevan {
 namespace {
@@ -337,6 +341,41 @@ TEST_F(AreaFightRulesTest, TheDefenceUpIconNeedsADefenceUpCondition) {
     EXPECT_FALSE(AreaFightPanelController::ShowsCondition(legion.legionCondition(), Kind::DefUp));
     PutOn(legion, PutCondition(Kind::DefUp, 1.5f, false));
     EXPECT_TRUE(AreaFightPanelController::ShowsCondition(legion.legionCondition(), Kind::DefUp));
+}
+
+// The panel shows sixteen of the conditions in force at a time, in the status icons' order; with more, the next page
+// starts at the seventeenth, and after the last the pages go round to the top.
+TEST_F(AreaFightRulesTest, ThePanelShowsSixteenConditionsAPageAndGoesRoundToTheTop) {
+    Fight({1}, {9});
+    Legion& legion = At(0, 0);
+    std::vector<int> inForce;
+    for (const Kind kind : StatusIcon::kinds) {
+        if (inForce.size() == 18) {
+            break;
+        }
+        PutOn(legion, PutCondition(kind, 1.5f, false));
+        if (AreaFightPanelController::ShowsCondition(legion.legionCondition(), kind)) {
+            inForce.push_back(int(kind));
+        }
+    }
+    ASSERT_EQ(inForce.size(), 18u);
+    const auto overlay = PackedLayouts().Load<ObjectTemplate>("areafight/overlay/area_fight_ui");
+    ASSERT_TRUE(overlay);
+    const Ref<SceneObject> root = overlay->Instantiate(nullptr);
+    const Ref<AreaFightPanelController> panel =
+        root->FindInTree("PlayerPanel")->GetComponent<AreaFightPanelController>();
+    panel->Init(nullptr);
+    panel->SetData(&legion);
+    const std::vector<int> first(inForce.begin(), inForce.begin() + 16);
+    const std::vector<int> second(inForce.begin() + 16, inForce.end());
+    EXPECT_EQ(panel->shownKinds(), first);
+    EXPECT_TRUE(panel->isPaging());
+    panel->FadeInIcons();
+    EXPECT_EQ(panel->shownKinds(), second);
+    panel->FadeInIcons();
+    EXPECT_EQ(panel->shownKinds(), first);
+    panel->SetData(&legion);
+    EXPECT_EQ(panel->shownKinds(), first) << "a new selection starts at the top";
 }
 
 TEST_F(AreaFightRulesTest, ABulletWhoseDefenderFellOnTheWayAppliesNothing) {
@@ -1410,6 +1449,107 @@ TEST_F(AreaFightRulesTest, TheTimeRunsOutBeforeTheLastTickMovesAnyone) {
     EXPECT_EQ(fight->battleWinLose(), AreaFightManager::WinLose::Win) << "the better leader's HP wins";
     EXPECT_THAT(screen.heard, testing::ElementsAre("SE_BAT_54", "BattleWin", "0 win"))
         << "the time-over's words with their sound; then, with no fallen foe, the player's leader";
+}
+
+// The end is judged once a step, the clear first: leaders that both fell in the step's ticks make a win. At the
+// time-out the leader with the larger share of its HP wins, and an equal share is the player's too.
+TEST_F(AreaFightRulesTest, BothLeadersFallingInOneStepIsAWinAndTheTimeOutGoesToTheLargerOrEqualShare) {
+    struct Case {
+        bool playerFull;
+        bool opponentFull;
+        bool wins;
+    };
+    Fight({1}, {9});
+    Legion& mine = At(0, 0);
+    Legion& theirs = At(1, 0);
+    for (const Case& c : {Case{true, true, true}, Case{true, false, true}, Case{false, true, false}}) {
+        mine.Hp().SetHp(c.playerFull ? mine.MaxHp() : mine.MaxHp() / 2);
+        theirs.Hp().SetHp(c.opponentFull ? theirs.MaxHp() : theirs.MaxHp() / 2);
+        EXPECT_EQ(fight->IsSatisfiedTimeOverClear(), c.wins) << c.playerFull << " " << c.opponentFull;
+    }
+    mine.OnDamage(int(mine.Hp().hp()));
+    theirs.OnDamage(int(theirs.Hp().hp()));
+    fight->FixedUpdate();
+    EXPECT_EQ(fight->GetState(), AreaFightManager::State::AllClear);
+}
+
+// The button turns the speed x1, x2, x4 and back; only the fight's own ticks run faster, never the briefing's waits.
+TEST_F(AreaFightRulesTest, TheSpeedTurnsRoundAndMultipliesOnlyTheFightsTicks) {
+    AreaFightRecording recording;
+    recording.player = {{1, {1, 30}, {}}};
+    recording.opponent = {{1, {9, 30}, {}}};
+    AreaFightManager briefing(SetupOf(recording, int(AreaFightManager::GameSpeedMode::Speedx4)));
+    EXPECT_EQ(briefing.CurrentGameSpeedMode(), AreaFightManager::GameSpeedMode::Speedx4);
+    EXPECT_EQ(briefing.CurrentGameSpeed(), 1) << "the opening";
+
+    Fight({1}, {9});
+    for (const int ticks : {2, 4, 1, 2}) {
+        fight->OnChangeGameSpeed();
+        const int before = fight->tick();
+        fight->FixedUpdate();
+        EXPECT_EQ(fight->tick() - before, ticks);
+    }
+}
+
+// How each ending leaves: a ranked fight for the result page, a practice and a give-up for home. A loss first shows
+// its losing tip for three seconds of fixed steps; a give-up leaves as soon as its production has played.
+TEST_F(AreaFightRulesTest, EveryEndingLeavesForItsSceneAndALossShowsItsTipFirst) {
+    struct Ends : AreaFightScreen {
+        void PlayLose(Done done) override {
+            lost = step;
+            done();
+        }
+        void GameEnd(SceneNames::Scene scene) override {
+            target = scene;
+            ended = step;
+        }
+        int step = 0;
+        int lost = -1;
+        int ended = -1;
+        SceneNames::Scene target = SceneNames::Launch;
+    };
+    enum class End { Win, Loss, GiveUp };
+    struct Case {
+        bool practice;
+        End end;
+        SceneNames::Scene target;
+        int tipSteps;
+    };
+    for (const Case& c :
+         {Case{false, End::Win, SceneNames::Result, -1}, Case{false, End::Loss, SceneNames::Result, 181},
+          Case{false, End::GiveUp, SceneNames::Home, 1}, Case{true, End::Win, SceneNames::Home, -1},
+          Case{true, End::Loss, SceneNames::Home, 181}}) {
+        SCOPED_TRACE(fmt::format("{} {}", c.practice, int(c.end)));
+        AreaFightRecording recording;
+        recording.player = {{1, {1, 30}, {}}};
+        recording.opponent = {{1, {9, 30}, {}}};
+        AreaFightSetup setup = SetupOf(recording);
+        setup.matchType = c.practice ? MatchType::Practice : MatchType::Normal;
+        Ends screen;
+        AreaFightManager ending(std::move(setup), &screen);
+        while (!ending.IsBriefing()) {
+            ending.FixedUpdate();
+        }
+        ending.OnPressPopEnd();
+        while (!ending.IsPlayGame()) {
+            ending.FixedUpdate();
+        }
+        if (c.end == End::GiveUp) {
+            ending.GiveUp();
+        } else {
+            Legion& fallen = *ending.GetLeader(c.end == End::Win ? 1 : 0);
+            fallen.OnDamage(int(fallen.Hp().hp()));
+        }
+        for (; !ending.IsEnded() && screen.step < 2000; ++screen.step) {
+            ending.FixedUpdate();
+        }
+        EXPECT_EQ(screen.target, c.target);
+        EXPECT_EQ(ending.battleWinLose(),
+                  c.end == End::Win ? AreaFightManager::WinLose::Win : AreaFightManager::WinLose::Lose);
+        if (c.tipSteps > 0) {
+            EXPECT_EQ(screen.ended - screen.lost, c.tipSteps);
+        }
+    }
 }
 
 TEST_F(AreaFightRulesTest, GivingUpEndsOnceAtHome) {
