@@ -362,8 +362,12 @@ TEST_F(AreaFightRulesTest, ThePanelShowsSixteenConditionsAPageAndGoesRoundToTheT
     const auto overlay = PackedLayouts().Load<ObjectTemplate>("areafight/overlay/area_fight_ui");
     ASSERT_TRUE(overlay);
     const Ref<SceneObject> root = overlay->Instantiate(nullptr);
-    const Ref<AreaFightPanelController> panel =
-        root->FindInTree("PlayerPanel")->GetComponent<AreaFightPanelController>();
+    const Ref<SceneObject> player = root->FindInTree("PlayerPanel");
+    // The attributes' pictures are the hub's, which a fight alone lacks.
+    for (const char* type : {"type", "supType0", "supType1"}) {
+        DestroyNow(player->FindInTree(type));
+    }
+    const Ref<AreaFightPanelController> panel = player->GetComponent<AreaFightPanelController>();
     panel->Init(nullptr);
     panel->SetData(&legion);
     const std::vector<int> first(inForce.begin(), inForce.begin() + 16);

@@ -14,6 +14,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_space.h"
+#include "lists/icons/icon_array_folder.h"
 #include "lists/icons/icon_atlas_manager.h"
 #include "shell/shared_objects_managers.h"
 
@@ -21,7 +22,7 @@ namespace drevan {
 
 using AreaFight::Legion;
 
-SCHEMA(AreaFightPanelBase, FIELDS(m_ManagedDisp, m_Icon));
+SCHEMA(AreaFightPanelBase, FIELDS(m_ManagedDisp, m_Icon), OPTIONAL_FIELDS(m_TypeIcon));
 SCHEMA(AreaFightPanelLeader, FIELDS(m_HpGauge), OPTIONAL_FIELDS(m_HpText, m_DeadIcon));
 SCHEMA(AreaFightBenchIcon, FIELDS(swapTargetImage));
 SCHEMA(AreaFightPanelController, FIELDS(m_LeaderPanel, m_SupportPanels, m_StatusRoot, m_StatusTemplate, m_StatusGroup),
@@ -38,6 +39,9 @@ constexpr Color kDeadTint{0.35f, 0.35f, 0.35f, 1};
 
 void AreaFightPanelBase::SetParam(const AreaFightCharaParam& param) {
     IconAtlasManager::SetFaceTexture(m_Icon, param.icon());
+    if (m_TypeIcon) {
+        IconArrayFolder::GetTypeSprite(param.attribute()).PutOn(m_TypeIcon);
+    }
 }
 
 void AreaFightPanelBase::SetDisp(bool on) {

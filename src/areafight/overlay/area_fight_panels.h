@@ -36,6 +36,8 @@ private:
 protected:
     Ref<CanvasGroup> m_ManagedDisp;
     Ref<RawImage> m_Icon;
+    /// The unit's attribute over a corner of its face.
+    Ref<Image> m_TypeIcon;
 };
 
 /// A legion's leader with its HP meter, HP number and dead mark.

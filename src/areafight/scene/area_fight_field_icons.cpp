@@ -15,7 +15,8 @@ namespace drevan {
 using namespace AreaFight;
 
 SCHEMA(AreaFightFieldUnitIcon,
-       FIELDS(hpGauge, _face, _frame, _ring, _attackRange, _crown, _arrow, _arrowImage, _supporters));
+       FIELDS(hpGauge, _face, _frame, _ring, _attackRange, _crown, _arrow, _arrowImage, _supporters),
+       OPTIONAL_FIELDS(attrIcon));
 SCHEMA(AreaFightFieldFormationIcon, FIELDS(baseIcon, abilityMark));
 
 namespace {
@@ -72,6 +73,9 @@ void AreaFightFieldUnitIcon::Init(const Legion& legion, Vec2 fieldSize) {
     const Color side = Common::GetLegionColor(legion.IsMyPlayer());
     _frame->SetColor(side);
     IconAtlasManager::SetFaceTexture(_face, legion.AFCharaParam().icon());
+    if (attrIcon) {
+        IconArrayFolder::GetTypeSprite(legion.AFCharaParam().attribute()).PutOn(attrIcon);
+    }
     hpGauge.SetDisp(legion.Hp().ratioDisp(), true);
     _dirArrow.Bind(_arrow, _arrowImage);
     _dirArrow.UpdateEffColor(legion.IsMyPlayer());

@@ -82,6 +82,8 @@ private:
     AreaFight::DirArrow _dirArrow;
     AreaFight::MeterGauge hpGauge;
     Ref<RawImage> _face;
+    /// The leader's attribute, against which the opponents' attributes count.
+    Ref<Image> attrIcon;
     Ref<Image> _frame;
     Ref<Image> _ring;
     Ref<Image> _attackRange;
