@@ -107,6 +107,8 @@ void AreaFightManager::InitializeUI() {
     }
 }
 
+// A ranked fight always draws from its battle hash, resumed or not: the lobby stores the resume record before the
+// fight's scene loads, so the hash is the record's, and a fight without one still repeats.
 void AreaFightManager::StartGameSession() {
     if (MatchTypeExtension::IsPractice(_setup.matchType)) {
         Rnd::SetRandomSeed(_setup.practiceSeed);

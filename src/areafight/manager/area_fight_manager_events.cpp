@@ -197,7 +197,9 @@ void AreaFightManager::InvokeSkill(Legion* leader) {
     }
     leader->PlaySkillVoice();
     _stateMachine.ChangeState(State::PlayerSkill);
-    // The skill runs between two ticks: at the end of the cut-in, which never ends inside the tick that began it.
+    // The skill runs between two ticks: at the end of the cut-in, which never ends inside the tick that began it, and
+    // on the next fixed step even when there is no cut-in to play (no portrait, or no screen): the fight must run the
+    // same whatever is shown of it.
     _screen->PlaySkillCutIn(*leader, [this, leader] { _pendingSkill = leader; });
 }
 

@@ -247,7 +247,8 @@ void AreaFightUI::DragGrid(int unitIndex, float dx) {
         _ghostLegion = icon->ManagedChara();
         const Vec2 at = GetBenchPosition(slot);
         dummyBenchIcon->SetPosition(at.x, at.y);
-        dummyBenchIcon->SetAlpha(target == slot ? 0 : 0.5f);
+        // Half seen at the dragged legion's own place: the legion that comes there on a drop, itself when none.
+        dummyBenchIcon->SetAlpha(0.5f);
     } else {
         dummyBenchIcon->SetAlpha(0);
     }

@@ -213,8 +213,9 @@ void AreaFightField::SetUpOverlay() {
 }
 
 void AreaFightField::SetUpGuides() {
+    // A player still in the game's tutorial, or a game that holds its guides, gets none in this fight.
     const Ref<DescriptionManager>& guides = GuideHub().descriptionManager;
-    if (!guides) {
+    if (!guides || !guides->IsPlayable()) {
         return;
     }
     for (const TransitMode mode : {transit::Ingame_AreaFightBreifing, transit::Ingame_AreaFightSkillCharge}) {

@@ -345,8 +345,9 @@ void AreaFightField::DeadMapShake() {
 }
 
 void AreaFightField::OnRecover(Legion& legion, int value) {
-    AddMark(legion, "+" + std::to_string(value), kGood, 0, 28);
+    // A recovery of nothing rises no number and no light.
     if (value > 0) {
+        AddMark(legion, "+" + std::to_string(value), kGood, 0, 28);
         PlayEffectOn(legion, kRecoverEffect);
     }
     if (_ui) {

@@ -136,6 +136,8 @@ void AreaFightDamageIndicator::OnLateFrame() {
 
 // The camera.
 
+// At once, and with the field's canvas left in its space: the clip scales and moves the field itself inside the
+// canvas that the field's own camera draws, so nothing has to turn to world space for it.
 void AreaFightFieldCameraController::PlayAnimation(AnimationId animIndex, Callback<void()> callback) {
     m_AnimationCallback = std::move(callback);
     if (!m_CameraAnimator->initialized()) {
