@@ -5,7 +5,9 @@
 #include "engine/core/json.h"
 #include "engine/core/strings.h"
 #include "home/home_data.h"
+#include "invasion/model/invasion_info.h"
 #include "pvp/pvp_data_info.h"
+#include "pvp/top/pvp_soul_manager.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_start.h"
@@ -29,6 +31,21 @@ std::optional<BoostData> ItemInForce(ItemKind kind) {
         return std::nullopt;
     }
     return items.front();
+}
+
+// The souls that the server spends as a fight starts: the assault level asked for, else a run's own for its next fight,
+// else one.
+int SoulsSpentOnStart(PvPDataInfo::PvPBattleCategory category, const PvPDataInfo::OptionalText& assaultLevel,
+                      const Response_pvp_getdata* userData) {
+    if (assaultLevel) {
+        return std::max(ParseInt(*assaultLevel).value_or(1), 0);
+    }
+    if (category == PvPDataInfo::PvPBattleCategory::Continue) {
+        if (userData && userData->player.chainBattleStatus) {
+            return std::max(userData->player.chainBattleStatus->assaultLevel, 1);
+        }
+    }
+    return 1;
 }
 
 void SaveSnapshot() {
@@ -67,7 +84,13 @@ void PvPDataInfo::RequestPvPStartBattle(PvPBattleCategory category, std::string 
     if (!season) {
         return errorCallback();
     }
-    const auto apply = [opponentUserId](const Response_pvp_startbattle& response) {
+    // The stock is counted down here, once, as the server did on this answer: a fight resumed after a relaunch reads
+    // the stock afresh, already spent, and its result must not spend it again.
+    const int souls = SoulsSpentOnStart(category, assaultLevel, Get().userData.get());
+    const auto apply = [opponentUserId, souls](const Response_pvp_startbattle& response) {
+        if (SharedInvasion()) {
+            PvPSoulManager::SpendSouls(SharedInvasion()->invasionSoul, souls);
+        }
         UserInfoHub().UpdateUserInfo();
         ChangeUserData();
         BattleStartHub().SetPvpQuestRes(response, opponentUserId);

@@ -168,7 +168,6 @@ void PvPResultScene::ShowOpenedRow() {
 
 void PvPResultScene::Init(std::shared_ptr<Response_pvp_battleresult> resultDate) {
     _resultData = std::move(resultDate);
-    SpendRunSouls();
     _tresureDate = nullptr;
     _openCradleCnt = 0;
     _gainMedalText->SetText("");
@@ -582,25 +581,17 @@ PvPResultScene::Progress PvPResultScene::EndEnter() {
         _restartButtonObj->SetActive(_resultData->chainBattleStatus && _resultData->chainBattleStatus->winCount > 0);
         // A player without the souls for the next match is not offered one: the server would only refuse it, and
         // souls are restored on the PvP top, where the result's other button leads.
+        // The stock was counted down when the fight started.
         if (const Ref<Button> restart = _restartButtonObj->GetComponent<Button>()) {
-            restart->SetInteractable(!SharedInvasion() ||
-                                     Invasion().invasionSoul.nowPvPTicket >= RunSouls(*_resultData));
+            bool enough = true;
+            if (SharedInvasion()) {
+                PvPSoulManager::CountSouls(Invasion().invasionSoul);
+                enough = Invasion().invasionSoul.nowPvPTicket >= RunSouls(*_resultData);
+            }
+            restart->SetInteractable(enough);
         }
     }
     return Progress::End;
-}
-
-void PvPResultScene::SpendRunSouls() {
-    // The fight spent the souls of its run when it began, and no answer since has told the stock: count them off as
-    // the server does, so that this page and the next know what is left.
-    if (!SharedInvasion()) {
-        return;
-    }
-    InvasionSoul& souls = Invasion().invasionSoul;
-    PvPSoulManager::CountSouls(souls);
-    souls.pvpTicket = std::max(souls.nowPvPTicket - RunSouls(*_resultData), 0);
-    souls.pvpTicketSpendUtcTime = TimeManager::GetNowUtcTime();
-    PvPSoulManager::CountSouls(souls);
 }
 
 void PvPResultScene::TimeUpdate() {

@@ -91,7 +91,6 @@ private:
     Progress WinCountEnter();
     Progress WinCountUpdate();
     Progress EndEnter();
-    void SpendRunSouls();
 
     void RequestOpenTresuerApiCall(Callback<void()> onComplete);
     void CradleSkip();

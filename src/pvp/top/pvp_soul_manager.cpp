@@ -119,6 +119,13 @@ void PvPSoulManager::CountSouls(InvasionSoul& souls) {
     }
 }
 
+void PvPSoulManager::SpendSouls(InvasionSoul& souls, int count) {
+    CountSouls(souls);
+    souls.pvpTicket = std::max(souls.nowPvPTicket - count, 0);
+    souls.pvpTicketSpendUtcTime = TimeManager::GetNowUtcTime();
+    CountSouls(souls);
+}
+
 void PvPSoulManager::OnFrame() {
     InvasionSoul* souls = Souls();
     if (!souls) {

@@ -36,6 +36,8 @@ public:
     /// Works out the souls owned now and the seconds until the next comes back, as the server counts them: the stock
     /// when souls were last spent and one more for each period since, up to the most one holds.
     static void CountSouls(InvasionSoul& souls);
+    /// Counts off that many souls from those owned now, as the server does when a fight starts.
+    static void SpendSouls(InvasionSoul& souls, int count);
     /// "1.5" for 150 hundredths, "1.25" for 125, "2.0" for 200.
     static std::string RateText(int percent);
 
