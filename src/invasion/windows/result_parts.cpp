@@ -39,7 +39,7 @@ SCHEMA(ResultSituationUIPart, FIELDS(wardText, imageText, resultRawImageAssetBun
 SCHEMA(ResultRewardUIPart, FIELDS(itemSlots, itemCountTexts, addPointText, gauge, tweenScales, itemParent),
        OPTIONAL_FIELDS(invPointTitleText, rewardTitleText, nothingObj));
 SCHEMA(ResultInformationUIPart, FIELDS(newInfoText, areaText, bannerImage, timeObj, timeText, getItemText, canvasGroup),
-       OPTIONAL_FIELDS(infoTitleText, timeTitleText), HANDLERS(OnBanner));
+       OPTIONAL_FIELDS(infoTitleText, timeTitleText, newsPanel, noNewsText), HANDLERS(OnBanner));
 SCHEMA(ResultUnitInfiniteScrollItem, FIELDS(_resultUnitListItem));
 SCHEMA(ResultUnitInfiniteScrollItemGroup);
 SCHEMA(ResultUnitInfiniteScroll);
@@ -393,6 +393,12 @@ void ResultInformationUIPart::SetResult(const DispatchResult& resultData, Callba
     _transitCallback = std::move(transitCallback);
     newInfo = resultData.GetNewInfo();
     areaText->SetText(Localize("HO_INV_HAR_09", newInfo.areaNumber));
+    if (newsPanel) {
+        newsPanel->SetActive(true);
+    }
+    if (noNewsText) {
+        noNewsText->object().SetActive(false);
+    }
     switch (newInfo.GetNewInfoType()) {
     case NewInfo::NewInfoType::QuestUnlock: {
         const Ref<RawImage> banner = bannerImage;
@@ -430,8 +436,17 @@ void ResultInformationUIPart::SetResult(const DispatchResult& resultData, Callba
         break;
     }
     default:
-        newInfoText->SetText(Localize("HO_DIS_49"));
-        newInfoText->object().SetActive(true);
+        // "none yet" is a plain word beside the heading where a layout has the place for it, not a headline.
+        if (noNewsText) {
+            noNewsText->SetText(Localize("HO_DIS_49"));
+            noNewsText->object().SetActive(true);
+        } else {
+            newInfoText->SetText(Localize("HO_DIS_49"));
+        }
+        if (newsPanel) {
+            newsPanel->SetActive(!noNewsText);
+        }
+        newInfoText->object().SetActive(!noNewsText);
         areaText->object().SetActive(false);
         bannerImage->object().SetActive(false);
         timeObj->SetActive(false);

@@ -136,6 +136,8 @@ private:
 
     Ref<Text> infoTitleText;
     Ref<Text> newInfoText;
+    Ref<SceneObject> newsPanel;
+    Ref<Text> noNewsText;
     Ref<Text> areaText;
     Ref<RawImage> bannerImage;
     Ref<SceneObject> timeObj;
