@@ -50,7 +50,7 @@ SCHEMA(PvPResultScene,
        OPTIONAL_FIELDS(_uiCamera, _selectEnemyDialog, _battleContinueDialog, _newCradleDialog,
                        _battleContinueItemTemplate, _battleContinueItemRoot, _gaugeTemplate, _appearTimeText,
                        _awakeTimeText, _cradlePop, _openedCradleImages, _restartButtonObj, _openBurst, _openBurstFade,
-                       _cradleGlow, _openedRow),
+                       _cradleGlow, _openedRow, _cradleGainPool),
        HANDLERS(ResultEndButton, RestartBattleButton, RestartBattleYesButton));
 SCHEMA(PvPResultDialog, OPTIONAL_FIELDS(_medalText, _gainMedalText, _beforeRankingText, _afterRankingText));
 
@@ -106,9 +106,18 @@ const PvpTreasureData* PvPResultScene::ShownCradle() const {
     return First(_tresureDate->pvpTreasures);
 }
 
+// The gained point is what is still to pour into the gauge, and so ends at 0: a drained pool is hidden rather than
+// read as "+ 0" beside a gauge that has just risen.
+void PvPResultScene::ShowGain(int gained) {
+    _cradleGainText->SetText(std::to_string(gained));
+    if (_cradleGainPool) {
+        _cradleGainPool->SetActive(gained > 0);
+    }
+}
+
 void PvPResultScene::ShowCradle(int point, int gained, int key, int treasureId) {
     _cradlePointText->SetText(std::to_string(point));
-    _cradleGainText->SetText(std::to_string(gained));
+    ShowGain(gained);
     _cradleMaxText->SetText(std::to_string(key));
     _cradleSlider->SetRange(0, float(key));
     _cradleSlider->SetValue(float(point));
@@ -386,7 +395,7 @@ PvPResultScene::Progress PvPResultScene::SlideUp() {
     currentNum += addGaugeNum;
     getNum -= addGaugeNum;
     _cradlePointText->SetText(std::to_string(int(currentNum)));
-    _cradleGainText->SetText(std::to_string(int(getNum)));
+    ShowGain(int(getNum));
     _cradleSlider->SetValue(currentNum);
     SwellGlow(currentNum, float(cradleMaxNum));
     // A fill needs a key and an opened cradle of the answer to show: the gauge stops short of a cradle that the
@@ -399,7 +408,7 @@ PvPResultScene::Progress PvPResultScene::SlideUp() {
         _nowTreasuresPoint = 0;
         currentNum = float(cradleMaxNum);
         _cradlePointText->SetText(std::to_string(cradleMaxNum));
-        _cradleGainText->SetText(std::to_string(_getTreasuresPoint));
+        ShowGain(_getTreasuresPoint);
         _cradleSlider->SetValue(currentNum);
         ShowOpened(_tresureDate->openTreasures[size_t(_openCradleCnt)].treasureId);
         ++_openCradleCnt;
@@ -548,6 +557,8 @@ void PvPResultScene::OpenMedalRewardDialog() {
 PvPResultScene::Progress PvPResultScene::WinCountEnter() {
     const PvpChainBattleStatus chain = _resultData->chainBattleStatus.value_or(PvpChainBattleStatus{});
     _winCountText->SetText(Localize("HO_PVP_WIN_02", chain.winCount));
+    // The chevrons are the souls the match spent, not the streak: a lost match keeps its one lit beside "0 in a row",
+    // under a caption of its own.
     for (size_t i = 0; i < _assaultLevelIcons.size(); ++i) {
         _assaultLevelIcons[i]->SetActive(int(i) < chain.assaultLevel);
     }

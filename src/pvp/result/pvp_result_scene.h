@@ -74,6 +74,7 @@ private:
 
     /// The cradle that the gauge shows now: see `Init`.
     const PvpTreasureData* ShownCradle() const;
+    void ShowGain(int gained);
     void ShowCradle(int point, int gained, int key, int treasureId);
     void ShowOpened(int treasureId);
     void ShowOpenedRow();
@@ -117,6 +118,7 @@ private:
     Ref<Text> _cradlePointText;
     Ref<Text> _cradleMaxText;
     Ref<Text> _cradleGainText;
+    Ref<SceneObject> _cradleGainPool;
     Ref<Text> _winCountText;
     Ref<Text> _medalRateText;
     Ref<Text> _appearTimeText;

@@ -34,6 +34,7 @@ SCHEMA(PvPItemDialog, FIELDS(_itemTemplate, _contentRoot, _emptyWindow), HANDLER
 
 namespace {
 
+constexpr float kUnownedFlameAlpha = 0.35f;
 constexpr std::array kCradleBoosts = {ItemKind::CradleAppearanceRate, ItemKind::CradleOpenRate};
 
 InvasionSoul* Souls() {
@@ -69,6 +70,7 @@ void PvPSoulManager::SetRateSoul() {
     for (std::size_t i = 0; i < _soulObjs.size(); ++i) {
         _soulObjs[i]->SetActive(int(i) < _dispRateSoulNum);
     }
+    ShowOwnedFlames();
     int rate = 0;
     if (const auto season = pvp.CurrentPvP()) {
         for (const auto& bonus : season->assaultLevelMedalBonus) {
@@ -148,9 +150,22 @@ void PvPSoulManager::SetHaveSoul(int num) {
     }
     _dispHaveSoulNum = num;
     _soulCountText->SetText(TextUtility::GetxNum(num));
+    ShowOwnedFlames();
     if (_recovaryButtonObj) {
         const InvasionSoul* souls = Souls();
         _recovaryButtonObj->SetActive(souls && num < souls->pvpTicketMax);
+    }
+}
+
+void PvPSoulManager::ShowOwnedFlames() {
+    // The choice never drops below one soul, even with none owned: a chosen flame that the player does not own is
+    // drawn faint, so that a lit flame beside "×0" does not read as a soul in hand.
+    const InvasionSoul* souls = Souls();
+    const int owned = souls ? souls->nowPvPTicket : 0;
+    for (std::size_t i = 0; i < _soulObjs.size(); ++i) {
+        if (const Ref<Image> flame = _soulObjs[i]->GetComponent<Image>()) {
+            flame->SetAlpha(int(i) < owned ? 1.0f : kUnownedFlameAlpha);
+        }
     }
 }
 

@@ -44,6 +44,7 @@ public:
 private:
     COMPONENT(PvPSoulManager, Component);
     void OnFrame() override;
+    void ShowOwnedFlames();
 
     std::vector<Ref<SceneObject>> _soulObjs;
     Ref<Text> _soulRateTitleText;
