@@ -6,6 +6,7 @@
 #include "areafight/scene/area_fight_field.h"
 #include "assets/sound/sound_ids.h"
 #include "battle/hud/status_icon.h"
+#include "battle/presentation/effects/effect_names.h"
 #include "battle/rules/battle_param.h"
 #include "data/master/master_data_holder.h"
 #include "engine/archives/object_template.h"
@@ -1096,6 +1097,43 @@ TEST_F(AreaFightRulesTest, ASkillDrawsForItsValueAndEachChanceInTheOrderOfItsTar
     const SkillManager::Targets nobody = {&fallen};
     skills.Apply(&caster, &nobody, 1, superRecover);
     EXPECT_EQ(fallen.Hp().hp(), 0);
+}
+
+// Each condition that a skill puts on shows its mark once; a buff skill's condition that raises a legion also shows the
+// buff's effect on it, and a buff attack's none.
+TEST_F(AreaFightRulesTest, ASkillsConditionShowsItsMarkOnceAndABuffThatRaisesItsEffect) {
+    using K = SkillInfo::Kind;
+    using T = SkillInfo::Target;
+    struct Shown : AreaFightScreen {
+        void CreateStatusEffect(Legion&, ConditionKind kind) override { marks.push_back(kind); }
+        void CreateFieldEffect(Legion&, std::string_view name, float) override { effects.emplace_back(name); }
+        std::vector<ConditionKind> marks;
+        std::vector<std::string> effects;
+    };
+    const std::string up = std::to_string(PutCondition(Kind::AttackUp, 10));
+    const std::string down = std::to_string(PutCondition(Kind::DefDown, -10));
+    struct Case {
+        const char* name;
+        std::shared_ptr<const SkillInfo> skill;
+        Kind kind;
+        size_t effects;
+    };
+    const Case cases[] = {
+        {"a buff that raises", MakeSkill(K::Buff, T::FriendAll, {up, "100", "60"}), Kind::AttackUp, 2},
+        {"a buff that lowers", MakeSkill(K::Buff, T::EnemyAll, {down, "100", "60"}), Kind::DefDown, 0},
+        {"a buff attack", MakeSkill(K::BuffAttack, T::FriendAll, {"0", "0", "0", up, "100", "60"}), Kind::AttackUp, 0},
+    };
+    for (const Case& c : cases) {
+        Shown shown;
+        Fight({1, 2}, {9, 10}, {}, &shown);
+        shown.marks.clear();
+        shown.effects.clear();
+        SkillManager skills(*fight);
+        const SkillManager::Targets targets = skills.GetSkillTargetCharas(At(0, 0), *c.skill);
+        skills.Apply(&At(0, 0), &targets, 1, c.skill);
+        EXPECT_EQ(shown.marks, std::vector<Kind>(2, c.kind)) << c.name;
+        EXPECT_EQ(shown.effects, std::vector<std::string>(c.effects, EffectNames::AFBuffEffect)) << c.name;
+    }
 }
 
 // A set of skills faces the opponents of its first skill that reaches any, else whom its first other skill reaches;

@@ -3,6 +3,7 @@
 #include "areafight/master/area_fight_master_holder.h"
 #include "areafight/rules/rnd.h"
 #include "assets/sound/sound_ids.h"
+#include "battle/presentation/effects/effect_names.h"
 #include "data/master/master_data_holder.h"
 #include "units/master/master_unit_info.h"
 
@@ -292,8 +293,11 @@ void AreaFightManager::CreateUIStatusEffect(Legion& legion, ConditionKind kind) 
     _screen->CreateStatusEffect(legion, kind);
 }
 
+// Only a condition that raises a legion has an effect of its own; the condition's mark came with the condition.
 void AreaFightManager::CreateSkillConditionEffect(Legion& legion, ConditionKind kind) {
-    _screen->CreateStatusEffect(legion, kind);
+    if (const std::string name = EffectNames::GetSkillConditionEffectName(kind); !name.empty()) {
+        _screen->CreateFieldEffect(legion, name, 1);
+    }
 }
 
 void AreaFightManager::PlayLegionVoice(const Legion& legion, std::string_view cue) {

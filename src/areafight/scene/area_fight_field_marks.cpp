@@ -22,8 +22,6 @@ namespace {
 constexpr Color kAccent = Color::FromBytes(0xFF, 0xB5, 0x3D);
 constexpr Color kDim = Color::FromBytes(0x9A, 0xA7, 0xC2);
 constexpr int kMarkTicks = 60;
-constexpr std::string_view kBuffEffect = "eff_co_bt_buf01_01";
-constexpr std::string_view kDebuffEffect = "eff_co_bt_dff01_01";
 constexpr const char* kStatusDisplay = "effects/pieces/status_display";
 
 } // namespace
@@ -133,7 +131,6 @@ void AreaFightField::StepMarks(int ticks) {
 // Effects and status marks over the legions.
 
 void AreaFightField::CreateStatusEffect(Legion& legion, ConditionKind kind) {
-    const bool raises = ConditionInfo::GetKindDownType(kind) != ConditionInfo::ParamActionType::Down;
     auto* icon = IconOf(legion);
     // The condition's own icon rises over the legion, or sinks for one that lowers.
     if (const auto display = Resources::Load<ObjectTemplate>(kStatusDisplay); display && icon) {
@@ -146,7 +143,6 @@ void AreaFightField::CreateStatusEffect(Legion& legion, ConditionKind kind) {
         status->Set(kind);
         _statusEffects.push_back(effect);
     }
-    PlayEffectOn(legion, raises ? kBuffEffect : kDebuffEffect);
 }
 
 } // namespace drevan
