@@ -880,6 +880,36 @@ TEST_F(AreaFightRulesTest, ADamageCutCountsAsADefenceUpAndAnIncreaseAsADefenceDo
     }
 }
 
+// The menu's query keeps only the raises or only the cuts of a list, fixed amounts or rates; and a support ability
+// counts as a condition in force of the direction that it moves its value.
+TEST_F(AreaFightRulesTest, TheMenuKeepsOnlyTheRaisesOrTheCutsAndASupportCountsAsItsDirection) {
+    using Way = ConditionInfo::ParamActionType;
+    using P = LegionConditionParam;
+    Fight({1}, {9});
+    Legion& legion = At(0, 0);
+    LegionCondition store(legion);
+    const ActorMask own(legion);
+    for (const auto& [calcType, gain] :
+         std::vector<std::pair<int, const char*>>{{1, "-30"}, {1, "10"}, {2, "80"}, {2, "120"}}) {
+        store.AddGuardInfo(&legion, MakeAbility(AbilityInfo::Kind::Guard, AbilityInfo::Range::Own, gain,
+                                                {calcType, int(AbilityTargetKind::All), 0, 0, -1,
+                                                 int(AbilityInfo::Division::DamageCut)}));
+    }
+    const auto& guards = store.GetGuardContents();
+    EXPECT_FLOAT_EQ(store.GetValue(guards, P::DamageCutAtk, 0, true, Way::Up, own), 10);
+    EXPECT_FLOAT_EQ(store.GetValue(guards, P::DamageCutAtk, 0, true, Way::Down, own), -30);
+    EXPECT_FLOAT_EQ(store.GetValue(guards, P::DamageCutAtk, 1, false, Way::Up, own), 1.2f);
+    EXPECT_FLOAT_EQ(store.GetValue(guards, P::DamageCutAtk, 1, false, Way::Down, own), 0.8f);
+
+    using F = LegionCondition::ValueFuncEnum;
+    EXPECT_FALSE(store.IsInvestedConditionValue(F::GetSupportValue, Kind::AttackUp));
+    store.AddSupportInfo(nullptr, MakeAbility(AbilityInfo::Kind::Support, AbilityInfo::Range::Own, "20",
+                                              {int(AbilityInfo::Division::Attack), 2, 0, 0}));
+    EXPECT_TRUE(store.IsInvestedConditionValue(F::GetSupportValue, Kind::AttackUp));
+    EXPECT_FALSE(store.IsInvestedConditionValue(F::GetSupportValue, Kind::AttackDown));
+    EXPECT_FALSE(store.IsInvestedConditionValue(F::GetAwakeValue, Kind::AttackUp)) << "only the supports count";
+}
+
 // A value starts from the leader's own, as the table clamps it, and is that again once its condition has run out.
 TEST_F(AreaFightRulesTest, EveryValueComesBackToItsBaseWhenItsConditionRunsOut) {
     Fight({1}, {9});
