@@ -91,17 +91,16 @@ void AreaFightField::ShowHit(const Legion& defender, DamageActionType action, in
     if (damage <= 0) {
         return;
     }
-    const bool critical = action == DamageActionType::Critical;
+    // Every hit's number in the one style: a critical hit shows itself by the hit's effect.
     const BattleParam* tuning = BattleDataHub().battleParam.get();
     Ref<DamageNumberPack> number;
     if (pieces && tuning) {
-        number = EffectManager::Instance().CreateDamageNumber(
-            rect, damage, critical ? tuning->damageNumberParamCritical : tuning->damageNumberParamNormal);
+        number = EffectManager::Instance().CreateDamageNumber(rect, damage, tuning->damageNumberParamNormal);
     }
     if (number) {
         track(Ref<SceneObject>(&number->object()), 10, [number](float alpha) { number->SetAlpha(alpha); });
     } else {
-        AddMark(defender, std::to_string(damage), critical ? kAccent : kWhite, 0, critical ? 40 : 32);
+        AddMark(defender, std::to_string(damage), kWhite, 0, 32);
     }
 }
 
