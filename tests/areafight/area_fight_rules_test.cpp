@@ -312,6 +312,36 @@ TEST_F(AreaFightRulesTest, AHitIsShownWithTheHpItLeaves) {
     EXPECT_EQ(screen.hp, before - hit.damageResult->damage());
 }
 
+// The edge tint follows the HP of all the player's legions, the fallen too, and the count of foes left only the
+// opponent's side: a hit on either side touches only its own.
+TEST_F(AreaFightRulesTest, TheTintFollowsThePlayersHpAndTheCountTheFoesLeft) {
+    struct Seen : AreaFightScreen {
+        void UpdateDamageIndicator(int64_t hp, int64_t maxHp) override { tint.emplace_back(hp, maxHp); }
+        void SetRemainEnemy(int remain) override { remains.push_back(remain); }
+        std::vector<std::pair<int64_t, int64_t>> tint;
+        std::vector<int> remains;
+    } screen;
+    Fight({1, 2}, {9, 10}, {}, &screen);
+    const auto strike = [&](Legion& defender, int damage) {
+        screen.tint.clear();
+        screen.remains.clear();
+        Legion& attacker = At(defender.IsMyPlayer() ? 1 : 0, 0);
+        AttackCommand hit(&attacker, &defender, Global::Chara::HitType::Slash, Type::Attack, 1, 0);
+        hit.damageResult = DamageCalculation::DamageCalc(hit, 1);
+        hit.damageResult->_damage.SetValue(damage);
+        fight->CalculateDamage(hit);
+    };
+    Legion& second = At(0, 1);
+    strike(second, int(second.Hp().hp()));
+    const int64_t leaderHp = At(0, 0).Hp().hp();
+    EXPECT_THAT(screen.tint, testing::ElementsAre(std::pair(leaderHp, At(0, 0).MaxHp() + second.MaxHp())));
+    EXPECT_TRUE(screen.remains.empty());
+    Legion& theirs = At(1, 1);
+    strike(theirs, int(theirs.Hp().hp()));
+    EXPECT_TRUE(screen.tint.empty());
+    EXPECT_THAT(screen.remains, testing::ElementsAre(1));
+}
+
 // A selected legion that falls hands its side's selection to its leader, unless it is the leader itself.
 TEST_F(AreaFightRulesTest, AFallenSelectedLegionHandsTheSelectionToItsLeader) {
     Fight({1}, {9, 10});
@@ -381,6 +411,23 @@ TEST_F(AreaFightRulesTest, ThePanelShowsSixteenConditionsAPageAndGoesRoundToTheT
     EXPECT_EQ(panel->shownKinds(), first);
     panel->SetData(&legion);
     EXPECT_EQ(panel->shownKinds(), first) << "a new selection starts at the top";
+}
+
+// The tuning's bullet range is the farthest reach that still strikes in melee; one more and the blow flies.
+TEST_F(AreaFightRulesTest, AReachOfJustTheBulletRangeStrikesInMeleeAndOneMoreShoots) {
+    const std::shared_ptr<const BattleParam> tuning = tables.battleParam;
+    Fight({2}, {9});
+    const int reach = At(0, 0).GetAttackRange();
+    for (const int beyond : {0, 1}) {
+        auto changed = std::make_shared<BattleParam>(*tuning);
+        changed->areaFightBulletRange = reach - beyond;
+        tables.battleParam = changed;
+        Fight({2}, {9});
+        const auto command = fight->OnAttack(At(0, 0), At(1, 0));
+        EXPECT_EQ(command->attackCommandType, beyond ? Type::Bullet : Type::Attack) << beyond;
+        EXPECT_EQ(fight->bullets().size(), size_t(beyond));
+        tables.battleParam = tuning;
+    }
 }
 
 TEST_F(AreaFightRulesTest, ABulletWhoseDefenderFellOnTheWayAppliesNothing) {
@@ -1429,6 +1476,32 @@ TEST_F(AreaFightRulesTest, ASkillRequestWaitsForTheNextTickAndOneSideHasOneOnIts
     EXPECT_EQ(leader.SkillUseCount, 1);
     EXPECT_EQ(fight->GetState(), AreaFightManager::State::GameMain);
     EXPECT_TRUE(fight->RequestPlayerSkill());
+}
+
+// The player's and the opponent's requests of one tick execute in the order they came: the first cut-in holds the
+// second, which runs at the first tick once the fight goes on.
+TEST_F(AreaFightRulesTest, TwoSidesRequestsRunInTheirOrderTheSecondAfterTheFirstsCutIn) {
+    Fight({1}, {9});
+    Legion& mine = At(0, 0);
+    Legion& theirs = At(1, 0);
+    mine.SetFullSp(false);
+    theirs.SetFullSp(false);
+    EXPECT_TRUE(fight->RequestPlayerSkill());
+    EXPECT_TRUE(fight->RequestEventSkill(theirs));
+    EXPECT_FALSE(fight->RequestEventSkill(theirs)) << "one on its way";
+    const auto step = [this] {
+        fight->FixedUpdate();
+        return fight->GetState();
+    };
+    using S = AreaFightManager::State;
+    EXPECT_EQ(step(), S::GameMain) << "sent at the end of the tick";
+    EXPECT_EQ(step(), S::PlayerSkill);
+    EXPECT_EQ(step(), S::GameMain);
+    EXPECT_EQ(mine.SkillUseCount, 1);
+    EXPECT_EQ(theirs.SkillUseCount, 0) << "still waiting";
+    EXPECT_EQ(step(), S::PlayerSkill);
+    EXPECT_EQ(step(), S::GameMain);
+    EXPECT_EQ(theirs.SkillUseCount, 1);
 }
 
 // Fingers that come down together: the first one that touches a legion on the stage selects it, whatever the ones
