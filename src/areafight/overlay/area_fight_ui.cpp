@@ -30,6 +30,7 @@
 #include "shell/shared_objects_battle_data.h"
 #include "shell/shared_objects_managers.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/pages/ui_base.h"
 
 namespace drevan {
 
@@ -625,7 +626,9 @@ void AreaFightUI::OnFrame() {
     if (!_manager) {
         return;
     }
-    if (Input::backPressed()) {
+    // The back key goes to the topmost dialog first, as on every page: a formation dialog or a guide closes by
+    // itself, and the menu stays shut behind it.
+    if (Input::backPressed() && !UIBase::CheckCloseSystemDialog()) {
         BackKeyClose();
     }
     // The speed may also change from elsewhere than the button: a resumed fight keeps the last one.
