@@ -1213,6 +1213,60 @@ TEST_F(AreaFightRulesTest, ASkillsConditionShowsItsMarkOnceAndABuffThatRaisesIts
     }
 }
 
+// A recovery heals each of its targets by a share of that target's own maximum HP; a super recovery heals only the
+// first of them that still stands, by a share of the caster's. Either sounds once, even when it heals nobody.
+TEST_F(AreaFightRulesTest, ARecoveryHealsByEachTargetsOwnHpAndASuperRecoveryOnlyTheFirstStanding) {
+    using K = SkillInfo::Kind;
+    struct Heard : AreaFightScreen {
+        void PlaySe(int seId) override { recoveries += seId == int(SeId::SE_BAT_25) ? 1 : 0; }
+        int recoveries = 0;
+    };
+    Heard heard;
+    Fight({1, 2, 3}, {9}, {}, &heard);
+    SkillManager skills(*fight);
+    Legion& caster = At(0, 0);
+    const std::vector<Legion*> allies = {&caster, &At(0, 1), &At(0, 2)};
+    const auto healed = [&](const std::vector<int64_t>& before) {
+        std::vector<int64_t> gains;
+        for (size_t i = 0; i < allies.size(); ++i) {
+            gains.push_back(allies[i]->Hp().hp() - before[i]);
+        }
+        return gains;
+    };
+    const auto hpOf = [&] {
+        std::vector<int64_t> hp;
+        for (Legion* ally : allies) {
+            hp.push_back(ally->Hp().hp());
+        }
+        return hp;
+    };
+    const auto tenth = [](const Legion& legion) { return int64_t(ToInt(float(legion.MaxHp()) * 10 / 100)); };
+    ASSERT_NE(At(0, 1).MaxHp(), caster.MaxHp()) << "two legions whose shares differ";
+
+    for (Legion* ally : allies) {
+        ally->Hp().AddHp(-ally->Hp().hp() / 2);
+    }
+    std::vector<int64_t> before = hpOf();
+    heard.recoveries = 0;
+    const SkillManager::Targets everyone(allies.begin(), allies.end());
+    skills.Apply(&caster, &everyone, 1, MakeSkill(K::Recover, SkillInfo::Target::FriendAll, {"0", "10", "10", "99"}));
+    EXPECT_THAT(healed(before), testing::ElementsAre(tenth(caster), tenth(At(0, 1)), tenth(At(0, 2))));
+    EXPECT_EQ(heard.recoveries, 1);
+
+    At(0, 1).OnDamage(int(At(0, 1).Hp().hp()));
+    before = hpOf();
+    const SkillManager::Targets fallenFirst = {&At(0, 1), &At(0, 2), &caster};
+    const auto superRecover = MakeSkill(K::SuperRecover, SkillInfo::Target::FriendAll, {"0", "10", "10", "99"});
+    skills.Apply(&caster, &fallenFirst, 1, superRecover);
+    const int64_t room = At(0, 2).MaxHp() - before[2];
+    EXPECT_THAT(healed(before), testing::ElementsAre(0, 0, std::min(tenth(caster), room)));
+    EXPECT_EQ(heard.recoveries, 2);
+    const SkillManager::Targets fallen = {&At(0, 1)};
+    skills.Apply(&caster, &fallen, 1, superRecover);
+    EXPECT_EQ(At(0, 1).Hp().hp(), 0);
+    EXPECT_EQ(heard.recoveries, 3) << "heard though it healed nobody";
+}
+
 // A set of skills faces the opponents of its first skill that reaches any, else whom its first other skill reaches;
 // each legion is last hit by the attacking skill of the most hits that reaches it, the later of two such.
 TEST_F(AreaFightRulesTest, ASkillSetFacesItsOpponentsAndEachLegionIsLastHitByItsLongestAttack) {
