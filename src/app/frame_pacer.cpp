@@ -11,7 +11,6 @@
 namespace drevan {
 
 FramePacer::Frame FramePacer::Next(Time now) {
-    constexpr std::chrono::nanoseconds kPeriod = std::chrono::nanoseconds(std::chrono::seconds(1)) / Clock::kFrameRate;
     const int64_t periods = std::max<int64_t>(1, (now - _last) / kPeriod);
     _last += periods * kPeriod;
     return {_last, double(periods) / Clock::kFrameRate};
@@ -20,19 +19,26 @@ FramePacer::Frame FramePacer::Next(Time now) {
 FrameLoop::FrameLoop(Engine& engine, Window& window)
     : _engine(engine), _window(window), _pacer(std::chrono::steady_clock::now()) {}
 
+bool FrameLoop::resting() const {
+    return _engine.paused() || (_window.still() && Input::away());
+}
+
 void FrameLoop::RunFrame() {
+    if (resting()) {
+        for (int period = 1; period <= kRestFrames; ++period) {
+            std::this_thread::sleep_until(_pacer.Due(period));
+            if (EventsWaiting()) {
+                break;
+            }
+        }
+    }
     const FramePacer::Frame frame = _pacer.Next(std::chrono::steady_clock::now());
     std::this_thread::sleep_until(frame.start);
     PumpEvents();
     _engine.Step(frame.seconds);
-    if (_engine.paused()) {
-        return;
+    if (!_engine.paused()) {
+        _window.Present();
     }
-    if (_window.still() && Input::away() && ++_unlooked < kAwayLookEvery) {
-        return;
-    }
-    _unlooked = 0;
-    _window.Present();
 }
 
 } // namespace drevan

@@ -1,4 +1,5 @@
 #include "app/frame_pacer.h"
+#include "engine/core/clock.h"
 #include "engine/device/input.h"
 #include "engine/render/drawing_test.h"
 
@@ -54,25 +55,47 @@ protected:
     int looks = 0;
 };
 
-TEST_F(FrameLoops, AStillScreenIsLookedAtEveryFrameAndWhileThePlayerIsAwayEverySixth) {
+TEST_F(FrameLoops, AStillScreenIsLookedAtEveryFrameAndWhileThePlayerIsAwayATenthOfASecondAtATime) {
     // Two frames drawn, the second the same as the first; from then on each is printed alone.
     EXPECT_EQ(LooksOver(3), 3);
     EXPECT_EQ(window.framesShown(), 2);
+    EXPECT_FALSE(loop.resting());
 
     engine.StepFrames(int(Input::kAwaySeconds) * Clock::kFrameRate);
     ASSERT_TRUE(Input::away());
-    EXPECT_EQ(LooksOver(2 * FrameLoop::kAwayLookEvery), 2);
-    // What changes by itself shows within six frames.
+    ASSERT_TRUE(loop.resting());
+    // Each frame rests, and counts for six periods of the clock.
+    const float before = Clock::unscaledTime();
+    EXPECT_EQ(LooksOver(3), 3);
+    EXPECT_NEAR(Clock::unscaledTime() - before, 3 * 0.1, 1e-4);
+    // What changes by itself shows at the next look, and the loop is back at every period until it is still again.
     color = kBlue;
-    LooksOver(FrameLoop::kAwayLookEvery);
+    LooksOver(1);
     EXPECT_EQ(window.framesShown(), 3);
     EXPECT_TRUE(Shows(window.Capture(), 15, 15, kBlue));
+    EXPECT_FALSE(loop.resting());
+    LooksOver(1);
+    EXPECT_TRUE(loop.resting());
 
     // The player is back at once.
     LooksOver(2);
     Input::Push(InputEvent::MouseMove({1, 1}));
     EXPECT_EQ(LooksOver(1), 1);
     EXPECT_FALSE(Input::away());
+    EXPECT_FALSE(loop.resting());
+}
+
+TEST_F(FrameLoops, APausedGameDrawsNothingAndRests) {
+    LooksOver(2);
+    engine.SetPaused(true);
+    EXPECT_TRUE(loop.resting());
+    const int shown = window.framesShown();
+    EXPECT_EQ(LooksOver(2), 0);
+    EXPECT_EQ(window.framesShown(), shown);
+    EXPECT_NEAR(Clock::unscaledDelta(), 0.1, 1e-6);
+    engine.SetPaused(false);
+    EXPECT_FALSE(loop.resting());
+    EXPECT_EQ(LooksOver(1), 1);
 }
 
 } // namespace

@@ -195,4 +195,13 @@ void PumpEvents() {
     }
 }
 
+bool EventsWaiting() {
+    Window* window = Window::Current();
+    if (!window) {
+        return false;
+    }
+    SDL_PumpEvents();
+    return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || window->lost() || ProcessSignals::stopAsked();
+}
+
 } // namespace drevan
