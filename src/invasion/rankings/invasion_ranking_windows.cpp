@@ -77,19 +77,21 @@ void InvasionRankingItem::SetData(const InvasionRankingUserData& data) {
     _myUserImage->SetActive(data.isPlayer);
     _myUserIcon->SetActive(data.isPlayer);
 
-    if (_unitIconObj) {
-        Destroy(_unitIconObj);
-        _unitIconObj = {};
-    }
-    // The server names the unit: one that the game data lacks shows no icon.
+    // The server names the unit: one that the game data lacks shows no icon. The row's icon is made once and set
+    // anew for each player the recycled row shows.
     const auto master = MasterData().masterUnitInfos.Find(data.unitId);
     const auto owned = master ? PlayerUnitInfo::CreatePreviewUnit(master.get(), 1) : nullptr;
     if (!owned) {
+        if (_unitIconObj) {
+            _unitIconObj->SetActive(false);
+        }
         return;
     }
-    _unitIconObj = Instantiate(_unitIconTemplate, _unitIconRoot);
-    _unitIconObj->SetLocalPosition({0, 0, 0});
-    _unitIconObj->SetLocalScale({1, 1, 1});
+    if (!_unitIconObj) {
+        _unitIconObj = Instantiate(_unitIconTemplate, _unitIconRoot);
+        _unitIconObj->SetLocalPosition({0, 0, 0});
+        _unitIconObj->SetLocalScale({1, 1, 1});
+    }
     _unitIconObj->SetActive(true);
     if (const auto icon = _unitIconObj->GetComponentInTree<HomeUnitIcon>()) {
         icon->SetData(std::make_shared<CharaParam>(owned), false, false, HomeUnitIcon::IconMode::Ranking);
