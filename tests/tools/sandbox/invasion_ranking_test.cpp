@@ -28,6 +28,30 @@ TEST_F(SandboxTest, EveryKindOfRankingIsInAllThreeListsWithThePlayerAmongTheRiva
     EXPECT_EQ(Code("invasion/ranking", {{"invasionId", 99}}), 3001);
 }
 
+TEST_F(SandboxTest, ACrowdOfRivalsIsRankedWholeFromTheTopAndGoesAgain) {
+    SignIn("ranked");
+    server.Command("points 30500");
+    server.Command("ranking-crowd 1000");
+    const Json crowded = Ok("invasion/ranking", {{"invasionId", kEvent}});
+    for (int kind = 1; kind <= 4; ++kind) {
+        const Json& users = crowded.at("topRanking").at(kind - 1).at("users");
+        ASSERT_EQ(users.size(), 1001u) << kind;
+        // Best first, and every point above nothing: the crowd spreads below the best of the settings.
+        for (size_t i = 1; i < users.size(); ++i) {
+            ASSERT_GE(users.at(i - 1).at("point"), users.at(i).at("point")) << kind << " " << i;
+            ASSERT_EQ(users.at(i).at("place"), int(i) + 1);
+        }
+        EXPECT_GT(users.back().at("point"), 0) << kind;
+    }
+    const int place = crowded.at("myRanking").at("myRankingList").at(0).at("place");
+    EXPECT_EQ(crowded.at("topRanking").at(0).at("users").at(size_t(place - 1)).at("userId"),
+              crowded.at("myRanking").at("userId"));
+    EXPECT_THROW(server.Command("ranking-crowd -1"), std::runtime_error);
+
+    server.Command("ranking-crowd 0");
+    EXPECT_EQ(Ok("invasion/ranking", {{"invasionId", kEvent}}).at("topRanking").at(0).at("users").size(), 50u);
+}
+
 TEST_F(SandboxTest, AReachedRewardIsPaidOnceWhetherClaimedAloneOrWithTheRest) {
     SignIn("ranked");
     server.Command("points 10000");

@@ -1,5 +1,6 @@
 #include "sandbox/invasion/rankings.h"
 
+#include "sandbox/core/command.h"
 #include "sandbox/core/contributions.h"
 #include "sandbox/core/route.h"
 #include "sandbox/invasion/war.h"
@@ -26,6 +27,12 @@ STORED(ReachedRewardsPaid, paid);
 const Json& Settings(World& world) {
     return world.tables().Document("sandbox_rankings");
 }
+
+/// A crowd of rivals in place of the settings' own, each ranking listing all of them from the top: 0 for none.
+struct RankingCrowd {
+    int rivals = 0;
+};
+STORED(RankingCrowd, rivals);
 
 /// The event asked about, present or past: its id, name, term, the player's points and the winner, 0 until it ends.
 struct Season {
@@ -90,9 +97,11 @@ std::vector<Ranker> Rivals(World& world, RankingKind kind, int invasionId) {
     const Json& settings = Settings(world);
     const auto names = settings.at("rivalNames").get<std::vector<std::string>>();
     const auto units = settings.at("rivalUnits").get<std::vector<int>>();
-    const int count = settings.at("rivalCount");
+    const int crowd = world.Shared<RankingCrowd>().rivals;
+    const int count = crowd > 0 ? crowd : settings.at("rivalCount").get<int>();
     const auto top = settings.at("rivalTopPoints").get<std::uint64_t>();
-    const auto step = settings.at("rivalStep").get<std::uint64_t>();
+    // A crowd spreads over the same points, so that none of it falls below nothing.
+    const auto step = crowd > 0 ? top / std::uint64_t(crowd) : settings.at("rivalStep").get<std::uint64_t>();
     const auto share = settings.at("shares").at(std::to_string(kind)).get<std::uint64_t>();
     std::vector<Ranker> rivals;
     rivals.reserve(std::size_t(std::max(count, 0)));
@@ -149,7 +158,9 @@ Json Ranking(Call& call) {
     const Account& account = call.account();
     const Season season = FindSeason(account, call.Int("invasionId"));
     const Json& settings = Settings(call);
-    const int top = settings.at("topCount"), around = settings.at("aroundCount");
+    const int crowd = call.Shared<RankingCrowd>().rivals;
+    const int top = crowd > 0 ? crowd + 1 : settings.at("topCount").get<int>();
+    const int around = settings.at("aroundCount");
     Json res = SeasonJson(season);
     res["myRanking"] = {{"userId", account.id},
                         {"name", account.name},
@@ -303,6 +314,17 @@ const Route routes[] = {
     {"invasion/ranking/getspecifiedreward", GetOne},
 };
 const InvasionShare pastSchedule(AddPastSchedule);
+
+// "ranking-crowd N": each of the event's rankings lists N rivals and the player, all of them from the top.
+std::string SetRankingCrowd(World& world, Words& words) {
+    const int rivals = words.Int();
+    Require(rivals >= 0 && rivals <= 100'000, Malformed, "from 0 to 100000 rivals");
+    world.Shared<RankingCrowd>().rivals = rivals;
+    return "";
+}
+
+const Command crowd("ranking-crowd N", "the event's rankings list that many rivals from the top (0: the settings' own)",
+                    SetRankingCrowd);
 
 } // namespace
 
