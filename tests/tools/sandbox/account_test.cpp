@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/files.h"
@@ -72,6 +75,41 @@ TEST_F(SandboxAccount, OnlyACommittedRequestLeavesAnythingBehind) {
     EXPECT_EQ(CodeOf([&] { UseToken(*account, "clear", token, 701); }), 701);
     EXPECT_EQ(CodeOf([&] { UseToken(*account, "draw", token, 604); }), 0);
     EXPECT_EQ(CodeOf([&] { UseToken(*account, "draw", token, 604); }), 604);
+}
+
+TEST_F(SandboxAccount, ReadersShareTheirTurnWhileAWriterWaitsAloneAndTheyCannotWrite) {
+    account->State<Diary>() = {.days = {3}};
+    world->Commit();
+    const auto id = account->id;
+    world.reset();
+
+    // Two readers at once, in one thread: neither waits for the other, and both see what was committed.
+    std::optional<World> first(std::in_place, host, "en", Turn::Shared);
+    std::optional<World> second(std::in_place, host, "en", Turn::Shared);
+    EXPECT_EQ(first->FindAccount(id)->State<Diary>().days, std::vector{3});
+    ASSERT_EQ(second->Everyone<Diary>().size(), 1u);
+    second->FindAccount(id)->State<Diary>().days.push_back(4);
+    EXPECT_THROW(second->Commit(), WriteWhileReading);
+    EXPECT_THROW(first->AddAccount(), WriteWhileReading);
+
+    std::atomic<bool> wrote = false;
+    std::thread writer([&] {
+        World alone(host, "en");
+        alone.FindAccount(id)->State<Diary>().days = {5};
+        alone.Commit();
+        wrote = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(wrote) << "a writer ran beside readers";
+    first.reset();
+    second.reset();
+    writer.join();
+
+    // The next reader sees the write, in the account and in everyone's records that the first readers loaded.
+    World after(host, "en", Turn::Shared);
+    EXPECT_EQ(after.FindAccount(id)->State<Diary>().days, std::vector{5});
+    EXPECT_EQ(after.Everyone<Diary>().at(0).second->days, std::vector{5});
+    EXPECT_NO_THROW(after.Commit());
 }
 
 TEST_F(SandboxAccount, GrantsUpToTheCapsAndSpendsFreeStonesFirst) {

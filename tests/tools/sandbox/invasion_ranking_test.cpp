@@ -78,6 +78,31 @@ TEST_F(SandboxTest, AReachedRewardIsPaidOnceWhetherClaimedAloneOrWithTheRest) {
     EXPECT_EQ(rewards.at("rankingList").size(), 4u);
 }
 
+TEST_F(SandboxTest, EachSideIsCreditedWithTheWardsItLeadsOnTheMap) {
+    SignIn("ranked");
+    // The map's own figures for each ward, the whole city's (99) aside.
+    const Json map = Ok("invasion/info/get").at("invasionInfo").at("warStatus").at("condition");
+    std::map<int, std::map<int, std::uint64_t>> points;
+    for (const Json& ward : map) {
+        if (ward.at("areaNumber") != 99) {
+            points[ward.at("areaNumber")][ward.at("forceType")] = ward.at("invasionPoint");
+        }
+    }
+    ASSERT_EQ(points.size(), 23u);
+    std::map<int, int> ahead;
+    for (auto& [number, sides] : points) {
+        ahead[1] += sides[1] > sides[2];
+        ahead[2] += sides[2] > sides[1];
+    }
+    ASSERT_GT(ahead[1] + ahead[2], 0);
+
+    const Json sides = Ok("invasion/ranking/reward", {{"invasionId", kEvent}}).at("forcereward").at(0).at("condition");
+    ASSERT_EQ(sides.size(), 2u);
+    for (const Json& side : sides) {
+        EXPECT_EQ(side.at("invasionAreaNum"), ahead[side.at("forceType")]) << side.dump();
+    }
+}
+
 TEST_F(SandboxTest, PastEventsAreListedAndRanked) {
     SignIn("ranked");
     const Json past = Ok("invasion/info/get").at("invasionInfo").at("invasionPastSchedule");

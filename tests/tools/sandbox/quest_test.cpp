@@ -150,6 +150,9 @@ TEST_F(QuestRoadTest, AnOverfullBoxAndSpentDailyPlaysRefuseAStart) {
     EXPECT_EQ(Code("quest/sneak", StartFields(9021)), 703);
     server.Command("clock +1d");
     EXPECT_EQ(Ok("player/getdata").at("quests").at("lastDailySneakLimit"), 3);
+    // The new day's first play is counted from none.
+    Start(9021);
+    EXPECT_EQ(Ok("player/getdata").at("quests").at("lastDailySneakLimit"), 2);
 
     server.Command("set unitMaxNo 29");
     EXPECT_EQ(Code("quest/sneak", StartFields(1011)), 706);

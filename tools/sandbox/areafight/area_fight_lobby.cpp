@@ -169,12 +169,12 @@ Json Recover(Call& call) {
     return PlayerDataJson(account);
 }
 
-const Route routes[] = {{"areafight/getdata/index/*", GetData},
+const Route routes[] = {{"areafight/getdata/index/*", GetData, Effect::Reads},
                         {"areafight/matching", Matching},
                         {"areafight/practicematching", PracticeMatching},
                         {"areafight/practicestartbattle", PracticeStartBattle},
-                        {"areafight/ranking", Ranking},
-                        {"areafight/pastareafightlist", PastAreaFightList},
+                        {"areafight/ranking", Ranking, Effect::Reads},
+                        {"areafight/pastareafightlist", PastAreaFightList, Effect::Reads},
                         {"areafight/recover", Recover}};
 
 /// Every new player has a few tickets.

@@ -14,8 +14,8 @@ using Fields = std::map<std::string, std::string>;
 /// One call of an endpoint. Asking for a field that is missing or not of the wanted form refuses the call.
 class Call : public World {
 public:
-    Call(Host& host, std::string_view language, Fields fields, std::string pathTail)
-        : World(host, language), _fields(std::move(fields)), _pathTail(std::move(pathTail)) {}
+    Call(Host& host, std::string_view language, Fields fields, std::string pathTail, Turn turn = Turn::Alone)
+        : World(host, language, turn), _fields(std::move(fields)), _pathTail(std::move(pathTail)) {}
 
     bool Has(const std::string& field) const { return _fields.contains(field); }
     const std::string& String(const std::string& field) const;

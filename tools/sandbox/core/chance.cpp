@@ -1,5 +1,6 @@
 #include "sandbox/core/chance.h"
 
+#include <mutex>
 #include <random>
 #include <stdexcept>
 
@@ -9,7 +10,8 @@
 namespace drevan::sandbox {
 namespace {
 
-/// Requests take turns, so it needs no lock.
+/// Requests that only read run side by side, and may draw too.
+std::mutex drawing;
 std::mt19937_64 generator;
 
 /// Upper-case letters and digits that are easy to tell apart.
@@ -18,11 +20,16 @@ constexpr std::string_view kSecretAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
 } // namespace
 
 void SeedChance(std::uint64_t seed) {
+    const std::lock_guard lock(drawing);
     generator.seed(seed);
 }
 
 int Roll(int min, int max) {
-    return min < max ? std::uniform_int_distribution(min, max - 1)(generator) : min;
+    if (min >= max) {
+        return min;
+    }
+    const std::lock_guard lock(drawing);
+    return std::uniform_int_distribution(min, max - 1)(generator);
 }
 
 bool Chance(int percent) {

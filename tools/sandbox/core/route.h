@@ -19,17 +19,27 @@ enum class Access {
     Open,
 };
 
+/// What a route does to the server's state.
+enum class Effect {
+    Writes,
+    /// It reads, as a list, a ranking or a top page does, and runs beside others that read. When a call of it writes
+    /// after all, as the first of a day may, it is run again alone.
+    Reads,
+};
+
 /// An endpoint. It returns the members of the answer beside the envelope, or refuses.
 struct Route : Registered<Route> {
     using Handler = Json (*)(Call&);
 
     /// `path` has no leading "/", is matched without regard to case, and may end in `*`.
-    Route(std::string_view path, Handler handler, Access access = Access::Player)
-        : Registered(this), path(path), handler(handler), access(access) {}
+    Route(std::string_view path, Handler handler, Access access = Access::Player, Effect effect = Effect::Writes)
+        : Registered(this), path(path), handler(handler), access(access), effect(effect) {}
+    Route(std::string_view path, Handler handler, Effect effect) : Route(path, handler, Access::Player, effect) {}
 
     std::string_view path;
     Handler handler;
     Access access;
+    Effect effect;
 };
 
 /// A web page made on request. It returns what stands inside `<body>`. Fixed pages are content instead.

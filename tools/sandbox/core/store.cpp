@@ -8,12 +8,16 @@
 
 namespace drevan::sandbox {
 
-Store::Store(const std::filesystem::path& file) {
+Store::Store(const std::filesystem::path& file, Mode mode) : _mode(mode) {
     try {
-        if (sqlite3_open(file.c_str(), &_database) != SQLITE_OK) {
+        const int flags = mode == Mode::Reads ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        if (sqlite3_open_v2(file.c_str(), &_database, flags, nullptr) != SQLITE_OK) {
             throw std::runtime_error(sqlite3_errmsg(_database));
         }
         sqlite3_busy_timeout(_database, 5000);
+        if (mode == Mode::Reads) {
+            return;
+        }
         Run("PRAGMA journal_mode = WAL");
         Run("PRAGMA synchronous = NORMAL");
         Run("CREATE TABLE IF NOT EXISTS documents (owner INTEGER, name TEXT, json TEXT, PRIMARY KEY (name, owner))");
@@ -29,7 +33,8 @@ Store::~Store() {
 }
 
 void Store::Begin() {
-    Run("BEGIN IMMEDIATE");
+    // A reader's snapshot is taken at its first read; a writer takes the file's lock at once.
+    Run(_mode == Mode::Reads ? "BEGIN" : "BEGIN IMMEDIATE");
 }
 
 void Store::Commit() {
@@ -48,6 +53,7 @@ std::optional<std::string> Store::Read(std::int64_t owner, std::string_view name
 }
 
 void Store::Write(std::int64_t owner, std::string_view name, std::string_view json) {
+    RequireWrites();
     Run("REPLACE INTO documents VALUES (?, ?, ?)", {owner, name, json});
 }
 
@@ -74,11 +80,19 @@ std::optional<std::int64_t> Store::FindKey(std::string_view key) {
 }
 
 void Store::SetKey(std::string_view key, std::int64_t owner) {
+    RequireWrites();
     Run("REPLACE INTO keys VALUES (?, ?)", {key, owner});
 }
 
 void Store::RemoveKey(std::string_view key) {
+    RequireWrites();
     Run("DELETE FROM keys WHERE key = ?", {key});
+}
+
+void Store::RequireWrites() const {
+    if (_mode == Mode::Reads) {
+        throw WriteWhileReading();
+    }
 }
 
 std::vector<std::string> Store::Run(const char* sql, std::initializer_list<Argument> arguments) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -15,10 +16,20 @@ struct sqlite3_stmt;
 
 namespace drevan::sandbox {
 
+/// A write through a connection that only reads: the request must run again, alone, on the one that writes.
+class WriteWhileReading : public std::logic_error {
+public:
+    WriteWhileReading() : std::logic_error("a request that was to read only wrote") {}
+};
+
 /// The database: named JSON documents for each owner, and keys by which an owner can be found.
 class Store {
 public:
-    explicit Store(const std::filesystem::path& file);
+    enum class Mode { Writes, Reads };
+
+    /// The connection that writes makes the file and its tables; one that only reads opens what is there, and reads
+    /// in each transaction what was committed when it began, whatever is written meanwhile.
+    explicit Store(const std::filesystem::path& file, Mode mode = Mode::Writes);
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
     ~Store();
@@ -43,11 +54,13 @@ private:
 
     /// Returns the first column of every row.
     std::vector<std::string> Run(const char* sql, std::initializer_list<Argument> arguments = {});
+    void RequireWrites() const;
     /// Hands every row to `row`.
     void Each(const char* sql, std::initializer_list<Argument> arguments,
               const std::function<void(sqlite3_stmt*)>& row);
 
     sqlite3* _database = nullptr;
+    Mode _mode;
 };
 
 } // namespace drevan::sandbox

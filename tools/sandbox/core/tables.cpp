@@ -7,12 +7,16 @@
 namespace drevan::sandbox {
 
 const Json& Tables::Document(const std::string& name) {
-    auto found = _documents.find(name);
-    if (found == _documents.end()) {
-        std::ifstream file(_folder / (name + ".json"));
-        found = _documents.emplace(name, file ? Json::parse(file) : Json()).first;
+    {
+        const std::shared_lock lock(_mutex);
+        if (const auto found = _documents.find(name); found != _documents.end()) {
+            return found->second;
+        }
     }
-    return found->second;
+    std::ifstream file(_folder / (name + ".json"));
+    Json document = file ? Json::parse(file) : Json();
+    const std::unique_lock lock(_mutex);
+    return _documents.try_emplace(name, std::move(document)).first->second;
 }
 
 const Json& Tables::Rows(const std::string& table) {
@@ -22,14 +26,25 @@ const Json& Tables::Rows(const std::string& table) {
 }
 
 const Json* Tables::Find(const std::string& table, std::int64_t id) {
+    const auto lookUp = [&](const std::map<std::int64_t, const Json*>& index) -> const Json* {
+        const auto found = index.find(id);
+        return found == index.end() ? nullptr : found->second;
+    };
+    {
+        const std::shared_lock lock(_mutex);
+        if (const auto index = _indexes.find(table); index != _indexes.end() && !index->second.empty()) {
+            return lookUp(index->second);
+        }
+    }
+    const Json& rows = Rows(table);
+    const std::unique_lock lock(_mutex);
     auto& index = _indexes[table];
     if (index.empty()) {
-        for (const Json& row : Rows(table)) {
+        for (const Json& row : rows) {
             index.emplace(row.at("id").get<std::int64_t>(), &row);
         }
     }
-    const auto found = index.find(id);
-    return found == index.end() ? nullptr : found->second;
+    return lookUp(index);
 }
 
 const Json& Tables::Row(const std::string& table, std::int64_t id) {

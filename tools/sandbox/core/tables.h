@@ -3,13 +3,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <shared_mutex>
 #include <string>
 
 #include "sandbox/core/json.h"
 
 namespace drevan::sandbox {
 
-/// The master tables and documents that the packer leaves as plain JSON. Each is read once, when first asked for.
+/// The master tables and documents that the packer leaves as plain JSON. Each is read once, when first asked for, by
+/// whichever of the requests that run side by side asks first; what it hands out lasts as long as the server.
 class Tables {
 public:
     explicit Tables(std::filesystem::path folder) : _folder(std::move(folder)) {}
@@ -25,6 +27,7 @@ public:
 
 private:
     std::filesystem::path _folder;
+    std::shared_mutex _mutex;
     std::map<std::string, Json> _documents;
     std::map<std::string, std::map<std::int64_t, const Json*>> _indexes;
 };

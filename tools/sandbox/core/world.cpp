@@ -19,17 +19,34 @@ std::string StoredKey(std::string_view kind, std::string_view key) {
     return fmt::format("{}:{}", kind, Digest(key));
 }
 
+/// A writer waits at the gate for the readers in the turn to finish; a reader only passes the gate, so that it queues
+/// behind a waiting writer rather than beside the readers before it.
+std::variant<std::unique_lock<std::shared_mutex>, std::shared_lock<std::shared_mutex>> TakeTurn(Host& host, Turn turn) {
+    if (turn == Turn::Shared) {
+        host.gate.lock();
+        host.gate.unlock();
+        return std::shared_lock(host.turn);
+    }
+    const std::lock_guard first(host.gate);
+    return std::unique_lock(host.turn);
+}
+
 } // namespace
 
-World::World(Host& host, std::string_view language)
-    : _host(host), _turn(host.mutex), _language(language == "ja" ? "ja" : "en"), _shared(host.store, kNobody) {
+World::World(Host& host, std::string_view language, Turn turn)
+    : _host(host),
+      _turn(TakeTurn(host, turn)),
+      _reading(turn == Turn::Shared ? host.readers.Lend() : ReadingStores::Lease(nullptr, {&host.readers})),
+      _store(_reading ? *_reading : host.store),
+      _language(language == "ja" ? "ja" : "en"),
+      _shared(_store, kNobody) {
     const std::int64_t time = std::time(nullptr) + Shared<ServiceState>().clockOffset;
     _now = static_cast<int>(std::clamp<std::int64_t>(time, 1, kForever));
-    _host.store.Begin();
+    _store.Begin();
 }
 
 World::~World() {
-    _host.store.RollBack();
+    _store.RollBack();
 }
 
 void World::Commit() {
@@ -37,7 +54,7 @@ void World::Commit() {
     for (auto& [id, documents] : _players) {
         documents.Save();
     }
-    _host.store.Commit();
+    _store.Commit();
     for (auto& [id, documents] : _players) {
         documents.ForEachWritten(
             [&](std::string_view name, const std::any& value) { _host.records.Update(name, id, value); });
@@ -64,7 +81,7 @@ Account& World::AddAccount() {
         id += Roll(0, 1'000'000);
     } while (FindAccount(id));
 
-    _host.store.Write(id, kAccountDocument, "{}");
+    _store.Write(id, kAccountDocument, "{}");
     _added.insert(id);
     Account& account = Open(id);
     account.id = id;
@@ -78,23 +95,23 @@ Account* World::FindAccount(std::int64_t id) {
     }
     // Once every account is held parsed, that is where to look.
     const RecordCache::Records* accounts = _host.records.Find(kAccountDocument);
-    const bool stored = accounts ? accounts->contains(id) : _host.store.Read(id, kAccountDocument).has_value();
+    const bool stored = accounts ? accounts->contains(id) : _store.Read(id, kAccountDocument).has_value();
     return stored ? &Open(id) : nullptr;
 }
 
 std::vector<std::int64_t> World::AccountIds() {
-    return _host.store.Owners(kAccountDocument);
+    return _store.Owners(kAccountDocument);
 }
 
 std::vector<std::pair<std::int64_t, std::string>> World::StoredRecords(std::string_view name) {
-    auto records = _host.store.ReadAll(name);
+    auto records = _store.ReadAll(name);
     std::erase_if(records,
                   [&](const auto& record) { return record.first == kNobody || _added.contains(record.first); });
     return records;
 }
 
 Account& World::Open(std::int64_t id) {
-    Documents& documents = _players.try_emplace(id, _host.store, id, &_host.records).first->second;
+    Documents& documents = _players.try_emplace(id, _store, id, &_host.records).first->second;
     auto& account = documents.Get<Account>();
     account._world = this;
     account._documents = &documents;
@@ -102,15 +119,15 @@ Account& World::Open(std::int64_t id) {
 }
 
 void World::SetKey(std::string_view kind, std::string_view key, const Account& account) {
-    _host.store.SetKey(StoredKey(kind, key), account.id);
+    _store.SetKey(StoredKey(kind, key), account.id);
 }
 
 void World::RemoveKey(std::string_view kind, std::string_view key) {
-    _host.store.RemoveKey(StoredKey(kind, key));
+    _store.RemoveKey(StoredKey(kind, key));
 }
 
 Account* World::FindByKey(std::string_view kind, std::string_view key) {
-    const auto id = _host.store.FindKey(StoredKey(kind, key));
+    const auto id = _store.FindKey(StoredKey(kind, key));
     return id ? FindAccount(*id) : nullptr;
 }
 

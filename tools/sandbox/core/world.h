@@ -4,8 +4,10 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <shared_mutex>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "sandbox/core/account.h"
@@ -15,13 +17,22 @@
 
 namespace drevan::sandbox {
 
+/// How a request takes its turn at the server.
+enum class Turn {
+    /// Alone: it may write.
+    Alone,
+    /// Beside others that only read, on a connection that only reads. Writing throws `WriteWhileReading`, and the
+    /// request is then to be run again alone.
+    Shared,
+};
+
 /// One request's view of the server, inside one transaction: unless it is committed, nothing has happened.
 class World {
 public:
     /// The expiry time that the client shows as "permanent".
     static constexpr int kForever = 2145884399;
 
-    World(Host& host, std::string_view language);
+    World(Host& host, std::string_view language, Turn turn = Turn::Alone);
     World(const World&) = delete;
     World& operator=(const World&) = delete;
     ~World();
@@ -78,7 +89,10 @@ private:
     const RecordCache::Records& Cached();
 
     Host& _host;
-    std::lock_guard<std::mutex> _turn;
+    std::variant<std::unique_lock<std::shared_mutex>, std::shared_lock<std::shared_mutex>> _turn;
+    /// A reader's own connection; none for a request alone, which writes through the host's.
+    ReadingStores::Lease _reading;
+    Store& _store;
     std::string _language;
     Documents _shared;
     std::map<std::int64_t, Documents> _players;

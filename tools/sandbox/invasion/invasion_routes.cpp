@@ -48,7 +48,7 @@ std::string SetPhase(World& world, Words& words) {
 }
 
 const Route routes[] = {
-    {"invasion/info/get", GetInfo},
+    {"invasion/info/get", GetInfo, Effect::Reads},
     {"invasion/tutorial/getFinish", GetSeenGuides},
     {"invasion/tutorial/finish", AddSeenGuides},
 };

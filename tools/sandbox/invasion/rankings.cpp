@@ -222,18 +222,13 @@ Json Rewards(Call& call) {
 
     // The standing of the two sides; its rewards by the outcome, a draw while the event runs.
     World& world = call;
+    const std::pair<int, int> ahead =
+        season.past ? std::pair(season.past->at("wards").at(0).get<int>(), season.past->at("wards").at(1).get<int>())
+                    : WardsAhead(world);
     const auto side = [&](int number, int index) {
         const std::uint64_t points =
             season.past ? season.past->at("sidePoints").at(index).get<std::uint64_t>() : SidePoints(world, 99, number);
-        int wards = 0;
-        if (season.past) {
-            wards = season.past->at("wards").at(index);
-        } else {
-            for (int ward = 1; ward <= 23; ++ward) {
-                const int other = number == Side::Drevan ? Side::Human : Side::Drevan;
-                wards += SidePoints(world, ward, number) > SidePoints(world, ward, other);
-            }
-        }
+        const int wards = index == 0 ? ahead.first : ahead.second;
         const char* outcome = season.winner == 0 ? "draw" : season.winner == number ? "win" : "lose";
         return Json{{"forceType", number},
                     {"invasionPoint", points},
@@ -308,8 +303,8 @@ void AddPastSchedule(const Account& account, Json& invasion) {
 }
 
 const Route routes[] = {
-    {"invasion/ranking", Ranking},
-    {"invasion/ranking/reward", Rewards},
+    {"invasion/ranking", Ranking, Effect::Reads},
+    {"invasion/ranking/reward", Rewards, Effect::Reads},
     {"invasion/ranking/getreward", GetAll},
     {"invasion/ranking/getspecifiedreward", GetOne},
 };

@@ -167,6 +167,18 @@ std::uint64_t SidePoints(World& world, int ward, int side) {
     return Scores(world).Of(ward, side);
 }
 
+std::pair<int, int> WardsAhead(World& world) {
+    const Scores scores(world);
+    std::pair<int, int> ahead;
+    for (const Json& ward : InvasionSettings(world).at("wards")) {
+        const std::uint64_t drevan = scores.Of(ward.at("number"), Side::Drevan);
+        const std::uint64_t human = scores.Of(ward.at("number"), Side::Human);
+        ahead.first += drevan > human;
+        ahead.second += human > drevan;
+    }
+    return ahead;
+}
+
 void AddInvasionPoints(Account& account, int ward, std::uint64_t points) {
     Invader& invader = account.State<Invader>();
     invader.points += points;

@@ -38,6 +38,8 @@ const Json* FindWard(World& world, int number);
 
 /// Of one ward, or of the whole city for 99.
 std::uint64_t SidePoints(World& world, int ward, int side);
+/// How many wards each side has more points in than the other: the Drevan's, then the humans'.
+std::pair<int, int> WardsAhead(World& world);
 /// Credits the player, and their side in that ward.
 void AddInvasionPoints(Account& account, int ward, std::uint64_t points);
 /// The abilities that a side has earned by leading wards.

@@ -62,7 +62,7 @@ Json UseItem(Call& call) {
 }
 
 const Route routes[] = {
-    {"pvp/getdata", GetData},
+    {"pvp/getdata", GetData, Effect::Reads},
     {"pvp/savearea", SaveArea},
     {"player/useitem/common", UseItem},
 };

@@ -146,11 +146,11 @@ Json CradleRewards(Call& call) {
 }
 
 const Route routes[] = {
-    {"pvp/ranking", Ranking},
-    {"pvp/pastpvplist", PastSeasons},
-    {"pvp/rewardlist/ranking", RankingRewards},
-    {"pvp/rewardlist/reached", ReachedRewards},
-    {"pvp/rewardlist/treasure", CradleRewards},
+    {"pvp/ranking", Ranking, Effect::Reads},
+    {"pvp/pastpvplist", PastSeasons, Effect::Reads},
+    {"pvp/rewardlist/ranking", RankingRewards, Effect::Reads},
+    {"pvp/rewardlist/reached", ReachedRewards, Effect::Reads},
+    {"pvp/rewardlist/treasure", CradleRewards, Effect::Reads},
 };
 
 } // namespace

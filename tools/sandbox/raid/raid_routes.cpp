@@ -274,8 +274,12 @@ Json GiveUp(Call& call) {
 }
 
 const Route routes[] = {
-    {"player/getraiddata", GetRaidData},      {"raidquest/token/create", CreateToken},  {"raidquest/sneak", Sneak},
-    {"raidquest/battleresult", BattleResult}, {"raidquest/battlemilestone", Milestone}, {"raidquest/giveup", GiveUp},
+    {"player/getraiddata", GetRaidData, Effect::Reads},
+    {"raidquest/token/create", CreateToken},
+    {"raidquest/sneak", Sneak},
+    {"raidquest/battleresult", BattleResult},
+    {"raidquest/battlemilestone", Milestone},
+    {"raidquest/giveup", GiveUp},
 };
 
 } // namespace

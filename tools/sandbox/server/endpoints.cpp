@@ -108,25 +108,20 @@ Outgoing Seal(World& world, Json answer, int code, const std::string& info, cons
 }
 
 Outgoing Refuse(Host& host, const Refusal& refusal, const Json& patch) {
-    World world(host, "");
+    World world(host, "", Turn::Shared);
     Outgoing outgoing = Seal(world, Json::object(), refusal.code, refusal.info, patch);
     outgoing.reason = refusal.what();
     return outgoing;
 }
 
-} // namespace
-
-Outgoing CallEndpoint(Host& host, const Incoming& request, const Json& patch) {
-    const Route* route = FindByPath<Route>(request.path);
-    if (!route) {
-        return {.status = 404, .reason = "there is no such endpoint"};
-    }
+/// One run of a call, in its own transaction.
+Outgoing Run(Host& host, const Route& route, const Incoming& request, const Json& patch, Turn turn) {
     try {
         Require(!request.bodyTooLong, Malformed, "the body is too long");
-        Call call(host, request.Header("language"), ReadForm(request.body), *MatchPath(route->path, request.path));
+        Call call(host, request.Header("language"), ReadForm(request.body), *MatchPath(route.path, request.path), turn);
         CheckService(call, request);
-        CheckAccess(call, request, route->access);
-        Json answer = route->handler(call);
+        CheckAccess(call, request, route.access);
+        Json answer = route.handler(call);
         answer["updateNotice"] = Notice(call);
         Outgoing outgoing = Seal(call, std::move(answer), 0, "", patch);
         call.Commit();
@@ -136,9 +131,28 @@ Outgoing CallEndpoint(Host& host, const Incoming& request, const Json& patch) {
     } catch (const Json::exception& error) {
         // A member of a field's JSON that is missing or of another type.
         return Refuse(host, Refusal(Malformed, error.what()), patch);
+    } catch (const WriteWhileReading&) {
+        throw;
     } catch (const std::exception& error) {
         return Refuse(host, Refusal(InternalError, error.what()), patch);
     }
+}
+
+} // namespace
+
+Outgoing CallEndpoint(Host& host, const Incoming& request, const Json& patch) {
+    const Route* route = FindByPath<Route>(request.path);
+    if (!route) {
+        return {.status = 404, .reason = "there is no such endpoint"};
+    }
+    if (route->effect == Effect::Reads) {
+        try {
+            return Run(host, *route, request, patch, Turn::Shared);
+        } catch (const WriteWhileReading&) {
+            // This call writes after all: nothing of the first run was kept, and it runs again alone.
+        }
+    }
+    return Run(host, *route, request, patch, Turn::Alone);
 }
 
 Outgoing RefuseEndpoint(Host& host, int code, const std::string& message) {

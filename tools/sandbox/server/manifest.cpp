@@ -45,7 +45,7 @@ const Command command("rehash ARCHIVE", "list an archive under a new hash, as if
 } // namespace
 
 std::string ServedManifest(Host& host, std::string packed) {
-    World world(host, "");
+    World world(host, "", Turn::Shared);
     const auto& rehashed = world.Shared<ManifestState>().rehashed;
     if (rehashed.empty()) {
         return packed;

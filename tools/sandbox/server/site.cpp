@@ -72,7 +72,8 @@ Outgoing ServeWeb(Host& host, const std::string& name, Fields parameters) {
         return {.status = 404, .reason = "there is no such page"};
     }
     try {
-        Call call(host, language, std::move(parameters), *MatchPath(page->path, name));
+        // A page only shows what is kept: it is never committed, and runs beside the other readers.
+        Call call(host, language, std::move(parameters), *MatchPath(page->path, name), Turn::Shared);
         return Framed(host, language, page->handler(call));
     } catch (const Refusal& refusal) {
         return {.status = 404, .reason = refusal.what()};

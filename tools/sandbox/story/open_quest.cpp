@@ -46,7 +46,7 @@ Json Start(Call& call) {
     QuestBook& book = account.State<QuestBook>();
     book.started.insert(quest.at("id").get<int>());
     if (IsDaily(GroupOf(call, quest))) {
-        ++book.dailyPlays;
+        SetDailyPlaysLeft(account, DailyPlaysLeft(account) - 1);
     }
     const OpenQuest& battle = account.State<OpenQuest>() = {.hash = NewSecret(),
                                                             .questId = quest.at("id"),

@@ -106,12 +106,9 @@ void SetDailyPlaysLeft(Account& account, int left) {
 }
 
 int DailyPlaysLeft(const Account& account) {
-    QuestBook& book = account.State<QuestBook>();
-    if (book.dailyDay != account.world().today()) {
-        book.dailyDay = account.world().today();
-        book.dailyPlays = 0;
-    }
-    return kPlaysADay - book.dailyPlays;
+    // A new day's plays are counted from none when the first is made: reading them writes nothing.
+    const QuestBook& book = account.State<QuestBook>();
+    return book.dailyDay == account.world().today() ? kPlaysADay - book.dailyPlays : kPlaysADay;
 }
 
 Json QuestsJson(const Account& account) {
