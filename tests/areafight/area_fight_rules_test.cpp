@@ -1769,6 +1769,29 @@ TEST_F(AreaFightRulesTest, GivingUpEndsOnceAtHome) {
     EXPECT_EQ(giveUp.battleWinLose(), AreaFightManager::WinLose::Lose);
 }
 
+// A swap in the briefing trades the places of two legions, each looked at once, and a legion swapped with an empty
+// place moves there alone; it stands on the formation's place of its new index.
+TEST_F(AreaFightRulesTest, ASwapTradesTwoPlacesAndALegionSwappedWithAnEmptyOneMovesThere) {
+    AreaFightRecording recording;
+    recording.player = {{1, {1, 30}, {}}, {2, {2, 30}, {}}, {3, {3, 30}, {}}};
+    recording.opponent = {{1, {9, 30}, {}}};
+    AreaFightManager briefing(SetupOf(recording));
+    while (!briefing.IsBriefing()) {
+        briefing.FixedUpdate();
+    }
+    Legion& left = *briefing.charaManagerRef().Legions()[1];
+    Legion& right = *briefing.charaManagerRef().Legions()[2];
+    ASSERT_EQ(left.Index(), 1);
+    ASSERT_EQ(right.Index(), 2);
+    briefing.OnSwapIndex(1, 2);
+    EXPECT_EQ(left.Index(), 2);
+    EXPECT_EQ(right.Index(), 1);
+    briefing.OnSwapIndex(2, 4);
+    EXPECT_EQ(left.Index(), 4);
+    EXPECT_EQ(right.Index(), 1);
+    EXPECT_EQ(left.MapPosition, Global::Map::ToPosition(briefing.GetFormationPosition(0, 4)));
+}
+
 TEST_F(AreaFightRulesTest, TheBriefingsOwnFormationChosenAgainChangesNothingAndSoundsTheCancel) {
     struct Sounds : AreaFightScreen {
         void PlaySe(int seId) override { played.push_back(seId); }
