@@ -24,6 +24,7 @@ using AreaFight::Legion;
 
 SCHEMA(AreaFightPanelBase, FIELDS(m_ManagedDisp, m_Icon), OPTIONAL_FIELDS(m_TypeIcon));
 SCHEMA(AreaFightPanelLeader, FIELDS(m_HpGauge), OPTIONAL_FIELDS(m_HpText, m_DeadIcon));
+SCHEMA(AreaFightPanelSupporter);
 SCHEMA(AreaFightBenchIcon, FIELDS(swapTargetImage));
 SCHEMA(AreaFightPanelController, FIELDS(m_LeaderPanel, m_SupportPanels, m_StatusRoot, m_StatusTemplate, m_StatusGroup),
        OPTIONAL_FIELDS(m_Empty));
@@ -57,6 +58,14 @@ void AreaFightPanelLeader::SetPanel(Legion* legion) {
     InitHp();
 }
 
+int64_t AreaFightPanelLeader::Hp() const {
+    return m_ManagedChara ? m_ManagedChara->Hp().hp() : 0;
+}
+
+int64_t AreaFightPanelLeader::HpMax() const {
+    return m_ManagedChara ? m_ManagedChara->Hp().hpMax : 0;
+}
+
 float AreaFightPanelLeader::HpGaugeRatio() const {
     return m_ManagedChara ? m_ManagedChara->Hp().ratioDisp() : 0;
 }
@@ -64,7 +73,7 @@ float AreaFightPanelLeader::HpGaugeRatio() const {
 void AreaFightPanelLeader::InitHp() {
     m_HpGauge.SetDisp(HpGaugeRatio(), true);
     if (m_HpText && m_ManagedChara) {
-        m_HpText->SetText(std::to_string(m_ManagedChara->Hp().hpDisp()));
+        m_HpText->SetText(std::to_string(Hp()));
     }
     UpdateDead();
 }
@@ -82,7 +91,7 @@ void AreaFightPanelLeader::UpdateHpGauge() {
     }
     m_HpGauge.UpdateDisp();
     if (m_HpText) {
-        m_HpText->SetText(std::to_string(m_ManagedChara->Hp().hpDisp()));
+        m_HpText->SetText(std::to_string(Hp()));
     }
     UpdateDead();
 }
@@ -110,6 +119,11 @@ void AreaFightPanelLeader::UpdateDead() {
     m_Icon->SetColor(dead ? kDeadTint : kWhite);
 }
 
+void AreaFightPanelSupporter::SetPanal(const AreaFightCharaParam& param) {
+    ShowUI();
+    SetParam(param);
+}
+
 // The bench.
 
 void AreaFightBenchIcon::Init(AreaFightUI* owner, int index, Legion* legion, PointFunc point, DragFunc drag,
@@ -121,7 +135,7 @@ void AreaFightBenchIcon::Init(AreaFightUI* owner, int index, Legion* legion, Poi
     dropFunc = std::move(drop);
     SetPanel(legion);
     isSwapTarget = true;
-    SetSwapTarget(false);
+    ClearSwapTarget();
 }
 
 void AreaFightBenchIcon::SetPosition(float x, float y) {
@@ -144,7 +158,7 @@ bool AreaFightBenchIcon::Copy(const AreaFightBenchIcon& other) {
     dragFunc = nullptr;
     dropFunc = nullptr;
     SetPanel(other.m_ManagedChara);
-    SetSwapTarget(false);
+    ClearSwapTarget();
     return true;
 }
 
@@ -276,8 +290,7 @@ void AreaFightPanelController::SetData(Legion* legion) {
         if (slot < 0 || slot >= NUM_SUPPORT || size_t(slot) >= m_SupportPanels.size()) {
             continue;
         }
-        m_SupportPanels[size_t(slot)]->ShowUI();
-        m_SupportPanels[size_t(slot)]->SetParam(*supporter);
+        m_SupportPanels[size_t(slot)]->SetPanal(*supporter);
         used[size_t(slot)] = true;
     }
     for (size_t i = 0; i < m_SupportPanels.size(); ++i) {
@@ -321,9 +334,7 @@ void AreaFightPanelController::ChangeStatusIcons() {
         }
         if (inForce && size_t(p) < m_MenuStatusItem.size()) {
             m_ActiveList[size_t(shown)] = p + 1;
-            const Ref<Image>& item = m_MenuStatusItem[size_t(p)];
-            item->object().SetActive(true);
-            item->SetSprite(m_StatusIcons ? m_StatusIcons->GetSprite(kind) : nullptr);
+            SetStatusIcon(m_MenuStatusItem[size_t(p)], m_StatusIcons ? m_StatusIcons->GetSprite(kind) : nullptr);
             ++shown;
         }
         if (p == count - 1) {
@@ -336,6 +347,13 @@ void AreaFightPanelController::ChangeStatusIcons() {
             m_MenuStatusItem[i]->object().SetActive(false);
         }
     }
+}
+
+void AreaFightPanelController::SetStatusIcon(const Ref<Image>& item, std::shared_ptr<Sprite> sprite) {
+    if (!item->object().active()) {
+        item->object().SetActive(true);
+    }
+    item->SetSprite(std::move(sprite));
 }
 
 std::vector<int> AreaFightPanelController::shownKinds() const {

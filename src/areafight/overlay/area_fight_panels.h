@@ -13,6 +13,7 @@ class CanvasGroup;
 class Camera;
 class Image;
 class RawImage;
+class Sprite;
 class StatusIconSprite;
 class Text;
 enum class ConditionKind;
@@ -51,6 +52,8 @@ public:
     void UpdateDead();
     void SetManagedChara(AreaFight::Legion* legion) { m_ManagedChara = legion; }
     AreaFight::Legion* ManagedChara() const { return m_ManagedChara; }
+    int64_t Hp() const;
+    int64_t HpMax() const;
     float HpGaugeRatio() const;
 
 private:
@@ -62,6 +65,16 @@ protected:
     Ref<Text> m_HpText;
     Ref<SceneObject> m_DeadIcon;
     bool _deadShown = false;
+};
+
+/// A supporter's face beside its leader on the info panel.
+class AreaFightPanelSupporter final : public AreaFightPanelBase {
+public:
+    /// Shown, with the supporter's face.
+    void SetPanal(const AreaFightCharaParam& param);
+
+private:
+    COMPONENT(AreaFightPanelSupporter, AreaFightPanelBase);
 };
 
 /// One legion on the bench: a tap selects it, and in the briefing a sideways drag moves it to another place.
@@ -81,6 +94,8 @@ public:
     bool Copy(const AreaFightBenchIcon& other);
     bool IsCopy(const AreaFightBenchIcon& other) const;
     void SetSwapTarget(bool on);
+    void DispSwapTarget() { SetSwapTarget(true); }
+    void ClearSwapTarget() { SetSwapTarget(false); }
     void SetAlpha(float alpha);
     void Hide() { SetAlpha(0); }
     bool DragEnable() const;
@@ -125,6 +140,8 @@ public:
     void SetManagedChara(AreaFight::Legion* legion) { m_ManagedChara = legion; }
     AreaFight::Legion* ManagedChara() const { return m_ManagedChara; }
     void ChangeStatusIcons();
+    /// Shows the item, when it is not yet, with the sprite.
+    static void SetStatusIcon(const Ref<Image>& item, std::shared_ptr<Sprite> sprite);
     void FadeOutIcons();
     void FadeInIcons();
     void UpdateStatusIconTimer();
@@ -141,7 +158,7 @@ private:
     void OnLateFrame() override;
 
     Ref<AreaFightPanelLeader> m_LeaderPanel;
-    std::vector<Ref<AreaFightPanelBase>> m_SupportPanels;
+    std::vector<Ref<AreaFightPanelSupporter>> m_SupportPanels;
     Ref<SceneObject> m_StatusRoot;
     Ref<Image> m_StatusTemplate;
     Ref<CanvasGroup> m_StatusGroup;

@@ -16,7 +16,7 @@ using namespace AreaFight;
 
 SCHEMA(AreaFightFieldUnitIcon,
        FIELDS(hpGauge, _face, _frame, _ring, _attackRange, _crown, _arrow, _arrowImage, _supporters),
-       OPTIONAL_FIELDS(attrIcon));
+       OPTIONAL_FIELDS(attrIcon, hpObj));
 SCHEMA(AreaFightFieldFormationIcon, FIELDS(baseIcon, abilityMark));
 
 namespace {
@@ -72,16 +72,16 @@ void AreaFightFieldUnitIcon::Init(const Legion& legion, Vec2 fieldSize) {
     _fieldSize = fieldSize;
     const Color side = Common::GetLegionColor(legion.IsMyPlayer());
     _frame->SetColor(side);
-    IconAtlasManager::SetFaceTexture(_face, legion.AFCharaParam().icon());
-    if (attrIcon) {
-        IconArrayFolder::GetTypeSprite(legion.AFCharaParam().attribute()).PutOn(attrIcon);
-    }
-    hpGauge.SetDisp(legion.Hp().ratioDisp(), true);
+    SetFaceIcon(legion.AFCharaParam());
+    SetAttrIcon(legion.AFCharaParam());
+    hpGauge.SetDisp(HpGaugeRatio(), true);
     _dirArrow.Bind(_arrow, _arrowImage);
     _dirArrow.UpdateEffColor(legion.IsMyPlayer());
     _dirArrow.SetEnable(false);
     _ring->object().SetActive(false);
-    _attackRange->object().SetActive(false);
+    OnHideAttackRange();
+    // A swap never moves a side's leader from its place, so the mark stays as it is set here.
+    SetActive(_crown, legion.IsLeader());
     const auto& supporters = legion.Supporters();
     for (size_t i = 0; i < _supporters.size(); ++i) {
         _supporters[i]->object().SetActive(false);
@@ -99,7 +99,26 @@ void AreaFightFieldUnitIcon::Refresh() {
     const Vec2 p = _legion->ToDispPosition();
     // Row 0, the player's side, is at the bottom.
     object().rect()->SetAnchoredPosition({p.x - _fieldSize.x / 2, p.y - _fieldSize.y / 2});
-    _crown->SetActive(_legion->IsLeader());
+}
+
+void AreaFightFieldUnitIcon::SetFaceIcon(const CharaParamBase& param) {
+    IconAtlasManager::SetFaceTexture(_face, param.icon());
+}
+
+void AreaFightFieldUnitIcon::SetAttrIcon(const CharaParamBase& param) {
+    if (attrIcon) {
+        IconArrayFolder::GetTypeSprite(param.attribute()).PutOn(attrIcon);
+    }
+}
+
+void AreaFightFieldUnitIcon::SetActive(const Ref<SceneObject>& part, bool on) {
+    if (part) {
+        part->SetActive(on);
+    }
+}
+
+float AreaFightFieldUnitIcon::HpGaugeRatio() const {
+    return _legion ? _legion->Hp().ratioDisp() : 0;
 }
 
 Vec3 AreaFightFieldUnitIcon::GetEffectPosition(const Camera* camera) const {
@@ -118,11 +137,11 @@ void AreaFightFieldUnitIcon::StartGameDisp() {
 }
 
 void AreaFightFieldUnitIcon::OnDamage(int) {
-    hpGauge.SetDisp(_legion->Hp().ratioDisp(), false);
+    hpGauge.SetDisp(HpGaugeRatio(), false);
 }
 
 void AreaFightFieldUnitIcon::OnRecover(int) {
-    hpGauge.SetDisp(_legion->Hp().ratioDisp(), true);
+    hpGauge.SetDisp(HpGaugeRatio(), true);
 }
 
 void AreaFightFieldUnitIcon::OnDead() {
@@ -131,7 +150,20 @@ void AreaFightFieldUnitIcon::OnDead() {
 
 void AreaFightFieldUnitIcon::OnSelect(bool selected) {
     _ring->object().SetActive(selected);
-    _attackRange->object().SetActive(selected);
+    if (selected) {
+        OnShowAttackRange();
+    } else {
+        OnHideAttackRange();
+    }
+}
+
+// Drawn at its size for the legion's reach in the late update while it shows.
+void AreaFightFieldUnitIcon::OnShowAttackRange() {
+    _attackRange->object().SetActive(true);
+}
+
+void AreaFightFieldUnitIcon::OnHideAttackRange() {
+    _attackRange->object().SetActive(false);
 }
 
 void AreaFightFieldUnitIcon::Flash() {

@@ -7,6 +7,7 @@
 namespace drevan {
 
 class Camera;
+class CharaParamBase;
 class Image;
 class RawImage;
 class SceneObject;
@@ -55,6 +56,16 @@ public:
     void OnRecover(int) override;
     void OnDead() override;
     void OnSelect(bool selected) override;
+    float HpGaugeRatio() const;
+    // Each part of the mark on its own.
+    void OnShowAttackRange();
+    void OnHideAttackRange();
+    void OnShowHp() { SetActive(hpObj, true); }
+    void OnHideHp() { SetActive(hpObj, false); }
+    void OnShowDirArrow() { _dirArrow.SetEnable(true); }
+    void OnHideDirArrow() { _dirArrow.SetEnable(false); }
+    void OnShowLeaderIcon() { SetActive(_crown, true); }
+    void OnHideLeaderIcon() { SetActive(_crown, false); }
     /// A hit that landed: the face flashes.
     void Flash();
     void Tick(float seconds);
@@ -73,6 +84,9 @@ public:
 
 private:
     COMPONENT(AreaFightFieldUnitIcon, Component);
+    void SetFaceIcon(const CharaParamBase& param);
+    void SetAttrIcon(const CharaParamBase& param);
+    static void SetActive(const Ref<SceneObject>& part, bool on);
 
     const AreaFight::Legion* _legion = nullptr;
     Vec2 _fieldSize{};
@@ -87,6 +101,7 @@ private:
     Ref<Image> _frame;
     Ref<Image> _ring;
     Ref<Image> _attackRange;
+    Ref<SceneObject> hpObj;
     Ref<SceneObject> _crown;
     Ref<SceneObject> _arrow;
     Ref<Image> _arrowImage;
