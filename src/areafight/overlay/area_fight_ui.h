@@ -36,7 +36,9 @@ class Legion;
 
 /// The overlay of an area fight, in its own scene over the field: the briefing, the two legion panels, the bench
 /// with its drag to change places, the leader's skill button, the speed switch, the menu, the time, the foes left and
-/// the big words. It decides nothing: every change is asked of the manager.
+/// the big words. It decides nothing: every change is asked of the manager. The legions' marks and the formation's
+/// places belong to the field, which draws them in its own canvas; and since the overlay's layout stands over the
+/// stage as the field's does, nothing of it is moved to the stage's middle at run time.
 class AreaFightUI final : public Component {
 public:
     NESTED_ENUM(PhaseMaskAttr, None = 0, SkillBtn = 1, FormationBtn = 2, TimeGauge = 4, Affiliation = 8,
