@@ -13,6 +13,8 @@
 #include "engine/scene/scene_object.h"
 #include "support/packed_layouts.h"
 
+#include <set>
+
 namespace drevan {
 namespace {
 
@@ -1767,6 +1769,24 @@ TEST_F(AreaFightRulesTest, GivingUpEndsOnceAtHome) {
     }
     EXPECT_THAT(screen.targets, testing::ElementsAre(SceneNames::Home));
     EXPECT_EQ(giveUp.battleWinLose(), AreaFightManager::WinLose::Lose);
+}
+
+// The briefing offers the leader's own formations and then the game's, each once, and starts on the one chosen last
+// time; one that is no longer offered leaves the first chosen.
+TEST_F(AreaFightRulesTest, TheBriefingStartsOnTheFormationChosenLastOrOnTheFirst) {
+    AreaFightRecording recording;
+    recording.player = {{1, {1, 30}, {}}};
+    recording.opponent = {{1, {9, 30}, {}}};
+    const std::vector<int> offered = AreaFightManager(SetupOf(recording)).possessFormations();
+    ASSERT_GE(offered.size(), 2u);
+    EXPECT_EQ(std::set(offered.begin(), offered.end()).size(), offered.size()) << "each once";
+    const int last = int(offered.size()) - 1;
+    for (const auto& [saved, index] : {std::pair{offered[1], 1}, std::pair{offered.back(), last}, std::pair{-5, 0}}) {
+        recording.formation = saved;
+        AreaFightManager briefing(SetupOf(recording));
+        EXPECT_EQ(briefing.possessFormationIndex(), index) << saved;
+        EXPECT_EQ(briefing.GetFormation(0)->formation->id, offered[size_t(index)]) << saved;
+    }
 }
 
 // A swap in the briefing trades the places of two legions, each looked at once, and a legion swapped with an empty
