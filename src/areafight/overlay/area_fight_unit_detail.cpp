@@ -10,6 +10,7 @@
 #include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/ui_rect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
@@ -27,9 +28,18 @@ using Direction = ConditionInfo::ParamActionType;
 using StateValue = MenuUnitDetailBase::StateValue;
 
 SCHEMA(AreaFightMenuStatusItem, FIELDS(_icon), OPTIONAL_FIELDS(_text), HANDLERS(CreateAbilityBreakdown));
-SCHEMA(AreaFightMenuUnitDetail, FIELDS(_face, _name, _statusContent, _statusItemTemplate, _noneText));
+SCHEMA(AreaFightMenuUnitDetail, FIELDS(_face, _name, _statusContent, _statusItemTemplate, _noneText),
+       OPTIONAL_FIELDS(_statusScroll));
 
 namespace {
+
+// A status line and the gap below it, as the layout's list lays them out.
+constexpr float kLineHeight = 60;
+constexpr float kLineGap = 8;
+// The place of the line that says there are none.
+constexpr float kNoneHeight = 56;
+// What the panel leaves of the screen above and below it.
+constexpr float kScreenMargin = 80;
 
 /// One row of the list: the kinds it adds up, and the kinds whose texts its lines take.
 struct Row {
@@ -203,6 +213,7 @@ void AreaFightMenuUnitDetail::SetData(Legion* legion, std::shared_ptr<const Stat
     }
     if (!legion) {
         _noneText->SetActive(true);
+        FitToLines(0);
         return;
     }
     IconAtlasManager::SetFaceTexture(_face, legion->AFCharaParam().icon());
@@ -212,6 +223,30 @@ void AreaFightMenuUnitDetail::SetData(Legion* legion, std::shared_ptr<const Stat
         CreateStatusItem(int(i), lines[i]);
     }
     _noneText->SetActive(lines.empty());
+    FitToLines(lines.size());
+}
+
+// The panel is as tall as its lines (or the one that says there are none), up to the list's own height in the
+// layout and the screen's; its list scrolls past that.
+void AreaFightMenuUnitDetail::FitToLines(size_t count) {
+    const Ref<UiRect> panel = object().rect();
+    const Ref<UiRect> list = _statusScroll ? _statusScroll->rect() : Ref<UiRect>{};
+    if (!panel || !list) {
+        return;
+    }
+    if (_listHeight <= 0) {
+        _listHeight = list->height();
+        _panelHeight = panel->height();
+    }
+    const float around = _panelHeight - _listHeight;
+    float shown = std::min(count == 0 ? kNoneHeight : float(count) * kLineHeight - kLineGap, _listHeight);
+    if (const Ref<SceneObject> parent = object().parent()) {
+        if (const Ref<UiRect> screen = parent->rect()) {
+            shown = std::max(std::min(shown, screen->height() - kScreenMargin - around), kNoneHeight);
+        }
+    }
+    list->SetHeight(shown);
+    panel->SetHeight(around + shown);
 }
 
 // Lines are made once and reused by their place.

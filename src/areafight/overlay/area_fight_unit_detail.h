@@ -63,12 +63,16 @@ public:
 private:
     COMPONENT(AreaFightMenuUnitDetail, Component);
     void CreateStatusItem(int index, const Line& line);
+    void FitToLines(size_t count);
 
     Ref<RawImage> _face;
     Ref<Text> _name;
     Ref<SceneObject> _statusContent;
     Ref<SceneObject> _statusItemTemplate;
     Ref<SceneObject> _noneText;
+    Ref<SceneObject> _statusScroll;
+    float _listHeight = 0;
+    float _panelHeight = 0;
     std::vector<Ref<SceneObject>> _statusItemList;
     AreaFight::Legion* _owner = nullptr;
     std::shared_ptr<const StatusIconSprite> _sprites;
