@@ -16,6 +16,7 @@
 #include "engine/core/format.h"
 #include "engine/device/input.h"
 #include "engine/scene/ui_rect.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "invasion/model/invasion_info.h"
@@ -331,6 +332,7 @@ void AreaFightResultScene::Init() {
     for (const auto& count : {_countUpWinLosePoint, _countUpStraightWinPoint, _countUpTacticsEffectPercent,
                               _countUpSpecialEffectPercent, _countUpTotalEarningPoint, _countUpRateScore}) {
         count->Init(0, "");
+        ShowRatingLine(count, false);
     }
     _nextRateText->object().SetActive(false);
     _buttonAreaObj->SetActive(false);
@@ -410,10 +412,8 @@ AreaFightResultScene::Progress AreaFightResultScene::EnterCount(Ref<AutoCountUp>
         bonus->UpdateText();
     }
     if (value == 0) {
-        if (step == Progress::RewardInvasionPoint) {
-            count->CountStart(0, 0, 0, kCountInterval, {}, "{0}", false);
-            return NextProgress();
-        }
+        // Every reward row shows its 0, the coins' as the points' do: a caption with no figure reads as a fault.
+        count->CountStart(0, 0, 0, kCountInterval, {}, "{0}", false);
         return NextProgress();
     }
     if (step == Progress::RewardInvasionPoint) {
@@ -598,8 +598,18 @@ void AreaFightResultScene::OpenRankUpDialog() {
 
 // The rating.
 
+// A rating line comes in with its figure, in the report's order, so that no caption stands with its figure still to
+// come. Its row fades in through a group of its own; a layout without one shows the line all along.
+void AreaFightResultScene::ShowRatingLine(const Ref<AutoCountUp>& count, bool shown) {
+    const Ref<SceneObject> line = count ? count->object().parent() : Ref<SceneObject>{};
+    if (const Ref<CanvasGroup> group = line ? line->GetComponent<CanvasGroup>() : Ref<CanvasGroup>{}) {
+        group->SetAlpha(shown ? 1.0f : 0.0f);
+    }
+}
+
 AreaFightResultScene::Progress AreaFightResultScene::ProcessStartCommon(Ref<AutoCountUp> count, int value,
                                                                         std::string_view format) {
+    ShowRatingLine(count, true);
     if (value == 0) {
         count->Init("0");
         return NextProgress();
@@ -618,6 +628,7 @@ AreaFightResultScene::Progress AreaFightResultScene::ProcessStartCommon(Ref<Auto
 }
 
 AreaFightResultScene::Progress AreaFightResultScene::ProcessMomentaryStartCommon(Ref<AutoCountUp> count, int value) {
+    ShowRatingLine(count, true);
     if (value < 1) {
         count->Init("-");
         return NextProgress();

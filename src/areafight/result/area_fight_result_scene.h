@@ -154,6 +154,7 @@ private:
     Progress EnterRankUpDialog();
     Progress UpdateRankUpDialog();
     void OpenRankUpDialog();
+    static void ShowRatingLine(const Ref<AutoCountUp>& count, bool shown);
     Progress ProcessStartCommon(Ref<AutoCountUp> count, int value, std::string_view format);
     Progress ProcessMomentaryStartCommon(Ref<AutoCountUp> count, int value);
     Progress UpdateSkipKeep();
