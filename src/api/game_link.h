@@ -12,7 +12,8 @@ namespace drevan {
 class SceneObject;
 struct Response_login_startup;
 
-/// All that the API client does to the screens and asks of them. Tests of the client put another in its place.
+/// All that the API client does to the screens and asks of them. The client lies below every screen and names none:
+/// the screens register the link that does it (`GameLink::Maker`), and tests of the client put another in its place.
 class GameLink {
 public:
     enum class Place { Title, Home };
@@ -37,6 +38,12 @@ public:
         bool isDrawing = false;
     };
 
+    /// A constant in the screens' own source file: each run of the engine makes its link with `make` on first use.
+    struct Maker {
+        explicit Maker(std::unique_ptr<GameLink> (*make)());
+    };
+
+    /// Throws when no screens registered a link and none was put in place.
     static GameLink& Get();
     /// Until the engine ends.
     static void Replace(std::unique_ptr<GameLink> link);
@@ -44,20 +51,20 @@ public:
     virtual ~GameLink() = default;
 
     /// The dialog's object; empty when none could be made.
-    virtual Ref<SceneObject> ShowDialog(const Dialog& dialog);
-    virtual void PressDialogButton(SceneObject& dialog);
+    virtual Ref<SceneObject> ShowDialog(const Dialog& dialog) = 0;
+    virtual void PressDialogButton(SceneObject& dialog) = 0;
     /// Takes the loading screen out of a dialog's way.
-    virtual void HideLoadingScreen();
+    virtual void HideLoadingScreen() = 0;
     /// Covers the screen at once, before a change of scene.
-    virtual void FadeOut();
+    virtual void FadeOut() = 0;
 
-    virtual void ChangeScene(const std::string& from, Place to);
-    virtual void Reload(Page page);
+    virtual void ChangeScene(const std::string& from, Place to) = 0;
+    virtual void Reload(Page page) = 0;
 
-    virtual void ApplyUpdateNotice(const UpdateNotice& notice);
+    virtual void ApplyUpdateNotice(const UpdateNotice& notice) = 0;
     /// The agreements and notices of a start-up.
-    virtual void ApplyStartup(const Response_login_startup& response);
-    virtual Tutorial tutorial() const;
+    virtual void ApplyStartup(const Response_login_startup& response) = 0;
+    virtual Tutorial tutorial() const = 0;
 };
 
 } // namespace drevan
