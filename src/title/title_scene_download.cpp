@@ -1,7 +1,7 @@
 #include "assets/archive/asset_bundle_load_manager.h"
+#include "data/run/device_options.h"
 #include "data/text/localize.h"
 #include "engine/archives/archive_cache.h"
-#include "shell/device_options.h"
 #include "shell/shared_objects_downloads.h"
 #include "title/download/title_all_download.h"
 #include "title/message_box.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/run/device_options.h"
 #include "engine/archives/text_asset.h"
 #include "engine/scene/engine.h"
 #include "shell/debug_log.h"
-#include "shell/device_options.h"
 #include "shell/easing.h"
 #include "shell/scene_names.h"
 #include "shell/util/enum_helpers.h"

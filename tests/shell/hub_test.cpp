@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/run/version_info.h"
 #include "data/text/localize.h"
 #include "data/text/localized_strings.h"
 #include "engine/core/build_info.h"
@@ -10,7 +11,6 @@
 #include "shell/services/adjust_manager.h"
 #include "shell/services/tracking_manager.h"
 #include "shell/shared_objects.h"
-#include "shell/version_info.h"
 
 namespace drevan {
 namespace {

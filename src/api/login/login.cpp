@@ -5,10 +5,10 @@
 #include "api/login/login_steps.h"
 #include "api/revisions.h"
 #include "api/time/time_manager.h"
+#include "data/run/version_info.h"
 #include "data/save/save_data.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
-#include "shell/version_info.h"
 
 namespace drevan::QvApi {
 namespace {

@@ -7,10 +7,10 @@
 #include "api/login/account_calls.h"
 #include "api/login/startup_calls.h"
 #include "api/time/time_manager.h"
+#include "data/run/device_options.h"
 #include "data/save/local_saved_objects.h"
 #include "engine/core/log.h"
 #include "engine/device/services/crash_reports.h"
-#include "shell/device_options.h"
 
 namespace drevan::QvApi {
 namespace {

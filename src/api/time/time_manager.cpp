@@ -5,10 +5,10 @@
 #include <limits>
 
 #include "api/time/time_util.h"
+#include "data/run/device_options.h"
 #include "engine/core/clock.h"
 #include "engine/core/service.h"
 #include "engine/core/strings.h"
-#include "shell/device_options.h"
 
 namespace drevan::TimeManager {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "api/time/time_manager.h"
+#include "data/run/device_options.h"
 #include "data/text/localize.h"
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
-#include "shell/device_options.h"
 
 namespace drevan::TimeUtil {
 namespace {

@@ -3,13 +3,13 @@
 #include "api/network_events.h"
 #include "api/transport/wire_format.h"
 #include "api/user_auth_info.h"
+#include "data/run/device_options.h"
 #include "data/save/save_data.h"
 #include "engine/core/jobs.h"
 #include "engine/core/log.h"
 #include "engine/core/service.h"
 #include "engine/core/strings.h"
 #include "engine/scene/component.h"
-#include "shell/device_options.h"
 
 #include <fmt/core.h>
 

@@ -2,11 +2,11 @@
 
 #include "api/codec/obfuscator.h"
 #include "battle/flow/battle_info.h"
+#include "data/run/version_info.h"
 #include "engine/core/crypto.h"
 #include "engine/core/encoding.h"
 #include "engine/core/log.h"
 #include "engine/storage/preferences.h"
-#include "shell/version_info.h"
 #include "title/tutorial/tutorial_state.h"
 
 namespace drevan {

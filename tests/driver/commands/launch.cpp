@@ -1,10 +1,10 @@
 // The client's half of `start`.
 
+#include "data/run/version_info.h"
 #include "data/save/local_saved_objects.h"
 #include "data/save/save_data.h"
 #include "driver/client.h"
 #include "driver/command.h"
-#include "shell/version_info.h"
 
 namespace drevan::drive {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/version_info.h"
+#include "data/run/version_info.h"
 
 #include <algorithm>
 

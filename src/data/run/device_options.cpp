@@ -1,4 +1,4 @@
-#include "shell/device_options.h"
+#include "data/run/device_options.h"
 
 #include <algorithm>
 
