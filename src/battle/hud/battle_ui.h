@@ -375,6 +375,10 @@ private:
     Ref<Text> textViewCamera;
     Ref<Button> buttonEndTurn;
     Ref<Image> _buttonEndTurnImage;
+    /// The button's caption, which a tutorial changes; and the colour in which a tutorial shows the turn's end coming,
+    /// one that the disabled button's sunk face lets through.
+    Ref<Text> _endTurnText;
+    Color _tutorialEndTurnProgressColor = kWhite;
     Ref<Image> imageStreak;
     Ref<Image> imageFlare;
     Ref<Text> _currentTurnText;

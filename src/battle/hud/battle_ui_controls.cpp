@@ -256,6 +256,15 @@ void BattleUI::SetTutorialInfo() {
         });
     }
     SetEnableEndTurn(false);
+    // Here the button takes no taps: the turn ends by itself once the front row's AP is spent and the screen is left
+    // alone. So it says so, and its fill, which shows that end coming, is drawn in a colour its sunk face lets through.
+    if (_endTurnText) {
+        const std::string caption = Localize("BAT_END_TURN_AUTO");
+        if (_endTurnText->text() != caption) {
+            _endTurnText->SetText(caption);
+        }
+    }
+    imageEndTurnProgressButtonRadial->SetColor(_tutorialEndTurnProgressColor);
     objAutoUseSkill->SetActive(false);
 }
 
