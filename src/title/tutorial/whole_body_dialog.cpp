@@ -38,6 +38,8 @@ constexpr float kAtOnce = 3;
 
 /// Half the square an arrow may fill, its swing up and down included.
 constexpr Vec2 kArrowReach{48, 56};
+/// An arrow beside a framed control keeps this far from the control's edge, outside the frame's drawn border.
+constexpr float kArrowFromControl = 10;
 /// A balloon that steps aside from an arrow keeps this far from it, and from the screen's edge.
 constexpr float kBalloonFromArrow = 6;
 constexpr float kBalloonFromEdge = 4;
@@ -61,9 +63,13 @@ Ref<SceneObject> FindControl(SceneObject& tree, std::span<const std::string> nam
     return found;
 }
 
-/// Where an arrow above or below a focus is measured from.
-Vec2 ArrowBase(const Rect& focus, bool above) {
-    return {focus.center().x, above ? focus.max().y : focus.min().y};
+/// Where an arrow above or below a focus stands: outside it, its point at the focus's edge, so that it covers nothing
+/// of what it points at; across from the focus's middle by `across` of its half width, so that on a wider layout it
+/// stands at the same place along the control.
+Vec2 ArrowBeside(const Rect& focus, bool above, float across) {
+    const float beside = kArrowReach.y + kArrowFromControl;
+    return {focus.center().x + std::clamp(across, -1.0f, 1.0f) * focus.size().x / 2,
+            above ? focus.max().y + beside : focus.min().y - beside};
 }
 
 } // namespace
@@ -159,10 +165,10 @@ void WholeBodyDialog::FrameControl(std::string path) {
     _controlPath = std::move(path);
     _control = nullptr;
     _searchedVersion = UINT64_MAX;
-    _arrowAbove = _focus && _arrow.front()->rect()->anchoredPosition().y > _focus->center().y;
-    // The arrow keeps its place beside the rectangle that the control replaces: across from its middle, and up or
-    // down from the nearer of its top and bottom edges.
-    _arrowFromFocus = _arrow.front()->rect()->anchoredPosition() - (_focus ? ArrowBase(*_focus, _arrowAbove) : Vec2(0));
+    // The step's arrow says on which side of the control it stands, and how far across from its middle.
+    const Vec2 arrow = _arrow.front()->rect()->anchoredPosition();
+    _arrowAbove = _focus && arrow.y > _focus->center().y;
+    _arrowAcross = _focus && _focus->size().x > 0 ? (arrow.x - _focus->center().x) / (_focus->size().x / 2) : 0;
     FollowControl();
 }
 
@@ -195,7 +201,7 @@ void WholeBodyDialog::FollowControl() {
         return;
     }
     PlaceFocus(focus);
-    _arrow.front()->rect()->SetAnchoredPosition(ArrowBase(focus, _arrowAbove) + _arrowFromFocus);
+    _arrow.front()->rect()->SetAnchoredPosition(ArrowBeside(focus, _arrowAbove, _arrowAcross));
 }
 
 void WholeBodyDialog::CreateArrow(int index, TutorialCursorPos direction, Vec2 position) {

@@ -45,7 +45,7 @@ public:
     void CreateFocus(Vec2 centre, Vec2 size, bool focusFrame, bool focusTap);
     /// Frames that control in place of the rectangle of `CreateFocus`, wherever the layout puts it, and follows it
     /// as it moves; until it shows, the rectangle stands. The path names objects joined by "/", each at any depth below
-    /// the one before, as "Footer/item1". The first arrow keeps its place beside the hole.
+    /// the one before, as "Footer/item1". The first arrow stands beside it, above or below as the step placed it.
     void FrameControl(std::string path);
     void CreateArrow(int index, TutorialCursorPos direction, Vec2 position);
     void DialogPosition(Vec2 position);
@@ -95,7 +95,8 @@ private:
     std::string _controlPath;
     Ref<SceneObject> _control;
     uint64_t _searchedVersion = UINT64_MAX;
-    Vec2 _arrowFromFocus{0};
+    /// Across from the framed control's middle, in halves of its width.
+    float _arrowAcross = 0;
     std::optional<Vec2> _guidesPlace;
     /// Where the balloon stands unless it steps aside from the first arrow.
     Vec2 _balloonPlace{0};
