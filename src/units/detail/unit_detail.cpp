@@ -8,6 +8,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/icon.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "lists/portraits/portrait2d_behavior.h"
@@ -30,7 +31,7 @@ SCHEMA(UnitDetail,
               _favoriteOffObj, _mixAlertObj, _statusTab, _skillTab, _skillTabText, _areaFightStatusTab,
               _areaFightSkillTab, _3dPreviewButton, _2dPreviewButton, _awakePreviewButton, _awakeChangeButton,
               _awakeChangeButtonText, _skillChangeButton, _subSkillChangeButton, _uiMask),
-       OPTIONAL_FIELDS(_equipImage, _emotion, _uiTweenObj),
+       OPTIONAL_FIELDS(_equipImage, _emotion, _uiTweenObj, _backIcon, _backCaption),
        HANDLERS(OnClickBack, OnTabStatus, OnTabSkill, OnTabAreaFightStatus, OnTabAreaFightSkill, OnChangeFavorite,
                 OnChangeMixAlert, OnPlay3DPreview, OnAwakePortrait, OnClickAwakeChangeSkill, OnClickChangeSkill,
                 OnClickChangeSubSkill, OnClickBuildupInfo, OnHideUI, OnShowUI, OnTweenOn, OnTweenOff));
@@ -103,6 +104,12 @@ void UnitDetail::SetData(Unit data, AreaFightUnit areafight, Callback<void()> on
 
     _skillTabText->SetText(Localize(_data->masterInfo->IsOrder() ? "HO_DETAIL_14" : "HO_DETAIL_03"));
     SafeActive(_emotion, _data->HasEmotion());
+    // In a draw this page is a step of the reveal: its back button goes on to the next result, and says so.
+    const bool drawn = _detailMode == DetailMode::GasyaResult;
+    SafeActive(_backCaption, drawn);
+    if (_backIcon) {
+        _backIcon->SetIcon(drawn ? "arrow_forward" : "arrow_back");
+    }
     _3dPreviewButton->object().SetActive(IsDisp3DPreview(_detailMode));
     _2dPreviewButton->object().SetActive(IsDisp2DPreview(_detailMode));
     _awakePreviewButton->object().SetActive(IsDispAwakePreview(_detailMode));

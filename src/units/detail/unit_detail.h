@@ -19,6 +19,7 @@ class CanvasGroup;
 class CharaParam;
 class CharaParamBase;
 class EquipAttachmentArea;
+class Icon;
 class MixAlertButton;
 class Portrait2DBehavior;
 class RawImage;
@@ -160,6 +161,9 @@ private:
     Ref<Button> _skillChangeButton;
     Ref<Button> _subSkillChangeButton;
     Ref<SceneObject> _emotion;
+    /// The back button's icon, and the caption under it that a draw shows.
+    Ref<Icon> _backIcon;
+    Ref<SceneObject> _backCaption;
     std::vector<Ref<Vosk::Tween>> _uiTweenObj;
     Ref<CanvasGroup> _uiMask;
 
