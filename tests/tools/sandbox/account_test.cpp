@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/files.h"
+#include "sandbox/core/chance.h"
 #include "sandbox/core/contributions.h"
 #include "sandbox/core/credentials.h"
 #include "sandbox/core/host.h"
@@ -110,6 +111,24 @@ TEST_F(SandboxAccount, ReadersShareTheirTurnWhileAWriterWaitsAloneAndTheyCannotW
     EXPECT_EQ(after.FindAccount(id)->State<Diary>().days, std::vector{5});
     EXPECT_EQ(after.Everyone<Diary>().at(0).second->days, std::vector{5});
     EXPECT_NO_THROW(after.Commit());
+}
+
+// A reading call that draws, as one that makes the city's rivals does, is run again alone: its first run must leave
+// the seeded source where it stood, or the same seed would deal other matches.
+TEST_F(SandboxAccount, AReaderDrawsNothingFromTheSeededSource) {
+    world.reset();
+    SeedChance(7);
+    const int first = Roll(0, 1'000'000);
+    SeedChance(7);
+    {
+        World reader(host, "en", Turn::Shared);
+        EXPECT_THROW(Roll(0, 1'000'000), WriteWhileReading);
+        EXPECT_THROW(DrawSecret(8), WriteWhileReading);
+        EXPECT_EQ(Roll(4, 4), 4) << "a roll of one outcome draws nothing";
+    }
+    EXPECT_EQ(Roll(0, 1'000'000), first);
+    World alone(host, "en");
+    EXPECT_NO_THROW(Roll(0, 100));
 }
 
 TEST_F(SandboxAccount, GrantsUpToTheCapsAndSpendsFreeStonesFirst) {

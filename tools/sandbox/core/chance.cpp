@@ -3,9 +3,11 @@
 #include <mutex>
 #include <random>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/crypto.h"
 #include "engine/core/encoding.h"
+#include "sandbox/core/store.h"
 
 namespace drevan::sandbox {
 namespace {
@@ -13,6 +15,7 @@ namespace {
 /// Requests that only read run side by side, and may draw too.
 std::mutex drawing;
 std::mt19937_64 generator;
+thread_local bool drawsRefused = false;
 
 /// Upper-case letters and digits that are easy to tell apart.
 constexpr std::string_view kSecretAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
@@ -24,9 +27,18 @@ void SeedChance(std::uint64_t seed) {
     generator.seed(seed);
 }
 
+SeededDrawsRefused::SeededDrawsRefused() : _before(std::exchange(drawsRefused, true)) {}
+
+SeededDrawsRefused::~SeededDrawsRefused() {
+    drawsRefused = _before;
+}
+
 int Roll(int min, int max) {
     if (min >= max) {
         return min;
+    }
+    if (drawsRefused) {
+        throw WriteWhileReading();
     }
     const std::lock_guard lock(drawing);
     return std::uniform_int_distribution(min, max - 1)(generator);

@@ -10,6 +10,20 @@ namespace drevan::sandbox {
 
 void SeedChance(std::uint64_t seed);
 
+/// While one lives, a seeded draw on its thread throws `WriteWhileReading` instead. A request that only reads runs
+/// beside others and may be run again alone, and a draw moves the seeded source on as a write would: made there, it
+/// would change what every later draw gives, and so the outcome of a seeded sandbox.
+class SeededDrawsRefused {
+public:
+    SeededDrawsRefused();
+    ~SeededDrawsRefused();
+    SeededDrawsRefused(const SeededDrawsRefused&) = delete;
+    SeededDrawsRefused& operator=(const SeededDrawsRefused&) = delete;
+
+private:
+    bool _before;
+};
+
 /// From `min` up to but not including `max`. Follows the seed, as the next two do.
 int Roll(int min, int max);
 bool Chance(int percent);

@@ -38,6 +38,7 @@ World::World(Host& host, std::string_view language, Turn turn)
       _turn(TakeTurn(host, turn)),
       _reading(turn == Turn::Shared ? host.readers.Lend() : ReadingStores::Lease(nullptr, {&host.readers})),
       _store(_reading ? *_reading : host.store),
+      _noDraws(turn == Turn::Shared ? std::make_optional<SeededDrawsRefused>() : std::nullopt),
       _language(language == "ja" ? "ja" : "en"),
       _shared(_store, kNobody) {
     const std::int64_t time = std::time(nullptr) + Shared<ServiceState>().clockOffset;

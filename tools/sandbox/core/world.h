@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <shared_mutex>
 #include <string>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "sandbox/core/account.h"
+#include "sandbox/core/chance.h"
 #include "sandbox/core/host.h"
 #include "sandbox/core/refusal.h"
 #include "sandbox/core/tables.h"
@@ -21,8 +23,8 @@ namespace drevan::sandbox {
 enum class Turn {
     /// Alone: it may write.
     Alone,
-    /// Beside others that only read, on a connection that only reads. Writing throws `WriteWhileReading`, and the
-    /// request is then to be run again alone.
+    /// Beside others that only read, on a connection that only reads. Writing, or a draw from the seeded source, throws
+    /// `WriteWhileReading`, and the request is then to be run again alone.
     Shared,
 };
 
@@ -93,6 +95,8 @@ private:
     /// A reader's own connection; none for a request alone, which writes through the host's.
     ReadingStores::Lease _reading;
     Store& _store;
+    /// A reader draws nothing from the seeded source: it is run again alone for that.
+    std::optional<SeededDrawsRefused> _noDraws;
     std::string _language;
     Documents _shared;
     std::map<std::int64_t, Documents> _players;
