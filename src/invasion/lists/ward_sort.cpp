@@ -111,7 +111,7 @@ FilterSortUtil::WardComparison ComparisonOf(InvasionListSortType sortType) {
 
 } // namespace
 
-Wards FilterSortUtil::SetWardSort(const Wards& wardList, InvasionListSortType sortType, bool ascendingOrder,
+Wards FilterSortUtil::SetWardSort(const Wards& wardList, InvasionListSortType sortType, bool reversed,
                                   InvasionListType listType) {
     Wards wards;
     std::ranges::copy_if(wardList, std::back_inserter(wards), [](const auto& ward) { return ward != nullptr; });
@@ -120,7 +120,7 @@ Wards FilterSortUtil::SetWardSort(const Wards& wardList, InvasionListSortType so
     } else if (const WardComparison compare = ComparisonOf(sortType)) {
         SortBy(wards, compare);
     }
-    if (ascendingOrder) {
+    if (reversed) {
         std::ranges::reverse(wards);
     }
     return wards;

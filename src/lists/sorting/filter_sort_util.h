@@ -147,7 +147,9 @@ public:
     using Wards = Records<WardData>;
     using WardComparison = int (*)(const WardData& a, const WardData& b);
 
-    static Wards SetWardSort(const Wards& wardList, InvasionListSortType sortType, bool ascendingOrder,
+    /// Each comparison puts the smaller value and the ward without a flag first; `reversed`, for a list's stored order
+    /// 1 (descending, the default), turns the whole list round, so that the flagged and the larger come first.
+    static Wards SetWardSort(const Wards& wardList, InvasionListSortType sortType, bool reversed,
                              InvasionListType listType);
     /// Sorted by the `Best` chain of the list; a battle-plan list keeps its order.
     static Wards GetBestList(Wards wardList, InvasionListType listType);
