@@ -6,6 +6,7 @@
 #include "battle/skills/skill_info.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
+#include "pvp/master/pvp_area_effect_info.h"
 #include "units/master/master_unit_info.h"
 #include "units/master/master_unit_resource_info.h"
 
@@ -568,6 +569,43 @@ TEST_F(BattleUnits, TheDefenceRatioComparesTheRaisedDefenceWithTheBase) {
                                                                0, false, 0, 1);
         }
         EXPECT_FLOAT_EQ(unit->GetDefRatio(), c.ratio);
+    }
+}
+
+// An area's effect reaches units by the side that holds the area: "players" are that side's, "enemies" the other's.
+TEST_F(BattleUnits, AnAreaEffectReachesUnitsByTheSideThatHoldsItsAreaAndByItsCondition) {
+    const Ref<BattleActor> own = Add(PlayerSide::First, PartyPosType::Leader);
+    const Ref<BattleActor> foe = Add(PlayerSide::Second, PartyPosType::Leader);
+    const int attribute = int(own->ActorAttribute());
+    const int otherAttribute =
+        attribute == int(UnitAttribute::Strength) ? int(UnitAttribute::Speed) : int(UnitAttribute::Strength);
+    ASSERT_EQ(int(foe->ActorAttribute()), attribute) << "both are the same unit";
+    struct Case {
+        std::vector<int> targets;
+        bool playersArea;
+        bool reachesOwn;
+        bool reachesFoe;
+    };
+    const Case cases[] = {
+        {{0, 0}, true, true, true},
+        {{0, 0}, false, true, true},
+        {{1, 0}, true, true, false},
+        {{1, 0}, false, false, true},
+        {{2, 0}, true, false, true},
+        {{2, 0}, false, true, false},
+        {{3, 0}, true, false, false},
+        {{0, 4, otherAttribute, attribute}, true, true, true},
+        {{0, 4, otherAttribute}, true, false, false},
+        {{1, 4, attribute}, false, false, true},
+        {{0, 9, attribute}, true, false, false},
+    };
+    for (const Case& each : cases) {
+        PvPAreaEffectInfo effect;
+        effect.effect_targets = each.targets;
+        EXPECT_EQ(own->IsApplyPvPAreaEffect(effect, each.playersArea), each.reachesOwn)
+            << testing::PrintToString(each.targets) << " in the " << (each.playersArea ? "player's" : "opponent's");
+        EXPECT_EQ(foe->IsApplyPvPAreaEffect(effect, each.playersArea), each.reachesFoe)
+            << testing::PrintToString(each.targets) << " in the " << (each.playersArea ? "player's" : "opponent's");
     }
 }
 
