@@ -11,6 +11,7 @@
 #include "invasion/windows/invasion_contents.h"
 #include "shell/player/player_data.h"
 #include "shell/util/template_create.h"
+#include "ui/widgets/text_utility.h"
 #include "units/items/item_create.h"
 #include "units/items/item_data.h"
 
@@ -66,7 +67,7 @@ void InvasionGetRewardInfiniteScrollItem::SetData(const SeverItemData& item) {
         _itemCreate->SetData(data, false);
     }
     _itemText->SetText(data.name);
-    _numText->SetText(Localize("HO_GSA_12") + std::to_string(item.amount));
+    _numText->SetText(TextUtility::GetxNum(item.amount));
 }
 
 void InvasionGetRewardInfiniteScroll::SetData(std::vector<SeverItemData> datas) {
