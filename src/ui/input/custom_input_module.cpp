@@ -3,6 +3,7 @@
 #include "engine/device/input.h"
 #include "engine/ui/events/dispatch.h"
 #include "engine/ui/events/event_system.h"
+#include "ui/pages/ui_base.h"
 
 namespace drevan {
 
@@ -90,6 +91,10 @@ void CustomInputModule::SendSubmitAndCancel() {
     }
     if (Input::ActionPressed(cancelButton)) {
         SendEvent(selected, &NavigationListener::OnCancelKey, event);
+        // The cancel key is the back key: what the selected control did with it, the pages must not do again.
+        if (event.used) {
+            UIBase::UseBackKeyInThisFrame();
+        }
     }
 }
 

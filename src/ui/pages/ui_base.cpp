@@ -83,6 +83,10 @@ bool UIBase::CheckCloseSystemDialog() {
     return true;
 }
 
+void UIBase::UseBackKeyInThisFrame() {
+    GetService<BackKeyUse>().frame = Clock::frame();
+}
+
 void UIBase::SetBackKeyOverlay(Callback<bool()> take) {
     GetService<BackKeyUse>().overlay = std::move(take);
 }

@@ -45,6 +45,8 @@ public:
     /// An overlay above every panel, such as a development build's menu, that is offered the back key after the
     /// dialogs and before any panel: `take` closes what it shows and answers true, or answers false when closed.
     static void SetBackKeyOverlay(Callback<bool()> take);
+    /// The back key of this frame has done its work elsewhere, as closing an open list: no page hears it.
+    static void UseBackKeyInThisFrame();
     /// For a back button: `BackKeyClose`, when the back key would be heard.
     void OnClickBackButton();
 

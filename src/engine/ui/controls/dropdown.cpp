@@ -77,6 +77,13 @@ void Dropdown::Open() {
     PlaceList(*list);
 }
 
+void Dropdown::OnCancelKey(KeyEvent& event) {
+    if (isOpen()) {
+        Close();
+        event.used = true;
+    }
+}
+
 void Dropdown::Close() {
     Destroy(std::exchange(_popup, nullptr));
 }

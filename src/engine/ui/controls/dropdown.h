@@ -27,7 +27,8 @@ public:
     void Open();
     void Close();
 
-    void OnCancelKey(KeyEvent& event) override { Close(); }
+    /// An open list takes the key, so that it closes only the list.
+    void OnCancelKey(KeyEvent& event) override;
     void OnCreate() override;
     void OnDisable() override;
 
