@@ -60,6 +60,11 @@ void InvasionSubTop::UpdateStatus() {
     }
     invAllStatus->object().SetActive(!preparing);
     invHeader->object().SetActive(!preparing);
+    const Ref<UiRect> body = subTopObj->rect();
+    if (openHeight == 0) {
+        openHeight = body->height();
+    }
+    body->SetHeight(preparing ? PreparationPanelHeight : openHeight);
     if (preparing) {
         UpdatePreparationTimeCount();
         // Up into the room the status panels leave, and there it stays.

@@ -26,6 +26,9 @@ public:
     /// Where the ranking buttons stand, from the top of the panel, while the status panels give way to the
     /// preparation's countdown.
     static constexpr float PreparationRankingButtonPositionY = 100.0f;
+    /// How tall the panel stands then: the countdown, the ranking buttons and the player's side, with nothing
+    /// empty between them.
+    static constexpr float PreparationPanelHeight = 250.0f;
 
     void Initialize(std::shared_ptr<InvasionInfo> info, Callback<void()> onAchievement, Callback<void()> onRanking,
                     Callback<void()> onHistory, Callback<void()> onUpdateInv, Callback<void()> clickProcess);
@@ -63,6 +66,8 @@ private:
     Ref<CanvasGroup> canvasGroup;
 
     std::shared_ptr<InvasionInfo> invasionInfo;
+    /// The panel's height as its layout has it, for when the event runs again.
+    float openHeight = 0;
     bool isTween = false;
     bool isOpenMove = false;
     GaugeValueType gaugeValueType = GaugeValueType::Point;
