@@ -82,6 +82,8 @@ void InformationAreaUIPart::UpdateDisp(const WardData& d) {
 void InformationAreaUIPart::SetAreaInfo(const WardData& ward, const InvasionSchedule& schedule) {
     shownWardNumber = ward.wardNumber;
     dispExpireTime = 0;
+    // The effects' caption goes and comes with the effects: it shares their line with the time.
+    areaEffectTitleText->object().SetActive(!ward.IsWholeCity());
     if (ward.IsWholeCity()) {
         areaEffectText->object().SetActive(false);
         invInfoTitleText->object().SetActive(true);
