@@ -27,6 +27,7 @@ fails 'off Start quest' 'expect-aligned "Swap" "Start quest" x'
 fails 'the axis is x or y' 'expect-aligned "Swap" "Start quest" z'
 fails 'not 200 or more' 'expect-gap "Swap" "Start quest" 200'
 fails 'not 0 to 8' 'expect-gap "Swap" "Start quest" 0 most=8'
+fails 'is cut short with an ellipsis' 'reveal hairCutRow' 'expect-whole hairCut'
 printf '%s\n' 'preview theme/gallery' 'expect-aligned "Swap" "Start quest" y' 'expect-gap "Swap" "Start quest" 100 most=200' |
     "$drive" - >/dev/null 2>&1 || { echo 'two buttons of a row did not line up, or kept the wrong gap'; status=1; }
 fails 'raw text key HO_BTN_99' 'fill input "HO_BTN_99"'

@@ -1,6 +1,7 @@
 #include "driver/text_fit.h"
 
 #include "engine/scene/scene_object.h"
+#include "engine/scene/ui_rect.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 
@@ -14,6 +15,23 @@ Rect WholeWords(Text& text) {
     const Rect words = text.TextBounds();
     text.SetTruncate(cuts);
     return words;
+}
+
+bool CutShort(Text& text) {
+    if (!text.truncate()) {
+        return false;
+    }
+    // The layout cuts a line that runs past its box by more than a twentieth of a unit, wherever the alignment puts
+    // the overflow, so a few units shared between the two sides are enough to show an ellipsis.
+    constexpr float kSlack = 0.05f;
+    const Vec2 box = text.object().rect()->bounds().size();
+    text.SetTruncate(false);
+    const Vec2 words = text.TextBounds().size();
+    const int lines = text.lineCount();
+    text.SetTruncate(true);
+    const bool tooWide = box.x > 0 && words.x > box.x + kSlack;
+    const bool tooTall = box.y > 0 && lines > 1 && words.y > box.y + kSlack;
+    return tooWide || tooTall;
 }
 
 float DrawnSize(const Text& text) {

@@ -210,7 +210,7 @@ std::vector<std::string> OverflowingTexts(const std::string& path, const ObjectT
         };
         if (ShrunkPastReading(*text)) {
             report(fmt::format("size {:.1f} of {} in", DrawnSize(*text), text->maxSize()), own.size());
-        } else if (glm::any(glm::greaterThan(outOf(object), Vec2(1)))) {
+        } else if (CutShort(*text) || glm::any(glm::greaterThan(outOf(object), Vec2(1)))) {
             report(cuts ? "cut to" : "rectangle", own.size());
         } else if (box && HangsOver(own, object, *box) && glm::any(glm::greaterThan(outOf(*box), Vec2(1)))) {
             report(fmt::format("box {}", PlainName(*box)), box->rect()->bounds().size());

@@ -24,6 +24,9 @@ std::string Fault(Text& text) {
         return fmt::format("is drawn at {:.1f} of {}", DrawnSize(text), text.maxSize());
     }
     const Rect own = text.object().rect()->bounds();
+    if (CutShort(text)) {
+        return fmt::format("is cut short with an ellipsis in {:.0f} x {:.0f}", own.width, own.height);
+    }
     const Rect words = WholeWords(text);
     const Vec2 over = glm::max(own.min() - words.min(), words.max() - own.max());
     if (glm::any(glm::greaterThan(over, Vec2(1)))) {
