@@ -49,8 +49,8 @@ SCHEMA(PvPResultScene,
               _assaultLevelIcons, _bottomButtonObj),
        OPTIONAL_FIELDS(_uiCamera, _selectEnemyDialog, _battleContinueDialog, _newCradleDialog,
                        _battleContinueItemTemplate, _battleContinueItemRoot, _gaugeTemplate, _appearTimeText,
-                       _awakeTimeText, _cradlePop, _openedCradleImages, _restartButtonObj, _openBurst, _openBurstFade,
-                       _cradleGlow, _openedRow, _cradleGainPool),
+                       _awakeTimeText, _cradlePop, _openedCradleImages, _restartButtonObj, _noSoulsText, _openBurst,
+                       _openBurstFade, _cradleGlow, _openedRow, _cradleGainPool),
        HANDLERS(ResultEndButton, RestartBattleButton, RestartBattleYesButton));
 SCHEMA(PvPResultDialog, OPTIONAL_FIELDS(_medalText, _gainMedalText, _beforeRankingText, _afterRankingText));
 
@@ -600,6 +600,9 @@ PvPResultScene::Progress PvPResultScene::EndEnter() {
                 enough = Invasion().invasionSoul.nowPvPTicket >= RunSouls(*_resultData);
             }
             restart->SetInteractable(enough);
+            if (_noSoulsText) {
+                _noSoulsText->object().SetActive(_restartButtonObj->active() && !enough);
+            }
         }
     }
     return Progress::End;

@@ -141,6 +141,7 @@ private:
     std::vector<Ref<SceneObject>> _assaultLevelIcons;
     Ref<SceneObject> _bottomButtonObj;
     Ref<SceneObject> _restartButtonObj;
+    Ref<Text> _noSoulsText; ///< Says why the next match is not offered.
 
     std::unique_ptr<StateMachine<Progress>> _stateMachine;
     std::vector<Progress> _progressList;
