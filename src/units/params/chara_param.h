@@ -2,9 +2,9 @@
 
 #include "battle/rules/enemy_unit_info.h"
 #include "data/master/master_table.h"
-#include "invasion/model/invasion_unit_info.h"
 #include "units/enums/chara_motion.h"
 #include "units/params/chara_param_base.h"
+#include "units/params/invasion_unit_info.h"
 #include <map>
 
 namespace drevan {

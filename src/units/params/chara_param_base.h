@@ -1,7 +1,7 @@
 #pragma once
 
-#include "invasion/model/invasion_enums.h"
 #include "units/enums/party_pos_type.h"
+#include "units/enums/unit_invasion.h"
 #include "units/master/master_unit_info.h"
 #include "units/master/master_unit_resource_info.h"
 #include "units/master/player_unit_info.h"

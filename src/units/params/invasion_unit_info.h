@@ -1,6 +1,6 @@
 #pragma once
 
-#include "invasion/model/invasion_enums.h"
+#include "units/enums/unit_invasion.h"
 
 namespace drevan {
 
