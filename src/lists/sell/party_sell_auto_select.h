@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "party/hub/buildup_result.h"
+#include "lists/sell/party_sell_mode.h"
 
 namespace drevan {
 

@@ -2,7 +2,7 @@
 
 #include "lists/catalog/catalog_list_base.h"
 #include "lists/icons/home_unit_icon.h"
-#include "party/hub/buildup_result.h"
+#include "lists/sell/party_sell_mode.h"
 #include "ui/pages/transit_mode.h"
 
 #include <memory>

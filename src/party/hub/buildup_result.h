@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/enum.h"
+#include "lists/sell/party_sell_mode.h"
 
 namespace drevan {
 
@@ -10,8 +11,5 @@ ENUM(BuildupResult, None, Success, GoodSuccess, PerfectSuccess, StatusSuccess, R
 
 /// Which units the growth picker lists.
 ENUM(BuildupSelectMode, UnitCatalog, OrderCatalog);
-
-/// What the sell page sells.
-ENUM(PartySellMode, Chara = 1, Order, MaterialItem);
 
 } // namespace drevan
