@@ -10,12 +10,12 @@
 #include "shell/easing.h"
 #include "shell/scene_names.h"
 #include "shell/util/enum_helpers.h"
-#include "shell/util/hsv.h"
 #include "shell/util/hyphenation.h"
 #include "shell/util/long_math.h"
 #include "shell/util/object_pool.h"
 #include "shell/util/objects.h"
 #include "shell/util/texts.h"
+#include "ui/animation/hsv.h"
 
 namespace drevan {
 namespace {

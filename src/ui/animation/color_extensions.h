@@ -2,7 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/byte_color.h"
-#include "shell/util/hsv.h"
+#include "ui/animation/hsv.h"
 
 namespace drevan::ColorExtensions {
 

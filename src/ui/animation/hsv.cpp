@@ -1,4 +1,4 @@
-#include "shell/util/hsv.h"
+#include "ui/animation/hsv.h"
 
 #include <algorithm>
 
