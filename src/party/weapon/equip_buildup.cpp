@@ -12,7 +12,7 @@
 #include "engine/ui/text.h"
 #include "home/home_scene.h"
 #include "party/growth/buildup_confirm_dialog.h"
-#include "party/growth/party_buildup_anim_controller.h"
+#include "results/anim/party_buildup_anim_controller.h"
 #include "shell/game_manager.h"
 #include "shell/header/marquee.h"
 #include "shell/util/objects.h"

@@ -10,7 +10,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/text.h"
-#include "party/growth/party_buildup_anim_controller.h"
+#include "results/anim/party_buildup_anim_controller.h"
 #include "results/first/result_party_unit.h"
 #include "results/rewards/result_scene.h"
 #include "ui/widgets/auto_count_up.h"

@@ -5,7 +5,7 @@
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/text.h"
 #include "party/growth/buildup_confirm_items.h"
-#include "party/growth/party_buildup_anim_controller.h"
+#include "results/anim/party_buildup_anim_controller.h"
 #include "shell/logged_in_fixture.h"
 #include "shell/player/player_data.h"
 #include "ui/dialogs/feature_dialogs.h"

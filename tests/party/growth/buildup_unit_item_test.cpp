@@ -1,4 +1,4 @@
-#include "party/growth/party_buildup_anim_controller.h"
+#include "results/anim/party_buildup_anim_controller.h"
 
 #include "engine/ui/canvas_fixture.h"
 
