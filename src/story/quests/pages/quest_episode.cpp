@@ -1,9 +1,9 @@
 #include "story/quests/pages/quest_episode.h"
 
 #include "data/text/localize.h"
-#include "results/trophies/trophy_dialog.h"
 #include "story/quests/pages/quest_chapter_item.h"
 #include "story/quests/pages/quest_story_episode_item.h"
+#include "story/quests/trophies/trophy_dialog.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/lists/scroll_manager.h"
 

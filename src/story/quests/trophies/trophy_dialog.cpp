@@ -1,4 +1,4 @@
-#include "results/trophies/trophy_dialog.h"
+#include "story/quests/trophies/trophy_dialog.h"
 
 #include "data/text/localize.h"
 #include "engine/scene/ui_rect.h"
