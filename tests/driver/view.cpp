@@ -51,7 +51,8 @@ std::optional<Rect> BoundsOf(const PlacedGraphic& placed) {
 
 bool IsDisabled(SceneObject& responder) {
     const Ref<Control> control = responder.GetComponent<Control>();
-    return control && !control->operable();
+    // One that looks disabled is so to a player, though its tap is still answered.
+    return control && (!control->operable() || control->looksDisabled());
 }
 
 /// Whether all that `hit` draws lies behind `object`.

@@ -49,6 +49,35 @@ TEST_F(ButtonLook, ADisabledButtonTurnsFlatWithDimWordsAndTakesItsOwnLookBack) {
     EXPECT_EQ(label->tint(), kWhite);
 }
 
+// A button that only looks disabled wears the locked look and still hears its taps, so that a tap on nothing to do
+// can be answered; it takes its own look back as a locked one does.
+TEST_F(ButtonLook, OneThatLooksDisabledWearsTheLockedLookAndStillTakesTaps) {
+    const auto root = Build(R"(<Panel size="700 400">
+        <Button id="all" text="Claim" style="accent" anchor="top" width="300"/>
+        <Button id="locked" text="Claim" style="accent" anchor="bottom" width="300"/>
+      </Panel>)");
+    const auto all = root->FindChild("all")->GetComponent<Button>();
+    const auto locked = root->FindChild("locked")->GetComponent<Button>();
+    const auto label = [](const Ref<Button>& button) {
+        return button->object().FindChild("label")->GetComponent<Text>();
+    };
+    int taps = 0;
+    all->onClick.Add([&] { ++taps; });
+    locked->SetInteractable(false);
+    all->SetLooksDisabled(true);
+    engine.StepFrames(2);
+    EXPECT_EQ(all->GetComponent<Image>()->stateColor(), locked->GetComponent<Image>()->stateColor());
+    EXPECT_EQ(label(all)->stateColor(), label(locked)->stateColor());
+    EXPECT_EQ(label(all)->tint(), label(locked)->tint());
+    Tap(all);
+    EXPECT_EQ(taps, 1);
+
+    all->SetLooksDisabled(false);
+    engine.StepFrames(2);
+    EXPECT_FALSE(all->GetComponent<Image>()->stateColor());
+    EXPECT_EQ(label(all)->tint(), kWhite);
+}
+
 // In every style of the theme a locked button's face is another colour than its own, so that it never passes for
 // one that takes taps.
 TEST_F(ButtonLook, EveryStyleLooksOtherWhenLocked) {

@@ -5,6 +5,7 @@
 #include "data/text/localize.h"
 #include "engine/core/format.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -572,8 +573,10 @@ void InvasionReachedRewardWindow::SetRewardType() {
     }
     if (enableButtonSprite && disableButtonSprite) {
         getRewardButtonImage->SetSprite(isGetRewardButtonEnable ? enableButtonSprite : disableButtonSprite);
+    } else if (const auto button = getRewardButtonImage->GetComponent<Button>()) {
+        // A face drawn by the theme has no sprites: the button takes on its disabled look, and a tap is still answered.
+        button->SetLooksDisabled(!isGetRewardButtonEnable);
     }
-    getRewardButtonImage->SetColor(isGetRewardButtonEnable ? Color(1, 1, 1, 1) : Color(0.55f, 0.55f, 0.55f, 1));
     SetStanding(*invasionPointText, *invasionRankText, data.myPoint, data.myRank, true);
 }
 

@@ -69,6 +69,13 @@ void Control::SetInteractable(bool interactable) {
     }
 }
 
+void Control::SetLooksDisabled(bool looksDisabled) {
+    if (_looksDisabled != looksDisabled) {
+        _looksDisabled = looksDisabled;
+        ShowState(false);
+    }
+}
+
 bool Control::operable() const {
     return activeAndEnabled() && _interactable && EffectiveGroup(object()).interactable;
 }
@@ -170,7 +177,7 @@ Color Control::StateTint() const {
     if (!enabled() || !ownsItsTint()) {
         return kWhite;
     }
-    const Color state = !_interactable                          ? _colors.disabled
+    const Color state = !_interactable || _looksDisabled        ? _colors.disabled
                         : _held && _pointersInside > 0          ? _colors.pressed
                         : _pointersInside > 0 || _reachedByKeys ? _colors.highlighted
                                                                 : _colors.normal;
@@ -192,7 +199,8 @@ void Control::ShowState(bool fade) {
 }
 
 void Control::ShowDisabledLook(bool always) {
-    const bool shown = enabled() && !_interactable && ownsItsTint() && (_colors.disabledFace || _colors.disabledWords);
+    const bool shown = enabled() && (!_interactable || _looksDisabled) && ownsItsTint() &&
+                       (_colors.disabledFace || _colors.disabledWords);
     if (shown == _disabledLookShown && !always) {
         return;
     }

@@ -40,6 +40,10 @@ public:
     void SetInteractable(bool interactable);
     /// Enabled and interactable, in canvas groups that are too.
     bool operable() const;
+    /// Shows the disabled look while it still takes taps: for a control whose tap on nothing to do is answered, as with
+    /// the cancel sound.
+    bool looksDisabled() const { return _looksDisabled; }
+    void SetLooksDisabled(bool looksDisabled);
 
     const ControlColors& colors() const { return _colors; }
     void SetColors(const ControlColors& colors);
@@ -79,6 +83,7 @@ private:
     Routine FadeTo(Color target);
 
     bool _interactable = true;
+    bool _looksDisabled = false;
     ControlColors _colors;
 
     Color _tint;
