@@ -183,7 +183,9 @@ void EnemyPanel::SetBattleUI(Ref<BattleUI> ui) {
     }
 }
 
-// The tap areas. In PvP they shrink to the small plate's middle, and the attachment row's goes.
+// The tap areas. In PvP they shrink to a square of 100 in the plate's middle, cut to the plate where the plate is
+// smaller: a tap above the plate belongs to what is drawn there, the auto-skill toggle over the right-hand plate.
+// The attachment row's area goes.
 
 namespace {
 
@@ -191,8 +193,10 @@ void ShrinkForPvP(Component& view, const Ref<BattleUI>& ui) {
     if (!ui || !ui->battleManager || !ui->battleManager->IsPvP()) {
         return;
     }
-    view.object().rect()->SetSizeDelta({100, 100});
-    view.object().rect()->SetAnchoredPosition({0, 0});
+    UiRect& area = *view.object().rect();
+    const Vec2 plate = area.size(); // until now the area fills its plate
+    const Vec2 middle(0.5f);
+    area.Place(middle, middle, middle, Vec2(0), glm::min(plate, Vec2(100)));
 }
 
 } // namespace
