@@ -24,6 +24,7 @@
 #include "invasion/rankings/invasion_reached_reward_button.h"
 #include "invasion/scene/invasion_scene.h"
 #include "invasion/top/invasion_sub_top.h"
+#include "lists/icons/icon_atlas_manager.h"
 #include "pvp/pvp_data.h"
 #include "raid/raid_data.h"
 #include "shell/game_manager.h"
@@ -118,6 +119,9 @@ void InvasionTop::Open() {
         subTop->UpdateStatus();
     }
     isUpdateMenu = true;
+    // The dispatch list, a tap away on the menu below, shows the weapon materials that its wards may bring: their
+    // atlas is decoded now, off this thread, rather than in the frame that opens the list.
+    IconAtlasManager::PrepareIcons(IconAtlasManager::EquipMaterialIcon);
     if (invasionInfo) {
         Marquee::Set(invasionInfo->UpdateActivityText());
     }
