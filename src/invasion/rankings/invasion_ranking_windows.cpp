@@ -61,6 +61,16 @@ std::string RankText(int place) {
 
 // A player's row.
 
+namespace {
+
+std::shared_ptr<CharaParam> MakePreviewUnit(int unitId) {
+    const auto master = MasterData().masterUnitInfos.Find(unitId);
+    const auto owned = master ? PlayerUnitInfo::CreatePreviewUnit(master.get(), 1) : nullptr;
+    return owned ? std::make_shared<CharaParam>(owned) : nullptr;
+}
+
+} // namespace
+
 void InvasionRankingItem::SetData(const InvasionRankingUserData& data) {
     _rankNum = data.place;
     for (size_t i = 0; i < _rankObjs.size(); ++i) {
@@ -80,9 +90,9 @@ void InvasionRankingItem::SetData(const InvasionRankingUserData& data) {
 
     // The server names the unit: one that the game data lacks shows no icon. The row's icon is made once and set
     // anew for each player the recycled row shows.
-    const auto master = MasterData().masterUnitInfos.Find(data.unitId);
-    const auto owned = master ? PlayerUnitInfo::CreatePreviewUnit(master.get(), 1) : nullptr;
-    if (!owned) {
+    const Ref<InvasionRankingInfiniteScroll> list = object().GetComponentAbove<InvasionRankingInfiniteScroll>();
+    const std::shared_ptr<CharaParam> unit = list ? list->PreviewUnit(data.unitId) : MakePreviewUnit(data.unitId);
+    if (!unit) {
         if (_unitIconObj) {
             _unitIconObj->SetActive(false);
         }
@@ -95,7 +105,7 @@ void InvasionRankingItem::SetData(const InvasionRankingUserData& data) {
     }
     _unitIconObj->SetActive(true);
     if (const auto icon = _unitIconObj->GetComponentInTree<HomeUnitIcon>()) {
-        icon->SetData(std::make_shared<CharaParam>(owned), false, false, HomeUnitIcon::IconMode::Ranking);
+        icon->SetData(unit, false, false, HomeUnitIcon::IconMode::Ranking);
     }
 }
 
@@ -111,6 +121,14 @@ void InvasionRankingInfiniteScroll::SetData(std::vector<InvasionRankingUserData>
         return;
     }
     InfiniteScrollEx2::SetData(std::move(datas), {}, {}, index);
+}
+
+std::shared_ptr<CharaParam> InvasionRankingInfiniteScroll::PreviewUnit(int unitId) {
+    const auto [kept, added] = _previewUnits.try_emplace(unitId);
+    if (added) {
+        kept->second = MakePreviewUnit(unitId);
+    }
+    return kept->second;
 }
 
 // A reward line.

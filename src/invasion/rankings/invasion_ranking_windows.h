@@ -8,10 +8,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 namespace drevan {
 
 class CanvasGroup;
+class CharaParam;
 class InvasionContents;
 class InvasionInfo;
 class ItemCreate;
@@ -67,9 +69,14 @@ public:
 
     /// None clears the list.
     void SetData(std::vector<InvasionRankingUserData> datas, int index);
+    /// The unit that a row's icon shows: the first level of the unit the server names, made once for all the rows
+    /// that name it; none for a unit that the game data lacks.
+    std::shared_ptr<CharaParam> PreviewUnit(int unitId);
 
 private:
     COMPONENT(InvasionRankingInfiniteScroll, InfiniteScrollEx2<InvasionRankingUserData>);
+
+    std::unordered_map<int, std::shared_ptr<CharaParam>> _previewUnits;
 };
 
 /// A reward line: its places or points, up to as many rewards as it has slots, and for points its claim button.
