@@ -45,11 +45,20 @@ std::string TrimStart(std::string_view text) {
 }
 
 std::string TrimEnd(std::string_view text) {
-    size_t end = 0;
-    for (size_t next = 0; next < text.size();) {
-        if (!IsWhiteSpace(NextCodePoint(text, next))) {
-            end = next;
+    // From the end back, a code point at a time, so that a long text costs no more than its last spaces: each step
+    // finds where the last code point begins and reads it from there. Bytes that do not read as one code point
+    // ending there are no white space.
+    size_t end = text.size();
+    while (end > 0) {
+        size_t begin = end - 1;
+        while (begin > 0 && (static_cast<unsigned char>(text[begin]) & 0xC0) == 0x80) {
+            --begin;
         }
+        size_t next = begin;
+        if (!IsWhiteSpace(NextCodePoint(text, next)) || next != end) {
+            break;
+        }
+        end = begin;
     }
     return std::string(text.substr(0, end));
 }

@@ -13,6 +13,10 @@ TEST(Strings, TrimKnowsUnicodeWhiteSpace) {
     EXPECT_EQ(Trim(" \u3000 "), "");
     // Ends in the byte A0, which alone would be a no-break space.
     EXPECT_EQ(Trim("だ"), "だ");
+    // Broken bytes before the spaces are kept, as any other character is.
+    EXPECT_EQ(TrimEnd("a\x80 \u3000"), "a\x80");
+    EXPECT_EQ(TrimEnd("\xC2\xA0\xA0 "), "\xC2\xA0\xA0");
+    EXPECT_EQ(TrimEnd("\xC2\xA0\xC2\xA0"), "");
 }
 
 TEST(Strings, SplitJoinAndReplace) {
