@@ -12,6 +12,8 @@
 #include "engine/ui/ui_space.h"
 #include "ui/pages/tween.h"
 
+#include <cmath>
+
 namespace drevan {
 
 SCHEMA(WholeBodyDialog::Guide, FIELDS(picture, tween, side));
@@ -65,9 +67,10 @@ Ref<SceneObject> FindControl(SceneObject& tree, std::span<const std::string> nam
 
 /// Where an arrow above or below a focus stands: outside it, its point at the focus's edge, so that it covers nothing
 /// of what it points at; across from the focus's middle by `across` of its half width, so that on a wider layout it
-/// stands at the same place along the control.
-Vec2 ArrowBeside(const Rect& focus, bool above, float across) {
-    const float beside = kArrowReach.y + kArrowFromControl;
+/// stands at the same place along the control. An arrow placed `within` a control stands inside it, on that edge,
+/// where a list's next row lies right outside it: in the room that a row leaves beside its title.
+Vec2 ArrowBeside(const Rect& focus, bool above, bool within, float across) {
+    const float beside = within ? -(kArrowReach.y + kArrowFromControl / 2) : kArrowReach.y + kArrowFromControl;
     return {focus.center().x + std::clamp(across, -1.0f, 1.0f) * focus.size().x / 2,
             above ? focus.max().y + beside : focus.min().y - beside};
 }
@@ -168,6 +171,7 @@ void WholeBodyDialog::FrameControl(std::string path) {
     // The step's arrow says on which side of the control it stands, and how far across from its middle.
     const Vec2 arrow = _arrow.front()->rect()->anchoredPosition();
     _arrowAbove = _focus && arrow.y > _focus->center().y;
+    _arrowWithin = _focus && std::abs(arrow.y - _focus->center().y) < _focus->size().y / 2;
     _arrowAcross = _focus && _focus->size().x > 0 ? (arrow.x - _focus->center().x) / (_focus->size().x / 2) : 0;
     FollowControl();
 }
@@ -201,7 +205,7 @@ void WholeBodyDialog::FollowControl() {
         return;
     }
     PlaceFocus(focus);
-    _arrow.front()->rect()->SetAnchoredPosition(ArrowBeside(focus, _arrowAbove, _arrowAcross));
+    _arrow.front()->rect()->SetAnchoredPosition(ArrowBeside(focus, _arrowAbove, _arrowWithin, _arrowAcross));
 }
 
 void WholeBodyDialog::CreateArrow(int index, TutorialCursorPos direction, Vec2 position) {

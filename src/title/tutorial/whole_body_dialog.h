@@ -101,6 +101,8 @@ private:
     /// Where the balloon stands unless it steps aside from the first arrow.
     Vec2 _balloonPlace{0};
     bool _arrowAbove = false;
+    /// The step put the arrow inside the control's height, not above or below it.
+    bool _arrowWithin = false;
     bool _isOpen = false;
     bool _isSkip = false;
 };
