@@ -164,6 +164,17 @@ TEST_F(PvPResultsTest, TheRankingMarksThePlayerAmongTheRivals) {
     EXPECT_TRUE(
         std::ranges::any_of(top.at("ranking"), [&](const Json& row) { return row.at("userId") == mine.at("userId"); }));
     EXPECT_FALSE(top.at("pvpName").get<std::string>().empty());
+    // A rival's medals were won in fights, as a live season's are: no medals without wins, at least 50 a win.
+    for (const Json& row : top.at("ranking")) {
+        if (row.at("userId") != mine.at("userId")) {
+            const int wins = row.at("winNum"), losses = row.at("loseNum"), medals = row.at("medals");
+            EXPECT_GT(wins, 0) << row.at("name");
+            EXPECT_GT(losses, 0) << row.at("name");
+            EXPECT_EQ(row.at("battleNum"), wins + losses) << row.at("name");
+            EXPECT_GE(medals, wins * 50) << row.at("name");
+            EXPECT_LE(row.at("chainWinNum"), wins) << row.at("name");
+        }
+    }
     EXPECT_EQ(Ok("pvp/ranking", With({{"category", 2}})).at("ranking").size(), 1u) << "no rival is a friend";
     EXPECT_TRUE(Ok("pvp/ranking", With({{"pvpId", 9}, {"category", 0}})).at("ranking").empty());
 

@@ -21,24 +21,13 @@ namespace {
 constexpr int kCradleNotFull = 1199;
 constexpr int kCradleAppearanceRate = 15, kCradleOpenRate = 16;
 /// What a won fight pays for each soul it took, before its bonuses.
-constexpr int kMedalsPerSoul = 50, kTreasurePointsPerSoul = 50, kCoinsPerSoul = 500;
+constexpr int kTreasurePointsPerSoul = 50, kCoinsPerSoul = 500;
 constexpr int kUserExperience = 40, kUnitExperience = 120;
 
 std::string Proof(std::int64_t opponent, int win, const std::string& hash) {
     std::string proof = ToHex(Sha256(std::to_string(opponent) + std::to_string(win) + hash));
     std::ranges::transform(proof, proof.begin(), [](unsigned char c) { return char(std::toupper(c)); });
     return proof;
-}
-
-/// The "gainPercent" of the last entry of the list whose `key` is at most `value`; 100 without one.
-int BonusPercent(const Json& list, const char* key, int value) {
-    int percent = 100;
-    for (const Json& entry : list) {
-        if (entry.at(key).get<int>() <= value) {
-            percent = entry.at("gainPercent");
-        }
-    }
-    return percent;
 }
 
 Json CountersJson(Account& account) {
@@ -81,7 +70,7 @@ Json BattleResult(Call& call) {
             const int souls = std::max(fight.assaultLevel, 1);
             assaultPercent = BonusPercent(season.at("assaultLevelMedalBonus"), "assaultLevel", souls);
             winCountPercent = BonusPercent(season.at("winCountMedalBonus"), "winCount", pvp.winCount);
-            medals = kMedalsPerSoul * souls * assaultPercent / 100 * winCountPercent / 100;
+            medals = WinMedals(season, souls, pvp.winCount);
             treasurePoints = kTreasurePointsPerSoul * souls;
             coins = kCoinsPerSoul * souls;
             userExperience = kUserExperience * souls;

@@ -31,7 +31,31 @@ std::pair<int, int> SeasonPeriod(World& world) {
     return {start, start + days * kDay - 1};
 }
 
-/// A rival's party: six of the roster, at the rival's level, the first its leader.
+/// What a won fight pays for each soul it took, before its bonuses.
+constexpr int kMedalsPerSoul = 50;
+
+/// A rival's record must be one that fights could have made: every medal comes from a win, which pays at least a
+/// one-soul fight outside a run and at most the most souls at the longest run's bonus.
+void CheckRecord(World& world, const std::string& name, const PvPPlayer& pvp) {
+    const Json& season = Season(world);
+    int mostSouls = 1, longestRun = 1;
+    for (const Json& entry : season.at("assaultLevelMedalBonus")) {
+        mostSouls = std::max(mostSouls, entry.at("assaultLevel").get<int>());
+    }
+    for (const Json& entry : season.at("winCountMedalBonus")) {
+        longestRun = std::max(longestRun, entry.at("winCount").get<int>());
+    }
+    const bool fits = pvp.wins >= 0 && pvp.losses >= 0 && pvp.bestChain <= pvp.wins &&
+                      (pvp.wins == 0 || pvp.bestChain >= 1) && pvp.medals >= pvp.wins * WinMedals(season, 1, 1) &&
+                      pvp.medals <= pvp.wins * WinMedals(season, mostSouls, longestRun);
+    if (!fits) {
+        throw std::logic_error(fmt::format("the rival {} has {} medals from {} wins, {} losses and a best run of {}, "
+                                           "which no fights pay",
+                                           name, pvp.medals, pvp.wins, pvp.losses, pvp.bestChain));
+    }
+}
+
+/// A rival's party: six of the roster, at the rival's level, the first its leader; and its record this season.
 Account& MakeRival(World& world, const Json& settings) {
     Account& rival = PrepareAccount(world, "new");
     rival.name = settings.at("name");
@@ -55,8 +79,33 @@ Account& MakeRival(World& world, const Json& settings) {
     pvp.status = 1;
     pvp.area = settings.at("area");
     pvp.medals = settings.at("medals");
+    pvp.wins = settings.at("wins");
+    pvp.losses = settings.at("losses");
+    pvp.battles = pvp.wins + pvp.losses;
+    pvp.bestChain = settings.at("bestChain");
+    CheckRecord(world, rival.name, pvp);
     return rival;
 }
+
+} // namespace
+
+int BonusPercent(const Json& list, const char* key, int value) {
+    int percent = 100;
+    for (const Json& entry : list) {
+        if (entry.at(key).get<int>() <= value) {
+            percent = entry.at("gainPercent");
+        }
+    }
+    return percent;
+}
+
+int WinMedals(const Json& season, int souls, int winCount) {
+    const int assaultPercent = BonusPercent(season.at("assaultLevelMedalBonus"), "assaultLevel", souls);
+    const int winCountPercent = BonusPercent(season.at("winCountMedalBonus"), "winCount", winCount);
+    return kMedalsPerSoul * souls * assaultPercent / 100 * winCountPercent / 100;
+}
+
+namespace {
 
 /// The fight's strength beside the player's: 3 strong, 2 even, 1 weak, by the levels of both parties.
 int Strength(Account& player, Account& rival) {

@@ -98,6 +98,11 @@ struct PvPRivals {
 STORED(PvPRivals, ids);
 
 const Json& PvPSettings(World& world);
+/// The "gainPercent" of the last entry of the list whose `key` is at most `value`; 100 without one.
+int BonusPercent(const Json& list, const char* key, int value);
+/// The medals that a won fight pays: so many for each soul it took, raised by the souls' and the run's bonuses.
+int WinMedals(const Json& season, int souls, int winCount);
+
 /// The season running now, as invasions list it; refuses with `PvPCode::NotOpen` when that id is not it.
 Json SeasonJson(World& world);
 int SeasonId(World& world);
