@@ -51,6 +51,7 @@ void RaidBossDefeatDialog::CreateDialog(const RaidData& raidData, uint64_t dreva
                                     }),
                                     [] {}); // A banner that does not come stays hidden.
     }
+    // The defeat dialog writes its figures plain, without grouping.
     _getPointText->SetText(raidData.rewardInvasionPoint >= 1 ? std::to_string(raidData.rewardInvasionPoint) : "");
     // Whatever health is stored, the fallen boss shows none.
     _hpStatusText->SetText(fmt::format("0/{}", raidData.raidStatus.maxHp));

@@ -419,6 +419,7 @@ RaidBossResultScene::Progress RaidBossResultScene::CountDamge() {
     return Progress::Damage;
 }
 
+// The damage dealt is written in plain digits, without grouping, while it counts and when it stands.
 void RaidBossResultScene::SkipCountDamage() {
     _damageTitleObj->SetActive(true);
     _damageText->SetText(std::to_string(std::max<int64_t>(0, _resultData->addDamage)));

@@ -335,10 +335,10 @@ TEST_F(PvpRecordsTest, CradleDialogsShowOnlyTheirLatestFill) {
                       {.treasureId = 1}});
     const Ref<SceneObject> detailRows = Ref<SceneObject>(details->object())->FindInTree("content");
     EXPECT_EQ(detailRows->childCount(), 2);
-    EXPECT_EQ(std::ranges::count(PvPCradleBonusDetailsItem::RewardLines(
-                                     {{.category = 4, .amount = 100}, {.category = 5, .amount = 3}}),
-                                 '\n'),
-              2);
+    const std::string lines =
+        PvPCradleBonusDetailsItem::RewardLines({{.category = 4, .amount = 10000}, {.category = 5, .amount = 3}});
+    EXPECT_EQ(std::ranges::count(lines, '\n'), 2);
+    EXPECT_NE(lines.find("10,000\n"), std::string::npos) << "counts are grouped by thousands: " << lines;
     details->SetData({{.treasureId = 1}});
     engine.StepFrames(1);
     EXPECT_EQ(detailRows->childCount(), 1);

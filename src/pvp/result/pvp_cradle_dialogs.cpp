@@ -129,7 +129,7 @@ std::string PvPCradleBonusDetailsItem::RewardLines(const std::vector<Response_pv
     std::string lines;
     for (const auto& reward : items) {
         const ItemData item(reward.category, reward.id, reward.amount, reward.level);
-        lines += item.name + TextUtility::GetMultiple() + std::to_string(reward.amount) + "\n";
+        lines += item.name + TextUtility::GetxNum(reward.amount) + "\n";
     }
     return lines;
 }

@@ -67,6 +67,7 @@ void PvPRewardItem::SetData(const PvPRewardData& data) {
         const PvP_rewards& reward = data.rewards[slot];
         const ItemData& item =
             _itemData[slot].emplace(reward.itemCategory, reward.itemId, reward.amount, reward.itemLevel);
+        // The slot's count is written plain, without grouping, as the rewards page lays it out.
         _numText[slot]->SetText(std::to_string(reward.amount));
         if (slot < _itemCreate.size() && _itemCreate[slot]) {
             const auto& icon = _itemCreate[slot];
