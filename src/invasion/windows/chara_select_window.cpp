@@ -300,13 +300,13 @@ void CharaSelectWindow::ChangeButtonUI() {
         return;
     }
     const bool enable = charaSelect->IsEnableToNext();
-    // It stays pressable, so that a press without units is answered.
-    if (const auto image = basicWindowPart->nextButton->GetComponent<Image>()) {
-        if (const auto& sprite = enable ? buttonEnableSprite : buttonDisableSprite) {
-            image->SetSprite(sprite);
-        } else {
-            image->SetTint(enable ? Color(1, 1, 1, 1) : Color(0.5f, 0.5f, 0.55f, 1));
-        }
+    const auto image = basicWindowPart->nextButton->GetComponent<Image>();
+    if (const auto& sprite = enable ? buttonEnableSprite : buttonDisableSprite; image && sprite) {
+        image->SetSprite(sprite);
+    } else {
+        // A face drawn by the theme takes on its locked look; it stays pressable, so that a press without units is
+        // answered.
+        basicWindowPart->nextButton->SetLooksDisabled(!enable);
     }
 }
 
