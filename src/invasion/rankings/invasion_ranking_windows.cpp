@@ -29,7 +29,7 @@ SCHEMA(InvasionRankingInfiniteScroll);
 SCHEMA(InvasionRewardItem,
        FIELDS(_compensationNumberText, _userPlaceFrame, _complateIcon, _rewardNumObj, _numText, _itemTemplates),
        OPTIONAL_FIELDS(_complateFade, enableButtonSprite, disableButtonSprite, getRewardButtonImage,
-                       getRewardButtonText),
+                       getRewardButtonText, _receivedMark),
        HANDLERS(OnClickGetRewardButton, OnClickItem));
 SCHEMA(InvasionRewardInfiniteScroll);
 SCHEMA(BaseInvasionRankingWindow, OPTIONAL_FIELDS(titleText), HANDLERS(OnClickButtonClose));
@@ -161,9 +161,14 @@ void InvasionRewardItem::SetHeader(const InvasionRewardNodeData& data) {
     _complateIcon->SetActive(completed);
     // Only lines for points have a claim button; it reads whether the line waits or has been paid.
     const bool claimable = data.targetRewardType == InvasionRewardType::Point;
+    // A theme face has no sprite that reads as paid: the line shows its mark of a state, not a button.
+    const bool markClaimed = _receivedMark && !disableButtonSprite && !data.isReceivable;
     if (getRewardButtonImage) {
-        getRewardButtonImage->object().SetActive(claimable && completed);
+        getRewardButtonImage->object().SetActive(claimable && completed && !markClaimed);
         getRewardButtonImage->SetSprite(data.isReceivable ? enableButtonSprite : disableButtonSprite);
+    }
+    if (_receivedMark) {
+        _receivedMark->SetActive(claimable && completed && markClaimed);
     }
     if (getRewardButtonText) {
         getRewardButtonText->SetText(Localize(data.isReceivable ? "HO_ACM_06" : "HO_ACM_07"));

@@ -114,6 +114,8 @@ private:
     std::shared_ptr<Sprite> disableButtonSprite;
     Ref<Image> getRewardButtonImage;
     Ref<Text> getRewardButtonText;
+    /// Where the claim button's face is drawn by the theme, a claimed line shows this mark of its state in its place.
+    Ref<SceneObject> _receivedMark;
 
     InvasionRewardNodeData _data;
     std::vector<Ref<ItemCreate>> _itemCreate;
