@@ -241,7 +241,9 @@ void CheatCommand::CreateItemPage(ItemUpdateJASON_Type pageKind, int itemKind) {
         const int count = owned ? owned->num : 0;
         const Ref<SceneObject> row = Instantiate(itemRowTemplate, InputItemContent);
         row->SetActive(true);
-        Child(row, "Title")->GetComponent<Text>()->SetText(GetLocalizedString(item->nameTag, Localize("DEV_ITEM_POINT")));
+        Child(row, "Title")
+            ->GetComponent<Text>()
+            ->SetText(GetLocalizedString(item->nameTag, Localize("DEV_ITEM_POINT")));
         const Ref<SceneObject> amount = Child(row, "TicketAmount");
         amount->GetComponent<InputField>()->SetText(std::to_string(count));
         InputListChild_ItemAmount.push_back(amount);
