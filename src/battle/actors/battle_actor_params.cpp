@@ -3,13 +3,12 @@
 #include "battle/ai/battle_actor_ai.h"
 #include "battle/conditions/battle_actor_condition.h"
 #include "battle/flow/battle_manager.h"
+#include "battle/flow/pvp_battle_link.h"
+#include "battle/rules/pvp_param_data.h"
 #include "battle/skills/skill_info.h"
 #include "battle/skills/sub_action_info.h"
 #include "data/master/master_data_holder.h"
 #include "engine/core/random.h"
-#include "pvp/master/pvp_master_holder.h"
-#include "pvp/master/pvp_param_data.h"
-#include "shell/shared_objects_pvp.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
 
@@ -74,11 +73,12 @@ std::optional<float> BattleActor::PvPBoost(TypeBoost::Param q) const {
     if (!battleManager() || !battleManager()->IsPvP()) {
         return std::nullopt;
     }
-    const auto& holder = PvPHub().pvpMasterHolder;
-    if (!holder || !holder->pvpParamData) {
+    const PvPBattleLink* pvp = PvPBattleLink::Get();
+    const PvPParamData* tuning = pvp ? pvp->ParamData() : nullptr;
+    if (!tuning) {
         return std::nullopt;
     }
-    return holder->pvpParamData->GetValue(ActorAttribute(), q);
+    return tuning->GetValue(ActorAttribute(), q);
 }
 
 float BattleActor::BoostedValue(ConditionParam p, int base, TypeBoost::Param q) const {

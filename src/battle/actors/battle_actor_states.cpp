@@ -3,13 +3,13 @@
 #include "battle/commands/attack_command.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
+#include "battle/flow/pvp_battle_link.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/presentation/effects/effect_manager.h"
 #include "battle/presentation/models/model_manager.h"
 #include "battle/rules/battle_param.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
-#include "pvp/pvp_data_info.h"
 #include "shell/easing.h"
 #include "shell/shared_objects_battle.h"
 #include "story/quests/drops/drop_item_info.h"
@@ -114,8 +114,8 @@ void BattleActor::CreateDropItem(int) {
     int category = 0;
     if (!bm->IsPvP()) {
         category = bm->GetDropItemCategory(posType());
-    } else if (bm->pvpDroppedItemCount == 0 && SharedPvP()) {
-        category = PvP().dropCategory;
+    } else if (const PvPBattleLink* pvp = PvPBattleLink::Get(); bm->pvpDroppedItemCount == 0 && pvp) {
+        category = pvp->DropCategory();
     }
     if (DropItemInfo::IsEnableDrop(ItemKind(category))) {
         bm->AddDropItem(Vec3{position.x, 0, position.z}, category);

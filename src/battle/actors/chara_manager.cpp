@@ -1,23 +1,20 @@
 #include "battle/actors/chara_manager.h"
+#include "battle/flow/pvp_battle_link.h"
 
 #include "battle/actors/battle_actor.h"
 #include "battle/ai/battle_actor_ai.h"
 #include "battle/commands/attack_command.h"
 #include "battle/conditions/battle_actor_condition.h"
+#include "battle/conditions/pvp_area_effect_info.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/rules/game_status.h"
+#include "battle/rules/pvp_param_data.h"
 #include "data/master/master_data_holder.h"
 #include "engine/archives/object_template.h"
 #include "engine/core/random.h"
 #include "engine/scene/ui_rect.h"
-#include "pvp/master/pvp_area_effect_info.h"
-#include "pvp/master/pvp_master_holder.h"
-#include "pvp/master/pvp_master_rows.h"
-#include "pvp/master/pvp_param_data.h"
-#include "pvp/pvp_data_info.h"
 #include "shell/shared_objects_battle.h"
-#include "shell/shared_objects_pvp.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {
@@ -44,9 +41,9 @@ Ref<BattleActor> FirstOf(const CharaManager::Actors& actors, Test test) {
 /// The AI of a unit: its row's, or in PvP the one that the list gives its attribute.
 int AIIdOf(const BattleActor& actor, const Ref<BattleManager>& bm) {
     if (bm && bm->IsPvP()) {
-        const auto& pvp = PvPHub().pvpMasterHolder;
-        if (pvp && pvp->pvpParamData) {
-            return pvp->pvpParamData->aiListData.GetValue(actor.ActorAttribute(), PvPAIList::Param::AIID);
+        const PvPBattleLink* pvp = PvPBattleLink::Get();
+        if (const PvPParamData* tuning = pvp ? pvp->ParamData() : nullptr) {
+            return tuning->aiListData.GetValue(actor.ActorAttribute(), PvPAIList::Param::AIID);
         }
     }
     return actor.charaParam->ai;
@@ -356,21 +353,12 @@ CharaManager::Actors CharaManager::GetAbilityTargets(Ref<BattleActor> actor, Abi
 }
 
 void CharaManager::ApplyPvPAreaEffect(bool isPlayerAreaInfo) {
-    const PvPHubPart& pvp = PvPHub();
-    if (!pvp.pvpInfo || !pvp.pvpInfo->CurrentPvP() || !pvp.pvpMasterHolder || !BattleHub().battleInfo) {
-        return;
-    }
-    // An area or effect that this client's tables lack applies nothing.
-    const auto area = pvp.pvpMasterHolder->GetAreaInfo(pvp.pvpInfo->pvpId, pvp.GetPvPAreaNumber(isPlayerAreaInfo));
-    if (!area) {
+    PvPBattleLink* pvp = PvPBattleLink::Get();
+    if (!pvp || !BattleHub().battleInfo) {
         return;
     }
     using EffectKind = PvPAreaEffectInfo::Kind;
-    for (const int effectId : area->effectIDs) {
-        const auto effect = pvp.pvpMasterHolder->GetAreaEffectInfo(effectId);
-        if (!effect) {
-            continue;
-        }
+    for (const auto& effect : pvp->AreaEffects(isPlayerAreaInfo)) {
         int start = 0;
         const PvPAreaEffectParamGauges* gauges = nullptr;
         if (effect->effect_kind == EffectKind::SkillGauge) {

@@ -2,6 +2,7 @@
 
 #include "battle/actors/battle_actor.h"
 #include "battle/conditions/ability_content.h"
+#include "battle/conditions/pvp_area_effect_info.h"
 #include "battle/conditions/roster_of.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/presentation/effects/battle_effect.h"
@@ -9,7 +10,6 @@
 #include "battle/rules/game_status.h"
 #include "battle/skills/skill_info.h"
 #include "data/master/master_data_holder.h"
-#include "pvp/master/pvp_area_effect_info.h"
 #include "units/master/master_unit_info.h"
 
 #include <algorithm>

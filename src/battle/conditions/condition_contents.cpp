@@ -2,11 +2,11 @@
 
 #include "battle/actors/battle_actor.h"
 #include "battle/conditions/ability_content.h"
+#include "battle/conditions/pvp_area_effect_info.h"
 #include "battle/rules/chara_status.h"
 #include "battle/skills/skill_info.h"
 #include "data/master/master_data_holder.h"
 #include "engine/core/math.h"
-#include "pvp/master/pvp_area_effect_info.h"
 #include "units/params/chara_param.h"
 
 #include <fmt/format.h>

@@ -15,6 +15,7 @@
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/battle_milestone.h"
 #include "battle/flow/battle_results.h"
+#include "battle/flow/pvp_battle_link.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/menu/battle_continue_manager.h"
 #include "battle/presentation/effects/effect_manager.h"
@@ -29,7 +30,6 @@
 #include "engine/scene/scene_object.h"
 #include "home/home_info.h"
 #include "invasion/model/invasion_info.h"
-#include "pvp/pvp_data_info.h"
 #include "raid/raid_data_info.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_battle.h"
@@ -217,8 +217,8 @@ void BattleManager::OnGameClear() {
     }
     SaveBattleConfig();
     ShowTapEffectCamera();
-    if (IsPvP() && SharedPvP()) {
-        PvP().battleWinLose = 1;
+    if (PvPBattleLink* pvp = PvPBattleLink::Get(); pvp && IsPvP()) {
+        pvp->SetWon(true);
     }
     if (!_battleUI) {
         GameEndProcess(SceneNames::Result);
@@ -265,7 +265,7 @@ BattleManager::State BattleManager::OnEnterGameOver() {
 }
 
 void BattleManager::DeadProduction() {
-    if (IsPvP() && SharedPvP() && PvP().pvpBattleCategory == PvPDataInfo::PvPBattleCategory::Normal) {
+    if (const PvPBattleLink* pvp = PvPBattleLink::Get(); pvp && IsPvP() && pvp->IsNormalBattle()) {
         StartRoutine(PlayLoseSoulSE());
     }
 }
@@ -402,8 +402,8 @@ Routine BattleManager::ExitGameOverPvP() {
     co_await NextFrame();
     Player().ResetAllPartyData();
     BattleMilestone::Delete(CurrentSlot());
-    if (SharedPvP()) {
-        PvP().battleWinLose = 0;
+    if (PvPBattleLink* pvp = PvPBattleLink::Get()) {
+        pvp->SetWon(false);
     }
     SaveBattleConfig();
     ShowTapEffectCamera();

@@ -4,26 +4,25 @@
 #include "battle/codec/ai_pattern.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
+#include "battle/flow/pvp_battle_link.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/hud/enemy_panel.h"
 #include "battle/presentation/field/bg_manager.h"
 #include "battle/rules/chara_status.h"
 #include "battle/rules/game_status.h"
 #include "battle/rules/hp_node.h"
+#include "battle/rules/pvp_param_data.h"
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
 #include "engine/render/atmosphere.h"
 #include "engine/render/camera.h"
 #include "engine/scene/copier.h"
 #include "engine/scene/scene.h"
-#include "pvp/master/pvp_master_holder.h"
-#include "pvp/master/pvp_param_data.h"
 #include "raid/raid_battle_params.h"
 #include "raid/raid_data_info.h"
 #include "shell/shared_objects_battle_data.h"
 #include "shell/shared_objects_battle_managers.h"
 #include "shell/shared_objects_master_data.h"
-#include "shell/shared_objects_pvp.h"
 #include "shell/shared_objects_raid.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/master/quest_param.h"
@@ -164,11 +163,11 @@ void BattleManager::InitializeUI() {
 std::vector<int> BattleManager::GetAllAIIDs() const {
     std::vector<int> ids{1};
     if (IsPvP()) {
-        const auto& pvp = PvPHub().pvpMasterHolder;
-        if (pvp && pvp->pvpParamData) {
+        const PvPBattleLink* pvp = PvPBattleLink::Get();
+        if (const PvPParamData* tuning = pvp ? pvp->ParamData() : nullptr) {
             for (UnitAttribute attribute : {UnitAttribute::Strength, UnitAttribute::Speed, UnitAttribute::Wizdom,
                                             UnitAttribute::Dark, UnitAttribute::Light}) {
-                ids.push_back(pvp->pvpParamData->aiListData.GetValue(attribute, PvPAIList::Param::AIID));
+                ids.push_back(tuning->aiListData.GetValue(attribute, PvPAIList::Param::AIID));
             }
         }
         return ids;
@@ -210,8 +209,8 @@ std::shared_ptr<const AIPattern::AIPatternList> BattleManager::GetAIPatternList(
 }
 
 Routine BattleManager::LoadPvPParam() {
-    if (PvPHub().pvpMasterHolder) {
-        co_await PvPHub().pvpMasterHolder->LoadPvPParamMaster();
+    if (PvPBattleLink* pvp = PvPBattleLink::Get()) {
+        co_await pvp->LoadParamData();
     }
 }
 

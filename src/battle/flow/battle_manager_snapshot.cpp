@@ -15,8 +15,8 @@
 #include "data/save/slot_data.h"
 #include "engine/core/clock.h"
 #include "engine/scene/scene_object.h"
-#include "pvp/pvp_data_info.h"
 #include "shell/shared_objects_battle.h"
+#include "shell/shared_objects_pvp.h"
 #include "shell/shared_objects_raid.h"
 
 namespace drevan {
@@ -29,7 +29,7 @@ void BattleManager::SaveBattleMilestone() {
     const std::shared_ptr<BattleInfo>& info = BattleHub().battleInfo;
     const UserAuthInfo& auth = QvApi::AuthInfo();
     if (IsPvP()) {
-        milestone.SetPvPData(info, SharedPvP());
+        milestone.SetPvPData(info, PvPHub().pvpInfo);
     } else if (IsRaid()) {
         milestone.SetRaidData(info, RaidHub().raidInfo, auth.questToken, auth.questHash);
     } else {

@@ -11,6 +11,7 @@
 #include "battle/conditions/battle_actor_condition.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
+#include "battle/flow/pvp_battle_link.h"
 #include "battle/hud/battle_cutscene.h"
 #include "battle/hud/battle_total_damage.h"
 #include "battle/hud/battle_ui.h"
@@ -29,8 +30,6 @@
 #include "engine/device/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
-#include "pvp/master/pvp_master_rows.h"
-#include "pvp/pvp_data_info.h"
 #include "shell/shared_objects_battle_data.h"
 #include "shell/shared_objects_battle_managers.h"
 #include "story/quests/master/quest_param.h"
@@ -717,9 +716,10 @@ void BattleManager::InitTurn(int currentTurn) {
 
 void BattleManager::PlayBGM() {
     if (IsPvP()) {
-        if (const auto match = SharedPvP() ? PvP().CurrentInfo() : nullptr) {
+        const PvPBattleLink* pvp = PvPBattleLink::Get();
+        if (const auto stage = pvp ? pvp->Stage() : std::nullopt) {
             Sound().StopJingle();
-            Sound().PlayBgm(match->bgmId);
+            Sound().PlayBgm(stage->bgmId);
         }
         return;
     }

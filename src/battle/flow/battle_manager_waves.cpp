@@ -11,6 +11,7 @@
 #include "battle/conditions/battle_actor_condition.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
+#include "battle/flow/pvp_battle_link.h"
 #include "battle/hud/attack_button.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/presentation/effects/effect_manager.h"
@@ -22,8 +23,6 @@
 #include "battle/rules/game_status.h"
 #include "engine/archives/object_template.h"
 #include "engine/scene/scene_object.h"
-#include "pvp/master/pvp_master_rows.h"
-#include "pvp/pvp_data_info.h"
 #include "shell/shared_objects_battle_data.h"
 #include "shell/shared_objects_battle_managers.h"
 #include "story/quests/drops/drop_item.h"
@@ -190,8 +189,9 @@ Routine BattleManager::LoadSessionModels(bool player, bool enemy) {
         stage = quest->sessionInfos[size_t(_gameStatus->sessionIndex)];
     } else if (IsPvP()) {
         // A PvP battle is fought on the stage of the season's row.
-        if (const auto match = SharedPvP() ? PvP().CurrentInfo() : nullptr) {
-            stage = QuestParam::SessionInfo::CreateSessionInfo(*match);
+        const PvPBattleLink* pvp = PvPBattleLink::Get();
+        if (const auto season = pvp ? pvp->Stage() : std::nullopt) {
+            stage = QuestParam::SessionInfo::CreateSessionInfo(*season);
         }
     }
     if (stage) {

@@ -1,8 +1,7 @@
 #include "assets/ondemand/on_demand_list.h"
 #include "battle/flow/battle_info.h"
+#include "battle/flow/pvp_battle_link.h"
 #include "battle/presentation/backgrounds/bg_data.h"
-#include "pvp/master/pvp_master_rows.h"
-#include "pvp/pvp_data_info.h"
 #include "story/quests/drops/drop_item_info.h"
 #include "story/quests/master/quest_param.h"
 #include "units/enums/item_kind.h"
@@ -35,9 +34,9 @@ public:
         }
 
         if (info.IsPvP()) {
-            const auto& pvp = SharedPvP();
-            if (const auto match = pvp ? pvp->CurrentInfo() : nullptr) {
-                packed->Packed(QuestParam::SessionInfo::CreateSessionInfo(*match).CreateBgData());
+            const PvPBattleLink* pvp = PvPBattleLink::Get();
+            if (const auto stage = pvp ? pvp->Stage() : std::nullopt) {
+                packed->Packed(QuestParam::SessionInfo::CreateSessionInfo(*stage).CreateBgData());
             }
         } else if (quest) {
             for (int index = first; index <= last && index < std::ssize(quest->sessionInfos); ++index) {

@@ -1,4 +1,5 @@
 #include "battle/hud/ability_pop_up.h"
+#include "battle/flow/pvp_battle_link.h"
 
 #include "assets/sound/sound_manager.h"
 #include "battle/actors/battle_actor.h"
@@ -16,11 +17,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/text.h"
-#include "pvp/master/pvp_master_holder.h"
-#include "pvp/master/pvp_master_rows.h"
-#include "pvp/pvp_data_info.h"
 #include "shell/shared_objects_master_data.h"
-#include "shell/shared_objects_pvp.h"
 #include "shell/util/objects.h"
 #include "shell/util/template_create.h"
 #include "ui/animation/placement_animations.h"
@@ -125,11 +122,8 @@ void AbilityPopUp::PlayAreaEffect(bool isPlayerArea, size_t index) {
         icon->object().SetActive(false);
     }
     if (Text* label = At(textAbility, index)) {
-        const PvPHubPart& pvp = PvPHub();
-        const auto area = pvp.pvpMasterHolder && pvp.pvpInfo
-                              ? pvp.pvpMasterHolder->GetAreaInfo(pvp.pvpInfo->pvpId, pvp.GetPvPAreaNumber(isPlayerArea))
-                              : nullptr;
-        label->SetText(Localize(area ? area->nameTag : ""));
+        const PvPBattleLink* pvp = PvPBattleLink::Get();
+        label->SetText(Localize(pvp ? pvp->AreaNameTag(isPlayerArea) : ""));
     }
     Sound().PlaySeSkillGauge3();
 }

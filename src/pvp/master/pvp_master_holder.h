@@ -1,9 +1,9 @@
 #pragma once
 
+#include "battle/conditions/pvp_area_effect_info.h"
+#include "battle/rules/pvp_param_data.h"
 #include "data/master/master_data_holder_base.h"
-#include "pvp/master/pvp_area_effect_info.h"
 #include "pvp/master/pvp_master_rows.h"
-#include "pvp/master/pvp_param_data.h"
 
 namespace drevan {
 

@@ -1,12 +1,12 @@
 #include "battle/actors/battle_unit_fixture.h"
 #include "battle/commands/damage_result.h"
 #include "battle/conditions/condition_fixture.h"
+#include "battle/conditions/pvp_area_effect_info.h"
 #include "battle/flow/battle_info.h"
 #include "battle/skills/action_command.h"
 #include "battle/skills/skill_info.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
-#include "pvp/master/pvp_area_effect_info.h"
 #include "units/master/master_unit_info.h"
 #include "units/master/master_unit_resource_info.h"
 

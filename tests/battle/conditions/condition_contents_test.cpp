@@ -1,6 +1,6 @@
 #include "battle/conditions/ability_content.h"
+#include "battle/conditions/pvp_area_effect_info.h"
 #include "condition_fixture.h"
-#include "pvp/master/pvp_area_effect_info.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "pvp/master/pvp_area_effect_info.h"
+#include "battle/conditions/pvp_area_effect_info.h"
 
 #include "data/master/binary_record.h"
 #include "engine/core/format.h"

@@ -1,4 +1,4 @@
-#include "pvp/master/pvp_param_data.h"
+#include "battle/rules/pvp_param_data.h"
 
 namespace drevan {
 
