@@ -3,6 +3,7 @@
 #include "assets/sound/sound_manager.h"
 #include "battle/flow/battle_info.h"
 #include "data/text/localize.h"
+#include "engine/scene/ui_rect.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/text.h"
@@ -21,7 +22,7 @@ namespace drevan {
 
 SCHEMA(PartyManager, FIELDS(_infiniteScroll, _partySwapCharaDialog, _nextButtonText),
        OPTIONAL_FIELDS(_storySwitchBtn, _teamStoryIconObj, _teamEventIconObj, _teamPvPIconObj, _teamRaidIconObj,
-                       _partyNoToggle_StoryImage, _partyNoToggle_InvasionImage),
+                       _partyNoToggle_StoryImage, _partyNoToggle_InvasionImage, _compactCard),
        HANDLERS(OnPartyUnitSwapMode));
 
 namespace {
@@ -121,6 +122,7 @@ bool PartyManager::Comparison() const {
 
 void PartyManager::Open() {
     InitAnim();
+    ChooseCards();
     CreateQuestItems();
     PartyManagerBase::Open();
 }
@@ -142,6 +144,16 @@ void PartyManager::BackKeyClose() {
         Sound().PlaySeCancel();
         const auto back = _onBackCallback;
         back();
+    }
+}
+
+void PartyManager::ChooseCards() {
+    if (!_card) {
+        _card = _infiniteScroll->itemBase();
+    }
+    if (_compactCard) {
+        _compactCard->object().SetActive(false);
+        _infiniteScroll->SetItemBase(ShowsInvasionHeader() ? _compactCard : _card);
     }
 }
 
@@ -263,6 +275,7 @@ void PartyManager::OnPartyUnitSwapMode() {
     dialog.InitAllUnitIcon();
     dialog.SetTargetPos(0);
     dialog.SetActiveContent(true);
+    dialog.StandOverCard();
     SetActiveUnitIcons(false);
 }
 

@@ -14,6 +14,7 @@ class PartyItem;
 class PartySwapCharaDialog;
 class StorySwitchButton;
 class Text;
+class UiRect;
 
 /// The deck page of the ten story decks. The quest hub chooses a deck for a battle with it; the party hub edits
 /// decks with it. It changes a deck only through its swap dialog, and sends nothing to the server but name checks.
@@ -36,6 +37,7 @@ public:
     bool IsInvasionUI() const override;
     std::string titleTextTag() const override;
     void InitUI() override;
+    bool HasCardsForHeader() const override { return bool(_compactCard); }
 
     void OnClickStart() override;
     void OnChangeStatus() override;
@@ -54,6 +56,8 @@ public:
 private:
     COMPONENT(PartyManager, PartyManagerBase);
     bool IsSelectMode() const;
+    /// The shorter cards under the invasion header, the usual ones elsewhere.
+    void ChooseCards();
     void CreateQuestItems();
     void UpdateTeamHeader();
     void UpdateTeamIcon();
@@ -70,6 +74,9 @@ private:
     Ref<StorySwitchButton> _storySwitchBtn;
     Ref<PartySwapCharaDialog> _partySwapCharaDialog;
     Ref<Text> _nextButtonText;
+    /// The card for the room under the invasion header; `_card` is the list's own template.
+    Ref<UiRect> _compactCard;
+    Ref<UiRect> _card;
 
     Decks _parties;
     Decks _editParties;

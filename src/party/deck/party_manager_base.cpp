@@ -76,7 +76,7 @@ void PartyManagerBase::SetData(int partyIndex, PartyMode mode) {
 }
 
 void PartyManagerBase::Open() {
-    const bool withHeader = IsInvasionUI() && HomeInvasionHeader();
+    const bool withHeader = ShowsInvasionHeader();
     if (withHeader) {
         HomeScene::Instance().SetEnableInvasionHeader(true);
     }
@@ -85,7 +85,7 @@ void PartyManagerBase::Open() {
 }
 
 void PartyManagerBase::Close() {
-    if (IsInvasionUI() && HomeInvasionHeader()) {
+    if (ShowsInvasionHeader()) {
         HomeScene::Instance().SetEnableInvasionHeader(false);
     }
     Super::Close();
@@ -103,13 +103,21 @@ void PartyManagerBase::InitUI() {
     SafeActive(_changeAreaFightPageBtn, ShowsPageSwitch(_mode));
 }
 
+bool PartyManagerBase::ShowsInvasionHeader() const {
+    return IsInvasionUI() && HomeInvasionHeader();
+}
+
 void PartyManagerBase::FitBelowInvasionHeader(bool withHeader) {
     if (!_headerRoom) {
         return;
     }
     SceneObject& room = *_headerRoom;
+    UiRect& rect = *room.rect();
+    if (!_roomOffsets) {
+        _roomOffsets = std::pair(rect.offsetMin(), rect.offsetMax());
+    }
     room.SetLocalScale(Vec3(1));
-    room.rect()->SetAnchoredPosition(Vec2(0));
+    rect.SetOffsets(_roomOffsets->first, _roomOffsets->second);
     const Ref<InvasionHeader> header = HomeInvasionHeader();
     const Ref<SceneObject> parent = room.parent();
     if (!withHeader || !header || !parent) {
@@ -118,18 +126,22 @@ void PartyManagerBase::FitBelowInvasionHeader(bool withHeader) {
     // The header is as tall as what it shows, so it is measured as it stands now.
     ArrangeNow();
     const auto local = [parent](Vec3 world) { return parent->WorldToLocal(world).y; };
-    const std::array<Vec3, 4> roomCorners = room.rect()->WorldCorners();
+    const std::array<Vec3, 4> roomCorners = rect.WorldCorners();
     const float top = local(roomCorners[1]);
     const float bottom = local(roomCorners[0]);
     const float limit = local(header->object().rect()->WorldCorners()[0]) - kHeaderGap;
     if (limit >= top || limit <= bottom) {
         return;
     }
+    if (HasCardsForHeader()) {
+        rect.SetOffsetMax(_roomOffsets->second - Vec2(0, top - limit));
+        return;
+    }
     // The page shrinks to the room under the header, keeping its middle line, and its top moves to the header.
     const float scale = (limit - bottom) / (top - bottom);
     const float pivot = local(room.position());
     room.SetLocalScale(Vec3(scale, scale, 1));
-    room.rect()->SetAnchoredPosition(Vec2(0, limit - (pivot + (top - pivot) * scale)));
+    rect.SetAnchoredPosition(rect.anchoredPosition() + Vec2(0, limit - (pivot + (top - pivot) * scale)));
 }
 
 bool PartyManagerBase::IsOpenSpecialEffect() const {

@@ -4,6 +4,8 @@
 #include "party/party_mode.h"
 #include "ui/pages/transit_mode.h"
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace drevan {
@@ -77,8 +79,13 @@ protected:
     std::string GetSelectPartyName() const;
     std::string DefaultPartyName() const;
     void ResetArrowAnim();
-    /// On an invasion-styled page, `_headerRoom` shrinks so that it stands below the invasion header.
+    /// Whether this page stands under the invasion header, which the page shows while it is open.
+    bool ShowsInvasionHeader() const;
+    /// On an invasion-styled page `_headerRoom` starts below the invasion header. A page with cards made for that
+    /// room gives up the top of its room; any other is scaled down to what is left.
     void FitBelowInvasionHeader(bool withHeader);
+    /// Whether the page's cards are made short enough for the room under the invasion header.
+    virtual bool HasCardsForHeader() const { return false; }
 
     Ref<SceneObject> _rightArrowObj;
     Ref<SceneObject> _leftArrowObj;
@@ -93,6 +100,8 @@ protected:
     Ref<Vosk::Tween> _alphaAnim;
     /// What makes room for the invasion header (a panel filling the page's body).
     Ref<SceneObject> _headerRoom;
+    /// `_headerRoom`'s offsets as its layout places it, kept before it is first moved.
+    std::optional<std::pair<Vec2, Vec2>> _roomOffsets;
     PartyMode _mode = PartyMode::QuestSelect;
     Ref<PositionAnimation> _leftArrowAnim;
     Ref<PositionAnimation> _rightArrowAnim;

@@ -1,7 +1,10 @@
 #include "party/swap/party_swap_chara_dialog.h"
 
 #include "engine/scene/ui_rect.h"
+#include "engine/ui/arrange/arranger.h"
+#include "engine/ui/controls/button.h"
 #include "party/widgets/party_item.h"
+#include "party/widgets/party_unit_item.h"
 #include "party/widgets/party_unit_simple_item.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_param.h"
@@ -21,6 +24,11 @@ int UnitId(const CharaParam& unit) {
     return unit.unitInfo->unitId;
 }
 
+Vec3 WorldMiddle(const UiRect& rect) {
+    const std::array<Vec3, 4> corners = rect.WorldCorners();
+    return (corners[0] + corners[2]) * 0.5f;
+}
+
 } // namespace
 
 void PartySwapCharaDialog::SetData(std::shared_ptr<PartyData> data, Ref<PartyItem> item, int, PartyViewMode viewMode) {
@@ -28,6 +36,23 @@ void PartySwapCharaDialog::SetData(std::shared_ptr<PartyData> data, Ref<PartyIte
     _partyItem = std::move(item);
     _viewMode = viewMode;
     _swaiEnableList.clear();
+}
+
+void PartySwapCharaDialog::StandOverCard() {
+    if (!_partyItem) {
+        return;
+    }
+    ArrangeNow();
+    for (int pos = 1; pos <= 6; ++pos) {
+        const Ref<PartyUnitItem> unit = _partyItem->GetUnitItem(pos);
+        if (!unit || !unit->iconButton()) {
+            continue;
+        }
+        const UiRect& icon = *unit->iconButton()->object().rect();
+        SceneObject& slot = Slot(pos).object();
+        slot.rect()->SetSize(icon.size());
+        slot.SetPosition(slot.position() + WorldMiddle(icon) - WorldMiddle(*slot.rect()));
+    }
 }
 
 PartyUnitSimpleItem& PartySwapCharaDialog::Slot(int pos) const {

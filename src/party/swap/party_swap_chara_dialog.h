@@ -24,6 +24,8 @@ public:
     /// `data` is changed in place on every commit.
     void SetData(std::shared_ptr<PartyData> data, Ref<PartyItem> item, int index, PartyViewMode viewMode);
     void UpdatePartyItem(Ref<PartyItem> item) { _partyItem = std::move(item); }
+    /// Sets each slot over its unit's icon on the card, whichever size of card the page shows.
+    void StandOverCard();
     void Reset() override;
 
     void ResetAllUnitIcon(bool isResetAlpha) override;

@@ -23,6 +23,8 @@ public:
 
     /// The story look, as opposed to the invasion one.
     bool IsStory() const { return _partyMode == PartyMode::QuestSelect || _partyMode == PartyMode::QuestEdit; }
+    /// The unit's icon on the card, which the swap dialog's slot covers.
+    Ref<Button> iconButton() const { return _iconButton; }
     const std::shared_ptr<CharaParam>& data() const { return _data; }
 
     /// `data` may be null. A blind panel stands behind an empty front slot and takes no taps.

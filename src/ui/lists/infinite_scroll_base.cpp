@@ -36,6 +36,11 @@ float InfiniteScrollBase::itemSize() const {
     return _itemSize;
 }
 
+void InfiniteScrollBase::SetItemBase(Ref<UiRect> itemBase) {
+    _itemBase = std::move(itemBase);
+    _itemSize = -1;
+}
+
 Vec2 InfiniteScrollBase::stride() const {
     return (_isHorizontal ? Vec2(1, 0) : Vec2(0, -1)) * (_craeteMode == CreateMode::RightorDown ? -pitch() : pitch());
 }

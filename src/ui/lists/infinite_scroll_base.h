@@ -46,6 +46,8 @@ public:
     /// The content's rectangle.
     Ref<UiRect> rectTransform() const { return _content->rect(); }
     Ref<UiRect> itemBase() const { return _itemBase; }
+    /// Another template for the pool that the next `Init` builds.
+    void SetItemBase(Ref<UiRect> itemBase);
     bool isHorizontal() const { return _isHorizontal; }
     float itemSize() const;
     float spaceSize() const { return _spacing; }
