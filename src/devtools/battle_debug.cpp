@@ -11,7 +11,6 @@
 #include "data/save/local_saved_objects.h"
 #include "data/text/localize.h"
 #include "devtools/battle_tracker.h"
-#include "devtools/debug_party_param.h"
 #include "engine/archives/resources.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
@@ -32,6 +31,7 @@
 #include "ui/pages/transition_manager.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_param.h"
+#include "units/party/debug_party_param.h"
 #include "units/party/party_data.h"
 
 namespace drevan {

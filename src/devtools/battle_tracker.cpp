@@ -5,6 +5,7 @@
 
 #include "battle/actors/battle_actor.h"
 #include "battle/commands/attack_command.h"
+#include "battle/commands/attack_command_manager.h"
 #include "battle/conditions/condition_contents.h"
 #include "battle/conditions/condition_info.h"
 #include "battle/flow/battle_info.h"
@@ -126,6 +127,14 @@ void InsertSOV(const BattleActor& subject, const BattleActor& object, const Atta
     }
     Record(GetActorName(subject) + " " + GetCommandName(command) + " " + GetActorName(object));
 }
+
+namespace {
+/// The battle tells the log of each command as it is issued.
+const AttackCommandManager::Watcher kRecordsCommands([](const BattleActor& subject, const BattleActor& object,
+                                                        const AttackCommand& command) {
+    InsertSOV(subject, object, command);
+});
+} // namespace
 
 void InsertUseSkill(const BattleActor& subject, const std::vector<const BattleActor*>& targets,
                     const SkillInfo& skill) {

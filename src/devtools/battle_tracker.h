@@ -1,7 +1,6 @@
 #pragma once
 
 #include "battle/conditions/battle_actor_condition.h"
-#include "devtools/devtools_build.h"
 #include "engine/core/enum.h"
 
 #include <memory>
@@ -45,12 +44,8 @@ void InsertErrorTag(const std::string& error);
 void InsertSV(const BattleActor& subject, Verb verb);
 void InsertSVM(const BattleActor& subject, Verb verb, const std::string& modifier);
 void InsertSOV(const BattleActor& subject, const BattleActor& object, Verb verb);
-#if DREVAN_DEVTOOLS
 /// The battle records each command here, as it is issued.
 void InsertSOV(const BattleActor& subject, const BattleActor& object, const AttackCommand& command);
-#else
-inline void InsertSOV(const BattleActor&, const BattleActor&, const AttackCommand&) {}
-#endif
 void InsertUseSkill(const BattleActor& subject, const std::vector<const BattleActor*>& targets, const SkillInfo& skill);
 void InsertQuest(const BattleInfo& battle);
 /// A condition taking hold on the unit; a skill's condition is told by its skill.

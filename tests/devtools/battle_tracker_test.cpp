@@ -2,6 +2,7 @@
 #if DREVAN_DEVTOOLS
 
 #include "battle/actors/battle_unit_fixture.h"
+#include "battle/commands/attack_command_manager.h"
 #include "battle/conditions/condition_contents.h"
 #include "battle/skills/skill_info.h"
 #include "data/text/localized_strings.h"
@@ -99,6 +100,20 @@ TEST_F(BattleTrackerLines, AConditionTakingHoldAndEndingIsRecordedByItsKindAndIt
     EXPECT_THAT(BattleTracker::DumpList(),
                 ElementsAre(name + " OnEnchant AttackUp Skill[7100]\n", name + " OnEnchant AttackUp\n",
                             name + " OnEnchantFinish AttackUp\n"));
+}
+
+TEST_F(BattleTrackerLines, EachCommandTheBattleIssuesIsRecordedWhileRecording) {
+    const Ref<BattleActor> unit = Add(PlayerSide::First, PartyPosType(0));
+    const Ref<BattleActor> enemy = Add(PlayerSide::Second, PartyPosType(0));
+    AttackCommandManager commands(nullptr);
+    commands.InvokeAttackCommand(Command(unit, enemy, AttackCommand::CommandType::Skill)); // not recording
+    BattleTracker::SetDumping(true);
+    commands.InvokeAttackCommand(Command(unit, enemy, AttackCommand::CommandType::Skill));
+    commands.InvokeAttackCommand(Command(enemy, unit, AttackCommand::CommandType::Shift));
+    commands.InvokeAttackCommand(Command(unit, nullptr, AttackCommand::CommandType::Leave)); // no defender
+    const std::string own = BattleTracker::GetActorName(*unit);
+    const std::string foe = BattleTracker::GetActorName(*enemy);
+    EXPECT_THAT(BattleTracker::DumpList(), ElementsAre(own + " Skill " + foe + "\n", foe + " Shift " + own + "\n"));
 }
 
 } // namespace

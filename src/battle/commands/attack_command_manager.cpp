@@ -13,7 +13,6 @@
 #include "battle/skills/action_command.h"
 #include "battle/skills/skill_info.h"
 #include "data/master/master_data_holder.h"
-#include "devtools/battle_tracker.h"
 #include "shell/shared_objects_master_data.h"
 #include "units/params/chara_param.h"
 
@@ -21,6 +20,8 @@ namespace drevan {
 namespace {
 
 using CommandType = AttackCommand::CommandType;
+
+AttackCommandManager::Watcher::Watch commandWatch = nullptr;
 
 void Trigger(BattleActor& unit, AbilityTriggerKind kind) {
     unit.battleActorCondition().ApplySleepBuffContents(kind);
@@ -37,6 +38,10 @@ bool HasMasterSkill(const std::vector<int>& ids) {
 }
 
 } // namespace
+
+AttackCommandManager::Watcher::Watcher(Watch watch) {
+    commandWatch = watch;
+}
 
 void AttackCommandManager::RefreshSpIndicator(BattleManager& battleManager, Ref<BattleActor> unit,
                                               PartyPosType posType) {
@@ -61,8 +66,8 @@ std::shared_ptr<AttackCommand> AttackCommandManager::InvokeAttackCommand(Ref<Bat
 
 std::shared_ptr<AttackCommand> AttackCommandManager::InvokeAttackCommand(std::shared_ptr<AttackCommand> ac) {
     BattleActor& attacker = *ac->attacker;
-    if (ac->defender) {
-        BattleTracker::InsertSOV(attacker, *ac->defender, *ac);
+    if (ac->defender && commandWatch) {
+        commandWatch(attacker, *ac->defender, *ac);
     }
     if (ac->IsCommand(CommandType::Attack) || ac->IsCommand(CommandType::AttackNoHit)) {
         const float baseAtk = attacker.GetAtk();

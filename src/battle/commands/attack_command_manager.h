@@ -14,6 +14,13 @@ class AttackCommandManager {
 public:
     NESTED_ENUM(CommandResult, NotYet, Done, ExecSkill);
 
+    /// Told of every command that has a defender, as it is issued. The developer tools' battle log registers one with
+    /// a constant in its own source file; a build without them has none.
+    struct Watcher {
+        using Watch = void (*)(const BattleActor& attacker, const BattleActor& defender, const AttackCommand& command);
+        explicit Watcher(Watch watch);
+    };
+
     explicit AttackCommandManager(Ref<BattleManager> battleManager) : battleManager(battleManager) {}
 
     /// The attacker of the last attack or skill whose damage was applied.

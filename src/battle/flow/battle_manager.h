@@ -13,7 +13,6 @@
 #include "battle/presentation/effects/battle_view.h"
 #include "battle/rules/player_side.h"
 #include "battle/rules/quest_type.h"
-#include "devtools/debug_page.h"
 #include "engine/core/callback.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
@@ -21,6 +20,7 @@
 #include "shell/scene_names.h"
 #include "shell/state_machine.h"
 #include "story/quests/drops/session_setting.h"
+#include "ui/pages/manager_page_base.h"
 #include "units/enums/party_pos_type.h"
 
 namespace drevan {
@@ -72,7 +72,7 @@ struct StatisticsData;
 ///
 /// One class over several sources, by topic: loading and loops, states, HUD feed, turn change, commands, setup,
 /// slots, and the end of battle.
-class BattleManager : public DebugPageUtility::DebugPage<BattleManager>, public IDebugPage, public BattleView {
+class BattleManager : public ManagerPageBase<BattleManager>, public BattleView {
 public:
     static constexpr int PlayerCount = 2;
     static constexpr int DyingSkillHitFrame = 120;
@@ -514,7 +514,7 @@ protected:
     void OnFrame() override;
 
 private:
-    COMPONENT(BattleManager, DebugPageUtility::DebugPage<BattleManager>);
+    COMPONENT(BattleManager, ManagerPageBase<BattleManager>);
     void OnBegin() override;
     void OnFixedStep() override;
     void OnLateFrame() override;

@@ -2,7 +2,6 @@
 
 #include "battle/flow/battle_info.h"
 #include "data/master/master_data_holder.h"
-#include "devtools/debug_party_param.h"
 #include "engine/archives/resources.h"
 #include "engine/core/log.h"
 #include "invasion/model/invasion_info.h"
@@ -10,6 +9,7 @@
 #include "shell/shared_objects_parties.h"
 #include "story/quests/master/quest_param.h"
 #include "units/params/chara_param.h"
+#include "units/party/debug_party_param.h"
 #include "units/party/party_data.h"
 
 namespace drevan {

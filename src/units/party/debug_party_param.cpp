@@ -1,4 +1,4 @@
-#include "devtools/debug_party_param.h"
+#include "units/party/debug_party_param.h"
 
 namespace drevan {
 
