@@ -32,7 +32,15 @@ Routine TitleLoginScreen::ShowRegistration() {
 void TitleLoginScreen::OnEnterPlayerName() {
     Sound().PlaySeOk();
     const std::string name = inputUserNameText->text();
-    if (!name.empty() && !std::exchange(_busy, true)) {
+    if (name.empty()) {
+        // An empty name is never sent; the caret put in the field shows the player where the name goes, as the menu's
+        // name page does.
+        if (!_busy) {
+            titleRegisterNewPlayer->FocusInput();
+        }
+        return;
+    }
+    if (!std::exchange(_busy, true)) {
         QvApi::Request_UserNameValidate(name, Bind(&TitleLoginScreen::OnConfirmNameDialog));
     }
 }
