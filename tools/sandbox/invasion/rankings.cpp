@@ -140,16 +140,23 @@ Standing StandingOf(const Account& account, const Season& season, RankingKind ki
 }
 
 Json RankersJson(const std::vector<Ranker>& rankers, int from, int to) {
+    // A crowd's rows are thousands of objects: each is filled member by member, which costs a fraction of building
+    // it from pairs.
     Json users = Json::array();
-    for (int i = std::max(from, 0); i < std::min(to, int(rankers.size())); ++i) {
+    auto& rows = users.get_ref<Json::array_t&>();
+    from = std::max(from, 0);
+    to = std::min(to, int(rankers.size()));
+    rows.reserve(size_t(std::max(to - from, 0)));
+    for (int i = from; i < to; ++i) {
         const Ranker& r = rankers[size_t(i)];
-        users.push_back({{"userId", r.userId},
-                         {"name", r.name},
-                         {"unitId", r.unitId},
-                         {"forceNumber", 1},
-                         {"forceType", r.side},
-                         {"place", i + 1},
-                         {"point", r.point}});
+        auto& user = rows.emplace_back(Json::value_t::object).get_ref<Json::object_t&>();
+        user.emplace("userId", r.userId);
+        user.emplace("name", r.name);
+        user.emplace("unitId", r.unitId);
+        user.emplace("forceNumber", 1);
+        user.emplace("forceType", r.side);
+        user.emplace("place", i + 1);
+        user.emplace("point", r.point);
     }
     return users;
 }
@@ -168,15 +175,20 @@ Json Ranking(Call& call) {
                         {"forceNumber", 1},
                         {"forceType", account.State<Invader>().side},
                         {"myRankingList", Json::array()}};
-    res["topRanking"] = Json::array();
-    res["nearRanking"] = Json::array();
+    // The lists are moved into the answer: braces would copy every row.
+    const auto list = [](RankingKind kind, Json users) {
+        Json ranking = {{"rankType", kind}};
+        ranking["users"] = std::move(users);
+        return ranking;
+    };
+    Json& topRanking = res["topRanking"] = Json::array();
+    Json& nearRanking = res["nearRanking"] = Json::array();
     for (const RankingKind kind : kKinds) {
         const Standing standing = StandingOf(account, season, kind);
         // Without points of their own the player is shown the end of the list.
         const int centre = standing.place > 0 ? standing.place - 1 : int(standing.rankers.size());
-        res["topRanking"].push_back({{"rankType", kind}, {"users", RankersJson(standing.rankers, 0, top)}});
-        res["nearRanking"].push_back(
-            {{"rankType", kind}, {"users", RankersJson(standing.rankers, centre - around, centre + around + 1)}});
+        topRanking.push_back(list(kind, RankersJson(standing.rankers, 0, top)));
+        nearRanking.push_back(list(kind, RankersJson(standing.rankers, centre - around, centre + around + 1)));
         res["myRanking"]["myRankingList"].push_back(
             {{"rankingType", kind}, {"place", standing.place}, {"point", standing.point}});
     }
