@@ -1,6 +1,7 @@
 #include "api/codec/obfuscator.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/crypto.h"
 #include "engine/core/encoding.h"
@@ -23,10 +24,17 @@ std::string Decrypt(std::string_view encodedString) {
 }
 
 bool IsBase64String(std::string_view text) {
+    // Looked up rather than compared: the digits of an answer come in no order that a branch could guess.
+    static constexpr auto kDigit = [] {
+        std::array<bool, 256> digit{};
+        for (const char c : std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")) {
+            digit[static_cast<unsigned char>(c)] = true;
+        }
+        return digit;
+    }();
     const std::string trimmed = Trim(text);
-    const auto padding = std::ranges::find_if_not(trimmed, [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
-    });
+    const auto padding =
+        std::ranges::find_if_not(trimmed, [](char c) { return kDigit[static_cast<unsigned char>(c)]; });
     return trimmed.size() % 4 == 0 && trimmed.end() - padding <= 3 &&
            std::all_of(padding, trimmed.end(), [](char c) { return c == '='; });
 }

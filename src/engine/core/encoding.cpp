@@ -2,7 +2,9 @@
 
 #include "engine/core/strings.h"
 
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <openssl/evp.h>
 
 namespace drevan {
@@ -30,31 +32,54 @@ std::string Base64Encode(std::string_view bytes) {
 }
 
 std::optional<std::string> Base64Decode(std::string_view text) {
-    // OpenSSL takes "=" anywhere and counts padding as bytes, so the shape is checked here.
-    std::string digits;
-    digits.reserve(text.size());
+    // In one pass, since a server's answer runs to hundreds of kilobytes: "=" only at the end, at most two of them,
+    // and white space anywhere.
+    static constexpr unsigned char kSpace = 64, kPadding = 65, kWrong = 66;
+    static constexpr auto kValues = [] {
+        std::array<unsigned char, 256> values{};
+        values.fill(kWrong);
+        constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        for (size_t digit = 0; digit < kDigits.size(); ++digit) {
+            values[static_cast<unsigned char>(kDigits[digit])] = static_cast<unsigned char>(digit);
+        }
+        for (const char space : {' ', '\t', '\r', '\n'}) {
+            values[static_cast<unsigned char>(space)] = kSpace;
+        }
+        values['='] = kPadding;
+        return values;
+    }();
+
+    std::string bytes(text.size() / 4 * 3, '\0');
+    char* out = bytes.data();
+    std::uint32_t group = 0;
+    size_t digits = 0;
     size_t padding = 0;
     for (const char c : text) {
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
-            continue;
-        }
-        if (c == '=') {
+        const unsigned char value = kValues[static_cast<unsigned char>(c)];
+        if (value < kSpace && padding == 0) {
+            group = group << 6 | value;
+            if (++digits % 4 == 0) {
+                *out++ = static_cast<char>(group >> 16);
+                *out++ = static_cast<char>(group >> 8);
+                *out++ = static_cast<char>(group);
+            }
+        } else if (value == kPadding) {
             ++padding;
-        } else if (padding > 0 || !(IsLetterOrDigit(c) || c == '+' || c == '/')) {
+        } else if (value != kSpace) {
             return std::nullopt;
         }
-        digits += c;
     }
-    if (digits.size() % 4 != 0 || padding > 2) {
+    if ((digits + padding) % 4 != 0 || padding > 2) {
         return std::nullopt;
     }
-
-    std::string bytes(digits.size() / 4 * 3, '\0');
-    if (EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
-                        reinterpret_cast<const unsigned char*>(digits.data()), static_cast<int>(digits.size())) < 0) {
-        return std::nullopt;
+    // The last group's bits past its bytes are dropped.
+    if (digits % 4 == 2) {
+        *out++ = static_cast<char>(group >> 4);
+    } else if (digits % 4 == 3) {
+        *out++ = static_cast<char>(group >> 10);
+        *out++ = static_cast<char>(group >> 2);
     }
-    bytes.resize(bytes.size() - padding);
+    bytes.resize(size_t(out - bytes.data()));
     return bytes;
 }
 

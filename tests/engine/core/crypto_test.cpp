@@ -47,7 +47,7 @@ TEST(Crypto, GuidsAreWellFormedAndDiffer) {
 
 TEST(Encoding, Base64IsStrictAboutAllButWhiteSpace) {
     const std::pair<std::string, std::string> cases[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {{"\xFB\xFF\xFE\0", 4}, "+//+AA=="}};
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {{"\xFB\xFF\xFE\0", 4}, "+//+AA=="}};
     for (const auto& [bytes, text] : cases) {
         EXPECT_EQ(Base64Encode(bytes), text);
         EXPECT_EQ(Base64Decode(text), bytes);
