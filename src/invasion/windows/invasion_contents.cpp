@@ -595,10 +595,9 @@ void InvasionContents::ToUnitDeteilForCharaListDialog(std::shared_ptr<CharaParam
             charaListDialog->Close();
         }
     }),
+                 // The unit's page has already gone back to where it was opened from: a second back step here
+                 // would return to the unit's page, now empty, and leave the player there for good.
                  Bind([this] {
-                     if (HomeScene::IsExist()) {
-                         HomeScene::Instance().BackTransitTo();
-                     }
                      if (dialogBg) {
                          dialogBg->object().SetActive(true);
                      }
