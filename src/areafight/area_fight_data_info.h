@@ -1,10 +1,10 @@
 #pragma once
 
 #include "api/on_success.h"
-#include "areafight/area_fight_data.h"
 #include "areafight/match_type.h"
 #include "areafight/server/area_fight_records.h"
 #include "battle/flow/battle_info.h"
+#include "invasion/server/area_fight_data.h"
 
 namespace drevan {
 

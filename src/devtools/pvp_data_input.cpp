@@ -11,7 +11,7 @@
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/text.h"
 #include "invasion/model/invasion_info.h"
-#include "pvp/pvp_data.h"
+#include "invasion/server/pvp_data.h"
 #include "pvp/pvp_data_info.h"
 #include "pvp/server/pvp_lobby_calls.h"
 #include "shell/player/player_data_call.h"

@@ -1,7 +1,7 @@
 #include "data/text/localize.h"
 #include "home/home_scene.h"
 #include "invasion/event_fixture.h"
-#include "pvp/pvp_data.h"
+#include "invasion/server/pvp_data.h"
 #include "pvp/pvp_data_info.h"
 
 namespace drevan {

@@ -3,9 +3,9 @@
 #include "data/text/localize.h"
 #include "invasion/bonus/invasion_bonus_dialog.h"
 #include "invasion/event_fixture.h"
-#include "pvp/pvp_data.h"
+#include "invasion/server/pvp_data.h"
+#include "invasion/server/raid_data.h"
 #include "pvp/pvp_data_info.h"
-#include "raid/raid_data.h"
 #include "raid/raid_data_info.h"
 #include "shell/shared_objects_raid.h"
 

@@ -1,12 +1,12 @@
-#include "areafight/area_fight_data.h"
 #include "data/text/localize.h"
 #include "engine/ui/controls/button.h"
 #include "invasion/boosts/boost_data.h"
 #include "invasion/event_fixture.h"
 #include "invasion/header/inv_header_info.h"
 #include "invasion/header/invasion_header.h"
-#include "pvp/pvp_data.h"
-#include "raid/raid_data.h"
+#include "invasion/server/area_fight_data.h"
+#include "invasion/server/pvp_data.h"
+#include "invasion/server/raid_data.h"
 #include "story/quests/quest_data.h"
 
 namespace drevan {

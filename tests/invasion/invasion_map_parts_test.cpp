@@ -8,11 +8,11 @@
 #include "invasion/map/map_ui.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
+#include "invasion/server/raid_data.h"
 #include "invasion/windows/get_item_list_dialog.h"
 #include "invasion/windows/invasion_contents.h"
 #include "invasion/windows/jail_control_ui_part.h"
 #include "invasion/windows/start_window.h"
-#include "raid/raid_data.h"
 #include "ui/pages/modes/dispatch.h"
 
 namespace drevan {

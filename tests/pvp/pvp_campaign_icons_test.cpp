@@ -1,6 +1,6 @@
 #include "api/time/time_manager.h"
+#include "invasion/server/pvp_data.h"
 #include "pvp/map/pvp_map.h"
-#include "pvp/pvp_data.h"
 #include "ui/animation/all_alpha_animation.h"
 #include "ui/screen_fixture.h"
 

@@ -1,5 +1,5 @@
 #include "invasion/event_fixture.h"
-#include "pvp/pvp_data.h"
+#include "invasion/server/pvp_data.h"
 #include "pvp/pvp_data_info.h"
 #include "pvp/server/pvp_battle_calls.h"
 #include "results/bonus/result_bonus_text.h"

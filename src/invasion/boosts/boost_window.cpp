@@ -2,7 +2,6 @@
 
 #include "invasion/boosts/boost_dialogs.h"
 
-#include "areafight/area_fight_data.h"
 #include "areafight/area_fight_data_info.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/conditions/ability_info.h"
@@ -14,6 +13,7 @@
 #include "home/home_scene.h"
 #include "invasion/footer/footer_invasion_sub_menu.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/server/area_fight_data.h"
 #include "invasion/windows/invasion_contents.h"
 #include "pvp/pvp_data_info.h"
 #include "shell/shared_objects_area_fight.h"

@@ -4,7 +4,7 @@
 #include "data/text/localize.h"
 #include "engine/ui/text.h"
 #include "invasion/model/invasion_info.h"
-#include "raid/raid_data.h"
+#include "invasion/server/raid_data.h"
 #include "shell/shared_objects_master_data.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "units/master/master_unit_info.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "areafight/area_fight_data.h"
-#include "pvp/pvp_data.h"
-#include "raid/raid_data.h"
+#include "invasion/server/area_fight_data.h"
+#include "invasion/server/pvp_data.h"
+#include "invasion/server/raid_data.h"
 
 namespace drevan {
 

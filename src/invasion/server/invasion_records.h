@@ -1,12 +1,12 @@
 #pragma once
 
-#include "areafight/area_fight_data.h"
 #include "invasion/effects/special_effect.h"
+#include "invasion/server/area_fight_data.h"
 #include "invasion/server/boost_records.h"
 #include "invasion/server/dispatch_tables.h"
+#include "invasion/server/pvp_data.h"
+#include "invasion/server/raid_data.h"
 #include "invasion/server/ward_records.h"
-#include "pvp/pvp_data.h"
-#include "raid/raid_data.h"
 #include "story/quests/quest_data.h"
 
 namespace drevan {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "invasion/server/invasion_request.h"
-#include "pvp/pvp_data.h"
+#include "invasion/server/pvp_data.h"
 #include "shell/player/player_records.h"
 
 // What several of the PvP calls share.

@@ -5,7 +5,7 @@
 #include "battle/conditions/ability_info.h"
 #include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
-#include "pvp/pvp_data.h"
+#include "invasion/server/pvp_data.h"
 #include "pvp/pvp_data_info.h"
 #include "pvp/server/pvp_battle_calls.h"
 #include "shell/shared_objects_master_data.h"

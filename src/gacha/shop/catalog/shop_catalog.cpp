@@ -13,7 +13,7 @@
 #include "home/footer/home_footer_manager.h"
 #include "home/home_scene.h"
 #include "invasion/model/invasion_info.h"
-#include "raid/raid_data.h"
+#include "invasion/server/raid_data.h"
 #include "raid/raid_data_info.h"
 #include "shell/header/marquee.h"
 #include "shell/player/game_params.h"

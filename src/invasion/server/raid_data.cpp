@@ -1,4 +1,4 @@
-#include "raid/raid_data.h"
+#include "invasion/server/raid_data.h"
 
 namespace drevan {
 

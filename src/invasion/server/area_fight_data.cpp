@@ -1,4 +1,4 @@
-#include "areafight/area_fight_data.h"
+#include "invasion/server/area_fight_data.h"
 
 namespace drevan {
 

@@ -1,4 +1,4 @@
-#include "pvp/pvp_data.h"
+#include "invasion/server/pvp_data.h"
 
 namespace drevan {
 
