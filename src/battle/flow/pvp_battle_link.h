@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/registered_link.h"
 #include "engine/core/routine.h"
 
 namespace drevan {
@@ -28,13 +29,9 @@ struct PvPStage {
 /// file, and a run without PvP has none, so that the battle asks nothing of it.
 class PvPBattleLink {
 public:
-    /// A constant in PvP's source file: each run of the engine makes its link with `make` on first use.
-    struct Maker {
-        explicit Maker(std::unique_ptr<PvPBattleLink> (*make)());
-    };
-
+    using Maker = RegisteredLink<PvPBattleLink>::Maker;
     /// Null when none was registered.
-    static PvPBattleLink* Get();
+    static PvPBattleLink* Get() { return RegisteredLink<PvPBattleLink>::Get(); }
 
     virtual ~PvPBattleLink() = default;
 

@@ -1,4 +1,5 @@
 #include "invasion/bonus/invasion_bonus_dialog.h"
+#include "invasion/model/event_mode_links.h"
 
 #include "api/time/time_manager.h"
 #include "api/time/time_util.h"
@@ -12,14 +13,8 @@
 #include "invasion/model/ward_data.h"
 #include "invasion/server/pvp_data.h"
 #include "invasion/server/raid_data.h"
-#include "pvp/master/pvp_master_holder.h"
-#include "pvp/pvp_data_info.h"
-#include "raid/raid_boss_top_manager.h"
-#include "raid/raid_data_info.h"
 #include "results/bonus/result_bonus_text.h"
 #include "shell/shared_objects_battle.h"
-#include "shell/shared_objects_pvp.h"
-#include "shell/shared_objects_raid.h"
 #include "story/quests/master/quest_info.h"
 #include "story/quests/master/quest_master_holder.h"
 
@@ -53,21 +48,18 @@ int ReachedGain(const Entries& entries, Threshold threshold, int reached, int no
 }
 
 void AddPvPBonuses(std::vector<InvasionBonusItemData>& rows, const WardData* ward) {
-    const PvPHubPart& pvp = PvPHub();
-    const auto season = pvp.pvpInfo ? pvp.pvpInfo->CurrentPvP() : nullptr;
+    InvasionPvPLink* pvp = InvasionPvPLink::Get();
+    const auto season = pvp ? pvp->CurrentSeason() : nullptr;
     if (!season) {
         return;
     }
     const int assaultLevel = SaveData::Get().GetPVPAssaultLevel();
-    if (pvp.pvpMasterHolder && ward) {
-        if (const auto area = pvp.pvpMasterHolder->GetAreaInfo(season->pvpId, ward->wardNumber)) {
-            if (std::string name = Localize(area->nameTag); !area->nameTag.empty() && !name.empty()) {
-                rows.push_back(Row(BonusType::PvPBonus, "HO_INV_BO_06", std::move(name)));
-            }
+    if (const auto area = ward ? pvp->AreaNameTag(season->pvpId, ward->wardNumber) : std::nullopt) {
+        if (std::string name = Localize(*area); !area->empty() && !name.empty()) {
+            rows.push_back(Row(BonusType::PvPBonus, "HO_INV_BO_06", std::move(name)));
         }
     }
-    const auto& chain = pvp.pvpInfo->userData ? pvp.pvpInfo->userData->player.chainBattleStatus : std::nullopt;
-    const int count = (chain ? chain->winCount : 0) + assaultLevel;
+    const int count = pvp->ChainWinCount() + assaultLevel;
     // With no threshold reached the medals are multiplied by one.
     const int medalRate = ReachedGain(season->winCountMedalBonus, &PvpData::WinCountBonus::winCount, count, 100);
     const int pointRate = ReachedGain(season->winCountInvasionPointBonus, &PvpData::WinCountBonus::winCount, count, -1);
@@ -92,10 +84,11 @@ void AddRaidBonus(std::vector<InvasionBonusItemData>& rows) {
         index = found == quests.end() ? -1 : int(found - quests.begin());
     }
     std::string effect;
-    if (const auto raid = RaidHub().raidInfo ? RaidHub().raidInfo->CurrentRaid() : nullptr) {
+    InvasionRaidLink* raids = InvasionRaidLink::Get();
+    if (const auto raid = raids ? raids->CurrentRaid() : nullptr) {
         for (const RaidData::RaidDifficultyInfo& level : raid->raidStatus.perDifficultyInfo) {
             if (level.difficulty == index + 1) {
-                effect = Localize("HO_INV_BO_09", RaidBossTopManager::ChangeDamageBonusText(level.addDamageBonus));
+                effect = Localize("HO_INV_BO_09", raids->DamageBonusText(level.addDamageBonus));
             }
         }
     }

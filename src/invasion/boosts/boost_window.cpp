@@ -1,8 +1,8 @@
 #include "invasion/boosts/boost_window.h"
+#include "invasion/model/event_mode_links.h"
 
 #include "invasion/boosts/boost_dialogs.h"
 
-#include "areafight/area_fight_data_info.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/conditions/ability_info.h"
 #include "battle/flow/battle_info.h"
@@ -15,8 +15,6 @@
 #include "invasion/model/invasion_info.h"
 #include "invasion/server/area_fight_data.h"
 #include "invasion/windows/invasion_contents.h"
-#include "pvp/pvp_data_info.h"
-#include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/util/template_create.h"
 #include "ui/pages/modes/area_fight.h"
@@ -353,12 +351,16 @@ void BoostWindow::BackButton() {
     case transit::Home_InvasionList_Raid:
     case transit::Home_InvasionList_AreaFight: home.TransitToInvasionForSubMenu(lastPage, false); break;
     case transit::Home_AreaFightTop: {
-        const auto& data = AreaFightHub().areaFightData;
-        const auto fight = data ? data->CurrentAreaFight() : nullptr;
+        InvasionAreaFightLink* fights = InvasionAreaFightLink::Get();
+        const auto fight = fights ? fights->CurrentAreaFight() : nullptr;
         home.TransitToInvasion(EventCategory::AreaFight, fight ? fight->areaFightId : 0, fight ? fight->stageId : 0);
         break;
     }
-    case transit::PvP_PvPTop: home.TransitToInvasion(EventCategory::PvPEvent, SharedPvP() ? PvP().pvpId : 0, 0); break;
+    case transit::PvP_PvPTop: {
+        const InvasionPvPLink* pvp = InvasionPvPLink::Get();
+        home.TransitToInvasion(EventCategory::PvPEvent, pvp ? pvp->SeasonId() : 0, 0);
+        break;
+    }
     case transit::RaidBoss_Top:
         home.TransitToInvasion(EventCategory::RaidEvent, battle ? battle->questGroupId : 0,
                                battle ? battle->questId : 0);

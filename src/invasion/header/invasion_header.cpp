@@ -1,4 +1,5 @@
 #include "invasion/header/invasion_header.h"
+#include "invasion/model/event_mode_links.h"
 
 #include "api/time/time_manager.h"
 #include "api/time/time_util.h"
@@ -16,10 +17,7 @@
 #include "invasion/scene/invasion_scene.h"
 #include "invasion/server/pvp_data.h"
 #include "invasion/windows/invasion_contents.h"
-#include "pvp/master/pvp_master_holder.h"
-#include "pvp/master/pvp_master_rows.h"
 #include "shell/shared_objects_loaders.h"
-#include "shell/shared_objects_pvp.h"
 #include "story/quests/quest_data.h"
 #include "story/quests/quest_utill.h"
 #include "ui/widgets/text_fade_changer.h"
@@ -110,9 +108,9 @@ void InvasionHeader::SetEnablePvPData(const PvpData& pvpData, Callback<void()> b
     SetData();
     const auto& info = SharedInvasion();
     const int ward = info ? info->GetSelectedWardNumber() : 0;
-    if (const auto area =
-            PvPHub().pvpMasterHolder ? PvPHub().pvpMasterHolder->GetAreaInfo(pvpData.pvpId, ward) : nullptr) {
-        _bonusTextList.push_back(Localize("HO_INV_HED_06", Localize(area->nameTag)));
+    const InvasionPvPLink* pvp = InvasionPvPLink::Get();
+    if (const auto area = pvp ? pvp->AreaNameTag(pvpData.pvpId, ward) : std::nullopt) {
+        _bonusTextList.push_back(Localize("HO_INV_HED_06", Localize(*area)));
         _invasionBonusTextChanger->SetDate(_bonusTextList);
         _invasionBonusTextChanger->UpdateText();
     }

@@ -1,4 +1,5 @@
 #include "invasion/lists/activity_list_windows.h"
+#include "invasion/model/event_mode_links.h"
 
 #include "api/time/time_manager.h"
 #include "api/time/time_util.h"
@@ -13,15 +14,10 @@
 #include "invasion/server/raid_data.h"
 #include "invasion/windows/invasion_contents.h"
 #include "lists/icons/home_unit_icon.h"
-#include "pvp/master/pvp_master_holder.h"
-#include "pvp/master/pvp_master_rows.h"
-#include "pvp/pvp_data_info.h"
-#include "raid/raid_data_info.h"
 #include "shell/header/marquee.h"
 #include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
 #include "shell/shared_objects_guides.h"
-#include "shell/shared_objects_pvp.h"
 #include "shell/util/template_create.h"
 #include "story/quests/master/quest_info.h"
 #include "story/quests/master/quest_master_holder.h"
@@ -126,7 +122,9 @@ void InvasionRaidListItem::InitDamageBonus() {
 
 void InvasionRaidListItem::OnFrame() {
     if (_raid) {
-        RaidDataInfo::UpdateTimeText(*_actionTimeText, _raid->actionUtcTime, _raid->actionId);
+        if (const InvasionRaidLink* raids = InvasionRaidLink::Get()) {
+            raids->UpdateTimeText(*_actionTimeText, _raid->actionUtcTime, _raid->actionId);
+        }
     }
     InvasionListItemBase::OnFrame();
 }
@@ -282,12 +280,10 @@ void InvasionPvPListItem::SetData(std::shared_ptr<WardData> data, InvasionSide a
                                   Action first, Action second, Action third) {
     InvasionListItemBase::SetData(std::move(data), affiliation, listType, std::move(first), std::move(second),
                                   std::move(third));
-    const auto season = SharedPvP() ? PvP().CurrentPvP() : nullptr;
-    const auto area = season && PvPHub().pvpMasterHolder
-                          ? PvPHub().pvpMasterHolder->GetAreaInfo(season->pvpId, wardNumber())
-                          : nullptr;
-    if (area) {
-        SetBonusText(Localize(area->nameTag));
+    InvasionPvPLink* pvp = InvasionPvPLink::Get();
+    const auto season = pvp ? pvp->CurrentSeason() : nullptr;
+    if (const auto area = season ? pvp->AreaNameTag(season->pvpId, wardNumber()) : std::nullopt) {
+        SetBonusText(Localize(*area));
     }
 }
 

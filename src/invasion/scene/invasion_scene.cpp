@@ -1,6 +1,6 @@
 #include "invasion/scene/invasion_scene.h"
+#include "invasion/model/event_mode_links.h"
 
-#include "areafight/area_fight_data_info.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/flow/battle_info.h"
 #include "engine/render/camera.h"
@@ -15,7 +15,6 @@
 #include "invasion/model/ward_data.h"
 #include "invasion/top/invasion_top.h"
 #include "invasion/windows/invasion_contents.h"
-#include "shell/shared_objects_area_fight.h"
 #include "ui/pages/modes/invasion.h"
 
 #include <algorithm>
@@ -84,7 +83,11 @@ void InvasionScene::TransitToInvasionContents(EventCategory eventCategory, int e
         return;
     }
     switch (eventCategory) {
-    case EventCategory::AreaFight: AreaFightHub().areaFightData->areaFightId = eventGroupId; break;
+    case EventCategory::AreaFight:
+        if (InvasionAreaFightLink* fights = InvasionAreaFightLink::Get()) {
+            fights->SelectAreaFight(eventGroupId);
+        }
+        break;
     case EventCategory::RaidEvent: CurrentBattle().questId = eventQuestId; break;
     case EventCategory::QuestEvent: NextHome().battleQuestID = eventQuestId; break;
     default: break;

@@ -1,4 +1,4 @@
-#include "raid/raid_cut_in_anim_controller.h"
+#include "invasion/cinematics/raid_cut_in_anim_controller.h"
 
 #include "assets/loaders/asset_bundle_texture.h"
 #include "invasion/model/invasion_info.h"

@@ -1,4 +1,4 @@
-#include "invasion/rescue/rescue_dialogs.h"
+#include "pvp/dialogs/rescue_dialogs.h"
 
 namespace drevan {
 
