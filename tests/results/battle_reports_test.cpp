@@ -1,8 +1,8 @@
+#include "battle/drops/session_setting.h"
 #include "battle/flow/battle_info.h"
 #include "invasion/event_fixture.h"
 #include "pvp/pvp_data_info.h"
 #include "raid/raid_data_info.h"
-#include "story/quests/drops/session_setting.h"
 
 namespace drevan {
 namespace {

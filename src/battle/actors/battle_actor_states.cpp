@@ -1,6 +1,7 @@
 #include "assets/sound/sound_manager.h"
 #include "battle/actors/battle_actor.h"
 #include "battle/commands/attack_command.h"
+#include "battle/drops/drop_item_info.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/pvp_battle_link.h"
@@ -12,7 +13,6 @@
 #include "engine/animation/animator.h"
 #include "shell/easing.h"
 #include "shell/shared_objects_battle.h"
-#include "story/quests/drops/drop_item_info.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {

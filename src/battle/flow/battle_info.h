@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/drops/session_setting.h"
 #include "battle/flow/battle_results.h"
 #include "battle/flow/game_speed_mode.h"
 #include "battle/rules/player_side.h"
@@ -8,7 +9,6 @@
 #include "engine/core/callback.h"
 #include "invasion/model/invasion_battle_info.h"
 #include "raid/raid_battle_params.h"
-#include "story/quests/drops/session_setting.h"
 #include "story/quests/quest_enums.h"
 
 namespace drevan {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/drops/session_setting.h"
 #include "battle/flow/battle_state.h"
 #include "battle/flow/game_speed_mode.h"
 #include "battle/presentation/characters/motion_index.h"
@@ -19,7 +20,6 @@
 #include "engine/core/routine.h"
 #include "shell/scene_names.h"
 #include "shell/state_machine.h"
-#include "story/quests/drops/session_setting.h"
 #include "ui/pages/manager_page_base.h"
 #include "units/enums/party_pos_type.h"
 

@@ -12,6 +12,7 @@
 #include "battle/rules/game_status.h"
 #include "battle/rules/hp_node.h"
 #include "battle/rules/pvp_param_data.h"
+#include "battle/rules/quest_param.h"
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
 #include "engine/render/atmosphere.h"
@@ -25,7 +26,6 @@
 #include "shell/shared_objects_master_data.h"
 #include "shell/shared_objects_raid.h"
 #include "story/quests/master/quest_master_holder.h"
-#include "story/quests/master/quest_param.h"
 #include "units/params/chara_param.h"
 #include "units/party/party.h"
 

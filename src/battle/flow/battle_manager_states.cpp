@@ -21,6 +21,7 @@
 #include "battle/presentation/productions/animation_manager.h"
 #include "battle/rules/battle_param.h"
 #include "battle/rules/game_status.h"
+#include "battle/rules/quest_param.h"
 #include "battle/rules/statistics_data.h"
 #include "battle/skills/dying_skill_command.h"
 #include "battle/skills/skill_info.h"
@@ -32,7 +33,6 @@
 #include "engine/scene/scene_object.h"
 #include "shell/shared_objects_battle_data.h"
 #include "shell/shared_objects_battle_managers.h"
-#include "story/quests/master/quest_param.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "units/params/chara_param.h"
 

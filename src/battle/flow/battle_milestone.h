@@ -1,12 +1,12 @@
 #pragma once
 
 #include "battle/actors/chara_pos_type_info.h"
+#include "battle/drops/session_setting.h"
 #include "battle/flow/battle_actor_milestone.h"
 #include "battle/flow/game_speed_mode.h"
 #include "battle/rules/player_side.h"
 #include "battle/rules/statistics_data.h"
 #include "data/save/resume_record.h"
-#include "story/quests/drops/session_setting.h"
 
 namespace drevan {
 

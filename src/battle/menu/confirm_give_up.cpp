@@ -1,9 +1,9 @@
 #include "battle/menu/confirm_give_up.h"
 
+#include "battle/drops/session_setting.h"
 #include "battle/menu/drop_icons.h"
 #include "data/text/localize.h"
 #include "engine/ui/text.h"
-#include "story/quests/drops/session_setting.h"
 
 namespace drevan {
 

@@ -1,9 +1,9 @@
 #include "battle/menu/drop_icons.h"
 
+#include "battle/drops/session_setting.h"
 #include "battle/flow/battle_info.h"
 #include "engine/ui/text.h"
 #include "shell/util/template_create.h"
-#include "story/quests/drops/session_setting.h"
 #include "ui/widgets/text_utility.h"
 #include "units/items/item_create.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "story/quests/drops/drop_item_info.h"
+#include "battle/drops/drop_item_info.h"
 
 namespace drevan {
 

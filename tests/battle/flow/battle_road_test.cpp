@@ -7,11 +7,11 @@
 #include "battle/hud/battle_ui.h"
 #include "battle/rules/battle_param.h"
 #include "battle/rules/game_status.h"
+#include "battle/rules/quest_param.h"
 #include "battle/story_battle_fixture.h"
 #include "engine/core/clock.h"
 #include "results/achievements/achievement_info.h"
 #include "shell/shared_objects_battle_data.h"
-#include "story/quests/master/quest_param.h"
 
 namespace drevan {
 namespace {

@@ -3,6 +3,7 @@
 #include "battle/commands/chain_count.h"
 #include "battle/conditions/battle_actor_condition.h"
 #include "battle/conditions/condition_fixture.h"
+#include "battle/drops/drop_item_num.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/hud/attack_button.h"
 #include "battle/hud/battle_combo.h"
@@ -23,7 +24,6 @@
 #include "shell/shared_objects_battle_data.h"
 #include "story/player/story_manager.h"
 #include "story/player/story_part.h"
-#include "story/quests/drops/drop_item_num.h"
 #include "units/items/item_data.h"
 
 #include <gmock/gmock.h>

@@ -1,11 +1,11 @@
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
+#include "battle/drops/drop_item.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/rules/chara_status.h"
 #include "driver/client.h"
 #include "driver/command.h"
 #include "shell/scene_names.h"
-#include "story/quests/drops/drop_item.h"
 
 #include <fmt/format.h>
 

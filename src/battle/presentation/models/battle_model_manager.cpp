@@ -1,10 +1,10 @@
 #include "battle/presentation/models/battle_model_manager.h"
 
 #include "assets/archive/asset_bundle_load_manager.h"
+#include "battle/drops/drop_item_info.h"
 #include "battle/presentation/springs/simple_spring_manager.h"
 #include "battle/presentation/springs/weapon_physics_data.h"
 #include "engine/archives/object_template.h"
-#include "story/quests/drops/drop_item_info.h"
 
 namespace drevan {
 namespace {

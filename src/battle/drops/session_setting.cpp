@@ -1,4 +1,4 @@
-#include "story/quests/drops/session_setting.h"
+#include "battle/drops/session_setting.h"
 
 namespace drevan {
 

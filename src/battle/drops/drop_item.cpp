@@ -1,4 +1,4 @@
-#include "story/quests/drops/drop_item.h"
+#include "battle/drops/drop_item.h"
 
 #include "engine/animation/animator.h"
 

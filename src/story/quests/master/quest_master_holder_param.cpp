@@ -1,12 +1,11 @@
-#include "story/quests/master/quest_param.h"
+#include "story/quests/master/quest_master_holder.h"
 
 #include "battle/flow/battle_info.h"
-#include "battle/presentation/backgrounds/bg_data.h"
 #include "battle/rules/enemy_group_info.h"
 #include "battle/rules/enemy_unit_info.h"
+#include "battle/rules/quest_param.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
-#include "story/quests/master/quest_master_holder.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_param.h"
 
@@ -55,10 +54,6 @@ std::shared_ptr<const T> Need(const MasterTable<T>& table, const char* tableName
 }
 
 } // namespace
-
-BGData QuestParam::SessionInfo::CreateBgData() const {
-    return {bgID, skyboxID};
-}
 
 std::shared_ptr<QuestParam> QuestMasterHolder::LoadQuestData(int, int episode,
                                                              const std::vector<SessionSetting>& sessionSettings,

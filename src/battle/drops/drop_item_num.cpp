@@ -1,4 +1,4 @@
-#include "story/quests/drops/drop_item_num.h"
+#include "battle/drops/drop_item_num.h"
 
 #include "battle/flow/battle_manager.h"
 #include "engine/core/format.h"

@@ -1,4 +1,4 @@
-#include "story/quests/drops/drop_item_info.h"
+#include "battle/drops/drop_item_info.h"
 
 #include "engine/core/format.h"
 
