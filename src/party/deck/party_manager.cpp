@@ -152,7 +152,6 @@ void PartyManager::ChooseCards() {
         _card = _infiniteScroll->itemBase();
     }
     if (_compactCard) {
-        _compactCard->object().SetActive(false);
         _infiniteScroll->SetItemBase(ShowsInvasionHeader() ? _compactCard : _card);
     }
 }
