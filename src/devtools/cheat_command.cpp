@@ -15,7 +15,6 @@
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
-#include "home/home_scene.h"
 #include "invasion/model/invasion_info.h"
 #include "shell/player/player_data_call.h"
 #include "shell/shared_objects_guides.h"
@@ -24,6 +23,7 @@
 #include "story/quests/master/quest_master_holder.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
+#include "ui/pages/page_navigator.h"
 #include "ui/pages/transit_mode.h"
 #include "ui/pages/transition_manager.h"
 #include "ui/pages/ui_base.h"
@@ -349,8 +349,8 @@ void CheatCommand::ReloadAndClose() {
                                // applied.
                                if (success && response) {
                                    LoginHub().ApplyGetPlayerData(*response);
-                                   if (HomeScene::IsExist()) {
-                                       GuideHub().RecallDescriptionPopups(HomeScene::Instance().transitMode());
+                                   if (PageNavigator::IsExist()) {
+                                       GuideHub().RecallDescriptionPopups(PageNavigator::Instance().transitMode());
                                    }
                                }
                                TransitionManager::Instance().StartTransition(TransitionManager::TransitionType::Fade,

@@ -10,10 +10,10 @@
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "home/home_scene.h"
 #include "shell/shared_objects_battle_data.h"
 #include "shell/shared_objects_home.h"
 #include "story/player/story_data_manager.h"
+#include "story/player/story_stage.h"
 
 namespace drevan {
 
@@ -33,14 +33,14 @@ void StoryTestScene::OnFrame() {
 }
 
 void StoryTestScene::Play(const std::string& fileName) {
-    if (!HomeScene::IsExist()) {
+    if (!StoryStage::IsExist()) {
         return;
     }
     // The story plays on Home's own story page, which the menu would cover.
     if (const Ref<CheatCommand> menu = object().GetComponentAbove<CheatCommand>()) {
         menu->object().SetActive(false);
     }
-    HomeScene::Instance().PlayStory(std::make_shared<StoryDataManager>(fileName), [] { HomeHub().ReloadHome(); });
+    StoryStage::Instance().PlayStory(std::make_shared<StoryDataManager>(fileName), [] { HomeHub().ReloadHome(); });
 }
 
 int HPTest::GetNowGauge(int64_t hpNow, int64_t) const {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "home/home_modes.h"
 #include "story/quests/quest_enums.h"
+#include "ui/pages/home_modes.h"
 
 #include <vector>
 

@@ -12,18 +12,14 @@
 #include "engine/render/camera.h"
 #include "engine/scene/ui_rect.h"
 #include "home/footer/home_footer_manager.h"
-#include "home/home_ui_base.h"
 #include "home/hub/home_manager.h"
 #include "invasion/dispatch/order_result_texture_utill.h"
 #include "invasion/header/invasion_header.h"
 #include "invasion/scene/invasion_scene.h"
-#include "invasion/server/pvp_data.h"
-#include "invasion/windows/invasion_contents.h"
 #include "party/hub/party_edit_manager.h"
-#include "pvp/pvp_data_info.h"
-#include "results/bonus/result_bonus_text.h"
 #include "shell/header/user_info_manager.h"
 #include "story/player/story_manager.h"
+#include "ui/pages/home_ui_base.h"
 #include "ui/pages/modes/friend.h"
 #include "ui/pages/modes/gacha.h"
 #include "ui/pages/modes/home.h"
@@ -84,6 +80,26 @@ bool ChecksDateOnEntering(TransitMode mode) {
 
 } // namespace
 
+void HomeScene::OnAwake() {
+    Super::OnAwake();
+    PageNavigator::Register(this);
+    UnitPages::Register(this);
+    InvasionNavigator::Register(this);
+    ShopPages::Register(this);
+    StoryStage::Register(this);
+    AchievementPages::Register(this);
+}
+
+void HomeScene::Cleanup() {
+    PageNavigator::Unregister(this);
+    UnitPages::Unregister(this);
+    InvasionNavigator::Unregister(this);
+    ShopPages::Unregister(this);
+    StoryStage::Unregister(this);
+    AchievementPages::Unregister(this);
+    Super::Cleanup();
+}
+
 bool HomeScene::TransitTo(TransitMode target) {
     // Mode 0 is where a scene stands before its first page.
     if (static_cast<int>(transitMode()) != 0 && QvApi::IsStable() &&
@@ -116,12 +132,6 @@ void HomeScene::SetWindowText(const std::string& textTag) {
     }
 }
 
-void HomeScene::BackKeyCallback() {
-    if (_nowUiBase) {
-        _nowUiBase->BackKeyClose();
-    }
-}
-
 void HomeScene::DispHeaderFooter(bool enable) {
     UserInfoManager::SetActive(enable);
     if (_footerManager) {
@@ -145,10 +155,6 @@ void HomeScene::InvasionDialogClose() {
     }
 }
 
-void HomeScene::OpenCoutionDialog() {
-    InvasionContents::OpenCautionDialog();
-}
-
 void HomeScene::SetEnableInvasionHeader(bool enable) {
     if (_invasionHeader) {
         _invasionHeader->object().SetActive(enable);
@@ -157,41 +163,6 @@ void HomeScene::SetEnableInvasionHeader(bool enable) {
 
 void HomeScene::ResetSortFliter() {
     SaveData::Get().ResetSortFilter();
-}
-
-namespace {
-
-std::vector<std::string> WinCountBonusLines(int winCount) {
-    const auto season = SharedPvP() ? PvP().CurrentPvP() : nullptr;
-    if (!season) {
-        return {};
-    }
-    const auto reached = [winCount](const std::vector<PvpData::WinCountBonus>& bonuses, int none) {
-        int gain = none;
-        for (const auto& bonus : bonuses) {
-            if (bonus.winCount <= winCount) {
-                gain = bonus.gainPercent;
-            }
-        }
-        return gain;
-    };
-    // With no medal bonus reached the multiplier is one.
-    const int medalGain = reached(season->winCountMedalBonus, 100);
-    if (reached(season->winCountInvasionPointBonus, -1) < 0) {
-        return {};
-    }
-    const std::string medals = Localize("HO_PVP_77", ResultBonusText::getPercentText(medalGain));
-    return {Localize("HO_INV_HED_03", medals)};
-}
-
-} // namespace
-
-std::vector<std::string> HomeScene::SetWinCountBonus(int winCount) {
-    std::vector<std::string> lines = WinCountBonusLines(winCount);
-    if (IsExist() && Instance()._invasionHeader) {
-        Instance()._invasionHeader->SetPvPWinCountBonusData(lines);
-    }
-    return lines;
 }
 
 } // namespace drevan

@@ -2,11 +2,14 @@
 
 #include "areafight/match_type.h"
 #include "engine/core/function_ref.h"
-#include "home/home_modes.h"
-#include "invasion/model/invasion_enums.h"
-#include "ui/pages/manager_page_base.h"
+#include "gacha/shop/hub/shop_pages.h"
+#include "invasion/scene/invasion_navigator.h"
+#include "results/achievements/achievement_pages.h"
+#include "story/player/story_stage.h"
+#include "ui/pages/home_modes.h"
+#include "ui/pages/page_navigator.h"
 #include "ui/pages/transit_mode.h"
-#include "units/detail/unit_detail_mode.h"
+#include "units/detail/unit_pages.h"
 
 namespace drevan {
 
@@ -23,7 +26,6 @@ class PartyEditManager;
 class FriendManager;
 class PresentBoxManager;
 class ShopManager;
-class HomeUIBase;
 class InvasionHeader;
 class InvasionScene;
 class MenuPageManager;
@@ -39,9 +41,18 @@ struct Responce_raidquest_sneak;
 /// The page host of the home scene, where every screen outside battle, story and title lives. It holds the scene's
 /// areas, guards each page change against a new data revision and a new day, and opens the area that the return
 /// point asks for.
-class HomeScene : public ManagerPageBase<HomeScene> {
+class HomeScene : public ManagerPageBase<HomeScene, PageNavigator>,
+                  public UnitPages,
+                  public InvasionNavigator,
+                  public ShopPages,
+                  public StoryStage,
+                  public AchievementPages {
 public:
     using TopSceneMode = drevan::TopSceneMode;
+    // The scene's own, before those of the interfaces that it registers.
+    using SingleComponent<HomeScene>::Instance;
+    using SingleComponent<HomeScene>::IsExist;
+    using SingleComponent<HomeScene>::Existing;
 
     /// The length of every fade that the scene starts itself.
     static constexpr float FADE_TIME = 0.5f;
@@ -52,35 +63,21 @@ public:
     // The page host (home_scene.cpp).
     /// Refused, with the refusing check's dialog, after a new data revision or on a new day.
     bool TransitTo(TransitMode transitMode) override;
-    /// Shows that text in the header's title area; empty hides the area.
-    void SetWindowText(const std::string& textTag);
-    /// The footer's back button: the current panel's back key.
-    void BackKeyCallback();
-    void DispHeaderFooter(bool enable);
-    void SetFooterActive(bool active);
+    void SetWindowText(const std::string& textTag) override;
+    void DispHeaderFooter(bool enable) override;
+    void SetFooterActive(bool active) override;
     Ref<HomeFooterManager> FotterManager() const { return _footerManager; }
-    Ref<Camera> EffectCameraBack() const { return _effectCameraBack; }
-    Ref<Camera> UiCameraBack() const { return _uiCameraBack; }
-    Ref<HomeUIBase> NowUiBase() const { return _nowUiBase; }
-    void SetNowUiBase(Ref<HomeUIBase> panel) { _nowUiBase = panel; }
+    Ref<Camera> EffectCameraBack() const override { return _effectCameraBack; }
+    Ref<Camera> UiCameraBack() const override { return _uiCameraBack; }
     TopSceneMode GetCurrentSceneMode() const { return _topSceneMode; }
-    Ref<InvasionScene> GetInvasionScene() const { return invasionScene; }
-    /// The order-result title pictures of the invasion's result lists; none in a scene without the holder.
-    Ref<OrderResultTextureUtill> OrderResultUtill() const { return _orderResultUtill; }
-    /// The line of the PvP win-count bonus for the invasion header: the medal gain that `winCount` wins reach, or no
-    /// line while no invasion-point bonus is reached. The last reached entry of each list counts, not the largest.
-    static std::vector<std::string> SetWinCountBonus(int winCount);
-    /// Shows or hides the bar of the event over the content screens.
-    void SetEnableInvasionHeader(bool enable);
-    Ref<InvasionHeader> invasionHeader() const { return _invasionHeader; }
-    /// Null in a scene without the present box.
-    Ref<PresentBoxManager> PresentBox() const { return _presentBoxManager; }
-    /// Null in a scene without the shop.
-    Ref<ShopManager> GetShopInstance() const { return _shopManager; }
+    Ref<InvasionScene> GetInvasionScene() const override { return invasionScene; }
+    Ref<OrderResultTextureUtill> OrderResultUtill() const override { return _orderResultUtill; }
+    void SetEnableInvasionHeader(bool enable) override;
+    Ref<InvasionHeader> invasionHeader() const override { return _invasionHeader; }
+    Ref<PresentBoxManager> PresentBox() const override { return _presentBoxManager; }
+    Ref<ShopManager> GetShopInstance() const override { return _shopManager; }
     Ref<UiRect> GetInvasionRectTransform() const;
-    void InvasionDialogClose();
-    /// The legal notice of the invasion's paid content.
-    static void OpenCoutionDialog();
+    void InvasionDialogClose() override;
     void ResetSortFliter();
 
     // Start-up, top areas and story play (home_scene_start.cpp).
@@ -103,12 +100,11 @@ public:
     void OnClickInvasionTopButton();
     /// The header's menu button: opens the menu at its top, or closes it to where it was opened.
     void OnMenuView();
-    void ToHomeTop() { ChangeTopMode(TopSceneMode::HomeTop); }
-    void TransitToHome();
+    void ToHomeTop() override { ChangeTopMode(TopSceneMode::HomeTop); }
+    void TransitToHome() override;
     void TransitToFriendTop();
-    void PlayStory(std::shared_ptr<StoryDataManager> story, Callback<void()> callback);
-    /// A story chosen in the story screens.
-    void OnPlayStory(std::shared_ptr<StoryDataManager> story);
+    void PlayStory(std::shared_ptr<StoryDataManager> story, Callback<void()> callback) override;
+    void OnPlayStory(std::shared_ptr<StoryDataManager> story) override;
     void ToEpilogue();
     void EndStory();
     void CloseAllScene();
@@ -116,62 +112,49 @@ public:
     // Transits into feature pages (home_scene_transits.cpp).
     /// Fetches the invasion's state; `onSuccess` runs once the record is rebuilt.
     void RequestInvasion(Callback<void()> onSuccess, Callback<void()> onError, bool isNotResetInfo);
-    void TransitToInvasion(bool isReset);
-    void TransitToInvasion(EventCategory eventCategory, int eventGroupId, int eventQuestId);
-    void TransitToInvasionForSubMenu(TransitMode transit, bool isReload);
-    void TransitToInvasionForBoost(BoostCategory category);
+    void TransitToInvasion(bool isReset) override;
+    void TransitToInvasion(EventCategory eventCategory, int eventGroupId, int eventQuestId) override;
+    void TransitToInvasionForSubMenu(TransitMode transit, bool isReload) override;
+    void TransitToInvasionForBoost(BoostCategory category) override;
     bool IsEnableInvasionList() const;
-    void ChangeQuestMode(QuestMode mode, bool isTransit);
-    /// Whether the quest hub has the page of that mode.
-    bool HasQuestMode(QuestMode mode) const;
-    /// Whether the quest hub has the hub of that kind of event.
-    bool HasEventHub(EventCategory category) const;
-    void TransitToStory();
-    void TransitToEvent();
-    void TransitToPvP();
-    void TransitToRaid();
-    void TransitToAreaFight();
-    void TransitAchivement();
-    /// The past PvP seasons, from elsewhere than the PvP top, with that way back.
-    void TransitToPvPHistory(Callback<void()> backCallback);
-    /// The past legion battles, with that way back.
-    void TransitToAreaFightHistory(Callback<void()> backCallback);
-    /// To the page that the achievement's task is about.
-    void TransitTo(const AchievementInfo& achieve);
-    void GotoShopTop();
+    void ChangeQuestMode(QuestMode mode, bool isTransit) override;
+    bool HasQuestMode(QuestMode mode) const override;
+    bool HasEventHub(EventCategory category) const override;
+    void TransitToStory() override;
+    void TransitToEvent() override;
+    void TransitToPvP() override;
+    void TransitToRaid() override;
+    void TransitToAreaFight() override;
+    void TransitAchivement() override;
+    void TransitToPvPHistory(Callback<void()> backCallback) override;
+    void TransitToAreaFightHistory(Callback<void()> backCallback) override;
+    void TransitTo(const AchievementInfo& achieve) override;
+    void GotoShopTop() override;
     // Into the party area, each first opening its top.
     void OnClickPartyEditButton();
     void OnClickOpenBuildupButton();
-    void OnClickOpenLaboButton();
+    void OnClickOpenLaboButton() override;
     void OnClickOpenSellUnit();
     void OnClickOpenUnitList();
     void OnClickOpenPictureBook();
-    void TransitToPartyEditBuildup(std::shared_ptr<CharaParam> cp);
+    void TransitToPartyEditBuildup(std::shared_ptr<CharaParam> cp) override;
 
     // The shared unit detail and the weapon-material alerts (home_scene_units.cpp).
-    /// None in a scene without the page.
-    Ref<UnitDetail> GetUnitDetailInstance() const;
-    /// Shows a unit; the detail's back returns to the page that was showing, then calls `onBack`. False without the
-    /// page.
-    /// `onAreaFightStatus` opens it on the unit's area-fight values rather than its own.
+    Ref<UnitDetail> GetUnitDetailInstance() const override;
     bool OpenUnitDetail(const CharaParamBase& unit, UnitDetailMode mode, Callback<void()> onBack,
-                        bool onAreaFightStatus = false);
-    /// A mark was set or cleared: the next page change checks the materials again.
-    void OnUpdateMixAlert();
+                        bool onAreaFightStatus = false) override;
+    void OnUpdateMixAlert() override;
     /// Switches the footer's badge, when the marks or the player data changed since the last check.
     void UpdateMixAlertBadge();
     void UpdateAlert() { UpdateMixAlertBadge(); }
-    /// Some watched unit can take its weapon to the next level now.
-    bool IsMixAlert() const;
+    bool IsMixAlert() const override;
     /// The marked units grouped by how near their weapons are to the next level; empty without marks.
     MixAlertList GetMixAlertList() const;
     /// The marked units that can be mixed now.
     std::vector<std::shared_ptr<CharaParam>> GetMixAlertPossibleList() const;
-    /// The units that can be mixed now, each leading to its weapon's level-up or to its detail.
-    void OpenMixAlertDialog(bool isPlaySe);
-    /// Drops the marks that can no longer come true: of that unit, or of all.
-    void MixAlertCleanupGarbage(int64_t no);
-    void MixAlertCleanupGarbage();
+    void OpenMixAlertDialog(bool isPlaySe) override;
+    void MixAlertCleanupGarbage(int64_t no) override;
+    void MixAlertCleanupGarbage() override;
 
     // Battle launches (home_scene_launch.cpp).
     /// Starts the story or event quest that the hub's battle record names.
@@ -186,7 +169,9 @@ public:
     static void PlayStartJingle();
 
 private:
-    COMPONENT(HomeScene, ManagerPageBase<HomeScene>);
+    COMPONENT(HomeScene, ManagerPageBase<HomeScene, PageNavigator>);
+    void OnAwake() override;
+    void Cleanup() override;
     void OnBegin() override;
 
     Routine StartUp();
@@ -233,7 +218,6 @@ private:
     Ref<InvasionScene> invasionScene;
     Ref<OrderResultTextureUtill> _orderResultUtill;
     Ref<InvasionHeader> _invasionHeader;
-    Ref<HomeUIBase> _nowUiBase;
     Ref<PresentBoxManager> _presentBoxManager;
     Ref<FriendManager> _friendManager;
     Ref<MenuPageManager> _menuManager;

@@ -14,12 +14,12 @@
 #include "engine/ui/text.h"
 #include "gacha/shop/dialogs/soul_recovert_dialog.h"
 #include "gacha/shop/hub/shop_manager.h"
-#include "home/footer/home_footer_manager.h"
-#include "home/home_scene.h"
-#include "home/invasion_pages.h"
+#include "gacha/shop/hub/shop_pages.h"
+#include "invasion/scene/invasion_pages.h"
 #include "invasion/footer/footer_invasion_sub_menu.h"
 #include "invasion/header/invasion_header.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/scene/invasion_navigator.h"
 #include "invasion/top/affiliation_gauge.h"
 #include "raid/raid_boss_dialogs.h"
 #include "raid/raid_data_info.h"
@@ -41,6 +41,7 @@
 #include "ui/pages/modes/invasion.h"
 #include "ui/pages/modes/invasion_list.h"
 #include "ui/pages/modes/raid_boss.h"
+#include "ui/pages/page_navigator.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -62,7 +63,7 @@ const Color kChosen = Color(1, 1, 1, 1);
 const Color kNotChosen = Color(0.55f, 0.58f, 0.66f, 1);
 
 Ref<InvasionHeader> Header() {
-    return HomeScene::IsExist() ? HomeScene::Instance().invasionHeader() : nullptr;
+    return InvasionNavigator::IsExist() ? InvasionNavigator::Instance().invasionHeader() : nullptr;
 }
 
 } // namespace
@@ -125,8 +126,8 @@ std::shared_ptr<RaidData> RaidBossTopManager::CurrentRaid() const {
 }
 
 void RaidBossTopManager::TransitToPage() {
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().TransitTo(transit::RaidBoss_Top);
+    if (PageNavigator::IsExist()) {
+        PageNavigator::Instance().TransitTo(transit::RaidBoss_Top);
     }
 }
 
@@ -345,8 +346,8 @@ void RaidBossTopManager::CreateRecoverSoul(bool isWarning) {
     _soulRecoveryDialog->SetData(
         Localize(isWarning ? "HO_RAID_32" : "PVP_015"),
         [] {
-            if (HomeScene::IsExist()) {
-                if (const Ref<ShopManager> shop = HomeScene::Instance().GetShopInstance()) {
+            if (ShopPages::IsExist()) {
+                if (const Ref<ShopManager> shop = ShopPages::Instance().GetShopInstance()) {
                     shop->RecoverSoul();
                 }
             }
@@ -418,7 +419,7 @@ void RaidBossTopManager::OpenActionConfirmationDialog(int actionType) {
 }
 
 void RaidBossTopManager::OnClickMoveConfirmationDialog(int) {
-    HomeScene::Instance().TransitToInvasion(false);
+    InvasionNavigator::Instance().TransitToInvasion(false);
 }
 
 void RaidBossTopManager::CloseRaidBossUI() {
@@ -447,7 +448,7 @@ void RaidBossTopManager::CreateDefeatDialog() {
     const auto ward = SharedInvasion() ? Invasion().GetSelectedWardData() : nullptr;
     RaidBossDefeatDialog::Open(*raid, ward ? ward->condition.drevanPoint : 0, ward ? ward->condition.humanPoint : 0,
                                [] {
-                                   HomeScene& home = HomeScene::Instance();
+                                   PageNavigator& home = PageNavigator::Instance();
                                    home.ChangeQuestMode(QuestMode::InvasionTop, true);
                                    home.DispHeaderFooter(false);
                                });
@@ -456,7 +457,7 @@ void RaidBossTopManager::CreateDefeatDialog() {
 void RaidBossTopManager::SetBackTransitMode() {
     // The page that opened this one.
     const TransitMode previous =
-        HomeScene::IsExist() ? HomeScene::Instance().previousTransitMode() : transit::Home_InvasionTop;
+        PageNavigator::IsExist() ? PageNavigator::Instance().previousTransitMode() : transit::Home_InvasionTop;
     _backTransitMode = std::exchange(_isOpenBattlePlan, false)
                            ? _saveBackTransitMode
                            : InvasionPages::BackMode(previous, transit::Home_InvasionList_Raid, _backTransitMode);
@@ -486,9 +487,9 @@ void RaidBossTopManager::OnClickPartyEdit() {
 void RaidBossTopManager::OnClickToStore() {
     Sound().PlaySeOk();
     const auto raid = CurrentRaid();
-    const Ref<ShopManager> shop = HomeScene::Instance().GetShopInstance();
+    const Ref<ShopManager> shop = ShopPages::Instance().GetShopInstance();
     if (raid && shop) {
-        shop->RequestPointShopCatalog(raid->exchangeTabId, [] { HomeScene::Instance().TransitToRaid(); });
+        shop->RequestPointShopCatalog(raid->exchangeTabId, [] { InvasionNavigator::Instance().TransitToRaid(); });
     }
 }
 
@@ -511,7 +512,7 @@ void RaidBossTopManager::OnClickBattlePlan() {
     Sound().PlaySeOk();
     _saveBackTransitMode = _backTransitMode;
     _isOpenBattlePlan = true;
-    HomeScene::Instance().TransitToInvasionForBoost(BoostCategory(RaidBoostCategory));
+    InvasionNavigator::Instance().TransitToInvasionForBoost(BoostCategory(RaidBoostCategory));
 }
 
 } // namespace drevan

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "home/home_ui_base.h"
 #include "invasion/server/raid_data.h"
+#include "ui/pages/home_ui_base.h"
 #include "ui/pages/modes/invasion.h"
 #include "ui/pages/modes/raid_boss.h"
 

@@ -1,8 +1,7 @@
 #include "api/boot_info.h"
 #include "api/game_link.h"
 #include "engine/scene/scene_object.h"
-#include "home/footer/home_footer_manager.h"
-#include "home/home_scene.h"
+#include "invasion/scene/invasion_navigator.h"
 #include "pvp/pvp_data_info.h"
 #include "shell/shared_objects_exists.h"
 #include "shell/shared_objects_guides.h"
@@ -12,6 +11,8 @@
 #include "shell/web/gdpr_manager.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
+#include "ui/pages/page_footer.h"
+#include "ui/pages/page_navigator.h"
 #include "ui/pages/transition_manager.h"
 
 namespace drevan {
@@ -77,17 +78,17 @@ void ScreensLink::Reload(Page page) {
     if (page == Page::WholeHome) {
         HomeHub().ReloadHome();
     }
-    if (!HomeScene::IsExist()) {
+    if (!PageNavigator::IsExist()) {
         return;
     }
     switch (page) {
-    case Page::HomeTop: HomeFooterManager::ButtonCallbackStart(TopSceneMode::HomeTop); break;
-    case Page::FriendTop: HomeFooterManager::ButtonCallbackStart(TopSceneMode::FriendTop); break;
+    case Page::HomeTop: PageFooter::ButtonCallbackStart(TopSceneMode::HomeTop); break;
+    case Page::FriendTop: PageFooter::ButtonCallbackStart(TopSceneMode::FriendTop); break;
     case Page::PvpTop:
         PvP().isRequestPvPTop = true;
-        HomeScene::Instance().ChangeQuestMode(QuestMode::PvP, true);
+        PageNavigator::Instance().ChangeQuestMode(QuestMode::PvP, true);
         break;
-    case Page::Invasion: HomeScene::Instance().TransitToInvasion(true); break;
+    case Page::Invasion: InvasionNavigator::Instance().TransitToInvasion(true); break;
     default: break;
     }
 }

@@ -10,7 +10,7 @@
 namespace drevan {
 namespace {
 
-using FooterMode = HomeFooterManager::FooterMode;
+using FooterMode = PageFooter::FooterMode;
 
 constexpr Color kYellow(1, 0xB5 / 255.0f, 0x3D / 255.0f, 1);
 constexpr Color kGrey(0x70 / 255.0f, 0x70 / 255.0f, 0x70 / 255.0f, 1);

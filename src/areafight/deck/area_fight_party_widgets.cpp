@@ -3,13 +3,14 @@
 #include "assets/sound/sound_manager.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
-#include "home/home_scene.h"
 #include "invasion/effects/special_effect_view_manager.h"
 #include "invasion/model/invasion_info.h"
 #include "shell/shared_objects_invasion.h"
 #include "shell/util/objects.h"
 #include "ui/pages/modes/home.h"
+#include "ui/pages/page_navigator.h"
 #include "units/detail/unit_detail.h"
+#include "units/detail/unit_pages.h"
 #include "units/party/party_data_base.h"
 #include "units/status/change_status_anim.h"
 
@@ -187,19 +188,19 @@ void AreaFightPartyUnitItem::OnClickSupporter(int slot) {
 }
 
 void AreaFightPartyUnitItem::ShowDetail(std::shared_ptr<CharaParamBase> unit) {
-    if (!unit || !HomeScene::IsExist()) {
+    if (!unit || !UnitPages::IsExist()) {
         return;
     }
     Sound().PlaySeOk();
-    const Ref<UnitDetail> detail = HomeScene::Instance().GetUnitDetailInstance();
+    const Ref<UnitDetail> detail = UnitPages::Instance().GetUnitDetailInstance();
     if (!detail) {
         return;
     }
-    HomeScene& home = HomeScene::Instance();
+    PageNavigator& home = PageNavigator::Instance();
     const TransitMode from = home.transitMode();
     const auto areaFight = std::dynamic_pointer_cast<AreaFightCharaParam>(unit);
     detail->SetData(UnitDetail::CreateCharaParam(*unit), areaFight, Bind([this, from] {
-                        HomeScene::Instance().TransitTo(from);
+                        PageNavigator::Instance().TransitTo(from);
                         if (_onFavorite) {
                             _onFavorite();
                         }

@@ -5,8 +5,8 @@
 #include "assets/sound/sound_manager.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "gacha/catalog/gasha_catalog_item.h"
-#include "home/footer/home_footer_manager.h"
 #include "shell/game_manager.h"
+#include "ui/pages/page_footer.h"
 
 namespace drevan {
 
@@ -102,7 +102,7 @@ void GashaCatalog::BackKeyClose() {
         return;
     }
     Sound().PlaySeCancel();
-    HomeFooterManager::ButtonCallbackStart(TopSceneMode::HomeTop);
+    PageFooter::ButtonCallbackStart(TopSceneMode::HomeTop);
 }
 
 void GashaCatalog::OnFrame() {

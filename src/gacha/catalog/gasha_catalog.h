@@ -3,7 +3,7 @@
 #include <map>
 
 #include "gacha/gasha_data.h"
-#include "home/home_ui_base.h"
+#include "ui/pages/home_ui_base.h"
 #include "ui/pages/modes/gacha.h"
 
 namespace drevan {

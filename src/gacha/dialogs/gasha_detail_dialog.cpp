@@ -4,9 +4,9 @@
 #include "data/master/master_data_holder.h"
 #include "engine/core/format.h"
 #include "engine/ui/text.h"
-#include "home/home_scene.h"
 #include "shell/header/user_info_manager.h"
 #include "ui/input/swipe_flick_manager.h"
+#include "ui/pages/page_navigator.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_param.h"
 
@@ -39,8 +39,8 @@ void GashaDetailDialog::OnBegin() {
 
 void GashaDetailDialog::Open() {
     UserInfoManager::SetActive(false);
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().SetFooterActive(false);
+    if (PageNavigator::IsExist()) {
+        PageNavigator::Instance().SetFooterActive(false);
     }
     object().SetActive(true);
 }
@@ -50,8 +50,8 @@ void GashaDetailDialog::Close(bool playse) {
         Sound().PlaySeCancel();
     }
     UserInfoManager::SetActive(true);
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().SetFooterActive(true);
+    if (PageNavigator::IsExist()) {
+        PageNavigator::Instance().SetFooterActive(true);
     }
     object().SetActive(false);
 }

@@ -6,10 +6,10 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "gacha/top/gasha_top_manager.h"
-#include "home/home_scene.h"
 #include "shell/shared_objects_master_data.h"
 #include "shell/util/template_create.h"
 #include "ui/pages/modes/gacha.h"
+#include "ui/pages/page_navigator.h"
 #include "units/items/item_data.h"
 
 namespace drevan {
@@ -70,7 +70,7 @@ void GashaDialog::onClickBackButton() {
     const auto answer = _onClickCallBack;
     answer(int(ButtonType::Back));
     Sound().PlaySeCancel();
-    HomeScene::Instance().TransitTo(transit::Gasha_GashaTop);
+    PageNavigator::Instance().TransitTo(transit::Gasha_GashaTop);
 }
 
 void GashaDialog::Open() {

@@ -9,10 +9,8 @@
 #include "gacha/hub/gasha_lists.h"
 #include "gacha/top/gasha_top_manager.h"
 #include "gacha/top/gasha_top_widgets.h"
-#include "home/footer/home_footer_manager.h"
 #include "home/home_data.h"
 #include "home/home_info.h"
-#include "home/home_scene.h"
 #include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
 #include "shell/shared_objects_scenes.h"
@@ -23,6 +21,8 @@
 #include "ui/lists/pager_manager.h"
 #include "ui/pages/modes/gacha.h"
 #include "ui/pages/modes/title.h"
+#include "ui/pages/page_footer.h"
+#include "ui/pages/page_navigator.h"
 
 namespace drevan {
 
@@ -134,7 +134,7 @@ void GashaManager::ChangeGashaMode(TransitMode mode) {
         break;
     case transit::Gasha_GashaCatalog:
         if (_gashaCatalog) {
-            HomeScene::Instance().TransitTo(transit::Gasha_GashaCatalog);
+            PageNavigator::Instance().TransitTo(transit::Gasha_GashaCatalog);
             _gashaCatalog->SetData(_gashaDatas, Bind([this](int no) { OpenGashaTop(no); }));
         }
         break;
@@ -149,7 +149,7 @@ void GashaManager::OpenGashaTop() {
         ChangeGashaMode(transit::Gasha_GashaCatalog);
         return;
     }
-    HomeScene::Instance().TransitTo(transit::Gasha_GashaTop);
+    PageNavigator::Instance().TransitTo(transit::Gasha_GashaTop);
     _gashaTopManager->SetData(data, data->promotionBannerURL,
                               Bind([this](std::shared_ptr<GashaData> gasha, int m) { RequestPlayGasha(gasha, m); }),
                               Bind(&GashaManager::NextGashaTop), Bind(&GashaManager::BackGashaTop),
@@ -252,7 +252,7 @@ void GashaManager::Open() {
     Super::Open();
     IsBackKeyEnable = false;
     Sound().PlayBgm(BgmId::BGM_HOM_02);
-    if (const Ref<HomeFooterManager> footer = HomeScene::Instance().FotterManager()) {
+    if (const Ref<PageFooter> footer = PageFooter::Existing()) {
         footer->ChangeBackButtonActive(true);
     }
 }

@@ -7,10 +7,8 @@
 #include "gacha/gasha_calls.h"
 #include "gacha/hub/gasha_manager.h"
 #include "gacha/top/gasha_top_manager.h"
-#include "home/footer/home_footer_manager.h"
 #include "home/home_data.h"
 #include "home/home_info.h"
-#include "home/home_scene.h"
 #include "shell/header/user_info_manager.h"
 #include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
@@ -26,8 +24,11 @@
 #include "title/tutorial/tutorial_state.h"
 #include "ui/pages/modes/gacha.h"
 #include "ui/pages/modes/title.h"
+#include "ui/pages/page_footer.h"
+#include "ui/pages/page_navigator.h"
 #include "ui/pages/transition_manager.h"
 #include "units/detail/unit_detail_mode.h"
+#include "units/detail/unit_pages.h"
 #include "units/enums/item_kind.h"
 #include "units/items/item_data.h"
 #include "units/master/master_unit_info.h"
@@ -69,7 +70,7 @@ void GashaManager::RequestPlayGasha(std::shared_ptr<GashaData> data, int mode) {
 
 void GashaManager::RequestPlayGashaResult(bool success, std::shared_ptr<Response_gasha_Play> res) {
     if (!success || !res) {
-        HomeScene::Instance().TransitTo(transit::Gasha_GashaTop);
+        PageNavigator::Instance().TransitTo(transit::Gasha_GashaTop);
         return;
     }
     TransitionManager::Instance().FadeOut(kFadeTime, Bind([this, res] {
@@ -155,9 +156,9 @@ void GashaManager::ResponcePlayGasha(const Response_gasha_Play& res) {
     if (HomeHub().eventMassageData) {
         HomeHub().eventMassageData->gacha = res.eventMessage.gacha;
     }
-    if (HomeScene::IsExist()) {
-        if (const Ref<HomeFooterManager> footer = HomeScene::Instance().FotterManager()) {
-            footer->SetCampaignData(HomeFooterManager::FooterMode::GashaTop, res.eventMessage.gacha);
+    if (PageNavigator::IsExist()) {
+        if (const Ref<PageFooter> footer = PageFooter::Existing()) {
+            footer->SetCampaignData(PageFooter::FooterMode::GashaTop, res.eventMessage.gacha);
         }
     }
     UserInfoHub().UpdateUserInfo();
@@ -183,11 +184,11 @@ void GashaManager::ToProduct() {
 
 void GashaManager::SelectUnit(std::shared_ptr<CharaParam> unit) {
     Sound().PlaySeOk();
-    if (!unit || !HomeScene::IsExist()) {
+    if (!unit || !UnitPages::IsExist()) {
         return;
     }
-    HomeScene::Instance().OpenUnitDetail(*unit, UnitDetailMode::GasyaTop, Bind([this] {
-        HomeScene::Instance().DispHeaderFooter(false);
+    UnitPages::Instance().OpenUnitDetail(*unit, UnitDetailMode::GasyaTop, Bind([this] {
+        PageNavigator::Instance().DispHeaderFooter(false);
         if (_gashaTopManager) {
             _gashaTopManager->UpdateDetailDialog();
             _gashaTopManager->UpdateGashaTop();

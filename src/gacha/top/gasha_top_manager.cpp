@@ -18,8 +18,6 @@
 #include "gacha/dialogs/gasha_dialog.h"
 #include "gacha/hub/gasha_lists.h"
 #include "gacha/top/gasha_top_widgets.h"
-#include "home/footer/home_footer_manager.h"
-#include "home/home_scene.h"
 #include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
 #include "shell/shared_objects_loaders.h"
@@ -31,6 +29,8 @@
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/modes/gacha.h"
+#include "ui/pages/page_footer.h"
+#include "ui/pages/page_navigator.h"
 #include "ui/widgets/text_utility.h"
 #include "units/attachments/attachment_data.h"
 #include "units/items/item_create.h"
@@ -240,7 +240,7 @@ void GashaTopManager::OnPlayGasha(const std::string& name, GashaCategory categor
     }
     const int owned = GetUserItemCount(category, id);
     const int cost = drawNum == -1 ? count * GetGashaCount(owned, count) : count;
-    HomeScene::Instance().TransitTo(transit::Gasha_GashaDialog);
+    PageNavigator::Instance().TransitTo(transit::Gasha_GashaDialog);
     _gashaDialog->openGashaDialog(name, 0, cost, owned, _userItem, Bind([this](int index) { OnClickDialog(index); }));
 }
 
@@ -292,7 +292,7 @@ void GashaTopManager::OnClickDialog(int index) {
         play(_gashaData, _gashaMode);
         break;
     }
-    case GashaDialog::ButtonType::Shop: HomeFooterManager::ButtonCallbackStart(TopSceneMode::ShopTop); break;
+    case GashaDialog::ButtonType::Shop: PageFooter::ButtonCallbackStart(TopSceneMode::ShopTop); break;
     default: break;
     }
 }
@@ -424,7 +424,7 @@ bool GashaTopManager::isOnTransitMode(TransitMode mode) const {
 
 void GashaTopManager::Open() {
     Super::Open();
-    HomeScene::Instance().DispHeaderFooter(true);
+    PageNavigator::Instance().DispHeaderFooter(true);
 }
 
 void GashaTopManager::Close() {
@@ -439,7 +439,7 @@ void GashaTopManager::Close() {
 }
 
 void GashaTopManager::BackKeyClose() {
-    if (HomeScene::Instance().transitMode() == transit::Gasha_GashaTopUnitDetail) {
+    if (PageNavigator::Instance().transitMode() == transit::Gasha_GashaTopUnitDetail) {
         return;
     }
     if (_detailDialog && _detailDialog->isOpen()) {

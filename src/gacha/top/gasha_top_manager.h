@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gacha/gasha_data.h"
-#include "home/home_ui_base.h"
+#include "ui/pages/home_ui_base.h"
 #include "ui/pages/transit_mode.h"
 #include "units/items/item_data.h"
 

@@ -2,7 +2,6 @@
 
 namespace drevan {
 
-SCHEMA(FooterCampaignData, FIELDS(eventText, priority, releaseUtcTime, expireUtcTime));
 SCHEMA(FooterMessageData, FIELDS(invasion, story, team, gacha, shop, shopDetailList));
 SCHEMA(ShopButtonAndCampaign, FIELDS(shop, shopDetailList));
 

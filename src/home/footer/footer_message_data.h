@@ -1,19 +1,9 @@
 #pragma once
 
 #include "gacha/shop/shop_records.h"
+#include "ui/pages/page_footer.h"
 
 namespace drevan {
-
-/// A message on a footer button's badge.
-struct FooterCampaignData {
-    /// Shown as it is.
-    std::string eventText;
-    /// The highest is shown.
-    int priority = 0;
-    int releaseUtcTime = 0;
-    int expireUtcTime = 0;
-    RECORD(FooterCampaignData);
-};
 
 /// The messages of the five footer buttons, and the shop's campaigns.
 struct FooterMessageData {

@@ -4,7 +4,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
-#include "home/footer/home_footer_item.h"
+#include "ui/pages/home_footer_item.h"
 #include "home/home_scene.h"
 #include "shell/header/marquee.h"
 #include "shell/shared_objects_exists.h"
@@ -20,11 +20,12 @@ SCHEMA(HomeFooterManager, FIELDS(_homeFooterItems, _tween, _canvas),
        OPTIONAL_FIELDS(_homeAreaObj, _homeBackButton, _homeBackOnImage, _homeBackOffImage, _mixAlertImage),
        HANDLERS(BackKeyButton, OnInvasionButton, OnStoryTopButton, OnShow, OnHide));
 
-Ref<SceneObject> HomeFooterManager::FooterObj() {
-    if (!IsExist()) {
-        return {};
-    }
-    return &Instance().object();
+void HomeFooterManager::OnAwake() {
+    PageFooter::Register(this);
+}
+
+void HomeFooterManager::Cleanup() {
+    PageFooter::Unregister(this);
 }
 
 void HomeFooterManager::GatherItems() {
@@ -33,27 +34,19 @@ void HomeFooterManager::GatherItems() {
     }
 }
 
-void HomeFooterManager::SetClickFlash(TopSceneMode, Callback<void()> onChangeFooter) {
-    if (!IsExist()) {
-        return;
-    }
-    HomeFooterManager& footer = Instance();
-    footer.GatherItems();
-    for (const Ref<HomeFooterItem>& item : footer._items) {
+void HomeFooterManager::ArmClickFlash(Callback<void()> onChangeFooter) {
+    GatherItems();
+    for (const Ref<HomeFooterItem>& item : _items) {
         item->OnClickFlash = onChangeFooter;
     }
 }
 
-void HomeFooterManager::SetClickSimultaneousFlash(Callback<void()> onChangeFooter) {
-    if (!IsExist()) {
-        return;
-    }
-    HomeFooterManager& footer = Instance();
-    footer.GatherItems();
+void HomeFooterManager::ArmClickSimultaneousFlash(Callback<void()> onChangeFooter) {
+    GatherItems();
     Callback<void()> once;
     if (onChangeFooter) {
         // The first button tapped takes it, and then none of them has it.
-        once = [onChangeFooter, items = footer._items] {
+        once = [onChangeFooter, items = _items] {
             onChangeFooter();
             for (const Ref<HomeFooterItem>& item : items) {
                 if (item) {
@@ -62,32 +55,24 @@ void HomeFooterManager::SetClickSimultaneousFlash(Callback<void()> onChangeFoote
             }
         };
     }
-    for (const Ref<HomeFooterItem>& item : footer._items) {
+    for (const Ref<HomeFooterItem>& item : _items) {
         item->OnClickSimultaneousFlash = once;
     }
 }
 
-void HomeFooterManager::NextMove() {
-    if (!IsExist()) {
-        return;
-    }
-    HomeFooterManager& footer = Instance();
-    const size_t next = static_cast<size_t>(footer._nextMode);
-    if (next < footer._items.size() && footer._items[next]->OnClickCallback) {
-        const auto action = footer._items[next]->OnClickCallback;
+void HomeFooterManager::MoveNext() {
+    const size_t next = static_cast<size_t>(_nextMode);
+    if (next < _items.size() && _items[next]->OnClickCallback) {
+        const auto action = _items[next]->OnClickCallback;
         action();
     }
 }
 
-void HomeFooterManager::ButtonCallbackStart(TopSceneMode mode) {
-    if (!IsExist()) {
-        return;
-    }
-    HomeFooterManager& footer = Instance();
-    footer.GatherItems();
+void HomeFooterManager::StartButton(TopSceneMode mode) {
+    GatherItems();
     const int index = static_cast<int>(mode);
-    if (index >= 0 && index < int(footer._items.size()) && footer._items[size_t(index)]->OnClickCallback) {
-        const auto action = footer._items[size_t(index)]->OnClickCallback;
+    if (index >= 0 && index < int(_items.size()) && _items[size_t(index)]->OnClickCallback) {
+        const auto action = _items[size_t(index)]->OnClickCallback;
         action();
     }
 }

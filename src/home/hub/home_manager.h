@@ -1,9 +1,9 @@
 #pragma once
 
 #include "areafight/match_type.h"
-#include "home/home_modes.h"
 #include "party/hub/party_unit_picker.h"
 #include "pvp/server/pvp_lobby_calls.h"
+#include "ui/pages/home_modes.h"
 #include "ui/pages/transit_mode.h"
 
 #include <optional>

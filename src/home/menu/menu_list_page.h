@@ -1,6 +1,6 @@
 #pragma once
 
-#include "home/home_ui_base.h"
+#include "ui/pages/home_ui_base.h"
 #include "ui/pages/modes/menu.h"
 
 namespace drevan {

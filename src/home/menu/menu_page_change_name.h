@@ -1,7 +1,7 @@
 #pragma once
 
 #include "api/response_code.h"
-#include "home/home_ui_base.h"
+#include "ui/pages/home_ui_base.h"
 #include "ui/pages/modes/menu.h"
 
 namespace drevan {

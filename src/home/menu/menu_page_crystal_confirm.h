@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "home/home_ui_base.h"
+#include "ui/pages/home_ui_base.h"
 #include "ui/pages/modes/menu.h"
 
 namespace drevan {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "home/home_ui_base.h"
 #include "title/transfer/title_inherit.h"
+#include "ui/pages/home_ui_base.h"
 #include "ui/pages/modes/menu.h"
 
 namespace drevan {

@@ -5,11 +5,11 @@
 #include "data/text/localize.h"
 #include "engine/ui/text.h"
 #include "gacha/shop/hub/shop_manager.h"
-#include "home/footer/home_footer_manager.h"
-#include "home/home_scene.h"
+#include "gacha/shop/hub/shop_pages.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
 #include "shell/util/template_create.h"
+#include "ui/pages/page_footer.h"
 #include "units/items/item_create.h"
 
 namespace drevan {
@@ -95,19 +95,19 @@ void BaseBoostDialog::Decide(const Callback<void()>& pay, const Callback<void()>
     }
     Sound().PlaySeCancel();
     Run(back);
-    if (!HomeScene::IsExist()) {
+    if (!ShopPages::IsExist()) {
         return;
     }
-    HomeScene& home = HomeScene::Instance();
+    ShopPages& shop = ShopPages::Instance();
     if (IsCostStone(GetBoostCostItem().costItemCategory)) {
-        home.GotoShopTop();
+        shop.GotoShopTop();
         return;
     }
-    if (const auto footer = home.FotterManager(); footer && marksFooter) {
+    if (const auto footer = PageFooter::Existing(); footer && marksFooter) {
         footer->SetScrollPos(4);
     }
-    if (const auto shop = home.GetShopInstance()) {
-        shop->RequestItemShopCatalog(shopBack);
+    if (const auto manager = shop.GetShopInstance()) {
+        manager->RequestItemShopCatalog(shopBack);
     }
 }
 

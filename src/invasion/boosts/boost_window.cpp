@@ -10,9 +10,9 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "home/home_scene.h"
 #include "invasion/footer/footer_invasion_sub_menu.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/scene/invasion_navigator.h"
 #include "invasion/server/area_fight_data.h"
 #include "invasion/windows/invasion_contents.h"
 #include "shell/shared_objects_battle.h"
@@ -334,38 +334,39 @@ void BoostWindow::OnClickUsedBoostInfo(std::shared_ptr<InvasionBoostItemData>) {
 
 void BoostWindow::BackButton() {
     Sound().PlaySeCancel();
-    if (!HomeScene::IsExist()) {
+    if (!InvasionNavigator::IsExist()) {
         return;
     }
-    HomeScene& home = HomeScene::Instance();
+    InvasionNavigator& invasion = InvasionNavigator::Instance();
     const auto& battle = BattleHub().battleInfo;
     switch (lastPage) {
     case transit::Home_QuestEventEpisode:
-        home.TransitToInvasion(EventCategory::QuestEvent, battle ? battle->questGroupId : 0,
-                               battle ? battle->questId : 0);
+        invasion.TransitToInvasion(EventCategory::QuestEvent, battle ? battle->questGroupId : 0,
+                                   battle ? battle->questId : 0);
         break;
     case transit::Home_InvasionList_Dispatch:
     case transit::Home_InvasionList_Rescue:
     case transit::Home_InvasionList_Event:
     case transit::Home_InvasionList_PvP:
     case transit::Home_InvasionList_Raid:
-    case transit::Home_InvasionList_AreaFight: home.TransitToInvasionForSubMenu(lastPage, false); break;
+    case transit::Home_InvasionList_AreaFight: invasion.TransitToInvasionForSubMenu(lastPage, false); break;
     case transit::Home_AreaFightTop: {
         InvasionAreaFightLink* fights = InvasionAreaFightLink::Get();
         const auto fight = fights ? fights->CurrentAreaFight() : nullptr;
-        home.TransitToInvasion(EventCategory::AreaFight, fight ? fight->areaFightId : 0, fight ? fight->stageId : 0);
+        invasion.TransitToInvasion(EventCategory::AreaFight, fight ? fight->areaFightId : 0,
+                                   fight ? fight->stageId : 0);
         break;
     }
     case transit::PvP_PvPTop: {
         const InvasionPvPLink* pvp = InvasionPvPLink::Get();
-        home.TransitToInvasion(EventCategory::PvPEvent, pvp ? pvp->SeasonId() : 0, 0);
+        invasion.TransitToInvasion(EventCategory::PvPEvent, pvp ? pvp->SeasonId() : 0, 0);
         break;
     }
     case transit::RaidBoss_Top:
-        home.TransitToInvasion(EventCategory::RaidEvent, battle ? battle->questGroupId : 0,
-                               battle ? battle->questId : 0);
+        invasion.TransitToInvasion(EventCategory::RaidEvent, battle ? battle->questGroupId : 0,
+                                   battle ? battle->questId : 0);
         break;
-    default: home.TransitToInvasion(true); break;
+    default: invasion.TransitToInvasion(true); break;
     }
 }
 

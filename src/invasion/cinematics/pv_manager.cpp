@@ -5,7 +5,6 @@
 #include "battle/presentation/effects/ui_vfx_instance.h"
 #include "battle/presentation/models/model_manager.h"
 #include "engine/core/clock.h"
-#include "home/home_scene.h"
 #include "invasion/cinematics/activity.h"
 #include "invasion/cinematics/animation_receiver.h"
 #include "invasion/cinematics/tasks.h"
@@ -13,11 +12,13 @@
 #include "invasion/map/event_object.h"
 #include "invasion/map/map_ui.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/scene/invasion_navigator.h"
 #include "invasion/scene/invasion_scene.h"
 #include "invasion/top/invasion_top.h"
 #include "shell/game_manager.h"
 #include "shell/shared_objects.h"
 #include "ui/pages/modes/invasion.h"
+#include "ui/pages/page_navigator.h"
 #include "ui/pages/tween.h"
 
 namespace drevan {
@@ -133,9 +134,9 @@ void InvasionPVManager::Initialize() {
 
 void InvasionPVManager::FindSceneObjects() {
     // Each from the one before it; the chain stops at the first that is missing.
-    const Ref<HomeScene> home = HomeScene::Existing();
+    const Ref<InvasionNavigator> invasion = InvasionNavigator::Existing();
     m_InvScene = nullptr;
-    if (!home || !(m_InvScene = home->GetInvasionScene())) {
+    if (!invasion || !(m_InvScene = invasion->GetInvasionScene())) {
         return;
     }
     m_InvTop = nullptr;
@@ -150,7 +151,7 @@ void InvasionPVManager::FindSceneObjects() {
     if ((m_InvWard = m_InvMapUI->WardObjTransforms()).empty()) {
         return;
     }
-    m_MapCamera = home->UiCameraBack();
+    m_MapCamera = PageNavigator::Instance().UiCameraBack();
 }
 
 void InvasionPVManager::ResetEventListController() {

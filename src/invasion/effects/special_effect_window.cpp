@@ -5,8 +5,8 @@
 #include "data/text/localize.h"
 #include "engine/core/format.h"
 #include "engine/ui/text.h"
-#include "home/home_scene.h"
 #include "invasion/effects/special_effect_view_manager.h"
+#include "invasion/scene/invasion_navigator.h"
 #include "lists/icons/home_unit_icon.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_invasion.h"
@@ -14,11 +14,13 @@
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/feature_dialogs.h"
 #include "ui/pages/modes/home.h"
+#include "ui/pages/page_navigator.h"
 #include "ui/pages/tween.h"
 #include "units/attachments/attachment_data.h"
 #include "units/attachments/attachment_dialog.h"
 #include "units/attachments/attachment_icon.h"
 #include "units/detail/unit_detail.h"
+#include "units/detail/unit_pages.h"
 #include "units/master/master_unit_info.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_param.h"
@@ -152,11 +154,11 @@ void SpecialEffectInfiniteScrollItem::InitStatus(const SpecialEffectAreaTarget& 
 
 void SpecialEffectInfiniteScrollItem::SelectUnit(Ref<HomeUnitIcon>, std::shared_ptr<CharaParamBase> unit) {
     Sound().PlaySeOk();
-    if (!unit || !HomeScene::IsExist()) {
+    if (!unit || !PageNavigator::IsExist()) {
         return;
     }
-    HomeScene& home = HomeScene::Instance();
-    const Ref<UnitDetail> detail = home.GetUnitDetailInstance();
+    PageNavigator& home = PageNavigator::Instance();
+    const Ref<UnitDetail> detail = UnitPages::Instance().GetUnitDetailInstance();
     if (!detail) {
         return;
     }
@@ -168,14 +170,14 @@ void SpecialEffectInfiniteScrollItem::SelectUnit(Ref<HomeUnitIcon>, std::shared_
     detail->SetBase(
         *unit,
         [back = _returnCallback] {
-            if (HomeScene::IsExist()) {
-                HomeScene::Instance().BackTransitTo();
+            if (PageNavigator::IsExist()) {
+                PageNavigator::Instance().BackTransitTo();
             }
             back();
         },
         UnitDetailMode::PicutreBook,
         isOrder ? UnitDetail::ViewTabMode::AreaFightStatus : UnitDetail::ViewTabMode::Status, true);
-    home.InvasionDialogClose();
+    InvasionNavigator::Instance().InvasionDialogClose();
 }
 
 void SpecialEffectInfiniteScrollItem::SelectAttachment(std::shared_ptr<AttachmentData> attachment, int) {

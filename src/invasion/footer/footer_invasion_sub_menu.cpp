@@ -6,8 +6,8 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/mesh_effects.h"
 #include "engine/ui/text.h"
-#include "home/home_scene.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/scene/invasion_navigator.h"
 #include "invasion/scene/invasion_scene.h"
 #include "invasion/server/area_fight_data.h"
 #include "invasion/server/pvp_data.h"
@@ -18,6 +18,7 @@
 #include "story/quests/quest_data.h"
 #include "ui/pages/modes/invasion.h"
 #include "ui/pages/modes/invasion_list.h"
+#include "ui/pages/page_navigator.h"
 #include "units/items/item_data.h"
 
 #include <algorithm>
@@ -44,10 +45,10 @@ constexpr TransitMode kListModes[] = {
 
 /// Whether this build has the list window that the menu's item `item` opens.
 bool HasListWindow(size_t item) {
-    if (!HomeScene::IsExist() || !HomeScene::Instance().GetInvasionScene()) {
+    if (!InvasionNavigator::IsExist() || !InvasionNavigator::Instance().GetInvasionScene()) {
         return false;
     }
-    const Ref<InvasionContents> hub = HomeScene::Instance().GetInvasionScene()->GetInvasionContents();
+    const Ref<InvasionContents> hub = InvasionNavigator::Instance().GetInvasionScene()->GetInvasionContents();
     return hub && hub->HasListWindow(kListModes[item]);
 }
 
@@ -93,8 +94,8 @@ FooterInvasionSubMenu::SubFooterMode FooterInvasionSubMenu::SelectedIndex(Transi
 }
 
 void FooterInvasionSubMenu::UpdateSelect() {
-    if (HomeScene::IsExist()) {
-        ChangeSelectImage(int(SelectedIndex(HomeScene::Instance().transitMode())));
+    if (PageNavigator::IsExist()) {
+        ChangeSelectImage(int(SelectedIndex(PageNavigator::Instance().transitMode())));
     }
 }
 
@@ -195,8 +196,8 @@ void FooterInvasionSubMenu::UpdateEnableButton() {
 }
 
 void FooterInvasionSubMenu::OnOpen(TransitMode mode, SubFooterMode footerMode) {
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().TransitToInvasionForSubMenu(mode, false);
+    if (InvasionNavigator::IsExist()) {
+        InvasionNavigator::Instance().TransitToInvasionForSubMenu(mode, false);
     }
     OnSelect(footerMode);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "home/home_ui_base.h"
 #include "invasion/model/ward_data.h"
+#include "ui/pages/home_ui_base.h"
 #include "ui/pages/modes/invasion_list.h"
 
 #include <array>

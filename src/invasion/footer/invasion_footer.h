@@ -1,7 +1,7 @@
 #pragma once
 
-#include "home/footer/home_footer_item.h"
-#include "home/footer/home_footer_manager.h"
+#include "ui/pages/home_footer_item.h"
+#include "ui/pages/page_footer.h"
 
 namespace drevan {
 
@@ -16,7 +16,7 @@ struct WardData;
 /// A button of the invasion footer, which colours itself and shows a time by the dispatch of the selected ward.
 class InvasionFooterItem : public HomeFooterItem {
 public:
-    using FooterMode = HomeFooterManager::FooterMode;
+    using FooterMode = PageFooter::FooterMode;
 
     void Init(std::shared_ptr<InvasionInfo> info, FooterMode mode);
     virtual void UpdateItem();

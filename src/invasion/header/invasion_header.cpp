@@ -10,10 +10,10 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "home/home_scene.h"
 #include "invasion/boosts/boost_data.h"
 #include "invasion/header/inv_header_info.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/scene/invasion_navigator.h"
 #include "invasion/scene/invasion_scene.h"
 #include "invasion/server/pvp_data.h"
 #include "invasion/windows/invasion_contents.h"
@@ -269,8 +269,8 @@ void InvasionHeader::OnClickReward() {
         return;
     }
     // Beside the points stand the rewards that they reach, of the event whose rankings are open.
-    if (HomeScene::IsExist() && SharedInvasion() && Invasion().IsValidTargetRankingInvasionId()) {
-        if (const Ref<InvasionScene> scene = HomeScene::Instance().GetInvasionScene()) {
+    if (InvasionNavigator::IsExist() && SharedInvasion() && Invasion().IsValidTargetRankingInvasionId()) {
+        if (const Ref<InvasionScene> scene = InvasionNavigator::Instance().GetInvasionScene()) {
             scene->GetInvasionContents()->OpenReachedRewardWindow();
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "home/home_ui_base.h"
 #include "invasion/model/invasion_enums.h"
+#include "ui/pages/home_ui_base.h"
 #include "ui/pages/modes/invasion.h"
 
 namespace drevan {

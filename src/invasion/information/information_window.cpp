@@ -3,8 +3,8 @@
 #include "data/text/localize.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
-#include "home/home_scene.h"
 #include "invasion/windows/invasion_contents.h"
+#include "ui/pages/page_navigator.h"
 #include "ui/pages/transit_mode.h"
 
 namespace drevan {
@@ -77,8 +77,8 @@ void InformationWindow::OnFrameBack() {
 }
 
 void InformationWindow::TransitTab(TransitMode mode) {
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().TransitTo(mode);
+    if (PageNavigator::IsExist()) {
+        PageNavigator::Instance().TransitTo(mode);
     }
 }
 

@@ -7,8 +7,8 @@
 #include "data/text/localize.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/text.h"
-#include "home/home_scene.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/scene/invasion_navigator.h"
 #include "invasion/server/area_fight_data.h"
 #include "invasion/server/pvp_data.h"
 #include "invasion/server/raid_data.h"
@@ -26,6 +26,7 @@
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/modes/invasion_list.h"
+#include "ui/pages/page_navigator.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {
@@ -134,7 +135,7 @@ bool InvasionRaidListItem::CheckOpen() {
 }
 
 void InvasionRaidListItem::ResetList() {
-    HomeScene::Instance().TransitToInvasionForSubMenu(transit::Home_InvasionList_Raid, true);
+    InvasionNavigator::Instance().TransitToInvasionForSubMenu(transit::Home_InvasionList_Raid, true);
 }
 
 void InvasionRaidListWindow::SetWindow() {
@@ -198,7 +199,7 @@ void InvasionRaidListWindow::CreateDialog(bool isAction) {
 }
 
 void InvasionRaidListWindow::OnClickCreateDialog(int) {
-    HomeScene::Instance().TransitToInvasionForSubMenu(transit::Home_InvasionList_Raid, true);
+    InvasionNavigator::Instance().TransitToInvasionForSubMenu(transit::Home_InvasionList_Raid, true);
 }
 
 // Rescues.
@@ -293,7 +294,7 @@ bool InvasionPvPListItem::CheckOpen() {
 }
 
 void InvasionPvPListItem::ResetList() {
-    HomeScene::Instance().TransitToInvasionForSubMenu(transit::Home_InvasionList_PvP, false);
+    InvasionNavigator::Instance().TransitToInvasionForSubMenu(transit::Home_InvasionList_PvP, false);
 }
 
 void InvasionPvPListWindow::SetWindow() {
@@ -326,9 +327,9 @@ void InvasionPvPListWindow::HistroyButtonEnable() {
 void InvasionPvPListWindow::OnPvPHistroy() {
     // The button shows only between two events, when asking for this list again would open the history in its
     // place: back goes straight to the list the player left.
-    HomeScene::Instance().TransitToPvPHistory(ReturnAction(Bind([this] {
+    InvasionNavigator::Instance().TransitToPvPHistory(ReturnAction(Bind([this] {
         SetOpenType(true);
-        HomeScene::Instance().TransitTo(transit::Home_InvasionList_PvP);
+        PageNavigator::Instance().TransitTo(transit::Home_InvasionList_PvP);
     })));
 }
 
@@ -361,7 +362,7 @@ bool InvasionAreaFightListItem::CheckOpen() {
 }
 
 void InvasionAreaFightListItem::ResetList() {
-    HomeScene::Instance().TransitToInvasionForSubMenu(transit::Home_InvasionList_AreaFight, false);
+    InvasionNavigator::Instance().TransitToInvasionForSubMenu(transit::Home_InvasionList_AreaFight, false);
 }
 
 void InvasionAreaFightListWindow::SetWindow() {
@@ -391,8 +392,9 @@ void InvasionAreaFightListWindow::EnableBlind(bool isEnable) {
 
 void InvasionAreaFightListWindow::OnAreaFightHistory() {
     Sound().PlaySeOk();
-    HomeScene::Instance().TransitToAreaFightHistory(ReturnAction(
-        [] { HomeScene::Instance().TransitToInvasionForSubMenu(transit::Home_InvasionList_AreaFight, false); }));
+    InvasionNavigator::Instance().TransitToAreaFightHistory(ReturnAction([] {
+        InvasionNavigator::Instance().TransitToInvasionForSubMenu(transit::Home_InvasionList_AreaFight, false);
+    }));
 }
 
 int InvasionAreaFightListWindow::GetOnlyWardNumber() const {

@@ -9,10 +9,10 @@
 #include "engine/core/format.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "home/home_scene.h"
 #include "invasion/effects/special_effect_window.h"
 #include "invasion/lists/invasion_list_sort_dialog.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/scene/invasion_navigator.h"
 #include "invasion/server/area_fight_data.h"
 #include "invasion/server/pvp_data.h"
 #include "invasion/server/raid_data.h"
@@ -25,6 +25,7 @@
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/feature_dialogs.h"
 #include "ui/lists/scroll_manager.h"
+#include "ui/pages/page_navigator.h"
 #include "ui/pages/transit_mode.h"
 #include "ui/widgets/text_fade_changer.h"
 
@@ -446,8 +447,8 @@ void InvasionListWindowBase::UpdateEffectItem() {
 void InvasionListWindowBase::OnFrame() {
     Super::OnFrame();
     // Once the switch back to the list is done, which records the page left as the way back.
-    if (_backModeOnReturn && HomeScene::IsExist() && isOnTransitMode(HomeScene::Instance().transitMode())) {
-        HomeScene::Instance().SetBackTransitMode(*std::exchange(_backModeOnReturn, std::nullopt));
+    if (_backModeOnReturn && PageNavigator::IsExist() && isOnTransitMode(PageNavigator::Instance().transitMode())) {
+        PageNavigator::Instance().SetBackTransitMode(*std::exchange(_backModeOnReturn, std::nullopt));
     }
     UpdateEffectItem();
 }
@@ -491,13 +492,13 @@ void InvasionListWindowBase::CloseSortDialog() {
 
 void InvasionListWindowBase::Open() {
     Super::Open();
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().SetFooterActive(true);
+    if (PageNavigator::IsExist()) {
+        PageNavigator::Instance().SetFooterActive(true);
     }
 }
 
 Callback<void()> InvasionListWindowBase::ReturnAction(Callback<void()> reopen) {
-    const TransitMode back = HomeScene::Instance().backTransitMode();
+    const TransitMode back = PageNavigator::Instance().backTransitMode();
     return Bind([this, back, reopen] {
         _backModeOnReturn = back;
         if (reopen) {
@@ -514,8 +515,8 @@ void InvasionListWindowBase::BackKeyClose() {
     if (uiPartsManager && uiPartsManager->CheckOpenDialog()) {
         return;
     }
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().TransitToInvasion(true);
+    if (InvasionNavigator::IsExist()) {
+        InvasionNavigator::Instance().TransitToInvasion(true);
     }
 }
 

@@ -6,9 +6,9 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "home/home_scene.h"
 #include "invasion/dispatch/dispatch_manager.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/scene/invasion_navigator.h"
 #include "invasion/scene/invasion_scene.h"
 #include "lists/icons/icon_array_folder.h"
 #include "shell/header/marquee.h"
@@ -16,6 +16,7 @@
 #include "ui/animation/color_animations.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "units/attachments/attachment_dialog.h"
+#include "units/detail/unit_pages.h"
 #include "units/items/item_create.h"
 #include "units/params/chara_param.h"
 
@@ -201,8 +202,8 @@ void InvasionOrderListItem::OnFrame() {
 
 void InvasionOrderListItem::SelectUnit(Ref<HomeUnitIcon>, std::shared_ptr<CharaParamBase> unit) {
     Sound().PlaySeOk();
-    if (unit && HomeScene::IsExist() && HomeScene::Instance().GetUnitDetailInstance()) {
-        HomeScene::Instance().OpenUnitDetail(*unit, UnitDetailMode::PointShop, {});
+    if (unit && UnitPages::IsExist() && UnitPages::Instance().GetUnitDetailInstance()) {
+        UnitPages::Instance().OpenUnitDetail(*unit, UnitDetailMode::PointShop, {});
     }
 }
 
@@ -232,10 +233,10 @@ void InvasionOrderListWindow::SetCallback(Action selectCallback, Action returnCa
 }
 
 void InvasionOrderListWindow::OnClickWardSelect() {
-    if (!IsFinishTween() || !HomeScene::IsExist()) {
+    if (!IsFinishTween() || !InvasionNavigator::IsExist()) {
         return;
     }
-    if (const auto scene = HomeScene::Instance().GetInvasionScene()) {
+    if (const auto scene = InvasionNavigator::Instance().GetInvasionScene()) {
         scene->OnButtonDispatch();
     }
 }

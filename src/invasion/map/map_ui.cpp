@@ -4,13 +4,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_space.h"
-#include "home/home_scene.h"
 #include "invasion/map/event_object.h"
 #include "invasion/model/invasion_info.h"
 #include "shell/game_manager.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_state.h"
 #include "ui/pages/modes/invasion.h"
+#include "ui/pages/page_navigator.h"
 #include "ui/pages/tween.h"
 
 #include <algorithm>
@@ -264,7 +264,8 @@ bool MapUI::IsGesture() const {
 }
 
 bool MapUI::IsControlled() const {
-    if (!isEnableControl || !HomeScene::IsExist() || HomeScene::Instance().transitMode() != transit::Home_InvasionTop) {
+    if (!isEnableControl || !PageNavigator::IsExist() ||
+        PageNavigator::Instance().transitMode() != transit::Home_InvasionTop) {
         return false;
     }
     if (GameManager::IsExist() && !GameManager::Instance().IsPlayableGameStatus()) {

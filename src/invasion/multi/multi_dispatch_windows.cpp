@@ -4,7 +4,6 @@
 #include "data/text/localize.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
-#include "home/home_scene.h"
 #include "invasion/map/map_ui.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
@@ -18,6 +17,8 @@
 #include "shell/header/marquee.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_user_info.h"
+#include "ui/pages/page_footer.h"
+#include "ui/pages/page_navigator.h"
 
 namespace drevan {
 
@@ -28,8 +29,8 @@ SCHEMA(MultiConfirmWindow);
 namespace {
 
 void HideFooter() {
-    if (HomeScene::IsExist() && HomeScene::Instance().FotterManager()) {
-        HomeScene::Instance().SetFooterActive(false);
+    if (PageNavigator::IsExist() && PageFooter::Existing()) {
+        PageNavigator::Instance().SetFooterActive(false);
     }
 }
 

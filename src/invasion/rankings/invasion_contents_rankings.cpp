@@ -1,7 +1,6 @@
 // The hub's part in the rankings: it fetches an event's ranking and rewards, and leads between the ranking pages.
 #include "api/gateway.h"
 #include "assets/sound/sound_manager.h"
-#include "home/home_scene.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/rankings/invasion_get_reward_dialog.h"
 #include "invasion/rankings/invasion_ranking_manager.h"
@@ -10,6 +9,7 @@
 #include "invasion/rankings/ranking_history.h"
 #include "invasion/windows/invasion_contents.h"
 #include "ui/pages/modes/invasion.h"
+#include "ui/pages/page_navigator.h"
 
 namespace drevan {
 
@@ -58,9 +58,9 @@ void InvasionContents::SetRankingData(int invasionId, TransitMode transit) {
                         }
                         forceRewardWindow->SetRewardData(manager->GetForceRewardInfo());
                     }
-                    if (HomeScene::IsExist()) {
-                        HomeScene::Instance().TransitTo(transit);
-                        HomeScene::Instance().SetFooterActive(false);
+                    if (PageNavigator::IsExist()) {
+                        PageNavigator::Instance().TransitTo(transit);
+                        PageNavigator::Instance().SetFooterActive(false);
                     }
                 }));
         }));
@@ -75,11 +75,11 @@ void InvasionContents::OpenRankingRewardWindow(int invasionId) {
 }
 
 void InvasionContents::OpenRankingHistory() {
-    if (!rankingHistory || !HomeScene::IsExist()) {
+    if (!rankingHistory || !PageNavigator::IsExist()) {
         return;
     }
-    HomeScene::Instance().TransitTo(transit::Home_InvasionRankingHistory);
-    HomeScene::Instance().SetFooterActive(false);
+    PageNavigator::Instance().TransitTo(transit::Home_InvasionRankingHistory);
+    PageNavigator::Instance().SetFooterActive(false);
     rankingHistory->SetData(Bind([this] { ToInvasionTop(true); }), Bind([this](int id) { SelectPastInvasion(id); }),
                             invasionInfo->invasionHistory);
 }
@@ -106,9 +106,9 @@ void InvasionContents::ToInvasionOpenRanking() {
 namespace {
 
 void ShowPage(TransitMode mode) {
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().TransitTo(mode);
-        HomeScene::Instance().SetFooterActive(false);
+    if (PageNavigator::IsExist()) {
+        PageNavigator::Instance().TransitTo(mode);
+        PageNavigator::Instance().SetFooterActive(false);
     }
 }
 
@@ -185,8 +185,8 @@ void InvasionContents::OpenForceRewardWindow() {
 }
 
 void InvasionContents::ToRankingRewardWindow() {
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().TransitTo(transit::Home_InvasionRanking);
+    if (PageNavigator::IsExist()) {
+        PageNavigator::Instance().TransitTo(transit::Home_InvasionRanking);
     }
     if (invRanking) {
         invRanking->SetData();
@@ -198,10 +198,10 @@ void InvasionContents::OpenReachedRewardWindow() {
 }
 
 void InvasionContents::ToReachedRewardWindow(std::shared_ptr<InvasionRankingManager> manager) {
-    if (!manager || !reachedRewardWindow || !HomeScene::IsExist()) {
+    if (!manager || !reachedRewardWindow || !PageNavigator::IsExist()) {
         return;
     }
-    HomeScene::Instance().TransitTo(transit::Home_InvasionReachedReward);
+    PageNavigator::Instance().TransitTo(transit::Home_InvasionReachedReward);
     reachedRewardWindow->SetRewardData(manager->invasionId(), manager->GetReachedRewardInfo());
 }
 
@@ -232,8 +232,8 @@ void InvasionContents::CloseGetRewardDialog() {
     }
     if (IsOpenGetRewardDialog()) {
         CheckOpenDialog();
-        if (HomeScene::IsExist()) {
-            HomeScene::Instance().SetFooterActive(false);
+        if (PageNavigator::IsExist()) {
+            PageNavigator::Instance().SetFooterActive(false);
         }
     }
 }

@@ -5,12 +5,13 @@
 #include "data/text/localize.h"
 #include "engine/core/format.h"
 #include "engine/ui/text.h"
-#include "home/home_scene.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/scene/invasion_navigator.h"
 #include "invasion/scene/invasion_scene.h"
 #include "invasion/windows/invasion_contents.h"
 #include "shell/player/player_data.h"
 #include "shell/util/template_create.h"
+#include "ui/pages/page_navigator.h"
 #include "ui/widgets/text_utility.h"
 #include "units/items/item_create.h"
 #include "units/items/item_data.h"
@@ -177,8 +178,8 @@ void InvasionGetRewardDialog::OpenDialog(bool getAll) {
     SetScrollItem();
     _detialButton->SetActive(getAll);
     _detialDialog->object().SetActive(false);
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().SetFooterActive(false);
+    if (PageNavigator::IsExist()) {
+        PageNavigator::Instance().SetFooterActive(false);
     }
 }
 
@@ -218,8 +219,8 @@ bool InvasionGetRewardDialog::CloseDetail() {
 
 void InvasionGetRewardDialog::OnClickClose() {
     Sound().PlaySeOk();
-    if (HomeScene::IsExist()) {
-        if (const Ref<InvasionScene> scene = HomeScene::Instance().GetInvasionScene()) {
+    if (InvasionNavigator::IsExist()) {
+        if (const Ref<InvasionScene> scene = InvasionNavigator::Instance().GetInvasionScene()) {
             scene->GetInvasionContents()->CloseGetRewardDialog();
         }
     }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "home/home_ui_base.h"
 #include "invasion/rankings/invasion_ranking_history_data.h"
 #include "ui/lists/infinite_scroll_ex.h"
+#include "ui/pages/home_ui_base.h"
 #include "ui/pages/transit_mode.h"
 
 namespace drevan {

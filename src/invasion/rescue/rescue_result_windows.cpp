@@ -2,12 +2,12 @@
 
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
-#include "home/home_scene.h"
 #include "invasion/dispatch/dispatch_manager.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/windows/invasion_contents.h"
 #include "invasion/windows/result_parts.h"
 #include "ui/pages/modes/dispatch.h"
+#include "ui/pages/page_navigator.h"
 
 namespace drevan {
 
@@ -47,7 +47,7 @@ void RescueResultExpWindow::SetWindow() {
     isInitialized = true;
     OnFinishSetWindow();
     // The host opens a page before it takes the new mode: this is the mode being left.
-    if (HomeScene::IsExist() && HomeScene::Instance().transitMode() == transit::Home_DispatchRescueResultExp) {
+    if (PageNavigator::IsExist() && PageNavigator::Instance().transitMode() == transit::Home_DispatchRescueResultExp) {
         return;
     }
     if (const auto result = invasionInfo->dispatchManager->GetDispatchResult()) {

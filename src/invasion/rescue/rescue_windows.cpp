@@ -4,7 +4,6 @@
 #include "data/text/localize.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
-#include "home/home_scene.h"
 #include "invasion/dispatch/dispatch_manager.h"
 #include "invasion/map/map_ui.h"
 #include "invasion/model/invasion_info.h"
@@ -17,6 +16,8 @@
 #include "invasion/windows/ward_select_window.h"
 #include "shell/header/marquee.h"
 #include "shell/player/player_data.h"
+#include "ui/pages/page_footer.h"
+#include "ui/pages/page_navigator.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {
@@ -35,8 +36,8 @@ InvasionCalculation::DispatchCalcInfo RescueFigures(const InvasionCalculation::U
 }
 
 void HideFooter() {
-    if (HomeScene::IsExist() && HomeScene::Instance().FotterManager()) {
-        HomeScene::Instance().SetFooterActive(false);
+    if (PageNavigator::IsExist() && PageFooter::Existing()) {
+        PageNavigator::Instance().SetFooterActive(false);
     }
 }
 

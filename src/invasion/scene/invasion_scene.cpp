@@ -7,15 +7,17 @@
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/canvas.h"
 #include "home/home_info.h"
-#include "home/home_scene.h"
 #include "invasion/dispatch/dispatch_manager.h"
 #include "invasion/footer/invasion_footer.h"
 #include "invasion/join/invasion_join.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
+#include "invasion/scene/invasion_navigator.h"
 #include "invasion/top/invasion_top.h"
 #include "invasion/windows/invasion_contents.h"
 #include "ui/pages/modes/invasion.h"
+#include "ui/pages/page_footer.h"
+#include "ui/pages/page_navigator.h"
 
 #include <algorithm>
 
@@ -28,7 +30,7 @@ std::vector<Ref<UIBase>> InvasionScene::GetUIBaseList() {
     return object().GetComponentsInTree<UIBase>(Include::Inactive);
 }
 
-Routine InvasionScene::Initialize(Ref<HomeScene> home, Ref<Camera> uiCameraFront, Ref<Camera> uiCameraBack) {
+Routine InvasionScene::Initialize(Ref<PageNavigator> home, Ref<Camera> uiCameraFront, Ref<Camera> uiCameraBack) {
     if (canvasFront && uiCameraFront) {
         canvasFront->SetCamera(uiCameraFront);
     }
@@ -128,12 +130,12 @@ void InvasionScene::CloseSubTopMenu() {
 }
 
 void InvasionScene::OnTransit(EventCategory transitCategory) {
-    HomeScene& home = *homeScene;
+    InvasionNavigator& invasion = InvasionNavigator::Instance();
     switch (transitCategory) {
-    case EventCategory::QuestEvent: home.TransitToEvent(); break;
-    case EventCategory::PvPEvent: home.TransitToPvP(); break;
-    case EventCategory::RaidEvent: home.TransitToRaid(); break;
-    case EventCategory::AreaFight: home.TransitToAreaFight(); break;
+    case EventCategory::QuestEvent: homeScene->TransitToEvent(); break;
+    case EventCategory::PvPEvent: invasion.TransitToPvP(); break;
+    case EventCategory::RaidEvent: invasion.TransitToRaid(); break;
+    case EventCategory::AreaFight: invasion.TransitToAreaFight(); break;
     default: break;
     }
 }
@@ -162,7 +164,7 @@ void InvasionScene::InitFooter() {
     if (!invasionFooter) {
         return;
     }
-    using Mode = HomeFooterManager::FooterMode;
+    using Mode = PageFooter::FooterMode;
     const std::pair<Mode, void (InvasionScene::*)()> actions[] = {
         {Mode::OrderSelect, &InvasionScene::OnButtonDispatch},
         {Mode::RescueSelect, &InvasionScene::OnButtonCapture},
@@ -233,7 +235,7 @@ void InvasionScene::OnButtonInvasionContent() {
 }
 
 void InvasionScene::OnButtonJoin() {
-    homeScene->TransitToInvasion(true);
+    InvasionNavigator::Instance().TransitToInvasion(true);
 }
 
 void InvasionScene::OnClickJoinNext() {

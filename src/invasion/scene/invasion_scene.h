@@ -2,13 +2,14 @@
 
 #include "invasion/model/invasion_enums.h"
 #include "title/tutorial/tutorial_button_event.h"
+#include "ui/pages/page_navigator.h"
 #include "ui/pages/transit_mode.h"
 
 namespace drevan {
 
 class Camera;
 class Canvas;
-class HomeScene;
+class PageNavigator;
 class InvasionContents;
 class InvasionFooter;
 class InvasionJoin;
@@ -22,7 +23,7 @@ class InvasionScene : public TutorialButtonEvent {
 public:
     /// Every panel below it, hidden ones too.
     std::vector<Ref<UIBase>> GetUIBaseList();
-    Routine Initialize(Ref<HomeScene> home, Ref<Camera> uiCameraFront, Ref<Camera> uiCameraBack);
+    Routine Initialize(Ref<PageNavigator> home, Ref<Camera> uiCameraFront, Ref<Camera> uiCameraBack);
     /// After every refresh of the invasion's state. The footer's items hold the one model that the hub keeps and
     /// refreshes in place, so there is nothing to hand them again.
     void UpdateInvasion() {}
@@ -79,7 +80,7 @@ private:
     Ref<InvasionContents> invasionContents;
     Ref<InvasionFooter> invasionFooter;
     Ref<InvasionJoin> invasionJoin;
-    Ref<HomeScene> homeScene;
+    Ref<PageNavigator> homeScene;
 };
 
 } // namespace drevan

@@ -2,7 +2,7 @@
 
 #include "assets/sound/sound_manager.h"
 #include "engine/animation/tweens.h"
-#include "home/home_scene.h"
+#include "ui/pages/page_navigator.h"
 
 namespace drevan {
 
@@ -58,8 +58,8 @@ void InvasionMenu::SetInivasionClose() {
 
 void InvasionMenu::OnClickToHome() {
     Sound().PlaySeOk();
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().ToHomeTop();
+    if (PageNavigator::IsExist()) {
+        PageNavigator::Instance().ToHomeTop();
     }
     CloseMenu();
     isToOut = false;

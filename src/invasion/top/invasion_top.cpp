@@ -9,9 +9,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "home/banners/home_banner_infinite_scroll.h"
-#include "home/footer/home_footer_manager.h"
 #include "home/home_data.h"
-#include "home/home_scene.h"
 #include "home/top/home_top_manager.h"
 #include "invasion/cinematics/pv_manager.h"
 #include "invasion/cinematics/tweenner.h"
@@ -22,6 +20,7 @@
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
 #include "invasion/rankings/invasion_reached_reward_button.h"
+#include "invasion/scene/invasion_navigator.h"
 #include "invasion/scene/invasion_scene.h"
 #include "invasion/server/pvp_data.h"
 #include "invasion/server/raid_data.h"
@@ -35,6 +34,8 @@
 #include "title/tutorial/tutorial_manager.h"
 #include "title/tutorial/tutorial_state.h"
 #include "ui/pages/modes/invasion.h"
+#include "ui/pages/page_footer.h"
+#include "ui/pages/page_navigator.h"
 
 namespace drevan {
 
@@ -50,10 +51,10 @@ namespace {
 
 /// The hub of the invasion's windows, while the invasion scene is there.
 Ref<InvasionContents> InvasionHubWindows() {
-    if (!HomeScene::IsExist()) {
+    if (!InvasionNavigator::IsExist()) {
         return {};
     }
-    const Ref<InvasionScene> scene = HomeScene::Instance().GetInvasionScene();
+    const Ref<InvasionScene> scene = InvasionNavigator::Instance().GetInvasionScene();
     return scene ? scene->GetInvasionContents() : Ref<InvasionContents>{};
 }
 
@@ -64,7 +65,7 @@ void InvasionTop::Initialize(std::shared_ptr<InvasionInfo> info, TransitAction a
     invasionInfo = std::move(info);
     transitActionCallback = std::move(action);
     mapUI->SetEventAvailability([](const WardData& ward) {
-        return HomeScene::IsExist() && HomeScene::Instance().HasEventHub(ward.openEventType);
+        return InvasionNavigator::IsExist() && InvasionNavigator::Instance().HasEventHub(ward.openEventType);
     });
     mapUI->Initialize(invasionInfo, true, false, Bind(&InvasionTop::GetEventSprite), Bind(&InvasionTop::GetFrameAnim),
                       Bind(&InvasionTop::OnClickMapEventIcon), Bind(&InvasionTop::OnPointerEnterEventObj),
@@ -91,7 +92,7 @@ void InvasionTop::Initialize(std::shared_ptr<InvasionInfo> info, TransitAction a
                            }),
                            Bind([this] {
                                isUpdateMenu = false;
-                               HomeScene::Instance().TransitToInvasion(false);
+                               InvasionNavigator::Instance().TransitToInvasion(false);
                            }),
                            Bind([this] { isUpdateMenu = false; }));
     }
@@ -113,7 +114,7 @@ void InvasionTop::Open() {
     UpdateDisp();
     mapUI->ResetTimeObject();
     if (storyButton) {
-        storyButton->SetInteractable(HomeScene::Instance().HasQuestMode(QuestMode::Story));
+        storyButton->SetInteractable(PageNavigator::Instance().HasQuestMode(QuestMode::Story));
     }
     if (isUpdateMenu && subTop) {
         subTop->UpdateStatus();
@@ -125,8 +126,8 @@ void InvasionTop::Open() {
     if (invasionInfo) {
         Marquee::Set(invasionInfo->UpdateActivityText());
     }
-    if (HomeFooterManager::IsExist()) {
-        HomeFooterManager::Instance().ChangeBackButtonActive(false);
+    if (PageFooter::IsExist()) {
+        PageFooter::Instance().ChangeBackButtonActive(false);
     }
     if (invasionInfo) {
         FooterInvasionSubMenu::EnableBattlePlanBadge(*invasionInfo, battlePlanBadge ? &*battlePlanBadge : nullptr,
@@ -150,8 +151,8 @@ void InvasionTop::Close() {
     if (const Ref<InvasionPVManager> cinematics = InvasionPVManager::Existing()) {
         cinematics->Stop();
     }
-    if (HomeFooterManager::IsExist()) {
-        HomeFooterManager::Instance().ChangeBackButtonActive(true);
+    if (PageFooter::IsExist()) {
+        PageFooter::Instance().ChangeBackButtonActive(true);
     }
 }
 
@@ -314,15 +315,15 @@ void InvasionTop::OnClickRankingReward() {
 
 void InvasionTop::OnClickAllWardUpdate() {
     Sound().PlaySeOk();
-    HomeScene::Instance().TransitToInvasion(true);
+    InvasionNavigator::Instance().TransitToInvasion(true);
 }
 
 void InvasionTop::OnClickStoryButton() {
-    HomeScene::Instance().TransitToStory();
+    PageNavigator::Instance().TransitToStory();
 }
 
 void InvasionTop::OnClickInformation() {
-    if (const Ref<InvasionScene> scene = HomeScene::Instance().GetInvasionScene()) {
+    if (const Ref<InvasionScene> scene = InvasionNavigator::Instance().GetInvasionScene()) {
         scene->OnButtonInformation();
     }
 }
@@ -334,7 +335,7 @@ void InvasionTop::OnClickSpecialEffect() {
 
 void InvasionTop::OnBattlePlan() {
     Sound().PlaySeOk();
-    HomeScene::Instance().TransitToInvasionForSubMenu(transit::Home_InvasionBoost, false);
+    InvasionNavigator::Instance().TransitToInvasionForSubMenu(transit::Home_InvasionBoost, false);
 }
 
 } // namespace drevan

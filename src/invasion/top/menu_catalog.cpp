@@ -4,7 +4,7 @@
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
 #include "engine/animation/tweens.h"
-#include "home/home_scene.h"
+#include "invasion/scene/invasion_navigator.h"
 #include "party/leader/leader_select_dialog.h"
 #include "results/presents/present_box_manager.h"
 #include "shell/header/user_info_manager.h"
@@ -186,8 +186,8 @@ void MenuCatalog::OnClickPressentButton() {
         process();
     }
     Sound().PlaySeOk();
-    if (HomeScene::IsExist()) {
-        if (const auto box = HomeScene::Instance().PresentBox()) {
+    if (InvasionNavigator::IsExist()) {
+        if (const auto box = InvasionNavigator::Instance().PresentBox()) {
             box->RequestPresentBox();
         }
     }

@@ -6,7 +6,6 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "home/home_scene.h"
 #include "invasion/dispatch/dispatch_manager.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
@@ -19,6 +18,8 @@
 #include "shell/header/marquee.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_filters.h"
+#include "ui/pages/page_footer.h"
+#include "ui/pages/page_navigator.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
 
@@ -245,8 +246,8 @@ void CharaSelectUIPart::SetSelectCountText() {
 
 void CharaSelectWindow::Open() {
     BaseInvasionWindow::Open();
-    if (HomeScene::IsExist() && HomeScene::Instance().FotterManager()) {
-        HomeScene::Instance().SetFooterActive(false);
+    if (PageNavigator::IsExist() && PageFooter::Existing()) {
+        PageNavigator::Instance().SetFooterActive(false);
     }
     Marquee::Set(Localize("HO_DIS_TIT_19"));
 }
@@ -454,8 +455,8 @@ void CharaListDialog::Initialize(CharaListType charaListType, const Units& chara
 
 void CharaListDialog::Open() {
     BaseInvasionDialog::Open();
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().SetFooterActive(false);
+    if (PageNavigator::IsExist()) {
+        PageNavigator::Instance().SetFooterActive(false);
     }
 }
 

@@ -4,7 +4,6 @@
 #include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/ui/text.h"
-#include "home/home_scene.h"
 #include "invasion/dispatch/dispatch_manager.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
@@ -18,6 +17,7 @@
 #include "shell/shared_objects_user_info.h"
 #include "title/guides/description_manager.h"
 #include "ui/pages/modes/dispatch.h"
+#include "ui/pages/page_navigator.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {
@@ -95,7 +95,7 @@ void FriendSelectWindow::Initialize(std::shared_ptr<InvasionInfo> info, Ref<Inva
 
 void FriendSelectWindow::SetWindow() {
     // The host opens a page before it takes the new mode: this is the mode being left.
-    isMulti = HomeScene::IsExist() && HomeScene::Instance().transitMode() == transit::Home_DispatchMultiConfirm;
+    isMulti = PageNavigator::IsExist() && PageNavigator::Instance().transitMode() == transit::Home_DispatchMultiConfirm;
     if (!isInitialized) {
         dispatchInfo = InvasionContents::InstantiateUIPart(uiPartsManager->dispatchInfoTemplate(), object());
         dispatchInfo->SetPosition({0, 420});

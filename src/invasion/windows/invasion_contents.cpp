@@ -4,8 +4,6 @@
 #include "data/text/localize.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
-#include "home/footer/home_footer_manager.h"
-#include "home/home_scene.h"
 #include "invasion/boosts/boost_dialogs.h"
 #include "invasion/boosts/boost_window.h"
 #include "invasion/effects/special_effect_window.h"
@@ -21,6 +19,7 @@
 #include "invasion/rankings/invasion_reward_windows.h"
 #include "invasion/rankings/ranking_history.h"
 #include "invasion/rescue/rescue_windows.h"
+#include "invasion/scene/invasion_navigator.h"
 #include "invasion/windows/base_invasion_dialog.h"
 #include "invasion/windows/chara_select_window.h"
 #include "invasion/windows/dispatch_anims.h"
@@ -44,7 +43,10 @@
 #include "ui/pages/modes/dispatch.h"
 #include "ui/pages/modes/invasion.h"
 #include "ui/pages/modes/invasion_list.h"
+#include "ui/pages/page_footer.h"
+#include "ui/pages/page_navigator.h"
 #include "units/detail/unit_detail_mode.h"
+#include "units/detail/unit_pages.h"
 
 namespace drevan {
 
@@ -225,39 +227,39 @@ void InvasionContents::WireRescue(Callback<void()> close) {
 
 void InvasionContents::OpenEventDetail(int wardNumber) {
     invasionInfo->SetLastSelectWard(wardNumber);
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().TransitToEvent();
+    if (PageNavigator::IsExist()) {
+        PageNavigator::Instance().TransitToEvent();
     }
 }
 
 void InvasionContents::OpenPvPDetail(int wardNumber) {
     invasionInfo->SetLastSelectWard(wardNumber);
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().TransitToPvP();
+    if (InvasionNavigator::IsExist()) {
+        InvasionNavigator::Instance().TransitToPvP();
     }
 }
 
 void InvasionContents::OpenRaid(int wardNumber) {
     invasionInfo->SetLastSelectWard(wardNumber);
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().TransitToRaid();
+    if (InvasionNavigator::IsExist()) {
+        InvasionNavigator::Instance().TransitToRaid();
     }
 }
 
 void InvasionContents::OpenAreaFight(int wardNumber) {
     invasionInfo->SetLastSelectWard(wardNumber);
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().TransitToAreaFight();
+    if (InvasionNavigator::IsExist()) {
+        InvasionNavigator::Instance().TransitToAreaFight();
     }
 }
 
 bool InvasionContents::ShowWindow(const Ref<BaseInvasionWindow>& window, bool isBackIn, TransitMode mode) {
     // A page that is not built yet is not shown empty.
-    if (!window || !HomeScene::IsExist()) {
+    if (!window || !PageNavigator::IsExist()) {
         return false;
     }
     window->SetOpenType(isBackIn);
-    return HomeScene::Instance().TransitTo(mode);
+    return PageNavigator::Instance().TransitTo(mode);
 }
 
 void InvasionContents::ToWardSelect(bool isBackIn) {
@@ -322,15 +324,15 @@ void InvasionContents::ToResultFailedExp(bool isBackIn) {
 
 void InvasionContents::ToInvasionTop(bool) {
     AllCloseDialog();
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().ChangeQuestMode(QuestMode::InvasionTop, true);
-        HomeScene::Instance().SetFooterActive(true);
+    if (PageNavigator::IsExist()) {
+        PageNavigator::Instance().ChangeQuestMode(QuestMode::InvasionTop, true);
+        PageNavigator::Instance().SetFooterActive(true);
     }
 }
 
 void InvasionContents::ToInformation(bool) {
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().TransitTo(transit::Home_InvasionInformationSituation);
+    if (PageNavigator::IsExist()) {
+        PageNavigator::Instance().TransitTo(transit::Home_InvasionInformationSituation);
     }
 }
 
@@ -366,9 +368,10 @@ bool InvasionContents::OpenList(InvasionListType type, TransitMode mode, bool is
     if (shut) {
         if (type != InvasionListType::PvP) {
             OpenWarrningDialog(type);
-        } else if (HomeScene::IsExist()) {
+        } else if (InvasionNavigator::IsExist()) {
             // Between two events the PvP list gives way to the past seasons, and back leads to the map.
-            HomeScene::Instance().TransitToPvPHistory([] { HomeScene::Instance().TransitToInvasion(true); });
+            InvasionNavigator::Instance().TransitToPvPHistory(
+                [] { InvasionNavigator::Instance().TransitToInvasion(true); });
         }
         return false;
     }
@@ -377,10 +380,10 @@ bool InvasionContents::OpenList(InvasionListType type, TransitMode mode, bool is
     }
     list->SetOpenType(isBackIn);
     list->SetListType(type);
-    if (!HomeScene::IsExist()) {
+    if (!PageNavigator::IsExist()) {
         return true;
     }
-    HomeScene& home = HomeScene::Instance();
+    PageNavigator& home = PageNavigator::Instance();
     const TransitMode from = home.transitMode();
     if (home.TransitTo(mode) && IsFlowStep(from, mode)) {
         // The steps of an order behind it are spent: back from the list leads to the map, not into them.
@@ -394,9 +397,9 @@ void InvasionContents::ToInvasionList_Dispatch(bool isBackIn) {
 }
 
 void InvasionContents::ToInvasionList_Rescue(bool isBackIn) {
-    if (OpenList(InvasionListType::Rescue, transit::Home_InvasionList_Rescue, isBackIn) && HomeScene::IsExist() &&
-        HomeScene::Instance().FotterManager()) {
-        HomeScene::Instance().FotterManager()->SetScrollPos(0);
+    if (OpenList(InvasionListType::Rescue, transit::Home_InvasionList_Rescue, isBackIn) && PageNavigator::IsExist() &&
+        PageFooter::Existing()) {
+        PageFooter::Existing()->SetScrollPos(0);
     }
 }
 
@@ -433,10 +436,10 @@ void InvasionContents::BackTransit(bool) {
     if (CheckOpenDialog()) {
         return;
     }
-    if (HomeScene::IsExist()) {
+    if (PageNavigator::IsExist()) {
         // A list reached at the end of an order's steps or results goes back to the map: those pages are done
         // with, and one shown again would offer a spent preview or a result already collected.
-        const TransitMode before = HomeScene::Instance().previousTransitMode();
+        const TransitMode before = PageNavigator::Instance().previousTransitMode();
         const bool afterSteps =
             (before >= transit::Home_DispatchWardSelect && before <= transit::Home_DispatchRescueFailedExp) ||
             before == transit::Home_DispatchMultiResult;
@@ -444,8 +447,8 @@ void InvasionContents::BackTransit(bool) {
             ToInvasionTop(true);
             return;
         }
-        HomeScene::Instance().BackTransitTo();
-        HomeScene::Instance().SetFooterActive(true);
+        PageNavigator::Instance().BackTransitTo();
+        PageNavigator::Instance().SetFooterActive(true);
     }
 }
 
@@ -645,8 +648,8 @@ void InvasionContents::ToUnitDeteilForGetItemListDialog(std::shared_ptr<CharaPar
                          dialogBg->object().SetActive(true);
                      }
                      getItemListDialog->Open();
-                     if (HomeScene::IsExist()) {
-                         HomeScene::Instance().SetFooterActive(false);
+                     if (PageNavigator::IsExist()) {
+                         PageNavigator::Instance().SetFooterActive(false);
                      }
                  }));
 }
@@ -654,13 +657,13 @@ void InvasionContents::ToUnitDeteilForGetItemListDialog(std::shared_ptr<CharaPar
 void InvasionContents::ToUnitDetail(const CharaParamBase& unit, Callback<void()> openCallback,
                                     Callback<void()> closeCallback) {
     Sound().PlaySeOk();
-    if (!HomeScene::IsExist() || !HomeScene::Instance().GetUnitDetailInstance()) {
+    if (!UnitPages::IsExist() || !UnitPages::Instance().GetUnitDetailInstance()) {
         return;
     }
     if (openCallback) {
         openCallback();
     }
-    HomeScene::Instance().OpenUnitDetail(unit, UnitDetailMode::PlayerUnit, std::move(closeCallback));
+    UnitPages::Instance().OpenUnitDetail(unit, UnitDetailMode::PlayerUnit, std::move(closeCallback));
 }
 
 void InvasionContents::SetEventSystem(bool enable) {

@@ -1,7 +1,6 @@
 // The hub's part in the boosts: the shop, its purchase dialogs, and the special boosts that end a dispatch or free a
 // ward's units at once.
 #include "api/gateway.h"
-#include "home/home_scene.h"
 #include "invasion/boosts/boost_dialogs.h"
 #include "invasion/boosts/boost_window.h"
 #include "invasion/lists/invasion_list_window_base.h"
@@ -12,6 +11,7 @@
 #include "invasion/windows/dispatch_anims.h"
 #include "invasion/windows/invasion_contents.h"
 #include "ui/pages/modes/invasion.h"
+#include "ui/pages/page_navigator.h"
 
 namespace drevan {
 
@@ -22,8 +22,8 @@ void InvasionContents::ToBoostList(bool isBackIn) {
 void InvasionContents::TransitBoostWindow(BoostCategory category) {
     if (const auto window = boostListWindow.As<BoostWindow>()) {
         window->SetFirstViewCategory(category);
-        if (HomeScene::IsExist()) {
-            window->SetLastPage(HomeScene::Instance().transitMode());
+        if (PageNavigator::IsExist()) {
+            window->SetLastPage(PageNavigator::Instance().transitMode());
         }
     }
     TransitBoostWindow();
@@ -37,8 +37,8 @@ void InvasionContents::TransitBoostWindow() {
                               }
                               invasionInfo->UpdateBoostShopData(res->itemEffects);
                               ToBoostList(false);
-                              if (HomeScene::IsExist()) {
-                                  HomeScene::Instance().SetFooterActive(false);
+                              if (PageNavigator::IsExist()) {
+                                  PageNavigator::Instance().SetFooterActive(false);
                               }
                           }));
 }

@@ -1,6 +1,5 @@
 // The hub's part in the road of a dispatch: its start, the collection of its result, its cancel.
 #include "assets/sound/sound_manager.h"
-#include "home/home_scene.h"
 #include "invasion/dispatch/dispatch_manager.h"
 #include "invasion/lists/invasion_list_window_base.h"
 #include "invasion/model/invasion_info.h"
@@ -8,6 +7,7 @@
 #include "invasion/server/order_calls.h"
 #include "invasion/windows/dispatch_anims.h"
 #include "invasion/windows/invasion_contents.h"
+#include "ui/pages/page_navigator.h"
 
 #include "invasion/windows/dispatch_check_window.h"
 #include "invasion/windows/result_multi_list_window.h"
@@ -22,8 +22,8 @@ namespace drevan {
 namespace {
 
 void ShowFooter(bool shown) {
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().SetFooterActive(shown);
+    if (PageNavigator::IsExist()) {
+        PageNavigator::Instance().SetFooterActive(shown);
     }
 }
 

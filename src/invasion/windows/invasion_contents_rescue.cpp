@@ -1,6 +1,5 @@
 // The hub's part in a rescue: its pages, the result it brings at once, and its show.
 #include "assets/sound/sound_manager.h"
-#include "home/home_scene.h"
 #include "invasion/boosts/boost_data.h"
 #include "invasion/dispatch/dispatch_manager.h"
 #include "invasion/model/invasion_info.h"

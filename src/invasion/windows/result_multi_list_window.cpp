@@ -10,9 +10,9 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "home/home_scene.h"
 #include "invasion/dispatch/order_result_texture_utill.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/scene/invasion_navigator.h"
 #include "invasion/windows/invasion_contents.h"
 #include "lists/sorting/filter_sort_util.h"
 #include "shell/shared_objects_loaders.h"
@@ -103,9 +103,9 @@ void ResultMultiOrderUiPart::SetData(const std::vector<InvOrderResult>& results,
     InitJailedBtn();
     CreateListItems(onSelect);
     InitAssetNameList();
-    if (HomeScene::IsExist() && HomeScene::Instance().OrderResultUtill()) {
-        HomeScene::Instance().OrderResultUtill()->LoadResultTexture(_textureNameList,
-                                                                    Bind([this] { UpdateItemTexture(); }));
+    if (InvasionNavigator::IsExist() && InvasionNavigator::Instance().OrderResultUtill()) {
+        InvasionNavigator::Instance().OrderResultUtill()->LoadResultTexture(_textureNameList,
+                                                                            Bind([this] { UpdateItemTexture(); }));
     }
 }
 
@@ -234,8 +234,9 @@ void ResultMultiOrderUiPart::InitAssetNameList() {
 }
 
 void ResultMultiOrderUiPart::UpdateItemTexture() {
-    const Ref<OrderResultTextureUtill> holder =
-        HomeScene::IsExist() ? HomeScene::Instance().OrderResultUtill() : Ref<OrderResultTextureUtill>{};
+    const Ref<OrderResultTextureUtill> holder = InvasionNavigator::IsExist()
+                                                    ? InvasionNavigator::Instance().OrderResultUtill()
+                                                    : Ref<OrderResultTextureUtill>{};
     for (size_t i = 0; i < _resultDataList.size() && i < _items.size(); ++i) {
         const auto name = AssetBundleNames::GetOrderResultTextureName(int(_resultDataList[i].result));
         _items[i]->SetResultImage(holder ? holder->GetData(name) : nullptr);
@@ -243,8 +244,8 @@ void ResultMultiOrderUiPart::UpdateItemTexture() {
 }
 
 void ResultMultiOrderUiPart::OnDisable() {
-    if (HomeScene::IsExist() && HomeScene::Instance().OrderResultUtill()) {
-        HomeScene::Instance().OrderResultUtill()->UnloadAll();
+    if (InvasionNavigator::IsExist() && InvasionNavigator::Instance().OrderResultUtill()) {
+        InvasionNavigator::Instance().OrderResultUtill()->UnloadAll();
     }
 }
 

@@ -3,13 +3,12 @@
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
 #include "engine/device/input.h"
-#include "home/footer/home_footer_manager.h"
-#include "home/home_scene.h"
 #include "invasion/dispatch/dispatch_manager.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/windows/invasion_contents.h"
 #include "invasion/windows/result_parts.h"
 #include "invasion/windows/ward_select_window.h"
+#include "ui/pages/page_navigator.h"
 #include "ui/pages/tween.h"
 
 namespace drevan {
@@ -206,8 +205,8 @@ void BaseResultPointWindow::BackKeyClose() {
 
 void ResultPointWindow::Open() {
     BaseResultPointWindow::Open();
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().SetFooterActive(false);
+    if (PageNavigator::IsExist()) {
+        PageNavigator::Instance().SetFooterActive(false);
     }
 }
 

@@ -10,8 +10,6 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "home/footer/home_footer_manager.h"
-#include "home/home_scene.h"
 #include "lists/catalog/unit_infinite_scroll.h"
 #include "lists/sorting/filter_sort_util.h"
 #include "party/hub/party_edit_manager.h"
@@ -22,6 +20,9 @@
 #include "shell/util/template_create.h"
 #include "ui/pages/modes/home.h"
 #include "ui/pages/modes/party.h"
+#include "ui/pages/page_footer.h"
+#include "ui/pages/page_navigator.h"
+#include "units/detail/unit_pages.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
@@ -112,15 +113,15 @@ void UnitCatalog::Init(const Units* unitList, UnitCallback onLongPress, Callback
                     : _selectUnit.IsSupporter() ? IconMode::SupportPartyEdit
                                                 : IconMode::LeaderPartyEdit;
     }
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().SetWindowText(titleTextTag());
+    if (PageNavigator::IsExist()) {
+        PageNavigator::Instance().SetWindowText(titleTextTag());
     }
     EnableSelectArea();
     _unitList = GetUnitList(unitList);
     UnitListAssortment();
     ChangeSortTypeName();
     InitMixAlertList();
-    HomeFooterManager::SetClickSimultaneousFlash(Bind([this] { _init = false; }));
+    PageFooter::SetClickSimultaneousFlash(Bind([this] { _init = false; }));
 }
 
 void UnitCatalog::EnableSelectArea() {
@@ -343,7 +344,7 @@ void UnitCatalog::BackKeyClose() {
     if (!_onBackCallback) {
         return;
     }
-    HomeFooterManager::SetClickSimultaneousFlash({});
+    PageFooter::SetClickSimultaneousFlash({});
     _init = false;
     _onBackCallback();
 }
@@ -385,11 +386,11 @@ void UnitCatalog::OnClickRemove(Unit) {
 
 void UnitCatalog::OnLongUnit(Unit unit) {
     Sound().PlaySeOk();
-    if (unit && HomeScene::IsExist()) {
+    if (unit && UnitPages::IsExist()) {
         // The favourite and the weapon-material mark may change there. A unit for an area-fight deck is shown with
         // the values it fights with there.
         const bool areaFight = _mode != CatalogMode::BuildupSelect && IsAreaFightParty();
-        HomeScene::Instance().OpenUnitDetail(*unit, UnitDetailMode::PlayerUnit, Bind(&UnitCatalog::OnReupdate),
+        UnitPages::Instance().OpenUnitDetail(*unit, UnitDetailMode::PlayerUnit, Bind(&UnitCatalog::OnReupdate),
                                              areaFight);
     }
 }

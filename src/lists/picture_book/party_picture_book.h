@@ -1,8 +1,8 @@
 #pragma once
 
-#include "home/home_ui_base.h"
 #include "lists/catalog/catalog_list_mode.h"
 #include "lists/icons/home_unit_icon.h"
+#include "ui/pages/home_ui_base.h"
 #include "ui/pages/transit_mode.h"
 
 #include <memory>

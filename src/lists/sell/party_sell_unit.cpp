@@ -9,7 +9,6 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "home/home_scene.h"
 #include "lists/catalog/unit_infinite_scroll.h"
 #include "lists/sell/party_sell_auto_select.h"
 #include "lists/sorting/filter_sort_util.h"
@@ -19,6 +18,7 @@
 #include "shell/shared_objects_player.h"
 #include "ui/pages/modes/party.h"
 #include "units/detail/unit_detail_mode.h"
+#include "units/detail/unit_pages.h"
 #include "units/params/chara_param.h"
 
 #include <algorithm>
@@ -280,10 +280,10 @@ void PartySellUnit::SelectUnit(Ref<HomeUnitIcon> unitIcon, Unit unitInfo) {
 }
 
 void PartySellUnit::OnLongCharaDetail(Unit chara) {
-    if (!chara || !HomeScene::IsExist()) {
+    if (!chara || !UnitPages::IsExist()) {
         return;
     }
-    HomeScene::Instance().OpenUnitDetail(*chara, UnitDetailMode::PlayerUnit, Bind([this, chara] {
+    UnitPages::Instance().OpenUnitDetail(*chara, UnitDetailMode::PlayerUnit, Bind([this, chara] {
         // A unit made a favourite in its detail is no longer for sale.
         if (IsSelected(*chara) && chara->IsFavorite()) {
             std::erase_if(_selectUnitList, [&](const Unit& chosen) { return chosen->id == chara->id; });

@@ -10,12 +10,12 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/image.h"
-#include "home/home_scene.h"
 #include "home/menu/menu_page_change_name.h"
 #include "invasion/bonus/invasion_bonus_dialog.h"
 #include "invasion/effects/special_effect_window.h"
 #include "invasion/header/invasion_header.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/scene/invasion_navigator.h"
 #include "shell/util/objects.h"
 #include "title/message_box.h"
 #include "ui/animation/placement_animations.h"
@@ -43,7 +43,7 @@ bool ShowsPageSwitch(PartyMode mode) {
 }
 
 Ref<InvasionHeader> HomeInvasionHeader() {
-    return HomeScene::IsExist() ? HomeScene::Instance().invasionHeader() : nullptr;
+    return InvasionNavigator::IsExist() ? InvasionNavigator::Instance().invasionHeader() : nullptr;
 }
 
 /// The gap between the invasion header and the page under it.
@@ -78,7 +78,7 @@ void PartyManagerBase::SetData(int partyIndex, PartyMode mode) {
 void PartyManagerBase::Open() {
     const bool withHeader = ShowsInvasionHeader();
     if (withHeader) {
-        HomeScene::Instance().SetEnableInvasionHeader(true);
+        InvasionNavigator::Instance().SetEnableInvasionHeader(true);
     }
     Super::Open();
     FitBelowInvasionHeader(withHeader);
@@ -86,7 +86,7 @@ void PartyManagerBase::Open() {
 
 void PartyManagerBase::Close() {
     if (ShowsInvasionHeader()) {
-        HomeScene::Instance().SetEnableInvasionHeader(false);
+        InvasionNavigator::Instance().SetEnableInvasionHeader(false);
     }
     Super::Close();
 }

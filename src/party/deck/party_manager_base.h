@@ -1,7 +1,7 @@
 #pragma once
 
-#include "home/home_ui_base.h"
 #include "party/party_mode.h"
+#include "ui/pages/home_ui_base.h"
 #include "ui/pages/transit_mode.h"
 
 #include <optional>

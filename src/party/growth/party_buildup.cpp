@@ -13,7 +13,6 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "home/home_scene.h"
 #include "lists/icons/home_unit_icon.h"
 #include "party/growth/buildup_confirm_dialog.h"
 #include "party/growth/buildup_item_select_dialog.h"
@@ -33,11 +32,13 @@
 #include "ui/dialogs/dialog_types.h"
 #include "ui/dialogs/feature_dialogs.h"
 #include "ui/pages/modes/party.h"
+#include "ui/pages/page_navigator.h"
 #include "ui/widgets/drumroll_counter.h"
 #include "units/attachments/attachment_data.h"
 #include "units/attachments/attachment_dialog.h"
 #include "units/attachments/equip_attachment_area.h"
 #include "units/detail/unit_detail_mode.h"
+#include "units/detail/unit_pages.h"
 #include "units/items/item_create.h"
 #include "units/params/chara_param.h"
 #include "units/params/chara_utill.h"
@@ -430,11 +431,11 @@ void PartyBuildup::OnSelectUnit() {
 }
 
 void PartyBuildup::OpenCharaDetail(const std::shared_ptr<CharaParamBase>& unit, int mode) {
-    if (!unit || !HomeScene::IsExist()) {
+    if (!unit || !UnitPages::IsExist()) {
         return;
     }
     Sound().PlaySeOk();
-    HomeScene::Instance().OpenUnitDetail(*unit, UnitDetailMode(mode),
+    UnitPages::Instance().OpenUnitDetail(*unit, UnitDetailMode(mode),
                                          Bind([this] { UpdateResonance(_addResonanceCount); }));
 }
 
@@ -563,14 +564,14 @@ void PartyBuildup::SelectResonanceItem() {
         return;
     }
     Sound().PlaySeOk();
-    HomeScene::Instance().TransitTo(transit::Party_PartyBuildupItemSelect);
+    PageNavigator::Instance().TransitTo(transit::Party_PartyBuildupItemSelect);
     _partyItemSelectDialog->SetData(
-        _selectUnit, *item, 0, [] { HomeScene::Instance().TransitTo(transit::Party_PartyBuildup); },
+        _selectUnit, *item, 0, [] { PageNavigator::Instance().TransitTo(transit::Party_PartyBuildup); },
         Bind(&PartyBuildup::EnterItemDialog));
 }
 
 void PartyBuildup::EnterItemDialog(ItemData item, int count) {
-    HomeScene::Instance().TransitTo(transit::Party_PartyBuildup);
+    PageNavigator::Instance().TransitTo(transit::Party_PartyBuildup);
     _selectItem = item;
     _selectItemNum = count;
     OnClickResonanceConfirm();

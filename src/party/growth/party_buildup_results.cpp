@@ -12,7 +12,6 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "home/home_scene.h"
 #include "lists/icons/home_unit_icon.h"
 #include "party/growth/buildup_confirm_dialog.h"
 #include "party/growth/buildup_item_select_dialog.h"
@@ -30,6 +29,7 @@
 #include "title/tutorial/tutorial_state.h"
 #include "ui/dialogs/dialog_types.h"
 #include "ui/dialogs/feature_dialogs.h"
+#include "ui/pages/page_navigator.h"
 #include "ui/widgets/drumroll_counter.h"
 #include "units/attachments/attachment_data.h"
 #include "units/attachments/attachment_dialog.h"
@@ -192,8 +192,8 @@ void PartyBuildup::PlayBanner(BuildupResult entry) {
                              Bind([this, front] { PlayEffect(front, true); }));
     _animController->object().SetActive(true);
     Sound().PlayJingle(banner->jingle);
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().DispHeaderFooter(false);
+    if (PageNavigator::IsExist()) {
+        PageNavigator::Instance().DispHeaderFooter(false);
     }
     SetInput(false);
 }
@@ -238,8 +238,8 @@ void PartyBuildup::FinishAnim() {
         return NextAnim();
     }
     InitEquipAttachmentArea();
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().DispHeaderFooter(true);
+    if (PageNavigator::IsExist()) {
+        PageNavigator::Instance().DispHeaderFooter(true);
     }
     SetInput(true);
     ChangeMode(true);

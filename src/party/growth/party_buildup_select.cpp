@@ -6,7 +6,6 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "home/home_scene.h"
 #include "lists/catalog/unit_infinite_scroll.h"
 #include "lists/icons/home_unit_icon.h"
 #include "lists/sorting/filter_sort_util.h"
@@ -23,6 +22,7 @@
 #include "ui/dialogs/dialog_types.h"
 #include "ui/widgets/drumroll_counter.h"
 #include "units/detail/unit_detail_mode.h"
+#include "units/detail/unit_pages.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {
@@ -306,10 +306,10 @@ void PartyBuildupSelect::UpdateButtonEnable() {
 }
 
 void PartyBuildupSelect::OnLongCharaDetail(std::shared_ptr<CharaParamBase> unit) {
-    if (!unit || !HomeScene::IsExist()) {
+    if (!unit || !UnitPages::IsExist()) {
         return;
     }
-    HomeScene::Instance().OpenUnitDetail(*unit, UnitDetailMode::PlayerUnit, Bind([this, unit] {
+    UnitPages::Instance().OpenUnitDetail(*unit, UnitDetailMode::PlayerUnit, Bind([this, unit] {
         // A unit that became a favourite meanwhile cannot stay a material.
         if (IsSelected(*unit) && unit->IsFavorite()) {
             std::erase_if(_targetUnitList, [&](const auto& chosen) { return chosen->id == unit->id; });

@@ -6,8 +6,6 @@
 #include "data/text/localize.h"
 #include "engine/render/camera.h"
 #include "engine/scene/ui_rect.h"
-#include "home/footer/home_footer_manager.h"
-#include "home/home_scene.h"
 #include "lists/catalog/catalog_list.h"
 #include "lists/catalog/unit_catalog.h"
 #include "lists/picture_book/party_picture_book.h"
@@ -24,6 +22,8 @@
 #include "shell/util/objects.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/modes/party.h"
+#include "ui/pages/page_footer.h"
+#include "units/detail/unit_pages.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
 
@@ -142,8 +142,8 @@ void PartyEditManager::OpenAttachmentList() {
 void PartyEditManager::Open() {
     Super::Open();
     IsBackKeyEnable = false;
-    if (HomeScene::IsExist()) {
-        if (const auto footer = HomeScene::Instance().FotterManager()) {
+    if (UnitPages::IsExist()) {
+        if (const auto footer = PageFooter::Existing()) {
             footer->ChangeBackButtonActive(true);
         }
     }
@@ -455,9 +455,9 @@ void PartyEditManager::ToDirectBuildupUnit(std::shared_ptr<CharaParam> unit) {
 
 void PartyEditManager::SelectUnit(std::shared_ptr<CharaParamBase> unit) {
     Sound().PlaySeOk();
-    if (unit && HomeScene::IsExist()) {
+    if (unit && UnitPages::IsExist()) {
         const bool pictureBook = _mpb && _mpb->transitMode() == transit::Party_PartyPictureBook;
-        HomeScene::Instance().OpenUnitDetail(
+        UnitPages::Instance().OpenUnitDetail(
             *unit, pictureBook ? UnitDetailMode::PicutreBook : UnitDetailMode::PlayerUnit, nullptr);
     }
 }
@@ -520,19 +520,19 @@ void PartyEditManager::SetUnitComparison() {
 void PartyEditManager::GuardFooter() {
     // While a party holds unsaved changes, the footer's next tap comes here first, as the back key does.
     const bool edited = DecksEdited();
-    HomeFooterManager::SetClickFlash(TopSceneMode::PartyEditTop,
-                                     edited ? Callback<void()>(Bind(&PartyEditManager::OnFooterLeave)) : nullptr);
+    PageFooter::SetClickFlash(TopSceneMode::PartyEditTop,
+                              edited ? Callback<void()>(Bind(&PartyEditManager::OnFooterLeave)) : nullptr);
 }
 
 void PartyEditManager::OnFooterLeave() {
-    HomeFooterManager::SetClickFlash(TopSceneMode::PartyEditTop, nullptr);
+    PageFooter::SetClickFlash(TopSceneMode::PartyEditTop, nullptr);
     const Callback<void()> leave = Bind([this] {
         if (_headerCallback) {
             const auto discard = _headerCallback;
             discard();
         }
         _headerCallback = nullptr;
-        HomeFooterManager::NextMove();
+        PageFooter::NextMove();
     });
     if (!DecksEdited()) {
         return leave();
@@ -593,7 +593,7 @@ void PartyEditManager::LeaveToTop() {
         const auto discard = _headerCallback;
         discard();
     }
-    HomeFooterManager::SetClickFlash(TopSceneMode::PartyEditTop, nullptr);
+    PageFooter::SetClickFlash(TopSceneMode::PartyEditTop, nullptr);
     ChangePartyEditMode(transit::Party_PartyEditTop);
 }
 

@@ -1,11 +1,11 @@
 #include "api/login/login.h"
 #include "assets/sound/sound_manager.h"
-#include "home/home_scene.h"
 #include "party/hub/growth_calls.h"
 #include "party/hub/party_edit_manager.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_user_info.h"
 #include "ui/pages/modes/party.h"
+#include "units/detail/unit_pages.h"
 #include "units/items/item_data.h"
 #include "units/params/chara_param.h"
 
@@ -172,14 +172,14 @@ void PartyEditManager::RequestSellAttachment(std::vector<int64_t> selsectIds, Pa
 
 void PartyEditManager::OnMixAlertCleanupGarbage(int64_t no) {
     // Through the home scene, whose footer then checks the marks again.
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().MixAlertCleanupGarbage(no);
+    if (UnitPages::IsExist()) {
+        UnitPages::Instance().MixAlertCleanupGarbage(no);
     }
 }
 
 void PartyEditManager::OnMixAlertCleanupGarbage() {
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().MixAlertCleanupGarbage();
+    if (UnitPages::IsExist()) {
+        UnitPages::Instance().MixAlertCleanupGarbage();
     }
 }
 

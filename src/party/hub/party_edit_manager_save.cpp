@@ -3,7 +3,6 @@
 #include "areafight/deck/area_fight_party_data.h"
 #include "areafight/lobby/deck/area_fight_party_manager.h"
 #include "data/text/localize.h"
-#include "home/footer/home_footer_manager.h"
 #include "party/hub/party_calls.h"
 #include "party/hub/party_edit_manager.h"
 #include "shell/player/player_data.h"
@@ -11,6 +10,7 @@
 #include "title/message_box.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/pages/modes/party.h"
+#include "ui/pages/page_footer.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
 
@@ -84,7 +84,7 @@ void PartyEditManager::AfterPartySave(TransitMode next) {
     _unitsList = Player().CharaParamList();
     ResetPartyUnitList(_editUnitList, _baseUnitList);
     ResetPartyData();
-    HomeFooterManager::SetClickFlash(TopSceneMode::PartyEditTop, nullptr);
+    PageFooter::SetClickFlash(TopSceneMode::PartyEditTop, nullptr);
     _headerCallback = nullptr;
     _onSaveCallback();
     ChangePartyEditMode(next);

@@ -9,7 +9,6 @@
 #include "data/text/localize.h"
 #include "engine/core/json.h"
 #include "engine/ui/controls/button.h"
-#include "home/home_scene.h"
 #include "party/labo/labo_calls.h"
 #include "party/labo/party_labo_items.h"
 #include "results/anim/party_buildup_anim_controller.h"
@@ -22,6 +21,7 @@
 #include "ui/animation/all_alpha_animation.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/pages/modes/party.h"
+#include "ui/pages/page_navigator.h"
 #include "units/items/item_icon.h"
 
 namespace drevan {
@@ -218,8 +218,8 @@ void PartyLabo::RequestLaboCompose() {
 }
 
 void PartyLabo::ControlSystem(bool active) {
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().DispHeaderFooter(active);
+    if (PageNavigator::IsExist()) {
+        PageNavigator::Instance().DispHeaderFooter(active);
     }
     GameManager::Instance().SetEventSystem(active);
     IsBackKeyEnable = active;

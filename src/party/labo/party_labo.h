@@ -1,6 +1,6 @@
 #pragma once
 
-#include "home/home_ui_base.h"
+#include "ui/pages/home_ui_base.h"
 #include "ui/pages/modes/party.h"
 #include "units/items/item_confirm_common_dialog.h"
 #include "units/items/item_data.h"

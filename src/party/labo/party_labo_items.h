@@ -1,7 +1,7 @@
 #pragma once
 
-#include "home/home_ui_base.h"
 #include "party/labo/party_labo.h"
+#include "ui/pages/home_ui_base.h"
 #include "ui/pages/modes/party.h"
 
 namespace drevan {

@@ -8,7 +8,6 @@
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
-#include "home/home_scene.h"
 #include "lists/catalog/unit_infinite_scroll.h"
 #include "lists/sorting/filter_sort_util.h"
 #include "party/leader/leader_calls.h"
@@ -20,6 +19,7 @@
 #include "ui/dialogs/flexible_dialog.h"
 #include "units/attachments/equip_attachment_area.h"
 #include "units/detail/unit_detail_mode.h"
+#include "units/detail/unit_pages.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {
@@ -147,11 +147,11 @@ void LeaderSelectDialog::SelectUnit(Ref<HomeUnitIcon>, std::shared_ptr<CharaPara
 
 void LeaderSelectDialog::OnLongUnit(std::shared_ptr<CharaParamBase> unit) {
     Sound().PlaySeOk();
-    if (unit && HomeScene::IsExist()) {
+    if (unit && UnitPages::IsExist()) {
         // The dialog is gone by the time the detail page is left: what the new one needs is copied.
         const int64_t chosen = _afterLeaderUnitId;
         const ViewMode mode = _mode;
-        HomeScene::Instance().OpenUnitDetail(*unit, UnitDetailMode::PlayerUnit, [chosen, mode] {
+        UnitPages::Instance().OpenUnitDetail(*unit, UnitDetailMode::PlayerUnit, [chosen, mode] {
             if (const auto dialog = FeatureDialogs::CreateLeaderSelectDialog()) {
                 dialog->Reload(chosen, mode);
             }

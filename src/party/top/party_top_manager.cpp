@@ -4,8 +4,6 @@
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
 #include "engine/ui/canvas_group.h"
-#include "home/footer/home_footer_manager.h"
-#include "home/home_scene.h"
 #include "lists/portraits/portrait2d_behavior.h"
 #include "shell/header/marquee.h"
 #include "shell/header/user_info_manager.h"
@@ -15,7 +13,9 @@
 #include "shell/shared_objects_player.h"
 #include "shell/util/objects.h"
 #include "title/tutorial/tutorial_manager.h"
+#include "ui/pages/page_footer.h"
 #include "ui/pages/tween.h"
+#include "units/detail/unit_pages.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
@@ -37,7 +37,7 @@ void PartyTopManager::SetData(Callback<void()> openPartyEdit, Callback<void()> o
     _onOpenUnitList = std::move(openUnitList);
     _onOpenAttachment = std::move(openAttachment);
     _onOpenPictreBook = std::move(openPictureBook);
-    _onBackCallback = [] { HomeFooterManager::ButtonCallbackStart(TopSceneMode::HomeTop); };
+    _onBackCallback = [] { PageFooter::ButtonCallbackStart(TopSceneMode::HomeTop); };
     Marquee::Set(Localize("HO_TEA_MQ_01"));
     const auto party = SelectParty();
     const bool several = party && party->GetSetNum() > 1;
@@ -110,9 +110,9 @@ void PartyTopManager::OnClickPictureBook() {
 }
 
 void PartyTopManager::OnClickLabo() {
-    if (HomeScene::IsExist()) {
+    if (UnitPages::IsExist()) {
         Sound().PlaySeOk();
-        HomeScene::Instance().OnClickOpenLaboButton();
+        UnitPages::Instance().OnClickOpenLaboButton();
     }
 }
 
@@ -219,20 +219,20 @@ void PartyTopManager::ShowBars(bool isOn) {
     if (UserInfoManager::IsExist()) {
         UserInfoManager::Instance().SetDisplay(isOn);
     }
-    if (HomeScene::IsExist()) {
-        if (const auto footer = HomeScene::Instance().FotterManager()) {
+    if (UnitPages::IsExist()) {
+        if (const auto footer = PageFooter::Existing()) {
             footer->SetDisplay(isOn);
         }
     }
 }
 
 void PartyTopManager::UpdateMixAlertIcon() {
-    SafeActive(_mixAlertIcon, HomeScene::IsExist() && HomeScene::Instance().IsMixAlert());
+    SafeActive(_mixAlertIcon, UnitPages::IsExist() && UnitPages::Instance().IsMixAlert());
 }
 
 void PartyTopManager::OnMixAlert() {
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().OpenMixAlertDialog(true);
+    if (UnitPages::IsExist()) {
+        UnitPages::Instance().OpenMixAlertDialog(true);
     }
 }
 

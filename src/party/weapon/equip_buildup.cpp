@@ -10,7 +10,6 @@
 #include "engine/core/clock.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
-#include "home/home_scene.h"
 #include "party/growth/buildup_confirm_dialog.h"
 #include "results/anim/party_buildup_anim_controller.h"
 #include "shell/game_manager.h"
@@ -21,6 +20,7 @@
 #include "ui/dialogs/flexible_dialog.h"
 #include "units/attachments/attachment_dialog.h"
 #include "units/attachments/equip_attachment_area.h"
+#include "units/detail/unit_pages.h"
 #include "units/items/item_data.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
@@ -267,8 +267,8 @@ void EquipBuildup::OnBuildUpConfirm() {
 
 void EquipBuildup::OnSelectUnit() {
     Sound().PlaySeOk();
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().OpenUnitDetail(*_selectUnit, UnitDetailMode::PlayerUnit, Bind([this] {
+    if (UnitPages::IsExist()) {
+        UnitPages::Instance().OpenUnitDetail(*_selectUnit, UnitDetailMode::PlayerUnit, Bind([this] {
             UpdateMaterial();
             UpdateEquip();
         }));

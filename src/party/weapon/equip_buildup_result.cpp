@@ -6,11 +6,11 @@
 #include "battle/presentation/effects/effect_manager.h"
 #include "data/master/master_data_holder.h"
 #include "engine/ui/text.h"
-#include "home/home_scene.h"
 #include "party/weapon/equip_buildup.h"
 #include "results/anim/party_buildup_anim_controller.h"
 #include "shell/game_manager.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/pages/page_navigator.h"
 #include "units/attachments/attachment_data.h"
 #include "units/attachments/attachment_dialog.h"
 #include "units/attachments/equip_attachment_area.h"
@@ -53,8 +53,8 @@ Routine EquipBuildup::LoadTexture() {
 
 void EquipBuildup::SetControls(bool active) {
     IsBackKeyEnable = active;
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().DispHeaderFooter(active);
+    if (PageNavigator::IsExist()) {
+        PageNavigator::Instance().DispHeaderFooter(active);
     }
 }
 

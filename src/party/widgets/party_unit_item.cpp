@@ -1,5 +1,5 @@
 #include "party/widgets/party_unit_item.h"
-#include "home/home_scene.h"
+#include "units/detail/unit_pages.h"
 
 #include "assets/sound/sound_manager.h"
 #include "engine/ui/controls/button.h"
@@ -127,9 +127,9 @@ void PartyUnitItem::OnLongPress() {
         return;
     }
     Sound().PlaySeOk();
-    if (HomeScene::IsExist()) {
+    if (UnitPages::IsExist()) {
         // The favourite may change there.
-        HomeScene::Instance().OpenUnitDetail(*_data, UnitDetailMode::PlayerUnit, _onFavorite);
+        UnitPages::Instance().OpenUnitDetail(*_data, UnitDetailMode::PlayerUnit, _onFavorite);
     }
 }
 

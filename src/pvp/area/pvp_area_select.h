@@ -1,7 +1,7 @@
 #pragma once
 
-#include "home/home_ui_base.h"
 #include "ui/lists/scroll_manager_item.h"
+#include "ui/pages/home_ui_base.h"
 #include "ui/pages/modes/pvp.h"
 
 namespace drevan {

@@ -1,10 +1,10 @@
 #include "pvp/dialogs/pvp_dialog.h"
 
 #include "assets/sound/sound_manager.h"
-#include "home/footer/home_footer_manager.h"
-#include "home/home_scene.h"
 #include "shell/header/user_info_manager.h"
 #include "ui/animation/all_alpha_animation.h"
+#include "ui/pages/page_footer.h"
+#include "ui/pages/page_navigator.h"
 #include "ui/pages/transit_mode.h"
 
 namespace drevan {
@@ -24,8 +24,8 @@ SCHEMA(PvPAreaInfoDialogPage);
 void PvPDialog::Open(Callback<void()> buttonCallBack, Callback<void()> buttonNoCallBack, TransitMode transitMode) {
     _buttonCallBack = std::move(buttonCallBack);
     _buttonNoCallback = std::move(buttonNoCallBack);
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().TransitTo(transitMode);
+    if (PageNavigator::IsExist()) {
+        PageNavigator::Instance().TransitTo(transitMode);
     }
 }
 
@@ -67,7 +67,7 @@ void PvPDialog::OnClickNo() {
 void PvPDialog::OnClickClose() {
     Sound().PlaySeCancel();
     UserInfoManager::SetActive(true);
-    if (const Ref<SceneObject> footer = HomeFooterManager::FooterObj()) {
+    if (const Ref<SceneObject> footer = PageFooter::FooterObj()) {
         footer->SetActive(true);
     }
 }

@@ -7,12 +7,13 @@
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "home/home_scene.h"
 #include "invasion/header/invasion_header.h"
+#include "invasion/scene/invasion_navigator.h"
 #include "lists/icons/home_unit_icon.h"
 #include "pvp/master/pvp_master_holder.h"
 #include "pvp/master/pvp_master_rows.h"
 #include "pvp/pvp_data_info.h"
+#include "pvp/top/win_count_bonus.h"
 #include "results/dialogs/result_dialog.h"
 #include "shell/header/marquee.h"
 #include "shell/shared_objects_pvp.h"
@@ -48,7 +49,7 @@ int ChainWins() {
 }
 
 Ref<InvasionHeader> Header() {
-    return HomeScene::IsExist() ? HomeScene::Instance().invasionHeader() : nullptr;
+    return InvasionNavigator::IsExist() ? InvasionNavigator::Instance().invasionHeader() : nullptr;
 }
 
 /// A label from the string table, or nothing for an index out of the table.
@@ -152,8 +153,8 @@ void BattleContinueDialog::SetData(bool isContinueBattle, int areaId) {
 // The page.
 
 void PvPEnemyPlayerSelect::Open() {
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().SetEnableInvasionHeader(true);
+    if (InvasionNavigator::IsExist()) {
+        InvasionNavigator::Instance().SetEnableInvasionHeader(true);
     }
     Super::Open();
 }
@@ -162,8 +163,8 @@ void PvPEnemyPlayerSelect::Close() {
     if (_confirmDialog->IsShown()) {
         _confirmDialog->object().SetActive(false);
     }
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().SetEnableInvasionHeader(false);
+    if (InvasionNavigator::IsExist()) {
+        InvasionNavigator::Instance().SetEnableInvasionHeader(false);
     }
     Super::Close();
 }
@@ -205,8 +206,7 @@ void PvPEnemyPlayerSelect::InitInvasionHeader() {
     const auto season = Pvp().CurrentPvP();
     if (const Ref<InvasionHeader> header = Header(); header && season) {
         header->SetEnablePvPData(*season, Bind(&PvPEnemyPlayerSelect::OnClickRuleButton), [] {});
-        header->SetPvPWinCountBonusData(
-            HomeScene::SetWinCountBonus(ChainWins() + std::atoi(Pvp().pvpAssultLevel.c_str())));
+        header->SetPvPWinCountBonusData(SetWinCountBonus(ChainWins() + std::atoi(Pvp().pvpAssultLevel.c_str())));
     }
 }
 

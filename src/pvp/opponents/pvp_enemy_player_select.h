@@ -1,7 +1,7 @@
 #pragma once
 
-#include "home/home_ui_base.h"
 #include "pvp/opponent_data.h"
+#include "ui/pages/home_ui_base.h"
 #include "ui/pages/modes/pvp.h"
 #include "units/status/display_chara_status.h"
 #include "units/status/display_equip_status.h"

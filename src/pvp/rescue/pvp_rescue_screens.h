@@ -1,7 +1,7 @@
 #pragma once
 
-#include "home/home_ui_base.h"
 #include "pvp/server/pvp_rescue_calls.h"
+#include "ui/pages/home_ui_base.h"
 #include "ui/pages/modes/pvp.h"
 
 namespace drevan {

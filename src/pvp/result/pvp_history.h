@@ -1,9 +1,9 @@
 #pragma once
 
-#include "home/home_ui_base.h"
 #include "pvp/opponent_data.h"
 #include "pvp/result/pvp_staggered_scroll.h"
 #include "pvp/server/pvp_ranking_calls.h"
+#include "ui/pages/home_ui_base.h"
 #include "ui/pages/transit_mode.h"
 
 namespace drevan {

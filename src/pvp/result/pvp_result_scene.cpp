@@ -16,7 +16,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "home/home_info.h"
-#include "home/home_scene.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/top/affiliation_gauge.h"
 #include "lists/icons/icon_array_folder.h"
@@ -29,6 +28,7 @@
 #include "pvp/top/pvp_soul_manager.h"
 #include "results/dialogs/result_dialog.h"
 #include "results/result_manager.h"
+#include "results/rewards/result_scene.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_notices.h"
 #include "shell/shared_objects_pvp.h"
@@ -705,7 +705,7 @@ void PvPResultScene::StartContinueBattle() {
             Pvp().pvpToken = token->pvpBattleToken;
             PvPDataInfo::RequestPvPStartBattle(Category::Continue, token->pvpBattleToken, hash, opponent, std::nullopt,
                                                Bind([this](std::shared_ptr<Response_pvp_startbattle>) {
-                                                   HomeScene::PlayStartJingle();
+                                                   ResultScene::PlayStartJingle();
                                                    TransitionManager::Instance().StartTransition(
                                                        TransitionManager::TransitionType::Fade, Transition::Mode::Out,
                                                        kFadeTime, Bind(&PvPResultScene::ToBattle));

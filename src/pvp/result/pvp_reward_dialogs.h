@@ -1,9 +1,9 @@
 #pragma once
 
-#include "home/home_ui_base.h"
 #include "pvp/pvp_list_items.h"
 #include "pvp/result/pvp_staggered_scroll.h"
 #include "ui/dialogs/dialog_base.h"
+#include "ui/pages/home_ui_base.h"
 #include "ui/pages/transit_mode.h"
 #include "units/items/item_data.h"
 

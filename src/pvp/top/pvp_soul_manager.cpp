@@ -9,9 +9,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "gacha/shop/hub/shop_manager.h"
+#include "gacha/shop/hub/shop_pages.h"
 #include "home/home_data.h"
-#include "home/home_scene.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/scene/invasion_navigator.h"
 #include "pvp/pvp_data_info.h"
 #include "shell/player/game_params.h"
 #include "shell/shared_objects_home.h"
@@ -177,8 +178,8 @@ void PvPSoulManager::OpenSoulRecoveryDialog() {
     dialog->SetSize(DialogSizeType::S);
     dialog->SetTextAnchor(TextAlign::Center);
     dialog->CreateYesNoDialog("", Localize("PVP_015"), Localize("HO_BTN_04"), Localize("HO_BTN_01"), [](int click) {
-        if (click == ClickType::Yes && HomeScene::IsExist()) {
-            if (const Ref<ShopManager> shop = HomeScene::Instance().GetShopInstance()) {
+        if (click == ClickType::Yes && ShopPages::IsExist()) {
+            if (const Ref<ShopManager> shop = ShopPages::Instance().GetShopInstance()) {
                 shop->RecoverSoul();
             }
         }
@@ -220,13 +221,13 @@ void PvPItemDialog::SetData(PvPItemListItem::UseCallback onUseCallback,
 
 void PvPItemDialog::OnClickToStore() {
     Sound().PlaySeOk();
-    if (!HomeScene::IsExist()) {
+    if (!ShopPages::IsExist()) {
         return;
     }
-    if (const Ref<ShopManager> shop = HomeScene::Instance().GetShopInstance()) {
+    if (const Ref<ShopManager> shop = ShopPages::Instance().GetShopInstance()) {
         shop->RequestItemShopCatalog([] {
             PvP().isOpenItemDialog = true;
-            HomeScene::Instance().TransitToPvP();
+            InvasionNavigator::Instance().TransitToPvP();
         });
     }
 }

@@ -16,20 +16,22 @@
 #include "engine/ui/text.h"
 #include "gacha/shop/dialogs/soul_recovert_dialog.h"
 #include "gacha/shop/hub/shop_manager.h"
-#include "home/footer/home_footer_manager.h"
+#include "gacha/shop/hub/shop_pages.h"
 #include "home/home_data.h"
-#include "home/home_scene.h"
-#include "home/invasion_pages.h"
+#include "invasion/scene/invasion_pages.h"
 #include "invasion/footer/footer_invasion_sub_menu.h"
 #include "invasion/header/invasion_header.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/scene/invasion_navigator.h"
 #include "invasion/top/affiliation_gauge.h"
+#include "invasion/windows/invasion_contents.h"
 #include "pvp/master/pvp_master_holder.h"
 #include "pvp/master/pvp_master_rows.h"
 #include "pvp/pvp_data_info.h"
 #include "pvp/result/pvp_cradle_dialogs.h"
 #include "pvp/result/pvp_reward_dialogs.h"
 #include "pvp/top/pvp_soul_manager.h"
+#include "pvp/top/win_count_bonus.h"
 #include "results/dialogs/result_dialog.h"
 #include "shell/header/marquee.h"
 #include "shell/player/player_data.h"
@@ -47,8 +49,10 @@
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/modes/invasion.h"
 #include "ui/pages/modes/invasion_list.h"
+#include "ui/pages/page_navigator.h"
 #include "ui/widgets/text_utility.h"
 #include "units/attachments/attachment_dialog.h"
+#include "units/detail/unit_pages.h"
 #include "units/items/item_create.h"
 #include "units/items/item_effect_dialogs.h"
 #include "units/items/item_info.h"
@@ -78,7 +82,7 @@ InvasionInfo* InvasionOrNull() {
 }
 
 Ref<InvasionHeader> Header() {
-    return HomeScene::IsExist() ? HomeScene::Instance().invasionHeader() : nullptr;
+    return InvasionNavigator::IsExist() ? InvasionNavigator::Instance().invasionHeader() : nullptr;
 }
 
 const CradleRewardInfo* CradleRow(int rewardMasterId) {
@@ -105,8 +109,8 @@ void PvPTopManager::Open() {
 void PvPTopManager::Close() {
     _itemDialog->object().SetActive(false);
     _soulRecoveryDialog->object().SetActive(false);
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().SetEnableInvasionHeader(false);
+    if (InvasionNavigator::IsExist()) {
+        InvasionNavigator::Instance().SetEnableInvasionHeader(false);
     }
     Super::Close();
 }
@@ -557,7 +561,7 @@ void PvPTopManager::SetWinCountBonusText() {
     const auto& chain = _pvpData->userData->player.chainBattleStatus;
     const int wins = chain ? chain->winCount : 0;
     const int souls = _soulManager ? _soulManager->nowRateSoul() : 0;
-    const std::vector<std::string> lines = HomeScene::SetWinCountBonus(wins + souls);
+    const std::vector<std::string> lines = SetWinCountBonus(wins + souls);
     if (const Ref<InvasionHeader> header = Header()) {
         header->SetPvPWinCountBonusData(lines);
     }
@@ -583,7 +587,7 @@ void PvPTopManager::BoostItemUI() {
 void PvPTopManager::SetBackTransitMode() {
     // The page that opened this one.
     const TransitMode previous =
-        HomeScene::IsExist() ? HomeScene::Instance().previousTransitMode() : transit::Home_InvasionTop;
+        PageNavigator::IsExist() ? PageNavigator::Instance().previousTransitMode() : transit::Home_InvasionTop;
     _backTransitMode = std::exchange(_isOpenBattlePlan, false)
                            ? _saveBackTransitMode
                            : InvasionPages::BackMode(previous, transit::Home_InvasionList_PvP, _backTransitMode);
@@ -608,13 +612,13 @@ void PvPTopManager::OnClickSoulRecovery() {
     _soulRecoveryDialog->SetData(
         Localize("PVP_015"),
         [] {
-            if (HomeScene::IsExist()) {
-                if (const Ref<ShopManager> shop = HomeScene::Instance().GetShopInstance()) {
+            if (ShopPages::IsExist()) {
+                if (const Ref<ShopManager> shop = ShopPages::Instance().GetShopInstance()) {
                     shop->RecoverSoul();
                 }
             }
         },
-        Bind([this] { _soulRecoveryDialog->Close(); }), [] { HomeScene::OpenCoutionDialog(); });
+        Bind([this] { _soulRecoveryDialog->Close(); }), [] { InvasionContents::OpenCautionDialog(); });
 }
 
 void PvPTopManager::OnClickAreaSelectButton() {
@@ -685,7 +689,7 @@ void PvPTopManager::OnClickBattlePlan() {
     Sound().PlaySeOk();
     _saveBackTransitMode = _backTransitMode;
     _isOpenBattlePlan = true;
-    HomeScene::Instance().TransitToInvasionForBoost(BoostCategory::Pvp);
+    InvasionNavigator::Instance().TransitToInvasionForBoost(BoostCategory::Pvp);
 }
 
 void PvPTopManager::OnClickBack() {
@@ -701,9 +705,9 @@ void PvPTopManager::OnClickItem(int slot) {
     switch (item.category) {
     case Unit:
         Sound().PlaySeWindowOpen();
-        if (HomeScene::IsExist() && HomeScene::Instance().GetUnitDetailInstance()) {
+        if (UnitPages::IsExist() && UnitPages::Instance().GetUnitDetailInstance()) {
             if (const auto unit = item.GetCharaParam()) {
-                HomeScene::Instance().OpenUnitDetail(*unit, UnitDetailMode::PointShop, [] {});
+                UnitPages::Instance().OpenUnitDetail(*unit, UnitDetailMode::PointShop, [] {});
             }
         }
         break;

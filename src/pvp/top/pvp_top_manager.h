@@ -1,7 +1,7 @@
 #pragma once
 
-#include "home/home_ui_base.h"
 #include "pvp/pvp_data_info.h"
+#include "ui/pages/home_ui_base.h"
 #include "ui/pages/modes/invasion.h"
 #include "ui/pages/modes/pvp.h"
 #include "units/items/boost_data.h"

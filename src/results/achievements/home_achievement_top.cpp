@@ -10,16 +10,17 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "home/home_scene.h"
 #include "lists/icons/icon_array_folder.h"
 #include "results/inbox/received_goods.h"
 #include "shell/player/player_data.h"
 #include "ui/dialogs/flexible_dialog.h"
+#include "ui/pages/page_navigator.h"
 #include "ui/widgets/badge.h"
 #include "ui/widgets/text_utility.h"
 #include "units/items/item_create.h"
 #include "units/items/item_data.h"
 
+#include "results/achievements/achievement_pages.h"
 #include <algorithm>
 
 namespace drevan {
@@ -402,7 +403,7 @@ void HomeAchievementTop::Receive(int achieveId) {
 
 void HomeAchievementTop::OnTransit(AchievementInfo info) {
     Sound().PlaySeSwipe();
-    HomeScene::Instance().TransitTo(info);
+    AchievementPages::Instance().TransitTo(info);
 }
 
 void HomeAchievementManager::OnCreate() {

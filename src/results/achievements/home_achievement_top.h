@@ -1,8 +1,8 @@
 #pragma once
 
-#include "home/home_ui_base.h"
 #include "results/achievements/achievement_categorize.h"
 #include "ui/lists/infinite_scroll.h"
+#include "ui/pages/home_ui_base.h"
 #include "ui/pages/modes/home.h"
 
 #include <map>

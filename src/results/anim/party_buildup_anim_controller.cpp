@@ -4,7 +4,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/raw_image.h"
-#include "home/home_scene.h"
+#include "ui/pages/page_navigator.h"
 
 namespace drevan {
 
@@ -15,8 +15,8 @@ namespace {
 
 /// The result scene has no home footer.
 void ShowHomeFooter(bool show) {
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().SetFooterActive(show);
+    if (PageNavigator::IsExist()) {
+        PageNavigator::Instance().SetFooterActive(show);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "home/home_ui_base.h"
+#include "ui/pages/home_ui_base.h"
 #include "ui/pages/transit_mode.h"
 
 namespace drevan {

@@ -7,9 +7,7 @@
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
 #include "engine/scene/ui_rect.h"
-#include "home/footer/home_footer_manager.h"
 #include "home/home_info.h"
-#include "home/home_scene.h"
 #include "results/friends/friend_calls.h"
 #include "results/friends/friend_filter_sort_dialog.h"
 #include "results/friends/friend_pages.h"
@@ -19,7 +17,10 @@
 #include "shell/shared_objects_player.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/modes/friend.h"
+#include "ui/pages/page_footer.h"
+#include "ui/pages/page_navigator.h"
 #include "units/detail/unit_detail_mode.h"
+#include "units/detail/unit_pages.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {
@@ -39,8 +40,8 @@ void AfterLogin(Callback<void()> then) {
     });
 }
 
-HomeScene& Host() {
-    return HomeScene::Instance();
+PageNavigator& Host() {
+    return PageNavigator::Instance();
 }
 
 } // namespace
@@ -150,7 +151,7 @@ void FriendManager::RequestGetFriendList() {
         QvApi::Call_friend_getList({}, Bind([this](bool success, std::shared_ptr<Response_friend_getList> response) {
                                        if (!success) {
                                            NextHome().firstDispMode = QuestMode::Top;
-                                           HomeFooterManager::ButtonCallbackStart(TopSceneMode::HomeTop);
+                                           PageFooter::ButtonCallbackStart(TopSceneMode::HomeTop);
                                            return;
                                        }
                                        auto lists = std::make_shared<UserFriendListData>();
@@ -258,7 +259,7 @@ void FriendManager::OpenFilterDialog() {
 
 void FriendManager::SelectUnit(std::shared_ptr<CharaParam> unit) {
     if (unit) {
-        Host().OpenUnitDetail(*unit, UnitDetailMode::FriendUnit, {});
+        UnitPages::Instance().OpenUnitDetail(*unit, UnitDetailMode::FriendUnit, {});
     }
 }
 

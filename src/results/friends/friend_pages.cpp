@@ -11,7 +11,6 @@
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/text.h"
-#include "home/footer/home_footer_manager.h"
 #include "lists/icons/home_unit_icon.h"
 #include "lists/sorting/filter_sort_util.h"
 #include "lists/sorting/unit_filter_flg.h"
@@ -25,6 +24,7 @@
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/lists/scroll_manager.h"
 #include "ui/pages/modes/friend.h"
+#include "ui/pages/page_footer.h"
 #include "units/attachments/equip_attachment_area.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
@@ -54,7 +54,7 @@ std::string GroupedUserId(std::string_view id) {
 
 /// Leaving the friend screen from its list or search page: the home top.
 void BackToHomeTop() {
-    HomeFooterManager::ButtonCallbackStart(TopSceneMode::HomeTop);
+    PageFooter::ButtonCallbackStart(TopSceneMode::HomeTop);
 }
 
 const FriendParams& Limits() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "home/home_ui_base.h"
 #include "results/friends/friend_data.h"
+#include "ui/pages/home_ui_base.h"
 #include "ui/pages/modes/friend.h"
 #include "units/status/display_chara_status.h"
 

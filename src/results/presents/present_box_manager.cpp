@@ -4,7 +4,7 @@
 #include "data/text/localize.h"
 #include "engine/core/enum.h"
 #include "engine/core/log.h"
-#include "home/home_scene.h"
+#include "invasion/scene/invasion_navigator.h"
 #include "results/inbox/received_goods.h"
 #include "results/presents/present_box_dialog.h"
 #include "results/presents/present_box_filter.h"
@@ -12,6 +12,7 @@
 #include "shell/shared_objects_filters.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/modes/present_box.h"
+#include "ui/pages/page_navigator.h"
 #include "units/enums/item_kind.h"
 #include "units/items/item_data.h"
 
@@ -77,7 +78,7 @@ void PresentBoxManager::RequestPresentBox() {
                                     if (!success) {
                                         return;
                                     }
-                                    HomeScene::Instance().TransitTo(transit::PresentBox_PresentBoxDialog);
+                                    PageNavigator::Instance().TransitTo(transit::PresentBox_PresentBoxDialog);
                                     _presentDatas = Showable(response->presents);
                                     if (_presentDatas.empty()) {
                                         CreateWarningDialog();
@@ -140,12 +141,12 @@ void PresentBoxManager::OpenFilter() {
     if (!_filterDialog) {
         return;
     }
-    HomeScene::Instance().TransitTo(transit::PresentBox_PresentBoxFilter);
+    PageNavigator::Instance().TransitTo(transit::PresentBox_PresentBoxFilter);
     _filterDialog->SetData(_filterFlg, Bind(&PresentBoxManager::SetFilter));
 }
 
 void PresentBoxManager::ClosePresentBoxDialog() {
-    HomeScene::Instance().TransitToInvasion(true);
+    InvasionNavigator::Instance().TransitToInvasion(true);
 }
 
 bool PresentBoxManager::IsActivePresent(const PresentData& data) {

@@ -616,7 +616,7 @@ void ResultScene::ToHome() {
 
 void ResultScene::PlayStartJingle() {
     Sound().StopBgm();
-    Sound().PlayJingle(JingleInfoId(7), jingleStopTime, jingleFadeoutTime);
+    Sound().PlayJingle(JingleInfoId::BattleStart, jingleStopTime, jingleFadeoutTime);
 }
 
 } // namespace drevan

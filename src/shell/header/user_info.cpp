@@ -16,8 +16,8 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "gacha/shop/hub/shop_pages.h"
 #include "home/distribution/distribution_data.h"
-#include "home/home_scene.h"
 #include "invasion/model/invasion_info.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_battle_start.h"
@@ -28,6 +28,7 @@
 #include "title/tutorial/tutorial_state.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/modes/dispatch.h"
+#include "ui/pages/page_navigator.h"
 #include "ui/pages/transition_manager.h"
 
 namespace drevan {
@@ -194,17 +195,17 @@ void UserInfo::OnClickInfoButton() {
 void UserInfo::OnClickShop() {
     if (IsEnableClickHeaderButton() && !IsTutorialUser()) {
         BattleStartHub().ResetBattleQuestInfo();
-        if (HomeScene::IsExist()) {
-            HomeScene::Instance().GotoShopTop();
+        if (ShopPages::IsExist()) {
+            ShopPages::Instance().GotoShopTop();
         }
     }
 }
 
 bool UserInfo::IsEnableClickHeaderButton() {
-    if (!HomeScene::IsExist()) {
+    if (!PageNavigator::IsExist()) {
         return true;
     }
-    const int page = int(HomeScene::Instance().transitMode());
+    const int page = int(PageNavigator::Instance().transitMode());
     const auto within = [page](TransitMode first, TransitMode last) { return int(first) <= page && page <= int(last); };
     return !within(transit::Home_DispatchResultPoint, transit::Home_DispatchResultFailedExp) &&
            !within(transit::Home_DispatchRescueResultPoint, transit::Home_DispatchRescueFailedExp);

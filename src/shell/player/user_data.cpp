@@ -4,9 +4,9 @@
 #include "data/master/user_rank_info.h"
 #include "data/text/localize.h"
 #include "engine/ui/text.h"
-#include "home/footer/home_footer_manager.h"
 #include "shell/player/player_data.h"
 #include "ui/dialogs/flexible_dialog.h"
+#include "ui/pages/page_footer.h"
 
 namespace drevan {
 
@@ -44,8 +44,7 @@ void UserData::OpenWarningDialog(bool isUnit) {
     const auto dialog = DialogManager::CreateDialog(DialogSizeType::M);
     dialog->SetTextAnchor(TextAlign::Center);
     dialog->CreateYesNoDialog("", message, Localize("HO_TEA_01"), Localize("HO_SHP_01"), [](int button) {
-        HomeFooterManager::ButtonCallbackStart(button == ClickType::Yes ? TopSceneMode::ShopTop
-                                                                        : TopSceneMode::PartyEditTop);
+        PageFooter::ButtonCallbackStart(button == ClickType::Yes ? TopSceneMode::ShopTop : TopSceneMode::PartyEditTop);
     });
 }
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/strings.h"
 #include "gacha/shop/hub/shop_manager.h"
-#include "home/footer/home_footer_manager.h"
+#include "gacha/shop/hub/shop_pages.h"
 #include "home/home_info.h"
-#include "home/home_scene.h"
+#include "invasion/scene/invasion_navigator.h"
 #include "ui/pages/modes/area_fight.h"
 #include "ui/pages/modes/gacha.h"
 #include "ui/pages/modes/invasion.h"
@@ -12,6 +12,8 @@
 #include "ui/pages/modes/quest.h"
 #include "ui/pages/modes/raid_boss.h"
 #include "ui/pages/modes/shop.h"
+#include "ui/pages/page_footer.h"
+#include "ui/pages/page_navigator.h"
 
 namespace drevan::TransitUtility {
 namespace {
@@ -42,29 +44,31 @@ std::optional<Jump> Parse(const std::vector<std::string>& parse, size_t startInd
 
 bool TransitTo(const std::vector<std::string>& parse, size_t startIndex) {
     const std::optional<Jump> jump = Parse(parse, startIndex);
-    if (!jump || !HomeScene::IsExist()) {
+    if (!jump || !PageNavigator::IsExist()) {
         return false;
     }
-    HomeScene& home = HomeScene::Instance();
+    PageNavigator& home = PageNavigator::Instance();
+    InvasionNavigator& invasion = InvasionNavigator::Instance();
+    ShopPages& shop = ShopPages::Instance();
     switch (jump->page) {
     case transit::Home_QuestStory: home.TransitToStory(); break;
     case transit::Home_QuestEvent:
-        home.TransitToInvasion(EventCategory::QuestEvent, jump->argument.value_or(-1), 0);
+        invasion.TransitToInvasion(EventCategory::QuestEvent, jump->argument.value_or(-1), 0);
         break;
-    case transit::Home_InvasionTop: home.TransitToInvasion(true); break;
-    case transit::Home_AreaFightTop: home.TransitToInvasion(EventCategory::AreaFight, -1, 0); break;
-    case transit::PvP_PvPTop: home.TransitToInvasion(EventCategory::PvPEvent, -1, 0); break;
-    case transit::RaidBoss_Top: home.TransitToInvasion(EventCategory::RaidEvent, -1, 0); break;
+    case transit::Home_InvasionTop: invasion.TransitToInvasion(true); break;
+    case transit::Home_AreaFightTop: invasion.TransitToInvasion(EventCategory::AreaFight, -1, 0); break;
+    case transit::PvP_PvPTop: invasion.TransitToInvasion(EventCategory::PvPEvent, -1, 0); break;
+    case transit::RaidBoss_Top: invasion.TransitToInvasion(EventCategory::RaidEvent, -1, 0); break;
     case transit::Gasha_GashaTop:
         NextHome().firstGashaNo = jump->argument.value_or(0);
-        HomeFooterManager::ButtonCallbackStart(TopSceneMode::GashaTop);
+        PageFooter::ButtonCallbackStart(TopSceneMode::GashaTop);
         break;
-    case transit::Shop_ShopTop: home.GotoShopTop(); break;
+    case transit::Shop_ShopTop: shop.GotoShopTop(); break;
     case transit::Shop_PointShop:
-        if (const Ref<ShopManager> shop = home.GetShopInstance()) {
-            shop->RequestPointShopCatalog(jump->argument.value_or(1), [] {
-                if (HomeScene::IsExist()) {
-                    HomeScene::Instance().ToHomeTop();
+        if (const Ref<ShopManager> manager = shop.GetShopInstance()) {
+            manager->RequestPointShopCatalog(jump->argument.value_or(1), [] {
+                if (PageNavigator::IsExist()) {
+                    PageNavigator::Instance().ToHomeTop();
                 }
             });
         }

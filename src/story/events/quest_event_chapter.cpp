@@ -1,9 +1,9 @@
 #include "story/events/quest_event_chapter.h"
 
 #include "data/text/localize.h"
-#include "home/home_scene.h"
 #include "invasion/header/invasion_header.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/scene/invasion_navigator.h"
 #include "invasion/top/affiliation_gauge.h"
 #include "shell/header/marquee.h"
 #include "story/events/quest_event_chapter_item.h"
@@ -15,15 +15,15 @@ namespace drevan {
 SCHEMA(QuestEventChapter, FIELDS(_scrollManager, _itemTemplate, _content, _affiliationGauge));
 
 void QuestEventChapter::Open() {
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().SetEnableInvasionHeader(true);
+    if (InvasionNavigator::IsExist()) {
+        InvasionNavigator::Instance().SetEnableInvasionHeader(true);
     }
     Super::Open();
 }
 
 void QuestEventChapter::Close() {
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().SetEnableInvasionHeader(false);
+    if (InvasionNavigator::IsExist()) {
+        InvasionNavigator::Instance().SetEnableInvasionHeader(false);
     }
     Super::Close();
 }
@@ -46,7 +46,8 @@ void QuestEventChapter::SetData(QuestGroupDataList datas, int selectId, Callback
         return;
     }
     SetGauge(*_affiliationGauge, _isGaugeInitialized);
-    if (const Ref<InvasionHeader> header = HomeScene::IsExist() ? HomeScene::Instance().invasionHeader() : nullptr) {
+    if (const Ref<InvasionHeader> header =
+            InvasionNavigator::IsExist() ? InvasionNavigator::Instance().invasionHeader() : nullptr) {
         header->SetEventCatalogData();
     }
     CreateItems();

@@ -7,16 +7,17 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/text.h"
 #include "home/home_info.h"
-#include "home/home_scene.h"
 #include "invasion/footer/footer_invasion_sub_menu.h"
 #include "invasion/header/invasion_header.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/scene/invasion_navigator.h"
 #include "invasion/top/affiliation_gauge.h"
 #include "shell/header/marquee.h"
 #include "story/events/quest_episode_create.h"
 #include "story/events/quest_episode_item.h"
 #include "story/events/quest_event_chapter.h"
 #include "story/player/story_data_manager.h"
+#include "story/player/story_stage.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/trophies/quest_achievement.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -32,7 +33,7 @@ SCHEMA(QuestEventEpisode,
 namespace {
 
 Ref<InvasionHeader> Header() {
-    return HomeScene::IsExist() ? HomeScene::Instance().invasionHeader() : nullptr;
+    return InvasionNavigator::IsExist() ? InvasionNavigator::Instance().invasionHeader() : nullptr;
 }
 
 /// A release kind that this client does not know is listed only while one of its windows is open, as the event list
@@ -51,15 +52,15 @@ bool IsListed(const QuestData& quest) {
 } // namespace
 
 void QuestEventEpisode::Open() {
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().SetEnableInvasionHeader(true);
+    if (InvasionNavigator::IsExist()) {
+        InvasionNavigator::Instance().SetEnableInvasionHeader(true);
     }
     Super::Open();
 }
 
 void QuestEventEpisode::Close() {
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().SetEnableInvasionHeader(false);
+    if (InvasionNavigator::IsExist()) {
+        InvasionNavigator::Instance().SetEnableInvasionHeader(false);
     }
     Super::Close();
 }
@@ -189,7 +190,7 @@ void QuestEventEpisode::OnClickPrologue() {
     Sound().PlaySeOk();
     SaveNowQuestData();
     if (_selectQuestInfo) {
-        HomeScene::Instance().OnPlayStory(StoryDataManager::CreatePrologue(*_selectQuestInfo));
+        StoryStage::Instance().OnPlayStory(StoryDataManager::CreatePrologue(*_selectQuestInfo));
     }
 }
 
@@ -197,7 +198,7 @@ void QuestEventEpisode::OnClickEpilogue() {
     Sound().PlaySeOk();
     SaveNowQuestData();
     if (_selectQuestInfo) {
-        HomeScene::Instance().OnPlayStory(StoryDataManager::CreateEpilogue(*_selectQuestInfo));
+        StoryStage::Instance().OnPlayStory(StoryDataManager::CreateEpilogue(*_selectQuestInfo));
     }
 }
 
@@ -228,7 +229,7 @@ void QuestEventEpisode::OnClickBattlePlan() {
     if (_selectQuest) {
         CurrentBattle().questId = _selectQuest->id;
     }
-    HomeScene::Instance().TransitToInvasionForBoost(BoostCategory::EventQuest);
+    InvasionNavigator::Instance().TransitToInvasionForBoost(BoostCategory::EventQuest);
 }
 
 void QuestEventEpisode::OnClickBack() {

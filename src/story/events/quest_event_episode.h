@@ -1,7 +1,7 @@
 #pragma once
 
-#include "home/home_ui_base.h"
 #include "story/quests/quest_data.h"
+#include "ui/pages/home_ui_base.h"
 #include "ui/pages/modes/quest.h"
 
 namespace drevan {

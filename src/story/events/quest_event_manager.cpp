@@ -3,12 +3,11 @@
 #include "assets/sound/sound_manager.h"
 #include "battle/flow/battle_info.h"
 #include "battle/presentation/backgrounds/bg2d_manager.h"
-#include "home/footer/home_footer_manager.h"
 #include "home/home_data.h"
 #include "home/home_info.h"
-#include "home/home_scene.h"
 #include "home/hub/home_manager.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/scene/invasion_navigator.h"
 #include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
 #include "story/events/quest_event_chapter.h"
@@ -21,6 +20,8 @@
 #include "ui/pages/modes/invasion.h"
 #include "ui/pages/modes/invasion_list.h"
 #include "ui/pages/modes/quest.h"
+#include "ui/pages/page_footer.h"
+#include "ui/pages/page_navigator.h"
 
 namespace drevan {
 
@@ -43,9 +44,9 @@ bool QuestEventManager::isOnTransitMode(TransitMode mode) const {
 }
 
 void QuestEventManager::Open() {
-    if (HomeFooterManager::IsExist()) {
-        HomeFooterManager::Instance().ChangeBackButtonActive(true);
-        HomeFooterManager::Instance().SetScrollPos(0);
+    if (PageFooter::IsExist()) {
+        PageFooter::Instance().ChangeBackButtonActive(true);
+        PageFooter::Instance().SetScrollPos(0);
     }
     if (Bg2DManager::IsExist()) {
         Bg2DManager::Instance().SetBgFromCache(Bg2DManager::Bg::InvasionBg, Bg2DManager::Layer::Bg_1);
@@ -71,7 +72,7 @@ void QuestEventManager::SetData(Callback<void()> onClickBack, Callback<void()> o
 
     const auto ward = SharedInvasion() ? Invasion().GetSelectedWardData() : nullptr;
     _questData = ward ? ward->GetEventGroup(true) : QuestGroupDataList();
-    SetBackTransitMode(HomeScene::IsExist() ? HomeScene::Instance().previousTransitMode() : Home_HomeTop);
+    SetBackTransitMode(PageNavigator::IsExist() ? PageNavigator::Instance().previousTransitMode() : Home_HomeTop);
     Player().userData.MaxSearchPossession();
 
     HomeInfo& home = NextHome();
@@ -177,7 +178,7 @@ void QuestEventManager::ConfirmBattle(std::shared_ptr<QuestData> episodeData) {
     const int next = QuestUtill::GetNextQuestID(episodeData->id);
     home.nextQuestId = HoldsQuest(_questData, next) ? episodeData->id : next;
     // A footer button pressed from here on forgets the choice.
-    HomeFooterManager::SetClickSimultaneousFlash([] { HomeManager::ClearChosenQuest(); });
+    PageFooter::SetClickSimultaneousFlash([] { HomeManager::ClearChosenQuest(); });
     if (_onSelect) {
         const auto select = _onSelect;
         select();
@@ -201,9 +202,9 @@ void QuestEventManager::OnClickBack() {
         back();
     }
     if (reload) {
-        HomeScene::Instance().TransitToInvasion(true);
+        InvasionNavigator::Instance().TransitToInvasion(true);
     } else {
-        HomeScene::Instance().TransitTo(_backTransitMode);
+        PageNavigator::Instance().TransitTo(_backTransitMode);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "data/text/localize.h"
 #include "engine/ui/text.h"
-#include "home/home_scene.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/scene/invasion_navigator.h"
 #include "story/quests/quest_utill.h"
 #include "ui/dialogs/flexible_dialog.h"
 
@@ -45,8 +45,8 @@ void QuestUtill::TransitQuestGroup(int groupId, Callback<void()> transitCallback
     CreateSmallDialog()->CreateYesNoDialog(
         Localize("HO_DIS_121"), Localize("HO_DIS_122"), [groupId, firstQuest, transitCallback](int button) {
             if (button == ClickType::Yes) {
-                if (HomeScene::IsExist()) {
-                    HomeScene::Instance().TransitToInvasion(EventCategory::QuestEvent, groupId, firstQuest);
+                if (InvasionNavigator::IsExist()) {
+                    InvasionNavigator::Instance().TransitToInvasion(EventCategory::QuestEvent, groupId, firstQuest);
                 }
                 if (transitCallback) {
                     transitCallback();

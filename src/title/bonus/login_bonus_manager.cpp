@@ -5,7 +5,6 @@
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/arrange/grid.h"
 #include "engine/ui/raw_image.h"
-#include "home/footer/home_footer_manager.h"
 #include "shell/header/user_info_manager.h"
 #include "shell/shared_objects_loaders.h"
 #include "title/bonus/login_bonus_unit_item.h"
@@ -13,6 +12,7 @@
 #include "ui/animation/ui_animation.h"
 #include "ui/pages/modes/menu.h"
 #include "ui/pages/modes/title.h"
+#include "ui/pages/page_footer.h"
 
 namespace drevan {
 namespace {
@@ -60,8 +60,8 @@ void LoginBonusManager::OnClickCloseInHome() {
     if (UserInfoManager::IsExist()) {
         UserInfoManager::Instance().OnShow();
     }
-    if (HomeFooterManager::IsExist()) {
-        HomeFooterManager::Instance().OnShow();
+    if (PageFooter::IsExist()) {
+        PageFooter::Instance().OnShow();
     }
     Sound().PlaySeCancel();
     onCloseHandler();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "api/login/login_bonus.h"
-#include "home/home_ui_base.h"
+#include "ui/pages/home_ui_base.h"
 #include "ui/pages/transit_mode.h"
 
 namespace drevan {

@@ -9,7 +9,6 @@
 #include "data/text/localize.h"
 #include "engine/core/strings.h"
 #include "home/help/help_dialog.h"
-#include "home/home_scene.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/server/invasion_calls.h"
 #include "shell/game_manager.h"
@@ -18,6 +17,7 @@
 #include "title/tutorial/tutorial_confirm_dialog.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/dialogs/feature_dialogs.h"
+#include "ui/pages/page_navigator.h"
 #include "ui/pages/transit_mode.h"
 #include "ui/widgets/set_canvas_bounds.h"
 
@@ -73,8 +73,8 @@ void OpenDescriptionDialog(const Data& data, bool isCloseImmediate, Callback<voi
 }
 
 void RecallHomePopups() {
-    if (HomeScene::IsExist()) {
-        GuideHub().RecallDescriptionPopups(HomeScene::Instance().transitMode());
+    if (PageNavigator::IsExist()) {
+        GuideHub().RecallDescriptionPopups(PageNavigator::Instance().transitMode());
     }
 }
 

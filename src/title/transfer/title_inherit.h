@@ -2,7 +2,7 @@
 
 #include "api/response_code.h"
 #include "engine/core/event.h"
-#include "home/home_ui_base.h"
+#include "ui/pages/home_ui_base.h"
 #include "ui/pages/modes/title.h"
 
 namespace drevan {

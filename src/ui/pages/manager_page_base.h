@@ -76,18 +76,24 @@ private:
     TransitMode _previousTransitMode;
 };
 
-/// The page host of a scene: it shows those panels below its object that belong to the present mode.
-/// Overrides of `OnAwake` and `OnFrame` call the base.
-template <class T>
-class ManagerPageBase : public SingleComponent<T>, public PageHost {
+/// The page host of a scene: it shows those panels below its object that belong to the present mode. `Host` is
+/// `PageHost` or an interface derived from it that the scene implements. Overrides of `OnAwake` and `OnFrame` call
+/// the base.
+template <class T, class Host = PageHost>
+class ManagerPageBase : public SingleComponent<T>, public Host {
 public:
+    // The scene's own, before any that the host's interface has.
+    using SingleComponent<T>::Instance;
+    using SingleComponent<T>::IsExist;
+    using SingleComponent<T>::Existing;
+
     void OnFrame() override {
-        UpdateTransitModeFrame();
-        pages.UpdateAllPages();
+        this->UpdateTransitModeFrame();
+        this->pages.UpdateAllPages();
     }
 
 protected:
-    void OnAwake() override { CollectPanels(); }
+    void OnAwake() override { this->CollectPanels(); }
 
 private:
     Component& hostComponent() final { return *this; }

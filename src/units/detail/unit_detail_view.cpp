@@ -8,8 +8,6 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
-#include "home/footer/home_footer_manager.h"
-#include "home/home_scene.h"
 #include "lists/portraits/portrait2d_behavior.h"
 #include "party/growth/buildup_confirm_dialog.h"
 #include "shell/header/user_info_manager.h"
@@ -24,8 +22,10 @@
 #include "ui/pages/modes/home.h"
 #include "ui/pages/modes/result.h"
 #include "ui/pages/modes/shop.h"
+#include "ui/pages/page_footer.h"
 #include "ui/pages/tween.h"
 #include "units/detail/unit_detail.h"
+#include "units/detail/unit_pages.h"
 #include "units/master/master_unit_info.h"
 #include "units/mix_alert/mix_alert_button.h"
 #include "units/params/chara_param.h"
@@ -72,7 +72,7 @@ void UnitDetail::Close() {
 
 void UnitDetail::ShowBars(bool show) {
     UserInfoManager::SetActive(show);
-    SafeActive(HomeFooterManager::FooterObj(), show);
+    SafeActive(PageFooter::FooterObj(), show);
 }
 
 void UnitDetail::OnFrame() {
@@ -283,8 +283,8 @@ void UnitDetail::UpdateMixAlert(bool isOn) {
     } else {
         SaveData::Get().DeleteMixAlert(_data->id);
     }
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().OnUpdateMixAlert();
+    if (UnitPages::IsExist()) {
+        UnitPages::Instance().OnUpdateMixAlert();
     }
 }
 

@@ -1,8 +1,9 @@
-#include "home/home_scene.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/pages/modes/shop.h"
+#include "ui/pages/page_navigator.h"
 #include "units/attachments/attachment_dialog.h"
 #include "units/detail/unit_detail.h"
+#include "units/detail/unit_pages.h"
 #include "units/items/item_data.h"
 #include "units/params/chara_param.h"
 
@@ -53,16 +54,16 @@ void ItemData::ShowItemData(const ItemData& item, Callback<void()> openCallback,
 }
 
 void ItemData::ShowItemData(const ItemData& item, Callback<void()> closeCallback) {
-    if (!HomeScene::IsExist()) {
+    if (!UnitPages::IsExist()) {
         return;
     }
-    HomeScene& home = HomeScene::Instance();
+    UnitPages& unitPages = UnitPages::Instance();
     ShowItemData(
-        item, [] { HomeScene::Instance().TransitTo(transit::Shop_PointShopUnitDetail); }, UnitDetailMode::PointShop,
-        home.GetUnitDetailInstance(),
+        item, [] { PageNavigator::Instance().TransitTo(transit::Shop_PointShopUnitDetail); }, UnitDetailMode::PointShop,
+        unitPages.GetUnitDetailInstance(),
         [closeCallback = std::move(closeCallback)] {
-            if (HomeScene::IsExist()) {
-                HomeScene::Instance().BackTransitTo();
+            if (PageNavigator::IsExist()) {
+                PageNavigator::Instance().BackTransitTo();
             }
             if (closeCallback) {
                 closeCallback();

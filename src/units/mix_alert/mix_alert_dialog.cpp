@@ -3,13 +3,13 @@
 #include "assets/sound/sound_manager.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
-#include "home/home_scene.h"
 #include "lists/icons/home_unit_icon.h"
 #include "shell/game_manager.h"
 #include "shell/util/objects.h"
 #include "shell/util/template_create.h"
 #include "ui/animation/all_alpha_animation.h"
 #include "units/detail/unit_detail.h"
+#include "units/detail/unit_pages.h"
 #include "units/items/item_create.h"
 #include "units/items/item_data.h"
 #include "units/params/chara_param.h"
@@ -141,34 +141,34 @@ void MixAlertDialog::CreateListItem(const Units& targets) {
 }
 
 void MixAlertDialog::OnClickMix(std::shared_ptr<CharaParam> cp) {
-    if (!HomeScene::IsExist() || isClosing()) {
+    if (!UnitPages::IsExist() || isClosing()) {
         return;
     }
     Sound().PlaySeSwipe();
     _closeCallback = [cp] {
-        if (HomeScene::IsExist()) {
-            HomeScene::Instance().TransitToPartyEditBuildup(cp);
+        if (UnitPages::IsExist()) {
+            UnitPages::Instance().TransitToPartyEditBuildup(cp);
         }
     };
     PlayCloseTween();
 }
 
 void MixAlertDialog::OnClickCharacter(std::shared_ptr<CharaParam> cp) {
-    if (!HomeScene::IsExist() || isClosing()) {
+    if (!UnitPages::IsExist() || isClosing()) {
         return;
     }
     Sound().PlaySeSwipe();
-    if (!HomeScene::Instance().GetUnitDetailInstance()) {
+    if (!UnitPages::Instance().GetUnitDetailInstance()) {
         return;
     }
     _closeCallback = [cp] {
-        if (!HomeScene::IsExist()) {
+        if (!UnitPages::IsExist()) {
             return;
         }
         // Back from the detail, the dialog comes again while some unit can still be mixed.
-        HomeScene::Instance().OpenUnitDetail(*cp, UnitDetailMode::PlayerUnit, [] {
-            if (HomeScene::IsExist() && HomeScene::Instance().IsMixAlert()) {
-                HomeScene::Instance().OpenMixAlertDialog(false);
+        UnitPages::Instance().OpenUnitDetail(*cp, UnitDetailMode::PlayerUnit, [] {
+            if (UnitPages::IsExist() && UnitPages::Instance().IsMixAlert()) {
+                UnitPages::Instance().OpenMixAlertDialog(false);
             }
         });
     };

@@ -13,10 +13,10 @@
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "home/home_scene.h"
 #include "invasion/effects/special_effect_view_manager.h"
 #include "invasion/header/invasion_header.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/scene/invasion_navigator.h"
 #include "shell/header/marquee.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_invasion.h"
@@ -25,6 +25,7 @@
 #include "title/message_box.h"
 #include "ui/pages/modes/area_fight.h"
 #include "ui/pages/modes/party.h"
+#include "ui/pages/page_navigator.h"
 #include "ui/widgets/badge.h"
 #include "units/party/party_data_base.h"
 
@@ -76,8 +77,8 @@ void AreaFightPartyManager::SetData(Decks parties, Decks editParties, int partyN
 
 // Only the legion battle's own deck page shows the invasion header; the party page's editing has none to set.
 void AreaFightPartyManager::InitUI() {
-    if (_mode == PartyMode::AreaFightSelect && HomeScene::IsExist()) {
-        if (const auto header = HomeScene::Instance().invasionHeader()) {
+    if (_mode == PartyMode::AreaFightSelect && InvasionNavigator::IsExist()) {
+        if (const auto header = InvasionNavigator::Instance().invasionHeader()) {
             header->SetTeamSelect();
         }
     }
@@ -230,10 +231,10 @@ void AreaFightPartyManager::InitSpecialEffectBonusBadge() {
 }
 
 std::optional<AreaFightPartyManager::TransitMaskAttr> AreaFightPartyManager::TryGetTransitMask() const {
-    if (!HomeScene::IsExist()) {
+    if (!PageNavigator::IsExist()) {
         return std::nullopt;
     }
-    switch (HomeScene::Instance().startTransitMode) {
+    switch (PageNavigator::Instance().startTransitMode) {
     case transit::Home_AreaFightPracticeMatchParty: return TransitMaskAttr::Practice;
     case transit::Home_AreaFightParty: return TransitMaskAttr::Standard;
     default: return std::nullopt;

@@ -7,8 +7,8 @@
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
 #include "engine/ui/text.h"
-#include "home/home_scene.h"
 #include "invasion/header/invasion_header.h"
+#include "invasion/scene/invasion_navigator.h"
 #include "lists/sorting/filter_sort_util.h"
 #include "lists/sorting/item_list_filter_sort_dialog.h"
 #include "lists/sorting/unit_filter_flg.h"
@@ -18,7 +18,9 @@
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/pages/modes/area_fight.h"
 #include "ui/pages/modes/home.h"
+#include "ui/pages/page_navigator.h"
 #include "units/detail/unit_detail.h"
+#include "units/detail/unit_pages.h"
 
 namespace drevan {
 
@@ -83,8 +85,8 @@ void AreaFightPracticeMatchTop::SetData(Callback<void()> onBack, NextCallback on
     m_PracticeMatchDics.clear();
     m_InfiniteScroll->ResetData();
     Fetch(m_CurrentTab, Bind([] {
-              if (HomeScene::IsExist()) {
-                  HomeScene::Instance().TransitTo(transit::Home_AreaFightPracticeMatchTop);
+              if (PageNavigator::IsExist()) {
+                  PageNavigator::Instance().TransitTo(transit::Home_AreaFightPracticeMatchTop);
               }
           }));
 }
@@ -179,17 +181,17 @@ void AreaFightPracticeMatchTop::CloseFilsterDialig() {
 /// By the row's place in the answer, so that a sorted list still finds its row.
 void AreaFightPracticeMatchTop::OnClickItem(int itemIndex) {
     for (const PracticeMatch::MatchItem& match : CurrentPracticeMatch()) {
-        if (match.Index != itemIndex || !match.LeaderData() || !HomeScene::IsExist()) {
+        if (match.Index != itemIndex || !match.LeaderData() || !UnitPages::IsExist()) {
             continue;
         }
-        const Ref<UnitDetail> detail = HomeScene::Instance().GetUnitDetailInstance();
+        const Ref<UnitDetail> detail = UnitPages::Instance().GetUnitDetailInstance();
         if (!detail) {
             return;
         }
         detail->SetData(UnitDetail::CreateCharaParam(*match.LeaderData()), match.LeaderData(),
-                        Bind([] { HomeScene::Instance().TransitTo(transit::Home_AreaFightPracticeMatchTop); }),
+                        Bind([] { PageNavigator::Instance().TransitTo(transit::Home_AreaFightPracticeMatchTop); }),
                         UnitDetailMode::FriendUnit, UnitDetail::ViewTabMode::AreaFightStatus, true);
-        HomeScene::Instance().TransitTo(transit::Home_HomeUnitDetail);
+        PageNavigator::Instance().TransitTo(transit::Home_HomeUnitDetail);
         return;
     }
 }
@@ -218,19 +220,19 @@ void AreaFightPracticeMatchTop::OnClickPracticeMatch(const PracticeMatch::MatchI
 }
 
 void AreaFightPracticeMatchTop::Open() {
-    if (HomeScene::IsExist()) {
-        if (const auto header = HomeScene::Instance().invasionHeader()) {
+    if (InvasionNavigator::IsExist()) {
+        if (const auto header = InvasionNavigator::Instance().invasionHeader()) {
             header->SetTeamSelect();
         }
-        HomeScene::Instance().SetEnableInvasionHeader(true);
+        InvasionNavigator::Instance().SetEnableInvasionHeader(true);
     }
     Marquee::Set(Localize("HO_CONFLICT_MARKER_06"));
     Super::Open();
 }
 
 void AreaFightPracticeMatchTop::Close() {
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().SetEnableInvasionHeader(false);
+    if (InvasionNavigator::IsExist()) {
+        InvasionNavigator::Instance().SetEnableInvasionHeader(false);
     }
     Super::Close();
 }

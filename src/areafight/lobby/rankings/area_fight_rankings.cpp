@@ -12,11 +12,12 @@
 #include "data/text/localize.h"
 #include "engine/core/format.h"
 #include "engine/ui/text.h"
-#include "home/home_scene.h"
 #include "invasion/header/invasion_header.h"
+#include "invasion/scene/invasion_navigator.h"
 #include "shell/header/marquee.h"
 #include "shell/web/web_view_dialog_manager.h"
 #include "ui/pages/modes/area_fight.h"
+#include "ui/pages/page_navigator.h"
 
 namespace drevan {
 
@@ -38,11 +39,11 @@ std::string LocalTime(int utc) {
 
 /// Hides the invasion's header and the header's notice line, as every ranking page does.
 void HideHeaders() {
-    if (HomeScene::IsExist()) {
-        if (const auto header = HomeScene::Instance().invasionHeader()) {
+    if (InvasionNavigator::IsExist()) {
+        if (const auto header = InvasionNavigator::Instance().invasionHeader()) {
             header->SetTeamSelect();
         }
-        HomeScene::Instance().SetEnableInvasionHeader(false);
+        InvasionNavigator::Instance().SetEnableInvasionHeader(false);
     }
     Marquee::Disable();
 }
@@ -128,8 +129,8 @@ void AreaFightRankingTop::SetData(int areafightId, Callback<void()> onBack) {
     ResetRankingList();
     m_InfiniteScroll->ResetData();
     RequestRankingList(m_CurrentTab, Bind([] {
-                           if (HomeScene::IsExist()) {
-                               HomeScene::Instance().TransitTo(transit::Home_AreaFightRankingTop);
+                           if (PageNavigator::IsExist()) {
+                               PageNavigator::Instance().TransitTo(transit::Home_AreaFightRankingTop);
                            }
                        }));
 }
@@ -261,8 +262,8 @@ void AreaFightRankingHistory::SetData(Callback<void()> onBack, Callback<void(int
     m_OnSelectCallback = std::move(onClick);
     m_InfiniteScroll->ResetData();
     RequestHistoryList(Bind([] {
-        if (HomeScene::IsExist()) {
-            HomeScene::Instance().TransitTo(transit::Home_AreaFightRankingHistory);
+        if (PageNavigator::IsExist()) {
+            PageNavigator::Instance().TransitTo(transit::Home_AreaFightRankingHistory);
         }
     }));
 }

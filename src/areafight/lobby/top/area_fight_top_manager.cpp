@@ -15,11 +15,11 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "gacha/shop/dialogs/purchase_confirm_dialog.h"
-#include "home/home_scene.h"
-#include "home/invasion_pages.h"
+#include "invasion/scene/invasion_pages.h"
 #include "invasion/footer/footer_invasion_sub_menu.h"
 #include "invasion/header/invasion_header.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/scene/invasion_navigator.h"
 #include "invasion/top/affiliation_gauge.h"
 #include "lists/icons/icon_array_folder.h"
 #include "shell/header/marquee.h"
@@ -37,6 +37,8 @@
 #include "ui/pages/modes/home.h"
 #include "ui/pages/modes/invasion.h"
 #include "ui/pages/modes/invasion_list.h"
+#include "ui/pages/page_navigator.h"
+#include "units/detail/unit_pages.h"
 #include "units/items/item_create.h"
 
 #include <fmt/format.h>
@@ -56,7 +58,7 @@ namespace {
 constexpr int kDay = 86'400;
 
 Ref<InvasionHeader> Header() {
-    return HomeScene::IsExist() ? HomeScene::Instance().invasionHeader() : nullptr;
+    return InvasionNavigator::IsExist() ? InvasionNavigator::Instance().invasionHeader() : nullptr;
 }
 
 std::string LocalTime(int utc) {
@@ -123,8 +125,8 @@ void AreaFightTopManager::Init() {
 }
 
 void AreaFightTopManager::ShowPage() {
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().TransitTo(transit::Home_AreaFightTop);
+    if (PageNavigator::IsExist()) {
+        PageNavigator::Instance().TransitTo(transit::Home_AreaFightTop);
     }
     InitAreaFightUI();
     InitInvasionInfo();
@@ -137,8 +139,8 @@ void AreaFightTopManager::OnBackToTop() {
     AreaFightDataInfo& fight = *AreaFightHub().areaFightData;
     fight.SetCurrentAreaFightData();
     if (!fight.CurrentAreaFight()) {
-        if (HomeScene::IsExist()) {
-            HomeScene::Instance().TransitToInvasion(true);
+        if (InvasionNavigator::IsExist()) {
+            InvasionNavigator::Instance().TransitToInvasion(true);
         }
         return;
     }
@@ -294,10 +296,10 @@ void AreaFightTopManager::SetBackTransitMode() {
         _backTransitMode = _saveBackTransitMode;
         return;
     }
-    if (!HomeScene::IsExist()) {
+    if (!PageNavigator::IsExist()) {
         return;
     }
-    const TransitMode mode = HomeScene::Instance().transitMode();
+    const TransitMode mode = PageNavigator::Instance().transitMode();
     if (mode == transit::Home_InvasionTop || mode == transit::Home_InvasionList_AreaFight) {
         _backTransitMode = mode;
     } else if (mode == InvasionInfo::GetHomeInitTransiMode() ||
@@ -374,8 +376,8 @@ void AreaFightTopManager::OnClickBattlePlan() {
     Sound().PlaySeOk();
     _isOpenBattlePlan = true;
     _saveBackTransitMode = _backTransitMode;
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().TransitToInvasionForBoost(BoostCategory::AreaFight);
+    if (InvasionNavigator::IsExist()) {
+        InvasionNavigator::Instance().TransitToInvasionForBoost(BoostCategory::AreaFight);
     }
 }
 
@@ -387,20 +389,20 @@ void AreaFightTopManager::OnAffiliasionGaugeSwitch() {
 
 void AreaFightTopManager::OnClickBack() {
     Sound().PlaySeCancel();
-    if (!HomeScene::IsExist()) {
+    if (!InvasionNavigator::IsExist()) {
         return;
     }
     if (_backTransitMode == transit::Home_InvasionTop) {
-        HomeScene::Instance().TransitToInvasion(true);
+        InvasionNavigator::Instance().TransitToInvasion(true);
     } else {
-        HomeScene::Instance().TransitTo(_backTransitMode);
+        PageNavigator::Instance().TransitTo(_backTransitMode);
     }
 }
 
 void AreaFightTopManager::OnItem(const ItemData& item) {
-    if (item.category == ItemKind::Unit && HomeScene::IsExist()) {
+    if (item.category == ItemKind::Unit && UnitPages::IsExist()) {
         Sound().PlaySeWindowOpen();
-        HomeScene::Instance().OpenUnitDetail(AreaFightLeaderParam(item.id), UnitDetailMode::PicutreBook, {});
+        UnitPages::Instance().OpenUnitDetail(AreaFightLeaderParam(item.id), UnitDetailMode::PicutreBook, {});
         return;
     }
     ItemData::ShowItemData(item, true, false);

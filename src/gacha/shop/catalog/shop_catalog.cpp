@@ -10,8 +10,6 @@
 #include "gacha/shop/dialogs/shop_catalog_select_dialog.h"
 #include "gacha/shop/model/shop_purchase_calls.h"
 #include "gacha/top/gasha_top_manager.h"
-#include "home/footer/home_footer_manager.h"
-#include "home/home_scene.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/server/raid_data.h"
 #include "raid/raid_data_info.h"
@@ -29,6 +27,8 @@
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/lists/scroll_manager.h"
 #include "ui/pages/modes/shop.h"
+#include "ui/pages/page_footer.h"
+#include "ui/pages/page_navigator.h"
 
 namespace drevan {
 
@@ -153,7 +153,7 @@ void ShopCatalog::CreatePurchaseConfirmationDialog(const ShopItemData& itemData,
         if (ExtensionCheck()) {
             return;
         }
-        HomeScene::Instance().TransitTo(transit::Shop_ShopCatalogSelectDialog);
+        PageNavigator::Instance().TransitTo(transit::Shop_ShopCatalogSelectDialog);
         _shopCatalogSelectDialog->SetData(itemData, _extenAmount, Bind([this, itemData](int amount) {
                                               _extenAmount = amount;
                                               CreatePurchaseConfirmationDialog(itemData, false, true);
@@ -243,7 +243,7 @@ void ShopCatalog::OpenDialogToShop() {
     SmallDialog()->CreateYesNoDialog({}, Localize("HO_GSA_11", Localize("HO_SHP_MRW_01")), Localize("HO_BTN_04"),
                                      Localize("HO_GSA_19"), [](int index) {
                                          if (index == ClickType::Yes) {
-                                             HomeFooterManager::ButtonCallbackStart(TopSceneMode::ShopTop);
+                                             PageFooter::ButtonCallbackStart(TopSceneMode::ShopTop);
                                          }
                                      });
 }
@@ -343,7 +343,7 @@ void ShopCatalog::OnClickClose() {
 }
 
 void ShopCatalog::BackKeyClose() {
-    if (HomeScene::Instance().transitMode() != transit::Shop_ShopCatalog) {
+    if (PageNavigator::Instance().transitMode() != transit::Shop_ShopCatalog) {
         return;
     }
     Sound().PlaySeCancel();

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "gacha/shop/model/shop_catalog_list.h"
-#include "home/home_ui_base.h"
+#include "ui/pages/home_ui_base.h"
 #include "ui/pages/modes/shop.h"
 
 namespace drevan {

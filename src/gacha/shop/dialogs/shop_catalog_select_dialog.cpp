@@ -6,13 +6,13 @@
 #include "engine/ui/text.h"
 #include "gacha/shop/catalog/shop_catalog.h"
 #include "gacha/shop/model/shop_utility.h"
-#include "home/home_scene.h"
 #include "shell/player/game_params.h"
 #include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
 #include "shell/shared_objects_player.h"
 #include "shell/util/template_create.h"
 #include "ui/pages/modes/shop.h"
+#include "ui/pages/page_navigator.h"
 #include "units/items/item_create.h"
 
 namespace drevan {
@@ -154,7 +154,7 @@ void ShopCatalogSelectDialog::OnDecide() {
         return;
     }
     Sound().PlaySeOk();
-    HomeScene::Instance().TransitTo(transit::Shop_ShopCatalog);
+    PageNavigator::Instance().TransitTo(transit::Shop_ShopCatalog);
     if (const auto decide = _decideCallback) {
         decide(_totalAmount);
     }
@@ -162,14 +162,14 @@ void ShopCatalogSelectDialog::OnDecide() {
 
 void ShopCatalogSelectDialog::OnCancel() {
     Sound().PlaySeCancel();
-    HomeScene::Instance().TransitTo(transit::Shop_ShopCatalog);
+    PageNavigator::Instance().TransitTo(transit::Shop_ShopCatalog);
     if (const auto cancel = _canselCallback) {
         cancel();
     }
 }
 
 void ShopCatalogSelectDialog::BackKeyClose() {
-    if (HomeScene::Instance().transitMode() == transit::Shop_ShopCatalogSelectDialog) {
+    if (PageNavigator::Instance().transitMode() == transit::Shop_ShopCatalogSelectDialog) {
         OnCancel();
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "gacha/shop/model/shop_catalog_list.h"
-#include "home/home_ui_base.h"
 #include "ui/input/long_press_controller.h"
+#include "ui/pages/home_ui_base.h"
 #include "ui/pages/modes/shop.h"
 
 namespace drevan {

@@ -2,9 +2,9 @@
 
 #include "data/text/localize.h"
 #include "gacha/shop/model/shop_utility.h"
-#include "home/home_scene.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/modes/shop.h"
+#include "ui/pages/page_navigator.h"
 
 namespace drevan {
 
@@ -23,8 +23,8 @@ void Show(const std::string& title, const std::string& message, Callback<void()>
 }
 
 void TransitTo(TransitMode mode) {
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().TransitTo(mode);
+    if (PageNavigator::IsExist()) {
+        PageNavigator::Instance().TransitTo(mode);
     }
 }
 

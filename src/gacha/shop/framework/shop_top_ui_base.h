@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gacha/shop/model/shop_item.h"
-#include "home/home_ui_base.h"
+#include "ui/pages/home_ui_base.h"
 #include "ui/pages/transit_mode.h"
 
 namespace drevan {

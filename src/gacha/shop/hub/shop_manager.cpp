@@ -8,14 +8,14 @@
 #include "gacha/shop/item/item_shop_top.h"
 #include "gacha/shop/model/shop_catalog_list.h"
 #include "gacha/shop/point/point_shop_top.h"
-#include "home/footer/home_footer_manager.h"
-#include "home/home_scene.h"
 #include "invasion/model/invasion_info.h"
 #include "pvp/pvp_data_info.h"
 #include "shell/player/game_params.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_player.h"
 #include "ui/pages/modes/shop.h"
+#include "ui/pages/page_footer.h"
+#include "ui/pages/page_navigator.h"
 
 namespace drevan {
 
@@ -29,14 +29,14 @@ void ShopManager::Open() {
     userData = Player().userData;
     shopParams = PlayerHub().gameParams ? PlayerHub().gameParams->shop : ShopParams{};
     IsBackKeyEnable = false;
-    if (const Ref<HomeFooterManager> footer = homeScene().FotterManager()) {
+    if (const Ref<PageFooter> footer = PageFooter::Existing()) {
         footer->ChangeBackButtonActive(true);
     }
 }
 
 void ShopManager::Close() {
     Super::Close();
-    if (HomeScene::IsExist()) {
+    if (PageNavigator::IsExist()) {
         homeScene().DispHeaderFooter(true);
     }
 }
@@ -77,8 +77,8 @@ Ref<SceneObject> ShopManager::ChildObj() {
     return _childObj;
 }
 
-HomeScene& ShopManager::homeScene() {
-    return HomeScene::Instance();
+PageNavigator& ShopManager::homeScene() {
+    return PageNavigator::Instance();
 }
 
 std::shared_ptr<Shop_catalogList> ShopManager::GetShopItemList(ShopCatagoryType category) {

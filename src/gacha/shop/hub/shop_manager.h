@@ -3,13 +3,14 @@
 #include "gacha/shop/model/exchange_calls.h"
 #include "gacha/shop/model/shop_catagory_type.h"
 #include "gacha/shop/shop_records.h"
-#include "home/home_ui_base.h"
 #include "shell/player/user_data.h"
+#include "ui/pages/home_ui_base.h"
+#include "ui/pages/page_navigator.h"
 #include "ui/pages/transit_mode.h"
 
 namespace drevan {
 
-class HomeScene;
+class PageNavigator;
 class ItemShopTop;
 class PointShopTop;
 class ShopCatalog;
@@ -30,7 +31,7 @@ public:
     void OnItemNotView() override;
 
     Ref<SceneObject> ChildObj();
-    HomeScene& homeScene();
+    PageNavigator& homeScene();
 
     static std::shared_ptr<Shop_catalogList> GetShopItemList(ShopCatagoryType category);
     void RequestShopCatalog(ShopCatagoryType category);

@@ -8,11 +8,11 @@
 #include "engine/core/clock.h"
 #include "engine/ui/image.h"
 #include "gacha/shop/point/point_shop_entrance_ui.h"
-#include "home/footer/home_footer_manager.h"
 #include "home/home_data.h"
 #include "shell/header/marquee.h"
 #include "shell/shared_objects_shop.h"
 #include "title/tutorial/tutorial_state.h"
+#include "ui/pages/page_footer.h"
 
 namespace drevan {
 
@@ -35,7 +35,7 @@ void ShopTopManager::Open() {
     Marquee::Set(Localize("HO_SHP_MQ_01"));
     categoryShopButton->SetActive(true);
     categoryItemShopButton->SetActive(MasterData().RuntimeAssets().IsOpenItemShop());
-    _onBackCallback = [] { HomeFooterManager::ButtonCallbackStart(TopSceneMode::HomeTop); };
+    _onBackCallback = [] { PageFooter::ButtonCallbackStart(TopSceneMode::HomeTop); };
     SetPointShop(HomeContents().exchangeInfos);
     UpdateCampaign();
 }

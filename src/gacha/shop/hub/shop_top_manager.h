@@ -2,7 +2,7 @@
 
 #include "gacha/shop/point/point_shop_entrance_ui.h"
 #include "gacha/shop/shop_records.h"
-#include "home/home_ui_base.h"
+#include "ui/pages/home_ui_base.h"
 #include "ui/pages/modes/shop.h"
 
 namespace drevan {

@@ -9,13 +9,13 @@
 #include "gacha/shop/dialogs/hourei_dialog.h"
 #include "gacha/shop/model/shop_utility.h"
 #include "gacha/top/gasha_top_manager.h"
-#include "home/home_scene.h"
 #include "shell/header/marquee.h"
 #include "shell/shared_objects_login.h"
 #include "shell/shared_objects_user_info.h"
 #include "shell/web/web_view_dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/modes/shop.h"
+#include "ui/pages/page_navigator.h"
 #include "units/items/item_create.h"
 
 namespace drevan {
@@ -66,7 +66,7 @@ void ItemShopTop::SetData(Callback<void()> onBack) {
             return;
         }
         SetPossessCurrency();
-        HomeScene::Instance().TransitTo(transit::Shop_ItemShop);
+        PageNavigator::Instance().TransitTo(transit::Shop_ItemShop);
         SetExhangeShopItems();
         Marquee::Set(Localize("HO_SHP_ITM_MQ_01"));
     }));
@@ -166,7 +166,7 @@ void ItemShopTop::OnPurchase(const Shop::ItemShopItem& p) {
 }
 
 void ItemShopTop::BackKeyClose() {
-    if (HomeScene::Instance().transitMode() != transit::Shop_ItemShop || !_onBackCallback) {
+    if (PageNavigator::Instance().transitMode() != transit::Shop_ItemShop || !_onBackCallback) {
         return;
     }
     Sound().PlaySeCancel();
@@ -216,7 +216,7 @@ void ItemShopConfirmItemDialog::SetData(const Shop::ItemShopItem& p) {
     m_ItemText->SetText(PointShopUtility::GetPurchaseItemNameText(p.displayItem, 1));
     m_ItemComfirm->SetText(Localize("HO_SHP_PNT_10"));
     m_ExchangeIcons.SetData({p.consumeItemPackage}, 1, PointShopExchangeIcon::Condition::Normal);
-    HomeScene::Instance().TransitTo(transit::Shop_ItemShopConfirmItemDialog);
+    PageNavigator::Instance().TransitTo(transit::Shop_ItemShopConfirmItemDialog);
 }
 
 void ItemShopConfirmItemDialog::OnDecide() {
@@ -228,11 +228,11 @@ void ItemShopConfirmItemDialog::OnDecide() {
 
 void ItemShopConfirmItemDialog::OnCancel() {
     Sound().PlaySeCancel();
-    HomeScene::Instance().TransitTo(transit::Shop_ItemShop);
+    PageNavigator::Instance().TransitTo(transit::Shop_ItemShop);
 }
 
 void ItemShopConfirmItemDialog::BackKeyClose() {
-    if (HomeScene::Instance().transitMode() == transit::Shop_ItemShopConfirmItemDialog) {
+    if (PageNavigator::Instance().transitMode() == transit::Shop_ItemShopConfirmItemDialog) {
         OnCancel();
     }
 }

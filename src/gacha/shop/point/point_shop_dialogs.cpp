@@ -6,10 +6,10 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/text.h"
 #include "gacha/shop/point/point_shop_top.h"
-#include "home/home_scene.h"
 #include "shell/util/objects.h"
 #include "shell/util/template_create.h"
 #include "ui/pages/modes/shop.h"
+#include "ui/pages/page_navigator.h"
 #include "units/items/item_create.h"
 
 namespace drevan {
@@ -27,7 +27,7 @@ SCHEMA(PointShopConfirmItemDialog, FIELDS(m_ItemText, m_ItemComfirm, m_ExchangeI
 namespace {
 
 void TransitTo(TransitMode mode) {
-    HomeScene::Instance().TransitTo(mode);
+    PageNavigator::Instance().TransitTo(mode);
 }
 
 PointShopExchangeIcon::Condition PriceCondition(const Shop::ExchangeShopItem& item) {
@@ -82,7 +82,7 @@ void PointShopFilterDialog::OpenDialog(Filter filter, int buttonAttr, Callback<v
     SetFilter(filter);
     SetActiveButton(buttonAttr);
     SetCallback(std::move(callback));
-    HomeScene::Instance().TransitTo(transit::Shop_PointShopFilterDialog);
+    PageNavigator::Instance().TransitTo(transit::Shop_PointShopFilterDialog);
 }
 
 void PointShopFilterDialog::SetFilter(Filter filter) {
@@ -177,7 +177,7 @@ void PointShopSelectItemDialog::OnCancel() {
 }
 
 void PointShopSelectItemDialog::BackKeyClose() {
-    if (HomeScene::Instance().transitMode() == transit::Shop_PointShopSelectItemDialog) {
+    if (PageNavigator::Instance().transitMode() == transit::Shop_PointShopSelectItemDialog) {
         OnCancel();
     }
 }
@@ -211,7 +211,7 @@ void PointShopConfirmItemDialog::OnCancel() {
 }
 
 void PointShopConfirmItemDialog::BackKeyClose() {
-    if (HomeScene::Instance().transitMode() == transit::Shop_PointShopConfirmItemDialog) {
+    if (PageNavigator::Instance().transitMode() == transit::Shop_PointShopConfirmItemDialog) {
         OnCancel();
     }
 }

@@ -5,8 +5,8 @@
 #include "gacha/shop/framework/point_shop_exchange_icon.h"
 #include "gacha/shop/model/shop_item.h"
 #include "gacha/shop/model/shop_utility.h"
-#include "home/home_ui_base.h"
 #include "ui/input/long_press_controller.h"
+#include "ui/pages/home_ui_base.h"
 #include "ui/pages/modes/shop.h"
 
 namespace drevan {

@@ -5,7 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "gacha/shop/hub/shop_manager.h"
-#include "home/home_scene.h"
+#include "gacha/shop/hub/shop_pages.h"
 #include "lists/icons/icon_array_folder.h"
 
 namespace drevan {
@@ -26,7 +26,7 @@ void PointShopEntranceUI::Initialize(int tabId, const std::string& exchangeName,
 }
 
 void PointShopEntranceUI::OnClick() {
-    if (const Ref<ShopManager> shop = HomeScene::Instance().GetShopInstance()) {
+    if (const Ref<ShopManager> shop = ShopPages::Instance().GetShopInstance()) {
         shop->OnClickPointButton(m_TabId);
     }
 }

@@ -12,7 +12,6 @@
 #include "engine/ui/text.h"
 #include "gacha/shop/model/shop_utility.h"
 #include "gacha/shop/point/point_shop_dialogs.h"
-#include "home/home_scene.h"
 #include "shell/header/marquee.h"
 #include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_login.h"
@@ -20,6 +19,7 @@
 #include "shell/shared_objects_user_info.h"
 #include "title/guides/description_manager.h"
 #include "ui/pages/modes/shop.h"
+#include "ui/pages/page_navigator.h"
 #include "units/items/item_create.h"
 
 namespace drevan {
@@ -113,7 +113,7 @@ void PointShopTop::SetData(int tabId, Callback<void()> onBack) {
                                    if (m_TitleText) {
                                        m_TitleText->SetText(Localize(titleTextTag()));
                                    }
-                                   HomeScene::Instance().TransitTo(transit::Shop_PointShop);
+                                   PageNavigator::Instance().TransitTo(transit::Shop_PointShop);
                                    SetItemList();
                                    Marquee::Set(Localize("HO_SHP_PNT_MQ_01"));
                                }));
@@ -289,7 +289,7 @@ void PointShopTop::OnClickDescription() {
 }
 
 void PointShopTop::BackKeyClose() {
-    if (HomeScene::Instance().transitMode() != transit::Shop_PointShop || !_onBackCallback) {
+    if (PageNavigator::Instance().transitMode() != transit::Shop_PointShop || !_onBackCallback) {
         return;
     }
     Sound().PlaySeCancel();

@@ -12,8 +12,8 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "home/home_scene.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/scene/invasion_navigator.h"
 #include "invasion/server/raid_data.h"
 #include "lists/icons/icon_array_folder.h"
 #include "story/events/quest_event_chapter_item.h"
@@ -76,12 +76,12 @@ void DropInfoDialogItem::OnClick() {
         if (!_raidData) {
             return;
         }
-        HomeScene::Instance().TransitToInvasion(EventCategory::RaidEvent, _raidData->raidId, 0);
+        InvasionNavigator::Instance().TransitToInvasion(EventCategory::RaidEvent, _raidData->raidId, 0);
     } else {
         if (!_groupData || !_questInfo) {
             return;
         }
-        HomeScene::Instance().TransitToInvasion(EventCategory::QuestEvent, _groupData->id, _questInfo->id);
+        InvasionNavigator::Instance().TransitToInvasion(EventCategory::QuestEvent, _groupData->id, _questInfo->id);
     }
     DialogManager::AllCloseDialog();
 }

@@ -7,9 +7,7 @@
 #include "assets/sound/sound_manager.h"
 #include "battle/flow/battle_info.h"
 #include "data/text/localize.h"
-#include "home/footer/home_footer_manager.h"
 #include "home/home_info.h"
-#include "home/home_scene.h"
 #include "shell/header/marquee.h"
 #include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
@@ -23,6 +21,8 @@
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/pages/i_manager_page_base.h"
 #include "ui/pages/modes/quest.h"
+#include "ui/pages/page_footer.h"
+#include "ui/pages/page_navigator.h"
 
 namespace drevan {
 
@@ -59,8 +59,8 @@ bool QuestStoryManager::isOnTransitMode(TransitMode mode) const {
 }
 
 Ref<Camera> QuestStoryManager::EffectCamera() const {
-    if (!_effectCamera && HomeScene::IsExist()) {
-        return HomeScene::Instance().EffectCameraBack();
+    if (!_effectCamera && PageNavigator::IsExist()) {
+        return PageNavigator::Instance().EffectCameraBack();
     }
     return _effectCamera;
 }
@@ -69,8 +69,8 @@ void QuestStoryManager::Open() {
     Super::Open();
     IsBackKeyEnable = false;
     Sound().PlayBgm(BgmId::BGM_HOM_02);
-    if (HomeFooterManager::IsExist()) {
-        HomeFooterManager::Instance().ChangeBackButtonActive(true);
+    if (PageFooter::IsExist()) {
+        PageFooter::Instance().ChangeBackButtonActive(true);
     }
 }
 
@@ -281,7 +281,7 @@ void QuestStoryManager::ConfirmBattle(std::shared_ptr<QuestData> episode) {
     home.nextQuestId = next;
     home.nowQuestIsCleared = episode->isCleared > 0;
     // A footer button pressed from here on forgets the choice.
-    HomeFooterManager::SetClickSimultaneousFlash([] { ResetInfo(); });
+    PageFooter::SetClickSimultaneousFlash([] { ResetInfo(); });
     _onSelect();
 }
 
@@ -315,7 +315,7 @@ void QuestStoryManager::OnClickBack() {
         break;
     case QuestStoryMode::Top:
         ResetInfo();
-        HomeFooterManager::ButtonCallbackStart(TopSceneMode::HomeTop);
+        PageFooter::ButtonCallbackStart(TopSceneMode::HomeTop);
         break;
     default: break;
     }

@@ -1,6 +1,5 @@
 #include "battle/flow/battle_info.h"
 #include "data/text/localize.h"
-#include "home/footer/home_footer_manager.h"
 #include "home/home_data.h"
 #include "home/home_info.h"
 #include "shell/header/user_info_manager.h"
@@ -11,6 +10,7 @@
 #include "story/quests/pages/quest_header.h"
 #include "story/quests/pages/quest_story_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
+#include "ui/pages/page_footer.h"
 
 namespace drevan {
 namespace {
@@ -155,9 +155,9 @@ void QuestStoryManager::SetPlayingEffect(bool isPlay) {
     if (UserInfoManager::IsExist()) {
         UserInfoManager::Instance().SetEnableCollider(!isPlay);
     }
-    if (HomeFooterManager::IsExist()) {
-        HomeFooterManager::Instance().SetEnableCollider(!isPlay);
-        HomeFooterManager::Instance().ChangeBackButtonActive(!isPlay);
+    if (PageFooter::IsExist()) {
+        PageFooter::Instance().SetEnableCollider(!isPlay);
+        PageFooter::Instance().ChangeBackButtonActive(!isPlay);
     }
 }
 

@@ -1,26 +1,27 @@
-#include "home/invasion_pages.h"
+#include "invasion/scene/invasion_pages.h"
 
 #include "assets/sound/sound_manager.h"
 #include "battle/presentation/backgrounds/bg2d_manager.h"
-#include "home/footer/home_footer_manager.h"
-#include "home/home_scene.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/scene/invasion_navigator.h"
 #include "shell/shared_objects_exists.h"
 #include "shell/shared_objects_user_info.h"
 #include "ui/pages/modes/invasion.h"
+#include "ui/pages/page_footer.h"
+#include "ui/pages/page_navigator.h"
 
 namespace drevan::InvasionPages {
 
 void OnOpen() {
-    if (HomeFooterManager::IsExist()) {
-        HomeFooterManager::Instance().ChangeBackButtonActive(true);
-        HomeFooterManager::Instance().SetScrollPos(0);
+    if (PageFooter::IsExist()) {
+        PageFooter::Instance().ChangeBackButtonActive(true);
+        PageFooter::Instance().SetScrollPos(0);
     }
     if (Bg2DManager::IsExist()) {
         Bg2DManager::Instance().SetBgFromCache(Bg2DManager::Bg::InvasionBg, Bg2DManager::Layer::Bg_1);
     }
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().SetEnableInvasionHeader(true);
+    if (InvasionNavigator::IsExist()) {
+        InvasionNavigator::Instance().SetEnableInvasionHeader(true);
     }
 }
 
@@ -28,8 +29,8 @@ void OnClose() {
     if (HubExists()) {
         UserInfoHub().EnableUserInfo(true);
     }
-    if (HomeScene::IsExist()) {
-        HomeScene::Instance().SetEnableInvasionHeader(false);
+    if (InvasionNavigator::IsExist()) {
+        InvasionNavigator::Instance().SetEnableInvasionHeader(false);
     }
 }
 
@@ -46,11 +47,10 @@ TransitMode BackMode(TransitMode previous, TransitMode contentList, TransitMode 
 
 void GoBack(TransitMode back) {
     Sound().PlaySeCancel();
-    HomeScene& home = HomeScene::Instance();
     if (back == transit::Home_InvasionTop) {
-        home.TransitToInvasion(true);
+        InvasionNavigator::Instance().TransitToInvasion(true);
     } else {
-        home.TransitTo(back);
+        PageNavigator::Instance().TransitTo(back);
     }
 }
 

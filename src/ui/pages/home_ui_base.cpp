@@ -1,6 +1,6 @@
-#include "home/home_ui_base.h"
+#include "ui/pages/home_ui_base.h"
 
-#include "home/home_scene.h"
+#include "ui/pages/page_navigator.h"
 
 namespace drevan {
 
@@ -8,10 +8,10 @@ SCHEMA(HomeUIBase);
 
 void HomeUIBase::Open() {
     Super::Open();
-    if (!HomeScene::IsExist()) {
+    if (!PageNavigator::IsExist()) {
         return;
     }
-    HomeScene& home = HomeScene::Instance();
+    PageNavigator& home = PageNavigator::Instance();
     // One under a hidden parent is not what the back key should reach, yet its title still shows.
     if (object().activeInHierarchy()) {
         home.SetNowUiBase(this);
@@ -21,8 +21,8 @@ void HomeUIBase::Open() {
 
 void HomeUIBase::Close() {
     Super::Close();
-    if (HomeScene::IsExist() && HomeScene::Instance().NowUiBase() == this) {
-        HomeScene::Instance().SetNowUiBase({});
+    if (PageNavigator::IsExist() && PageNavigator::Instance().NowUiBase() == this) {
+        PageNavigator::Instance().SetNowUiBase({});
     }
 }
 

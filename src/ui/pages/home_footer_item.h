@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "home/footer/footer_message_data.h"
+#include "ui/pages/page_footer.h"
 
 #include <optional>
 

@@ -4,7 +4,8 @@
 
 namespace drevan {
 
-/// Base of the panels of the home scene. One that the title shares works without that scene.
+/// Base of the panels that the page navigator's scene shows: one that opens becomes the panel that the footer's back
+/// button reaches, and shows its title in the header. One that the title shares works without that scene.
 class HomeUIBase : public UIBase {
 public:
     /// The key of its title in the header; empty for none.

@@ -1,4 +1,4 @@
-#include "home/footer/home_footer_item.h"
+#include "ui/pages/home_footer_item.h"
 
 #include "api/time/time_manager.h"
 #include "engine/animation/tweens.h"

@@ -1,8 +1,8 @@
 #include "data/text/localize.h"
-#include "home/home_scene.h"
 #include "invasion/event_fixture.h"
 #include "invasion/server/pvp_data.h"
 #include "pvp/pvp_data_info.h"
+#include "pvp/top/win_count_bonus.h"
 
 namespace drevan {
 namespace {
@@ -37,12 +37,12 @@ TEST_F(WinCountBonus, TheLastReachedEntryOfEachListCounts) {
         {20, Line("3.0")},
     };
     for (const auto& each : cases) {
-        EXPECT_EQ(HomeScene::SetWinCountBonus(each.wins), each.lines) << each.wins << " wins";
+        EXPECT_EQ(SetWinCountBonus(each.wins), each.lines) << each.wins << " wins";
     }
 
     Announce({{5, 105}, {2, 200}}, {{0, 5}});
-    EXPECT_EQ(HomeScene::SetWinCountBonus(6), Line("2.0"));
-    EXPECT_EQ(HomeScene::SetWinCountBonus(1), Line("1.0")); // no medal entry reached: one times the medals
+    EXPECT_EQ(SetWinCountBonus(6), Line("2.0"));
+    EXPECT_EQ(SetWinCountBonus(1), Line("1.0")); // no medal entry reached: one times the medals
 }
 
 TEST_F(WinCountBonus, NoSeasonNoLine) {
@@ -50,7 +50,7 @@ TEST_F(WinCountBonus, NoSeasonNoLine) {
     state.pvp->clear();
     Apply();
     PvP().SetCurrentPvPInfo();
-    EXPECT_TRUE(HomeScene::SetWinCountBonus(10).empty());
+    EXPECT_TRUE(SetWinCountBonus(10).empty());
 }
 
 } // namespace

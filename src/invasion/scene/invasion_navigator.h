@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/callback.h"
+#include "invasion/model/invasion_enums.h"
+#include "ui/pages/scene_interface.h"
+#include "ui/pages/transit_mode.h"
+#include "units/enums/unit_invasion.h"
+
+namespace drevan {
+
+class InvasionHeader;
+class InvasionScene;
+class OrderResultTextureUtill;
+class PresentBoxManager;
+
+/// The invasion's share of the scene that it stands in: its scene and header there, and the ways into the invasion and
+/// into the event modes that it opens. The home scene implements it and registers it while it is up
+/// (`InvasionNavigator::IsExist()`); in the title or a battle there is none.
+class InvasionNavigator : public SceneInterface<InvasionNavigator> {
+public:
+    /// None in a scene without them.
+    virtual Ref<InvasionScene> GetInvasionScene() const = 0;
+    virtual Ref<InvasionHeader> invasionHeader() const = 0;
+    /// The order-result title pictures of the invasion's result lists.
+    virtual Ref<OrderResultTextureUtill> OrderResultUtill() const = 0;
+    virtual Ref<PresentBoxManager> PresentBox() const = 0;
+    /// Shows or hides the bar of the event over the content screens.
+    virtual void SetEnableInvasionHeader(bool enable) = 0;
+    virtual void InvasionDialogClose() = 0;
+    /// Whether the scene's quest hub has the hub of that kind of event.
+    virtual bool HasEventHub(EventCategory category) const = 0;
+
+    // Each fetches the invasion's state first.
+    virtual void TransitToInvasion(bool isReset) = 0;
+    virtual void TransitToInvasion(EventCategory eventCategory, int eventGroupId, int eventQuestId) = 0;
+    virtual void TransitToInvasionForSubMenu(TransitMode transit, bool isReload) = 0;
+    virtual void TransitToInvasionForBoost(BoostCategory category) = 0;
+
+    // The event modes' tops and histories.
+    virtual void TransitToPvP() = 0;
+    virtual void TransitToRaid() = 0;
+    virtual void TransitToAreaFight() = 0;
+    /// The past PvP seasons, from elsewhere than the PvP top, with that way back.
+    virtual void TransitToPvPHistory(Callback<void()> backCallback) = 0;
+    /// The past legion battles, with that way back.
+    virtual void TransitToAreaFightHistory(Callback<void()> backCallback) = 0;
+
+protected:
+    ~InvasionNavigator() = default;
+};
+
+} // namespace drevan

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/core/callback.h"
+#include "engine/core/enum.h"
+#include "engine/core/schema.h"
+#include "ui/pages/home_modes.h"
+#include "ui/pages/scene_interface.h"
+
+#include <string>
+#include <vector>
+
+namespace drevan {
+
+class SceneObject;
+
+/// A message on a footer button's badge.
+struct FooterCampaignData {
+    /// Shown as it is.
+    std::string eventText;
+    /// The highest is shown.
+    int priority = 0;
+    int releaseUtcTime = 0;
+    int expireUtcTime = 0;
+    RECORD(FooterCampaignData);
+};
+
+/// The bar of big buttons at the foot of the pages, as the pages see it: they mark their area, hide the bar, or take
+/// the next footer tap while they have unsaved work. The home scene's footer implements it and registers it while it
+/// is up; the static operations do nothing without one.
+class PageFooter : public SceneInterface<PageFooter> {
+public:
+    /// 0 to 4 are the bar's buttons; from 5 on, those of the invasion screen's footer.
+    NESTED_ENUM(FooterMode, HomeTop, StoryTop, PartyEditTop, GashaTop, ShopTop, OrderSelect, RescueSelect, BattlePlan,
+                Info, Join, Ranking, InvContent);
+    static constexpr FooterMode HomeMax = FooterMode::OrderSelect;
+
+    static Ref<SceneObject> FooterObj();
+    /// Arms, or with no callback disarms, every button so that its next tap runs `onChangeFooter` in place of its
+    /// action. The page then disarms them all and calls `NextMove`.
+    static void SetClickFlash(TopSceneMode mode, Callback<void()> onChangeFooter);
+    /// `onChangeFooter` runs once, on whichever button is tapped first, beside that button's action.
+    static void SetClickSimultaneousFlash(Callback<void()> onChangeFooter);
+    /// Goes where the intercepted tap meant to.
+    static void NextMove();
+    /// Runs the action of that button, if the bar holds so many.
+    static void ButtonCallbackStart(TopSceneMode mode);
+
+    /// Shows that button selected and the others not; an index outside 0..4 selects none.
+    virtual void SetScrollPos(int scrollIndex) = 0;
+    virtual void SetCampaignData(FooterMode mode, std::vector<FooterCampaignData> campaign) = 0;
+    virtual void ChangeBackButtonActive(bool active) = 0;
+    /// Slides the bar in or out.
+    virtual void SetDisplay(bool isOn) = 0;
+    void OnShow() { SetDisplay(true); }
+    void OnHide() { SetDisplay(false); }
+    virtual void SetEnableCollider(bool enable) = 0;
+
+protected:
+    ~PageFooter() = default;
+
+private:
+    // What the static operations do with the registered footer.
+    virtual SceneObject& footerObject() = 0;
+    virtual void ArmClickFlash(Callback<void()> onChangeFooter) = 0;
+    virtual void ArmClickSimultaneousFlash(Callback<void()> onChangeFooter) = 0;
+    virtual void MoveNext() = 0;
+    virtual void StartButton(TopSceneMode mode) = 0;
+};
+
+} // namespace drevan
