@@ -1,5 +1,7 @@
 #include "engine/core/json.h"
 
+#include "engine/core/json_document.h"
+
 #include <cmath>
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -11,7 +13,7 @@ namespace {
 using Document = nlohmann::ordered_json;
 using Kind = Type::Kind;
 
-constexpr int kDeepestNesting = 200;
+constexpr int kDeepestNesting = JsonDocument::kDeepest;
 
 bool IsData(const Type& type) {
     if (type.kind == Kind::Reference || type.kind == Kind::Asset || type.kind == Kind::Event) {
@@ -62,27 +64,29 @@ Document Write(const Type& type, void* value) {
 /// Fills values from a document, keeping the path to the member in hand for error messages.
 class Reader {
 public:
+    using Node = JsonDocument::Value;
+
     explicit Reader(JsonOptions options) : _options(options) {}
 
-    void Read(const Document& node, const Type& type, void* value) {
-        if (node.is_null()) {
+    void Read(const Node& node, const Type& type, void* value) {
+        if (node.isNull()) {
             ReadNull(type, value);
         } else if (type.kind == Kind::Optional) {
             type.add(value, 0, {}, [&](void* element) { Read(node, type.element(), element); });
-        } else if (type.kind == Kind::Record && node.is_object()) {
+        } else if (type.kind == Kind::Record && node.isObject()) {
             ReadRecord(node, type.schema(), value);
-        } else if ((type.kind == Kind::List && node.is_array()) || (type.kind == Kind::Map && node.is_object())) {
+        } else if ((type.kind == Kind::List && node.isArray()) || (type.kind == Kind::Map && node.isObject())) {
             ReadElements(node, type, value);
         } else if (!ReadScalar(node, type, value)) {
-            Refuse(fmt::format("this {} does not suit the field", node.type_name()));
+            Refuse(fmt::format("this {} does not suit the field", node.typeName()));
         }
     }
 
-    void ReadRecord(const Document& node, const Schema& schema, void* record) {
-        for (auto member = node.begin(); member != node.end(); ++member) {
+    void ReadRecord(const Node& node, const Schema& schema, void* record) {
+        for (const Node member : node.children()) {
             _path.push_back(member.key());
             if (const Field* field = schema.FindField(member.key()); field && IsData(*field->type)) {
-                Read(member.value(), *field->type, field->In(record));
+                Read(member, *field->type, field->In(record));
             } else if (_options.strict) {
                 Refuse(fmt::format("{} has no such field", schema.name()));
             }
@@ -109,37 +113,44 @@ private:
         }
     }
 
-    static bool ReadScalar(const Document& node, const Type& type, void* value) {
-        if (node.is_string()) {
-            return ParseValue(type, value, node.get_ref<const std::string&>());
+    static bool ReadScalar(const Node& node, const Type& type, void* value) {
+        using Is = JsonDocument::Is;
+        if (node.isText()) {
+            return ParseValue(type, value, node.text());
         }
-        if (node.is_structured() || type.kind > Kind::Enum) {
+        if (node.isStructured() || type.kind > Kind::Enum) {
             return false;
         }
-        if (type.kind == Kind::Text || (node.is_number_unsigned() && node.get<uint64_t>() > INT64_MAX)) {
-            return ParseValue(type, value, node.dump());
+        if (type.kind == Kind::Text || (node.is() == Is::Unsigned && node.unsignedInteger() > INT64_MAX)) {
+            return ParseValue(type, value, node.scalarText());
         }
-        if (!node.is_number_float()) {
-            return WriteInteger(type, value, node.is_boolean() ? node.get<bool>() : node.get<int64_t>());
+        if (node.is() != Is::Real) {
+            return WriteInteger(type, value, node.integer());
         }
         if (type.kind != Kind::Real) {
-            return WriteInteger(type, value, ToInt64(node.get<double>()));
+            return WriteInteger(type, value, ToInt64(node.real()));
         }
-        WriteReal(type, value, node.get<double>());
+        WriteReal(type, value, node.real());
         return true;
     }
 
-    void ReadElements(const Document& node, const Type& type, void* container) {
+    void ReadElements(const Node& node, const Type& type, void* container) {
         type.clear(container);
         size_t index = 0;
-        for (auto item = node.begin(); item != node.end(); ++item, ++index) {
-            const std::string key = node.is_object() ? item.key() : std::to_string(index);
+        std::string indexText;
+        for (const Node item : node.children()) {
+            std::string_view key = item.key();
+            if (!node.isObject()) {
+                indexText = std::to_string(index);
+                key = indexText;
+            }
             _path.push_back(key);
-            const bool added = type.add(container, index, key, [&](void* to) { Read(*item, type.element(), to); });
+            const bool added = type.add(container, index, key, [&](void* to) { Read(item, type.element(), to); });
             if (!added && (_options.strict || type.kind == Kind::Map)) {
                 Refuse("no such element");
             }
             _path.pop_back();
+            ++index;
         }
     }
 
@@ -147,18 +158,18 @@ private:
     std::vector<std::string_view> _path;
 };
 
-Document Parse(std::string_view text) {
+/// Parses the whole text before anything is read from it, so that a text that is not JSON changes nothing.
+JsonDocument Parse(std::string_view text) {
     text = text.substr(0, text.find_last_not_of('\0') + 1);
-    if (IsJsonTooDeep(text)) {
-        throw JsonError("the JSON is nested too deeply");
+    JsonDocument document;
+    if (document.Parse(text)) {
+        return document;
     }
-    try {
-        return Document::parse(text);
-    } catch (const Document::parse_error& error) {
-        // The library's own message quotes the text, which may hold a secret.
-        throw JsonError(fmt::format("not JSON at byte {}", error.byte));
-    } catch (const Document::exception&) {
-        throw JsonError("a number in the JSON is out of range");
+    switch (document.refusal().why) {
+    case JsonDocument::Refusal::Why::TooDeep: throw JsonError("the JSON is nested too deeply");
+    case JsonDocument::Refusal::Why::OutOfRange: throw JsonError("a number in the JSON is out of range");
+    // The text is not quoted, since it may hold a secret.
+    default: throw JsonError(fmt::format("not JSON at byte {}", document.refusal().byte));
     }
 }
 
@@ -170,15 +181,16 @@ std::string WriteJson(const Type& type, const void* value, JsonOptions options) 
 }
 
 void ReadJson(std::string_view text, const Type& type, void* value, JsonOptions options) {
-    Reader(options).Read(Parse(text), type, value);
+    const JsonDocument document = Parse(text);
+    Reader(options).Read(document.root(), type, value);
 }
 
 void ReadJson(std::string_view text, const Schema& schema, void* record, JsonOptions options) {
-    const Document document = Parse(text);
-    if (!document.is_object()) {
+    const JsonDocument document = Parse(text);
+    if (!document.root().isObject()) {
         throw JsonError("the document is not an object");
     }
-    Reader(options).ReadRecord(document, schema, record);
+    Reader(options).ReadRecord(document.root(), schema, record);
 }
 
 bool IsJsonTooDeep(std::string_view text) {
