@@ -104,7 +104,8 @@ Outgoing Seal(World& world, Json answer, int code, const std::string& info, cons
     return {.body = Obfuscator::Encrypt(answer.dump()),
             .headers = {{"assetVersion", std::to_string(service.assetVersion)},
                         {"masterVersion", std::to_string(service.masterVersion)}},
-            .result = std::to_string(code)};
+            .result = std::to_string(code),
+            .writtenFrom = std::make_shared<const Json>(std::move(answer))};
 }
 
 Outgoing Refuse(Host& host, const Refusal& refusal, const Json& patch) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace drevan::sandbox {
@@ -32,6 +33,9 @@ struct Outgoing {
     /// For the log: the result code of an endpoint, and why it is not 0.
     std::string result = {};
     std::string reason = {};
+    /// What the body was written from, let go of only once the body is sent: the document of a long answer takes
+    /// milliseconds to free, which nobody need wait for.
+    std::shared_ptr<const void> writtenFrom = {};
 };
 
 } // namespace drevan::sandbox
