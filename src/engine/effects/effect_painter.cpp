@@ -128,6 +128,8 @@ EffectPainter::Quad EffectPainter::Place(const Particle& particle, const Emitter
 
 void EffectPainter::AddPicture(const Quad& quad, const Emitter& emitter) {
     const Sprite& sprite = *emitter.sprite;
+    // A particle may grow to any size on the screen.
+    sprite.texture->NoteShownAt(1);
     if (emitter.flat && _laid) {
         Use(sprite.texture.get(), emitter.blend, false, DepthRead::Laid);
     } else {

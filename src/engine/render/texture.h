@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <span>
 #include <string>
@@ -73,6 +74,12 @@ public:
     void CopyBlock(const Texture& source, int sourceX, int sourceY, int width, int height, int x, int y);
     void Fill(Color color);
 
+    /// Says that a draw shows it at `scale` pixels a texel across, where that draw shows it largest.
+    void NoteShownAt(float scale) const { _largestShown = std::max(_largestShown, scale); }
+    /// Whether every draw that said shows it at half its size or less, so that none reads its full-size mipmap level.
+    /// False until one says.
+    bool shownAtHalfOrLess() const { return _largestShown > 0 && _largestShown <= kHalfSize; }
+
     virtual bool isRenderTexture() const { return false; }
     /// Counts the writes to its pixels, so that a picture made from it can tell that it shows them no longer.
     uint64_t writes() const { return _writes; }
@@ -100,6 +107,9 @@ private:
     mutable ChangedRows _changed;
     mutable Opacity _opacity = Opacity::Translucent;
     uint64_t _writes = 0;
+    /// A little over a half, for the rounding of a picture drawn at exactly half its size.
+    static constexpr float kHalfSize = 0.502f;
+    mutable float _largestShown = 0;
     GpuIdentity _identity;
 };
 

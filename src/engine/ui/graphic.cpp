@@ -7,6 +7,7 @@
 #include "engine/ui/mesh_effects.h"
 #include "engine/ui/text/glyph_atlas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace drevan {
@@ -23,15 +24,26 @@ float Area(Vec2 a, Vec2 b, Vec2 c) {
 }
 
 /// A picture shown at under half its size would look jagged. Mipmaps cure that, but cost too much to give to all.
+/// The texture also learns how large its most magnified triangle shows it.
 void SmoothIfShrunk(Texture& texture, const UiMesh& mesh, float pixel) {
     float texels = 0;
     float pixels = 0;
+    float largest = 0;
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         const UiVertex& a = mesh.vertices[mesh.indices[i]];
         const UiVertex& b = mesh.vertices[mesh.indices[i + 1]];
         const UiVertex& c = mesh.vertices[mesh.indices[i + 2]];
-        texels += Area(a.uv, b.uv, c.uv) * texture.size().x * texture.size().y;
-        pixels += Area(a.position, b.position, c.position) / (pixel * pixel);
+        const float triangleTexels = Area(a.uv, b.uv, c.uv) * texture.size().x * texture.size().y;
+        const float trianglePixels = Area(a.position, b.position, c.position) / (pixel * pixel);
+        texels += triangleTexels;
+        pixels += trianglePixels;
+        if (trianglePixels > 0) {
+            // A triangle that shows no texels stretches one across pixels.
+            largest = std::max(largest, triangleTexels > 0 ? std::sqrt(trianglePixels / triangleTexels) : 1e9f);
+        }
+    }
+    if (largest > 0) {
+        texture.NoteShownAt(largest);
     }
     if (texels > 4.5f * pixels && texture.filter == TextureFilter::Bilinear && !texture.isRenderTexture()) {
         texture.filter = TextureFilter::Mipmapped;

@@ -83,5 +83,32 @@ TEST_F(TextureLevelsDrawingTest, AShrunkMipmappedPictureShowsTheMeanOfItsTexels)
     }
 }
 
+TEST_F(TextureLevelsDrawingTest, APictureThatEveryDrawShrinksToHalfKeepsNoFullSizeLevel) {
+    // Red and blue columns a texel wide: at full size they show apart, from half size down as their mean.
+    Picture columns{64, 64, {}};
+    for (int texel = 0; texel < 64 * 64; ++texel) {
+        const bool red = texel % 2 == 0;
+        columns.pixels.insert(columns.pixels.end(), {uint8_t(red ? 255 : 0), 0, uint8_t(red ? 0 : 255), 255});
+    }
+    const Color mean{0.5f, 0, 0.5f};
+    const auto texture = Texture::FromFile(EncodePng(columns));
+    texture->filter = TextureFilter::Mipmapped;
+    Rect area{0, 0, 32, 32};
+    Overlay([&](Painter& painter) { Fill(painter, area, kWhite, {.texture = texture.get()}); });
+    texture->NoteShownAt(0.5f);
+    EXPECT_TRUE(Shows(window.Capture(), 1, 1, mean, 0.04f));
+    area = {0, 0, 5, 5};
+    EXPECT_TRUE(Shows(window.Capture(), 1, 1, mean, 0.04f)) << "its smaller levels are there";
+
+    // Drawn whole by a draw that does not say so, it shows what its first level kept holds.
+    area = {0, 0, 64, 64};
+    EXPECT_TRUE(Shows(window.Capture(), 10, 1, mean, 0.04f));
+    texture->NoteShownAt(1);
+    const Picture whole = window.Capture();
+    EXPECT_TRUE(Shows(whole, 10, 1, kRed)) << "sent again from its file, full size and all";
+    EXPECT_TRUE(Shows(whole, 11, 1, kBlue));
+    EXPECT_EQ(window.stats().uploads, 1);
+}
+
 } // namespace
 } // namespace drevan

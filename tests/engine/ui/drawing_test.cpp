@@ -245,6 +245,24 @@ TEST_F(CanvasDrawingTest, AShrunkPictureIsAveraged) {
     EXPECT_EQ(Seen({{8, 8}}), "?");
 }
 
+TEST_F(CanvasDrawingTest, APictureShowsItsFullSizeLevelOnceADrawShowsItAboveHalf) {
+    // Red and blue columns a texel wide, as an atlas page of sprites twice as dense as the canvas.
+    const auto columns = std::make_shared<Texture>(64, 64);
+    for (int i = 0; i < 64 * 64; ++i) {
+        columns->WritePixel(i % 64, i / 64, i % 2 == 0 ? kRed : kBlue);
+    }
+    columns->filter = TextureFilter::Mipmapped;
+    Add<RawImage>(canvas, {0, 0, 32, 32})->SetTexture(columns);
+    Draw();
+    EXPECT_TRUE(columns->shownAtHalfOrLess());
+    EXPECT_EQ(Seen({{10, 10}, {11, 10}}), "??");
+
+    Add<RawImage>(canvas, {100, 0, 64, 64})->SetTexture(columns);
+    Draw();
+    EXPECT_FALSE(columns->shownAtHalfOrLess());
+    EXPECT_EQ(Seen({{110, 10}, {111, 10}, {10, 10}}), "RB?");
+}
+
 TEST_F(CanvasDrawingTest, EffectsWorkOnACustomMesh) {
     const Ref<Wedge> wedge = Add<Wedge>(canvas, {100, 100, 100, 100});
     const Ref<DropShadow> shadow = wedge->object().AddComponent<DropShadow>();

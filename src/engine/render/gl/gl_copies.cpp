@@ -68,20 +68,24 @@ GLuint NewRenderbuffer(const Texture& size, GLenum format, int samples) {
     return buffer;
 }
 
-/// Every level down to one texel.
-GLsizei LevelCount(const Texture& texture) {
-    return GLsizei(std::bit_width(unsigned(std::max(texture.width(), texture.height()))));
+/// The sides of the first level that a copy of the picture keeps: half its own when it keeps no full-size level.
+glm::ivec2 FirstLevel(const Texture& texture, bool fromHalfSize) {
+    const glm::ivec2 size(texture.width(), texture.height());
+    return fromHalfSize ? glm::max(size / 2, 1) : size;
 }
 
-/// What the GPU's copy of a picture takes, all its levels.
-size_t PictureBytes(const Texture& texture) {
+/// Every level from one of that size down to one texel.
+GLsizei LevelCount(glm::ivec2 first) {
+    return GLsizei(std::bit_width(unsigned(std::max(first.x, first.y))));
+}
+
+/// What the GPU's copy of a picture takes, all its levels from the first one kept.
+size_t PictureBytes(const Texture& texture, glm::ivec2 first) {
     size_t bytes = 0;
-    int width = texture.width();
-    int height = texture.height();
-    for (GLsizei level = 0; level < (texture.filter == TextureFilter::Mipmapped ? LevelCount(texture) : 1); ++level) {
-        bytes += size_t{1} * width * height * texture.bytesPerPixel();
-        width = std::max(width / 2, 1);
-        height = std::max(height / 2, 1);
+    glm::ivec2 size = first;
+    for (GLsizei level = 0; level < (texture.filter == TextureFilter::Mipmapped ? LevelCount(first) : 1); ++level) {
+        bytes += size_t{1} * size.x * size.y * texture.bytesPerPixel();
+        size = glm::max(size / 2, 1);
     }
     return bytes;
 }
@@ -90,14 +94,12 @@ size_t PictureBytes(const Texture& texture) {
 /// frame, save those that a cached picture shows.
 constexpr int kUndrawnFrames = 2 * Clock::kFrameRate;
 
-/// The smaller levels of a texture whose whole first level is `pixels`, into the storage that `allocated` says is
-/// there already, or else into new storage. Software drivers make mipmaps by drawing, and the program they compile for
-/// it would cost the first frame that shows a shrunk picture a fifth of a second.
-void UploadSmallerLevels(const Texture& texture, std::vector<uint8_t> pixels, GLenum storage, GLenum layout,
-                         bool allocated) {
-    TextureLevel level{.width = texture.width(), .height = texture.height(), .pixels = std::move(pixels)};
+/// The levels smaller than `level`, the first one sent, into the storage that `allocated` says is there already, or
+/// else into new storage. Software drivers make mipmaps by drawing, and the program they compile for it would cost the
+/// first frame that shows a shrunk picture a fifth of a second.
+void UploadSmallerLevels(TextureLevel level, int channels, GLenum storage, GLenum layout, bool allocated) {
     for (GLint index = 1; level.width > 1 || level.height > 1; ++index) {
-        level = HalfSize(level, texture.bytesPerPixel());
+        level = HalfSize(level, channels);
         if (allocated) {
             glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.width, level.height, layout, GL_UNSIGNED_BYTE,
                             level.pixels.data());
@@ -153,6 +155,10 @@ GlCopies::GlCopies(DrawStats& stats, size_t keptPictureBytes) : _stats(stats), _
 void GlCopies::Bind(const Texture& texture) {
     if (!texture.isRenderTexture()) {
         Copy& copy = CopyOf(texture.identity());
+        if (copy.fromHalfSize && !texture.shownAtHalfOrLess()) {
+            // A draw shows it larger now, and reads its full-size level.
+            ReleasePicture(copy);
+        }
         copy.boundIn = _frame;
         copy.drawnAt = Clock::frame();
         copy.awaitsDraw = false;
@@ -174,7 +180,11 @@ void GlCopies::Upload(const Texture& texture, Copy& copy) {
     Texture::ChangedRows rows = texture.TakeChangedRows();
     if (copy.texture == 0) {
         rows = {0, texture.height()};
-        copy.pictureBytes = PictureBytes(texture);
+        // A picture that every draw shrinks to half its size or less is read from its smaller levels alone.
+        copy.fromHalfSize = texture.filter == TextureFilter::Mipmapped && texture.shownAtHalfOrLess() &&
+                            (texture.width() > 1 || texture.height() > 1);
+        const glm::ivec2 first = FirstLevel(texture, copy.fromHalfSize);
+        copy.pictureBytes = PictureBytes(texture, first);
         MakeRoom(copy.pictureBytes);
         _pictureBytes += copy.pictureBytes;
         texture.identity().SetCopied(true);
@@ -184,7 +194,7 @@ void GlCopies::Upload(const Texture& texture, Copy& copy) {
         // make and clear its storage again for the whole chain once the last came.
         copy.hasAllLevels = texture.filter == TextureFilter::Mipmapped;
         if (copy.hasAllLevels) {
-            glTexStorage2D(GL_TEXTURE_2D, LevelCount(texture), storage, texture.width(), texture.height());
+            glTexStorage2D(GL_TEXTURE_2D, LevelCount(first), storage, first.x, first.y);
         } else {
             glTexImage2D(GL_TEXTURE_2D, 0, GLint(storage), texture.width(), texture.height(), 0, layout,
                          GL_UNSIGNED_BYTE, nullptr);
@@ -222,11 +232,22 @@ void GlCopies::Upload(const Texture& texture, Copy& copy) {
     } else if (!taken && makesMipmaps) {
         pixels.assign(changed.begin(), changed.end());
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture.width(), rows.count, layout, GL_UNSIGNED_BYTE,
-                    pixels.empty() ? changed.data() : pixels.data());
-    if (makesMipmaps) {
-        UploadSmallerLevels(texture, std::move(pixels), storage, layout, copy.hasAllLevels);
+    if (copy.fromHalfSize) {
+        // Mipmaps are made, so the pixels are all there.
+        TextureLevel half =
+            HalfSize({.width = texture.width(), .height = texture.height(), .pixels = std::move(pixels)},
+                     texture.bytesPerPixel());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, half.width, half.height, layout, GL_UNSIGNED_BYTE, half.pixels.data());
+        UploadSmallerLevels(std::move(half), texture.bytesPerPixel(), storage, layout, copy.hasAllLevels);
         copy.hasMipmaps = true;
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture.width(), rows.count, layout, GL_UNSIGNED_BYTE,
+                        pixels.empty() ? changed.data() : pixels.data());
+        if (makesMipmaps) {
+            UploadSmallerLevels({.width = texture.width(), .height = texture.height(), .pixels = std::move(pixels)},
+                                texture.bytesPerPixel(), storage, layout, copy.hasAllLevels);
+            copy.hasMipmaps = true;
+        }
     }
     texture.DropDecodedPixels();
     ++_stats.uploads;
@@ -462,6 +483,7 @@ void GlCopies::ReleasePicture(Copy& copy) {
     glDeleteTextures(1, &copy.texture);
     copy.texture = 0;
     copy.hasMipmaps = false;
+    copy.fromHalfSize = false;
     copy.awaitsDraw = false;
     _pictureBytes -= std::exchange(copy.pictureBytes, 0);
 }

@@ -67,6 +67,8 @@ private:
         bool hasMipmaps = false;
         /// The storage of every mipmap level was made with the texture.
         bool hasAllLevels = false;
+        /// Of a mipmapped picture that no draw showed at over half its size: its levels start at half its size.
+        bool fromHalfSize = false;
         /// The frame in which a texture was last bound or sent.
         int boundIn = 0;
         /// Of a picture: the game's frame in which it was last drawn, or in which it was sent ahead with no draw yet.

@@ -440,6 +440,8 @@ void GlPainter::DrawIndices(unsigned mode, uint32_t first, size_t count) {
 const GlProgram& GlPainter::UseMaterial(const Material& material, const Texture* mainTexture, ShaderVariant variant) {
     const Shader& shader = material.shader();
     const PixelArea area = TargetArea();
+    // A batch's own texture is said to be shown small by what made the batch; the material's may be shown at any size.
+    const Texture* batchTexture = mainTexture;
     if (!mainTexture) {
         mainTexture = material.texture().get();
     }
@@ -462,6 +464,9 @@ const GlProgram& GlPainter::UseMaterial(const Material& material, const Texture*
     for (size_t i = variant.textured ? 0 : 1; i < shader.textures.size(); ++i) {
         const Material::Slot& slot = *material.FindSlot(shader.textures[i]);
         const Texture* texture = i == 0 ? mainTexture : slot.texture.get();
+        if (texture && (texture != batchTexture || slot.scale.x < 1 || slot.scale.y < 1)) {
+            texture->NoteShownAt(1);
+        }
         glActiveTexture(GL_TEXTURE0 + i);
         _copies.Bind(texture ? *texture : *Texture::White());
         // A texture whose rows run from the top is read upside down, which shows it the right way up.
