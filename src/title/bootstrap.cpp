@@ -10,8 +10,8 @@
 #include "engine/ui/events/event_system.h"
 #include "shell/permission_checker.h"
 #include "shell/scene_names.h"
-#include "title/message_box.h"
 #include "ui/dialogs/flexible_dialog.h"
+#include "ui/dialogs/message_box.h"
 #include "ui/input/custom_input_module.h"
 
 namespace drevan {

@@ -4,9 +4,9 @@
 #include "engine/archives/archive_cache.h"
 #include "shell/shared_objects_downloads.h"
 #include "title/download/title_all_download.h"
-#include "title/message_box.h"
 #include "title/title_scene.h"
 #include "title/title_top_manager.h"
+#include "ui/dialogs/message_box.h"
 #include "ui/pages/modes/title.h"
 
 namespace drevan {

@@ -12,9 +12,9 @@
 #include "engine/device/desktop.h"
 #include "home/banners/home_banner_infinite_scroll.h"
 #include "title/login/title_login_screen.h"
-#include "title/message_box.h"
 #include "title/title_scene.h"
 #include "title/transfer/title_inherit.h"
+#include "ui/dialogs/message_box.h"
 #include "ui/pages/modes/title.h"
 
 namespace drevan {

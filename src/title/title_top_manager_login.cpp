@@ -6,10 +6,11 @@
 #include "engine/device/desktop.h"
 #include "shell/shared_objects_notices.h"
 #include "title/login/title_login_screen.h"
-#include "title/message_box.h"
+#include "title/title_restart.h"
 #include "title/title_scene.h"
 #include "title/title_top_manager.h"
 #include "title/transfer/title_inherit.h"
+#include "ui/dialogs/message_box.h"
 #include "ui/pages/modes/title.h"
 #include "ui/pages/transition_manager.h"
 

@@ -11,7 +11,7 @@
 #include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
 #include "shell/shared_objects_user_info.h"
-#include "title/message_box.h"
+#include "ui/dialogs/message_box.h"
 #include "ui/pages/modes/menu.h"
 
 namespace drevan {

@@ -2,7 +2,7 @@
 
 #include "api/boot_info.h"
 #include "data/text/localize.h"
-#include "title/message_box.h"
+#include "ui/dialogs/message_box.h"
 #include "ui/web/web_page.h"
 
 namespace drevan {

@@ -15,9 +15,10 @@
 #include "title/bonus/login_bonus_manager.h"
 #include "title/login/boot_terms_and_conditions.h"
 #include "title/login/title_register_new_player.h"
-#include "title/message_box.h"
+#include "title/title_restart.h"
 #include "title/title_scene.h"
 #include "title/tutorial/tutorial_state.h"
+#include "ui/dialogs/message_box.h"
 #include "ui/pages/modes/title.h"
 
 namespace drevan {

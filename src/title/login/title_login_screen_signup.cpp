@@ -9,8 +9,9 @@
 #include "shell/shared_objects_guides.h"
 #include "title/login/title_login_screen.h"
 #include "title/login/title_register_new_player.h"
-#include "title/message_box.h"
+#include "title/title_restart.h"
 #include "title/tutorial/tutorial_manager.h"
+#include "ui/dialogs/message_box.h"
 
 namespace drevan {
 

@@ -15,8 +15,9 @@
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_scenes.h"
 #include "title/login/title_login_screen.h"
-#include "title/message_box.h"
+#include "title/title_restart.h"
 #include "title/tutorial/tutorial_state.h"
+#include "ui/dialogs/message_box.h"
 #include "ui/pages/transition_manager.h"
 
 namespace drevan {

@@ -20,8 +20,9 @@
 #include "story/quests/quest_calls.h"
 #include "story/quests/quest_utill.h"
 #include "title/login/title_login_screen.h"
-#include "title/message_box.h"
+#include "title/title_restart.h"
 #include "title/tutorial/tutorial_state.h"
+#include "ui/dialogs/message_box.h"
 #include "ui/pages/transition_manager.h"
 
 namespace drevan {

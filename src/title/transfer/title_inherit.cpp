@@ -14,9 +14,10 @@
 #include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_login.h"
 #include "shell/util/texts.h"
-#include "title/message_box.h"
+#include "title/title_restart.h"
 #include "title/transfer/inherit_calls.h"
 #include "title/tutorial/tutorial_manager.h"
+#include "ui/dialogs/message_box.h"
 #include "ui/pages/modes/title.h"
 
 namespace drevan {

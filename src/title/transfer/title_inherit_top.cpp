@@ -3,8 +3,8 @@
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
 #include "shell/util/template_create.h"
-#include "title/message_box.h"
 #include "title/transfer/inherit_menu.h"
+#include "ui/dialogs/message_box.h"
 
 namespace drevan {
 

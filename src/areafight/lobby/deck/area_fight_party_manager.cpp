@@ -22,7 +22,7 @@
 #include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_parties.h"
 #include "shell/util/objects.h"
-#include "title/message_box.h"
+#include "ui/dialogs/message_box.h"
 #include "ui/pages/modes/area_fight.h"
 #include "ui/pages/modes/party.h"
 #include "ui/pages/page_navigator.h"

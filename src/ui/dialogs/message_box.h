@@ -23,9 +23,4 @@ struct MessageBox {
 /// The text of a key, or `builtIn` when the string table lacks it.
 std::string LocalizeOr(std::string_view key, std::string_view builtIn);
 
-/// Loads the title scene anew.
-void ReloadTitle();
-/// Goes back to the launch scene.
-void RestartGame();
-
 } // namespace drevan

@@ -1,8 +1,7 @@
-#include "title/message_box.h"
+#include "ui/dialogs/message_box.h"
 
 #include "data/text/localize.h"
 #include "data/text/localized_strings.h"
-#include "shell/shared_objects_scenes.h"
 
 namespace drevan {
 
@@ -23,14 +22,6 @@ Ref<FlexibleDialog> MessageBox::Show(Callback<void()> onClose) const {
 
 std::string LocalizeOr(std::string_view key, std::string_view builtIn) {
     return LocalizedStrings::Get().Find(key).value_or(std::string(builtIn));
-}
-
-void ReloadTitle() {
-    SceneHub().OnChangeScene(SceneNames::Title, SceneNames::Title);
-}
-
-void RestartGame() {
-    SceneHub().OnChangeScene(SceneNames::Title, SceneNames::Launch);
 }
 
 } // namespace drevan
