@@ -45,6 +45,11 @@ public:
     /// The panel's own leader with `supporter` in the slot `supportIndex` (1 or 2).
     void UpdateUnitViewArea(std::shared_ptr<AreaFightSupportParam> supporter, int viewMode, int supportIndex);
     const AreaFightParty& data() const { return _data; }
+    /// The leader's icon on the card, and a supporter's (slot 0 or 1), which the swap dialog's slots cover.
+    Ref<Button> iconButton() const { return _iconButton; }
+    Ref<Button> supportIconButton(size_t slot) const {
+        return slot < _supportIconButton.size() ? _supportIconButton[slot] : nullptr;
+    }
 
     void OnClick();
     void OnClickSupporterLeft() { OnClickSupporter(0); }

@@ -24,11 +24,6 @@ int UnitId(const CharaParam& unit) {
     return unit.unitInfo->unitId;
 }
 
-Vec3 WorldMiddle(const UiRect& rect) {
-    const std::array<Vec3, 4> corners = rect.WorldCorners();
-    return (corners[0] + corners[2]) * 0.5f;
-}
-
 } // namespace
 
 void PartySwapCharaDialog::SetData(std::shared_ptr<PartyData> data, Ref<PartyItem> item, int, PartyViewMode viewMode) {
@@ -48,10 +43,7 @@ void PartySwapCharaDialog::StandOverCard() {
         if (!unit || !unit->iconButton()) {
             continue;
         }
-        const UiRect& icon = *unit->iconButton()->object().rect();
-        SceneObject& slot = Slot(pos).object();
-        slot.rect()->SetSize(icon.size());
-        slot.SetPosition(slot.position() + WorldMiddle(icon) - WorldMiddle(*slot.rect()));
+        CoverIcon(Slot(pos).object(), *unit->iconButton()->object().rect());
     }
 }
 

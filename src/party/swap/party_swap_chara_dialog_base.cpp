@@ -4,10 +4,26 @@
 #include "engine/device/screen.h"
 #include "engine/scene/ui_rect.h"
 
+#include <array>
+
 namespace drevan {
 
 SCHEMA(PartySwapCharaDialogBase, FIELDS(_swapMoveUnitIconTemplate, _dialogActiveObj, _openLook, _content, _canvasRect),
        HANDLERS(OnPartyUnitSelectMode));
+
+namespace {
+
+Vec3 WorldMiddle(const UiRect& rect) {
+    const std::array<Vec3, 4> corners = rect.WorldCorners();
+    return (corners[0] + corners[2]) * 0.5f;
+}
+
+} // namespace
+
+void PartySwapCharaDialogBase::CoverIcon(SceneObject& slot, const UiRect& icon) {
+    slot.rect()->SetSize(icon.size());
+    slot.SetPosition(slot.position() + WorldMiddle(icon) - WorldMiddle(*slot.rect()));
+}
 
 void PartySwapCharaDialogBase::SetBaseData(PartyMode partyMode, SwapCallback onSwapUnit, Callback<void(bool)> onClose) {
     _closeCallback = std::move(onClose);

@@ -54,6 +54,8 @@ public:
 protected:
     /// The finger in canvas units from the canvas's centre.
     Vec2 TouchInCanvas(Vec2 screenPosition) const;
+    /// Sizes `slot` as the card's `icon` and sets it over it, whichever size of card the page shows.
+    static void CoverIcon(SceneObject& slot, const UiRect& icon);
 
     Ref<SceneObject> _swapMoveUnitIconTemplate;
     Ref<SceneObject> _dialogActiveObj;

@@ -32,7 +32,7 @@
 namespace drevan {
 
 SCHEMA(AreaFightPartyManager, FIELDS(_infiniteScroll, _partySwapCharaDialog, _nextButtonText),
-       OPTIONAL_FIELDS(_specialEffectBonusBadge));
+       OPTIONAL_FIELDS(_specialEffectBonusBadge, _compactCard));
 
 bool AreaFightPartyManager::IsTransitMode(TransitMode transitMode) const {
     if (!_hasDecks) {
@@ -88,9 +88,20 @@ void AreaFightPartyManager::InitUI() {
 void AreaFightPartyManager::Open() {
     UpdateTransitMask();
     InitAnim();
+    ChooseCards();
     CreateItems();
     PartyManagerBase::Open();
     CentreInBody();
+}
+
+void AreaFightPartyManager::ChooseCards() {
+    if (!_card) {
+        _card = _infiniteScroll->itemBase();
+    }
+    if (_compactCard) {
+        _compactCard->object().SetActive(false);
+        _infiniteScroll->SetItemBase(ShowsInvasionHeader() ? _compactCard : _card);
+    }
 }
 
 void AreaFightPartyManager::CentreInBody() {
@@ -300,6 +311,7 @@ void AreaFightPartyManager::OnPartyUnitSwapMode() {
                        Bind(&AreaFightPartyManager::SetActiveUnitIcons));
     dialog.ClearSelection();
     dialog.SetActiveContent(true);
+    dialog.StandOverCard();
     SetActiveUnitIcons(false);
 }
 

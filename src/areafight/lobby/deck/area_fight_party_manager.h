@@ -11,6 +11,7 @@ namespace drevan {
 class AreaFightPartySwapCharaDialog;
 class Badge;
 class Text;
+class UiRect;
 
 /// The page of the five area-fight decks, one a page. Before a fight it chooses the deck and starts the match; in
 /// the party scene it edits the decks and saves them. It changes a deck through the list's taps and the swap dialog.
@@ -32,6 +33,7 @@ public:
     bool CloseSwapDialog();
     bool IsTransitMode(TransitMode transitMode) const override;
     bool IsInvasionUI() const override { return _mode == PartyMode::AreaFightSelect; }
+    bool HasCardsForHeader() const override { return bool(_compactCard); }
     std::string titleTextTag() const override;
     void InitUI() override;
     bool Comparison() const override;
@@ -65,6 +67,8 @@ private:
     COMPONENT(AreaFightPartyManager, PartyManagerBase);
     /// Away from the invasion header the deck card stands in the middle of the page's body.
     void CentreInBody();
+    /// The shorter cards under the invasion header, the usual ones elsewhere.
+    void ChooseCards();
     std::optional<TransitMaskAttr> TryGetTransitMask() const;
     const std::shared_ptr<AreaFightPartyData>* Shown() const;
 
@@ -72,6 +76,9 @@ private:
     Ref<AreaFightPartySwapCharaDialog> _partySwapCharaDialog;
     Ref<Badge> _specialEffectBonusBadge;
     Ref<Text> _nextButtonText;
+    /// The card for the room under the invasion header; `_card` is the list's own template.
+    Ref<UiRect> _compactCard;
+    Ref<UiRect> _card;
 
     Decks _parties;
     Decks _editParties;

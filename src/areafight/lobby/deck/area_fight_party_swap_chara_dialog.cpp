@@ -1,6 +1,7 @@
 #include "areafight/lobby/deck/area_fight_party_swap_chara_dialog.h"
 
 #include "engine/scene/ui_rect.h"
+#include "engine/ui/arrange/arranger.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "lists/icons/home_unit_icon.h"
@@ -229,6 +230,27 @@ void AreaFightPartySwapCharaDialog::SetData(std::shared_ptr<AreaFightPartyData> 
     _viewMode = viewMode;
     _swipeEnableList.clear();
     _changeMode = ChangeMode::None;
+}
+
+void AreaFightPartySwapCharaDialog::StandOverCard() {
+    if (!_partyItem) {
+        return;
+    }
+    ArrangeNow();
+    for (int pos = 1; pos <= 6; ++pos) {
+        const Ref<AreaFightPartyUnitItem> legion = _partyItem->GetUnitItem(pos);
+        if (!legion) {
+            continue;
+        }
+        if (const Ref<Button> leader = legion->iconButton()) {
+            CoverIcon(LeaderIcon(pos).object(), *leader->object().rect());
+        }
+        for (int slot = 1; slot <= 2; ++slot) {
+            if (const Ref<Button> supporter = legion->supportIconButton(size_t(slot - 1))) {
+                CoverIcon(SupportIcon(GetSupportIconsIndex(pos, slot)).object(), *supporter->object().rect());
+            }
+        }
+    }
 }
 
 void AreaFightPartySwapCharaDialog::ClearSelection() {

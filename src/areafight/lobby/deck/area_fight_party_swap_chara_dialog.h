@@ -107,6 +107,8 @@ public:
     void SetData(std::shared_ptr<AreaFightPartyData> data, Ref<AreaFightPartyItem> item, int index,
                  AreaFightPartyItem::ViewMode viewMode);
     void UpdatePartyItem(Ref<AreaFightPartyItem> item) { _partyItem = std::move(item); }
+    /// Sets each leader's and supporter's slot over its icon on the card, whichever size of card the page shows.
+    void StandOverCard();
     /// After the set-up nothing is lifted and nothing is under the finger.
     void ClearSelection();
 
