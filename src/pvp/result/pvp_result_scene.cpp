@@ -50,7 +50,7 @@ SCHEMA(PvPResultScene,
        OPTIONAL_FIELDS(_uiCamera, _selectEnemyDialog, _battleContinueDialog, _newCradleDialog,
                        _battleContinueItemTemplate, _battleContinueItemRoot, _gaugeTemplate, _appearTimeText,
                        _awakeTimeText, _cradlePop, _openedCradleImages, _restartButtonObj, _noSoulsText, _openBurst,
-                       _openBurstFade, _cradleGlow, _openedRow, _cradleGainPool),
+                       _openBurstFade, _cradleGlow, _cradleLight, _openedRow, _cradleGainPool),
        HANDLERS(ResultEndButton, RestartBattleButton, RestartBattleYesButton));
 SCHEMA(PvPResultDialog, OPTIONAL_FIELDS(_medalText, _gainMedalText, _beforeRankingText, _afterRankingText));
 
@@ -126,9 +126,13 @@ void PvPResultScene::ShowCradle(int point, int gained, int key, int treasureId) 
 }
 
 void PvPResultScene::SwellGlow(float point, float key) {
+    const float fraction = key > 0 ? Clamp(point / key, 0.0f, 1.0f) : 0.0f;
     if (_cradleGlow) {
-        const float fraction = key > 0 ? Clamp(point / key, 0.0f, 1.0f) : 0.0f;
         _cradleGlow->SetLocalScale(Vec3(0.7f + 0.55f * fraction));
+    }
+    // The display animations fade their light in whatever the cradle holds; an empty cradle keeps it dark.
+    if (_cradleLight) {
+        _cradleLight->SetActive(fraction > 0);
     }
 }
 

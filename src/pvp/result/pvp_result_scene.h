@@ -132,6 +132,8 @@ private:
     Ref<AllAlphaAnimation> _openBurstFade;
     /// Swells as the gauge fills.
     Ref<SceneObject> _cradleGlow;
+    /// What holds the rays and the glow: shown only while the cradle holds treasure points.
+    Ref<SceneObject> _cradleLight;
     std::vector<Ref<AllAlphaAnimation>> _cradleDispAnimations;
     std::vector<Ref<SceneObject>> _openedCradleObjs;
     Ref<SceneObject> _openedRow;
