@@ -46,7 +46,6 @@
 #include "shell/shared_objects_parties.h"
 #include "shell/shared_objects_raid.h"
 #include "shell/shared_objects_scenes.h"
-#include "story/events/quest_episode_item.h"
 #include "story/quests/master/quest_info.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_data.h"
@@ -468,7 +467,7 @@ void ResultFirstScene::InitEventData() {
     _questEventBanner = group ? group->bannerURL : std::string();
     const auto info = quest ? MasterDataHub().questMasterHolder->GetQuestInfo(quest->id) : nullptr;
     _questTitleStr = info && !info->textTag.empty() ? Localize(info->textTag) : quest ? quest->name : std::string();
-    _questNumStr = quest ? QuestEpisodeItem::GetDifficultString(quest->questIndex) : std::string();
+    _questNumStr = quest ? QuestUtill::GetDifficultString(quest->questIndex) : std::string();
 }
 
 bool ResultFirstScene::isOnTransitMode(TransitMode mode) const {

@@ -34,5 +34,7 @@ DateTime GetRemainGuerrilla(const QuestData& openData, const DateTime& currentTi
 DateTime GetRemainDaily(const QuestData& openData, const DateTime& currentTime);
 DateTime GetPermanentDateTime();
 bool IsPermanentDateTime(const DateTime& dateTime);
+/// The name of an event quest's difficulty, from its number in the group.
+std::string GetDifficultString(int questIndex);
 
 } // namespace drevan::QuestUtill

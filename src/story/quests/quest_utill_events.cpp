@@ -1,5 +1,8 @@
 #include "story/quests/quest_utill.h"
 
+#include "data/text/localize.h"
+#include "engine/core/format.h"
+
 namespace drevan::QuestUtill {
 namespace {
 
@@ -71,6 +74,12 @@ DateTime GetPermanentDateTime() {
 
 bool IsPermanentDateTime(const DateTime& dateTime) {
     return dateTime == GetPermanentDateTime();
+}
+
+std::string GetDifficultString(int questIndex) {
+    // Added to a quest's number to find the text of its difficulty.
+    constexpr int NUM_OFFSET_DIFFICULT = 4;
+    return Localize(Format("HO_TOP_{0:D2}", questIndex + NUM_OFFSET_DIFFICULT));
 }
 
 } // namespace drevan::QuestUtill

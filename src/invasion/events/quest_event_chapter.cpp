@@ -1,4 +1,4 @@
-#include "story/events/quest_event_chapter.h"
+#include "invasion/events/quest_event_chapter.h"
 
 #include "data/text/localize.h"
 #include "invasion/header/invasion_header.h"
@@ -6,7 +6,7 @@
 #include "invasion/scene/invasion_navigator.h"
 #include "invasion/top/affiliation_gauge.h"
 #include "shell/header/marquee.h"
-#include "story/events/quest_event_chapter_item.h"
+#include "story/quests/pages/quest_event_chapter_item.h"
 #include "story/quests/quest_utill.h"
 #include "ui/lists/scroll_manager.h"
 

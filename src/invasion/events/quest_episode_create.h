@@ -1,6 +1,6 @@
 #pragma once
 
-#include "story/events/quest_episode_item.h"
+#include "invasion/events/quest_episode_item.h"
 
 namespace drevan {
 

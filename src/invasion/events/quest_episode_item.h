@@ -17,16 +17,12 @@ class QuestEpisodeItem : public TutorialButtonEvent {
 public:
     using OnQuest = Callback<void(std::shared_ptr<QuestData>, int)>;
 
-    /// Added to a quest's number to find the text of its difficulty.
-    static constexpr int NUM_OFFSET_DIFFICULT = 4;
-
     void SetData(std::shared_ptr<QuestData> data, Ref<ToggleGroup> toggleGroup, DifficaltyType difficultyType,
                  int index, OnQuest onClick);
     void OnClick();
     /// Draws the badge bright when active.
     void ChangeToggle(bool isActive);
     bool IsLocked() const;
-    static std::string GetDifficultString(int questIndex);
 
     Ref<Toggle> toggle() const { return _toggle; }
     const std::shared_ptr<QuestData>& questData() const { return _questData; }

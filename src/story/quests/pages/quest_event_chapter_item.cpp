@@ -1,4 +1,4 @@
-#include "story/events/quest_event_chapter_item.h"
+#include "story/quests/pages/quest_event_chapter_item.h"
 
 #include "api/time/time_manager.h"
 #include "api/time/time_util.h"

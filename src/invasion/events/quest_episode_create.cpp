@@ -1,4 +1,4 @@
-#include "story/events/quest_episode_create.h"
+#include "invasion/events/quest_episode_create.h"
 
 #include "engine/core/clock.h"
 #include "engine/ui/arrange/fit_content.h"

@@ -1,4 +1,4 @@
-#include "story/events/quest_episode_item.h"
+#include "invasion/events/quest_episode_item.h"
 
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
@@ -9,6 +9,7 @@
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/pages/quest_boss_type.h"
 #include "story/quests/quest_data.h"
+#include "story/quests/quest_utill.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
 
@@ -69,10 +70,6 @@ bool QuestEpisodeItem::IsLocked() const {
     return _questData && _questData->unlockType == 3;
 }
 
-std::string QuestEpisodeItem::GetDifficultString(int questIndex) {
-    return Localize(Format("HO_TOP_{0:D2}", questIndex + NUM_OFFSET_DIFFICULT));
-}
-
 void QuestEpisodeItem::CreateLockDialog() const {
     const auto info = QuestMasters().GetQuestInfo(_questData->id);
     std::string lines;
@@ -84,7 +81,7 @@ void QuestEpisodeItem::CreateLockDialog() const {
         if (!lines.empty()) {
             lines += '\n';
         }
-        lines += Format("{0} {1}", Localize(before->nameTag()), GetDifficultString(before->questIndex));
+        lines += Format("{0} {1}", Localize(before->nameTag()), QuestUtill::GetDifficultString(before->questIndex));
     }
     const Ref<FlexibleDialog> dialog = DialogManager::CreateDialog(DialogSizeType::S);
     dialog->SetTextAnchor(TextAlign::Center);

@@ -1,4 +1,4 @@
-#include "story/events/quest_event_catalog_item.h"
+#include "invasion/events/quest_event_catalog_item.h"
 
 #include "engine/ui/text.h"
 #include "story/quests/quest_data.h"
