@@ -1,9 +1,9 @@
 #pragma once
 
+#include "api/login/banner_data.h"
 #include "api/login/login_bonus.h"
 #include "gacha/gasha_data.h"
 #include "gacha/shop/shop_records.h"
-#include "home/banners/banner_data.h"
 #include "party/growth/growth_params.h"
 #include "units/enums/item_kind.h"
 #include "units/items/boost_data.h"

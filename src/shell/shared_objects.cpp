@@ -27,7 +27,6 @@
 #include "home/footer/footer_message_data.h"
 #include "home/home_data.h"
 #include "home/home_info.h"
-#include "home/tips/tips.h"
 #include "invasion/effects/special_effect_view_manager.h"
 #include "invasion/model/invasion_info.h"
 #include "lists/icons/icon_atlas_manager.h"
@@ -46,6 +45,7 @@
 #include "title/guides/description_manager.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/tips/tips.h"
 
 namespace drevan {
 

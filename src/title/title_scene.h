@@ -1,7 +1,7 @@
 #pragma once
 
+#include "api/login/banner_data.h"
 #include "api/login/login.h"
-#include "home/banners/banner_data.h"
 #include "ui/pages/manager_page_base.h"
 #include "ui/pages/modes/title.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "api/login/banner_data.h"
 #include "api/login/login.h"
-#include "home/banners/banner_data.h"
 #include "ui/pages/transit_mode.h"
 #include "ui/pages/ui_base.h"
 

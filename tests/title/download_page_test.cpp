@@ -4,12 +4,12 @@
 #include "engine/archives/resources.h"
 #include "engine/ui/events/pointer_event.h"
 #include "engine/ui/raw_image.h"
-#include "home/tips/tips.h"
 #include "shell/shared_objects_home.h"
 #include "shell/shared_objects_master_data.h"
 #include "support/master_data_fixture.h"
 #include "title/download/title_all_download.h"
 #include "ui/input/swipe_flick_manager.h"
+#include "ui/tips/tips.h"
 
 namespace drevan {
 namespace {

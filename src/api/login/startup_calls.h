@@ -1,8 +1,8 @@
 #pragma once
 
 #include "api/gateway.h"
+#include "api/login/banner_data.h"
 #include "api/user_auth_info.h"
-#include "home/banners/banner_data.h"
 
 // The calls that come before a login. Each request starts out with what is known of the device and the player.
 namespace drevan {

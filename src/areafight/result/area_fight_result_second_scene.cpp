@@ -9,7 +9,6 @@
 #include "engine/device/input.h"
 #include "engine/ui/text.h"
 #include "home/home_info.h"
-#include "home/tips/tips.h"
 #include "results/result_manager.h"
 #include "results/rewards/reward_icon.h"
 #include "shell/player/player_data.h"
@@ -17,6 +16,7 @@
 #include "ui/animation/all_alpha_animation.h"
 #include "ui/pages/home_modes.h"
 #include "ui/pages/transition_manager.h"
+#include "ui/tips/tips.h"
 #include "units/items/item_data.h"
 
 namespace drevan {

@@ -12,7 +12,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/ui_rect.h"
 #include "home/home_info.h"
-#include "home/tips/tips.h"
 #include "lists/portraits/portrait_asset_holder.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_battle_managers.h"
@@ -21,6 +20,7 @@
 #include "shell/shared_objects_scenes.h"
 #include "ui/pages/home_modes.h"
 #include "ui/pages/transition_manager.h"
+#include "ui/tips/tips.h"
 
 namespace drevan {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "api/login/banner_data.h"
 #include "engine/ui/events/listeners.h"
-#include "home/banners/banner_data.h"
 #include "ui/lists/infinite_scroll.h"
 
 namespace drevan {

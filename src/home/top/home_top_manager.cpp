@@ -4,12 +4,12 @@
 #include "data/text/localize.h"
 #include "engine/device/desktop.h"
 #include "engine/ui/text.h"
-#include "home/top/home_top_button.h"
 #include "results/achievements/popup_achievement_manager.h"
 #include "shell/header/marquee.h"
 #include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
 #include "ui/dialogs/flexible_dialog.h"
+#include "ui/widgets/home_top_button.h"
 
 namespace drevan {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "home/tips/tips.h"
 #include "ui/input/swipe_flick_manager.h"
 #include "ui/pages/transit_mode.h"
 #include "ui/pages/ui_base.h"
+#include "ui/tips/tips.h"
 
 namespace drevan {
 

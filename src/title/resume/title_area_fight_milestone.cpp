@@ -10,7 +10,6 @@
 #include "data/save/slot_data.h"
 #include "data/text/localize.h"
 #include "engine/ui/text.h"
-#include "home/tips/tips.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_scenes.h"
@@ -19,6 +18,7 @@
 #include "title/tutorial/tutorial_state.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/pages/transition_manager.h"
+#include "ui/tips/tips.h"
 
 namespace drevan {
 namespace {

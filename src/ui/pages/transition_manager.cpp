@@ -3,9 +3,9 @@
 #include "data/save/save_data.h"
 #include "engine/archives/resources.h"
 #include "engine/ui/image.h"
-#include "home/tips/tips_manager.h"
 #include "shell/shared_objects_home.h"
 #include "ui/pages/transit_mode.h"
+#include "ui/tips/tips_manager.h"
 
 namespace drevan {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "home/tips/tips.h"
 #include "shell/single_component.h"
 #include "ui/pages/transit_mode.h"
 #include "ui/pages/transit_mode_data.h"
+#include "ui/tips/tips.h"
 
 namespace drevan {
 

@@ -2,8 +2,8 @@
 
 #include "assets/sound/sound_manager.h"
 #include "engine/scene/ui_rect.h"
-#include "home/top/home_top_button.h"
 #include "title/tutorial/tutorial_state.h"
+#include "ui/widgets/home_top_button.h"
 
 #include <cmath>
 

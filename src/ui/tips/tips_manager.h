@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "home/tips/tips.h"
+#include "ui/tips/tips.h"
 
 namespace drevan {
 

@@ -1,4 +1,4 @@
-#include "home/tips/tips.h"
+#include "ui/tips/tips.h"
 
 #include "data/text/localized_define.h"
 #include "engine/archives/resources.h"

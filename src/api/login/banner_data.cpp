@@ -1,4 +1,4 @@
-#include "home/banners/banner_data.h"
+#include "api/login/banner_data.h"
 
 namespace drevan {
 

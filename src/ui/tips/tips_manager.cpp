@@ -1,4 +1,4 @@
-#include "home/tips/tips_manager.h"
+#include "ui/tips/tips_manager.h"
 
 #include "data/text/localize.h"
 #include "engine/ui/canvas_group.h"

@@ -1,4 +1,4 @@
-#include "home/top/home_top_button.h"
+#include "ui/widgets/home_top_button.h"
 
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"

@@ -1,6 +1,6 @@
 #include "data/text/localize.h"
 #include "engine/scene/engine.h"
-#include "home/tips/tips.h"
+#include "ui/tips/tips.h"
 
 #include <gtest/gtest.h>
 
