@@ -3,6 +3,7 @@
 #include "assets/sound/sound_manager.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_milestone.h"
+#include "data/run/tutorial_state.h"
 #include "home/home_info.h"
 #include "home/home_scene.h"
 #include "home/hub/home_manager.h"
@@ -17,7 +18,6 @@
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_calls.h"
 #include "title/tutorial/tutorial_manager.h"
-#include "title/tutorial/tutorial_state.h"
 #include "ui/pages/transition_manager.h"
 #include "units/params/chara_utill.h"
 

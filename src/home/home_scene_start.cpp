@@ -11,6 +11,7 @@
 #include "home/home_scene.h"
 #include "results/friends/friend_manager.h"
 
+#include "data/run/tutorial_state.h"
 #include "home/hub/home_manager.h"
 #include "home/menu/menu_page_manager.h"
 #include "invasion/cinematics/pv_manager.h"
@@ -40,7 +41,6 @@
 #include "story/quests/master/quest_master_holder.h"
 #include "title/guides/description_manager.h"
 #include "title/tutorial/tutorial_manager.h"
-#include "title/tutorial/tutorial_state.h"
 #include "ui/pages/modes/friend.h"
 #include "ui/pages/modes/gacha.h"
 #include "ui/pages/modes/home.h"

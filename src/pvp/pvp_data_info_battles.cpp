@@ -1,6 +1,7 @@
 #include "api/on_success.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_milestone.h"
+#include "data/run/tutorial_state.h"
 #include "data/save/slot_data.h"
 #include "engine/core/json.h"
 #include "engine/core/strings.h"
@@ -13,7 +14,6 @@
 #include "shell/shared_objects_battle_start.h"
 #include "shell/shared_objects_pvp.h"
 #include "shell/shared_objects_user_info.h"
-#include "title/tutorial/tutorial_state.h"
 
 namespace drevan {
 namespace {

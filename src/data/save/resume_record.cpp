@@ -2,12 +2,12 @@
 
 #include "api/codec/obfuscator.h"
 #include "battle/flow/battle_info.h"
+#include "data/run/tutorial_state.h"
 #include "data/run/version_info.h"
 #include "engine/core/crypto.h"
 #include "engine/core/encoding.h"
 #include "engine/core/log.h"
 #include "engine/storage/preferences.h"
-#include "title/tutorial/tutorial_state.h"
 
 namespace drevan {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "api/time/time_manager.h"
 #include "assets/sound/sound_manager.h"
+#include "data/run/tutorial_state.h"
 #include "data/text/localize.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
@@ -15,7 +16,6 @@
 #include "shell/player/user_data.h"
 #include "shell/shared_objects_scenes.h"
 #include "shell/util/template_create.h"
-#include "title/tutorial/tutorial_state.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/lists/pager_manager.h"

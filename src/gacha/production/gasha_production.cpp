@@ -2,6 +2,7 @@
 
 #include "assets/sound/sound_manager.h"
 #include "data/master/master_data_holder.h"
+#include "data/run/tutorial_state.h"
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
@@ -20,7 +21,6 @@
 #include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_managers.h"
 #include "title/tutorial/tutorial_manager.h"
-#include "title/tutorial/tutorial_state.h"
 #include "ui/pages/modes/gacha.h"
 #include "ui/pages/transition_manager.h"
 #include "units/detail/unit_detail.h"

@@ -2,6 +2,7 @@
 
 #include "assets/sound/sound_manager.h"
 #include "battle/presentation/effects/effect_manager.h"
+#include "data/run/tutorial_state.h"
 #include "engine/scene/ui_rect.h"
 #include "gacha/gasha_data.h"
 #include "gacha/production/gasha_production.h"
@@ -10,7 +11,6 @@
 #include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_scenes.h"
 #include "title/tutorial/tutorial_manager.h"
-#include "title/tutorial/tutorial_state.h"
 #include "ui/pages/modes/gacha.h"
 #include "ui/pages/transition_manager.h"
 #include "units/detail/unit_detail.h"

@@ -1,5 +1,6 @@
 #include "invasion/map/map_ui.h"
 
+#include "data/run/tutorial_state.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -8,7 +9,6 @@
 #include "invasion/model/invasion_info.h"
 #include "shell/game_manager.h"
 #include "title/tutorial/tutorial_manager.h"
-#include "title/tutorial/tutorial_state.h"
 #include "ui/pages/modes/invasion.h"
 #include "ui/pages/page_navigator.h"
 #include "ui/pages/tween.h"

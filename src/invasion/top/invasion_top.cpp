@@ -4,6 +4,7 @@
 
 #include "api/time/time_manager.h"
 #include "assets/sound/sound_manager.h"
+#include "data/run/tutorial_state.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/sprite.h"
@@ -32,7 +33,6 @@
 #include "shell/shared_objects_home.h"
 #include "title/guides/description_manager.h"
 #include "title/tutorial/tutorial_manager.h"
-#include "title/tutorial/tutorial_state.h"
 #include "ui/pages/modes/invasion.h"
 #include "ui/pages/page_footer.h"
 #include "ui/pages/page_navigator.h"

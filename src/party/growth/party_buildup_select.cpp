@@ -1,6 +1,7 @@
 #include "party/growth/party_buildup_select.h"
 
 #include "assets/sound/sound_manager.h"
+#include "data/run/tutorial_state.h"
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
 #include "engine/ui/controls/button.h"
@@ -18,7 +19,6 @@
 #include "shell/shared_objects_filters.h"
 #include "shell/shared_objects_player.h"
 #include "shell/util/objects.h"
-#include "title/tutorial/tutorial_state.h"
 #include "ui/dialogs/dialog_types.h"
 #include "ui/widgets/drumroll_counter.h"
 #include "units/detail/unit_detail_mode.h"

@@ -4,6 +4,7 @@
 #include "api/boot_info.h"
 #include "api/network_events.h"
 #include "assets/loaders/banner_utill.h"
+#include "data/run/tutorial_state.h"
 #include "data/text/localize.h"
 #include "engine/net/http.h"
 #include "shell/game_manager.h"
@@ -17,7 +18,6 @@
 #include "title/login/title_register_new_player.h"
 #include "title/title_restart.h"
 #include "title/title_scene.h"
-#include "title/tutorial/tutorial_state.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/pages/modes/title.h"
 

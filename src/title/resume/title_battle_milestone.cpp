@@ -5,6 +5,7 @@
 #include "assets/sound/sound_manager.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_milestone.h"
+#include "data/run/tutorial_state.h"
 #include "data/save/slot_data.h"
 #include "data/text/localize.h"
 #include "engine/ui/text.h"
@@ -21,7 +22,6 @@
 #include "story/quests/quest_utill.h"
 #include "title/login/title_login_screen.h"
 #include "title/title_restart.h"
-#include "title/tutorial/tutorial_state.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/pages/transition_manager.h"
 

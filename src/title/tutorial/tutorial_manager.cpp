@@ -21,15 +21,17 @@ namespace {
 
 constexpr int kLastMainStep = int(TutorialManager::TutorialProgress::Gasha);
 
+/// The hub's tutorial answers for the rest of the game.
+class HubTutorialStateLink : public TutorialStateLink {
+public:
+    bool IsTutorialUser() const override { return HubExists() && GuideHub().tutorialManager->isTutorialUser(); }
+    bool IsTutorialPlay() const override { return HubExists() && GuideHub().tutorialManager->isTutorialPlay(); }
+};
+
+const TutorialStateLink::Maker tutorialState{
+    []() -> std::unique_ptr<TutorialStateLink> { return std::make_unique<HubTutorialStateLink>(); }};
+
 } // namespace
-
-bool IsTutorialUser() {
-    return HubExists() && GuideHub().tutorialManager->isTutorialUser();
-}
-
-bool IsTutorialPlay() {
-    return HubExists() && GuideHub().tutorialManager->isTutorialPlay();
-}
 
 bool TutorialManager::IsMainTutorial() const {
     return _tutorialID <= kLastMainStep && (!_progress || _progress->step <= kLastMainStep);

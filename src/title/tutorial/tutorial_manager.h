@@ -5,9 +5,9 @@
 #include <unordered_map>
 #include <utility>
 
+#include "data/run/tutorial_state.h"
 #include "engine/scene/component.h"
 #include "title/tutorial/tutorial_data.h"
-#include "title/tutorial/tutorial_state.h"
 #include "ui/pages/transit_mode.h"
 
 namespace drevan {

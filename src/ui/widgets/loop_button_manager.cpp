@@ -1,8 +1,8 @@
 #include "ui/widgets/loop_button_manager.h"
 
 #include "assets/sound/sound_manager.h"
+#include "data/run/tutorial_state.h"
 #include "engine/scene/ui_rect.h"
-#include "title/tutorial/tutorial_state.h"
 #include "ui/widgets/home_top_button.h"
 
 #include <cmath>

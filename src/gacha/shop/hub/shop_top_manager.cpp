@@ -4,6 +4,7 @@
 #include "assets/sound/sound_manager.h"
 #include "data/master/master_data_holder.h"
 #include "data/master/runtime_asset_data.h"
+#include "data/run/tutorial_state.h"
 #include "data/text/localize.h"
 #include "engine/core/clock.h"
 #include "engine/ui/image.h"
@@ -11,7 +12,6 @@
 #include "home/home_data.h"
 #include "shell/header/marquee.h"
 #include "shell/shared_objects_shop.h"
-#include "title/tutorial/tutorial_state.h"
 #include "ui/pages/page_footer.h"
 
 namespace drevan {
