@@ -9,13 +9,13 @@
 #include "battle/conditions/condition_contents.h"
 #include "battle/conditions/condition_info.h"
 #include "battle/flow/battle_info.h"
-#include "battle/skills/skill_info.h"
 #include "data/text/localize.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/service.h"
 #include "shell/shared_objects_exists.h"
 #include "units/params/chara_param.h"
+#include "units/skills/skill_info.h"
 
 namespace drevan::BattleTracker {
 namespace {

@@ -15,7 +15,6 @@
 #include "areafight/rules/rnd.h"
 #include "areafight/server/area_fight_calls.h"
 #include "assets/ondemand/on_demand_list.h"
-#include "battle/conditions/ability_info.h"
 #include "battle/flow/battle_info.h"
 #include "battle/rules/battle_param.h"
 #include "data/master/master_data_holder.h"
@@ -29,6 +28,7 @@
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_data.h"
+#include "units/abilities/ability_info.h"
 
 #include <set>
 

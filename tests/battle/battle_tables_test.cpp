@@ -1,17 +1,17 @@
 #include <gmock/gmock.h>
 
-#include "battle/conditions/ability_info.h"
 #include "battle/conditions/condition_info.h"
 #include "battle/rules/battle_param.h"
 #include "battle/rules/enemy_group_info.h"
-#include "battle/rules/enemy_unit_info.h"
-#include "battle/skills/skill_info.h"
-#include "battle/skills/sub_action_info.h"
 #include "data/master/master_table.h"
 #include "engine/archives/resources.h"
 #include "engine/core/build_info.h"
 #include "engine/core/files.h"
 #include "engine/core/json.h"
+#include "units/abilities/ability_info.h"
+#include "units/master/enemy_unit_info.h"
+#include "units/skills/skill_info.h"
+#include "units/skills/sub_action_info.h"
 
 namespace drevan {
 namespace {

@@ -1,18 +1,18 @@
 #include <gmock/gmock.h>
 
-#include "battle/conditions/ability_info.h"
 #include "battle/conditions/condition_info.h"
 #include "battle/rules/actor_mask.h"
 #include "battle/rules/chara_setting_param.h"
 #include "battle/rules/damage_calc_param.h"
 #include "battle/rules/enemy_group_info.h"
-#include "battle/rules/enemy_unit_info.h"
 #include "battle/rules/hp_node.h"
 #include "battle/rules/statistics_data.h"
-#include "battle/skills/skill_info.h"
 #include "data/master/binary_record.h"
 #include "engine/archives/resources.h"
 #include "engine/core/json.h"
+#include "units/abilities/ability_info.h"
+#include "units/master/enemy_unit_info.h"
+#include "units/skills/skill_info.h"
 
 namespace drevan {
 namespace {

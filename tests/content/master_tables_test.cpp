@@ -1,12 +1,12 @@
 #include "data/master/master_data_holder.h"
 #include "support/master_data_fixture.h"
 
-#include "battle/conditions/ability_info.h"
 #include "data/text/localized_strings.h"
 #include "engine/archives/archive.h"
 #include "engine/archives/text_asset.h"
 #include "engine/core/build_info.h"
 #include "engine/core/strings.h"
+#include "units/abilities/ability_info.h"
 #include "units/attachments/attachment_data.h"
 #include "units/items/item_data.h"
 #include "units/params/chara_param.h"

@@ -4,10 +4,10 @@
 #include "battle/actors/battle_unit_fixture.h"
 #include "battle/commands/attack_command_manager.h"
 #include "battle/conditions/condition_contents.h"
-#include "battle/skills/skill_info.h"
 #include "data/text/localized_strings.h"
 #include "devtools/battle_tracker.h"
 #include "units/params/chara_param.h"
+#include "units/skills/skill_info.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>

@@ -1,4 +1,3 @@
-#include "battle/conditions/ability_info.h"
 #include "battle/motion/motion_script_loader.h"
 #include "data/master/master_data_holder.h"
 #include "data/save/save_data.h"
@@ -9,6 +8,7 @@
 #include "shell/shared_objects_exists.h"
 #include "shell/shared_objects_invasion.h"
 #include "support/master_data_fixture.h"
+#include "units/abilities/ability_info.h"
 #include "units/attachments/attachment_data.h"
 #include "units/params/boost_param_generator.h"
 #include "units/params/chara_param.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "areafight/area_fight_asset_data.h"
-#include "battle/conditions/condition_kind.h"
 #include "battle/menu/menu_unit_detail_base.h"
 #include "engine/scene/component.h"
+#include "units/abilities/condition_kind.h"
 
 #include <memory>
 #include <string>

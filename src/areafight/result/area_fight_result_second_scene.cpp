@@ -1,7 +1,6 @@
 #include "areafight/result/area_fight_result_scene.h"
 
 #include "assets/sound/sound_manager.h"
-#include "battle/conditions/ability_info.h"
 #include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/core/clock.h"
@@ -17,6 +16,7 @@
 #include "ui/pages/home_modes.h"
 #include "ui/pages/transition_manager.h"
 #include "ui/tips/tips.h"
+#include "units/abilities/ability_info.h"
 #include "units/items/item_data.h"
 
 namespace drevan {

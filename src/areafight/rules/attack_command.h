@@ -2,8 +2,8 @@
 
 #include "battle/commands/damage_action_type.h"
 #include "battle/rules/damage_calc_param.h"
-#include "battle/skills/skill_info.h"
 #include "data/masked/entangled.h"
+#include "units/skills/skill_info.h"
 
 namespace drevan {
 

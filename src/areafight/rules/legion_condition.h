@@ -1,9 +1,9 @@
 #pragma once
 
 #include "areafight/rules/actor_mask.h"
-#include "battle/conditions/ability_info.h"
 #include "battle/conditions/condition_info.h"
-#include "battle/skills/skill_info.h"
+#include "units/abilities/ability_info.h"
+#include "units/skills/skill_info.h"
 
 #include <bit>
 #include <unordered_map>

@@ -3,7 +3,7 @@
 #include "areafight/map/ivector2.h"
 #include "areafight/master/area_fight_param_info.h"
 #include "areafight/rules/actor_mask.h"
-#include "battle/conditions/condition_kind.h"
+#include "units/abilities/condition_kind.h"
 
 namespace drevan {
 

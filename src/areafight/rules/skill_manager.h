@@ -1,7 +1,7 @@
 #pragma once
 
 #include "areafight/rules/attack_command.h"
-#include "battle/conditions/condition_param.h"
+#include "units/abilities/condition_param.h"
 
 #include <functional>
 #include <map>

@@ -3,9 +3,6 @@
 #include "assets/sound/sound_ids.h"
 #include "battle/actors/battle_actor_stat.h"
 #include "battle/commands/damage_action_type.h"
-#include "battle/conditions/ability_enums.h"
-#include "battle/conditions/condition_kind.h"
-#include "battle/conditions/condition_param.h"
 #include "battle/presentation/characters/chara_actor.h"
 #include "battle/presentation/effects/status_effect_queue.h"
 #include "battle/rules/actor_mask.h"
@@ -13,10 +10,13 @@
 #include "battle/rules/chara_status.h"
 #include "battle/rules/pvp_param_data.h"
 #include "battle/skills/last_hit_skill_indices.h"
-#include "battle/skills/skill_info.h"
 #include "shell/state_machine.h"
+#include "units/abilities/ability_enums.h"
+#include "units/abilities/condition_kind.h"
+#include "units/abilities/condition_param.h"
 #include "units/enums/unit_attribute.h"
 #include "units/enums/unit_kind.h"
+#include "units/skills/skill_info.h"
 
 #include <deque>
 #include <functional>

@@ -2,7 +2,6 @@
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
 #include "battle/conditions/ability_content.h"
-#include "battle/conditions/ability_info.h"
 #include "battle/conditions/battle_actor_condition.h"
 #include "battle/conditions/pvp_area_effect_info.h"
 #include "battle/flow/battle_manager.h"
@@ -10,6 +9,7 @@
 #include "battle/presentation/effects/effect_manager.h"
 #include "data/master/master_data_holder.h"
 #include "engine/scene/scene_object.h"
+#include "units/abilities/ability_info.h"
 #include "units/params/chara_param.h"
 #include "units/weapons/weapon_param.h"
 

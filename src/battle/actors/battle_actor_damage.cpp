@@ -8,11 +8,11 @@
 #include "battle/flow/battle_manager.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/rules/battle_param.h"
-#include "battle/skills/skill_info.h"
 #include "engine/core/random.h"
 #include "units/master/master_unit_info.h"
 #include "units/master/master_unit_resource_info.h"
 #include "units/params/chara_param.h"
+#include "units/skills/skill_info.h"
 
 namespace drevan {
 namespace {

@@ -5,12 +5,12 @@
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/pvp_battle_link.h"
 #include "battle/rules/pvp_param_data.h"
-#include "battle/skills/skill_info.h"
-#include "battle/skills/sub_action_info.h"
 #include "data/master/master_data_holder.h"
 #include "engine/core/random.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
+#include "units/skills/skill_info.h"
+#include "units/skills/sub_action_info.h"
 
 namespace drevan {
 namespace {

@@ -7,7 +7,7 @@
 #include "battle/hud/enemy_panel.h"
 #include "battle/presentation/effects/effect_manager.h"
 #include "battle/rules/battle_param.h"
-#include "battle/skills/sub_action_info.h"
+#include "units/skills/sub_action_info.h"
 
 namespace drevan {
 namespace {

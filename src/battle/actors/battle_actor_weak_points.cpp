@@ -9,11 +9,11 @@
 #include "battle/hud/enemy_panel.h"
 #include "battle/rules/game_status.h"
 #include "battle/rules/statistics_data.h"
-#include "battle/skills/skill_info.h"
 #include "data/master/master_data_holder.h"
 #include "shell/shared_objects_master_data.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
+#include "units/skills/skill_info.h"
 
 namespace drevan {
 namespace {

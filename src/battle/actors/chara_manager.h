@@ -1,9 +1,9 @@
 #pragma once
 
 #include "battle/actors/chara_pos_type_info.h"
-#include "battle/conditions/ability_info.h"
 #include "battle/rules/actor_mask.h"
 #include "engine/scene/component.h"
+#include "units/abilities/ability_info.h"
 #include "units/enums/party_pos_type.h"
 
 namespace drevan {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "battle/codec/ai_enums.h"
-#include "battle/conditions/condition_kind.h"
 #include "battle/rules/quest_type.h"
+#include "units/abilities/condition_kind.h"
 #include "units/enums/unit_kind.h"
 
 namespace drevan::AIPattern {

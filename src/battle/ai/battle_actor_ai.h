@@ -1,8 +1,8 @@
 #pragma once
 
 #include "battle/ai/ai_pattern_controller.h"
-#include "battle/rules/player_side.h"
 #include "engine/scene/component.h"
+#include "units/enums/player_side.h"
 
 #include <memory>
 

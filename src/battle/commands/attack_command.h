@@ -1,10 +1,10 @@
 #pragma once
 
 #include "battle/commands/damage_result.h"
-#include "battle/skills/skill_param.h"
 #include "engine/core/callback.h"
 #include "engine/core/ref.h"
 #include "units/enums/hit_type.h"
+#include "units/skills/skill_param.h"
 
 #include <memory>
 #include <vector>

@@ -11,10 +11,10 @@
 #include "battle/hud/battle_ui.h"
 #include "battle/rules/damage_calc_param.h"
 #include "battle/skills/action_command.h"
-#include "battle/skills/skill_info.h"
 #include "data/master/master_data_holder.h"
 #include "shell/shared_objects_master_data.h"
 #include "units/params/chara_param.h"
+#include "units/skills/skill_info.h"
 
 namespace drevan {
 namespace {

@@ -6,7 +6,6 @@
 #include "battle/commands/chain_count.h"
 #include "battle/commands/damage_calculation.h"
 #include "battle/conditions/battle_actor_condition.h"
-#include "battle/conditions/condition_kind.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/hud/battle_ui.h"
@@ -17,7 +16,6 @@
 #include "battle/rules/damage_calc_param.h"
 #include "battle/rules/statistics_data.h"
 #include "battle/skills/dying_skill_command.h"
-#include "battle/skills/skill_info.h"
 #include "battle/skills/skill_manager.h"
 #include "data/master/master_data_holder.h"
 #include "engine/core/random.h"
@@ -25,7 +23,9 @@
 #include "engine/scene/scene_object.h"
 #include "shell/shared_objects_managers.h"
 #include "shell/shared_objects_master_data.h"
+#include "units/abilities/condition_kind.h"
 #include "units/params/chara_param.h"
+#include "units/skills/skill_info.h"
 
 namespace drevan {
 namespace {

@@ -1,7 +1,7 @@
 #include "battle/commands/attack_command.h"
 
 #include "battle/actors/battle_actor.h"
-#include "battle/skills/skill_info.h"
+#include "units/skills/skill_info.h"
 
 namespace drevan {
 

@@ -1,10 +1,10 @@
 #include "battle/commands/damage_calculation.h"
 
 #include "battle/rules/damage_calc_param.h"
-#include "battle/skills/skill_info.h"
 #include "engine/archives/resources.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
+#include "units/skills/skill_info.h"
 
 namespace drevan {
 namespace {

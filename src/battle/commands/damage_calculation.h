@@ -1,8 +1,8 @@
 #pragma once
 
 #include "battle/commands/attack_command.h"
-#include "battle/conditions/ability_enums.h"
-#include "battle/conditions/condition_param.h"
+#include "units/abilities/ability_enums.h"
+#include "units/abilities/condition_param.h"
 #include "units/enums/unit_attribute.h"
 
 #include <memory>

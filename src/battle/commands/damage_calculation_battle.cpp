@@ -4,9 +4,9 @@
 #include "battle/conditions/battle_actor_condition.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
-#include "battle/skills/skill_info.h"
 #include "raid/raid_battle_params.h"
 #include "shell/shared_objects_battle.h"
+#include "units/skills/skill_info.h"
 
 namespace drevan {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/conditions/ability_info.h"
 #include "battle/conditions/condition_contents.h"
+#include "units/abilities/ability_info.h"
 
 namespace drevan {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "battle/conditions/ability_enums.h"
 #include "battle/conditions/attack_hit.h"
 #include "battle/conditions/condition_info.h"
 #include "battle/rules/actor_mask.h"
 #include "engine/core/ordered_map.h"
+#include "units/abilities/ability_enums.h"
 
 #include <array>
 #include <atomic>

@@ -4,10 +4,10 @@
 #include "battle/conditions/ability_content.h"
 #include "battle/conditions/pvp_area_effect_info.h"
 #include "battle/rules/chara_status.h"
-#include "battle/skills/skill_info.h"
 #include "data/master/master_data_holder.h"
 #include "engine/core/math.h"
 #include "units/params/chara_param.h"
+#include "units/skills/skill_info.h"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "battle/conditions/condition_kind.h"
-#include "battle/conditions/condition_param.h"
 #include "data/master/base_info.h"
+#include "units/abilities/condition_kind.h"
+#include "units/abilities/condition_param.h"
 
 namespace drevan {
 

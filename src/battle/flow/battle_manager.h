@@ -12,7 +12,6 @@
 #include "battle/flow/game_speed_mode.h"
 #include "battle/presentation/characters/motion_index.h"
 #include "battle/presentation/effects/battle_view.h"
-#include "battle/rules/player_side.h"
 #include "battle/rules/quest_type.h"
 #include "engine/core/callback.h"
 #include "engine/core/log.h"
@@ -22,6 +21,7 @@
 #include "shell/state_machine.h"
 #include "ui/pages/manager_page_base.h"
 #include "units/enums/party_pos_type.h"
+#include "units/enums/player_side.h"
 
 namespace drevan {
 

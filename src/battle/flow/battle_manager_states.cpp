@@ -24,7 +24,6 @@
 #include "battle/rules/quest_param.h"
 #include "battle/rules/statistics_data.h"
 #include "battle/skills/dying_skill_command.h"
-#include "battle/skills/skill_info.h"
 #include "battle/skills/skill_manager.h"
 #include "battle/strategies/storategy.h"
 #include "engine/core/random.h"
@@ -35,6 +34,7 @@
 #include "shell/shared_objects_battle_managers.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "units/params/chara_param.h"
+#include "units/skills/skill_info.h"
 
 namespace drevan {
 

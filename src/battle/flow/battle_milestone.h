@@ -4,9 +4,9 @@
 #include "battle/drops/session_setting.h"
 #include "battle/flow/battle_actor_milestone.h"
 #include "battle/flow/game_speed_mode.h"
-#include "battle/rules/player_side.h"
 #include "battle/rules/statistics_data.h"
 #include "data/save/resume_record.h"
+#include "units/enums/player_side.h"
 
 namespace drevan {
 

@@ -6,9 +6,9 @@
 #include "battle/hud/status_icon.h"
 #include "battle/rules/battle_param.h"
 #include "battle/rules/game_status.h"
-#include "battle/skills/sub_action_info.h"
 #include "engine/ui/image.h"
 #include "shell/shared_objects_battle_data.h"
+#include "units/skills/sub_action_info.h"
 
 namespace drevan {
 

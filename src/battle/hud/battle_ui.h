@@ -2,13 +2,13 @@
 
 #include "battle/flow/game_speed_mode.h"
 #include "battle/rules/battle_param.h"
-#include "battle/rules/enemy_unit_info.h"
-#include "battle/rules/player_side.h"
 #include "battle/rules/quest_type.h"
 #include "engine/core/callback.h"
 #include "engine/ui/events/listeners.h"
 #include "ui/pages/ui_base.h"
 #include "units/enums/party_pos_type.h"
+#include "units/enums/player_side.h"
+#include "units/master/enemy_unit_info.h"
 
 #include <array>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "battle/rules/enemy_unit_info.h"
 #include "engine/scene/component.h"
 #include "engine/ui/events/listeners.h"
+#include "units/master/enemy_unit_info.h"
 
 namespace drevan {
 

@@ -1,7 +1,6 @@
 #include "battle/hud/break_attachment_ui.h"
 
 #include "battle/actors/battle_actor.h"
-#include "battle/conditions/ability_info.h"
 #include "battle/presentation/effects/effect_manager.h"
 #include "data/master/master_data_holder.h"
 #include "engine/core/format.h"
@@ -15,6 +14,7 @@
 #include "lists/icons/icon_atlas_manager.h"
 #include "shell/shared_objects_master_data.h"
 #include "shell/util/objects.h"
+#include "units/abilities/ability_info.h"
 #include "units/attachments/attachment_info.h"
 #include "units/params/chara_param.h"
 

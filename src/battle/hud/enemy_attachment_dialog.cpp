@@ -1,11 +1,11 @@
 #include "battle/hud/enemy_attachment_dialog.h"
 
-#include "battle/conditions/ability_info.h"
 #include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/ui/text.h"
 #include "shell/shared_objects_master_data.h"
 #include "shell/util/template_create.h"
+#include "units/abilities/ability_info.h"
 #include "units/attachments/attachment_icon.h"
 #include "units/attachments/attachment_info.h"
 

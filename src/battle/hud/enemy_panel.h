@@ -1,9 +1,9 @@
 #pragma once
 
-#include "battle/rules/enemy_unit_info.h"
 #include "engine/scene/component.h"
 #include "engine/ui/events/listeners.h"
 #include "units/enums/party_pos_type.h"
+#include "units/master/enemy_unit_info.h"
 #include "units/master/unit_info.h"
 
 namespace drevan {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/conditions/condition_kind.h"
 #include "engine/scene/component.h"
+#include "units/abilities/condition_kind.h"
 
 #include <array>
 #include <cstdint>

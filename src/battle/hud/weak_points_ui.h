@@ -1,8 +1,8 @@
 #pragma once
 
-#include "battle/rules/enemy_unit_info.h"
 #include "engine/core/routine.h"
 #include "engine/scene/component.h"
+#include "units/master/enemy_unit_info.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "battle/rules/player_side.h"
 #include "engine/core/enum.h"
 #include "ui/pages/ui_base.h"
+#include "units/enums/player_side.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "battle/rules/player_side.h"
 #include "engine/core/callback.h"
 #include "engine/scene/component.h"
+#include "units/enums/player_side.h"
 
 #include <array>
 #include <memory>

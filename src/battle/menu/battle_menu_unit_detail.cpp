@@ -8,8 +8,6 @@
 #include "battle/presentation/effects/effect_manager.h"
 #include "battle/presentation/productions/status_disp.h"
 #include "battle/rules/chara_status.h"
-#include "battle/skills/skill_info.h"
-#include "battle/skills/sub_action_info.h"
 #include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/ui/image.h"
@@ -22,6 +20,8 @@
 #include "units/attachments/equip_attachment_area.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
+#include "units/skills/skill_info.h"
+#include "units/skills/sub_action_info.h"
 
 namespace drevan {
 

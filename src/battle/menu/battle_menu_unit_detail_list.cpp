@@ -5,12 +5,12 @@
 #include "battle/flow/battle_info.h"
 #include "battle/menu/battle_menu_unit_detail.h"
 #include "battle/rules/chara_status.h"
-#include "battle/rules/enemy_unit_info.h"
 #include "data/text/localize.h"
 #include "engine/core/decimal_number.h"
 #include "lists/icons/icon_array_folder.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/util/objects.h"
+#include "units/master/enemy_unit_info.h"
 #include "units/params/chara_param.h"
 
 #include <cstdlib>

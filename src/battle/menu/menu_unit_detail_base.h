@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/conditions/condition_kind.h"
 #include "engine/scene/component.h"
+#include "units/abilities/condition_kind.h"
 #include "units/enums/unit_attribute.h"
 #include "units/enums/unit_kind.h"
 #include "units/status/display_chara_status.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/rules/player_side.h"
 #include "engine/core/ref.h"
+#include "units/enums/player_side.h"
 
 #include <bit>
 #include <iterator>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/rules/enemy_unit_info.h"
 #include "engine/core/ref.h"
+#include "units/master/enemy_unit_info.h"
 
 namespace drevan {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/rules/player_side.h"
 #include "data/masked/entangled.h"
+#include "units/enums/player_side.h"
 
 #include <array>
 

@@ -2,8 +2,8 @@
 
 #include "battle/actors/battle_actor.h"
 #include "battle/flow/battle_manager.h"
-#include "battle/skills/skill_info.h"
 #include "battle/skills/skill_manager.h"
+#include "units/skills/skill_info.h"
 
 namespace drevan {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "battle/skills/last_hit_skill_indices.h"
-#include "battle/skills/skill_info.h"
 #include "engine/core/function_ref.h"
+#include "units/skills/skill_info.h"
 
 #include <map>
 #include <memory>

@@ -1,15 +1,15 @@
 #include "data/master/master_data_holder.h"
 
 #include "assets/loaders/card_trimming.h"
-#include "battle/conditions/ability_info.h"
-#include "battle/presentation/models/model_mappings.h"
 #include "data/master/runtime_asset_data.h"
 #include "engine/core/log.h"
 #include "invasion/dispatch/order_additional_cost.h"
 #include "shell/util/collections.h"
+#include "units/abilities/ability_info.h"
 #include "units/attachments/attachment_info.h"
 #include "units/items/item_info.h"
 #include "units/master/master_unit_info.h"
+#include "units/master/model_mappings.h"
 #include "units/master/player_unit_info.h"
 #include "units/weapons/weapon_param.h"
 

@@ -3,8 +3,6 @@
 #include "areafight/units/area_fight_chara_param.h"
 #include "assets/loaders/card_trimming.h"
 #include "assets/sound/sound_manager.h"
-#include "battle/conditions/ability_info.h"
-#include "battle/skills/skill_info.h"
 #include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/ui/controls/toggle.h"
@@ -13,9 +11,11 @@
 #include "party/growth/buildup_confirm_dialog.h"
 #include "shell/util/objects.h"
 #include "ui/dialogs/feature_dialogs.h"
+#include "units/abilities/ability_info.h"
 #include "units/attachments/equip_attachment_area.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
+#include "units/skills/skill_info.h"
 
 namespace drevan {
 

@@ -3,7 +3,6 @@
 
 #include "api/time/time_manager.h"
 #include "api/time/time_util.h"
-#include "battle/conditions/ability_info.h"
 #include "battle/flow/battle_info.h"
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
@@ -17,6 +16,7 @@
 #include "shell/shared_objects_battle.h"
 #include "story/quests/master/quest_info.h"
 #include "story/quests/master/quest_master_holder.h"
+#include "units/abilities/ability_info.h"
 
 #include <algorithm>
 

@@ -1,7 +1,6 @@
 #include "invasion/boosts/boost_dialogs.h"
 
 #include "assets/sound/sound_manager.h"
-#include "battle/conditions/ability_info.h"
 #include "data/text/localize.h"
 #include "engine/ui/text.h"
 #include "gacha/shop/hub/shop_manager.h"
@@ -10,6 +9,7 @@
 #include "invasion/model/ward_data.h"
 #include "shell/util/template_create.h"
 #include "ui/pages/page_footer.h"
+#include "units/abilities/ability_info.h"
 #include "units/items/item_create.h"
 
 namespace drevan {

@@ -4,7 +4,6 @@
 #include "invasion/boosts/boost_dialogs.h"
 
 #include "assets/sound/sound_manager.h"
-#include "battle/conditions/ability_info.h"
 #include "battle/flow/battle_info.h"
 #include "data/text/localize.h"
 #include "engine/ui/controls/button.h"
@@ -22,6 +21,7 @@
 #include "ui/pages/modes/pvp.h"
 #include "ui/pages/modes/quest.h"
 #include "ui/pages/modes/raid_boss.h"
+#include "units/abilities/ability_info.h"
 #include "units/items/item_create.h"
 
 namespace drevan {

@@ -1,12 +1,12 @@
 #include "invasion/cinematics/activity.h"
 
-#include "battle/rules/enemy_unit_info.h"
 #include "data/save/save_data.h"
 #include "invasion/cinematics/activity_objects.h"
 #include "invasion/model/invasion_info.h"
 #include "shell/shared_objects_exists.h"
 #include "shell/shared_objects_startup.h"
 #include "story/quests/master/quest_master_holder.h"
+#include "units/master/enemy_unit_info.h"
 
 #include <algorithm>
 

@@ -5,7 +5,6 @@
 #include "api/time/time_util.h"
 #include "assets/loaders/circle_loading.h"
 #include "assets/sound/sound_manager.h"
-#include "battle/conditions/ability_info.h"
 #include "data/text/localize.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/raw_image.h"
@@ -21,6 +20,7 @@
 #include "story/quests/quest_data.h"
 #include "story/quests/quest_utill.h"
 #include "ui/widgets/text_fade_changer.h"
+#include "units/abilities/ability_info.h"
 
 namespace drevan {
 

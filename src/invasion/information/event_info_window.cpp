@@ -1,12 +1,12 @@
 #include "invasion/information/event_info_window.h"
 
-#include "battle/rules/enemy_unit_info.h"
 #include "data/text/localize.h"
 #include "engine/ui/text.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/server/raid_data.h"
 #include "shell/shared_objects_master_data.h"
 #include "story/quests/master/quest_master_holder.h"
+#include "units/master/enemy_unit_info.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
 

@@ -3,7 +3,6 @@
 #include "api/time/time_manager.h"
 #include "api/time/time_util.h"
 #include "assets/sound/sound_manager.h"
-#include "battle/conditions/ability_info.h"
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
 #include "engine/core/format.h"
@@ -28,6 +27,7 @@
 #include "ui/pages/page_navigator.h"
 #include "ui/pages/transit_mode.h"
 #include "ui/widgets/text_fade_changer.h"
+#include "units/abilities/ability_info.h"
 
 namespace drevan {
 

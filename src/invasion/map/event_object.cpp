@@ -1,7 +1,6 @@
 #include "invasion/map/event_object.h"
 
 #include "api/time/time_manager.h"
-#include "battle/rules/enemy_unit_info.h"
 #include "data/master/master_data_holder.h"
 #include "engine/animation/tweens.h"
 #include "engine/core/random.h"
@@ -18,6 +17,7 @@
 #include "shell/shared_objects_loaders.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_data.h"
+#include "units/master/enemy_unit_info.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_param.h"
 

@@ -1,6 +1,6 @@
 #include "invasion/model/invasion_battle_info.h"
 
-#include "battle/conditions/ability_info.h"
+#include "units/abilities/ability_info.h"
 
 namespace drevan {
 

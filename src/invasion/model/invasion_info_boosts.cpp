@@ -1,7 +1,7 @@
-#include "battle/conditions/ability_info.h"
 #include "data/text/localize.h"
 #include "invasion/model/invasion_info.h"
 #include "shell/util/picking.h"
+#include "units/abilities/ability_info.h"
 
 namespace drevan {
 namespace {

@@ -1,7 +1,6 @@
 #include "invasion/windows/dispatch_info_parts.h"
 
 #include "assets/sound/sound_manager.h"
-#include "battle/conditions/ability_info.h"
 #include "data/text/localize.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
@@ -11,6 +10,7 @@
 #include "invasion/model/ward_data.h"
 #include "invasion/windows/ward_select.h"
 #include "results/friends/friend_data.h"
+#include "units/abilities/ability_info.h"
 #include "units/params/chara_param.h"
 #include "units/status/display_chara_status.h"
 

@@ -4,7 +4,6 @@
 #include "assets/archive/asset_bundle_names.h"
 #include "assets/loaders/asset_bundle_texture.h"
 #include "assets/sound/sound_manager.h"
-#include "battle/conditions/ability_info.h"
 #include "battle/presentation/effects/effect_manager.h"
 #include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
@@ -27,6 +26,7 @@
 #include "shell/util/template_create.h"
 #include "story/quests/quest_utill.h"
 #include "ui/widgets/text_utility.h"
+#include "units/abilities/ability_info.h"
 #include "units/items/item_create.h"
 #include "units/params/chara_param.h"
 

@@ -1,9 +1,9 @@
 #include "lists/sorting/filter_sort_util.h"
 
 #include "areafight/units/area_fight_chara_param.h"
-#include "battle/conditions/ability_info.h"
 #include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
+#include "units/abilities/ability_info.h"
 #include "units/attachments/attachment_info.h"
 #include "units/params/chara_param.h"
 

@@ -6,7 +6,6 @@
 #include "assets/sound/sound_manager.h"
 #include "battle/presentation/effects/effect_manager.h"
 #include "battle/presentation/effects/lumo_helpers.h"
-#include "battle/skills/skill_info.h"
 #include "data/master/master_data_holder.h"
 #include "data/run/tutorial_state.h"
 #include "data/text/localize.h"
@@ -42,6 +41,7 @@
 #include "units/items/item_create.h"
 #include "units/params/chara_param.h"
 #include "units/params/chara_utill.h"
+#include "units/skills/skill_info.h"
 
 namespace drevan {
 

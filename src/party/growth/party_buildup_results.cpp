@@ -5,7 +5,6 @@
 #include "assets/sound/sound_manager.h"
 #include "battle/presentation/effects/effect_manager.h"
 #include "battle/presentation/effects/lumo_helpers.h"
-#include "battle/skills/skill_info.h"
 #include "data/master/master_data_holder.h"
 #include "data/run/tutorial_state.h"
 #include "data/text/localize.h"
@@ -38,6 +37,7 @@
 #include "units/items/item_create.h"
 #include "units/params/chara_param.h"
 #include "units/params/chara_utill.h"
+#include "units/skills/skill_info.h"
 
 // The results of a level-up: their banners, counters and dialogs, one after another.
 

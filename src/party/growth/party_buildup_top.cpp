@@ -1,7 +1,6 @@
 #include "party/growth/party_buildup_top.h"
 
 #include "areafight/units/area_fight_chara_param.h"
-#include "battle/skills/skill_info.h"
 #include "data/text/localize.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/arrange/stack.h"
@@ -14,6 +13,7 @@
 #include "units/attachments/equip_attachment_area.h"
 #include "units/params/chara_param.h"
 #include "units/params/chara_utill.h"
+#include "units/skills/skill_info.h"
 
 namespace drevan {
 

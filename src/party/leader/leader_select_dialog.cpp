@@ -2,7 +2,6 @@
 
 #include "api/login/login.h"
 #include "assets/sound/sound_manager.h"
-#include "battle/conditions/ability_info.h"
 #include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/scene/ui_rect.h"
@@ -17,6 +16,7 @@
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/feature_dialogs.h"
 #include "ui/dialogs/flexible_dialog.h"
+#include "units/abilities/ability_info.h"
 #include "units/attachments/equip_attachment_area.h"
 #include "units/detail/unit_detail_mode.h"
 #include "units/detail/unit_pages.h"

@@ -1,8 +1,5 @@
 #include "results/bonus/result_bonus_text.h"
 
-#include "battle/conditions/ability_effects.h"
-#include "battle/conditions/ability_enums.h"
-#include "battle/conditions/ability_info.h"
 #include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "invasion/server/pvp_data.h"
@@ -10,6 +7,9 @@
 #include "pvp/server/pvp_battle_calls.h"
 #include "shell/shared_objects_master_data.h"
 #include "ui/widgets/text_utility.h"
+#include "units/abilities/ability_effects.h"
+#include "units/abilities/ability_enums.h"
+#include "units/abilities/ability_info.h"
 
 namespace drevan {
 

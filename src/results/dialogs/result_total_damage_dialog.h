@@ -2,9 +2,9 @@
 
 #include "assets/sound/sound_play_back_controller.h"
 #include "battle/rules/chara_battle_record.h"
-#include "battle/rules/player_side.h"
 #include "battle/rules/quest_type.h"
 #include "ui/dialogs/canvas_group_dialog.h"
+#include "units/enums/player_side.h"
 
 namespace drevan {
 

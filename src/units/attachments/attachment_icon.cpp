@@ -1,6 +1,5 @@
 #include "units/attachments/attachment_icon.h"
 
-#include "battle/conditions/ability_info.h"
 #include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/ui/controls/button.h"
@@ -10,6 +9,7 @@
 #include "lists/icons/icon_array_folder.h"
 #include "lists/icons/icon_atlas_manager.h"
 #include "shell/util/objects.h"
+#include "units/abilities/ability_info.h"
 #include "units/attachments/attachment_data.h"
 #include "units/attachments/conditional_ability_icon.h"
 

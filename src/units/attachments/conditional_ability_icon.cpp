@@ -1,8 +1,8 @@
 #include "units/attachments/conditional_ability_icon.h"
 
-#include "battle/conditions/ability_info.h"
 #include "engine/ui/image.h"
 #include "lists/icons/icon_array_folder.h"
+#include "units/abilities/ability_info.h"
 #include "units/attachments/attachment_data.h"
 
 namespace drevan {

@@ -1,7 +1,5 @@
 #include "areafight/units/area_fight_chara_param.h"
 #include "assets/sound/sound_manager.h"
-#include "battle/skills/skill_info.h"
-#include "battle/skills/sub_action_info.h"
 #include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/ui/controls/button.h"
@@ -10,6 +8,8 @@
 #include "lists/icons/icon_atlas_manager.h"
 #include "units/detail/unit_detail.h"
 #include "units/params/chara_param.h"
+#include "units/skills/skill_info.h"
+#include "units/skills/sub_action_info.h"
 
 namespace drevan {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "battle/rules/enemy_unit_info.h"
 #include "data/master/master_table.h"
 #include "units/enums/chara_motion.h"
+#include "units/master/enemy_unit_info.h"
 #include "units/params/chara_param_base.h"
 #include "units/params/invasion_unit_info.h"
 #include <map>

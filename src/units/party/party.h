@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/rules/player_side.h"
+#include "units/enums/player_side.h"
 #include <memory>
 #include <vector>
 

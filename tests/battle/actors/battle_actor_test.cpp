@@ -4,11 +4,11 @@
 #include "battle/conditions/pvp_area_effect_info.h"
 #include "battle/flow/battle_info.h"
 #include "battle/skills/action_command.h"
-#include "battle/skills/skill_info.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "units/master/master_unit_info.h"
 #include "units/master/master_unit_resource_info.h"
+#include "units/skills/skill_info.h"
 
 namespace drevan {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "battle/conditions/ability_content.h"
-#include "battle/skills/skill_info.h"
 #include "engine/core/json.h"
 #include "support/master_data_fixture.h"
+#include "units/skills/skill_info.h"
 
 #include <fmt/format.h>
 

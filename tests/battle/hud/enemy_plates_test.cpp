@@ -1,6 +1,5 @@
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
-#include "battle/conditions/ability_info.h"
 #include "battle/conditions/breakdown/status_icon_sprite.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
@@ -23,6 +22,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "shell/shared_objects_master_data.h"
+#include "units/abilities/ability_info.h"
 #include "units/attachments/attachment_icon.h"
 #include "units/params/chara_param.h"
 

@@ -1,4 +1,3 @@
-#include "battle/presentation/models/model_mappings.h"
 #include "data/codec/obfuscated_text.h"
 #include "data/master/runtime_asset_data.h"
 #include "data/master/user_rank_info.h"
@@ -7,6 +6,7 @@
 #include "engine/core/random.h"
 #include "support/master_data_fixture.h"
 #include "units/items/item_info.h"
+#include "units/master/model_mappings.h"
 #include "units/weapons/weapon_param.h"
 
 #include <gmock/gmock.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "battle/conditions/condition_kind.h"
 #include "engine/core/asset.h"
 #include "engine/core/schema.h"
+#include "units/abilities/condition_kind.h"
 
 #include <memory>
 #include <vector>

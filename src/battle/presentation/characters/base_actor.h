@@ -3,9 +3,9 @@
 #include "battle/presentation/characters/motion_index.h"
 #include "battle/presentation/models/late_order.h"
 #include "battle/presentation/models/multi_model.h"
-#include "battle/rules/player_side.h"
 #include "engine/animation/name_hash.h"
 #include "engine/scene/component.h"
+#include "units/enums/player_side.h"
 
 #include <array>
 

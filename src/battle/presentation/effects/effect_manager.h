@@ -1,12 +1,12 @@
 #pragma once
 
-#include "battle/conditions/condition_kind.h"
 #include "battle/presentation/effects/battle_effect_damage_number.h"
 #include "battle/presentation/effects/battle_effect_skill_name.h"
 #include "battle/presentation/effects/battle_view.h"
 #include "battle/presentation/effects/effect_names.h"
 #include "battle/presentation/effects/ui_vfx_instance.h"
 #include "shell/single_component.h"
+#include "units/abilities/condition_kind.h"
 
 #include <map>
 

@@ -4,7 +4,6 @@
 #include "battle/presentation/productions/damage_number.h"
 #include "battle/presentation/productions/status_disp.h"
 #include "battle/rules/battle_param.h"
-#include "battle/skills/skill_info.h"
 #include "data/text/localize.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/ui_rect.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/text/glyph_atlas.h"
 #include "shell/shared_objects_battle_data.h"
 #include "shell/util/objects.h"
+#include "units/skills/skill_info.h"
 
 #include <set>
 

@@ -4,13 +4,13 @@
 #include "battle/presentation/effects/battle_effect.h"
 #include "battle/presentation/effects/effect_manager.h"
 #include "battle/presentation/models/model_manager.h"
-#include "battle/presentation/models/model_mappings.h"
 #include "battle/presentation/models/multi_model.h"
 #include "data/master/master_data_holder.h"
 #include "engine/archives/object_template.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/render/mesh_drawer.h"
+#include "units/master/model_mappings.h"
 
 namespace drevan {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/conditions/condition_kind.h"
 #include "battle/presentation/productions/effect_productions.h"
+#include "units/abilities/condition_kind.h"
 
 #include <map>
 

@@ -1,8 +1,8 @@
 #include "story/quests/master/quest_master_holder.h"
 
 #include "battle/rules/enemy_group_info.h"
-#include "battle/rules/enemy_unit_info.h"
 #include "story/quests/quest_data.h"
+#include "units/master/enemy_unit_info.h"
 
 namespace drevan {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "battle/flow/battle_info.h"
 #include "battle/rules/enemy_group_info.h"
-#include "battle/rules/enemy_unit_info.h"
 #include "battle/rules/quest_param.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "units/master/enemy_unit_info.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_param.h"
 

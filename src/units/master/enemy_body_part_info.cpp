@@ -1,6 +1,6 @@
-#include "battle/presentation/models/model_mappings.h"
-#include "battle/rules/enemy_unit_info.h"
 #include "engine/core/log.h"
+#include "units/master/enemy_unit_info.h"
+#include "units/master/model_mappings.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {

@@ -1,4 +1,4 @@
-#include "battle/skills/sub_action_info.h"
+#include "units/skills/sub_action_info.h"
 
 namespace drevan {
 

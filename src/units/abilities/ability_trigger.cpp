@@ -1,4 +1,4 @@
-#include "battle/conditions/ability_trigger.h"
+#include "units/abilities/ability_trigger.h"
 
 #include "data/master/base_info.h"
 #include "data/master/binary_record.h"

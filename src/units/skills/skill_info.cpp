@@ -1,4 +1,4 @@
-#include "battle/skills/skill_info.h"
+#include "units/skills/skill_info.h"
 
 #include "engine/core/log.h"
 

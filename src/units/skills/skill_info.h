@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/skills/skill_param.h"
 #include "data/master/base_info.h"
+#include "units/skills/skill_param.h"
 
 namespace drevan {
 

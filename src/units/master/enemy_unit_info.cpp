@@ -1,7 +1,7 @@
-#include "battle/rules/enemy_unit_info.h"
+#include "units/master/enemy_unit_info.h"
 
-#include "battle/rules/damage_calc_param.h"
 #include "engine/core/format.h"
+#include "units/master/damage_calc_attribute.h"
 #include "units/master/master_unit_info.h"
 
 namespace drevan {

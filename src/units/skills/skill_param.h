@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/conditions/condition_kind.h"
+#include "units/abilities/condition_kind.h"
 #include "units/enums/unit_attribute.h"
 #include "units/enums/unit_kind.h"
 

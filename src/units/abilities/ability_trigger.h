@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/conditions/ability_enums.h"
 #include "engine/core/schema.h"
+#include "units/abilities/ability_enums.h"
 
 #include <variant>
 

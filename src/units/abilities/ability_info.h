@@ -1,9 +1,9 @@
 #pragma once
 
-#include "battle/conditions/ability_effects.h"
-#include "battle/conditions/ability_trigger.h"
-#include "battle/rules/player_side.h"
+#include "units/abilities/ability_effects.h"
+#include "units/abilities/ability_trigger.h"
 #include "units/enums/party_pos_type.h"
+#include "units/enums/player_side.h"
 
 namespace drevan {
 

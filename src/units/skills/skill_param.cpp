@@ -1,4 +1,4 @@
-#include "battle/skills/skill_param.h"
+#include "units/skills/skill_param.h"
 
 #include "data/master/base_info.h"
 #include "data/master/binary_record.h"

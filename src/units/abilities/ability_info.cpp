@@ -1,4 +1,4 @@
-#include "battle/conditions/ability_info.h"
+#include "units/abilities/ability_info.h"
 
 #include "data/master/master_data_holder.h"
 

@@ -1,4 +1,4 @@
-#include "battle/conditions/ability_effects.h"
+#include "units/abilities/ability_effects.h"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "battle/conditions/ability_enums.h"
-#include "battle/conditions/condition_param.h"
 #include "data/master/base_info.h"
+#include "units/abilities/ability_enums.h"
+#include "units/abilities/condition_param.h"
 
 // The numbers of an ability, one record for each kind, read from its `param` and `args`. Too few `args` throw
 // `std::out_of_range`. Every `Ratio` here is a percentage.

@@ -1,4 +1,4 @@
-#include "battle/presentation/models/model_mappings.h"
+#include "units/master/model_mappings.h"
 
 namespace drevan {
 
