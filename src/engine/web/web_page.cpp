@@ -8,6 +8,22 @@
 #include "engine/web/page_painter.h"
 
 #include <litehtml/litehtml.h>
+// After the library, which its headers of elements need first.
+#include <litehtml/el_anchor.h>
+#include <litehtml/el_base.h>
+#include <litehtml/el_body.h>
+#include <litehtml/el_break.h>
+#include <litehtml/el_div.h>
+#include <litehtml/el_font.h>
+#include <litehtml/el_image.h>
+#include <litehtml/el_link.h>
+#include <litehtml/el_para.h>
+#include <litehtml/el_script.h>
+#include <litehtml/el_style.h>
+#include <litehtml/el_table.h>
+#include <litehtml/el_td.h>
+#include <litehtml/el_title.h>
+#include <litehtml/el_tr.h>
 #include <map>
 
 namespace drevan {
@@ -15,6 +31,9 @@ namespace {
 
 constexpr int kDefaultFontSize = 24, kLargestFontSize = 200;
 constexpr int kBoldWeight = 600;
+// The most a cell may span, as browsers have it: past this a page would only make the layout build a grid of its
+// choosing.
+constexpr int kMostColumnsSpanned = 1000, kMostRowsSpanned = 65534;
 
 constexpr const char* kDefaultStyle = R"(
 html, body, div, p, h1, h2, h3, h4, h5, h6, ul, ol, dl, dt, dd, hr, pre, blockquote, center, section, article, header,
@@ -54,6 +73,88 @@ void AddLinkBoxes(const litehtml::element::ptr& element, const std::string& targ
     for (int i = 0; i < int(element->get_children_count()); ++i) {
         AddLinkBoxes(element->get_child(i), target, painter);
     }
+}
+
+/// A cell's span as browsers read it: the digits it begins with, after any spaces and a plus, held within 1 and
+/// `most`; 1 when it has none. (A row span of 0, to the end of its group, is not laid out here and spans one row.)
+int ReadSpan(const char* text, int most) {
+    std::string_view rest(text ? text : "");
+    while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t' || rest.front() == '\n' ||
+                             rest.front() == '\f' || rest.front() == '\r')) {
+        rest.remove_prefix(1);
+    }
+    if (!rest.empty() && rest.front() == '+') {
+        rest.remove_prefix(1);
+    }
+    int span = 0;
+    for (; !rest.empty() && rest.front() >= '0' && rest.front() <= '9'; rest.remove_prefix(1)) {
+        span = std::min(span * 10 + (rest.front() - '0'), most);
+    }
+    return std::max(span, 1);
+}
+
+/// An element whose spans are bounded as they are set, before the library builds a table's grid from them, and
+/// whose row holds no more columns than a cell may span: the library gives every row of a table as many columns as
+/// its widest. Any element that a sheet lays out as a cell is read as one, so every kind the library makes may need it.
+template <class Element>
+class Bounded final : public Element {
+public:
+    using Element::Element;
+
+    const char* get_attr(const char* name, const char* otherwise = nullptr) const override {
+        const char* value = Element::get_attr(name, otherwise);
+        if (std::string_view(name) != "colspan" || !value || !this->have_parent()) {
+            return value;
+        }
+        const litehtml::element::ptr row = this->parent();
+        int before = 0;
+        for (int i = 0; i < int(row->get_children_count()); ++i) {
+            const litehtml::element::ptr cell = row->get_child(i);
+            if (cell.get() == this) {
+                break;
+            }
+            const auto* tag = dynamic_cast<const litehtml::html_tag*>(cell.get());
+            if (tag && cell->get_display() == litehtml::display_table_cell) {
+                before += ReadSpan(tag->html_tag::get_attr("colspan", "1"), kMostColumnsSpanned);
+            }
+        }
+        _rowBound =
+            std::to_string(std::min(ReadSpan(value, kMostColumnsSpanned), std::max(kMostColumnsSpanned - before, 1)));
+        return _rowBound.c_str();
+    }
+
+    void set_attr(const char* name, const char* value) override {
+        const std::string_view attribute(name);
+        if (attribute == "colspan" || attribute == "rowspan") {
+            const int span = ReadSpan(value, attribute == "colspan" ? kMostColumnsSpanned : kMostRowsSpanned);
+            Element::set_attr(name, std::to_string(span).c_str());
+        } else {
+            Element::set_attr(name, value);
+        }
+    }
+
+private:
+    mutable std::string _rowBound; // the last span answered
+};
+
+template <class Element>
+litehtml::element::ptr MakeBounded(const litehtml::document::ptr& document) {
+    return std::make_shared<Bounded<Element>>(document);
+}
+
+/// An element of the kind the library would make for `tag`, with its spans bounded.
+litehtml::element::ptr MakeBounded(std::string_view tag, const litehtml::document::ptr& document) {
+    using namespace litehtml;
+    static const std::map<std::string_view, element::ptr (*)(const document::ptr&)> kinds = {
+        {"a", &MakeBounded<el_anchor>},      {"base", &MakeBounded<el_base>},   {"body", &MakeBounded<el_body>},
+        {"br", &MakeBounded<el_break>},      {"div", &MakeBounded<el_div>},     {"font", &MakeBounded<el_font>},
+        {"img", &MakeBounded<el_image>},     {"link", &MakeBounded<el_link>},   {"p", &MakeBounded<el_para>},
+        {"script", &MakeBounded<el_script>}, {"style", &MakeBounded<el_style>}, {"table", &MakeBounded<el_table>},
+        {"td", &MakeBounded<el_td>},         {"th", &MakeBounded<el_td>},       {"title", &MakeBounded<el_title>},
+        {"tr", &MakeBounded<el_tr>},
+    };
+    const auto kind = kinds.find(tag);
+    return kind == kinds.end() ? MakeBounded<html_tag>(document) : kind->second(document);
 }
 
 } // namespace
@@ -246,9 +347,11 @@ private:
     int get_default_font_size() const override { return kDefaultFontSize; }
     const char* get_default_font_name() const override { return "sans-serif"; }
 
-    litehtml::element::ptr create_element(const char*, const litehtml::string_map&,
-                                          const litehtml::document::ptr&) override {
-        return nullptr;
+    /// Elements that carry a span are made here, to bound it; the library makes all others.
+    litehtml::element::ptr create_element(const char* tag, const litehtml::string_map& attributes,
+                                          const litehtml::document::ptr& document) override {
+        const bool spans = attributes.contains("colspan") || attributes.contains("rowspan");
+        return spans ? MakeBounded(tag, document) : nullptr;
     }
     void get_language(std::string&, std::string&) const override {}
     void set_caption(const char*) override {}

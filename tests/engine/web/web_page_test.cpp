@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <optional>
 
 namespace drevan {
 namespace {
@@ -144,6 +145,57 @@ TEST_F(WebPageTest, ABrokenPageIsDrawnAsFarAsItGoes) {
         EXPECT_GE(page.Draw(canvas->object(), {750, 1334}, {}), 0) << html;
         engine.Step();
     }
+}
+
+TEST_F(WebPageTest, ACellSpansWhatItsDigitsSayWithinWhatATableCanHold) {
+    // The first row's cell spans `colspan` columns, and Z follows it; under it are three cells. Every column adds
+    // its spacing, so where Z stands tells the span. One that is not a number is 1, and a huge one is held at a
+    // thousand columns (before, the layout tried to build a grid that wide and ran out of memory).
+    const auto placeOfZ = [&](const std::string& colspan, bool cellsOfTable = true) {
+        // A page may lay out any element as a cell, and its span is read as a cell's. (Such a table is drawn
+        // without spacing, so only the table of cells tells the span by Z's place.)
+        const std::string table = cellsOfTable ? "table" : R"(div style="display: table")";
+        const std::string row = cellsOfTable ? "tr" : R"(div style="display: table-row")";
+        const std::string cell = cellsOfTable ? "td" : R"(span style="display: table-cell")";
+        const auto open = [](const std::string& tag) { return "<" + tag + ">"; };
+        const auto close = [](const std::string& tag) { return "</" + tag.substr(0, tag.find(' ')) + ">"; };
+        const std::string html = "<" + table + R"( class="t"><)" + row + "><" + cell + R"( colspan=")" + colspan +
+                                 R"(">A)" + close(cell) + open(cell) + "Z" + close(cell) + close(row) + open(row) +
+                                 open(cell) + "BBBB" + close(cell) + open(cell) + "CCCC" + close(cell) + open(cell) +
+                                 "DDDD" + close(cell) + close(row) + close(table);
+        WebPage page("http://news.example/", "<style>.t { border-spacing: 1px 0 }</style>" + html);
+        const Ref<SceneObject> view = SceneObject::Create("view", &canvas->object());
+        page.Draw(*view, {2000, 1334}, {});
+        engine.Step();
+        std::optional<float> left;
+        for (const Ref<Text>& word : view->GetComponentsInTree<Text>()) {
+            if (word->plainText() == "Z") {
+                left = word->object().rect()->offsetMin().x;
+            }
+        }
+        DestroyNow(view);
+        EXPECT_TRUE(left) << colspan;
+        return left.value_or(0);
+    };
+    EXPECT_LT(placeOfZ("1"), placeOfZ("2"));
+    EXPECT_LT(placeOfZ("2"), placeOfZ("3"));
+    EXPECT_LT(placeOfZ("999"), placeOfZ("1000"));
+    for (const auto& [colspan, readAs] :
+         std::initializer_list<std::pair<const char*, const char*>>{{" +2", "2"},
+                                                                    {"2abc", "2"},
+                                                                    {"0", "1"},
+                                                                    {"-2", "1"},
+                                                                    {"two", "1"},
+                                                                    {"", "1"},
+                                                                    {"1001", "1000"},
+                                                                    {"7111111111111111111", "1000"},
+                                                                    {"99999999999999999999999999", "1000"}}) {
+        EXPECT_EQ(placeOfZ(colspan), placeOfZ(readAs)) << colspan;
+    }
+    // A row holds no more columns than one cell may span: two cells of 600 make one of 600 and one of 400.
+    EXPECT_EQ(placeOfZ(R"(600">A</td><td colspan="600)"), placeOfZ(R"(600">A</td><td colspan="400)"));
+    EXPECT_LT(placeOfZ(R"(600">A</td><td colspan="399)"), placeOfZ(R"(600">A</td><td colspan="400)"));
+    EXPECT_EQ(placeOfZ("7111111111111111111", false), placeOfZ("1000", false));
 }
 
 } // namespace
