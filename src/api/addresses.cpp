@@ -3,12 +3,12 @@
 #include "api/transport/api_adapter.h"
 #include "api/user_auth_info.h"
 #include "data/run/device_options.h"
+#include "data/run/launch_options.h"
 #include "data/save/save_data.h"
 #include "engine/core/encoding.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/service.h"
-#include "shell/launch_options.h"
 
 namespace drevan::QvApi {
 namespace {

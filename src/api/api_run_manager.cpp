@@ -1,7 +1,7 @@
 #include "api/api_run_manager.h"
 
 #include "assets/loaders/circle_loading.h"
-#include "shell/util/objects.h"
+#include "engine/scene/objects.h"
 
 namespace drevan {
 namespace {

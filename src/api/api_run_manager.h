@@ -1,7 +1,7 @@
 #pragma once
 
 #include "api/network_events.h"
-#include "shell/single_component.h"
+#include "engine/scene/single_component.h"
 
 namespace drevan {
 

@@ -3,7 +3,7 @@
 #include "api/boot_info.h"
 #include "api/game_link.h"
 #include "api/transport/api_adapter.h"
-#include "shell/scene_names.h"
+#include "data/run/scene_names.h"
 
 namespace drevan::QvApi {
 namespace {

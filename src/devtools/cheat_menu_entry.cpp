@@ -3,13 +3,13 @@
 
 #include "devtools/cheat_menu_entry.h"
 
+#include "data/run/launch_options.h"
+#include "data/run/scene_names.h"
 #include "devtools/cheat_command.h"
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
 #include "engine/scene/scene.h"
 #include "shell/launch_hooks.h"
-#include "shell/launch_options.h"
-#include "shell/scene_names.h"
 #include "story/player/story_manager.h"
 
 namespace drevan {

@@ -4,6 +4,7 @@
 #include "devtools/pvp_data_input.h"
 
 #include "api/user_auth_info.h"
+#include "data/run/scene_names.h"
 #include "data/text/localize.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
@@ -15,7 +16,6 @@
 #include "pvp/pvp_data_info.h"
 #include "pvp/server/pvp_lobby_calls.h"
 #include "shell/player/player_data_call.h"
-#include "shell/scene_names.h"
 #include "shell/shared_objects_scenes.h"
 #include "title/title_scene.h"
 #include "ui/dialogs/dialog_manager.h"

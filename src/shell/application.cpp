@@ -22,12 +22,14 @@ Application::Application(LaunchOptions options, Engine::Timing timing) : _option
     Paths::Open(_options.dataDirectory);
     _engine.emplace(timing);
     currentApplication = this;
+    LaunchOptions::SetCurrent(&_options);
     LocalizedStrings::Get(); // Keyed texts have words from the first frame on.
 }
 
 Application::~Application() {
     _engine.reset();
     Paths::Close();
+    LaunchOptions::SetCurrent(nullptr);
     currentApplication = nullptr;
 }
 

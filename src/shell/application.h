@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/run/launch_options.h"
 #include "engine/scene/engine.h"
-#include "shell/launch_options.h"
 
 #include <optional>
 

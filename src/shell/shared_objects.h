@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/single_component.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_data.h"
@@ -26,7 +27,6 @@
 #include "shell/shared_objects_shop.h"
 #include "shell/shared_objects_startup.h"
 #include "shell/shared_objects_user_info.h"
-#include "shell/single_component.h"
 
 namespace drevan {
 

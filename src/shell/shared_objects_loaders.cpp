@@ -3,12 +3,12 @@
 #include "assets/loaders/atlas_storage.h"
 #include "assets/loaders/banner_utill.h"
 #include "engine/core/clock.h"
+#include "engine/core/collections.h"
 #include "home/home_data.h"
 #include "lists/icons/icon_atlas_manager.h"
 #include "shell/shared_objects_gacha.h"
 #include "shell/shared_objects_home.h"
 #include "shell/shared_objects_managers.h"
-#include "shell/util/collections.h"
 
 namespace drevan {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/run/scene_names.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
-#include "shell/scene_names.h"
 
 #include <string_view>
 

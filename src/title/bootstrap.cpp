@@ -1,5 +1,6 @@
 #include "title/bootstrap.h"
 
+#include "data/run/scene_names.h"
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
 #include "engine/core/log.h"
@@ -9,7 +10,6 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/events/event_system.h"
 #include "shell/permission_checker.h"
-#include "shell/scene_names.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/input/custom_input_module.h"

@@ -1,5 +1,6 @@
 #include "assets/asset_server_fixture.h"
 #include "assets/ondemand/on_demand_manager.h"
+#include "data/text/texts.h"
 #include "engine/archives/archive_cache.h"
 #include "engine/device/input.h"
 #include "engine/net/http.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/ui_space.h"
 #include "shell/game_manager.h"
 #include "shell/shared_objects_startup.h"
-#include "shell/util/texts.h"
 #include "ui/dialogs/dialog_manager.h"
 
 namespace drevan {

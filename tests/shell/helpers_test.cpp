@@ -4,17 +4,17 @@
 #include <cmath>
 
 #include "data/run/device_options.h"
+#include "data/run/scene_names.h"
+#include "data/text/texts.h"
 #include "engine/archives/text_asset.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/objects.h"
 #include "shell/debug_log.h"
 #include "shell/easing.h"
-#include "shell/scene_names.h"
 #include "shell/util/enum_helpers.h"
 #include "shell/util/hyphenation.h"
 #include "shell/util/long_math.h"
 #include "shell/util/object_pool.h"
-#include "shell/util/objects.h"
-#include "shell/util/texts.h"
 #include "ui/animation/hsv.h"
 
 namespace drevan {

@@ -5,12 +5,12 @@
 #include "api/game_link.h"
 #include "api/gateway.h"
 #include "api/user_auth_info.h"
+#include "data/run/scene_names.h"
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "engine/core/strings.h"
-#include "shell/scene_names.h"
 
 namespace drevan::QvApi {
 namespace {

@@ -1,12 +1,12 @@
 #include "areafight/deck/area_fight_party_widgets.h"
 
 #include "assets/sound/sound_manager.h"
+#include "engine/scene/objects.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "invasion/effects/special_effect_view_manager.h"
 #include "invasion/model/invasion_info.h"
 #include "shell/shared_objects_invasion.h"
-#include "shell/util/objects.h"
 #include "ui/pages/modes/home.h"
 #include "ui/pages/page_navigator.h"
 #include "units/detail/unit_detail.h"

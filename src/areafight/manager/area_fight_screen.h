@@ -1,8 +1,8 @@
 #pragma once
 
 #include "areafight/rules/attack_command.h"
+#include "data/run/scene_names.h"
 #include "engine/core/callback.h"
-#include "shell/scene_names.h"
 
 namespace drevan {
 

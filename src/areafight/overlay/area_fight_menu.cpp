@@ -13,6 +13,7 @@
 #include "battle/hud/status_icon.h"
 #include "data/text/localize.h"
 #include "engine/core/format.h"
+#include "engine/scene/objects.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
@@ -22,8 +23,7 @@
 #include "lists/icons/unit_rank_text.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_managers.h"
-#include "shell/util/objects.h"
-#include "shell/util/template_create.h"
+#include "ui/widgets/template_create.h"
 
 namespace drevan {
 

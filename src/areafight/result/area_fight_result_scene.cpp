@@ -29,13 +29,13 @@
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_master_data.h"
-#include "shell/util/template_create.h"
 #include "ui/animation/all_alpha_animation.h"
 #include "ui/animation/placement_animations.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/modes/result.h"
 #include "ui/widgets/auto_count_up.h"
+#include "ui/widgets/template_create.h"
 #include "ui/widgets/text_fade_changer.h"
 
 namespace drevan {

@@ -4,7 +4,7 @@
 #include "areafight/scene/area_fight_field_icons.h"
 #include "areafight/scene/area_fight_stage_view.h"
 #include "engine/core/function_ref.h"
-#include "shell/single_component.h"
+#include "engine/scene/single_component.h"
 #include "ui/input/ui_gesture.h"
 
 namespace drevan {

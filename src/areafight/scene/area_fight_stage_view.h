@@ -7,7 +7,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/schema.h"
 #include "engine/scene/component.h"
-#include "shell/single_component.h"
+#include "engine/scene/single_component.h"
 
 namespace drevan {
 

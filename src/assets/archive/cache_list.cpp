@@ -1,10 +1,10 @@
 #include "assets/archive/cache_list.h"
 
 #include "api/time/time_manager.h"
+#include "data/text/texts.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/storage/preferences.h"
-#include "shell/util/texts.h"
 
 namespace drevan {
 namespace {

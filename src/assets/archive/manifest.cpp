@@ -1,8 +1,8 @@
 #include "assets/archive/manifest.h"
 
 #include "data/codec/obfuscated_text.h"
+#include "data/text/texts.h"
 #include "engine/core/json.h"
-#include "shell/util/texts.h"
 
 namespace drevan {
 

@@ -3,8 +3,8 @@
 #include <map>
 
 #include "battle/presentation/models/battle_model_manager.h"
+#include "engine/core/collections.h"
 #include "lists/portraits/portrait_asset_holder.h"
-#include "shell/util/collections.h"
 #include "ui/pages/transit_mode.h"
 
 namespace drevan {

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "assets/ondemand/on_demand_source.h"
+#include "data/run/scene_names.h"
 #include "engine/core/routine.h"
-#include "shell/scene_names.h"
 #include "ui/pages/transit_mode.h"
 
 namespace drevan {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assets/ondemand/on_demand_list.h"
-#include "shell/single_component.h"
+#include "engine/scene/single_component.h"
 #include "ui/pages/transit_mode.h"
 
 namespace drevan {

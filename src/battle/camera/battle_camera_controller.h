@@ -8,7 +8,7 @@
 
 #include "battle/camera/camera_modes.h"
 #include "engine/core/curve.h"
-#include "shell/single_component.h"
+#include "engine/scene/single_component.h"
 #include "shell/state_machine.h"
 
 namespace drevan {

@@ -19,16 +19,16 @@
 #include "engine/archives/object_template.h"
 #include "engine/core/format.h"
 #include "engine/render/camera.h"
+#include "engine/scene/objects.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "shell/util/objects.h"
-#include "shell/util/template_create.h"
 #include "ui/animation/placement_animations.h"
 #include "ui/animation/ui_animation.h"
 #include "ui/dialogs/caution_dialog_manager.h"
+#include "ui/widgets/template_create.h"
 
 namespace drevan {
 

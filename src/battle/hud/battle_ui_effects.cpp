@@ -9,8 +9,8 @@
 #include "engine/effects/lumo_instance.h"
 #include "engine/effects/lumo_system.h"
 #include "engine/render/camera.h"
+#include "engine/scene/objects.h"
 #include "engine/scene/ui_rect.h"
-#include "shell/util/objects.h"
 
 namespace drevan {
 

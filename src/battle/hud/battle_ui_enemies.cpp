@@ -18,12 +18,12 @@
 #include "battle/presentation/productions/effect_productions.h"
 #include "battle/rules/game_status.h"
 #include "engine/render/camera.h"
+#include "engine/scene/objects.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "lists/icons/icon_atlas_manager.h"
 #include "shell/shared_objects_battle_data.h"
-#include "shell/util/objects.h"
 #include "ui/animation/ui_animation.h"
 #include "units/params/chara_param.h"
 

@@ -9,11 +9,11 @@
 #include "battle/presentation/effects/effect_manager.h"
 #include "data/save/save_data.h"
 #include "engine/effects/lumo_instance.h"
+#include "engine/scene/objects.h"
 #include "engine/scene/ui_rect.h"
 #include "shell/shared_objects_battle_data.h"
-#include "shell/util/objects.h"
-#include "shell/util/template_create.h"
 #include "ui/animation/all_alpha_animation.h"
+#include "ui/widgets/template_create.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {

@@ -4,11 +4,11 @@
 #include "battle/hud/battle_ui.h"
 #include "battle/hud/gauge_ui.h"
 #include "battle/presentation/effects/effect_manager.h"
+#include "engine/scene/objects.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "lists/icons/icon_atlas_manager.h"
-#include "shell/util/objects.h"
 
 namespace drevan {
 

@@ -4,7 +4,7 @@
 #include "data/text/localize.h"
 #include "engine/ui/text.h"
 #include "shell/shared_objects_master_data.h"
-#include "shell/util/template_create.h"
+#include "ui/widgets/template_create.h"
 #include "units/abilities/ability_info.h"
 #include "units/attachments/attachment_icon.h"
 #include "units/attachments/attachment_info.h"

@@ -1,8 +1,8 @@
 #include "battle/hud/gauge_ui.h"
 
+#include "engine/scene/objects.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/image.h"
-#include "shell/util/objects.h"
 #include "ui/animation/color_animations.h"
 
 namespace drevan {

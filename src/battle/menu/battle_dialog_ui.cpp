@@ -10,12 +10,12 @@
 #include "battle/menu/battle_menu_unit_detail.h"
 #include "battle/rules/game_status.h"
 #include "data/text/localize.h"
+#include "engine/scene/objects.h"
 #include "engine/ui/text.h"
 #include "home/menu/menu_page_config.h"
 #include "shell/shared_objects_battle.h"
-#include "shell/util/objects.h"
-#include "shell/util/template_create.h"
 #include "ui/pages/tween.h"
+#include "ui/widgets/template_create.h"
 
 #include <algorithm>
 

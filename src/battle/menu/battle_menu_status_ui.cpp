@@ -17,6 +17,7 @@
 #include "battle/rules/game_status.h"
 #include "engine/animation/tweens.h"
 #include "engine/core/format.h"
+#include "engine/scene/objects.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
@@ -25,7 +26,6 @@
 #include "lists/icons/icon_array_folder.h"
 #include "lists/icons/icon_atlas_manager.h"
 #include "shell/shared_objects_battle.h"
-#include "shell/util/objects.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {

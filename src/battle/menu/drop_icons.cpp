@@ -3,7 +3,7 @@
 #include "battle/drops/session_setting.h"
 #include "battle/flow/battle_info.h"
 #include "engine/ui/text.h"
-#include "shell/util/template_create.h"
+#include "ui/widgets/template_create.h"
 #include "ui/widgets/text_utility.h"
 #include "units/items/item_create.h"
 

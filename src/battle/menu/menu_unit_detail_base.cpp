@@ -2,10 +2,10 @@
 
 #include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
+#include "engine/scene/objects.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "shell/util/objects.h"
-#include "shell/util/template_create.h"
+#include "ui/widgets/template_create.h"
 #include "units/attachments/attachment_data.h"
 #include "units/attachments/attachment_icon.h"
 #include "units/attachments/equip_attachment_area.h"

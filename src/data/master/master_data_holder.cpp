@@ -2,9 +2,9 @@
 
 #include "assets/loaders/card_trimming.h"
 #include "data/master/runtime_asset_data.h"
+#include "engine/core/collections.h"
 #include "engine/core/log.h"
 #include "invasion/dispatch/order_additional_cost.h"
-#include "shell/util/collections.h"
 #include "units/abilities/ability_info.h"
 #include "units/attachments/attachment_info.h"
 #include "units/items/item_info.h"

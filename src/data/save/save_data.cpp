@@ -4,9 +4,9 @@
 
 #include "areafight/area_fight_milestone.h"
 #include "battle/flow/battle_milestone.h"
+#include "data/run/launch_options.h"
 #include "engine/core/log.h"
 #include "engine/storage/preferences.h"
-#include "shell/launch_options.h"
 
 namespace drevan {
 

@@ -1,13 +1,13 @@
 #include "data/save/slot_data.h"
 
 #include "data/save/game_state_xml.h"
+#include "data/text/texts.h"
 #include "engine/core/files.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/settings.h"
-#include "shell/util/texts.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>

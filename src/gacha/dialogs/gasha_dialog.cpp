@@ -7,9 +7,9 @@
 #include "engine/ui/text.h"
 #include "gacha/top/gasha_top_manager.h"
 #include "shell/shared_objects_master_data.h"
-#include "shell/util/template_create.h"
 #include "ui/pages/modes/gacha.h"
 #include "ui/pages/page_navigator.h"
+#include "ui/widgets/template_create.h"
 #include "units/items/item_data.h"
 
 namespace drevan {

@@ -15,7 +15,6 @@
 #include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
 #include "shell/shared_objects_scenes.h"
-#include "shell/util/template_create.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/lists/pager_manager.h"
@@ -23,6 +22,7 @@
 #include "ui/pages/modes/title.h"
 #include "ui/pages/page_footer.h"
 #include "ui/pages/page_navigator.h"
+#include "ui/widgets/template_create.h"
 
 namespace drevan {
 

@@ -5,8 +5,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "lists/icons/icon_array_folder.h"
-#include "shell/util/template_create.h"
 #include "ui/animation/placement_animations.h"
+#include "ui/widgets/template_create.h"
 #include "units/attachments/attachment_data.h"
 #include "units/attachments/attachment_icon.h"
 

@@ -11,9 +11,9 @@
 #include "engine/ui/text.h"
 #include "home/home_scene.h"
 #include "shell/graphics_level.h"
-#include "shell/util/template_create.h"
 #include "ui/pages/modes/menu.h"
 #include "ui/pages/tween.h"
+#include "ui/widgets/template_create.h"
 
 namespace drevan {
 namespace {

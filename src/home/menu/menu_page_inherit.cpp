@@ -5,12 +5,12 @@
 #include "data/text/localize.h"
 #include "shell/services/facebook_manager.h"
 #include "shell/shared_objects_managers.h"
-#include "shell/util/template_create.h"
 #include "title/transfer/facebook_back_up_menu.h"
 #include "title/transfer/inherit_calls.h"
 #include "title/transfer/inherit_menu.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/pages/modes/menu.h"
+#include "ui/widgets/template_create.h"
 
 namespace drevan {
 namespace {

@@ -18,7 +18,6 @@
 #include "shell/header/marquee.h"
 #include "shell/header/user_info_manager.h"
 #include "shell/shared_objects_scenes.h"
-#include "shell/util/template_create.h"
 #include "shell/web/web_view_dialog_manager.h"
 #include "title/bonus/login_bonus_calls.h"
 #include "title/bonus/login_bonus_manager.h"
@@ -28,6 +27,7 @@
 #include "ui/pages/modes/menu.h"
 #include "ui/pages/transition_manager.h"
 #include "ui/web/web_page.h"
+#include "ui/widgets/template_create.h"
 
 namespace drevan {
 

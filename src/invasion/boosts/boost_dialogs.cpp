@@ -7,8 +7,8 @@
 #include "gacha/shop/hub/shop_pages.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
-#include "shell/util/template_create.h"
 #include "ui/pages/page_footer.h"
+#include "ui/widgets/template_create.h"
 #include "units/abilities/ability_info.h"
 #include "units/items/item_create.h"
 

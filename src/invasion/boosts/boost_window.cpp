@@ -15,12 +15,12 @@
 #include "invasion/server/area_fight_data.h"
 #include "invasion/windows/invasion_contents.h"
 #include "shell/shared_objects_battle.h"
-#include "shell/util/template_create.h"
 #include "ui/pages/modes/area_fight.h"
 #include "ui/pages/modes/invasion_list.h"
 #include "ui/pages/modes/pvp.h"
 #include "ui/pages/modes/quest.h"
 #include "ui/pages/modes/raid_boss.h"
+#include "ui/widgets/template_create.h"
 #include "units/abilities/ability_info.h"
 #include "units/items/item_create.h"
 

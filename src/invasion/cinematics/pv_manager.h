@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/scene/single_component.h"
 #include "invasion/cinematics/task_queue.h"
-#include "shell/single_component.h"
 
 #include <deque>
 

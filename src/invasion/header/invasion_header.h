@@ -1,8 +1,8 @@
 #pragma once
 
 #include "battle/rules/quest_type.h"
+#include "engine/scene/single_component.h"
 #include "invasion/model/invasion_enums.h"
-#include "shell/single_component.h"
 
 namespace drevan {
 

@@ -18,7 +18,6 @@
 #include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
 #include "shell/shared_objects_guides.h"
-#include "shell/util/template_create.h"
 #include "story/quests/master/quest_info.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_data.h"
@@ -27,6 +26,7 @@
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/modes/invasion_list.h"
 #include "ui/pages/page_navigator.h"
+#include "ui/widgets/template_create.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {

@@ -7,8 +7,8 @@
 #include "invasion/model/invasion_info.h"
 #include "invasion/top/affiliation_gauge.h"
 #include "invasion/windows/invasion_contents.h"
-#include "shell/util/template_create.h"
 #include "ui/pages/modes/invasion.h"
+#include "ui/widgets/template_create.h"
 #include "units/items/item_create.h"
 #include "units/items/item_data.h"
 

@@ -9,7 +9,7 @@
 #include "engine/ui/text.h"
 #include "lists/catalog/unit_catalog.h"
 #include "lists/catalog/unit_infinite_scroll.h"
-#include "shell/util/template_create.h"
+#include "ui/widgets/template_create.h"
 #include "units/params/chara_param_base.h"
 
 #include <array>

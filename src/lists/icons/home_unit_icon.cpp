@@ -1,5 +1,6 @@
 #include "lists/icons/home_unit_icon.h"
 
+#include "engine/scene/objects.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
@@ -11,8 +12,7 @@
 #include "lists/icons/icon_atlas_manager.h"
 #include "lists/icons/unit_rank_text.h"
 #include "shell/player/player_data.h"
-#include "shell/util/objects.h"
-#include "shell/util/template_create.h"
+#include "ui/widgets/template_create.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_param_base.h"
 #include "units/params/chara_utill.h"

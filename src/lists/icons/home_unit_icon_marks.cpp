@@ -1,6 +1,7 @@
 #include "areafight/master/area_fight_master_holder.h"
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
+#include "engine/scene/objects.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mesh_effects.h"
@@ -10,8 +11,7 @@
 #include "lists/icons/icon_array_folder.h"
 #include "lists/icons/unit_rank_text.h"
 #include "shell/shared_objects_area_fight.h"
-#include "shell/util/objects.h"
-#include "shell/util/template_create.h"
+#include "ui/widgets/template_create.h"
 #include "units/params/chara_param_base.h"
 #include "units/weapons/weapon_widgets.h"
 

@@ -4,7 +4,7 @@
 #include <fmt/core.h>
 
 #include "data/master/master_data_holder.h"
-#include "shell/util/collections.h"
+#include "engine/core/collections.h"
 
 namespace drevan::IconArrayFolder {
 

@@ -1,11 +1,11 @@
 #include "lists/portraits/portrait2d_behavior.h"
 
 #include "data/master/master_data_holder.h"
+#include "data/run/scene_names.h"
 #include "engine/animation/tweener.h"
 #include "engine/scene/ui_rect.h"
 #include "lists/portraits/portrait_asset_holder.h"
 #include "shell/graphics_level.h"
-#include "shell/scene_names.h"
 #include "shell/shared_objects_exists.h"
 #include "shell/shared_objects_managers.h"
 #include "ui/widgets/alpha_mask_graphic.h"

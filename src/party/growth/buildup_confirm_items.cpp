@@ -2,9 +2,9 @@
 
 #include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
+#include "engine/scene/objects.h"
 #include "engine/ui/text.h"
 #include "party/growth/buildup_rules.h"
-#include "shell/util/objects.h"
 #include "ui/animation/color_animations.h"
 #include "ui/dialogs/feature_dialogs.h"
 #include "units/attachments/attachment_data.h"

@@ -2,12 +2,12 @@
 
 #include "areafight/units/area_fight_chara_param.h"
 #include "data/text/localize.h"
+#include "engine/scene/objects.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/arrange/stack.h"
 #include "engine/ui/text.h"
 #include "party/growth/buildup_confirm_dialog.h"
 #include "shell/header/marquee.h"
-#include "shell/util/objects.h"
 #include "ui/dialogs/feature_dialogs.h"
 #include "units/attachments/attachment_utill.h"
 #include "units/attachments/equip_attachment_area.h"

@@ -1,8 +1,8 @@
 #include "party/widgets/party_item.h"
 
+#include "engine/scene/objects.h"
 #include "invasion/model/invasion_info.h"
 #include "party/widgets/party_unit_item.h"
-#include "shell/util/objects.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
 

@@ -2,9 +2,9 @@
 #include "units/detail/unit_pages.h"
 
 #include "assets/sound/sound_manager.h"
+#include "engine/scene/objects.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
-#include "shell/util/objects.h"
 #include "units/attachments/equip_attachment_area.h"
 #include "units/params/chara_param.h"
 #include "units/status/change_status_anim.h"

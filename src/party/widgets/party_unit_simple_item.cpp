@@ -1,12 +1,12 @@
 #include "party/widgets/party_unit_simple_item.h"
 
+#include "engine/scene/objects.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "lists/icons/home_unit_icon.h"
 #include "lists/icons/icon_array_folder.h"
-#include "shell/util/objects.h"
-#include "shell/util/template_create.h"
+#include "ui/widgets/template_create.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {

@@ -1,9 +1,9 @@
 #include "results/achievements/popup_achievement_manager.h"
 
 #include "assets/sound/sound_manager.h"
+#include "data/run/scene_names.h"
 #include "engine/scene/ui_rect.h"
 #include "results/achievements/popup_achievement_item.h"
-#include "shell/scene_names.h"
 
 #include <algorithm>
 

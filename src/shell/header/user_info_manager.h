@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/scene/single_component.h"
 #include "shell/header/user_info.h"
-#include "shell/single_component.h"
 
 namespace drevan {
 

@@ -2,8 +2,8 @@
 
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
+#include "engine/scene/objects.h"
 #include "engine/storage/settings.h"
-#include "shell/util/objects.h"
 
 namespace drevan {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/device/services/attribution.h"
-#include "shell/single_component.h"
+#include "engine/scene/single_component.h"
 
 namespace drevan {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/collections.h"
 #include "engine/core/log.h"
 #include "engine/core/type.h"
-#include "shell/util/collections.h"
 
 namespace drevan {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/log.h"
-#include "shell/util/objects.h"
+#include "engine/scene/objects.h"
 
 namespace drevan::Zb {
 

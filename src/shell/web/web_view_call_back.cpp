@@ -1,10 +1,10 @@
 #include "shell/web/web_view_call_back.h"
 
 #include "data/master/master_data_holder.h"
+#include "data/run/scene_names.h"
 #include "engine/core/encoding.h"
 #include "engine/core/strings.h"
 #include "engine/web/address.h"
-#include "shell/scene_names.h"
 #include "shell/shared_objects_loaders.h"
 #include "shell/shared_objects_master_data.h"
 #include "shell/web/transit_utility.h"

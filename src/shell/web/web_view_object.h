@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/single_component.h"
+#include "engine/scene/single_component.h"
 
 namespace drevan {
 

@@ -2,6 +2,7 @@
 
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
+#include "engine/core/collections.h"
 #include "engine/render/material.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/canvas_group.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/raw_image.h"
 #include "shell/header/user_info_manager.h"
 #include "shell/shared_objects_scenes.h"
-#include "shell/util/collections.h"
 #include "story/player/story_log_window.h"
 #include "story/player/story_part.h"
 #include "ui/dialogs/flexible_dialog.h"

@@ -1,10 +1,10 @@
 #include <cmath>
 
 #include "assets/sound/sound_manager.h"
+#include "engine/core/collections.h"
 #include "engine/render/material.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/graphic.h"
-#include "shell/util/collections.h"
 #include "story/player/story_manager.h"
 #include "story/player/story_part.h"
 

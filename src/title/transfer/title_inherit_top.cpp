@@ -2,9 +2,9 @@
 
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
-#include "shell/util/template_create.h"
 #include "title/transfer/inherit_menu.h"
 #include "ui/dialogs/message_box.h"
+#include "ui/widgets/template_create.h"
 
 namespace drevan {
 

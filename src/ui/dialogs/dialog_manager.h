@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/single_component.h"
+#include "engine/scene/single_component.h"
 #include "ui/dialogs/dialog_base.h"
 #include "ui/dialogs/feature_dialogs.h"
 

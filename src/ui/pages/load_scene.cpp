@@ -1,9 +1,9 @@
 #include "ui/pages/load_scene.h"
 
+#include "data/run/scene_names.h"
 #include "engine/core/format.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/text.h"
-#include "shell/scene_names.h"
 #include "ui/pages/transition_manager.h"
 
 namespace drevan {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/single_component.h"
+#include "engine/scene/single_component.h"
 #include "ui/pages/transit_mode.h"
 #include "ui/pages/transit_mode_data.h"
 #include "ui/tips/tips.h"

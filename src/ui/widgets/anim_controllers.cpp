@@ -1,7 +1,7 @@
 #include "ui/widgets/anim_controllers.h"
 
+#include "engine/scene/objects.h"
 #include "engine/ui/text.h"
-#include "shell/util/objects.h"
 
 namespace drevan {
 

@@ -1,7 +1,7 @@
 #include "ui/widgets/pop_area_manager.h"
 
+#include "engine/scene/objects.h"
 #include "engine/ui/image.h"
-#include "shell/util/objects.h"
 
 namespace drevan {
 

@@ -1,8 +1,8 @@
 #include "ui/widgets/text_fade_changer.h"
 
 #include "engine/animation/tweens.h"
+#include "engine/scene/objects.h"
 #include "engine/ui/text.h"
-#include "shell/util/objects.h"
 #include "ui/animation/color_animations.h"
 
 namespace drevan {

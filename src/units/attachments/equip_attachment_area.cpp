@@ -5,10 +5,10 @@
 #include "battle/presentation/effects/lumo_helpers.h"
 #include "data/master/master_data_holder.h"
 #include "engine/effects/lumo_instance.h"
+#include "engine/scene/objects.h"
 #include "engine/ui/arrange/stack.h"
-#include "shell/util/objects.h"
-#include "shell/util/template_create.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/widgets/template_create.h"
 #include "units/attachments/attachment_data.h"
 #include "units/attachments/attachment_dialog.h"
 

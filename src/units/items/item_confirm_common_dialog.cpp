@@ -4,7 +4,7 @@
 #include "data/text/localize.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/text.h"
-#include "shell/util/template_create.h"
+#include "ui/widgets/template_create.h"
 #include "units/items/item_create.h"
 
 namespace drevan {

@@ -1,12 +1,12 @@
 #include "units/items/item_create.h"
 
 #include "data/master/master_data_holder.h"
+#include "engine/scene/objects.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "lists/icons/icon_array_folder.h"
 #include "lists/icons/icon_atlas_manager.h"
-#include "shell/util/objects.h"
 #include "units/attachments/attachment_data.h"
 #include "units/attachments/attachment_icon.h"
 #include "units/master/master_unit_info.h"

@@ -1,11 +1,11 @@
 #include "units/items/item_icon.h"
 
 #include "data/text/localize.h"
+#include "engine/scene/objects.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "shell/util/objects.h"
 #include "ui/widgets/text_utility.h"
 
 namespace drevan {

@@ -3,7 +3,7 @@
 #include "data/master/master_data_holder.h"
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
-#include "shell/util/collections.h"
+#include "engine/core/collections.h"
 #include "units/attachments/attachment_data.h"
 
 namespace drevan {

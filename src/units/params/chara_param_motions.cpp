@@ -4,8 +4,8 @@
 #include "battle/motion/motion_script_loader.h"
 #include "battle/presentation/models/weapon_asset_data.h"
 #include "data/master/master_data_holder.h"
+#include "engine/core/collections.h"
 #include "engine/core/log.h"
-#include "shell/util/collections.h"
 
 namespace drevan {
 

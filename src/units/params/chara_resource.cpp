@@ -1,8 +1,8 @@
 #include "units/params/chara_resource.h"
 
 #include "assets/archive/asset_bundle_names.h"
+#include "engine/core/collections.h"
 #include "engine/core/strings.h"
-#include "shell/util/collections.h"
 #include "units/party/party_data_base.h"
 
 namespace drevan {

@@ -1,8 +1,8 @@
 #include "units/weapons/equip_material_icon.h"
 
+#include "engine/scene/objects.h"
 #include "engine/ui/text.h"
 #include "shell/player/player_data.h"
-#include "shell/util/objects.h"
 #include "units/items/item_create.h"
 
 namespace drevan {

@@ -1,7 +1,7 @@
 #include "units/weapons/weapon_param.h"
 
 #include "data/text/localize.h"
-#include "shell/util/collections.h"
+#include "engine/core/collections.h"
 #include "units/master/unit_info.h"
 
 namespace drevan {

@@ -5,7 +5,7 @@
 #include "battle/flow/battle_manager.h"
 #include "battle/rules/game_status.h"
 #include "battle/story_battle_fixture.h"
-#include "shell/scene_names.h"
+#include "data/run/scene_names.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_scenes.h"
 #include "units/master/player_unit_info.h"

@@ -3,9 +3,9 @@
 #include "battle/drops/drop_item.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/rules/chara_status.h"
+#include "data/run/scene_names.h"
 #include "driver/client.h"
 #include "driver/command.h"
-#include "shell/scene_names.h"
 
 #include <fmt/format.h>
 

@@ -6,7 +6,7 @@
 #include "engine/ui/image.h"
 #include "lists/icons/home_unit_icon.h"
 #include "lists/icons/icon_array_folder.h"
-#include "shell/util/template_create.h"
+#include "ui/widgets/template_create.h"
 #include "units/weapons/weapon_param.h"
 
 namespace drevan {

@@ -12,7 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "shell/util/template_create.h"
+#include "ui/widgets/template_create.h"
 #include "units/abilities/ability_info.h"
 #include "units/attachments/attachment_data.h"
 #include "units/attachments/attachment_icon.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "battle/presentation/backgrounds/bg_cache.h"
-#include "shell/scene_names.h"
-#include "shell/single_component.h"
+#include "data/run/scene_names.h"
+#include "engine/scene/single_component.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
 #include "battle/presentation/effects/battle_effect.h"
 
-#include "shell/util/objects.h"
+#include "engine/scene/objects.h"
 
 namespace drevan {
 

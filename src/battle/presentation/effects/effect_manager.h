@@ -5,7 +5,7 @@
 #include "battle/presentation/effects/battle_view.h"
 #include "battle/presentation/effects/effect_names.h"
 #include "battle/presentation/effects/ui_vfx_instance.h"
-#include "shell/single_component.h"
+#include "engine/scene/single_component.h"
 #include "units/abilities/condition_kind.h"
 
 #include <map>

@@ -6,13 +6,13 @@
 #include "battle/rules/battle_param.h"
 #include "data/text/localize.h"
 #include "engine/animation/animator.h"
+#include "engine/scene/objects.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/arrange/grid.h"
 #include "engine/ui/drawing/canvas_batches.h"
 #include "engine/ui/prepare_pictures.h"
 #include "engine/ui/text/glyph_atlas.h"
 #include "shell/shared_objects_battle_data.h"
-#include "shell/util/objects.h"
 #include "units/skills/skill_info.h"
 
 #include <set>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/presentation/viewer/viewer_orbit.h"
-#include "shell/single_component.h"
+#include "engine/scene/single_component.h"
 #include "ui/input/ui_gesture.h"
 
 namespace drevan {

@@ -10,9 +10,9 @@
 #include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
 #include "shell/shared_objects_player.h"
-#include "shell/util/template_create.h"
 #include "ui/pages/modes/shop.h"
 #include "ui/pages/page_navigator.h"
+#include "ui/widgets/template_create.h"
 #include "units/items/item_create.h"
 
 namespace drevan {

@@ -1,7 +1,7 @@
 #include "gacha/shop/framework/point_shop_exchange_icon.h"
 
 #include "engine/ui/text.h"
-#include "shell/util/template_create.h"
+#include "ui/widgets/template_create.h"
 #include "ui/widgets/text_utility.h"
 #include "units/items/item_create.h"
 

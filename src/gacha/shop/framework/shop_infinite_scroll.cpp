@@ -4,7 +4,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "gacha/shop/model/shop_utility.h"
-#include "shell/util/template_create.h"
+#include "ui/widgets/template_create.h"
 #include "units/items/item_create.h"
 
 namespace drevan {

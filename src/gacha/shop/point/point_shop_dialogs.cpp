@@ -2,14 +2,14 @@
 
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
+#include "engine/scene/objects.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/text.h"
 #include "gacha/shop/point/point_shop_top.h"
-#include "shell/util/objects.h"
-#include "shell/util/template_create.h"
 #include "ui/pages/modes/shop.h"
 #include "ui/pages/page_navigator.h"
+#include "ui/widgets/template_create.h"
 #include "units/items/item_create.h"
 
 namespace drevan {

@@ -2,7 +2,7 @@
 
 #include "battle/flow/battle_info.h"
 #include "data/master/master_data_holder.h"
-#include "shell/util/collections.h"
+#include "engine/core/collections.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_data.h"
 

@@ -1,4 +1,4 @@
-#include "shell/util/texts.h"
+#include "data/text/texts.h"
 
 #include <array>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "shell/util/objects.h"
+#include "engine/scene/objects.h"
 
 #include <algorithm>
 

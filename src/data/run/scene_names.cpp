@@ -1,4 +1,4 @@
-#include "shell/scene_names.h"
+#include "data/run/scene_names.h"
 
 #include "engine/core/service.h"
 #include "engine/core/strings.h"

@@ -1,13 +1,21 @@
-#include "shell/launch_options.h"
+#include "data/run/launch_options.h"
 
 #include "engine/core/strings.h"
-#include "shell/application.h"
 
 namespace drevan {
+namespace {
+
+const LaunchOptions* running = nullptr;
+
+} // namespace
 
 const LaunchOptions& LaunchOptions::Current() {
     static const LaunchOptions none;
-    return Application::current() ? Application::current()->options() : none;
+    return running ? *running : none;
+}
+
+void LaunchOptions::SetCurrent(const LaunchOptions* options) {
+    running = options;
 }
 
 bool LaunchOptions::SetSize(std::string_view text) {

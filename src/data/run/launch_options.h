@@ -8,6 +8,8 @@ namespace drevan {
 struct LaunchOptions {
     /// The options of the running application; all empty when there is none.
     static const LaunchOptions& Current();
+    /// Called by the application as it starts, with its options, and as it ends, with none.
+    static void SetCurrent(const LaunchOptions* options);
 
     /// The game server's base address, in place of the built-in one.
     std::string server;

@@ -1,4 +1,4 @@
-#include "shell/util/template_create.h"
+#include "ui/widgets/template_create.h"
 
 namespace drevan {
 
