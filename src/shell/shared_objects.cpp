@@ -1,51 +1,33 @@
 #include "shell/shared_objects.h"
 
 #include "api/addresses.h"
-#include "areafight/area_fight_data_info.h"
-#include "areafight/master/area_fight_master_holder.h"
 #include "assets/loaders/async_archive_loader.h"
 #include "assets/loaders/atlas_storage.h"
 #include "assets/loaders/banner_utill.h"
 #include "assets/ondemand/on_demand_manager.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/ai/ai_data_manager.h"
-#include "battle/flow/battle_info.h"
-#include "battle/motion/motion_script_loader.h"
 #include "battle/presentation/backgrounds/bg2d_manager.h"
 #include "battle/presentation/effects/effect_manager.h"
 #include "battle/presentation/effects/ui_vfx_manager.h"
 #include "battle/presentation/models/model_manager.h"
 #include "battle/presentation/productions/animation_manager.h"
-#include "battle/rules/base_model_height.h"
-#include "battle/rules/battle_param.h"
 #include "data/master/master_data_holder.h"
 #include "data/save/save_data.h"
 #include "data/text/localized_strings.h"
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
-#include "gacha/gasha_data.h"
-#include "home/footer/footer_message_data.h"
-#include "home/home_data.h"
-#include "home/home_info.h"
-#include "invasion/effects/special_effect_view_manager.h"
-#include "invasion/model/invasion_info.h"
 #include "lists/icons/icon_atlas_manager.h"
 #include "lists/portraits/portrait_asset_holder.h"
-#include "pvp/master/pvp_master_holder.h"
-#include "pvp/pvp_data_info.h"
-#include "raid/raid_data_info.h"
 #include "shell/debug_log.h"
 #include "shell/game_manager.h"
 #include "shell/player/game_params.h"
 #include "shell/player/player_data.h"
 #include "shell/services/facebook_manager.h"
 #include "shell/services/review_manager.h"
-#include "story/quests/campaign_data.h"
-#include "story/quests/master/quest_master_holder.h"
 #include "title/guides/description_manager.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
-#include "ui/tips/tips.h"
 
 namespace drevan {
 
@@ -165,23 +147,8 @@ bool HubExists() {
 }
 
 SharedObjects::SharedObjects() {
-    battleInfo = std::make_shared<BattleInfo>();
-    homeInfo = std::make_shared<HomeInfo>();
-    homeData = std::make_shared<HomeData>();
-    gashaInfo = std::make_shared<GashaInfo>();
-
-    pvpInfo = std::make_shared<PvPDataInfo>();
-    raidInfo = std::make_shared<RaidDataInfo>();
-    invasionInfo = std::make_shared<InvasionInfo>();
-    areaFightData = std::make_shared<AreaFightDataInfo>();
-    specialEffectData = std::make_shared<SpecialEffectViewManager>();
-
     playerData = std::make_shared<PlayerData>();
     gameParams = std::make_shared<GameParams>();
-    campaignData = std::make_shared<CampaignData>();
-    eventMassageData = std::make_shared<FooterMessageData>();
-
-    motionScriptLoader = std::make_shared<MotionScriptLoader>();
     abLoadManager = std::make_shared<AssetBundleLoadManager>();
 }
 
@@ -205,17 +172,14 @@ void SharedObjects::FirstInitialize() {
     SaveData::Get().LoadSlot();
     LocalizedStrings::Get().LoadLocalStringTable(SaveData::Get().ABNLanguage());
 
-    battleParam = Resources::Load<BattleParam>(battleParamResourcePath);
-    baseModelHeight = Resources::Load<BaseModelHeight>(baseModelHeightResourcePath);
+    LoadTuning();
 
     masterDataHolder = std::make_shared<MasterDataHolder>();
+    MakeQuestTables();
+    MakePvPTables();
+    MakeAreaFightTables();
 
-    questMasterHolder = std::make_shared<QuestMasterHolder>();
-
-    pvpMasterHolder = std::make_shared<PvPMasterHolder>();
-    areaFightMasterHolder = std::make_shared<AreaFightMasterHolder>();
-
-    tipsController = TipsController::CreateInstance();
+    StartTips();
 
     DialogManager::CreateDialogManager();
 
@@ -261,7 +225,7 @@ void StartupHubPart::RebootInitialize() {
     IconAtlasManager::UnloadAll();
 
     hub.UnloadAllHelpTexture();
-    hub.homeInfo = std::make_shared<HomeInfo>();
+    hub.ForgetNextHome();
     hub.playerData->userData = {};
     hub.filters = {};
     hub.descriptionManager->ClearDescriptionDisplayData();

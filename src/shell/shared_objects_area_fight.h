@@ -13,15 +13,20 @@ class Response_areafight_getdata;
 
 /// The legions' area fight: its state, its tables, its party and its stage. A part of the hub: see `AreaFightHub()`.
 struct AreaFightHubPart {
+    /// areafight/area_fight_hub_part.cpp
+    AreaFightHubPart();
+
     std::shared_ptr<AreaFightDataInfo> areaFightData;
     std::shared_ptr<AreaFightMasterHolder> areaFightMasterHolder;
 
-    /// shared_objects_responses.cpp
+    /// areafight/area_fight_data_info.cpp
     void ApplyAreaFightGetPlayerData(const Response_areafight_getdata& res);
-    /// shared_objects_parties.cpp
+    /// areafight/area_fight_data_info.cpp
     std::shared_ptr<AreaFightPartyData> GetAreaFightPartyData() const;
     /// shared_objects_loaders.cpp
     Routine LoadAreaFightStage(int stageId);
+    /// Makes `areaFightMasterHolder`, empty until the master data is loaded.
+    void MakeAreaFightTables();
 };
 
 /// The hub as `AreaFightHubPart`: include this header alone where a file needs no more of the hub.

@@ -11,14 +11,20 @@ class Response_areafight_startBattle;
 class Response_invasion_sneak;
 class Response_pvp_startbattle;
 
-/// Readies `battleInfo` from the server's answer that starts a battle (shared_objects_responses.cpp). A part of the
-/// hub: see `BattleStartHub()`.
+/// Readies `battleInfo` from the server's answer that starts a battle, each in the folder of the mode that starts it.
+/// A part of the hub: see `BattleStartHub()`.
 struct BattleStartHubPart {
+    /// invasion/invasion_hub_part.cpp
     void ApplyInvasionEffectBattle(const Response_invasion_sneak& res);
+    /// story/quests/quest_hub_part.cpp
     void SetNormalQuestRes(const Responce_quest_sneak& res);
+    /// raid/raid_calls.cpp
     void SetRaidQuestRes(const Responce_raidquest_sneak& res);
+    /// pvp/pvp_data_info_battles.cpp
     void SetPvpQuestRes(const Response_pvp_startbattle& res, const std::string& opponentUserId);
+    /// areafight/area_fight_data_info.cpp
     void SetAreaFightRes(const Response_areafight_startBattle& res);
+    /// home/home_hub_part.cpp, as it forgets the quest home was to open
     void ResetBattleQuestInfo();
 };
 

@@ -11,6 +11,9 @@ class GashaInfo;
 /// What the gacha scene is handed, and the pictures it shares (shared_objects_loaders.cpp, shared_objects_scenes.cpp).
 /// A part of the hub: see `GachaHub()`.
 struct GachaHubPart {
+    /// gacha/gacha_hub_part.cpp
+    GachaHubPart();
+
     std::shared_ptr<GashaInfo> gashaInfo;
 
     Routine LoadGashaEffectTexture();

@@ -13,7 +13,7 @@ struct GuideHubPart {
     Ref<TutorialManager> tutorialManager;
     Ref<DescriptionManager> descriptionManager;
 
-    /// shared_objects_responses.cpp
+    /// invasion/invasion_hub_part.cpp, as its popups follow the guides
     void RecallDescriptionPopups(TransitMode transitMode);
 };
 

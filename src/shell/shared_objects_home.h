@@ -12,6 +12,9 @@ class TipsController;
 
 /// What the home scene is handed and what the server last said of it. A part of the hub: see `HomeHub()`.
 struct HomeHubPart {
+    /// home/home_hub_part.cpp
+    HomeHubPart();
+
     std::shared_ptr<HomeInfo> homeInfo;
     std::shared_ptr<HomeData> homeData;
     std::shared_ptr<CampaignData> campaignData;
@@ -19,6 +22,10 @@ struct HomeHubPart {
     std::shared_ptr<TipsController> tipsController;
 
     void ReloadHome();
+    /// Starts the tips shown while a scene loads.
+    void StartTips();
+    /// Home opens where it would for a new login.
+    void ForgetNextHome();
 };
 
 /// The hub as `HomeHubPart`: include this header alone where a file needs no more of the hub.

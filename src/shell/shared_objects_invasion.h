@@ -8,8 +8,12 @@ class InvResInvasion;
 class InvasionInfo;
 class SpecialEffectViewManager;
 
-/// The invasion as the server last sent it (shared_objects_responses.cpp). A part of the hub: see `InvasionHub()`.
+/// The invasion as the server last sent it (invasion/invasion_hub_part.cpp, invasion/model/invasion_info.cpp). A part
+/// of the hub: see `InvasionHub()`.
 struct InvasionHubPart {
+    /// invasion/invasion_hub_part.cpp
+    InvasionHubPart();
+
     std::shared_ptr<InvasionInfo> invasionInfo;
     std::shared_ptr<SpecialEffectViewManager> specialEffectData;
 

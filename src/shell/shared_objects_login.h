@@ -7,7 +7,7 @@ namespace drevan {
 
 class Response_home_login;
 
-/// What a login brings (shared_objects_responses.cpp). A part of the hub: see `LoginHub()`.
+/// What a login brings (home/login_hub_part.cpp). A part of the hub: see `LoginHub()`.
 class LoginHubPart {
 public:
     void ApplyGetPlayerData(const Response_home_login& res);

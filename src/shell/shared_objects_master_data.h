@@ -16,6 +16,8 @@ struct MasterDataHubPart {
     bool isMasterDataLoaded = false;
 
     Routine LoadAndInitializeMasterData();
+    /// Makes `questMasterHolder`, empty until the master data is loaded (story/quests/quest_hub_part.cpp).
+    void MakeQuestTables();
 };
 
 /// The hub as `MasterDataHubPart`: include this header alone where a file needs no more of the hub.

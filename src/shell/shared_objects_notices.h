@@ -9,7 +9,7 @@ class Notification;
 class Response_login_startup;
 class UpdateNotice;
 
-/// The update notice and the queue of notifications (shared_objects_notifications.cpp, shared_objects_responses.cpp). A
+/// The update notice and the queue of notifications (shared_objects_notifications.cpp, results/notice_hub_part.cpp). A
 /// part of the hub: see `NoticeHub()`.
 struct NoticeHubPart {
     std::shared_ptr<drevan::UpdateNotice> updateNotice;

@@ -13,7 +13,8 @@ class PartyData;
 class PlayerUnitInfo;
 class QuestData;
 
-/// Parties, the selection of units and quests (shared_objects_parties.cpp). A part of the hub: see `PartyHub()`.
+/// Parties, the selection of units and quests (party/party_hub_part.cpp; a gacha's units, gacha/gacha_hub_part.cpp). A
+/// part of the hub: see `PartyHub()`.
 class PartyHubPart {
 public:
     /// The party's number, counted from 1.

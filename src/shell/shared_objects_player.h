@@ -11,8 +11,8 @@ class GameParams;
 class ItemData;
 class PlayerData;
 
-/// The player as the server last sent it, and what they possess (shared_objects_possessions.cpp). A part of the hub:
-/// see `PlayerHub()`.
+/// The player as the server last sent it, and what they possess (units/items/possessions.cpp; the growth items that the
+/// lab needs, home/home_hub_part.cpp). A part of the hub: see `PlayerHub()`.
 struct PlayerHubPart {
     std::shared_ptr<PlayerData> playerData;
     std::shared_ptr<GameParams> gameParams;

@@ -7,12 +7,17 @@ namespace drevan {
 class PvPDataInfo;
 class PvPMasterHolder;
 
-/// PvP's state and tables (shared_objects_parties.cpp). A part of the hub: see `PvPHub()`.
+/// PvP's state and tables (pvp/pvp_hub_part.cpp, pvp/pvp_data_info_battles.cpp). A part of the hub: see `PvPHub()`.
 struct PvPHubPart {
+    /// pvp/pvp_hub_part.cpp
+    PvPHubPart();
+
     std::shared_ptr<PvPDataInfo> pvpInfo;
     std::shared_ptr<PvPMasterHolder> pvpMasterHolder;
 
     int GetPvPAreaNumber(bool isPlayer) const;
+    /// Makes `pvpMasterHolder`, empty until the master data is loaded.
+    void MakePvPTables();
 };
 
 /// The hub as `PvPHubPart`: include this header alone where a file needs no more of the hub.

@@ -8,6 +8,9 @@ class RaidDataInfo;
 
 /// The raid's state. A part of the hub: see `RaidHub()`.
 struct RaidHubPart {
+    /// raid/raid_hub_part.cpp
+    RaidHubPart();
+
     std::shared_ptr<RaidDataInfo> raidInfo;
 };
 

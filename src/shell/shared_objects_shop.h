@@ -7,7 +7,7 @@ namespace drevan {
 class ShopButtonAndCampaign;
 class ShopCampaign;
 
-/// The shop's campaigns (shared_objects_responses.cpp). A part of the hub: see `ShopHub()`.
+/// The shop's campaigns (home/login_hub_part.cpp). A part of the hub: see `ShopHub()`.
 struct ShopHubPart {
     void ApplyShopCampaign(const std::vector<ShopCampaign>& campaign);
     void ApplyShopCampaignAfterBoughtMorrowGem(const ShopButtonAndCampaign& eventMessage);

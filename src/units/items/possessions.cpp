@@ -1,8 +1,6 @@
 #include "data/text/localize.h"
-#include "home/home_data.h"
 #include "shell/player/game_params.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects_home.h"
 #include "shell/shared_objects_player.h"
 #include "units/items/item_info.h"
 #include "units/master/master_unit_info.h"
@@ -74,19 +72,6 @@ std::string PlayerHubPart::GetUnitPossessionNum(bool isSplitView) const {
         int(std::ranges::count_if(units, [](const auto& unit) { return unit->masterInfo->IsOrder(); }));
     return Localize(owned < limit ? "HO_TEA_CLS_POS_01" : "HO_TEA_CLS_POS_02", owned, owned - orderUnits, orderUnits,
                     limit);
-}
-
-int PlayerHubPart::GetLaboNeedItemCount(const ItemData* item) const {
-    const LaboNeedItemCount& needs = HomeHub().homeData->laboNeedItemCount;
-    const std::array rows = {needs.Common, needs.Designated, needs.Event};
-    if (!item || size_t(item->GetEquipMaterialType()) >= rows.size() || item->rarity < Rarity::Rare) {
-        return 0;
-    }
-    const RarityValue& row = rows[size_t(item->GetEquipMaterialType())];
-    if (item->rarity >= Rarity::SSRare) {
-        return row.SSR;
-    }
-    return item->rarity >= Rarity::SRare ? row.SR : row.R;
 }
 
 } // namespace drevan

@@ -1,10 +1,8 @@
 #include "api/login/login_bonus.h"
 #include "api/time/time_manager.h"
-#include "battle/flow/battle_info.h"
 #include "data/save/local_saved_objects.h"
 #include "data/save/save_data.h"
 #include "invasion/model/invasion_info.h"
-#include "results/achievements/popup_achievement_manager.h"
 #include "shell/player/game_params.h"
 #include "shell/player/player_data.h"
 #include "shell/player/player_data_call.h"
@@ -12,8 +10,6 @@
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_calls.h"
 #include "story/quests/quest_utill.h"
-#include "title/guides/description_manager.h"
-#include "ui/pages/transit_mode.h"
 
 namespace drevan {
 namespace {
@@ -97,25 +93,6 @@ void HomeHubPart::ReloadHome() {
                            }));
 }
 
-void NoticeHubPart::UpdateNotice(std::shared_ptr<drevan::UpdateNotice> notice) {
-    if (!notice) {
-        return;
-    }
-    updateNotice = notice;
-    if (notice->presentBoxCount >= 0) {
-        Hub().playerData->SetNotReceivedPresentData(notice->presentBoxCount);
-    }
-    if (notice->hasReceiveFriend >= 0) {
-        Hub().playerData->ReceiveFriendData(notice->hasReceiveFriend);
-    }
-    if (notice->achieveRewardCount >= 0) {
-        Hub().playerData->SetAchievementNum(notice->achieveRewardCount);
-    }
-    if (!notice->clearedAchieveIdList.empty() && PopupAchievementManager::IsExist()) {
-        PopupAchievementManager::Instance().RegisterPopup(notice->clearedAchieveIdList);
-    }
-}
-
 void ShopHubPart::ApplyShopCampaign(const std::vector<ShopCampaign>& campaign) {
     Hub().homeData->shopCampaign = campaign;
 }
@@ -131,24 +108,9 @@ bool ShopHubPart::IsShopCampaign(int category) const {
     });
 }
 
-void BattleStartHubPart::ApplyInvasionEffectBattle(const Response_invasion_sneak& res) {
-    Hub().battleInfo->SetInvasionEffects(*Hub().invasionInfo, res);
-}
-
-void BattleStartHubPart::SetNormalQuestRes(const Responce_quest_sneak& res) {
-    Hub().playerData->userData.friendPoint = res.friendPoint;
-    Hub().battleInfo->sessionSettingList = res.sessionSettingList;
-    Hub().battleInfo->targetAchieveList = res.targetAchieveIdList;
-    Hub().battleInfo->questKind = QuestKind::Normal;
-}
-
 void LoginHubPart::InheritOperation(const std::string& newUserId, const std::string& newUuid) {
     SaveData::Get().Delete();
     LocalSavedObjects::SaveUserIdAndUuid(newUserId, newUuid, "");
-}
-
-void GuideHubPart::RecallDescriptionPopups(TransitMode transitMode) {
-    descriptionManager->PlayDescriptionDisplayEvent(transitMode, Hub().Bind([] { Hub().invasionInfo->OpenPopup(); }));
 }
 
 bool LoginHubPart::IsExistMonthlyLoginBonus() const {

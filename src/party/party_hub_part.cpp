@@ -1,14 +1,9 @@
-#include "shell/shared_objects_parties.h"
 #include "battle/flow/battle_info.h"
-#include "data/master/master_data_holder.h"
 #include "data/save/save_data.h"
-#include "home/home_data.h"
-#include "home/home_info.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_battle.h"
-#include "shell/shared_objects_battle_start.h"
 #include "shell/shared_objects_guides.h"
-#include "shell/shared_objects_home.h"
+#include "shell/shared_objects_parties.h"
 #include "shell/shared_objects_player.h"
 #include "story/quests/quest_utill.h"
 #include "title/tutorial/tutorial_manager.h"
@@ -33,19 +28,6 @@ int* StoredPartyNo(PartyMode mode) {
     case PartyMode::AreaFightEdit: return &slot._partyAreaFightNo;
     default: return nullptr;
     }
-}
-
-/// Of a gacha's pickups or results.
-template <class Entry>
-PlayerData::CharaParams PreviewUnits(const std::vector<Entry>& entries) {
-    PlayerData::CharaParams units;
-    for (const Entry& entry : entries) {
-        if (entry.itemCategory == GashaItemType::Unit) {
-            units.push_back(
-                std::make_shared<CharaParam>(PlayerUnitInfo::CreatePreviewUnit(entry.itemId, 1, MasterData())));
-        }
-    }
-    return units;
 }
 
 } // namespace
@@ -96,14 +78,6 @@ void PartyHubPart::AddSelectedCharacter(const std::vector<std::shared_ptr<CharaP
     selectedCharacters.insert(selectedCharacters.end(), list.begin(), list.end());
 }
 
-void PartyHubPart::SetSelectedCharacter(const std::vector<GashaPickup>& pickups) {
-    selectedCharacters = PreviewUnits(pickups);
-}
-
-void PartyHubPart::SetSelectedCharacter(const std::vector<GachaItem>& items) {
-    selectedCharacters = PreviewUnits(items);
-}
-
 void PartyHubPart::SetSelectedCharacter(const std::vector<std::shared_ptr<PlayerUnitInfo>>& units) {
     ClearSelectedCharacter();
     for (const auto& unit : units) {
@@ -114,11 +88,6 @@ void PartyHubPart::SetSelectedCharacter(const std::vector<std::shared_ptr<Player
 bool PartyHubPart::IsOpenQuest(const QuestData& questData) const {
     const int now = TimeManager::GetNowUtcTime();
     return QuestUtill::GetEventExpireTime(questData, now) > TimeManager::CalcTimeDifference(now);
-}
-
-void BattleStartHubPart::ResetBattleQuestInfo() {
-    BattleHub().battleInfo->Reset();
-    HomeHub().homeInfo->ResetQuest();
 }
 
 } // namespace drevan

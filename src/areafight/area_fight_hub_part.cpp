@@ -1,0 +1,13 @@
+#include "areafight/area_fight_data_info.h"
+#include "areafight/master/area_fight_master_holder.h"
+#include "shell/shared_objects_area_fight.h"
+
+namespace drevan {
+
+AreaFightHubPart::AreaFightHubPart() : areaFightData(std::make_shared<AreaFightDataInfo>()) {}
+
+void AreaFightHubPart::MakeAreaFightTables() {
+    areaFightMasterHolder = std::make_shared<AreaFightMasterHolder>();
+}
+
+} // namespace drevan

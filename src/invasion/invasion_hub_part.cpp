@@ -1,0 +1,26 @@
+#include "battle/flow/battle_info.h"
+#include "invasion/effects/special_effect_view_manager.h"
+#include "invasion/model/invasion_info.h"
+#include "invasion/server/battle_records.h"
+#include "shell/shared_objects.h"
+#include "shell/shared_objects_battle.h"
+#include "shell/shared_objects_battle_start.h"
+#include "shell/shared_objects_guides.h"
+#include "shell/shared_objects_invasion.h"
+#include "title/guides/description_manager.h"
+
+namespace drevan {
+
+InvasionHubPart::InvasionHubPart()
+    : invasionInfo(std::make_shared<InvasionInfo>()), specialEffectData(std::make_shared<SpecialEffectViewManager>()) {}
+
+void BattleStartHubPart::ApplyInvasionEffectBattle(const Response_invasion_sneak& res) {
+    BattleHub().battleInfo->SetInvasionEffects(*InvasionHub().invasionInfo, res);
+}
+
+void GuideHubPart::RecallDescriptionPopups(TransitMode transitMode) {
+    descriptionManager->PlayDescriptionDisplayEvent(transitMode,
+                                                    Hub().Bind([] { InvasionHub().invasionInfo->OpenPopup(); }));
+}
+
+} // namespace drevan

@@ -1,0 +1,28 @@
+#include "api/records.h"
+#include "results/achievements/popup_achievement_manager.h"
+#include "shell/player/player_data.h"
+#include "shell/shared_objects_notices.h"
+#include "shell/shared_objects_player.h"
+
+namespace drevan {
+
+void NoticeHubPart::UpdateNotice(std::shared_ptr<drevan::UpdateNotice> notice) {
+    if (!notice) {
+        return;
+    }
+    updateNotice = notice;
+    if (notice->presentBoxCount >= 0) {
+        PlayerHub().playerData->SetNotReceivedPresentData(notice->presentBoxCount);
+    }
+    if (notice->hasReceiveFriend >= 0) {
+        PlayerHub().playerData->ReceiveFriendData(notice->hasReceiveFriend);
+    }
+    if (notice->achieveRewardCount >= 0) {
+        PlayerHub().playerData->SetAchievementNum(notice->achieveRewardCount);
+    }
+    if (!notice->clearedAchieveIdList.empty() && PopupAchievementManager::IsExist()) {
+        PopupAchievementManager::Instance().RegisterPopup(notice->clearedAchieveIdList);
+    }
+}
+
+} // namespace drevan

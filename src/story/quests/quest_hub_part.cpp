@@ -1,0 +1,23 @@
+#include "battle/flow/battle_info.h"
+#include "shell/player/player_data.h"
+#include "shell/shared_objects_battle.h"
+#include "shell/shared_objects_battle_start.h"
+#include "shell/shared_objects_master_data.h"
+#include "shell/shared_objects_player.h"
+#include "story/quests/master/quest_master_holder.h"
+#include "story/quests/quest_calls.h"
+
+namespace drevan {
+
+void MasterDataHubPart::MakeQuestTables() {
+    questMasterHolder = std::make_shared<QuestMasterHolder>();
+}
+
+void BattleStartHubPart::SetNormalQuestRes(const Responce_quest_sneak& res) {
+    PlayerHub().playerData->userData.friendPoint = res.friendPoint;
+    BattleHub().battleInfo->sessionSettingList = res.sessionSettingList;
+    BattleHub().battleInfo->targetAchieveList = res.targetAchieveIdList;
+    BattleHub().battleInfo->questKind = QuestKind::Normal;
+}
+
+} // namespace drevan
