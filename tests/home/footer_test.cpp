@@ -1,8 +1,8 @@
 #include "api/time/time_manager.h"
 #include "engine/ui/text.h"
-#include "ui/pages/home_footer_item.h"
 #include "home/footer/home_footer_manager.h"
 #include "support/ui_fixture.h"
+#include "ui/pages/home_footer_item.h"
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,12 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
-#include "ui/pages/home_footer_item.h"
 #include "home/home_scene.h"
 #include "shell/header/marquee.h"
 #include "shell/shared_objects_exists.h"
 #include "shell/shared_objects_guides.h"
 #include "title/tutorial/tutorial_manager.h"
+#include "ui/pages/home_footer_item.h"
 #include "ui/pages/tween.h"
 
 #include <algorithm>
