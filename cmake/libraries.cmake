@@ -15,5 +15,8 @@ drevan_libraries(engine-libraries
     PACKAGES sdl2 x11 SDL2_mixer glesv2 egl freetype2 harfbuzz libpng libjpeg tinygltf bullet fmt libcurl libcrypto pugixml sqlite3
              libzip zlib
     PLAIN mcrypt litehtml gumbo)
+# The window's watch answers the GL driver's size queries in place of Xlib when the X connection is gone
+# (src/engine/render/gl/x11_window_watch.cpp): the driver, loaded at run time, finds it only among the exported symbols.
+target_link_options(engine-libraries INTERFACE LINKER:--export-dynamic-symbol=XGetGeometry)
 drevan_libraries(pack-libraries PACKAGES librsvg-2.0 cairo freetype2 vorbisenc vorbisfile vorbis ogg)
 drevan_libraries(sandbox-libraries PACKAGES cpp-httplib openssl)

@@ -1,11 +1,30 @@
 #include "engine/render/gl/x11_window_watch.h"
 
+#include <dlfcn.h>
+
+#include <map>
+#include <mutex>
+
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
 namespace drevan {
 namespace {
+
+/// A drawable's size as the server last gave it.
+struct Geometry {
+    ::Window root = 0;
+    int x = 0;
+    int y = 0;
+    unsigned width = 0;
+    unsigned height = 0;
+    unsigned border = 0;
+    unsigned depth = 0;
+};
+
+std::mutex geometriesLock;
+std::map<Drawable, Geometry> geometries;
 
 /// What the handlers see. Xlib calls them on the thread that made the request, which is the main thread.
 struct Watched {
@@ -96,3 +115,34 @@ X11WindowWatch::~X11WindowWatch() {
 }
 
 } // namespace drevan
+
+/// The software GL driver asks the window's size of the server before it draws a frame after a swap, and takes the
+/// answer even when the call fails: once the connection is gone, as when another program kills the window, it then
+/// sizes its framebuffer from whatever its stack held, and its drawing threads write outside it. A failed call here
+/// answers with what the server last said of that drawable, so that the frame in flight goes to the framebuffer it
+/// had; the game then learns of the loss and ends. Every other caller sees Xlib's own answer. The executable exports
+/// this in place of Xlib's (see cmake/libraries.cmake), which it calls for the answer.
+extern "C" Status XGetGeometry(Display* display, Drawable drawable, ::Window* root, int* x, int* y, unsigned* width,
+                               unsigned* height, unsigned* border, unsigned* depth) {
+    using Query = Status (*)(Display*, Drawable, ::Window*, int*, int*, unsigned*, unsigned*, unsigned*, unsigned*);
+    static const auto xlib = reinterpret_cast<Query>(dlsym(RTLD_NEXT, "XGetGeometry"));
+    drevan::Geometry answer;
+    const Status status = xlib(display, drawable, &answer.root, &answer.x, &answer.y, &answer.width, &answer.height,
+                               &answer.border, &answer.depth);
+    {
+        const std::scoped_lock lock(drevan::geometriesLock);
+        if (status) {
+            drevan::geometries[drawable] = answer;
+        } else if (const auto known = drevan::geometries.find(drawable); known != drevan::geometries.end()) {
+            answer = known->second;
+        }
+    }
+    *root = answer.root;
+    *x = answer.x;
+    *y = answer.y;
+    *width = answer.width;
+    *height = answer.height;
+    *border = answer.border;
+    *depth = answer.depth;
+    return status;
+}
