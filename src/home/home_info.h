@@ -1,6 +1,6 @@
 #pragma once
 
-#include "story/quests/quest_enums.h"
+#include "battle/rules/quest_enums.h"
 #include "ui/pages/home_modes.h"
 
 #include <vector>

@@ -4,7 +4,7 @@
 #include "battle/conditions/battle_actor_condition.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
-#include "raid/raid_battle_params.h"
+#include "battle/rules/raid_battle_params.h"
 #include "shell/shared_objects_battle.h"
 #include "units/skills/skill_info.h"
 

@@ -3,12 +3,12 @@
 #include "battle/drops/session_setting.h"
 #include "battle/flow/battle_results.h"
 #include "battle/flow/game_speed_mode.h"
+#include "battle/flow/invasion_battle_info.h"
+#include "battle/rules/quest_enums.h"
 #include "battle/rules/quest_type.h"
+#include "battle/rules/raid_battle_params.h"
 #include "data/masked/entangled.h"
 #include "engine/core/callback.h"
-#include "invasion/model/invasion_battle_info.h"
-#include "raid/raid_battle_params.h"
-#include "story/quests/quest_enums.h"
 #include "units/enums/player_side.h"
 
 namespace drevan {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "story/quests/quest_enums.h"
+#include "battle/rules/quest_enums.h"
 #include "title/tutorial/tutorial_button_event.h"
 
 namespace drevan {

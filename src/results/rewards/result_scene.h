@@ -1,9 +1,9 @@
 #pragma once
 
+#include "battle/rules/quest_enums.h"
 #include "battle/rules/quest_type.h"
 #include "results/bonus/result_bonus_text.h"
 #include "shell/state_machine.h"
-#include "story/quests/quest_enums.h"
 #include "ui/widgets/text_fade_changer.h"
 
 namespace drevan {

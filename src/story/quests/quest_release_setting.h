@@ -1,7 +1,7 @@
 #pragma once
 
+#include "battle/rules/quest_enums.h"
 #include "engine/core/schema.h"
-#include "story/quests/quest_enums.h"
 
 namespace drevan {
 

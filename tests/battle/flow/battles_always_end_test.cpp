@@ -6,6 +6,7 @@
 #include "battle/menu/battle_continue_manager.h"
 #include "battle/presentation/productions/animation_manager.h"
 #include "battle/rules/game_status.h"
+#include "battle/rules/quest_enums.h"
 #include "battle/story_battle_fixture.h"
 #include "data/run/scene_names.h"
 #include "data/save/slot_data.h"
@@ -17,7 +18,6 @@
 #include "shell/shared_objects_parties.h"
 #include "shell/shared_objects_player.h"
 #include "shell/shared_objects_scenes.h"
-#include "story/quests/quest_enums.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
 

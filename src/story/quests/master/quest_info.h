@@ -1,8 +1,8 @@
 #pragma once
 
+#include "battle/rules/quest_enums.h"
 #include "battle/rules/quest_type.h"
 #include "data/master/base_info.h"
-#include "story/quests/quest_enums.h"
 
 namespace drevan {
 

@@ -1,4 +1,4 @@
-#include "raid/raid_battle_params.h"
+#include "battle/rules/raid_battle_params.h"
 
 namespace drevan {
 

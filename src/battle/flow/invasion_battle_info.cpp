@@ -1,4 +1,4 @@
-#include "invasion/model/invasion_battle_info.h"
+#include "battle/flow/invasion_battle_info.h"
 
 #include "units/abilities/ability_info.h"
 
