@@ -1,7 +1,10 @@
+#include "assets/archive/asset_bundle_names.h"
+#include "assets/loaders/atlas_storage.h"
 #include "data/master/master_data_holder.h"
 #include "gacha/gasha_data.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_gacha.h"
+#include "shell/shared_objects_managers.h"
 #include "shell/shared_objects_master_data.h"
 #include "shell/shared_objects_parties.h"
 #include "units/master/player_unit_info.h"
@@ -26,6 +29,11 @@ PlayerData::CharaParams PreviewUnits(const std::vector<Entry>& entries) {
 } // namespace
 
 GachaHubPart::GachaHubPart() : gashaInfo(std::make_shared<GashaInfo>()) {}
+
+Routine GachaHubPart::LoadGashaEffectTexture() {
+    return LoadServerAtlas(ManagerHub().atlasManager, UIAtlasStorageManager::AtlasType::GashaEffect,
+                           AssetBundleNames::TextureGashaABN);
+}
 
 void PartyHubPart::SetSelectedCharacter(const std::vector<GashaPickup>& pickups) {
     selectedCharacters = PreviewUnits(pickups);

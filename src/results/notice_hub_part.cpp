@@ -25,4 +25,10 @@ void NoticeHubPart::UpdateNotice(std::shared_ptr<drevan::UpdateNotice> notice) {
     }
 }
 
+void NoticeHubPart::OnNextScene(const std::string& sceneName) {
+    if (PopupAchievementManager::IsExist()) {
+        PopupAchievementManager::Instance().CheckUpdateNotice(sceneName);
+    }
+}
+
 } // namespace drevan

@@ -1,24 +1,11 @@
 #include "shell/shared_objects.h"
 
 #include "api/addresses.h"
-#include "assets/loaders/async_archive_loader.h"
-#include "assets/loaders/atlas_storage.h"
-#include "assets/loaders/banner_utill.h"
-#include "assets/ondemand/on_demand_manager.h"
-#include "assets/sound/sound_manager.h"
-#include "battle/ai/ai_data_manager.h"
-#include "battle/presentation/backgrounds/bg2d_manager.h"
-#include "battle/presentation/effects/effect_manager.h"
-#include "battle/presentation/effects/ui_vfx_manager.h"
-#include "battle/presentation/models/model_manager.h"
-#include "battle/presentation/productions/animation_manager.h"
 #include "data/master/master_data_holder.h"
 #include "data/save/save_data.h"
 #include "data/text/localized_strings.h"
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
-#include "lists/icons/icon_atlas_manager.h"
-#include "lists/portraits/portrait_asset_holder.h"
 #include "shell/debug_log.h"
 #include "shell/game_manager.h"
 #include "shell/player/game_params.h"
@@ -31,8 +18,7 @@
 
 namespace drevan {
 
-SCHEMA(SharedObjects, FIELDS(_gameManager, facebookManager, reviewManager, tutorialManager, descriptionManager,
-                             soundManager, animManager, uiVFXManager, aiDataManager));
+SCHEMA(SharedObjects, FIELDS(_gameManager, facebookManager, reviewManager, tutorialManager, descriptionManager));
 
 BattleHubPart& BattleHub() {
     return Hub();
@@ -149,7 +135,6 @@ bool HubExists() {
 SharedObjects::SharedObjects() {
     playerData = std::make_shared<PlayerData>();
     gameParams = std::make_shared<GameParams>();
-    abLoadManager = std::make_shared<AssetBundleLoadManager>();
 }
 
 SharedObjects& StartupHubPart::Create() {
@@ -183,19 +168,9 @@ void SharedObjects::FirstInitialize() {
 
     DialogManager::CreateDialogManager();
 
-    modelManager = std::make_shared<ModelManager>();
-
-    bannerUtill = object().AddComponent<BannerUtill>();
-    helpUtil = object().AddComponent<AsyncThreadHelpLoader>();
-    charaPictureManager = object().AddComponent<PortraitAssetHolder>();
-    charaPictureManager->Initialize(AssetBundleLoadManager::LoadCharacterPortrait,
-                                    AssetBundleNames::TextureChara2dABNPrefix);
-    atlasManager = std::make_shared<UIAtlasStorageManager>();
-    AssetBundleManager::CreateInstance();
-
-    soundManager->Initialize();
-
-    uiVFXManager->Initialize();
+    MakeAssetManagers(object());
+    MakePortraits(object());
+    MakePresentationManagers(object());
 
     CreateGameManager();
     _isInitialized = true;
@@ -209,42 +184,20 @@ void SharedObjects::CreateGameManager() {
 
 void StartupHubPart::RebootInitialize() {
     SharedObjects& hub = Hub();
-    AssetBundleManager::UnloadAll();
-    hub.atlasManager->UnloadAll();
-    hub.atlasManager->PreLoad();
-    hub.bannerUtill->UnloadAll();
-    hub.charaPictureManager->UnloadAll();
+    hub.RebootAssets();
+    hub.RebootPortraits();
+    hub.RebootPresentation();
+    hub.RenewDownloads();
 
-    EffectManager::Instance().ReleaseAllAsync();
-
-    OnDemandManager::Instance().Reboot();
-
-    hub.modelManager->UnloadAll();
-
-    hub.InitializeAbLoadManager();
-    IconAtlasManager::UnloadAll();
-
-    hub.UnloadAllHelpTexture();
     hub.ForgetNextHome();
     hub.playerData->userData = {};
     hub.filters = {};
     hub.descriptionManager->ClearDescriptionDisplayData();
     hub.tutorialManager->ResetData();
 
-    Bg2DManager::Instance().UnloadAll();
-
     LocalizedStrings::Get().LoadLocalStringTable(SaveData::Get().ABNLanguage());
     Resources::ReleaseUnused();
     hub.ForgetDownloads();
-}
-
-void SharedObjects::InitializeAbLoadManager() {
-    abLoadManager = std::make_shared<AssetBundleLoadManager>();
-    abLoadManager->Initialize();
-}
-
-void StartupHubPart::UnloadAllHelpTexture() {
-    Hub().helpUtil->UnloadAll();
 }
 
 void SharedObjects::ForgetDownloads() {

@@ -75,7 +75,6 @@ private:
 
     void FirstInitialize();
     void CreateGameManager();
-    void InitializeAbLoadManager();
     void ForgetDownloads();
 
     Ref<GameManager> _gameManager;

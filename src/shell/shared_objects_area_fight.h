@@ -23,7 +23,7 @@ struct AreaFightHubPart {
     void ApplyAreaFightGetPlayerData(const Response_areafight_getdata& res);
     /// areafight/area_fight_data_info.cpp
     std::shared_ptr<AreaFightPartyData> GetAreaFightPartyData() const;
-    /// shared_objects_loaders.cpp
+    /// areafight/scene/area_fight_stage_load.cpp
     Routine LoadAreaFightStage(int stageId);
     /// Makes `areaFightMasterHolder`, empty until the master data is loaded.
     void MakeAreaFightTables();

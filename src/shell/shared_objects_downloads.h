@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/run/scene_names.h"
 #include "engine/core/callback.h"
 #include "engine/core/enum.h"
 #include "engine/core/routine.h"
@@ -12,8 +13,11 @@ namespace drevan {
 class AssetBundleLoadManager;
 class IOnDemand;
 
-/// The manifest and the downloads of archives (shared_objects_downloads.cpp). A part of the hub: see `DownloadHub()`.
+/// The manifest and the downloads of archives (shared_objects_downloads.cpp, assets/assets_hub_part.cpp). A part of the
+/// hub: see `DownloadHub()`.
 struct DownloadHubPart {
+    DownloadHubPart();
+
     NESTED_ENUM(ManifestDownloadResult, None, Running, Success, Failure);
 
     std::shared_ptr<AssetBundleLoadManager> abLoadManager;
@@ -29,6 +33,10 @@ struct DownloadHubPart {
     Routine DownloadAssetBundleFull();
     Routine DownloadOnDemand(std::shared_ptr<IOnDemand> onDemand);
     void CleanCache();
+    /// A manager afresh, for a title that starts over.
+    void RenewDownloads();
+    /// Whether the move from one scene to the other first downloads what the next one needs, and then makes it.
+    bool ChangeSceneOnDemand(SceneNames::Scene currentScene, SceneNames::Scene targetScene);
 };
 
 /// The hub as `DownloadHubPart`: include this header alone where a file needs no more of the hub.

@@ -8,8 +8,8 @@ namespace drevan {
 
 class GashaInfo;
 
-/// What the gacha scene is handed, and the pictures it shares (shared_objects_loaders.cpp, shared_objects_scenes.cpp).
-/// A part of the hub: see `GachaHub()`.
+/// What the gacha scene is handed, and the pictures it shares (gacha/gacha_hub_part.cpp; the banners of the gachas that
+/// home lists in home/home_hub_part.cpp). A part of the hub: see `GachaHub()`.
 struct GachaHubPart {
     /// gacha/gacha_hub_part.cpp
     GachaHubPart();

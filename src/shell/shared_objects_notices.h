@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <string>
 
 namespace drevan {
 
@@ -20,6 +21,8 @@ struct NoticeHubPart {
     /// Null when the queue is empty.
     std::shared_ptr<Notification> PeekNotification() const;
     void DequeueNotification();
+    /// The achievements' pop-ups learn of the scene that comes next.
+    void OnNextScene(const std::string& sceneName);
 };
 
 /// The hub as `NoticeHubPart`: include this header alone where a file needs no more of the hub.

@@ -1,5 +1,6 @@
 #include "assets/loaders/atlas_storage.h"
 
+#include "assets/archive/asset_bundle_load_manager.h"
 #include "engine/archives/resources.h"
 #include "engine/ui/sprite.h"
 
@@ -86,6 +87,16 @@ void UIAtlasStorageManager::PreLoad() {
 void UIAtlasStorageManager::UnloadScene() {
     std::erase_if(_atlases, [](const auto& atlas) { return IsAttr(AtlasAttr::UnloadScene, atlas.first); });
     Resources::ReleaseUnused();
+}
+
+Routine LoadServerAtlas(std::shared_ptr<UIAtlasStorageManager> atlases, UIAtlasStorageManager::AtlasType atlasType,
+                        const std::string& archive) {
+    return AssetBundleLoadManager::LoadAtlas(AssetBundleLoadManager::BatchingABNLanguage(archive),
+                                             [atlases, atlasType](auto sprites) {
+                                                 if (sprites) {
+                                                     atlases->AddServerAtlas(atlasType, *sprites);
+                                                 }
+                                             });
 }
 
 } // namespace drevan

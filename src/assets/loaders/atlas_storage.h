@@ -7,6 +7,7 @@
 
 #include "engine/core/callback.h"
 #include "engine/core/enum.h"
+#include "engine/core/routine.h"
 
 namespace drevan {
 
@@ -85,5 +86,10 @@ public:
 private:
     std::map<AtlasType, std::unique_ptr<UIAtlasStorage>> _atlases;
 };
+
+/// Loads a server atlas from its archive, in the player's language, into `atlases`; one that cannot be loaded adds
+/// nothing.
+Routine LoadServerAtlas(std::shared_ptr<UIAtlasStorageManager> atlases, UIAtlasStorageManager::AtlasType atlasType,
+                        const std::string& archive);
 
 } // namespace drevan
