@@ -1,8 +1,8 @@
 #pragma once
 
 #include "battle/rules/raid_battle_params.h"
+#include "invasion/server/event_battle_records.h"
 #include "invasion/server/raid_data.h"
-#include "pvp/server/pvp_records.h"
 #include "story/quests/quest_calls.h"
 
 namespace drevan {

@@ -5,7 +5,8 @@
 #include "areafight/server/area_fight_records.h"
 #include "battle/flow/battle_results.h"
 #include "invasion/server/battle_records.h"
-#include "pvp/server/pvp_records.h"
+#include "invasion/server/event_battle_records.h"
+#include "invasion/server/invasion_request.h"
 #include "shell/player/player_data_call.h"
 #include "units/items/item_data.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/productions/base_anim_controller.h"
 #include "engine/scene/component.h"
+#include "ui/widgets/base_anim_controller.h"
 
 namespace drevan {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "invasion/server/event_battle_records.h"
 #include "invasion/server/invasion_request.h"
 #include "invasion/server/pvp_data.h"
 #include "shell/player/player_records.h"
@@ -91,33 +92,6 @@ struct PvpUpdateInfo {
     std::vector<userAttachmentData> attachments;
     std::optional<NextReachedReward> nextReachedReward;
     RECORD(PvpUpdateInfo);
-};
-
-/// The player after the battle of any event.
-struct PlayerPvp {
-    /// Gives the profile its rank, experience and coins, and shows them.
-    void ApplyToUser() const;
-
-    int rank = 0;
-    int coin = 0;
-    int experience = 0;
-    int stamina = 0;
-    int staminaSpendUtcTime = 0;
-    int jewel = 0;
-    int pvpRanking = 0;
-    int pvpMedal = 0;
-    int pvpStatus = 0;
-    RECORD(PlayerPvp);
-};
-
-/// The rate points that a fight has brought. The percentages are in hundredths.
-struct GainRatePointDetail {
-    int total = 0;
-    int battle = 0;
-    int chainWin = 0;
-    int itemEffectPercent = 0;
-    int specialEffectPercent = 0;
-    RECORD(GainRatePointDetail);
 };
 
 } // namespace drevan

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/productions/base_anim_controller.h"
 #include "engine/core/math.h"
+#include "ui/widgets/base_anim_controller.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "assets/sound/sound_ids.h"
-#include "battle/productions/base_anim_controller.h"
 #include "engine/core/enum.h"
+#include "ui/widgets/base_anim_controller.h"
 
 namespace drevan {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/presentation/effects/ui_vfx_layer.h"
-#include "battle/productions/base_anim_controller.h"
+#include "ui/widgets/base_anim_controller.h"
 
 namespace drevan {
 

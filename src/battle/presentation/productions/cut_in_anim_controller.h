@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/productions/area_fight_anim_controller_base.h"
-#include "battle/productions/base_anim_controller.h"
+#include "ui/widgets/base_anim_controller.h"
 #include "units/enums/unit_attribute.h"
 
 namespace drevan {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/productions/base_anim_controller.h"
+#include "ui/widgets/base_anim_controller.h"
 
 namespace drevan {
 

@@ -1,4 +1,4 @@
-#include "battle/productions/base_anim_controller.h"
+#include "ui/widgets/base_anim_controller.h"
 
 #include "engine/animation/animator.h"
 
