@@ -24,6 +24,8 @@ public:
         const auto& chain = state && state->userData ? state->userData->player.chainBattleStatus : std::nullopt;
         return chain ? chain->winCount : 0;
     }
+
+    bool Joined() const override { return SharedPvP() && PvP().status != PvPStatus::NonJoin; }
 };
 
 const InvasionPvPLink::Maker pages{

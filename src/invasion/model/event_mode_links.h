@@ -33,6 +33,8 @@ public:
     virtual std::optional<std::string> AreaNameTag(int pvpId, int wardNumber) const = 0;
     /// The wins of the player's present chain of battles; 0 without one.
     virtual int ChainWinCount() const = 0;
+    /// Whether the player has joined the season; false without PvP state.
+    virtual bool Joined() const = 0;
 };
 
 /// What the invasion's pages show of the raid.

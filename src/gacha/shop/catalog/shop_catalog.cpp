@@ -10,10 +10,8 @@
 #include "gacha/shop/dialogs/hourei_dialog.h"
 #include "gacha/shop/dialogs/shop_catalog_select_dialog.h"
 #include "gacha/shop/model/shop_purchase_calls.h"
+#include "gacha/shop/shop_invasion_link.h"
 #include "gacha/top/gasha_top_manager.h"
-#include "invasion/model/invasion_info.h"
-#include "invasion/server/raid_data.h"
-#include "raid/raid_data_info.h"
 #include "shell/header/marquee.h"
 #include "shell/player/game_params.h"
 #include "shell/player/player_data.h"
@@ -21,7 +19,6 @@
 #include "shell/player/user_data.h"
 #include "shell/shared_objects_login.h"
 #include "shell/shared_objects_player.h"
-#include "shell/shared_objects_raid.h"
 #include "shell/shared_objects_user_info.h"
 #include "shell/web/web_view_dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
@@ -185,13 +182,13 @@ void ShopCatalog::CreatePurchaseConfirmationDialog(const ShopItemData& itemData,
         break;
     case ItemIDSoul: {
         title = Localize("HO_INV_COM_46");
-        const InvasionSoul& soul = Invasion().invasionSoul;
-        if (soul.pvpTicket >= soul.pvpTicketMax) {
+        const ShopInvasionLink* invasion = ShopInvasionLink::Get();
+        const ShopInvasionLink::Souls souls = invasion ? invasion->CurrentSouls() : ShopInvasionLink::Souls{};
+        if (souls.held >= souls.most) {
             StandardErrorMessage({}, Localize("HO_SHP_58", Localize("TI_AVATAR_11")));
             return;
         }
-        soulMessage = Localize("HO_INV_COM_47", stones, stones - itemData.price, soul.nowPvPTicket,
-                               soul.nowPvPTicket + soul.pvpTicketMax);
+        soulMessage = Localize("HO_INV_COM_47", stones, stones - itemData.price, souls.now, souls.now + souls.most);
         break;
     }
     default: title = Localize("HO_SHP_21"); break;
@@ -258,20 +255,8 @@ void ShopCatalog::OnClickPurchaseConfirmationDialog(int index) {
 }
 
 void ShopCatalog::SetSoulTarget(ApiController::Request_purchase_common& request) {
-    const InvasionInfo& invasion = Invasion();
-    request.invasionId = invasion.invasionId;
-    // With no ward chosen on the map the recovery is for nothing in particular.
-    const InvasionInfo::Ward ward = invasion.GetSelectedWardData();
-    if (!ward) {
-        return;
-    }
-    if (ward->openEventType == EventCategory::RaidEvent) {
-        const auto raid = RaidHub().raidInfo ? RaidHub().raidInfo->CurrentRaid() : nullptr;
-        request.targetContentType = 2;
-        request.targetContentId = raid ? raid->adventRaidId : 0;
-    } else if (ward->openEventType == EventCategory::PvPEvent && !ward->eventId.empty()) {
-        request.targetContentType = 1;
-        request.targetContentId = ward->eventId.front();
+    if (const ShopInvasionLink* invasion = ShopInvasionLink::Get()) {
+        invasion->SetSoulTarget(request);
     }
 }
 

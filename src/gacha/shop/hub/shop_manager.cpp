@@ -1,6 +1,5 @@
 #include "gacha/shop/hub/shop_manager.h"
 
-#include "api/time/time_manager.h"
 #include "assets/sound/sound_manager.h"
 #include "gacha/shop/catalog/shop_catalog.h"
 #include "gacha/shop/catalog/shop_catalog_item.h"
@@ -8,8 +7,7 @@
 #include "gacha/shop/item/item_shop_top.h"
 #include "gacha/shop/model/shop_catalog_list.h"
 #include "gacha/shop/point/point_shop_top.h"
-#include "invasion/model/invasion_info.h"
-#include "pvp/pvp_data_info.h"
+#include "gacha/shop/shop_invasion_link.h"
 #include "shell/player/game_params.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_player.h"
@@ -160,14 +158,13 @@ void ShopManager::RecoverShortcut(int targetItemId) {
 }
 
 bool ShopManager::isPvpAvailable() {
-    const auto& seasons = Invasion().GetPVP();
-    return seasons && std::ranges::any_of(*seasons, [](const auto& season) {
-               return season && TimeManager::IsOpen(season->releaseUtcTime, season->expireUtcTime);
-           });
+    const ShopInvasionLink* invasion = ShopInvasionLink::Get();
+    return invasion && invasion->IsPvpAvailable();
 }
 
 bool ShopManager::isPvpJoined() {
-    return SharedPvP() && PvP().status != PvPStatus::NonJoin;
+    const ShopInvasionLink* invasion = ShopInvasionLink::Get();
+    return invasion && invasion->IsPvpJoined();
 }
 
 } // namespace drevan
