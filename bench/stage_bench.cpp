@@ -5,11 +5,11 @@
 #include "battle/presentation/effects/effect_manager.h"
 #include "battle/presentation/effects/lumo_camera.h"
 #include "battle/presentation/field/bg_manager.h"
-#include "data/master/master_data_holder.h"
 #include "engine/render/filters.h"
 #include "engine/render/window.h"
 #include "shell/shared_objects_battle_managers.h"
 #include "support/master_data_fixture.h"
+#include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
 #include "units/params/chara_resource.h"
 

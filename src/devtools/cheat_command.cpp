@@ -5,7 +5,6 @@
 
 #include "api/login/login.h"
 #include "api/user_auth_info.h"
-#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "devtools/sound_test.h"
 #include "engine/core/strings.h"
@@ -27,6 +26,7 @@
 #include "ui/pages/transit_mode.h"
 #include "ui/pages/transition_manager.h"
 #include "ui/pages/ui_base.h"
+#include "units/master/master_data_holder.h"
 #include "units/master/master_unit_info.h"
 
 namespace drevan {

@@ -3,7 +3,6 @@
 #include "devtools/devtools_build.h"
 #if DREVAN_DEVTOOLS
 
-#include "data/master/master_data_holder.h"
 #include "data/master/user_rank_info.h"
 #include "data/text/localize.h"
 #include "devtools/cheat_command.h"
@@ -21,6 +20,7 @@
 #include "ui/dialogs/flexible_dialog.h"
 #include "units/items/item_data.h"
 #include "units/items/item_info.h"
+#include "units/master/master_data_holder.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
 

@@ -7,7 +7,6 @@
 #include "api/user_auth_info.h"
 #include "areafight/area_fight_data_info.h"
 #include "areafight/server/area_fight_calls.h"
-#include "data/master/master_data_holder.h"
 #include "data/master/user_rank_info.h"
 #include "data/run/scene_names.h"
 #include "data/text/localize.h"
@@ -37,6 +36,7 @@
 #include "title/title_scene.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/pages/transition_manager.h"
+#include "units/master/master_data_holder.h"
 
 namespace drevan {
 namespace {

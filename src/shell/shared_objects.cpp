@@ -1,7 +1,6 @@
 #include "shell/shared_objects.h"
 
 #include "api/addresses.h"
-#include "data/master/master_data_holder.h"
 #include "data/save/save_data.h"
 #include "data/text/localized_strings.h"
 #include "engine/archives/object_template.h"
@@ -159,7 +158,7 @@ void SharedObjects::FirstInitialize() {
 
     LoadTuning();
 
-    masterDataHolder = std::make_shared<MasterDataHolder>();
+    MakeGeneralTables();
     MakeQuestTables();
     MakePvPTables();
     MakeAreaFightTables();

@@ -4,7 +4,6 @@
 #include "areafight/master/area_fight_master_holder.h"
 #include "assets/archive/asset_bundle_load_manager.h"
 #include "battle/motion/motion_script_loader.h"
-#include "data/master/master_data_holder.h"
 #include "data/save/save_data.h"
 #include "engine/archives/archive_cache.h"
 #include "pvp/master/pvp_master_holder.h"
@@ -91,13 +90,13 @@ Routine MasterDataHubPart::LoadAndInitializeMasterData() {
     if (isMasterDataLoaded) {
         co_return;
     }
-    co_await masterDataHolder->LoadMasterTables();
+    co_await LoadGeneralTables();
     co_await questMasterHolder->LoadMasterTables();
     co_await PvPHub().pvpMasterHolder->LoadMasterTables();
     co_await AreaFightHub().areaFightMasterHolder->LoadMasterTables();
     co_await BattleDataHub().motionScriptLoader->LoadAsset();
     co_await LoaderHub().LoadAndInitializeTexture();
-    co_await MasterDataHolder::LoadLocalizedStringTable(SaveData::Get().ABNLanguage());
+    co_await AssetBundleLoadManager::LoadLocalizedStringTable(SaveData::Get().ABNLanguage());
     isMasterDataLoaded = true;
 }
 

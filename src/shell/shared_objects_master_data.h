@@ -16,6 +16,9 @@ struct MasterDataHubPart {
     bool isMasterDataLoaded = false;
 
     Routine LoadAndInitializeMasterData();
+    /// Makes `masterDataHolder`, empty until the master data is loaded, and loads it (units/units_hub_part.cpp).
+    void MakeGeneralTables();
+    Routine LoadGeneralTables();
     /// Makes `questMasterHolder`, empty until the master data is loaded (story/quests/quest_hub_part.cpp).
     void MakeQuestTables();
 };

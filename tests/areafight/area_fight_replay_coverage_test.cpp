@@ -2,10 +2,10 @@
 #include "areafight/master/area_fight_master_holder.h"
 #include "areafight/master/formation.h"
 #include "areafight/rules/legion.h"
-#include "data/master/master_data_holder.h"
 #include "engine/core/build_info.h"
 #include "units/attachments/attachment_data.h"
 #include "units/attachments/attachment_info.h"
+#include "units/master/master_data_holder.h"
 #include "units/weapons/weapon_param.h"
 
 #include <set>

@@ -1,9 +1,9 @@
 #include "areafight/result/area_fight_result_scene.h"
 
-#include "data/master/master_data_holder.h"
 #include "data/text/localized_strings.h"
 #include "support/master_data_fixture.h"
 #include "units/abilities/ability_info.h"
+#include "units/master/master_data_holder.h"
 
 #include <gmock/gmock.h>
 

@@ -8,10 +8,10 @@
 #include "battle/hud/status_icon.h"
 #include "battle/presentation/effects/effect_names.h"
 #include "battle/rules/battle_param.h"
-#include "data/master/master_data_holder.h"
 #include "engine/archives/object_template.h"
 #include "engine/scene/scene_object.h"
 #include "support/packed_layouts.h"
+#include "units/master/master_data_holder.h"
 
 #include <set>
 

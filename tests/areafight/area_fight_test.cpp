@@ -17,7 +17,6 @@
 #include "assets/ondemand/on_demand_list.h"
 #include "battle/flow/battle_info.h"
 #include "battle/rules/battle_param.h"
-#include "data/master/master_data_holder.h"
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
 #include "engine/core/json.h"
@@ -29,6 +28,7 @@
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_data.h"
 #include "units/abilities/ability_info.h"
+#include "units/master/master_data_holder.h"
 
 #include <set>
 

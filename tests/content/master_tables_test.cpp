@@ -1,5 +1,5 @@
-#include "data/master/master_data_holder.h"
 #include "support/master_data_fixture.h"
+#include "units/master/master_data_holder.h"
 
 #include "data/text/localized_strings.h"
 #include "engine/archives/archive.h"

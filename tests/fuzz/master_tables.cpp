@@ -1,10 +1,10 @@
 #include "data/codec/obfuscated_text.h"
-#include "data/master/master_data_holder.h"
 #include "engine/archives/archive.h"
 #include "engine/archives/text_asset.h"
 #include "engine/core/build_info.h"
 #include "fuzz/runner/engine.h"
 #include "fuzz/runner/fuzz_target.h"
+#include "units/master/master_data_holder.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,3 @@
-#include "data/master/master_data_holder.h"
 #include "invasion/dispatch/dispatch_manager.h"
 #include "invasion/event_fixture.h"
 #include "invasion/model/invasion_info.h"
@@ -6,6 +5,7 @@
 #include "invasion/windows/dispatch_info_parts.h"
 #include "invasion/windows/dispatch_step_windows.h"
 #include "shell/shared_objects_user_info.h"
+#include "units/master/master_data_holder.h"
 
 namespace drevan {
 namespace {

@@ -1,8 +1,8 @@
-#include "data/master/master_data_holder.h"
 #include "invasion/dispatch/dispatch_manager.h"
 #include "invasion/event_fixture.h"
 #include "invasion/server/order_calls.h"
 #include "units/abilities/ability_info.h"
+#include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {

@@ -1,6 +1,5 @@
 #include "api/user_auth_info.h"
 #include "battle/flow/battle_info.h"
-#include "data/master/master_data_holder.h"
 #include "engine/core/json.h"
 #include "engine/layout/builder.h"
 #include "engine/layout/library.h"
@@ -11,6 +10,7 @@
 #include "shell/shared_objects.h"
 #include "units/attachments/attachment_data.h"
 #include "units/attachments/attachment_info.h"
+#include "units/master/master_data_holder.h"
 
 namespace drevan {
 namespace {

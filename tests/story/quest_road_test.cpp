@@ -3,7 +3,6 @@
 #include "battle/drops/drop_item.h"
 #include "battle/flow/battle_info.h"
 #include "battle/rules/quest_param.h"
-#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/animation/animator.h"
 #include "engine/archives/object_template.h"
@@ -18,6 +17,7 @@
 #include "story/quests/quest_utill.h"
 #include "story/quests/trophies/quest_trophy_manager.h"
 #include "units/master/enemy_unit_info.h"
+#include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/master/master_data_holder.h"
 #include "engine/scene/engine.h"
+#include "units/master/master_data_holder.h"
 
 #include <gmock/gmock.h>
 

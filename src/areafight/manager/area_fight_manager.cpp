@@ -4,7 +4,7 @@
 #include "areafight/rules/rnd.h"
 #include "assets/sound/sound_ids.h"
 #include "battle/presentation/effects/effect_names.h"
-#include "data/master/master_data_holder.h"
+#include "units/master/master_data_holder.h"
 #include "units/master/master_unit_info.h"
 
 #include <bit>

@@ -1,7 +1,7 @@
 #include "areafight/manager/area_fight_manager.h"
 
 #include "battle/rules/battle_param.h"
-#include "data/master/master_data_holder.h"
+#include "units/master/master_data_holder.h"
 
 namespace drevan {
 

@@ -7,7 +7,6 @@
 #include "assets/sound/sound_manager.h"
 #include "battle/conditions/breakdown/status_icon_sprite.h"
 #include "battle/menu/battle_menu_unit_detail.h"
-#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/ui_rect.h"
@@ -18,6 +17,7 @@
 #include "shell/shared_objects_master_data.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/viewing_content_dialog.h"
+#include "units/master/master_data_holder.h"
 
 namespace drevan {
 

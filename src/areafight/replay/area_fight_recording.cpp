@@ -4,10 +4,10 @@
 #include "assets/archive/asset_bundle_load_manager.h"
 #include "assets/archive/asset_bundle_names.h"
 #include "battle/rules/battle_param.h"
-#include "data/master/master_data_holder.h"
 #include "engine/archives/resources.h"
 #include "engine/core/files.h"
 #include "engine/core/json.h"
+#include "units/master/master_data_holder.h"
 #include "units/master/master_unit_info.h"
 
 namespace drevan {

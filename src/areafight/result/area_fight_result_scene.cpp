@@ -6,7 +6,6 @@
 #include "assets/loaders/asset_bundle_texture.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/presentation/effects/effect_manager.h"
-#include "data/master/master_data_holder.h"
 #include "data/master/user_rank_info.h"
 #include "data/save/slot_data.h"
 #include "data/text/localize.h"
@@ -37,6 +36,7 @@
 #include "ui/widgets/auto_count_up.h"
 #include "ui/widgets/template_create.h"
 #include "ui/widgets/text_fade_changer.h"
+#include "units/master/master_data_holder.h"
 
 namespace drevan {
 

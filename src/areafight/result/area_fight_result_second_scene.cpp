@@ -1,7 +1,6 @@
 #include "areafight/result/area_fight_result_scene.h"
 
 #include "assets/sound/sound_manager.h"
-#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/core/clock.h"
 #include "engine/core/format.h"
@@ -18,6 +17,7 @@
 #include "ui/tips/tips.h"
 #include "units/abilities/ability_info.h"
 #include "units/items/item_data.h"
+#include "units/master/master_data_holder.h"
 
 namespace drevan {
 

@@ -4,8 +4,8 @@
 #include "areafight/rules/chara_manager.h"
 #include "assets/sound/sound_ids.h"
 #include "battle/rules/battle_param.h"
-#include "data/master/master_data_holder.h"
 #include "units/attachments/attachment_data.h"
+#include "units/master/master_data_holder.h"
 #include "units/master/master_unit_info.h"
 #include "units/master/master_unit_resource_info.h"
 

@@ -2,8 +2,8 @@
 
 #include "areafight/rules/chara_manager.h"
 #include "areafight/rules/legion.h"
-#include "data/master/master_data_holder.h"
 #include "engine/core/format.h"
+#include "units/master/master_data_holder.h"
 
 namespace drevan::AreaFight {
 

@@ -2,8 +2,8 @@
 
 #include "areafight/rules/chara_manager.h"
 #include "areafight/rules/rnd.h"
-#include "data/master/master_data_holder.h"
 #include "engine/core/strings.h"
+#include "units/master/master_data_holder.h"
 
 #include <charconv>
 

@@ -10,7 +10,6 @@
 #include "battle/presentation/effects/effect_manager.h"
 #include "battle/presentation/effects/render_small.h"
 #include "battle/presentation/productions/animation_manager.h"
-#include "data/master/master_data_holder.h"
 #include "data/save/save_data.h"
 #include "data/save/slot_data.h"
 #include "engine/core/clock.h"
@@ -35,6 +34,7 @@
 #include "ui/pages/modes/area_fight.h"
 #include "ui/pages/transition_manager.h"
 #include "ui/widgets/tap_effect_manager.h"
+#include "units/master/master_data_holder.h"
 
 namespace drevan {
 

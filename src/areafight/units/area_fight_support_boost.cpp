@@ -1,5 +1,5 @@
 #include "areafight/rules/legion.h"
-#include "data/master/master_data_holder.h"
+#include "units/master/master_data_holder.h"
 #include "units/params/boost_param_generator.h"
 
 namespace drevan {

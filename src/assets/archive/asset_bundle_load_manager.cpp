@@ -1,7 +1,9 @@
 #include "assets/archive/asset_bundle_load_manager.h"
 
 #include "assets/ondemand/on_demand_source.h"
+#include "data/text/localized_strings.h"
 #include "engine/archives/archive_cache.h"
+#include "engine/archives/text_asset.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/device/services/crash_reports.h"
@@ -95,6 +97,15 @@ std::string AssetBundleLoadManager::GetByteString(int64_t size) {
 float AssetBundleLoadManager::loadProgress() const {
     // A run with nothing to fetch has made no progress, rather than a progress that is not a number.
     return _requestCount == 0 ? 0 : static_cast<float>(_loadedCount) / static_cast<float>(_requestCount);
+}
+
+Routine AssetBundleLoadManager::LoadLocalizedStringTable(std::string language) {
+    return LoadAsset<TextAsset>(Format("language/{0}/string/stringtable", language), "StringTable",
+                                [](std::shared_ptr<TextAsset> table) {
+                                    if (table) {
+                                        LocalizedStrings::Get().LoadStringTable(table->bytes);
+                                    }
+                                });
 }
 
 } // namespace drevan

@@ -145,6 +145,8 @@ public:
                              Callback<void(std::optional<std::vector<std::shared_ptr<Sprite>>>)> callback);
     /// The name may hold "{0}", and its last element names the picture.
     static Routine LoadTextureText(std::string assetBundleName, Loaded<Texture> callback);
+    /// Replaces the built-in texts with the downloaded ones of `language`, if they can be had.
+    static Routine LoadLocalizedStringTable(std::string language);
     /// Queued on the hub's help loader. There is no call on failure.
     static void LoadTextureHelp(const std::string& abName, Loaded<Texture> callback);
 

@@ -7,9 +7,9 @@
 #include "battle/flow/battle_manager.h"
 #include "battle/presentation/effects/battle_effect.h"
 #include "battle/presentation/effects/effect_manager.h"
-#include "data/master/master_data_holder.h"
 #include "engine/scene/scene_object.h"
 #include "units/abilities/ability_info.h"
+#include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
 #include "units/weapons/weapon_param.h"
 

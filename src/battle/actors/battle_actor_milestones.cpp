@@ -2,7 +2,7 @@
 #include "battle/ai/battle_actor_ai.h"
 #include "battle/conditions/battle_actor_condition.h"
 #include "battle/flow/battle_actor_milestone.h"
-#include "data/master/master_data_holder.h"
+#include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {

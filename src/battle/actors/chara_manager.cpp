@@ -10,11 +10,11 @@
 #include "battle/flow/battle_manager.h"
 #include "battle/rules/game_status.h"
 #include "battle/rules/pvp_param_data.h"
-#include "data/master/master_data_holder.h"
 #include "engine/archives/object_template.h"
 #include "engine/core/random.h"
 #include "engine/scene/ui_rect.h"
 #include "shell/shared_objects_battle.h"
+#include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {

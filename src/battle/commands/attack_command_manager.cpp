@@ -11,8 +11,8 @@
 #include "battle/hud/battle_ui.h"
 #include "battle/rules/damage_calc_param.h"
 #include "battle/skills/action_command.h"
-#include "data/master/master_data_holder.h"
 #include "shell/shared_objects_master_data.h"
+#include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
 #include "units/skills/skill_info.h"
 

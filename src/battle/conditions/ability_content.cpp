@@ -3,7 +3,7 @@
 
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
-#include "data/master/master_data_holder.h"
+#include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "battle/presentation/effects/battle_effect.h"
 #include "battle/presentation/effects/effect_manager.h"
 #include "battle/rules/game_status.h"
-#include "data/master/master_data_holder.h"
+#include "units/master/master_data_holder.h"
 #include "units/master/master_unit_info.h"
 #include "units/skills/skill_info.h"
 

@@ -2,9 +2,9 @@
 #include "battle/actors/chara_manager.h"
 #include "battle/conditions/ability_content.h"
 #include "battle/conditions/roster_of.h"
-#include "data/master/master_data_holder.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "units/master/master_data_holder.h"
 #include "units/skills/skill_info.h"
 
 namespace drevan {

@@ -4,8 +4,8 @@
 #include "battle/conditions/ability_content.h"
 #include "battle/conditions/pvp_area_effect_info.h"
 #include "battle/rules/chara_status.h"
-#include "data/master/master_data_holder.h"
 #include "engine/core/math.h"
+#include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
 #include "units/skills/skill_info.h"
 

@@ -1,9 +1,9 @@
 #include "battle/flow/battle_info.h"
-#include "data/master/master_data_holder.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/server/battle_records.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "units/abilities/ability_info.h"
+#include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {

@@ -6,9 +6,9 @@
 #include "battle/flow/battle_manager.h"
 #include "battle/rules/game_status.h"
 #include "battle/rules/statistics_data.h"
-#include "data/master/master_data_holder.h"
 #include "results/achievements/achievement_info.h"
 #include "story/quests/trophies/quest_trophy_manager.h"
+#include "units/master/master_data_holder.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
 

@@ -10,7 +10,6 @@
 #include "battle/hud/status_icon.h"
 #include "battle/presentation/effects/effect_manager.h"
 #include "battle/presentation/productions/status_disp.h"
-#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/animation/tweens.h"
 #include "engine/scene/objects.h"
@@ -23,6 +22,7 @@
 #include "units/abilities/ability_info.h"
 #include "units/attachments/attachment_icon.h"
 #include "units/attachments/attachment_info.h"
+#include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {

@@ -2,7 +2,6 @@
 
 #include "battle/actors/battle_actor.h"
 #include "battle/presentation/effects/effect_manager.h"
-#include "data/master/master_data_holder.h"
 #include "engine/core/format.h"
 #include "engine/effects/lumo_instance.h"
 #include "engine/effects/lumo_system.h"
@@ -16,6 +15,7 @@
 #include "shell/shared_objects_master_data.h"
 #include "units/abilities/ability_info.h"
 #include "units/attachments/attachment_info.h"
+#include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {

@@ -1,6 +1,5 @@
 #include "battle/hud/enemy_attachment_dialog.h"
 
-#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/ui/text.h"
 #include "shell/shared_objects_master_data.h"
@@ -8,6 +7,7 @@
 #include "units/abilities/ability_info.h"
 #include "units/attachments/attachment_icon.h"
 #include "units/attachments/attachment_info.h"
+#include "units/master/master_data_holder.h"
 
 namespace drevan {
 

@@ -1,6 +1,5 @@
 #include "battle/menu/menu_unit_detail_base.h"
 
-#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/scene/objects.h"
 #include "engine/ui/image.h"
@@ -9,6 +8,7 @@
 #include "units/attachments/attachment_data.h"
 #include "units/attachments/attachment_icon.h"
 #include "units/attachments/equip_attachment_area.h"
+#include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
 
 #include <algorithm>

@@ -8,10 +8,10 @@
 #include "battle/flow/battle_manager.h"
 #include "battle/rules/statistics_data.h"
 #include "battle/skills/action_command.h"
-#include "data/master/master_data_holder.h"
 #include "engine/core/log.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_master_data.h"
+#include "units/master/master_data_holder.h"
 
 namespace drevan {
 namespace {

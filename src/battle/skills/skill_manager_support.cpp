@@ -9,11 +9,11 @@
 #include "battle/rules/game_status.h"
 #include "battle/skills/action_command.h"
 #include "battle/skills/skill_manager.h"
-#include "data/master/master_data_holder.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
 #include "shell/shared_objects_managers.h"
 #include "shell/shared_objects_master_data.h"
+#include "units/master/master_data_holder.h"
 
 #include <charconv>
 

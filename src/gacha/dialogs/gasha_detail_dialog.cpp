@@ -1,12 +1,12 @@
 #include "gacha/dialogs/gasha_detail_dialog.h"
 
 #include "assets/sound/sound_manager.h"
-#include "data/master/master_data_holder.h"
 #include "engine/core/format.h"
 #include "engine/ui/text.h"
 #include "shell/header/user_info_manager.h"
 #include "ui/input/swipe_flick_manager.h"
 #include "ui/pages/page_navigator.h"
+#include "units/master/master_data_holder.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_param.h"
 

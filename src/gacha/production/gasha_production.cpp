@@ -1,7 +1,6 @@
 #include "gacha/production/gasha_production.h"
 
 #include "assets/sound/sound_manager.h"
-#include "data/master/master_data_holder.h"
 #include "data/run/tutorial_state.h"
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
@@ -26,6 +25,7 @@
 #include "units/detail/unit_detail.h"
 #include "units/items/item_create.h"
 #include "units/items/item_info.h"
+#include "units/master/master_data_holder.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_param.h"
 

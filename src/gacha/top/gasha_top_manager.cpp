@@ -7,7 +7,6 @@
 #include "assets/loaders/sprites.h"
 #include "assets/ondemand/on_demand_manager.h"
 #include "assets/sound/sound_manager.h"
-#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/core/clock.h"
 #include "engine/scene/ui_rect.h"
@@ -35,6 +34,7 @@
 #include "units/attachments/attachment_data.h"
 #include "units/items/item_create.h"
 #include "units/items/item_info.h"
+#include "units/master/master_data_holder.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/portrait_on_demand.h"
 

@@ -1,8 +1,8 @@
 #include "invasion/boosts/boost_data.h"
 
 #include "api/time/time_manager.h"
-#include "data/master/master_data_holder.h"
 #include "units/abilities/ability_info.h"
+#include "units/master/master_data_holder.h"
 
 namespace drevan {
 namespace {

@@ -1,6 +1,6 @@
 #include "invasion/boosts/invasion_bonus.h"
 
-#include "data/master/master_data_holder.h"
+#include "units/master/master_data_holder.h"
 
 namespace drevan {
 

@@ -1,5 +1,4 @@
 #include "assets/sound/sound_manager.h"
-#include "data/master/master_data_holder.h"
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
 #include "engine/core/clock.h"
@@ -18,6 +17,7 @@
 #include "lists/portraits/portrait_asset_holder.h"
 #include "shell/game_manager.h"
 #include "shell/shared_objects.h"
+#include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
 
 namespace drevan::InvasionPVTaskQueue {

@@ -1,9 +1,9 @@
 #include "invasion/dispatch/dispatch_data.h"
 
-#include "data/master/master_data_holder.h"
 #include "engine/core/json.h"
 #include "invasion/model/invasion_info.h"
 #include "results/friends/friend_data.h"
+#include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {

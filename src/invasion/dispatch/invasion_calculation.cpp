@@ -1,8 +1,8 @@
 #include "invasion/dispatch/invasion_calculation.h"
 
-#include "data/master/master_data_holder.h"
 #include "invasion/model/invasion_info.h"
 #include "units/abilities/ability_info.h"
+#include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
 
 namespace drevan::InvasionCalculation {

@@ -1,7 +1,6 @@
 #include "invasion/effects/special_effect_window.h"
 
 #include "assets/sound/sound_manager.h"
-#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/core/format.h"
 #include "engine/ui/text.h"
@@ -21,6 +20,7 @@
 #include "units/attachments/attachment_icon.h"
 #include "units/detail/unit_detail.h"
 #include "units/detail/unit_pages.h"
+#include "units/master/master_data_holder.h"
 #include "units/master/master_unit_info.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_param.h"

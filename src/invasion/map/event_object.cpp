@@ -1,7 +1,6 @@
 #include "invasion/map/event_object.h"
 
 #include "api/time/time_manager.h"
-#include "data/master/master_data_holder.h"
 #include "engine/animation/tweens.h"
 #include "engine/core/random.h"
 #include "engine/ui/controls/button.h"
@@ -18,6 +17,7 @@
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_data.h"
 #include "units/master/enemy_unit_info.h"
+#include "units/master/master_data_holder.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_param.h"
 

@@ -1,12 +1,12 @@
 #include "invasion/model/ward_data.h"
 
 #include "api/time/time_manager.h"
-#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/core/random.h"
 #include "invasion/model/invasion_info.h"
 #include "story/quests/quest_data.h"
 #include "units/abilities/ability_info.h"
+#include "units/master/master_data_holder.h"
 
 #include <algorithm>
 

@@ -1,7 +1,6 @@
 #include "invasion/rankings/invasion_ranking_windows.h"
 
 #include "assets/sound/sound_manager.h"
-#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/core/format.h"
 #include "engine/ui/canvas_group.h"
@@ -17,6 +16,7 @@
 #include "ui/widgets/template_create.h"
 #include "units/items/item_create.h"
 #include "units/items/item_data.h"
+#include "units/master/master_data_holder.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_param.h"
 

@@ -1,7 +1,6 @@
 #include "invasion/windows/dispatch_step_windows.h"
 
 #include "assets/sound/sound_manager.h"
-#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/ui/text.h"
 #include "invasion/dispatch/dispatch_manager.h"
@@ -18,6 +17,7 @@
 #include "title/guides/description_manager.h"
 #include "ui/pages/modes/dispatch.h"
 #include "ui/pages/page_navigator.h"
+#include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {

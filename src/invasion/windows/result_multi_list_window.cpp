@@ -2,7 +2,6 @@
 
 #include "assets/archive/asset_bundle_names.h"
 #include "assets/sound/sound_manager.h"
-#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/arrange/arranger.h"
@@ -19,6 +18,7 @@
 #include "ui/animation/color_animations.h"
 #include "ui/lists/scroll_manager.h"
 #include "units/abilities/ability_info.h"
+#include "units/master/master_data_holder.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
 

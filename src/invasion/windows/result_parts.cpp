@@ -5,7 +5,6 @@
 #include "assets/loaders/asset_bundle_texture.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/presentation/effects/effect_manager.h"
-#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tweens.h"
@@ -28,6 +27,7 @@
 #include "ui/widgets/text_utility.h"
 #include "units/abilities/ability_info.h"
 #include "units/items/item_create.h"
+#include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <fmt/core.h>
 
-#include "data/master/master_data_holder.h"
 #include "engine/core/collections.h"
+#include "units/master/master_data_holder.h"
 
 namespace drevan::IconArrayFolder {
 

@@ -2,7 +2,6 @@
 
 #include "api/api_run_manager.h"
 #include "assets/sound/sound_manager.h"
-#include "data/master/master_data_holder.h"
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
 #include "engine/ui/controls/toggle.h"
@@ -13,6 +12,7 @@
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_filters.h"
 #include "ui/pages/modes/party.h"
+#include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
 
 #include <algorithm>

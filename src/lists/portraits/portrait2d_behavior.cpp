@@ -1,6 +1,5 @@
 #include "lists/portraits/portrait2d_behavior.h"
 
-#include "data/master/master_data_holder.h"
 #include "data/run/scene_names.h"
 #include "engine/animation/tweener.h"
 #include "engine/scene/ui_rect.h"
@@ -9,6 +8,7 @@
 #include "shell/shared_objects_exists.h"
 #include "shell/shared_objects_managers.h"
 #include "ui/widgets/alpha_mask_graphic.h"
+#include "units/master/master_data_holder.h"
 #include "units/master/master_unit_resource_info.h"
 #include "units/params/chara_2d_view_asset_data.h"
 #include "units/params/chara_param_base.h"

@@ -1,6 +1,5 @@
 #include "party/growth/buildup_confirm_items.h"
 
-#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/scene/objects.h"
 #include "engine/ui/text.h"
@@ -13,6 +12,7 @@
 #include "units/attachments/attachment_info.h"
 #include "units/attachments/equip_attachment_area.h"
 #include "units/items/item_data.h"
+#include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
 #include "units/skills/skill_info.h"
 #include "units/weapons/equip_material_icon.h"

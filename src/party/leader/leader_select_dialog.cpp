@@ -2,7 +2,6 @@
 
 #include "api/login/login.h"
 #include "assets/sound/sound_manager.h"
-#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/scene/objects.h"
 #include "engine/scene/ui_rect.h"
@@ -20,6 +19,7 @@
 #include "units/attachments/equip_attachment_area.h"
 #include "units/detail/unit_detail_mode.h"
 #include "units/detail/unit_pages.h"
+#include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {

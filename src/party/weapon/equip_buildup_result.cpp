@@ -4,7 +4,6 @@
 #include "assets/archive/asset_bundle_load_manager.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/presentation/effects/effect_manager.h"
-#include "data/master/master_data_holder.h"
 #include "engine/ui/text.h"
 #include "party/weapon/equip_buildup.h"
 #include "results/anim/party_buildup_anim_controller.h"
@@ -14,6 +13,7 @@
 #include "units/attachments/attachment_data.h"
 #include "units/attachments/attachment_dialog.h"
 #include "units/attachments/equip_attachment_area.h"
+#include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {

@@ -1,7 +1,6 @@
 #include "pvp/opponents/pvp_enemy_player_select.h"
 
 #include "api/addresses.h"
-#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/core/format.h"
 #include "engine/scene/ui_rect.h"
@@ -20,6 +19,7 @@
 #include "shell/web/web_view_dialog_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
+#include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {

@@ -2,7 +2,6 @@
 
 #include "api/addresses.h"
 #include "api/time/time_manager.h"
-#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/core/format.h"
 #include "engine/core/routine.h"
@@ -13,6 +12,7 @@
 #include "pvp/opponents/pvp_enemy_player_select.h"
 #include "pvp/pvp_data_info.h"
 #include "shell/web/web_view_dialog_manager.h"
+#include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {

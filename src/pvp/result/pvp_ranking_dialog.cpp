@@ -3,7 +3,6 @@
 #include "api/time/time_manager.h"
 #include "assets/archive/asset_bundle_load_manager.h"
 #include "assets/sound/sound_manager.h"
-#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/controls/toggle.h"
@@ -15,6 +14,7 @@
 #include "shell/game_manager.h"
 #include "shell/header/marquee.h"
 #include "ui/pages/modes/pvp.h"
+#include "units/master/master_data_holder.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_param.h"
 

@@ -3,7 +3,6 @@
 #include "api/time/time_manager.h"
 #include "api/time/time_util.h"
 #include "assets/sound/sound_manager.h"
-#include "data/master/master_data_holder.h"
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
 #include "engine/ui/image.h"
@@ -22,6 +21,7 @@
 #include "ui/widgets/text_fade_changer.h"
 #include "ui/widgets/text_utility.h"
 #include "units/items/item_info.h"
+#include "units/master/master_data_holder.h"
 
 #include <fmt/format.h>
 

@@ -6,7 +6,6 @@
 #include "assets/sound/sound_manager.h"
 #include "battle/flow/battle_info.h"
 #include "battle/presentation/backgrounds/bg2d_manager.h"
-#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
@@ -56,6 +55,7 @@
 #include "units/items/item_create.h"
 #include "units/items/item_effect_dialogs.h"
 #include "units/items/item_info.h"
+#include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {

@@ -1,6 +1,5 @@
 #include "results/achievements/achievement_info.h"
 
-#include "data/master/master_data_holder.h"
 #include "engine/core/format.h"
 #include "ui/pages/modes/area_fight.h"
 #include "ui/pages/modes/friend.h"
@@ -11,6 +10,7 @@
 #include "ui/pages/modes/pvp.h"
 #include "ui/pages/modes/quest.h"
 #include "ui/pages/modes/raid_boss.h"
+#include "units/master/master_data_holder.h"
 
 #include <array>
 

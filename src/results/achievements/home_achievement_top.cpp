@@ -2,7 +2,6 @@
 
 #include "api/time/time_manager.h"
 #include "assets/sound/sound_manager.h"
-#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/animation/tweener.h"
 #include "engine/core/format.h"
@@ -19,6 +18,7 @@
 #include "ui/widgets/text_utility.h"
 #include "units/items/item_create.h"
 #include "units/items/item_data.h"
+#include "units/master/master_data_holder.h"
 
 #include "results/achievements/achievement_pages.h"
 #include <algorithm>

@@ -1,6 +1,5 @@
 #include "results/achievements/popup_achievement_item.h"
 
-#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/animation/tweens.h"
 #include "engine/ui/image.h"
@@ -8,6 +7,7 @@
 #include "results/achievements/achievement_info.h"
 #include "ui/widgets/text_utility.h"
 #include "units/items/item_create.h"
+#include "units/master/master_data_holder.h"
 
 namespace drevan {
 

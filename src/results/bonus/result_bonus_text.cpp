@@ -1,6 +1,5 @@
 #include "results/bonus/result_bonus_text.h"
 
-#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "invasion/server/pvp_data.h"
 #include "pvp/pvp_data_info.h"
@@ -10,6 +9,7 @@
 #include "units/abilities/ability_effects.h"
 #include "units/abilities/ability_enums.h"
 #include "units/abilities/ability_info.h"
+#include "units/master/master_data_holder.h"
 
 namespace drevan {
 

@@ -2,12 +2,12 @@
 
 #include "assets/sound/sound_manager.h"
 #include "battle/flow/battle_clear_data.h"
-#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/core/format.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/text.h"
 #include "lists/icons/home_unit_icon.h"
+#include "units/master/master_data_holder.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_param.h"
 

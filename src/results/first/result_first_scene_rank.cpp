@@ -2,7 +2,6 @@
 
 #include "assets/sound/sound_manager.h"
 #include "battle/presentation/effects/effect_manager.h"
-#include "data/master/master_data_holder.h"
 #include "data/master/user_rank_info.h"
 #include "data/text/localize.h"
 #include "engine/render/camera.h"
@@ -18,6 +17,7 @@
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/widgets/auto_count_up.h"
 #include "ui/widgets/text_fade_changer.h"
+#include "units/master/master_data_holder.h"
 
 namespace drevan {
 

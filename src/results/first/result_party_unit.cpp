@@ -3,7 +3,6 @@
 #include "results/first/result_growth.h"
 
 #include "assets/sound/sound_manager.h"
-#include "data/master/master_data_holder.h"
 #include "engine/core/clock.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
@@ -14,6 +13,7 @@
 #include "ui/widgets/auto_count_up.h"
 #include "units/attachments/attachment_data.h"
 #include "units/attachments/attachment_dialog.h"
+#include "units/master/master_data_holder.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_param.h"
 

@@ -1,7 +1,6 @@
 #include "results/friends/friend_bonus_list_item.h"
 
 #include "assets/sound/sound_manager.h"
-#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -9,6 +8,7 @@
 #include "lists/icons/icon_array_folder.h"
 #include "shell/player/player_data.h"
 #include "units/abilities/ability_info.h"
+#include "units/master/master_data_holder.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
 

@@ -1,7 +1,6 @@
 #include "results/header/result_invasion_header.h"
 
 #include "assets/loaders/circle_loading.h"
-#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
@@ -14,6 +13,7 @@
 #include "shell/shared_objects_pvp.h"
 #include "ui/widgets/text_fade_changer.h"
 #include "units/abilities/ability_info.h"
+#include "units/master/master_data_holder.h"
 
 namespace drevan {
 

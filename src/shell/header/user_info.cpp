@@ -6,7 +6,6 @@
 #include "api/revisions.h"
 #include "api/time/time_manager.h"
 #include "assets/loaders/sprites.h"
-#include "data/master/master_data_holder.h"
 #include "data/master/user_rank_info.h"
 #include "data/run/tutorial_state.h"
 #include "data/text/localize.h"
@@ -30,6 +29,7 @@
 #include "ui/pages/modes/dispatch.h"
 #include "ui/pages/page_navigator.h"
 #include "ui/pages/transition_manager.h"
+#include "units/master/master_data_holder.h"
 
 namespace drevan {
 namespace {

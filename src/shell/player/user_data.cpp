@@ -1,6 +1,6 @@
 #include "shell/player/user_data.h"
 
-#include "data/master/master_data_holder.h"
+#include "data/master/shared_master_tables.h"
 #include "data/master/user_rank_info.h"
 #include "data/text/localize.h"
 #include "engine/ui/text.h"
@@ -15,7 +15,7 @@ SCHEMA(UserData,
               friendPoint, unitMaxNo, currentDeckNo, currentAreaFightDeckNo, currentPvPDeckNo, leaderUnitNo));
 
 int UserData::FriendMaxNum() const {
-    const auto row = MasterData().GetUserRankInfo(rank);
+    const auto row = SharedMasters().GetUserRankInfo(rank);
     return friendMaxNo + (row ? row->friendBox : 0);
 }
 

@@ -1,6 +1,5 @@
 #include "shell/web/web_view_call_back.h"
 
-#include "data/master/master_data_holder.h"
 #include "data/run/scene_names.h"
 #include "engine/core/encoding.h"
 #include "engine/core/strings.h"
@@ -11,6 +10,7 @@
 #include "shell/web/web_view_object.h"
 #include "ui/pages/transit_mode.h"
 #include "ui/web/web_page.h"
+#include "units/master/master_data_holder.h"
 #include "units/master/master_unit_info.h"
 
 namespace drevan {

@@ -1,9 +1,9 @@
 #include "story/quests/quest_utill.h"
 
 #include "api/game_link.h"
-#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "story/quests/master/quest_master_holder.h"
+#include "units/master/master_data_holder.h"
 
 namespace drevan {
 

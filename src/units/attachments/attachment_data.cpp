@@ -1,7 +1,7 @@
 #include "units/attachments/attachment_data.h"
 
-#include "data/master/master_data_holder.h"
 #include "units/abilities/ability_info.h"
+#include "units/master/master_data_holder.h"
 
 namespace drevan {
 

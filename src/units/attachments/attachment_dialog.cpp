@@ -1,7 +1,6 @@
 #include "units/attachments/attachment_dialog.h"
 
 #include "assets/sound/sound_manager.h"
-#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/scene/objects.h"
 #include "engine/scene/ui_rect.h"
@@ -12,6 +11,7 @@
 #include "units/attachments/attachment_data.h"
 #include "units/attachments/attachment_icon.h"
 #include "units/items/item_icon.h"
+#include "units/master/master_data_holder.h"
 #include "units/params/chara_param_base.h"
 #include "units/params/chara_utill.h"
 #include "units/skills/skill_info.h"

@@ -1,6 +1,5 @@
 #include "units/attachments/attachment_icon.h"
 
-#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/scene/objects.h"
 #include "engine/ui/controls/button.h"
@@ -12,6 +11,7 @@
 #include "units/abilities/ability_info.h"
 #include "units/attachments/attachment_data.h"
 #include "units/attachments/conditional_ability_icon.h"
+#include "units/master/master_data_holder.h"
 
 namespace drevan {
 

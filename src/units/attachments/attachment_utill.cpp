@@ -1,9 +1,9 @@
 #include "units/attachments/attachment_utill.h"
 
-#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/ui/text.h"
 #include "units/attachments/attachment_info.h"
+#include "units/master/master_data_holder.h"
 
 namespace drevan {
 

@@ -3,7 +3,6 @@
 #include "assets/sound/sound_manager.h"
 #include "battle/presentation/effects/effect_manager.h"
 #include "battle/presentation/effects/lumo_helpers.h"
-#include "data/master/master_data_holder.h"
 #include "engine/effects/lumo_instance.h"
 #include "engine/scene/objects.h"
 #include "engine/ui/arrange/stack.h"
@@ -11,6 +10,7 @@
 #include "ui/widgets/template_create.h"
 #include "units/attachments/attachment_data.h"
 #include "units/attachments/attachment_dialog.h"
+#include "units/master/master_data_holder.h"
 
 namespace drevan {
 

@@ -2,7 +2,6 @@
 
 #include "areafight/units/area_fight_chara_param.h"
 #include "assets/sound/sound_manager.h"
-#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/scene/objects.h"
 #include "engine/ui/canvas_group.h"
@@ -17,6 +16,7 @@
 #include "ui/pages/tween.h"
 #include "units/abilities/ability_info.h"
 #include "units/attachments/equip_attachment_area.h"
+#include "units/master/master_data_holder.h"
 #include "units/master/master_unit_info.h"
 #include "units/mix_alert/mix_alert_button.h"
 #include "units/params/chara_param.h"

@@ -1,6 +1,5 @@
 #include "units/items/item_create.h"
 
-#include "data/master/master_data_holder.h"
 #include "engine/scene/objects.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
@@ -9,6 +8,7 @@
 #include "lists/icons/icon_atlas_manager.h"
 #include "units/attachments/attachment_data.h"
 #include "units/attachments/attachment_icon.h"
+#include "units/master/master_data_holder.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
 

@@ -1,8 +1,8 @@
 #include "units/items/item_data.h"
 
-#include "data/master/master_data_holder.h"
 #include "shell/shared_objects_player.h"
 #include "units/attachments/attachment_data.h"
+#include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {

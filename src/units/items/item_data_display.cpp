@@ -1,7 +1,6 @@
 #include "units/items/item_data.h"
 
 #include "assets/loaders/sprites.h"
-#include "data/master/master_data_holder.h"
 #include "data/text/common_ui_key.h"
 #include "data/text/localize.h"
 #include "engine/ui/image.h"
@@ -9,6 +8,7 @@
 #include "lists/icons/icon_atlas_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "units/attachments/attachment_info.h"
+#include "units/master/master_data_holder.h"
 #include "units/master/master_unit_info.h"
 
 namespace drevan {

@@ -2,13 +2,13 @@
 
 #include "api/time/time_manager.h"
 #include "api/time/time_util.h"
-#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "home/home_data.h"
 #include "shell/player/player_data.h"
+#include "units/master/master_data_holder.h"
 
 namespace drevan {
 

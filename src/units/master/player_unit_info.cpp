@@ -1,7 +1,7 @@
 #include "units/master/player_unit_info.h"
 
-#include "data/master/master_data_holder.h"
 #include "units/master/enemy_unit_info.h"
+#include "units/master/master_data_holder.h"
 #include "units/master/master_unit_info.h"
 #include "units/weapons/weapon_param.h"
 

@@ -1,9 +1,9 @@
 #include "units/params/boost_param_generator.h"
 
 #include "battle/conditions/battle_actor_condition.h"
-#include "data/master/master_data_holder.h"
 #include "units/abilities/ability_info.h"
 #include "units/abilities/condition_param.h"
+#include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {

@@ -1,6 +1,5 @@
 #include "units/params/chara_param.h"
 
-#include "data/master/master_data_holder.h"
 #include "invasion/effects/special_effect_view_manager.h"
 #include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
@@ -8,6 +7,7 @@
 #include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_master_data.h"
 #include "story/quests/master/quest_master_holder.h"
+#include "units/master/master_data_holder.h"
 #include "units/params/boost_param_generator.h"
 
 namespace drevan {

@@ -1,10 +1,10 @@
 #include "units/params/chara_param_base.h"
 
-#include "data/master/master_data_holder.h"
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
 #include "engine/core/collections.h"
 #include "units/attachments/attachment_data.h"
+#include "units/master/master_data_holder.h"
 
 namespace drevan {
 

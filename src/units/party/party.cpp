@@ -2,12 +2,12 @@
 
 #include "battle/flow/battle_info.h"
 #include "battle/rules/quest_param.h"
-#include "data/master/master_data_holder.h"
 #include "engine/archives/resources.h"
 #include "engine/core/log.h"
 #include "invasion/model/invasion_info.h"
 #include "pvp/pvp_data_info.h"
 #include "shell/shared_objects_parties.h"
+#include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
 #include "units/party/debug_party_param.h"
 #include "units/party/party_data.h"

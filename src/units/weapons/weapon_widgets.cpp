@@ -1,6 +1,5 @@
 #include "units/weapons/weapon_widgets.h"
 
-#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/core/clock.h"
 #include "engine/scene/objects.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "lists/icons/icon_atlas_manager.h"
+#include "units/master/master_data_holder.h"
 #include "units/params/chara_param_base.h"
 #include "units/weapons/equip_info.h"
 

@@ -1,9 +1,9 @@
 #include "battle/actors/battle_unit_fixture.h"
 #include "battle/conditions/ability_content.h"
 #include "battle/conditions/battle_actor_condition.h"
-#include "data/master/master_data_holder.h"
 #include "engine/archives/object_template.h"
 #include "engine/scene/ui_rect.h"
+#include "units/master/master_data_holder.h"
 
 namespace drevan {
 namespace {

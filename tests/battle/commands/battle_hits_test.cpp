@@ -13,9 +13,9 @@
 #include "battle/skills/action_command.h"
 #include "battle/skills/skill_manager.h"
 #include "battle/story_battle_fixture.h"
-#include "data/master/master_data_holder.h"
 #include "engine/core/random.h"
 #include "shell/shared_objects_master_data.h"
+#include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
 #include "units/skills/skill_info.h"
 

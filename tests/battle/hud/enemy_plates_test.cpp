@@ -13,7 +13,6 @@
 #include "battle/hud/weak_points_ui.h"
 #include "battle/rules/game_status.h"
 #include "battle/story_battle_fixture.h"
-#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
@@ -24,6 +23,7 @@
 #include "shell/shared_objects_master_data.h"
 #include "units/abilities/ability_info.h"
 #include "units/attachments/attachment_icon.h"
+#include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {

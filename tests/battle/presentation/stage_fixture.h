@@ -1,8 +1,8 @@
 #pragma once
 
 #include "battle/presentation/characters/view_actor.h"
-#include "data/master/master_data_holder.h"
 #include "support/master_data_fixture.h"
+#include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
 #include "units/params/chara_resource.h"
 

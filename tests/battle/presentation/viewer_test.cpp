@@ -6,9 +6,9 @@
 #include "battle/presentation/viewer/chara_3d_view_manager.h"
 #include "battle/presentation/viewer/chara_3d_view_player.h"
 #include "battle/presentation/viewer/model_viewer_camera_controller.h"
-#include "data/master/master_data_holder.h"
 #include "engine/archives/missing_assets.h"
 #include "shell/shared_objects.h"
+#include "units/master/master_data_holder.h"
 
 namespace drevan {
 namespace {

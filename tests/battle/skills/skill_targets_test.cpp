@@ -2,9 +2,9 @@
 #include "battle/conditions/battle_actor_condition.h"
 #include "battle/skills/dying_skill_command.h"
 #include "battle/skills/skill_manager.h"
-#include "data/master/master_data_holder.h"
 #include "engine/core/random.h"
 #include "shell/shared_objects_master_data.h"
+#include "units/master/master_data_holder.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
 

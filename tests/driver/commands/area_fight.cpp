@@ -5,7 +5,6 @@
 #include "areafight/rules/legion.h"
 #include "areafight/scene/area_fight_field.h"
 #include "areafight/scene/area_fight_field_icons.h"
-#include "data/master/master_data_holder.h"
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
 #include "driver/client.h"
@@ -22,6 +21,7 @@
 #include "shell/shared_objects_battle_data.h"
 #include "shell/shared_objects_master_data.h"
 #include "shell/shared_objects_scenes.h"
+#include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
 
 #include <fstream>

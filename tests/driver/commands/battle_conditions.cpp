@@ -3,10 +3,10 @@
 #include "battle/conditions/ability_content.h"
 #include "battle/conditions/battle_actor_condition.h"
 #include "battle/flow/battle_manager.h"
-#include "data/master/master_data_holder.h"
 #include "driver/client.h"
 #include "driver/command.h"
 #include "units/attachments/attachment_info.h"
+#include "units/master/master_data_holder.h"
 
 namespace drevan::drive {
 namespace {

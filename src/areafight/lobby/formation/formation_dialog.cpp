@@ -3,13 +3,13 @@
 #include "areafight/master/formation.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/rules/battle_param.h"
-#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/core/format.h"
 #include "engine/ui/text.h"
 #include "shell/shared_objects_battle_data.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "units/attachments/attachment_dialog.h"
+#include "units/master/master_data_holder.h"
 
 namespace drevan {
 

@@ -5,7 +5,6 @@
 #include "areafight/master/formation.h"
 #include "areafight/units/area_fight_chara_param.h"
 #include "assets/sound/sound_manager.h"
-#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/arrange/stack.h"
@@ -17,6 +16,7 @@
 #include "units/attachments/attachment_data.h"
 #include "units/attachments/attachment_icon.h"
 #include "units/attachments/attachment_info.h"
+#include "units/master/master_data_holder.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,6 @@
 #include "api/user_auth_info.h"
 #include "areafight/units/area_fight_chara_param.h"
 #include "assets/sound/sound_manager.h"
-#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/core/format.h"
 #include "engine/ui/text.h"
@@ -18,6 +17,7 @@
 #include "shell/web/web_view_dialog_manager.h"
 #include "ui/pages/modes/area_fight.h"
 #include "ui/pages/page_navigator.h"
+#include "units/master/master_data_holder.h"
 
 namespace drevan {
 

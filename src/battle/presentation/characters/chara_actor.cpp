@@ -5,9 +5,9 @@
 #include "battle/rules/base_model_height.h"
 #include "battle/rules/battle_param.h"
 #include "battle/rules/chara_setting_param.h"
-#include "data/master/master_data_holder.h"
 #include "shell/shared_objects_battle_data.h"
 #include "shell/shared_objects_exists.h"
+#include "units/master/master_data_holder.h"
 #include "units/master/master_unit_resource_info.h"
 #include "units/params/chara_param.h"
 

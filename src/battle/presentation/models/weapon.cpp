@@ -5,11 +5,11 @@
 #include "battle/presentation/effects/effect_manager.h"
 #include "battle/presentation/models/model_manager.h"
 #include "battle/presentation/models/multi_model.h"
-#include "data/master/master_data_holder.h"
 #include "engine/archives/object_template.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/render/mesh_drawer.h"
+#include "units/master/master_data_holder.h"
 #include "units/master/model_mappings.h"
 
 namespace drevan {

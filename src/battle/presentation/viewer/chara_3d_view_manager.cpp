@@ -1,10 +1,10 @@
 #include "battle/presentation/viewer/chara_3d_view_manager.h"
 
 #include "battle/presentation/viewer/chara_3d_view_player.h"
-#include "data/master/master_data_holder.h"
 #include "data/master/runtime_asset_data.h"
 #include "shell/shared_objects.h"
 #include "ui/pages/transition_manager.h"
+#include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {

@@ -2,7 +2,6 @@
 
 #include "api/time/time_manager.h"
 #include "assets/sound/sound_manager.h"
-#include "data/master/master_data_holder.h"
 #include "data/master/runtime_asset_data.h"
 #include "data/run/tutorial_state.h"
 #include "data/text/localize.h"
@@ -13,6 +12,7 @@
 #include "shell/header/marquee.h"
 #include "shell/shared_objects_shop.h"
 #include "ui/pages/page_footer.h"
+#include "units/master/master_data_holder.h"
 
 namespace drevan {
 

@@ -1,10 +1,10 @@
 #include "gacha/shop/model/shop_utility.h"
 
-#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/core/enum.h"
 #include "engine/core/log.h"
 #include "shell/shared_objects_player.h"
+#include "units/master/master_data_holder.h"
 #include "units/master/master_unit_info.h"
 
 namespace drevan {

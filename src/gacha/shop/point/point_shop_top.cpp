@@ -5,7 +5,6 @@
 #include "api/time/time_manager.h"
 #include "api/time/time_util.h"
 #include "assets/sound/sound_manager.h"
-#include "data/master/master_data_holder.h"
 #include "data/text/localize.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
@@ -21,6 +20,7 @@
 #include "ui/pages/modes/shop.h"
 #include "ui/pages/page_navigator.h"
 #include "units/items/item_create.h"
+#include "units/master/master_data_holder.h"
 
 namespace drevan {
 

@@ -1,8 +1,8 @@
 #include "story/quests/drops/drop_info_dialog.h"
-#include "data/master/master_data_holder.h"
 #include "engine/ui/raw_image.h"
 #include "lists/icons/icon_atlas_manager.h"
 #include "units/master/enemy_unit_info.h"
+#include "units/master/master_data_holder.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_param.h"
 

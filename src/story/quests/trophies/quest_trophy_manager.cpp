@@ -1,10 +1,10 @@
 #include "story/quests/trophies/quest_trophy_manager.h"
 
 #include "battle/flow/battle_info.h"
-#include "data/master/master_data_holder.h"
 #include "engine/core/collections.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_data.h"
+#include "units/master/master_data_holder.h"
 
 #include <span>
 

@@ -1,4 +1,4 @@
-#include "data/master/master_data_holder.h"
+#include "units/master/master_data_holder.h"
 
 #include "areafight/master/formation.h"
 #include "assets/archive/asset_bundle_load_manager.h"
@@ -7,10 +7,7 @@
 #include "battle/rules/chara_setting_param.h"
 #include "data/master/runtime_asset_data.h"
 #include "data/master/user_rank_info.h"
-#include "data/text/localized_strings.h"
-#include "engine/archives/text_asset.h"
 #include "engine/core/collections.h"
-#include "engine/core/format.h"
 #include "home/distribution/distribution_data.h"
 #include "invasion/dispatch/order_additional_cost.h"
 #include "raid/raid_master_rows.h"
@@ -158,15 +155,6 @@ Routine MasterDataHolder::LoadDocuments() {
             std::make_shared<CharaSettingParamAsset>(LoadTableFromCache<CharaSettingParamAsset>("CharaSettingParam"));
     }
     co_await LoadDocument(AssetBundleNames::BodyPartMappingABN, "BodyPartMappings", _bodyPartMappings);
-}
-
-Routine MasterDataHolder::LoadLocalizedStringTable(std::string language) {
-    return AssetBundleLoadManager::LoadAsset<TextAsset>(Format("language/{0}/string/stringtable", language),
-                                                        "StringTable", [](std::shared_ptr<TextAsset> table) {
-                                                            if (table) {
-                                                                LocalizedStrings::Get().LoadStringTable(table->bytes);
-                                                            }
-                                                        });
 }
 
 } // namespace drevan

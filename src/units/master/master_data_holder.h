@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/master/master_data_holder_base.h"
+#include "data/master/shared_master_tables.h"
 #include "units/enums/weapon_attribute.h"
 
 namespace drevan {
@@ -36,7 +36,6 @@ struct RuntimeAssetData;
 struct SkillInfo;
 struct StatusUpperInfo;
 struct SubActionInfo;
-struct UserRankInfo;
 struct WeaponAssetData;
 struct WeaponAttrInfo;
 struct WeaponMappingAsset;
@@ -48,9 +47,9 @@ struct IconNames {
     std::string sub;
 };
 
-/// The general master tables, and the documents that are loaded with them. Reach it with `MasterData()`, and include
-/// the header of each row that you use.
-class MasterDataHolder : public MasterDataHolderBase {
+/// The general master tables (the shared rows of `SharedMasterTables` among them), and the documents that are loaded
+/// with them. Reach it with `MasterData()`, and include the header of each row that you use.
+class MasterDataHolder : public SharedMasterTables {
 public:
     template <class T>
     using Row = std::shared_ptr<const T>;
@@ -59,8 +58,6 @@ public:
 
     /// Throws when a table is damaged, or missing though the game cannot run without it.
     Routine LoadMasterTables();
-    /// Replaces the built-in texts with the downloaded ones, if they can be had.
-    static Routine LoadLocalizedStringTable(std::string language);
 
     MasterTable<MasterUnitInfo> masterUnitInfos;
     MasterTable<MasterUnitResourceInfo> unitResourceInfos;
@@ -74,7 +71,6 @@ public:
     MasterTable<ItemResourceInfo> itemResourceInfos;
     MasterTable<ConditionInfo> conditionInfos;
     MasterTable<QuestTrophyInfo> questTrophyInfos;
-    MasterTable<UserRankInfo> userRankInfos;
     MasterTable<GlobalResourceInfo> globalResourceInfos;
     MasterTable<AchievementInfo> achievementInfos;
     MasterTable<SubActionInfo> subActionInfos;
@@ -103,7 +99,6 @@ public:
     Row<ItemInfo> GetItemInfo(int id) const { return itemInfos.Find(id); }
     Row<ItemResourceInfo> GetItemResourceInfo(int id) const { return itemResourceInfos.Find(id); }
     Row<GlobalResourceInfo> GetGlobalResourceInfo(int id) const { return globalResourceInfos.Find(id); }
-    Row<UserRankInfo> GetUserRankInfo(int id) const { return userRankInfos.Find(id); }
     Row<QuestTrophyInfo> GetTrophyInfo(int id) const { return questTrophyInfos.Find(id); }
     Row<AchievementInfo> GetAchievementInfo(int id) const { return achievementInfos.Find(id); }
     Row<RaidQuestGroupInfo> GetRaidQuestGroupInfo(int questID) const { return raidQuestGroupInfo.Find(questID); }

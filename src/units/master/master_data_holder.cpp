@@ -1,4 +1,4 @@
-#include "data/master/master_data_holder.h"
+#include "units/master/master_data_holder.h"
 
 #include "assets/loaders/card_trimming.h"
 #include "data/master/runtime_asset_data.h"
