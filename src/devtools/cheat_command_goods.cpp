@@ -3,6 +3,7 @@
 #include "devtools/devtools_build.h"
 #if DREVAN_DEVTOOLS
 
+#include "assets/icons/icon_atlas_manager.h"
 #include "data/master/user_rank_info.h"
 #include "data/text/localize.h"
 #include "devtools/cheat_command.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "lists/icons/icon_atlas_manager.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_player.h"
 #include "ui/dialogs/dialog_manager.h"

@@ -11,6 +11,7 @@
 #include "home/home_scene.h"
 #include "results/friends/friend_manager.h"
 
+#include "assets/icons/icon_atlas_manager.h"
 #include "data/run/tutorial_state.h"
 #include "home/hub/home_manager.h"
 #include "home/menu/menu_page_manager.h"
@@ -18,7 +19,6 @@
 #include "invasion/dispatch/order_result_texture_utill.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/scene/invasion_scene.h"
-#include "lists/icons/icon_atlas_manager.h"
 #include "party/hub/party_edit_manager.h"
 #include "shell/game_manager.h"
 #include "shell/header/marquee.h"

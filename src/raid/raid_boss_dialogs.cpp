@@ -12,12 +12,12 @@
 #include "invasion/model/invasion_info.h"
 #include "invasion/server/raid_data.h"
 #include "invasion/top/affiliation_gauge.h"
-#include "lists/icons/icon_array_folder.h"
 #include "shell/shared_objects_loaders.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "units/attachments/attachment_data.h"
 #include "units/attachments/attachment_icon.h"
 #include "units/attachments/attachment_info.h"
+#include "units/icons/icon_array_folder.h"
 
 #include <fmt/format.h>
 

@@ -17,7 +17,6 @@
 #include "home/home_info.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/top/affiliation_gauge.h"
-#include "lists/icons/icon_array_folder.h"
 #include "raid/raid_boss_dialogs.h"
 #include "raid/raid_data_info.h"
 #include "results/anim/result_anim_controller.h"
@@ -35,6 +34,7 @@
 #include "story/quests/pages/quest_boss_type.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/pages/transition_manager.h"
+#include "units/icons/icon_array_folder.h"
 #include "units/params/chara_utill.h"
 
 #include <cmath>

@@ -13,8 +13,8 @@ class CircleLoading;
 class RawImage;
 class Texture;
 
-/// Loaders that many screens share (assets/assets_hub_part.cpp, the items' atlas in lists/lists_hub_part.cpp). A part
-/// of the hub: see `LoaderHub()`.
+/// Loaders that many screens share (assets/assets_hub_part.cpp, the items' atlas in assets/portraits_hub_part.cpp). A
+/// part of the hub: see `LoaderHub()`.
 struct LoaderHubPart {
     Routine LoadAndInitializeTexture();
     void PutImageFromUrl(const std::string& url, Ref<RawImage> imageBox, Callback<void()> onError = {},

@@ -19,7 +19,7 @@ class UIAtlasStorageManager;
 /// The managers that outlive scenes and that no one feature owns. A part of the hub: see `ManagerHub()`.
 ///
 /// Those of the assets are made, emptied and released by the steps in assets/assets_hub_part.cpp, the portraits by
-/// those in lists/lists_hub_part.cpp.
+/// those in assets/portraits_hub_part.cpp.
 struct ManagerHubPart {
     std::shared_ptr<UIAtlasStorageManager> atlasManager;
     Ref<SoundManager> soundManager;

@@ -19,9 +19,9 @@
 #include "invasion/windows/result_multi_list_window.h"
 #include "invasion/windows/result_parts.h"
 #include "invasion/windows/result_windows.h"
-#include "lists/icons/icon_array_folder.h"
 #include "shell/game_manager.h"
 #include "support/master_data_fixture.h"
+#include "units/icons/icon_array_folder.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lists/icons/home_unit_icon.h"
+#include "units/icons/home_unit_icon.h"
 
 namespace drevan {
 

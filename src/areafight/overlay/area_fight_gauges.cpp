@@ -2,6 +2,7 @@
 
 #include "areafight/overlay/area_fight_ui.h"
 #include "areafight/rules/legion.h"
+#include "assets/icons/icon_atlas_manager.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/presentation/effects/battle_effect_skill_name.h"
 #include "battle/presentation/effects/effect_manager.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "invasion/model/invasion_info.h"
-#include "lists/icons/icon_atlas_manager.h"
 #include "shell/shared_objects_managers.h"
 
 namespace drevan {

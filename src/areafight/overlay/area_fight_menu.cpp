@@ -8,6 +8,7 @@
 #include "areafight/overlay/area_fight_unit_detail.h"
 #include "areafight/rules/legion.h"
 #include "areafight/units/area_fight_chara_param.h"
+#include "assets/icons/icon_atlas_manager.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/conditions/breakdown/status_icon_sprite.h"
 #include "battle/hud/status_icon.h"
@@ -19,11 +20,10 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "home/menu/menu_page_config.h"
-#include "lists/icons/icon_atlas_manager.h"
-#include "lists/icons/unit_rank_text.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_managers.h"
 #include "ui/widgets/template_create.h"
+#include "units/icons/unit_rank_text.h"
 
 namespace drevan {
 

@@ -3,6 +3,7 @@
 #include "areafight/overlay/area_fight_ui.h"
 #include "areafight/rules/legion.h"
 #include "areafight/units/area_fight_chara_param.h"
+#include "assets/icons/icon_atlas_manager.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/conditions/breakdown/status_icon_sprite.h"
 #include "battle/hud/status_icon.h"
@@ -14,9 +15,8 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_space.h"
-#include "lists/icons/icon_array_folder.h"
-#include "lists/icons/icon_atlas_manager.h"
 #include "shell/shared_objects_managers.h"
+#include "units/icons/icon_array_folder.h"
 
 namespace drevan {
 

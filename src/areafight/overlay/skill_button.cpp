@@ -2,6 +2,7 @@
 
 #include "areafight/manager/area_fight_manager.h"
 #include "areafight/rules/legion.h"
+#include "assets/icons/icon_atlas_manager.h"
 #include "battle/rules/battle_param.h"
 #include "data/text/localize.h"
 #include "engine/core/clock.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "lists/icons/icon_atlas_manager.h"
 #include "shell/shared_objects_battle_data.h"
 
 namespace drevan {

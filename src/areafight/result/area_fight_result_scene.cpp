@@ -20,7 +20,6 @@
 #include "engine/ui/text.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/top/affiliation_gauge.h"
-#include "lists/icons/icon_array_folder.h"
 #include "results/anim/result_anim_controller.h"
 #include "results/bonus/result_bonus_text.h"
 #include "results/header/result_invasion_header.h"
@@ -36,6 +35,7 @@
 #include "ui/widgets/auto_count_up.h"
 #include "ui/widgets/template_create.h"
 #include "ui/widgets/text_fade_changer.h"
+#include "units/icons/icon_array_folder.h"
 #include "units/master/master_data_holder.h"
 
 namespace drevan {

@@ -1,14 +1,14 @@
 #include "areafight/scene/area_fight_field_icons.h"
 
 #include "areafight/rules/legion.h"
+#include "assets/icons/icon_atlas_manager.h"
 #include "engine/core/clock.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/ui_space.h"
-#include "lists/icons/icon_array_folder.h"
-#include "lists/icons/icon_atlas_manager.h"
+#include "units/icons/icon_array_folder.h"
 
 namespace drevan {
 

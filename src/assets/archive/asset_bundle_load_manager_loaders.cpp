@@ -2,6 +2,7 @@
 
 #include "assets/archive/asset_bundle_load_manager.h"
 #include "assets/loaders/async_archive_loader.h"
+#include "assets/loaders/portrait_asset_holder.h"
 #include "data/codec/obfuscated_text.h"
 #include "data/save/save_data.h"
 #include "engine/archives/object_template.h"
@@ -13,7 +14,6 @@
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/ui/sprite.h"
-#include "lists/portraits/portrait_asset_holder.h"
 #include "shell/shared_objects_managers.h"
 
 namespace drevan {

@@ -2,9 +2,9 @@
 
 #include <map>
 
+#include "assets/loaders/portrait_asset_holder.h"
 #include "battle/presentation/models/battle_model_manager.h"
 #include "engine/core/collections.h"
-#include "lists/portraits/portrait_asset_holder.h"
 #include "ui/pages/transit_mode.h"
 
 namespace drevan {

@@ -1,6 +1,7 @@
 #include "battle/flow/battle_manager.h"
 #include "battle/strategies/storategy.h"
 
+#include "assets/icons/icon_atlas_manager.h"
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
 #include "battle/ai/ai_data_manager.h"
@@ -33,7 +34,6 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/text.h"
-#include "lists/icons/icon_atlas_manager.h"
 #include "shell/graphics_level.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_data.h"

@@ -1,5 +1,6 @@
 #include "battle/hud/attack_button.h"
 
+#include "assets/icons/icon_atlas_manager.h"
 #include "battle/actors/battle_actor.h"
 #include "battle/conditions/battle_actor_condition.h"
 #include "battle/hud/ability_pop_up.h"
@@ -14,11 +15,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "lists/icons/icon_array_folder.h"
-#include "lists/icons/icon_atlas_manager.h"
 #include "ui/animation/color_animations.h"
 #include "ui/animation/placement_animations.h"
 #include "ui/widgets/buttons.h"
+#include "units/icons/icon_array_folder.h"
 
 namespace drevan {
 

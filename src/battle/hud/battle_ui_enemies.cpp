@@ -1,3 +1,4 @@
+#include "assets/icons/icon_atlas_manager.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
@@ -22,7 +23,6 @@
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "lists/icons/icon_atlas_manager.h"
 #include "shell/shared_objects_battle_data.h"
 #include "ui/animation/ui_animation.h"
 #include "units/params/chara_param.h"

@@ -1,5 +1,6 @@
 #include "battle/hud/body_part_panel.h"
 
+#include "assets/icons/icon_atlas_manager.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/hud/gauge_ui.h"
@@ -8,7 +9,6 @@
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
-#include "lists/icons/icon_atlas_manager.h"
 
 namespace drevan {
 

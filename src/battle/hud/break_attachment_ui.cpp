@@ -1,5 +1,6 @@
 #include "battle/hud/break_attachment_ui.h"
 
+#include "assets/icons/icon_atlas_manager.h"
 #include "battle/actors/battle_actor.h"
 #include "battle/presentation/effects/effect_manager.h"
 #include "engine/core/format.h"
@@ -10,11 +11,10 @@
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
-#include "lists/icons/icon_array_folder.h"
-#include "lists/icons/icon_atlas_manager.h"
 #include "shell/shared_objects_master_data.h"
 #include "units/abilities/ability_info.h"
 #include "units/attachments/attachment_info.h"
+#include "units/icons/icon_array_folder.h"
 #include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
 

@@ -22,10 +22,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "lists/icons/icon_array_folder.h"
 #include "shell/shared_objects_battle.h"
 #include "ui/animation/color_animations.h"
 #include "ui/animation/placement_animations.h"
+#include "units/icons/icon_array_folder.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {

@@ -9,7 +9,7 @@
 #include "battle/rules/chara_status.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/image.h"
-#include "lists/icons/icon_array_folder.h"
+#include "units/icons/icon_array_folder.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {

@@ -1,5 +1,6 @@
 #include "battle/menu/battle_menu_status_ui.h"
 
+#include "assets/icons/icon_atlas_manager.h"
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
 #include "battle/conditions/battle_actor_condition.h"
@@ -23,9 +24,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "lists/icons/icon_array_folder.h"
-#include "lists/icons/icon_atlas_manager.h"
 #include "shell/shared_objects_battle.h"
+#include "units/icons/icon_array_folder.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {

@@ -8,8 +8,8 @@
 #include "data/text/localize.h"
 #include "engine/core/decimal_number.h"
 #include "engine/scene/objects.h"
-#include "lists/icons/icon_array_folder.h"
 #include "shell/shared_objects_battle.h"
+#include "units/icons/icon_array_folder.h"
 #include "units/master/enemy_unit_info.h"
 #include "units/params/chara_param.h"
 

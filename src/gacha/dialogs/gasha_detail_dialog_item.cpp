@@ -7,7 +7,6 @@
 #include "engine/scene/objects.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/text.h"
-#include "lists/portraits/portrait2d_behavior.h"
 #include "party/growth/buildup_confirm_dialog.h"
 #include "ui/dialogs/feature_dialogs.h"
 #include "units/abilities/ability_info.h"
@@ -15,6 +14,7 @@
 #include "units/master/master_data_holder.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
+#include "units/portraits/portrait2d_behavior.h"
 #include "units/skills/skill_info.h"
 
 namespace drevan {

@@ -11,7 +11,7 @@
 #include "gacha/production/gasha_folder.h"
 #include "gacha/production/gasha_production.h"
 #include "gacha/production/gasha_scene.h"
-#include "lists/icons/home_unit_icon.h"
+#include "units/icons/home_unit_icon.h"
 #include "units/items/item_create.h"
 #include "units/items/item_info.h"
 #include "units/master/master_unit_info.h"

@@ -4,11 +4,11 @@
 #include "data/text/localize.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "lists/icons/icon_array_folder.h"
 #include "ui/animation/placement_animations.h"
 #include "ui/widgets/template_create.h"
 #include "units/attachments/attachment_data.h"
 #include "units/attachments/attachment_icon.h"
+#include "units/icons/icon_array_folder.h"
 
 namespace drevan {
 

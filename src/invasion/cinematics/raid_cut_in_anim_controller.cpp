@@ -2,9 +2,9 @@
 
 #include "assets/loaders/asset_bundle_texture.h"
 #include "invasion/model/invasion_info.h"
-#include "lists/portraits/portrait2d_behavior.h"
 #include "shell/shared_objects_exists.h"
 #include "units/params/chara_param.h"
+#include "units/portraits/portrait2d_behavior.h"
 
 namespace drevan {
 

@@ -1,3 +1,4 @@
+#include "assets/loaders/portrait_asset_holder.h"
 #include "assets/sound/sound_manager.h"
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
@@ -14,7 +15,6 @@
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
 #include "invasion/top/invasion_top.h"
-#include "lists/portraits/portrait_asset_holder.h"
 #include "shell/game_manager.h"
 #include "shell/shared_objects.h"
 #include "units/master/master_data_holder.h"

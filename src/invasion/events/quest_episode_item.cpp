@@ -5,13 +5,13 @@
 #include "engine/core/format.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/image.h"
-#include "lists/icons/icon_array_folder.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/pages/quest_boss_type.h"
 #include "story/quests/quest_data.h"
 #include "story/quests/quest_utill.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
+#include "units/icons/icon_array_folder.h"
 
 namespace drevan {
 

@@ -13,7 +13,6 @@
 #include "invasion/server/pvp_data.h"
 #include "invasion/server/raid_data.h"
 #include "invasion/windows/invasion_contents.h"
-#include "lists/icons/home_unit_icon.h"
 #include "shell/header/marquee.h"
 #include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
@@ -27,6 +26,7 @@
 #include "ui/pages/modes/invasion_list.h"
 #include "ui/pages/page_navigator.h"
 #include "ui/widgets/template_create.h"
+#include "units/icons/home_unit_icon.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {

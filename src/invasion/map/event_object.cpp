@@ -1,6 +1,7 @@
 #include "invasion/map/event_object.h"
 
 #include "api/time/time_manager.h"
+#include "assets/icons/icon_atlas_manager.h"
 #include "engine/animation/tweens.h"
 #include "engine/core/random.h"
 #include "engine/ui/controls/button.h"
@@ -12,7 +13,6 @@
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
 #include "invasion/server/raid_data.h"
-#include "lists/icons/icon_atlas_manager.h"
 #include "shell/shared_objects_loaders.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_data.h"

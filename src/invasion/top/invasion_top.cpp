@@ -3,6 +3,7 @@
 #include "invasion/windows/invasion_contents.h"
 
 #include "api/time/time_manager.h"
+#include "assets/icons/icon_atlas_manager.h"
 #include "assets/sound/sound_manager.h"
 #include "data/run/tutorial_state.h"
 #include "engine/scene/ui_rect.h"
@@ -26,7 +27,6 @@
 #include "invasion/server/pvp_data.h"
 #include "invasion/server/raid_data.h"
 #include "invasion/top/invasion_sub_top.h"
-#include "lists/icons/icon_atlas_manager.h"
 #include "shell/game_manager.h"
 #include "shell/header/marquee.h"
 #include "shell/shared_objects_guides.h"

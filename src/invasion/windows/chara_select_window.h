@@ -5,8 +5,8 @@
 #include "invasion/windows/base_invasion_dialog.h"
 #include "invasion/windows/base_invasion_window.h"
 #include "invasion/windows/chara_list_type.h"
-#include "lists/icons/home_unit_icon.h"
 #include "ui/pages/modes/dispatch.h"
+#include "units/icons/home_unit_icon.h"
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "invasion/windows/dispatch_result_unit.h"
 
-#include "lists/icons/home_unit_icon.h"
+#include "units/icons/home_unit_icon.h"
 
 namespace drevan {
 

@@ -1,5 +1,6 @@
 #include "lists/catalog/catalog_list.h"
 
+#include "assets/icons/icon_atlas_manager.h"
 #include "assets/sound/sound_manager.h"
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
@@ -11,8 +12,6 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "lists/catalog/unit_infinite_scroll.h"
-#include "lists/icons/icon_array_folder.h"
-#include "lists/icons/icon_atlas_manager.h"
 #include "lists/sorting/filter_sort_util.h"
 #include "shell/header/marquee.h"
 #include "shell/player/player_data.h"
@@ -22,6 +21,7 @@
 #include "ui/lists/grid_scroll_manager.h"
 #include "ui/pages/modes/party.h"
 #include "units/attachments/attachment_dialog.h"
+#include "units/icons/icon_array_folder.h"
 #include "units/items/item_data.h"
 #include "units/items/item_icon.h"
 #include "units/items/item_info.h"

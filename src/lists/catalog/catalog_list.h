@@ -2,8 +2,8 @@
 
 #include "lists/catalog/catalog_list_base.h"
 #include "lists/catalog/catalog_list_mode.h"
-#include "lists/icons/home_unit_icon.h"
 #include "ui/pages/transit_mode.h"
+#include "units/icons/home_unit_icon.h"
 
 #include <memory>
 #include <vector>

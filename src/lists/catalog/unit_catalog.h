@@ -1,8 +1,8 @@
 #pragma once
 
 #include "lists/catalog/catalog_list_base.h"
-#include "lists/icons/home_unit_icon.h"
 #include "ui/pages/transit_mode.h"
+#include "units/icons/home_unit_icon.h"
 #include "units/party/party_data_base.h"
 
 #include <memory>

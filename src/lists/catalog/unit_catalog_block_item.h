@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lists/icons/home_unit_icon.h"
 #include "ui/lists/scroll_manager_item.h"
+#include "units/icons/home_unit_icon.h"
 
 #include <memory>
 #include <vector>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "lists/catalog/catalog_list_mode.h"
-#include "lists/icons/home_unit_icon.h"
 #include "ui/pages/home_ui_base.h"
 #include "ui/pages/transit_mode.h"
+#include "units/icons/home_unit_icon.h"
 
 #include <memory>
 #include <vector>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "lists/catalog/catalog_list_base.h"
-#include "lists/icons/home_unit_icon.h"
 #include "lists/sell/party_sell_mode.h"
 #include "ui/pages/transit_mode.h"
+#include "units/icons/home_unit_icon.h"
 
 #include <memory>
 #include <vector>

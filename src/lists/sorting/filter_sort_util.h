@@ -2,7 +2,7 @@
 
 #include "lists/sorting/friend_sort_type.h"
 #include "lists/sorting/unit_filter_flg.h"
-#include "lists/sorting/unit_sort_type.h"
+#include "units/enums/unit_sort_type.h"
 
 #include <memory>
 #include <string>

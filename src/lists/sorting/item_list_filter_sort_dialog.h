@@ -2,8 +2,8 @@
 
 #include "lists/sorting/filter_sort_view_mode.h"
 #include "lists/sorting/unit_filter_flg.h"
-#include "lists/sorting/unit_sort_type.h"
 #include "ui/dialogs/dialog_base.h"
+#include "units/enums/unit_sort_type.h"
 
 namespace drevan {
 

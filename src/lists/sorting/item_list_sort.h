@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "lists/sorting/filter_sort_view_mode.h"
-#include "lists/sorting/unit_sort_type.h"
+#include "units/enums/unit_sort_type.h"
 
 namespace drevan {
 

@@ -2,8 +2,8 @@
 
 #include "data/save/save_data.h"
 #include "lists/sorting/filter_sort_view_mode.h"
-#include "lists/sorting/unit_sort_type.h"
 #include "shell/list_filters.h"
+#include "units/enums/unit_sort_type.h"
 
 #include <optional>
 

@@ -9,7 +9,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "lists/catalog/unit_infinite_scroll.h"
-#include "lists/icons/home_unit_icon.h"
 #include "lists/sorting/filter_sort_util.h"
 #include "party/growth/buildup_rules.h"
 #include "party/growth/growth_dialogs.h"
@@ -23,6 +22,7 @@
 #include "ui/widgets/drumroll_counter.h"
 #include "units/detail/unit_detail_mode.h"
 #include "units/detail/unit_pages.h"
+#include "units/icons/home_unit_icon.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {

@@ -5,7 +5,6 @@
 #include "data/text/localize.h"
 #include "engine/scene/objects.h"
 #include "engine/ui/canvas_group.h"
-#include "lists/portraits/portrait2d_behavior.h"
 #include "shell/header/marquee.h"
 #include "shell/header/user_info_manager.h"
 #include "shell/player/player_data.h"
@@ -19,6 +18,7 @@
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
+#include "units/portraits/portrait2d_behavior.h"
 
 namespace drevan {
 

@@ -4,9 +4,9 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "lists/icons/home_unit_icon.h"
-#include "lists/icons/icon_array_folder.h"
 #include "ui/widgets/template_create.h"
+#include "units/icons/home_unit_icon.h"
+#include "units/icons/icon_array_folder.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {

@@ -8,7 +8,6 @@
 #include "engine/ui/text.h"
 #include "invasion/header/invasion_header.h"
 #include "invasion/scene/invasion_navigator.h"
-#include "lists/icons/home_unit_icon.h"
 #include "pvp/master/pvp_master_holder.h"
 #include "pvp/master/pvp_master_rows.h"
 #include "pvp/pvp_data_info.h"
@@ -19,6 +18,7 @@
 #include "shell/web/web_view_dialog_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
+#include "units/icons/home_unit_icon.h"
 #include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
 

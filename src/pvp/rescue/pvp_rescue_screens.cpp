@@ -8,10 +8,10 @@
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
-#include "lists/icons/home_unit_icon.h"
 #include "pvp/opponents/pvp_enemy_player_select.h"
 #include "pvp/pvp_data_info.h"
 #include "shell/web/web_view_dialog_manager.h"
+#include "units/icons/home_unit_icon.h"
 #include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
 

@@ -3,11 +3,11 @@
 #include "data/text/localize.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "lists/icons/icon_array_folder.h"
 #include "pvp/result/pvp_result_scene.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/widgets/text_utility.h"
 #include "units/attachments/attachment_dialog.h"
+#include "units/icons/icon_array_folder.h"
 #include "units/items/item_create.h"
 
 #include <algorithm>

@@ -18,7 +18,6 @@
 #include "home/home_info.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/top/affiliation_gauge.h"
-#include "lists/icons/icon_array_folder.h"
 #include "pvp/master/pvp_master_holder.h"
 #include "pvp/opponents/pvp_enemy_player_select.h"
 #include "pvp/pvp_data_info.h"
@@ -39,6 +38,7 @@
 #include "ui/pages/transition_manager.h"
 #include "ui/widgets/text_fade_changer.h"
 #include "ui/widgets/text_utility.h"
+#include "units/icons/icon_array_folder.h"
 
 namespace drevan {
 

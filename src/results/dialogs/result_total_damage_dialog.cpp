@@ -6,7 +6,7 @@
 #include "engine/core/format.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/text.h"
-#include "lists/icons/home_unit_icon.h"
+#include "units/icons/home_unit_icon.h"
 #include "units/master/master_data_holder.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_param.h"

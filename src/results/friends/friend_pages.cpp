@@ -12,7 +12,6 @@
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/text.h"
-#include "lists/icons/home_unit_icon.h"
 #include "lists/sorting/filter_sort_util.h"
 #include "lists/sorting/unit_filter_flg.h"
 #include "shell/player/game_params.h"
@@ -26,6 +25,7 @@
 #include "ui/pages/modes/friend.h"
 #include "ui/pages/page_footer.h"
 #include "units/attachments/equip_attachment_area.h"
+#include "units/icons/home_unit_icon.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
 

@@ -1,6 +1,7 @@
 #include "results/rewards/result_scene.h"
 
 #include "api/login/login.h"
+#include "assets/icons/icon_atlas_manager.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/flow/battle_info.h"
 #include "data/text/localize.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/text.h"
 #include "home/home_data.h"
 #include "home/home_info.h"
-#include "lists/icons/icon_atlas_manager.h"
 #include "results/dialogs/result_dialog.h"
 #include "results/result_manager.h"
 #include "results/rewards/reward_icon.h"

@@ -1,16 +1,16 @@
 #include "units/attachments/attachment_icon.h"
 
+#include "assets/icons/icon_atlas_manager.h"
 #include "data/text/localize.h"
 #include "engine/scene/objects.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "lists/icons/icon_array_folder.h"
-#include "lists/icons/icon_atlas_manager.h"
 #include "units/abilities/ability_info.h"
 #include "units/attachments/attachment_data.h"
 #include "units/attachments/conditional_ability_icon.h"
+#include "units/icons/icon_array_folder.h"
 #include "units/master/master_data_holder.h"
 
 namespace drevan {

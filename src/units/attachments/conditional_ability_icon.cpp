@@ -1,9 +1,9 @@
 #include "units/attachments/conditional_ability_icon.h"
 
 #include "engine/ui/image.h"
-#include "lists/icons/icon_array_folder.h"
 #include "units/abilities/ability_info.h"
 #include "units/attachments/attachment_data.h"
+#include "units/icons/icon_array_folder.h"
 
 namespace drevan {
 

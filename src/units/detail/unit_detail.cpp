@@ -10,7 +10,6 @@
 #include "engine/ui/icon.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "lists/portraits/portrait2d_behavior.h"
 #include "shell/shared_objects_parties.h"
 #include "ui/pages/transit_mode.h"
 #include "ui/pages/tween.h"
@@ -21,6 +20,7 @@
 #include "units/mix_alert/mix_alert_button.h"
 #include "units/params/chara_param.h"
 #include "units/params/chara_utill.h"
+#include "units/portraits/portrait2d_behavior.h"
 
 namespace drevan {
 

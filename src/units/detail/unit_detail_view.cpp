@@ -8,7 +8,6 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
-#include "lists/portraits/portrait2d_behavior.h"
 #include "party/growth/buildup_confirm_dialog.h"
 #include "shell/header/user_info_manager.h"
 #include "shell/shared_objects_guides.h"
@@ -29,6 +28,7 @@
 #include "units/master/master_unit_info.h"
 #include "units/mix_alert/mix_alert_button.h"
 #include "units/params/chara_param.h"
+#include "units/portraits/portrait2d_behavior.h"
 
 namespace drevan {
 

@@ -1,11 +1,11 @@
 #include "units/items/item_data.h"
 
+#include "assets/icons/icon_atlas_manager.h"
 #include "assets/loaders/sprites.h"
 #include "data/text/common_ui_key.h"
 #include "data/text/localize.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
-#include "lists/icons/icon_atlas_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "units/attachments/attachment_info.h"
 #include "units/master/master_data_holder.h"

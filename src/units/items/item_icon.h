@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lists/icons/icon_array_folder.h"
 #include "ui/lists/scroll_manager_item.h"
+#include "units/icons/icon_array_folder.h"
 #include "units/items/item_data.h"
 
 namespace drevan {

@@ -1,8 +1,8 @@
 #include "units/status/display_equip_status.h"
 
+#include "assets/icons/icon_atlas_manager.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "lists/icons/icon_atlas_manager.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
 #include "units/status/change_status_anim.h"

@@ -1,5 +1,6 @@
 #include "units/weapons/weapon_widgets.h"
 
+#include "assets/icons/icon_atlas_manager.h"
 #include "data/text/localize.h"
 #include "engine/core/clock.h"
 #include "engine/scene/objects.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "lists/icons/icon_atlas_manager.h"
 #include "units/master/master_data_holder.h"
 #include "units/params/chara_param_base.h"
 #include "units/weapons/equip_info.h"

@@ -3,8 +3,8 @@
 #include "driver/client.h"
 #include "driver/command.h"
 #include "engine/scene/scene.h"
-#include "lists/portraits/portrait2d_behavior.h"
 #include "ui/widgets/alpha_mask_graphic.h"
+#include "units/portraits/portrait2d_behavior.h"
 
 #include <fmt/format.h>
 

@@ -4,9 +4,9 @@
 #include "engine/ui/arrange/arranger.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
-#include "lists/icons/home_unit_icon.h"
-#include "lists/icons/icon_array_folder.h"
 #include "ui/widgets/template_create.h"
+#include "units/icons/home_unit_icon.h"
+#include "units/icons/icon_array_folder.h"
 #include "units/weapons/weapon_param.h"
 
 namespace drevan {

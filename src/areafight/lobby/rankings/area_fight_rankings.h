@@ -1,11 +1,11 @@
 #pragma once
 
 #include "areafight/server/area_fight_calls.h"
-#include "lists/icons/home_unit_icon.h"
 #include "ui/lists/infinite_scroll_ex.h"
 #include "ui/pages/home_ui_base.h"
 #include "ui/pages/transit_mode.h"
 #include "ui/widgets/template_create.h"
+#include "units/icons/home_unit_icon.h"
 
 #include <map>
 

@@ -21,7 +21,6 @@
 #include "invasion/scene/invasion_navigator.h"
 #include "invasion/scene/invasion_pages.h"
 #include "invasion/top/affiliation_gauge.h"
-#include "lists/icons/icon_array_folder.h"
 #include "shell/header/marquee.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_area_fight.h"
@@ -39,6 +38,7 @@
 #include "ui/pages/page_navigator.h"
 #include "ui/widgets/template_create.h"
 #include "units/detail/unit_pages.h"
+#include "units/icons/icon_array_folder.h"
 #include "units/items/item_create.h"
 
 #include <fmt/format.h>

@@ -1,11 +1,11 @@
 #include "battle/presentation/backgrounds/bg_cache.h"
 
+#include "assets/loaders/portrait_asset_holder.h"
 #include "engine/archives/object_template.h"
 #include "engine/render/texture.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/prepare_pictures.h"
 #include "engine/ui/raw_image.h"
-#include "lists/portraits/portrait_asset_holder.h"
 #include "shell/graphics_level.h"
 
 namespace drevan {

@@ -2,7 +2,7 @@
 
 #include "battle/presentation/effects/effect_manager.h"
 #include "engine/render/camera.h"
-#include "lists/portraits/portrait2d_behavior.h"
+#include "units/portraits/portrait2d_behavior.h"
 
 namespace drevan {
 

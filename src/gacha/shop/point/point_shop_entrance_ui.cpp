@@ -6,7 +6,7 @@
 #include "engine/ui/text.h"
 #include "gacha/shop/hub/shop_manager.h"
 #include "gacha/shop/hub/shop_pages.h"
-#include "lists/icons/icon_array_folder.h"
+#include "units/icons/icon_array_folder.h"
 
 namespace drevan {
 

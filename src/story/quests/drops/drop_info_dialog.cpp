@@ -1,6 +1,6 @@
 #include "story/quests/drops/drop_info_dialog.h"
+#include "assets/icons/icon_atlas_manager.h"
 #include "engine/ui/raw_image.h"
-#include "lists/icons/icon_atlas_manager.h"
 #include "units/master/enemy_unit_info.h"
 #include "units/master/master_data_holder.h"
 #include "units/master/player_unit_info.h"
@@ -15,12 +15,12 @@
 #include "invasion/model/invasion_info.h"
 #include "invasion/scene/invasion_navigator.h"
 #include "invasion/server/raid_data.h"
-#include "lists/icons/icon_array_folder.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/pages/quest_event_chapter_item.h"
 #include "story/quests/quest_data.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/lists/scroll_manager.h"
+#include "units/icons/icon_array_folder.h"
 
 namespace drevan {
 

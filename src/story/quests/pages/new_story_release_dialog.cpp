@@ -1,12 +1,12 @@
 #include "story/quests/pages/new_story_release_dialog.h"
 
+#include "assets/icons/icon_atlas_manager.h"
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
 #include "engine/ui/mesh_effects.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "home/home_info.h"
-#include "lists/icons/icon_atlas_manager.h"
 #include "story/quests/pages/quest_story_manager.h"
 #include "story/quests/quest_const.h"
 #include "ui/pages/i_manager_page_base.h"

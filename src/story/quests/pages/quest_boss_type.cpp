@@ -2,9 +2,9 @@
 
 #include "engine/animation/tweens.h"
 #include "engine/ui/image.h"
-#include "lists/icons/icon_array_folder.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_data.h"
+#include "units/icons/icon_array_folder.h"
 #include "units/master/enemy_unit_info.h"
 #include "units/master/master_data_holder.h"
 #include "units/master/master_unit_info.h"

@@ -1,13 +1,13 @@
 #include "story/quests/pages/quest_chapter_item.h"
 #include "story/quests/master/quest_info.h"
 
+#include "assets/icons/icon_atlas_manager.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/presentation/effects/ui_vfx_instance.h"
 #include "data/text/localize.h"
 #include "engine/ui/mesh_effects.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "lists/icons/icon_atlas_manager.h"
 #include "story/quests/pages/story_effects.h"
 #include "story/quests/quest_const.h"
 

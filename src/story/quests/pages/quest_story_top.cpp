@@ -3,6 +3,7 @@
 
 #include "assets/archive/asset_bundle_load_manager.h"
 #include "assets/archive/asset_bundle_names.h"
+#include "assets/icons/icon_atlas_manager.h"
 #include "assets/loaders/resource_unloader.h"
 #include "assets/loaders/sprites.h"
 #include "assets/sound/sound_manager.h"
@@ -13,7 +14,6 @@
 #include "engine/effects/lumo_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
-#include "lists/icons/icon_atlas_manager.h"
 #include "shell/game_manager.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/pages/quest_story_manager.h"

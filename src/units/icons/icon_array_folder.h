@@ -1,10 +1,10 @@
 #pragma once
 
 #include "assets/loaders/sprites.h"
-#include "lists/sorting/unit_sort_type.h"
 #include "units/enums/rarity.h"
 #include "units/enums/unit_attribute.h"
 #include "units/enums/unit_kind.h"
+#include "units/enums/unit_sort_type.h"
 #include "units/enums/weapon_attribute.h"
 #include "units/master/unit_info.h"
 

@@ -1,9 +1,9 @@
-#include "lists/portraits/portrait2d_behavior.h"
+#include "units/portraits/portrait2d_behavior.h"
 
+#include "assets/loaders/portrait_asset_holder.h"
 #include "data/run/scene_names.h"
 #include "engine/animation/tweener.h"
 #include "engine/scene/ui_rect.h"
-#include "lists/portraits/portrait_asset_holder.h"
 #include "shell/graphics_level.h"
 #include "shell/shared_objects_exists.h"
 #include "shell/shared_objects_managers.h"

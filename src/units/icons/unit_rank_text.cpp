@@ -1,4 +1,4 @@
-#include "lists/icons/unit_rank_text.h"
+#include "units/icons/unit_rank_text.h"
 
 #include "data/text/localize.h"
 #include "engine/ui/mesh_effects.h"

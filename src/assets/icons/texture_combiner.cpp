@@ -1,4 +1,4 @@
-#include "lists/icons/texture_combiner.h"
+#include "assets/icons/texture_combiner.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
-#include "lists/icons/icon_atlas_manager.h"
+#include "assets/icons/icon_atlas_manager.h"
 
 #include "assets/archive/asset_bundle_load_manager.h"
+#include "assets/icons/texture_combiner.h"
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
 #include "engine/archives/text_asset.h"
@@ -10,7 +11,6 @@
 #include "engine/render/prepared_textures.h"
 #include "engine/render/texture.h"
 #include "engine/ui/raw_image.h"
-#include "lists/icons/texture_combiner.h"
 
 namespace drevan::IconAtlasManager {
 

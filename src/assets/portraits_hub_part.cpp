@@ -1,8 +1,8 @@
 #include "assets/archive/asset_bundle_load_manager.h"
+#include "assets/icons/icon_atlas_manager.h"
 #include "assets/loaders/atlas_storage.h"
+#include "assets/loaders/portrait_asset_holder.h"
 #include "engine/scene/scene_object.h"
-#include "lists/icons/icon_atlas_manager.h"
-#include "lists/portraits/portrait_asset_holder.h"
 #include "shell/shared_objects_loaders.h"
 #include "shell/shared_objects_managers.h"
 

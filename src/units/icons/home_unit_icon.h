@@ -1,8 +1,8 @@
 #pragma once
 
-#include "lists/sorting/unit_sort_type.h"
 #include "ui/lists/scroll_manager_item.h"
 #include "units/enums/mix_alert_status.h"
+#include "units/enums/unit_sort_type.h"
 
 namespace drevan {
 

@@ -1,4 +1,4 @@
-#include "lists/icons/icon_array_folder.h"
+#include "units/icons/icon_array_folder.h"
 
 #include <algorithm>
 #include <fmt/core.h>

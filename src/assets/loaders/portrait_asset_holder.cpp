@@ -1,4 +1,4 @@
-#include "lists/portraits/portrait_asset_holder.h"
+#include "assets/loaders/portrait_asset_holder.h"
 
 #include "assets/archive/asset_bundle_names.h"
 
