@@ -3,7 +3,6 @@
 #include "api/api_run_manager.h"
 #include "areafight/master/area_fight_master_holder.h"
 #include "assets/archive/asset_bundle_load_manager.h"
-#include "battle/motion/motion_script_loader.h"
 #include "data/save/save_data.h"
 #include "engine/archives/archive_cache.h"
 #include "pvp/master/pvp_master_holder.h"
@@ -15,6 +14,7 @@
 #include "story/quests/master/quest_master_holder.h"
 #include "ui/dialogs/dialog_types.h"
 #include "ui/pages/modes/title.h"
+#include "units/motion/motion_script_loader.h"
 
 namespace drevan {
 

@@ -1,7 +1,7 @@
 #include "assets/asset_server_fixture.h"
-#include "battle/motion/motion_script_loader.h"
 #include "shell/shared_objects_battle_data.h"
 #include "shell/shared_objects_downloads.h"
+#include "units/motion/motion_script_loader.h"
 
 namespace drevan {
 namespace {

@@ -1,4 +1,3 @@
-#include "battle/motion/motion_script_loader.h"
 #include "data/save/save_data.h"
 #include "engine/core/json.h"
 #include "invasion/effects/special_effect_view_manager.h"
@@ -10,6 +9,7 @@
 #include "units/abilities/ability_info.h"
 #include "units/attachments/attachment_data.h"
 #include "units/master/master_data_holder.h"
+#include "units/motion/motion_script_loader.h"
 #include "units/params/boost_param_generator.h"
 #include "units/params/chara_param.h"
 #include "units/params/chara_resource.h"

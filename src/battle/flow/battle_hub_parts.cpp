@@ -1,10 +1,10 @@
 #include "battle/flow/battle_info.h"
-#include "battle/motion/motion_script_loader.h"
 #include "battle/rules/base_model_height.h"
 #include "battle/rules/battle_param.h"
 #include "engine/archives/resources.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_data.h"
+#include "units/motion/motion_script_loader.h"
 
 namespace drevan {
 

@@ -1,6 +1,6 @@
 #include "battle/flow/battle_info.h"
 
-#include "units/party/party.h"
+#include "battle/flow/party.h"
 
 namespace drevan {
 

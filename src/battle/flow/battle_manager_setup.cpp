@@ -4,6 +4,7 @@
 #include "battle/codec/ai_pattern.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
+#include "battle/flow/party.h"
 #include "battle/flow/pvp_battle_link.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/hud/enemy_panel.h"
@@ -27,7 +28,6 @@
 #include "shell/shared_objects_raid.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "units/params/chara_param.h"
-#include "units/party/party.h"
 
 namespace drevan {
 

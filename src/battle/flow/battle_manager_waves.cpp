@@ -13,6 +13,7 @@
 #include "battle/drops/drop_item_info.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
+#include "battle/flow/party.h"
 #include "battle/flow/pvp_battle_link.h"
 #include "battle/hud/attack_button.h"
 #include "battle/hud/battle_ui.h"
@@ -31,7 +32,6 @@
 #include "units/items/item_data.h"
 #include "units/params/chara_param.h"
 #include "units/params/chara_resource.h"
-#include "units/party/party.h"
 
 namespace drevan {
 

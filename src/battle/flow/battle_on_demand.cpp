@@ -1,13 +1,13 @@
 #include "assets/ondemand/on_demand_list.h"
 #include "battle/drops/drop_item_info.h"
 #include "battle/flow/battle_info.h"
+#include "battle/flow/party.h"
 #include "battle/flow/pvp_battle_link.h"
 #include "battle/presentation/backgrounds/bg_data.h"
 #include "battle/rules/quest_param.h"
 #include "units/enums/item_kind.h"
 #include "units/params/chara_param.h"
 #include "units/params/chara_resource.h"
-#include "units/party/party.h"
 
 namespace drevan::OnDemand {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "areafight/area_fight_asset_data.h"
-#include "battle/presentation/models/weapon_asset_data.h"
 #include "battle/presentation/viewer/chara_3d_view_asset_data.h"
+#include "data/master/weapon_asset_data.h"
 #include "gacha/shop/shop_asset_data.h"
 #include "units/params/chara_2d_view_asset_data.h"
 

@@ -1,7 +1,7 @@
 #include "party/growth/buildup_confirm_dialog.h"
 
 #include "assets/sound/sound_manager.h"
-#include "battle/presentation/models/weapon_asset_data.h"
+#include "data/master/weapon_asset_data.h"
 #include "engine/scene/objects.h"
 #include "engine/ui/controls/toggle.h"
 #include "party/growth/buildup_confirm_items.h"

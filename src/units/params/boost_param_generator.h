@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/registered_link.h"
 #include "units/params/parameter_boost.h"
 
 namespace drevan {
@@ -25,5 +26,19 @@ ParameterBoost CreateSupportAbilityBoost(const CharaParam& cp);
 ParameterBoost CreateAreaFightSupportAbilityBoost(const AreaFightLeaderParam& leader);
 
 } // namespace BoostParamGenerator
+
+/// What support abilities add to a unit's values outside a battle, as the battle's conditions reckon them. The
+/// battle registers it (`SupportAbilityLink::Maker`) from its own source file; without it they add nothing.
+class SupportAbilityLink {
+public:
+    using Maker = RegisteredLink<SupportAbilityLink>::Maker;
+    /// Null when none was registered.
+    static SupportAbilityLink* Get() { return RegisteredLink<SupportAbilityLink>::Get(); }
+
+    virtual ~SupportAbilityLink() = default;
+
+    /// What `supports`, each a single `Support` ability, add to the values of `cp`.
+    virtual ParameterBoost Boost(const CharaParam& cp, const BoostParamGenerator::Abilities& supports) const = 0;
+};
 
 } // namespace drevan

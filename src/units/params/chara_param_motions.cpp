@@ -1,11 +1,11 @@
 #include "units/params/chara_param.h"
 
 #include "assets/archive/asset_bundle_names.h"
-#include "battle/motion/motion_script_loader.h"
-#include "battle/presentation/models/weapon_asset_data.h"
+#include "data/master/weapon_asset_data.h"
 #include "engine/core/collections.h"
 #include "engine/core/log.h"
 #include "units/master/master_data_holder.h"
+#include "units/motion/motion_script_loader.h"
 
 namespace drevan {
 

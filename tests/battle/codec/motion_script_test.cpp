@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "battle/motion/motion_script_loader.h"
+#include "units/motion/motion_script_loader.h"
 
 namespace drevan {
 namespace {

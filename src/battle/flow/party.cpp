@@ -1,4 +1,4 @@
-#include "units/party/party.h"
+#include "battle/flow/party.h"
 
 #include "battle/flow/battle_info.h"
 #include "battle/rules/quest_param.h"

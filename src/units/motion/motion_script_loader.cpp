@@ -1,4 +1,4 @@
-#include "battle/motion/motion_script_loader.h"
+#include "units/motion/motion_script_loader.h"
 
 #include "assets/archive/asset_bundle_load_manager.h"
 #include "engine/archives/text_asset.h"

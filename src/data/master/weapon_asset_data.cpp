@@ -1,4 +1,4 @@
-#include "battle/presentation/models/weapon_asset_data.h"
+#include "data/master/weapon_asset_data.h"
 
 namespace drevan {
 
