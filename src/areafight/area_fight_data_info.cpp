@@ -80,7 +80,8 @@ void AreaFightHubPart::ApplyAreaFightGetPlayerData(const Response_areafight_getd
 
 void BattleStartHubPart::SetAreaFightRes(const Response_areafight_startBattle& res) {
     AreaFightHub().areaFightData->ApplyBattle(res);
-    AreaFightHub().areaFightData->SetInvasionEffects(Invasion(), res);
+    AreaFightHub().areaFightData->SetInvasionEffects(Invasion().GetInvasionId(), Invasion().GetSelectedWardNumber(),
+                                                     res);
 }
 
 std::shared_ptr<AreaFightPartyData> AreaFightHubPart::GetAreaFightPartyData() const {

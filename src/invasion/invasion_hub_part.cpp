@@ -1,7 +1,7 @@
 #include "battle/flow/battle_info.h"
+#include "battle/flow/battle_records.h"
 #include "invasion/effects/special_effect_view_manager.h"
 #include "invasion/model/invasion_info.h"
-#include "invasion/server/battle_records.h"
 #include "shell/shared_objects.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_start.h"
@@ -15,7 +15,8 @@ InvasionHubPart::InvasionHubPart()
     : invasionInfo(std::make_shared<InvasionInfo>()), specialEffectData(std::make_shared<SpecialEffectViewManager>()) {}
 
 void BattleStartHubPart::ApplyInvasionEffectBattle(const Response_invasion_sneak& res) {
-    BattleHub().battleInfo->SetInvasionEffects(*InvasionHub().invasionInfo, res);
+    const InvasionInfo& invasion = *InvasionHub().invasionInfo;
+    BattleHub().battleInfo->SetInvasionEffects(invasion.GetInvasionId(), invasion.GetSelectedWardNumber(), res);
 }
 
 void GuideHubPart::RecallDescriptionPopups(TransitMode transitMode) {

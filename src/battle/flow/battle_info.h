@@ -13,7 +13,6 @@
 
 namespace drevan {
 
-class InvasionInfo;
 class Party;
 struct AbilityInfo;
 struct InvResBattleInvasionEffect;
@@ -25,7 +24,7 @@ struct Response_invasion_sneak;
 /// What the hand-over records of all kinds of battle share. Snapshots store it by member name.
 struct BattleInfoBase {
     /// Notes which invasion, ward and effects the coming battle is fought under.
-    void SetInvasionEffects(const InvasionInfo& targetInvasionInfo, const Response_invasion_sneak& res);
+    void SetInvasionEffects(int invasionId, int wardNumber, const Response_invasion_sneak& res);
     /// The abilities of those effects that can act in a battle.
     static std::vector<std::shared_ptr<const AbilityInfo>>
     ConvertBattleAbilityInfos(const std::vector<InvResBattleInvasionEffect>& effects);

@@ -1,6 +1,5 @@
 #include "battle/flow/battle_info.h"
-#include "invasion/model/invasion_info.h"
-#include "invasion/server/battle_records.h"
+#include "battle/flow/battle_records.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "units/abilities/ability_info.h"
 #include "units/master/master_data_holder.h"
@@ -8,7 +7,7 @@
 
 namespace drevan {
 
-void BattleInfoBase::SetInvasionEffects(const InvasionInfo& targetInvasionInfo, const Response_invasion_sneak& res) {
+void BattleInfoBase::SetInvasionEffects(int invasionId, int wardNumber, const Response_invasion_sneak& res) {
     std::vector<InvResBattleInvasionEffect> effects;
     for (const auto* list : {&res.applyItemEffects, &res.applyInvasionBonus, &res.applyAreaEffects}) {
         effects.insert(effects.end(), list->begin(), list->end());
@@ -17,7 +16,7 @@ void BattleInfoBase::SetInvasionEffects(const InvasionInfo& targetInvasionInfo, 
         group && group->battleeffect > 0) {
         effects.push_back({.effectId = group->battleeffect});
     }
-    invasionBattleInfo = {targetInvasionInfo.GetInvasionId(), targetInvasionInfo.GetSelectedWardNumber()};
+    invasionBattleInfo = {invasionId, wardNumber};
     invasionBattleInfo.SetAbilitys(ConvertBattleAbilityInfos(effects));
 }
 

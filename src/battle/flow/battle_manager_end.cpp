@@ -16,6 +16,7 @@
 #include "battle/flow/battle_milestone.h"
 #include "battle/flow/battle_results.h"
 #include "battle/flow/pvp_battle_link.h"
+#include "battle/flow/raid_battle_link.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/menu/battle_continue_manager.h"
 #include "battle/presentation/effects/effect_manager.h"
@@ -29,14 +30,11 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "home/home_info.h"
-#include "invasion/model/invasion_info.h"
-#include "raid/raid_data_info.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_data.h"
 #include "shell/shared_objects_battle_managers.h"
 #include "shell/shared_objects_exists.h"
-#include "shell/shared_objects_raid.h"
 #include "shell/shared_objects_scenes.h"
 #include "story/quests/quest_calls.h"
 #include "story/quests/trophies/quest_trophy_manager.h"
@@ -453,12 +451,6 @@ void BattleManager::LeaveAfterFailedExit() {
 
 void BattleManager::ExitGameOverRaid() {
     const BattleInfo& info = *BattleHub().battleInfo;
-    RaidDataInfo& raid = *RaidHub().raidInfo;
-    // The raid is chosen anew in the ward that it was fought in.
-    if (SharedInvasion()) {
-        Invasion().SetLastSelectWard(info.invasionBattleInfo.wardNumber);
-    }
-    raid.SetCurrentRaidData();
     const auto leave = [this] {
         Player().ResetAllPartyData();
         BattleMilestone::Delete(CurrentSlot());
@@ -467,21 +459,13 @@ void BattleManager::ExitGameOverRaid() {
         NextHome().firstDispMode = QuestMode::RaidBoss;
         GameEndProcess(SceneNames::Home);
     };
-    if (!raid.CurrentRaid()) {
+    RaidBattleLink* raid = RaidBattleLink::Get();
+    if (!raid) {
         leave();
         return;
     }
-    raid.battleWinLose = 0;
-    const std::string hash = QvApi::AuthInfo().questHash;
-    const int level = info.raidLevel;
-    RaidDataInfo::RequestRaidTokenCreate(
-        RaidTokenType::End, hash, Bind([this, hash, level, leave](std::shared_ptr<Response_raid_token_create> token) {
-            const RaidDataInfo& current = *RaidHub().raidInfo;
-            RaidDataInfo::RequestRaidResult(current.raidId, level, current.battleWinLose, token->raidBattleToken, hash,
-                                            Bind([leave](std::shared_ptr<Response_raid_battleresult>) { leave(); }),
-                                            Bind([this] { LeaveAfterFailedExit(); }));
-        }),
-        Bind([this] { LeaveAfterFailedExit(); }));
+    raid->ReportDefeat(info.invasionBattleInfo.wardNumber, info.raidLevel, Bind(leave),
+                       Bind([this] { LeaveAfterFailedExit(); }));
 }
 
 // Leaving.

@@ -6,6 +6,7 @@
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/party.h"
 #include "battle/flow/pvp_battle_link.h"
+#include "battle/flow/raid_battle_link.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/hud/enemy_panel.h"
 #include "battle/presentation/field/bg_manager.h"
@@ -21,11 +22,9 @@
 #include "engine/render/camera.h"
 #include "engine/scene/copier.h"
 #include "engine/scene/scene.h"
-#include "raid/raid_data_info.h"
 #include "shell/shared_objects_battle_data.h"
 #include "shell/shared_objects_battle_managers.h"
 #include "shell/shared_objects_master_data.h"
-#include "shell/shared_objects_raid.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "units/params/chara_param.h"
 
@@ -66,8 +65,9 @@ void BattleManager::InitializeGameStatus() {
     }
     InitializeParty(quest, session);
     info.InitializeSessionStarted(lastSession + 1);
+    const RaidBattleLink* raid = RaidBattleLink::Get();
     _gameStatus = std::make_shared<GameStatus>(info.startSide, quest, session, lastSession, info.startTurn,
-                                               RaidHub().raidInfo->stintTurn);
+                                               raid ? raid->StintTurn() : 0);
     InitializePlayerStatus();
     InitializeCharaStatusSide(PlayerSide::First);
     InitializeCharaStatusSide(PlayerSide::Second);

@@ -1,10 +1,14 @@
 #pragma once
 
-#include "invasion/model/invasion_enums.h"
+#include "units/enums/invasion_side.h"
+#include "units/enums/unit_invasion.h"
 #include "units/items/sever_item_data.h"
 
 // What the server says about single wards. Each record names its ward by `areaNumber`.
 namespace drevan {
+
+/// How a ward stands for one side.
+ENUM(WardStatus, Victory = 1, Superiority, Rivalry, Inferiority, Overturn);
 
 struct InvResArea {
     int id = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "invasion/server/battle_records.h"
+#include "battle/flow/battle_records.h"
 #include "pvp/opponent_data.h"
 #include "pvp/server/pvp_records.h"
 #include "story/quests/quest_calls.h"

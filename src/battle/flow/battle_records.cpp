@@ -1,4 +1,4 @@
-#include "invasion/server/battle_records.h"
+#include "battle/flow/battle_records.h"
 
 namespace drevan {
 
