@@ -2,9 +2,9 @@
 
 #include "api/user_auth_info.h"
 #include "battle/flow/battle_info.h"
-#include "invasion/model/invasion_info.h"
 #include "shell/shared_objects_exists.h"
 #include "story/quests/quest_data.h"
+#include "story/quests/quest_event_link.h"
 
 namespace drevan {
 
@@ -43,9 +43,9 @@ Request_quest_Sneak::Request_quest_Sneak(std::string token) : questToken(std::mo
     if (battle.questCategory == QuestType::Tutorial) {
         battle.ToStoryBattle();
     }
-    if (!battle.IsStory()) {
-        invasionId = Invasion().GetInvasionId();
-        areaNumber = Invasion().GetSelectedWardNumber();
+    if (const QuestEventLink* events = QuestEventLink::Get(); events && !battle.IsStory()) {
+        invasionId = events->InvasionId();
+        areaNumber = events->SelectedWardNumber();
     }
     questCategory = int(battle.questCategory);
     questGroupId = battle.questGroupId;

@@ -1,7 +1,6 @@
 #include "data/text/localize.h"
 #include "engine/ui/text.h"
-#include "invasion/model/invasion_info.h"
-#include "invasion/scene/invasion_navigator.h"
+#include "story/quests/quest_event_link.h"
 #include "story/quests/quest_utill.h"
 #include "ui/dialogs/flexible_dialog.h"
 
@@ -28,11 +27,8 @@ void QuestManagerData::OpenDailyRecoveryDialog(Callback<void()> closeCallback) {
 }
 
 QuestGroupDataList QuestUtill::GetOpenQuest() {
-    QuestGroupDataList groups;
-    for (const auto& ward : Invasion().SearchWardData(EventCategory::QuestEvent, -1, true)) {
-        std::ranges::copy(ward->GetEventGroup(true), std::back_inserter(groups));
-    }
-    return groups;
+    const QuestEventLink* events = QuestEventLink::Get();
+    return events ? events->WardEventQuests() : QuestGroupDataList{};
 }
 
 void QuestUtill::TransitQuestGroup(int groupId, Callback<void()> transitCallback) {
@@ -45,8 +41,8 @@ void QuestUtill::TransitQuestGroup(int groupId, Callback<void()> transitCallback
     CreateSmallDialog()->CreateYesNoDialog(
         Localize("HO_DIS_121"), Localize("HO_DIS_122"), [groupId, firstQuest, transitCallback](int button) {
             if (button == ClickType::Yes) {
-                if (InvasionNavigator::IsExist()) {
-                    InvasionNavigator::Instance().TransitToInvasion(EventCategory::QuestEvent, groupId, firstQuest);
+                if (QuestEventLink* events = QuestEventLink::Get()) {
+                    events->TransitToEvent(EventCategory::QuestEvent, groupId, firstQuest);
                 }
                 if (transitCallback) {
                     transitCallback();

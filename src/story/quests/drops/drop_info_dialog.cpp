@@ -12,9 +12,6 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "invasion/model/invasion_info.h"
-#include "invasion/scene/invasion_navigator.h"
-#include "invasion/server/raid_data.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/pages/quest_event_chapter_item.h"
 #include "story/quests/quest_data.h"
@@ -30,19 +27,16 @@ SCHEMA(DropInfoDialogItem,
        OPTIONAL_FIELDS(_bossFace), HANDLERS(OnClick));
 SCHEMA(DropInfoDialog, FIELDS(_titleText, _scrollManager, _content, _itemTemplate, _disableObj));
 
-void DropInfoDialogItem::SetRaidData(std::shared_ptr<RaidData> raid) {
+void DropInfoDialogItem::SetRaidData(const QuestRaid& raid) {
     _infoMode = DropInfoMode::Raid;
-    _raidData = std::move(raid);
+    _raidData = raid;
     _raidAreaObj->SetActive(true);
     _questAreaObj->SetActive(false);
     _disableObj->SetActive(false);
-    if (!_raidData) {
-        return;
-    }
-    _nameText->SetText(Localize(QuestInfo::GetNameTag(_raidData->raidId)));
+    _nameText->SetText(Localize(QuestInfo::GetNameTag(_raidData.raidId)));
     if (_bossFace) {
         // The raid stands for its first quest.
-        const auto quests = QuestMasters().GetQuestInfos(_raidData->raidId);
+        const auto quests = QuestMasters().GetQuestInfos(_raidData.raidId);
         const auto bosses =
             quests.empty() ? QuestMasterHolder::Enemies() : QuestMasters().GetQuestBossUnits(quests.front()->id);
         _bossFace->object().SetActive(!bosses.empty() && bosses.front());
@@ -52,8 +46,8 @@ void DropInfoDialogItem::SetRaidData(std::shared_ptr<RaidData> raid) {
         }
     }
     _hpStatusSlider->SetRange(0, 1);
-    const int64_t hp = _raidData->raidStatus.hp;
-    _hpStatusSlider->SetValueQuietly(hp <= 0 ? 0.0f : _raidData->GetHpPercent());
+    const int64_t hp = _raidData.hp;
+    _hpStatusSlider->SetValueQuietly(hp <= 0 ? 0.0f : _raidData.hpPercent);
     _hpStatusText->SetText(Localize("HO_DIS_103", hp <= 0 ? 0 : hp));
 }
 
@@ -72,16 +66,18 @@ void DropInfoDialogItem::SetQuestData(std::shared_ptr<const QuestInfo> quest, st
 
 void DropInfoDialogItem::OnClick() {
     Sound().PlaySeOk();
+    QuestEventLink* events = QuestEventLink::Get();
     if (_infoMode == DropInfoMode::Raid) {
-        if (!_raidData) {
-            return;
+        if (events) {
+            events->TransitToEvent(EventCategory::RaidEvent, _raidData.raidId, 0);
         }
-        InvasionNavigator::Instance().TransitToInvasion(EventCategory::RaidEvent, _raidData->raidId, 0);
     } else {
         if (!_groupData || !_questInfo) {
             return;
         }
-        InvasionNavigator::Instance().TransitToInvasion(EventCategory::QuestEvent, _groupData->id, _questInfo->id);
+        if (events) {
+            events->TransitToEvent(EventCategory::QuestEvent, _groupData->id, _questInfo->id);
+        }
     }
     DialogManager::AllCloseDialog();
 }
@@ -94,30 +90,30 @@ void DropInfoDialog::SetData(const ItemData& item) {
 }
 
 void DropInfoDialog::CreateListItem() {
-    const auto& info = SharedInvasion();
-    std::vector<std::shared_ptr<RaidData>> raids;
+    const QuestEventLink* events = QuestEventLink::Get();
+    std::vector<QuestRaid> raids;
     std::vector<std::pair<std::shared_ptr<const QuestInfo>, std::shared_ptr<QuestGroupData>>> quests;
-    if (info) {
+    if (events) {
         // The first raid of each raid id stands for it.
-        std::vector<std::shared_ptr<RaidData>> open;
-        for (const auto& raid : info->GetRaidList()) {
-            if (std::ranges::none_of(open, [&](const auto& kept) { return kept->raidId == raid->raidId; })) {
+        std::vector<QuestRaid> open;
+        for (const QuestRaid& raid : events->Raids()) {
+            if (std::ranges::find(open, raid.raidId, &QuestRaid::raidId) == open.end()) {
                 open.push_back(raid);
             }
         }
         std::vector<int> raidGroups;
-        std::ranges::transform(open, std::back_inserter(raidGroups), &RaidData::raidId);
+        std::ranges::transform(open, std::back_inserter(raidGroups), &QuestRaid::raidId);
         for (const auto& quest : QuestMasters().GetQuestDrop(raidGroups, _item)) {
-            const auto raid = std::ranges::find(open, quest->questGroup, &RaidData::raidId);
-            if (raid != open.end() && std::ranges::find(raids, *raid) == raids.end()) {
+            const auto raid = std::ranges::find(open, quest->questGroup, &QuestRaid::raidId);
+            if (raid != open.end() && std::ranges::find(raids, raid->raidId, &QuestRaid::raidId) == raids.end()) {
                 raids.push_back(*raid);
             }
         }
-        const auto events = info->GetEventQuests();
+        const auto eventQuests = events->EventQuests();
         std::vector<int> eventGroups;
-        std::ranges::transform(events, std::back_inserter(eventGroups), &QuestGroupData::id);
+        std::ranges::transform(eventQuests, std::back_inserter(eventGroups), &QuestGroupData::id);
         for (const auto& quest : QuestMasters().GetQuestDrop(eventGroups, _item)) {
-            const auto group = std::ranges::find(events, quest->questGroup, &QuestGroupData::id);
+            const auto group = std::ranges::find(eventQuests, quest->questGroup, &QuestGroupData::id);
             quests.emplace_back(quest, *group);
         }
     }

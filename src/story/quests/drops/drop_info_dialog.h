@@ -1,5 +1,6 @@
 #pragma once
 
+#include "story/quests/quest_event_link.h"
 #include "ui/dialogs/dialog_base.h"
 #include "ui/lists/scroll_manager_item.h"
 #include "units/items/item_data.h"
@@ -14,7 +15,6 @@ class Text;
 struct QuestGroupData;
 struct QuestInfo;
 class RawImage;
-struct RaidData;
 
 /// One place where an item drops: a raid with its boss's health, or an event quest under its event's banner. A tap
 /// goes there.
@@ -22,7 +22,7 @@ class DropInfoDialogItem : public ScrollManagerItem {
 public:
     NESTED_ENUM(DropInfoMode, Quest, Raid);
 
-    void SetRaidData(std::shared_ptr<RaidData> raid);
+    void SetRaidData(const QuestRaid& raid);
     void SetQuestData(std::shared_ptr<const QuestInfo> quest, std::shared_ptr<QuestGroupData> group);
     void OnClick();
 
@@ -42,7 +42,7 @@ private:
     Ref<SceneObject> _disableObj;
 
     DropInfoMode _infoMode = DropInfoMode::Quest;
-    std::shared_ptr<RaidData> _raidData;
+    QuestRaid _raidData;
     std::shared_ptr<const QuestInfo> _questInfo;
     std::shared_ptr<QuestGroupData> _groupData;
 };

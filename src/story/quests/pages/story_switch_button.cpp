@@ -5,9 +5,9 @@
 #include "data/text/localize.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "invasion/model/invasion_info.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_data.h"
+#include "story/quests/quest_event_link.h"
 
 namespace drevan {
 
@@ -49,7 +49,8 @@ void StorySwitchButton::UpdateButton(const QuestData* quest) {
         SetActive(false);
         SetButtonStatus(ButtonStat::On);
     } else if (category == int(QuestType::Event)) {
-        const auto event = SharedInvasion() ? Invasion().GetEventQuest(quest->questGroupId) : nullptr;
+        const QuestEventLink* events = QuestEventLink::Get();
+        const auto event = events ? events->EventQuest(quest->questGroupId) : nullptr;
         const bool mustPlay = IsNeedPlayEventStory(event.get(), *info);
         SetActive(!mustPlay);
         SetButtonStatus(mustPlay ? ButtonStat::On : ButtonStat::Off);
