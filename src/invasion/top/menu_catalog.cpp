@@ -188,7 +188,7 @@ void MenuCatalog::OnClickPressentButton() {
     Sound().PlaySeOk();
     if (InvasionNavigator::IsExist()) {
         if (const auto box = InvasionNavigator::Instance().PresentBox()) {
-            box->RequestPresentBox();
+            box->RequestPresentBox([] { InvasionNavigator::Instance().TransitToInvasion(true); });
         }
     }
 }

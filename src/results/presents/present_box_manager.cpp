@@ -4,7 +4,6 @@
 #include "data/text/localize.h"
 #include "engine/core/enum.h"
 #include "engine/core/log.h"
-#include "invasion/scene/invasion_navigator.h"
 #include "results/inbox/received_goods.h"
 #include "results/presents/present_box_dialog.h"
 #include "results/presents/present_box_filter.h"
@@ -73,7 +72,8 @@ bool PresentBoxManager::isOnTransitMode(TransitMode mode) const {
     return mode == transit::PresentBox_PresentBoxDialog || mode == transit::PresentBox_PresentBoxFilter;
 }
 
-void PresentBoxManager::RequestPresentBox() {
+void PresentBoxManager::RequestPresentBox(Callback<void()> backCallback) {
+    _backCallback = std::move(backCallback);
     QvApi::Call_home_presentBox({}, Bind([this](bool success, std::shared_ptr<Response_home_present> response) {
                                     if (!success) {
                                         return;
@@ -146,7 +146,7 @@ void PresentBoxManager::OpenFilter() {
 }
 
 void PresentBoxManager::ClosePresentBoxDialog() {
-    InvasionNavigator::Instance().TransitToInvasion(true);
+    _backCallback();
 }
 
 bool PresentBoxManager::IsActivePresent(const PresentData& data) {
@@ -219,7 +219,7 @@ void PresentBoxManager::CreateWarningDialog() {
 }
 
 void PresentBoxManager::CreateDisableDialog() {
-    DialogManager::CreateDialogDefault("HO_PRE_20", "HO_BTN_04", Bind([this] { RequestPresentBox(); }),
+    DialogManager::CreateDialogDefault("HO_PRE_20", "HO_BTN_04", Bind([this] { RequestPresentBox(_backCallback); }),
                                        DialogSizeType::S);
 }
 

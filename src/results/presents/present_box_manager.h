@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/callback.h"
 #include "results/presents/present_data.h"
 #include "ui/pages/transit_mode.h"
 #include "ui/pages/ui_base.h"
@@ -18,8 +19,8 @@ public:
     void Close() override;
     bool isOnTransitMode(TransitMode mode) const override;
 
-    /// Fetches the box and opens it.
-    void RequestPresentBox();
+    /// Fetches the box and opens it; closing it calls `backCallback`, which goes back to the page that opened it.
+    void RequestPresentBox(Callback<void()> backCallback);
     /// Hands the held box to the list with the stored filter.
     void Init();
     /// With no presents held nothing changes, not even the stored filter.
@@ -53,6 +54,7 @@ private:
     Ref<PresentBoxFilter> _filterDialog;
     std::vector<PresentData> _presentDatas;
     int _filterFlg = PresentItemFilterFlg::Max;
+    Callback<void()> _backCallback;
 };
 
 } // namespace drevan
