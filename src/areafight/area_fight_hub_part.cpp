@@ -10,4 +10,8 @@ void AreaFightHubPart::MakeAreaFightTables() {
     areaFightMasterHolder = std::make_shared<AreaFightMasterHolder>();
 }
 
+Routine AreaFightHubPart::LoadAreaFightTables() {
+    return areaFightMasterHolder->LoadMasterTables();
+}
+
 } // namespace drevan

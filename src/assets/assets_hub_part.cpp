@@ -1,4 +1,3 @@
-#include "assets/archive/asset_bundle_load_manager.h"
 #include "assets/archive/asset_bundle_manager.h"
 #include "assets/loaders/async_archive_loader.h"
 #include "assets/loaders/atlas_storage.h"
@@ -6,7 +5,6 @@
 #include "assets/ondemand/on_demand_manager.h"
 #include "assets/sound/sound_manager.h"
 #include "engine/scene/scene_object.h"
-#include "shell/shared_objects_downloads.h"
 #include "shell/shared_objects_loaders.h"
 #include "shell/shared_objects_managers.h"
 #include "shell/shared_objects_startup.h"
@@ -37,21 +35,6 @@ void ManagerHubPart::ReleaseSceneAtlases() {
 
 void StartupHubPart::UnloadAllHelpTexture() {
     ManagerHub().helpUtil->UnloadAll();
-}
-
-DownloadHubPart::DownloadHubPart() : abLoadManager(std::make_shared<AssetBundleLoadManager>()) {}
-
-void DownloadHubPart::RenewDownloads() {
-    abLoadManager = std::make_shared<AssetBundleLoadManager>();
-    abLoadManager->Initialize();
-}
-
-bool DownloadHubPart::ChangeSceneOnDemand(SceneNames::Scene currentScene, SceneNames::Scene targetScene) {
-    if (!OnDemandManager::IsOnDemand(currentScene, targetScene)) {
-        return false;
-    }
-    OnDemandManager::Instance().OnDemand(targetScene, std::make_shared<OnDemand::HookSceneCallback>(targetScene));
-    return true;
 }
 
 void LoaderHubPart::PutImageFromUrl(const std::string& url, Ref<RawImage> imageBox, Callback<void()> onError,

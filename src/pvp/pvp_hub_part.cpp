@@ -10,4 +10,8 @@ void PvPHubPart::MakePvPTables() {
     pvpMasterHolder = std::make_shared<PvPMasterHolder>();
 }
 
+Routine PvPHubPart::LoadPvPTables() {
+    return pvpMasterHolder->LoadMasterTables();
+}
+
 } // namespace drevan

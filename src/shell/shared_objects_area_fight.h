@@ -27,6 +27,8 @@ struct AreaFightHubPart {
     Routine LoadAreaFightStage(int stageId);
     /// Makes `areaFightMasterHolder`, empty until the master data is loaded.
     void MakeAreaFightTables();
+    /// areafight/area_fight_hub_part.cpp
+    Routine LoadAreaFightTables();
 };
 
 /// The hub as `AreaFightHubPart`: include this header alone where a file needs no more of the hub.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/routine.h"
+
 #include <memory>
 #include <string_view>
 
@@ -23,6 +25,8 @@ struct BattleDataHubPart {
 
     /// Loads `battleParam` and `baseModelHeight` from the resources.
     void LoadTuning();
+    /// Loads the units' motion scripts, which come with the master data.
+    Routine LoadMotionScripts();
 };
 
 /// The hub as `BattleDataHubPart`: include this header alone where a file needs no more of the hub.

@@ -13,8 +13,7 @@ namespace drevan {
 class AssetBundleLoadManager;
 class IOnDemand;
 
-/// The manifest and the downloads of archives (shared_objects_downloads.cpp, assets/assets_hub_part.cpp). A part of the
-/// hub: see `DownloadHub()`.
+/// The manifest and the downloads of archives (assets/download_hub_part.cpp). A part of the hub: see `DownloadHub()`.
 struct DownloadHubPart {
     DownloadHubPart();
 

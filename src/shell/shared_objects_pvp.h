@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/routine.h"
+
 #include <memory>
 
 namespace drevan {
@@ -18,6 +20,7 @@ struct PvPHubPart {
     int GetPvPAreaNumber(bool isPlayer) const;
     /// Makes `pvpMasterHolder`, empty until the master data is loaded.
     void MakePvPTables();
+    Routine LoadPvPTables();
 };
 
 /// The hub as `PvPHubPart`: include this header alone where a file needs no more of the hub.

@@ -17,4 +17,8 @@ void BattleDataHubPart::LoadTuning() {
     baseModelHeight = Resources::Load<BaseModelHeight>(baseModelHeightResourcePath);
 }
 
+Routine BattleDataHubPart::LoadMotionScripts() {
+    return motionScriptLoader->LoadAsset();
+}
+
 } // namespace drevan

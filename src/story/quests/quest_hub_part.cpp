@@ -13,6 +13,10 @@ void MasterDataHubPart::MakeQuestTables() {
     questMasterHolder = std::make_shared<QuestMasterHolder>();
 }
 
+Routine MasterDataHubPart::LoadQuestTables() {
+    return questMasterHolder->LoadMasterTables();
+}
+
 void BattleStartHubPart::SetNormalQuestRes(const Responce_quest_sneak& res) {
     PlayerHub().playerData->userData.friendPoint = res.friendPoint;
     BattleHub().battleInfo->sessionSettingList = res.sessionSettingList;

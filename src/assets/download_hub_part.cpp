@@ -1,22 +1,34 @@
-#include "shell/shared_objects_downloads.h"
 #include "api/addresses.h"
 #include "api/api_run_manager.h"
-#include "areafight/master/area_fight_master_holder.h"
 #include "assets/archive/asset_bundle_load_manager.h"
+#include "assets/ondemand/on_demand_manager.h"
 #include "data/save/save_data.h"
 #include "engine/archives/archive_cache.h"
-#include "pvp/master/pvp_master_holder.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_battle_data.h"
+#include "shell/shared_objects_downloads.h"
 #include "shell/shared_objects_loaders.h"
 #include "shell/shared_objects_master_data.h"
 #include "shell/shared_objects_pvp.h"
-#include "story/quests/master/quest_master_holder.h"
 #include "ui/dialogs/dialog_types.h"
 #include "ui/pages/modes/title.h"
-#include "units/motion/motion_script_loader.h"
 
 namespace drevan {
+
+DownloadHubPart::DownloadHubPart() : abLoadManager(std::make_shared<AssetBundleLoadManager>()) {}
+
+void DownloadHubPart::RenewDownloads() {
+    abLoadManager = std::make_shared<AssetBundleLoadManager>();
+    abLoadManager->Initialize();
+}
+
+bool DownloadHubPart::ChangeSceneOnDemand(SceneNames::Scene currentScene, SceneNames::Scene targetScene) {
+    if (!OnDemandManager::IsOnDemand(currentScene, targetScene)) {
+        return false;
+    }
+    OnDemandManager::Instance().OnDemand(targetScene, std::make_shared<OnDemand::HookSceneCallback>(targetScene));
+    return true;
+}
 
 void DownloadHubPart::FixedAssetBundleURL() {
     AssetBundleManager::SetSourceAssetBundleURL(QvApi::GetAssetBundleUrl(0));
@@ -91,10 +103,10 @@ Routine MasterDataHubPart::LoadAndInitializeMasterData() {
         co_return;
     }
     co_await LoadGeneralTables();
-    co_await questMasterHolder->LoadMasterTables();
-    co_await PvPHub().pvpMasterHolder->LoadMasterTables();
-    co_await AreaFightHub().areaFightMasterHolder->LoadMasterTables();
-    co_await BattleDataHub().motionScriptLoader->LoadAsset();
+    co_await LoadQuestTables();
+    co_await PvPHub().LoadPvPTables();
+    co_await AreaFightHub().LoadAreaFightTables();
+    co_await BattleDataHub().LoadMotionScripts();
     co_await LoaderHub().LoadAndInitializeTexture();
     co_await AssetBundleLoadManager::LoadLocalizedStringTable(SaveData::Get().ABNLanguage());
     isMasterDataLoaded = true;
