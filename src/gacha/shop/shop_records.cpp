@@ -3,7 +3,6 @@
 namespace drevan {
 
 SCHEMA(ShopCampaign, FIELDS(category, releaseUtcTime, expireUtcTime));
-SCHEMA(ShopParams, FIELDS(expandMaxUnit, expandMaxFriend));
 SCHEMA(ExchangeReleaseInfo, FIELDS(tab_id, category, exchangeName, releaseUtcTime, expireUtcTime));
 
 } // namespace drevan

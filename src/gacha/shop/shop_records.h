@@ -16,13 +16,6 @@ struct ShopCampaign {
     RECORD(ShopCampaign);
 };
 
-/// How far the shop's extensions may go.
-struct ShopParams {
-    int expandMaxUnit = 0;
-    int expandMaxFriend = 0;
-    RECORD(ShopParams);
-};
-
 /// A tab of the exchange.
 struct ExchangeReleaseInfo {
     bool IsOpen(int now) const { return TimeManager::IsOpen(now, releaseUtcTime, expireUtcTime); }

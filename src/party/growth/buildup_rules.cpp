@@ -1,7 +1,7 @@
 #include "party/growth/buildup_rules.h"
 
 #include "engine/core/math.h"
-#include "party/growth/growth_params.h"
+#include "shell/player/game_params.h"
 #include "units/params/chara_param.h"
 
 #include <algorithm>

@@ -2,7 +2,6 @@
 
 namespace drevan {
 
-SCHEMA(MixParams, FIELDS(baseDrevanBonusCoefficient, sameTypeBonusCoefficient));
 SCHEMA(RarityValue, FIELDS(R, SR, SSR));
 SCHEMA(LaboNeedItemCount, FIELDS(Common, Designated, Event));
 

@@ -4,13 +4,6 @@
 
 namespace drevan {
 
-/// The server's multipliers on the experience that a material unit gives.
-struct MixParams {
-    float baseDrevanBonusCoefficient = 0;
-    float sameTypeBonusCoefficient = 0;
-    RECORD(MixParams);
-};
-
 /// A number for each rarity.
 struct RarityValue {
     int R = 0;

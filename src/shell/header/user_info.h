@@ -15,6 +15,9 @@ class Text;
 struct UserData;
 
 /// The bar at the top of the home scene: the player's name, rank and purse, the page's title and a running notice.
+///
+/// The scenes below home name it to show it; it is written with home (home/header/user_info.cpp), as it opens the
+/// shop and reads the invasion's side and the distribution's descriptions.
 class UserInfo : public Component {
 public:
     UserInfo();

@@ -1,9 +1,22 @@
 #pragma once
 
-#include "gacha/shop/shop_records.h"
-#include "party/growth/growth_params.h"
+#include "engine/core/schema.h"
 
 namespace drevan {
+
+/// The server's multipliers on the experience that a material unit gives.
+struct MixParams {
+    float baseDrevanBonusCoefficient = 0;
+    float sameTypeBonusCoefficient = 0;
+    RECORD(MixParams);
+};
+
+/// How far the shop's extensions may go.
+struct ShopParams {
+    int expandMaxUnit = 0;
+    int expandMaxFriend = 0;
+    RECORD(ShopParams);
+};
 
 /// The limits of the player's own counters.
 struct PalyerParams {

@@ -1,6 +1,5 @@
 #include "shell/web/web_view_dialog.h"
 
-#include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
 #include "engine/animation/tweener.h"
 #include "engine/device/screen.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "shell/web/web_view_call_back.h"
 #include "shell/web/web_view_dialog_manager.h"
+#include "ui/dialogs/dialog_sounds.h"
 
 namespace drevan {
 namespace {
@@ -61,7 +61,7 @@ void WebViewDialogBase::SetWebViewData(std::string url, DialogSizeType sizeType)
 }
 
 void WebViewDialogBase::Open() {
-    Sound().PlaySeWindowOpen();
+    DialogSounds::PlayOpen();
     object().SetActive(true);
     OpenPage(_url);
     if (_tweenAlpha) {
@@ -118,7 +118,7 @@ void WebViewDialogBase::Answer(ClickType button) {
     if (isClosing()) {
         return;
     }
-    Sound().PlaySeCancel();
+    DialogSounds::PlayClose();
     // The page goes first, because the callback may open another in the same view.
     if (button != ClickType::Yes || _isClickClose) {
         CloseWebviewURL();

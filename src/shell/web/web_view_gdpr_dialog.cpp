@@ -2,12 +2,12 @@
 
 #include "api/boot_info.h"
 #include "api/errors/error_dialogs.h"
-#include "assets/sound/sound_manager.h"
 #include "engine/core/routine.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "ui/dialogs/dialog_sounds.h"
 
 #include <span>
 
@@ -102,7 +102,7 @@ void WebViewGDPRDialog::UpdateAcceptButton(Ref<GDPRButton> tab) {
 }
 
 void WebViewGDPRDialog::OnClickTab(Ref<GDPRButton> tab) {
-    Sound().PlaySeOk();
+    DialogSounds::PlayOk();
     OnSelectGdpr(tab);
 }
 
@@ -110,7 +110,7 @@ void WebViewGDPRDialog::OnClickAccept() {
     if (!_selectedButton) {
         return;
     }
-    Sound().PlaySeOk();
+    DialogSounds::PlayOk();
     _selectedButton->OnToggle();
     UpdateAcceptButton(_selectedButton);
 }
@@ -123,7 +123,7 @@ void WebViewGDPRDialog::ConfirmAll(bool agreed) {
 }
 
 void WebViewGDPRDialog::OnClickAcceptSelected() {
-    Sound().PlaySeCancel();
+    DialogSounds::PlayClose();
     std::vector<GDPRManager::Answer> answers;
     for (const auto& tab : std::span(_gdprButtons).subspan(1)) {
         answers.push_back({tab->Gdpr(), tab->IsAgreemnt()});

@@ -12,4 +12,8 @@ void PlayClose() {
     Sound().PlaySeCancel();
 }
 
+void PlayOk() {
+    Sound().PlaySeOk();
+}
+
 } // namespace drevan::DialogSounds

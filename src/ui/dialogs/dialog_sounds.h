@@ -5,5 +5,7 @@ namespace drevan::DialogSounds {
 
 void PlayOpen();
 void PlayClose();
+/// For a choice that is made, not a window that is left.
+void PlayOk();
 
 } // namespace drevan::DialogSounds

@@ -1,7 +1,7 @@
 #include "party/growth/buildup_rules.h"
 
 #include "party/growth/buildup_cases.h"
-#include "party/growth/growth_params.h"
+#include "shell/player/game_params.h"
 #include "support/master_data_fixture.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_param.h"
