@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 
 #include <jpeglib.h>
 #include <png.h>
@@ -75,6 +78,91 @@ private:
     }
 
     png_image _image{};
+};
+
+/// A PNG file read a row at a time. The library reports errors by a long jump, so every call into it goes through
+/// Guarded, with no destructor on the stack in between.
+class PngRowReader {
+public:
+    explicit PngRowReader(std::string_view file) : _rest(file) {
+        _png = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, &Fail, [](png_structp, png_const_charp) {});
+        if (!_png || !(_info = png_create_info_struct(_png))) {
+            png_destroy_read_struct(&_png, nullptr, nullptr);
+            throw std::bad_alloc();
+        }
+        png_set_read_fn(_png, this, &ReadBytes);
+    }
+    ~PngRowReader() { png_destroy_read_struct(&_png, &_info, nullptr); }
+    PngRowReader(const PngRowReader&) = delete;
+    PngRowReader& operator=(const PngRowReader&) = delete;
+
+    bool Read(FunctionRef<void(std::span<const uint8_t>)> row) {
+        png_uint_32 width = 0;
+        png_uint_32 height = 0;
+        bool plain = false;
+        Guarded([&] {
+            png_read_info(_png, _info);
+            width = png_get_image_width(_png, _info);
+            height = png_get_image_height(_png, _info);
+            const int type = png_get_color_type(_png, _info);
+            png_fixed_point gamma = kSrgbGamma;
+            png_get_gAMA_fixed(_png, _info, &gamma);
+            // The one transformation that the whole-file reader makes of such a file is to give it an alpha channel.
+            plain = png_get_bit_depth(_png, _info) == 8 &&
+                    (type == PNG_COLOR_TYPE_RGB || type == PNG_COLOR_TYPE_RGBA) &&
+                    png_get_interlace_type(_png, _info) == PNG_INTERLACE_NONE &&
+                    !png_get_valid(_png, _info, PNG_INFO_tRNS) && !png_get_valid(_png, _info, PNG_INFO_iCCP) &&
+                    std::abs(gamma - kSrgbGamma) <= kSameGamma;
+            if (plain && type == PNG_COLOR_TYPE_RGB) {
+                png_set_filler(_png, 0xFF, PNG_FILLER_AFTER);
+            }
+            png_read_update_info(_png, _info);
+        });
+        if (!plain) {
+            return false;
+        }
+        std::vector<uint8_t> bytes(size_t{4} * CheckedSize(width, height).width);
+        for (png_uint_32 y = 0; y < height; ++y) {
+            Guarded([&] { png_read_row(_png, bytes.data(), nullptr); });
+            row(bytes);
+        }
+        return true;
+    }
+
+private:
+    /// A file's gamma as the PNG format writes it, in hundred-thousandths: sRGB's, and near enough to it that the
+    /// whole-file reader takes it for sRGB's.
+    static constexpr png_fixed_point kSrgbGamma = 45455;
+    static constexpr png_fixed_point kSameGamma = 1000;
+
+    static void ReadBytes(png_structp png, png_bytep out, size_t count) {
+        auto* reader = static_cast<PngRowReader*>(png_get_io_ptr(png));
+        if (count > reader->_rest.size()) {
+            png_error(png, "the file is cut short");
+        }
+        std::memcpy(out, reader->_rest.data(), count);
+        reader->_rest.remove_prefix(count);
+    }
+
+    [[noreturn]] static void Fail(png_structp png, png_const_charp message) {
+        auto* reader = static_cast<PngRowReader*>(png_get_error_ptr(png));
+        reader->_message = message;
+        std::longjmp(reader->_escape, 1);
+    }
+
+    template <class Calls>
+    void Guarded(const Calls& calls) {
+        if (setjmp(_escape) != 0) {
+            throw DamagedData("damaged PNG picture: " + _message);
+        }
+        calls();
+    }
+
+    std::string_view _rest;
+    png_structp _png = nullptr;
+    png_infop _info = nullptr;
+    std::jmp_buf _escape{};
+    std::string _message;
 };
 
 /// Decodes a JPEG file. The library reports errors by a long jump, so every call into it goes through Guarded,
@@ -160,6 +248,13 @@ Picture DecodePicture(std::string_view file) {
         return JpegReader().Decode(file);
     }
     throw DamagedData("neither a PNG nor a JPEG picture");
+}
+
+bool ReadPngRows(std::string_view file, FunctionRef<void(std::span<const uint8_t>)> row) {
+    if (!file.starts_with(kPngSignature)) {
+        throw DamagedData("not a PNG picture");
+    }
+    return PngRowReader(file).Read(row);
 }
 
 std::string EncodePng(const Picture& picture) {

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/function_ref.h"
 #include "engine/core/math.h"
 #include "engine/render/byte_color.h"
 
@@ -47,6 +49,10 @@ struct Picture {
 std::optional<PngHeader> InspectPng(std::string_view file);
 /// Decodes a PNG or JPEG file. Throws DamagedData.
 Picture DecodePicture(std::string_view file);
+/// Gives a PNG file's rows one at a time, the top one first, as RGBA bytes that `DecodePicture` would give, where each
+/// row can be read alone: eight bits a channel, colour with or without alpha, not interlaced, in sRGB. Returns false
+/// for any other file, having given no row. Throws DamagedData, perhaps once some rows have been given.
+bool ReadPngRows(std::string_view file, FunctionRef<void(std::span<const uint8_t>)> row);
 std::string EncodePng(const Picture& picture);
 
 } // namespace drevan

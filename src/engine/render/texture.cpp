@@ -180,6 +180,32 @@ std::vector<uint8_t> Texture::TakeDecodedPixels() const {
     return std::exchange(_pixels, {});
 }
 
+std::optional<TextureLevel> Texture::DecodeHalfSize() const {
+    if (!_file || !_pixels.empty() || _pending || _format != TextureFormat::Rgba) {
+        return std::nullopt;
+    }
+    RowHalver halver(_width, _height, 4);
+    std::vector<uint8_t> premultiplied(size_t{4} * _width);
+    bool opaque = true;
+    try {
+        const bool read = ReadPngRows(*_file, [&](std::span<const uint8_t> row) {
+            opaque = opaque && AllOpaque(row, 4);
+            std::ranges::copy(row, premultiplied.begin());
+            Premultiply(premultiplied);
+            halver.Add(premultiplied);
+        });
+        if (!read) {
+            return std::nullopt;
+        }
+    } catch (const DamagedData&) {
+        return std::nullopt; // Decoded whole, it says what is wrong with it.
+    }
+    if (_opacity == Opacity::Unknown) {
+        _opacity = opaque ? Opacity::Opaque : Opacity::Translucent;
+    }
+    return halver.Take();
+}
+
 uint8_t* Texture::BeginWrite(int firstRow, int rows) {
     pixels();
     ++_writes;

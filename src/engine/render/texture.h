@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/math.h"
 #include "engine/render/gpu_identity.h"
 #include "engine/render/picture.h"
+#include "engine/render/texture_levels.h"
 
 namespace drevan {
 
@@ -91,6 +93,10 @@ public:
     /// For the back end, which sends all of them now: the decoded pixels themselves, when the file can give them
     /// again, so that they need not be copied. Otherwise empty, and `pixels` holds them.
     std::vector<uint8_t> TakeDecodedPixels() const;
+    /// For the back end, which keeps no full-size level of it: `HalfSize` of its premultiplied pixels, decoded from
+    /// its file a row at a time so that the whole picture is never held. None when its pixels are there or on their
+    /// way, or its file cannot be read so; the pixels, then, are decoded whole.
+    std::optional<TextureLevel> DecodeHalfSize() const;
 
 private:
     enum class Opacity : uint8_t { Unknown, Opaque, Translucent };

@@ -4,17 +4,12 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <stdexcept>
 
 namespace drevan {
 namespace {
 
-/// Where a texel of the smaller level reads along one side: between two texels of the larger one, the second taking
-/// `weight` of the mean.
-struct Tap {
-    int first;
-    int second;
-    float weight;
-};
+using Tap = LevelTap;
 
 std::vector<Tap> Taps(int smaller, int larger) {
     std::vector<Tap> taps;
@@ -29,9 +24,39 @@ std::vector<Tap> Taps(int smaller, int larger) {
     return taps;
 }
 
+/// One row of the next level, from the two rows of the larger one that it lies between: `upper` takes `weight` of the
+/// mean.
+void HalveRow(const uint8_t* lower, const uint8_t* upper, float weight, std::span<const Tap> columns, int channels,
+              uint8_t* out) {
+    for (const Tap& column : columns) {
+        const size_t left = size_t(column.first) * channels;
+        const size_t right = size_t(column.second) * channels;
+        if (weight == 0.5f && column.weight == 0.5f) {
+            // An even side halved: the plain mean of two by two, which the sum below would give more slowly.
+            for (int channel = 0; channel < channels; ++channel) {
+                const unsigned sum =
+                    lower[left + channel] + lower[right + channel] + upper[left + channel] + upper[right + channel];
+                *out++ = static_cast<uint8_t>((sum + 2) / 4);
+            }
+            continue;
+        }
+        for (int channel = 0; channel < channels; ++channel) {
+            const float below = std::lerp(float(lower[left + channel]), float(lower[right + channel]), column.weight);
+            const float above = std::lerp(float(upper[left + channel]), float(upper[right + channel]), column.weight);
+            *out++ = static_cast<uint8_t>(std::lerp(below, above, weight) + 0.5f);
+        }
+    }
+}
+
+TextureLevel HalfLevel(int width, int height, int channels) {
+    TextureLevel half{.width = std::max(width / 2, 1), .height = std::max(height / 2, 1), .pixels = {}};
+    half.pixels.resize(size_t{1} * half.width * half.height * channels);
+    return half;
+}
+
 } // namespace
 
-std::vector<uint8_t> Premultiplied(std::vector<uint8_t> pixels) {
+void Premultiply(std::span<uint8_t> pixels) {
     const size_t whole = pixels.size() / 4 * 4;
     // (t + 128 + ((t + 128) >> 8)) >> 8 is t / 255 rounded to the nearest for every product of two bytes, and an
     // opaque pixel keeps its colour, so the loop needs neither a division nor a branch. Red and blue are worked out
@@ -48,41 +73,58 @@ std::vector<uint8_t> Premultiplied(std::vector<uint8_t> pixels) {
         const uint32_t premultiplied = redBlue | green << 8 | (pixel & 0xFF000000u);
         std::memcpy(pixels.data() + at, &premultiplied, 4);
     }
+}
+
+std::vector<uint8_t> Premultiplied(std::vector<uint8_t> pixels) {
+    Premultiply(pixels);
     return pixels;
 }
 
 TextureLevel HalfSize(const TextureLevel& level, int channels) {
-    TextureLevel half{.width = std::max(level.width / 2, 1), .height = std::max(level.height / 2, 1), .pixels = {}};
-    half.pixels.resize(size_t{1} * half.width * half.height * channels);
+    TextureLevel half = HalfLevel(level.width, level.height, channels);
     const std::vector<Tap> columns = Taps(half.width, level.width);
     const std::vector<Tap> rows = Taps(half.height, level.height);
     const size_t rowBytes = size_t{1} * level.width * channels;
-    uint8_t* out = half.pixels.data();
-    for (const Tap& row : rows) {
-        const uint8_t* lower = level.pixels.data() + row.first * rowBytes;
-        const uint8_t* upper = level.pixels.data() + row.second * rowBytes;
-        for (const Tap& column : columns) {
-            const size_t left = size_t(column.first) * channels;
-            const size_t right = size_t(column.second) * channels;
-            if (row.weight == 0.5f && column.weight == 0.5f) {
-                // An even side halved: the plain mean of two by two, which the sum below would give more slowly.
-                for (int channel = 0; channel < channels; ++channel) {
-                    const unsigned sum =
-                        lower[left + channel] + lower[right + channel] + upper[left + channel] + upper[right + channel];
-                    *out++ = static_cast<uint8_t>((sum + 2) / 4);
-                }
-                continue;
-            }
-            for (int channel = 0; channel < channels; ++channel) {
-                const float below =
-                    std::lerp(float(lower[left + channel]), float(lower[right + channel]), column.weight);
-                const float above =
-                    std::lerp(float(upper[left + channel]), float(upper[right + channel]), column.weight);
-                *out++ = static_cast<uint8_t>(std::lerp(below, above, row.weight) + 0.5f);
-            }
-        }
+    const size_t halfRowBytes = size_t{1} * half.width * channels;
+    for (size_t index = 0; index < rows.size(); ++index) {
+        const Tap& row = rows[index];
+        HalveRow(level.pixels.data() + row.first * rowBytes, level.pixels.data() + row.second * rowBytes, row.weight,
+                 columns, channels, half.pixels.data() + index * halfRowBytes);
     }
     return half;
+}
+
+RowHalver::RowHalver(int width, int height, int channels)
+    : _half(HalfLevel(width, height, channels)),
+      _channels(channels),
+      _columns(Taps(_half.width, width)),
+      _rows(Taps(_half.height, height)),
+      _arriving(height - 1),
+      _next(_half.height - 1),
+      _previous(size_t{1} * width * channels) {}
+
+void RowHalver::Add(std::span<const uint8_t> row) {
+    if (row.size() != _previous.size() || _arriving < 0) {
+        throw std::invalid_argument("a row of another width, or one row too many");
+    }
+    // Every row of the next level reads two neighbouring rows, or the last one twice, and no two read the same row:
+    // coming from the top, its upper row is the one that came before.
+    if (_next >= 0 && _rows[size_t(_next)].first == _arriving) {
+        const Tap& tap = _rows[size_t(_next)];
+        const uint8_t* upper = tap.second == _arriving ? row.data() : _previous.data();
+        HalveRow(row.data(), upper, tap.weight, _columns, _channels,
+                 _half.pixels.data() + size_t(_next) * _half.width * _channels);
+        --_next;
+    }
+    std::ranges::copy(row, _previous.begin());
+    --_arriving;
+}
+
+TextureLevel RowHalver::Take() {
+    if (_arriving >= 0) {
+        throw std::logic_error("the level's rows have not all come");
+    }
+    return std::move(_half);
 }
 
 } // namespace drevan

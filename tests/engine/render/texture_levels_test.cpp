@@ -1,8 +1,32 @@
 #include "engine/render/drawing_test.h"
 #include "engine/render/texture_levels.h"
 
+#include <png.h>
+
 namespace drevan {
 namespace {
+
+/// A PNG file of RGBA pixels, bottom row first, stored in one of the simplified writer's formats.
+std::string Encoded(const Picture& picture, png_uint_32 format) {
+    std::vector<uint8_t> stored;
+    const int channels = int(PNG_IMAGE_PIXEL_CHANNELS(format));
+    for (int y = picture.height - 1; y >= 0; --y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const uint8_t* pixel = &picture.pixels[4 * (size_t(y) * picture.width + x)];
+            stored.insert(stored.end(), pixel, pixel + channels);
+        }
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = png_uint_32(picture.width);
+    image.height = png_uint_32(picture.height);
+    image.format = format;
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    std::string file(size, '\0');
+    EXPECT_TRUE(png_image_write_to_memory(&image, file.data(), &size, 0, stored.data(), 0, nullptr)) << image.message;
+    file.resize(size);
+    return file;
+}
 
 TEST(TextureLevels, PremultipliesToTheNearestByte) {
     std::vector<uint8_t> pixels;
@@ -47,6 +71,47 @@ TEST(TextureLevels, EachTexelOfTheNextLevelReadsTheLargerOneAtItsCentre) {
         EXPECT_EQ(half.width, test.half.width) << test.name;
         EXPECT_EQ(half.height, test.half.height) << test.name;
         EXPECT_EQ(half.pixels, test.half.pixels) << test.name;
+    }
+}
+
+TEST(TextureLevels, APictureReadRowByRowHalvesAsTheWholeOneDoes) {
+    struct Case {
+        const char* name;
+        int width;
+        int height;
+        png_uint_32 format;
+        bool opaque;
+        bool rowByRow;
+    };
+    const Case cases[] = {
+        {"even sides, translucent", 8, 6, PNG_FORMAT_RGBA, false, true},
+        {"odd sides", 7, 5, PNG_FORMAT_RGBA, false, true},
+        {"one row", 5, 1, PNG_FORMAT_RGBA, false, true},
+        {"one texel", 1, 1, PNG_FORMAT_RGBA, false, true},
+        {"an alpha channel, every pixel opaque", 6, 3, PNG_FORMAT_RGBA, true, true},
+        {"no alpha channel", 9, 4, PNG_FORMAT_RGB, true, true},
+        {"grey: decoded whole", 6, 4, PNG_FORMAT_GA, false, false},
+    };
+    for (const Case& test : cases) {
+        Picture picture{test.width, test.height, {}};
+        for (int texel = 0; texel < test.width * test.height; ++texel) {
+            const uint8_t shade = uint8_t(texel * 37 % 256);
+            picture.pixels.insert(picture.pixels.end(), {shade, uint8_t(255 - shade), uint8_t(texel * 91 % 256),
+                                                         test.opaque ? uint8_t(255) : uint8_t(texel * 53 % 256)});
+        }
+        const std::string file = Encoded(picture, test.format);
+        const auto texture = Texture::FromFile(file);
+        const std::optional<TextureLevel> half = texture->DecodeHalfSize();
+        ASSERT_EQ(half.has_value(), test.rowByRow) << test.name;
+        if (!half) {
+            continue;
+        }
+        const TextureLevel expected = HalfSize(
+            {.width = test.width, .height = test.height, .pixels = Premultiplied(DecodePicture(file).pixels)}, 4);
+        EXPECT_EQ(half->width, expected.width) << test.name;
+        EXPECT_EQ(half->height, expected.height) << test.name;
+        EXPECT_EQ(half->pixels, expected.pixels) << test.name;
+        EXPECT_EQ(texture->opaque(), test.opaque) << test.name;
     }
 }
 

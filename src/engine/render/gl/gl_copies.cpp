@@ -110,6 +110,17 @@ void UploadSmallerLevels(TextureLevel level, int channels, GLenum storage, GLenu
     }
 }
 
+/// The levels of a picture that keeps no full-size one, from `half` down.
+void UploadFromHalfSize(TextureLevel half, int channels, GLenum storage, GLenum layout, bool allocated) {
+    if (allocated) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, half.width, half.height, layout, GL_UNSIGNED_BYTE, half.pixels.data());
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GLint(storage), half.width, half.height, 0, layout, GL_UNSIGNED_BYTE,
+                     half.pixels.data());
+    }
+    UploadSmallerLevels(std::move(half), channels, storage, layout, allocated);
+}
+
 void SetSampling(TextureWrap wrap, TextureFilter filter) {
     const GLint edge = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     const GLint magnify = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
@@ -217,6 +228,16 @@ void GlCopies::Upload(const Texture& texture, Copy& copy) {
     if (rows.count == 0) {
         return;
     }
+    // A picture from a file that keeps no full-size level is read straight to half its size, which the full-size
+    // picture, decoded whole, would take four times over.
+    if (copy.fromHalfSize) {
+        if (std::optional<TextureLevel> half = texture.DecodeHalfSize()) {
+            UploadFromHalfSize(std::move(*half), texture.bytesPerPixel(), storage, layout, copy.hasAllLevels);
+            copy.hasMipmaps = true;
+            ++_stats.uploads;
+            return;
+        }
+    }
     // A picture from a file is sent whole and then let go: its own pixels are sent, with no copy of them.
     std::vector<uint8_t> pixels = rows.count == texture.height() ? texture.TakeDecodedPixels() : std::vector<uint8_t>();
     const bool taken = !pixels.empty();
@@ -234,11 +255,9 @@ void GlCopies::Upload(const Texture& texture, Copy& copy) {
     }
     if (copy.fromHalfSize) {
         // Mipmaps are made, so the pixels are all there.
-        TextureLevel half =
-            HalfSize({.width = texture.width(), .height = texture.height(), .pixels = std::move(pixels)},
-                     texture.bytesPerPixel());
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, half.width, half.height, layout, GL_UNSIGNED_BYTE, half.pixels.data());
-        UploadSmallerLevels(std::move(half), texture.bytesPerPixel(), storage, layout, copy.hasAllLevels);
+        UploadFromHalfSize(HalfSize({.width = texture.width(), .height = texture.height(), .pixels = std::move(pixels)},
+                                    texture.bytesPerPixel()),
+                           texture.bytesPerPixel(), storage, layout, copy.hasAllLevels);
         copy.hasMipmaps = true;
     } else {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture.width(), rows.count, layout, GL_UNSIGNED_BYTE,
