@@ -180,30 +180,51 @@ std::vector<uint8_t> Texture::TakeDecodedPixels() const {
     return std::exchange(_pixels, {});
 }
 
-std::optional<TextureLevel> Texture::DecodeHalfSize() const {
+bool Texture::DecodeRows(FunctionRef<void(std::span<const uint8_t>)> row) const {
     if (!_file || !_pixels.empty() || _pending || _format != TextureFormat::Rgba) {
-        return std::nullopt;
+        return false;
     }
-    RowHalver halver(_width, _height, 4);
-    std::vector<uint8_t> premultiplied(size_t{4} * _width);
+    // An opaque pixel keeps its colour: a picture known to be opaque needs no premultiplying.
+    const bool premultiplies = _opacity != Opacity::Opaque;
+    std::vector<uint8_t> premultiplied(premultiplies ? size_t{4} * _width : 0);
     bool opaque = true;
     try {
-        const bool read = ReadPngRows(*_file, [&](std::span<const uint8_t> row) {
-            opaque = opaque && AllOpaque(row, 4);
-            std::ranges::copy(row, premultiplied.begin());
+        const bool read = ReadPngRows(*_file, [&](std::span<const uint8_t> decoded) {
+            if (!premultiplies) {
+                row(decoded);
+                return;
+            }
+            opaque = opaque && AllOpaque(decoded, 4);
+            std::ranges::copy(decoded, premultiplied.begin());
             Premultiply(premultiplied);
-            halver.Add(premultiplied);
+            row(premultiplied);
         });
         if (!read) {
-            return std::nullopt;
+            return false;
         }
     } catch (const DamagedData&) {
-        return std::nullopt; // Decoded whole, it says what is wrong with it.
+        // Rows given before the damage came are sent again, whole, from what the whole decoding makes of it, which
+        // says what is wrong with it.
+        return false;
     }
     if (_opacity == Opacity::Unknown) {
         _opacity = opaque ? Opacity::Opaque : Opacity::Translucent;
     }
-    return halver.Take();
+    return true;
+}
+
+std::optional<TextureLevel> Texture::DecodeHalfSize() const {
+    std::optional<RowHalver> halver;
+    const bool decoded = DecodeRows([&](std::span<const uint8_t> row) {
+        if (!halver) {
+            halver.emplace(_width, _height, 4);
+        }
+        halver->Add(row);
+    });
+    if (!decoded || !halver) {
+        return std::nullopt;
+    }
+    return halver->Take();
 }
 
 uint8_t* Texture::BeginWrite(int firstRow, int rows) {

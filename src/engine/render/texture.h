@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/asset.h"
+#include "engine/core/function_ref.h"
 #include "engine/core/math.h"
 #include "engine/render/gpu_identity.h"
 #include "engine/render/picture.h"
@@ -93,9 +94,11 @@ public:
     /// For the back end, which sends all of them now: the decoded pixels themselves, when the file can give them
     /// again, so that they need not be copied. Otherwise empty, and `pixels` holds them.
     std::vector<uint8_t> TakeDecodedPixels() const;
-    /// For the back end, which keeps no full-size level of it: `HalfSize` of its premultiplied pixels, decoded from
-    /// its file a row at a time so that the whole picture is never held. None when its pixels are there or on their
-    /// way, or its file cannot be read so; the pixels, then, are decoded whole.
+    /// For the back end, which sends them as they come: its pixels, premultiplied, decoded from its file a row at a
+    /// time, the top one first, so that the whole picture is never held. False, with no row given, when its pixels
+    /// are there or on their way, or its file cannot be read so; the pixels, then, are decoded whole.
+    bool DecodeRows(FunctionRef<void(std::span<const uint8_t>)> row) const;
+    /// For the back end, which keeps no full-size level of it: `HalfSize` of the rows that `DecodeRows` gives.
     std::optional<TextureLevel> DecodeHalfSize() const;
 
 private:

@@ -148,6 +148,21 @@ TEST_F(TextureLevelsDrawingTest, AShrunkMipmappedPictureShowsTheMeanOfItsTexels)
     }
 }
 
+TEST_F(TextureLevelsDrawingTest, APictureSentAsItsFileIsDecodedShowsEachRowWhereItLies) {
+    // Eighty rows, sent a few at a time from the top as the file gives them: drawn at its size, the picture shows as
+    // it is, with and without the smaller levels made on the way.
+    const Picture noise = Noise(60, 80);
+    std::shared_ptr<Texture> texture;
+    Overlay([&](Painter& painter) { Fill(painter, {0, 0, 60, 80}, kWhite, {.texture = texture.get()}); });
+    for (const TextureFilter filter : {TextureFilter::Nearest, TextureFilter::Mipmapped}) {
+        texture = Texture::FromFile(EncodePng(noise));
+        texture->filter = filter;
+        EXPECT_EQ(window.Capture().pixels, noise.pixels) << int(filter);
+        EXPECT_EQ(window.stats().uploads, 1) << int(filter);
+        EXPECT_TRUE(texture->opaque()) << int(filter);
+    }
+}
+
 TEST_F(TextureLevelsDrawingTest, APictureThatEveryDrawShrinksToHalfKeepsNoFullSizeLevel) {
     // Red and blue columns a texel wide: at full size they show apart, from half size down as their mean.
     Picture columns{64, 64, {}};

@@ -94,12 +94,11 @@ size_t PictureBytes(const Texture& texture, glm::ivec2 first) {
 /// frame, save those that a cached picture shows.
 constexpr int kUndrawnFrames = 2 * Clock::kFrameRate;
 
-/// The levels smaller than `level`, the first one sent, into the storage that `allocated` says is there already, or
-/// else into new storage. Software drivers make mipmaps by drawing, and the program they compile for it would cost the
-/// first frame that shows a shrunk picture a fifth of a second.
-void UploadSmallerLevels(TextureLevel level, int channels, GLenum storage, GLenum layout, bool allocated) {
-    for (GLint index = 1; level.width > 1 || level.height > 1; ++index) {
-        level = HalfSize(level, channels);
+/// `level` as the level `index`, and each smaller one made from it down to one texel, into the storage that `allocated`
+/// says is there already, or else into new storage. Software drivers make mipmaps by drawing, and the program they
+/// compile for it would cost the first frame that shows a shrunk picture a fifth of a second.
+void UploadLevelsFrom(GLint index, TextureLevel level, int channels, GLenum storage, GLenum layout, bool allocated) {
+    for (;; ++index) {
         if (allocated) {
             glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.width, level.height, layout, GL_UNSIGNED_BYTE,
                             level.pixels.data());
@@ -107,19 +106,58 @@ void UploadSmallerLevels(TextureLevel level, int channels, GLenum storage, GLenu
             glTexImage2D(GL_TEXTURE_2D, index, GLint(storage), level.width, level.height, 0, layout, GL_UNSIGNED_BYTE,
                          level.pixels.data());
         }
+        if (level.width == 1 && level.height == 1) {
+            return;
+        }
+        level = HalfSize(level, channels);
     }
 }
 
-/// The levels of a picture that keeps no full-size one, from `half` down.
-void UploadFromHalfSize(TextureLevel half, int channels, GLenum storage, GLenum layout, bool allocated) {
-    if (allocated) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, half.width, half.height, layout, GL_UNSIGNED_BYTE, half.pixels.data());
-    } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GLint(storage), half.width, half.height, 0, layout, GL_UNSIGNED_BYTE,
-                     half.pixels.data());
+/// The levels smaller than `level`, the first one sent.
+void UploadSmallerLevels(const TextureLevel& level, int channels, GLenum storage, GLenum layout, bool allocated) {
+    if (level.width > 1 || level.height > 1) {
+        UploadLevelsFrom(1, HalfSize(level, channels), channels, storage, layout, allocated);
     }
-    UploadSmallerLevels(std::move(half), channels, storage, layout, allocated);
 }
+
+/// Sends the rows of the first level as a picture's file gives them, the top one first, some at a time.
+class RowSender {
+public:
+    RowSender(int width, int height, GLenum layout)
+        : _width(width), _layout(layout), _next(height), _strip(size_t{4} * width * kRows) {}
+    ~RowSender() { Flush(); }
+    RowSender(const RowSender&) = delete;
+    RowSender& operator=(const RowSender&) = delete;
+
+    void Add(std::span<const uint8_t> row) {
+        // The strip is sent bottom row first: it fills from its top down.
+        ++_held;
+        std::ranges::copy(row, _strip.end() - std::ptrdiff_t(row.size() * _held));
+        if (_held == kRows) {
+            Flush();
+        }
+    }
+
+private:
+    static constexpr int kRows = 32;
+
+    void Flush() {
+        if (_held == 0) {
+            return;
+        }
+        _next -= _held;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _next, _width, _held, _layout, GL_UNSIGNED_BYTE,
+                        _strip.data() + _strip.size() - size_t{4} * _width * _held);
+        _held = 0;
+    }
+
+    int _width;
+    GLenum _layout;
+    /// The lowest row sent so far.
+    int _next;
+    int _held = 0;
+    std::vector<uint8_t> _strip;
+};
 
 void SetSampling(TextureWrap wrap, TextureFilter filter) {
     const GLint edge = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -228,15 +266,11 @@ void GlCopies::Upload(const Texture& texture, Copy& copy) {
     if (rows.count == 0) {
         return;
     }
-    // A picture from a file that keeps no full-size level is read straight to half its size, which the full-size
-    // picture, decoded whole, would take four times over.
-    if (copy.fromHalfSize) {
-        if (std::optional<TextureLevel> half = texture.DecodeHalfSize()) {
-            UploadFromHalfSize(std::move(*half), texture.bytesPerPixel(), storage, layout, copy.hasAllLevels);
-            copy.hasMipmaps = true;
-            ++_stats.uploads;
-            return;
-        }
+    // A picture from a file is sent as its rows are decoded, and one that keeps no full-size level is read straight
+    // to half its size, so that the picture is never held decoded whole beside its copy.
+    if (rows.count == texture.height() && SendDecodedRows(texture, copy, storage, layout)) {
+        ++_stats.uploads;
+        return;
     }
     // A picture from a file is sent whole and then let go: its own pixels are sent, with no copy of them.
     std::vector<uint8_t> pixels = rows.count == texture.height() ? texture.TakeDecodedPixels() : std::vector<uint8_t>();
@@ -255,9 +289,10 @@ void GlCopies::Upload(const Texture& texture, Copy& copy) {
     }
     if (copy.fromHalfSize) {
         // Mipmaps are made, so the pixels are all there.
-        UploadFromHalfSize(HalfSize({.width = texture.width(), .height = texture.height(), .pixels = std::move(pixels)},
-                                    texture.bytesPerPixel()),
-                           texture.bytesPerPixel(), storage, layout, copy.hasAllLevels);
+        UploadLevelsFrom(0,
+                         HalfSize({.width = texture.width(), .height = texture.height(), .pixels = std::move(pixels)},
+                                  texture.bytesPerPixel()),
+                         texture.bytesPerPixel(), storage, layout, copy.hasAllLevels);
         copy.hasMipmaps = true;
     } else {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture.width(), rows.count, layout, GL_UNSIGNED_BYTE,
@@ -270,6 +305,39 @@ void GlCopies::Upload(const Texture& texture, Copy& copy) {
     }
     texture.DropDecodedPixels();
     ++_stats.uploads;
+}
+
+bool GlCopies::SendDecodedRows(const Texture& texture, Copy& copy, unsigned storage, unsigned layout) {
+    if (copy.fromHalfSize) {
+        std::optional<TextureLevel> half = texture.DecodeHalfSize();
+        if (half) {
+            UploadLevelsFrom(0, std::move(*half), texture.bytesPerPixel(), storage, layout, copy.hasAllLevels);
+            copy.hasMipmaps = true;
+        }
+        return half.has_value();
+    }
+    // The next level is made from the rows on their way.
+    const bool mipmapped = texture.filter == TextureFilter::Mipmapped;
+    const bool halves = mipmapped && (texture.width() > 1 || texture.height() > 1);
+    std::optional<RowHalver> halver;
+    bool sent = false;
+    {
+        RowSender sender(texture.width(), texture.height(), layout);
+        sent = texture.DecodeRows([&](std::span<const uint8_t> row) {
+            sender.Add(row);
+            if (halves && !halver) {
+                halver.emplace(texture.width(), texture.height(), texture.bytesPerPixel());
+            }
+            if (halver) {
+                halver->Add(row);
+            }
+        });
+    }
+    if (sent && halver) {
+        UploadLevelsFrom(1, halver->Take(), texture.bytesPerPixel(), storage, layout, copy.hasAllLevels);
+    }
+    copy.hasMipmaps = sent && mipmapped;
+    return sent;
 }
 
 void GlCopies::Bind(const Mesh& mesh) {

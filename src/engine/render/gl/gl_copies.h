@@ -86,6 +86,9 @@ private:
     Copy& CopyOf(const GpuIdentity& identity);
     Copy& TargetCopy(const RenderTexture& texture);
     void Upload(const Texture& texture, Copy& copy);
+    /// Sends a whole picture from its file as `Texture::DecodeRows` gives it, its smaller levels made on the way;
+    /// false, with nothing sent, when it cannot be read so.
+    bool SendDecodedRows(const Texture& texture, Copy& copy, unsigned storage, unsigned layout);
     /// Lets go of pictures undrawn the longest until `bytes` more fit within the kept amount, or none undrawn for a
     /// while is left.
     void MakeRoom(size_t bytes);
