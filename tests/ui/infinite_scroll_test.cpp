@@ -184,6 +184,25 @@ TEST_F(RecycledList, RowsHideTheItemsBeyondTheData) {
     EXPECT_EQ(list->rectTransform()->object().childCount(), 0);
 }
 
+TEST_F(RecycledList, AFarJumpShowsEachObjectOnceWhereItLands) {
+    MakeColumn(1000);
+    struct Jump {
+        int index;
+        const char* shown;
+        int bindings;
+    };
+    // The pool keeps one object behind the view once it is scrolled on.
+    for (const Jump& jump :
+         {Jump{500, "499@54890 500@55000 501@55110 502@55220 503@55330 ", 5},
+          Jump{3, "3@330 4@440 5@550 6@660 7@770 ", 5}, Jump{7, "6@660 7@770 8@880 9@990 10@1100 ", 3}}) {
+        NumberItem::bindings = 0;
+        list->SimpleMoveItem(jump.index);
+        engine.Step();
+        EXPECT_EQ(Shown(), jump.shown);
+        EXPECT_EQ(NumberItem::bindings, jump.bindings) << "to " << jump.index;
+    }
+}
+
 TEST_F(RecycledList, OnlyADragOfUnderFivePixelsOnAnItemPressesIt) {
     MakeColumn(10);
     for (const float travel : {4.0f, 5.0f}) {

@@ -159,9 +159,14 @@ void InfiniteScrollBase::CreatePool() {
 void InfiniteScrollBase::UpdateItemForIndex(SceneObject& object, int index) {
     if (const auto cell = object.GetComponent<InfiniteScrollCell>()) {
         cell->DataIndex = index;
-        if (index >= 0 && index < dataCount()) {
-            ShowCell(*cell, false);
-        }
+        ShowIndex(object);
+    }
+}
+
+void InfiniteScrollBase::ShowIndex(SceneObject& object) {
+    if (const auto cell = object.GetComponent<InfiniteScrollCell>();
+        cell && cell->DataIndex >= 0 && cell->DataIndex < dataCount()) {
+        ShowCell(*cell, false);
     }
 }
 
@@ -199,12 +204,23 @@ void InfiniteScrollBase::OnFrame() {
     _onMoveUpdate(page);
 }
 
+// A long jump, such as opening a ranking at the player's row, takes each object round many times: it is given every
+// index it passes, but shows only the last, once all have moved.
 void InfiniteScrollBase::Recycle() {
     if (_viewItemList.size() < 2 || pitch() <= 0) {
         return;
     }
     const int steps = StepsDue();
-    for (int i = 0; i < std::abs(steps) && RecycleOne(steps > 0); ++i) {
+    const bool forward = steps > 0;
+    int moved = 0;
+    while (moved < std::abs(steps) && RecycleOne(forward)) {
+        ++moved;
+    }
+    // In the order they moved: those that went forward lie at the back, the last of them last.
+    const int count = int(_viewItemList.size());
+    const int shown = std::min(moved, count);
+    for (int i = 0; i < shown; ++i) {
+        ShowIndex(_viewItemList[size_t(forward ? count - shown + i : shown - 1 - i)]->object());
     }
 }
 
@@ -251,7 +267,9 @@ bool InfiniteScrollBase::RecycleOne(bool forward) {
     }
     _currentItemNo += forward ? 1 : -1;
     moved->SetAnchoredPosition(neighbour->anchoredPosition() + (forward ? stride() : -stride()));
-    UpdateItemForIndex(moved->object(), index);
+    if (const auto cell = moved->GetComponent<InfiniteScrollCell>()) {
+        cell->DataIndex = index;
+    }
     return true;
 }
 

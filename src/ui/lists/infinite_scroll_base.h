@@ -113,9 +113,12 @@ private:
     void CreatePool();
     void SetContentLength(float length);
     void UpdateItemForIndex(SceneObject& object, int index);
+    /// Shows what the object's cell is bound to, when that lies in the data.
+    void ShowIndex(SceneObject& object);
 
     /// How many objects must go from the front to the back; negative for the other way.
     int StepsDue() const;
+    /// Moves one object to the other end and binds it to its new index, without showing it.
     bool RecycleOne(bool forward);
 
     /// Front first.
