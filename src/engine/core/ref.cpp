@@ -9,6 +9,10 @@ namespace drevan {
 namespace {
 
 // Slot 0 is never handed out, so 0 also ends the list of free slots. The table lasts as long as the process.
+// It starts with room for a million, which a session's scenes do not reach: the memory is the system's to give page by
+// page as slots are first handed out, where doubling a table of a quarter of a million zeroed 4 MB and copied 2 in the
+// middle of a frame (2.5 ms). Only slots handed out are ever read, so new room is left as it comes.
+constexpr uint32_t kFirstSlotCapacity = 1u << 20;
 uint32_t slotCount = 1;
 uint32_t slotCapacity = 0;
 uint32_t firstFreeSlot = 0;
@@ -21,8 +25,8 @@ Tracked::Tracked() {
         _life._slot = std::exchange(firstFreeSlot, Life::slots[firstFreeSlot].nextFree);
     } else {
         if (slotCount >= slotCapacity) {
-            const uint32_t capacity = std::max(slotCapacity * 2, 4096u);
-            auto* grown = new Life::Slot[capacity]();
+            const uint32_t capacity = std::max(slotCapacity * 2, kFirstSlotCapacity);
+            auto* grown = new Life::Slot[capacity];
             std::copy_n(Life::slots, slotCapacity, grown);
             delete[] std::exchange(Life::slots, grown);
             slotCapacity = capacity;
