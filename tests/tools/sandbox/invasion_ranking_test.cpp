@@ -1,5 +1,7 @@
 #include "sandbox_test.h"
 
+#include "api/codec/obfuscator.h"
+
 namespace drevan::sandbox {
 namespace {
 
@@ -43,6 +45,11 @@ TEST_F(SandboxTest, ACrowdOfRivalsIsRankedWholeFromTheTopAndGoesAgain) {
         }
         EXPECT_GT(users.back().at("point"), 0) << kind;
     }
+    // Written ahead of the rest of the answer, the rows read as the document would have written them.
+    std::string text = Obfuscator::Decrypt(
+        server.Post("invasion/ranking", Form({{"invasionId", kEvent}}), {"X-App-Version: 1.0.0"}).body);
+    text.erase(text.find_last_not_of('\0') + 1);
+    EXPECT_EQ(Json::parse(text).dump(), text);
     const int place = crowded.at("myRanking").at("myRankingList").at(0).at("place");
     EXPECT_EQ(crowded.at("topRanking").at(0).at("users").at(size_t(place - 1)).at("userId"),
               crowded.at("myRanking").at("userId"));

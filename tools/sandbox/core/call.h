@@ -6,6 +6,7 @@
 #include <string>
 
 #include "sandbox/core/world.h"
+#include "sandbox/core/written_parts.h"
 
 namespace drevan::sandbox {
 
@@ -42,6 +43,9 @@ public:
     bool isSignedIn() const { return _account != nullptr; }
     void SignIn(Account& account) { _account = &account; }
 
+    /// Values of the answer written ahead of it.
+    WrittenParts& writtenParts() { return _writtenParts; }
+
 private:
     /// The field, refused when it is nested too deeply to be copied or converted, which recurses.
     const std::string& JsonText(const std::string& field) const;
@@ -49,6 +53,7 @@ private:
     Fields _fields;
     std::string _pathTail;
     Account* _account = nullptr;
+    WrittenParts _writtenParts;
 };
 
 } // namespace drevan::sandbox

@@ -8,6 +8,9 @@
 #include "sandbox/player/player_data.h"
 
 #include <algorithm>
+#include <iterator>
+
+#include <fmt/format.h>
 
 namespace drevan::sandbox {
 namespace {
@@ -139,26 +142,23 @@ Standing StandingOf(const Account& account, const Season& season, RankingKind ki
     return standing;
 }
 
-Json RankersJson(const std::vector<Ranker>& rankers, int from, int to) {
-    // A crowd's rows are thousands of objects: each is filled member by member, which costs a fraction of building
-    // it from pairs.
-    Json users = Json::array();
-    auto& rows = users.get_ref<Json::array_t&>();
+/// The rows from `from` to `to`, written as the document would write them: a crowd's rows are thousands of objects.
+Json RankersJson(Call& call, const std::vector<Ranker>& rankers, int from, int to) {
     from = std::max(from, 0);
     to = std::min(to, int(rankers.size()));
-    rows.reserve(size_t(std::max(to - from, 0)));
+    std::string users = "[";
+    users.reserve(size_t(std::max(to - from, 0)) * 112 + 2);
     for (int i = from; i < to; ++i) {
         const Ranker& r = rankers[size_t(i)];
-        auto& user = rows.emplace_back(Json::value_t::object).get_ref<Json::object_t&>();
-        user.emplace("userId", r.userId);
-        user.emplace("name", r.name);
-        user.emplace("unitId", r.unitId);
-        user.emplace("forceNumber", 1);
-        user.emplace("forceType", r.side);
-        user.emplace("place", i + 1);
-        user.emplace("point", r.point);
+        // In the order of the members' names, as the document keeps them.
+        fmt::format_to(std::back_inserter(users),
+                       "{}{{\"forceNumber\":1,\"forceType\":{},\"name\":", i > from ? "," : "", r.side);
+        AppendJsonString(users, r.name);
+        fmt::format_to(std::back_inserter(users), ",\"place\":{},\"point\":{},\"unitId\":{},\"userId\":{}}}", i + 1,
+                       r.point, r.unitId, r.userId);
     }
-    return users;
+    users += ']';
+    return call.writtenParts().Hold(std::move(users));
 }
 
 Json Ranking(Call& call) {
@@ -187,8 +187,8 @@ Json Ranking(Call& call) {
         const Standing standing = StandingOf(account, season, kind);
         // Without points of their own the player is shown the end of the list.
         const int centre = standing.place > 0 ? standing.place - 1 : int(standing.rankers.size());
-        topRanking.push_back(list(kind, RankersJson(standing.rankers, 0, top)));
-        nearRanking.push_back(list(kind, RankersJson(standing.rankers, centre - around, centre + around + 1)));
+        topRanking.push_back(list(kind, RankersJson(call, standing.rankers, 0, top)));
+        nearRanking.push_back(list(kind, RankersJson(call, standing.rankers, centre - around, centre + around + 1)));
         res["myRanking"]["myRankingList"].push_back(
             {{"rankingType", kind}, {"place", standing.place}, {"point", standing.point}});
     }

@@ -95,13 +95,14 @@ Json Notice(Call& call) {
     return call.isSignedIn() ? NoticeShare::AddAll(call.account(), std::move(notice)) : notice;
 }
 
-Outgoing Seal(World& world, Json answer, int code, const std::string& info, const Json& patch) {
+Outgoing Seal(World& world, Json answer, int code, const std::string& info, const Json& patch,
+              const WrittenParts& parts = {}) {
     answer["res"] = std::to_string(code);
     answer["info"] = info;
     answer["serverUtcTime"] = world.now();
     answer.merge_patch(patch);
     const auto& service = world.Shared<ServiceState>();
-    return {.body = Obfuscator::Encrypt(answer.dump()),
+    return {.body = Obfuscator::Encrypt(parts.Write(answer)),
             .headers = {{"assetVersion", std::to_string(service.assetVersion)},
                         {"masterVersion", std::to_string(service.masterVersion)}},
             .result = std::to_string(code),
@@ -124,7 +125,7 @@ Outgoing Run(Host& host, const Route& route, const Incoming& request, const Json
         CheckAccess(call, request, route.access);
         Json answer = route.handler(call);
         answer["updateNotice"] = Notice(call);
-        Outgoing outgoing = Seal(call, std::move(answer), 0, "", patch);
+        Outgoing outgoing = Seal(call, std::move(answer), 0, "", patch, call.writtenParts());
         call.Commit();
         return outgoing;
     } catch (const Refusal& refusal) {
