@@ -14,11 +14,16 @@ std::string Encrypt(std::string_view sourceString) {
     return Base64Encode(EncryptCbc(sourceString, Settings::Get("api.key"), Settings::Get("api.iv")));
 }
 
+// An answer runs to hundreds of kilobytes: it is read where it lies unless it must be cleaned, and deciphered in the
+// bytes that its digits are read into.
 std::string Decrypt(std::string_view encodedString) {
-    std::string text = Trim(encodedString);
+    std::string_view text = TrimmedView(encodedString);
+    std::string cleaned;
     if (!IsBase64String(text)) {
         constexpr std::string_view kStray = "!#$%&()'\"<>-";
-        std::erase_if(text, [&](char character) { return kStray.find(character) != std::string_view::npos; });
+        cleaned = text;
+        std::erase_if(cleaned, [&](char character) { return kStray.find(character) != std::string_view::npos; });
+        text = cleaned;
     }
     return DecryptCbc(Base64Decode(text).value_or(""), Settings::Get("api.key"), Settings::Get("api.iv"));
 }
@@ -32,7 +37,7 @@ bool IsBase64String(std::string_view text) {
         }
         return digit;
     }();
-    const std::string trimmed = Trim(text);
+    const std::string_view trimmed = TrimmedView(text);
     const auto padding =
         std::ranges::find_if_not(trimmed, [](char c) { return kDigit[static_cast<unsigned char>(c)]; });
     return trimmed.size() % 4 == 0 && trimmed.end() - padding <= 3 &&

@@ -59,7 +59,7 @@ Answer DeserializeResponse(std::string body, bool encrypted, Reader read) {
         }
     }
     try {
-        return TrimStart(body).starts_with('{') ? Answer{Success, read(body)} : Answer{DeserializeError};
+        return TrimmedView(body).starts_with('{') ? Answer{Success, read(body)} : Answer{DeserializeError};
     } catch (const JsonError& error) {
         Log::Warning("An answer cannot be read: {}", error.what());
         return {DeserializeError};

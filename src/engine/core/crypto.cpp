@@ -93,6 +93,10 @@ std::string DecryptCbc(std::string_view cipher, std::string_view key, std::strin
     return RunCbc(std::string(cipher), key, iv, Direction::Decrypt);
 }
 
+std::string DecryptCbc(std::string&& cipher, std::string_view key, std::string_view iv) {
+    return RunCbc(std::move(cipher), key, iv, Direction::Decrypt);
+}
+
 std::string Sha256(std::string_view bytes) {
     std::string digest(SHA256_DIGEST_LENGTH, '\0');
     Require(SHA256(Bytes(bytes), bytes.size(), WritableBytes(digest)));

@@ -14,6 +14,8 @@ std::string EncryptCbc(std::string_view plain, std::string_view key, std::string
 
 /// The filling zeros stay at the end. Throws std::invalid_argument unless `cipher` is whole blocks.
 std::string DecryptCbc(std::string_view cipher, std::string_view key, std::string_view iv);
+/// The same in the bytes given, with no copy of them.
+std::string DecryptCbc(std::string&& cipher, std::string_view key, std::string_view iv);
 
 /// 32 raw bytes each.
 std::string Sha256(std::string_view bytes);

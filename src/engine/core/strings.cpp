@@ -32,19 +32,17 @@ std::optional<Number> ParseNumber(std::string_view text, Options... options) {
 
 } // namespace
 
-std::string Trim(std::string_view text) {
-    return TrimStart(TrimEnd(text));
-}
+namespace {
 
-std::string TrimStart(std::string_view text) {
+size_t TrimmedStart(std::string_view text) {
     size_t start = 0;
     for (size_t next = 0; next < text.size() && IsWhiteSpace(NextCodePoint(text, next));) {
         start = next;
     }
-    return std::string(text.substr(start));
+    return start;
 }
 
-std::string TrimEnd(std::string_view text) {
+size_t TrimmedEnd(std::string_view text) {
     // From the end back, a code point at a time, so that a long text costs no more than its last spaces: each step
     // finds where the last code point begins and reads it from there. Bytes that do not read as one code point
     // ending there are no white space.
@@ -60,7 +58,26 @@ std::string TrimEnd(std::string_view text) {
         }
         end = begin;
     }
-    return std::string(text.substr(0, end));
+    return end;
+}
+
+} // namespace
+
+std::string_view TrimmedView(std::string_view text) {
+    text = text.substr(0, TrimmedEnd(text));
+    return text.substr(TrimmedStart(text));
+}
+
+std::string Trim(std::string_view text) {
+    return std::string(TrimmedView(text));
+}
+
+std::string TrimStart(std::string_view text) {
+    return std::string(text.substr(TrimmedStart(text)));
+}
+
+std::string TrimEnd(std::string_view text) {
+    return std::string(text.substr(0, TrimmedEnd(text)));
 }
 
 std::vector<std::string> Split(std::string_view text, std::string_view separator) {

@@ -12,6 +12,8 @@ namespace drevan {
 std::string Trim(std::string_view text);
 std::string TrimStart(std::string_view text);
 std::string TrimEnd(std::string_view text);
+/// `Trim` without a copy: the part of the text between its white space.
+std::string_view TrimmedView(std::string_view text);
 
 /// Keeps empty pieces: "a,,b" gives three, and the empty text gives one.
 std::vector<std::string> Split(std::string_view text, std::string_view separator);
