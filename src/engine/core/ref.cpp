@@ -9,7 +9,7 @@ namespace drevan {
 namespace {
 
 // Slot 0 is never handed out, so 0 also ends the list of free slots. The table lasts as long as the process.
-// It starts with room for a million, which a session's scenes do not reach: the memory is the system's to give page by
+// It starts with room for a million, which no run of the game reaches: the memory is the system's to give page by
 // page as slots are first handed out, where doubling a table of a quarter of a million zeroed 4 MB and copied 2 in the
 // middle of a frame (2.5 ms). Only slots handed out are ever read, so new room is left as it comes.
 constexpr uint32_t kFirstSlotCapacity = 1u << 20;
