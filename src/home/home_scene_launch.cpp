@@ -17,7 +17,6 @@
 #include "story/quests/master/quest_info.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_calls.h"
-#include "title/tutorial/tutorial_manager.h"
 #include "ui/pages/transition_manager.h"
 #include "units/params/chara_utill.h"
 

@@ -28,6 +28,7 @@
 #include "battle/rules/game_status.h"
 #include "battle/rules/statistics_data.h"
 #include "battle/skills/skill_manager.h"
+#include "data/run/tutorial_state.h"
 #include "engine/archives/resources.h"
 #include "engine/core/clock.h"
 #include "engine/render/camera.h"
@@ -39,11 +40,9 @@
 #include "shell/shared_objects_battle_data.h"
 #include "shell/shared_objects_battle_managers.h"
 #include "shell/shared_objects_exists.h"
-#include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_managers.h"
 #include "shell/shared_objects_master_data.h"
 #include "story/quests/trophies/quest_trophy_manager.h"
-#include "title/tutorial/tutorial_manager.h"
 #include "ui/pages/transition_manager.h"
 #include "ui/widgets/tap_effect_manager.h"
 
@@ -346,7 +345,7 @@ bool BattleManager::IsBattleMode(BattleMode mode) const {
 }
 
 bool BattleManager::IsTutorial() const {
-    return GuideHub().tutorialManager && GuideHub().tutorialManager->isTutorialUser();
+    return IsTutorialUser();
 }
 
 bool BattleManager::IsPlayingAnimation() const {

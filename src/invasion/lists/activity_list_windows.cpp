@@ -4,6 +4,7 @@
 #include "api/time/time_manager.h"
 #include "api/time/time_util.h"
 #include "assets/sound/sound_manager.h"
+#include "data/run/tutorial_state.h"
 #include "data/text/localize.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/text.h"
@@ -16,11 +17,9 @@
 #include "shell/header/marquee.h"
 #include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
-#include "shell/shared_objects_guides.h"
 #include "story/quests/master/quest_info.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_data.h"
-#include "title/tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/modes/invasion_list.h"
@@ -160,7 +159,7 @@ void InvasionRaidListWindow::CloseSortDialog() {
 
 void InvasionRaidListWindow::OnFrame() {
     InvasionListWindowBase::OnFrame();
-    if (!GuideHub().tutorialManager || !GuideHub().tutorialManager->isTutorialPlay()) {
+    if (!IsTutorialPlay()) {
         UpdateRaidTime();
     }
 }

@@ -8,7 +8,6 @@
 #include "invasion/map/event_object.h"
 #include "invasion/model/invasion_info.h"
 #include "shell/game_manager.h"
-#include "title/tutorial/tutorial_manager.h"
 #include "ui/pages/modes/invasion.h"
 #include "ui/pages/page_navigator.h"
 #include "ui/pages/tween.h"

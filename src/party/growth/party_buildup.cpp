@@ -25,7 +25,6 @@
 #include "shell/player/game_params.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_player.h"
-#include "title/tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_types.h"
 #include "ui/dialogs/feature_dialogs.h"
 #include "ui/pages/modes/party.h"

@@ -2,16 +2,15 @@
 
 #include "assets/loaders/card_trimming.h"
 #include "assets/sound/sound_manager.h"
+#include "data/run/tutorial_state.h"
 #include "data/text/localize.h"
 #include "engine/scene/objects.h"
 #include "engine/ui/canvas_group.h"
 #include "shell/header/marquee.h"
 #include "shell/header/user_info_manager.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_loaders.h"
 #include "shell/shared_objects_player.h"
-#include "title/tutorial/tutorial_manager.h"
 #include "ui/pages/page_footer.h"
 #include "ui/pages/tween.h"
 #include "units/detail/unit_pages.h"
@@ -154,7 +153,7 @@ void PartyTopManager::OnClickBack2DCharaImage() {
 
 bool PartyTopManager::IsDispAwakePreview() const {
     const auto unit = CurrentUnit();
-    const bool tutorial = GuideHub().tutorialManager && GuideHub().tutorialManager->isTutorialUser();
+    const bool tutorial = IsTutorialUser();
     return unit && unit->masterInfo->CanBattle() && !tutorial && unit->isAwakePortrait();
 }
 

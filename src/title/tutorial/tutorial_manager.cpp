@@ -24,8 +24,12 @@ constexpr int kLastMainStep = int(TutorialManager::TutorialProgress::Gasha);
 /// The hub's tutorial answers for the rest of the game.
 class HubTutorialStateLink : public TutorialStateLink {
 public:
-    bool IsTutorialUser() const override { return HubExists() && GuideHub().tutorialManager->isTutorialUser(); }
-    bool IsTutorialPlay() const override { return HubExists() && GuideHub().tutorialManager->isTutorialPlay(); }
+    bool IsTutorialUser() const override {
+        return HubExists() && GuideHub().tutorialManager && GuideHub().tutorialManager->isTutorialUser();
+    }
+    bool IsTutorialPlay() const override {
+        return HubExists() && GuideHub().tutorialManager && GuideHub().tutorialManager->isTutorialPlay();
+    }
 };
 
 const TutorialStateLink::Maker tutorialState{

@@ -1,6 +1,7 @@
 #include "assets/loaders/card_trimming.h"
 #include "assets/sound/sound_manager.h"
 #include "data/master/runtime_asset_data.h"
+#include "data/run/tutorial_state.h"
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
 #include "engine/animation/tweens.h"
@@ -10,9 +11,7 @@
 #include "engine/ui/text.h"
 #include "party/growth/buildup_confirm_dialog.h"
 #include "shell/header/user_info_manager.h"
-#include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_loaders.h"
-#include "title/tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/feature_dialogs.h"
 #include "ui/dialogs/flexible_dialog.h"
@@ -46,7 +45,7 @@ constexpr unsigned kPreviewModes = 0x1D5;
 } // namespace
 
 bool UnitDetail::IsTutorialUser() {
-    return GuideHub().tutorialManager && GuideHub().tutorialManager->isTutorialUser();
+    return drevan::IsTutorialUser();
 }
 
 // Showing and hiding.

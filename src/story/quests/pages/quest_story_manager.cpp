@@ -18,7 +18,6 @@
 #include "story/quests/pages/quest_header.h"
 #include "story/quests/pages/quest_story_top.h"
 #include "story/quests/quest_utill.h"
-#include "title/tutorial/tutorial_manager.h"
 #include "ui/pages/i_manager_page_base.h"
 #include "ui/pages/modes/quest.h"
 #include "ui/pages/page_footer.h"
