@@ -6,8 +6,7 @@
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_battle_start.h"
-#include "shell/shared_objects_guides.h"
-#include "title/guides/description_manager.h"
+#include "ui/guides/description_popups.h"
 
 namespace drevan {
 
@@ -64,7 +63,7 @@ void AreaFightDataInfo::RequestAreaFightGetUserData(int invasionId, int areaFigh
         AreaFightHub().ApplyAreaFightGetPlayerData(*response);
         callback(response);
     };
-    const bool isTutorial = GuideHub().descriptionManager->IsTutorialFromDescription();
+    const bool isTutorial = DescriptionPopups::Instance().IsTutorialFromDescription();
     QvApi::Call_areafight_getdata({invasionId, areaFightId}, isTutorial,
                                   QvApi::OnSuccess<Response_areafight_getdata>(apply));
 }

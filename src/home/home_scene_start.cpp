@@ -10,6 +10,8 @@
 #include "home/home_info.h"
 #include "home/home_scene.h"
 #include "results/friends/friend_manager.h"
+#include "ui/guides/description_popups.h"
+#include "ui/guides/tutorial_steps.h"
 
 #include "assets/icons/icon_atlas_manager.h"
 #include "data/run/tutorial_state.h"
@@ -28,7 +30,6 @@
 #include "shell/shared_objects_battle_start.h"
 #include "shell/shared_objects_exists.h"
 #include "shell/shared_objects_gacha.h"
-#include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_home.h"
 #include "shell/shared_objects_master_data.h"
 #include "shell/shared_objects_player.h"
@@ -39,8 +40,6 @@
 #include "story/player/story_manager.h"
 #include "story/quests/master/quest_info.h"
 #include "story/quests/master/quest_master_holder.h"
-#include "title/guides/description_manager.h"
-#include "title/tutorial/tutorial_manager.h"
 #include "ui/pages/modes/friend.h"
 #include "ui/pages/modes/gacha.h"
 #include "ui/pages/modes/home.h"
@@ -92,7 +91,7 @@ Routine HomeScene::StartUp() {
     }
     SetEnableInvasionHeader(false);
     if (IsTutorialUser()) {
-        co_await GuideHub().tutorialManager->LoadTutorialData();
+        co_await TutorialSteps::Instance().LoadTutorialData();
     }
     RequestHomeData();
 }
@@ -134,8 +133,8 @@ Routine HomeScene::LoadPucture() {
     co_await IconAtlasManager::InitAttachmentIconCombiner();
     co_await IconAtlasManager::InitWeaponIconCombiner();
     co_await IconAtlasManager::InitQuestIconCombiner();
-    if (GuideHub().descriptionManager) {
-        co_await GuideHub().descriptionManager->LoadDescriptionDataList();
+    if (DescriptionPopups::IsExist()) {
+        co_await DescriptionPopups::Instance().LoadDescriptionDataList();
     }
     co_await GachaHub().LoadGashaBannerURL();
 }

@@ -7,7 +7,7 @@
 #include "shell/shared_objects_battle_start.h"
 #include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_invasion.h"
-#include "title/guides/description_manager.h"
+#include "ui/guides/description_popups.h"
 
 namespace drevan {
 
@@ -20,8 +20,8 @@ void BattleStartHubPart::ApplyInvasionEffectBattle(const Response_invasion_sneak
 }
 
 void GuideHubPart::RecallDescriptionPopups(TransitMode transitMode) {
-    descriptionManager->PlayDescriptionDisplayEvent(transitMode,
-                                                    Hub().Bind([] { InvasionHub().invasionInfo->OpenPopup(); }));
+    DescriptionPopups::Instance().PlayDescriptionDisplayEvent(
+        transitMode, Hub().Bind([] { InvasionHub().invasionInfo->OpenPopup(); }));
 }
 
 } // namespace drevan

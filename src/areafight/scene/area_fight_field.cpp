@@ -25,12 +25,11 @@
 #include "shell/shared_objects_battle_data.h"
 #include "shell/shared_objects_battle_managers.h"
 #include "shell/shared_objects_exists.h"
-#include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_managers.h"
 #include "shell/shared_objects_master_data.h"
 #include "shell/shared_objects_scenes.h"
-#include "title/guides/description_manager.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/guides/description_popups.h"
 #include "ui/pages/modes/area_fight.h"
 #include "ui/pages/transition_manager.h"
 #include "ui/widgets/tap_effect_manager.h"
@@ -148,7 +147,7 @@ Routine AreaFightField::StartFight() {
         productions->areaFightProductionRoot = _ui->Battle2DProduction();
     }
     co_await EffectManager::Instance().LoadAllAsync(EffectManager::EffectType::AreaFight);
-    if (const Ref<DescriptionManager>& guides = GuideHub().descriptionManager;
+    if (const Ref<DescriptionPopups> guides = DescriptionPopups::Existing();
         guides && !guides->IsLoadedDescriptionDataList()) {
         co_await guides->LoadDescriptionDataList();
     }
@@ -214,7 +213,7 @@ void AreaFightField::SetUpOverlay() {
 
 void AreaFightField::SetUpGuides() {
     // A player still in the game's tutorial, or a game that holds its guides, gets none in this fight.
-    const Ref<DescriptionManager>& guides = GuideHub().descriptionManager;
+    const Ref<DescriptionPopups> guides = DescriptionPopups::Existing();
     if (!guides || !guides->IsPlayable()) {
         return;
     }
@@ -227,7 +226,7 @@ void AreaFightField::SetUpGuides() {
 }
 
 void AreaFightField::ShowGuide(int mode) {
-    const Ref<DescriptionManager>& guides = GuideHub().descriptionManager;
+    const Ref<DescriptionPopups> guides = DescriptionPopups::Existing();
     if (!guides) {
         _manager->OnDescriptionClosed();
         return;

@@ -15,12 +15,11 @@
 #include "shell/services/adjust_manager.h"
 #include "shell/services/growth_push_manager.h"
 #include "shell/shared_objects_gacha.h"
-#include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_home.h"
 #include "shell/shared_objects_parties.h"
 #include "shell/shared_objects_scenes.h"
 #include "shell/shared_objects_user_info.h"
-#include "title/tutorial/tutorial_manager.h"
+#include "ui/guides/tutorial_steps.h"
 #include "ui/pages/modes/gacha.h"
 #include "ui/pages/modes/title.h"
 #include "ui/pages/page_footer.h"
@@ -203,7 +202,7 @@ void GashaManager::PlayGashaFinish() {
                                               const auto footer = _footerChangeActive;
                                               footer(true);
                                               if (IsTutorialUser()) {
-                                                  GuideHub().tutorialManager->tutorialActiveGashaPlay = true;
+                                                  TutorialSteps::Instance().SetActiveGashaPlay();
                                                   ChangeGashaMode(transit::Title_TitleTop);
                                               } else {
                                                   ChangeGashaMode(transit::Gasha_GashaTop);

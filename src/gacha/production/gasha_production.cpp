@@ -15,9 +15,8 @@
 #include "shell/player/player_data.h"
 #include "shell/services/review_manager.h"
 #include "shell/shared_objects_gacha.h"
-#include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_managers.h"
-#include "title/tutorial/tutorial_manager.h"
+#include "ui/guides/tutorial_steps.h"
 #include "ui/pages/modes/gacha.h"
 #include "ui/pages/transition_manager.h"
 #include "units/detail/unit_detail.h"
@@ -358,7 +357,7 @@ void GashaProduction::OnClickDetailClose() {
 void GashaProduction::GashaEndProcess() {
     UnloadVoice();
     if (IsTutorialUser()) {
-        GuideHub().tutorialManager->OpenToTitleDialog(Bind(&GashaProduction::GashaFinish));
+        TutorialSteps::Instance().OpenToTitleDialog(Bind(&GashaProduction::GashaFinish));
     } else if (GachaHub().gashaInfo->isTransitReview && ManagerHub().reviewManager) {
         ManagerHub().reviewManager->Open(Bind(&GashaProduction::GashaFinish));
     } else {

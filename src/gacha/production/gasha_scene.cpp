@@ -8,9 +8,8 @@
 #include "gacha/production/gasha_production.h"
 #include "home/home_info.h"
 #include "shell/shared_objects_gacha.h"
-#include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_scenes.h"
-#include "title/tutorial/tutorial_manager.h"
+#include "ui/guides/tutorial_steps.h"
 #include "ui/pages/modes/gacha.h"
 #include "ui/pages/transition_manager.h"
 #include "units/detail/unit_detail.h"
@@ -59,7 +58,7 @@ void GashaScene::PlayGashaFinish() {
     if (_isTutorialUserBeforeStartGasha) {
         _isTutorialUserBeforeStartGasha = false;
         homeInfo.firstDispTopSceneMode = TopSceneMode::HomeTop;
-        GuideHub().tutorialManager->tutorialActiveGashaPlay = true;
+        TutorialSteps::Instance().SetActiveGashaPlay();
         SceneHub().OnChangeScene(SceneNames::Gasha, SceneNames::Title);
     } else {
         homeInfo.firstDispTopSceneMode = TopSceneMode::GashaTop;

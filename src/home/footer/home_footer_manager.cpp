@@ -7,8 +7,7 @@
 #include "home/home_scene.h"
 #include "shell/header/marquee.h"
 #include "shell/shared_objects_exists.h"
-#include "shell/shared_objects_guides.h"
-#include "title/tutorial/tutorial_manager.h"
+#include "ui/guides/tutorial_steps.h"
 #include "ui/pages/home_footer_item.h"
 #include "ui/pages/tween.h"
 
@@ -79,13 +78,17 @@ void HomeFooterManager::StartButton(TopSceneMode mode) {
 
 void HomeFooterManager::ListenForTutorial() {
     // The bar stands outside the page host, so the tutorial would not hear a step that points at one of its buttons.
-    if (!HubExists() || !GuideHub().tutorialManager) {
+    const Ref<TutorialSteps> tutorial = TutorialSteps::Existing();
+    if (!tutorial) {
         return;
     }
-    const Ref<TutorialManager> tutorial = GuideHub().tutorialManager;
     for (const auto& button : object().GetComponentsInTree<Button>(Include::Inactive)) {
         if (const int id = button->instanceId(); tutorial->AddListenerEvent(*button)) {
-            button->onClick.Add(tutorial->Bind([tutorial, id](const auto&...) { tutorial->ListenerButtonEvent(id); }));
+            button->onClick.Add([tutorial, id](const auto&...) {
+                if (tutorial) {
+                    tutorial->ListenerButtonEvent(id);
+                }
+            });
         }
     }
 }

@@ -21,11 +21,10 @@
 #include "invasion/model/invasion_info.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_battle_start.h"
-#include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_scenes.h"
 #include "shell/shared_objects_user_info.h"
-#include "title/guides/description_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
+#include "ui/guides/description_popups.h"
 #include "ui/pages/modes/dispatch.h"
 #include "ui/pages/page_navigator.h"
 #include "ui/pages/transition_manager.h"
@@ -189,7 +188,7 @@ void UserInfo::SetInfoButton(TransitMode transit) {
 }
 
 void UserInfo::OnClickInfoButton() {
-    GuideHub().descriptionManager->PlayDescriptionDisplayEvent(infoButtonDic.at(_targetTransit), true);
+    DescriptionPopups::Instance().PlayDescriptionDisplayEvent(infoButtonDic.at(_targetTransit), true);
 }
 
 void UserInfo::OnClickShop() {

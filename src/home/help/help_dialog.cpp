@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "assets/archive/asset_bundle_load_manager.h"
+#include "data/run/tutorial_state.h"
 #include "data/text/localize.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
@@ -16,10 +17,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_startup.h"
-#include "title/guides/description_manager.h"
-#include "title/tutorial/tutorial_manager.h"
+#include "ui/guides/description_popups.h"
+#include "ui/guides/tutorial_steps.h"
 
 namespace drevan {
 namespace {
@@ -247,9 +247,9 @@ void HelpDialog::OnClosed() {
     StartupHub().UnloadAllHelpTexture();
     object().SetActive(false);
     ClearBlocks();
-    DescriptionManager& guides = *GuideHub().descriptionManager;
-    if (GuideHub().tutorialManager->isTutorialUser() || guides.IsTutorialFromDescription()) {
-        GuideHub().tutorialManager->RestartPlayEvent();
+    DescriptionPopups& guides = DescriptionPopups::Instance();
+    if (IsTutorialUser() || guides.IsTutorialFromDescription()) {
+        TutorialSteps::Instance().RestartPlayEvent();
     } else {
         guides.ClearDescriptionDisplayData();
     }

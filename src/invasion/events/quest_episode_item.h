@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/rules/quest_enums.h"
-#include "title/tutorial/tutorial_button_event.h"
+#include "ui/guides/tutorial_button_event.h"
 
 namespace drevan {
 

@@ -18,10 +18,9 @@
 #include "invasion/windows/base_invasion_window.h"
 #include "invasion/windows/invasion_contents.h"
 #include "shell/game_manager.h"
-#include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_loaders.h"
 #include "shell/shared_objects_managers.h"
-#include "title/guides/description_manager.h"
+#include "ui/guides/description_popups.h"
 
 namespace drevan {
 
@@ -256,7 +255,7 @@ void InvasionJoin::OnClickCheck() {
 
 void InvasionJoin::OnClickDescription() {
     if (IsButtonEnable()) {
-        GuideHub().descriptionManager->PlayDescriptionDisplayEvent(InvasionInfo::DescriptionJoinID, true);
+        DescriptionPopups::Instance().PlayDescriptionDisplayEvent(InvasionInfo::DescriptionJoinID, true);
     }
 }
 

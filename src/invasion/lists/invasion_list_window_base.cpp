@@ -18,11 +18,10 @@
 #include "invasion/top/affiliation_gauge.h"
 #include "invasion/windows/invasion_contents.h"
 #include "lists/sorting/filter_sort_util.h"
-#include "shell/shared_objects_guides.h"
-#include "title/guides/description_manager.h"
 #include "ui/animation/color_animations.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/feature_dialogs.h"
+#include "ui/guides/description_popups.h"
 #include "ui/lists/scroll_manager.h"
 #include "ui/pages/page_navigator.h"
 #include "ui/pages/transit_mode.h"
@@ -359,7 +358,7 @@ void InvasionListWindowBase::UpdateWardSort() {
 int InvasionListWindowBase::GetListCount() const {
     const int count = int(_wardDatas.size());
     const bool guided =
-        GuideHub().descriptionManager && GuideHub().descriptionManager->IsTutorialFromSequenceDescription();
+        DescriptionPopups::IsExist() && DescriptionPopups::Instance().IsTutorialFromSequenceDescription();
     return guided && count >= 2 ? 1 : count;
 }
 

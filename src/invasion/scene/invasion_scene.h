@@ -1,7 +1,7 @@
 #pragma once
 
 #include "invasion/model/invasion_enums.h"
-#include "title/tutorial/tutorial_button_event.h"
+#include "ui/guides/tutorial_button_event.h"
 #include "ui/pages/page_navigator.h"
 #include "ui/pages/transit_mode.h"
 

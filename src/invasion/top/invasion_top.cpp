@@ -29,10 +29,8 @@
 #include "invasion/top/invasion_sub_top.h"
 #include "shell/game_manager.h"
 #include "shell/header/marquee.h"
-#include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_home.h"
-#include "title/guides/description_manager.h"
-#include "title/tutorial/tutorial_manager.h"
+#include "ui/guides/description_popups.h"
 #include "ui/pages/modes/invasion.h"
 #include "ui/pages/page_footer.h"
 #include "ui/pages/page_navigator.h"
@@ -157,7 +155,7 @@ void InvasionTop::Close() {
 }
 
 void InvasionTop::BackKeyClose() {
-    if (GuideHub().descriptionManager && GuideHub().descriptionManager->IsTutorialFromDescription()) {
+    if (DescriptionPopups::IsExist() && DescriptionPopups::Instance().IsTutorialFromDescription()) {
         return;
     }
     if (GameManager::IsExist() && GameManager::Instance().IsGameStatus(GameManager::GameStatus::InvasionPV)) {
@@ -261,7 +259,7 @@ void InvasionTop::CloseSubTopMenu() {
 }
 
 void InvasionTop::OnClickMapEventIcon(const WardData& ward) {
-    if (GuideHub().descriptionManager && GuideHub().descriptionManager->IsTutorialFromDescription()) {
+    if (DescriptionPopups::IsExist() && DescriptionPopups::Instance().IsTutorialFromDescription()) {
         return;
     }
     Sound().PlaySeOk();

@@ -12,9 +12,8 @@
 #include "results/friends/friend_bonus_list_item.h"
 #include "results/friends/friend_data.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_user_info.h"
-#include "title/guides/description_manager.h"
+#include "ui/guides/description_popups.h"
 #include "ui/pages/modes/dispatch.h"
 #include "ui/pages/page_navigator.h"
 #include "units/master/master_data_holder.h"
@@ -36,7 +35,7 @@ SCHEMA(ConfirmWindow);
 namespace {
 
 bool InGuidedTutorial() {
-    return GuideHub().descriptionManager && GuideHub().descriptionManager->IsTutorialFromDescription();
+    return DescriptionPopups::IsExist() && DescriptionPopups::Instance().IsTutorialFromDescription();
 }
 
 InvasionCalculation::DispatchCalcInfo Figures(const DispatchData& data, bool withHelper) {
@@ -426,7 +425,7 @@ void ConfirmWindow::NextButton() {
                     return;
                 }
                 ApplyOrderStart(*response);
-                GuideHub().descriptionManager->UpdateServerDescriptionDataList(response->descriptionIds);
+                DescriptionPopups::Instance().UpdateServerDescriptionDataList(response->descriptionIds);
             }));
         return;
     }

@@ -7,14 +7,13 @@
 #include "invasion/server/order_calls.h"
 #include "invasion/windows/dispatch_anims.h"
 #include "invasion/windows/invasion_contents.h"
+#include "ui/guides/description_popups.h"
 #include "ui/pages/page_navigator.h"
 
 #include "invasion/windows/dispatch_check_window.h"
 #include "invasion/windows/result_multi_list_window.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_user_info.h"
-#include "title/guides/description_manager.h"
 #include "ui/pages/modes/dispatch.h"
 #include "units/params/chara_param.h"
 
@@ -28,7 +27,7 @@ void ShowFooter(bool shown) {
 }
 
 bool InGuidedTutorial() {
-    return GuideHub().descriptionManager && GuideHub().descriptionManager->IsTutorialFromDescription();
+    return DescriptionPopups::IsExist() && DescriptionPopups::Instance().IsTutorialFromDescription();
 }
 
 } // namespace
@@ -61,7 +60,7 @@ void InvasionContents::TransitDispatchResult() {
                 if (!success) {
                     return;
                 }
-                GuideHub().descriptionManager->UpdateServerDescriptionDataList(response->descriptionIds);
+                DescriptionPopups::Instance().UpdateServerDescriptionDataList(response->descriptionIds);
                 _isMultiResult = false;
                 DispatchEndProcess(*response);
             }));

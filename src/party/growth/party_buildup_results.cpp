@@ -22,10 +22,9 @@
 #include "shell/header/user_info_manager.h"
 #include "shell/player/game_params.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects_guides.h"
-#include "title/tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_types.h"
 #include "ui/dialogs/feature_dialogs.h"
+#include "ui/guides/tutorial_steps.h"
 #include "ui/pages/page_navigator.h"
 #include "ui/widgets/drumroll_counter.h"
 #include "units/attachments/attachment_data.h"
@@ -80,8 +79,8 @@ const Banner* BannerOf(BuildupResult entry) {
 
 /// A tutorial player's script goes on after a presentation.
 void ContinueTutorial() {
-    if (GuideHub().tutorialManager && GuideHub().tutorialManager->isTutorialUser()) {
-        GuideHub().tutorialManager->RestartPlayEvent();
+    if (IsTutorialUser()) {
+        TutorialSteps::Instance().RestartPlayEvent();
     }
 }
 

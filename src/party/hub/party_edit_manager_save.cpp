@@ -2,13 +2,13 @@
 #include "areafight/deck/area_fight_deck_call.h"
 #include "areafight/deck/area_fight_party_data.h"
 #include "areafight/lobby/deck/area_fight_party_manager.h"
+#include "data/run/tutorial_state.h"
 #include "data/text/localize.h"
 #include "party/hub/party_calls.h"
 #include "party/hub/party_edit_manager.h"
 #include "shell/player/player_data.h"
-#include "shell/shared_objects_guides.h"
-#include "title/tutorial/tutorial_manager.h"
 #include "ui/dialogs/message_box.h"
+#include "ui/guides/tutorial_steps.h"
 #include "ui/pages/modes/party.h"
 #include "ui/pages/page_footer.h"
 #include "units/params/chara_param.h"
@@ -107,8 +107,8 @@ void PartyEditManager::CreateWarningDialog(bool isQuestParty) {
 
 void PartyEditManager::OpenSavePartyDialog() {
     MessageBox{.message = Localize("HO_TEA_HEN_04")}.Show([] {
-        if (GuideHub().tutorialManager && GuideHub().tutorialManager->isTutorialUser()) {
-            GuideHub().tutorialManager->RestartPlayEvent();
+        if (IsTutorialUser()) {
+            TutorialSteps::Instance().RestartPlayEvent();
         }
     });
 }

@@ -9,6 +9,7 @@
 #include "battle/flow/battle_clear_data.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_milestone.h"
+#include "data/run/tutorial_state.h"
 #include "data/save/save_data.h"
 #include "data/save/slot_data.h"
 #include "data/text/common_ui_key.h"
@@ -40,7 +41,6 @@
 #include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
 #include "shell/shared_objects_battle.h"
-#include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_home.h"
 #include "shell/shared_objects_master_data.h"
 #include "shell/shared_objects_parties.h"
@@ -50,9 +50,9 @@
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_data.h"
 #include "story/quests/quest_utill.h"
-#include "title/tutorial/tutorial_manager.h"
 #include "ui/animation/all_alpha_animation.h"
 #include "ui/animation/placement_animations.h"
+#include "ui/guides/tutorial_steps.h"
 #include "ui/pages/modes/result.h"
 #include "ui/pages/transition_manager.h"
 #include "ui/widgets/auto_count_up.h"
@@ -160,8 +160,7 @@ void ResultFirstScene::RequestQuestClearApiCall(Callback<void()> endCallback) {
                     _storyData = std::move(response);
                     endCallback();
                 });
-            const TutorialManager& tutorial = *GuideHub().tutorialManager;
-            const int step = tutorial.isTutorialUser() ? tutorial.getPlayTutorialID() : 0;
+            const int step = IsTutorialUser() ? TutorialSteps::Instance().getPlayTutorialID() : 0;
             if (step == 1) {
                 QvApi::Call_tutorial_updatestep2(request, answer);
             } else if (step == 2) {

@@ -4,6 +4,7 @@
 #include "assets/icons/icon_atlas_manager.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/flow/battle_info.h"
+#include "data/run/tutorial_state.h"
 #include "data/text/localize.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -19,7 +20,6 @@
 #include "results/rewards/reward_icon.h"
 #include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
-#include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_loaders.h"
 #include "shell/shared_objects_master_data.h"
 #include "shell/shared_objects_scenes.h"
@@ -28,9 +28,9 @@
 #include "story/quests/quest_calls.h"
 #include "story/quests/quest_data.h"
 #include "story/quests/quest_utill.h"
-#include "title/tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
+#include "ui/guides/tutorial_steps.h"
 #include "ui/pages/transition_manager.h"
 #include "ui/widgets/text_utility.h"
 #include "units/enums/item_kind.h"
@@ -480,7 +480,7 @@ bool ResultScene::BackKeyClose() {
 
 void ResultScene::LastNextButton(Ref<Button> button) {
     HomeInfo& home = NextHome();
-    const bool tutorial = GuideHub().tutorialManager->isTutorialUser();
+    const bool tutorial = IsTutorialUser();
     if (const auto quest = MasterDataHub().questMasterHolder->GetQuestInfo(CurrentBattle().questId)) {
         if (!quest->epilogueEventID.empty()) {
             if (tutorial) {
@@ -513,7 +513,7 @@ void ResultScene::OkButton() {
     if (std::exchange(_isPushOkButton, true)) {
         return;
     }
-    if (GuideHub().tutorialManager->isTutorialUser()) {
+    if (IsTutorialUser()) {
         NextHome().firstDispTopSceneMode = TopSceneMode::HomeTop;
         NextHome().firstDispMode = QuestMode::Top;
     }
@@ -606,8 +606,8 @@ void ResultScene::UpdateQuestData() {
 
 void ResultScene::ToHome() {
     ResetParty();
-    if (GuideHub().tutorialManager->isTutorialUser()) {
-        GuideHub().tutorialManager->CloseQuestTutorialEvent();
+    if (IsTutorialUser()) {
+        TutorialSteps::Instance().CloseQuestTutorialEvent();
     }
     Sound().PlaySeOk();
     TransitionManager::Instance().FadeOutTips(Tips::DispAreaAttr::Transit, 0.5f,

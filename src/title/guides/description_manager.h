@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "title/guides/description_data.h"
+#include "ui/guides/description_popups.h"
 #include "ui/pages/transit_mode.h"
 
 namespace drevan {
@@ -9,8 +10,9 @@ namespace drevan {
 class TutorialConfirmDialog;
 
 /// Shows each page's guide pop-ups the first time the player gets there. A single pop-up is remembered in the save,
-/// and one of a sequence on the server. It is `Hub().descriptionManager`.
-class DescriptionManager : public Component {
+/// and one of a sequence on the server. It is `Hub().descriptionManager`, and the `DescriptionPopups` of the rest of
+/// the game.
+class DescriptionManager : public Component, public DescriptionPopups {
 public:
     using Data = DescriptionDisplayData;
 
@@ -19,22 +21,18 @@ public:
         int count = 1;
     };
 
-    Routine LoadDescriptionDataList();
+    Routine LoadDescriptionDataList() override;
     /// Keeps those of this distribution.
     void SetDescriptionDataList(std::vector<Data> list);
-    bool IsLoadedDescriptionDataList() const { return _datalist.has_value(); }
+    bool IsLoadedDescriptionDataList() const override { return _datalist.has_value(); }
 
-    /// Plays what is due on the page, one after another, and calls back when nothing is left. While a pop-up is
-    /// showing, or none may be played, nothing happens and there is no call. Nor is there one after a question or a
-    /// tutorial, or after a sequence's pop-up: `onDeclined` comes instead then, so that a caller who waits is told.
     void PlayDescriptionDisplayEvent(TransitMode transitMode, Callback<void()> onFinishDescription,
-                                     Callback<void()> onDeclined = {});
-    /// Shows one record's pages, and remembers nothing.
-    void PlayDescriptionDisplayEvent(int id, bool isCloseImmediate);
-    void ClearDescriptionDisplayData() { _playingDescriptionData.reset(); }
+                                     Callback<void()> onDeclined = {}) override;
+    void PlayDescriptionDisplayEvent(int id, bool isCloseImmediate) override;
+    void ClearDescriptionDisplayData() override { _playingDescriptionData.reset(); }
 
-    bool IsPlayable() const;
-    bool IsExistPlayableDescriptionData(TransitMode transitMode) const { return FindSingle(transitMode); }
+    bool IsPlayable() const override;
+    bool IsExistPlayableDescriptionData(TransitMode transitMode) const override { return FindSingle(transitMode); }
     bool IsExistPlayableSequenceDescriptionData(TransitMode transitMode) const {
         return GetPlayableSequenceDescriptionData(transitMode);
     }
@@ -43,10 +41,10 @@ public:
     /// Among the questions of its sequence, where a play group counts once.
     PageNumber GetPageNumber(const Data& data) const;
 
-    bool IsTutorialFromDescription() const {
+    bool IsTutorialFromDescription() const override {
         return _playingDescriptionData && _playingDescriptionData->tutorialId >= 0;
     }
-    bool IsTutorialFromSequenceDescription() const {
+    bool IsTutorialFromSequenceDescription() const override {
         return IsTutorialFromDescription() && _playingDescriptionData->IsSequence();
     }
     bool CheckDescriptionId() const;
@@ -54,7 +52,9 @@ public:
     // The sequence pop-ups that the server counts as viewed.
 
     const std::vector<int>& GetServerDescriptionDataList() const { return _serverViewedDescriptionData; }
-    void UpdateServerDescriptionDataList(std::vector<int> ids) { _serverViewedDescriptionData = std::move(ids); }
+    void UpdateServerDescriptionDataList(std::vector<int> ids) override {
+        _serverViewedDescriptionData = std::move(ids);
+    }
     void UpdateServerDescriptionData(int id);
     void RequestInvasionTutorialGetFinish(Callback<void()> onSuccess, Callback<void()> onError = {});
     /// Skipping one of a play group reports the whole group.
@@ -64,6 +64,8 @@ public:
 
 private:
     COMPONENT(DescriptionManager, Component);
+    void OnCreate() override { DescriptionPopups::Register(this); }
+    void OnDestroy() override { DescriptionPopups::Unregister(this); }
 
     std::span<const Data> records() const;
     const Data* FindSingle(TransitMode transitMode) const;

@@ -10,8 +10,6 @@
 #include "title/tutorial/tutorial_calls.h"
 #include "title/tutorial/whole_body_dialog.h"
 #include "ui/dialogs/flexible_dialog.h"
-#include "ui/pages/modes/story.h"
-#include "ui/pages/modes/title.h"
 
 namespace drevan {
 
@@ -43,14 +41,6 @@ bool TutorialManager::IsMainTutorial() const {
 
 bool TutorialManager::isTutorialPlay() const {
     return tutorialState == TutorialState::Play || _tutorialIndex >= std::ssize(_tutorialDataList);
-}
-
-bool TutorialManager::isTutorialPlayPage(TransitMode transitMode) {
-    using namespace transit;
-    const bool beforeLogin = transitMode >= Title_TitleTop && transitMode <= Title_BootInputUserName;
-    return !beforeLogin && transitMode != Title_TitleDownloadData && transitMode != Title_BootMaintenance &&
-           transitMode != Title_BootNewVersion && transitMode != Title_TitleDownloadFullData &&
-           transitMode != Story_GamePrologue;
 }
 
 void TutorialManager::SetTutorialID(int id) {

@@ -8,6 +8,7 @@
 #include "data/run/tutorial_state.h"
 #include "engine/scene/component.h"
 #include "title/tutorial/tutorial_data.h"
+#include "ui/guides/tutorial_steps.h"
 #include "ui/pages/transit_mode.h"
 
 namespace drevan {
@@ -20,8 +21,8 @@ class WholeBodyDialog;
 struct Response_tutorial;
 
 /// Plays tutorials step by step in the guides' dialog: the main one, whose progress the server keeps, and those that
-/// guide pop-ups start. It is `Hub().tutorialManager`.
-class TutorialManager : public Component {
+/// guide pop-ups start. It is `Hub().tutorialManager`, and the `TutorialSteps` of the rest of the game.
+class TutorialManager : public Component, public TutorialSteps {
 public:
     NESTED_ENUM(TutorialProgress, SignUp, Quest1, Quest2, Gasha, Max);
     NESTED_ENUM(TutorialState, None, Play, Wait, End, Connect);
@@ -33,11 +34,9 @@ public:
     bool isTutorialUser() const { return IsMainTutorial() || !IsGashaEnd; }
     /// Also true while no tutorial has been loaded.
     bool isTutorialPlay() const;
-    /// False for the pages before the login.
-    static bool isTutorialPlayPage(TransitMode transitMode);
     bool isPlayNextPage() const { return nextPage; }
     int tutorialID() const { return _tutorialID; }
-    int getPlayTutorialID() const { return _tutorialID; }
+    int getPlayTutorialID() const override { return _tutorialID; }
     /// Another tutorial starts from its first step.
     void SetTutorialID(int id);
     int tutorialIndex() const { return _tutorialIndex; }
@@ -49,6 +48,7 @@ public:
     bool TakeNaviCharaLoadError() { return std::exchange(IsNaviCharaLoadError, false); }
     /// Set when the tutorial's draw has handed back to the title.
     bool tutorialActiveGashaPlay = false;
+    void SetActiveGashaPlay() override { tutorialActiveGashaPlay = true; }
 
     // The decks lent to a tutorial user (tutorial_manager_decks.cpp). Each is empty when the step has none.
 
@@ -65,34 +65,29 @@ public:
     void Initialize();
     /// Forgets the step last started, as after a reboot.
     void ResetData() { _current = nullptr; }
-    /// For the result scene, after a tutorial quest.
-    void CloseQuestTutorialEvent();
+    void CloseQuestTutorialEvent() override;
     void TutorialEnd();
-    /// Says that the tutorial is over; the dialog's button runs `callBack`.
-    void OpenToTitleDialog(Callback<void()> callBack);
+    void OpenToTitleDialog(Callback<void()> callBack) override;
     void DebugTutorialSkip(Callback<void()> callback);
 
     // Playing.
 
-    /// Plays the current step, unless it has been started already.
-    void PlayTutorialEvent() { PlayTutorialEvent(!IsMainTutorial() && IsGashaEnd); }
+    void PlayTutorialEvent() override { PlayTutorialEvent(!IsMainTutorial() && IsGashaEnd); }
     void PlayTutorialEvent(bool skippable);
     void PlayTutorialEventFromDescription(int tutorialId, bool isSequence);
     void PlayNextEvent();
     void PlayNextPageEvent();
     void NextLocalTutorial() { ++_tutorialIndex; }
-    /// For a screen that has done what a `Wait` step waited for.
-    void RestartPlayEvent();
+    void RestartPlayEvent() override;
     void OnSkip();
 
     // Buttons.
 
-    /// True the first time only, so that each button gets one listener. Buttons that are gone are forgotten, as
-    /// every scene brings new ones.
-    bool AddListenerEvent(const Tracked& button);
+    /// Buttons that are gone are forgotten, as every scene brings new ones.
+    bool AddListenerEvent(const Tracked& button) override;
     size_t listenedButtons() const { return _tutorialListenerIdList.size(); }
-    void ListenerButtonEvent(int instanceId);
-    void ListenerButtonEvent(int instanceId, TransitMode transitMode);
+    void ListenerButtonEvent(int instanceId) override;
+    void ListenerButtonEvent(int instanceId, TransitMode transitMode) override;
     /// False when it was the last one already: one button never advances two steps running.
     bool SetLastPlayButtonInstanceId(int instanceId) {
         return std::exchange(_lastButtonInstanceId, instanceId) != instanceId;
@@ -104,8 +99,8 @@ public:
     void SetTutorialDataList(const std::vector<std::shared_ptr<TutorialData>>& list);
     bool IsExistTutorialData(int tutorialId) const { return GetTutorialData(tutorialId) != nullptr; }
     std::shared_ptr<TutorialData> GetTutorialData(int tutorialId) const;
-    /// Loads the portraits and voices of the current tutorial, or of another.
-    Routine LoadTutorialData() { return LoadInvasionData(_tutorialID); }
+    /// Of the current tutorial, or of another.
+    Routine LoadTutorialData() override { return LoadInvasionData(_tutorialID); }
     Routine LoadInvasionData(int tutorialId);
     void UnloadAll();
 
@@ -118,6 +113,8 @@ public:
 
 private:
     COMPONENT(TutorialManager, Component);
+    void OnCreate() override { TutorialSteps::Register(this); }
+    void OnDestroy() override { TutorialSteps::Unregister(this); }
     void OnFrame() override;
 
     bool IsMainTutorial() const;

@@ -3,9 +3,7 @@
 #include "assets/ondemand/on_demand_manager.h"
 #include "engine/scene/kind_walk.h"
 #include "engine/ui/controls/button.h"
-#include "shell/shared_objects_exists.h"
-#include "shell/shared_objects_guides.h"
-#include "title/tutorial/tutorial_manager.h"
+#include "ui/guides/tutorial_steps.h"
 #include "ui/pages/modes/title.h"
 #include "ui/pages/tween.h"
 #include "ui/pages/ui_base.h"
@@ -23,13 +21,17 @@ void PageHost::CollectPanels() {
     for (const auto& panel : found.of<UIBase>()) {
         AddPage(panel);
     }
-    if (!HubExists()) {
+    const Ref<TutorialSteps> tutorial = TutorialSteps::Existing();
+    if (!tutorial) {
         return;
     }
     for (const auto& button : found.of<Button>()) {
-        if (const int id = button->instanceId(); GuideHub().tutorialManager->AddListenerEvent(*button)) {
-            button->onClick.Add(hostComponent().Bind(
-                [this, id] { GuideHub().tutorialManager->ListenerButtonEvent(id, transitMode()); }));
+        if (const int id = button->instanceId(); tutorial->AddListenerEvent(*button)) {
+            button->onClick.Add(hostComponent().Bind([this, tutorial, id] {
+                if (tutorial) {
+                    tutorial->ListenerButtonEvent(id, transitMode());
+                }
+            }));
         }
     }
 }

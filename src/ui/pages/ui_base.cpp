@@ -4,12 +4,10 @@
 #include "engine/core/service.h"
 #include "engine/device/input.h"
 #include "shell/game_manager.h"
-#include "shell/shared_objects_exists.h"
-#include "shell/shared_objects_guides.h"
 #include "shell/web/web_view_dialog_manager.h"
-#include "title/guides/description_manager.h"
-#include "title/tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/guides/description_popups.h"
+#include "ui/guides/tutorial_steps.h"
 #include "ui/pages/transit_mode.h"
 #include "ui/pages/transition_manager.h"
 
@@ -39,9 +37,9 @@ void UIBase::onStarted(TransitMode transitMode, TransitMode previousTransitMode)
     if (_previousTransitMode == transit::Transit_None) {
         _previousTransitMode = previousTransitMode;
     }
-    if (HubExists() && TutorialManager::isTutorialPlayPage(transitMode)) {
-        GuideHub().tutorialManager->PlayTutorialEvent();
-        GuideHub().descriptionManager->PlayDescriptionDisplayEvent(transitMode, Bind(&UIBase::OnFinishDescription));
+    if (TutorialSteps::IsExist() && TutorialSteps::isTutorialPlayPage(transitMode)) {
+        TutorialSteps::Instance().PlayTutorialEvent();
+        DescriptionPopups::Instance().PlayDescriptionDisplayEvent(transitMode, Bind(&UIBase::OnFinishDescription));
     }
 }
 

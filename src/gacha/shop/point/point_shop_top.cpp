@@ -12,11 +12,10 @@
 #include "gacha/shop/model/shop_utility.h"
 #include "gacha/shop/point/point_shop_dialogs.h"
 #include "shell/header/marquee.h"
-#include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_login.h"
 #include "shell/shared_objects_player.h"
 #include "shell/shared_objects_user_info.h"
-#include "title/guides/description_manager.h"
+#include "ui/guides/description_popups.h"
 #include "ui/pages/modes/shop.h"
 #include "ui/pages/page_navigator.h"
 #include "units/items/item_create.h"
@@ -283,8 +282,8 @@ void PointShopTop::UpdateFilter(Filter filter) {
 }
 
 void PointShopTop::OnClickDescription() {
-    if (GuideHub().descriptionManager) {
-        GuideHub().descriptionManager->PlayDescriptionDisplayEvent(m_PointShopAssets.DescriptionId(), true);
+    if (DescriptionPopups::IsExist()) {
+        DescriptionPopups::Instance().PlayDescriptionDisplayEvent(m_PointShopAssets.DescriptionId(), true);
     }
 }
 

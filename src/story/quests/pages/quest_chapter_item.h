@@ -1,7 +1,7 @@
 #pragma once
 
 #include "story/quests/quest_data.h"
-#include "title/tutorial/tutorial_button_event.h"
+#include "ui/guides/tutorial_button_event.h"
 
 #include <optional>
 

@@ -1,12 +1,11 @@
-#include "title/tutorial/tutorial_button_event.h"
+#include "ui/guides/tutorial_button_event.h"
 
+#include "data/run/tutorial_state.h"
 #include "engine/scene/kind_walk.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/events/event_trigger.h"
-#include "shell/shared_objects_exists.h"
-#include "shell/shared_objects_guides.h"
-#include "title/guides/description_manager.h"
-#include "title/tutorial/tutorial_manager.h"
+#include "ui/guides/description_popups.h"
+#include "ui/guides/tutorial_steps.h"
 #include "ui/input/long_press.h"
 
 namespace drevan {
@@ -14,17 +13,21 @@ namespace drevan {
 SCHEMA(TutorialButtonEvent);
 
 void TutorialButtonEvent::OnCreate() {
-    if (HubExists() && !_isInitTutorial) {
+    if (TutorialSteps::IsExist() && !_isInitTutorial) {
         AddTutorialListener();
     }
 }
 
 void TutorialButtonEvent::AddTutorialListener() {
     _isInitTutorial = true;
-    const Ref<TutorialManager> tutorial = GuideHub().tutorialManager;
+    const Ref<TutorialSteps> tutorial = TutorialSteps::Existing();
     const auto listen = [&](const auto& control) {
         if (const int id = control->instanceId(); tutorial->AddListenerEvent(*control)) {
-            control->onClick.Add(tutorial->Bind([tutorial, id](const auto&...) { tutorial->ListenerButtonEvent(id); }));
+            control->onClick.Add([tutorial, id](const auto&...) {
+                if (tutorial) {
+                    tutorial->ListenerButtonEvent(id);
+                }
+            });
         }
     };
     const ComponentsByKind<Button, EventTrigger> found(object());
@@ -33,7 +36,8 @@ void TutorialButtonEvent::AddTutorialListener() {
 }
 
 bool TutorialButtonEvent::IsPlaySequenceTutorial() {
-    return IsTutorialUser() || (HubExists() && GuideHub().descriptionManager->IsTutorialFromSequenceDescription());
+    return IsTutorialUser() ||
+           (DescriptionPopups::IsExist() && DescriptionPopups::Instance().IsTutorialFromSequenceDescription());
 }
 
 void TutorialButtonEvent::OnEnable() {
