@@ -1,14 +1,14 @@
 #include "battle/flow/battle_info.h"
+#include "data/run/tutorial_state.h"
 #include "data/save/save_data.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_battle.h"
-#include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_parties.h"
 #include "shell/shared_objects_player.h"
 #include "story/quests/quest_utill.h"
-#include "title/tutorial/tutorial_manager.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
+#include "units/party/tutorial_parties.h"
 
 namespace drevan {
 namespace {
@@ -56,9 +56,10 @@ void PartyHubPart::SavePartyIndex(PartyMode mode, int index) {
 }
 
 std::shared_ptr<PartyData> PartyHubPart::GetPartyData() const {
-    if (const auto lent = GuideHub().tutorialManager->GetTutorialPartyData();
-        GuideHub().tutorialManager->isTutorialUser() && !lent.empty()) {
-        return lent.front();
+    if (IsTutorialUser()) {
+        if (const auto lent = TutorialParties::Instance().GetTutorialPartyData(); !lent.empty()) {
+            return lent.front();
+        }
     }
     const auto& decks = PlayerHub().playerData->PartyDatas;
     return size_t(BattleHub().battleInfo->partyIndex) < decks.size() ? decks[BattleHub().battleInfo->partyIndex]

@@ -7,10 +7,10 @@
 #include "battle/flow/battle_manager.h"
 #include "battle/hud/attack_button.h"
 #include "battle/hud/battle_ui.h"
+#include "battle/tutorial/tutorial_battle_steps.h"
+#include "battle/tutorial/tutorial_data.h"
 #include "data/text/localize.h"
-#include "shell/shared_objects_guides.h"
-#include "title/tutorial/tutorial_data.h"
-#include "title/tutorial/tutorial_manager.h"
+#include "ui/guides/tutorial_steps.h"
 
 namespace drevan {
 
@@ -55,7 +55,7 @@ void BattleManager::TutorialContent::SetFocus(bool isFocus, float x, float y, fl
 }
 
 void BattleManager::TutorialContent::Play() {
-    if (TutorialManager* navigator = GuideHub().tutorialManager.get()) {
+    if (const Ref<TutorialBattleSteps> navigator = TutorialBattleSteps::Existing()) {
         if (paramData->category == TutorialCategory::Wait) {
             navigator->ReleaseData({}, true);
         } else {
@@ -247,12 +247,12 @@ void BattleManager::InitializeTutorial() {
     isAutoPlay = false;
     tutorialContents.clear();
     playingContent.reset();
-    if (GuideHub().tutorialManager->getPlayTutorialID() < 2) {
+    if (TutorialSteps::Instance().getPlayTutorialID() < 2) {
         InitializeTutorial1();
     } else {
         InitializeTutorial2();
     }
-    GuideHub().tutorialManager->NextTutorialBattleFromBackkey(Bind(&BattleManager::NextTutorialBattleFromBackkey));
+    TutorialBattleSteps::Instance().NextTutorialBattleFromBackkey(Bind(&BattleManager::NextTutorialBattleFromBackkey));
 }
 
 void BattleManager::RequestNextTutorial(TutorialPoint checkPoint) {

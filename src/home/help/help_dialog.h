@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "home/help/description_data.h"
 #include "home/help/help_directory.h"
-#include "title/guides/description_data.h"
 #include "ui/dialogs/dialog_base.h"
 
 namespace drevan {

@@ -18,13 +18,12 @@
 #include "pvp/pvp_data_info.h"
 #include "shell/player/player_data.h"
 #include "shell/shared_objects_area_fight.h"
-#include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_parties.h"
-#include "title/tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/pages/modes/home.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
+#include "units/party/tutorial_parties.h"
 
 namespace drevan {
 namespace {
@@ -177,7 +176,7 @@ void HomeManager::SetPartySelect() {
     SetPartyCallbacks();
     _isPartyEdit = _isPartyEdit || _partyIndex != Player().userData.currentDeckNo;
     if (IsTutorialUser()) {
-        const auto tutorialParties = GuideHub().tutorialManager->GetTutorialPartyData();
+        const auto tutorialParties = TutorialParties::Instance().GetTutorialPartyData();
         _partySelect->SetData(tutorialParties, tutorialParties, _partyIndex, _partyMode, _isPartyEdit);
     } else {
         PartyEditManager::InitBattleBaseUnitList(_baseUnitList, _parties);

@@ -35,6 +35,18 @@ const TutorialStateLink::Maker tutorialState{
 
 } // namespace
 
+void TutorialManager::OnCreate() {
+    TutorialSteps::Register(this);
+    TutorialBattleSteps::Register(this);
+    TutorialParties::Register(this);
+}
+
+void TutorialManager::OnDestroy() {
+    TutorialSteps::Unregister(this);
+    TutorialBattleSteps::Unregister(this);
+    TutorialParties::Unregister(this);
+}
+
 bool TutorialManager::IsMainTutorial() const {
     return _tutorialID <= kLastMainStep && (!_progress || _progress->step <= kLastMainStep);
 }

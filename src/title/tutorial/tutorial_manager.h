@@ -5,11 +5,13 @@
 #include <unordered_map>
 #include <utility>
 
+#include "battle/tutorial/tutorial_battle_steps.h"
+#include "battle/tutorial/tutorial_data.h"
 #include "data/run/tutorial_state.h"
 #include "engine/scene/component.h"
-#include "title/tutorial/tutorial_data.h"
 #include "ui/guides/tutorial_steps.h"
 #include "ui/pages/transit_mode.h"
+#include "units/party/tutorial_parties.h"
 
 namespace drevan {
 
@@ -21,8 +23,9 @@ class WholeBodyDialog;
 struct Response_tutorial;
 
 /// Plays tutorials step by step in the guides' dialog: the main one, whose progress the server keeps, and those that
-/// guide pop-ups start. It is `Hub().tutorialManager`, and the `TutorialSteps` of the rest of the game.
-class TutorialManager : public Component, public TutorialSteps {
+/// guide pop-ups start. It is `Hub().tutorialManager`, and the `TutorialSteps`, `TutorialBattleSteps` and
+/// `TutorialParties` of the rest of the game.
+class TutorialManager : public Component, public TutorialSteps, public TutorialBattleSteps, public TutorialParties {
 public:
     NESTED_ENUM(TutorialProgress, SignUp, Quest1, Quest2, Gasha, Max);
     NESTED_ENUM(TutorialState, None, Play, Wait, End, Connect);
@@ -55,7 +58,7 @@ public:
     std::vector<std::shared_ptr<PlayerUnitInfo>> tutorialUnitInfos() const;
     /// Six places in the client's order, null where empty.
     std::vector<std::shared_ptr<CharaParam>> GetTutorialCharaParam() const;
-    std::vector<std::shared_ptr<PartyData>> GetTutorialPartyData() const;
+    std::vector<std::shared_ptr<PartyData>> GetTutorialPartyData() const override;
 
     // Start and end.
 
@@ -104,17 +107,18 @@ public:
     Routine LoadInvasionData(int tutorialId);
     void UnloadAll();
 
-    /// Queues a step of the battle's own. Each gets a new dialog.
-    void SetBattleData(TutorialParamData step, Callback<void()> onClick);
-    void NextTutorialBattleFromBackkey(Callback<void()> action) { nextTutorialBattleFromBackkey = std::move(action); }
+    void SetBattleData(TutorialParamData step, Callback<void()> onClick) override;
+    void NextTutorialBattleFromBackkey(Callback<void()> action) override {
+        nextTutorialBattleFromBackkey = std::move(action);
+    }
     /// Lets the dialog go and then plays the next step. With no dialog open these do nothing at all.
     void ReleaseData() { ReleaseData(Bind(&TutorialManager::PlayNextEvent), false); }
-    void ReleaseData(Callback<void()> onClose, bool isDestroy);
+    void ReleaseData(Callback<void()> onClose, bool isDestroy) override;
 
 private:
     COMPONENT(TutorialManager, Component);
-    void OnCreate() override { TutorialSteps::Register(this); }
-    void OnDestroy() override { TutorialSteps::Unregister(this); }
+    void OnCreate() override;
+    void OnDestroy() override;
     void OnFrame() override;
 
     bool IsMainTutorial() const;

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "title/tutorial/tutorial_data.h"
+#include "battle/tutorial/tutorial_data.h"
 #include "ui/dialogs/dialog_manager.h"
 
 namespace drevan {

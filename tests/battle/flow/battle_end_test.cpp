@@ -10,12 +10,12 @@
 #include "battle/flow/battle_milestone.h"
 #include "battle/rules/game_status.h"
 #include "battle/story_battle_fixture.h"
+#include "battle/tutorial/tutorial_data.h"
 #include "data/run/scene_names.h"
 #include "data/save/slot_data.h"
 #include "engine/audio/sound_source.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_scenes.h"
-#include "title/tutorial/tutorial_data.h"
 
 #include <gmock/gmock.h>
 

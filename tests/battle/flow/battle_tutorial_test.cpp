@@ -2,8 +2,8 @@
 #include "battle/hud/attack_button.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/story_battle_fixture.h"
+#include "battle/tutorial/tutorial_data.h"
 #include "engine/ui/events/hit_test.h"
-#include "title/tutorial/tutorial_data.h"
 
 namespace drevan {
 namespace {

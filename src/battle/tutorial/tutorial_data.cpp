@@ -1,4 +1,4 @@
-#include "title/tutorial/tutorial_data.h"
+#include "battle/tutorial/tutorial_data.h"
 
 #include <algorithm>
 
