@@ -20,7 +20,6 @@
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/text.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_exists.h"
 #include "shell/shared_objects_master_data.h"
@@ -33,6 +32,7 @@
 #include "units/params/chara_param.h"
 #include "units/party/debug_party_param.h"
 #include "units/party/party_data.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

@@ -1,7 +1,6 @@
 #include "assets/archive/asset_bundle_names.h"
 #include "assets/loaders/atlas_storage.h"
 #include "gacha/gasha_data.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_gacha.h"
 #include "shell/shared_objects_managers.h"
 #include "shell/shared_objects_master_data.h"
@@ -9,6 +8,7 @@
 #include "units/master/master_data_holder.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_param.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 namespace {

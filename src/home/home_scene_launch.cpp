@@ -8,7 +8,6 @@
 #include "home/home_scene.h"
 #include "home/hub/home_manager.h"
 #include "invasion/scene/invasion_scene.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_start.h"
 #include "shell/shared_objects_master_data.h"
@@ -19,6 +18,7 @@
 #include "story/quests/quest_calls.h"
 #include "ui/pages/transition_manager.h"
 #include "units/params/chara_utill.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

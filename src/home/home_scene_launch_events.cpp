@@ -15,7 +15,6 @@
 #include "pvp/pvp_data_info.h"
 #include "raid/raid_calls.h"
 #include "raid/raid_data_info.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_start.h"
@@ -25,6 +24,7 @@
 #include "ui/pages/transition_manager.h"
 #include "units/params/chara_param.h"
 #include "units/params/chara_utill.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

@@ -6,13 +6,13 @@
 #include "invasion/scene/invasion_scene.h"
 #include "invasion/server/invasion_calls.h"
 #include "party/hub/party_edit_manager.h"
-#include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
 #include "shell/shared_objects_battle_start.h"
 #include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_user_info.h"
 #include "ui/pages/modes/invasion_list.h"
 #include "ui/pages/transition_manager.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

@@ -14,6 +14,10 @@ namespace drevan {
 InvasionHubPart::InvasionHubPart()
     : invasionInfo(std::make_shared<InvasionInfo>()), specialEffectData(std::make_shared<SpecialEffectViewManager>()) {}
 
+void InvasionHubPart::MarkOrderedUnits() {
+    invasionInfo->RegistOrderStatus();
+}
+
 void BattleStartHubPart::ApplyInvasionEffectBattle(const Response_invasion_sneak& res) {
     const InvasionInfo& invasion = *InvasionHub().invasionInfo;
     BattleHub().battleInfo->SetInvasionEffects(invasion.GetInvasionId(), invasion.GetSelectedWardNumber(), res);

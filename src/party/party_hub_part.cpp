@@ -1,7 +1,6 @@
 #include "battle/flow/battle_info.h"
 #include "data/run/tutorial_state.h"
 #include "data/save/save_data.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_parties.h"
 #include "shell/shared_objects_player.h"
@@ -9,6 +8,7 @@
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
 #include "units/party/tutorial_parties.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 namespace {

@@ -9,11 +9,11 @@
 #include "invasion/model/invasion_info.h"
 #include "pvp/pvp_data_info.h"
 #include "pvp/top/pvp_soul_manager.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_start.h"
 #include "shell/shared_objects_pvp.h"
 #include "shell/shared_objects_user_info.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 namespace {

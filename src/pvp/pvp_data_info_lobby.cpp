@@ -3,9 +3,9 @@
 #include "home/home_data.h"
 #include "invasion/model/invasion_info.h"
 #include "pvp/pvp_data_info.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_user_info.h"
 #include "units/items/use_item_call.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 namespace {

@@ -1,7 +1,7 @@
 #include "api/on_success.h"
 #include "pvp/pvp_data_info.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_user_info.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

@@ -22,7 +22,6 @@
 #include "results/anim/result_anim_controller.h"
 #include "results/result_manager.h"
 #include "results/rewards/reward_icon.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_start.h"
 #include "shell/shared_objects_loaders.h"
@@ -36,6 +35,7 @@
 #include "ui/pages/transition_manager.h"
 #include "units/icons/icon_array_folder.h"
 #include "units/params/chara_utill.h"
+#include "units/player/player_data.h"
 
 #include <cmath>
 #include <fmt/format.h>

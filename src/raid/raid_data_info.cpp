@@ -9,10 +9,10 @@
 #include "engine/core/json.h"
 #include "engine/ui/text.h"
 #include "invasion/model/invasion_info.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_raid.h"
 #include "units/params/chara_utill.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 namespace {

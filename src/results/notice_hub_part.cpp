@@ -1,8 +1,8 @@
 #include "api/records.h"
 #include "results/achievements/popup_achievement_manager.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_notices.h"
 #include "shell/shared_objects_player.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

@@ -8,7 +8,7 @@
 #include "shell/debug_log.h"
 #include "shell/game_manager.h"
 #include "shell/player/game_params.h"
-#include "shell/player/player_data.h"
+#include "shell/player/user_data.h"
 #include "shell/services/facebook_manager.h"
 #include "shell/services/review_manager.h"
 #include "title/guides/description_manager.h"
@@ -132,7 +132,6 @@ bool HubExists() {
 }
 
 SharedObjects::SharedObjects() {
-    playerData = std::make_shared<PlayerData>();
     gameParams = std::make_shared<GameParams>();
 }
 
@@ -189,7 +188,7 @@ void StartupHubPart::RebootInitialize() {
     hub.RenewDownloads();
 
     hub.ForgetNextHome();
-    hub.playerData->userData = {};
+    hub.UserInfoData() = {};
     hub.filters = {};
     hub.descriptionManager->ClearDescriptionDisplayData();
     hub.tutorialManager->ResetData();

@@ -1,8 +1,6 @@
 #include "shell/header/marquee.h"
 #include "shell/header/user_info_manager.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_marquee.h"
-#include "shell/shared_objects_player.h"
 #include "shell/shared_objects_user_info.h"
 
 namespace drevan {
@@ -14,18 +12,9 @@ UserInfo& Bar() {
 
 } // namespace
 
-UserData& UserInfoHubPart::UserInfoData() const {
-    return PlayerHub().playerData->userData;
-}
-
-void UserInfoHubPart::SetUserInfoData(const UserData& userData) {
-    PlayerHub().playerData->userData = userData;
-    UpdateUserInfo();
-}
-
 void UserInfoHubPart::UpdateUserInfo() {
     if (UserInfoManager::IsExist()) {
-        Bar().SetData(PlayerHub().playerData->userData);
+        Bar().SetData(UserInfoData());
     }
 }
 

@@ -18,6 +18,8 @@ struct InvasionHubPart {
     std::shared_ptr<SpecialEffectViewManager> specialEffectData;
 
     void ApplyGetInvasionInfo(const InvResInvasion& resInvasion);
+    /// Marks again the units that the invasion's orders hold, once the player's units have changed.
+    void MarkOrderedUnits();
 };
 
 /// The hub as `InvasionHubPart`: include this header alone where a file needs no more of the hub.

@@ -14,6 +14,9 @@ class PlayerData;
 /// The player as the server last sent it, and what they possess (units/items/possessions.cpp; the growth items that the
 /// lab needs, home/home_hub_part.cpp). A part of the hub: see `PlayerHub()`.
 struct PlayerHubPart {
+    /// units/player/player_data.cpp
+    PlayerHubPart();
+
     std::shared_ptr<PlayerData> playerData;
     std::shared_ptr<GameParams> gameParams;
 

@@ -4,7 +4,8 @@ namespace drevan {
 
 class UserData;
 
-/// The player's line of the header bar (shared_objects_header.cpp). A part of the hub: see `UserInfoHub()`.
+/// The player's line of the header bar (shared_objects_header.cpp; the player's data, units/player/player_data.cpp). A
+/// part of the hub: see `UserInfoHub()`.
 struct UserInfoHubPart {
     UserData& UserInfoData() const;
     void SetUserInfoData(const UserData& userData);

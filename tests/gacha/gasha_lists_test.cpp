@@ -3,9 +3,9 @@
 #include "api/time/time_manager.h"
 #include "gacha/production/gasha_folder.h"
 #include "gacha/production/gasha_production.h"
-#include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
 #include "support/master_data_fixture.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 namespace {

@@ -22,12 +22,12 @@
 #include "invasion/top/affiliation_gauge.h"
 #include "invasion/top/invasion_top.h"
 #include "invasion/windows/ward_select.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_player.h"
 #include "ui/pages/modes/dispatch.h"
 #include "ui/pages/modes/invasion.h"
 #include "ui/pages/modes/invasion_list.h"
 #include "units/items/item_data.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 namespace {

@@ -1,8 +1,8 @@
 #include "invasion/event_fixture.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/rankings/invasion_get_reward_dialog.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_invasion.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 namespace {

@@ -13,8 +13,8 @@
 #include "invasion/top/invasion_menu.h"
 #include "invasion/top/invasion_sub_top.h"
 #include "invasion/top/sub_top_panels.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_player.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 namespace {

@@ -2,11 +2,11 @@
 
 #include "party/hub/party_calls.h"
 #include "party/hub/party_edit_manager.h"
-#include "shell/player/player_data.h"
 #include "support/master_data_fixture.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
+#include "units/player/player_data.h"
 #include <nlohmann/json.hpp>
 
 namespace drevan {

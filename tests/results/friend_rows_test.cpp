@@ -1,9 +1,9 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
 #include "results/friends/friend_bonus_list_item.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_startup.h"
 #include "support/ui_fixture.h"
+#include "units/player/player_data.h"
 
 #include <gtest/gtest.h>
 

@@ -13,9 +13,9 @@
 #include "shell/header/marquee.h"
 #include "shell/header/user_info_manager.h"
 #include "shell/logged_in_fixture.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_user_info.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/player/player_data.h"
+#include "units/player/player_data.h"
 
 #include "battle/flow/battle_info.h"
 #include "data/save/save_data.h"

@@ -9,7 +9,6 @@
 #include "engine/core/json.h"
 #include "home/home_data.h"
 #include "shell/logged_in_fixture.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_battle_start.h"
 #include "shell/shared_objects_parties.h"
 #include "story/quests/master/quest_master_holder.h"
@@ -19,6 +18,7 @@
 #include "units/master/enemy_unit_info.h"
 #include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "data/save/save_data.h"
 #include "shell/logged_in_fixture.h"
-#include "shell/player/player_data.h"
 #include "units/params/chara_param.h"
+#include "units/player/player_data.h"
 #include "units/weapons/equip_material_info.h"
 
 namespace drevan {

@@ -1,11 +1,11 @@
 #include "battle/flow/party.h"
 #include "engine/core/json.h"
 #include "pvp/pvp_data_info.h"
-#include "shell/player/player_data.h"
 #include "support/master_data_fixture.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
 #include "units/party/server_party_data.h"
+#include "units/player/player_data.h"
 
 #include <gmock/gmock.h>
 

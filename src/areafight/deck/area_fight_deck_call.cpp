@@ -2,7 +2,7 @@
 
 #include "areafight/deck/area_fight_party_data.h"
 #include "engine/core/json.h"
-#include "shell/player/player_data.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 namespace {

@@ -24,7 +24,6 @@
 #include "results/bonus/result_bonus_text.h"
 #include "results/header/result_invasion_header.h"
 #include "results/result_manager.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_master_data.h"
 #include "ui/animation/all_alpha_animation.h"
@@ -37,6 +36,7 @@
 #include "ui/widgets/text_fade_changer.h"
 #include "units/icons/icon_array_folder.h"
 #include "units/master/master_data_holder.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

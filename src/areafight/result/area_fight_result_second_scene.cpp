@@ -9,7 +9,6 @@
 #include "home/home_info.h"
 #include "results/result_manager.h"
 #include "results/rewards/reward_icon.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_scenes.h"
 #include "ui/animation/all_alpha_animation.h"
 #include "ui/pages/home_modes.h"
@@ -18,6 +17,7 @@
 #include "units/abilities/ability_info.h"
 #include "units/items/item_data.h"
 #include "units/master/master_data_holder.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

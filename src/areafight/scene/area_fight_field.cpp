@@ -20,7 +20,6 @@
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_space.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_battle_data.h"
 #include "shell/shared_objects_battle_managers.h"
@@ -34,6 +33,7 @@
 #include "ui/pages/transition_manager.h"
 #include "ui/widgets/tap_effect_manager.h"
 #include "units/master/master_data_holder.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

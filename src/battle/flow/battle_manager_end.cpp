@@ -30,7 +30,6 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "home/home_info.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_data.h"
 #include "shell/shared_objects_battle_managers.h"
@@ -40,6 +39,7 @@
 #include "story/quests/trophies/quest_trophy_manager.h"
 #include "ui/pages/transition_manager.h"
 #include "ui/widgets/tap_effect_manager.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

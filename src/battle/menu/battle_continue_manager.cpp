@@ -6,10 +6,10 @@
 #include "battle/menu/battle_lose_continue_dialog.h"
 #include "data/text/localize.h"
 #include "engine/core/format.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_player.h"
 #include "story/quests/quest_calls.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

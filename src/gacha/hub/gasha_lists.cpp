@@ -1,8 +1,8 @@
 #include "gacha/hub/gasha_lists.h"
 
 #include "api/time/time_manager.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_player.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

@@ -12,7 +12,6 @@
 #include "gacha/top/gasha_top_widgets.h"
 #include "home/home_data.h"
 #include "home/home_info.h"
-#include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
 #include "shell/shared_objects_scenes.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -23,6 +22,7 @@
 #include "ui/pages/page_footer.h"
 #include "ui/pages/page_navigator.h"
 #include "ui/widgets/template_create.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

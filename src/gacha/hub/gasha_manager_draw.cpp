@@ -10,7 +10,6 @@
 #include "home/home_data.h"
 #include "home/home_info.h"
 #include "shell/header/user_info_manager.h"
-#include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
 #include "shell/services/adjust_manager.h"
 #include "shell/services/growth_push_manager.h"
@@ -34,6 +33,7 @@
 #include "units/params/chara_param.h"
 #include "units/params/chara_utill.h"
 #include "units/params/portrait_on_demand.h"
+#include "units/player/player_data.h"
 
 // The draw: the request, what the answer changes, and the way to the draw scene and back.
 namespace drevan {

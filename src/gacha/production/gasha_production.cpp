@@ -12,7 +12,6 @@
 #include "engine/ui/text.h"
 #include "gacha/production/gasha_folder.h"
 #include "gacha/production/gasha_scene.h"
-#include "shell/player/player_data.h"
 #include "shell/services/review_manager.h"
 #include "shell/shared_objects_gacha.h"
 #include "shell/shared_objects_managers.h"
@@ -27,6 +26,7 @@
 #include "units/master/master_data_holder.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_param.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

@@ -17,7 +17,6 @@
 #include "gacha/dialogs/gasha_dialog.h"
 #include "gacha/hub/gasha_lists.h"
 #include "gacha/top/gasha_top_widgets.h"
-#include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
 #include "shell/shared_objects_loaders.h"
 #include "shell/shared_objects_parties.h"
@@ -37,6 +36,7 @@
 #include "units/master/master_data_holder.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/portrait_on_demand.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

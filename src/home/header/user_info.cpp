@@ -19,7 +19,6 @@
 #include "gacha/shop/hub/shop_pages.h"
 #include "home/distribution/distribution_data.h"
 #include "invasion/model/invasion_info.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_battle_start.h"
 #include "shell/shared_objects_scenes.h"
 #include "shell/shared_objects_user_info.h"
@@ -29,6 +28,7 @@
 #include "ui/pages/page_navigator.h"
 #include "ui/pages/transition_manager.h"
 #include "units/master/master_data_holder.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 namespace {

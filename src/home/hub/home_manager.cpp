@@ -30,7 +30,6 @@
 #include "results/achievements/home_achievement_top.h"
 #include "results/dialogs/result_dialog.h"
 #include "shell/header/marquee.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_parties.h"
 #include "shell/shared_objects_raid.h"
@@ -40,6 +39,7 @@
 #include "ui/pages/modes/home.h"
 #include "ui/pages/modes/invasion.h"
 #include "ui/pages/modes/quest.h"
+#include "units/player/player_data.h"
 
 #include <algorithm>
 

@@ -10,10 +10,10 @@
 #include "home/home_scene.h"
 #include "home/hub/home_manager.h"
 #include "party/hub/party_edit_manager.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_parties.h"
 #include "ui/pages/modes/area_fight.h"
+#include "units/player/player_data.h"
 
 // The quest hub's way into the area fight: its top page, and the deck page before a match.
 namespace drevan {

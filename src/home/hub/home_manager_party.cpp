@@ -16,7 +16,6 @@
 #include "party/hub/party_calls.h"
 #include "party/hub/party_edit_manager.h"
 #include "pvp/pvp_data_info.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_parties.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -24,6 +23,7 @@
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
 #include "units/party/tutorial_parties.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 namespace {

@@ -8,11 +8,11 @@
 #include "engine/core/strings.h"
 #include "engine/core/utf8.h"
 #include "engine/ui/controls/input_field.h"
-#include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
 #include "shell/shared_objects_user_info.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/pages/modes/menu.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

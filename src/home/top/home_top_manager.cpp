@@ -6,10 +6,10 @@
 #include "engine/ui/text.h"
 #include "results/achievements/popup_achievement_manager.h"
 #include "shell/header/marquee.h"
-#include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/widgets/home_top_button.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

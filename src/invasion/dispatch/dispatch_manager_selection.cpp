@@ -1,8 +1,8 @@
 #include "invasion/dispatch/dispatch_manager.h"
 #include "invasion/model/invasion_info.h"
-#include "shell/player/player_data.h"
 #include "shell/util/picking.h"
 #include "units/params/chara_param.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 namespace {

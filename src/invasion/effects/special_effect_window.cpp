@@ -6,7 +6,6 @@
 #include "engine/ui/text.h"
 #include "invasion/effects/special_effect_view_manager.h"
 #include "invasion/scene/invasion_navigator.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_master_data.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -24,6 +23,7 @@
 #include "units/master/master_unit_info.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_param.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

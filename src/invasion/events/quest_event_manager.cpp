@@ -10,7 +10,6 @@
 #include "invasion/events/quest_event_episode.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/scene/invasion_navigator.h"
-#include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_utill.h"
@@ -22,6 +21,7 @@
 #include "ui/pages/modes/quest.h"
 #include "ui/pages/page_footer.h"
 #include "ui/pages/page_navigator.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

@@ -13,13 +13,13 @@
 #include "invasion/server/pvp_data.h"
 #include "invasion/server/raid_data.h"
 #include "invasion/windows/invasion_contents.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_player.h"
 #include "story/quests/quest_data.h"
 #include "ui/pages/modes/invasion.h"
 #include "ui/pages/modes/invasion_list.h"
 #include "ui/pages/page_navigator.h"
 #include "units/items/item_data.h"
+#include "units/player/player_data.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -15,7 +15,6 @@
 #include "invasion/server/raid_data.h"
 #include "invasion/windows/invasion_contents.h"
 #include "shell/header/marquee.h"
-#include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
 #include "story/quests/master/quest_info.h"
 #include "story/quests/master/quest_master_holder.h"
@@ -27,6 +26,7 @@
 #include "ui/widgets/template_create.h"
 #include "units/icons/home_unit_icon.h"
 #include "units/params/chara_param.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

@@ -11,7 +11,6 @@
 #include "invasion/scene/invasion_navigator.h"
 #include "invasion/scene/invasion_scene.h"
 #include "shell/header/marquee.h"
-#include "shell/player/player_data.h"
 #include "ui/animation/color_animations.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "units/attachments/attachment_dialog.h"
@@ -19,6 +18,7 @@
 #include "units/icons/icon_array_folder.h"
 #include "units/items/item_create.h"
 #include "units/params/chara_param.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

@@ -9,11 +9,11 @@
 #include "invasion/effects/special_effect_view_manager.h"
 #include "invasion/server/invasion_records.h"
 #include "party/party_mode.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_player.h"
 #include "ui/pages/modes/area_fight.h"
 #include "ui/pages/modes/home.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 namespace {

@@ -1,10 +1,10 @@
 #include "invasion/dispatch/dispatch_manager.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/server/invasion_records.h"
-#include "shell/player/player_data.h"
 #include "shell/util/picking.h"
 #include "story/quests/quest_utill.h"
 #include "units/params/chara_param.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 namespace {

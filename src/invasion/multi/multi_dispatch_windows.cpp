@@ -15,10 +15,10 @@
 #include "results/friends/friend_calls.h"
 #include "results/friends/friend_data.h"
 #include "shell/header/marquee.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_user_info.h"
 #include "ui/pages/page_footer.h"
 #include "ui/pages/page_navigator.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

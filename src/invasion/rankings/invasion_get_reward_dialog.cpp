@@ -9,12 +9,12 @@
 #include "invasion/scene/invasion_navigator.h"
 #include "invasion/scene/invasion_scene.h"
 #include "invasion/windows/invasion_contents.h"
-#include "shell/player/player_data.h"
 #include "ui/pages/page_navigator.h"
 #include "ui/widgets/template_create.h"
 #include "ui/widgets/text_utility.h"
 #include "units/items/item_create.h"
 #include "units/items/item_data.h"
+#include "units/player/player_data.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 #include "api/gateway.h"
 #include "invasion/server/invasion_records.h"
 #include "invasion/server/invasion_request.h"
-#include "shell/player/player_records.h"
 #include "shell/player/user_data.h"
+#include "units/player/player_records.h"
 
 namespace drevan {
 

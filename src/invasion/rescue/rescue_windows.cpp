@@ -15,10 +15,10 @@
 #include "invasion/windows/invasion_contents.h"
 #include "invasion/windows/ward_select_window.h"
 #include "shell/header/marquee.h"
-#include "shell/player/player_data.h"
 #include "ui/pages/page_footer.h"
 #include "ui/pages/page_navigator.h"
 #include "units/params/chara_param.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

@@ -2,8 +2,8 @@
 
 #include "invasion/server/boost_records.h"
 #include "invasion/server/invasion_calls.h"
-#include "shell/player/player_records.h"
 #include "shell/player/user_data.h"
+#include "units/player/player_records.h"
 
 // The boost shop: what it offers, and a purchase, which puts the boost in use at once.
 namespace drevan {

@@ -1,7 +1,7 @@
 #include "invasion/server/event_battle_records.h"
 
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_user_info.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

@@ -8,11 +8,11 @@
 #include "party/leader/leader_select_dialog.h"
 #include "results/presents/present_box_manager.h"
 #include "shell/header/user_info_manager.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_player.h"
 #include "shell/web/web_view_dialog_manager.h"
 #include "ui/dialogs/feature_dialogs.h"
 #include "ui/widgets/badge.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

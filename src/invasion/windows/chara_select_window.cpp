@@ -16,12 +16,12 @@
 #include "lists/sorting/filter_sort_util.h"
 #include "results/friends/friend_calls.h"
 #include "shell/header/marquee.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_filters.h"
 #include "ui/pages/page_footer.h"
 #include "ui/pages/page_navigator.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

@@ -7,9 +7,9 @@
 #include "invasion/server/order_records.h"
 #include "invasion/windows/chara_list_type.h"
 #include "invasion/windows/result_effect_param.h"
-#include "shell/player/player_records.h"
 #include "ui/pages/transit_mode.h"
 #include "units/icons/home_unit_icon.h"
+#include "units/player/player_records.h"
 
 #include <functional>
 #include <memory>

@@ -5,7 +5,7 @@
 #include "invasion/windows/invasion_contents.h"
 #include "results/friends/friend_bonus_list_item.h"
 #include "results/friends/friend_calls.h"
-#include "shell/player/player_data.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

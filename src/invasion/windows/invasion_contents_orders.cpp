@@ -12,10 +12,10 @@
 
 #include "invasion/windows/dispatch_check_window.h"
 #include "invasion/windows/result_multi_list_window.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_user_info.h"
 #include "ui/pages/modes/dispatch.h"
 #include "units/params/chara_param.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 namespace {

@@ -7,8 +7,8 @@
 #include "invasion/server/order_calls.h"
 #include "invasion/windows/dispatch_anims.h"
 #include "invasion/windows/invasion_contents.h"
-#include "shell/player/player_data.h"
 #include "ui/pages/modes/dispatch.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

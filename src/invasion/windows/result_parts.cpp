@@ -20,7 +20,6 @@
 #include "invasion/model/invasion_info.h"
 #include "invasion/top/affiliation_gauge.h"
 #include "results/first/result_party_unit.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_loaders.h"
 #include "story/quests/quest_utill.h"
 #include "ui/widgets/template_create.h"
@@ -29,6 +28,7 @@
 #include "units/items/item_create.h"
 #include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

@@ -14,7 +14,6 @@
 #include "lists/catalog/unit_infinite_scroll.h"
 #include "lists/sorting/filter_sort_util.h"
 #include "shell/header/marquee.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_filters.h"
 #include "shell/shared_objects_player.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -26,6 +25,7 @@
 #include "units/items/item_icon.h"
 #include "units/items/item_info.h"
 #include "units/params/chara_param.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

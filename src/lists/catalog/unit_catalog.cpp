@@ -14,7 +14,6 @@
 #include "lists/sorting/filter_sort_util.h"
 #include "party/hub/party_edit_manager.h"
 #include "shell/header/marquee.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_filters.h"
 #include "shell/shared_objects_player.h"
 #include "ui/pages/modes/home.h"
@@ -26,6 +25,7 @@
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
+#include "units/player/player_data.h"
 
 #include <algorithm>
 

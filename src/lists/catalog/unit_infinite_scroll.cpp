@@ -1,9 +1,9 @@
 #include "lists/catalog/unit_infinite_scroll.h"
 
-#include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
 #include "units/params/chara_param_base.h"
 #include "units/party/party_data_base.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

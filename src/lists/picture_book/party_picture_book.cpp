@@ -9,11 +9,11 @@
 #include "lists/catalog/unit_infinite_scroll.h"
 #include "lists/sorting/filter_sort_util.h"
 #include "shell/header/marquee.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_filters.h"
 #include "ui/pages/modes/party.h"
 #include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
+#include "units/player/player_data.h"
 
 #include <algorithm>
 

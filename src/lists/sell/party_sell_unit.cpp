@@ -13,13 +13,13 @@
 #include "lists/sell/party_sell_auto_select.h"
 #include "lists/sorting/filter_sort_util.h"
 #include "shell/header/marquee.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_filters.h"
 #include "shell/shared_objects_player.h"
 #include "ui/pages/modes/party.h"
 #include "units/detail/unit_detail_mode.h"
 #include "units/detail/unit_pages.h"
 #include "units/params/chara_param.h"
+#include "units/player/player_data.h"
 
 #include <algorithm>
 

@@ -5,12 +5,12 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "party/growth/buildup_rules.h"
-#include "shell/player/player_data.h"
 #include "ui/dialogs/feature_dialogs.h"
 #include "ui/lists/scroll_manager.h"
 #include "units/items/item_confirm_common_dialog.h"
 #include "units/items/item_create.h"
 #include "units/params/chara_param.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

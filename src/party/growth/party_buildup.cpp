@@ -23,7 +23,6 @@
 #include "shell/header/marquee.h"
 #include "shell/header/user_info_manager.h"
 #include "shell/player/game_params.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_player.h"
 #include "ui/dialogs/dialog_types.h"
 #include "ui/dialogs/feature_dialogs.h"
@@ -40,6 +39,7 @@
 #include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
 #include "units/params/chara_utill.h"
+#include "units/player/player_data.h"
 #include "units/skills/skill_info.h"
 
 namespace drevan {

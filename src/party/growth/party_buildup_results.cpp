@@ -21,7 +21,6 @@
 #include "shell/game_manager.h"
 #include "shell/header/user_info_manager.h"
 #include "shell/player/game_params.h"
-#include "shell/player/player_data.h"
 #include "ui/dialogs/dialog_types.h"
 #include "ui/dialogs/feature_dialogs.h"
 #include "ui/guides/tutorial_steps.h"
@@ -36,6 +35,7 @@
 #include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
 #include "units/params/chara_utill.h"
+#include "units/player/player_data.h"
 #include "units/skills/skill_info.h"
 
 // The results of a level-up: their banners, counters and dialogs, one after another.

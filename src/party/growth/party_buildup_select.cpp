@@ -15,7 +15,6 @@
 #include "party/growth/growth_params.h"
 #include "shell/header/marquee.h"
 #include "shell/player/game_params.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_filters.h"
 #include "shell/shared_objects_player.h"
 #include "ui/dialogs/dialog_types.h"
@@ -24,6 +23,7 @@
 #include "units/detail/unit_pages.h"
 #include "units/icons/home_unit_icon.h"
 #include "units/params/chara_param.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

@@ -1,8 +1,8 @@
 #include "party/hub/party_calls.h"
 
 #include "engine/core/json.h"
-#include "shell/player/player_data.h"
 #include "units/party/party_data.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

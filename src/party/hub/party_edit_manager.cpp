@@ -19,13 +19,13 @@
 #include "party/labo/party_labo_items.h"
 #include "party/top/party_top_manager.h"
 #include "party/weapon/equip_buildup.h"
-#include "shell/player/player_data.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/modes/party.h"
 #include "ui/pages/page_footer.h"
 #include "units/detail/unit_pages.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

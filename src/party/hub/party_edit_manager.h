@@ -3,8 +3,8 @@
 #include "lists/catalog/catalog_list_mode.h"
 #include "party/hub/buildup_result.h"
 #include "party/hub/party_unit_picker.h"
-#include "shell/player/player_records.h"
 #include "ui/pages/transit_mode.h"
+#include "units/player/player_records.h"
 
 #include <memory>
 #include <optional>

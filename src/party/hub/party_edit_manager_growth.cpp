@@ -2,12 +2,12 @@
 #include "assets/sound/sound_manager.h"
 #include "party/hub/growth_calls.h"
 #include "party/hub/party_edit_manager.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_user_info.h"
 #include "ui/pages/modes/party.h"
 #include "units/detail/unit_pages.h"
 #include "units/items/item_data.h"
 #include "units/params/chara_param.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

@@ -6,13 +6,13 @@
 #include "data/text/localize.h"
 #include "party/hub/party_calls.h"
 #include "party/hub/party_edit_manager.h"
-#include "shell/player/player_data.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/guides/tutorial_steps.h"
 #include "ui/pages/modes/party.h"
 #include "ui/pages/page_footer.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

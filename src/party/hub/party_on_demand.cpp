@@ -1,9 +1,9 @@
 #include "assets/ondemand/on_demand_list.h"
 #include "battle/presentation/backgrounds/bg2d_manager.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_player.h"
 #include "ui/pages/modes/party.h"
 #include "units/party/party_data.h"
+#include "units/player/player_data.h"
 
 namespace drevan::OnDemand {
 namespace {

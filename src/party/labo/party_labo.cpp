@@ -15,7 +15,6 @@
 #include "results/anim/party_buildup_anim_controller.h"
 #include "shell/game_manager.h"
 #include "shell/header/marquee.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_player.h"
 #include "shell/web/web_view_dialog_manager.h"
 #include "ui/animation/all_alpha_animation.h"
@@ -23,6 +22,7 @@
 #include "ui/pages/modes/party.h"
 #include "ui/pages/page_navigator.h"
 #include "units/items/item_icon.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

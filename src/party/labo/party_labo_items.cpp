@@ -9,7 +9,6 @@
 #include "engine/ui/text.h"
 #include "lists/sorting/filter_sort_util.h"
 #include "shell/header/marquee.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_filters.h"
 #include "shell/shared_objects_player.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -17,6 +16,7 @@
 #include "ui/pages/modes/party.h"
 #include "units/attachments/attachment_dialog.h"
 #include "units/items/item_icon.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

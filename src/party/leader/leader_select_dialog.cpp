@@ -10,7 +10,6 @@
 #include "lists/catalog/unit_infinite_scroll.h"
 #include "lists/sorting/filter_sort_util.h"
 #include "party/leader/leader_calls.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_user_info.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/feature_dialogs.h"
@@ -21,6 +20,7 @@
 #include "units/detail/unit_pages.h"
 #include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

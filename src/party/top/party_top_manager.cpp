@@ -8,7 +8,6 @@
 #include "engine/ui/canvas_group.h"
 #include "shell/header/marquee.h"
 #include "shell/header/user_info_manager.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_loaders.h"
 #include "shell/shared_objects_player.h"
 #include "ui/pages/page_footer.h"
@@ -17,6 +16,7 @@
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
+#include "units/player/player_data.h"
 #include "units/portraits/portrait2d_behavior.h"
 
 namespace drevan {

@@ -3,7 +3,7 @@
 #include "invasion/server/event_battle_records.h"
 #include "invasion/server/invasion_request.h"
 #include "invasion/server/pvp_data.h"
-#include "shell/player/player_records.h"
+#include "units/player/player_records.h"
 
 // What several of the PvP calls share.
 namespace drevan {

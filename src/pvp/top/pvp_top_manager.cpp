@@ -33,7 +33,6 @@
 #include "pvp/top/win_count_bonus.h"
 #include "results/dialogs/result_dialog.h"
 #include "shell/header/marquee.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_home.h"
 #include "shell/shared_objects_loaders.h"
@@ -57,6 +56,7 @@
 #include "units/items/item_info.h"
 #include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

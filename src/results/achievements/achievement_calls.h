@@ -1,7 +1,7 @@
 #pragma once
 
 #include "api/gateway.h"
-#include "shell/player/player_records.h"
+#include "units/player/player_records.h"
 
 namespace drevan {
 

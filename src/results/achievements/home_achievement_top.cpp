@@ -10,7 +10,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "results/inbox/received_goods.h"
-#include "shell/player/player_data.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/page_navigator.h"
 #include "ui/widgets/badge.h"
@@ -19,6 +18,7 @@
 #include "units/items/item_create.h"
 #include "units/items/item_data.h"
 #include "units/master/master_data_holder.h"
+#include "units/player/player_data.h"
 
 #include "results/achievements/achievement_pages.h"
 #include <algorithm>

@@ -38,7 +38,6 @@
 #include "results/first/result_party_unit.h"
 #include "results/header/result_invasion_header.h"
 #include "results/rewards/result_scene.h"
-#include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_home.h"
@@ -59,6 +58,7 @@
 #include "ui/widgets/text_fade_changer.h"
 #include "units/params/chara_param.h"
 #include "units/params/chara_utill.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

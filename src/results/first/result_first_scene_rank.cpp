@@ -10,7 +10,6 @@
 #include "results/first/result_growth.h"
 #include "results/result_manager.h"
 #include "results/rewards/result_scene.h"
-#include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
 #include "shell/shared_objects_master_data.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -18,6 +17,7 @@
 #include "ui/widgets/auto_count_up.h"
 #include "ui/widgets/text_fade_changer.h"
 #include "units/master/master_data_holder.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

@@ -4,13 +4,13 @@
 #include "data/text/localize.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "shell/player/player_data.h"
 #include "units/abilities/ability_info.h"
 #include "units/icons/home_unit_icon.h"
 #include "units/icons/icon_array_folder.h"
 #include "units/master/master_data_holder.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

@@ -13,7 +13,6 @@
 #include "results/friends/friend_pages.h"
 #include "shell/header/marquee.h"
 #include "shell/player/game_params.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_player.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/modes/friend.h"
@@ -22,6 +21,7 @@
 #include "units/detail/unit_detail_mode.h"
 #include "units/detail/unit_pages.h"
 #include "units/params/chara_param.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

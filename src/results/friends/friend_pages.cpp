@@ -15,7 +15,6 @@
 #include "lists/sorting/filter_sort_util.h"
 #include "lists/sorting/unit_filter_flg.h"
 #include "shell/player/game_params.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_filters.h"
 #include "shell/shared_objects_player.h"
 #include "ui/animation/all_alpha_animation.h"
@@ -28,6 +27,7 @@
 #include "units/icons/home_unit_icon.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

@@ -1,10 +1,10 @@
 #include "results/inbox/received_goods.h"
 
 #include "data/save/save_data.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_user_info.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_utill.h"
+#include "units/player/player_data.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/player/player_records.h"
+#include "units/player/player_records.h"
 
 namespace drevan {
 

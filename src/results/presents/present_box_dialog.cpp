@@ -7,12 +7,12 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "shell/player/player_data.h"
 #include "ui/pages/modes/present_box.h"
 #include "ui/widgets/text_utility.h"
 #include "units/icons/home_unit_icon.h"
 #include "units/items/item_create.h"
 #include "units/items/item_data.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

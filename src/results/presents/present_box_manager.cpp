@@ -7,13 +7,13 @@
 #include "results/inbox/received_goods.h"
 #include "results/presents/present_box_dialog.h"
 #include "results/presents/present_box_filter.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_filters.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/modes/present_box.h"
 #include "ui/pages/page_navigator.h"
 #include "units/enums/item_kind.h"
 #include "units/items/item_data.h"
+#include "units/player/player_data.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "api/gateway.h"
-#include "shell/player/player_records.h"
 #include "units/enums/item_kind.h"
+#include "units/player/player_records.h"
 
 namespace drevan {
 

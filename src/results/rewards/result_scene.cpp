@@ -18,7 +18,6 @@
 #include "results/dialogs/result_dialog.h"
 #include "results/result_manager.h"
 #include "results/rewards/reward_icon.h"
-#include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
 #include "shell/shared_objects_loaders.h"
 #include "shell/shared_objects_master_data.h"
@@ -36,6 +35,7 @@
 #include "units/enums/item_kind.h"
 #include "units/items/item_create.h"
 #include "units/items/item_data.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

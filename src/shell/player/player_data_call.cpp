@@ -7,8 +7,6 @@
 
 namespace drevan {
 
-SCHEMA(PictureBookList, FIELDS(unit, attachment));
-SCHEMA(AchieveRewardAvailable, FIELDS(achieveRewardCount));
 SCHEMA(Response_home_login,
        FIELDS(player, units, items, decks, areaFightDecks, pictureBooks, itemEffects, achievement, gachaDrawToken,
               gachas, quests, campaigns, eventMessage, homeBanners, gameParams, exchangeInfo, invasionId, labo,

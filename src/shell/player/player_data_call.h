@@ -5,9 +5,9 @@
 #include "areafight/deck/area_fight_deck_records.h"
 #include "home/footer/footer_message_data.h"
 #include "home/home_data.h"
-#include "shell/player/player_records.h"
 #include "shell/player/user_data.h"
 #include "units/party/server_party_data.h"
+#include "units/player/player_records.h"
 
 namespace drevan {
 

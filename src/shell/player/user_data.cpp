@@ -4,7 +4,6 @@
 #include "data/master/user_rank_info.h"
 #include "data/text/localize.h"
 #include "engine/ui/text.h"
-#include "shell/player/player_data.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/pages/page_footer.h"
 
@@ -24,18 +23,6 @@ void UserData::SetJewel(int total, int purchased) {
     if (purchased >= 0) {
         purchaseJewel = purchased;
     }
-}
-
-bool UserData::IsUnitNumMax() const {
-    return std::ssize(Player().CharaParamList()) > unitMaxNo;
-}
-
-bool UserData::MaxSearchPossession() const {
-    if (!IsUnitNumMax()) {
-        return false;
-    }
-    OpenWarningDialog(true);
-    return true;
 }
 
 void UserData::OpenWarningDialog(bool isUnit) {

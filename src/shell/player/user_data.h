@@ -21,7 +21,8 @@ struct UserData {
     /// A negative `purchased` leaves that part as it is.
     void SetJewel(int total, int purchased);
 
-    /// Whether the box has run over; a full one has not.
+    /// Whether the box has run over; a full one has not. This and the next are written with the player's units
+    /// (units/player/player_data.cpp).
     bool IsUnitNumMax() const;
     /// The same, and tells the player if so.
     bool MaxSearchPossession() const;

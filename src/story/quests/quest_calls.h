@@ -3,7 +3,7 @@
 #include "api/gateway.h"
 #include "battle/drops/session_setting.h"
 #include "battle/flow/battle_records.h"
-#include "shell/player/player_records.h"
+#include "units/player/player_records.h"
 
 // The calls around a quest battle. Each but the milestone is made with a token that is asked for just before it.
 namespace drevan {

@@ -1,11 +1,11 @@
 #include "battle/flow/battle_info.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_start.h"
 #include "shell/shared_objects_master_data.h"
 #include "shell/shared_objects_player.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_calls.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

@@ -4,7 +4,6 @@
 #include "assets/sound/sound_manager.h"
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
-#include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
 #include "shell/shared_objects_guides.h"
 #include "title/login/title_login_screen.h"
@@ -12,6 +11,7 @@
 #include "title/title_restart.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/dialogs/message_box.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

@@ -1,10 +1,10 @@
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_player.h"
 #include "title/tutorial/tutorial_calls.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

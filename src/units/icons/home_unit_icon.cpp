@@ -9,13 +9,13 @@
 #include "engine/ui/mesh_effects.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "shell/player/player_data.h"
 #include "ui/widgets/template_create.h"
 #include "units/icons/icon_array_folder.h"
 #include "units/icons/unit_rank_text.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_param_base.h"
 #include "units/params/chara_utill.h"
+#include "units/player/player_data.h"
 #include "units/weapons/weapon_widgets.h"
 
 namespace drevan {

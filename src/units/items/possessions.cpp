@@ -1,10 +1,10 @@
 #include "data/text/localize.h"
 #include "shell/player/game_params.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_player.h"
 #include "units/items/item_info.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

@@ -1,10 +1,10 @@
 #include "units/mix_alert/mix_alert_manager.h"
 
 #include "data/save/save_data.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_player.h"
 #include "units/items/item_data.h"
 #include "units/params/chara_param.h"
+#include "units/player/player_data.h"
 
 #include <algorithm>
 

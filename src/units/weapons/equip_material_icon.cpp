@@ -2,8 +2,8 @@
 
 #include "engine/scene/objects.h"
 #include "engine/ui/text.h"
-#include "shell/player/player_data.h"
 #include "units/items/item_create.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

@@ -12,7 +12,6 @@
 #include "data/save/slot_data.h"
 #include "engine/core/random.h"
 #include "home/home_data.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_battle_managers.h"
 #include "shell/shared_objects_battle_start.h"
 #include "shell/shared_objects_parties.h"
@@ -20,6 +19,7 @@
 #include "shell/shared_objects_scenes.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
+#include "units/player/player_data.h"
 
 #include <chrono>
 #include <cstdlib>

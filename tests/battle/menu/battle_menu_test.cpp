@@ -15,10 +15,10 @@
 #include "data/text/localize.h"
 #include "engine/ui/text.h"
 #include "home/menu/menu_page_config.h"
-#include "shell/player/player_data.h"
 #include "story/quests/master/quest_info.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "ui/widgets/text_utility.h"
+#include "units/player/player_data.h"
 
 #include <gmock/gmock.h>
 

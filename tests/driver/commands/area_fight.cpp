@@ -16,13 +16,13 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/storage/paths.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_battle_data.h"
 #include "shell/shared_objects_master_data.h"
 #include "shell/shared_objects_scenes.h"
 #include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
+#include "units/player/player_data.h"
 
 #include <fstream>
 #include <map>

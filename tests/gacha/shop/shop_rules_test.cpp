@@ -9,8 +9,8 @@
 #include "gacha/shop/model/shop_utility.h"
 #include "gacha/shop/shop_asset_data.h"
 #include "invasion/model/invasion_info.h"
-#include "shell/player/player_data.h"
 #include "support/master_data_fixture.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 namespace {

@@ -7,10 +7,10 @@
 #include "party/growth/buildup_confirm_items.h"
 #include "results/anim/party_buildup_anim_controller.h"
 #include "shell/logged_in_fixture.h"
-#include "shell/player/player_data.h"
 #include "ui/dialogs/feature_dialogs.h"
 #include "units/items/item_data.h"
 #include "units/params/chara_param.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 namespace {

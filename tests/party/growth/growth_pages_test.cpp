@@ -7,10 +7,10 @@
 #include "party/growth/party_buildup_select.h"
 #include "party/growth/party_item_select_dialog.h"
 #include "shell/logged_in_fixture.h"
-#include "shell/player/player_data.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_param.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 namespace {

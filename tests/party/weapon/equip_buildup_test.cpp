@@ -4,10 +4,10 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "party/weapon/equip_buildup.h"
-#include "shell/player/player_data.h"
 #include "support/master_data_fixture.h"
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_param.h"
+#include "units/player/player_data.h"
 #include "units/weapons/equip_info.h"
 #include "units/weapons/equip_material_info.h"
 

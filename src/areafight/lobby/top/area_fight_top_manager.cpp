@@ -22,7 +22,6 @@
 #include "invasion/scene/invasion_pages.h"
 #include "invasion/top/affiliation_gauge.h"
 #include "shell/header/marquee.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_exists.h"
 #include "shell/shared_objects_loaders.h"
@@ -40,6 +39,7 @@
 #include "units/detail/unit_pages.h"
 #include "units/icons/icon_array_folder.h"
 #include "units/items/item_create.h"
+#include "units/player/player_data.h"
 
 #include <fmt/format.h>
 

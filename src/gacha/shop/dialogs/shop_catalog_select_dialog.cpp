@@ -7,13 +7,13 @@
 #include "gacha/shop/catalog/shop_catalog.h"
 #include "gacha/shop/model/shop_utility.h"
 #include "shell/player/game_params.h"
-#include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
 #include "shell/shared_objects_player.h"
 #include "ui/pages/modes/shop.h"
 #include "ui/pages/page_navigator.h"
 #include "ui/widgets/template_create.h"
 #include "units/items/item_create.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

@@ -9,11 +9,11 @@
 #include "gacha/shop/point/point_shop_top.h"
 #include "gacha/shop/shop_invasion_link.h"
 #include "shell/player/game_params.h"
-#include "shell/player/player_data.h"
 #include "shell/shared_objects_player.h"
 #include "ui/pages/modes/shop.h"
 #include "ui/pages/page_footer.h"
 #include "ui/pages/page_navigator.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

@@ -9,7 +9,6 @@
 #include "data/text/localize.h"
 #include "home/home_info.h"
 #include "shell/header/marquee.h"
-#include "shell/player/player_data.h"
 #include "shell/player/user_data.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/pages/quest_chapter.h"
@@ -22,6 +21,7 @@
 #include "ui/pages/modes/quest.h"
 #include "ui/pages/page_footer.h"
 #include "ui/pages/page_navigator.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 

@@ -1,9 +1,10 @@
-#include "shell/player/player_data.h"
+#include "units/player/player_data.h"
 
 #include "api/time/time_manager.h"
 #include "areafight/deck/area_fight_deck_records.h"
-#include "invasion/model/invasion_info.h"
+#include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_player.h"
+#include "shell/shared_objects_user_info.h"
 #include "units/attachments/attachment_data.h"
 #include "units/params/chara_param.h"
 #include "units/party/server_party_data.h"
@@ -19,8 +20,34 @@ void AddOnce(std::vector<int>& ids, int id) {
 
 } // namespace
 
+SCHEMA(PictureBookList, FIELDS(unit, attachment));
+SCHEMA(AchieveRewardAvailable, FIELDS(achieveRewardCount));
+
+PlayerHubPart::PlayerHubPart() : playerData(std::make_shared<PlayerData>()) {}
+
 PlayerData& Player() {
     return *PlayerHub().playerData;
+}
+
+UserData& UserInfoHubPart::UserInfoData() const {
+    return PlayerHub().playerData->userData;
+}
+
+void UserInfoHubPart::SetUserInfoData(const UserData& userData) {
+    PlayerHub().playerData->userData = userData;
+    UpdateUserInfo();
+}
+
+bool UserData::IsUnitNumMax() const {
+    return std::ssize(Player().CharaParamList()) > unitMaxNo;
+}
+
+bool UserData::MaxSearchPossession() const {
+    if (!IsUnitNumMax()) {
+        return false;
+    }
+    OpenWarningDialog(true);
+    return true;
 }
 
 void PlayerDataUpdateHistory::UpdateTime(UpdateItem updateItem) {
@@ -123,7 +150,7 @@ void PlayerData::SetUnitList(ServerUnitList units) {
     unitList = std::move(units);
     charaParamList = std::move(params);
     ConvertToPictureBooks(charaParamList);
-    Invasion().RegistOrderStatus();
+    InvasionHub().MarkOrderedUnits();
 }
 
 void PlayerData::DeleteUnitList(const CharaParams& units) {

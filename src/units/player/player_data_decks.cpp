@@ -1,10 +1,10 @@
 #include "areafight/deck/area_fight_deck_records.h"
 #include "areafight/deck/area_fight_party_data.h"
 #include "engine/core/collections.h"
-#include "shell/player/player_data.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
 #include "units/party/server_party_data.h"
+#include "units/player/player_data.h"
 
 namespace drevan {
 namespace {

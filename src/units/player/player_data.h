@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/core/callback.h"
-#include "shell/player/player_records.h"
 #include "shell/player/user_data.h"
 #include "units/enums/item_kind.h"
 #include "units/enums/party_pos_type.h"
 #include "units/items/item_data.h"
+#include "units/player/player_records.h"
 
 #include <map>
 
