@@ -11,6 +11,7 @@
 #include "areafight/match_type.h"
 #include "areafight/overlay/area_fight_gauges.h"
 #include "areafight/overlay/area_fight_unit_detail.h"
+#include "areafight/overlay/legion_colors.h"
 #include "areafight/rules/legion.h"
 #include "areafight/rules/rnd.h"
 #include "areafight/server/area_fight_calls.h"

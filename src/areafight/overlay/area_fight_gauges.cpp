@@ -1,6 +1,7 @@
 #include "areafight/overlay/area_fight_gauges.h"
 
 #include "areafight/overlay/area_fight_ui.h"
+#include "areafight/overlay/legion_colors.h"
 #include "areafight/rules/legion.h"
 #include "assets/icons/icon_atlas_manager.h"
 #include "assets/sound/sound_manager.h"

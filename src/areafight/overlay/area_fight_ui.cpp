@@ -6,6 +6,7 @@
 #include "areafight/overlay/area_fight_menu.h"
 #include "areafight/overlay/area_fight_panels.h"
 #include "areafight/overlay/briefing_ui.h"
+#include "areafight/overlay/legion_colors.h"
 #include "areafight/overlay/skill_button.h"
 #include "areafight/rules/legion.h"
 #include "assets/sound/sound_manager.h"

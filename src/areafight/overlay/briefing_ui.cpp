@@ -1,6 +1,7 @@
 #include "areafight/overlay/briefing_ui.h"
 
 #include "areafight/master/formation.h"
+#include "areafight/overlay/legion_colors.h"
 #include "areafight/rules/legion.h"
 #include "areafight/server/area_fight_records.h"
 #include "data/text/localize.h"

@@ -31,15 +31,6 @@ inline constexpr int NUM_PAWN = 5;
 inline constexpr int FRAMERATE_GAME = 60;
 inline constexpr int NUM_GROUP_MEMBER = 3;
 inline constexpr int NUM_DISPATCH = NUM_GROUP_MEMBER - 1;
-/// The player's side in the pelm teal of the palette, the opponent's in its drevan violet.
-inline constexpr Color COLOR_ALLY = Color::FromBytes(0x35, 0xD0, 0xC5);
-inline constexpr Color COLOR_ENEMY = Color::FromBytes(0xB0, 0x6C, 0xFF);
-/// The invasion's two sides in the palette's colours, as every invasion screen shows them.
-inline constexpr Color COLOR_DREVAN = Color::FromBytes(0xB0, 0x6C, 0xFF);
-inline constexpr Color COLOR_HUMAN = Color::FromBytes(0x35, 0xD0, 0xC5);
-constexpr Color GetLegionColor(bool isMySide) {
-    return isMySide ? COLOR_ALLY : COLOR_ENEMY;
-}
 constexpr float ToOneFrame(float perSec) {
     return perSec / 60.0f;
 }

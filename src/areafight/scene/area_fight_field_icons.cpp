@@ -1,5 +1,6 @@
 #include "areafight/scene/area_fight_field_icons.h"
 
+#include "areafight/overlay/legion_colors.h"
 #include "areafight/rules/legion.h"
 #include "assets/icons/icon_atlas_manager.h"
 #include "engine/core/clock.h"
