@@ -2,7 +2,7 @@
 
 #include "api/gateway.h"
 #include "gacha/gasha_data.h"
-#include "home/footer/footer_message_data.h"
+#include "shell/player/footer_message_data.h"
 #include "units/player/player_records.h"
 
 namespace drevan {

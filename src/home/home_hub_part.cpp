@@ -2,9 +2,8 @@
 #include "battle/flow/battle_info.h"
 #include "engine/core/clock.h"
 #include "engine/core/collections.h"
-#include "home/footer/footer_message_data.h"
 #include "home/home_data.h"
-#include "home/home_info.h"
+#include "shell/player/footer_message_data.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_start.h"
 #include "shell/shared_objects_gacha.h"
@@ -13,6 +12,7 @@
 #include "shell/shared_objects_managers.h"
 #include "shell/shared_objects_player.h"
 #include "story/quests/campaign_data.h"
+#include "story/quests/home_info.h"
 #include "ui/tips/tips.h"
 #include "units/items/item_data.h"
 

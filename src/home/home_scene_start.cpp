@@ -7,9 +7,9 @@
 #include "gacha/shop/hub/shop_manager.h"
 #include "home/footer/home_footer_manager.h"
 #include "home/home_data.h"
-#include "home/home_info.h"
 #include "home/home_scene.h"
 #include "results/friends/friend_manager.h"
+#include "story/quests/home_info.h"
 #include "ui/guides/description_popups.h"
 #include "ui/guides/tutorial_steps.h"
 

@@ -1,5 +1,4 @@
 #include "home/footer/home_footer_manager.h"
-#include "home/home_info.h"
 #include "home/home_scene.h"
 #include "home/hub/home_manager.h"
 #include "invasion/model/invasion_info.h"
@@ -10,6 +9,7 @@
 #include "shell/shared_objects_battle_start.h"
 #include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_user_info.h"
+#include "story/quests/home_info.h"
 #include "ui/pages/modes/invasion_list.h"
 #include "ui/pages/transition_manager.h"
 #include "units/player/player_data.h"

@@ -12,8 +12,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "gacha/gasha_data.h"
-#include "home/banners/home_banner_infinite_scroll.h"
 #include "home/home_data.h"
+#include "lists/banners/home_banner_infinite_scroll.h"
 #include "shell/shared_objects.h"
 
 #include <limits>

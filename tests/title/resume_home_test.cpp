@@ -1,6 +1,6 @@
 #include "home/home_data.h"
-#include "home/home_info.h"
 #include "shell/logged_in_fixture.h"
+#include "story/quests/home_info.h"
 #include "story/quests/quest_data.h"
 #include "title/resume/title_battle_milestone.h"
 

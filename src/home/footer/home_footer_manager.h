@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/single_component.h"
-#include "home/footer/footer_message_data.h"
+#include "shell/player/footer_message_data.h"
 
 namespace drevan {
 

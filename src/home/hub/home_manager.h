@@ -69,8 +69,6 @@ public:
     void OnSelectStoryQuest() { SelectQuest(PartyMode::QuestSelect); }
     /// An event quest was chosen.
     void OnSelectEventQuest() { SelectQuest(PartyMode::EventSelect); }
-    /// Forgets the quest chosen for the next battle.
-    static void ClearChosenQuest();
     /// The event hub's banner-error action.
     void OnBannerError() {}
     void OnClickChangeEvent() { ChangeQuestMode(QuestMode::Event, true); }

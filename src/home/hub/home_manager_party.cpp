@@ -7,7 +7,6 @@
 #include "data/run/tutorial_state.h"
 #include "engine/scene/objects.h"
 #include "home/footer/home_footer_manager.h"
-#include "home/home_info.h"
 #include "home/home_scene.h"
 #include "home/hub/home_manager.h"
 #include "lists/catalog/unit_catalog.h"
@@ -18,6 +17,7 @@
 #include "pvp/pvp_data_info.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_parties.h"
+#include "story/quests/home_info.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/pages/modes/home.h"
 #include "units/params/chara_param.h"
@@ -258,20 +258,6 @@ void HomeManager::RequestPartySave(bool isBattleStart) {
                                     default: ChangeQuestMode(QuestMode::Story, true); break;
                                     }
                                 }));
-}
-
-void HomeManager::ClearChosenQuest() {
-    BattleInfo& battle = CurrentBattle();
-    battle.questGroupIndex = 0;
-    battle.questGroupId = 0;
-    battle.questId = 0;
-    battle.questCategory = QuestType::None;
-    battle.questDifficulty = 0;
-    battle.questData = nullptr;
-    HomeInfo& homeInfo = NextHome();
-    homeInfo.battleQuestID = 0;
-    homeInfo.nextQuestId = 0;
-    homeInfo.firstDispMode = QuestMode::Top;
 }
 
 void HomeManager::SetUnitComparison() {

@@ -19,36 +19,6 @@ namespace drevan {
 SCHEMA(MenuPageChangeName, FIELDS(inputUserNameText, inputField),
        HANDLERS(OnClickClose, OnEndInputText, OnEnterPlayerName));
 
-bool MenuPageChangeName::Valid(char32_t addChar) {
-    // Typed text arrives as whole characters: one outside the basic plane would need a surrogate pair.
-    return addChar <= 0xFFFF && !isHighSurrogate(addChar) && !isLowSurrogate(addChar);
-}
-
-std::string MenuPageChangeName::SanitizeNameString(std::string_view nameEntry) {
-    constexpr std::string_view kForbidden = "\a\b\f\n\r\t\v\\\"&<>";
-    std::string name(Trim(nameEntry));
-    std::erase_if(name, [&](char c) { return kForbidden.find(c) != std::string_view::npos; });
-    return name;
-}
-
-bool MenuPageChangeName::CheckInputText(const std::string& text, Callback<void()> closeCallback, NameType nameType) {
-    if (!closeCallback) {
-        return true;
-    }
-    if (text == SanitizeNameString(text)) {
-        return false;
-    }
-    const std::string rule = Localize(nameType == NameType::UserName ? "BO_UNE_10" : "HO_TEA_NAME_02");
-    MessageBox{.anchor = TextAlign::Top, .message = text + rule, .plain = true}.Show(std::move(closeCallback));
-    return true;
-}
-
-void MenuPageChangeName::AskToConfirm(FlexibleDialog& dialog, const std::string& checkedName,
-                                      Callback<void(int)> onClick) {
-    dialog.CreateYesNoDialog(Localize("BO_UNE_08"), "\n" + Localize("BO_UNE_09", checkedName), Localize("HO_BTN_02"),
-                             Localize("HO_BTN_01"), std::move(onClick));
-}
-
 void MenuPageChangeName::OnBegin() {
     inputField->filter = Valid;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/response_code.h"
+#include "ui/input/name_rules.h"
 #include "ui/pages/home_ui_base.h"
 #include "ui/pages/modes/menu.h"
 
@@ -10,28 +11,9 @@ class FlexibleDialog;
 class InputField;
 class Text;
 
-/// The page on which the player's name is changed, and the rules that all typed names follow.
-class MenuPageChangeName : public HomeUIBase {
+/// The page on which the player's name is changed, by the rules that all typed names follow.
+class MenuPageChangeName : public HomeUIBase, public NameRules {
 public:
-    enum class NameType { UserName, TeamName };
-
-    /// In UTF-16 units.
-    static constexpr int USER_NAME_LIMIT_NUM = 10;
-    static constexpr char32_t MIN_HIGH_SURROGATE = 0xD800, MAX_HIGH_SURROGATE = 0xDBFF;
-    static constexpr char32_t MIN_LOW_SURROGATE = 0xDC00, MAX_LOW_SURROGATE = 0xDFFF;
-
-    static constexpr bool isHighSurrogate(char32_t unit) { return (unit & 0xFFFFFC00) == MIN_HIGH_SURROGATE; }
-    static constexpr bool isLowSurrogate(char32_t unit) { return (unit & 0xFFFFFC00) == MIN_LOW_SURROGATE; }
-
-    /// False for what UTF-16 writes with surrogates.
-    static bool Valid(char32_t addChar);
-    /// Trimmed, and without the characters that the server or the text display cannot take.
-    static std::string SanitizeNameString(std::string_view nameEntry);
-    /// True when the caller must stop. A dialog then says why, and runs `closeCallback`, without which all is refused.
-    static bool CheckInputText(const std::string& text, Callback<void()> closeCallback, NameType nameType);
-    /// Fills and opens the question whether to take that name.
-    static void AskToConfirm(FlexibleDialog& dialog, const std::string& checkedName, Callback<void(int)> onClick);
-
     bool isOnTransitMode(TransitMode mode) const override { return mode == transit::Menu_MenuChangeName; }
     void Open() override;
     void BackKeyClose() override { OnClickClose(); }

@@ -2,12 +2,9 @@
 
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
-#include "engine/device/desktop.h"
-#include "engine/ui/text.h"
 #include "results/achievements/popup_achievement_manager.h"
 #include "shell/header/marquee.h"
 #include "shell/player/user_data.h"
-#include "ui/dialogs/flexible_dialog.h"
 #include "ui/widgets/home_top_button.h"
 #include "units/player/player_data.h"
 
@@ -92,20 +89,6 @@ bool HomeTopManager::OnTransitToRaidBoss() {
 
 bool HomeTopManager::OnTransiToAreaFight() {
     return RunChecked(_onAreaFightCallback);
-}
-
-void HomeTopManager::OpenApplicationCloseDialog() {
-    const Ref<FlexibleDialog> dialog = DialogManager::CreateDialog(DialogSizeType::M);
-    if (!dialog) {
-        return;
-    }
-    dialog->SetSize(DialogSizeType::S);
-    dialog->SetTextAnchor(TextAlign::Center);
-    dialog->CreateYesNoDialog("", Localize("HO_TOP_02"), Localize("HO_BTN_02"), Localize("HO_BTN_01"), [](int index) {
-        if (index == 0) {
-            Desktop::Quit();
-        }
-    });
 }
 
 } // namespace drevan

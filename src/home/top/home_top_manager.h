@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/dialogs/application_close_dialog.h"
 #include "ui/pages/home_ui_base.h"
 #include "ui/pages/modes/home.h"
 
@@ -29,9 +30,6 @@ public:
 
     /// Greys out the doors whose hubs this scene lacks.
     void SetAvailable(bool story, bool event, bool pvp, bool raid, bool areaFight);
-
-    /// The question whether to quit the game, also asked on the invasion top.
-    static void OpenApplicationCloseDialog();
 
     bool isOnTransitMode(TransitMode transitMode) const override { return transitMode == transit::Home_HomeTop; }
     void BackKeyClose() override { OpenApplicationCloseDialog(); }

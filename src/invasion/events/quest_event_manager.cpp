@@ -4,13 +4,12 @@
 #include "battle/flow/battle_info.h"
 #include "battle/presentation/backgrounds/bg2d_manager.h"
 #include "home/home_data.h"
-#include "home/home_info.h"
-#include "home/hub/home_manager.h"
 #include "invasion/events/quest_event_chapter.h"
 #include "invasion/events/quest_event_episode.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/scene/invasion_navigator.h"
 #include "shell/player/user_data.h"
+#include "story/quests/home_info.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_utill.h"
 #include "ui/pages/i_manager_page_base.h"
@@ -178,7 +177,7 @@ void QuestEventManager::ConfirmBattle(std::shared_ptr<QuestData> episodeData) {
     const int next = QuestUtill::GetNextQuestID(episodeData->id);
     home.nextQuestId = HoldsQuest(_questData, next) ? episodeData->id : next;
     // A footer button pressed from here on forgets the choice.
-    PageFooter::SetClickSimultaneousFlash([] { HomeManager::ClearChosenQuest(); });
+    PageFooter::SetClickSimultaneousFlash([] { ClearChosenQuest(); });
     if (_onSelect) {
         const auto select = _onSelect;
         select();

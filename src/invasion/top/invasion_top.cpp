@@ -10,9 +10,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
-#include "home/banners/home_banner_infinite_scroll.h"
 #include "home/home_data.h"
-#include "home/top/home_top_manager.h"
 #include "invasion/cinematics/pv_manager.h"
 #include "invasion/cinematics/tweenner.h"
 #include "invasion/footer/footer_invasion_sub_menu.h"
@@ -27,9 +25,11 @@
 #include "invasion/server/pvp_data.h"
 #include "invasion/server/raid_data.h"
 #include "invasion/top/invasion_sub_top.h"
+#include "lists/banners/home_banner_infinite_scroll.h"
 #include "shell/game_manager.h"
 #include "shell/header/marquee.h"
 #include "shell/shared_objects_home.h"
+#include "ui/dialogs/application_close_dialog.h"
 #include "ui/guides/description_popups.h"
 #include "ui/pages/modes/invasion.h"
 #include "ui/pages/page_footer.h"
@@ -167,7 +167,7 @@ void InvasionTop::BackKeyClose() {
         Sound().PlaySeOk();
         return;
     }
-    HomeTopManager::OpenApplicationCloseDialog();
+    OpenApplicationCloseDialog();
 }
 
 void InvasionTop::PVStart() {

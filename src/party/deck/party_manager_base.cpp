@@ -11,16 +11,11 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/image.h"
-#include "home/menu/menu_page_change_name.h"
-#include "invasion/bonus/invasion_bonus_dialog.h"
-#include "invasion/effects/special_effect_window.h"
-#include "invasion/header/invasion_header.h"
-#include "invasion/model/invasion_info.h"
-#include "invasion/scene/invasion_navigator.h"
+#include "party/deck/party_invasion_link.h"
 #include "ui/animation/placement_animations.h"
 #include "ui/dialogs/dialog_types.h"
-#include "ui/dialogs/feature_dialogs.h"
 #include "ui/dialogs/message_box.h"
+#include "ui/input/name_rules.h"
 #include "ui/pages/modes/area_fight.h"
 #include "ui/pages/modes/home.h"
 #include "ui/pages/modes/party.h"
@@ -42,8 +37,9 @@ bool ShowsPageSwitch(PartyMode mode) {
     return mode == PartyMode::QuestEdit || mode == PartyMode::AreaFightEdit;
 }
 
-Ref<InvasionHeader> HomeInvasionHeader() {
-    return InvasionNavigator::IsExist() ? InvasionNavigator::Instance().invasionHeader() : nullptr;
+Ref<UiRect> InvasionHeaderRect() {
+    const PartyInvasionLink* invasion = PartyInvasionLink::Get();
+    return invasion ? invasion->HeaderRect() : nullptr;
 }
 
 /// The gap between the invasion header and the page under it.
@@ -53,7 +49,7 @@ constexpr float kHeaderGap = 8;
 
 void PartyManagerBase::OnBegin() {
     Super::OnBegin();
-    _teamNameInputField->filter = MenuPageChangeName::Valid;
+    _teamNameInputField->filter = NameRules::Valid;
 }
 
 void PartyManagerBase::SetCallback(Callback<void()> onStartCallback, SelectCallback onSelectUnit,
@@ -78,7 +74,7 @@ void PartyManagerBase::SetData(int partyIndex, PartyMode mode) {
 void PartyManagerBase::Open() {
     const bool withHeader = ShowsInvasionHeader();
     if (withHeader) {
-        InvasionNavigator::Instance().SetEnableInvasionHeader(true);
+        PartyInvasionLink::Get()->EnableHeader(true);
     }
     Super::Open();
     FitBelowInvasionHeader(withHeader);
@@ -86,16 +82,15 @@ void PartyManagerBase::Open() {
 
 void PartyManagerBase::Close() {
     if (ShowsInvasionHeader()) {
-        InvasionNavigator::Instance().SetEnableInvasionHeader(false);
+        PartyInvasionLink::Get()->EnableHeader(false);
     }
     Super::Close();
 }
 
 void PartyManagerBase::InitUI() {
-    if (IsInvasionUI()) {
-        if (const Ref<InvasionHeader> header = HomeInvasionHeader()) {
-            header->SetTeamSelect();
-        }
+    PartyInvasionLink* invasion = PartyInvasionLink::Get();
+    if (IsInvasionUI() && invasion) {
+        invasion->SetHeaderTeamSelect();
     }
     SafeActive(_specialEffectBonusBtn, IsOpenSpecialEffect());
     SafeActive(_invasionBonusBtn, IsInvasionUI());
@@ -104,7 +99,8 @@ void PartyManagerBase::InitUI() {
 }
 
 bool PartyManagerBase::ShowsInvasionHeader() const {
-    return IsInvasionUI() && HomeInvasionHeader();
+    const PartyInvasionLink* invasion = PartyInvasionLink::Get();
+    return IsInvasionUI() && invasion && invasion->HasHeader();
 }
 
 void PartyManagerBase::FitBelowInvasionHeader(bool withHeader) {
@@ -118,7 +114,7 @@ void PartyManagerBase::FitBelowInvasionHeader(bool withHeader) {
     }
     room.SetLocalScale(Vec3(1));
     rect.SetOffsets(_roomOffsets->first, _roomOffsets->second);
-    const Ref<InvasionHeader> header = HomeInvasionHeader();
+    const Ref<UiRect> header = InvasionHeaderRect();
     const Ref<SceneObject> parent = room.parent();
     if (!withHeader || !header || !parent) {
         return;
@@ -129,7 +125,7 @@ void PartyManagerBase::FitBelowInvasionHeader(bool withHeader) {
     const std::array<Vec3, 4> roomCorners = rect.WorldCorners();
     const float top = local(roomCorners[1]);
     const float bottom = local(roomCorners[0]);
-    const float limit = local(header->object().rect()->WorldCorners()[0]) - kHeaderGap;
+    const float limit = local(header->WorldCorners()[0]) - kHeaderGap;
     if (limit >= top || limit <= bottom) {
         return;
     }
@@ -153,15 +149,8 @@ void PartyManagerBase::OnClickStart() {
 }
 
 void PartyManagerBase::OnOpenBonus() {
-    const Ref<InvasionBonusDialog> dialog = FeatureDialogs::CreateInvasionBonusDialog();
-    if (!dialog) {
-        return;
-    }
-    switch (_mode) {
-    case PartyMode::AreaFightSelect: dialog->SetData(BoostCategory::AreaFight); break;
-    case PartyMode::PvPSelect: dialog->SetData(BoostCategory::Pvp); break;
-    case PartyMode::EventSelect: dialog->SetData(BoostCategory::EventQuest); break;
-    default: dialog->SetData(BoostCategory::Raid); break;
+    if (PartyInvasionLink* invasion = PartyInvasionLink::Get()) {
+        invasion->OpenBonus(_mode);
     }
 }
 
@@ -170,8 +159,8 @@ void PartyManagerBase::OnSpecialEffectBonus() {
         return;
     }
     Sound().PlaySeOk();
-    if (const Ref<SpecialEffectWindow> window = FeatureDialogs::CreateSpecialEffectDialog()) {
-        window->Initialize(InvasionInfo::ConvertToEventCategory(_mode), {}, {}, 0);
+    if (PartyInvasionLink* invasion = PartyInvasionLink::Get()) {
+        invasion->OpenSpecialEffect(_mode);
     }
 }
 
@@ -263,8 +252,7 @@ void PartyManagerBase::OnFinishTeamName() {
     if (text == SaveData::Get().GetPartyName(_selectIndex, _mode)) {
         return;
     }
-    if (MenuPageChangeName::CheckInputText(text, Bind(&PartyManagerBase::RestoreSavedName),
-                                           MenuPageChangeName::NameType::TeamName)) {
+    if (NameRules::CheckInputText(text, Bind(&PartyManagerBase::RestoreSavedName), NameRules::NameType::TeamName)) {
         return;
     }
     if (!text.empty()) {

@@ -1,7 +1,7 @@
 #include "party/widgets/party_infinite_scroll.h"
 
 #include "engine/scene/ui_rect.h"
-#include "home/banners/home_banner_infinite_scroll.h"
+#include "lists/banners/home_banner_infinite_scroll.h"
 #include "party/widgets/party_item.h"
 #include "units/party/party_data.h"
 

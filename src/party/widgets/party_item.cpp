@@ -1,7 +1,7 @@
 #include "party/widgets/party_item.h"
 
 #include "engine/scene/objects.h"
-#include "invasion/model/invasion_info.h"
+#include "party/deck/party_invasion_link.h"
 #include "party/widgets/party_unit_item.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
@@ -43,7 +43,8 @@ void PartyItem::SetData(std::shared_ptr<PartyData> data, int index, PartyMode pa
             _itemDic[position++] = *panel;
         }
     }
-    const int ward = SharedInvasion() ? Invasion().beforeWardNumber : 0;
+    const PartyInvasionLink* invasion = PartyInvasionLink::Get();
+    const int ward = invasion ? invasion->WardBeforeBattle() : 0;
     for (const auto& unit : _data->units) {
         if (unit) {
             unit->CreateSpecialEffectBonus(BonusCategory(_partyMode), ward);

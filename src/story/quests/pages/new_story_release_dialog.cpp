@@ -6,7 +6,7 @@
 #include "engine/ui/mesh_effects.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "home/home_info.h"
+#include "story/quests/home_info.h"
 #include "story/quests/pages/quest_story_manager.h"
 #include "story/quests/quest_const.h"
 #include "ui/pages/i_manager_page_base.h"

@@ -3,7 +3,7 @@
 #include "story/quests/master/quest_info.h"
 
 #include "assets/sound/sound_manager.h"
-#include "home/home_info.h"
+#include "story/quests/home_info.h"
 #include "story/quests/pages/chapter_tab.h"
 #include "story/quests/pages/quest_story_manager.h"
 #include "story/quests/pages/story_effects.h"

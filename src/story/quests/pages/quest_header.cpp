@@ -4,7 +4,7 @@
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
 #include "engine/ui/text.h"
-#include "home/home_info.h"
+#include "story/quests/home_info.h"
 #include "story/quests/pages/quest_story_manager.h"
 #include "story/quests/pages/story_effects.h"
 #include "ui/pages/modes/quest.h"

@@ -1,4 +1,4 @@
-#include "home/footer/footer_message_data.h"
+#include "shell/player/footer_message_data.h"
 
 namespace drevan {
 

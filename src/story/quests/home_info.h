@@ -36,4 +36,7 @@ struct HomeInfo {
 /// The hub's.
 HomeInfo& NextHome();
 
+/// Forgets the quest chosen for the next battle, and home opens on the quest hub's top.
+void ClearChosenQuest();
+
 } // namespace drevan

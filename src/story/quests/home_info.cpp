@@ -1,5 +1,6 @@
-#include "home/home_info.h"
+#include "story/quests/home_info.h"
 
+#include "battle/flow/battle_info.h"
 #include "shell/shared_objects_home.h"
 
 namespace drevan {
@@ -35,6 +36,20 @@ void HomeInfo::InitNewRelease() {
 
 HomeInfo& NextHome() {
     return *HomeHub().homeInfo;
+}
+
+void ClearChosenQuest() {
+    BattleInfo& battle = CurrentBattle();
+    battle.questGroupIndex = 0;
+    battle.questGroupId = 0;
+    battle.questId = 0;
+    battle.questCategory = QuestType::None;
+    battle.questDifficulty = 0;
+    battle.questData = nullptr;
+    HomeInfo& homeInfo = NextHome();
+    homeInfo.battleQuestID = 0;
+    homeInfo.nextQuestId = 0;
+    homeInfo.firstDispMode = QuestMode::Top;
 }
 
 } // namespace drevan

@@ -1,7 +1,7 @@
 #include "api/time/time_manager.h"
 #include "engine/device/desktop.h"
 #include "engine/scene/engine.h"
-#include "home/banners/home_banner_infinite_scroll.h"
+#include "lists/banners/home_banner_infinite_scroll.h"
 #include "shell/web/web_view_dialog_manager.h"
 #include "support/master_data_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "home/banners/home_banner_infinite_scroll.h"
+#include "lists/banners/home_banner_infinite_scroll.h"
 
 #include "assets/loaders/banner_utill.h"
 #include "assets/loaders/circle_loading.h"
