@@ -19,9 +19,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "home/menu/menu_page_config.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_managers.h"
+#include "ui/pages/home_ui_base.h"
+#include "ui/pages/settings_page_link.h"
 #include "ui/widgets/template_create.h"
 #include "units/icons/unit_rank_text.h"
 
@@ -153,8 +154,9 @@ void AreaFightMenuCharacterStatus::OnClickDetailButton() {
 // The menu.
 
 void AreaFightDialogUI::Initialize() {
-    if (_optionCreate && !_config) {
-        _config = MenuPageConfig::CreateForBattleMenu(*_optionCreate, Bind(&AreaFightDialogUI::ReturnToTop), false);
+    SettingsPageLink* settings = SettingsPageLink::Get();
+    if (_optionCreate && !_config && settings) {
+        _config = settings->CreateForBattleMenu(*_optionCreate, Bind(&AreaFightDialogUI::ReturnToTop), false);
         _option = _optionCreate->object();
     }
     menuList = {_menuTop, _questInfo, _option, _giveUp, _charaDetail};

@@ -13,7 +13,7 @@ class AreaFightUI;
 class Button;
 class Image;
 class RawImage;
-class MenuPageConfig;
+class HomeUIBase;
 class StatusIconSprite;
 class TemplateCreate;
 class Text;
@@ -103,7 +103,7 @@ private:
     Ref<SceneObject> _option;
     /// Makes the settings page on the first opening.
     Ref<TemplateCreate> _optionCreate;
-    Ref<MenuPageConfig> _config;
+    Ref<HomeUIBase> _config;
     Ref<SceneObject> _giveUp;
     Ref<SceneObject> _charaDetail;
     Ref<AreaFightMenuUnitDetail> _unitDetail;

@@ -12,8 +12,9 @@
 #include "data/text/localize.h"
 #include "engine/scene/objects.h"
 #include "engine/ui/text.h"
-#include "home/menu/menu_page_config.h"
 #include "shell/shared_objects_battle.h"
+#include "ui/pages/home_ui_base.h"
+#include "ui/pages/settings_page_link.h"
 #include "ui/pages/tween.h"
 #include "ui/widgets/template_create.h"
 
@@ -73,15 +74,16 @@ void BattleDialogUI::Initialize(DialogState startState) {
     _menuTop->battleUI = _battleUI;
     _menuTop->statusUI()->SetHost(_battleUI, this);
     _questInfo->GetComponentInTree<BattleMenuQuestInfoUI>(Include::Inactive)->SetBattleUI(_battleUI);
-    if (_optionCreate && !_config) {
+    SettingsPageLink* settings = SettingsPageLink::Get();
+    if (_optionCreate && !_config && settings) {
         // What the page may have changed shows on the battle screen once it closes.
-        _config = MenuPageConfig::CreateForBattleMenu(*_optionCreate, Bind([this] {
+        auto onClose = Bind([this] {
             if (_battleUI && _battleUI->battleManager) {
                 _battleUI->battleManager->UpdateMenuConfigInfo();
             }
             Open(DialogState::MenuTop);
-        }),
-                                                      true);
+        });
+        _config = settings->CreateForBattleMenu(*_optionCreate, std::move(onClose), true);
         _option = _optionCreate->object();
     }
     menuList = {Ref<SceneObject>(_menuTop->object()), _questInfo, _option, _giveUp, _charaDetail};

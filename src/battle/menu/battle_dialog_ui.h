@@ -12,7 +12,7 @@ class BattleActor;
 class BattleMenuStatusUI;
 class BattleMenuQuestInfoUI;
 class BattleUI;
-class MenuPageConfig;
+class HomeUIBase;
 class TemplateCreate;
 class Text;
 
@@ -92,7 +92,7 @@ private:
     Ref<SceneObject> _option;
     /// Makes the settings page, which is the menu's own, in its battle form.
     Ref<TemplateCreate> _optionCreate;
-    Ref<MenuPageConfig> _config;
+    Ref<HomeUIBase> _config;
     Ref<SceneObject> _giveUp;
     Ref<Text> _giveUpText;
     Ref<SceneObject> _charaDetail;

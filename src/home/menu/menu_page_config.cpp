@@ -12,6 +12,7 @@
 #include "home/home_scene.h"
 #include "shell/graphics_level.h"
 #include "ui/pages/modes/menu.h"
+#include "ui/pages/settings_page_link.h"
 #include "ui/pages/tween.h"
 #include "ui/widgets/template_create.h"
 
@@ -51,6 +52,21 @@ Ref<MenuPageConfig> MenuPageConfig::CreateForBattleMenu(TemplateCreate& create, 
     create.object().SetActive(false);
     return config;
 }
+
+namespace {
+
+/// Makes the battle menus' settings pages.
+class MenuSettingsPageLink final : public SettingsPageLink {
+public:
+    Ref<HomeUIBase> CreateForBattleMenu(TemplateCreate& create, Callback<void()> onClose, bool isDispBattle) override {
+        return MenuPageConfig::CreateForBattleMenu(create, std::move(onClose), isDispBattle);
+    }
+};
+
+const SettingsPageLink::Maker battleMenus{
+    []() -> std::unique_ptr<SettingsPageLink> { return std::make_unique<MenuSettingsPageLink>(); }};
+
+} // namespace
 
 void MenuPageConfig::Open() {
     Super::Open();
