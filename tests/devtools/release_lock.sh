@@ -55,7 +55,7 @@ while IFS=$'\t' read -r directory object command; do
 done <"$work/commands"
 
 # The same names, in this build's objects: the check sees what it looks for.
-for dev in "$build"/CMakeFiles/game.dir/src/devtools/cheat_command.cpp.o "$build"/CMakeFiles/drevan.dir/src/app/main.cpp.o; do
+for dev in "$build"/CMakeFiles/game-devtools.dir/src/devtools/cheat_command.cpp.o "$build"/CMakeFiles/drevan.dir/src/app/main.cpp.o; do
     [[ -f $dev ]] || continue
     nm -C --defined-only "$dev" >"$work/dev.symbols"
     if ! grep -E -q "$tools" "$work/dev.symbols" && ! grep -a -q -- '--cheat-menu' "$dev"; then
