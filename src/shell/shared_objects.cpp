@@ -11,13 +11,11 @@
 #include "shell/player/user_data.h"
 #include "shell/services/facebook_manager.h"
 #include "shell/services/review_manager.h"
-#include "title/guides/description_manager.h"
-#include "title/tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 
 namespace drevan {
 
-SCHEMA(SharedObjects, FIELDS(_gameManager, facebookManager, reviewManager, tutorialManager, descriptionManager));
+SCHEMA(SharedObjects, FIELDS(_gameManager, facebookManager, reviewManager));
 
 BattleHubPart& BattleHub() {
     return Hub();
@@ -148,6 +146,7 @@ SharedObjects& StartupHubPart::Create() {
 }
 
 void SharedObjects::FirstInitialize() {
+    FindGuides(object());
     DebugLog::Initialize();
     FacebookManager::Initialize();
 
@@ -190,8 +189,7 @@ void StartupHubPart::RebootInitialize() {
     hub.ForgetNextHome();
     hub.UserInfoData() = {};
     hub.filters = {};
-    hub.descriptionManager->ClearDescriptionDisplayData();
-    hub.tutorialManager->ResetData();
+    hub.RebootGuides();
 
     LocalizedStrings::Get().LoadLocalStringTable(SaveData::Get().ABNLanguage());
     Resources::ReleaseUnused();

@@ -13,7 +13,8 @@ class CircleLoading;
 class RawImage;
 class Texture;
 
-/// Loaders that many screens share (assets/assets_hub_part.cpp, the items' atlas in assets/portraits_hub_part.cpp). A
+/// Loaders that many screens share (assets/assets_hub_part.cpp, the items' atlas in assets/portraits_hub_part.cpp, the
+/// character viewer in battle/presentation/viewer/chara_3d_view_manager.cpp). A
 /// part of the hub: see `LoaderHub()`.
 struct LoaderHubPart {
     Routine LoadAndInitializeTexture();
@@ -22,6 +23,8 @@ struct LoaderHubPart {
     void PutImageFromUrl(const std::string& url, Callback<void(std::shared_ptr<Texture>)> onSuccess,
                          Callback<void()> onError, Callback<void()> onCancel = {},
                          Ref<CircleLoading> circleLoading = {});
+    /// Whether the viewer can show that unit: the tables are loaded and have it.
+    bool CanView3DChara(int unitId) const;
     void OnPlay3DCharaViewAdditive(int unitId, Callback<void()> onLoad, Callback<void()> onFinish);
 };
 

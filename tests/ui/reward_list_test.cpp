@@ -6,7 +6,8 @@
 #include "support/master_data_fixture.h"
 #include "support/packed_layouts.h"
 #include "support/ui_fixture.h"
-#include "ui/widgets/reward_list.h"
+#include "ui/widgets/richtext_alpha_adapter.h"
+#include "units/items/reward_list.h"
 #include "units/enums/item_kind.h"
 #include "units/items/item_create.h"
 

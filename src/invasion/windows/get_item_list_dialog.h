@@ -1,7 +1,7 @@
 #pragma once
 
 #include "invasion/windows/base_invasion_dialog.h"
-#include "ui/widgets/reward_list.h"
+#include "units/items/reward_list.h"
 
 namespace drevan {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gacha/shop/shop_records.h"
+#include "shell/player/shop_records.h"
 #include "ui/pages/page_footer.h"
 
 namespace drevan {

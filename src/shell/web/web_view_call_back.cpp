@@ -5,13 +5,10 @@
 #include "engine/core/strings.h"
 #include "engine/web/address.h"
 #include "shell/shared_objects_loaders.h"
-#include "shell/shared_objects_master_data.h"
 #include "shell/web/transit_utility.h"
 #include "shell/web/web_view_object.h"
 #include "ui/pages/transit_mode.h"
 #include "ui/web/web_page.h"
-#include "units/master/master_data_holder.h"
-#include "units/master/master_unit_info.h"
 
 namespace drevan {
 
@@ -58,7 +55,7 @@ void WebViewCallBack::onOpenURL(const std::string& url) {
 
 void WebViewCallBack::RunChara3DView(const std::string& charaId) {
     const std::optional<int> unitId = ParseInt(charaId);
-    if (!MasterDataHub().isMasterDataLoaded || !unitId || !MasterData().masterUnitInfos.Find(*unitId)) {
+    if (!unitId || !LoaderHub().CanView3DChara(*unitId)) {
         return;
     }
     SetVisible(false);

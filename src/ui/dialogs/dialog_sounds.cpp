@@ -1,19 +1,19 @@
 #include "ui/dialogs/dialog_sounds.h"
 
-#include "assets/sound/sound_manager.h"
+#include "ui/widgets/ui_sound_link.h"
 
 namespace drevan::DialogSounds {
 
 void PlayOpen() {
-    Sound().PlaySeWindowOpen();
+    UiSoundLink::Play(UiSoundLink::Effect::WindowOpen);
 }
 
 void PlayClose() {
-    Sound().PlaySeCancel();
+    UiSoundLink::Play(UiSoundLink::Effect::Cancel);
 }
 
 void PlayOk() {
-    Sound().PlaySeOk();
+    UiSoundLink::Play(UiSoundLink::Effect::Ok);
 }
 
 } // namespace drevan::DialogSounds

@@ -1,6 +1,6 @@
 #include "ui/widgets/auto_count_up.h"
 
-#include "assets/sound/sound_manager.h"
+#include "ui/widgets/ui_sound_link.h"
 #include "engine/core/format.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/text.h"
@@ -92,7 +92,7 @@ Routine AutoCountUp::Count(bool inText) {
             break;
         }
         if (_isCountDownSe) {
-            Sound().PlaySeResultCountDown();
+            UiSoundLink::Play(UiSoundLink::Effect::ResultCountDown);
         }
         co_await Seconds(_countIntervalTime);
     }

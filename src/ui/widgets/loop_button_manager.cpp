@@ -1,6 +1,6 @@
 #include "ui/widgets/loop_button_manager.h"
 
-#include "assets/sound/sound_manager.h"
+#include "ui/widgets/ui_sound_link.h"
 #include "data/run/tutorial_state.h"
 #include "engine/scene/ui_rect.h"
 #include "ui/widgets/home_top_button.h"
@@ -25,7 +25,7 @@ constexpr float kQuarter = 90;
 } // namespace
 
 void LoopButtonManager::Spin(float way) {
-    Sound().PlaySeSwipe();
+    UiSoundLink::Play(UiSoundLink::Effect::Swipe);
     _releaseMove = way * kArrowSpeed;
 }
 
@@ -64,7 +64,7 @@ void LoopButtonManager::StopReleaseMove() {
 
 void LoopButtonManager::OnDragBegin(PointerEvent& event) {
     if (!IsTutorialUser()) {
-        Sound().PlaySeSwipe();
+        UiSoundLink::Play(UiSoundLink::Effect::Swipe);
         _startPos = event.position;
     }
 }

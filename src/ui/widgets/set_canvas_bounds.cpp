@@ -3,7 +3,7 @@
 #include "engine/device/screen.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/screen_scaler.h"
-#include "shell/resolution_setting.h"
+#include "ui/widgets/resolution_setting.h"
 
 #include <cmath>
 

@@ -36,6 +36,10 @@ Routine Chara3DViewManager::LoadAsyncAddCharaViewer(Chara3DViewAssetData assetDa
     _isOpen = false;
 }
 
+bool LoaderHubPart::CanView3DChara(int unitId) const {
+    return MasterDataHub().isMasterDataLoaded && MasterData().masterUnitInfos.Find(unitId);
+}
+
 void LoaderHubPart::OnPlay3DCharaViewAdditive(int unitId, Callback<void()> onLoad, Callback<void()> onFinish) {
     const auto options = MasterData().RuntimeAssets().Chara3DAsset();
     Hub().StartRoutine(Hub().object().GetOrAddComponent<Chara3DViewManager>()->LoadAsyncAddCharaViewer(

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gacha/shop/point/point_shop_entrance_ui.h"
-#include "gacha/shop/shop_records.h"
+#include "shell/player/shop_records.h"
 #include "ui/pages/home_ui_base.h"
 #include "ui/pages/modes/shop.h"
 

@@ -1,4 +1,4 @@
-#include "shell/resolution_setting.h"
+#include "ui/widgets/resolution_setting.h"
 
 #include "engine/core/service.h"
 #include "engine/device/screen.h"

@@ -1,4 +1,4 @@
-#include "gacha/shop/shop_records.h"
+#include "shell/player/shop_records.h"
 
 namespace drevan {
 
