@@ -3,8 +3,8 @@
 #include "api/login/banner_data.h"
 #include "api/login/login_bonus.h"
 #include "gacha/gasha_data.h"
-#include "shell/player/shop_records.h"
 #include "party/growth/growth_params.h"
+#include "shell/player/shop_records.h"
 #include "units/enums/item_kind.h"
 #include "units/items/boost_data.h"
 

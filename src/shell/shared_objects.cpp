@@ -12,8 +12,20 @@
 #include "shell/services/facebook_manager.h"
 #include "shell/services/review_manager.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/widgets/game_start_link.h"
 
 namespace drevan {
+namespace {
+
+/// The game has started once the hub has run its first initialisation.
+class HubStartLink final : public GameStartLink {
+public:
+    bool HasStarted() const override { return HubExists() && StartupHub().IsInitialized(); }
+};
+
+const GameStartLink::Maker started{[]() -> std::unique_ptr<GameStartLink> { return std::make_unique<HubStartLink>(); }};
+
+} // namespace
 
 SCHEMA(SharedObjects, FIELDS(_gameManager, facebookManager, reviewManager));
 

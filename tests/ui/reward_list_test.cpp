@@ -7,9 +7,9 @@
 #include "support/packed_layouts.h"
 #include "support/ui_fixture.h"
 #include "ui/widgets/richtext_alpha_adapter.h"
-#include "units/items/reward_list.h"
 #include "units/enums/item_kind.h"
 #include "units/items/item_create.h"
+#include "units/items/reward_list.h"
 
 namespace drevan {
 namespace {

@@ -6,6 +6,7 @@
 #include "shell/shared_objects_scenes.h"
 #include "shell/util/scope_exit.h"
 #include "ui/pages/i_manager_page_base.h"
+#include "ui/pages/page_download_link.h"
 #include "ui/pages/transit_mode.h"
 
 namespace drevan {
@@ -53,6 +54,25 @@ namespace {
 OnDemandManager::Finish General(Callback<void()> callback) {
     return std::make_shared<OnDemand::HoolGeneralCallback>(std::move(callback));
 }
+
+/// Gives the pages their downloads through the hub's manager.
+class OnDemandPageDownloadLink final : public PageDownloadLink {
+public:
+    bool MustDownload(TransitMode current, TransitMode next) const override {
+        return OnDemandManager::IsOnDemand(current, next);
+    }
+    void DownloadThenTransit(TransitMode next, Ref<Vosk::IManagerPageBase> host) override {
+        OnDemandManager::Instance().OnDemand(next,
+                                             std::make_shared<OnDemand::HookTransitCallback>(std::move(host), next));
+    }
+    bool IsDownloading() const override {
+        const auto game = GameManager::Existing();
+        return game && game->IsGameStatus(GameManager::GameStatus::OnDemand);
+    }
+};
+
+const PageDownloadLink::Maker pageDownloads{
+    []() -> std::unique_ptr<PageDownloadLink> { return std::make_unique<OnDemandPageDownloadLink>(); }};
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "engine/core/service.h"
 #include "shell/shared_objects_exists.h"
 #include "shell/shared_objects_managers.h"
+#include "ui/widgets/ui_sound_link.h"
 
 namespace drevan {
 namespace {
@@ -23,6 +24,24 @@ constexpr std::pair<SeId, SeId> kSeReplacements[] = {
 struct Silence : Service {
     SoundManager manager;
 };
+
+/// Sounds the ui's windows and widgets with the hub's manager.
+class SoundManagerUiLink final : public UiSoundLink {
+public:
+    void PlayEffect(Effect effect) override {
+        SoundManager& sound = Sound();
+        switch (effect) {
+        case Effect::WindowOpen: sound.PlaySeWindowOpen(); break;
+        case Effect::Cancel: sound.PlaySeCancel(); break;
+        case Effect::Ok: sound.PlaySeOk(); break;
+        case Effect::Swipe: sound.PlaySeSwipe(); break;
+        case Effect::ResultCountDown: sound.PlaySeResultCountDown(); break;
+        }
+    }
+};
+
+const UiSoundLink::Maker uiSounds{
+    []() -> std::unique_ptr<UiSoundLink> { return std::make_unique<SoundManagerUiLink>(); }};
 
 } // namespace
 

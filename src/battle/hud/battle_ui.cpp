@@ -25,9 +25,9 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "shell/web/caution_dialog_manager.h"
 #include "ui/animation/placement_animations.h"
 #include "ui/animation/ui_animation.h"
-#include "ui/dialogs/caution_dialog_manager.h"
 #include "ui/widgets/template_create.h"
 
 namespace drevan {

@@ -28,7 +28,7 @@
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_data.h"
 #include "shell/shared_objects_battle_managers.h"
-#include "ui/dialogs/caution_dialog_manager.h"
+#include "shell/web/caution_dialog_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "units/items/item_data.h"

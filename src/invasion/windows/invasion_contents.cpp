@@ -36,7 +36,7 @@
 #include "invasion/windows/ward_select_window.h"
 #include "lists/sorting/item_list_filter_sort_dialog.h"
 #include "shell/game_manager.h"
-#include "ui/dialogs/caution_dialog_manager.h"
+#include "shell/web/caution_dialog_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/feature_dialogs.h"
 #include "ui/dialogs/flexible_dialog.h"

@@ -5,6 +5,7 @@
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
 #include "shell/web/web_view_gdpr_dialog.h"
+#include "ui/web/web_dialog_link.h"
 
 namespace drevan::WebViewDialogManager {
 namespace {
@@ -32,6 +33,16 @@ Ref<T> CreateDialog(const std::string& url, DialogSizeType sizeType) {
     open._listDialog.push_back(dialog);
     return dialog;
 }
+
+/// Tells the ui's pages of the dialogs on this list.
+class OpenWebDialogLink final : public WebDialogLink {
+public:
+    bool IsOpenDialog() const override { return WebViewDialogManager::IsOpenDialog(); }
+    bool CheckCloseDialog() override { return WebViewDialogManager::CheckCloseDialog(); }
+};
+
+const WebDialogLink::Maker pages{
+    []() -> std::unique_ptr<WebDialogLink> { return std::make_unique<OpenWebDialogLink>(); }};
 
 } // namespace
 

@@ -1,8 +1,8 @@
 #include "ui/dialogs/dialog_button.h"
 
-#include "assets/loaders/sprites.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "ui/widgets/common_sprite_link.h"
 
 namespace drevan {
 
@@ -10,11 +10,11 @@ SCHEMA(DialogButton, FIELDS(obj, buttonText), OPTIONAL_FIELDS(bg));
 SCHEMA(DialogCheckButton, FIELDS(checkBoxMark), OPTIONAL_FIELDS(checkBox));
 
 void DialogCheckButton::SelectBg() const {
-    LoadCommonSprite(std::string(NAME_IMAGE_BUTTON_SELECT), bg);
+    CommonSpriteLink::Load(std::string(NAME_IMAGE_BUTTON_SELECT), bg);
 }
 
 void DialogCheckButton::UnSelectBg() const {
-    LoadCommonSprite(std::string(NAME_IMAGE_BUTTON_UNSELECT), bg);
+    CommonSpriteLink::Load(std::string(NAME_IMAGE_BUTTON_UNSELECT), bg);
 }
 
 void DialogCheckButton::ToggleOn() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-/// What every kind of window plays. They are silent where there is no hub.
+/// What every kind of window plays, through the `UiSoundLink`. They are silent where there is no hub.
 namespace drevan::DialogSounds {
 
 void PlayOpen();

@@ -1,9 +1,9 @@
 #include "ui/dialogs/viewing_content_dialog.h"
 
-#include "assets/loaders/sprites.h"
 #include "data/text/localize.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/image.h"
+#include "ui/widgets/common_sprite_link.h"
 
 namespace drevan {
 
@@ -17,7 +17,7 @@ void ViewingContentDialog::SetSize(DialogSizeType sizeType) {
 
 void ViewingContentDialog::SetWindowStyle(WindowStyle style) {
     if (_bgWindow) {
-        LoadCommonSprite(std::string(NameWindowStyle[style == WindowStyle::Common ? 0 : 1]), _bgWindow);
+        CommonSpriteLink::Load(std::string(NameWindowStyle[style == WindowStyle::Common ? 0 : 1]), _bgWindow);
     }
 }
 

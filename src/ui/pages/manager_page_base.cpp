@@ -1,10 +1,10 @@
 #include "ui/pages/manager_page_base.h"
 
-#include "assets/ondemand/on_demand_manager.h"
 #include "engine/scene/kind_walk.h"
 #include "engine/ui/controls/button.h"
 #include "ui/guides/tutorial_steps.h"
 #include "ui/pages/modes/title.h"
+#include "ui/pages/page_download_link.h"
 #include "ui/pages/tween.h"
 #include "ui/pages/ui_base.h"
 
@@ -46,10 +46,9 @@ void PageHost::AddPage(Ref<UIBase> panel) {
 }
 
 bool PageHost::TransitTo(TransitMode transitMode) {
-    if (OnDemandManager::IsOnDemand(_transitMode, transitMode)) {
-        OnDemandManager::Instance().OnDemand(
-            transitMode, std::make_shared<OnDemand::HookTransitCallback>(Ref<IManagerPageBase>::Cast(&hostComponent()),
-                                                                         transitMode));
+    if (PageDownloadLink* downloads = PageDownloadLink::Get();
+        downloads && downloads->MustDownload(_transitMode, transitMode)) {
+        downloads->DownloadThenTransit(transitMode, Ref<IManagerPageBase>::Cast(&hostComponent()));
         return false;
     }
     pages.EndAllPages(_transitMode, transitMode);

@@ -3,8 +3,8 @@
 #include "data/save/save_data.h"
 #include "engine/archives/resources.h"
 #include "engine/ui/image.h"
-#include "shell/shared_objects_home.h"
 #include "ui/pages/transit_mode.h"
+#include "ui/tips/loading_tips_link.h"
 #include "ui/tips/tips_manager.h"
 
 namespace drevan {
@@ -44,10 +44,11 @@ void TransitionManager::FadeIn(float interval, Callback<void()> endFunc) {
 
 void TransitionManager::FadeOutTips(Tips::DispAreaAttr attr, float interval, Callback<void()> endFunc) {
     FadeOut(interval, std::move(endFunc));
-    if (attr != Tips::DispAreaAttr::None) {
-        HomeHub().tipsController->ResourceLoadTipsRandom(
-            attr, SaveData::Get().ABNLanguage(),
-            Bind([this](std::shared_ptr<Texture> image) { SetTipsEnabled(std::move(image)); }));
+    const LoadingTipsLink* link = LoadingTipsLink::Get();
+    if (const TipsController* tips = link ? link->Tips() : nullptr; tips && attr != Tips::DispAreaAttr::None) {
+        tips->ResourceLoadTipsRandom(attr, SaveData::Get().ABNLanguage(), Bind([this](std::shared_ptr<Texture> image) {
+                                         SetTipsEnabled(std::move(image));
+                                     }));
     }
 }
 

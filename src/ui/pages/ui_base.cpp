@@ -3,13 +3,13 @@
 #include "api/gateway.h"
 #include "engine/core/service.h"
 #include "engine/device/input.h"
-#include "shell/game_manager.h"
-#include "shell/web/web_view_dialog_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/guides/description_popups.h"
 #include "ui/guides/tutorial_steps.h"
+#include "ui/pages/page_download_link.h"
 #include "ui/pages/transit_mode.h"
 #include "ui/pages/transition_manager.h"
+#include "ui/web/web_dialog_link.h"
 
 namespace drevan {
 namespace {
@@ -19,6 +19,16 @@ struct BackKeyUse : Service {
     int frame = -1;
     Callback<bool()> overlay;
 };
+
+bool IsOpenWebDialog() {
+    const WebDialogLink* pages = WebDialogLink::Get();
+    return pages && pages->IsOpenDialog();
+}
+
+bool CheckCloseWebDialog() {
+    WebDialogLink* pages = WebDialogLink::Get();
+    return pages && pages->CheckCloseDialog();
+}
 
 } // namespace
 
@@ -49,7 +59,7 @@ bool UIBase::IsAtRest() const {
 }
 
 bool UIBase::IsStable() const {
-    return IsAtRest() && !DialogManager::IsOpenDialog() && !WebViewDialogManager::IsOpenDialog();
+    return IsAtRest() && !DialogManager::IsOpenDialog() && !IsOpenWebDialog();
 }
 
 void UIBase::UpdateBackKey() {
@@ -70,11 +80,9 @@ bool UIBase::CheckCloseSystemDialog() {
     if (usedInFrame == Clock::frame()) {
         return true;
     }
-    const auto game = GameManager::Existing();
-    if (game && game->IsGameStatus(GameManager::GameStatus::OnDemand)) {
+    if (const PageDownloadLink* downloads = PageDownloadLink::Get(); downloads && downloads->IsDownloading()) {
         DialogManager::CheckCloseDialog(DialogBase::Categorize::Error);
-    } else if (!WebViewDialogManager::CheckCloseDialog() && !DialogManager::CheckCloseDialog() &&
-               !(use.overlay && use.overlay())) {
+    } else if (!CheckCloseWebDialog() && !DialogManager::CheckCloseDialog() && !(use.overlay && use.overlay())) {
         return false;
     }
     usedInFrame = Clock::frame();

@@ -1,9 +1,9 @@
 #include "ui/widgets/auto_count_up.h"
 
-#include "ui/widgets/ui_sound_link.h"
 #include "engine/core/format.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/text.h"
+#include "ui/widgets/ui_sound_link.h"
 
 namespace drevan {
 

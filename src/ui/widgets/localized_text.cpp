@@ -1,7 +1,6 @@
 #include "ui/widgets/localized_text.h"
 
-#include "shell/shared_objects_exists.h"
-#include "shell/shared_objects_startup.h"
+#include "ui/widgets/game_start_link.h"
 
 namespace drevan {
 
@@ -21,7 +20,7 @@ void LocalizedText::OnCreate() {
 }
 
 Routine LocalizedText::ShowWhenReady() {
-    co_await Until([] { return HubExists() && StartupHub().IsInitialized(); });
+    co_await Until([] { return GameStartLink::IsStarted(); });
     if (!GetLangID().empty()) {
         SetKey(GetLangID());
     }

@@ -15,7 +15,7 @@ struct LocalizedTextData {
     RECORD(LocalizedTextData);
 };
 
-/// A text whose face follows its role, and whose words come from the string table once the hub is ready.
+/// A text whose face follows its role, and whose words come from the string table once the game has started.
 /// A plain `Text` with a key does for most places.
 class LocalizedText final : public Text {
 public:

@@ -1,9 +1,9 @@
 #include "ui/widgets/loop_button_manager.h"
 
-#include "ui/widgets/ui_sound_link.h"
 #include "data/run/tutorial_state.h"
 #include "engine/scene/ui_rect.h"
 #include "ui/widgets/home_top_button.h"
+#include "ui/widgets/ui_sound_link.h"
 
 #include <cmath>
 

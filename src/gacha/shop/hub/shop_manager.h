@@ -2,8 +2,8 @@
 
 #include "gacha/shop/model/exchange_calls.h"
 #include "gacha/shop/model/shop_catagory_type.h"
-#include "shell/player/shop_records.h"
 #include "shell/player/game_params.h"
+#include "shell/player/shop_records.h"
 #include "shell/player/user_data.h"
 #include "ui/pages/home_ui_base.h"
 #include "ui/pages/page_navigator.h"

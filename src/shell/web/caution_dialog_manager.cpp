@@ -1,4 +1,4 @@
-#include "ui/dialogs/caution_dialog_manager.h"
+#include "shell/web/caution_dialog_manager.h"
 
 #include "api/addresses.h"
 #include "data/text/localize.h"
