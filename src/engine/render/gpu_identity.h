@@ -18,8 +18,13 @@ public:
     };
 
     GpuIdentity();
+    ~GpuIdentity();
     GpuIdentity(const GpuIdentity&) = delete;
     GpuIdentity& operator=(const GpuIdentity&) = delete;
+
+    /// How many identities have gone so far: a back end that counted as many when it last freed the copies of those
+    /// gone has none to free.
+    static uint64_t goneCount();
 
     uint64_t id() const { return _filed->id; }
     std::weak_ptr<Filed> lifetime() const { return _filed; }

@@ -1,5 +1,7 @@
 #include "engine/render/drawing_test.h"
 
+#include <GLES3/gl3.h>
+
 #include "engine/core/clock.h"
 
 #include "engine/render/held_workers.h"
@@ -79,6 +81,19 @@ TEST_F(KeptPicturesTest, APictureSentAheadIsKeptUntilItsFirstDraw) {
     // Drawn once, it is like any other.
     EXPECT_EQ(DrawAfter(kLongUndrawn, {PictureOf(kGreen), PictureOf(kBlue)}), 2);
     EXPECT_EQ(DrawAfter(0, {ahead}), 1);
+}
+
+TEST_F(KeptPicturesTest, APictureThatGoesIsFreedAtTheNextFrameThoughNoneIsDrawn) {
+    auto picture = PictureOf(kRed);
+    DrawAfter(0, {picture});
+    GLint copy = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &copy);
+    ASSERT_TRUE(glIsTexture(GLuint(copy)));
+    engine.StepFrames(1);
+    EXPECT_TRUE(glIsTexture(GLuint(copy))) << "kept while the picture lives";
+    picture.reset();
+    engine.StepFrames(1);
+    EXPECT_FALSE(glIsTexture(GLuint(copy)));
 }
 
 } // namespace

@@ -499,6 +499,14 @@ void GlCopies::MarkDrawn(const RenderTexture& target) {
 
 void GlCopies::Sweep() {
     ++_frame;
+    FreeGone();
+}
+
+void GlCopies::FreeGone() {
+    const uint64_t gone = GpuIdentity::goneCount();
+    if (std::exchange(_goneFreed, gone) == gone) {
+        return;
+    }
     for (auto entry = _copies.begin(); entry != _copies.end();) {
         if (entry->second.original.expired()) {
             _pictureBytes -= entry->second.pictureBytes;

@@ -37,6 +37,9 @@ public:
     void MarkDrawn(const RenderTexture& target);
     /// Frees the copies whose originals are gone, and begins a frame.
     void Sweep();
+    /// Frees the copies whose originals are gone, as soon as they go: a scene that replaces another, for one, loads
+    /// into the memory that the pictures of the scene before held, whether or not a frame is drawn in between.
+    void FreeGone();
     /// Sends prepared textures that are decoded, for at most about `budget` milliseconds.
     void SendPrepared(double budget);
     /// Frees the copies of textures that were neither bound nor sent since the frame began, nor are waiting to be
@@ -104,6 +107,8 @@ private:
     /// Whether targets can be kept in the window's channel order.
     bool _keepsWindowOrder = false;
     int _frame = 0;
+    /// How many originals had gone when the copies were last freed.
+    uint64_t _goneFreed = 0;
     uint64_t _posingsUsed = 0;
     std::unordered_map<uint64_t, Copy> _copies;
 };

@@ -37,6 +37,8 @@ public:
     void SetBackdrop(Color color) { _backdrop = color; }
     /// Frees what the GPU holds of the textures that this frame did not draw. They are uploaded again when drawn.
     void ReleaseUndrawnTextures() { _copies.ReleaseUnbound(); }
+    /// Frees what the GPU holds of textures, meshes and targets that are gone, between frames as well.
+    void FreeGoneCopies() { _copies.FreeGone(); }
 
     void SetTarget(const RenderTexture* color, const RenderTexture* depth = nullptr) override;
     void SetArea(const Rect& pixels) override;

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "engine/core/log.h"
+#include "engine/core/service.h"
 #include "engine/device/screen.h"
 #include "engine/render/frame.h"
 #include "engine/render/frame_print.h"
@@ -113,6 +114,18 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
     return window;
 }
 
+/// Frees the GPU's copies of what is gone at the start of every frame, drawn or not: the window draws nothing while it
+/// is minimised or shows the same, and a scene that replaces another loads over frames that may not be drawn.
+class GoneCopies final : public Service {
+public:
+    void RunPhase(FramePhase phase) override {
+        Window* window = Window::Current();
+        if (phase == FramePhase::Begin && window && !window->lost()) {
+            static_cast<GlPainter&>(window->painter()).FreeGoneCopies();
+        }
+    }
+};
+
 SDL_GLContext OpenContext(SDL_Window* window) {
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
@@ -147,6 +160,8 @@ struct Window::State {
 
     /// Draws the frame through `drawer`: the painter, or one that hands its commands on to it.
     void DrawNow(Painter& drawer) {
+        // Made again for every engine that this window draws.
+        GetService<GoneCopies>();
         painter.BeginFrame(whole, screen);
         DrawFrame(drawer);
         painter.EndFrame();
