@@ -19,6 +19,7 @@
 #include "raid/raid_boss_dialogs.h"
 #include "raid/raid_data_info.h"
 #include "results/anim/result_anim_controller.h"
+#include "results/header/result_invasion_header.h"
 #include "results/result_manager.h"
 #include "results/rewards/reward_icon.h"
 #include "shell/shared_objects_battle.h"
@@ -92,6 +93,47 @@ int ResultRaidHp::Digit(int64_t value) {
 }
 
 // Preparing and starting.
+
+void RaidBossResultScene::RequestResult(Callback<void(const ReportedGains&)> reported, Callback<void()> failed) {
+    RaidDataInfo& raid = *RaidHub().raidInfo;
+    raid.battleWinLose = 1;
+    const std::string hash = QvApi::AuthInfo().questHash;
+    RaidDataInfo::RequestRaidTokenCreate(
+        RaidTokenType::End, hash,
+        Bind([this, reported, failed, hash](std::shared_ptr<Response_raid_token_create> token) {
+            const RaidDataInfo& raid = *RaidHub().raidInfo;
+            const int raidId = raid.raidId;
+            RaidDataInfo::RequestRaidResult(
+                raidId, CurrentBattle().raidLevel, raid.battleWinLose, token->raidBattleToken, hash,
+                Bind([this, reported, raidId](std::shared_ptr<Response_raid_battleresult> result) {
+                    _report = result;
+                    _reportedRaid = nullptr;
+                    for (const auto& each : result->raid) {
+                        if (each && each->raidId == raidId) {
+                            _reportedRaid = each;
+                            break;
+                        }
+                    }
+                    reported(GainsOfReport(*result, result->gainUserExprience, result->gainUnitExprience));
+                }),
+                failed);
+        }),
+        failed);
+}
+
+void RaidBossResultScene::FillHeader(ResultInvasionHeader& header, int wardNum, Ids itemEffects, Ids invasionBonuses,
+                                     Ids areaEffects) const {
+    header.SetRaidResultData(wardNum, std::move(itemEffects), std::move(invasionBonuses), std::move(areaEffects));
+}
+
+std::optional<std::string> RaidBossResultScene::InvasionPointNote() const {
+    if (!_report || _report->gainInvasionPoint != 0) {
+        return std::nullopt;
+    }
+    // A raid pays its points when the boss falls: the line says whether it still stands.
+    const bool standing = _reportedRaid && _reportedRaid->raidStatus.hp > 0;
+    return Localize(standing ? "HO_RAID_35" : "HO_RAID_34");
+}
 
 void RaidBossResultScene::Init(std::shared_ptr<Response_raid_battleresult> resultData,
                                std::shared_ptr<RaidData> afterRaid) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "raid/raid_calls.h"
+#include "results/first/result_mode_page.h"
 #include "shell/state_machine.h"
 
 namespace drevan {
@@ -32,8 +33,10 @@ private:
 
 /// The raid's page of the result: the boss's HP counts down from before the fight to after it, the drops come out one
 /// by one, a fallen boss is announced, and a fight that earned an appraisal counts up its damage, shows its grade and
-/// the bonus that it adds to the drops. The end and retry buttons close it; retry starts the next fight at once.
-class RaidBossResultScene : public Component {
+/// the bonus that it adds to the drops. The end and retry buttons close it; retry starts the next fight at once. It
+/// reports the fight for the first page, and says under the invasion points whether the boss still stands when the
+/// fight paid none.
+class RaidBossResultScene : public ResultModePage {
 public:
     NESTED_ENUM(Progress, None, Damage, Appraisal, AppraisalBonusTitle, AppraisalBonus, CountHP, Defeat, DropItem,
                 DropBonus, End);
@@ -43,8 +46,20 @@ public:
     static constexpr float AppraisalBonusAnimTime = 0.5f;
 
     /// `afterRaid` is the reported raid as the answer lists it; without one, the raid as it was fought stands in.
+    void RequestResult(Callback<void(const ReportedGains&)> reported, Callback<void()> failed) override;
+    bool HasResult() const override { return _report != nullptr; }
+    void FillHeader(ResultInvasionHeader& header, int wardNum, Ids itemEffects, Ids invasionBonuses,
+                    Ids areaEffects) const override;
+    std::optional<std::string> InvasionPointNote() const override;
+    void ShowResult() override { Init(_report, _reportedRaid); }
+    /// The page takes the key whenever it shows.
+    bool TakeBackKey() override {
+        BackKeyClose();
+        return true;
+    }
+
     void Init(std::shared_ptr<Response_raid_battleresult> resultData, std::shared_ptr<RaidData> afterRaid);
-    void DispStart();
+    void DispStart() override;
     /// True once it has ended the result.
     bool BackKeyClose();
 
@@ -59,7 +74,7 @@ public:
     const std::vector<Progress>& progressList() const { return _progressList; }
 
 private:
-    COMPONENT(RaidBossResultScene, Component);
+    COMPONENT(RaidBossResultScene, ResultModePage);
     void OnFrame() override;
 
     Progress NextProgress() const;
@@ -151,6 +166,9 @@ private:
     int itemIndex = 0;
     int itemMaxNum = 0;
     bool isNextAnim = false;
+    /// The answer to the report of the fight, and the raid as it lists it, if it does.
+    std::shared_ptr<Response_raid_battleresult> _report;
+    std::shared_ptr<RaidData> _reportedRaid;
 };
 
 } // namespace drevan

@@ -8,9 +8,8 @@ namespace drevan {
 class AreaFightResultScene;
 class Camera;
 class ItemData;
-class PvPResultScene;
-class RaidBossResultScene;
 class ResultFirstScene;
+class ResultModePage;
 class ResultScene;
 class UnitDetail;
 
@@ -42,8 +41,8 @@ private:
     std::vector<Ref<SceneObject>> _invationFirstResultRoot;
     std::vector<Ref<SceneObject>> _storyResultRoot;
     std::vector<Ref<SceneObject>> _resultSceneRoot;
-    Ref<PvPResultScene> _pvpResultScene;
-    Ref<RaidBossResultScene> _raidBossResultScene;
+    Ref<ResultModePage> _pvpResultScene;
+    Ref<ResultModePage> _raidBossResultScene;
     std::vector<Ref<SceneObject>> _pvpResultSceneRoot;
     std::vector<Ref<SceneObject>> _raidBossResultSceneRoot;
     std::vector<Ref<SceneObject>> _closeObj;

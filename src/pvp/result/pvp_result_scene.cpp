@@ -18,13 +18,16 @@
 #include "invasion/model/invasion_info.h"
 #include "invasion/top/affiliation_gauge.h"
 #include "pvp/master/pvp_master_holder.h"
+#include "pvp/master/pvp_master_rows.h"
 #include "pvp/opponents/pvp_enemy_player_select.h"
 #include "pvp/pvp_data_info.h"
+#include "pvp/result/pvp_bonus_lines.h"
 #include "pvp/result/pvp_cradle_dialogs.h"
 #include "pvp/result/pvp_history.h"
 #include "pvp/result/pvp_reward_dialogs.h"
 #include "pvp/top/pvp_soul_manager.h"
 #include "results/dialogs/result_dialog.h"
+#include "results/header/result_invasion_header.h"
 #include "results/result_manager.h"
 #include "results/rewards/result_scene.h"
 #include "shell/shared_objects_battle.h"
@@ -179,13 +182,53 @@ void PvPResultScene::ShowOpenedRow() {
 
 // Preparing and starting.
 
+void PvPResultScene::RequestResult(Callback<void(const ReportedGains&)> reported, Callback<void()> failed) {
+    PvPDataInfo& pvp = PvP();
+    const std::string hash = pvp.pvpHash;
+    PvPDataInfo::RequestPvPTokenCreate(
+        pvp.pvpBattleCategory, PvPDataInfo::PvPTokenType::End, hash,
+        Bind([this, reported, failed, hash](std::shared_ptr<Response_pvp_token_create> token) {
+            PvPDataInfo& pvp = PvP();
+            pvp.pvpToken = token->pvpBattleToken;
+            PvPDataInfo::RequestPvPResult(CurrentBattle().invasionBattleInfo.invasionId, pvp.pvpId, pvp.pvpToken,
+                                          pvp.battleWinLose, std::to_string(pvp.pvpOpponentData.userId), hash,
+                                          Bind([this, reported](std::shared_ptr<Response_pvp_battleresult> result) {
+                                              _report = result;
+                                              const ReportedGains gains = GainsOfReport(
+                                                  *result, result->gainUserExperience, result->gainUnitExperience);
+                                              PvP().PvPBattleResultResponse = result;
+                                              reported(gains);
+                                          }),
+                                          failed);
+        }),
+        failed);
+}
+
+void PvPResultScene::FillHeader(ResultInvasionHeader& header, int wardNum, Ids itemEffects, Ids invasionBonuses,
+                                Ids areaEffects) const {
+    const auto season = PvP().CurrentPvP();
+    if (!season) {
+        header.Init();
+        return;
+    }
+    std::optional<std::string> areaName;
+    if (const auto area = PvPHub().pvpMasterHolder->GetAreaInfo(season->pvpId, wardNum)) {
+        areaName = Localize(area->nameTag);
+    }
+    header.SetPvPResultData(season->bannerURL, areaName, wardNum, std::move(itemEffects), std::move(invasionBonuses),
+                            std::move(areaEffects));
+}
+
+std::vector<std::string> PvPResultScene::InvasionPointBonusLines() const {
+    return PvPInvasionPointLines(_report.get());
+}
+
 void PvPResultScene::Init(std::shared_ptr<Response_pvp_battleresult> resultDate) {
     _resultData = std::move(resultDate);
     _tresureDate = nullptr;
     _openCradleCnt = 0;
     _gainMedalText->SetText("");
-    _resultBonusTextCreat.SetPvPResultDate(_resultData);
-    _medalBonusText->SetDate(_resultBonusTextCreat.getPvPBonusTextList(ResultBonusText::RewardType::medal));
+    _medalBonusText->SetDate(PvPMedalLines(_resultData.get()));
     _medalBonusText->object().SetActive(false);
     _rankingText->SetText("");
     _currentMedalText->object().SetActive(false);

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "engine/scene/component.h"
 #include "pvp/server/pvp_battle_calls.h"
 #include "pvp/server/pvp_lobby_calls.h"
-#include "results/bonus/result_bonus_text.h"
+#include "results/first/result_mode_page.h"
 #include "shell/state_machine.h"
 
 #include <array>
@@ -25,8 +24,9 @@ struct OpponentData;
 /// The PvP page of the result, one screen to the right of the counts: the medals and the place, the cradle filling
 /// with the treasure points of the fight (opened by the server each time it reaches its key, with the treasures
 /// shown), the rewards the new medals have reached, and the run of wins. Its buttons lead back to the PvP top or on to
-/// the next fight of the run.
-class PvPResultScene : public Component {
+/// the next fight of the run. It reports the battle for the first page, and adds its season's lines to the header and
+/// to the invasion points.
+class PvPResultScene : public ResultModePage {
 public:
     NESTED_ENUM(Progress, None, DispPvpResult, Cradle, DispPvpResultEnd, DispWinCountArea, End);
     NESTED_ENUM(CradleStep, request, display, setting, slideUp, Delay, Dialog, End);
@@ -36,8 +36,16 @@ public:
     /// Frames over which one fill of the gauge runs.
     static constexpr float kFillFrames = 120.0f;
 
+    void RequestResult(Callback<void(const ReportedGains&)> reported, Callback<void()> failed) override;
+    bool HasResult() const override { return _report != nullptr; }
+    void FillHeader(ResultInvasionHeader& header, int wardNum, Ids itemEffects, Ids invasionBonuses,
+                    Ids areaEffects) const override;
+    std::vector<std::string> InvasionPointBonusLines() const override;
+    void ShowResult() override { Init(_report); }
+    bool TakeBackKey() override { return BackKeyClose(); }
+
     void Init(std::shared_ptr<Response_pvp_battleresult> resultDate);
-    void DispStart();
+    void DispStart() override;
     /// True when the page took the key.
     bool BackKeyClose();
 
@@ -69,7 +77,7 @@ public:
     bool isRestartPushed() const { return _isPushRestartBattleButton; }
 
 private:
-    COMPONENT(PvPResultScene, Component);
+    COMPONENT(PvPResultScene, ResultModePage);
     void OnFrame() override;
 
     /// The cradle that the gauge shows now: see `Init`.
@@ -175,7 +183,8 @@ private:
     bool _isPushRestartBattleButton = false;
     Ref<SceneObject> _battleContinueItem;
     Ref<AffiliationGauge> affiliationGauge;
-    ResultBonusText _resultBonusTextCreat;
+    /// The answer to the report of the battle, which the page shows.
+    std::shared_ptr<Response_pvp_battleresult> _report;
 };
 
 /// A small panel of four texts: the medals, what they gained, and the place before and after. Nothing opens it.

@@ -1,9 +1,6 @@
 #include "results/bonus/result_bonus_text.h"
 
 #include "data/text/localize.h"
-#include "invasion/server/pvp_data.h"
-#include "pvp/pvp_data_info.h"
-#include "pvp/server/pvp_battle_calls.h"
 #include "shell/shared_objects_master_data.h"
 #include "ui/widgets/text_utility.h"
 #include "units/abilities/ability_effects.h"
@@ -69,8 +66,8 @@ std::vector<std::string> ResultBonusText::getBonusTextList(const ResultGains& da
         break;
     case RewardType::invasionPoint:
         effectLines(OutGameKind::InvasionPointUp);
-        if (questType == QuestType::PvP) {
-            AddPvPInvasionPointLines(list);
+        if (questType == _linesMode) {
+            list.insert(list.end(), _modeInvasionPointLines.begin(), _modeInvasionPointLines.end());
         }
         campaign = &campaigns.invension;
         break;
@@ -78,43 +75,6 @@ std::vector<std::string> ResultBonusText::getBonusTextList(const ResultGains& da
     }
     if (campaign->flg == 1) {
         list.push_back(GetDispText(0, BonusType::campaign));
-    }
-    return list;
-}
-
-void ResultBonusText::AddPvPInvasionPointLines(std::vector<std::string>& list) const {
-    const auto season = SharedPvP() ? PvP().CurrentPvP() : nullptr;
-    const int assaultLevel =
-        _pvpResultData && _pvpResultData->chainBattleStatus ? _pvpResultData->chainBattleStatus->assaultLevel : 0;
-    int percent = 0;
-    if (season) {
-        // The last reached entry in the season's order counts, not the largest.
-        for (const auto& bonus : season->assaultLevelInvasionPointBonus) {
-            if (bonus.assaultLevel <= assaultLevel) {
-                percent = bonus.gainPercent;
-            }
-        }
-    }
-    list.push_back(GetDispText(percent, BonusType::assaultBonus));
-    if (_pvpResultData && _pvpResultData->winCountMedalBonusPercent != 0) {
-        list.push_back(GetDispText(_pvpResultData->winCountMedalBonusPercent, BonusType::winCountBonus));
-    }
-}
-
-std::vector<std::string> ResultBonusText::getPvPBonusTextList(RewardType rewardType) const {
-    if (rewardType != RewardType::medal || !_pvpResultData) {
-        return {};
-    }
-    std::vector<std::string> list;
-    const std::pair<int, BonusType> lines[] = {
-        {_pvpResultData->strengthBonusPercent, BonusType::strengthBonus},
-        {_pvpResultData->assaultLevelMedalBonusPercent, BonusType::assaultBonus},
-        {_pvpResultData->winCountMedalBonusPercent, BonusType::winCountBonus},
-    };
-    for (const auto& [percent, type] : lines) {
-        if (percent != 0) {
-            list.push_back(GetDispText(percent, type));
-        }
     }
     return list;
 }

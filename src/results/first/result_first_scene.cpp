@@ -21,33 +21,26 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "home/home_data.h"
-#include "invasion/model/invasion_info.h"
-#include "invasion/server/raid_data.h"
-#include "invasion/top/affiliation_gauge.h"
-#include "pvp/pvp_data_info.h"
-#include "pvp/result/pvp_result_scene.h"
-#include "pvp/server/pvp_battle_calls.h"
-#include "raid/raid_boss_result_scene.h"
-#include "raid/raid_calls.h"
-#include "raid/raid_data_info.h"
 #include "results/anim/party_buildup_anim_controller.h"
 #include "results/bonus/result_bonus_text.h"
 #include "results/dialogs/result_total_damage_dialog.h"
 #include "results/first/result_growth.h"
+#include "results/first/result_mode_page.h"
 #include "results/first/result_party_unit.h"
 #include "results/header/result_invasion_header.h"
+#include "results/invasion_result_link.h"
 #include "results/rewards/result_scene.h"
 #include "shell/player/user_data.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_home.h"
 #include "shell/shared_objects_master_data.h"
 #include "shell/shared_objects_parties.h"
-#include "shell/shared_objects_raid.h"
 #include "shell/shared_objects_scenes.h"
 #include "story/quests/home_info.h"
 #include "story/quests/master/quest_info.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_data.h"
+#include "story/quests/quest_event_link.h"
 #include "story/quests/quest_utill.h"
 #include "ui/animation/all_alpha_animation.h"
 #include "ui/animation/placement_animations.h"
@@ -61,21 +54,6 @@
 #include "units/player/player_data.h"
 
 namespace drevan {
-
-namespace {
-
-/// The rank that a report gives the player, when it says one.
-template <class Player>
-std::optional<int> ReportedRank(const Player& player) {
-    return player.rank;
-}
-
-template <class Player>
-std::optional<int> ReportedRank(const std::optional<Player>& player) {
-    return player ? std::optional(player->rank) : std::nullopt;
-}
-
-} // namespace
 
 SCHEMA(ResultFirstScene,
        FIELDS(_contentRectTransform, _bottomButton, _rewardRoot, _rewardGold, _rewardExp, _rewardUnitExp,
@@ -96,7 +74,7 @@ void ResultFirstScene::StartResultScene(QuestType questType, std::vector<Ref<Sce
     if (_rewardGoldImage) {
         LoadItemSprite(CommonUIKey::CREDIT_001, _rewardGoldImage);
     }
-    _isHeld = SharedInvasion() && !Invasion().IsPreparation();
+    _isHeld = InvasionResultLink::IsHeld();
 
     _progressList.clear();
     if (_resultType != QuestType::Story && _isHeld) {
@@ -124,8 +102,8 @@ Routine ResultFirstScene::StartRoutineResult() {
     switch (_resultType) {
     case QuestType::Story:
     case QuestType::Event: RequestQuestClearApiCall(Bind(&ResultFirstScene::Init)); break;
-    case QuestType::PvP: RequestPvPResultApiCall(Bind(&ResultFirstScene::Init)); break;
-    case QuestType::Raid: RequestRaidResultApiCall(Bind(&ResultFirstScene::Init)); break;
+    case QuestType::PvP:
+    case QuestType::Raid: RequestModeResultApiCall(Bind(&ResultFirstScene::Init)); break;
     default: break;
     }
     totalDamageDialog->Initialize(BattleHub().battleClearData, CurrentBattle().questCategory);
@@ -209,77 +187,31 @@ void ResultFirstScene::OnQuestClear(const Response_quest_clear& response) {
         SaveData::Get().SetNewUnit(newest);
     }
 
-    FillResultData(response, response.gainUserExprience, response.gainUnitExprience);
+    TakeGains(GainsOfReport(response, response.gainUserExprience, response.gainUnitExprience));
 }
 
-template <class Response>
-void ResultFirstScene::FillResultData(const Response& response, int gainUserExperience, int gainUnitExperience) {
-    _resultData = {};
-    _resultData.invasionCondition = response.invasionCondition;
-    _resultData.gainCoin = response.gainCoin;
-    _resultData.gainUserExperience = gainUserExperience;
-    _resultData.gainUnitExperience = gainUnitExperience;
-    _resultData.gainInvasionPoint = response.gainInvasionPoint;
-    _resultData.playerRank = ReportedRank(response.player).value_or(PlayerRankGrowth().level);
-    _resultData.unitBonusResult = response.unitBonusResult;
-    _resultData.campaignList = response.campaignActiveList;
-    _resultData.applyItemEffects = response.applyItemEffects;
-    _resultData.applyInvasionBonus = response.applyInvasionBonus;
-    _resultData.applyAreaEffects = response.applyAreaEffects;
-    _resultData.applyInvasionCondition = response.applyInvasionCondition;
+void ResultFirstScene::TakeGains(const ReportedGains& reported) {
+    _resultData = reported.gains;
+    // Without a rank in the report, the rank table says where the gain takes the player.
+    _resultData.playerRank = reported.rank ? *reported.rank : PlayerRankGrowth().level;
 }
 
-void ResultFirstScene::RequestPvPResultApiCall(Callback<void()> endCallback) {
-    PvPDataInfo& pvp = PvP();
-    const std::string hash = pvp.pvpHash;
-    PvPDataInfo::RequestPvPTokenCreate(
-        pvp.pvpBattleCategory, PvPDataInfo::PvPTokenType::End, hash,
-        Bind([this, endCallback, hash](std::shared_ptr<Response_pvp_token_create> token) {
-            PvPDataInfo& pvp = PvP();
-            pvp.pvpToken = token->pvpBattleToken;
-            PvPDataInfo::RequestPvPResult(CurrentBattle().invasionBattleInfo.invasionId, pvp.pvpId, pvp.pvpToken,
-                                          pvp.battleWinLose, std::to_string(pvp.pvpOpponentData.userId), hash,
-                                          Bind([this, endCallback](std::shared_ptr<Response_pvp_battleresult> result) {
-                                              _pvpData = result;
-                                              FillResultData(*result, result->gainUserExperience,
-                                                             result->gainUnitExperience);
-                                              PvP().PvPBattleResultResponse = result;
-                                              endCallback();
-                                          }),
-                                          Bind(&ResultFirstScene::LeaveAfterLastFailure));
-        }),
-        Bind(&ResultFirstScene::LeaveAfterLastFailure));
-}
-
-void ResultFirstScene::RequestRaidResultApiCall(Callback<void()> endCallback) {
-    RaidDataInfo& raid = *RaidHub().raidInfo;
-    raid.battleWinLose = 1;
-    const std::string hash = QvApi::AuthInfo().questHash;
-    RaidDataInfo::RequestRaidTokenCreate(
-        RaidTokenType::End, hash, Bind([this, endCallback, hash](std::shared_ptr<Response_raid_token_create> token) {
-            const RaidDataInfo& raid = *RaidHub().raidInfo;
-            const int raidId = raid.raidId;
-            RaidDataInfo::RequestRaidResult(
-                raidId, CurrentBattle().raidLevel, raid.battleWinLose, token->raidBattleToken, hash,
-                Bind([this, endCallback, raidId](std::shared_ptr<Response_raid_battleresult> result) {
-                    _raidData = result;
-                    _afterRaid = nullptr;
-                    for (const auto& each : result->raid) {
-                        if (each && each->raidId == raidId) {
-                            _afterRaid = each;
-                            break;
-                        }
-                    }
-                    FillResultData(*result, result->gainUserExprience, result->gainUnitExprience);
-                    endCallback();
-                }),
-                Bind(&ResultFirstScene::LeaveAfterLastFailure));
-        }),
-        Bind(&ResultFirstScene::LeaveAfterLastFailure));
+void ResultFirstScene::RequestModeResultApiCall(Callback<void()> endCallback) {
+    const Ref<ResultModePage> page = ReportingPage();
+    if (!page) {
+        return;
+    }
+    page->RequestResult(Bind([this, endCallback](const ReportedGains& reported) {
+                            TakeGains(reported);
+                            endCallback();
+                        }),
+                        Bind(&ResultFirstScene::LeaveAfterLastFailure));
 }
 
 std::vector<std::string> ResultFirstScene::GetBonusTextArray(ResultBonusText::RewardType type) {
-    _resultBonusTextCreat.SetPvPResultDate(_pvpData);
+    const Ref<ResultModePage> page = ModePage();
+    _resultBonusTextCreat.SetModeInvasionPointLines(_resultType, page ? page->InvasionPointBonusLines()
+                                                                      : std::vector<std::string>{});
     return _resultBonusTextCreat.getBonusTextList(_resultData, _resultType, type);
 }
 
@@ -335,13 +267,10 @@ void ResultFirstScene::InitHeader() {
         break;
     }
     case QuestType::Raid:
-        _header->SetRaidResultData(_afterRaid.get(), ward, ids(_resultData.applyItemEffects),
-                                   ids(_resultData.applyInvasionBonus), ids(_resultData.applyAreaEffects));
-        break;
     case QuestType::PvP:
-        if (const auto season = PvP().CurrentPvP()) {
-            _header->SetPvPResultData(*season, ward, ids(_resultData.applyItemEffects),
-                                      ids(_resultData.applyInvasionBonus), ids(_resultData.applyAreaEffects));
+        if (const Ref<ResultModePage> page = ModePage()) {
+            page->FillHeader(*_header, ward, ids(_resultData.applyItemEffects), ids(_resultData.applyInvasionBonus),
+                             ids(_resultData.applyAreaEffects));
         } else {
             _header->Init();
         }
@@ -352,7 +281,7 @@ void ResultFirstScene::InitHeader() {
 
 void ResultFirstScene::InitInvasion() {
     InitHeader();
-    if (SharedInvasion() && Invasion().IsPreparation()) {
+    if (InvasionResultLink::IsPreparing()) {
         // Without the gauge and the points the rewards close up. The areas share their places' anchors.
         const auto takePlace = [](const Ref<SceneObject>& area, const Ref<UiRect>& place) {
             if (area && place) {
@@ -370,17 +299,7 @@ void ResultFirstScene::InitInvasion() {
         return;
     }
     if (_affiliationGauge) {
-        std::vector<ForceSetting> settings;
-        for (const InvasionSide side : {InvasionSide::Drevan, InvasionSide::Human}) {
-            if (const ForceSetting* setting = Invasion().GetTargetForceSetting(side)) {
-                settings.push_back(*setting);
-            }
-        }
-        _affiliationGauge->Initialize(settings, 256);
-        _affiliationGauge->SetSymbol(AffiliationGauge::SymbolCharaPos::Low);
-        _affiliationGauge->SetPoint(1, 1);
-        _affiliationGauge->SetDisp("");
-        _affiliationGauge->object().SetActive(false);
+        InvasionResultLink::Get()->PrepareGauge(*_affiliationGauge);
     }
     for (const InvResDispCondition& side : _resultData.invasionCondition) {
         if (side.forceType == InvasionSide::Drevan) {
@@ -392,10 +311,9 @@ void ResultFirstScene::InitInvasion() {
     if (_rewardInvasionPoint && _countUpRewardInvasionPoint) {
         _rewardInvasionPoint->SetActive(true);
         _countUpRewardInvasionPoint->Init(0, "");
-        if (_resultType == QuestType::Raid && _raidData && _raidData->gainInvasionPoint == 0) {
-            // A raid pays its points when the boss falls: the line says whether it still stands.
-            const bool standing = _afterRaid && _afterRaid->raidStatus.hp > 0;
-            StartBonus(_effectTextInvasionPoint, {Localize(standing ? "HO_RAID_35" : "HO_RAID_34")});
+        const Ref<ResultModePage> page = ModePage();
+        if (const auto note = page ? page->InvasionPointNote() : std::nullopt) {
+            StartBonus(_effectTextInvasionPoint, {*note});
         } else {
             StartBonus(_effectTextInvasionPoint, GetBonusTextArray(ResultBonusText::RewardType::invasionPoint));
         }
@@ -443,10 +361,11 @@ void ResultFirstScene::InitStoryData() {
 
 std::shared_ptr<QuestGroupData> ResultFirstScene::FindEventGroup(bool openOnly) const {
     const std::shared_ptr<QuestData> played = CurrentBattle().questData;
-    if (!played || !SharedInvasion()) {
+    const QuestEventLink* events = QuestEventLink::Get();
+    if (!played || !events) {
         return nullptr;
     }
-    for (const auto& group : Invasion().GetEventQuests()) {
+    for (const auto& group : events->EventQuests()) {
         if (!group || (openOnly && !(group->IsValid() && QuestUtill::QuestOpenSearch(*group)))) {
             continue;
         }

@@ -11,7 +11,6 @@ namespace drevan {
 
 struct Growth;
 
-class AffiliationGauge;
 class AllAlphaAnimation;
 class PositionAnimation;
 class Camera;
@@ -21,18 +20,15 @@ class Texture;
 class Image;
 class CharaParam;
 class RawImage;
+class ResultModePage;
 class ResultPartyUnit;
-class PvPResultScene;
-class RaidBossResultScene;
 class ResultScene;
 class ResultTotalDamageDialog;
 class ResultInvasionHeader;
 class Text;
 class TextFadeChanger;
 struct QuestGroupData;
-struct RaidData;
-struct Response_pvp_battleresult;
-struct Response_raid_battleresult;
+struct ReportedGains;
 
 /// The first page of a quest's result: it reports the win, then counts up the credit, the player's experience with
 /// its rank-ups and each unit's experience, and turns to the rewards page.
@@ -46,8 +42,8 @@ public:
     void StartResultScene(QuestType questType, std::vector<Ref<SceneObject>> nextPage);
     /// `endCallback` runs once, after the report succeeded, with the gains filled in.
     void RequestQuestClearApiCall(Callback<void()> endCallback);
-    void RequestPvPResultApiCall(Callback<void()> endCallback);
-    void RequestRaidResultApiCall(Callback<void()> endCallback);
+    /// The same for the battle of an event mode, which its page reports.
+    void RequestModeResultApiCall(Callback<void()> endCallback);
     void Init();
     Progress NextProgress(bool skipWait);
 
@@ -61,10 +57,8 @@ public:
     void Open() override { Super::Open(); }
     /// Lets the ability-release picture go.
     void Close() override;
-    /// Whether the raid's page follows this one.
-    bool IsRaidPage() const;
-    /// Whether the PvP page follows this one.
-    bool IsPvPPage() const;
+    /// The event mode's page that follows this one, once its answer came; none after a quest.
+    Ref<ResultModePage> ModePage() const;
     void BackKeyClose() override;
     void OnFrame() override;
     void OnLateFrame() override;
@@ -77,9 +71,9 @@ private:
 
     Routine StartRoutineResult();
     void OnQuestClear(const Response_quest_clear& response);
-    /// The gains of any report of a battle.
-    template <class Response>
-    void FillResultData(const Response& response, int gainUserExperience, int gainUnitExperience);
+    void TakeGains(const ReportedGains& reported);
+    /// The page of the event mode whose battle ended, which reports it.
+    Ref<ResultModePage> ReportingPage() const;
     void InitStoryData();
     void InitEventData();
     /// The event that holds the quest just played.
@@ -160,13 +154,14 @@ private:
     Ref<TextFadeChanger> _effectTextUnitExp;
     Ref<AutoCountUp> _countUpRewardInvasionPoint;
     Ref<AutoCountUp> _countUpRewardGold;
-    Ref<AffiliationGauge> _affiliationGauge;
+    /// The sides' gauge of the invasion, which the invasion draws (`InvasionResultLink`).
+    Ref<SceneObject> _affiliationGauge;
     Ref<ResultInvasionHeader> _header;
     Ref<ResultScene> _storyResult;
     /// The raid's page, which follows this one after a raid.
-    Ref<RaidBossResultScene> _raidResult;
+    Ref<ResultModePage> _raidResult;
     /// The PvP page, which follows this one after a PvP battle.
-    Ref<PvPResultScene> _pvpResult;
+    Ref<ResultModePage> _pvpResult;
     bool _isStoryResult = false;
     Ref<Text> _questNameText;
     Ref<Text> _questGroupNumText;
@@ -205,9 +200,6 @@ private:
     int _beforePlayerRankExp = 0;
     std::vector<std::shared_ptr<CharaParam>> _beforePartyUnitData;
     std::shared_ptr<Response_quest_clear> _storyData;
-    std::shared_ptr<Response_pvp_battleresult> _pvpData;
-    std::shared_ptr<Response_raid_battleresult> _raidData;
-    std::shared_ptr<RaidData> _afterRaid;
     ResultData _resultData;
     ResultBonusText _resultBonusTextCreat;
     uint64_t _invasionPointDrevan = 0;

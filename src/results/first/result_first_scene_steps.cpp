@@ -1,22 +1,18 @@
 #include "results/first/result_first_scene.h"
 
-#include "pvp/result/pvp_result_scene.h"
-#include "raid/raid_boss_result_scene.h"
-
-#include "ui/animation/all_alpha_animation.h"
-#include "ui/animation/placement_animations.h"
-
 #include "assets/sound/sound_manager.h"
 #include "battle/flow/battle_info.h"
 #include "engine/core/clock.h"
 #include "engine/core/math.h"
 #include "engine/device/input.h"
 #include "engine/scene/ui_rect.h"
-#include "invasion/model/invasion_info.h"
-#include "invasion/top/affiliation_gauge.h"
 #include "results/dialogs/result_total_damage_dialog.h"
+#include "results/first/result_mode_page.h"
 #include "results/first/result_party_unit.h"
+#include "results/invasion_result_link.h"
 #include "results/rewards/result_scene.h"
+#include "ui/animation/all_alpha_animation.h"
+#include "ui/animation/placement_animations.h"
 #include "ui/widgets/auto_count_up.h"
 #include "ui/widgets/text_fade_changer.h"
 
@@ -68,14 +64,15 @@ ResultFirstScene::Progress ResultFirstScene::EnterAffiliation() {
     if (!_affiliationGauge) {
         return NextProgress(true);
     }
-    _affiliationGauge->object().SetActive(true);
+    _affiliationGauge->SetActive(true);
+    // The points before the battle: the player's side has yet to gain.
     const uint64_t gain = _resultData.gainInvasionPoint;
-    if (Invasion().GetAffiliation() == InvasionSide::Drevan) {
-        _affiliationGauge->SetPoint(_invasionPointDrevan - gain, _invasionPointHuman);
+    const InvasionResultLink& invasion = *InvasionResultLink::Get();
+    if (invasion.Affiliation() == InvasionSide::Drevan) {
+        invasion.ShowGaugePoints(*_affiliationGauge, _invasionPointDrevan - gain, 0, _invasionPointHuman, 0);
     } else {
-        _affiliationGauge->SetPoint(_invasionPointDrevan, _invasionPointHuman - gain);
+        invasion.ShowGaugePoints(*_affiliationGauge, _invasionPointDrevan, 0, _invasionPointHuman - gain, 0);
     }
-    _affiliationGauge->SetDisp("");
     for (const Ref<UIAnimation>& entrance :
          {Ref<UIAnimation>(_affiliationAnimAlpha), Ref<UIAnimation>(_affiliationAnimPos)}) {
         if (entrance) {
@@ -110,12 +107,12 @@ ResultFirstScene::Progress ResultFirstScene::EnterInvasionPoint() {
         return NextProgress(true);
     }
     if (_affiliationGauge) {
-        if (Invasion().GetAffiliation() == InvasionSide::Drevan) {
-            _affiliationGauge->SetPoint(_invasionPointDrevan - gain, gain, _invasionPointHuman, 0);
+        const InvasionResultLink& invasion = *InvasionResultLink::Get();
+        if (invasion.Affiliation() == InvasionSide::Drevan) {
+            invasion.ShowGaugePoints(*_affiliationGauge, _invasionPointDrevan - gain, gain, _invasionPointHuman, 0);
         } else {
-            _affiliationGauge->SetPoint(_invasionPointDrevan, 0, _invasionPointHuman - gain, gain);
+            invasion.ShowGaugePoints(*_affiliationGauge, _invasionPointDrevan, 0, _invasionPointHuman - gain, gain);
         }
-        _affiliationGauge->SetDisp("");
     }
     const int total = int(uint32_t(gain));
     _countUpRewardInvasionPoint->CountStart(0, total, float(total) / float(ResultScene::_countFrameNum), kCountInterval,
@@ -201,11 +198,9 @@ void ResultFirstScene::NextPage() {
     if (_storyResult) {
         placeRight(_storyResult->object());
     }
-    if (IsRaidPage()) {
-        placeRight(_raidResult->object());
-    }
-    if (IsPvPPage()) {
-        placeRight(_pvpResult->object());
+    const Ref<ResultModePage> modePage = ModePage();
+    if (modePage) {
+        placeRight(modePage->object());
     }
     _destPosition = {-width, _initialPosition.y};
     _animationStart = Clock::time();
@@ -216,10 +211,8 @@ void ResultFirstScene::NextPage() {
     for (const auto& page : _nextPageObj) {
         page->SetActive(true);
     }
-    if (IsRaidPage()) {
-        _raidResult->Init(_raidData, _afterRaid);
-    } else if (IsPvPPage()) {
-        _pvpResult->Init(_pvpData);
+    if (modePage) {
+        modePage->ShowResult();
     } else if (_storyResult && _storyData) {
         _storyResult->Init(_storyData, _resultType);
         if (_resultType == QuestType::Story) {
@@ -239,10 +232,8 @@ void ResultFirstScene::OnLateFrame() {
     Vec2 position = _destPosition;
     if (t >= 1) {
         _isAnimating = false;
-        if (IsRaidPage()) {
-            _raidResult->DispStart();
-        } else if (IsPvPPage()) {
-            _pvpResult->DispStart();
+        if (const Ref<ResultModePage> modePage = ModePage()) {
+            modePage->DispStart();
         } else if (_storyResult) {
             _storyResult->DispStart();
         }
@@ -264,20 +255,22 @@ void ResultFirstScene::OnClickTotalDamage() {
     }
 }
 
-bool ResultFirstScene::IsRaidPage() const {
-    return _resultType == QuestType::Raid && _raidResult && _raidData;
+Ref<ResultModePage> ResultFirstScene::ReportingPage() const {
+    switch (_resultType) {
+    case QuestType::PvP: return _pvpResult;
+    case QuestType::Raid: return _raidResult;
+    default: return {};
+    }
 }
 
-bool ResultFirstScene::IsPvPPage() const {
-    return _resultType == QuestType::PvP && _pvpResult && _pvpData;
+Ref<ResultModePage> ResultFirstScene::ModePage() const {
+    const Ref<ResultModePage> page = ReportingPage();
+    return page && page->HasResult() ? page : Ref<ResultModePage>();
 }
 
 void ResultFirstScene::BackKeyClose() {
-    if (IsRaidPage() && _raidResult->object().activeInHierarchy()) {
-        _raidResult->BackKeyClose();
-        return;
-    }
-    if (IsPvPPage() && _pvpResult->object().activeInHierarchy() && _pvpResult->BackKeyClose()) {
+    const Ref<ResultModePage> modePage = ModePage();
+    if (modePage && modePage->object().activeInHierarchy() && modePage->TakeBackKey()) {
         return;
     }
     if (_storyResult && std::ranges::any_of(_nextPageObj, [](const auto& page) { return page->active(); }) &&

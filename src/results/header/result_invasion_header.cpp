@@ -4,13 +4,9 @@
 #include "data/text/localize.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "invasion/model/invasion_info.h"
-#include "invasion/server/pvp_data.h"
-#include "pvp/master/pvp_master_holder.h"
-#include "pvp/master/pvp_master_rows.h"
+#include "results/invasion_result_link.h"
 #include "shell/shared_objects_loaders.h"
 #include "shell/shared_objects_master_data.h"
-#include "shell/shared_objects_pvp.h"
 #include "ui/widgets/text_fade_changer.h"
 #include "units/abilities/ability_info.h"
 #include "units/master/master_data_holder.h"
@@ -40,7 +36,7 @@ void ResultInvasionHeader::Init() {
     }
     _bonusTextList.clear();
     AddEffectLines(_bonusTextList, _itemEffectIdArray, "HO_INV_HED_07");
-    if (SharedInvasion() && !Invasion().IsPreparation()) {
+    if (InvasionResultLink::IsHeld()) {
         if (_invasionBonusIdArray.empty()) {
             _bonusTextList.push_back(Localize("HO_INV_HED_04"));
         } else {
@@ -81,23 +77,24 @@ void ResultInvasionHeader::SetEventResultData(const std::string& bannerUrl, cons
     Init();
 }
 
-void ResultInvasionHeader::SetPvPResultData(const PvpData& pvpData, int wardNum, Ids itemEffectIdArray,
-                                            Ids invasionBonusIdArray, Ids areaEffectIdArray) {
-    ChangeBanner(QuestType::PvP, pvpData.bannerURL);
+void ResultInvasionHeader::SetPvPResultData(const std::string& bannerUrl, const std::optional<std::string>& areaName,
+                                            int wardNum, Ids itemEffectIdArray, Ids invasionBonusIdArray,
+                                            Ids areaEffectIdArray) {
+    ChangeBanner(QuestType::PvP, bannerUrl);
     _wardNum = wardNum;
     _itemEffectIdArray = std::move(itemEffectIdArray);
     _invasionBonusIdArray = std::move(invasionBonusIdArray);
     _areaEffectIdArray = std::move(areaEffectIdArray);
     isAreaEffectView = true;
     Init();
-    if (const auto area = PvPHub().pvpMasterHolder->GetAreaInfo(pvpData.pvpId, wardNum)) {
-        _bonusTextList.push_back(Localize("HO_INV_HED_06", Localize(area->nameTag)));
+    if (areaName) {
+        _bonusTextList.push_back(Localize("HO_INV_HED_06", *areaName));
     }
     Restart(_bonusTextList);
 }
 
-void ResultInvasionHeader::SetRaidResultData(const RaidData*, int wardNum, Ids itemEffectIdArray,
-                                             Ids invasionBonusIdArray, Ids areaEffectIdArray) {
+void ResultInvasionHeader::SetRaidResultData(int wardNum, Ids itemEffectIdArray, Ids invasionBonusIdArray,
+                                             Ids areaEffectIdArray) {
     DisableBanner();
     _wardNum = wardNum;
     _itemEffectIdArray = std::move(itemEffectIdArray);

@@ -9,8 +9,6 @@ class CircleLoading;
 class RawImage;
 class Text;
 class TextFadeChanger;
-struct PvpData;
-struct RaidData;
 
 /// The strip above the result of an invasion battle: the ward, the event's banner and the effects that applied.
 class ResultInvasionHeader : public Component {
@@ -21,10 +19,10 @@ public:
     void ChangeBanner(QuestType questType, const std::string& url);
     void SetEventResultData(const std::string& bannerUrl, const std::string& titleName, int wardNum,
                             Ids itemEffectIdArray, Ids invasionBonusIdArray, Ids areaEffectIdArray);
-    void SetPvPResultData(const PvpData& pvpData, int wardNum, Ids itemEffectIdArray, Ids invasionBonusIdArray,
-                          Ids areaEffectIdArray);
-    void SetRaidResultData(const RaidData* raidData, int wardNum, Ids itemEffectIdArray, Ids invasionBonusIdArray,
-                           Ids areaEffectIdArray);
+    /// The season's banner, and the line of the area that the ward is in the season, when it is in one.
+    void SetPvPResultData(const std::string& bannerUrl, const std::optional<std::string>& areaName, int wardNum,
+                          Ids itemEffectIdArray, Ids invasionBonusIdArray, Ids areaEffectIdArray);
+    void SetRaidResultData(int wardNum, Ids itemEffectIdArray, Ids invasionBonusIdArray, Ids areaEffectIdArray);
     void SetAreaFightResultData(int wardNum, Ids itemEffectIdArray, Ids invasionBonusIdArray);
     /// These lines first, then the effects.
     void SetPvPWinCountBonusData(const std::vector<std::string>& textList);

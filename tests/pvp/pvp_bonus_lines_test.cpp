@@ -1,6 +1,7 @@
 #include "invasion/event_fixture.h"
 #include "invasion/server/pvp_data.h"
 #include "pvp/pvp_data_info.h"
+#include "pvp/result/pvp_bonus_lines.h"
 #include "pvp/server/pvp_battle_calls.h"
 #include "results/bonus/result_bonus_text.h"
 
@@ -37,21 +38,22 @@ protected:
 };
 
 TEST_F(PvPBonusLines, InvasionPointsOfAPvPBattleCarryTheAssaultLineAlways) {
-    texts.SetPvPResultDate(Battle(5, 0, 0, 0));
+    const auto battleLines = [this](int assaultLevel, int wins) {
+        texts.SetModeInvasionPointLines(QuestType::PvP, PvPInvasionPointLines(Battle(assaultLevel, 0, 0, wins).get()));
+    };
+    battleLines(5, 0);
     EXPECT_EQ(texts.getBonusTextList({}, QuestType::PvP, Reward::invasionPoint),
               std::vector{Line(1200, Bonus::assaultBonus)});
-    texts.SetPvPResultDate(Battle(1, 0, 0, 500));
+    battleLines(1, 500);
     EXPECT_EQ(texts.getBonusTextList({}, QuestType::PvP, Reward::invasionPoint),
               (std::vector{Line(0, Bonus::assaultBonus), Line(500, Bonus::winCountBonus)}));
     EXPECT_TRUE(texts.getBonusTextList({}, QuestType::Story, Reward::invasionPoint).empty());
 }
 
 TEST_F(PvPBonusLines, MedalLinesComeInOrderAndOnlyForWhatRaisedThem) {
-    EXPECT_TRUE(texts.getPvPBonusTextList(Reward::medal).empty());
-    texts.SetPvPResultDate(Battle(0, 300, 0, 700));
-    EXPECT_EQ(texts.getPvPBonusTextList(Reward::medal),
+    EXPECT_TRUE(PvPMedalLines(nullptr).empty());
+    EXPECT_EQ(PvPMedalLines(Battle(0, 300, 0, 700).get()),
               (std::vector{Line(300, Bonus::strengthBonus), Line(700, Bonus::winCountBonus)}));
-    EXPECT_TRUE(texts.getPvPBonusTextList(Reward::credit).empty());
 }
 
 } // namespace
