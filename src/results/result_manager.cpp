@@ -1,13 +1,12 @@
 #include "results/result_manager.h"
 
-#include "areafight/result/area_fight_result_scene.h"
-
 #include "assets/sound/sound_manager.h"
 #include "battle/flow/battle_info.h"
 #include "battle/presentation/effects/effect_manager.h"
 #include "engine/render/camera.h"
 #include "results/first/result_first_scene.h"
 #include "results/first/result_mode_page.h"
+#include "results/result_own_pages.h"
 #include "results/rewards/result_scene.h"
 #include "ui/pages/modes/result.h"
 #include "ui/pages/transition_manager.h"

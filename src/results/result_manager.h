@@ -5,11 +5,11 @@
 
 namespace drevan {
 
-class AreaFightResultScene;
 class Camera;
 class ItemData;
 class ResultFirstScene;
 class ResultModePage;
+class ResultOwnPages;
 class ResultScene;
 class UnitDetail;
 
@@ -50,7 +50,7 @@ private:
     Ref<Camera> _effectCameraBack;
     Ref<UnitDetail> _unitDetail;
     /// The area fight's two pages, which report and show its result by themselves.
-    Ref<AreaFightResultScene> _areafightResultScene;
+    Ref<ResultOwnPages> _areafightResultScene;
 };
 
 } // namespace drevan

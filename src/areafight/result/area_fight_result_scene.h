@@ -3,9 +3,9 @@
 #include "areafight/server/area_fight_calls.h"
 #include "engine/core/routine.h"
 #include "results/first/result_gains.h"
+#include "results/result_own_pages.h"
 #include "shell/state_machine.h"
 #include "ui/pages/transit_mode.h"
-#include "ui/pages/ui_base.h"
 
 #include <optional>
 
@@ -93,7 +93,7 @@ private:
 /// server has taken it, and counts up the invasion points, the credit and the player's experience, then the rating:
 /// the points of the win or loss and of the wins in a row, the effects' percents, the total, the rate score, the rate
 /// rank and the points to the next. Its button turns to the second page; a tap speeds the counts up.
-class AreaFightResultScene : public UIBase {
+class AreaFightResultScene : public ResultOwnPages {
 public:
     ENUM(Progress, None, Affiliation, RewardInvasionPoint, RewardGold, RewardExp, RankUpDialog, WinLose, StraightWin,
          TacticsEffect, SpecialEffect, EarningRP, RateScore, RateImage, NextRate, PageEnd, End);
@@ -109,7 +109,7 @@ public:
     /// The built-in animation of the rate rank's change.
     static constexpr std::string_view PATH_RATING_ANIM = "2DProductions/Result/ResultRatingAnim";
 
-    void StartResultScene();
+    void StartResultScene() override;
     bool isOnTransitMode(TransitMode mode) const override;
     void BackKeyClose() override;
     bool IsEnableChangeNextPage() const;
@@ -130,7 +130,7 @@ protected:
     void OnFrame() override;
 
 private:
-    COMPONENT(AreaFightResultScene, UIBase);
+    COMPONENT(AreaFightResultScene, ResultOwnPages);
     Routine StartRoutine();
     void RequestAreaFightTokenCreateApiCall(Callback<void()> endCallback);
     void RequestAreaFightResultApiCall(Callback<void()> endCallback, const std::string& token);

@@ -1,0 +1,7 @@
+#include "results/result_own_pages.h"
+
+namespace drevan {
+
+SCHEMA(ResultOwnPages);
+
+} // namespace drevan
