@@ -54,6 +54,18 @@ TEST_F(SandboxTest, ACrowdOfRivalsIsRankedWholeFromTheTopAndGoesAgain) {
     EXPECT_EQ(crowded.at("topRanking").at(0).at("users").at(size_t(place - 1)).at("userId"),
               crowded.at("myRanking").at("userId"));
     EXPECT_THROW(server.Command("ranking-crowd -1"), std::runtime_error);
+    // The rewards name the same place and points in each kind, in the crowd and without points.
+    for (const char* points : {"points 30500", "points 0"}) {
+        server.Command(points);
+        const Json ranking = Ok("invasion/ranking", {{"invasionId", kEvent}});
+        const Json rewards = Ok("invasion/ranking/reward", {{"invasionId", kEvent}});
+        for (int kind = 1; kind <= 4; ++kind) {
+            const Json& mine = ranking.at("myRanking").at("myRankingList").at(kind - 1);
+            const Json& reward = rewards.at("rankingList").at(kind - 1);
+            EXPECT_EQ(reward.at("myRank"), mine.at("place")) << points << " " << kind;
+            EXPECT_EQ(reward.at("myPoint"), mine.at("point")) << points << " " << kind;
+        }
+    }
 
     server.Command("ranking-crowd 0");
     EXPECT_EQ(Ok("invasion/ranking", {{"invasionId", kEvent}}).at("topRanking").at(0).at("users").size(), 50u);

@@ -30,7 +30,12 @@ std::string WrittenParts::Write(const Json& document) const {
     // A stand-in as written: the mark, its control character escaped, in quotes with the part's number.
     std::string opening = Json(StandInMark()).dump();
     opening.pop_back();
+    size_t length = text.size();
+    for (const std::string& part : _parts) {
+        length += part.size();
+    }
     std::string out;
+    out.reserve(length);
     size_t written = 0;
     for (size_t at = text.find(opening); at != std::string::npos; at = text.find(opening, at)) {
         const size_t digits = at + opening.size();

@@ -8,7 +8,6 @@
 #include "sandbox/player/player_data.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include <fmt/format.h>
 
@@ -95,24 +94,40 @@ std::uint64_t ShareOf(World& world, RankingKind kind, std::uint64_t points) {
     return points * Settings(world).at("shares").at(std::to_string(kind)).get<std::uint64_t>() / 100;
 }
 
+/// How many rivals a ranking of that kind lists, and the points of each by its place among them, best first.
+struct RivalPoints {
+    RivalPoints(World& world, RankingKind kind) {
+        const Json& settings = Settings(world);
+        const int crowd = world.Shared<RankingCrowd>().rivals;
+        count = crowd > 0 ? crowd : settings.at("rivalCount").get<int>();
+        top = settings.at("rivalTopPoints").get<std::uint64_t>();
+        // A crowd spreads over the same points, so that none of it falls below nothing.
+        step = crowd > 0 ? top / std::uint64_t(crowd) : settings.at("rivalStep").get<std::uint64_t>();
+        share = settings.at("shares").at(std::to_string(kind)).get<std::uint64_t>();
+    }
+
+    std::uint64_t At(int index) const { return (top - std::uint64_t(index) * step) * share / 100; }
+
+    int count = 0;
+    std::uint64_t top = 0;
+    std::uint64_t step = 0;
+    std::uint64_t share = 0;
+};
+
 /// The rivals of one kind of ranking; each kind ranks them in another order, and past events likewise.
 std::vector<Ranker> Rivals(World& world, RankingKind kind, int invasionId) {
     const Json& settings = Settings(world);
     const auto names = settings.at("rivalNames").get<std::vector<std::string>>();
     const auto units = settings.at("rivalUnits").get<std::vector<int>>();
-    const int crowd = world.Shared<RankingCrowd>().rivals;
-    const int count = crowd > 0 ? crowd : settings.at("rivalCount").get<int>();
-    const auto top = settings.at("rivalTopPoints").get<std::uint64_t>();
-    // A crowd spreads over the same points, so that none of it falls below nothing.
-    const auto step = crowd > 0 ? top / std::uint64_t(crowd) : settings.at("rivalStep").get<std::uint64_t>();
-    const auto share = settings.at("shares").at(std::to_string(kind)).get<std::uint64_t>();
+    const RivalPoints points(world, kind);
+    const int count = points.count;
     std::vector<Ranker> rivals;
     rivals.reserve(std::size_t(std::max(count, 0)));
     for (int i = 0; i < count; ++i) {
         const int who = (i * 7 + kind * 3 + invasionId * 5) % count;
         rivals.push_back({-1000 - who, names.at(size_t(who) % names.size()) + (who >= int(names.size()) ? " II" : ""),
                           units.at(size_t(i * 3 + kind) % units.size()), who % 2 == 0 ? Side::Drevan : Side::Human,
-                          (top - std::uint64_t(i) * step) * share / 100});
+                          points.At(i)});
     }
     return rivals;
 }
@@ -142,20 +157,47 @@ Standing StandingOf(const Account& account, const Season& season, RankingKind ki
     return standing;
 }
 
+/// The player's place and points in a ranking of that kind, as `StandingOf` finds them, without its rows.
+std::pair<int, std::uint64_t> PlaceOf(const Account& account, const Season& season, RankingKind kind) {
+    World& world = account.world();
+    const std::uint64_t point = ShareOf(world, kind, season.points);
+    if (point == 0) {
+        return {0, 0};
+    }
+    const RivalPoints rivals(world, kind);
+    int ahead = 0;
+    while (ahead < rivals.count && rivals.At(ahead) >= point) {
+        ++ahead;
+    }
+    return {ahead + 1, point};
+}
+
 /// The rows from `from` to `to`, written as the document would write them: a crowd's rows are thousands of objects.
 Json RankersJson(Call& call, const std::vector<Ranker>& rankers, int from, int to) {
     from = std::max(from, 0);
     to = std::min(to, int(rankers.size()));
     std::string users = "[";
     users.reserve(size_t(std::max(to - from, 0)) * 112 + 2);
+    const auto number = [&](auto value) {
+        const fmt::format_int digits(value);
+        users.append(digits.data(), digits.size());
+    };
     for (int i = from; i < to; ++i) {
         const Ranker& r = rankers[size_t(i)];
         // In the order of the members' names, as the document keeps them.
-        fmt::format_to(std::back_inserter(users),
-                       "{}{{\"forceNumber\":1,\"forceType\":{},\"name\":", i > from ? "," : "", r.side);
+        users += i > from ? ",{\"forceNumber\":1,\"forceType\":" : "{\"forceNumber\":1,\"forceType\":";
+        number(r.side);
+        users += ",\"name\":";
         AppendJsonString(users, r.name);
-        fmt::format_to(std::back_inserter(users), ",\"place\":{},\"point\":{},\"unitId\":{},\"userId\":{}}}", i + 1,
-                       r.point, r.unitId, r.userId);
+        users += ",\"place\":";
+        number(i + 1);
+        users += ",\"point\":";
+        number(r.point);
+        users += ",\"unitId\":";
+        number(r.unitId);
+        users += ",\"userId\":";
+        number(r.userId);
+        users += '}';
     }
     users += ']';
     return call.writtenParts().Hold(std::move(users));
@@ -219,10 +261,10 @@ Json Rewards(Call& call) {
     Json res = SeasonJson(season);
     res["rankingList"] = Json::array();
     for (const RankingKind kind : kKinds) {
-        const Standing standing = StandingOf(account, season, kind);
+        const auto [place, point] = PlaceOf(account, season, kind);
         res["rankingList"].push_back({{"rankingType", kind},
-                                      {"myRank", standing.place},
-                                      {"myPoint", standing.point},
+                                      {"myRank", place},
+                                      {"myPoint", point},
                                       {"rankingRewardList", settings.at("rankRewards")}});
     }
     Json nodes = Json::array();
