@@ -86,7 +86,11 @@ std::string RunCbc(std::string data, std::string_view key, std::string_view iv, 
 } // namespace
 
 std::string EncryptCbc(std::string_view plain, std::string_view key, std::string_view iv) {
-    return RunCbc(std::string(plain), key, iv, Direction::Encrypt);
+    // Room for the filling zeros, so that the text is copied once.
+    std::string data;
+    data.reserve(plain.size() + iv.size());
+    data = plain;
+    return RunCbc(std::move(data), key, iv, Direction::Encrypt);
 }
 
 std::string DecryptCbc(std::string_view cipher, std::string_view key, std::string_view iv) {

@@ -54,8 +54,22 @@ std::optional<std::string> Base64Decode(std::string_view text) {
     std::uint32_t group = 0;
     size_t digits = 0;
     size_t padding = 0;
-    for (const char c : text) {
-        const unsigned char value = kValues[static_cast<unsigned char>(c)];
+    const auto valueAt = [&](size_t index) { return kValues[static_cast<unsigned char>(text[index])]; };
+    for (size_t at = 0; at < text.size(); ++at) {
+        // Four digits in a row, as nearly all of them come, make three bytes at once.
+        if (digits % 4 == 0 && padding == 0 && at + 4 <= text.size()) {
+            const unsigned char a = valueAt(at), b = valueAt(at + 1), c = valueAt(at + 2), d = valueAt(at + 3);
+            if ((a | b | c | d) < kSpace) {
+                group = std::uint32_t(a) << 18 | std::uint32_t(b) << 12 | std::uint32_t(c) << 6 | d;
+                *out++ = static_cast<char>(group >> 16);
+                *out++ = static_cast<char>(group >> 8);
+                *out++ = static_cast<char>(group);
+                digits += 4;
+                at += 3;
+                continue;
+            }
+        }
+        const unsigned char value = valueAt(at);
         if (value < kSpace && padding == 0) {
             group = group << 6 | value;
             if (++digits % 4 == 0) {

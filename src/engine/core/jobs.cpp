@@ -3,18 +3,78 @@
 #include "engine/core/clock.h"
 #include "engine/core/service.h"
 
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <future>
+#include <mutex>
+#include <thread>
 
 namespace drevan {
 
 namespace {
 
-/// Jobs are few and long (a decryption, a parse), so each simply has a thread.
+/// Threads kept for the jobs. Jobs are few and long (a decryption, a parse), so each has a thread to itself: an idle
+/// one when there is one, else a new one, which stays for later jobs. Starting a thread costs a job as much as a
+/// small one takes, and a call makes two of them.
+class Workers {
+public:
+    /// Never destroyed: a thread that waits for work may do so until the process ends.
+    static Workers& Get() {
+        static Workers& workers = *new Workers;
+        return workers;
+    }
+
+    void Post(std::function<void()> task) {
+        {
+            const std::scoped_lock lock(_lock);
+            _tasks.push_back(std::move(task));
+            if (_idle < _tasks.size()) {
+                std::thread([this] { Serve(); }).detach();
+                ++_idle;
+            }
+        }
+        _wake.notify_one();
+    }
+
+private:
+    void Serve() {
+        std::unique_lock lock(_lock);
+        for (;;) {
+            _wake.wait(lock, [this] { return !_tasks.empty(); });
+            std::function<void()> task = std::move(_tasks.front());
+            _tasks.pop_front();
+            --_idle;
+            lock.unlock();
+            task();
+            task = nullptr;
+            lock.lock();
+            ++_idle;
+        }
+    }
+
+    std::mutex _lock;
+    std::condition_variable _wake;
+    std::deque<std::function<void()>> _tasks;
+    /// Threads that wait for a task, or have been started for one and not yet taken it.
+    size_t _idle = 0;
+};
+
 class Jobs final : public Service {
 public:
+    ~Jobs() override {
+        // What each captured goes with it, and its thread may still be at work on it.
+        for (const auto& job : _jobs) {
+            job->result.wait();
+        }
+    }
+
     std::shared_ptr<Operation> Run(Callback<void()> work) {
         auto job = std::make_unique<Job>(std::move(work), std::make_shared<Operation>());
-        job->result = std::async(std::launch::async, [work = &job->work] { (*work)(); });
+        // The task goes with the thread's last hold on it, after it has told the future.
+        auto task = std::make_shared<std::packaged_task<void()>>([work = &job->work] { (*work)(); });
+        job->result = task->get_future();
+        Workers::Get().Post([task] { (*task)(); });
         return _jobs.emplace_back(std::move(job))->operation;
     }
 
@@ -36,7 +96,6 @@ private:
         /// Kept here so that what it captured is released on the main thread.
         Callback<void()> work;
         std::shared_ptr<Operation> operation;
-        /// Last, because its destructor waits for the thread.
         std::future<void> result;
     };
 

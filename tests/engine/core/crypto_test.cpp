@@ -53,9 +53,20 @@ TEST(Encoding, Base64IsStrictAboutAllButWhiteSpace) {
         EXPECT_EQ(Base64Decode(text), bytes);
     }
     EXPECT_EQ(Base64Decode(" Zm\r\n8= "), "fo");
-    for (const char* text : {"Zg", "Z===", "====", "Zg==Zg==", "Zm-8"}) {
+    for (const char* text : {"Zg", "Z===", "====", "Zg==Zg==", "Zm-8", "Zm9vZm9vZg==Zm9v", "Zm9vZm9v-Zm9v"}) {
         EXPECT_EQ(Base64Decode(text), std::nullopt) << text;
     }
+    // A long text, whole groups and groups broken by line ends and spaces alike.
+    std::string bytes;
+    for (int i = 0; i < 1000; ++i) {
+        bytes += static_cast<char>(i * 37 % 256);
+    }
+    std::string broken = Base64Encode(bytes);
+    for (size_t at = 75; at < broken.size(); at += 77) {
+        broken.insert(at, at % 2 == 0 ? "\r\n" : " ");
+    }
+    EXPECT_EQ(Base64Decode(Base64Encode(bytes)), bytes);
+    EXPECT_EQ(Base64Decode(broken), bytes);
 }
 
 TEST(Encoding, HexAndUrls) {
