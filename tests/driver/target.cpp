@@ -123,28 +123,35 @@ std::vector<Match> Target::FindWords() const {
 
 std::vector<Match> Target::FindPath() const {
     const std::vector<std::string> names = Split(_word.text, '/');
+    std::vector<SceneObject*> named;
+    for (const Ref<SceneObject>& root : Scenes::roots()) {
+        root->ForEachInTree(Include::ActiveOnly, [&](SceneObject& object) {
+            if (object.activeInHierarchy() && Fits(names.back(), PlainName(object)) && LiesUnder(&object, names)) {
+                named.push_back(&object);
+            }
+        });
+    }
+    // The screen is looked at only when something of that name is there to be seen, as a measured wait asks in each
+    // frame.
+    if (named.empty()) {
+        return {};
+    }
     const std::vector<Sight> sights = Look();
     std::vector<Match> matches;
-    const auto consider = [&](SceneObject& object) {
-        if (!object.activeInHierarchy() || !Fits(names.back(), PlainName(object)) || !LiesUnder(&object, names)) {
-            return;
-        }
+    for (SceneObject* object : named) {
         const auto shown =
-            std::ranges::find_if(sights, [&](const Sight& each) { return each.object->IsWithin(object); });
+            std::ranges::find_if(sights, [&](const Sight& each) { return each.object->IsWithin(*object); });
         // A text named by its path is where its words are, as when it is named by them.
         const auto words = std::ranges::find_if(sights, [&](const Sight& each) {
-            return each.object == &object && dynamic_cast<const Text*>(each.graphic);
+            return each.object == object && dynamic_cast<const Text*>(each.graphic);
         });
-        if (!object.rect()) {
-            matches.push_back({object, {}});
+        if (!object->rect()) {
+            matches.push_back({*object, {}});
         } else if (words != sights.end()) {
-            matches.push_back({object, words->bounds});
+            matches.push_back({*object, words->bounds});
         } else if (shown != sights.end()) {
-            matches.push_back({object, VisibleScreenBounds(object).value_or(shown->bounds)});
+            matches.push_back({*object, VisibleScreenBounds(*object).value_or(shown->bounds)});
         }
-    };
-    for (const Ref<SceneObject>& root : Scenes::roots()) {
-        root->ForEachInTree(Include::ActiveOnly, consider);
     }
     return matches;
 }
