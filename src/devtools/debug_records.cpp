@@ -5,12 +5,12 @@
 
 #include "engine/core/random.h"
 #include "gacha/gasha_data.h"
-#include "results/friends/friend_data.h"
 #include "shell/player/user_data.h"
 #include "story/player/story_data.h"
 #include "units/master/master_data_holder.h"
 #include "units/master/master_unit_info.h"
 #include "units/master/player_unit_info.h"
+#include "units/party/friend_data.h"
 #include "units/player/player_data.h"
 
 namespace drevan {

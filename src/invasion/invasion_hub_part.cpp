@@ -1,6 +1,5 @@
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_records.h"
-#include "invasion/effects/special_effect_view_manager.h"
 #include "invasion/model/invasion_info.h"
 #include "shell/shared_objects.h"
 #include "shell/shared_objects_battle.h"
@@ -8,6 +7,7 @@
 #include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_invasion.h"
 #include "ui/guides/description_popups.h"
+#include "units/special_effects/special_effect_view_manager.h"
 
 namespace drevan {
 

@@ -13,11 +13,11 @@
 #include "engine/scene/engine.h"
 #include "engine/storage/preferences.h"
 #include "gacha/gasha_data.h"
-#include "results/friends/friend_data.h"
 #include "story/quests/master/quest_info.h"
 #include "support/master_data_fixture.h"
 #include "units/items/item_info.h"
 #include "units/master/master_unit_info.h"
+#include "units/party/friend_data.h"
 
 #include <gmock/gmock.h>
 

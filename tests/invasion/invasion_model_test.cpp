@@ -1,7 +1,6 @@
 #include "assets/sound/sound_ids.h"
 #include "battle/flow/battle_info.h"
 #include "invasion/cinematics/activity.h"
-#include "invasion/effects/special_effect_view_manager.h"
 #include "invasion/event_fixture.h"
 #include "invasion/model/invasion_periods.h"
 #include "invasion/model/ward_controller.h"
@@ -10,6 +9,7 @@
 #include "shell/shared_objects_invasion.h"
 #include "story/quests/quest_calls.h"
 #include "units/params/chara_param.h"
+#include "units/special_effects/special_effect_view_manager.h"
 
 namespace drevan {
 namespace {

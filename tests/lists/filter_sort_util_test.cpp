@@ -4,12 +4,12 @@
 #include "data/text/localize.h"
 #include "engine/core/json.h"
 #include "lists/sorting/filter_sort_util.h"
-#include "results/friends/friend_data.h"
 #include "support/master_data_fixture.h"
 #include "units/abilities/ability_info.h"
 #include "units/attachments/attachment_info.h"
 #include "units/items/item_data.h"
 #include "units/params/chara_param.h"
+#include "units/party/friend_data.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,5 @@
 #include "data/save/save_data.h"
 #include "engine/core/json.h"
-#include "invasion/effects/special_effect_view_manager.h"
 #include "shell/player/user_data.h"
 #include "shell/shared_objects_exists.h"
 #include "shell/shared_objects_invasion.h"
@@ -15,6 +14,7 @@
 #include "units/params/chara_utill.h"
 #include "units/params/growth_param.h"
 #include "units/player/player_data.h"
+#include "units/special_effects/special_effect_view_manager.h"
 #include "units/weapons/weapon_param.h"
 
 #include <gmock/gmock.h>

@@ -4,7 +4,6 @@
 #include "engine/scene/objects.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
-#include "invasion/effects/special_effect_view_manager.h"
 #include "invasion/model/invasion_info.h"
 #include "shell/shared_objects_invasion.h"
 #include "ui/pages/modes/home.h"
@@ -12,6 +11,7 @@
 #include "units/detail/unit_detail.h"
 #include "units/detail/unit_pages.h"
 #include "units/party/party_data_base.h"
+#include "units/special_effects/special_effect_view_manager.h"
 #include "units/status/change_status_anim.h"
 
 namespace drevan {

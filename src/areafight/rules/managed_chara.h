@@ -1,9 +1,9 @@
 #pragma once
 
 #include "areafight/map/ivector2.h"
-#include "areafight/master/area_fight_param_info.h"
 #include "areafight/rules/actor_mask.h"
 #include "units/abilities/condition_kind.h"
+#include "units/master/area_fight_param_info.h"
 
 namespace drevan {
 

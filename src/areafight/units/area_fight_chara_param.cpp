@@ -1,13 +1,13 @@
 #include "areafight/units/area_fight_chara_param.h"
 
 #include "areafight/master/area_fight_master_holder.h"
-#include "invasion/effects/special_effect_view_manager.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_master_data.h"
 #include "units/abilities/ability_info.h"
 #include "units/attachments/attachment_data.h"
 #include "units/master/master_data_holder.h"
+#include "units/special_effects/special_effect_view_manager.h"
 
 namespace drevan {
 namespace {

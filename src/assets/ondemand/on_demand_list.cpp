@@ -3,7 +3,6 @@
 #include <map>
 
 #include "assets/loaders/portrait_asset_holder.h"
-#include "battle/presentation/models/battle_model_manager.h"
 #include "engine/core/collections.h"
 #include "ui/pages/transit_mode.h"
 
@@ -17,10 +16,6 @@ void PackedOnDemand::Packed(const IOnDemand& onDemand) {
     for (const std::string& name : onDemand.GetAssetBundles()) {
         Add(name);
     }
-}
-
-void PackedOnDemand::AddDropItem(ItemKind category) {
-    Add(BattleModelManager::GetRegisterName(category));
 }
 
 void PackedOnDemand::AddPortrait(const std::string& portrait) {

@@ -9,8 +9,6 @@
 
 namespace drevan {
 
-enum class ItemKind;
-
 /// The archives of several sources.
 class PackedOnDemand : public IOnDemand {
 public:
@@ -19,7 +17,6 @@ public:
 
     void Add(const std::string& assetBundle);
     void Packed(const IOnDemand& onDemand);
-    void AddDropItem(ItemKind category);
     void AddPortrait(const std::string& portrait);
     /// Each once, in the order first added.
     std::vector<std::string> GetAssetBundles() const override { return m_PackedOnDemand; }

@@ -4,6 +4,7 @@
 #include "battle/flow/party.h"
 #include "battle/flow/pvp_battle_link.h"
 #include "battle/presentation/backgrounds/bg_data.h"
+#include "battle/presentation/models/battle_model_manager.h"
 #include "battle/rules/quest_param.h"
 #include "units/enums/item_kind.h"
 #include "units/params/chara_param.h"
@@ -30,7 +31,7 @@ public:
         auto packed = std::make_shared<PackedOnDemand>();
         packed->Packed(units);
         for (const auto& [model, category] : DropItemInfo::GetDropItemModelId()) {
-            packed->AddDropItem(category);
+            packed->Add(BattleModelManager::GetRegisterName(category));
         }
 
         if (info.IsPvP()) {

@@ -7,7 +7,6 @@
 #include "engine/scene/objects.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/text.h"
-#include "party/growth/buildup_confirm_dialog.h"
 #include "ui/dialogs/feature_dialogs.h"
 #include "units/abilities/ability_info.h"
 #include "units/attachments/equip_attachment_area.h"
@@ -16,6 +15,7 @@
 #include "units/params/chara_param.h"
 #include "units/portraits/portrait2d_behavior.h"
 #include "units/skills/skill_info.h"
+#include "units/weapons/buildup_confirm_dialog.h"
 
 namespace drevan {
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/json.h"
 #include "invasion/model/invasion_info.h"
-#include "results/friends/friend_data.h"
 #include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
+#include "units/party/friend_data.h"
 
 namespace drevan {
 

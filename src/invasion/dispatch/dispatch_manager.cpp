@@ -2,10 +2,10 @@
 
 #include "data/text/localize.h"
 #include "invasion/model/ward_data.h"
-#include "results/friends/friend_data.h"
 #include "shell/util/picking.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "units/params/chara_param.h"
+#include "units/party/friend_data.h"
 
 namespace drevan {
 namespace {

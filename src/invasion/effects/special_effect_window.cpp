@@ -4,7 +4,6 @@
 #include "data/text/localize.h"
 #include "engine/core/format.h"
 #include "engine/ui/text.h"
-#include "invasion/effects/special_effect_view_manager.h"
 #include "invasion/scene/invasion_navigator.h"
 #include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_master_data.h"
@@ -24,6 +23,7 @@
 #include "units/master/player_unit_info.h"
 #include "units/params/chara_param.h"
 #include "units/player/player_data.h"
+#include "units/special_effects/special_effect_view_manager.h"
 
 namespace drevan {
 

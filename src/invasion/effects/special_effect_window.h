@@ -1,8 +1,8 @@
 #pragma once
 
-#include "invasion/effects/special_effect.h"
 #include "ui/dialogs/dialog_base.h"
 #include "ui/lists/infinite_scroll_ex.h"
+#include "units/special_effects/special_effect.h"
 
 namespace drevan {
 

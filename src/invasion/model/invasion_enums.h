@@ -13,9 +13,4 @@ ENUM(DispatchState, Ready = 1, Wait, Complete);
 ENUM(BoostCategory, EventQuest = 1, Pvp, Raid, Dispatch, AreaFight);
 ENUM(BoostType, Ability, ForceReturn, ForceRescue);
 
-/// The wards of the city are numbered from 1 to this.
-inline constexpr int kWardCount = 23;
-/// The number that stands for the whole city.
-inline constexpr int kAllWardNumber = 99;
-
 } // namespace drevan

@@ -6,7 +6,6 @@
 #include "battle/rules/quest_type.h"
 #include "engine/core/math.h"
 #include "invasion/dispatch/dispatch_manager.h"
-#include "invasion/effects/special_effect_view_manager.h"
 #include "invasion/server/invasion_records.h"
 #include "party/party_mode.h"
 #include "shell/shared_objects_invasion.h"
@@ -14,6 +13,7 @@
 #include "ui/pages/modes/area_fight.h"
 #include "ui/pages/modes/home.h"
 #include "units/player/player_data.h"
+#include "units/special_effects/special_effect_view_manager.h"
 
 namespace drevan {
 namespace {

@@ -13,11 +13,11 @@
 #include "invasion/windows/invasion_contents.h"
 #include "invasion/windows/ward_select_window.h"
 #include "results/friends/friend_calls.h"
-#include "results/friends/friend_data.h"
 #include "shell/header/marquee.h"
 #include "shell/shared_objects_user_info.h"
 #include "ui/pages/page_footer.h"
 #include "ui/pages/page_navigator.h"
+#include "units/party/friend_data.h"
 #include "units/player/player_data.h"
 
 namespace drevan {

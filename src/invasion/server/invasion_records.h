@@ -1,6 +1,5 @@
 #pragma once
 
-#include "invasion/effects/special_effect.h"
 #include "invasion/server/area_fight_data.h"
 #include "invasion/server/boost_records.h"
 #include "invasion/server/dispatch_tables.h"
@@ -8,6 +7,7 @@
 #include "invasion/server/raid_data.h"
 #include "invasion/server/ward_records.h"
 #include "story/quests/quest_data.h"
+#include "units/special_effects/special_effect.h"
 
 namespace drevan {
 

@@ -2,8 +2,8 @@
 
 #include "invasion/dispatch/dispatch_data.h"
 #include "invasion/server/invasion_calls.h"
-#include "results/friends/friend_data.h"
 #include "shell/player/user_data.h"
+#include "units/party/friend_data.h"
 #include "units/player/player_records.h"
 
 // A dispatch is previewed, which gives a token; started with that token; and collected once its time is over.

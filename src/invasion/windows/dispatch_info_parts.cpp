@@ -9,9 +9,9 @@
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
 #include "invasion/windows/ward_select.h"
-#include "results/friends/friend_data.h"
 #include "units/abilities/ability_info.h"
 #include "units/params/chara_param.h"
+#include "units/party/friend_data.h"
 #include "units/status/display_chara_status.h"
 
 namespace drevan {

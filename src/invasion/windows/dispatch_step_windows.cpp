@@ -10,13 +10,13 @@
 #include "invasion/windows/dispatch_info_parts.h"
 #include "invasion/windows/invasion_contents.h"
 #include "results/friends/friend_bonus_list_item.h"
-#include "results/friends/friend_data.h"
 #include "shell/shared_objects_user_info.h"
 #include "ui/guides/description_popups.h"
 #include "ui/pages/modes/dispatch.h"
 #include "ui/pages/page_navigator.h"
 #include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
+#include "units/party/friend_data.h"
 #include "units/player/player_data.h"
 
 namespace drevan {

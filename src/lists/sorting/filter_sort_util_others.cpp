@@ -4,9 +4,9 @@
 #include "areafight/units/area_fight_chara_param.h"
 #include "data/text/localize.h"
 #include "lists/sorting/filter_sort_util.h"
-#include "results/friends/friend_data.h"
 #include "units/items/item_data.h"
 #include "units/params/chara_param.h"
+#include "units/party/friend_data.h"
 
 #include <algorithm>
 

@@ -13,7 +13,6 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "party/growth/buildup_confirm_dialog.h"
 #include "party/growth/buildup_item_select_dialog.h"
 #include "party/growth/buildup_rules.h"
 #include "party/growth/growth_dialogs.h"
@@ -41,6 +40,7 @@
 #include "units/params/chara_utill.h"
 #include "units/player/player_data.h"
 #include "units/skills/skill_info.h"
+#include "units/weapons/buildup_confirm_dialog.h"
 
 namespace drevan {
 

@@ -6,7 +6,6 @@
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/arrange/stack.h"
 #include "engine/ui/text.h"
-#include "party/growth/buildup_confirm_dialog.h"
 #include "shell/header/marquee.h"
 #include "ui/dialogs/feature_dialogs.h"
 #include "units/attachments/attachment_utill.h"
@@ -14,6 +13,7 @@
 #include "units/params/chara_param.h"
 #include "units/params/chara_utill.h"
 #include "units/skills/skill_info.h"
+#include "units/weapons/buildup_confirm_dialog.h"
 
 namespace drevan {
 

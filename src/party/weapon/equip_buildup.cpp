@@ -10,7 +10,6 @@
 #include "engine/scene/objects.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
-#include "party/growth/buildup_confirm_dialog.h"
 #include "results/anim/party_buildup_anim_controller.h"
 #include "shell/game_manager.h"
 #include "shell/header/marquee.h"
@@ -24,6 +23,7 @@
 #include "units/master/master_data_holder.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
+#include "units/weapons/buildup_confirm_dialog.h"
 #include "units/weapons/equip_material_icon.h"
 
 namespace drevan {

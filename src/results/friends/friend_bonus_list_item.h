@@ -1,7 +1,7 @@
 #pragma once
 
-#include "results/friends/friend_data.h"
 #include "ui/lists/infinite_scroll.h"
+#include "units/party/friend_data.h"
 
 namespace drevan {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "api/gateway.h"
-#include "results/friends/friend_data.h"
+#include "units/party/friend_data.h"
 
 namespace drevan {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "results/friends/friend_data.h"
 #include "ui/pages/modes/friend.h"
 #include "ui/pages/modes/home.h"
 #include "ui/pages/ui_base.h"
+#include "units/party/friend_data.h"
 
 namespace drevan {
 

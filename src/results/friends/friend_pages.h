@@ -1,8 +1,8 @@
 #pragma once
 
-#include "results/friends/friend_data.h"
 #include "ui/pages/home_ui_base.h"
 #include "ui/pages/modes/friend.h"
+#include "units/party/friend_data.h"
 #include "units/status/display_chara_status.h"
 
 namespace drevan {

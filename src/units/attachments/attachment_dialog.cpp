@@ -5,11 +5,10 @@
 #include "engine/scene/objects.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/text.h"
-#include "story/quests/drops/drop_info_dialog.h"
-#include "ui/dialogs/dialog_manager.h"
 #include "ui/widgets/template_create.h"
 #include "units/attachments/attachment_data.h"
 #include "units/attachments/attachment_icon.h"
+#include "units/items/drop_info_link.h"
 #include "units/items/item_icon.h"
 #include "units/master/master_data_holder.h"
 #include "units/params/chara_param_base.h"
@@ -79,10 +78,9 @@ void AttachmentDialog::ShowItemIcon(const ItemData& data, bool isOpenDrop) {
 }
 
 void AttachmentDialog::OnDropInfo() {
-    if (_item) {
-        if (const Ref<DropInfoDialog> dialog = DialogManager::CreateDropInfoDialog()) {
-            dialog->SetData(*_item);
-        }
+    DropInfoLink* drops = DropInfoLink::Get();
+    if (_item && drops) {
+        drops->ShowDropInfo(*_item);
     }
 }
 

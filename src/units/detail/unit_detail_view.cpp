@@ -9,7 +9,6 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
-#include "party/growth/buildup_confirm_dialog.h"
 #include "shell/header/user_info_manager.h"
 #include "shell/shared_objects_loaders.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -28,6 +27,7 @@
 #include "units/mix_alert/mix_alert_button.h"
 #include "units/params/chara_param.h"
 #include "units/portraits/portrait2d_behavior.h"
+#include "units/weapons/buildup_confirm_dialog.h"
 
 namespace drevan {
 

@@ -1,4 +1,3 @@
-#include "areafight/master/area_fight_master_holder.h"
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
 #include "engine/scene/objects.h"
@@ -7,7 +6,6 @@
 #include "engine/ui/mesh_effects.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "shell/shared_objects_area_fight.h"
 #include "ui/widgets/template_create.h"
 #include "units/icons/home_unit_icon.h"
 #include "units/icons/icon_array_folder.h"
@@ -78,11 +76,14 @@ std::optional<std::string> CaptionOf(const CharaParamBase& unit, UnitSortType ke
 /// Null for a key that is not shown as a rank.
 const AreaFightParamInfo::TextData* RankOf(const CharaParamBase& unit, UnitSortType key) {
     using ParamType = AreaFightParamInfo::ParamType;
-    const AreaFightMasterHolder& ranks = *AreaFightHub().areaFightMasterHolder;
+    const AreaFightRankLink* ranks = AreaFightRankLink::Get();
+    if (!ranks) {
+        return nullptr;
+    }
     switch (key) {
-    case UnitSortType::AtkSpeed: return &ranks.GetRankTextData(ParamType::AttackSpeed, unit.dispAtkSpeed());
-    case UnitSortType::MoveSpeed: return &ranks.GetRankTextData(ParamType::MoveSpeed, unit.dispMoveSpeed());
-    case UnitSortType::Range: return &ranks.GetRankTextData(ParamType::AttackRange, unit.dispRange());
+    case UnitSortType::AtkSpeed: return ranks->GetRankTextData(ParamType::AttackSpeed, unit.dispAtkSpeed());
+    case UnitSortType::MoveSpeed: return ranks->GetRankTextData(ParamType::MoveSpeed, unit.dispMoveSpeed());
+    case UnitSortType::Range: return ranks->GetRankTextData(ParamType::AttackRange, unit.dispRange());
     default: return nullptr;
     }
 }

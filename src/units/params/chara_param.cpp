@@ -1,6 +1,5 @@
 #include "units/params/chara_param.h"
 
-#include "invasion/effects/special_effect_view_manager.h"
 #include "shell/player/user_data.h"
 #include "shell/shared_objects_battle_data.h"
 #include "shell/shared_objects_invasion.h"
@@ -9,6 +8,7 @@
 #include "units/master/master_data_holder.h"
 #include "units/params/boost_param_generator.h"
 #include "units/player/player_data.h"
+#include "units/special_effects/special_effect_view_manager.h"
 
 namespace drevan {
 

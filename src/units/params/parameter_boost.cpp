@@ -1,7 +1,7 @@
 #include "units/params/parameter_boost.h"
 
-#include "invasion/effects/special_effect.h"
 #include "units/attachments/attachment_data.h"
+#include "units/special_effects/special_effect.h"
 #include "units/weapons/weapon_param.h"
 
 namespace drevan {

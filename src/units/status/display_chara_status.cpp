@@ -1,6 +1,5 @@
 #include "units/status/display_chara_status.h"
 
-#include "areafight/master/area_fight_master_holder.h"
 #include "areafight/units/area_fight_chara_param.h"
 #include "assets/icons/icon_atlas_manager.h"
 #include "data/text/localize.h"
@@ -10,7 +9,6 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "shell/debug_log.h"
-#include "shell/shared_objects_area_fight.h"
 #include "ui/widgets/template_create.h"
 #include "units/icons/home_unit_icon.h"
 #include "units/icons/icon_array_folder.h"
@@ -71,9 +69,11 @@ void HideImage(const Ref<Image>& image) {
 }
 
 void SetRank(const Ref<UnitRankText>& rank, ParamType type, int value) {
-    if (rank && AreaFightHub().areaFightMasterHolder) {
+    const AreaFightRankLink* ranks = AreaFightRankLink::Get();
+    const AreaFightParamInfo::TextData* text = ranks ? ranks->GetRankTextData(type, value) : nullptr;
+    if (rank && text) {
         rank->Enable();
-        rank->SetData(AreaFightHub().areaFightMasterHolder->GetRankTextData(type, value));
+        rank->SetData(*text);
     }
 }
 

@@ -1,16 +1,16 @@
-#include "party/growth/buildup_confirm_dialog.h"
+#include "units/weapons/buildup_confirm_dialog.h"
 
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/text.h"
-#include "party/growth/buildup_confirm_items.h"
 #include "results/anim/party_buildup_anim_controller.h"
 #include "shell/logged_in_fixture.h"
 #include "ui/dialogs/feature_dialogs.h"
 #include "units/items/item_data.h"
 #include "units/params/chara_param.h"
 #include "units/player/player_data.h"
+#include "units/weapons/buildup_confirm_items.h"
 
 namespace drevan {
 namespace {

@@ -14,7 +14,6 @@
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "invasion/effects/special_effect_view_manager.h"
 #include "invasion/header/invasion_header.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/scene/invasion_navigator.h"
@@ -28,6 +27,7 @@
 #include "ui/pages/page_navigator.h"
 #include "ui/widgets/badge.h"
 #include "units/party/party_data_base.h"
+#include "units/special_effects/special_effect_view_manager.h"
 
 namespace drevan {
 

@@ -1,4 +1,4 @@
-#include "results/friends/friend_data.h"
+#include "units/party/friend_data.h"
 
 #include "units/params/chara_param.h"
 

@@ -1,4 +1,4 @@
-#include "invasion/effects/special_effect_view_manager.h"
+#include "units/special_effects/special_effect_view_manager.h"
 
 #include <algorithm>
 

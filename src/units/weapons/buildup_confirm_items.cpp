@@ -1,9 +1,8 @@
-#include "party/growth/buildup_confirm_items.h"
+#include "units/weapons/buildup_confirm_items.h"
 
 #include "data/text/localize.h"
 #include "engine/scene/objects.h"
 #include "engine/ui/text.h"
-#include "party/growth/buildup_rules.h"
 #include "ui/animation/color_animations.h"
 #include "ui/dialogs/feature_dialogs.h"
 #include "units/attachments/attachment_data.h"
@@ -13,6 +12,7 @@
 #include "units/attachments/equip_attachment_area.h"
 #include "units/items/item_data.h"
 #include "units/master/master_data_holder.h"
+#include "units/master/unit_info.h"
 #include "units/params/chara_param.h"
 #include "units/skills/skill_info.h"
 #include "units/weapons/equip_material_icon.h"
@@ -142,7 +142,7 @@ void BuildupConfirmResonanceItem::SetData(const std::shared_ptr<CharaParam>& uni
         _attachmentIcon->SetData(0, std::make_shared<AttachmentData>(_attachmentInfo),
                                  Bind(&BuildupConfirmResonanceItem::OnClickAttachment));
     }
-    const bool locked = _resonance < BuildupRules::kMaxResonance;
+    const bool locked = _resonance < UnitInfo::MaxResonance;
     _attachmentIcon->SetBlind(locked);
     _rockIcon->SetActive(locked);
     InitEffectText();

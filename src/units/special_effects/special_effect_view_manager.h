@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/ordered_map.h"
-#include "invasion/effects/special_effect.h"
+#include "units/special_effects/special_effect.h"
 
 #include <map>
 

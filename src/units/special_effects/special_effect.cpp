@@ -1,4 +1,4 @@
-#include "invasion/effects/special_effect.h"
+#include "units/special_effects/special_effect.h"
 
 #include "api/time/time_manager.h"
 #include "engine/core/math.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "party/growth/buildup_confirm_dialog.h"
 #include "ui/lists/scroll_manager_item.h"
+#include "units/weapons/buildup_confirm_dialog.h"
 
 namespace drevan {
 

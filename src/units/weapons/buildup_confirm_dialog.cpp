@@ -1,14 +1,14 @@
-#include "party/growth/buildup_confirm_dialog.h"
+#include "units/weapons/buildup_confirm_dialog.h"
 
 #include "assets/sound/sound_manager.h"
 #include "data/master/weapon_asset_data.h"
 #include "engine/scene/objects.h"
 #include "engine/ui/controls/toggle.h"
-#include "party/growth/buildup_confirm_items.h"
 #include "ui/animation/all_alpha_animation.h"
 #include "ui/lists/scroll_manager.h"
 #include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
+#include "units/weapons/buildup_confirm_items.h"
 
 #include <map>
 

@@ -1,4 +1,4 @@
-#include "areafight/master/area_fight_param_info.h"
+#include "units/master/area_fight_param_info.h"
 
 namespace drevan {
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "invasion/model/invasion_enums.h"
+#include "engine/core/schema.h"
+#include "units/enums/unit_invasion.h"
 
 namespace drevan {
 
