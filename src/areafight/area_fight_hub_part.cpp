@@ -1,6 +1,6 @@
 #include "areafight/area_fight_data_info.h"
-#include "areafight/master/area_fight_master_holder.h"
 #include "shell/shared_objects_area_fight.h"
+#include "units/master/area_fight_master_holder.h"
 
 namespace drevan {
 

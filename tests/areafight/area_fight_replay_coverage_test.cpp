@@ -1,10 +1,10 @@
 #include "areafight/fight_fixture.h"
-#include "areafight/master/area_fight_master_holder.h"
 #include "areafight/master/formation.h"
 #include "areafight/rules/legion.h"
 #include "engine/core/build_info.h"
 #include "units/attachments/attachment_data.h"
 #include "units/attachments/attachment_info.h"
+#include "units/master/area_fight_master_holder.h"
 #include "units/master/master_data_holder.h"
 #include "units/weapons/weapon_param.h"
 

@@ -1,5 +1,4 @@
 #include "areafight/fight_fixture.h"
-#include "areafight/master/area_fight_master_holder.h"
 #include "areafight/overlay/area_fight_panels.h"
 #include "areafight/overlay/area_fight_unit_detail.h"
 #include "areafight/rules/rnd.h"
@@ -11,6 +10,7 @@
 #include "engine/archives/object_template.h"
 #include "engine/scene/scene_object.h"
 #include "support/packed_layouts.h"
+#include "units/master/area_fight_master_holder.h"
 #include "units/master/master_data_holder.h"
 
 #include <set>

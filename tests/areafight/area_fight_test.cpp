@@ -6,7 +6,6 @@
 #include "areafight/deck/area_fight_party_widgets.h"
 #include "areafight/lobby/practice/area_fight_practice_match_top.h"
 #include "areafight/map/map_info.h"
-#include "areafight/master/area_fight_master_holder.h"
 #include "areafight/master/formation.h"
 #include "areafight/match_type.h"
 #include "areafight/overlay/area_fight_gauges.h"
@@ -29,6 +28,7 @@
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_data.h"
 #include "units/abilities/ability_info.h"
+#include "units/master/area_fight_master_holder.h"
 #include "units/master/master_data_holder.h"
 
 #include <set>

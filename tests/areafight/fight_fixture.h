@@ -1,9 +1,9 @@
 #pragma once
 
-#include "areafight/master/area_fight_master_holder.h"
 #include "areafight/replay/area_fight_recording.h"
 #include "engine/scene/engine.h"
 #include "support/no_hub_test.h"
+#include "units/master/area_fight_master_holder.h"
 #include "units/master/master_data_holder.h"
 
 #include <map>

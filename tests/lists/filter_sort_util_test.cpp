@@ -1,5 +1,4 @@
 #include "areafight/practice/match_item.h"
-#include "areafight/units/area_fight_chara_param.h"
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
 #include "engine/core/json.h"
@@ -8,6 +7,7 @@
 #include "units/abilities/ability_info.h"
 #include "units/attachments/attachment_info.h"
 #include "units/items/item_data.h"
+#include "units/params/area_fight_chara_param.h"
 #include "units/params/chara_param.h"
 #include "units/party/friend_data.h"
 

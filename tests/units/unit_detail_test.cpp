@@ -1,6 +1,6 @@
 #include "units/detail/unit_detail.h"
 
-#include "areafight/units/area_fight_chara_param.h"
+#include "units/params/area_fight_chara_param.h"
 
 #include "data/save/save_data.h"
 #include "data/text/localize.h"

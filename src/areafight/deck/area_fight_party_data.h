@@ -1,6 +1,6 @@
 #pragma once
 
-#include "areafight/units/area_fight_chara_param.h"
+#include "units/params/area_fight_chara_param.h"
 #include "units/party/party_data_base.h"
 
 namespace drevan {

@@ -1,9 +1,9 @@
 #include "areafight/manager/area_fight_manager.h"
 
-#include "areafight/master/area_fight_master_holder.h"
 #include "areafight/rules/rnd.h"
 #include "assets/sound/sound_ids.h"
 #include "battle/presentation/effects/effect_names.h"
+#include "units/master/area_fight_master_holder.h"
 #include "units/master/master_data_holder.h"
 #include "units/master/master_unit_info.h"
 

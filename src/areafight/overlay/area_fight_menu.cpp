@@ -2,12 +2,10 @@
 
 #include "areafight/area_fight_data_info.h"
 #include "areafight/manager/area_fight_manager.h"
-#include "areafight/master/area_fight_master_holder.h"
 #include "areafight/overlay/area_fight_panels.h"
 #include "areafight/overlay/area_fight_ui.h"
 #include "areafight/overlay/area_fight_unit_detail.h"
 #include "areafight/rules/legion.h"
-#include "areafight/units/area_fight_chara_param.h"
 #include "assets/icons/icon_atlas_manager.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/conditions/breakdown/status_icon_sprite.h"
@@ -25,6 +23,8 @@
 #include "ui/pages/settings_page_link.h"
 #include "ui/widgets/template_create.h"
 #include "units/icons/unit_rank_text.h"
+#include "units/master/area_fight_master_holder.h"
+#include "units/params/area_fight_chara_param.h"
 
 namespace drevan {
 

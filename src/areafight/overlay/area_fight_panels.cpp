@@ -2,7 +2,6 @@
 
 #include "areafight/overlay/area_fight_ui.h"
 #include "areafight/rules/legion.h"
-#include "areafight/units/area_fight_chara_param.h"
 #include "assets/icons/icon_atlas_manager.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/conditions/breakdown/status_icon_sprite.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/ui_space.h"
 #include "shell/shared_objects_managers.h"
 #include "units/icons/icon_array_folder.h"
+#include "units/params/area_fight_chara_param.h"
 
 namespace drevan {
 

@@ -2,7 +2,6 @@
 
 #include "areafight/lobby/formation/formation_dialog.h"
 #include "areafight/manager/area_fight_manager.h"
-#include "areafight/master/area_fight_master_holder.h"
 #include "areafight/overlay/area_fight_menu.h"
 #include "areafight/overlay/area_fight_panels.h"
 #include "areafight/overlay/briefing_ui.h"
@@ -32,6 +31,7 @@
 #include "shell/shared_objects_managers.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/pages/ui_base.h"
+#include "units/master/area_fight_master_holder.h"
 
 namespace drevan {
 

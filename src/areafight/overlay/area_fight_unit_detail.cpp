@@ -3,7 +3,6 @@
 #include "areafight/area_fight_asset_data.h"
 #include "areafight/rules/chara_manager.h"
 #include "areafight/rules/legion.h"
-#include "areafight/units/area_fight_chara_param.h"
 #include "assets/icons/icon_atlas_manager.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/conditions/breakdown/status_icon_sprite.h"
@@ -18,6 +17,7 @@
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/viewing_content_dialog.h"
 #include "units/master/master_data_holder.h"
+#include "units/params/area_fight_chara_param.h"
 
 namespace drevan {
 

@@ -1,12 +1,12 @@
 #include "areafight/replay/area_fight_recording.h"
 
-#include "areafight/master/area_fight_master_holder.h"
 #include "assets/archive/asset_bundle_load_manager.h"
 #include "assets/archive/asset_bundle_names.h"
 #include "battle/rules/battle_param.h"
 #include "engine/archives/resources.h"
 #include "engine/core/files.h"
 #include "engine/core/json.h"
+#include "units/master/area_fight_master_holder.h"
 #include "units/master/master_data_holder.h"
 #include "units/master/master_unit_info.h"
 

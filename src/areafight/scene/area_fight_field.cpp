@@ -3,7 +3,6 @@
 #include "areafight/area_fight_asset_data.h"
 #include "areafight/area_fight_data_info.h"
 #include "areafight/area_fight_milestone.h"
-#include "areafight/master/area_fight_master_holder.h"
 #include "areafight/overlay/area_fight_ui.h"
 #include "assets/icons/icon_atlas_manager.h"
 #include "assets/sound/sound_manager.h"
@@ -32,6 +31,7 @@
 #include "ui/pages/modes/area_fight.h"
 #include "ui/pages/transition_manager.h"
 #include "ui/widgets/tap_effect_manager.h"
+#include "units/master/area_fight_master_holder.h"
 #include "units/master/master_data_holder.h"
 #include "units/player/player_data.h"
 

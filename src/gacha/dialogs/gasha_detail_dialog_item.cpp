@@ -1,6 +1,5 @@
 #include "gacha/dialogs/gasha_detail_dialog_item.h"
 
-#include "areafight/units/area_fight_chara_param.h"
 #include "assets/loaders/card_trimming.h"
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
@@ -12,6 +11,7 @@
 #include "units/attachments/equip_attachment_area.h"
 #include "units/master/master_data_holder.h"
 #include "units/master/master_unit_info.h"
+#include "units/params/area_fight_chara_param.h"
 #include "units/params/chara_param.h"
 #include "units/portraits/portrait2d_behavior.h"
 #include "units/skills/skill_info.h"

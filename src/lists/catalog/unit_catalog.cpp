@@ -1,7 +1,6 @@
 #include "lists/catalog/unit_catalog.h"
 
 #include "areafight/deck/area_fight_party_data.h"
-#include "areafight/units/area_fight_chara_param.h"
 #include "assets/sound/sound_manager.h"
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
@@ -23,6 +22,7 @@
 #include "ui/widgets/template_create.h"
 #include "units/detail/unit_pages.h"
 #include "units/master/master_unit_info.h"
+#include "units/params/area_fight_chara_param.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
 #include "units/player/player_data.h"

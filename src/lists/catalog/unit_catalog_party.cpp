@@ -1,5 +1,4 @@
 // The whole-party change of the unit picker: the party's slots over the list, edited in place.
-#include "areafight/units/area_fight_chara_param.h"
 #include "assets/loaders/sprites.h"
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
@@ -10,6 +9,7 @@
 #include "lists/catalog/unit_catalog.h"
 #include "lists/catalog/unit_infinite_scroll.h"
 #include "ui/widgets/template_create.h"
+#include "units/params/area_fight_chara_param.h"
 #include "units/params/chara_param_base.h"
 
 #include <array>

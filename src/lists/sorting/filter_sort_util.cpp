@@ -1,10 +1,10 @@
 #include "lists/sorting/filter_sort_util.h"
 
-#include "areafight/units/area_fight_chara_param.h"
 #include "data/text/localize.h"
 #include "units/abilities/ability_info.h"
 #include "units/attachments/attachment_info.h"
 #include "units/master/master_data_holder.h"
+#include "units/params/area_fight_chara_param.h"
 #include "units/params/chara_param.h"
 
 #include <algorithm>

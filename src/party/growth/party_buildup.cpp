@@ -1,6 +1,5 @@
 #include "party/growth/party_buildup.h"
 
-#include "areafight/units/area_fight_chara_param.h"
 #include "assets/archive/asset_bundle_load_manager.h"
 #include "assets/loaders/resource_unloader.h"
 #include "assets/sound/sound_manager.h"
@@ -36,6 +35,7 @@
 #include "units/icons/home_unit_icon.h"
 #include "units/items/item_create.h"
 #include "units/master/master_data_holder.h"
+#include "units/params/area_fight_chara_param.h"
 #include "units/params/chara_param.h"
 #include "units/params/chara_utill.h"
 #include "units/player/player_data.h"

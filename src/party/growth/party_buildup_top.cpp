@@ -1,6 +1,5 @@
 #include "party/growth/party_buildup_top.h"
 
-#include "areafight/units/area_fight_chara_param.h"
 #include "data/text/localize.h"
 #include "engine/scene/objects.h"
 #include "engine/scene/ui_rect.h"
@@ -10,6 +9,7 @@
 #include "ui/dialogs/feature_dialogs.h"
 #include "units/attachments/attachment_utill.h"
 #include "units/attachments/equip_attachment_area.h"
+#include "units/params/area_fight_chara_param.h"
 #include "units/params/chara_param.h"
 #include "units/params/chara_utill.h"
 #include "units/skills/skill_info.h"

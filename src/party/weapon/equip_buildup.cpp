@@ -1,6 +1,5 @@
 #include "party/weapon/equip_buildup.h"
 
-#include "areafight/units/area_fight_chara_param.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/presentation/effects/effect_manager.h"
 #include "battle/presentation/effects/lumo_helpers.h"
@@ -22,6 +21,7 @@
 #include "units/items/item_data.h"
 #include "units/master/master_data_holder.h"
 #include "units/master/master_unit_info.h"
+#include "units/params/area_fight_chara_param.h"
 #include "units/params/chara_param.h"
 #include "units/weapons/buildup_confirm_dialog.h"
 #include "units/weapons/equip_material_icon.h"

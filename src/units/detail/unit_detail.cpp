@@ -1,6 +1,5 @@
 #include "units/detail/unit_detail.h"
 
-#include "areafight/units/area_fight_chara_param.h"
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
 #include "engine/scene/objects.h"
@@ -18,6 +17,7 @@
 #include "units/master/master_data_holder.h"
 #include "units/master/master_unit_info.h"
 #include "units/mix_alert/mix_alert_button.h"
+#include "units/params/area_fight_chara_param.h"
 #include "units/params/chara_param.h"
 #include "units/params/chara_utill.h"
 #include "units/portraits/portrait2d_behavior.h"

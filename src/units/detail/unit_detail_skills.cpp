@@ -1,4 +1,3 @@
-#include "areafight/units/area_fight_chara_param.h"
 #include "assets/icons/icon_atlas_manager.h"
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
@@ -7,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "units/detail/unit_detail.h"
 #include "units/master/master_data_holder.h"
+#include "units/params/area_fight_chara_param.h"
 #include "units/params/chara_param.h"
 #include "units/skills/skill_info.h"
 #include "units/skills/sub_action_info.h"

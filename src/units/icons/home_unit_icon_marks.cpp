@@ -6,10 +6,12 @@
 #include "engine/ui/mesh_effects.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
+#include "shell/shared_objects_area_fight.h"
 #include "ui/widgets/template_create.h"
 #include "units/icons/home_unit_icon.h"
 #include "units/icons/icon_array_folder.h"
 #include "units/icons/unit_rank_text.h"
+#include "units/master/area_fight_master_holder.h"
 #include "units/params/chara_param_base.h"
 #include "units/weapons/weapon_widgets.h"
 
@@ -76,14 +78,14 @@ std::optional<std::string> CaptionOf(const CharaParamBase& unit, UnitSortType ke
 /// Null for a key that is not shown as a rank.
 const AreaFightParamInfo::TextData* RankOf(const CharaParamBase& unit, UnitSortType key) {
     using ParamType = AreaFightParamInfo::ParamType;
-    const AreaFightRankLink* ranks = AreaFightRankLink::Get();
+    const AreaFightMasterHolder* ranks = AreaFightHub().areaFightMasterHolder.get();
     if (!ranks) {
         return nullptr;
     }
     switch (key) {
-    case UnitSortType::AtkSpeed: return ranks->GetRankTextData(ParamType::AttackSpeed, unit.dispAtkSpeed());
-    case UnitSortType::MoveSpeed: return ranks->GetRankTextData(ParamType::MoveSpeed, unit.dispMoveSpeed());
-    case UnitSortType::Range: return ranks->GetRankTextData(ParamType::AttackRange, unit.dispRange());
+    case UnitSortType::AtkSpeed: return &ranks->GetRankTextData(ParamType::AttackSpeed, unit.dispAtkSpeed());
+    case UnitSortType::MoveSpeed: return &ranks->GetRankTextData(ParamType::MoveSpeed, unit.dispMoveSpeed());
+    case UnitSortType::Range: return &ranks->GetRankTextData(ParamType::AttackRange, unit.dispRange());
     default: return nullptr;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "units/abilities/ability_info.h"
 #include "units/master/master_data_holder.h"
+#include "units/params/area_fight_chara_param.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {
@@ -39,6 +40,17 @@ BoostParamGenerator::Abilities BoostParamGenerator::SupportAbilities(const Abili
 ParameterBoost BoostParamGenerator::CreateSupportAbilityBoost(const CharaParam& cp) {
     const SupportAbilityLink* conditions = SupportAbilityLink::Get();
     return conditions ? conditions->Boost(cp, SupportAbilities(cp.abilityInfos)) : ParameterBoost{};
+}
+
+ParameterBoost BoostParamGenerator::CreateAreaFightSupportAbilityBoost(const AreaFightLeaderParam& leader) {
+    const AreaFightSupportAbilityLink* conditions = AreaFightSupportAbilityLink::Get();
+    if (!conditions) {
+        return {};
+    }
+    Abilities supports = SupportAbilities(leader.supportAbilityInfos);
+    const Abilities fromSets = SupportAbilities(leader.setBonusAbilityInfos);
+    supports.insert(supports.end(), fromSets.begin(), fromSets.end());
+    return conditions->Boost(leader, supports);
 }
 
 } // namespace drevan

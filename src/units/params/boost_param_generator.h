@@ -41,4 +41,20 @@ public:
     virtual ParameterBoost Boost(const CharaParam& cp, const BoostParamGenerator::Abilities& supports) const = 0;
 };
 
+/// What support abilities add to a legion's values outside the fight, as the area fight's legion conditions reckon
+/// them. The area fight registers it (`AreaFightSupportAbilityLink::Maker`) from its own source file; without it they
+/// add nothing.
+class AreaFightSupportAbilityLink {
+public:
+    using Maker = RegisteredLink<AreaFightSupportAbilityLink>::Maker;
+    /// Null when none was registered.
+    static AreaFightSupportAbilityLink* Get() { return RegisteredLink<AreaFightSupportAbilityLink>::Get(); }
+
+    virtual ~AreaFightSupportAbilityLink() = default;
+
+    /// What `supports`, each a single `Support` ability, add to the values of `leader`.
+    virtual ParameterBoost Boost(const AreaFightLeaderParam& leader,
+                                 const BoostParamGenerator::Abilities& supports) const = 0;
+};
+
 } // namespace drevan

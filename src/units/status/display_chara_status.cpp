@@ -1,6 +1,5 @@
 #include "units/status/display_chara_status.h"
 
-#include "areafight/units/area_fight_chara_param.h"
 #include "assets/icons/icon_atlas_manager.h"
 #include "data/text/localize.h"
 #include "engine/scene/objects.h"
@@ -9,11 +8,14 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "shell/debug_log.h"
+#include "shell/shared_objects_area_fight.h"
 #include "ui/widgets/template_create.h"
 #include "units/icons/home_unit_icon.h"
 #include "units/icons/icon_array_folder.h"
 #include "units/icons/unit_rank_text.h"
+#include "units/master/area_fight_master_holder.h"
 #include "units/master/master_unit_info.h"
+#include "units/params/area_fight_chara_param.h"
 #include "units/params/chara_param.h"
 #include "units/status/change_status_anim.h"
 
@@ -69,11 +71,9 @@ void HideImage(const Ref<Image>& image) {
 }
 
 void SetRank(const Ref<UnitRankText>& rank, ParamType type, int value) {
-    const AreaFightRankLink* ranks = AreaFightRankLink::Get();
-    const AreaFightParamInfo::TextData* text = ranks ? ranks->GetRankTextData(type, value) : nullptr;
-    if (rank && text) {
+    if (rank && AreaFightHub().areaFightMasterHolder) {
         rank->Enable();
-        rank->SetData(*text);
+        rank->SetData(AreaFightHub().areaFightMasterHolder->GetRankTextData(type, value));
     }
 }
 

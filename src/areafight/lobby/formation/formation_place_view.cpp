@@ -3,7 +3,6 @@
 #include "areafight/deck/area_fight_home_unit_icon.h"
 #include "areafight/lobby/formation/formation_meshes.h"
 #include "areafight/master/formation.h"
-#include "areafight/units/area_fight_chara_param.h"
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
 #include "engine/scene/ui_rect.h"
@@ -17,6 +16,7 @@
 #include "units/attachments/attachment_icon.h"
 #include "units/attachments/attachment_info.h"
 #include "units/master/master_data_holder.h"
+#include "units/params/area_fight_chara_param.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,6 @@
 
 #include "areafight/deck/area_fight_party_data.h"
 #include "areafight/lobby/formation/formation_dialog.h"
-#include "areafight/units/area_fight_chara_param.h"
 #include "assets/sound/sound_manager.h"
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
@@ -21,6 +20,7 @@
 #include "ui/pages/page_navigator.h"
 #include "units/detail/unit_detail.h"
 #include "units/detail/unit_pages.h"
+#include "units/params/area_fight_chara_param.h"
 
 namespace drevan {
 

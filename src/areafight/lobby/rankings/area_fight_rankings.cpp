@@ -6,7 +6,6 @@
 #include "api/time/time_manager.h"
 #include "api/time/time_util.h"
 #include "api/user_auth_info.h"
-#include "areafight/units/area_fight_chara_param.h"
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
 #include "engine/core/format.h"
@@ -18,6 +17,7 @@
 #include "ui/pages/modes/area_fight.h"
 #include "ui/pages/page_navigator.h"
 #include "units/master/master_data_holder.h"
+#include "units/params/area_fight_chara_param.h"
 
 namespace drevan {
 

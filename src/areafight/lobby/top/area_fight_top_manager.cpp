@@ -6,7 +6,6 @@
 #include "areafight/area_fight_data_info.h"
 #include "areafight/lobby/practice/area_fight_practice_match_top.h"
 #include "areafight/server/area_fight_calls.h"
-#include "areafight/units/area_fight_chara_param.h"
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
 #include "engine/core/format.h"
@@ -39,6 +38,7 @@
 #include "units/detail/unit_pages.h"
 #include "units/icons/icon_array_folder.h"
 #include "units/items/item_create.h"
+#include "units/params/area_fight_chara_param.h"
 #include "units/player/player_data.h"
 
 #include <fmt/format.h>

@@ -1,12 +1,13 @@
-#include "areafight/units/area_fight_chara_param.h"
+#include "units/params/area_fight_chara_param.h"
 
-#include "areafight/master/area_fight_master_holder.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_master_data.h"
 #include "units/abilities/ability_info.h"
 #include "units/attachments/attachment_data.h"
+#include "units/master/area_fight_master_holder.h"
 #include "units/master/master_data_holder.h"
+#include "units/params/boost_param_generator.h"
 #include "units/special_effects/special_effect_view_manager.h"
 
 namespace drevan {
@@ -83,6 +84,10 @@ void AreaFightLeaderParam::InitializeAreaFightInfo(const MasterUnitInfo& unit) {
     _areaFightSkillCharge.SetValue(ranks.GetValue(SkillGaugeCharge, unit.areaFightSkillChargeRank));
     _areaFightKnockbackPower.SetValue(ranks.GetValue(KnockbackPower, unit.areaFightKnockbackDistance));
     _areaFightKnockbackHp.SetValue(unit.areaFightKnockbackHp);
+}
+
+void AreaFightLeaderParam::ApplySupportAbility() {
+    dispBonus = BoostParamGenerator::CreateAreaFightSupportAbilityBoost(*this);
 }
 
 void AreaFightLeaderParam::ClearSupporters() {

@@ -1,4 +1,4 @@
-#include "areafight/master/area_fight_set_bonus.h"
+#include "units/master/area_fight_set_bonus.h"
 
 namespace drevan {
 

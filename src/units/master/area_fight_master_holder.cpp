@@ -1,4 +1,4 @@
-#include "areafight/master/area_fight_master_holder.h"
+#include "units/master/area_fight_master_holder.h"
 
 #include "shell/util/picking.h"
 

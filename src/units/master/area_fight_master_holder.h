@@ -1,9 +1,9 @@
 #pragma once
 
-#include "areafight/master/area_fight_set_bonus.h"
 #include "data/masked/entangled.h"
 #include "data/master/master_data_holder_base.h"
 #include "units/master/area_fight_param_info.h"
+#include "units/master/area_fight_set_bonus.h"
 
 namespace drevan {
 
