@@ -1,11 +1,11 @@
 #include "areafight/area_fight_data_info.h"
 
-#include "areafight/deck/area_fight_party_data.h"
 #include "areafight/server/area_fight_calls.h"
 #include "invasion/model/invasion_info.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_battle_start.h"
 #include "ui/guides/description_popups.h"
+#include "units/party/area_fight_party_data.h"
 #include "units/player/player_data.h"
 
 namespace drevan {

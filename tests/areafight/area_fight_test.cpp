@@ -1,8 +1,7 @@
 #include "api/user_auth_info.h"
 #include "areafight/area_fight_data_info.h"
 #include "areafight/area_fight_milestone.h"
-#include "areafight/deck/area_fight_deck_call.h"
-#include "areafight/deck/area_fight_party_data.h"
+#include "areafight/deck/area_fight_decks.h"
 #include "areafight/deck/area_fight_party_widgets.h"
 #include "areafight/lobby/practice/area_fight_practice_match_top.h"
 #include "areafight/map/map_info.h"
@@ -24,6 +23,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "invasion/event_fixture.h"
+#include "party/hub/area_fight_deck_call.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_data.h"
@@ -145,7 +145,7 @@ TEST_F(AreaFightTest, WhatAnAnswerHoldsOutsideItsRangesIsLeftOutNeverIndexed) {
         {R"({"userId":7,"deckUnits":[{"positionId":1,"unitId":0},{"positionId":3,"unitId":2}]})", true, 1},
     };
     for (const Case& each : cases) {
-        const auto deck = AreaFightPartyData::CreateParty(FromJson<AreaFightOpponentMatch>(each.opponent));
+        const auto deck = AreaFight::Party::CreateParty(FromJson<AreaFightOpponentMatch>(each.opponent));
         ASSERT_EQ(bool(deck), each.built) << each.opponent;
         if (!deck) {
             continue;

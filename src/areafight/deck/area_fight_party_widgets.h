@@ -1,9 +1,9 @@
 #pragma once
 
-#include "areafight/deck/area_fight_party_data.h"
 #include "party/party_mode.h"
 #include "ui/lists/infinite_scroll.h"
 #include "ui/lists/page_snap.h"
+#include "units/party/area_fight_party_data.h"
 #include "units/status/display_chara_status.h"
 
 #include <map>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "areafight/deck/area_fight_party_data.h"
 #include "areafight/map/map_constants.h"
 #include "areafight/rules/legion_condition.h"
 #include "areafight/rules/managed_chara.h"
 #include "battle/rules/hp_node.h"
 #include "shell/state_machine.h"
+#include "units/party/area_fight_party_data.h"
 
 namespace drevan {
 

@@ -3,6 +3,7 @@
 #include "areafight/area_fight_asset_data.h"
 #include "areafight/area_fight_data_info.h"
 #include "areafight/area_fight_milestone.h"
+#include "areafight/deck/area_fight_decks.h"
 #include "areafight/overlay/area_fight_ui.h"
 #include "assets/icons/icon_atlas_manager.h"
 #include "assets/sound/sound_manager.h"

@@ -1,5 +1,5 @@
 #include "areafight/area_fight_data_info.h"
-#include "areafight/deck/area_fight_party_data.h"
+#include "areafight/deck/area_fight_decks.h"
 #include "areafight/map/map_info.h"
 #include "assets/ondemand/on_demand_list.h"
 #include "shell/shared_objects_area_fight.h"

@@ -1,6 +1,4 @@
 #include "areafight/area_fight_data_info.h"
-#include "areafight/deck/area_fight_deck_call.h"
-#include "areafight/deck/area_fight_party_data.h"
 #include "areafight/lobby/deck/area_fight_party_manager.h"
 #include "areafight/lobby/practice/area_fight_practice_match_top.h"
 #include "areafight/lobby/rankings/area_fight_rankings.h"
@@ -9,10 +7,12 @@
 #include "home/footer/home_footer_manager.h"
 #include "home/home_scene.h"
 #include "home/hub/home_manager.h"
+#include "party/hub/area_fight_deck_call.h"
 #include "party/hub/party_edit_manager.h"
 #include "shell/shared_objects_area_fight.h"
 #include "shell/shared_objects_parties.h"
 #include "ui/pages/modes/area_fight.h"
+#include "units/party/area_fight_party_data.h"
 #include "units/player/player_data.h"
 
 // The quest hub's way into the area fight: its top page, and the deck page before a match.

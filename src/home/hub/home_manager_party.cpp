@@ -1,5 +1,4 @@
 #include "areafight/area_fight_data_info.h"
-#include "areafight/deck/area_fight_party_data.h"
 #include "areafight/lobby/deck/area_fight_party_manager.h"
 #include "areafight/server/area_fight_calls.h"
 #include "assets/sound/sound_manager.h"
@@ -21,6 +20,7 @@
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/pages/modes/home.h"
 #include "units/params/chara_param.h"
+#include "units/party/area_fight_party_data.h"
 #include "units/party/party_data.h"
 #include "units/party/tutorial_parties.h"
 #include "units/player/player_data.h"

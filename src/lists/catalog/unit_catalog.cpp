@@ -1,6 +1,5 @@
 #include "lists/catalog/unit_catalog.h"
 
-#include "areafight/deck/area_fight_party_data.h"
 #include "assets/sound/sound_manager.h"
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
@@ -24,6 +23,7 @@
 #include "units/master/master_unit_info.h"
 #include "units/params/area_fight_chara_param.h"
 #include "units/params/chara_param.h"
+#include "units/party/area_fight_party_data.h"
 #include "units/party/party_data.h"
 #include "units/player/player_data.h"
 

@@ -1,6 +1,5 @@
 #include "party/hub/party_edit_manager.h"
 
-#include "areafight/deck/area_fight_party_data.h"
 #include "areafight/lobby/deck/area_fight_party_manager.h"
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
@@ -24,6 +23,7 @@
 #include "ui/pages/page_footer.h"
 #include "units/detail/unit_pages.h"
 #include "units/params/chara_param.h"
+#include "units/party/area_fight_party_data.h"
 #include "units/party/party_data.h"
 #include "units/player/player_data.h"
 

@@ -1,7 +1,7 @@
-#include "areafight/deck/area_fight_party_data.h"
 #include "party/hub/party_edit_manager.h"
 #include "units/master/master_unit_info.h"
 #include "units/params/chara_param.h"
+#include "units/party/area_fight_party_data.h"
 #include "units/party/party_data.h"
 #include "units/player/player_data.h"
 

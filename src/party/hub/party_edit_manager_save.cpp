@@ -1,9 +1,8 @@
 #include "api/response_code.h"
-#include "areafight/deck/area_fight_deck_call.h"
-#include "areafight/deck/area_fight_party_data.h"
 #include "areafight/lobby/deck/area_fight_party_manager.h"
 #include "data/run/tutorial_state.h"
 #include "data/text/localize.h"
+#include "party/hub/area_fight_deck_call.h"
 #include "party/hub/party_calls.h"
 #include "party/hub/party_edit_manager.h"
 #include "ui/dialogs/message_box.h"
@@ -11,6 +10,7 @@
 #include "ui/pages/modes/party.h"
 #include "ui/pages/page_footer.h"
 #include "units/params/chara_param.h"
+#include "units/party/area_fight_party_data.h"
 #include "units/party/party_data.h"
 #include "units/player/player_data.h"
 

@@ -2,10 +2,10 @@
 
 #include "api/gateway.h"
 #include "api/login/login_bonus.h"
-#include "areafight/deck/area_fight_deck_records.h"
 #include "home/home_data.h"
 #include "shell/player/footer_message_data.h"
 #include "shell/player/user_data.h"
+#include "units/party/area_fight_deck_records.h"
 #include "units/party/server_party_data.h"
 #include "units/player/player_records.h"
 

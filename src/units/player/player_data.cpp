@@ -1,12 +1,12 @@
 #include "units/player/player_data.h"
 
 #include "api/time/time_manager.h"
-#include "areafight/deck/area_fight_deck_records.h"
 #include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_player.h"
 #include "shell/shared_objects_user_info.h"
 #include "units/attachments/attachment_data.h"
 #include "units/params/chara_param.h"
+#include "units/party/area_fight_deck_records.h"
 #include "units/party/server_party_data.h"
 
 namespace drevan {

@@ -1,6 +1,5 @@
 #include "areafight/area_fight_asset_data.h"
 #include "areafight/area_fight_data_info.h"
-#include "areafight/deck/area_fight_deck_records.h"
 #include "areafight/replay/area_fight_recording.h"
 #include "areafight/rules/legion.h"
 #include "areafight/scene/area_fight_field.h"
@@ -22,6 +21,7 @@
 #include "shell/shared_objects_scenes.h"
 #include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
+#include "units/party/area_fight_deck_records.h"
 #include "units/player/player_data.h"
 
 #include <fstream>

@@ -1,6 +1,6 @@
 #include "areafight/lobby/practice/area_fight_practice_match_top.h"
 
-#include "areafight/deck/area_fight_party_data.h"
+#include "areafight/deck/area_fight_decks.h"
 #include "areafight/lobby/formation/formation_dialog.h"
 #include "assets/sound/sound_manager.h"
 #include "data/save/save_data.h"
@@ -197,7 +197,7 @@ void AreaFightPracticeMatchTop::OnClickItem(int itemIndex) {
 }
 
 void AreaFightPracticeMatchTop::OnClickPracticeMatch(const PracticeMatch::MatchItem& match) {
-    const auto deck = AreaFightPartyData::CreateParty(match.OpponentData());
+    const auto deck = AreaFight::Party::CreateParty(match.OpponentData());
     if (!deck) {
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "api/gateway.h"
-#include "areafight/deck/area_fight_deck_records.h"
+#include "units/party/area_fight_deck_records.h"
 
 namespace drevan {
 

@@ -5,8 +5,6 @@
 
 namespace drevan {
 
-struct AreaFightOpponentMatch;
-
 /// One legion of a deck.
 struct AreaFightParty {
     bool IsSetSupporter() const { return supporter[0] || supporter[1]; }
@@ -27,8 +25,6 @@ public:
 
     /// -1 for a number that is not a place.
     static int ServerPosConvert(int positionId);
-    /// Null for somebody without a user id.
-    static std::shared_ptr<AreaFightPartyData> CreateParty(const AreaFightOpponentMatch& opponent);
     /// Shares the owned records, but nothing that was worked out from them.
     std::shared_ptr<AreaFightPartyData> Clone() const;
     std::shared_ptr<PartyDataBase> CloneBase() const override { return Clone(); }
@@ -91,11 +87,5 @@ private:
     /// Looks only in legions that have a leader.
     std::optional<Slot> Find(int64_t serial, std::initializer_list<SupportPosType> slots) const;
 };
-
-namespace AreaFight::Party {
-/// One side's deck for the coming fight: only legions with a leader, under the ward's special effects. Null without
-/// one.
-std::shared_ptr<AreaFightPartyData> CreateParty(bool isPlayer);
-} // namespace AreaFight::Party
 
 } // namespace drevan

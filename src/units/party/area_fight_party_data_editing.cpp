@@ -1,4 +1,4 @@
-#include "areafight/deck/area_fight_party_data.h"
+#include "units/party/area_fight_party_data.h"
 
 namespace drevan {
 

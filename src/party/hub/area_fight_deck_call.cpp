@@ -1,7 +1,7 @@
-#include "areafight/deck/area_fight_deck_call.h"
+#include "party/hub/area_fight_deck_call.h"
 
-#include "areafight/deck/area_fight_party_data.h"
 #include "engine/core/json.h"
+#include "units/party/area_fight_party_data.h"
 #include "units/player/player_data.h"
 
 namespace drevan {

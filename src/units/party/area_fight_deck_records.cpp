@@ -1,4 +1,4 @@
-#include "areafight/deck/area_fight_deck_records.h"
+#include "units/party/area_fight_deck_records.h"
 
 namespace drevan {
 
