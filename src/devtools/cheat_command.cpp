@@ -15,7 +15,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "invasion/model/invasion_info.h"
-#include "shell/player/player_data_call.h"
 #include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_login.h"
 #include "shell/shared_objects_user_info.h"
@@ -28,6 +27,7 @@
 #include "ui/pages/ui_base.h"
 #include "units/master/master_data_holder.h"
 #include "units/master/master_unit_info.h"
+#include "units/player/player_data_call.h"
 
 namespace drevan {
 

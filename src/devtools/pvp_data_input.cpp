@@ -15,11 +15,11 @@
 #include "invasion/server/pvp_data.h"
 #include "pvp/pvp_data_info.h"
 #include "pvp/server/pvp_lobby_calls.h"
-#include "shell/player/player_data_call.h"
 #include "shell/shared_objects_scenes.h"
 #include "title/title_scene.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
+#include "units/player/player_data_call.h"
 
 namespace drevan {
 

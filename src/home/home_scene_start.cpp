@@ -25,7 +25,6 @@
 #include "shell/game_manager.h"
 #include "shell/header/marquee.h"
 #include "shell/header/user_info_manager.h"
-#include "shell/player/player_data_call.h"
 #include "shell/shared_objects_battle_start.h"
 #include "shell/shared_objects_exists.h"
 #include "shell/shared_objects_gacha.h"
@@ -48,6 +47,7 @@
 #include "ui/pages/transition_manager.h"
 #include "units/detail/unit_detail.h"
 #include "units/player/player_data.h"
+#include "units/player/player_data_call.h"
 
 namespace drevan {
 namespace {

@@ -4,12 +4,12 @@
 #include "data/save/save_data.h"
 #include "invasion/model/invasion_info.h"
 #include "shell/player/game_params.h"
-#include "shell/player/player_data_call.h"
 #include "shell/shared_objects.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_calls.h"
 #include "story/quests/quest_utill.h"
 #include "units/player/player_data.h"
+#include "units/player/player_data_call.h"
 
 namespace drevan {
 namespace {

@@ -7,7 +7,6 @@
 #include "assets/icons/icon_atlas_manager.h"
 #include "battle/flow/battle_milestone.h"
 #include "data/save/save_data.h"
-#include "shell/player/player_data_call.h"
 #include "shell/shared_objects_downloads.h"
 #include "shell/shared_objects_guides.h"
 #include "shell/shared_objects_login.h"
@@ -24,6 +23,7 @@
 #include "ui/pages/modes/title.h"
 #include "ui/pages/transition_manager.h"
 #include "units/mix_alert/mix_alert_manager.h"
+#include "units/player/player_data_call.h"
 
 namespace drevan {
 namespace {

@@ -16,9 +16,9 @@
 #include "raid/raid_calls.h"
 #include "results/achievements/achievement_calls.h"
 #include "results/presents/present_data.h"
-#include "shell/player/player_data_call.h"
 #include "story/quests/quest_calls.h"
 #include "title/bonus/login_bonus_calls.h"
+#include "units/player/player_data_call.h"
 
 #include "fuzz/runner/fuzz_target.h"
 

@@ -10,8 +10,8 @@
 #include "invasion/model/invasion_info.h"
 #include "invasion/server/invasion_records.h"
 #include "shell/logged_in_fixture.h"
-#include "shell/player/player_data_call.h"
 #include "units/player/player_data.h"
+#include "units/player/player_data_call.h"
 
 #include <gmock/gmock.h>
 

@@ -4,9 +4,9 @@
 #include "api/login/login.h"
 #include "data/save/local_saved_objects.h"
 #include "engine/archives/archive_cache.h"
-#include "shell/player/player_data_call.h"
 #include "shell/shared_objects.h"
 #include "title/tutorial/tutorial_manager.h"
+#include "units/player/player_data_call.h"
 
 namespace drevan {
 namespace {

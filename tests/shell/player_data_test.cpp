@@ -5,7 +5,6 @@
 #include "home/home_data.h"
 #include "shell/logged_in_fixture.h"
 #include "shell/player/game_params.h"
-#include "shell/player/player_data_call.h"
 #include "shell/shared_objects.h"
 #include "story/quests/quest_data.h"
 #include "support/expected_errors.h"
@@ -13,6 +12,7 @@
 #include "ui/pages/modes/title.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
+#include "units/player/player_data_call.h"
 
 namespace drevan {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/core/json.h"
 #include "engine/scene/engine.h"
 #include "gacha/gasha_data.h"
-#include "story/quests/campaign_data.h"
+#include "shell/player/campaign_data.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_utill.h"
 #include "story/quests/trophies/quest_trophy_manager.h"

@@ -7,8 +7,8 @@
 #include "battle/flow/battle_results.h"
 #include "invasion/server/event_battle_records.h"
 #include "invasion/server/invasion_request.h"
-#include "shell/player/player_data_call.h"
 #include "units/items/item_data.h"
+#include "units/player/player_data_call.h"
 
 namespace drevan {
 

@@ -14,7 +14,6 @@
 #include "gacha/top/gasha_top_manager.h"
 #include "shell/header/marquee.h"
 #include "shell/player/game_params.h"
-#include "shell/player/player_data_call.h"
 #include "shell/player/user_data.h"
 #include "shell/shared_objects_login.h"
 #include "shell/shared_objects_player.h"
@@ -26,6 +25,7 @@
 #include "ui/pages/page_footer.h"
 #include "ui/pages/page_navigator.h"
 #include "units/player/player_data.h"
+#include "units/player/player_data_call.h"
 
 namespace drevan {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "api/gateway.h"
-#include "shell/player/player_data_call.h"
+#include "units/player/player_data_call.h"
 
 namespace drevan {
 

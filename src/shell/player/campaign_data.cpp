@@ -1,4 +1,4 @@
-#include "story/quests/campaign_data.h"
+#include "shell/player/campaign_data.h"
 
 namespace drevan {
 
