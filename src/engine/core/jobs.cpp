@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/service.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -65,16 +66,17 @@ public:
     ~Jobs() override {
         // What each captured goes with it, and its thread may still be at work on it.
         for (const auto& job : _jobs) {
+            job->task->RunOnce();
             job->result.wait();
         }
     }
 
     std::shared_ptr<Operation> Run(Callback<void()> work) {
         auto job = std::make_unique<Job>(std::move(work), std::make_shared<Operation>());
-        // The task goes with the thread's last hold on it, after it has told the future.
-        auto task = std::make_shared<std::packaged_task<void()>>([work = &job->work] { (*work)(); });
-        job->result = task->get_future();
-        Workers::Get().Post([task] { (*task)(); });
+        // The task goes with the last hold on it, after it has told the future.
+        job->task = std::make_shared<Task>([work = &job->work] { (*work)(); });
+        job->result = job->task->run.get_future();
+        Workers::Get().Post([task = job->task] { task->RunOnce(); });
         return _jobs.emplace_back(std::move(job))->operation;
     }
 
@@ -92,15 +94,33 @@ public:
     }
 
 private:
+    /// Run once, by whichever thread comes to it first.
+    struct Task {
+        explicit Task(std::function<void()> work) : run(std::move(work)) {}
+
+        void RunOnce() {
+            if (!claimed.exchange(true)) {
+                run();
+            }
+        }
+
+        std::packaged_task<void()> run;
+        std::atomic<bool> claimed = false;
+    };
+
     struct Job {
         /// Kept here so that what it captured is released on the main thread.
         Callback<void()> work;
         std::shared_ptr<Operation> operation;
-        std::future<void> result;
+        std::shared_ptr<Task> task = {};
+        std::future<void> result = {};
     };
 
     static void Deliver(Job& job) {
         try {
+            // A stepped clock waits for the job here: one that no worker has begun yet, as when the system is slow to
+            // wake one, is done at once on this thread, which would only wait.
+            job.task->RunOnce();
             job.result.get();
             job.operation->Finish();
         } catch (const std::exception& exception) {
