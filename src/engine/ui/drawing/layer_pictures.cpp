@@ -139,6 +139,7 @@ void LayerPictures::Use(std::vector<DrawItem>& items, std::span<const LayerSpan>
             if (!layer.own || glm::ivec2(layer.own->width(), layer.own->height()) != screen) {
                 layer.own = std::make_shared<RenderTexture>(screen.x, screen.y);
                 layer.own->filter = TextureFilter::Nearest;
+                layer.own->shownOnWindow = true;
                 layer.quad.Clear();
             }
             if (place.area != layer.area || layer.quad.empty()) {
@@ -220,9 +221,16 @@ void LayerPictures::DrawInto(Painter& painter, const RenderTexture& target, std:
 void LayerPictures::DrawChanged(Painter& painter, const Mat4& toWorld) {
     for (const auto& layer : _layers) {
         if (layer->own && layer->shown && std::exchange(layer->changed, false)) {
-            painter.SetTarget(layer->own.get());
+            // Drawn as any other picture is, and copied once, pixel for pixel, into one that the window can take as
+            // it lies: drawn there at once, upside down in the driver's terms, its smooth edges would fall a level
+            // apart from those drawn on the screen itself.
+            const auto drawn = std::make_shared<RenderTexture>(layer->own->width(), layer->own->height());
+            drawn->filter = TextureFilter::Nearest;
+            painter.SetTarget(drawn.get());
             painter.Clear(Color{0, 0, 0, 0}, false);
-            DrawInto(painter, *layer->own, layer->items, toWorld);
+            DrawInto(painter, *drawn, layer->items, toWorld);
+            painter.Blit(*drawn, layer->own.get());
+            painter.SetTarget(nullptr);
         }
     }
     _changedItems.clear();
