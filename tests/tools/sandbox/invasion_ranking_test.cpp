@@ -65,6 +65,7 @@ TEST_F(SandboxTest, ACrowdOfRivalsIsRankedWholeFromTheTopAndGoesAgain) {
             EXPECT_EQ(reward.at("myRank"), mine.at("place")) << points << " " << kind;
             EXPECT_EQ(reward.at("myPoint"), mine.at("point")) << points << " " << kind;
         }
+        EXPECT_EQ(rewards.at("forceSetting"), Ok("invasion/info/get").at("invasionInfo").at("forceSetting"));
     }
 
     server.Command("ranking-crowd 0");

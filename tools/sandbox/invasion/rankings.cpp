@@ -292,7 +292,8 @@ Json Rewards(Call& call) {
     res["forcereward"] = Json::array({{{"winForceType", season.winner},
                                        {"myForceType", account.State<Invader>().side},
                                        {"condition", Json::array({side(Side::Drevan, 0), side(Side::Human, 1)})}}});
-    res["forceSetting"] = InvasionJson(account).value("forceSetting", Json::array());
+    // As the invasion's own answer announces them, without making the rest of it.
+    res["forceSetting"] = InvasionSettings(world).at("announced").value("forceSetting", Json::array());
     return res;
 }
 
