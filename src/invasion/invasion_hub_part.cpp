@@ -14,6 +14,10 @@ namespace drevan {
 InvasionHubPart::InvasionHubPart()
     : invasionInfo(std::make_shared<InvasionInfo>()), specialEffectData(std::make_shared<SpecialEffectViewManager>()) {}
 
+int InvasionHubPart::InvasionId() const {
+    return invasionInfo->GetInvasionId();
+}
+
 void InvasionHubPart::MarkOrderedUnits() {
     invasionInfo->RegistOrderStatus();
 }

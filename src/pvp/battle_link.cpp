@@ -1,3 +1,4 @@
+#include "battle/flow/battle_milestone.h"
 #include "battle/flow/pvp_battle_link.h"
 #include "pvp/master/pvp_master_holder.h"
 #include "pvp/pvp_data_info.h"
@@ -63,10 +64,23 @@ public:
             PvP().battleWinLose = int(won ? PvPDataInfo::PvPBattleResult::Win : PvPDataInfo::PvPBattleResult::Lose);
         }
     }
+
+    const std::vector<std::optional<DeckUnitDetail>>& OpponentDeck() const override {
+        static const std::vector<std::optional<DeckUnitDetail>> none;
+        return SharedPvP() ? PvP().pvpOpponentData.deckUnits : none;
+    }
+
+    bool CanResume(const RegisteredRecord<PvPSnapshotRecord>& stored) const override {
+        const auto pvp = stored.As<PvPDataInfo>();
+        return pvp && !pvp->pvpToken.empty() && !pvp->pvpHash.empty();
+    }
 };
 
 const PvPBattleLink::Maker battles{
     []() -> std::unique_ptr<PvPBattleLink> { return std::make_unique<HubPvPBattleLink>(); }};
+
+/// A battle's snapshot keeps the PvP state that it was fought in.
+const RegisteredRecord<PvPSnapshotRecord>::Maker<PvPDataInfo> snapshots;
 
 } // namespace
 } // namespace drevan

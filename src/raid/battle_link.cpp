@@ -1,4 +1,5 @@
 #include "api/user_auth_info.h"
+#include "battle/flow/battle_milestone.h"
 #include "battle/flow/raid_battle_link.h"
 #include "invasion/model/invasion_info.h"
 #include "raid/raid_data_info.h"
@@ -39,6 +40,9 @@ public:
 
 const RaidBattleLink::Maker battles{
     []() -> std::unique_ptr<RaidBattleLink> { return std::make_unique<HubRaidBattleLink>(); }};
+
+/// A battle's snapshot keeps the raid that it was fought in.
+const RegisteredRecord<RaidSnapshotRecord>::Maker<RaidDataInfo> snapshots;
 
 } // namespace
 } // namespace drevan

@@ -18,6 +18,8 @@ struct InvasionHubPart {
     std::shared_ptr<SpecialEffectViewManager> specialEffectData;
 
     void ApplyGetInvasionInfo(const InvResInvasion& resInvasion);
+    /// The season of the invasion that the server last sent.
+    int InvasionId() const;
     /// Marks again the units that the invasion's orders hold, once the player's units have changed.
     void MarkOrderedUnits();
 };

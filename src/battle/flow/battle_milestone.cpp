@@ -1,11 +1,10 @@
 #include "battle/flow/battle_milestone.h"
 
 #include "battle/flow/battle_info.h"
+#include "battle/flow/pvp_battle_link.h"
 #include "data/save/save_data.h"
-#include "invasion/model/invasion_info.h"
-#include "pvp/pvp_data_info.h"
-#include "raid/raid_data_info.h"
 #include "shell/shared_objects_exists.h"
+#include "shell/shared_objects_invasion.h"
 
 namespace drevan {
 
@@ -39,7 +38,7 @@ std::optional<BattleMilestone> BattleMilestone::Load(int slot) {
 }
 
 void BattleMilestone::SaveNow() {
-    Save(SlotData::LoadSlotInfo(), Invasion().GetInvasionId());
+    Save(SlotData::LoadSlotInfo(), InvasionHub().InvasionId());
 }
 
 void BattleMilestone::SetQuestData(std::shared_ptr<BattleInfo> info, std::string questToken, std::string questHash) {
@@ -49,14 +48,14 @@ void BattleMilestone::SetQuestData(std::shared_ptr<BattleInfo> info, std::string
     hash = std::move(questHash);
 }
 
-void BattleMilestone::SetPvPData(std::shared_ptr<BattleInfo> info, std::shared_ptr<PvPDataInfo> pvp) {
+void BattleMilestone::SetPvPData(std::shared_ptr<BattleInfo> info, RegisteredRecord<PvPSnapshotRecord> pvp) {
     SetQuestData(std::move(info), {}, {});
     isPvP = true;
     pvpBattleInfo = std::move(pvp);
     battleInfo->ToPVPBattle();
 }
 
-void BattleMilestone::SetRaidData(std::shared_ptr<BattleInfo> info, std::shared_ptr<RaidDataInfo> raid,
+void BattleMilestone::SetRaidData(std::shared_ptr<BattleInfo> info, RegisteredRecord<RaidSnapshotRecord> raid,
                                   std::string raidToken, std::string raidHash) {
     SetQuestData(std::move(info), std::move(raidToken), std::move(raidHash));
     isRaid = true;
@@ -66,7 +65,8 @@ void BattleMilestone::SetRaidData(std::shared_ptr<BattleInfo> info, std::shared_
 
 bool BattleMilestone::CheckTokenHash() const {
     if (isPvP) {
-        return pvpBattleInfo && !pvpBattleInfo->pvpToken.empty() && !pvpBattleInfo->pvpHash.empty();
+        const PvPBattleLink* pvp = PvPBattleLink::Get();
+        return pvp && pvp->CanResume(pvpBattleInfo);
     }
     return !token.empty() && !hash.empty();
 }

@@ -6,12 +6,14 @@
 #include "battle/flow/game_speed_mode.h"
 #include "battle/rules/statistics_data.h"
 #include "data/save/resume_record.h"
+#include "engine/core/registered_record.h"
 #include "units/enums/player_side.h"
 
 namespace drevan {
 
-class PvPDataInfo;
-class RaidDataInfo;
+/// The places of the snapshot that keep the state of PvP and of the raid, whose records those modes register.
+REGISTERED_RECORD_SLOT(PvPSnapshotRecord)
+REGISTERED_RECORD_SLOT(RaidSnapshotRecord)
 
 /// How far the stored battle had come, and how it was being played.
 struct GameMilestone {
@@ -51,16 +53,18 @@ struct BattleMilestone : StoredResumeRecord<BattleMilestone> {
     void SaveNow();
 
     void SetQuestData(std::shared_ptr<BattleInfo> info, std::string questToken, std::string questHash);
-    void SetPvPData(std::shared_ptr<BattleInfo> info, std::shared_ptr<PvPDataInfo> pvp);
-    void SetRaidData(std::shared_ptr<BattleInfo> info, std::shared_ptr<RaidDataInfo> raid, std::string raidToken,
+    /// PvP's state, the one that PvP registers for the snapshot.
+    void SetPvPData(std::shared_ptr<BattleInfo> info, RegisteredRecord<PvPSnapshotRecord> pvp);
+    /// The raid's state, the one that the raid registers for the snapshot.
+    void SetRaidData(std::shared_ptr<BattleInfo> info, RegisteredRecord<RaidSnapshotRecord> raid, std::string raidToken,
                      std::string raidHash);
 
     bool IsValid() const { return CheckVersion() && CheckTokenHash() && CheckCount(); }
     bool CheckTokenHash() const;
 
-    std::shared_ptr<PvPDataInfo> pvpBattleInfo;
+    RegisteredRecord<PvPSnapshotRecord> pvpBattleInfo;
     bool isPvP = false;
-    std::shared_ptr<RaidDataInfo> raidBattleInfo;
+    RegisteredRecord<RaidSnapshotRecord> raidBattleInfo;
     bool isRaid = false;
     GameMilestone gameMilestone;
     std::vector<CharaPosTypeInfo> deadEnemyPosTypes;

@@ -1,11 +1,10 @@
 #include "battle/flow/party.h"
 
 #include "battle/flow/battle_info.h"
+#include "battle/flow/pvp_battle_link.h"
 #include "battle/rules/quest_param.h"
 #include "engine/archives/resources.h"
 #include "engine/core/log.h"
-#include "invasion/model/invasion_info.h"
-#include "pvp/pvp_data_info.h"
 #include "shell/shared_objects_parties.h"
 #include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
@@ -20,7 +19,11 @@ namespace {
 using Lineup = std::array<PlayerUnitInfo::Ptr, PartyData::MaxPartyUnitNum>;
 
 std::optional<Lineup> OpponentLineup() {
-    const auto& deck = PvP().pvpOpponentData.deckUnits;
+    const PvPBattleLink* pvp = PvPBattleLink::Get();
+    if (!pvp) {
+        return std::nullopt;
+    }
+    const auto& deck = pvp->OpponentDeck();
     if (deck.size() != PartyData::MaxPartyUnitNum) {
         return std::nullopt;
     }
@@ -59,8 +62,18 @@ Lineup DeveloperLineup() {
     return lineup;
 }
 
+/// The invasion's event that a quest of this kind is fought in, whose special effects its units bear.
+EventCategory EventCategoryOf(QuestType type) {
+    switch (type) {
+    case QuestType::Event: return EventCategory::QuestEvent;
+    case QuestType::PvP: return EventCategory::PvPEvent;
+    case QuestType::Raid: return EventCategory::RaidEvent;
+    default: return EventCategory::Disable;
+    }
+}
+
 CharaParam::Ptr WithSpecialEffect(const PlayerUnitInfo::Ptr& owned, const BattleInfo& battle) {
-    return std::make_shared<CharaParam>(owned, InvasionInfo::ConvertToEventCategory(battle.questCategory),
+    return std::make_shared<CharaParam>(owned, EventCategoryOf(battle.questCategory),
                                         battle.invasionBattleInfo.wardNumber);
 }
 

@@ -10,8 +10,12 @@
 
 namespace drevan {
 
+template <class Slot>
+class RegisteredRecord;
+struct DeckUnitDetail;
 struct PvPAreaEffectInfo;
 struct PvPParamData;
+struct PvPSnapshotRecord;
 
 /// The stage of a PvP season, on which every match of the season is fought. It reads as a quest's wave does
 /// (`QuestParam::SessionInfo::CreateSessionInfo`).
@@ -53,6 +57,11 @@ public:
     virtual bool IsNormalBattle() const = 0;
     /// Notes the outcome for the result screens.
     virtual void SetWon(bool won) = 0;
+
+    /// The opponent's deck, a place for each position of the party; empty when there is no opponent.
+    virtual const std::vector<std::optional<DeckUnitDetail>>& OpponentDeck() const = 0;
+    /// Whether a snapshot's PvP state holds what the server needs to take the match up again.
+    virtual bool CanResume(const RegisteredRecord<PvPSnapshotRecord>& stored) const = 0;
 };
 
 } // namespace drevan

@@ -85,12 +85,6 @@ std::string InvasionInfo::GetConvertedRemainingTime(int time, bool isDigital, bo
                     : TimeUtil::GetTimeString(seconds, TimeStringFlag::DayAndHour, true);
 }
 
-EventCategory InvasionInfo::ConvertToEventCategory(QuestType type) {
-    return CategoryOf(type, {{QuestType::Event, EventCategory::QuestEvent},
-                             {QuestType::PvP, EventCategory::PvPEvent},
-                             {QuestType::Raid, EventCategory::RaidEvent}});
-}
-
 EventCategory InvasionInfo::ConvertToEventCategory(PartyMode mode) {
     return CategoryOf(mode, {{PartyMode::EventSelect, EventCategory::QuestEvent},
                              {PartyMode::RaidSelect, EventCategory::RaidEvent},

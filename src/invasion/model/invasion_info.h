@@ -15,7 +15,6 @@ namespace drevan {
 class DispatchManager;
 enum class BgmId;
 enum class PartyMode;
-enum class QuestType;
 struct InvResInvSchedule;
 struct InvResInvasion;
 struct InvResUser;
@@ -119,7 +118,6 @@ public:
     /// "01:02:03"; or else the largest unit only, as "3 days left" or, without the prefix, "3 days".
     static std::string GetConvertedRemainingTime(int time, bool isDigital, bool isPrefix);
     // `Disable` for whatever has no category.
-    static EventCategory ConvertToEventCategory(QuestType type);
     static EventCategory ConvertToEventCategory(PartyMode mode);
     static EventCategory ConvertToEventCategory(InvasionListType type);
     static bool IsDispatchEventCatagory(EventCategory category) {

@@ -65,9 +65,9 @@ void EnterBattle(BattleMilestone snapshot) {
     BattleHub().battleInfo = snapshot.battleInfo;
     snapshot.battleInfo->isMilestone = true;
     if (snapshot.isPvP) {
-        PvPHub().pvpInfo = snapshot.pvpBattleInfo;
+        PvPHub().pvpInfo = snapshot.pvpBattleInfo.As<PvPDataInfo>();
     } else if (snapshot.isRaid) {
-        RaidHub().raidInfo = snapshot.raidBattleInfo;
+        RaidHub().raidInfo = snapshot.raidBattleInfo.As<RaidDataInfo>();
     } else if (snapshot.battleInfo->IsStory()) {
         TitleBattleMilestone::SetQuestHomeInfo(snapshot.battleInfo->questId);
     }
@@ -81,9 +81,10 @@ void Resume(BattleMilestone snapshot) {
         EnterBattle(std::move(snapshot));
         return;
     }
-    PvPDataInfo::RequestPvPGetData(snapshot.pvpBattleInfo->pvpId, snapshot.invasionId,
-                                   [snapshot](std::shared_ptr<Response_pvp_getdata> response) {
-                                       snapshot.pvpBattleInfo->userData = std::move(response);
+    const auto pvp = snapshot.pvpBattleInfo.As<PvPDataInfo>();
+    PvPDataInfo::RequestPvPGetData(pvp->pvpId, snapshot.invasionId,
+                                   [pvp, snapshot](std::shared_ptr<Response_pvp_getdata> response) {
+                                       pvp->userData = std::move(response);
                                        EnterBattle(snapshot);
                                    });
 }
@@ -99,7 +100,7 @@ void GiveUpPvP(int invasionId, const std::shared_ptr<PvPDataInfo>& pvp) {
 }
 
 void GiveUpRaid(const BattleMilestone& snapshot) {
-    RaidDataInfo& raid = *snapshot.raidBattleInfo;
+    RaidDataInfo& raid = *snapshot.raidBattleInfo.As<RaidDataInfo>();
     const int raidId = raid.raidId;
     raid.SetCurrentRaidData();
     if (!raid.CurrentRaid()) {
@@ -117,7 +118,7 @@ void GiveUpRaid(const BattleMilestone& snapshot) {
 
 void GiveUp(BattleMilestone snapshot) {
     if (snapshot.isPvP) {
-        GiveUpPvP(snapshot.invasionId, snapshot.pvpBattleInfo);
+        GiveUpPvP(snapshot.invasionId, snapshot.pvpBattleInfo.As<PvPDataInfo>());
     } else if (snapshot.isRaid) {
         GiveUpRaid(snapshot);
     } else {
@@ -155,7 +156,8 @@ void TitleBattleMilestone::StartAPI(const BattleMilestone& snapshot) {
             }));
     };
     if (snapshot.isPvP) {
-        PvPDataInfo::RequestPvPBattlemilestone(snapshot.pvpBattleInfo->pvpHash, snapshot.pvpBattleInfo->pvpId,
+        const auto pvp = snapshot.pvpBattleInfo.As<PvPDataInfo>();
+        PvPDataInfo::RequestPvPBattlemilestone(pvp->pvpHash, pvp->pvpId,
                                                onAnswer(PVP_BATTLE_MILESTONE_NOT_OPEN, PVP_BATTLE_MILESTONE_INVALID));
         return;
     }
@@ -163,7 +165,7 @@ void TitleBattleMilestone::StartAPI(const BattleMilestone& snapshot) {
     QvApi::AuthInfo().questHash = snapshot.hash;
     if (snapshot.isRaid) {
         RaidDataInfo::RequestRaidBattlemilestone(
-            snapshot.hash, snapshot.raidBattleInfo->raidId,
+            snapshot.hash, snapshot.raidBattleInfo.As<RaidDataInfo>()->raidId,
             onAnswer(RAID_BATTLE_MILESTONE_NOT_OPEN, RAID_BATTLE_MILESTONE_INVALID));
     } else {
         QvApi::Call_quest_battlemilestone({},
