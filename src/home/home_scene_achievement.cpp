@@ -1,6 +1,6 @@
+#include "battle/flow/achievement_info.h"
 #include "home/footer/home_footer_manager.h"
 #include "home/home_scene.h"
-#include "results/achievements/achievement_info.h"
 #include "story/quests/master/quest_info.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "ui/pages/modes/area_fight.h"

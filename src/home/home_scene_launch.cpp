@@ -40,7 +40,8 @@ void HomeScene::PlayStartJingle() {
 void HomeScene::OnSelectStory() {
     BattleInfo& battle = *BattleHub().battleInfo;
     if (battle.isPlayStory) {
-        battle.SetStory(MasterDataHub().questMasterHolder->GetQuestInfo(battle.questId).get());
+        const auto quest = MasterDataHub().questMasterHolder->GetQuestInfo(battle.questId);
+        battle.SetStory(quest ? quest->prologueBattleEventID : "", quest ? quest->epilogueBattleEventID : "");
     } else {
         battle.ResetStory();
     }

@@ -4,9 +4,15 @@
 #include "invasion/model/invasion_info.h"
 #include "raid/raid_data_info.h"
 #include "shell/shared_objects_raid.h"
+#include "story/quests/home_info.h"
 
 namespace drevan {
 namespace {
+
+/// Home opens on the raid's page after a lost fight.
+void OpenRaidPageNext() {
+    NextHome().firstDispMode = QuestMode::RaidBoss;
+}
 
 /// Answers the battle from the hub's raid state, as it stands when it asks.
 class HubRaidBattleLink final : public RaidBattleLink {
@@ -21,6 +27,7 @@ public:
         }
         raid.SetCurrentRaidData();
         if (!raid.CurrentRaid()) {
+            OpenRaidPageNext();
             reported();
             return;
         }
@@ -32,7 +39,11 @@ public:
                 const RaidDataInfo& current = *RaidHub().raidInfo;
                 RaidDataInfo::RequestRaidResult(
                     current.raidId, raidLevel, current.battleWinLose, token->raidBattleToken, hash,
-                    [reported](std::shared_ptr<Response_raid_battleresult>) { reported(); }, failed);
+                    [reported](std::shared_ptr<Response_raid_battleresult>) {
+                        OpenRaidPageNext();
+                        reported();
+                    },
+                    failed);
             },
             failed);
     }

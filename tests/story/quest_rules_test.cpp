@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "battle/flow/quest_trophy_manager.h"
 #include "engine/core/json.h"
 #include "engine/scene/engine.h"
 #include "gacha/gasha_data.h"
 #include "shell/player/campaign_data.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_utill.h"
-#include "story/quests/trophies/quest_trophy_manager.h"
 #include "support/master_data_fixture.h"
 
 namespace drevan {

@@ -2,7 +2,6 @@
 
 #include "shell/shared_objects_battle.h"
 #include "shell/util/long_math.h"
-#include "story/quests/master/quest_info.h"
 #include "story/quests/quest_data.h"
 
 namespace drevan {
@@ -31,13 +30,13 @@ void BattleInfo::InitializeBattle() {
     SetRaidTotalDamage(0);
 }
 
-void BattleInfo::SetStory(const QuestInfo* questInfo) {
-    bossPrologue = questInfo ? questInfo->prologueBattleEventID : "";
-    bossEpilogue = questInfo ? questInfo->epilogueBattleEventID : "";
+void BattleInfo::SetStory(std::string prologue, std::string epilogue) {
+    bossPrologue = std::move(prologue);
+    bossEpilogue = std::move(epilogue);
 }
 
 void BattleInfo::ResetStory() {
-    SetStory(nullptr);
+    SetStory({}, {});
 }
 
 void BattleInfo::InitializeSessionStarted(int sessionCount) {

@@ -17,7 +17,6 @@ class Party;
 struct AbilityInfo;
 struct InvResBattleInvasionEffect;
 struct QuestData;
-struct QuestInfo;
 struct QuestParam;
 struct Response_invasion_sneak;
 
@@ -44,7 +43,6 @@ struct BattleInfoBase {
 /// Carries a battle into the battle scenes, and its outcome to the result screens. It is `Hub().battleInfo`.
 struct BattleInfo : BattleInfoBase {
     using DropKind = drevan::DropKind;
-    using QuestParamBuilder = Callback<std::shared_ptr<QuestParam>(int, int, const std::vector<SessionSetting>&)>;
 
     int64_t totalDamage() const { return _totalDamage.Value(); }
     void SetTotalDamage(int64_t damage) { _totalDamage.SetValue(damage); }
@@ -66,8 +64,8 @@ struct BattleInfo : BattleInfoBase {
     bool IsDifficulty(DifficaltyType difficult) const { return questDifficulty == int(difficult); }
 
     bool IsPlayCutinStory() const { return !IsDifficulty(DifficaltyType::Event); }
-    /// Null is `ResetStory`.
-    void SetStory(const QuestInfo* questInfo);
+    /// The stories that the quest's boss plays before and after its fight; empty for none.
+    void SetStory(std::string prologue, std::string epilogue);
     void ResetStory();
     bool IsBossPrologue() const { return isPlayStory && !bossPrologue.empty(); }
     bool IsBossEpilogue() const { return isPlayStory && !bossEpilogue.empty(); }
@@ -86,8 +84,8 @@ struct BattleInfo : BattleInfoBase {
     static std::shared_ptr<Party> CreatePlayerParty();
     std::shared_ptr<Party> CreateEnemyParty(const QuestParam* questParam) const;
     std::shared_ptr<Party> CreateTargetSessionEnemyParty(const QuestParam* questParam, int sessionIndex) const;
-    /// Null for PvP. Without a builder, the quest master tables build it.
-    std::shared_ptr<QuestParam> GetQuestParam(const QuestParamBuilder& builder = {}) const;
+    /// Built by the quests' tables; null for PvP, and when they lack the quest.
+    std::shared_ptr<QuestParam> GetQuestParam() const;
 
     int questGroupIndex = 1;
     int questGroupId = 1;

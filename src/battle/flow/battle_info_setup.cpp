@@ -1,6 +1,6 @@
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_records.h"
-#include "story/quests/master/quest_master_holder.h"
+#include "battle/flow/quest_battle_link.h"
 #include "units/abilities/ability_info.h"
 #include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
@@ -12,9 +12,10 @@ void BattleInfoBase::SetInvasionEffects(int invasionId, int wardNumber, const Re
     for (const auto* list : {&res.applyItemEffects, &res.applyInvasionBonus, &res.applyAreaEffects}) {
         effects.insert(effects.end(), list->begin(), list->end());
     }
-    if (const auto group = QuestMasters().GetQuestGroupInfo(CurrentBattle().questGroupId);
-        group && group->battleeffect > 0) {
-        effects.push_back({.effectId = group->battleeffect});
+    if (const QuestBattleLink* quests = QuestBattleLink::Get()) {
+        if (const int effectId = quests->GroupBattleEffect(CurrentBattle().questGroupId); effectId > 0) {
+            effects.push_back({.effectId = effectId});
+        }
     }
     invasionBattleInfo = {invasionId, wardNumber};
     invasionBattleInfo.SetAbilitys(ConvertBattleAbilityInfos(effects));
@@ -32,13 +33,12 @@ BattleInfoBase::ConvertBattleAbilityInfos(const std::vector<InvResBattleInvasion
     return abilities;
 }
 
-std::shared_ptr<QuestParam> BattleInfo::GetQuestParam(const QuestParamBuilder& builder) const {
-    if (IsPvP()) {
+std::shared_ptr<QuestParam> BattleInfo::GetQuestParam() const {
+    const QuestBattleLink* quests = QuestBattleLink::Get();
+    if (IsPvP() || !quests) {
         return nullptr;
     }
-    return builder
-               ? builder(questGroupIndex, questId, sessionSettingList)
-               : QuestMasters().LoadQuestData(questGroupIndex, questId, sessionSettingList, *this, UnitTables::Game());
+    return quests->LoadQuestParam(questGroupIndex, questId, sessionSettingList, *this, UnitTables::Game());
 }
 
 } // namespace drevan

@@ -42,7 +42,7 @@
 #include "shell/shared_objects_exists.h"
 #include "shell/shared_objects_managers.h"
 #include "shell/shared_objects_master_data.h"
-#include "story/quests/trophies/quest_trophy_manager.h"
+#include "battle/flow/quest_trophy_manager.h"
 #include "ui/pages/transition_manager.h"
 #include "ui/widgets/tap_effect_manager.h"
 

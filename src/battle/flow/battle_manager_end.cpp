@@ -15,6 +15,7 @@
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/battle_milestone.h"
 #include "battle/flow/battle_results.h"
+#include "battle/flow/quest_battle_calls.h"
 #include "battle/flow/pvp_battle_link.h"
 #include "battle/flow/raid_battle_link.h"
 #include "battle/hud/battle_ui.h"
@@ -34,9 +35,7 @@
 #include "shell/shared_objects_battle_managers.h"
 #include "shell/shared_objects_exists.h"
 #include "shell/shared_objects_scenes.h"
-#include "story/quests/home_info.h"
-#include "story/quests/quest_calls.h"
-#include "story/quests/trophies/quest_trophy_manager.h"
+#include "battle/flow/quest_trophy_manager.h"
 #include "ui/pages/transition_manager.h"
 #include "ui/widgets/tap_effect_manager.h"
 #include "units/player/player_data.h"
@@ -456,7 +455,6 @@ void BattleManager::ExitGameOverRaid() {
         BattleMilestone::Delete(CurrentSlot());
         SaveBattleConfig();
         ShowTapEffectCamera();
-        NextHome().firstDispMode = QuestMode::RaidBoss;
         GameEndProcess(SceneNames::Home);
     };
     RaidBattleLink* raid = RaidBattleLink::Get();

@@ -24,8 +24,6 @@
 #include "engine/scene/scene.h"
 #include "shell/shared_objects_battle_data.h"
 #include "shell/shared_objects_battle_managers.h"
-#include "shell/shared_objects_master_data.h"
-#include "story/quests/master/quest_master_holder.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {
@@ -36,16 +34,7 @@ void BattleManager::InitializeGameStatus() {
     info.SetRaidTotalDamage(0);
     RestoreBattleMilestone();
 
-    std::shared_ptr<QuestParam> quest;
-    if (MasterDataHub().questMasterHolder) {
-        const auto holder = MasterDataHub().questMasterHolder;
-        quest =
-            info.GetQuestParam([holder, &info](int chapter, int episode, const std::vector<SessionSetting>& sessions) {
-                return holder->LoadQuestData(chapter, episode, sessions, info, UnitTables::Game());
-            });
-    } else {
-        quest = info.GetQuestParam();
-    }
+    const std::shared_ptr<QuestParam> quest = info.GetQuestParam();
     const int session = info.startSession;
     const int lastSession = IsPvP() || !quest ? 0 : quest->GetMaxSessionIndex();
 

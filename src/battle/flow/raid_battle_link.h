@@ -21,7 +21,8 @@ public:
     /// The turns that the player's fights against the current boss have already taken.
     virtual int StintTurn() const = 0;
     /// Tells the server that the fight at `raidLevel` in ward `wardNumber` is lost, and calls `reported` once it knows,
-    /// or at once when no raid is open any more; `failed` when the server could not be told.
+    /// or at once when no raid is open any more, with home set to open on the raid's page; `failed` when the server
+    /// could not be told.
     virtual void ReportDefeat(int wardNumber, int raidLevel, Callback<void()> reported, Callback<void()> failed) = 0;
 };
 

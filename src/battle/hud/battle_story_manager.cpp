@@ -1,11 +1,10 @@
 #include "battle/hud/battle_story_manager.h"
 
 #include "assets/ondemand/on_demand_manager.h"
+#include "battle/hud/battle_story_link.h"
 #include "engine/animation/tweens.h"
-#include "shell/shared_objects_scenes.h"
-#include "story/player/story_data_manager.h"
-#include "story/player/story_manager.h"
 #include "ui/pages/modes/story.h"
+#include "ui/pages/ui_base.h"
 
 namespace drevan {
 
@@ -21,19 +20,21 @@ void BattleStoryManager::StartTween() {
 }
 
 void BattleStoryManager::PlayStory(const std::string& fileName, Callback<void()> callback) {
-    if (fileName.empty()) {
+    BattleStoryLink* stories = fileName.empty() ? nullptr : BattleStoryLink::Get();
+    if (!stories) {
         ClearStoryState();
         callback();
         return;
     }
     SetRootActive(true);
     StartTween();
-    m_StoryManager->SetUIAttr(StoryManager::UI_ATTRIBUTE::Battle);
-    m_StoryManager->Hide();
-    SceneHub().storyManager = m_StoryManager;
     _isNowPlaying = true;
-    m_StoryManager->StartStory(std::make_shared<StoryDataManager>(fileName), nullptr,
-                               Bind([this, callback] { OnStoryEnd(callback); }));
+    if (!stories->Start(*m_StoryManager, fileName, Bind([this, callback] { OnStoryEnd(callback); }))) {
+        SetRootActive(false);
+        ClearStoryState();
+        callback();
+        return;
+    }
     m_StoryManager->Open();
     // The story's list loads the file, fetches its pictures and voices, and starts it.
     OnDemandManager::Instance().OnDemand(transit::Story_Manager, [] {});

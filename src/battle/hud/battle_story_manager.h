@@ -6,7 +6,7 @@
 namespace drevan {
 
 class AlphaTween;
-class StoryManager;
+class UIBase;
 
 /// Plays a story file over the running battle, such as a boss's words before and after the fight.
 class BattleStoryManager final : public Component {
@@ -25,7 +25,8 @@ private:
     void OnStoryEnd(Callback<void()> callback);
 
     Ref<SceneObject> m_Root;
-    Ref<StoryManager> m_StoryManager;
+    /// The story page, which `BattleStoryLink` plays.
+    Ref<UIBase> m_StoryManager;
     Ref<AlphaTween> m_BgTween;
     bool _isNowPlaying = false;
 };

@@ -2,12 +2,12 @@
 
 #include "api/user_auth_info.h"
 #include "battle/flow/battle_manager.h"
+#include "battle/flow/quest_battle_calls.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/menu/battle_lose_continue_dialog.h"
 #include "data/text/localize.h"
 #include "engine/core/format.h"
 #include "shell/shared_objects_player.h"
-#include "story/quests/quest_calls.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "units/player/player_data.h"
 

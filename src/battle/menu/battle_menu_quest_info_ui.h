@@ -7,7 +7,6 @@
 namespace drevan {
 
 class BattleUI;
-class QuestAchievement;
 class QuestInfoMaterialIcon;
 class Text;
 
@@ -16,9 +15,6 @@ class BattleMenuQuestInfoUI final : public Component {
 public:
     void SetBattleUI(Ref<BattleUI> battleUI) { _battleUI = battleUI; }
     void SetData();
-
-    /// "Chapter #001 - 3": a story quest's group name, group index and quest index.
-    static std::string StoryQuestName(int questId, int difficulty);
 
 private:
     COMPONENT(BattleMenuQuestInfoUI, Component);
@@ -31,7 +27,8 @@ private:
     Ref<SceneObject> _materialIconTemplate;
     Ref<SceneObject> _materialIconContentRoot;
     Ref<SceneObject> _noDropObj; // "nothing dropped yet", in place of the icons
-    Ref<QuestAchievement> _questAchievement;
+    /// The quests' trophy panel, which `QuestBattleLink` fills.
+    Ref<SceneObject> _questAchievement;
     Ref<SceneObject> _achievementTitle;
     std::vector<Ref<QuestInfoMaterialIcon>> _materialIconList;
 };

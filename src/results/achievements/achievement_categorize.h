@@ -1,7 +1,7 @@
 #pragma once
 
+#include "battle/flow/achievement_info.h"
 #include "results/achievements/achievement_calls.h"
-#include "results/achievements/achievement_info.h"
 
 #include <map>
 

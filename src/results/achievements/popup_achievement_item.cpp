@@ -1,10 +1,10 @@
 #include "results/achievements/popup_achievement_item.h"
 
+#include "battle/flow/achievement_info.h"
 #include "data/text/localize.h"
 #include "engine/animation/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "results/achievements/achievement_info.h"
 #include "ui/widgets/text_utility.h"
 #include "units/items/item_create.h"
 #include "units/master/master_data_holder.h"

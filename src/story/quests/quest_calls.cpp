@@ -1,24 +1,14 @@
 #include "story/quests/quest_calls.h"
 
-#include "api/user_auth_info.h"
 #include "battle/flow/battle_info.h"
-#include "shell/shared_objects_exists.h"
 #include "story/quests/quest_data.h"
 #include "story/quests/quest_event_link.h"
 
 namespace drevan {
 
-SCHEMA(Request_quest_tokenCreate, FIELDS(tokenType));
-SCHEMA(Request_quest_token_create, FIELDS(hash));
-SCHEMA(Response_quest_token_create, FIELDS(questToken));
 SCHEMA(Request_quest_Sneak,
        FIELDS(invasionId, areaNumber, questCategory, questToken, questGroupId, questId, difficulty));
 SCHEMA(Responce_quest_sneak, FIELDS(friendPoint, hash, sessionSettingList, targetAchieveIdList));
-SCHEMA(Request_quest_battlemilestone, FIELDS(hash));
-SCHEMA(Request_quest_giveup, FIELDS(questToken));
-SCHEMA(Request_quest_continue, FIELDS(category, questGroupId, questId, questToken));
-SCHEMA(Response_quest_continue::Cplayer, FIELDS(jewel, purchaseJewel));
-SCHEMA(Response_quest_continue, FIELDS(player));
 SCHEMA(Request_quest_clear, FIELDS(questToken, dropResult, clearTrophyList, updateAchieveList));
 SCHEMA(Response_quest_clear::CunitBonusResult,
        FIELDS(unitNo, experience, level, resonanceCount, gainExperience, gainResonanceCount));
@@ -33,11 +23,6 @@ SCHEMA(Response_quest_clear,
               applyInvasionBonus, applyAreaEffects, applyInvasionCondition, unitBonusResult, trophiesCompleteReward,
               clearQuestTrophies, dropUnits, dropItems, player, units, attachments, items, quests, campaignActiveList));
 
-Request_quest_token_create::Request_quest_token_create(QuestTokenType type, std::string questHash)
-    : hash(std::move(questHash)) {
-    tokenType = int(type);
-}
-
 Request_quest_Sneak::Request_quest_Sneak(std::string token) : questToken(std::move(token)) {
     BattleInfo& battle = CurrentBattle();
     if (battle.questCategory == QuestType::Tutorial) {
@@ -51,18 +36,6 @@ Request_quest_Sneak::Request_quest_Sneak(std::string token) : questToken(std::mo
     questGroupId = battle.questGroupId;
     questId = battle.questId;
     difficulty = battle.questDifficulty;
-}
-
-Request_quest_battlemilestone::Request_quest_battlemilestone() : hash(QvApi::AuthInfo().questHash) {}
-
-Request_quest_continue::Request_quest_continue() {
-    if (QvApi::HasAuthInfo() && HubExists()) {
-        const BattleInfo& battle = CurrentBattle();
-        category = std::to_string(int(battle.questCategory));
-        questGroupId = std::to_string(battle.questGroupId);
-        questId = std::to_string(battle.questId);
-        questToken = QvApi::AuthInfo().questToken;
-    }
 }
 
 } // namespace drevan

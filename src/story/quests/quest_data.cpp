@@ -3,6 +3,10 @@
 #include "story/quests/master/quest_info.h"
 
 namespace drevan {
+
+SCHEMA(QuestAchievementData, FIELDS(title, deatil, rate, reward, rewardNum, isClear));
+SCHEMA(QuestAchievementGroupData, FIELDS(allClearAchievement, clearAchievements));
+
 namespace {
 
 QuestDataList SameQuests(const QuestDataList& own, const QuestDataList& masters) {

@@ -1,13 +1,31 @@
 #pragma once
 
 #include "api/time/release_time.h"
+#include "battle/rules/quest_trophy_info.h"
 #include "engine/core/callback.h"
 #include "story/quests/quest_release_setting.h"
-#include "story/quests/trophies/quest_trophy_info.h"
 
 namespace drevan {
 
 struct QuestInfo;
+
+/// One line of a quest's trophy panel, as text ready to show.
+struct QuestAchievementData {
+    std::string title;
+    std::string deatil;
+    std::string rate;
+    std::string reward;
+    int rewardNum = 0;
+    bool isClear = false;
+    RECORD(QuestAchievementData);
+};
+
+/// A quest's trophy panel: its all-clear line and a line for each trophy.
+struct QuestAchievementGroupData {
+    QuestAchievementData allClearAchievement;
+    std::vector<QuestAchievementData> clearAchievements;
+    RECORD(QuestAchievementGroupData);
+};
 
 /// A quest as the player has it: the server's record, completed from the master tables.
 struct QuestData {

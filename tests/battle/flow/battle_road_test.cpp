@@ -2,6 +2,7 @@
 #include "battle/actors/chara_manager.h"
 #include "battle/conditions/battle_actor_condition.h"
 #include "battle/conditions/condition_fixture.h"
+#include "battle/flow/achievement_info.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/hud/battle_ui.h"
@@ -10,7 +11,6 @@
 #include "battle/rules/quest_param.h"
 #include "battle/story_battle_fixture.h"
 #include "engine/core/clock.h"
-#include "results/achievements/achievement_info.h"
 #include "shell/shared_objects_battle_data.h"
 
 namespace drevan {

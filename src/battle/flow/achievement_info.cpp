@@ -1,4 +1,4 @@
-#include "results/achievements/achievement_info.h"
+#include "battle/flow/achievement_info.h"
 
 #include "engine/core/format.h"
 #include "ui/pages/modes/area_fight.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "story/quests/trophies/quest_trophy_info.h"
+#include "battle/rules/quest_trophy_info.h"
 
 namespace drevan {
 

@@ -22,22 +22,4 @@ struct QuestTrophyInfo : BaseInfo {
     RECORD(QuestTrophyInfo, BaseInfo);
 };
 
-/// One line of a quest's trophy panel, as text ready to show.
-struct QuestAchievementData {
-    std::string title;
-    std::string deatil;
-    std::string rate;
-    std::string reward;
-    int rewardNum = 0;
-    bool isClear = false;
-    RECORD(QuestAchievementData);
-};
-
-/// A quest's trophy panel: its all-clear line and a line for each trophy.
-struct QuestAchievementGroupData {
-    QuestAchievementData allClearAchievement;
-    std::vector<QuestAchievementData> clearAchievements;
-    RECORD(QuestAchievementGroupData);
-};
-
 } // namespace drevan

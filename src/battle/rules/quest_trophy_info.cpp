@@ -1,10 +1,8 @@
-#include "story/quests/trophies/quest_trophy_info.h"
+#include "battle/rules/quest_trophy_info.h"
 
 namespace drevan {
 
 SCHEMA(QuestTrophyInfo, FIELDS(id, nameTag, condition, parameters, itemInfos));
-SCHEMA(QuestAchievementData, FIELDS(title, deatil, rate, reward, rewardNum, isClear));
-SCHEMA(QuestAchievementGroupData, FIELDS(allClearAchievement, clearAchievements));
 
 void QuestTrophyInfo::LoadRecord(const TableRow& row) {
     id = row.Int("id");

@@ -1,9 +1,8 @@
-#include "story/quests/trophies/quest_trophy_manager.h"
+#include "battle/flow/quest_trophy_manager.h"
 
 #include "battle/flow/battle_info.h"
+#include "battle/flow/quest_battle_link.h"
 #include "engine/core/collections.h"
-#include "story/quests/master/quest_master_holder.h"
-#include "story/quests/quest_data.h"
 #include "units/master/master_data_holder.h"
 
 #include <span>
@@ -52,13 +51,8 @@ bool IsMet(const QuestTrophyInfo& trophy, std::span<const int> values) {
 
 void QuestTrophyManager::Initialize() {
     contentList.clear();
-    const BattleInfo& battle = CurrentBattle();
-    const auto quest = QuestMasters().GetQuestInfo(battle.questId);
-    if (!quest || !battle.questData) {
-        return;
-    }
-    for (const int id : quest->trophyIDs) {
-        if (!battle.questData->IsTrophyClear(id)) {
+    if (const QuestBattleLink* quests = QuestBattleLink::Get()) {
+        for (const int id : quests->OpenTrophyIds(CurrentBattle())) {
             CreateTrophyContent(id);
         }
     }
