@@ -1,5 +1,6 @@
 #include "driver/client.h"
 
+#include "battle/presentation/effects/tap_effect_manager.h"
 #include "driver/channel.h"
 #include "driver/command.h"
 #include "driver/view.h"
@@ -10,7 +11,6 @@
 #include "engine/device/screen.h"
 #include "engine/render/window.h"
 #include "engine/ui/text.h"
-#include "ui/widgets/tap_effect_manager.h"
 
 #include <fmt/format.h>
 #include <regex>

@@ -1,3 +1,4 @@
+#include "battle/presentation/effects/tap_effect_manager.h"
 #include "engine/device/screen.h"
 #include "engine/effects/effect_look.h"
 #include "engine/effects/lumo_instance.h"
@@ -24,7 +25,6 @@
 #include "ui/widgets/pop_area_manager.h"
 #include "ui/widgets/rect_best_fit.h"
 #include "ui/widgets/set_canvas_bounds.h"
-#include "ui/widgets/tap_effect_manager.h"
 #include "ui/widgets/text_fade_changer.h"
 #include "ui/widgets/text_initial_upper.h"
 #include "ui/widgets/text_utility.h"

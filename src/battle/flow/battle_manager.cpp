@@ -15,6 +15,7 @@
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_milestone.h"
 #include "battle/flow/data_manager.h"
+#include "battle/flow/quest_trophy_manager.h"
 #include "battle/hud/battle_cutscene.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/menu/battle_continue_manager.h"
@@ -22,6 +23,7 @@
 #include "battle/presentation/effects/effect_manager.h"
 #include "battle/presentation/effects/render_small.h"
 #include "battle/presentation/effects/screen_effect.h"
+#include "battle/presentation/effects/tap_effect_manager.h"
 #include "battle/presentation/field/bg_manager.h"
 #include "battle/presentation/productions/animation_manager.h"
 #include "battle/rules/battle_param.h"
@@ -42,9 +44,7 @@
 #include "shell/shared_objects_exists.h"
 #include "shell/shared_objects_managers.h"
 #include "shell/shared_objects_master_data.h"
-#include "battle/flow/quest_trophy_manager.h"
 #include "ui/pages/transition_manager.h"
-#include "ui/widgets/tap_effect_manager.h"
 
 namespace drevan {
 

@@ -9,11 +9,11 @@
 #include "battle/conditions/battle_actor_condition.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/hud/battle_ui.h"
+#include "battle/presentation/effects/tap_effect_manager.h"
 #include "battle/presentation/productions/animation_manager.h"
 #include "battle/rules/game_status.h"
 #include "shell/shared_objects_battle_managers.h"
 #include "ui/pages/transition_manager.h"
-#include "ui/widgets/tap_effect_manager.h"
 #include "units/params/chara_param.h"
 
 namespace drevan {

@@ -1,8 +1,6 @@
 #include "units/attachments/equip_attachment_area.h"
 
 #include "assets/sound/sound_manager.h"
-#include "battle/presentation/effects/effect_manager.h"
-#include "battle/presentation/effects/lumo_helpers.h"
 #include "engine/effects/lumo_instance.h"
 #include "engine/scene/objects.h"
 #include "engine/ui/arrange/stack.h"
@@ -10,6 +8,7 @@
 #include "ui/widgets/template_create.h"
 #include "units/attachments/attachment_data.h"
 #include "units/attachments/attachment_dialog.h"
+#include "units/attachments/attachment_effects_link.h"
 #include "units/master/master_data_holder.h"
 
 namespace drevan {
@@ -122,12 +121,15 @@ void EquipAttachmentArea::InitResonanceAttachment() {
 }
 
 float EquipAttachmentArea::EffectScale() const {
-    return _uiEffectCanvas ? LumoClampScreen::Clamp(*_uiEffectCanvas, LumoClampScreen::Shrink) : 1.f;
+    const AttachmentEffectsLink* effects = AttachmentEffectsLink::Get();
+    return _uiEffectCanvas && effects ? effects->EffectScale(*_uiEffectCanvas) : 1.f;
 }
 
 Ref<LumoInstance> EquipAttachmentArea::CreateGlow(const Ref<AttachmentIcon>& icon, float size, bool isLoop) {
-    const Ref<LumoInstance> effect = EffectManager::Instance().CreateEffect(
-        kSlotGlow, _effectCamera, icon->object().rect(), UIVFXLayer::HomeBackOfUI, size, isLoop);
+    const AttachmentEffectsLink* effects = AttachmentEffectsLink::Get();
+    const Ref<LumoInstance> effect =
+        effects ? effects->CreateGlow(kSlotGlow, _effectCamera, icon->object().rect(), size, isLoop)
+                : Ref<LumoInstance>();
     if (effect) {
         const Vec3 at = effect->object().localPosition();
         effect->object().SetLocalPosition({at.x, at.y, kGlowDepth});

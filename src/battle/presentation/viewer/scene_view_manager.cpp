@@ -1,8 +1,8 @@
 #include "battle/presentation/viewer/scene_view_manager.h"
 
 #include "assets/sound/sound_manager.h"
+#include "battle/presentation/effects/tap_effect_manager.h"
 #include "ui/pages/transition_manager.h"
-#include "ui/widgets/tap_effect_manager.h"
 
 namespace drevan {
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/tap_effect_manager.h"
+#include "battle/presentation/effects/tap_effect_manager.h"
 
 #include "battle/presentation/effects/ui_vfx_manager.h"
 #include "engine/device/input.h"
