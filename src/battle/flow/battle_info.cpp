@@ -2,7 +2,6 @@
 
 #include "shell/shared_objects_battle.h"
 #include "shell/util/long_math.h"
-#include "story/quests/quest_data.h"
 
 namespace drevan {
 

@@ -4,6 +4,7 @@
 #include "battle/flow/battle_results.h"
 #include "battle/flow/game_speed_mode.h"
 #include "battle/flow/invasion_battle_info.h"
+#include "battle/flow/quest_data_type.h"
 #include "battle/rules/quest_enums.h"
 #include "battle/rules/quest_type.h"
 #include "battle/rules/raid_battle_params.h"
@@ -16,7 +17,6 @@ namespace drevan {
 class Party;
 struct AbilityInfo;
 struct InvResBattleInvasionEffect;
-struct QuestData;
 struct QuestParam;
 struct Response_invasion_sneak;
 

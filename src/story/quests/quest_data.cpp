@@ -4,6 +4,12 @@
 
 namespace drevan {
 
+template <>
+const Type& TypeOf<std::shared_ptr<QuestData>>() {
+    static constexpr Type type = detail::DescribeOptional<std::shared_ptr<QuestData>, QuestData>();
+    return type;
+}
+
 SCHEMA(QuestAchievementData, FIELDS(title, deatil, rate, reward, rewardNum, isClear));
 SCHEMA(QuestAchievementGroupData, FIELDS(allClearAchievement, clearAchievements));
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/time/release_time.h"
+#include "battle/flow/quest_data_type.h"
 #include "battle/rules/quest_trophy_info.h"
 #include "engine/core/callback.h"
 #include "story/quests/quest_release_setting.h"
