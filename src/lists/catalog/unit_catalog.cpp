@@ -10,7 +10,6 @@
 #include "engine/ui/text.h"
 #include "lists/catalog/unit_infinite_scroll.h"
 #include "lists/sorting/filter_sort_util.h"
-#include "party/hub/party_edit_manager.h"
 #include "shell/header/marquee.h"
 #include "shell/shared_objects_filters.h"
 #include "shell/shared_objects_player.h"
@@ -25,6 +24,7 @@
 #include "units/params/chara_param.h"
 #include "units/party/area_fight_party_data.h"
 #include "units/party/party_data.h"
+#include "units/party/party_places.h"
 #include "units/player/player_data.h"
 
 #include <algorithm>
@@ -91,9 +91,9 @@ void UnitCatalog::SetSelectParty(const Units& unitList, const Party& selectParty
         return;
     }
     if (const auto party = std::dynamic_pointer_cast<PartyData>(selectParty)) {
-        PartyEditManager::AddPartyUnit(*party, party->partyNo - 1, unitList);
+        PartyPlaces::AddPartyUnit(*party, party->partyNo - 1, unitList);
     } else if (const auto areaFight = std::dynamic_pointer_cast<AreaFightPartyData>(selectParty)) {
-        PartyEditManager::AddAreaFightPartyUnit(*areaFight, areaFight->partyNo - 1, unitList, _selectUnit);
+        PartyPlaces::AddAreaFightPartyUnit(*areaFight, areaFight->partyNo - 1, unitList, _selectUnit);
     }
 }
 

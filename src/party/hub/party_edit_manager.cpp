@@ -1,6 +1,5 @@
 #include "party/hub/party_edit_manager.h"
 
-#include "areafight/lobby/deck/area_fight_party_manager.h"
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
 #include "engine/render/camera.h"
@@ -10,6 +9,7 @@
 #include "lists/catalog/unit_catalog.h"
 #include "lists/picture_book/party_picture_book.h"
 #include "lists/sell/party_sell_unit.h"
+#include "party/deck/area_fight_deck_page.h"
 #include "party/deck/party_manager.h"
 #include "party/growth/party_buildup.h"
 #include "party/growth/party_buildup_select.h"

@@ -13,7 +13,7 @@
 namespace drevan {
 
 class AreaFightPartyData;
-class AreaFightPartyManager;
+class AreaFightDeckPage;
 class Camera;
 class CharaParam;
 class CharaParamBase;
@@ -137,11 +137,8 @@ public:
 
     /// Makes the base list when there is none, and fills each deck copy from the places recorded in its units.
     static void InitBattleBaseUnitList(UnitList& baseList, Decks& parties);
-    static void AddPartyUnit(PartyData& party, int partyIndex, const Units& baseList);
     static void InitAreaFightBaseUnitList(UnitList& baseList, AreaFightDecks& parties,
                                           const SelectPartyUnit& selectUnit);
-    static void AddAreaFightPartyUnit(AreaFightPartyData& party, int partyIndex, const Units& baseList,
-                                      const SelectPartyUnit& selectUnit);
     static void InitEditList(UnitList& editList, const UnitList& baseList);
     /// Only when there is none.
     static void InitEditUnitList(UnitList& editList, const UnitList& baseList);
@@ -203,7 +200,7 @@ private:
 
     Ref<PartyTopManager> _topManager;
     Ref<PartyManager> _partyManager;
-    Ref<AreaFightPartyManager> _areaFightParty;
+    Ref<AreaFightDeckPage> _areaFightParty;
     Ref<PartyUnitCatalog> _unitCatalog;
     Ref<PartyBuildupTop> _partyBuildupTop;
     Ref<EquipBuildup> _equipBuildup;

@@ -3,9 +3,8 @@
 #include "units/params/chara_param.h"
 #include "units/party/area_fight_party_data.h"
 #include "units/party/party_data.h"
+#include "units/party/party_places.h"
 #include "units/player/player_data.h"
-
-#include <map>
 
 namespace drevan {
 
@@ -20,11 +19,6 @@ PartyEditManager::Units ClonesOf(const PartyEditManager::Units& units) {
     return copies;
 }
 
-/// The deck's entry of the places recorded in a unit; 0 when it has none.
-int RecordedPlace(const std::vector<int>& places, int partyIndex) {
-    return partyIndex >= 0 && partyIndex < std::ssize(places) ? places[size_t(partyIndex)] : 0;
-}
-
 } // namespace
 
 void PartyEditManager::InitBattleBaseUnitList(UnitList& baseList, Decks& parties) {
@@ -32,16 +26,7 @@ void PartyEditManager::InitBattleBaseUnitList(UnitList& baseList, Decks& parties
         baseList = Player().GetCharaParamListClone();
     }
     for (int i = 0; i < std::ssize(parties); ++i) {
-        AddPartyUnit(*parties[size_t(i)], i, *baseList);
-    }
-}
-
-void PartyEditManager::AddPartyUnit(PartyData& party, int partyIndex, const Units& baseList) {
-    for (const auto& unit : baseList) {
-        const int place = RecordedPlace(unit->PosInParty(), partyIndex);
-        if (place > 0) {
-            party.AddUnit(unit, PartyPosType(place));
-        }
+        PartyPlaces::AddPartyUnit(*parties[size_t(i)], i, *baseList);
     }
 }
 
@@ -51,30 +36,7 @@ void PartyEditManager::InitAreaFightBaseUnitList(UnitList& baseList, AreaFightDe
         baseList = Player().GetCharaParamListClone();
     }
     for (int i = 0; i < std::ssize(parties); ++i) {
-        AddAreaFightPartyUnit(*parties[size_t(i)], i, *baseList, selectUnit);
-    }
-}
-
-void PartyEditManager::AddAreaFightPartyUnit(AreaFightPartyData& party, int partyIndex, const Units& baseList,
-                                             const SelectPartyUnit& selectUnit) {
-    std::map<int64_t, int> leaderOf;
-    for (const auto& supporter : party.GetSupporterUnitList()) {
-        if (supporter) {
-            leaderOf[supporter->id] = party.GetLeaderIndex(*supporter);
-        }
-    }
-    for (const auto& unit : baseList) {
-        const int place = RecordedPlace(unit->AreaFightPosInParty(), partyIndex);
-        if (place <= 0) {
-            continue;
-        }
-        if (unit->masterInfo->IsOrder()) {
-            const auto recorded = leaderOf.find(unit->id);
-            const int leader = recorded != leaderOf.end() ? recorded->second : selectUnit._partyPosIndex;
-            party.AddUnit(unit->unitInfo, PartyPosType(leader), SupportPosType(place));
-        } else {
-            party.AddUnit(unit->unitInfo, PartyPosType(place), SupportPosType::None);
-        }
+        PartyPlaces::AddAreaFightPartyUnit(*parties[size_t(i)], i, *baseList, selectUnit);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "api/response_code.h"
-#include "areafight/lobby/deck/area_fight_party_manager.h"
 #include "data/run/tutorial_state.h"
 #include "data/text/localize.h"
+#include "party/deck/area_fight_deck_page.h"
 #include "party/hub/area_fight_deck_call.h"
 #include "party/hub/party_calls.h"
 #include "party/hub/party_edit_manager.h"

@@ -4,7 +4,6 @@
 #include "shell/shared_objects_battle_data.h"
 #include "shell/shared_objects_invasion.h"
 #include "shell/shared_objects_master_data.h"
-#include "story/quests/master/quest_master_holder.h"
 #include "units/master/master_data_holder.h"
 #include "units/params/boost_param_generator.h"
 #include "units/player/player_data.h"
@@ -14,7 +13,9 @@ namespace drevan {
 
 // The one reader of the hub's motion scripts among the units' files.
 UnitTables UnitTables::Game() {
-    return {MasterDataHub().masterDataHolder, &QuestMasters().enemies, BattleDataHub().motionScriptLoader};
+    const GameEnemiesLink* enemies = GameEnemiesLink::Get();
+    return {MasterDataHub().masterDataHolder, enemies ? enemies->Enemies() : nullptr,
+            BattleDataHub().motionScriptLoader};
 }
 
 CharaParam::CharaParam(std::shared_ptr<PlayerUnitInfo> owned, const UnitTables& tables) {

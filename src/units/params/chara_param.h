@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/master/master_table.h"
+#include "engine/core/registered_link.h"
 #include "units/enums/chara_motion.h"
 #include "units/master/enemy_unit_info.h"
 #include "units/params/chara_param_base.h"
@@ -21,6 +22,20 @@ struct UnitTables {
 
     /// The game's own, from the hub.
     static UnitTables Game();
+};
+
+/// The game's rows of enemies, which the quests' tables hold. The quests register it (`GameEnemiesLink::Maker`) from
+/// their own source file; without it the game's `UnitTables` have no enemies.
+class GameEnemiesLink {
+public:
+    using Maker = RegisteredLink<GameEnemiesLink>::Maker;
+    /// Null when none was registered.
+    static GameEnemiesLink* Get() { return RegisteredLink<GameEnemiesLink>::Get(); }
+
+    virtual ~GameEnemiesLink() = default;
+
+    /// Null before the quests' tables are made.
+    virtual const MasterTable<EnemyUnitInfo>* Enemies() const = 0;
 };
 
 /// A unit for the battle and for every unit screen. The motion scripts must be loaded before one is built.

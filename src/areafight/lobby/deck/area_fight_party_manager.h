@@ -1,7 +1,7 @@
 #pragma once
 
 #include "areafight/deck/area_fight_party_widgets.h"
-#include "party/deck/party_manager_base.h"
+#include "party/deck/area_fight_deck_page.h"
 #include "ui/pages/transit_mode.h"
 
 #include <optional>
@@ -15,16 +15,15 @@ class UiRect;
 
 /// The page of the five area-fight decks, one a page. Before a fight it chooses the deck and starts the match; in
 /// the party scene it edits the decks and saves them. It changes a deck through the list's taps and the swap dialog.
-class AreaFightPartyManager : public PartyManagerBase {
+class AreaFightPartyManager : public AreaFightDeckPage {
 public:
-    using Decks = std::vector<std::shared_ptr<AreaFightPartyData>>;
     using ViewMode = AreaFightPartyItem::ViewMode;
 
     NESTED_ENUM(TransitMask, Bonus);
     NESTED_ENUM(TransitMaskAttr, None = 0, Standard = 1, Practice = 2, Bonus = 1);
 
     /// `partyNo` counts from 1.
-    void SetData(Decks parties, Decks editParties, int partyNo, PartyMode mode, bool isEdit);
+    void SetData(Decks parties, Decks editParties, int partyNo, PartyMode mode, bool isEdit) override;
 
     void Open() override;
     void Close() override;
@@ -50,7 +49,7 @@ public:
     void InitSpecialEffectBonusBadge();
     void UpdateTransitMask();
     static bool IsTransitMask(TransitMaskAttr attr, TransitMask mask) { return (int(attr) & (1 << int(mask))) != 0; }
-    void EnableEditButton(bool isEnable);
+    void EnableEditButton(bool isEnable) override;
     void UpdateScroll(int index);
     void FinishScroll(int index);
     void SelectUnit(SelectPartyUnit unit);
@@ -64,7 +63,7 @@ public:
     ViewMode viewMode() const { return _viewMode; }
 
 private:
-    COMPONENT(AreaFightPartyManager, PartyManagerBase);
+    COMPONENT(AreaFightPartyManager, AreaFightDeckPage);
     /// Away from the invasion header the deck card stands in the middle of the page's body.
     void CentreInBody();
     /// The shorter cards under the invasion header, the usual ones elsewhere.
