@@ -5,6 +5,7 @@
 #include "areafight/server/area_fight_records.h"
 #include "battle/flow/battle_info.h"
 #include "invasion/server/area_fight_data.h"
+#include "units/party/practice_match_opponent.h"
 
 namespace drevan {
 

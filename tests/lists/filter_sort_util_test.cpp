@@ -1,4 +1,3 @@
-#include "areafight/practice/match_item.h"
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
 #include "engine/core/json.h"
@@ -10,6 +9,7 @@
 #include "units/params/area_fight_chara_param.h"
 #include "units/params/chara_param.h"
 #include "units/party/friend_data.h"
+#include "units/party/practice_match_item.h"
 
 #include <gmock/gmock.h>
 

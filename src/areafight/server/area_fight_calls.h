@@ -8,6 +8,7 @@
 #include "invasion/server/event_battle_records.h"
 #include "invasion/server/invasion_request.h"
 #include "units/items/item_data.h"
+#include "units/party/practice_match_opponent.h"
 #include "units/player/player_data_call.h"
 
 namespace drevan {

@@ -5,6 +5,7 @@
 #include "pvp/server/pvp_lobby_calls.h"
 #include "ui/pages/home_modes.h"
 #include "ui/pages/transit_mode.h"
+#include "units/party/practice_match_opponent.h"
 
 #include <optional>
 

@@ -1,12 +1,12 @@
 // The friend, item and practice-opponent lists of `FilterSortUtil`.
 
-#include "areafight/practice/match_item.h"
 #include "data/text/localize.h"
 #include "lists/sorting/filter_sort_util.h"
 #include "units/items/item_data.h"
 #include "units/params/area_fight_chara_param.h"
 #include "units/params/chara_param.h"
 #include "units/party/friend_data.h"
+#include "units/party/practice_match_item.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "areafight/lobby/rankings/area_fight_rankings.h"
-#include "areafight/practice/match_item.h"
 #include "ui/pages/transit_mode.h"
+#include "units/party/practice_match_item.h"
 
 #include <unordered_map>
 

@@ -1,6 +1,6 @@
 #include "areafight/lobby/rankings/area_fight_rankings.h"
 
-#include "areafight/practice/match_item.h"
+#include "units/party/practice_match_item.h"
 
 #include "api/addresses.h"
 #include "api/time/time_manager.h"

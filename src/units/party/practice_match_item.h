@@ -1,7 +1,7 @@
 #pragma once
 
-#include "areafight/match_type.h"
-#include "areafight/server/area_fight_records.h"
+#include "units/party/area_fight_opponents.h"
+#include "units/party/practice_match_opponent.h"
 
 #include <memory>
 
