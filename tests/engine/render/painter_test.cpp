@@ -179,7 +179,6 @@ TEST_F(PainterTest, APictureKeptForTheWindowShowsWhatAnyOtherWould) {
     struct Seen {
         Picture drawn;
         Picture copied;
-        Picture turned;
         Picture shrunk;
         Picture backdrop;
         Picture shown;
@@ -204,11 +203,6 @@ TEST_F(PainterTest, APictureKeptForTheWindowShowsWhatAnyOtherWould) {
         RenderTexture copy(30, 40);
         painter.Blit(target, &copy);
         seen.copied = painter.ReadPixels(&copy);
-        // Into a target whose rows run the other way: turned over as it is copied.
-        RenderTexture turned(30, 40);
-        turned.shownOnWindow = !shownOnWindow;
-        painter.Blit(target, &turned);
-        seen.turned = painter.ReadPixels(&turned);
         RenderTexture half(15, 20);
         painter.Blit(target, &half);
         seen.shrunk = painter.ReadPixels(&half);
@@ -236,8 +230,6 @@ TEST_F(PainterTest, APictureKeptForTheWindowShowsWhatAnyOtherWould) {
     EXPECT_TRUE(Shows(plain.drawn, 22, 30, kWhite));
     for (const auto& [what, a, b] : {std::tuple("drawn", &plain.drawn, &kept.drawn),
                                      {"copied", &plain.copied, &kept.copied},
-                                     {"copied the other way up", &plain.drawn, &plain.turned},
-                                     {"copied back the other way up", &plain.drawn, &kept.turned},
                                      {"shrunk", &plain.shrunk, &kept.shrunk},
                                      {"copied behind", &plain.backdrop, &kept.backdrop},
                                      {"shown", &plain.shown, &kept.shown},

@@ -4,8 +4,6 @@
 #include <bit>
 #include <chrono>
 #include <cstddef>
-#include <utility>
-#include <vector>
 
 #include <GLES3/gl3.h>
 
@@ -489,43 +487,6 @@ unsigned GlCopies::ReadFramebuffer(const RenderTexture& texture) {
         copy.resolved = true;
     }
     return copy.framebuffer;
-}
-
-bool GlCopies::CopyTurned(const RenderTexture& source, const PixelArea& from, const RenderTexture& destination,
-                          const PixelArea& to) {
-    const auto plain = [](const RenderTexture& texture) { return texture.renderFormat() == RenderFormat::Argb32; };
-    if (!plain(source) || !plain(destination) || TargetCopy(destination).samples != 1 || from.width != to.width ||
-        from.height != to.height || from.width <= 0 || from.height <= 0) {
-        return false;
-    }
-    // Read in the order that every driver reads, and written in the order that the destination keeps.
-    const GLenum writtenLayout = TargetCopy(destination).rowsFromTop ? kBlueGreenRedAlpha : GLenum(GL_RGBA);
-    const KeptState kept;
-    const size_t rowBytes = size_t(from.width) * 4;
-    std::vector<uint8_t> pixels(rowBytes * size_t(from.height));
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, ReadFramebuffer(source));
-    glReadPixels(from.x, from.y, from.width, from.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    // Each pair of rows changes places, their red and blue too where the destination keeps blue first.
-    const bool swapsChannels = writtenLayout != GL_RGBA;
-    const auto swapChannels = [&](uint8_t* row) {
-        if (swapsChannels) {
-            for (size_t texel = 0; texel < rowBytes; texel += 4) {
-                std::swap(row[texel], row[texel + 2]);
-            }
-        }
-    };
-    for (int low = 0, high = from.height - 1; low <= high; ++low, --high) {
-        uint8_t* lowRow = pixels.data() + size_t(low) * rowBytes;
-        uint8_t* highRow = pixels.data() + size_t(high) * rowBytes;
-        if (low != high) {
-            std::swap_ranges(lowRow, lowRow + rowBytes, highRow);
-            swapChannels(highRow);
-        }
-        swapChannels(lowRow);
-    }
-    glBindTexture(GL_TEXTURE_2D, TargetCopy(destination).texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, to.x, to.y, to.width, to.height, writtenLayout, GL_UNSIGNED_BYTE, pixels.data());
-    return true;
 }
 
 bool GlCopies::RowsFromTop(const RenderTexture& texture) {

@@ -9,16 +9,6 @@
 
 namespace drevan {
 
-/// A rectangle of whole pixels, from the bottom left corner.
-struct PixelArea {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const PixelArea&) const = default;
-};
-
 /// The GPU's copies of textures, render textures and meshes: made on first use, freed after their originals.
 class GlCopies {
 public:
@@ -43,12 +33,6 @@ public:
     /// coordinates in it then run upside down. Only for a target shown on the window, and only in the channel order
     /// of the window, so that it is copied there as it lies.
     bool RowsFromTop(const RenderTexture& texture);
-    /// Copies the pixels of `from` in `source` onto `to` in `destination`, upside down, both in GL's own coordinates of
-    /// their storage, for two targets of plain colour whose rows run opposite ways. The driver would draw such a copy
-    /// pixel by pixel; here it is read, turned and written a row at a time. False, with nothing copied, for a target
-    /// of several samples or of another format.
-    bool CopyTurned(const RenderTexture& source, const PixelArea& from, const RenderTexture& destination,
-                    const PixelArea& to);
     /// Notes that a target was drawn into, so that its samples are resolved again before it is read.
     void MarkDrawn(const RenderTexture& target);
     /// Frees the copies whose originals are gone, and begins a frame.

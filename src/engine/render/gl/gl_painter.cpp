@@ -334,13 +334,10 @@ void GlPainter::CopyOnto(const RenderTexture& source, const PixelArea& area, con
     const PixelArea to = InGl(shown);
     // Rows that run the other way in one of the two are copied upside down, which in storage is as they lie.
     const bool turned = sourceFromTop != _rowsFromTop;
-    if (!(turned && _target && _copies.CopyTurned(source, from, *_target, to))) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, _copies.ReadFramebuffer(source));
-        SetScissor(shown);
-        glBlitFramebuffer(from.x, from.y, from.x + from.width, from.y + from.height, to.x,
-                          turned ? to.y + to.height : to.y, to.x + to.width, turned ? to.y : to.y + to.height,
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _copies.ReadFramebuffer(source));
+    SetScissor(shown);
+    glBlitFramebuffer(from.x, from.y, from.x + from.width, from.y + from.height, to.x, turned ? to.y + to.height : to.y,
+                      to.x + to.width, turned ? to.y : to.y + to.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     BindTarget();
     ++stats.draws;
     if (_target) {

@@ -10,6 +10,16 @@
 
 namespace drevan {
 
+/// A rectangle of whole pixels, from the bottom left corner.
+struct PixelArea {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PixelArea&) const = default;
+};
+
 /// The painter on OpenGL ES 3. It needs a current context, and what it makes goes with that context.
 class GlPainter : public Painter {
 public:
