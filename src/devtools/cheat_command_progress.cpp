@@ -19,7 +19,6 @@
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/text.h"
-#include "home/home_data.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
 #include "invasion/server/invasion_calls.h"
@@ -61,13 +60,13 @@ int InvasionId() {
 void CheatCommand::Initialize() {
     const UserData& user = *freshUserData;
     const auto& invasion = SharedInvasion();
-    const auto& home = HomeHub().homeData;
+    const auto& quests = HomeHub().questData;
     const int values[] = {user.coin,
                           user.friendPoint,
                           user.jewel - user.purchaseJewel,
                           invasion ? invasion->invasionSoul.pvpTicket : 0,
                           user.purchaseJewel,
-                          home && home->questData ? home->questData->lastDailySneakLimit : 0};
+                          quests ? quests->lastDailySneakLimit : 0};
     for (size_t i = 0; i < std::size(values); ++i) {
         numberInput.at(i)->SetText(std::to_string(values[i]));
     }

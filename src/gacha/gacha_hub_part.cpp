@@ -1,5 +1,6 @@
 #include "assets/archive/asset_bundle_names.h"
 #include "assets/loaders/atlas_storage.h"
+#include "gacha/gacha_lineup.h"
 #include "gacha/gasha_data.h"
 #include "shell/shared_objects_gacha.h"
 #include "shell/shared_objects_managers.h"
@@ -28,7 +29,7 @@ PlayerData::CharaParams PreviewUnits(const std::vector<Entry>& entries) {
 
 } // namespace
 
-GachaHubPart::GachaHubPart() : gashaInfo(std::make_shared<GashaInfo>()) {}
+GachaHubPart::GachaHubPart() : gashaInfo(std::make_shared<GashaInfo>()), gachaLineup(std::make_shared<GachaLineup>()) {}
 
 Routine GachaHubPart::LoadGashaEffectTexture() {
     return LoadServerAtlas(ManagerHub().atlasManager, UIAtlasStorageManager::AtlasType::GashaEffect,

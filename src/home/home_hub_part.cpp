@@ -2,6 +2,7 @@
 #include "battle/flow/battle_info.h"
 #include "engine/core/clock.h"
 #include "engine/core/collections.h"
+#include "gacha/gacha_lineup.h"
 #include "home/home_data.h"
 #include "shell/player/campaign_data.h"
 #include "shell/player/footer_message_data.h"
@@ -58,7 +59,7 @@ void BattleStartHubPart::ResetBattleQuestInfo() {
 
 Routine GachaHubPart::LoadGashaBannerURL() {
     std::vector<std::string> urls;
-    for (const auto& gasha : HomeHub().homeData->gashaDatas) {
+    for (const auto& gasha : Gachas().gashaDatas) {
         if (!gasha->bannerURL.empty() && !ManagerHub().bannerUtill->IsLoaded(gasha->bannerURL)) {
             ListExtensions::AddDistinct(urls, gasha->bannerURL);
         }
@@ -75,7 +76,7 @@ Routine GachaHubPart::LoadGashaBannerURL() {
 }
 
 void GachaHubPart::UnloadGashaBanner() {
-    for (const auto& gasha : HomeHub().homeData->gashaDatas) {
+    for (const auto& gasha : Gachas().gashaDatas) {
         ManagerHub().bannerUtill->Unload(gasha->bannerURL);
         ManagerHub().bannerUtill->Unload(gasha->promotionBannerURL);
     }

@@ -3,10 +3,10 @@
 #include "battle/flow/battle_info.h"
 #include "battle/presentation/backgrounds/bg2d_manager.h"
 #include "battle/presentation/effects/effect_manager.h"
+#include "gacha/gacha_lineup.h"
 #include "gacha/hub/gasha_manager.h"
 #include "gacha/shop/hub/shop_manager.h"
 #include "home/footer/home_footer_manager.h"
-#include "home/home_data.h"
 #include "home/home_scene.h"
 #include "results/friends/friend_manager.h"
 #include "story/quests/home_info.h"
@@ -291,7 +291,7 @@ void HomeScene::ChangeTopMode(TopSceneMode mode) {
         if (_gashaManager) {
             HideFrontBackground();
             TransitTo(transit::Gasha_GashaTop);
-            _gashaManager->SetData(HomeContents().gashaDatas, HomeContents().gachaDrawToken,
+            _gashaManager->SetData(Gachas().gashaDatas, Gachas().gachaDrawToken,
                                    Bind([this](bool active) { SetFooterActive(active); }));
             Marquee::Disable();
         }

@@ -2,12 +2,15 @@
 #include "api/time/time_manager.h"
 #include "data/save/local_saved_objects.h"
 #include "data/save/save_data.h"
+#include "gacha/gacha_lineup.h"
+#include "home/home_data.h"
 #include "invasion/model/invasion_info.h"
 #include "shell/player/game_params.h"
 #include "shell/shared_objects.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_calls.h"
 #include "story/quests/quest_utill.h"
+#include "units/items/item_effects.h"
 #include "units/player/player_data.h"
 #include "units/player/player_data_call.h"
 
@@ -22,14 +25,14 @@ void Take(std::shared_ptr<T>& kept, const std::shared_ptr<T>& received) {
     }
 }
 
-void ApplyHomeData(HomeData& home, const Response_home_login& res) {
-    home.HomeBanner = res.homeBanners;
-    home.gachaDrawToken = res.gachaDrawToken;
-    home.gashaDatas = res.gachas;
-    home.loginBonusData = res.loginBonusData;
-    home.exchangeInfos = res.exchangeInfo;
-    home.SetEffectItems(res.itemEffects);
-    home.laboNeedItemCount = res.labo;
+void ApplyHomeData(SharedObjects& hub, const Response_home_login& res) {
+    hub.HomeBanner = res.homeBanners;
+    hub.gachaLineup->gachaDrawToken = res.gachaDrawToken;
+    hub.gachaLineup->gashaDatas = res.gachas;
+    hub.homeData->loginBonusData = res.loginBonusData;
+    hub.exchangeInfos = res.exchangeInfo;
+    hub.itemEffects->SetEffectItems(res.itemEffects);
+    hub.homeData->laboNeedItemCount = res.labo;
 }
 
 void ApplyPossessions(PlayerData& player, const Response_home_login& res) {
@@ -57,7 +60,7 @@ std::shared_ptr<QuestManagerData> ConvertQuests(const QuestManagerData& quests) 
 
 void LoginHubPart::ApplyGetPlayerData(const Response_home_login& res) {
     SharedObjects& hub = Hub();
-    ApplyHomeData(*hub.homeData, res);
+    ApplyHomeData(hub, res);
     ApplyPossessions(*hub.playerData, res);
     Take(hub.gameParams, res.gameParams);
     Take(hub.campaignData, res.campaigns);
@@ -65,7 +68,7 @@ void LoginHubPart::ApplyGetPlayerData(const Response_home_login& res) {
     hub.ApplyShopCampaign(hub.eventMassageData->shopDetailList);
     hub.UpdateUserInfo();
     if (res.quests) {
-        hub.homeData->questData = ConvertQuests(*res.quests);
+        hub.questData = ConvertQuests(*res.quests);
     }
     hub.invasionInfo->SetMovieFlg(res.movieFlg);
     if (res.invasionInfo) {
@@ -94,7 +97,7 @@ void HomeHubPart::ReloadHome() {
 }
 
 void ShopHubPart::ApplyShopCampaign(const std::vector<ShopCampaign>& campaign) {
-    Hub().homeData->shopCampaign = campaign;
+    Hub().shopCampaign = campaign;
 }
 
 void ShopHubPart::ApplyShopCampaignAfterBoughtMorrowGem(const ShopButtonAndCampaign& eventMessage) {
@@ -103,7 +106,7 @@ void ShopHubPart::ApplyShopCampaignAfterBoughtMorrowGem(const ShopButtonAndCampa
 }
 
 bool ShopHubPart::IsShopCampaign(int category) const {
-    return std::ranges::any_of(Hub().homeData->shopCampaign, [category](const ShopCampaign& campaign) {
+    return std::ranges::any_of(Hub().shopCampaign, [category](const ShopCampaign& campaign) {
         return campaign.category == category && TimeManager::IsOpen(campaign.releaseUtcTime, campaign.expireUtcTime);
     });
 }

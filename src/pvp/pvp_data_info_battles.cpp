@@ -5,7 +5,6 @@
 #include "data/save/slot_data.h"
 #include "engine/core/json.h"
 #include "engine/core/strings.h"
-#include "home/home_data.h"
 #include "invasion/model/invasion_info.h"
 #include "pvp/pvp_data_info.h"
 #include "pvp/top/pvp_soul_manager.h"
@@ -13,6 +12,7 @@
 #include "shell/shared_objects_battle_start.h"
 #include "shell/shared_objects_pvp.h"
 #include "shell/shared_objects_user_info.h"
+#include "units/items/item_effects.h"
 #include "units/player/player_data.h"
 
 namespace drevan {
@@ -26,7 +26,7 @@ std::string NumberText(Enum value) {
 }
 
 std::optional<BoostData> ItemInForce(ItemKind kind) {
-    const std::vector<BoostData> items = HomeContents().GetEffectItems(kind);
+    const std::vector<BoostData> items = PlayerItemEffects().GetEffectItems(kind);
     if (items.empty() || items.front().endUtcTime <= TimeManager::GetNowUtcTime()) {
         return std::nullopt;
     }

@@ -1,9 +1,9 @@
 #include "api/on_success.h"
 #include "engine/core/json.h"
-#include "home/home_data.h"
 #include "invasion/model/invasion_info.h"
 #include "pvp/pvp_data_info.h"
 #include "shell/shared_objects_user_info.h"
+#include "units/items/item_effects.h"
 #include "units/items/use_item_call.h"
 #include "units/player/player_data.h"
 
@@ -96,7 +96,7 @@ void PvPDataInfo::RequestUseItem(int category, int id, int amount, Callback<void
             UserInfoHub().UpdateUserInfo();
         }
         Player().SetItemList(response->items);
-        HomeContents().SetEffectItems(response->itemEffects);
+        PlayerItemEffects().SetEffectItems(response->itemEffects);
         endCallback();
     };
     Call_player_useitem_common({{}, category, id, amount}, OnSuccess<Response_player_useitem_common>(apply));

@@ -6,6 +6,7 @@
 
 namespace drevan {
 
+class GachaLineup;
 class GashaInfo;
 
 /// What the gacha scene is handed, and the pictures it shares (gacha/gacha_hub_part.cpp; the banners of the gachas that
@@ -15,6 +16,8 @@ struct GachaHubPart {
     GachaHubPart();
 
     std::shared_ptr<GashaInfo> gashaInfo;
+    /// gacha/gacha_lineup.h
+    std::shared_ptr<GachaLineup> gachaLineup;
 
     Routine LoadGashaEffectTexture();
     Routine LoadGashaBannerURL();

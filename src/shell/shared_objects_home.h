@@ -1,6 +1,9 @@
 #pragma once
 
+#include "api/login/banner_data.h"
+
 #include <memory>
+#include <vector>
 
 namespace drevan {
 
@@ -8,6 +11,7 @@ class CampaignData;
 class FooterMessageData;
 class HomeData;
 class HomeInfo;
+struct QuestManagerData;
 class TipsController;
 
 /// What the home scene is handed and what the server last said of it. A part of the hub: see `HomeHub()`.
@@ -20,6 +24,9 @@ struct HomeHubPart {
     std::shared_ptr<CampaignData> campaignData;
     std::shared_ptr<FooterMessageData> eventMassageData;
     std::shared_ptr<TipsController> tipsController;
+    /// The player's quests (story/quests/quest_data.h). Null before the first login.
+    std::shared_ptr<QuestManagerData> questData;
+    std::vector<BannerData> HomeBanner;
 
     void ReloadHome();
     /// Starts the tips shown while a scene loads.

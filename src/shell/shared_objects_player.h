@@ -9,6 +9,7 @@ namespace drevan {
 enum class ItemKind;
 class GameParams;
 class ItemData;
+class ItemEffects;
 class PlayerData;
 
 /// The player as the server last sent it, and what they possess (units/items/possessions.cpp; the growth items that the
@@ -19,6 +20,8 @@ struct PlayerHubPart {
 
     std::shared_ptr<PlayerData> playerData;
     std::shared_ptr<GameParams> gameParams;
+    /// The effects of the items in use (units/items/item_effects.h).
+    std::shared_ptr<ItemEffects> itemEffects;
 
     ItemData GetPossess(ItemKind kind, int id) const;
     ItemData GetItemPossess(ItemKind kind, int id) const;

@@ -11,8 +11,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
+#include "gacha/gacha_lineup.h"
 #include "gacha/gasha_data.h"
-#include "home/home_data.h"
 #include "lists/banners/home_banner_infinite_scroll.h"
 #include "shell/shared_objects.h"
 
@@ -173,9 +173,9 @@ TEST_F(Banners, AnImageShowsThePictureItAskedForLast) {
 }
 
 TEST_F(Banners, HomeAsksForEachGachaBannerOnce) {
-    Hub().homeData = std::make_shared<HomeData>();
+    Hub().gachaLineup = std::make_shared<GachaLineup>();
     for (const std::string& url : {Url(1), std::string(), Url(1), Url(2), Url(1)}) {
-        Hub().homeData->gashaDatas.push_back(std::make_shared<GashaData>(GashaData{.bannerURL = url}));
+        Hub().gachaLineup->gashaDatas.push_back(std::make_shared<GashaData>(GashaData{.bannerURL = url}));
     }
     Run(Hub().LoadGashaBannerURL());
     EXPECT_TRUE(banners().IsLoaded(Url(1)) && banners().IsLoaded(Url(2)));

@@ -2,8 +2,8 @@
 
 #include "api/user_auth_info.h"
 #include "battle/flow/battle_info.h"
-#include "home/home_data.h"
 #include "shell/shared_objects_battle_start.h"
+#include "shell/shared_objects_home.h"
 #include "shell/shared_objects_scenes.h"
 #include "story/quests/quest_calls.h"
 #include "story/quests/quest_data.h"
@@ -11,7 +11,7 @@
 namespace drevan {
 
 void StoryBattleFixture::OpenStoryBattle(size_t episode, size_t chapter) {
-    const auto quest = HomeContents().questData->storyQuest.at(chapter)->normal.at(episode);
+    const auto quest = HomeHub().questData->storyQuest.at(chapter)->normal.at(episode);
     BattleInfo& info = CurrentBattle();
     info.questId = quest->id;
     info.questGroupId = quest->questGroupId;

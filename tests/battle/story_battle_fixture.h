@@ -3,8 +3,8 @@
 #include "api/user_auth_info.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_manager.h"
-#include "home/home_data.h"
 #include "shell/logged_in_fixture.h"
+#include "shell/shared_objects_home.h"
 #include "story/quests/quest_calls.h"
 #include "story/quests/quest_data.h"
 

@@ -3,7 +3,6 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "home/home_data.h"
 #include "invasion/event_fixture.h"
 #include "invasion/model/invasion_info.h"
 #include "pvp/dialogs/pvp_dialog.h"
@@ -19,6 +18,7 @@
 #include "ui/dialogs/dialog_base.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/pages/modes/pvp.h"
+#include "units/items/item_effects.h"
 #include "units/items/item_info.h"
 
 namespace drevan {
@@ -142,7 +142,7 @@ TEST_F(PvpPagesTest, ARunOfWinsShowsItsDigitsUpTo999AndTheConfirmationHoldsOneOp
 }
 
 TEST_F(PvpPagesTest, ACradleBoostIsUsedAfterItsQuestionAndASecondWarnsThatItReplacesTheFirst) {
-    HomeContents().SetEffectItems({});
+    PlayerItemEffects().SetEffectItems({});
     const Ref<PvPItemDialog> dialog = Make<PvPItemDialog>("pvp/top");
     std::vector<int> used;
     std::vector<int> replaced;
@@ -161,12 +161,12 @@ TEST_F(PvpPagesTest, ACradleBoostIsUsedAfterItsQuestionAndASecondWarnsThatItRepl
     StepUntil([&] { return used.size() == 1; });
     EXPECT_EQ(used, std::vector<int>{7001});
     EXPECT_TRUE(replaced.empty());
-    ASSERT_EQ(HomeContents().GetEffectItems(ItemKind::CradleAppearanceRate).size(), 1u);
+    ASSERT_EQ(PlayerItemEffects().GetEffectItems(ItemKind::CradleAppearanceRate).size(), 1u);
 
     appearance->OnClickUseButton();
     StepUntil([&] { return used.size() == 2; });
     EXPECT_EQ(replaced, std::vector<int>{7001}) << "asked through the overwrite warning";
-    EXPECT_EQ(HomeContents().GetEffectItems(ItemKind::CradleAppearanceRate).size(), 1u) << "replaced, not added";
+    EXPECT_EQ(PlayerItemEffects().GetEffectItems(ItemKind::CradleAppearanceRate).size(), 1u) << "replaced, not added";
     EXPECT_EQ(PlayerHub().GetItemPossess(ItemKind::CradleAppearanceRate, 7001).num, 48);
 }
 

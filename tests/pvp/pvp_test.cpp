@@ -1,11 +1,11 @@
 #include "api/user_auth_info.h"
 #include "engine/core/json.h"
-#include "home/home_data.h"
 #include "invasion/event_fixture.h"
 #include "pvp/master/pvp_master_holder.h"
 #include "pvp/pvp_data_info.h"
-#include "shell/shared_objects_home.h"
+#include "shell/shared_objects_player.h"
 #include "shell/shared_objects_pvp.h"
+#include "units/items/item_effects.h"
 
 namespace drevan {
 namespace {
@@ -115,8 +115,8 @@ TEST_F(PvpTest, RewardsChangeOnlyWhatTheAnswerBrings) {
 }
 
 TEST_F(PvpTest, AnItemUsedKeepsThePlayersFiguresWhereTheAnswerLeavesThemOut) {
-    if (!HomeHub().homeData) {
-        HomeHub().homeData = std::make_shared<HomeData>();
+    if (!PlayerHub().itemEffects) {
+        PlayerHub().itemEffects = std::make_shared<ItemEffects>();
     }
     const auto use = [&](const std::string& members) {
         bool done = false;

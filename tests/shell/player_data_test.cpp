@@ -43,7 +43,7 @@ TEST_F(PlayerDataTest, ALoginFillsTheHub) {
     EXPECT_EQ(Hub().GetPartyData(), Player().SelectQuestPartyData());
     EXPECT_EQ(UnitIds(Hub().GetPartyCharaParam()), (std::vector{1, 3, 5, 7, 11, 13}));
 
-    const QuestManagerData& quests = *Hub().homeData->questData;
+    const QuestManagerData& quests = *Hub().questData;
     // Kept from the server, not left at 0, else every daily group would be refused.
     EXPECT_EQ(quests.lastDailySneakLimit, 3);
     ASSERT_EQ(quests.storyQuest.size(), 2);
@@ -58,7 +58,7 @@ TEST_F(PlayerDataTest, ALoginFillsTheHub) {
 
 TEST_F(PlayerDataTest, AnAnswerWithPartsMissingKeepsWhatWasThere) {
     LogIn();
-    const auto quests = Hub().homeData->questData;
+    const auto quests = Hub().questData;
     const auto answer = Await(QvApi::Call_login_home);
     answer->quests = nullptr;
     answer->eventMessage = nullptr;
@@ -73,7 +73,7 @@ TEST_F(PlayerDataTest, AnAnswerWithPartsMissingKeepsWhatWasThere) {
     EXPECT_TRUE(SaveData::Get().IsMixAlert(gone)) << "no list of units says that one is gone";
     Hub().ApplyGetPlayerData(*answer);
 
-    EXPECT_EQ(Hub().homeData->questData, quests);
+    EXPECT_EQ(Hub().questData, quests);
     EXPECT_EQ(Hub().GetPossessZoPoint(), 50);
     EXPECT_EQ(Player().SelectQuestPartyData(), Player().PartyDatas.at(1));
     EXPECT_FALSE(SaveData::Get().IsMixAlert(gone)) << "the answer's units leave that one out";

@@ -8,9 +8,9 @@
 #include "engine/animation/animator.h"
 #include "engine/archives/object_template.h"
 #include "engine/core/json.h"
-#include "home/home_data.h"
 #include "shell/logged_in_fixture.h"
 #include "shell/shared_objects_battle_start.h"
+#include "shell/shared_objects_home.h"
 #include "shell/shared_objects_parties.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_calls.h"
@@ -42,7 +42,7 @@ protected:
     }
 
     static std::shared_ptr<QuestData> Episode(size_t index) {
-        return HomeContents().questData->storyQuest.at(0)->normal.at(index);
+        return HomeHub().questData->storyQuest.at(0)->normal.at(index);
     }
 };
 
@@ -73,7 +73,7 @@ TEST_F(QuestTest, AQuestIsStartedContinuedAndClearedAgainstTheSandbox) {
     EXPECT_EQ(clear->dropUnits.size() + clear->dropItems.size(), 1);
     EXPECT_EQ(clear->clearQuestTrophies.at(0).reward.at(0).category, int(ItemKind::Stone));
 
-    HomeContents().questData = QuestUtill::GetServerDataConvert(clear->quests);
+    HomeHub().questData = QuestUtill::GetServerDataConvert(clear->quests);
     Start(Episode(2));
     QuestTrophyManager replay;
     replay.Initialize();
@@ -113,7 +113,7 @@ TEST_F(QuestTest, TheServerLevelsUnitsUpAsTheResultPageCounts) {
     server.Command("tutorial 7");
     server.Command("cleared 3053");
     Refresh();
-    Start(HomeContents().questData->storyQuest.at(4)->hell.at(2));
+    Start(HomeHub().questData->storyQuest.at(4)->hell.at(2));
     Request_quest_clear request;
     request.questToken = Token(QuestTokenType::Clear);
     request.dropResult = request.clearTrophyList = request.updateAchieveList = "null";

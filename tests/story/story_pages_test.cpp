@@ -7,7 +7,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text/rich_text.h"
 #include "engine/ui/text/text_layout.h"
-#include "home/home_data.h"
 #include "shell/game_manager.h"
 #include "shell/logged_in_fixture.h"
 #include "shell/shared_objects_home.h"
@@ -172,7 +171,7 @@ protected:
                          ->Instantiate()
                          ->GetComponent<QuestStoryManager>();
         }
-        _pages->SetData(HomeContents().questData->storyQuest, {}, [this] { ++selected; });
+        _pages->SetData(HomeHub().questData->storyQuest, {}, [this] { ++selected; });
         engine.StepFrames(2);
     }
 
@@ -304,7 +303,7 @@ TEST_F(StoryPagesTest, TheTrophyDialogTicksTheWonTrophiesAndHidesUnusedRows) {
 TEST_F(StoryPagesTest, TwoBooksGetTabsAndArrowsThatSkipAMissingOne) {
     LogIn("ranked");
     Open();
-    QuestGroupDataList groups = HomeContents().questData->storyQuest;
+    QuestGroupDataList groups = HomeHub().questData->storyQuest;
     groups.push_back(std::make_shared<QuestGroupData>());
     groups.back()->index = 41;
     groups.back()->storyCategory = QuestStoryType::Orsk;
@@ -356,7 +355,7 @@ TEST_F(StoryPagesTest, LeavingTheBooksWhileTheirTitlesLoadGivesInputBack) {
     _pages = Resources::Load<ObjectTemplate>("story/quests/pages/story_pages")
                  ->Instantiate()
                  ->GetComponent<QuestStoryManager>();
-    _pages->SetData(HomeContents().questData->storyQuest, {}, {});
+    _pages->SetData(HomeHub().questData->storyQuest, {}, {});
     ASSERT_FALSE(GameManager::Instance().GetEventSystem()) << "input waits for the titles";
     _pages->object().GetComponentInTree<QuestStoryTop>(Include::Inactive)->Close();
     EXPECT_TRUE(GameManager::Instance().GetEventSystem());
@@ -365,7 +364,7 @@ TEST_F(StoryPagesTest, LeavingTheBooksWhileTheirTitlesLoadGivesInputBack) {
 TEST_F(StoryPagesTest, ATabWhoseChaptersHaveNoMasterRowShowsNoPanel) {
     LogIn("ranked");
     // Closed chapters stand in as the master's locked ones, and no master chapter has these numbers.
-    for (const auto& group : HomeContents().questData->storyQuest) {
+    for (const auto& group : HomeHub().questData->storyQuest) {
         group->index += 90;
         for (const auto* quests : {&group->normal, &group->hard, &group->hell}) {
             for (const auto& quest : *quests) {

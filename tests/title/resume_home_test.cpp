@@ -1,5 +1,5 @@
-#include "home/home_data.h"
 #include "shell/logged_in_fixture.h"
+#include "shell/shared_objects_home.h"
 #include "story/quests/home_info.h"
 #include "story/quests/quest_data.h"
 #include "title/resume/title_battle_milestone.h"
@@ -13,7 +13,7 @@ TEST_F(ResumeHome, AResumedStoryQuestKeepsWhetherThePlayerHadClearedIt) {
     LogIn("ranked");
     std::shared_ptr<QuestData> cleared;
     std::shared_ptr<QuestData> open;
-    for (const auto& group : HomeContents().questData->storyQuest) {
+    for (const auto& group : HomeHub().questData->storyQuest) {
         for (const auto& quest : group->normal) {
             std::shared_ptr<QuestData>& kind = quest->IsCleared() ? cleared : open;
             kind = kind ? kind : quest;

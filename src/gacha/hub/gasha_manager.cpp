@@ -7,10 +7,10 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
 #include "gacha/catalog/gasha_catalog.h"
+#include "gacha/gacha_lineup.h"
 #include "gacha/hub/gasha_lists.h"
 #include "gacha/top/gasha_top_manager.h"
 #include "gacha/top/gasha_top_widgets.h"
-#include "home/home_data.h"
 #include "shell/player/user_data.h"
 #include "shell/shared_objects_scenes.h"
 #include "story/quests/home_info.h"
@@ -78,13 +78,13 @@ void GashaManager::SetData(const GashaDataList& data, const std::string& gachato
     }
     ResetTicketPager();
 
-    HomeData& homeData = HomeContents();
+    GachaLineup& lineup = Gachas();
     // A draw that used up or closed the only gacha leaves nothing to show on the top page: the catalog says so.
-    if ((!homeData.gashaPlay && !found) || _gashaDatas.empty()) {
-        homeData.gashaPlay = false;
+    if ((!lineup.gashaPlay && !found) || _gashaDatas.empty()) {
+        lineup.gashaPlay = false;
         ChangeGashaMode(transit::Gasha_GashaCatalog);
     } else {
-        homeData.gashaPlay = false;
+        lineup.gashaPlay = false;
         ChangeGashaMode(transit::Gasha_GashaTop);
     }
 }
@@ -225,9 +225,9 @@ void GashaManager::MoveGashaTop(int index, bool) {
 }
 
 void GashaManager::PollingDialog() {
-    HomeData& homeData = HomeContents();
-    if (homeData.PeekGashaBonus()) {
-        OpenGashaBonusDialog(homeData.DequeueGashaBonus());
+    GachaLineup& lineup = Gachas();
+    if (lineup.PeekGashaBonus()) {
+        OpenGashaBonusDialog(lineup.DequeueGashaBonus());
         return;
     }
     Player().userData.MaxSearchPossession();

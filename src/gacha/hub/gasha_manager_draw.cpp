@@ -4,10 +4,10 @@
 #include "data/run/tutorial_state.h"
 #include "data/save/save_data.h"
 #include "engine/core/log.h"
+#include "gacha/gacha_lineup.h"
 #include "gacha/gasha_calls.h"
 #include "gacha/hub/gasha_manager.h"
 #include "gacha/top/gasha_top_manager.h"
-#include "home/home_data.h"
 #include "shell/header/user_info_manager.h"
 #include "shell/player/user_data.h"
 #include "shell/services/adjust_manager.h"
@@ -77,7 +77,7 @@ void GashaManager::RequestPlayGashaResult(bool success, std::shared_ptr<Response
                                               if (IsTutorialUser()) {
                                                   AdjustManager::TutorialEvent();
                                               } else {
-                                                  HomeContents().gashaPlay = true;
+                                                  Gachas().gashaPlay = true;
                                               }
                                               ResponcePlayGasha(*res);
                                               // The drawn units' portraits are there before the draw scene
@@ -103,7 +103,7 @@ void GashaManager::ResponcePlayGasha(const Response_gasha_Play& res) {
     });
     PartyHub().SetSelectedCharacter(_gachaItems);
     _isTransitReview = res.isEnableReviewInduction == 1;
-    HomeContents().EnqueueGashaBonus(res.gachaBonus);
+    Gachas().EnqueueGashaBonus(res.gachaBonus);
     _getUtcTime = res.serverUtcTime;
     CharaUtill::DeleteKeyFlg();
 
@@ -149,9 +149,9 @@ void GashaManager::ResponcePlayGasha(const Response_gasha_Play& res) {
     user.coin = res.coin;
     Player().SetItemList(res.items);
 
-    HomeData& homeData = HomeContents();
-    homeData.gashaDatas = res.gachas;
-    homeData.gachaDrawToken = res.gachaDrawToken;
+    GachaLineup& lineup = Gachas();
+    lineup.gashaDatas = res.gachas;
+    lineup.gachaDrawToken = res.gachaDrawToken;
     if (HomeHub().eventMassageData) {
         HomeHub().eventMassageData->gacha = res.eventMessage.gacha;
     }

@@ -10,7 +10,6 @@
 #include "battle/flow/battle_info.h"
 #include "battle/presentation/backgrounds/bg2d_manager.h"
 #include "home/footer/home_footer_manager.h"
-#include "home/home_data.h"
 #include "home/home_scene.h"
 #include "home/top/home_top_manager.h"
 #include "invasion/events/quest_event_manager.h"
@@ -30,6 +29,7 @@
 #include "results/dialogs/result_dialog.h"
 #include "shell/header/marquee.h"
 #include "shell/shared_objects_area_fight.h"
+#include "shell/shared_objects_home.h"
 #include "shell/shared_objects_parties.h"
 #include "shell/shared_objects_raid.h"
 #include "story/quests/home_info.h"
@@ -181,7 +181,7 @@ void HomeManager::ChangeQuestMode(QuestMode mode, bool isTransit) {
                 HomeFooterManager::Instance().SetScrollPos(1);
             }
             home.TransitTo(transit::Home_QuestStory);
-            const auto& quests = HomeContents().questData;
+            const auto& quests = HomeHub().questData;
             _questStory->SetData(quests ? quests->storyQuest : QuestGroupDataList(),
                                  Bind(&HomeManager::OnClickChangeButton), Bind(&HomeManager::OnSelectStoryQuest));
         }

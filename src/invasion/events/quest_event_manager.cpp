@@ -3,12 +3,12 @@
 #include "assets/sound/sound_manager.h"
 #include "battle/flow/battle_info.h"
 #include "battle/presentation/backgrounds/bg2d_manager.h"
-#include "home/home_data.h"
 #include "invasion/events/quest_event_chapter.h"
 #include "invasion/events/quest_event_episode.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/scene/invasion_navigator.h"
 #include "shell/player/user_data.h"
+#include "shell/shared_objects_home.h"
 #include "story/quests/home_info.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_utill.h"
@@ -100,7 +100,7 @@ void QuestEventManager::SetBackTransitMode(TransitMode previous) {
 
 bool QuestEventManager::IsDailyLimitOver(const QuestGroupData& group) {
     const auto info = QuestMasters().GetQuestGroupInfo(group.id);
-    const auto& quests = HomeContents().questData;
+    const auto& quests = HomeHub().questData;
     return info && info->category2 == QuestGroupInfo::kDailyCategory2 && (!quests || quests->lastDailySneakLimit < 1);
 }
 

@@ -10,7 +10,6 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
-#include "home/home_data.h"
 #include "invasion/cinematics/pv_manager.h"
 #include "invasion/cinematics/tweenner.h"
 #include "invasion/footer/footer_invasion_sub_menu.h"
@@ -99,8 +98,8 @@ void InvasionTop::Initialize(std::shared_ptr<InvasionInfo> info, TransitAction a
 }
 
 void InvasionTop::BannerScrollCreate() {
-    if (bannerInfiniteScroll && HomeHub().homeData) {
-        bannerInfiniteScroll->SetData(HomeContents().HomeBanner, {}, false);
+    if (bannerInfiniteScroll) {
+        bannerInfiniteScroll->SetData(HomeHub().HomeBanner, {}, false);
     }
 }
 

@@ -9,17 +9,16 @@
 #include "engine/ui/text.h"
 #include "gacha/shop/hub/shop_manager.h"
 #include "gacha/shop/hub/shop_pages.h"
-#include "home/home_data.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/scene/invasion_navigator.h"
 #include "pvp/pvp_data_info.h"
 #include "shell/player/game_params.h"
-#include "shell/shared_objects_home.h"
 #include "shell/shared_objects_player.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
 #include "ui/widgets/text_fade_changer.h"
 #include "ui/widgets/text_utility.h"
+#include "units/items/item_effects.h"
 #include "units/items/item_info.h"
 #include "units/master/master_data_holder.h"
 
@@ -245,7 +244,8 @@ void PvPItemListItem::SetData(std::shared_ptr<const ItemInfo> info, const ItemDa
 }
 
 void PvPItemListItem::OnClickUseButton() {
-    const auto running = HomeHub().homeData ? HomeContents().GetEffectItems(_data.category) : std::vector<BoostData>();
+    const auto running =
+        PlayerHub().itemEffects ? PlayerItemEffects().GetEffectItems(_data.category) : std::vector<BoostData>();
     if (!running.empty() && running.front().endUtcTime > TimeManager::GetNowUtcTime() && _onReuseItemCallback) {
         _onReuseItemCallback(running.front(), *_info, Bind(&PvPItemListItem::RequestUseItem));
         return;

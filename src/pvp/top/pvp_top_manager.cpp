@@ -16,7 +16,6 @@
 #include "gacha/shop/dialogs/soul_recovert_dialog.h"
 #include "gacha/shop/hub/shop_manager.h"
 #include "gacha/shop/hub/shop_pages.h"
-#include "home/home_data.h"
 #include "invasion/footer/footer_invasion_sub_menu.h"
 #include "invasion/header/invasion_header.h"
 #include "invasion/model/invasion_info.h"
@@ -34,7 +33,6 @@
 #include "results/dialogs/result_dialog.h"
 #include "shell/header/marquee.h"
 #include "shell/shared_objects_battle.h"
-#include "shell/shared_objects_home.h"
 #include "shell/shared_objects_loaders.h"
 #include "shell/shared_objects_notices.h"
 #include "shell/shared_objects_player.h"
@@ -53,6 +51,7 @@
 #include "units/detail/unit_pages.h"
 #include "units/items/item_create.h"
 #include "units/items/item_effect_dialogs.h"
+#include "units/items/item_effects.h"
 #include "units/items/item_info.h"
 #include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
@@ -569,12 +568,12 @@ void PvPTopManager::SetWinCountBonusText() {
 
 void PvPTopManager::BoostItemUI() {
     _boostDataList.clear();
-    if (!HomeHub().homeData) {
+    if (!PlayerHub().itemEffects) {
         return;
     }
     const int now = TimeManager::GetNowUtcTime();
     for (const ItemKind kind : {ItemKind::CradleAppearanceRate, ItemKind::CradleOpenRate}) {
-        for (const BoostData& effect : HomeContents().GetEffectItems(kind)) {
+        for (const BoostData& effect : PlayerItemEffects().GetEffectItems(kind)) {
             if (effect.endUtcTime > now) {
                 _boostDataList.push_back(effect);
             }

@@ -20,7 +20,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "home/home_data.h"
 #include "results/anim/party_buildup_anim_controller.h"
 #include "results/bonus/result_bonus_text.h"
 #include "results/dialogs/result_total_damage_dialog.h"
@@ -323,11 +322,11 @@ void ResultFirstScene::InitInvasion() {
 void ResultFirstScene::InitStoryData() {
     const std::shared_ptr<QuestData> quest = CurrentBattle().questData;
     _questgroupNumStr.clear();
-    if (quest && HomeHub().homeData && HomeContents().questData) {
+    if (quest && HomeHub().homeData && HomeHub().questData) {
         const auto matches = [&](const QuestDataList& list) {
             return std::ranges::any_of(list, [&](const auto& each) { return each && each->id == quest->id; });
         };
-        for (const auto& group : HomeContents().questData->storyQuest) {
+        for (const auto& group : HomeHub().questData->storyQuest) {
             if (group && (matches(group->normal) || matches(group->hard) || matches(group->hell))) {
                 _questgroupNumStr = Localize("HO_TOP_03", group->index);
                 _questImageStr = std::to_string(group->index);

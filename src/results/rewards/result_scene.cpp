@@ -13,11 +13,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "home/home_data.h"
 #include "results/dialogs/result_dialog.h"
 #include "results/result_manager.h"
 #include "results/rewards/reward_icon.h"
 #include "shell/player/user_data.h"
+#include "shell/shared_objects_home.h"
 #include "shell/shared_objects_loaders.h"
 #include "shell/shared_objects_master_data.h"
 #include "shell/shared_objects_scenes.h"
@@ -459,7 +459,7 @@ void ResultScene::UpdateUserData() {
     Player().SetUnitList(clear.units);
     Player().SetItemList(clear.items);
     if (clear.quests) {
-        HomeContents().questData = QuestUtill::GetServerDataConvert(clear.quests);
+        HomeHub().questData = QuestUtill::GetServerDataConvert(clear.quests);
     }
 }
 
@@ -575,7 +575,7 @@ void ResultScene::RequestDailyQuestRecovery() {
 
 void ResultScene::UpdateQuestData() {
     BattleInfo& battle = CurrentBattle();
-    const auto& quests = HomeContents().questData;
+    const auto& quests = HomeHub().questData;
     if (!battle.questData || !quests) {
         return;
     }

@@ -3,7 +3,6 @@
 #include "data/text/localize.h"
 #include "engine/core/format.h"
 #include "engine/scene/scene_object.h"
-#include "home/home_data.h"
 #include "shell/shared_objects_home.h"
 #include "shell/shared_objects_master_data.h"
 #include "story/quests/master/quest_master_holder.h"
@@ -18,8 +17,8 @@ std::string StoryQuestName(int questId, int difficulty) {
     std::string name;
     int groupIndex = 0;
     int questIndex = 0;
-    if (HomeHub().homeData && HomeContents().questData) {
-        for (const std::shared_ptr<QuestGroupData>& group : HomeContents().questData->storyQuest) {
+    if (HomeHub().questData) {
+        for (const std::shared_ptr<QuestGroupData>& group : HomeHub().questData->storyQuest) {
             const QuestDataList* quests = difficulty == 1   ? &group->normal
                                           : difficulty == 2 ? &group->hard
                                           : difficulty == 3 ? &group->hell

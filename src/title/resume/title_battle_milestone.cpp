@@ -9,10 +9,10 @@
 #include "data/save/slot_data.h"
 #include "data/text/localize.h"
 #include "engine/ui/text.h"
-#include "home/home_data.h"
 #include "pvp/pvp_data_info.h"
 #include "raid/raid_data_info.h"
 #include "shell/shared_objects_battle.h"
+#include "shell/shared_objects_home.h"
 #include "shell/shared_objects_pvp.h"
 #include "shell/shared_objects_raid.h"
 #include "shell/shared_objects_scenes.h"
@@ -47,7 +47,7 @@ void DeleteAndGoHome() {
 
 /// Null for a quest that the player's story lists do not have yet.
 std::shared_ptr<QuestData> FindStoryQuest(int questId) {
-    if (const auto quests = HomeContents().questData) {
+    if (const auto quests = HomeHub().questData) {
         for (const auto& group : quests->storyQuest) {
             for (const QuestDataList* list : {&group->normal, &group->hard, &group->hell}) {
                 const auto quest = std::ranges::find(*list, questId, &QuestData::id);

@@ -6,7 +6,7 @@
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "home/home_data.h"
+#include "units/items/item_effects.h"
 #include "units/master/master_data_holder.h"
 #include "units/player/player_data.h"
 
@@ -74,7 +74,7 @@ void ItemUseResultDialog::SetData(const ItemData& data, int usedNum) {
     const ItemData* held = Player().GetItemFromId(data.id);
     _restNumText->SetText(Format(Localize("HO_PVP_59"), held ? held->num : 0));
     _boostData.reset();
-    for (const BoostData& effect : HomeContents().GetEffectItems(data.category)) {
+    for (const BoostData& effect : PlayerItemEffects().GetEffectItems(data.category)) {
         if (effect.category == int(data.category) && effect.itemId == data.id) {
             _boostData = effect;
             break;

@@ -5,6 +5,7 @@
 #include "shell/shared_objects_player.h"
 #include "shell/shared_objects_user_info.h"
 #include "units/attachments/attachment_data.h"
+#include "units/items/item_effects.h"
 #include "units/params/chara_param.h"
 #include "units/party/area_fight_deck_records.h"
 #include "units/party/server_party_data.h"
@@ -23,7 +24,8 @@ void AddOnce(std::vector<int>& ids, int id) {
 SCHEMA(PictureBookList, FIELDS(unit, attachment));
 SCHEMA(AchieveRewardAvailable, FIELDS(achieveRewardCount));
 
-PlayerHubPart::PlayerHubPart() : playerData(std::make_shared<PlayerData>()) {}
+PlayerHubPart::PlayerHubPart()
+    : playerData(std::make_shared<PlayerData>()), itemEffects(std::make_shared<ItemEffects>()) {}
 
 PlayerData& Player() {
     return *PlayerHub().playerData;

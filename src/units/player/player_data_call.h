@@ -1,10 +1,14 @@
 #pragma once
 
 #include "api/gateway.h"
+#include "api/login/banner_data.h"
 #include "api/login/login_bonus.h"
-#include "home/home_data.h"
+#include "gacha/gasha_data.h"
+#include "party/growth/growth_params.h"
 #include "shell/player/footer_message_data.h"
+#include "shell/player/shop_records.h"
 #include "shell/player/user_data.h"
+#include "units/items/boost_data.h"
 #include "units/party/area_fight_deck_records.h"
 #include "units/party/server_party_data.h"
 #include "units/player/player_records.h"
@@ -14,6 +18,7 @@ namespace drevan {
 struct CampaignData;
 struct GameParams;
 struct InvResInvasion;
+struct QuestManagerData;
 
 using Request_login_home = QvApiRequestBase;
 

@@ -11,9 +11,9 @@
 #include "data/run/scene_names.h"
 #include "data/save/slot_data.h"
 #include "engine/core/random.h"
-#include "home/home_data.h"
 #include "shell/shared_objects_battle_managers.h"
 #include "shell/shared_objects_battle_start.h"
+#include "shell/shared_objects_home.h"
 #include "shell/shared_objects_parties.h"
 #include "shell/shared_objects_player.h"
 #include "shell/shared_objects_scenes.h"
@@ -67,7 +67,7 @@ protected:
         LogIn("ranked");
         // The drops of a long run would fill the unit box, which refuses further quests.
         server.Command("set unitMaxNo 100000");
-        for (const auto& group : HomeContents().questData->storyQuest) {
+        for (const auto& group : HomeHub().questData->storyQuest) {
             for (const auto& quest : group->normal) {
                 quests.push_back({group, quest, DifficaltyType::Normal});
             }

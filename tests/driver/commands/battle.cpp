@@ -6,9 +6,9 @@
 #include "battle/rules/game_status.h"
 #include "driver/client.h"
 #include "driver/command.h"
-#include "home/home_data.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_start.h"
+#include "shell/shared_objects_home.h"
 #include "shell/shared_objects_scenes.h"
 #include "story/quests/quest_calls.h"
 #include "story/quests/quest_data.h"
@@ -18,7 +18,7 @@ namespace {
 
 // Starts a story episode with the sandbox, as the quest pages do, and goes straight to the battle.
 void StartEpisode(size_t chapter, size_t index) {
-    const auto quest = HomeContents().questData->storyQuest.at(chapter)->normal.at(index);
+    const auto quest = HomeHub().questData->storyQuest.at(chapter)->normal.at(index);
     BattleInfo& battle = *BattleHub().battleInfo;
     battle.questId = quest->id;
     battle.questGroupId = quest->questGroupId;

@@ -6,10 +6,10 @@
 #include "driver/target.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/raw_image.h"
+#include "gacha/gacha_lineup.h"
 #include "gacha/gasha_data.h"
-#include "home/home_data.h"
 #include "shell/shared_objects_exists.h"
-#include "shell/shared_objects_home.h"
+#include "shell/shared_objects_gacha.h"
 #include "shell/shared_objects_managers.h"
 
 #include <fmt/format.h>
@@ -20,10 +20,10 @@ namespace {
 /// The addresses of the gacha's banners and page pictures that contain `fragment`.
 std::vector<std::string> Addresses(std::string_view fragment) {
     std::vector<std::string> found;
-    if (!HubExists() || !HomeHub().homeData) {
+    if (!HubExists() || !GachaHub().gachaLineup) {
         return found;
     }
-    for (const auto& gasha : HomeContents().gashaDatas) {
+    for (const auto& gasha : Gachas().gashaDatas) {
         for (const std::string* url : {&gasha->bannerURL, &gasha->promotionBannerURL}) {
             if (url->find(fragment) != std::string::npos) {
                 found.push_back(*url);

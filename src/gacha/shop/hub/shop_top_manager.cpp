@@ -8,7 +8,6 @@
 #include "engine/core/clock.h"
 #include "engine/ui/image.h"
 #include "gacha/shop/point/point_shop_entrance_ui.h"
-#include "home/home_data.h"
 #include "shell/header/marquee.h"
 #include "shell/shared_objects_shop.h"
 #include "ui/pages/page_footer.h"
@@ -36,7 +35,7 @@ void ShopTopManager::Open() {
     categoryShopButton->SetActive(true);
     categoryItemShopButton->SetActive(MasterData().RuntimeAssets().IsOpenItemShop());
     _onBackCallback = [] { PageFooter::ButtonCallbackStart(TopSceneMode::HomeTop); };
-    SetPointShop(HomeContents().exchangeInfos);
+    SetPointShop(ShopHub().exchangeInfos);
     UpdateCampaign();
 }
 

@@ -1,7 +1,7 @@
 #include "battle/flow/battle_info.h"
 #include "data/text/localize.h"
-#include "home/home_data.h"
 #include "shell/header/user_info_manager.h"
+#include "shell/shared_objects_home.h"
 #include "story/quests/home_info.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/pages/new_story_release_dialog.h"
@@ -217,7 +217,7 @@ bool QuestStoryManager::SerachFinishQuest(int difficulty) const {
         }
         noted.push_back(quests->front()->questGroupId);
     }
-    const auto& offered = HomeContents().questData->activeQuestGroupIds;
+    const auto& offered = HomeHub().questData->activeQuestGroupIds;
     const auto masters = QuestMasters().GetQuestGroupInfoList(DifficaltyType(difficulty));
     const auto onOffer = std::ranges::count_if(masters, [&](const auto& info) {
         return info->enable && std::ranges::find(offered, info->id) != offered.end();
