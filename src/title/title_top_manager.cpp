@@ -10,10 +10,10 @@
 #include "data/text/localize.h"
 #include "engine/core/format.h"
 #include "engine/device/desktop.h"
+#include "home/transfer/title_inherit.h"
 #include "lists/banners/home_banner_infinite_scroll.h"
 #include "title/login/title_login_screen.h"
 #include "title/title_scene.h"
-#include "title/transfer/title_inherit.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/pages/modes/title.h"
 

@@ -7,6 +7,7 @@
 #include "gacha/gasha_calls.h"
 #include "gacha/shop/model/exchange_calls.h"
 #include "gacha/shop/model/item_shop_calls.h"
+#include "home/bonus/login_bonus_calls.h"
 #include "invasion/server/invasion_calls.h"
 #include "invasion/server/order_calls.h"
 #include "party/hub/growth_calls.h"
@@ -17,7 +18,6 @@
 #include "results/achievements/achievement_calls.h"
 #include "results/presents/present_data.h"
 #include "story/quests/quest_calls.h"
-#include "title/bonus/login_bonus_calls.h"
 #include "units/player/player_data_call.h"
 
 #include "fuzz/runner/fuzz_target.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "title/transfer/title_inherit.h"
+#include "home/transfer/title_inherit.h"
 #include "ui/pages/home_ui_base.h"
 #include "ui/pages/modes/menu.h"
 

@@ -4,7 +4,7 @@
 #include "engine/archives/archive_cache.h"
 #include "shell/shared_objects_downloads.h"
 #include "shell/shared_objects_startup.h"
-#include "title/title_restart.h"
+#include "shell/title_restart.h"
 #include "ui/dialogs/message_box.h"
 
 namespace drevan {

@@ -16,12 +16,12 @@
 #include "shell/shared_objects_pvp.h"
 #include "shell/shared_objects_raid.h"
 #include "shell/shared_objects_scenes.h"
+#include "shell/title_restart.h"
 #include "story/quests/home_info.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_calls.h"
 #include "story/quests/quest_utill.h"
 #include "title/login/title_login_screen.h"
-#include "title/title_restart.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/pages/transition_manager.h"
 

@@ -2,7 +2,7 @@
 
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
-#include "title/transfer/inherit_menu.h"
+#include "home/transfer/inherit_menu.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/widgets/template_create.h"
 

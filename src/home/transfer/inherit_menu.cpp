@@ -1,4 +1,4 @@
-#include "title/transfer/inherit_menu.h"
+#include "home/transfer/inherit_menu.h"
 
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"

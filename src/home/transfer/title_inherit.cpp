@@ -1,4 +1,4 @@
-#include "title/transfer/title_inherit.h"
+#include "home/transfer/title_inherit.h"
 
 #include "api/boot_info.h"
 #include "api/errors/error_dialogs.h"
@@ -12,12 +12,11 @@
 #include "engine/core/utf8.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
-#include "shell/shared_objects_guides.h"
+#include "home/transfer/inherit_calls.h"
 #include "shell/shared_objects_login.h"
-#include "title/title_restart.h"
-#include "title/transfer/inherit_calls.h"
-#include "title/tutorial/tutorial_manager.h"
+#include "shell/title_restart.h"
 #include "ui/dialogs/message_box.h"
+#include "ui/guides/tutorial_steps.h"
 #include "ui/pages/modes/title.h"
 
 namespace drevan {
@@ -81,7 +80,7 @@ void TitleInherit::OnLogin(const DelegateSetInheritMode& onNextTransitTo) {
     uuid = LocalSavedObjects::RetrieveUuid();
     alertDialog = nullptr;
 
-    const int step = GuideHub().tutorialManager->getPlayTutorialID();
+    const int step = TutorialSteps::Instance().getPlayTutorialID();
     const bool onTitle = SceneNames::IsScene(SceneNames::GetSceneName(SceneNames::Title));
     if (BootInfo::Get().misc.isLoggedIn && (!onTitle || (step >= kFirstTutorialStep && step <= kLastTutorialStep))) {
         OpenInheritIssue(onNextTransitTo, step);

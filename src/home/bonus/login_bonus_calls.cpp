@@ -1,4 +1,4 @@
-#include "title/bonus/login_bonus_calls.h"
+#include "home/bonus/login_bonus_calls.h"
 
 namespace drevan {
 

@@ -1,4 +1,4 @@
-#include "title/title_restart.h"
+#include "shell/title_restart.h"
 
 #include "shell/shared_objects_scenes.h"
 

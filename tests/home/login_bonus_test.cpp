@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "api/login/login_bonus.h"
-#include "title/bonus/login_bonus_manager.h"
+#include "home/bonus/login_bonus_manager.h"
 
 namespace drevan {
 namespace {

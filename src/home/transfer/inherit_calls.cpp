@@ -1,4 +1,4 @@
-#include "title/transfer/inherit_calls.h"
+#include "home/transfer/inherit_calls.h"
 
 #include "engine/core/json.h"
 #include "engine/device/device.h"

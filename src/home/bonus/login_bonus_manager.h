@@ -27,7 +27,7 @@ struct LoginBonusVariableData {
     RECORD(LoginBonusVariableData);
 };
 
-/// The stamp sheet of a login bonus, on the title and in the menu. Its layout is "title/bonus/sheet".
+/// The stamp sheet of a login bonus, on the title and in the menu. Its layout is "home/bonus/sheet".
 class LoginBonusManager : public HomeUIBase {
 public:
     static constexpr int DEFAULT_ITEM_COUNT = 10;

@@ -1,4 +1,4 @@
-#include "title/transfer/facebook_back_up_menu.h"
+#include "home/transfer/facebook_back_up_menu.h"
 
 #include "data/text/localize.h"
 #include "engine/ui/image.h"

@@ -1,4 +1,4 @@
-#include "title/bonus/login_bonus_unit_item.h"
+#include "home/bonus/login_bonus_unit_item.h"
 
 #include "api/login/login_bonus.h"
 #include "data/text/localize.h"
