@@ -1,14 +1,14 @@
 #include "api/boot_info.h"
 #include "engine/device/desktop.h"
 #include "engine/scene/engine.h"
-#include "home/help/help_dialog.h"
-#include "home/help/help_directory.h"
 #include "home/help/loading_help_manager.h"
 #include "home/menu/menu_list.h"
 #include "home/menu/menu_page_change_name.h"
 #include "home/menu/menu_page_crystal_confirm.h"
 #include "home/menu/menu_page_manager.h"
 #include "support/ui_fixture.h"
+#include "ui/guides/help_dialog.h"
+#include "ui/guides/help_directory.h"
 #include "ui/pages/transit_mode.h"
 
 #include <gmock/gmock.h>

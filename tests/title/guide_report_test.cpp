@@ -1,11 +1,11 @@
 #include "engine/core/json.h"
-#include "home/help/help_dialog.h"
 #include "shell/logged_in_fixture.h"
 #include "shell/shared_objects_guides.h"
 #include "title/guides/description_manager.h"
 #include "title/tutorial/tutorial_confirm_dialog.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/guides/help_dialog.h"
 #include "ui/pages/modes/home.h"
 
 namespace drevan {

@@ -15,8 +15,25 @@
 #include "engine/render/texture.h"
 #include "engine/ui/sprite.h"
 #include "shell/shared_objects_managers.h"
+#include "shell/shared_objects_startup.h"
+#include "ui/guides/help_picture_link.h"
 
 namespace drevan {
+namespace {
+
+/// Gives the ui's help dialog the help pictures of the player's language.
+class ArchiveHelpPictureLink final : public HelpPictureLink {
+public:
+    void LoadPicture(const std::string& pictureName, Callback<void(std::shared_ptr<Texture>)> loaded) override {
+        AssetBundleLoadManager::LoadTextureHelp(pictureName, std::move(loaded));
+    }
+    void UnloadPictures() override { StartupHub().UnloadAllHelpTexture(); }
+};
+
+const HelpPictureLink::Maker helpPictures{
+    []() -> std::unique_ptr<HelpPictureLink> { return std::make_unique<ArchiveHelpPictureLink>(); }};
+
+} // namespace
 
 std::string AssetBundleLoadManager::BatchingABNLanguage(const std::string& abName) {
     return Format(abName, SaveData::Get().ABNLanguage());

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "home/help/help_directory.h"
 #include "home/menu/menu_list_page.h"
+#include "ui/guides/help_directory.h"
 #include "ui/pages/modes/menu.h"
 
 namespace drevan {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "home/help/help_directory.h"
+#include "ui/guides/help_directory.h"
 #include "ui/pages/transit_mode.h"
 #include "ui/pages/ui_base.h"
 

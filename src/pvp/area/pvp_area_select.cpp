@@ -8,13 +8,13 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "home/help/help_dialog.h"
 #include "pvp/master/pvp_master_rows.h"
 #include "pvp/pvp_data_info.h"
 #include "shell/header/marquee.h"
 #include "shell/web/web_view_dialog_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/flexible_dialog.h"
+#include "ui/guides/help_dialog.h"
 
 #include <fmt/format.h>
 

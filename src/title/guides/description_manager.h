@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "home/help/description_data.h"
+#include "ui/guides/description_data.h"
 #include "ui/guides/description_popups.h"
 #include "ui/pages/transit_mode.h"
 

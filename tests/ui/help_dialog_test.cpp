@@ -5,8 +5,8 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "home/help/help_dialog.h"
 #include "support/master_data_fixture.h"
+#include "ui/guides/help_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "home/help/description_data.h"
+#include "ui/guides/description_data.h"
 
 #include "ui/pages/transit_mode.h"
 

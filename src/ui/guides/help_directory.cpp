@@ -1,4 +1,4 @@
-#include "home/help/help_directory.h"
+#include "ui/guides/help_directory.h"
 
 #include <algorithm>
 

@@ -1,9 +1,8 @@
-#include "home/help/help_dialog.h"
+#include "ui/guides/help_dialog.h"
 
 #include <algorithm>
 #include <regex>
 
-#include "assets/archive/asset_bundle_load_manager.h"
 #include "data/run/tutorial_state.h"
 #include "data/text/localize.h"
 #include "engine/core/log.h"
@@ -17,8 +16,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "shell/shared_objects_startup.h"
 #include "ui/guides/description_popups.h"
+#include "ui/guides/help_picture_link.h"
 #include "ui/guides/tutorial_steps.h"
 
 namespace drevan {
@@ -185,7 +184,7 @@ void HelpDialog::CreateHelpTexture(HelpDescriptionObject& block) {
         Log::Warning("Refused the help picture name \"{}\"", block.textureName);
         return;
     }
-    AssetBundleLoadManager::LoadTextureHelp(block.textureName, [image](std::shared_ptr<Texture> texture) {
+    HelpPictureLink::Load(block.textureName, [image](std::shared_ptr<Texture> texture) {
         if (texture && image) {
             image->SetTexture(std::move(texture));
             image->SetNativeSize();
@@ -244,7 +243,7 @@ void HelpDialog::PreviousDescriptionPage() {
 }
 
 void HelpDialog::OnClosed() {
-    StartupHub().UnloadAllHelpTexture();
+    HelpPictureLink::UnloadAll();
     object().SetActive(false);
     ClearBlocks();
     DescriptionPopups& guides = DescriptionPopups::Instance();

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "home/help/description_data.h"
-#include "home/help/help_directory.h"
 #include "ui/dialogs/dialog_base.h"
+#include "ui/guides/description_data.h"
+#include "ui/guides/help_directory.h"
 
 namespace drevan {
 
