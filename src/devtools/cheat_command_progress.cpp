@@ -350,7 +350,7 @@ void CheatCommand::OnclickPerformanceButton() {
     for (const AchievementData& record : _nowAchieveData.value_or(std::vector<AchievementData>())) {
         const Ref<SceneObject> row = Instantiate(achievementRowTemplate, achievementContent);
         row->SetActive(true);
-        const auto info = MasterData().GetAchievementInfo(record.id);
+        const auto info = MasterData().Part<AchievementTables>().GetAchievementInfo(record.id);
         row->FindChild("Title")->GetComponent<Text>()->SetText(info ? drevan::GetLocalizedString(info->textTag)
                                                                     : Format("ID {0}", record.id));
         const Ref<SceneObject> status = row->FindChild("Dropdown_Amount1");

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "data/master/master_table.h"
 #include "data/master/reward_info.h"
 #include "story/quests/master/quest_info.h"
+#include "units/master/master_tables_part.h"
 
 namespace drevan {
 
@@ -11,6 +13,19 @@ struct RaidQuestGroupInfo : BaseQuestGroupInfo {
 
     int strongBossQuestGroupId = 0;
     RECORD(RaidQuestGroupInfo, BaseQuestGroupInfo);
+};
+
+/// The raid's share of the general master tables: `MasterData().Part<RaidQuestGroupTables>()`.
+class RaidQuestGroupTables : public MasterTablesPart {
+public:
+    void DecodeTables(MasterDataHolderBase& cache) override;
+
+    /// Null for an unknown group.
+    std::shared_ptr<const RaidQuestGroupInfo> GetRaidQuestGroupInfo(int questID) const {
+        return raidQuestGroupInfo.Find(questID);
+    }
+
+    MasterTable<RaidQuestGroupInfo> raidQuestGroupInfo;
 };
 
 /// One reward of a raid. Only the server reads their table.

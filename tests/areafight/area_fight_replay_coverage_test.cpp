@@ -1,6 +1,7 @@
 #include "areafight/fight_fixture.h"
 #include "areafight/master/formation.h"
 #include "areafight/rules/legion.h"
+#include "battle/rules/battle_master_tables.h"
 #include "engine/core/build_info.h"
 #include "units/attachments/attachment_data.h"
 #include "units/attachments/attachment_info.h"
@@ -42,7 +43,7 @@ struct Uses {
         }
     }
     void AddCondition(int id) {
-        if (const auto condition = masters.GetConditionInfo(id)) {
+        if (const auto condition = masters.Part<BattleMasterTables>().GetConditionInfo(id)) {
             conditions.emplace(EnumName(condition->kind));
         }
     }
@@ -84,7 +85,7 @@ Uses ContentUses(const MasterDataHolder& masters, const AreaFightMasterHolder& r
             uses.AddAttachment(id);
         }
     }
-    for (const auto& formation : masters.formationInfos) {
+    for (const auto& formation : masters.Part<FormationTables>().formationInfos) {
         for (int place = 0; place < formation->Count(); ++place) {
             for (const auto& attachment : Formation::GetFormationAbilities(*formation, place, masters)) {
                 if (attachment->abilityInfo) {

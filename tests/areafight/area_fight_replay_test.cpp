@@ -107,8 +107,8 @@ TEST_F(AreaFightWallsTest, EveryStageIsWalledRoundAndEveryFormationStandsInsideI
                 EXPECT_TRUE(!edge || map.GetMap(x, y) == Chip::Wall) << "stage " << stageId << " at " << x << ", " << y;
             }
         }
-        ASSERT_FALSE(masters->formationInfos.empty());
-        for (const auto& formation : masters->formationInfos) {
+        ASSERT_FALSE(masters->Part<FormationTables>().formationInfos.empty());
+        for (const auto& formation : masters->Part<FormationTables>().formationInfos) {
             const auto far = Formation::Flip(formation->places, Formation::FlipType::Area, {9, 12});
             for (const auto* places : {&formation->places, &far}) {
                 for (const auto& place : *places) {

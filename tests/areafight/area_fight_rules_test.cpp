@@ -6,6 +6,7 @@
 #include "assets/sound/sound_ids.h"
 #include "battle/hud/status_icon.h"
 #include "battle/presentation/effects/effect_names.h"
+#include "battle/rules/battle_master_tables.h"
 #include "battle/rules/battle_param.h"
 #include "engine/archives/object_template.h"
 #include "engine/scene/scene_object.h"
@@ -76,7 +77,7 @@ protected:
         row.group = group ? group : row.id;
         row.calcType = fixed ? BaseInfo::CalcType::Fixed : BaseInfo::CalcType::Ratio;
         row.amount = amount;
-        masters->conditionInfos.Put(row);
+        masters->Part<BattleMasterTables>().conditionInfos.Put(row);
         return row.id;
     }
 
@@ -835,7 +836,7 @@ TEST_F(AreaFightRulesTest, FixedAmountsStopAtNothingBeforeTheRatesAndAGroupHolds
         const auto skill =
             MakeSkill(SkillInfo::Kind::Buff, SkillInfo::Target::Own, {std::to_string(conditionId), "100", "600"});
         store.AddSkillInfo(std::make_shared<LegionCondition::SkillContent>(
-            skill, 0, &legion, masters->GetConditionInfo(conditionId)->kind));
+            skill, 0, &legion, masters->Part<BattleMasterTables>().GetConditionInfo(conditionId)->kind));
     };
     const auto atk = [&](float base, bool inversed = false) {
         return store.GetValue(LegionConditionParam::Atk, base, own, inversed);
@@ -1009,9 +1010,9 @@ TEST_F(AreaFightRulesTest, ASkillsConditionLastsItsTicksAndTurnExtendSupportsLen
     Fight({1}, {9});
     Legion& caster = At(0, 0);
     const int bleed = PutCondition(Kind::Bleed, 10, false);
-    ConditionInfo capped = *masters->GetConditionInfo(bleed);
+    ConditionInfo capped = *masters->Part<BattleMasterTables>().GetConditionInfo(bleed);
     capped.cap = 3000;
-    masters->conditionInfos.Put(capped);
+    masters->Part<BattleMasterTables>().conditionInfos.Put(capped);
     const int weaker = PutCondition(Kind::AttackDown, 0.5f, false);
     const auto bleeding =
         MakeSkill(SkillInfo::Kind::Buff, SkillInfo::Target::EnemyAll, {std::to_string(bleed), "100", "180"});

@@ -212,9 +212,9 @@ TEST_F(AreaFightTest, EveryUnitHasRanksAndValuesFallIntoThem) {
     EXPECT_THAT((std::array{rank(MoveSpeed, 0), rank(MoveSpeed, speed - 1), rank(MoveSpeed, speed)}),
                 ElementsAre(1, 2, 3));
     EXPECT_EQ(ranks.ClampParam(AttackSpeed, 0), ranks.GetValue(AttackSpeed, 7));
-    EXPECT_EQ(Formation::GetFormationAbilities(
-                  *MasterData().GetFormationInfo(12345, BattleDataHub().battleParam->areaFightDefaultFormationIds), 1,
-                  MasterData())
+    EXPECT_EQ(Formation::GetFormationAbilities(*MasterData().Part<FormationTables>().GetFormationInfo(
+                                                   12345, BattleDataHub().battleParam->areaFightDefaultFormationIds),
+                                               1, MasterData())
                   .size(),
               1u);
 }

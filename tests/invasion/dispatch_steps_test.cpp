@@ -1,4 +1,5 @@
 #include "invasion/dispatch/dispatch_manager.h"
+#include "invasion/dispatch/order_additional_cost.h"
 #include "invasion/event_fixture.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/windows/dispatch_anims.h"
@@ -26,7 +27,9 @@ protected:
         return part;
     }
 
-    static int Price(int steps) { return MasterData().GetOrderCalcAdditionalCost(steps); }
+    static int Price(int steps) {
+        return MasterData().Part<OrderAdditionalCostTables>().GetOrderCalcAdditionalCost(steps);
+    }
 
     AddCostUIPart::Targets targets;
     int changes = 0;

@@ -1,4 +1,5 @@
 #include "invasion/dispatch/dispatch_manager.h"
+#include "invasion/dispatch/order_additional_cost.h"
 #include "invasion/event_fixture.h"
 #include "invasion/server/order_calls.h"
 #include "units/abilities/ability_info.h"
@@ -117,7 +118,7 @@ TEST_F(DispatchTest, SeveralDispatchesAreTotalledAndSentWithOneHelper) {
     DispatchManager& manager = *Invasion().dispatchManager;
     manager.SetMultiDispatchData({dispatch(1, Unit(7, 1, 1), 0), dispatch(3, Unit(12, 2, 30), 1)}, helper);
 
-    const int step = MasterData().GetOrderAdditionalCost(1);
+    const int step = MasterData().Part<OrderAdditionalCostTables>().GetOrderAdditionalCost(1);
     EXPECT_EQ(manager.GetMultiDispatchInfo().successRate, 25.5f);
     EXPECT_EQ(manager.GetMultiDispatchInfo().allCost, 200 + step);
 

@@ -3,6 +3,7 @@
 #include "areafight/rules/rnd.h"
 #include "assets/sound/sound_ids.h"
 #include "battle/presentation/effects/effect_names.h"
+#include "battle/rules/battle_master_tables.h"
 #include "units/master/area_fight_master_holder.h"
 #include "units/master/master_data_holder.h"
 #include "units/master/master_unit_info.h"
@@ -278,7 +279,7 @@ IAFUnitIcon* AreaFightManager::GetUnitIcon(int playerNo, int originIndex) {
 }
 
 std::shared_ptr<const ConditionInfo> AreaFightManager::GetConditionInfo(int id) const {
-    return _setup.masterData->GetConditionInfo(id);
+    return _setup.masterData->Part<BattleMasterTables>().GetConditionInfo(id);
 }
 
 const MasterDataHolder& AreaFightManager::GetMasterData() const {

@@ -1,5 +1,6 @@
 #include "areafight/manager/area_fight_manager.h"
 
+#include "areafight/master/formation.h"
 #include "battle/rules/battle_param.h"
 #include "units/master/master_data_holder.h"
 
@@ -54,8 +55,8 @@ void AreaFightManager::InitFormation() {
 }
 
 void AreaFightManager::SetFormation(int playerNo, int formationId, bool isChange) {
-    std::shared_ptr<const Formation> formation =
-        _setup.masterData->GetFormationInfo(formationId, _setup.battleParam->areaFightDefaultFormationIds);
+    std::shared_ptr<const Formation> formation = _setup.masterData->Part<FormationTables>().GetFormationInfo(
+        formationId, _setup.battleParam->areaFightDefaultFormationIds);
     if (!formation) {
         formation = std::make_shared<const Formation>(Formation::CreateDefaultFormation());
     }

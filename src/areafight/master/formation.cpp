@@ -1,5 +1,6 @@
 #include "areafight/master/formation.h"
 
+#include "data/master/master_data_holder_base.h"
 #include "units/attachments/attachment_data.h"
 
 #include <algorithm>
@@ -22,6 +23,8 @@ Formation::Places Mirror(Formation::Places places, IVector2 point, IVector2 pivo
     }
     return places;
 }
+
+const MasterTablesPart::Registered<FormationTables> registered;
 
 IVector2 FirstPlace(const Formation::Places& places) {
     return places.empty() ? IVector2::zero : places.front().ToIntPosition();
@@ -73,6 +76,15 @@ Formation Formation::CreateDefaultFormation() {
     formation.enable = true;
     formation.places = {{0, 0}, {0, 4}, {1, 4}, {2, 1}, {6, 1}, {9, 2}};
     return formation;
+}
+
+void FormationTables::DecodeTables(MasterDataHolderBase& cache) {
+    cache.LoadFromCache(formationInfos, "AreaFightFormationTable");
+}
+
+std::shared_ptr<const Formation> FormationTables::GetFormationInfo(int id, const std::vector<int>& defaultIds) const {
+    const auto row = formationInfos.Find(id);
+    return row || defaultIds.empty() ? row : formationInfos.Find(defaultIds.front());
 }
 
 } // namespace drevan

@@ -2,6 +2,8 @@
 
 #include "areafight/map/ivector2.h"
 #include "data/master/base_info.h"
+#include "data/master/master_table.h"
+#include "units/master/master_tables_part.h"
 
 #include <algorithm>
 #include <array>
@@ -65,6 +67,18 @@ struct Formation : BaseInfo {
     Places places;
     std::vector<int> abilityIds;
     RECORD(Formation);
+};
+
+/// The area fight's share of the general master tables, its formations: `MasterData().Part<FormationTables>()`, or
+/// from the tables that a fight was handed.
+class FormationTables : public MasterTablesPart {
+public:
+    void DecodeTables(MasterDataHolderBase& cache) override;
+
+    /// An unknown id gives the first of `defaultIds` (`BattleParam::areaFightDefaultFormationIds`), if any.
+    std::shared_ptr<const Formation> GetFormationInfo(int id, const std::vector<int>& defaultIds) const;
+
+    MasterTable<Formation> formationInfos;
 };
 
 } // namespace drevan

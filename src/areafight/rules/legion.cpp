@@ -3,6 +3,7 @@
 #include "areafight/master/formation.h"
 #include "areafight/rules/chara_manager.h"
 #include "assets/sound/sound_ids.h"
+#include "battle/rules/battle_master_tables.h"
 #include "battle/rules/battle_param.h"
 #include "units/attachments/attachment_data.h"
 #include "units/master/master_data_holder.h"
@@ -64,7 +65,7 @@ public:
     void OnSkill(Legion&, Legion*) override {}
     const AIParam& GetAIParam() const override { return _aiParam; }
     std::shared_ptr<const ConditionInfo> GetConditionInfo(int id) const override {
-        return _masters.GetConditionInfo(id);
+        return _masters.Part<BattleMasterTables>().GetConditionInfo(id);
     }
     const MasterDataHolder& GetMasterData() const override { return _masters; }
     int CalculateParam(AreaFightParamInfo::ParamType, int value) const override { return value; }

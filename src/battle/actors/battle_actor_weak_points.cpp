@@ -7,6 +7,7 @@
 #include "battle/hud/attack_button.h"
 #include "battle/hud/battle_ui.h"
 #include "battle/hud/enemy_panel.h"
+#include "battle/rules/battle_master_tables.h"
 #include "battle/rules/game_status.h"
 #include "battle/rules/statistics_data.h"
 #include "shell/shared_objects_master_data.h"
@@ -150,7 +151,7 @@ void BattleActor::ApplySkill(const std::shared_ptr<const SkillInfo>& skillInfo, 
     case SkillInfo::Kind::Awakening: battleActorCondition().AddAwakeSkillInfo(skillInfo, 0); return;
     default: return;
     }
-    const auto info = MasterDataHub().masterDataHolder->GetConditionInfo(conditionId);
+    const auto info = MasterDataHub().masterDataHolder->Part<BattleMasterTables>().GetConditionInfo(conditionId);
     if (!info) {
         return;
     }

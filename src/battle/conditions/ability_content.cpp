@@ -3,6 +3,7 @@
 
 #include "battle/actors/battle_actor.h"
 #include "battle/actors/chara_manager.h"
+#include "battle/rules/battle_master_tables.h"
 #include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
 
@@ -28,8 +29,9 @@ Content::AbilityContent(Ref<BattleActor> caster, Row abilityInfo, int sustainTur
     const auto& parameters = _ability->parameters;
     switch (_ability->kind) {
     case Kind::Buff: {
-        const auto condition =
-            parameters.buffInfo() ? MasterData().GetConditionInfo(parameters.buffInfo()->id) : nullptr;
+        const auto condition = parameters.buffInfo()
+                                   ? MasterData().Part<BattleMasterTables>().GetConditionInfo(parameters.buffInfo()->id)
+                                   : nullptr;
         isFixed = condition && condition->calcType == BaseInfo::CalcType::Fixed;
         break;
     }
@@ -99,7 +101,7 @@ const ConditionInfo* Content::condition() const {
         return nullptr;
     }
     // The table keeps its rows for the whole run.
-    return MasterData().GetConditionInfo(buff->id).get();
+    return MasterData().Part<BattleMasterTables>().GetConditionInfo(buff->id).get();
 }
 
 bool Content::CheckSleepBuffKind() const {

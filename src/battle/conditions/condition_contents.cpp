@@ -3,6 +3,7 @@
 #include "battle/actors/battle_actor.h"
 #include "battle/conditions/ability_content.h"
 #include "battle/conditions/pvp_area_effect_info.h"
+#include "battle/rules/battle_master_tables.h"
 #include "battle/rules/chara_status.h"
 #include "engine/core/math.h"
 #include "units/master/master_data_holder.h"
@@ -118,7 +119,7 @@ Content::SkillContent(std::shared_ptr<const SkillInfo> skillInfo, int overrideTu
     if (overrideTurn != 0) {
         _remainingTurn = overrideTurn + extra;
     }
-    _condition = MasterData().GetConditionInfo(buffId);
+    _condition = MasterData().Part<BattleMasterTables>().GetConditionInfo(buffId);
     if (_condition && _condition->option == ConditionInfo::OPTION_KIND::AP_LINKAGE && owner &&
         _condition->kind == ConditionKind::DefUp) {
         const float amount = _condition->amount;

@@ -1,5 +1,6 @@
 #include "battle/flow/achievement_info.h"
 
+#include "data/master/master_data_holder_base.h"
 #include "engine/core/format.h"
 #include "ui/pages/modes/area_fight.h"
 #include "ui/pages/modes/friend.h"
@@ -20,6 +21,8 @@ SCHEMA(AchievementInfo,
        FIELDS(enable, id, category, textTag, conditionType, parameters2, dropItems, dropCount, dropCategory));
 
 namespace {
+
+const MasterTablesPart::Registered<AchievementTables> registered;
 
 using namespace transit;
 using Condition = AchievementInfo::ConditionType;
@@ -118,8 +121,12 @@ std::string AchievementInfo::GetAchievementCategoryName(int category) {
     return Format("HO_ACV_{0:D2}", category);
 }
 
+void AchievementTables::DecodeTables(MasterDataHolderBase& cache) {
+    cache.LoadFromCache(achievementInfos, "AchievementTable");
+}
+
 std::shared_ptr<const AchievementInfo> MasterAchievementInfo::GetAchievementInfo(int id) const {
-    return MasterData().GetAchievementInfo(id);
+    return MasterData().Part<AchievementTables>().GetAchievementInfo(id);
 }
 
 } // namespace drevan

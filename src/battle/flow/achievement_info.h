@@ -1,7 +1,9 @@
 #pragma once
 
 #include "data/master/base_info.h"
+#include "data/master/master_table.h"
 #include "ui/pages/transit_mode.h"
+#include "units/master/master_tables_part.h"
 
 namespace drevan {
 
@@ -66,6 +68,17 @@ class IAchievementInfo {
 public:
     virtual ~IAchievementInfo() = default;
     virtual std::shared_ptr<const AchievementInfo> GetAchievementInfo(int id) const = 0;
+};
+
+/// The achievements' share of the general master tables: `MasterData().Part<AchievementTables>()`.
+class AchievementTables : public MasterTablesPart {
+public:
+    void DecodeTables(MasterDataHolderBase& cache) override;
+
+    /// Null for an unknown id.
+    std::shared_ptr<const AchievementInfo> GetAchievementInfo(int id) const { return achievementInfos.Find(id); }
+
+    MasterTable<AchievementInfo> achievementInfos;
 };
 
 /// The master tables as such a source.

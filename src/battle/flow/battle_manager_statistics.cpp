@@ -83,7 +83,7 @@ int64_t BattleManager::GetAchievementValue(const AchievementInfo& info) const {
 std::vector<std::pair<int, int64_t>> BattleManager::GetStatisticsAchievement(const std::vector<int>& ids) const {
     std::vector<std::pair<int, int64_t>> values;
     for (const int id : ids) {
-        const auto info = MasterData().GetAchievementInfo(id);
+        const auto info = MasterData().Part<AchievementTables>().GetAchievementInfo(id);
         if (!info) {
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include "battle/flow/battle_info.h"
 #include "battle/flow/quest_battle_link.h"
+#include "battle/rules/battle_master_tables.h"
 #include "engine/core/collections.h"
 #include "units/master/master_data_holder.h"
 
@@ -60,7 +61,7 @@ void QuestTrophyManager::Initialize() {
 
 void QuestTrophyManager::CreateTrophyContent(int trophyId) {
     const bool isOpen = std::ranges::any_of(contentList, [&](const auto& trophy) { return trophy->id == trophyId; });
-    if (const auto info = MasterData().GetTrophyInfo(trophyId); info && !isOpen) {
+    if (const auto info = MasterData().Part<BattleMasterTables>().GetTrophyInfo(trophyId); info && !isOpen) {
         AddTrophyContent(info);
     }
 }

@@ -6,6 +6,7 @@
 #include "battle/conditions/condition_info.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/presentation/effects/effect_manager.h"
+#include "battle/rules/battle_master_tables.h"
 #include "battle/rules/game_status.h"
 #include "battle/skills/action_command.h"
 #include "battle/skills/skill_manager.h"
@@ -113,7 +114,8 @@ void SkillManager::FrontEffect(BattleActor& unit, bool withMotion) {
 }
 
 void SkillManager::ApplyBuff(const ActionArgs& args, int buffID, int prob) {
-    const auto condition = buffID < 0 ? nullptr : MasterDataHub().masterDataHolder->GetConditionInfo(buffID);
+    const auto condition =
+        buffID < 0 ? nullptr : MasterDataHub().masterDataHolder->Part<BattleMasterTables>().GetConditionInfo(buffID);
     if (!condition) {
         return;
     }
@@ -138,7 +140,9 @@ void SkillManager::SkillActionBuff(const ActionArgs& args) {
     }
     ApplyBuff(args, block->buffID, block->prob);
     const auto condition =
-        block->buffID < 0 ? nullptr : MasterDataHub().masterDataHolder->GetConditionInfo(block->buffID);
+        block->buffID < 0
+            ? nullptr
+            : MasterDataHub().masterDataHolder->Part<BattleMasterTables>().GetConditionInfo(block->buffID);
     if (condition && condition->option == ConditionInfo::OPTION_KIND::AP_LINKAGE) {
         args.actor->charaStatus()->SetAp(0);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/archive/asset_bundle_load_manager.h"
 #include "data/text/localized_define.h"
 #include "engine/ui/raw_image.h"
 #include "ui/pages/transit_mode.h"
@@ -13,6 +14,21 @@ SCHEMA(DistributionData, FIELDS(m_InfoDescriptionList));
 SCHEMA(DistributionSetting::Contents, FIELDS(m_DistributionDataList));
 SCHEMA(DistributionSetting, FIELDS(m_Contents));
 SCHEMA(DistributionResourceTexture, FIELDS(m_TextureName), OPTIONAL_FIELDS(m_PixelPerfect));
+
+namespace {
+
+const MasterTablesPart::Registered<DistributionTables> registered;
+
+} // namespace
+
+Routine DistributionTables::LoadDocuments() {
+    const std::string distribution = "distributionsetting";
+    return AssetBundleLoadManager::LoadObfuscatedText<DistributionData>(
+        AssetBundleNames::DistributionABNPrefix + distribution, distribution,
+        [this](std::shared_ptr<DistributionData> loaded) {
+            _distributionAssets = loaded ? loaded : std::make_shared<DistributionData>();
+        });
+}
 
 void DistributionSetting::RoundDiscription() {
     auto& lists = m_Contents.m_DistributionDataList;

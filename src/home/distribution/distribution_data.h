@@ -4,6 +4,7 @@
 #include "engine/core/schema.h"
 #include "engine/scene/component.h"
 #include "ui/pages/transit_mode.h"
+#include "units/master/master_tables_part.h"
 
 namespace drevan {
 
@@ -24,6 +25,20 @@ struct DistributionData {
 
     const std::vector<DistributionDescription>& GetInfoDescription() const { return m_InfoDescriptionList; }
     RECORD(DistributionData);
+};
+
+/// The distribution's share of the general master tables, its document of settings:
+/// `MasterData().Part<DistributionTables>()`.
+class DistributionTables : public MasterTablesPart {
+public:
+    void DecodeTables(MasterDataHolderBase& /*cache*/) override {}
+    /// A missing document leaves empty settings.
+    Routine LoadDocuments() override;
+
+    const DistributionData& DistributionAssets() const { return *_distributionAssets; }
+
+private:
+    std::shared_ptr<const DistributionData> _distributionAssets = std::make_shared<DistributionData>();
 };
 
 /// The authoring form of the settings: one list a distribution, kept at equal length.

@@ -68,7 +68,7 @@ void UserInfo::InitIcon() {
 
 void UserInfo::InitializeInfoButtonDics() {
     infoButtonDic.clear();
-    for (const auto& entry : MasterData().DistributionAssets().GetInfoDescription()) {
+    for (const auto& entry : MasterData().Part<DistributionTables>().DistributionAssets().GetInfoDescription()) {
         infoButtonDic.emplace(entry.GetTransitMode(), entry.GetDescriptionId());
     }
 }
@@ -97,7 +97,7 @@ void UserInfo::SetData(const UserData& data) {
 }
 
 void UserInfo::ExpUpdate(const UserData& data) {
-    if (const auto rank = MasterData().GetUserRankInfo(data.rank); rank && _expSlider) {
+    if (const auto rank = SharedMasters().GetUserRankInfo(data.rank); rank && _expSlider) {
         _expSlider->SetRange(0, float(rank->exp));
         _expSlider->SetValue(float(data.experience));
     }
@@ -215,7 +215,7 @@ void UserInfo::OnDownExpArea() {
         return;
     }
     const UserData& data = Player().userData;
-    const auto rank = MasterData().GetUserRankInfo(data.rank);
+    const auto rank = SharedMasters().GetUserRankInfo(data.rank);
     const bool isLastRank = !rank || rank->exp == 0;
     _expAreaObj->SetActive(true);
     _expAreaAlpha->PlayForward();

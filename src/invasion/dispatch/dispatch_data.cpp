@@ -1,6 +1,7 @@
 #include "invasion/dispatch/dispatch_data.h"
 
 #include "engine/core/json.h"
+#include "invasion/dispatch/order_additional_cost.h"
 #include "invasion/model/invasion_info.h"
 #include "units/master/master_data_holder.h"
 #include "units/params/chara_param.h"
@@ -13,7 +14,7 @@ std::shared_ptr<WardData> DispatchData::targetWard() const {
 }
 
 int DispatchData::additionalCostCredit() const {
-    return MasterData().GetOrderCalcAdditionalCost(addCostCount);
+    return MasterData().Part<OrderAdditionalCostTables>().GetOrderCalcAdditionalCost(addCostCount);
 }
 
 void DispatchData::UpdateDispatchCalcInfo(const InvasionCalculation::DispatchCalcInfo& calcInfo) {

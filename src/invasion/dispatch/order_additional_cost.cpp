@@ -1,8 +1,15 @@
 #include "invasion/dispatch/order_additional_cost.h"
 
+#include "data/master/master_data_holder_base.h"
+
 #include <algorithm>
 
 namespace drevan {
+namespace {
+
+const MasterTablesPart::Registered<OrderAdditionalCostTables> registered;
+
+} // namespace
 
 SCHEMA(PackedOrderAdditionalCost, FIELDS(m_AdditionalCost));
 SCHEMA(OrderAdditionalCostInfo, FIELDS(id, addRate, cost));
@@ -20,6 +27,18 @@ PackedOrderAdditionalCost::PackedOrderAdditionalCost(const std::vector<OrderAddi
         }
         m_AdditionalCost[step - 1] = row->cost;
     }
+}
+
+void OrderAdditionalCostTables::DecodeTables(MasterDataHolderBase& cache) {
+    _costs = cache.LoadTableFromCache<PackedOrderAdditionalCost>("OrderAdditionalCostTable");
+}
+
+int OrderAdditionalCostTables::GetOrderCalcAdditionalCost(int incrementCount) const {
+    int total = 0;
+    for (int step = 1; step <= incrementCount; ++step) {
+        total += GetOrderAdditionalCost(step);
+    }
+    return total;
 }
 
 } // namespace drevan

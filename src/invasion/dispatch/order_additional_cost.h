@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/master/base_info.h"
+#include "units/master/master_tables_part.h"
 
 #include <array>
 
@@ -30,6 +31,20 @@ struct PackedOrderAdditionalCost {
 
     std::array<int, kSteps> m_AdditionalCost{};
     RECORD(PackedOrderAdditionalCost);
+};
+
+/// The dispatch's share of the general master tables: `MasterData().Part<OrderAdditionalCostTables>()`.
+class OrderAdditionalCostTables : public MasterTablesPart {
+public:
+    /// Throws when the table is missing.
+    void DecodeTables(MasterDataHolderBase& cache) override;
+
+    /// What the n-th added point of a dispatch's success costs, and what the first n cost together.
+    int GetOrderAdditionalCost(int incrementCount) const { return _costs.GetAdditinalCost(incrementCount); }
+    int GetOrderCalcAdditionalCost(int incrementCount) const;
+
+private:
+    PackedOrderAdditionalCost _costs;
 };
 
 } // namespace drevan

@@ -4,6 +4,7 @@
 #include "data/text/localize.h"
 #include "engine/ui/text.h"
 #include "invasion/dispatch/dispatch_manager.h"
+#include "invasion/dispatch/order_additional_cost.h"
 #include "invasion/model/invasion_info.h"
 #include "invasion/model/ward_data.h"
 #include "invasion/server/order_calls.h"
@@ -288,7 +289,7 @@ void AddCostUIPart::CostUpToTargetCost(int targetCost) {
 }
 
 int AddCostUIPart::GetAddCostMaster(int count) {
-    return MasterData().GetOrderCalcAdditionalCost(count);
+    return MasterData().Part<OrderAdditionalCostTables>().GetOrderCalcAdditionalCost(count);
 }
 
 int AddCostUIPart::GetAverageSuccess() const {

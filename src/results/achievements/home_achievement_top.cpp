@@ -20,6 +20,7 @@
 #include "units/master/master_data_holder.h"
 #include "units/player/player_data.h"
 
+#include "battle/flow/achievement_info.h"
 #include "results/achievements/achievement_pages.h"
 #include <algorithm>
 
@@ -69,7 +70,7 @@ bool AchievementItem::UpdateAchieveInfo(const AchievementData& data) {
     if (same) {
         return false;
     }
-    _info = MasterData().GetAchievementInfo(data.id);
+    _info = MasterData().Part<AchievementTables>().GetAchievementInfo(data.id);
     const bool hasReward = _info && !_info->dropCategory.empty() && !_info->dropItems.empty();
     const int count = _info && !_info->dropCount.empty() ? _info->dropCount.front() : 0;
     const ItemData reward =

@@ -16,7 +16,7 @@ SCHEMA(PopupAchievementItem, FIELDS(_alphaAnim, _messageText, _numText, _itemCre
 void PopupAchievementItem::SetData(int id, Callback<void()> finishCallback) {
     _finishCallback = std::move(finishCallback);
     // An id that the table lacks still passes, so that the queue goes on.
-    const auto info = MasterData().GetAchievementInfo(id);
+    const auto info = MasterData().Part<AchievementTables>().GetAchievementInfo(id);
     _messageText->SetText(info ? GetLocalizedString(info->textTag) : "");
     _numText->SetText("");
     _itemCreate->object().SetActive(false);

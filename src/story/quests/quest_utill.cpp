@@ -1,6 +1,7 @@
 #include "story/quests/quest_utill.h"
 
 #include "api/game_link.h"
+#include "battle/rules/battle_master_tables.h"
 #include "data/text/localize.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "units/master/master_data_holder.h"
@@ -19,7 +20,7 @@ void QuestData::CastQuestInfo(const QuestInfo& info) {
     achivementCrearJewelNum = info.rewardJewel;
     trophyDatas.clear();
     for (const int trophyId : info.trophyIDs) {
-        const auto trophy = MasterData().GetTrophyInfo(trophyId);
+        const auto trophy = MasterData().Part<BattleMasterTables>().GetTrophyInfo(trophyId);
         trophyDatas.push_back(trophy ? std::make_shared<QuestTrophyInfo>(*trophy) : nullptr);
     }
     sessionList = info.sessionIDs;

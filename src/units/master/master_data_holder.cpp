@@ -4,7 +4,6 @@
 #include "data/master/runtime_asset_data.h"
 #include "engine/core/collections.h"
 #include "engine/core/log.h"
-#include "invasion/dispatch/order_additional_cost.h"
 #include "units/abilities/ability_info.h"
 #include "units/attachments/attachment_info.h"
 #include "units/items/item_info.h"
@@ -37,11 +36,6 @@ MasterDataHolder::GetMasterUnitResourceInfo(const MasterUnitInfo& unit) const {
 std::shared_ptr<const MasterUnitResourceInfo>
 MasterDataHolder::GetMasterUnitResourceInfo(const PlayerUnitInfo& unit) const {
     return GetMasterUnitResourceInfo(*GetMasterUnitInfo(unit.unitId));
-}
-
-std::shared_ptr<const Formation> MasterDataHolder::GetFormationInfo(int id, const std::vector<int>& defaultIds) const {
-    const auto row = formationInfos.Find(id);
-    return row || defaultIds.empty() ? row : formationInfos.Find(defaultIds.front());
 }
 
 WeaponParam MasterDataHolder::GetWeaponParam(int weaponId) const {
@@ -95,16 +89,12 @@ const DataCardTrimming& MasterDataHolder::GetCardTrimming(int id, TrimmingCardTy
     return _cardTrimmingController->GetParam(id, type);
 }
 
-int MasterDataHolder::GetOrderAdditionalCost(int incrementCount) const {
-    return _orderAdditionalCost->GetAdditinalCost(incrementCount);
-}
-
-int MasterDataHolder::GetOrderCalcAdditionalCost(int incrementCount) const {
-    int total = 0;
-    for (int step = 1; step <= incrementCount; ++step) {
-        total += GetOrderAdditionalCost(step);
+MasterTablesPart& MasterDataHolder::FindPart(std::type_index type) const {
+    const auto found = std::ranges::find(_parts, type, &decltype(_parts)::value_type::first);
+    if (found == _parts.end()) {
+        throw Fault(fmt::format("no part of the master tables is registered as {}", type.name()));
     }
-    return total;
+    return *found->second;
 }
 
 const PointShopAssetData& MasterDataHolder::PointShopAssets() const {

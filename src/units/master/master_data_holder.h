@@ -2,6 +2,7 @@
 
 #include "data/master/shared_master_tables.h"
 #include "units/enums/weapon_attribute.h"
+#include "units/master/master_tables_part.h"
 
 namespace drevan {
 
@@ -9,7 +10,6 @@ class WeaponParam;
 enum class TrimmingCardType;
 struct AbilityIconGroupInfo;
 struct AbilityInfo;
-struct AchievementInfo;
 struct AreaFightAssetData;
 struct AttachmentInfo;
 struct AttachmentResourceInfo;
@@ -17,21 +17,14 @@ struct BodyPartMappingAsset;
 struct BodyPartMappingInfo;
 struct CardTrimmingController;
 struct Chara2DViewAssetData;
-struct CharaSettingParamAsset;
-struct ConditionInfo;
 struct DataCardTrimming;
-struct DistributionData;
-struct Formation;
 struct GlobalResourceInfo;
 struct ItemInfo;
 struct ItemResourceInfo;
 struct MasterUnitInfo;
 struct MasterUnitResourceInfo;
-struct PackedOrderAdditionalCost;
 struct PlayerUnitInfo;
 struct PointShopAssetData;
-struct QuestTrophyInfo;
-struct RaidQuestGroupInfo;
 struct RuntimeAssetData;
 struct SkillInfo;
 struct StatusUpperInfo;
@@ -69,13 +62,8 @@ public:
     MasterTable<AttachmentResourceInfo> attachmentResourceInfos;
     MasterTable<ItemInfo> itemInfos;
     MasterTable<ItemResourceInfo> itemResourceInfos;
-    MasterTable<ConditionInfo> conditionInfos;
-    MasterTable<QuestTrophyInfo> questTrophyInfos;
     MasterTable<GlobalResourceInfo> globalResourceInfos;
-    MasterTable<AchievementInfo> achievementInfos;
     MasterTable<SubActionInfo> subActionInfos;
-    MasterTable<RaidQuestGroupInfo> raidQuestGroupInfo;
-    MasterTable<Formation> formationInfos;
     MasterTable<WeaponAttrInfo> WeaponAttrInfos;
     /// At level 0, in table order.
     std::vector<Row<WeaponParam>> weaponParams;
@@ -91,7 +79,6 @@ public:
 
     Row<SkillInfo> GetSkillInfo(int id) const { return skillInfos.Find(id); }
     Row<AbilityInfo> GetAbilityInfo(int id) const { return abilityInfos.Find(id); }
-    Row<ConditionInfo> GetConditionInfo(int id) const { return conditionInfos.Find(id); }
     Row<SubActionInfo> GetSubActionInfo(int id) const { return subActionInfos.Find(id); }
     Row<StatusUpperInfo> GetStatusUpperInfo(int id) const { return statusUpperInfos.Find(id); }
     Row<AttachmentInfo> GetAttachmentInfo(int64_t id) const { return attachmentInfos.Find(id); }
@@ -99,11 +86,6 @@ public:
     Row<ItemInfo> GetItemInfo(int id) const { return itemInfos.Find(id); }
     Row<ItemResourceInfo> GetItemResourceInfo(int id) const { return itemResourceInfos.Find(id); }
     Row<GlobalResourceInfo> GetGlobalResourceInfo(int id) const { return globalResourceInfos.Find(id); }
-    Row<QuestTrophyInfo> GetTrophyInfo(int id) const { return questTrophyInfos.Find(id); }
-    Row<AchievementInfo> GetAchievementInfo(int id) const { return achievementInfos.Find(id); }
-    Row<RaidQuestGroupInfo> GetRaidQuestGroupInfo(int questID) const { return raidQuestGroupInfo.Find(questID); }
-    /// An unknown id gives the first of `defaultIds` (`BattleParam::areaFightDefaultFormationIds`), if any.
-    Row<Formation> GetFormationInfo(int id, const std::vector<int>& defaultIds) const;
 
     // Weapons.
 
@@ -123,20 +105,13 @@ public:
     IconNames GetEquipMaterialIconName(const ItemInfo& item) const;
     const DataCardTrimming& GetCardTrimming(int id, TrimmingCardType type) const;
 
-    /// What the n-th added point of a dispatch's success costs, and what the first n cost together.
-    int GetOrderAdditionalCost(int incrementCount) const;
-    int GetOrderCalcAdditionalCost(int incrementCount) const;
-
     // Documents. One that is missing is empty.
 
-    const DistributionData& DistributionAssets() const { return *_distributionAssets; }
     const RuntimeAssetData& RuntimeAssets() const { return *_runtimeAssets; }
     const PointShopAssetData& PointShopAssets() const;
     const WeaponAssetData& WeaponAssets() const;
     const Chara2DViewAssetData& Chara2DAssets() const;
     const AreaFightAssetData& AreaFightAssets() const;
-    /// Null when it is missing.
-    Row<CharaSettingParamAsset> charaSettingParam;
 
     const std::vector<WeaponMappingInfo>& weaponMappings() const;
     const std::vector<BodyPartMappingInfo>& bodyPartMappings() const;
@@ -145,13 +120,24 @@ public:
     /// Null for an unknown id.
     const BodyPartMappingInfo* GetBodyPartMappingInfo(int id) const;
 
-    /// The step of `LoadMasterTables` that empties the cache into the tables.
+    /// The step of `LoadMasterTables` that empties the cache into the tables, its parts' among them.
     void DecodeTables();
+
+    /// A feature's share of the tables (see `MasterTablesPart`). Throws for a part that no feature registered.
+    template <class T>
+    T& Part() {
+        return static_cast<T&>(FindPart(typeid(T)));
+    }
+    template <class T>
+    const T& Part() const {
+        return static_cast<const T&>(FindPart(typeid(T)));
+    }
 
 private:
     void DecodeWeapons();
     void DecodeWeaponAttributes();
     Routine LoadDocuments();
+    MasterTablesPart& FindPart(std::type_index type) const;
 
     std::unordered_map<int, Row<WeaponParam>> _weaponParamDic;
     /// For each weapon type, the basic types that it counts as.
@@ -159,11 +145,10 @@ private:
     /// For each weapon type, the icons of its basic types.
     std::map<int, std::vector<std::string>> weaponAttrImageNames;
     Row<CardTrimmingController> _cardTrimmingController;
-    Row<PackedOrderAdditionalCost> _orderAdditionalCost;
-    Row<DistributionData> _distributionAssets;
     Row<RuntimeAssetData> _runtimeAssets;
     Row<WeaponMappingAsset> _weaponMappings;
     Row<BodyPartMappingAsset> _bodyPartMappings;
+    std::vector<std::pair<std::type_index, std::unique_ptr<MasterTablesPart>>> _parts;
 };
 
 /// The hub's holder.

@@ -1,18 +1,10 @@
 #include "units/master/master_data_holder.h"
 
-#include "areafight/master/formation.h"
 #include "assets/archive/asset_bundle_load_manager.h"
 #include "assets/loaders/card_trimming.h"
-#include "battle/conditions/condition_info.h"
-#include "battle/flow/achievement_info.h"
-#include "battle/rules/chara_setting_param.h"
-#include "battle/rules/quest_trophy_info.h"
 #include "data/master/runtime_asset_data.h"
 #include "data/master/user_rank_info.h"
 #include "engine/core/collections.h"
-#include "home/distribution/distribution_data.h"
-#include "invasion/dispatch/order_additional_cost.h"
-#include "raid/raid_master_rows.h"
 #include "units/abilities/ability_info.h"
 #include "units/attachments/attachment_info.h"
 #include "units/items/item_info.h"
@@ -46,11 +38,13 @@ Routine LoadDocument(std::string archive, std::string asset, std::shared_ptr<con
 
 MasterDataHolder::MasterDataHolder()
     : _cardTrimmingController(std::make_shared<CardTrimmingController>()),
-      _orderAdditionalCost(std::make_shared<PackedOrderAdditionalCost>()),
-      _distributionAssets(std::make_shared<DistributionData>()),
       _runtimeAssets(std::make_shared<RuntimeAssetData>()),
       _weaponMappings(std::make_shared<WeaponMappingAsset>()),
-      _bodyPartMappings(std::make_shared<BodyPartMappingAsset>()) {}
+      _bodyPartMappings(std::make_shared<BodyPartMappingAsset>()) {
+    for (const auto& [type, make] : MasterTablesPart::Makers()) {
+        _parts.emplace_back(type, make());
+    }
+}
 
 Routine MasterDataHolder::LoadMasterTables() {
     co_await LoadMasterTableAll();
@@ -73,24 +67,18 @@ void MasterDataHolder::DecodeTables() {
     LoadFromCache(attachmentResourceInfos, "AttachmentResourceTable");
     LoadFromCache(itemInfos, "ItemTable");
     LoadFromCache(itemResourceInfos, "ItemResourceTable");
-    LoadFromCache(conditionInfos, "ConditionTable");
-    LoadFromCache(questTrophyInfos, "QuestTrophyTable");
     LoadFromCache(userRankInfos, "UserRankTable");
     LoadFromCache(globalResourceInfos, "GlobalResourceTable");
 
-    LoadFromCache(achievementInfos, "AchievementTable");
-
     LoadFromCache(subActionInfos, "SubActionTable");
     DecodeWeapons();
-    LoadFromCache(raidQuestGroupInfo, "RaidQuestGroupTable");
     _cardTrimmingController =
         std::make_shared<CardTrimmingController>(LoadTableFromCache<CardTrimmingController>("TrimmingCardTable"));
-    _orderAdditionalCost = std::make_shared<PackedOrderAdditionalCost>(
-        LoadTableFromCache<PackedOrderAdditionalCost>("OrderAdditionalCostTable"));
-
-    LoadFromCache(formationInfos, "AreaFightFormationTable");
 
     DecodeWeaponAttributes();
+    for (const auto& part : _parts) {
+        part.second->DecodeTables(*this);
+    }
 }
 
 void MasterDataHolder::DecodeWeapons() {
@@ -146,15 +134,12 @@ void MasterDataHolder::DecodeWeaponAttributes() {
 }
 
 Routine MasterDataHolder::LoadDocuments() {
-    const std::string distribution = "distributionsetting";
-    co_await LoadDocument(AssetBundleNames::DistributionABNPrefix + distribution, distribution, _distributionAssets);
     co_await LoadDocument("playerParam", "playerParam", _runtimeAssets);
     co_await LoadDocument("weaponmappings", "WeaponMappings", _weaponMappings);
-    if (IsCached("CharaSettingParam")) {
-        charaSettingParam =
-            std::make_shared<CharaSettingParamAsset>(LoadTableFromCache<CharaSettingParamAsset>("CharaSettingParam"));
-    }
     co_await LoadDocument(AssetBundleNames::BodyPartMappingABN, "BodyPartMappings", _bodyPartMappings);
+    for (const auto& part : _parts) {
+        co_await part.second->LoadDocuments();
+    }
 }
 
 } // namespace drevan

@@ -7,6 +7,7 @@
 #include "battle/conditions/condition_fixture.h"
 #include "battle/conditions/condition_info.h"
 #include "battle/flow/battle_manager.h"
+#include "battle/rules/battle_master_tables.h"
 #include "battle/rules/battle_param.h"
 #include "battle/rules/game_status.h"
 #include "battle/rules/statistics_data.h"
@@ -331,7 +332,8 @@ TEST_F(BattleHits, ABreakRefillsTheSidesActionPointsAndPutsTheBreakConditionsOn)
     for (const int id : CharaActor::battleParam().breakSkillIds) {
         const auto skill = MasterDataHub().masterDataHolder->GetSkillInfo(id);
         ASSERT_TRUE(skill);
-        const auto condition = MasterDataHub().masterDataHolder->GetConditionInfo(skill->parameters.buff()->buffID);
+        const auto condition = MasterDataHub().masterDataHolder->Part<BattleMasterTables>().GetConditionInfo(
+            skill->parameters.buff()->buffID);
         ASSERT_TRUE(condition);
         EXPECT_TRUE(target->battleActorCondition().IsInvestedCondition(condition->kind)) << id;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/conditions/ability_content.h"
+#include "battle/rules/battle_master_tables.h"
 #include "engine/core/json.h"
 #include "support/master_data_fixture.h"
 #include "units/skills/skill_info.h"
@@ -23,7 +24,7 @@ struct ConditionRows {
         row.calcType = BaseInfo::CalcType(calc);
         row.amount = amount;
         row.cap = cap;
-        return MasterData().conditionInfos.Put(row);
+        return MasterData().Part<BattleMasterTables>().conditionInfos.Put(row);
     }
 
     /// A `Buff` skill that puts the condition on for that many turns.

@@ -1,6 +1,7 @@
 #include "battle/actors/battle_unit_fixture.h"
 #include "battle/conditions/ability_manager.h"
 #include "battle/presentation/effects_fixture.h"
+#include "battle/rules/battle_master_tables.h"
 #include "condition_fixture.h"
 #include "units/master/master_unit_info.h"
 
@@ -196,7 +197,7 @@ TEST_F(ConditionsOnUnits, AnApLinkedGuardGrowsWithTheCastersPointsAndIsNothingWi
     linked.calcType = BaseInfo::CalcType::Ratio;
     linked.amount = 1.1f;
     linked.option = ConditionInfo::OPTION_KIND::AP_LINKAGE;
-    MasterData().conditionInfos.Put(linked);
+    MasterData().Part<BattleMasterTables>().conditionInfos.Put(linked);
     PutBuffSkill(91131, 90121, 2);
     const auto skill = MasterData().GetSkillInfo(91131);
 

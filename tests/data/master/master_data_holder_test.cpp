@@ -1,9 +1,11 @@
+#include "battle/rules/battle_master_tables.h"
 #include "data/codec/obfuscated_text.h"
 #include "data/master/runtime_asset_data.h"
 #include "data/master/user_rank_info.h"
 #include "engine/archives/text_asset.h"
 #include "engine/core/json.h"
 #include "engine/core/random.h"
+#include "invasion/dispatch/order_additional_cost.h"
 #include "support/master_data_fixture.h"
 #include "units/items/item_info.h"
 #include "units/master/model_mappings.h"
@@ -138,12 +140,13 @@ TEST(MasterDataHolder, MoreRowsLeaveTheDrawsOfALaterBattleAsTheyWere) {
 TEST_F(MasterDataFixture, LoadsTheDocumentsBesideTheTables) {
     const MasterDataHolder& holder = MasterData();
     EXPECT_TRUE(holder.RuntimeAssets().IsOpenChara3DView());
-    EXPECT_TRUE(holder.charaSettingParam);
+    EXPECT_TRUE(holder.Part<BattleMasterTables>().charaSettingParam);
     EXPECT_FALSE(holder.GetWeaponMapping(0).list.empty());
     EXPECT_EQ(&holder.GetWeaponMapping(int(holder.weaponMappings().size())), &holder.GetWeaponMapping(-1));
     EXPECT_TRUE(holder.GetBodyPartMappingInfo(1));
-    EXPECT_EQ(holder.GetOrderCalcAdditionalCost(2),
-              holder.GetOrderAdditionalCost(1) + holder.GetOrderAdditionalCost(2));
+    EXPECT_EQ(holder.Part<OrderAdditionalCostTables>().GetOrderCalcAdditionalCost(2),
+              holder.Part<OrderAdditionalCostTables>().GetOrderAdditionalCost(1) +
+                  holder.Part<OrderAdditionalCostTables>().GetOrderAdditionalCost(2));
     EXPECT_ANY_THROW(holder.GetMasterUnitInfo(999));
 }
 

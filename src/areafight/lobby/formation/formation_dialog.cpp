@@ -21,7 +21,7 @@ namespace {
 // An attachment's detail shows the formation that its formation ability grants; a formation unknown here, nothing.
 const bool kAttachmentsShowFormations = [] {
     AttachmentDialog::FormationOpener() = [](int formationId) {
-        if (const auto formation = MasterData().GetFormationInfo(formationId, {})) {
+        if (const auto formation = MasterData().Part<FormationTables>().GetFormationInfo(formationId, {})) {
             if (const Ref<FormationDialog> dialog = DialogManager::CreateFormationDialog()) {
                 dialog->Open(*formation);
             }
@@ -34,8 +34,8 @@ const bool kAttachmentsShowFormations = [] {
 
 FormationDialog::FormationPtr FormationDialog::LoadFormation(int formationId) {
     const auto& param = BattleDataHub().battleParam;
-    auto formation =
-        MasterData().GetFormationInfo(formationId, param ? param->areaFightDefaultFormationIds : std::vector<int>{});
+    auto formation = MasterData().Part<FormationTables>().GetFormationInfo(
+        formationId, param ? param->areaFightDefaultFormationIds : std::vector<int>{});
     return formation ? formation : std::make_shared<Formation>(Formation::CreateDefaultFormation());
 }
 

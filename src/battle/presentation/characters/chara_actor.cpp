@@ -3,6 +3,7 @@
 #include "assets/sound/sound_manager.h"
 #include "battle/presentation/models/weapon.h"
 #include "battle/rules/base_model_height.h"
+#include "battle/rules/battle_master_tables.h"
 #include "battle/rules/battle_param.h"
 #include "battle/rules/chara_setting_param.h"
 #include "shell/shared_objects_battle_data.h"
@@ -65,7 +66,7 @@ ReactionLevel CharaActor::GetReactionLevel(int comboCount, bool isSkill) const {
     const int ap = charaParam->ap();
     const int step = (comboCount - 1) % std::max(ap, 1);
     const auto& own = GetResourceInfo().attackComboSetting;
-    const auto& defaults = MasterData().charaSettingParam;
+    const auto& defaults = MasterData().Part<BattleMasterTables>().charaSettingParam;
     return NearestEntry(own.empty() && defaults ? defaults->GetComboParam(ap).comboReactionMotion : own, step);
 }
 
