@@ -1,8 +1,14 @@
 #include "areafight/area_fight_milestone.h"
 
 #include "areafight/area_fight_data_info.h"
+#include "data/save/save_data.h"
 
 namespace drevan {
+namespace {
+
+const SaveData::SlotRecord kept(&AreaFightMilestone::Delete);
+
+} // namespace
 
 SCHEMA(AreaFightMilestone, FIELDS(areaFightDataInfo));
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/save/resume_record.h"
+#include "battle/flow/resume_record.h"
 
 namespace drevan {
 

@@ -7,6 +7,11 @@
 #include "shell/shared_objects_invasion.h"
 
 namespace drevan {
+namespace {
+
+const SaveData::SlotRecord kept(&BattleMilestone::Delete);
+
+} // namespace
 
 SCHEMA(BodyPartMilestone, FIELDS(hp, bp));
 SCHEMA(BattleActorMilestone, FIELDS(basePosType, posType, hp, sp, bp, skillUseCount, beforeSkillIds, skillActiveEffects,

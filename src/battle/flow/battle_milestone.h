@@ -4,8 +4,8 @@
 #include "battle/drops/session_setting.h"
 #include "battle/flow/battle_actor_milestone.h"
 #include "battle/flow/game_speed_mode.h"
+#include "battle/flow/resume_record.h"
 #include "battle/rules/statistics_data.h"
-#include "data/save/resume_record.h"
 #include "engine/core/registered_record.h"
 #include "units/enums/player_side.h"
 

@@ -1,11 +1,11 @@
 #include "data/save/local_saved_objects.h"
 
 #include "data/run/device_options.h"
+#include "data/run/tracking_sessions.h"
 #include "data/save/save_data.h"
 #include "engine/core/crypto.h"
 #include "engine/core/encoding.h"
 #include "engine/core/strings.h"
-#include "shell/services/tracking_manager.h"
 
 namespace drevan::LocalSavedObjects {
 

@@ -1,9 +1,8 @@
 #include "data/save/save_data.h"
 
 #include <algorithm>
+#include <vector>
 
-#include "areafight/area_fight_milestone.h"
-#include "battle/flow/battle_milestone.h"
 #include "data/run/launch_options.h"
 #include "engine/core/log.h"
 #include "engine/storage/preferences.h"
@@ -11,6 +10,12 @@
 namespace drevan {
 
 namespace {
+
+/// What `SaveData::SlotRecord` registered.
+std::vector<void (*)(int slot)>& SlotRecordErasers() {
+    static std::vector<void (*)(int slot)> erasers;
+    return erasers;
+}
 
 struct SortSetting {
     SortFilterInfo SlotData::* member;
@@ -78,11 +83,16 @@ bool SaveData::Load(int slotInfo) {
     return stored.has_value();
 }
 
+SaveData::SlotRecord::SlotRecord(void (*erase)(int slot)) {
+    SlotRecordErasers().push_back(erase);
+}
+
 void SaveData::Delete(int slotInfo) {
     // The next account must not be offered this one's fight.
     for (const int slot : {slotInfo, SlotData::LoadSlotInfo()}) {
-        BattleMilestone::Delete(slot);
-        AreaFightMilestone::Delete(slot);
+        for (const auto erase : SlotRecordErasers()) {
+            erase(slot);
+        }
     }
     SlotData::Delete(slotInfo);
     LoadSlot();

@@ -2,10 +2,10 @@
 
 #include <span>
 
+#include "data/save/party_mode.h"
 #include "data/save/slot_data.h"
 #include "engine/core/callback.h"
 #include "engine/core/service.h"
-#include "party/party_mode.h"
 
 namespace drevan {
 
@@ -38,8 +38,14 @@ public:
     bool SaveSlot() const;
     /// Set by the game to say that what the player changed could not be stored; else that is only logged.
     static inline Callback<void()> onRefused;
-    /// Erases the slot and the resume records, and starts a fresh slot.
+    /// Erases the slot and the records kept beside it, and starts a fresh slot.
     void Delete(int slotInfo = kSlotInfo);
+    /// A record that a feature keeps under a slot beside the save, such as an interrupted fight, which must go with
+    /// the slot's account: a constant `SaveData::SlotRecord` in the feature's source file names the function that
+    /// erases it from a slot.
+    struct SlotRecord {
+        explicit SlotRecord(void (*erase)(int slot));
+    };
     /// Brings an older slot up to `NowVersion`, by the reset step of every format after its own, and saves it.
     void CheckVersion();
     /// The settings whose meaning changed with that format go back to their defaults.

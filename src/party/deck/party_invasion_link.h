@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/save/party_mode.h"
 #include "engine/core/ref.h"
 #include "engine/core/registered_link.h"
-#include "party/party_mode.h"
 
 namespace drevan {
 

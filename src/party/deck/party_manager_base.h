@@ -1,6 +1,6 @@
 #pragma once
 
-#include "party/party_mode.h"
+#include "data/save/party_mode.h"
 #include "ui/pages/home_ui_base.h"
 #include "ui/pages/transit_mode.h"
 

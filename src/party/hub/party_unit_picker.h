@@ -1,6 +1,6 @@
 #pragma once
 
-#include "party/party_mode.h"
+#include "data/save/party_mode.h"
 #include "ui/pages/ui_base.h"
 #include "units/party/party_data_base.h"
 

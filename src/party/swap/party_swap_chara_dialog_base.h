@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/save/party_mode.h"
 #include "engine/scene/component.h"
-#include "party/party_mode.h"
 #include "ui/input/ui_gesture.h"
 
 namespace drevan {

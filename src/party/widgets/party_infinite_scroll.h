@@ -1,6 +1,6 @@
 #pragma once
 
-#include "party/party_mode.h"
+#include "data/save/party_mode.h"
 #include "party/widgets/party_view_mode.h"
 #include "ui/lists/infinite_scroll.h"
 #include "ui/lists/page_snap.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "party/party_mode.h"
+#include "data/save/party_mode.h"
 #include "party/widgets/party_view_mode.h"
 #include "ui/lists/scroll_manager_item.h"
 

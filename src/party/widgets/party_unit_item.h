@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/save/party_mode.h"
 #include "engine/scene/component.h"
-#include "party/party_mode.h"
 #include "party/widgets/party_view_mode.h"
 #include "units/status/display_chara_status.h"
 #include "units/status/display_equip_status.h"

@@ -3,11 +3,6 @@
 #include "shell/services/adjust_manager.h"
 
 namespace drevan::TrackingManager {
-namespace {
-
-constexpr const char* SESSION_USERID = "app_user_id";
-
-} // namespace
 
 void SendEvent_TutorialFinished() {
     if (AdjustManager::IsExist()) {
@@ -19,19 +14,6 @@ void SendEvent_Purchase(const std::string& transactionId, int64_t amountMicro, c
     if (AdjustManager::IsExist()) {
         AdjustManager::PurchaseEvent(transactionId, amountMicro, currency);
     }
-}
-
-void SendUserId(const std::string& userId) {
-    RemoveSession(SESSION_USERID);
-    SendSession(SESSION_USERID, userId);
-}
-
-void SendSession(const std::string& sessionName, const std::string& value) {
-    Attribution::Get().AddSessionParameter(sessionName, value);
-}
-
-void RemoveSession(const std::string& sessionName) {
-    Attribution::Get().RemoveSessionParameter(sessionName);
 }
 
 } // namespace drevan::TrackingManager

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/run/tracking_sessions.h"
+
 #include <cstdint>
 #include <string>
 
@@ -8,9 +10,5 @@ namespace drevan::TrackingManager {
 
 void SendEvent_TutorialFinished();
 void SendEvent_Purchase(const std::string& transactionId, int64_t amountMicro, const std::string& currency);
-
-void SendUserId(const std::string& userId);
-void SendSession(const std::string& sessionName, const std::string& value);
-void RemoveSession(const std::string& sessionName);
 
 } // namespace drevan::TrackingManager

@@ -1,4 +1,4 @@
-#include "data/save/resume_record.h"
+#include "battle/flow/resume_record.h"
 
 #include "api/codec/obfuscator.h"
 #include "battle/flow/battle_info.h"
