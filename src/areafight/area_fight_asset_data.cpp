@@ -3,11 +3,21 @@
 #include <cmath>
 
 namespace drevan {
+namespace {
+
+const MasterTablesPart::Registered<AreaFightAssets> registered;
+
+} // namespace
 
 SCHEMA(AreaFight::AIParam, FIELDS(m_Fov, m_FovDistance, m_SearchFrame));
 SCHEMA(AreaFightMenuBuffData::Param, FIELDS(lowNum, upString, downString));
 SCHEMA(AreaFightMenuBuffData, FIELDS(attackSpeed, moveSpeed, attackRange, skillCharge));
 SCHEMA(AreaFightAssetData, FIELDS(m_AIParam, m_BuffData));
+SCHEMA(AreaFightAssets::Document, FIELDS(m_AreaFightAsset));
+
+Routine AreaFightAssets::LoadDocuments() {
+    return LoadDocument("playerParam", "playerParam", _document);
+}
 
 std::string AreaFightMenuBuffData::GetParamString(const std::vector<Param>& table, float v) {
     if (table.empty()) {

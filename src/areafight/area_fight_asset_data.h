@@ -2,6 +2,7 @@
 
 #include "areafight/rules/managed_chara.h"
 #include "engine/core/schema.h"
+#include "units/master/master_tables_part.h"
 
 #include <string>
 #include <vector>
@@ -41,6 +42,25 @@ struct AreaFightAssetData {
     const AreaFight::AIParam& AIParam() const { return m_AIParam; }
     const AreaFightMenuBuffData& BuffData() const { return m_BuffData; }
     RECORD(AreaFightAssetData);
+};
+
+/// The area fight's members of the document "playerParam", read with the general master tables:
+/// `MasterData().Part<AreaFightAssets>()`.
+class AreaFightAssets : public MasterTablesPart {
+public:
+    struct Document {
+        AreaFightAssetData m_AreaFightAsset;
+        RECORD(Document);
+    };
+
+    Routine LoadDocuments() override;
+
+    const AreaFightAssetData& Tuning() const { return _document->m_AreaFightAsset; }
+    const AreaFight::AIParam& AIParam() const { return Tuning().AIParam(); }
+    const AreaFightMenuBuffData& BuffData() const { return Tuning().BuffData(); }
+
+private:
+    std::shared_ptr<const Document> _document = std::make_shared<Document>();
 };
 
 } // namespace drevan

@@ -25,6 +25,8 @@ struct LoaderHubPart {
                          Ref<CircleLoading> circleLoading = {});
     /// Whether the viewer can show that unit: the tables are loaded and have it.
     bool CanView3DChara(int unitId) const;
+    /// Whether the character viewer may be opened at all.
+    bool IsOpen3DCharaView() const;
     void OnPlay3DCharaViewAdditive(int unitId, Callback<void()> onLoad, Callback<void()> onFinish);
 };
 

@@ -3,7 +3,6 @@
 #include "areafight/area_fight_asset_data.h"
 #include "battle/rules/battle_param.h"
 #include "data/codec/obfuscated_text.h"
-#include "data/master/runtime_asset_data.h"
 #include "engine/archives/archive.h"
 #include "engine/archives/resources.h"
 #include "engine/archives/text_asset.h"
@@ -41,7 +40,7 @@ AreaFightFightFixture::AreaFightFightFixture()
     ranks->areaFightSetBonusInfos.Assign(
         ranks->RequireMasterTableFromCache<AreaFightSetBonus>("AreaFightSetBonusTable"));
     ranks->ClearCache();
-    const auto tuning = ReadDocument<RuntimeAssetData>("playerparam", "playerParam");
+    const auto tuning = ReadDocument<AreaFightAssets::Document>("playerparam", "playerParam");
     if (!tuning) {
         throw std::runtime_error("the packed archive playerparam has no playerParam");
     }

@@ -110,7 +110,7 @@ void AreaFightMenuStatusItem::CreateAbilityBreakdown() {
 }
 
 const AreaFightMenuBuffData& AreaFightMenuUnitDetail::BuffData() {
-    return MasterData().AreaFightAssets().BuffData();
+    return MasterData().Part<AreaFightAssets>().BuffData();
 }
 
 void AreaFightMenuUnitDetail::GetStatusValue(StateValue& value, const Legion& legion, ConditionKind kind,

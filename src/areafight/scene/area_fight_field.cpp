@@ -166,7 +166,7 @@ Routine AreaFightField::StartFight() {
     }
     setup.masterData = MasterDataHub().masterDataHolder;
     setup.masterHolder = AreaFightHub().areaFightMasterHolder;
-    setup.aiParam = MasterData().AreaFightAssets().AIParam();
+    setup.aiParam = MasterData().Part<AreaFightAssets>().AIParam();
     setup.matchType = info.matchType;
     setup.seed = info.hash;
     setup.practiceSeed = uint32_t(Clock::realTime() * 1000);

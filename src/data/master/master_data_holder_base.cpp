@@ -1,7 +1,7 @@
 #include "data/master/master_data_holder_base.h"
 
-#include "assets/archive/asset_bundle_manager.h"
 #include "data/codec/obfuscated_text.h"
+#include "data/master/master_table_archive.h"
 #include "engine/archives/text_asset.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -27,21 +27,18 @@ MasterDataHolderBase::Audit::~Audit() {
 
 Routine MasterDataHolderBase::LoadMasterTableAll() {
     ClearCache();
-    const auto request = AssetBundleManager::LoadAssetAsync<TextAsset>(AssetBundleNames::TableABN);
-    const ArchiveLease lease(request);
-    if (request) {
-        co_await request;
-        AddCacheMasterData(request->GetAllAssets<TextAsset>());
+    std::vector<std::shared_ptr<TextAsset>> tables;
+    if (MasterTableArchive* const archive = MasterTableArchive::Get()) {
+        co_await archive->FetchAll([&tables](std::vector<std::shared_ptr<TextAsset>> all) { tables = std::move(all); });
     }
+    AddCacheMasterData(tables);
 }
 
 Routine MasterDataHolderBase::Fetch(std::string assetName, Callback<void(const TextAsset&)> decode) {
-    const auto request = AssetBundleManager::LoadAssetAsync<TextAsset>(AssetBundleNames::TableABN, assetName);
-    const ArchiveLease lease(request);
-    if (request) {
-        co_await request;
+    std::shared_ptr<TextAsset> asset;
+    if (MasterTableArchive* const archive = MasterTableArchive::Get()) {
+        co_await archive->Fetch(assetName, [&asset](std::shared_ptr<TextAsset> table) { asset = std::move(table); });
     }
-    const auto asset = request ? request->GetAsset<TextAsset>() : nullptr;
     if (!asset) {
         ThrowMissing(assetName);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/schema.h"
 #include "units/enums/item_kind.h"
+#include "units/master/master_tables_part.h"
 
 #include <map>
 
@@ -29,6 +30,25 @@ struct PointShopAssetData {
 struct ItemShopAssetData {
     bool m_IsActive = false;
     RECORD(ItemShopAssetData);
+};
+
+/// The shops' members of the document "playerParam", read with the general master tables:
+/// `MasterData().Part<ShopAssets>()`.
+class ShopAssets : public MasterTablesPart {
+public:
+    struct Document {
+        PointShopAssetData m_PointShopAsset;
+        ItemShopAssetData m_ItemShopAsset;
+        RECORD(Document);
+    };
+
+    Routine LoadDocuments() override;
+
+    const PointShopAssetData& PointShopAssets() const { return _document->m_PointShopAsset; }
+    bool IsOpenItemShop() const { return _document->m_ItemShopAsset.m_IsActive; }
+
+private:
+    std::shared_ptr<const Document> _document = std::make_shared<Document>();
 };
 
 } // namespace drevan

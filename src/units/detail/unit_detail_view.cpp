@@ -1,6 +1,5 @@
 #include "assets/loaders/card_trimming.h"
 #include "assets/sound/sound_manager.h"
-#include "data/master/runtime_asset_data.h"
 #include "data/run/tutorial_state.h"
 #include "data/save/save_data.h"
 #include "data/text/localize.h"
@@ -202,8 +201,8 @@ void UnitDetail::OnPlay3DPreview() {
 }
 
 bool UnitDetail::IsDisp3DPreview(DetailMode mode) const {
-    return _data && _data->masterInfo->CanBattle() && !IsTutorialUser() &&
-           MasterData().RuntimeAssets().IsOpenChara3DView() && ModeAllows(mode, kPreviewModes);
+    return _data && _data->masterInfo->CanBattle() && !IsTutorialUser() && LoaderHub().IsOpen3DCharaView() &&
+           ModeAllows(mode, kPreviewModes);
 }
 
 bool UnitDetail::IsDisp2DPreview(DetailMode mode) const {

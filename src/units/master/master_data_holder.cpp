@@ -1,7 +1,6 @@
 #include "units/master/master_data_holder.h"
 
 #include "assets/loaders/card_trimming.h"
-#include "data/master/runtime_asset_data.h"
 #include "engine/core/collections.h"
 #include "engine/core/log.h"
 #include "units/abilities/ability_info.h"
@@ -10,6 +9,7 @@
 #include "units/master/master_unit_info.h"
 #include "units/master/model_mappings.h"
 #include "units/master/player_unit_info.h"
+#include "units/master/runtime_asset_data.h"
 #include "units/weapons/weapon_param.h"
 
 namespace drevan {
@@ -97,20 +97,12 @@ MasterTablesPart& MasterDataHolder::FindPart(std::type_index type) const {
     return *found->second;
 }
 
-const PointShopAssetData& MasterDataHolder::PointShopAssets() const {
-    return _runtimeAssets->m_PointShopAsset;
-}
-
 const WeaponAssetData& MasterDataHolder::WeaponAssets() const {
     return _runtimeAssets->m_WeaponAsset;
 }
 
 const Chara2DViewAssetData& MasterDataHolder::Chara2DAssets() const {
     return _runtimeAssets->m_Chara2DAsset;
-}
-
-const AreaFightAssetData& MasterDataHolder::AreaFightAssets() const {
-    return _runtimeAssets->m_AreaFightAsset;
 }
 
 const std::vector<WeaponMappingInfo>& MasterDataHolder::weaponMappings() const {

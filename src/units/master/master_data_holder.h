@@ -10,7 +10,6 @@ class WeaponParam;
 enum class TrimmingCardType;
 struct AbilityIconGroupInfo;
 struct AbilityInfo;
-struct AreaFightAssetData;
 struct AttachmentInfo;
 struct AttachmentResourceInfo;
 struct BodyPartMappingAsset;
@@ -24,7 +23,6 @@ struct ItemResourceInfo;
 struct MasterUnitInfo;
 struct MasterUnitResourceInfo;
 struct PlayerUnitInfo;
-struct PointShopAssetData;
 struct RuntimeAssetData;
 struct SkillInfo;
 struct StatusUpperInfo;
@@ -107,11 +105,8 @@ public:
 
     // Documents. One that is missing is empty.
 
-    const RuntimeAssetData& RuntimeAssets() const { return *_runtimeAssets; }
-    const PointShopAssetData& PointShopAssets() const;
     const WeaponAssetData& WeaponAssets() const;
     const Chara2DViewAssetData& Chara2DAssets() const;
-    const AreaFightAssetData& AreaFightAssets() const;
 
     const std::vector<WeaponMappingInfo>& weaponMappings() const;
     const std::vector<BodyPartMappingInfo>& bodyPartMappings() const;

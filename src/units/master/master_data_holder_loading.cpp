@@ -2,7 +2,6 @@
 
 #include "assets/archive/asset_bundle_load_manager.h"
 #include "assets/loaders/card_trimming.h"
-#include "data/master/runtime_asset_data.h"
 #include "data/master/user_rank_info.h"
 #include "engine/core/collections.h"
 #include "units/abilities/ability_info.h"
@@ -11,6 +10,7 @@
 #include "units/master/master_unit_info.h"
 #include "units/master/master_unit_resource_info.h"
 #include "units/master/model_mappings.h"
+#include "units/master/runtime_asset_data.h"
 #include "units/master/status_upper_info.h"
 #include "units/skills/skill_info.h"
 #include "units/skills/sub_action_info.h"
@@ -24,14 +24,6 @@ template <class T>
 std::vector<T> Prepared(std::vector<T> records, void (T::*prepare)()) {
     std::ranges::for_each(records, prepare);
     return records;
-}
-
-/// A missing document leaves an empty one.
-template <class T>
-Routine LoadDocument(std::string archive, std::string asset, std::shared_ptr<const T>& document) {
-    return AssetBundleLoadManager::LoadObfuscatedText<T>(
-        std::move(archive), std::move(asset),
-        [&document](std::shared_ptr<T> loaded) { document = loaded ? loaded : std::make_shared<T>(); });
 }
 
 } // namespace
@@ -134,9 +126,10 @@ void MasterDataHolder::DecodeWeaponAttributes() {
 }
 
 Routine MasterDataHolder::LoadDocuments() {
-    co_await LoadDocument("playerParam", "playerParam", _runtimeAssets);
-    co_await LoadDocument("weaponmappings", "WeaponMappings", _weaponMappings);
-    co_await LoadDocument(AssetBundleNames::BodyPartMappingABN, "BodyPartMappings", _bodyPartMappings);
+    co_await MasterTablesPart::LoadDocument("playerParam", "playerParam", _runtimeAssets);
+    co_await MasterTablesPart::LoadDocument("weaponmappings", "WeaponMappings", _weaponMappings);
+    co_await MasterTablesPart::LoadDocument(AssetBundleNames::BodyPartMappingABN, "BodyPartMappings",
+                                            _bodyPartMappings);
     for (const auto& part : _parts) {
         co_await part.second->LoadDocuments();
     }

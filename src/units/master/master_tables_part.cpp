@@ -10,6 +10,8 @@ std::vector<std::pair<std::type_index, MasterTablesPart::Make>>& Registry() {
 
 } // namespace
 
+void MasterTablesPart::DecodeTables(MasterDataHolderBase&) {}
+
 Routine MasterTablesPart::LoadDocuments() {
     co_return;
 }

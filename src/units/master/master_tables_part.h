@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/archive/asset_bundle_load_manager.h"
 #include "engine/core/routine.h"
 
 #include <memory>
@@ -27,13 +28,22 @@ public:
 
     virtual ~MasterTablesPart() = default;
 
-    /// Throws when a table is damaged, or missing though the part cannot do without it.
-    virtual void DecodeTables(MasterDataHolderBase& cache) = 0;
+    /// Throws when a table is damaged, or missing though the part cannot do without it. A part of documents alone has
+    /// nothing to decode.
+    virtual void DecodeTables(MasterDataHolderBase& cache);
     /// Fetches the part's documents after the tables. A document that is missing leaves an empty one.
     virtual Routine LoadDocuments();
 
     /// The registered parts, in the order of their registration.
     static const std::vector<std::pair<std::type_index, Make>>& Makers();
+
+    /// Fetches a document of the master data. A missing document leaves an empty one.
+    template <class T>
+    static Routine LoadDocument(std::string archive, std::string asset, std::shared_ptr<const T>& document) {
+        return AssetBundleLoadManager::LoadObfuscatedText<T>(
+            std::move(archive), std::move(asset),
+            [&document](std::shared_ptr<T> loaded) { document = loaded ? loaded : std::make_shared<T>(); });
+    }
 
 private:
     static void Register(std::type_index type, Make make);

@@ -1,6 +1,6 @@
+#include "battle/presentation/viewer/chara_3d_view_asset_data.h"
 #include "battle/rules/battle_master_tables.h"
 #include "data/codec/obfuscated_text.h"
-#include "data/master/runtime_asset_data.h"
 #include "data/master/user_rank_info.h"
 #include "engine/archives/text_asset.h"
 #include "engine/core/json.h"
@@ -139,7 +139,7 @@ TEST(MasterDataHolder, MoreRowsLeaveTheDrawsOfALaterBattleAsTheyWere) {
 
 TEST_F(MasterDataFixture, LoadsTheDocumentsBesideTheTables) {
     const MasterDataHolder& holder = MasterData();
-    EXPECT_TRUE(holder.RuntimeAssets().IsOpenChara3DView());
+    EXPECT_TRUE(holder.Part<Chara3DViewAssets>().IsOpenChara3DView());
     EXPECT_TRUE(holder.Part<BattleMasterTables>().charaSettingParam);
     EXPECT_FALSE(holder.GetWeaponMapping(0).list.empty());
     EXPECT_EQ(&holder.GetWeaponMapping(int(holder.weaponMappings().size())), &holder.GetWeaponMapping(-1));

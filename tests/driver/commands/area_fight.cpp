@@ -518,7 +518,8 @@ void MeasureSpeed(Client& client, const Line& line) {
     }
     // The client's own tables, as a fight in the game has them.
     const AreaFightRecording::Tables tables{MasterDataHub().masterDataHolder, AreaFightHub().areaFightMasterHolder,
-                                            BattleDataHub().battleParam, MasterData().AreaFightAssets().AIParam()};
+                                            BattleDataHub().battleParam,
+                                            MasterData().Part<AreaFightAssets>().AIParam()};
     std::vector<double> speeds;
     for (int run = 0; run < 20; ++run) {
         const AreaFightSetup setup = recording.MakeSetup(tables, *mapInfo, *mapBgInfo, recording.speed);

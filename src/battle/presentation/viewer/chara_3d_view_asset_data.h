@@ -2,6 +2,7 @@
 
 #include "assets/sound/sound_ids.h"
 #include "battle/presentation/backgrounds/bg_data.h"
+#include "units/master/master_tables_part.h"
 
 namespace drevan {
 
@@ -31,6 +32,25 @@ struct Chara3DViewAssetData {
     /// Meshes below this part of the figure's height do not hold the camera off.
     float m_RatioColliderY = 0.9f;
     RECORD(Chara3DViewAssetData);
+};
+
+/// The viewer's members of the document "playerParam", read with the general master tables:
+/// `MasterData().Part<Chara3DViewAssets>()`.
+class Chara3DViewAssets : public MasterTablesPart {
+public:
+    struct Document {
+        std::shared_ptr<const Chara3DViewAssetData> m_Chara3DAsset;
+        RECORD(Document);
+    };
+
+    Routine LoadDocuments() override;
+
+    /// Null when the document has none.
+    std::shared_ptr<const Chara3DViewAssetData> Chara3DAsset() const { return _document->m_Chara3DAsset; }
+    bool IsOpenChara3DView() const { return Chara3DAsset() && Chara3DAsset()->m_IsActive; }
+
+private:
+    std::shared_ptr<const Document> _document = std::make_shared<Document>();
 };
 
 } // namespace drevan

@@ -1,7 +1,6 @@
 #include "battle/presentation/viewer/chara_3d_view_manager.h"
 
 #include "battle/presentation/viewer/chara_3d_view_player.h"
-#include "data/master/runtime_asset_data.h"
 #include "shell/shared_objects.h"
 #include "ui/pages/transition_manager.h"
 #include "units/master/master_data_holder.h"
@@ -40,8 +39,12 @@ bool LoaderHubPart::CanView3DChara(int unitId) const {
     return MasterDataHub().isMasterDataLoaded && MasterData().masterUnitInfos.Find(unitId);
 }
 
+bool LoaderHubPart::IsOpen3DCharaView() const {
+    return MasterData().Part<Chara3DViewAssets>().IsOpenChara3DView();
+}
+
 void LoaderHubPart::OnPlay3DCharaViewAdditive(int unitId, Callback<void()> onLoad, Callback<void()> onFinish) {
-    const auto options = MasterData().RuntimeAssets().Chara3DAsset();
+    const auto options = MasterData().Part<Chara3DViewAssets>().Chara3DAsset();
     Hub().StartRoutine(Hub().object().GetOrAddComponent<Chara3DViewManager>()->LoadAsyncAddCharaViewer(
         options ? *options : Chara3DViewAssetData(), unitId, onLoad, onFinish));
 }

@@ -2,12 +2,12 @@
 
 #include "api/time/time_manager.h"
 #include "assets/sound/sound_manager.h"
-#include "data/master/runtime_asset_data.h"
 #include "data/run/tutorial_state.h"
 #include "data/text/localize.h"
 #include "engine/core/clock.h"
 #include "engine/ui/image.h"
 #include "gacha/shop/point/point_shop_entrance_ui.h"
+#include "gacha/shop/shop_asset_data.h"
 #include "shell/header/marquee.h"
 #include "shell/shared_objects_shop.h"
 #include "ui/pages/page_footer.h"
@@ -33,7 +33,7 @@ void ShopTopManager::Open() {
     Initialize();
     Marquee::Set(Localize("HO_SHP_MQ_01"));
     categoryShopButton->SetActive(true);
-    categoryItemShopButton->SetActive(MasterData().RuntimeAssets().IsOpenItemShop());
+    categoryItemShopButton->SetActive(MasterData().Part<ShopAssets>().IsOpenItemShop());
     _onBackCallback = [] { PageFooter::ButtonCallbackStart(TopSceneMode::HomeTop); };
     SetPointShop(ShopHub().exchangeInfos);
     UpdateCampaign();

@@ -93,7 +93,7 @@ void PointShopTop::InitializeOnce() {
         return;
     }
     _isInitialized = true;
-    m_PointShopAssets = MasterData().PointShopAssets();
+    m_PointShopAssets = MasterData().Part<ShopAssets>().PointShopAssets();
     m_SortIndexList = m_PointShopAssets.CreateSortIndex();
 }
 
