@@ -1,7 +1,7 @@
 #include "api/api_run_manager.h"
 
-#include "assets/loaders/circle_loading.h"
 #include "engine/scene/objects.h"
+#include "engine/ui/circle_loading.h"
 
 namespace drevan {
 namespace {

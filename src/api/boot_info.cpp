@@ -1,6 +1,6 @@
 #include "api/boot_info.h"
 
-#include "shell/web/gdpr_manager.h"
+#include "api/login/gdpr_manager.h"
 
 namespace drevan {
 

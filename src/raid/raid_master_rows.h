@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/master/master_table.h"
-#include "data/master/reward_info.h"
 #include "story/quests/master/quest_info.h"
+#include "units/items/reward_info.h"
 #include "units/master/master_tables_part.h"
 
 namespace drevan {

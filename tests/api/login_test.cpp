@@ -4,12 +4,12 @@
 #include "api/api_test.h"
 #include "api/boot_info.h"
 #include "api/login/account_calls.h"
+#include "api/login/gdpr_manager.h"
 #include "api/login/startup_calls.h"
 #include "data/save/local_saved_objects.h"
 #include "data/save/save_data.h"
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
-#include "shell/web/gdpr_manager.h"
 
 namespace drevan {
 namespace {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "api/login/gdpr_manager.h"
 #include "data/run/version_info.h"
 #include "data/text/localize.h"
 #include "data/text/localized_strings.h"
@@ -58,8 +59,8 @@ TEST(Attribution, EventsCarryWhatThePlayerDid) {
     EXPECT_EQ(sent.config->environment, AttributionConfig::Environment::Production);
     TrackingManager::SendEvent_Purchase("t1", 1'500'000, "JPY");
     TrackingManager::SendEvent_Purchase("t2", 999'999, "USD");
-    AdjustManager::GDPREvent({{"", true}, {"terms", true}, {"mail", false}});
-    AdjustManager::GDPREvent({{"", true}});
+    GDPRManager::SendConsents({{"", true}, {"terms", true}, {"mail", false}});
+    GDPRManager::SendConsents({{"", true}});
     ASSERT_EQ(sent.events.size(), 4u);
     EXPECT_EQ(sent.events[0].revenue->amount, 1.0);
     EXPECT_EQ(sent.events[0].transactionId, "t1");

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "api/sever_item_data.h"
 #include "data/text/localize.h"
 #include "engine/archives/object_template.h"
 #include "engine/archives/resources.h"
@@ -22,7 +23,6 @@
 #include "units/items/item_create.h"
 #include "units/items/item_effect_dialogs.h"
 #include "units/items/item_icon.h"
-#include "units/items/sever_item_data.h"
 #include "units/master/player_unit_info.h"
 #include "units/master/status_upper_info.h"
 #include "units/params/chara_param.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "api/sever_item_data.h"
 #include "engine/core/schema.h"
-#include "units/items/sever_item_data.h"
 
 namespace drevan {
 

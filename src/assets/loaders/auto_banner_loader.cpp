@@ -1,8 +1,8 @@
 #include "assets/loaders/auto_banner_loader.h"
 
 #include "assets/loaders/banner_utill.h"
-#include "assets/loaders/circle_loading.h"
 #include "engine/animation/tweener.h"
+#include "engine/ui/circle_loading.h"
 #include "engine/ui/raw_image.h"
 #include "shell/shared_objects_exists.h"
 #include "shell/shared_objects_managers.h"

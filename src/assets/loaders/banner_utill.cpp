@@ -1,8 +1,8 @@
 #include "assets/loaders/banner_utill.h"
 
-#include "assets/loaders/circle_loading.h"
 #include "engine/net/http.h"
 #include "engine/render/texture.h"
+#include "engine/ui/circle_loading.h"
 #include "engine/ui/raw_image.h"
 #include "shell/util/www_extention.h"
 

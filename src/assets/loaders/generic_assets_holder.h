@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "assets/loaders/circle_loading.h"
 #include "assets/loaders/load_queue.h"
+#include "engine/ui/circle_loading.h"
 
 namespace drevan {
 

@@ -3,9 +3,9 @@
 
 #include "api/time/time_manager.h"
 #include "api/time/time_util.h"
-#include "assets/loaders/circle_loading.h"
 #include "assets/sound/sound_manager.h"
 #include "data/text/localize.h"
+#include "engine/ui/circle_loading.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"

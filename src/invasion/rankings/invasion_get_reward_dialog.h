@@ -1,10 +1,10 @@
 #pragma once
 
+#include "api/sever_item_data.h"
 #include "assets/sound/sound_manager.h"
 #include "invasion/rankings/invasion_ranking_manager.h"
 #include "invasion/windows/base_invasion_dialog.h"
 #include "ui/lists/infinite_scroll.h"
-#include "units/items/sever_item_data.h"
 
 namespace drevan {
 

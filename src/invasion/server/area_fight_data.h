@@ -1,6 +1,6 @@
 #pragma once
 
-#include "units/items/sever_item_data.h"
+#include "api/sever_item_data.h"
 
 namespace drevan {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "api/sever_item_data.h"
 #include "units/enums/invasion_side.h"
 #include "units/enums/unit_invasion.h"
-#include "units/items/sever_item_data.h"
 
 // What the server says about single wards. Each record names its ward by `areaNumber`.
 namespace drevan {

@@ -1,7 +1,6 @@
 #include "lists/banners/home_banner_infinite_scroll.h"
 
 #include "assets/loaders/banner_utill.h"
-#include "assets/loaders/circle_loading.h"
 #include "assets/sound/sound_manager.h"
 #include "engine/core/encoding.h"
 #include "engine/core/strings.h"
@@ -10,6 +9,7 @@
 #include "engine/scene/objects.h"
 #include "engine/scene/ui_rect.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/circle_loading.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/ui_space.h"

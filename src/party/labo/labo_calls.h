@@ -1,7 +1,7 @@
 #pragma once
 
 #include "api/gateway.h"
-#include "units/items/sever_item_data.h"
+#include "api/sever_item_data.h"
 #include "units/player/player_records.h"
 
 namespace drevan {

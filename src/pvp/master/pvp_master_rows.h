@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/master/reward_info.h"
+#include "units/items/reward_info.h"
 
 namespace drevan {
 

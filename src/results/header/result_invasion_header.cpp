@@ -1,7 +1,7 @@
 #include "results/header/result_invasion_header.h"
 
-#include "assets/loaders/circle_loading.h"
 #include "data/text/localize.h"
+#include "engine/ui/circle_loading.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "results/invasion_result_link.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "api/sever_item_data.h"
 #include "engine/scene/component.h"
-#include "units/items/sever_item_data.h"
 
 namespace drevan {
 

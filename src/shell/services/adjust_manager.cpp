@@ -35,16 +35,6 @@ void AdjustManager::PurchaseEvent(const std::string& transactionIdentifier, int6
     TrackEventRevenue(Settings::Get("attribution.purchaseEvent"), transactionIdentifier, double(wholeUnits), currency);
 }
 
-void AdjustManager::GDPREvent(const std::vector<Consent>& registDatas) {
-    AttributionEvent event{.token = Settings::Get("attribution.consentEvent")};
-    for (const Consent& consent : registDatas) {
-        if (!consent.callbackParam.empty()) {
-            event.callbackParameters.emplace_back(consent.callbackParam, consent.agreed ? "1" : "0");
-        }
-    }
-    Attribution::Get().Track(std::move(event));
-}
-
 void AdjustManager::TrackEventSimple(const std::string& eventToken) {
     Attribution::Get().Track({.token = eventToken});
 }

@@ -8,12 +8,6 @@ namespace drevan {
 /// Starts the install-attribution service and sends its events. It lasts for the run. Its tokens are settings.
 class AdjustManager : public SingleComponent<AdjustManager> {
 public:
-    /// What the player chose about one agreement.
-    struct Consent {
-        std::string callbackParam;
-        bool agreed = false;
-    };
-
     /// Makes one, unless the launch scene has.
     static void Initialize();
 
@@ -21,7 +15,6 @@ public:
     /// Fractions of a unit are dropped.
     static void PurchaseEvent(const std::string& transactionIdentifier, int64_t amountMicro,
                               const std::string& currency);
-    static void GDPREvent(const std::vector<Consent>& registDatas);
 
     static void TrackEventSimple(const std::string& eventToken);
     static void TrackEventRevenue(const std::string& eventToken, const std::string& transactionIdentifier,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/web/gdpr_manager.h"
+#include "api/login/gdpr_manager.h"
 #include "shell/web/web_view_dialog.h"
 
 namespace drevan {

@@ -2,6 +2,7 @@
 
 #include "api/addresses.h"
 #include "api/boot_info.h"
+#include "api/login/gdpr_manager.h"
 #include "api/network_events.h"
 #include "assets/loaders/banner_utill.h"
 #include "data/run/tutorial_state.h"
@@ -12,7 +13,6 @@
 #include "shell/game_manager.h"
 #include "shell/shared_objects_managers.h"
 #include "shell/title_restart.h"
-#include "shell/web/gdpr_manager.h"
 #include "shell/web/web_view_dialog_manager.h"
 #include "shell/web/web_view_object.h"
 #include "title/login/boot_terms_and_conditions.h"

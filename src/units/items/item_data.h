@@ -1,10 +1,10 @@
 #pragma once
 
+#include "api/sever_item_data.h"
 #include "engine/core/callback.h"
 #include "engine/core/ref.h"
 #include "units/detail/unit_detail_mode.h"
 #include "units/items/item_info.h"
-#include "units/items/sever_item_data.h"
 
 namespace drevan {
 

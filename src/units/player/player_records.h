@@ -1,7 +1,7 @@
 #pragma once
 
+#include "api/sever_item_data.h"
 #include "units/attachments/attachment_records.h"
-#include "units/items/sever_item_data.h"
 #include "units/master/player_unit_info.h"
 
 namespace drevan {

@@ -2,8 +2,8 @@
 
 #include "api/time/time_manager.h"
 #include "api/time/time_util.h"
-#include "assets/loaders/circle_loading.h"
 #include "assets/sound/sound_manager.h"
+#include "engine/ui/circle_loading.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "shell/shared_objects_loaders.h"

@@ -1,4 +1,4 @@
-#include "units/items/sever_item_data.h"
+#include "api/sever_item_data.h"
 
 namespace drevan {
 

@@ -1,8 +1,9 @@
-#include "shell/web/gdpr_manager.h"
+#include "api/login/gdpr_manager.h"
 
 #include "data/save/save_data.h"
 #include "engine/core/json.h"
-#include "shell/services/adjust_manager.h"
+#include "engine/device/services/attribution.h"
+#include "engine/storage/settings.h"
 
 namespace drevan {
 
@@ -26,7 +27,7 @@ bool GDPRManager::TryParseNewGDPR(const std::vector<GDPR>& gdpr, std::vector<GDP
 void GDPRManager::RequestReadGDPRAgreement(const std::vector<Answer>& registDatas, Callback<void()> onSuccess,
                                            Callback<void()> onError) {
     std::vector<GDPRMarkRead> marks;
-    std::vector<AdjustManager::Consent> choices;
+    std::vector<Consent> choices;
     for (const auto& [agreement, agreed] : registDatas) {
         if (agreement.HasAdjustCallback()) {
             marks.push_back({agreement.category, agreement.agreementNo});
@@ -42,10 +43,20 @@ void GDPRManager::RequestReadGDPRAgreement(const std::vector<Answer>& registData
                 return;
             }
             SaveData::Get().SetGDPR(marks);
-            AdjustManager::GDPREvent(choices);
+            SendConsents(choices);
             self->OnMarkRead(registDatas);
             onSuccess();
         });
+}
+
+void GDPRManager::SendConsents(const std::vector<Consent>& registDatas) {
+    AttributionEvent event{.token = Settings::Get("attribution.consentEvent")};
+    for (const Consent& consent : registDatas) {
+        if (!consent.callbackParam.empty()) {
+            event.callbackParameters.emplace_back(consent.callbackParam, consent.agreed ? "1" : "0");
+        }
+    }
+    Attribution::Get().Track(std::move(event));
 }
 
 void GDPRManager::OnMarkRead(const std::vector<Answer>& registDatas) {

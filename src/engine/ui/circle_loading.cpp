@@ -1,4 +1,4 @@
-#include "assets/loaders/circle_loading.h"
+#include "engine/ui/circle_loading.h"
 
 #include "engine/ui/image.h"
 

@@ -15,6 +15,12 @@ public:
         bool agreed = false;
     };
 
+    /// What the player chose about one agreement, as the attribution service is told it.
+    struct Consent {
+        std::string callbackParam;
+        bool agreed = false;
+    };
+
     /// Null when nothing is new.
     static std::shared_ptr<GDPRManager> Create(const Response_login_startup& res);
     static bool TryParseNewGDPR(const std::vector<GDPR>& gdpr, std::vector<GDPR>& addNews);
@@ -28,6 +34,8 @@ public:
     /// The server and the slot learn only which agreements were read; the choices go to the attribution service.
     void RequestReadGDPRAgreement(const std::vector<Answer>& registDatas, Callback<void()> onSuccess,
                                   Callback<void()> onError);
+    /// One event of the attribution service, with a parameter for each choice that names one.
+    static void SendConsents(const std::vector<Consent>& registDatas);
 
 private:
     void OnMarkRead(const std::vector<Answer>& registDatas);

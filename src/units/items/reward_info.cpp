@@ -1,4 +1,4 @@
-#include "data/master/reward_info.h"
+#include "units/items/reward_info.h"
 
 namespace drevan {
 
