@@ -561,7 +561,18 @@ bool InvasionReachedRewardWindow::isOnTransitMode(TransitMode mode) const {
 void InvasionReachedRewardWindow::SetRewardData(int invasionId, const InvasionReachedRewardInfo& reachedRewardInfo) {
     targetInvasionId = invasionId;
     invasionReachedRewardInfo = reachedRewardInfo;
-    SetRewardType();
+    if (object().activeInHierarchy()) {
+        SetRewardType();
+    } else {
+        _unshownLines = true;
+    }
+}
+
+void InvasionReachedRewardWindow::OnEnable() {
+    Super::OnEnable();
+    if (_unshownLines) {
+        SetRewardType();
+    }
 }
 
 std::pair<int, bool> InvasionReachedRewardWindow::ScanLines(const InvasionRewardData& data) {
@@ -584,6 +595,7 @@ std::pair<int, bool> InvasionReachedRewardWindow::ScanLines(const InvasionReward
 }
 
 void InvasionReachedRewardWindow::SetRewardType() {
+    _unshownLines = false;
     invasionRewardScroll->ResetData();
     SetStandingTitles(*invasionPointTitleText, *invasionRankTitleText);
     SetTitleText(Localize("HO_RNK_30"));

@@ -284,7 +284,10 @@ struct InvasionGetRewardInfo;
 /// The rewards for reaching points: the lines, which of them are reached, and their claims, one by one or all at once.
 class InvasionReachedRewardWindow : public BaseInvasionRankingWindow {
 public:
+    /// A page that is not shown keeps the lines and lays them out when it next shows: opening the ranking hands this
+    /// page its lines as well, and the ranking's first frame should not pay for a list that nobody sees.
     void SetRewardData(int invasionId, const InvasionReachedRewardInfo& reachedRewardInfo);
+    void OnEnable() override;
     /// What a claim paid: those lines can no longer be claimed.
     void UpdateReachedReward(const InvasionGetRewardInfo& getReward);
     void GetRewardSingle(int rewardId);
@@ -318,6 +321,8 @@ private:
     int targetInvasionId = 0;
     bool isGetRewardButtonEnable = false;
     int _openIndex = 0;
+    /// Lines given while the page was hidden, not yet laid out.
+    bool _unshownLines = false;
 };
 
 } // namespace drevan
