@@ -1,5 +1,6 @@
 #include "assets/sound/sound_ids.h"
 #include "battle/flow/battle_info.h"
+#include "invasion/boosts/boost_data.h"
 #include "invasion/cinematics/activity.h"
 #include "invasion/event_fixture.h"
 #include "invasion/model/invasion_periods.h"

@@ -18,6 +18,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/server/invasion_status.h"
 #include "shell/shared_objects_managers.h"
 
 namespace drevan {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "invasion/boosts/invasion_bonus.h"
-#include "invasion/model/invasion_enums.h"
+#include "invasion/server/boost_records.h"
 #include "ui/dialogs/dialog_base.h"
 #include "ui/lists/infinite_scroll.h"
 

@@ -1,13 +1,9 @@
 #pragma once
 
+#include "invasion/boosts/boost_info.h"
 #include "invasion/server/boost_records.h"
 
 namespace drevan {
-
-class AbilityInfo;
-enum class OutGameKind;
-
-using InvasionAbilities = std::vector<std::shared_ptr<const AbilityInfo>>;
 
 /// A price.
 struct BoostCostItemData {
@@ -66,21 +62,6 @@ struct InvasionSpecialBoostItemData : BaseInvasionBoostData {
 
     BoostType boostType;
     std::vector<BoostCostItemData> costItem;
-};
-
-/// The boosts on offer and in use.
-struct InvasionBoostInfo {
-    using Offers = std::vector<std::shared_ptr<InvasionBoostShopData>>;
-    using Used = std::vector<std::shared_ptr<InvasionBoostItemData>>;
-    using Specials = std::vector<std::shared_ptr<InvasionSpecialBoostItemData>>;
-
-    Used GetSearchedUseBoost(BoostCategory category, OutGameKind kind) const;
-    /// Of every category, expired or not.
-    InvasionAbilities GetUsingBoostDataAsAbility() const;
-
-    Offers shopBoostDatas;
-    Used usingBoostDatas;
-    Specials specialBoostDatas;
 };
 
 } // namespace drevan

@@ -1,5 +1,6 @@
 #include "invasion/boosts/invasion_bonus.h"
 
+#include "invasion/server/boost_records.h"
 #include "units/master/master_data_holder.h"
 
 namespace drevan {

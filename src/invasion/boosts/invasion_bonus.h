@@ -1,8 +1,13 @@
 #pragma once
 
-#include "invasion/boosts/boost_data.h"
+#include "engine/core/enum.h"
+#include "invasion/boosts/boost_info.h"
+
+#include <string>
 
 namespace drevan {
+
+struct InvResInvBonus;
 
 /// What the player's side earns by leading wards.
 struct InvasionBonus {

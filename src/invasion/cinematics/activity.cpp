@@ -3,6 +3,7 @@
 #include "data/save/save_data.h"
 #include "invasion/cinematics/activity_objects.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/server/invasion_status.h"
 #include "shell/shared_objects_exists.h"
 #include "shell/shared_objects_startup.h"
 #include "story/quests/master/quest_master_holder.h"

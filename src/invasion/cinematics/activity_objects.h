@@ -2,7 +2,7 @@
 
 #include "engine/core/ref.h"
 #include "invasion/model/invasion_activity.h"
-#include "invasion/model/invasion_enums.h"
+#include "units/enums/invasion_side.h"
 
 namespace drevan {
 class ViewActor;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "invasion/model/invasion_enums.h"
+#include "units/enums/invasion_side.h"
 
 namespace drevan {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "invasion/model/invasion_enums.h"
 #include "invasion/model/invasion_periods.h"
+#include "units/enums/invasion_side.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 
 #include "battle/rules/quest_type.h"
 #include "engine/scene/single_component.h"
-#include "invasion/model/invasion_enums.h"
+#include "invasion/server/boost_records.h"
 
 namespace drevan {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "invasion/model/invasion_enums.h"
 #include "ui/pages/home_ui_base.h"
 #include "ui/pages/modes/invasion.h"
+#include "units/enums/unit_invasion.h"
 
 namespace drevan {
 

@@ -2,11 +2,11 @@
 
 #include "assets/sound/sound_ids.h"
 #include "assets/sound/sound_play_back_controller.h"
-#include "invasion/model/invasion_enums.h"
 #include "invasion/windows/base_invasion_dialog.h"
 #include "ui/pages/home_ui_base.h"
 #include "ui/pages/modes/invasion.h"
 #include "ui/widgets/base_anim_controller.h"
+#include "units/enums/invasion_side.h"
 
 #include <map>
 

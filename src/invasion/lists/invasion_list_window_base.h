@@ -2,10 +2,10 @@
 
 #include "invasion/boosts/boost_data.h"
 #include "invasion/lists/list_enums.h"
-#include "invasion/model/invasion_enums.h"
 #include "invasion/windows/base_invasion_window.h"
 #include "ui/lists/scroll_manager_item.h"
 #include "ui/pages/transit_mode.h"
+#include "units/enums/unit_invasion.h"
 
 namespace drevan {
 

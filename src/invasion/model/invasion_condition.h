@@ -1,6 +1,8 @@
 #pragma once
 
-#include "invasion/model/invasion_enums.h"
+#include "units/enums/invasion_side.h"
+
+#include <cstdint>
 
 namespace drevan {
 

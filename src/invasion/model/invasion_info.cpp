@@ -6,6 +6,7 @@
 #include "battle/rules/quest_type.h"
 #include "data/save/party_mode.h"
 #include "engine/core/math.h"
+#include "invasion/boosts/boost_data.h"
 #include "invasion/dispatch/dispatch_manager.h"
 #include "invasion/server/invasion_records.h"
 #include "shell/shared_objects_invasion.h"
@@ -42,6 +43,10 @@ InvasionSide InvasionInfo::GetEnemyAffiliation() const {
     case Affiliation::Human: return Affiliation::Drevan;
     default: return Affiliation::None;
     }
+}
+
+bool InvasionInfo::IsPreparation() const {
+    return GetInvasionStatus() == InvasionStatus::Preparation;
 }
 
 const ForceSetting* InvasionInfo::GetTargetForceSetting(Affiliation side) const {

@@ -14,7 +14,15 @@ namespace drevan {
 
 class DispatchManager;
 enum class BgmId;
+enum class BoostCategory;
+enum class BoostType;
+enum class DispatchState;
+enum class InvasionStatus;
 enum class PartyMode;
+struct BoostCostItemData;
+struct InvResBoostItemEffect;
+struct InvResBoostShopItemEffect;
+struct InvResSpecialBoost;
 struct InvResInvSchedule;
 struct InvResInvasion;
 struct InvResUser;
@@ -104,7 +112,7 @@ public:
     /// The present one, until another is announced.
     const InvasionSchedule& GetNextInvSchedule() const { return nextSchedule ? *nextSchedule : nowInvSchedule; }
     InvasionStatus GetInvasionStatus() const { return nowInvSchedule.status; }
-    bool IsPreparation() const { return GetInvasionStatus() == InvasionStatus::Preparation; }
+    bool IsPreparation() const;
     bool IsWarStatusEnable() const { return warStatus.IsEnable(); }
     bool IsValidTargetRankingInvasionId() const { return targetRankingInvasionId > 0; }
     const ForceSetting* GetTargetForceSetting(Affiliation side) const;

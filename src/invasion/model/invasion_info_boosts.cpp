@@ -1,4 +1,5 @@
 #include "data/text/localize.h"
+#include "invasion/boosts/boost_data.h"
 #include "invasion/model/invasion_info.h"
 #include "shell/util/picking.h"
 #include "units/abilities/ability_info.h"

@@ -1,4 +1,6 @@
 #include "invasion/model/invasion_info.h"
+
+#include "invasion/model/dispatch_state.h"
 #include "shell/util/picking.h"
 
 namespace drevan {

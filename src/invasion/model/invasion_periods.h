@@ -1,8 +1,10 @@
 #pragma once
 
-#include "invasion/model/invasion_enums.h"
+#include <string>
 
 namespace drevan {
+
+enum class InvasionStatus;
 
 /// The period of one event.
 struct InvasionSchedule {
@@ -12,7 +14,8 @@ struct InvasionSchedule {
     static std::string GetRemainingTarget(int time);
 
     int invasionId = 0;
-    InvasionStatus status = InvasionStatus::Disable;
+    /// `Disable` until the server says otherwise.
+    InvasionStatus status{};
     int releaseTime = 0;
     int expireTime = 0;
 };

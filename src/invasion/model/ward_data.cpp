@@ -3,6 +3,7 @@
 #include "api/time/time_manager.h"
 #include "data/text/localize.h"
 #include "engine/core/random.h"
+#include "invasion/model/dispatch_state.h"
 #include "invasion/model/invasion_info.h"
 #include "story/quests/quest_data.h"
 #include "units/abilities/ability_info.h"

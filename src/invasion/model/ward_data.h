@@ -6,6 +6,7 @@
 namespace drevan {
 
 class AbilityInfo;
+enum class DispatchState;
 struct QuestGroupData;
 
 /// An ability that acts in a ward for a while.

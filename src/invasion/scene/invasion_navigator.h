@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/core/callback.h"
-#include "invasion/model/invasion_enums.h"
 #include "ui/pages/scene_interface.h"
 #include "ui/pages/transit_mode.h"
 #include "units/enums/unit_invasion.h"
 
 namespace drevan {
+
+enum class BoostCategory;
 
 class InvasionHeader;
 class InvasionScene;

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "invasion/model/invasion_enums.h"
 #include "ui/guides/tutorial_button_event.h"
 #include "ui/pages/page_navigator.h"
 #include "ui/pages/transit_mode.h"
+#include "units/enums/unit_invasion.h"
 
 namespace drevan {
+
+enum class BoostCategory;
 
 class Camera;
 class Canvas;

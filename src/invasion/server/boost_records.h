@@ -1,9 +1,15 @@
 #pragma once
 
-#include "invasion/model/invasion_enums.h"
+#include "engine/core/schema.h"
+#include "units/enums/invasion_side.h"
 #include "units/enums/item_kind.h"
 
 namespace drevan {
+
+/// The kind of content that a boost helps.
+ENUM(BoostCategory, EventQuest = 1, Pvp, Raid, Dispatch, AreaFight);
+/// What a special boost does at once.
+ENUM(BoostType, Ability, ForceReturn, ForceRescue);
 
 /// A boost in use.
 struct InvResBoostItemEffect {

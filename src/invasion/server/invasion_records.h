@@ -3,6 +3,7 @@
 #include "invasion/server/area_fight_data.h"
 #include "invasion/server/boost_records.h"
 #include "invasion/server/dispatch_tables.h"
+#include "invasion/server/invasion_status.h"
 #include "invasion/server/pvp_data.h"
 #include "invasion/server/raid_data.h"
 #include "invasion/server/ward_records.h"

@@ -2,8 +2,8 @@
 
 #include "engine/scene/component.h"
 #include "invasion/model/invasion_condition.h"
-#include "invasion/model/invasion_enums.h"
 #include "invasion/model/invasion_periods.h"
+#include "units/enums/invasion_side.h"
 
 namespace drevan {
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "invasion/information/information_window.h"
-#include "invasion/model/invasion_enums.h"
 #include "invasion/windows/base_invasion_dialog.h"
 #include "invasion/windows/base_invasion_window.h"
 #include "invasion/windows/chara_list_type.h"
 #include "ui/pages/modes/dispatch.h"
+#include "units/enums/unit_invasion.h"
 #include "units/icons/home_unit_icon.h"
 
 #include <memory>

@@ -3,11 +3,12 @@
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "invasion/lists/list_enums.h"
-#include "invasion/model/invasion_enums.h"
 #include "invasion/server/order_records.h"
 #include "invasion/windows/chara_list_type.h"
 #include "invasion/windows/result_effect_param.h"
 #include "ui/pages/transit_mode.h"
+#include "units/enums/invasion_side.h"
+#include "units/enums/unit_invasion.h"
 #include "units/icons/home_unit_icon.h"
 #include "units/player/player_records.h"
 
@@ -16,6 +17,9 @@
 #include <vector>
 
 namespace drevan {
+
+enum class BoostCategory;
+enum class BoostType;
 
 class AddCostUIPart;
 class AddCostWindow;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "invasion/model/invasion_enums.h"
 #include "invasion/windows/base_invasion_window.h"
 #include "ui/pages/modes/dispatch.h"
+#include "units/enums/unit_invasion.h"
 
 #include <memory>
 #include <vector>
