@@ -16,14 +16,19 @@ bool CueInfo::RegisterBuiltIn(const std::string& cueSheetName, const std::string
     // Built-in resources go by their names without the extension.
     const std::string name = sheetPath.empty() ? cueSheetName : sheetPath.substr(0, sheetPath.rfind(".cues"));
     const auto file = Resources::Load<TextAsset>("sound/" + name);
-    return file && Register(cueSheetName, file->bytes);
+    // The clips are read where they lie in the sheet's text, which they keep, rather than copied out of it.
+    return file && RegisterDecoded(cueSheetName, [&] {
+               return CueSheet::Decode(std::shared_ptr<const std::string>(file, &file->bytes));
+           });
 }
 
 bool CueInfo::Register(const std::string& cueSheetName, std::string_view bytes) {
+    return CueSheets::Find(cueSheetName) || RegisterDecoded(cueSheetName, [bytes] { return CueSheet::Decode(bytes); });
+}
+
+bool CueInfo::RegisterDecoded(const std::string& cueSheetName, FunctionRef<CueSheet()> decode) {
     try {
-        if (!CueSheets::Find(cueSheetName)) {
-            CueSheets::Register(cueSheetName, CueSheet::Decode(bytes));
-        }
+        CueSheets::Register(cueSheetName, decode());
         return true;
     } catch (const CueSheetError& error) {
         Log::Warning("{}: {}", cueSheetName, error.what());

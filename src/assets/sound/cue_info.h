@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/playback.h"
+#include "engine/core/function_ref.h"
 #include "engine/core/ref.h"
 
 #include <memory>
@@ -33,6 +34,8 @@ public:
     void Clear();
 
 private:
+    /// Registers what `decode` gives, unless the sheet is damaged.
+    static bool RegisterDecoded(const std::string& cueSheetName, FunctionRef<CueSheet()> decode);
     const std::string* CueNameOf(int cueId) const;
 
     Ref<SoundSource> _source;

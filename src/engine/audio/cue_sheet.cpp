@@ -43,12 +43,21 @@ uint32_t TakeNumber(std::string_view& in) {
     return number;
 }
 
-std::string TakeText(std::string_view& in) {
+std::string_view TakeText(std::string_view& in) {
     const uint32_t length = TakeNumber(in);
-    return std::string(TakeBytes(in, length));
+    return TakeBytes(in, length);
 }
 
 } // namespace
+
+SoundClip::SoundClip(int milliseconds, std::string file) : milliseconds(milliseconds) {
+    auto held = std::make_shared<const std::string>(std::move(file));
+    this->file = *held;
+    holder = std::move(held);
+}
+
+SoundClip::SoundClip(int milliseconds, std::string_view file, std::shared_ptr<const void> holder)
+    : milliseconds(milliseconds), file(file), holder(std::move(holder)) {}
 
 const Cue* CueSheet::Find(int id) const {
     const auto found = std::ranges::find(cues, id, &Cue::id);
@@ -61,6 +70,11 @@ const Cue* CueSheet::Find(std::string_view name) const {
 }
 
 CueSheet CueSheet::Decode(std::string_view bytes) {
+    return Decode(std::make_shared<const std::string>(bytes));
+}
+
+CueSheet CueSheet::Decode(std::shared_ptr<const std::string> text) {
+    std::string_view bytes = *text;
     if (TakeBytes(bytes, kSignature.size()) != kSignature) {
         throw CueSheetError("this is not a cue sheet");
     }
@@ -70,13 +84,13 @@ CueSheet CueSheet::Decode(std::string_view bytes) {
     std::vector<std::shared_ptr<const SoundClip>> clips;
     for (uint32_t left = TakeNumber(bytes); left > 0; --left) {
         const int milliseconds = static_cast<int>(TakeNumber(bytes));
-        clips.push_back(std::make_shared<SoundClip>(SoundClip{milliseconds, TakeText(bytes)}));
+        clips.push_back(std::make_shared<SoundClip>(milliseconds, TakeText(bytes), text));
     }
     CueSheet sheet;
     for (uint32_t left = TakeNumber(bytes); left > 0; --left) {
         Cue& cue = sheet.cues.emplace_back();
         cue.id = static_cast<int>(TakeNumber(bytes));
-        cue.name = TakeText(bytes);
+        cue.name = std::string(TakeText(bytes));
         for (uint32_t takes = TakeNumber(bytes); takes > 0; --takes) {
             const uint32_t index = TakeNumber(bytes);
             if (index >= clips.size()) {

@@ -10,8 +10,15 @@ namespace drevan {
 
 /// One recording, as an Ogg Vorbis or WAV file. Its length is known without decoding it.
 struct SoundClip {
+    SoundClip() = default;
+    /// With a copy of its own of the file.
+    SoundClip(int milliseconds, std::string file);
+    /// With the file where it lies in bytes that `holder` keeps, such as the cue sheet it was read from.
+    SoundClip(int milliseconds, std::string_view file, std::shared_ptr<const void> holder);
+
     int milliseconds = 0;
-    std::string file;
+    std::string_view file;
+    std::shared_ptr<const void> holder;
 };
 
 /// A sound that can be asked for by id or by name.
@@ -34,7 +41,10 @@ struct CueSheet {
     const Cue* Find(int id) const;
     const Cue* Find(std::string_view name) const;
 
-    /// The file format is in docs/sound.md. Throws `CueSheetError` for damaged bytes.
+    /// The file format is in docs/sound.md. Throws `CueSheetError` for damaged bytes. The clips are read where they
+    /// lie in `text`, which they keep, rather than copied out of it.
+    static CueSheet Decode(std::shared_ptr<const std::string> text);
+    /// The same of bytes that may go: they are copied first, once for all the clips.
     static CueSheet Decode(std::string_view bytes);
     std::string Encode() const;
 };

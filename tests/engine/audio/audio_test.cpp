@@ -46,6 +46,23 @@ TEST(CueSheetFile, SharesClipsAndRefusesEveryCutOrChangedCopy) {
     EXPECT_THROW(CueSheet::Decode(forged), CueSheetError) << "a take beyond the clips, under a good checksum";
 }
 
+TEST(CueSheetFile, ClipsLieInTheTextTheyWereReadFromAndKeepIt) {
+    auto text = std::make_shared<const std::string>(Sheet().Encode());
+    const std::string_view whole = *text;
+    CueSheet held = CueSheet::Decode(std::move(text));
+    const std::string_view file = held.Find("pong")->takes[0]->file;
+    EXPECT_EQ(file, "samples");
+    EXPECT_TRUE(file.data() >= whole.data() && file.data() + file.size() <= whole.data() + whole.size());
+
+    // Bytes that may go are copied first, and the clip reads the same once they have.
+    CueSheet copied;
+    {
+        const std::string bytes = Sheet().Encode();
+        copied = CueSheet::Decode(std::string_view(bytes));
+    }
+    EXPECT_EQ(copied.Find(3)->takes[0]->file, "samples");
+}
+
 TEST_F(AudioTest, APlaybackEndsOnUnscaledTimeWithNoDevice) {
     Clock::SetScale(0);
     const Playback playback = source->Play("ping");
