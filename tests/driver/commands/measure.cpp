@@ -184,6 +184,7 @@ void Frames(Client& client, const Line& line) {
     std::vector<double> processorTimes;
     std::vector<double> mainThreadTimes;
     int mostDraws = 0;
+    const Clock::time_point first = Clock::now();
     for (int frame = ReadInt(line.words[0].text); frame > 0; --frame) {
         const Clock::time_point start = Clock::now();
         const double processorStart = ProcessMilliseconds();
@@ -206,6 +207,7 @@ void Frames(Client& client, const Line& line) {
     if (times.empty()) {
         throw Failure("no frames were asked for");
     }
+    PrintSpan(line.words[1].text, first);
     std::ranges::sort(times);
     if (ShowsDetail()) {
         for (auto* each : {&processorTimes, &mainThreadTimes}) {
