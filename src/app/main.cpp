@@ -22,9 +22,7 @@ void Describe(CLI::App& program, LaunchOptions& options) {
     program.add_option("--server", options.server, "The game server's address")
         ->type_name("URL")
         ->check([](const std::string& url) {
-            return IsWebUrl(url) && url.find_first_not_of('/', url.find("://") + 3) != std::string::npos
-                       ? ""
-                       : "expected an address such as http://127.0.0.1:8080/";
+            return IsReachableWebUrl(url) ? "" : "expected an address such as http://127.0.0.1:8080/";
         });
     program.add_option("--data-dir", options.dataDirectory, "Where saves and downloads are kept")->type_name("DIR");
     program.add_option("--language", options.language, "The language of the texts")->check(CLI::IsMember({"en", "ja"}));

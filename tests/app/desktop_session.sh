@@ -48,9 +48,14 @@ ends_cleanly() {
     ((status == 0))
 }
 
-output=$(timeout 20 "$client" --server notaurl 2>&1)
-[[ $? -ne 0 && $output == *"--server: expected an address such as http://"* ]] ||
-    fail "--server notaurl was not refused with the address's form: $output"
+# Nor an address that no connection could be made to: no host, a port past the last or not a number.
+for address in notaurl http:// http://127.0.0.1:99999/ http://127.0.0.1:80a/ "http://two words/"; do
+    output=$(timeout 20 "$client" --server "$address" 2>&1)
+    [[ $? -ne 0 && $output == *"--server: expected an address such as http://"* ]] ||
+        fail "--server $address was not refused with the address's form: $output"
+done
+output=$(timeout 20 "$client" --dry-run --server http://localhost:8080 --data-dir "$place/checked" 2>&1)
+[[ $? -eq 0 ]] || fail "--server http://localhost:8080 was refused: $output"
 
 # The window on top of all, by its id as xdotool gives it.
 topmost() {

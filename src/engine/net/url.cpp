@@ -3,6 +3,8 @@
 #include "engine/core/strings.h"
 
 #include <algorithm>
+#include <curl/curl.h>
+#include <memory>
 
 namespace drevan {
 
@@ -18,6 +20,19 @@ std::string UrlScheme(std::string_view url) {
 bool IsWebUrl(std::string_view url) {
     const std::string scheme = UrlScheme(url);
     return scheme == "http" || scheme == "https";
+}
+
+bool IsReachableWebUrl(std::string_view url) {
+    if (!IsWebUrl(url)) {
+        return false;
+    }
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
+    char* host = nullptr;
+    const bool reachable = parts &&
+                           curl_url_set(parts.get(), CURLUPART_URL, std::string(url).c_str(), 0) == CURLUE_OK &&
+                           curl_url_get(parts.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK && host && *host;
+    curl_free(host);
+    return reachable;
 }
 
 } // namespace drevan
