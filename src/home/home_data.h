@@ -1,7 +1,7 @@
 #pragma once
 
 #include "api/login/login_bonus.h"
-#include "party/growth/growth_params.h"
+#include "units/items/labo_need_item_count.h"
 
 namespace drevan {
 

@@ -5,6 +5,7 @@
 #include "gacha/gacha_lineup.h"
 #include "home/home_data.h"
 #include "invasion/model/invasion_info.h"
+#include "invasion/server/invasion_records.h"
 #include "shell/player/game_params.h"
 #include "shell/shared_objects.h"
 #include "story/quests/master/quest_master_holder.h"
@@ -28,7 +29,8 @@ void Take(std::shared_ptr<T>& kept, const std::shared_ptr<T>& received) {
 void ApplyHomeData(SharedObjects& hub, const Response_home_login& res) {
     hub.HomeBanner = res.homeBanners;
     hub.gachaLineup->gachaDrawToken = res.gachaDrawToken;
-    hub.gachaLineup->gashaDatas = res.gachas;
+    const auto gachas = res.gachas.As<GashaDataList>();
+    hub.gachaLineup->gashaDatas = gachas ? *gachas : GashaDataList();
     hub.homeData->loginBonusData = res.loginBonusData;
     hub.exchangeInfos = res.exchangeInfo;
     hub.itemEffects->SetEffectItems(res.itemEffects);
@@ -67,12 +69,12 @@ void LoginHubPart::ApplyGetPlayerData(const Response_home_login& res) {
     Take(hub.eventMassageData, res.eventMessage);
     hub.ApplyShopCampaign(hub.eventMassageData->shopDetailList);
     hub.UpdateUserInfo();
-    if (res.quests) {
-        hub.questData = ConvertQuests(*res.quests);
+    if (const auto quests = res.quests.As<QuestManagerData>()) {
+        hub.questData = ConvertQuests(*quests);
     }
     hub.invasionInfo->SetMovieFlg(res.movieFlg);
-    if (res.invasionInfo) {
-        hub.ApplyGetInvasionInfo(*res.invasionInfo);
+    if (const auto invasion = res.invasionInfo.As<InvResInvasion>()) {
+        hub.ApplyGetInvasionInfo(*invasion);
     }
 
     // Without the list nothing says which units are gone, so every weapon-material mark stays.

@@ -22,7 +22,7 @@ class EventFixture : public LoggedInFixture {
 protected:
     EventFixture() {
         LogIn();
-        state = *Await(QvApi::Call_login_home)->invasionInfo;
+        state = *Await(QvApi::Call_login_home)->invasionInfo.As<InvResInvasion>();
     }
 
     /// Hands `state` to the hub as the server would.

@@ -2,7 +2,9 @@
 
 #include "battle/flow/battle_info.h"
 #include "data/save/save_data.h"
+#include "gacha/gacha_lineup.h"
 #include "home/home_data.h"
+#include "invasion/model/invasion_info.h"
 #include "shell/logged_in_fixture.h"
 #include "shell/player/game_params.h"
 #include "shell/shared_objects.h"
@@ -77,6 +79,26 @@ TEST_F(PlayerDataTest, AnAnswerWithPartsMissingKeepsWhatWasThere) {
     EXPECT_EQ(Hub().GetPossessZoPoint(), 50);
     EXPECT_EQ(Player().SelectQuestPartyData(), Player().PartyDatas.at(1));
     EXPECT_FALSE(SaveData::Get().IsMixAlert(gone)) << "the answer's units leave that one out";
+}
+
+// The gachas, the quests and the invasion's state are places of the answer that those features register.
+TEST_F(PlayerDataTest, TheLoginHandsTheGachasTheLabsCountsAndTheInvasionToTheirFeatures) {
+    server.Command(R"(patch player/getdata {"gachas":[{"no":3,"name":"Harbour Lights"},{"no":5,"name":"Low Tide"}],)"
+                   R"("labo":{"Designated":{"R":2,"SR":4,"SSR":6}},)"
+                   R"("invasionInfo":{"eventBannerUrl":"siege.png","reachRewardBadge":2}})");
+    LogIn();
+    ASSERT_EQ(Gachas().gashaDatas.size(), 2);
+    EXPECT_EQ(Gachas().gashaDatas[1]->no, 5);
+    EXPECT_EQ(Gachas().gashaDatas[1]->name, "Low Tide");
+    EXPECT_EQ(Hub().homeData->laboNeedItemCount.Designated.SR, 4);
+    EXPECT_TRUE(Invasion().IsInitialized());
+    EXPECT_EQ(Invasion().eventBannerUrl, "siege.png");
+    EXPECT_EQ(Invasion().reachedRewardCount, 2);
+
+    server.Command(R"(patch player/getdata {"gachas":null,"invasionInfo":null})");
+    Hub().ApplyGetPlayerData(*Await(QvApi::Call_login_home));
+    EXPECT_TRUE(Gachas().gashaDatas.empty()) << "each login lists the gachas afresh";
+    EXPECT_EQ(Invasion().eventBannerUrl, "siege.png") << "an answer without the invasion's state keeps it";
 }
 
 // Without the player the answer would make one of rank 0 who can hold no unit, and the box would seem to run over.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <typeinfo>
 
@@ -27,6 +28,7 @@ public:
     };
 
     RegisteredRecord() = default;
+    RegisteredRecord(std::nullptr_t) {}
     /// `record` must be of the registered type, which the holder of a hub's field names only by declaration.
     template <class T>
     RegisteredRecord(std::shared_ptr<T> record) : _record(std::move(record)) {}

@@ -14,6 +14,7 @@
 #include "ui/pages/modes/area_fight.h"
 #include "ui/pages/modes/home.h"
 #include "units/player/player_data.h"
+#include "units/player/player_data_call.h"
 #include "units/special_effects/special_effect_view_manager.h"
 
 namespace drevan {
@@ -26,6 +27,9 @@ EventCategory CategoryOf(Kind kind, std::initializer_list<std::pair<Kind, EventC
 }
 
 } // namespace
+
+/// The login's answer carries the invasion's state as its own answers do.
+const RegisteredRecord<LoginInvasionRecord>::Maker<InvResInvasion> loginInvasion;
 
 InvasionInfo& Invasion() {
     return *InvasionHub().invasionInfo;

@@ -12,7 +12,6 @@
 #include "lists/sorting/filter_sort_util.h"
 #include "party/growth/buildup_rules.h"
 #include "party/growth/growth_dialogs.h"
-#include "party/growth/growth_params.h"
 #include "shell/header/marquee.h"
 #include "shell/player/game_params.h"
 #include "shell/shared_objects_filters.h"

@@ -1,6 +1,7 @@
 #include "story/quests/quest_data.h"
 
 #include "story/quests/master/quest_info.h"
+#include "units/player/player_data_call.h"
 
 namespace drevan {
 
@@ -34,6 +35,9 @@ SCHEMA(QuestGroupData,
        FIELDS(id, index, bannerURL, name, storyCategory, category, playOnceOnly, questDetails, normal, hard, hell,
               difficulty, isNew, isClear, isComplete, bonusIndex, period, limit, unitName, eventInfo));
 SCHEMA(QuestManagerData, FIELDS(lastDailySneakLimit, storyQuest, eventQuest, activeQuestGroupIds));
+
+/// The login's answer carries the player's quests as the end of a battle does.
+const RegisteredRecord<LoginQuestRecord>::Maker<QuestManagerData> loginQuests;
 
 int QuestData::InfoCompare(const QuestInfo* x, const QuestInfo* y) {
     if (!x || !y) {

@@ -1,7 +1,6 @@
 #include "units/player/player_data_call.h"
 
 #include "engine/core/json.h"
-#include "invasion/server/invasion_records.h"
 #include "shell/player/campaign_data.h"
 #include "shell/player/game_params.h"
 

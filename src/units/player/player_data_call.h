@@ -3,12 +3,12 @@
 #include "api/gateway.h"
 #include "api/login/banner_data.h"
 #include "api/login/login_bonus.h"
-#include "gacha/gasha_data.h"
-#include "party/growth/growth_params.h"
+#include "engine/core/registered_record.h"
 #include "shell/player/footer_message_data.h"
 #include "shell/player/shop_records.h"
 #include "shell/player/user_data.h"
 #include "units/items/boost_data.h"
+#include "units/items/labo_need_item_count.h"
 #include "units/party/area_fight_deck_records.h"
 #include "units/party/server_party_data.h"
 #include "units/player/player_records.h"
@@ -17,8 +17,13 @@ namespace drevan {
 
 struct CampaignData;
 struct GameParams;
-struct InvResInvasion;
-struct QuestManagerData;
+
+/// The places of the answer that the features above the units keep, each registered by its owner: the gachas on offer
+/// (the gacha's `GashaDataList`), the player's quests (the quests' `QuestManagerData`) and the invasion's state (the
+/// invasion's `InvResInvasion`).
+REGISTERED_RECORD_SLOT(LoginGachaRecord)
+REGISTERED_RECORD_SLOT(LoginQuestRecord)
+REGISTERED_RECORD_SLOT(LoginInvasionRecord)
 
 using Request_login_home = QvApiRequestBase;
 
@@ -39,8 +44,8 @@ struct Response_home_login : QvApiResponseBase {
     /// Not applied: the update notices keep the reward badge.
     AchieveRewardAvailable achievement;
     std::string gachaDrawToken;
-    GashaDataList gachas;
-    std::shared_ptr<QuestManagerData> quests;
+    RegisteredRecord<LoginGachaRecord> gachas;
+    RegisteredRecord<LoginQuestRecord> quests;
     std::shared_ptr<CampaignData> campaigns;
     std::shared_ptr<FooterMessageData> eventMessage;
     std::vector<BannerData> homeBanners;
@@ -52,7 +57,7 @@ struct Response_home_login : QvApiResponseBase {
     LoginBonusData loginBonusData;
     bool isAnnouncement = false;
     std::optional<std::vector<int>> movieFlg;
-    std::shared_ptr<InvResInvasion> invasionInfo;
+    RegisteredRecord<LoginInvasionRecord> invasionInfo;
     RECORD(Response_home_login, QvApiResponseBase);
 };
 

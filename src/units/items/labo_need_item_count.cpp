@@ -1,4 +1,4 @@
-#include "party/growth/growth_params.h"
+#include "units/items/labo_need_item_count.h"
 
 namespace drevan {
 
