@@ -134,7 +134,8 @@ TEST_F(FiltersTest, EnabledOnesChainOverWhatEarlierCamerasDrew) {
 }
 
 // The lines and the pull are drawn only outside the clear ellipse round the centre; what they leave must be what a pass
-// over the whole picture gives, but for rounding.
+// over the whole picture gives, but for rounding, and inside it the picture itself, whichever way the target keeps its
+// rows and however much of the picture the ellipse holds.
 TEST_F(FiltersTest, ConcentrationChangesThePictureAsAWholePassWould) {
     const Picture noise = Noise(60, 80);
     const Texture pattern(noise);
@@ -148,32 +149,48 @@ TEST_F(FiltersTest, ConcentrationChangesThePictureAsAWholePassWould) {
     lines->count = 40;
     lines->color = kRed;
     const std::pair<Vec2, float> cases[] = {
-        {{0.4f, 0.6f}, 0.3f}, {{0.5f, 0.5f}, 1}, {{1.4f, -0.2f}, 0.6f}, {{0.5f, 0.5f}, 0}};
-    for (const auto& [center, radius] : cases) {
-        lines->center = Vec4(center, 0, 0);
-        lines->radius = radius;
-        RenderTexture filtered(60, 80);
-        lines->OnFilterImage(painter, source, filtered);
-        Material whole("Hidden/Concentrate");
-        whole.Set("_Center", lines->center);
-        whole.Set("_Radius", radius);
-        whole.Set("_Distortion", lines->distortion);
-        whole.Set("_Count", lines->count);
-        whole.Set("_Phase", 0.0f);
-        whole.SetColor(lines->color);
-        RenderTexture expected(60, 80);
-        painter.Blit(source, &expected, &whole);
-        const Picture seen = painter.ReadPixels(&filtered);
-        // The ring's triangles place the texture a rounding apart from the whole pass's: a level at a rare pixel.
-        const Picture want = painter.ReadPixels(&expected);
-        int differing = 0;
-        for (size_t i = 0; i < want.pixels.size(); ++i) {
-            const int apart = std::abs(int(want.pixels[i]) - int(seen.pixels[i]));
-            EXPECT_LE(apart, 1) << radius << " at " << i / 4;
-            differing += apart > 0;
+        {{0.4f, 0.6f}, 0.3f}, {{0.5f, 0.5f}, 1}, {{1.4f, -0.2f}, 0.6f}, {{0.5f, 0.5f}, 0.05f}, {{0.5f, 0.5f}, 0}};
+    for (const bool keptAsTheWindow : {false, true}) {
+        for (const auto& [center, radius] : cases) {
+            const auto label = testing::Message() << radius << (keptAsTheWindow ? " kept as the window" : "");
+            lines->center = Vec4(center, 0, 0);
+            lines->radius = radius;
+            RenderTexture filtered(60, 80);
+            filtered.shownOnWindow = keptAsTheWindow;
+            lines->OnFilterImage(painter, source, filtered);
+            Material whole("Hidden/Concentrate");
+            whole.Set("_Center", lines->center);
+            whole.Set("_Radius", radius);
+            whole.Set("_Distortion", lines->distortion);
+            whole.Set("_Count", lines->count);
+            whole.Set("_Phase", 0.0f);
+            whole.SetColor(lines->color);
+            RenderTexture expected(60, 80);
+            painter.Blit(source, &expected, &whole);
+            const Picture seen = painter.ReadPixels(&filtered);
+            // The ring's triangles place the texture a rounding apart from the whole pass's, and a target that keeps
+            // its rows from the top another: a level at a rare pixel.
+            const Picture want = painter.ReadPixels(&expected);
+            int differing = 0;
+            for (size_t i = 0; i < want.pixels.size(); ++i) {
+                const int apart = std::abs(int(want.pixels[i]) - int(seen.pixels[i]));
+                EXPECT_LE(apart, 1) << label << " at " << i / 4;
+                differing += apart > 0;
+            }
+            EXPECT_LE(differing, 20) << label;
+            EXPECT_EQ(seen.pixels == noise.pixels, radius == 0) << label;
+            const float clear = Mix(0.55f, 0.12f, radius);
+            for (int y = 0; y < 80; ++y) {
+                for (int x = 0; x < 60; ++x) {
+                    const Vec2 uv = (Vec2(x, y) + 0.5f) / Vec2(60, 80);
+                    if (glm::length((uv - center) / Vec2(clear * 80 / 60, clear)) < 0.95f) {
+                        const size_t at = (size_t(y) * 60 + size_t(x)) * 4;
+                        ASSERT_TRUE(std::equal(&seen.pixels[at], &seen.pixels[at + 4], &noise.pixels[at]))
+                            << label << " at " << x << ", " << y;
+                    }
+                }
+            }
         }
-        EXPECT_LE(differing, 10) << radius;
-        EXPECT_EQ(seen.pixels == noise.pixels, radius == 0) << radius;
     }
 }
 
