@@ -3,7 +3,6 @@
 #include "data/save/save_data.h"
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_parties.h"
-#include "shell/shared_objects_player.h"
 #include "story/quests/quest_utill.h"
 #include "units/params/chara_param.h"
 #include "units/party/party_data.h"
@@ -33,7 +32,7 @@ int* StoredPartyNo(PartyMode mode) {
 } // namespace
 
 int PartyHubPart::GetPartyIndex(PartyMode mode) {
-    const UserData& user = PlayerHub().playerData->userData;
+    const UserData& user = Player().userData;
     if (SaveData::Get().GetStoryPartyIndex() == 0) {
         for (const auto each :
              {PartyMode::QuestSelect, PartyMode::EventSelect, PartyMode::PvPSelect, PartyMode::RaidSelect}) {
@@ -61,7 +60,7 @@ std::shared_ptr<PartyData> PartyHubPart::GetPartyData() const {
             return lent.front();
         }
     }
-    const auto& decks = PlayerHub().playerData->PartyDatas;
+    const auto& decks = Player().PartyDatas;
     return size_t(BattleHub().battleInfo->partyIndex) < decks.size() ? decks[BattleHub().battleInfo->partyIndex]
                                                                      : nullptr;
 }

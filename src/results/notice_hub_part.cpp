@@ -1,7 +1,6 @@
 #include "api/records.h"
 #include "results/achievements/popup_achievement_manager.h"
 #include "shell/shared_objects_notices.h"
-#include "shell/shared_objects_player.h"
 #include "units/player/player_data.h"
 
 namespace drevan {
@@ -12,13 +11,13 @@ void NoticeHubPart::UpdateNotice(std::shared_ptr<drevan::UpdateNotice> notice) {
     }
     updateNotice = notice;
     if (notice->presentBoxCount >= 0) {
-        PlayerHub().playerData->SetNotReceivedPresentData(notice->presentBoxCount);
+        Player().SetNotReceivedPresentData(notice->presentBoxCount);
     }
     if (notice->hasReceiveFriend >= 0) {
-        PlayerHub().playerData->ReceiveFriendData(notice->hasReceiveFriend);
+        Player().ReceiveFriendData(notice->hasReceiveFriend);
     }
     if (notice->achieveRewardCount >= 0) {
-        PlayerHub().playerData->SetAchievementNum(notice->achieveRewardCount);
+        Player().SetAchievementNum(notice->achieveRewardCount);
     }
     if (!notice->clearedAchieveIdList.empty() && PopupAchievementManager::IsExist()) {
         PopupAchievementManager::Instance().RegisterPopup(notice->clearedAchieveIdList);

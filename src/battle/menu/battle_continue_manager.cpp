@@ -7,7 +7,6 @@
 #include "battle/menu/battle_lose_continue_dialog.h"
 #include "data/text/localize.h"
 #include "engine/core/format.h"
-#include "shell/shared_objects_player.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "units/player/player_data.h"
 
@@ -74,7 +73,7 @@ void BattleContinueManager::OpenContinueDialog() {
     if (!_dialog) {
         return;
     }
-    const int owned = PlayerHub().playerData ? Player().userData.jewel : 0;
+    const int owned = Player().userData.jewel;
     _dialog->CreateDialog(Format(Localize("ER_TXT_087"), NeedJewel, owned),
                           Bind([this](int answer) { OnAnswerContinue(answer); }),
                           Bind([this] { _battleUI->OpenCaution(); }));
@@ -110,17 +109,15 @@ void BattleContinueManager::RequestToken() {
 
 void BattleContinueManager::RequestContinue() {
     stateMachine.ChangeState(State::Connect);
-    QvApi::Call_quest_continue(
-        Request_quest_continue(), Bind([this](ResponseCode code, std::shared_ptr<Response_quest_continue> response) {
-            if (code != ResponseCode::SUCCESS || !response) {
-                OnRefused();
-                return;
-            }
-            if (PlayerHub().playerData) {
-                Player().userData.SetJewel(response->player.jewel, response->player.purchaseJewel);
-            }
-            stateMachine.ChangeState(State::ContinueSuccess);
-        }));
+    QvApi::Call_quest_continue(Request_quest_continue(),
+                               Bind([this](ResponseCode code, std::shared_ptr<Response_quest_continue> response) {
+                                   if (code != ResponseCode::SUCCESS || !response) {
+                                       OnRefused();
+                                       return;
+                                   }
+                                   Player().userData.SetJewel(response->player.jewel, response->player.purchaseJewel);
+                                   stateMachine.ChangeState(State::ContinueSuccess);
+                               }));
 }
 
 void BattleContinueManager::OnRefused() {

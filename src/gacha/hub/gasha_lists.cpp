@@ -1,7 +1,6 @@
 #include "gacha/hub/gasha_lists.h"
 
 #include "api/time/time_manager.h"
-#include "shell/shared_objects_player.h"
 #include "units/player/player_data.h"
 
 namespace drevan {
@@ -17,7 +16,7 @@ int GetUserItemCount(GashaCategory category, int id) {
     case GashaCategory::Jewel: return user.jewel;
     case GashaCategory::PurchaseJewel: return user.purchaseJewel;
     case GashaCategory::Item: {
-        const ItemData* item = PlayerHub().playerData ? Player().GetItemFromId(id) : nullptr;
+        const ItemData* item = Player().GetItemFromId(id);
         return item ? item->num : 0;
     }
     default: return -1;

@@ -13,7 +13,6 @@
 #include "invasion/server/pvp_data.h"
 #include "invasion/server/raid_data.h"
 #include "invasion/windows/invasion_contents.h"
-#include "shell/shared_objects_player.h"
 #include "story/quests/quest_data.h"
 #include "ui/pages/modes/invasion.h"
 #include "ui/pages/modes/invasion_list.h"
@@ -137,14 +136,14 @@ bool FooterInvasionSubMenu::IsRaidBadge(const InvasionInfo& info) {
 }
 
 bool FooterInvasionSubMenu::IsAreaFightBadge(const InvasionInfo& info) {
-    const PlayerData* player = PlayerHub().playerData.get();
+    const PlayerData& player = Player();
     return std::ranges::any_of(info.GetWardDatas(EventCategory::AreaFight, false), [&](const auto& ward) {
         const std::vector<int> ids = ward->GetEventId(EventCategory::AreaFight, true);
         const auto fight = ids.empty() ? nullptr : info.GetAreaFight(ids.front());
         if (!fight || !TimeManager::IsOpen(fight->releaseUtcTime, fight->expireUtcTime)) {
             return false;
         }
-        const ItemData* held = player ? player->GetItemFromId(fight->spendItem.itemId) : nullptr;
+        const ItemData* held = player.GetItemFromId(fight->spendItem.itemId);
         return held && held->num >= fight->spendItem.amount;
     });
 }

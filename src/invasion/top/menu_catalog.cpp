@@ -8,7 +8,6 @@
 #include "party/leader/leader_select_dialog.h"
 #include "results/presents/present_box_manager.h"
 #include "shell/header/user_info_manager.h"
-#include "shell/shared_objects_player.h"
 #include "shell/web/web_view_dialog_manager.h"
 #include "ui/dialogs/feature_dialogs.h"
 #include "ui/widgets/badge.h"
@@ -35,10 +34,7 @@ void MenuCatalog::UpdateData() {
 }
 
 void MenuCatalog::Init() {
-    if (!PlayerHub().playerData) {
-        return;
-    }
-    PlayerData& player = *PlayerHub().playerData;
+    PlayerData& player = Player();
     if (_openType & News) {
         SetNewsBadge(player.IsAnnouncement());
         player.announcementCallback = Bind(&MenuCatalog::SetNewsBadge);

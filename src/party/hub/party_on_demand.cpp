@@ -1,6 +1,5 @@
 #include "assets/ondemand/on_demand_list.h"
 #include "battle/presentation/backgrounds/bg2d_manager.h"
-#include "shell/shared_objects_player.h"
 #include "ui/pages/modes/party.h"
 #include "units/party/party_data.h"
 #include "units/player/player_data.h"
@@ -11,9 +10,7 @@ namespace {
 /// The portraits and voices of the deck that the party page opens on.
 class OnDemandListParty : public OnDemandListBase {
 public:
-    std::shared_ptr<IOnDemand> GetAssetBundleLists() override {
-        return PlayerHub().playerData ? Player().SelectQuestPartyData() : nullptr;
-    }
+    std::shared_ptr<IOnDemand> GetAssetBundleLists() override { return Player().SelectQuestPartyData(); }
 
     Routine OnDevelop() override {
         if (Bg2DManager::IsExist()) {

@@ -9,7 +9,6 @@
 #include "shell/header/marquee.h"
 #include "shell/header/user_info_manager.h"
 #include "shell/shared_objects_loaders.h"
-#include "shell/shared_objects_player.h"
 #include "ui/pages/page_footer.h"
 #include "ui/pages/tween.h"
 #include "units/detail/unit_pages.h"
@@ -45,7 +44,7 @@ void PartyTopManager::SetData(Callback<void()> openPartyEdit, Callback<void()> o
 }
 
 std::shared_ptr<PartyData> PartyTopManager::SelectParty() {
-    return PlayerHub().playerData ? Player().SelectQuestPartyData() : nullptr;
+    return Player().SelectQuestPartyData();
 }
 
 std::shared_ptr<CharaParam> PartyTopManager::CurrentUnit() const {

@@ -35,7 +35,6 @@
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_loaders.h"
 #include "shell/shared_objects_notices.h"
-#include "shell/shared_objects_player.h"
 #include "shell/shared_objects_pvp.h"
 #include "shell/shared_objects_user_info.h"
 #include "shell/web/caution_dialog_manager.h"
@@ -180,16 +179,16 @@ void PvPTopManager::RequestPvPGetDataApiCall(Callback<void()> endCallback) {
             if (response->updateInfo && !response->updateInfo->units.empty()) {
                 const PvpUpdateInfo& update = *response->updateInfo;
                 if (update.player) {
-                    UserData& user = PlayerHub().playerData->userData;
+                    UserData& user = Player().userData;
                     user.jewel = update.player->jewel;
                     user.coin = update.player->coin;
                     user.friendPoint = update.player->friendPoint;
                     UserInfoHub().UpdateUserInfo();
                 }
                 if (!update.items.empty()) {
-                    PlayerHub().playerData->SetItemList(update.items);
+                    Player().SetItemList(update.items);
                 }
-                PlayerHub().playerData->SetUnitList(update.units);
+                Player().SetUnitList(update.units);
             }
             _pvpData->_isPlayedAnimRateChange = false;
             const int ward = _pvpData->wardData ? _pvpData->wardData->wardNumber : 0;
@@ -568,9 +567,6 @@ void PvPTopManager::SetWinCountBonusText() {
 
 void PvPTopManager::BoostItemUI() {
     _boostDataList.clear();
-    if (!PlayerHub().itemEffects) {
-        return;
-    }
     const int now = TimeManager::GetNowUtcTime();
     for (const ItemKind kind : {ItemKind::CradleAppearanceRate, ItemKind::CradleOpenRate}) {
         for (const BoostData& effect : PlayerItemEffects().GetEffectItems(kind)) {

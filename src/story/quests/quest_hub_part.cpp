@@ -2,7 +2,6 @@
 #include "shell/shared_objects_battle.h"
 #include "shell/shared_objects_battle_start.h"
 #include "shell/shared_objects_master_data.h"
-#include "shell/shared_objects_player.h"
 #include "story/quests/master/quest_master_holder.h"
 #include "story/quests/quest_calls.h"
 #include "units/player/player_data.h"
@@ -18,7 +17,7 @@ Routine MasterDataHubPart::LoadQuestTables() {
 }
 
 void BattleStartHubPart::SetNormalQuestRes(const Responce_quest_sneak& res) {
-    PlayerHub().playerData->userData.friendPoint = res.friendPoint;
+    Player().userData.friendPoint = res.friendPoint;
     BattleHub().battleInfo->sessionSettingList = res.sessionSettingList;
     BattleHub().battleInfo->targetAchieveList = res.targetAchieveIdList;
     BattleHub().battleInfo->questKind = QuestKind::Normal;

@@ -1,4 +1,3 @@
-#include "shell/shared_objects_player.h"
 #include "title/tutorial/tutorial_calls.h"
 #include "title/tutorial/tutorial_manager.h"
 #include "units/master/player_unit_info.h"
@@ -25,7 +24,7 @@ std::vector<std::shared_ptr<CharaParam>> TutorialManager::GetTutorialCharaParam(
         if (deck[i] && deck[i]->no > 0) {
             // The decks are as the login found them: a unit the player holds is taken as the server has it since,
             // so that the second battle starts at the levels that the first one gave.
-            const auto held = PlayerHub().playerData ? Player().GetUnitInfo(deck[i]->no) : nullptr;
+            const auto held = Player().GetUnitInfo(deck[i]->no);
             units[kPlaces[i]] = std::make_shared<CharaParam>(held ? held : deck[i]);
         }
     }

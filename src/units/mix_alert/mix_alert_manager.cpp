@@ -1,7 +1,6 @@
 #include "units/mix_alert/mix_alert_manager.h"
 
 #include "data/save/save_data.h"
-#include "shell/shared_objects_player.h"
 #include "units/items/item_data.h"
 #include "units/params/chara_param.h"
 #include "units/player/player_data.h"
@@ -22,9 +21,6 @@ const MixAlertList::Units* MixAlertList::TryGetList(MixAlert::Status status) con
 
 MixAlertList::Units MixAlertManager::GetTargets() {
     MixAlertList::Units targets;
-    if (!PlayerHub().playerData) {
-        return targets;
-    }
     for (const int64_t no : SaveData::Get().GetMixAlert()) {
         if (auto unit = Player().GetCharaParam(no)) {
             targets.push_back(std::move(unit));
@@ -35,9 +31,6 @@ MixAlertList::Units MixAlertManager::GetTargets() {
 
 MixAlertManager::Possess MixAlertManager::GetPossess() {
     Possess possess;
-    if (!PlayerHub().playerData) {
-        return possess;
-    }
     for (const ItemData& item : Player().GetItemsFromCategory(ItemKind::EquipMaterial)) {
         possess.emplace(item.id, item.GetNum(true));
     }
@@ -81,7 +74,7 @@ MixAlertList MixAlertManager::GetMixAlertList() const {
 }
 
 int MixAlertManager::GetUpdateTime() {
-    return PlayerHub().playerData ? Player().GetUpdateLatestTime() : 0;
+    return Player().GetUpdateLatestTime();
 }
 
 bool MixAlertManager::IsNeedUpdate() {
@@ -122,10 +115,6 @@ bool MixAlertManager::IsGarbage(const CharaParam* cp) {
 }
 
 bool MixAlertManager::CleanupGarbage(int64_t no) {
-    // Without the player data nothing is known to be gone.
-    if (!PlayerHub().playerData) {
-        return false;
-    }
     const auto unit = Player().GetCharaParam(no);
     if (!IsGarbage(unit.get())) {
         return false;
