@@ -14,18 +14,19 @@ std::string Encrypt(std::string_view sourceString) {
     return Base64Encode(EncryptCbc(sourceString, Settings::Get("api.key"), Settings::Get("api.iv")));
 }
 
-// An answer runs to hundreds of kilobytes: it is read where it lies unless it must be cleaned, and deciphered in the
-// bytes that its digits are read into.
+// An answer runs to hundreds of kilobytes: it is read where it lies, and deciphered in the bytes that its digits are
+// read into. Only a text that does not read as Base64 is looked at again, cleaned of stray punctuation: none of it is a
+// digit, so a text that reads as it stands has none to clean.
 std::string Decrypt(std::string_view encodedString) {
-    std::string_view text = TrimmedView(encodedString);
-    std::string cleaned;
-    if (!IsBase64String(text)) {
+    const std::string_view text = TrimmedView(encodedString);
+    std::optional<std::string> bytes = Base64Decode(text);
+    if (!bytes) {
         constexpr std::string_view kStray = "!#$%&()'\"<>-";
-        cleaned = text;
+        std::string cleaned(text);
         std::erase_if(cleaned, [&](char character) { return kStray.find(character) != std::string_view::npos; });
-        text = cleaned;
+        bytes = Base64Decode(cleaned);
     }
-    return DecryptCbc(Base64Decode(text).value_or(""), Settings::Get("api.key"), Settings::Get("api.iv"));
+    return DecryptCbc(bytes.value_or(""), Settings::Get("api.key"), Settings::Get("api.iv"));
 }
 
 bool IsBase64String(std::string_view text) {

@@ -24,5 +24,18 @@ TEST(WrittenParts, EachStandInLeftInTheDocumentIsWrittenAsItsPartAndNoOtherTextI
     EXPECT_EQ(WrittenParts().Write(document), document.dump());
 }
 
+TEST(WrittenParts, ANameIsWrittenAsTheDocumentWritesItWhateverItHolds) {
+    const std::string names[] = {"Wren",     "Ysolde II", "",       "say \"hi\"", "back\\slash", "tab\there",
+                                 "\x01\x1f", "del\x7f",   "Éloïse", "名前",       "slash/ok"};
+    for (const std::string& name : names) {
+        std::string written = "[";
+        AppendJsonString(written, name);
+        EXPECT_EQ(written, "[" + Json(name).dump()) << name;
+    }
+    // What is not UTF-8 is refused, as the document refuses it.
+    std::string out;
+    EXPECT_ANY_THROW(AppendJsonString(out, "bad\xff"));
+}
+
 } // namespace
 } // namespace drevan::sandbox

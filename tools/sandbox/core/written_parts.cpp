@@ -1,5 +1,6 @@
 #include "sandbox/core/written_parts.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/crypto.h"
@@ -55,7 +56,16 @@ std::string WrittenParts::Write(const Json& document) const {
 }
 
 void AppendJsonString(std::string& out, const std::string& text) {
-    out += Json(text).dump();
+    // Printable ASCII, as nearly every name is, the document writes as it stands; anything else goes through it, for
+    // its escapes and its refusal of what is not UTF-8. A crowd's thousands of names cost a document each otherwise.
+    const bool plain = std::ranges::all_of(text, [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+    if (!plain) {
+        out += Json(text).dump();
+        return;
+    }
+    out += '"';
+    out += text;
+    out += '"';
 }
 
 } // namespace drevan::sandbox
