@@ -1,5 +1,6 @@
 #include "battle/presentation/effects/battle_effect_camera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -246,7 +247,7 @@ Picture BlurAlong(const Picture& picture, glm::ivec2 axis, float step, std::span
     const auto row = [&](int y) { return picture.pixels.data() + size_t(y) * rowBytes; };
     // A row with its edge texels repeated beyond either end, as reads beyond the edge take them.
     std::vector<uint8_t> padded(across ? rowBytes + size_t(furthest) * 8 : 0);
-    std::vector<uint32_t> sums;
+    std::vector<uint32_t> sums(rowBytes);
     for (const Rect& cell : cells) {
         const glm::ivec2 low = glm::max(glm::ivec2(cell.min()), 0);
         const glm::ivec2 high = glm::min(glm::ivec2(cell.max()), glm::ivec2(picture.width, picture.height));
@@ -261,17 +262,19 @@ Picture BlurAlong(const Picture& picture, glm::ivec2 axis, float step, std::span
                 }
                 std::copy_n(line, rowBytes, padded.data() + size_t(furthest) * 4);
             }
-            sums.assign(count, 32768);
+            // Through a plain pointer: the vector's checked indexing, kept in every build, made them a third slower.
+            uint32_t* const sum = sums.data();
+            std::fill_n(sum, count, 32768u);
             for (const auto [offset, weight] : kernel) {
                 const uint8_t* read = across ? padded.data() + first + size_t(furthest + offset) * 4
                                              : row(std::clamp(y + offset, 0, picture.height - 1)) + first;
                 for (size_t byte = 0; byte < count; ++byte) {
-                    sums[byte] += weight * read[byte];
+                    sum[byte] += weight * read[byte];
                 }
             }
             uint8_t* written = blurred.pixels.data() + size_t(y) * rowBytes + first;
             for (size_t byte = 0; byte < count; ++byte) {
-                written[byte] = uint8_t(std::min(sums[byte] >> 16, 255u));
+                written[byte] = uint8_t(std::min(sum[byte] >> 16, 255u));
             }
         }
     }
